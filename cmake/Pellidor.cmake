@@ -1,0 +1,28 @@
+# Helpers that keep each folder's CMakeLists.txt to a line or two.
+
+# pellidor_library(<target> [DEPS <targets>...])
+# Builds every .cpp of the calling folder into one static library; includes resolve from the root.
+function(pellidor_library target)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    if(ARG_DEPS)
+        target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    endif()
+    if(NOT target STREQUAL "platform_base")
+        target_precompile_headers(${target} REUSE_FROM platform_base)
+    endif()
+endfunction()
+
+# pellidor_test(<target> DEPS <targets>...)
+# One test executable per folder from every .cpp of the calling folder, registered with CTest.
+function(pellidor_test target)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+    target_compile_definitions(${target} PRIVATE PELLIDOR_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}")
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PELLIDOR_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/config")
+endfunction()

@@ -1,0 +1,3 @@
+#include "persist/ConfigObject.h"
+
+IMPLEMENT_DYNAMIC(CConfigObject, CObject)

@@ -1,0 +1,156 @@
+#include "persist/SealedFile.h"
+
+#include "persist/ByteBlock.h"
+#include "persist/Crc32.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr DWORD kHeaderSize = 12;
+constexpr DWORD kBlockSize = 8;
+constexpr DWORD kTeaDelta = 0x9E3779B9u;
+constexpr int kTeaRounds = 32;
+
+// Deflate turns at most 1032 bytes into one byte (a 258-byte match in two bits), so no stream of P
+// bytes inflates to more: a larger length in the header is damage, refused before allocating.
+constexpr ULONGLONG kMaxInflateRatio = 1032;
+// The shipped files are far smaller; a length above this is refused whatever the stream claims.
+constexpr DWORD kMaxContents = 256u * 1024 * 1024;
+
+constexpr CSealedFileKey kDefaultKey = {{0x6A4C31E7u, 0xB2907D58u, 0x3F15C8A2u}};
+
+CSealedFileKey g_key = kDefaultKey;
+
+DWORD GetDword(const BYTE* at)
+{
+    return DWORD(at[0]) | DWORD(at[1]) << 8 | DWORD(at[2]) << 16 | DWORD(at[3]) << 24;
+}
+
+void PutDword(BYTE* at, DWORD value)
+{
+    for (int i = 0; i < 4; ++i)
+        at[i] = BYTE(value >> (8 * i));
+}
+
+struct CTeaKey
+{
+    DWORD k[4];
+};
+
+CTeaKey MakeKey(DWORD keyValue)
+{
+    const CSealedFileKey fixed = CSealedFileKey::GetCurrent();
+    return {{fixed.m_dwWords[0], fixed.m_dwWords[1], fixed.m_dwWords[2], keyValue}};
+}
+
+void EncipherBlock(const DWORD in[2], DWORD out[2], const CTeaKey& key)
+{
+    DWORD v0 = in[0], v1 = in[1], sum = 0;
+    for (int i = 0; i < kTeaRounds; ++i) {
+        sum += kTeaDelta;
+        v0 += ((v1 << 4) + key.k[0]) ^ (v1 + sum) ^ ((v1 >> 5) + key.k[1]);
+        v1 += ((v0 << 4) + key.k[2]) ^ (v0 + sum) ^ ((v0 >> 5) + key.k[3]);
+    }
+    out[0] = v0;
+    out[1] = v1;
+}
+
+void DecipherBlock(const DWORD in[2], DWORD out[2], const CTeaKey& key)
+{
+    DWORD v0 = in[0], v1 = in[1], sum = kTeaDelta * kTeaRounds;
+    for (int i = 0; i < kTeaRounds; ++i) {
+        v1 -= ((v0 << 4) + key.k[2]) ^ (v0 + sum) ^ ((v0 >> 5) + key.k[3]);
+        v0 -= ((v1 << 4) + key.k[0]) ^ (v1 + sum) ^ ((v1 >> 5) + key.k[1]);
+        sum -= kTeaDelta;
+    }
+    out[0] = v0;
+    out[1] = v1;
+}
+
+DWORD SealedCrc(BYTE* file, DWORD size)
+{
+    PutDword(file + 8, 0);
+    return ComputeCrc32(file, size);
+}
+
+} // namespace
+
+CSealedFileKey CSealedFileKey::GetDefault()
+{
+    return kDefaultKey;
+}
+
+CSealedFileKey CSealedFileKey::GetCurrent()
+{
+    return g_key;
+}
+
+void CSealedFileKey::SetCurrent(const CSealedFileKey& key)
+{
+    g_key = key;
+}
+
+void SealData(const BYTE* contents, DWORD size, DWORD keyValue, CByteBlock& sealed)
+{
+    uLongf packedSize = compressBound(size);
+    CMallocBlock packed = AllocateBlock(packedSize);
+    if (compress2(packed.get(), &packedSize, contents, size, Z_BEST_COMPRESSION) != Z_OK)
+        AfxThrowMemoryException();
+    const DWORD blocks = DWORD((packedSize + kBlockSize - 1) / kBlockSize);
+    sealed.SetSize(kHeaderSize + blocks * kBlockSize);
+    BYTE* file = sealed.GetData();
+    std::memset(file, 0, sealed.GetSize());
+    PutDword(file, DWORD(packedSize));
+    PutDword(file + 4, size);
+
+    CTeaKey key = MakeKey(keyValue);
+    for (DWORD b = 0; b < blocks; ++b) {
+        BYTE plain[kBlockSize] = {};
+        const DWORD at = b * kBlockSize;
+        std::memcpy(plain, packed.get() + at, std::min<DWORD>(kBlockSize, DWORD(packedSize) - at));
+        const DWORD in[2] = {GetDword(plain), GetDword(plain + 4)};
+        DWORD out[2];
+        EncipherBlock(in, out, key);
+        PutDword(file + kHeaderSize + at, out[0]);
+        PutDword(file + kHeaderSize + at + 4, out[1]);
+        key.k[0] ^= in[0];
+    }
+    PutDword(file + 8, SealedCrc(file, sealed.GetSize()));
+}
+
+BOOL UnsealFileBytes(BYTE* file, DWORD size, DWORD keyValue, CByteBlock& contents)
+{
+    if (size < kHeaderSize || (size - kHeaderSize) % kBlockSize != 0) return FALSE;
+    const DWORD stored = GetDword(file + 8);
+    if (SealedCrc(file, size) != stored) return FALSE;
+    const DWORD packedSize = GetDword(file);
+    const DWORD unpackedSize = GetDword(file + 4);
+    if (packedSize > size - kHeaderSize) return FALSE;
+    if (unpackedSize > kMaxContents || ULONGLONG(unpackedSize) > ULONGLONG(packedSize) * kMaxInflateRatio)
+        return FALSE;
+
+    CMallocBlock packed = AllocateBlock(packedSize);
+    CTeaKey key = MakeKey(keyValue);
+    for (DWORD at = 0; at < packedSize; at += kBlockSize) {
+        const BYTE* block = file + kHeaderSize + at;
+        const DWORD in[2] = {GetDword(block), GetDword(block + 4)};
+        DWORD out[2];
+        DecipherBlock(in, out, key);
+        key.k[0] ^= out[0];
+        BYTE plain[kBlockSize];
+        PutDword(plain, out[0]);
+        PutDword(plain + 4, out[1]);
+        std::memcpy(packed.get() + at, plain, std::min(kBlockSize, packedSize - at));
+    }
+
+    contents.SetSize(unpackedSize);
+    uLongf produced = unpackedSize;
+    // zlib wants somewhere to write even when nothing is expected.
+    BYTE none = 0;
+    Bytef* target = unpackedSize > 0 ? contents.GetData() : &none;
+    return uncompress(target, &produced, packed.get(), packedSize) == Z_OK && produced == unpackedSize;
+}

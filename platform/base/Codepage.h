@@ -1,0 +1,20 @@
+#pragma once
+// Windows-1252, the code page of every stored and shown text, and its conversions at the edges
+// (file names, Qt texts, Expat, the terminal).
+
+#include <string>
+#include <string_view>
+
+// The five codes that Windows-1252 leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the
+// control characters of the same number, so every byte survives a round trip.
+char32_t Cp1252ToUnicode(unsigned char c);
+
+// FALSE when the character has no Windows-1252 code; *out is then untouched.
+bool UnicodeToCp1252(char32_t u, unsigned char* out);
+
+std::string Cp1252ToUtf8(std::string_view text);
+// Characters without a code, and malformed UTF-8, become `replacement`.
+std::string Utf8ToCp1252(std::string_view text, char replacement = '?');
+
+std::u16string Cp1252ToUtf16(std::string_view text);
+std::string Utf16ToCp1252(std::u16string_view text, char replacement = '?');

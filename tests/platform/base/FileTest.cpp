@@ -1,0 +1,113 @@
+#include "platform/base/MemFile.h"
+#include "platform/base/StdioFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+class TempFolder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("pellidor-file-test-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(m_folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+    CString Path(const char* name) const { return CString::FromUtf8((m_folder / name).string()); }
+    std::string Bytes(const char* name) const
+    {
+        std::ifstream in(m_folder / name, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+
+    std::filesystem::path m_folder;
+};
+
+} // namespace
+
+using File = TempFolder;
+
+TEST_F(File, TextModeWritesCrLfAndReadsLinesBack)
+{
+    {
+        CStdioFile out(Path("lines.txt"), CFile::modeCreate | CFile::modeWrite);
+        out.WriteString("one\ntwo\n\nlast");
+    }
+    EXPECT_EQ(Bytes("lines.txt"), "one\r\ntwo\r\n\r\nlast");
+    CStdioFile in(Path("lines.txt"), CFile::modeRead);
+    CString line;
+    std::vector<CString> lines;
+    while (in.ReadString(line))
+        lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<CString>{"one", "two", "", "last"}));
+}
+
+TEST_F(File, BinaryModeKeepsBytes)
+{
+    CStdioFile out(Path("raw.bin"), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+    out.WriteString("a\nb\r");
+    out.Close();
+    EXPECT_EQ(Bytes("raw.bin"), "a\nb\r");
+}
+
+TEST_F(File, OpenFailureReportsCauseWithoutThrowing)
+{
+    CFile file;
+    CFileException error;
+    EXPECT_FALSE(file.Open(Path("missing/none.dat"), CFile::modeRead, &error));
+    EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+    EXPECT_FALSE(file.Open(Path(""), CFile::modeRead, &error));
+    EXPECT_THROW(CFile(Path("absent.dat"), CFile::modeRead), CFileException);
+}
+
+TEST_F(File, NonAsciiNamesGoToTheFileSystemAsUtf8)
+{
+    {
+        CFile out(Path("caf\xC3\xA9.dat"), CFile::modeCreate | CFile::modeWrite);
+        out.Write("xy", 2);
+    }
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "caf\xC3\xA9.dat"));
+    CFile in(Path("caf\xC3\xA9.dat"), CFile::modeRead);
+    EXPECT_EQ(in.GetLength(), 2u);
+    EXPECT_EQ(in.GetFileName(), "caf\xE9.dat");
+    EXPECT_EQ(in.GetFileTitle(), "caf\xE9");
+}
+
+TEST(MemFile, GrowsSeeksAndDetaches)
+{
+    CMemFile file(4);
+    file.Write("abcdef", 6);
+    EXPECT_EQ(file.GetLength(), 6u);
+    file.Seek(10, CFile::begin);
+    file.Write("z", 1);
+    EXPECT_EQ(file.GetLength(), 11u);
+    file.SeekToBegin();
+    char buffer[16] = {};
+    EXPECT_EQ(file.Read(buffer, sizeof buffer), 11u);
+    EXPECT_EQ(std::string(buffer, 6), "abcdef");
+    EXPECT_EQ(std::string(buffer + 6, 4), std::string(4, '\0'));
+    BYTE* data = file.Detach();
+    EXPECT_EQ(data[10], 'z');
+    std::free(data);
+    EXPECT_EQ(file.GetLength(), 0u);
+}
+
+TEST(MemFile, FixedCallerBufferRefusesToGrow)
+{
+    BYTE buffer[4] = {1, 2, 3, 4};
+    CMemFile file(buffer, 4);
+    EXPECT_EQ(file.GetLength(), 4u);
+    file.SeekToEnd();
+    EXPECT_THROW(file.Write("x", 1), CMemoryException);
+}

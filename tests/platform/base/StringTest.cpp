@@ -1,0 +1,116 @@
+#include "platform/base/Codepage.h"
+#include "platform/base/String.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+TEST(String, SlicesClampLikeTheFramework)
+{
+    const CString s("Cavies");
+    EXPECT_EQ(s.Mid(2), "vies");
+    EXPECT_EQ(s.Mid(-3, 2), "Ca");
+    EXPECT_EQ(s.Mid(10), "");
+    EXPECT_EQ(s.Left(-1), "");
+    EXPECT_EQ(s.Left(99), "Cavies");
+    EXPECT_EQ(s.Right(3), "ies");
+    EXPECT_EQ(s.Right(0), "");
+    EXPECT_EQ(s.SpanIncluding("Cav"), "Cav");
+    EXPECT_EQ(s.SpanExcluding("e"), "Cavi");
+}
+
+TEST(String, FindAndReplace)
+{
+    CString s("a-b-c");
+    EXPECT_EQ(s.Find('-'), 1);
+    EXPECT_EQ(s.Find('-', 2), 3);
+    EXPECT_EQ(s.Find("c"), 4);
+    EXPECT_EQ(s.Find('x'), -1);
+    EXPECT_EQ(s.Find('-', 99), -1);
+    EXPECT_EQ(s.ReverseFind('-'), 3);
+    EXPECT_EQ(s.FindOneOf("cb"), 2);
+    EXPECT_EQ(s.Replace("-", "--"), 2);
+    EXPECT_EQ(s, "a--b--c");
+    EXPECT_EQ(s.Replace("", "x"), 0);
+    EXPECT_EQ(s.Remove('-'), 4);
+    EXPECT_EQ(s, "abc");
+    s.Insert(1, "XY");
+    s.Delete(0, 2);
+    EXPECT_EQ(s, "Ybc");
+}
+
+TEST(String, TrimTakesBlankAndControlsNineToThirteenOnly)
+{
+    CString s("\t\r\n\v\f abc \xA0");
+    s.Trim();
+    EXPECT_EQ(s, "abc \xA0");
+    CString stars("**x**");
+    stars.TrimLeft('*');
+    EXPECT_EQ(stars, "x**");
+    stars.TrimRight("*");
+    EXPECT_EQ(stars, "x");
+}
+
+TEST(String, CaseChangesTouchAsciiLettersOnly)
+{
+    CString s("\xC9" "clair Cake");
+    s.MakeUpper();
+    EXPECT_EQ(s, "\xC9" "CLAIR CAKE");
+    s.MakeLower();
+    EXPECT_EQ(s, "\xC9" "clair cake");
+    EXPECT_EQ(CString("ABC").CompareNoCase("abd"), -1);
+    EXPECT_EQ(CString("abc").CompareNoCase("ABC"), 0);
+}
+
+TEST(String, ComparesBytesUnsigned)
+{
+    EXPECT_LT(CString("z"), CString("\xE9"));
+    EXPECT_EQ(CString("b").Compare("a"), 1);
+    EXPECT_TRUE(CString("x") == "x");
+    EXPECT_TRUE("y" != CString("x"));
+}
+
+TEST(String, FormatGrowsPastItsFirstBuffer)
+{
+    CString s;
+    s.Format("%s-%04d", "ravo", 7);
+    EXPECT_EQ(s, "ravo-0007");
+    s.Format("%0300d", 1);
+    EXPECT_EQ(s.GetLength(), 300);
+    EXPECT_EQ(s.Right(2), "01");
+    s.AppendFormat("%c", 'Z');
+    EXPECT_EQ(s.Right(1), "Z");
+}
+
+TEST(String, BufferAccess)
+{
+    CString s("abc");
+    char* p = s.GetBuffer(10);
+    std::strcpy(p, "wxyz");
+    s.ReleaseBuffer();
+    EXPECT_EQ(s, "wxyz");
+    s.GetBufferSetLength(2);
+    s.ReleaseBuffer(1);
+    EXPECT_EQ(s, "w");
+}
+
+TEST(Codepage, EveryByteSurvivesUtf8AndUtf16)
+{
+    std::string all;
+    for (int c = 1; c < 256; ++c)
+        all += char(c);
+    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+    EXPECT_EQ(Utf16ToCp1252(Cp1252ToUtf16(all)), all);
+}
+
+TEST(Codepage, MapsTheHighControlsAndReplacesTheUnmappable)
+{
+    EXPECT_EQ(Cp1252ToUnicode(0x80), U'\u20AC');
+    EXPECT_EQ(Cp1252ToUnicode(0x9F), U'\u0178');
+    EXPECT_EQ(CString("\x80").ToUtf8(), "\xE2\x82\xAC");
+    EXPECT_EQ(CString::FromUtf8("caf\xC3\xA9 \xE2\x82\xAC"), "caf\xE9 \x80");
+    EXPECT_EQ(Utf8ToCp1252("\xE4\xB8\xAD"), "?");       // a character with no code
+    EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");             // cut short
+    EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "?");           // overlong form
+    EXPECT_EQ(Utf8ToCp1252("\xED\xA0\x80"), "?");       // a surrogate
+}
