@@ -43,7 +43,10 @@ struct Workload
     std::string path;
 };
 
-size_t RecordBytes(const Record& r) { return 2 + 4 + 1 + 4 + 8 + 1 + size_t(r.name.GetLength()) + 2 + 2; }
+size_t RecordBytes(const Record& r)
+{
+    return 2 + 4 + 1 + 4 + 8 + 1 + size_t(r.name.GetLength()) + 2 + 2;
+}
 
 const Workload& GetWorkload()
 {
@@ -64,8 +67,7 @@ const Workload& GetWorkload()
         size_t total = 0;
         while (total < kTargetBytes) {
             total += RecordBytes(w.pool[w.records % kPoolSize]);
-            if (w.records % kBlobEvery == 0)
-                total += 2 + kBlobSize;
+            if (w.records % kBlobEvery == 0) total += 2 + kBlobSize;
             if (w.records % kRecordsPerGroup == 0)
                 total += 2; // the group's check word, written when the group ends
             ++w.records;
@@ -83,8 +85,7 @@ const Workload& GetWorkload()
 void StoreAll(CArchive& ar, const Workload& w)
 {
     for (size_t i = 0; i < w.records; ++i) {
-        if (i % kRecordsPerGroup == 0)
-            ar.BeginCheckRegion();
+        if (i % kRecordsPerGroup == 0) ar.BeginCheckRegion();
         const Record& r = w.pool[i % kPoolSize];
         ar.BeginCheckRegion();
         ar << r.tag << r.id << r.flags << r.weight << r.born << r.name << r.litter;
@@ -93,8 +94,7 @@ void StoreAll(CArchive& ar, const Workload& w)
             ar.WriteCount(DWORD(w.blob.size()));
             ar.Write(w.blob.data(), UINT(w.blob.size()));
         }
-        if (i % kRecordsPerGroup == kRecordsPerGroup - 1 || i + 1 == w.records)
-            ar << ar.EndCheckRegion();
+        if (i % kRecordsPerGroup == kRecordsPerGroup - 1 || i + 1 == w.records) ar << ar.EndCheckRegion();
     }
 }
 
@@ -105,15 +105,13 @@ size_t LoadAll(CArchive& ar, const Workload& w)
     Record r;
     std::vector<BYTE> blob(kBlobSize);
     for (size_t i = 0; i < w.records; ++i) {
-        if (i % kRecordsPerGroup == 0)
-            ar.BeginCheckRegion();
+        if (i % kRecordsPerGroup == 0) ar.BeginCheckRegion();
         ar.BeginCheckRegion();
         ar >> r.tag >> r.id >> r.flags >> r.weight >> r.born >> r.name >> r.litter;
         WORD computed = ar.EndCheckRegion();
         WORD stored;
         ar >> stored;
-        if (stored != computed)
-            throw std::runtime_error("check value differs");
+        if (stored != computed) throw std::runtime_error("check value differs");
         sum += r.id + size_t(r.name.GetLength());
         if (i % kBlobEvery == 0) {
             const DWORD count = ar.ReadCount();
@@ -124,8 +122,7 @@ size_t LoadAll(CArchive& ar, const Workload& w)
         if (i % kRecordsPerGroup == kRecordsPerGroup - 1 || i + 1 == w.records) {
             computed = ar.EndCheckRegion();
             ar >> stored;
-            if (stored != computed)
-                throw std::runtime_error("group check value differs");
+            if (stored != computed) throw std::runtime_error("group check value differs");
         }
     }
     return sum;
@@ -154,14 +151,17 @@ void BM_Archive(benchmark::State& state)
 }
 
 // ---------------------------------------------------------------------------------------------
-// The same items with fwrite and fread, one call per item; the check words are written as they
-// were read, without being computed.
+// The same items in the same layout with fwrite and fread, one call per item (native byte order,
+// which is the stored order on the machines we run on); check words are written as zeros and
+// read without being compared.
 
-template <class T> void Put(std::FILE* f, T value) { std::fwrite(&value, sizeof value, 1, f); }
+template <class T> void Put(std::FILE* f, T value)
+{
+    std::fwrite(&value, sizeof value, 1, f);
+}
 template <class T> void Get(std::FILE* f, T& value)
 {
-    if (std::fread(&value, sizeof value, 1, f) != 1)
-        throw std::runtime_error("short file");
+    if (std::fread(&value, sizeof value, 1, f) != 1) throw std::runtime_error("short file");
 }
 
 void PutText(std::FILE* f, const CString& text)
@@ -184,8 +184,7 @@ void BM_StdioItems(benchmark::State& state)
                 Put(out, WORD(w.blob.size()));
                 std::fwrite(w.blob.data(), 1, w.blob.size(), out);
             }
-            if (i % kRecordsPerGroup == kRecordsPerGroup - 1 || i + 1 == w.records)
-                Put(out, WORD(0));
+            if (i % kRecordsPerGroup == kRecordsPerGroup - 1 || i + 1 == w.records) Put(out, WORD(0));
         }
         std::fclose(out);
 
@@ -197,22 +196,20 @@ void BM_StdioItems(benchmark::State& state)
         for (size_t i = 0; i < w.records; ++i) {
             WORD check;
             BYTE length;
-            Get(in, r.tag), Get(in, r.id), Get(in, r.flags), Get(in, r.weight), Get(in, r.born), Get(in, length);
+            Get(in, r.tag), Get(in, r.id), Get(in, r.flags), Get(in, r.weight), Get(in, r.born),
+                Get(in, length);
             name.resize(length);
-            if (std::fread(name.data(), 1, length, in) != length)
-                throw std::runtime_error("short file");
+            if (std::fread(name.data(), 1, length, in) != length) throw std::runtime_error("short file");
             r.name = CString(name);
             Get(in, r.litter), Get(in, check);
             sum += r.id + size_t(r.name.GetLength());
             if (i % kBlobEvery == 0) {
                 WORD count;
                 Get(in, count);
-                if (std::fread(blob.data(), 1, count, in) != count)
-                    throw std::runtime_error("short file");
+                if (std::fread(blob.data(), 1, count, in) != count) throw std::runtime_error("short file");
                 sum += blob[7];
             }
-            if (i % kRecordsPerGroup == kRecordsPerGroup - 1 || i + 1 == w.records)
-                Get(in, check);
+            if (i % kRecordsPerGroup == kRecordsPerGroup - 1 || i + 1 == w.records) Get(in, check);
         }
         std::fclose(in);
         benchmark::DoNotOptimize(sum);

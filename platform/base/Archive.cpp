@@ -30,15 +30,17 @@ constexpr size_t kTextChunk = 64 * 1024;
 
 constexpr int kProgressSteps = 500;
 
-int ClampToInt(LONGLONG value) { return int(std::clamp<LONGLONG>(value, INT_MIN, INT_MAX)); }
+int ClampToInt(LONGLONG value)
+{
+    return int(std::clamp<LONGLONG>(value, INT_MIN, INT_MAX));
+}
 
 } // namespace
 
 CArchive::CArchive(CFile* file, UINT mode, int bufferSize, void* buffer)
     : m_nMode(mode), m_pFile(file), m_nGrowSize((mode & load) ? 64 : 16)
 {
-    if (file)
-        m_strFileName = file->GetFilePath();
+    if (file) m_strFileName = file->GetFilePath();
     if (bufferSize < 128) {
         bufferSize = 128;
         buffer = nullptr;
@@ -69,18 +71,22 @@ CArchive::~CArchive()
     }
     Abort();
     // Virtual calls from here reach only this class: a derived archive ends its own progress.
-    if (m_bProgress)
-        OnEndProgress();
+    if (m_bProgress) OnEndProgress();
 }
 
-void CArchive::ThrowCheckRegionFault() const { Throw(CArchiveException::genericException); }
+void CArchive::ThrowCheckRegionFault() const
+{
+    Throw(CArchiveException::genericException);
+}
 
-void CArchive::Throw(int cause) const { AfxThrowArchiveException(cause, m_strFileName); }
+void CArchive::Throw(int cause) const
+{
+    AfxThrowArchiveException(cause, m_strFileName);
+}
 
 void CArchive::RequireFile() const
 {
-    if (!m_pFile || !m_lpBufStart)
-        Throw(CArchiveException::genericException);
+    if (!m_pFile || !m_lpBufStart) Throw(CArchiveException::genericException);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -88,14 +94,27 @@ void CArchive::RequireFile() const
 
 void CArchive::FoldBytes(const BYTE* bytes, size_t count)
 {
+    // Only the first two bytes of each step meet the running value; the look-ups for the others
+    // do not wait for it.
     const auto& s = CheckSliceTable;
     WORD check = m_wCheck;
     for (; count >= 8; bytes += 8, count -= 8) {
-        check = WORD(s[7][bytes[0] ^ (check & 0xFF)] ^ s[6][bytes[1] ^ (check >> 8)] ^ s[5][bytes[2]] ^
-                     s[4][bytes[3]] ^ s[3][bytes[4]] ^ s[2][bytes[5]] ^ s[1][bytes[6]] ^ s[0][bytes[7]]);
+        const WORD rest = WORD(s[5][bytes[2]] ^ s[4][bytes[3]] ^ s[3][bytes[4]] ^ s[2][bytes[5]] ^
+                               s[1][bytes[6]] ^ s[0][bytes[7]]);
+        check = WORD(s[7][bytes[0] ^ (check & 0xFF)] ^ s[6][bytes[1] ^ (check >> 8)] ^ rest);
     }
-    for (; count > 0; ++bytes, --count)
-        check = WORD((check >> 8) ^ CheckTable[(check ^ *bytes) & 0xFF]);
+    if (count >= 4) {
+        const WORD rest = WORD(s[1][bytes[2]] ^ s[0][bytes[3]]);
+        check = WORD(s[3][bytes[0] ^ (check & 0xFF)] ^ s[2][bytes[1] ^ (check >> 8)] ^ rest);
+        bytes += 4;
+        count -= 4;
+    }
+    if (count >= 2) {
+        check = WORD(s[1][bytes[0] ^ (check & 0xFF)] ^ s[0][bytes[1] ^ (check >> 8)]);
+        bytes += 2;
+        count -= 2;
+    }
+    if (count > 0) check = WORD((check >> 8) ^ CheckTable[(check ^ *bytes) & 0xFF]);
     m_wCheck = check;
 }
 
@@ -104,8 +123,7 @@ void CArchive::FoldBytes(const BYTE* bytes, size_t count)
 
 void CArchive::MakeRoomToStore()
 {
-    if (IsLoading())
-        Throw(CArchiveException::readOnly);
+    if (IsLoading()) Throw(CArchiveException::readOnly);
     RequireFile();
     Flush();
 }
@@ -114,48 +132,39 @@ UINT CArchive::ReadIntoBuffer(UINT bytesNeeded)
 {
     RequireFile();
     const size_t unread = size_t(m_lpBufMax - m_lpBufCur);
-    if (unread > 0 && m_lpBufCur != m_lpBufStart)
-        std::memmove(m_lpBufStart, m_lpBufCur, unread);
+    if (unread > 0 && m_lpBufCur != m_lpBufStart) std::memmove(m_lpBufStart, m_lpBufCur, unread);
     m_lpBufCur = m_lpBufStart;
     m_lpBufMax = m_lpBufStart + unread;
     UINT got = 0;
     while (got < bytesNeeded) {
         const UINT room = UINT(m_nBufSize - size_t(m_lpBufMax - m_lpBufStart));
-        if (room == 0)
-            break;
+        if (room == 0) break;
         const UINT n = m_pFile->Read(m_lpBufMax, room);
-        if (n == 0)
-            break;
+        if (n == 0) break;
         m_lpBufMax += n;
         got += n;
-        if (m_bProgress)
-            AdvanceProgress(int(n));
+        if (m_bProgress) AdvanceProgress(int(n));
     }
     return got;
 }
 
 void CArchive::FillBuffer(UINT bytesNeeded)
 {
-    if (IsStoring())
-        Throw(CArchiveException::writeOnly);
-    if (ReadIntoBuffer(bytesNeeded) < bytesNeeded)
-        Throw(CArchiveException::endOfFile);
+    if (IsStoring()) Throw(CArchiveException::writeOnly);
+    if (ReadIntoBuffer(bytesNeeded) < bytesNeeded) Throw(CArchiveException::endOfFile);
 }
 
 void CArchive::Flush()
 {
-    if (!m_pFile || !m_lpBufStart)
-        return;
+    if (!m_pFile || !m_lpBufStart) return;
     if (IsStoring()) {
-        if (m_lpBufCur != m_lpBufStart)
-            m_pFile->Write(m_lpBufStart, UINT(m_lpBufCur - m_lpBufStart));
+        if (m_lpBufCur != m_lpBufStart) m_pFile->Write(m_lpBufStart, UINT(m_lpBufCur - m_lpBufStart));
         m_lpBufCur = m_lpBufStart;
     } else {
         // Give back what was read ahead, so that the file stands after the last byte consumed.
         const LONGLONG unread = m_lpBufMax - m_lpBufCur;
         if (unread > 0) {
-            if (m_bProgress)
-                AdvanceProgress(int(-unread));
+            if (m_bProgress) AdvanceProgress(int(-unread));
             m_pFile->Seek(-unread, CFile::current);
         }
         m_lpBufCur = m_lpBufMax = m_lpBufStart;
@@ -180,22 +189,18 @@ void CArchive::Abort()
 
 void CArchive::Write(const void* buffer, UINT count)
 {
-    if (IsLoading())
-        Throw(CArchiveException::readOnly);
+    if (IsLoading()) Throw(CArchiveException::readOnly);
     RequireFile();
-    if (count == 0)
-        return;
+    if (count == 0) return;
     const BYTE* in = static_cast<const BYTE*>(buffer);
-    if (m_nCheckDepth > 0)
-        FoldBytes(in, count);
+    if (m_nCheckDepth > 0) FoldBytes(in, count);
 
     UINT n = std::min(count, UINT(m_lpBufMax - m_lpBufCur));
     std::memcpy(m_lpBufCur, in, n);
     m_lpBufCur += n;
     in += n;
     count -= n;
-    if (count == 0)
-        return;
+    if (count == 0) return;
 
     Flush();
     const UINT direct = count - count % m_nBufSize;
@@ -210,8 +215,7 @@ void CArchive::Write(const void* buffer, UINT count)
 
 UINT CArchive::Read(void* buffer, UINT count)
 {
-    if (IsStoring())
-        Throw(CArchiveException::writeOnly);
+    if (IsStoring()) Throw(CArchiveException::writeOnly);
     RequireFile();
     BYTE* const first = static_cast<BYTE*>(buffer);
     BYTE* out = first;
@@ -228,8 +232,7 @@ UINT CArchive::Read(void* buffer, UINT count)
         const UINT direct = left - left % m_nBufSize;
         if (direct > 0) {
             const UINT got = m_pFile->Read(out, direct);
-            if (m_bProgress)
-                AdvanceProgress(int(got));
+            if (m_bProgress) AdvanceProgress(int(got));
             out += got;
             left -= got;
             atEnd = got < direct;
@@ -245,8 +248,7 @@ UINT CArchive::Read(void* buffer, UINT count)
     }
 
     const UINT done = count - left;
-    if (m_nCheckDepth > 0)
-        FoldBytes(first, done);
+    if (m_nCheckDepth > 0) FoldBytes(first, done);
     return done;
 }
 
@@ -277,19 +279,16 @@ DWORD CArchive::ReadStringLength(int& charSize)
     for (;;) {
         BYTE byteLength;
         *this >> byteLength;
-        if (byteLength < kByteLengthEscape)
-            return byteLength;
+        if (byteLength < kByteLengthEscape) return byteLength;
         WORD wordLength;
         *this >> wordLength;
         if (wordLength == kWideTextMarker) {
             // The marker is followed by the text's own prefix; a second marker is no prefix at all.
-            if (charSize == 2)
-                Throw(CArchiveException::genericException);
+            if (charSize == 2) Throw(CArchiveException::genericException);
             charSize = 2;
             continue;
         }
-        if (wordLength < kWordLengthEscape)
-            return wordLength;
+        if (wordLength < kWordLengthEscape) return wordLength;
         DWORD length;
         *this >> length;
         return length;
@@ -302,11 +301,9 @@ void CArchive::ReadTextBytes(std::string& bytes, ULONGLONG count)
     while (bytes.size() < count) {
         const size_t have = bytes.size();
         const size_t piece = size_t(std::min<ULONGLONG>(count - have, std::max(kTextChunk, have)));
-        if (have + piece > size_t(INT_MAX))
-            AfxThrowMemoryException();
+        if (have + piece > size_t(INT_MAX)) AfxThrowMemoryException();
         bytes.resize(have + piece);
-        if (Read(bytes.data() + have, UINT(piece)) < piece)
-            Throw(CArchiveException::endOfFile);
+        if (Read(bytes.data() + have, UINT(piece)) < piece) Throw(CArchiveException::endOfFile);
     }
 }
 
@@ -316,8 +313,7 @@ void CArchive::ReadString(CString& text)
     const DWORD length = ReadStringLength(charSize);
     if (charSize == 1 && length <= kTextChunk) {
         // Straight into the text's own storage, which keeps its capacity from text to text.
-        if (Read(text.GetBufferSetLength(int(length)), length) < length)
-            Throw(CArchiveException::endOfFile);
+        if (Read(text.GetBufferSetLength(int(length)), length) < length) Throw(CArchiveException::endOfFile);
         return;
     }
     std::string bytes;
@@ -352,8 +348,7 @@ DWORD CArchive::ReadCount()
 {
     WORD wordCount;
     *this >> wordCount;
-    if (wordCount < kWordLengthEscape)
-        return wordCount;
+    if (wordCount < kWordLengthEscape) return wordCount;
     DWORD count;
     *this >> count;
     return count;
@@ -364,8 +359,7 @@ DWORD CArchive::ReadCount()
 
 void CArchive::CheckCount()
 {
-    if (m_nMapCount >= kMaxMapCount)
-        Throw(CArchiveException::badIndex);
+    if (m_nMapCount >= kMaxMapCount) Throw(CArchiveException::badIndex);
 }
 
 void CArchive::WriteClassName(const CRuntimeClass* runtimeClass)
@@ -380,31 +374,25 @@ CRuntimeClass* CArchive::ReadClassName(UINT* schema)
     WORD storedSchema;
     WORD length;
     *this >> storedSchema >> length;
-    if (schema)
-        *schema = storedSchema;
-    if (length >= kMaxClassNameLength)
-        return nullptr;
+    if (schema) *schema = storedSchema;
+    if (length >= kMaxClassNameLength) return nullptr;
     char name[kMaxClassNameLength];
-    if (Read(name, length) != length)
-        return nullptr;
+    if (Read(name, length) != length) return nullptr;
     name[length] = '\0';
     // A name with a zero inside is not the name it seems to be.
-    if (std::strlen(name) != length)
-        return nullptr;
+    if (std::strlen(name) != length) return nullptr;
     return CRuntimeClass::FromName(name);
 }
 
 void CArchive::WriteClass(const CRuntimeClass* runtimeClass)
 {
-    if ((runtimeClass->m_wSchema & ~VERSIONABLE_SCHEMA) == NO_SCHEMA)
-        AfxThrowNotSupportedException();
-    if (m_storeMap.empty())
-        m_storeMap.reserve(m_nHashSize);
+    if ((runtimeClass->m_wSchema & ~VERSIONABLE_SCHEMA) == NO_SCHEMA) AfxThrowNotSupportedException();
+    if (m_storeMap.empty()) m_storeMap.reserve(m_nHashSize);
     const auto found = m_storeMap.find(runtimeClass);
     if (found == m_storeMap.end()) {
+        CheckCount();
         *this << kNewClassTag;
         WriteClassName(runtimeClass);
-        CheckCount();
         m_storeMap.emplace(runtimeClass, m_nMapCount++);
         return;
     }
@@ -449,8 +437,7 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* schema,
 
     if (wordTag != kNewClassTag && !(tag & kBigClassTag)) {
         // An object where a class was asked for.
-        if (!objectTag)
-            Throw(CArchiveException::badIndex);
+        if (!objectTag) Throw(CArchiveException::badIndex);
         *objectTag = tag;
         return nullptr;
     }
@@ -460,12 +447,10 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* schema,
     if (wordTag == kNewClassTag) {
         UINT storedSchema;
         runtimeClass = ReadClassName(&storedSchema);
-        if (!runtimeClass)
-            Throw(CArchiveException::badClass);
+        if (!runtimeClass) Throw(CArchiveException::badClass);
         classSchema = runtimeClass->m_wSchema & ~VERSIONABLE_SCHEMA;
         if (storedSchema != classSchema) {
-            if (!(runtimeClass->m_wSchema & VERSIONABLE_SCHEMA))
-                Throw(CArchiveException::badSchema);
+            if (!(runtimeClass->m_wSchema & VERSIONABLE_SCHEMA)) Throw(CArchiveException::badSchema);
             m_schemaMap[runtimeClass] = storedSchema;
             classSchema = storedSchema;
         }
@@ -481,10 +466,8 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* schema,
         classSchema = remembered != m_schemaMap.end() ? remembered->second
                                                       : runtimeClass->m_wSchema & ~VERSIONABLE_SCHEMA;
     }
-    if (requested && !runtimeClass->IsDerivedFrom(requested))
-        Throw(CArchiveException::badClass);
-    if (schema)
-        *schema = classSchema;
+    if (requested && !runtimeClass->IsDerivedFrom(requested)) Throw(CArchiveException::badClass);
+    if (schema) *schema = classSchema;
     return runtimeClass;
 }
 
@@ -494,11 +477,9 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested)
     DWORD tag = 0;
     CRuntimeClass* runtimeClass = ReadClass(requested, &schema, &tag);
     if (!runtimeClass) {
-        if (tag >= m_loadArray.size() || m_loadArray[tag].isClass)
-            Throw(CArchiveException::badIndex);
+        if (tag >= m_loadArray.size() || m_loadArray[tag].isClass) Throw(CArchiveException::badIndex);
         CObject* object = static_cast<CObject*>(m_loadArray[tag].pointer);
-        if (object && requested && !object->IsKindOf(requested))
-            Throw(CArchiveException::badClass);
+        if (object && requested && !object->IsKindOf(requested)) Throw(CArchiveException::badClass);
         return object;
     }
 
@@ -525,8 +506,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested)
 void CArchive::MapObject(const CObject* object)
 {
     if (IsStoring()) {
-        if (!object || m_storeMap.count(object))
-            return;
+        if (!object || m_storeMap.count(object)) return;
         CheckCount();
         m_storeMap.emplace(object, m_nMapCount++);
     } else {
@@ -547,8 +527,7 @@ void CArchive::BeginProgress(CObject* object)
     } else {
         m_nProgressPos = 0;
         m_nProgressTotal = -1;
-        if (object)
-            object->CountStoredBytes(*this);
+        if (object) object->CountStoredBytes(*this);
         m_nProgressTotal = m_nProgressPos;
         m_nProgressPos = 0;
     }
@@ -561,8 +540,7 @@ void CArchive::BeginProgress(CObject* object)
 
 void CArchive::CountBytes(int count)
 {
-    if (IsLoading())
-        return;
+    if (IsLoading()) return;
     if (m_nProgressTotal == -1)
         m_nProgressPos = ClampToInt(LONGLONG(m_nProgressPos) + count);
     else
@@ -572,10 +550,10 @@ void CArchive::CountBytes(int count)
 void CArchive::AdvanceProgress(int count)
 {
     m_nProgressPos = ClampToInt(LONGLONG(m_nProgressPos) + count);
-    if (m_nProgressPos >= m_nProgressLow && m_nProgressPos <= m_nProgressHigh)
-        return;
+    if (m_nProgressPos >= m_nProgressLow && m_nProgressPos <= m_nProgressHigh) return;
     m_nProgressLow = m_nProgressPos;
-    m_nProgressHigh = ClampToInt(std::min<LONGLONG>(LONGLONG(m_nProgressPos) + m_nProgressStep, m_nProgressTotal));
+    m_nProgressHigh =
+        ClampToInt(std::min<LONGLONG>(LONGLONG(m_nProgressPos) + m_nProgressStep, m_nProgressTotal));
     OnUpdateProgress(m_nProgressPos, m_nProgressTotal);
 }
 

@@ -62,7 +62,10 @@ public:
     void SetObjectSchema(UINT schema) { m_nObjectSchema = schema; }
 
     // Check value. Only bytes that pass while a region is open are folded; a region starts at 0.
-    void UpdateCheckByte(BYTE value) { m_wCheck = WORD((m_wCheck >> 8) ^ CheckTable[(m_wCheck ^ value) & 0xFF]); }
+    void UpdateCheckByte(BYTE value)
+    {
+        m_wCheck = WORD((m_wCheck >> 8) ^ CheckTable[(m_wCheck ^ value) & 0xFF]);
+    }
     // High byte first.
     void UpdateCheckWord(WORD value) { m_wCheck = FoldWord(m_wCheck, value); }
     // Bits 24-31 first, bits 0-7 last.
@@ -71,15 +74,13 @@ public:
     // it raises CArchiveException genericException and leaves the regions as they were.
     void BeginCheckRegion()
     {
-        if (m_nCheckDepth >= maxCheckDepth)
-            ThrowCheckRegionFault();
+        if (m_nCheckDepth >= maxCheckDepth) ThrowCheckRegionFault();
         m_wCheckStack[m_nCheckDepth++] = m_wCheck;
         m_wCheck = 0;
     }
     WORD EndCheckRegion()
     {
-        if (m_nCheckDepth <= 0)
-            ThrowCheckRegionFault();
+        if (m_nCheckDepth <= 0) ThrowCheckRegionFault();
         const WORD value = m_wCheck;
         m_wCheck = m_wCheckStack[--m_nCheckDepth];
         return value;
@@ -286,8 +287,7 @@ private:
 
     template <class U> CArchive& Store(U value)
     {
-        if (m_nCheckDepth > 0)
-            FoldScalar(value);
+        if (m_nCheckDepth > 0) FoldScalar(value);
         if (size_t(m_lpBufMax - m_lpBufCur) < sizeof(U)) [[unlikely]]
             MakeRoomToStore();
         PutLittleEndian(m_lpBufCur, value);
@@ -300,8 +300,7 @@ private:
             FillBuffer(UINT(sizeof(U) - size_t(m_lpBufMax - m_lpBufCur)));
         value = GetLittleEndian<U>(m_lpBufCur);
         m_lpBufCur += sizeof(U);
-        if (m_nCheckDepth > 0)
-            FoldScalar(value);
+        if (m_nCheckDepth > 0) FoldScalar(value);
         return *this;
     }
     template <class U, class T> CArchive& LoadAs(T& value)
@@ -339,8 +338,7 @@ private:
 
 // Reads an object that must be a T (or derived from it), or nullptr.
 template <class T>
-    requires std::is_base_of_v<CObject, T>
-CArchive& operator>>(CArchive& ar, T*& object)
+requires std::is_base_of_v<CObject, T> CArchive& operator>>(CArchive& ar, T*& object)
 {
     object = static_cast<T*>(ar.ReadObject(T::GetThisClass()));
     return ar;

@@ -30,8 +30,7 @@ std::vector<BYTE> FromHex(std::string_view hex)
     std::vector<BYTE> bytes;
     std::string digits;
     for (char c : hex) {
-        if (c == ' ')
-            continue;
+        if (c == ' ') continue;
         digits += c;
         if (digits.size() == 2) {
             bytes.push_back(BYTE(std::stoi(digits, nullptr, 16)));
@@ -46,13 +45,15 @@ std::string Golden(std::string_view hex)
 {
     std::string digits;
     for (char c : hex) {
-        if (c != ' ')
-            digits += c;
+        if (c != ' ') digits += c;
     }
     return digits;
 }
 
-std::string Ascii(std::string_view text) { return Hex(reinterpret_cast<const BYTE*>(text.data()), text.size()); }
+std::string Ascii(std::string_view text)
+{
+    return Hex(reinterpret_cast<const BYTE*>(text.data()), text.size());
+}
 
 using Body = std::function<void(CArchive&)>;
 
@@ -215,8 +216,7 @@ TEST(Archive, CheckTableHoldsTheStoredFormatsValues)
     for (unsigned i = 0; i < 256; ++i) {
         WORD bits = 0;
         for (int k = 0; k < 8; ++k) {
-            if (i & (1u << k))
-                bits ^= CArchive::CheckTable[1 << k];
+            if (i & (1u << k)) bits ^= CArchive::CheckTable[1 << k];
         }
         EXPECT_EQ(CArchive::CheckTable[i], bits) << i;
     }
@@ -680,9 +680,8 @@ TEST(Archive, ObjectsAndClassesAreTaggedByMapIndex)
     CArcItem a(0x11), b(0x22);
     CArcDerived d;
     d.m_value = 0x33;
-    const std::string bytes = Stored([&](CArchive& ar) {
-        ar << &a << &b << &a << static_cast<CObject*>(nullptr) << &d << &d;
-    });
+    const std::string bytes =
+        Stored([&](CArchive& ar) { ar << &a << &b << &a << static_cast<CObject*>(nullptr) << &d << &d; });
     // Map: 1 CArcItem, 2 a, 3 b, 4 CArcDerived, 5 d.
     const std::string golden = kItemClass + " 11000000" + " 0180 22000000" + " 0200" + " 0000" +
                                " ffff 0100 0b00 " + Ascii("CArcDerived") + " 33000000" + " 0500";
@@ -715,7 +714,8 @@ TEST(Archive, BigMapIndicesUseTheEscapeTag)
             ar.MapObject(&m);
         ar << &a << &b << &a << &mapped[0x7FFD];
     });
-    const std::string golden = kItemClass + " 01000000" + " ff7f ff7f0080 02000000" + " ff7f 00800000" + " fe7f";
+    const std::string golden =
+        kItemClass + " 01000000" + " ff7f ff7f0080 02000000" + " ff7f 00800000" + " fe7f";
     EXPECT_EQ(bytes, Golden(golden));
 
     Loaded(bytes, [&](CArchive& ar) {
@@ -743,12 +743,24 @@ TEST(Archive, DamagedReferencesRaiseTheirCauses)
         {"object index not read yet", "0500", {nullptr}, CArchiveException::badIndex},
         {"big object index not read yet", "ff7f 05000000", {nullptr}, CArchiveException::badIndex},
         {"class index not read yet", "0580", {nullptr}, CArchiveException::badIndex},
-        {"object tag naming a class", kItemClass + " 11000000 0100", {nullptr, nullptr}, CArchiveException::badIndex},
-        {"class tag naming an object", kItemClass + " 11000000 0280", {nullptr, nullptr}, CArchiveException::badIndex},
+        {"object tag naming a class",
+         kItemClass + " 11000000 0100",
+         {nullptr, nullptr},
+         CArchiveException::badIndex},
+        {"class tag naming an object",
+         kItemClass + " 11000000 0280",
+         {nullptr, nullptr},
+         CArchiveException::badIndex},
         {"unknown class", "ffff 0100 0800 " + Ascii("CArcNone"), {nullptr}, CArchiveException::badClass},
-        {"class name of 64 bytes", "ffff 0100 4000 " + std::string(128, '4'), {nullptr}, CArchiveException::badClass},
+        {"class name of 64 bytes",
+         "ffff 0100 4000 " + std::string(128, '4'),
+         {nullptr},
+         CArchiveException::badClass},
         {"class name cut short", "ffff 0300 0800 " + Ascii("CArc"), {nullptr}, CArchiveException::badClass},
-        {"new object of another class", kItemClass + " 11000000", {RUNTIME_CLASS(CArcOther)}, CArchiveException::badClass},
+        {"new object of another class",
+         kItemClass + " 11000000",
+         {RUNTIME_CLASS(CArcOther)},
+         CArchiveException::badClass},
         {"back-reference to another class",
          kItemClass + " 11000000 0200",
          {nullptr, RUNTIME_CLASS(CArcOther)},
@@ -757,7 +769,10 @@ TEST(Archive, DamagedReferencesRaiseTheirCauses)
          kItemClass + " 11000000",
          {RUNTIME_CLASS(CArcDerived)},
          CArchiveException::badClass},
-        {"other schema", "ffff 0200 0800 " + Ascii("CArcItem") + " 11000000", {nullptr}, CArchiveException::badSchema},
+        {"other schema",
+         "ffff 0200 0800 " + Ascii("CArcItem") + " 11000000",
+         {nullptr},
+         CArchiveException::badSchema},
         {"object cut short", kItemClass + " 1100", {nullptr}, CArchiveException::endOfFile},
         {"tag cut short", "ff", {nullptr}, CArchiveException::endOfFile},
     };
@@ -865,9 +880,11 @@ TEST(ArchiveProgress, UpdatesOnlyWhenThePositionLeavesItsWindow)
     ar.BeginProgress(nullptr); // step 2, window [0, 2]
     for (int n : {1, 1, 1, 2, 1, 994, 2, -7})
         ar.AdvanceProgress(n);
-    // 1, 2 inside; 3 leaves -> [3, 5]; 5 inside; 6 -> [6, 8]; 1000 -> [1000, 1001]; 1002 -> [1002, 1001]; 995.
-    const std::vector<CRecordingArchive::Call> calls = {
-        {'B', 0, 1001}, {'U', 3, 1001}, {'U', 6, 1001}, {'U', 1000, 1001}, {'U', 1002, 1001}, {'U', 995, 1001}};
+    // 1, 2 inside; 3 leaves -> [3, 5]; 5 inside; 6 -> [6, 8]; 1000 -> [1000, 1001]; 1002 -> [1002, 1001];
+    // 995.
+    const std::vector<CRecordingArchive::Call> calls = {{'B', 0, 1001},    {'U', 3, 1001},
+                                                        {'U', 6, 1001},    {'U', 1000, 1001},
+                                                        {'U', 1002, 1001}, {'U', 995, 1001}};
     EXPECT_EQ(ar.m_calls, calls);
 }
 
