@@ -1,0 +1,6 @@
+#include "persist/UsableDrive.h"
+
+BOOL IsUsableDrive(char letter)
+{
+    return FALSE;
+}

@@ -1,0 +1,439 @@
+#include "text/Fold.h"
+
+#include "persist/TextBuffer.h"
+#include "text/AnsiChars.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// The fold list: each group is its base letter, the Windows-1252 codes that fold to it, then 0;
+// a further 0 ends the list. Codes not listed fold to themselves (€, £ and ÷ among them).
+// clang-format off
+constexpr int FoldList[] = {
+    'a', 170, 224, 225, 226, 227, 228, 229, 230, 0,
+    'e', 232, 233, 234, 235, 0,
+    'i', 236, 237, 238, 239, 0,
+    'o', 156, 186, 242, 243, 244, 245, 246, 248, 0,
+    'u', 181, 249, 250, 251, 252, 0,
+    'c', 162, 231, 0,
+    'n', 241, 0,
+    'y', 253, 255, 0,
+    's', 154, 223, 0,
+    't', 240, 254, 0,
+    'x', 215, 0,
+    'z', 158, 0,
+    'f', 131, 0,
+    'A', 192, 193, 194, 195, 196, 197, 198, 0,
+    'C', 199, 0,
+    'E', 200, 201, 202, 203, 0,
+    'I', 204, 205, 206, 207, 0,
+    'O', 140, 210, 211, 212, 213, 214, 216, 0,
+    'U', 217, 218, 219, 220, 0,
+    'T', 208, 222, 0,
+    'N', 209, 0,
+    'Y', 159, 165, 221, 0,
+    'S', 138, 0,
+    'Z', 142, 0,
+    0,
+};
+// clang-format on
+
+typedef std::array<unsigned char, 256> ByteTable;
+
+// The tables are constant data built by the compiler: no first-use check in the comparison loops.
+constexpr ByteTable BuildFoldTable()
+{
+    ByteTable table{};
+    for (int c = 0; c < 256; ++c)
+        table[size_t(c)] = (unsigned char)c;
+    for (size_t i = 0; FoldList[i] != 0; ++i) {
+        const int base = FoldList[i];
+        for (++i; FoldList[i] != 0; ++i)
+            table[size_t(FoldList[i])] = (unsigned char)base;
+    }
+    return table;
+}
+
+constexpr ByteTable BuildFoldNoCaseTable()
+{
+    ByteTable table = BuildFoldTable();
+    for (unsigned char& c : table)
+        if (c >= 'a' && c <= 'z') c = (unsigned char)(c - 32);
+    return table;
+}
+
+// The capitals this family knows. 224-254 map to 192-222 as one range, so ÷ (247) maps to × (215);
+// ž (158) has no entry. Only IsLowerLetter reads it; case conversion uses text/AnsiChars.h.
+constexpr ByteTable BuildUpperTable()
+{
+    ByteTable table{};
+    for (int c = 0; c < 256; ++c)
+        table[size_t(c)] = (unsigned char)c;
+    for (int c = 'a'; c <= 'z'; ++c)
+        table[size_t(c)] = (unsigned char)(c - 32);
+    for (int c = 192; c <= 222; ++c)
+        table[size_t(c + 32)] = (unsigned char)c;
+    table[255] = 159;
+    table[156] = 140;
+    table[154] = 138;
+    return table;
+}
+
+constexpr ByteTable FoldTable = BuildFoldTable();
+constexpr ByteTable FoldNoCaseTable = BuildFoldNoCaseTable();
+constexpr ByteTable UpperTable = BuildUpperTable();
+
+// The characters that plain-letter conversion writes as two letters; the comparisons never use
+// this: they compare Æ as A.
+const char* ExpansionOf(unsigned char c)
+{
+    switch (c) {
+    case 198:
+        return "Ae";
+    case 208:
+        return "Th";
+    case 222:
+        return "Th";
+    case 223:
+        return "ss";
+    case 230:
+        return "ae";
+    case 240:
+        return "th";
+    case 254:
+        return "th";
+    default:
+        return nullptr;
+    }
+}
+
+inline const unsigned char* Bytes(LPCTSTR text)
+{
+    return reinterpret_cast<const unsigned char*>(text);
+}
+
+int Sign(int v)
+{
+    return v < 0 ? -1 : v > 0 ? 1 : 0;
+}
+
+// The walks below look at 16 bytes at a time where they can: equal bytes fold equally, so only the
+// first byte that differs (or ends a text) needs the table. Names in a sorted list share long
+// prefixes, and a byte at a time would make the folded comparison several times slower than a
+// plain one. A block is read only when it lies inside one 4096-byte page (the smallest page size);
+// such a read may cover bytes after the terminator but can never fault (the C library's string
+// functions rely on the same). Near a page end the walk goes on a byte at a time. Those reads are
+// deliberate, so the address checker is told not to flag them.
+#define BLOCK_READER __attribute__((no_sanitize_address))
+
+#if defined(__SSE2__)
+constexpr bool kBlockWalk = true;
+
+inline bool BlockReadable(const unsigned char* p)
+{
+    return (reinterpret_cast<uintptr_t>(p) & 4095) <= 4096 - 16;
+}
+
+BLOCK_READER inline __m128i LoadBlock(const unsigned char* p)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+
+// Bit k set when byte k of a equals byte k of b and is not the terminator.
+BLOCK_READER inline unsigned EqualNonZeroMask(const unsigned char* a, const unsigned char* b)
+{
+    const __m128i va = LoadBlock(a);
+    const __m128i equal = _mm_cmpeq_epi8(va, LoadBlock(b));
+    const __m128i zero = _mm_cmpeq_epi8(va, _mm_setzero_si128());
+    return unsigned(_mm_movemask_epi8(_mm_andnot_si128(zero, equal)));
+}
+#else
+constexpr bool kBlockWalk = false;
+inline bool BlockReadable(const unsigned char*)
+{
+    return false;
+}
+inline unsigned EqualNonZeroMask(const unsigned char*, const unsigned char*)
+{
+    return 0;
+}
+#endif
+
+BLOCK_READER inline int CompareWith(const ByteTable& table, LPCTSTR textA, LPCTSTR textB)
+{
+    const unsigned char* a = Bytes(textA);
+    const unsigned char* b = Bytes(textB);
+    for (;;) {
+        if (kBlockWalk && BlockReadable(a) && BlockReadable(b)) {
+            const unsigned same = EqualNonZeroMask(a, b);
+            if (same == 0xFFFF) {
+                a += 16;
+                b += 16;
+                continue;
+            }
+            const int first = __builtin_ctz(~same);
+            a += first;
+            b += first;
+        } else if (*a == *b && *a != 0) {
+            ++a;
+            ++b;
+            continue;
+        }
+        const unsigned ca = *a;
+        const unsigned cb = *b;
+        if (ca == cb) return 0; // both texts end here
+        const unsigned fa = table[ca];
+        const unsigned fb = table[cb];
+        if (fa != fb) return fa < fb ? -1 : 1;
+        // Differing bytes that fold equally are never the terminator: 0 folds only to itself.
+        ++a;
+        ++b;
+    }
+}
+
+inline int CompareWithN(const ByteTable& table, LPCTSTR textA, LPCTSTR textB, int n)
+{
+    if (n == 0) return 0;
+    const unsigned char* a = Bytes(textA);
+    const unsigned char* b = Bytes(textB);
+    while (--n != 0 && *a != 0 && table[*a] == table[*b]) {
+        ++a;
+        ++b;
+    }
+    return int(table[*a]) - int(table[*b]);
+}
+
+inline int CompareEndWith(const ByteTable& table, LPCTSTR textA, LPCTSTR textB, int n, int lengthA,
+                          int lengthB, bool counted)
+{
+    if (counted && n <= 0) return 0;
+    if (!textA || !*textA) return textB && *textB ? -1 : 0;
+    if (!textB || !*textB) return 1;
+    if (lengthA < 0) lengthA = int(std::strlen(textA));
+    if (lengthB < 0) lengthB = int(std::strlen(textB));
+    const unsigned char* a = Bytes(textA) + lengthA;
+    const unsigned char* b = Bytes(textB) + lengthB;
+    if (counted) {
+        // Only the last n characters of each text take part.
+        lengthA = std::min(lengthA, n);
+        lengthB = std::min(lengthB, n);
+    }
+    for (int i = std::min(lengthA, lengthB); i > 0; --i) {
+        const unsigned fa = table[*--a];
+        const unsigned fb = table[*--b];
+        if (fa != fb) return fa < fb ? -1 : 1;
+    }
+    return Sign(lengthA - lengthB);
+}
+
+inline bool MatchesAt(const ByteTable& table, const unsigned char* t, const unsigned char* q)
+{
+    while (*q && *t && table[*t] == table[*q]) {
+        ++t;
+        ++q;
+    }
+    return *q == 0;
+}
+
+#if defined(__SSE2__)
+// The codes that may fold to one letter: the letter itself, its other case when the table ignores
+// case, and every code above 127 (looked up afterwards). No two codes below 128 fold alike but a
+// capital and its small letter.
+struct CFoldCandidates
+{
+    __m128i code;
+    __m128i other;
+
+    CFoldCandidates(const ByteTable& table, unsigned folded)
+    {
+        const unsigned small = folded | 0x20;
+        const unsigned other = folded >= 'A' && folded <= 'Z' && table[small] == folded ? small : folded;
+        this->code = _mm_set1_epi8(char(folded));
+        this->other = _mm_set1_epi8(char(other));
+    }
+
+    unsigned Mask(__m128i block) const
+    {
+        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(block, code), _mm_cmpeq_epi8(block, other));
+        return unsigned(_mm_movemask_epi8(hits) | _mm_movemask_epi8(block)); // sign bits: above 127
+    }
+};
+#endif
+
+// Candidate starts are found 16 at a time by the pattern's first two letters, so that the table
+// walk runs only where a match is likely.
+BLOCK_READER inline LPCTSTR FindWith(const ByteTable& table, LPCTSTR text, LPCTSTR pattern)
+{
+    if (!text) return nullptr;
+    if (!pattern || !*pattern) return text;
+    const unsigned char* p = Bytes(pattern);
+    const unsigned first = table[p[0]];
+    const unsigned char* start = Bytes(text);
+#if defined(__SSE2__)
+    const CFoldCandidates firstCandidates(table, first);
+    const CFoldCandidates secondCandidates(table, table[p[1]]);
+    const bool oneLetter = p[1] == 0;
+    // Both blocks (at start and start + 1) lie in one page.
+    while (BlockReadable(start + 1) && BlockReadable(start)) {
+        const __m128i block = LoadBlock(start);
+        const unsigned ends = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_setzero_si128())));
+        unsigned candidates = firstCandidates.Mask(block);
+        if (!oneLetter) candidates &= secondCandidates.Mask(LoadBlock(start + 1));
+        for (unsigned mask = candidates | ends; mask; mask &= mask - 1) {
+            const unsigned char* at = start + __builtin_ctz(mask);
+            if (!*at) return nullptr;
+            if (table[*at] == first && MatchesAt(table, at + 1, p + 1)) return reinterpret_cast<LPCTSTR>(at);
+        }
+        start += 16;
+    }
+#endif
+    for (; *start; ++start)
+        if (table[*start] == first && MatchesAt(table, start + 1, p + 1))
+            return reinterpret_cast<LPCTSTR>(start);
+    return nullptr;
+}
+
+// Counts the grown length, then writes backwards from the new end so that the conversion can run
+// in the buffer that holds the text.
+int PlainLength(const char* text, int length)
+{
+    int grown = length;
+    for (int i = 0; i < length; ++i)
+        if (ExpansionOf((unsigned char)text[i])) ++grown;
+    return grown;
+}
+
+void ExpandBackwards(char* buffer, int length, int grown)
+{
+    buffer[grown] = '\0';
+    char* out = buffer + grown;
+    for (int i = length - 1; i >= 0; --i) {
+        const unsigned char c = (unsigned char)buffer[i];
+        if (const char* two = ExpansionOf(c)) {
+            *--out = two[1];
+            *--out = two[0];
+        } else {
+            *--out = char(FoldTable[c]);
+        }
+    }
+}
+
+} // namespace
+
+int CompareFolded(LPCTSTR a, LPCTSTR b)
+{
+    return CompareWith(FoldTable, a, b);
+}
+
+int CompareFoldedNoCase(LPCTSTR a, LPCTSTR b)
+{
+    return CompareWith(FoldNoCaseTable, a, b);
+}
+
+int CompareFoldedN(LPCTSTR a, LPCTSTR b, int n)
+{
+    return CompareWithN(FoldTable, a, b, n);
+}
+
+int CompareFoldedNoCaseN(LPCTSTR a, LPCTSTR b, int n)
+{
+    return CompareWithN(FoldNoCaseTable, a, b, n);
+}
+
+int CompareFoldedEnd(LPCTSTR a, LPCTSTR b, int lengthA, int lengthB)
+{
+    return CompareEndWith(FoldTable, a, b, 0, lengthA, lengthB, false);
+}
+
+int CompareFoldedEndNoCase(LPCTSTR a, LPCTSTR b, int lengthA, int lengthB)
+{
+    return CompareEndWith(FoldNoCaseTable, a, b, 0, lengthA, lengthB, false);
+}
+
+int CompareFoldedEndN(LPCTSTR a, LPCTSTR b, int n, int lengthA, int lengthB)
+{
+    return CompareEndWith(FoldTable, a, b, n, lengthA, lengthB, true);
+}
+
+int CompareFoldedEndNoCaseN(LPCTSTR a, LPCTSTR b, int n, int lengthA, int lengthB)
+{
+    return CompareEndWith(FoldNoCaseTable, a, b, n, lengthA, lengthB, true);
+}
+
+LPCTSTR FindFolded(LPCTSTR text, LPCTSTR pattern)
+{
+    return FindWith(FoldTable, text, pattern);
+}
+
+LPCTSTR FindFoldedNoCase(LPCTSTR text, LPCTSTR pattern)
+{
+    return FindWith(FoldNoCaseTable, text, pattern);
+}
+
+// Compares lower-cased bytes as it goes: the same result as searching lower-cased copies, without
+// the copies.
+LPCTSTR FindNoCase(LPCTSTR text, LPCTSTR pattern)
+{
+    if (!text) return nullptr;
+    if (!pattern || !*pattern) return text;
+    const unsigned char* p = Bytes(pattern);
+    const BYTE first = AnsiToLower(*p);
+    for (const unsigned char* start = Bytes(text); *start; ++start) {
+        if (AnsiToLower(*start) != first) continue;
+        const unsigned char* t = start + 1;
+        const unsigned char* q = p + 1;
+        while (*q && *t && AnsiToLower(*t) == AnsiToLower(*q)) {
+            ++t;
+            ++q;
+        }
+        if (!*q) return reinterpret_cast<LPCTSTR>(start);
+    }
+    return nullptr;
+}
+
+BYTE FoldChar(int code)
+{
+    return FoldTable[size_t(code & 0xFF)];
+}
+
+BOOL IsLowerLetter(int code)
+{
+    code &= 0xFF;
+    if (code < 128) return code >= 'a' && code <= 'z';
+    return UpperTable[size_t(code)] != code;
+}
+
+void MakePlainBuffer(LPTSTR buffer, BOOL expand)
+{
+    if (!buffer) return;
+    const int length = int(std::strlen(buffer));
+    if (expand) {
+        ExpandBackwards(buffer, length, PlainLength(buffer, length));
+        return;
+    }
+    for (int i = 0; i < length; ++i)
+        buffer[i] = char(FoldTable[(unsigned char)buffer[i]]);
+}
+
+void MakePlainBuilder(CTextBuilder& builder)
+{
+    const int length = int(builder.GetLength());
+    const int grown = PlainLength(builder.GetText(), length);
+    ExpandBackwards(builder.SetLength(UINT(grown)), length, grown);
+}
+
+void MakePlainText(CString& text)
+{
+    const int length = text.GetLength();
+    const int grown = PlainLength(text.GetString(), length);
+    ExpandBackwards(text.GetBufferSetLength(grown), length, grown);
+    text.ReleaseBuffer(grown);
+}
