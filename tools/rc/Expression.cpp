@@ -15,6 +15,9 @@ const BinaryOperator kBinaryOperators[] = {
     {"<=", 7}, {">=", 7}, {"<<", 8}, {">>", 8}, {"+", 9}, {"-", 9},  {"*", 10}, {"/", 10}, {"%", 10},
 };
 
+// The precedence of '|' in the table above.
+const int kOrPrecedence = 3;
+
 const BinaryOperator* FindBinary(const Token& token)
 {
     if (token.kind != TokenKind::Punct) return nullptr;
@@ -122,6 +125,11 @@ bool StartsExpression(const Token& token)
 int64_t EvaluateExpression(const std::vector<Token>& tokens, size_t& pos)
 {
     return CEvaluator(tokens, pos).Binary(1);
+}
+
+int64_t EvaluateOrOperand(const std::vector<Token>& tokens, size_t& pos)
+{
+    return CEvaluator(tokens, pos).Binary(kOrPrecedence + 1);
 }
 
 } // namespace rc

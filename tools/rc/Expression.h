@@ -13,4 +13,8 @@ bool StartsExpression(const Token& token);
 // every macro; #if has replaced the names it does not know by 0). The list ends with an End token.
 int64_t EvaluateExpression(const std::vector<Token>& tokens, size_t& pos);
 
+// The same for an operand of '|': stops before '|' and the operators that bind less tightly, so that
+// style lists, where NOT can stand between the '|'s, read the operands one by one.
+int64_t EvaluateOrOperand(const std::vector<Token>& tokens, size_t& pos);
+
 } // namespace rc

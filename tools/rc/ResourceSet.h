@@ -15,8 +15,14 @@ namespace rc {
 // The types the compiler produces itself; any other number or name is a type of the script's own.
 enum ResourceType : uint16_t
 {
+    kTypeBitmap = 2,
+    kTypeIcon = 3,
+    kTypeMenu = 4,
+    kTypeDialog = 5,
     kTypeString = 6,
+    kTypeAccelerator = 9,
     kTypeRcData = 10,
+    kTypeGroupIcon = 14,
 };
 
 // Windows' default, English (United States), until a LANGUAGE statement says otherwise.

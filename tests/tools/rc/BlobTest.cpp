@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 // Compiled from fixtures/fixture.rc by pellidor_rc during the build.
@@ -12,17 +11,6 @@ const unsigned char* RcFixtureBlob(unsigned long* pSize);
 
 namespace rc {
 namespace {
-
-std::string Hex(const std::vector<unsigned char>& bytes)
-{
-    std::string out;
-    char buffer[4];
-    for (unsigned char b : bytes) {
-        std::snprintf(buffer, sizeof buffer, "%02x", b);
-        out += buffer;
-    }
-    return out;
-}
 
 TEST(Blob, HoldsHeaderEntriesNamesAndAlignedData)
 {
@@ -64,7 +52,7 @@ TEST(Blob, HoldsHeaderEntriesNamesAndAlignedData)
         "00"
         "09"
         "000000";
-    EXPECT_EQ(Hex(BuildResourceBlob(resources)), expected);
+    EXPECT_EQ(Hex(BuildResourceBlob(resources)), Hex(FromHex(expected)));
 }
 
 TEST(Blob, SourceWrittenByTheToolHoldsTheSameBytes)

@@ -3,7 +3,10 @@
 
 #include "tools/rc/Compiler.h"
 
+#include <cstdio>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 
 namespace rc {
@@ -28,6 +31,59 @@ inline CResourceSet Compile(const FileMap& files, const CompileOptions& options 
 inline CResourceSet CompileScript(const std::string& script)
 {
     return Compile({{"main.rc", script}});
+}
+
+// The files with the program's own resources/winres.h added as "winres.h", for scripts that include it.
+inline FileMap WithWinres(FileMap files)
+{
+    std::ifstream in(std::string(PELLIDOR_RESOURCES_DIR) + "/winres.h", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    files["winres.h"] = text.str();
+    return files;
+}
+
+// A script that includes winres.h, compiled.
+inline CResourceSet CompileWithWinres(const std::string& script)
+{
+    return Compile(WithWinres({{"main.rc", "#include \"winres.h\"\n" + script}}));
+}
+
+// The data of a resource of the default language; empty when it does not exist.
+inline std::vector<unsigned char> ResourceData(const CResourceSet& resources, uint16_t type, uint16_t name)
+{
+    const Resource* resource =
+        resources.Find(ResourceName::Number(type), ResourceName::Number(name), kDefaultLanguage);
+    return resource ? resource->data : std::vector<unsigned char>();
+}
+
+// Bytes as hex pairs separated by blanks, and back: expected layouts are written as hex, laid out by
+// field, and compared in this one spelling.
+inline std::string Hex(const std::vector<unsigned char>& bytes)
+{
+    std::string out;
+    char buffer[4];
+    for (unsigned char b : bytes) {
+        std::snprintf(buffer, sizeof buffer, "%02x", b);
+        if (!out.empty()) out += ' ';
+        out += buffer;
+    }
+    return out;
+}
+
+inline std::vector<unsigned char> FromHex(const std::string& hex)
+{
+    std::vector<unsigned char> bytes;
+    std::string digits;
+    for (char c : hex) {
+        if (c == ' ' || c == '\n') continue;
+        digits += c;
+        if (digits.size() == 2) {
+            bytes.push_back(static_cast<unsigned char>(std::stoi(digits, nullptr, 16)));
+            digits.clear();
+        }
+    }
+    return bytes;
 }
 
 // The message of the error that stops the compile; empty when it succeeds.
