@@ -1,0 +1,354 @@
+#include "platform/base/Registry.h"
+#include "tests/platform/base/TempSettingsFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+HKEY CreateKey(HKEY root, LPCTSTR path)
+{
+    HKEY key = nullptr;
+    EXPECT_EQ(ERROR_SUCCESS, RegCreateKeyEx(root, path, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                                            nullptr, &key, nullptr));
+    return key;
+}
+
+LONG SetBytes(HKEY key, LPCTSTR name, DWORD type, const std::string& bytes)
+{
+    return RegSetValueEx(key, name, 0, type, reinterpret_cast<const BYTE*>(bytes.data()),
+                         DWORD(bytes.size()));
+}
+
+LONG SetDword(HKEY key, LPCTSTR name, DWORD number)
+{
+    const BYTE bytes[4] = {BYTE(number), BYTE(number >> 8), BYTE(number >> 16), BYTE(number >> 24)};
+    return RegSetValueEx(key, name, 0, REG_DWORD, bytes, 4);
+}
+
+// The value's type and bytes, or "absent".
+std::string Query(HKEY key, LPCTSTR name)
+{
+    DWORD type = 0, size = 0;
+    if (RegQueryValueEx(key, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return "absent";
+    std::string data(size, '\0');
+    EXPECT_EQ(ERROR_SUCCESS,
+              RegQueryValueEx(key, name, nullptr, &type, reinterpret_cast<BYTE*>(data.data()), &size));
+    return std::to_string(type) + ":" + data;
+}
+
+const std::string kNul(1, '\0');
+
+class Registry : public ::testing::Test
+{
+protected:
+    CTempSettingsFolder m_folder;
+};
+
+TEST_F(Registry, FileKeepsPathsNamesTypesAndBytesExactly)
+{
+    HKEY config = CreateKey(HKEY_CURRENT_USER, "Software\\Quilbo Ltd\\Test\\Config");
+    EXPECT_EQ(ERROR_SUCCESS, SetDword(config, "EnableDebugMenu", 1));
+    EXPECT_EQ(ERROR_SUCCESS, SetBytes(config, "Note", REG_SZ, "Caf\xE9 \"50%\"\nline 2" + kNul));
+    EXPECT_EQ(ERROR_SUCCESS, SetBytes(config, "Path", REG_EXPAND_SZ, "%HOME%" + kNul));
+    EXPECT_EQ(ERROR_SUCCESS, SetBytes(config, "Empty", REG_SZ, ""));
+    EXPECT_EQ(ERROR_SUCCESS, SetBytes(config, "", REG_SZ, "unnamed" + kNul));
+    RegCloseKey(config);
+    RegCloseKey(CreateKey(HKEY_CURRENT_USER, "Software\\Quilbo Ltd\\Test\\W\xE9]rd"));
+
+    EXPECT_EQ("; Pellidor settings, format 1\n"
+              "[HKEY_CURRENT_USER\\Software]\n"
+              "[HKEY_CURRENT_USER\\Software\\Quilbo Ltd]\n"
+              "[HKEY_CURRENT_USER\\Software\\Quilbo Ltd\\Test]\n"
+              "[HKEY_CURRENT_USER\\Software\\Quilbo Ltd\\Test\\Config]\n"
+              "\"EnableDebugMenu\"=dword:00000001\n"
+              "\"Note\"=\"Caf%E9 %2250%25%22%0Aline 2\"\n"
+              "\"Path\"=hex(2):25,48,4f,4d,45,25,00\n"
+              "\"Empty\"=hex(1):\n"
+              "\"\"=\"unnamed\"\n"
+              "[HKEY_CURRENT_USER\\Software\\Quilbo Ltd\\Test\\W%E9%5Drd]\n",
+              m_folder.FileText());
+}
+
+TEST_F(Registry, ReadingTheFileAgainGivesTheSameStore)
+{
+    HKEY key = CreateKey(HKEY_CURRENT_USER, "Software\\A");
+    const std::string binary("\x00\x01\xFF\n\r%\"", 7);
+    SetBytes(key, "Text", REG_SZ, "x\r\n\t\\]\x80\xFF" + kNul);
+    SetBytes(key, "Binary", REG_BINARY, binary);
+    SetBytes(key, "Unterminated", REG_SZ, "abc");
+    SetBytes(key, "Inner zero", REG_SZ, std::string("a\0b", 3) + kNul);
+    SetDword(key, "Number", 0xFFFFFFFE);
+    SetBytes(key, "Short dword", REG_DWORD, "\x01\x02");
+    RegCloseKey(key);
+    const std::string written = m_folder.FileText();
+
+    SetSettingsFolderForTests(m_folder.Path().c_str());
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\A", 0, KEY_READ, &key));
+    EXPECT_EQ("1:x\r\n\t\\]\x80\xFF" + kNul, Query(key, "Text"));
+    EXPECT_EQ("3:" + binary, Query(key, "Binary"));
+    EXPECT_EQ("1:abc", Query(key, "Unterminated"));
+    EXPECT_EQ("1:" + std::string("a\0b", 3) + kNul, Query(key, "Inner zero"));
+    EXPECT_EQ("4:\xFE\xFF\xFF\xFF", Query(key, "Number"));
+    EXPECT_EQ("4:\x01\x02", Query(key, "Short dword"));
+    // Rewriting a value with what it holds changes nothing.
+    SetBytes(key, "Binary", REG_BINARY, binary);
+    RegCloseKey(key);
+    EXPECT_EQ(written, m_folder.FileText());
+}
+
+TEST_F(Registry, NamesMatchWhateverTheirCaseAndKeepTheirFirstSpelling)
+{
+    HKEY key = CreateKey(HKEY_CURRENT_USER, "Software\\Quilbo Ltd");
+    SetBytes(key, "TipNext", REG_SZ, "1" + kNul);
+    SetBytes(key, "TIPNEXT", REG_SZ, "2" + kNul);
+    EXPECT_EQ("1:2" + kNul, Query(key, "tipnext"));
+    RegCloseKey(key);
+    HKEY again = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(HKEY_CURRENT_USER, "SOFTWARE\\quilbo ltd", 0, KEY_READ, &again));
+    char name[32];
+    DWORD nameSize = sizeof(name);
+    ASSERT_EQ(ERROR_SUCCESS, RegEnumValue(again, 0, name, &nameSize, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_STREQ("TipNext", name);
+    RegCloseKey(again);
+    EXPECT_NE(std::string::npos, m_folder.FileText().find("[HKEY_CURRENT_USER\\Software\\Quilbo Ltd]\n"));
+}
+
+TEST_F(Registry, KeysAndValuesEnumerateInTheOrderTheyWereMade)
+{
+    HKEY key = CreateKey(HKEY_CURRENT_USER, "Software\\E");
+    RegCloseKey(CreateKey(key, "Zeta"));
+    RegCloseKey(CreateKey(key, "Alpha"));
+    SetDword(key, "b", 2);
+    SetDword(key, "a", 1);
+    char name[8];
+    DWORD size = sizeof(name);
+    ASSERT_EQ(ERROR_SUCCESS, RegEnumKeyEx(key, 0, name, &size, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_STREQ("Zeta", name);
+    EXPECT_EQ(4u, size);
+    size = sizeof(name);
+    ASSERT_EQ(ERROR_SUCCESS, RegEnumKeyEx(key, 1, name, &size, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_STREQ("Alpha", name);
+    size = sizeof(name);
+    EXPECT_EQ(ERROR_NO_MORE_ITEMS, RegEnumKeyEx(key, 2, name, &size, nullptr, nullptr, nullptr, nullptr));
+
+    DWORD type = 0;
+    BYTE data[4];
+    DWORD dataSize = sizeof(data);
+    size = sizeof(name);
+    ASSERT_EQ(ERROR_SUCCESS, RegEnumValue(key, 0, name, &size, nullptr, &type, data, &dataSize));
+    EXPECT_STREQ("b", name);
+    EXPECT_EQ(REG_DWORD, type);
+    EXPECT_EQ(2, data[0]);
+    size = 1; // no room for "a" and its zero
+    EXPECT_EQ(ERROR_MORE_DATA, RegEnumValue(key, 1, name, &size, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(2u, size);
+    size = sizeof(name);
+    EXPECT_EQ(ERROR_NO_MORE_ITEMS, RegEnumValue(key, 2, name, &size, nullptr, nullptr, nullptr, nullptr));
+    RegCloseKey(key);
+}
+
+TEST_F(Registry, ErrorsOfKeysAndValues)
+{
+    HKEY key = nullptr;
+    EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Missing", 0, KEY_READ, &key));
+    EXPECT_EQ(nullptr, key);
+
+    HKEY parent = CreateKey(HKEY_CURRENT_USER, "Software\\P");
+    HKEY child = CreateKey(parent, "Child");
+    EXPECT_EQ(ERROR_ACCESS_DENIED, RegDeleteKey(HKEY_CURRENT_USER, "Software\\P"));
+    EXPECT_EQ(ERROR_SUCCESS, RegDeleteKey(parent, "Child"));
+    // A handle of a deleted key fails; it still has to be closed.
+    EXPECT_EQ(ERROR_KEY_DELETED, SetDword(child, "x", 1));
+    EXPECT_EQ(ERROR_SUCCESS, RegCloseKey(child));
+    EXPECT_EQ(ERROR_INVALID_HANDLE, RegCloseKey(child));
+
+    SetBytes(parent, "Text", REG_SZ, "abcdef" + kNul);
+    BYTE small[3];
+    DWORD size = sizeof(small);
+    EXPECT_EQ(ERROR_MORE_DATA, RegQueryValueEx(parent, "Text", nullptr, nullptr, small, &size));
+    EXPECT_EQ(7u, size);
+    EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegDeleteValue(parent, "Nothing"));
+    EXPECT_EQ(ERROR_SUCCESS, RegDeleteValue(parent, "TEXT"));
+    EXPECT_EQ("absent", Query(parent, "Text"));
+    RegCloseKey(parent);
+    EXPECT_EQ(ERROR_SUCCESS, RegCloseKey(HKEY_CURRENT_USER));
+}
+
+TEST_F(Registry, AFailedWriteIsReportedAndUndone)
+{
+    HKEY key = CreateKey(HKEY_CURRENT_USER, "Software\\W");
+    SetDword(key, "Kept", 1);
+    const std::string before = m_folder.FileText();
+    // The folder's place is taken by a file: nothing can be written there any more.
+    const std::string moved = m_folder.Path() + ".moved";
+    std::filesystem::rename(m_folder.Path(), moved);
+    std::ofstream(m_folder.Path()) << "not a folder";
+
+    EXPECT_EQ(ERROR_WRITE_FAULT, SetDword(key, "Kept", 2));
+    EXPECT_EQ(ERROR_WRITE_FAULT, SetDword(key, "New", 3));
+    EXPECT_EQ(ERROR_WRITE_FAULT, RegDeleteValue(key, "Kept"));
+    HKEY sub = nullptr;
+    EXPECT_EQ(ERROR_WRITE_FAULT,
+              RegCreateKeyEx(key, "Sub", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &sub, nullptr));
+    EXPECT_EQ(nullptr, sub);
+    EXPECT_EQ(std::string("4:\x01") + kNul + kNul + kNul, Query(key, "Kept"));
+    EXPECT_EQ("absent", Query(key, "New"));
+    EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegOpenKeyEx(key, "Sub", 0, KEY_READ, &sub));
+
+    std::filesystem::remove(m_folder.Path());
+    std::filesystem::rename(moved, m_folder.Path());
+    EXPECT_EQ(before, m_folder.FileText());
+    RegCloseKey(key);
+}
+
+TEST_F(Registry, AFileThatCannotBeReadIsNeverOverwritten)
+{
+    std::filesystem::create_directory(m_folder.FilePath());
+    SetSettingsFolderForTests(m_folder.Path().c_str());
+    HKEY key = nullptr;
+    EXPECT_NE(ERROR_SUCCESS, RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\X", 0, nullptr, 0, KEY_ALL_ACCESS,
+                                            nullptr, &key, nullptr));
+    EXPECT_TRUE(std::filesystem::is_directory(m_folder.FilePath()));
+}
+
+TEST_F(Registry, ChangesReplaceTheFileAndLeaveNoTemporaryFiles)
+{
+    HKEY key = CreateKey(HKEY_CURRENT_USER, "Software\\T");
+    for (int i = 0; i < 5; ++i)
+        SetDword(key, "n", DWORD(i));
+    RegCloseKey(key);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path())) {
+        EXPECT_EQ("settings.ini", entry.path().filename().string());
+        ++files;
+    }
+    EXPECT_EQ(1, files);
+    struct stat info;
+    ASSERT_EQ(0, ::stat(m_folder.FilePath().c_str(), &info));
+    EXPECT_EQ(0600u, info.st_mode & 0777);
+}
+
+TEST_F(Registry, LinesThatCannotBeReadAreSkipped)
+{
+    m_folder.WriteFile("; Pellidor settings, format 1\r\n"
+                       "[HKEY_CURRENT_USER\\Software\\Good]\r\n"
+                       "\"a\"=dword:0000000a\n"
+                       "\"b\"=dword:1\n"
+                       "\"c\"=\"bad %zz escape\"\n"
+                       "\"d\"=hex(3):0\n"
+                       "junk\n"
+                       "\"e\"=\"fine\"\n"
+                       "[HKEY_NOWHERE\\Software\\Lost]\n"
+                       "\"f\"=\"lost\"\n"
+                       "[HKEY_CURRENT_USER\\Software\\\\Empty part]\n"
+                       "\"g\"=\"lost too\"\n");
+    HKEY key = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Good", 0, KEY_READ, &key));
+    EXPECT_EQ(std::string("4:\x0A") + kNul + kNul + kNul, Query(key, "a"));
+    EXPECT_EQ("absent", Query(key, "b"));
+    EXPECT_EQ("absent", Query(key, "c"));
+    EXPECT_EQ("absent", Query(key, "d"));
+    EXPECT_EQ("1:fine" + kNul, Query(key, "e"));
+    RegCloseKey(key);
+    EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Lost", 0, KEY_READ, &key));
+}
+
+// Restores an environment variable when the test ends.
+class CEnvironmentVariable
+{
+public:
+    CEnvironmentVariable(const char* name, const char* value) : m_name(name)
+    {
+        const char* old = std::getenv(name);
+        m_hadValue = old != nullptr;
+        m_old = old ? old : "";
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~CEnvironmentVariable()
+    {
+        if (m_hadValue)
+            ::setenv(m_name.c_str(), m_old.c_str(), 1);
+        else
+            ::unsetenv(m_name.c_str());
+    }
+
+private:
+    std::string m_name, m_old;
+    bool m_hadValue;
+};
+
+TEST(SettingsFolder, ComesFromOurVariableThenXdgThenHome)
+{
+    SetSettingsFolderForTests(nullptr);
+    {
+        CEnvironmentVariable own("PELLIDOR_CONFIG_HOME", "/tmp/own");
+        CEnvironmentVariable xdg("XDG_CONFIG_HOME", "/tmp/xdg");
+        EXPECT_EQ("/tmp/own", GetSettingsFolder());
+        EXPECT_EQ("/tmp/own/settings.ini", GetSettingsFilePath());
+    }
+    {
+        CEnvironmentVariable own("PELLIDOR_CONFIG_HOME", nullptr);
+        CEnvironmentVariable xdg("XDG_CONFIG_HOME", "/tmp/xdg");
+        EXPECT_EQ("/tmp/xdg/pellidor", GetSettingsFolder());
+    }
+    {
+        CEnvironmentVariable own("PELLIDOR_CONFIG_HOME", nullptr);
+        CEnvironmentVariable xdg("XDG_CONFIG_HOME", nullptr);
+        CEnvironmentVariable home("HOME", "/home/breeder");
+        EXPECT_EQ("/home/breeder/.config/pellidor", GetSettingsFolder());
+    }
+    SetSettingsFolderForTests("/tmp/seam");
+    EXPECT_EQ("/tmp/seam", GetSettingsFolder());
+    SetSettingsFolderForTests(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Registry, ABatchWritesItsChangesOnceAtItsEnd)
+{
+    HKEY key = CreateKey(HKEY_CURRENT_USER, "Software\\B");
+    const std::string before = m_folder.FileText();
+    {
+        CRegistryBatch outer;
+        {
+            CRegistryBatch inner;
+            EXPECT_EQ(ERROR_SUCCESS, SetDword(key, "one", 1));
+            EXPECT_EQ(ERROR_SUCCESS, inner.End());
+        }
+        EXPECT_EQ(ERROR_SUCCESS, SetDword(key, "two", 2));
+        EXPECT_EQ(before, m_folder.FileText());
+        EXPECT_EQ(ERROR_SUCCESS, outer.End());
+    }
+    EXPECT_NE(std::string::npos,
+              m_folder.FileText().find("\"one\"=dword:00000001\n\"two\"=dword:00000002\n"));
+    RegCloseKey(key);
+}
+
+TEST_F(Registry, AFailedBatchMakesNoneOfItsChanges)
+{
+    HKEY key = CreateKey(HKEY_CURRENT_USER, "Software\\B");
+    const std::string moved = m_folder.Path() + ".moved";
+    {
+        CRegistryBatch batch;
+        SetDword(key, "one", 1);
+        std::filesystem::rename(m_folder.Path(), moved);
+        std::ofstream(m_folder.Path()) << "not a folder";
+        EXPECT_EQ(ERROR_WRITE_FAULT, batch.End());
+    }
+    EXPECT_EQ("absent", Query(key, "one"));
+    std::filesystem::remove(m_folder.Path());
+    std::filesystem::rename(moved, m_folder.Path());
+    RegCloseKey(key);
+}
+
+} // namespace
