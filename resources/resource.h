@@ -125,3 +125,15 @@
 #define IDS_OLE_INIT_FAILED                                                 8115
 // The accounting records' configuration, raised like the others.
 #define IDS_FILE_UNSUPPORTED_ACCOUNTING_CONFIG_DATA_FORMAT                  10008
+
+// The load/save driver and its error report.
+#define IDS_LOADING_FILE                                                    2000
+#define IDS_SAVING_FILE                                                     2001
+#define AFX_IDP_INVALID_FILENAME                                            61696
+#define AFX_IDP_FAILED_TO_OPEN_DOC                                          61697
+#define AFX_IDP_FAILED_TO_SAVE_DOC                                          61698
+#define AFX_IDP_FAILED_INVALID_FORMAT                                       61728
+#define AFX_IDP_FAILED_FILE_NOT_FOUND                                       61729
+#define AFX_IDP_FAILED_DISK_FULL                                            61730
+#define AFX_IDP_FAILED_ACCESS_READ                                          61731
+#define AFX_IDP_FAILED_ACCESS_WRITE                                         61732

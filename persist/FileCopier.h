@@ -1,0 +1,33 @@
+#pragma once
+// Copying a batch of files (database backup and restore, installing a genetics configuration):
+// the whole batch is checked before anything is copied, a progress window may follow and cancel
+// the copy, and each copy gets its source's last-write time.
+
+#include "platform/base/Array.h"
+#include "platform/base/Object.h"
+#include "platform/base/String.h"
+
+class CWnd;
+
+class CFileCopier : public CObject
+{
+    DECLARE_DYNAMIC(CFileCopier)
+public:
+    CFileCopier() = default;
+
+    // Appends the pair, both paths tidied.
+    void AddPair(LPCTSTR source, LPCTSTR destination);
+
+    // Copies every pair in order; TRUE when all were copied. With a parent window a progress window
+    // with the title and the animation is shown over it and may cancel the copy; without one the
+    // copy runs silently. Every failure but a cancel is told to the user. The pair that fails or is
+    // cancelled leaves no partial destination behind; with m_bDeleteCopiesOnFailure the pairs
+    // copied before it are deleted too.
+    BOOL Execute(CWnd* parent, LPCTSTR title, UINT animationId);
+
+    CStringArray m_strSources;
+    CStringArray m_strDestinations; // entry i belongs to source i
+    // An existing destination is replaced only after the user agrees.
+    BOOL m_bConfirmOverwrite = TRUE;
+    BOOL m_bDeleteCopiesOnFailure = FALSE;
+};

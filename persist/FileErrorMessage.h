@@ -1,0 +1,34 @@
+#pragma once
+// The one wording of file errors for the whole program: which operation failed on which file of
+// which type, finished as a sentence ("Failed to open text file /a.txt for read access. ").
+
+#include "platform/base/String.h"
+#include "platform/base/Types.h"
+
+// Kinds of file error.
+enum
+{
+    FileErrorOpenRead = 1,
+    FileErrorOpenWrite = 2,
+    FileErrorCreate = 3,
+    FileErrorClose = 4,
+    FileErrorRead = 5,
+    FileErrorWrite = 6,
+    FileErrorSave = 7,
+    FileErrorLoad = 8,
+    FileErrorTooLarge = 9,
+    FileErrorReadOnly = 10,
+    FileErrorDelete = 11,
+    FileErrorRename = 12,
+    FileErrorFolderAccess = 13,
+    FileErrorFolderCreate = 14,
+    FileErrorFolderRead = 15,
+    FileErrorFolderWrite = 16,
+    FileErrorFolderDelete = 17,
+    FileErrorGetTime = 18,
+    FileErrorSetTime = 19,
+    FileErrorAccess = 20,
+};
+
+// The name may be null and the type 0 (no type); an unknown kind gives "Undefined error. ".
+CString GetFileErrorMessage(int kind, LPCTSTR name, int type);

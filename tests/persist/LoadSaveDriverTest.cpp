@@ -1,0 +1,182 @@
+#include "persist/LoadSaveDriver.h"
+
+#include "persist/FileFormatException.h"
+#include "persist/LoadSaveTexts.h"
+#include "persist/ProgressArchive.h"
+#include "platform/base/File.h"
+#include "platform/base/MemFile.h"
+#include "resources/resource.h"
+#include "tests/persist/RecordingUi.h"
+#include "tests/persist/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A stored object: a dword length and its bytes; it counts what it stores so that saving shows
+// progress. It can be made to fail after writing its length.
+class CBlob : public CObject
+{
+public:
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring()) {
+            ar << DWORD(m_bytes.size());
+            if (m_bFail) ThrowFileFormatError(IDS_FILE_UNSUPPORTED_ACCOUNTING_CONFIG_DATA_FORMAT, 1);
+            ar.Write(m_bytes.data(), UINT(m_bytes.size()));
+            return;
+        }
+        DWORD size;
+        ar >> size;
+        m_bytes.resize(size);
+        if (ar.Read(m_bytes.data(), size) != size) AfxThrowArchiveException(CArchiveException::endOfFile);
+    }
+    void CountStoredBytes(CArchive& ar) override { ar.CountBytes(int(4 + m_bytes.size())); }
+
+    std::string m_bytes;
+    bool m_bFail = false;
+};
+
+} // namespace
+
+TEST(LoadSaveDriver, SavesAndLoadsUnderAProgressWindow)
+{
+    CScratchFolder scratch;
+    CRecordingUi ui;
+    const CString path = scratch.Path("cavies.tmp");
+    CBlob saved;
+    saved.m_bytes = std::string(10000, 'g');
+    ASSERT_TRUE(SaveWithProgress(path, "Cavies", &saved));
+    EXPECT_EQ(ReadBytes(path), std::string("\x10\x27\0\0", 4) + saved.m_bytes); // nothing of the driver's own
+
+    CBlob loaded;
+    ASSERT_TRUE(LoadWithProgress(path, "Cavies", &loaded, nullptr, 0));
+    EXPECT_EQ(loaded.m_bytes, saved.m_bytes);
+
+    CBlob tested;
+    ASSERT_TRUE(LoadWithProgress(path, "Cavies", &tested, "Testing %s", kIconTesting));
+
+    ASSERT_EQ(ui.m_progress.size(), 3u);
+    EXPECT_EQ(ui.m_progress[0]->m_message, "Saving " + path.Str());
+    EXPECT_EQ(ui.m_progress[0]->m_nIconId, 1509u);
+    EXPECT_EQ(ui.m_progress[1]->m_message, "Loading " + path.Str());
+    EXPECT_EQ(ui.m_progress[1]->m_nIconId, 1506u);
+    EXPECT_EQ(ui.m_progress[2]->m_message, "Testing " + path.Str());
+    EXPECT_EQ(ui.m_progress[2]->m_nIconId, 1511u);
+    for (const auto& window : ui.m_progress) {
+        EXPECT_EQ(window->m_nFlags, 92u);
+        EXPECT_EQ(window->m_title, "");
+        EXPECT_EQ(window->m_ranges.front(), (std::pair<LONGLONG, LONGLONG>(0, 10004)));
+        EXPECT_TRUE(window->m_bClosed);
+    }
+    EXPECT_TRUE(ui.m_messages.empty());
+}
+
+TEST(LoadSaveDriver, NoProgressShowsNoWindow)
+{
+    CScratchFolder scratch;
+    CRecordingUi ui;
+    CBlob blob;
+    blob.m_bytes = "abc";
+    ASSERT_TRUE(SaveWithProgress(scratch.Path("a.tmp"), "A", &blob, nullptr, nullptr, TRUE));
+    EXPECT_TRUE(ui.m_progress.empty());
+}
+
+TEST(LoadSaveDriver, ReportsEachFailureOnceWithItsText)
+{
+    CScratchFolder scratch;
+    CRecordingUi ui;
+    const CString empty = scratch.Write("empty.vdb", "");
+    const CString missing = scratch.Path("missing.vdb");
+    const CString folder = scratch.Path(); // cannot be written as a file
+    struct Case
+    {
+        BOOL storing;
+        CString path;
+        std::string message;
+        UINT helpContext;
+    };
+    const Case cases[] = {
+        {FALSE, empty, "Error loading Cavies. Unexpected file format.", 61728},
+        {FALSE, missing,
+         "Error loading Cavies. Cavies\nCannot find this file.\nPlease verify that the correct path and file "
+         "name are "
+         "given.",
+         61729},
+        {TRUE, folder,
+         "Error saving Cavies. Unable to write to Cavies, it is read-only or opened by someone else.", 61732},
+        {FALSE, folder, "Error loading Cavies. Unable to read from Cavies, it is opened by someone else.",
+         61731},
+    };
+    for (const Case& c : cases) {
+        ui.m_messages.clear();
+        CBlob blob;
+        EXPECT_FALSE(
+            LoadSaveWithProgress(c.storing, c.path, "Cavies", &blob, nullptr, nullptr, FALSE, nullptr, 0));
+        ASSERT_EQ(ui.m_messages.size(), 1u) << c.path;
+        EXPECT_EQ(ui.m_messages[0].m_text, c.message);
+        EXPECT_EQ(ui.m_messages[0].m_nHelpContext, c.helpContext);
+        EXPECT_EQ(ui.m_messages[0].m_nStyle, kMessageBoxWarning);
+    }
+    EXPECT_TRUE(ui.m_progress.empty()); // an empty file has nothing to show progress over
+}
+
+TEST(LoadSaveDriver, AFailedSaveLeavesNoPartialFile)
+{
+    CScratchFolder scratch;
+    CRecordingUi ui;
+    const CString path = scratch.Path("cavies.tmp");
+    CBlob blob;
+    blob.m_bytes = std::string(10000, 'x');
+    blob.m_bFail = true;
+    EXPECT_FALSE(SaveWithProgress(path, "Cavies", &blob));
+    EXPECT_FALSE(PathExists(path));
+    ASSERT_EQ(ui.m_messages.size(), 1u);
+    EXPECT_EQ(ui.m_messages[0].m_text,
+              "Error saving Cavies. Corrupt file (unsupported accounting config data format) (1)");
+    EXPECT_EQ(ui.m_messages[0].m_nHelpContext, 61698u);
+    ASSERT_EQ(ui.m_progress.size(), 1u);
+    EXPECT_TRUE(ui.m_progress[0]->m_bClosed);
+}
+
+TEST(LoadSaveDriver, AFileOfTheCallersIsClosedOrAbortedButKept)
+{
+    CScratchFolder scratch;
+    CRecordingUi ui;
+    const CString path = scratch.Path("given.tmp");
+    CFile file;
+    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeReadWrite));
+    CBlob blob;
+    blob.m_bytes = "abc";
+    ASSERT_TRUE(SaveWithProgress(path, "Given", &blob, &file));
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(ReadBytes(path).size(), 7u);
+
+    ASSERT_TRUE(file.Open(path, CFile::modeCreate | CFile::modeReadWrite));
+    blob.m_bFail = true;
+    EXPECT_FALSE(SaveWithProgress(path, "Given", &blob, &file));
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_TRUE(PathExists(path)); // the caller's file is the caller's to remove
+}
+
+TEST(ProgressArchive, StatusTextsReachAShownWindowOnly)
+{
+    CRecordingUi ui;
+    CMemFile memory;
+    CProgressArchive ar(&memory, CArchive::store);
+    ar.SetStatusText("ignored");
+    ar.OnBeginProgress(0, 0); // nothing to show
+    EXPECT_TRUE(ui.m_progress.empty());
+    ar.SetMessageF("Saving %s", "/x");
+    ar.OnBeginProgress(0, 100);
+    ASSERT_EQ(ui.m_progress.size(), 1u);
+    EXPECT_EQ(ui.m_progress[0]->m_message, "Saving /x");
+    ar.SetStatusText("Writing animals");
+    EXPECT_EQ(ui.m_progress[0]->m_message, "Writing animals");
+    ar.SetStatusId(kTextLoading + 1);
+    EXPECT_EQ(ui.m_progress[0]->m_message, "Saving %s");
+    ar.OnUpdateProgress(50, 100);
+    EXPECT_EQ(ui.m_progress[0]->m_nPumps, 1);
+    ar.OnEndProgress();
+    EXPECT_TRUE(ui.m_progress[0]->m_bClosed);
+}

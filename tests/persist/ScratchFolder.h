@@ -1,0 +1,57 @@
+#pragma once
+// Test helpers: a fresh folder of the test's own, deleted with everything in it when the test ends,
+// and small file helpers.
+
+#include "platform/base/String.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+class CScratchFolder
+{
+public:
+    CScratchFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pellidor-test-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) m_path = pattern;
+    }
+    ~CScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    CScratchFolder(const CScratchFolder&) = delete;
+    CScratchFolder& operator=(const CScratchFolder&) = delete;
+
+    // The folder itself, or a path inside it.
+    CString Path(const std::string& name = std::string()) const
+    {
+        return CString::FromUtf8(name.empty() ? m_path : m_path + "/" + name);
+    }
+    // Writes the bytes to a file inside the folder and returns its path.
+    CString Write(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(m_path + "/" + name, std::ios::binary) << bytes;
+        return Path(name);
+    }
+
+private:
+    std::string m_path;
+};
+
+inline std::string ReadBytes(const CString& path)
+{
+    std::ifstream in(path.ToUtf8(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline bool PathExists(const CString& path)
+{
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path.ToUtf8(), ignored));
+}

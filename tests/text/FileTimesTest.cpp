@@ -1,0 +1,44 @@
+#include "text/FileTimes.h"
+
+#include "tests/persist/ScratchFolder.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+TEST(FileTimes, SetAndReadBackToTheNanosecond)
+{
+    CScratchFolder scratch;
+    const CString path = scratch.Write("a.txt", "x");
+    const CFileTime time = {1234567890, 987654321};
+    ASSERT_TRUE(SetFileTimes(path, time));
+    CFileTime read;
+    ASSERT_TRUE(GetFileWriteTime(path, read));
+    EXPECT_EQ(read, time);
+
+    EXPECT_FALSE(GetFileWriteTime(scratch.Path("missing"), read));
+    EXPECT_FALSE(GetFileWriteTime(scratch.Path(), read)); // a folder
+    EXPECT_FALSE(SetFileTimes(scratch.Path("missing"), time));
+    EXPECT_FALSE(SetFileTimes(scratch.Path(), time));
+}
+
+TEST(FileTimes, FormatsTheLocalDateAndTimeOfDay)
+{
+    const char* oldZone = std::getenv("TZ");
+    const std::string kept = oldZone ? oldZone : "";
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    const CFileTime time = {1234567890, 0}; // 2009-02-13 23:31:30 UTC
+    EXPECT_EQ(FormatFileTime(time), "13/02/2009, 23:31");
+    SetLocalDateTimeFormatter([](int year, int month, int day, int hour, int minute) {
+        CString text;
+        text.Format("%04d-%02d-%02d %d.%02d", year, month, day, hour, minute);
+        return text;
+    });
+    EXPECT_EQ(FormatFileTime(time), "2009-02-13 23.31");
+    SetLocalDateTimeFormatter(nullptr);
+    if (oldZone)
+        ::setenv("TZ", kept.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
+}

@@ -1,0 +1,85 @@
+#include "text/TextFiles.h"
+
+#include "persist/FileErrorMessage.h"
+#include "persist/UiServices.h"
+#include "persist/XAlloc.h"
+#include "text/Path.h"
+#include "text/Trim.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+struct CFreeBuffer
+{
+    void operator()(char* buffer) const { std::free(buffer); }
+};
+
+BOOL Report(const CString& message, CString* error)
+{
+    if (error)
+        *error = message;
+    else
+        ShowWarningText(message);
+    return FALSE;
+}
+
+} // namespace
+
+FILE* OpenFileStream(LPCTSTR path, LPCTSTR mode)
+{
+    CString full = NormalisePath(path);
+    if (full.IsEmpty()) return nullptr;
+    full = InstallFolderPath(full);
+    if (full.IsEmpty()) return nullptr;
+    return std::fopen(full.ToUtf8().c_str(), mode);
+}
+
+int CloseFileStream(FILE* stream)
+{
+    return std::fclose(stream);
+}
+
+BOOL LoadTextFileLines(CStringArray& lines, LPCTSTR path, int fileType, int lineLength, BOOL trim,
+                       CString* error)
+{
+    lines.RemoveAll();
+    if (error) error->Empty();
+    FILE* file = OpenFileStream(path, "rt");
+    if (!file) return Report(GetFileErrorMessage(1, path, fileType), error);
+
+    const int length = std::max(lineLength, 256);
+    std::unique_ptr<char, CFreeBuffer> buffer(static_cast<char*>(XMalloc(size_t(length) + 1)));
+    while (std::fgets(buffer.get(), length, file)) {
+        if (trim)
+            TrimBuffer(buffer.get());
+        else
+            StripLineEnd(buffer.get());
+        lines.Add(buffer.get());
+    }
+    if (std::ferror(file)) {
+        CloseFileStream(file);
+        lines.RemoveAll();
+        return Report(GetFileErrorMessage(5, path, fileType), error);
+    }
+    CloseFileStream(file);
+    return TRUE;
+}
+
+BOOL SaveTextFileLines(const CStringArray& lines, LPCTSTR path, int fileType, CString* error)
+{
+    if (error) error->Empty();
+    FILE* file = OpenFileStream(path, "wb");
+    if (!file) return Report(GetFileErrorMessage(2, path, fileType), error);
+    for (const CString& line : lines) {
+        if (std::fputs(line, file) == EOF || std::fputs("\r\n", file) == EOF) break;
+    }
+    if (std::ferror(file)) {
+        CloseFileStream(file);
+        return Report(GetFileErrorMessage(6, path, fileType), error);
+    }
+    if (CloseFileStream(file) != 0) return Report(GetFileErrorMessage(4, path, fileType), error);
+    return TRUE;
+}
