@@ -89,6 +89,14 @@ void BM_NeighboursStrcmp(benchmark::State& state)
 {
     CompareNeighbours(state, [](const char* a, const char* b) { return std::strcmp(a, b); });
 }
+// Plain bytes again, reading only inside the texts: both measured first, as the folded comparison
+// must without known lengths. The least a comparison that never over-reads can cost here.
+void BM_NeighboursStrlenMemcmp(benchmark::State& state)
+{
+    CompareNeighbours(state, [](const char* a, const char* b) {
+        return std::memcmp(a, b, std::min(std::strlen(a), std::strlen(b)) + 1);
+    });
+}
 void BM_NeighboursCompareFolded(benchmark::State& state)
 {
     CompareNeighbours(state, CompareFolded);
@@ -148,6 +156,7 @@ void BM_SearchFindFoldedNoCase(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_NeighboursStrcmp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NeighboursStrlenMemcmp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NeighboursCompareFolded)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NeighboursCompareFoldedNoCase)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortStrcmp)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -125,77 +126,75 @@ int Sign(int v)
     return v < 0 ? -1 : v > 0 ? 1 : 0;
 }
 
-// The walks below look at 16 bytes at a time where they can: equal bytes fold equally, so only the
-// first byte that differs (or ends a text) needs the table. Names in a sorted list share long
-// prefixes, and a byte at a time would make the folded comparison several times slower than a
-// plain one. A block is read only when it lies inside one 4096-byte page (the smallest page size);
-// such a read may cover bytes after the terminator but can never fault (the C library's string
-// functions rely on the same). Near a page end the walk goes on a byte at a time. Those reads are
-// deliberate, so the address checker is told not to flag them.
-#define BLOCK_READER __attribute__((no_sanitize_address))
-
+// Equal bytes fold equally, so the comparisons skip the common start 16 bytes at a time and use the
+// table only from the first byte that differs: names in a sorted list share long prefixes, and a
+// byte at a time would make a folded comparison several times slower than a plain one. Every read
+// lies inside the texts, terminators included. The texts are measured first for that: the C
+// library's strlen is far faster than a byte walk, and a block that might run past a terminator is
+// never read, not even one that could not fault.
 #if defined(__SSE2__)
-constexpr bool kBlockWalk = true;
-
-inline bool BlockReadable(const unsigned char* p)
-{
-    return (reinterpret_cast<uintptr_t>(p) & 4095) <= 4096 - 16;
-}
-
-BLOCK_READER inline __m128i LoadBlock(const unsigned char* p)
+inline __m128i LoadBlock(const unsigned char* p)
 {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
-// Bit k set when byte k of a equals byte k of b and is not the terminator.
-BLOCK_READER inline unsigned EqualNonZeroMask(const unsigned char* a, const unsigned char* b)
+// Bit k set when byte k of the 16 at a equals byte k of the 16 at b.
+inline uint32_t EqualMask(const unsigned char* a, const unsigned char* b)
 {
-    const __m128i va = LoadBlock(a);
-    const __m128i equal = _mm_cmpeq_epi8(va, LoadBlock(b));
-    const __m128i zero = _mm_cmpeq_epi8(va, _mm_setzero_si128());
-    return unsigned(_mm_movemask_epi8(_mm_andnot_si128(zero, equal)));
-}
-#else
-constexpr bool kBlockWalk = false;
-inline bool BlockReadable(const unsigned char*)
-{
-    return false;
-}
-inline unsigned EqualNonZeroMask(const unsigned char*, const unsigned char*)
-{
-    return 0;
+    return uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(LoadBlock(a), LoadBlock(b))));
 }
 #endif
 
-BLOCK_READER inline int CompareWith(const ByteTable& table, LPCTSTR textA, LPCTSTR textB)
+// Byte k of the text is bits 8k to 8k+7 of the word, whatever the machine's byte order.
+inline uint64_t LoadWord(const unsigned char* p)
+{
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    return word;
+}
+
+// The first index below n where a and b differ, or n. Both must hold at least n bytes.
+inline size_t FirstDifference(const unsigned char* a, const unsigned char* b, size_t n)
+{
+    size_t i = 0;
+#if defined(__SSE2__)
+    if (n >= 16) {
+        for (; n - i > 32; i += 16) {
+            const uint32_t equal = EqualMask(a + i, b + i);
+            if (equal != 0xFFFF) return i + size_t(std::countr_one(equal));
+        }
+        // 16 to 32 bytes are left: the block at i and the one ending at n cover them, overlapping
+        // when fewer than 32 are left. The bits past the end stay clear, so the count stops at n.
+        const size_t tail = n - 16;
+        const uint64_t head = EqualMask(a + i, b + i);
+        const uint64_t end = EqualMask(a + tail, b + tail);
+        return i + size_t(std::countr_one(head | end << (tail - i)));
+    }
+#endif
+    for (; n - i >= 8; i += 8) {
+        const uint64_t differ = LoadWord(a + i) ^ LoadWord(b + i);
+        if (differ != 0) return i + size_t(std::countr_zero(differ)) / 8;
+    }
+    for (; i < n; ++i)
+        if (a[i] != b[i]) return i;
+    return n;
+}
+
+inline int CompareWith(const ByteTable& table, LPCTSTR textA, LPCTSTR textB)
 {
     const unsigned char* a = Bytes(textA);
     const unsigned char* b = Bytes(textB);
-    for (;;) {
-        if (kBlockWalk && BlockReadable(a) && BlockReadable(b)) {
-            const unsigned same = EqualNonZeroMask(a, b);
-            if (same == 0xFFFF) {
-                a += 16;
-                b += 16;
-                continue;
-            }
-            const int first = __builtin_ctz(~same);
-            a += first;
-            b += first;
-        } else if (*a == *b && *a != 0) {
-            ++a;
-            ++b;
-            continue;
-        }
-        const unsigned ca = *a;
-        const unsigned cb = *b;
-        if (ca == cb) return 0; // both texts end here
-        const unsigned fa = table[ca];
-        const unsigned fb = table[cb];
+    // The shorter text's terminator takes part: it differs from the longer text's byte there, and
+    // 0 folds only to itself, so a prefix sorts first.
+    const size_t n = std::min(std::strlen(textA), std::strlen(textB)) + 1;
+    for (size_t i = 0;; ++i) {
+        i += FirstDifference(a + i, b + i, n - i);
+        if (i == n) return 0;
+        const unsigned fa = table[a[i]];
+        const unsigned fb = table[b[i]];
         if (fa != fb) return fa < fb ? -1 : 1;
-        // Differing bytes that fold equally are never the terminator: 0 folds only to itself.
-        ++a;
-        ++b;
+        // Differing bytes that fold equally are not terminators: i + 1 is still below n.
     }
 }
 
@@ -234,15 +233,6 @@ inline int CompareEndWith(const ByteTable& table, LPCTSTR textA, LPCTSTR textB, 
     return Sign(lengthA - lengthB);
 }
 
-inline bool MatchesAt(const ByteTable& table, const unsigned char* t, const unsigned char* q)
-{
-    while (*q && *t && table[*t] == table[*q]) {
-        ++t;
-        ++q;
-    }
-    return *q == 0;
-}
-
 #if defined(__SSE2__)
 // The codes that may fold to one letter: the letter itself, its other case when the table ignores
 // case, and every code above 127 (looked up afterwards). No two codes below 128 fold alike but a
@@ -260,44 +250,60 @@ struct CFoldCandidates
         this->other = _mm_set1_epi8(char(other));
     }
 
-    unsigned Mask(__m128i block) const
+    // Bit k set when byte k of the 16 at p may be the letter.
+    uint32_t Mask(const unsigned char* p) const
     {
+        const __m128i block = LoadBlock(p);
         const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(block, code), _mm_cmpeq_epi8(block, other));
-        return unsigned(_mm_movemask_epi8(hits) | _mm_movemask_epi8(block)); // sign bits: above 127
+        return uint32_t(_mm_movemask_epi8(_mm_or_si128(hits, block))); // sign bits: above 127
     }
 };
 #endif
 
-// Candidate starts are found 16 at a time by the pattern's first two letters, so that the table
-// walk runs only where a match is likely.
-BLOCK_READER inline LPCTSTR FindWith(const ByteTable& table, LPCTSTR text, LPCTSTR pattern)
+// The text and the pattern are measured first: a match must end inside the text, which bounds the
+// starts worth trying and keeps every read inside the text. Candidate starts are found 16 at a time
+// by the pattern's first two letters, so that the table walk runs only where a match is likely.
+inline LPCTSTR FindWith(const ByteTable& table, LPCTSTR text, LPCTSTR pattern)
 {
     if (!text) return nullptr;
     if (!pattern || !*pattern) return text;
+    const unsigned char* t = Bytes(text);
     const unsigned char* p = Bytes(pattern);
+    const size_t length = std::strlen(text);
+    const size_t patternLength = std::strlen(pattern);
+    if (patternLength > length) return nullptr;
+    const size_t last = length - patternLength; // the last start with room for a match
     const unsigned first = table[p[0]];
-    const unsigned char* start = Bytes(text);
+    const auto matchesAt = [&](size_t at) {
+        if (table[t[at]] != first) return false;
+        for (size_t k = 1; k < patternLength; ++k)
+            if (table[t[at + k]] != table[p[k]]) return false;
+        return true;
+    };
+    size_t start = 0;
 #if defined(__SSE2__)
-    const CFoldCandidates firstCandidates(table, first);
-    const CFoldCandidates secondCandidates(table, table[p[1]]);
-    const bool oneLetter = p[1] == 0;
-    // Both blocks (at start and start + 1) lie in one page.
-    while (BlockReadable(start + 1) && BlockReadable(start)) {
-        const __m128i block = LoadBlock(start);
-        const unsigned ends = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_setzero_si128())));
-        unsigned candidates = firstCandidates.Mask(block);
-        if (!oneLetter) candidates &= secondCandidates.Mask(LoadBlock(start + 1));
-        for (unsigned mask = candidates | ends; mask; mask &= mask - 1) {
-            const unsigned char* at = start + __builtin_ctz(mask);
-            if (!*at) return nullptr;
-            if (table[*at] == first && MatchesAt(table, at + 1, p + 1)) return reinterpret_cast<LPCTSTR>(at);
+    if (length >= 16) {
+        const CFoldCandidates firstCandidates(table, first);
+        const CFoldCandidates secondCandidates(table, table[p[1]]);
+        const bool oneLetter = patternLength == 1;
+        // The second letter's block starts one byte later and ends at the terminator at the latest.
+        // The last block is the one ending at the text's end; its starts already tried are masked
+        // off.
+        for (size_t offset = 0; start <= last; offset = std::min(start, length - 16)) {
+            uint32_t mask = firstCandidates.Mask(t + offset);
+            if (!oneLetter) mask &= secondCandidates.Mask(t + offset + 1);
+            for (mask &= ~0u << (start - offset); mask != 0; mask &= mask - 1) {
+                const size_t at = offset + size_t(std::countr_zero(mask));
+                if (at > last) return nullptr;
+                if (matchesAt(at)) return reinterpret_cast<LPCTSTR>(t + at);
+            }
+            start = offset + 16;
         }
-        start += 16;
+        return nullptr;
     }
 #endif
-    for (; *start; ++start)
-        if (table[*start] == first && MatchesAt(table, start + 1, p + 1))
-            return reinterpret_cast<LPCTSTR>(start);
+    for (; start <= last; ++start)
+        if (matchesAt(start)) return reinterpret_cast<LPCTSTR>(t + start);
     return nullptr;
 }
 

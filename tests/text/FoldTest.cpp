@@ -208,10 +208,12 @@ TEST(Fold, LongTextsCompareAndSearchLikeTheBytewiseDefinition)
     // Long shared prefixes, differences and accents on either side of a 16-byte boundary, bytes
     // after a terminator that must not count.
     const char* const pieces[] = {"a", "e", "\xE9", "E", "\xC9", "z", "\xFF", "son", " ", "\xDF"};
-    std::string texts[400];
+    std::string texts[600];
     unsigned seed = 7;
     for (std::string& text : texts) {
-        text = "Hillcrest Meadow Pepper ";
+        // The last third is long enough for differences beyond the first 32 bytes.
+        text = &text < texts + 400 ? "Hillcrest Meadow Pepper "
+                                   : "Hillcrest Meadow Pepper of Upper Bramblewood, Third Litter ";
         for (int k = 0; k < 4; ++k) {
             seed = seed * 1103515245 + 12345;
             text.insert(size_t(seed >> 16) % (text.size() + 1), pieces[(seed >> 8) % std::size(pieces)]);
@@ -261,6 +263,14 @@ TEST(Fold, TextsEndingAtAPageBoundaryAreReadSafely)
         EXPECT_EQ(CompareFoldedNoCase(b, a), 0);
         EXPECT_EQ(FindFolded(a, "y"), nullptr);
         EXPECT_EQ(FindFoldedNoCase(a, "X"), a);
+        // A two-letter pattern that never matches looks at the whole text, second letters included.
+        EXPECT_EQ(FindFoldedNoCase(a, "XY"), nullptr);
+        // Against a longer text only the shorter one's bytes and terminator may be read.
+        char* longer = b - 64;
+        memset(longer, 'x', size_t(length) + 8);
+        longer[length + 8] = '\0';
+        EXPECT_EQ(CompareFolded(a, longer), -1);
+        EXPECT_EQ(CompareFoldedNoCase(longer, a), 1);
     }
     munmap(pages, size_t(2 * pageSize));
 }

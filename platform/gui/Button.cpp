@@ -1,0 +1,252 @@
+#include "platform/gui/Button.h"
+
+#include "platform/gui/QtText.h"
+#include "platform/gui/WndRecord.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+IMPLEMENT_DYNAMIC(CButton, CWnd)
+
+namespace {
+
+DWORD KindOf(DWORD style)
+{
+    return style & BS_TYPEMASK;
+}
+
+bool IsCheckBoxKind(DWORD kind)
+{
+    return kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE || kind == BS_AUTO3STATE;
+}
+
+bool IsRadioKind(DWORD kind)
+{
+    return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;
+}
+
+DWORD KindOfWindow(const CWnd* wnd)
+{
+    const std::shared_ptr<CWndRecord> record = wnd ? FindRecord(wnd->m_hWnd) : nullptr;
+    return record && record->cls == &g_buttonClass ? KindOf(record->style) : DWORD(-1);
+}
+
+// A check box whose click changes its check only when it is automatic, in the order Windows uses
+// for three states: unchecked, checked, indeterminate.
+class CCheckBoxWidget : public QCheckBox
+{
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override
+    {
+        const DWORD kind = KindOfWindow(CWnd::FromQWidget(this));
+        if (kind == BS_AUTOCHECKBOX) {
+            setCheckState(checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
+        } else if (kind == BS_AUTO3STATE) {
+            setCheckState(checkState() == Qt::Unchecked ? Qt::Checked
+                          : checkState() == Qt::Checked ? Qt::PartiallyChecked
+                                                        : Qt::Unchecked);
+        }
+    }
+};
+
+// A radio button that is exclusive within its WS_GROUP group of siblings rather than within its Qt
+// parent, and only when automatic.
+class CRadioWidget : public QRadioButton
+{
+public:
+    explicit CRadioWidget(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
+
+protected:
+    void nextCheckState() override
+    {
+        CWnd* self = CWnd::FromQWidget(this);
+        if (KindOfWindow(self) != BS_AUTORADIOBUTTON) return;
+        setChecked(true);
+        CWnd* first = self;
+        while (!(first->GetStyle() & WS_GROUP)) {
+            CWnd* previous = first->GetWindow(GW_HWNDPREV);
+            if (!previous) break;
+            first = previous;
+        }
+        for (CWnd* wnd = first; wnd; wnd = wnd->GetWindow(GW_HWNDNEXT)) {
+            if (wnd != first && (wnd->GetStyle() & WS_GROUP)) break;
+            if (wnd != self && KindOfWindow(wnd) == BS_AUTORADIOBUTTON)
+                wnd->SendMessage(BM_SETCHECK, BST_UNCHECKED);
+        }
+    }
+};
+
+QWidget* MakeButton(const CREATESTRUCT& cs, QWidget* parent)
+{
+    const DWORD style = DWORD(cs.style);
+    const DWORD kind = KindOf(style);
+    const QString text = ToQString(cs.lpszName);
+    if (kind == BS_GROUPBOX) {
+        auto* box = new QGroupBox(text, parent);
+        // A group box only frames its neighbours; clicks go through it to them.
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        box->setFocusPolicy(Qt::NoFocus);
+        return box;
+    }
+    QAbstractButton* button = nullptr;
+    if (IsCheckBoxKind(kind)) {
+        auto* box = new CCheckBoxWidget(text, parent);
+        box->setTristate(kind == BS_3STATE || kind == BS_AUTO3STATE);
+        button = box;
+    } else if (IsRadioKind(kind)) {
+        button = new CRadioWidget(parent);
+        button->setText(text);
+    } else {
+        auto* push = new QPushButton(text, parent);
+        push->setDefault(kind == BS_DEFPUSHBUTTON);
+        button = push;
+    }
+    if (style & BS_LEFTTEXT) button->setLayoutDirection(Qt::RightToLeft);
+    button->setFocusPolicy(style & WS_TABSTOP ? Qt::StrongFocus : Qt::ClickFocus);
+    return button;
+}
+
+void ConnectButton(CWndRecord& record)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(record.widget.data())) {
+        const HWND hWnd = record.hWnd;
+        QObject::connect(button, &QAbstractButton::clicked, button, [hWnd] {
+            if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd)) NotifyParent(*r, BN_CLICKED);
+        });
+    }
+}
+
+int CheckOf(const CWndRecord& record)
+{
+    if (auto* box = qobject_cast<QCheckBox*>(record.widget.data())) {
+        const Qt::CheckState state = box->checkState();
+        return state == Qt::Checked            ? BST_CHECKED
+               : state == Qt::PartiallyChecked ? BST_INDETERMINATE
+                                               : BST_UNCHECKED;
+    }
+    if (auto* radio = qobject_cast<QRadioButton*>(record.widget.data()))
+        return radio->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+    return BST_UNCHECKED;
+}
+
+void SetCheckOf(CWndRecord& record, int check)
+{
+    CQuietChange quiet(record);
+    if (auto* box = qobject_cast<QCheckBox*>(record.widget.data())) {
+        if (check == BST_INDETERMINATE && box->isTristate())
+            box->setCheckState(Qt::PartiallyChecked);
+        else
+            box->setCheckState(check ? Qt::Checked : Qt::Unchecked);
+    } else if (auto* radio = qobject_cast<QRadioButton*>(record.widget.data())) {
+        radio->setChecked(check != BST_UNCHECKED);
+    }
+}
+
+bool ButtonProc(CWndRecord& record, UINT message, WPARAM wParam, LPARAM, LRESULT& result)
+{
+    const DWORD kind = KindOf(record.style);
+    switch (message) {
+    case BM_GETCHECK:
+        result = CheckOf(record);
+        return true;
+    case BM_SETCHECK:
+        SetCheckOf(record, int(wParam));
+        return true;
+    case BM_CLICK:
+        if (auto* button = qobject_cast<QAbstractButton*>(record.widget.data())) button->click();
+        return true;
+    case WM_GETDLGCODE:
+        if (kind == BS_GROUPBOX)
+            result = DLGC_STATIC;
+        else if (IsRadioKind(kind))
+            result = DLGC_BUTTON | DLGC_RADIOBUTTON;
+        else if (IsCheckBoxKind(kind))
+            result = DLGC_BUTTON;
+        else
+            result = DLGC_BUTTON | (kind == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString ButtonText(const CWndRecord& record)
+{
+    if (auto* box = qobject_cast<QGroupBox*>(record.widget.data())) return box->title();
+    if (auto* button = qobject_cast<QAbstractButton*>(record.widget.data())) return button->text();
+    return QString();
+}
+
+void SetButtonText(CWndRecord& record, const QString& text)
+{
+    if (auto* box = qobject_cast<QGroupBox*>(record.widget.data()))
+        box->setTitle(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(record.widget.data()))
+        button->setText(text);
+}
+
+void ApplyButtonStyle(CWndRecord& record)
+{
+    if (auto* push = qobject_cast<QPushButton*>(record.widget.data()))
+        push->setDefault(KindOf(record.style) == BS_DEFPUSHBUTTON);
+}
+
+CWnd* NewButton()
+{
+    return new CButton;
+}
+
+} // namespace
+
+const CWndClassInfo g_buttonClass = {"BUTTON",   MakeButton,    ConnectButton,    ButtonProc,
+                                     ButtonText, SetButtonText, ApplyButtonStyle, NewButton};
+
+BOOL CButton::Create(LPCTSTR lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CWnd::Create("BUTTON", lpszCaption, dwStyle, rect, pParentWnd, nID);
+}
+
+int CButton::GetCheck() const
+{
+    return int(const_cast<CButton*>(this)->SendMessage(BM_GETCHECK));
+}
+
+void CButton::SetCheck(int nCheck)
+{
+    SendMessage(BM_SETCHECK, WPARAM(nCheck));
+}
+
+UINT CButton::GetState() const
+{
+    const std::shared_ptr<CWndRecord> record = FindRecord(m_hWnd);
+    if (!record) return 0;
+    UINT state = UINT(CheckOf(*record));
+    if (auto* button = qobject_cast<QAbstractButton*>(record->widget.data())) {
+        if (button->isDown()) state |= BST_PUSHED;
+        if (button->hasFocus()) state |= BST_FOCUS;
+    }
+    return state;
+}
+
+void CButton::SetState(BOOL bHighlight)
+{
+    if (auto* button = WidgetOf<QAbstractButton>(this)) button->setDown(bHighlight != FALSE);
+}
+
+UINT CButton::GetButtonStyle() const
+{
+    return UINT(GetStyle() & 0xFFFF);
+}
+
+void CButton::SetButtonStyle(UINT nStyle, BOOL)
+{
+    const std::shared_ptr<CWndRecord> record = FindRecord(m_hWnd);
+    if (!record) return;
+    record->style = (record->style & ~DWORD(0xFFFF)) | (nStyle & 0xFFFF);
+    ApplyButtonStyle(*record);
+}

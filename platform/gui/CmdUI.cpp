@@ -1,0 +1,93 @@
+#include "platform/gui/CmdUI.h"
+
+#include "platform/gui/Menu.h"
+#include "platform/gui/Wnd.h"
+
+namespace {
+
+// The state flags of a command item, fit to give back to ModifyMenu; 0xFFFFFFFF when there is none.
+UINT ItemState(CMenu* menu, UINT index)
+{
+    const UINT state = menu->GetMenuState(index, MF_BYPOSITION);
+    return state == 0xFFFFFFFF ? state : state & ~(MF_POPUP | MF_SEPARATOR | 0xFF00);
+}
+
+} // namespace
+
+void CCmdUI::Enable(BOOL bOn)
+{
+    if (m_pMenu) {
+        // A pop-up item is addressed by its position like any other.
+        m_pMenu->EnableMenuItem(m_nIndex, MF_BYPOSITION | (bOn ? MF_ENABLED : MF_DISABLED | MF_GRAYED));
+    } else if (m_pOther) {
+        m_pOther->EnableWindow(bOn);
+    }
+    m_bEnableChanged = TRUE;
+}
+
+void CCmdUI::SetCheck(int nCheck)
+{
+    if (m_pMenu) {
+        if (!m_pSubMenu)
+            m_pMenu->CheckMenuItem(m_nIndex, MF_BYPOSITION | (nCheck ? MF_CHECKED : MF_UNCHECKED));
+    } else if (m_pOther) {
+        // Only buttons that show a check take one.
+        if (m_pOther->SendMessage(WM_GETDLGCODE) & DLGC_BUTTON)
+            m_pOther->SendMessage(BM_SETCHECK, WPARAM(nCheck));
+    }
+}
+
+void CCmdUI::SetRadio(BOOL bOn)
+{
+    if (m_pMenu) {
+        if (m_pSubMenu) return;
+        const UINT state = ItemState(m_pMenu, m_nIndex);
+        if (state == 0xFFFFFFFF) return;
+        CString text;
+        m_pMenu->GetMenuString(m_nIndex, text, MF_BYPOSITION);
+        const UINT mark = bOn ? MF_CHECKED | MF_RADIOCHECK : 0;
+        m_pMenu->ModifyMenu(m_nIndex, MF_BYPOSITION | (state & ~(MF_CHECKED | MF_RADIOCHECK)) | mark, m_nID,
+                            text);
+        return;
+    }
+    SetCheck(bOn ? 1 : 0);
+}
+
+void CCmdUI::SetText(LPCTSTR lpszText)
+{
+    if (m_pMenu) {
+        if (m_pSubMenu) return;
+        const UINT state = ItemState(m_pMenu, m_nIndex);
+        if (state != 0xFFFFFFFF) m_pMenu->ModifyMenu(m_nIndex, MF_BYPOSITION | state, m_nID, lpszText);
+    } else if (m_pOther) {
+        // Setting the same text again would only flicker.
+        CString current;
+        m_pOther->GetWindowText(current);
+        if (current != CString(lpszText)) m_pOther->SetWindowText(lpszText);
+    }
+}
+
+BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
+{
+    if (m_nID == 0 || LOWORD(m_nID) == 0xFFFF) return TRUE;
+
+    m_bEnableChanged = FALSE;
+    const BOOL result = pTarget->OnCmdMsg(m_nID, int(CN_UPDATE_COMMAND_UI), this, nullptr);
+
+    if (bDisableIfNoHndler && !m_bEnableChanged) {
+        AFX_CMDHANDLERINFO info{nullptr};
+        Enable(pTarget->OnCmdMsg(m_nID, int(CN_COMMAND), this, &info));
+    }
+
+    if (m_pMenu && !m_pSubMenu) {
+        CString text;
+        m_pMenu->GetMenuString(m_nIndex, text, MF_BYPOSITION);
+        const LoadedTextSubstituter substitute = GetLoadedTextSubstituter();
+        if (substitute && text.Find('~') >= 0) {
+            const UINT state = ItemState(m_pMenu, m_nIndex);
+            const UINT id = m_pMenu->GetMenuItemID(int(m_nIndex));
+            m_pMenu->ModifyMenu(m_nIndex, MF_BYPOSITION | state, id, substitute(text));
+        }
+    }
+    return result;
+}

@@ -1,0 +1,356 @@
+#include "platform/gui/ComboBox.h"
+
+#include "platform/gui/ListItems.h"
+#include "platform/gui/QtText.h"
+#include "platform/gui/WndRecord.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+
+IMPLEMENT_DYNAMIC(CComboBox, CWnd)
+
+namespace {
+
+// Tells the parent when the list opens (before it shows, so that it can still be filled) and closes.
+class CComboWidget : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        if (CWnd* wnd = CWnd::FromQWidget(this)) {
+            if (const std::shared_ptr<CWndRecord> record = FindRecord(wnd->m_hWnd))
+                NotifyParent(*record, CBN_DROPDOWN);
+        }
+        QComboBox::showPopup();
+    }
+
+    void hidePopup() override
+    {
+        const bool wasShown = view() && view()->isVisible();
+        QComboBox::hidePopup();
+        if (!wasShown) return;
+        if (CWnd* wnd = CWnd::FromQWidget(this)) {
+            if (const std::shared_ptr<CWndRecord> record = FindRecord(wnd->m_hWnd))
+                NotifyParent(*record, CBN_CLOSEUP);
+        }
+    }
+};
+
+bool IsEditable(DWORD style)
+{
+    return (style & 3) != CBS_DROPDOWNLIST;
+}
+
+QWidget* MakeComboBox(const CREATESTRUCT& cs, QWidget* parent)
+{
+    const DWORD style = DWORD(cs.style);
+    auto* combo = new CComboWidget(parent);
+    combo->setEditable(IsEditable(style));
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    if (combo->isEditable()) {
+        // Windows neither completes typed texts nor adds them to the list.
+        combo->setCompleter(nullptr);
+        combo->lineEdit()->setMaxLength(0x7FFFFFFE);
+        combo->lineEdit()->setText(ToQString(cs.lpszName));
+    }
+    combo->setMaxVisibleItems(30);
+    combo->setFocusPolicy(Qt::StrongFocus);
+    return combo;
+}
+
+void ConnectComboBox(CWndRecord& record)
+{
+    auto* combo = qobject_cast<QComboBox*>(record.widget.data());
+    if (!combo) return;
+    const HWND hWnd = record.hWnd;
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [hWnd] {
+        if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd)) NotifyParent(*r, CBN_SELCHANGE);
+    });
+    if (QLineEdit* edit = combo->lineEdit()) {
+        QObject::connect(edit, &QLineEdit::textEdited, combo, [hWnd] {
+            if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd)) {
+                NotifyParent(*r, CBN_EDITUPDATE);
+                NotifyParent(*r, CBN_EDITCHANGE);
+            }
+        });
+    }
+}
+
+bool ComboBoxProc(CWndRecord& record, UINT message, WPARAM, LPARAM, LRESULT& result)
+{
+    switch (message) {
+    case WM_SETFOCUS:
+        NotifyParent(record, CBN_SETFOCUS);
+        return true;
+    case WM_KILLFOCUS:
+        NotifyParent(record, CBN_KILLFOCUS);
+        return true;
+    case WM_GETDLGCODE:
+        result = DLGC_WANTARROWS | DLGC_WANTCHARS | (IsEditable(record.style) ? DLGC_HASSETSEL : 0);
+        return true;
+    case WM_CONTEXTMENU:
+        // An edit box answers with its own menu.
+        return IsEditable(record.style);
+    default:
+        return false;
+    }
+}
+
+QString ComboText(const CWndRecord& record)
+{
+    auto* combo = qobject_cast<QComboBox*>(record.widget.data());
+    return combo ? combo->currentText() : QString();
+}
+
+void SetComboText(CWndRecord& record, const QString& text)
+{
+    auto* combo = qobject_cast<QComboBox*>(record.widget.data());
+    if (!combo) return;
+    CQuietChange quiet(record);
+    if (combo->isEditable()) {
+        combo->setEditText(text);
+        return;
+    }
+    // A drop-down list can only show one of its items.
+    const int index = combo->findText(text, Qt::MatchFixedString);
+    if (index >= 0) combo->setCurrentIndex(index);
+}
+
+CWnd* NewComboBox()
+{
+    return new CComboBox;
+}
+
+struct ComboAccess
+{
+    std::shared_ptr<CWndRecord> record;
+    QComboBox* combo = nullptr;
+
+    explicit ComboAccess(const CWnd* wnd) : record(FindRecord(wnd->m_hWnd))
+    {
+        combo = record ? qobject_cast<QComboBox*>(record->widget.data()) : nullptr;
+    }
+    explicit operator bool() const { return combo != nullptr; }
+    bool Valid(int index) const { return index >= 0 && index < combo->count(); }
+    std::function<QString(int)> TextAt() const
+    {
+        QComboBox* c = combo;
+        return [c](int i) { return c->itemText(i); };
+    }
+};
+
+} // namespace
+
+const CWndClassInfo g_comboBoxClass = {"COMBOBOX", MakeComboBox, ConnectComboBox, ComboBoxProc,
+                                       ComboText,  SetComboText, nullptr,         NewComboBox};
+
+BOOL CComboBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CWnd::Create("COMBOBOX", nullptr, dwStyle, rect, pParentWnd, nID);
+}
+
+int CComboBox::GetCount() const
+{
+    const ComboAccess a(this);
+    return a ? a.combo->count() : CB_ERR;
+}
+
+int CComboBox::AddString(LPCTSTR lpszString)
+{
+    const ComboAccess a(this);
+    if (!a) return CB_ERR;
+    const QString text = ToQString(lpszString);
+    const int index =
+        a.record->style & CBS_SORT ? SortedPosition(a.combo->count(), text, a.TextAt()) : a.combo->count();
+    CQuietChange quiet(*a.record);
+    const QString editText = a.combo->isEditable() ? a.combo->currentText() : QString();
+    a.combo->insertItem(index, text);
+    // Qt selects the first item put in an empty list; Windows leaves the list unselected.
+    if (a.combo->count() == 1) {
+        a.combo->setCurrentIndex(-1);
+        if (a.combo->isEditable()) a.combo->setEditText(editText);
+    }
+    return index;
+}
+
+int CComboBox::InsertString(int nIndex, LPCTSTR lpszString)
+{
+    const ComboAccess a(this);
+    if (!a || nIndex > a.combo->count()) return CB_ERR;
+    const int index = nIndex < 0 ? a.combo->count() : nIndex;
+    CQuietChange quiet(*a.record);
+    const QString editText = a.combo->isEditable() ? a.combo->currentText() : QString();
+    a.combo->insertItem(index, ToQString(lpszString));
+    if (a.combo->count() == 1) {
+        a.combo->setCurrentIndex(-1);
+        if (a.combo->isEditable()) a.combo->setEditText(editText);
+    }
+    return index;
+}
+
+int CComboBox::DeleteString(UINT nIndex)
+{
+    const ComboAccess a(this);
+    if (!a || !a.Valid(int(nIndex))) return CB_ERR;
+    CQuietChange quiet(*a.record);
+    const bool wasCurrent = a.combo->currentIndex() == int(nIndex);
+    const QString editText = a.combo->isEditable() ? a.combo->currentText() : QString();
+    a.combo->removeItem(int(nIndex));
+    // Qt moves the selection to a neighbour; Windows leaves none, and the edit box as it was.
+    if (wasCurrent) {
+        a.combo->setCurrentIndex(-1);
+        if (a.combo->isEditable()) a.combo->setEditText(editText);
+    }
+    return a.combo->count();
+}
+
+void CComboBox::ResetContent()
+{
+    if (const ComboAccess a(this); a) {
+        CQuietChange quiet(*a.record);
+        a.combo->clear();
+        if (a.combo->isEditable()) a.combo->setEditText(QString());
+    }
+}
+
+void CComboBox::GetLBText(int nIndex, CString& rString) const
+{
+    const ComboAccess a(this);
+    rString = a && a.Valid(nIndex) ? FromQString(a.combo->itemText(nIndex)) : CString();
+}
+
+int CComboBox::GetLBText(int nIndex, LPTSTR lpszText) const
+{
+    const ComboAccess a(this);
+    if (!a || !a.Valid(nIndex)) return CB_ERR;
+    const CString text = FromQString(a.combo->itemText(nIndex));
+    // The caller's buffer holds GetLBTextLen + 1 characters, as the framework asks of it.
+    std::copy_n(text.GetString(), text.GetLength() + 1, lpszText);
+    return text.GetLength();
+}
+
+int CComboBox::GetLBTextLen(int nIndex) const
+{
+    const ComboAccess a(this);
+    return a && a.Valid(nIndex) ? FromQString(a.combo->itemText(nIndex)).GetLength() : CB_ERR;
+}
+
+DWORD_PTR CComboBox::GetItemData(int nIndex) const
+{
+    const ComboAccess a(this);
+    if (!a || !a.Valid(nIndex)) return DWORD_PTR(CB_ERR);
+    return DWORD_PTR(a.combo->itemData(nIndex).toULongLong());
+}
+
+int CComboBox::SetItemData(int nIndex, DWORD_PTR dwItemData)
+{
+    const ComboAccess a(this);
+    if (!a || !a.Valid(nIndex)) return CB_ERR;
+    a.combo->setItemData(nIndex, QVariant::fromValue(qulonglong(dwItemData)));
+    return CB_OKAY;
+}
+
+void* CComboBox::GetItemDataPtr(int nIndex) const
+{
+    return reinterpret_cast<void*>(GetItemData(nIndex));
+}
+
+int CComboBox::SetItemDataPtr(int nIndex, void* pData)
+{
+    return SetItemData(nIndex, reinterpret_cast<DWORD_PTR>(pData));
+}
+
+int CComboBox::GetCurSel() const
+{
+    const ComboAccess a(this);
+    return a && a.combo->currentIndex() >= 0 ? a.combo->currentIndex() : CB_ERR;
+}
+
+int CComboBox::SetCurSel(int nSelect)
+{
+    const ComboAccess a(this);
+    if (!a) return CB_ERR;
+    CQuietChange quiet(*a.record);
+    if (!a.Valid(nSelect)) {
+        if (nSelect < 0) {
+            a.combo->setCurrentIndex(-1);
+            if (a.combo->isEditable()) a.combo->setEditText(QString());
+        }
+        return CB_ERR;
+    }
+    a.combo->setCurrentIndex(nSelect);
+    // Qt keeps the edit text when the index does not change; Windows shows the item's text anew.
+    if (a.combo->isEditable()) a.combo->setEditText(a.combo->itemText(nSelect));
+    return nSelect;
+}
+
+int CComboBox::FindString(int nStartAfter, LPCTSTR lpszString) const
+{
+    const ComboAccess a(this);
+    return a ? FindListItem(a.combo->count(), nStartAfter, ToQString(lpszString), false, a.TextAt()) : CB_ERR;
+}
+
+int CComboBox::FindStringExact(int nIndexStart, LPCTSTR lpszFind) const
+{
+    const ComboAccess a(this);
+    return a ? FindListItem(a.combo->count(), nIndexStart, ToQString(lpszFind), true, a.TextAt()) : CB_ERR;
+}
+
+int CComboBox::SelectString(int nStartAfter, LPCTSTR lpszString)
+{
+    const int index = FindString(nStartAfter, lpszString);
+    return index < 0 ? CB_ERR : SetCurSel(index);
+}
+
+BOOL CComboBox::LimitText(int nMaxChars)
+{
+    const ComboAccess a(this);
+    if (!a || !a.combo->lineEdit()) return FALSE;
+    a.combo->lineEdit()->setMaxLength(nMaxChars <= 0 ? 0x7FFFFFFE : nMaxChars);
+    return TRUE;
+}
+
+BOOL CComboBox::SetEditSel(int nStartChar, int nEndChar)
+{
+    const ComboAccess a(this);
+    QLineEdit* edit = a ? a.combo->lineEdit() : nullptr;
+    if (!edit) return FALSE;
+    if (nStartChar < 0) {
+        edit->deselect();
+        return TRUE;
+    }
+    const int length = int(edit->text().size());
+    const int end = nEndChar < 0 ? length : std::min(nEndChar, length);
+    const int start = std::min(nStartChar, length);
+    edit->setSelection(start, end - start);
+    return TRUE;
+}
+
+DWORD CComboBox::GetEditSel() const
+{
+    const ComboAccess a(this);
+    QLineEdit* edit = a ? a.combo->lineEdit() : nullptr;
+    if (!edit) return DWORD(CB_ERR);
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int end = edit->hasSelectedText() ? edit->selectionEnd() : start;
+    return MAKELONG(WORD(start), WORD(end));
+}
+
+void CComboBox::ShowDropDown(BOOL bShowIt)
+{
+    if (const ComboAccess a(this); a) {
+        if (bShowIt)
+            a.combo->showPopup();
+        else
+            a.combo->hidePopup();
+    }
+}
+
+BOOL CComboBox::GetDroppedState() const
+{
+    const ComboAccess a(this);
+    return a && a.combo->view() && a.combo->view()->isVisible();
+}

@@ -1,0 +1,145 @@
+// Text output at a point, text extents and text metrics.
+
+#include "platform/gui/DCImpl.h"
+#include "platform/gui/QtText.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+QString TextOf(LPCTSTR text, int count)
+{
+    return text && count > 0 ? ToQString(CString(text, count)) : QString();
+}
+
+} // namespace
+
+BOOL CDC::TextOut(int x, int y, LPCTSTR text, int count)
+{
+    return ExtTextOut(x, y, 0, nullptr, text, UINT(std::max(count, 0)), nullptr);
+}
+
+BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, const CString& text, const int* widths)
+{
+    return ExtTextOut(x, y, options, rect, text, UINT(text.GetLength()), widths);
+}
+
+BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UINT count, const int* widths)
+{
+    if (!m_hDC)
+        return FALSE;
+    CImpl& d = *m_pImpl;
+    const QString string = TextOf(text, int(count));
+    const QFont& font = d.Font();
+    const QFontMetrics& metrics = d.Metrics();
+    const UINT align = d.m_state.m_nTextAlign;
+
+    // Advances in device pixels: the given ones, or the font's.
+    std::vector<int> advances;
+    int width = 0;
+    if (widths) {
+        for (int i = 0; i < string.size(); ++i)
+            advances.push_back(int(d.ToDeviceX(widths[i])));
+        for (const int advance : advances)
+            width += advance;
+    } else {
+        width = metrics.horizontalAdvance(string);
+    }
+
+    const CPoint reference = align & TA_UPDATECP ? d.m_state.m_position : CPoint(x, y);
+    const QPoint origin = d.ToDevice(reference.x, reference.y);
+    int left = origin.x();
+    if ((align & TA_CENTER) == TA_CENTER)
+        left -= width / 2;
+    else if (align & TA_RIGHT)
+        left -= width;
+    int baseline = origin.y() + metrics.ascent();
+    if ((align & TA_BASELINE) == TA_BASELINE)
+        baseline = origin.y();
+    else if (align & TA_BOTTOM)
+        baseline = origin.y() - metrics.descent();
+
+    if (align & TA_UPDATECP) {
+        // The position moves past the text in the direction it was written.
+        int next = origin.x();
+        if ((align & TA_CENTER) != TA_CENTER)
+            next = align & TA_RIGHT ? origin.x() - width : origin.x() + width;
+        d.m_state.m_position.x = d.ToLogical(next, origin.y()).x;
+    }
+
+    QPainter* p = d.Painter();
+    if (!p)
+        return FALSE;
+    const QRect box = rect ? d.ToDeviceRect(*rect) : QRect();
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (rect && (options & ETO_OPAQUE))
+        p->fillRect(box, d.Colour(d.m_state.m_bkColour));
+    const bool clipped = rect && (options & ETO_CLIPPED);
+    if (clipped) {
+        p->save();
+        p->setClipRect(box, Qt::IntersectClip);
+    }
+    if (d.m_state.m_nBkMode == OPAQUE && !string.isEmpty())
+        p->fillRect(QRect(left, baseline - metrics.ascent(), width, metrics.height()),
+                    d.Colour(d.m_state.m_bkColour));
+    p->setFont(font);
+    p->setPen(d.Colour(d.m_state.m_textColour));
+    p->setBackgroundMode(Qt::TransparentMode);
+    if (widths) {
+        int at = left;
+        for (int i = 0; i < string.size(); ++i) {
+            p->drawText(QPoint(at, baseline), string.mid(i, 1));
+            at += advances[size_t(i)];
+        }
+    } else {
+        p->drawText(QPoint(left, baseline), string);
+    }
+    if (clipped)
+        p->restore();
+    return TRUE;
+}
+
+CSize CDC::GetTextExtent(LPCTSTR text, int count) const
+{
+    if (!m_hDC)
+        return CSize();
+    CImpl& d = *m_pImpl;
+    const QFontMetrics& metrics = d.Metrics();
+    return CSize(int(d.ToLogicalX(metrics.horizontalAdvance(TextOf(text, count)))),
+                 int(d.ToLogicalY(metrics.height())));
+}
+
+BOOL CDC::GetTextMetrics(LPTEXTMETRIC metrics) const
+{
+    if (!m_hDC || !metrics)
+        return FALSE;
+    CImpl& d = *m_pImpl;
+    TEXTMETRIC tm = d.DeviceTextMetrics();
+    for (LONG* height :
+         {&tm.tmHeight, &tm.tmAscent, &tm.tmDescent, &tm.tmInternalLeading, &tm.tmExternalLeading})
+        *height = d.ToLogicalY(*height);
+    for (LONG* width : {&tm.tmAveCharWidth, &tm.tmMaxCharWidth})
+        *width = d.ToLogicalX(*width);
+    *metrics = tm;
+    return TRUE;
+}
+
+int CDC::GetTextFace(int count, LPTSTR faceName) const
+{
+    if (!m_hDC || !faceName || count <= 0)
+        return 0;
+    const LOGFONT& logFont = m_pImpl->m_state.m_font->m_font;
+    const int length = std::min(int(strnlen(logFont.lfFaceName, LF_FACESIZE)), count - 1);
+    std::memcpy(faceName, logFont.lfFaceName, size_t(length));
+    faceName[length] = '\0';
+    return length;
+}
+
+int CDC::GetTextFace(CString& faceName) const
+{
+    char buffer[LF_FACESIZE + 1] = {};
+    const int length = GetTextFace(int(sizeof(buffer)), buffer);
+    faceName = CString(buffer, length);
+    return length;
+}

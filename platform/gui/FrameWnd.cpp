@@ -1,0 +1,129 @@
+#include "platform/gui/FrameWnd.h"
+
+#include "platform/gui/CmdUI.h"
+#include "platform/gui/Menu.h"
+#include "platform/gui/QtText.h"
+#include "platform/gui/WinApp.h"
+#include "platform/gui/WndRecord.h"
+
+#include <QMainWindow>
+#include <QStatusBar>
+
+IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
+
+BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+END_MESSAGE_MAP()
+
+const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
+
+BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                       CWnd* pParentWnd, DWORD dwExStyle)
+{
+    const bool useDefault = rect.left == CW_USEDEFAULT;
+    return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle & ~WS_CHILD, rect.left, rect.top,
+                    useDefault ? CW_USEDEFAULT : rect.right - rect.left,
+                    useDefault ? 0 : rect.bottom - rect.top, pParentWnd ? pParentWnd->m_hWnd : nullptr,
+                    nullptr);
+}
+
+QWidget* CFrameWnd::CreateQWidget(const CREATESTRUCT& cs, QWidget* parentWidget)
+{
+    auto* window = new QMainWindow(parentWidget, TopLevelWindowFlags(DWORD(cs.style), cs.dwExStyle));
+    auto* client = new QWidget(window);
+    window->setCentralWidget(client);
+    if (cs.cx == CW_USEDEFAULT) window->resize(800, 600);
+    return window;
+}
+
+QWidget* CFrameWnd::GetClientQWidget() const
+{
+    auto* window = qobject_cast<QMainWindow*>(GetQWidget());
+    return window ? window->centralWidget() : nullptr;
+}
+
+void CFrameWnd::SetMessageText(LPCTSTR lpszText)
+{
+    if (auto* window = qobject_cast<QMainWindow*>(GetQWidget()))
+        window->statusBar()->showMessage(ToQString(lpszText));
+}
+
+void CFrameWnd::SetMessageText(UINT nID)
+{
+    CString text;
+    text.LoadString(nID);
+    SetMessageText(text);
+}
+
+CString CFrameWnd::GetMessageText() const
+{
+    auto* window = qobject_cast<QMainWindow*>(GetQWidget());
+    return window ? FromQString(window->statusBar()->currentMessage()) : CString();
+}
+
+CWnd* CFrameWnd::GetActiveView() const
+{
+    return FromHandle(m_hWndActiveView);
+}
+
+void CFrameWnd::SetActiveView(CWnd* pViewNew, BOOL)
+{
+    m_hWndActiveView = pViewNew ? pViewNew->m_hWnd : nullptr;
+}
+
+void CFrameWnd::RecalcLayout(BOOL)
+{
+    CRect client;
+    GetClientRect(client);
+    if (CWnd* view = GetDlgItem(int(AFX_IDW_PANE_FIRST))) view->MoveWindow(client);
+}
+
+void CFrameWnd::OnSize(UINT nType, int cx, int cy)
+{
+    CWnd::OnSize(nType, cx, cy);
+    RecalcLayout();
+}
+
+BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CWnd* view = GetActiveView(); view && view->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    CWinApp* app = AfxGetApp();
+    return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu)
+{
+    if (bSysMenu || !pPopupMenu) return;
+    CCmdUI state;
+    state.m_pMenu = pPopupMenu;
+    state.m_nIndexMax = UINT(std::max(pPopupMenu->GetMenuItemCount(), 0));
+    for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
+        state.m_nID = pPopupMenu->GetMenuItemID(int(state.m_nIndex));
+        if (state.m_nID == 0) continue;
+        if (state.m_nID == 0xFFFFFFFF) {
+            // A pop-up item follows the command of its first item.
+            state.m_pSubMenu = pPopupMenu->GetSubMenu(int(state.m_nIndex));
+            if (!state.m_pSubMenu) continue;
+            state.m_nID = state.m_pSubMenu->GetMenuItemID(0);
+            if (state.m_nID == 0 || state.m_nID == 0xFFFFFFFF) continue;
+            state.DoUpdate(this, FALSE);
+        } else {
+            // The window manager's commands (0xF000 and up) need no handler here.
+            state.m_pSubMenu = nullptr;
+            state.DoUpdate(this, m_bAutoMenuEnable && state.m_nID < 0xF000);
+        }
+        // An update handler may have added or removed items: carry on after the one just done.
+        const UINT count = UINT(std::max(pPopupMenu->GetMenuItemCount(), 0));
+        if (count < state.m_nIndexMax) {
+            state.m_nIndex -= state.m_nIndexMax - count;
+            while (state.m_nIndex < count && pPopupMenu->GetMenuItemID(int(state.m_nIndex)) == state.m_nID)
+                ++state.m_nIndex;
+        }
+        state.m_nIndexMax = count;
+    }
+}
+
+void CFrameWnd::PostNcDestroy()
+{
+    delete this;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// CFrameWnd: a top-level window with a menu bar, a status line and a client area that holds its view.
+// Commands go first to the active view, then to the frame, then to the application; a pop-up menu
+// about to open has its items updated by their update handlers. A frame deletes itself when its
+// window is destroyed, so it is made with new.
+
+#include "platform/gui/Wnd.h"
+
+// The id of the view that fills a frame's client area.
+inline constexpr UINT AFX_IDW_PANE_FIRST = 0xE900;
+
+class CFrameWnd : public CWnd
+{
+    DECLARE_DYNCREATE(CFrameWnd)
+public:
+    CFrameWnd() = default;
+
+    // Default position and size for Create.
+    static const CRect rectDefault;
+
+    // A command without a handler is greyed in the frame's menus.
+    BOOL m_bAutoMenuEnable = TRUE;
+
+    BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
+                const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, DWORD dwExStyle = 0);
+
+    // The status line's text.
+    void SetMessageText(LPCTSTR lpszText);
+    void SetMessageText(UINT nID);
+    CString GetMessageText() const;
+
+    CWnd* GetActiveView() const;
+    void SetActiveView(CWnd* pViewNew, BOOL bNotify = TRUE);
+    // Lays out the client area: the view with AFX_IDW_PANE_FIRST fills it.
+    virtual void RecalcLayout(BOOL bNotify = TRUE);
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+protected:
+    void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu) override;
+    void OnSize(UINT nType, int cx, int cy) override;
+    void PostNcDestroy() override;
+    QWidget* CreateQWidget(const CREATESTRUCT& cs, QWidget* parentWidget) override;
+    QWidget* GetClientQWidget() const override;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    HWND m_hWndActiveView = nullptr;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// CListBox: a list of texts, each with a value of the program's (item data), with single, multiple
+// (LBS_MULTIPLESEL) or extended (LBS_EXTENDEDSEL) selection; LBS_SORT keeps added texts in order.
+// With LBS_NOTIFY, the user's selection changes send LBN_SELCHANGE and double clicks LBN_DBLCLK;
+// the program's own changes send nothing.
+
+#include "platform/gui/Wnd.h"
+
+inline constexpr int LB_OKAY = 0;
+inline constexpr int LB_ERR = -1;
+inline constexpr int LB_ERRSPACE = -2;
+
+class CListBox : public CWnd
+{
+    DECLARE_DYNAMIC(CListBox)
+public:
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+    int GetCount() const;
+    // Returns the new item's index (in a sorted list, where it went).
+    int AddString(LPCTSTR lpszItem);
+    // At nIndex (-1 for the end) even in a sorted list; LB_ERR past the end.
+    int InsertString(int nIndex, LPCTSTR lpszItem);
+    // Returns the items left, or LB_ERR.
+    int DeleteString(UINT nIndex);
+    void ResetContent();
+
+    int GetText(int nIndex, LPTSTR lpszBuffer) const;
+    void GetText(int nIndex, CString& rString) const;
+    int GetTextLen(int nIndex) const;
+    // LB_ERR for an index that has no item.
+    DWORD_PTR GetItemData(int nIndex) const;
+    int SetItemData(int nIndex, DWORD_PTR dwItemData);
+    void* GetItemDataPtr(int nIndex) const;
+    int SetItemDataPtr(int nIndex, void* pData);
+
+    // The selected item of a single-selection list (the caret's item in the others); LB_ERR for none.
+    int GetCurSel() const;
+    // Single selection only; -1 takes the selection away (and answers LB_ERR).
+    int SetCurSel(int nSelect);
+    // Positive when the item is selected.
+    int GetSel(int nIndex) const;
+    // Multiple and extended selection only; nIndex -1 stands for every item.
+    int SetSel(int nIndex, BOOL bSelect = TRUE);
+    int GetSelCount() const;
+    int GetSelItems(int nMaxItems, int* rgIndex) const;
+    int GetCaretIndex() const;
+    int SetCaretIndex(int nIndex, BOOL bScroll = TRUE);
+
+    int FindString(int nStartAfter, LPCTSTR lpszItem) const;
+    int FindStringExact(int nIndexStart, LPCTSTR lpszFind) const;
+    // Finds as FindString and selects what it found; LB_ERR when nothing matches.
+    int SelectString(int nStartAfter, LPCTSTR lpszItem);
+
+    int GetTopIndex() const;
+    int SetTopIndex(int nIndex);
+};

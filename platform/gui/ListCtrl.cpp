@@ -1,0 +1,510 @@
+#include "platform/gui/ListCtrl.h"
+
+#include "platform/gui/QtText.h"
+#include "platform/gui/WndRecord.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <set>
+
+IMPLEMENT_DYNAMIC(CListCtrl, CWnd)
+
+namespace {
+
+const char* const kFormatsProperty = "pellidorListFormats";
+const char* const kExStyleProperty = "pellidorListExStyle";
+
+Qt::Alignment AlignmentOf(int format)
+{
+    return (format & 3) == LVCFMT_RIGHT    ? Qt::AlignRight | Qt::AlignVCenter
+           : (format & 3) == LVCFMT_CENTER ? Qt::AlignHCenter | Qt::AlignVCenter
+                                           : Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+// The list, its record and its columns, for the operations below; all empty without a window.
+struct ListAccess
+{
+    std::shared_ptr<CWndRecord> record;
+    QTreeWidget* tree = nullptr;
+
+    explicit ListAccess(const CWnd* wnd) : record(FindRecord(wnd->m_hWnd))
+    {
+        tree = record ? qobject_cast<QTreeWidget*>(record->widget.data()) : nullptr;
+    }
+    explicit operator bool() const { return tree != nullptr; }
+    QTreeWidgetItem* Item(int index) const
+    {
+        return index >= 0 && index < tree->topLevelItemCount() ? tree->topLevelItem(index) : nullptr;
+    }
+    QList<int> Formats() const
+    {
+        QList<int> formats;
+        for (const QVariant& v : tree->property(kFormatsProperty).toList())
+            formats.append(v.toInt());
+        return formats;
+    }
+    void SetFormats(const QList<int>& formats) const
+    {
+        QVariantList list;
+        for (int f : formats)
+            list.append(f);
+        tree->setProperty(kFormatsProperty, list);
+    }
+    DWORD ExStyle() const { return tree->property(kExStyleProperty).toUInt(); }
+    void Align(QTreeWidgetItem* item) const
+    {
+        const QList<int> formats = Formats();
+        for (int c = 1; c < int(formats.size()); ++c)
+            item->setTextAlignment(c, AlignmentOf(formats[c]));
+    }
+    void MakeCheckable(QTreeWidgetItem* item) const
+    {
+        if (ExStyle() & LVS_EX_CHECKBOXES) {
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            if (item->data(0, Qt::CheckStateRole).isNull()) item->setCheckState(0, Qt::Unchecked);
+        }
+    }
+};
+
+// The width the items' texts of a column need, without its heading.
+int ItemsWidth(const QTreeWidget& tree, int column)
+{
+    const QFontMetrics metrics(tree.font());
+    int width = 0;
+    for (int i = 0; i < tree.topLevelItemCount(); ++i)
+        width = std::max(width, metrics.horizontalAdvance(tree.topLevelItem(i)->text(column)));
+    // Room for the cell's margins on either side.
+    return width + 2 * (metrics.averageCharWidth() + 2);
+}
+
+void NotifyItemChanged(HWND hWnd, QTreeWidget* tree, int row, UINT newState, UINT oldState)
+{
+    const std::shared_ptr<CWndRecord> record = FindRecord(hWnd);
+    if (!record) return;
+    NMLISTVIEW notify{};
+    notify.iItem = row;
+    notify.uNewState = newState;
+    notify.uOldState = oldState;
+    notify.uChanged = LVIF_STATE;
+    if (QTreeWidgetItem* item = tree->topLevelItem(row))
+        notify.lParam = LPARAM(item->data(0, Qt::UserRole).toLongLong());
+    NotifyParent(*record, notify.hdr, LVN_ITEMCHANGED);
+}
+
+void NotifyActivate(HWND hWnd, QTreeWidget* tree, QTreeWidgetItem* item, int column, UINT code)
+{
+    const std::shared_ptr<CWndRecord> record = FindRecord(hWnd);
+    if (!record) return;
+    NMITEMACTIVATE notify{};
+    notify.iItem = item ? tree->indexOfTopLevelItem(item) : -1;
+    notify.iSubItem = column;
+    if (item) notify.lParam = LPARAM(item->data(0, Qt::UserRole).toLongLong());
+    NotifyParent(*record, notify.hdr, code);
+}
+
+QWidget* MakeListView(const CREATESTRUCT& cs, QWidget* parent)
+{
+    const DWORD style = DWORD(cs.style);
+    auto* tree = new QTreeWidget(parent);
+    tree->setRootIsDecorated(false);
+    tree->setItemsExpandable(false);
+    tree->setUniformRowHeights(true);
+    tree->setAllColumnsShowFocus(true);
+    tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tree->setSelectionMode(style & LVS_SINGLESEL ? QAbstractItemView::SingleSelection
+                                                 : QAbstractItemView::ExtendedSelection);
+    tree->setHeaderHidden((style & LVS_TYPEMASK) != LVS_REPORT || (style & LVS_NOCOLUMNHEADER));
+    tree->header()->setSectionsClickable(!(style & LVS_NOSORTHEADER));
+    tree->header()->setStretchLastSection(false);
+    tree->setColumnCount(1);
+    tree->headerItem()->setText(0, QString());
+    tree->setProperty(kFormatsProperty, QVariantList());
+    tree->setProperty(kExStyleProperty, 0u);
+    if (!(style & WS_BORDER) && !(cs.dwExStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)))
+        tree->setFrameStyle(QFrame::NoFrame);
+    return tree;
+}
+
+void ConnectListView(CWndRecord& record)
+{
+    auto* tree = qobject_cast<QTreeWidget*>(record.widget.data());
+    if (!tree) return;
+    const HWND hWnd = record.hWnd;
+    QObject::connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, tree,
+                     [hWnd, tree](const QItemSelection& selected, const QItemSelection& deselected) {
+                         std::set<int> off;
+                         std::set<int> on;
+                         for (const QModelIndex& index : deselected.indexes())
+                             off.insert(index.row());
+                         for (const QModelIndex& index : selected.indexes())
+                             on.insert(index.row());
+                         for (int row : off) {
+                             if (!on.count(row)) NotifyItemChanged(hWnd, tree, row, 0, LVIS_SELECTED);
+                         }
+                         for (int row : on) {
+                             if (!off.count(row)) NotifyItemChanged(hWnd, tree, row, LVIS_SELECTED, 0);
+                         }
+                     });
+    QObject::connect(tree, &QTreeWidget::itemClicked, tree, [hWnd, tree](QTreeWidgetItem* item, int column) {
+        NotifyActivate(hWnd, tree, item, column, NM_CLICK);
+    });
+    QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree,
+                     [hWnd, tree](QTreeWidgetItem* item, int column) {
+                         NotifyActivate(hWnd, tree, item, column, NM_DBLCLK);
+                     });
+    QObject::connect(tree->header(), &QHeaderView::sectionClicked, tree, [hWnd](int column) {
+        if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd)) {
+            NMLISTVIEW notify{};
+            notify.iItem = -1;
+            notify.iSubItem = column;
+            NotifyParent(*r, notify.hdr, LVN_COLUMNCLICK);
+        }
+    });
+}
+
+bool ListViewProc(CWndRecord&, UINT message, WPARAM, LPARAM, LRESULT& result)
+{
+    if (message != WM_GETDLGCODE) return false;
+    result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    return true;
+}
+
+CWnd* NewListView()
+{
+    return new CListCtrl;
+}
+
+} // namespace
+
+const CWndClassInfo g_listViewClass = {"SysListView32", MakeListView, ConnectListView, ListViewProc,
+                                       nullptr,         nullptr,      nullptr,         NewListView};
+
+BOOL CListCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CWnd::Create("SysListView32", nullptr, dwStyle, rect, pParentWnd, nID);
+}
+
+int CListCtrl::InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat, int nWidth, int nSubItem)
+{
+    LVCOLUMN column{
+        LVCF_TEXT | LVCF_FMT, nFormat, nWidth, const_cast<LPTSTR>(lpszColumnHeading), 0, nSubItem};
+    if (nWidth >= 0) column.mask |= LVCF_WIDTH;
+    return InsertColumn(nCol, &column);
+}
+
+int CListCtrl::InsertColumn(int nCol, const LVCOLUMN* pColumn)
+{
+    const ListAccess a(this);
+    if (!a || !pColumn || nCol < 0) return -1;
+    QList<int> formats = a.Formats();
+    const int columns = int(formats.size());
+    const int at = std::min(nCol, columns);
+    a.tree->setColumnCount(std::max(1, columns + 1));
+    QTreeWidgetItem* header = a.tree->headerItem();
+    // Texts right of the new column move one column on; before the first column there are none,
+    // and texts the items already have stay in column 0.
+    for (int c = columns; c > at; --c) {
+        header->setText(c, header->text(c - 1));
+        for (int i = 0; i < a.tree->topLevelItemCount(); ++i)
+            a.tree->topLevelItem(i)->setText(c, a.tree->topLevelItem(i)->text(c - 1));
+    }
+    if (columns > 0) {
+        for (int i = 0; i < a.tree->topLevelItemCount(); ++i)
+            a.tree->topLevelItem(i)->setText(at, QString());
+    }
+    header->setText(at, pColumn->mask & LVCF_TEXT ? ToQString(pColumn->pszText) : QString());
+    const int format = pColumn->mask & LVCF_FMT ? pColumn->fmt : LVCFMT_LEFT;
+    header->setTextAlignment(at, AlignmentOf(at == 0 ? LVCFMT_LEFT : format));
+    formats.insert(at, at == 0 ? LVCFMT_LEFT : format);
+    a.SetFormats(formats);
+    for (int i = 0; i < a.tree->topLevelItemCount(); ++i)
+        a.Align(a.tree->topLevelItem(i));
+    if ((pColumn->mask & LVCF_WIDTH) && pColumn->cx >= 0) a.tree->setColumnWidth(at, pColumn->cx);
+    return at;
+}
+
+BOOL CListCtrl::DeleteColumn(int nCol)
+{
+    const ListAccess a(this);
+    if (!a) return FALSE;
+    QList<int> formats = a.Formats();
+    const int columns = int(formats.size());
+    if (nCol < 0 || nCol >= columns) return FALSE;
+    QTreeWidgetItem* header = a.tree->headerItem();
+    for (int c = nCol; c + 1 < columns; ++c) {
+        header->setText(c, header->text(c + 1));
+        for (int i = 0; i < a.tree->topLevelItemCount(); ++i)
+            a.tree->topLevelItem(i)->setText(c, a.tree->topLevelItem(i)->text(c + 1));
+    }
+    formats.removeAt(nCol);
+    a.SetFormats(formats);
+    a.tree->setColumnCount(std::max(1, columns - 1));
+    return TRUE;
+}
+
+int CListCtrl::GetColumnWidth(int nCol) const
+{
+    const ListAccess a(this);
+    return a ? a.tree->columnWidth(nCol) : 0;
+}
+
+BOOL CListCtrl::SetColumnWidth(int nCol, int cx)
+{
+    const ListAccess a(this);
+    if (!a || nCol < 0 || nCol >= a.tree->columnCount()) return FALSE;
+    if (cx == LVSCW_AUTOSIZE_USEHEADER)
+        a.tree->resizeColumnToContents(nCol);
+    else if (cx == LVSCW_AUTOSIZE)
+        a.tree->setColumnWidth(nCol, ItemsWidth(*a.tree, nCol));
+    else
+        a.tree->setColumnWidth(nCol, std::max(cx, 0));
+    return TRUE;
+}
+
+int CListCtrl::GetItemCount() const
+{
+    const ListAccess a(this);
+    return a ? a.tree->topLevelItemCount() : 0;
+}
+
+int CListCtrl::InsertItem(int nItem, LPCTSTR lpszItem)
+{
+    LVITEM item{LVIF_TEXT, nItem, 0, 0, 0, const_cast<LPTSTR>(lpszItem), 0, 0, 0};
+    return InsertItem(&item);
+}
+
+int CListCtrl::InsertItem(const LVITEM* pItem)
+{
+    const ListAccess a(this);
+    if (!a || !pItem || pItem->iItem < 0 || pItem->iSubItem != 0) return -1;
+    auto* item = new QTreeWidgetItem;
+    const QString text = pItem->mask & LVIF_TEXT ? ToQString(pItem->pszText) : QString();
+    item->setText(0, text);
+    item->setData(0, Qt::UserRole,
+                  QVariant::fromValue(qlonglong(pItem->mask & LVIF_PARAM ? pItem->lParam : 0)));
+    a.Align(item);
+    a.MakeCheckable(item);
+    const int count = a.tree->topLevelItemCount();
+    int index = std::min(pItem->iItem, count);
+    const DWORD style = a.record->style;
+    if (style & (LVS_SORTASCENDING | LVS_SORTDESCENDING)) {
+        const bool descending = (style & LVS_SORTDESCENDING) != 0;
+        index = 0;
+        while (index < count) {
+            const int order = a.tree->topLevelItem(index)->text(0).compare(text, Qt::CaseInsensitive);
+            if (descending ? order < 0 : order > 0) break;
+            ++index;
+        }
+    }
+    a.tree->insertTopLevelItem(index, item);
+    if (pItem->mask & LVIF_STATE) SetItemState(index, pItem->state, pItem->stateMask);
+    return index;
+}
+
+BOOL CListCtrl::DeleteItem(int nItem)
+{
+    const ListAccess a(this);
+    if (!a || !a.Item(nItem)) return FALSE;
+    CQuietChange quiet(*a.record);
+    delete a.tree->takeTopLevelItem(nItem);
+    return TRUE;
+}
+
+BOOL CListCtrl::DeleteAllItems()
+{
+    const ListAccess a(this);
+    if (!a) return FALSE;
+    CQuietChange quiet(*a.record);
+    a.tree->clear();
+    return TRUE;
+}
+
+BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR lpszText)
+{
+    const ListAccess a(this);
+    QTreeWidgetItem* item = a ? a.Item(nItem) : nullptr;
+    if (!item || nSubItem < 0 || nSubItem >= std::max(1, int(a.Formats().size()))) return FALSE;
+    item->setText(nSubItem, ToQString(lpszText));
+    return TRUE;
+}
+
+CString CListCtrl::GetItemText(int nItem, int nSubItem) const
+{
+    const ListAccess a(this);
+    QTreeWidgetItem* item = a ? a.Item(nItem) : nullptr;
+    return item && nSubItem >= 0 ? FromQString(item->text(nSubItem)) : CString();
+}
+
+BOOL CListCtrl::SetItemData(int nItem, DWORD_PTR dwData)
+{
+    const ListAccess a(this);
+    QTreeWidgetItem* item = a ? a.Item(nItem) : nullptr;
+    if (!item) return FALSE;
+    item->setData(0, Qt::UserRole, QVariant::fromValue(qlonglong(dwData)));
+    return TRUE;
+}
+
+DWORD_PTR CListCtrl::GetItemData(int nItem) const
+{
+    const ListAccess a(this);
+    QTreeWidgetItem* item = a ? a.Item(nItem) : nullptr;
+    return item ? DWORD_PTR(item->data(0, Qt::UserRole).toLongLong()) : 0;
+}
+
+UINT CListCtrl::GetItemState(int nItem, UINT nMask) const
+{
+    const ListAccess a(this);
+    QTreeWidgetItem* item = a ? a.Item(nItem) : nullptr;
+    if (!item) return 0;
+    UINT state = 0;
+    if (item->isSelected()) state |= LVIS_SELECTED;
+    if (a.tree->currentItem() == item) state |= LVIS_FOCUSED;
+    return state & nMask;
+}
+
+BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask)
+{
+    const ListAccess a(this);
+    if (!a) return FALSE;
+    if (nItem == -1) {
+        for (int i = 0; i < a.tree->topLevelItemCount(); ++i)
+            SetItemState(i, nState, nMask);
+        return TRUE;
+    }
+    QTreeWidgetItem* item = a.Item(nItem);
+    if (!item) return FALSE;
+    if (nMask & LVIS_FOCUSED) {
+        if (nState & LVIS_FOCUSED)
+            a.tree->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
+        else if (a.tree->currentItem() == item)
+            a.tree->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    if (nMask & LVIS_SELECTED) {
+        // A single-selection list keeps one selected item.
+        if ((nState & LVIS_SELECTED) && (a.record->style & LVS_SINGLESEL)) a.tree->clearSelection();
+        item->setSelected((nState & LVIS_SELECTED) != 0);
+    }
+    return TRUE;
+}
+
+int CListCtrl::GetNextItem(int nItem, int nFlags) const
+{
+    const ListAccess a(this);
+    if (!a) return -1;
+    for (int i = std::max(nItem + 1, 0); i < a.tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = a.tree->topLevelItem(i);
+        if ((nFlags & LVNI_SELECTED) && !item->isSelected()) continue;
+        if ((nFlags & LVNI_FOCUSED) && a.tree->currentItem() != item) continue;
+        return i;
+    }
+    return -1;
+}
+
+UINT CListCtrl::GetSelectedCount() const
+{
+    const ListAccess a(this);
+    return a ? UINT(a.tree->selectedItems().size()) : 0;
+}
+
+POSITION CListCtrl::GetFirstSelectedItemPosition() const
+{
+    const int first = GetNextItem(-1, LVNI_SELECTED);
+    return first < 0 ? nullptr : reinterpret_cast<POSITION>(intptr_t(first) + 1);
+}
+
+int CListCtrl::GetNextSelectedItem(POSITION& pos) const
+{
+    const int current = int(reinterpret_cast<intptr_t>(pos)) - 1;
+    const int next = GetNextItem(current, LVNI_SELECTED);
+    pos = next < 0 ? nullptr : reinterpret_cast<POSITION>(intptr_t(next) + 1);
+    return current;
+}
+
+BOOL CListCtrl::GetCheck(int nItem) const
+{
+    const ListAccess a(this);
+    QTreeWidgetItem* item = a ? a.Item(nItem) : nullptr;
+    return item && item->checkState(0) == Qt::Checked;
+}
+
+BOOL CListCtrl::SetCheck(int nItem, BOOL fCheck)
+{
+    const ListAccess a(this);
+    QTreeWidgetItem* item = a ? a.Item(nItem) : nullptr;
+    if (!item || !(a.ExStyle() & LVS_EX_CHECKBOXES)) return FALSE;
+    item->setCheckState(0, fCheck ? Qt::Checked : Qt::Unchecked);
+    return TRUE;
+}
+
+BOOL CListCtrl::EnsureVisible(int nItem, BOOL)
+{
+    const ListAccess a(this);
+    QTreeWidgetItem* item = a ? a.Item(nItem) : nullptr;
+    if (!item) return FALSE;
+    a.tree->scrollToItem(item);
+    return TRUE;
+}
+
+int CListCtrl::GetTopIndex() const
+{
+    const ListAccess a(this);
+    if (!a) return 0;
+    QTreeWidgetItem* item = a.tree->itemAt(1, 1);
+    return item ? a.tree->indexOfTopLevelItem(item) : 0;
+}
+
+int CListCtrl::GetCountPerPage() const
+{
+    const ListAccess a(this);
+    if (!a) return 0;
+    int row = a.tree->topLevelItemCount() ? a.tree->visualItemRect(a.tree->topLevelItem(0)).height() : 0;
+    if (row <= 0) row = a.tree->fontMetrics().height() + 4;
+    return std::max(1, a.tree->viewport()->height() / row);
+}
+
+DWORD CListCtrl::GetExtendedStyle() const
+{
+    const ListAccess a(this);
+    return a ? a.ExStyle() : 0;
+}
+
+DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle)
+{
+    const ListAccess a(this);
+    if (!a) return 0;
+    const DWORD previous = a.ExStyle();
+    a.tree->setProperty(kExStyleProperty, uint(dwNewStyle));
+    for (int i = 0; i < a.tree->topLevelItemCount(); ++i)
+        a.MakeCheckable(a.tree->topLevelItem(i));
+    return previous;
+}
+
+BOOL CListCtrl::SortItems(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData)
+{
+    const ListAccess a(this);
+    if (!a || !pfnCompare) return FALSE;
+    CQuietChange quiet(*a.record);
+    QTreeWidgetItem* current = a.tree->currentItem();
+    std::vector<QTreeWidgetItem*> items;
+    std::vector<QTreeWidgetItem*> selected;
+    for (int i = 0; i < a.tree->topLevelItemCount(); ++i) {
+        items.push_back(a.tree->topLevelItem(i));
+        if (items.back()->isSelected()) selected.push_back(items.back());
+    }
+    const auto value = [](const QTreeWidgetItem* item) {
+        return LPARAM(item->data(0, Qt::UserRole).toLongLong());
+    };
+    std::stable_sort(items.begin(), items.end(), [&](const QTreeWidgetItem* x, const QTreeWidgetItem* y) {
+        return pfnCompare(value(x), value(y), LPARAM(dwData)) < 0;
+    });
+    while (a.tree->topLevelItemCount())
+        a.tree->takeTopLevelItem(0);
+    for (QTreeWidgetItem* item : items)
+        a.tree->addTopLevelItem(item);
+    for (QTreeWidgetItem* item : selected)
+        item->setSelected(true);
+    if (current) a.tree->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+    return TRUE;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// CRgn: an area in device units, for clipping. Like rectangles, regions exclude their right and bottom
+// edges.
+
+#include "platform/gui/GdiObject.h"
+
+#include <QRegion>
+
+class CRgn : public CGdiObject
+{
+    DECLARE_DYNAMIC(CRgn)
+public:
+    BOOL CreateRectRgn(int left, int top, int right, int bottom);
+    BOOL CreateRectRgnIndirect(LPCRECT rect);
+    BOOL CreateEllipticRgn(int left, int top, int right, int bottom);
+    BOOL CreateEllipticRgnIndirect(LPCRECT rect);
+    // `width` and `height` are those of the ellipse that rounds the corners.
+    BOOL CreateRoundRectRgn(int left, int top, int right, int bottom, int width, int height);
+    BOOL CreatePolygonRgn(const POINT* points, int count, int fillMode);
+
+    // These return NULLREGION, SIMPLEREGION, COMPLEXREGION or ERROR.
+    int CombineRgn(const CRgn* first, const CRgn* second, int mode);
+    int CopyRgn(const CRgn* source);
+    int OffsetRgn(int dx, int dy);
+    int OffsetRgn(POINT offset) { return OffsetRgn(offset.x, offset.y); }
+    int GetRgnBox(LPRECT rect) const;
+    void SetRectRgn(int left, int top, int right, int bottom);
+
+    BOOL EqualRgn(const CRgn* other) const;
+    BOOL PtInRegion(int x, int y) const;
+    BOOL PtInRegion(POINT point) const { return PtInRegion(point.x, point.y); }
+    BOOL RectInRegion(LPCRECT rect) const;
+
+    // An empty region when there is no handle.
+    QRegion GetQRegion() const;
+
+    operator HRGN() const { return static_cast<HRGN>(m_hObject); }
+    static CRgn* FromHandle(HRGN handle) { return static_cast<CRgn*>(CGdiObject::FromHandle(handle)); }
+
+private:
+    BOOL CreateFrom(QRegion region);
+    // Replaces the region in place (the handle stays); ERROR without a handle.
+    int Replace(QRegion region);
+};
+
+// The kind of region: NULLREGION, SIMPLEREGION or COMPLEXREGION.
+int RegionKind(const QRegion& region);

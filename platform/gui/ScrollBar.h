@@ -1,0 +1,41 @@
+#pragma once
+// CScrollBar: a scroll bar control. The user's scrolling reaches the parent as WM_HSCROLL or
+// WM_VSCROLL (SBS_HORZ, SBS_VERT) with the scroll code; the parent's handler normally sets the new
+// position. Ranges are Windows': with a page, the largest position is nMax - nPage + 1.
+
+#include "platform/gui/Wnd.h"
+
+struct SCROLLINFO
+{
+    UINT cbSize;
+    UINT fMask;
+    int nMin;
+    int nMax;
+    UINT nPage;
+    int nPos;
+    int nTrackPos;
+};
+typedef SCROLLINFO* LPSCROLLINFO;
+
+inline constexpr UINT SIF_RANGE = 0x0001;
+inline constexpr UINT SIF_PAGE = 0x0002;
+inline constexpr UINT SIF_POS = 0x0004;
+inline constexpr UINT SIF_DISABLENOSCROLL = 0x0008;
+inline constexpr UINT SIF_TRACKPOS = 0x0010;
+inline constexpr UINT SIF_ALL = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS;
+
+class CScrollBar : public CWnd
+{
+    DECLARE_DYNAMIC(CScrollBar)
+public:
+    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
+
+    // Both return the previous position.
+    int SetScrollPos(int nPos, BOOL bRedraw = TRUE);
+    int GetScrollPos() const;
+    void SetScrollRange(int nMinPos, int nMaxPos, BOOL bRedraw = TRUE);
+    void GetScrollRange(int* lpMinPos, int* lpMaxPos) const;
+    BOOL SetScrollInfo(LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
+    BOOL GetScrollInfo(LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL);
+    int GetScrollLimit();
+};

@@ -1,0 +1,125 @@
+#include "platform/gui/Static.h"
+
+#include "platform/gui/QtText.h"
+#include "platform/gui/WndRecord.h"
+
+#include <QLabel>
+
+IMPLEMENT_DYNAMIC(CStatic, CWnd)
+
+namespace {
+
+// What a label shows of its text: "&&" is an ampersand, a single "&" marks the next character.
+QString ShownText(const QString& text, DWORD style)
+{
+    if (style & SS_NOPREFIX) return text;
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        else if (text[i] == u'&')
+            continue;
+        shown += text[i];
+    }
+    return shown;
+}
+
+bool ShowsText(DWORD kind)
+{
+    return kind <= SS_RIGHT || kind == SS_SIMPLE || kind == SS_LEFTNOWORDWRAP;
+}
+
+void ApplyStaticStyle(CWndRecord& record)
+{
+    auto* label = qobject_cast<QLabel*>(record.widget.data());
+    if (!label) return;
+    const DWORD kind = record.style & SS_TYPEMASK;
+    label->setText(ShowsText(kind) ? ShownText(ToQString(record.text), record.style) : QString());
+    label->setAlignment((kind == SS_CENTER  ? Qt::AlignHCenter
+                         : kind == SS_RIGHT ? Qt::AlignRight
+                                            : Qt::AlignLeft) |
+                        (record.style & SS_CENTERIMAGE ? Qt::AlignVCenter : Qt::AlignTop));
+    label->setWordWrap(kind <= SS_RIGHT);
+    label->setAutoFillBackground(false);
+    switch (kind) {
+    case SS_BLACKFRAME:
+    case SS_GRAYFRAME:
+    case SS_WHITEFRAME:
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        break;
+    case SS_ETCHEDFRAME:
+        label->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        break;
+    case SS_ETCHEDHORZ:
+        label->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+        break;
+    case SS_ETCHEDVERT:
+        label->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+        break;
+    case SS_BLACKRECT:
+    case SS_GRAYRECT:
+    case SS_WHITERECT: {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, kind == SS_BLACKRECT  ? QColor(Qt::black)
+                                           : kind == SS_GRAYRECT ? QColor(Qt::gray)
+                                                                 : QColor(Qt::white));
+        label->setPalette(palette);
+        label->setAutoFillBackground(true);
+        break;
+    }
+    default:
+        label->setFrameStyle(record.style & SS_SUNKEN ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+        break;
+    }
+    label->setAttribute(Qt::WA_TransparentForMouseEvents, !(record.style & SS_NOTIFY));
+}
+
+QWidget* MakeStatic(const CREATESTRUCT&, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+void ConnectStatic(CWndRecord& record)
+{
+    ApplyStaticStyle(record);
+}
+
+bool StaticProc(CWndRecord& record, UINT message, WPARAM, LPARAM, LRESULT& result)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        if (record.style & SS_NOTIFY) NotifyParent(record, STN_CLICKED);
+        return false;
+    case WM_LBUTTONDBLCLK:
+        if (record.style & SS_NOTIFY) NotifyParent(record, STN_DBLCLK);
+        return false;
+    case WM_GETDLGCODE:
+        result = DLGC_STATIC;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SetStaticText(CWndRecord& record, const QString&)
+{
+    ApplyStaticStyle(record);
+}
+
+CWnd* NewStatic()
+{
+    return new CStatic;
+}
+
+} // namespace
+
+const CWndClassInfo g_staticClass = {"STATIC", MakeStatic,    ConnectStatic,    StaticProc,
+                                     nullptr,  SetStaticText, ApplyStaticStyle, NewStatic};
+
+BOOL CStatic::Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CWnd::Create("STATIC", lpszText, dwStyle, rect, pParentWnd, nID);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// CStatic: labels, frames and filled rectangles. A label's "&" marks a mnemonic (unless SS_NOPREFIX);
+// only with SS_NOTIFY does a static take clicks (STN_CLICKED, STN_DBLCLK), otherwise they go through
+// it to the window below.
+
+#include "platform/gui/Wnd.h"
+
+class CStatic : public CWnd
+{
+    DECLARE_DYNAMIC(CStatic)
+public:
+    BOOL Create(LPCTSTR lpszText, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID = 0xFFFF);
+};

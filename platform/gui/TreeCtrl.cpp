@@ -1,0 +1,371 @@
+#include "platform/gui/TreeCtrl.h"
+
+#include "platform/gui/QtText.h"
+#include "platform/gui/WndRecord.h"
+
+#include <QTreeWidget>
+
+#include <unordered_set>
+
+IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
+
+namespace {
+
+// Knows its live items, so that a handle of a deleted one finds nothing rather than freed memory.
+class CTreeWidget : public QTreeWidget
+{
+public:
+    using QTreeWidget::QTreeWidget;
+
+    QTreeWidgetItem* Live(HTREEITEM hItem) const
+    {
+        auto* item = reinterpret_cast<QTreeWidgetItem*>(hItem);
+        return item && m_items.count(item) ? item : nullptr;
+    }
+    void Adopt(QTreeWidgetItem* item) { m_items.insert(item); }
+    void Forget(QTreeWidgetItem* item)
+    {
+        for (int i = 0; i < item->childCount(); ++i)
+            Forget(item->child(i));
+        m_items.erase(item);
+    }
+    void ForgetAll() { m_items.clear(); }
+    size_t Count() const { return m_items.size(); }
+
+private:
+    std::unordered_set<QTreeWidgetItem*> m_items;
+};
+
+HTREEITEM HandleOf(QTreeWidgetItem* item)
+{
+    return reinterpret_cast<HTREEITEM>(item);
+}
+
+TVITEM ItemInfo(QTreeWidgetItem* item)
+{
+    TVITEM info{};
+    if (item) {
+        info.mask = TVIF_HANDLE | TVIF_PARAM;
+        info.hItem = HandleOf(item);
+        info.lParam = LPARAM(item->data(0, Qt::UserRole).toLongLong());
+    }
+    return info;
+}
+
+void NotifyTree(HWND hWnd, UINT code, UINT action, QTreeWidgetItem* oldItem, QTreeWidgetItem* newItem)
+{
+    const std::shared_ptr<CWndRecord> record = FindRecord(hWnd);
+    if (!record) return;
+    NMTREEVIEW notify{};
+    notify.action = action;
+    notify.itemOld = ItemInfo(oldItem);
+    notify.itemNew = ItemInfo(newItem);
+    NotifyParent(*record, notify.hdr, code);
+}
+
+QWidget* MakeTreeView(const CREATESTRUCT& cs, QWidget* parent)
+{
+    const DWORD style = DWORD(cs.style);
+    auto* tree = new CTreeWidget(parent);
+    tree->setHeaderHidden(true);
+    tree->setColumnCount(1);
+    tree->setRootIsDecorated((style & TVS_LINESATROOT) != 0);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    if (!(style & WS_BORDER) && !(cs.dwExStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)))
+        tree->setFrameStyle(QFrame::NoFrame);
+    return tree;
+}
+
+void ConnectTreeView(CWndRecord& record)
+{
+    auto* tree = dynamic_cast<CTreeWidget*>(record.widget.data());
+    if (!tree) return;
+    const HWND hWnd = record.hWnd;
+    QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
+                     [hWnd](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
+                         NotifyTree(hWnd, TVN_SELCHANGED, TVC_UNKNOWN, previous, current);
+                     });
+    QObject::connect(tree, &QTreeWidget::itemExpanded, tree, [hWnd](QTreeWidgetItem* item) {
+        NotifyTree(hWnd, TVN_ITEMEXPANDED, TVE_EXPAND, nullptr, item);
+    });
+    QObject::connect(tree, &QTreeWidget::itemCollapsed, tree, [hWnd](QTreeWidgetItem* item) {
+        NotifyTree(hWnd, TVN_ITEMEXPANDED, TVE_COLLAPSE, nullptr, item);
+    });
+    QObject::connect(tree, &QTreeWidget::itemClicked, tree, [hWnd] {
+        if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd)) {
+            NMHDR hdr{};
+            NotifyParent(*r, hdr, NM_CLICK);
+        }
+    });
+    QObject::connect(tree, &QTreeWidget::itemDoubleClicked, tree, [hWnd] {
+        if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd)) {
+            NMHDR hdr{};
+            NotifyParent(*r, hdr, NM_DBLCLK);
+        }
+    });
+}
+
+bool TreeViewProc(CWndRecord&, UINT message, WPARAM, LPARAM, LRESULT& result)
+{
+    if (message != WM_GETDLGCODE) return false;
+    result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    return true;
+}
+
+CWnd* NewTreeView()
+{
+    return new CTreeCtrl;
+}
+
+CTreeWidget* TreeOf(const CWnd* wnd)
+{
+    return dynamic_cast<CTreeWidget*>(wnd->GetQWidget());
+}
+
+} // namespace
+
+const CWndClassInfo g_treeViewClass = {"SysTreeView32", MakeTreeView, ConnectTreeView, TreeViewProc,
+                                       nullptr,         nullptr,      nullptr,         NewTreeView};
+
+BOOL CTreeCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
+{
+    return CWnd::Create("SysTreeView32", nullptr, dwStyle, rect, pParentWnd, nID);
+}
+
+HTREEITEM CTreeCtrl::InsertItem(LPCTSTR lpszItem, HTREEITEM hParent, HTREEITEM hInsertAfter)
+{
+    CTreeWidget* tree = TreeOf(this);
+    if (!tree) return nullptr;
+    QTreeWidgetItem* parent = nullptr;
+    if (hParent && hParent != TVI_ROOT) {
+        parent = tree->Live(hParent);
+        if (!parent) return nullptr;
+    }
+    QTreeWidgetItem* holder = parent ? parent : tree->invisibleRootItem();
+    const QString text = ToQString(lpszItem);
+    int index = holder->childCount();
+    if (hInsertAfter == TVI_FIRST) {
+        index = 0;
+    } else if (hInsertAfter == TVI_SORT) {
+        index = 0;
+        while (index < holder->childCount() &&
+               holder->child(index)->text(0).compare(text, Qt::CaseInsensitive) <= 0)
+            ++index;
+    } else if (hInsertAfter != TVI_LAST && hInsertAfter) {
+        QTreeWidgetItem* after = tree->Live(hInsertAfter);
+        if (after && after->parent() == parent) index = holder->indexOfChild(after) + 1;
+    }
+    auto* item = new QTreeWidgetItem;
+    item->setText(0, text);
+    item->setData(0, Qt::UserRole, QVariant::fromValue(qlonglong(0)));
+    holder->insertChild(index, item);
+    tree->Adopt(item);
+    return HandleOf(item);
+}
+
+BOOL CTreeCtrl::DeleteItem(HTREEITEM hItem)
+{
+    if (hItem == TVI_ROOT) return DeleteAllItems();
+    CTreeWidget* tree = TreeOf(this);
+    QTreeWidgetItem* item = tree ? tree->Live(hItem) : nullptr;
+    if (!item) return FALSE;
+    tree->Forget(item);
+    delete item;
+    return TRUE;
+}
+
+BOOL CTreeCtrl::DeleteAllItems()
+{
+    CTreeWidget* tree = TreeOf(this);
+    if (!tree) return FALSE;
+    tree->ForgetAll();
+    tree->clear();
+    return TRUE;
+}
+
+UINT CTreeCtrl::GetCount() const
+{
+    CTreeWidget* tree = TreeOf(this);
+    return tree ? UINT(tree->Count()) : 0;
+}
+
+HTREEITEM CTreeCtrl::GetRootItem() const
+{
+    CTreeWidget* tree = TreeOf(this);
+    return tree && tree->topLevelItemCount() ? HandleOf(tree->topLevelItem(0)) : nullptr;
+}
+
+HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM hItem) const
+{
+    CTreeWidget* tree = TreeOf(this);
+    if (!tree) return nullptr;
+    QTreeWidgetItem* item = hItem == TVI_ROOT || !hItem ? tree->invisibleRootItem() : tree->Live(hItem);
+    return item && item->childCount() ? HandleOf(item->child(0)) : nullptr;
+}
+
+HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM hItem) const
+{
+    CTreeWidget* tree = TreeOf(this);
+    QTreeWidgetItem* item = tree ? tree->Live(hItem) : nullptr;
+    if (!item) return nullptr;
+    QTreeWidgetItem* holder = item->parent() ? item->parent() : tree->invisibleRootItem();
+    const int index = holder->indexOfChild(item) + 1;
+    return index < holder->childCount() ? HandleOf(holder->child(index)) : nullptr;
+}
+
+HTREEITEM CTreeCtrl::GetPrevSiblingItem(HTREEITEM hItem) const
+{
+    CTreeWidget* tree = TreeOf(this);
+    QTreeWidgetItem* item = tree ? tree->Live(hItem) : nullptr;
+    if (!item) return nullptr;
+    QTreeWidgetItem* holder = item->parent() ? item->parent() : tree->invisibleRootItem();
+    const int index = holder->indexOfChild(item) - 1;
+    return index >= 0 ? HandleOf(holder->child(index)) : nullptr;
+}
+
+HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM hItem) const
+{
+    CTreeWidget* tree = TreeOf(this);
+    QTreeWidgetItem* item = tree ? tree->Live(hItem) : nullptr;
+    return item ? HandleOf(item->parent()) : nullptr;
+}
+
+HTREEITEM CTreeCtrl::GetSelectedItem() const
+{
+    CTreeWidget* tree = TreeOf(this);
+    return tree ? HandleOf(tree->currentItem()) : nullptr;
+}
+
+HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM hItem, UINT nCode) const
+{
+    switch (nCode) {
+    case TVGN_ROOT:
+        return GetRootItem();
+    case TVGN_NEXT:
+        return GetNextSiblingItem(hItem);
+    case TVGN_PREVIOUS:
+        return GetPrevSiblingItem(hItem);
+    case TVGN_PARENT:
+        return GetParentItem(hItem);
+    case TVGN_CHILD:
+        return GetChildItem(hItem);
+    case TVGN_CARET:
+        return GetSelectedItem();
+    default:
+        return nullptr;
+    }
+}
+
+BOOL CTreeCtrl::ItemHasChildren(HTREEITEM hItem) const
+{
+    CTreeWidget* tree = TreeOf(this);
+    QTreeWidgetItem* item = tree ? tree->Live(hItem) : nullptr;
+    return item && item->childCount() > 0;
+}
+
+BOOL CTreeCtrl::SelectItem(HTREEITEM hItem)
+{
+    CTreeWidget* tree = TreeOf(this);
+    if (!tree) return FALSE;
+    if (!hItem) {
+        tree->setCurrentItem(nullptr);
+        return TRUE;
+    }
+    QTreeWidgetItem* item = tree->Live(hItem);
+    if (!item) return FALSE;
+    // Windows opens the way to the item it selects.
+    for (QTreeWidgetItem* up = item->parent(); up; up = up->parent())
+        up->setExpanded(true);
+    tree->setCurrentItem(item);
+    return TRUE;
+}
+
+BOOL CTreeCtrl::Expand(HTREEITEM hItem, UINT nCode)
+{
+    CTreeWidget* tree = TreeOf(this);
+    QTreeWidgetItem* item = tree ? tree->Live(hItem) : nullptr;
+    if (!item) return FALSE;
+    switch (nCode & 3) {
+    case TVE_EXPAND:
+        item->setExpanded(true);
+        break;
+    case TVE_COLLAPSE:
+        item->setExpanded(false);
+        break;
+    case TVE_TOGGLE:
+        item->setExpanded(!item->isExpanded());
+        break;
+    default:
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CTreeCtrl::EnsureVisible(HTREEITEM hItem)
+{
+    CTreeWidget* tree = TreeOf(this);
+    QTreeWidgetItem* item = tree ? tree->Live(hItem) : nullptr;
+    if (!item) return FALSE;
+    for (QTreeWidgetItem* up = item->parent(); up; up = up->parent())
+        up->setExpanded(true);
+    tree->scrollToItem(item);
+    return TRUE;
+}
+
+UINT CTreeCtrl::GetItemState(HTREEITEM hItem, UINT nStateMask) const
+{
+    CTreeWidget* tree = TreeOf(this);
+    QTreeWidgetItem* item = tree ? tree->Live(hItem) : nullptr;
+    if (!item) return 0;
+    UINT state = 0;
+    if (tree->currentItem() == item) state |= TVIS_SELECTED;
+    if (item->isExpanded()) state |= TVIS_EXPANDED;
+    return state & nStateMask;
+}
+
+CString CTreeCtrl::GetItemText(HTREEITEM hItem) const
+{
+    CTreeWidget* tree = TreeOf(this);
+    QTreeWidgetItem* item = tree ? tree->Live(hItem) : nullptr;
+    return item ? FromQString(item->text(0)) : CString();
+}
+
+BOOL CTreeCtrl::SetItemText(HTREEITEM hItem, LPCTSTR lpszItem)
+{
+    CTreeWidget* tree = TreeOf(this);
+    QTreeWidgetItem* item = tree ? tree->Live(hItem) : nullptr;
+    if (!item) return FALSE;
+    item->setText(0, ToQString(lpszItem));
+    return TRUE;
+}
+
+DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM hItem) const
+{
+    CTreeWidget* tree = TreeOf(this);
+    QTreeWidgetItem* item = tree ? tree->Live(hItem) : nullptr;
+    return item ? DWORD_PTR(item->data(0, Qt::UserRole).toLongLong()) : 0;
+}
+
+BOOL CTreeCtrl::SetItemData(HTREEITEM hItem, DWORD_PTR dwData)
+{
+    CTreeWidget* tree = TreeOf(this);
+    QTreeWidgetItem* item = tree ? tree->Live(hItem) : nullptr;
+    if (!item) return FALSE;
+    item->setData(0, Qt::UserRole, QVariant::fromValue(qlonglong(dwData)));
+    return TRUE;
+}
+
+BOOL CTreeCtrl::SortChildren(HTREEITEM hItem)
+{
+    CTreeWidget* tree = TreeOf(this);
+    if (!tree) return FALSE;
+    QTreeWidgetItem* holder = !hItem || hItem == TVI_ROOT ? tree->invisibleRootItem() : tree->Live(hItem);
+    if (!holder) return FALSE;
+    QList<QTreeWidgetItem*> children = holder->takeChildren();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+                         return a->text(0).compare(b->text(0), Qt::CaseInsensitive) < 0;
+                     });
+    holder->addChildren(children);
+    return TRUE;
+}

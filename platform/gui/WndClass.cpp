@@ -1,0 +1,52 @@
+#include "platform/gui/WndRecord.h"
+
+#include <QFrame>
+
+namespace {
+
+const CWndClassInfo* const kClasses[] = {
+    &g_buttonClass,   &g_staticClass, &g_editClass, &g_listBoxClass,  &g_comboBoxClass, &g_scrollBarClass,
+    &g_progressClass, &g_upDownClass, &g_tabClass,  &g_listViewClass, &g_treeViewClass, &g_toolTipClass,
+};
+
+} // namespace
+
+const CWndClassInfo* FindWndClass(LPCTSTR className)
+{
+    if (!className) return nullptr;
+    for (const CWndClassInfo* cls : kClasses) {
+        if (CString(className).CompareNoCase(cls->name) == 0) return cls;
+    }
+    return nullptr;
+}
+
+Qt::WindowFlags TopLevelWindowFlags(DWORD style, DWORD exStyle)
+{
+    Qt::WindowFlags flags = Qt::Window;
+    if (exStyle & WS_EX_TOOLWINDOW) flags = Qt::Tool;
+    // A pop-up without a caption has no frame of the window manager's either.
+    if ((style & WS_POPUP) && (style & WS_CAPTION) != WS_CAPTION) flags |= Qt::FramelessWindowHint;
+    if (exStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
+    return flags;
+}
+
+QWidget* MakeOwnWindowWidget(const CREATESTRUCT& cs, QWidget* parent)
+{
+    const DWORD style = DWORD(cs.style);
+    const bool child = (style & WS_CHILD) != 0;
+    auto* frame = new QFrame(parent, child ? Qt::WindowFlags() : TopLevelWindowFlags(style, cs.dwExStyle));
+    if (cs.dwExStyle & WS_EX_CLIENTEDGE) {
+        frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    } else if (cs.dwExStyle & WS_EX_STATICEDGE) {
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    } else if (child && (style & WS_BORDER)) {
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame->setLineWidth(1);
+    }
+    frame->setAutoFillBackground(true);
+    // Windows get WM_MOUSEMOVE without a button held, too.
+    frame->setMouseTracking(true);
+    // A click gives no focus unless the window takes it (SetFocus works whatever the policy).
+    frame->setFocusPolicy(style & WS_TABSTOP ? Qt::TabFocus : Qt::NoFocus);
+    return frame;
+}

@@ -1,0 +1,304 @@
+#include "GuiTestSupport.h"
+
+#include "platform/gui/ComboBox.h"
+#include "platform/gui/ListBox.h"
+#include "platform/gui/Wnd.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr UINT IDC_LIST = 10;
+constexpr UINT IDC_COMBO = 11;
+
+// The parent: it notes each notification and what the control says at that moment.
+class CListParent : public CWnd
+{
+public:
+    std::vector<std::string> m_log;
+    CListBox* m_list = nullptr;
+    CComboBox* m_combo = nullptr;
+
+    void OnListSelChange() { m_log.push_back("lbn_selchange " + std::to_string(m_list->GetCurSel())); }
+    void OnListDblClk() { m_log.push_back("lbn_dblclk"); }
+    void OnComboSelChange() { m_log.push_back("cbn_selchange " + std::to_string(m_combo->GetCurSel())); }
+    void OnComboEditChange() { m_log.push_back("cbn_editchange"); }
+    void OnComboDropDown()
+    {
+        // The list may still be filled when it is about to open.
+        m_combo->AddString("Late");
+        m_log.push_back("cbn_dropdown");
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CListParent, CWnd)
+ON_LBN_SELCHANGE(IDC_LIST, &CListParent::OnListSelChange)
+ON_LBN_DBLCLK(IDC_LIST, &CListParent::OnListDblClk)
+ON_CBN_SELCHANGE(IDC_COMBO, &CListParent::OnComboSelChange)
+ON_CBN_EDITCHANGE(IDC_COMBO, &CListParent::OnComboEditChange)
+ON_CBN_DROPDOWN(IDC_COMBO, &CListParent::OnComboDropDown)
+END_MESSAGE_MAP()
+
+class ListTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(
+            m_parent.CreateEx(0, "PellidorTestWindow", "", WS_OVERLAPPED, CRect(0, 0, 300, 300), nullptr, 0));
+        m_parent.m_list = &m_list;
+        m_parent.m_combo = &m_combo;
+    }
+
+    void CreateList(DWORD style)
+    {
+        ASSERT_TRUE(m_list.Create(WS_CHILD | WS_VISIBLE | style, CRect(0, 0, 100, 100), &m_parent, IDC_LIST));
+    }
+    void CreateCombo(DWORD style)
+    {
+        ASSERT_TRUE(
+            m_combo.Create(WS_CHILD | WS_VISIBLE | style, CRect(0, 120, 100, 220), &m_parent, IDC_COMBO));
+    }
+    std::vector<std::string> ListTexts() const
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < m_list.GetCount(); ++i) {
+            CString text;
+            m_list.GetText(i, text);
+            texts.push_back(text.Str());
+        }
+        return texts;
+    }
+
+    CListParent m_parent;
+    CListBox m_list;
+    CComboBox m_combo;
+};
+
+TEST_F(ListTest, SortedListAddsInOrderAndInsertsWhereAsked)
+{
+    CreateList(LBS_NOTIFY | LBS_SORT);
+    EXPECT_EQ(m_list.AddString("pear"), 0);
+    EXPECT_EQ(m_list.AddString("Apple"), 0);
+    EXPECT_EQ(m_list.AddString("banana"), 1);
+    EXPECT_EQ(m_list.AddString("\xC9pi"), 3);
+    EXPECT_EQ(m_list.InsertString(0, "zebra"), 0);
+    EXPECT_EQ(m_list.InsertString(-1, "aardvark"), 5);
+    EXPECT_EQ(m_list.InsertString(7, "past the end"), LB_ERR);
+    EXPECT_EQ(ListTexts(),
+              (std::vector<std::string>{"zebra", "Apple", "banana", "pear", "\xC9pi", "aardvark"}));
+    EXPECT_EQ(m_list.GetTextLen(4), 3);
+
+    EXPECT_EQ(m_list.DeleteString(0), 5);
+    EXPECT_EQ(m_list.DeleteString(5), LB_ERR);
+    EXPECT_EQ(m_list.GetTextLen(5), LB_ERR);
+    char buffer[16];
+    EXPECT_EQ(m_list.GetText(0, buffer), 5);
+    EXPECT_STREQ(buffer, "Apple");
+    m_list.ResetContent();
+    EXPECT_EQ(m_list.GetCount(), 0);
+    EXPECT_TRUE(m_parent.m_log.empty());
+}
+
+TEST_F(ListTest, ItemDataStaysWithItsItem)
+{
+    CreateList(LBS_NOTIFY);
+    m_list.AddString("a");
+    m_list.AddString("b");
+    EXPECT_EQ(m_list.GetItemData(1), 0u);
+    EXPECT_EQ(m_list.SetItemData(1, 0xDEADBEEF), LB_OKAY);
+    int value = 7;
+    EXPECT_EQ(m_list.SetItemDataPtr(0, &value), LB_OKAY);
+    m_list.InsertString(0, "first");
+    EXPECT_EQ(m_list.GetItemData(2), 0xDEADBEEFu);
+    EXPECT_EQ(m_list.GetItemDataPtr(1), &value);
+    EXPECT_EQ(m_list.GetItemData(3), DWORD_PTR(LB_ERR));
+    EXPECT_EQ(m_list.SetItemData(-1, 1), LB_ERR);
+}
+
+TEST_F(ListTest, FindStringMatchesPrefixesWithoutCaseGoingRound)
+{
+    CreateList(LBS_NOTIFY);
+    for (const char* text : {"Agouti", "Abyssinian", "Teddy", "agouti"})
+        m_list.AddString(text);
+    struct Case
+    {
+        int startAfter;
+        const char* text;
+        bool exact;
+        int found;
+    };
+    const Case cases[] = {
+        {-1, "ab", false, 1},        {1, "ag", false, 3},     {3, "ag", false, 0},
+        {-1, "x", false, LB_ERR},    {-1, "AGOUTI", true, 0}, {0, "agouti", true, 3},
+        {-1, "agout", true, LB_ERR}, {99, "t", false, 2},     {-1, "", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " after " + std::to_string(c.startAfter));
+        EXPECT_EQ(c.exact ? m_list.FindStringExact(c.startAfter, c.text)
+                          : m_list.FindString(c.startAfter, c.text),
+                  c.found);
+    }
+    EXPECT_EQ(m_list.SelectString(0, "TED"), 2);
+    EXPECT_EQ(m_list.GetCurSel(), 2);
+    EXPECT_EQ(m_list.SelectString(0, "none"), LB_ERR);
+    EXPECT_EQ(m_list.GetCurSel(), 2);
+}
+
+TEST_F(ListTest, UserSelectionNotifiesAndTheProgramsDoesNot)
+{
+    CreateList(LBS_NOTIFY);
+    for (const char* text : {"a", "b", "c"})
+        m_list.AddString(text);
+    EXPECT_EQ(m_list.GetCurSel(), LB_ERR);
+    EXPECT_EQ(m_list.SetCurSel(1), 1);
+    EXPECT_EQ(m_list.GetCurSel(), 1);
+    EXPECT_TRUE(m_parent.m_log.empty());
+
+    auto* widget = qobject_cast<QListWidget*>(m_list.GetQWidget());
+    widget->setCurrentRow(2);
+    Q_EMIT widget->itemDoubleClicked(widget->item(2));
+    EXPECT_EQ(m_parent.m_log, (std::vector<std::string>{"lbn_selchange 2", "lbn_dblclk"}));
+
+    EXPECT_EQ(m_list.SetCurSel(-1), LB_ERR);
+    EXPECT_EQ(m_list.GetCurSel(), LB_ERR);
+    EXPECT_EQ(m_list.SetCurSel(5), LB_ERR);
+    EXPECT_EQ(m_parent.m_log.size(), 2u);
+}
+
+TEST_F(ListTest, WithoutLbsNotifyTheParentHearsNothing)
+{
+    CreateList(0);
+    m_list.AddString("a");
+    m_list.AddString("b");
+    auto* widget = qobject_cast<QListWidget*>(m_list.GetQWidget());
+    widget->setCurrentRow(1);
+    Q_EMIT widget->itemDoubleClicked(widget->item(1));
+    EXPECT_TRUE(m_parent.m_log.empty());
+    EXPECT_EQ(m_list.GetCurSel(), 1);
+}
+
+TEST_F(ListTest, MultipleSelectionIsSetAndReadItemByItem)
+{
+    CreateList(LBS_NOTIFY | LBS_EXTENDEDSEL);
+    for (const char* text : {"a", "b", "c", "d"})
+        m_list.AddString(text);
+    EXPECT_EQ(m_list.SetCurSel(1), LB_ERR);
+    EXPECT_EQ(m_list.SetSel(1), LB_OKAY);
+    EXPECT_EQ(m_list.SetSel(3), LB_OKAY);
+    EXPECT_EQ(m_list.SetSel(9), LB_ERR);
+    EXPECT_EQ(m_list.GetSelCount(), 2);
+    int selected[4] = {};
+    EXPECT_EQ(m_list.GetSelItems(4, selected), 2);
+    EXPECT_EQ(selected[0], 1);
+    EXPECT_EQ(selected[1], 3);
+    EXPECT_EQ(m_list.GetSelItems(1, selected), 1);
+    EXPECT_GT(m_list.GetSel(3), 0);
+    EXPECT_EQ(m_list.GetSel(2), 0);
+    EXPECT_EQ(m_list.GetSel(7), LB_ERR);
+    m_list.SetSel(-1, TRUE);
+    EXPECT_EQ(m_list.GetSelCount(), 4);
+    m_list.SetSel(-1, FALSE);
+    EXPECT_EQ(m_list.GetSelCount(), 0);
+    EXPECT_TRUE(m_parent.m_log.empty());
+
+    CListBox single;
+    ASSERT_TRUE(single.Create(WS_CHILD, CRect(0, 0, 10, 10), &m_parent, 99));
+    EXPECT_EQ(single.GetSelCount(), LB_ERR);
+    EXPECT_EQ(single.SetSel(0), LB_ERR);
+}
+
+TEST_F(ListTest, DropDownListKeepsItemsAndShowsTheSelectedOne)
+{
+    CreateCombo(CBS_DROPDOWNLIST | CBS_SORT);
+    EXPECT_EQ(m_combo.AddString("Satin"), 0);
+    EXPECT_EQ(m_combo.AddString("Rex"), 0);
+    EXPECT_EQ(m_combo.AddString("Texel"), 2);
+    // Adding selects nothing.
+    EXPECT_EQ(m_combo.GetCurSel(), CB_ERR);
+    m_combo.SetItemData(1, 77);
+    EXPECT_EQ(m_combo.SetCurSel(1), 1);
+    CString text;
+    m_combo.GetWindowText(text);
+    EXPECT_EQ(text, "Satin");
+    m_combo.GetLBText(2, text);
+    EXPECT_EQ(text, "Texel");
+    EXPECT_EQ(m_combo.GetLBTextLen(2), 5);
+    EXPECT_EQ(m_combo.GetLBTextLen(3), CB_ERR);
+    EXPECT_EQ(m_combo.GetItemData(1), 77u);
+    EXPECT_EQ(m_combo.FindStringExact(-1, "rex"), 0);
+
+    // Deleting the selected item leaves none selected.
+    EXPECT_EQ(m_combo.DeleteString(1), 2);
+    EXPECT_EQ(m_combo.GetCurSel(), CB_ERR);
+    EXPECT_EQ(m_combo.SelectString(-1, "te"), 1);
+    m_combo.GetWindowText(text);
+    EXPECT_EQ(text, "Texel");
+    EXPECT_EQ(m_combo.SetCurSel(-1), CB_ERR);
+    m_combo.GetWindowText(text);
+    EXPECT_EQ(text, "");
+    EXPECT_TRUE(m_parent.m_log.empty());
+}
+
+TEST_F(ListTest, ComboNotificationsComeFromTheUserOnly)
+{
+    CreateCombo(CBS_DROPDOWN);
+    m_combo.AddString("Dutch");
+    m_combo.AddString("Himalayan");
+    m_combo.SetCurSel(0);
+    m_combo.SetWindowText("typed by the program");
+    EXPECT_TRUE(m_parent.m_log.empty());
+
+    auto* widget = qobject_cast<QComboBox*>(m_combo.GetQWidget());
+    widget->setCurrentIndex(1);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QCoreApplication::sendEvent(widget->lineEdit(), &key);
+    EXPECT_EQ(m_parent.m_log, (std::vector<std::string>{"cbn_selchange 1", "cbn_editchange"}));
+    // Typing keeps the list's selection; it adds nothing to the list.
+    EXPECT_EQ(m_combo.GetCount(), 2);
+
+    m_parent.m_log.clear();
+    m_combo.ShowDropDown(TRUE);
+    EXPECT_EQ(m_parent.m_log, (std::vector<std::string>{"cbn_dropdown"}));
+    EXPECT_EQ(m_combo.GetCount(), 3);
+    m_combo.ShowDropDown(FALSE);
+    EXPECT_FALSE(m_combo.GetDroppedState());
+}
+
+TEST_F(ListTest, ComboEditBoxTextLimitAndSelection)
+{
+    CreateCombo(CBS_DROPDOWN);
+    m_combo.SetWindowText("Abyssinian");
+    EXPECT_TRUE(m_combo.SetEditSel(2, 5));
+    EXPECT_EQ(m_combo.GetEditSel(), MAKELONG(2, 5));
+    EXPECT_TRUE(m_combo.SetEditSel(0, -1));
+    EXPECT_EQ(m_combo.GetEditSel(), MAKELONG(0, 10));
+    EXPECT_TRUE(m_combo.LimitText(3));
+    auto* edit = qobject_cast<QComboBox*>(m_combo.GetQWidget())->lineEdit();
+    edit->clear();
+    for (const char c : std::string("abcd")) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A + (c - 'a'), Qt::NoModifier, QString(QChar(c)));
+        QCoreApplication::sendEvent(edit, &key);
+    }
+    CString text;
+    m_combo.GetWindowText(text);
+    EXPECT_EQ(text, "abc");
+
+    CComboBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | CBS_DROPDOWNLIST, CRect(0, 0, 10, 10), &m_parent, 98));
+    EXPECT_FALSE(list.LimitText(3));
+    EXPECT_FALSE(list.SetEditSel(0, 1));
+}
+
+} // namespace
