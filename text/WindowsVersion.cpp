@@ -1,0 +1,3 @@
+#include "text/WindowsVersion.h"
+
+int WindowsVersionLevel = 7;
