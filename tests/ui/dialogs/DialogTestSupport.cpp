@@ -1,0 +1,163 @@
+// The Qt application of the dialog tests, made once before the first test, and the helpers of
+// DialogTestSupport.h.
+
+#include "DialogTestSupport.h"
+
+#include "platform/base/Registry.h"
+#include "platform/gui/Dialog.h"
+#include "platform/gui/QtText.h"
+#include "platform/gui/Wnd.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+class QtEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "test_ui_dialogs";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance()) new QApplication(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void TearDown() override { PumpPending(); }
+};
+
+const ::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+// The program's modal dialogs now on screen, newest last.
+std::vector<CDialog*> VisibleDialogs()
+{
+    std::vector<CDialog*> dialogs;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible() && !widget->testAttribute(Qt::WA_DontShowOnScreen)) continue;
+        if (auto* dialog = dynamic_cast<CDialog*>(CWnd::FromQWidget(widget)); dialog && dialog->m_hWnd)
+            dialogs.push_back(dialog);
+    }
+    return dialogs;
+}
+
+} // namespace
+
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    }
+    return true;
+}
+
+void PumpPending()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::shared_ptr<bool> WhileDialogsShow(std::function<bool(CDialog*)> action, int timeoutMs)
+{
+    auto stop = std::make_shared<bool>(false);
+    // Dialogs already on screen are not the ones waited for.
+    auto seen = std::make_shared<std::set<HWND>>();
+    for (CDialog* dialog : VisibleDialogs())
+        seen->insert(dialog->m_hWnd);
+    auto poll = new QTimer;
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, seen, started, action, timeoutMs, stop] {
+        if (*stop) {
+            poll->stop();
+            poll->deleteLater();
+            return;
+        }
+        if (started->elapsed() > timeoutMs) {
+            for (CDialog* dialog : VisibleDialogs()) {
+                if (!seen->count(dialog->m_hWnd)) {
+                    ADD_FAILURE() << "a dialog was still open after " << timeoutMs << " ms";
+                    dialog->EndDialog(kAbandoned);
+                }
+            }
+            poll->stop();
+            poll->deleteLater();
+            return;
+        }
+        for (CDialog* dialog : VisibleDialogs()) {
+            if (seen->count(dialog->m_hWnd) || !dialog->IsWindowVisible()) continue;
+            seen->insert(dialog->m_hWnd);
+            if (!action(dialog)) {
+                poll->stop();
+                poll->deleteLater();
+            }
+            return;
+        }
+    });
+    poll->start(10);
+    return stop;
+}
+
+std::shared_ptr<bool> WhenDialogShows(std::function<void(CDialog*)> action, int timeoutMs)
+{
+    return WhileDialogsShow(
+        [action](CDialog* dialog) {
+            action(dialog);
+            return false;
+        },
+        timeoutMs);
+}
+
+void ClickButton(CWnd* pParent, int nId)
+{
+    CWnd* button = pParent ? pParent->GetDlgItem(nId) : nullptr;
+    auto* widget = button ? qobject_cast<QAbstractButton*>(button->GetQWidget()) : nullptr;
+    ASSERT_TRUE(widget) << "no button " << nId;
+    widget->click();
+}
+
+void PressKey(CWnd* pWnd, int qtKey, int qtModifiers)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target || !pWnd->GetQWidget()->isAncestorOf(target)) target = pWnd->GetQWidget();
+    // Qt's test library sends the events as the window system would, modifier state included.
+    QTest::keyClick(target, Qt::Key(qtKey), Qt::KeyboardModifiers(qtModifiers));
+}
+
+CString ControlText(CWnd* pParent, int nId)
+{
+    CString text;
+    if (CWnd* control = pParent ? pParent->GetDlgItem(nId) : nullptr) control->GetWindowText(text);
+    return text;
+}
+
+CString ShotFolder()
+{
+    const char* folder = std::getenv("PELLIDOR_SHOTS");
+    return folder ? CString(folder) : CString();
+}
+
+void SaveShot(CWnd* pWnd, const char* name)
+{
+    const CString folder = ShotFolder();
+    if (folder.IsEmpty() || !pWnd || !pWnd->GetQWidget()) return;
+    QWidget* widget = pWnd->GetQWidget();
+    // Twice the size, pixel for pixel, so that thin lines and small texts can be judged.
+    const QPixmap shot = widget->grab();
+    shot.scaled(shot.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        .save(ToQString(folder + "/" + name + ".png"));
+}

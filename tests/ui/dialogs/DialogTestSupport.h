@@ -1,0 +1,39 @@
+#pragma once
+// What the dialog framework's tests share: the Qt application (made before the first test), bounded
+// waits on Qt's event loop, and a way to act on a modal dialog once it is on screen.
+
+#include "platform/base/String.h"
+#include "platform/base/Types.h"
+
+#include <functional>
+#include <memory>
+
+class CDialog;
+class CWnd;
+class QWidget;
+
+// Handles Qt's events until `done` answers true or `timeoutMs` passes; returns `done`'s last answer.
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000);
+// Handles whatever is waiting, the deferred deletions included.
+void PumpPending();
+
+// Calls `action` with the first modal dialog of the program that comes on screen after this call
+// (polled from Qt's event loop, which the dialog's own loop keeps running). A dialog still open
+// `timeoutMs` later is ended with kAbandoned, so that a failing test never hangs.
+// The answer is a switch: setting it to true stops the watch.
+inline constexpr int kAbandoned = -77;
+std::shared_ptr<bool> WhenDialogShows(std::function<void(CDialog*)> action, int timeoutMs = 5000);
+// The same for every dialog that comes on screen, one after the other (nested ones too), until
+// `action` answers false.
+std::shared_ptr<bool> WhileDialogsShow(std::function<bool(CDialog*)> action, int timeoutMs = 5000);
+
+// Clicks the button with this id as the user does (through the widget).
+void ClickButton(CWnd* pParent, int nId);
+// Presses and releases a key on the widget with the focus in the window (or the window itself).
+void PressKey(CWnd* pWnd, int qtKey, int qtModifiers = 0);
+// The visible top-level widget's text of a child control.
+CString ControlText(CWnd* pParent, int nId);
+// Where screenshots go when PELLIDOR_SHOTS names a folder; empty otherwise.
+CString ShotFolder();
+// Saves a picture of the window when PELLIDOR_SHOTS is set.
+void SaveShot(CWnd* pWnd, const char* name);

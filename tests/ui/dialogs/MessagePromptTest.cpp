@@ -1,0 +1,232 @@
+// The prompts the user may switch off: the program's registrations and what the answer store says
+// about them; Configure Message Prompts, where the user reviews them.
+
+#include "DialogTestSupport.h"
+
+#include "persist/PromptAnswers.h"
+#include "persist/SettingsGroups.h"
+#include "platform/gui/Dialog.h"
+#include "platform/gui/ListBox.h"
+#include "resources/dialogs_framework.h"
+#include "text/TermTable.h"
+#include "ui/dialogs/DialogPrompts.h"
+#include "ui/dialogs/MessageHelpers.h"
+#include "ui/dialogs/MessagePrompt.h"
+#include "ui/dialogs/MessagePromptsDlg.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The program's prompts, registered once for the whole test program (registration is for the run).
+void EnsureProgramPrompts()
+{
+    static const bool registered = [] {
+        AddTerm("breed", "breed", 1);
+        AddTerm("Breeds", "Breeds", 1);
+        RegisterProgramPrompts();
+        RegisterSaveSettingsPrompt();
+        return true;
+    }();
+    (void)registered;
+}
+
+class MessagePrompts : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        EnsureProgramPrompts();
+        InstallDialogPrompts();
+        PromptAnswers.RemoveAll();
+        SettingsChanged = FALSE;
+    }
+    void TearDown() override
+    {
+        PromptAnswers.RemoveAll();
+        SettingsChanged = FALSE;
+        PumpPending();
+    }
+};
+
+CListBox* ListOf(CDialog* dialog, int id)
+{
+    return dynamic_cast<CListBox*>(dialog->GetDlgItem(id));
+}
+
+// Selects the line of the prompt with this list text, as a click would.
+void SelectPrompt(CDialog* dialog, const char* listText)
+{
+    CListBox* list = ListOf(dialog, IDC_MP_LIST);
+    ASSERT_TRUE(list);
+    const int index = list->FindStringExact(-1, listText);
+    ASSERT_GE(index, 0) << listText;
+    list->SetCurSel(index);
+    dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MP_LIST, LBN_SELCHANGE), LPARAM(list->m_hWnd));
+}
+
+CStringArray Lines(CListBox* list)
+{
+    CStringArray lines;
+    for (int i = 0; i < list->GetCount(); ++i) {
+        CString text;
+        list->GetText(i, text);
+        lines.Add(text);
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST_F(MessagePrompts, ThirtyOneProgramPromptsInTheirOrderWithTheirDefaults)
+{
+    // The program's prompts come first; a test may have registered one of its own after them.
+    const auto& prompts = GetMessagePrompts();
+    ASSERT_GE(prompts.size(), 31u);
+    EXPECT_STREQ(prompts.front()->m_strName, "DisplaySizeWarning");
+    EXPECT_EQ(prompts.front()->m_nType, 48u);
+    EXPECT_STREQ(prompts[3]->m_strName, "RunTutorialPrompt");
+    EXPECT_STREQ(prompts[29]->m_strName, "NoBreedDefaultGenotypes");
+    EXPECT_STREQ(prompts[30]->m_strName, "PromptSaveSettings");
+    EXPECT_EQ(prompts[30]->m_nType, 35u);
+    size_t programPrompts = 0;
+    for (const auto& prompt : prompts)
+        programPrompts += prompt->m_strName.Find("Test") != 0;
+    EXPECT_EQ(programPrompts, 31u);
+
+    // The default answer of an unswitched prompt is its default button.
+    const std::pair<const char*, int> defaults[] = {
+        {"DisplaySizeWarning", IDOK},        {"BackupReminder", IDOK},
+        {"RunTutorialPrompt", IDNO},         {"PromptGotoNonActiveIndex", IDYES},
+        {"PromptConfirmDeleteBreed", IDYES}, {"PromptAnimalBreedPage", IDYES},
+        {"PromptSaveSettings", IDYES},
+    };
+    for (const auto& [name, answer] : defaults) {
+        const CMessagePrompt* prompt = FindMessagePrompt(name);
+        ASSERT_TRUE(prompt) << name;
+        BOOL shown = FALSE;
+        int given = 0;
+        GetPromptAnswer(PromptAnswers, prompt->AsRegistered(), &shown, &given);
+        EXPECT_TRUE(shown) << name;
+        EXPECT_EQ(given, answer) << name;
+    }
+}
+
+TEST_F(MessagePrompts, DescriptionsAreSubstitutedAndSplitIntoSentenceAndTitle)
+{
+    const CMessagePrompt* breed = FindMessagePrompt("PromptConfigureBreeds");
+    ASSERT_TRUE(breed);
+    EXPECT_STREQ(breed->GetListText(), "Configure Breeds Prompt");
+    EXPECT_STREQ(breed->GetSentence(),
+                 "This is the message that is displayed when you open the Configure Breeds window");
+
+    RegisterMessagePrompt("TestPromptWithoutTitle", "A prompt with one line only", 64);
+    EXPECT_STREQ(FindMessagePrompt("TestPromptWithoutTitle")->GetListText(), "A prompt with one line only");
+}
+
+TEST_F(MessagePrompts, StoredAnswerDecidesWhetherThePromptShows)
+{
+    int answer = -1;
+    EXPECT_TRUE(ShouldShowMessagePrompt("NeverStored", &answer));
+    EXPECT_EQ(answer, 0);
+
+    const RegisteredPrompt prompt = FindMessagePrompt("SlowSearch")->AsRegistered();
+    SetPromptAnswer(PromptAnswers, prompt, TRUE, IDYES);
+    EXPECT_TRUE(ShouldShowMessagePrompt("SlowSearch", &answer));
+    EXPECT_EQ(answer, 0) << "a shown prompt gives no answer";
+    SetPromptAnswer(PromptAnswers, prompt, FALSE, IDYES);
+    EXPECT_FALSE(ShouldShowMessagePrompt("SlowSearch", &answer));
+    EXPECT_EQ(answer, IDYES);
+    EXPECT_TRUE(SettingsChanged);
+
+    // The remembered answer comes back without a box.
+    EXPECT_TRUE(AskYesNoDefaultNo("SlowSearch", 0, "This search may take a long time. Go on"));
+}
+
+TEST_F(MessagePrompts, DialogShowsTheAnswersOfASelectedPrompt)
+{
+    CStringArray answers;
+    int selected = -1;
+    BOOL answersEnabled = TRUE;
+    BOOL showChecked = FALSE;
+    CString showCaption;
+    CString description;
+    int lines = 0;
+    WhenDialogShows([&](CDialog* dialog) {
+        lines = ListOf(dialog, IDC_MP_LIST)->GetCount();
+        SelectPrompt(dialog, "Slow Search");
+        CListBox* list = ListOf(dialog, IDC_MP_ANSWERS);
+        answers = Lines(list);
+        selected = list->GetCurSel();
+        answersEnabled = list->IsWindowEnabled();
+        showChecked = dialog->IsDlgButtonChecked(IDC_MP_SHOW);
+        showCaption = ControlText(dialog, IDC_MP_SHOW);
+        description = ControlText(dialog, IDC_MP_DESCRIPTION);
+        SaveShot(dialog, "message_prompts");
+        ClickButton(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(ConfigureMessagePrompts(nullptr), IDCANCEL);
+    EXPECT_GE(lines, 31);
+    ASSERT_EQ(answers.GetSize(), 2);
+    EXPECT_STREQ(answers[0], "Yes");
+    EXPECT_STREQ(answers[1], "No*");
+    EXPECT_EQ(selected, 1);
+    EXPECT_FALSE(answersEnabled);
+    EXPECT_TRUE(showChecked);
+    EXPECT_STREQ(showCaption, "I want to see the message*");
+    EXPECT_STREQ(
+        description,
+        "Message Description:\nThis is the warning that is displayed when you are about to perform a "
+        "search that may take a long time to execute");
+}
+
+TEST_F(MessagePrompts, SwitchingAPromptOffWithAnAnswerTakesEffectOnOK)
+{
+    WhenDialogShows([&](CDialog* dialog) {
+        SelectPrompt(dialog, "Run Tutorial Prompt");
+        ClickButton(dialog, IDC_MP_HIDE);
+        CListBox* list = ListOf(dialog, IDC_MP_ANSWERS);
+        list->SetCurSel(0);
+        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MP_ANSWERS, LBN_SELCHANGE), LPARAM(list->m_hWnd));
+        ClickButton(dialog, IDOK);
+    });
+    EXPECT_EQ(ConfigureMessagePrompts(nullptr), IDOK);
+    int answer = 0;
+    EXPECT_FALSE(ShouldShowMessagePrompt("RunTutorialPrompt", &answer));
+    EXPECT_EQ(answer, IDYES);
+    EXPECT_TRUE(SettingsChanged);
+    EXPECT_TRUE(AskYesNoDefaultNo("RunTutorialPrompt", 0, "Would you like to run the tutorial"));
+
+    // Back to "I want to see the message": the answer stays remembered, the box shows again.
+    WhenDialogShows([&](CDialog* dialog) {
+        SelectPrompt(dialog, "Run Tutorial Prompt");
+        ClickButton(dialog, IDC_MP_SHOW);
+        ClickButton(dialog, IDOK);
+    });
+    ConfigureMessagePrompts(nullptr);
+    EXPECT_TRUE(ShouldShowMessagePrompt("RunTutorialPrompt"));
+    int stored = 0;
+    ASSERT_TRUE(PromptAnswers.Lookup("RunTutorialPrompt", stored));
+    EXPECT_EQ(stored, IDYES + 1);
+}
+
+TEST_F(MessagePrompts, RestoreAllDefaultsCountsOnlyWithOK)
+{
+    SetPromptAnswer(PromptAnswers, FindMessagePrompt("BackupReminder")->AsRegistered(), FALSE, IDOK);
+    PromptAnswers["NoLongerRegistered"] = -2;
+
+    WhenDialogShows([&](CDialog* dialog) {
+        ClickButton(dialog, IDC_MP_RESTORE_DEFAULTS);
+        ClickButton(dialog, IDCANCEL);
+    });
+    ConfigureMessagePrompts(nullptr);
+    EXPECT_EQ(PromptAnswers.GetCount(), 2);
+
+    WhenDialogShows([&](CDialog* dialog) {
+        ClickButton(dialog, IDC_MP_RESTORE_DEFAULTS);
+        ClickButton(dialog, IDOK);
+    });
+    ConfigureMessagePrompts(nullptr);
+    EXPECT_EQ(PromptAnswers.GetCount(), 0);
+    EXPECT_TRUE(ShouldShowMessagePrompt("BackupReminder"));
+}

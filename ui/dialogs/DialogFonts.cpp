@@ -1,0 +1,31 @@
+#include "ui/dialogs/DialogFonts.h"
+
+#include "platform/gui/DialogUnits.h"
+#include "platform/gui/Font.h"
+
+namespace {
+
+CFont* MakeScaledFont(int numerator, int weight)
+{
+    LOGFONT logFont = GetDefaultDialogLogFont();
+    logFont.lfHeight = logFont.lfHeight * numerator / 10;
+    if (weight) logFont.lfWeight = weight;
+    // Kept for the whole run, as the controls that show it may live until the end.
+    auto* font = new CFont;
+    font->CreateFontIndirect(&logFont);
+    return font;
+}
+
+} // namespace
+
+CFont* GetDialogNoteFont()
+{
+    static CFont* font = MakeScaledFont(9, 0);
+    return font;
+}
+
+CFont* GetDialogBoldFont()
+{
+    static CFont* font = MakeScaledFont(12, 700);
+    return font;
+}

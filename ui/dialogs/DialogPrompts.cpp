@@ -1,0 +1,41 @@
+#include "ui/dialogs/DialogPrompts.h"
+
+#include "persist/PromptAnswers.h"
+#include "persist/UserPrompts.h"
+#include "platform/gui/DataExchange.h"
+#include "ui/dialogs/MessageBoxButtons.h"
+#include "ui/dialogs/MessageHelpers.h"
+
+namespace {
+
+// The texts arrive finished and may hold a user's terms: they go in as arguments, never as formats.
+int AskYesNoCancelPrompt(LPCTSTR promptName, LPCTSTR text)
+{
+    return AskYesNoCancel(promptName && *promptName ? promptName : nullptr, 0, "%s", text ? text : "");
+}
+
+BOOL AskYesNoPrompt(LPCTSTR text)
+{
+    return AskYesNo(nullptr, 0, "%s", text ? text : "");
+}
+
+void ShowInfoPrompt(LPCTSTR text)
+{
+    ShowInfoMsg(nullptr, 0, "%s", text ? text : "");
+}
+
+void ShowExchangeMessage(CWnd*, LPCTSTR text)
+{
+    ShowWarningMsg(nullptr, 0, "%s", text ? text : "");
+}
+
+} // namespace
+
+void InstallDialogPrompts()
+{
+    SetDefaultPromptAnswerFunction(GetPromptDefaultAnswer);
+    SetAskYesNoCancelHook(AskYesNoCancelPrompt);
+    SetAskYesNoHook(AskYesNoPrompt);
+    SetShowInfoHook(ShowInfoPrompt);
+    SetDataExchangeMessageHandler(ShowExchangeMessage);
+}

@@ -1,0 +1,41 @@
+#include "ui/dialogs/DialogUiServices.h"
+
+#include "platform/gui/CmdTarget.h"
+#include "ui/dialogs/MessageBoxEntry.h"
+#include "ui/dialogs/ProgressWnd.h"
+
+namespace {
+
+// The application-wide wait cursor does not depend on the object that asks for it.
+CCmdTarget& CursorTarget()
+{
+    static CCmdTarget target;
+    return target;
+}
+
+} // namespace
+
+int CDialogUiServices::ShowMessage(LPCTSTR text, UINT style, UINT helpContext)
+{
+    return ShowMessageBox(text, nullptr, style, helpContext, 0, 0, nullptr);
+}
+
+std::unique_ptr<CProgressDisplay> CDialogUiServices::CreateProgressDisplay()
+{
+    return std::make_unique<CProgressWnd>();
+}
+
+void CDialogUiServices::BeginWaitCursor()
+{
+    CursorTarget().BeginWaitCursor();
+}
+
+void CDialogUiServices::EndWaitCursor()
+{
+    CursorTarget().EndWaitCursor();
+}
+
+void CDialogUiServices::RestoreWaitCursor()
+{
+    CursorTarget().RestoreWaitCursor();
+}

@@ -1,0 +1,50 @@
+#include "ui/dialogs/MessageBoxEntry.h"
+
+#include "platform/base/String.h"
+#include "platform/gui/WinApp.h"
+#include "platform/gui/Wnd.h"
+#include "ui/dialogs/MessageBoxButtons.h"
+#include "ui/dialogs/MessagePrompt.h"
+#include "ui/dialogs/MyMessageBoxDlg.h"
+
+#include <cerrno>
+
+namespace {
+
+MessageBoxEntryPoint g_entryPoint = nullptr;
+
+} // namespace
+
+int ShowMessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType, UINT nHelpId, UINT nExtFlags,
+                   UINT nIcon, LPCTSTR lpszPrompt)
+{
+    if (!lpszText || !*lpszText) return -1;
+    MessageBoxEntryPoint entry = g_entryPoint ? g_entryPoint : DefaultMessageBoxEntry;
+    return entry(lpszText, lpszCaption, nType, nHelpId, nExtFlags, nIcon, lpszPrompt);
+}
+
+void SetMessageBoxEntryPoint(MessageBoxEntryPoint pfn)
+{
+    g_entryPoint = pfn;
+}
+
+int DefaultMessageBoxEntry(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType, UINT, UINT nExtFlags,
+                           UINT nIcon, LPCTSTR lpszPrompt)
+{
+    if (!lpszPrompt || !*lpszPrompt || ShouldShowMessagePrompt(lpszPrompt))
+        CMyMessageBoxDlg::DestroyRegisteredPopups();
+    const UINT buttons = nType & MB_TYPEMASK;
+    if ((nType & MB_ICONMASK) == 0 &&
+        (buttons == MB_OK || buttons == MB_OKCANCEL || buttons == MB_YESNOCANCEL || buttons == MB_YESNO))
+        nType |= MB_ICONEXCLAMATION;
+    const CString caption = lpszCaption && *lpszCaption ? CString(lpszCaption) : GetApplicationTitle();
+    return ShowMyMessageBox(AfxGetMainWnd(), lpszText, caption, nType, nExtFlags, nIcon, lpszPrompt);
+}
+
+CString GetApplicationTitle()
+{
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_pszAppName && *app->m_pszAppName) return app->m_pszAppName;
+    // Without an application object, the program's file name, as the system box would show.
+    return program_invocation_short_name;
+}

@@ -1,0 +1,345 @@
+#include "ui/dialogs/ProgressWnd.h"
+
+#include "platform/base/Resource.h"
+#include "platform/gui/DC.h"
+#include "platform/gui/DialogUnits.h"
+#include "platform/gui/IdleLoop.h"
+#include "platform/gui/Keys.h"
+#include "platform/gui/PaintDC.h"
+#include "platform/gui/SystemMetrics.h"
+#include "platform/gui/WinApp.h"
+#include "resources/dialogs_framework.h"
+#include "text/TermTable.h"
+#include "ui/dialogs/DialogFonts.h"
+#include "ui/dialogs/PopupList.h"
+#include "ui/dialogs/StaticIcon.h"
+
+#include <QWidget>
+
+#include <climits>
+#include <cstdarg>
+
+namespace {
+
+// The window class of progress windows: a window of the program's own that paints its texts.
+const char kProgressClass[] = "PellidorProgressWnd";
+constexpr int kDefaultWidth = 390;
+
+int EffectiveWidth(int nWidth)
+{
+    return nWidth < 1 ? kDefaultWidth : nWidth;
+}
+
+// The nearest window that stands on its own: a dialog, a frame or a sheet that is no child.
+CWnd* TopLevelHost(CWnd* wnd)
+{
+    while (wnd && (wnd->GetStyle() & WS_CHILD) && wnd->GetParent())
+        wnd = wnd->GetParent();
+    return wnd;
+}
+
+} // namespace
+
+CProgressWnd::CProgressWnd() : m_strButton(" Cancel ") {}
+
+CProgressWnd::~CProgressWnd()
+{
+    EndWaitCursor();
+    Close();
+    m_buttonFont.DeleteObject();
+}
+
+void CProgressWnd::EndWaitCursor()
+{
+    m_pWaitCursor.reset();
+}
+
+BOOL CProgressWnd::Create(CWnd* pOwner, UINT nIconId, LPCTSTR lpszTitle, LPCTSTR lpszMessage, UINT nFlags)
+{
+    EndWaitCursor();
+    if (m_hWnd) DestroyWindow();
+    m_buttonFont.DeleteObject();
+    m_pOwner = nullptr;
+    m_hWndOwner = nullptr;
+    m_bOwnerWasEnabled = FALSE;
+    m_bCancelled = FALSE;
+    m_bShown = FALSE;
+    m_nPos = 0;
+    m_nUpper = 100;
+    m_strButton = " Cancel ";
+
+    m_nFlags = nFlags;
+    m_strTitle = lpszTitle && *lpszTitle ? lpszTitle : "";
+    if (!m_strTitle.IsEmpty()) m_nFlags |= PW_TITLE;
+    m_strMessage = lpszMessage ? lpszMessage : "";
+    m_nIconId = nIconId == kProgramIconRequest ? UINT(IDI_PROGRAM) : nIconId;
+    if (m_nIconId != 0) m_nFlags |= PW_ICON;
+    const bool okButton = (m_nFlags & PW_BUTTON) && (m_nFlags & PW_OK);
+    if (okButton) m_strButton = " OK ";
+
+    LOGFONT buttonFont = GetDefaultDialogLogFont();
+    m_buttonFont.CreateFontIndirect(&buttonFont);
+
+    CWnd* owner = FilterPopupParent(pOwner);
+    if (!owner) owner = AfxGetMainWnd();
+    owner = TopLevelHost(owner);
+    m_pOwner = owner && owner->m_hWnd ? owner : nullptr;
+    m_hWndOwner = m_pOwner ? m_pOwner->m_hWnd : nullptr;
+
+    const DWORD style = m_strTitle.IsEmpty() ? WS_POPUP | WS_BORDER : WS_POPUP | WS_CAPTION;
+    const DWORD exStyle =
+        WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW | (m_nFlags & PW_TOPMOST ? WS_EX_TOPMOST : 0);
+    if (!CreateEx(exStyle, kProgressClass, m_strTitle, style, 0, 0, kDefaultWidth, 130, m_hWndOwner, nullptr))
+        return FALSE;
+    if (QWidget* widget = GetQWidget()) {
+        // Shown without taking the focus from the window the user works in.
+        widget->setAttribute(Qt::WA_ShowWithoutActivating);
+        widget->setCursor(okButton ? Qt::ArrowCursor : Qt::BusyCursor);
+    }
+
+    if (m_nFlags & PW_ICON) {
+        if (!m_iconCtrl.Create("", WS_CHILD | WS_VISIBLE | SS_ICON | SS_NOPREFIX, CRect(0, 0, 32, 32), this,
+                               kIconId))
+            return FALSE;
+        SetStaticIcon(&m_iconCtrl, m_nIconId);
+    }
+    if (m_nFlags & PW_PROGRESS) {
+        if (!m_progress.Create(WS_CHILD | WS_VISIBLE | (m_nFlags & PW_SMOOTH ? PBS_SMOOTH : 0),
+                               CRect(0, 0, 10, 10), this, kProgressId))
+            return FALSE;
+    }
+    if (m_nFlags & PW_BUTTON) {
+        if (!m_button.Create(m_strButton,
+                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | (okButton ? BS_DEFPUSHBUTTON : 0),
+                             CRect(0, 0, 10, 10), this, kButtonId))
+            return FALSE;
+        m_button.SetFont(&m_buttonFont, FALSE);
+    }
+    SetFont(GetDialogBoldFont(), FALSE);
+    if (m_nFlags & PW_PROGRESS) SetRange(m_nPos, m_nUpper);
+
+    Layout();
+    CenterWindow();
+    ShowWindow(SW_SHOWNA);
+    UpdateWindow();
+    return TRUE;
+}
+
+void CProgressWnd::Layout()
+{
+    int margin = 10;
+    CSize button(100, 20);
+    const int width = EffectiveWidth(m_nWidth);
+    CRect message(0, 0, width - 2 * margin, 2 * margin + 100);
+    int statusHeight = 10;
+    const int edgeX = GetSystemMetrics(SM_CXEDGE);
+    const int edgeY = GetSystemMetrics(SM_CYEDGE);
+
+    CClientDC dc(this);
+    margin = dc.GetDeviceCaps(LOGPIXELSX) / 7;
+    CFont* previous = dc.SelectObject(GetDialogBoldFont());
+    TEXTMETRIC metrics{};
+    dc.GetTextMetrics(&metrics);
+    statusHeight = metrics.tmHeight + metrics.tmInternalLeading;
+    const int wrapWidth = width - 2 * margin;
+    message = CRect(0, 0, wrapWidth, 0);
+    dc.DrawText(m_strMessage, &message, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    message.right = message.left + std::max<int>(message.Width(), wrapWidth);
+    if (m_nFlags & PW_BUTTON) {
+        dc.SelectObject(&m_buttonFont);
+        const CSize extent = dc.GetTextExtent(m_strButton + "  ");
+        button = CSize(extent.cx + 4 * edgeX, extent.cy + 3 * edgeY);
+    }
+    if (previous) dc.SelectObject(previous);
+
+    const int iconSize = GetSystemMetrics(SM_CXICON) > 0 ? GetSystemMetrics(SM_CXICON) : 32;
+    const CRect icon(margin, margin, margin + iconSize, margin + iconSize);
+    const int messageLeft = m_nFlags & PW_ICON ? margin + iconSize + margin : margin;
+    m_rcMessage = CRect(messageLeft, margin, messageLeft + message.Width(), margin + message.Height());
+
+    const int row = m_rcMessage.bottom + edgeY;
+    const CRect buttonRect(m_rcMessage.right - button.cx, row, m_rcMessage.right, row + button.cy);
+    CRect bar(messageLeft, row, m_rcMessage.right, row + button.cy);
+    // Beside a button the bar stops a margin short of it, so that the two never touch.
+    if ((m_nFlags & PW_BUTTON) && (m_nFlags & PW_PROGRESS)) bar.right = buttonRect.left - margin;
+    const bool secondRow = (m_nFlags & (PW_BUTTON | PW_PROGRESS)) != 0;
+    const int statusTop = secondRow ? row + button.cy + edgeY : row;
+    m_rcStatus = CRect(messageLeft, statusTop, m_rcMessage.right, statusTop + statusHeight);
+
+    CRect all = m_rcMessage;
+    if (m_nFlags & PW_ICON) all.UnionRect(all, icon);
+    if (m_nFlags & PW_PROGRESS) all.UnionRect(all, bar);
+    if (m_nFlags & PW_BUTTON) all.UnionRect(all, buttonRect);
+    if (m_nFlags & PW_STATUS) all.UnionRect(all, m_rcStatus);
+
+    CRect window;
+    GetWindowRect(&window);
+    CRect client;
+    GetClientRect(&client);
+    SetWindowPos(nullptr, 0, 0, all.right + margin + window.Width() - client.Width(),
+                 all.bottom + margin + window.Height() - client.Height(),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (m_iconCtrl.m_hWnd) m_iconCtrl.MoveWindow(icon, FALSE);
+    if (m_progress.m_hWnd) m_progress.MoveWindow(bar, FALSE);
+    if (m_button.m_hWnd) m_button.MoveWindow(buttonRect, FALSE);
+}
+
+BOOL CProgressWnd::Show(CWnd* pOwner, UINT nIconId, LPCTSTR lpszTitle, LPCTSTR lpszMessage, UINT nFlags)
+{
+    if (!m_hWnd && !Create(pOwner, nIconId, lpszTitle, lpszMessage, nFlags)) return FALSE;
+    if (m_pOwner && ::IsWindow(m_hWndOwner)) {
+        m_bOwnerWasEnabled = m_pOwner->IsWindowEnabled();
+        m_pOwner->EnableWindow(FALSE);
+    }
+    // Disabling the owner disables the windows it owns too: this one stays usable.
+    EnableWindow(TRUE);
+    if (!(m_nFlags & PW_BUTTON) && !m_pWaitCursor) m_pWaitCursor = std::make_unique<CWaitCursor>();
+    m_bShown = TRUE;
+    return TRUE;
+}
+
+void CProgressWnd::Close()
+{
+    EndWaitCursor();
+    if (m_bShown) {
+        m_bShown = FALSE;
+        if (m_bOwnerWasEnabled && m_pOwner && ::IsWindow(m_hWndOwner)) m_pOwner->EnableWindow(TRUE);
+    }
+    if (m_hWnd) DestroyWindow();
+}
+
+// --- Position and texts ---
+
+void CProgressWnd::SetRange(int nPos, int nUpper)
+{
+    if (m_progress.m_hWnd) m_progress.SetRange32(0, nUpper);
+    m_nUpper = nUpper;
+    SetPos(nPos);
+}
+
+int CProgressWnd::SetPos(int nPos)
+{
+    m_nPos = std::clamp(nPos, 0, std::max(0, m_nUpper));
+    if (m_progress.m_hWnd) m_progress.SetPos(m_nPos);
+    PumpMessages();
+    return m_nPos;
+}
+
+void CProgressWnd::SetRange(LONGLONG position, LONGLONG upperBound)
+{
+    // The bar counts in ints: large sizes are divided down to its range.
+    LONGLONG divisor = 1;
+    if (upperBound > INT_MAX) divisor = upperBound / INT_MAX + 1;
+    SetRange(int(std::clamp<LONGLONG>(position / divisor, INT_MIN, INT_MAX)), int(upperBound / divisor));
+}
+
+void CProgressWnd::RedrawRect(const CRect& rect)
+{
+    if (!m_hWnd) return;
+    InvalidateRect(&rect, TRUE);
+    UpdateWindow();
+}
+
+void CProgressWnd::SetTextF(LPCTSTR lpszFormat, ...)
+{
+    va_list args;
+    va_start(args, lpszFormat);
+    m_strMessage.FormatV(lpszFormat, args);
+    va_end(args);
+    RedrawRect(m_rcMessage);
+}
+
+void CProgressWnd::SetStatusF(LPCTSTR lpszFormat, ...)
+{
+    va_list args;
+    va_start(args, lpszFormat);
+    m_strStatus.FormatV(lpszFormat, args);
+    va_end(args);
+    if (m_nFlags & PW_STATUS) RedrawRect(m_rcStatus);
+}
+
+void CProgressWnd::SetStatusF(UINT nFormatId, ...)
+{
+    // The program's own format, loaded as written and formatted; the terms go into the result, so that
+    // a "%" in a user's term never reaches the formatting.
+    char format[1024];
+    LoadStringRaw(nFormatId, format, int(sizeof format));
+    va_list args;
+    va_start(args, nFormatId);
+    CString formatted;
+    formatted.FormatV(format, args);
+    va_end(args);
+    SubstituteTerms(formatted, m_strStatus);
+    if (m_nFlags & PW_STATUS) RedrawRect(m_rcStatus);
+}
+
+void CProgressWnd::SetMessage(LPCTSTR text)
+{
+    m_strMessage = text ? text : "";
+    RedrawRect(m_rcMessage);
+}
+
+void CProgressWnd::SetTitle(LPCTSTR text)
+{
+    m_strStatus = text ? text : "";
+    if (m_nFlags & PW_STATUS) RedrawRect(m_rcStatus);
+}
+
+// --- Events ---
+
+void CProgressWnd::PumpMessages()
+{
+    if (m_bShown && m_hWnd) {
+        CWnd* focus = CWnd::GetFocus();
+        if (focus != this && (!focus || !IsChild(focus))) SetFocus();
+    }
+    // Esc and the button arrive as the events they are and press the button through their handlers;
+    // a pending quit stops the pumping and stays pending for the application's loop.
+    if (!m_bCancelled) AfxPumpPendingMessages();
+}
+
+BOOL CProgressWnd::PreTranslateMessage(MSG* pMsg)
+{
+    if ((m_nFlags & PW_BUTTON) && m_hWnd &&
+        ((pMsg->message == WM_CHAR && pMsg->wParam == 27) ||
+         (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE))) {
+        if (pMsg->message == WM_KEYDOWN) PressButton();
+        return TRUE;
+    }
+    return CWnd::PreTranslateMessage(pMsg);
+}
+
+BOOL CProgressWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(DWORD(wParam)) == kButtonId) {
+        PressButton();
+        return TRUE;
+    }
+    return CWnd::OnCommand(wParam, lParam);
+}
+
+void CProgressWnd::PressButton()
+{
+    if (!(m_nFlags & PW_BUTTON)) return;
+    m_bCancelled = TRUE;
+    if (m_hWnd && IsWindowVisible()) ShowWindow(SW_HIDE);
+    if (m_bShown && m_hWnd) SendMessage(WM_CLOSE);
+    if (m_pOwner && ::IsWindow(m_hWndOwner)) {
+        if (QWidget* widget = m_pOwner->GetQWidget()) widget->activateWindow();
+    }
+}
+
+void CProgressWnd::OnPaint()
+{
+    CPaintDC dc(this);
+    CFont* previous = dc.SelectObject(GetDialogBoldFont());
+    dc.SetTextColor(RGB(0, 0, 0));
+    dc.SetBkMode(TRANSPARENT);
+    CRect message = m_rcMessage;
+    dc.DrawText(m_strMessage, &message, DT_WORDBREAK | DT_NOPREFIX);
+    if (m_nFlags & PW_STATUS) {
+        CRect status = m_rcStatus;
+        dc.DrawText(m_strStatus, &status, DT_WORDBREAK | DT_NOPREFIX);
+    }
+    if (previous) dc.SelectObject(previous);
+}
