@@ -20,23 +20,11 @@ enum StringOrder : DWORD_PTR
     kFoldedNoCase = 5,
 };
 
-int CompareNoCaseAnsi(LPCTSTR a, LPCTSTR b)
-{
-    const unsigned char* pa = reinterpret_cast<const unsigned char*>(a);
-    const unsigned char* pb = reinterpret_cast<const unsigned char*>(b);
-    for (;; ++pa, ++pb) {
-        const int ca = AnsiToLower(*pa);
-        const int cb = AnsiToLower(*pb);
-        if (ca != cb) return ca < cb ? -1 : 1;
-        if (ca == 0) return 0;
-    }
-}
-
 int CompareByKind(const CString& a, LPCTSTR b, DWORD_PTR kind)
 {
     switch (kind) {
     case kNoCase:
-        return CompareNoCaseAnsi(a, b);
+        return CompareAnsiNoCase(a, b);
     case kFolded:
         return CompareFolded(a, b);
     case kFoldedNoCase:
