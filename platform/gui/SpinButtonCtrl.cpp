@@ -160,9 +160,36 @@ CWnd* NewUpDown()
     return new CSpinButtonCtrl;
 }
 
+void SetRangeOf(CUpDownWidget& updown, int lower, int upper)
+{
+    updown.m_lower = lower;
+    updown.m_upper = upper;
+    updown.m_pos = std::clamp(updown.m_pos, std::min(lower, upper), std::max(lower, upper));
+}
+
+// The range packed in one word as the range messages carry it: the lower bound in the high half.
+DWORD PackedRange(const CUpDownWidget& updown)
+{
+    return MAKELONG(WORD(short(updown.m_upper)), WORD(short(updown.m_lower)));
+}
+
+// The range messages, for callers that hold only the window.
+bool UpDownProc(CWndRecord& record, UINT message, WPARAM, LPARAM lParam, LRESULT& result)
+{
+    CUpDownWidget* updown = UpDownOf(record);
+    if (!updown || (message != UDM_SETRANGE && message != UDM_GETRANGE)) return false;
+    if (message == UDM_SETRANGE) {
+        SetRangeOf(*updown, short(HIWORD(DWORD(lParam))), short(LOWORD(DWORD(lParam))));
+        result = 0;
+    } else {
+        result = LRESULT(PackedRange(*updown));
+    }
+    return true;
+}
+
 } // namespace
 
-const CWndClassInfo g_upDownClass = {"msctls_updown32", MakeUpDown, ConnectUpDown, nullptr,
+const CWndClassInfo g_upDownClass = {"msctls_updown32", MakeUpDown, ConnectUpDown, UpDownProc,
                                      nullptr,           nullptr,    nullptr,       NewUpDown};
 
 BOOL CSpinButtonCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -172,19 +199,13 @@ BOOL CSpinButtonCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, 
 
 void CSpinButtonCtrl::SetRange32(int nLower, int nUpper)
 {
-    if (CUpDownWidget* updown = UpDownOf(this)) {
-        updown->m_lower = nLower;
-        updown->m_upper = nUpper;
-        updown->m_pos = std::clamp(updown->m_pos, std::min(nLower, nUpper), std::max(nLower, nUpper));
-    }
+    if (CUpDownWidget* updown = UpDownOf(this)) SetRangeOf(*updown, nLower, nUpper);
 }
 
 DWORD CSpinButtonCtrl::GetRange() const
 {
-    int lower = 0;
-    int upper = 0;
-    GetRange(lower, upper);
-    return MAKELONG(WORD(short(upper)), WORD(short(lower)));
+    const CUpDownWidget* updown = UpDownOf(this);
+    return updown ? PackedRange(*updown) : 0;
 }
 
 void CSpinButtonCtrl::GetRange(int& nLower, int& nUpper) const

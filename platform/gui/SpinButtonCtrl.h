@@ -7,6 +7,10 @@
 
 #include "platform/gui/Wnd.h"
 
+// The range as a message: lParam MAKELONG(upper, lower); GETRANGE answers the same.
+inline constexpr UINT UDM_SETRANGE = 0x0465;
+inline constexpr UINT UDM_GETRANGE = 0x0466;
+
 struct NMUPDOWN
 {
     NMHDR hdr;

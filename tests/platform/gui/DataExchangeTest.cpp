@@ -108,11 +108,7 @@ protected:
 class DataExchangeTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        EnsureDialogApplication();
-        ASSERT_TRUE(m_dialog.CreateIndirect(ExchangeTemplate()));
-    }
+    void SetUp() override { ASSERT_TRUE(m_dialog.CreateIndirect(ExchangeTemplate())); }
 
     CString Text(int id) const
     {

@@ -51,8 +51,6 @@ END_MESSAGE_MAP()
 
 class DialogModalTest : public ::testing::Test
 {
-protected:
-    void SetUp() override { EnsureDialogApplication(); }
 };
 
 TEST_F(DialogModalTest, EndedFromInsideItsLoopReturnsTheResult)

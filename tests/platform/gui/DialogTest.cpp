@@ -71,8 +71,6 @@ END_MESSAGE_MAP()
 
 class DialogTest : public ::testing::Test
 {
-protected:
-    void SetUp() override { EnsureDialogApplication(); }
 };
 
 struct ChildInfo

@@ -1,5 +1,5 @@
 #pragma once
-// Dialog templates, resource blobs of them, keys and a live application for the dialog tests.
+// Dialog templates, resource blobs of them and keys for the dialog tests.
 
 #include "platform/base/DialogTemplate.h"
 #include "platform/base/Resource.h"
@@ -20,16 +20,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-inline void EnsureDialogApplication()
-{
-    if (!QCoreApplication::instance()) {
-        static int argc = 1;
-        static char name[] = "test_platform_gui";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-}
 
 inline constexpr DWORD kPopupStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 inline constexpr DWORD kPageStyle = WS_CHILD | WS_DISABLED | WS_CAPTION;

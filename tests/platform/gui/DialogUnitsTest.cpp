@@ -10,8 +10,6 @@ namespace {
 
 class DialogUnitsTest : public ::testing::Test
 {
-protected:
-    void SetUp() override { EnsureDialogApplication(); }
 };
 
 TEST_F(DialogUnitsTest, MulDivRoundsHalvesAwayFromZero)

@@ -1,4 +1,4 @@
-#include "GuiTestSupport.h"
+#include "tests/support/GuiTestSupport.h"
 
 #include "platform/gui/IdleLoop.h"
 #include "platform/gui/WinApp.h"

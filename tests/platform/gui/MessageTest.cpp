@@ -1,4 +1,4 @@
-#include "GuiTestSupport.h"
+#include "tests/support/GuiTestSupport.h"
 
 #include "platform/base/Exception.h"
 #include "platform/gui/Button.h"

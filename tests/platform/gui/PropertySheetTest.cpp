@@ -99,7 +99,6 @@ class PropertySheetTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        EnsureDialogApplication();
         for (UINT id = IDD_A; id <= IDD_D; ++id)
             m_pages.push_back(std::make_unique<CTestPage>(id, m_log));
     }

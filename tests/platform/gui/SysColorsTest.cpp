@@ -2,6 +2,7 @@
 
 #include "platform/gui/SysColors.h"
 #include "platform/gui/SystemMetrics.h"
+#include "platform/gui/SystemParameters.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -51,4 +52,20 @@ TEST(SystemMetrics, ComeFromTheScreenAndTheStyle)
         EXPECT_GT(GetSystemMetrics(index), 0) << index;
     EXPECT_EQ(GetSystemMetrics(SM_CXEDGE), 2);
     EXPECT_EQ(GetSystemMetrics(9999), 0);
+}
+
+TEST(SystemParameters, WorkAreaIsTheScreensAvailableAreaUnlessATestSetsOne)
+{
+    CRect area;
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(area, CRect(available.left(), available.top(), available.right() + 1, available.bottom() + 1));
+
+    SetWorkAreaForTests(CRect(0, 0, 1200, 900));
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0));
+    EXPECT_EQ(area, CRect(0, 0, 1200, 900));
+    SetWorkAreaForTests(CRect());
+
+    EXPECT_FALSE(SystemParametersInfo(0x0001, 0, &area, 0));
+    EXPECT_FALSE(SystemParametersInfo(SPI_GETWORKAREA, 0, nullptr, 0));
 }

@@ -1,6 +1,6 @@
 // Where texts and fonts meet Qt: code page conversion, the clipboard and the face mapping.
 
-#include "GuiTestSupport.h"
+#include "tests/support/GuiTestSupport.h"
 
 #include "platform/gui/Clipboard.h"
 #include "platform/gui/FontMap.h"

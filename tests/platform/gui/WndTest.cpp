@@ -1,4 +1,4 @@
-#include "GuiTestSupport.h"
+#include "tests/support/GuiTestSupport.h"
 
 #include "platform/gui/Button.h"
 #include "platform/gui/ComboBox.h"
@@ -394,13 +394,14 @@ TEST_F(WndTest, WindowCanBeDestroyedFromItsOwnControlsNotification)
 {
     CClosingWnd wnd;
     CButton button;
-    ASSERT_TRUE(wnd.CreateEx(0, "PellidorTestWindow", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 50, 50), &m_parent, 0));
+    ASSERT_TRUE(
+        wnd.CreateEx(0, "PellidorTestWindow", "", WS_POPUP | WS_VISIBLE, CRect(0, 0, 50, 50), &m_parent, 0));
     ASSERT_TRUE(button.Create("Done", WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 20), &wnd, 1));
     QPointer<QWidget> widget = button.GetQWidget();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &press);
     QCoreApplication::sendEvent(widget, &release);
     EXPECT_EQ(wnd.m_hWnd, nullptr);

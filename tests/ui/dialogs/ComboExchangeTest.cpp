@@ -1,7 +1,7 @@
 // Exchange of option controls: ranges and choices in combo boxes, radio groups as one index.
 
-#include "DialogTestSupport.h"
-#include "PageTemplates.h"
+#include "tests/support/ModalDialogs.h"
+#include "tests/support/DialogTemplates.h"
 
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/DataExchange.h"

@@ -1,6 +1,6 @@
 // The measurements of standard controls that the probe dialog takes once.
 
-#include "DialogTestSupport.h"
+#include "tests/support/ModalDialogs.h"
 
 #include "platform/gui/Dialog.h"
 #include "platform/gui/DialogUnits.h"

@@ -1,8 +1,8 @@
 // Windows assembled at run time from dialog templates: reading either layout, mapping to a host,
 // moving and centring the block, creating the controls.
 
-#include "DialogTestSupport.h"
-#include "PageTemplates.h"
+#include "tests/support/ModalDialogs.h"
+#include "tests/support/DialogTemplates.h"
 
 #include "platform/base/Resource.h"
 #include "platform/gui/Dialog.h"

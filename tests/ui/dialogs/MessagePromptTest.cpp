@@ -1,7 +1,7 @@
 // The prompts the user may switch off: the program's registrations and what the answer store says
 // about them; Configure Message Prompts, where the user reviews them.
 
-#include "DialogTestSupport.h"
+#include "tests/support/ModalDialogs.h"
 
 #include "persist/PromptAnswers.h"
 #include "persist/SettingsGroups.h"

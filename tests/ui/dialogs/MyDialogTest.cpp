@@ -1,8 +1,8 @@
 // The dialog base: captions, popups, remembered positions, modeless use, data exchange context, F1
 // and the opening message.
 
-#include "DialogTestSupport.h"
-#include "PageTemplates.h"
+#include "tests/support/ModalDialogs.h"
+#include "tests/support/DialogTemplates.h"
 
 #include "persist/RegistryKey.h"
 #include "platform/base/Resource.h"

@@ -1,7 +1,7 @@
 // The program's message box on screen: its buttons, default button, Esc, sizing, the "don't show
 // again" check box and the answers it remembers.
 
-#include "DialogTestSupport.h"
+#include "tests/support/ModalDialogs.h"
 
 #include "persist/PromptAnswers.h"
 #include "persist/SettingsGroups.h"

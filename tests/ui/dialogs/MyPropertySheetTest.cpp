@@ -1,8 +1,8 @@
 // Property sheets and wizards of the program: wizard paths with Back, Next and Finish, branches, page
 // validation, growing the page area, page switching from the keyboard and owned pages.
 
-#include "DialogTestSupport.h"
-#include "PageTemplates.h"
+#include "tests/support/ModalDialogs.h"
+#include "tests/support/DialogTemplates.h"
 
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/DialogStyles.h"

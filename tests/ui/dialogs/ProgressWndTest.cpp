@@ -1,6 +1,6 @@
 // The progress window of long operations: position, buttons and keys, its layout, and its owner.
 
-#include "DialogTestSupport.h"
+#include "tests/support/ModalDialogs.h"
 
 #include "platform/gui/Button.h"
 #include "resources/dialogs_framework.h"

@@ -1,7 +1,7 @@
 // Window hooks: several on one window, newest first, removed in any order, gone with the window; the
 // palette hook's answers on a display without palettes.
 
-#include "DialogTestSupport.h"
+#include "tests/support/ModalDialogs.h"
 
 #include "ui/dialogs/PaletteHook.h"
 #include "ui/dialogs/WndSubclasser.h"

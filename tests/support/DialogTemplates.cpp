@@ -1,4 +1,4 @@
-#include "PageTemplates.h"
+#include "tests/support/DialogTemplates.h"
 
 #include "platform/gui/DialogStyles.h"
 #include "platform/gui/WindowStyles.h"

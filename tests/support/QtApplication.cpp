@@ -1,6 +1,7 @@
-// The Qt application of the GUI tests, made once before the first test (gtest_main runs the tests).
+// The Qt application of the GUI tests, made once before the first test (gtest_main runs the tests),
+// and the waits of GuiTestSupport.h.
 
-#include "GuiTestSupport.h"
+#include "tests/support/GuiTestSupport.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,7 +16,7 @@ public:
     void SetUp() override
     {
         static int argc = 1;
-        static char name[] = "test_platform_gui";
+        static char name[] = "pellidor_tests";
         static char* argv[] = {name, nullptr};
         // The application lives until the process ends: widgets a failed test left behind must not
         // outlive it.

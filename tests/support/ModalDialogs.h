@@ -1,9 +1,10 @@
 #pragma once
-// What the dialog framework's tests share: the Qt application (made before the first test), bounded
-// waits on Qt's event loop, and a way to act on a modal dialog once it is on screen.
+// What the dialog tests share: a way to act on a modal dialog once it is on screen, clicks and keys as
+// the user makes them, and pictures of windows for eyes.
 
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
+#include "tests/support/GuiTestSupport.h"
 
 #include <functional>
 #include <memory>
@@ -11,11 +12,6 @@
 class CDialog;
 class CWnd;
 class QWidget;
-
-// Handles Qt's events until `done` answers true or `timeoutMs` passes; returns `done`'s last answer.
-bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000);
-// Handles whatever is waiting, the deferred deletions included.
-void PumpPending();
 
 // Calls `action` with the first modal dialog of the program that comes on screen after this call
 // (polled from Qt's event loop, which the dialog's own loop keeps running). A dialog still open

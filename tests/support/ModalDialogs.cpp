@@ -1,9 +1,8 @@
-// The Qt application of the dialog tests, made once before the first test, and the helpers of
-// DialogTestSupport.h.
+// Acting on the program's modal dialogs once they are on screen, and the other helpers of
+// ModalDialogs.h.
 
-#include "DialogTestSupport.h"
+#include "tests/support/ModalDialogs.h"
 
-#include "platform/base/Registry.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/Wnd.h"
@@ -24,22 +23,6 @@
 
 namespace {
 
-class QtEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "test_ui_dialogs";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance()) new QApplication(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-    void TearDown() override { PumpPending(); }
-};
-
-const ::testing::Environment* const g_environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
-
 // The program's modal dialogs now on screen, newest last.
 std::vector<CDialog*> VisibleDialogs()
 {
@@ -53,23 +36,6 @@ std::vector<CDialog*> VisibleDialogs()
 }
 
 } // namespace
-
-bool PumpUntil(const std::function<bool()>& done, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-    }
-    return true;
-}
-
-void PumpPending()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 std::shared_ptr<bool> WhileDialogsShow(std::function<bool(CDialog*)> action, int timeoutMs)
 {

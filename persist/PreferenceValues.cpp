@@ -1,0 +1,5 @@
+#include "persist/PreferenceValues.h"
+
+BOOL Use24HourClock = FALSE;
+int MeasurementUnits = 0;
+CString DefaultPictureFolder;

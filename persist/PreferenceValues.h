@@ -1,0 +1,15 @@
+#pragma once
+// The user's preferences that code below the preferences pages reads. The preferences group loads and
+// saves them (section "Preferences"); until it has run they hold their defaults.
+
+#include "platform/base/String.h"
+#include "platform/base/Types.h"
+
+// "Use24HourClock": times are shown on the 24-hour clock rather than with am/pm.
+extern BOOL Use24HourClock;
+// "MeasurementUnits": the unit measurements are shown and typed in: 0 inches, 1 millimetres,
+// 2 centimetres, 3 points.
+extern int MeasurementUnits;
+// "DefaultPictureFolder": the first folder searched for pictures given by a relative name; empty
+// leaves the program folder alone.
+extern CString DefaultPictureFolder;
