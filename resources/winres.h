@@ -294,6 +294,8 @@
 #define IDNO 7
 // Controls that nothing refers to by id.
 #define IDC_STATIC (-1)
+// The Help button of a dialog: its command reaches the main window's help handler.
+#define ID_HELP 0xE146
 
 // Virtual keys. Letters and digits are their upper-case characters ("A", "0") and have no names here.
 #define VK_BACK 0x08
