@@ -4,49 +4,17 @@
 
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
+#include "tests/support/HexBytes.h"
 
-#include <cstdio>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace archive_hex {
 
-inline std::string Hex(const BYTE* data, size_t size)
-{
-    std::string hex;
-    char digits[3];
-    for (size_t i = 0; i < size; ++i) {
-        std::snprintf(digits, sizeof digits, "%02x", data[i]);
-        hex += digits;
-    }
-    return hex;
-}
-
-inline std::vector<BYTE> FromHex(std::string_view hex)
-{
-    std::vector<BYTE> bytes;
-    std::string digits;
-    for (char c : hex) {
-        if (c == ' ') continue;
-        digits += c;
-        if (digits.size() == 2) {
-            bytes.push_back(BYTE(std::stoi(digits, nullptr, 16)));
-            digits.clear();
-        }
-    }
-    return bytes;
-}
-
-inline std::string WithoutSpaces(std::string_view hex)
-{
-    std::string out;
-    for (char c : hex) {
-        if (c != ' ') out += c;
-    }
-    return out;
-}
+using ::FromHex;
+using ::Hex;
+using ::WithoutSpaces;
 
 using Body = std::function<void(CArchive&)>;
 

@@ -1,6 +1,6 @@
 #include "platform/base/AccelTable.h"
 
-#include "tests/platform/base/HexBytes.h"
+#include "tests/support/HexBytes.h"
 
 #include <gtest/gtest.h>
 

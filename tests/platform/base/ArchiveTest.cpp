@@ -1,5 +1,6 @@
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
+#include "tests/support/HexBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,43 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::string Hex(const BYTE* data, size_t size)
-{
-    std::string hex;
-    char digits[3];
-    for (size_t i = 0; i < size; ++i) {
-        std::snprintf(digits, sizeof digits, "%02x", data[i]);
-        hex += digits;
-    }
-    return hex;
-}
-
-// Spaces in golden values only group the fields.
-std::vector<BYTE> FromHex(std::string_view hex)
-{
-    std::vector<BYTE> bytes;
-    std::string digits;
-    for (char c : hex) {
-        if (c == ' ') continue;
-        digits += c;
-        if (digits.size() == 2) {
-            bytes.push_back(BYTE(std::stoi(digits, nullptr, 16)));
-            digits.clear();
-        }
-    }
-    return bytes;
-}
-
-// A golden value with its grouping spaces removed.
-std::string Golden(std::string_view hex)
-{
-    std::string digits;
-    for (char c : hex) {
-        if (c != ' ') digits += c;
-    }
-    return digits;
-}
 
 std::string Ascii(std::string_view text)
 {
@@ -306,7 +270,7 @@ TEST(Archive, NestedRegionFoldsInnerCheckWordIntoOuter)
         outer = ar.EndCheckRegion();
         EXPECT_EQ(ar.m_nCheckDepth, 0);
     });
-    EXPECT_EQ(bytes, Golden("01 02 1223"));
+    EXPECT_EQ(bytes, WithoutSpaces("01 02 1223"));
     EXPECT_EQ(inner, 0x2312);
     EXPECT_EQ(outer, 0xBDBE); // folds 01 23 12: the inner byte 02 only through the inner check word
     EXPECT_EQ(outer, FoldModel(0, {0x01, 0x23, 0x12}));
@@ -372,7 +336,7 @@ TEST(Archive, ScalarsAreStoredLittleEndianAndReadBack)
     const std::string golden = "01 41 fe 3412 feff 78563412 fdffffff 0000803f 000000000000f03f "
                                "fcffffffffffffff 0807060504030201";
     const std::string bytes = Stored(store);
-    EXPECT_EQ(bytes, Golden(golden));
+    EXPECT_EQ(bytes, WithoutSpaces(golden));
 
     Loaded(bytes, [](CArchive& ar) {
         BYTE b;
@@ -594,7 +558,7 @@ TEST(Archive, TextLengthPrefixes)
     for (const auto& c : cases) {
         const CString text('q', c.length);
         const std::string bytes = Stored([&](CArchive& ar) { ar << text; });
-        const std::string prefix = Golden(c.prefix);
+        const std::string prefix = WithoutSpaces(c.prefix);
         EXPECT_EQ(bytes.substr(0, prefix.size()), prefix) << c.length;
         EXPECT_EQ(bytes.size(), prefix.size() + 2 * size_t(c.length)) << c.length;
         Loaded(bytes, [&](CArchive& ar) {
@@ -685,7 +649,7 @@ TEST(Archive, ObjectsAndClassesAreTaggedByMapIndex)
     // Map: 1 CArcItem, 2 a, 3 b, 4 CArcDerived, 5 d.
     const std::string golden = kItemClass + " 11000000" + " 0180 22000000" + " 0200" + " 0000" +
                                " ffff 0100 0b00 " + Ascii("CArcDerived") + " 33000000" + " 0500";
-    EXPECT_EQ(bytes, Golden(golden));
+    EXPECT_EQ(bytes, WithoutSpaces(golden));
 
     Loaded(bytes, [](CArchive& ar) {
         CArcItem *a1, *b1, *a2, *none, *d1;
@@ -716,7 +680,7 @@ TEST(Archive, BigMapIndicesUseTheEscapeTag)
     });
     const std::string golden =
         kItemClass + " 01000000" + " ff7f ff7f0080 02000000" + " ff7f 00800000" + " fe7f";
-    EXPECT_EQ(bytes, Golden(golden));
+    EXPECT_EQ(bytes, WithoutSpaces(golden));
 
     Loaded(bytes, [&](CArchive& ar) {
         for (const CArcItem& m : mapped)
@@ -822,7 +786,7 @@ TEST(Archive, ObjectIsMappedBeforeItReadsItself)
     CArcNode node;
     node.m_pNext = &node;
     const std::string bytes = Stored([&](CArchive& ar) { ar << &node; });
-    EXPECT_EQ(bytes, Golden("ffff 0100 0800 " + Ascii("CArcNode") + " 0200"));
+    EXPECT_EQ(bytes, WithoutSpaces("ffff 0100 0800 " + Ascii("CArcNode") + " 0200"));
     Loaded(bytes, [](CArchive& ar) {
         CArcNode* read;
         ar >> read;
