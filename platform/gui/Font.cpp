@@ -5,7 +5,6 @@
 #include "platform/gui/FontMap.h"
 
 #include <QFontInfo>
-#include <QFontMetrics>
 
 #include <algorithm>
 #include <cmath>
@@ -18,28 +17,9 @@ namespace {
 // A LOGFONT without a face name asks for a family; these Windows faces stand for them.
 LPCTSTR FaceForFamily(BYTE pitchAndFamily)
 {
-    if ((pitchAndFamily & 0x03) == FIXED_PITCH || (pitchAndFamily & 0xF0) == FF_MODERN)
-        return "Courier New";
-    if ((pitchAndFamily & 0xF0) == FF_ROMAN)
-        return "Times New Roman";
+    if ((pitchAndFamily & 0x03) == FIXED_PITCH || (pitchAndFamily & 0xF0) == FF_MODERN) return "Courier New";
+    if ((pitchAndFamily & 0xF0) == FF_ROMAN) return "Times New Roman";
     return "";
-}
-
-// The largest character height whose cell (ascent plus descent) is no taller than `cellHeight`: text set
-// in lines of the height asked for never overflows them.
-int EmForCellHeight(const QFont& font, int cellHeight)
-{
-    QFont probe(font);
-    probe.setPixelSize(1000);
-    const QFontMetricsF reference(probe);
-    const double cellPerEm = (reference.ascent() + reference.descent()) / 1000.0;
-    int em = std::max(1, int(std::ceil(cellHeight / (cellPerEm > 0 ? cellPerEm : 1.0))) + 1);
-    for (; em > 1; --em) {
-        probe.setPixelSize(em);
-        if (QFontMetrics(probe).height() <= cellHeight)
-            break;
-    }
-    return em;
 }
 
 } // namespace
@@ -56,12 +36,8 @@ QFont RealizeFont(const LOGFONT& logFont, LONG deviceHeight, bool noHinting)
     // A face not installed here falls back by its style: a fixed-pitch one to a monospaced face.
     if ((logFont.lfPitchAndFamily & 0x03) == FIXED_PITCH && !QFontInfo(font).fixedPitch())
         font.setStyleHint(QFont::TypeWriter);
-    if (noHinting)
-        font.setHintingPreference(QFont::PreferNoHinting);
-    if (logFont.lfQuality == NONANTIALIASED_QUALITY)
-        font.setStyleStrategy(QFont::NoAntialias);
-    if (height > 0)
-        font.setPixelSize(EmForCellHeight(font, height));
+    if (noHinting) font.setHintingPreference(QFont::PreferNoHinting);
+    if (logFont.lfQuality == NONANTIALIASED_QUALITY) font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
@@ -83,15 +59,13 @@ BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, i
     logFont.lfClipPrecision = clipPrecision;
     logFont.lfQuality = quality;
     logFont.lfPitchAndFamily = pitchAndFamily;
-    if (faceName)
-        std::strncpy(logFont.lfFaceName, faceName, LF_FACESIZE - 1);
+    if (faceName) std::strncpy(logFont.lfFaceName, faceName, LF_FACESIZE - 1);
     return CreateFontIndirect(&logFont);
 }
 
 BOOL CFont::CreateFontIndirect(const LOGFONT* logFont)
 {
-    if (!logFont)
-        return FALSE;
+    if (!logFont) return FALSE;
     auto data = std::make_shared<CGdiData>(OBJ_FONT);
     data->m_font = *logFont;
     data->m_font.lfFaceName[LF_FACESIZE - 1] = '\0';
@@ -103,15 +77,13 @@ BOOL CFont::CreatePointFont(int pointSize, LPCTSTR faceName, CDC* dc)
     LOGFONT logFont{};
     logFont.lfCharSet = DEFAULT_CHARSET;
     logFont.lfHeight = pointSize;
-    if (faceName)
-        std::strncpy(logFont.lfFaceName, faceName, LF_FACESIZE - 1);
+    if (faceName) std::strncpy(logFont.lfFaceName, faceName, LF_FACESIZE - 1);
     return CreatePointFontIndirect(&logFont, dc);
 }
 
 BOOL CFont::CreatePointFontIndirect(const LOGFONT* logFont, CDC* dc)
 {
-    if (!logFont)
-        return FALSE;
+    if (!logFont) return FALSE;
     // lfHeight holds tenths of a point: the character height in the DC's logical units.
     CDC screen;
     if (!dc) {
@@ -130,10 +102,8 @@ const QFont& CFont::GetQFont() const
 {
     static const QFont* fallback = new QFont(RealizeFont(LOGFONT{}, 0));
     const CGdiDataPtr data = FindGdiData(m_hObject);
-    if (!data || data->m_nType != OBJ_FONT)
-        return *fallback;
-    if (!data->m_qfont)
-        data->m_qfont = RealizeFont(data->m_font, data->m_font.lfHeight);
+    if (!data || data->m_nType != OBJ_FONT) return *fallback;
+    if (!data->m_qfont) data->m_qfont = RealizeFont(data->m_font, data->m_font.lfHeight);
     // The data lives as long as the handle, which this object holds.
     return *data->m_qfont;
 }

@@ -3,7 +3,10 @@
 #include "platform/base/String.h"
 #include "platform/gui/QtText.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -52,6 +55,22 @@ const FaceMapping* FindFace(LPCTSTR face)
     return nullptr;
 }
 
+// The largest character height whose cell (ascent plus descent) is no taller than `cellHeight`: text set
+// in lines of the height asked for never overflows them.
+int EmForCellHeight(const QFont& font, int cellHeight)
+{
+    QFont probe(font);
+    probe.setPixelSize(1000);
+    const QFontMetricsF reference(probe);
+    const double cellPerEm = (reference.ascent() + reference.descent()) / 1000.0;
+    int em = std::max(1, int(std::ceil(cellHeight / (cellPerEm > 0 ? cellPerEm : 1.0))) + 1);
+    for (; em > 1; --em) {
+        probe.setPixelSize(em);
+        if (QFontMetrics(probe).height() <= cellHeight) break;
+    }
+    return em;
+}
+
 } // namespace
 
 QString MapFaceName(LPCTSTR face)
@@ -77,14 +96,7 @@ QFont MakeQFont(LPCTSTR face, int heightPixels, int weight, bool italic, bool un
     } else if (heightPixels < 0) {
         font.setPixelSize(-heightPixels);
     } else {
-        // A cell height: find the em size whose ascent plus descent comes to it.
-        QFont probe(font);
-        constexpr int kProbeSize = 1000;
-        probe.setPixelSize(kProbeSize);
-        const QFontMetricsF metrics(probe);
-        const qreal cell = metrics.ascent() + metrics.descent();
-        const int em = cell > 0 ? int(std::lround(heightPixels * kProbeSize / cell)) : heightPixels;
-        font.setPixelSize(std::max(1, em));
+        font.setPixelSize(EmForCellHeight(font, heightPixels));
     }
     return font;
 }

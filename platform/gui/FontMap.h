@@ -12,5 +12,6 @@
 QString MapFaceName(LPCTSTR face);
 
 // A font for widgets and painting in pixels. heightPixels < 0 is the character height (em size),
-// > 0 the cell height (ascent plus descent), 0 a default size. weight is FW_* (0 = normal).
+// > 0 the cell height (ascent plus descent: the largest font whose lines fit it), 0 a default size.
+// weight is FW_* (0 = normal).
 QFont MakeQFont(LPCTSTR face, int heightPixels, int weight, bool italic, bool underline);
