@@ -40,12 +40,14 @@ void AddDefaultExtension(CString& path, int fileType)
 
 // A drive root names no drive here, since Linux has none. The normalised path holds a drive root
 // without its separator ("Q:\" reads "Q:"). Anything else is a folder when the status query finds one
-// that is neither hidden nor a system file.
+// that is not a system file. A hidden folder is a folder too: on Linux that is only a name beginning
+// with a full stop, and folders such as "~/.local/share" are chosen as often as any other.
 BOOL IsFolder(const CString& path)
 {
     if (IsDriveRoot(path + "/")) return FALSE;
     DWORD attributes = 0;
-    return GetFileStatusBits(path, attributes) && (attributes & kFileSpecialBits) == kFileFolder;
+    return GetFileStatusBits(path, attributes) && (attributes & kFileFolder) &&
+           !(attributes & (kFileSystem | kFileVolume));
 }
 
 [[noreturn]] void Refuse(CDataExchange* pDX, LPCTSTR format, const CString& name)

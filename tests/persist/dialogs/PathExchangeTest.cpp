@@ -234,7 +234,7 @@ TEST_F(PathExchange, FolderMustNameAPlainFolder)
         {"Q:\\", "Q:"}, // no drives here
         {"q:/", "q:"},
         {file, file},
-        {hidden, hidden}, // a hidden folder is refused too
+        {hidden, ""}, // a folder whose name begins with a full stop is a folder all the same
         {In("none"), In("none")},
     };
     for (const auto& c : cases) {
