@@ -159,7 +159,6 @@ void CSplitterWnd::SetActivePane(int row, int col, CWnd* pWnd)
 
 void CSplitterWnd::OnDrawSplitter(CDC* pDC, ESplitType nType, const CRect& rect)
 {
-    if (!pDC) return;
     CRect face = rect;
     if (nType == splitBorder) {
         pDC->DrawEdge(&face, EDGE_SUNKEN, BF_RECT);
@@ -220,7 +219,7 @@ int CSplitterWnd::HitTest(CPoint pt) const
     };
     const int col = barAt(m_colInfo, pt.x, m_cxBorder, m_cxSplitterGap);
     const int row = barAt(m_rowInfo, pt.y, m_cyBorder, m_cySplitterGap);
-    if (col >= 0 && row >= 0) return splitterIntersection1 + row * 15 + col;
+    if (col >= 0 && row >= 0) return splitterIntersection1 + row * (kMaxPanes - 1) + col;
     if (col >= 0) return hSplitterBar1 + col;
     if (row >= 0) return vSplitterBar1 + row;
     return noHit;
@@ -255,10 +254,10 @@ void CSplitterWnd::StartTracking(int ht)
         row = ht - vSplitterBar1;
     } else if (ht >= splitterIntersection1 &&
                ht < splitterIntersection1 + (kMaxPanes - 1) * (kMaxPanes - 1)) {
-        row = (ht - splitterIntersection1) / 15;
-        col = (ht - splitterIntersection1) % 15;
+        row = (ht - splitterIntersection1) / (kMaxPanes - 1);
+        col = (ht - splitterIntersection1) % (kMaxPanes - 1);
     }
-    if (col + 1 >= GetColumnCount() || row + 1 >= GetRowCount()) return;
+    if ((col < 0 && row < 0) || col + 1 >= GetColumnCount() || row + 1 >= GetRowCount()) return;
     m_nTrackCol = col;
     m_nTrackRow = row;
     if (col >= 0) m_nTrackColSize = m_colInfo[size_t(col)].nCurSize;
