@@ -62,7 +62,8 @@ public:
     // it the keyboard focus.
     virtual void SetActivePane(int row, int col, CWnd* pWnd = nullptr);
 
-    // The parts of the splitter, each drawn by one call of OnDrawSplitter.
+    // The parts of the splitter, each drawn by one call of OnDrawSplitter. A static splitter has no
+    // boxes (the handles from which a pane is split further), so splitBox is never drawn here.
     enum ESplitType
     {
         splitBox,
