@@ -255,6 +255,10 @@ int CListBox::DeleteString(UINT nIndex)
     const ListAccess a(this);
     if (!a || !a.Item(int(nIndex))) return LB_ERR;
     CQuietChange quiet(*a.record);
+    // Qt moves the caret of a removed row to a neighbour and selects it as it goes (dropping the other
+    // rows' selection in an extended list); Windows leaves the selection of the other rows alone.
+    if (a.list->currentRow() == int(nIndex))
+        a.list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     delete a.list->takeItem(int(nIndex));
     return a.list->count();
 }

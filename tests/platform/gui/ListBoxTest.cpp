@@ -129,6 +129,32 @@ TEST_F(ListTest, ItemDataStaysWithItsItem)
     EXPECT_EQ(m_list.SetItemData(-1, 1), LB_ERR);
 }
 
+TEST_F(ListTest, DeletingTheCurrentRowSelectsNoOtherRow)
+{
+    for (const DWORD style : {DWORD(0), LBS_EXTENDEDSEL}) {
+        SCOPED_TRACE(style);
+        CListBox list;
+        ASSERT_TRUE(list.Create(WS_CHILD | style, CRect(0, 0, 100, 100), &m_parent, 60));
+        for (const char* text : {"a", "b", "c", "d"})
+            list.AddString(text);
+        auto* widget = qobject_cast<QListWidget*>(list.GetQWidget());
+        if (style) {
+            list.SetSel(0);
+            list.SetSel(3);
+        }
+        widget->setCurrentRow(1, style ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect);
+        list.DeleteString(1);
+        int rows[4] = {};
+        if (style) {
+            EXPECT_EQ(list.GetSelItems(4, rows), 2);
+            EXPECT_EQ(rows[0], 0);
+            EXPECT_EQ(rows[1], 2);
+        } else {
+            EXPECT_EQ(list.GetCurSel(), LB_ERR);
+        }
+    }
+}
+
 TEST_F(ListTest, FindStringMatchesPrefixesWithoutCaseGoingRound)
 {
     CreateList(LBS_NOTIFY);
