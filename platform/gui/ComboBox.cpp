@@ -8,22 +8,51 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <climits>
+
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 
 namespace {
 
-// Tells the parent when the list opens (before it shows, so that it can still be filled) and closes.
+// The combo object hears its notification first, then the parent unless the combo kept it.
+void Notify(CWndRecord& record, UINT code)
+{
+    if (record.quiet > 0 || record.destroying) return;
+    LRESULT result = 0;
+    auto* box = dynamic_cast<CComboBox*>(record.pWnd);
+    if (box && box->OnChildNotify(WM_COMMAND, MAKEWPARAM(WORD(record.id), WORD(code)),
+                                  reinterpret_cast<LPARAM>(record.hWnd), &result))
+        return;
+    NotifyParent(record, code);
+}
+
+// Tells when the list opens (before it shows, so that it can still be filled) and closes.
 class CComboWidget : public QComboBox
 {
 public:
     using QComboBox::QComboBox;
 
+    // The height the combo box was made with; 0 until it has its handle.
+    int m_droppedHeight = 0;
+    int m_horizontalExtent = 0;
+
+    int RowHeight() const
+    {
+        const int height = count() > 0 ? view()->sizeHintForRow(0) : 0;
+        return height > 0 ? height : fontMetrics().height();
+    }
+
     void showPopup() override
     {
         if (CWnd* wnd = CWnd::FromQWidget(this)) {
             if (const std::shared_ptr<CWndRecord> record = FindRecord(wnd->m_hWnd))
-                NotifyParent(*record, CBN_DROPDOWN);
+                Notify(*record, CBN_DROPDOWN);
         }
+        // The list takes the rest of the height it was made with, when that leaves room for it.
+        if (m_droppedHeight > height())
+            setMaxVisibleItems(std::max(1, (m_droppedHeight - height()) / RowHeight()));
+        view()->setMinimumWidth(m_horizontalExtent);
         QComboBox::showPopup();
     }
 
@@ -34,7 +63,7 @@ public:
         if (!wasShown) return;
         if (CWnd* wnd = CWnd::FromQWidget(this)) {
             if (const std::shared_ptr<CWndRecord> record = FindRecord(wnd->m_hWnd))
-                NotifyParent(*record, CBN_CLOSEUP);
+                Notify(*record, CBN_CLOSEUP);
         }
     }
 };
@@ -63,17 +92,23 @@ QWidget* MakeComboBox(const CREATESTRUCT& cs, QWidget* parent)
 
 void ConnectComboBox(CWndRecord& record)
 {
-    auto* combo = qobject_cast<QComboBox*>(record.widget.data());
+    auto* combo = dynamic_cast<CComboWidget*>(record.widget.data());
     if (!combo) return;
+    // Placed now: a drop-down kind keeps the height it was given for its list.
+    combo->m_droppedHeight = combo->height();
+    if ((record.style & 3) != CBS_SIMPLE) {
+        const int fieldHeight = combo->sizeHint().height();
+        if (fieldHeight > 0 && fieldHeight < combo->height()) combo->resize(combo->width(), fieldHeight);
+    }
     const HWND hWnd = record.hWnd;
     QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [hWnd] {
-        if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd)) NotifyParent(*r, CBN_SELCHANGE);
+        if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd)) Notify(*r, CBN_SELCHANGE);
     });
     if (QLineEdit* edit = combo->lineEdit()) {
         QObject::connect(edit, &QLineEdit::textEdited, combo, [hWnd] {
             if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd)) {
-                NotifyParent(*r, CBN_EDITUPDATE);
-                NotifyParent(*r, CBN_EDITCHANGE);
+                Notify(*r, CBN_EDITUPDATE);
+                Notify(*r, CBN_EDITCHANGE);
             }
         });
     }
@@ -83,10 +118,10 @@ bool ComboBoxProc(CWndRecord& record, UINT message, WPARAM, LPARAM, LRESULT& res
 {
     switch (message) {
     case WM_SETFOCUS:
-        NotifyParent(record, CBN_SETFOCUS);
+        Notify(record, CBN_SETFOCUS);
         return true;
     case WM_KILLFOCUS:
-        NotifyParent(record, CBN_KILLFOCUS);
+        Notify(record, CBN_KILLFOCUS);
         return true;
     case WM_GETDLGCODE:
         result = DLGC_WANTARROWS | DLGC_WANTCHARS | (IsEditable(record.style) ? DLGC_HASSETSEL : 0);
@@ -133,6 +168,8 @@ struct ComboAccess
     {
         combo = record ? qobject_cast<QComboBox*>(record->widget.data()) : nullptr;
     }
+    // Null for a combo box the layer did not make.
+    CComboWidget* Widget() const { return dynamic_cast<CComboWidget*>(combo); }
     explicit operator bool() const { return combo != nullptr; }
     bool Valid(int index) const { return index >= 0 && index < combo->count(); }
     std::function<QString(int)> TextAt() const
@@ -353,4 +390,58 @@ BOOL CComboBox::GetDroppedState() const
 {
     const ComboAccess a(this);
     return a && a.combo->view() && a.combo->view()->isVisible();
+}
+
+void CComboBox::GetDroppedControlRect(LPRECT lprect) const
+{
+    GetWindowRect(lprect);
+    const ComboAccess a(this);
+    const CComboWidget* widget = a ? a.Widget() : nullptr;
+    if (widget && widget->m_droppedHeight > lprect->bottom - lprect->top)
+        lprect->bottom = lprect->top + widget->m_droppedHeight;
+}
+
+int CComboBox::GetItemHeight(int nIndex) const
+{
+    const ComboAccess a(this);
+    if (!a) return CB_ERR;
+    if (nIndex == -1) return a.combo->height();
+    const CComboWidget* widget = a.Widget();
+    return widget ? widget->RowHeight() : a.combo->fontMetrics().height();
+}
+
+int CComboBox::GetTopIndex() const
+{
+    const ComboAccess a(this);
+    if (!a) return CB_ERR;
+    const QModelIndex index = a.combo->view()->indexAt(QPoint(1, 1));
+    return index.isValid() ? index.row() : 0;
+}
+
+int CComboBox::SetTopIndex(int nIndex)
+{
+    const ComboAccess a(this);
+    if (!a || !a.Valid(nIndex)) return CB_ERR;
+    a.combo->view()->scrollTo(a.combo->model()->index(nIndex, a.combo->modelColumn()),
+                              QAbstractItemView::PositionAtTop);
+    return CB_OKAY;
+}
+
+void CComboBox::SetHorizontalExtent(UINT nExtent)
+{
+    const ComboAccess a(this);
+    if (CComboWidget* widget = a ? a.Widget() : nullptr)
+        widget->m_horizontalExtent = int(std::min<UINT>(nExtent, INT_MAX));
+}
+
+UINT CComboBox::GetHorizontalExtent() const
+{
+    const ComboAccess a(this);
+    const CComboWidget* widget = a ? a.Widget() : nullptr;
+    return widget ? UINT(widget->m_horizontalExtent) : 0;
+}
+
+BOOL CComboBox::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*)
+{
+    return FALSE;
 }

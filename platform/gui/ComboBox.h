@@ -2,7 +2,8 @@
 // CComboBox: a list of texts with item data, shown in a drop-down (CBS_DROPDOWNLIST), with an edit
 // box (CBS_DROPDOWN), or both (CBS_SIMPLE, shown here as an editable drop-down); CBS_SORT keeps added
 // texts in order. The user's selection sends CBN_SELCHANGE, typing CBN_EDITCHANGE, opening the list
-// CBN_DROPDOWN (whose handler may still fill it); the program's own changes send nothing.
+// CBN_DROPDOWN (whose handler may still fill it); the program's own changes send nothing. A drop-down
+// kind is as high as its selection field; the height it is created with is that of the open list.
 
 #include "platform/gui/Wnd.h"
 
@@ -45,4 +46,20 @@ public:
 
     void ShowDropDown(BOOL bShowIt = TRUE);
     BOOL GetDroppedState() const;
+    // Where the open list reaches, in screen coordinates: from the top of the field down the height the
+    // combo box was created with.
+    void GetDroppedControlRect(LPRECT lprect) const;
+
+    // The height of the selection field (nIndex -1) or of the list's rows, which are all equally high.
+    int GetItemHeight(int nIndex) const;
+    // The first row the open list shows, and scrolling a row to its top.
+    int GetTopIndex() const;
+    int SetTopIndex(int nIndex);
+    // How wide the list's rows are, in pixels: the open list is at least that wide.
+    void SetHorizontalExtent(UINT nExtent);
+    UINT GetHorizontalExtent() const;
+
+    // The combo box's own notifications (WM_COMMAND with its id and a CBN_ code) come here before they
+    // go to the parent; TRUE keeps one from the parent.
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 };

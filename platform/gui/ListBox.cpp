@@ -1,24 +1,106 @@
 #include "platform/gui/ListBox.h"
 
+#include "platform/gui/DialogUnits.h"
 #include "platform/gui/ListItems.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/WndRecord.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTextOption>
 
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 
 namespace {
+
+// Windows' stop distance when a list uses tab stops without setting any.
+constexpr int kDefaultTabStop = 32;
 
 bool IsMultiple(DWORD style)
 {
     return (style & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0;
 }
 
+// The list's widget keeps what its rows are laid out with.
+class CListBoxWidget : public QListWidget
+{
+public:
+    CListBoxWidget(QWidget* parent, bool useTabStops) : QListWidget(parent), m_useTabStops(useTabStops) {}
+
+    const bool m_useTabStops;
+    // In dialog units, as SetTabStops got them.
+    std::vector<int> m_tabStops;
+    int m_horizontalExtent = 0;
+
+    // The stops in pixels of the list's font.
+    void ApplyTabStops(QTextOption& option) const
+    {
+        const int baseX = GetFontBaseUnits(font()).cx;
+        if (m_tabStops.size() > 1) {
+            QList<qreal> stops;
+            for (const int stop : m_tabStops)
+                stops.append(qreal(stop * baseX) / 4);
+            option.setTabArray(stops);
+        } else {
+            const int each =
+                m_tabStops.empty() || m_tabStops.front() <= 0 ? kDefaultTabStop : m_tabStops.front();
+            option.setTabStopDistance(qreal(each * baseX) / 4);
+        }
+    }
+};
+
+// Draws texts with tabs at the list's stops, and widens rows to the horizontal extent.
+class CListRowDelegate : public QStyledItemDelegate
+{
+public:
+    explicit CListRowDelegate(CListBoxWidget* list) : QStyledItemDelegate(list), m_list(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        if (!m_list->m_useTabStops || !item.text.contains(QLatin1Char('\t'))) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyle* style = item.widget ? item.widget->style() : QApplication::style();
+        const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget);
+        const QString text = item.text;
+        item.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+
+        const QPalette::ColorGroup group = !(item.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : item.state & QStyle::State_Active   ? QPalette::Active
+                                                                                 : QPalette::Inactive;
+        QTextOption textOption(Qt::AlignLeft | Qt::AlignVCenter);
+        textOption.setWrapMode(QTextOption::NoWrap);
+        m_list->ApplyTabStops(textOption);
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(
+            group, item.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(QRectF(textRect), text, textOption);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setWidth(std::max(size.width(), m_list->m_horizontalExtent));
+        return size;
+    }
+
+private:
+    CListBoxWidget* m_list;
+};
+
 QWidget* MakeListBox(const CREATESTRUCT& cs, QWidget* parent)
 {
     const DWORD style = DWORD(cs.style);
-    auto* list = new QListWidget(parent);
+    auto* list = new CListBoxWidget(parent, (style & LBS_USETABSTOPS) != 0);
+    list->setItemDelegate(new CListRowDelegate(list));
     list->setSelectionMode(style & LBS_NOSEL         ? QAbstractItemView::NoSelection
                            : style & LBS_EXTENDEDSEL ? QAbstractItemView::ExtendedSelection
                            : style & LBS_MULTIPLESEL ? QAbstractItemView::MultiSelection
@@ -33,6 +115,18 @@ QWidget* MakeListBox(const CREATESTRUCT& cs, QWidget* parent)
     return list;
 }
 
+// The list object hears its notification first, then the parent unless the list kept it.
+void Notify(CWndRecord& record, UINT code)
+{
+    if (record.quiet > 0 || record.destroying) return;
+    LRESULT result = 0;
+    auto* box = dynamic_cast<CListBox*>(record.pWnd);
+    if (box && box->OnChildNotify(WM_COMMAND, MAKEWPARAM(WORD(record.id), WORD(code)),
+                                  reinterpret_cast<LPARAM>(record.hWnd), &result))
+        return;
+    NotifyParent(record, code);
+}
+
 void ConnectListBox(CWndRecord& record)
 {
     auto* list = qobject_cast<QListWidget*>(record.widget.data());
@@ -40,26 +134,46 @@ void ConnectListBox(CWndRecord& record)
     const HWND hWnd = record.hWnd;
     QObject::connect(list, &QListWidget::itemSelectionChanged, list, [hWnd] {
         if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd); r && (r->style & LBS_NOTIFY))
-            NotifyParent(*r, LBN_SELCHANGE);
+            Notify(*r, LBN_SELCHANGE);
     });
     QObject::connect(list, &QListWidget::itemDoubleClicked, list, [hWnd] {
         if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd); r && (r->style & LBS_NOTIFY))
-            NotifyParent(*r, LBN_DBLCLK);
+            Notify(*r, LBN_DBLCLK);
     });
 }
 
-bool ListBoxProc(CWndRecord& record, UINT message, WPARAM, LPARAM, LRESULT& result)
+// A typed character goes to the list object's CharToItem first; only its -1 leaves the key to Qt's
+// own search.
+bool OnListChar(CWndRecord& record, UINT ch)
+{
+    auto* box = dynamic_cast<CListBox*>(record.pWnd);
+    auto* list = qobject_cast<QListWidget*>(record.widget.data());
+    if (!box || !list) return false;
+    const int answer = box->CharToItem(ch, UINT(std::max(list->currentRow(), 0)));
+    if (answer == -1) return false;
+    if (record.qtEvent && record.qtEvent->message == WM_CHAR) record.qtEvent->passOn = false;
+    if (answer >= 0 && answer < list->count()) {
+        // As a key press moves it: the caret, and the selection of a list that follows the caret.
+        list->setCurrentRow(answer);
+        list->scrollToItem(list->item(answer));
+    }
+    return true;
+}
+
+bool ListBoxProc(CWndRecord& record, UINT message, WPARAM wParam, LPARAM, LRESULT& result)
 {
     switch (message) {
     case WM_SETFOCUS:
-        NotifyParent(record, LBN_SETFOCUS);
+        Notify(record, LBN_SETFOCUS);
         return true;
     case WM_KILLFOCUS:
-        NotifyParent(record, LBN_KILLFOCUS);
+        Notify(record, LBN_KILLFOCUS);
         return true;
     case WM_GETDLGCODE:
         result = DLGC_WANTARROWS | DLGC_WANTCHARS;
         return true;
+    case WM_CHAR:
+        return OnListChar(record, UINT(wParam));
     default:
         return false;
     }
@@ -87,6 +201,8 @@ struct ListAccess
     {
         list = record ? qobject_cast<QListWidget*>(record->widget.data()) : nullptr;
     }
+    // Null for a list the layer did not make.
+    CListBoxWidget* Widget() const { return dynamic_cast<CListBoxWidget*>(list); }
     explicit operator bool() const { return list != nullptr; }
     QListWidgetItem* Item(int index) const
     {
@@ -139,6 +255,10 @@ int CListBox::DeleteString(UINT nIndex)
     const ListAccess a(this);
     if (!a || !a.Item(int(nIndex))) return LB_ERR;
     CQuietChange quiet(*a.record);
+    // Qt moves the caret of a removed row to a neighbour and selects it as it goes (dropping the other
+    // rows' selection in an extended list); Windows leaves the selection of the other rows alone.
+    if (a.list->currentRow() == int(nIndex))
+        a.list->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     delete a.list->takeItem(int(nIndex));
     return a.list->count();
 }
@@ -329,4 +449,66 @@ int CListBox::SetTopIndex(int nIndex)
     if (!item) return LB_ERR;
     a.list->scrollToItem(item, QAbstractItemView::PositionAtTop);
     return LB_OKAY;
+}
+
+int CListBox::GetItemHeight(int) const
+{
+    const ListAccess a(this);
+    if (!a) return LB_ERR;
+    const int height = a.list->count() > 0 ? a.list->sizeHintForRow(0) : 0;
+    return height > 0 ? height : a.list->fontMetrics().height();
+}
+
+void CListBox::SetHorizontalExtent(int cxExtent)
+{
+    const ListAccess a(this);
+    CListBoxWidget* widget = a ? a.Widget() : nullptr;
+    if (!widget) return;
+    widget->m_horizontalExtent = std::max(cxExtent, 0);
+    // The rows' sizes are asked again.
+    widget->doItemsLayout();
+}
+
+int CListBox::GetHorizontalExtent() const
+{
+    const ListAccess a(this);
+    CListBoxWidget* widget = a ? a.Widget() : nullptr;
+    return widget ? widget->m_horizontalExtent : 0;
+}
+
+void CListBox::SetTabStops()
+{
+    SetTabStops(0, nullptr);
+}
+
+BOOL CListBox::SetTabStops(const int& cxEachStop)
+{
+    return SetTabStops(1, &cxEachStop);
+}
+
+BOOL CListBox::SetTabStops(int nTabStops, const int* rgTabStops)
+{
+    const ListAccess a(this);
+    CListBoxWidget* widget = a ? a.Widget() : nullptr;
+    if (!widget || nTabStops < 0 || (nTabStops > 0 && !rgTabStops)) return FALSE;
+    widget->m_tabStops.assign(rgTabStops, rgTabStops + nTabStops);
+    widget->viewport()->update();
+    return TRUE;
+}
+
+std::vector<int> CListBox::GetTabStops() const
+{
+    const ListAccess a(this);
+    CListBoxWidget* widget = a ? a.Widget() : nullptr;
+    return widget ? widget->m_tabStops : std::vector<int>();
+}
+
+BOOL CListBox::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*)
+{
+    return FALSE;
+}
+
+int CListBox::CharToItem(UINT, UINT)
+{
+    return -1;
 }

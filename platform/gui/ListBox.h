@@ -2,9 +2,11 @@
 // CListBox: a list of texts, each with a value of the program's (item data), with single, multiple
 // (LBS_MULTIPLESEL) or extended (LBS_EXTENDEDSEL) selection; LBS_SORT keeps added texts in order.
 // With LBS_NOTIFY, the user's selection changes send LBN_SELCHANGE and double clicks LBN_DBLCLK;
-// the program's own changes send nothing.
+// the program's own changes send nothing. LBS_USETABSTOPS lays texts out in columns at tab stops.
 
 #include "platform/gui/Wnd.h"
+
+#include <vector>
 
 inline constexpr int LB_OKAY = 0;
 inline constexpr int LB_ERR = -1;
@@ -54,4 +56,24 @@ public:
 
     int GetTopIndex() const;
     int SetTopIndex(int nIndex);
+    // Every row is as high as the others; an empty list answers the height of a line of its font.
+    int GetItemHeight(int nIndex) const;
+
+    // How wide the rows are for scrolling sideways (WS_HSCROLL), in pixels.
+    void SetHorizontalExtent(int cxExtent);
+    int GetHorizontalExtent() const;
+    // Tab stops in dialog units of the list's font, for LBS_USETABSTOPS: none sets a stop every 32
+    // units, one value a stop every that many units, more values the stops themselves (ascending).
+    void SetTabStops();
+    BOOL SetTabStops(const int& cxEachStop);
+    BOOL SetTabStops(int nTabStops, const int* rgTabStops);
+    // The stops set last, as given (the layer's own: Windows cannot read them back).
+    std::vector<int> GetTabStops() const;
+
+    // The list's own notifications (WM_COMMAND with its id and an LBN_ code) come here before they go
+    // to the parent; TRUE keeps one from the parent.
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // A character typed into the list, with the caret's row: the row to go to, -1 for the list's own
+    // search (the next item that begins with the character, going round) or -2 for nothing.
+    virtual int CharToItem(UINT nKey, UINT nIndex);
 };

@@ -1,11 +1,13 @@
 #include "tests/support/GuiTestSupport.h"
 
 #include "platform/gui/ComboBox.h"
+#include "platform/gui/DialogUnits.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/Wnd.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -125,6 +127,32 @@ TEST_F(ListTest, ItemDataStaysWithItsItem)
     EXPECT_EQ(m_list.GetItemDataPtr(1), &value);
     EXPECT_EQ(m_list.GetItemData(3), DWORD_PTR(LB_ERR));
     EXPECT_EQ(m_list.SetItemData(-1, 1), LB_ERR);
+}
+
+TEST_F(ListTest, DeletingTheCurrentRowSelectsNoOtherRow)
+{
+    for (const DWORD style : {DWORD(0), LBS_EXTENDEDSEL}) {
+        SCOPED_TRACE(style);
+        CListBox list;
+        ASSERT_TRUE(list.Create(WS_CHILD | style, CRect(0, 0, 100, 100), &m_parent, 60));
+        for (const char* text : {"a", "b", "c", "d"})
+            list.AddString(text);
+        auto* widget = qobject_cast<QListWidget*>(list.GetQWidget());
+        if (style) {
+            list.SetSel(0);
+            list.SetSel(3);
+        }
+        widget->setCurrentRow(1, style ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect);
+        list.DeleteString(1);
+        int rows[4] = {};
+        if (style) {
+            EXPECT_EQ(list.GetSelItems(4, rows), 2);
+            EXPECT_EQ(rows[0], 0);
+            EXPECT_EQ(rows[1], 2);
+        } else {
+            EXPECT_EQ(list.GetCurSel(), LB_ERR);
+        }
+    }
 }
 
 TEST_F(ListTest, FindStringMatchesPrefixesWithoutCaseGoingRound)
@@ -299,6 +327,175 @@ TEST_F(ListTest, ComboEditBoxTextLimitAndSelection)
     ASSERT_TRUE(list.Create(WS_CHILD | CBS_DROPDOWNLIST, CRect(0, 0, 10, 10), &m_parent, 98));
     EXPECT_FALSE(list.LimitText(3));
     EXPECT_FALSE(list.SetEditSel(0, 1));
+}
+
+// A list box that notes its own notifications and keeps double clicks from the parent.
+class CReflectingList : public CListBox
+{
+public:
+    std::vector<UINT> m_heard;
+
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM, LRESULT*) override
+    {
+        if (message != WM_COMMAND) return FALSE;
+        m_heard.push_back(HIWORD(wParam));
+        return HIWORD(wParam) == LBN_DBLCLK;
+    }
+};
+
+class CReflectingCombo : public CComboBox
+{
+public:
+    std::vector<UINT> m_heard;
+
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM, LRESULT*) override
+    {
+        if (message != WM_COMMAND) return FALSE;
+        m_heard.push_back(HIWORD(wParam));
+        return HIWORD(wParam) == CBN_DROPDOWN;
+    }
+};
+
+TEST_F(ListTest, ControlsHearTheirNotificationsBeforeTheParent)
+{
+    CReflectingList list;
+    ASSERT_TRUE(list.Create(WS_CHILD | LBS_NOTIFY, CRect(0, 0, 100, 100), &m_parent, IDC_LIST));
+    m_parent.m_list = &list;
+    list.AddString("a");
+    list.AddString("b");
+    list.SetCurSel(0);
+    EXPECT_TRUE(list.m_heard.empty());
+
+    auto* widget = qobject_cast<QListWidget*>(list.GetQWidget());
+    widget->setCurrentRow(1);
+    Q_EMIT widget->itemDoubleClicked(widget->item(1));
+    EXPECT_EQ(list.m_heard, (std::vector<UINT>{LBN_SELCHANGE, LBN_DBLCLK}));
+    EXPECT_EQ(m_parent.m_log, (std::vector<std::string>{"lbn_selchange 1"}));
+
+    CReflectingCombo combo;
+    ASSERT_TRUE(combo.Create(WS_CHILD | CBS_DROPDOWNLIST, CRect(0, 120, 100, 220), &m_parent, IDC_COMBO));
+    combo.AddString("Late");
+    m_parent.m_log.clear();
+    combo.ShowDropDown(TRUE);
+    combo.ShowDropDown(FALSE);
+    EXPECT_EQ(combo.m_heard, (std::vector<UINT>{CBN_DROPDOWN, CBN_CLOSEUP}));
+    EXPECT_TRUE(m_parent.m_log.empty());
+}
+
+// A list box whose answer to typed characters the test chooses.
+class CKeyedList : public CListBox
+{
+public:
+    int m_answer = -1;
+    UINT m_key = 0;
+    UINT m_caret = 0;
+
+    int CharToItem(UINT nKey, UINT nIndex) override
+    {
+        m_key = nKey;
+        m_caret = nIndex;
+        return m_answer;
+    }
+};
+
+void TypeCharacter(QWidget* widget, char ch)
+{
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A + (ch - 'a'), Qt::NoModifier, QString(QChar(ch)));
+    QCoreApplication::sendEvent(widget, &key);
+}
+
+TEST_F(ListTest, TypedCharactersAskTheListWhereToGo)
+{
+    CKeyedList list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), &m_parent, 50));
+    for (const char* text : {"apple", "banana", "blue", "cherry"})
+        list.AddString(text);
+    list.SetCurSel(1);
+    QWidget* widget = list.GetQWidget();
+
+    list.m_answer = 3;
+    TypeCharacter(widget, 'c');
+    EXPECT_EQ(list.m_key, UINT('c'));
+    EXPECT_EQ(list.m_caret, 1u);
+    EXPECT_EQ(list.GetCurSel(), 3);
+
+    // -2: nothing happens, not even the list's own search.
+    list.m_answer = -2;
+    TypeCharacter(widget, 'a');
+    EXPECT_EQ(list.GetCurSel(), 3);
+
+    // -1: the list's own search, going round.
+    list.m_answer = -1;
+    TypeCharacter(widget, 'b');
+    EXPECT_EQ(list.GetCurSel(), 1);
+}
+
+TEST_F(ListTest, TabStopsLayOutColumnsAndTheExtentWidensRows)
+{
+    CListBox list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_USETABSTOPS | WS_HSCROLL, CRect(0, 0, 290, 60),
+                            &m_parent, 51));
+    EXPECT_TRUE(list.GetTabStops().empty());
+    EXPECT_TRUE(list.SetTabStops(24));
+    EXPECT_EQ(list.GetTabStops(), std::vector<int>{24});
+    const int stops[] = {8, 120};
+    EXPECT_TRUE(list.SetTabStops(2, stops));
+    EXPECT_EQ(list.GetTabStops(), (std::vector<int>{8, 120}));
+    EXPECT_FALSE(list.SetTabStops(-1, stops));
+
+    // The second column starts at the second stop, far right of where Qt's own tabs would put it.
+    list.AddString("a\t\tb");
+    m_parent.ShowWindow(SW_SHOW);
+    PumpPending();
+    auto* widget = qobject_cast<QListWidget*>(list.GetQWidget());
+    const QImage picture = widget->viewport()->grab().toImage();
+    const int secondStop = 120 * GetFontBaseUnits(widget->font()).cx / 4;
+    const int rowMiddle = widget->visualItemRect(widget->item(0)).center().y();
+    int rightmostInk = -1;
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y = rowMiddle - 6; y <= rowMiddle + 6; ++y) {
+            if (qGray(picture.pixel(x, y)) < 100) rightmostInk = x;
+        }
+    }
+    EXPECT_GE(rightmostInk, secondStop);
+
+    EXPECT_EQ(list.GetHorizontalExtent(), 0);
+    list.SetHorizontalExtent(700);
+    EXPECT_EQ(list.GetHorizontalExtent(), 700);
+    EXPECT_GE(widget->sizeHintForColumn(0), 700);
+}
+
+TEST_F(ListTest, RowHeightIsTheRowsOrALineOfTheFont)
+{
+    CreateList(0);
+    auto* widget = qobject_cast<QListWidget*>(m_list.GetQWidget());
+    EXPECT_EQ(m_list.GetItemHeight(0), widget->fontMetrics().height());
+    for (int i = 0; i < 20; ++i)
+        m_list.AddString("row");
+    EXPECT_EQ(m_list.GetItemHeight(0), widget->visualItemRect(widget->item(3)).height());
+}
+
+TEST_F(ListTest, DropDownComboIsAsHighAsItsFieldItsListAsItWasMade)
+{
+    CreateCombo(CBS_DROPDOWNLIST);
+    CRect field;
+    m_combo.GetWindowRect(&field);
+    EXPECT_LT(field.Height(), 100);
+    EXPECT_EQ(m_combo.GetItemHeight(-1), field.Height());
+    CRect dropped;
+    m_combo.GetDroppedControlRect(&dropped);
+    EXPECT_EQ(dropped.TopLeft(), field.TopLeft());
+    EXPECT_EQ(dropped.Height(), 100);
+
+    for (int i = 0; i < 40; ++i)
+        m_combo.AddString("row");
+    m_combo.ShowDropDown(TRUE);
+    auto* widget = qobject_cast<QComboBox*>(m_combo.GetQWidget());
+    EXPECT_EQ(widget->maxVisibleItems(), (100 - field.Height()) / m_combo.GetItemHeight(0));
+    m_combo.ShowDropDown(FALSE);
+
+    m_combo.SetHorizontalExtent(400);
+    EXPECT_EQ(m_combo.GetHorizontalExtent(), 400u);
 }
 
 } // namespace
