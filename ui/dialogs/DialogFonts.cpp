@@ -10,13 +10,18 @@ CFont* MakeScaledFont(int numerator, int weight)
     LOGFONT logFont = GetDefaultDialogLogFont();
     logFont.lfHeight = logFont.lfHeight * numerator / 10;
     if (weight) logFont.lfWeight = weight;
-    // Kept for the whole run, as the controls that show it may live until the end.
     auto* font = new CFont;
     font->CreateFontIndirect(&logFont);
     return font;
 }
 
 } // namespace
+
+CFont* GetDialogFont()
+{
+    static CFont* font = MakeScaledFont(10, 0);
+    return font;
+}
 
 CFont* GetDialogNoteFont()
 {

@@ -1,9 +1,11 @@
 #pragma once
-// The fonts the dialog framework gives some of its controls, made once from the program's dialog
-// font: the note font of small explanatory texts (nine tenths of its height) and the bold font of the
-// progress window (twelve tenths, bold).
+// The fonts the dialog framework gives its controls, made once from the program's dialog font and kept
+// for the whole run, as the controls that show them may live until the end: the dialog font itself
+// (lists, combo boxes and other controls made at run time), the note font of small explanatory texts
+// (nine tenths of its height) and the bold font of the progress window (twelve tenths, bold).
 
 class CFont;
 
+CFont* GetDialogFont();
 CFont* GetDialogNoteFont();
 CFont* GetDialogBoldFont();

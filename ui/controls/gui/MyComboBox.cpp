@@ -2,7 +2,7 @@
 
 #include "platform/gui/MessageMap.h"
 #include "text/Trim.h"
-#include "ui/controls/gui/DialogFont.h"
+#include "ui/dialogs/DialogFonts.h"
 
 #include <algorithm>
 

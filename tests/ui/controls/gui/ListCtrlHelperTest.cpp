@@ -4,7 +4,7 @@
 #include "platform/gui/Font.h"
 #include "platform/gui/PaintDC.h"
 #include "text/NamedStringMap.h"
-#include "ui/controls/gui/DialogFont.h"
+#include "ui/dialogs/DialogFonts.h"
 #include "ui/controls/gui/ListCtrlHelper.h"
 
 #include <string>
