@@ -3,6 +3,7 @@
 // application's message-box entry point, which prepares the box's surroundings and runs
 // ShowMyMessageBox. The application may put in an entry point of its own.
 
+#include "platform/base/String.h"
 #include "platform/base/Types.h"
 
 // Text, caption, type flags, help id, extended flags, icon (always 0) and prompt name; answers the
