@@ -135,6 +135,9 @@ public:
     // A null region removes the clipping.
     int SelectClipRgn(CRgn* region);
     int SelectClipRgn(CRgn* region, int mode);
+    // Copies the clipping region, in device units, into `region`, which must have been created: 1 when
+    // there is one, 0 when nothing clips (the region is left as it was), -1 on error.
+    int GetClipRgn(CRgn* region) const;
     // The bounds of what can be drawn on, in logical units.
     int GetClipBox(LPRECT rect) const;
 

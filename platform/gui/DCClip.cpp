@@ -77,6 +77,16 @@ int CDC::SelectClipRgn(CRgn* region, int mode)
     }
 }
 
+int CDC::GetClipRgn(CRgn* region) const
+{
+    if (!m_hDC || !region)
+        return -1;
+    const std::optional<QRegion>& clip = m_pImpl->m_state.m_clip;
+    if (!clip)
+        return 0;
+    return region->SetQRegion(*clip) == ERROR ? -1 : 1;
+}
+
 int CDC::GetClipBox(LPRECT rect) const
 {
     if (!m_hDC || !rect)

@@ -104,9 +104,19 @@ inline constexpr UINT WM_MOUSEWHEEL = 0x020A;
 inline constexpr UINT WM_USER = 0x0400;
 inline constexpr UINT WM_APP = 0x8000;
 
-// The framework's own messages: idle-time command updates and the idle kick of modal loops.
+// The framework's own messages: the layout of control bars, idle-time command updates and the idle kick
+// of modal loops.
+inline constexpr UINT WM_SIZEPARENT = 0x0361;
 inline constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
 inline constexpr UINT WM_KICKIDLE = 0x036A;
+
+// What WM_SIZEPARENT carries (lParam): each bar that answers takes its strip of `rect` and shrinks it.
+struct AFX_SIZEPARENTPARAMS
+{
+    BOOL bQuery;   // only take the room: move nothing
+    RECT rect;     // the room still free, in the parent's client coordinates
+    BOOL bStretch; // bars stretch along their whole side rather than keep their own length
+};
 
 // WM_SIZE types.
 inline constexpr UINT SIZE_RESTORED = 0;

@@ -39,7 +39,7 @@ BOOL CRgn::CreateFrom(QRegion region)
     return AttachNewData(std::move(data));
 }
 
-int CRgn::Replace(QRegion region)
+int CRgn::SetQRegion(QRegion region)
 {
     const CGdiDataPtr data = RegionData(m_hObject);
     if (!data)
@@ -103,19 +103,19 @@ int CRgn::CombineRgn(const CRgn* first, const CRgn* second, int mode)
     if (!a)
         return ERROR;
     if (mode == RGN_COPY)
-        return Replace(a->m_region);
+        return SetQRegion(a->m_region);
     const CGdiDataPtr b = second ? RegionData(second->m_hObject) : nullptr;
     if (!b)
         return ERROR;
     switch (mode) {
     case RGN_AND:
-        return Replace(a->m_region.intersected(b->m_region));
+        return SetQRegion(a->m_region.intersected(b->m_region));
     case RGN_OR:
-        return Replace(a->m_region.united(b->m_region));
+        return SetQRegion(a->m_region.united(b->m_region));
     case RGN_XOR:
-        return Replace(a->m_region.xored(b->m_region));
+        return SetQRegion(a->m_region.xored(b->m_region));
     case RGN_DIFF:
-        return Replace(a->m_region.subtracted(b->m_region));
+        return SetQRegion(a->m_region.subtracted(b->m_region));
     default:
         return ERROR;
     }
@@ -129,7 +129,7 @@ int CRgn::CopyRgn(const CRgn* source)
 int CRgn::OffsetRgn(int dx, int dy)
 {
     const CGdiDataPtr data = RegionData(m_hObject);
-    return data ? Replace(data->m_region.translated(dx, dy)) : ERROR;
+    return data ? SetQRegion(data->m_region.translated(dx, dy)) : ERROR;
 }
 
 int CRgn::GetRgnBox(LPRECT rect) const
@@ -144,7 +144,7 @@ int CRgn::GetRgnBox(LPRECT rect) const
 
 void CRgn::SetRectRgn(int left, int top, int right, int bottom)
 {
-    Replace(QRegion(ToQRect(left, top, right, bottom)));
+    SetQRegion(QRegion(ToQRect(left, top, right, bottom)));
 }
 
 BOOL CRgn::EqualRgn(const CRgn* other) const

@@ -33,14 +33,14 @@ public:
 
     // An empty region when there is no handle.
     QRegion GetQRegion() const;
+    // Replaces the region in place (the handle stays); returns the region kind, ERROR without a handle.
+    int SetQRegion(QRegion region);
 
     operator HRGN() const { return static_cast<HRGN>(m_hObject); }
     static CRgn* FromHandle(HRGN handle) { return static_cast<CRgn*>(CGdiObject::FromHandle(handle)); }
 
 private:
     BOOL CreateFrom(QRegion region);
-    // Replaces the region in place (the handle stays); ERROR without a handle.
-    int Replace(QRegion region);
 };
 
 // The kind of region: NULLREGION, SIMPLEREGION or COMPLEXREGION.

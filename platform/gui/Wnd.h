@@ -232,6 +232,17 @@ public:
     // Updates each child control whose id has a command handler or update handler in pTarget.
     void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
 
+    // --- Control bars ---
+    enum RepositionFlags
+    {
+        reposDefault = 0, // move the bars; the leftover window gets the room they leave
+        reposQuery = 1,   // only store the room the bars leave in lpRectParam
+    };
+    // Lays out the child bars whose ids lie from nIDFirst to nIDLast in the client area (or in
+    // lpRectClient), in z-order, through WM_SIZEPARENT.
+    void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlag = reposDefault,
+                        LPRECT lpRectParam = nullptr, LPCRECT lpRectClient = nullptr, BOOL bStretch = TRUE);
+
 protected:
     // --- Window messages ---
     // Each handler's default is what the window would do without it: Default().
