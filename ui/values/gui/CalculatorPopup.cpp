@@ -14,6 +14,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 BEGIN_MESSAGE_MAP(CCalculatorPopup, CDropDownPopup)
 ON_MESSAGE(WM_GETDLGCODE, &CCalculatorPopup::OnGetDlgCode)
@@ -115,26 +116,21 @@ CCalculatorPopup::CCalculatorPopup(int x, int y, int xOther, int yTop, CWnd* pOw
     SetValue(value);
 }
 
-BOOL CCalculatorPopup::CreatePopupWindow(int x, int y, int xOther, int yTop)
+void CCalculatorPopup::CreatePopupWindow(int x, int y, int xOther, int yTop)
 {
-    Reset();
     CWnd* owner = CWnd::FromHandle(m_hWndOwner);
-    if (m_keys.IsEmpty()) BuildKeys(owner);
-    if (!m_displayFont.GetSafeHandle()) {
-        CopyOwnerFont(owner, m_displayFont);
-        m_rcDisplay.SetRect(0, 0, 0, TextExtent(m_displayFont, "T").cy + 4);
-    }
+    BuildKeys(owner);
+    CopyOwnerFont(owner, m_displayFont);
+    m_rcDisplay.SetRect(0, 0, 0, TextExtent(m_displayFont, "T").cy + 4);
     const CSize client = Layout();
     // The border of WS_BORDER lies outside the client area.
     const CSize outer(client.cx + 2 * GetSystemMetrics(SM_CXBORDER),
                       client.cy + 2 * GetSystemMetrics(SM_CYBORDER));
     const CRect rect = PlacePopupRect(x, y, xOther, yTop, outer.cx, outer.cy);
-    if (!CreateEx(0, m_strClassName, nullptr, WS_POPUP | WS_VISIBLE | WS_BORDER, rect, owner, 0))
-        return FALSE;
+    if (!CreateEx(0, m_strClassName, nullptr, WS_POPUP | WS_VISIBLE | WS_BORDER, rect, owner, 0)) return;
     m_hWndPopup = m_hWnd;
     UpdateWindow();
     SetFocus();
-    return TRUE;
 }
 
 void CCalculatorPopup::BuildKeys(CWnd* pOwner)
@@ -145,11 +141,11 @@ void CCalculatorPopup::BuildKeys(CWnd* pOwner)
     for (const KeyDefinition& definition : kKeys) {
         CCalculatorKeyStyle style;
         style.Set(0, ColourOf(definition.colour), m_keyFont, nullptr);
-        auto* key = new CCalculatorKey;
-        m_keys.Add(key);
+        auto key = std::make_unique<CCalculatorKey>();
         key->Set(style, definition.id, definition.label, definition.keyText, definition.cells,
                  definition.newRow);
         key->m_nVirtualKey = int(definition.virtualKey);
+        m_keys.Add(key.release());
     }
 }
 

@@ -92,7 +92,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    BOOL CreatePopupWindow(int x, int y, int xOther, int yTop);
+    // Builds the keys and fonts from the owner's font, lays them out and opens the window at the
+    // anchors with the focus.
+    void CreatePopupWindow(int x, int y, int xOther, int yTop);
     void BuildKeys(CWnd* pOwner);
     // Places the display and the keys; returns the client size.
     CSize Layout();
