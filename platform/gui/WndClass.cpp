@@ -1,4 +1,5 @@
 #include "platform/gui/WndRecord.h"
+#include "platform/gui/WndClassRegistry.h"
 
 #include <QFrame>
 
@@ -34,16 +35,30 @@ QWidget* MakeOwnWindowWidget(const CREATESTRUCT& cs, QWidget* parent)
 {
     const DWORD style = DWORD(cs.style);
     const bool child = (style & WS_CHILD) != 0;
-    auto* frame = new QFrame(parent, child ? Qt::WindowFlags() : TopLevelWindowFlags(style, cs.dwExStyle));
+    const Qt::WindowFlags topLevelFlags =
+        child ? Qt::WindowFlags() : TopLevelWindowFlags(style, cs.dwExStyle);
+    auto* frame = new QFrame(parent, topLevelFlags);
+    // A window without the window manager's frame draws its own thin border.
+    const bool ownBorder = child || (topLevelFlags & Qt::FramelessWindowHint);
     if (cs.dwExStyle & WS_EX_CLIENTEDGE) {
         frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     } else if (cs.dwExStyle & WS_EX_STATICEDGE) {
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    } else if (child && (style & WS_BORDER)) {
+    } else if (ownBorder && (style & WS_BORDER)) {
         frame->setFrameStyle(QFrame::Box | QFrame::Plain);
         frame->setLineWidth(1);
     }
     frame->setAutoFillBackground(true);
+    const bool namedClass = cs.lpszClass && !IS_INTRESOURCE(cs.lpszClass);
+    if (const CRegisteredWndClass* cls = namedClass ? FindRegisteredWndClass(cs.lpszClass) : nullptr) {
+        if (cls->hasBackground) {
+            QPalette palette = frame->palette();
+            palette.setColor(QPalette::Window, QColor(GetRValue(cls->background), GetGValue(cls->background),
+                                                      GetBValue(cls->background)));
+            frame->setPalette(palette);
+        }
+        if (cls->cursor == LoadCursor(nullptr, IDC_ARROW)) frame->setCursor(Qt::ArrowCursor);
+    }
     // Windows get WM_MOUSEMOVE without a button held, too.
     frame->setMouseTracking(true);
     // A click gives no focus unless the window takes it (SetFocus works whatever the policy).
