@@ -8,7 +8,7 @@
 #include "platform/gui/SystemMetrics.h"
 #include "text/AnsiChars.h"
 #include "text/gui/SystemColours.h"
-#include "ui/values/gui/PlacePopupRect.h"
+#include "ui/controls/gui/PlacePopupRect.h"
 
 #include <algorithm>
 #include <bit>

@@ -8,7 +8,7 @@
 
 #include "persist/ObjectOwnerArray.h"
 #include "platform/gui/Font.h"
-#include "ui/values/gui/DropDownPopup.h"
+#include "ui/controls/gui/DropDownPopup.h"
 
 class CCalculatorKey;
 

@@ -6,7 +6,7 @@
 #include "persist/gui/CalculatorKey.h"
 #include "platform/gui/SystemParameters.h"
 #include "tests/support/ModalDialogs.h"
-#include "tests/ui/values/gui/PopupOwner.h"
+#include "tests/support/PopupOwner.h"
 #include "text/gui/SystemColours.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 // Where a drop-down popup opens against the edges of the desktop work area.
 
-#include "ui/values/gui/PlacePopupRect.h"
+#include "ui/controls/gui/PlacePopupRect.h"
 
 #include "platform/gui/SystemParameters.h"
 

@@ -1,4 +1,4 @@
-#include "ui/values/gui/DropDownPopup.h"
+#include "ui/controls/gui/DropDownPopup.h"
 
 #include "platform/gui/SysColors.h"
 

@@ -1,4 +1,4 @@
-#include "ui/values/gui/DropDownBehaviour.h"
+#include "ui/controls/gui/DropDownBehaviour.h"
 
 #include "platform/gui/Keys.h"
 #include "platform/gui/Wnd.h"

@@ -1,12 +1,12 @@
 // The drop-down popup base: how a popup ends (keys, focus loss), what its owner hears, and that it
 // destroys its own windows and then deletes itself.
 
-#include "ui/values/gui/DropDownPopup.h"
+#include "ui/controls/gui/DropDownPopup.h"
 
 #include "platform/gui/Button.h"
 #include "platform/gui/SysColors.h"
 #include "tests/support/ModalDialogs.h"
-#include "tests/ui/values/gui/PopupOwner.h"
+#include "tests/support/PopupOwner.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "ui/values/gui/PlacePopupRect.h"
+#include "ui/controls/gui/PlacePopupRect.h"
 
 #include "ui/controls/gui/WorkArea.h"
 

@@ -4,7 +4,7 @@
 // and then deletes itself, so a popup is always made with new and never deleted by its creator.
 
 #include "platform/gui/Wnd.h"
-#include "ui/values/gui/DropDownBehaviour.h"
+#include "ui/controls/gui/DropDownBehaviour.h"
 
 class CDropDownPopup : public CWnd, public CDropDownBehaviour
 {
