@@ -1,7 +1,7 @@
 #include "persist/dialogs/StatusBarDialog.h"
 
 #include "platform/gui/DataExchange.h"
-#include "ui/controls/gui/WorkArea.h"
+#include "platform/gui/SystemParameters.h"
 
 #include <algorithm>
 

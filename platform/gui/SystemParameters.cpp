@@ -24,6 +24,13 @@ BOOL SystemParametersInfo(UINT uiAction, UINT, void* pvParam, UINT)
     return TRUE;
 }
 
+CRect GetWorkArea()
+{
+    CRect area(0, 0, 1024, 768);
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0);
+    return area;
+}
+
 void SetWorkAreaForTests(const CRect& rect)
 {
     g_workAreaForTests = rect;

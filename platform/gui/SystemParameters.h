@@ -11,5 +11,8 @@ inline constexpr UINT SPI_GETWORKAREA = 0x0030;
 // any other action, or when there is no screen.
 BOOL SystemParametersInfo(UINT uiAction, UINT uiParam, void* pvParam, UINT fWinIni);
 
+// The desktop work area, where popups and resizable windows stay: 1024 by 768 when there is no screen.
+CRect GetWorkArea();
+
 // Tests give the desktop a work area of their choosing; an empty rectangle goes back to the screen's.
 void SetWorkAreaForTests(const CRect& rect);

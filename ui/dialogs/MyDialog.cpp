@@ -4,13 +4,12 @@
 #include "platform/gui/DialogStyles.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/IdleLoop.h"
+#include "platform/gui/SystemParameters.h"
 #include "resources/dialogs_framework.h"
 #include "ui/dialogs/ControlToolTips.h"
 #include "ui/dialogs/DialogFonts.h"
 #include "ui/dialogs/PopupList.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 #include <cstdarg>
@@ -31,14 +30,6 @@ CPopupList& DialogPopups()
     return list;
 }
 
-CRect WorkArea()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return CRect(0, 0, 1024, 768);
-    const QRect area = screen->availableGeometry();
-    return CRect(area.left(), area.top(), area.left() + area.width(), area.top() + area.height());
-}
-
 } // namespace
 
 CMyDialog::CMyDialog(UINT nIDTemplate, CWnd* pParentWnd) : CDialog(nIDTemplate, FilterPopupParent(pParentWnd))
@@ -56,7 +47,7 @@ CMyDialog::CMyDialog()
 void CMyDialog::CommonConstruct()
 {
     // The work area is read once, when the dialog is made.
-    const CRect area = WorkArea();
+    const CRect area = GetWorkArea();
     m_minMaxInfo.ptMaxSize = POINT{area.Width(), area.Height()};
     m_minMaxInfo.ptMaxPosition = POINT{area.left, area.top};
     m_minMaxInfo.ptMinTrackSize = POINT{0, 0};

@@ -5,15 +5,14 @@
 #include "platform/gui/DC.h"
 #include "platform/gui/DialogItem.h"
 #include "platform/gui/Font.h"
+#include "platform/gui/SystemParameters.h"
 #include "resources/dialogs_framework.h"
 #include "text/Replace.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/dialogs/PopupList.h"
 #include "ui/dialogs/StaticIcon.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 namespace {
 
@@ -40,12 +39,6 @@ UINT IconIdOf(UINT nType)
     default:
         return IDI_ASTERISK;
     }
-}
-
-int WorkAreaWidth()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().width() : 1024;
 }
 
 // The window rectangle of a child in its parent's client coordinates.
@@ -183,7 +176,7 @@ void CMyMessageBoxDlg::SizeToText(int nButtonRowWidth)
     m_wndText.GetClientRect(&textRect);
     const int width0 = textRect.Width();
     const int height0 = textRect.Height();
-    const int limit = WorkAreaWidth() * 9 / 10;
+    const int limit = GetWorkArea().Width() * 9 / 10;
 
     // The text is shown by the text control, whose lines stand a little further apart than DrawText's
     // on this platform: the control measures it when it can, so that no line is cut off.

@@ -61,9 +61,12 @@ TEST(SystemParameters, WorkAreaIsTheScreensAvailableAreaUnlessATestSetsOne)
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(area, CRect(available.left(), available.top(), available.right() + 1, available.bottom() + 1));
 
-    SetWorkAreaForTests(CRect(0, 0, 1200, 900));
+    EXPECT_EQ(GetWorkArea(), area);
+
+    SetWorkAreaForTests(CRect(0, 30, 1200, 900));
     ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0));
-    EXPECT_EQ(area, CRect(0, 0, 1200, 900));
+    EXPECT_EQ(area, CRect(0, 30, 1200, 900));
+    EXPECT_EQ(GetWorkArea(), area);
     SetWorkAreaForTests(CRect());
 
     EXPECT_FALSE(SystemParametersInfo(0x0001, 0, &area, 0));

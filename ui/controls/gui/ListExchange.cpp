@@ -7,7 +7,7 @@
 #include "ui/dialogs/DialogFonts.h"
 #include "ui/controls/gui/MyComboBox.h"
 #include "ui/controls/gui/MyListBox.h"
-#include "ui/controls/gui/WorkArea.h"
+#include "platform/gui/SystemParameters.h"
 
 #include <algorithm>
 

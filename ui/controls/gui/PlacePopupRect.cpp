@@ -1,6 +1,6 @@
 #include "ui/controls/gui/PlacePopupRect.h"
 
-#include "ui/controls/gui/WorkArea.h"
+#include "platform/gui/SystemParameters.h"
 
 CRect PlacePopupRect(int x, int y, int, int yAbove, int cx, int cy)
 {
