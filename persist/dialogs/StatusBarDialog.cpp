@@ -1,5 +1,6 @@
 #include "persist/dialogs/StatusBarDialog.h"
 
+#include "persist/ValueRestorer.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/SystemParameters.h"
 
@@ -10,23 +11,6 @@ IMPLEMENT_DYNAMIC(CStatusBarDialog, CMyDialog)
 BEGIN_MESSAGE_MAP(CStatusBarDialog, CMyDialog)
 ON_MESSAGE(WM_IDLEUPDATECMDUI, &CStatusBarDialog::OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
-
-namespace {
-
-// Counts a run of a guarded operation, and uncounts it on every way out (a handler may throw).
-class CGuardCount
-{
-public:
-    explicit CGuardCount(int& count) : m_count(count) { ++m_count; }
-    ~CGuardCount() { --m_count; }
-    CGuardCount(const CGuardCount&) = delete;
-    CGuardCount& operator=(const CGuardCount&) = delete;
-
-private:
-    int& m_count;
-};
-
-} // namespace
 
 CStatusBarDialog::CStatusBarDialog(UINT nIDTemplate, CWnd* pParentWnd, const UINT* lpIndicators,
                                    int nIndicatorCount)
@@ -75,7 +59,8 @@ BOOL CStatusBarDialog::OnInitDialog()
 void CStatusBarDialog::OnSize(UINT nType, int cx, int cy)
 {
     if (!m_bReady || m_nSizeGuard > 0) return;
-    const CGuardCount guard(m_nSizeGuard);
+    const CValueRestorer guard(m_nSizeGuard); // a handler may throw
+    ++m_nSizeGuard;
     CMyDialog::OnSize(nType, cx, cy);
     LayoutBars();
     Invalidate(TRUE);
@@ -84,7 +69,8 @@ void CStatusBarDialog::OnSize(UINT nType, int cx, int cy)
 void CStatusBarDialog::LayoutBars()
 {
     if (m_nLayoutBarsGuard > 0) return;
-    const CGuardCount guard(m_nLayoutBarsGuard);
+    const CValueRestorer guard(m_nLayoutBarsGuard);
+    ++m_nLayoutBarsGuard;
     RepositionBars(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, 0, reposQuery, &m_rcFree);
     RepositionBars(AFX_IDW_CONTROLBAR_FIRST, AFX_IDW_CONTROLBAR_LAST, 0, reposDefault, nullptr, nullptr,
                    TRUE);
