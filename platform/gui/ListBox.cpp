@@ -424,14 +424,18 @@ int CListBox::SelectString(int nStartAfter, LPCTSTR lpszItem)
     const ListAccess a(this);
     if (!a) return LB_ERR;
     const int index = FindString(nStartAfter, lpszItem);
-    if (index < 0) return LB_ERR;
-    if (IsMultiple(a.record->style)) {
-        SetSel(index, TRUE);
-        SetCaretIndex(index);
+    return index < 0 ? LB_ERR : SelectFound(index);
+}
+
+int CListBox::SelectFound(int nIndex)
+{
+    if (IsMultiple(GetStyle())) {
+        SetSel(nIndex, TRUE);
+        SetCaretIndex(nIndex);
     } else {
-        SetCurSel(index);
+        SetCurSel(nIndex);
     }
-    return index;
+    return nIndex;
 }
 
 int CListBox::GetTopIndex() const

@@ -76,4 +76,9 @@ public:
     // A character typed into the list, with the caret's row: the row to go to, -1 for the list's own
     // search (the next item that begins with the character, going round) or -2 for nothing.
     virtual int CharToItem(UINT nKey, UINT nIndex);
+
+protected:
+    // Selects a row that a search found: added to the selection of a multiple-selection list and made
+    // the caret's row there, otherwise made the current selection. Returns the row.
+    int SelectFound(int nIndex);
 };

@@ -92,15 +92,7 @@ int CMyListBox::SelectString(int nStartAfter, LPCTSTR lpszItem)
 {
     if (!m_bOwnStore) return CListBox::SelectString(nStartAfter, lpszItem);
     const int row = FindString(nStartAfter, lpszItem);
-    if (row < 0) return LB_ERR;
-    // As the framework's own search selects.
-    if (GetStyle() & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) {
-        SetSel(row, TRUE);
-        SetCaretIndex(row);
-    } else {
-        SetCurSel(row);
-    }
-    return row;
+    return row < 0 ? LB_ERR : SelectFound(row);
 }
 
 CString CMyListBox::GetSelText() const
