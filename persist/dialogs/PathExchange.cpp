@@ -50,12 +50,6 @@ BOOL IsFolder(const CString& path)
            !(attributes & (kFileSystem | kFileVolume));
 }
 
-[[noreturn]] void Refuse(CDataExchange* pDX, LPCTSTR format, const CString& name)
-{
-    ShowWarningMsg(nullptr, 0, format, (LPCTSTR)name);
-    pDX->Fail();
-}
-
 void Confirm(CDataExchange* pDX, LPCTSTR format, const CString& name)
 {
     if (!AskYesNoDefaultNoCaption(nullptr, nullptr, format, (LPCTSTR)name)) pDX->Fail();
@@ -83,7 +77,7 @@ void DdxPath(CDataExchange* pDX, int nId, CString& path, int fileType, LPCTSTR s
     const CString kind =
         label && *label ? CString(label) : CString(flags & DDX_PATH_FOLDER ? "folder" : "file");
     if (path.IsEmpty()) {
-        if (flags & DDX_PATH_REQUIRED) Refuse(pDX, "%s must be given", kind);
+        if (flags & DDX_PATH_REQUIRED) FailWithWarning(pDX, "%s must be given", (LPCTSTR)kind);
         return; // nothing exists at no path, and there is nothing to ask about
     }
     if (IsRelativePath(path) && (!searchFolders || !*searchFolders)) {
@@ -99,12 +93,13 @@ void DdxPath(CDataExchange* pDX, int nId, CString& path, int fileType, LPCTSTR s
     if ((flags & DDX_PATH_ASK_IF_MISSING) && !exists)
         Confirm(pDX, "%s does not exist.\n\nDo you wish to continue?", name);
     if ((flags & (DDX_PATH_MUST_EXIST | DDX_PATH_EXISTING)) && !exists)
-        Refuse(pDX, "%s does not exist", name);
-    if ((flags & DDX_PATH_MUST_NOT_EXIST) && exists) Refuse(pDX, "%s already exists", name);
+        FailWithWarning(pDX, "%s does not exist", (LPCTSTR)name);
+    if ((flags & DDX_PATH_MUST_NOT_EXIST) && exists) FailWithWarning(pDX, "%s already exists", (LPCTSTR)name);
     // The folder test looks at the path as given, not where the search folders found it.
-    if ((flags & DDX_PATH_FOLDER) && !IsFolder(path)) Refuse(pDX, "%s is not a folder", name);
+    if ((flags & DDX_PATH_FOLDER) && !IsFolder(path))
+        FailWithWarning(pDX, "%s is not a folder", (LPCTSTR)name);
     if ((flags & DDX_PATH_PLAIN_FILE) && exists && (attributes & kFileSpecialBits))
-        Refuse(pDX, "%s is not a file.", name);
+        FailWithWarning(pDX, "%s is not a file.", (LPCTSTR)name);
 }
 
 void DdxPathFormat(CDataExchange* pDX, int nId, CString& path, int fileType, LPCTSTR searchFolders,

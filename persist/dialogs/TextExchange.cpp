@@ -17,8 +17,7 @@ void DdxTextEx(CDataExchange* pDX, int nId, CString& text, int minimum, int maxi
     if (!pDX->m_bSaveAndValidate) return;
     const int length = text.GetLength();
     if (length < minimum || length > maximum) {
-        ShowWarningMsg(nullptr, 0, "Please enter between %d and %d characters.", minimum, maximum);
-        pDX->Fail();
+        FailWithWarning(pDX, "Please enter between %d and %d characters.", minimum, maximum);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/MessageHelpers.h"
 
+#include "platform/gui/DataExchange.h"
 #include "platform/gui/Messages.h"
 #include "text/TextEdits.h"
 #include "ui/dialogs/MessageBoxButtons.h"
@@ -200,6 +201,15 @@ int ShowWarningMsgEx(LPCTSTR lpszPrompt, LPCTSTR lpszCaption, LPCTSTR lpszFormat
 {
     PELLIDOR_BOX_TEXT(MB_ICONEXCLAMATION, 0);
     return answer;
+}
+
+void FailWithWarning(CDataExchange* pDX, LPCTSTR lpszFormat, ...)
+{
+    va_list args;
+    va_start(args, lpszFormat);
+    MessageBoxFV(nullptr, 0, lpszFormat, args, MB_ICONEXCLAMATION, 0, 0);
+    va_end(args);
+    pDX->Fail();
 }
 
 void ShowFatalErrorMsg(LPCTSTR lpszPrompt, UINT nCaptionId, LPCTSTR lpszFormat, ...)

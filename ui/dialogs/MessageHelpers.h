@@ -12,6 +12,8 @@
 
 #include <cstdarg>
 
+class CDataExchange;
+
 #define PELLIDOR_PRINTF(formatIndex, firstArg) __attribute__((format(printf, formatIndex, firstArg)))
 
 // The core: the caption from the string table (0: none, the box shows the application's name), the
@@ -70,6 +72,9 @@ int ShowInfoMsgPrintableCaption(LPCTSTR lpszPrompt, LPCTSTR lpszCaption, LPCTSTR
 int ShowWarningMsg(LPCTSTR lpszPrompt, UINT nCaptionId, LPCTSTR lpszFormat, ...) PELLIDOR_PRINTF(3, 4);
 int ShowWarningMsg2(LPCTSTR lpszPrompt, UINT nCaptionId, LPCTSTR lpszFormat, ...) PELLIDOR_PRINTF(3, 4);
 int ShowWarningMsgEx(LPCTSTR lpszPrompt, LPCTSTR lpszCaption, LPCTSTR lpszFormat, ...) PELLIDOR_PRINTF(3, 4);
+// How a refused value ends a data exchange: the warning, then the exchange's failure, which gives the
+// control back the focus and keeps the dialog open.
+[[noreturn]] void FailWithWarning(CDataExchange* pDX, LPCTSTR lpszFormat, ...) PELLIDOR_PRINTF(2, 3);
 
 // A fatal error: the box with the stop icon, then the end of the process with exit code 1. The only
 // way a message ends the program: every other box, with whatever icon, returns to its caller.

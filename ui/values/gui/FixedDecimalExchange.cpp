@@ -13,12 +13,6 @@ CString TextOf(CWnd* edit)
     return text;
 }
 
-[[noreturn]] void FailWith(CDataExchange* pDX, LPCTSTR message)
-{
-    ShowWarningMsg(nullptr, 0, "%s", message);
-    pDX->Fail();
-}
-
 // Fails the exchange when the value lies outside the range; `format` names the kind of value and
 // takes the two limits as texts.
 template <class Formatter>
@@ -27,8 +21,7 @@ void CheckRange(CDataExchange* pDX, const CFixedDecimal& value, const CFixedDeci
 {
     if (!pDX->m_bSaveAndValidate) return;
     if (value.Compare(minimum) >= 0 && value.Compare(maximum) <= 0) return;
-    ShowWarningMsg(nullptr, 0, format, (LPCTSTR)formatted(minimum), (LPCTSTR)formatted(maximum));
-    pDX->Fail();
+    FailWithWarning(pDX, format, (LPCTSTR)formatted(minimum), (LPCTSTR)formatted(maximum));
 }
 
 CString AsPercent(const CFixedDecimal& value)
@@ -47,7 +40,7 @@ void DDX_Percentage(CDataExchange* pDX, int nIDC, CFixedDecimal& value, int flag
 {
     CWnd* edit = CWnd::FromHandle(pDX->PrepareEditCtrl(nIDC));
     if (pDX->m_bSaveAndValidate && !value.Parse(TextOf(edit)) && (flags & DDX_FIXED_REPORT_INVALID))
-        FailWith(pDX, "Invalid percentage");
+        FailWithWarning(pDX, "Invalid percentage");
     edit->SetWindowText(value.FormatPercent());
 }
 
@@ -65,12 +58,12 @@ void DDX_Measurement(CDataExchange* pDX, int nIDC, CFixedDecimal& value, int fla
         if (read.ParseMeasurement(TextOf(edit), MeasurementUnits)) {
             const int sign = read.Compare(CFixedDecimal());
             if ((flags & DDX_FIXED_POSITIVE) && sign <= 0)
-                FailWith(pDX, "A positive measurement is expected here.");
+                FailWithWarning(pDX, "A positive measurement is expected here.");
             if ((flags & DDX_FIXED_NON_NEGATIVE) && sign < 0)
-                FailWith(pDX, "A non-negative measurement is expected here.");
+                FailWithWarning(pDX, "A non-negative measurement is expected here.");
             value = read;
         } else if (flags & DDX_FIXED_REPORT_INVALID) {
-            FailWith(pDX, "Invalid measurement");
+            FailWithWarning(pDX, "Invalid measurement");
         }
     }
     edit->SetWindowText(AsMeasurement(value));

@@ -18,13 +18,11 @@ void DDX_Time(CDataExchange* pDX, int nIDC, int& time, int flags)
     CString error;
     if (!ParseTime(text, time, Use24HourClock, quiet ? nullptr : &error)) {
         if (quiet) return;
-        ShowWarningMsg(nullptr, 0, "%s", (LPCTSTR)error);
-        pDX->Fail();
+        FailWithWarning(pDX, "%s", (LPCTSTR)error);
     }
     if (time < 0 || time > 1439) {
         if ((flags & DDX_TIME_REQUIRED) && !quiet) {
-            ShowWarningMsg(nullptr, 0, "A time is required here");
-            pDX->Fail();
+            FailWithWarning(pDX, "A time is required here");
         }
         edit->SetWindowText("");
     }
