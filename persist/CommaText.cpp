@@ -48,7 +48,9 @@ bool ScanNumber(std::string_view text, bool allowMinus, DWORD& magnitude, bool& 
     return true;
 }
 
-bool ParseInt(std::string_view text, int& value)
+// Stored texts wrap on overflow, as they always did; distinct from the checked parsers of the text
+// library, whose names the unity build would otherwise let overload these.
+bool ParseWrappingInt(std::string_view text, int& value)
 {
     DWORD magnitude;
     bool negative;
@@ -57,7 +59,7 @@ bool ParseInt(std::string_view text, int& value)
     return true;
 }
 
-bool ParseUnsigned(std::string_view text, DWORD& value)
+bool ParseWrappingUnsigned(std::string_view text, DWORD& value)
 {
     DWORD magnitude;
     bool negative;
@@ -128,11 +130,11 @@ bool ReadGroup(std::string_view text, size_t& pos, CLengthGroup& group)
     int count = 1;
     size_t lengthStart = 0;
     if (digitsEnd < field.size() && field[digitsEnd] == ':') {
-        if (!ParseInt(field.substr(0, digitsEnd), count) || count <= 1) return false;
+        if (!ParseWrappingInt(field.substr(0, digitsEnd), count) || count <= 1) return false;
         lengthStart = digitsEnd + 1;
     }
     int length;
-    if (!ParseInt(field.substr(lengthStart), length) || length < 0) return false;
+    if (!ParseWrappingInt(field.substr(lengthStart), length) || length < 0) return false;
     group.m_nCount = count;
     group.m_nLength = length;
     pos = comma + 1;
@@ -170,7 +172,7 @@ bool DecodeRunForm(std::string_view text, size_t pos, int n, CStringArray& list)
 {
     const size_t comma = text.find(',', pos);
     int runs;
-    if (comma == std::string_view::npos || !ParseInt(text.substr(pos, comma - pos), runs) || runs < 1)
+    if (comma == std::string_view::npos || !ParseWrappingInt(text.substr(pos, comma - pos), runs) || runs < 1)
         return false;
     pos = comma + 1;
     CGroupTable groups;
@@ -261,7 +263,7 @@ BOOL DecodeStringList(LPCTSTR text, CStringArray& list)
     const std::string_view view(text);
     const size_t comma = view.find(',', 1);
     int n;
-    if (comma == std::string_view::npos || !ParseInt(view.substr(1, comma - 1), n) || n < 0) return FALSE;
+    if (comma == std::string_view::npos || !ParseWrappingInt(view.substr(1, comma - 1), n) || n < 0) return FALSE;
     if (n == 0) return TRUE;
     const bool ok =
         text[0] == 'a' ? DecodeAllForm(view, comma + 1, n, list) : DecodeRunForm(view, comma + 1, n, list);
@@ -281,12 +283,12 @@ CString UnsignedToText(DWORD value, int width)
 
 BOOL TextToInt(LPCTSTR text, int& value)
 {
-    return text && ParseInt(text, value);
+    return text && ParseWrappingInt(text, value);
 }
 
 BOOL TextToUnsigned(LPCTSTR text, DWORD& value)
 {
-    return text && ParseUnsigned(text, value);
+    return text && ParseWrappingUnsigned(text, value);
 }
 
 CString EncodeIntList(const CDWordArray& list)
@@ -315,11 +317,11 @@ BOOL DecodeIntList(LPCTSTR text, CDWordArray& list)
     }
     int n;
     // The count comes from the text: the values must be there before the list is sized for them.
-    if (tokens.empty() || !ParseInt(tokens[0], n) || n < 0 || size_t(n) > tokens.size() - 1) return FALSE;
+    if (tokens.empty() || !ParseWrappingInt(tokens[0], n) || n < 0 || size_t(n) > tokens.size() - 1) return FALSE;
     CDWordArray values;
     values.SetSize(n);
     for (int i = 0; i < n; ++i) {
-        if (!ParseUnsigned(tokens[size_t(i) + 1], values[i])) return FALSE;
+        if (!ParseWrappingUnsigned(tokens[size_t(i) + 1], values[i])) return FALSE;
     }
     list.Copy(values);
     return TRUE;

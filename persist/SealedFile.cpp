@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr DWORD kHeaderSize = 12;
+constexpr DWORD kSealedHeaderSize = 12;
 constexpr DWORD kBlockSize = 8;
 constexpr DWORD kTeaDelta = 0x9E3779B9u;
 constexpr int kTeaRounds = 32;
@@ -101,7 +101,7 @@ void SealData(const BYTE* contents, DWORD size, DWORD keyValue, CByteBlock& seal
     if (compress2(packed.get(), &packedSize, contents, size, Z_BEST_COMPRESSION) != Z_OK)
         AfxThrowMemoryException();
     const DWORD blocks = DWORD((packedSize + kBlockSize - 1) / kBlockSize);
-    sealed.SetSize(kHeaderSize + blocks * kBlockSize);
+    sealed.SetSize(kSealedHeaderSize + blocks * kBlockSize);
     BYTE* file = sealed.GetData();
     std::memset(file, 0, sealed.GetSize());
     PutDword(file, DWORD(packedSize));
@@ -115,8 +115,8 @@ void SealData(const BYTE* contents, DWORD size, DWORD keyValue, CByteBlock& seal
         const DWORD in[2] = {GetDword(plain), GetDword(plain + 4)};
         DWORD out[2];
         EncipherBlock(in, out, key);
-        PutDword(file + kHeaderSize + at, out[0]);
-        PutDword(file + kHeaderSize + at + 4, out[1]);
+        PutDword(file + kSealedHeaderSize + at, out[0]);
+        PutDword(file + kSealedHeaderSize + at + 4, out[1]);
         key.k[0] ^= in[0];
     }
     PutDword(file + 8, SealedCrc(file, sealed.GetSize()));
@@ -124,19 +124,19 @@ void SealData(const BYTE* contents, DWORD size, DWORD keyValue, CByteBlock& seal
 
 BOOL UnsealFileBytes(BYTE* file, DWORD size, DWORD keyValue, CByteBlock& contents)
 {
-    if (size < kHeaderSize || (size - kHeaderSize) % kBlockSize != 0) return FALSE;
+    if (size < kSealedHeaderSize || (size - kSealedHeaderSize) % kBlockSize != 0) return FALSE;
     const DWORD stored = GetDword(file + 8);
     if (SealedCrc(file, size) != stored) return FALSE;
     const DWORD packedSize = GetDword(file);
     const DWORD unpackedSize = GetDword(file + 4);
-    if (packedSize > size - kHeaderSize) return FALSE;
+    if (packedSize > size - kSealedHeaderSize) return FALSE;
     if (unpackedSize > kMaxContents || ULONGLONG(unpackedSize) > ULONGLONG(packedSize) * kMaxInflateRatio)
         return FALSE;
 
     CMallocBlock packed = AllocateBlock(packedSize);
     CTeaKey key = MakeKey(keyValue);
     for (DWORD at = 0; at < packedSize; at += kBlockSize) {
-        const BYTE* block = file + kHeaderSize + at;
+        const BYTE* block = file + kSealedHeaderSize + at;
         const DWORD in[2] = {GetDword(block), GetDword(block + 4)};
         DWORD out[2];
         DecipherBlock(in, out, key);

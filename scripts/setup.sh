@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, quietly when they are all present.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev libjpeg62-turbo-dev
+packages=(cmake ninja-build g++ lld libgtest-dev libbenchmark-dev qt6-base-dev libjpeg62-turbo-dev
           libpng-dev zlib1g-dev libexpat1-dev ccache fonts-dejavu-core fonts-liberation)
 
 missing=()

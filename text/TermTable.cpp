@@ -147,13 +147,6 @@ private:
     CShortTextBuffer m_name;
 };
 
-CString SubstituteLoadedText(const CString& text)
-{
-    CString out;
-    SubstituteTerms(text, out);
-    return out;
-}
-
 } // namespace
 
 CNamedStringMap& GetTermTable()
@@ -239,7 +232,14 @@ LPCTSTR SubstituteTermsInPlaceV(LPCTSTR text, CShortTextBuffer& out, const CName
     return out.GetText();
 }
 
+CString SubstitutedTerms(LPCTSTR text)
+{
+    CString out;
+    SubstituteTerms(text ? text : "", out);
+    return out;
+}
+
 void InstallTermSubstitution()
 {
-    SetLoadedTextSubstituter(SubstituteLoadedText);
+    SetLoadedTextSubstituter([](const CString& text) { return SubstitutedTerms(text); });
 }

@@ -56,5 +56,8 @@ LPCTSTR SubstituteTermsInPlace(LPCTSTR text, CShortTextBuffer& out, const CNamed
     return SubstituteTermsInPlaceV(text, out, map, map2, open, close, argv, int(sizeof...(Args)));
 }
 
+// The text with the term table's terms substituted; a null text gives an empty one.
+CString SubstitutedTerms(LPCTSTR text);
+
 // Makes loaded string resources speak the user's terms (term table, tildes); called at start-up.
 void InstallTermSubstitution();

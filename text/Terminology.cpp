@@ -32,16 +32,9 @@ template <size_t N> CString Unscramble(const BYTE (&bytes)[N])
     return UnscrambleText(kScrambleKey, bytes, int(N));
 }
 
-CString Substituted(LPCTSTR text)
-{
-    CString out;
-    SubstituteTerms(text ? text : "", out);
-    return out;
-}
-
 CString CurrentValueOf(LPCTSTR name)
 {
-    return Substituted(CString("~") + name + "~");
+    return SubstitutedTerms(CString("~") + name + "~");
 }
 
 bool EqualsDefault(const CString& name, const CString& value)
@@ -89,13 +82,13 @@ void InitTerminology(LPCTSTR programFolder)
 {
     AddTerm("InstDir", programFolder ? programFolder : "", 0);
     for (const CDefaultTerm& row : DefaultTermTable())
-        AddTerm(row.m_pszName, Substituted(row.m_pszValue), 1);
+        AddTerm(row.m_pszName, SubstitutedTerms(row.m_pszValue), 1);
 
     CTerminologyLists& lists = GetTerminologyLists();
     lists = CTerminologyLists();
     for (const CEditableTerm& row : EditableTermList()) {
         AddTerm(row.m_pszName, CurrentValueOf(row.m_pszName), row.m_nCaseForms);
-        AddTerminologyListEntry(row.m_pszName, Substituted(row.m_pszLabel), Substituted(row.m_pszHelp),
+        AddTerminologyListEntry(row.m_pszName, SubstitutedTerms(row.m_pszLabel), SubstitutedTerms(row.m_pszHelp),
                                 row.m_nCaseForms);
     }
     LoadTerminologyFromRegistry();
@@ -136,7 +129,7 @@ void TransferTerminologyRegistry(int direction)
 {
     CRegistryKey key;
     if (!CRegistryKey::Open("Terminology", key, FALSE, KEY_READ | KEY_SET_VALUE | KEY_CREATE_SUB_KEY, 0,
-                            Substituted("Software\\Quilbo Ltd\\~AppDir~\\"), HKEY_CURRENT_USER))
+                            SubstitutedTerms("Software\\Quilbo Ltd\\~AppDir~\\"), HKEY_CURRENT_USER))
         return;
     CRegistryBatch batch;
     CTerminologyLists& lists = GetTerminologyLists();
@@ -193,6 +186,6 @@ void OfferDatabaseTerminology(const CNamedStringMap& terms)
     ApplyTerminology();
     SaveTerminologyToRegistry();
     UserShowInfo(
-        Substituted("Please note that some terminology changes will not take full effect until the next "
+        SubstitutedTerms("Please note that some terminology changes will not take full effect until the next "
                     "time you restart ~AppName~."));
 }

@@ -33,11 +33,6 @@ DWORD ReadDword(const BYTE* p)
     return DWORD(ReadWord(p)) | (DWORD(ReadWord(p + 2)) << 16);
 }
 
-char AsciiUpper(char c)
-{
-    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-}
-
 // A type or name field of the blob: the number, or kNamed and the text it points at. False when the
 // field points outside the blob or at a text without its terminating zero.
 bool ReadNameField(const BYTE* blob, size_t size, DWORD field, DWORD& number, std::string& text)
@@ -77,10 +72,9 @@ Wanted ReadWanted(LPCTSTR p)
         }
         if (digits) return {value, {}};
     }
-    std::string text;
-    for (const char* c = p; *c; ++c)
-        text += AsciiUpper(*c);
-    return {kNamed, text};
+    CString text(p);
+    text.MakeUpper();
+    return {kNamed, std::string(LPCTSTR(text))};
 }
 
 bool Matches(DWORD number, const std::string& text, const Wanted& wanted)

@@ -16,7 +16,7 @@ IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 namespace {
 
 // The combo object hears its notification first, then the parent unless the combo kept it.
-void Notify(CWndRecord& record, UINT code)
+void NotifyComboParent(CWndRecord& record, UINT code)
 {
     if (record.quiet > 0 || record.destroying) return;
     LRESULT result = 0;
@@ -47,7 +47,7 @@ public:
     {
         if (CWnd* wnd = CWnd::FromQWidget(this)) {
             if (const std::shared_ptr<CWndRecord> record = FindRecord(wnd->m_hWnd))
-                Notify(*record, CBN_DROPDOWN);
+                NotifyComboParent(*record, CBN_DROPDOWN);
         }
         // The list takes the rest of the height it was made with, when that leaves room for it.
         if (m_droppedHeight > height())
@@ -63,7 +63,7 @@ public:
         if (!wasShown) return;
         if (CWnd* wnd = CWnd::FromQWidget(this)) {
             if (const std::shared_ptr<CWndRecord> record = FindRecord(wnd->m_hWnd))
-                Notify(*record, CBN_CLOSEUP);
+                NotifyComboParent(*record, CBN_CLOSEUP);
         }
     }
 };
@@ -102,13 +102,13 @@ void ConnectComboBox(CWndRecord& record)
     }
     const HWND hWnd = record.hWnd;
     QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [hWnd] {
-        if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd)) Notify(*r, CBN_SELCHANGE);
+        if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd)) NotifyComboParent(*r, CBN_SELCHANGE);
     });
     if (QLineEdit* edit = combo->lineEdit()) {
         QObject::connect(edit, &QLineEdit::textEdited, combo, [hWnd] {
             if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd)) {
-                Notify(*r, CBN_EDITUPDATE);
-                Notify(*r, CBN_EDITCHANGE);
+                NotifyComboParent(*r, CBN_EDITUPDATE);
+                NotifyComboParent(*r, CBN_EDITCHANGE);
             }
         });
     }
@@ -118,10 +118,10 @@ bool ComboBoxProc(CWndRecord& record, UINT message, WPARAM, LPARAM, LRESULT& res
 {
     switch (message) {
     case WM_SETFOCUS:
-        Notify(record, CBN_SETFOCUS);
+        NotifyComboParent(record, CBN_SETFOCUS);
         return true;
     case WM_KILLFOCUS:
-        Notify(record, CBN_KILLFOCUS);
+        NotifyComboParent(record, CBN_KILLFOCUS);
         return true;
     case WM_GETDLGCODE:
         result = DLGC_WANTARROWS | DLGC_WANTCHARS | (IsEditable(record.style) ? DLGC_HASSETSEL : 0);

@@ -16,7 +16,7 @@ namespace {
 const char kBaseUnitLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 constexpr int kDefaultPointSize = 8;
-const char kDefaultFace[] = "MS Sans Serif";
+const char kDefaultDialogFace[] = "MS Sans Serif";
 
 LOGFONT MakeLogFont(int pointSize, int weight, bool italic, BYTE charset, const CString& face)
 {
@@ -55,7 +55,7 @@ CSize GetFontBaseUnits(const QFont& font)
 
 LOGFONT GetDefaultDialogLogFont()
 {
-    return MakeLogFont(kDefaultPointSize, FW_NORMAL, false, DEFAULT_CHARSET, kDefaultFace);
+    return MakeLogFont(kDefaultPointSize, FW_NORMAL, false, DEFAULT_CHARSET, kDefaultDialogFace);
 }
 
 LOGFONT GetDialogTemplateLogFont(const CDialogTemplate& dlgTemplate)
@@ -66,7 +66,7 @@ LOGFONT GetDialogTemplateLogFont(const CDialogTemplate& dlgTemplate)
                               ? dlgTemplate.m_nPointSize
                               : kDefaultPointSize;
     const CString face =
-        dlgTemplate.m_strFaceName.IsEmpty() ? CString(kDefaultFace) : dlgTemplate.m_strFaceName;
+        dlgTemplate.m_strFaceName.IsEmpty() ? CString(kDefaultDialogFace) : dlgTemplate.m_strFaceName;
     return MakeLogFont(pointSize, dlgTemplate.m_nWeight, dlgTemplate.m_nItalic != 0,
                        dlgTemplate.m_bExtended ? dlgTemplate.m_nCharset : DEFAULT_CHARSET, face);
 }

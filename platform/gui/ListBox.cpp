@@ -116,7 +116,7 @@ QWidget* MakeListBox(const CREATESTRUCT& cs, QWidget* parent)
 }
 
 // The list object hears its notification first, then the parent unless the list kept it.
-void Notify(CWndRecord& record, UINT code)
+void NotifyListParent(CWndRecord& record, UINT code)
 {
     if (record.quiet > 0 || record.destroying) return;
     LRESULT result = 0;
@@ -134,11 +134,11 @@ void ConnectListBox(CWndRecord& record)
     const HWND hWnd = record.hWnd;
     QObject::connect(list, &QListWidget::itemSelectionChanged, list, [hWnd] {
         if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd); r && (r->style & LBS_NOTIFY))
-            Notify(*r, LBN_SELCHANGE);
+            NotifyListParent(*r, LBN_SELCHANGE);
     });
     QObject::connect(list, &QListWidget::itemDoubleClicked, list, [hWnd] {
         if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd); r && (r->style & LBS_NOTIFY))
-            Notify(*r, LBN_DBLCLK);
+            NotifyListParent(*r, LBN_DBLCLK);
     });
 }
 
@@ -164,10 +164,10 @@ bool ListBoxProc(CWndRecord& record, UINT message, WPARAM wParam, LPARAM, LRESUL
 {
     switch (message) {
     case WM_SETFOCUS:
-        Notify(record, LBN_SETFOCUS);
+        NotifyListParent(record, LBN_SETFOCUS);
         return true;
     case WM_KILLFOCUS:
-        Notify(record, LBN_KILLFOCUS);
+        NotifyListParent(record, LBN_KILLFOCUS);
         return true;
     case WM_GETDLGCODE:
         result = DLGC_WANTARROWS | DLGC_WANTCHARS;
@@ -192,12 +192,12 @@ const CWndClassInfo g_listBoxClass = {"LISTBOX", MakeListBox, ConnectListBox, Li
 namespace {
 
 // The list and its record, for the operations below; both null without a window.
-struct ListAccess
+struct ListBoxAccess
 {
     std::shared_ptr<CWndRecord> record;
     QListWidget* list = nullptr;
 
-    explicit ListAccess(const CWnd* wnd) : record(FindRecord(wnd->m_hWnd))
+    explicit ListBoxAccess(const CWnd* wnd) : record(FindRecord(wnd->m_hWnd))
     {
         list = record ? qobject_cast<QListWidget*>(record->widget.data()) : nullptr;
     }
@@ -224,13 +224,13 @@ BOOL CListBox::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nI
 
 int CListBox::GetCount() const
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     return a ? a.list->count() : LB_ERR;
 }
 
 int CListBox::AddString(LPCTSTR lpszItem)
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     if (!a) return LB_ERR;
     const QString text = ToQString(lpszItem);
     const int index =
@@ -242,7 +242,7 @@ int CListBox::AddString(LPCTSTR lpszItem)
 
 int CListBox::InsertString(int nIndex, LPCTSTR lpszItem)
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     if (!a || nIndex > a.list->count()) return LB_ERR;
     const int index = nIndex < 0 ? a.list->count() : nIndex;
     CQuietChange quiet(*a.record);
@@ -252,7 +252,7 @@ int CListBox::InsertString(int nIndex, LPCTSTR lpszItem)
 
 int CListBox::DeleteString(UINT nIndex)
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     if (!a || !a.Item(int(nIndex))) return LB_ERR;
     CQuietChange quiet(*a.record);
     // Qt moves the caret of a removed row to a neighbour and selects it as it goes (dropping the other
@@ -265,7 +265,7 @@ int CListBox::DeleteString(UINT nIndex)
 
 void CListBox::ResetContent()
 {
-    if (const ListAccess a(this); a) {
+    if (const ListBoxAccess a(this); a) {
         CQuietChange quiet(*a.record);
         a.list->clear();
     }
@@ -273,14 +273,14 @@ void CListBox::ResetContent()
 
 void CListBox::GetText(int nIndex, CString& rString) const
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     QListWidgetItem* item = a ? a.Item(nIndex) : nullptr;
     rString = item ? FromQString(item->text()) : CString();
 }
 
 int CListBox::GetText(int nIndex, LPTSTR lpszBuffer) const
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     QListWidgetItem* item = a ? a.Item(nIndex) : nullptr;
     if (!item) return LB_ERR;
     const CString text = FromQString(item->text());
@@ -291,21 +291,21 @@ int CListBox::GetText(int nIndex, LPTSTR lpszBuffer) const
 
 int CListBox::GetTextLen(int nIndex) const
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     QListWidgetItem* item = a ? a.Item(nIndex) : nullptr;
     return item ? FromQString(item->text()).GetLength() : LB_ERR;
 }
 
 DWORD_PTR CListBox::GetItemData(int nIndex) const
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     QListWidgetItem* item = a ? a.Item(nIndex) : nullptr;
     return item ? DWORD_PTR(item->data(Qt::UserRole).toULongLong()) : DWORD_PTR(LB_ERR);
 }
 
 int CListBox::SetItemData(int nIndex, DWORD_PTR dwItemData)
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     QListWidgetItem* item = a ? a.Item(nIndex) : nullptr;
     if (!item) return LB_ERR;
     item->setData(Qt::UserRole, QVariant::fromValue(qulonglong(dwItemData)));
@@ -324,7 +324,7 @@ int CListBox::SetItemDataPtr(int nIndex, void* pData)
 
 int CListBox::GetCurSel() const
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     if (!a) return LB_ERR;
     if (IsMultiple(a.record->style)) return a.list->currentRow() >= 0 ? a.list->currentRow() : LB_ERR;
     const QList<QListWidgetItem*> selected = a.list->selectedItems();
@@ -333,7 +333,7 @@ int CListBox::GetCurSel() const
 
 int CListBox::SetCurSel(int nSelect)
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     if (!a || IsMultiple(a.record->style)) return LB_ERR;
     CQuietChange quiet(*a.record);
     QListWidgetItem* item = a.Item(nSelect);
@@ -352,14 +352,14 @@ int CListBox::SetCurSel(int nSelect)
 
 int CListBox::GetSel(int nIndex) const
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     QListWidgetItem* item = a ? a.Item(nIndex) : nullptr;
     return item ? (item->isSelected() ? 1 : 0) : LB_ERR;
 }
 
 int CListBox::SetSel(int nIndex, BOOL bSelect)
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     if (!a || !IsMultiple(a.record->style)) return LB_ERR;
     CQuietChange quiet(*a.record);
     if (nIndex == -1) {
@@ -374,14 +374,14 @@ int CListBox::SetSel(int nIndex, BOOL bSelect)
 
 int CListBox::GetSelCount() const
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     if (!a || !IsMultiple(a.record->style)) return LB_ERR;
     return int(a.list->selectedItems().size());
 }
 
 int CListBox::GetSelItems(int nMaxItems, int* rgIndex) const
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     if (!a || !IsMultiple(a.record->style)) return LB_ERR;
     int count = 0;
     for (int i = 0; i < a.list->count() && count < nMaxItems; ++i) {
@@ -392,13 +392,13 @@ int CListBox::GetSelItems(int nMaxItems, int* rgIndex) const
 
 int CListBox::GetCaretIndex() const
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     return a && a.list->currentRow() >= 0 ? a.list->currentRow() : (a ? 0 : LB_ERR);
 }
 
 int CListBox::SetCaretIndex(int nIndex, BOOL bScroll)
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     QListWidgetItem* item = a ? a.Item(nIndex) : nullptr;
     if (!item) return LB_ERR;
     CQuietChange quiet(*a.record);
@@ -409,19 +409,19 @@ int CListBox::SetCaretIndex(int nIndex, BOOL bScroll)
 
 int CListBox::FindString(int nStartAfter, LPCTSTR lpszItem) const
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     return a ? FindListItem(a.list->count(), nStartAfter, ToQString(lpszItem), false, a.TextAt()) : LB_ERR;
 }
 
 int CListBox::FindStringExact(int nIndexStart, LPCTSTR lpszFind) const
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     return a ? FindListItem(a.list->count(), nIndexStart, ToQString(lpszFind), true, a.TextAt()) : LB_ERR;
 }
 
 int CListBox::SelectString(int nStartAfter, LPCTSTR lpszItem)
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     if (!a) return LB_ERR;
     const int index = FindString(nStartAfter, lpszItem);
     return index < 0 ? LB_ERR : SelectFound(index);
@@ -440,7 +440,7 @@ int CListBox::SelectFound(int nIndex)
 
 int CListBox::GetTopIndex() const
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     if (!a || a.list->count() == 0) return a ? 0 : LB_ERR;
     const QModelIndex index = a.list->indexAt(QPoint(1, 1));
     return index.isValid() ? index.row() : 0;
@@ -448,7 +448,7 @@ int CListBox::GetTopIndex() const
 
 int CListBox::SetTopIndex(int nIndex)
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     QListWidgetItem* item = a ? a.Item(nIndex) : nullptr;
     if (!item) return LB_ERR;
     a.list->scrollToItem(item, QAbstractItemView::PositionAtTop);
@@ -457,7 +457,7 @@ int CListBox::SetTopIndex(int nIndex)
 
 int CListBox::GetItemHeight(int) const
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     if (!a) return LB_ERR;
     const int height = a.list->count() > 0 ? a.list->sizeHintForRow(0) : 0;
     return height > 0 ? height : a.list->fontMetrics().height();
@@ -465,7 +465,7 @@ int CListBox::GetItemHeight(int) const
 
 void CListBox::SetHorizontalExtent(int cxExtent)
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     CListBoxWidget* widget = a ? a.Widget() : nullptr;
     if (!widget) return;
     widget->m_horizontalExtent = std::max(cxExtent, 0);
@@ -475,7 +475,7 @@ void CListBox::SetHorizontalExtent(int cxExtent)
 
 int CListBox::GetHorizontalExtent() const
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     CListBoxWidget* widget = a ? a.Widget() : nullptr;
     return widget ? widget->m_horizontalExtent : 0;
 }
@@ -492,7 +492,7 @@ BOOL CListBox::SetTabStops(const int& cxEachStop)
 
 BOOL CListBox::SetTabStops(int nTabStops, const int* rgTabStops)
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     CListBoxWidget* widget = a ? a.Widget() : nullptr;
     if (!widget || nTabStops < 0 || (nTabStops > 0 && !rgTabStops)) return FALSE;
     widget->m_tabStops.assign(rgTabStops, rgTabStops + nTabStops);
@@ -502,7 +502,7 @@ BOOL CListBox::SetTabStops(int nTabStops, const int* rgTabStops)
 
 std::vector<int> CListBox::GetTabStops() const
 {
-    const ListAccess a(this);
+    const ListBoxAccess a(this);
     CListBoxWidget* widget = a ? a.Widget() : nullptr;
     return widget ? widget->m_tabStops : std::vector<int>();
 }

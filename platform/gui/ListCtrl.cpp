@@ -24,12 +24,12 @@ Qt::Alignment AlignmentOf(int format)
 }
 
 // The list, its record and its columns, for the operations below; all empty without a window.
-struct ListAccess
+struct ListViewAccess
 {
     std::shared_ptr<CWndRecord> record;
     QTreeWidget* tree = nullptr;
 
-    explicit ListAccess(const CWnd* wnd) : record(FindRecord(wnd->m_hWnd))
+    explicit ListViewAccess(const CWnd* wnd) : record(FindRecord(wnd->m_hWnd))
     {
         tree = record ? qobject_cast<QTreeWidget*>(record->widget.data()) : nullptr;
     }
@@ -196,7 +196,7 @@ int CListCtrl::InsertColumn(int nCol, LPCTSTR lpszColumnHeading, int nFormat, in
 
 int CListCtrl::InsertColumn(int nCol, const LVCOLUMN* pColumn)
 {
-    const ListAccess a(this);
+    const ListViewAccess a(this);
     if (!a || !pColumn || nCol < 0) return -1;
     QList<int> formats = a.Formats();
     const int columns = int(formats.size());
@@ -227,7 +227,7 @@ int CListCtrl::InsertColumn(int nCol, const LVCOLUMN* pColumn)
 
 BOOL CListCtrl::DeleteColumn(int nCol)
 {
-    const ListAccess a(this);
+    const ListViewAccess a(this);
     if (!a) return FALSE;
     QList<int> formats = a.Formats();
     const int columns = int(formats.size());
@@ -246,13 +246,13 @@ BOOL CListCtrl::DeleteColumn(int nCol)
 
 int CListCtrl::GetColumnWidth(int nCol) const
 {
-    const ListAccess a(this);
+    const ListViewAccess a(this);
     return a ? a.tree->columnWidth(nCol) : 0;
 }
 
 BOOL CListCtrl::SetColumnWidth(int nCol, int cx)
 {
-    const ListAccess a(this);
+    const ListViewAccess a(this);
     if (!a || nCol < 0 || nCol >= a.tree->columnCount()) return FALSE;
     if (cx == LVSCW_AUTOSIZE_USEHEADER)
         a.tree->resizeColumnToContents(nCol);
@@ -265,7 +265,7 @@ BOOL CListCtrl::SetColumnWidth(int nCol, int cx)
 
 int CListCtrl::GetItemCount() const
 {
-    const ListAccess a(this);
+    const ListViewAccess a(this);
     return a ? a.tree->topLevelItemCount() : 0;
 }
 
@@ -277,7 +277,7 @@ int CListCtrl::InsertItem(int nItem, LPCTSTR lpszItem)
 
 int CListCtrl::InsertItem(const LVITEM* pItem)
 {
-    const ListAccess a(this);
+    const ListViewAccess a(this);
     if (!a || !pItem || pItem->iItem < 0 || pItem->iSubItem != 0) return -1;
     auto* item = new QTreeWidgetItem;
     const QString text = pItem->mask & LVIF_TEXT ? ToQString(pItem->pszText) : QString();
@@ -305,7 +305,7 @@ int CListCtrl::InsertItem(const LVITEM* pItem)
 
 BOOL CListCtrl::DeleteItem(int nItem)
 {
-    const ListAccess a(this);
+    const ListViewAccess a(this);
     if (!a || !a.Item(nItem)) return FALSE;
     CQuietChange quiet(*a.record);
     delete a.tree->takeTopLevelItem(nItem);
@@ -314,7 +314,7 @@ BOOL CListCtrl::DeleteItem(int nItem)
 
 BOOL CListCtrl::DeleteAllItems()
 {
-    const ListAccess a(this);
+    const ListViewAccess a(this);
     if (!a) return FALSE;
     CQuietChange quiet(*a.record);
     a.tree->clear();
@@ -323,7 +323,7 @@ BOOL CListCtrl::DeleteAllItems()
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR lpszText)
 {
-    const ListAccess a(this);
+    const ListViewAccess a(this);
     QTreeWidgetItem* item = a ? a.Item(nItem) : nullptr;
     if (!item || nSubItem < 0 || nSubItem >= std::max(1, int(a.Formats().size()))) return FALSE;
     item->setText(nSubItem, ToQString(lpszText));
@@ -332,14 +332,14 @@ BOOL CListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR lpszText)
 
 CString CListCtrl::GetItemText(int nItem, int nSubItem) const
 {
-    const ListAccess a(this);
+    const ListViewAccess a(this);
     QTreeWidgetItem* item = a ? a.Item(nItem) : nullptr;
     return item && nSubItem >= 0 ? FromQString(item->text(nSubItem)) : CString();
 }
 
 BOOL CListCtrl::SetItemData(int nItem, DWORD_PTR dwData)
 {
-    const ListAccess a(this);
+    const ListViewAccess a(this);
     QTreeWidgetItem* item = a ? a.Item(nItem) : nullptr;
     if (!item) return FALSE;
     item->setData(0, Qt::UserRole, QVariant::fromValue(qlonglong(dwData)));
@@ -348,14 +348,14 @@ BOOL CListCtrl::SetItemData(int nItem, DWORD_PTR dwData)
 
 DWORD_PTR CListCtrl::GetItemData(int nItem) const
 {
-    const ListAccess a(this);
+    const ListViewAccess a(this);
     QTreeWidgetItem* item = a ? a.Item(nItem) : nullptr;
     return item ? DWORD_PTR(item->data(0, Qt::UserRole).toLongLong()) : 0;
 }
 
 UINT CListCtrl::GetItemState(int nItem, UINT nMask) const
 {
-    const ListAccess a(this);
+    const ListViewAccess a(this);
     QTreeWidgetItem* item = a ? a.Item(nItem) : nullptr;
     if (!item) return 0;
     UINT state = 0;
@@ -366,7 +366,7 @@ UINT CListCtrl::GetItemState(int nItem, UINT nMask) const
 
 BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask)
 {
-    const ListAccess a(this);
+    const ListViewAccess a(this);
     if (!a) return FALSE;
     if (nItem == -1) {
         for (int i = 0; i < a.tree->topLevelItemCount(); ++i)
@@ -391,7 +391,7 @@ BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask)
 
 int CListCtrl::GetNextItem(int nItem, int nFlags) const
 {
-    const ListAccess a(this);
+    const ListViewAccess a(this);
     if (!a) return -1;
     for (int i = std::max(nItem + 1, 0); i < a.tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = a.tree->topLevelItem(i);
@@ -404,7 +404,7 @@ int CListCtrl::GetNextItem(int nItem, int nFlags) const
 
 UINT CListCtrl::GetSelectedCount() const
 {
-    const ListAccess a(this);
+    const ListViewAccess a(this);
     return a ? UINT(a.tree->selectedItems().size()) : 0;
 }
 
@@ -424,14 +424,14 @@ int CListCtrl::GetNextSelectedItem(POSITION& pos) const
 
 BOOL CListCtrl::GetCheck(int nItem) const
 {
-    const ListAccess a(this);
+    const ListViewAccess a(this);
     QTreeWidgetItem* item = a ? a.Item(nItem) : nullptr;
     return item && item->checkState(0) == Qt::Checked;
 }
 
 BOOL CListCtrl::SetCheck(int nItem, BOOL fCheck)
 {
-    const ListAccess a(this);
+    const ListViewAccess a(this);
     QTreeWidgetItem* item = a ? a.Item(nItem) : nullptr;
     if (!item || !(a.ExStyle() & LVS_EX_CHECKBOXES)) return FALSE;
     item->setCheckState(0, fCheck ? Qt::Checked : Qt::Unchecked);
@@ -440,7 +440,7 @@ BOOL CListCtrl::SetCheck(int nItem, BOOL fCheck)
 
 BOOL CListCtrl::EnsureVisible(int nItem, BOOL)
 {
-    const ListAccess a(this);
+    const ListViewAccess a(this);
     QTreeWidgetItem* item = a ? a.Item(nItem) : nullptr;
     if (!item) return FALSE;
     a.tree->scrollToItem(item);
@@ -449,7 +449,7 @@ BOOL CListCtrl::EnsureVisible(int nItem, BOOL)
 
 int CListCtrl::GetTopIndex() const
 {
-    const ListAccess a(this);
+    const ListViewAccess a(this);
     if (!a) return 0;
     QTreeWidgetItem* item = a.tree->itemAt(1, 1);
     return item ? a.tree->indexOfTopLevelItem(item) : 0;
@@ -457,7 +457,7 @@ int CListCtrl::GetTopIndex() const
 
 int CListCtrl::GetCountPerPage() const
 {
-    const ListAccess a(this);
+    const ListViewAccess a(this);
     if (!a) return 0;
     int row = a.tree->topLevelItemCount() ? a.tree->visualItemRect(a.tree->topLevelItem(0)).height() : 0;
     if (row <= 0) row = a.tree->fontMetrics().height() + 4;
@@ -466,13 +466,13 @@ int CListCtrl::GetCountPerPage() const
 
 DWORD CListCtrl::GetExtendedStyle() const
 {
-    const ListAccess a(this);
+    const ListViewAccess a(this);
     return a ? a.ExStyle() : 0;
 }
 
 DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle)
 {
-    const ListAccess a(this);
+    const ListViewAccess a(this);
     if (!a) return 0;
     const DWORD previous = a.ExStyle();
     a.tree->setProperty(kExStyleProperty, uint(dwNewStyle));
@@ -483,7 +483,7 @@ DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle)
 
 BOOL CListCtrl::SortItems(PFNLVCOMPARE pfnCompare, DWORD_PTR dwData)
 {
-    const ListAccess a(this);
+    const ListViewAccess a(this);
     if (!a || !pfnCompare) return FALSE;
     CQuietChange quiet(*a.record);
     QTreeWidgetItem* current = a.tree->currentItem();

@@ -32,7 +32,7 @@ struct MenuRegistry
     std::unordered_map<QMenu*, std::unique_ptr<CMenu>> temporary;
 };
 
-MenuRegistry& Registry()
+MenuRegistry& Menus()
 {
     static MenuRegistry registry;
     return registry;
@@ -41,7 +41,7 @@ MenuRegistry& Registry()
 QMenu* ToQMenu(HMENU hMenu)
 {
     QMenu* menu = reinterpret_cast<QMenu*>(hMenu);
-    return menu && Registry().live.count(menu) ? menu : nullptr;
+    return menu && Menus().live.count(menu) ? menu : nullptr;
 }
 
 HMENU ToHandle(QMenu* menu)
@@ -108,9 +108,9 @@ void OnAboutToShow(QMenu* menu)
 QMenu* NewMenu()
 {
     QMenu* menu = new QMenu;
-    Registry().live.insert(menu);
+    Menus().live.insert(menu);
     QObject::connect(menu, &QObject::destroyed, [menu] {
-        MenuRegistry& registry = Registry();
+        MenuRegistry& registry = Menus();
         registry.live.erase(menu);
         if (auto it = registry.attached.find(menu); it != registry.attached.end()) {
             it->second->m_hMenu = nullptr;
@@ -233,7 +233,7 @@ BOOL CMenu::Attach(HMENU hMenu)
 {
     QMenu* menu = ToQMenu(hMenu);
     if (!menu || m_hMenu) return FALSE;
-    MenuRegistry& registry = Registry();
+    MenuRegistry& registry = Menus();
     if (auto it = registry.temporary.find(menu); it != registry.temporary.end()) {
         it->second->m_hMenu = nullptr;
         registry.temporary.erase(it);
@@ -247,8 +247,8 @@ HMENU CMenu::Detach()
 {
     const HMENU hMenu = m_hMenu;
     if (QMenu* menu = ToQMenu(hMenu)) {
-        auto it = Registry().attached.find(menu);
-        if (it != Registry().attached.end() && it->second == this) Registry().attached.erase(it);
+        auto it = Menus().attached.find(menu);
+        if (it != Menus().attached.end() && it->second == this) Menus().attached.erase(it);
     }
     m_hMenu = nullptr;
     return hMenu;
@@ -258,7 +258,7 @@ CMenu* CMenu::FromHandle(HMENU hMenu)
 {
     QMenu* menu = ToQMenu(hMenu);
     if (!menu) return nullptr;
-    MenuRegistry& registry = Registry();
+    MenuRegistry& registry = Menus();
     if (auto it = registry.attached.find(menu); it != registry.attached.end()) return it->second;
     std::unique_ptr<CMenu>& temporary = registry.temporary[menu];
     if (!temporary) {

@@ -8,7 +8,7 @@
 namespace {
 
 // Node-based, so that the names handed out stay where they are.
-std::map<std::string, CRegisteredWndClass>& Registry()
+std::map<std::string, CRegisteredWndClass>& WindowClasses()
 {
     static std::map<std::string, CRegisteredWndClass> registry;
     return registry;
@@ -35,13 +35,13 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgro
     CString name;
     name.Format("Pellidor:%x:%p:%s:%p", nClassStyle, static_cast<void*>(hCursor), (LPCTSTR)background,
                 static_cast<void*>(hIcon));
-    const auto it = Registry().try_emplace(std::string(name.GetString()), cls).first;
+    const auto it = WindowClasses().try_emplace(std::string(name.GetString()), cls).first;
     return it->first.c_str();
 }
 
 const CRegisteredWndClass* FindRegisteredWndClass(LPCTSTR className)
 {
     if (!className) return nullptr;
-    const auto it = Registry().find(className);
-    return it == Registry().end() ? nullptr : &it->second;
+    const auto it = WindowClasses().find(className);
+    return it == WindowClasses().end() ? nullptr : &it->second;
 }

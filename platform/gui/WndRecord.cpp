@@ -13,7 +13,7 @@ struct WindowRegistry
     std::unordered_map<const QWidget*, HWND> byWidget;
 };
 
-WindowRegistry& Registry()
+WindowRegistry& Windows()
 {
     static WindowRegistry registry;
     return registry;
@@ -25,14 +25,14 @@ HWND NewWindowHandle()
 {
     // Handles start above the values that stand for insert-after positions and go up by 4, as
     // Windows handles do; one is never given out twice, so a stale handle finds nothing.
-    WindowRegistry& registry = Registry();
+    WindowRegistry& registry = Windows();
     registry.lastHandle = registry.lastHandle ? registry.lastHandle + 4 : 0x10000;
     return reinterpret_cast<HWND>(registry.lastHandle);
 }
 
 void RegisterRecord(const std::shared_ptr<CWndRecord>& record)
 {
-    WindowRegistry& registry = Registry();
+    WindowRegistry& registry = Windows();
     registry.byHandle[record->hWnd] = record;
     registry.byWidget[record->widget.data()] = record->hWnd;
     EnsureApplicationFilter();
@@ -44,7 +44,7 @@ void RegisterRecord(const std::shared_ptr<CWndRecord>& record)
 
 void UnregisterRecord(HWND hWnd)
 {
-    WindowRegistry& registry = Registry();
+    WindowRegistry& registry = Windows();
     const auto it = registry.byHandle.find(hWnd);
     if (it == registry.byHandle.end()) return;
     const std::shared_ptr<CWndRecord> record = it->second;
@@ -66,14 +66,14 @@ void UnregisterRecord(HWND hWnd)
 std::shared_ptr<CWndRecord> FindRecord(HWND hWnd)
 {
     if (!hWnd) return nullptr;
-    WindowRegistry& registry = Registry();
+    WindowRegistry& registry = Windows();
     const auto it = registry.byHandle.find(hWnd);
     return it == registry.byHandle.end() ? nullptr : it->second;
 }
 
 CWndRecord* RecordOfWidget(const QWidget* widget)
 {
-    WindowRegistry& registry = Registry();
+    WindowRegistry& registry = Windows();
     const auto it = registry.byWidget.find(widget);
     if (it == registry.byWidget.end()) return nullptr;
     const auto record = registry.byHandle.find(it->second);

@@ -2,6 +2,7 @@
 
 #include "persist/ByteBlock.h"
 #include "persist/Crc32.h"
+#include "tests/support/HexBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -36,14 +37,6 @@ void Recheck(Bytes& file)
 {
     PutDword(file, 8, 0);
     PutDword(file, 8, ComputeCrc32(file.data(), DWORD(file.size())));
-}
-
-Bytes FromHex(std::string_view hex)
-{
-    Bytes bytes;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2)
-        bytes.push_back(BYTE(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
-    return bytes;
 }
 
 Bytes Seal(const Bytes& contents, DWORD keyValue = kGeneticsKey)

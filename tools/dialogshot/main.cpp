@@ -35,6 +35,8 @@
 #include <string>
 #include <vector>
 
+extern const char* const kResourcesFolder;
+
 namespace {
 
 const char kUsage[] = "usage: dialogshot [--script FILE [-I DIR]... | --blob FILE]\n"
@@ -118,7 +120,7 @@ bool LoadBlob(const Options& options, std::vector<unsigned char>& blob)
     if (!options.script.empty()) {
         rc::CompileOptions compile;
         compile.includeDirs = options.includeDirs;
-        compile.includeDirs.push_back(PELLIDOR_RESOURCES_DIR);
+        compile.includeDirs.push_back(kResourcesFolder);
         try {
             blob = rc::BuildResourceBlob(
                 rc::CompileResourceScript(options.script, compile, rc::DiskFileReader()));

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr WORD kTag = 0xFD02;
+constexpr WORD kDictionaryTag = 0xFD02;
 constexpr WORD kVersion = 1;
 constexpr UINT kPositionSize = 2;
 constexpr UINT kNumberSize = 2;
@@ -120,7 +120,7 @@ void CWordDictionary::Scramble(DWORD key1, DWORD key2)
 void CWordDictionary::Serialize(CArchive& ar, BOOL bScrambled, DWORD key1, DWORD key2)
 {
     if (ar.IsStoring()) {
-        ar << kTag << kVersion << WORD(GetCount());
+        ar << kDictionaryTag << kVersion << WORD(GetCount());
         if (bScrambled) Scramble(key1, key2);
         try {
             m_wordPos.Serialize(ar);
@@ -137,7 +137,7 @@ void CWordDictionary::Serialize(CArchive& ar, BOOL bScrambled, DWORD key1, DWORD
     try {
         WORD tag, version, count;
         ar >> tag;
-        if (tag != kTag) ThrowFileFormatError(IDS_FILE_TOKEN_STORE_EXPECTED, 1);
+        if (tag != kDictionaryTag) ThrowFileFormatError(IDS_FILE_TOKEN_STORE_EXPECTED, 1);
         ar >> version;
         if (version > kVersion) ThrowFileFormatError(IDS_FILE_UNSUPPORTED_TOKEN_STORE_FORMAT, 2);
         if (version == 0 && bScrambled) ThrowFileFormatError(IDS_FILE_UNSUPPORTED_TOKEN_STORE_FORMAT, 8);

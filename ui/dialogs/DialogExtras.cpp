@@ -24,6 +24,15 @@ bool IsDown(int key)
 
 } // namespace
 
+BOOL SendHelpCommandOnF1(const MSG* pMsg)
+{
+    if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_F1 || (pMsg->lParam & kKeyRepeatBit) ||
+        IsDown(VK_SHIFT) || IsDown(VK_CONTROL) || IsDown(VK_MENU))
+        return FALSE;
+    if (CWnd* main = AfxGetMainWnd(); main && main->m_hWnd) main->SendMessage(WM_COMMAND, ID_HELP);
+    return TRUE;
+}
+
 BOOL CDialogExtras::LoadAccelerators(UINT nResourceId, HINSTANCE hModule)
 {
     m_accelerators.m_entries.clear();
@@ -58,12 +67,7 @@ BOOL CDialogExtras::TranslateMessage(HWND hWnd, const MSG* pMsg)
             }
         }
     }
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F1 && !(pMsg->lParam & kKeyRepeatBit) &&
-        !IsDown(VK_SHIFT) && !IsDown(VK_CONTROL) && !IsDown(VK_MENU)) {
-        if (CWnd* main = AfxGetMainWnd(); main && main->m_hWnd) main->SendMessage(WM_COMMAND, ID_HELP);
-        return TRUE;
-    }
-    return FALSE;
+    return SendHelpCommandOnF1(pMsg);
 }
 
 void CDialogExtras::PrepareOpeningMessage(CWnd* pWnd)

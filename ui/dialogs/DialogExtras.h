@@ -10,6 +10,10 @@
 
 class CWnd;
 
+// F1 pressed (not auto-repeated, without Shift, Ctrl or Alt) becomes the help command to the
+// application's main window; TRUE when the message was such a key and was taken.
+BOOL SendHelpCommandOnF1(const MSG* pMsg);
+
 class CDialogExtras
 {
 public:

@@ -1,6 +1,7 @@
 #include "ui/dialogs/MyMessageBoxDlg.h"
 
 #include "persist/PromptAnswers.h"
+#include "persist/gui/WindowDrawing.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/DialogItem.h"
@@ -39,15 +40,6 @@ UINT IconIdOf(UINT nType)
     default:
         return IDI_ASTERISK;
     }
-}
-
-// The window rectangle of a child in its parent's client coordinates.
-CRect ChildRect(CWnd* parent, CWnd* child)
-{
-    CRect rect;
-    child->GetWindowRect(&rect);
-    parent->ScreenToClient(&rect);
-    return rect;
 }
 
 // The ids every box's buttons may have, which the sizing moves.
@@ -128,7 +120,7 @@ BOOL CMyMessageBoxDlg::OnInitDialog()
     }
     // The etched line is one dialog unit high, which can map to a single pixel: an etched line needs two.
     if (CWnd* line = GetDlgItem(IDC_MB_LINE)) {
-        const CRect rect = ChildRect(this, line);
+        const CRect rect = GetChildRectInParent(line);
         if (rect.Height() < 2) line->MoveWindow(rect.left, rect.top, rect.Width(), 2, FALSE);
     }
     SizeToText(m_nButtonRowWidth);
@@ -143,8 +135,8 @@ void CMyMessageBoxDlg::CreateButtons(const CMessageBoxButtonSet& set)
     CWnd* templateOk = GetDlgItem(IDC_MB_TEMPLATE_OK);
     if (!templateCancel || !templateOk) return;
     // The template's two buttons give the size of a button and the gap between two.
-    const CRect cancel = ChildRect(this, templateCancel);
-    const CRect ok = ChildRect(this, templateOk);
+    const CRect cancel = GetChildRectInParent(templateCancel);
+    const CRect ok = GetChildRectInParent(templateOk);
     const int width = cancel.Width();
     const int height = cancel.Height();
     const int gap = ok.right - cancel.right - width;
@@ -207,13 +199,13 @@ void CMyMessageBoxDlg::SizeToText(int nButtonRowWidth)
     const int dy = std::max(height, height0) - height0;
     const auto resize = [this](int id, int dRight, int dBottom) {
         if (CWnd* control = GetDlgItem(id)) {
-            CRect rect = ChildRect(this, control);
+            CRect rect = GetChildRectInParent(control);
             control->MoveWindow(rect.left, rect.top, rect.Width() + dRight, rect.Height() + dBottom, FALSE);
         }
     };
     const auto move = [this](int id, int dxMove, int dyMove) {
         if (CWnd* control = GetDlgItem(id)) {
-            CRect rect = ChildRect(this, control);
+            CRect rect = GetChildRectInParent(control);
             control->MoveWindow(rect.left + dxMove, rect.top + dyMove, rect.Width(), rect.Height(), FALSE);
         }
     };
@@ -221,7 +213,7 @@ void CMyMessageBoxDlg::SizeToText(int nButtonRowWidth)
     for (const int id : kAllButtonIds)
         move(id, dx, dy);
     if (CWnd* line = GetDlgItem(IDC_MB_LINE)) {
-        CRect rect = ChildRect(this, line);
+        CRect rect = GetChildRectInParent(line);
         line->MoveWindow(rect.left, rect.top + dy, rect.Width() + dx, rect.Height(), FALSE);
     }
     move(IDC_MB_DONT_SHOW, 0, dy);

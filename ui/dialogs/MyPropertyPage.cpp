@@ -7,18 +7,13 @@
 #include "platform/gui/WinApp.h"
 #include "resources/dialogs_framework.h"
 #include "ui/dialogs/ControlToolTips.h"
+#include "ui/dialogs/DialogExtras.h"
 #include "ui/dialogs/DialogFonts.h"
 
 #include <cstdarg>
 
 IMPLEMENT_DYNAMIC(CMyPropertyPage, CPropertyPage)
 IMPLEMENT_DYNAMIC(CBranchChoicePage, CMyPropertyPage)
-
-namespace {
-
-constexpr LPARAM kKeyRepeatBit = LPARAM(1) << 30;
-
-} // namespace
 
 CMyPropertyPage::CMyPropertyPage(UINT nIDTemplate, UINT nIDCaption)
     : CPropertyPage(nIDTemplate, nIDCaption), m_nTemplateId(nIDTemplate & 0xFFFF)
@@ -169,11 +164,7 @@ BOOL CMyPropertyPage::PreTranslateMessage(MSG* pMsg)
             }
         }
     }
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F1 && !(pMsg->lParam & kKeyRepeatBit) &&
-        GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
-        if (CWnd* main = AfxGetMainWnd(); main && main->m_hWnd) main->SendMessage(WM_COMMAND, ID_HELP);
-        return TRUE;
-    }
+    if (SendHelpCommandOnF1(pMsg)) return TRUE;
     return CPropertyPage::PreTranslateMessage(pMsg);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/MyPropertySheet.h"
 
+#include "persist/gui/WindowDrawing.h"
 #include "platform/gui/Keys.h"
 #include "platform/gui/TabCtrl.h"
 #include "resources/dialogs_framework.h"
@@ -23,14 +24,6 @@ CPopupList& SheetPopups()
 {
     static CPopupList list;
     return list;
-}
-
-CRect ChildRect(CWnd* parent, CWnd* child)
-{
-    CRect rect;
-    child->GetWindowRect(&rect);
-    parent->ScreenToClient(&rect);
-    return rect;
 }
 
 } // namespace
@@ -229,7 +222,7 @@ void CMyPropertySheet::GrowPageArea()
 {
     // The page area and the window around it: the tab control and its frame, or a wizard's page area.
     CTabCtrl* tab = GetTabControl();
-    CRect frame = tab ? ChildRect(this, tab) : GetPageRect();
+    CRect frame = tab ? GetChildRectInParent(tab) : GetPageRect();
     CRect area = GetPageRect();
     const CSize current = area.Size();
     m_sizeMinPage.cx = std::max<int>(m_sizeMinPage.cx, current.cx);
@@ -241,7 +234,7 @@ void CMyPropertySheet::GrowPageArea()
 
     for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
         if (child == tab || dynamic_cast<CPropertyPage*>(child)) continue;
-        const CRect rect = ChildRect(this, child);
+        const CRect rect = GetChildRectInParent(child);
         CString className = child->GetClassName();
         className.MakeUpper();
         const bool below = rect.top >= frame.bottom;

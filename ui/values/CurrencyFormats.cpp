@@ -30,7 +30,7 @@ struct CCurrencyFormatLists
     CStringArray m_negative;
 };
 
-CCurrencyFormatLists& Lists()
+CCurrencyFormatLists& CurrencyLists()
 {
     static CCurrencyFormatLists lists;
     return lists;
@@ -40,7 +40,7 @@ CCurrencyFormatLists& Lists()
 
 void InitCurrencyFormatLists()
 {
-    CCurrencyFormatLists& lists = Lists();
+    CCurrencyFormatLists& lists = CurrencyLists();
     if (!lists.m_positive.IsEmpty()) return;
     for (const char* format : kPositiveFormats)
         lists.m_positive.Add(format);
@@ -56,12 +56,12 @@ void InitCurrencyFormatLists()
 
 const CStringArray& GetPositiveCurrencyFormats()
 {
-    return Lists().m_positive;
+    return CurrencyLists().m_positive;
 }
 
 const CStringArray& GetNegativeCurrencyFormats()
 {
-    return Lists().m_negative;
+    return CurrencyLists().m_negative;
 }
 
 CString FormatDisplayText(LPCTSTR format, const CCurrencySettings& settings)

@@ -168,7 +168,7 @@ constexpr const char* kDisplayFormats[] = {
     "yyyy",
 };
 
-CDateFormatLists& Lists()
+CDateFormatLists& DateLists()
 {
     static CDateFormatLists lists;
     return lists;
@@ -189,7 +189,7 @@ template <size_t N> void Fill(const char* const (&texts)[N], CStringArray& forma
 
 void BuildDateFormatLists()
 {
-    CDateFormatLists& lists = Lists();
+    CDateFormatLists& lists = DateLists();
     if (!lists.m_entryFormats.IsEmpty()) return;
     Fill(kEntryFormats, lists.m_entryFormats, lists.m_entryLabels);
     lists.m_exportFormats.Copy(lists.m_entryFormats);
@@ -201,7 +201,7 @@ void BuildDateFormatLists()
 
 const CDateFormatLists& GetDateFormatLists()
 {
-    return Lists();
+    return DateLists();
 }
 
 CString DefaultDateFormat(BOOL display, int regionalDateOrder, BOOL vatCountry)

@@ -27,7 +27,7 @@ void Fill(CDateNames& names, LPCTSTR text)
     }
 }
 
-CDateNames* Lists()
+CDateNames* NameLists()
 {
     static CDateNames lists[4];
     static const bool filled = [] {
@@ -48,7 +48,7 @@ bool IsValidList(int list)
 
 const CDateNames& GetDateNames(int list)
 {
-    return Lists()[IsValidList(list) ? list : DateNamesMonths];
+    return NameLists()[IsValidList(list) ? list : DateNamesMonths];
 }
 
 const CString& GetDateName(int list, int index)
@@ -61,7 +61,7 @@ const CString& GetDateName(int list, int index)
 void SetDateNames(int list, LPCTSTR commaText)
 {
     if (!IsValidList(list)) return;
-    Fill(Lists()[list], commaText ? commaText : kDefaults[list]);
+    Fill(NameLists()[list], commaText ? commaText : kDefaults[list]);
 }
 
 void LoadDateNamesFromTerms()

@@ -77,13 +77,6 @@ int FindPaletteEntry(COLORREF colour)
     return -1;
 }
 
-CString Substituted(LPCTSTR text)
-{
-    CString out;
-    SubstituteTerms(text, out);
-    return out;
-}
-
 COLORREF s_customColours[kCustomColourCount] = {
     kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite,
     kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite, kWhite,
@@ -98,28 +91,28 @@ COLORREF GetPaletteColour(int index)
 
 CString GetPaletteColourName(int index)
 {
-    return index >= 0 && index < kPaletteColourCount ? Substituted(kPalette[index].name) : CString();
+    return index >= 0 && index < kPaletteColourCount ? SubstitutedTerms(kPalette[index].name) : CString();
 }
 
 CString ColourName(COLORREF colour, BOOL americanSpelling)
 {
     const int index = FindPaletteEntry(colour);
-    if (index >= 0) return Substituted(kPalette[index].name);
+    if (index >= 0) return SubstitutedTerms(kPalette[index].name);
     return americanSpelling ? "Custom Color" : "Custom Colour";
 }
 
 CString ColourText(COLORREF colour)
 {
     const int index = FindPaletteEntry(colour);
-    return index >= 0 ? Substituted(kPalette[index].name) : ColourToHtml(colour);
+    return index >= 0 ? SubstitutedTerms(kPalette[index].name) : ColourToHtml(colour);
 }
 
 BOOL ParseColourText(LPCTSTR text, COLORREF& colour)
 {
     if (!text || !*text) return FALSE;
-    const CString wanted = Substituted(text);
+    const CString wanted = SubstitutedTerms(text);
     for (int i = 0; i < kPaletteColourCount; ++i) {
-        if (CompareAnsiNoCase(wanted, Substituted(kPalette[i].name)) == 0) {
+        if (CompareAnsiNoCase(wanted, SubstitutedTerms(kPalette[i].name)) == 0) {
             colour = ToColourRef(kPalette[i].rgb);
             return TRUE;
         }

@@ -5,17 +5,6 @@
 
 IMPLEMENT_DYNAMIC(CStyleOptionTable, CObject)
 
-namespace {
-
-CString Substituted(LPCTSTR text)
-{
-    CString out;
-    if (text) SubstituteTerms(text, out);
-    return out;
-}
-
-} // namespace
-
 CStyleOptionTable::~CStyleOptionTable() = default;
 
 void CStyleOptionTable::Clear()
@@ -27,15 +16,15 @@ void CStyleOptionTable::AddOption(LPCTSTR text, LPCTSTR groupName, LPCTSTR subgr
                                   const ULONGLONG masks[4], DWORD flags, const LPCTSTR* extra, LPCTSTR hint)
 {
     Option option;
-    option.m_strText = Substituted(text);
-    option.m_strGroup = Substituted(groupName);
-    option.m_strSubgroup = Substituted(subgroupName);
+    option.m_strText = SubstitutedTerms(text);
+    option.m_strGroup = SubstitutedTerms(groupName);
+    option.m_strSubgroup = SubstitutedTerms(subgroupName);
     for (int g = 0; g < 4; ++g)
         option.m_masks[g] = masks ? masks[g] : 0;
     option.m_dwFlags = m_options.empty() ? flags | STYLE_STARTS_GROUP : flags;
     for (int i = 0; i < kExtraTexts; ++i)
         option.m_extra[i] = extra ? extra[i] : nullptr;
-    option.m_strHint = Substituted(hint);
+    option.m_strHint = SubstitutedTerms(hint);
     m_options.push_back(std::move(option));
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kEdit = 101;
+constexpr int kTextEdit = 101;
 constexpr int kLines = 102;
 
 class TextExchange : public ::testing::Test
@@ -25,7 +25,7 @@ protected:
     {
         ASSERT_TRUE(m_dialog.CreateIndirect(MakeTemplate(
             WS_POPUP | WS_CAPTION, 160, 90, "Cavy",
-            {TemplateItem(0x81, kEdit, WS_BORDER, 5, 5, 100, 14),
+            {TemplateItem(0x81, kTextEdit, WS_BORDER, 5, 5, 100, 14),
              TemplateItem(0x81, kLines, WS_BORDER | ES_MULTILINE | ES_WANTRETURN, 5, 25, 100, 50)})));
     }
     void TearDown() override { m_dialog.DestroyWindow(); }
@@ -62,12 +62,12 @@ TEST_F(TextExchange, SavingTrimsAsFlaggedThenHoldsTheLengthLimits)
     };
     for (const auto& c : cases) {
         m_messages.Clear();
-        m_dialog.GetDlgItem(kEdit)->SetWindowText(c.control);
+        m_dialog.GetDlgItem(kTextEdit)->SetWindowText(c.control);
         CString text;
         CDataExchange dx(&m_dialog, TRUE);
         bool accepted = true;
         try {
-            DdxTextEx(&dx, kEdit, text, c.minimum, c.maximum, c.leading, c.trailing);
+            DdxTextEx(&dx, kTextEdit, text, c.minimum, c.maximum, c.leading, c.trailing);
         } catch (CUserException&) {
             accepted = false;
         }
@@ -81,11 +81,11 @@ TEST_F(TextExchange, SavingTrimsAsFlaggedThenHoldsTheLengthLimits)
 
 TEST_F(TextExchange, TextAndTrimRightAreTheTwoTrimmingVariants)
 {
-    m_dialog.GetDlgItem(kEdit)->SetWindowText("  Satin  ");
+    m_dialog.GetDlgItem(kTextEdit)->SetWindowText("  Satin  ");
     CString both, right;
     CDataExchange dx(&m_dialog, TRUE);
-    DdxText(&dx, kEdit, both, 0, 10);
-    DdxTextTrimRight(&dx, kEdit, right, 0, 10);
+    DdxText(&dx, kTextEdit, both, 0, 10);
+    DdxTextTrimRight(&dx, kTextEdit, right, 0, 10);
     EXPECT_STREQ(both, "Satin");
     EXPECT_STREQ(right, "  Satin");
 }
@@ -94,9 +94,9 @@ TEST_F(TextExchange, LoadingTrimsTheVariableButTestsNoLength)
 {
     CString text = "  Rex  ";
     CDataExchange dx(&m_dialog, FALSE);
-    DdxText(&dx, kEdit, text, 5, 30);
+    DdxText(&dx, kTextEdit, text, 5, 30);
     EXPECT_STREQ(text, "Rex");
-    EXPECT_STREQ(ControlText(kEdit), "  Rex  ");
+    EXPECT_STREQ(ControlText(kTextEdit), "  Rex  ");
     EXPECT_TRUE(m_messages.Texts().empty());
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 enum : int
 {
-    IDC_NAME = 1001,
+    IDC_DDX_NAME = 1001,
     IDC_COUNT,
     IDC_SIZE,
     IDC_BIG,
@@ -33,7 +33,7 @@ CDialogTemplate ExchangeTemplate()
     return MakeTemplate(
         "Exchange", 260, 200,
         {
-            {0x81, "", IDC_NAME, 7, 7, 100, 14, edit},
+            {0x81, "", IDC_DDX_NAME, 7, 7, 100, 14, edit},
             {0x81, "", IDC_COUNT, 7, 25, 100, 14, edit},
             {0x81, "", IDC_SIZE, 7, 43, 100, 14, edit},
             {0x81, "", IDC_BIG, 7, 61, 100, 14, edit},
@@ -88,7 +88,7 @@ protected:
 
     void DoDataExchange(CDataExchange* pDX) override
     {
-        DDX_Text(pDX, IDC_NAME, m_strName);
+        DDX_Text(pDX, IDC_DDX_NAME, m_strName);
         if (m_nMaxName) DDV_MaxChars(pDX, m_strName, m_nMaxName);
         DDX_Text(pDX, IDC_COUNT, m_nCount);
         DDX_Text(pDX, IDC_SIZE, m_nSize);
@@ -124,7 +124,7 @@ protected:
 TEST_F(DataExchangeTest, LoadsTheControlsAndSavesThemBack)
 {
     // OnInitDialog loaded the controls.
-    EXPECT_EQ(Text(IDC_NAME), "Bramble");
+    EXPECT_EQ(Text(IDC_DDX_NAME), "Bramble");
     EXPECT_EQ(Text(IDC_COUNT), "-12");
     EXPECT_EQ(Text(IDC_SIZE), "4000000000");
     EXPECT_EQ(Text(IDC_BIG), "1234567890123");
@@ -141,7 +141,7 @@ TEST_F(DataExchangeTest, LoadsTheControlsAndSavesThemBack)
     EXPECT_EQ(static_cast<CListBox*>(m_dialog.GetDlgItem(IDC_LISTTEXT))->GetCurSel(), 1);
 
     // The user changes every control; saving takes the controls' values.
-    m_dialog.SetDlgItemText(IDC_NAME, "Thistle");
+    m_dialog.SetDlgItemText(IDC_DDX_NAME, "Thistle");
     m_dialog.SetDlgItemText(IDC_COUNT, " 7 ");
     m_dialog.SetDlgItemText(IDC_SIZE, "+3");
     m_dialog.SetDlgItemText(IDC_BIG, "-9876543210");
@@ -225,7 +225,7 @@ TEST_F(DataExchangeTest, FailingValidationKeepsTheDialogOpenWithTheFocusOnTheVal
     m_dialog.m_nCount = 5;
     ASSERT_TRUE(m_dialog.UpdateData(FALSE));
     ShowActive(m_dialog);
-    m_dialog.GotoDlgCtrl(m_dialog.GetDlgItem(IDC_NAME));
+    m_dialog.GotoDlgCtrl(m_dialog.GetDlgItem(IDC_DDX_NAME));
     m_dialog.SetDlgItemText(IDC_COUNT, "20");
     m_dialog.SendMessage(WM_COMMAND, IDOK);
     EXPECT_TRUE(m_dialog.IsWindowVisible());
@@ -249,8 +249,8 @@ TEST_F(DataExchangeTest, MaxCharsLimitsTheEditAndRefusesLongerTexts)
 {
     m_dialog.m_nMaxName = 5;
     ASSERT_TRUE(m_dialog.UpdateData(FALSE));
-    EXPECT_EQ(static_cast<CEdit*>(m_dialog.GetDlgItem(IDC_NAME))->GetLimitText(), 5u);
-    m_dialog.SetDlgItemText(IDC_NAME, "Dandelion");
+    EXPECT_EQ(static_cast<CEdit*>(m_dialog.GetDlgItem(IDC_DDX_NAME))->GetLimitText(), 5u);
+    m_dialog.SetDlgItemText(IDC_DDX_NAME, "Dandelion");
     EXPECT_FALSE(m_dialog.UpdateData(TRUE));
     EXPECT_EQ(CDataExchangeMessages::Messages(),
               std::vector<std::string>{"Please enter no more than 5 characters."});
@@ -266,7 +266,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override
     {
-        DDX_Control(pDX, IDC_NAME, m_wndName);
+        DDX_Control(pDX, IDC_DDX_NAME, m_wndName);
         CExchangeDialog::DoDataExchange(pDX);
     }
     void OnNameChange() { ++m_nChanges; }
@@ -274,20 +274,20 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CNotifiedDialog, CExchangeDialog)
-ON_EN_CHANGE(IDC_NAME, &CNotifiedDialog::OnNameChange)
+ON_EN_CHANGE(IDC_DDX_NAME, &CNotifiedDialog::OnNameChange)
 END_MESSAGE_MAP()
 
 TEST_F(DataExchangeTest, ControlsAreAttachedOnceAndTheirNotificationsHeldBackMeanwhile)
 {
     CNotifiedDialog dialog;
     ASSERT_TRUE(dialog.CreateIndirect(ExchangeTemplate()));
-    EXPECT_EQ(dialog.m_wndName.m_hWnd, dialog.GetDlgItem(IDC_NAME)->m_hWnd);
+    EXPECT_EQ(dialog.m_wndName.m_hWnd, dialog.GetDlgItem(IDC_DDX_NAME)->m_hWnd);
     EXPECT_EQ(CWnd::FromHandle(dialog.m_wndName.m_hWnd), &dialog.m_wndName);
     EXPECT_EQ(dialog.m_nChanges, 0);
     dialog.m_strName = "Clover";
     ASSERT_TRUE(dialog.UpdateData(FALSE));
     EXPECT_EQ(dialog.m_nChanges, 0);
-    dialog.SetDlgItemText(IDC_NAME, "Meadow");
+    dialog.SetDlgItemText(IDC_DDX_NAME, "Meadow");
     EXPECT_EQ(dialog.m_nChanges, 1);
 }
 

@@ -5,13 +5,13 @@
 namespace {
 
 constexpr UINT WM_END_WITH = WM_APP + 1;
-constexpr int IDC_NAME = 1001;
+constexpr int IDC_MODAL_NAME = 1001;
 
 CDialogTemplate SmallTemplate()
 {
     return MakeTemplate("Modal", 160, 60,
                         {
-                            {0x81, "", IDC_NAME, 7, 7, 100, 14, ES_AUTOHSCROLL | WS_TABSTOP},
+                            {0x81, "", IDC_MODAL_NAME, 7, 7, 100, 14, ES_AUTOHSCROLL | WS_TABSTOP},
                             {0x80, "OK", int(IDOK), 103, 40, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
                             {0x80, "Cancel", int(IDCANCEL), 49, 40, 50, 14, BS_PUSHBUTTON | WS_TABSTOP},
                         });

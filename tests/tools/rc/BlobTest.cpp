@@ -59,7 +59,7 @@ TEST(Blob, SourceWrittenByTheToolHoldsTheSameBytes)
 {
     // The fixture's data holds every byte value and its strings non-ASCII text, so this also shows that
     // the C++ literal the tool writes keeps every byte.
-    const std::string folder = std::string(PELLIDOR_TEST_DATA) + "/fixtures";
+    const std::string folder = TestDataFolder() + "/fixtures";
     const std::vector<unsigned char> expected =
         BuildResourceBlob(CompileResourceScript(folder + "/fixture.rc", {}, DiskFileReader()));
     unsigned long size = 0;
@@ -69,7 +69,7 @@ TEST(Blob, SourceWrittenByTheToolHoldsTheSameBytes)
 
 TEST(Blob, FixtureStringsAndFileDataAreCompiled)
 {
-    const std::string folder = std::string(PELLIDOR_TEST_DATA) + "/fixtures";
+    const std::string folder = TestDataFolder() + "/fixtures";
     const CResourceSet resources = CompileResourceScript(folder + "/fixture.rc", {}, DiskFileReader());
     EXPECT_EQ(CompiledString(resources, 0), u"Zero");
     EXPECT_EQ(CompiledString(resources, 16), u"Caf\u00E9 \u20AC \"quoted\"\\");

@@ -1,6 +1,7 @@
 #pragma once
 // Compiling scripts held in memory, for the tests of the resource compiler.
 
+#include "tests/support/TestFolders.h"
 #include "tools/rc/Compiler.h"
 
 #include <cstdio>
@@ -36,7 +37,7 @@ inline CResourceSet CompileScript(const std::string& script)
 // The files with the program's own resources/winres.h added as "winres.h", for scripts that include it.
 inline FileMap WithWinres(FileMap files)
 {
-    std::ifstream in(std::string(PELLIDOR_RESOURCES_DIR) + "/winres.h", std::ios::binary);
+    std::ifstream in(TestFolder("PELLIDOR_RESOURCES_DIR") + "/winres.h", std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     files["winres.h"] = text.str();

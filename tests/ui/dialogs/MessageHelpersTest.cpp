@@ -13,6 +13,8 @@
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/dialogs/MessageHelpers.h"
 
+#include "tests/ui/dialogs/FatalExit.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -69,15 +71,6 @@ int CallCore(UINT type, LPCTSTR format, ...)
     const int answer = MessageBoxFV(nullptr, 0, format, args, type, 0, 0);
     va_end(args);
     return answer;
-}
-
-struct CFatalExit
-{
-    int code;
-};
-void ThrowingExit(int code)
-{
-    throw CFatalExit{code};
 }
 
 } // namespace

@@ -21,6 +21,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "tests/ui/dialogs/FatalExit.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -66,14 +68,6 @@ void RecordPrint(CWnd*, LPCTSTR caption, LPCTSTR text)
     ++g_printed.calls;
     g_printed.caption = caption;
     g_printed.text = text;
-}
-
-struct CFatalExit
-{
-};
-void ThrowingExit(int)
-{
-    throw CFatalExit{};
 }
 
 class MyMessageBox : public ::testing::Test
