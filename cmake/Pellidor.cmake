@@ -12,23 +12,24 @@ function(pellidor_library target)
     endif()
 endfunction()
 
-# pellidor_test(<target> DEPS <targets>...)
-# One test executable per folder from every .cpp of the calling folder, registered with CTest. A test
-# finds the files beside its sources through PELLIDOR_TEST_DATA, which CTest sets: a path compiled into
-# the code would make every clone's objects differ, and the compiler cache could not share them.
+# pellidor_test(<target> DEPS <targets>... [ENVIRONMENT <NAME=value>...])
+# One test executable per folder from every .cpp of the calling folder, registered with CTest as one test
+# that runs all of the folder's cases in one process: starting a process (and Qt) for each case took
+# six times as long as the cases themselves. GTEST_FILTER in the environment picks cases.
+# A test finds the files beside its sources through PELLIDOR_TEST_DATA, which CTest sets: a path
+# compiled into the code would make every clone's objects differ, and the compiler cache could not
+# share them.
 function(pellidor_test target)
     cmake_parse_arguments(ARG "" "" "DEPS;ENVIRONMENT" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
     # Test code is compiled without optimisation, which halves its compile time; the code under test
-    # keeps its configuration's.
-    target_compile_options(${target} PRIVATE -O0)
-    # Each test runs through env with its variables: CTest's ENVIRONMENT property cannot carry more than
-    # one variable through test discovery.
-    set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR
-        "/usr/bin/env;QT_QPA_PLATFORM=offscreen;PELLIDOR_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/config;PELLIDOR_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR};${ARG_ENVIRONMENT}")
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST)
+    # keeps its configuration's. Fixtures in anonymous namespaces are fine in a batch of test files.
+    target_compile_options(${target} PRIVATE -O0 -Wno-subobject-linkage)
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT
+        "QT_QPA_PLATFORM=offscreen;PELLIDOR_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/config;PELLIDOR_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR};${ARG_ENVIRONMENT}")
 endfunction()
 
 # pellidor_gui_library(<target> [DEPS <targets>...])

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<std::pair<std::string, std::string>> Pairs(const CLookupTable& table)
+std::vector<std::pair<std::string, std::string>> LookupPairs(const CLookupTable& table)
 {
     std::vector<std::pair<std::string, std::string>> pairs;
     for (INT_PTR i = 0; i < table.m_pairs.GetSize(); ++i)
@@ -26,7 +26,7 @@ TEST(LookupTable, ReadsPairsCommentsAndSeparatorChanges)
         table.Load(scratch.Write("colours.txt", "; colours\r\nGrey,Gray\r\n;SEP=\r\nBlack=Noir\r\nWhite\r\n"),
                    ','),
         1);
-    EXPECT_EQ(Pairs(table), (std::vector<std::pair<std::string, std::string>>{
+    EXPECT_EQ(LookupPairs(table), (std::vector<std::pair<std::string, std::string>>{
                                 {"Black", "Noir"}, {"Grey", "Gray"}, {"White", ""}}));
     int index = 99;
     EXPECT_STREQ(table.Lookup("grey", &index), "Gray");
@@ -54,7 +54,7 @@ TEST(LookupTable, TrimsKeysAndValuesAndSkipsWhatIsNoPair)
                               ";SEP;\n"
                               "Agouti;Golden, dark\n";
     ASSERT_EQ(table.Load(scratch.Write("t.txt", lines), ','), 1);
-    EXPECT_EQ(Pairs(table),
+    EXPECT_EQ(LookupPairs(table),
               (std::vector<std::pair<std::string, std::string>>{
                   {"a", "b,c"}, {"Agouti", "Golden, dark"}, {"p=q", ""}, {"Roan", "Red roan"}}));
 }
@@ -81,5 +81,5 @@ TEST(LookupTable, WithoutASeparatorEveryLineIsAKey)
     CScratchFolder scratch;
     CLookupTable table;
     ASSERT_EQ(table.Load(scratch.Write("t.txt", "a,b\n;SEP,\nc,d\n"), 0), 1);
-    EXPECT_EQ(Pairs(table), (std::vector<std::pair<std::string, std::string>>{{"a,b", ""}, {"c", "d"}}));
+    EXPECT_EQ(LookupPairs(table), (std::vector<std::pair<std::string, std::string>>{{"a,b", ""}, {"c", "d"}}));
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-bool IsDigit(char c)
+bool IsTimeDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
@@ -72,7 +72,7 @@ BOOL ParseTime(LPCTSTR text, int& time, BOOL use24HourClock, CString* error)
         rest = whole;
     }
     int digits = 0;
-    while (digits < rest.GetLength() && IsDigit(rest[digits]))
+    while (digits < rest.GetLength() && IsTimeDigit(rest[digits]))
         ++digits;
     (colon >= 0 ? minutesText : hoursText) = rest.Left(digits);
     CString suffix = rest.Mid(digits);

@@ -12,19 +12,19 @@ namespace {
 enum : int
 {
     IDC_DDX_NAME = 1001,
-    IDC_COUNT,
-    IDC_SIZE,
-    IDC_BIG,
-    IDC_WEIGHT,
-    IDC_SHOWN,
-    IDC_SOW,
-    IDC_BOAR,
-    IDC_YOUNG,
-    IDC_BREED,
-    IDC_COLOUR,
-    IDC_EXACT,
-    IDC_LIST,
-    IDC_LISTTEXT,
+    IDC_DDX_COUNT,
+    IDC_DDX_SIZE,
+    IDC_DDX_BIG,
+    IDC_DDX_WEIGHT,
+    IDC_DDX_SHOWN,
+    IDC_DDX_SOW,
+    IDC_DDX_BOAR,
+    IDC_DDX_YOUNG,
+    IDC_DDX_BREED,
+    IDC_DDX_COLOUR,
+    IDC_DDX_EXACT,
+    IDC_DDX_LIST,
+    IDC_DDX_LISTTEXT,
 };
 
 CDialogTemplate ExchangeTemplate()
@@ -34,19 +34,19 @@ CDialogTemplate ExchangeTemplate()
         "Exchange", 260, 200,
         {
             {0x81, "", IDC_DDX_NAME, 7, 7, 100, 14, edit},
-            {0x81, "", IDC_COUNT, 7, 25, 100, 14, edit},
-            {0x81, "", IDC_SIZE, 7, 43, 100, 14, edit},
-            {0x81, "", IDC_BIG, 7, 61, 100, 14, edit},
-            {0x81, "", IDC_WEIGHT, 7, 79, 100, 14, edit},
-            {0x80, "Shown", IDC_SHOWN, 7, 97, 100, 10, BS_AUTO3STATE | WS_TABSTOP},
-            {0x80, "Sow", IDC_SOW, 7, 111, 100, 10, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
-            {0x80, "Boar", IDC_BOAR, 7, 123, 100, 10, BS_AUTORADIOBUTTON},
-            {0x80, "Young", IDC_YOUNG, 7, 135, 100, 10, BS_AUTORADIOBUTTON},
-            {0x85, "", IDC_BREED, 120, 7, 100, 80, CBS_DROPDOWNLIST | WS_GROUP | WS_TABSTOP},
-            {0x85, "", IDC_COLOUR, 120, 25, 100, 80, CBS_DROPDOWN | WS_TABSTOP},
-            {0x85, "", IDC_EXACT, 120, 43, 100, 80, CBS_DROPDOWN | WS_TABSTOP},
-            {0x83, "", IDC_LIST, 120, 61, 100, 40, LBS_NOTIFY | WS_TABSTOP},
-            {0x83, "", IDC_LISTTEXT, 120, 105, 100, 40, LBS_NOTIFY | WS_TABSTOP},
+            {0x81, "", IDC_DDX_COUNT, 7, 25, 100, 14, edit},
+            {0x81, "", IDC_DDX_SIZE, 7, 43, 100, 14, edit},
+            {0x81, "", IDC_DDX_BIG, 7, 61, 100, 14, edit},
+            {0x81, "", IDC_DDX_WEIGHT, 7, 79, 100, 14, edit},
+            {0x80, "Shown", IDC_DDX_SHOWN, 7, 97, 100, 10, BS_AUTO3STATE | WS_TABSTOP},
+            {0x80, "Sow", IDC_DDX_SOW, 7, 111, 100, 10, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
+            {0x80, "Boar", IDC_DDX_BOAR, 7, 123, 100, 10, BS_AUTORADIOBUTTON},
+            {0x80, "Young", IDC_DDX_YOUNG, 7, 135, 100, 10, BS_AUTORADIOBUTTON},
+            {0x85, "", IDC_DDX_BREED, 120, 7, 100, 80, CBS_DROPDOWNLIST | WS_GROUP | WS_TABSTOP},
+            {0x85, "", IDC_DDX_COLOUR, 120, 25, 100, 80, CBS_DROPDOWN | WS_TABSTOP},
+            {0x85, "", IDC_DDX_EXACT, 120, 43, 100, 80, CBS_DROPDOWN | WS_TABSTOP},
+            {0x83, "", IDC_DDX_LIST, 120, 61, 100, 40, LBS_NOTIFY | WS_TABSTOP},
+            {0x83, "", IDC_DDX_LISTTEXT, 120, 105, 100, 40, LBS_NOTIFY | WS_TABSTOP},
             {0x80, "OK", int(IDOK), 203, 179, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
         });
 }
@@ -74,12 +74,12 @@ protected:
     BOOL OnInitDialog() override
     {
         for (const char* breed : {"Abyssinian", "Peruvian", "Rex", "Texel"})
-            static_cast<CComboBox*>(GetDlgItem(IDC_BREED))->AddString(breed);
-        for (int id : {IDC_COLOUR, IDC_EXACT}) {
+            static_cast<CComboBox*>(GetDlgItem(IDC_DDX_BREED))->AddString(breed);
+        for (int id : {IDC_DDX_COLOUR, IDC_DDX_EXACT}) {
             for (const char* colour : {"Golden", "Gold", "Red"})
                 static_cast<CComboBox*>(GetDlgItem(id))->AddString(colour);
         }
-        for (int id : {IDC_LIST, IDC_LISTTEXT}) {
+        for (int id : {IDC_DDX_LIST, IDC_DDX_LISTTEXT}) {
             for (const char* item : {"Agouti", "Roan", "Self"})
                 static_cast<CListBox*>(GetDlgItem(id))->AddString(item);
         }
@@ -90,17 +90,17 @@ protected:
     {
         DDX_Text(pDX, IDC_DDX_NAME, m_strName);
         if (m_nMaxName) DDV_MaxChars(pDX, m_strName, m_nMaxName);
-        DDX_Text(pDX, IDC_COUNT, m_nCount);
-        DDX_Text(pDX, IDC_SIZE, m_nSize);
-        DDX_Text(pDX, IDC_BIG, m_nBig);
-        DDX_Text(pDX, IDC_WEIGHT, m_dWeight);
-        DDX_Check(pDX, IDC_SHOWN, m_nShown);
-        DDX_Radio(pDX, IDC_SOW, m_nSex);
-        DDX_CBIndex(pDX, IDC_BREED, m_nBreed);
-        DDX_CBString(pDX, IDC_COLOUR, m_strColour);
-        DDX_CBStringExact(pDX, IDC_EXACT, m_strExact);
-        DDX_LBIndex(pDX, IDC_LIST, m_nList);
-        DDX_LBString(pDX, IDC_LISTTEXT, m_strListText);
+        DDX_Text(pDX, IDC_DDX_COUNT, m_nCount);
+        DDX_Text(pDX, IDC_DDX_SIZE, m_nSize);
+        DDX_Text(pDX, IDC_DDX_BIG, m_nBig);
+        DDX_Text(pDX, IDC_DDX_WEIGHT, m_dWeight);
+        DDX_Check(pDX, IDC_DDX_SHOWN, m_nShown);
+        DDX_Radio(pDX, IDC_DDX_SOW, m_nSex);
+        DDX_CBIndex(pDX, IDC_DDX_BREED, m_nBreed);
+        DDX_CBString(pDX, IDC_DDX_COLOUR, m_strColour);
+        DDX_CBStringExact(pDX, IDC_DDX_EXACT, m_strExact);
+        DDX_LBIndex(pDX, IDC_DDX_LIST, m_nList);
+        DDX_LBString(pDX, IDC_DDX_LISTTEXT, m_strListText);
         if (m_validate) m_validate(pDX);
     }
 };
@@ -125,34 +125,34 @@ TEST_F(DataExchangeTest, LoadsTheControlsAndSavesThemBack)
 {
     // OnInitDialog loaded the controls.
     EXPECT_EQ(Text(IDC_DDX_NAME), "Bramble");
-    EXPECT_EQ(Text(IDC_COUNT), "-12");
-    EXPECT_EQ(Text(IDC_SIZE), "4000000000");
-    EXPECT_EQ(Text(IDC_BIG), "1234567890123");
-    EXPECT_EQ(Text(IDC_WEIGHT), "0.95");
-    EXPECT_EQ(m_dialog.IsDlgButtonChecked(IDC_SHOWN), UINT(BST_INDETERMINATE));
-    EXPECT_EQ(m_dialog.GetCheckedRadioButton(IDC_SOW, IDC_YOUNG), IDC_BOAR);
-    EXPECT_EQ(Text(IDC_BREED), "Rex");
+    EXPECT_EQ(Text(IDC_DDX_COUNT), "-12");
+    EXPECT_EQ(Text(IDC_DDX_SIZE), "4000000000");
+    EXPECT_EQ(Text(IDC_DDX_BIG), "1234567890123");
+    EXPECT_EQ(Text(IDC_DDX_WEIGHT), "0.95");
+    EXPECT_EQ(m_dialog.IsDlgButtonChecked(IDC_DDX_SHOWN), UINT(BST_INDETERMINATE));
+    EXPECT_EQ(m_dialog.GetCheckedRadioButton(IDC_DDX_SOW, IDC_DDX_YOUNG), IDC_DDX_BOAR);
+    EXPECT_EQ(Text(IDC_DDX_BREED), "Rex");
     // CBString selects the first item that begins with the text; CBStringExact only an equal one, else
     // the text goes into the edit box as it is.
-    EXPECT_EQ(Text(IDC_COLOUR), "Golden");
-    EXPECT_EQ(Text(IDC_EXACT), "Gol");
-    EXPECT_EQ(static_cast<CComboBox*>(m_dialog.GetDlgItem(IDC_EXACT))->GetCurSel(), CB_ERR);
-    EXPECT_EQ(static_cast<CListBox*>(m_dialog.GetDlgItem(IDC_LIST))->GetCurSel(), 1);
-    EXPECT_EQ(static_cast<CListBox*>(m_dialog.GetDlgItem(IDC_LISTTEXT))->GetCurSel(), 1);
+    EXPECT_EQ(Text(IDC_DDX_COLOUR), "Golden");
+    EXPECT_EQ(Text(IDC_DDX_EXACT), "Gol");
+    EXPECT_EQ(static_cast<CComboBox*>(m_dialog.GetDlgItem(IDC_DDX_EXACT))->GetCurSel(), CB_ERR);
+    EXPECT_EQ(static_cast<CListBox*>(m_dialog.GetDlgItem(IDC_DDX_LIST))->GetCurSel(), 1);
+    EXPECT_EQ(static_cast<CListBox*>(m_dialog.GetDlgItem(IDC_DDX_LISTTEXT))->GetCurSel(), 1);
 
     // The user changes every control; saving takes the controls' values.
     m_dialog.SetDlgItemText(IDC_DDX_NAME, "Thistle");
-    m_dialog.SetDlgItemText(IDC_COUNT, " 7 ");
-    m_dialog.SetDlgItemText(IDC_SIZE, "+3");
-    m_dialog.SetDlgItemText(IDC_BIG, "-9876543210");
-    m_dialog.SetDlgItemText(IDC_WEIGHT, "1.25e2");
-    m_dialog.CheckDlgButton(IDC_SHOWN, BST_CHECKED);
-    m_dialog.CheckRadioButton(IDC_SOW, IDC_YOUNG, IDC_YOUNG);
-    static_cast<CComboBox*>(m_dialog.GetDlgItem(IDC_BREED))->SetCurSel(0);
-    m_dialog.SetDlgItemText(IDC_COLOUR, "Lilac");
-    static_cast<CComboBox*>(m_dialog.GetDlgItem(IDC_EXACT))->SetCurSel(2);
-    static_cast<CListBox*>(m_dialog.GetDlgItem(IDC_LIST))->SetCurSel(-1);
-    static_cast<CListBox*>(m_dialog.GetDlgItem(IDC_LISTTEXT))->SetCurSel(2);
+    m_dialog.SetDlgItemText(IDC_DDX_COUNT, " 7 ");
+    m_dialog.SetDlgItemText(IDC_DDX_SIZE, "+3");
+    m_dialog.SetDlgItemText(IDC_DDX_BIG, "-9876543210");
+    m_dialog.SetDlgItemText(IDC_DDX_WEIGHT, "1.25e2");
+    m_dialog.CheckDlgButton(IDC_DDX_SHOWN, BST_CHECKED);
+    m_dialog.CheckRadioButton(IDC_DDX_SOW, IDC_DDX_YOUNG, IDC_DDX_YOUNG);
+    static_cast<CComboBox*>(m_dialog.GetDlgItem(IDC_DDX_BREED))->SetCurSel(0);
+    m_dialog.SetDlgItemText(IDC_DDX_COLOUR, "Lilac");
+    static_cast<CComboBox*>(m_dialog.GetDlgItem(IDC_DDX_EXACT))->SetCurSel(2);
+    static_cast<CListBox*>(m_dialog.GetDlgItem(IDC_DDX_LIST))->SetCurSel(-1);
+    static_cast<CListBox*>(m_dialog.GetDlgItem(IDC_DDX_LISTTEXT))->SetCurSel(2);
     ASSERT_TRUE(m_dialog.UpdateData(TRUE));
     EXPECT_EQ(m_dialog.m_strName, "Thistle");
     EXPECT_EQ(m_dialog.m_nCount, 7);
@@ -168,11 +168,11 @@ TEST_F(DataExchangeTest, LoadsTheControlsAndSavesThemBack)
     EXPECT_EQ(m_dialog.m_strListText, "Self");
 
     // No radio button checked saves -1; a check value that is none loads as unchecked.
-    m_dialog.CheckRadioButton(IDC_SOW, IDC_YOUNG, 0);
+    m_dialog.CheckRadioButton(IDC_DDX_SOW, IDC_DDX_YOUNG, 0);
     m_dialog.m_nShown = 9;
     ASSERT_TRUE(m_dialog.UpdateData(FALSE));
-    EXPECT_EQ(m_dialog.IsDlgButtonChecked(IDC_SHOWN), UINT(BST_UNCHECKED));
-    m_dialog.CheckRadioButton(IDC_SOW, IDC_YOUNG, 0);
+    EXPECT_EQ(m_dialog.IsDlgButtonChecked(IDC_DDX_SHOWN), UINT(BST_UNCHECKED));
+    m_dialog.CheckRadioButton(IDC_DDX_SOW, IDC_DDX_YOUNG, 0);
     ASSERT_TRUE(m_dialog.UpdateData(TRUE));
     EXPECT_EQ(m_dialog.m_nSex, -1);
     EXPECT_TRUE(CDataExchangeMessages::Messages().empty());
@@ -187,16 +187,16 @@ TEST_F(DataExchangeTest, NumbersThatDoNotParseAreRefused)
         const char* message;
     };
     const Case cases[] = {
-        {IDC_COUNT, "", "Please enter an integer."},
-        {IDC_COUNT, "12a", "Please enter an integer."},
-        {IDC_COUNT, "1 2", "Please enter an integer."},
-        {IDC_COUNT, "+-3", "Please enter an integer."},
-        {IDC_COUNT, "2147483648", "Please enter an integer."},
-        {IDC_SIZE, "-1", "Please enter a positive integer."},
-        {IDC_SIZE, "4294967296", "Please enter a positive integer."},
-        {IDC_WEIGHT, "2,5", "Please enter a number."},
-        {IDC_WEIGHT, "nan", "Please enter a number."},
-        {IDC_WEIGHT, "1e999", "Please enter a number."},
+        {IDC_DDX_COUNT, "", "Please enter an integer."},
+        {IDC_DDX_COUNT, "12a", "Please enter an integer."},
+        {IDC_DDX_COUNT, "1 2", "Please enter an integer."},
+        {IDC_DDX_COUNT, "+-3", "Please enter an integer."},
+        {IDC_DDX_COUNT, "2147483648", "Please enter an integer."},
+        {IDC_DDX_SIZE, "-1", "Please enter a positive integer."},
+        {IDC_DDX_SIZE, "4294967296", "Please enter a positive integer."},
+        {IDC_DDX_WEIGHT, "2,5", "Please enter a number."},
+        {IDC_DDX_WEIGHT, "nan", "Please enter a number."},
+        {IDC_DDX_WEIGHT, "1e999", "Please enter a number."},
     };
     ShowActive(m_dialog);
     for (const Case& c : cases) {
@@ -219,27 +219,27 @@ TEST_F(DataExchangeTest, NumbersThatDoNotParseAreRefused)
 TEST_F(DataExchangeTest, FailingValidationKeepsTheDialogOpenWithTheFocusOnTheValue)
 {
     m_dialog.m_validate = [this](CDataExchange* pDX) {
-        DDX_Text(pDX, IDC_COUNT, m_dialog.m_nCount);
+        DDX_Text(pDX, IDC_DDX_COUNT, m_dialog.m_nCount);
         DDV_MinMaxInt(pDX, m_dialog.m_nCount, 1, 12);
     };
     m_dialog.m_nCount = 5;
     ASSERT_TRUE(m_dialog.UpdateData(FALSE));
     ShowActive(m_dialog);
     m_dialog.GotoDlgCtrl(m_dialog.GetDlgItem(IDC_DDX_NAME));
-    m_dialog.SetDlgItemText(IDC_COUNT, "20");
+    m_dialog.SetDlgItemText(IDC_DDX_COUNT, "20");
     m_dialog.SendMessage(WM_COMMAND, IDOK);
     EXPECT_TRUE(m_dialog.IsWindowVisible());
     EXPECT_EQ(CDataExchangeMessages::Messages(),
               std::vector<std::string>{"Please enter an integer between 1 and 12."});
-    EXPECT_EQ(FocusId(), IDC_COUNT);
+    EXPECT_EQ(FocusId(), IDC_DDX_COUNT);
     int start = -1;
     int end = -1;
-    static_cast<CEdit*>(m_dialog.GetDlgItem(IDC_COUNT))->GetSel(start, end);
+    static_cast<CEdit*>(m_dialog.GetDlgItem(IDC_DDX_COUNT))->GetSel(start, end);
     EXPECT_EQ(start, 0);
     EXPECT_EQ(end, 2);
     EXPECT_EQ(m_dialog.m_nCount, 20);
 
-    m_dialog.SetDlgItemText(IDC_COUNT, "12");
+    m_dialog.SetDlgItemText(IDC_DDX_COUNT, "12");
     m_dialog.SendMessage(WM_COMMAND, IDOK);
     EXPECT_FALSE(m_dialog.IsWindowVisible());
     EXPECT_EQ(m_dialog.m_nCount, 12);
