@@ -1,6 +1,6 @@
 #include "persist/CommaText.h"
 
-#include "persist/TextBuffer.h"
+#include "text/TextBuffer.h"
 
 #include <array>
 #include <string_view>
