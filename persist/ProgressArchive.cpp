@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr UINT kProgressFlags = ProgressBar | ProgressIcon | ProgressSmoothBar | ProgressMessageLine;
+constexpr UINT kArchiveProgressFlags = ProgressBar | ProgressIcon | ProgressSmoothBar | ProgressMessageLine;
 
 CString SubstituteTermsIn(const CString& text)
 {
@@ -53,7 +53,7 @@ void CProgressArchive::OnBeginProgress(int position, int total)
     std::unique_ptr<CProgressDisplay> window = GetUiServices().CreateProgressDisplay();
     if (!window) return;
     const UINT icon = m_nIconId != 0 ? UINT(m_nIconId) : IsLoading() ? kIconLoading : kIconSaving;
-    if (!window->Show(m_pOwnerWnd, icon, nullptr, m_strMessage, kProgressFlags)) return;
+    if (!window->Show(m_pOwnerWnd, icon, nullptr, m_strMessage, kArchiveProgressFlags)) return;
     window->SetRange(position, total);
     m_pProgressWnd = std::move(window);
     RestoreWaitCursor();

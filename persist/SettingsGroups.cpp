@@ -8,16 +8,16 @@ BOOL SettingsChanged = FALSE;
 
 namespace {
 
-struct CGroupTable
+struct CSettingsGroupTable
 {
     SettingsGroupCallback m_callbacks[kMaxSettingsGroups] = {};
     int m_nCount = 0;
     int m_nLoaded = 0;
 };
 
-CGroupTable& Groups()
+CSettingsGroupTable& Groups()
 {
-    static CGroupTable table;
+    static CSettingsGroupTable table;
     return table;
 }
 
@@ -45,7 +45,7 @@ void Exchange(int* changed, int direction, LPCTSTR entry, T& setting, T* dialogV
 
 BOOL RegisterSettingsGroup(SettingsGroupCallback callback)
 {
-    CGroupTable& table = Groups();
+    CSettingsGroupTable& table = Groups();
     if (table.m_nCount >= kMaxSettingsGroups) return FALSE;
     table.m_callbacks[table.m_nCount++] = callback;
     return TRUE;
@@ -53,7 +53,7 @@ BOOL RegisterSettingsGroup(SettingsGroupCallback callback)
 
 void ExchangeAllSettings(int direction)
 {
-    CGroupTable& table = Groups();
+    CSettingsGroupTable& table = Groups();
     // One replacement of the settings file for all groups.
     CRegistryBatch batch;
     if (direction) {
@@ -199,6 +199,6 @@ int CSettingsExchanger::Exchange(CObject* context, int direction)
 
 void ResetSettingsGroupsForTests()
 {
-    Groups() = CGroupTable();
+    Groups() = CSettingsGroupTable();
     SettingsChanged = FALSE;
 }

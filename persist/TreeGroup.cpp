@@ -9,7 +9,7 @@ IMPLEMENT_SERIAL(CTreeGroup, CObject, 1)
 
 namespace {
 
-constexpr BYTE kVersion = 1;
+constexpr BYTE kTreeGroupVersion = 1;
 constexpr WORD kKindLeaf = 0;
 constexpr WORD kKindGroup = 1;
 
@@ -31,13 +31,13 @@ void CTreeLeaf::Reset()
 void CTreeLeaf::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << kVersion << m_nFirst << m_nSecond << m_strText;
+        ar << kTreeGroupVersion << m_nFirst << m_nSecond << m_strText;
         m_data.Serialize(ar);
         return;
     }
     BYTE version;
     ar >> version;
-    if (version != kVersion) Refuse(ar);
+    if (version != kTreeGroupVersion) Refuse(ar);
     ar >> m_nFirst >> m_nSecond >> m_strText;
     m_data.Serialize(ar);
 }
@@ -59,7 +59,7 @@ void CTreeGroup::SerializeAt(CArchive& ar, int depth)
     if (ar.IsStoring()) {
         // A count that does not fit its word would make the file unreadable.
         if (m_children.GetSize() > maxChildren) Refuse(ar);
-        ar << kVersion << m_strName << WORD(m_children.GetSize());
+        ar << kTreeGroupVersion << m_strName << WORD(m_children.GetSize());
         for (CObject* child : m_children) {
             if (auto* group = DynamicDowncast<CTreeGroup>(child)) {
                 ar << kKindGroup;
@@ -75,7 +75,7 @@ void CTreeGroup::SerializeAt(CArchive& ar, int depth)
     }
     BYTE version;
     ar >> version;
-    if (version != kVersion) Refuse(ar);
+    if (version != kTreeGroupVersion) Refuse(ar);
     WORD count;
     ar >> m_strName >> count;
     for (WORD i = 0; i < count; ++i) {

@@ -73,7 +73,7 @@ constexpr ByteTable BuildFoldNoCaseTable()
 
 // The capitals this family knows. 224-254 map to 192-222 as one range, so ÷ (247) maps to × (215);
 // ž (158) has no entry. Only IsLowerLetter reads it; case conversion uses text/AnsiChars.h.
-constexpr ByteTable BuildUpperTable()
+constexpr ByteTable BuildFoldUpperTable()
 {
     ByteTable table{};
     for (int c = 0; c < 256; ++c)
@@ -90,7 +90,7 @@ constexpr ByteTable BuildUpperTable()
 
 constexpr ByteTable FoldTable = BuildFoldTable();
 constexpr ByteTable FoldNoCaseTable = BuildFoldNoCaseTable();
-constexpr ByteTable UpperTable = BuildUpperTable();
+constexpr ByteTable FoldUpperTable = BuildFoldUpperTable();
 
 // The characters that plain-letter conversion writes as two letters; the comparisons never use
 // this: they compare Æ as A.
@@ -414,7 +414,7 @@ BOOL IsLowerLetter(int code)
 {
     code &= 0xFF;
     if (code < 128) return code >= 'a' && code <= 'z';
-    return UpperTable[size_t(code)] != code;
+    return FoldUpperTable[size_t(code)] != code;
 }
 
 void MakePlainBuffer(LPTSTR buffer, BOOL expand)
