@@ -1,6 +1,7 @@
 #include "persist/CommaText.h"
 
-#include "persist/TextBuffer.h"
+#include "text/AnsiChars.h"
+#include "text/TextBuffer.h"
 
 #include <array>
 #include <string_view>
@@ -8,20 +9,11 @@
 
 namespace {
 
-bool IsWhiteSpace(char ch)
-{
-    return ch == ' ' || (ch >= 9 && ch <= 13);
-}
-bool IsDigit(char ch)
-{
-    return ch >= '0' && ch <= '9';
-}
-
 // The one scanner behind TextToInt and TextToUnsigned, on a text given by its length.
 bool ScanNumber(std::string_view text, bool allowMinus, DWORD& magnitude, bool& negative)
 {
     if (text.empty()) return false;
-    if (text.size() == 1 && IsDigit(text[0])) {
+    if (text.size() == 1 && IsAnsiDigit(text[0])) {
         magnitude = DWORD(text[0] - '0');
         negative = false;
         return true;
@@ -30,13 +22,13 @@ bool ScanNumber(std::string_view text, bool allowMinus, DWORD& magnitude, bool& 
     bool digits = false;
     DWORD number = 0;
     for (const char ch : text) {
-        if (IsWhiteSpace(ch)) {
+        if (IsAnsiSpace(ch)) {
             if (digits) break;
             if (minus) return false;
         } else if (ch == '-' && allowMinus) {
             if (minus || digits) return false;
             minus = true;
-        } else if (IsDigit(ch)) {
+        } else if (IsAnsiDigit(ch)) {
             number = number * 10 + DWORD(ch - '0');
             digits = true;
         } else {
@@ -122,10 +114,10 @@ private:
 bool ReadGroup(std::string_view text, size_t& pos, CLengthGroup& group)
 {
     const size_t comma = text.find(',', pos);
-    if (comma == std::string_view::npos || comma == pos || !IsDigit(text[pos])) return false;
+    if (comma == std::string_view::npos || comma == pos || !IsAnsiDigit(text[pos])) return false;
     const std::string_view field = text.substr(pos, comma - pos);
     size_t digitsEnd = 0;
-    while (digitsEnd < field.size() && IsDigit(field[digitsEnd]))
+    while (digitsEnd < field.size() && IsAnsiDigit(field[digitsEnd]))
         ++digitsEnd;
     int count = 1;
     size_t lengthStart = 0;

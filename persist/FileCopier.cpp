@@ -1,11 +1,11 @@
 #include "persist/FileCopier.h"
 
 #include "persist/FileErrorMessage.h"
+#include "persist/TextFiles.h"
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
 #include "text/FileTimes.h"
 #include "text/Path.h"
-#include "text/TextFiles.h"
 
 #include <algorithm>
 #include <sys/stat.h>

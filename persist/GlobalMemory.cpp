@@ -13,8 +13,8 @@ struct CBlockHeader
 };
 
 // The bytes follow the header, aligned as malloc aligns.
-constexpr size_t kHeaderSize = (sizeof(CBlockHeader) + alignof(std::max_align_t) - 1) /
-                               alignof(std::max_align_t) * alignof(std::max_align_t);
+constexpr size_t kBlockHeaderSize = (sizeof(CBlockHeader) + alignof(std::max_align_t) - 1) /
+                                    alignof(std::max_align_t) * alignof(std::max_align_t);
 
 CBlockHeader* Header(HGLOBAL block)
 {
@@ -25,9 +25,9 @@ CBlockHeader* Header(HGLOBAL block)
 
 HGLOBAL GlobalAlloc(UINT flags, size_t bytes)
 {
-    if (bytes > size_t(-1) - kHeaderSize) return nullptr;
-    void* memory =
-        (flags & GMEM_ZEROINIT) ? std::calloc(1, kHeaderSize + bytes) : std::malloc(kHeaderSize + bytes);
+    if (bytes > size_t(-1) - kBlockHeaderSize) return nullptr;
+    void* memory = (flags & GMEM_ZEROINIT) ? std::calloc(1, kBlockHeaderSize + bytes)
+                                           : std::malloc(kBlockHeaderSize + bytes);
     if (!memory) return nullptr;
     CBlockHeader* header = new (memory) CBlockHeader{bytes, 0};
     return reinterpret_cast<HGLOBAL>(header);
@@ -37,7 +37,7 @@ void* GlobalLock(HGLOBAL block)
 {
     if (!block) return nullptr;
     ++Header(block)->m_nLocks;
-    return reinterpret_cast<BYTE*>(block) + kHeaderSize;
+    return reinterpret_cast<BYTE*>(block) + kBlockHeaderSize;
 }
 
 BOOL GlobalUnlock(HGLOBAL block)

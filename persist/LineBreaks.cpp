@@ -1,8 +1,8 @@
 #include "persist/LineBreaks.h"
 
-#include "persist/TextBuffer.h"
 #include "text/AnsiChars.h"
 #include "text/Split.h"
+#include "text/TextBuffer.h"
 #include "text/Trim.h"
 
 #include <cstring>

@@ -1,9 +1,9 @@
 #include "persist/LoadSaveDriver.h"
 
+#include "persist/LoadSaveError.h"
 #include "persist/LoadSaveTexts.h"
 #include "persist/ProgressArchive.h"
 #include "platform/base/File.h"
-#include "text/LoadSaveError.h"
 
 #include <memory>
 #include <unistd.h>

@@ -1,9 +1,9 @@
 #include "persist/LookupTable.h"
 
 #include "persist/FileTypes.h"
+#include "persist/TextFiles.h"
 #include "text/AnsiChars.h"
 #include "text/QuickSort.h"
-#include "text/TextFiles.h"
 #include "text/Trim.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #include "persist/PersonName.h"
 
-#include "persist/TextTransform.h"
 #include "text/AnsiChars.h"
 #include "text/Split.h"
+#include "text/TextTransform.h"
 #include "text/Trim.h"
 
 namespace {

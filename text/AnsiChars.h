@@ -10,11 +10,27 @@
 BYTE AnsiToUpper(int code);
 BYTE AnsiToLower(int code);
 BOOL IsAnsiLetter(int code);
+// A capital: a letter that AnsiToLower changes.
+inline BOOL IsAnsiUpper(int code)
+{
+    return AnsiToLower(code) != (code & 0xFF);
+}
+// A small letter, the letters without a partner included.
+inline BOOL IsAnsiLower(int code)
+{
+    return IsAnsiLetter(code) && !IsAnsiUpper(code);
+}
 // The blank and the codes 9 to 13; never a code above 127 (the no-break space included).
 inline BOOL IsAnsiSpace(int code)
 {
     code &= 0xFF;
     return code == ' ' || (code >= 9 && code <= 13);
+}
+// The digits 0 to 9; never a code above 127 (the superscript digits included).
+inline BOOL IsAnsiDigit(int code)
+{
+    code &= 0xFF;
+    return code >= '0' && code <= '9';
 }
 
 void MakeUpperAnsi(CString& text);

@@ -1,8 +1,8 @@
 #include "text/CaseConversion.h"
 
-#include "persist/TextTransform.h"
 #include "text/AnsiChars.h"
 #include "text/TextEdits.h"
+#include "text/TextTransform.h"
 
 namespace {
 

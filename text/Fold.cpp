@@ -1,7 +1,7 @@
 #include "text/Fold.h"
 
-#include "persist/TextBuffer.h"
 #include "text/AnsiChars.h"
+#include "text/TextBuffer.h"
 
 #include <algorithm>
 #include <array>

@@ -15,11 +15,6 @@ namespace {
 // The widest text IntToString pads to is 39 characters.
 constexpr int kMaxWidth = 40;
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // The common scan of the strict parsers. The magnitude is checked against `limit` after every digit,
 // so no arithmetic ever overflows and an oversized number is rejected.
 BOOL ParseDecimal(LPCTSTR text, bool allowMinus, ULONGLONG limit, bool& negative, ULONGLONG& magnitude)
@@ -27,7 +22,7 @@ BOOL ParseDecimal(LPCTSTR text, bool allowMinus, ULONGLONG limit, bool& negative
     if (!text || !*text) return FALSE;
     negative = false;
     magnitude = 0;
-    if (IsDigit(text[0]) && text[1] == 0) {
+    if (IsAnsiDigit(text[0]) && text[1] == 0) {
         magnitude = ULONGLONG(text[0] - '0');
         return TRUE;
     }
@@ -41,7 +36,7 @@ BOOL ParseDecimal(LPCTSTR text, bool allowMinus, ULONGLONG limit, bool& negative
         } else if (c == '-' && allowMinus) {
             if (minusSeen || digitsSeen) return FALSE;
             minusSeen = true;
-        } else if (IsDigit(c)) {
+        } else if (IsAnsiDigit(c)) {
             digitsSeen = true;
             magnitude = magnitude * 10 + ULONGLONG(c - '0');
             if (magnitude > limit + (minusSeen ? 1 : 0)) return FALSE;
@@ -116,20 +111,20 @@ BOOL ParseDouble(LPCTSTR text, double& value)
     std::string number;
     if (*p == '+' || *p == '-') number += *p++;
     int digits = 0;
-    for (; IsDigit(*p); ++p, ++digits)
+    for (; IsAnsiDigit(*p); ++p, ++digits)
         number += *p;
     if (*p == '.') {
         number += *p++;
-        for (; IsDigit(*p); ++p, ++digits)
+        for (; IsAnsiDigit(*p); ++p, ++digits)
             number += *p;
     }
     if (digits == 0) return FALSE;
     if (*p == 'e' || *p == 'E') {
         const char* q = p + 1;
         if (*q == '+' || *q == '-') ++q;
-        if (IsDigit(*q)) {
+        if (IsAnsiDigit(*q)) {
             number.append(p, size_t(q - p));
-            for (; IsDigit(*q); ++q)
+            for (; IsAnsiDigit(*q); ++q)
                 number += *q;
         }
     }

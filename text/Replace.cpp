@@ -1,6 +1,6 @@
 #include "text/Replace.h"
 
-#include "persist/TextBuffer.h"
+#include "text/TextBuffer.h"
 
 #include <cstring>
 

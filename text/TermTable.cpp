@@ -1,66 +1,31 @@
 #include "text/TermTable.h"
 
+#include "text/AnsiChars.h"
+
 #include <climits>
 #include <cstring>
 
 namespace {
-
-// Letter case in Windows-1252, the code page of every stored text: besides A-Z, the accented capitals
-// 0xC0-0xDE (not 0xD7, the multiplication sign) and the pairs Š/š, Œ/œ, Ž/ž, Ÿ/ÿ.
-bool IsUpperAnsi(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') || c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9F ||
-           (c >= 0xC0 && c <= 0xDE && c != 0xD7);
-}
-
-// Includes the lower-case letters without a capital in the code page (ƒ ª µ º ß).
-bool IsLowerAnsi(unsigned char c)
-{
-    return (c >= 'a' && c <= 'z') || c == 0x83 || c == 0x9A || c == 0x9C || c == 0x9E || c == 0xAA ||
-           c == 0xB5 || c == 0xBA || (c >= 0xDF && c != 0xF7);
-}
-
-char ToLowerAnsi(char ch)
-{
-    const unsigned char c = static_cast<unsigned char>(ch);
-    if (c == 0x9F) return char(0xFF);
-    if (c == 0x8A || c == 0x8C || c == 0x8E) return char(c + 0x10);
-    return IsUpperAnsi(c) ? char(c + 0x20) : ch;
-}
-
-char ToUpperAnsi(char ch)
-{
-    const unsigned char c = static_cast<unsigned char>(ch);
-    if (c == 0xFF) return char(0x9F);
-    if (c == 0x9A || c == 0x9C || c == 0x9E) return char(c - 0x10);
-    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return char(c - 0x20);
-    return ch;
-}
 
 // The text with every character from `first` on lower-cased.
 CString LowerFrom(const CString& text, int first)
 {
     CString result(text);
     for (int i = first; i < result.GetLength(); ++i)
-        result.SetAt(i, ToLowerAnsi(result[i]));
+        result.SetAt(i, char(AnsiToLower(result[i])));
     return result;
-}
-
-bool IsBlank(char ch)
-{
-    return ch == ' ' || (ch >= 9 && ch <= 13);
 }
 
 // The number at the start of `text`: blanks skipped, an optional sign, 0 when no digit follows.
 // Out-of-range numbers stop at the int limits; no such line exists anyway.
 int ParseLineNumber(LPCTSTR text)
 {
-    while (IsBlank(*text))
+    while (IsAnsiSpace(*text))
         ++text;
     const bool negative = *text == '-';
     if (*text == '-' || *text == '+') ++text;
     long long number = 0;
-    for (; *text >= '0' && *text <= '9'; ++text) {
+    for (; IsAnsiDigit(*text); ++text) {
         if (number <= INT_MAX) number = number * 10 + (*text - '0');
     }
     if (negative) number = -number;
@@ -165,16 +130,16 @@ void AddTerm(LPCTSTR name, LPCTSTR value, int deriveCaseForms)
     table.SetAt(key, text);
 
     const unsigned char first = static_cast<unsigned char>(key[0]);
-    if (!deriveCaseForms || !(IsUpperAnsi(first) || IsLowerAnsi(first))) return;
-    if (IsLowerAnsi(first)) {
+    if (!deriveCaseForms || !IsAnsiLetter(first)) return;
+    if (IsAnsiLower(first)) {
         CString capitalised(key);
-        capitalised.SetAt(0, ToUpperAnsi(key[0]));
+        capitalised.SetAt(0, char(AnsiToUpper(first)));
         table.SetAt(capitalised, MakeTitleCase(text));
         return;
     }
     table.SetAt(LowerFrom(key, 0), LowerFrom(text, 0));
     for (int i = 1; i < key.GetLength(); ++i) {
-        if (IsUpperAnsi(static_cast<unsigned char>(key[i]))) {
+        if (IsAnsiUpper(key[i])) {
             table.SetAt(LowerFrom(key, 1), LowerFrom(text, 1));
             break;
         }

@@ -2,9 +2,9 @@
 // The term table: the breeder's vocabulary that replaces placeholders such as "~Animal~" in every
 // shown text, and the substitution routine that other maps and delimiters share.
 
-#include "persist/TextBuffer.h"
 #include "platform/base/String.h"
 #include "text/NamedStringMap.h"
+#include "text/TextBuffer.h"
 
 #include <type_traits>
 

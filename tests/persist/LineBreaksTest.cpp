@@ -1,5 +1,5 @@
 #include "persist/LineBreaks.h"
-#include "persist/TextBuffer.h"
+#include "text/TextBuffer.h"
 
 #include <gtest/gtest.h>
 

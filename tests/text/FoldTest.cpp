@@ -1,5 +1,5 @@
-#include "persist/TextBuffer.h"
 #include "text/Fold.h"
+#include "text/TextBuffer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "text/dialogs/MultiSelectListDlg.h"
 
-#include "persist/TextTransform.h"
 #include "resources/text_dialogs.h"
+#include "text/TextTransform.h"
 #include "text/dialogs/ListDialogFilling.h"
 #include "ui/controls/gui/ListCtrlHelper.h"
 

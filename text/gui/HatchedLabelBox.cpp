@@ -1,11 +1,11 @@
 #include "text/gui/HatchedLabelBox.h"
 
-#include "persist/gui/ResolutionDC.h"
 #include "platform/gui/Brush.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/Pen.h"
+#include "text/gui/ResolutionDC.h"
 
 #include <algorithm>
 

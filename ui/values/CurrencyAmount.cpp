@@ -3,6 +3,7 @@
 #include "persist/FileFormatException.h"
 #include "platform/base/Archive.h"
 #include "resources/resource.h"
+#include "text/AnsiChars.h"
 
 #include <cmath>
 #include <cstring>
@@ -18,16 +19,6 @@ enum ParseResult
     Read,
     TooLarge,
 };
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool IsBlank(char c)
-{
-    return c == ' ' || (c >= 9 && c <= 13);
-}
 
 // Whether the text at `p` (ending at `end`) begins with the symbol; an empty symbol never matches.
 bool StartsWith(const char* p, const char* end, const CString& symbol)
@@ -58,14 +49,14 @@ ParseResult ParseOne(const char* text, const char* end, const char* format, cons
         case 'S':
             if (StartsWith(p, end, settings.m_strSymbol))
                 p += settings.m_strSymbol.GetLength();
-            else if (p != end && !IsDigit(*p) && !StartsWith(p, end, settings.m_strDecimal))
+            else if (p != end && !IsAnsiDigit(*p) && !StartsWith(p, end, settings.m_strDecimal))
                 return Refused;
             break;
         case 'X':
         case 'x':
-            if (p == end || !IsDigit(*p)) break;
+            if (p == end || !IsAnsiDigit(*p)) break;
             for (;;) {
-                if (p != end && IsDigit(*p)) {
+                if (p != end && IsAnsiDigit(*p)) {
                     if (whole <= CCurrencyAmount::kMaxWholeUnits) whole = whole * 10 + ULONGLONG(*p - '0');
                     ++p;
                 } else if (StartsWith(p, end, settings.m_strGroup)) {
@@ -80,7 +71,7 @@ ParseResult ParseOne(const char* text, const char* end, const char* format, cons
             if (decimalSeen) {
                 int digits = 0;
                 int value = 0;
-                for (; p != end && IsDigit(*p); ++p, ++digits) {
+                for (; p != end && IsAnsiDigit(*p); ++p, ++digits) {
                     if (digits < 2) value = value * 10 + (*p - '0');
                 }
                 hundredths = digits == 1 ? value * 10 : value;
@@ -173,9 +164,9 @@ BOOL CCurrencyAmount::Parse(LPCTSTR text, LPCTSTR positiveFormat, LPCTSTR negati
     // The text trimmed, then without any spaces: "£ 12 . 50" reads as "£12.50".
     const char* first = text ? text : "";
     const char* last = first + std::strlen(first);
-    while (first < last && IsBlank(*first))
+    while (first < last && IsAnsiSpace(*first))
         ++first;
-    while (last > first && IsBlank(last[-1]))
+    while (last > first && IsAnsiSpace(last[-1]))
         --last;
     char inline_[64];
     std::string heap;

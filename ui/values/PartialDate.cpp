@@ -68,17 +68,13 @@ bool IsSeparator(char c)
     return kSeparators[BYTE(c)];
 }
 
-char LowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
-}
-
+// Letters match a token in either case. The tokens are ASCII, so a letter above 127 never matches one.
 const Token* MatchToken(const char* p)
 {
     // Only tokens of the same first letter can match, so the scan starts at the first of them; the
     // order among them is the table's.
     size_t first;
-    switch (LowerAscii(*p)) {
+    switch (AnsiToLower(*p)) {
     case 'a':
         first = 0;
         break;
@@ -96,9 +92,9 @@ const Token* MatchToken(const char* p)
     }
     for (size_t t = first; t < std::size(kTokens); ++t) {
         const Token& token = kTokens[t];
-        if (token.text[0] != LowerAscii(*p)) continue;
+        if (token.text[0] != AnsiToLower(*p)) continue;
         int i = 1;
-        while (i < token.length && LowerAscii(p[i]) == token.text[i])
+        while (i < token.length && AnsiToLower(p[i]) == token.text[i])
             ++i;
         if (i == token.length) return &token;
     }

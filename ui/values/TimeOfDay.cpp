@@ -1,16 +1,8 @@
 #include "ui/values/TimeOfDay.h"
 
-#include "ui/values/IntRange.h"
+#include "text/AnsiChars.h"
 #include "text/Trim.h"
-
-namespace {
-
-bool IsTimeDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-} // namespace
+#include "ui/values/IntRange.h"
 
 CString FormatTime(int minutes, BOOL use24HourClock)
 {
@@ -72,7 +64,7 @@ BOOL ParseTime(LPCTSTR text, int& time, BOOL use24HourClock, CString* error)
         rest = whole;
     }
     int digits = 0;
-    while (digits < rest.GetLength() && IsTimeDigit(rest[digits]))
+    while (digits < rest.GetLength() && IsAnsiDigit(rest[digits]))
         ++digits;
     (colon >= 0 ? minutesText : hoursText) = rest.Left(digits);
     CString suffix = rest.Mid(digits);

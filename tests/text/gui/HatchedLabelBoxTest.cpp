@@ -1,9 +1,9 @@
 #include "text/gui/HatchedLabelBox.h"
 
-#include "persist/gui/ResolutionDC.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/Font.h"
+#include "text/gui/ResolutionDC.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "text/Terminology.h"
+#include "persist/Terminology.h"
 
 #include "persist/RegistryKey.h"
 #include "persist/UserPrompts.h"

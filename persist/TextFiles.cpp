@@ -1,4 +1,4 @@
-#include "text/TextFiles.h"
+#include "persist/TextFiles.h"
 
 #include "persist/FileErrorMessage.h"
 #include "persist/UiServices.h"
@@ -17,7 +17,7 @@ struct CFreeBuffer
     void operator()(char* buffer) const { std::free(buffer); }
 };
 
-BOOL Report(const CString& message, CString* error)
+BOOL ReportFileError(const CString& message, CString* error)
 {
     if (error)
         *error = message;
@@ -48,7 +48,7 @@ BOOL LoadTextFileLines(CStringArray& lines, LPCTSTR path, int fileType, int line
     lines.RemoveAll();
     if (error) error->Empty();
     FILE* file = OpenFileStream(path, "rt");
-    if (!file) return Report(GetFileErrorMessage(1, path, fileType), error);
+    if (!file) return ReportFileError(GetFileErrorMessage(1, path, fileType), error);
 
     const int length = std::max(lineLength, 256);
     std::unique_ptr<char, CFreeBuffer> buffer(static_cast<char*>(XMalloc(size_t(length) + 1)));
@@ -62,7 +62,7 @@ BOOL LoadTextFileLines(CStringArray& lines, LPCTSTR path, int fileType, int line
     if (std::ferror(file)) {
         CloseFileStream(file);
         lines.RemoveAll();
-        return Report(GetFileErrorMessage(5, path, fileType), error);
+        return ReportFileError(GetFileErrorMessage(5, path, fileType), error);
     }
     CloseFileStream(file);
     return TRUE;
@@ -72,14 +72,14 @@ BOOL SaveTextFileLines(const CStringArray& lines, LPCTSTR path, int fileType, CS
 {
     if (error) error->Empty();
     FILE* file = OpenFileStream(path, "wb");
-    if (!file) return Report(GetFileErrorMessage(2, path, fileType), error);
+    if (!file) return ReportFileError(GetFileErrorMessage(2, path, fileType), error);
     for (const CString& line : lines) {
         if (std::fputs(line, file) == EOF || std::fputs("\r\n", file) == EOF) break;
     }
     if (std::ferror(file)) {
         CloseFileStream(file);
-        return Report(GetFileErrorMessage(6, path, fileType), error);
+        return ReportFileError(GetFileErrorMessage(6, path, fileType), error);
     }
-    if (CloseFileStream(file) != 0) return Report(GetFileErrorMessage(4, path, fileType), error);
+    if (CloseFileStream(file) != 0) return ReportFileError(GetFileErrorMessage(4, path, fileType), error);
     return TRUE;
 }

@@ -1,4 +1,4 @@
-#include "persist/TextTransform.h"
+#include "text/TextTransform.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "text/LoadSaveError.h"
+#include "persist/LoadSaveError.h"
 
 #include "persist/FileFormatException.h"
 #include "persist/LoadSaveTexts.h"

@@ -1,4 +1,4 @@
-#include "text/LoadSaveError.h"
+#include "persist/LoadSaveError.h"
 
 #include "persist/FileFormatException.h"
 #include "persist/LoadSaveTexts.h"
@@ -18,7 +18,7 @@ CString ResourceText(UINT id, LPCTSTR fileName)
     return text;
 }
 
-void Report(LPCTSTR fileName, const CException* exception, BOOL saving, UINT defaultMessageId)
+void ShowLoadSaveError(LPCTSTR fileName, const CException* exception, BOOL saving, UINT defaultMessageId)
 {
     if (!exception || exception->IsKindOf(RUNTIME_CLASS(CUserException))) return;
     CString prefix;
@@ -75,7 +75,7 @@ void Report(LPCTSTR fileName, const CException* exception, BOOL saving, UINT def
 void ReportLoadSaveError(LPCTSTR fileName, const CException* exception, BOOL saving, UINT defaultMessageId)
 {
     try {
-        Report(fileName ? fileName : "", exception, saving, defaultMessageId);
+        ShowLoadSaveError(fileName ? fileName : "", exception, saving, defaultMessageId);
     } catch (...) {
     }
 }

@@ -1,4 +1,4 @@
-#include "text/TextFiles.h"
+#include "persist/TextFiles.h"
 
 #include "tests/persist/RecordingUi.h"
 #include "tests/persist/ScratchFolder.h"

@@ -1,4 +1,4 @@
-#include "persist/TextTransform.h"
+#include "text/TextTransform.h"
 
 #include "text/AnsiChars.h"
 #include "text/Replace.h"

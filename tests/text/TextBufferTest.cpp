@@ -1,4 +1,4 @@
-#include "persist/TextBuffer.h"
+#include "text/TextBuffer.h"
 
 #include "platform/base/Exception.h"
 

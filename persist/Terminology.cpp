@@ -1,4 +1,4 @@
-#include "text/Terminology.h"
+#include "persist/Terminology.h"
 
 #include "persist/RegistryKey.h"
 #include "persist/Unscramble.h"
@@ -11,7 +11,7 @@ namespace {
 
 // The product's and the species' names are kept scrambled in the program file and unscrambled
 // only as they are registered.
-const char kScrambleKey[] = "Quilbo keeps a few of its words to itself, out of sight of casual readers.";
+const char kTermScrambleKey[] = "Quilbo keeps a few of its words to itself, out of sight of casual readers.";
 
 const BYTE kSpeciesName[] = {0x02, 0x05, 0x0C, 0x0F, 0x0B, 0x0A, 0x53};
 const BYTE kSpeciesValue[] = {0x12, 0x14, 0x1F, 0x15};
@@ -29,7 +29,7 @@ const char kMajorVersion[] = "1";
 
 template <size_t N> CString Unscramble(const BYTE (&bytes)[N])
 {
-    return UnscrambleText(kScrambleKey, bytes, int(N));
+    return UnscrambleText(kTermScrambleKey, bytes, int(N));
 }
 
 CString CurrentValueOf(LPCTSTR name)

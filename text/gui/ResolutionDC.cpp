@@ -1,4 +1,4 @@
-#include "persist/gui/ResolutionDC.h"
+#include "text/gui/ResolutionDC.h"
 
 #include "platform/gui/DCTypes.h"
 
