@@ -145,3 +145,7 @@ BOOL IsDialogMessage(HWND hDlg, LPMSG lpMsg);
 // pHost's own, in their place. A radio button stands for its group's checked one. Null when there is no
 // tab stop.
 CWnd* GetNextDialogTabStop(CWnd* pHost, CWnd* pCurrent, BOOL bPrevious);
+
+// What a label's mnemonic does (a static's or a group box's "&x"): the focus moves to the next tab stop
+// after the label in the tab order of the dialog around it, as when tabbing onto it.
+void GotoControlAfterLabel(CWnd* pLabel);
