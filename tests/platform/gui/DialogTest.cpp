@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 namespace {
 
@@ -434,6 +435,51 @@ TEST_F(DialogTest, TabGoesThroughTabStopsAndArrowsWithinAGroup)
     dialog->GotoDlgCtrl(dialog->GetDlgItem(IDC_NAME));
     PressKey(Qt::Key_Tab);
     EXPECT_EQ(FocusId(), IDC_BOAR);
+}
+
+TEST_F(DialogTest, AltWithALabelsMnemonicGoesToTheNextTabStopAfterIt)
+{
+    enum : int
+    {
+        IDC_BREED_LABEL = 1201,
+        IDC_PLAIN,
+    };
+    const CDialogTemplate t =
+        MakeTemplate("Mnemonics", 200, 120,
+                     {
+                         {0x82, "&Name:", IDC_LABEL, 7, 9, 48, 8, WS_GROUP},
+                         {0x81, "", IDC_NAME, 58, 7, 100, 14, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
+                         {0x82, "Colour && &breed:", IDC_BREED_LABEL, 7, 27, 48, 8, 0},
+                         {0x85, "", IDC_BREED, 58, 25, 100, 80, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+                         {0x80, "&Sex", IDC_GROUPED, 7, 42, 100, 40, BS_GROUPBOX},
+                         {0x80, "Sow", IDC_SOW, 14, 54, 80, 10, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
+                         {0x80, "Boar", IDC_BOAR, 14, 66, 80, 10, BS_AUTORADIOBUTTON},
+                         {0x82, "&Plain", IDC_PLAIN, 7, 90, 48, 8, SS_NOPREFIX},
+                         {0x80, "OK", int(IDOK), 143, 100, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP},
+                     });
+    CDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(t));
+    ShowActive(dialog);
+    dialog.CheckRadioButton(IDC_SOW, IDC_BOAR, IDC_BOAR);
+    const auto pressAlt = [&](Qt::Key key) {
+        dialog.GotoDlgCtrl(dialog.GetDlgItem(IDOK));
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        return FocusId();
+    };
+    // A group box's mnemonic reaches the checked radio button of the group it frames; "&&" is no mnemonic;
+    // a label with SS_NOPREFIX has none.
+    EXPECT_EQ(pressAlt(Qt::Key_N), IDC_NAME);
+    EXPECT_EQ(pressAlt(Qt::Key_B), IDC_BREED);
+    EXPECT_EQ(pressAlt(Qt::Key_S), IDC_BOAR);
+    EXPECT_EQ(pressAlt(Qt::Key_P), int(IDOK));
+    // A control that takes no focus is passed over.
+    dialog.GetDlgItem(IDC_NAME)->EnableWindow(FALSE);
+    EXPECT_EQ(pressAlt(Qt::Key_N), IDC_BREED);
+    // A mnemonic changed with the text counts at once.
+    dialog.SetDlgItemText(IDC_LABEL, "&Id:");
+    dialog.GetDlgItem(IDC_NAME)->EnableWindow(TRUE);
+    EXPECT_EQ(pressAlt(Qt::Key_I), IDC_NAME);
+    EXPECT_EQ(pressAlt(Qt::Key_N), int(IDOK));
 }
 
 } // namespace
