@@ -9,6 +9,7 @@
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/IdleLoop.h"
 #include "platform/gui/WinApp.h"
+#include "platform/gui/WndRecord.h"
 
 #include <QWidget>
 
@@ -223,21 +224,9 @@ BOOL CDialog::CreateDlgIndirect(const CDialogTemplate& dlgTemplate, CWnd* pParen
 QWidget* CDialog::CreateQWidget(const CREATESTRUCT& cs, QWidget* parentWidget)
 {
     const DWORD style = DWORD(cs.style);
-    QWidget* widget = nullptr;
-    if (style & WS_CHILD) {
-        widget = new QWidget(parentWidget);
-    } else {
-        Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
-        if ((style & WS_CAPTION) == WS_CAPTION)
-            flags |= Qt::WindowTitleHint;
-        else
-            flags |= Qt::FramelessWindowHint;
-        if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
-        if (style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
-        if (cs.dwExStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
-        widget = new QWidget(parentWidget, flags);
-    }
+    const Qt::WindowFlags flags =
+        style & WS_CHILD ? Qt::WindowFlags() : TopLevelWindowFlags(style, cs.dwExStyle, Qt::Dialog);
+    auto* widget = new QWidget(parentWidget, flags);
     widget->setAutoFillBackground(true);
     return widget;
 }

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSizeGrip>
 #include <QTest>
 
 namespace {
@@ -326,6 +327,49 @@ TEST_F(DialogTest, HelpButtonShowsOnlyWhenHelpIsEnabled)
     CDialog dialog;
     ASSERT_TRUE(dialog.CreateIndirect(MakeTemplate("Help", 100, 40, items)));
     EXPECT_TRUE(dialog.GetDlgItem(int(ID_HELP))->GetStyle() & WS_VISIBLE);
+}
+
+// --- The frame ---
+
+TEST_F(DialogTest, SizingAndCaptionButtonsFollowTheTemplateStyle)
+{
+    const struct
+    {
+        DWORD style;
+        bool resizable;
+        bool minimise;
+        bool maximise;
+    } cases[] = {
+        {kPopupStyle, false, false, false},
+        {kPopupStyle | WS_THICKFRAME, true, false, false},
+        {kPopupStyle | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, false, true, true},
+        {kPopupStyle | WS_THICKFRAME | WS_MAXIMIZEBOX, true, false, true},
+    };
+    for (const auto& c : cases) {
+        CDialog dialog;
+        ASSERT_TRUE(dialog.CreateIndirect(MakeTemplate("Frame", 100, 40, {}, c.style)));
+        const QWidget* widget = dialog.GetQWidget();
+        const Qt::WindowFlags flags = widget->windowFlags();
+        EXPECT_EQ(widget->minimumSize() == widget->maximumSize(), !c.resizable) << c.style;
+        EXPECT_EQ(widget->maximumSize() == widget->size(), !c.resizable) << c.style;
+        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minimise) << c.style;
+        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.maximise) << c.style;
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << c.style;
+        EXPECT_TRUE(widget->findChildren<QSizeGrip*>().isEmpty()) << c.style;
+    }
+
+    // The program still sizes a fixed dialog, which stays fixed at its new size; a sizing frame added
+    // later lets the user size it.
+    CDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(MakeTemplate("Frame", 100, 40, {})));
+    dialog.MoveWindow(10, 10, 300, 200);
+    const QWidget* widget = dialog.GetQWidget();
+    EXPECT_EQ(widget->size(), QSize(300, 200));
+    EXPECT_EQ(widget->minimumSize(), QSize(300, 200));
+    EXPECT_EQ(widget->maximumSize(), QSize(300, 200));
+    dialog.ModifyStyle(0, WS_THICKFRAME);
+    EXPECT_NE(widget->minimumSize(), widget->maximumSize());
+    EXPECT_EQ(widget->size(), QSize(300, 200));
 }
 
 // --- The keyboard ---
