@@ -3,6 +3,7 @@
 #include "platform/base/Exception.h"
 #include "platform/base/Resource.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/ButtonGap.h"
 #include "platform/gui/ControlView.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/DialogItem.h"
@@ -324,7 +325,13 @@ BOOL CDialog::OnInitDialog()
         EndDialog(-1);
         return FALSE;
     }
-    if (CWnd* help = GetDlgItem(ID_HELP)) help->ShowWindow(AfxHelpEnabled() ? SW_SHOW : SW_HIDE);
+    if (CWnd* help = GetDlgItem(ID_HELP)) {
+        const bool shown = (help->GetStyle() & WS_VISIBLE) != 0;
+        const bool enabled = AfxHelpEnabled() != FALSE;
+        help->ShowWindow(enabled ? SW_SHOW : SW_HIDE);
+        // The buttons beside a Help button that goes close up, rather than leave a hole in their row.
+        if (shown && !enabled) CloseGapOfHiddenButton(help);
+    }
     return TRUE;
 }
 

@@ -81,7 +81,8 @@ public:
 
     // The framework's initialisation: texts holding term placeholders ("~Animal~") in the caption and
     // the direct children are substituted, the controls are loaded (UpdateData(FALSE)), and the ID_HELP
-    // button is shown only when help is enabled. TRUE gives the focus to the first tab stop. When the
+    // button is shown only when help is enabled (the buttons of its row or column close up when it is
+    // hidden). TRUE gives the focus to the first tab stop. When the
     // loading fails the dialog ends with -1 and FALSE is returned.
     virtual BOOL OnInitDialog();
 

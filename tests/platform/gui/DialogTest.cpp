@@ -329,6 +329,82 @@ TEST_F(DialogTest, HelpButtonShowsOnlyWhenHelpIsEnabled)
     EXPECT_TRUE(dialog.GetDlgItem(int(ID_HELP))->GetStyle() & WS_VISIBLE);
 }
 
+// The rectangle of a control in the dialog's client coordinates.
+CRect ItemRect(CDialog& dialog, int id)
+{
+    CRect rect;
+    dialog.GetDlgItem(id)->GetWindowRect(&rect);
+    dialog.ScreenToClient(&rect);
+    return rect;
+}
+
+TEST_F(DialogTest, ButtonsBesideAHiddenHelpButtonCloseUp)
+{
+    enum : int
+    {
+        IDC_EXTRA = 1101
+    };
+    const DWORD push = BS_PUSHBUTTON | WS_TABSTOP;
+    // OK, Cancel and Help in a row at the right edge (OK and Cancel move right), in a centred row (they
+    // close in from both sides) and in a column from the top (Cancel below Help moves up). An edit level
+    // with the buttons is no button and stays.
+    const std::vector<ControlDef> right = {{0x81, "", IDC_EXTRA, 7, 44, 30, 14, WS_BORDER},
+                                           {0x80, "OK", int(IDOK), 47, 44, 50, 14, push},
+                                           {0x80, "Cancel", int(IDCANCEL), 102, 44, 50, 14, push},
+                                           {0x80, "&Help", int(ID_HELP), 157, 44, 50, 14, push}};
+    const std::vector<ControlDef> centred = {{0x80, "OK", int(IDOK), 20, 44, 50, 14, push},
+                                             {0x80, "&Help", int(ID_HELP), 75, 44, 50, 14, push},
+                                             {0x80, "Cancel", int(IDCANCEL), 130, 44, 50, 14, push}};
+    const std::vector<ControlDef> column = {{0x80, "OK", int(IDOK), 163, 7, 50, 14, push},
+                                            {0x80, "&Help", int(ID_HELP), 163, 24, 50, 14, push},
+                                            {0x80, "Cancel", int(IDCANCEL), 163, 41, 50, 14, push}};
+    // Where a control of the template lies, in pixels of the dialog.
+    const auto designed = [](CDialog& dialog, const std::vector<ControlDef>& items, int id) {
+        const ControlDef& def =
+            *std::find_if(items.begin(), items.end(), [id](auto& d) { return d.id == id; });
+        CRect rect(def.x, def.y, def.x + def.cx, def.y + def.cy);
+        dialog.MapDialogRect(&rect);
+        return rect;
+    };
+    {
+        CDialog dialog;
+        ASSERT_TRUE(dialog.CreateIndirect(MakeTemplate("Right", 214, 65, right)));
+        EXPECT_FALSE(dialog.GetDlgItem(int(ID_HELP))->GetStyle() & WS_VISIBLE);
+        const CRect help = designed(dialog, right, int(ID_HELP));
+        const CRect ok = ItemRect(dialog, IDOK);
+        const CRect cancel = ItemRect(dialog, IDCANCEL);
+        EXPECT_EQ(cancel.right, help.right);
+        EXPECT_EQ(cancel.left - ok.right,
+                  designed(dialog, right, IDCANCEL).left - designed(dialog, right, IDOK).right);
+        EXPECT_EQ(ok.Size(), designed(dialog, right, IDOK).Size());
+        EXPECT_EQ(ok.top, help.top);
+        EXPECT_EQ(ItemRect(dialog, IDC_EXTRA), designed(dialog, right, IDC_EXTRA));
+    }
+    {
+        CDialog dialog;
+        ASSERT_TRUE(dialog.CreateIndirect(MakeTemplate("Centred", 200, 65, centred)));
+        CRect client;
+        dialog.GetClientRect(&client);
+        const CRect ok = ItemRect(dialog, IDOK);
+        const CRect cancel = ItemRect(dialog, IDCANCEL);
+        EXPECT_LE(std::abs(ok.left - (client.right - cancel.right)), 1);
+        const int gap = designed(dialog, centred, int(ID_HELP)).left - designed(dialog, centred, IDOK).right;
+        EXPECT_LE(std::abs(cancel.left - ok.right - gap), 1);
+    }
+    {
+        CDialog dialog;
+        ASSERT_TRUE(dialog.CreateIndirect(MakeTemplate("Column", 220, 100, column)));
+        EXPECT_EQ(ItemRect(dialog, IDOK), designed(dialog, column, IDOK));
+        EXPECT_EQ(ItemRect(dialog, IDCANCEL), designed(dialog, column, int(ID_HELP)));
+    }
+    // With help on, Help stays and nothing moves.
+    CHelpApp app;
+    CDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(MakeTemplate("Right", 214, 65, right)));
+    EXPECT_TRUE(dialog.GetDlgItem(int(ID_HELP))->GetStyle() & WS_VISIBLE);
+    EXPECT_EQ(ItemRect(dialog, IDOK), designed(dialog, right, IDOK));
+}
+
 // --- The frame ---
 
 TEST_F(DialogTest, SizingAndCaptionButtonsFollowTheTemplateStyle)
