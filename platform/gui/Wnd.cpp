@@ -1343,6 +1343,11 @@ CWnd* CWnd::GetFocus()
     return FromQWidget(QApplication::focusWidget());
 }
 
+CWnd* CWnd::GetActiveWindow()
+{
+    return FromQWidget(QApplication::activeWindow());
+}
+
 // --- Painting ---
 
 void CWnd::Invalidate(BOOL)
