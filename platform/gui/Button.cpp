@@ -1,10 +1,10 @@
 #include "platform/gui/Button.h"
 
+#include "platform/gui/GroupBoxWidget.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/WndRecord.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -86,13 +86,7 @@ QWidget* MakeButton(const CREATESTRUCT& cs, QWidget* parent)
     const DWORD style = DWORD(cs.style);
     const DWORD kind = KindOf(style);
     const QString text = ToQString(cs.lpszName);
-    if (kind == BS_GROUPBOX) {
-        auto* box = new QGroupBox(text, parent);
-        // A group box only frames its neighbours; clicks go through it to them.
-        box->setAttribute(Qt::WA_TransparentForMouseEvents);
-        box->setFocusPolicy(Qt::NoFocus);
-        return box;
-    }
+    if (kind == BS_GROUPBOX) return new CGroupBoxWidget(text, parent);
     QAbstractButton* button = nullptr;
     if (IsCheckBoxKind(kind)) {
         auto* box = new CCheckBoxWidget(text, parent);
@@ -177,14 +171,14 @@ bool ButtonProc(CWndRecord& record, UINT message, WPARAM wParam, LPARAM, LRESULT
 
 QString ButtonText(const CWndRecord& record)
 {
-    if (auto* box = qobject_cast<QGroupBox*>(record.widget.data())) return box->title();
+    if (auto* box = dynamic_cast<CGroupBoxWidget*>(record.widget.data())) return box->title();
     if (auto* button = qobject_cast<QAbstractButton*>(record.widget.data())) return button->text();
     return QString();
 }
 
 void SetButtonText(CWndRecord& record, const QString& text)
 {
-    if (auto* box = qobject_cast<QGroupBox*>(record.widget.data()))
+    if (auto* box = dynamic_cast<CGroupBoxWidget*>(record.widget.data()))
         box->setTitle(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(record.widget.data()))
         button->setText(text);

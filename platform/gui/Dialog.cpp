@@ -3,12 +3,14 @@
 #include "platform/base/Exception.h"
 #include "platform/base/Resource.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/ButtonGap.h"
 #include "platform/gui/ControlView.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/DialogItem.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/IdleLoop.h"
 #include "platform/gui/WinApp.h"
+#include "platform/gui/WndRecord.h"
 
 #include <QWidget>
 
@@ -223,21 +225,9 @@ BOOL CDialog::CreateDlgIndirect(const CDialogTemplate& dlgTemplate, CWnd* pParen
 QWidget* CDialog::CreateQWidget(const CREATESTRUCT& cs, QWidget* parentWidget)
 {
     const DWORD style = DWORD(cs.style);
-    QWidget* widget = nullptr;
-    if (style & WS_CHILD) {
-        widget = new QWidget(parentWidget);
-    } else {
-        Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
-        if ((style & WS_CAPTION) == WS_CAPTION)
-            flags |= Qt::WindowTitleHint;
-        else
-            flags |= Qt::FramelessWindowHint;
-        if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
-        if (style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
-        if (cs.dwExStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
-        widget = new QWidget(parentWidget, flags);
-    }
+    const Qt::WindowFlags flags =
+        style & WS_CHILD ? Qt::WindowFlags() : TopLevelWindowFlags(style, cs.dwExStyle, Qt::Dialog);
+    auto* widget = new QWidget(parentWidget, flags);
     widget->setAutoFillBackground(true);
     return widget;
 }
@@ -335,7 +325,13 @@ BOOL CDialog::OnInitDialog()
         EndDialog(-1);
         return FALSE;
     }
-    if (CWnd* help = GetDlgItem(ID_HELP)) help->ShowWindow(AfxHelpEnabled() ? SW_SHOW : SW_HIDE);
+    if (CWnd* help = GetDlgItem(ID_HELP)) {
+        const bool shown = (help->GetStyle() & WS_VISIBLE) != 0;
+        const bool enabled = AfxHelpEnabled() != FALSE;
+        help->ShowWindow(enabled ? SW_SHOW : SW_HIDE);
+        // The buttons beside a Help button that goes close up, rather than leave a hole in their row.
+        if (shown && !enabled) CloseGapOfHiddenButton(help);
+    }
     return TRUE;
 }
 

@@ -81,7 +81,8 @@ public:
 
     // The framework's initialisation: texts holding term placeholders ("~Animal~") in the caption and
     // the direct children are substituted, the controls are loaded (UpdateData(FALSE)), and the ID_HELP
-    // button is shown only when help is enabled. TRUE gives the focus to the first tab stop. When the
+    // button is shown only when help is enabled (the buttons of its row or column close up when it is
+    // hidden). TRUE gives the focus to the first tab stop. When the
     // loading fails the dialog ends with -1 and FALSE is returned.
     virtual BOOL OnInitDialog();
 
@@ -145,3 +146,7 @@ BOOL IsDialogMessage(HWND hDlg, LPMSG lpMsg);
 // pHost's own, in their place. A radio button stands for its group's checked one. Null when there is no
 // tab stop.
 CWnd* GetNextDialogTabStop(CWnd* pHost, CWnd* pCurrent, BOOL bPrevious);
+
+// What a label's mnemonic does (a static's or a group box's "&x"): the focus moves to the next tab stop
+// after the label in the tab order of the dialog around it, as when tabbing onto it.
+void GotoControlAfterLabel(CWnd* pLabel);

@@ -1,5 +1,5 @@
 // The keyboard of dialogs: Tab through the tab stops, the arrow keys within a group, Enter for the default
-// button and Esc for Cancel.
+// button, Esc for Cancel, and the mnemonics of labels.
 
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/ControlView.h"
@@ -137,6 +137,17 @@ CWnd* GetNextDialogTabStop(CWnd* pHost, CWnd* pCurrent, BOOL bPrevious)
             return CheckedRadioOfGroup(candidate);
     }
     return nullptr;
+}
+
+void GotoControlAfterLabel(CWnd* pLabel)
+{
+    if (!pLabel) return;
+    // The tab order is that of the window whose controls these are: past property pages and other
+    // control parents to the dialog holding them.
+    CWnd* host = pLabel->GetParent();
+    while (host && (host->GetStyle() & WS_CHILD) && IsControlParent(host) && host->GetParent())
+        host = host->GetParent();
+    if (CWnd* next = GetNextDialogTabStop(host, pLabel, FALSE)) GotoControl(next);
 }
 
 BOOL IsDialogMessage(HWND hDlg, LPMSG lpMsg)

@@ -1,29 +1,34 @@
 #include "platform/gui/Static.h"
 
+#include "platform/gui/Dialog.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/WndRecord.h"
 
+#include <QEvent>
 #include <QLabel>
 
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 
 namespace {
 
-// What a label shows of its text: "&&" is an ampersand, a single "&" marks the next character.
-QString ShownText(const QString& text, DWORD style)
+// A label whose "&x" moves the focus on to the control it labels. QLabel draws a mnemonic and grabs its
+// key only when the label has a buddy, so a label with a mnemonic is its own buddy, and the key comes
+// here rather than focusing the buddy.
+class CStaticLabelWidget : public QLabel
 {
-    if (style & SS_NOPREFIX) return text;
-    QString shown;
-    shown.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size())
-            ++i;
-        else if (text[i] == u'&')
-            continue;
-        shown += text[i];
+public:
+    using QLabel::QLabel;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::Shortcut) {
+            GotoControlAfterLabel(CWnd::FromQWidget(this));
+            return true;
+        }
+        return QLabel::event(event);
     }
-    return shown;
-}
+};
 
 bool ShowsText(DWORD kind)
 {
@@ -35,7 +40,13 @@ void ApplyStaticStyle(CWndRecord& record)
     auto* label = qobject_cast<QLabel*>(record.widget.data());
     if (!label) return;
     const DWORD kind = record.style & SS_TYPEMASK;
-    label->setText(ShowsText(kind) ? ShownText(ToQString(record.text), record.style) : QString());
+    // "&&" shows one ampersand and "&x" an underlined x, unless SS_NOPREFIX shows the text as it is.
+    const bool mnemonic = ShowsText(kind) && !(record.style & SS_NOPREFIX);
+    if ((label->buddy() != nullptr) != mnemonic) {
+        label->clear();
+        label->setBuddy(mnemonic ? label : nullptr);
+    }
+    label->setText(ShowsText(kind) ? ToQString(record.text) : QString());
     label->setAlignment((kind == SS_CENTER  ? Qt::AlignHCenter
                          : kind == SS_RIGHT ? Qt::AlignRight
                                             : Qt::AlignLeft) |
@@ -77,7 +88,7 @@ void ApplyStaticStyle(CWndRecord& record)
 
 QWidget* MakeStatic(const CREATESTRUCT&, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new CStaticLabelWidget(parent);
     label->setTextFormat(Qt::PlainText);
     return label;
 }

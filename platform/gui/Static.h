@@ -1,6 +1,7 @@
 #pragma once
-// CStatic: labels, frames and filled rectangles. A label's "&" marks a mnemonic (unless SS_NOPREFIX);
-// only with SS_NOTIFY does a static take clicks (STN_CLICKED, STN_DBLCLK), otherwise they go through
+// CStatic: labels, frames and filled rectangles. A label's "&" marks a mnemonic (unless SS_NOPREFIX):
+// the letter is underlined and Alt with it moves the focus to the next tab stop after the label. Only
+// with SS_NOTIFY does a static take clicks (STN_CLICKED, STN_DBLCLK), otherwise they go through
 // it to the window below.
 
 #include "platform/gui/Wnd.h"

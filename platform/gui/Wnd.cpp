@@ -197,6 +197,34 @@ void SendPendingSize(const CWndRecord& record)
     }
 }
 
+// A window in the window manager's frame takes the user's resizing only with WS_THICKFRAME; without it
+// its size is fixed (minimum and maximum alike), and only the program changes it.
+bool HasFixedFrameSize(const CWndRecord& record)
+{
+    return !record.IsChild() && HasCaptionFrame(record.style) && !(record.style & WS_THICKFRAME);
+}
+
+void ApplyFrameSizing(const CWndRecord& record)
+{
+    QWidget* widget = record.widget;
+    if (!widget) return;
+    if (HasFixedFrameSize(record)) {
+        widget->setFixedSize(widget->size());
+    } else {
+        widget->setMinimumSize(0, 0);
+        widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+void ResizeTopLevel(const CWndRecord& record, int width, int height)
+{
+    const QSize size(std::max(width, 0), std::max(height, 0));
+    if (HasFixedFrameSize(record))
+        record.widget->setFixedSize(size);
+    else
+        record.widget->resize(size);
+}
+
 CWnd* ObjectOf(const CWndRecord* record)
 {
     return record ? record->pWnd : nullptr;
@@ -406,6 +434,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     } else {
         if (cs.x != CW_USEDEFAULT) widget->move(cs.x, cs.y);
         if (cs.cx != CW_USEDEFAULT) widget->resize(std::max(cs.cx, 0), std::max(cs.cy, 0));
+        if (HasFixedFrameSize(*record)) ApplyFrameSizing(*record);
         widget->setWindowTitle(ToQString(record->text));
         if (cs.hMenu) SetMenu(CMenu::FromHandle(cs.hMenu));
     }
@@ -814,6 +843,8 @@ BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT)
     record->style = after;
     if ((after ^ before) & WS_VISIBLE) record->widget->setVisible((after & WS_VISIBLE) != 0);
     if ((after ^ before) & WS_DISABLED) record->widget->setEnabled(!(after & WS_DISABLED));
+    if (!record->IsChild() && ((after ^ before) & (WS_THICKFRAME | WS_CAPTION | WS_POPUP)))
+        ApplyFrameSizing(*record);
     if (record->cls && record->cls->applyStyle) record->cls->applyStyle(*record);
     return TRUE;
 }
@@ -1082,7 +1113,7 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL)
                                     std::max(nHeight, 0));
     } else {
         record->widget->move(x, y);
-        record->widget->resize(std::max(nWidth, 0), std::max(nHeight, 0));
+        ResizeTopLevel(*record, nWidth, nHeight);
     }
     SendPendingSize(*record);
 }
@@ -1310,6 +1341,11 @@ CWnd* CWnd::SetFocus()
 CWnd* CWnd::GetFocus()
 {
     return FromQWidget(QApplication::focusWidget());
+}
+
+CWnd* CWnd::GetActiveWindow()
+{
+    return FromQWidget(QApplication::activeWindow());
 }
 
 // --- Painting ---

@@ -202,6 +202,9 @@ public:
     // Returns the window that had the focus.
     CWnd* SetFocus();
     static CWnd* GetFocus();
+    // The application's top-level window that the user works in (a window of Qt's own, such as a file
+    // chooser, stands for the window it belongs to); null when none of them is active.
+    static CWnd* GetActiveWindow();
 
     // --- Painting ---
     void Invalidate(BOOL bErase = TRUE);

@@ -21,14 +21,27 @@ const CWndClassInfo* FindWndClass(LPCTSTR className)
     return nullptr;
 }
 
-Qt::WindowFlags TopLevelWindowFlags(DWORD style, DWORD exStyle)
+Qt::WindowFlags TopLevelWindowFlags(DWORD style, DWORD exStyle, Qt::WindowType type)
 {
-    Qt::WindowFlags flags = Qt::Window;
-    if (exStyle & WS_EX_TOOLWINDOW) flags = Qt::Tool;
-    // A pop-up without a caption has no frame of the window manager's either.
-    if ((style & WS_POPUP) && (style & WS_CAPTION) != WS_CAPTION) flags |= Qt::FramelessWindowHint;
+    Qt::WindowFlags flags = exStyle & WS_EX_TOOLWINDOW ? Qt::Tool : type;
+    // The window manager's frame shows the buttons the styles ask for and no others.
+    flags |= Qt::CustomizeWindowHint;
+    if (!HasCaptionFrame(style)) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::WindowTitleHint;
+        if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+        if (style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
+    }
     if (exStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
     return flags;
+}
+
+bool HasCaptionFrame(DWORD style)
+{
+    // An overlapped window always has a caption; a pop-up only when it asks for one.
+    return !(style & WS_POPUP) || (style & WS_CAPTION) == WS_CAPTION;
 }
 
 QWidget* MakeOwnWindowWidget(const CREATESTRUCT& cs, QWidget* parent)

@@ -52,8 +52,11 @@ extern const CWndClassInfo g_toolTipClass;
 // The class of this name (compared without regard to case), or null for a window of the program's own.
 const CWndClassInfo* FindWndClass(LPCTSTR className);
 
-// The Qt window flags of a top-level window of these styles.
-Qt::WindowFlags TopLevelWindowFlags(DWORD style, DWORD exStyle);
+// The Qt window flags of a top-level window of these styles: a caption with the system menu's close
+// button and the minimise and maximise buttons that the styles ask for, or no frame at all.
+Qt::WindowFlags TopLevelWindowFlags(DWORD style, DWORD exStyle, Qt::WindowType type = Qt::Window);
+// Whether a top-level window of this style has a caption and so the window manager's frame.
+bool HasCaptionFrame(DWORD style);
 
 // The widget of a window of the program's own: a frame (for the border styles) that the window paints.
 QWidget* MakeOwnWindowWidget(const CREATESTRUCT& cs, QWidget* parent);

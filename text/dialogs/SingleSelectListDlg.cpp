@@ -2,6 +2,7 @@
 
 #include "resources/text_dialogs.h"
 #include "text/dialogs/ListDialogFilling.h"
+#include "text/dialogs/PromptRoom.h"
 
 BEGIN_MESSAGE_MAP(CSingleSelectListDlg, CMyDialog)
 ON_LBN_DBLCLK(IDC_SINGLE_LIST, &CSingleSelectListDlg::OnListDoubleClick)
@@ -26,7 +27,12 @@ BOOL CSingleSelectListDlg::OnInitDialog()
     FillSelectionList(m_list, m_items, m_itemValues, m_bTextsOnly);
     SelectInitialEntry();
     GotoDlgCtrl(&m_list);
-    if (GetDlgItem(IDC_SINGLE_PROMPT)) SetDlgItemText(IDC_SINGLE_PROMPT, m_strPrompt);
+    if (CWnd* prompt = GetDlgItem(IDC_SINGLE_PROMPT)) {
+        if (m_strPrompt.IsEmpty())
+            GivePromptRoomToList(prompt, &m_list);
+        else
+            SetDlgItemText(IDC_SINGLE_PROMPT, m_strPrompt);
+    }
     return FALSE;
 }
 

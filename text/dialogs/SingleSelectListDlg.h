@@ -1,6 +1,7 @@
 #pragma once
 // Choosing one entry from a list: the caller fills the items, a prompt and the entry to start on, runs
-// the dialog and reads the chosen text after OK. A double click chooses as OK does.
+// the dialog and reads the chosen text after OK. A double click chooses as OK does. Without a prompt
+// the list takes the prompt's room.
 
 #include "platform/base/Array.h"
 #include "platform/base/String.h"

@@ -13,6 +13,15 @@ namespace {
 
 MessageBoxEntryPoint g_entryPoint = nullptr;
 
+// A box belongs to the window the user is working in, so that a warning raised by a dialog stays over
+// that dialog; with none active, to the main window.
+CWnd* SafeMessageBoxOwner()
+{
+    CWnd* active = CWnd::GetActiveWindow();
+    if (active && active->IsWindowVisible()) return active;
+    return AfxGetMainWnd();
+}
+
 } // namespace
 
 int ShowMessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType, UINT nHelpId, UINT nExtFlags,
@@ -38,7 +47,7 @@ int DefaultMessageBoxEntry(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType, UI
         (buttons == MB_OK || buttons == MB_OKCANCEL || buttons == MB_YESNOCANCEL || buttons == MB_YESNO))
         nType |= MB_ICONEXCLAMATION;
     const CString caption = lpszCaption && *lpszCaption ? CString(lpszCaption) : GetApplicationTitle();
-    return ShowMyMessageBox(AfxGetMainWnd(), lpszText, caption, nType, nExtFlags, nIcon, lpszPrompt);
+    return ShowMyMessageBox(SafeMessageBoxOwner(), lpszText, caption, nType, nExtFlags, nIcon, lpszPrompt);
 }
 
 CString GetApplicationTitle()

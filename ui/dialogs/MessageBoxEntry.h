@@ -20,8 +20,8 @@ int ShowMessageBox(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType, UINT nHelp
 void SetMessageBoxEntryPoint(MessageBoxEntryPoint pfn);
 
 // The default entry point: the popups registered for message boxes are closed (unless the prompt
-// will not be shown); the owner is the application's main window; a box of a standard button set
-// without an icon gets the exclamation icon; an empty caption becomes the application's title.
+// will not be shown); the owner is the application's active window, else its main window; a box of a standard
+// button set without an icon gets the exclamation icon; an empty caption becomes the application's title.
 int DefaultMessageBoxEntry(LPCTSTR lpszText, LPCTSTR lpszCaption, UINT nType, UINT nHelpId, UINT nExtFlags,
                            UINT nIcon, LPCTSTR lpszPrompt);
 

@@ -176,7 +176,9 @@ BOOL CMyDialog::OnInitDialog()
 void CMyDialog::ApplyMinMaxInfo()
 {
     QWidget* widget = m_hWnd ? GetQWidget() : nullptr;
-    if (!widget || !m_bUseMinMaxInfo || (GetStyle() & WS_CHILD)) return;
+    // A window without a sizing frame keeps the fixed size the window layer gave it.
+    const DWORD style = GetStyle();
+    if (!widget || !m_bUseMinMaxInfo || (style & WS_CHILD) || !(style & WS_THICKFRAME)) return;
     // Qt bounds the whole window through its client area: the frame is taken off.
     CRect window;
     GetWindowRect(&window);

@@ -116,7 +116,7 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnDestroy() override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
-    // Gives the window the limits of m_minMaxInfo when m_bUseMinMaxInfo is set.
+    // Gives the window the limits of m_minMaxInfo when m_bUseMinMaxInfo is set and it has a sizing frame.
     void ApplyMinMaxInfo();
     void OnShowOpeningMessage();
 

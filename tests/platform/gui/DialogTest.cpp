@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSizeGrip>
+#include <QTest>
 
 namespace {
 
@@ -327,6 +329,125 @@ TEST_F(DialogTest, HelpButtonShowsOnlyWhenHelpIsEnabled)
     EXPECT_TRUE(dialog.GetDlgItem(int(ID_HELP))->GetStyle() & WS_VISIBLE);
 }
 
+// The rectangle of a control in the dialog's client coordinates.
+CRect ItemRect(CDialog& dialog, int id)
+{
+    CRect rect;
+    dialog.GetDlgItem(id)->GetWindowRect(&rect);
+    dialog.ScreenToClient(&rect);
+    return rect;
+}
+
+TEST_F(DialogTest, ButtonsBesideAHiddenHelpButtonCloseUp)
+{
+    enum : int
+    {
+        IDC_EXTRA = 1101
+    };
+    const DWORD push = BS_PUSHBUTTON | WS_TABSTOP;
+    // OK, Cancel and Help in a row at the right edge (OK and Cancel move right), in a centred row (they
+    // close in from both sides) and in a column from the top (Cancel below Help moves up). An edit level
+    // with the buttons is no button and stays.
+    const std::vector<ControlDef> right = {{0x81, "", IDC_EXTRA, 7, 44, 30, 14, WS_BORDER},
+                                           {0x80, "OK", int(IDOK), 47, 44, 50, 14, push},
+                                           {0x80, "Cancel", int(IDCANCEL), 102, 44, 50, 14, push},
+                                           {0x80, "&Help", int(ID_HELP), 157, 44, 50, 14, push}};
+    const std::vector<ControlDef> centred = {{0x80, "OK", int(IDOK), 20, 44, 50, 14, push},
+                                             {0x80, "&Help", int(ID_HELP), 75, 44, 50, 14, push},
+                                             {0x80, "Cancel", int(IDCANCEL), 130, 44, 50, 14, push}};
+    const std::vector<ControlDef> column = {{0x80, "OK", int(IDOK), 163, 7, 50, 14, push},
+                                            {0x80, "&Help", int(ID_HELP), 163, 24, 50, 14, push},
+                                            {0x80, "Cancel", int(IDCANCEL), 163, 41, 50, 14, push}};
+    // Where a control of the template lies, in pixels of the dialog.
+    const auto designed = [](CDialog& dialog, const std::vector<ControlDef>& items, int id) {
+        const ControlDef& def =
+            *std::find_if(items.begin(), items.end(), [id](auto& d) { return d.id == id; });
+        CRect rect(def.x, def.y, def.x + def.cx, def.y + def.cy);
+        dialog.MapDialogRect(&rect);
+        return rect;
+    };
+    {
+        CDialog dialog;
+        ASSERT_TRUE(dialog.CreateIndirect(MakeTemplate("Right", 214, 65, right)));
+        EXPECT_FALSE(dialog.GetDlgItem(int(ID_HELP))->GetStyle() & WS_VISIBLE);
+        const CRect help = designed(dialog, right, int(ID_HELP));
+        const CRect ok = ItemRect(dialog, IDOK);
+        const CRect cancel = ItemRect(dialog, IDCANCEL);
+        EXPECT_EQ(cancel.right, help.right);
+        EXPECT_EQ(cancel.left - ok.right,
+                  designed(dialog, right, IDCANCEL).left - designed(dialog, right, IDOK).right);
+        EXPECT_EQ(ok.Size(), designed(dialog, right, IDOK).Size());
+        EXPECT_EQ(ok.top, help.top);
+        EXPECT_EQ(ItemRect(dialog, IDC_EXTRA), designed(dialog, right, IDC_EXTRA));
+    }
+    {
+        CDialog dialog;
+        ASSERT_TRUE(dialog.CreateIndirect(MakeTemplate("Centred", 200, 65, centred)));
+        CRect client;
+        dialog.GetClientRect(&client);
+        const CRect ok = ItemRect(dialog, IDOK);
+        const CRect cancel = ItemRect(dialog, IDCANCEL);
+        EXPECT_LE(std::abs(ok.left - (client.right - cancel.right)), 1);
+        const int gap = designed(dialog, centred, int(ID_HELP)).left - designed(dialog, centred, IDOK).right;
+        EXPECT_LE(std::abs(cancel.left - ok.right - gap), 1);
+    }
+    {
+        CDialog dialog;
+        ASSERT_TRUE(dialog.CreateIndirect(MakeTemplate("Column", 220, 100, column)));
+        EXPECT_EQ(ItemRect(dialog, IDOK), designed(dialog, column, IDOK));
+        EXPECT_EQ(ItemRect(dialog, IDCANCEL), designed(dialog, column, int(ID_HELP)));
+    }
+    // With help on, Help stays and nothing moves.
+    CHelpApp app;
+    CDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(MakeTemplate("Right", 214, 65, right)));
+    EXPECT_TRUE(dialog.GetDlgItem(int(ID_HELP))->GetStyle() & WS_VISIBLE);
+    EXPECT_EQ(ItemRect(dialog, IDOK), designed(dialog, right, IDOK));
+}
+
+// --- The frame ---
+
+TEST_F(DialogTest, SizingAndCaptionButtonsFollowTheTemplateStyle)
+{
+    const struct
+    {
+        DWORD style;
+        bool resizable;
+        bool minimise;
+        bool maximise;
+    } cases[] = {
+        {kPopupStyle, false, false, false},
+        {kPopupStyle | WS_THICKFRAME, true, false, false},
+        {kPopupStyle | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, false, true, true},
+        {kPopupStyle | WS_THICKFRAME | WS_MAXIMIZEBOX, true, false, true},
+    };
+    for (const auto& c : cases) {
+        CDialog dialog;
+        ASSERT_TRUE(dialog.CreateIndirect(MakeTemplate("Frame", 100, 40, {}, c.style)));
+        const QWidget* widget = dialog.GetQWidget();
+        const Qt::WindowFlags flags = widget->windowFlags();
+        EXPECT_EQ(widget->minimumSize() == widget->maximumSize(), !c.resizable) << c.style;
+        EXPECT_EQ(widget->maximumSize() == widget->size(), !c.resizable) << c.style;
+        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minimise) << c.style;
+        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.maximise) << c.style;
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint)) << c.style;
+        EXPECT_TRUE(widget->findChildren<QSizeGrip*>().isEmpty()) << c.style;
+    }
+
+    // The program still sizes a fixed dialog, which stays fixed at its new size; a sizing frame added
+    // later lets the user size it.
+    CDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(MakeTemplate("Frame", 100, 40, {})));
+    dialog.MoveWindow(10, 10, 300, 200);
+    const QWidget* widget = dialog.GetQWidget();
+    EXPECT_EQ(widget->size(), QSize(300, 200));
+    EXPECT_EQ(widget->minimumSize(), QSize(300, 200));
+    EXPECT_EQ(widget->maximumSize(), QSize(300, 200));
+    dialog.ModifyStyle(0, WS_THICKFRAME);
+    EXPECT_NE(widget->minimumSize(), widget->maximumSize());
+    EXPECT_EQ(widget->size(), QSize(300, 200));
+}
+
 // --- The keyboard ---
 
 // A fresh dialog of AnimalTemplate, shown and active, with the focus on `focusId`.
@@ -434,6 +555,51 @@ TEST_F(DialogTest, TabGoesThroughTabStopsAndArrowsWithinAGroup)
     dialog->GotoDlgCtrl(dialog->GetDlgItem(IDC_NAME));
     PressKey(Qt::Key_Tab);
     EXPECT_EQ(FocusId(), IDC_BOAR);
+}
+
+TEST_F(DialogTest, AltWithALabelsMnemonicGoesToTheNextTabStopAfterIt)
+{
+    enum : int
+    {
+        IDC_BREED_LABEL = 1201,
+        IDC_PLAIN,
+    };
+    const CDialogTemplate t =
+        MakeTemplate("Mnemonics", 200, 120,
+                     {
+                         {0x82, "&Name:", IDC_LABEL, 7, 9, 48, 8, WS_GROUP},
+                         {0x81, "", IDC_NAME, 58, 7, 100, 14, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
+                         {0x82, "Colour && &breed:", IDC_BREED_LABEL, 7, 27, 48, 8, 0},
+                         {0x85, "", IDC_BREED, 58, 25, 100, 80, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
+                         {0x80, "&Sex", IDC_GROUPED, 7, 42, 100, 40, BS_GROUPBOX},
+                         {0x80, "Sow", IDC_SOW, 14, 54, 80, 10, BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP},
+                         {0x80, "Boar", IDC_BOAR, 14, 66, 80, 10, BS_AUTORADIOBUTTON},
+                         {0x82, "&Plain", IDC_PLAIN, 7, 90, 48, 8, SS_NOPREFIX},
+                         {0x80, "OK", int(IDOK), 143, 100, 50, 14, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP},
+                     });
+    CDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(t));
+    ShowActive(dialog);
+    dialog.CheckRadioButton(IDC_SOW, IDC_BOAR, IDC_BOAR);
+    const auto pressAlt = [&](Qt::Key key) {
+        dialog.GotoDlgCtrl(dialog.GetDlgItem(IDOK));
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+        return FocusId();
+    };
+    // A group box's mnemonic reaches the checked radio button of the group it frames; "&&" is no mnemonic;
+    // a label with SS_NOPREFIX has none.
+    EXPECT_EQ(pressAlt(Qt::Key_N), IDC_NAME);
+    EXPECT_EQ(pressAlt(Qt::Key_B), IDC_BREED);
+    EXPECT_EQ(pressAlt(Qt::Key_S), IDC_BOAR);
+    EXPECT_EQ(pressAlt(Qt::Key_P), int(IDOK));
+    // A control that takes no focus is passed over.
+    dialog.GetDlgItem(IDC_NAME)->EnableWindow(FALSE);
+    EXPECT_EQ(pressAlt(Qt::Key_N), IDC_BREED);
+    // A mnemonic changed with the text counts at once.
+    dialog.SetDlgItemText(IDC_LABEL, "&Id:");
+    dialog.GetDlgItem(IDC_NAME)->EnableWindow(TRUE);
+    EXPECT_EQ(pressAlt(Qt::Key_I), IDC_NAME);
+    EXPECT_EQ(pressAlt(Qt::Key_N), int(IDOK));
 }
 
 } // namespace

@@ -140,16 +140,31 @@ TEST_F(WndTest, MultiLineEditTextsUseCrLf)
 
 TEST_F(WndTest, StaticShowsMnemonicsAsWindowsDoesAndKeepsItsText)
 {
+    // A label laid out as its text shows: "&&" as one ampersand, the marked letter without its "&"; with
+    // SS_NOPREFIX every ampersand as it is.
+    const auto shownAs = [](const QLabel* label, const char* text) {
+        QLabel plain(text);
+        plain.setTextFormat(Qt::PlainText);
+        plain.setFont(label->font());
+        plain.setWordWrap(label->wordWrap());
+        return label->sizeHint() == plain.sizeHint();
+    };
     CStatic label;
     ASSERT_TRUE(label.Create("&Name && number", WS_CHILD, CRect(0, 0, 100, 20), &m_parent));
-    EXPECT_EQ(qobject_cast<QLabel*>(label.GetQWidget())->text(), QString("Name & number"));
+    const auto* shown = qobject_cast<QLabel*>(label.GetQWidget());
+    EXPECT_TRUE(shownAs(shown, "Name & number"));
     CString back;
     label.GetWindowText(back);
     EXPECT_EQ(back, "&Name && number");
 
     CStatic plain;
     ASSERT_TRUE(plain.Create("A&B", WS_CHILD | SS_NOPREFIX, CRect(0, 0, 100, 20), &m_parent));
-    EXPECT_EQ(qobject_cast<QLabel*>(plain.GetQWidget())->text(), QString("A&B"));
+    EXPECT_TRUE(shownAs(qobject_cast<QLabel*>(plain.GetQWidget()), "A&B"));
+
+    // The marked letter is underlined: the label looks different from one without the mark.
+    CStatic unmarked;
+    ASSERT_TRUE(unmarked.Create("Name && number", WS_CHILD, CRect(0, 0, 100, 20), &m_parent));
+    EXPECT_NE(label.GetQWidget()->grab().toImage(), unmarked.GetQWidget()->grab().toImage());
 }
 
 TEST_F(WndTest, DestroyGoesParentFirstThenChildrenAndLetsGoOfHandles)

@@ -146,3 +146,45 @@ TEST(SingleSelectListDlg, ADoubleClickChoosesAndAnEmptyListGivesNothing)
     EXPECT_EQ(current, LB_ERR);
     EXPECT_STREQ(empty.m_strChosen, "");
 }
+
+TEST(SingleSelectListDlg, WithoutAPromptTheListTakesThePromptsRoom)
+{
+    struct
+    {
+        bool promptShown = false;
+        CRect prompt, list, ok, cancel;
+    } with, without;
+    const auto open = [](const char* prompt, auto& seen) {
+        CSingleSelectListDlg dialog(IDD_CHOOSE_FROM_LIST, nullptr);
+        SetAll(dialog.m_items, {"Agouti", "Self"});
+        dialog.m_strPrompt = prompt;
+        WhenDialogShows([&](CDialog* shown) {
+            const auto rect = [shown](int id) {
+                CRect r;
+                shown->GetDlgItem(id)->GetWindowRect(&r);
+                shown->ScreenToClient(&r);
+                return r;
+            };
+            seen.promptShown = shown->GetDlgItem(IDC_SINGLE_PROMPT)->IsWindowVisible();
+            seen.prompt = rect(IDC_SINGLE_PROMPT);
+            seen.list = rect(IDC_SINGLE_LIST);
+            seen.ok = rect(IDOK);
+            seen.cancel = rect(IDCANCEL);
+            ClickButton(shown, IDCANCEL);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    };
+    open("Choose the colour of the litter:", with);
+    open("", without);
+
+    EXPECT_TRUE(with.promptShown);
+    EXPECT_GT(with.list.top, with.prompt.bottom);
+    // The list grows up to where the prompt began and keeps its bottom; the buttons beside it stay level
+    // with its top and keep their spacing.
+    EXPECT_FALSE(without.promptShown);
+    EXPECT_EQ(without.list.top, with.prompt.top);
+    EXPECT_EQ(without.list.bottom, with.list.bottom);
+    EXPECT_EQ(without.list.left, with.list.left);
+    EXPECT_EQ(without.ok.top, without.list.top);
+    EXPECT_EQ(without.cancel.top - without.ok.top, with.cancel.top - with.ok.top);
+}

@@ -14,6 +14,9 @@
 #include "ui/dialogs/MessagePrompt.h"
 #include "ui/dialogs/MessagePromptsDlg.h"
 
+#include <QLabel>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -178,6 +181,55 @@ TEST_F(MessagePrompts, DialogShowsTheAnswersOfASelectedPrompt)
         description,
         "Message Description:\nThis is the warning that is displayed when you are about to perform a "
         "search that may take a long time to execute");
+}
+
+TEST_F(MessagePrompts, DialogTextsFitAndLabelsSitJustAboveWhatTheyLabel)
+{
+    struct
+    {
+        CRect hide, label, answers, note;
+        bool labelFits = false, hideFits = false;
+        CString hideText;
+        int threeUnits = 0, fourUnits = 0, sixUnits = 0;
+    } seen;
+    WhenDialogShows([&](CDialog* dialog) {
+        const auto rect = [dialog](CWnd* wnd) {
+            CRect r;
+            wnd->GetWindowRect(&r);
+            dialog->ScreenToClient(&r);
+            return r;
+        };
+        CWnd* answers = dialog->GetDlgItem(IDC_MP_ANSWERS);
+        CWnd* label = answers->GetWindow(GW_HWNDPREV);
+        CWnd* note = answers->GetWindow(GW_HWNDNEXT);
+        CWnd* hide = dialog->GetDlgItem(IDC_MP_HIDE);
+        seen.hide = rect(hide);
+        seen.label = rect(label);
+        seen.answers = rect(answers);
+        seen.note = rect(note);
+        auto* text = qobject_cast<QLabel*>(label->GetQWidget());
+        seen.labelFits = text && text->heightForWidth(text->width()) <= text->height();
+        seen.hideFits = hide->GetQWidget()->sizeHint().width() <= seen.hide.Width();
+        hide->GetWindowText(seen.hideText);
+        CRect units(0, 3, 0, 6);
+        dialog->MapDialogRect(&units);
+        CRect four(0, 0, 0, 4);
+        dialog->MapDialogRect(&four);
+        seen.threeUnits = units.top;
+        seen.fourUnits = four.bottom;
+        seen.sixUnits = units.bottom;
+        ClickButton(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(ConfigureMessagePrompts(nullptr), IDCANCEL);
+    EXPECT_STREQ(seen.hideText, "I don't want to see this message");
+    EXPECT_TRUE(seen.hideFits);
+    EXPECT_TRUE(seen.labelFits) << "the label is cut off";
+    // A label sits 3 to 4 dialog units above what it labels; groups of controls stand further apart.
+    const int labelGap = seen.answers.top - seen.label.bottom;
+    EXPECT_GE(labelGap, seen.threeUnits - 1);
+    EXPECT_LE(labelGap, seen.fourUnits + 1);
+    EXPECT_GE(seen.note.top - seen.answers.bottom, seen.threeUnits - 1);
+    EXPECT_GE(seen.label.top - seen.hide.bottom, seen.sixUnits);
 }
 
 TEST_F(MessagePrompts, SwitchingAPromptOffWithAnAnswerTakesEffectOnOK)

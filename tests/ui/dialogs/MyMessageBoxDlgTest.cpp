@@ -1,6 +1,7 @@
 // The program's message box on screen: its buttons, default button, Esc, sizing, the "don't show
 // again" check box and the answers it remembers.
 
+#include "tests/support/DialogTemplates.h"
 #include "tests/support/ModalDialogs.h"
 
 #include "persist/PromptAnswers.h"
@@ -8,6 +9,7 @@
 #include "persist/ProfileValues.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Messages.h"
+#include "platform/gui/WinApp.h"
 #include "resources/dialogs_framework.h"
 #include "ui/dialogs/DialogPrompts.h"
 #include "ui/dialogs/MessageBoxEntry.h"
@@ -28,6 +30,8 @@
 #include <vector>
 
 namespace {
+
+constexpr DWORD kOwningDialogStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
 const int kAllIds[] = {IDCANCEL,          IDOK,
                        IDC_MB_OK_TO_ALL,  IDYES,
@@ -290,4 +294,35 @@ TEST_F(MyMessageBox, BoxWithoutCaptionShowsTheApplicationTitle)
     ShowWarningMsg(nullptr, 0, "The ~Animal~ %s has no sire", "Bramble");
     EXPECT_STREQ(caption, GetApplicationTitle());
     EXPECT_FALSE(caption.IsEmpty());
+}
+
+TEST_F(MyMessageBox, BoxBelongsToTheActiveWindowElseToTheMainWindow)
+{
+    CWinApp app("Pellidor");
+    CWnd main;
+    ASSERT_TRUE(main.CreateEx(0, "PellidorTestMain", "Main", WS_POPUP | WS_CAPTION, 0, 0, 200, 150, nullptr,
+                              nullptr));
+    app.m_pMainWnd = &main;
+    const auto ownerOfBox = [] {
+        CWnd* owner = nullptr;
+        WhenDialogShows([&](CDialog* box) {
+            owner = box->GetOwner();
+            ClickButton(box, IDOK);
+        });
+        ShowMessageBox("The sire is missing.", "Check", MB_OK, 0, 0, 0, nullptr);
+        return owner;
+    };
+
+    // A warning raised while a dialog is active stays over that dialog.
+    CDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(MakeTemplate(kOwningDialogStyle, 120, 60, "Animal", {}), &main));
+    dialog.ShowWindow(SW_SHOW);
+    QApplication::setActiveWindow(dialog.GetQWidget());
+    EXPECT_EQ(ownerOfBox(), &dialog);
+
+    dialog.DestroyWindow();
+    QApplication::setActiveWindow(nullptr);
+    EXPECT_EQ(ownerOfBox(), &main);
+    app.m_pMainWnd = nullptr;
+    main.DestroyWindow();
 }
