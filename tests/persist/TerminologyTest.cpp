@@ -15,13 +15,13 @@
 
 namespace {
 
-std::vector<std::string> g_questions;
+std::vector<std::string> g_terminologyQuestions;
 std::vector<std::string> g_notices;
 BOOL g_accept = FALSE;
 
 BOOL Ask(LPCTSTR text)
 {
-    g_questions.push_back(text);
+    g_terminologyQuestions.push_back(text);
     return g_accept;
 }
 
@@ -54,7 +54,7 @@ protected:
         SetWinIniValueForTests("intl", "iCountry", "44");
         SetAskYesNoHook(Ask);
         SetShowInfoHook(Show);
-        g_questions.clear();
+        g_terminologyQuestions.clear();
         g_notices.clear();
         StartUp();
     }
@@ -211,7 +211,7 @@ TEST_F(Terminology, ADatabaseWithTheUsersTermsOpensWithoutAQuestion)
     terms["NotATerm"] = "Anything"; // not editable: ignored
     terms["ext"] = "other";         // not editable either
     OfferDatabaseTerminology(terms);
-    EXPECT_TRUE(g_questions.empty());
+    EXPECT_TRUE(g_terminologyQuestions.empty());
     EXPECT_TRUE(g_notices.empty());
     EXPECT_EQ("Stud", GetTerminologyLists().m_values[IndexOf("Cattery")]);
 }
@@ -222,11 +222,11 @@ TEST_F(Terminology, DecliningADatabasesTermsChangesNothing)
     terms["Animal"] = "Hamster";
     g_accept = FALSE;
     OfferDatabaseTerminology(terms);
-    ASSERT_EQ(1u, g_questions.size());
+    ASSERT_EQ(1u, g_terminologyQuestions.size());
     EXPECT_EQ(
         "This database contains updated terminology - e.g. the term 'Ravo' is redefined as 'Hamster'.\n\n"
         "Do you want to accept these terminology changes ?",
-        g_questions[0]);
+        g_terminologyQuestions[0]);
     EXPECT_EQ("Ravo", GetTerminologyLists().m_values[IndexOf("Animal")]);
     EXPECT_EQ("Ravo", Term("~Animal~"));
     EXPECT_EQ("absent", Stored("Animal"));
@@ -240,10 +240,10 @@ TEST_F(Terminology, AcceptingADatabasesTermsAppliesAndSavesThem)
     terms["GestationPeriod"] = "Nesting Period";
     g_accept = TRUE;
     OfferDatabaseTerminology(terms);
-    ASSERT_EQ(1u, g_questions.size());
+    ASSERT_EQ(1u, g_terminologyQuestions.size());
     // The question cites whichever differing term it met first, as it stands in the database.
-    EXPECT_TRUE(g_questions[0].find("redefined as 'Hamster%s%n'") != std::string::npos ||
-                g_questions[0].find("redefined as 'Nesting Period'") != std::string::npos);
+    EXPECT_TRUE(g_terminologyQuestions[0].find("redefined as 'Hamster%s%n'") != std::string::npos ||
+                g_terminologyQuestions[0].find("redefined as 'Nesting Period'") != std::string::npos);
     EXPECT_EQ("Hamster%s%n|Nesting Period Description", Term("~Animal~|~GestationPeriodDescription~"));
     EXPECT_EQ("Hamster%s%n", Stored("Animal"));
     EXPECT_EQ("Nesting Period", Stored("GestationPeriod"));

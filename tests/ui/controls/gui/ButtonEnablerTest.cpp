@@ -104,7 +104,7 @@ TEST_F(ButtonEnablerTest, RowsAnsweredMoveUpGoUpTogetherStillSelected)
 
     // Down, the other way round, one of them left unselected.
     action.m_answer = [](int row) {
-        return ICallbackBase::ItemMoveDown | (row == 1 ? ICallbackBase::ItemKeepUnselected : 0);
+        return ICallbackBase::ItemMoveDown | (row == 1 ? int(ICallbackBase::ItemKeepUnselected) : 0);
     };
     list.m_enabler.RunAction(&action);
     EXPECT_EQ(RowTexts(list), (std::vector<CString>{"a", "b", "c", "d", "e"}));
@@ -151,7 +151,7 @@ TEST_F(ButtonEnablerTest, DeleteAndDeselectApplyFromTheBottomUp)
         list.SetSel(row);
     CTableAction action;
     action.m_answer = [](int row) {
-        return row == 3 ? ICallbackBase::ItemDeselect : row == 4 ? 0 : ICallbackBase::ItemDelete;
+        return row == 3 ? int(ICallbackBase::ItemDeselect) : row == 4 ? 0 : int(ICallbackBase::ItemDelete);
     };
     list.m_enabler.RunAction(&action);
     // The list keeps no own store: rows come with their texts but without pictures.

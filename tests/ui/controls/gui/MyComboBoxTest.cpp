@@ -48,7 +48,9 @@ TEST_F(MyComboBoxTest, SelectTextOrEditFallsBackByKind)
             MakeCombo(combo, c.kind, ownStore, {"Agouti", "Dutch", "Rex"});
             combo.SetCurSel(1);
             combo.SelectTextOrEdit(c.text, c.fallback);
-            if (c.selected != kAny) EXPECT_EQ(combo.GetCurSel(), c.selected);
+            if (c.selected != kAny) {
+                EXPECT_EQ(combo.GetCurSel(), c.selected);
+            }
             CString shown;
             combo.GetWindowText(shown);
             EXPECT_EQ(shown, c.shown);
