@@ -170,15 +170,18 @@ bool DecodeRunForm(std::string_view text, size_t pos, int n, CStringArray& list)
     CGroupTable groups;
     long long bodyLength = 0;
     long long entries = 0;
+    long long decodedBytes = 0;
     CLengthGroup group;
     while (groups.GetCount() < size_t(runs) && ReadGroup(text, pos, group)) {
         groups.Add(group);
         bodyLength += group.m_nLength;
         entries += group.m_nCount;
+        decodedBytes += (long long)group.m_nCount * group.m_nLength;
+        // Repeat counts come from the text: never expand beyond what any real list holds. Checked
+        // for each group, so that the sums stay far from overflowing.
+        if (entries > kMaxCommaTextEntries || decodedBytes > kMaxCommaTextBytes) return false;
     }
     if (groups.GetCount() != size_t(runs) || (long long)(text.size() - pos) != bodyLength) return false;
-    // Repeat counts come from the text: never expand beyond what any real list holds.
-    if (entries > kMaxCommaTextEntries) return false;
     list.SetSize(INT_PTR(entries));
     INT_PTR entry = 0;
     for (size_t g = 0; g < groups.GetCount(); ++g) {

@@ -12,6 +12,10 @@
 // entries ("a9999999,9999999:0," or a repeated run), so the count is checked before anything is
 // allocated; real lists stay far below this.
 inline constexpr int kMaxCommaTextEntries = 1000000;
+// The most bytes of entry text a comma text may decode to. A repeated run is written once but copied
+// into every entry it stands for, so a short text can ask for gigabytes; the largest real lists
+// (stored form templates) are a few megabytes.
+inline constexpr long long kMaxCommaTextBytes = 64 * 1024 * 1024;
 
 // Form "r" (each run of equal entries once) when the list has fewer runs than half its entries,
 // else form "a" (every entry written out). Never fails.

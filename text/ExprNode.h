@@ -24,12 +24,15 @@ public:
     };
 
     CExprNode() = default;
-    ~CExprNode() override = default;
+    // Frees the subtrees one node at a time: a chain of many operands is a tree as deep as it is
+    // long, too deep to free by recursion.
+    ~CExprNode() override;
     CExprNode(const CExprNode&) = delete;
     CExprNode& operator=(const CExprNode&) = delete;
 
     // The truth value of the tree below this node. Or and and stop as soon as their left side
-    // decides the result, without evaluating the right side.
+    // decides the result, without evaluating the right side. Works without recursion, so a tree of
+    // any depth can be evaluated.
     BOOL Evaluate(void* context, void* object);
 
     // Supplied by the caller's operand class. ParseLeaf returns an error text, empty when the word
@@ -50,8 +53,13 @@ public:
 // Makes a new node of the caller's class.
 typedef CExprNode* (*ExprNodeFactory)();
 
+// The deepest nesting of groups that ParseExpression accepts. Real conditions nest a few levels;
+// the bound keeps the parser's recursion, one level per group, far from the end of the stack.
+inline constexpr int kMaxExprGroupDepth = 256;
+
 // Parses the text into a tree and returns an error text, empty on success. The tree is null when the
 // text is null, empty or white space alone (with no error), and after every error. Errors:
-// "unexpected '%s' seen" with the offending word, "operand expected", or a ParseLeaf error unchanged.
+// "unexpected '%s' seen" with the offending word, "operand expected", "groups nested more than %d
+// deep" with kMaxExprGroupDepth, or a ParseLeaf error unchanged.
 CString ParseExpression(LPCTSTR text, std::unique_ptr<CExprNode>& tree, void* context,
                         ExprNodeFactory factory, char open, char close);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <memory>
 #include <string>
@@ -76,6 +77,12 @@ public:
         m_bHasOverride = folder != nullptr;
         m_folderOverride = folder ? CString(folder).ToUtf8() : std::string();
         m_bLoaded = false;
+        m_setAsideUntold.clear();
+    }
+    void SetSetAsideHook(SettingsSetAsideHook hook)
+    {
+        m_setAsideHook = hook;
+        TellSetAside();
     }
     std::string Folder() const;
     void BeginBatch() { ++m_nBatchDepth; }
@@ -92,7 +99,9 @@ public:
 
 private:
     void Load();
-    void Parse(const std::string& text) { ParseSettingsFile(text, m_rootTable, kRootCount); }
+    bool Parse(const std::string& text) { return ParseSettingsFile(text, m_rootTable, kRootCount); }
+    void SetAside(const std::string& path);
+    void TellSetAside();
     std::string Format() const { return FormatSettingsFile(m_rootTable, kRootCount); }
     bool WriteFile(const std::string& text) const;
 
@@ -107,6 +116,9 @@ private:
     std::string m_folderOverride;
     int m_nBatchDepth = 0;
     bool m_bBatchChanged = false;
+    SettingsSetAsideHook m_setAsideHook = nullptr;
+    // The name of a file set aside that no hook has been told of yet.
+    std::string m_setAsideUntold;
 };
 
 CRegistryStore& Store()
@@ -154,7 +166,38 @@ void CRegistryStore::Load()
     // A file that cannot be read stays as it is: the store then refuses every change rather than
     // replace the user's settings with an empty file.
     if (m_bReadFailed) m_onDisk.clear();
-    Parse(m_onDisk);
+    if (!Parse(m_onDisk)) SetAside(path);
+    // Last, with the store whole: the hook may show a message that reads or writes settings.
+    TellSetAside();
+}
+
+// A file beyond the format's bounds is damaged or foreign: parsing it again would only fail again,
+// and writing over it would lose what the user may still want from it.
+void CRegistryStore::SetAside(const std::string& path)
+{
+    m_onDisk.clear();
+    char stamp[32];
+    const std::time_t now = std::time(nullptr);
+    struct tm local;
+    std::strftime(stamp, sizeof(stamp), ".bad-%Y%m%d-%H%M%S", ::localtime_r(&now, &local));
+    std::string target = path + stamp;
+    // A second file set aside within the same second takes the next free number.
+    struct stat info;
+    for (int n = 2; ::lstat(target.c_str(), &info) == 0; ++n)
+        target = path + stamp + "-" + std::to_string(n);
+    if (::rename(path.c_str(), target.c_str()) != 0) {
+        m_bReadFailed = true;
+        return;
+    }
+    m_setAsideUntold = target;
+}
+
+void CRegistryStore::TellSetAside()
+{
+    if (!m_setAsideHook || m_setAsideUntold.empty()) return;
+    const CString told = CString::FromUtf8(m_setAsideUntold);
+    m_setAsideUntold.clear();
+    m_setAsideHook(told);
 }
 
 bool WriteAll(int fd, const std::string& text)
@@ -324,8 +367,14 @@ LONG RegCreateKeyEx(HKEY key, LPCTSTR subKey, DWORD reserved, LPTSTR keyClass, D
     if (LONG error = Resolve(key, root, path); error != ERROR_SUCCESS) return error;
     CSettingsKey* node = FindNode(root, path);
     if (!node) return ERROR_KEY_DELETED;
+    const std::vector<CString> parts = SplitKeyPath(subKey);
+    // The file could not hold a deeper key or a longer name: refused before anything is made.
+    if (path.size() + parts.size() > size_t(kMaxSettingsKeyDepth)) return ERROR_INVALID_PARAMETER;
+    for (const CString& part : parts) {
+        if (part.GetLength() > kMaxSettingsKeyNameLength) return ERROR_INVALID_PARAMETER;
+    }
     bool created = false;
-    for (const CString& part : SplitKeyPath(subKey)) {
+    for (const CString& part : parts) {
         CSettingsKey* child = node->FindChild(part);
         if (!child) {
             if (!Store().CanWrite()) return ERROR_ACCESS_DENIED;
@@ -392,6 +441,8 @@ LONG RegSetValueEx(HKEY key, LPCTSTR name, DWORD reserved, DWORD type, const BYT
     CSettingsKey* node;
     if (LONG error = ResolveNode(key, node); error != ERROR_SUCCESS) return error;
     if (!data && size) return ERROR_INVALID_PARAMETER;
+    if (size > kMaxSettingsValueSize || CString(name).GetLength() > kMaxSettingsValueNameLength)
+        return ERROR_INVALID_PARAMETER;
     const std::string bytes(reinterpret_cast<const char*>(data), data ? size : 0);
     CSettingsValue* value = node->FindValue(CString(name));
     if (value && value->m_nType == type && value->m_data == bytes) return ERROR_SUCCESS;
@@ -462,6 +513,11 @@ CString GetSettingsFolder()
 CString GetSettingsFilePath()
 {
     return CString::FromUtf8(Store().Folder() + "/" + kFileName);
+}
+
+void SetSettingsSetAsideHook(SettingsSetAsideHook hook)
+{
+    Store().SetSetAsideHook(hook);
 }
 
 void SetSettingsFolderForTests(LPCTSTR folder)

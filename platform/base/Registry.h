@@ -54,6 +54,8 @@ inline constexpr DWORD REG_OPENED_EXISTING_KEY = 2;
 // the key itself again (a new handle that must be closed as well).
 LONG RegOpenKeyEx(HKEY key, LPCTSTR subKey, DWORD options, REGSAM access, HKEY* result);
 // Creates the key and every missing key above it; *disposition (when given) says which happened.
+// ERROR_INVALID_PARAMETER for a key more than 512 levels below its root or a name longer than 255
+// characters (the bounds of platform/base/SettingsFile.h).
 LONG RegCreateKeyEx(HKEY key, LPCTSTR subKey, DWORD reserved, LPTSTR keyClass, DWORD options, REGSAM access,
                     void* security, HKEY* result, DWORD* disposition);
 LONG RegCloseKey(HKEY key);
@@ -66,6 +68,7 @@ LONG RegFlushKey(HKEY key);
 // a buffer too small gives ERROR_MORE_DATA with the size needed in *size.
 LONG RegQueryValueEx(HKEY key, LPCTSTR name, DWORD* reserved, DWORD* type, BYTE* data, DWORD* size);
 // ERROR_WRITE_FAULT when the settings file could not be written; the store is then as before.
+// ERROR_INVALID_PARAMETER for a name longer than 16,383 characters or more than 1 MiB of data.
 LONG RegSetValueEx(HKEY key, LPCTSTR name, DWORD reserved, DWORD type, const BYTE* data, DWORD size);
 LONG RegDeleteValue(HKEY key, LPCTSTR name);
 
@@ -101,6 +104,16 @@ private:
 CString GetSettingsFolder();
 CString GetSettingsFilePath();
 
+// A settings file that breaks the bounds of its format (a key too deep, a line too long) was not
+// written by the program: it is renamed beside itself as "settings.ini.bad-YYYYMMDD-HHMMSS", never
+// deleted, and the store starts with no settings, so that the next change writes a fresh file. The
+// hook is told the name the file now has, once; a file set aside before any hook was installed is
+// told to the first hook installed. A file that cannot be renamed is kept as it is and, like an
+// unreadable one, never overwritten. A null hook installs none.
+typedef void (*SettingsSetAsideHook)(LPCTSTR setAsidePath);
+void SetSettingsSetAsideHook(SettingsSetAsideHook hook);
+
 // Tests: keep the settings in this folder from now on (null: the folder above again). The store
-// forgets what it held and reads the file of the new folder when next used.
+// forgets what it held, and any set-aside file not yet told, and reads the file of the new folder
+// when next used.
 void SetSettingsFolderForTests(LPCTSTR folder);

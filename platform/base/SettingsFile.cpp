@@ -1,5 +1,6 @@
 #include "platform/base/SettingsFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -84,18 +85,42 @@ void FormatValue(std::string& out, const CSettingsValue& value)
     out += '\n';
 }
 
-void FormatNode(std::string& out, const CSettingsKey& node, const std::string& path)
+// Every key below `root`, depth first and each before its sub-keys. A loop over a stack of levels
+// rather than recursion, so that no tree can take the whole stack.
+void FormatKeysBelow(std::string& out, const CSettingsKey& root, const std::string& rootPath)
 {
-    for (const auto& child : node.m_children) {
-        std::string childPath = path;
-        childPath += '\\';
-        AppendEscaped(childPath, child->m_strName.View(), ']');
+    struct CLevel
+    {
+        const CSettingsKey* m_pKey;
+        size_t m_nNextChild;
+        size_t m_nPathLength;
+    };
+    std::string path = rootPath;
+    std::vector<CLevel> levels{{&root, 0, path.size()}};
+    while (!levels.empty()) {
+        CLevel& level = levels.back();
+        if (level.m_nNextChild == level.m_pKey->m_children.size()) {
+            levels.pop_back();
+            continue;
+        }
+        const CSettingsKey& key = *level.m_pKey->m_children[level.m_nNextChild++];
+        path.resize(level.m_nPathLength);
+        path += '\\';
+        AppendEscaped(path, key.m_strName.View(), ']');
         out += '[';
-        out += childPath;
+        out += path;
         out += "]\n";
-        for (const CSettingsValue& value : child->m_values)
+        for (const CSettingsValue& value : key.m_values)
             FormatValue(out, value);
-        FormatNode(out, *child, childPath);
+        levels.push_back({&key, 0, path.size()});
+    }
+}
+
+void EmptyRoots(const CSettingsRoot* roots, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        roots[i].m_pKey->m_children.clear();
+        roots[i].m_pKey->m_values.clear();
     }
 }
 
@@ -182,17 +207,14 @@ std::string FormatSettingsFile(const CSettingsRoot* roots, int count)
             for (const CSettingsValue& value : roots[i].m_pKey->m_values)
                 FormatValue(out, value);
         }
-        FormatNode(out, *roots[i].m_pKey, rootPath);
+        FormatKeysBelow(out, *roots[i].m_pKey, rootPath);
     }
     return out;
 }
 
-void ParseSettingsFile(const std::string& text, const CSettingsRoot* roots, int count)
+bool ParseSettingsFile(const std::string& text, const CSettingsRoot* roots, int count)
 {
-    for (int i = 0; i < count; ++i) {
-        roots[i].m_pKey->m_children.clear();
-        roots[i].m_pKey->m_values.clear();
-    }
+    EmptyRoots(roots, count);
     CSettingsKey* current = nullptr;
     size_t start = 0;
     while (start < text.size()) {
@@ -201,11 +223,19 @@ void ParseSettingsFile(const std::string& text, const CSettingsRoot* roots, int 
         std::string_view line(text.data() + start, end - start);
         start = end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.size() > kMaxSettingsLineLength) {
+            EmptyRoots(roots, count);
+            return false;
+        }
         if (line.empty() || line[0] == ';') continue;
         if (line[0] == '[') {
             current = nullptr;
             if (line.size() < 2 || line.back() != ']') continue;
             const std::string path(line.substr(1, line.size() - 2));
+            if (std::count(path.begin(), path.end(), '\\') > kMaxSettingsKeyDepth) {
+                EmptyRoots(roots, count);
+                return false;
+            }
             std::vector<std::string> parts;
             for (size_t from = 0;;) {
                 const size_t cut = path.find('\\', from);
@@ -237,4 +267,5 @@ void ParseSettingsFile(const std::string& text, const CSettingsRoot* roots, int 
                 current->m_values.push_back(value);
         }
     }
+    return true;
 }

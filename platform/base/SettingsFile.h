@@ -9,7 +9,7 @@
 // Bytes below 0x20 or above 0x7E, "%", and the character that would end the field ("]" in key
 // names, '"' in quoted texts) are written as "%" and two upper-case hex digits, so the file is plain
 // ASCII and keeps Windows-1252 texts, line breaks and zero bytes exactly. Lines that cannot be read
-// are skipped.
+// are skipped; a file that breaks the bounds below is refused whole.
 
 #include "platform/base/Registry.h"
 #include "platform/base/String.h"
@@ -18,6 +18,20 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// The bounds of the store, as in the Windows registry: keys at most 512 levels below their root,
+// key names of at most 255 characters, value names of at most 16,383. Values hold at most 1 MiB,
+// which Windows advises against nearing; ours are a few hundred bytes.
+inline constexpr int kMaxSettingsKeyDepth = 512;
+inline constexpr int kMaxSettingsKeyNameLength = 255;
+inline constexpr int kMaxSettingsValueNameLength = 16383;
+inline constexpr size_t kMaxSettingsValueSize = 1024 * 1024;
+// The longest line the file may have, its line end not counted. Each byte is written as at most three
+// characters, so the longest key path and the largest value fit with room to spare; a longer line
+// was not written by us.
+inline constexpr size_t kMaxSettingsLineLength = 4 * 1024 * 1024;
+static_assert(kMaxSettingsKeyDepth * (1 + 3 * kMaxSettingsKeyNameLength) + 64 < kMaxSettingsLineLength);
+static_assert(3 * (kMaxSettingsValueNameLength + kMaxSettingsValueSize) + 64 < kMaxSettingsLineLength);
 
 // A value: its name, type and bytes exactly as written.
 struct CSettingsValue
@@ -66,5 +80,7 @@ struct CSettingsRoot
 
 // The file's text for the trees below the roots.
 std::string FormatSettingsFile(const CSettingsRoot* roots, int count);
-// Fills the roots (emptied first) from the text; lines that cannot be read are skipped.
-void ParseSettingsFile(const std::string& text, const CSettingsRoot* roots, int count);
+// Fills the roots (emptied first) from the text; lines that cannot be read are skipped. False, with
+// the roots empty, when the text breaks a bound: a key deeper than kMaxSettingsKeyDepth or a line
+// longer than kMaxSettingsLineLength.
+bool ParseSettingsFile(const std::string& text, const CSettingsRoot* roots, int count);

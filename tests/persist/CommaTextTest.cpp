@@ -153,6 +153,27 @@ TEST(CommaText, CountsFromTheTextCannotAskForHugeLists)
     EXPECT_EQ(0, numbers.GetSize());
 }
 
+TEST(CommaText, RepeatedRunsCannotAskForHugeTexts)
+{
+    // Each repeat copies its run's text: a million repeats of 3,000 bytes would be 3 GB.
+    const std::string run(3000, 'x');
+    const std::string run64k(65536, 'x');
+    for (const std::string& text :
+         {"r1000000,1,1000000:3000," + run, "r1025,2,1024:65536,1:1," + run64k + "y",
+          std::string("r2,2,2147483647:2147483647,2147483647:2147483647,")}) {
+        CStringArray list;
+        list.Add("stale");
+        EXPECT_FALSE(DecodeStringList(text.c_str(), list)) << text.substr(0, 40);
+        EXPECT_EQ(0, list.GetSize()) << text.substr(0, 40);
+    }
+    // Exactly the limit still decodes.
+    static_assert(1024LL * 65536 == kMaxCommaTextBytes);
+    CStringArray list;
+    EXPECT_TRUE(DecodeStringList(("r1024,1,1024:65536," + run64k).c_str(), list));
+    ASSERT_EQ(1024, list.GetSize());
+    EXPECT_EQ(run64k, list[1023].Str());
+}
+
 struct CNumberCase
 {
     const char* m_pszText;

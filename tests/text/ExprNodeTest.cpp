@@ -149,3 +149,48 @@ TEST(CExprNode, EvaluatesLeftToRightAndStopsWhenTheLeftSideDecides)
     }
     EXPECT_EQ(g_liveNodes, 0);
 }
+
+namespace {
+
+std::string Nested(int depth, const std::string& inner)
+{
+    return std::string(size_t(depth), '(') + inner + std::string(size_t(depth), ')');
+}
+
+} // namespace
+
+TEST(ParseExpression, GroupsNestUpToTheBound)
+{
+    std::unique_ptr<CExprNode> tree;
+    ASSERT_EQ(Parse(Nested(kMaxExprGroupDepth, "a and b").c_str(), tree), "");
+    EXPECT_EQ(Shape(tree.get()), "#and(a,b)");
+
+    const std::string tooDeep = "groups nested more than " + std::to_string(kMaxExprGroupDepth) + " deep";
+    for (const std::string& text : {Nested(kMaxExprGroupDepth + 1, "a"), "b or " + Nested(20000, "a")}) {
+        EXPECT_EQ(Parse(text.c_str(), tree).Str(), tooDeep);
+        EXPECT_EQ(tree, nullptr);
+        EXPECT_EQ(g_liveNodes, 0);
+    }
+    // An open group is reported as before, however deep.
+    EXPECT_EQ(Parse(std::string(20000, '(').c_str(), tree), "unexpected '(' seen");
+}
+
+TEST(CExprNode, AChainOfAHundredThousandOperandsEvaluatesAndFrees)
+{
+    std::string text;
+    for (int i = 0; i < 100000; ++i)
+        text += "a ";
+    text += "and b";
+    std::unique_ptr<CExprNode> tree;
+    ASSERT_EQ(Parse(text.c_str(), tree), "");
+    // (a or a or ... a) and b: the first a decides every or, then b is read.
+    CTruths truths{{{"a", true}, {"b", false}}, ""};
+    EXPECT_FALSE(tree->Evaluate(nullptr, &truths));
+    EXPECT_EQ(truths.evaluated, "ab");
+    // All false: every operand is read, left to right.
+    CTruths falsehoods{{{"a", false}, {"b", true}}, ""};
+    EXPECT_FALSE(tree->Evaluate(nullptr, &falsehoods));
+    EXPECT_EQ(falsehoods.evaluated, std::string(100000, 'a'));
+    tree.reset();
+    EXPECT_EQ(g_liveNodes, 0);
+}

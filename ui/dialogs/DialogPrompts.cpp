@@ -2,6 +2,7 @@
 
 #include "persist/PromptAnswers.h"
 #include "persist/UserPrompts.h"
+#include "platform/base/Registry.h"
 #include "platform/gui/DataExchange.h"
 #include "ui/dialogs/MessageBoxButtons.h"
 #include "ui/dialogs/MessageHelpers.h"
@@ -29,6 +30,14 @@ void ShowExchangeMessage(CWnd*, LPCTSTR text)
     ShowWarningMsg(nullptr, 0, "%s", text ? text : "");
 }
 
+void ShowSettingsSetAside(LPCTSTR setAsidePath)
+{
+    ShowWarningMsg(nullptr, 0,
+                   "Your settings file could not be read. It has been kept as %s, and the program starts "
+                   "with its default settings.",
+                   setAsidePath ? setAsidePath : "");
+}
+
 } // namespace
 
 void InstallDialogPrompts()
@@ -38,4 +47,5 @@ void InstallDialogPrompts()
     SetAskYesNoHook(AskYesNoPrompt);
     SetShowInfoHook(ShowInfoPrompt);
     SetDataExchangeMessageHandler(ShowExchangeMessage);
+    SetSettingsSetAsideHook(ShowSettingsSetAside);
 }

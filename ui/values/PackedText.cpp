@@ -16,6 +16,10 @@ constexpr size_t kCompressFrom = 100;
 // bytes. An unpacked size beyond that cannot belong to the compressed bytes given.
 constexpr unsigned long long kMaxInflateRatio = 1032;
 
+// The largest text we unpack. Property texts of forms and layouts are kilobytes; a stored size far
+// beyond them is damage, and unpacking it would take that much memory at once.
+constexpr int kMaxUnpackedSize = 64 * 1024 * 1024;
+
 CString Plain(LPCTSTR text, size_t length)
 {
     CString packed("u");
@@ -23,13 +27,14 @@ CString Plain(LPCTSTR text, size_t length)
     return packed;
 }
 
-// Reads the whole number in front of `separator` at `p` and steps past the separator.
-bool ReadCount(const char*& p, char separator, int& value)
+// Reads the size in front of `separator` at `p` and steps past the separator. Sizes are read as
+// signed numbers so that one beyond 2^31 - 1 is refused rather than wrapping to a negative size.
+bool ReadSize(const char*& p, char separator, int& value)
 {
     const char* end = std::strchr(p, separator);
     if (!end) return false;
     int number;
-    if (!ParseIntTo(CString(p, int(end - p)), number) || number == 0) return false;
+    if (!ParseInt(CString(p, int(end - p)), number) || number <= 0) return false;
     value = number;
     p = end + 1;
     return true;
@@ -74,7 +79,7 @@ CString UnpackText(LPCTSTR packed)
 
     const char* p = packed + 1;
     int m, k;
-    if (!ReadCount(p, ',', m) || !ReadCount(p, ',', k)) return CString();
+    if (!ReadSize(p, ',', m) || !ReadSize(p, ',', k) || k > kMaxUnpackedSize) return CString();
     const size_t groups = (size_t(m) + 2) / 3;
     if (std::strlen(p) != groups * 4) return CString();
     // The size to unpack into comes from the stored text: it must be one the compressed bytes can

@@ -1,12 +1,15 @@
 #include "platform/base/Registry.h"
+#include "platform/base/SettingsFile.h"
 #include "tests/platform/base/TempSettingsFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -46,6 +49,8 @@ const std::string kNul(1, '\0');
 class Registry : public ::testing::Test
 {
 protected:
+    ~Registry() override { SetSettingsSetAsideHook(nullptr); }
+
     CTempSettingsFolder m_folder;
 };
 
@@ -349,6 +354,153 @@ TEST_F(Registry, AFailedBatchMakesNoneOfItsChanges)
     std::filesystem::remove(m_folder.Path());
     std::filesystem::rename(moved, m_folder.Path());
     RegCloseKey(key);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::string> g_setAside;
+
+void RecordSetAside(LPCTSTR path)
+{
+    g_setAside.push_back(CString(path).ToUtf8());
+}
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::string DeepKeyLine(int depth)
+{
+    std::string line = "[HKEY_CURRENT_USER";
+    for (int i = 0; i < depth; ++i)
+        line += "\\a";
+    return line + "]\n";
+}
+
+const std::string kGoodStart = "; Pellidor settings, format 1\n"
+                               "[HKEY_CURRENT_USER\\Software\\Good]\n"
+                               "\"a\"=dword:00000001\n";
+
+TEST_F(Registry, AFileBeyondTheBoundsIsSetAsideAndAFreshOneWritten)
+{
+    const std::string cases[] = {
+        kGoodStart + DeepKeyLine(20000),
+        kGoodStart + DeepKeyLine(100000),
+        kGoodStart + DeepKeyLine(kMaxSettingsKeyDepth + 1),
+        // One character over, the line end not counted.
+        kGoodStart + "\"long\"=\"" + std::string(kMaxSettingsLineLength - 8, 'x') + "\"\r\n",
+    };
+    SetSettingsSetAsideHook(RecordSetAside);
+    for (const std::string& text : cases) {
+        g_setAside.clear();
+        m_folder.WriteFile(text);
+        HKEY key = nullptr;
+        EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Good", 0, KEY_READ, &key));
+        ASSERT_EQ(1u, g_setAside.size());
+        const std::string prefix = m_folder.FilePath() + ".bad-";
+        EXPECT_EQ(prefix, g_setAside[0].substr(0, prefix.size()));
+        EXPECT_TRUE(FileBytes(g_setAside[0]) == text) << "the set-aside file keeps the original bytes";
+        EXPECT_FALSE(std::filesystem::exists(m_folder.FilePath()));
+
+        key = CreateKey(HKEY_CURRENT_USER, "Software\\Fresh");
+        EXPECT_EQ(ERROR_SUCCESS, SetDword(key, "n", 7));
+        RegCloseKey(key);
+        EXPECT_EQ("; Pellidor settings, format 1\n"
+                  "[HKEY_CURRENT_USER\\Software]\n"
+                  "[HKEY_CURRENT_USER\\Software\\Fresh]\n"
+                  "\"n\"=dword:00000007\n",
+                  m_folder.FileText());
+        EXPECT_TRUE(FileBytes(g_setAside[0]) == text);
+        EXPECT_EQ(1u, g_setAside.size());
+    }
+    // Files set aside within one second keep distinct names.
+    EXPECT_EQ(std::size(cases) + 1, size_t(std::distance(std::filesystem::directory_iterator(m_folder.Path()),
+                                                         std::filesystem::directory_iterator())));
+}
+
+TEST_F(Registry, AFileSetAsideBeforeAnyHookIsToldToTheFirstHook)
+{
+    m_folder.WriteFile(kGoodStart + DeepKeyLine(kMaxSettingsKeyDepth + 1));
+    HKEY key = nullptr;
+    EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\Good", 0, KEY_READ, &key));
+    g_setAside.clear();
+    SetSettingsSetAsideHook(RecordSetAside);
+    ASSERT_EQ(1u, g_setAside.size());
+    EXPECT_TRUE(std::filesystem::exists(g_setAside[0]));
+    SetSettingsSetAsideHook(RecordSetAside);
+    EXPECT_EQ(1u, g_setAside.size());
+}
+
+TEST_F(Registry, FilesAtTheBoundsAreReadAndWrittenBack)
+{
+    const std::string deepest = DeepKeyLine(kMaxSettingsKeyDepth);
+    const std::string longest = "\"v\"=\"" + std::string(kMaxSettingsLineLength - 6, 'x') + "\"\n";
+    m_folder.WriteFile("; Pellidor settings, format 1\n" + deepest + longest);
+    SetSettingsSetAsideHook(RecordSetAside);
+    g_setAside.clear();
+    std::string path = "a";
+    for (int i = 1; i < kMaxSettingsKeyDepth; ++i)
+        path += "\\a";
+    HKEY key = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key));
+    // "1:", the text and its zero.
+    EXPECT_EQ(kMaxSettingsLineLength - 6 + 3, Query(key, "v").size());
+    RegCloseKey(key);
+    EXPECT_TRUE(g_setAside.empty());
+
+    // The deepest key goes back into the file with every key above it.
+    key = CreateKey(HKEY_CURRENT_USER, "Software");
+    EXPECT_EQ(ERROR_SUCCESS, SetDword(key, "n", 1));
+    RegCloseKey(key);
+    const std::string written = m_folder.FileText();
+    EXPECT_NE(std::string::npos, written.find(deepest + longest));
+}
+
+TEST_F(Registry, KeysAndValuesTheFileCouldNotHoldAreRefused)
+{
+    std::string deepest;
+    for (int i = 0; i < kMaxSettingsKeyDepth; ++i)
+        deepest += "b\\";
+    HKEY key = nullptr;
+    EXPECT_EQ(ERROR_INVALID_PARAMETER, RegCreateKeyEx(HKEY_CURRENT_USER, (deepest + "c").c_str(), 0, nullptr,
+                                                      0, KEY_ALL_ACCESS, nullptr, &key, nullptr));
+    EXPECT_EQ(ERROR_FILE_NOT_FOUND, RegOpenKeyEx(HKEY_CURRENT_USER, "b", 0, KEY_READ, &key));
+    HKEY parent = CreateKey(HKEY_CURRENT_USER, deepest.c_str());
+    EXPECT_EQ(ERROR_INVALID_PARAMETER,
+              RegCreateKeyEx(parent, "c", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr));
+    RegCloseKey(parent);
+
+    const std::string longestName(size_t(kMaxSettingsKeyNameLength), 'n');
+    EXPECT_EQ(ERROR_INVALID_PARAMETER,
+              RegCreateKeyEx(HKEY_CURRENT_USER, ("Software\\" + longestName + "n").c_str(), 0, nullptr, 0,
+                             KEY_ALL_ACCESS, nullptr, &key, nullptr));
+    key = CreateKey(HKEY_CURRENT_USER, ("Software\\" + longestName).c_str());
+
+    const std::string longestValueName(size_t(kMaxSettingsValueNameLength), 'v');
+    EXPECT_EQ(ERROR_INVALID_PARAMETER, SetDword(key, (longestValueName + "v").c_str(), 1));
+    EXPECT_EQ(ERROR_SUCCESS, SetDword(key, longestValueName.c_str(), 1));
+    EXPECT_EQ(ERROR_INVALID_PARAMETER,
+              SetBytes(key, "big", REG_BINARY, std::string(kMaxSettingsValueSize + 1, 'x')));
+    EXPECT_EQ(ERROR_SUCCESS, SetBytes(key, "big", REG_BINARY, std::string(kMaxSettingsValueSize, '\xFF')));
+    RegCloseKey(key);
+
+    // What the store accepted, the file holds and reads back whole.
+    g_setAside.clear();
+    SetSettingsSetAsideHook(RecordSetAside);
+    SetSettingsFolderForTests(m_folder.Path().c_str());
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(HKEY_CURRENT_USER, deepest.c_str(), 0, KEY_READ, &key));
+    RegCloseKey(key);
+    ASSERT_EQ(ERROR_SUCCESS,
+              RegOpenKeyEx(HKEY_CURRENT_USER, ("Software\\" + longestName).c_str(), 0, KEY_READ, &key));
+    EXPECT_EQ("3:" + std::string(kMaxSettingsValueSize, '\xFF'), Query(key, "big"));
+    RegCloseKey(key);
+    EXPECT_TRUE(g_setAside.empty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The message helpers: formatting, finishing texts as sentences, the box types of the wrappers, and
 // the one way a message ends the program.
 
+#include "platform/base/Registry.h"
 #include "platform/gui/Messages.h"
 #include "resources/dialogs_framework.h"
 #include "persist/UserPrompts.h"
@@ -12,6 +13,7 @@
 #include "ui/dialogs/MessageBoxButtons.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/dialogs/MessageHelpers.h"
+#include "tests/platform/base/TempSettingsFolder.h"
 
 #include "tests/ui/dialogs/FatalExit.h"
 
@@ -233,6 +235,15 @@ TEST_F(MessageHelpers, PromptsOfTheLowerLayersGoThroughTheBoxAsFinishedTexts)
 
     ShowDataExchangeMessage(nullptr, "Please enter a number.");
     EXPECT_STREQ(g_box.text, "Please enter a number.");
+    EXPECT_EQ(g_box.type, 48u);
+
+    // A settings file beyond its format's bounds is moved aside, and the user hears where it went.
+    CTempSettingsFolder settings;
+    settings.WriteFile("[HKEY_CURRENT_USER" + std::string(2 * 600, '\\') + "]\n");
+    g_box.text.Empty();
+    HKEY key = nullptr;
+    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &key), ERROR_FILE_NOT_FOUND);
+    EXPECT_NE(g_box.text.Find(CString(settings.FilePath()) + ".bad-"), -1) << g_box.text.GetString();
     EXPECT_EQ(g_box.type, 48u);
 }
 

@@ -78,4 +78,16 @@ TEST(PackedText, UnpackedSizeBeyondWhatTheBytesCanHoldIsRefused)
     EXPECT_EQ(UnpackText(small), "");
 }
 
+// Sizes beyond 2^31 - 1 once wrapped to negative numbers: a compressed size of -1 made no groups
+// and let any unpacked size past the limit, and a negative unpacked size threw out of the function.
+TEST(PackedText, SizesThatDoNotFitAreRefusedWithoutThrowing)
+{
+    for (LPCTSTR text : {"c4294967295,2000000000,", "c4294967295,4294966263,", "c2147483648,1,", "c-1,5,",
+                         "c10,-5,!!!!!!!!!!!!!!!!"}) {
+        CString unpacked("stale");
+        EXPECT_NO_THROW(unpacked = UnpackText(text)) << text;
+        EXPECT_EQ(unpacked, "") << text;
+    }
+}
+
 } // namespace
