@@ -20,6 +20,7 @@
 #define IDS_DONT_SHOW_ERROR 2010
 #define IDS_DONT_SHOW_MESSAGE 2011
 #define IDS_DONT_ASK_QUESTION 2012
+#define IDS_SETTINGS_SET_ASIDE 2013
 
 // The message box's answers beyond the standard ones.
 #define IDC_MB_ABORT_ALL 33197

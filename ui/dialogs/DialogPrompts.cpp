@@ -3,7 +3,9 @@
 #include "persist/PromptAnswers.h"
 #include "persist/UserPrompts.h"
 #include "platform/base/Registry.h"
+#include "platform/base/Resource.h"
 #include "platform/gui/DataExchange.h"
+#include "resources/dialogs_framework.h"
 #include "ui/dialogs/MessageBoxButtons.h"
 #include "ui/dialogs/MessageHelpers.h"
 
@@ -32,10 +34,10 @@ void ShowExchangeMessage(CWnd*, LPCTSTR text)
 
 void ShowSettingsSetAside(LPCTSTR setAsidePath)
 {
-    ShowWarningMsg(nullptr, 0,
-                   "Your settings file could not be read. It has been kept as %s, and the program starts "
-                   "with its default settings.",
-                   setAsidePath ? setAsidePath : "");
+    // Loaded as written: the message box formats it, then substitutes the terms.
+    char format[256];
+    LoadStringRaw(IDS_SETTINGS_SET_ASIDE, format, int(sizeof format));
+    ShowWarningMsg(nullptr, 0, format, setAsidePath ? setAsidePath : "");
 }
 
 } // namespace
