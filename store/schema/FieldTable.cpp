@@ -28,7 +28,7 @@ int FindFieldIdByName(LPCTSTR name)
 
 EFieldValueType GetFieldValueType(int id)
 {
-    return IsFieldTableId(id) ? g_fieldTable[id].m_nValueType : kFieldUnused;
+    return IsFieldTableId(id) ? g_fieldTable[id].m_nValueType : kValueTypeUnused;
 }
 
 CString GetFieldHelpText(int id)

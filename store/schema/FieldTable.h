@@ -12,19 +12,19 @@ constexpr int kFieldIdCount = CIdArray::kMaxFieldId + 1;
 // it files the field with.
 enum EFieldValueType : int
 {
-    kFieldUnused = -1,
-    kFieldAnimalLink = 9,
-    kFieldMaleAnimalLink = 10,
-    kFieldFemaleAnimalLink = 11,
-    kFieldContactLink = 17,
-    kFieldVetLink = 24,
-    kFieldOrganisingBodyLink = 34,
-    kFieldText = 60,
-    kFieldFlag = 61,
-    kFieldDate = 62,
-    kFieldTime = 63,
-    kFieldCurrency = 64,
-    kFieldWholeNumber = 86,
+    kValueTypeUnused = -1,
+    kValueTypeAnimalLink = 9,
+    kValueTypeMaleAnimalLink = 10,
+    kValueTypeFemaleAnimalLink = 11,
+    kValueTypeContactLink = 17,
+    kValueTypeVetLink = 24,
+    kValueTypeOrganisingBodyLink = 34,
+    kValueTypeText = 60,
+    kValueTypeFlag = 61,
+    kValueTypeDate = 62,
+    kValueTypeTime = 63,
+    kValueTypeCurrency = 64,
+    kValueTypeWholeNumber = 86,
 };
 
 struct CFieldTableRow
@@ -43,7 +43,7 @@ LPCTSTR GetFieldNameById(int id);
 // The first id from 1 to 480 whose internal name equals `name` ignoring case; 0 for a null, empty or
 // unknown name (id 0 is never matched).
 int FindFieldIdByName(LPCTSTR name);
-// The value kind of the id; kFieldUnused for an id outside the table.
+// The value kind of the id; kValueTypeUnused for an id outside the table.
 EFieldValueType GetFieldValueType(int id);
 // The help text with the user's terms; empty when the id has none.
 CString GetFieldHelpText(int id);

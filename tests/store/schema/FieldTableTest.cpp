@@ -208,7 +208,7 @@ TEST(FieldTable, HelpTextsSpeakTheUsersTerms)
     EXPECT_EQ(GetFieldHelpText(27), "The cavy's boar.");
     // Every field with a value kind has a help text.
     for (int id = 0; id < kFieldIdCount; ++id) {
-        if (GetFieldValueType(id) != kFieldUnused) {
+        if (GetFieldValueType(id) != kValueTypeUnused) {
             EXPECT_FALSE(GetFieldHelpText(id).IsEmpty()) << id;
         }
     }
