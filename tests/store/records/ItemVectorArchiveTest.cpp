@@ -142,6 +142,16 @@ TEST(ItemVector, DamagedVectorsAreRefusedBeforeAnythingIsAllocated)
     EXPECT_EQ(stream.GetCount(), 1048576u);
 }
 
+TEST(ItemVector, ASaveCountsItsItemBytesFirst)
+{
+    CRecordStream3 stream;
+    stream.SetGeometry(4, 2500, 4096, TRUE);
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    ar.BeginProgress(&stream);
+    EXPECT_EQ(ar.m_nProgressTotal, 10000);
+}
+
 // The release hook hears of every block a failed load had read so far, and of no other.
 class CCountingStream : public CRecordStream2
 {
