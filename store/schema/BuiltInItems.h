@@ -9,8 +9,9 @@
 
 #include <initializer_list>
 
-// On Linux every built-in item that the newest Windows offered is available: the level compared
-// against is fixed at 7 (Windows XP and later).
+// Differs from Windows: the level compared against is fixed at 7 (Windows XP and later), so every
+// built-in item that the newest Windows offered is available; only the never-available and withdrawn
+// flags hide an item.
 constexpr int kBuiltInItemWindowsLevel = 7;
 
 // Availability flags of a built-in item.
