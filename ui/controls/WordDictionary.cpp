@@ -51,11 +51,14 @@ WORD CWordDictionary::SortedAt(int index) const
 const char* CWordDictionary::GetWord(int number, int& length) const
 {
     if (number < 0 || number >= GetCount()) return nullptr;
-    // Positions come from the file: the word must lie inside the text store.
-    const size_t offset = size_t(PositionOf(number)) * kTextUnit;
-    if (offset >= m_text.GetByteCount()) return nullptr;
-    const BYTE* at = m_text.GetData() + offset;
-    if (offset + 1 + at[0] > m_text.GetByteCount()) return nullptr;
+    // Positions come from the file: the word's length byte and characters must lie in units of the
+    // text table, all in one block, as words are placed.
+    const UINT position = PositionOf(number);
+    if (position >= m_text.GetCount()) return nullptr;
+    const BYTE* at = m_text.ItemAt(position);
+    const UINT units = (1 + at[0] + kTextUnit - 1) / kTextUnit;
+    const UINT perBlock = m_text.GetItemsPerBlock();
+    if (position + units > m_text.GetCount() || position % perBlock + units > perBlock) return nullptr;
     length = at[0];
     return reinterpret_cast<const char*>(at + 1);
 }
@@ -101,20 +104,17 @@ int CWordDictionary::FindOrAdd(const char* word, int length)
 
 void CWordDictionary::Clear()
 {
-    m_wordPos.Clear();
-    m_sorted.Clear();
-    m_text.Clear();
-    // A store read from a damaged file may have taken another item size; the tables need their own.
-    if (m_wordPos.GetItemSize() != kPositionSize) m_wordPos = CWordTableStore(kPositionSize);
-    if (m_sorted.GetItemSize() != kNumberSize) m_sorted = CWordTableStore(kNumberSize);
-    if (m_text.GetItemSize() != kTextUnit) m_text = CWordTableStore(kTextUnit);
+    // A table read from a damaged file may have taken another item size; the tables need their own.
+    m_wordPos.SetGeometry(kPositionSize, 0, CRecordStream::kDefaultBlockSize, TRUE);
+    m_sorted.SetGeometry(kNumberSize, 0, CRecordStream::kDefaultBlockSize, TRUE);
+    m_text.SetGeometry(kTextUnit, 0, CRecordStream::kDefaultBlockSize, TRUE);
 }
 
 void CWordDictionary::Scramble(DWORD key1, DWORD key2)
 {
-    m_wordPos.Scramble(key1, key2);
-    m_sorted.Scramble(key1, key2);
-    m_text.Scramble(key1, key2);
+    m_wordPos.ScrambleBlocks(key1, key2);
+    m_sorted.ScrambleBlocks(key1, key2);
+    m_text.ScrambleBlocks(key1, key2);
 }
 
 void CWordDictionary::Serialize(CArchive& ar, BOOL bScrambled, DWORD key1, DWORD key2)

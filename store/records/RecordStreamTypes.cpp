@@ -1,0 +1,65 @@
+#include "store/records/RecordStream.h"
+
+#include "persist/FileFormatException.h"
+#include "platform/base/Archive.h"
+#include "resources/resource.h"
+
+namespace {
+
+// Loads the vector, then refuses items of another size than the class's own with its own message:
+// emptied again, the vector keeps the class's item size.
+void SerializeTypedStream(CRecordStream2& stream, CArchive& ar, UINT itemSize, int messageId)
+{
+    stream.CRecordStream::Serialize(ar);
+    if (!ar.IsLoading() || stream.GetItemSize() == itemSize) return;
+    stream.SetGeometry(itemSize, 0, CRecordStream::kDefaultBlockSize, TRUE);
+    ThrowFileFormatError(messageId, 1);
+}
+
+} // namespace
+
+CRecordStream2::CRecordStream2(UINT itemSize)
+{
+    SetGeometry(itemSize, 0, kDefaultBlockSize, TRUE);
+}
+
+CByteRecordStream::CByteRecordStream() : CRecordStream2(1) {}
+
+void CByteRecordStream::Serialize(CArchive& ar)
+{
+    SerializeTypedStream(*this, ar, 1, IDS_FILE_INVALID_SIGNED_BYTE_VECTOR);
+}
+
+CWordRecordStream::CWordRecordStream() : CRecordStream2(2) {}
+
+void CWordRecordStream::Serialize(CArchive& ar)
+{
+    SerializeTypedStream(*this, ar, 2, IDS_FILE_INVALID_SIGNED_WORD_VECTOR);
+}
+
+CRecordStream3::CRecordStream3() : CRecordStream2(4) {}
+
+void CRecordStream3::Serialize(CArchive& ar)
+{
+    SerializeTypedStream(*this, ar, 4, IDS_FILE_INVALID_SIGNED_DWORD_VECTOR);
+}
+
+DWORD CRecordStream3::GetAt(UINT i) const
+{
+    const BYTE* item = ItemAt(i);
+    return DWORD(item[0]) | DWORD(item[1]) << 8 | DWORD(item[2]) << 16 | DWORD(item[3]) << 24;
+}
+
+void CRecordStream3::SetAt(UINT i, DWORD value)
+{
+    BYTE* item = ItemAt(i);
+    for (int b = 0; b < 4; ++b)
+        item[b] = BYTE(value >> (8 * b));
+}
+
+CDoubleRecordStream::CDoubleRecordStream() : CRecordStream2(8) {}
+
+void CDoubleRecordStream::Serialize(CArchive& ar)
+{
+    SerializeTypedStream(*this, ar, 8, IDS_FILE_SIGNED_DOUBLE_VECTOR_EXPECTED);
+}

@@ -1,0 +1,3 @@
+#include "store/schema/FormType.h"
+
+IMPLEMENT_DYNAMIC(CFormType, CObject)

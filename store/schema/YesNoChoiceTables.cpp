@@ -1,0 +1,7 @@
+#include "store/schema/YesNoChoiceTables.h"
+
+CYesNoChoiceTables& YesNoChoiceTables()
+{
+    static CYesNoChoiceTables tables;
+    return tables;
+}
