@@ -19,7 +19,7 @@ enum ParseResult
     TooLarge,
 };
 
-bool IsDigit(char c)
+bool IsAmountDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
@@ -58,14 +58,14 @@ ParseResult ParseOne(const char* text, const char* end, const char* format, cons
         case 'S':
             if (StartsWith(p, end, settings.m_strSymbol))
                 p += settings.m_strSymbol.GetLength();
-            else if (p != end && !IsDigit(*p) && !StartsWith(p, end, settings.m_strDecimal))
+            else if (p != end && !IsAmountDigit(*p) && !StartsWith(p, end, settings.m_strDecimal))
                 return Refused;
             break;
         case 'X':
         case 'x':
-            if (p == end || !IsDigit(*p)) break;
+            if (p == end || !IsAmountDigit(*p)) break;
             for (;;) {
-                if (p != end && IsDigit(*p)) {
+                if (p != end && IsAmountDigit(*p)) {
                     if (whole <= CCurrencyAmount::kMaxWholeUnits) whole = whole * 10 + ULONGLONG(*p - '0');
                     ++p;
                 } else if (StartsWith(p, end, settings.m_strGroup)) {
@@ -80,7 +80,7 @@ ParseResult ParseOne(const char* text, const char* end, const char* format, cons
             if (decimalSeen) {
                 int digits = 0;
                 int value = 0;
-                for (; p != end && IsDigit(*p); ++p, ++digits) {
+                for (; p != end && IsAmountDigit(*p); ++p, ++digits) {
                     if (digits < 2) value = value * 10 + (*p - '0');
                 }
                 hundredths = digits == 1 ? value * 10 : value;
@@ -153,18 +153,26 @@ int CCurrencyAmount::Compare(const CCurrencyAmount& other) const
     return mine < theirs ? -1 : 1;
 }
 
-DWORD CCurrencyAmount::Sum(const CCurrencyAmount& a, const CCurrencyAmount& b)
+void CCurrencyAmount::Add(const CCurrencyAmount& other)
+{
+    FromDouble(ToDouble() + other.ToDouble());
+    m_bHasValue = TRUE;
+}
+
+CCurrencyAmount CCurrencyAmount::Sum(const CCurrencyAmount& a, const CCurrencyAmount& b)
 {
     CCurrencyAmount result;
     result.FromDouble(a.ToDouble() + b.ToDouble());
-    return result.m_nValue;
+    result.m_bHasValue = TRUE;
+    return result;
 }
 
-DWORD CCurrencyAmount::Difference(const CCurrencyAmount& a, const CCurrencyAmount& b)
+CCurrencyAmount CCurrencyAmount::Difference(const CCurrencyAmount& a, const CCurrencyAmount& b)
 {
     CCurrencyAmount result;
     result.FromDouble(a.ToDouble() - b.ToDouble());
-    return result.m_nValue;
+    result.m_bHasValue = TRUE;
+    return result;
 }
 
 BOOL CCurrencyAmount::Parse(LPCTSTR text, LPCTSTR positiveFormat, LPCTSTR negativeFormat,
