@@ -573,19 +573,23 @@ TEST(Archive, TextLengthPrefixes)
 
 TEST(Archive, TwoByteCharacterTextsReadBackConverted)
 {
-    const std::pair<std::string, CString> cases[] = {
+    const struct
+    {
+        std::string hex;
+        CString expected;
+    } cases[] = {
         {"ff feff 03 4100 e900 ac20", CString("A\xE9\x80")},
         {"ff feff ff ffff 02000000 4100 4200", CString("AB")},
         {"ff feff 01 2d4e", CString("?")}, // no single-byte code
         {"ff feff 00", CString("")},
     };
-    for (const auto& [hex, expected] : cases) {
-        Loaded(hex + " 05", [&](CArchive& ar) {
+    for (const auto& c : cases) {
+        Loaded(c.hex + " 05", [&](CArchive& ar) {
             CString read;
             BYTE after;
             ar >> read >> after;
-            EXPECT_EQ(read, expected) << hex;
-            EXPECT_EQ(after, 5) << hex;
+            EXPECT_EQ(read, c.expected) << c.hex;
+            EXPECT_EQ(after, 5) << c.hex;
         });
     }
 }
@@ -624,15 +628,19 @@ TEST(Archive, SerializeStringsFollowsTheDirection)
 
 TEST(Archive, CountsTakeAWordOrTheEscapeAndADword)
 {
-    const std::pair<DWORD, std::string> cases[] = {
+    const struct
+    {
+        DWORD count;
+        std::string hex;
+    } cases[] = {
         {0, "0000"},
         {0xFFFE, "feff"},
         {0xFFFF, "ffffffff0000"},
         {0x12345678, "ffff78563412"},
     };
-    for (const auto& [count, hex] : cases) {
-        EXPECT_EQ(Stored([&](CArchive& ar) { ar.WriteCount(count); }), hex);
-        Loaded(hex, [&](CArchive& ar) { EXPECT_EQ(ar.ReadCount(), count); });
+    for (const auto& c : cases) {
+        EXPECT_EQ(Stored([&](CArchive& ar) { ar.WriteCount(c.count); }), c.hex);
+        Loaded(c.hex, [&](CArchive& ar) { EXPECT_EQ(ar.ReadCount(), c.count); });
     }
 }
 
