@@ -70,8 +70,9 @@ BOOL CReplacementFile::Create(LPCTSTR targetPath, CFileException* error)
     const std::string target = m_strTargetPath.ToUtf8();
     CFileException failure;
     // A target that could not be opened for writing is not replaced either: read-only means kept.
-    if (::access(target.c_str(), W_OK) != 0 && errno != ENOENT) {
-        failure = CFileException(CFileException::OsErrorToException(errno), errno);
+    const int writable = ::access(target.c_str(), W_OK) == 0 ? 0 : errno;
+    if (writable != 0 && writable != ENOENT) {
+        failure = CFileException(CFileException::OsErrorToException(writable), writable);
     } else {
         const CString folder = FolderOf(m_strTargetPath);
         const CString stem =
