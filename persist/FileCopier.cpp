@@ -4,10 +4,13 @@
 #include "persist/TextFiles.h"
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
+#include "platform/base/ReplacementFile.h"
 #include "text/FileTimes.h"
 #include "text/Path.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -18,14 +21,15 @@ namespace {
 
 // One read and one write per step; the progress window is updated (and a cancel noticed) as often.
 constexpr size_t kTransferSize = 32768;
-constexpr UINT kProgressFlags = ProgressBar | ProgressIcon | ProgressSmoothBar | ProgressMessageLine;
+constexpr UINT kCopyProgressFlags = ProgressBar | ProgressIcon | ProgressSmoothBar | ProgressMessageLine;
+const char kDiskFullHint[] = " - is this disk full?";
 
-void Warn(int kind, const CString& path, LPCTSTR suffix = "")
+void WarnCopyFailure(int kind, const CString& path, LPCTSTR suffix = "")
 {
     ShowWarningText(GetFileErrorMessage(kind, path, 0) + suffix);
 }
 
-CString Formatted(LPCTSTR format, LPCTSTR path)
+CString CopierText(LPCTSTR format, LPCTSTR path)
 {
     CString text;
     text.Format(format, path);
@@ -33,14 +37,80 @@ CString Formatted(LPCTSTR format, LPCTSTR path)
 }
 
 // Where OpenFileStream finds the path: a relative one lies in the installation folder.
-std::string OnDisk(const CString& path)
+std::string CopierPathOnDisk(const CString& path)
 {
     return InstallFolderPath(path).ToUtf8();
 }
 
-void RemoveFile(const CString& path)
+// A whole copy waiting to take its destination's place.
+struct CFinishedCopy
 {
-    ::unlink(OnDisk(path).c_str());
+    std::unique_ptr<CReplacementFile> m_file;
+    CString m_strDestination;
+    bool m_bReplacesAFile; // the destination existed before the batch
+};
+
+struct CCopyProgress
+{
+    CProgressDisplay* m_pDisplay; // null: a silent copy
+    ULONGLONG m_nCopied;
+    ULONGLONG m_nTotal;
+};
+
+// Copies the source into a new file for the destination and gives it the source's last-write time;
+// true when the copy is whole. A failure is told to the user, a cancel is not.
+bool CopyIntoReplacement(const CString& source, const CString& destination, CReplacementFile& copy,
+                         std::vector<char>& buffer, CCopyProgress& progress)
+{
+    CFileTime sourceTime;
+    if (!GetFileWriteTime(InstallFolderPath(source), sourceTime)) {
+        WarnCopyFailure(FileErrorOpenRead, source);
+        return false;
+    }
+    const std::unique_ptr<FILE, int (*)(FILE*)> in(OpenFileStream(source, "rb"), &CloseFileStream);
+    if (!in) {
+        WarnCopyFailure(FileErrorOpenRead, source);
+        return false;
+    }
+    if (!copy.Create(InstallFolderPath(destination))) {
+        WarnCopyFailure(FileErrorOpenWrite, destination, kDiskFullHint);
+        return false;
+    }
+    ULONGLONG remaining = 0;
+    struct stat info;
+    if (::fstat(::fileno(in.get()), &info) == 0) remaining = ULONGLONG(info.st_size);
+    while (remaining > 0) {
+        if (progress.m_pDisplay) {
+            progress.m_pDisplay->PumpMessages();
+            if (progress.m_pDisplay->IsCancelled()) return false;
+        }
+        const size_t n = size_t(std::min<ULONGLONG>(remaining, kTransferSize));
+        if (std::fread(buffer.data(), 1, n, in.get()) != n) {
+            WarnCopyFailure(FileErrorRead, source);
+            return false;
+        }
+        try {
+            copy.Write(buffer.data(), UINT(n));
+        } catch (CFileException&) {
+            WarnCopyFailure(FileErrorWrite, destination, kDiskFullHint);
+            return false;
+        }
+        remaining -= n;
+        progress.m_nCopied += n;
+        if (progress.m_pDisplay)
+            progress.m_pDisplay->SetRange(LONGLONG(progress.m_nCopied), LONGLONG(progress.m_nTotal));
+    }
+    if (!SetFileTimes(copy.GetFilePath(), sourceTime)) {
+        WarnCopyFailure(FileErrorSetTime, destination);
+        return false;
+    }
+    try {
+        copy.Finish();
+    } catch (CFileException&) {
+        WarnCopyFailure(FileErrorClose, destination);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -55,122 +125,89 @@ BOOL CFileCopier::Execute(CWnd* parent, LPCTSTR title, UINT animationId)
 {
     const int pairs = int(std::min(m_strSources.GetSize(), m_strDestinations.GetSize()));
     ULONGLONG total = 0;
+    std::vector<bool> replaces(size_t(std::max(pairs, 0)), false);
     for (int i = 0; i < pairs; ++i) {
         const CString& source = m_strSources[i];
         const CString& destination = m_strDestinations[i];
         struct stat info;
-        if (::stat(OnDisk(source).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-            ShowWarningText(Formatted(
+        if (::stat(CopierPathOnDisk(source).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+            ShowWarningText(CopierText(
                 "Can't access source file %s - it either doesn't exist or is not a normal file.", source));
             return FALSE;
         }
         const ULONGLONG size = ULONGLONG(info.st_size);
         const dev_t sourceDevice = info.st_dev;
         const ino_t sourceInode = info.st_ino;
-        if (::stat(OnDisk(destination).c_str(), &info) == 0) {
+        if (::stat(CopierPathOnDisk(destination).c_str(), &info) == 0) {
             if (!S_ISREG(info.st_mode)) {
-                ShowWarningText(Formatted("%s exists but is not a normal file.", destination));
+                ShowWarningText(CopierText("%s exists but is not a normal file.", destination));
                 return FALSE;
             }
-            // Opening the destination for writing would empty the source before a byte is read.
             if (info.st_dev == sourceDevice && info.st_ino == sourceInode) {
-                ShowWarningText(Formatted("%s cannot be copied onto itself.", source));
+                ShowWarningText(CopierText("%s cannot be copied onto itself.", source));
                 return FALSE;
             }
             if (m_bConfirmOverwrite &&
-                !UserAskYesNo(Formatted("%s already exists.\n\nDo you want to overwrite it?", destination)))
+                !UserAskYesNo(CopierText("%s already exists.\n\nDo you want to overwrite it?", destination)))
                 return FALSE;
+            replaces[size_t(i)] = true;
         }
         total += size;
     }
     if (pairs == 0) return FALSE;
 
-    std::unique_ptr<CProgressDisplay> progress;
+    std::unique_ptr<CProgressDisplay> display;
     if (parent) {
-        progress = GetUiServices().CreateProgressDisplay();
-        if (progress && progress->Show(parent, animationId, title, nullptr, kProgressFlags))
-            progress->SetRange(0, LONGLONG(total));
+        display = GetUiServices().CreateProgressDisplay();
+        if (display && display->Show(parent, animationId, title, nullptr, kCopyProgressFlags))
+            display->SetRange(0, LONGLONG(total));
         else
-            progress.reset();
+            display.reset();
     }
 
+    // Every pair is copied into a new file beside its destination; the destinations change only
+    // once their copies are whole, so a failed or cancelled copy never touches the file it was to
+    // replace.
     std::vector<char> buffer(kTransferSize);
-    CStringArray completed;
-    ULONGLONG copied = 0;
+    CCopyProgress progress = {display.get(), 0, total};
+    std::vector<CFinishedCopy> finished;
     BOOL failed = FALSE;
-    for (int i = 0; i < pairs && !failed; ++i) {
+    for (int i = 0; i < pairs; ++i) {
         const CString& source = m_strSources[i];
         const CString& destination = m_strDestinations[i];
-        if (progress) {
+        if (display) {
             CString line;
             line.Format("Copying\n   %s\nto\n   %s", source.GetString(), destination.GetString());
-            progress->SetTitle(line);
+            display->SetTitle(line);
         }
-        CFileTime sourceTime;
-        if (!GetFileWriteTime(InstallFolderPath(source), sourceTime)) {
-            Warn(1, source);
+        auto copy = std::make_unique<CReplacementFile>();
+        if (!CopyIntoReplacement(source, destination, *copy, buffer, progress)) {
             failed = TRUE;
             break;
         }
-        FILE* in = OpenFileStream(source, "rb");
-        if (!in) {
-            Warn(1, source);
-            failed = TRUE;
-            break;
-        }
-        FILE* out = OpenFileStream(destination, "wb");
-        if (!out) {
-            CloseFileStream(in);
-            Warn(2, destination, " - is this disk full?");
-            failed = TRUE;
-            break;
-        }
-        ULONGLONG remaining = 0;
-        {
-            struct stat info;
-            if (::fstat(::fileno(in), &info) == 0) remaining = ULONGLONG(info.st_size);
-        }
-        while (remaining > 0 && !failed) {
-            if (progress) {
-                progress->PumpMessages();
-                if (progress->IsCancelled()) break;
-            }
-            const size_t n = size_t(std::min<ULONGLONG>(remaining, kTransferSize));
-            if (std::fread(buffer.data(), 1, n, in) != n) {
-                Warn(5, source);
-                failed = TRUE;
-                break;
-            }
-            if (std::fwrite(buffer.data(), 1, n, out) != n) {
-                Warn(6, destination, " - is this disk full?");
-                failed = TRUE;
-                break;
-            }
-            remaining -= n;
-            copied += n;
-            if (progress) progress->SetRange(LONGLONG(copied), LONGLONG(total));
-        }
-        CloseFileStream(in);
-        if (CloseFileStream(out) != 0) {
-            if (!failed) Warn(4, destination);
-            failed = TRUE;
-        } else if (!SetFileTimes(InstallFolderPath(destination), sourceTime)) {
-            if (!failed) Warn(19, destination);
-            failed = TRUE;
-        }
-        // Bytes still left: cancelled in the middle of the file.
-        if (remaining > 0) failed = TRUE;
-        if (failed) {
-            // What was written of this pair is no copy of anything: it goes.
-            RemoveFile(destination);
-        } else {
-            completed.Add(destination);
-        }
+        finished.push_back({std::move(copy), destination, replaces[size_t(i)]});
     }
 
+    // The pairs copied whole take their places, unless a failed batch is to leave nothing behind:
+    // then their new files go and every destination stays as it was.
+    if (failed && m_bDeleteCopiesOnFailure) return FALSE;
+    size_t placed = 0;
+    for (; placed < finished.size(); ++placed) {
+        try {
+            finished[placed].m_file->Commit();
+        } catch (CFileException&) {
+            WarnCopyFailure(FileErrorRename, finished[placed].m_strDestination);
+            failed = TRUE;
+            break;
+        }
+    }
     if (failed && m_bDeleteCopiesOnFailure) {
-        for (const CString& path : completed)
-            RemoveFile(path);
+        // Only a rename can fail this late. A copy that replaced a file stays: removing it would
+        // leave nothing where the user had a file.
+        for (size_t i = 0; i < placed; ++i) {
+            if (!finished[i].m_bReplacesAFile)
+                ::unlink(CopierPathOnDisk(finished[i].m_strDestination).c_str());
+        }
     }
     return !failed;
 }

@@ -20,9 +20,11 @@ public:
 
     // Copies every pair in order; TRUE when all were copied. With a parent window a progress window
     // with the title and the animation is shown over it and may cancel the copy; without one the
-    // copy runs silently. Every failure but a cancel is told to the user. The pair that fails or is
-    // cancelled leaves no partial destination behind; with m_bDeleteCopiesOnFailure the pairs
-    // copied before it are deleted too.
+    // copy runs silently. Every failure but a cancel is told to the user. Each pair is copied into a
+    // new file beside its destination, which takes the destination's place only once it is whole:
+    // the pair that fails or is cancelled leaves its destination as it was, and no stray file.
+    // The pairs copied before it take their places, unless m_bDeleteCopiesOnFailure is set: then
+    // no destination changes.
     BOOL Execute(CWnd* parent, LPCTSTR title, UINT animationId);
 
     CStringArray m_strSources;

@@ -6,11 +6,13 @@
 #include "platform/base/File.h"
 
 #include <memory>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int kBufferSize = 4096;
+constexpr int kDriverBufferSize = 4096;
 
 class CWaitCursorScope
 {
@@ -21,6 +23,14 @@ public:
     CWaitCursorScope& operator=(const CWaitCursorScope&) = delete;
 };
 
+void RemoveIfCreatedHere(LPCTSTR path, const struct stat& created)
+{
+    const std::string onDisk = CString(path).ToUtf8();
+    struct stat now;
+    if (::lstat(onDisk.c_str(), &now) == 0 && now.st_dev == created.st_dev && now.st_ino == created.st_ino)
+        ::unlink(onDisk.c_str());
+}
+
 } // namespace
 
 BOOL LoadSaveWithProgress(BOOL storing, LPCTSTR path, LPCTSTR displayName, CObject* object, CFile* file,
@@ -29,11 +39,12 @@ BOOL LoadSaveWithProgress(BOOL storing, LPCTSTR path, LPCTSTR displayName, CObje
     CWaitCursorScope waitCursor;
 
     std::unique_ptr<CFile> ownFile;
+    struct stat created = {};
     if (!file) {
         ownFile = std::make_unique<CFile>();
-        // Saving truncates whatever is at the path: callers give a temporary file here, which the
-        // document renames over the database only once the save has succeeded.
-        const UINT flags = storing ? CFile::modeCreate | CFile::modeReadWrite | CFile::shareExclusive
+        // A save makes a new file and never opens one that is there: whatever is at the path (the
+        // database itself, given by mistake) is refused, not emptied.
+        const UINT flags = storing ? CFile::modeCreateNew | CFile::modeReadWrite | CFile::shareExclusive
                                    : CFile::modeRead | CFile::shareDenyWrite;
         CFileException error;
         if (!ownFile->Open(path, flags, &error)) {
@@ -41,15 +52,16 @@ BOOL LoadSaveWithProgress(BOOL storing, LPCTSTR path, LPCTSTR displayName, CObje
                                 storing ? kTextInvalidFileName : kTextFailedToOpen);
             return FALSE;
         }
+        if (storing) ::fstat(ownFile->m_hFile, &created);
         file = ownFile.get();
     }
 
     std::unique_ptr<BYTE[]> buffer;
     std::unique_ptr<CProgressArchive> ownArchive;
     if (!archive) {
-        buffer = std::make_unique<BYTE[]>(kBufferSize);
+        buffer = std::make_unique<BYTE[]>(kDriverBufferSize);
         const UINT mode = (storing ? CArchive::store : CArchive::load) | CArchive::bNoFlushOnDelete;
-        ownArchive = std::make_unique<CProgressArchive>(file, mode, kBufferSize, buffer.get());
+        ownArchive = std::make_unique<CProgressArchive>(file, mode, kDriverBufferSize, buffer.get());
         if (messageFormat && *messageFormat)
             ownArchive->SetMessageF(messageFormat, path);
         else
@@ -74,8 +86,9 @@ BOOL LoadSaveWithProgress(BOOL storing, LPCTSTR path, LPCTSTR displayName, CObje
         buffer.reset();
         if (ownFile) {
             ownFile.reset();
-            // A partly written file is of no use to anyone, and the path is a temporary one.
-            if (storing) ::unlink(CString(path).ToUtf8().c_str());
+            // A partly written file is of no use to anyone. Only the file this save created goes:
+            // should anything else have taken its name since, it stays.
+            if (storing) RemoveIfCreatedHere(path, created);
         }
         ReportLoadSaveError(displayName, &e, storing, storing ? kTextFailedToSave : kTextFailedToOpen);
         return FALSE;

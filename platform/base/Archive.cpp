@@ -447,7 +447,10 @@ CRuntimeClass* CArchive::ReadClass(const CRuntimeClass* requested, UINT* schema,
     if (wordTag == kNewClassTag) {
         UINT storedSchema;
         runtimeClass = ReadClassName(&storedSchema);
-        if (!runtimeClass) Throw(CArchiveException::badClass);
+        // Only a serialisable class comes from a file: nothing else (a file, a window) is made
+        // from stored bytes, whatever name they give.
+        if (!runtimeClass || (runtimeClass->m_wSchema & ~VERSIONABLE_SCHEMA) == NO_SCHEMA)
+            Throw(CArchiveException::badClass);
         classSchema = runtimeClass->m_wSchema & ~VERSIONABLE_SCHEMA;
         if (storedSchema != classSchema) {
             if (!(runtimeClass->m_wSchema & VERSIONABLE_SCHEMA)) Throw(CArchiveException::badSchema);
@@ -483,6 +486,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested)
         return object;
     }
 
+    if (!runtimeClass->m_pfnCreateObject) Throw(CArchiveException::badClass);
     std::unique_ptr<CObject> object(runtimeClass->CreateObject());
     CheckCount();
     const size_t index = m_loadArray.size();
@@ -494,8 +498,11 @@ CObject* CArchive::ReadObject(const CRuntimeClass* requested)
     try {
         object->Serialize(*this);
     } catch (...) {
-        // The object dies here; nothing may refer back to it any more.
-        m_loadArray[index].pointer = nullptr;
+        // The object dies here, and with it whatever it read and owned: no later back-reference
+        // may reach it or any object mapped while it was being read. Classes stay; they live on.
+        for (size_t i = index; i < m_loadArray.size(); ++i) {
+            if (!m_loadArray[i].isClass) m_loadArray[i].pointer = nullptr;
+        }
         m_nObjectSchema = outerSchema;
         throw;
     }

@@ -151,11 +151,14 @@ public:
     CRuntimeClass* ReadClassName(UINT* schema = nullptr);
     void WriteClass(const CRuntimeClass* runtimeClass);
     // A class reference; with objectTag given, an object tag is accepted in its place and returned
-    // there (the result is then nullptr).
+    // there (the result is then nullptr). A stored name of a class that cannot be stored (no
+    // schema: a file, a window) raises badClass like an unknown name.
     CRuntimeClass* ReadClass(const CRuntimeClass* requested = nullptr, UINT* schema = nullptr,
                              DWORD* objectTag = nullptr);
     void WriteObject(const CObject* object);
     // The object (created and read, or one read before) or nullptr; a new object belongs to the caller.
+    // An object that fails while reading itself is deleted, and every object mapped since it began
+    // is forgotten with it: a later back-reference to any of them reads as nullptr.
     CObject* ReadObject(const CRuntimeClass* requested);
     CArchive& operator<<(const CObject* object)
     {

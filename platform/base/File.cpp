@@ -8,23 +8,61 @@
 
 IMPLEMENT_DYNAMIC(CFile, CObject)
 
+namespace {
+
+struct CArmedFileFault
+{
+    CFileFault m_kind = CFileFault::write;
+    int m_nCountdown = 0; // 0: disarmed
+};
+CArmedFileFault g_armedFileFault;
+
+bool IsWriteFault(CFileFault fault)
+{
+    return fault == CFileFault::write || fault == CFileFault::writeNothing;
+}
+
+// Counts one operation against the armed fault; true when the fault strikes it.
+bool FileFaultStrikes(CFileFault operation)
+{
+    CArmedFileFault& armed = g_armedFileFault;
+    if (armed.m_nCountdown == 0) return false;
+    if (armed.m_kind != operation && !(IsWriteFault(armed.m_kind) && IsWriteFault(operation))) return false;
+    return --armed.m_nCountdown == 0;
+}
+
+ssize_t WriteToDescriptor(int fd, const void* bytes, size_t count)
+{
+    if (FileFaultStrikes(CFileFault::write)) {
+        if (g_armedFileFault.m_kind == CFileFault::writeNothing) return 0;
+        errno = ENOSPC;
+        return -1;
+    }
+    return ::write(fd, bytes, count);
+}
+
+} // namespace
+
+void FailFileOperationForTests(CFileFault fault, int nth)
+{
+    g_armedFileFault.m_kind = fault;
+    g_armedFileFault.m_nCountdown = nth > 0 ? nth : 0;
+}
+
 CFile::CFile(LPCTSTR fileName, UINT openFlags)
 {
     CFileException error;
-    if (!Open(fileName, openFlags, &error))
-        throw error;
+    if (!Open(fileName, openFlags, &error)) throw error;
 }
 
 CFile::~CFile()
 {
-    if (IsOpen())
-        Abort();
+    if (IsOpen()) Abort();
 }
 
 BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
 {
-    if (IsOpen())
-        Abort();
+    if (IsOpen()) Abort();
     m_strFileName = fileName;
     int flags = O_CLOEXEC;
     switch (openFlags & 3) {
@@ -38,10 +76,11 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
         flags |= O_RDONLY;
         break;
     }
-    if (openFlags & modeCreate) {
+    if (openFlags & modeCreateNew) {
+        flags |= O_CREAT | O_EXCL;
+    } else if (openFlags & modeCreate) {
         flags |= O_CREAT;
-        if (!(openFlags & modeNoTruncate))
-            flags |= O_TRUNC;
+        if (!(openFlags & modeNoTruncate)) flags |= O_TRUNC;
     }
     const std::string path = m_strFileName.ToUtf8();
     m_hFile = ::open(path.c_str(), flags, 0666);
@@ -69,7 +108,10 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
     return TRUE;
 }
 
-void CFile::ThrowErrno(int osError) const { CFileException::ThrowOsError(osError, m_strFileName); }
+void CFile::ThrowErrno(int osError) const
+{
+    CFileException::ThrowOsError(osError, m_strFileName);
+}
 
 UINT CFile::Read(void* buffer, UINT count)
 {
@@ -77,12 +119,10 @@ UINT CFile::Read(void* buffer, UINT count)
     while (done < count) {
         const ssize_t n = ::read(m_hFile, static_cast<char*>(buffer) + done, count - done);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             ThrowErrno(errno);
         }
-        if (n == 0)
-            break;
+        if (n == 0) break;
         done += UINT(n);
     }
     return done;
@@ -92,12 +132,14 @@ void CFile::Write(const void* buffer, UINT count)
 {
     UINT done = 0;
     while (done < count) {
-        const ssize_t n = ::write(m_hFile, static_cast<const char*>(buffer) + done, count - done);
+        const ssize_t n = WriteToDescriptor(m_hFile, static_cast<const char*>(buffer) + done, count - done);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             ThrowErrno(errno);
         }
+        // No byte taken and no error: asking again would ask for ever. A device that takes
+        // nothing more is full.
+        if (n == 0) ThrowErrno(ENOSPC);
         done += UINT(n);
     }
 }
@@ -106,47 +148,42 @@ ULONGLONG CFile::Seek(LONGLONG offset, UINT from)
 {
     const int whence = from == current ? SEEK_CUR : from == end ? SEEK_END : SEEK_SET;
     const off_t at = ::lseek(m_hFile, off_t(offset), whence);
-    if (at < 0)
-        ThrowErrno(errno);
+    if (at < 0) ThrowErrno(errno);
     return ULONGLONG(at);
 }
 
 ULONGLONG CFile::GetLength() const
 {
     struct stat info;
-    if (::fstat(m_hFile, &info) != 0)
-        ThrowErrno(errno);
+    if (::fstat(m_hFile, &info) != 0) ThrowErrno(errno);
     return ULONGLONG(info.st_size);
 }
 
 void CFile::SetLength(ULONGLONG newLength)
 {
-    if (::ftruncate(m_hFile, off_t(newLength)) != 0)
-        ThrowErrno(errno);
+    if (::ftruncate(m_hFile, off_t(newLength)) != 0) ThrowErrno(errno);
 }
 
 ULONGLONG CFile::GetPosition() const
 {
     const off_t at = ::lseek(m_hFile, 0, SEEK_CUR);
-    if (at < 0)
-        ThrowErrno(errno);
+    if (at < 0) ThrowErrno(errno);
     return ULONGLONG(at);
 }
 
 void CFile::Flush()
 {
-    if (IsOpen() && ::fsync(m_hFile) != 0 && errno != EINVAL)
-        ThrowErrno(errno);
+    if (!IsOpen()) return;
+    if (FileFaultStrikes(CFileFault::flush)) ThrowErrno(EIO);
+    if (::fsync(m_hFile) != 0 && errno != EINVAL) ThrowErrno(errno);
 }
 
 void CFile::Close()
 {
-    if (!IsOpen())
-        return;
+    if (!IsOpen()) return;
     const int fd = m_hFile;
     m_hFile = hFileNull;
-    if (::close(fd) != 0 && errno != EINTR)
-        ThrowErrno(errno);
+    if (::close(fd) != 0 && errno != EINTR) ThrowErrno(errno);
 }
 
 void CFile::Abort()
@@ -172,12 +209,12 @@ CString CFile::GetFileTitle() const
 
 void CFile::Rename(LPCTSTR oldName, LPCTSTR newName)
 {
+    if (FileFaultStrikes(CFileFault::rename)) CFileException::ThrowOsError(EIO, oldName);
     if (::rename(CString(oldName).ToUtf8().c_str(), CString(newName).ToUtf8().c_str()) != 0)
         CFileException::ThrowOsError(errno, oldName);
 }
 
 void CFile::Remove(LPCTSTR fileName)
 {
-    if (::unlink(CString(fileName).ToUtf8().c_str()) != 0)
-        CFileException::ThrowOsError(errno, fileName);
+    if (::unlink(CString(fileName).ToUtf8().c_str()) != 0) CFileException::ThrowOsError(errno, fileName);
 }

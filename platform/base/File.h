@@ -24,6 +24,9 @@ public:
         modeNoTruncate = 0x2000,
         typeText = 0x4000,
         typeBinary = 0x8000,
+        // Our own, in place of modeCreate: creates a new file, and fails (EEXIST) when anything, a
+        // link included, is already at the path, so no existing file is ever opened by mistake.
+        modeCreateNew = 0x100000,
     };
     enum SeekPosition : UINT
     {
@@ -60,6 +63,7 @@ public:
     CString GetFileName() const;
     CString GetFileTitle() const;
 
+    // Rename replaces a file at newName in one step (the system's rename).
     static void Rename(LPCTSTR oldName, LPCTSTR newName);
     static void Remove(LPCTSTR fileName);
 
@@ -69,4 +73,27 @@ protected:
     [[noreturn]] void ThrowErrno(int osError) const;
 
     CString m_strFileName;
+};
+
+// Seam for tests: the file operations that a test can make fail, to prove that the old bytes of a
+// file survive a failed save. Counted over every CFile of the process.
+enum class CFileFault
+{
+    write,        // the system refuses the write: disk full (ENOSPC)
+    writeNothing, // the system takes no byte of the write and reports no error
+    flush,        // fsync fails: an I/O error (EIO)
+    rename,       // rename fails: an I/O error (EIO)
+};
+// The nth operation of that kind from now on (1: the next one) fails, once; nth 0 disarms.
+// One fault is armed at a time; the two write faults count the same writes.
+void FailFileOperationForTests(CFileFault fault, int nth);
+
+// Arms a fault for as long as it lives, so that a failing test leaves none behind.
+class CFileFaultScope
+{
+public:
+    CFileFaultScope(CFileFault fault, int nth) { FailFileOperationForTests(fault, nth); }
+    ~CFileFaultScope() { FailFileOperationForTests(CFileFault::write, 0); }
+    CFileFaultScope(const CFileFaultScope&) = delete;
+    CFileFaultScope& operator=(const CFileFaultScope&) = delete;
 };

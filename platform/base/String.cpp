@@ -8,12 +8,36 @@
 
 namespace {
 
-bool IsWhite(unsigned char c) { return c == ' ' || (c >= 9 && c <= 13); }
+bool IsStringWhite(unsigned char c)
+{
+    return c == ' ' || (c >= 9 && c <= 13);
+}
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; }
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : c; }
+char LowerAsciiByte(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
+char UpperAsciiByte(char c)
+{
+    return c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : c;
+}
 
-int Sign(int v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
+int CompareSign(int v)
+{
+    return v < 0 ? -1 : v > 0 ? 1 : 0;
+}
+
+// Every byte of both texts, ASCII letters folded to lower case.
+int CompareFoldingAscii(std::string_view a, std::string_view b)
+{
+    const size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i) {
+        const int ca = static_cast<unsigned char>(LowerAsciiByte(a[i]));
+        const int cb = static_cast<unsigned char>(LowerAsciiByte(b[i]));
+        if (ca != cb) return CompareSign(ca - cb);
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
 
 } // namespace
 
@@ -29,9 +53,15 @@ CString& CString::operator=(char ch)
     return *this;
 }
 
-CString CString::FromUtf8(std::string_view utf8) { return CString(Utf8ToCp1252(utf8)); }
+CString CString::FromUtf8(std::string_view utf8)
+{
+    return CString(Utf8ToCp1252(utf8));
+}
 
-std::string CString::ToUtf8() const { return Cp1252ToUtf8(m_str); }
+std::string CString::ToUtf8() const
+{
+    return Cp1252ToUtf8(m_str);
+}
 
 CString& CString::operator+=(const CString& text)
 {
@@ -41,8 +71,7 @@ CString& CString::operator+=(const CString& text)
 
 CString& CString::operator+=(LPCTSTR text)
 {
-    if (text)
-        m_str += text;
+    if (text) m_str += text;
     return *this;
 }
 
@@ -54,45 +83,51 @@ CString& CString::operator+=(char ch)
 
 void CString::Append(LPCTSTR text, int length)
 {
-    if (text && length > 0)
-        m_str.append(text, size_t(length));
+    if (text && length > 0) m_str.append(text, size_t(length));
+}
+
+int CString::Compare(const CString& text) const
+{
+    // std::string compares its characters as unsigned bytes, as memcmp does.
+    return CompareSign(m_str.compare(text.m_str));
 }
 
 int CString::Compare(LPCTSTR text) const
 {
-    return Sign(std::strcmp(m_str.c_str(), text ? text : ""));
+    return CompareSign(View().compare(text ? text : ""));
+}
+
+int CString::CompareNoCase(const CString& text) const
+{
+    return CompareFoldingAscii(m_str, text.m_str);
 }
 
 int CString::CompareNoCase(LPCTSTR text) const
 {
-    const unsigned char* a = reinterpret_cast<const unsigned char*>(m_str.c_str());
-    const unsigned char* b = reinterpret_cast<const unsigned char*>(text ? text : "");
-    for (;; ++a, ++b) {
-        const int ca = static_cast<unsigned char>(AsciiLower(char(*a)));
-        const int cb = static_cast<unsigned char>(AsciiLower(char(*b)));
-        if (ca != cb || ca == 0)
-            return Sign(ca - cb);
-    }
+    return CompareFoldingAscii(m_str, text ? text : "");
 }
 
-CString CString::Mid(int first) const { return Mid(first, GetLength()); }
+CString CString::Mid(int first) const
+{
+    return Mid(first, GetLength());
+}
 
 CString CString::Mid(int first, int count) const
 {
     first = std::max(first, 0);
-    if (first >= GetLength() || count <= 0)
-        return CString();
+    if (first >= GetLength() || count <= 0) return CString();
     return CString(m_str.substr(size_t(first), size_t(std::min(count, GetLength() - first))));
 }
 
-CString CString::Left(int count) const { return count <= 0 ? CString() : CString(m_str.substr(0, size_t(count))); }
+CString CString::Left(int count) const
+{
+    return count <= 0 ? CString() : CString(m_str.substr(0, size_t(count)));
+}
 
 CString CString::Right(int count) const
 {
-    if (count <= 0)
-        return CString();
-    if (count >= GetLength())
-        return *this;
+    if (count <= 0) return CString();
+    if (count >= GetLength()) return *this;
     return CString(m_str.substr(m_str.size() - size_t(count)));
 }
 
@@ -106,11 +141,20 @@ CString CString::SpanExcluding(LPCTSTR chars) const
     return Left(int(std::strcspn(m_str.c_str(), chars ? chars : "")));
 }
 
-void CString::MakeUpper() { std::transform(m_str.begin(), m_str.end(), m_str.begin(), AsciiUpper); }
+void CString::MakeUpper()
+{
+    std::transform(m_str.begin(), m_str.end(), m_str.begin(), UpperAsciiByte);
+}
 
-void CString::MakeLower() { std::transform(m_str.begin(), m_str.end(), m_str.begin(), AsciiLower); }
+void CString::MakeLower()
+{
+    std::transform(m_str.begin(), m_str.end(), m_str.begin(), LowerAsciiByte);
+}
 
-void CString::MakeReverse() { std::reverse(m_str.begin(), m_str.end()); }
+void CString::MakeReverse()
+{
+    std::reverse(m_str.begin(), m_str.end());
+}
 
 int CString::Replace(char oldCh, char newCh)
 {
@@ -127,8 +171,7 @@ int CString::Replace(char oldCh, char newCh)
 int CString::Replace(LPCTSTR oldText, LPCTSTR newText)
 {
     const size_t oldLength = oldText ? std::strlen(oldText) : 0;
-    if (oldLength == 0)
-        return 0;
+    if (oldLength == 0) return 0;
     const std::string_view with(newText ? newText : "");
     std::string result;
     int count = 0;
@@ -160,8 +203,7 @@ int CString::Insert(int index, char ch)
 
 int CString::Insert(int index, LPCTSTR text)
 {
-    if (text)
-        m_str.insert(size_t(std::clamp(index, 0, GetLength())), text);
+    if (text) m_str.insert(size_t(std::clamp(index, 0, GetLength())), text);
     return GetLength();
 }
 
@@ -176,7 +218,7 @@ int CString::Delete(int index, int count)
 void CString::TrimLeft()
 {
     size_t i = 0;
-    while (i < m_str.size() && IsWhite(static_cast<unsigned char>(m_str[i])))
+    while (i < m_str.size() && IsStringWhite(static_cast<unsigned char>(m_str[i])))
         ++i;
     m_str.erase(0, i);
 }
@@ -184,12 +226,15 @@ void CString::TrimLeft()
 void CString::TrimRight()
 {
     size_t n = m_str.size();
-    while (n > 0 && IsWhite(static_cast<unsigned char>(m_str[n - 1])))
+    while (n > 0 && IsStringWhite(static_cast<unsigned char>(m_str[n - 1])))
         --n;
     m_str.resize(n);
 }
 
-void CString::TrimLeft(char ch) { m_str.erase(0, std::min(m_str.find_first_not_of(ch), m_str.size())); }
+void CString::TrimLeft(char ch)
+{
+    m_str.erase(0, std::min(m_str.find_first_not_of(ch), m_str.size()));
+}
 
 void CString::TrimRight(char ch)
 {
@@ -210,16 +255,14 @@ void CString::TrimRight(LPCTSTR chars)
 
 int CString::Find(char ch, int start) const
 {
-    if (start < 0 || start >= GetLength())
-        return -1;
+    if (start < 0 || start >= GetLength()) return -1;
     const size_t at = m_str.find(ch, size_t(start));
     return at == std::string::npos ? -1 : int(at);
 }
 
 int CString::Find(LPCTSTR text, int start) const
 {
-    if (start < 0 || start > GetLength() || !text)
-        return -1;
+    if (start < 0 || start > GetLength() || !text) return -1;
     const size_t at = m_str.find(text, size_t(start));
     return at == std::string::npos ? -1 : int(at);
 }
@@ -275,8 +318,7 @@ void CString::AppendFormat(LPCTSTR format, ...)
 
 LPTSTR CString::GetBuffer(int minLength)
 {
-    if (minLength > GetLength())
-        m_str.resize(size_t(minLength));
+    if (minLength > GetLength()) m_str.resize(size_t(minLength));
     return m_str.data();
 }
 
@@ -288,13 +330,27 @@ LPTSTR CString::GetBufferSetLength(int length)
 
 void CString::ReleaseBuffer(int newLength)
 {
-    if (newLength < 0)
-        newLength = int(std::strlen(m_str.c_str()));
+    if (newLength < 0) newLength = int(std::strlen(m_str.c_str()));
     m_str.resize(size_t(std::min(newLength, GetLength())));
 }
 
-CString operator+(const CString& a, const CString& b) { return CString(a.Str() + b.Str()); }
-CString operator+(const CString& a, LPCTSTR b) { return CString(a.Str() + (b ? b : "")); }
-CString operator+(LPCTSTR a, const CString& b) { return CString((a ? a : "") + b.Str()); }
-CString operator+(const CString& a, char b) { return CString(a.Str() + b); }
-CString operator+(char a, const CString& b) { return CString(a + b.Str()); }
+CString operator+(const CString& a, const CString& b)
+{
+    return CString(a.Str() + b.Str());
+}
+CString operator+(const CString& a, LPCTSTR b)
+{
+    return CString(a.Str() + (b ? b : ""));
+}
+CString operator+(LPCTSTR a, const CString& b)
+{
+    return CString((a ? a : "") + b.Str());
+}
+CString operator+(const CString& a, char b)
+{
+    return CString(a.Str() + b);
+}
+CString operator+(char a, const CString& b)
+{
+    return CString(a + b.Str());
+}

@@ -4,6 +4,7 @@
 
 #include "platform/base/Types.h"
 
+#include <compare>
 #include <cstdarg>
 #include <string>
 #include <string_view>
@@ -45,9 +46,16 @@ public:
     CString& operator+=(char ch);
     void Append(LPCTSTR text, int length);
 
-    // Byte order of the code page (unsigned); CompareNoCase folds ASCII letters only.
+    // Byte order of the code page (unsigned) over every byte of both texts; a zero byte inside a
+    // text is a byte like any other, so that two different texts never compare equal and make
+    // one key of a map. A C string argument is the text up to its zero. Every comparison
+    // operator below gives the same order. CompareNoCase folds ASCII letters only.
+    // Differs from Windows: the framework there compares only up to the first zero byte.
+    int Compare(const CString& text) const;
     int Compare(LPCTSTR text) const;
+    int CompareNoCase(const CString& text) const;
     int CompareNoCase(LPCTSTR text) const;
+    int Collate(const CString& text) const { return Compare(text); }
     int Collate(LPCTSTR text) const { return Compare(text); }
 
     CString Mid(int first) const;
@@ -108,22 +116,24 @@ CString operator+(LPCTSTR a, const CString& b);
 CString operator+(const CString& a, char b);
 CString operator+(char a, const CString& b);
 
-inline bool operator==(const CString& a, const CString& b) { return a.Str() == b.Str(); }
-inline bool operator==(const CString& a, LPCTSTR b) { return a.Compare(b) == 0; }
-inline bool operator==(LPCTSTR a, const CString& b) { return b.Compare(a) == 0; }
-inline bool operator!=(const CString& a, const CString& b) { return !(a == b); }
-inline bool operator!=(const CString& a, LPCTSTR b) { return !(a == b); }
-inline bool operator!=(LPCTSTR a, const CString& b) { return !(a == b); }
-inline bool operator<(const CString& a, const CString& b) { return a.Compare(b) < 0; }
-inline bool operator<(const CString& a, LPCTSTR b) { return a.Compare(b) < 0; }
-inline bool operator<(LPCTSTR a, const CString& b) { return b.Compare(a) > 0; }
-inline bool operator>(const CString& a, const CString& b) { return a.Compare(b) > 0; }
-inline bool operator>(const CString& a, LPCTSTR b) { return a.Compare(b) > 0; }
-inline bool operator>(LPCTSTR a, const CString& b) { return b.Compare(a) < 0; }
-inline bool operator<=(const CString& a, const CString& b) { return a.Compare(b) <= 0; }
-inline bool operator<=(const CString& a, LPCTSTR b) { return a.Compare(b) <= 0; }
-inline bool operator>=(const CString& a, const CString& b) { return a.Compare(b) >= 0; }
-inline bool operator>=(const CString& a, LPCTSTR b) { return a.Compare(b) >= 0; }
+// One order for every comparison: the other operators (and the reversed forms) are the language's
+// rewrites of these four, so that equality and ordering can never disagree.
+inline bool operator==(const CString& a, const CString& b)
+{
+    return a.Str() == b.Str();
+}
+inline bool operator==(const CString& a, LPCTSTR b)
+{
+    return a.View() == std::string_view(b ? b : "");
+}
+inline std::strong_ordering operator<=>(const CString& a, const CString& b)
+{
+    return a.Compare(b) <=> 0;
+}
+inline std::strong_ordering operator<=>(const CString& a, LPCTSTR b)
+{
+    return a.Compare(b) <=> 0;
+}
 
 template <> struct std::hash<CString>
 {

@@ -1,6 +1,7 @@
 #include "persist/FileCopier.h"
 
 #include "persist/UserPrompts.h"
+#include "platform/base/File.h"
 #include "tests/persist/RecordingUi.h"
 #include "tests/persist/ScratchFolder.h"
 
@@ -25,6 +26,8 @@ BOOL AnswerYes(LPCTSTR)
 {
     return TRUE;
 }
+
+using CopierNames = std::vector<std::string>;
 
 } // namespace
 
@@ -163,6 +166,76 @@ TEST(FileCopier, ACancelledCopyLeavesNoPartialFileAndCanRemoveTheCompletedOnes)
     EXPECT_FALSE(copier.Execute(kParent, "Backup Database", 1501));
     EXPECT_EQ(ReadBytes(scratch.Path("first.bak")), "small");
     EXPECT_FALSE(PathExists(scratch.Path("second.bak")));
+}
+
+TEST(FileCopier, ACancelledReplaceKeepsTheOldFilesAndLeavesNothingBehind)
+{
+    CScratchFolder scratch;
+    CRecordingUi ui;
+    const CString smallSource = scratch.Write("small.new", "new small");
+    const CString bigSource = scratch.Write("big.new", std::string(200 * 1024, 'n'));
+    for (const BOOL deleteCopies : {FALSE, TRUE}) {
+        const CString small = scratch.Write("small.vdb", "old small");
+        const CString herd = scratch.Write("herd.vdb", "the database before the restore");
+        ui.m_nCancelAfterPumps = 2; // the small file whole, then cancelled in the middle of the big one
+        CFileCopier copier;
+        copier.m_bConfirmOverwrite = FALSE;
+        copier.m_bDeleteCopiesOnFailure = deleteCopies;
+        copier.AddPair(smallSource, small);
+        copier.AddPair(bigSource, herd);
+        EXPECT_FALSE(copier.Execute(kParent, "Restore Database", 1508));
+        EXPECT_EQ(ReadBytes(herd), "the database before the restore");
+        // The whole copy before it takes its place, unless the batch is to leave nothing behind.
+        EXPECT_EQ(ReadBytes(small), deleteCopies ? "old small" : "new small");
+        EXPECT_EQ(scratch.Names(), (CopierNames{"big.new", "herd.vdb", "small.new", "small.vdb"}));
+    }
+    EXPECT_TRUE(ui.m_messages.empty());
+}
+
+TEST(FileCopier, AFailedReplaceKeepsTheOldFileAndSaysWhy)
+{
+    CScratchFolder scratch;
+    CRecordingUi ui;
+    const CString source = scratch.Write("source", "new");
+    const CString destination = scratch.Path("destination");
+    const struct
+    {
+        CFileFault fault;
+        int nth;
+        std::string message;
+    } cases[] = {
+        {CFileFault::write, 1, "Failed to write to file " + destination.Str() + ".  - is this disk full?"},
+        {CFileFault::writeNothing, 1,
+         "Failed to write to file " + destination.Str() + ".  - is this disk full?"},
+        {CFileFault::flush, 1, "Failed to close file " + destination.Str() + "."},
+        {CFileFault::rename, 1, "Failed to rename file " + destination.Str() + "."},
+    };
+    for (const auto& c : cases) {
+        scratch.Write("destination", "old");
+        ui.m_messages.clear();
+        const CFileFaultScope fault(c.fault, c.nth);
+        CFileCopier copier;
+        copier.m_bConfirmOverwrite = FALSE;
+        copier.AddPair(source, destination);
+        EXPECT_FALSE(copier.Execute(nullptr, nullptr, 0)) << c.message;
+        EXPECT_EQ(ReadBytes(destination), "old") << c.message;
+        EXPECT_EQ(scratch.Names(), (CopierNames{"destination", "source"})) << c.message;
+        ASSERT_EQ(ui.m_messages.size(), 1u) << c.message;
+        EXPECT_EQ(ui.m_messages[0].m_text, c.message);
+    }
+}
+
+TEST(FileCopier, ABatchThatFailsLateRemovesTheNewCopiesItPutInPlace)
+{
+    CScratchFolder scratch;
+    CRecordingUi ui;
+    const CFileFaultScope fault(CFileFault::rename, 2);
+    CFileCopier copier;
+    copier.m_bDeleteCopiesOnFailure = TRUE;
+    copier.AddPair(scratch.Write("first", "1"), scratch.Path("first.bak"));
+    copier.AddPair(scratch.Write("second", "2"), scratch.Path("second.bak"));
+    EXPECT_FALSE(copier.Execute(nullptr, nullptr, 0));
+    EXPECT_EQ(scratch.Names(), (CopierNames{"first", "second"}));
 }
 
 TEST(FileCopier, AnUnwritableDestinationIsReported)

@@ -11,6 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
 namespace {
 
 // A stored object: a dword length and its bytes; it counts what it stores so that saving shows
@@ -22,7 +28,10 @@ public:
     {
         if (ar.IsStoring()) {
             ar << DWORD(m_bytes.size());
-            if (m_bFail) ThrowFileFormatError(IDS_FILE_UNSUPPORTED_ACCOUNTING_CONFIG_DATA_FORMAT, 1);
+            if (m_bFail) {
+                if (m_replaceBeforeFailing) m_replaceBeforeFailing();
+                ThrowFileFormatError(IDS_FILE_UNSUPPORTED_ACCOUNTING_CONFIG_DATA_FORMAT, 1);
+            }
             ar.Write(m_bytes.data(), UINT(m_bytes.size()));
             return;
         }
@@ -35,7 +44,12 @@ public:
 
     std::string m_bytes;
     bool m_bFail = false;
+    std::function<void()> m_replaceBeforeFailing; // puts another file where the save writes
 };
+
+using DriverNames = std::vector<std::string>;
+const char kCannotWrite[] =
+    "Error saving Cavies. Unable to write to Cavies, it is read-only or opened by someone else.";
 
 } // namespace
 
@@ -103,8 +117,7 @@ TEST(LoadSaveDriver, ReportsEachFailureOnceWithItsText)
          "name are "
          "given.",
          61729},
-        {TRUE, folder,
-         "Error saving Cavies. Unable to write to Cavies, it is read-only or opened by someone else.", 61732},
+        {TRUE, folder, kCannotWrite, 61732},
         {FALSE, folder, "Error loading Cavies. Unable to read from Cavies, it is opened by someone else.",
          61731},
     };
@@ -125,18 +138,50 @@ TEST(LoadSaveDriver, AFailedSaveLeavesNoPartialFile)
 {
     CScratchFolder scratch;
     CRecordingUi ui;
+    scratch.Write("cavies.vdb", "the database");
     const CString path = scratch.Path("cavies.tmp");
     CBlob blob;
     blob.m_bytes = std::string(10000, 'x');
     blob.m_bFail = true;
     EXPECT_FALSE(SaveWithProgress(path, "Cavies", &blob));
-    EXPECT_FALSE(PathExists(path));
+    EXPECT_EQ(scratch.Names(), DriverNames{"cavies.vdb"});
     ASSERT_EQ(ui.m_messages.size(), 1u);
     EXPECT_EQ(ui.m_messages[0].m_text,
               "Error saving Cavies. Corrupt file (unsupported accounting config data format) (1)");
     EXPECT_EQ(ui.m_messages[0].m_nHelpContext, 61698u);
     ASSERT_EQ(ui.m_progress.size(), 1u);
     EXPECT_TRUE(ui.m_progress[0]->m_bClosed);
+}
+
+TEST(LoadSaveDriver, ASaveNeverEmptiesNorRemovesAFileItDidNotCreate)
+{
+    CScratchFolder scratch;
+    CRecordingUi ui;
+    const CString database = scratch.Write("cavies.vdb", "the database");
+    ::symlink(database.ToUtf8().c_str(), scratch.Path("link.tmp").ToUtf8().c_str());
+    CBlob blob;
+    blob.m_bytes = "abc";
+    // Given a path where something is, the save refuses before writing a byte, failing or not.
+    for (const CString& path : {database, scratch.Path("link.tmp")}) {
+        for (const bool fail : {false, true}) {
+            ui.m_messages.clear();
+            blob.m_bFail = fail;
+            EXPECT_FALSE(SaveWithProgress(path, "Cavies", &blob));
+            ASSERT_EQ(ui.m_messages.size(), 1u);
+            EXPECT_EQ(ui.m_messages[0].m_text, kCannotWrite);
+        }
+    }
+    EXPECT_EQ(ReadBytes(database), "the database");
+    EXPECT_EQ(scratch.Names(), (DriverNames{"cavies.vdb", "link.tmp"}));
+
+    // A file that takes the temporary file's name while the save runs is not the save's to remove.
+    const CString path = scratch.Path("cavies.tmp");
+    blob.m_bFail = true;
+    blob.m_replaceBeforeFailing = [&] {
+        std::filesystem::rename(scratch.Write("other", "someone else's").ToUtf8(), path.ToUtf8());
+    };
+    EXPECT_FALSE(SaveWithProgress(path, "Cavies", &blob));
+    EXPECT_EQ(ReadBytes(path), "someone else's");
 }
 
 TEST(LoadSaveDriver, AFileOfTheCallersIsClosedOrAbortedButKept)

@@ -4,11 +4,13 @@
 
 #include "platform/base/String.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 class CScratchFolder
 {
@@ -32,6 +34,15 @@ public:
     CString Path(const std::string& name = std::string()) const
     {
         return CString::FromUtf8(name.empty() ? m_path : m_path + "/" + name);
+    }
+    // The names of everything in the folder, sorted: a stray file shows here.
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_path))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
     // Writes the bytes to a file inside the folder and returns its path.
     CString Write(const std::string& name, const std::string& bytes) const

@@ -28,7 +28,7 @@ public:
     // it is valid, 0 otherwise (what was read so far stays).
     int FromText(LPCTSTR text);
     // The mode and the most entries as 32-bit values, then the entries as a text array.
-    void Serialize(CArchive& ar);
+    void Serialize(CArchive& ar) override;
     // The values "Mode", "Max" (1 to 9, else 9), "Count" (0 to the most entries, else 0) and "Item"
     // followed by the entry's number. Reading empties the list first. 0 when a write failed, else 1.
     int ExchangeRegistry(BOOL saving, const CRegistryKey& key);

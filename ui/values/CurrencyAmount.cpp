@@ -144,18 +144,26 @@ int CCurrencyAmount::Compare(const CCurrencyAmount& other) const
     return mine < theirs ? -1 : 1;
 }
 
-DWORD CCurrencyAmount::Sum(const CCurrencyAmount& a, const CCurrencyAmount& b)
+void CCurrencyAmount::Add(const CCurrencyAmount& other)
+{
+    FromDouble(ToDouble() + other.ToDouble());
+    m_bHasValue = TRUE;
+}
+
+CCurrencyAmount CCurrencyAmount::Sum(const CCurrencyAmount& a, const CCurrencyAmount& b)
 {
     CCurrencyAmount result;
     result.FromDouble(a.ToDouble() + b.ToDouble());
-    return result.m_nValue;
+    result.m_bHasValue = TRUE;
+    return result;
 }
 
-DWORD CCurrencyAmount::Difference(const CCurrencyAmount& a, const CCurrencyAmount& b)
+CCurrencyAmount CCurrencyAmount::Difference(const CCurrencyAmount& a, const CCurrencyAmount& b)
 {
     CCurrencyAmount result;
     result.FromDouble(a.ToDouble() - b.ToDouble());
-    return result.m_nValue;
+    result.m_bHasValue = TRUE;
+    return result;
 }
 
 BOOL CCurrencyAmount::Parse(LPCTSTR text, LPCTSTR positiveFormat, LPCTSTR negativeFormat,

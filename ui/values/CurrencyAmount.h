@@ -37,9 +37,11 @@ public:
 
     // 0, -1 or 1: signs first, then the magnitudes (100 hundredths counting as one whole unit).
     int Compare(const CCurrencyAmount& other) const;
-    void Add(const CCurrencyAmount& other) { FromDouble(ToDouble() + other.ToDouble()); }
-    static DWORD Sum(const CCurrencyAmount& a, const CCurrencyAmount& b);
-    static DWORD Difference(const CCurrencyAmount& a, const CCurrencyAmount& b);
+    // A sum or a difference is always a set amount, whether or not either side was: an empty
+    // amount counts as 0. Computed in floating point and converted back as FromDouble does.
+    void Add(const CCurrencyAmount& other);
+    static CCurrencyAmount Sum(const CCurrencyAmount& a, const CCurrencyAmount& b);
+    static CCurrencyAmount Difference(const CCurrencyAmount& a, const CCurrencyAmount& b);
 
     // TRUE when the text is an amount in the positive or else the negative format (an empty format
     // stands for the regional one); an empty text gives no value. An amount too large for the

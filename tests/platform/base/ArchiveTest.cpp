@@ -123,6 +123,28 @@ public:
 };
 IMPLEMENT_SERIAL(CArcNode, CObject, 1)
 
+// Owns the item it reads, then fails when the dword after it is not zero.
+class CArcOwner : public CObject
+{
+    DECLARE_SERIAL(CArcOwner)
+public:
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring()) {
+            ar << m_pItem.get() << DWORD(0);
+            return;
+        }
+        CArcItem* item;
+        ar >> item;
+        m_pItem.reset(item);
+        DWORD end;
+        ar >> end;
+        if (end != 0) AfxThrowArchiveException(CArchiveException::genericException);
+    }
+    std::unique_ptr<CArcItem> m_pItem;
+};
+IMPLEMENT_SERIAL(CArcOwner, CObject, 1)
+
 const std::string kItemClass = "ffff 0300 0800 " + Ascii("CArcItem");
 
 // Records the progress hooks.
@@ -573,19 +595,23 @@ TEST(Archive, TextLengthPrefixes)
 
 TEST(Archive, TwoByteCharacterTextsReadBackConverted)
 {
-    const std::pair<std::string, CString> cases[] = {
+    const struct
+    {
+        std::string hex;
+        CString expected;
+    } cases[] = {
         {"ff feff 03 4100 e900 ac20", CString("A\xE9\x80")},
         {"ff feff ff ffff 02000000 4100 4200", CString("AB")},
         {"ff feff 01 2d4e", CString("?")}, // no single-byte code
         {"ff feff 00", CString("")},
     };
-    for (const auto& [hex, expected] : cases) {
-        Loaded(hex + " 05", [&](CArchive& ar) {
+    for (const auto& c : cases) {
+        Loaded(c.hex + " 05", [&](CArchive& ar) {
             CString read;
             BYTE after;
             ar >> read >> after;
-            EXPECT_EQ(read, expected) << hex;
-            EXPECT_EQ(after, 5) << hex;
+            EXPECT_EQ(read, c.expected) << c.hex;
+            EXPECT_EQ(after, 5) << c.hex;
         });
     }
 }
@@ -624,15 +650,19 @@ TEST(Archive, SerializeStringsFollowsTheDirection)
 
 TEST(Archive, CountsTakeAWordOrTheEscapeAndADword)
 {
-    const std::pair<DWORD, std::string> cases[] = {
+    const struct
+    {
+        DWORD count;
+        std::string hex;
+    } cases[] = {
         {0, "0000"},
         {0xFFFE, "feff"},
         {0xFFFF, "ffffffff0000"},
         {0x12345678, "ffff78563412"},
     };
-    for (const auto& [count, hex] : cases) {
-        EXPECT_EQ(Stored([&](CArchive& ar) { ar.WriteCount(count); }), hex);
-        Loaded(hex, [&](CArchive& ar) { EXPECT_EQ(ar.ReadCount(), count); });
+    for (const auto& c : cases) {
+        EXPECT_EQ(Stored([&](CArchive& ar) { ar.WriteCount(c.count); }), c.hex);
+        Loaded(c.hex, [&](CArchive& ar) { EXPECT_EQ(ar.ReadCount(), c.count); });
     }
 }
 
@@ -737,6 +767,12 @@ TEST(Archive, DamagedReferencesRaiseTheirCauses)
          "ffff 0200 0800 " + Ascii("CArcItem") + " 11000000",
          {nullptr},
          CArchiveException::badSchema},
+        // Registered classes that cannot be stored are never made from a file.
+        {"class without a schema",
+         "ffff ffff 0e00 " + Ascii("CArcUnstorable"),
+         {nullptr},
+         CArchiveException::badClass},
+        {"the framework's file", "ffff ffff 0500 " + Ascii("CFile"), {nullptr}, CArchiveException::badClass},
         {"object cut short", kItemClass + " 1100", {nullptr}, CArchiveException::endOfFile},
         {"tag cut short", "ff", {nullptr}, CArchiveException::endOfFile},
     };
@@ -792,6 +828,26 @@ TEST(Archive, ObjectIsMappedBeforeItReadsItself)
         ar >> read;
         std::unique_ptr<CArcNode> own(read);
         EXPECT_EQ(read->m_pNext, read);
+    });
+}
+
+TEST(Archive, AFailedObjectTakesWhatItReadOutOfTheMap)
+{
+    // Map: 1 CArcOwner, 2 the owner, 3 CArcItem, 4 its item; the owner fails after the item. A
+    // reader that goes on meets back-references to both, then a new item through the class.
+    const std::string hex = "ffff 0100 0900 " + Ascii("CArcOwner") + " " + kItemClass + " 11000000 01000000" +
+                            " 0400 0200" + " 0380 22000000";
+    Loaded(hex, [](CArchive& ar) {
+        const int live = CArcItem::s_live;
+        EXPECT_THROW(ar.ReadObject(nullptr), CArchiveException);
+        EXPECT_EQ(CArcItem::s_live, live); // the item went with its owner
+        EXPECT_EQ(ar.ReadObject(nullptr), nullptr);
+        EXPECT_EQ(ar.ReadObject(nullptr), nullptr);
+        CArcItem* next;
+        ar >> next;
+        std::unique_ptr<CArcItem> own(next);
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->m_value, 0x22u);
     });
 }
 

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -33,6 +36,17 @@ protected:
 
     std::filesystem::path m_folder;
 };
+
+// The cause and system error of the file exception that `body` raises; cause -1 when none is raised.
+std::pair<int, LONG> FileExceptionCause(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (CFileException& e) {
+        return {e.m_cause, e.m_lOsError};
+    }
+    return {-1, 0};
+}
 
 } // namespace
 
@@ -82,6 +96,74 @@ TEST_F(File, NonAsciiNamesGoToTheFileSystemAsUtf8)
     EXPECT_EQ(in.GetLength(), 2u);
     EXPECT_EQ(in.GetFileName(), "caf\xE9.dat");
     EXPECT_EQ(in.GetFileTitle(), "caf\xE9");
+}
+
+TEST_F(File, WritesThatFailOrTakeNothingRaiseDiskFull)
+{
+    const std::pair<int, LONG> diskFull(CFileException::diskFull, ENOSPC);
+    const struct
+    {
+        CFileFault fault;
+        int nth;
+        const char* written;
+    } cases[] = {
+        {CFileFault::write, 1, ""}, {CFileFault::writeNothing, 1, ""}, {CFileFault::writeNothing, 2, "ab"}};
+    for (const auto& c : cases) {
+        CFile out(Path("full.dat"), CFile::modeCreate | CFile::modeWrite);
+        const CFileFaultScope fault(c.fault, c.nth);
+        EXPECT_EQ(FileExceptionCause([&] {
+                      out.Write("ab", 2);
+                      out.Write("cd", 2);
+                  }),
+                  diskFull)
+            << c.nth;
+        EXPECT_EQ(Bytes("full.dat"), c.written);
+    }
+    // A device that is full for real says so with an error of its own.
+    CFile device;
+    if (device.Open("/dev/full", CFile::modeWrite)) {
+        EXPECT_EQ(FileExceptionCause([&] { device.Write("x", 1); }), diskFull);
+    }
+}
+
+TEST_F(File, FlushAndRenameFailOnceWhereTheSeamSays)
+{
+    CFile out(Path("a.dat"), CFile::modeCreate | CFile::modeWrite);
+    out.Write("x", 1);
+    {
+        const CFileFaultScope fault(CFileFault::flush, 1);
+        EXPECT_EQ(FileExceptionCause([&] { out.Flush(); }).first, CFileException::hardIO);
+        out.Flush();
+    }
+    out.Close();
+    {
+        const CFileFaultScope fault(CFileFault::rename, 2);
+        CFile::Rename(Path("a.dat"), Path("b.dat"));
+        EXPECT_EQ(FileExceptionCause([&] { CFile::Rename(Path("b.dat"), Path("c.dat")); }).first,
+                  CFileException::hardIO);
+    }
+    EXPECT_EQ(Bytes("b.dat"), "x");
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "c.dat"));
+}
+
+TEST_F(File, CreateNewRefusesAnythingAlreadyAtThePath)
+{
+    std::ofstream(m_folder / "old.dat") << "old";
+    std::filesystem::create_symlink(m_folder / "nowhere", m_folder / "link");
+    for (const char* name : {"old.dat", "link"}) {
+        CFile file;
+        CFileException error;
+        EXPECT_FALSE(file.Open(Path(name), CFile::modeCreateNew | CFile::modeReadWrite, &error)) << name;
+        EXPECT_EQ(error.m_lOsError, EEXIST) << name;
+    }
+    EXPECT_EQ(Bytes("old.dat"), "old");
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "nowhere")); // the link was not followed
+
+    CFile fresh;
+    ASSERT_TRUE(fresh.Open(Path("new.dat"), CFile::modeCreateNew | CFile::modeReadWrite));
+    fresh.Write("new", 3);
+    fresh.Close();
+    EXPECT_EQ(Bytes("new.dat"), "new");
 }
 
 TEST(MemFile, GrowsSeeksAndDetaches)

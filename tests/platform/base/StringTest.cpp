@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
+#include <string>
+#include <unordered_map>
 
 TEST(String, SlicesClampLikeTheFramework)
 {
@@ -53,11 +56,14 @@ TEST(String, TrimTakesBlankAndControlsNineToThirteenOnly)
 
 TEST(String, CaseChangesTouchAsciiLettersOnly)
 {
-    CString s("\xC9" "clair Cake");
+    CString s("\xC9"
+              "clair Cake");
     s.MakeUpper();
-    EXPECT_EQ(s, "\xC9" "CLAIR CAKE");
+    EXPECT_EQ(s, "\xC9"
+                 "CLAIR CAKE");
     s.MakeLower();
-    EXPECT_EQ(s, "\xC9" "clair cake");
+    EXPECT_EQ(s, "\xC9"
+                 "clair cake");
     EXPECT_EQ(CString("ABC").CompareNoCase("abd"), -1);
     EXPECT_EQ(CString("abc").CompareNoCase("ABC"), 0);
 }
@@ -68,6 +74,46 @@ TEST(String, ComparesBytesUnsigned)
     EXPECT_EQ(CString("b").Compare("a"), 1);
     EXPECT_TRUE(CString("x") == "x");
     EXPECT_TRUE("y" != CString("x"));
+}
+
+TEST(String, TextsWithAZeroByteCompareByEveryByte)
+{
+    const CString ab("a\0b", 3), ac("a\0c", 3), a("a"), upperAb("A\0B", 3);
+    const struct
+    {
+        CString x, y;
+        int order;
+    } cases[] = {{ab, ac, -1}, {ac, ab, 1}, {ab, CString("a\0b", 3), 0},
+                 {a, ab, -1},  {ab, a, 1},  {upperAb, ab, -1}};
+    for (const auto& c : cases) {
+        const std::string what = std::to_string(&c - cases);
+        EXPECT_EQ(c.x.Compare(c.y), c.order) << what;
+        EXPECT_EQ(c.x == c.y, c.order == 0) << what;
+        EXPECT_EQ(c.x != c.y, c.order != 0) << what;
+        EXPECT_EQ(c.x < c.y, c.order < 0) << what;
+        EXPECT_EQ(c.x > c.y, c.order > 0) << what;
+        EXPECT_EQ(c.x <= c.y, c.order <= 0) << what;
+        EXPECT_EQ(c.x >= c.y, c.order >= 0) << what;
+    }
+    // A C string is the text up to its zero, on either side.
+    EXPECT_EQ(ab.Compare("a"), 1);
+    EXPECT_NE(ab, "a");
+    EXPECT_NE("a", ab);
+    EXPECT_LT("a", ab);
+    EXPECT_GT(ab, "a");
+    EXPECT_EQ(a, "a");
+
+    EXPECT_EQ(upperAb.CompareNoCase(ab), 0);
+    EXPECT_EQ(ab.CompareNoCase(CString("A\0C", 3)), -1);
+    EXPECT_EQ(ab.CompareNoCase("A"), 1);
+
+    // Different texts stay different keys, ordered or hashed.
+    const std::map<CString, int> ordered = {{ab, 1}, {ac, 2}, {a, 3}};
+    const std::unordered_map<CString, int> hashed = {{ab, 1}, {ac, 2}, {a, 3}};
+    EXPECT_EQ(ordered.size(), 3u);
+    EXPECT_EQ(hashed.size(), 3u);
+    EXPECT_EQ(ordered.at(ac), 2);
+    EXPECT_EQ(hashed.at(ac), 2);
 }
 
 TEST(String, FormatGrowsPastItsFirstBuffer)
@@ -109,8 +155,8 @@ TEST(Codepage, MapsTheHighControlsAndReplacesTheUnmappable)
     EXPECT_EQ(Cp1252ToUnicode(0x9F), U'\u0178');
     EXPECT_EQ(CString("\x80").ToUtf8(), "\xE2\x82\xAC");
     EXPECT_EQ(CString::FromUtf8("caf\xC3\xA9 \xE2\x82\xAC"), "caf\xE9 \x80");
-    EXPECT_EQ(Utf8ToCp1252("\xE4\xB8\xAD"), "?");       // a character with no code
-    EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");             // cut short
-    EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "?");           // overlong form
-    EXPECT_EQ(Utf8ToCp1252("\xED\xA0\x80"), "?");       // a surrogate
+    EXPECT_EQ(Utf8ToCp1252("\xE4\xB8\xAD"), "?"); // a character with no code
+    EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");       // cut short
+    EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "?");     // overlong form
+    EXPECT_EQ(Utf8ToCp1252("\xED\xA0\x80"), "?"); // a surrogate
 }

@@ -60,8 +60,31 @@ TEST(CurrencyAmount, ComparesSignsThenMagnitudes)
     CCurrencyAmount total = Amount(1.10);
     total.Add(Amount(2.25));
     EXPECT_EQ(total.m_nValue, 3u | (35u << 24));
-    EXPECT_EQ(CCurrencyAmount::Difference(Amount(1), Amount(3.5)), 2u | (50u << 24) | 0x80000000u);
-    EXPECT_EQ(CCurrencyAmount::Sum(Amount(-1), Amount(1)), 0u);
+    EXPECT_EQ(CCurrencyAmount::Difference(Amount(1), Amount(3.5)).m_nValue, 2u | (50u << 24) | 0x80000000u);
+    EXPECT_EQ(CCurrencyAmount::Sum(Amount(-1), Amount(1)).m_nValue, 0u);
+}
+
+TEST(CurrencyAmount, SumsAndDifferencesAreSetAmountsEvenOfEmptyOnes)
+{
+    const CCurrencyAmount empty;
+    CCurrencyAmount zero = Amount(0);
+    zero.Add(Amount(0.004)); // rounds to nothing, yet is an amount of 0
+    EXPECT_EQ(zero.m_nValue, 0u);
+    EXPECT_TRUE(zero.m_bHasValue);
+
+    CCurrencyAmount total = empty;
+    total.Add(Amount(5));
+    EXPECT_EQ(total.Format("SX.Y", "-SX.Y", kPounds), "\xA3"
+                                                      "5.00");
+
+    const CCurrencyAmount results[] = {
+        CCurrencyAmount::Sum(empty, empty), CCurrencyAmount::Sum(empty, Amount(2)),
+        CCurrencyAmount::Difference(empty, Amount(3.5)), CCurrencyAmount::Difference(empty, empty)};
+    const char* const shown[] = {"0.00", "2.00", "-3.50", "0.00"};
+    for (size_t i = 0; i < std::size(results); ++i) {
+        EXPECT_TRUE(results[i].m_bHasValue) << i;
+        EXPECT_EQ(results[i].Format("X.Y", "-X.Y", kPounds), shown[i]) << i;
+    }
 }
 
 TEST(CurrencyAmount, ParsesTypedAmountsInThePositiveOrNegativeFormat)
