@@ -258,7 +258,8 @@ BOOL DecodeStringList(LPCTSTR text, CStringArray& list)
     const std::string_view view(text);
     const size_t comma = view.find(',', 1);
     int n;
-    if (comma == std::string_view::npos || !ParseWrappingInt(view.substr(1, comma - 1), n) || n < 0) return FALSE;
+    if (comma == std::string_view::npos || !ParseWrappingInt(view.substr(1, comma - 1), n) || n < 0)
+        return FALSE;
     if (n == 0) return TRUE;
     const bool ok =
         text[0] == 'a' ? DecodeAllForm(view, comma + 1, n, list) : DecodeRunForm(view, comma + 1, n, list);
@@ -312,7 +313,8 @@ BOOL DecodeIntList(LPCTSTR text, CDWordArray& list)
     }
     int n;
     // The count comes from the text: the values must be there before the list is sized for them.
-    if (tokens.empty() || !ParseWrappingInt(tokens[0], n) || n < 0 || size_t(n) > tokens.size() - 1) return FALSE;
+    if (tokens.empty() || !ParseWrappingInt(tokens[0], n) || n < 0 || size_t(n) > tokens.size() - 1)
+        return FALSE;
     CDWordArray values;
     values.SetSize(n);
     for (int i = 0; i < n; ++i) {

@@ -88,8 +88,8 @@ void InitTerminology(LPCTSTR programFolder)
     lists = CTerminologyLists();
     for (const CEditableTerm& row : EditableTermList()) {
         AddTerm(row.m_pszName, CurrentValueOf(row.m_pszName), row.m_nCaseForms);
-        AddTerminologyListEntry(row.m_pszName, SubstitutedTerms(row.m_pszLabel), SubstitutedTerms(row.m_pszHelp),
-                                row.m_nCaseForms);
+        AddTerminologyListEntry(row.m_pszName, SubstitutedTerms(row.m_pszLabel),
+                                SubstitutedTerms(row.m_pszHelp), row.m_nCaseForms);
     }
     LoadTerminologyFromRegistry();
     GetDefaultTermSnapshot() = GetTermTable();
@@ -187,5 +187,5 @@ void OfferDatabaseTerminology(const CNamedStringMap& terms)
     SaveTerminologyToRegistry();
     UserShowInfo(
         SubstitutedTerms("Please note that some terminology changes will not take full effect until the next "
-                    "time you restart ~AppName~."));
+                         "time you restart ~AppName~."));
 }

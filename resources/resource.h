@@ -1,6 +1,7 @@
 #pragma once
 // Ids of the program's resources. Included by the resource script and by the program's C++ code, so it
-// holds nothing but #define lines of numbers.
+// holds nothing but #define lines of numbers, in aligned columns that the formatter leaves alone.
+// clang-format off
 
 // Texts of the file-format errors. A reader raises the id that names what it found wrong: "..._EXPECTED"
 // a tag that is not the one it reads, "UNSUPPORTED_..." a version above the highest it reads, the others

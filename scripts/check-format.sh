@@ -4,19 +4,15 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-mapfile -t files < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
-[ ${#files[@]} -eq 0 ] && exit 0
+list_files() { git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h'; }
 if [ "${1:-}" = "--fix" ]; then
-    clang-format -i "${files[@]}"
+    list_files | xargs -0 -r -P "$(nproc)" -n 50 clang-format -i
     exit 0
 fi
-unformatted=()
-for f in "${files[@]}"; do
-    [ -f "$f" ] || continue
-    clang-format --dry-run --Werror "$f" >/dev/null 2>&1 || unformatted+=("$f")
-done
-if [ ${#unformatted[@]} -gt 0 ]; then
+unformatted=$(list_files | xargs -0 -r -P "$(nproc)" -n 50 clang-format --dry-run --Werror 2>&1 |
+              grep -E '^[^:]+:[0-9]+:[0-9]+: (error|warning):' | cut -d: -f1 | sort -u || true)
+if [ -n "$unformatted" ]; then
     echo "These files are not formatted with the project's .clang-format (scripts/check-format.sh --fix formats them):" >&2
-    printf '  %s\n' "${unformatted[@]}" >&2
+    sed 's/^/  /' <<<"$unformatted" >&2
     exit 1
 fi

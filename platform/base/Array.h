@@ -22,8 +22,7 @@ public:
     // New elements are value-initialised (0 for numbers and pointers).
     void SetSize(INT_PTR newSize, INT_PTR growBy = -1)
     {
-        if (growBy > 0)
-            m_nGrowBy = growBy;
+        if (growBy > 0) m_nGrowBy = growBy;
         m_data.resize(size_t(newSize > 0 ? newSize : 0));
     }
     void FreeExtra() { m_data.shrink_to_fit(); }
@@ -39,14 +38,14 @@ public:
 
     void SetAtGrow(INT_PTR i, ARG_TYPE value)
     {
-        if (i >= GetSize())
-            SetSize(i + 1);
+        if (i >= GetSize()) SetSize(i + 1);
         m_data[Checked(i)] = value;
     }
     INT_PTR Add(ARG_TYPE value)
     {
         if (m_data.size() == m_data.capacity())
-            m_data.reserve(m_data.size() + size_t(m_nGrowBy > 0 ? m_nGrowBy : std::max<size_t>(4, m_data.size() / 8)));
+            m_data.reserve(m_data.size() +
+                           size_t(m_nGrowBy > 0 ? m_nGrowBy : std::max<size_t>(4, m_data.size() / 8)));
         m_data.push_back(value);
         return GetUpperBound();
     }
@@ -58,19 +57,16 @@ public:
     }
     void Copy(const CArray& other)
     {
-        if (this != &other)
-            m_data = other.m_data;
+        if (this != &other) m_data = other.m_data;
     }
     void InsertAt(INT_PTR i, ARG_TYPE value, INT_PTR count = 1)
     {
-        if (i > GetSize())
-            SetSize(i);
+        if (i > GetSize()) SetSize(i);
         m_data.insert(m_data.begin() + i, size_t(count), value);
     }
     void InsertAt(INT_PTR i, const CArray& other)
     {
-        if (i > GetSize())
-            SetSize(i);
+        if (i > GetSize()) SetSize(i);
         m_data.insert(m_data.begin() + i, other.m_data.begin(), other.m_data.end());
     }
     void RemoveAt(INT_PTR i, INT_PTR count = 1)

@@ -52,8 +52,7 @@ char32_t NextUtf8(std::string_view text, size_t& i)
     }
     static constexpr char32_t kMinimum[4] = {0, 0x80, 0x800, 0x10000};
     i += extra + 1;
-    if (u < kMinimum[extra] || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF))
-        return 0xFFFD;
+    if (u < kMinimum[extra] || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return 0xFFFD;
     return u;
 }
 

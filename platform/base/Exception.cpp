@@ -13,18 +13,19 @@ IMPLEMENT_DYNAMIC(CArchiveException, CException)
 
 BOOL CException::GetErrorMessage(LPTSTR buffer, UINT bufferSize, UINT* helpContext) const
 {
-    if (helpContext)
-        *helpContext = 0;
+    if (helpContext) *helpContext = 0;
     const CString text = MessageText();
-    if (bufferSize == 0)
-        return FALSE;
+    if (bufferSize == 0) return FALSE;
     const size_t kept = std::min(size_t(text.GetLength()), size_t(bufferSize) - 1);
     std::memcpy(buffer, text.GetString(), kept);
     buffer[kept] = '\0';
     return !text.IsEmpty();
 }
 
-CString CException::GetErrorMessage() const { return MessageText(); }
+CString CException::GetErrorMessage() const
+{
+    return MessageText();
+}
 
 const char* CException::what() const noexcept
 {
@@ -32,9 +33,15 @@ const char* CException::what() const noexcept
     return m_what.IsEmpty() ? GetRuntimeClass()->m_lpszClassName : m_what.GetString();
 }
 
-CString CMemoryException::MessageText() const { return "Out of memory."; }
+CString CMemoryException::MessageText() const
+{
+    return "Out of memory.";
+}
 
-CString CNotSupportedException::MessageText() const { return "Unsupported operation was attempted."; }
+CString CNotSupportedException::MessageText() const
+{
+    return "Unsupported operation was attempted.";
+}
 
 int CFileException::OsErrorToException(LONG osError)
 {
@@ -102,8 +109,7 @@ CString CFileException::MessageText() const
     CString text;
     text.Format(kCauses[cause], m_strFileName.IsEmpty() ? "an unnamed file" : m_strFileName.GetString());
     text += ".";
-    if (m_lOsError > 0)
-        text.AppendFormat(" (%s)", CString::FromUtf8(std::strerror(m_lOsError)).GetString());
+    if (m_lOsError > 0) text.AppendFormat(" (%s)", CString::FromUtf8(std::strerror(m_lOsError)).GetString());
     return text;
 }
 
@@ -125,13 +131,25 @@ CString CArchiveException::MessageText() const
     return text + ".";
 }
 
-void AfxThrowMemoryException() { throw CMemoryException(); }
-void AfxThrowNotSupportedException() { throw CNotSupportedException(); }
-void AfxThrowUserException() { throw CUserException(); }
+void AfxThrowMemoryException()
+{
+    throw CMemoryException();
+}
+void AfxThrowNotSupportedException()
+{
+    throw CNotSupportedException();
+}
+void AfxThrowUserException()
+{
+    throw CUserException();
+}
 
 void AfxThrowFileException(int cause, LONG osError, LPCTSTR fileName)
 {
     throw CFileException(cause, osError, fileName);
 }
 
-void AfxThrowArchiveException(int cause, LPCTSTR fileName) { throw CArchiveException(cause, fileName); }
+void AfxThrowArchiveException(int cause, LPCTSTR fileName)
+{
+    throw CArchiveException(cause, fileName);
+}

@@ -56,8 +56,16 @@ public:
     CPoint operator-(SIZE s) const { return CPoint(x - s.cx, y - s.cy); }
     CSize operator-(POINT p) const { return CSize(x - p.x, y - p.y); }
     CPoint operator+(POINT p) const { return CPoint(x + p.x, y + p.y); }
-    CPoint& operator+=(SIZE s) { Offset(s); return *this; }
-    CPoint& operator-=(SIZE s) { Offset(-s.cx, -s.cy); return *this; }
+    CPoint& operator+=(SIZE s)
+    {
+        Offset(s);
+        return *this;
+    }
+    CPoint& operator-=(SIZE s)
+    {
+        Offset(-s.cx, -s.cy);
+        return *this;
+    }
 };
 
 class CRect : public RECT

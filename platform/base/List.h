@@ -118,15 +118,13 @@ public:
     POSITION Find(ARG_TYPE value, POSITION startAfter = nullptr) const
     {
         for (CNode* n = startAfter ? Node(startAfter)->pNext : m_pHead; n; n = n->pNext) {
-            if (n->data == value)
-                return POSITION(n);
+            if (n->data == value) return POSITION(n);
         }
         return nullptr;
     }
     POSITION FindIndex(INT_PTR index) const
     {
-        if (index < 0 || index >= m_nCount)
-            return nullptr;
+        if (index < 0 || index >= m_nCount) return nullptr;
         CNode* n = m_pHead;
         while (index-- > 0)
             n = n->pNext;

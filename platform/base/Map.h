@@ -17,10 +17,22 @@ inline UINT HashKey(LPCTSTR key)
         hash = (hash << 5) + hash + UINT(int(static_cast<signed char>(*key)));
     return hash;
 }
-inline UINT HashKey(const CString& key) { return HashKey(key.GetString()); }
-inline UINT HashKey(const void* key) { return UINT(reinterpret_cast<UINT_PTR>(key) >> 4); }
-inline UINT HashKey(UINT key) { return key >> 4; }
-inline UINT HashKey(WORD key) { return UINT(key) >> 4; }
+inline UINT HashKey(const CString& key)
+{
+    return HashKey(key.GetString());
+}
+inline UINT HashKey(const void* key)
+{
+    return UINT(reinterpret_cast<UINT_PTR>(key) >> 4);
+}
+inline UINT HashKey(UINT key)
+{
+    return key >> 4;
+}
+inline UINT HashKey(WORD key)
+{
+    return UINT(key) >> 4;
+}
 
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE> class CMap : public CObject
 {
@@ -58,8 +70,7 @@ public:
     BOOL Lookup(ARG_KEY key, VALUE& value) const
     {
         const CAssoc* assoc = Find(key, HashKey(key));
-        if (!assoc)
-            return FALSE;
+        if (!assoc) return FALSE;
         value = assoc->value;
         return TRUE;
     }
@@ -72,10 +83,8 @@ public:
     VALUE& operator[](ARG_KEY key)
     {
         const UINT hash = HashKey(key);
-        if (CAssoc* assoc = Find(key, hash))
-            return assoc->value;
-        if (m_table.empty())
-            m_table.assign(m_nHashTableSize, nullptr);
+        if (CAssoc* assoc = Find(key, hash)) return assoc->value;
+        if (m_table.empty()) m_table.assign(m_nHashTableSize, nullptr);
         CAssoc* assoc = NewAssoc();
         assoc->nHashValue = hash;
         assoc->key = key;
@@ -87,8 +96,7 @@ public:
     void SetAt(ARG_KEY key, ARG_VALUE value) { (*this)[key] = value; }
     BOOL RemoveKey(ARG_KEY key)
     {
-        if (m_table.empty())
-            return FALSE;
+        if (m_table.empty()) return FALSE;
         const UINT hash = HashKey(key);
         for (CAssoc** link = &m_table[hash % m_nHashTableSize]; *link; link = &(*link)->pNext) {
             if ((*link)->nHashValue == hash && (*link)->key == key) {
@@ -145,8 +153,7 @@ protected:
     // Copies every pair of `other` in its order of iteration; the bucket count stays this map's.
     void CopyPairsFrom(const CMap& other)
     {
-        if (this == &other)
-            return;
+        if (this == &other) return;
         RemoveAll();
         for (POSITION pos = other.GetStartPosition(); pos;) {
             KEY key;
@@ -157,7 +164,8 @@ protected:
     }
 
 private:
-    static constexpr bool kSerialisable = requires(CArchive& ar, KEY& k, VALUE& v) {
+    static constexpr bool kSerialisable = requires(CArchive & ar, KEY& k, VALUE& v)
+    {
         ar << k;
         ar << v;
         ar >> k;
@@ -166,19 +174,16 @@ private:
 
     CAssoc* Find(ARG_KEY key, UINT hash) const
     {
-        if (m_table.empty())
-            return nullptr;
+        if (m_table.empty()) return nullptr;
         for (CAssoc* assoc = m_table[hash % m_nHashTableSize]; assoc; assoc = assoc->pNext) {
-            if (assoc->nHashValue == hash && assoc->key == key)
-                return assoc;
+            if (assoc->nHashValue == hash && assoc->key == key) return assoc;
         }
         return nullptr;
     }
     const CAssoc* FirstFrom(UINT bucket) const
     {
         for (; bucket < m_table.size(); ++bucket) {
-            if (m_table[bucket])
-                return m_table[bucket];
+            if (m_table[bucket]) return m_table[bucket];
         }
         return nullptr;
     }

@@ -34,31 +34,31 @@ CRuntimeClassRegistrar::CRuntimeClassRegistrar(CRuntimeClass* runtimeClass)
 
 CObject* CRuntimeClass::CreateObject() const
 {
-    if (!m_pfnCreateObject)
-        AfxThrowMemoryException();
+    if (!m_pfnCreateObject) AfxThrowMemoryException();
     return m_pfnCreateObject();
 }
 
 BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const
 {
     for (const CRuntimeClass* c = this; c; c = c->m_pBaseClass) {
-        if (c == base)
-            return TRUE;
+        if (c == base) return TRUE;
     }
     return FALSE;
 }
 
 CRuntimeClass* CRuntimeClass::FromName(LPCSTR className)
 {
-    if (!className)
-        return nullptr;
+    if (!className) return nullptr;
     ClassList& classes = Classes();
     std::lock_guard<std::mutex> guard(classes.lock);
     const auto found = classes.byName.find(className);
     return found == classes.byName.end() ? nullptr : found->second;
 }
 
-CRuntimeClass* CObject::GetRuntimeClass() const { return RUNTIME_CLASS(CObject); }
+CRuntimeClass* CObject::GetRuntimeClass() const
+{
+    return RUNTIME_CLASS(CObject);
+}
 
 void CObject::Serialize(CArchive&) {}
 
@@ -69,4 +69,7 @@ BOOL CObject::IsKindOf(const CRuntimeClass* runtimeClass) const
     return GetRuntimeClass()->IsDerivedFrom(runtimeClass);
 }
 
-BOOL CObject::IsSerializable() const { return GetRuntimeClass()->m_wSchema != NO_SCHEMA; }
+BOOL CObject::IsSerializable() const
+{
+    return GetRuntimeClass()->m_wSchema != NO_SCHEMA;
+}

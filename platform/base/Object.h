@@ -59,7 +59,10 @@ protected:
 #define DECLARE_DYNAMIC(cls)                                                                                 \
 public:                                                                                                      \
     static CRuntimeClass class##cls;                                                                         \
-    static CRuntimeClass* GetThisClass() { return &class##cls; }                                             \
+    static CRuntimeClass* GetThisClass()                                                                     \
+    {                                                                                                        \
+        return &class##cls;                                                                                  \
+    }                                                                                                        \
     CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(cls)                                                                               \
@@ -70,17 +73,26 @@ public:                                                                         
 
 #define PELLIDOR_IMPLEMENT_RUNTIMECLASS(cls, base, schema, create)                                           \
     CRuntimeClass cls::class##cls = {#cls, int(sizeof(cls)), schema, create, RUNTIME_CLASS(base)};           \
-    CRuntimeClass* cls::GetRuntimeClass() const { return RUNTIME_CLASS(cls); }                               \
+    CRuntimeClass* cls::GetRuntimeClass() const                                                              \
+    {                                                                                                        \
+        return RUNTIME_CLASS(cls);                                                                           \
+    }                                                                                                        \
     static CRuntimeClassRegistrar g_runtimeClassRegistrar##cls(RUNTIME_CLASS(cls));
 
 #define IMPLEMENT_DYNAMIC(cls, base) PELLIDOR_IMPLEMENT_RUNTIMECLASS(cls, base, NO_SCHEMA, nullptr)
 
 #define IMPLEMENT_DYNCREATE(cls, base)                                                                       \
-    CObject* cls::CreateObject() { return new cls; }                                                         \
+    CObject* cls::CreateObject()                                                                             \
+    {                                                                                                        \
+        return new cls;                                                                                      \
+    }                                                                                                        \
     PELLIDOR_IMPLEMENT_RUNTIMECLASS(cls, base, NO_SCHEMA, cls::CreateObject)
 
 #define IMPLEMENT_SERIAL(cls, base, schema)                                                                  \
-    CObject* cls::CreateObject() { return new cls; }                                                         \
+    CObject* cls::CreateObject()                                                                             \
+    {                                                                                                        \
+        return new cls;                                                                                      \
+    }                                                                                                        \
     PELLIDOR_IMPLEMENT_RUNTIMECLASS(cls, base, schema, cls::CreateObject)
 
 template <class T> T* DynamicDowncast(CObject* object)

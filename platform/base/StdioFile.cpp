@@ -10,20 +10,17 @@ IMPLEMENT_DYNAMIC(CStdioFile, CFile)
 CStdioFile::CStdioFile(LPCTSTR fileName, UINT openFlags)
 {
     CFileException error;
-    if (!Open(fileName, openFlags, &error))
-        throw error;
+    if (!Open(fileName, openFlags, &error)) throw error;
 }
 
 CStdioFile::~CStdioFile()
 {
-    if (m_pStream)
-        Abort();
+    if (m_pStream) Abort();
 }
 
 BOOL CStdioFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
 {
-    if (!CFile::Open(fileName, openFlags, error))
-        return FALSE;
+    if (!CFile::Open(fileName, openFlags, error)) return FALSE;
     m_bText = !(openFlags & typeBinary);
     const char* mode = (openFlags & 3) == modeWrite ? "wb" : (openFlags & 3) == modeReadWrite ? "r+b" : "rb";
     m_pStream = ::fdopen(m_hFile, mode);
@@ -43,13 +40,10 @@ BOOL CStdioFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
 int CStdioFile::GetTextChar()
 {
     const int c = std::fgetc(m_pStream);
-    if (c != '\r' || !m_bText)
-        return c;
+    if (c != '\r' || !m_bText) return c;
     const int next = std::fgetc(m_pStream);
-    if (next == '\n')
-        return '\n';
-    if (next != EOF)
-        std::ungetc(next, m_pStream);
+    if (next == '\n') return '\n';
+    if (next != EOF) std::ungetc(next, m_pStream);
     return c;
 }
 
@@ -58,15 +52,13 @@ UINT CStdioFile::Read(void* buffer, UINT count)
     char* out = static_cast<char*>(buffer);
     if (!m_bText) {
         const size_t n = std::fread(out, 1, count, m_pStream);
-        if (n < count && std::ferror(m_pStream))
-            ThrowErrno(errno ? errno : EIO);
+        if (n < count && std::ferror(m_pStream)) ThrowErrno(errno ? errno : EIO);
         return UINT(n);
     }
     UINT n = 0;
     for (int c; n < count && (c = GetTextChar()) != EOF;)
         out[n++] = char(c);
-    if (std::ferror(m_pStream))
-        ThrowErrno(errno ? errno : EIO);
+    if (std::ferror(m_pStream)) ThrowErrno(errno ? errno : EIO);
     return n;
 }
 
@@ -74,18 +66,15 @@ void CStdioFile::Write(const void* buffer, UINT count)
 {
     const char* in = static_cast<const char*>(buffer);
     for (UINT i = 0; i < count; ++i) {
-        if (m_bText && in[i] == '\n' && std::fputc('\r', m_pStream) == EOF)
-            ThrowErrno(errno ? errno : EIO);
-        if (std::fputc(in[i], m_pStream) == EOF)
-            ThrowErrno(errno ? errno : EIO);
+        if (m_bText && in[i] == '\n' && std::fputc('\r', m_pStream) == EOF) ThrowErrno(errno ? errno : EIO);
+        if (std::fputc(in[i], m_pStream) == EOF) ThrowErrno(errno ? errno : EIO);
     }
 }
 
 ULONGLONG CStdioFile::Seek(LONGLONG offset, UINT from)
 {
     const int whence = from == current ? SEEK_CUR : from == end ? SEEK_END : SEEK_SET;
-    if (::fseeko(m_pStream, off_t(offset), whence) != 0)
-        ThrowErrno(errno);
+    if (::fseeko(m_pStream, off_t(offset), whence) != 0) ThrowErrno(errno);
     return GetPosition();
 }
 
@@ -98,26 +87,22 @@ ULONGLONG CStdioFile::GetLength() const
 ULONGLONG CStdioFile::GetPosition() const
 {
     const off_t at = ::ftello(m_pStream);
-    if (at < 0)
-        ThrowErrno(errno);
+    if (at < 0) ThrowErrno(errno);
     return ULONGLONG(at);
 }
 
 void CStdioFile::Flush()
 {
-    if (m_pStream && std::fflush(m_pStream) != 0)
-        ThrowErrno(errno);
+    if (m_pStream && std::fflush(m_pStream) != 0) ThrowErrno(errno);
 }
 
 void CStdioFile::Close()
 {
-    if (!m_pStream)
-        return;
+    if (!m_pStream) return;
     FILE* stream = m_pStream;
     m_pStream = nullptr;
     m_hFile = hFileNull;
-    if (std::fclose(stream) != 0)
-        ThrowErrno(errno);
+    if (std::fclose(stream) != 0) ThrowErrno(errno);
 }
 
 void CStdioFile::Abort()
@@ -132,24 +117,20 @@ void CStdioFile::Abort()
 
 void CStdioFile::WriteString(LPCTSTR text)
 {
-    if (text)
-        Write(text, UINT(std::strlen(text)));
+    if (text) Write(text, UINT(std::strlen(text)));
 }
 
 LPTSTR CStdioFile::ReadString(LPTSTR buffer, UINT max)
 {
-    if (max == 0)
-        return nullptr;
+    if (max == 0) return nullptr;
     UINT n = 0;
     int c = EOF;
     while (n + 1 < max && (c = GetTextChar()) != EOF) {
         buffer[n++] = char(c);
-        if (c == '\n')
-            break;
+        if (c == '\n') break;
     }
     buffer[n] = '\0';
-    if (std::ferror(m_pStream))
-        ThrowErrno(errno ? errno : EIO);
+    if (std::ferror(m_pStream)) ThrowErrno(errno ? errno : EIO);
     return n == 0 && c == EOF ? nullptr : buffer;
 }
 
@@ -160,12 +141,10 @@ BOOL CStdioFile::ReadString(CString& line)
     bool any = false;
     while ((c = GetTextChar()) != EOF) {
         any = true;
-        if (c == '\n')
-            break;
+        if (c == '\n') break;
         text += char(c);
     }
-    if (std::ferror(m_pStream))
-        ThrowErrno(errno ? errno : EIO);
+    if (std::ferror(m_pStream)) ThrowErrno(errno ? errno : EIO);
     line = CString(std::move(text));
     return any;
 }

@@ -12,17 +12,21 @@ LoadedTextSubstituter g_substituter = nullptr;
 
 } // namespace
 
-void SetLoadedTextSubstituter(LoadedTextSubstituter substituter) { g_substituter = substituter; }
+void SetLoadedTextSubstituter(LoadedTextSubstituter substituter)
+{
+    g_substituter = substituter;
+}
 
-LoadedTextSubstituter GetLoadedTextSubstituter() { return g_substituter; }
+LoadedTextSubstituter GetLoadedTextSubstituter()
+{
+    return g_substituter;
+}
 
 int AfxLoadString(UINT id, LPTSTR buffer, UINT bufferSize)
 {
-    if (bufferSize == 0)
-        return 0;
+    if (bufferSize == 0) return 0;
     const int length = LoadStringRaw(id, buffer, int(bufferSize));
-    if (length == 0 || !g_substituter || !std::strchr(buffer, '~'))
-        return length;
+    if (length == 0 || !g_substituter || !std::strchr(buffer, '~')) return length;
     const CString substituted = g_substituter(CString(buffer));
     const size_t kept = std::min(size_t(substituted.GetLength()), size_t(bufferSize) - 1);
     std::memcpy(buffer, substituted.GetString(), kept);
@@ -36,8 +40,7 @@ BOOL CString::LoadString(UINT id)
     for (UINT size = 256;; size += 256) {
         std::vector<char> buffer(size);
         const int length = AfxLoadString(id, buffer.data(), size);
-        if (length == 0)
-            return FALSE;
+        if (length == 0) return FALSE;
         if (UINT(length) < size - 2) {
             m_str.assign(buffer.data(), size_t(length));
             return TRUE;

@@ -47,18 +47,48 @@ DECLARE_PELLIDOR_HANDLE(HGLOBAL);
 DECLARE_PELLIDOR_HANDLE(HKEY);
 typedef HINSTANCE HMODULE;
 
-inline constexpr WORD MAKEWORD(BYTE low, BYTE high) { return WORD(low | (WORD(high) << 8)); }
-inline constexpr DWORD MAKELONG(WORD low, WORD high) { return DWORD(low) | (DWORD(high) << 16); }
-inline constexpr WORD LOWORD(DWORD v) { return WORD(v & 0xFFFF); }
-inline constexpr WORD HIWORD(DWORD v) { return WORD(v >> 16); }
-inline constexpr BYTE LOBYTE(WORD v) { return BYTE(v & 0xFF); }
-inline constexpr BYTE HIBYTE(WORD v) { return BYTE(v >> 8); }
+inline constexpr WORD MAKEWORD(BYTE low, BYTE high)
+{
+    return WORD(low | (WORD(high) << 8));
+}
+inline constexpr DWORD MAKELONG(WORD low, WORD high)
+{
+    return DWORD(low) | (DWORD(high) << 16);
+}
+inline constexpr WORD LOWORD(DWORD v)
+{
+    return WORD(v & 0xFFFF);
+}
+inline constexpr WORD HIWORD(DWORD v)
+{
+    return WORD(v >> 16);
+}
+inline constexpr BYTE LOBYTE(WORD v)
+{
+    return BYTE(v & 0xFF);
+}
+inline constexpr BYTE HIBYTE(WORD v)
+{
+    return BYTE(v >> 8);
+}
 
 // Colours: red in bits 0-7, green 8-15, blue 16-23.
-inline constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) { return COLORREF(r) | (COLORREF(g) << 8) | (COLORREF(b) << 16); }
-inline constexpr BYTE GetRValue(COLORREF c) { return BYTE(c & 0xFF); }
-inline constexpr BYTE GetGValue(COLORREF c) { return BYTE((c >> 8) & 0xFF); }
-inline constexpr BYTE GetBValue(COLORREF c) { return BYTE((c >> 16) & 0xFF); }
+inline constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b)
+{
+    return COLORREF(r) | (COLORREF(g) << 8) | (COLORREF(b) << 16);
+}
+inline constexpr BYTE GetRValue(COLORREF c)
+{
+    return BYTE(c & 0xFF);
+}
+inline constexpr BYTE GetGValue(COLORREF c)
+{
+    return BYTE((c >> 8) & 0xFF);
+}
+inline constexpr BYTE GetBValue(COLORREF c)
+{
+    return BYTE((c >> 16) & 0xFF);
+}
 
 #ifndef _countof
 #define _countof(a) (sizeof(a) / sizeof((a)[0]))

@@ -22,8 +22,7 @@ bool SizeAcceptable(qint64 width, qint64 height)
 QImage NewImage(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);
-    if (!image.isNull())
-        image.fill(0xFF000000u);
+    if (!image.isNull()) image.fill(0xFF000000u);
     return image;
 }
 
@@ -43,8 +42,7 @@ constexpr DWORD kBiRgb = 0;
 // from the bottom up (top down when the height is negative), each a multiple of 4 bytes.
 QImage ImageFromDib(const BYTE* dib, size_t size, WORD* bitsPerPixel)
 {
-    if (!dib || size < 40)
-        return QImage();
+    if (!dib || size < 40) return QImage();
     const DWORD headerSize = ReadDword(dib);
     const LONG width = LONG(ReadDword(dib + 4));
     const LONG rawHeight = LONG(ReadDword(dib + 8));
@@ -52,14 +50,12 @@ QImage ImageFromDib(const BYTE* dib, size_t size, WORD* bitsPerPixel)
     const WORD bitCount = ReadWord(dib + 14);
     const DWORD compression = ReadDword(dib + 16);
     const DWORD coloursUsed = ReadDword(dib + 32);
-    if (headerSize < 40 || headerSize > size || planes != 1 || compression != kBiRgb)
-        return QImage();
+    if (headerSize < 40 || headerSize > size || planes != 1 || compression != kBiRgb) return QImage();
     if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32)
         return QImage();
     const bool topDown = rawHeight < 0;
     const qint64 height = topDown ? -qint64(rawHeight) : qint64(rawHeight);
-    if (!SizeAcceptable(width, height))
-        return QImage();
+    if (!SizeAcceptable(width, height)) return QImage();
 
     size_t tableEntries = 0;
     if (bitCount <= 8) {
@@ -69,8 +65,7 @@ QImage ImageFromDib(const BYTE* dib, size_t size, WORD* bitsPerPixel)
     const size_t tableOffset = headerSize;
     const size_t bitsOffset = tableOffset + tableEntries * 4;
     const size_t stride = (size_t(width) * bitCount + 31) / 32 * 4;
-    if (bitsOffset > size || stride * size_t(height) > size - bitsOffset)
-        return QImage();
+    if (bitsOffset > size || stride * size_t(height) > size - bitsOffset) return QImage();
 
     QRgb table[256] = {};
     for (size_t i = 0; i < tableEntries; ++i) {
@@ -78,8 +73,7 @@ QImage ImageFromDib(const BYTE* dib, size_t size, WORD* bitsPerPixel)
         table[i] = qRgb(q[2], q[1], q[0]);
     }
     QImage image = NewImage(int(width), int(height));
-    if (image.isNull())
-        return QImage();
+    if (image.isNull()) return QImage();
     for (qint64 y = 0; y < height; ++y) {
         const BYTE* row = dib + bitsOffset + stride * size_t(topDown ? y : height - 1 - y);
         QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(int(y)));
@@ -120,14 +114,11 @@ QImage ImageFromDib(const BYTE* dib, size_t size, WORD* bitsPerPixel)
 
 BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits)
 {
-    if (!SizeAcceptable(width, height) || planes != 1)
-        return FALSE;
+    if (!SizeAcceptable(width, height) || planes != 1) return FALSE;
     const bool understood = bitsPerPixel == 1 || bitsPerPixel == 24 || bitsPerPixel == 32;
-    if (bits && !understood)
-        return FALSE;
+    if (bits && !understood) return FALSE;
     QImage image = NewImage(width, height);
-    if (image.isNull())
-        return FALSE;
+    if (image.isNull()) return FALSE;
     if (bits) {
         const BYTE* data = static_cast<const BYTE*>(bits);
         const size_t stride = (size_t(width) * bitsPerPixel + 15) / 16 * 2;
@@ -152,18 +143,15 @@ BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel
 
 BOOL CBitmap::CreateBitmapIndirect(const BITMAP* bitmap)
 {
-    if (!bitmap)
-        return FALSE;
+    if (!bitmap) return FALSE;
     return CreateBitmap(bitmap->bmWidth, bitmap->bmHeight, bitmap->bmPlanes, bitmap->bmBitsPixel,
                         bitmap->bmBits);
 }
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height)
 {
-    if (width < 0 || height < 0)
-        return FALSE;
-    if (width == 0 || height == 0)
-        return CreateBitmap(1, 1, 1, 1, nullptr);
+    if (width < 0 || height < 0) return FALSE;
+    if (width == 0 || height == 0) return CreateBitmap(1, 1, 1, 1, nullptr);
     bool mono = false;
     if (dc) {
         BITMAP selected{};
@@ -177,8 +165,7 @@ BOOL CBitmap::CreateFromDib(const BYTE* dib, size_t size)
 {
     WORD bitsPerPixel = 32;
     QImage image = ImageFromDib(dib, size, &bitsPerPixel);
-    if (image.isNull())
-        return FALSE;
+    if (image.isNull()) return FALSE;
     auto data = std::make_shared<CGdiData>(OBJ_BITMAP);
     data->m_image = std::move(image);
     data->m_nBitsPixel = bitsPerPixel;
@@ -194,8 +181,7 @@ BOOL CBitmap::LoadBitmap(LPCTSTR name)
 {
     const HINSTANCE module = AfxGetResourceHandle();
     const HRSRC resource = FindResource(module, name, RT_BITMAP);
-    if (!resource)
-        return FALSE;
+    if (!resource) return FALSE;
     const HGLOBAL loaded = LoadResource(module, resource);
     const BYTE* bytes = static_cast<const BYTE*>(LockResource(loaded));
     return bytes ? CreateFromDib(bytes, SizeofResource(module, resource)) : FALSE;
@@ -211,8 +197,7 @@ const QImage& CBitmap::GetQImage() const
 {
     static const QImage* empty = new QImage;
     const CGdiDataPtr data = FindGdiData(m_hObject);
-    if (!data || data->m_nType != OBJ_BITMAP)
-        return *empty;
+    if (!data || data->m_nType != OBJ_BITMAP) return *empty;
     EndBitmapPainting(*data);
     // The data lives as long as the handle, which this object holds.
     return data->m_image;

@@ -20,12 +20,10 @@ BOOL CBrush::CreateHatchBrush(int hatchStyle, COLORREF colour)
 
 BOOL CBrush::CreateBrushIndirect(const LOGBRUSH* logBrush)
 {
-    if (!logBrush)
-        return FALSE;
+    if (!logBrush) return FALSE;
     const bool known = logBrush->lbStyle == BS_SOLID || logBrush->lbStyle == BS_NULL ||
                        (logBrush->lbStyle == BS_HATCHED && logBrush->lbHatch <= UINT_PTR(HS_DIAGCROSS));
-    if (!known)
-        return FALSE;
+    if (!known) return FALSE;
     auto data = std::make_shared<CGdiData>(OBJ_BRUSH);
     data->m_brush = *logBrush;
     return AttachNewData(std::move(data));
@@ -34,8 +32,7 @@ BOOL CBrush::CreateBrushIndirect(const LOGBRUSH* logBrush)
 BOOL CBrush::CreatePatternBrush(CBitmap* bitmap)
 {
     const CGdiDataPtr source = bitmap ? FindGdiData(bitmap->m_hObject) : nullptr;
-    if (!source)
-        return FALSE;
+    if (!source) return FALSE;
     EndBitmapPainting(*source);
     auto data = std::make_shared<CGdiData>(OBJ_BRUSH);
     data->m_brush = LOGBRUSH{BS_PATTERN, 0, 0};

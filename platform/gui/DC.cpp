@@ -56,10 +56,8 @@ CDCState DefaultState()
 // A bitmap belongs to one memory DC at a time; the shared 1x1 default bitmap to all of them.
 bool TakeBitmap(CGdiData& bitmap)
 {
-    if (bitmap.m_bStock)
-        return true;
-    if (bitmap.m_bSelected)
-        return false;
+    if (bitmap.m_bStock) return true;
+    if (bitmap.m_bSelected) return false;
     bitmap.m_bSelected = true;
     return true;
 }
@@ -104,8 +102,7 @@ BOOL CDC::CreateCompatibleDC(CDC* dc)
 
 BOOL CDC::Attach(QPaintDevice* device)
 {
-    if (!device)
-        return FALSE;
+    if (!device) return FALSE;
     return Attach(device, CDeviceCaps::ForDevice(*device), QTransform());
 }
 
@@ -124,8 +121,7 @@ BOOL CDC::Attach(QPaintDevice* device, const CDeviceCaps& caps, const QTransform
 
 BOOL CDC::AttachPainter(QPainter* painter)
 {
-    if (!painter || !painter->isActive())
-        return FALSE;
+    if (!painter || !painter->isActive()) return FALSE;
     DeleteDC();
     CImpl& d = *m_pImpl;
     d.m_caps = CDeviceCaps::Screen();
@@ -142,14 +138,11 @@ BOOL CDC::AttachPainter(QPainter* painter)
 
 BOOL CDC::DeleteDC()
 {
-    if (!m_hDC)
-        return FALSE;
+    if (!m_hDC) return FALSE;
     CImpl& d = *m_pImpl;
-    if (d.m_surface == ESurface::Painter && d.m_pBorrowed->isActive())
-        d.m_pBorrowed->restore();
+    if (d.m_surface == ESurface::Painter && d.m_pBorrowed->isActive()) d.m_pBorrowed->restore();
     d.EndPainting();
-    if (d.m_surface == ESurface::Memory)
-        ReleaseBitmap(d.m_state.m_bitmap.get());
+    if (d.m_surface == ESurface::Memory) ReleaseBitmap(d.m_state.m_bitmap.get());
     UnregisterDC(m_hDC);
     m_hDC = nullptr;
     m_pImpl = std::make_unique<CImpl>();
@@ -177,8 +170,7 @@ int CDC::StartDoc(LPCTSTR docName)
 int CDC::StartDoc(const DOCINFO* docInfo)
 {
     CImpl& d = *m_pImpl;
-    if (d.m_surface != ESurface::Device || d.m_painter.isActive())
-        return -1;
+    if (d.m_surface != ESurface::Device || d.m_painter.isActive()) return -1;
     if (docInfo && docInfo->lpszDocName) {
         if (auto* printer = dynamic_cast<QPrinter*>(d.m_pDevice))
             printer->setDocName(ToQString(docInfo->lpszDocName));
@@ -193,15 +185,12 @@ int CDC::StartDoc(const DOCINFO* docInfo)
 int CDC::StartPage()
 {
     CImpl& d = *m_pImpl;
-    if (d.m_surface != ESurface::Device)
-        return -1;
-    if (!d.m_pDevice)
-        return 1;
+    if (d.m_surface != ESurface::Device) return -1;
+    if (!d.m_pDevice) return 1;
     // The first page comes with the painter; every later one is asked for.
     auto* paged = dynamic_cast<QPagedPaintDevice*>(d.m_pDevice);
     if (d.m_nPagesEnded > 0 && paged) {
-        if (!d.Painter() || !paged->newPage())
-            return -1;
+        if (!d.Painter() || !paged->newPage()) return -1;
         d.m_painter.setWorldTransform(d.m_toSurface);
         d.m_bClipDirty = true;
     }
@@ -211,8 +200,7 @@ int CDC::StartPage()
 int CDC::EndPage()
 {
     CImpl& d = *m_pImpl;
-    if (d.m_surface != ESurface::Device)
-        return -1;
+    if (d.m_surface != ESurface::Device) return -1;
     ++d.m_nPagesEnded;
     return 1;
 }
@@ -220,8 +208,7 @@ int CDC::EndPage()
 int CDC::EndDoc()
 {
     CImpl& d = *m_pImpl;
-    if (d.m_surface != ESurface::Device)
-        return -1;
+    if (d.m_surface != ESurface::Device) return -1;
     d.EndPainting();
     return 1;
 }
@@ -229,8 +216,7 @@ int CDC::EndDoc()
 int CDC::AbortDoc()
 {
     CImpl& d = *m_pImpl;
-    if (d.m_surface != ESurface::Device)
-        return -1;
+    if (d.m_surface != ESurface::Device) return -1;
     if (auto* printer = dynamic_cast<QPrinter*>(d.m_pDevice); printer && d.m_painter.isActive())
         printer->abort();
     d.EndPainting();
@@ -243,8 +229,7 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ object)
 {
     CImpl& d = *m_pImpl;
     const CGdiDataPtr data = FindGdiData(object);
-    if (!m_hDC || !data)
-        return nullptr;
+    if (!m_hDC || !data) return nullptr;
     CDCState& s = d.m_state;
     HGDIOBJ previous = nullptr;
     switch (data->m_nType) {
@@ -261,12 +246,9 @@ HGDIOBJ CDC::SelectObject(HGDIOBJ object)
         s.m_font = data, s.m_hFont = object;
         break;
     case OBJ_BITMAP:
-        if (d.m_surface != ESurface::Memory)
-            return nullptr;
-        if (data == s.m_bitmap)
-            return object;
-        if (!TakeBitmap(*data))
-            return nullptr;
+        if (d.m_surface != ESurface::Memory) return nullptr;
+        if (data == s.m_bitmap) return object;
+        if (!TakeBitmap(*data)) return nullptr;
         d.EndPainting();
         ReleaseBitmap(s.m_bitmap.get());
         previous = s.m_hBitmap;
@@ -341,8 +323,7 @@ CBitmap* CDC::GetCurrentBitmap() const
 
 int CDC::SaveDC()
 {
-    if (!m_hDC)
-        return 0;
+    if (!m_hDC) return 0;
     m_pImpl->m_saved.push_back(m_pImpl->m_state);
     return int(m_pImpl->m_saved.size());
 }
@@ -352,8 +333,7 @@ BOOL CDC::RestoreDC(int savedDC)
     CImpl& d = *m_pImpl;
     const int levels = int(d.m_saved.size());
     const int level = savedDC < 0 ? levels + 1 + savedDC : savedDC;
-    if (!m_hDC || level < 1 || level > levels)
-        return FALSE;
+    if (!m_hDC || level < 1 || level > levels) return FALSE;
     CDCState restored = d.m_saved[size_t(level - 1)];
     d.m_saved.resize(size_t(level - 1));
     if (d.m_surface == ESurface::Memory && restored.m_bitmap != d.m_state.m_bitmap) {
@@ -395,8 +375,7 @@ COLORREF CDC::GetBkColor() const
 
 int CDC::SetBkMode(int mode)
 {
-    if (mode != TRANSPARENT && mode != OPAQUE)
-        return 0;
+    if (mode != TRANSPARENT && mode != OPAQUE) return 0;
     return std::exchange(m_pImpl->m_state.m_nBkMode, mode);
 }
 
@@ -417,8 +396,7 @@ UINT CDC::GetTextAlign() const
 
 int CDC::SetPolyFillMode(int mode)
 {
-    if (mode != ALTERNATE && mode != WINDING)
-        return 0;
+    if (mode != ALTERNATE && mode != WINDING) return 0;
     return std::exchange(m_pImpl->m_state.m_nPolyFillMode, mode);
 }
 

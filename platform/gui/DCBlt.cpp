@@ -49,8 +49,7 @@ QImage ReadPixels(const CDC::CImpl& source, const QRect& rect)
 {
     if (source.m_surface == ESurface::Memory && source.m_state.m_bitmap)
         return source.m_state.m_bitmap->m_image.copy(rect);
-    if (source.m_surface != ESurface::Device || !source.m_pDevice)
-        return QImage();
+    if (source.m_surface != ESurface::Device || !source.m_pDevice) return QImage();
     const QRect onSurface = source.m_toSurface.mapRect(rect);
     if (source.m_pDevice->devType() == QInternal::Image)
         return static_cast<const QImage*>(source.m_pDevice)
@@ -69,8 +68,7 @@ QImage ReadPixels(const CDC::CImpl& source, const QRect& rect)
 void ConvertColours(QImage& pixels, const CDC::CImpl& source, const CDC::CImpl& destination)
 {
     const bool fromMono = source.IsMonochrome(), toMono = destination.IsMonochrome();
-    if (fromMono == toMono)
-        return;
+    if (fromMono == toMono) return;
     const QRgb fore = destination.Colour(destination.m_state.m_textColour).rgb();
     const QRgb back = destination.Colour(destination.m_state.m_bkColour).rgb();
     const COLORREF key = source.m_state.m_bkColour;
@@ -101,11 +99,9 @@ BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop)
 {
     CImpl& d = *m_pImpl;
     QPainter* p = PatternOnly(rop) ? d.Painter() : nullptr;
-    if (!p)
-        return FALSE;
+    if (!p) return FALSE;
     const QRect box = d.ToDeviceRect(x, y, x + width, y + height);
-    if ((rop == PATINVERT || rop == DSTINVERT) && !d.CanCombine(*p))
-        return FALSE;
+    if ((rop == PATINVERT || rop == DSTINVERT) && !d.CanCombine(*p)) return FALSE;
     d.Prepare(*p, Qt::NoPen, d.RealizeBrush(*d.m_state.m_brush));
     switch (rop) {
     case PATCOPY:
@@ -135,11 +131,9 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSource, 
 BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
                      int sourceWidth, int sourceHeight, DWORD rop)
 {
-    if (PatternOnly(rop))
-        return PatBlt(x, y, width, height, rop);
+    if (PatternOnly(rop)) return PatBlt(x, y, width, height, rop);
     const std::optional<QPainter::CompositionMode> mode = SourceMode(rop);
-    if (!mode || !source || !source->m_hDC || !m_hDC)
-        return FALSE;
+    if (!mode || !source || !source->m_hDC || !m_hDC) return FALSE;
     CImpl& d = *m_pImpl;
     const CImpl& s = *source->m_pImpl;
 
@@ -148,24 +142,20 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSour
     const QPoint s1 = s.ToDevice(xSource, ySource),
                  s2 = s.ToDevice(xSource + sourceWidth, ySource + sourceHeight);
     const int dw = d2.x() - d1.x(), dh = d2.y() - d1.y(), sw = s2.x() - s1.x(), sh = s2.y() - s1.y();
-    if (dw == 0 || dh == 0 || sw == 0 || sh == 0)
-        return TRUE;
+    if (dw == 0 || dh == 0 || sw == 0 || sh == 0) return TRUE;
     const QRect targetBox = ExtentBox(d1, dw, dh), sourceBox = ExtentBox(s1, sw, sh);
 
     QImage pixels = ReadPixels(s, sourceBox);
-    if (pixels.isNull())
-        return FALSE;
+    if (pixels.isNull()) return FALSE;
     ConvertColours(pixels, s, d);
-    if (rop == NOTSRCCOPY)
-        pixels.invertPixels();
+    if (rop == NOTSRCCOPY) pixels.invertPixels();
     if (pixels.size() != targetBox.size())
         pixels = pixels.scaled(targetBox.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if ((dw < 0) != (sw < 0) || (dh < 0) != (sh < 0))
         pixels = pixels.mirrored((dw < 0) != (sw < 0), (dh < 0) != (sh < 0));
 
     QPainter* p = d.Painter();
-    if (!p || (CombinesWithDestination(*mode) && !d.CanCombine(*p)))
-        return FALSE;
+    if (!p || (CombinesWithDestination(*mode) && !d.CanCombine(*p))) return FALSE;
     p->setCompositionMode(*mode);
     p->drawImage(targetBox.topLeft(), pixels);
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -16,8 +16,7 @@ int SetClip(CDC::CImpl& d, QRegion region)
 
 int CDC::IntersectClipRect(int left, int top, int right, int bottom)
 {
-    if (!m_hDC)
-        return ERROR;
+    if (!m_hDC) return ERROR;
     CImpl& d = *m_pImpl;
     const QRegion current = d.m_state.m_clip ? *d.m_state.m_clip : QRegion(d.Bounds());
     return SetClip(d, current.intersected(d.ToDeviceRect(left, top, right, bottom)));
@@ -30,8 +29,7 @@ int CDC::IntersectClipRect(LPCRECT rect)
 
 int CDC::ExcludeClipRect(int left, int top, int right, int bottom)
 {
-    if (!m_hDC)
-        return ERROR;
+    if (!m_hDC) return ERROR;
     CImpl& d = *m_pImpl;
     const QRegion current = d.m_state.m_clip ? *d.m_state.m_clip : QRegion(d.Bounds());
     return SetClip(d, current.subtracted(d.ToDeviceRect(left, top, right, bottom)));
@@ -49,16 +47,14 @@ int CDC::SelectClipRgn(CRgn* region)
 
 int CDC::SelectClipRgn(CRgn* region, int mode)
 {
-    if (!m_hDC)
-        return ERROR;
+    if (!m_hDC) return ERROR;
     CImpl& d = *m_pImpl;
     if (mode == RGN_COPY && !region) {
         d.m_state.m_clip.reset();
         d.m_bClipDirty = true;
         return SIMPLEREGION;
     }
-    if (!region || !region->GetSafeHandle())
-        return ERROR;
+    if (!region || !region->GetSafeHandle()) return ERROR;
     const QRegion given = region->GetQRegion();
     const QRegion current = d.m_state.m_clip ? *d.m_state.m_clip : QRegion(d.Bounds());
     switch (mode) {
@@ -79,18 +75,15 @@ int CDC::SelectClipRgn(CRgn* region, int mode)
 
 int CDC::GetClipRgn(CRgn* region) const
 {
-    if (!m_hDC || !region)
-        return -1;
+    if (!m_hDC || !region) return -1;
     const std::optional<QRegion>& clip = m_pImpl->m_state.m_clip;
-    if (!clip)
-        return 0;
+    if (!clip) return 0;
     return region->SetQRegion(*clip) == ERROR ? -1 : 1;
 }
 
 int CDC::GetClipBox(LPRECT rect) const
 {
-    if (!m_hDC || !rect)
-        return ERROR;
+    if (!m_hDC || !rect) return ERROR;
     const QRegion visible = m_pImpl->VisibleRegion();
     const QRect box = visible.boundingRect();
     if (box.isEmpty()) {

@@ -16,23 +16,17 @@ struct EdgeColours
 // The system colours of one border of an edge.
 EdgeColours OuterColours(UINT edge, UINT flags)
 {
-    if (flags & BF_MONO)
-        return {COLOR_WINDOWFRAME, COLOR_WINDOWFRAME};
-    if (flags & BF_FLAT)
-        return {COLOR_3DSHADOW, COLOR_3DSHADOW};
-    if (edge & BDR_RAISEDOUTER)
-        return {COLOR_3DLIGHT, COLOR_3DDKSHADOW};
+    if (flags & BF_MONO) return {COLOR_WINDOWFRAME, COLOR_WINDOWFRAME};
+    if (flags & BF_FLAT) return {COLOR_3DSHADOW, COLOR_3DSHADOW};
+    if (edge & BDR_RAISEDOUTER) return {COLOR_3DLIGHT, COLOR_3DDKSHADOW};
     return {COLOR_3DSHADOW, COLOR_3DHILIGHT};
 }
 
 EdgeColours InnerColours(UINT edge, UINT flags)
 {
-    if (flags & BF_MONO)
-        return {COLOR_WINDOW, COLOR_WINDOW};
-    if (flags & BF_FLAT)
-        return {COLOR_3DFACE, COLOR_3DFACE};
-    if (edge & BDR_RAISEDINNER)
-        return {COLOR_3DHILIGHT, COLOR_3DSHADOW};
+    if (flags & BF_MONO) return {COLOR_WINDOW, COLOR_WINDOW};
+    if (flags & BF_FLAT) return {COLOR_3DFACE, COLOR_3DFACE};
+    if (edge & BDR_RAISEDINNER) return {COLOR_3DHILIGHT, COLOR_3DSHADOW};
     return {COLOR_3DDKSHADOW, COLOR_3DLIGHT};
 }
 
@@ -43,8 +37,7 @@ void CDC::FillRect(LPCRECT rect, CBrush* brush)
     CImpl& d = *m_pImpl;
     const CGdiDataPtr data = brush ? FindGdiData(brush->m_hObject) : nullptr;
     QPainter* p = rect && data && data->m_nType == OBJ_BRUSH ? d.Painter() : nullptr;
-    if (!p)
-        return;
+    if (!p) return;
     d.Prepare(*p, Qt::NoPen, d.RealizeBrush(*data));
     p->drawRect(d.ToDeviceRect(*rect));
 }
@@ -53,8 +46,7 @@ void CDC::FillSolidRect(LPCRECT rect, COLORREF colour)
 {
     CImpl& d = *m_pImpl;
     QPainter* p = rect ? d.Painter() : nullptr;
-    if (!p)
-        return;
+    if (!p) return;
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     p->fillRect(d.ToDeviceRect(*rect), d.Colour(colour));
 }
@@ -70,11 +62,9 @@ void CDC::FrameRect(LPCRECT rect, CBrush* brush)
     CImpl& d = *m_pImpl;
     const CGdiDataPtr data = brush ? FindGdiData(brush->m_hObject) : nullptr;
     QPainter* p = rect && data && data->m_nType == OBJ_BRUSH ? d.Painter() : nullptr;
-    if (!p)
-        return;
+    if (!p) return;
     const QRect box = d.ToDeviceRect(*rect);
-    if (box.isEmpty())
-        return;
+    if (box.isEmpty()) return;
     // One logical unit thick.
     const int cx = std::max(1, int(std::abs(d.ToDeviceX(1)))),
               cy = std::max(1, int(std::abs(d.ToDeviceY(1))));
@@ -89,8 +79,7 @@ void CDC::InvertRect(LPCRECT rect)
 {
     CImpl& d = *m_pImpl;
     QPainter* p = rect ? d.Painter() : nullptr;
-    if (!p || !d.CanCombine(*p))
-        return;
+    if (!p || !d.CanCombine(*p)) return;
     p->setCompositionMode(QPainter::RasterOp_NotDestination);
     p->fillRect(d.ToDeviceRect(*rect), Qt::black);
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -101,8 +90,7 @@ BOOL CDC::FillRgn(CRgn* region, CBrush* brush)
     CImpl& d = *m_pImpl;
     const CGdiDataPtr data = brush ? FindGdiData(brush->m_hObject) : nullptr;
     QPainter* p = region && data && data->m_nType == OBJ_BRUSH ? d.Painter() : nullptr;
-    if (!p || !region->GetSafeHandle())
-        return FALSE;
+    if (!p || !region->GetSafeHandle()) return FALSE;
     d.Prepare(*p, Qt::NoPen, d.RealizeBrush(*data));
     for (const QRect& part : region->GetQRegion())
         p->drawRect(part);
@@ -127,31 +115,23 @@ void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bo
 
 BOOL CDC::DrawEdge(LPRECT rect, UINT edge, UINT flags)
 {
-    if (!rect || !m_hDC)
-        return FALSE;
+    if (!rect || !m_hDC) return FALSE;
     CRect r(*rect);
     // One border: the lines of the sides asked for, the bottom-right colour owning the corners it shares.
     const auto border = [&](const EdgeColours& colours) {
         const COLORREF tl = GetSysColor(colours.topLeft), br = GetSysColor(colours.bottomRight);
-        if (flags & BF_LEFT)
-            FillSolidRect(r.left, r.top, 1, r.Height() - (flags & BF_BOTTOM ? 1 : 0), tl);
-        if (flags & BF_TOP)
-            FillSolidRect(r.left, r.top, r.Width() - (flags & BF_RIGHT ? 1 : 0), 1, tl);
-        if (flags & BF_RIGHT)
-            FillSolidRect(r.right - 1, r.top, 1, r.Height(), br);
-        if (flags & BF_BOTTOM)
-            FillSolidRect(r.left, r.bottom - 1, r.Width(), 1, br);
+        if (flags & BF_LEFT) FillSolidRect(r.left, r.top, 1, r.Height() - (flags & BF_BOTTOM ? 1 : 0), tl);
+        if (flags & BF_TOP) FillSolidRect(r.left, r.top, r.Width() - (flags & BF_RIGHT ? 1 : 0), 1, tl);
+        if (flags & BF_RIGHT) FillSolidRect(r.right - 1, r.top, 1, r.Height(), br);
+        if (flags & BF_BOTTOM) FillSolidRect(r.left, r.bottom - 1, r.Width(), 1, br);
         r.DeflateRect(flags & BF_LEFT ? 1 : 0, flags & BF_TOP ? 1 : 0, flags & BF_RIGHT ? 1 : 0,
                       flags & BF_BOTTOM ? 1 : 0);
     };
-    if (edge & BDR_OUTER)
-        border(OuterColours(edge, flags));
-    if (edge & BDR_INNER)
-        border(InnerColours(edge, flags));
+    if (edge & BDR_OUTER) border(OuterColours(edge, flags));
+    if (edge & BDR_INNER) border(InnerColours(edge, flags));
     if ((flags & BF_MIDDLE) && !r.IsRectEmpty())
         FillSolidRect(&r, GetSysColor(flags & BF_MONO ? COLOR_WINDOW : COLOR_3DFACE));
-    if (flags & BF_ADJUST)
-        *rect = r;
+    if (flags & BF_ADJUST) *rect = r;
     return TRUE;
 }
 
@@ -160,11 +140,9 @@ void CDC::DrawFocusRect(LPCRECT rect)
     CImpl& d = *m_pImpl;
     QPainter* p = rect ? d.Painter() : nullptr;
     // A focus rectangle is for the screen: surfaces that cannot invert do without it.
-    if (!p || !d.CanCombine(*p))
-        return;
+    if (!p || !d.CanCombine(*p)) return;
     const QRect box = d.ToDeviceRect(*rect);
-    if (box.isEmpty())
-        return;
+    if (box.isEmpty()) return;
     QRegion frame(box);
     frame -= QRegion(box.adjusted(1, 1, -1, -1));
     p->setPen(Qt::NoPen);
@@ -181,8 +159,7 @@ COLORREF CDC::SetPixel(int x, int y, COLORREF colour)
 {
     CImpl& d = *m_pImpl;
     QPainter* p = d.Painter();
-    if (!p)
-        return CLR_INVALID;
+    if (!p) return CLR_INVALID;
     const QColor c = d.Colour(colour);
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     p->fillRect(QRect(d.ToDevice(x, y), QSize(1, 1)), c);
@@ -193,8 +170,7 @@ COLORREF CDC::GetPixel(int x, int y) const
 {
     const CImpl& d = *m_pImpl;
     const QPoint point = d.ToDevice(x, y);
-    if (!d.VisibleRegion().contains(point))
-        return CLR_INVALID;
+    if (!d.VisibleRegion().contains(point)) return CLR_INVALID;
     const QImage* image = nullptr;
     QPoint at = point;
     if (d.m_surface == ESurface::Memory && d.m_state.m_bitmap)
@@ -203,8 +179,7 @@ COLORREF CDC::GetPixel(int x, int y) const
         image = static_cast<const QImage*>(d.m_pDevice);
         at = d.m_toSurface.map(point);
     }
-    if (!image || !image->valid(at))
-        return CLR_INVALID;
+    if (!image || !image->valid(at)) return CLR_INVALID;
     const QRgb pixel = image->pixel(at);
     return RGB(BYTE(qRed(pixel)), BYTE(qGreen(pixel)), BYTE(qBlue(pixel)));
 }

@@ -80,8 +80,7 @@ LONG CDC::CImpl::ToLogicalY(LONG length) const
 void CDC::CImpl::AdjustIsotropic()
 {
     CDCState& s = m_state;
-    if (s.m_nMapMode != MM_ISOTROPIC)
-        return;
+    if (s.m_nMapMode != MM_ISOTROPIC) return;
     // Pixels per unit along each axis, y measured in x pixels; the larger scale shrinks to the smaller.
     const double sx = std::abs(double(s.m_viewportExt.cx) / s.m_windowExt.cx);
     const double sy =
@@ -98,8 +97,7 @@ void CDC::CImpl::AdjustIsotropic()
 
 int CDC::SetMapMode(int mode)
 {
-    if (!m_hDC || mode < MM_TEXT || mode > MM_ANISOTROPIC)
-        return 0;
+    if (!m_hDC || mode < MM_TEXT || mode > MM_ANISOTROPIC) return 0;
     CImpl& d = *m_pImpl;
     CDCState& s = d.m_state;
     const int previous = s.m_nMapMode;
@@ -143,8 +141,7 @@ CSize CDC::SetWindowExt(int cx, int cy)
 {
     CImpl& d = *m_pImpl;
     const CSize previous = d.m_state.m_windowExt;
-    if (!Scalable(d.m_state.m_nMapMode) || cx == 0 || cy == 0)
-        return previous;
+    if (!Scalable(d.m_state.m_nMapMode) || cx == 0 || cy == 0) return previous;
     d.m_state.m_windowExt = CSize(cx, cy);
     d.AdjustIsotropic();
     return previous;
@@ -176,8 +173,7 @@ CSize CDC::SetViewportExt(int cx, int cy)
 {
     CImpl& d = *m_pImpl;
     const CSize previous = d.m_state.m_viewportExt;
-    if (!Scalable(d.m_state.m_nMapMode) || cx == 0 || cy == 0)
-        return previous;
+    if (!Scalable(d.m_state.m_nMapMode) || cx == 0 || cy == 0) return previous;
     d.m_state.m_viewportExt = CSize(cx, cy);
     d.AdjustIsotropic();
     return previous;
@@ -198,8 +194,7 @@ void CDC::LPtoDP(LPPOINT points, int count) const
 
 void CDC::LPtoDP(LPRECT rect) const
 {
-    if (!rect)
-        return;
+    if (!rect) return;
     const QPoint a = m_pImpl->ToDevice(rect->left, rect->top),
                  b = m_pImpl->ToDevice(rect->right, rect->bottom);
     *rect = RECT{a.x(), a.y(), b.x(), b.y()};
@@ -207,8 +202,7 @@ void CDC::LPtoDP(LPRECT rect) const
 
 void CDC::LPtoDP(SIZE* size) const
 {
-    if (size)
-        *size = SIZE{m_pImpl->ToDeviceX(size->cx), m_pImpl->ToDeviceY(size->cy)};
+    if (size) *size = SIZE{m_pImpl->ToDeviceX(size->cx), m_pImpl->ToDeviceY(size->cy)};
 }
 
 void CDC::DPtoLP(LPPOINT points, int count) const
@@ -219,8 +213,7 @@ void CDC::DPtoLP(LPPOINT points, int count) const
 
 void CDC::DPtoLP(LPRECT rect) const
 {
-    if (!rect)
-        return;
+    if (!rect) return;
     const CPoint a = m_pImpl->ToLogical(rect->left, rect->top),
                  b = m_pImpl->ToLogical(rect->right, rect->bottom);
     *rect = RECT{a.x, a.y, b.x, b.y};
@@ -228,6 +221,5 @@ void CDC::DPtoLP(LPRECT rect) const
 
 void CDC::DPtoLP(SIZE* size) const
 {
-    if (size)
-        *size = SIZE{m_pImpl->ToLogicalX(size->cx), m_pImpl->ToLogicalY(size->cy)};
+    if (size) *size = SIZE{m_pImpl->ToLogicalX(size->cx), m_pImpl->ToLogicalY(size->cy)};
 }

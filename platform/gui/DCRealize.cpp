@@ -32,11 +32,9 @@ Qt::BrushStyle HatchStyle(UINT_PTR hatch)
 
 LONG MulDivRound(LONG a, LONG b, LONG c)
 {
-    if (c == 0)
-        return 0;
+    if (c == 0) return 0;
     long long n = (long long)a * b, d = c;
-    if (d < 0)
-        n = -n, d = -d;
+    if (d < 0) n = -n, d = -d;
     const long long q = (2 * (n < 0 ? -n : n) + d) / (2 * d);
     return LONG(n < 0 ? -q : q);
 }
@@ -44,10 +42,8 @@ LONG MulDivRound(LONG a, LONG b, LONG c)
 QPainter* CDC::CImpl::Painter()
 {
     if (m_surface == ESurface::Painter) {
-        if (!m_pBorrowed->isActive())
-            return nullptr;
-        if (m_bClipDirty)
-            ApplyClip();
+        if (!m_pBorrowed->isActive()) return nullptr;
+        if (m_bClipDirty) ApplyClip();
         return m_pBorrowed;
     }
     QPaintDevice* target = nullptr;
@@ -55,26 +51,21 @@ QPainter* CDC::CImpl::Painter()
         target = &m_state.m_bitmap->m_image;
     else if (m_surface == ESurface::Device)
         target = m_pDevice;
-    if (!target)
-        return nullptr;
+    if (!target) return nullptr;
     if (!m_painter.isActive()) {
-        if (!m_painter.begin(target))
-            return nullptr;
+        if (!m_painter.begin(target)) return nullptr;
         m_painter.setRenderHint(QPainter::Antialiasing, false);
         m_painter.setWorldTransform(m_toSurface);
-        if (m_surface == ESurface::Memory)
-            m_state.m_bitmap->m_pPainter = &m_painter;
+        if (m_surface == ESurface::Memory) m_state.m_bitmap->m_pPainter = &m_painter;
         m_bClipDirty = true;
     }
-    if (m_bClipDirty)
-        ApplyClip();
+    if (m_bClipDirty) ApplyClip();
     return &m_painter;
 }
 
 void CDC::CImpl::EndPainting()
 {
-    if (m_painter.isActive())
-        m_painter.end();
+    if (m_painter.isActive()) m_painter.end();
     if (m_surface == ESurface::Memory && m_state.m_bitmap && m_state.m_bitmap->m_pPainter == &m_painter)
         m_state.m_bitmap->m_pPainter = nullptr;
 }
@@ -86,8 +77,7 @@ void CDC::CImpl::ApplyClip()
         // Back to the clipping the painter came with, then ours within it.
         m_pBorrowed->restore();
         m_pBorrowed->save();
-        if (m_state.m_clip)
-            m_pBorrowed->setClipRegion(*m_state.m_clip, Qt::IntersectClip);
+        if (m_state.m_clip) m_pBorrowed->setClipRegion(*m_state.m_clip, Qt::IntersectClip);
         return;
     }
     if (m_state.m_clip)
@@ -130,18 +120,15 @@ QColor CDC::CImpl::Colour(COLORREF colour) const
 {
     const int r = GetRValue(colour), g = GetGValue(colour), b = GetBValue(colour);
     // A monochrome bitmap holds black and white only: a colour becomes the nearer of the two.
-    if (IsMonochrome())
-        return qGray(r, g, b) >= 128 ? QColor(255, 255, 255) : QColor(0, 0, 0);
+    if (IsMonochrome()) return qGray(r, g, b) >= 128 ? QColor(255, 255, 255) : QColor(0, 0, 0);
     return QColor(r, g, b);
 }
 
 int CDC::CImpl::PenWidth() const
 {
     const LOGPEN& logPen = m_state.m_pen->m_pen;
-    if ((logPen.lopnStyle & PS_STYLE_MASK) == UINT(PS_NULL))
-        return 0;
-    if (logPen.lopnWidth.x <= 0)
-        return 1;
+    if ((logPen.lopnStyle & PS_STYLE_MASK) == UINT(PS_NULL)) return 0;
+    if (logPen.lopnWidth.x <= 0) return 1;
     return std::max(LONG(1), std::abs(ToDeviceX(logPen.lopnWidth.x)));
 }
 
@@ -149,8 +136,7 @@ QPen CDC::CImpl::RealizePen() const
 {
     const LOGPEN& logPen = m_state.m_pen->m_pen;
     const int width = PenWidth();
-    if (width == 0)
-        return QPen(Qt::NoPen);
+    if (width == 0) return QPen(Qt::NoPen);
     QPen pen(Colour(logPen.lopnColor));
     pen.setWidth(width);
     if (width > 1) {
@@ -190,8 +176,7 @@ QBrush CDC::CImpl::RealizeBrush(const CGdiData& brush) const
     case BS_HATCHED:
         return QBrush(Colour(brush.m_brush.lbColor), HatchStyle(brush.m_brush.lbHatch));
     case BS_PATTERN: {
-        if (!brush.m_bMonoPattern)
-            return QBrush(brush.m_pattern);
+        if (!brush.m_bMonoPattern) return QBrush(brush.m_pattern);
         // Black pattern pixels take the text colour, white ones the background colour.
         QImage pattern = brush.m_pattern.copy();
         const QRgb fore = Colour(m_state.m_textColour).rgb(), back = Colour(m_state.m_bkColour).rgb();

@@ -16,8 +16,7 @@ namespace {
 // inside-frame one wholly within the box.
 QRectF OutlineRect(const QRect& box, int penWidth, bool insideFrame)
 {
-    if (penWidth <= 1)
-        return QRectF(box.x(), box.y(), box.width() - 1, box.height() - 1);
+    if (penWidth <= 1) return QRectF(box.x(), box.y(), box.width() - 1, box.height() - 1);
     if (insideFrame) {
         const double half = penWidth / 2.0;
         return QRectF(box).adjusted(half, half, -half, -half);
@@ -53,8 +52,7 @@ std::vector<CSpan> EllipseSpans(const QRect& box)
     const double a = box.width() / 2.0, b = box.height() / 2.0;
     for (int row = 0; row < box.height(); ++row) {
         const double dy = (box.y() + row + 0.5 - cy) / b;
-        if (dy * dy > 1)
-            continue;
+        if (dy * dy > 1) continue;
         const double half = a * std::sqrt(1 - dy * dy);
         const int first = int(std::ceil(cx - half - 0.5)), last = int(std::floor(cx + half - 0.5)) + 1;
         spans[size_t(row)] = CSpan{std::max(first, box.x()), std::min(last, box.x() + box.width())};
@@ -71,8 +69,7 @@ void SpanRegions(const QRect& box, const std::vector<CSpan>& spans, QRegion* all
     };
     for (int row = 0; row < int(spans.size()); ++row) {
         const CSpan s = at(row), above = at(row - 1), below = at(row + 1);
-        if (s.last > s.first)
-            allRects << QRect(s.first, box.y() + row, s.last - s.first, 1);
+        if (s.last > s.first) allRects << QRect(s.first, box.y() + row, s.last - s.first, 1);
         const int first = std::max({s.first + 1, above.first, below.first});
         const int last = std::min({s.last - 1, above.last, below.last});
         if (last > first && above.last > above.first && below.last > below.first)
@@ -107,11 +104,9 @@ BOOL DrawArcShape(CDC::CImpl& d, EArcShape shape, int left, int top, int right, 
                   int x2, int y2)
 {
     QPainter* p = d.Painter();
-    if (!p)
-        return FALSE;
+    if (!p) return FALSE;
     const QRect box = d.ToDeviceRect(left, top, right, bottom);
-    if (box.width() < 2 || box.height() < 2)
-        return TRUE;
+    if (box.width() < 2 || box.height() < 2) return TRUE;
     const int penWidth = d.PenWidth();
     const QRectF outline = OutlineRect(box, std::max(penWidth, 1), InsideFrame(d));
     double start = 0, span = 0;
@@ -147,8 +142,7 @@ BOOL CDC::LineTo(int x, int y)
     CImpl& d = *m_pImpl;
     const CPoint from = std::exchange(d.m_state.m_position, CPoint(x, y));
     QPainter* p = d.Painter();
-    if (!p)
-        return FALSE;
+    if (!p) return FALSE;
     d.Prepare(*p, d.RealizePen(), Qt::NoBrush);
     p->drawLine(d.ToDevice(from.x, from.y), d.ToDevice(x, y));
     return TRUE;
@@ -157,11 +151,9 @@ BOOL CDC::LineTo(int x, int y)
 BOOL CDC::Polyline(const POINT* points, int count)
 {
     CImpl& d = *m_pImpl;
-    if (!points || count < 2)
-        return FALSE;
+    if (!points || count < 2) return FALSE;
     QPainter* p = d.Painter();
-    if (!p)
-        return FALSE;
+    if (!p) return FALSE;
     d.Prepare(*p, d.RealizePen(), Qt::NoBrush);
     p->drawPolyline(ToDevicePolygon(d, points, count));
     return TRUE;
@@ -170,11 +162,9 @@ BOOL CDC::Polyline(const POINT* points, int count)
 BOOL CDC::Polygon(const POINT* points, int count)
 {
     CImpl& d = *m_pImpl;
-    if (!points || count < 2)
-        return FALSE;
+    if (!points || count < 2) return FALSE;
     QPainter* p = d.Painter();
-    if (!p)
-        return FALSE;
+    if (!p) return FALSE;
     d.Prepare(*p, d.RealizePen(), d.RealizeBrush(*d.m_state.m_brush));
     p->drawPolygon(ToDevicePolygon(d, points, count),
                    d.m_state.m_nPolyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
@@ -185,11 +175,9 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom)
 {
     CImpl& d = *m_pImpl;
     QPainter* p = d.Painter();
-    if (!p)
-        return FALSE;
+    if (!p) return FALSE;
     const QRect box = d.ToDeviceRect(left, top, right, bottom);
-    if (box.isEmpty())
-        return TRUE;
+    if (box.isEmpty()) return TRUE;
     const int penWidth = d.PenWidth();
     d.Prepare(*p, Qt::NoPen, d.RealizeBrush(*d.m_state.m_brush));
     if (penWidth == 0) {
@@ -206,11 +194,9 @@ BOOL CDC::RoundRect(int left, int top, int right, int bottom, int width, int hei
 {
     CImpl& d = *m_pImpl;
     QPainter* p = d.Painter();
-    if (!p)
-        return FALSE;
+    if (!p) return FALSE;
     const QRect box = d.ToDeviceRect(left, top, right, bottom);
-    if (box.isEmpty())
-        return TRUE;
+    if (box.isEmpty()) return TRUE;
     const double rx = std::abs(d.ToDeviceX(width)) / 2.0, ry = std::abs(d.ToDeviceY(height)) / 2.0;
     const int penWidth = d.PenWidth();
     d.Prepare(*p, d.RealizePen(), d.RealizeBrush(*d.m_state.m_brush));
@@ -229,11 +215,9 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom)
 {
     CImpl& d = *m_pImpl;
     QPainter* p = d.Painter();
-    if (!p)
-        return FALSE;
+    if (!p) return FALSE;
     const QRect box = d.ToDeviceRect(left, top, right, bottom);
-    if (box.isEmpty())
-        return TRUE;
+    if (box.isEmpty()) return TRUE;
     const int penWidth = d.PenWidth();
     if (penWidth > 1) {
         d.Prepare(*p, d.RealizePen(), d.RealizeBrush(*d.m_state.m_brush));

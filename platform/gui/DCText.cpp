@@ -27,8 +27,7 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, const CString& te
 
 BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UINT count, const int* widths)
 {
-    if (!m_hDC)
-        return FALSE;
+    if (!m_hDC) return FALSE;
     CImpl& d = *m_pImpl;
     const QString string = TextOf(text, int(count));
     const QFont& font = d.Font();
@@ -69,12 +68,10 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
     }
 
     QPainter* p = d.Painter();
-    if (!p)
-        return FALSE;
+    if (!p) return FALSE;
     const QRect box = rect ? d.ToDeviceRect(*rect) : QRect();
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (rect && (options & ETO_OPAQUE))
-        p->fillRect(box, d.Colour(d.m_state.m_bkColour));
+    if (rect && (options & ETO_OPAQUE)) p->fillRect(box, d.Colour(d.m_state.m_bkColour));
     const bool clipped = rect && (options & ETO_CLIPPED);
     if (clipped) {
         p->save();
@@ -95,15 +92,13 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
     } else {
         p->drawText(QPoint(left, baseline), string);
     }
-    if (clipped)
-        p->restore();
+    if (clipped) p->restore();
     return TRUE;
 }
 
 CSize CDC::GetTextExtent(LPCTSTR text, int count) const
 {
-    if (!m_hDC)
-        return CSize();
+    if (!m_hDC) return CSize();
     CImpl& d = *m_pImpl;
     const QFontMetrics& metrics = d.Metrics();
     return CSize(int(d.ToLogicalX(metrics.horizontalAdvance(TextOf(text, count)))),
@@ -112,8 +107,7 @@ CSize CDC::GetTextExtent(LPCTSTR text, int count) const
 
 BOOL CDC::GetTextMetrics(LPTEXTMETRIC metrics) const
 {
-    if (!m_hDC || !metrics)
-        return FALSE;
+    if (!m_hDC || !metrics) return FALSE;
     CImpl& d = *m_pImpl;
     TEXTMETRIC tm = d.DeviceTextMetrics();
     for (LONG* height :
@@ -127,8 +121,7 @@ BOOL CDC::GetTextMetrics(LPTEXTMETRIC metrics) const
 
 int CDC::GetTextFace(int count, LPTSTR faceName) const
 {
-    if (!m_hDC || !faceName || count <= 0)
-        return 0;
+    if (!m_hDC || !faceName || count <= 0) return 0;
     const LOGFONT& logFont = m_pImpl->m_state.m_font->m_font;
     const int length = std::min(int(strnlen(logFont.lfFaceName, LF_FACESIZE)), count - 1);
     std::memcpy(faceName, logFont.lfFaceName, size_t(length));

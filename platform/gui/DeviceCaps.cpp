@@ -72,8 +72,7 @@ CDeviceCaps CDeviceCaps::Screen()
     const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
                                 ? QGuiApplication::primaryScreen()
                                 : nullptr;
-    if (!screen)
-        return caps;
+    if (!screen) return caps;
     caps.m_nHorzRes = screen->geometry().width();
     caps.m_nVertRes = screen->geometry().height();
     caps.m_nLogPixelsX = std::max(1, int(std::lround(screen->logicalDotsPerInchX())));

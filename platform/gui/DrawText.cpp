@@ -29,12 +29,10 @@ public:
     // The advance of the first `count` characters.
     int Advance(const QString& text, int count) const
     {
-        if (m_tabWidth <= 0)
-            return m_metrics.horizontalAdvance(text.left(count));
+        if (m_tabWidth <= 0) return m_metrics.horizontalAdvance(text.left(count));
         int x = 0, start = 0;
         for (int i = 0; i < count; ++i) {
-            if (text[i] != QLatin1Char('\t'))
-                continue;
+            if (text[i] != QLatin1Char('\t')) continue;
             x += m_metrics.horizontalAdvance(text.mid(start, i - start));
             x = (x / m_tabWidth + 1) * m_tabWidth;
             start = i + 1;
@@ -60,10 +58,8 @@ Line StripPrefixes(const QString& text)
             line.text += text[i];
             continue;
         }
-        if (++i >= text.size())
-            break;
-        if (text[i] != QLatin1Char('&'))
-            line.underline = int(line.text.size());
+        if (++i >= text.size()) break;
+        if (text[i] != QLatin1Char('&')) line.underline = int(line.text.size());
         line.text += text[i];
     }
     return line;
@@ -82,8 +78,7 @@ std::vector<QString> SplitParagraphs(const QString& text, bool singleLine)
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-                ++i;
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
             paragraphs.push_back(current);
             current.clear();
             continue;
@@ -91,8 +86,7 @@ std::vector<QString> SplitParagraphs(const QString& text, bool singleLine)
         current += c;
     }
     // A final line break starts no further line.
-    if (!current.isEmpty() || paragraphs.empty())
-        paragraphs.push_back(current);
+    if (!current.isEmpty() || paragraphs.empty()) paragraphs.push_back(current);
     return paragraphs;
 }
 
@@ -119,8 +113,7 @@ std::vector<Line> WrapParagraph(const Line& paragraph, int width, bool breakWord
                 ++wordEnd;
             while (wordEnd < n && !IsBreakSpace(text[wordEnd]))
                 ++wordEnd;
-            if (end > start && measure.Width(text.mid(start, wordEnd - start)) > width)
-                break;
+            if (end > start && measure.Width(text.mid(start, wordEnd - start)) > width) break;
             end = wordEnd;
         }
         if (breakWords && measure.Width(text.mid(start, end - start)) > width) {
@@ -147,15 +140,13 @@ std::vector<Line> WrapParagraph(const Line& paragraph, int width, bool breakWord
 // Cuts a line that is wider than `width` and ends it with an ellipsis.
 void AddEllipsis(Line& line, int width, const CLineMeasure& measure)
 {
-    if (line.width <= width)
-        return;
+    if (line.width <= width) return;
     const QString dots = QStringLiteral("...");
     int keep = int(line.text.size());
     while (keep > 0 && measure.Advance(line.text, keep) + measure.Width(dots) > width)
         --keep;
     line.text = line.text.left(keep) + dots;
-    if (line.underline >= keep)
-        line.underline = -1;
+    if (line.underline >= keep) line.underline = -1;
     line.width = measure.Width(line.text);
 }
 
@@ -167,8 +158,7 @@ void DrawLine(QPainter& painter, const Line& line, int x, int baseline, const CL
     }
     int start = 0;
     for (int i = 0; i <= line.text.size(); ++i) {
-        if (i < line.text.size() && line.text[i] != QLatin1Char('\t'))
-            continue;
+        if (i < line.text.size() && line.text[i] != QLatin1Char('\t')) continue;
         painter.drawText(QPoint(x + measure.Advance(line.text, start), baseline),
                          line.text.mid(start, i - start));
         start = i + 1;
@@ -184,18 +174,15 @@ int CDC::DrawText(LPCTSTR text, int count, LPRECT rect, UINT format)
 
 int CDC::DrawTextEx(LPCTSTR text, int count, LPRECT rect, UINT format, LPDRAWTEXTPARAMS params)
 {
-    if (!m_hDC || !text || !rect)
-        return 0;
+    if (!m_hDC || !text || !rect) return 0;
     CImpl& d = *m_pImpl;
-    if (count < 0)
-        count = int(std::strlen(text));
+    if (count < 0) count = int(std::strlen(text));
     int tabChars = kDefaultTabChars;
     if (format & DT_TABSTOP) {
         tabChars = int((format & kTabStopFlagMask) >> 8);
         format &= ~kTabStopFlagMask;
     }
-    if (params && params->iTabLength > 0)
-        tabChars = params->iTabLength;
+    if (params && params->iTabLength > 0) tabChars = params->iTabLength;
 
     const QFontMetrics& metrics = d.Metrics();
     const TEXTMETRIC tm = d.DeviceTextMetrics();
@@ -216,8 +203,7 @@ int CDC::DrawTextEx(LPCTSTR text, int count, LPRECT rect, UINT format, LPDRAWTEX
             stripped.text = paragraph;
         else
             stripped = StripPrefixes(paragraph);
-        if (format & DT_HIDEPREFIX)
-            stripped.underline = -1;
+        if (format & DT_HIDEPREFIX) stripped.underline = -1;
         if ((format & DT_WORDBREAK) && !singleLine) {
             for (Line& line : WrapParagraph(stripped, box.width(), format & DT_EDITCONTROL, measure))
                 lines.push_back(std::move(line));
@@ -233,8 +219,7 @@ int CDC::DrawTextEx(LPCTSTR text, int count, LPRECT rect, UINT format, LPDRAWTEX
         textWidth = std::max(textWidth, line.width);
     }
     const int textHeight = int(lines.size()) * lineHeight;
-    if (params)
-        params->uiLengthDrawn = UINT(count);
+    if (params) params->uiLengthDrawn = UINT(count);
 
     if (format & DT_CALCRECT) {
         // The left and top stay; the box grows or shrinks to the text.
@@ -275,8 +260,7 @@ int CDC::DrawTextEx(LPCTSTR text, int count, LPRECT rect, UINT format, LPDRAWTEX
             if (d.m_state.m_nBkMode == OPAQUE && line.width > 0)
                 p->fillRect(QRect(x, y, line.width, lineHeight), d.Colour(d.m_state.m_bkColour));
             p->setPen(textColour);
-            if (!(format & DT_PREFIXONLY))
-                DrawLine(*p, line, x, baseline, measure);
+            if (!(format & DT_PREFIXONLY)) DrawLine(*p, line, x, baseline, measure);
             if (line.underline >= 0) {
                 const int from = measure.Advance(line.text, line.underline);
                 const int to = measure.Advance(line.text, line.underline + 1);
@@ -286,8 +270,7 @@ int CDC::DrawTextEx(LPCTSTR text, int count, LPRECT rect, UINT format, LPDRAWTEX
             }
             y += lineHeight;
         }
-        if (clip)
-            p->restore();
+        if (clip) p->restore();
     }
     return int(std::abs(d.ToLogicalY(result)));
 }

@@ -96,8 +96,7 @@ CGdiDataPtr MakeStockObject(int index)
 
 HGDIOBJ RegisterGdiData(CGdiDataPtr data)
 {
-    if (!data)
-        return nullptr;
+    if (!data) return nullptr;
     const uintptr_t id = g_nextHandle;
     g_nextHandle += 4;
     HandleTable().emplace(id, std::move(data));
@@ -115,19 +114,16 @@ void UnregisterGdiData(HGDIOBJ handle)
 {
     auto& table = HandleTable();
     const auto it = table.find(reinterpret_cast<uintptr_t>(handle));
-    if (it != table.end() && !it->second->m_bStock)
-        table.erase(it);
+    if (it != table.end() && !it->second->m_bStock) table.erase(it);
 }
 
 HGDIOBJ StockObjectHandle(int index)
 {
     static auto* stock = new std::map<int, HGDIOBJ>;
     const auto it = stock->find(index);
-    if (it != stock->end())
-        return it->second;
+    if (it != stock->end()) return it->second;
     CGdiDataPtr data = MakeStockObject(index);
-    if (!data)
-        return nullptr;
+    if (!data) return nullptr;
     data->m_bStock = true;
     const HGDIOBJ handle = RegisterGdiData(std::move(data));
     stock->emplace(index, handle);
@@ -136,6 +132,5 @@ HGDIOBJ StockObjectHandle(int index)
 
 void EndBitmapPainting(CGdiData& bitmap)
 {
-    if (bitmap.m_pPainter && bitmap.m_pPainter->isActive())
-        bitmap.m_pPainter->end();
+    if (bitmap.m_pPainter && bitmap.m_pPainter->isActive()) bitmap.m_pPainter->end();
 }

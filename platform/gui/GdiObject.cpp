@@ -54,8 +54,7 @@ void DropWrapper(HGDIOBJ handle)
 {
     auto& wrappers = Wrappers();
     const auto it = wrappers.find(handle);
-    if (it == wrappers.end())
-        return;
+    if (it == wrappers.end()) return;
     // The wrapper may be the very object whose DeleteObject got here: it is kept until the next one goes.
     static auto* retired = new std::unique_ptr<CGdiObject>;
     it->second->m_hObject = nullptr;
@@ -65,11 +64,9 @@ void DropWrapper(HGDIOBJ handle)
 
 template <class T> int CopyOut(const T& value, int count, LPVOID object)
 {
-    if (!object)
-        return int(sizeof(T));
+    if (!object) return int(sizeof(T));
     const int n = std::min(count, int(sizeof(T)));
-    if (n <= 0)
-        return 0;
+    if (n <= 0) return 0;
     std::memcpy(object, &value, size_t(n));
     return n;
 }
@@ -84,16 +81,12 @@ CGdiObject::~CGdiObject()
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ handle)
 {
     const CGdiDataPtr data = FindGdiData(handle);
-    if (!data)
-        return nullptr;
-    if (const auto it = Owners().find(handle); it != Owners().end())
-        return it->second;
+    if (!data) return nullptr;
+    if (const auto it = Owners().find(handle); it != Owners().end()) return it->second;
     auto& wrappers = Wrappers();
-    if (const auto it = wrappers.find(handle); it != wrappers.end())
-        return it->second.get();
+    if (const auto it = wrappers.find(handle); it != wrappers.end()) return it->second.get();
     std::unique_ptr<CGdiObject> wrapper = MakeWrapper(data->m_nType);
-    if (!wrapper)
-        return nullptr;
+    if (!wrapper) return nullptr;
     wrapper->m_hObject = handle;
     CGdiObject* result = wrapper.get();
     wrappers.emplace(handle, std::move(wrapper));
@@ -102,8 +95,7 @@ CGdiObject* CGdiObject::FromHandle(HGDIOBJ handle)
 
 BOOL CGdiObject::Attach(HGDIOBJ handle)
 {
-    if (!handle)
-        return FALSE;
+    if (!handle) return FALSE;
     DeleteObject();
     m_hObject = handle;
     Owners()[handle] = this;
@@ -115,8 +107,7 @@ HGDIOBJ CGdiObject::Detach()
     const HGDIOBJ handle = m_hObject;
     if (handle) {
         const auto it = Owners().find(handle);
-        if (it != Owners().end() && it->second == this)
-            Owners().erase(it);
+        if (it != Owners().end() && it->second == this) Owners().erase(it);
     }
     m_hObject = nullptr;
     return handle;
@@ -158,10 +149,8 @@ HGDIOBJ GetStockObject(int index)
 BOOL DeleteObject(HGDIOBJ handle)
 {
     const CGdiDataPtr data = FindGdiData(handle);
-    if (!data)
-        return FALSE;
-    if (data->m_bStock)
-        return TRUE;
+    if (!data) return FALSE;
+    if (data->m_bStock) return TRUE;
     // A device context that still has the object selected keeps drawing with its own reference to the
     // data; only the handle goes.
     if (const auto it = Owners().find(handle); it != Owners().end())
@@ -174,8 +163,7 @@ BOOL DeleteObject(HGDIOBJ handle)
 int GetObject(HGDIOBJ handle, int count, LPVOID object)
 {
     const CGdiDataPtr data = FindGdiData(handle);
-    if (!data)
-        return 0;
+    if (!data) return 0;
     switch (data->m_nType) {
     case OBJ_PEN:
         return CopyOut(data->m_pen, count, object);

@@ -14,8 +14,7 @@ BOOL CPen::CreatePen(int style, int width, COLORREF colour)
 
 BOOL CPen::CreatePenIndirect(const LOGPEN* logPen)
 {
-    if (!logPen || (logPen->lopnStyle & PS_STYLE_MASK) > UINT(PS_INSIDEFRAME))
-        return FALSE;
+    if (!logPen || (logPen->lopnStyle & PS_STYLE_MASK) > UINT(PS_INSIDEFRAME)) return FALSE;
     auto data = std::make_shared<CGdiData>(OBJ_PEN);
     data->m_pen = *logPen;
     data->m_pen.lopnWidth.x = std::max(LONG(0), logPen->lopnWidth.x);

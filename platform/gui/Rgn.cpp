@@ -27,8 +27,7 @@ CGdiDataPtr RegionData(HGDIOBJ handle)
 
 int RegionKind(const QRegion& region)
 {
-    if (region.isEmpty())
-        return NULLREGION;
+    if (region.isEmpty()) return NULLREGION;
     return region.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
@@ -42,8 +41,7 @@ BOOL CRgn::CreateFrom(QRegion region)
 int CRgn::SetQRegion(QRegion region)
 {
     const CGdiDataPtr data = RegionData(m_hObject);
-    if (!data)
-        return ERROR;
+    if (!data) return ERROR;
     data->m_region = std::move(region);
     return RegionKind(data->m_region);
 }
@@ -73,8 +71,7 @@ BOOL CRgn::CreateRoundRectRgn(int left, int top, int right, int bottom, int widt
     const QRect box = ToQRect(left, top, right, bottom);
     const int w = std::min(std::abs(width), box.width());
     const int h = std::min(std::abs(height), box.height());
-    if (w < 2 || h < 2)
-        return CreateFrom(QRegion(box));
+    if (w < 2 || h < 2) return CreateFrom(QRegion(box));
     // The box without its corners, and an ellipse of the corner size in each corner.
     QRegion region(box.adjusted(w / 2, 0, -(w / 2), 0));
     region += QRegion(box.adjusted(0, h / 2, 0, -(h / 2)));
@@ -88,8 +85,7 @@ BOOL CRgn::CreateRoundRectRgn(int left, int top, int right, int bottom, int widt
 
 BOOL CRgn::CreatePolygonRgn(const POINT* points, int count, int fillMode)
 {
-    if (!points || count < 2)
-        return FALSE;
+    if (!points || count < 2) return FALSE;
     QPolygon polygon;
     polygon.reserve(count);
     for (int i = 0; i < count; ++i)
@@ -100,13 +96,10 @@ BOOL CRgn::CreatePolygonRgn(const POINT* points, int count, int fillMode)
 int CRgn::CombineRgn(const CRgn* first, const CRgn* second, int mode)
 {
     const CGdiDataPtr a = first ? RegionData(first->m_hObject) : nullptr;
-    if (!a)
-        return ERROR;
-    if (mode == RGN_COPY)
-        return SetQRegion(a->m_region);
+    if (!a) return ERROR;
+    if (mode == RGN_COPY) return SetQRegion(a->m_region);
     const CGdiDataPtr b = second ? RegionData(second->m_hObject) : nullptr;
-    if (!b)
-        return ERROR;
+    if (!b) return ERROR;
     switch (mode) {
     case RGN_AND:
         return SetQRegion(a->m_region.intersected(b->m_region));
@@ -135,8 +128,7 @@ int CRgn::OffsetRgn(int dx, int dy)
 int CRgn::GetRgnBox(LPRECT rect) const
 {
     const CGdiDataPtr data = RegionData(m_hObject);
-    if (!data || !rect)
-        return ERROR;
+    if (!data || !rect) return ERROR;
     const QRect box = data->m_region.boundingRect();
     *rect = box.isEmpty() ? RECT{0, 0, 0, 0} : RECT{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
     return RegionKind(data->m_region);

@@ -71,19 +71,16 @@ COLORREF GetClassicSysColor(int index)
 
 COLORREF GetSysColor(int index)
 {
-    if (!Known(index))
-        return 0;
+    if (!Known(index)) return 0;
     const Source& source = SourceOf(index);
-    if (!source.role || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return source.classic;
+    if (!source.role || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return source.classic;
     const QColor colour = QGuiApplication::palette().color(source.group, *source.role);
     return RGB(BYTE(colour.red()), BYTE(colour.green()), BYTE(colour.blue()));
 }
 
 HBRUSH GetSysColorBrush(int index)
 {
-    if (!Known(index))
-        return nullptr;
+    if (!Known(index)) return nullptr;
     static HGDIOBJ* brushes = new HGDIOBJ[kColourCount]();
     // The brush follows the palette, also where it is already selected.
     const COLORREF colour = GetSysColor(index);

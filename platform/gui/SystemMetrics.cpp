@@ -153,10 +153,8 @@ int FromStyle(const QStyle& style, int index, int fallback)
 int GetSystemMetrics(int index)
 {
     int value = Classic(index);
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return value;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        value = FromScreen(*screen, index, value);
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return value;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) value = FromScreen(*screen, index, value);
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) && QApplication::style())
         value = FromStyle(*QApplication::style(), index, value);
     return value;

@@ -27,7 +27,7 @@ TEST(LookupTable, ReadsPairsCommentsAndSeparatorChanges)
                    ','),
         1);
     EXPECT_EQ(LookupPairs(table), (std::vector<std::pair<std::string, std::string>>{
-                                {"Black", "Noir"}, {"Grey", "Gray"}, {"White", ""}}));
+                                      {"Black", "Noir"}, {"Grey", "Gray"}, {"White", ""}}));
     int index = 99;
     EXPECT_STREQ(table.Lookup("grey", &index), "Gray");
     EXPECT_EQ(index, 1);
@@ -81,5 +81,6 @@ TEST(LookupTable, WithoutASeparatorEveryLineIsAKey)
     CScratchFolder scratch;
     CLookupTable table;
     ASSERT_EQ(table.Load(scratch.Write("t.txt", "a,b\n;SEP,\nc,d\n"), 0), 1);
-    EXPECT_EQ(LookupPairs(table), (std::vector<std::pair<std::string, std::string>>{{"a,b", ""}, {"c", "d"}}));
+    EXPECT_EQ(LookupPairs(table),
+              (std::vector<std::pair<std::string, std::string>>{{"a,b", ""}, {"c", "d"}}));
 }

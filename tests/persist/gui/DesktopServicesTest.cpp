@@ -1,6 +1,5 @@
 #include "persist/gui/DesktopServices.h"
 
-
 #include <gtest/gtest.h>
 
 TEST(DesktopServices, ClipboardTextGoesThroughTheDesktopClipboardUpToItsFirstZero)

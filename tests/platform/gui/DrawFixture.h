@@ -53,10 +53,8 @@ protected:
         bool any = false;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
-                if ((image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
-                    continue;
-                if (!any)
-                    ink.SetRect(x, y, x + 1, y + 1), any = true;
+                if ((image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) continue;
+                if (!any) ink.SetRect(x, y, x + 1, y + 1), any = true;
                 ink.UnionRect(ink, CRect(x, y, x + 1, y + 1));
             }
         }

@@ -20,8 +20,7 @@ protected:
     {
         CRect rect(10, 10, 10 + width, 10);
         const int result = m_dc.DrawText(text, -1, &rect, format | DT_CALCRECT);
-        if (height)
-            *height = result;
+        if (height) *height = result;
         return rect;
     }
     int Width(LPCTSTR text) { return m_dc.GetTextExtent(text, int(strlen(text))).cx; }
