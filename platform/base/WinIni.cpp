@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -118,9 +119,19 @@ std::optional<std::string> ToCp1252(const char* text, const char* codeset)
     if (codeset && (!std::strcmp(codeset, "UTF-8") || !std::strcmp(codeset, "utf8"))) {
         // The narrow no-break space that groups digits in French has no code: the code page's
         // no-break space stands for it, as Windows writes it.
-        std::string utf8(text);
-        for (size_t at; (at = utf8.find("\xE2\x80\xAF")) != std::string::npos;)
-            utf8.replace(at, 3, "\xC2\xA0");
+        // Copied rather than replaced in place: GCC 12 warns (falsely) about std::string::replace
+        // shrinking a text.
+        const std::string_view narrowSpace = "\xE2\x80\xAF";
+        const std::string_view source(text);
+        std::string utf8;
+        for (size_t at = 0; at < source.size();) {
+            if (source.substr(at, narrowSpace.size()) == narrowSpace) {
+                utf8 += "\xC2\xA0";
+                at += narrowSpace.size();
+            } else {
+                utf8 += source[at++];
+            }
+        }
         result = Utf8ToCp1252(utf8, '\0');
         if (result.find('\0') != std::string::npos) return std::nullopt;
     } else {
