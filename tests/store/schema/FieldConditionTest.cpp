@@ -1,10 +1,13 @@
 #include "store/schema/BoolField.h"
 #include "store/schema/IntField.h"
+#include "store/schema/ConditionEntry.h"
 
 #include "persist/FileFormatException.h"
 #include "tests/persist/ArchiveHex.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -91,6 +94,46 @@ TEST(FieldCondition, DamagedConditionsAreRefusedAndReset)
     EXPECT_ANY_THROW(Loaded("88 01 8901 00 A3 00 03 FBFF", [&](CArchive& ar) { number.Serialize(ar); }))
         << "a condition cut short";
     EXPECT_EQ(number.m_nOperator, 0);
+}
+
+TEST(FieldCondition, EntriesCarryTheClassCode)
+{
+    CIntFieldCondition number;
+    number.m_nFieldId = 393;
+    number.m_nMode = CFieldCondition::kAnyValue;
+    CFieldCondition* entry = &number;
+    const std::string stored = Stored([&](CArchive& ar) { SerializeConditionEntry(ar, entry, false); });
+    EXPECT_EQ(stored, WithoutSpaces("8f 00 08  88 01 8901 01  a3 00 00 00000000"));
+    CFieldCondition* loaded = nullptr;
+    Loaded(stored, [&](CArchive& ar) { SerializeConditionEntry(ar, loaded, false); });
+    std::unique_ptr<CFieldCondition> owner(loaded);
+    EXPECT_TRUE(number.IsEqual(loaded));
+
+    const struct
+    {
+        const char* hex;
+        bool emptyAllowed;
+        int message;
+        int subCode;
+    } cases[] = {{"8e 00 02", false, 8047, 1},
+                 {"8f 01 02", false, 8090, 2},
+                 {"8f 00 00", false, 8012, 2},
+                 {"8f 00 09", true, 8012, 2},
+                 {"8f 00 02 88 01 7f01 00 8b 01 00", true, 8072, 2}};
+    for (const auto& c : cases) {
+        CFieldCondition* condition = nullptr;
+        try {
+            Loaded(c.hex, [&](CArchive& ar) { SerializeConditionEntry(ar, condition, c.emptyAllowed); });
+            ADD_FAILURE() << c.hex;
+        } catch (CFileFormatException& e) {
+            EXPECT_EQ(e.m_nMessageId, c.message) << c.hex;
+            EXPECT_EQ(e.m_nSubCode, c.subCode) << c.hex;
+        }
+        EXPECT_EQ(condition, nullptr);
+    }
+    CFieldCondition* none = nullptr;
+    Loaded("8f 00 00", [&](CArchive& ar) { SerializeConditionEntry(ar, none, true); });
+    EXPECT_EQ(none, nullptr);
 }
 
 } // namespace
