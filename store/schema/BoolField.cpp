@@ -5,6 +5,7 @@
 #include "persist/ObjectOwnerArray.h"
 #include "platform/base/Archive.h"
 #include "resources/resource.h"
+#include "store/schema/FieldEditors.h"
 #include "store/schema/FieldTexts.h"
 #include "store/schema/FieldValueSource.h"
 #include "store/schema/RecordSchema.h"
@@ -231,6 +232,12 @@ int CBoolFieldType::ParseText(const CRecordSchema& schema, LPCTSTR text, LPCTSTR
     return int(values.GetSize());
 }
 
+BOOL CBoolFieldType::EditInDialog(const CRecordSchema& schema, CWnd* parent)
+{
+    CFieldDialogs* dialogs = GetFieldDialogs();
+    return dialogs ? dialogs->EditValue(*this, schema, parent) : FALSE;
+}
+
 void CBoolFieldType::GetOutputText(CString& text, const CRecordSchema& schema, int recordNumber,
                                    const CStringArray& options, int mode) const
 {
@@ -402,6 +409,15 @@ void CBoolFieldReplace::InitFromValue(const CFieldType& value)
     }
     m_nMatchMode = kMatchSpecific;
     m_nMatchValue = AsChoice(flag.m_nValue);
+}
+
+CFieldReplaceEditor* CBoolFieldReplace::CreateReplaceEditor(const CRecordSchema& schema, int fieldId) const
+{
+    CFieldDialogs* dialogs = GetFieldDialogs();
+    // A flag may be left without a value when it is not required and shows its empty state.
+    const BOOL mayBeNotSet =
+        schema.m_requiredFields.IndexOf(fieldId) < 0 && schema.m_threeStateFields.IndexOf(fieldId) >= 0;
+    return dialogs ? dialogs->CreateReplaceEditor(*this, schema, mayBeNotSet) : nullptr;
 }
 
 BOOL CBoolFieldReplace::Apply(int empty, int& value, int& change) const

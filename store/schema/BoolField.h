@@ -34,6 +34,7 @@ public:
     void GetEntryText(CString& text, const CRecordSchema& schema) const override;
     int ParseText(const CRecordSchema& schema, LPCTSTR text, LPCTSTR format,
                   CObjectOwnerArray& values) const override;
+    BOOL EditInDialog(const CRecordSchema& schema, CWnd* parent) override;
     void GetOutputText(CString& text, const CRecordSchema& schema, int recordNumber,
                        const CStringArray& options, int mode) const override;
     void GetCanonicalText(CString& text) const override;
@@ -86,6 +87,7 @@ public:
     CConfigObject* Clone() const override;
     BOOL IsEqual(const CConfigObject* other) const override;
     void InitFromValue(const CFieldType& value) override;
+    CFieldReplaceEditor* CreateReplaceEditor(const CRecordSchema& schema, int fieldId) const override;
     // Whether the rule applies to a value with this empty flag and value, and what it changes: TRUE
     // when it puts its replacement into `value`; `change` tells the caller what to do with the flag.
     BOOL Apply(int empty, int& value, int& change) const;

@@ -4,6 +4,7 @@
 #include "persist/ObjectOwnerArray.h"
 #include "platform/base/Archive.h"
 #include "resources/resource.h"
+#include "store/schema/FieldEditors.h"
 #include "store/schema/FieldTexts.h"
 
 IMPLEMENT_DYNAMIC(CFieldType, CConfigObject)
@@ -74,6 +75,12 @@ void CFieldCondition::GetModeText(CString& text) const
         text = GetFieldText(FieldText::AnyValue);
     else
         text.Empty();
+}
+
+CFieldMatchEditor* CFieldCondition::CreateMatchEditor(const CRecordSchema& schema) const
+{
+    CFieldDialogs* dialogs = GetFieldDialogs();
+    return dialogs ? dialogs->CreateMatchEditor(*this, schema) : nullptr;
 }
 
 void CFieldCondition::Serialize(CArchive& ar)

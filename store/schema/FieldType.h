@@ -14,9 +14,12 @@ class CArchive;
 class CFieldItem;
 class CFieldCondition;
 class CFieldReplace;
+class CFieldMatchEditor;
+class CFieldReplaceEditor;
 class CFieldValueSource;
 class CObjectOwnerArray;
 class CRecordSchema;
+class CWnd;
 
 // The value of one field: field id, empty flag and the kind's payload (in the derived class).
 class CFieldType : public CConfigObject
@@ -73,6 +76,8 @@ public:
     // when the text is not valid.
     virtual int ParseText(const CRecordSchema& schema, LPCTSTR text, LPCTSTR format,
                           CObjectOwnerArray& values) const;
+    // Shows the kind's Edit Field dialog; TRUE when the user pressed OK.
+    virtual BOOL EditInDialog(const CRecordSchema& schema, CWnd* parent) { return FALSE; }
     // Mode 1 makes export text, any other mode form text.
     virtual void GetOutputText(CString& text, const CRecordSchema& schema, int recordNumber,
                                const CStringArray& options, int mode) const
@@ -156,6 +161,8 @@ public:
     virtual void Describe(CString& text, const CRecordSchema& schema) const = 0;
     // "No Value", "Any Value" or, for a specific condition, an empty text.
     void GetModeText(CString& text) const;
+    // A new match editor of the family for one run of the Field Match dialog, owned by the caller.
+    virtual CFieldMatchEditor* CreateMatchEditor(const CRecordSchema& schema) const;
 
     // The base part of the stored form; every family calls it first, then stores its own part.
     void Serialize(CArchive& ar) override;
@@ -183,4 +190,6 @@ public:
     int m_nReplaceMode = kReplaceWithValue;
 
     virtual void InitFromValue(const CFieldType& value) = 0;
+    // A new replace editor of the family for the field, owned by the caller.
+    virtual CFieldReplaceEditor* CreateReplaceEditor(const CRecordSchema& schema, int fieldId) const = 0;
 };

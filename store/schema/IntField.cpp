@@ -4,7 +4,9 @@
 #include "persist/ObjectOwnerArray.h"
 #include "platform/base/Archive.h"
 #include "resources/resource.h"
+#include "store/schema/FieldEditors.h"
 #include "store/schema/FieldTexts.h"
+#include "store/schema/RecordSchema.h"
 #include "store/schema/FieldValueSource.h"
 #include "text/NumberText.h"
 
@@ -195,6 +197,12 @@ int CIntFieldType::ParseText(const CRecordSchema& schema, LPCTSTR text, LPCTSTR 
     return 1;
 }
 
+BOOL CIntFieldType::EditInDialog(const CRecordSchema& schema, CWnd* parent)
+{
+    CFieldDialogs* dialogs = GetFieldDialogs();
+    return dialogs ? dialogs->EditValue(*this, schema, parent) : FALSE;
+}
+
 void CIntFieldType::GetOutputText(CString& text, const CRecordSchema& schema, int recordNumber,
                                   const CStringArray& options, int mode) const
 {
@@ -362,6 +370,13 @@ void CIntFieldReplace::InitFromValue(const CFieldType& value)
     m_nMatchMode = kMatchSpecific;
     m_nOperator = kOpEqual;
     m_nMatchNumber = number.m_nNumber;
+}
+
+CFieldReplaceEditor* CIntFieldReplace::CreateReplaceEditor(const CRecordSchema& schema, int fieldId) const
+{
+    CFieldDialogs* dialogs = GetFieldDialogs();
+    const BOOL mayBeNotSet = schema.m_requiredFields.IndexOf(fieldId) < 0;
+    return dialogs ? dialogs->CreateReplaceEditor(*this, schema, mayBeNotSet) : nullptr;
 }
 
 BOOL CIntFieldReplace::Apply(int empty, int& number, int& makeEmpty) const

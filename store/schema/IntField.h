@@ -38,6 +38,7 @@ public:
     void GetEntryText(CString& text, const CRecordSchema& schema) const override;
     int ParseText(const CRecordSchema& schema, LPCTSTR text, LPCTSTR format,
                   CObjectOwnerArray& values) const override;
+    BOOL EditInDialog(const CRecordSchema& schema, CWnd* parent) override;
     void GetOutputText(CString& text, const CRecordSchema& schema, int recordNumber,
                        const CStringArray& options, int mode) const override;
     void GetCanonicalText(CString& text) const override;
@@ -98,6 +99,7 @@ public:
     CConfigObject* Clone() const override;
     BOOL IsEqual(const CConfigObject* other) const override;
     void InitFromValue(const CFieldType& value) override;
+    CFieldReplaceEditor* CreateReplaceEditor(const CRecordSchema& schema, int fieldId) const override;
     // TRUE when it puts its replacement into `number`; `makeEmpty` becomes 1 to empty the value, 0 to
     // mark it set, and stays as it is when the rule leaves the flag alone.
     BOOL Apply(int empty, int& number, int& makeEmpty) const;
