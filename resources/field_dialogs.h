@@ -44,3 +44,9 @@
 #define IDC_INT_REPLACE_NEW_EDIT 39802
 #define IDC_INT_REPLACE_MATCH_SPIN 39806
 #define IDC_INT_REPLACE_NEW_SPIN 39807
+
+// The flag dialog "Edit Field": three value radios, the first with an id, the other two after it.
+#define IDD_CHOICE_EDIT 412
+#define IDC_CHOICE_FIRST 39071
+#define IDC_CHOICE_SECOND 39074
+#define IDC_CHOICE_THIRD 39075

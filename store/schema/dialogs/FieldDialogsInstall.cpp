@@ -1,6 +1,9 @@
 #include "store/schema/dialogs/FieldDialogsInstall.h"
 
+#include "store/schema/FieldTexts.h"
+#include "store/schema/RecordSchema.h"
 #include "store/schema/dialogs/BoolFieldEditors.h"
+#include "store/schema/dialogs/ChoiceEditDlg.h"
 #include "store/schema/dialogs/IntFieldEditors.h"
 #include "store/schema/dialogs/ValueDlg.h"
 
@@ -21,12 +24,32 @@ BOOL EditNumber(CIntFieldType& value, CWnd* parent)
     return TRUE;
 }
 
+// Edit Field of a flag: the choice texts of the field, and "Unknown" for the not-set state when the
+// table has no text for it.
+BOOL EditFlag(CBoolFieldType& value, const CRecordSchema& schema, CWnd* parent)
+{
+    const auto* choices = static_cast<const CStringArray*>(schema.GetFieldData(value.m_nFieldId));
+    CStringArray names;
+    for (int n = 0; n < 3; ++n)
+        names.Add(choices && n < choices->GetSize() ? choices->GetAt(n) : CString());
+    if (!choices || choices->GetSize() < 3) names[2] = GetFieldText(FieldText::Unknown);
+    CChoiceEditDlg dialog(parent, names);
+    dialog.m_nSelection = value.m_bEmpty ? 2 : (value.m_nValue != 0 ? 1 : 0);
+    if (dialog.DoModal() != IDOK) return FALSE;
+    if (dialog.m_nSelection == 2)
+        value.m_bEmpty = 1;
+    else
+        value.SetFlag(dialog.m_nSelection != 0);
+    return TRUE;
+}
+
 class CFieldDialogsOfFamilies : public CFieldDialogs
 {
 public:
     BOOL EditValue(CFieldType& value, const CRecordSchema& schema, CWnd* parent) override
     {
         if (auto* number = DynamicDowncast<CIntFieldType>(&value)) return EditNumber(*number, parent);
+        if (auto* flag = DynamicDowncast<CBoolFieldType>(&value)) return EditFlag(*flag, schema, parent);
         return FALSE;
     }
 

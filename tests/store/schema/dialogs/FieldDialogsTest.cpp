@@ -224,4 +224,46 @@ TEST(FieldEditors, NumberEditorsCheckOnlyWhenTheHostAsksAndAcceptAMinus)
     }
 }
 
+TEST(ChoiceEditDlg, EditFieldOfAFlagOffersTheChoicesAndUnknown)
+{
+    InstallFieldDialogs();
+    CEditorSchema fixture;
+    CBoolFieldType value;
+    value.m_nFieldId = kTestFlagField;
+    const struct
+    {
+        int pick;
+        int button;
+        BOOL result;
+        bool empty;
+        int flag;
+    } cases[] = {{IDC_CHOICE_SECOND, IDOK, TRUE, false, 1},
+                 {IDC_CHOICE_THIRD, IDOK, TRUE, true, 1},
+                 {IDC_CHOICE_FIRST, IDCANCEL, FALSE, true, 1},
+                 {IDC_CHOICE_FIRST, IDOK, TRUE, false, 0}};
+    for (const auto& c : cases) {
+        CString captions[3];
+        int checked = -1;
+        WhenDialogShows([&](CDialog* open) {
+            for (int n = 0; n < 3; ++n)
+                captions[n] = ControlText(open, IDC_CHOICE_FIRST + (n ? 2 + n : 0));
+            checked = open->GetCheckedRadioButton(IDC_CHOICE_FIRST, IDC_CHOICE_THIRD);
+            SaveShot(open, "choice_edit_dialog");
+            open->CheckRadioButton(IDC_CHOICE_FIRST, IDC_CHOICE_THIRD, c.pick);
+            ClickButton(open, c.button);
+        });
+        const int before = value.m_bEmpty   ? IDC_CHOICE_THIRD
+                           : value.m_nValue ? IDC_CHOICE_SECOND
+                                            : IDC_CHOICE_FIRST;
+        EXPECT_EQ(value.EditInDialog(fixture.schema, nullptr), c.result) << c.pick;
+        EXPECT_EQ(checked, before) << c.pick;
+        EXPECT_STREQ(captions[0], "&No");
+        EXPECT_STREQ(captions[1], "&Yes");
+        EXPECT_STREQ(captions[2], "Unknown");
+        EXPECT_EQ(value.m_bEmpty != 0, c.empty) << c.pick;
+        EXPECT_EQ(value.m_nValue, c.flag) << c.pick;
+    }
+    SetFieldDialogs(nullptr);
+}
+
 } // namespace
