@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -174,6 +175,40 @@ TEST(Record, XmlIdsOfTheCommonFields)
     CString text;
     record.GetXmlFieldInfo(text, kCountField, 0);
     EXPECT_EQ(text, "int");
+}
+
+// Keys read from records give the order of Compare on the same value set, empty values last both ways.
+TEST(Record, KeySortsOfPreEditValuesAgreeWithCompare)
+{
+    const std::vector<int> before = {3, kNoWholeNumber, -2, kNoWholeNumber, 3, 0};
+    std::vector<std::unique_ptr<CTestRecord>> records;
+    for (int number : before) {
+        records.push_back(std::make_unique<CTestRecord>());
+        SetNumber(*records.back(), number);
+        records.back()->SetTracking(TRUE);
+        SetNumber(*records.back(), 42);
+    }
+    for (int ascending : {1, 0}) {
+        CIntFieldItem item;
+        item.m_nFieldId = kCountField;
+        item.SetAscending(ascending);
+        std::vector<int> byCompare(before.size()), byKeys;
+        for (size_t i = 0; i < before.size(); ++i)
+            byCompare[i] = int(i);
+        byKeys = byCompare;
+        auto value = [&](int i) { return records[size_t(i)]->GetTypedFieldValue(kCountField, 1); };
+        std::stable_sort(byCompare.begin(), byCompare.end(), [&](int i, int j) {
+            return value(i)->Compare(*value(j), TestSchema(), item, 1) < 0;
+        });
+        CSortKeyBuffer* keys = item.AllocKeys(int(before.size()));
+        for (size_t i = 0; i < before.size(); ++i)
+            item.LoadKey(*keys, int(i), *records[i], 1);
+        std::stable_sort(byKeys.begin(), byKeys.end(),
+                         [&](int i, int j) { return item.CompareKeys(*keys, i, j) < 0; });
+        CFieldItem::FreeKeys(keys);
+        EXPECT_EQ(byKeys, byCompare) << "ascending " << ascending;
+        EXPECT_EQ(before[size_t(byKeys.back())], kNoWholeNumber) << "ascending " << ascending;
+    }
 }
 
 } // namespace
