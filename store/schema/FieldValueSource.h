@@ -9,7 +9,8 @@ class CFieldValueSource
 {
 public:
     virtual ~CFieldValueSource() = default;
-    // Never null: a missing value object is made empty.
+    // A missing value object is made empty; null only for a field whose kind has no value class in the
+    // program yet.
     virtual CFieldType* GetTypedFieldValue(int fieldId, int valueSet) = 0;
     // Null when the chosen slot holds no value object; creates nothing.
     virtual CFieldType* PeekFieldValue(int fieldId, int valueSet) const = 0;

@@ -1,5 +1,6 @@
 #include "store/schema/dialogs/BoolFieldEditors.h"
 #include "store/schema/dialogs/FieldDialogsInstall.h"
+#include "store/schema/dialogs/FieldMatchDlg.h"
 #include "store/schema/dialogs/IntFieldEditors.h"
 #include "store/schema/dialogs/ValueDlg.h"
 
@@ -264,6 +265,99 @@ TEST(ChoiceEditDlg, EditFieldOfAFlagOffersTheChoicesAndUnknown)
         EXPECT_EQ(value.m_nValue, c.flag) << c.pick;
     }
     SetFieldDialogs(nullptr);
+}
+
+TEST(FieldMatchDlg, TheNumberIsCheckedOnlyForASpecificCondition)
+{
+    CExchangeMessages messages;
+    CEditorSchema fixture;
+    const struct
+    {
+        int modeRadio;
+        int result;
+        int mode;
+        const char* message;
+    } cases[] = {{IDC_MATCH_ANY, IDOK, CFieldCondition::kAnyValue, nullptr},
+                 {IDC_MATCH_NONE, IDOK, CFieldCondition::kNoValue, nullptr},
+                 {IDC_MATCH_SPECIFIC, IDCANCEL, CFieldCondition::kSpecific, "A number is expected here"}};
+    for (const auto& c : cases) {
+        CExchangeMessages::Shown().clear();
+        CIntFieldMatchEditor editor(fixture.schema);
+        editor.m_condition.m_nFieldId = kTestNumberField;
+        editor.m_condition.m_nMode = CFieldCondition::kSpecific;
+        CFieldMatchDlg dialog(nullptr, editor, "Count");
+        CString prompt;
+        BOOL editEnabled = TRUE;
+        WhenDialogShows([&](CDialog* open) {
+            prompt = ControlText(open, IDC_MATCH_PROMPT);
+            open->SetDlgItemText(IDC_INT_MATCH_EDIT, "");
+            ClickButton(open, c.modeRadio);
+            editEnabled = open->GetDlgItem(IDC_INT_MATCH_EDIT)->IsWindowEnabled();
+            ClickButton(open, IDOK);
+            if (!CExchangeMessages::Shown().empty()) ClickButton(open, IDCANCEL);
+        });
+        EXPECT_EQ(dialog.DoModal(), c.result) << c.modeRadio;
+        EXPECT_STREQ(prompt, "Please enter the match condition for the 'Count' field.");
+        EXPECT_EQ(editEnabled != 0, c.modeRadio == IDC_MATCH_SPECIFIC) << c.modeRadio;
+        EXPECT_EQ(editor.m_condition.m_nMode, c.mode) << c.modeRadio;
+        const std::vector<std::string> expected =
+            c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+        EXPECT_EQ(CExchangeMessages::Shown(), expected) << c.modeRadio;
+    }
+}
+
+TEST(FieldMatchDlg, AFieldThatMustKeepAValueOffersNoEmptyChoices)
+{
+    CEditorSchema fixture;
+    CBoolFieldReplaceEditor editor(fixture.schema, FALSE);
+    editor.m_rule.m_nFieldId = kTestFlagField;
+    editor.m_rule.m_nMatchMode = CFieldReplace::kMatchNotSet;
+    editor.m_rule.m_nReplaceMode = CFieldReplace::kReplaceWithEmpty;
+    CFieldReplaceDlg dialog(nullptr, editor, "Flag");
+    BOOL notSetEnabled = TRUE, noValueEnabled = TRUE;
+    WhenDialogShows([&](CDialog* open) {
+        notSetEnabled = open->GetDlgItem(IDC_REPLACE_NOT_SET)->IsWindowEnabled();
+        noValueEnabled = open->GetDlgItem(IDC_REPLACE_WITH_NONE)->IsWindowEnabled();
+        ClickButton(open, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_FALSE(notSetEnabled);
+    EXPECT_FALSE(noValueEnabled);
+    EXPECT_EQ(editor.m_rule.m_nMatchMode, CFieldReplace::kMatchSpecific);
+    EXPECT_EQ(editor.m_rule.m_nReplaceMode, CFieldReplace::kReplaceWithValue);
+}
+
+// Counts the host's messages and handles one of its own.
+class CHookingEditor : public CBoolFieldMatchEditor
+{
+public:
+    using CBoolFieldMatchEditor::CBoolFieldMatchEditor;
+    static constexpr UINT kOwnMessage = WM_USER + 77;
+    BOOL WindowProcHook(CWnd*, UINT message, WPARAM, LPARAM, LRESULT& result) override
+    {
+        ++m_nSeen;
+        if (message != kOwnMessage) return FALSE;
+        result = 5;
+        return TRUE;
+    }
+    int m_nSeen = 0;
+};
+
+TEST(FieldMatchDlg, EveryMessageReachesTheEditorFirst)
+{
+    CEditorSchema fixture;
+    CHookingEditor editor(fixture.schema);
+    editor.m_condition.m_nFieldId = kTestFlagField;
+    CFieldMatchDlg dialog(nullptr, editor, "Flag");
+    LRESULT answer = 0;
+    WhenDialogShows([&](CDialog* open) {
+        answer = open->SendMessage(CHookingEditor::kOwnMessage, 0, 0);
+        SaveShot(open, "flag_match_host");
+        ClickButton(open, IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(answer, 5);
+    EXPECT_GT(editor.m_nSeen, 1);
 }
 
 } // namespace
