@@ -50,3 +50,20 @@
 #define IDC_CHOICE_FIRST 39071
 #define IDC_CHOICE_SECOND 39074
 #define IDC_CHOICE_THIRD 39075
+
+// The Import Field dialogs: starting column and width of a fixed-width column (533), and the same with
+// the patterns that mean each value of a flag field (534).
+#define IDD_IMPORT_FIELD 533
+#define IDD_IMPORT_CHOICE_FIELD 534
+#define IDC_IMPORT_COLUMN 39741
+#define IDC_IMPORT_COLUMN_LABEL 39742
+#define IDC_IMPORT_COLUMN_SPIN 39743
+#define IDC_IMPORT_WIDTH 39752
+#define IDC_IMPORT_WIDTH_LABEL 39753
+#define IDC_IMPORT_WIDTH_SPIN 39754
+#define IDC_IMPORT_PATTERN_1 39737
+#define IDC_IMPORT_PATTERN_2 39738
+#define IDC_IMPORT_PATTERN_3 39739
+#define IDC_IMPORT_PATTERN_LABEL_1 39748
+#define IDC_IMPORT_PATTERN_LABEL_2 39749
+#define IDC_IMPORT_PATTERN_LABEL_3 39750

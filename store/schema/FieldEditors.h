@@ -8,6 +8,7 @@
 
 class CDataExchange;
 class CFieldCondition;
+class CFieldItemDlg;
 class CFieldReplace;
 class CFieldType;
 class CRecordSchema;
@@ -79,6 +80,9 @@ public:
     virtual ~CFieldDialogs() = default;
     // Edits the value in its kind's Edit Field dialog; TRUE on OK (the value may have changed).
     virtual BOOL EditValue(CFieldType& value, const CRecordSchema& schema, CWnd* parent) = 0;
+    // A new Import Field dialog for a column of the value's kind, owned by the caller.
+    virtual CFieldItemDlg* CreateFormatDialog(const CFieldType& value, const CRecordSchema& schema,
+                                              CWnd* parent) = 0;
     // New editors of the condition's or rule's family, owned by the caller; null for a family without.
     virtual CFieldMatchEditor* CreateMatchEditor(const CFieldCondition& condition,
                                                  const CRecordSchema& schema) = 0;

@@ -32,6 +32,12 @@ int CFieldType::ParseText(const CRecordSchema& schema, LPCTSTR text, LPCTSTR for
     return 0;
 }
 
+CFieldItemDlg* CFieldType::CreateFormatDialog(CWnd* parent, const CRecordSchema& schema) const
+{
+    CFieldDialogs* dialogs = GetFieldDialogs();
+    return dialogs ? dialogs->CreateFormatDialog(*this, schema, parent) : nullptr;
+}
+
 void CFieldItem::GetSortOrderName(CString& text) const
 {
     text = GetFieldText(m_bAscending ? FieldText::Ascending : FieldText::Descending);

@@ -14,6 +14,7 @@ class CArchive;
 class CFieldItem;
 class CFieldCondition;
 class CFieldReplace;
+class CFieldItemDlg;
 class CFieldMatchEditor;
 class CFieldReplaceEditor;
 class CFieldValueSource;
@@ -65,6 +66,9 @@ public:
     virtual void GetText(CString& text, const CRecordSchema& schema) const { text.Empty(); }
     void GetDisplayText(CString& text, const CRecordSchema& schema) const { GetText(text, schema); }
     virtual void GetDefaultFormat(CString& format, const CRecordSchema& schema) const { format.Empty(); }
+    // A new Import Field dialog for a column of this kind, owned by the caller; null before the dialogs
+    // are installed.
+    virtual CFieldItemDlg* CreateFormatDialog(CWnd* parent, const CRecordSchema& schema) const;
     virtual void DescribeFormat(CString& text, LPCTSTR format, const CRecordSchema& schema) const
     {
         text.Empty();

@@ -4,6 +4,8 @@
 #include "store/schema/RecordSchema.h"
 #include "store/schema/dialogs/BoolFieldEditors.h"
 #include "store/schema/dialogs/ChoiceEditDlg.h"
+#include "store/schema/dialogs/ChoiceImportDlg.h"
+#include "resources/field_dialogs.h"
 #include "store/schema/dialogs/IntFieldEditors.h"
 #include "store/schema/dialogs/ValueDlg.h"
 
@@ -51,6 +53,24 @@ public:
         if (auto* number = DynamicDowncast<CIntFieldType>(&value)) return EditNumber(*number, parent);
         if (auto* flag = DynamicDowncast<CBoolFieldType>(&value)) return EditFlag(*flag, schema, parent);
         return FALSE;
+    }
+
+    CFieldItemDlg* CreateFormatDialog(const CFieldType& value, const CRecordSchema& schema,
+                                      CWnd* parent) override
+    {
+        if (value.IsKindOf(RUNTIME_CLASS(CBoolFieldType))) {
+            const auto* choices = static_cast<const CStringArray*>(schema.GetFieldData(value.m_nFieldId));
+            const CStringArray* codes = schema.GetChoiceNames(value.m_nFieldId);
+            CStringArray names, defaults;
+            for (int n = 0; n < 3; ++n) {
+                CString name = choices && n < choices->GetSize() ? choices->GetAt(n) : CString();
+                name.Remove('&');
+                names.Add(name);
+                defaults.Add(codes && n < codes->GetSize() ? codes->GetAt(n) : CString());
+            }
+            return new CChoiceImportDlg(parent, names, defaults);
+        }
+        return new CFieldItemDlg(IDD_IMPORT_FIELD, parent);
     }
 
     CFieldMatchEditor* CreateMatchEditor(const CFieldCondition& condition,

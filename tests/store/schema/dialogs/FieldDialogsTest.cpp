@@ -1,5 +1,6 @@
 #include "store/schema/dialogs/BoolFieldEditors.h"
 #include "store/schema/dialogs/FieldDialogsInstall.h"
+#include "store/schema/dialogs/FieldItemDlg.h"
 #include "store/schema/dialogs/FieldMatchDlg.h"
 #include "store/schema/dialogs/IntFieldEditors.h"
 #include "store/schema/dialogs/ValueDlg.h"
@@ -358,6 +359,51 @@ TEST(FieldMatchDlg, EveryMessageReachesTheEditorFirst)
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(answer, 5);
     EXPECT_GT(editor.m_nSeen, 1);
+}
+
+TEST(ChoiceImportDlg, EditsThePatternsOfEachValueWithoutColons)
+{
+    InstallFieldDialogs();
+    CExchangeMessages messages;
+    CExchangeMessages::Shown().clear();
+    CEditorSchema fixture;
+    CBoolFieldType value;
+    value.m_nFieldId = kTestFlagField;
+    std::unique_ptr<CFieldItemDlg> dialog(value.CreateFormatDialog(nullptr, fixture.schema));
+    ASSERT_NE(dialog, nullptr);
+    dialog->m_nFlags = CFieldItemDlg::kFixedWidth;
+    dialog->m_nColumn = 1500;
+    dialog->m_nWidth = 600;
+    dialog->m_strOptions = ":yes, y";
+    CString label, first, second;
+    WhenDialogShows([&](CDialog* open) {
+        label = ControlText(open, IDC_IMPORT_PATTERN_LABEL_1);
+        first = ControlText(open, IDC_IMPORT_PATTERN_1);
+        second = ControlText(open, IDC_IMPORT_PATTERN_2);
+        SaveShot(open, "choice_import_dialog");
+        ClickButton(open, IDOK);
+        open->SetDlgItemText(IDC_IMPORT_WIDTH, "4");
+        open->SetDlgItemText(IDC_IMPORT_PATTERN_1, "n:no");
+        ClickButton(open, IDOK);
+        open->SetDlgItemText(IDC_IMPORT_PATTERN_1, "n, (not so)");
+        ClickButton(open, IDOK);
+    });
+    EXPECT_EQ(dialog->DoModal(), IDOK);
+    EXPECT_STREQ(label, "Patterns that mean 'No':");
+    EXPECT_STREQ(first, "N") << "an empty pattern starts as its default";
+    EXPECT_STREQ(second, "yes, y");
+    EXPECT_EQ(CExchangeMessages::Shown(),
+              (std::vector<std::string>{"This field extends beyond the maximum line length of 2048",
+                                        "Colon character not allowed here"}));
+    EXPECT_STREQ(dialog->m_strOptions, "n, (not so):yes, y");
+    EXPECT_EQ(dialog->m_nWidth, 4);
+
+    CIntFieldType number;
+    number.m_nFieldId = kTestNumberField;
+    std::unique_ptr<CFieldItemDlg> plain(number.CreateFormatDialog(nullptr, fixture.schema));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->GetRuntimeClass(), RUNTIME_CLASS(CFieldItemDlg));
+    SetFieldDialogs(nullptr);
 }
 
 } // namespace
