@@ -99,4 +99,8 @@ template <class T> T* DynamicDowncast(CObject* object)
 {
     return object && object->IsKindOf(T::GetThisClass()) ? static_cast<T*>(object) : nullptr;
 }
+template <class T> const T* DynamicDowncast(const CObject* object)
+{
+    return object && object->IsKindOf(T::GetThisClass()) ? static_cast<const T*>(object) : nullptr;
+}
 #define DYNAMIC_DOWNCAST(cls, object) DynamicDowncast<cls>(object)

@@ -21,6 +21,8 @@
 
 #include <vector>
 
+class CFieldType;
+class CFieldValueSource;
 class CFormList;
 
 class CRecordSchema : public CObject
@@ -102,6 +104,12 @@ public:
     // The three image numbers of a flag field; a null output is skipped.
     void GetChoiceLimits(int id, int* limit1, int* limit2, int* limit3) const;
     BOOL IsMultiLineField(int id) const;
+    // A new empty value object of the field's kind, owned by the caller; null for a field of no stored
+    // kind, or of a kind whose family is not in the program yet.
+    CFieldType* CreateFieldItem(int id) const;
+    // Gives every empty stored field of the record that has a default its default; TRUE when at least
+    // one field was given one. Fields that hold a value are never changed.
+    BOOL ApplyDefaults(CFieldValueSource& record) const;
     // With terms substituted; empty for an unused link id.
     CString GetLinkName(int linkId) const;
     CString GetLinkNameOfField(int id) const;

@@ -1,0 +1,208 @@
+#include "store/records/Record.h"
+
+#include "store/schema/BoolField.h"
+#include "store/schema/RecordSchema.h"
+
+#include <memory>
+
+IMPLEMENT_DYNAMIC(CRecord, CObject)
+
+namespace {
+// Growth step of the pre-edit copies.
+constexpr INT_PTR kPreEditGrowStep = 16;
+
+struct CXmlFieldRange
+{
+    int firstXmlId;
+    int fieldIds[5];
+};
+
+// The common fields of every record type in the XML interchange format: user fields (listed only on
+// request), then the administrative fields.
+constexpr CXmlFieldRange kUserXmlFields[] = {
+    {1, {2, 3, 4, 376, 377}},        // User1 to User5
+    {11, {378, 379, 380, 381, 382}}, // UserDate1 to UserDate5
+    {21, {383, 384, 385, 386, 387}}, // UserFlag1 to UserFlag5
+    {31, {388, 389, 390, 391, 392}}, // UserCurrency1 to UserCurrency5
+    {41, {393, 394, 395, 396, 397}}, // UserCount1 to UserCount5
+};
+constexpr struct
+{
+    int xmlId;
+    int fieldId;
+} kAdminXmlFields[] = {{101, 440}, {102, 436}, {104, 438}}; // Source, DateCreated, DateUpdated
+} // namespace
+
+CRecord::CRecord()
+{
+    m_preEditCopies.SetSize(0, kPreEditGrowStep);
+}
+
+CRecord::~CRecord()
+{
+    SetTracking(FALSE);
+}
+
+void CRecord::SizeValueArrays()
+{
+    m_values.DeleteAll();
+    m_values.SetSize(m_pSchema ? m_pSchema->m_storedFields.GetSize() : 0);
+}
+
+int CRecord::PositionOf(int fieldId) const
+{
+    return m_pSchema->m_storedFields.IndexOf(fieldId);
+}
+
+CObjectOwnerArray& CRecord::SlotsFor(int valueSet)
+{
+    return valueSet == CFieldType::kSecondValueSet && m_secondValues.GetSize() > 0 ? m_secondValues
+                                                                                   : m_values;
+}
+
+CFieldType* CRecord::FindPreEditCopy(int fieldId) const
+{
+    for (INT_PTR i = 0; i < m_preEditCopies.GetSize(); ++i) {
+        auto* copy = static_cast<CFieldType*>(m_preEditCopies[i]);
+        if (copy && copy->m_nFieldId == fieldId) return copy;
+    }
+    return nullptr;
+}
+
+CFieldType* CRecord::GetOrCreate(CObjectOwnerArray& slots, int fieldId)
+{
+    const int position = PositionOf(fieldId);
+    auto* value = static_cast<CFieldType*>(slots[position]);
+    if (!value) {
+        value = m_pSchema->CreateFieldItem(fieldId);
+        slots[position] = value;
+    }
+    return value;
+}
+
+CFieldType* CRecord::GetFieldValue(int fieldId, const CRuntimeClass* expected, int valueSet)
+{
+    return GetTypedFieldValue(fieldId, valueSet);
+}
+
+CFieldType* CRecord::GetTypedFieldValue(int fieldId, int valueSet)
+{
+    if (valueSet == CFieldType::kPreEditCopies) {
+        if (CFieldType* copy = FindPreEditCopy(fieldId)) return copy;
+    }
+    return GetOrCreate(SlotsFor(valueSet), fieldId);
+}
+
+CFieldType* CRecord::PeekFieldValue(int fieldId, int valueSet) const
+{
+    if (valueSet == CFieldType::kPreEditCopies) {
+        if (CFieldType* copy = FindPreEditCopy(fieldId)) return copy;
+    }
+    const CObjectOwnerArray& slots = const_cast<CRecord*>(this)->SlotsFor(valueSet);
+    return static_cast<CFieldType*>(slots[PositionOf(fieldId)]);
+}
+
+CFieldType* CRecord::BeginChange(int fieldId)
+{
+    CFieldType* value = GetOrCreate(m_values, fieldId);
+    if (value && m_bTracking && !FindPreEditCopy(fieldId)) m_preEditCopies.Add(value->Clone());
+    return value;
+}
+
+CFieldType* CRecord::GetFieldValueForEdit(int fieldId)
+{
+    return BeginChange(fieldId);
+}
+
+BOOL CRecord::IsFieldEmpty(int fieldId, int valueSet) const
+{
+    const CFieldType* value = PeekFieldValue(fieldId, valueSet);
+    return !value || value->m_bEmpty;
+}
+
+void CRecord::SetFieldFlag(int fieldId, BOOL value)
+{
+    static_cast<CBoolFieldType*>(BeginChange(fieldId))->SetFlag(value);
+}
+
+void CRecord::ClearField(int fieldId)
+{
+    if (IsFieldEmpty(fieldId, CFieldType::kCurrentValues)) return;
+    BeginChange(fieldId)->m_bEmpty = 1;
+}
+
+void CRecord::ClearAllFields()
+{
+    const CIdArray& ids = m_pSchema->m_storedFields;
+    for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
+        if (CFieldType* value = BeginChange(int(ids[i]))) value->m_bEmpty = 1;
+    }
+}
+
+void CRecord::SetTracking(BOOL tracking)
+{
+    m_bTracking = tracking;
+    if (!tracking) m_preEditCopies.DeleteAll();
+}
+
+void CRecord::CopyFrom(const CRecord& other)
+{
+    if (&other == this) return;
+    m_nRecordNumber = other.m_nRecordNumber;
+    m_backReferences.Copy(other.m_backReferences);
+    m_nBackReferenceCount = other.m_nBackReferenceCount;
+    m_values.CloneFrom(other.m_values);
+    m_preEditCopies.CloneFrom(other.m_preEditCopies);
+    m_secondValues.CloneFrom(other.m_secondValues);
+    m_bTracking = other.m_bTracking;
+    m_pRegister = other.m_pRegister;
+    m_wAttributes = other.m_wAttributes;
+}
+
+void CRecord::GetDefaultedFields(CIdArray& ids) const
+{
+    m_pSchema->GetDefaultedFields(ids);
+}
+
+void CRecord::GetXmlFieldIds(CDWordArray& xmlIds, CIdArray& fieldIds, CDWordArray& list3, CDWordArray& list4,
+                             CDWordArray& list5, BOOL includeUserFields) const
+{
+    for (CDWordArray* list : {&xmlIds, static_cast<CDWordArray*>(&fieldIds), &list3, &list4, &list5})
+        list->RemoveAll();
+    auto append = [&](int xmlId, int fieldId) {
+        xmlIds.Add(DWORD(xmlId));
+        fieldIds.Add(DWORD(fieldId));
+        list3.Add(0);
+        list4.Add(0);
+        list5.Add(0);
+    };
+    if (includeUserFields) {
+        for (const CXmlFieldRange& range : kUserXmlFields) {
+            for (int n = 0; n < 5; ++n)
+                append(range.firstXmlId + n, range.fieldIds[n]);
+        }
+    }
+    for (const auto& field : kAdminXmlFields)
+        append(field.xmlId, field.fieldId);
+}
+
+void CRecord::GetXmlFieldInfo(CString& text, int fieldId, int unused)
+{
+    CString extra;
+    text.Empty();
+    if (CFieldType* value = GetTypedFieldValue(fieldId, CFieldType::kCurrentValues))
+        value->GetInterchangeType(text, extra);
+}
+
+void CRecord::GetXmlFieldInfo2(CString& text, int fieldId, int unused)
+{
+    CString extra;
+    text.Empty();
+    if (CFieldType* value = GetTypedFieldValue(fieldId, CFieldType::kCurrentValues))
+        value->GetInterchangeValue(text, 0, extra);
+}
+
+BOOL CRecord::ApplySchemaDefaults()
+{
+    return m_pSchema->ApplyDefaults(*this);
+}

@@ -1,0 +1,99 @@
+#pragma once
+// CRecord: one record of one record type while it is in memory. It holds the record's field values in
+// three value sets (current values, copies kept from before an edit, a second value set) and changes
+// them only through the change rule, so that an edit can be compared with what the record held before.
+// Every record type derives from it.
+
+#include "persist/IdArray.h"
+#include "persist/ObjectOwnerArray.h"
+#include "platform/base/Array.h"
+#include "platform/base/Object.h"
+#include "store/schema/FieldType.h"
+#include "store/schema/FieldValueSource.h"
+
+class CCluster;
+class CRecordSchema;
+class CRegister;
+
+class CRecord : public CObject, public CFieldValueSource
+{
+    DECLARE_DYNAMIC(CRecord)
+public:
+    // The record number of an object that stands for no stored record.
+    static constexpr int kNoRecordNumber = -1;
+
+    CRecord();
+    ~CRecord() override;
+    CRecord(const CRecord&) = delete;
+    CRecord& operator=(const CRecord&) = delete;
+
+    // One value slot per field of the schema, every slot empty (null). Called for every new record object
+    // before use.
+    void SizeValueArrays();
+
+    // Finding a value. `valueSet` 0 reads the current value; 1 the pre-edit copy of the field when there
+    // is one, else the current value; 2 the second value set while it has slots, else the current value.
+    // The expected class names the caller's value class; the lookup does not use it.
+    CFieldType* GetFieldValue(int fieldId, const CRuntimeClass* expected, int valueSet);
+    CFieldType* GetTypedFieldValue(int fieldId, int valueSet) override;
+    CFieldType* PeekFieldValue(int fieldId, int valueSet) const override;
+    CFieldType* GetFieldValueForEdit(int fieldId) override;
+    BOOL IsFieldEmpty(int fieldId, int valueSet) const;
+
+    // Setters, each by the change rule.
+    void SetFieldFlag(int fieldId, BOOL value);
+    // Nothing when the current value is absent or already empty; else the value is marked empty and its
+    // payload stays.
+    void ClearField(int fieldId);
+    // Marks every field empty, whether it was empty already or not.
+    void ClearAllFields();
+
+    // Turning tracking off forgets the pre-edit copies.
+    void SetTracking(BOOL tracking);
+    BOOL IsTracking() const { return m_bTracking; }
+    INT_PTR GetPreEditCopyCount() const { return m_preEditCopies.GetSize(); }
+
+    // A new object of the same record class with this record's contents; every record class supplies it.
+    virtual CRecord* Clone() const = 0;
+    // Copies number, back-references, the three value sets (deeply), tracking, register and attribute
+    // word; cluster and schema stay.
+    virtual void CopyFrom(const CRecord& other);
+    // The field ids the schema gives defaults.
+    virtual void GetDefaultedFields(CIdArray& ids) const;
+    // The common fields' XML ids (into `xmlIds`) and field ids (into `fieldIds`), with 0 in the three
+    // other lists; the user fields only when `includeUserFields`.
+    virtual void GetXmlFieldIds(CDWordArray& xmlIds, CIdArray& fieldIds, CDWordArray& list3,
+                                CDWordArray& list4, CDWordArray& list5, BOOL includeUserFields) const;
+    // The interchange type and value of a field's current value.
+    virtual void GetXmlFieldInfo(CString& text, int fieldId, int unused);
+    virtual void GetXmlFieldInfo2(CString& text, int fieldId, int unused);
+    // Gives every empty stored field its schema default; TRUE when at least one was set.
+    virtual BOOL ApplySchemaDefaults();
+
+    CCluster* m_pCluster = nullptr;
+    CRegister* m_pRegister = nullptr;
+    // 32-bit back-reference entries of the records that link here; a zero entry is a free slot.
+    CDWordArray m_backReferences;
+    DWORD m_nBackReferenceCount = 0;
+    int m_nRecordNumber = kNoRecordNumber;
+    const CRecordSchema* m_pSchema = nullptr;
+    // Slots by the position of the field in the schema's stored list; a second value set with slots is
+    // read by value set 2.
+    CObjectOwnerArray m_values;
+    CObjectOwnerArray m_secondValues;
+    // The attribute word of the record's cluster entry, carried unchanged.
+    WORD m_wAttributes = 0;
+
+private:
+    int PositionOf(int fieldId) const;
+    // The slots that a value set reads when no pre-edit copy answers.
+    CObjectOwnerArray& SlotsFor(int valueSet);
+    CFieldType* FindPreEditCopy(int fieldId) const;
+    CFieldType* GetOrCreate(CObjectOwnerArray& slots, int fieldId);
+    // The change rule: the current value, made when missing, with a copy of it kept first while tracking.
+    // Null for a field whose kind has no value class in the program yet.
+    CFieldType* BeginChange(int fieldId);
+
+    BOOL m_bTracking = FALSE;
+    CObjectOwnerArray m_preEditCopies;
+};

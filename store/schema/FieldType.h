@@ -1,0 +1,199 @@
+#pragma once
+// The roles through which indexes, searches, imports, exports and dialogs handle a field of any kind:
+// its value, one sort key of an index, one selection condition and one replacement rule. Each kind of
+// field supplies a family of classes derived from these bases; the flag family is the model.
+//
+// Text operations receive the record type's schema (the register's schema; nothing else of the
+// register is used).
+
+#include "persist/ConfigObject.h"
+#include "persist/IdArray.h"
+#include "platform/base/String.h"
+
+class CArchive;
+class CFieldItem;
+class CFieldCondition;
+class CFieldReplace;
+class CFieldItemDlg;
+class CFieldMatchEditor;
+class CFieldReplaceEditor;
+class CFieldValueSource;
+class CObjectOwnerArray;
+class CRecordSchema;
+class CWnd;
+
+// The value of one field: field id, empty flag and the kind's payload (in the derived class).
+class CFieldType : public CConfigObject
+{
+    DECLARE_DYNAMIC(CFieldType)
+public:
+    // A value set selects which of a record's values an operation reads.
+    enum ValueSet
+    {
+        kCurrentValues = 0,
+        kPreEditCopies = 1,
+        kSecondValueSet = 2,
+    };
+
+    int m_nFieldId = 0;
+    // Nonzero: the field has no value and the payload is not looked at.
+    int m_bEmpty = 1;
+
+    virtual void Assign(const CFieldType& other) = 0;
+    // Negative, 0 or positive; the item gives the direction.
+    virtual int Compare(const CFieldType& other, const CRecordSchema& schema, const CFieldItem& item,
+                        int valueSet) const
+    {
+        return 0;
+    }
+    int CompareForSort(const CFieldType& other, const CRecordSchema& schema, const CFieldItem& item,
+                       int valueSet) const
+    {
+        return Compare(other, schema, item, valueSet);
+    }
+    virtual BOOL Matches(const CRecordSchema& schema, const CFieldCondition& condition, int valueSet) const
+    {
+        return FALSE;
+    }
+    // New objects of the family, owned by the caller.
+    virtual CFieldItem* CreateItem(int fieldId) const { return nullptr; }
+    virtual CFieldCondition* CreateCondition(int fieldId) const = 0;
+    // Appends a condition that selects values equal to this one.
+    virtual void AppendEqualCondition(CObjectOwnerArray& conditions) const = 0;
+    // TRUE when the value or its empty flag changed.
+    virtual BOOL ApplyReplace(const CFieldReplace& rule) = 0;
+    virtual CFieldReplace* CreateReplace(int fieldId) const = 0;
+    virtual void GetText(CString& text, const CRecordSchema& schema) const { text.Empty(); }
+    void GetDisplayText(CString& text, const CRecordSchema& schema) const { GetText(text, schema); }
+    virtual void GetDefaultFormat(CString& format, const CRecordSchema& schema) const { format.Empty(); }
+    // A new Import Field dialog for a column of this kind, owned by the caller; null before the dialogs
+    // are installed.
+    virtual CFieldItemDlg* CreateFormatDialog(CWnd* parent, const CRecordSchema& schema) const;
+    virtual void DescribeFormat(CString& text, LPCTSTR format, const CRecordSchema& schema) const
+    {
+        text.Empty();
+    }
+    // The payload's text, made even when the value is empty.
+    virtual void GetEntryText(CString& text, const CRecordSchema& schema) const { text.Empty(); }
+    void GetFieldIds(CIdArray& ids) const;
+    // Empties `values` (deleting its objects) and appends what the text means; the number of values, 0
+    // when the text is not valid.
+    virtual int ParseText(const CRecordSchema& schema, LPCTSTR text, LPCTSTR format,
+                          CObjectOwnerArray& values) const;
+    // Shows the kind's Edit Field dialog; TRUE when the user pressed OK.
+    virtual BOOL EditInDialog(const CRecordSchema& schema, CWnd* parent) { return FALSE; }
+    // Mode 1 makes export text, any other mode form text.
+    virtual void GetOutputText(CString& text, const CRecordSchema& schema, int recordNumber,
+                               const CStringArray& options, int mode) const
+    {
+        text.Empty();
+    }
+    // A fixed, locale-free form of the value.
+    virtual void GetCanonicalText(CString& text) const = 0;
+    virtual void GetInterchangeType(CString& type, CString& extra) const { type.Empty(); }
+    virtual void GetInterchangeValue(CString& text, int unused, CString& extra) const { text.Empty(); }
+};
+
+// What a key buffer of a sort item holds; each family's buffer derives from it.
+class CSortKeyBuffer
+{
+public:
+    explicit CSortKeyBuffer(int count) : m_nCount(count) {}
+    virtual ~CSortKeyBuffer() = default;
+    int m_nCount;
+};
+
+// One sort key of an index: a field and a direction.
+class CFieldItem : public CConfigObject
+{
+    DECLARE_DYNAMIC(CFieldItem)
+public:
+    int m_nFieldId = 0;
+    // Nonzero ascending, 0 descending.
+    int m_bAscending = 1;
+
+    virtual BOOL IsSame(const CFieldItem& other) const { return FALSE; }
+    void SetAscending(int ascending) { m_bAscending = ascending; }
+    BOOL SameSortOrder(const CFieldItem& other) const
+    {
+        return (m_bAscending != 0) == (other.m_bAscending != 0);
+    }
+    void GetSortOrderName(CString& text) const;
+
+    // Sorting many records without keeping them loaded: AllocKeys once for n records, LoadKey for
+    // each position, CompareKeys by positions, FreeKeys at the end.
+    virtual CSortKeyBuffer* AllocKeys(int count) const { return nullptr; }
+    virtual void LoadKey(CSortKeyBuffer& keys, int position, CFieldValueSource& record, int valueSet) const {}
+    virtual int CompareKeys(const CSortKeyBuffer& keys, int i, int j) const { return 0; }
+    // Deletes the buffer and clears the caller's pointer.
+    static void FreeKeys(CSortKeyBuffer*& keys);
+
+    // The base part of the stored form; every family calls it first, then stores its own part.
+    void Serialize(CArchive& ar) override;
+
+protected:
+    // Same field and same direction: what the flag, currency, date and number families call the same.
+    BOOL IsSameFieldAndOrder(const CFieldItem& other) const
+    {
+        return m_nFieldId == other.m_nFieldId && SameSortOrder(other);
+    }
+};
+
+// One selection condition on a field.
+class CFieldCondition : public CConfigObject
+{
+    DECLARE_DYNAMIC(CFieldCondition)
+public:
+    enum Mode
+    {
+        kSpecific = 0,
+        kAnyValue = 1,
+        kNoValue = 2,
+    };
+
+    int m_nFieldId = 0;
+    int m_nMode = kNoValue;
+
+    virtual void InitFromValue(const CFieldType& value) = 0;
+    BOOL IsSpecificOn(const CFieldItem& item) const
+    {
+        return item.m_nFieldId == m_nFieldId && m_nMode == kSpecific;
+    }
+    // The values an index search may narrow to: a new ascending item on the field and new low and
+    // high values (either may stay null for an open end). FALSE when the condition gives no range.
+    virtual BOOL GetIndexRange(CFieldItem*& item, CFieldType*& low, CFieldType*& high) const { return FALSE; }
+    virtual void Describe(CString& text, const CRecordSchema& schema) const = 0;
+    // "No Value", "Any Value" or, for a specific condition, an empty text.
+    void GetModeText(CString& text) const;
+    // A new match editor of the family for one run of the Field Match dialog, owned by the caller.
+    virtual CFieldMatchEditor* CreateMatchEditor(const CRecordSchema& schema) const;
+
+    // The base part of the stored form; every family calls it first, then stores its own part.
+    void Serialize(CArchive& ar) override;
+};
+
+// One field-replacement rule: which current values it applies to and what it puts in their place.
+class CFieldReplace : public CConfigObject
+{
+    DECLARE_DYNAMIC(CFieldReplace)
+public:
+    enum MatchMode
+    {
+        kMatchSpecific = 0,
+        kMatchAnySet = 1,
+        kMatchNotSet = 2,
+    };
+    enum ReplaceMode
+    {
+        kReplaceWithValue = 0,
+        kReplaceWithEmpty = 1,
+    };
+
+    int m_nFieldId = 0;
+    int m_nMatchMode = kMatchNotSet;
+    int m_nReplaceMode = kReplaceWithValue;
+
+    virtual void InitFromValue(const CFieldType& value) = 0;
+    // A new replace editor of the family for the field, owned by the caller.
+    virtual CFieldReplaceEditor* CreateReplaceEditor(const CRecordSchema& schema, int fieldId) const = 0;
+};

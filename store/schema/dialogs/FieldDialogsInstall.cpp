@@ -1,0 +1,106 @@
+#include "store/schema/dialogs/FieldDialogsInstall.h"
+
+#include "store/schema/FieldTexts.h"
+#include "store/schema/RecordSchema.h"
+#include "store/schema/dialogs/BoolFieldEditors.h"
+#include "store/schema/dialogs/ChoiceEditDlg.h"
+#include "store/schema/dialogs/ChoiceImportDlg.h"
+#include "resources/field_dialogs.h"
+#include "store/schema/dialogs/IntFieldEditors.h"
+#include "store/schema/dialogs/ValueDlg.h"
+
+#include <memory>
+
+namespace {
+constexpr const char* kEditFieldCaption = "Edit Field";
+
+// Edit Field of a number: the Value dialog with the limits the field can hold, so that any stored number,
+// negative or large, can be edited and none is lost.
+BOOL EditNumber(CIntFieldType& value, CWnd* parent)
+{
+    CValueDlg dialog(parent, kMinWholeNumber, kMaxWholeNumber);
+    dialog.SetCaptionF("%s", kEditFieldCaption);
+    dialog.m_nNumber = value.m_bEmpty ? 0 : value.m_nNumber;
+    if (dialog.DoModal() != IDOK) return FALSE;
+    value.SetNumber(dialog.m_nNumber);
+    return TRUE;
+}
+
+// Edit Field of a flag: the choice texts of the field, and "Unknown" for the not-set state when the
+// table has no text for it.
+BOOL EditFlag(CBoolFieldType& value, const CRecordSchema& schema, CWnd* parent)
+{
+    const auto* choices = static_cast<const CStringArray*>(schema.GetFieldData(value.m_nFieldId));
+    CStringArray names;
+    for (int n = 0; n < 3; ++n)
+        names.Add(choices && n < choices->GetSize() ? choices->GetAt(n) : CString());
+    if (!choices || choices->GetSize() < 3) names[2] = GetFieldText(FieldText::Unknown);
+    CChoiceEditDlg dialog(parent, names);
+    dialog.m_nSelection = value.m_bEmpty ? 2 : (value.m_nValue != 0 ? 1 : 0);
+    if (dialog.DoModal() != IDOK) return FALSE;
+    if (dialog.m_nSelection == 2)
+        value.m_bEmpty = 1;
+    else
+        value.SetFlag(dialog.m_nSelection != 0);
+    return TRUE;
+}
+
+class CFieldDialogsOfFamilies : public CFieldDialogs
+{
+public:
+    BOOL EditValue(CFieldType& value, const CRecordSchema& schema, CWnd* parent) override
+    {
+        if (auto* number = DynamicDowncast<CIntFieldType>(&value)) return EditNumber(*number, parent);
+        if (auto* flag = DynamicDowncast<CBoolFieldType>(&value)) return EditFlag(*flag, schema, parent);
+        return FALSE;
+    }
+
+    CFieldItemDlg* CreateFormatDialog(const CFieldType& value, const CRecordSchema& schema,
+                                      CWnd* parent) override
+    {
+        if (value.IsKindOf(RUNTIME_CLASS(CBoolFieldType))) {
+            const auto* choices = static_cast<const CStringArray*>(schema.GetFieldData(value.m_nFieldId));
+            const CStringArray* codes = schema.GetChoiceNames(value.m_nFieldId);
+            CStringArray names, defaults;
+            for (int n = 0; n < 3; ++n) {
+                CString name = choices && n < choices->GetSize() ? choices->GetAt(n) : CString();
+                name.Remove('&');
+                names.Add(name);
+                defaults.Add(codes && n < codes->GetSize() ? codes->GetAt(n) : CString());
+            }
+            return new CChoiceImportDlg(parent, names, defaults);
+        }
+        return new CFieldItemDlg(IDD_IMPORT_FIELD, parent);
+    }
+
+    CFieldMatchEditor* CreateMatchEditor(const CFieldCondition& condition,
+                                         const CRecordSchema& schema) override
+    {
+        std::unique_ptr<CFieldMatchEditor> editor;
+        if (condition.IsKindOf(RUNTIME_CLASS(CBoolFieldCondition)))
+            editor = std::make_unique<CBoolFieldMatchEditor>(schema);
+        else if (condition.IsKindOf(RUNTIME_CLASS(CIntFieldCondition)))
+            editor = std::make_unique<CIntFieldMatchEditor>(schema);
+        if (editor) editor->LoadFrom(condition);
+        return editor.release();
+    }
+
+    CFieldReplaceEditor* CreateReplaceEditor(const CFieldReplace& rule, const CRecordSchema& schema,
+                                             BOOL mayBeNotSet) override
+    {
+        std::unique_ptr<CFieldReplaceEditor> editor;
+        if (rule.IsKindOf(RUNTIME_CLASS(CBoolFieldReplace)))
+            editor = std::make_unique<CBoolFieldReplaceEditor>(schema, mayBeNotSet);
+        else if (rule.IsKindOf(RUNTIME_CLASS(CIntFieldReplace)))
+            editor = std::make_unique<CIntFieldReplaceEditor>(schema, mayBeNotSet);
+        if (editor) editor->LoadFrom(rule);
+        return editor.release();
+    }
+};
+} // namespace
+
+void InstallFieldDialogs()
+{
+    static CFieldDialogsOfFamilies dialogs;
+    SetFieldDialogs(&dialogs);
+}
