@@ -15,18 +15,6 @@ IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 
 namespace {
 
-// The combo object hears its notification first, then the parent unless the combo kept it.
-void NotifyComboParent(CWndRecord& record, UINT code)
-{
-    if (record.quiet > 0 || record.destroying) return;
-    LRESULT result = 0;
-    auto* box = dynamic_cast<CComboBox*>(record.pWnd);
-    if (box && box->OnChildNotify(WM_COMMAND, MAKEWPARAM(WORD(record.id), WORD(code)),
-                                  reinterpret_cast<LPARAM>(record.hWnd), &result))
-        return;
-    NotifyParent(record, code);
-}
-
 // Tells when the list opens (before it shows, so that it can still be filled) and closes.
 class CComboWidget : public QComboBox
 {
@@ -47,7 +35,7 @@ public:
     {
         if (CWnd* wnd = CWnd::FromQWidget(this)) {
             if (const std::shared_ptr<CWndRecord> record = FindRecord(wnd->m_hWnd))
-                NotifyComboParent(*record, CBN_DROPDOWN);
+                NotifyParent(*record, CBN_DROPDOWN);
         }
         // The list takes the rest of the height it was made with, when that leaves room for it.
         if (m_droppedHeight > height())
@@ -63,7 +51,7 @@ public:
         if (!wasShown) return;
         if (CWnd* wnd = CWnd::FromQWidget(this)) {
             if (const std::shared_ptr<CWndRecord> record = FindRecord(wnd->m_hWnd))
-                NotifyComboParent(*record, CBN_CLOSEUP);
+                NotifyParent(*record, CBN_CLOSEUP);
         }
     }
 };
@@ -102,13 +90,13 @@ void ConnectComboBox(CWndRecord& record)
     }
     const HWND hWnd = record.hWnd;
     QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [hWnd] {
-        if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd)) NotifyComboParent(*r, CBN_SELCHANGE);
+        if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd)) NotifyParent(*r, CBN_SELCHANGE);
     });
     if (QLineEdit* edit = combo->lineEdit()) {
         QObject::connect(edit, &QLineEdit::textEdited, combo, [hWnd] {
             if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd)) {
-                NotifyComboParent(*r, CBN_EDITUPDATE);
-                NotifyComboParent(*r, CBN_EDITCHANGE);
+                NotifyParent(*r, CBN_EDITUPDATE);
+                NotifyParent(*r, CBN_EDITCHANGE);
             }
         });
     }
@@ -118,10 +106,10 @@ bool ComboBoxProc(CWndRecord& record, UINT message, WPARAM, LPARAM, LRESULT& res
 {
     switch (message) {
     case WM_SETFOCUS:
-        NotifyComboParent(record, CBN_SETFOCUS);
+        NotifyParent(record, CBN_SETFOCUS);
         return true;
     case WM_KILLFOCUS:
-        NotifyComboParent(record, CBN_KILLFOCUS);
+        NotifyParent(record, CBN_KILLFOCUS);
         return true;
     case WM_GETDLGCODE:
         result = DLGC_WANTARROWS | DLGC_WANTCHARS | (IsEditable(record.style) ? DLGC_HASSETSEL : 0);
@@ -439,9 +427,4 @@ UINT CComboBox::GetHorizontalExtent() const
     const ComboAccess a(this);
     const CComboWidget* widget = a ? a.Widget() : nullptr;
     return widget ? UINT(widget->m_horizontalExtent) : 0;
-}
-
-BOOL CComboBox::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*)
-{
-    return FALSE;
 }

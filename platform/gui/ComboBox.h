@@ -58,8 +58,4 @@ public:
     // How wide the list's rows are, in pixels: the open list is at least that wide.
     void SetHorizontalExtent(UINT nExtent);
     UINT GetHorizontalExtent() const;
-
-    // The combo box's own notifications (WM_COMMAND with its id and a CBN_ code) come here before they
-    // go to the parent; TRUE keeps one from the parent.
-    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 };

@@ -181,6 +181,15 @@ public:
     // Borders in the system colours; BF_ADJUST shrinks `rect` to what lies inside them. BF_DIAGONAL is
     // not drawn.
     BOOL DrawEdge(LPRECT rect, UINT edge, UINT flags);
+    // The face of a standard control: DFC_BUTTON with DFCS_BUTTONPUSH draws a push button, raised or,
+    // with DFCS_PUSHED, sunk; DFCS_INACTIVE changes nothing of the frame (the caption shows it). FALSE
+    // for the kinds not drawn.
+    BOOL DrawFrameControl(LPRECT rect, UINT type, UINT state);
+    // Text at `point` clipped to `size` (the whole text when size is empty): DST_PREFIXTEXT underlines
+    // the character after "&", DST_TEXT draws it as it is; DSS_DISABLED embosses it in the highlight
+    // and shadow colours. A count of 0 takes the whole text. The brush is not used for text.
+    BOOL DrawState(CPoint point, CSize size, LPCTSTR text, UINT flags, BOOL prefixText = TRUE, int count = 0,
+                   HBRUSH brush = nullptr);
     // A dotted frame drawn by inverting: drawing it again removes it.
     void DrawFocusRect(LPCRECT rect);
     COLORREF SetPixel(int x, int y, COLORREF colour);

@@ -115,18 +115,6 @@ QWidget* MakeListBox(const CREATESTRUCT& cs, QWidget* parent)
     return list;
 }
 
-// The list object hears its notification first, then the parent unless the list kept it.
-void NotifyListParent(CWndRecord& record, UINT code)
-{
-    if (record.quiet > 0 || record.destroying) return;
-    LRESULT result = 0;
-    auto* box = dynamic_cast<CListBox*>(record.pWnd);
-    if (box && box->OnChildNotify(WM_COMMAND, MAKEWPARAM(WORD(record.id), WORD(code)),
-                                  reinterpret_cast<LPARAM>(record.hWnd), &result))
-        return;
-    NotifyParent(record, code);
-}
-
 void ConnectListBox(CWndRecord& record)
 {
     auto* list = qobject_cast<QListWidget*>(record.widget.data());
@@ -134,11 +122,11 @@ void ConnectListBox(CWndRecord& record)
     const HWND hWnd = record.hWnd;
     QObject::connect(list, &QListWidget::itemSelectionChanged, list, [hWnd] {
         if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd); r && (r->style & LBS_NOTIFY))
-            NotifyListParent(*r, LBN_SELCHANGE);
+            NotifyParent(*r, LBN_SELCHANGE);
     });
     QObject::connect(list, &QListWidget::itemDoubleClicked, list, [hWnd] {
         if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd); r && (r->style & LBS_NOTIFY))
-            NotifyListParent(*r, LBN_DBLCLK);
+            NotifyParent(*r, LBN_DBLCLK);
     });
 }
 
@@ -164,10 +152,10 @@ bool ListBoxProc(CWndRecord& record, UINT message, WPARAM wParam, LPARAM, LRESUL
 {
     switch (message) {
     case WM_SETFOCUS:
-        NotifyListParent(record, LBN_SETFOCUS);
+        NotifyParent(record, LBN_SETFOCUS);
         return true;
     case WM_KILLFOCUS:
-        NotifyListParent(record, LBN_KILLFOCUS);
+        NotifyParent(record, LBN_KILLFOCUS);
         return true;
     case WM_GETDLGCODE:
         result = DLGC_WANTARROWS | DLGC_WANTCHARS;
@@ -505,11 +493,6 @@ std::vector<int> CListBox::GetTabStops() const
     const ListBoxAccess a(this);
     CListBoxWidget* widget = a ? a.Widget() : nullptr;
     return widget ? widget->m_tabStops : std::vector<int>();
-}
-
-BOOL CListBox::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*)
-{
-    return FALSE;
 }
 
 int CListBox::CharToItem(UINT, UINT)

@@ -70,9 +70,6 @@ public:
     // The stops set last, as given (the layer's own: Windows cannot read them back).
     std::vector<int> GetTabStops() const;
 
-    // The list's own notifications (WM_COMMAND with its id and an LBN_ code) come here before they go
-    // to the parent; TRUE keeps one from the parent.
-    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // A character typed into the list, with the caret's row: the row to go to, -1 for the list's own
     // search (the next item that begins with the character, going round) or -2 for nothing.
     virtual int CharToItem(UINT nKey, UINT nIndex);
