@@ -18,6 +18,7 @@ class CGdiObject;
 class CPen;
 class CRgn;
 struct CDeviceCaps;
+class QImage;
 class QPaintDevice;
 class QPainter;
 class QTransform;
@@ -208,6 +209,9 @@ public:
     BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
                     int sourceWidth, int sourceHeight, DWORD rop);
     BOOL PatBlt(int x, int y, int width, int height, DWORD rop);
+    // An image with its transparency, one image pixel a device pixel, its top-left at a logical point
+    // (image lists draw this way).
+    BOOL DrawQImage(int x, int y, const QImage& image);
 
     // Text in the selected font and the text colour, over the background colour when the background mode
     // is OPAQUE, placed by the text alignment.
