@@ -4,8 +4,8 @@
 // pixels are transparent.
 
 #include "platform/gui/ImageList.h"
+#include "resources/controls.h"
 
-inline constexpr UINT IDB_BUTTON_IMAGES = 1351;
 inline constexpr COLORREF BUTTON_IMAGE_MASK = 0xFF00FF;
 inline constexpr int BUTTON_IMAGE_WIDTH = 16;
 inline constexpr int BUTTON_IMAGE_HEIGHT = 15;

@@ -30,3 +30,21 @@ TEST(ButtonImages, BothListsHoldTheSameIndexes)
     EXPECT_EQ(g_buttonImages.GetImageCount(), 0);
     EXPECT_EQ(g_buttonImagesDisabled.GetImageCount(), 0);
 }
+
+TEST(ButtonImages, TheProgramsStripHoldsEveryNamedImage)
+{
+    ASSERT_TRUE(CreateButtonImages());
+    ASSERT_GE(g_buttonImages.GetImageCount(), 121);
+    // The images the controls name each draw something; the ones between them may be empty.
+    for (const int index : {4, 7, 12, 13, 25, 26, 31, 56, 68, 69, 70, 71, 72, 73, 74, 75, 76, 120}) {
+        const QImage image = g_buttonImages.GetImage(index);
+        ASSERT_EQ(image.size(), QSize(BUTTON_IMAGE_WIDTH, BUTTON_IMAGE_HEIGHT));
+        bool drawn = false;
+        for (int y = 0; y < image.height() && !drawn; ++y) {
+            for (int x = 0; x < image.width() && !drawn; ++x)
+                drawn = qAlpha(image.pixel(x, y)) != 0;
+        }
+        EXPECT_TRUE(drawn) << index;
+    }
+    EXPECT_EQ(qAlpha(g_buttonImages.GetImage(0).pixel(0, 0)), 0);
+}
