@@ -191,6 +191,12 @@ void CMyButton::DrawItem(LPDRAWITEMSTRUCT item)
     if (m_nGlyph >= GlyphDownArrow && m_nGlyph <= GlyphCross) {
         DrawGlyph(*dc, content, shift, disabled);
     } else {
+        CString caption;
+        GetWindowText(caption);
+        DrawImageAndText(m_layout, dc, content, shift, shift, disabled ? DIT_DISABLED : 0, caption,
+                         SystemColours[disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT],
+                         SystemColours[COLOR_BTNFACE], 0, NO_IMAGE_AREA_COLOUR);
+        // After the caption: the caption's background fill would cover it.
         if (m_bCornerMarker) {
             CPen pen(PS_SOLID, 1, m_crCornerMarker);
             CPen* oldPen = dc->SelectObject(&pen);
@@ -201,11 +207,6 @@ void CMyButton::DrawItem(LPDRAWITEMSTRUCT item)
             }
             dc->SelectObject(oldPen);
         }
-        CString caption;
-        GetWindowText(caption);
-        DrawImageAndText(m_layout, dc, content, shift, shift, disabled ? DIT_DISABLED : 0, caption,
-                         SystemColours[disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT],
-                         SystemColours[COLOR_BTNFACE], 0, NO_IMAGE_AREA_COLOUR);
     }
 
     if (!disabled && (item->itemState & ODS_FOCUS)) {

@@ -279,3 +279,15 @@ TEST_F(MyButtonTest, EnableWithPartnersTakesTheEditAndItsLabel)
     EXPECT_FALSE(m_button.IsWindowEnabled());
     EXPECT_TRUE(panel.IsWindowEnabled());
 }
+
+TEST_F(MyButtonTest, CornerMarkerShowsOverTheCaptionBackground)
+{
+    m_button.SetWindowText("Go");
+    m_button.m_bCornerMarker = TRUE;
+    m_button.m_crCornerMarker = RGB(200, 0, 0);
+    Draw(0, CRect(0, 0, 40, 24));
+    // A triangle from (3, 3): lines leave out their end, so the rows are 7 down to 1 pixels long.
+    EXPECT_EQ(Row(3, 2, 11, RGB(200, 0, 0)), ".#######..");
+    EXPECT_EQ(Row(9, 2, 11, RGB(200, 0, 0)), ".#........");
+    EXPECT_EQ(Row(10, 2, 11, RGB(200, 0, 0)), "..........");
+}
