@@ -128,7 +128,8 @@ BOOL CMyListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESU
 void CMyListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     const int row = int(lpDrawItemStruct->itemID);
-    DrawStoreRow(*lpDrawItemStruct, m_items.GetRowItem<CListBox>(*this, row), !IsWindowEnabled());
+    DrawStoreRow(*lpDrawItemStruct, m_items.GetRowItem<CListBox>(*this, row),
+                 IsWindowEnabled() ? EStoreRowLook::Normal : EStoreRowLook::DisabledList);
 }
 
 void CMyListBox::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)

@@ -26,21 +26,20 @@ CImageTextLayout StoreRowLayout(int nImage)
     return layout;
 }
 
-void DrawStoreRow(const DRAWITEMSTRUCT& item, const CStoreItem* pItem, BOOL bListDisabled)
+void DrawStoreRow(const DRAWITEMSTRUCT& item, const CStoreItem* pItem, EStoreRowLook look)
 {
     CDC* dc = CDC::FromHandle(item.hDC);
     if (!dc) return;
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
     COLORREF back = SystemColours[selected ? COLOR_HIGHLIGHT : COLOR_WINDOW];
     COLORREF text = SystemColours[selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT];
-    if (bListDisabled) {
-        text = SystemColours[COLOR_GRAYTEXT];
-        back = SystemColours[COLOR_BTNFACE];
-    }
+    if (look != EStoreRowLook::Normal) text = SystemColours[COLOR_GRAYTEXT];
+    if (look == EStoreRowLook::DisabledList) back = SystemColours[COLOR_BTNFACE];
+    const UINT flags = DIT_NOPREFIX | (look == EStoreRowLook::DisabledCombo ? DIT_DISABLED : 0);
     const CRect row(item.rcItem);
     dc->FillSolidRect(&row, back);
     if (!pItem) return;
-    DrawImageAndText(StoreRowLayout(pItem->m_nImage), dc, row, 0, 0, DIT_NOPREFIX, pItem->m_strText, text,
-                     back, 0, NO_IMAGE_AREA_COLOUR);
+    DrawImageAndText(StoreRowLayout(pItem->m_nImage), dc, row, 0, 0, flags, pItem->m_strText, text, back, 0,
+                     NO_IMAGE_AREA_COLOUR);
     if (item.itemState & ODS_FOCUS) dc->DrawFocusRect(&row);
 }
