@@ -1,7 +1,7 @@
 #pragma once
 // The item records of owner drawing: WM_DRAWITEM, WM_MEASUREITEM and WM_COMPAREITEM go to the parent of
-// an owner-drawn control (or to the owner of a menu), which hands them on to the control's reflected
-// handler first (CWnd::OnChildNotify).
+// an owner-drawn control, which hands them on to the control's reflected handler first
+// (CWnd::OnChildNotify).
 
 #include "platform/base/Types.h"
 #include "platform/gui/GdiTypes.h"
@@ -35,7 +35,7 @@ struct DRAWITEMSTRUCT
     UINT itemID;
     UINT itemAction;
     UINT itemState;
-    HWND hwndItem; // for ODT_MENU, the menu's HMENU
+    HWND hwndItem;
     HDC hDC;
     RECT rcItem;
     ULONG_PTR itemData;

@@ -291,3 +291,26 @@ TEST_F(MyButtonTest, CornerMarkerShowsOverTheCaptionBackground)
     EXPECT_EQ(Row(9, 2, 11, RGB(200, 0, 0)), ".#........");
     EXPECT_EQ(Row(10, 2, 11, RGB(200, 0, 0)), "..........");
 }
+
+TEST_F(MyButtonTest, FlatButtonShowsAnEdgeOnlyWhenRaisedOrPressed)
+{
+    m_button.m_bHotTrack = TRUE;
+    Draw(0);
+    EXPECT_EQ(m_dc.GetPixel(0, 0), SystemColours[COLOR_BTNFACE]);
+    EXPECT_EQ(m_dc.GetPixel(19, 19), SystemColours[COLOR_BTNFACE]);
+    m_button.m_bRaised = TRUE;
+    Draw(0);
+    EXPECT_EQ(m_dc.GetPixel(0, 0), SystemColours[COLOR_BTNHIGHLIGHT]);
+    EXPECT_EQ(m_dc.GetPixel(19, 19), SystemColours[COLOR_BTNSHADOW]);
+    Draw(ODS_SELECTED);
+    EXPECT_EQ(m_dc.GetPixel(0, 0), SystemColours[COLOR_BTNSHADOW]);
+    EXPECT_EQ(m_dc.GetPixel(19, 19), SystemColours[COLOR_BTNHIGHLIGHT]);
+
+    // A press ends the raised look: the timer step finds the mouse down and lowers the edge.
+    m_button.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_TRUE(m_button.m_bMouseDown);
+    m_button.SendMessage(WM_TIMER, 1);
+    EXPECT_FALSE(m_button.m_bRaised);
+    m_button.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_FALSE(m_button.m_bMouseDown);
+}
