@@ -22,6 +22,7 @@ const unsigned char* PellidorResourceBlob(unsigned long* pSize);
 #define RT_ACCELERATOR MAKEINTRESOURCE(9)
 #define RT_RCDATA MAKEINTRESOURCE(10)
 #define RT_GROUP_ICON MAKEINTRESOURCE(14)
+#define RT_TOOLBAR MAKEINTRESOURCE(241)
 
 // One set of resources, read from a blob; an HINSTANCE stands for one of these. The program has one, over
 // its own blob; tests open their own over blobs they build.

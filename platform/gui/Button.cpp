@@ -1,10 +1,13 @@
 #include "platform/gui/Button.h"
 
+#include "platform/gui/DC.h"
 #include "platform/gui/GroupBoxWidget.h"
+#include "platform/gui/OwnerDraw.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/WndRecord.h"
 
 #include <QCheckBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -81,6 +84,37 @@ protected:
     }
 };
 
+// A BS_OWNERDRAW push button: Qt keeps its clicks, focus and keyboard; its face is whatever the
+// parent draws for WM_DRAWITEM, through a DC over the widget's painter.
+class COwnerDrawButtonWidget : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        CWnd* self = CWnd::FromQWidget(this);
+        const std::shared_ptr<CWndRecord> record = self ? FindRecord(self->m_hWnd) : nullptr;
+        if (!record || !record->hWndParent) return;
+        QPainter painter(this);
+        CDC dc;
+        dc.AttachPainter(&painter);
+        DRAWITEMSTRUCT item{};
+        item.CtlType = ODT_BUTTON;
+        item.CtlID = record->id;
+        item.itemAction = ODA_DRAWENTIRE;
+        if (isDown()) item.itemState |= ODS_SELECTED;
+        if (hasFocus()) item.itemState |= ODS_FOCUS;
+        if (!isEnabled()) item.itemState |= ODS_DISABLED;
+        item.hwndItem = record->hWnd;
+        item.hDC = dc.GetSafeHdc();
+        item.rcItem = CRect(0, 0, width(), height());
+        ::SendMessage(record->hWndParent, WM_DRAWITEM, WPARAM(record->id), reinterpret_cast<LPARAM>(&item));
+        dc.DeleteDC();
+    }
+};
+
 QWidget* MakeButton(const CREATESTRUCT& cs, QWidget* parent)
 {
     const DWORD style = DWORD(cs.style);
@@ -95,6 +129,8 @@ QWidget* MakeButton(const CREATESTRUCT& cs, QWidget* parent)
     } else if (IsRadioKind(kind)) {
         button = new CRadioWidget(parent);
         button->setText(text);
+    } else if (kind == BS_OWNERDRAW) {
+        button = new COwnerDrawButtonWidget(text, parent);
     } else {
         auto* push = new QPushButton(text, parent);
         push->setDefault(kind == BS_DEFPUSHBUTTON);
@@ -243,4 +279,14 @@ void CButton::SetButtonStyle(UINT nStyle, BOOL)
     if (!record) return;
     record->style = (record->style & ~DWORD(0xFFFF)) | (nStyle & 0xFFFF);
     ApplyButtonStyle(*record);
+}
+
+void CButton::DrawItem(LPDRAWITEMSTRUCT) {}
+
+BOOL CButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message != WM_DRAWITEM) return CWnd::OnChildNotify(message, wParam, lParam, pResult);
+    DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+    *pResult = TRUE;
+    return TRUE;
 }

@@ -1,5 +1,8 @@
 #include "platform/gui/ComboBox.h"
 
+#include "platform/gui/DC.h"
+#include "platform/gui/OwnerDraw.h"
+
 #include "platform/gui/ListItems.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/WndRecord.h"
@@ -7,6 +10,10 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStyledItemDelegate>
+#include <QStylePainter>
 
 #include <algorithm>
 #include <climits>
@@ -15,23 +22,103 @@ IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 
 namespace {
 
-// The combo object hears its notification first, then the parent unless the combo kept it.
-void NotifyComboParent(CWndRecord& record, UINT code)
+// The record of an owner-drawn combo box's window, whose parent draws and measures its rows; else null.
+std::shared_ptr<CWndRecord> OwnerDrawnCombo(const QWidget* combo)
 {
-    if (record.quiet > 0 || record.destroying) return;
-    LRESULT result = 0;
-    auto* box = dynamic_cast<CComboBox*>(record.pWnd);
-    if (box && box->OnChildNotify(WM_COMMAND, MAKEWPARAM(WORD(record.id), WORD(code)),
-                                  reinterpret_cast<LPARAM>(record.hWnd), &result))
-        return;
-    NotifyParent(record, code);
+    CWndRecord* record = RecordOfWidget(combo);
+    if (!record || !(record->style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) || !record->hWndParent)
+        return nullptr;
+    return FindRecord(record->hWnd);
 }
 
-// Tells when the list opens (before it shows, so that it can still be filled) and closes.
+// Asks the parent to draw one row of an owner-drawn combo box (nRow -1: none) into `rect` through a DC
+// over the painter.
+void SendDrawItem(const CWndRecord& record, QPainter* painter, int nRow, ULONG_PTR itemData,
+                  const QRect& rect, UINT state)
+{
+    CDC dc;
+    dc.AttachPainter(painter);
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_COMBOBOX;
+    item.CtlID = record.id;
+    item.itemID = UINT(nRow);
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = state;
+    item.hwndItem = record.hWnd;
+    item.hDC = dc.GetSafeHdc();
+    item.rcItem = CRect(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1);
+    item.itemData = itemData;
+    ::SendMessage(record.hWndParent, WM_DRAWITEM, WPARAM(record.id), reinterpret_cast<LPARAM>(&item));
+    dc.DeleteDC();
+}
+
+// The rows of an owner-drawn combo box's list, drawn and measured by its parent.
+class CComboRowDelegate : public QStyledItemDelegate
+{
+public:
+    CComboRowDelegate(QComboBox* combo) : QStyledItemDelegate(combo), m_combo(combo) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const std::shared_ptr<CWndRecord> record = OwnerDrawnCombo(m_combo);
+        if (!record) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        UINT state = 0;
+        if (option.state & (QStyle::State_Selected | QStyle::State_MouseOver)) state |= ODS_SELECTED;
+        if (!(option.state & QStyle::State_Enabled)) state |= ODS_DISABLED;
+        SendDrawItem(*record, painter, index.row(), ULONG_PTR(index.data(Qt::UserRole).toULongLong()),
+                     option.rect, state);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (const std::shared_ptr<CWndRecord> record = OwnerDrawnCombo(m_combo)) {
+            MEASUREITEMSTRUCT measure{ODT_COMBOBOX,        record->id,
+                                      UINT(index.row()),   UINT(size.width()),
+                                      UINT(size.height()), ULONG_PTR(index.data(Qt::UserRole).toULongLong())};
+            ::SendMessage(record->hWndParent, WM_MEASUREITEM, WPARAM(record->id),
+                          reinterpret_cast<LPARAM>(&measure));
+            size.setHeight(int(measure.itemHeight));
+        }
+        return size;
+    }
+
+private:
+    QComboBox* m_combo;
+};
+
+// Tells when the list opens (before it shows, so that it can still be filled) and closes. An
+// owner-drawn drop-down list has its selected row drawn by the parent in its face.
 class CComboWidget : public QComboBox
 {
 public:
     using QComboBox::QComboBox;
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        const std::shared_ptr<CWndRecord> record = OwnerDrawnCombo(this);
+        if (!record || isEditable()) {
+            QComboBox::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.currentText.clear();
+        option.currentIcon = QIcon();
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect face =
+            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        UINT state = ODS_COMBOBOXEDIT;
+        if (hasFocus()) state |= ODS_SELECTED | ODS_FOCUS;
+        if (!isEnabled()) state |= ODS_DISABLED;
+        const int row = currentIndex();
+        SendDrawItem(*record, &painter, row,
+                     row >= 0 ? ULONG_PTR(itemData(row, Qt::UserRole).toULongLong()) : 0, face, state);
+    }
 
     // The height the combo box was made with; 0 until it has its handle.
     int m_droppedHeight = 0;
@@ -47,7 +134,7 @@ public:
     {
         if (CWnd* wnd = CWnd::FromQWidget(this)) {
             if (const std::shared_ptr<CWndRecord> record = FindRecord(wnd->m_hWnd))
-                NotifyComboParent(*record, CBN_DROPDOWN);
+                NotifyParent(*record, CBN_DROPDOWN);
         }
         // The list takes the rest of the height it was made with, when that leaves room for it.
         if (m_droppedHeight > height())
@@ -63,7 +150,7 @@ public:
         if (!wasShown) return;
         if (CWnd* wnd = CWnd::FromQWidget(this)) {
             if (const std::shared_ptr<CWndRecord> record = FindRecord(wnd->m_hWnd))
-                NotifyComboParent(*record, CBN_CLOSEUP);
+                NotifyParent(*record, CBN_CLOSEUP);
         }
     }
 };
@@ -86,6 +173,7 @@ QWidget* MakeComboBox(const CREATESTRUCT& cs, QWidget* parent)
         combo->lineEdit()->setText(ToQString(cs.lpszName));
     }
     combo->setMaxVisibleItems(30);
+    combo->setItemDelegate(new CComboRowDelegate(combo));
     combo->setFocusPolicy(Qt::StrongFocus);
     return combo;
 }
@@ -102,13 +190,13 @@ void ConnectComboBox(CWndRecord& record)
     }
     const HWND hWnd = record.hWnd;
     QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [hWnd] {
-        if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd)) NotifyComboParent(*r, CBN_SELCHANGE);
+        if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd)) NotifyParent(*r, CBN_SELCHANGE);
     });
     if (QLineEdit* edit = combo->lineEdit()) {
         QObject::connect(edit, &QLineEdit::textEdited, combo, [hWnd] {
             if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd)) {
-                NotifyComboParent(*r, CBN_EDITUPDATE);
-                NotifyComboParent(*r, CBN_EDITCHANGE);
+                NotifyParent(*r, CBN_EDITUPDATE);
+                NotifyParent(*r, CBN_EDITCHANGE);
             }
         });
     }
@@ -118,10 +206,10 @@ bool ComboBoxProc(CWndRecord& record, UINT message, WPARAM, LPARAM, LRESULT& res
 {
     switch (message) {
     case WM_SETFOCUS:
-        NotifyComboParent(record, CBN_SETFOCUS);
+        NotifyParent(record, CBN_SETFOCUS);
         return true;
     case WM_KILLFOCUS:
-        NotifyComboParent(record, CBN_KILLFOCUS);
+        NotifyParent(record, CBN_KILLFOCUS);
         return true;
     case WM_GETDLGCODE:
         result = DLGC_WANTARROWS | DLGC_WANTCHARS | (IsEditable(record.style) ? DLGC_HASSETSEL : 0);
@@ -441,7 +529,19 @@ UINT CComboBox::GetHorizontalExtent() const
     return widget ? UINT(widget->m_horizontalExtent) : 0;
 }
 
-BOOL CComboBox::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*)
+void CComboBox::DrawItem(LPDRAWITEMSTRUCT) {}
+
+void CComboBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
+
+BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    return FALSE;
+    if (message == WM_DRAWITEM) {
+        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+    } else if (message == WM_MEASUREITEM) {
+        MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+    } else {
+        return CWnd::OnChildNotify(message, wParam, lParam, pResult);
+    }
+    *pResult = TRUE;
+    return TRUE;
 }

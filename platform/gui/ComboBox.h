@@ -5,6 +5,7 @@
 // CBN_DROPDOWN (whose handler may still fill it); the program's own changes send nothing. A drop-down
 // kind is as high as its selection field; the height it is created with is that of the open list.
 
+#include "platform/gui/OwnerDraw.h"
 #include "platform/gui/Wnd.h"
 
 inline constexpr int CB_OKAY = 0;
@@ -59,7 +60,10 @@ public:
     void SetHorizontalExtent(UINT nExtent);
     UINT GetHorizontalExtent() const;
 
-    // The combo box's own notifications (WM_COMMAND with its id and a CBN_ code) come here before they
-    // go to the parent; TRUE keeps one from the parent.
-    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // The rows of an owner-drawn combo box (CBS_OWNERDRAWFIXED, CBS_OWNERDRAWVARIABLE), in its list and,
+    // for a drop-down list, the selected one in its face (ODS_COMBOBOXEDIT): the parent's WM_DRAWITEM
+    // and WM_MEASUREITEM for the combo box land here. Nothing is drawn by default.
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+    virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 };

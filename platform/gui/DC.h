@@ -18,6 +18,7 @@ class CGdiObject;
 class CPen;
 class CRgn;
 struct CDeviceCaps;
+class QImage;
 class QPaintDevice;
 class QPainter;
 class QTransform;
@@ -181,6 +182,15 @@ public:
     // Borders in the system colours; BF_ADJUST shrinks `rect` to what lies inside them. BF_DIAGONAL is
     // not drawn.
     BOOL DrawEdge(LPRECT rect, UINT edge, UINT flags);
+    // The face of a standard control: DFC_BUTTON with DFCS_BUTTONPUSH draws a push button, raised or,
+    // with DFCS_PUSHED, sunk; DFCS_INACTIVE changes nothing of the frame (the caption shows it). FALSE
+    // for the kinds not drawn.
+    BOOL DrawFrameControl(LPRECT rect, UINT type, UINT state);
+    // Text at `point` clipped to `size` (the whole text when size is empty): DST_PREFIXTEXT underlines
+    // the character after "&", DST_TEXT draws it as it is; DSS_DISABLED embosses it in the highlight
+    // and shadow colours. A count of 0 takes the whole text. The brush is not used for text.
+    BOOL DrawState(CPoint point, CSize size, LPCTSTR text, UINT flags, BOOL prefixText = TRUE, int count = 0,
+                   HBRUSH brush = nullptr);
     // A dotted frame drawn by inverting: drawing it again removes it.
     void DrawFocusRect(LPCRECT rect);
     COLORREF SetPixel(int x, int y, COLORREF colour);
@@ -199,6 +209,9 @@ public:
     BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
                     int sourceWidth, int sourceHeight, DWORD rop);
     BOOL PatBlt(int x, int y, int width, int height, DWORD rop);
+    // An image with its transparency, one image pixel a device pixel, its top-left at a logical point
+    // (image lists draw this way).
+    BOOL DrawQImage(int x, int y, const QImage& image);
 
     // Text in the selected font and the text colour, over the background colour when the background mode
     // is OPAQUE, placed by the text alignment.

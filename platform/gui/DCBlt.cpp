@@ -161,3 +161,14 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSour
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     return TRUE;
 }
+
+BOOL CDC::DrawQImage(int x, int y, const QImage& image)
+{
+    CImpl& d = *m_pImpl;
+    QPainter* p = image.isNull() ? nullptr : d.Painter();
+    if (!p) return FALSE;
+    const QRect box = d.ToDeviceRect(x, y, x + d.ToLogicalX(image.width()), y + d.ToLogicalY(image.height()));
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p->drawImage(box, image);
+    return TRUE;
+}

@@ -157,3 +157,15 @@ struct DOCINFO
     DWORD fwType;
 };
 typedef DOCINFO* LPDOCINFO;
+
+// DrawFrameControl: the kind of control and its state.
+inline constexpr UINT DFC_BUTTON = 4;
+inline constexpr UINT DFCS_BUTTONPUSH = 0x0010;
+inline constexpr UINT DFCS_INACTIVE = 0x0100;
+inline constexpr UINT DFCS_PUSHED = 0x0200;
+
+// DrawState: what is drawn (DST_) and how (DSS_).
+inline constexpr UINT DST_TEXT = 0x0001;
+inline constexpr UINT DST_PREFIXTEXT = 0x0002;
+inline constexpr UINT DSS_NORMAL = 0x0000;
+inline constexpr UINT DSS_DISABLED = 0x0020;

@@ -1,7 +1,9 @@
 #include "platform/gui/ListBox.h"
 
+#include "platform/gui/DC.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/ListItems.h"
+#include "platform/gui/OwnerDraw.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/WndRecord.h"
 
@@ -51,7 +53,18 @@ public:
     }
 };
 
-// Draws texts with tabs at the list's stops, and widens rows to the horizontal extent.
+// The record of an owner-drawn list's window, whose parent draws and measures its rows; else null.
+std::shared_ptr<CWndRecord> OwnerDrawnList(const QWidget* list)
+{
+    CWndRecord* record = RecordOfWidget(list);
+    if (!record || !(record->style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) || !record->hWndParent)
+        return nullptr;
+    return FindRecord(record->hWnd);
+}
+
+// Draws texts with tabs at the list's stops, and widens rows to the horizontal extent. The rows of an
+// owner-drawn list are drawn and measured by its parent (WM_DRAWITEM, WM_MEASUREITEM) through a DC
+// over the view's painter; Qt keeps the selection, focus and scrolling.
 class CListRowDelegate : public QStyledItemDelegate
 {
 public:
@@ -59,6 +72,27 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        if (const std::shared_ptr<CWndRecord> record = OwnerDrawnList(m_list)) {
+            CDC dc;
+            dc.AttachPainter(painter);
+            DRAWITEMSTRUCT item{};
+            item.CtlType = ODT_LISTBOX;
+            item.CtlID = record->id;
+            item.itemID = UINT(index.row());
+            item.itemAction = ODA_DRAWENTIRE;
+            if (option.state & QStyle::State_Selected) item.itemState |= ODS_SELECTED;
+            if (option.state & QStyle::State_HasFocus) item.itemState |= ODS_FOCUS;
+            if (!(option.state & QStyle::State_Enabled)) item.itemState |= ODS_DISABLED;
+            item.hwndItem = record->hWnd;
+            item.hDC = dc.GetSafeHdc();
+            item.rcItem = CRect(option.rect.left(), option.rect.top(), option.rect.right() + 1,
+                                option.rect.bottom() + 1);
+            item.itemData = ULONG_PTR(index.data(Qt::UserRole).toULongLong());
+            ::SendMessage(record->hWndParent, WM_DRAWITEM, WPARAM(record->id),
+                          reinterpret_cast<LPARAM>(&item));
+            dc.DeleteDC();
+            return;
+        }
         QStyleOptionViewItem item = option;
         initStyleOption(&item, index);
         if (!m_list->m_useTabStops || !item.text.contains(QLatin1Char('\t'))) {
@@ -88,6 +122,14 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (const std::shared_ptr<CWndRecord> record = OwnerDrawnList(m_list)) {
+            MEASUREITEMSTRUCT measure{ODT_LISTBOX,         record->id,
+                                      UINT(index.row()),   UINT(size.width()),
+                                      UINT(size.height()), ULONG_PTR(index.data(Qt::UserRole).toULongLong())};
+            ::SendMessage(record->hWndParent, WM_MEASUREITEM, WPARAM(record->id),
+                          reinterpret_cast<LPARAM>(&measure));
+            size.setHeight(int(measure.itemHeight));
+        }
         size.setWidth(std::max(size.width(), m_list->m_horizontalExtent));
         return size;
     }
@@ -110,21 +152,9 @@ QWidget* MakeListBox(const CREATESTRUCT& cs, QWidget* parent)
     list->setHorizontalScrollBarPolicy(style & WS_HSCROLL ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     if (!(style & WS_BORDER) && !(cs.dwExStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)))
         list->setFrameStyle(QFrame::NoFrame);
-    list->setUniformItemSizes(true);
+    list->setUniformItemSizes(!(style & LBS_OWNERDRAWVARIABLE));
     list->setFocusPolicy(Qt::StrongFocus);
     return list;
-}
-
-// The list object hears its notification first, then the parent unless the list kept it.
-void NotifyListParent(CWndRecord& record, UINT code)
-{
-    if (record.quiet > 0 || record.destroying) return;
-    LRESULT result = 0;
-    auto* box = dynamic_cast<CListBox*>(record.pWnd);
-    if (box && box->OnChildNotify(WM_COMMAND, MAKEWPARAM(WORD(record.id), WORD(code)),
-                                  reinterpret_cast<LPARAM>(record.hWnd), &result))
-        return;
-    NotifyParent(record, code);
 }
 
 void ConnectListBox(CWndRecord& record)
@@ -134,11 +164,11 @@ void ConnectListBox(CWndRecord& record)
     const HWND hWnd = record.hWnd;
     QObject::connect(list, &QListWidget::itemSelectionChanged, list, [hWnd] {
         if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd); r && (r->style & LBS_NOTIFY))
-            NotifyListParent(*r, LBN_SELCHANGE);
+            NotifyParent(*r, LBN_SELCHANGE);
     });
     QObject::connect(list, &QListWidget::itemDoubleClicked, list, [hWnd] {
         if (const std::shared_ptr<CWndRecord> r = FindRecord(hWnd); r && (r->style & LBS_NOTIFY))
-            NotifyListParent(*r, LBN_DBLCLK);
+            NotifyParent(*r, LBN_DBLCLK);
     });
 }
 
@@ -164,10 +194,10 @@ bool ListBoxProc(CWndRecord& record, UINT message, WPARAM wParam, LPARAM, LRESUL
 {
     switch (message) {
     case WM_SETFOCUS:
-        NotifyListParent(record, LBN_SETFOCUS);
+        NotifyParent(record, LBN_SETFOCUS);
         return true;
     case WM_KILLFOCUS:
-        NotifyListParent(record, LBN_KILLFOCUS);
+        NotifyParent(record, LBN_KILLFOCUS);
         return true;
     case WM_GETDLGCODE:
         result = DLGC_WANTARROWS | DLGC_WANTCHARS;
@@ -507,12 +537,24 @@ std::vector<int> CListBox::GetTabStops() const
     return widget ? widget->m_tabStops : std::vector<int>();
 }
 
-BOOL CListBox::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*)
-{
-    return FALSE;
-}
-
 int CListBox::CharToItem(UINT, UINT)
 {
     return -1;
+}
+
+void CListBox::DrawItem(LPDRAWITEMSTRUCT) {}
+
+void CListBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
+
+BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_DRAWITEM) {
+        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
+    } else if (message == WM_MEASUREITEM) {
+        MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
+    } else {
+        return CWnd::OnChildNotify(message, wParam, lParam, pResult);
+    }
+    *pResult = TRUE;
+    return TRUE;
 }

@@ -4,6 +4,7 @@
 // With LBS_NOTIFY, the user's selection changes send LBN_SELCHANGE and double clicks LBN_DBLCLK;
 // the program's own changes send nothing. LBS_USETABSTOPS lays texts out in columns at tab stops.
 
+#include "platform/gui/OwnerDraw.h"
 #include "platform/gui/Wnd.h"
 
 #include <vector>
@@ -70,12 +71,16 @@ public:
     // The stops set last, as given (the layer's own: Windows cannot read them back).
     std::vector<int> GetTabStops() const;
 
-    // The list's own notifications (WM_COMMAND with its id and an LBN_ code) come here before they go
-    // to the parent; TRUE keeps one from the parent.
-    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // A character typed into the list, with the caret's row: the row to go to, -1 for the list's own
     // search (the next item that begins with the character, going round) or -2 for nothing.
     virtual int CharToItem(UINT nKey, UINT nIndex);
+
+    // The rows of an owner-drawn list (LBS_OWNERDRAWFIXED, LBS_OWNERDRAWVARIABLE): the parent's
+    // WM_DRAWITEM and WM_MEASUREITEM for the list land here. Nothing is drawn by default and the
+    // proposed height stays.
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+    virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 protected:
     // Selects a row that a search found: added to the selection of a multiple-selection list and made

@@ -31,6 +31,7 @@ public:
     std::vector<Tool> m_tools;
     bool m_active = true;
     int m_maxWidth = -1;
+    int m_autoPop = -1; // ms a tip stays; -1 leaves it to Qt
 
     Tool* Find(HWND hWnd, UINT_PTR id)
     {
@@ -62,7 +63,7 @@ public:
                 wnd->ClientToScreen(screen);
                 area = QRect(screen.left, screen.top, screen.Width(), screen.Height());
             }
-            QToolTip::showText(help->globalPos(), text, static_cast<QWidget*>(watched), area);
+            QToolTip::showText(help->globalPos(), text, static_cast<QWidget*>(watched), area, m_autoPop);
             return true;
         }
         return false;
@@ -164,4 +165,22 @@ int CToolTipCtrl::SetMaxTipWidth(int iWidth)
     const int previous = tips->m_maxWidth;
     tips->m_maxWidth = iWidth;
     return previous;
+}
+
+int CToolTipCtrl::GetMaxTipWidth() const
+{
+    CToolTipWidget* tips = TipsOf(this);
+    return tips ? tips->m_maxWidth : -1;
+}
+
+void CToolTipCtrl::SetDelayTime(DWORD dwDuration, int iTime)
+{
+    CToolTipWidget* tips = TipsOf(this);
+    if (tips && dwDuration == TTDT_AUTOPOP) tips->m_autoPop = iTime;
+}
+
+int CToolTipCtrl::GetDelayTime(DWORD dwDuration) const
+{
+    CToolTipWidget* tips = TipsOf(this);
+    return tips && dwDuration == TTDT_AUTOPOP ? tips->m_autoPop : -1;
 }

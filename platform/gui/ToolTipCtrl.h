@@ -4,6 +4,11 @@
 
 #include "platform/gui/Wnd.h"
 
+inline constexpr DWORD TTDT_AUTOMATIC = 0;
+inline constexpr DWORD TTDT_RESHOW = 1;
+inline constexpr DWORD TTDT_AUTOPOP = 2;
+inline constexpr DWORD TTDT_INITIAL = 3;
+
 class CToolTipCtrl : public CWnd
 {
     DECLARE_DYNAMIC(CToolTipCtrl)
@@ -22,4 +27,8 @@ public:
     void Activate(BOOL bActivate);
     void RelayEvent(LPMSG) {}
     int SetMaxTipWidth(int iWidth);
+    int GetMaxTipWidth() const;
+    // Only TTDT_AUTOPOP, how long a tip stays, is kept; Qt chooses the other delays.
+    void SetDelayTime(DWORD dwDuration, int iTime);
+    int GetDelayTime(DWORD dwDuration) const;
 };

@@ -5,6 +5,7 @@
 #include "platform/gui/CmdUI.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/Menu.h"
+#include "platform/gui/OwnerDraw.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/WndRecord.h"
@@ -248,6 +249,20 @@ bool ParseDlgInt(const CString& text, bool isSigned, long long& value)
     value = negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
     if (isSigned) return value >= INT_MIN && value <= INT_MAX;
     return value <= UINT_MAX;
+}
+
+// The control an owner-drawing message names; menu items are not controls.
+CWnd* OwnerDrawnControl(const CWnd* parent, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!lParam) return nullptr;
+    if (message == WM_DRAWITEM) {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        return item->CtlType == ODT_MENU ? nullptr : CWnd::FromHandle(item->hwndItem);
+    }
+    if (message == WM_COMPAREITEM)
+        return CWnd::FromHandle(reinterpret_cast<const COMPAREITEMSTRUCT*>(lParam)->hwndItem);
+    const auto* item = reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam);
+    return item->CtlType == ODT_MENU || wParam == 0 ? nullptr : parent->GetDlgItem(int(item->CtlID));
 }
 
 } // namespace
@@ -545,6 +560,10 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         *pResult = result;
         return TRUE;
     }
+    if (message == WM_DRAWITEM || message == WM_MEASUREITEM || message == WM_COMPAREITEM) {
+        CWnd* control = OwnerDrawnControl(this, message, wParam, lParam);
+        if (control && control->OnChildNotify(message, wParam, lParam, pResult)) return TRUE;
+    }
     if (const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message)) {
         AFX_MSGCALL call{0, nullptr, wParam, lParam, 0};
         entry->pfn(this, call);
@@ -698,6 +717,11 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         return FALSE;
     }
     return OnCmdMsg(nID, nCode, nullptr, nullptr);
+}
+
+BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*)
+{
+    return FALSE;
 }
 
 BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult)

@@ -122,6 +122,10 @@ public:
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // A control's reflected handler: its notifications (WM_COMMAND, WM_NOTIFY) and the owner-drawing
+    // messages its parent receives for it come here first. TRUE keeps the message from the parent,
+    // with *pResult its answer.
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
 
     // --- Identity and style ---
     DWORD GetStyle() const;

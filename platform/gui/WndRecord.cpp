@@ -101,9 +101,12 @@ QSize CWndRecord::ClientSize() const
 
 void NotifyParent(CWndRecord& record, UINT code)
 {
-    if (record.quiet > 0 || !record.IsChild() || record.destroying) return;
-    ::SendMessage(record.hWndParent, WM_COMMAND, MAKEWPARAM(WORD(record.id), WORD(code)),
-                  reinterpret_cast<LPARAM>(record.hWnd));
+    if (record.quiet > 0 || record.destroying) return;
+    const WPARAM wParam = MAKEWPARAM(WORD(record.id), WORD(code));
+    const LPARAM lParam = reinterpret_cast<LPARAM>(record.hWnd);
+    LRESULT result = 0;
+    if (record.pWnd && record.pWnd->OnChildNotify(WM_COMMAND, wParam, lParam, &result)) return;
+    if (record.IsChild()) ::SendMessage(record.hWndParent, WM_COMMAND, wParam, lParam);
 }
 
 LRESULT NotifyParent(CWndRecord& record, NMHDR& hdr, UINT code)
@@ -111,8 +114,13 @@ LRESULT NotifyParent(CWndRecord& record, NMHDR& hdr, UINT code)
     hdr.hwndFrom = record.hWnd;
     hdr.idFrom = record.id;
     hdr.code = code;
-    if (record.quiet > 0 || !record.IsChild() || record.destroying) return 0;
-    return ::SendMessage(record.hWndParent, WM_NOTIFY, WPARAM(record.id), reinterpret_cast<LPARAM>(&hdr));
+    if (record.quiet > 0 || record.destroying) return 0;
+    const LPARAM lParam = reinterpret_cast<LPARAM>(&hdr);
+    LRESULT result = 0;
+    if (record.pWnd && record.pWnd->OnChildNotify(WM_NOTIFY, WPARAM(record.id), lParam, &result))
+        return result;
+    if (!record.IsChild()) return 0;
+    return ::SendMessage(record.hWndParent, WM_NOTIFY, WPARAM(record.id), lParam);
 }
 
 QEvent::Type PostedMessageEventType()

@@ -136,7 +136,8 @@ std::shared_ptr<CWndRecord> FindRecord(HWND hWnd);
 CWndRecord* RecordOfWidget(const QWidget* widget);
 
 // Sends WM_COMMAND with a notification code to the control's parent, unless the framework is the
-// one changing the control.
+// one changing the control. The control's reflected handler (OnChildNotify) hears it first, and the
+// parent does not when it answers TRUE; the same holds for WM_NOTIFY.
 void NotifyParent(CWndRecord& record, UINT code);
 // Sends WM_NOTIFY with hdr (whose hwndFrom, idFrom and code it fills) to the control's parent.
 LRESULT NotifyParent(CWndRecord& record, NMHDR& hdr, UINT code);

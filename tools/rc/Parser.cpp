@@ -23,7 +23,7 @@ const CParser::ResourceKind CParser::s_kinds[] = {
     {"VERSIONINFO", 16, nullptr},
     {"HTML", 23, nullptr},
     {"DLGINIT", 240, nullptr},
-    {"TOOLBAR", 241, nullptr},
+    {"TOOLBAR", kTypeToolbar, &CParser::ParseToolbar},
 };
 
 namespace {
@@ -228,6 +228,42 @@ std::vector<MenuItem> CParser::ParseMenuItems(const char* statement, const Sourc
         }
         items.push_back(std::move(item));
     }
+}
+
+void CParser::ParseToolbar(const ResourceHeader& header)
+{
+    uint16_t language = header.language;
+    SkipMemoryFlags();
+    const auto width = uint16_t(ParseNumber(1, 0xFFFF, "toolbar image width"));
+    ExpectComma("the toolbar image height");
+    const auto height = uint16_t(ParseNumber(1, 0xFFFF, "toolbar image height"));
+    ParseOptionalStatements(language);
+    ExpectBegin("TOOLBAR");
+    std::vector<uint16_t> ids;
+    while (!AtEnd()) {
+        ExpectNotEnd("TOOLBAR", header.where);
+        const Token& keyword = Next();
+        if (keyword.IsKeyword("BUTTON"))
+            ids.push_back(uint16_t(ParseNumber(1, 0xFFFF, "toolbar button id")));
+        else if (keyword.IsKeyword("SEPARATOR"))
+            ids.push_back(0);
+        else
+            throw CRcError(keyword.where,
+                           "BUTTON or SEPARATOR expected in TOOLBAR, found '" + keyword.text + "'");
+    }
+    if (ids.size() > 0xFFFF) throw CRcError(header.where, "TOOLBAR has more than 65535 buttons");
+    Next();
+    // Version 1, the image size, the count, then one id a button (0 for a separator).
+    std::vector<unsigned char> data;
+    for (const uint16_t word : {uint16_t(1), width, height, uint16_t(ids.size())}) {
+        data.push_back(uint8_t(word));
+        data.push_back(uint8_t(word >> 8));
+    }
+    for (const uint16_t id : ids) {
+        data.push_back(uint8_t(id));
+        data.push_back(uint8_t(id >> 8));
+    }
+    AddResource(header, language, std::move(data));
 }
 
 void CParser::ParseAccelerators(const ResourceHeader& header)

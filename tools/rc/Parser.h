@@ -62,6 +62,7 @@ private:
     void ParseIcon(const ResourceHeader& header);
     void ParseMenu(const ResourceHeader& header);
     void ParseAccelerators(const ResourceHeader& header);
+    void ParseToolbar(const ResourceHeader& header);
     void ParseDialog(const ResourceHeader& header);
     void ParseDialogEx(const ResourceHeader& header);
 

@@ -23,6 +23,7 @@ enum ResourceType : uint16_t
     kTypeAccelerator = 9,
     kTypeRcData = 10,
     kTypeGroupIcon = 14,
+    kTypeToolbar = 241,
 };
 
 // Windows' default, English (United States), until a LANGUAGE statement says otherwise.

@@ -4,6 +4,7 @@
 #include "ui/dialogs/MyDialog.h"
 #include "ui/dialogs/MyMessageBoxDlg.h"
 #include "ui/dialogs/MyPropertySheet.h"
+#include "ui/dialogs/MyWnd.h"
 
 #include <algorithm>
 
@@ -12,11 +13,13 @@ void CPopupList::Add(CWnd* pWnd)
     if (pWnd) m_entries.push_back(CEntry{pWnd, pWnd->m_hWnd});
 }
 
-void CPopupList::Remove(CWnd* pWnd)
+BOOL CPopupList::Remove(CWnd* pWnd)
 {
     const auto it =
         std::find_if(m_entries.begin(), m_entries.end(), [pWnd](const CEntry& e) { return e.pWnd == pWnd; });
-    if (it != m_entries.end()) m_entries.erase(it);
+    if (it == m_entries.end()) return FALSE;
+    m_entries.erase(it);
+    return TRUE;
 }
 
 BOOL CPopupList::Contains(const CWnd* pWnd) const
@@ -41,6 +44,7 @@ CWnd* FilterPopupParent(CWnd* pWnd)
 {
     pWnd = CMyPropertySheet::FilterParent(pWnd);
     pWnd = CMyDialog::FilterParent(pWnd);
+    pWnd = CMyWnd::FilterParentOnMyWnd(pWnd);
     return CMyMessageBoxDlg::FilterParent(pWnd);
 }
 
@@ -49,4 +53,6 @@ void RemoveFromPopupLists(CWnd* pWnd)
     CMyDialog::RemoveWndToDestroyOnDialog(pWnd);
     CMyPropertySheet::RemoveWndToDestroyOnPropertySheet(pWnd);
     CMyMessageBoxDlg::RemoveWndToDestroyOnMessageBox(pWnd);
+    // Quietly: a window being destroyed need not have been a popup.
+    CMyWnd::PopupsOnMyWnd().Remove(pWnd);
 }

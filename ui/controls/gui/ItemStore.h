@@ -3,8 +3,7 @@
 // only each row's store index as the row's value; the store keeps the row's text, picture and item
 // data, and the rows sort by the texts without regard to case. The store only grows while rows come
 // and go, so the index of a remaining row never changes; emptying the control empties the store.
-// The rows show their texts themselves (the layer draws no owner-drawn rows), so each row is given
-// its item's text as well.
+// Each row is given its item's text as well, so that a list that is not owner-drawn still shows it.
 
 #include "platform/base/String.h"
 #include "platform/base/Types.h"

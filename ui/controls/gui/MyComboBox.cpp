@@ -2,6 +2,8 @@
 
 #include "platform/gui/MessageMap.h"
 #include "text/Trim.h"
+#include "ui/controls/gui/StandardItemHeight.h"
+#include "ui/controls/gui/StoreRowDrawing.h"
 #include "ui/dialogs/DialogFonts.h"
 
 #include <algorithm>
@@ -172,6 +174,19 @@ BOOL CMyComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRES
         }
     }
     return CComboBox::OnChildNotify(message, wParam, lParam, pResult);
+}
+
+void CMyComboBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    const int row = int(lpDrawItemStruct->itemID);
+    const CStoreItem* item = row >= 0 ? m_items.GetRowItem<CComboBox>(*this, row) : nullptr;
+    DrawStoreRow(*lpDrawItemStruct, item,
+                 IsWindowEnabled() ? EStoreRowLook::Normal : EStoreRowLook::DisabledCombo);
+}
+
+void CMyComboBox::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
+{
+    lpMeasureItemStruct->itemHeight = UINT(GetStandardItemHeight());
 }
 
 LRESULT CMyComboBox::OnSelectPreferred(WPARAM, LPARAM)

@@ -63,6 +63,10 @@ public:
     // changes update the linked buttons; opening the list selects the preferred text (the parent does
     // not hear of it).
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // Own-store rows with their pictures; grey text and the pictures' disabled look while disabled.
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    // Every row is as high as the standard item height.
+    void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
 
 protected:
     void PostNcDestroy() override;

@@ -1,5 +1,8 @@
 #include "ui/controls/gui/MyListBox.h"
 
+#include "ui/controls/gui/StandardItemHeight.h"
+#include "ui/controls/gui/StoreRowDrawing.h"
+
 #include "text/AnsiChars.h"
 
 #include <algorithm>
@@ -120,6 +123,18 @@ BOOL CMyListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESU
         }
     }
     return CListBox::OnChildNotify(message, wParam, lParam, pResult);
+}
+
+void CMyListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    const int row = int(lpDrawItemStruct->itemID);
+    DrawStoreRow(*lpDrawItemStruct, m_items.GetRowItem<CListBox>(*this, row),
+                 IsWindowEnabled() ? EStoreRowLook::Normal : EStoreRowLook::DisabledList);
+}
+
+void CMyListBox::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
+{
+    lpMeasureItemStruct->itemHeight = UINT(GetStandardItemHeight());
 }
 
 int CMyListBox::CharToItem(UINT nKey, UINT nIndex)

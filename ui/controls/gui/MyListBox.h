@@ -49,6 +49,10 @@ public:
     // Own store: the next row after the caret, up to the last (not going round), whose text begins
     // with the character, without regard to case; -2 for none.
     int CharToItem(UINT nKey, UINT nIndex) override;
+    // Own-store rows with their pictures, grey on the button face while the list is disabled.
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    // Every row is as high as the standard item height.
+    void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
 
 protected:
     void PostNcDestroy() override;

@@ -1,6 +1,7 @@
 #include "tests/ui/controls/gui/ListTestSupport.h"
 
 #include "platform/gui/Button.h"
+#include "ui/controls/gui/MyButton.h"
 #include "ui/controls/gui/ListCtrlHelper.h"
 
 #include <QListWidget>
@@ -179,3 +180,30 @@ TEST_F(ButtonEnablerTest, DoubleClickRunsTheActionInsteadOfTellingTheParent)
 }
 
 } // namespace
+
+TEST_F(ButtonEnablerTest, AttachedButtonIsEnabledByTheListAndItsClickRunsTheAction)
+{
+    CMyListBox list;
+    MakeList(list, LBS_NOTIFY | LBS_EXTENDEDSEL, FALSE, {"a", "b", "c"});
+    CMyButton button;
+    ASSERT_TRUE(
+        button.Create("Delete", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(0, 0, 40, 20), &m_parent, 301));
+    CTableAction action;
+    action.m_answer = [](int) { return ICallbackBase::ItemDelete; };
+    button.Attach(&list, &action, CButtonEnabler::EnableOnOne, 1);
+    EXPECT_FALSE(button.IsWindowEnabled());
+    list.SetSel(1);
+    list.m_enabler.Update();
+    ASSERT_TRUE(button.IsWindowEnabled());
+
+    m_parent.m_heard.clear();
+    button.SendMessage(BM_CLICK);
+    EXPECT_EQ(action.m_shown, (std::vector<std::string>{"1 b -1 0"}));
+    EXPECT_EQ(RowTexts(list), (std::vector<CString>{"a", "c"}));
+    // The button kept its click; a button without an action passes it on.
+    EXPECT_TRUE(m_parent.m_heard.empty());
+    button.m_pAction = nullptr;
+    button.EnableWindow(TRUE);
+    button.SendMessage(BM_CLICK);
+    EXPECT_EQ(m_parent.m_heard, (std::vector<std::pair<int, int>>{{301, BN_CLICKED}}));
+}

@@ -1,5 +1,9 @@
 #include "tests/support/GuiTestSupport.h"
 #include "tests/ui/controls/gui/ListTestSupport.h"
+#include "text/gui/ButtonImages.h"
+#include "text/gui/SystemColours.h"
+
+#include <QCoreApplication>
 
 #include <QComboBox>
 
@@ -91,3 +95,36 @@ TEST_F(MyComboBoxTest, OpeningAnEmptyEditableComboSelectsThePreferredText)
 }
 
 } // namespace
+
+TEST_F(MyComboBoxTest, OwnerDrawnFaceShowsThePictureAndItsDisabledLook)
+{
+    RefreshSystemColours();
+    // Image 1 of the shared list is solid blue.
+    QImage strip(BUTTON_IMAGE_WIDTH * 2, BUTTON_IMAGE_HEIGHT, QImage::Format_RGB32);
+    strip.fill(qRgb(255, 0, 255));
+    for (int y = 0; y < BUTTON_IMAGE_HEIGHT; ++y) {
+        for (int x = 0; x < BUTTON_IMAGE_WIDTH; ++x)
+            strip.setPixel(BUTTON_IMAGE_WIDTH + x, y, qRgb(0, 0, 200));
+    }
+    ASSERT_TRUE(CreateButtonImages(strip));
+    CMyComboBox combo;
+    MakeCombo(combo, CBS_DROPDOWNLIST, TRUE);
+    combo.AddString("Bramble", 1);
+    combo.SetCurSel(0);
+    m_parent.ShowWindow(SW_SHOW);
+    QCoreApplication::processEvents();
+    const auto countBlue = [&combo] {
+        const QImage face = combo.GetQWidget()->grab().toImage();
+        int blue = 0;
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x = 0; x < face.width(); ++x)
+                blue += QColor(face.pixel(x, y)) == QColor(0, 0, 200);
+        }
+        return blue;
+    };
+    EXPECT_GE(countBlue(), BUTTON_IMAGE_WIDTH * 10);
+    combo.EnableWindow(FALSE);
+    EXPECT_EQ(countBlue(), 0);
+    g_buttonImages.DeleteImageList();
+    g_buttonImagesDisabled.DeleteImageList();
+}

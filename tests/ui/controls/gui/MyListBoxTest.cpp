@@ -1,5 +1,11 @@
 #include "tests/ui/controls/gui/ListTestSupport.h"
 
+#include "text/gui/ButtonImages.h"
+#include "text/gui/SystemColours.h"
+#include "ui/controls/gui/StandardItemHeight.h"
+
+#include <QAbstractItemView>
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -160,3 +166,43 @@ TEST_F(MyListBoxTest, ObjectWithAutoDeleteGoesWithItsWindow)
 }
 
 } // namespace
+
+TEST_F(MyListBoxTest, OwnerDrawnRowsShowTheirPictureAndGreyWhenDisabled)
+{
+    RefreshSystemColours();
+    // Image 2 of the shared list is solid blue.
+    QImage strip(BUTTON_IMAGE_WIDTH * 3, BUTTON_IMAGE_HEIGHT, QImage::Format_RGB32);
+    strip.fill(qRgb(255, 0, 255));
+    for (int y = 0; y < BUTTON_IMAGE_HEIGHT; ++y) {
+        for (int x = 0; x < BUTTON_IMAGE_WIDTH; ++x)
+            strip.setPixel(2 * BUTTON_IMAGE_WIDTH + x, y, qRgb(0, 0, 200));
+    }
+    ASSERT_TRUE(CreateButtonImages(strip));
+    CMyListBox list;
+    MakeList(list, LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, TRUE);
+    list.AddString("Bramble", 2);
+    list.AddString("Clover", -1);
+    auto* view = qobject_cast<QAbstractItemView*>(list.GetQWidget());
+    ASSERT_NE(view, nullptr);
+    m_parent.ShowWindow(SW_SHOW);
+    QCoreApplication::processEvents();
+    const QImage picture = view->viewport()->grab().toImage();
+    const int rowHeight = GetStandardItemHeight();
+    const QRect first = view->visualRect(view->model()->index(0, 0));
+    EXPECT_EQ(first.height(), rowHeight);
+    const int imageTop = first.top() + (rowHeight - BUTTON_IMAGE_HEIGHT) / 2;
+    // The picture starts 4 pixels in; the second row has none.
+    EXPECT_EQ(QColor(picture.pixel(4, imageTop + 2)), QColor(0, 0, 200));
+    EXPECT_NE(QColor(picture.pixel(3, imageTop + 2)), QColor(0, 0, 200));
+    EXPECT_NE(QColor(picture.pixel(4, first.bottom() + 1 + 7)), QColor(0, 0, 200));
+
+    list.EnableWindow(FALSE);
+    const QImage disabled = view->viewport()->grab().toImage();
+    const COLORREF face = SystemColours[COLOR_BTNFACE];
+    EXPECT_EQ(QColor(disabled.pixel(first.right() - 1, first.top())),
+              QColor(GetRValue(face), GetGValue(face), GetBValue(face)));
+    // The picture stays as it is.
+    EXPECT_EQ(QColor(disabled.pixel(4, imageTop + 2)), QColor(0, 0, 200));
+    g_buttonImages.DeleteImageList();
+    g_buttonImagesDisabled.DeleteImageList();
+}
