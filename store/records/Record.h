@@ -10,6 +10,7 @@
 #include "platform/base/Object.h"
 #include "store/schema/FieldType.h"
 #include "store/schema/FieldValueSource.h"
+#include "ui/values/CurrencyAmount.h"
 
 class CCluster;
 class CRecordSchema;
@@ -40,8 +41,22 @@ public:
     CFieldType* GetFieldValueForEdit(int fieldId) override;
     BOOL IsFieldEmpty(int fieldId, int valueSet) const;
 
+    // A copy of the text of the chosen value, created when needed.
+    CString GetFieldText(int fieldId, int valueSet);
+    // The two words of the chosen amount value, created when needed.
+    CCurrencyAmount GetFieldPair(int fieldId, int valueSet);
+
     // Setters, each by the change rule.
+    void SetFieldText(int fieldId, LPCTSTR text);
+    void SetFieldText(int fieldId, const CString& text) { SetFieldText(fieldId, LPCTSTR(text)); }
+    // The text with its term placeholders ("~Animal~") substituted; the value is set even when the
+    // result is empty.
+    void SetFieldTextWithTerms(int fieldId, LPCTSTR text);
     void SetFieldFlag(int fieldId, BOOL value);
+    // Today's local date and time of day into DateCreated and TimeCreated, respectively DateUpdated and
+    // TimeUpdated; nothing for a record type without these fields.
+    void StampCreated();
+    void StampUpdated();
     // Nothing when the current value is absent or already empty; else the value is marked empty and its
     // payload stays.
     void ClearField(int fieldId);
@@ -55,6 +70,11 @@ public:
 
     // A new object of the same record class with this record's contents; every record class supplies it.
     virtual CRecord* Clone() const = 0;
+    // Copies every set preset (CFieldType objects; null entries allowed) into the value of the same
+    // field by the change rule; a preset of another value class than the field's, or of a field the
+    // type does not have, is skipped. A number preset of 1,000,000,000 stands for no number and gives an
+    // empty value. `flags` are for the record types.
+    virtual void InitNew(const CObArray& presets, DWORD flags);
     // Copies number, back-references, the three value sets (deeply), tracking, register and attribute
     // word; cluster and schema stay.
     virtual void CopyFrom(const CRecord& other);
@@ -93,6 +113,7 @@ private:
     // The change rule: the current value, made when missing, with a copy of it kept first while tracking.
     // Null for a field whose kind has no value class in the program yet.
     CFieldType* BeginChange(int fieldId);
+    void Stamp(int dateFieldId, int timeFieldId);
 
     BOOL m_bTracking = FALSE;
     CObjectOwnerArray m_preEditCopies;
