@@ -12,7 +12,7 @@
 
 #include <memory>
 
-IMPLEMENT_DYNAMIC(CRecord, CObject)
+IMPLEMENT_DYNAMIC(CRecord, CCmdTarget)
 
 namespace {
 // Growth step of the pre-edit copies.

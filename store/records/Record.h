@@ -2,12 +2,13 @@
 // CRecord: one record of one record type while it is in memory. It holds the record's field values in
 // three value sets (current values, copies kept from before an edit, a second value set) and changes
 // them only through the change rule, so that an edit can be compared with what the record held before.
-// Every record type derives from it.
+// Every record type derives from it; records are command targets, so that the record list and record
+// windows can route their commands to the record in hand.
 
 #include "persist/IdArray.h"
 #include "persist/ObjectOwnerArray.h"
 #include "platform/base/Array.h"
-#include "platform/base/Object.h"
+#include "platform/base/CmdTarget.h"
 #include "store/schema/FieldType.h"
 #include "store/schema/FieldValueSource.h"
 #include "ui/values/CurrencyAmount.h"
@@ -16,7 +17,7 @@ class CCluster;
 class CRecordSchema;
 class CRegister;
 
-class CRecord : public CObject, public CFieldValueSource
+class CRecord : public CCmdTarget, public CFieldValueSource
 {
     DECLARE_DYNAMIC(CRecord)
 public:
