@@ -3,7 +3,7 @@
 // read-only instead of greying it, so that its text stays readable and selectable (the tabbed
 // property window updates its controls with it). Menu items and other controls behave as usual.
 
-#include "platform/gui/CmdUI.h"
+#include "platform/base/CmdUI.h"
 
 class CReadOnlyEditCmdUI : public CCmdUI
 {

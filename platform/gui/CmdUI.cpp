@@ -1,4 +1,4 @@
-#include "platform/gui/CmdUI.h"
+#include "platform/base/CmdUI.h"
 
 #include "platform/gui/Menu.h"
 #include "platform/gui/Wnd.h"

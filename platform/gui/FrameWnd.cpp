@@ -1,6 +1,6 @@
 #include "platform/gui/FrameWnd.h"
 
-#include "platform/gui/CmdUI.h"
+#include "platform/base/CmdUI.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/WinApp.h"

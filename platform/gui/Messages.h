@@ -3,6 +3,7 @@
 // with the values Windows gives them, and the small structures that travel with them.
 
 #include "platform/base/Geometry.h"
+#include "platform/base/MessageMap.h"
 #include "platform/base/Types.h"
 
 DECLARE_PELLIDOR_HANDLE(HWND);
@@ -85,7 +86,6 @@ inline constexpr UINT WM_CHAR = 0x0102;
 inline constexpr UINT WM_SYSKEYDOWN = 0x0104;
 inline constexpr UINT WM_SYSKEYUP = 0x0105;
 inline constexpr UINT WM_INITDIALOG = 0x0110;
-inline constexpr UINT WM_COMMAND = 0x0111;
 inline constexpr UINT WM_SYSCOMMAND = 0x0112;
 inline constexpr UINT WM_TIMER = 0x0113;
 inline constexpr UINT WM_HSCROLL = 0x0114;

@@ -2,7 +2,7 @@
 
 #include "platform/base/Exception.h"
 #include "platform/base/Resource.h"
-#include "platform/gui/CmdUI.h"
+#include "platform/base/CmdUI.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/OwnerDraw.h"

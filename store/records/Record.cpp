@@ -1,15 +1,28 @@
 #include "store/records/Record.h"
 
 #include "store/schema/BoolField.h"
+#include "store/schema/DateField.h"
+#include "store/schema/CurrencyField.h"
+#include "store/schema/IntField.h"
 #include "store/schema/RecordSchema.h"
+#include "store/schema/TextField.h"
+#include "store/schema/TimeField.h"
+#include "text/TermTable.h"
+#include "ui/values/TimeOfDayValue.h"
 
 #include <memory>
 
-IMPLEMENT_DYNAMIC(CRecord, CObject)
+IMPLEMENT_DYNAMIC(CRecord, CCmdTarget)
 
 namespace {
 // Growth step of the pre-edit copies.
 constexpr INT_PTR kPreEditGrowStep = 16;
+
+// The administrative fields that the stamps set.
+constexpr int kDateCreatedField = 436;
+constexpr int kTimeCreatedField = 437;
+constexpr int kDateUpdatedField = 438;
+constexpr int kTimeUpdatedField = 439;
 
 struct CXmlFieldRange
 {
@@ -120,9 +133,50 @@ BOOL CRecord::IsFieldEmpty(int fieldId, int valueSet) const
     return !value || value->m_bEmpty;
 }
 
+CString CRecord::GetFieldText(int fieldId, int valueSet)
+{
+    return static_cast<CTextFieldType*>(GetTypedFieldValue(fieldId, valueSet))->m_strText;
+}
+
+CCurrencyAmount CRecord::GetFieldPair(int fieldId, int valueSet)
+{
+    return static_cast<CCurrencyFieldType*>(GetTypedFieldValue(fieldId, valueSet))->m_amount;
+}
+
+void CRecord::SetFieldText(int fieldId, LPCTSTR text)
+{
+    static_cast<CTextFieldType*>(BeginChange(fieldId))->SetText(CString(text ? text : ""));
+}
+
+void CRecord::SetFieldTextWithTerms(int fieldId, LPCTSTR text)
+{
+    SetFieldText(fieldId, SubstitutedTerms(text));
+}
+
 void CRecord::SetFieldFlag(int fieldId, BOOL value)
 {
     static_cast<CBoolFieldType*>(BeginChange(fieldId))->SetFlag(value);
+}
+
+void CRecord::StampCreated()
+{
+    Stamp(kDateCreatedField, kTimeCreatedField);
+}
+
+void CRecord::StampUpdated()
+{
+    Stamp(kDateUpdatedField, kTimeUpdatedField);
+}
+
+void CRecord::Stamp(int dateFieldId, int timeFieldId)
+{
+    // Record types either keep all four administrative fields or none.
+    if (PositionOf(kDateCreatedField) < 0) return;
+    CPartialDate today;
+    today.SetToday();
+    static_cast<CDateFieldType*>(BeginChange(dateFieldId))->SetTriple(today);
+    CTimeOfDay now;
+    static_cast<CTimeFieldType*>(BeginChange(timeFieldId))->SetMinutes(TimeOfDayMinutes(now));
 }
 
 void CRecord::ClearField(int fieldId)
@@ -143,6 +197,20 @@ void CRecord::SetTracking(BOOL tracking)
 {
     m_bTracking = tracking;
     if (!tracking) m_preEditCopies.DeleteAll();
+}
+
+void CRecord::InitNew(const CObArray& presets, DWORD flags)
+{
+    for (INT_PTR i = 0; i < presets.GetSize(); ++i) {
+        const auto* preset = static_cast<const CFieldType*>(presets[i]);
+        if (!preset || preset->m_bEmpty || PositionOf(preset->m_nFieldId) < 0) continue;
+        const CFieldType* current = GetOrCreate(m_values, preset->m_nFieldId);
+        if (!current || current->GetRuntimeClass() != preset->GetRuntimeClass()) continue;
+        CFieldType* value = BeginChange(preset->m_nFieldId);
+        value->Assign(*preset);
+        const auto* number = DynamicDowncast<CIntFieldType>(preset);
+        if (number && number->m_nNumber == kNoWholeNumber) value->m_bEmpty = 1;
+    }
 }
 
 void CRecord::CopyFrom(const CRecord& other)

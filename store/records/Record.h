@@ -2,20 +2,22 @@
 // CRecord: one record of one record type while it is in memory. It holds the record's field values in
 // three value sets (current values, copies kept from before an edit, a second value set) and changes
 // them only through the change rule, so that an edit can be compared with what the record held before.
-// Every record type derives from it.
+// Every record type derives from it; records are command targets, so that the record list and record
+// windows can route their commands to the record in hand.
 
 #include "persist/IdArray.h"
 #include "persist/ObjectOwnerArray.h"
 #include "platform/base/Array.h"
-#include "platform/base/Object.h"
+#include "platform/base/CmdTarget.h"
 #include "store/schema/FieldType.h"
 #include "store/schema/FieldValueSource.h"
+#include "ui/values/CurrencyAmount.h"
 
 class CCluster;
 class CRecordSchema;
 class CRegister;
 
-class CRecord : public CObject, public CFieldValueSource
+class CRecord : public CCmdTarget, public CFieldValueSource
 {
     DECLARE_DYNAMIC(CRecord)
 public:
@@ -40,8 +42,22 @@ public:
     CFieldType* GetFieldValueForEdit(int fieldId) override;
     BOOL IsFieldEmpty(int fieldId, int valueSet) const;
 
+    // A copy of the text of the chosen value, created when needed.
+    CString GetFieldText(int fieldId, int valueSet);
+    // The two words of the chosen amount value, created when needed.
+    CCurrencyAmount GetFieldPair(int fieldId, int valueSet);
+
     // Setters, each by the change rule.
+    void SetFieldText(int fieldId, LPCTSTR text);
+    void SetFieldText(int fieldId, const CString& text) { SetFieldText(fieldId, LPCTSTR(text)); }
+    // The text with its term placeholders ("~Animal~") substituted; the value is set even when the
+    // result is empty.
+    void SetFieldTextWithTerms(int fieldId, LPCTSTR text);
     void SetFieldFlag(int fieldId, BOOL value);
+    // Today's local date and time of day into DateCreated and TimeCreated, respectively DateUpdated and
+    // TimeUpdated; nothing for a record type without these fields.
+    void StampCreated();
+    void StampUpdated();
     // Nothing when the current value is absent or already empty; else the value is marked empty and its
     // payload stays.
     void ClearField(int fieldId);
@@ -55,6 +71,11 @@ public:
 
     // A new object of the same record class with this record's contents; every record class supplies it.
     virtual CRecord* Clone() const = 0;
+    // Copies every set preset (CFieldType objects; null entries allowed) into the value of the same
+    // field by the change rule; a preset of another value class than the field's, or of a field the
+    // type does not have, is skipped. A number preset of 1,000,000,000 stands for no number and gives an
+    // empty value. `flags` are for the record types.
+    virtual void InitNew(const CObArray& presets, DWORD flags);
     // Copies number, back-references, the three value sets (deeply), tracking, register and attribute
     // word; cluster and schema stay.
     virtual void CopyFrom(const CRecord& other);
@@ -93,6 +114,7 @@ private:
     // The change rule: the current value, made when missing, with a copy of it kept first while tracking.
     // Null for a field whose kind has no value class in the program yet.
     CFieldType* BeginChange(int fieldId);
+    void Stamp(int dateFieldId, int timeFieldId);
 
     BOOL m_bTracking = FALSE;
     CObjectOwnerArray m_preEditCopies;

@@ -13,3 +13,10 @@ CFieldDialogs* GetFieldDialogs()
 {
     return g_pFieldDialogs;
 }
+
+void DrawFieldCellText(CWnd* list, CDC* dc, const RECT& cell, BOOL selected, COLORREF backColour,
+                       COLORREF textColour, LPCTSTR text)
+{
+    if (g_pFieldDialogs)
+        g_pFieldDialogs->DrawCellText(list, dc, cell, selected, backColour, textColour, text);
+}

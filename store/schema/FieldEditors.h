@@ -3,9 +3,11 @@
 // field families reach their dialogs. The dialogs live above the schema (store/schema/dialogs), which
 // installs its operations at start-up; until then a family opens nothing.
 
+#include "platform/base/Geometry.h"
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
 
+class CDC;
 class CDataExchange;
 class CFieldCondition;
 class CFieldItemDlg;
@@ -88,8 +90,15 @@ public:
                                                  const CRecordSchema& schema) = 0;
     virtual CFieldReplaceEditor* CreateReplaceEditor(const CFieldReplace& rule, const CRecordSchema& schema,
                                                      BOOL mayBeNotSet) = 0;
+    // Draws a text into a list cell as the list window does: what fits, then "...".
+    virtual void DrawCellText(CWnd* list, CDC* dc, const RECT& cell, BOOL selected, COLORREF backColour,
+                              COLORREF textColour, LPCTSTR text) = 0;
 };
 
 // The dialog layer installs its operations once at start-up (null removes them, for tests).
 void SetFieldDialogs(CFieldDialogs* dialogs);
 CFieldDialogs* GetFieldDialogs();
+
+// The families' list-cell text, through the installed dialog layer; nothing before it is installed.
+void DrawFieldCellText(CWnd* list, CDC* dc, const RECT& cell, BOOL selected, COLORREF backColour,
+                       COLORREF textColour, LPCTSTR text);

@@ -8,9 +8,11 @@
 
 #include "persist/ConfigObject.h"
 #include "persist/IdArray.h"
+#include "platform/base/Geometry.h"
 #include "platform/base/String.h"
 
 class CArchive;
+class CDC;
 class CFieldItem;
 class CFieldCondition;
 class CFieldReplace;
@@ -82,6 +84,12 @@ public:
                           CObjectOwnerArray& values) const;
     // Shows the kind's Edit Field dialog; TRUE when the user pressed OK.
     virtual BOOL EditInDialog(const CRecordSchema& schema, CWnd* parent) { return FALSE; }
+    // Draws the value into one cell of a list window; the drawing arguments come from the list's cell
+    // request. Kinds that show a text draw it with the list's cell text (DrawFieldCellText).
+    virtual void Draw(const CRecordSchema& schema, CWnd* list, CDC* dc, const RECT& cell, BOOL selected,
+                      COLORREF backColour, COLORREF textColour) const
+    {
+    }
     // Mode 1 makes export text, any other mode form text.
     virtual void GetOutputText(CString& text, const CRecordSchema& schema, int recordNumber,
                                const CStringArray& options, int mode) const

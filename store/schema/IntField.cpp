@@ -203,6 +203,14 @@ BOOL CIntFieldType::EditInDialog(const CRecordSchema& schema, CWnd* parent)
     return dialogs ? dialogs->EditValue(*this, schema, parent) : FALSE;
 }
 
+void CIntFieldType::Draw(const CRecordSchema& schema, CWnd* list, CDC* dc, const RECT& cell, BOOL selected,
+                         COLORREF backColour, COLORREF textColour) const
+{
+    CString text;
+    GetText(text, schema);
+    DrawFieldCellText(list, dc, cell, selected, backColour, textColour, text);
+}
+
 void CIntFieldType::GetOutputText(CString& text, const CRecordSchema& schema, int recordNumber,
                                   const CStringArray& options, int mode) const
 {

@@ -39,6 +39,8 @@ public:
     int ParseText(const CRecordSchema& schema, LPCTSTR text, LPCTSTR format,
                   CObjectOwnerArray& values) const override;
     BOOL EditInDialog(const CRecordSchema& schema, CWnd* parent) override;
+    void Draw(const CRecordSchema& schema, CWnd* list, CDC* dc, const RECT& cell, BOOL selected,
+              COLORREF backColour, COLORREF textColour) const override;
     void GetOutputText(CString& text, const CRecordSchema& schema, int recordNumber,
                        const CStringArray& options, int mode) const override;
     void GetCanonicalText(CString& text) const override;

@@ -1,6 +1,6 @@
 #include "ui/dialogs/Command.h"
 
-#include "platform/gui/CmdUI.h"
+#include "platform/base/CmdUI.h"
 #include "ui/dialogs/CommandFilter.h"
 
 BOOL CCommand::IsEnabled()

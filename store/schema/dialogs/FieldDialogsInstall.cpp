@@ -8,11 +8,14 @@
 #include "resources/field_dialogs.h"
 #include "store/schema/dialogs/IntFieldEditors.h"
 #include "store/schema/dialogs/ValueDlg.h"
+#include "platform/gui/DC.h"
+#include "ui/controls/gui/CellText.h"
 
 #include <memory>
 
 namespace {
 constexpr const char* kEditFieldCaption = "Edit Field";
+constexpr const char* kCellEllipsis = "...";
 
 // Edit Field of a number: the Value dialog with the limits the field can hold, so that any stored number,
 // negative or large, can be edited and none is lost.
@@ -95,6 +98,14 @@ public:
             editor = std::make_unique<CIntFieldReplaceEditor>(schema, mayBeNotSet);
         if (editor) editor->LoadFrom(rule);
         return editor.release();
+    }
+
+    // The list window leaves its normal font selected for the cells, so the ellipsis is measured in it.
+    void DrawCellText(CWnd* list, CDC* dc, const RECT& cell, BOOL selected, COLORREF backColour,
+                      COLORREF textColour, LPCTSTR text) override
+    {
+        ::DrawCellText(dc, CRect(cell), textColour, backColour, text, kCellEllipsis,
+                       dc->GetTextExtent(kCellEllipsis, 3).cx);
     }
 };
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "persist/dialogs/StatusBarDialog.h"
 
-#include "platform/gui/CmdUI.h"
+#include "platform/base/CmdUI.h"
 #include "platform/gui/SystemParameters.h"
 #include "resources/dialogs_framework.h"
 #include "tests/support/DialogTemplates.h"

@@ -2,7 +2,7 @@
 
 #include "platform/base/Exception.h"
 #include "platform/gui/Button.h"
-#include "platform/gui/CmdUI.h"
+#include "platform/base/CmdUI.h"
 #include "platform/gui/Edit.h"
 #include "platform/gui/Keys.h"
 #include "platform/gui/WinApp.h"

@@ -1,6 +1,6 @@
 // Command objects and the command filters that override their answers.
 
-#include "platform/gui/CmdUI.h"
+#include "platform/base/CmdUI.h"
 #include "ui/dialogs/Command.h"
 #include "ui/dialogs/CommandFilter.h"
 

@@ -1,8 +1,10 @@
 #pragma once
 // CCmdUI: one command's user-interface element (a menu item or a control) while the update handlers
-// of its command decide whether it is enabled, checked or relabelled.
+// of its command decide whether it is enabled, checked or relabelled. Declared with the command
+// targets, so that targets below the GUI (records) can have update handlers; the element it changes
+// belongs to the GUI, which implements it (platform/gui/CmdUI.cpp).
 
-#include "platform/gui/CmdTarget.h"
+#include "platform/base/CmdTarget.h"
 
 class CMenu;
 class CWnd;
