@@ -1,6 +1,7 @@
 #include "ui/controls/gui/StoreRowDrawing.h"
 
 #include "platform/gui/DC.h"
+#include "platform/gui/SysColors.h"
 #include "text/gui/ButtonImages.h"
 #include "text/gui/SystemColours.h"
 #include "ui/controls/gui/ItemStore.h"
