@@ -182,6 +182,27 @@ void CBoolFieldType::GetText(CString& text, const CRecordSchema& schema) const
         GetEntryText(text, schema);
 }
 
+void CBoolFieldType::Draw(const CRecordSchema& schema, CWnd* list, CDC* dc, const RECT& cell, BOOL selected,
+                          COLORREF backColour, COLORREF textColour) const
+{
+    // The record type's image numbers: the first choice, the second, and not set; -1 for none. A set
+    // value has an image only when both choices have one.
+    int images[3] = {-1, -1, -1};
+    schema.GetChoiceLimits(m_nFieldId, &images[0], &images[1], &images[2]);
+    int image = -1;
+    if (m_bEmpty)
+        image = images[2];
+    else if (images[0] >= 0 && images[1] >= 0)
+        image = images[AsChoice(m_nValue)];
+    if (image >= 0) {
+        DrawFieldCellImage(dc, cell, image, backColour);
+        return;
+    }
+    CString text;
+    GetText(text, schema);
+    DrawFieldCellText(list, dc, cell, selected, backColour, textColour, text);
+}
+
 void CBoolFieldType::GetDefaultFormat(CString& format, const CRecordSchema& schema) const
 {
     const CStringArray* names = schema.GetChoiceNames(m_nFieldId);

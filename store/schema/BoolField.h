@@ -29,6 +29,9 @@ public:
     BOOL ApplyReplace(const CFieldReplace& rule) override;
     CFieldReplace* CreateReplace(int fieldId) const override;
     void GetText(CString& text, const CRecordSchema& schema) const override;
+    // The field's image for the value when the record type gives one (the animal's sex), else its text.
+    void Draw(const CRecordSchema& schema, CWnd* list, CDC* dc, const RECT& cell, BOOL selected,
+              COLORREF backColour, COLORREF textColour) const override;
     void GetDefaultFormat(CString& format, const CRecordSchema& schema) const override;
     void DescribeFormat(CString& text, LPCTSTR format, const CRecordSchema& schema) const override;
     void GetEntryText(CString& text, const CRecordSchema& schema) const override;

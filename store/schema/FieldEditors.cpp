@@ -20,3 +20,8 @@ void DrawFieldCellText(CWnd* list, CDC* dc, const RECT& cell, BOOL selected, COL
     if (g_pFieldDialogs)
         g_pFieldDialogs->DrawCellText(list, dc, cell, selected, backColour, textColour, text);
 }
+
+void DrawFieldCellImage(CDC* dc, const RECT& cell, int imageWord, COLORREF backColour)
+{
+    if (g_pFieldDialogs) g_pFieldDialogs->DrawCellImage(dc, cell, imageWord, backColour);
+}

@@ -93,6 +93,9 @@ public:
     // Draws a text into a list cell as the list window does: what fits, then "...".
     virtual void DrawCellText(CWnd* list, CDC* dc, const RECT& cell, BOOL selected, COLORREF backColour,
                               COLORREF textColour, LPCTSTR text) = 0;
+    // Draws one of the program's button images (an image word, as buttons take it) centred in a list
+    // cell over the cell's background, as the list's item face does: no text.
+    virtual void DrawCellImage(CDC* dc, const RECT& cell, int imageWord, COLORREF backColour) = 0;
 };
 
 // The dialog layer installs its operations once at start-up (null removes them, for tests).
@@ -102,3 +105,5 @@ CFieldDialogs* GetFieldDialogs();
 // The families' list-cell text, through the installed dialog layer; nothing before it is installed.
 void DrawFieldCellText(CWnd* list, CDC* dc, const RECT& cell, BOOL selected, COLORREF backColour,
                        COLORREF textColour, LPCTSTR text);
+// The families' list-cell image, likewise.
+void DrawFieldCellImage(CDC* dc, const RECT& cell, int imageWord, COLORREF backColour);

@@ -9,7 +9,9 @@
 #include "store/schema/dialogs/IntFieldEditors.h"
 #include "store/schema/dialogs/ValueDlg.h"
 #include "platform/gui/DC.h"
+#include "text/gui/ButtonImages.h"
 #include "ui/controls/gui/CellText.h"
+#include "ui/controls/gui/ImageTextLayout.h"
 
 #include <memory>
 
@@ -106,6 +108,21 @@ public:
     {
         ::DrawCellText(dc, CRect(cell), textColour, backColour, text, kCellEllipsis,
                        dc->GetTextExtent(kCellEllipsis, 3).cx);
+    }
+
+    // The flag images come from the shared button images (bitmap 1351), centred and cut to the cell.
+    void DrawCellImage(CDC* dc, const RECT& cell, int imageWord, COLORREF backColour) override
+    {
+        const CRect area(cell);
+        dc->FillSolidRect(&area, backColour);
+        const int image = ImageIndexOfWord(imageWord);
+        if (image < 0) return;
+        const CRect place = PlaceRectInRect(BUTTON_IMAGE_WIDTH, BUTTON_IMAGE_HEIGHT, area.left, area.top,
+                                            area.right, area.bottom, 0, 0, PlaceCentre);
+        const int saved = dc->SaveDC();
+        dc->IntersectClipRect(&area);
+        g_buttonImages.Draw(dc, image, place.TopLeft(), 0);
+        dc->RestoreDC(saved);
     }
 };
 } // namespace
