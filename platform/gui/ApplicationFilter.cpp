@@ -28,6 +28,10 @@ public:
     {
         ++g_deliveries;
         switch (event->type()) {
+        case QEvent::ApplicationDeactivate:
+            // Another application takes the mouse: the capturing window hears WM_CANCELMODE.
+            CancelCapture();
+            return false;
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::MouseButtonPress:
@@ -64,9 +68,10 @@ public:
         CPoint client;
         UINT message = 0;
         WPARAM wParam = 0;
-        const QPoint global = event->type() == QEvent::Wheel
-                                  ? static_cast<const QWheelEvent*>(event)->globalPosition().toPoint()
-                                  : static_cast<const QMouseEvent*>(event)->globalPosition().toPoint();
+        const QPoint global =
+            ClampToCursorClip(hWnd, event->type() == QEvent::Wheel
+                                        ? static_cast<const QWheelEvent*>(event)->globalPosition().toPoint()
+                                        : static_cast<const QMouseEvent*>(event)->globalPosition().toPoint());
         if (event->type() == QEvent::Wheel) {
             const auto* wheel = static_cast<const QWheelEvent*>(event);
             message = WM_MOUSEWHEEL;

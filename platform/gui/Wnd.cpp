@@ -3,6 +3,7 @@
 #include "platform/base/Exception.h"
 #include "platform/base/Resource.h"
 #include "platform/base/CmdUI.h"
+#include "platform/gui/Capture.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/OwnerDraw.h"
@@ -135,6 +136,7 @@ void DestroyRecord(const std::shared_ptr<CWndRecord>& record)
             record->helper->killTimer(timer.qtTimerId);
     }
     record->timers.clear();
+    ForgetCapture(hWnd);
     UnregisterRecord(hWnd);
     // The window owns its menu bar's menu.
     if (CMenu* menu = CMenu::FromHandle(record->hMenu)) {
@@ -680,6 +682,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return FromQString(WindowText(*record)).GetLength();
     case WM_CLOSE:
         DestroyWindow();
+        return 0;
+    case WM_CANCELMODE:
+        if (::GetCapture() == m_hWnd) ::ReleaseCapture();
         return 0;
     case WM_CONTEXTMENU:
         // Unanswered, a child's context menu request goes on to its parent.
@@ -1370,6 +1375,18 @@ CWnd* CWnd::GetFocus()
 CWnd* CWnd::GetActiveWindow()
 {
     return FromQWidget(QApplication::activeWindow());
+}
+
+// --- Mouse capture ---
+
+CWnd* CWnd::SetCapture()
+{
+    return FromHandle(::SetCapture(m_hWnd));
+}
+
+CWnd* CWnd::GetCapture()
+{
+    return FromHandle(::GetCapture());
 }
 
 // --- Painting ---

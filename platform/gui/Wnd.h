@@ -210,6 +210,11 @@ public:
     // chooser, stands for the window it belongs to); null when none of them is active.
     static CWnd* GetActiveWindow();
 
+    // --- Mouse capture (see Capture.h) ---
+    // Returns the window that held the capture before, or null.
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
+
     // --- Painting ---
     void Invalidate(BOOL bErase = TRUE);
     void InvalidateRect(LPCRECT lpRect, BOOL bErase = TRUE);

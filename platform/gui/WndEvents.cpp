@@ -24,9 +24,10 @@ HWND HandleOfWidget(QWidget* widget)
     return wnd ? wnd->m_hWnd : nullptr;
 }
 
-LPARAM ClientPointParam(const CWndRecord& record, QWidget* from, QPointF position)
+LPARAM ClientPointParam(const CWndRecord& record, QWidget* from, const QMouseEvent* mouse)
 {
-    QPoint p = position.toPoint();
+    // Positions the capturing window receives stay inside the ClipCursor rectangle.
+    QPoint p = from->mapFromGlobal(ClampToCursorClip(record.hWnd, mouse->globalPosition().toPoint()));
     if (from != record.client && record.client) p = record.client->mapFrom(from, p);
     p -= record.ClientOffset();
     return MAKELPARAM(WORD(short(p.x())), WORD(short(p.y())));
@@ -110,7 +111,7 @@ bool CWndEventHelper::eventFilter(QObject* watched, QEvent* event)
         const UINT message = MouseMessageOf(mouse);
         if (!message) return false;
         return !DeliverQtEvent(record, message, MouseKeyFlagsOf(mouse),
-                               ClientPointParam(*record, widget, mouse->position()));
+                               ClientPointParam(*record, widget, mouse));
     }
 
     case QEvent::Wheel: {

@@ -184,6 +184,13 @@ bool IsPropagation(CPropagationMemo& memo, const QEvent* event, QObject* watched
 // the application's PreTranslateMessage and may restart idle processing; true when it was eaten.
 bool PreTranslatePumpedMessage(MSG& msg);
 
+// The capture's bookkeeping: the application stopped being active (the holder hears WM_CANCELMODE),
+// a window being destroyed drops it silently, and a mouse position (screen coordinates) that the
+// capturing window receives stays inside the ClipCursor rectangle.
+void CancelCapture();
+void ForgetCapture(HWND hWnd);
+QPoint ClampToCursorClip(HWND hWnd, QPoint global);
+
 // The event type of posted messages.
 QEvent::Type PostedMessageEventType();
 
