@@ -26,6 +26,24 @@ BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
                     nullptr);
 }
 
+CFrameWnd::~CFrameWnd()
+{
+    if (m_hAccelTable) DestroyAcceleratorTable(m_hAccelTable);
+}
+
+BOOL CFrameWnd::LoadAccelTable(LPCTSTR lpszResourceName, HINSTANCE hModule)
+{
+    if (m_hAccelTable) DestroyAcceleratorTable(m_hAccelTable);
+    m_hAccelTable = LoadAccelerators(hModule, lpszResourceName);
+    return m_hAccelTable != nullptr;
+}
+
+BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_hAccelTable && TranslateAccelerator(m_hWnd, m_hAccelTable, pMsg)) return TRUE;
+    return CWnd::PreTranslateMessage(pMsg);
+}
+
 QWidget* CFrameWnd::CreateQWidget(const CREATESTRUCT& cs, QWidget* parentWidget)
 {
     auto* window = new QMainWindow(parentWidget, TopLevelWindowFlags(DWORD(cs.style), cs.dwExStyle));

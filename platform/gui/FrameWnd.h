@@ -4,6 +4,7 @@
 // about to open has its items updated by their update handlers. A frame deletes itself when its
 // window is destroyed, so it is made with new.
 
+#include "platform/gui/Accelerators.h"
 #include "platform/gui/Wnd.h"
 
 // The id of the view that fills a frame's client area.
@@ -14,15 +15,25 @@ class CFrameWnd : public CWnd
     DECLARE_DYNCREATE(CFrameWnd)
 public:
     CFrameWnd() = default;
+    ~CFrameWnd() override;
 
     // Default position and size for Create.
     static const CRect rectDefault;
 
     // A command without a handler is greyed in the frame's menus.
     BOOL m_bAutoMenuEnable = TRUE;
+    // The frame's accelerators: keys pressed in any of its windows become its commands. The frame
+    // destroys the table with itself.
+    HACCEL m_hAccelTable = nullptr;
 
     BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
                 const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, DWORD dwExStyle = 0);
+
+    // Loads the accelerator table of this RT_ACCELERATOR resource (from the program's resources unless
+    // a module is given) in place of any held; FALSE when there is none.
+    BOOL LoadAccelTable(LPCTSTR lpszResourceName, HINSTANCE hModule = nullptr);
+    // Keys become the frame's commands through its accelerators before the focus window sees them.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // The status line's text.
     void SetMessageText(LPCTSTR lpszText);

@@ -1,6 +1,7 @@
 #include "ui/dialogs/DialogExtras.h"
 
 #include "platform/base/Resource.h"
+#include "platform/gui/Accelerators.h"
 #include "platform/gui/DialogStyles.h"
 #include "platform/gui/Keys.h"
 #include "platform/gui/WinApp.h"
@@ -11,10 +12,6 @@
 
 namespace {
 
-constexpr BYTE kAccelVirtKey = 0x01;
-constexpr BYTE kAccelShift = 0x04;
-constexpr BYTE kAccelControl = 0x08;
-constexpr BYTE kAccelAlt = 0x10;
 constexpr LPARAM kKeyRepeatBit = LPARAM(1) << 30;
 
 bool IsDown(int key)
@@ -48,25 +45,7 @@ BOOL CDialogExtras::LoadAccelerators(UINT nResourceId, HINSTANCE hModule)
 BOOL CDialogExtras::TranslateMessage(HWND hWnd, const MSG* pMsg)
 {
     if (!pMsg) return FALSE;
-    if (m_bHasAccelerators && pMsg->message >= WM_KEYDOWN && pMsg->message <= 0x0108) {
-        const bool keyDown = pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN;
-        const bool character = pMsg->message == WM_CHAR;
-        const BYTE modifiers =
-            BYTE((IsDown(VK_SHIFT) ? kAccelShift : 0) | (IsDown(VK_CONTROL) ? kAccelControl : 0) |
-                 (IsDown(VK_MENU) ? kAccelAlt : 0));
-        for (const CAccelTableEntry& entry : m_accelerators.m_entries) {
-            const bool virtKey = (entry.m_fVirt & kAccelVirtKey) != 0;
-            const bool matches =
-                virtKey ? keyDown && entry.m_key == pMsg->wParam &&
-                              (entry.m_fVirt & (kAccelShift | kAccelControl | kAccelAlt)) == modifiers
-                        : character && entry.m_key == pMsg->wParam;
-            if (matches) {
-                // The command comes from an accelerator: the high word of wParam is 1.
-                ::SendMessage(hWnd, WM_COMMAND, MAKEWPARAM(entry.m_cmd, 1), 0);
-                return TRUE;
-            }
-        }
-    }
+    if (m_bHasAccelerators && ::TranslateAccelerator(hWnd, m_accelerators, pMsg)) return TRUE;
     return SendHelpCommandOnF1(pMsg);
 }
 

@@ -1,0 +1,85 @@
+#include "tests/support/GuiTestSupport.h"
+
+#include "platform/base/Resource.h"
+#include "platform/gui/Edit.h"
+#include "platform/gui/FrameWnd.h"
+#include "tools/rc/Blob.h"
+#include "tools/rc/Compiler.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Keeps the commands it receives, with the high word of wParam (1 from an accelerator).
+class CAccelLogFrame : public CFrameWnd
+{
+public:
+    std::vector<std::pair<UINT, UINT>>* m_commands = nullptr;
+
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (LOWORD(DWORD(wParam)) >= 40000) {
+            m_commands->emplace_back(LOWORD(DWORD(wParam)), HIWORD(DWORD(wParam)));
+            return TRUE;
+        }
+        return CFrameWnd::OnCommand(wParam, lParam);
+    }
+};
+
+std::vector<unsigned char> AcceleratorResources()
+{
+    const std::string script = "2960 ACCELERATORS\nBEGIN\n"
+                               "    \"N\", 40001, VIRTKEY, CONTROL, NOINVERT\n"
+                               "    0x2E, 40002, VIRTKEY, NOINVERT\n"
+                               "    \"q\", 40003\n"
+                               "END\n";
+    const rc::CResourceSet resources =
+        rc::CompileResourceScript("main.rc", {}, [&](const std::string& path, std::string& contents) {
+            contents = script;
+            return path == "main.rc";
+        });
+    return rc::BuildResourceBlob(resources);
+}
+
+TEST(FrameAccelerators, KeysInAnyOfTheFramesWindowsBecomeItsCommands)
+{
+    const std::vector<unsigned char> blob = AcceleratorResources();
+    const CResourceModule module(blob.data(), blob.size());
+    std::vector<std::pair<UINT, UINT>> commands;
+    auto* frame = new CAccelLogFrame;
+    frame->m_commands = &commands;
+    ASSERT_TRUE(frame->Create(nullptr, "Frame"));
+    EXPECT_FALSE(frame->LoadAccelTable(MAKEINTRESOURCE(2961), module.GetHandle()));
+    ASSERT_TRUE(frame->LoadAccelTable(MAKEINTRESOURCE(2960), module.GetHandle()));
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), frame, 100));
+    // Keys go to the edit as to the focus window.
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(edit.GetQWidget(), key, modifiers);
+    };
+
+    press(Qt::Key_N, Qt::ControlModifier);
+    press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier); // not exactly the entry's keys
+    press(Qt::Key_Delete);
+    press(Qt::Key_Q); // a character entry takes the character it types
+    press(Qt::Key_N);
+    const std::vector<std::pair<UINT, UINT>> expected{{40001, 1}, {40002, 1}, {40003, 1}};
+    EXPECT_EQ(commands, expected);
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ(text, "n");
+
+    // A table that is gone translates nothing.
+    DestroyAcceleratorTable(frame->m_hAccelTable);
+    MSG msg{edit.m_hWnd, WM_CHAR, 'q', 0, 0, {0, 0}};
+    EXPECT_FALSE(TranslateAccelerator(frame->m_hWnd, frame->m_hAccelTable, &msg));
+    frame->m_hAccelTable = nullptr;
+    frame->DestroyWindow();
+}
+
+} // namespace
