@@ -61,6 +61,10 @@ public:
 
     BOOL CreateMenu();
     BOOL CreatePopupMenu();
+    // Builds the menu of this RT_MENU resource (from the program's resources unless a module is given).
+    // FALSE, holding nothing, when the menu already holds one or the resource is missing or damaged.
+    BOOL LoadMenu(LPCTSTR lpszResourceName, HINSTANCE hModule = nullptr);
+    BOOL LoadMenu(UINT nIDResource, HINSTANCE hModule = nullptr);
     // Destroys the menu and its pop-ups.
     BOOL DestroyMenu();
     BOOL Attach(HMENU hMenu);
