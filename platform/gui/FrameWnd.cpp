@@ -1,6 +1,8 @@
 #include "platform/gui/FrameWnd.h"
 
 #include "platform/base/CmdUI.h"
+#include "platform/base/Resource.h"
+#include "platform/gui/IconResource.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/WinApp.h"
@@ -8,6 +10,8 @@
 
 #include <QMainWindow>
 #include <QStatusBar>
+
+#include <cstring>
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
@@ -42,6 +46,22 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
     if (m_hAccelTable && TranslateAccelerator(m_hWnd, m_hAccelTable, pMsg)) return TRUE;
     return CWnd::PreTranslateMessage(pMsg);
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, HINSTANCE hModule)
+{
+    const HINSTANCE module = hModule ? hModule : AfxGetResourceHandle();
+    char title[256] = {};
+    LoadStringRaw(module, nIDResource, title, int(sizeof(title)));
+    if (char* end = std::strchr(title, '\n')) *end = '\0';
+    if (!Create(nullptr, title, dwDefaultStyle, rectDefault, pParentWnd)) return FALSE;
+
+    CMenu menu;
+    if (menu.LoadMenu(nIDResource, module)) SetMenu(CMenu::FromHandle(menu.Detach()));
+    LoadAccelTable(MAKEINTRESOURCE(nIDResource), module);
+    if (const QIcon icon = LoadIconResource(module, MAKEINTRESOURCE(nIDResource)); !icon.isNull())
+        GetQWidget()->setWindowIcon(icon);
+    return TRUE;
 }
 
 QWidget* CFrameWnd::CreateQWidget(const CREATESTRUCT& cs, QWidget* parentWidget)

@@ -26,6 +26,11 @@ public:
     // destroys the table with itself.
     HACCEL m_hAccelTable = nullptr;
 
+    // Creates the frame from the resources of one id (from the program's resources unless a module
+    // is given): the string's text up to its first "\n" is the title, and the menu becomes the menu
+    // bar, the accelerator table the frame's and the icon group the window's icon, each when present.
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW, CWnd* pParentWnd = nullptr,
+                   HINSTANCE hModule = nullptr);
     BOOL Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle = WS_OVERLAPPEDWINDOW,
                 const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, DWORD dwExStyle = 0);
 

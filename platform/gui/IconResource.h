@@ -1,0 +1,11 @@
+#pragma once
+// Icons from icon resources: an RT_GROUP_ICON directory names the RT_ICON images of each size, which
+// Qt reads once they are put back together as an icon file.
+
+#include "platform/base/Types.h"
+
+#include <QIcon>
+
+// The icon of this group resource; a null icon when it is missing, when the directory claims more
+// entries than it holds, or when one of its images is missing or shorter than the directory says.
+QIcon LoadIconResource(HINSTANCE hModule, LPCTSTR lpszResourceName);
