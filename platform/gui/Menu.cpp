@@ -1,5 +1,6 @@
 #include "platform/gui/Menu.h"
 
+#include "platform/gui/MenuOwnerDraw.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/Wnd.h"
 
@@ -17,6 +18,8 @@ namespace {
 const char* const kIdProperty = "pellidorMenuId";
 const char* const kStateProperty = "pellidorMenuState";
 const char* const kOwnerProperty = "pellidorMenuOwner";
+// An owner-drawn item's data, pointer-wide.
+const char* const kItemDataProperty = "pellidorMenuItemData";
 // Set on a pop-up shown with TPM_RETURNCMD: its choice is returned, not posted.
 const char* const kReturnsCommandProperty = "pellidorMenuReturnsCommand";
 
@@ -107,7 +110,7 @@ void OnAboutToShow(QMenu* menu)
 
 QMenu* NewMenu()
 {
-    QMenu* menu = new QMenu;
+    QMenu* menu = NewOwnerDrawCapableMenu();
     Menus().live.insert(menu);
     QObject::connect(menu, &QObject::destroyed, [menu] {
         MenuRegistry& registry = Menus();
@@ -174,6 +177,10 @@ QAction* MakeItem(QMenu* menu, UINT flags, UINT_PTR idOrPopup, LPCTSTR text)
         action = new QAction(menu);
         if (flags & MF_SEPARATOR) {
             action->setSeparator(true);
+        } else if (flags & MF_OWNERDRAW) {
+            // The item's text argument is its data, handed back when it is drawn and measured.
+            action->setProperty(kItemDataProperty, quintptr(text));
+            QObject::connect(action, &QAction::triggered, [action] { OnActionTriggered(action); });
         } else {
             action->setText(ToQString(text));
             QObject::connect(action, &QAction::triggered, [action] { OnActionTriggered(action); });
@@ -199,6 +206,25 @@ void RemoveItem(const ItemPlace& place, bool destroyPopup)
 }
 
 } // namespace
+
+UINT MenuItemIdOf(const QAction* action)
+{
+    return ItemId(action);
+}
+
+UINT MenuItemStateOf(const QAction* action)
+{
+    return ItemState(action);
+}
+
+ULONG_PTR MenuItemDataOf(const QAction* action)
+{
+    return ULONG_PTR(action->property(kItemDataProperty).value<quintptr>());
+}
+
+void CMenu::DrawItem(LPDRAWITEMSTRUCT) {}
+
+void CMenu::MeasureItem(LPMEASUREITEMSTRUCT) {}
 
 BOOL IsMenu(HMENU hMenu)
 {

@@ -7,6 +7,7 @@
 #include "platform/base/Object.h"
 #include "platform/base/String.h"
 #include "platform/gui/Messages.h"
+#include "platform/gui/OwnerDraw.h"
 
 class CWnd;
 class QMenu;
@@ -105,6 +106,12 @@ public:
     BOOL TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect = nullptr);
 
     QMenu* GetQMenu() const;
+
+    // An MF_OWNERDRAW item (its text argument is its item data, pointer-wide) is drawn and measured by
+    // the object attached to its menu: itemID the command, hwndItem the menu's handle. The defaults
+    // draw nothing and leave the size 0 by 0.
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
+    virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
 
     // The window whose commands the menu's items are (set by SetMenu and TrackPopupMenu).
     static void SetMenuOwner(HMENU hMenu, HWND hWndOwner);

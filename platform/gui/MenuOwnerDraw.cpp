@@ -1,0 +1,106 @@
+#include "platform/gui/MenuOwnerDraw.h"
+
+#include "platform/gui/DC.h"
+#include "platform/gui/Menu.h"
+#include "platform/gui/OwnerDraw.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
+
+namespace {
+
+// Qt makes an item's style option right before it measures or draws the item, so the menu notes
+// which item that option is for.
+class COwnerDrawQMenu : public QMenu
+{
+public:
+    mutable const QAction* m_styledAction = nullptr;
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override
+    {
+        QMenu::initStyleOption(option, action);
+        m_styledAction = action;
+    }
+};
+
+// The noted item of a menu, when it is owner-drawn.
+const QAction* OwnerDrawnItem(const QWidget* widget)
+{
+    const auto* menu = dynamic_cast<const COwnerDrawQMenu*>(widget);
+    const QAction* action = menu ? menu->m_styledAction : nullptr;
+    if (!action || action->isSeparator() || !(MenuItemStateOf(action) & MF_OWNERDRAW)) return nullptr;
+    return action;
+}
+
+CMenu* MenuObjectOf(const QWidget* widget)
+{
+    // A menu's handle is its Qt menu.
+    const auto* menu = qobject_cast<const QMenu*>(widget);
+    return menu ? CMenu::FromHandle(reinterpret_cast<HMENU>(const_cast<QMenu*>(menu))) : nullptr;
+}
+
+UINT DrawStateOf(const QAction* action, const QStyleOption* option)
+{
+    const UINT state = MenuItemStateOf(action);
+    UINT drawState = 0;
+    if (option->state & QStyle::State_Selected) drawState |= ODS_SELECTED;
+    if (state & MF_GRAYED) drawState |= ODS_GRAYED;
+    if (state & MF_DISABLED) drawState |= ODS_DISABLED;
+    if (state & MF_CHECKED) drawState |= ODS_CHECKED;
+    if (state & MF_DEFAULT) drawState |= ODS_DEFAULT;
+    return drawState;
+}
+
+class COwnerDrawMenuStyle : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const QAction* action = element == CE_MenuItem ? OwnerDrawnItem(widget) : nullptr;
+        CMenu* menu = action ? MenuObjectOf(widget) : nullptr;
+        if (!menu) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        CDC dc;
+        dc.AttachPainter(painter);
+        DRAWITEMSTRUCT item{};
+        item.CtlType = ODT_MENU;
+        item.itemID = MenuItemIdOf(action);
+        item.itemAction = ODA_DRAWENTIRE;
+        item.itemState = DrawStateOf(action, option);
+        item.hwndItem = reinterpret_cast<HWND>(menu->m_hMenu);
+        item.hDC = dc.GetSafeHdc();
+        const QRect& r = option->rect;
+        item.rcItem = RECT{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+        item.itemData = MenuItemDataOf(action);
+        menu->DrawItem(&item);
+        dc.DeleteDC();
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override
+    {
+        const QAction* action = type == CT_MenuItem ? OwnerDrawnItem(widget) : nullptr;
+        CMenu* menu = action ? MenuObjectOf(widget) : nullptr;
+        if (!menu) return QProxyStyle::sizeFromContents(type, option, size, widget);
+        MEASUREITEMSTRUCT measure{ODT_MENU, 0, MenuItemIdOf(action), 0, 0, MenuItemDataOf(action)};
+        menu->MeasureItem(&measure);
+        return QSize(int(measure.itemWidth), int(measure.itemHeight));
+    }
+};
+
+} // namespace
+
+QMenu* NewOwnerDrawCapableMenu()
+{
+    // One style serves every menu; it follows the application's style.
+    static COwnerDrawMenuStyle* const style = new COwnerDrawMenuStyle;
+    auto* menu = new COwnerDrawQMenu;
+    menu->setStyle(style);
+    return menu;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Inside the menu code: the Qt menus behind CMenu, whose MF_OWNERDRAW items the menu object draws and
+// measures (CMenu::DrawItem, CMenu::MeasureItem) through a CDC over Qt's painter, while Qt keeps
+// focus, keyboard navigation, submenus and closing.
+
+#include "platform/base/Types.h"
+
+class QAction;
+class QMenu;
+
+// A new, empty Qt menu that hands its owner-drawn items to the menu object.
+QMenu* NewOwnerDrawCapableMenu();
+
+// What the menu code keeps on an item's action (defined beside CMenu).
+UINT MenuItemIdOf(const QAction* action);
+UINT MenuItemStateOf(const QAction* action);
+ULONG_PTR MenuItemDataOf(const QAction* action);

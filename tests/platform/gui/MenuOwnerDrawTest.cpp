@@ -1,0 +1,69 @@
+#include "tests/support/GuiTestSupport.h"
+
+#include "platform/gui/DC.h"
+#include "platform/gui/Menu.h"
+
+#include <QImage>
+#include <QMenu>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// Measures its items 120 by 24 and fills them red, or blue while selected.
+class CRecordingMenu : public CMenu
+{
+public:
+    std::vector<MEASUREITEMSTRUCT> m_measured;
+    std::vector<DRAWITEMSTRUCT> m_drawn;
+
+    void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override
+    {
+        m_measured.push_back(*lpMeasureItemStruct);
+        lpMeasureItemStruct->itemWidth = 120;
+        lpMeasureItemStruct->itemHeight = 24;
+    }
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override
+    {
+        m_drawn.push_back(*lpDrawItemStruct);
+        CDC* dc = CDC::FromHandle(lpDrawItemStruct->hDC);
+        dc->FillSolidRect(&lpDrawItemStruct->rcItem, RGB(255, 0, 0));
+    }
+};
+
+TEST(MenuOwnerDraw, OwnerDrawnItemsAreMeasuredAndDrawnByTheMenuObject)
+{
+    // Item data is pointer-wide; the value is never followed.
+    const ULONG_PTR data = ULONG_PTR(0x123456789ABCull);
+    CRecordingMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_STRING, 40040, "&Plain");
+    menu.AppendMenu(MF_OWNERDRAW | MF_CHECKED, 40041, reinterpret_cast<LPCTSTR>(data));
+
+    QMenu* qmenu = menu.GetQMenu();
+    qmenu->adjustSize();
+    ASSERT_FALSE(menu.m_measured.empty());
+    for (const MEASUREITEMSTRUCT& measured : menu.m_measured) {
+        EXPECT_EQ(measured.CtlType, ODT_MENU);
+        EXPECT_EQ(measured.itemID, 40041u);
+        EXPECT_EQ(measured.itemData, data);
+    }
+
+    const QImage shot = qmenu->grab().toImage();
+    ASSERT_EQ(menu.m_drawn.size(), 1u);
+    const DRAWITEMSTRUCT& drawn = menu.m_drawn.front();
+    EXPECT_EQ(drawn.CtlType, ODT_MENU);
+    EXPECT_EQ(drawn.itemID, 40041u);
+    EXPECT_EQ(drawn.itemAction, ODA_DRAWENTIRE);
+    EXPECT_EQ(drawn.itemState, ODS_CHECKED);
+    EXPECT_EQ(drawn.itemData, data);
+    EXPECT_EQ(reinterpret_cast<HMENU>(drawn.hwndItem), menu.m_hMenu);
+    EXPECT_EQ(drawn.rcItem.bottom - drawn.rcItem.top, 24);
+    const CRect rect(drawn.rcItem);
+    EXPECT_EQ(shot.pixelColor(rect.CenterPoint().x, rect.CenterPoint().y), QColor(255, 0, 0));
+}
+
+} // namespace
