@@ -15,10 +15,10 @@ WORD WordAt(const BYTE* bytes, size_t offset)
 
 } // namespace
 
-BOOL LoadToolbarCommands(CUIntArray& ids, LPCTSTR name, BOOL bSkipSeparators)
+BOOL LoadToolbarCommands(CUIntArray& ids, LPCTSTR name, BOOL bSkipSeparators, HINSTANCE hModule)
 {
     ids.RemoveAll();
-    const HINSTANCE module = AfxGetResourceHandle();
+    const HINSTANCE module = hModule ? hModule : AfxGetResourceHandle();
     const HRSRC resource = FindResource(module, name, RT_TOOLBAR);
     if (!resource) return FALSE;
     const auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(module, resource)));
