@@ -170,7 +170,11 @@ QAction* MakeItem(QMenu* menu, UINT flags, UINT_PTR idOrPopup, LPCTSTR text)
         if (!sub || sub == menu) return nullptr;
         // The menu owns its pop-ups from now on.
         sub->setParent(menu, sub->windowFlags());
-        sub->setTitle(ToQString(text));
+        // An owner-drawn item's text argument is its data, handed back when it is drawn and measured.
+        if (flags & MF_OWNERDRAW)
+            sub->menuAction()->setProperty(kItemDataProperty, quintptr(text));
+        else
+            sub->setTitle(ToQString(text));
         action = sub->menuAction();
         action->setProperty(kIdProperty, 0xFFFFFFFFu);
     } else {
@@ -178,7 +182,6 @@ QAction* MakeItem(QMenu* menu, UINT flags, UINT_PTR idOrPopup, LPCTSTR text)
         if (flags & MF_SEPARATOR) {
             action->setSeparator(true);
         } else if (flags & MF_OWNERDRAW) {
-            // The item's text argument is its data, handed back when it is drawn and measured.
             action->setProperty(kItemDataProperty, quintptr(text));
             QObject::connect(action, &QAction::triggered, [action] { OnActionTriggered(action); });
         } else {

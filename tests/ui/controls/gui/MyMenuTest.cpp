@@ -1,0 +1,118 @@
+#include "tests/support/GuiTestSupport.h"
+
+#include "platform/gui/SystemMetrics.h"
+#include "ui/controls/gui/MyMenu.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+MEASUREITEMSTRUCT MeasureMyMenuItem(CMyMenu& menu, int index)
+{
+    MEASUREITEMSTRUCT measure{
+        ODT_MENU, 0, 0, 0, 0, reinterpret_cast<ULONG_PTR>(menu.GetItemRecord(UINT(index), MF_BYPOSITION))};
+    menu.MeasureItem(&measure);
+    return measure;
+}
+
+int MenuTextWidth(const char* text)
+{
+    return QFontMetrics(QApplication::font("QMenu")).horizontalAdvance(QString::fromLatin1(text));
+}
+
+TEST(MyMenu, ItemsKeepRecordsSeparatorsAndSubmenus)
+{
+    CMyMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    ASSERT_TRUE(menu.AppendItem(MF_CHECKED, 40070, "E&xport...\tCtrl+E"));
+    ASSERT_TRUE(menu.AppendItem(MF_GRAYED, 0, "Ignored")); // id 0: a separator whatever the flags
+    CMyMenu* empty = menu.CreateSubMenu();
+    ASSERT_TRUE(menu.AppendPopup(0, empty, "&Empty"));
+    CMyMenu* full = menu.CreateSubMenu();
+    full->AppendItem(0, 40071, "&Inner");
+    ASSERT_TRUE(menu.AppendPopup(0, full, "&Full"));
+
+    ASSERT_EQ(menu.GetItemCount(), 4);
+    EXPECT_EQ(menu.GetMenuItemCount(), 4);
+    EXPECT_EQ(menu.GetItemRecord(40070, MF_BYCOMMAND)->nFlags, MF_CHECKED | MF_OWNERDRAW | MF_BYPOSITION);
+    EXPECT_EQ(menu.GetItemRecord(1)->nFlags & ~MF_OWNERDRAW, 0x0C00u);
+    EXPECT_EQ(menu.GetItemRecord(2)->nFlags & ~(MF_OWNERDRAW | MF_BYPOSITION), 0x13u);
+    EXPECT_EQ(menu.GetItemRecord(3)->nFlags & ~(MF_OWNERDRAW | MF_BYPOSITION), UINT(MF_POPUP));
+    EXPECT_EQ(full->m_pParent, &menu);
+    EXPECT_TRUE(IsMyMenuHandle(full->m_hMenu));
+    EXPECT_TRUE(IsMyMenu(&menu));
+    CMenu plain;
+    EXPECT_FALSE(IsMyMenu(&plain));
+
+    CString text;
+    EXPECT_EQ(menu.GetItemText(40070, text, MF_BYCOMMAND), 17);
+    EXPECT_EQ(text, "E&xport...\tCtrl+E");
+    EXPECT_EQ(menu.GetItemText(9, text, MF_BYPOSITION), 0);
+
+    // Removing a command that is not there changes nothing; removing a submenu item destroys it.
+    EXPECT_FALSE(menu.RemoveItem(40099, MF_BYCOMMAND));
+    EXPECT_EQ(menu.GetItemCount(), 4);
+    const HMENU fullHandle = full->m_hMenu;
+    EXPECT_TRUE(menu.RemoveItem(3, MF_BYPOSITION));
+    EXPECT_EQ(menu.GetItemCount(), 3);
+    EXPECT_EQ(menu.GetMenuItemCount(), 3);
+    EXPECT_FALSE(IsMenu(fullHandle));
+}
+
+TEST(MyMenu, CommandsTakeRegisteredTextsAndTheirBaseCommandsImage)
+{
+    CMyMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    ASSERT_TRUE(menu.AppendCommand(0, 40080, 40081, "&Own text"));
+    ASSERT_TRUE(menu.AppendCommand(0, 40082, 0, nullptr, -1, 40083));
+    const CMenuItemRecord* own = menu.GetItemRecord(0);
+    EXPECT_EQ(own->strText, "&Own text");
+    EXPECT_EQ(own->nImageCommand, 40081);
+    const CMenuItemRecord* unknown = menu.GetItemRecord(1);
+    EXPECT_EQ(unknown->strText, ""); // no registered menu holds the command
+    EXPECT_EQ(unknown->nImageCommand, 40083);
+}
+
+TEST(MyMenu, MeasuresSeparatorsItemsAndMenuBarSubmenuItems)
+{
+    CMyMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendItem(0, 40090, "&Open\tCtrl+O");
+    menu.AppendSeparator();
+    menu.AppendPopup(0, menu.CreateSubMenu(), "&View");
+
+    const int lineHeight = std::max(GetSystemMetrics(SM_CYMENU), 19);
+    const MEASUREITEMSTRUCT item = MeasureMyMenuItem(menu, 0);
+    EXPECT_EQ(int(item.itemWidth), MenuTextWidth("&Open\tCtrl+O&") + 33);
+    EXPECT_EQ(int(item.itemHeight), lineHeight);
+    const MEASUREITEMSTRUCT separator = MeasureMyMenuItem(menu, 1);
+    EXPECT_EQ(separator.itemWidth, 0u);
+    EXPECT_EQ(int(separator.itemHeight), GetSystemMetrics(SM_CYMENU) / 2);
+
+    EXPECT_EQ(int(MeasureMyMenuItem(menu, 2).itemWidth), MenuTextWidth("&View&") + 33);
+    menu.m_bMenuBar = TRUE;
+    EXPECT_EQ(int(MeasureMyMenuItem(menu, 2).itemWidth), MenuTextWidth("&View&"));
+}
+
+TEST(MyMenu, MenuCharExecutesTheFirstItemWithThatMnemonic)
+{
+    CMyMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendItem(0, 40100, "&Open");
+    menu.AppendSeparator();
+    menu.AppendItem(0, 40101, "E&xport...");
+    EXPECT_EQ(CMyMenu::OnMenuChar('x', 0, &menu), 0x20002);
+    EXPECT_EQ(CMyMenu::OnMenuChar('X', 0, &menu), 0x20002);
+    EXPECT_EQ(CMyMenu::OnMenuChar('p', 0, &menu), 0); // "p" follows no "&"
+    CMenu plain;
+    ASSERT_TRUE(plain.CreatePopupMenu());
+    plain.AppendMenu(MF_STRING, 40102, "E&xport");
+    EXPECT_EQ(CMyMenu::OnMenuChar('x', 0, &plain), 0);
+}
+
+} // namespace

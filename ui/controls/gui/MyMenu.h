@@ -1,0 +1,96 @@
+#pragma once
+// CMyMenu: the program's menu, whose items are all owner-drawn. Each item carries a record (its
+// text with terms substituted, its command and where its image comes from) as its item data, so the
+// menu can measure and draw it. Submenu objects belong to the menu that holds the item leading to
+// them.
+//
+// Positions: with MF_BYPOSITION a position is an index into the items, otherwise a command id that
+// is looked up first (an id not in the menu fails without change).
+
+#include "platform/base/Object.h"
+#include "platform/base/String.h"
+#include "platform/gui/Menu.h"
+
+#include <memory>
+#include <vector>
+
+class CMyMenu;
+
+class CMenuItemRecord : public CObject
+{
+    DECLARE_DYNAMIC(CMenuItemRecord)
+public:
+    UINT nFlags = 0;        // the item's MF_ flags, MF_OWNERDRAW included
+    UINT_PTR nId = 0;       // the command, or for a submenu item the submenu's handle (pointer-wide)
+    CString strText;        // after term substitution; after the last tab comes the accelerator text
+    int nImageToolbar = -1; // the toolbar that supplies the image; -1 searches the registered ones
+    int nImageCommand = -1; // the command whose image is shown; -1 means nId
+    CMyMenu* pOwner = nullptr;
+    BOOL bImageResolved = FALSE;
+    int nImageList = 0;
+    int nImage = -1;
+};
+
+class CMyMenu : public CMenu
+{
+    DECLARE_DYNAMIC(CMyMenu)
+public:
+    // The menu holding the submenu item that leads here.
+    CMyMenu* m_pParent = nullptr;
+    // Set by the owner of a menu bar.
+    BOOL m_bMenuBar = FALSE;
+
+    CMyMenu() = default;
+    ~CMyMenu() override;
+
+    // The index of the first item with this command, or -1.
+    int FindItem(UINT_PTR nId) const;
+    int GetItemCount() const { return int(m_items.size()); }
+    // The item's record, or null when there is no such item.
+    const CMenuItemRecord* GetItemRecord(UINT nPosition, UINT nFlags = MF_BYPOSITION) const;
+
+    // Position -1 appends. An id of 0 makes a separator whatever the flags; for MF_POPUP the id is the
+    // handle of a CMyMenu, which this menu then owns.
+    BOOL InsertItem(int nPosition, UINT nFlags, UINT_PTR nId, LPCTSTR lpszText, int nImageToolbar = -1,
+                    int nImageCommand = -1);
+    BOOL AppendItem(UINT nFlags, UINT_PTR nId, LPCTSTR lpszText, int nImageToolbar = -1,
+                    int nImageCommand = -1);
+    BOOL AppendSeparator();
+    // Base command 0 means nId; without a text, the base command's menu text is taken; an image
+    // command of -1 becomes the base command.
+    virtual BOOL AppendCommand(UINT nFlags, UINT nId, UINT nBaseCommand = 0, LPCTSTR lpszText = nullptr,
+                               int nImageToolbar = -1, int nImageCommand = -1);
+    // A submenu without items goes in greyed and disabled.
+    BOOL AppendPopup(UINT nFlags, CMyMenu* pSubMenu, LPCTSTR lpszText, int nImageToolbar = -1,
+                     int nImageCommand = -1);
+    // Removes the item; a submenu it led to is destroyed.
+    BOOL RemoveItem(UINT nPosition, UINT nFlags);
+    // The item's text (empty when there is no such item); returns its length.
+    int GetItemText(UINT nPosition, CString& rText, UINT nFlags) const;
+
+    // A new submenu object on a new, empty menu.
+    virtual CMyMenu* CreateSubMenu();
+    // Deletes the item records and submenu objects and destroys the menu.
+    virtual void DestroyItems();
+
+    // A separator is half a menu line high; other items are at least 19 high and as wide as their
+    // text with one "&" more, plus 33 for the image column and the submenu arrow (not for the submenu
+    // items of a menu bar).
+    void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
+
+    // For a CMyMenu: the first item whose text holds "&" and the character (compared in upper case)
+    // is executed, 0x20000 plus its index; otherwise 0.
+    static LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
+
+private:
+    int PositionOf(UINT nPosition, UINT nFlags) const;
+    void ForgetSubMenu(UINT_PTR hSubMenu, bool destroy);
+
+    std::vector<std::unique_ptr<CMenuItemRecord>> m_items;
+    std::vector<CMyMenu*> m_subMenus;
+};
+
+// Whether the menu (or the object of the handle) is a CMyMenu; the dialog bases hand WM_MEASUREITEM
+// of such menus to them.
+BOOL IsMyMenu(const CMenu* pMenu);
+BOOL IsMyMenuHandle(HMENU hMenu);
