@@ -1,5 +1,6 @@
 #include "ui/controls/gui/MyMenu.h"
 
+#include "platform/base/Resource.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/SystemMetrics.h"
 #include "text/TermTable.h"
@@ -138,6 +139,47 @@ int CMyMenu::GetItemText(UINT nPosition, CString& rText, UINT nFlags) const
     const CMenuItemRecord* record = GetItemRecord(nPosition, nFlags);
     rText = record ? record->strText : CString();
     return rText.GetLength();
+}
+
+BOOL CMyMenu::LoadMenu(UINT nIDResource, HINSTANCE hModule)
+{
+    return BuildFromResource(MAKEINTRESOURCE(nIDResource), hModule);
+}
+
+BOOL CMyMenu::BuildFromResource(LPCTSTR lpszResourceName, HINSTANCE hModule)
+{
+    if (m_hMenu) return FALSE;
+    const HINSTANCE module = hModule ? hModule : AfxGetResourceHandle();
+    const HRSRC resource = FindResource(module, lpszResourceName, RT_MENU);
+    const LPCVOID data = resource ? LockResource(LoadResource(module, resource)) : nullptr;
+    CMenuTemplate menuTemplate;
+    if (!data || !menuTemplate.Read(data, SizeofResource(module, resource)) || !CreateMenu()) return FALSE;
+    AppendTemplateItems(menuTemplate.m_items, 0, nullptr);
+    return TRUE;
+}
+
+void CMyMenu::AppendTemplateItems(const std::vector<CMenuTemplateItem>& items, int depth,
+                                  CMenuItemRecord* pLeadingItem)
+{
+    for (const CMenuTemplateItem& item : items) {
+        if (item.IsPopup()) {
+            CMyMenu* subMenu = new CMyMenu;
+            subMenu->CreatePopupMenu();
+            if (!AppendItem(item.m_nFlags, reinterpret_cast<UINT_PTR>(subMenu->m_hMenu), item.m_strText)) {
+                delete subMenu;
+                continue;
+            }
+            subMenu->AppendTemplateItems(item.m_items, depth + 1, m_items.back().get());
+            continue;
+        }
+        AppendItem(item.m_nFlags, item.m_nId, item.m_strText);
+        // Two levels down or deeper, a command of the submenu-image table lends its image to the
+        // item leading to its menu.
+        UINT imageCommand = 0;
+        if (depth >= 2 && pLeadingItem && pLeadingItem->nImageCommand == -1 &&
+            LookupSubmenuImage(item.m_nId, imageCommand))
+            pLeadingItem->nImageCommand = int(imageCommand);
+    }
 }
 
 CMyMenu* CMyMenu::CreateSubMenu()

@@ -7,6 +7,7 @@
 // Positions: with MF_BYPOSITION a position is an index into the items, otherwise a command id that
 // is looked up first (an id not in the menu fails without change).
 
+#include "platform/base/MenuTemplate.h"
 #include "platform/base/Object.h"
 #include "platform/base/String.h"
 #include "platform/gui/Menu.h"
@@ -68,6 +69,13 @@ public:
     // The item's text (empty when there is no such item); returns its length.
     int GetItemText(UINT nPosition, CString& rText, UINT nFlags) const;
 
+    // Builds the menu of this menu resource (from the program's resources unless a module is given)
+    // item by item into a new menu; FALSE when the menu already holds one or the resource is missing or
+    // damaged. A submenu item whose submenu two levels down or deeper holds a command of the
+    // submenu-image table shows that command's image, unless it has an image command already.
+    BOOL LoadMenu(UINT nIDResource, HINSTANCE hModule = nullptr);
+    BOOL BuildFromResource(LPCTSTR lpszResourceName, HINSTANCE hModule = nullptr);
+
     // A new submenu object on a new, empty menu.
     virtual CMyMenu* CreateSubMenu();
     // Deletes the item records and submenu objects and destroys the menu.
@@ -83,6 +91,8 @@ public:
     static LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
 
 private:
+    void AppendTemplateItems(const std::vector<CMenuTemplateItem>& items, int depth,
+                             CMenuItemRecord* pLeadingItem);
     int PositionOf(UINT nPosition, UINT nFlags) const;
     void ForgetSubMenu(UINT_PTR hSubMenu, bool destroy);
 

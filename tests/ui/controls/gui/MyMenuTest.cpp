@@ -1,6 +1,10 @@
 #include "tests/support/GuiTestSupport.h"
 
+#include "platform/base/Resource.h"
 #include "platform/gui/SystemMetrics.h"
+#include "tools/rc/Blob.h"
+#include "tools/rc/Compiler.h"
+#include "ui/controls/gui/MenuCommandRegistry.h"
 #include "ui/controls/gui/MyMenu.h"
 
 #include <QApplication>
@@ -9,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -113,6 +119,56 @@ TEST(MyMenu, MenuCharExecutesTheFirstItemWithThatMnemonic)
     ASSERT_TRUE(plain.CreatePopupMenu());
     plain.AppendMenu(MF_STRING, 40102, "E&xport");
     EXPECT_EQ(CMyMenu::OnMenuChar('x', 0, &plain), 0);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<unsigned char> MyMenuResources()
+{
+    const std::string script = "3300 MENU\nBEGIN\n"
+                               "    POPUP \"&File\"\n    BEGIN\n"
+                               "        MENUITEM \"&Open\", 40110\n"
+                               "        POPUP \"&Recent\"\n        BEGIN\n"
+                               "            MENUITEM \"&1 Herd\", 40111\n"
+                               "            MENUITEM \"&2 Show\", 40112\n"
+                               "        END\n"
+                               "    END\n"
+                               "    MENUITEM \"&Help\", 40113\n"
+                               "END\n";
+    const rc::CResourceSet resources =
+        rc::CompileResourceScript("main.rc", {}, [&](const std::string& path, std::string& contents) {
+            contents = script;
+            return path == "main.rc";
+        });
+    return rc::BuildResourceBlob(resources);
+}
+
+TEST(MyMenu, ResourceMenusNestAndLendSubmenuImagesFromTwoLevelsDown)
+{
+    const std::vector<unsigned char> blob = MyMenuResources();
+    const CResourceModule module(blob.data(), blob.size());
+    RegisterSubmenuImage(40110, 40200); // one level down: lends nothing
+    RegisterSubmenuImage(40112, 40201);
+
+    CMyMenu menu;
+    EXPECT_FALSE(menu.LoadMenu(3399, module.GetHandle()));
+    ASSERT_TRUE(menu.LoadMenu(3300, module.GetHandle()));
+    EXPECT_FALSE(menu.LoadMenu(3300, module.GetHandle()));
+
+    // The submenu that ends the File menu closes both levels: Help is on the top level.
+    ASSERT_EQ(menu.GetItemCount(), 2);
+    EXPECT_EQ(menu.GetItemRecord(1)->nId, 40113u);
+    const CMenuItemRecord* file = menu.GetItemRecord(0);
+    EXPECT_EQ(file->nImageCommand, -1);
+    auto* fileMenu = DynamicDowncast<CMyMenu>(CMenu::FromHandle(reinterpret_cast<HMENU>(file->nId)));
+    ASSERT_NE(fileMenu, nullptr);
+    EXPECT_EQ(fileMenu->m_pParent, &menu);
+    ASSERT_EQ(fileMenu->GetItemCount(), 2);
+    const CMenuItemRecord* recent = fileMenu->GetItemRecord(1);
+    EXPECT_EQ(recent->strText, "&Recent");
+    EXPECT_EQ(recent->nImageCommand, 40201);
 }
 
 } // namespace
