@@ -1,0 +1,60 @@
+#include "tests/support/GuiTestSupport.h"
+
+#include "platform/gui/Wnd.h"
+#include "ui/controls/gui/MyPopupMenu.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MyPopupMenu, EmptyMenuTracksToNothing)
+{
+    CMyPopupMenu menu;
+    EXPECT_EQ(menu.Track(), 0u); // would wait for the user if it showed anything
+}
+
+TEST(MyPopupMenu, FirstOwnerStaysButEachPositionUsesItsOwnWindow)
+{
+    CWnd first;
+    CWnd second;
+    ASSERT_TRUE(
+        first.CreateEx(0, "PellidorPopupMenuOwner", "First", WS_POPUP, CRect(100, 50, 300, 250), nullptr, 0));
+    ASSERT_TRUE(second.CreateEx(0, "PellidorPopupMenuOwner", "Second", WS_POPUP, CRect(400, 300, 600, 500),
+                                nullptr, 0));
+    CRect firstRect;
+    CRect secondRect;
+    first.GetWindowRect(&firstRect);
+    second.GetWindowRect(&secondRect);
+
+    CMyPopupMenu menu;
+    menu.SetPosition(&first, 5, 6, TPM_RIGHTALIGN);
+    EXPECT_EQ(menu.m_pOwnerWnd, &first);
+    EXPECT_EQ(menu.m_x, firstRect.left + 5);
+    EXPECT_TRUE(menu.m_bRightAlign);
+    menu.SetPosition(&second, 7, 8, TPM_CENTERALIGN);
+    EXPECT_EQ(menu.m_pOwnerWnd, &first);
+    EXPECT_EQ(menu.m_x, secondRect.left + 7);
+    EXPECT_EQ(menu.m_y, secondRect.top + 8);
+    EXPECT_TRUE(menu.m_bCentreAlign);
+    EXPECT_FALSE(menu.m_bRightAlign);
+}
+
+TEST(MyPopupMenu, SubmenuItemsRecordTheirBaseCommandsInTheRoot)
+{
+    CMyPopupMenu menu;
+    menu.SetPosition(nullptr, 0, 0, TPM_RIGHTALIGN);
+    auto* sub = static_cast<CMyPopupMenu*>(menu.CreateSubMenu());
+    EXPECT_EQ(sub->m_pRoot, &menu);
+    EXPECT_TRUE(sub->m_bRightAlign);
+    ASSERT_TRUE(sub->AppendCommand(0, 41000, 40500, "Herd &A"));
+    ASSERT_TRUE(sub->AppendCommand(0, 41001, 0, "Herd &B"));
+    ASSERT_TRUE(menu.AppendPopup(0, sub, "&Herds"));
+    ASSERT_TRUE(menu.AppendCommand(0, 41000, 40501, "Again"));
+
+    EXPECT_TRUE(sub->m_baseCommands.empty());
+    EXPECT_EQ(menu.m_baseCommands.size(), 2u);
+    EXPECT_EQ(menu.m_baseCommands.at(41000), 40501u); // the newer pair replaces the older
+    EXPECT_EQ(menu.m_baseCommands.at(41001), 0u);
+}
+
+} // namespace
