@@ -85,6 +85,9 @@ public:
     // text with one "&" more, plus 33 for the image column and the submenu arrow (not for the submenu
     // items of a menu bar).
     void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
+    // Separators are an etched line; items draw their highlight, check mark or radio bullet, text and
+    // right-aligned accelerator text, grey items embossed (on the highlight in the menu colour).
+    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 
     // For a CMyMenu: the first item whose text holds "&" and the character (compared in upper case)
     // is executed, 0x20000 plus its index; otherwise 0.

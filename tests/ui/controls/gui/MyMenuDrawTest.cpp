@@ -1,0 +1,74 @@
+#include "tests/support/GuiTestSupport.h"
+
+#include "platform/gui/DC.h"
+#include "platform/gui/SysColors.h"
+#include "ui/controls/gui/MyMenu.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Draws item `index` of the menu 200 by 19 on a white image.
+QImage DrawMyMenuItem(CMyMenu& menu, int index, UINT state)
+{
+    QImage image(200, 19, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    CDC dc;
+    dc.AttachPainter(&painter);
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_MENU;
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = state;
+    item.hDC = dc.GetSafeHdc();
+    item.rcItem = RECT{0, 0, 200, 19};
+    item.itemData = reinterpret_cast<ULONG_PTR>(menu.GetItemRecord(UINT(index)));
+    menu.DrawItem(&item);
+    dc.DeleteDC();
+    painter.end();
+    return image;
+}
+
+COLORREF PixelOf(const QImage& image, int x, int y)
+{
+    const QColor c = image.pixelColor(x, y);
+    return RGB(c.red(), c.green(), c.blue());
+}
+
+TEST(MyMenuDraw, CheckedItemsShowATickOrABulletAndTheHighlightLeavesTheirBox)
+{
+    CMyMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendItem(MF_CHECKED, 40120, "&Tick\tCtrl+T");
+    menu.AppendItem(0, 40121, "&Bullet");
+    menu.CheckMenuRadioItem(40121, 40121, 40121, MF_BYCOMMAND);
+
+    // Tick: box at (1, 2), tick origin (5, 6); its first pixel (x, y + 2).
+    const QImage tick = DrawMyMenuItem(menu, 0, ODS_CHECKED);
+    EXPECT_EQ(PixelOf(tick, 5, 8), GetSysColor(COLOR_MENUTEXT));
+    EXPECT_EQ(PixelOf(tick, 11, 7), GetSysColor(COLOR_MENUTEXT)); // (x + 6, y + 1)
+    EXPECT_EQ(PixelOf(tick, 13, 12), GetSysColor(COLOR_3DLIGHT));
+    EXPECT_EQ(PixelOf(tick, 150, 1), GetSysColor(COLOR_MENU));
+
+    const QImage bullet = DrawMyMenuItem(menu, 1, ODS_CHECKED | ODS_SELECTED);
+    EXPECT_EQ(PixelOf(bullet, 9, 9), GetSysColor(COLOR_MENUTEXT)); // inside the 6 by 6 bullet at (6, 6)
+    EXPECT_EQ(PixelOf(bullet, 13, 12), GetSysColor(COLOR_MENU));
+    EXPECT_EQ(PixelOf(bullet, 21, 1), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(PixelOf(bullet, 150, 1), GetSysColor(COLOR_HIGHLIGHT));
+}
+
+TEST(MyMenuDraw, SeparatorIsAnEtchedLineThroughTheMiddle)
+{
+    CMyMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendSeparator();
+    const QImage line = DrawMyMenuItem(menu, 0, 0);
+    EXPECT_EQ(PixelOf(line, 100, 9), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(PixelOf(line, 100, 10), GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(PixelOf(line, 100, 3), RGB(255, 255, 255));
+}
+
+} // namespace

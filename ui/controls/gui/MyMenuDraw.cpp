@@ -1,0 +1,128 @@
+// How a CMyMenu item looks: the classic menu look with an image column, drawn check marks and radio
+// bullets, embossed grey texts and right-aligned accelerator texts.
+
+#include "ui/controls/gui/MyMenu.h"
+
+#include "platform/gui/Brush.h"
+#include "platform/gui/DC.h"
+#include "platform/gui/Pen.h"
+#include "platform/gui/SysColors.h"
+
+#include <algorithm>
+
+namespace {
+
+// The image cell is 16 by 15 inside a 20 by 19 box; the text starts after the image column.
+constexpr int kMenuImageBoxHeight = 15 + 4;
+constexpr int kMenuHighlightIndent = 16 + 5;
+constexpr int kMenuTextIndent = 16 + 9;
+constexpr int kMenuAcceleratorGap = 16;
+
+void DrawMenuTick(CDC& dc, int x, int y, COLORREF colour)
+{
+    const POINT start[] = {{x, y + 2},     {x, y + 3},     {x, y + 4},    {x + 1, y + 3},
+                           {x + 1, y + 4}, {x + 1, y + 5}, {x + 2, y + 4}};
+    for (const POINT& p : start)
+        dc.SetPixel(p, colour);
+    for (int i = 0; i < 4; ++i) {
+        dc.SetPixel(x + 2 + i, y + 5 - i, colour);
+        dc.SetPixel(x + 2 + i, y + 6 - i, colour);
+        dc.SetPixel(x + 3 + i, y + 3 - i, colour);
+    }
+    dc.SetPixel(x + 6, y + 1, colour);
+    dc.SetPixel(x + 6, y + 2, colour);
+}
+
+void DrawMenuCheck(CDC& dc, const CRect& box, bool selected, bool radio)
+{
+    CRect frame(box);
+    dc.FillSolidRect(&frame, GetSysColor(selected ? COLOR_MENU : COLOR_3DLIGHT));
+    dc.DrawEdge(&frame, BDR_SUNKENOUTER, BF_RECT);
+    const COLORREF mark = GetSysColor(COLOR_MENUTEXT);
+    if (!radio) {
+        DrawMenuTick(dc, box.left + 4, box.top + 4, mark);
+        return;
+    }
+    CPen pen(PS_SOLID, 1, mark);
+    CBrush brush(mark);
+    CPen* oldPen = dc.SelectObject(&pen);
+    CBrush* oldBrush = dc.SelectObject(&brush);
+    dc.Ellipse(box.left + 5, box.top + 4, box.left + 11, box.top + 10);
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+}
+
+void DrawMenuText(CDC& dc, const CString& text, CRect rect, UINT format, bool grayed, bool selected,
+                  COLORREF textColour, COLORREF background)
+{
+    if (!grayed) {
+        dc.SetTextColor(textColour);
+    } else if (selected) {
+        dc.SetTextColor(background);
+    } else {
+        // Embossed: a highlight one pixel right and down under the grey text.
+        CRect raised(rect);
+        raised.OffsetRect(1, 1);
+        dc.SetTextColor(GetSysColor(COLOR_BTNHIGHLIGHT));
+        dc.DrawText(text, &raised, format);
+        dc.SetTextColor(GetSysColor(COLOR_GRAYTEXT));
+    }
+    dc.DrawText(text, &rect, format);
+}
+
+} // namespace
+
+void CMyMenu::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    const auto* record = reinterpret_cast<const CMenuItemRecord*>(lpDrawItemStruct->itemData);
+    CDC* dc = CDC::FromHandle(lpDrawItemStruct->hDC);
+    if (!record || !dc) return;
+    const CRect rect(lpDrawItemStruct->rcItem);
+    if (record->nFlags & MF_SEPARATOR) {
+        CRect line(rect);
+        line.top += rect.Height() / 2;
+        dc->DrawEdge(&line, EDGE_ETCHED, BF_TOP);
+        return;
+    }
+    const bool selected = (lpDrawItemStruct->itemState & ODS_SELECTED) != 0;
+    const bool grayed = (lpDrawItemStruct->itemState & ODS_GRAYED) != 0;
+    const bool checked = (lpDrawItemStruct->itemState & ODS_CHECKED) != 0;
+    const bool onMenuBar = record->pOwner && record->pOwner->m_bMenuBar;
+    // Flat menus are off, so menu bars share the menu colour.
+    const COLORREF background = GetSysColor(COLOR_MENU);
+    COLORREF textColour = GetSysColor(COLOR_MENUTEXT);
+
+    if (selected) {
+        CRect highlight(rect);
+        if (checked) highlight.left += kMenuHighlightIndent;
+        dc->FillSolidRect(&highlight, GetSysColor(COLOR_HIGHLIGHT));
+        textColour = GetSysColor(COLOR_HIGHLIGHTTEXT);
+    } else {
+        dc->FillSolidRect(&rect, background);
+    }
+
+    const int v = std::max(0, (rect.Height() - kMenuImageBoxHeight) / 2);
+    if (checked) {
+        const bool radio = (GetMenuState(UINT(record->nId), MF_BYCOMMAND) & MF_RADIOCHECK) != 0;
+        DrawMenuCheck(*dc, CRect(rect.left + 1, rect.top + v + 2, rect.left + 17, rect.top + v + 17),
+                      selected, radio);
+    }
+
+    if (record->strText.IsEmpty()) return;
+    CRect textRect(onMenuBar ? rect.left : rect.left + kMenuTextIndent, rect.top - 1, rect.right,
+                   rect.bottom - 1);
+    CString label = record->strText;
+    CString accelerator;
+    if (const int tab = label.ReverseFind('\t'); tab >= 0) {
+        accelerator = label.Mid(tab + 1);
+        label = label.Left(tab);
+        textRect.right -= kMenuAcceleratorGap;
+    }
+    const int oldMode = dc->SetBkMode(TRANSPARENT);
+    DrawMenuText(*dc, label, textRect, DT_SINGLELINE | DT_VCENTER | (onMenuBar ? DT_CENTER : 0), grayed,
+                 selected, textColour, background);
+    if (!accelerator.IsEmpty())
+        DrawMenuText(*dc, accelerator, textRect, DT_SINGLELINE | DT_VCENTER | DT_RIGHT, grayed, selected,
+                     textColour, background);
+    dc->SetBkMode(oldMode);
+}
