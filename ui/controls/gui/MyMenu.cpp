@@ -6,7 +6,9 @@
 #include "text/TermTable.h"
 #include "ui/controls/gui/MenuCommandRegistry.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -74,6 +76,12 @@ BOOL CMyMenu::InsertItem(int nPosition, UINT nFlags, UINT_PTR nId, LPCTSTR lpszT
     const BOOL inserted = append ? AppendMenu(menuFlags & ~MF_BYPOSITION, nId, itemData)
                                  : InsertMenu(UINT(nPosition), menuFlags | MF_BYPOSITION, nId, itemData);
     if (!inserted) return FALSE;
+    // Qt still handles the keyboard, so the item's action carries the text that the menu draws: its
+    // "&" mnemonic works as on any menu.
+    if (QMenu* qmenu = GetQMenu(); qmenu && !(nFlags & MF_SEPARATOR)) {
+        const int index = append ? int(qmenu->actions().size()) - 1 : nPosition;
+        qmenu->actions().at(index)->setText(ToQString(record->strText));
+    }
     if (subMenu) {
         m_subMenus.push_back(subMenu);
         subMenu->m_pParent = this;

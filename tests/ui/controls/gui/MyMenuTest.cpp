@@ -7,7 +7,9 @@
 #include "ui/controls/gui/MenuCommandRegistry.h"
 #include "ui/controls/gui/MyMenu.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QFontMetrics>
 
 #include <gtest/gtest.h>
@@ -54,6 +56,10 @@ TEST(MyMenu, ItemsKeepRecordsSeparatorsAndSubmenus)
     EXPECT_TRUE(IsMyMenu(&menu));
     CMenu plain;
     EXPECT_FALSE(IsMyMenu(&plain));
+
+    // Qt keeps the mnemonics: the actions carry the texts the menu draws.
+    EXPECT_EQ(menu.GetQMenu()->actions().at(0)->text(), QString("E&xport...\tCtrl+E"));
+    EXPECT_EQ(menu.GetQMenu()->actions().at(3)->text(), QString("&Full"));
 
     CString text;
     EXPECT_EQ(menu.GetItemText(40070, text, MF_BYCOMMAND), 17);
