@@ -60,6 +60,32 @@ TEST(MyMenuDraw, CheckedItemsShowATickOrABulletAndTheHighlightLeavesTheirBox)
     EXPECT_EQ(PixelOf(bullet, 150, 1), GetSysColor(COLOR_HIGHLIGHT));
 }
 
+int CountPixels(const QImage& image, COLORREF colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += PixelOf(image, x, y) == colour ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(MyMenuDraw, GreyLabelsAreEmbossedOrInTheMenuColourOnTheHighlight)
+{
+    CMyMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendItem(MF_GRAYED, 40130, "&Grey WWW");
+
+    const QImage plain = DrawMyMenuItem(menu, 0, ODS_GRAYED);
+    EXPECT_GT(CountPixels(plain, GetSysColor(COLOR_GRAYTEXT)), 0);
+    EXPECT_GT(CountPixels(plain, GetSysColor(COLOR_BTNHIGHLIGHT)), 0);
+
+    const QImage selected = DrawMyMenuItem(menu, 0, ODS_GRAYED | ODS_SELECTED);
+    EXPECT_EQ(CountPixels(selected, GetSysColor(COLOR_GRAYTEXT)), 0);
+    EXPECT_GT(CountPixels(selected, GetSysColor(COLOR_MENU)), 0);
+    EXPECT_EQ(PixelOf(selected, 1, 1), GetSysColor(COLOR_HIGHLIGHT)); // unchecked: highlighted in full
+}
+
 TEST(MyMenuDraw, SeparatorIsAnEtchedLineThroughTheMiddle)
 {
     CMyMenu menu;
