@@ -1,4 +1,4 @@
-#include "store/records/ByteBuffer.h"
+#include "persist/ByteBuffer.h"
 
 #include "platform/base/Exception.h"
 
