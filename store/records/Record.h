@@ -13,6 +13,7 @@
 #include "store/schema/FieldValueSource.h"
 #include "ui/values/CurrencyAmount.h"
 
+class CByteBuffer;
 class CCluster;
 class CRecordSchema;
 class CRegister;
@@ -79,6 +80,23 @@ public:
     // Copies number, back-references, the three value sets (deeply), tracking, register and attribute
     // word; cluster and schema stay.
     virtual void CopyFrom(const CRecord& other);
+    // The packed value block: the type's tag byte, the format version, the number-section flag when the
+    // version has one, then the sections of the kinds the type has, each listing every field of its
+    // kind, empty ones included.
+    void PackValues(CRegister* pRegister, CByteBuffer& out) const;
+    // FALSE when the `length` bytes at `start` are not a complete block of a known version of this
+    // record type; values read before the fault keep what was read.
+    BOOL UnpackValues(CRegister* pRegister, const BYTE* pBuffer, DWORD start, DWORD length);
+    // The field ids of each kind in a block of an older format `version`, in their stored order; a
+    // record type that changed its fields supplies one list per older version. The base has none.
+    virtual void GetFlagFieldSet(int version, CIdArray& ids) const {}
+    virtual void GetTextFieldSet(int version, CIdArray& ids) const {}
+    virtual void GetDateFieldSet(int version, CIdArray& ids) const {}
+    virtual void GetTimeFieldSet(int version, CIdArray& ids) const {}
+    virtual void GetCurrencyFieldSet(int version, CIdArray& ids) const {}
+    virtual void GetLinkFieldSet(int version, CIdArray& ids) const {}
+    virtual void GetCountFieldSet(int version, CIdArray& ids) const {}
+
     // The field ids the schema gives defaults.
     virtual void GetDefaultedFields(CIdArray& ids) const;
     // The common fields' XML ids (into `xmlIds`) and field ids (into `fieldIds`), with 0 in the three
@@ -106,6 +124,21 @@ public:
     WORD m_wAttributes = 0;
 
 private:
+    // The field lists of each kind for one format version.
+    struct CFieldLists
+    {
+        CFieldLists(const CRecord& record, int version);
+        const CIdArray& ForKind(int kind) const;
+        CIdArray flags, texts, dates, times, currencies, links, numbers;
+    };
+
+    // The current value of a stored field without creating it; null for a field the type does not store.
+    CFieldType* FindStoredValue(int fieldId) const;
+    // Section readers: the bytes used, 0 for a section that does not fit or decode.
+    DWORD UnpackFlagSection(const BYTE* pBytes, DWORD nBytesLeft, const CIdArray& list);
+    DWORD UnpackBitmapSection(const BYTE* pBytes, DWORD nBytesLeft, int kind, const CIdArray& list);
+    DWORD UnpackLinkSection(const BYTE* pBytes, DWORD nBytesLeft, const CIdArray& list);
+
     int PositionOf(int fieldId) const;
     // The slots that a value set reads when no pre-edit copy answers.
     CObjectOwnerArray& SlotsFor(int valueSet);
