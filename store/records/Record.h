@@ -87,6 +87,11 @@ public:
     // FALSE when the `length` bytes at `start` are not a complete block of a known version of this
     // record type; values read before the fault keep what was read.
     BOOL UnpackValues(CRegister* pRegister, const BYTE* pBuffer, DWORD start, DWORD length);
+    // One field's value straight from a stored block, without touching this record's values: a new
+    // value owned by the caller, empty for a field added to the type after the block was written;
+    // null for a field the block's version does not have or a block that does not hold it whole.
+    CFieldType* DecodeStoredField(CRegister* pRegister, const BYTE* pBuffer, DWORD start, DWORD length,
+                                  int fieldId) const;
     // The field ids of each kind in a block of an older format `version`, in their stored order; a
     // record type that changed its fields supplies one list per older version. The base has none.
     virtual void GetFlagFieldSet(int version, CIdArray& ids) const {}

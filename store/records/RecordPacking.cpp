@@ -253,6 +253,60 @@ const CIdArray& CurrentList(const CRecordSchema& schema, PayloadKind kind)
     }
 }
 
+// The skipper of a bitmap section: bitmap and payloads of the present fields; 0 when it does not fit.
+DWORD SkipBitmapSection(const BYTE* pBytes, DWORD nBytesLeft, PayloadKind kind, INT_PTR count)
+{
+    DWORD used = BitmapBytes(count);
+    if (used > nBytesLeft) return 0;
+    CBitReader bitmap(pBytes, used);
+    for (INT_PTR i = 0; i < count; ++i) {
+        DWORD present = 0;
+        bitmap.ReadBits(1, present);
+        if (!present) continue;
+        const DWORD payload = SkipPayload(pBytes + used, nBytesLeft - used, kind);
+        if (payload == 0) return 0;
+        used += payload;
+    }
+    return used;
+}
+
+// The single-field reader of a bitmap section: a new value for the field at `position`, or null when
+// the section does not hold it whole.
+CFieldType* DecodeBitmapField(const BYTE* pBytes, DWORD nBytesLeft, PayloadKind kind, INT_PTR position,
+                              INT_PTR count, int fieldId)
+{
+    DWORD offset = BitmapBytes(count);
+    if (offset > nBytesLeft) return nullptr;
+    CBitReader bitmap(pBytes, offset);
+    DWORD present = 0;
+    for (INT_PTR i = 0; i < position; ++i) {
+        bitmap.ReadBits(1, present);
+        if (!present) continue;
+        const DWORD payload = SkipPayload(pBytes + offset, nBytesLeft - offset, kind);
+        if (payload == 0) return nullptr;
+        offset += payload;
+    }
+    bitmap.ReadBits(1, present);
+    std::unique_ptr<CFieldType> value = MakeValue(kind, fieldId);
+    if (present && UnpackPayload(pBytes + offset, nBytesLeft - offset, kind, *value) == 0) return nullptr;
+    return value.release();
+}
+
+// Walks the link section's presence bits and record numbers up to `position` (or its end): the bytes
+// fetched, 0 when the section runs out. `present` is the bit of the field at `position`.
+DWORD WalkLinkSection(const BYTE* pBytes, DWORD nBytesLeft, INT_PTR position, DWORD& present)
+{
+    CBitReader reader(pBytes, nBytesLeft);
+    DWORD number = 0;
+    for (INT_PTR i = 0; i <= position; ++i) {
+        if (!reader.ReadBits(1, present)) return 0;
+        if (present && i < position &&
+            !(reader.ReadBits(8, number) && reader.ReadBits(8, number) && reader.ReadBits(4, number)))
+            return 0;
+    }
+    return reader.GetBytesUsed();
+}
+
 } // namespace
 
 CRecord::CFieldLists::CFieldLists(const CRecord& record, int version)
@@ -440,4 +494,82 @@ BOOL CRecord::UnpackValues(CRegister* pRegister, const BYTE* pBuffer, DWORD star
     const DWORD used =
         UnpackBitmapSection(pBlock + position, length - position, int(PayloadKind::kNumber), lists.numbers);
     return used != 0 && used == length - position;
+}
+
+CFieldType* CRecord::DecodeStoredField(CRegister* pRegister, const BYTE* pBuffer, DWORD start, DWORD length,
+                                       int fieldId) const
+{
+    const CRecordSchema& schema = *m_pSchema;
+    const BYTE* pBlock = pBuffer + start;
+    if (length < 2 || pBlock[0] != schema.m_nRecordTag || pBlock[1] > schema.m_nRecordVersion) return nullptr;
+    const int version = pBlock[1];
+    const BOOL current = version == schema.m_nRecordVersion;
+    DWORD position = 2;
+    DWORD numberFlag = 0;
+    if (version > schema.m_nLastPlainVersion) {
+        if (length < 3 || pBlock[2] > 1) return nullptr;
+        numberFlag = pBlock[2];
+        position = 3;
+    }
+    const CFieldLists lists(*this, version);
+    // A field that the record type gained after the block was written reads as an empty value.
+    auto addedSince = [&](const CIdArray& currentList) {
+        return !current && currentList.IndexOf(fieldId) >= 0;
+    };
+
+    INT_PTR index = lists.flags.IndexOf(fieldId);
+    if (index >= 0) {
+        const DWORD bit = DWORD(index) * 2;
+        if (bit / 8 >= length - position) return nullptr;
+        auto value = std::make_unique<CBoolFieldType>();
+        value->m_nFieldId = fieldId;
+        const DWORD code = pBlock[position + bit / 8] >> (6 - bit % 8) & 3;
+        if (code == kFlagNo || code == kFlagYes) value->SetFlag(code == kFlagYes);
+        return value.release();
+    }
+    if (addedSince(schema.m_flagFields)) {
+        auto value = std::make_unique<CBoolFieldType>();
+        value->m_nFieldId = fieldId;
+        return value.release();
+    }
+    if (lists.flags.GetSize() > 0) {
+        const DWORD used = DWORD((lists.flags.GetSize() * 2 + 7) / 8);
+        if (used > length - position) return nullptr;
+        position += used;
+    }
+
+    for (PayloadKind kind : kBitmapKindsBeforeLinks) {
+        const CIdArray& list = lists.ForKind(int(kind));
+        index = list.IndexOf(fieldId);
+        if (index >= 0)
+            return DecodeBitmapField(pBlock + position, length - position, kind, index, list.GetSize(),
+                                     fieldId);
+        if (addedSince(CurrentList(schema, kind))) return MakeValue(kind, fieldId).release();
+        if (list.GetSize() > 0) {
+            const DWORD used = SkipBitmapSection(pBlock + position, length - position, kind, list.GetSize());
+            if (used == 0) return nullptr;
+            position += used;
+        }
+    }
+
+    // Links have no value objects yet, so a link field decodes to nothing.
+    if (lists.links.IndexOf(fieldId) >= 0 || addedSince(schema.m_linkFields)) return nullptr;
+    if (lists.links.GetSize() > 0) {
+        DWORD present = 0;
+        const DWORD used =
+            WalkLinkSection(pBlock + position, length - position, lists.links.GetSize(), present);
+        if (used == 0) return nullptr;
+        position += used;
+    }
+
+    if (lists.numbers.GetSize() == 0)
+        return addedSince(schema.m_wholeNumberFields) ? MakeValue(PayloadKind::kNumber, fieldId).release()
+                                                      : nullptr;
+    if (numberFlag == 0) return nullptr;
+    index = lists.numbers.IndexOf(fieldId);
+    if (index >= 0)
+        return DecodeBitmapField(pBlock + position, length - position, PayloadKind::kNumber, index,
+                                 lists.numbers.GetSize(), fieldId);
+    return addedSince(schema.m_wholeNumberFields) ? MakeValue(PayloadKind::kNumber, fieldId).release()
+                                                  : nullptr;
 }

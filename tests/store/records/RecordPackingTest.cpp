@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -149,6 +150,86 @@ TEST(RecordPacking, DamagedBlocksAreRejected)
     for (size_t i = 0; i < cases.size(); ++i) {
         CPackingRecord record;
         EXPECT_FALSE(Unpack(record, cases[i])) << "case " << i;
+    }
+}
+
+std::unique_ptr<CFieldType> Decode(const std::vector<BYTE>& block, int fieldId)
+{
+    std::vector<BYTE> buffer{0xEE};
+    buffer.insert(buffer.end(), block.begin(), block.end());
+    CPackingRecord prototype;
+    return std::unique_ptr<CFieldType>(
+        prototype.DecodeStoredField(nullptr, buffer.data(), 1, DWORD(block.size()), fieldId));
+}
+
+TEST(RecordPacking, DecodeStoredFieldReadsOneFieldOfTheWorkedBlock)
+{
+    // The date's payload follows the flag section (1 byte) and the text section (5 bytes).
+    auto date = Decode(kWorkedBlock, kBornDate);
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->m_nFieldId, kBornDate);
+    EXPECT_EQ(static_cast<CDateFieldType&>(*date).m_date, CPartialDate(2005, 3, 7));
+
+    auto flag = Decode(kWorkedBlock, kFirstFlag);
+    ASSERT_NE(flag, nullptr);
+    EXPECT_FALSE(flag->m_bEmpty);
+    EXPECT_EQ(static_cast<CBoolFieldType&>(*flag).m_nValue, 1);
+    auto second = Decode(kWorkedBlock, kSecondFlag);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->m_bEmpty);
+    auto text = Decode(kWorkedBlock, kNoteText);
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(static_cast<CTextFieldType&>(*text).m_strText, "Ann");
+    auto number = Decode(kWorkedBlock, kCountNumber);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(static_cast<CIntFieldType&>(*number).m_nNumber, -5);
+
+    EXPECT_EQ(Decode(kWorkedBlock, 100), nullptr); // a field the type does not have
+}
+
+TEST(RecordPacking, DecodeStoredFieldFollowsTheBlocksVersion)
+{
+    const std::vector<BYTE> version0{0x9C, 0x00, 0x90, 0x80, 0x83, 0x42, 0x6F, 0x62};
+    // Fields added after version 0 read as empty values, not as nothing.
+    for (int fieldId : {kNoteText, kBornDate, kCountNumber}) {
+        auto value = Decode(version0, fieldId);
+        ASSERT_NE(value, nullptr) << fieldId;
+        EXPECT_TRUE(value->m_bEmpty);
+        EXPECT_EQ(value->m_nFieldId, fieldId);
+    }
+    auto dropped = Decode(version0, kDroppedText);
+    ASSERT_NE(dropped, nullptr);
+    EXPECT_STREQ(static_cast<CTextFieldType&>(*dropped).m_strText, "Bob");
+    auto secondFlag = Decode(version0, kSecondFlag);
+    ASSERT_NE(secondFlag, nullptr);
+    EXPECT_EQ(static_cast<CBoolFieldType&>(*secondFlag).m_nValue, 0);
+
+    // A current block whose number-section flag is 0 holds no numbers.
+    EXPECT_EQ(Decode({0x9C, 0x02, 0x00, 0x00, 0x00, 0x00}, kCountNumber), nullptr);
+}
+
+TEST(RecordPacking, DecodeStoredFieldGivesNothingForDamagedBlocks)
+{
+    const struct
+    {
+        std::vector<BYTE> block;
+        int fieldId;
+    } cases[] = {
+        {{0x9C}, kFirstFlag},
+        {{0x9D, 0x02, 0x01, 0x80}, kFirstFlag},
+        {{0x9C, 0x03, 0x01, 0x80}, kFirstFlag},
+        {{0x9C, 0x02, 0x02, 0x80}, kFirstFlag},
+        {{0x9C, 0x02, 0x01}, kFirstFlag},
+        {{0x9C, 0x02, 0x01, 0x80, 0x80, 0x83, 0x41}, kNoteText}, // a text past the end
+        {{0x9C, 0x02, 0x01, 0x80, 0x80, 0x83, 0x41}, kBornDate}, // a skipped text past the end
+        {{0x9C, 0x02, 0x01, 0x80, 0x80, 0x83, 0x41, 0x6E, 0x6E, 0x80, 0xD5, 0x07, 0x07}, kBornDate},
+        {{0x9C, 0x02, 0x01, 0x80, 0x80, 0x83, 0x41, 0x6E, 0x6E, 0x80, 0xD5, 0x07, 0x07, 0x03, 0x80, 0x60,
+          0x01},
+         kCountNumber},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fieldId);
+        EXPECT_EQ(Decode(c.block, c.fieldId), nullptr);
     }
 }
 
