@@ -12,6 +12,7 @@
 #include "store/schema/FieldType.h"
 #include "store/schema/FieldValueSource.h"
 #include "ui/values/CurrencyAmount.h"
+#include "ui/values/PartialDate.h"
 
 class CByteBuffer;
 class CCluster;
@@ -48,13 +49,38 @@ public:
     // The two words of the chosen amount value, created when needed.
     CCurrencyAmount GetFieldPair(int fieldId, int valueSet);
 
-    // Setters, each by the change rule.
+    // Typed reads; an empty value gives the default. A null or empty default text gives an empty text;
+    // a set value holding an empty text gives that empty text, not the default.
+    CString GetFieldTextOrDefault(int fieldId, LPCTSTR defaultText, int valueSet);
+    // The first payload word of a flag, time or whole number.
+    int GetFieldInt(int fieldId, int defaultValue, int valueSet);
+    int GetFieldInt2(int fieldId, int defaultValue, int valueSet)
+    {
+        return GetFieldInt(fieldId, defaultValue, valueSet);
+    }
+    void GetFieldWordOrDefault(int& word, int fieldId, int defaultValue, int valueSet);
+    void GetFieldPairOrDefault(CCurrencyAmount& pair, int fieldId, DWORD defaultAmount, BOOL defaultSet,
+                               int valueSet);
+    void GetFieldTripleOrDefault(CPartialDate& triple, int fieldId, const CPartialDate& defaults,
+                                 int valueSet);
+
+    // Setters, each by the change rule. A value outside the field's range makes the field empty.
     void SetFieldText(int fieldId, LPCTSTR text);
     void SetFieldText(int fieldId, const CString& text) { SetFieldText(fieldId, LPCTSTR(text)); }
     // The text with its term placeholders ("~Animal~") substituted; the value is set even when the
     // result is empty.
     void SetFieldTextWithTerms(int fieldId, LPCTSTR text);
     void SetFieldFlag(int fieldId, BOOL value);
+    // `unsetValue` makes the field empty; any other value stores value != 0.
+    void SetFieldFlagOrClear(int fieldId, int value, int unsetValue);
+    // Year 0 makes the field empty.
+    void SetFieldDate(int fieldId, const CPartialDate& date);
+    // Outside 0 to 1,439 makes the field empty.
+    void SetFieldTime(int fieldId, int minutes);
+    // A set flag of 0 makes the field empty.
+    void SetFieldCurrency(int fieldId, const CCurrencyAmount& amount);
+    // Outside -999,999,999 to 999,999,999 makes the field empty.
+    void SetFieldNumber(int fieldId, int number);
     // Today's local date and time of day into DateCreated and TimeCreated, respectively DateUpdated and
     // TimeUpdated; nothing for a record type without these fields.
     void StampCreated();
