@@ -3,3 +3,4 @@
 BOOL Use24HourClock = FALSE;
 int MeasurementUnits = 0;
 CString DefaultPictureFolder;
+CString OutputDateFormat = "dd/mm/yyyy";

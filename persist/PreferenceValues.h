@@ -13,3 +13,5 @@ extern int MeasurementUnits;
 // "DefaultPictureFolder": the first folder searched for pictures given by a relative name; empty
 // leaves the program folder alone.
 extern CString DefaultPictureFolder;
+// "OutputDateFormat": the date format dates are shown and printed with.
+extern CString OutputDateFormat;
