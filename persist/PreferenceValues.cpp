@@ -4,3 +4,5 @@ BOOL Use24HourClock = FALSE;
 int MeasurementUnits = 0;
 CString DefaultPictureFolder;
 CString OutputDateFormat = "dd/mm/yyyy";
+CString PositiveDataEntryCurrencyFormat = "SX.Y";
+CString NegativeDataEntryCurrencyFormat = "(SX.Y)";

@@ -15,3 +15,7 @@ extern int MeasurementUnits;
 extern CString DefaultPictureFolder;
 // "OutputDateFormat": the date format dates are shown and printed with.
 extern CString OutputDateFormat;
+// "PositiveDataEntryCurrencyFormat" and "NegativeDataEntryCurrencyFormat": the currency formats
+// amounts are typed in and conditions describe them with.
+extern CString PositiveDataEntryCurrencyFormat;
+extern CString NegativeDataEntryCurrencyFormat;

@@ -1,6 +1,61 @@
 #include "store/schema/CurrencyField.h"
 
+#include "persist/ObjectOwnerArray.h"
+#include "persist/PreferenceValues.h"
+#include "store/schema/FieldTexts.h"
+#include "store/schema/FieldValueSource.h"
+
+#include <memory>
+#include <vector>
+
 IMPLEMENT_DYNAMIC(CCurrencyFieldType, CFieldType)
+IMPLEMENT_DYNCREATE(CCurrencyFieldItem, CFieldItem)
+IMPLEMENT_DYNCREATE(CCurrencyFieldCondition, CFieldCondition)
+
+namespace {
+
+BOOL AmountOperatorHolds(int op, int r)
+{
+    switch (op) {
+    case kAmountOpEqual:
+        return r == 0;
+    case kAmountOpNotEqual:
+        return r != 0;
+    case kAmountOpLess:
+        return r < 0;
+    case kAmountOpLessOrEqual:
+        return r <= 0;
+    case kAmountOpGreater:
+        return r > 0;
+    case kAmountOpGreaterOrEqual:
+        return r >= 0;
+    default:
+        return FALSE;
+    }
+}
+
+// Amounts compare equal when both are unset, or both set and equal in value.
+BOOL SameAmount(const CCurrencyAmount& a, const CCurrencyAmount& b)
+{
+    return (a.m_bHasValue != 0) == (b.m_bHasValue != 0) && a.Compare(b) == 0;
+}
+
+class CCurrencyKeyBuffer : public CSortKeyBuffer
+{
+public:
+    explicit CCurrencyKeyBuffer(int count) : CSortKeyBuffer(count), m_keys(size_t(count)) {}
+    std::vector<CCurrencyAmount> m_keys;
+};
+
+std::unique_ptr<CCurrencyFieldType> MakeAmountValue(int fieldId, const CCurrencyAmount& amount)
+{
+    auto value = std::make_unique<CCurrencyFieldType>();
+    value->m_nFieldId = fieldId;
+    value->SetPair(amount);
+    return value;
+}
+
+} // namespace
 
 void CCurrencyFieldType::SetPair(const CCurrencyAmount& amount)
 {
@@ -35,4 +90,139 @@ void CCurrencyFieldType::Assign(const CFieldType& other)
 void CCurrencyFieldType::GetCanonicalText(CString& text) const
 {
     text = m_amount.Format("X.Y", "-X.Y", CCurrencySettings());
+}
+
+int CCurrencyFieldType::Compare(const CFieldType& other, const CRecordSchema& schema, const CFieldItem& item,
+                                int valueSet) const
+{
+    const auto& amount = static_cast<const CCurrencyFieldType&>(other);
+    if (m_bEmpty) return amount.m_bEmpty ? 0 : 1;
+    if (amount.m_bEmpty) return -1;
+    const int result = m_amount.Compare(amount.m_amount);
+    return item.m_bAscending ? result : -result;
+}
+
+BOOL CCurrencyFieldType::Matches(const CRecordSchema& schema, const CFieldCondition& condition,
+                                 int valueSet) const
+{
+    if (m_bEmpty) return condition.m_nMode == CFieldCondition::kNoValue;
+    if (condition.m_nMode == CFieldCondition::kAnyValue) return TRUE;
+    if (condition.m_nMode != CFieldCondition::kSpecific) return FALSE;
+    const auto& amountCondition = static_cast<const CCurrencyFieldCondition&>(condition);
+    return AmountOperatorHolds(amountCondition.m_nOperator, m_amount.Compare(amountCondition.m_comparand));
+}
+
+CFieldItem* CCurrencyFieldType::CreateItem(int fieldId) const
+{
+    auto* item = new CCurrencyFieldItem;
+    item->m_nFieldId = fieldId;
+    return item;
+}
+
+CFieldCondition* CCurrencyFieldType::CreateCondition(int fieldId) const
+{
+    auto* condition = new CCurrencyFieldCondition;
+    condition->m_nFieldId = fieldId;
+    condition->m_nMode = CFieldCondition::kSpecific;
+    condition->m_comparand.m_bHasValue = TRUE;
+    return condition;
+}
+
+void CCurrencyFieldType::AppendEqualCondition(CObjectOwnerArray& conditions) const
+{
+    CCurrencyFieldCondition condition;
+    condition.m_nFieldId = m_nFieldId;
+    condition.InitFromValue(*this);
+    conditions.Add(condition.Clone());
+}
+
+CConfigObject* CCurrencyFieldItem::Clone() const
+{
+    auto* copy = new CCurrencyFieldItem;
+    copy->m_nFieldId = m_nFieldId;
+    copy->m_bAscending = m_bAscending;
+    return copy;
+}
+
+CSortKeyBuffer* CCurrencyFieldItem::AllocKeys(int count) const
+{
+    return new CCurrencyKeyBuffer(count);
+}
+
+void CCurrencyFieldItem::LoadKey(CSortKeyBuffer& keys, int position, CFieldValueSource& record,
+                                 int valueSet) const
+{
+    const auto* value =
+        static_cast<const CCurrencyFieldType*>(record.GetTypedFieldValue(m_nFieldId, valueSet));
+    CCurrencyAmount& key = static_cast<CCurrencyKeyBuffer&>(keys).m_keys[size_t(position)];
+    key = value->m_amount;
+    key.m_bHasValue = !value->m_bEmpty;
+}
+
+int CCurrencyFieldItem::CompareKeys(const CSortKeyBuffer& keys, int i, int j) const
+{
+    const auto& amounts = static_cast<const CCurrencyKeyBuffer&>(keys).m_keys;
+    const CCurrencyAmount& a = amounts[size_t(i)];
+    const CCurrencyAmount& b = amounts[size_t(j)];
+    if (!a.m_bHasValue || !b.m_bHasValue) return a.m_bHasValue == b.m_bHasValue ? 0 : a.m_bHasValue ? -1 : 1;
+    const int result = a.Compare(b);
+    return m_bAscending ? result : -result;
+}
+
+CConfigObject* CCurrencyFieldCondition::Clone() const
+{
+    auto* copy = new CCurrencyFieldCondition;
+    *copy = *this;
+    return copy;
+}
+
+BOOL CCurrencyFieldCondition::IsEqual(const CConfigObject* other) const
+{
+    const auto* condition = DynamicDowncast<CCurrencyFieldCondition>(other);
+    return condition && condition->m_nFieldId == m_nFieldId && condition->m_nMode == m_nMode &&
+           condition->m_nOperator == m_nOperator && SameAmount(condition->m_comparand, m_comparand);
+}
+
+void CCurrencyFieldCondition::InitFromValue(const CFieldType& value)
+{
+    const auto& amount = static_cast<const CCurrencyFieldType&>(value);
+    if (amount.m_bEmpty) {
+        m_nMode = kNoValue;
+        return;
+    }
+    m_nMode = kSpecific;
+    m_nOperator = kAmountOpEqual;
+    m_comparand = amount.m_amount;
+}
+
+BOOL CCurrencyFieldCondition::GetIndexRange(CFieldItem*& item, CFieldType*& low, CFieldType*& high) const
+{
+    if (m_nMode != kSpecific || m_nOperator == kAmountOpNotEqual) return FALSE;
+    const bool wantLow = m_nOperator != kAmountOpLess && m_nOperator != kAmountOpLessOrEqual;
+    const bool wantHigh = m_nOperator != kAmountOpGreater && m_nOperator != kAmountOpGreaterOrEqual;
+    low = wantLow ? MakeAmountValue(m_nFieldId, m_comparand).release() : nullptr;
+    high = wantHigh ? MakeAmountValue(m_nFieldId, m_comparand).release() : nullptr;
+    auto* ascending = new CCurrencyFieldItem;
+    ascending->m_nFieldId = m_nFieldId;
+    item = ascending;
+    return TRUE;
+}
+
+void CCurrencyFieldCondition::Describe(CString& text, const CRecordSchema& schema) const
+{
+    static constexpr FieldText kOperatorTexts[] = {FieldText::EqualTo,     FieldText::NotEqualTo,
+                                                   FieldText::LessThan,    FieldText::LessThanOrEqualTo,
+                                                   FieldText::GreaterThan, FieldText::GreaterThanOrEqualTo};
+    GetModeText(text);
+    if (!text.IsEmpty()) return;
+    const bool knownOperator = m_nOperator >= kAmountOpEqual && m_nOperator <= kAmountOpGreaterOrEqual;
+    const CString operatorText = knownOperator ? GetFieldText(kOperatorTexts[m_nOperator]) : CString();
+    // A comparand that is not set prints as nothing, leaving the operator alone.
+    const CString amountText = m_comparand.m_bHasValue
+                                   ? m_comparand.Format(PositiveDataEntryCurrencyFormat,
+                                                        NegativeDataEntryCurrencyFormat, CCurrencySettings())
+                                   : CString();
+    text = operatorText;
+    if (!operatorText.IsEmpty() && !amountText.IsEmpty()) text += " ";
+    text += amountText;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The currency family's value: an amount with its set flag; the value is empty exactly when the
 // amount is not set.
-// Only the payload and its setter are here so far; the family's sort items, conditions and replace
-// rules come with the family, and until then the value makes none of them.
+// Sorting and selecting are here; the family's replace rules, texts and editors are not yet, and until
+// then the value makes no replace rule.
 
 #include "store/schema/FieldType.h"
 #include "ui/values/CurrencyAmount.h"
@@ -19,9 +19,52 @@ public:
     CConfigObject* Clone() const override;
     BOOL IsEqual(const CConfigObject* other) const override;
     void Assign(const CFieldType& other) override;
-    CFieldCondition* CreateCondition(int fieldId) const override { return nullptr; }
-    void AppendEqualCondition(CObjectOwnerArray& conditions) const override {}
+    // Empty amounts come after set amounts in both directions.
+    int Compare(const CFieldType& other, const CRecordSchema& schema, const CFieldItem& item,
+                int valueSet) const override;
+    BOOL Matches(const CRecordSchema& schema, const CFieldCondition& condition, int valueSet) const override;
+    CFieldItem* CreateItem(int fieldId) const override;
+    CFieldCondition* CreateCondition(int fieldId) const override;
+    void AppendEqualCondition(CObjectOwnerArray& conditions) const override;
     BOOL ApplyReplace(const CFieldReplace& rule) override { return FALSE; }
     CFieldReplace* CreateReplace(int fieldId) const override { return nullptr; }
     void GetCanonicalText(CString& text) const override;
+};
+
+// The comparisons of an amount condition or replace rule, by code.
+enum CurrencyOperator
+{
+    kAmountOpEqual = 0,
+    kAmountOpNotEqual = 1,
+    kAmountOpLess = 2,
+    kAmountOpLessOrEqual = 3,
+    kAmountOpGreater = 4,
+    kAmountOpGreaterOrEqual = 5,
+};
+
+class CCurrencyFieldItem : public CFieldItem
+{
+    DECLARE_DYNCREATE(CCurrencyFieldItem)
+public:
+    CConfigObject* Clone() const override;
+    BOOL IsSame(const CFieldItem& other) const override { return IsSameFieldAndOrder(other); }
+    CSortKeyBuffer* AllocKeys(int count) const override;
+    void LoadKey(CSortKeyBuffer& keys, int position, CFieldValueSource& record, int valueSet) const override;
+    // Empty amounts after set ones in both directions, as Compare orders the values.
+    int CompareKeys(const CSortKeyBuffer& keys, int i, int j) const override;
+};
+
+class CCurrencyFieldCondition : public CFieldCondition
+{
+    DECLARE_DYNCREATE(CCurrencyFieldCondition)
+public:
+    int m_nOperator = kAmountOpEqual;
+    CCurrencyAmount m_comparand;
+
+    CConfigObject* Clone() const override;
+    BOOL IsEqual(const CConfigObject* other) const override;
+    void InitFromValue(const CFieldType& value) override;
+    BOOL GetIndexRange(CFieldItem*& item, CFieldType*& low, CFieldType*& high) const override;
+    // The operator, a space and the comparand in the data-entry formats.
+    void Describe(CString& text, const CRecordSchema& schema) const override;
 };
