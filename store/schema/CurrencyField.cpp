@@ -1,6 +1,9 @@
 #include "store/schema/CurrencyField.h"
 
+#include "persist/FileFormatException.h"
 #include "persist/ObjectOwnerArray.h"
+#include "platform/base/Archive.h"
+#include "resources/resource.h"
 #include "persist/PreferenceValues.h"
 #include "store/schema/FieldTexts.h"
 #include "store/schema/FieldValueSource.h"
@@ -13,6 +16,12 @@ IMPLEMENT_DYNCREATE(CCurrencyFieldItem, CFieldItem)
 IMPLEMENT_DYNCREATE(CCurrencyFieldCondition, CFieldCondition)
 
 namespace {
+
+constexpr BYTE kAmountItemTag = 0x93;
+constexpr BYTE kAmountItemVersion = 0;
+constexpr BYTE kAmountConditionTag = 0x94;
+// Version 0 stored the comparand as a bare amount word.
+constexpr BYTE kAmountConditionVersion = 1;
 
 BOOL AmountOperatorHolds(int op, int r)
 {
@@ -225,4 +234,44 @@ void CCurrencyFieldCondition::Describe(CString& text, const CRecordSchema& schem
     text = operatorText;
     if (!operatorText.IsEmpty() && !amountText.IsEmpty()) text += " ";
     text += amountText;
+}
+
+void CCurrencyFieldItem::Serialize(CArchive& ar)
+{
+    CFieldItem::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << kAmountItemTag << kAmountItemVersion;
+        return;
+    }
+    BYTE tag, version;
+    ar >> tag;
+    if (tag != kAmountItemTag) ThrowFileFormatError(IDS_FILE_CURRENCY_FIELD_COMPARISON_DATA_EXPECTED, 1);
+    ar >> version;
+    if (version != kAmountItemVersion)
+        ThrowFileFormatError(IDS_FILE_UNSUPPORTED_CURRENCY_FIELD_COMPARISON_DATA_FORMAT, 2);
+}
+
+void CCurrencyFieldCondition::Serialize(CArchive& ar)
+{
+    CFieldCondition::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << kAmountConditionTag << kAmountConditionVersion << BYTE(m_nOperator);
+        m_comparand.Serialize(ar);
+        return;
+    }
+    BYTE tag, version, op;
+    ar >> tag;
+    if (tag != kAmountConditionTag) ThrowFileFormatError(IDS_FILE_CURRENCY_FIELD_MATCH_DATA_EXPECTED, 1);
+    ar >> version;
+    if (version > kAmountConditionVersion)
+        ThrowFileFormatError(IDS_FILE_UNSUPPORTED_CURRENCY_FIELD_MATCH_DATA_FORMAT, 2);
+    ar >> op;
+    m_nOperator = op;
+    if (version == kAmountConditionVersion) {
+        m_comparand.Serialize(ar);
+        return;
+    }
+    DWORD amount;
+    ar >> amount;
+    m_comparand.m_nValue = amount;
 }

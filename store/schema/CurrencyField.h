@@ -52,6 +52,7 @@ public:
     void LoadKey(CSortKeyBuffer& keys, int position, CFieldValueSource& record, int valueSet) const override;
     // Empty amounts after set ones in both directions, as Compare orders the values.
     int CompareKeys(const CSortKeyBuffer& keys, int i, int j) const override;
+    void Serialize(CArchive& ar) override;
 };
 
 class CCurrencyFieldCondition : public CFieldCondition
@@ -67,4 +68,6 @@ public:
     BOOL GetIndexRange(CFieldItem*& item, CFieldType*& low, CFieldType*& high) const override;
     // The operator, a space and the comparand in the data-entry formats.
     void Describe(CString& text, const CRecordSchema& schema) const override;
+    // Reads the older form with a bare amount word as well; its set flag is left as it was.
+    void Serialize(CArchive& ar) override;
 };

@@ -1,6 +1,9 @@
 #include "store/schema/DateField.h"
 
+#include "persist/FileFormatException.h"
 #include "persist/ObjectOwnerArray.h"
+#include "platform/base/Archive.h"
+#include "resources/resource.h"
 #include "persist/PreferenceValues.h"
 #include "store/schema/FieldTexts.h"
 #include "store/schema/DateKeyBuffer.h"
@@ -13,6 +16,12 @@ IMPLEMENT_DYNCREATE(CDateFieldItem, CFieldItem)
 IMPLEMENT_DYNCREATE(CDateFieldCondition, CFieldCondition)
 
 namespace {
+
+constexpr BYTE kDateItemTag = 0x91;
+constexpr BYTE kDateItemVersion = 0;
+constexpr BYTE kDateConditionTag = 0x92;
+// Version 0 stored the comparand as bare year, month and day.
+constexpr BYTE kDateConditionVersion = 1;
 
 // The 16-bit sort keys start this many years before the current year.
 constexpr int kKeyYearsBack = 100;
@@ -221,4 +230,45 @@ void CDateFieldCondition::Describe(CString& text, const CRecordSchema& schema) c
     if (!text.IsEmpty() || m_nMode != kSpecific || m_comparand.IsEmpty()) return;
     if (m_nOperator < kDateOpEqual || m_nOperator > kDateOpLaterOrEqual) return;
     text = GetFieldText(kOperatorTexts[m_nOperator]) + " " + m_comparand.Format(OutputDateFormat);
+}
+
+void CDateFieldItem::Serialize(CArchive& ar)
+{
+    CFieldItem::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << kDateItemTag << kDateItemVersion;
+        return;
+    }
+    BYTE tag, version;
+    ar >> tag;
+    if (tag != kDateItemTag) ThrowFileFormatError(IDS_FILE_DATE_FIELD_COMPARISON_DATA_EXPECTED, 1);
+    ar >> version;
+    if (version != kDateItemVersion)
+        ThrowFileFormatError(IDS_FILE_UNSUPPORTED_DATE_FIELD_COMPARISON_DATA_FORMAT, 2);
+}
+
+void CDateFieldCondition::Serialize(CArchive& ar)
+{
+    CFieldCondition::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << kDateConditionTag << kDateConditionVersion << BYTE(m_nOperator);
+        m_comparand.Serialize(ar);
+        return;
+    }
+    BYTE tag, version, op;
+    ar >> tag;
+    if (tag != kDateConditionTag) ThrowFileFormatError(IDS_FILE_DATE_FIELD_MATCH_DATA_EXPECTED, 1);
+    ar >> version;
+    if (version > kDateConditionVersion)
+        ThrowFileFormatError(IDS_FILE_UNSUPPORTED_DATE_FIELD_MATCH_DATA_FORMAT, 2);
+    ar >> op;
+    m_nOperator = op;
+    if (version == kDateConditionVersion) {
+        m_comparand.Serialize(ar);
+        return;
+    }
+    WORD year;
+    BYTE month, day;
+    ar >> year >> month >> day;
+    m_comparand = year == 0 ? CPartialDate() : CPartialDate(year, month, day);
 }

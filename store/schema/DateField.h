@@ -54,6 +54,7 @@ public:
     CSortKeyBuffer* AllocKeys(int count) const override;
     void LoadKey(CSortKeyBuffer& keys, int position, CFieldValueSource& record, int valueSet) const override;
     int CompareKeys(const CSortKeyBuffer& keys, int i, int j) const override;
+    void Serialize(CArchive& ar) override;
 };
 
 class CDateFieldCondition : public CFieldCondition
@@ -69,4 +70,6 @@ public:
     BOOL GetIndexRange(CFieldItem*& item, CFieldType*& low, CFieldType*& high) const override;
     // The operator and the comparand in the output date format; empty for a condition without a date.
     void Describe(CString& text, const CRecordSchema& schema) const override;
+    // Reads the older form without the date's own record (year, month, day) as well.
+    void Serialize(CArchive& ar) override;
 };
