@@ -19,3 +19,6 @@ extern CString OutputDateFormat;
 // amounts are typed in and conditions describe them with.
 extern CString PositiveDataEntryCurrencyFormat;
 extern CString NegativeDataEntryCurrencyFormat;
+// "ExportDateFormat" and "ImportTextDateFormat": the date formats of exported and imported texts.
+extern CString ExportDateFormat;
+extern CString ImportTextDateFormat;

@@ -101,11 +101,6 @@ void CDateFieldType::Assign(const CFieldType& other)
     m_date = typed.m_date;
 }
 
-void CDateFieldType::GetCanonicalText(CString& text) const
-{
-    text = m_date.Format("yyyy/mm/dd");
-}
-
 int CDateFieldType::Compare(const CFieldType& other, const CRecordSchema& schema, const CFieldItem& item,
                             int valueSet) const
 {

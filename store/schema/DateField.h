@@ -27,8 +27,30 @@ public:
     void AppendEqualCondition(CObjectOwnerArray& conditions) const override;
     BOOL ApplyReplace(const CFieldReplace& rule) override { return FALSE; }
     CFieldReplace* CreateReplace(int fieldId) const override { return nullptr; }
+    void GetText(CString& text, const CRecordSchema& schema) const override;
+    // "A:" and the text-import date format.
+    void GetDefaultFormat(CString& format, const CRecordSchema& schema) const override;
+    // The date as "dd-mmm-yyyy", whether the value is empty or not.
+    void GetEntryText(CString& text, const CRecordSchema& schema) const override;
+    // An empty text gives one empty value; else one value parsed with the import format, or none
+    // (result 0) when the text is not a full date in it.
+    int ParseText(const CRecordSchema& schema, LPCTSTR text, LPCTSTR format,
+                  CObjectOwnerArray& values) const override;
+    // Mode 1 export format, mode 2 "yyyy/mm/dd"; otherwise the output format, changed by the options
+    // "fmt=", "rel=" and "relfmt=" (any case, the later winning), which also give the base date of the
+    // interval tokens.
+    void GetOutputText(CString& text, const CRecordSchema& schema, int recordNumber,
+                       const CStringArray& options, int mode) const override;
     void GetCanonicalText(CString& text) const override;
+    void GetInterchangeType(CString& type, CString& extra) const override;
+    // Year, month and day as "%04d%02d%02d", 00 for an unknown part.
+    void GetInterchangeValue(CString& text, int unused, CString& extra) const override;
 };
+
+// The date format of an import format text: the text after a leading "A:", else the text-import
+// preference.
+CString GetImportDateFormat(LPCTSTR formatText);
+CString MakeImportDateOptions(LPCTSTR dateFormat);
 
 // The comparisons of a date condition or replace rule, by code.
 enum DateOperator
