@@ -22,3 +22,13 @@ extern CString NegativeDataEntryCurrencyFormat;
 // "ExportDateFormat" and "ImportTextDateFormat": the date formats of exported and imported texts.
 extern CString ExportDateFormat;
 extern CString ImportTextDateFormat;
+// The other currency format pairs: list cells, output on forms, export and text import
+// ("PositiveListCurrencyFormat" and so on).
+extern CString PositiveListCurrencyFormat;
+extern CString NegativeListCurrencyFormat;
+extern CString PositiveOutputCurrencyFormat;
+extern CString NegativeOutputCurrencyFormat;
+extern CString PositiveExportCurrencyFormat;
+extern CString NegativeExportCurrencyFormat;
+extern CString PositiveImportTextCurrencyFormat;
+extern CString NegativeImportTextCurrencyFormat;

@@ -96,11 +96,6 @@ void CCurrencyFieldType::Assign(const CFieldType& other)
     m_amount = typed.m_amount;
 }
 
-void CCurrencyFieldType::GetCanonicalText(CString& text) const
-{
-    text = m_amount.Format("X.Y", "-X.Y", CCurrencySettings());
-}
-
 int CCurrencyFieldType::Compare(const CFieldType& other, const CRecordSchema& schema, const CFieldItem& item,
                                 int valueSet) const
 {
@@ -259,19 +254,26 @@ void CCurrencyFieldCondition::Serialize(CArchive& ar)
         m_comparand.Serialize(ar);
         return;
     }
-    BYTE tag, version, op;
-    ar >> tag;
-    if (tag != kAmountConditionTag) ThrowFileFormatError(IDS_FILE_CURRENCY_FIELD_MATCH_DATA_EXPECTED, 1);
-    ar >> version;
-    if (version > kAmountConditionVersion)
-        ThrowFileFormatError(IDS_FILE_UNSUPPORTED_CURRENCY_FIELD_MATCH_DATA_FORMAT, 2);
-    ar >> op;
-    m_nOperator = op;
-    if (version == kAmountConditionVersion) {
-        m_comparand.Serialize(ar);
-        return;
+    try {
+        BYTE tag, version, op;
+        ar >> tag;
+        if (tag != kAmountConditionTag) ThrowFileFormatError(IDS_FILE_CURRENCY_FIELD_MATCH_DATA_EXPECTED, 1);
+        ar >> version;
+        if (version > kAmountConditionVersion)
+            ThrowFileFormatError(IDS_FILE_UNSUPPORTED_CURRENCY_FIELD_MATCH_DATA_FORMAT, 2);
+        ar >> op;
+        m_nOperator = op;
+        if (version == kAmountConditionVersion) {
+            m_comparand.Serialize(ar);
+            return;
+        }
+        DWORD amount;
+        ar >> amount;
+        m_comparand.m_nValue = amount;
+    } catch (...) {
+        // A condition half read from a damaged file must not keep a comparand that looks set.
+        m_nOperator = kAmountOpEqual;
+        m_comparand.m_bHasValue = FALSE;
+        throw;
     }
-    DWORD amount;
-    ar >> amount;
-    m_comparand.m_nValue = amount;
 }

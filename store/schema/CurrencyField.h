@@ -28,7 +28,21 @@ public:
     void AppendEqualCondition(CObjectOwnerArray& conditions) const override;
     BOOL ApplyReplace(const CFieldReplace& rule) override { return FALSE; }
     CFieldReplace* CreateReplace(int fieldId) const override { return nullptr; }
+    // The list formats; empty for an empty value.
+    void GetText(CString& text, const CRecordSchema& schema) const override;
+    void GetEntryText(CString& text, const CRecordSchema& schema) const override;
+    // One value parsed with the text-import formats, or none (result 0) for a text that is no amount.
+    int ParseText(const CRecordSchema& schema, LPCTSTR text, LPCTSTR format,
+                  CObjectOwnerArray& values) const override;
+    // Mode 1 the export formats; otherwise the output formats, changed by the options "posfmt=" and
+    // "negfmt=" (any case, the later winning).
+    void GetOutputText(CString& text, const CRecordSchema& schema, int recordNumber,
+                       const CStringArray& options, int mode) const override;
     void GetCanonicalText(CString& text) const override;
+    void GetInterchangeType(CString& type, CString& extra) const override;
+    void GetInterchangeValue(CString& text, int unused, CString& extra) const override;
+    // The colour of the list format that applies to the amount's sign.
+    COLORREF GetListColour() const;
 };
 
 // The comparisons of an amount condition or replace rule, by code.

@@ -86,6 +86,13 @@ TEST(DateCurrencyStored, CurrencyConditionStoresItsAmountRecordAndReadsVersion0)
     CCurrencyFieldCondition newer;
     EXPECT_EQ(StoredFormErrorOf("88 01 84 01 00 94 02 04 00 01 0a 00 00 00", newer),
               std::make_pair(IDS_FILE_UNSUPPORTED_CURRENCY_FIELD_MATCH_DATA_FORMAT, 2));
+
+    // A damaged comparand leaves operator 0 and no amount behind.
+    CCurrencyFieldCondition damaged = condition;
+    EXPECT_EQ(StoredFormErrorOf("88 01 84 01 00 94 01 04 00 02 0a 00 00 00", damaged),
+              std::make_pair(IDS_FILE_CURRENCY_EXPECTED, 1));
+    EXPECT_EQ(damaged.m_nOperator, kAmountOpEqual);
+    EXPECT_FALSE(damaged.m_comparand.m_bHasValue);
 }
 
 TEST(DateCurrencyStored, SortItemsEndWithTheirTagAndVersion)
