@@ -18,11 +18,6 @@ CPartialDate DecodeLongKey(DWORD key)
     return CPartialDate(int(v >> 16), int(v >> 8 & 0xFF), int(v & 0xFF));
 }
 
-int Sign(int n)
-{
-    return n < 0 ? -1 : n > 0 ? 1 : 0;
-}
-
 } // namespace
 
 CPartialDate CDateKeyBuffer::DecodeShortKey(WORD key) const
@@ -65,11 +60,23 @@ CPartialDate CDateKeyBuffer::GetKeyDate(int index) const
 
 int CDateKeyBuffer::Compare(int i, int j, BOOL ascending) const
 {
-    const CPartialDate a = GetKeyDate(i);
-    const CPartialDate b = GetKeyDate(j);
-    if (a.IsEmpty() || b.IsEmpty()) return a.IsEmpty() == b.IsEmpty() ? 0 : a.IsEmpty() ? 1 : -1;
-    int result = Sign(a.m_nYear - b.m_nYear);
-    if (result == 0) result = Sign(a.m_nMonth - b.m_nMonth);
-    if (result == 0) result = Sign(a.m_nDay - b.m_nDay);
+    // Both key forms grow with year, month and day, so the keys compare as numbers. An empty date
+    // has a key of 1 (32-bit keys only), a key not loaded 0; both read as no date.
+    DWORD a, b, lastEmptyKey;
+    if (m_pLongKeys) {
+        a = m_pLongKeys[i];
+        b = m_pLongKeys[j];
+        lastEmptyKey = 1;
+    } else if (m_pShortKeys) {
+        a = m_pShortKeys[i];
+        b = m_pShortKeys[j];
+        lastEmptyKey = 0;
+    } else {
+        return 0;
+    }
+    const bool aEmpty = a <= lastEmptyKey;
+    const bool bEmpty = b <= lastEmptyKey;
+    if (aEmpty || bEmpty) return aEmpty == bEmpty ? 0 : aEmpty ? 1 : -1;
+    const int result = a < b ? -1 : a > b ? 1 : 0;
     return ascending ? result : -result;
 }
