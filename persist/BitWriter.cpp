@@ -1,5 +1,6 @@
 #include "persist/BitWriter.h"
 
+#include "persist/ByteBuffer.h"
 #include "platform/base/Exception.h"
 
 #include <cstring>
@@ -23,4 +24,37 @@ void CBitWriter::GrowStorage()
     m_nCapacity += kGrowStep;
     m_pData = m_pHeap.get();
     m_pWrite = m_pData + m_nByteCount;
+}
+
+void CBitWriter::EmitByte(BYTE b)
+{
+    if (m_nByteCount == m_nCapacity) GrowStorage();
+    *m_pWrite++ = b;
+    ++m_nByteCount;
+}
+
+void CBitWriter::WriteBits(int nBits, DWORD value)
+{
+    for (int bit = nBits - 1; bit >= 0; --bit) {
+        m_nPending = BYTE(m_nPending << 1 | (value >> bit & 1));
+        ++m_nBitCount;
+        if (++m_nBitPos == 8) {
+            EmitByte(m_nPending);
+            m_nPending = 0;
+            m_nBitPos = 0;
+        }
+    }
+}
+
+void CBitWriter::WriteBits16(int nBits, DWORD value)
+{
+    if (nBits > 8) WriteBits(nBits - 8, value >> 8);
+    WriteBits(nBits > 8 ? 8 : nBits, value);
+}
+
+void CBitWriter::EndSection(CByteBuffer& out)
+{
+    if (m_nBitPos != 0) EmitByte(BYTE(m_nPending << (8 - m_nBitPos)));
+    out.Append(m_pData, DWORD(m_nByteCount));
+    ResetStorage();
 }

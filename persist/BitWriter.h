@@ -1,9 +1,11 @@
 #pragma once
-// The storage of the record packer's bit writer: packed bytes go to a 64-byte area inside the
-// writer and move to the heap, in steps of 1024 bytes, only for records that need more. The
-// bit-level writing belongs to the record store.
+// The record packer's bit writer: bits go most significant first into whole bytes, kept in a 64-byte
+// area inside the writer that moves to the heap, in steps of 1024 bytes, only for records that need
+// more. One section of a packed value block is written at a time and then appended to the block.
 
 #include "platform/base/Types.h"
+
+class CByteBuffer;
 
 #include <memory>
 
@@ -22,6 +24,14 @@ public:
     // Moves the bytes written to a block 1024 bytes larger; the memory exception when there is none.
     void GrowStorage();
 
+    // The low `nBits` (1 to 8) bits of `value`, most significant first.
+    void WriteBits(int nBits, DWORD value);
+    // The low `nBits` (up to 16) bits of `value`, the high byte's bits first.
+    void WriteBits16(int nBits, DWORD value);
+    // Pads a partly filled byte with zero bits, appends the section's bytes to `out` in one piece
+    // and starts the next section empty.
+    void EndSection(CByteBuffer& out);
+
     BYTE* m_pData = nullptr;
     BYTE* m_pWrite = nullptr;
     int m_nBitCount = 0;
@@ -32,6 +42,8 @@ public:
     BYTE m_nPending = 0;
 
 private:
+    void EmitByte(BYTE b);
+
     // Owns the block while the bytes live on the heap (capacity above 64).
     std::unique_ptr<BYTE[]> m_pHeap;
 };

@@ -13,3 +13,22 @@ extern int MeasurementUnits;
 // "DefaultPictureFolder": the first folder searched for pictures given by a relative name; empty
 // leaves the program folder alone.
 extern CString DefaultPictureFolder;
+// "OutputDateFormat": the date format dates are shown and printed with.
+extern CString OutputDateFormat;
+// "PositiveDataEntryCurrencyFormat" and "NegativeDataEntryCurrencyFormat": the currency formats
+// amounts are typed in and conditions describe them with.
+extern CString PositiveDataEntryCurrencyFormat;
+extern CString NegativeDataEntryCurrencyFormat;
+// "ExportDateFormat" and "ImportTextDateFormat": the date formats of exported and imported texts.
+extern CString ExportDateFormat;
+extern CString ImportTextDateFormat;
+// The other currency format pairs: list cells, output on forms, export and text import
+// ("PositiveListCurrencyFormat" and so on).
+extern CString PositiveListCurrencyFormat;
+extern CString NegativeListCurrencyFormat;
+extern CString PositiveOutputCurrencyFormat;
+extern CString NegativeOutputCurrencyFormat;
+extern CString PositiveExportCurrencyFormat;
+extern CString NegativeExportCurrencyFormat;
+extern CString PositiveImportTextCurrencyFormat;
+extern CString NegativeImportTextCurrencyFormat;

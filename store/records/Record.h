@@ -12,7 +12,9 @@
 #include "store/schema/FieldType.h"
 #include "store/schema/FieldValueSource.h"
 #include "ui/values/CurrencyAmount.h"
+#include "ui/values/PartialDate.h"
 
+class CByteBuffer;
 class CCluster;
 class CRecordSchema;
 class CRegister;
@@ -47,13 +49,38 @@ public:
     // The two words of the chosen amount value, created when needed.
     CCurrencyAmount GetFieldPair(int fieldId, int valueSet);
 
-    // Setters, each by the change rule.
+    // Typed reads; an empty value gives the default. A null or empty default text gives an empty text;
+    // a set value holding an empty text gives that empty text, not the default.
+    CString GetFieldTextOrDefault(int fieldId, LPCTSTR defaultText, int valueSet);
+    // The first payload word of a flag, time or whole number.
+    int GetFieldInt(int fieldId, int defaultValue, int valueSet);
+    int GetFieldInt2(int fieldId, int defaultValue, int valueSet)
+    {
+        return GetFieldInt(fieldId, defaultValue, valueSet);
+    }
+    void GetFieldWordOrDefault(int& word, int fieldId, int defaultValue, int valueSet);
+    void GetFieldPairOrDefault(CCurrencyAmount& pair, int fieldId, DWORD defaultAmount, BOOL defaultSet,
+                               int valueSet);
+    void GetFieldTripleOrDefault(CPartialDate& triple, int fieldId, const CPartialDate& defaults,
+                                 int valueSet);
+
+    // Setters, each by the change rule. A value outside the field's range makes the field empty.
     void SetFieldText(int fieldId, LPCTSTR text);
     void SetFieldText(int fieldId, const CString& text) { SetFieldText(fieldId, LPCTSTR(text)); }
     // The text with its term placeholders ("~Animal~") substituted; the value is set even when the
     // result is empty.
     void SetFieldTextWithTerms(int fieldId, LPCTSTR text);
     void SetFieldFlag(int fieldId, BOOL value);
+    // `unsetValue` makes the field empty; any other value stores value != 0.
+    void SetFieldFlagOrClear(int fieldId, int value, int unsetValue);
+    // Year 0 makes the field empty.
+    void SetFieldDate(int fieldId, const CPartialDate& date);
+    // Outside 0 to 1,439 makes the field empty.
+    void SetFieldTime(int fieldId, int minutes);
+    // A set flag of 0 makes the field empty.
+    void SetFieldCurrency(int fieldId, const CCurrencyAmount& amount);
+    // Outside -999,999,999 to 999,999,999 makes the field empty.
+    void SetFieldNumber(int fieldId, int number);
     // Today's local date and time of day into DateCreated and TimeCreated, respectively DateUpdated and
     // TimeUpdated; nothing for a record type without these fields.
     void StampCreated();
@@ -79,6 +106,28 @@ public:
     // Copies number, back-references, the three value sets (deeply), tracking, register and attribute
     // word; cluster and schema stay.
     virtual void CopyFrom(const CRecord& other);
+    // The packed value block: the type's tag byte, the format version, the number-section flag when the
+    // version has one, then the sections of the kinds the type has, each listing every field of its
+    // kind, empty ones included.
+    void PackValues(CRegister* pRegister, CByteBuffer& out) const;
+    // FALSE when the `length` bytes at `start` are not a complete block of a known version of this
+    // record type; values read before the fault keep what was read.
+    BOOL UnpackValues(CRegister* pRegister, const BYTE* pBuffer, DWORD start, DWORD length);
+    // One field's value straight from a stored block, without touching this record's values: a new
+    // value owned by the caller, empty for a field added to the type after the block was written;
+    // null for a field the block's version does not have or a block that does not hold it whole.
+    CFieldType* DecodeStoredField(CRegister* pRegister, const BYTE* pBuffer, DWORD start, DWORD length,
+                                  int fieldId) const;
+    // The field ids of each kind in a block of an older format `version`, in their stored order; a
+    // record type that changed its fields supplies one list per older version. The base has none.
+    virtual void GetFlagFieldSet(int version, CIdArray& ids) const {}
+    virtual void GetTextFieldSet(int version, CIdArray& ids) const {}
+    virtual void GetDateFieldSet(int version, CIdArray& ids) const {}
+    virtual void GetTimeFieldSet(int version, CIdArray& ids) const {}
+    virtual void GetCurrencyFieldSet(int version, CIdArray& ids) const {}
+    virtual void GetLinkFieldSet(int version, CIdArray& ids) const {}
+    virtual void GetCountFieldSet(int version, CIdArray& ids) const {}
+
     // The field ids the schema gives defaults.
     virtual void GetDefaultedFields(CIdArray& ids) const;
     // The common fields' XML ids (into `xmlIds`) and field ids (into `fieldIds`), with 0 in the three
@@ -106,6 +155,21 @@ public:
     WORD m_wAttributes = 0;
 
 private:
+    // The field lists of each kind for one format version.
+    struct CFieldLists
+    {
+        CFieldLists(const CRecord& record, int version);
+        const CIdArray& ForKind(int kind) const;
+        CIdArray flags, texts, dates, times, currencies, links, numbers;
+    };
+
+    // The current value of a stored field without creating it; null for a field the type does not store.
+    CFieldType* FindStoredValue(int fieldId) const;
+    // Section readers: the bytes used, 0 for a section that does not fit or decode.
+    DWORD UnpackFlagSection(const BYTE* pBytes, DWORD nBytesLeft, const CIdArray& list);
+    DWORD UnpackBitmapSection(const BYTE* pBytes, DWORD nBytesLeft, int kind, const CIdArray& list);
+    DWORD UnpackLinkSection(const BYTE* pBytes, DWORD nBytesLeft, const CIdArray& list);
+
     int PositionOf(int fieldId) const;
     // The slots that a value set reads when no pre-edit copy answers.
     CObjectOwnerArray& SlotsFor(int valueSet);

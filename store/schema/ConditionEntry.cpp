@@ -4,6 +4,8 @@
 #include "platform/base/Archive.h"
 #include "resources/resource.h"
 #include "store/schema/BoolField.h"
+#include "store/schema/CurrencyField.h"
+#include "store/schema/DateField.h"
 #include "store/schema/IntField.h"
 
 #include <iterator>
@@ -16,15 +18,15 @@ constexpr BYTE kConditionEntryVersion = 0;
 // The condition class of each stored class code (the code is the position). Families that are not in
 // the program yet have no class; their codes are refused like unknown ones.
 CRuntimeClass* const kConditionClasses[] = {
-    nullptr,                            // 0: no condition
-    nullptr,                            // 1: text
-    RUNTIME_CLASS(CBoolFieldCondition), // 2: flag
-    nullptr,                            // 3: link
-    nullptr,                            // 4: currency
-    nullptr,                            // 5: date
-    nullptr,                            // 6: time of day
-    nullptr,                            // 7: dynamic reference
-    RUNTIME_CLASS(CIntFieldCondition),  // 8: whole number
+    nullptr,                                // 0: no condition
+    nullptr,                                // 1: text
+    RUNTIME_CLASS(CBoolFieldCondition),     // 2: flag
+    nullptr,                                // 3: link
+    RUNTIME_CLASS(CCurrencyFieldCondition), // 4: currency
+    RUNTIME_CLASS(CDateFieldCondition),     // 5: date
+    nullptr,                                // 6: time of day
+    nullptr,                                // 7: dynamic reference
+    RUNTIME_CLASS(CIntFieldCondition),      // 8: whole number
 };
 constexpr BYTE kConditionClassCount = BYTE(std::size(kConditionClasses));
 

@@ -1,8 +1,8 @@
 #pragma once
 // The currency family's value: an amount with its set flag; the value is empty exactly when the
 // amount is not set.
-// Only the payload and its setter are here so far; the family's sort items, conditions and replace
-// rules come with the family, and until then the value makes none of them.
+// Sorting and selecting are here; the family's replace rules, texts and editors are not yet, and until
+// then the value makes no replace rule.
 
 #include "store/schema/FieldType.h"
 #include "ui/values/CurrencyAmount.h"
@@ -19,9 +19,69 @@ public:
     CConfigObject* Clone() const override;
     BOOL IsEqual(const CConfigObject* other) const override;
     void Assign(const CFieldType& other) override;
-    CFieldCondition* CreateCondition(int fieldId) const override { return nullptr; }
-    void AppendEqualCondition(CObjectOwnerArray& conditions) const override {}
+    // Empty amounts come after set amounts in both directions.
+    int Compare(const CFieldType& other, const CRecordSchema& schema, const CFieldItem& item,
+                int valueSet) const override;
+    BOOL Matches(const CRecordSchema& schema, const CFieldCondition& condition, int valueSet) const override;
+    CFieldItem* CreateItem(int fieldId) const override;
+    CFieldCondition* CreateCondition(int fieldId) const override;
+    void AppendEqualCondition(CObjectOwnerArray& conditions) const override;
     BOOL ApplyReplace(const CFieldReplace& rule) override { return FALSE; }
     CFieldReplace* CreateReplace(int fieldId) const override { return nullptr; }
+    // The list formats; empty for an empty value.
+    void GetText(CString& text, const CRecordSchema& schema) const override;
+    void GetEntryText(CString& text, const CRecordSchema& schema) const override;
+    // One value parsed with the text-import formats, or none (result 0) for a text that is no amount.
+    int ParseText(const CRecordSchema& schema, LPCTSTR text, LPCTSTR format,
+                  CObjectOwnerArray& values) const override;
+    // Mode 1 the export formats; otherwise the output formats, changed by the options "posfmt=" and
+    // "negfmt=" (any case, the later winning).
+    void GetOutputText(CString& text, const CRecordSchema& schema, int recordNumber,
+                       const CStringArray& options, int mode) const override;
     void GetCanonicalText(CString& text) const override;
+    void GetInterchangeType(CString& type, CString& extra) const override;
+    void GetInterchangeValue(CString& text, int unused, CString& extra) const override;
+    // The colour of the list format that applies to the amount's sign.
+    COLORREF GetListColour() const;
+};
+
+// The comparisons of an amount condition or replace rule, by code.
+enum CurrencyOperator
+{
+    kAmountOpEqual = 0,
+    kAmountOpNotEqual = 1,
+    kAmountOpLess = 2,
+    kAmountOpLessOrEqual = 3,
+    kAmountOpGreater = 4,
+    kAmountOpGreaterOrEqual = 5,
+};
+
+class CCurrencyFieldItem : public CFieldItem
+{
+    DECLARE_DYNCREATE(CCurrencyFieldItem)
+public:
+    CConfigObject* Clone() const override;
+    BOOL IsSame(const CFieldItem& other) const override { return IsSameFieldAndOrder(other); }
+    CSortKeyBuffer* AllocKeys(int count) const override;
+    void LoadKey(CSortKeyBuffer& keys, int position, CFieldValueSource& record, int valueSet) const override;
+    // Empty amounts after set ones in both directions, as Compare orders the values.
+    int CompareKeys(const CSortKeyBuffer& keys, int i, int j) const override;
+    void Serialize(CArchive& ar) override;
+};
+
+class CCurrencyFieldCondition : public CFieldCondition
+{
+    DECLARE_DYNCREATE(CCurrencyFieldCondition)
+public:
+    int m_nOperator = kAmountOpEqual;
+    CCurrencyAmount m_comparand;
+
+    CConfigObject* Clone() const override;
+    BOOL IsEqual(const CConfigObject* other) const override;
+    void InitFromValue(const CFieldType& value) override;
+    BOOL GetIndexRange(CFieldItem*& item, CFieldType*& low, CFieldType*& high) const override;
+    // The operator, a space and the comparand in the data-entry formats.
+    void Describe(CString& text, const CRecordSchema& schema) const override;
+    // Reads the older form with a bare amount word as well; its set flag is left as it was.
+    void Serialize(CArchive& ar) override;
 };

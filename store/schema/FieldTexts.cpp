@@ -8,6 +8,8 @@ constexpr const char* kFieldTexts[] = {
     "equal to",     "not equal to",
     "less than",    "less than or equal to",
     "greater than", "greater than or equal to",
+    "earlier than", "earlier than or equal to",
+    "later than",   "later than or equal to",
 };
 } // namespace
 

@@ -18,6 +18,10 @@ enum class FieldText
     LessThanOrEqualTo,
     GreaterThan,
     GreaterThanOrEqualTo,
+    EarlierThan,
+    EarlierThanOrEqualTo,
+    LaterThan,
+    LaterThanOrEqualTo,
 };
 
 CString GetFieldText(FieldText which);

@@ -4,6 +4,8 @@
 #include "platform/base/Archive.h"
 #include "resources/resource.h"
 #include "store/schema/BoolField.h"
+#include "store/schema/CurrencyField.h"
+#include "store/schema/DateField.h"
 #include "store/schema/IntField.h"
 
 #include <memory>
@@ -19,15 +21,15 @@ constexpr int kTooDeepSubCode = 3;
 // The item class of each stored class code (the code is the position). Families that are not in the
 // program yet have no class; their codes are refused like unknown ones.
 CRuntimeClass* const kSortItemClasses[] = {
-    nullptr,                       // 0: no item
-    nullptr,                       // 1: text
-    RUNTIME_CLASS(CBoolFieldItem), // 2: flag
-    nullptr,                       // 3: link to another record
-    nullptr,                       // 4: currency
-    nullptr,                       // 5: date
-    nullptr,                       // 6: time of day
-    nullptr,                       // 7: dynamic reference
-    RUNTIME_CLASS(CIntFieldItem),  // 8: whole number
+    nullptr,                           // 0: no item
+    nullptr,                           // 1: text
+    RUNTIME_CLASS(CBoolFieldItem),     // 2: flag
+    nullptr,                           // 3: link to another record
+    RUNTIME_CLASS(CCurrencyFieldItem), // 4: currency
+    RUNTIME_CLASS(CDateFieldItem),     // 5: date
+    nullptr,                           // 6: time of day
+    nullptr,                           // 7: dynamic reference
+    RUNTIME_CLASS(CIntFieldItem),      // 8: whole number
 };
 constexpr BYTE kSortItemClassCount = BYTE(std::size(kSortItemClasses));
 

@@ -1,0 +1,575 @@
+// The packed value block of a record: the framing and the sections of the value kinds, one after
+// another in a fixed order. Nothing in the block names a field, so a block is read back with the
+// field lists of the version it was written under.
+
+#include "persist/BitReader.h"
+#include "persist/BitWriter.h"
+#include "persist/ByteBuffer.h"
+#include "store/records/PackedPayloads.h"
+#include "store/records/Record.h"
+#include "store/schema/BoolField.h"
+#include "store/schema/CurrencyField.h"
+#include "store/schema/DateField.h"
+#include "store/schema/IntField.h"
+#include "store/schema/RecordSchema.h"
+#include "store/schema/TextField.h"
+#include "store/schema/TimeField.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Flag section: two bits per field.
+constexpr DWORD kFlagAbsent = 0;
+constexpr DWORD kFlagNo = 1;
+constexpr DWORD kFlagYes = 2;
+
+// Packed text forms, told apart by the first byte.
+constexpr BYTE kEmptyTextForm = 0;
+constexpr BYTE kPlainTextForm = 128;
+constexpr BYTE kLongTextForm = 255;
+constexpr int kLongTextLength = 127;
+
+enum class PayloadKind
+{
+    kText,
+    kDate,
+    kTime,
+    kCurrency,
+    kNumber,
+};
+
+DWORD BitmapBytes(INT_PTR count)
+{
+    return DWORD((count + 7) / 8);
+}
+
+BOOL IsPresent(const CFieldType* value)
+{
+    return value && !value->m_bEmpty;
+}
+
+void PackTextPayload(CBitWriter& writer, const CString& text)
+{
+    const int length = text.GetLength();
+    if (length == 0) {
+        writer.WriteBits(8, kEmptyTextForm);
+    } else if (length < kLongTextLength) {
+        writer.WriteBits(8, kPlainTextForm + length);
+    } else {
+        writer.WriteBits(8, kLongTextForm);
+        for (int i = 0; i < 4; ++i)
+            writer.WriteBits(8, DWORD(length) >> (8 * i) & 0xFF);
+    }
+    for (int i = 0; i < length; ++i)
+        writer.WriteBits(8, BYTE(text[i]));
+}
+
+// The length of a packed text, 0 when it does not fit in the bytes left. Forms 1 to 127 (the
+// packing-alphabet form) are not read by this program yet and count as not fitting.
+DWORD PackedTextLength(const BYTE* pBytes, DWORD nBytesLeft)
+{
+    if (nBytesLeft < 1) return 0;
+    const BYTE form = pBytes[0];
+    DWORD length = 0;
+    DWORD header = 1;
+    if (form == kEmptyTextForm) {
+        return 1;
+    } else if (form == kLongTextForm) {
+        if (nBytesLeft < 5) return 0;
+        length = DWORD(pBytes[1]) | DWORD(pBytes[2]) << 8 | DWORD(pBytes[3]) << 16 | DWORD(pBytes[4]) << 24;
+        header = 5;
+    } else if (form >= kPlainTextForm) {
+        length = form - kPlainTextForm;
+    } else {
+        return 0;
+    }
+    // The stored length is checked against the block before any text is made from it.
+    if (length > nBytesLeft - header) return 0;
+    return header + length;
+}
+
+DWORD UnpackTextPayload(const BYTE* pBytes, DWORD nBytesLeft, CString& text)
+{
+    const DWORD used = PackedTextLength(pBytes, nBytesLeft);
+    if (used == 0) return 0;
+    const DWORD header = pBytes[0] == kLongTextForm ? 5 : 1;
+    text = used > header ? CString(reinterpret_cast<const char*>(pBytes + header), int(used - header))
+                         : CString();
+    return used;
+}
+
+void PackPayload(CBitWriter& writer, PayloadKind kind, const CFieldType& value)
+{
+    switch (kind) {
+    case PayloadKind::kText:
+        PackTextPayload(writer, static_cast<const CTextFieldType&>(value).m_strText);
+        break;
+    case PayloadKind::kDate:
+        PackDatePayload(writer, static_cast<const CDateFieldType&>(value).m_date);
+        break;
+    case PayloadKind::kTime:
+        PackTimePayload(writer, static_cast<const CTimeFieldType&>(value).m_nMinutes);
+        break;
+    case PayloadKind::kCurrency:
+        PackCurrencyPayload(writer, static_cast<const CCurrencyFieldType&>(value).m_amount);
+        break;
+    case PayloadKind::kNumber:
+        PackNumberPayload(writer, static_cast<const CIntFieldType&>(value).m_nNumber);
+        break;
+    }
+}
+
+// The non-empty value that a field with its presence bit set holds until its payload is read.
+void SetPlaceholder(PayloadKind kind, CFieldType& value)
+{
+    switch (kind) {
+    case PayloadKind::kText:
+        static_cast<CTextFieldType&>(value).SetText("x");
+        break;
+    case PayloadKind::kDate:
+        static_cast<CDateFieldType&>(value).SetTriple(CPartialDate(1999, 1, 1));
+        break;
+    case PayloadKind::kTime:
+        static_cast<CTimeFieldType&>(value).SetMinutes(0);
+        break;
+    case PayloadKind::kCurrency: {
+        CCurrencyAmount zero;
+        zero.m_bHasValue = TRUE;
+        static_cast<CCurrencyFieldType&>(value).SetPair(zero);
+        break;
+    }
+    case PayloadKind::kNumber:
+        static_cast<CIntFieldType&>(value).SetNumber(0);
+        break;
+    }
+}
+
+// Reads one payload into the value; the bytes used, 0 when it does not fit or is no value.
+DWORD UnpackPayload(const BYTE* pBytes, DWORD nBytesLeft, PayloadKind kind, CFieldType& value)
+{
+    switch (kind) {
+    case PayloadKind::kText: {
+        CString text;
+        const DWORD used = UnpackTextPayload(pBytes, nBytesLeft, text);
+        if (used != 0) static_cast<CTextFieldType&>(value).SetText(text);
+        return used;
+    }
+    case PayloadKind::kDate: {
+        CPartialDate date;
+        const DWORD used = UnpackDatePayload(pBytes, nBytesLeft, date);
+        if (used != 0) static_cast<CDateFieldType&>(value).SetTriple(date);
+        return used;
+    }
+    case PayloadKind::kTime: {
+        int minutes = NO_TIME;
+        const DWORD used = UnpackTimePayload(pBytes, nBytesLeft, minutes);
+        if (used != 0) static_cast<CTimeFieldType&>(value).SetMinutes(minutes);
+        return used;
+    }
+    case PayloadKind::kCurrency: {
+        CCurrencyAmount amount;
+        const DWORD used = UnpackCurrencyPayload(pBytes, nBytesLeft, amount);
+        if (used != 0) static_cast<CCurrencyFieldType&>(value).SetPair(amount);
+        return used;
+    }
+    case PayloadKind::kNumber: {
+        int number = kNoWholeNumber;
+        const DWORD used = UnpackNumberPayload(pBytes, nBytesLeft, number);
+        if (used != 0) static_cast<CIntFieldType&>(value).SetNumber(number);
+        return used;
+    }
+    }
+    return 0;
+}
+
+// The length of one payload without making a value; 0 when it does not fit.
+DWORD SkipPayload(const BYTE* pBytes, DWORD nBytesLeft, PayloadKind kind)
+{
+    if (kind == PayloadKind::kText) return PackedTextLength(pBytes, nBytesLeft);
+    DWORD length = 0;
+    switch (kind) {
+    case PayloadKind::kDate:
+        if (nBytesLeft < 2) return 0;
+        length = pBytes[0] == 0 && pBytes[1] == 0 ? 2 : 4;
+        break;
+    case PayloadKind::kTime:
+        length = 2;
+        break;
+    case PayloadKind::kCurrency:
+        if (nBytesLeft < 1) return 0;
+        length = pBytes[0] == 0 ? 1 : 5;
+        break;
+    default:
+        if (nBytesLeft < 1) return 0;
+        length = (pBytes[0] & 0x60) == 0x40 ? 2 : (pBytes[0] & 0x60) == 0x60 ? 5 : 1;
+        break;
+    }
+    return length <= nBytesLeft ? length : 0;
+}
+
+std::unique_ptr<CFieldType> MakeValue(PayloadKind kind, int fieldId)
+{
+    std::unique_ptr<CFieldType> value;
+    switch (kind) {
+    case PayloadKind::kText:
+        value = std::make_unique<CTextFieldType>();
+        break;
+    case PayloadKind::kDate:
+        value = std::make_unique<CDateFieldType>();
+        break;
+    case PayloadKind::kTime:
+        value = std::make_unique<CTimeFieldType>();
+        break;
+    case PayloadKind::kCurrency:
+        value = std::make_unique<CCurrencyFieldType>();
+        break;
+    case PayloadKind::kNumber:
+        value = std::make_unique<CIntFieldType>();
+        break;
+    }
+    value->m_nFieldId = fieldId;
+    return value;
+}
+
+// The sections in block order; the link section sits between currency and whole numbers.
+constexpr PayloadKind kBitmapKindsBeforeLinks[] = {PayloadKind::kText, PayloadKind::kDate, PayloadKind::kTime,
+                                                   PayloadKind::kCurrency};
+
+const CIdArray& CurrentList(const CRecordSchema& schema, PayloadKind kind)
+{
+    switch (kind) {
+    case PayloadKind::kText:
+        return schema.m_textFields;
+    case PayloadKind::kDate:
+        return schema.m_dateFields;
+    case PayloadKind::kTime:
+        return schema.m_timeFields;
+    case PayloadKind::kCurrency:
+        return schema.m_currencyFields;
+    default:
+        return schema.m_wholeNumberFields;
+    }
+}
+
+// The skipper of a bitmap section: bitmap and payloads of the present fields; 0 when it does not fit.
+DWORD SkipBitmapSection(const BYTE* pBytes, DWORD nBytesLeft, PayloadKind kind, INT_PTR count)
+{
+    DWORD used = BitmapBytes(count);
+    if (used > nBytesLeft) return 0;
+    CBitReader bitmap(pBytes, used);
+    for (INT_PTR i = 0; i < count; ++i) {
+        DWORD present = 0;
+        bitmap.ReadBits(1, present);
+        if (!present) continue;
+        const DWORD payload = SkipPayload(pBytes + used, nBytesLeft - used, kind);
+        if (payload == 0) return 0;
+        used += payload;
+    }
+    return used;
+}
+
+// The single-field reader of a bitmap section: a new value for the field at `position`, or null when
+// the section does not hold it whole.
+CFieldType* DecodeBitmapField(const BYTE* pBytes, DWORD nBytesLeft, PayloadKind kind, INT_PTR position,
+                              INT_PTR count, int fieldId)
+{
+    DWORD offset = BitmapBytes(count);
+    if (offset > nBytesLeft) return nullptr;
+    CBitReader bitmap(pBytes, offset);
+    DWORD present = 0;
+    for (INT_PTR i = 0; i < position; ++i) {
+        bitmap.ReadBits(1, present);
+        if (!present) continue;
+        const DWORD payload = SkipPayload(pBytes + offset, nBytesLeft - offset, kind);
+        if (payload == 0) return nullptr;
+        offset += payload;
+    }
+    bitmap.ReadBits(1, present);
+    std::unique_ptr<CFieldType> value = MakeValue(kind, fieldId);
+    if (present && UnpackPayload(pBytes + offset, nBytesLeft - offset, kind, *value) == 0) return nullptr;
+    return value.release();
+}
+
+// Walks the link section's presence bits and record numbers up to `position` (or its end): the bytes
+// fetched, 0 when the section runs out. `present` is the bit of the field at `position`.
+DWORD WalkLinkSection(const BYTE* pBytes, DWORD nBytesLeft, INT_PTR position, DWORD& present)
+{
+    CBitReader reader(pBytes, nBytesLeft);
+    DWORD number = 0;
+    for (INT_PTR i = 0; i <= position; ++i) {
+        if (!reader.ReadBits(1, present)) return 0;
+        if (present && i < position &&
+            !(reader.ReadBits(8, number) && reader.ReadBits(8, number) && reader.ReadBits(4, number)))
+            return 0;
+    }
+    return reader.GetBytesUsed();
+}
+
+} // namespace
+
+CRecord::CFieldLists::CFieldLists(const CRecord& record, int version)
+{
+    const CRecordSchema& schema = *record.m_pSchema;
+    if (version == schema.m_nRecordVersion) {
+        flags.Copy(schema.m_flagFields);
+        texts.Copy(schema.m_textFields);
+        dates.Copy(schema.m_dateFields);
+        times.Copy(schema.m_timeFields);
+        currencies.Copy(schema.m_currencyFields);
+        links.Copy(schema.m_linkFields);
+        numbers.Copy(schema.m_wholeNumberFields);
+        return;
+    }
+    record.GetFlagFieldSet(version, flags);
+    record.GetTextFieldSet(version, texts);
+    record.GetDateFieldSet(version, dates);
+    record.GetTimeFieldSet(version, times);
+    record.GetCurrencyFieldSet(version, currencies);
+    record.GetLinkFieldSet(version, links);
+    record.GetCountFieldSet(version, numbers);
+}
+
+const CIdArray& CRecord::CFieldLists::ForKind(int kind) const
+{
+    switch (PayloadKind(kind)) {
+    case PayloadKind::kText:
+        return texts;
+    case PayloadKind::kDate:
+        return dates;
+    case PayloadKind::kTime:
+        return times;
+    case PayloadKind::kCurrency:
+        return currencies;
+    default:
+        return numbers;
+    }
+}
+
+CFieldType* CRecord::FindStoredValue(int fieldId) const
+{
+    if (m_pSchema->m_storedFields.IndexOf(fieldId) < 0) return nullptr;
+    return PeekFieldValue(fieldId, CFieldType::kCurrentValues);
+}
+
+void CRecord::PackValues(CRegister* pRegister, CByteBuffer& out) const
+{
+    const CRecordSchema& schema = *m_pSchema;
+    const CFieldLists lists(*this, schema.m_nRecordVersion);
+    out.AppendByte(schema.m_nRecordTag);
+    out.AppendByte(schema.m_nRecordVersion);
+    if (schema.m_nRecordVersion > schema.m_nLastPlainVersion) out.AppendByte(1);
+
+    CBitWriter writer;
+    if (lists.flags.GetSize() > 0) {
+        for (INT_PTR i = 0; i < lists.flags.GetSize(); ++i) {
+            const auto* value = static_cast<const CBoolFieldType*>(FindStoredValue(int(lists.flags[i])));
+            writer.WriteBits(2, !IsPresent(value) ? kFlagAbsent : value->m_nValue ? kFlagYes : kFlagNo);
+        }
+        writer.EndSection(out);
+    }
+    auto packBitmapSection = [&](PayloadKind kind) {
+        const CIdArray& list = lists.ForKind(int(kind));
+        if (list.GetSize() == 0) return;
+        for (INT_PTR i = 0; i < list.GetSize(); ++i)
+            writer.WriteBits(1, IsPresent(FindStoredValue(int(list[i]))));
+        writer.EndSection(out);
+        for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+            const CFieldType* value = FindStoredValue(int(list[i]));
+            if (IsPresent(value)) PackPayload(writer, kind, *value);
+        }
+        writer.EndSection(out);
+    };
+    for (PayloadKind kind : kBitmapKindsBeforeLinks)
+        packBitmapSection(kind);
+    if (lists.links.GetSize() > 0) {
+        // Links have no value objects yet, so every link is written absent.
+        for (INT_PTR i = 0; i < lists.links.GetSize(); ++i)
+            writer.WriteBits(1, 0);
+        writer.EndSection(out);
+    }
+    packBitmapSection(PayloadKind::kNumber);
+}
+
+DWORD CRecord::UnpackFlagSection(const BYTE* pBytes, DWORD nBytesLeft, const CIdArray& list)
+{
+    CBitReader reader(pBytes, nBytesLeft);
+    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+        DWORD code = 0;
+        if (!reader.ReadBits(2, code)) return 0;
+        const int fieldId = int(list[i]);
+        if (m_pSchema->m_storedFields.IndexOf(fieldId) < 0) continue;
+        if (code == kFlagAbsent) {
+            if (CFieldType* value = FindStoredValue(fieldId)) value->m_bEmpty = 1;
+        } else if (code == kFlagNo || code == kFlagYes) {
+            static_cast<CBoolFieldType*>(GetTypedFieldValue(fieldId, CFieldType::kCurrentValues))
+                ->SetFlag(code == kFlagYes);
+        }
+    }
+    return reader.GetBytesUsed();
+}
+
+DWORD CRecord::UnpackBitmapSection(const BYTE* pBytes, DWORD nBytesLeft, int kind, const CIdArray& list)
+{
+    const PayloadKind payloadKind = PayloadKind(kind);
+    const DWORD bitmapBytes = BitmapBytes(list.GetSize());
+    if (bitmapBytes > nBytesLeft) return 0;
+    // Fields that the record type no longer stores are read into a value that is then dropped.
+    std::vector<std::unique_ptr<CFieldType>> dropped(size_t(list.GetSize()));
+    auto valueAt = [&](INT_PTR i, BOOL create) -> CFieldType* {
+        const int fieldId = int(list[i]);
+        if (m_pSchema->m_storedFields.IndexOf(fieldId) >= 0)
+            return create ? GetTypedFieldValue(fieldId, CFieldType::kCurrentValues)
+                          : FindStoredValue(fieldId);
+        if (create && !dropped[size_t(i)]) dropped[size_t(i)] = MakeValue(payloadKind, fieldId);
+        return dropped[size_t(i)].get();
+    };
+    CBitReader reader(pBytes, bitmapBytes);
+    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+        DWORD present = 0;
+        reader.ReadBits(1, present);
+        if (present) {
+            SetPlaceholder(payloadKind, *valueAt(i, TRUE));
+        } else if (CFieldType* value = valueAt(i, FALSE)) {
+            value->m_bEmpty = 1;
+        }
+    }
+    DWORD used = bitmapBytes;
+    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+        CFieldType* value = valueAt(i, FALSE);
+        if (!IsPresent(value)) continue;
+        const DWORD payload = UnpackPayload(pBytes + used, nBytesLeft - used, payloadKind, *value);
+        if (payload == 0) return 0;
+        used += payload;
+    }
+    return used;
+}
+
+DWORD CRecord::UnpackLinkSection(const BYTE* pBytes, DWORD nBytesLeft, const CIdArray& list)
+{
+    CBitReader reader(pBytes, nBytesLeft);
+    for (INT_PTR i = 0; i < list.GetSize(); ++i) {
+        DWORD present = 0;
+        if (!reader.ReadBits(1, present)) return 0;
+        // Links have no value objects yet: a stored link cannot be kept.
+        if (present) return 0;
+    }
+    return reader.GetBytesUsed();
+}
+
+BOOL CRecord::UnpackValues(CRegister* pRegister, const BYTE* pBuffer, DWORD start, DWORD length)
+{
+    const CRecordSchema& schema = *m_pSchema;
+    const BYTE* pBlock = pBuffer + start;
+    if (length < 2 || pBlock[0] != schema.m_nRecordTag || pBlock[1] > schema.m_nRecordVersion) return FALSE;
+    const int version = pBlock[1];
+    DWORD position = 2;
+    DWORD numberFlag = 0;
+    if (version > schema.m_nLastPlainVersion) {
+        if (length < 3 || pBlock[2] > 1) return FALSE;
+        numberFlag = pBlock[2];
+        position = 3;
+    }
+    const CFieldLists lists(*this, version);
+    auto advance = [&](DWORD used) {
+        position += used;
+        return used != 0;
+    };
+    if (lists.flags.GetSize() > 0 &&
+        !advance(UnpackFlagSection(pBlock + position, length - position, lists.flags)))
+        return FALSE;
+    for (PayloadKind kind : kBitmapKindsBeforeLinks) {
+        const CIdArray& list = lists.ForKind(int(kind));
+        if (list.GetSize() > 0 &&
+            !advance(UnpackBitmapSection(pBlock + position, length - position, int(kind), list)))
+            return FALSE;
+    }
+    if (lists.links.GetSize() > 0 &&
+        !advance(UnpackLinkSection(pBlock + position, length - position, lists.links)))
+        return FALSE;
+    if (lists.numbers.GetSize() == 0) return position == length;
+    if (numberFlag != 1) return FALSE;
+    // The number section must use every byte left, and a present section is never 0 bytes long.
+    const DWORD used =
+        UnpackBitmapSection(pBlock + position, length - position, int(PayloadKind::kNumber), lists.numbers);
+    return used != 0 && used == length - position;
+}
+
+CFieldType* CRecord::DecodeStoredField(CRegister* pRegister, const BYTE* pBuffer, DWORD start, DWORD length,
+                                       int fieldId) const
+{
+    const CRecordSchema& schema = *m_pSchema;
+    const BYTE* pBlock = pBuffer + start;
+    if (length < 2 || pBlock[0] != schema.m_nRecordTag || pBlock[1] > schema.m_nRecordVersion) return nullptr;
+    const int version = pBlock[1];
+    const BOOL current = version == schema.m_nRecordVersion;
+    DWORD position = 2;
+    DWORD numberFlag = 0;
+    if (version > schema.m_nLastPlainVersion) {
+        if (length < 3 || pBlock[2] > 1) return nullptr;
+        numberFlag = pBlock[2];
+        position = 3;
+    }
+    const CFieldLists lists(*this, version);
+    // A field that the record type gained after the block was written reads as an empty value.
+    auto addedSince = [&](const CIdArray& currentList) {
+        return !current && currentList.IndexOf(fieldId) >= 0;
+    };
+
+    INT_PTR index = lists.flags.IndexOf(fieldId);
+    if (index >= 0) {
+        const DWORD bit = DWORD(index) * 2;
+        if (bit / 8 >= length - position) return nullptr;
+        auto value = std::make_unique<CBoolFieldType>();
+        value->m_nFieldId = fieldId;
+        const DWORD code = pBlock[position + bit / 8] >> (6 - bit % 8) & 3;
+        if (code == kFlagNo || code == kFlagYes) value->SetFlag(code == kFlagYes);
+        return value.release();
+    }
+    if (addedSince(schema.m_flagFields)) {
+        auto value = std::make_unique<CBoolFieldType>();
+        value->m_nFieldId = fieldId;
+        return value.release();
+    }
+    if (lists.flags.GetSize() > 0) {
+        const DWORD used = DWORD((lists.flags.GetSize() * 2 + 7) / 8);
+        if (used > length - position) return nullptr;
+        position += used;
+    }
+
+    for (PayloadKind kind : kBitmapKindsBeforeLinks) {
+        const CIdArray& list = lists.ForKind(int(kind));
+        index = list.IndexOf(fieldId);
+        if (index >= 0)
+            return DecodeBitmapField(pBlock + position, length - position, kind, index, list.GetSize(),
+                                     fieldId);
+        if (addedSince(CurrentList(schema, kind))) return MakeValue(kind, fieldId).release();
+        if (list.GetSize() > 0) {
+            const DWORD used = SkipBitmapSection(pBlock + position, length - position, kind, list.GetSize());
+            if (used == 0) return nullptr;
+            position += used;
+        }
+    }
+
+    // Links have no value objects yet, so a link field decodes to nothing.
+    if (lists.links.IndexOf(fieldId) >= 0 || addedSince(schema.m_linkFields)) return nullptr;
+    if (lists.links.GetSize() > 0) {
+        DWORD present = 0;
+        const DWORD used =
+            WalkLinkSection(pBlock + position, length - position, lists.links.GetSize(), present);
+        if (used == 0) return nullptr;
+        position += used;
+    }
+
+    if (lists.numbers.GetSize() == 0)
+        return addedSince(schema.m_wholeNumberFields) ? MakeValue(PayloadKind::kNumber, fieldId).release()
+                                                      : nullptr;
+    if (numberFlag == 0) return nullptr;
+    index = lists.numbers.IndexOf(fieldId);
+    if (index >= 0)
+        return DecodeBitmapField(pBlock + position, length - position, PayloadKind::kNumber, index,
+                                 lists.numbers.GetSize(), fieldId);
+    return addedSince(schema.m_wholeNumberFields) ? MakeValue(PayloadKind::kNumber, fieldId).release()
+                                                  : nullptr;
+}

@@ -1,0 +1,109 @@
+#include "store/records/Record.h"
+#include "store/schema/RecordSchema.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kTypedText = 2;
+constexpr int kTypedDate = 378;
+constexpr int kTypedFlag = 383;
+constexpr int kTypedAmount = 388;
+constexpr int kTypedNumber = 393;
+constexpr int kTypedTime = 437;
+
+class CTypedAccessRecord : public CRecord
+{
+public:
+    CTypedAccessRecord()
+    {
+        static const CRecordSchema& schema = []() -> const CRecordSchema& {
+            static CRecordSchema definition;
+            definition.AddTextField(kTypedText, 0, "T\nT\nT\nT\n20", "");
+            definition.AddDateField(kTypedDate, 0, "D\nD\nD\nD\n10");
+            definition.AddChoiceField(kTypedFlag, 0, "F\nF\nF\nF\n4", nullptr, nullptr, -1, -1, -1);
+            definition.AddCurrencyField(kTypedAmount, 0, "A\nA\nA\nA\n8");
+            definition.AddCountField(kTypedNumber, 0, "N\nN\nN\nN\n4");
+            definition.AddTimeField(kTypedTime, 0, "H\nH\nH\nH\n5");
+            definition.Finish();
+            return definition;
+        }();
+        m_pSchema = &schema;
+        SizeValueArrays();
+    }
+    CRecord* Clone() const override { return nullptr; }
+};
+
+CCurrencyAmount Amount(DWORD value, BOOL set)
+{
+    CCurrencyAmount amount;
+    amount.m_nValue = value;
+    amount.m_bHasValue = set;
+    return amount;
+}
+
+TEST(RecordTypedAccess, NumbersOutsideTheFieldLimitsEmptyTheField)
+{
+    const struct
+    {
+        int number;
+        BOOL stored;
+    } cases[] = {{999999999, TRUE}, {-999999999, TRUE}, {1000000000, FALSE}, {-1000000000, FALSE}};
+    for (const auto& c : cases) {
+        CTypedAccessRecord record;
+        record.SetFieldNumber(kTypedNumber, 7);
+        record.SetFieldNumber(kTypedNumber, c.number);
+        EXPECT_EQ(record.GetFieldInt(kTypedNumber, -1, 0), c.stored ? c.number : -1) << c.number;
+    }
+}
+
+TEST(RecordTypedAccess, EmptyingWritesOnAnEmptyFieldKeepNoPreEditCopy)
+{
+    CTypedAccessRecord record;
+    record.SetTracking(TRUE);
+    record.SetFieldNumber(kTypedNumber, 1000000000);
+    record.SetFieldDate(kTypedDate, CPartialDate(0, 3, 7));
+    record.SetFieldCurrency(kTypedAmount, Amount(10, FALSE));
+    record.SetFieldTime(kTypedTime, 1440);
+    record.SetFieldFlagOrClear(kTypedFlag, 2, 2);
+    EXPECT_EQ(record.GetPreEditCopyCount(), 0);
+
+    record.SetFieldDate(kTypedDate, CPartialDate(2004, 6, 0));
+    record.SetFieldCurrency(kTypedAmount, Amount(10, TRUE));
+    record.SetFieldTime(kTypedTime, 1439);
+    record.SetFieldFlagOrClear(kTypedFlag, 5, 2);
+    EXPECT_EQ(record.GetPreEditCopyCount(), 4);
+    CPartialDate date;
+    record.GetFieldTripleOrDefault(date, kTypedDate, CPartialDate(1, 1, 1), 0);
+    EXPECT_EQ(date, CPartialDate(2004, 6, 0));
+    CCurrencyAmount amount;
+    record.GetFieldPairOrDefault(amount, kTypedAmount, 0, FALSE, 0);
+    EXPECT_EQ(amount.m_nValue, 10u);
+    EXPECT_EQ(record.GetFieldInt(kTypedTime, -1, 0), 1439);
+    EXPECT_EQ(record.GetFieldInt(kTypedFlag, -1, 0), 1);
+
+    // The pre-edit copies still read empty, so their defaults answer.
+    record.GetFieldTripleOrDefault(date, kTypedDate, CPartialDate(1, 1, 1), 1);
+    EXPECT_EQ(date, CPartialDate(1, 1, 1));
+    record.GetFieldPairOrDefault(amount, kTypedAmount, 3, TRUE, 1);
+    EXPECT_EQ(amount.m_nValue, 3u);
+    int word = 0;
+    record.GetFieldWordOrDefault(word, kTypedTime, 99, 1);
+    EXPECT_EQ(word, 99);
+
+    record.SetFieldDate(kTypedDate, CPartialDate(0, 0, 0));
+    record.SetFieldCurrency(kTypedAmount, Amount(0, FALSE));
+    EXPECT_TRUE(record.IsFieldEmpty(kTypedDate, 0));
+    EXPECT_TRUE(record.IsFieldEmpty(kTypedAmount, 0));
+}
+
+TEST(RecordTypedAccess, TextDefaultAnswersOnlyAnEmptyValue)
+{
+    CTypedAccessRecord record;
+    EXPECT_STREQ(record.GetFieldTextOrDefault(kTypedText, "none", 0), "none");
+    EXPECT_STREQ(record.GetFieldTextOrDefault(kTypedText, nullptr, 0), "");
+    record.SetFieldText(kTypedText, CString());
+    EXPECT_STREQ(record.GetFieldTextOrDefault(kTypedText, "none", 0), "");
+}
+
+} // namespace
