@@ -83,7 +83,9 @@ TEST(CurrencyField, KeysSortInTheOrderOfCompareWithEmptiesLast)
         std::stable_sort(byKeys.begin(), byKeys.end(),
                          [&](int i, int j) { return item.CompareKeys(*keys, i, j) < 0; });
         EXPECT_EQ(byKeys, byCompare) << "ascending " << ascending;
-        if (ascending) EXPECT_EQ(byKeys, (std::vector<int>{3, 6, 2, 0, 5, 1, 4}));
+        if (ascending) {
+            EXPECT_EQ(byKeys, (std::vector<int>{3, 6, 2, 0, 5, 1, 4}));
+        }
     }
 }
 

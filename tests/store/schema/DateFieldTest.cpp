@@ -113,8 +113,12 @@ TEST(DateField, IndexRangeBoundsFollowTheOperator)
         EXPECT_EQ(low != nullptr, c.low) << c.mode << " " << c.op;
         EXPECT_EQ(high != nullptr, c.high) << c.mode << " " << c.op;
         const CDateFieldType comparand = DateValue(2004, 6, 1);
-        if (low) EXPECT_TRUE(low->IsEqual(&comparand));
-        if (c.usable) EXPECT_TRUE(ownedItem && ownedItem->m_bAscending);
+        if (low) {
+            EXPECT_TRUE(low->IsEqual(&comparand));
+        }
+        if (c.usable) {
+            EXPECT_TRUE(ownedItem && ownedItem->m_bAscending);
+        }
     }
 }
 
@@ -182,7 +186,9 @@ TEST(DateKeyBuffer, KeysSortInTheOrderOfCompareWithEmptiesLast)
             std::stable_sort(byKeys.begin(), byKeys.end(),
                              [&](int i, int j) { return keys.Compare(i, j, ascending) < 0; });
             EXPECT_EQ(byKeys, byCompare) << "ascending " << ascending << " widen " << widen;
-            if (widen) EXPECT_TRUE(values[size_t(byKeys.back())].m_bEmpty);
+            if (widen) {
+                EXPECT_TRUE(values[size_t(byKeys.back())].m_bEmpty);
+            }
         }
     }
 }
