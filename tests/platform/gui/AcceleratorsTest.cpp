@@ -1,10 +1,10 @@
 #include "tests/support/GuiTestSupport.h"
 
+#include "tests/support/ScriptBlob.h"
+
 #include "platform/base/Resource.h"
 #include "platform/gui/Edit.h"
 #include "platform/gui/FrameWnd.h"
-#include "tools/rc/Blob.h"
-#include "tools/rc/Compiler.h"
 
 #include <QTest>
 
@@ -38,12 +38,7 @@ std::vector<unsigned char> AcceleratorResources()
                                "    0x2E, 40002, VIRTKEY, NOINVERT\n"
                                "    \"q\", 40003\n"
                                "END\n";
-    const rc::CResourceSet resources =
-        rc::CompileResourceScript("main.rc", {}, [&](const std::string& path, std::string& contents) {
-            contents = script;
-            return path == "main.rc";
-        });
-    return rc::BuildResourceBlob(resources);
+    return CompileScriptToBlob(script);
 }
 
 TEST(FrameAccelerators, KeysInAnyOfTheFramesWindowsBecomeItsCommands)

@@ -1,9 +1,9 @@
 #include "tests/support/GuiTestSupport.h"
 
+#include "tests/support/ScriptBlob.h"
+
 #include "platform/base/Resource.h"
 #include "platform/gui/Menu.h"
-#include "tools/rc/Blob.h"
-#include "tools/rc/Compiler.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +24,7 @@ std::vector<unsigned char> MenuResources()
                                "    END\n"
                                "    MENUITEM \"&Help\", 40012, CHECKED\n"
                                "END\n";
-    const rc::CResourceSet resources =
-        rc::CompileResourceScript("main.rc", {}, [&](const std::string& path, std::string& contents) {
-            contents = script;
-            return path == "main.rc";
-        });
-    return rc::BuildResourceBlob(resources);
+    return CompileScriptToBlob(script);
 }
 
 TEST(MenuLoad, ResourceBecomesTheMenuWithItsPopupsAndStates)

@@ -2,6 +2,8 @@
 // and the opening message.
 
 #include "tests/support/ModalDialogs.h"
+
+#include "tests/support/ScriptBlob.h"
 #include "tests/support/DialogTemplates.h"
 
 #include "persist/RegistryKey.h"
@@ -13,9 +15,6 @@
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/dialogs/MyDialog.h"
 #include "ui/dialogs/MyMessageBoxDlg.h"
-
-#include "tools/rc/Blob.h"
-#include "tools/rc/Compiler.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -257,12 +256,7 @@ TEST(MyDialog, AcceleratorsOfTheDialogBecomeItsCommands)
                                "    \"N\", 39886, VIRTKEY, CONTROL, NOINVERT\n"
                                "    0x2E, 39881, VIRTKEY, NOINVERT\n"
                                "END\n";
-    const rc::CResourceSet resources =
-        rc::CompileResourceScript("main.rc", {}, [&](const std::string& path, std::string& contents) {
-            contents = script;
-            return path == "main.rc";
-        });
-    const std::vector<unsigned char> blob = rc::BuildResourceBlob(resources);
+    const std::vector<unsigned char> blob = CompileScriptToBlob(script);
     const CResourceModule module(blob.data(), blob.size());
 
     class CCommandDialog : public CTestDialog

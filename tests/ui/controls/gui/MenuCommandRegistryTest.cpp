@@ -1,8 +1,8 @@
 #include "tests/support/GuiTestSupport.h"
 
+#include "tests/support/ScriptBlob.h"
+
 #include "platform/base/Resource.h"
-#include "tools/rc/Blob.h"
-#include "tools/rc/Compiler.h"
 #include "ui/controls/gui/MenuCommandRegistry.h"
 
 #include <gtest/gtest.h>
@@ -26,12 +26,7 @@ std::vector<unsigned char> RegistryResources()
         "3201 TOOLBAR 16, 15\nBEGIN\n    BUTTON 40050\n    SEPARATOR\n    BUTTON 40052\nEND\n"
         "3202 TOOLBAR 16, 15\nBEGIN\n    BUTTON 40052\n    BUTTON 40053\nEND\n"
         "3203 TOOLBAR 16, 15\nBEGIN\n    BUTTON 40054\nEND\n";
-    const rc::CResourceSet resources =
-        rc::CompileResourceScript("main.rc", {}, [&](const std::string& path, std::string& contents) {
-            contents = script;
-            return path == "main.rc";
-        });
-    std::vector<unsigned char> blob = rc::BuildResourceBlob(resources);
+    std::vector<unsigned char> blob = CompileScriptToBlob(script);
     // Toolbar 3203's bytes: version 1, 16 by 15, one button 40054 (0x9C76).
     const std::vector<unsigned char> toolbar = {1, 0, 16, 0, 15, 0, 1, 0, 0x76, 0x9C};
     const auto at = std::search(blob.begin(), blob.end(), toolbar.begin(), toolbar.end());

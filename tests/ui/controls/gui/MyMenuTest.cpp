@@ -1,9 +1,9 @@
 #include "tests/support/GuiTestSupport.h"
 
+#include "tests/support/ScriptBlob.h"
+
 #include "platform/base/Resource.h"
 #include "platform/gui/SystemMetrics.h"
-#include "tools/rc/Blob.h"
-#include "tools/rc/Compiler.h"
 #include "ui/controls/gui/MenuCommandRegistry.h"
 #include "ui/controls/gui/MyMenu.h"
 
@@ -143,12 +143,7 @@ std::vector<unsigned char> MyMenuResources()
                                "    END\n"
                                "    MENUITEM \"&Help\", 40113\n"
                                "END\n";
-    const rc::CResourceSet resources =
-        rc::CompileResourceScript("main.rc", {}, [&](const std::string& path, std::string& contents) {
-            contents = script;
-            return path == "main.rc";
-        });
-    return rc::BuildResourceBlob(resources);
+    return CompileScriptToBlob(script);
 }
 
 TEST(MyMenu, ResourceMenusNestAndLendSubmenuImagesFromTwoLevelsDown)
