@@ -1,7 +1,7 @@
 #include "platform/gui/ComboBox.h"
 
 #include "platform/gui/DC.h"
-#include "platform/gui/OwnerDraw.h"
+#include "platform/gui/OwnerDrawnRows.h"
 
 #include "platform/gui/ListItems.h"
 #include "platform/gui/QtText.h"
@@ -31,27 +31,6 @@ std::shared_ptr<CWndRecord> OwnerDrawnCombo(const QWidget* combo)
     return FindRecord(record->hWnd);
 }
 
-// Asks the parent to draw one row of an owner-drawn combo box (nRow -1: none) into `rect` through a DC
-// over the painter.
-void SendDrawItem(const CWndRecord& record, QPainter* painter, int nRow, ULONG_PTR itemData,
-                  const QRect& rect, UINT state)
-{
-    CDC dc;
-    dc.AttachPainter(painter);
-    DRAWITEMSTRUCT item{};
-    item.CtlType = ODT_COMBOBOX;
-    item.CtlID = record.id;
-    item.itemID = UINT(nRow);
-    item.itemAction = ODA_DRAWENTIRE;
-    item.itemState = state;
-    item.hwndItem = record.hWnd;
-    item.hDC = dc.GetSafeHdc();
-    item.rcItem = CRect(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1);
-    item.itemData = itemData;
-    ::SendMessage(record.hWndParent, WM_DRAWITEM, WPARAM(record.id), reinterpret_cast<LPARAM>(&item));
-    dc.DeleteDC();
-}
-
 // The rows of an owner-drawn combo box's list, drawn and measured by its parent.
 class CComboRowDelegate : public QStyledItemDelegate
 {
@@ -68,21 +47,16 @@ public:
         UINT state = 0;
         if (option.state & (QStyle::State_Selected | QStyle::State_MouseOver)) state |= ODS_SELECTED;
         if (!(option.state & QStyle::State_Enabled)) state |= ODS_DISABLED;
-        SendDrawItem(*record, painter, index.row(), ULONG_PTR(index.data(Qt::UserRole).toULongLong()),
-                     option.rect, state);
+        SendDrawItem(*record, ODT_COMBOBOX, painter, index.row(),
+                     ULONG_PTR(index.data(Qt::UserRole).toULongLong()), option.rect, state);
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        if (const std::shared_ptr<CWndRecord> record = OwnerDrawnCombo(m_combo)) {
-            MEASUREITEMSTRUCT measure{ODT_COMBOBOX,        record->id,
-                                      UINT(index.row()),   UINT(size.width()),
-                                      UINT(size.height()), ULONG_PTR(index.data(Qt::UserRole).toULongLong())};
-            ::SendMessage(record->hWndParent, WM_MEASUREITEM, WPARAM(record->id),
-                          reinterpret_cast<LPARAM>(&measure));
-            size.setHeight(int(measure.itemHeight));
-        }
+        if (const std::shared_ptr<CWndRecord> record = OwnerDrawnCombo(m_combo))
+            size.setHeight(SendMeasureItem(*record, ODT_COMBOBOX, index.row(), size.width(), size.height(),
+                                           ULONG_PTR(index.data(Qt::UserRole).toULongLong())));
         return size;
     }
 
@@ -116,7 +90,7 @@ public:
         if (hasFocus()) state |= ODS_SELECTED | ODS_FOCUS;
         if (!isEnabled()) state |= ODS_DISABLED;
         const int row = currentIndex();
-        SendDrawItem(*record, &painter, row,
+        SendDrawItem(*record, ODT_COMBOBOX, &painter, row,
                      row >= 0 ? ULONG_PTR(itemData(row, Qt::UserRole).toULongLong()) : 0, face, state);
     }
 
@@ -535,13 +509,6 @@ void CComboBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
 
 BOOL CComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    if (message == WM_DRAWITEM) {
-        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-    } else if (message == WM_MEASUREITEM) {
-        MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
-    } else {
-        return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-    }
-    *pResult = TRUE;
-    return TRUE;
+    return DrawOwnRow(*this, message, lParam, pResult) ||
+           CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }

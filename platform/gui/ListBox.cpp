@@ -3,7 +3,7 @@
 #include "platform/gui/DC.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/ListItems.h"
-#include "platform/gui/OwnerDraw.h"
+#include "platform/gui/OwnerDrawnRows.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/WndRecord.h"
 
@@ -73,24 +73,12 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         if (const std::shared_ptr<CWndRecord> record = OwnerDrawnList(m_list)) {
-            CDC dc;
-            dc.AttachPainter(painter);
-            DRAWITEMSTRUCT item{};
-            item.CtlType = ODT_LISTBOX;
-            item.CtlID = record->id;
-            item.itemID = UINT(index.row());
-            item.itemAction = ODA_DRAWENTIRE;
-            if (option.state & QStyle::State_Selected) item.itemState |= ODS_SELECTED;
-            if (option.state & QStyle::State_HasFocus) item.itemState |= ODS_FOCUS;
-            if (!(option.state & QStyle::State_Enabled)) item.itemState |= ODS_DISABLED;
-            item.hwndItem = record->hWnd;
-            item.hDC = dc.GetSafeHdc();
-            item.rcItem = CRect(option.rect.left(), option.rect.top(), option.rect.right() + 1,
-                                option.rect.bottom() + 1);
-            item.itemData = ULONG_PTR(index.data(Qt::UserRole).toULongLong());
-            ::SendMessage(record->hWndParent, WM_DRAWITEM, WPARAM(record->id),
-                          reinterpret_cast<LPARAM>(&item));
-            dc.DeleteDC();
+            UINT state = 0;
+            if (option.state & QStyle::State_Selected) state |= ODS_SELECTED;
+            if (option.state & QStyle::State_HasFocus) state |= ODS_FOCUS;
+            if (!(option.state & QStyle::State_Enabled)) state |= ODS_DISABLED;
+            SendDrawItem(*record, ODT_LISTBOX, painter, index.row(),
+                         ULONG_PTR(index.data(Qt::UserRole).toULongLong()), option.rect, state);
             return;
         }
         QStyleOptionViewItem item = option;
@@ -122,14 +110,9 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        if (const std::shared_ptr<CWndRecord> record = OwnerDrawnList(m_list)) {
-            MEASUREITEMSTRUCT measure{ODT_LISTBOX,         record->id,
-                                      UINT(index.row()),   UINT(size.width()),
-                                      UINT(size.height()), ULONG_PTR(index.data(Qt::UserRole).toULongLong())};
-            ::SendMessage(record->hWndParent, WM_MEASUREITEM, WPARAM(record->id),
-                          reinterpret_cast<LPARAM>(&measure));
-            size.setHeight(int(measure.itemHeight));
-        }
+        if (const std::shared_ptr<CWndRecord> record = OwnerDrawnList(m_list))
+            size.setHeight(SendMeasureItem(*record, ODT_LISTBOX, index.row(), size.width(), size.height(),
+                                           ULONG_PTR(index.data(Qt::UserRole).toULongLong())));
         size.setWidth(std::max(size.width(), m_list->m_horizontalExtent));
         return size;
     }
@@ -548,13 +531,6 @@ void CListBox::MeasureItem(LPMEASUREITEMSTRUCT) {}
 
 BOOL CListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    if (message == WM_DRAWITEM) {
-        DrawItem(reinterpret_cast<LPDRAWITEMSTRUCT>(lParam));
-    } else if (message == WM_MEASUREITEM) {
-        MeasureItem(reinterpret_cast<LPMEASUREITEMSTRUCT>(lParam));
-    } else {
-        return CWnd::OnChildNotify(message, wParam, lParam, pResult);
-    }
-    *pResult = TRUE;
-    return TRUE;
+    return DrawOwnRow(*this, message, lParam, pResult) ||
+           CWnd::OnChildNotify(message, wParam, lParam, pResult);
 }
