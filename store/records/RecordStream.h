@@ -158,6 +158,14 @@ public:
     void Serialize(CArchive& ar) override;
     DWORD GetAt(UINT i) const;
     void SetAt(UINT i, DWORD value);
+    // Stores the value at `position` (0 to the count), moving the numbers from there up by one; a new
+    // block is made when the last one is full. FALSE for a position past the count.
+    BOOL InsertAt(UINT position, DWORD value);
+    // Moves the numbers after `position` down by one and drops the last place. FALSE for a position
+    // that holds no number.
+    BOOL RemoveAt(UINT position);
+    // The first position holding the value, or -1.
+    int Find(DWORD value) const;
 };
 
 class CDoubleRecordStream : public CRecordStream2

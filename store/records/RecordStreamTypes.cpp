@@ -57,6 +57,31 @@ void CRecordStream3::SetAt(UINT i, DWORD value)
         item[b] = BYTE(value >> (8 * b));
 }
 
+BOOL CRecordStream3::InsertAt(UINT position, DWORD value)
+{
+    if (position > GetCount()) return FALSE;
+    SetGeometry(GetItemSize(), GetCount() + 1, GetBlockSize(), TRUE);
+    OpenGap(position);
+    SetAt(position, value);
+    return TRUE;
+}
+
+BOOL CRecordStream3::RemoveAt(UINT position)
+{
+    if (position >= GetCount()) return FALSE;
+    CloseGap(position);
+    SetGeometry(GetItemSize(), GetCount() - 1, GetBlockSize(), TRUE);
+    return TRUE;
+}
+
+int CRecordStream3::Find(DWORD value) const
+{
+    for (UINT i = 0; i < GetCount(); ++i) {
+        if (GetAt(i) == value) return int(i);
+    }
+    return -1;
+}
+
 CDoubleRecordStream::CDoubleRecordStream() : CRecordStream2(8) {}
 
 void CDoubleRecordStream::Serialize(CArchive& ar)

@@ -174,6 +174,50 @@ TEST(RecordStream, GapsMoveItemsAcrossBlockEnds)
     EXPECT_EQ(NumbersOf(stream), (std::vector<DWORD>{99, 11, 12, 13, 15, 16, 17, 98}));
 }
 
+TEST(RecordStream, InsertingIntoFullBlocksOpensANewBlock)
+{
+    CRecordStream3 stream;
+    stream.SetGeometry(4, 2048, 4096, TRUE);
+    for (UINT i = 0; i < 2048; ++i)
+        stream.SetAt(i, i);
+    ASSERT_EQ(stream.GetBlockCount(), 2u);
+    EXPECT_TRUE(stream.InsertAt(1024, 77777));
+    EXPECT_EQ(stream.GetCount(), 2049u);
+    EXPECT_EQ(stream.GetBlockCount(), 3u);
+    EXPECT_EQ(stream.GetAt(1023), 1023u);
+    EXPECT_EQ(stream.GetAt(1024), 77777u);
+    EXPECT_EQ(stream.GetAt(1025), 1024u);
+    EXPECT_EQ(stream.GetAt(2048), 2047u);
+    EXPECT_FALSE(stream.InsertAt(2050, 1));
+    EXPECT_EQ(stream.GetCount(), 2049u);
+
+    EXPECT_TRUE(stream.RemoveAt(1024));
+    EXPECT_EQ(stream.GetCount(), 2048u);
+    EXPECT_EQ(stream.GetAt(1024), 1024u);
+    EXPECT_EQ(stream.GetAt(2047), 2047u);
+    EXPECT_FALSE(stream.RemoveAt(2048));
+}
+
+TEST(RecordStream, InsertRemoveAndFindAtTheEnds)
+{
+    CRecordStream3 stream;
+    EXPECT_EQ(stream.Find(0), -1);
+    EXPECT_TRUE(stream.InsertAt(0, 5));
+    EXPECT_TRUE(stream.InsertAt(0, 4));
+    EXPECT_TRUE(stream.InsertAt(2, 6));
+    EXPECT_TRUE(stream.InsertAt(1, 6));
+    EXPECT_EQ(NumbersOf(stream), (std::vector<DWORD>{4, 6, 5, 6}));
+    EXPECT_EQ(stream.Find(6), 1) << "the first of two";
+    EXPECT_EQ(stream.Find(7), -1);
+    EXPECT_TRUE(stream.RemoveAt(3));
+    EXPECT_TRUE(stream.RemoveAt(0));
+    EXPECT_EQ(NumbersOf(stream), (std::vector<DWORD>{6, 5}));
+    EXPECT_TRUE(stream.RemoveAt(0));
+    EXPECT_TRUE(stream.RemoveAt(0));
+    EXPECT_EQ(stream.GetCount(), 0u);
+    EXPECT_FALSE(stream.RemoveAt(0));
+}
+
 TEST(RecordStream, CopiesAreIndependent)
 {
     CRecordStream3 stream;
