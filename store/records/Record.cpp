@@ -75,11 +75,7 @@ CObjectOwnerArray& CRecord::SlotsFor(int valueSet)
 
 CFieldType* CRecord::FindPreEditCopy(int fieldId) const
 {
-    for (INT_PTR i = 0; i < m_preEditCopies.GetSize(); ++i) {
-        auto* copy = static_cast<CFieldType*>(m_preEditCopies[i]);
-        if (copy && copy->m_nFieldId == fieldId) return copy;
-    }
-    return nullptr;
+    return FindItemByFieldId(m_preEditCopies, fieldId);
 }
 
 CFieldType* CRecord::GetOrCreate(CObjectOwnerArray& slots, int fieldId)

@@ -18,6 +18,8 @@ constexpr BYTE kFieldItemVersion = 0;
 constexpr BYTE kFieldConditionTag = 0x88;
 // Version 0 stored only whether the condition wanted no value; version 1 stores the mode.
 constexpr BYTE kFieldConditionVersion = 1;
+// Sub-code of the condition's error for a field id outside the field table.
+constexpr int kBadFieldIdSubCode = 3;
 } // namespace
 
 void CFieldType::GetFieldIds(CIdArray& ids) const
@@ -30,6 +32,19 @@ int CFieldType::ParseText(const CRecordSchema& schema, LPCTSTR text, LPCTSTR for
                           CObjectOwnerArray& values) const
 {
     return 0;
+}
+
+CFieldType* FindItemByFieldId(const CObjectOwnerArray& values, int fieldId, int* position)
+{
+    for (INT_PTR i = position && *position > 0 ? *position : 0; i < values.GetSize(); ++i) {
+        auto* value = static_cast<CFieldType*>(values.GetAt(i));
+        if (value && value->m_nFieldId == fieldId) {
+            if (position) *position = int(i);
+            return value;
+        }
+    }
+    if (position) *position = -1;
+    return nullptr;
 }
 
 CFieldItemDlg* CFieldType::CreateFormatDialog(CWnd* parent, const CRecordSchema& schema) const
@@ -102,7 +117,10 @@ void CFieldCondition::Serialize(CArchive& ar)
     ar >> version;
     if (version > kFieldConditionVersion)
         ThrowFileFormatError(IDS_FILE_UNSUPPORTED_FIELD_MATCH_DATA_FORMAT, 2);
-    ar >> fieldId >> mode;
+    ar >> fieldId;
+    if (fieldId > CIdArray::kMaxFieldId)
+        ThrowFileFormatError(IDS_FILE_FIELD_MATCH_DATA_EXPECTED, kBadFieldIdSubCode);
+    ar >> mode;
     m_nFieldId = fieldId;
     if (version == 0)
         m_nMode = mode != 0 ? kNoValue : kSpecific;

@@ -102,6 +102,11 @@ public:
     virtual void GetInterchangeValue(CString& text, int unused, CString& extra) const { text.Empty(); }
 };
 
+// The first value of `values` (an owning array of field values) on the field, scanning from *position
+// (from 0 when position is null or negative); *position becomes its index, or -1 when there is none.
+// Empty slots are passed over.
+CFieldType* FindItemByFieldId(const CObjectOwnerArray& values, int fieldId, int* position = nullptr);
+
 // What a key buffer of a sort item holds; each family's buffer derives from it.
 class CSortKeyBuffer
 {
@@ -170,14 +175,19 @@ public:
     // The values an index search may narrow to: a new ascending item on the field and new low and
     // high values (either may stay null for an open end). FALSE when the condition gives no range.
     virtual BOOL GetIndexRange(CFieldItem*& item, CFieldType*& low, CFieldType*& high) const { return FALSE; }
-    virtual void Describe(CString& text, const CRecordSchema& schema) const = 0;
-    // "No Value", "Any Value" or, for a specific condition, an empty text.
-    void GetModeText(CString& text) const;
+    // The base description is the mode's: "No Value", "Any Value" or, for a specific condition, an
+    // empty text, which each family then fills with its own description of the value.
+    virtual void Describe(CString& text, const CRecordSchema& schema) const { GetModeText(text); }
     // A new match editor of the family for one run of the Field Match dialog, owned by the caller.
     virtual CFieldMatchEditor* CreateMatchEditor(const CRecordSchema& schema) const;
 
-    // The base part of the stored form; every family calls it first, then stores its own part.
+    // The base part of the stored form; every family calls it first, then stores its own part. A
+    // stored field id outside the field table is refused as damage (8045, sub-code 3).
     void Serialize(CArchive& ar) override;
+
+protected:
+    // What the base Describe gives.
+    void GetModeText(CString& text) const;
 };
 
 // One field-replacement rule: which current values it applies to and what it puts in their place.
