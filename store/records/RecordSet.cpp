@@ -94,24 +94,10 @@ void CRecordSet::CopyFrom(const CRecordSet& other)
     m_nCount = other.m_nCount;
 }
 
-BOOL CRecordSet::Contains(int n) const
-{
-    // A stored highest member is only checked against the record numbers, not the words, so the word
-    // is checked too.
-    return IsRecordNumber(n) && n <= m_nHighestMember && n / 32 <= m_nHighestWord && IsBitSet(n);
-}
-
-void CRecordSet::NoteMember(int n)
-{
-    m_pWords[n / 32] |= DWORD(1) << (n % 32);
-    m_nHighestMember = std::max(m_nHighestMember, n);
-    m_nHighestWord = std::max(m_nHighestWord, n / 32);
-}
-
 BOOL CRecordSet::Add(int n)
 {
     if (!IsRecordNumber(n)) return FALSE;
-    Reserve(n / 32);
+    if (n / 32 > m_nCapacity) Reserve(n / 32);
     if (IsBitSet(n)) return FALSE;
     NoteMember(n);
     if (m_nCount != -1) ++m_nCount;

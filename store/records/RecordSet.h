@@ -32,7 +32,12 @@ public:
     void Clear(BOOL freeWords);
     void CopyFrom(const CRecordSet& other);
 
-    BOOL Contains(int n) const;
+    BOOL Contains(int n) const
+    {
+        // A stored highest member is only checked against the record numbers, not the words, so the
+        // word is checked too.
+        return n >= 0 && n <= m_nHighestMember && n / 32 <= m_nHighestWord && IsBitSet(n);
+    }
     // TRUE when n was added. A member is left as it is and a number outside 0 to kMaxRecordNumber is
     // refused (FALSE), so that no bit is ever written past the last word.
     BOOL Add(int n);
@@ -69,7 +74,12 @@ public:
 
 private:
     BOOL IsBitSet(int n) const { return (m_pWords[n / 32] >> (n % 32)) & 1; }
-    void NoteMember(int n);
+    void NoteMember(int n)
+    {
+        m_pWords[n / 32] |= DWORD(1) << (n % 32);
+        if (n > m_nHighestMember) m_nHighestMember = n;
+        if (n / 32 > m_nHighestWord) m_nHighestWord = n / 32;
+    }
     int CountBits() const;
     void Combine(const CRecordSet& other, bool intersect);
     void Load(CArchive& ar);

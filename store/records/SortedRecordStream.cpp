@@ -2,23 +2,33 @@
 
 #include "text/QuickSort.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
-// Record numbers compare without sign.
+// Record numbers compare without sign. The numbers are sorted in one plain array, taken out of the
+// blocks and put back, since every compare and swap in the blocks would divide to find its place.
 int CompareStreamNumbers(void* context, int i, int j, DWORD_PTR)
 {
-    const auto* stream = static_cast<const CRecordStream3*>(context);
-    const DWORD a = stream->GetAt(UINT(i));
-    const DWORD b = stream->GetAt(UINT(j));
-    return a < b ? -1 : a > b ? 1 : 0;
+    const DWORD* numbers = static_cast<const DWORD*>(context);
+    return numbers[i] < numbers[j] ? -1 : numbers[i] > numbers[j] ? 1 : 0;
 }
 
 void SwapStreamNumbers(void* context, int i, int j)
 {
-    auto* stream = static_cast<CRecordStream3*>(context);
-    const DWORD a = stream->GetAt(UINT(i));
-    stream->SetAt(UINT(i), stream->GetAt(UINT(j)));
-    stream->SetAt(UINT(j), a);
+    DWORD* numbers = static_cast<DWORD*>(context);
+    std::swap(numbers[i], numbers[j]);
+}
+
+void SortStreamNumbers(CRecordStream3& stream)
+{
+    std::vector<DWORD> numbers(stream.GetCount());
+    for (UINT i = 0; i < stream.GetCount(); ++i)
+        numbers[i] = stream.GetAt(i);
+    QuickSort(numbers.data(), int(numbers.size()), CompareStreamNumbers, SwapStreamNumbers, 0);
+    for (UINT i = 0; i < stream.GetCount(); ++i)
+        stream.SetAt(i, numbers[i]);
 }
 
 } // namespace
@@ -113,6 +123,6 @@ void CSortedRecordStream::Consolidate(BOOL force)
         m_bSorted = FALSE;
         return;
     }
-    QuickSort(&m_main, int(m_main.GetCount()), CompareStreamNumbers, SwapStreamNumbers, 0);
+    SortStreamNumbers(m_main);
     m_bSorted = TRUE;
 }
