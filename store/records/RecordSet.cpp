@@ -203,7 +203,18 @@ BOOL CRecordSet::IsConsistent() const
     if (m_nHighestWord < -1 || m_nHighestWord >= kMaxWords) return FALSE;
     if (m_nHighestMember < -1 || m_nHighestMember > kMaxRecordNumber) return FALSE;
     if (m_nCapacity < m_nHighestWord) return FALSE;
+    // No bit above the highest member: the look-ups stop there, so such a member could be neither
+    // found nor removed, nor allocated again.
+    if (m_nHighestWord >= 0 && LargestSetBit() > m_nHighestMember) return FALSE;
     return m_nCount == -1 || m_nCount == CountBits();
+}
+
+int CRecordSet::LargestSetBit() const
+{
+    for (int w = m_nHighestWord; w >= 0; --w) {
+        if (m_pWords[w]) return w * 32 + 31 - std::countl_zero(m_pWords[w]);
+    }
+    return -1;
 }
 
 void CRecordSet::Serialize(CArchive& ar)

@@ -58,7 +58,8 @@ public:
     // an intersection it may lie above the largest member.
     void IntersectWith(const CRecordSet& other);
     void UnionWith(const CRecordSet& other);
-    // The bounds are in range and agree with each other, and a known count agrees with the bits.
+    // The bounds are in range and agree with each other and with the bits (no member above the highest
+    // member), and a known count agrees with the bits.
     BOOL IsConsistent() const;
 
     int GetHint() const { return m_nHint; }
@@ -81,6 +82,8 @@ private:
         if (n / 32 > m_nHighestWord) m_nHighestWord = n / 32;
     }
     int CountBits() const;
+    // -1 when no bit is set.
+    int LargestSetBit() const;
     void Combine(const CRecordSet& other, bool intersect);
     void Load(CArchive& ar);
 

@@ -221,6 +221,8 @@ TEST(RecordSet, DamagedStoredSetsAreRefusedAndLeaveTheSetEmpty)
         {StoredSetBytes({5, 0, 0, 31}, {0x0F}), IDS_FILE_INVALID_REGISTER_ALLOCATION_MAP_PARAMETERS, 10},
         {StoredSetBytes({0, DWORD(-3), ~0u, ~0u}, {}), IDS_FILE_INVALID_REGISTER_ALLOCATION_MAP_PARAMETERS,
          10},
+        // A member above the highest member could never be found.
+        {StoredSetBytes({2, 0, 1, 20}, {0x1, 0x1}), IDS_FILE_INVALID_REGISTER_ALLOCATION_MAP_PARAMETERS, 10},
     };
     for (const auto& c : cases) {
         CRecordSet set;
