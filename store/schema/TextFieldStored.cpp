@@ -7,11 +7,12 @@
 #include <string>
 #include <cstring>
 
-// Letters first, as most record texts are names; then digits, and the space and hyphen of
-// double-barrelled and compound names.
-const char kTextPackingAlphabet[65] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 -";
-
 namespace {
+
+// The 64 characters a packed text may hold; a character's position is its code. Every database stores
+// texts in it, so neither its members nor their order may change. Letters first, as most record texts
+// are names; then digits, and the space and hyphen of compound names.
+constexpr char kTextPackingAlphabet[65] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 -";
 
 constexpr BYTE kNoTextForm = 0;
 constexpr BYTE kPlainTextForm = 0x80;

@@ -12,10 +12,6 @@
 class CBitWriter;
 class CTextFieldType;
 
-// The 64 characters a packed text may hold; a character's position is its code. Stored in every
-// database, so neither its members nor their order may change.
-extern const char kTextPackingAlphabet[65];
-
 // Appends the stored form of the value's text (form 0 for an empty value or text) at a byte boundary.
 void EncodeTextValue(const CTextFieldType& value, CBitWriter& writer);
 // Reads one stored text into the value; an empty text makes the value empty.
