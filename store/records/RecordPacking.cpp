@@ -13,6 +13,7 @@
 #include "store/schema/IntField.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/TextField.h"
+#include "store/schema/TextFieldStored.h"
 #include "store/schema/TimeField.h"
 
 #include <memory>
@@ -24,12 +25,6 @@ namespace {
 constexpr DWORD kFlagAbsent = 0;
 constexpr DWORD kFlagNo = 1;
 constexpr DWORD kFlagYes = 2;
-
-// Packed text forms, told apart by the first byte.
-constexpr BYTE kEmptyTextForm = 0;
-constexpr BYTE kPlainTextForm = 128;
-constexpr BYTE kLongTextForm = 255;
-constexpr int kLongTextLength = 127;
 
 enum class PayloadKind
 {
@@ -50,61 +45,11 @@ BOOL IsPresent(const CFieldType* value)
     return value && !value->m_bEmpty;
 }
 
-void PackTextPayload(CBitWriter& writer, const CString& text)
-{
-    const int length = text.GetLength();
-    if (length == 0) {
-        writer.WriteBits(8, kEmptyTextForm);
-    } else if (length < kLongTextLength) {
-        writer.WriteBits(8, kPlainTextForm + length);
-    } else {
-        writer.WriteBits(8, kLongTextForm);
-        for (int i = 0; i < 4; ++i)
-            writer.WriteBits(8, DWORD(length) >> (8 * i) & 0xFF);
-    }
-    for (int i = 0; i < length; ++i)
-        writer.WriteBits(8, BYTE(text[i]));
-}
-
-// The length of a packed text, 0 when it does not fit in the bytes left. Forms 1 to 127 (the
-// packing-alphabet form) are not read by this program yet and count as not fitting.
-DWORD PackedTextLength(const BYTE* pBytes, DWORD nBytesLeft)
-{
-    if (nBytesLeft < 1) return 0;
-    const BYTE form = pBytes[0];
-    DWORD length = 0;
-    DWORD header = 1;
-    if (form == kEmptyTextForm) {
-        return 1;
-    } else if (form == kLongTextForm) {
-        if (nBytesLeft < 5) return 0;
-        length = DWORD(pBytes[1]) | DWORD(pBytes[2]) << 8 | DWORD(pBytes[3]) << 16 | DWORD(pBytes[4]) << 24;
-        header = 5;
-    } else if (form >= kPlainTextForm) {
-        length = form - kPlainTextForm;
-    } else {
-        return 0;
-    }
-    // The stored length is checked against the block before any text is made from it.
-    if (length > nBytesLeft - header) return 0;
-    return header + length;
-}
-
-DWORD UnpackTextPayload(const BYTE* pBytes, DWORD nBytesLeft, CString& text)
-{
-    const DWORD used = PackedTextLength(pBytes, nBytesLeft);
-    if (used == 0) return 0;
-    const DWORD header = pBytes[0] == kLongTextForm ? 5 : 1;
-    text = used > header ? CString(reinterpret_cast<const char*>(pBytes + header), int(used - header))
-                         : CString();
-    return used;
-}
-
 void PackPayload(CBitWriter& writer, PayloadKind kind, const CFieldType& value)
 {
     switch (kind) {
     case PayloadKind::kText:
-        PackTextPayload(writer, static_cast<const CTextFieldType&>(value).m_strText);
+        EncodeTextValue(static_cast<const CTextFieldType&>(value), writer);
         break;
     case PayloadKind::kDate:
         PackDatePayload(writer, static_cast<const CDateFieldType&>(value).m_date);
@@ -150,12 +95,8 @@ void SetPlaceholder(PayloadKind kind, CFieldType& value)
 DWORD UnpackPayload(const BYTE* pBytes, DWORD nBytesLeft, PayloadKind kind, CFieldType& value)
 {
     switch (kind) {
-    case PayloadKind::kText: {
-        CString text;
-        const DWORD used = UnpackTextPayload(pBytes, nBytesLeft, text);
-        if (used != 0) static_cast<CTextFieldType&>(value).SetText(text);
-        return used;
-    }
+    case PayloadKind::kText:
+        return DecodeTextValue(static_cast<CTextFieldType&>(value), pBytes, nBytesLeft);
     case PayloadKind::kDate: {
         CPartialDate date;
         const DWORD used = UnpackDatePayload(pBytes, nBytesLeft, date);
@@ -187,7 +128,7 @@ DWORD UnpackPayload(const BYTE* pBytes, DWORD nBytesLeft, PayloadKind kind, CFie
 // The length of one payload without making a value; 0 when it does not fit.
 DWORD SkipPayload(const BYTE* pBytes, DWORD nBytesLeft, PayloadKind kind)
 {
-    if (kind == PayloadKind::kText) return PackedTextLength(pBytes, nBytesLeft);
+    if (kind == PayloadKind::kText) return SkipTextValue(pBytes, nBytesLeft);
     DWORD length = 0;
     switch (kind) {
     case PayloadKind::kDate:

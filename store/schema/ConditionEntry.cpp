@@ -7,6 +7,7 @@
 #include "store/schema/CurrencyField.h"
 #include "store/schema/DateField.h"
 #include "store/schema/IntField.h"
+#include "store/schema/TextField.h"
 
 #include <iterator>
 #include <memory>
@@ -19,7 +20,7 @@ constexpr BYTE kConditionEntryVersion = 0;
 // the program yet have no class; their codes are refused like unknown ones.
 CRuntimeClass* const kConditionClasses[] = {
     nullptr,                                // 0: no condition
-    nullptr,                                // 1: text
+    RUNTIME_CLASS(CTextFieldCondition),     // 1: text
     RUNTIME_CLASS(CBoolFieldCondition),     // 2: flag
     nullptr,                                // 3: link
     RUNTIME_CLASS(CCurrencyFieldCondition), // 4: currency

@@ -10,6 +10,9 @@ constexpr const char* kFieldTexts[] = {
     "greater than", "greater than or equal to",
     "earlier than", "earlier than or equal to",
     "later than",   "later than or equal to",
+    "exact match",  "left match",
+    "right match",  "match anywhere",
+    "ignore case",
 };
 } // namespace
 

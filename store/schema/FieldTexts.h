@@ -1,6 +1,6 @@
 #pragma once
-// The words the field families show: directions, condition modes and number operators, kept in one
-// table rather than scattered through the families.
+// The words the field families show: directions, condition modes, number operators and text matches,
+// kept in one table rather than scattered through the families.
 
 #include "platform/base/String.h"
 
@@ -22,6 +22,11 @@ enum class FieldText
     EarlierThanOrEqualTo,
     LaterThan,
     LaterThanOrEqualTo,
+    ExactMatch,
+    LeftMatch,
+    RightMatch,
+    MatchAnywhere,
+    IgnoreCase,
 };
 
 CString GetFieldText(FieldText which);

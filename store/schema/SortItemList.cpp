@@ -7,6 +7,7 @@
 #include "store/schema/CurrencyField.h"
 #include "store/schema/DateField.h"
 #include "store/schema/IntField.h"
+#include "store/schema/TextField.h"
 
 #include <memory>
 
@@ -22,7 +23,7 @@ constexpr int kTooDeepSubCode = 3;
 // program yet have no class; their codes are refused like unknown ones.
 CRuntimeClass* const kSortItemClasses[] = {
     nullptr,                           // 0: no item
-    nullptr,                           // 1: text
+    RUNTIME_CLASS(CTextFieldItem),     // 1: text
     RUNTIME_CLASS(CBoolFieldItem),     // 2: flag
     nullptr,                           // 3: link to another record
     RUNTIME_CLASS(CCurrencyFieldItem), // 4: currency

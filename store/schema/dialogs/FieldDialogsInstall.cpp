@@ -5,8 +5,10 @@
 #include "store/schema/dialogs/BoolFieldEditors.h"
 #include "store/schema/dialogs/ChoiceEditDlg.h"
 #include "store/schema/dialogs/ChoiceImportDlg.h"
+#include "store/schema/dialogs/EditTextValueDlg.h"
 #include "resources/field_dialogs.h"
 #include "store/schema/dialogs/IntFieldEditors.h"
+#include "store/schema/dialogs/TextFieldEditors.h"
 #include "store/schema/dialogs/ValueDlg.h"
 #include "platform/gui/DC.h"
 #include "text/gui/ButtonImages.h"
@@ -50,6 +52,17 @@ BOOL EditFlag(CBoolFieldType& value, const CRecordSchema& schema, CWnd* parent)
     return TRUE;
 }
 
+// Edit Field of a text: the tall dialog for a multi-line field; an emptied box makes the value empty.
+BOOL EditText(CTextFieldType& value, const CRecordSchema& schema, CWnd* parent)
+{
+    CEditTextValueDlg dialog(parent, schema.IsMultiLineField(value.m_nFieldId));
+    dialog.SetCaptionF("%s", kEditFieldCaption);
+    dialog.m_strText = value.m_bEmpty ? CString() : value.m_strText;
+    if (dialog.DoModal() != IDOK) return FALSE;
+    value.SetTextOrEmpty(dialog.m_strText);
+    return TRUE;
+}
+
 class CFieldDialogsOfFamilies : public CFieldDialogs
 {
 public:
@@ -57,6 +70,7 @@ public:
     {
         if (auto* number = DynamicDowncast<CIntFieldType>(&value)) return EditNumber(*number, parent);
         if (auto* flag = DynamicDowncast<CBoolFieldType>(&value)) return EditFlag(*flag, schema, parent);
+        if (auto* text = DynamicDowncast<CTextFieldType>(&value)) return EditText(*text, schema, parent);
         return FALSE;
     }
 
@@ -86,6 +100,8 @@ public:
             editor = std::make_unique<CBoolFieldMatchEditor>(schema);
         else if (condition.IsKindOf(RUNTIME_CLASS(CIntFieldCondition)))
             editor = std::make_unique<CIntFieldMatchEditor>(schema);
+        else if (condition.IsKindOf(RUNTIME_CLASS(CTextFieldCondition)))
+            editor = std::make_unique<CTextFieldMatchEditor>(schema);
         if (editor) editor->LoadFrom(condition);
         return editor.release();
     }
@@ -98,6 +114,8 @@ public:
             editor = std::make_unique<CBoolFieldReplaceEditor>(schema, mayBeNotSet);
         else if (rule.IsKindOf(RUNTIME_CLASS(CIntFieldReplace)))
             editor = std::make_unique<CIntFieldReplaceEditor>(schema, mayBeNotSet);
+        else if (rule.IsKindOf(RUNTIME_CLASS(CTextFieldReplace)))
+            editor = std::make_unique<CTextFieldReplaceEditor>(schema, mayBeNotSet);
         if (editor) editor->LoadFrom(rule);
         return editor.release();
     }

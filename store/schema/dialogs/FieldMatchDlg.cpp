@@ -119,6 +119,10 @@ LRESULT CFieldReplaceDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;
     if (m_editor.WindowProcHook(this, message, wParam, lParam, result)) return result;
+    if (message == kEnableReplaceEditorMessage) {
+        EnableEditor();
+        return 0;
+    }
     return CMyDialog::WindowProc(message, wParam, lParam);
 }
 

@@ -4,8 +4,13 @@
 // exchange. Every message goes to the editor's WindowProcHook first. Choosing the field and the
 // condition lists around the dialog belong to the searches that open it.
 
+#include "platform/gui/Messages.h"
 #include "store/schema/FieldEditors.h"
 #include "ui/dialogs/MyDialog.h"
+
+// Posted to the Field Replace host by an editor whose own buttons change what is enabled: the host runs
+// its enabling again.
+inline constexpr UINT kEnableReplaceEditorMessage = WM_USER + 31;
 
 class CFieldMatchDlg : public CMyDialog
 {

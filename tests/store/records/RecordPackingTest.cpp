@@ -187,6 +187,25 @@ TEST(RecordPacking, DecodeStoredFieldReadsOneFieldOfTheWorkedBlock)
     EXPECT_EQ(Decode(kWorkedBlock, 100), nullptr); // a field the type does not have
 }
 
+TEST(RecordPacking, APackedTextEndsOnAByteBoundaryBeforeTheNextSection)
+{
+    CPackingRecord record;
+    record.SetFieldText(kNoteText, "Smith-Jones 2");
+    static_cast<CDateFieldType*>(record.GetTypedFieldValue(kBornDate, 0))
+        ->SetTriple(CPartialDate(2005, 3, 7));
+    // The text's 13 characters take 10 bytes after the form byte, the last padded with zero bits.
+    const std::vector<BYTE> block{0x9C, 0x02, 0x01, 0x00, 0x80, 0x0E, 0xB0, 0xC2, 0x13, 0x1F, 0xF8,
+                                  0xCE, 0x34, 0x44, 0xBE, 0xD8, 0x80, 0xD5, 0x07, 0x07, 0x03, 0x00};
+    EXPECT_EQ(Packed(record), block);
+
+    CPackingRecord read;
+    ASSERT_TRUE(Unpack(read, block));
+    EXPECT_STREQ(read.GetFieldText(kNoteText, 0), "Smith-Jones 2");
+    auto date = Decode(block, kBornDate);
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(static_cast<CDateFieldType&>(*date).m_date, CPartialDate(2005, 3, 7));
+}
+
 TEST(RecordPacking, DecodeStoredFieldFollowsTheBlocksVersion)
 {
     const std::vector<BYTE> version0{0x9C, 0x00, 0x90, 0x80, 0x83, 0x42, 0x6F, 0x62};
