@@ -65,7 +65,9 @@ TEST(TextFieldReplace, ReplacesTheMatchOrTheWholeText)
             std::string(c.before ? c.before : "(empty)") + " " + c.match + "->" + c.replacement;
         EXPECT_EQ(value.ApplyReplace(rule) != 0, c.changed) << label;
         EXPECT_EQ(value.m_bEmpty != 0, c.after == nullptr) << label;
-        if (c.after) EXPECT_STREQ(value.m_strText, c.after) << label;
+        if (c.after) {
+            EXPECT_STREQ(value.m_strText, c.after) << label;
+        }
     }
 }
 

@@ -196,7 +196,9 @@ TEST(TextFieldEditors, EditFieldUsesTheTallDialogForMultiLineFields)
         EXPECT_STREQ(shown, "Smith");
         EXPECT_EQ(multiLine != 0, c.fieldId == kNotesField) << c.typed;
         EXPECT_EQ(value.m_bEmpty != 0, c.after == nullptr) << c.typed;
-        if (c.after) EXPECT_STREQ(value.m_strText, c.after) << c.typed;
+        if (c.after) {
+            EXPECT_STREQ(value.m_strText, c.after) << c.typed;
+        }
     }
     SetFieldDialogs(nullptr);
 }
