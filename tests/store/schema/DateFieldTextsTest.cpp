@@ -3,6 +3,7 @@
 #include "persist/ObjectOwnerArray.h"
 #include "persist/PreferenceValues.h"
 #include "store/schema/RecordSchema.h"
+#include "ui/values/DateFormatLists.h"
 
 #include <gtest/gtest.h>
 
@@ -76,3 +77,17 @@ TEST(DateFieldTexts, OutputOptionsInAnyCaseTheLaterWinning)
 }
 
 } // namespace
+
+TEST(DateFieldTexts, DescribeFormatNamesListedFormatsWithAnExample)
+{
+    BuildDateFormatLists();
+    CRecordSchema schema;
+    const CDateFieldType value = TextDate(0, 0, 0);
+    CPartialDate today;
+    today.SetToday();
+    CString text;
+    value.DescribeFormat(text, "A:dd-mmm-yyyy", schema);
+    EXPECT_STREQ(text, "dd-mon-yyyy, e.g. " + today.Format("dd-mmm-yyyy"));
+    value.DescribeFormat(text, "A:yyyy~mm", schema);
+    EXPECT_STREQ(text, "yyyy~mm");
+}
