@@ -6,8 +6,14 @@
 #include "store/schema/dialogs/ChoiceEditDlg.h"
 #include "store/schema/dialogs/ChoiceImportDlg.h"
 #include "resources/field_dialogs.h"
+#include "store/schema/FieldFlags.h"
+#include "store/schema/dialogs/CurrencyFieldEditors.h"
+#include "store/schema/dialogs/DateFieldEditors.h"
+#include "store/schema/dialogs/ImportDateFieldDlg.h"
 #include "store/schema/dialogs/IntFieldEditors.h"
 #include "store/schema/dialogs/ValueDlg.h"
+#include "ui/values/gui/AmountDlg.h"
+#include "ui/values/gui/DateDlg.h"
 #include "platform/gui/DC.h"
 #include "text/gui/ButtonImages.h"
 #include "ui/controls/gui/CellText.h"
@@ -50,6 +56,35 @@ BOOL EditFlag(CBoolFieldType& value, const CRecordSchema& schema, CWnd* parent)
     return TRUE;
 }
 
+// Edit Field of a date: the Date dialog, which takes a date without day or month only for fields that
+// allow one. No date empties the value and leaves its date as it was.
+BOOL EditDate(CDateFieldType& value, const CRecordSchema& schema, CWnd* parent)
+{
+    CDateDlg dialog(parent, (schema.m_fieldFlags[value.m_nFieldId] & kFieldPartialDate) != 0);
+    dialog.SetCaptionF("%s", kEditFieldCaption);
+    if (!value.m_bEmpty) dialog.m_date = value.m_date;
+    if (dialog.DoModal() != IDOK) return FALSE;
+    if (dialog.m_date.IsEmpty())
+        value.m_bEmpty = 1;
+    else
+        value.SetTriple(dialog.m_date);
+    return TRUE;
+}
+
+// Edit Field of an amount: the Amount dialog; no amount empties the value.
+BOOL EditAmount(CCurrencyFieldType& value, CWnd* parent)
+{
+    CAmountDlg dialog(parent);
+    dialog.SetCaptionF("%s", kEditFieldCaption);
+    if (!value.m_bEmpty) dialog.m_amount = value.m_amount;
+    if (dialog.DoModal() != IDOK) return FALSE;
+    if (dialog.m_amount.m_bHasValue)
+        value.SetPair(dialog.m_amount);
+    else
+        value.m_bEmpty = 1;
+    return TRUE;
+}
+
 class CFieldDialogsOfFamilies : public CFieldDialogs
 {
 public:
@@ -57,6 +92,8 @@ public:
     {
         if (auto* number = DynamicDowncast<CIntFieldType>(&value)) return EditNumber(*number, parent);
         if (auto* flag = DynamicDowncast<CBoolFieldType>(&value)) return EditFlag(*flag, schema, parent);
+        if (auto* date = DynamicDowncast<CDateFieldType>(&value)) return EditDate(*date, schema, parent);
+        if (auto* amount = DynamicDowncast<CCurrencyFieldType>(&value)) return EditAmount(*amount, parent);
         return FALSE;
     }
 
@@ -75,6 +112,7 @@ public:
             }
             return new CChoiceImportDlg(parent, names, defaults);
         }
+        if (value.IsKindOf(RUNTIME_CLASS(CDateFieldType))) return new CImportDateFieldDlg(parent);
         return new CFieldItemDlg(IDD_IMPORT_FIELD, parent);
     }
 
@@ -86,6 +124,10 @@ public:
             editor = std::make_unique<CBoolFieldMatchEditor>(schema);
         else if (condition.IsKindOf(RUNTIME_CLASS(CIntFieldCondition)))
             editor = std::make_unique<CIntFieldMatchEditor>(schema);
+        else if (condition.IsKindOf(RUNTIME_CLASS(CDateFieldCondition)))
+            editor = std::make_unique<CDateFieldMatchEditor>(schema);
+        else if (condition.IsKindOf(RUNTIME_CLASS(CCurrencyFieldCondition)))
+            editor = std::make_unique<CCurrencyFieldMatchEditor>(schema);
         if (editor) editor->LoadFrom(condition);
         return editor.release();
     }
@@ -98,6 +140,10 @@ public:
             editor = std::make_unique<CBoolFieldReplaceEditor>(schema, mayBeNotSet);
         else if (rule.IsKindOf(RUNTIME_CLASS(CIntFieldReplace)))
             editor = std::make_unique<CIntFieldReplaceEditor>(schema, mayBeNotSet);
+        else if (rule.IsKindOf(RUNTIME_CLASS(CDateFieldReplace)))
+            editor = std::make_unique<CDateFieldReplaceEditor>(schema, mayBeNotSet);
+        else if (rule.IsKindOf(RUNTIME_CLASS(CCurrencyFieldReplace)))
+            editor = std::make_unique<CCurrencyFieldReplaceEditor>(schema, mayBeNotSet);
         if (editor) editor->LoadFrom(rule);
         return editor.release();
     }
