@@ -3,6 +3,7 @@
 
 #include "persist/ObjectOwnerArray.h"
 #include "store/schema/RecordSchema.h"
+#include "ui/values/Calendar.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,20 @@ TEST(DateKeyBuffer, ShortKeysCoverTheBaseWindowAndOneEarlierDateWidensAll)
     EXPECT_EQ(keys.Compare(2, 1, TRUE), -1);
     EXPECT_EQ(keys.Compare(1, 0, TRUE), -1);
     EXPECT_EQ(keys.Compare(1, 0, FALSE), 1);
+}
+
+TEST(DateKeyBuffer, TheItemsWindowStartsAHundredYearsBeforeToday)
+{
+    SetTodayForTests(2026, 12, 14);
+    CDateFieldItem item;
+    const std::unique_ptr<CSortKeyBuffer> buffer(item.AllocKeys(2));
+    auto& keys = static_cast<CDateKeyBuffer&>(*buffer);
+    keys.SetKey(0, CPartialDate(1926, 1, 1));
+    keys.SetKey(1, CPartialDate(2082, 12, 31));
+    EXPECT_FALSE(keys.HasLongKeys());
+    keys.SetKey(1, CPartialDate(2083, 1, 1));
+    EXPECT_TRUE(keys.HasLongKeys());
+    SetTodayForTests(0, 0, 0);
 }
 
 TEST(DateKeyBuffer, KeysSortInTheOrderOfCompareWithEmptiesLast)

@@ -76,8 +76,6 @@ TEST(DateFieldTexts, OutputOptionsInAnyCaseTheLaterWinning)
     EXPECT_STREQ(OutputWith(date, {"fmt=yyyy"}, 1), date.m_date.Format(ExportDateFormat));
 }
 
-} // namespace
-
 TEST(DateFieldTexts, DescribeFormatNamesListedFormatsWithAnExample)
 {
     BuildDateFormatLists();
@@ -91,3 +89,5 @@ TEST(DateFieldTexts, DescribeFormatNamesListedFormatsWithAnExample)
     value.DescribeFormat(text, "A:yyyy~mm", schema);
     EXPECT_STREQ(text, "yyyy~mm");
 }
+
+} // namespace
