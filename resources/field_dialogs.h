@@ -1,7 +1,7 @@
 #pragma once
 // Ids of the field families' dialogs: the Value dialog and the match and replace editors of flag,
-// number, amount and date fields. Included by the resource script and by the program's C++ code, so it holds nothing
-// but #define lines of numbers.
+// number, amount and date fields. Included by the resource script and by the program's C++ code, so it holds
+// nothing but #define lines of numbers.
 
 // The Value dialog, which edits one whole number.
 #define IDD_VALUE 550
