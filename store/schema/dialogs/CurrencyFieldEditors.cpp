@@ -32,11 +32,6 @@ void DestroyButton(CCalculatorButton& button)
 }
 } // namespace
 
-CCurrencyFieldMatchEditor::CCurrencyFieldMatchEditor(const CRecordSchema& schema) : CFieldMatchEditor(schema)
-{
-    m_condition.m_nOperator = kAmountOpEqual;
-}
-
 void CCurrencyFieldMatchEditor::LoadFrom(const CFieldCondition& condition)
 {
     const auto& amount = static_cast<const CCurrencyFieldCondition&>(condition);

@@ -9,7 +9,7 @@
 class CCurrencyFieldMatchEditor : public CFieldMatchEditor
 {
 public:
-    explicit CCurrencyFieldMatchEditor(const CRecordSchema& schema);
+    explicit CCurrencyFieldMatchEditor(const CRecordSchema& schema) : CFieldMatchEditor(schema) {}
 
     void LoadFrom(const CFieldCondition& condition) override;
     void StoreTo(CFieldCondition& condition) const override;
