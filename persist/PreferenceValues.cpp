@@ -6,6 +6,7 @@ CString DefaultPictureFolder;
 CString OutputDateFormat = "dd/mm/yyyy";
 CString PositiveDataEntryCurrencyFormat = "SX.Y";
 CString NegativeDataEntryCurrencyFormat = "(SX.Y)";
+CString DataEntryDateFormat = "dd/mm/yyyy";
 CString ExportDateFormat = "dd/mm/yyyy";
 CString ImportTextDateFormat = "dd/mm/yyyy";
 CString PositiveListCurrencyFormat = "SX.Y";

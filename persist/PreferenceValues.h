@@ -19,6 +19,8 @@ extern CString OutputDateFormat;
 // amounts are typed in and conditions describe them with.
 extern CString PositiveDataEntryCurrencyFormat;
 extern CString NegativeDataEntryCurrencyFormat;
+// "DataEntryDateFormat": the date format dates are typed into date edits with.
+extern CString DataEntryDateFormat;
 // "ExportDateFormat" and "ImportTextDateFormat": the date formats of exported and imported texts.
 extern CString ExportDateFormat;
 extern CString ImportTextDateFormat;

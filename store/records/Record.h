@@ -81,6 +81,8 @@ public:
     void SetFieldCurrency(int fieldId, const CCurrencyAmount& amount);
     // Outside -999,999,999 to 999,999,999 makes the field empty.
     void SetFieldNumber(int fieldId, int number);
+    // 1,048,576 (no record), or any number outside the register's, empties the link.
+    void SetFieldLink(int fieldId, int record);
     // Today's local date and time of day into DateCreated and TimeCreated, respectively DateUpdated and
     // TimeUpdated; nothing for a record type without these fields.
     void StampCreated();

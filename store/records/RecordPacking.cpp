@@ -12,6 +12,7 @@
 #include "store/schema/DateField.h"
 #include "store/schema/IntField.h"
 #include "store/schema/RecordSchema.h"
+#include "store/schema/ReferenceField.h"
 #include "store/schema/TextField.h"
 #include "store/schema/TextFieldStored.h"
 #include "store/schema/TimeField.h"
@@ -233,17 +234,36 @@ CFieldType* DecodeBitmapField(const BYTE* pBytes, DWORD nBytesLeft, PayloadKind 
     return value.release();
 }
 
-// Walks the link section's presence bits and record numbers up to `position` (or its end): the bytes
-// fetched, 0 when the section runs out. `present` is the bit of the field at `position`.
-DWORD WalkLinkSection(const BYTE* pBytes, DWORD nBytesLeft, INT_PTR position, DWORD& present)
+// A link's record number: 20 bits, most significant first, after its presence bit.
+constexpr int kLinkHighBits = 4;
+constexpr int kLinkLowBits = 16;
+
+BOOL ReadLinkNumber(CBitReader& reader, DWORD& record)
+{
+    DWORD high = 0, middle = 0, low = 0;
+    if (!reader.ReadBits(8, high) || !reader.ReadBits(8, middle) || !reader.ReadBits(4, low)) return FALSE;
+    record = high << 12 | middle << 4 | low;
+    return TRUE;
+}
+
+// Reads the links of the section up to the one at `position` (count: past the last): the presence
+// bit and record number of the link at `position` when it is in the section, and the bytes fetched so
+// far, 0 when the section runs out first.
+DWORD WalkLinkSection(const BYTE* pBytes, DWORD nBytesLeft, INT_PTR position, INT_PTR count, DWORD& present,
+                      DWORD& record)
 {
     CBitReader reader(pBytes, nBytesLeft);
-    DWORD number = 0;
-    for (INT_PTR i = 0; i <= position; ++i) {
-        if (!reader.ReadBits(1, present)) return 0;
-        if (present && i < position &&
-            !(reader.ReadBits(8, number) && reader.ReadBits(8, number) && reader.ReadBits(4, number)))
-            return 0;
+    present = 0;
+    record = DWORD(kNoLinkedRecord);
+    for (INT_PTR i = 0; i < count; ++i) {
+        DWORD bit = 0, number = 0;
+        if (!reader.ReadBits(1, bit)) return 0;
+        if (bit && !ReadLinkNumber(reader, number)) return 0;
+        if (i == position) {
+            present = bit;
+            record = number;
+            break;
+        }
     }
     return reader.GetBytesUsed();
 }
@@ -325,9 +345,13 @@ void CRecord::PackValues(CRegister* pRegister, CByteBuffer& out) const
     for (PayloadKind kind : kBitmapKindsBeforeLinks)
         packBitmapSection(kind);
     if (lists.links.GetSize() > 0) {
-        // Links have no value objects yet, so every link is written absent.
-        for (INT_PTR i = 0; i < lists.links.GetSize(); ++i)
-            writer.WriteBits(1, 0);
+        for (INT_PTR i = 0; i < lists.links.GetSize(); ++i) {
+            const auto* link = static_cast<const CReferenceFieldType*>(FindStoredValue(int(lists.links[i])));
+            writer.WriteBits(1, IsPresent(link));
+            if (!IsPresent(link)) continue;
+            writer.WriteBits(kLinkHighBits, DWORD(link->m_nRecord) >> kLinkLowBits);
+            writer.WriteBits16(kLinkLowBits, DWORD(link->m_nRecord) & 0xFFFF);
+        }
         writer.EndSection(out);
     }
     packBitmapSection(PayloadKind::kNumber);
@@ -391,10 +415,17 @@ DWORD CRecord::UnpackLinkSection(const BYTE* pBytes, DWORD nBytesLeft, const CId
 {
     CBitReader reader(pBytes, nBytesLeft);
     for (INT_PTR i = 0; i < list.GetSize(); ++i) {
-        DWORD present = 0;
+        DWORD present = 0, record = 0;
         if (!reader.ReadBits(1, present)) return 0;
-        // Links have no value objects yet: a stored link cannot be kept.
-        if (present) return 0;
+        if (present && !ReadLinkNumber(reader, record)) return 0;
+        // A link the record type no longer stores is read past and dropped.
+        const int fieldId = int(list[i]);
+        if (m_pSchema->m_storedFields.IndexOf(fieldId) < 0) continue;
+        if (present)
+            static_cast<CReferenceFieldType*>(GetTypedFieldValue(fieldId, CFieldType::kCurrentValues))
+                ->SetRecordNumber(int(record));
+        else if (CFieldType* value = FindStoredValue(fieldId))
+            value->m_bEmpty = 1;
     }
     return reader.GetBytesUsed();
 }
@@ -493,12 +524,21 @@ CFieldType* CRecord::DecodeStoredField(CRegister* pRegister, const BYTE* pBuffer
         }
     }
 
-    // Links have no value objects yet, so a link field decodes to nothing.
-    if (lists.links.IndexOf(fieldId) >= 0 || addedSince(schema.m_linkFields)) return nullptr;
+    index = lists.links.IndexOf(fieldId);
+    if (index >= 0 || addedSince(schema.m_linkFields)) {
+        auto link = std::make_unique<CReferenceFieldType>();
+        link->m_nFieldId = fieldId;
+        DWORD present = 0, record = 0;
+        if (index >= 0 && WalkLinkSection(pBlock + position, length - position, index, lists.links.GetSize(),
+                                          present, record) == 0)
+            return nullptr;
+        if (present) link->SetRecordNumber(int(record));
+        return link.release();
+    }
     if (lists.links.GetSize() > 0) {
-        DWORD present = 0;
-        const DWORD used =
-            WalkLinkSection(pBlock + position, length - position, lists.links.GetSize(), present);
+        DWORD present = 0, record = 0;
+        const DWORD used = WalkLinkSection(pBlock + position, length - position, lists.links.GetSize(),
+                                           lists.links.GetSize(), present, record);
         if (used == 0) return nullptr;
         position += used;
     }

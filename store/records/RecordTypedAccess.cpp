@@ -6,6 +6,7 @@
 #include "store/schema/CurrencyField.h"
 #include "store/schema/DateField.h"
 #include "store/schema/IntField.h"
+#include "store/schema/ReferenceField.h"
 #include "store/schema/TextField.h"
 #include "store/schema/TimeField.h"
 #include "ui/values/TimeOfDay.h"
@@ -31,6 +32,8 @@ int CRecord::GetFieldInt(int fieldId, int defaultValue, int valueSet)
         return static_cast<const CTimeFieldType*>(value)->m_nMinutes;
     if (value->IsKindOf(RUNTIME_CLASS(CIntFieldType)))
         return static_cast<const CIntFieldType*>(value)->m_nNumber;
+    if (value->IsKindOf(RUNTIME_CLASS(CReferenceFieldType)))
+        return static_cast<const CReferenceFieldType*>(value)->m_nRecord;
     return defaultValue;
 }
 
@@ -96,4 +99,12 @@ void CRecord::SetFieldNumber(int fieldId, int number)
         ClearField(fieldId);
     else
         static_cast<CIntFieldType*>(BeginChange(fieldId))->SetNumber(number);
+}
+
+void CRecord::SetFieldLink(int fieldId, int record)
+{
+    if (record < 0 || record >= kNoLinkedRecord)
+        ClearField(fieldId);
+    else
+        static_cast<CReferenceFieldType*>(BeginChange(fieldId))->SetRecordNumber(record);
 }

@@ -5,8 +5,11 @@
 #include "platform/base/Archive.h"
 #include "resources/resource.h"
 #include "persist/PreferenceValues.h"
+#include "store/schema/FieldEditors.h"
 #include "store/schema/FieldTexts.h"
 #include "store/schema/FieldValueSource.h"
+#include "store/schema/RecordSchema.h"
+#include "ui/values/CurrencyFormats.h"
 
 #include <memory>
 #include <vector>
@@ -14,6 +17,7 @@
 IMPLEMENT_DYNAMIC(CCurrencyFieldType, CFieldType)
 IMPLEMENT_DYNCREATE(CCurrencyFieldItem, CFieldItem)
 IMPLEMENT_DYNCREATE(CCurrencyFieldCondition, CFieldCondition)
+IMPLEMENT_DYNAMIC(CCurrencyFieldReplace, CFieldReplace)
 
 namespace {
 
@@ -138,6 +142,51 @@ void CCurrencyFieldType::AppendEqualCondition(CObjectOwnerArray& conditions) con
     condition.m_nFieldId = m_nFieldId;
     condition.InitFromValue(*this);
     conditions.Add(condition.Clone());
+}
+
+BOOL CCurrencyFieldType::ApplyReplace(const CFieldReplace& rule)
+{
+    int makeEmpty = -1;
+    const BOOL changed = static_cast<const CCurrencyFieldReplace&>(rule).Apply(m_bEmpty, m_amount, makeEmpty);
+    if (makeEmpty == 1 && !m_bEmpty) {
+        m_bEmpty = 1;
+        return TRUE;
+    }
+    if (makeEmpty == 0 && m_bEmpty) {
+        m_bEmpty = 0;
+        return TRUE;
+    }
+    return changed;
+}
+
+CFieldReplace* CCurrencyFieldType::CreateReplace(int fieldId) const
+{
+    auto* rule = new CCurrencyFieldReplace;
+    rule->m_nFieldId = fieldId;
+    if (!m_bEmpty) {
+        rule->m_nMatchMode = CFieldReplace::kMatchSpecific;
+        rule->m_matchAmount = m_amount;
+    }
+    return rule;
+}
+
+BOOL CCurrencyFieldType::EditInDialog(const CRecordSchema& schema, CWnd* parent)
+{
+    CFieldDialogs* dialogs = GetFieldDialogs();
+    return dialogs ? dialogs->EditValue(*this, schema, parent) : FALSE;
+}
+
+void CCurrencyFieldType::Draw(const CRecordSchema& schema, CWnd* list, CDC* dc, const RECT& cell,
+                              BOOL selected, COLORREF backColour, COLORREF textColour) const
+{
+    CString text;
+    GetText(text, schema);
+    COLORREF colour = textColour;
+    if (!m_bEmpty) {
+        const COLORREF listColour = GetListColour();
+        if (listColour != kDefaultCurrencyColour) colour = listColour;
+    }
+    DrawFieldCellText(list, dc, cell, selected, backColour, colour, text);
 }
 
 CConfigObject* CCurrencyFieldItem::Clone() const
@@ -276,4 +325,66 @@ void CCurrencyFieldCondition::Serialize(CArchive& ar)
         m_comparand.m_bHasValue = FALSE;
         throw;
     }
+}
+
+CCurrencyFieldReplace::CCurrencyFieldReplace()
+{
+    m_matchAmount.m_bHasValue = TRUE;
+    m_replacementAmount.m_bHasValue = TRUE;
+}
+
+CConfigObject* CCurrencyFieldReplace::Clone() const
+{
+    auto* copy = new CCurrencyFieldReplace;
+    *copy = *this;
+    return copy;
+}
+
+BOOL CCurrencyFieldReplace::IsEqual(const CConfigObject* other) const
+{
+    const auto* rule = DynamicDowncast<CCurrencyFieldReplace>(other);
+    return rule && rule->m_nFieldId == m_nFieldId && rule->m_nMatchMode == m_nMatchMode &&
+           (rule->m_nReplaceMode != 0) == (m_nReplaceMode != 0) && rule->m_nOperator == m_nOperator &&
+           SameAmount(rule->m_matchAmount, m_matchAmount) &&
+           SameAmount(rule->m_replacementAmount, m_replacementAmount);
+}
+
+void CCurrencyFieldReplace::InitFromValue(const CFieldType& value)
+{
+    const auto& amount = static_cast<const CCurrencyFieldType&>(value);
+    if (amount.m_bEmpty) {
+        m_nMatchMode = kMatchNotSet;
+        return;
+    }
+    m_nMatchMode = kMatchSpecific;
+    m_nOperator = kAmountOpEqual;
+    m_matchAmount = amount.m_amount;
+}
+
+CFieldReplaceEditor* CCurrencyFieldReplace::CreateReplaceEditor(const CRecordSchema& schema,
+                                                                int fieldId) const
+{
+    CFieldDialogs* dialogs = GetFieldDialogs();
+    const BOOL mayBeNotSet = schema.m_requiredFields.IndexOf(fieldId) < 0;
+    return dialogs ? dialogs->CreateReplaceEditor(*this, schema, mayBeNotSet) : nullptr;
+}
+
+BOOL CCurrencyFieldReplace::Apply(int empty, CCurrencyAmount& amount, int& makeEmpty) const
+{
+    bool applies;
+    if (m_nMatchMode == kMatchNotSet)
+        applies = empty != 0;
+    else if (m_nMatchMode == kMatchAnySet)
+        applies = empty == 0;
+    else
+        applies = !empty && AmountOperatorHolds(m_nOperator, amount.Compare(m_matchAmount));
+    if (!applies) return FALSE;
+    if (m_nReplaceMode == kReplaceWithEmpty) {
+        makeEmpty = 1;
+        return FALSE;
+    }
+    if (!empty && amount.Compare(m_replacementAmount) == 0) return FALSE;
+    amount = m_replacementAmount;
+    makeEmpty = m_replacementAmount.m_bHasValue ? 0 : 1;
+    return TRUE;
 }

@@ -1,8 +1,6 @@
 #pragma once
 // The currency family's value: an amount with its set flag; the value is empty exactly when the
-// amount is not set.
-// Sorting and selecting are here; the family's replace rules, texts and editors are not yet, and until
-// then the value makes no replace rule.
+// amount is not set. Its sort item, condition and replace rule.
 
 #include "store/schema/FieldType.h"
 #include "ui/values/CurrencyAmount.h"
@@ -26,14 +24,20 @@ public:
     CFieldItem* CreateItem(int fieldId) const override;
     CFieldCondition* CreateCondition(int fieldId) const override;
     void AppendEqualCondition(CObjectOwnerArray& conditions) const override;
-    BOOL ApplyReplace(const CFieldReplace& rule) override { return FALSE; }
-    CFieldReplace* CreateReplace(int fieldId) const override { return nullptr; }
+    BOOL ApplyReplace(const CFieldReplace& rule) override;
+    // Matches empty values; a set value is matched by its own amount. Both amounts start as a set 0.
+    CFieldReplace* CreateReplace(int fieldId) const override;
     // The list formats; empty for an empty value.
     void GetText(CString& text, const CRecordSchema& schema) const override;
     void GetEntryText(CString& text, const CRecordSchema& schema) const override;
     // One value parsed with the text-import formats, or none (result 0) for a text that is no amount.
     int ParseText(const CRecordSchema& schema, LPCTSTR text, LPCTSTR format,
                   CObjectOwnerArray& values) const override;
+    // The Amount dialog.
+    BOOL EditInDialog(const CRecordSchema& schema, CWnd* parent) override;
+    // The list text in the colour its list format names, else in the colour given.
+    void Draw(const CRecordSchema& schema, CWnd* list, CDC* dc, const RECT& cell, BOOL selected,
+              COLORREF backColour, COLORREF textColour) const override;
     // Mode 1 the export formats; otherwise the output formats, changed by the options "posfmt=" and
     // "negfmt=" (any case, the later winning).
     void GetOutputText(CString& text, const CRecordSchema& schema, int recordNumber,
@@ -84,4 +88,24 @@ public:
     void Describe(CString& text, const CRecordSchema& schema) const override;
     // Reads the older form with a bare amount word as well; its set flag is left as it was.
     void Serialize(CArchive& ar) override;
+};
+
+class CCurrencyFieldReplace : public CFieldReplace
+{
+    DECLARE_DYNAMIC(CCurrencyFieldReplace)
+public:
+    CCurrencyFieldReplace();
+
+    int m_nOperator = kAmountOpEqual;
+    CCurrencyAmount m_matchAmount;
+    CCurrencyAmount m_replacementAmount;
+
+    CConfigObject* Clone() const override;
+    BOOL IsEqual(const CConfigObject* other) const override;
+    void InitFromValue(const CFieldType& value) override;
+    CFieldReplaceEditor* CreateReplaceEditor(const CRecordSchema& schema, int fieldId) const override;
+    // TRUE when it puts its replacement into `amount`; `makeEmpty` becomes 1 to empty the value, 0 to
+    // mark it set, and stays as it is when the rule leaves the flag alone. A replacement that is not set
+    // empties the value unless the amounts already compare equal.
+    BOOL Apply(int empty, CCurrencyAmount& amount, int& makeEmpty) const;
 };

@@ -5,15 +5,18 @@
 #include "platform/base/Archive.h"
 #include "resources/resource.h"
 #include "persist/PreferenceValues.h"
-#include "store/schema/FieldTexts.h"
 #include "store/schema/DateKeyBuffer.h"
+#include "store/schema/FieldEditors.h"
+#include "store/schema/FieldTexts.h"
 #include "store/schema/FieldValueSource.h"
+#include "store/schema/RecordSchema.h"
 
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CDateFieldType, CFieldType)
 IMPLEMENT_DYNCREATE(CDateFieldItem, CFieldItem)
 IMPLEMENT_DYNCREATE(CDateFieldCondition, CFieldCondition)
+IMPLEMENT_DYNAMIC(CDateFieldReplace, CFieldReplace)
 
 namespace {
 
@@ -29,6 +32,11 @@ constexpr int kKeyYearsBack = 100;
 int CompareParts(int a, int b)
 {
     return a < b ? -1 : a > b ? 1 : 0;
+}
+
+BOOL IsSameDate(const CPartialDate& a, const CPartialDate& b)
+{
+    return a.m_nYear == b.m_nYear && a.m_nMonth == b.m_nMonth && a.m_nDay == b.m_nDay;
 }
 
 BOOL DateOperatorHolds(int op, int r)
@@ -88,8 +96,7 @@ BOOL CDateFieldType::IsEqual(const CConfigObject* other) const
     const auto* typed = DynamicDowncast<CDateFieldType>(other);
     if (!typed) return FALSE;
     if (m_bEmpty || typed->m_bEmpty) return m_bEmpty && typed->m_bEmpty;
-    return m_date.m_nYear == typed->m_date.m_nYear && m_date.m_nMonth == typed->m_date.m_nMonth &&
-           m_date.m_nDay == typed->m_date.m_nDay;
+    return IsSameDate(m_date, typed->m_date);
 }
 
 void CDateFieldType::Assign(const CFieldType& other)
@@ -148,6 +155,48 @@ void CDateFieldType::AppendEqualCondition(CObjectOwnerArray& conditions) const
     conditions.Add(condition.Clone());
 }
 
+BOOL CDateFieldType::ApplyReplace(const CFieldReplace& rule)
+{
+    int makeEmpty = -1;
+    const BOOL changed = static_cast<const CDateFieldReplace&>(rule).Apply(m_bEmpty, m_date, makeEmpty);
+    if (makeEmpty == 1 && !m_bEmpty) {
+        m_bEmpty = 1;
+        return TRUE;
+    }
+    if (makeEmpty == 0 && m_bEmpty) {
+        m_bEmpty = 0;
+        return TRUE;
+    }
+    return changed;
+}
+
+CFieldReplace* CDateFieldType::CreateReplace(int fieldId) const
+{
+    auto* rule = new CDateFieldReplace;
+    rule->m_nFieldId = fieldId;
+    rule->m_matchDate.SetToday();
+    rule->m_replacementDate.SetToday();
+    if (!m_bEmpty) {
+        rule->m_nMatchMode = CFieldReplace::kMatchSpecific;
+        rule->m_matchDate = m_date;
+    }
+    return rule;
+}
+
+BOOL CDateFieldType::EditInDialog(const CRecordSchema& schema, CWnd* parent)
+{
+    CFieldDialogs* dialogs = GetFieldDialogs();
+    return dialogs ? dialogs->EditValue(*this, schema, parent) : FALSE;
+}
+
+void CDateFieldType::Draw(const CRecordSchema& schema, CWnd* list, CDC* dc, const RECT& cell, BOOL selected,
+                          COLORREF backColour, COLORREF textColour) const
+{
+    CString text;
+    GetText(text, schema);
+    DrawFieldCellText(list, dc, cell, selected, backColour, textColour, text);
+}
+
 CConfigObject* CDateFieldItem::Clone() const
 {
     auto* copy = new CDateFieldItem;
@@ -186,9 +235,7 @@ BOOL CDateFieldCondition::IsEqual(const CConfigObject* other) const
 {
     const auto* condition = DynamicDowncast<CDateFieldCondition>(other);
     return condition && condition->m_nFieldId == m_nFieldId && condition->m_nMode == m_nMode &&
-           condition->m_nOperator == m_nOperator && condition->m_comparand.m_nYear == m_comparand.m_nYear &&
-           condition->m_comparand.m_nMonth == m_comparand.m_nMonth &&
-           condition->m_comparand.m_nDay == m_comparand.m_nDay;
+           condition->m_nOperator == m_nOperator && IsSameDate(condition->m_comparand, m_comparand);
 }
 
 void CDateFieldCondition::InitFromValue(const CFieldType& value)
@@ -250,20 +297,82 @@ void CDateFieldCondition::Serialize(CArchive& ar)
         m_comparand.Serialize(ar);
         return;
     }
-    BYTE tag, version, op;
-    ar >> tag;
-    if (tag != kDateConditionTag) ThrowFileFormatError(IDS_FILE_DATE_FIELD_MATCH_DATA_EXPECTED, 1);
-    ar >> version;
-    if (version > kDateConditionVersion)
-        ThrowFileFormatError(IDS_FILE_UNSUPPORTED_DATE_FIELD_MATCH_DATA_FORMAT, 2);
-    ar >> op;
-    m_nOperator = op;
-    if (version == kDateConditionVersion) {
-        m_comparand.Serialize(ar);
+    try {
+        BYTE tag, version, op;
+        ar >> tag;
+        if (tag != kDateConditionTag) ThrowFileFormatError(IDS_FILE_DATE_FIELD_MATCH_DATA_EXPECTED, 1);
+        ar >> version;
+        if (version > kDateConditionVersion)
+            ThrowFileFormatError(IDS_FILE_UNSUPPORTED_DATE_FIELD_MATCH_DATA_FORMAT, 2);
+        ar >> op;
+        m_nOperator = op;
+        if (version == kDateConditionVersion) {
+            m_comparand.Serialize(ar);
+            return;
+        }
+        WORD year;
+        BYTE month, day;
+        ar >> year >> month >> day;
+        m_comparand = year == 0 ? CPartialDate() : CPartialDate(year, month, day);
+    } catch (...) {
+        // A condition half read from a damaged file must not keep a comparand that looks set.
+        m_nOperator = kDateOpEqual;
+        m_comparand = CPartialDate();
+        throw;
+    }
+}
+
+CConfigObject* CDateFieldReplace::Clone() const
+{
+    auto* copy = new CDateFieldReplace;
+    *copy = *this;
+    return copy;
+}
+
+BOOL CDateFieldReplace::IsEqual(const CConfigObject* other) const
+{
+    const auto* rule = DynamicDowncast<CDateFieldReplace>(other);
+    return rule && rule->m_nFieldId == m_nFieldId && rule->m_nMatchMode == m_nMatchMode &&
+           (rule->m_nReplaceMode != 0) == (m_nReplaceMode != 0) && rule->m_nOperator == m_nOperator &&
+           IsSameDate(rule->m_matchDate, m_matchDate) &&
+           IsSameDate(rule->m_replacementDate, m_replacementDate);
+}
+
+void CDateFieldReplace::InitFromValue(const CFieldType& value)
+{
+    const auto& date = static_cast<const CDateFieldType&>(value);
+    if (date.m_bEmpty) {
+        m_nMatchMode = kMatchNotSet;
         return;
     }
-    WORD year;
-    BYTE month, day;
-    ar >> year >> month >> day;
-    m_comparand = year == 0 ? CPartialDate() : CPartialDate(year, month, day);
+    m_nMatchMode = kMatchSpecific;
+    m_nOperator = kDateOpEqual;
+    m_matchDate = date.m_date;
+}
+
+CFieldReplaceEditor* CDateFieldReplace::CreateReplaceEditor(const CRecordSchema& schema, int fieldId) const
+{
+    CFieldDialogs* dialogs = GetFieldDialogs();
+    const BOOL mayBeNotSet = schema.m_requiredFields.IndexOf(fieldId) < 0;
+    return dialogs ? dialogs->CreateReplaceEditor(*this, schema, mayBeNotSet) : nullptr;
+}
+
+BOOL CDateFieldReplace::Apply(int empty, CPartialDate& date, int& makeEmpty) const
+{
+    bool applies;
+    if (m_nMatchMode == kMatchNotSet)
+        applies = empty != 0;
+    else if (m_nMatchMode == kMatchAnySet)
+        applies = empty == 0;
+    else
+        applies = !empty && DateOperatorHolds(m_nOperator, CompareDatesWithWildcards(date, m_matchDate));
+    if (!applies) return FALSE;
+    if (m_nReplaceMode == kReplaceWithEmpty) {
+        makeEmpty = 1;
+        return FALSE;
+    }
+    if (!empty && IsSameDate(date, m_replacementDate)) return FALSE;
+    date = m_replacementDate;
+    makeEmpty = m_replacementDate.m_nYear == 0 ? 1 : 0;
+    return TRUE;
 }

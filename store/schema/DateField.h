@@ -1,7 +1,6 @@
 #pragma once
-// The date family's value: a date whose day, or day and month, may be unknown.
-// Sorting and selecting are here; the family's replace rules, texts and editors are not yet, and until
-// then the value makes no replace rule.
+// The date family's value: a date whose day, or day and month, may be unknown; its sort item,
+// condition and replace rule.
 
 #include "store/schema/FieldType.h"
 #include "ui/values/PartialDate.h"
@@ -25,17 +24,25 @@ public:
     CFieldItem* CreateItem(int fieldId) const override;
     CFieldCondition* CreateCondition(int fieldId) const override;
     void AppendEqualCondition(CObjectOwnerArray& conditions) const override;
-    BOOL ApplyReplace(const CFieldReplace& rule) override { return FALSE; }
-    CFieldReplace* CreateReplace(int fieldId) const override { return nullptr; }
+    BOOL ApplyReplace(const CFieldReplace& rule) override;
+    // Matches empty values; a set value is matched by its own date. Both dates start as today.
+    CFieldReplace* CreateReplace(int fieldId) const override;
     void GetText(CString& text, const CRecordSchema& schema) const override;
     // "A:" and the text-import date format.
     void GetDefaultFormat(CString& format, const CRecordSchema& schema) const override;
+    // The import date format's name and an example of today, or the format itself when it is not one of
+    // the listed formats.
+    void DescribeFormat(CString& text, LPCTSTR format, const CRecordSchema& schema) const override;
     // The date as "dd-mmm-yyyy", whether the value is empty or not.
     void GetEntryText(CString& text, const CRecordSchema& schema) const override;
     // An empty text gives one empty value; else one value parsed with the import format, or none
     // (result 0) when the text is not a full date in it.
     int ParseText(const CRecordSchema& schema, LPCTSTR text, LPCTSTR format,
                   CObjectOwnerArray& values) const override;
+    // The Date dialog; a date without day or month only for fields that accept partial dates.
+    BOOL EditInDialog(const CRecordSchema& schema, CWnd* parent) override;
+    void Draw(const CRecordSchema& schema, CWnd* list, CDC* dc, const RECT& cell, BOOL selected,
+              COLORREF backColour, COLORREF textColour) const override;
     // Mode 1 export format, mode 2 "yyyy/mm/dd"; otherwise the output format, changed by the options
     // "fmt=", "rel=" and "relfmt=" (any case, the later winning), which also give the base date of the
     // interval tokens.
@@ -94,4 +101,22 @@ public:
     void Describe(CString& text, const CRecordSchema& schema) const override;
     // Reads the older form without the date's own record (year, month, day) as well.
     void Serialize(CArchive& ar) override;
+};
+
+class CDateFieldReplace : public CFieldReplace
+{
+    DECLARE_DYNAMIC(CDateFieldReplace)
+public:
+    int m_nOperator = kDateOpEqual;
+    CPartialDate m_matchDate;
+    CPartialDate m_replacementDate;
+
+    CConfigObject* Clone() const override;
+    BOOL IsEqual(const CConfigObject* other) const override;
+    void InitFromValue(const CFieldType& value) override;
+    CFieldReplaceEditor* CreateReplaceEditor(const CRecordSchema& schema, int fieldId) const override;
+    // TRUE when it puts its replacement into `date`; `makeEmpty` becomes 1 to empty the value, 0 to
+    // mark it set, and stays as it is when the rule leaves the flag alone. The match date is compared
+    // with unknown parts as wildcards, the replacement exactly.
+    BOOL Apply(int empty, CPartialDate& date, int& makeEmpty) const;
 };

@@ -3,6 +3,7 @@
 #include "persist/ObjectOwnerArray.h"
 #include "persist/PreferenceValues.h"
 #include "store/schema/DateField.h"
+#include "ui/values/DateFormatLists.h"
 
 #include <cstdio>
 #include <cstring>
@@ -49,6 +50,15 @@ void CDateFieldType::GetText(CString& text, const CRecordSchema& schema) const
 void CDateFieldType::GetDefaultFormat(CString& format, const CRecordSchema& schema) const
 {
     format = MakeImportDateOptions(ImportTextDateFormat);
+}
+
+void CDateFieldType::DescribeFormat(CString& text, LPCTSTR format, const CRecordSchema& schema) const
+{
+    const CDateFormatLists& lists = GetDateFormatLists();
+    CPartialDate today;
+    today.SetToday();
+    text =
+        DescribeDateFormat(GetImportDateFormat(format), lists.m_importFormats, lists.m_importLabels, today);
 }
 
 void CDateFieldType::GetEntryText(CString& text, const CRecordSchema& schema) const

@@ -7,6 +7,7 @@
 #include "store/schema/FieldValueSource.h"
 #include "store/schema/IntField.h"
 #include "store/schema/RecordSchema.h"
+#include "store/schema/ReferenceField.h"
 #include "store/schema/TextField.h"
 #include "store/schema/TimeField.h"
 
@@ -21,11 +22,11 @@ template <class Value> CFieldType* NewFieldValue(int id)
 
 CFieldType* CRecordSchema::CreateFieldItem(int id) const
 {
-    // The first kind list that holds the id decides; link values come with their family.
+    // The first kind list that holds the id decides.
     if (m_textFields.IndexOf(id) >= 0) return NewFieldValue<CTextFieldType>(id);
     if (m_flagFields.IndexOf(id) >= 0) return NewFieldValue<CBoolFieldType>(id);
     if (m_dateFields.IndexOf(id) >= 0) return NewFieldValue<CDateFieldType>(id);
-    if (m_linkFields.IndexOf(id) >= 0) return nullptr;
+    if (m_linkFields.IndexOf(id) >= 0) return NewFieldValue<CReferenceFieldType>(id);
     if (m_currencyFields.IndexOf(id) >= 0) return NewFieldValue<CCurrencyFieldType>(id);
     if (m_timeFields.IndexOf(id) >= 0) return NewFieldValue<CTimeFieldType>(id);
     if (m_wholeNumberFields.IndexOf(id) >= 0) return NewFieldValue<CIntFieldType>(id);

@@ -81,10 +81,10 @@ CString FormatDisplayText(LPCTSTR format, const CCurrencySettings& settings)
 COLORREF GetCurrencyFormatColour(LPCTSTR format)
 {
     const char* hash = format ? std::strchr(format, '#') : nullptr;
-    if (!hash) return 0xFF000000u;
+    if (!hash) return kDefaultCurrencyColour;
     const char* name = hash + 1;
     if (std::strcmp(name, "red") == 0) return 0x000000FFu;
     if (std::strcmp(name, "blue") == 0) return 0x00FF0000u;
     if (std::strcmp(name, "green") == 0) return 0x00009300u;
-    return 0xFF000000u;
+    return kDefaultCurrencyColour;
 }

@@ -17,6 +17,9 @@ const CStringArray& GetNegativeCurrencyFormats();
 // The format with every "S" replaced by the currency symbol and every "." by the decimal symbol.
 CString FormatDisplayText(LPCTSTR format, const CCurrencySettings& settings);
 
+// What GetCurrencyFormatColour answers for a format that names no colour: draw in the standard colour.
+constexpr COLORREF kDefaultCurrencyColour = 0xFF000000;
+
 // The text colour named after "#": "red", "blue" or "green" (exactly); any other name, or none,
-// gives the standard colour 0xFF000000.
+// gives kDefaultCurrencyColour.
 COLORREF GetCurrencyFormatColour(LPCTSTR format);

@@ -1,5 +1,7 @@
 #include "ui/values/DateFormatLists.h"
 
+#include "ui/values/PartialDate.h"
+
 #include <cstring>
 
 namespace {
@@ -210,4 +212,14 @@ CString DefaultDateFormat(BOOL display, int regionalDateOrder, BOOL vatCountry)
     if (order == 1) return display ? "(dd(/mm/yyyy" : "dd/mm/yyyy";
     if (order == 2) return "yyyy/mm/dd";
     return "mm/dd/yyyy";
+}
+
+CString DescribeDateFormat(LPCTSTR format, const CStringArray& formats, const CStringArray& labels,
+                           const CPartialDate& example)
+{
+    const CString text(format ? format : "");
+    for (INT_PTR i = 0; i < formats.GetSize() && i < labels.GetSize(); ++i) {
+        if (formats[i] == text) return labels[i] + ", e.g. " + example.Format(text);
+    }
+    return text;
 }

@@ -5,6 +5,8 @@
 #include "platform/base/Array.h"
 #include "platform/base/String.h"
 
+class CPartialDate;
+
 struct CDateFormatLists
 {
     // Typing dates (72 formats); the export and text-import choices are equal copies of it.
@@ -23,3 +25,7 @@ const CDateFormatLists& GetDateFormatLists();
 // setting is absent, which counts as 1 in a VAT country and 0 elsewhere): 1 day first,
 // 2 year first, any other month first. The display form of day-first shows partial dates.
 CString DefaultDateFormat(BOOL display, int regionalDateOrder, BOOL vatCountry);
+
+// A listed format as its label, ", e.g. " and `example` printed with it; any other format as itself.
+CString DescribeDateFormat(LPCTSTR format, const CStringArray& formats, const CStringArray& labels,
+                           const CPartialDate& example);

@@ -67,6 +67,13 @@ BOOL CFieldMatchDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     return CMyDialog::OnCommand(wParam, lParam);
 }
 
+// The editor's own windows (calendar and calculator buttons) go before the dialog's controls.
+void CFieldMatchDlg::OnDestroy()
+{
+    m_editor.OnDestroy(this);
+    CMyDialog::OnDestroy();
+}
+
 void CFieldMatchDlg::EnableEditor()
 {
     m_editor.EnableControls(this, IsDlgButtonChecked(IDC_MATCH_SPECIFIC) != 0);
@@ -133,6 +140,12 @@ BOOL CFieldReplaceDlg::OnCommand(WPARAM wParam, LPARAM lParam)
                                  IDC_REPLACE_WITH_VALUE, IDC_REPLACE_WITH_NONE}))
         EnableEditor();
     return CMyDialog::OnCommand(wParam, lParam);
+}
+
+void CFieldReplaceDlg::OnDestroy()
+{
+    m_editor.OnDestroy(this);
+    CMyDialog::OnDestroy();
 }
 
 void CFieldReplaceDlg::EnableEditor()

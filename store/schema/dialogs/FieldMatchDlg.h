@@ -1,7 +1,7 @@
 #pragma once
 // The narrow part of the Field Match and Field Replace dialogs that runs a family's editor: the editor's
-// template, the prompt with the field's name, the mode radios, and the editor's set-up, enabling and
-// exchange. Every message goes to the editor's WindowProcHook first. Choosing the field and the
+// template, the prompt with the field's name, the mode radios, and the editor's set-up, enabling,
+// exchange and clean-up. Every message goes to the editor's WindowProcHook first. Choosing the field and the
 // condition lists around the dialog belong to the searches that open it.
 
 #include "platform/gui/Messages.h"
@@ -23,6 +23,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnDestroy() override;
 
 private:
     void EnableEditor();
@@ -42,6 +43,7 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnDestroy() override;
 
 private:
     void EnableEditor();

@@ -1,14 +1,12 @@
 #include "store/schema/dialogs/IntFieldEditors.h"
 
 #include "persist/dialogs/RadioExchange.h"
-#include "ui/dialogs/ComboExchange.h"
 #include "persist/dialogs/SpinRange.h"
 #include "platform/gui/SpinButtonCtrl.h"
 #include "platform/gui/Wnd.h"
 #include "resources/field_dialogs.h"
+#include "store/schema/dialogs/OperatorRadios.h"
 #include "ui/values/gui/IntRangeExchange.h"
-
-#include <algorithm>
 
 namespace {
 // A number is required and refusals are shown; without the check nothing is refused.
@@ -32,19 +30,6 @@ void EnableEditAndSpin(CWnd* dialog, int editId, BOOL enable)
     if (!edit) return;
     edit->EnableWindow(enable);
     if (CWnd* spin = edit->GetNextWindow()) spin->EnableWindow(enable);
-}
-
-// The operator radios as an index 0 to 5, clamped.
-void ExchangeOperator(CDataExchange* pDX, int firstId, int& op)
-{
-    CWnd* first = pDX->m_pDlgWnd->GetDlgItem(firstId);
-    pDX->PrepareCtrl(firstId);
-    if (!pDX->m_bSaveAndValidate) {
-        op = std::clamp(op, int(kOpEqual), int(kOpGreaterOrEqual));
-        SetRadioGroupIndex(first, op);
-        return;
-    }
-    op = std::clamp(GetRadioGroupIndex(first), int(kOpEqual), int(kOpGreaterOrEqual));
 }
 
 // Without the check an unreadable text leaves the number as it was; an empty edit gives no number.
@@ -87,7 +72,7 @@ void CIntFieldMatchEditor::EnableControls(CWnd* dialog, BOOL enable)
 void CIntFieldMatchEditor::Exchange(CDataExchange* pDX, BOOL check)
 {
     ExchangeNumber(pDX, IDC_INT_MATCH_EDIT, m_condition.m_nComparand, check);
-    ExchangeOperator(pDX, IDC_INT_MATCH_OP, m_condition.m_nOperator);
+    ExchangeOperatorRadios(pDX, IDC_INT_MATCH_OP, m_condition.m_nOperator);
 }
 
 UINT CIntFieldMatchEditor::GetDialogId() const
@@ -134,7 +119,7 @@ void CIntFieldReplaceEditor::EnableControls(CWnd* dialog, BOOL enableMatch, BOOL
 void CIntFieldReplaceEditor::Exchange(CDataExchange* pDX, BOOL checkMatch, BOOL checkReplacement)
 {
     ExchangeNumber(pDX, IDC_INT_REPLACE_MATCH_EDIT, m_rule.m_nMatchNumber, checkMatch);
-    ExchangeOperator(pDX, IDC_INT_REPLACE_OP, m_rule.m_nOperator);
+    ExchangeOperatorRadios(pDX, IDC_INT_REPLACE_OP, m_rule.m_nOperator);
     ExchangeNumber(pDX, IDC_INT_REPLACE_NEW_EDIT, m_rule.m_nReplacementNumber, checkReplacement);
 }
 

@@ -252,4 +252,38 @@ TEST(RecordPacking, DecodeStoredFieldGivesNothingForDamagedBlocks)
     }
 }
 
+// Tag 0x9B, version 0: eight texts and nothing else.
+class CEightTextRecord : public CRecord
+{
+public:
+    static constexpr int kFirstTextId = 2;
+
+    CEightTextRecord()
+    {
+        static const CRecordSchema& schema = []() -> const CRecordSchema& {
+            static CRecordSchema definition;
+            for (int id = kFirstTextId; id < kFirstTextId + 8; ++id)
+                definition.AddTextField(id, 0, "T\nT\nT\nT\n20", "");
+            definition.Finish();
+            definition.m_nRecordTag = 0x9B;
+            return definition;
+        }();
+        m_pSchema = &schema;
+        SizeValueArrays();
+    }
+    CRecord* Clone() const override { return nullptr; }
+};
+
+TEST(RecordPacking, EightTextsWithOnlyTheThirdSetTakeOneBitmapByte)
+{
+    CEightTextRecord record;
+    record.SetFieldText(CEightTextRecord::kFirstTextId + 2, "Ann");
+    const std::vector<BYTE> block{0x9B, 0x00, 0x20, 0x83, 0x41, 0x6E, 0x6E};
+    EXPECT_EQ(Packed(record), block);
+    CEightTextRecord read;
+    ASSERT_TRUE(Unpack(read, block));
+    EXPECT_STREQ(read.GetFieldText(CEightTextRecord::kFirstTextId + 2, 0), "Ann");
+    EXPECT_TRUE(read.IsFieldEmpty(CEightTextRecord::kFirstTextId + 3, 0));
+}
+
 } // namespace

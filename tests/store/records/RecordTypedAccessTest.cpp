@@ -11,6 +11,7 @@ constexpr int kTypedFlag = 383;
 constexpr int kTypedAmount = 388;
 constexpr int kTypedNumber = 393;
 constexpr int kTypedTime = 437;
+constexpr int kTypedLink = 27;
 
 class CTypedAccessRecord : public CRecord
 {
@@ -25,6 +26,7 @@ public:
             definition.AddCurrencyField(kTypedAmount, 0, "A\nA\nA\nA\n8");
             definition.AddCountField(kTypedNumber, 0, "N\nN\nN\nN\n4");
             definition.AddTimeField(kTypedTime, 0, "H\nH\nH\nH\n5");
+            definition.AddLinkField(kTypedLink, 0, "L\nL\nL\nL\n20", 1, 1, "father", 1, 0);
             definition.Finish();
             return definition;
         }();
@@ -66,13 +68,16 @@ TEST(RecordTypedAccess, EmptyingWritesOnAnEmptyFieldKeepNoPreEditCopy)
     record.SetFieldCurrency(kTypedAmount, Amount(10, FALSE));
     record.SetFieldTime(kTypedTime, 1440);
     record.SetFieldFlagOrClear(kTypedFlag, 2, 2);
+    record.SetFieldLink(kTypedLink, 1048576);
     EXPECT_EQ(record.GetPreEditCopyCount(), 0);
 
     record.SetFieldDate(kTypedDate, CPartialDate(2004, 6, 0));
     record.SetFieldCurrency(kTypedAmount, Amount(10, TRUE));
     record.SetFieldTime(kTypedTime, 1439);
     record.SetFieldFlagOrClear(kTypedFlag, 5, 2);
-    EXPECT_EQ(record.GetPreEditCopyCount(), 4);
+    record.SetFieldLink(kTypedLink, 1048575);
+    EXPECT_EQ(record.GetPreEditCopyCount(), 5);
+    EXPECT_EQ(record.GetFieldInt(kTypedLink, -1, 0), 1048575);
     CPartialDate date;
     record.GetFieldTripleOrDefault(date, kTypedDate, CPartialDate(1, 1, 1), 0);
     EXPECT_EQ(date, CPartialDate(2004, 6, 0));
@@ -93,6 +98,8 @@ TEST(RecordTypedAccess, EmptyingWritesOnAnEmptyFieldKeepNoPreEditCopy)
 
     record.SetFieldDate(kTypedDate, CPartialDate(0, 0, 0));
     record.SetFieldCurrency(kTypedAmount, Amount(0, FALSE));
+    record.SetFieldLink(kTypedLink, 1048576);
+    EXPECT_TRUE(record.IsFieldEmpty(kTypedLink, 0));
     EXPECT_TRUE(record.IsFieldEmpty(kTypedDate, 0));
     EXPECT_TRUE(record.IsFieldEmpty(kTypedAmount, 0));
 }

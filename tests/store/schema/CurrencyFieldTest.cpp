@@ -127,3 +127,76 @@ TEST(CurrencyField, DescribeShowsTheOperatorAloneForAnUnsetComparand)
 }
 
 } // namespace
+
+namespace {
+CCurrencyFieldReplace AmountRule(int matchMode, int op, double match, int replaceMode, double replacement,
+                                 BOOL replacementSet = TRUE)
+{
+    CCurrencyFieldReplace rule;
+    rule.m_nFieldId = kAmountFieldId;
+    rule.m_nMatchMode = matchMode;
+    rule.m_nOperator = op;
+    rule.m_matchAmount = AmountValue(match).m_amount;
+    rule.m_nReplaceMode = replaceMode;
+    rule.m_replacementAmount = AmountValue(replacement, replacementSet).m_amount;
+    return rule;
+}
+} // namespace
+
+TEST(CurrencyField, ReplaceNeverMatchesAnEmptyValueSpecifically)
+{
+    const struct
+    {
+        double before;
+        BOOL beforeSet;
+        CCurrencyFieldReplace rule;
+        BOOL changed;
+        double after;
+        BOOL afterSet;
+    } cases[] = {
+        {0, FALSE, AmountRule(0, kAmountOpEqual, 0, 0, 5), FALSE, 0, FALSE},
+        {0, FALSE, AmountRule(0, kAmountOpNotEqual, 1, 0, 5), FALSE, 0, FALSE},
+        {0, FALSE, AmountRule(2, 0, 0, 0, 5), TRUE, 5, TRUE},
+        {0, FALSE, AmountRule(2, 0, 0, 1, 0), FALSE, 0, FALSE},
+        {12, TRUE, AmountRule(0, kAmountOpGreater, 10, 0, 5), TRUE, 5, TRUE},
+        {10, TRUE, AmountRule(0, kAmountOpGreater, 10, 0, 5), FALSE, 10, TRUE},
+        {-3, TRUE, AmountRule(0, kAmountOpLess, 0, 1, 0), TRUE, 0, FALSE},
+        {5, TRUE, AmountRule(1, 0, 0, 0, 5), FALSE, 5, TRUE},
+        // A replacement that is not set empties the value, unless the amounts already compare equal.
+        {5, TRUE, AmountRule(1, 0, 0, 0, 0, FALSE), TRUE, 0, FALSE},
+        {0, TRUE, AmountRule(1, 0, 0, 0, 0, FALSE), FALSE, 0, TRUE},
+        {5, TRUE, AmountRule(0, 7, 5, 0, 1), FALSE, 5, TRUE},
+    };
+    for (const auto& c : cases) {
+        CCurrencyFieldType value = AmountValue(c.before, c.beforeSet);
+        EXPECT_EQ(value.ApplyReplace(c.rule), c.changed) << c.before << " by " << c.rule.m_nMatchMode;
+        const CCurrencyFieldType expected = AmountValue(c.after, c.afterSet);
+        EXPECT_TRUE(value.IsEqual(&expected)) << c.before << " by " << c.rule.m_nMatchMode;
+    }
+}
+
+TEST(CurrencyField, NewReplaceRulesStartFromTheValue)
+{
+    const std::unique_ptr<CFieldReplace> fromEmpty(AmountValue(0, FALSE).CreateReplace(kAmountFieldId));
+    const auto& emptyRule = static_cast<const CCurrencyFieldReplace&>(*fromEmpty);
+    EXPECT_EQ(emptyRule.m_nMatchMode, CFieldReplace::kMatchNotSet);
+    EXPECT_TRUE(emptyRule.m_matchAmount.m_bHasValue);
+    EXPECT_TRUE(emptyRule.m_replacementAmount.m_bHasValue);
+    EXPECT_EQ(emptyRule.m_replacementAmount.m_nValue, 0u);
+
+    const std::unique_ptr<CFieldReplace> fromSet(AmountValue(-2.5).CreateReplace(kAmountFieldId));
+    const auto& setRule = static_cast<const CCurrencyFieldReplace&>(*fromSet);
+    EXPECT_EQ(setRule.m_nMatchMode, CFieldReplace::kMatchSpecific);
+    EXPECT_EQ(setRule.m_matchAmount.m_nValue, AmountValue(-2.5).m_amount.m_nValue);
+
+    // Amounts compare by their set flags and values; replace modes only as "an amount" or "no amount".
+    CCurrencyFieldReplace copy = setRule;
+    copy.m_replacementAmount.m_bHasValue = FALSE;
+    EXPECT_FALSE(setRule.IsEqual(&copy));
+    copy.m_replacementAmount.m_bHasValue = TRUE;
+    copy.m_nReplaceMode = 3;
+    EXPECT_FALSE(setRule.IsEqual(&copy));
+    copy.m_nReplaceMode = CFieldReplace::kReplaceWithValue;
+    const std::unique_ptr<CConfigObject> clone(copy.Clone());
+    EXPECT_TRUE(setRule.IsEqual(clone.get()));
+}

@@ -53,8 +53,11 @@ TEST(DateCurrencyStored, DateConditionStoresItsDateRecordAndReadsVersion0)
         {"88 01 7a 01 00 92 01 02 00 02 d4 07 06 01", IDS_FILE_DATE_EXPECTED, 1},
     };
     for (const auto& c : damaged) {
-        CDateFieldCondition read;
+        // A condition half read keeps no operator or date that looks meant.
+        CDateFieldCondition read = condition;
         EXPECT_EQ(StoredFormErrorOf(c.hex, read), std::make_pair(c.message, c.subCode)) << c.hex;
+        EXPECT_EQ(read.m_nOperator, kDateOpEqual) << c.hex;
+        EXPECT_TRUE(read.m_comparand.IsEmpty()) << c.hex;
     }
 }
 

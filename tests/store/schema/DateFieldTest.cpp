@@ -3,11 +3,13 @@
 
 #include "persist/ObjectOwnerArray.h"
 #include "store/schema/RecordSchema.h"
+#include "ui/values/Calendar.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -156,6 +158,20 @@ TEST(DateKeyBuffer, ShortKeysCoverTheBaseWindowAndOneEarlierDateWidensAll)
     EXPECT_EQ(keys.Compare(1, 0, FALSE), 1);
 }
 
+TEST(DateKeyBuffer, TheItemsWindowStartsAHundredYearsBeforeToday)
+{
+    SetTodayForTests(2026, 12, 14);
+    CDateFieldItem item;
+    const std::unique_ptr<CSortKeyBuffer> buffer(item.AllocKeys(2));
+    auto& keys = static_cast<CDateKeyBuffer&>(*buffer);
+    keys.SetKey(0, CPartialDate(1926, 1, 1));
+    keys.SetKey(1, CPartialDate(2082, 12, 31));
+    EXPECT_FALSE(keys.HasLongKeys());
+    keys.SetKey(1, CPartialDate(2083, 1, 1));
+    EXPECT_TRUE(keys.HasLongKeys());
+    SetTodayForTests(0, 0, 0);
+}
+
 TEST(DateKeyBuffer, KeysSortInTheOrderOfCompareWithEmptiesLast)
 {
     CRecordSchema schema;
@@ -206,3 +222,90 @@ TEST(DateField, EqualConditionOfAValueUsesItsDateOrNoValue)
 }
 
 } // namespace
+
+namespace {
+std::tuple<int, int, int> Parts(const CPartialDate& date)
+{
+    return {date.m_nYear, date.m_nMonth, date.m_nDay};
+}
+
+CDateFieldReplace DateRule(int matchMode, int op, const CPartialDate& match, int replaceMode,
+                           const CPartialDate& replacement)
+{
+    CDateFieldReplace rule;
+    rule.m_nFieldId = kDateFieldId;
+    rule.m_nMatchMode = matchMode;
+    rule.m_nOperator = op;
+    rule.m_matchDate = match;
+    rule.m_nReplaceMode = replaceMode;
+    rule.m_replacementDate = replacement;
+    return rule;
+}
+} // namespace
+
+TEST(DateField, ReplaceMatchesWithWildcardsAndReportsOnlyChanges)
+{
+    const CPartialDate none, year2004(2004, 0, 0), march7(2005, 3, 7), june13(2004, 6, 13);
+    const struct
+    {
+        CPartialDate before;
+        CDateFieldReplace rule;
+        BOOL changed;
+        CPartialDate after;
+    } cases[] = {
+        // An empty value is replaced by a date only under "is not set", and always reports a change.
+        {none, DateRule(2, 0, none, 0, march7), TRUE, march7},
+        {none, DateRule(1, 0, none, 0, march7), FALSE, none},
+        {none, DateRule(0, kDateOpNotEqual, march7, 0, march7), FALSE, none},
+        // "No date" on a value already empty changes nothing.
+        {none, DateRule(2, 0, none, 1, none), FALSE, none},
+        {june13, DateRule(1, 0, none, 1, none), TRUE, none},
+        // The match date's unknown month matches every date of its year.
+        {june13, DateRule(0, kDateOpEqual, year2004, 0, march7), TRUE, march7},
+        {june13, DateRule(0, kDateOpEarlier, year2004, 0, march7), FALSE, june13},
+        // The identical date is no change; a date differing only in its unknown day is one.
+        {june13, DateRule(1, 0, none, 0, june13), FALSE, june13},
+        {june13, DateRule(1, 0, none, 0, CPartialDate(2004, 6, 0)), TRUE, CPartialDate(2004, 6, 0)},
+        // A replacement without a year empties the value.
+        {june13, DateRule(0, kDateOpLater, year2004, 0, none), FALSE, june13},
+        {march7, DateRule(0, kDateOpLater, year2004, 0, none), TRUE, none},
+        {june13, DateRule(0, 9, june13, 0, march7), FALSE, june13},
+    };
+    for (const auto& c : cases) {
+        CDateFieldType value = DateValue(c.before.m_nYear, c.before.m_nMonth, c.before.m_nDay);
+        const CString label =
+            c.before.Format("yyyy/mm/dd") + " by " + c.rule.m_replacementDate.Format("yyyy/mm/dd");
+        EXPECT_EQ(value.ApplyReplace(c.rule), c.changed) << label;
+        const CDateFieldType expected = DateValue(c.after.m_nYear, c.after.m_nMonth, c.after.m_nDay);
+        EXPECT_TRUE(value.IsEqual(&expected)) << label;
+    }
+}
+
+TEST(DateField, NewReplaceRulesStartFromTheValue)
+{
+    CPartialDate today;
+    today.SetToday();
+    const std::unique_ptr<CFieldReplace> fromEmpty(DateValue(0, 0, 0).CreateReplace(kDateFieldId));
+    const auto& emptyRule = static_cast<const CDateFieldReplace&>(*fromEmpty);
+    EXPECT_EQ(emptyRule.m_nMatchMode, CFieldReplace::kMatchNotSet);
+    EXPECT_EQ(emptyRule.m_nReplaceMode, CFieldReplace::kReplaceWithValue);
+    EXPECT_EQ(Parts(emptyRule.m_matchDate), Parts(today));
+    EXPECT_EQ(Parts(emptyRule.m_replacementDate), Parts(today));
+
+    const std::unique_ptr<CFieldReplace> fromSet(DateValue(2004, 6, 0).CreateReplace(kDateFieldId));
+    const auto& setRule = static_cast<const CDateFieldReplace&>(*fromSet);
+    EXPECT_EQ(setRule.m_nMatchMode, CFieldReplace::kMatchSpecific);
+    EXPECT_EQ(setRule.m_nOperator, kDateOpEqual);
+    EXPECT_EQ(Parts(setRule.m_matchDate), std::make_tuple(2004, 6, 0));
+
+    // Replace modes compare only as "a value" or "no value"; dates compare exactly.
+    CDateFieldReplace copy = setRule;
+    copy.m_nReplaceMode = 5;
+    const std::unique_ptr<CConfigObject> clone(copy.Clone());
+    EXPECT_FALSE(setRule.IsEqual(clone.get()));
+    copy.m_nReplaceMode = CFieldReplace::kReplaceWithValue;
+    copy.m_matchDate = CPartialDate(2004, 6, 13);
+    EXPECT_FALSE(setRule.IsEqual(&copy));
+    copy.m_matchDate = setRule.m_matchDate;
+    EXPECT_TRUE(setRule.IsEqual(&copy));
+}

@@ -3,6 +3,7 @@
 #include "persist/ObjectOwnerArray.h"
 #include "persist/PreferenceValues.h"
 #include "store/schema/RecordSchema.h"
+#include "ui/values/DateFormatLists.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,20 @@ TEST(DateFieldTexts, OutputOptionsInAnyCaseTheLaterWinning)
     EXPECT_STREQ(OutputWith(date, {"fmt=days", "REL=01/01/2000", "relFmt=dd/mm/yyyy"}), "30");
     EXPECT_STREQ(OutputWith(date, {"fmt=yyyy"}, 2), "2000/01/31");
     EXPECT_STREQ(OutputWith(date, {"fmt=yyyy"}, 1), date.m_date.Format(ExportDateFormat));
+}
+
+TEST(DateFieldTexts, DescribeFormatNamesListedFormatsWithAnExample)
+{
+    BuildDateFormatLists();
+    CRecordSchema schema;
+    const CDateFieldType value = TextDate(0, 0, 0);
+    CPartialDate today;
+    today.SetToday();
+    CString text;
+    value.DescribeFormat(text, "A:dd-mmm-yyyy", schema);
+    EXPECT_STREQ(text, "dd-mon-yyyy, e.g. " + today.Format("dd-mmm-yyyy"));
+    value.DescribeFormat(text, "A:yyyy~mm", schema);
+    EXPECT_STREQ(text, "yyyy~mm");
 }
 
 } // namespace

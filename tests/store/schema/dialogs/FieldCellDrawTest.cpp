@@ -7,6 +7,8 @@
 #include "platform/gui/DC.h"
 #include "store/schema/FieldEditors.h"
 #include "store/schema/BoolField.h"
+#include "store/schema/CurrencyField.h"
+#include "persist/PreferenceValues.h"
 #include "store/schema/IntField.h"
 #include "text/gui/ButtonImages.h"
 #include "store/schema/RecordSchema.h"
@@ -19,6 +21,7 @@ namespace {
 constexpr int kCellNumberField = 393;
 constexpr int kCellSexField = 17;   // images 3584, 3840, 4096: button images 14, 15 and 16
 constexpr int kCellFlagField = 383; // no images
+constexpr int kCellAmountField = 388;
 constexpr COLORREF kCellWhite = RGB(255, 255, 255);
 constexpr COLORREF kCellBlue = RGB(0, 0, 255);
 
@@ -33,6 +36,7 @@ struct CCellDrawSchema
         schema.AddCountField(kCellNumberField, 0, "C\nC\nC\nC\n4");
         schema.AddChoiceField(kCellSexField, 0, "Sex\nSex\nSex\nSex\n4", &choices, &names, 3584, 3840, 4096);
         schema.AddChoiceField(kCellFlagField, 0, "F\nF\nF\nF\n4", &choices, &names, -1, -1, -1);
+        schema.AddCurrencyField(kCellAmountField, 0, "A\nA\nA\nA\n8");
         schema.Finish();
     }
     CStringArray choices;
@@ -131,4 +135,43 @@ TEST(FieldCellDraw, AFlagShowsItsRecordTypesImageForTheValueOrElseItsText)
         }
     }
     EXPECT_GT(ink, 0) << "the choice text";
+}
+
+TEST(FieldCellDraw, AnAmountTakesTheColourItsListFormatNames)
+{
+    CDC dc;
+    CBitmap bitmap;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, 100, 30));
+    dc.SelectObject(&bitmap);
+    const CRect cell(0, 0, 100, 30);
+    const CString savedNegative = NegativeListCurrencyFormat;
+    NegativeListCurrencyFormat = "-SX.Y#red";
+    CCurrencyFieldType value;
+    value.m_nFieldId = kCellAmountField;
+    CCurrencyAmount amount;
+    amount.FromDouble(-12.5);
+    amount.m_bHasValue = TRUE;
+    value.SetPair(amount);
+    auto inkOf = [&](COLORREF colour) {
+        int ink = 0;
+        for (int x = cell.left; x < cell.right; ++x) {
+            for (int y = cell.top; y < cell.bottom; ++y)
+                ink += dc.GetPixel(x, y) == colour;
+        }
+        return ink;
+    };
+
+    InstallFieldDialogs();
+    value.Draw(CellDrawSchema(), nullptr, &dc, cell, FALSE, kCellWhite, RGB(0, 0, 0));
+    EXPECT_GT(inkOf(RGB(255, 0, 0)), 0) << "the negative list format names red";
+    EXPECT_EQ(inkOf(RGB(0, 0, 0)), 0);
+    // A positive amount's format names no colour: the list's own colour.
+    amount.FromDouble(12.5);
+    value.SetPair(amount);
+    value.Draw(CellDrawSchema(), nullptr, &dc, cell, FALSE, kCellWhite, RGB(0, 0, 0));
+    SetFieldDialogs(nullptr);
+    NegativeListCurrencyFormat = savedNegative;
+    EXPECT_GT(inkOf(RGB(0, 0, 0)), 0);
+    EXPECT_EQ(inkOf(RGB(255, 0, 0)), 0);
 }

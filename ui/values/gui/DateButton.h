@@ -1,0 +1,33 @@
+#pragma once
+// CDateButton: the button right after a date edit that drops the month calendar down under itself,
+// starting from the edit's date; the chosen day goes back into the edit in the data-entry date format.
+// The date field (label, edit and button) is disabled while the calendar is open.
+
+#include "platform/base/String.h"
+#include "ui/controls/gui/MyButton.h"
+
+class CDataExchange;
+
+class CDateButton : public CMyButton
+{
+    DECLARE_DYNAMIC(CDateButton)
+public:
+    // Takes the button window over, notes the edit before it and the data-entry date format in force,
+    // and shows the calendar image on it.
+    BOOL Attach(CWnd* pButton);
+
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // The calendar's year (wParam) and month x 100 + day (lParam).
+    void OnPopupResult(WPARAM wParam, LPARAM lParam) override;
+    void OnPopupCancelled(WPARAM wParam, LPARAM lParam) override;
+
+    HWND m_hWndEdit = nullptr;
+    CString m_strFormat;
+
+private:
+    // The click: asks about a date it cannot read, then opens the calendar.
+    void OpenCalendar();
+};
+
+// Attaches the button that follows the date edit, once; dialogs call it before DDX_PartialDate.
+void DDX_DateButton(CDataExchange* pDX, int nIDC, CDateButton& button);
