@@ -66,127 +66,129 @@ BOOL EditText(CTextFieldType& value, const CRecordSchema& schema, CWnd* parent)
     dialog.m_strText = value.m_bEmpty ? CString() : value.m_strText;
     if (dialog.DoModal() != IDOK) return FALSE;
     value.SetTextOrEmpty(dialog.m_strText);
-    // Edit Field of a date: the Date dialog, which takes a date without day or month only for fields that
-    // allow one. No date empties the value and leaves its date as it was.
-    BOOL EditDate(CDateFieldType & value, const CRecordSchema& schema, CWnd* parent)
+    return TRUE;
+}
+
+// Edit Field of a date: the Date dialog, which takes a date without day or month only for fields that
+// allow one. No date empties the value and leaves its date as it was.
+BOOL EditDate(CDateFieldType& value, const CRecordSchema& schema, CWnd* parent)
+{
+    CDateDlg dialog(parent, (schema.m_fieldFlags[value.m_nFieldId] & kFieldPartialDate) != 0);
+    dialog.SetCaptionF("%s", kEditFieldCaption);
+    if (!value.m_bEmpty) dialog.m_date = value.m_date;
+    if (dialog.DoModal() != IDOK) return FALSE;
+    if (dialog.m_date.IsEmpty())
+        value.m_bEmpty = 1;
+    else
+        value.SetTriple(dialog.m_date);
+    return TRUE;
+}
+
+// Edit Field of an amount: the Amount dialog; no amount empties the value.
+BOOL EditAmount(CCurrencyFieldType& value, CWnd* parent)
+{
+    CAmountDlg dialog(parent);
+    dialog.SetCaptionF("%s", kEditFieldCaption);
+    if (!value.m_bEmpty) dialog.m_amount = value.m_amount;
+    if (dialog.DoModal() != IDOK) return FALSE;
+    if (dialog.m_amount.m_bHasValue)
+        value.SetPair(dialog.m_amount);
+    else
+        value.m_bEmpty = 1;
+    return TRUE;
+}
+
+class CFieldDialogsOfFamilies : public CFieldDialogs
+{
+public:
+    BOOL EditValue(CFieldType& value, const CRecordSchema& schema, CWnd* parent) override
     {
-        CDateDlg dialog(parent, (schema.m_fieldFlags[value.m_nFieldId] & kFieldPartialDate) != 0);
-        dialog.SetCaptionF("%s", kEditFieldCaption);
-        if (!value.m_bEmpty) dialog.m_date = value.m_date;
-        if (dialog.DoModal() != IDOK) return FALSE;
-        if (dialog.m_date.IsEmpty())
-            value.m_bEmpty = 1;
-        else
-            value.SetTriple(dialog.m_date);
-        return TRUE;
+        if (auto* number = DynamicDowncast<CIntFieldType>(&value)) return EditNumber(*number, parent);
+        if (auto* flag = DynamicDowncast<CBoolFieldType>(&value)) return EditFlag(*flag, schema, parent);
+        if (auto* text = DynamicDowncast<CTextFieldType>(&value)) return EditText(*text, schema, parent);
+        if (auto* date = DynamicDowncast<CDateFieldType>(&value)) return EditDate(*date, schema, parent);
+        if (auto* amount = DynamicDowncast<CCurrencyFieldType>(&value)) return EditAmount(*amount, parent);
+        return FALSE;
     }
 
-    // Edit Field of an amount: the Amount dialog; no amount empties the value.
-    BOOL EditAmount(CCurrencyFieldType & value, CWnd * parent)
+    CFieldItemDlg* CreateFormatDialog(const CFieldType& value, const CRecordSchema& schema,
+                                      CWnd* parent) override
     {
-        CAmountDlg dialog(parent);
-        dialog.SetCaptionF("%s", kEditFieldCaption);
-        if (!value.m_bEmpty) dialog.m_amount = value.m_amount;
-        if (dialog.DoModal() != IDOK) return FALSE;
-        if (dialog.m_amount.m_bHasValue)
-            value.SetPair(dialog.m_amount);
-        else
-            value.m_bEmpty = 1;
-        return TRUE;
-    }
-
-    class CFieldDialogsOfFamilies : public CFieldDialogs
-    {
-    public:
-        BOOL EditValue(CFieldType& value, const CRecordSchema& schema, CWnd* parent) override
-        {
-            if (auto* number = DynamicDowncast<CIntFieldType>(&value)) return EditNumber(*number, parent);
-            if (auto* flag = DynamicDowncast<CBoolFieldType>(&value)) return EditFlag(*flag, schema, parent);
-            if (auto* text = DynamicDowncast<CTextFieldType>(&value)) return EditText(*text, schema, parent);
-            if (auto* date = DynamicDowncast<CDateFieldType>(&value)) return EditDate(*date, schema, parent);
-            if (auto* amount = DynamicDowncast<CCurrencyFieldType>(&value))
-                return EditAmount(*amount, parent);
-            return FALSE;
-        }
-
-        CFieldItemDlg* CreateFormatDialog(const CFieldType& value, const CRecordSchema& schema,
-                                          CWnd* parent) override
-        {
-            if (value.IsKindOf(RUNTIME_CLASS(CBoolFieldType))) {
-                const auto* choices = static_cast<const CStringArray*>(schema.GetFieldData(value.m_nFieldId));
-                const CStringArray* codes = schema.GetChoiceNames(value.m_nFieldId);
-                CStringArray names, defaults;
-                for (int n = 0; n < 3; ++n) {
-                    CString name = choices && n < choices->GetSize() ? choices->GetAt(n) : CString();
-                    name.Remove('&');
-                    names.Add(name);
-                    defaults.Add(codes && n < codes->GetSize() ? codes->GetAt(n) : CString());
-                }
-                return new CChoiceImportDlg(parent, names, defaults);
+        if (value.IsKindOf(RUNTIME_CLASS(CBoolFieldType))) {
+            const auto* choices = static_cast<const CStringArray*>(schema.GetFieldData(value.m_nFieldId));
+            const CStringArray* codes = schema.GetChoiceNames(value.m_nFieldId);
+            CStringArray names, defaults;
+            for (int n = 0; n < 3; ++n) {
+                CString name = choices && n < choices->GetSize() ? choices->GetAt(n) : CString();
+                name.Remove('&');
+                names.Add(name);
+                defaults.Add(codes && n < codes->GetSize() ? codes->GetAt(n) : CString());
             }
-            if (value.IsKindOf(RUNTIME_CLASS(CDateFieldType))) return new CImportDateFieldDlg(parent);
-            return new CFieldItemDlg(IDD_IMPORT_FIELD, parent);
+            return new CChoiceImportDlg(parent, names, defaults);
         }
+        if (value.IsKindOf(RUNTIME_CLASS(CDateFieldType))) return new CImportDateFieldDlg(parent);
+        return new CFieldItemDlg(IDD_IMPORT_FIELD, parent);
+    }
 
-        CFieldMatchEditor* CreateMatchEditor(const CFieldCondition& condition,
-                                             const CRecordSchema& schema) override
-        {
-            std::unique_ptr<CFieldMatchEditor> editor;
-            if (condition.IsKindOf(RUNTIME_CLASS(CBoolFieldCondition)))
-                editor = std::make_unique<CBoolFieldMatchEditor>(schema);
-            else if (condition.IsKindOf(RUNTIME_CLASS(CIntFieldCondition)))
-                editor = std::make_unique<CIntFieldMatchEditor>(schema);
-            else if (condition.IsKindOf(RUNTIME_CLASS(CTextFieldCondition)))
-                editor = std::make_unique<CTextFieldMatchEditor>(schema);
-            else if (condition.IsKindOf(RUNTIME_CLASS(CDateFieldCondition)))
-                editor = std::make_unique<CDateFieldMatchEditor>(schema);
-            else if (condition.IsKindOf(RUNTIME_CLASS(CCurrencyFieldCondition)))
-                editor = std::make_unique<CCurrencyFieldMatchEditor>(schema);
-            if (editor) editor->LoadFrom(condition);
-            return editor.release();
-        }
+    CFieldMatchEditor* CreateMatchEditor(const CFieldCondition& condition,
+                                         const CRecordSchema& schema) override
+    {
+        std::unique_ptr<CFieldMatchEditor> editor;
+        if (condition.IsKindOf(RUNTIME_CLASS(CBoolFieldCondition)))
+            editor = std::make_unique<CBoolFieldMatchEditor>(schema);
+        else if (condition.IsKindOf(RUNTIME_CLASS(CIntFieldCondition)))
+            editor = std::make_unique<CIntFieldMatchEditor>(schema);
+        else if (condition.IsKindOf(RUNTIME_CLASS(CTextFieldCondition)))
+            editor = std::make_unique<CTextFieldMatchEditor>(schema);
+        else if (condition.IsKindOf(RUNTIME_CLASS(CDateFieldCondition)))
+            editor = std::make_unique<CDateFieldMatchEditor>(schema);
+        else if (condition.IsKindOf(RUNTIME_CLASS(CCurrencyFieldCondition)))
+            editor = std::make_unique<CCurrencyFieldMatchEditor>(schema);
+        if (editor) editor->LoadFrom(condition);
+        return editor.release();
+    }
 
-        CFieldReplaceEditor* CreateReplaceEditor(const CFieldReplace& rule, const CRecordSchema& schema,
-                                                 BOOL mayBeNotSet) override
-        {
-            std::unique_ptr<CFieldReplaceEditor> editor;
-            if (rule.IsKindOf(RUNTIME_CLASS(CBoolFieldReplace)))
-                editor = std::make_unique<CBoolFieldReplaceEditor>(schema, mayBeNotSet);
-            else if (rule.IsKindOf(RUNTIME_CLASS(CIntFieldReplace)))
-                editor = std::make_unique<CIntFieldReplaceEditor>(schema, mayBeNotSet);
-            else if (rule.IsKindOf(RUNTIME_CLASS(CTextFieldReplace)))
-                editor = std::make_unique<CTextFieldReplaceEditor>(schema, mayBeNotSet);
-            else if (rule.IsKindOf(RUNTIME_CLASS(CDateFieldReplace)))
-                editor = std::make_unique<CDateFieldReplaceEditor>(schema, mayBeNotSet);
-            else if (rule.IsKindOf(RUNTIME_CLASS(CCurrencyFieldReplace)))
-                editor = std::make_unique<CCurrencyFieldReplaceEditor>(schema, mayBeNotSet);
-            if (editor) editor->LoadFrom(rule);
-            return editor.release();
-        }
+    CFieldReplaceEditor* CreateReplaceEditor(const CFieldReplace& rule, const CRecordSchema& schema,
+                                             BOOL mayBeNotSet) override
+    {
+        std::unique_ptr<CFieldReplaceEditor> editor;
+        if (rule.IsKindOf(RUNTIME_CLASS(CBoolFieldReplace)))
+            editor = std::make_unique<CBoolFieldReplaceEditor>(schema, mayBeNotSet);
+        else if (rule.IsKindOf(RUNTIME_CLASS(CIntFieldReplace)))
+            editor = std::make_unique<CIntFieldReplaceEditor>(schema, mayBeNotSet);
+        else if (rule.IsKindOf(RUNTIME_CLASS(CTextFieldReplace)))
+            editor = std::make_unique<CTextFieldReplaceEditor>(schema, mayBeNotSet);
+        else if (rule.IsKindOf(RUNTIME_CLASS(CDateFieldReplace)))
+            editor = std::make_unique<CDateFieldReplaceEditor>(schema, mayBeNotSet);
+        else if (rule.IsKindOf(RUNTIME_CLASS(CCurrencyFieldReplace)))
+            editor = std::make_unique<CCurrencyFieldReplaceEditor>(schema, mayBeNotSet);
+        if (editor) editor->LoadFrom(rule);
+        return editor.release();
+    }
 
-        // The list window leaves its normal font selected for the cells, so the ellipsis is measured in it.
-        void DrawCellText(CWnd* list, CDC* dc, const RECT& cell, BOOL selected, COLORREF backColour,
-                          COLORREF textColour, LPCTSTR text) override
-        {
-            ::DrawCellText(dc, CRect(cell), textColour, backColour, text, kCellEllipsis,
-                           dc->GetTextExtent(kCellEllipsis, 3).cx);
-        }
+    // The list window leaves its normal font selected for the cells, so the ellipsis is measured in it.
+    void DrawCellText(CWnd* list, CDC* dc, const RECT& cell, BOOL selected, COLORREF backColour,
+                      COLORREF textColour, LPCTSTR text) override
+    {
+        ::DrawCellText(dc, CRect(cell), textColour, backColour, text, kCellEllipsis,
+                       dc->GetTextExtent(kCellEllipsis, 3).cx);
+    }
 
-        // The flag images come from the shared button images (bitmap 1351), centred and cut to the cell.
-        void DrawCellImage(CDC* dc, const RECT& cell, int imageWord, COLORREF backColour) override
-        {
-            const CRect area(cell);
-            dc->FillSolidRect(&area, backColour);
-            const int image = ImageIndexOfWord(imageWord);
-            if (image < 0) return;
-            const CRect place = PlaceRectInRect(BUTTON_IMAGE_WIDTH, BUTTON_IMAGE_HEIGHT, area.left, area.top,
-                                                area.right, area.bottom, 0, 0, PlaceCentre);
-            const int saved = dc->SaveDC();
-            dc->IntersectClipRect(&area);
-            g_buttonImages.Draw(dc, image, place.TopLeft(), 0);
-            dc->RestoreDC(saved);
-        }
-    };
+    // The flag images come from the shared button images (bitmap 1351), centred and cut to the cell.
+    void DrawCellImage(CDC* dc, const RECT& cell, int imageWord, COLORREF backColour) override
+    {
+        const CRect area(cell);
+        dc->FillSolidRect(&area, backColour);
+        const int image = ImageIndexOfWord(imageWord);
+        if (image < 0) return;
+        const CRect place = PlaceRectInRect(BUTTON_IMAGE_WIDTH, BUTTON_IMAGE_HEIGHT, area.left, area.top,
+                                            area.right, area.bottom, 0, 0, PlaceCentre);
+        const int saved = dc->SaveDC();
+        dc->IntersectClipRect(&area);
+        g_buttonImages.Draw(dc, image, place.TopLeft(), 0);
+        dc->RestoreDC(saved);
+    }
+};
 } // namespace
 
 void InstallFieldDialogs()
