@@ -686,6 +686,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CANCELMODE:
         if (::GetCapture() == m_hWnd) ::ReleaseCapture();
         return 0;
+    case WM_SETCURSOR:
+        ShowClassCursor(*record);
+        return FALSE;
     case WM_CONTEXTMENU:
         // Unanswered, a child's context menu request goes on to its parent.
         if (record->IsChild() && IsWindow(record->hWndParent))
