@@ -360,10 +360,12 @@ QPainter* CWnd::GetPaintPainter() const
     if (!record || !record->paintWidget) return nullptr;
     if (!record->painter) {
         record->painter = std::make_unique<QPainter>(record->paintWidget);
+        // The client area may be smaller than the widget (a border, the window's own scroll bars).
         const QPoint offset = record->ClientOffset();
-        if (!offset.isNull()) {
+        const QSize clientSize = record->ClientSize();
+        if (!offset.isNull() || clientSize != record->paintWidget->size()) {
             record->painter->translate(offset);
-            record->painter->setClipRect(QRect(QPoint(0, 0), record->ClientSize()));
+            record->painter->setClipRect(QRect(QPoint(0, 0), clientSize));
         }
     }
     return record->painter.get();
