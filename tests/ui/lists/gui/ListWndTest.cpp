@@ -10,6 +10,7 @@
 #include "platform/gui/SysColors.h"
 #include "platform/gui/WndClassRegistry.h"
 #include "tests/support/DialogTemplates.h"
+#include "tests/support/MessageRecorder.h"
 
 #include <QImage>
 #include <QWidget>
@@ -63,6 +64,8 @@ class CRowList : public CListWnd
 public:
     std::set<int> unselectable;
     int edits = 0;
+    // Not empty: the current row may not be left, for this reason.
+    CString refusal;
 
     int TopRow() const { return m_nTopRow; }
     int RowsPerPage() const { return m_nRowsPerPage; }
@@ -79,6 +82,11 @@ protected:
     }
     BOOL IsRowSelectable(int nRow) override { return unselectable.count(nRow) == 0; }
     void OnEditCurrent() override { ++edits; }
+    BOOL CanLeaveRow(CString& strReason) override
+    {
+        strReason = refusal;
+        return refusal.IsEmpty();
+    }
 };
 
 LPARAM PointParam(int x, int y)
@@ -227,6 +235,21 @@ TEST_F(ListWnd, MouseAndKeyboardNotifyTheParent)
     EXPECT_EQ(m_parent.notices[0].row, 3);
     EXPECT_EQ(m_parent.notices[0].x, -1);
     EXPECT_EQ(m_parent.notices[0].y, -1);
+}
+
+TEST_F(ListWnd, RefusedLeavingKeepsTheRowAndSaysWhyExceptForTheWheel)
+{
+    CMessageRecorder recorder;
+    m_list.SetCurSel(4);
+    m_list.refusal = "Finish the entry first";
+    Key(VK_DOWN);
+    m_list.SendMessage(WM_LBUTTONDOWN, 0, PointParam(10, 125));
+    EXPECT_FALSE(Wheel(-120));
+    EXPECT_EQ(m_list.GetCurSel(), 4);
+    ASSERT_EQ(recorder.Texts().size(), 2u) << "the key and the click say why, the wheel does not";
+    for (const std::string& text : recorder.Texts())
+        EXPECT_EQ(text.rfind("Finish the entry first", 0), 0u) << text;
+    EXPECT_TRUE(m_parent.notices.empty());
 }
 
 TEST_F(ListWnd, EmptyListHasNoCurrentRowAndPaintsTheWindowColour)
