@@ -8,9 +8,12 @@
 #include "platform/gui/Font.h"
 #include "platform/gui/Keys.h"
 #include "platform/gui/WndClassRegistry.h"
+#include "platform/gui/Cursor.h"
 #include "ui/lists/gui/ColumnExtents.h"
+#include "ui/lists/gui/ListCursors.h"
 #include "ui/lists/gui/ListFonts.h"
 
+#include <QCursor>
 #include <QImage>
 #include <QWidget>
 
@@ -177,6 +180,14 @@ TEST_F(ColumnListWnd, DraggedWidthsAreStoredAndLimited)
     EXPECT_EQ(m_list.GetDividerAt(secondEnd + 2), 1);
     EXPECT_EQ(m_list.GetDividerAt(secondEnd + 3), -1);
     EXPECT_EQ(m_list.GetDividerAt(m_list.TotalExtent()), -1) << "the last column";
+
+    // Over a divider the pointer shows the divider cursor.
+    CPoint screen(secondEnd, 50);
+    m_list.ClientToScreen(&screen);
+    QCursor::setPos(screen.x, screen.y);
+    ASSERT_EQ(QCursor::pos(), QPoint(screen.x, screen.y));
+    EXPECT_TRUE(m_list.SendMessage(WM_SETCURSOR, WPARAM(m_list.m_hWnd), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+    EXPECT_EQ(GetCursor(), LoadListCursor(IDC_COLUMN_DIVIDER));
 
     SettingsChanged = FALSE;
     m_list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(secondEnd, 50));

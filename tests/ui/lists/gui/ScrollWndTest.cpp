@@ -3,9 +3,11 @@
 #include "ui/lists/gui/ScrollWnd.h"
 
 #include "platform/gui/Capture.h"
+#include "platform/gui/Cursor.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/Keys.h"
 #include "platform/gui/WndClassRegistry.h"
+#include "ui/lists/gui/ListCursors.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,7 @@ TEST_F(ScrollWnd, DraggingTheDrawingFollowsTheMouseAndStopsAtTheEdge)
     m_wnd.ScrollToPosition(20, 30);
     m_wnd.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, PointOf(100, 100));
     EXPECT_EQ(::GetCapture(), m_wnd.m_hWnd);
+    EXPECT_EQ(GetCursor(), LoadListCursor(IDC_DRAGGING));
     m_wnd.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, PointOf(90, 95));
     EXPECT_EQ(m_wnd.GetScrollPosition(), CPoint(30, 35));
     m_wnd.SendMessage(WM_MOUSEMOVE, MK_LBUTTON, PointOf(150, 150));
