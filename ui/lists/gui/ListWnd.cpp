@@ -68,13 +68,12 @@ CListWnd::~CListWnd()
 
 void CListWnd::Register(UINT controlId)
 {
-    static const bool registered = [] {
-        RegisterNamedWndClass(kListWndClassName, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
-                              LoadCursor(nullptr, IDC_ARROW), GetSysColorBrush(COLOR_BTNFACE),
-                              ClaimListWindow);
-        return true;
-    }();
-    (void)registered;
+    // The class is registered once a run, when the first list is announced.
+    static bool classRegistered = false;
+    if (!classRegistered)
+        classRegistered = RegisterNamedWndClass(kListWndClassName, CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
+                                                LoadCursor(nullptr, IDC_ARROW),
+                                                GetSysColorBrush(COLOR_BTNFACE), ClaimListWindow);
     PendingListWindows()[controlId] = this;
 }
 
