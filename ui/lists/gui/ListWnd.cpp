@@ -186,6 +186,9 @@ void CListWnd::LayOutRows()
     if (m_nTotalWidth < 1 || m_nRowHeight < 1) {
         if (!client.IsRectEmpty()) ShowScrollBar(SB_BOTH, FALSE);
         m_nHScrollMax = m_nVScrollMax = 0;
+        // Nothing to lay out: the window paints as an empty list.
+        m_nRowsPerPage = m_nRowsVisible = 0;
+        m_bPartialRow = FALSE;
         Invalidate(TRUE);
         return;
     }

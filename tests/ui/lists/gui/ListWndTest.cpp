@@ -262,6 +262,13 @@ TEST_F(ListWnd, EmptyListHasNoCurrentRowAndPaintsTheWindowColour)
     const QImage picture = m_list.GetQWidget()->grab().toImage();
     const COLORREF window = GetSysColor(COLOR_WINDOW);
     EXPECT_EQ(picture.pixelColor(50, 50), QColor(GetRValue(window), GetGValue(window), GetBValue(window)));
+
+    // No row height: no bars, and the same empty window.
+    m_list.SetRowCount(50);
+    m_list.SetExtent(150, 0);
+    EXPECT_FALSE(m_list.GetStyle() & (WS_VSCROLL | WS_HSCROLL));
+    EXPECT_EQ(m_list.GetQWidget()->grab().toImage().pixelColor(50, 50),
+              QColor(GetRValue(window), GetGValue(window), GetBValue(window)));
 }
 
 TEST_F(ListWnd, ButtonColourRowsShadeEvenRowsAndTakePreferences)
