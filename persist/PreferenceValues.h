@@ -34,3 +34,13 @@ extern CString PositiveExportCurrencyFormat;
 extern CString NegativeExportCurrencyFormat;
 extern CString PositiveImportTextCurrencyFormat;
 extern CString NegativeImportTextCurrencyFormat;
+// "ListFontPtSize": the character height in pixels of the list font (read once, at its making).
+extern int ListFontPtSize;
+// "AlternatingIndexBackgroundColours": every other row of a list in the 3D colours is lightened.
+extern BOOL AlternatingIndexBackgroundColours;
+// "EntColour", "EntBg", "EntBgAlternate", "EntBgSelected": the text, background, alternate background
+// and current-row background of lists in the 3D colours; 0xFF000000 leaves the system colour.
+extern COLORREF EntColour;
+extern COLORREF EntBg;
+extern COLORREF EntBgAlternate;
+extern COLORREF EntBgSelected;

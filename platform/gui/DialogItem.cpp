@@ -2,6 +2,7 @@
 
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/Font.h"
+#include "platform/gui/WndClassRegistry.h"
 #include "platform/gui/WndRecord.h"
 
 #include <memory>
@@ -38,9 +39,13 @@ CWnd* CreateDialogItem(const CDialogTemplateItem& item, CWnd* pParent, const REC
     const CString className = GetDialogItemClassName(item);
     if (className.IsEmpty() || !pParent || !pParent->m_hWnd) return nullptr;
     const CWndClassInfo* cls = FindWndClass(className);
-    std::unique_ptr<CWnd> wnd(cls && cls->newObject ? cls->newObject() : new CWnd);
-
     const UINT id = nID < 0 ? LOWORD(item.m_nId) : UINT(LOWORD(DWORD(nID)));
+    // A control of a named class of the program's own goes to the object announced for its id.
+    const CRegisteredWndClass* named = cls ? nullptr : FindRegisteredWndClass(className);
+    CWnd* claimed = named && named->claim ? named->claim(id) : nullptr;
+    std::unique_ptr<CWnd> owned(claimed ? nullptr : cls && cls->newObject ? cls->newObject() : new CWnd);
+    CWnd* wnd = claimed ? claimed : owned.get();
+
     // A control is always a child of the window it is placed in, whatever the template says.
     const DWORD style = item.m_dwStyle | dwAddStyle | WS_CHILD;
     const DWORD exStyle = GetDialogItemExStyle(item) | dwAddExStyle;
@@ -53,8 +58,8 @@ CWnd* CreateDialogItem(const CDialogTemplateItem& item, CWnd* pParent, const REC
 
     const std::shared_ptr<CWndRecord> record = FindRecord(wnd->m_hWnd);
     if (!record) return nullptr;
-    record->ownsObject = true;
-    CWnd* control = wnd.release();
+    record->ownsObject = owned != nullptr;
+    CWnd* control = owned ? owned.release() : wnd;
     if (pFont) control->SetFont(pFont, FALSE);
     // A drop-down combo box's height in a template includes its open list; the window itself is only
     // as high as its selection field.

@@ -189,6 +189,22 @@ struct BITMAP
 };
 typedef BITMAP* LPBITMAP;
 
+// The header of a device-independent bitmap, as a bitmap resource or a stored picture holds it.
+struct BITMAPINFOHEADER
+{
+    DWORD biSize;
+    LONG biWidth;
+    LONG biHeight;
+    WORD biPlanes;
+    WORD biBitCount;
+    DWORD biCompression;
+    DWORD biSizeImage;
+    LONG biXPelsPerMeter;
+    LONG biYPelsPerMeter;
+    DWORD biClrUsed;
+    DWORD biClrImportant;
+};
+
 // Regions.
 inline constexpr int ERROR = 0;
 inline constexpr int NULLREGION = 1;

@@ -226,6 +226,14 @@ inline constexpr UINT SB_BOTTOM = 7;
 inline constexpr UINT SB_RIGHT = 7;
 inline constexpr UINT SB_ENDSCROLL = 8;
 
+// A window's own scroll bars.
+inline constexpr int SB_HORZ = 0;
+inline constexpr int SB_VERT = 1;
+inline constexpr int SB_BOTH = 3;
+
+// Where the pointer is, in WM_SETCURSOR's low word of lParam.
+inline constexpr UINT HTCLIENT = 1;
+
 // Dialog command ids.
 inline constexpr UINT IDOK = 1;
 inline constexpr UINT IDCANCEL = 2;

@@ -1,4 +1,5 @@
 #include "platform/gui/ScrollBar.h"
+#include "platform/gui/ScrollBarInfo.h"
 
 #include "platform/gui/WndRecord.h"
 
@@ -14,9 +15,7 @@ const char* const kMaxProperty = "pellidorScrollMax";
 QWidget* MakeScrollBar(const CREATESTRUCT& cs, QWidget* parent)
 {
     auto* bar = new QScrollBar(DWORD(cs.style) & SBS_VERT ? Qt::Vertical : Qt::Horizontal, parent);
-    bar->setRange(0, 0);
-    bar->setPageStep(0);
-    bar->setProperty(kMaxProperty, 0);
+    ResetScrollBarRange(bar);
     return bar;
 }
 
@@ -34,37 +33,7 @@ void ConnectScrollBar(CWndRecord& record)
     auto* bar = qobject_cast<QScrollBar*>(record.widget.data());
     if (!bar) return;
     const HWND hWnd = record.hWnd;
-    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [hWnd, bar](int action) {
-        switch (action) {
-        case QAbstractSlider::SliderSingleStepAdd:
-            SendScroll(hWnd, SB_LINEDOWN, bar->value());
-            break;
-        case QAbstractSlider::SliderSingleStepSub:
-            SendScroll(hWnd, SB_LINEUP, bar->value());
-            break;
-        case QAbstractSlider::SliderPageStepAdd:
-            SendScroll(hWnd, SB_PAGEDOWN, bar->value());
-            break;
-        case QAbstractSlider::SliderPageStepSub:
-            SendScroll(hWnd, SB_PAGEUP, bar->value());
-            break;
-        case QAbstractSlider::SliderToMinimum:
-            SendScroll(hWnd, SB_TOP, bar->value());
-            break;
-        case QAbstractSlider::SliderToMaximum:
-            SendScroll(hWnd, SB_BOTTOM, bar->value());
-            break;
-        case QAbstractSlider::SliderMove:
-            SendScroll(hWnd, SB_THUMBTRACK, bar->sliderPosition());
-            break;
-        default:
-            break;
-        }
-    });
-    QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [hWnd, bar] {
-        SendScroll(hWnd, SB_THUMBPOSITION, bar->sliderPosition());
-        SendScroll(hWnd, SB_ENDSCROLL, bar->value());
-    });
+    ConnectScrollBarActions(bar, [hWnd](UINT code, int pos) { SendScroll(hWnd, code, pos); });
 }
 
 CWnd* NewScrollBar()
@@ -73,6 +42,86 @@ CWnd* NewScrollBar()
 }
 
 } // namespace
+
+void ResetScrollBarRange(QScrollBar* bar)
+{
+    bar->setRange(0, 0);
+    bar->setPageStep(0);
+    bar->setProperty(kMaxProperty, 0);
+}
+
+BOOL SetScrollBarInfo(QScrollBar* bar, const SCROLLINFO& info)
+{
+    if (!bar) return FALSE;
+    const QSignalBlocker block(bar);
+    int minimum = bar->minimum();
+    int maximum = bar->property(kMaxProperty).toInt();
+    int page = bar->pageStep();
+    if (info.fMask & SIF_RANGE) {
+        minimum = info.nMin;
+        maximum = info.nMax;
+    }
+    if (info.fMask & SIF_PAGE) page = int(info.nPage);
+    bar->setProperty(kMaxProperty, maximum);
+    bar->setPageStep(page);
+    bar->setRange(minimum, std::max(minimum, maximum - std::max(page - 1, 0)));
+    if (info.fMask & SIF_POS) bar->setValue(info.nPos);
+    return TRUE;
+}
+
+BOOL GetScrollBarInfo(const QScrollBar* bar, SCROLLINFO& info, UINT nMask)
+{
+    if (!bar) return FALSE;
+    info.fMask = nMask;
+    if (nMask & SIF_RANGE) {
+        info.nMin = bar->minimum();
+        info.nMax = GetScrollBarTop(bar);
+    }
+    if (nMask & SIF_PAGE) info.nPage = UINT(bar->pageStep());
+    if (nMask & SIF_POS) info.nPos = bar->value();
+    if (nMask & SIF_TRACKPOS) info.nTrackPos = bar->sliderPosition();
+    return TRUE;
+}
+
+int GetScrollBarTop(const QScrollBar* bar)
+{
+    return bar->property(kMaxProperty).toInt();
+}
+
+void ConnectScrollBarActions(QScrollBar* bar, std::function<void(UINT code, int pos)> send)
+{
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [send, bar](int action) {
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd:
+            send(SB_LINEDOWN, bar->value());
+            break;
+        case QAbstractSlider::SliderSingleStepSub:
+            send(SB_LINEUP, bar->value());
+            break;
+        case QAbstractSlider::SliderPageStepAdd:
+            send(SB_PAGEDOWN, bar->value());
+            break;
+        case QAbstractSlider::SliderPageStepSub:
+            send(SB_PAGEUP, bar->value());
+            break;
+        case QAbstractSlider::SliderToMinimum:
+            send(SB_TOP, bar->value());
+            break;
+        case QAbstractSlider::SliderToMaximum:
+            send(SB_BOTTOM, bar->value());
+            break;
+        case QAbstractSlider::SliderMove:
+            send(SB_THUMBTRACK, bar->sliderPosition());
+            break;
+        default:
+            break;
+        }
+    });
+    QObject::connect(bar, &QAbstractSlider::sliderReleased, bar, [send, bar] {
+        send(SB_THUMBPOSITION, bar->sliderPosition());
+        send(SB_ENDSCROLL, bar->value());
+    });
+}
 
 const CWndClassInfo g_scrollBarClass = {"SCROLLBAR", MakeScrollBar, ConnectScrollBar, nullptr,
                                         nullptr,     nullptr,       nullptr,          NewScrollBar};
@@ -108,42 +157,17 @@ void CScrollBar::GetScrollRange(int* lpMinPos, int* lpMaxPos) const
 {
     auto* bar = WidgetOf<QScrollBar>(this);
     *lpMinPos = bar ? bar->minimum() : 0;
-    *lpMaxPos = bar ? bar->property(kMaxProperty).toInt() : 0;
+    *lpMaxPos = bar ? GetScrollBarTop(bar) : 0;
 }
 
 BOOL CScrollBar::SetScrollInfo(LPSCROLLINFO lpScrollInfo, BOOL)
 {
-    auto* bar = WidgetOf<QScrollBar>(this);
-    if (!bar || !lpScrollInfo) return FALSE;
-    const QSignalBlocker block(bar);
-    int minimum = bar->minimum();
-    int maximum = bar->property(kMaxProperty).toInt();
-    int page = bar->pageStep();
-    if (lpScrollInfo->fMask & SIF_RANGE) {
-        minimum = lpScrollInfo->nMin;
-        maximum = lpScrollInfo->nMax;
-    }
-    if (lpScrollInfo->fMask & SIF_PAGE) page = int(lpScrollInfo->nPage);
-    bar->setProperty(kMaxProperty, maximum);
-    bar->setPageStep(page);
-    bar->setRange(minimum, std::max(minimum, maximum - std::max(page - 1, 0)));
-    if (lpScrollInfo->fMask & SIF_POS) bar->setValue(lpScrollInfo->nPos);
-    return TRUE;
+    return lpScrollInfo && SetScrollBarInfo(WidgetOf<QScrollBar>(this), *lpScrollInfo);
 }
 
 BOOL CScrollBar::GetScrollInfo(LPSCROLLINFO lpScrollInfo, UINT nMask)
 {
-    auto* bar = WidgetOf<QScrollBar>(this);
-    if (!bar || !lpScrollInfo) return FALSE;
-    lpScrollInfo->fMask = nMask;
-    if (nMask & SIF_RANGE) {
-        lpScrollInfo->nMin = bar->minimum();
-        lpScrollInfo->nMax = bar->property(kMaxProperty).toInt();
-    }
-    if (nMask & SIF_PAGE) lpScrollInfo->nPage = UINT(bar->pageStep());
-    if (nMask & SIF_POS) lpScrollInfo->nPos = bar->value();
-    if (nMask & SIF_TRACKPOS) lpScrollInfo->nTrackPos = bar->sliderPosition();
-    return TRUE;
+    return lpScrollInfo && GetScrollBarInfo(WidgetOf<QScrollBar>(this), *lpScrollInfo, nMask);
 }
 
 int CScrollBar::GetScrollLimit()

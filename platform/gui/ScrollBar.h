@@ -3,26 +3,8 @@
 // WM_VSCROLL (SBS_HORZ, SBS_VERT) with the scroll code; the parent's handler normally sets the new
 // position. Ranges are Windows': with a page, the largest position is nMax - nPage + 1.
 
+#include "platform/gui/ScrollInfo.h"
 #include "platform/gui/Wnd.h"
-
-struct SCROLLINFO
-{
-    UINT cbSize;
-    UINT fMask;
-    int nMin;
-    int nMax;
-    UINT nPage;
-    int nPos;
-    int nTrackPos;
-};
-typedef SCROLLINFO* LPSCROLLINFO;
-
-inline constexpr UINT SIF_RANGE = 0x0001;
-inline constexpr UINT SIF_PAGE = 0x0002;
-inline constexpr UINT SIF_POS = 0x0004;
-inline constexpr UINT SIF_DISABLENOSCROLL = 0x0008;
-inline constexpr UINT SIF_TRACKPOS = 0x0010;
-inline constexpr UINT SIF_ALL = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS;
 
 class CScrollBar : public CWnd
 {

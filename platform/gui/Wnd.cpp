@@ -360,10 +360,12 @@ QPainter* CWnd::GetPaintPainter() const
     if (!record || !record->paintWidget) return nullptr;
     if (!record->painter) {
         record->painter = std::make_unique<QPainter>(record->paintWidget);
+        // The client area may be smaller than the widget (a border, the window's own scroll bars).
         const QPoint offset = record->ClientOffset();
-        if (!offset.isNull()) {
+        const QSize clientSize = record->ClientSize();
+        if (!offset.isNull() || clientSize != record->paintWidget->size()) {
             record->painter->translate(offset);
-            record->painter->setClipRect(QRect(QPoint(0, 0), record->ClientSize()));
+            record->painter->setClipRect(QRect(QPoint(0, 0), clientSize));
         }
     }
     return record->painter.get();
@@ -686,6 +688,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CANCELMODE:
         if (::GetCapture() == m_hWnd) ::ReleaseCapture();
         return 0;
+    case WM_SETCURSOR:
+        ShowClassCursor(*record);
+        return FALSE;
     case WM_CONTEXTMENU:
         // Unanswered, a child's context menu request goes on to its parent.
         if (record->IsChild() && IsWindow(record->hWndParent))

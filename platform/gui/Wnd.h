@@ -13,6 +13,7 @@
 #include "platform/base/String.h"
 #include "platform/gui/CmdTarget.h"
 #include "platform/gui/Messages.h"
+#include "platform/gui/ScrollInfo.h"
 #include "platform/gui/WindowStyles.h"
 
 class CFont;
@@ -221,6 +222,22 @@ public:
     // Paints what is invalid now rather than later.
     void UpdateWindow();
     void SetRedraw(BOOL bRedraw = TRUE);
+
+    // --- The window's own scroll bars (SB_HORZ, SB_VERT; see WndScroll.cpp) ---
+    // A window of the program's own has them; a shown bar takes its strip of the client area, which
+    // sends WM_SIZE. The user's scrolling arrives as WM_HSCROLL and WM_VSCROLL with no control.
+    void ShowScrollBar(UINT nBar, BOOL bShow = TRUE);
+    BOOL SetScrollInfo(int nBar, SCROLLINFO* lpScrollInfo, BOOL bRedraw = TRUE);
+    BOOL GetScrollInfo(int nBar, SCROLLINFO* lpScrollInfo, UINT nMask = SIF_ALL);
+    int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE);
+    int GetScrollPos(int nBar) const;
+    void SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw = TRUE);
+    void GetScrollRange(int nBar, int* lpMinPos, int* lpMaxPos) const;
+    // The largest position: the range's top less the page plus one.
+    int GetScrollLimit(int nBar);
+    // Moves the pixels of the client area (or of lpRect, within lpClipRect) by (dx, dy); what is
+    // uncovered is invalidated. Without lpRect the child windows move too.
+    void ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect = nullptr, LPCRECT lpClipRect = nullptr);
 
     // --- Timers ---
     // WM_TIMER every nElapse milliseconds (10 at least) until KillTimer; the same id restarts it.

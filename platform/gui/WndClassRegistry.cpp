@@ -22,7 +22,9 @@ HCURSOR LoadCursor(HINSTANCE hInstance, LPCTSTR lpCursorName)
     return reinterpret_cast<HCURSOR>(const_cast<LPTSTR>(lpCursorName));
 }
 
-LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon)
+namespace {
+
+CRegisteredWndClass ClassOfLook(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground)
 {
     CRegisteredWndClass cls{nClassStyle, hCursor, false, 0};
     LOGBRUSH brush{};
@@ -30,6 +32,14 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgro
         cls.hasBackground = true;
         cls.background = brush.lbColor;
     }
+    return cls;
+}
+
+} // namespace
+
+LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon)
+{
+    const CRegisteredWndClass cls = ClassOfLook(nClassStyle, hCursor, hbrBackground);
     CString background = "none";
     if (cls.hasBackground) background.Format("%06x", unsigned(cls.background));
     CString name;
@@ -37,6 +47,15 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgro
                 static_cast<void*>(hIcon));
     const auto it = WindowClasses().try_emplace(std::string(name.GetString()), cls).first;
     return it->first.c_str();
+}
+
+BOOL RegisterNamedWndClass(LPCTSTR name, UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground,
+                           WNDCLASSCLAIM claim)
+{
+    if (!name || !*name) return FALSE;
+    CRegisteredWndClass cls = ClassOfLook(nClassStyle, hCursor, hbrBackground);
+    cls.claim = claim;
+    return WindowClasses().try_emplace(std::string(name), cls).second;
 }
 
 const CRegisteredWndClass* FindRegisteredWndClass(LPCTSTR className)

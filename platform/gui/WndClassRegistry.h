@@ -9,6 +9,8 @@
 #include "platform/base/Types.h"
 #include "platform/gui/GdiTypes.h"
 
+class CWnd;
+
 DECLARE_PELLIDOR_HANDLE(HCURSOR);
 DECLARE_PELLIDOR_HANDLE(HICON);
 
@@ -31,6 +33,18 @@ HCURSOR LoadCursor(HINSTANCE hInstance, LPCTSTR lpCursorName);
 LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH hbrBackground = nullptr,
                             HICON hIcon = nullptr);
 
+// The object that takes a window made from a dialog template item of a named class, by the item's
+// control id; null leaves the window to a plain object of the framework's own.
+typedef CWnd* (*WNDCLASSCLAIM)(UINT nID);
+
+// Registers a class under a name of the program's own (compared exactly), as AfxRegisterWndClass gives
+// its look. FALSE when the name is taken.
+// Differs from Windows: a class has no window procedure of its own. Its claim function stands for the
+// procedure that binds a control of a dialog template to the object announced for it: the claimed
+// object makes the window, so its message map handles every message from the first on.
+BOOL RegisterNamedWndClass(LPCTSTR name, UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground,
+                           WNDCLASSCLAIM claim);
+
 // Inside the window layer: what a registered class gives its windows.
 struct CRegisteredWndClass
 {
@@ -38,6 +52,7 @@ struct CRegisteredWndClass
     HCURSOR cursor;
     bool hasBackground;
     COLORREF background;
+    WNDCLASSCLAIM claim = nullptr;
 };
 
 // The class registered under this name, or null.

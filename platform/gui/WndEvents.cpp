@@ -110,6 +110,10 @@ bool CWndEventHelper::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         const UINT message = MouseMessageOf(mouse);
         if (!message) return false;
+        if (message == WM_MOUSEMOVE) {
+            SendSetCursor(*record);
+            if (!FindRecord(m_hWnd)) return true;
+        }
         return !DeliverQtEvent(record, message, MouseKeyFlagsOf(mouse),
                                ClientPointParam(*record, widget, mouse));
     }

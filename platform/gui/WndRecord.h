@@ -191,6 +191,11 @@ void CancelCapture();
 void ForgetCapture(HWND hWnd);
 QPoint ClampToCursorClip(HWND hWnd, QPoint global);
 
+// WM_SETCURSOR to a window of the program's own before a mouse move (Cursor.cpp), and its default
+// answer: the class cursor.
+void SendSetCursor(const CWndRecord& record);
+void ShowClassCursor(const CWndRecord& record);
+
 // The event type of posted messages.
 QEvent::Type PostedMessageEventType();
 

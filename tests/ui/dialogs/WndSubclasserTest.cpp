@@ -82,6 +82,13 @@ TEST(WndSubclasser, HooksSeeMessagesNewestFirstAndCanBeRemovedInAnyOrder)
     EXPECT_EQ(log, "nW");
     EXPECT_EQ(newer.m_pNext, nullptr);
 
+    // Without hooks the window handles its messages itself again.
+    log.clear();
+    newer.HookWindow(nullptr);
+    EXPECT_EQ(CWndSubclasser::FindHook(wnd->m_hWnd), nullptr);
+    CWndSubclasser::CallHooks(wnd->m_hWnd, WM_TEST, 0, 0);
+    EXPECT_EQ(log, "W");
+
     // A hook that answers itself keeps the message from the window.
     log.clear();
     CNotingHook swallowing(log, 's', true);

@@ -377,3 +377,8 @@ void CListCtrlHelper::AutoSizeColumns()
         m_pListBox->SetTabStops(int(stops.size()), stops.data());
     SetHorizontalExtent(baseX * (stops.empty() ? 0 : stops.back()) / 4 + 2);
 }
+
+int AddListBoxItemWithData(CMyListBox* pListBox, LPCTSTR lpszText, int nImage, DWORD_PTR dwData)
+{
+    return CListCtrlHelper(pListBox, nullptr).AddWithData(lpszText, nImage, dwData);
+}

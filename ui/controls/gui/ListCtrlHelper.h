@@ -114,3 +114,7 @@ private:
                  const CMap<CString, LPCTSTR, int, int>* pImageMap, const std::vector<DWORD_PTR>* pData,
                  const CDWordArray* pData2, CFont* pFont);
 };
+
+// Adds a row with its picture and data to the list box through a helper made for the call: the new row,
+// or -1.
+int AddListBoxItemWithData(CMyListBox* pListBox, LPCTSTR lpszText, int nImage, DWORD_PTR dwData);

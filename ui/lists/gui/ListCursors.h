@@ -1,0 +1,13 @@
+#pragma once
+// The cursors of the list windows and the scrolling window, by their resource numbers.
+
+#include "platform/gui/WndClassRegistry.h"
+
+inline constexpr UINT IDC_DRAGGING = 1200;       // a drawing being dragged
+inline constexpr UINT IDC_CAN_DRAG = 1201;       // a drawing that can be dragged
+inline constexpr UINT IDC_COLUMN_DIVIDER = 1203; // a column edge that can be dragged
+
+// The cursor of one of the numbers above; the arrow for any other.
+// Differs from Windows: they are not cursor resources but the desktop theme's closed hand, open hand
+// and split cursors.
+HCURSOR LoadListCursor(UINT nId);
