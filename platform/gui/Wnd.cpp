@@ -6,6 +6,7 @@
 #include "platform/gui/Capture.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/Menu.h"
+#include "platform/gui/MenuOwnerDraw.h"
 #include "platform/gui/OwnerDraw.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/WinApp.h"
@@ -35,6 +36,9 @@ BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 END_MESSAGE_MAP()
 
 namespace {
+
+// Marks the menu bar that the layer put on a main window in place of Qt's own.
+const char* const kOwnerDrawBarProperty = "pellidorOwnerDrawBar";
 
 // The message being handled, for Default() and GetCurrentMessage.
 MSG g_currentMessage{};
@@ -1503,8 +1507,15 @@ void CWnd::DrawMenuBar()
     const std::shared_ptr<CWndRecord> record = FindRecord(m_hWnd);
     auto* mainWindow = record ? qobject_cast<QMainWindow*>(record->widget.data()) : nullptr;
     if (!mainWindow) return;
-    // The bar shows the menu's own actions; they stay the menu's.
+    // The bar shows the menu's own actions; they stay the menu's. Its owner-drawn items are drawn by
+    // the menu object, as in the menu's pop-ups.
     QMenuBar* bar = mainWindow->menuBar();
+    if (!bar->property(kOwnerDrawBarProperty).toBool()) {
+        bar = NewOwnerDrawCapableMenuBar();
+        bar->setProperty(kOwnerDrawBarProperty, true);
+        mainWindow->setMenuBar(bar);
+    }
+    SetMenuBarMenu(bar, record->hMenu);
     bar->clear();
     if (CMenu* menu = CMenu::FromHandle(record->hMenu)) {
         if (QMenu* qmenu = menu->GetQMenu()) bar->addActions(qmenu->actions());
