@@ -7,6 +7,8 @@
 #include "platform/gui/DC.h"
 #include "platform/gui/Pen.h"
 #include "platform/gui/SysColors.h"
+#include "platform/gui/SystemParameters.h"
+#include "text/WindowsVersion.h"
 #include "ui/controls/gui/MenuImages.h"
 
 #include <algorithm>
@@ -146,12 +148,15 @@ void CMyMenu::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     const bool grayed = (lpDrawItemStruct->itemState & ODS_GRAYED) != 0;
     const bool checked = (lpDrawItemStruct->itemState & ODS_CHECKED) != 0;
     const bool onMenuBar = record->pOwner && record->pOwner->m_bMenuBar;
-    // Flat menus are off, so menu bars share the menu colour.
-    const COLORREF background = GetSysColor(COLOR_MENU);
+    // Only flat menus give a menu bar's items a colour of their own.
+    CMyMenu* root = GetRootMenu();
+    BOOL flatMenus = FALSE;
+    SystemParametersInfo(SPI_GETFLATMENU, 0, &flatMenus, 0);
+    const bool flatBar = WindowsVersionLevel > 6 && flatMenus && root->m_bMenuBar;
+    const COLORREF background = GetSysColor(flatBar ? COLOR_MENUBAR : COLOR_MENU);
     COLORREF textColour = GetSysColor(COLOR_MENUTEXT);
 
     // Images are found at the first draw, through the root menu's caches.
-    CMyMenu* root = GetRootMenu();
     if (!record->bImageResolved) ResolveItemImage(*root, *record);
     const CImageList* images = record->nImage >= 0 ? GetToolbarImageList(*root, record->nImageList) : nullptr;
     const EMenuImageMode mode = ImageModeOf(*this, images != nullptr, selected, grayed, checked);
