@@ -155,6 +155,14 @@ void ConnectListBox(CWndRecord& record)
     });
 }
 
+// Moves the caret as a key press does: the caret, and the selection of a list that follows the caret.
+void MoveListCaret(QListWidget* list, int row)
+{
+    if (row < 0 || row >= list->count()) return;
+    list->setCurrentRow(row);
+    list->scrollToItem(list->item(row));
+}
+
 // A typed character goes to the list object's CharToItem first; only its -1 leaves the key to Qt's
 // own search.
 bool OnListChar(CWndRecord& record, UINT ch)
@@ -165,11 +173,21 @@ bool OnListChar(CWndRecord& record, UINT ch)
     const int answer = box->CharToItem(ch, UINT(std::max(list->currentRow(), 0)));
     if (answer == -1) return false;
     if (record.qtEvent && record.qtEvent->message == WM_CHAR) record.qtEvent->passOn = false;
-    if (answer >= 0 && answer < list->count()) {
-        // As a key press moves it: the caret, and the selection of a list that follows the caret.
-        list->setCurrentRow(answer);
-        list->scrollToItem(list->item(answer));
-    }
+    MoveListCaret(list, answer);
+    return true;
+}
+
+// A key pressed in a list with LBS_WANTKEYBOARDINPUT goes to the list object's VKeyToItem first; only
+// its -1 leaves the key to the list.
+bool OnListKeyDown(CWndRecord& record, UINT key)
+{
+    auto* box = dynamic_cast<CListBox*>(record.pWnd);
+    auto* list = qobject_cast<QListWidget*>(record.widget.data());
+    if (!box || !list || !(record.style & LBS_WANTKEYBOARDINPUT)) return false;
+    const int answer = box->VKeyToItem(key, UINT(std::max(list->currentRow(), 0)));
+    if (answer == -1) return false;
+    if (record.qtEvent && record.qtEvent->message == WM_KEYDOWN) record.qtEvent->passOn = false;
+    MoveListCaret(list, answer);
     return true;
 }
 
@@ -187,6 +205,8 @@ bool ListBoxProc(CWndRecord& record, UINT message, WPARAM wParam, LPARAM, LRESUL
         return true;
     case WM_CHAR:
         return OnListChar(record, UINT(wParam));
+    case WM_KEYDOWN:
+        return OnListKeyDown(record, UINT(wParam));
     default:
         return false;
     }
@@ -518,6 +538,11 @@ std::vector<int> CListBox::GetTabStops() const
     const ListBoxAccess a(this);
     CListBoxWidget* widget = a ? a.Widget() : nullptr;
     return widget ? widget->m_tabStops : std::vector<int>();
+}
+
+int CListBox::VKeyToItem(UINT, UINT)
+{
+    return -1;
 }
 
 int CListBox::CharToItem(UINT, UINT)

@@ -2,6 +2,7 @@
 
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/DialogUnits.h"
+#include "platform/gui/Keys.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/Wnd.h"
 
@@ -396,6 +397,12 @@ public:
         m_caret = nIndex;
         return m_answer;
     }
+    int VKeyToItem(UINT nKey, UINT nIndex) override
+    {
+        m_key = nKey;
+        m_caret = nIndex;
+        return m_answer;
+    }
 };
 
 void TypeCharacter(QWidget* widget, char ch)
@@ -428,6 +435,44 @@ TEST_F(ListTest, TypedCharactersAskTheListWhereToGo)
     list.m_answer = -1;
     TypeCharacter(widget, 'b');
     EXPECT_EQ(list.GetCurSel(), 1);
+}
+
+TEST_F(ListTest, PressedKeysAskAListThatWantsThemWhereToGo)
+{
+    const auto pressDown = [](QWidget* widget) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &key);
+    };
+    CKeyedList list;
+    ASSERT_TRUE(
+        list.Create(WS_CHILD | WS_VISIBLE | LBS_WANTKEYBOARDINPUT, CRect(0, 0, 100, 100), &m_parent, 52));
+    for (const char* text : {"apple", "banana", "blue", "cherry"})
+        list.AddString(text);
+    list.SetCurSel(0);
+    QWidget* widget = list.GetQWidget();
+
+    list.m_answer = 2;
+    pressDown(widget);
+    EXPECT_EQ(list.m_key, UINT(VK_DOWN));
+    EXPECT_EQ(list.m_caret, 0u);
+    EXPECT_EQ(list.GetCurSel(), 2);
+    list.m_answer = -2; // nothing
+    pressDown(widget);
+    EXPECT_EQ(list.GetCurSel(), 2);
+    list.m_answer = -1; // the key's own action
+    pressDown(widget);
+    EXPECT_EQ(list.GetCurSel(), 3);
+
+    // Without the style the list is not asked.
+    CKeyedList plain;
+    ASSERT_TRUE(plain.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), &m_parent, 53));
+    plain.AddString("one");
+    plain.AddString("two");
+    plain.SetCurSel(0);
+    plain.m_answer = -2;
+    pressDown(plain.GetQWidget());
+    EXPECT_EQ(plain.m_key, 0u);
+    EXPECT_EQ(plain.GetCurSel(), 1);
 }
 
 TEST_F(ListTest, TabStopsLayOutColumnsAndTheExtentWidensRows)
