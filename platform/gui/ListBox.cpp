@@ -1,5 +1,6 @@
 #include "platform/gui/ListBox.h"
 
+#include "platform/gui/Brush.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/ListItems.h"
@@ -32,6 +33,8 @@ public:
     CListBoxWidget(QWidget* parent, bool useTabStops) : QListWidget(parent), m_useTabStops(useTabStops) {}
 
     const bool m_useTabStops;
+    // The colours the list shows when its parent chooses none.
+    const QPalette m_ownPalette = palette();
     // In dialog units, as SetTabStops got them.
     std::vector<int> m_tabStops;
     int m_horizontalExtent = 0;
@@ -50,6 +53,46 @@ public:
                 m_tabStops.empty() || m_tabStops.front() <= 0 ? kDefaultTabStop : m_tabStops.front();
             option.setTabStopDistance(qreal(each * baseX) / 4);
         }
+    }
+
+protected:
+    // Qt fills the background before the paint event comes, so colours that changed there need one
+    // more paint; enabling or disabling the list asks for them at once.
+    bool viewportEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && TakeParentColours()) viewport()->update();
+        return QListWidget::viewportEvent(event);
+    }
+    void changeEvent(QEvent* event) override
+    {
+        QListWidget::changeEvent(event);
+        if (event->type() == QEvent::EnabledChange) TakeParentColours();
+    }
+
+private:
+    // The parent (or the list itself, through reflection) may choose the background brush and the text
+    // colour (WM_CTLCOLORLISTBOX); the list keeps its own colours when it is answered 0. TRUE when the
+    // colours changed.
+    bool TakeParentColours()
+    {
+        const CWndRecord* record = RecordOfWidget(this);
+        if (!record || !record->hWndParent) return false;
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        const auto brush = reinterpret_cast<HBRUSH>(::SendMessage(
+            record->hWndParent, WM_CTLCOLORLISTBOX, WPARAM(dc.GetSafeHdc()), LPARAM(record->hWnd)));
+        QPalette colours = m_ownPalette;
+        LOGBRUSH logBrush{};
+        if (CBrush* object = brush ? CBrush::FromHandle(brush) : nullptr;
+            object && object->GetLogBrush(&logBrush)) {
+            const COLORREF text = dc.GetTextColor();
+            colours.setColor(QPalette::Base, QColor(GetRValue(logBrush.lbColor), GetGValue(logBrush.lbColor),
+                                                    GetBValue(logBrush.lbColor)));
+            colours.setColor(QPalette::Text, QColor(GetRValue(text), GetGValue(text), GetBValue(text)));
+        }
+        if (colours == palette()) return false;
+        setPalette(colours);
+        return true;
     }
 };
 

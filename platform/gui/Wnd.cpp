@@ -257,10 +257,16 @@ bool ParseDlgInt(const CString& text, bool isSigned, long long& value)
     return value <= UINT_MAX;
 }
 
-// The control an owner-drawing message names; menu items are not controls.
-CWnd* OwnerDrawnControl(const CWnd* parent, UINT message, WPARAM wParam, LPARAM lParam)
+bool IsCtlColorMessage(UINT message)
+{
+    return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
+}
+
+// The control an owner-drawing or colour message names; menu items are not controls.
+CWnd* ReflectingControl(const CWnd* parent, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!lParam) return nullptr;
+    if (IsCtlColorMessage(message)) return CWnd::FromHandle(reinterpret_cast<HWND>(lParam));
     if (message == WM_DRAWITEM) {
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         return item->CtlType == ODT_MENU ? nullptr : CWnd::FromHandle(item->hwndItem);
@@ -566,8 +572,9 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         *pResult = result;
         return TRUE;
     }
-    if (message == WM_DRAWITEM || message == WM_MEASUREITEM || message == WM_COMPAREITEM) {
-        CWnd* control = OwnerDrawnControl(this, message, wParam, lParam);
+    if (message == WM_DRAWITEM || message == WM_MEASUREITEM || message == WM_COMPAREITEM ||
+        IsCtlColorMessage(message)) {
+        CWnd* control = ReflectingControl(this, message, wParam, lParam);
         if (control && control->OnChildNotify(message, wParam, lParam, pResult)) return TRUE;
     }
     if (const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message)) {
