@@ -218,6 +218,7 @@ inline constexpr UINT TCN_SELCHANGING = UINT(-552);
 inline constexpr UINT UDN_DELTAPOS = UINT(-722);
 
 inline constexpr UINT TTN_NEEDTEXT = UINT(-520);
+inline constexpr UINT TTN_NEEDTEXTA = TTN_NEEDTEXT;
 
 // Scroll codes (WM_HSCROLL, WM_VSCROLL).
 inline constexpr UINT SB_LINEUP = 0;
