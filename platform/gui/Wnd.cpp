@@ -698,7 +698,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (::GetCapture() == m_hWnd) ::ReleaseCapture();
         return 0;
     case WM_CONTEXTMENU:
-        // Unanswered, a child's context menu request goes on to its parent.
+    case WM_HELP:
+        // Unanswered, a child's context menu or help request goes on to its parent.
         if (record->IsChild() && IsWindow(record->hWndParent))
             return ::SendMessage(record->hWndParent, message, wParam, lParam);
         return 0;
