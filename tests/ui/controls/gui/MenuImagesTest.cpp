@@ -95,7 +95,9 @@ TEST_F(MenuImages, CommandsFindTheFirstRegisteredToolbarOrOneAlias)
         EXPECT_EQ(ResolvedColour(item), c.colour) << c.command;
         EXPECT_EQ(item.nImage, c.image) << c.command;
         // Registered toolbars are cached for the whole program.
-        if (c.image >= 0) EXPECT_LT(item.nImageList, 0) << c.command;
+        if (c.image >= 0) {
+            EXPECT_LT(item.nImageList, 0) << c.command;
+        }
     }
 }
 
