@@ -12,6 +12,9 @@
 
 namespace {
 
+// The room at the right of a menu item where the arrow of a submenu goes.
+constexpr int kSubmenuArrowWidth = 16;
+
 // Qt makes an item's style option right before it measures or draws the item, so the menu notes
 // which item that option is for.
 class COwnerDrawQMenu : public QMenu
@@ -102,6 +105,22 @@ public:
         item.itemData = MenuItemDataOf(action);
         menu->DrawItem(&item);
         dc.DeleteDC();
+        // As on Windows, the menu draws the arrow of an owner-drawn item that opens a submenu.
+        if (element == CE_MenuItem && action->menu()) DrawSubmenuArrow(option, painter, widget);
+    }
+
+    void DrawSubmenuArrow(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+    {
+        QStyleOption arrow(*option);
+        const QRect& r = option->rect;
+        arrow.rect = QRect(r.right() + 1 - kSubmenuArrowWidth, r.top(), kSubmenuArrowWidth - 4, r.height());
+        if (option->state & QStyle::State_Selected) {
+            const QColor text = option->palette.color(QPalette::HighlightedText);
+            for (const QPalette::ColorRole role :
+                 {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+                arrow.palette.setColor(role, text);
+        }
+        QProxyStyle::drawPrimitive(PE_IndicatorArrowRight, &arrow, painter, widget);
     }
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
