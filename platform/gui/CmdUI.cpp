@@ -41,13 +41,11 @@ void CCmdUI::SetRadio(BOOL bOn)
 {
     if (m_pMenu) {
         if (m_pSubMenu) return;
-        const UINT state = ItemState(m_pMenu, m_nIndex);
-        if (state == 0xFFFFFFFF) return;
-        CString text;
-        m_pMenu->GetMenuString(m_nIndex, text, MF_BYPOSITION);
-        const UINT mark = bOn ? MF_CHECKED | MF_RADIOCHECK : 0;
-        m_pMenu->ModifyMenu(m_nIndex, MF_BYPOSITION | (state & ~(MF_CHECKED | MF_RADIOCHECK)) | mark, m_nID,
-                            text);
+        // Only the state changes, so an owner-drawn item keeps its data.
+        if (bOn)
+            m_pMenu->CheckMenuRadioItem(m_nIndex, m_nIndex, m_nIndex, MF_BYPOSITION);
+        else
+            m_pMenu->CheckMenuItem(m_nIndex, MF_BYPOSITION | MF_UNCHECKED);
         return;
     }
     SetCheck(bOn ? 1 : 0);
@@ -57,8 +55,10 @@ void CCmdUI::SetText(LPCTSTR lpszText)
 {
     if (m_pMenu) {
         if (m_pSubMenu) return;
+        // An owner-drawn item's text argument would become its data: its menu object keeps its text.
         const UINT state = ItemState(m_pMenu, m_nIndex);
-        if (state != 0xFFFFFFFF) m_pMenu->ModifyMenu(m_nIndex, MF_BYPOSITION | state, m_nID, lpszText);
+        if (state != 0xFFFFFFFF && !(state & MF_OWNERDRAW))
+            m_pMenu->ModifyMenu(m_nIndex, MF_BYPOSITION | state, m_nID, lpszText);
     } else if (m_pOther) {
         // Setting the same text again would only flicker.
         CString current;
@@ -83,8 +83,8 @@ BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
         CString text;
         m_pMenu->GetMenuString(m_nIndex, text, MF_BYPOSITION);
         const LoadedTextSubstituter substitute = GetLoadedTextSubstituter();
-        if (substitute && text.Find('~') >= 0) {
-            const UINT state = ItemState(m_pMenu, m_nIndex);
+        const UINT state = ItemState(m_pMenu, m_nIndex);
+        if (substitute && text.Find('~') >= 0 && !(state & MF_OWNERDRAW)) {
             const UINT id = m_pMenu->GetMenuItemID(int(m_nIndex));
             m_pMenu->ModifyMenu(m_nIndex, MF_BYPOSITION | state, id, substitute(text));
         }

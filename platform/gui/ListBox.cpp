@@ -1,5 +1,6 @@
 #include "platform/gui/ListBox.h"
 
+#include "platform/gui/Brush.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/ListItems.h"
@@ -32,6 +33,8 @@ public:
     CListBoxWidget(QWidget* parent, bool useTabStops) : QListWidget(parent), m_useTabStops(useTabStops) {}
 
     const bool m_useTabStops;
+    // The colours the list shows when its parent chooses none.
+    const QPalette m_ownPalette = palette();
     // In dialog units, as SetTabStops got them.
     std::vector<int> m_tabStops;
     int m_horizontalExtent = 0;
@@ -50,6 +53,46 @@ public:
                 m_tabStops.empty() || m_tabStops.front() <= 0 ? kDefaultTabStop : m_tabStops.front();
             option.setTabStopDistance(qreal(each * baseX) / 4);
         }
+    }
+
+protected:
+    // Qt fills the background before the paint event comes, so colours that changed there need one
+    // more paint; enabling or disabling the list asks for them at once.
+    bool viewportEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && TakeParentColours()) viewport()->update();
+        return QListWidget::viewportEvent(event);
+    }
+    void changeEvent(QEvent* event) override
+    {
+        QListWidget::changeEvent(event);
+        if (event->type() == QEvent::EnabledChange) TakeParentColours();
+    }
+
+private:
+    // The parent (or the list itself, through reflection) may choose the background brush and the text
+    // colour (WM_CTLCOLORLISTBOX); the list keeps its own colours when it is answered 0. TRUE when the
+    // colours changed.
+    bool TakeParentColours()
+    {
+        const CWndRecord* record = RecordOfWidget(this);
+        if (!record || !record->hWndParent) return false;
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        const auto brush = reinterpret_cast<HBRUSH>(::SendMessage(
+            record->hWndParent, WM_CTLCOLORLISTBOX, WPARAM(dc.GetSafeHdc()), LPARAM(record->hWnd)));
+        QPalette colours = m_ownPalette;
+        LOGBRUSH logBrush{};
+        if (CBrush* object = brush ? CBrush::FromHandle(brush) : nullptr;
+            object && object->GetLogBrush(&logBrush)) {
+            const COLORREF text = dc.GetTextColor();
+            colours.setColor(QPalette::Base, QColor(GetRValue(logBrush.lbColor), GetGValue(logBrush.lbColor),
+                                                    GetBValue(logBrush.lbColor)));
+            colours.setColor(QPalette::Text, QColor(GetRValue(text), GetGValue(text), GetBValue(text)));
+        }
+        if (colours == palette()) return false;
+        setPalette(colours);
+        return true;
     }
 };
 
@@ -155,6 +198,14 @@ void ConnectListBox(CWndRecord& record)
     });
 }
 
+// Moves the caret as a key press does: the caret, and the selection of a list that follows the caret.
+void MoveListCaret(QListWidget* list, int row)
+{
+    if (row < 0 || row >= list->count()) return;
+    list->setCurrentRow(row);
+    list->scrollToItem(list->item(row));
+}
+
 // A typed character goes to the list object's CharToItem first; only its -1 leaves the key to Qt's
 // own search.
 bool OnListChar(CWndRecord& record, UINT ch)
@@ -165,11 +216,21 @@ bool OnListChar(CWndRecord& record, UINT ch)
     const int answer = box->CharToItem(ch, UINT(std::max(list->currentRow(), 0)));
     if (answer == -1) return false;
     if (record.qtEvent && record.qtEvent->message == WM_CHAR) record.qtEvent->passOn = false;
-    if (answer >= 0 && answer < list->count()) {
-        // As a key press moves it: the caret, and the selection of a list that follows the caret.
-        list->setCurrentRow(answer);
-        list->scrollToItem(list->item(answer));
-    }
+    MoveListCaret(list, answer);
+    return true;
+}
+
+// A key pressed in a list with LBS_WANTKEYBOARDINPUT goes to the list object's VKeyToItem first; only
+// its -1 leaves the key to the list.
+bool OnListKeyDown(CWndRecord& record, UINT key)
+{
+    auto* box = dynamic_cast<CListBox*>(record.pWnd);
+    auto* list = qobject_cast<QListWidget*>(record.widget.data());
+    if (!box || !list || !(record.style & LBS_WANTKEYBOARDINPUT)) return false;
+    const int answer = box->VKeyToItem(key, UINT(std::max(list->currentRow(), 0)));
+    if (answer == -1) return false;
+    if (record.qtEvent && record.qtEvent->message == WM_KEYDOWN) record.qtEvent->passOn = false;
+    MoveListCaret(list, answer);
     return true;
 }
 
@@ -187,6 +248,8 @@ bool ListBoxProc(CWndRecord& record, UINT message, WPARAM wParam, LPARAM, LRESUL
         return true;
     case WM_CHAR:
         return OnListChar(record, UINT(wParam));
+    case WM_KEYDOWN:
+        return OnListKeyDown(record, UINT(wParam));
     default:
         return false;
     }
@@ -518,6 +581,11 @@ std::vector<int> CListBox::GetTabStops() const
     const ListBoxAccess a(this);
     CListBoxWidget* widget = a ? a.Widget() : nullptr;
     return widget ? widget->m_tabStops : std::vector<int>();
+}
+
+int CListBox::VKeyToItem(UINT, UINT)
+{
+    return -1;
 }
 
 int CListBox::CharToItem(UINT, UINT)

@@ -74,6 +74,9 @@ public:
     // A character typed into the list, with the caret's row: the row to go to, -1 for the list's own
     // search (the next item that begins with the character, going round) or -2 for nothing.
     virtual int CharToItem(UINT nKey, UINT nIndex);
+    // A key pressed in a list with LBS_WANTKEYBOARDINPUT, with the caret's row: the row to go to, -1 for
+    // the key's usual action or -2 for nothing. -1 by default.
+    virtual int VKeyToItem(UINT nKey, UINT nIndex);
 
     // The rows of an owner-drawn list (LBS_OWNERDRAWFIXED, LBS_OWNERDRAWVARIABLE): the parent's
     // WM_DRAWITEM and WM_MEASUREITEM for the list land here. Nothing is drawn by default and the

@@ -2,6 +2,7 @@
 
 #include "platform/gui/MenuOwnerDraw.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/SystemParameters.h"
 #include "platform/gui/Wnd.h"
 
 #include <QAction>
@@ -333,8 +334,11 @@ BOOL CMenu::ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, LPCTSTR
     const bool samePopup = (nFlags & MF_POPUP) && old->menu() && ToHandle(old->menu()) == HMENU(nIDNewItem);
     const bool bothCommands = !(nFlags & (MF_POPUP | MF_SEPARATOR)) && !old->menu() && !old->isSeparator();
     if (samePopup || bothCommands) {
-        // Changing the item in place keeps its connections and its place in any bar showing it.
-        if (samePopup)
+        // Changing the item in place keeps its connections and its place in any bar showing it. An
+        // owner-drawn item's text argument is its data, never a text.
+        if (nFlags & MF_OWNERDRAW)
+            old->setProperty(kItemDataProperty, quintptr(lpszNewItem));
+        else if (samePopup)
             old->menu()->setTitle(ToQString(lpszNewItem));
         else
             old->setText(ToQString(lpszNewItem));
@@ -486,4 +490,29 @@ BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT)
     }
     if (returnCommand) return chosen && !chosen->menu() && !chosen->isSeparator() ? BOOL(ItemId(chosen)) : 0;
     return TRUE;
+}
+
+POINT MenuPositionOutside(POINT at, SIZE size, const RECT& exclude, const RECT& workArea, UINT nFlags)
+{
+    CRect overlap;
+    if (!overlap.IntersectRect(CRect(at, size), exclude)) return at;
+    if (nFlags & TPM_VERTICAL) {
+        at.y = exclude.bottom + size.cy <= workArea.bottom ? exclude.bottom : exclude.top - size.cy;
+    } else {
+        at.x = exclude.right + size.cx <= workArea.right ? exclude.right : exclude.left - size.cx;
+    }
+    return at;
+}
+
+BOOL CMenu::TrackPopupMenuEx(UINT nFlags, int x, int y, CWnd* pWnd, LPTPMPARAMS lpParams)
+{
+    QMenu* menu = GetQMenu();
+    if (!menu) return FALSE;
+    POINT at{x, y};
+    if (lpParams) {
+        const QSize size = menu->sizeHint();
+        at = MenuPositionOutside(at, SIZE{size.width(), size.height()}, lpParams->rcExclude, GetWorkArea(),
+                                 nFlags);
+    }
+    return TrackPopupMenu(nFlags, at.x, at.y, pWnd);
 }

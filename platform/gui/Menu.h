@@ -47,6 +47,16 @@ inline constexpr UINT TPM_VCENTERALIGN = 0x0010;
 inline constexpr UINT TPM_BOTTOMALIGN = 0x0020;
 inline constexpr UINT TPM_NONOTIFY = 0x0080;
 inline constexpr UINT TPM_RETURNCMD = 0x0100;
+inline constexpr UINT TPM_HORIZONTAL = 0x0000;
+inline constexpr UINT TPM_VERTICAL = 0x0040;
+
+// Where TrackPopupMenuEx must not cover, in screen coordinates.
+struct TPMPARAMS
+{
+    UINT cbSize;
+    RECT rcExclude;
+};
+using LPTPMPARAMS = TPMPARAMS*;
 
 class CMenu : public CObject
 {
@@ -104,6 +114,8 @@ public:
     // Shows the pop-up at screen point (x, y) and waits until it closes. The choice is posted to
     // pWnd as WM_COMMAND; with TPM_RETURNCMD it is returned instead (0 when nothing was chosen).
     BOOL TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect = nullptr);
+    // The same, moved off the exclusion rectangle when it would cover it (see MenuPositionOutside).
+    BOOL TrackPopupMenuEx(UINT nFlags, int x, int y, CWnd* pWnd, LPTPMPARAMS lpParams);
 
     QMenu* GetQMenu() const;
 
@@ -119,3 +131,8 @@ public:
 };
 
 BOOL IsMenu(HMENU hMenu);
+
+// Where a menu of this size opening at `at` goes so that it leaves `exclude` uncovered: unchanged when
+// it does already; with TPM_VERTICAL below the rectangle, or above it when the work area has no room
+// below; otherwise right of it, or left of it when there is no room on the right.
+POINT MenuPositionOutside(POINT at, SIZE size, const RECT& exclude, const RECT& workArea, UINT nFlags);

@@ -5,11 +5,15 @@
 #include "platform/gui/OwnerDraw.h"
 
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
 namespace {
+
+// The room at the right of a menu item where the arrow of a submenu goes.
+constexpr int kSubmenuArrowWidth = 16;
 
 // Qt makes an item's style option right before it measures or draws the item, so the menu notes
 // which item that option is for.
@@ -26,17 +30,37 @@ protected:
     }
 };
 
-// The noted item of a menu, when it is owner-drawn.
+// A menu bar notes its styled item the same way; it shows the items of the menu set on its window.
+class COwnerDrawQMenuBar : public QMenuBar
+{
+public:
+    mutable const QAction* m_styledAction = nullptr;
+    HMENU m_hMenu = nullptr;
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override
+    {
+        QMenuBar::initStyleOption(option, action);
+        m_styledAction = action;
+    }
+};
+
+// The noted item of a menu or menu bar, when it is owner-drawn.
 const QAction* OwnerDrawnItem(const QWidget* widget)
 {
-    const auto* menu = dynamic_cast<const COwnerDrawQMenu*>(widget);
-    const QAction* action = menu ? menu->m_styledAction : nullptr;
+    const QAction* action = nullptr;
+    if (const auto* menu = dynamic_cast<const COwnerDrawQMenu*>(widget))
+        action = menu->m_styledAction;
+    else if (const auto* bar = dynamic_cast<const COwnerDrawQMenuBar*>(widget))
+        action = bar->m_styledAction;
     if (!action || action->isSeparator() || !(MenuItemStateOf(action) & MF_OWNERDRAW)) return nullptr;
     return action;
 }
 
 CMenu* MenuObjectOf(const QWidget* widget)
 {
+    if (const auto* bar = dynamic_cast<const COwnerDrawQMenuBar*>(widget))
+        return CMenu::FromHandle(bar->m_hMenu);
     // A menu's handle is its Qt menu.
     const auto* menu = qobject_cast<const QMenu*>(widget);
     return menu ? CMenu::FromHandle(reinterpret_cast<HMENU>(const_cast<QMenu*>(menu))) : nullptr;
@@ -60,7 +84,8 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
-        const QAction* action = element == CE_MenuItem ? OwnerDrawnItem(widget) : nullptr;
+        const QAction* action =
+            element == CE_MenuItem || element == CE_MenuBarItem ? OwnerDrawnItem(widget) : nullptr;
         CMenu* menu = action ? MenuObjectOf(widget) : nullptr;
         if (!menu) {
             QProxyStyle::drawControl(element, option, painter, widget);
@@ -80,12 +105,29 @@ public:
         item.itemData = MenuItemDataOf(action);
         menu->DrawItem(&item);
         dc.DeleteDC();
+        // As on Windows, the menu draws the arrow of an owner-drawn item that opens a submenu.
+        if (element == CE_MenuItem && action->menu()) DrawSubmenuArrow(option, painter, widget);
+    }
+
+    void DrawSubmenuArrow(const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+    {
+        QStyleOption arrow(*option);
+        const QRect& r = option->rect;
+        arrow.rect = QRect(r.right() + 1 - kSubmenuArrowWidth, r.top(), kSubmenuArrowWidth - 4, r.height());
+        if (option->state & QStyle::State_Selected) {
+            const QColor text = option->palette.color(QPalette::HighlightedText);
+            for (const QPalette::ColorRole role :
+                 {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+                arrow.palette.setColor(role, text);
+        }
+        QProxyStyle::drawPrimitive(PE_IndicatorArrowRight, &arrow, painter, widget);
     }
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override
     {
-        const QAction* action = type == CT_MenuItem ? OwnerDrawnItem(widget) : nullptr;
+        const QAction* action =
+            type == CT_MenuItem || type == CT_MenuBarItem ? OwnerDrawnItem(widget) : nullptr;
         CMenu* menu = action ? MenuObjectOf(widget) : nullptr;
         if (!menu) return QProxyStyle::sizeFromContents(type, option, size, widget);
         MEASUREITEMSTRUCT measure{ODT_MENU, 0, MenuItemIdOf(action), 0, 0, MenuItemDataOf(action)};
@@ -96,11 +138,32 @@ public:
 
 } // namespace
 
+namespace {
+
+COwnerDrawMenuStyle* OwnerDrawMenuStyle()
+{
+    // One style serves every menu and menu bar; it follows the application's style.
+    static COwnerDrawMenuStyle* const style = new COwnerDrawMenuStyle;
+    return style;
+}
+
+} // namespace
+
 QMenu* NewOwnerDrawCapableMenu()
 {
-    // One style serves every menu; it follows the application's style.
-    static COwnerDrawMenuStyle* const style = new COwnerDrawMenuStyle;
     auto* menu = new COwnerDrawQMenu;
-    menu->setStyle(style);
+    menu->setStyle(OwnerDrawMenuStyle());
     return menu;
+}
+
+QMenuBar* NewOwnerDrawCapableMenuBar()
+{
+    auto* bar = new COwnerDrawQMenuBar;
+    bar->setStyle(OwnerDrawMenuStyle());
+    return bar;
+}
+
+void SetMenuBarMenu(QMenuBar* bar, HMENU hMenu)
+{
+    if (auto* ownerDrawBar = dynamic_cast<COwnerDrawQMenuBar*>(bar)) ownerDrawBar->m_hMenu = hMenu;
 }

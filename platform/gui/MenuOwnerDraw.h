@@ -7,9 +7,14 @@
 
 class QAction;
 class QMenu;
+class QMenuBar;
 
 // A new, empty Qt menu that hands its owner-drawn items to the menu object.
 QMenu* NewOwnerDrawCapableMenu();
+// A new menu bar that hands the owner-drawn items of the menu it shows (SetMenuBarMenu) to that menu's
+// object the same way.
+QMenuBar* NewOwnerDrawCapableMenuBar();
+void SetMenuBarMenu(QMenuBar* bar, HMENU hMenu);
 
 // What the menu code keeps on an item's action (defined beside CMenu).
 UINT MenuItemIdOf(const QAction* action);

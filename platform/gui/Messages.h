@@ -75,6 +75,16 @@ inline constexpr UINT WM_MEASUREITEM = 0x002C;
 inline constexpr UINT WM_SETFONT = 0x0030;
 inline constexpr UINT WM_GETFONT = 0x0031;
 inline constexpr UINT WM_COMPAREITEM = 0x0039;
+// A control asks its parent for its colours before it paints: wParam the DC whose text and background
+// colours the answer sets, lParam the control; the answer is a brush for the background, or 0 for the
+// control's own colours.
+inline constexpr UINT WM_CTLCOLORMSGBOX = 0x0132;
+inline constexpr UINT WM_CTLCOLOREDIT = 0x0133;
+inline constexpr UINT WM_CTLCOLORLISTBOX = 0x0134;
+inline constexpr UINT WM_CTLCOLORBTN = 0x0135;
+inline constexpr UINT WM_CTLCOLORDLG = 0x0136;
+inline constexpr UINT WM_CTLCOLORSCROLLBAR = 0x0137;
+inline constexpr UINT WM_CTLCOLORSTATIC = 0x0138;
 inline constexpr UINT WM_WINDOWPOSCHANGED = 0x0047;
 inline constexpr UINT WM_NOTIFY = 0x004E;
 inline constexpr UINT WM_HELP = 0x0053;
@@ -208,6 +218,7 @@ inline constexpr UINT TCN_SELCHANGING = UINT(-552);
 inline constexpr UINT UDN_DELTAPOS = UINT(-722);
 
 inline constexpr UINT TTN_NEEDTEXT = UINT(-520);
+inline constexpr UINT TTN_NEEDTEXTA = TTN_NEEDTEXT;
 
 // Scroll codes (WM_HSCROLL, WM_VSCROLL).
 inline constexpr UINT SB_LINEUP = 0;

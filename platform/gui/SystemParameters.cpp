@@ -11,7 +11,12 @@ CRect g_workAreaForTests;
 
 BOOL SystemParametersInfo(UINT uiAction, UINT, void* pvParam, UINT)
 {
-    if (uiAction != SPI_GETWORKAREA || !pvParam) return FALSE;
+    if (!pvParam) return FALSE;
+    if (uiAction == SPI_GETFLATMENU) {
+        *static_cast<BOOL*>(pvParam) = FALSE;
+        return TRUE;
+    }
+    if (uiAction != SPI_GETWORKAREA) return FALSE;
     RECT& out = *static_cast<RECT*>(pvParam);
     if (!g_workAreaForTests.IsRectEmpty()) {
         out = g_workAreaForTests;

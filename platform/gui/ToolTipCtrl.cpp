@@ -19,7 +19,27 @@ struct Tool
     bool whole;
     CRect rect;
     QString text;
+    bool callback = false;
 };
+
+// Asks the tool's window for the text of a callback tool; empty for none.
+QString AskToolText(HWND hTips, const Tool& tool)
+{
+    CWnd* toolWnd = CWnd::FromHandle(tool.hWnd);
+    CWnd* owner = tool.whole && toolWnd ? toolWnd->GetParent() : toolWnd;
+    if (!owner) return QString();
+    NMTTDISPINFO info{};
+    info.hdr.hwndFrom = hTips;
+    info.hdr.idFrom = tool.whole ? reinterpret_cast<UINT_PTR>(tool.hWnd) : tool.id;
+    info.hdr.code = TTN_NEEDTEXT;
+    info.lpszText = info.szText;
+    info.uFlags = tool.whole ? TTF_IDISHWND : 0;
+    owner->SendMessage(WM_NOTIFY, WPARAM(info.hdr.idFrom), reinterpret_cast<LPARAM>(&info));
+    if (!info.lpszText || info.lpszText == LPSTR_TEXTCALLBACK) return QString();
+    // The window's own buffer holds at most its 80 characters.
+    if (info.lpszText == info.szText) info.szText[sizeof(info.szText) - 1] = '\0';
+    return ToQString(info.lpszText);
+}
 
 // The tooltip control's hidden widget: it keeps the tools and watches their windows for Qt's
 // tooltip events.
@@ -29,6 +49,7 @@ public:
     explicit CToolTipWidget(QWidget* parent) : QWidget(parent) { hide(); }
 
     std::vector<Tool> m_tools;
+    HWND m_hTips = nullptr;
     bool m_active = true;
     int m_maxWidth = -1;
     int m_autoPop = -1; // ms a tip stays; -1 leaves it to Qt
@@ -51,8 +72,8 @@ public:
         wnd->ScreenToClient(&point);
         for (const Tool& tool : m_tools) {
             if (tool.hWnd != wnd->m_hWnd || !(tool.whole || tool.rect.PtInRect(point))) continue;
-            if (tool.text.isEmpty()) return true;
-            QString text = tool.text;
+            QString text = tool.callback ? AskToolText(m_hTips, tool) : tool.text;
+            if (text.isEmpty()) return true;
             if (m_maxWidth > 0)
                 text = QStringLiteral("<p style='white-space:pre-wrap; max-width:%1px'>%2</p>")
                            .arg(m_maxWidth)
@@ -102,11 +123,13 @@ BOOL CToolTipCtrl::AddTool(CWnd* pWnd, LPCTSTR lpszText, LPCRECT lpRectTool, UIN
     CToolTipWidget* tips = TipsOf(this);
     QWidget* target = pWnd ? pWnd->GetQWidget() : nullptr;
     if (!tips || !target) return FALSE;
-    CString text = lpszText;
+    const bool callback = lpszText == LPSTR_TEXTCALLBACK;
+    CString text = callback ? "" : lpszText;
     if (!lpszText) text.LoadString(UINT(nIDTool));
     DelTool(pWnd, nIDTool);
+    tips->m_hTips = m_hWnd;
     tips->m_tools.push_back(Tool{pWnd->m_hWnd, nIDTool, lpRectTool == nullptr,
-                                 lpRectTool ? CRect(*lpRectTool) : CRect(), ToQString(text)});
+                                 lpRectTool ? CRect(*lpRectTool) : CRect(), ToQString(text), callback});
     target->installEventFilter(tips);
     // A scroll area's tips come through its viewport.
     if (QWidget* client = FindRecord(pWnd->m_hWnd)->client; client && client != target)
@@ -131,8 +154,10 @@ void CToolTipCtrl::DelTool(CWnd* pWnd, UINT_PTR nIDTool)
 void CToolTipCtrl::UpdateTipText(LPCTSTR lpszText, CWnd* pWnd, UINT_PTR nIDTool)
 {
     CToolTipWidget* tips = TipsOf(this);
-    if (Tool* tool = tips && pWnd ? tips->Find(pWnd->m_hWnd, nIDTool) : nullptr)
-        tool->text = ToQString(lpszText);
+    if (Tool* tool = tips && pWnd ? tips->Find(pWnd->m_hWnd, nIDTool) : nullptr) {
+        tool->callback = lpszText == LPSTR_TEXTCALLBACK;
+        tool->text = tool->callback ? QString() : ToQString(lpszText);
+    }
 }
 
 void CToolTipCtrl::SetToolRect(CWnd* pWnd, UINT_PTR nIDTool, LPCRECT lpRect)

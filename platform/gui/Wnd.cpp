@@ -6,6 +6,7 @@
 #include "platform/gui/Capture.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/Menu.h"
+#include "platform/gui/MenuOwnerDraw.h"
 #include "platform/gui/OwnerDraw.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/WinApp.h"
@@ -35,6 +36,9 @@ BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
 END_MESSAGE_MAP()
 
 namespace {
+
+// Marks the menu bar that the layer put on a main window in place of Qt's own.
+const char* const kOwnerDrawBarProperty = "pellidorOwnerDrawBar";
 
 // The message being handled, for Default() and GetCurrentMessage.
 MSG g_currentMessage{};
@@ -253,10 +257,16 @@ bool ParseDlgInt(const CString& text, bool isSigned, long long& value)
     return value <= UINT_MAX;
 }
 
-// The control an owner-drawing message names; menu items are not controls.
-CWnd* OwnerDrawnControl(const CWnd* parent, UINT message, WPARAM wParam, LPARAM lParam)
+bool IsCtlColorMessage(UINT message)
+{
+    return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
+}
+
+// The control an owner-drawing or colour message names; menu items are not controls.
+CWnd* ReflectingControl(const CWnd* parent, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!lParam) return nullptr;
+    if (IsCtlColorMessage(message)) return CWnd::FromHandle(reinterpret_cast<HWND>(lParam));
     if (message == WM_DRAWITEM) {
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         return item->CtlType == ODT_MENU ? nullptr : CWnd::FromHandle(item->hwndItem);
@@ -564,8 +574,9 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         *pResult = result;
         return TRUE;
     }
-    if (message == WM_DRAWITEM || message == WM_MEASUREITEM || message == WM_COMPAREITEM) {
-        CWnd* control = OwnerDrawnControl(this, message, wParam, lParam);
+    if (message == WM_DRAWITEM || message == WM_MEASUREITEM || message == WM_COMPAREITEM ||
+        IsCtlColorMessage(message)) {
+        CWnd* control = ReflectingControl(this, message, wParam, lParam);
         if (control && control->OnChildNotify(message, wParam, lParam, pResult)) return TRUE;
     }
     if (const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(message)) {
@@ -692,7 +703,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         ShowClassCursor(*record);
         return FALSE;
     case WM_CONTEXTMENU:
-        // Unanswered, a child's context menu request goes on to its parent.
+    case WM_HELP:
+        // Unanswered, a child's context menu or help request goes on to its parent.
         if (record->IsChild() && IsWindow(record->hWndParent))
             return ::SendMessage(record->hWndParent, message, wParam, lParam);
         return 0;
@@ -1508,8 +1520,15 @@ void CWnd::DrawMenuBar()
     const std::shared_ptr<CWndRecord> record = FindRecord(m_hWnd);
     auto* mainWindow = record ? qobject_cast<QMainWindow*>(record->widget.data()) : nullptr;
     if (!mainWindow) return;
-    // The bar shows the menu's own actions; they stay the menu's.
+    // The bar shows the menu's own actions; they stay the menu's. Its owner-drawn items are drawn by
+    // the menu object, as in the menu's pop-ups.
     QMenuBar* bar = mainWindow->menuBar();
+    if (!bar->property(kOwnerDrawBarProperty).toBool()) {
+        bar = NewOwnerDrawCapableMenuBar();
+        bar->setProperty(kOwnerDrawBarProperty, true);
+        mainWindow->setMenuBar(bar);
+    }
+    SetMenuBarMenu(bar, record->hMenu);
     bar->clear();
     if (CMenu* menu = CMenu::FromHandle(record->hMenu)) {
         if (QMenu* qmenu = menu->GetQMenu()) bar->addActions(qmenu->actions());

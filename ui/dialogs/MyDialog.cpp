@@ -159,10 +159,9 @@ BOOL CMyDialog::OnInitDialog()
     GetWindowRect(&window);
     m_sizeInitial = window.Size();
 
-    m_pToolTips = new CControlToolTips(this, [this](UINT nId, HWND hWnd) {
-        m_strToolTip = GetToolTipText(nId, hWnd);
-        return m_strToolTip;
-    });
+    m_pToolTips =
+        new CControlToolTips(this, [this](UINT nId, HWND hWnd) { return GetToolTipText(nId, hWnd); });
+    m_hintHost.UpdateDefaultFrames();
     ApplyMinMaxInfo();
 
     if (!SaveRestorePlacement(FALSE) && m_bCentre) CenterWindow();
@@ -251,6 +250,7 @@ BOOL CMyDialog::PumpWhileModeless()
 
 BOOL CMyDialog::PreTranslateMessage(MSG* pMsg)
 {
+    if (m_hintHost.PreTranslate(pMsg)) return TRUE;
     if (m_extras.TranslateMessage(m_hWnd, pMsg)) return TRUE;
     return CDialog::PreTranslateMessage(pMsg);
 }
@@ -262,6 +262,13 @@ BOOL CMyDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pR
         *pResult = 0;
         return TRUE;
     }
+    const auto defaultAnswer = [&] {
+        LRESULT result = 0;
+        if (!CDialog::OnWndMsg(message, wParam, lParam, &result))
+            result = DefWindowProc(message, wParam, lParam);
+        return result;
+    };
+    if (m_hintHost.OnMessage(message, wParam, lParam, pResult, defaultAnswer)) return TRUE;
     return CDialog::OnWndMsg(message, wParam, lParam, pResult);
 }
 

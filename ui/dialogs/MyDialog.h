@@ -9,6 +9,7 @@
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/Dialog.h"
 #include "ui/dialogs/DialogExtras.h"
+#include "ui/dialogs/DialogHintHost.h"
 #include "ui/dialogs/PaletteHook.h"
 #include "ui/dialogs/WindowPlacementRecord.h"
 
@@ -93,7 +94,11 @@ public:
     UINT m_nHelpId = 0;
     BOOL m_bNoHelp = FALSE;
     CPaletteHook m_paletteHook;
-    CString m_strToolTip;
+    // The hint control, help on controls, tool-tip texts and the default button's frame.
+    CDialogHintHost m_hintHost{this, [this](UINT nId, HWND hWnd) { return GetToolTipText(nId, hWnd); }};
+
+    // The dialog's hint control; null while no controls are installed.
+    CDialogHints* GetHints() { return m_hintHost.GetHints(); }
 
     // The extras of this dialog: accelerators, F1 and the opening message.
     class CExtras : public CDialogExtras

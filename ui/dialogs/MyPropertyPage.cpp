@@ -95,10 +95,8 @@ BOOL CMyPropertyPage::OnInitDialog()
 {
     const BOOL result = CPropertyPage::OnInitDialog();
     if (!m_hWnd) return result;
-    m_pToolTips = new CControlToolTips(this, [this](UINT nId, HWND hWnd) {
-        m_strToolTip = GetToolTipText(nId, hWnd);
-        return m_strToolTip;
-    });
+    m_pToolTips =
+        new CControlToolTips(this, [this](UINT nId, HWND hWnd) { return GetToolTipText(nId, hWnd); });
     for (const int id : {IDC_NOTE1, IDC_NOTE2, IDC_NOTE3}) {
         if (CWnd* note = GetDlgItem(id)) note->SetFont(GetDialogNoteFont(), TRUE);
     }
@@ -164,6 +162,7 @@ BOOL CMyPropertyPage::PreTranslateMessage(MSG* pMsg)
             }
         }
     }
+    if (m_hintHost.PreTranslate(pMsg)) return TRUE;
     if (SendHelpCommandOnF1(pMsg)) return TRUE;
     return CPropertyPage::PreTranslateMessage(pMsg);
 }
@@ -181,6 +180,9 @@ BOOL CMyPropertyPage::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
         *pResult = 0;
         return TRUE;
     }
+    // A page's default button is its sheet's: DM_SETDEFID goes on as it would.
+    if (message != DM_SETDEFID && m_hintHost.OnMessage(message, wParam, lParam, pResult, nullptr))
+        return TRUE;
     return CPropertyPage::OnWndMsg(message, wParam, lParam, pResult);
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/gui/Button.h"
 #include "platform/gui/PropertyPage.h"
+#include "ui/dialogs/DialogHintHost.h"
 #include "ui/dialogs/MyPropertySheet.h"
 
 class CControlToolTips;
@@ -46,7 +47,11 @@ public:
     BOOL m_bNoHelp = FALSE;
     BOOL m_bAlwaysNext = FALSE;
     BOOL m_bValidated = FALSE;
-    CString m_strToolTip;
+    // The hint control, help on controls and tool-tip texts.
+    CDialogHintHost m_hintHost{this, [this](UINT nId, HWND hWnd) { return GetToolTipText(nId, hWnd); }};
+
+    // The page's hint control; null while no controls are installed.
+    CDialogHints* GetHints() { return m_hintHost.GetHints(); }
 
 protected:
     void OnClose() override;

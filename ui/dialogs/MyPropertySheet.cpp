@@ -213,6 +213,7 @@ BOOL CMyPropertySheet::OnInitDialog()
 {
     const BOOL result = CPropertySheet::OnInitDialog();
     m_extras.PrepareOpeningMessage(this);
+    m_hintHost.UpdateDefaultFrames();
     if (m_bGrowPages) GrowPageArea();
     if (m_bCentre && !(GetStyle() & WS_CHILD)) CenterOnParent(nullptr);
     return result;
@@ -298,6 +299,13 @@ BOOL CMyPropertySheet::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRES
         *pResult = 0;
         return TRUE;
     }
+    const auto defaultAnswer = [&] {
+        LRESULT result = 0;
+        if (!CPropertySheet::OnWndMsg(message, wParam, lParam, &result))
+            result = DefWindowProc(message, wParam, lParam);
+        return result;
+    };
+    if (m_hintHost.OnMessage(message, wParam, lParam, pResult, defaultAnswer)) return TRUE;
     return CPropertySheet::OnWndMsg(message, wParam, lParam, pResult);
 }
 
@@ -310,6 +318,7 @@ void CMyPropertySheet::OnShowOpeningMessage()
 
 BOOL CMyPropertySheet::PreTranslateMessage(MSG* pMsg)
 {
+    if (m_hintHost.PreTranslate(pMsg)) return TRUE;
     if (m_extras.TranslateMessage(m_hWnd, pMsg)) return TRUE;
     if (SwitchPageByKey(pMsg)) return TRUE;
     return CPropertySheet::PreTranslateMessage(pMsg);

@@ -7,6 +7,7 @@
 
 #include "platform/gui/PropertySheet.h"
 #include "ui/dialogs/DialogExtras.h"
+#include "ui/dialogs/DialogHintHost.h"
 
 #include <vector>
 
@@ -113,6 +114,12 @@ public:
         CMyPropertySheet* m_pSheet;
     };
     CExtras m_extras{this};
+    // The hint control, help on controls and the default button's frame; sheets have no tool-tip
+    // texts of their own.
+    CDialogHintHost m_hintHost{this, nullptr};
+
+    // The sheet's hint control; null while no controls are installed.
+    CDialogHints* GetHints() { return m_hintHost.GetHints(); }
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;

@@ -109,11 +109,14 @@ BOOL CProgressWnd::Create(CWnd* pOwner, UINT nIconId, LPCTSTR lpszTitle, LPCTSTR
             return FALSE;
     }
     if (m_nFlags & PW_BUTTON) {
-        if (!m_button.Create(m_strButton,
-                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | (okButton ? BS_DEFPUSHBUTTON : 0),
-                             CRect(0, 0, 10, 10), this, kButtonId))
+        // The program's own button draws itself, the default frame included.
+        const bool ownLook = IsOwnPushButton(*m_button);
+        const DWORD kind = ownLook ? BS_OWNERDRAW : okButton ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        if (!m_button->Create(m_strButton, WS_CHILD | WS_VISIBLE | WS_TABSTOP | kind, CRect(0, 0, 10, 10),
+                              this, kButtonId))
             return FALSE;
-        m_button.SetFont(&m_buttonFont, FALSE);
+        m_button->SetFont(&m_buttonFont, FALSE);
+        if (ownLook && okButton) GetDialogControls().pfnSetDefaultFrame(m_button.get(), TRUE);
     }
     SetFont(GetDialogBoldFont(), FALSE);
     if (m_nFlags & PW_PROGRESS) SetRange(m_nPos, m_nUpper);
@@ -181,7 +184,7 @@ void CProgressWnd::Layout()
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (m_iconCtrl.m_hWnd) m_iconCtrl.MoveWindow(icon, FALSE);
     if (m_progress.m_hWnd) m_progress.MoveWindow(bar, FALSE);
-    if (m_button.m_hWnd) m_button.MoveWindow(buttonRect, FALSE);
+    if (m_button->m_hWnd) m_button->MoveWindow(buttonRect, FALSE);
 }
 
 BOOL CProgressWnd::Show(CWnd* pOwner, UINT nIconId, LPCTSTR lpszTitle, LPCTSTR lpszMessage, UINT nFlags)

@@ -14,6 +14,7 @@
 #include "platform/gui/Static.h"
 #include "platform/gui/WaitCursor.h"
 #include "platform/gui/Wnd.h"
+#include "ui/dialogs/DialogControls.h"
 
 #include <memory>
 
@@ -74,7 +75,8 @@ public:
     UINT m_nFlags = 0;
     CStatic m_iconCtrl;
     CProgressCtrl m_progress;
-    CButton m_button;
+    // The program's own push button once the general controls are installed, else a plain one.
+    std::unique_ptr<CButton> m_button = NewPushButton();
     CString m_strButton;
     CFont m_buttonFont;
     int m_nWidth = -1;

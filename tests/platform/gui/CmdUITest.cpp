@@ -3,6 +3,7 @@
 #include "platform/base/CmdUI.h"
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/Menu.h"
+#include "platform/gui/MenuOwnerDraw.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/Wnd.h"
 
@@ -145,6 +146,29 @@ TEST_F(CmdUITest, CommandsWithoutHandlersAreGreyedOnlyWhenAsked)
     EXPECT_EQ(m_menu.GetMenuState(0, MF_BYPOSITION) & MF_GRAYED, 0u);
     Update(3, TRUE);
     EXPECT_EQ(m_menu.GetMenuState(3, MF_BYPOSITION) & MF_GRAYED, MF_GRAYED);
+}
+
+TEST_F(CmdUITest, OwnerDrawnItemsKeepTheirDataAndTakeRadioMarks)
+{
+    CSubstituterScope scope(SubstituteAnimal);
+    static const char kItemData[] = "item data";
+    m_menu.ModifyMenu(2, MF_BYPOSITION | MF_OWNERDRAW, ID_RELABEL, kItemData);
+    m_menu.ModifyMenu(0, MF_BYPOSITION | MF_OWNERDRAW, ID_SHOW, kItemData);
+    EXPECT_TRUE(Update(2, TRUE)); // sets a text, which an owner-drawn item's menu object keeps
+    EXPECT_FALSE(Update(0, FALSE));
+    for (const int index : {0, 2})
+        EXPECT_EQ(MenuItemDataOf(m_menu.GetQMenu()->actions().at(index)), ULONG_PTR(kItemData)) << index;
+
+    CCmdUI state;
+    state.m_pMenu = &m_menu;
+    state.m_nIndex = 2;
+    state.m_nID = ID_RELABEL;
+    state.SetRadio(TRUE);
+    EXPECT_EQ(m_menu.GetMenuState(2, MF_BYPOSITION) & (MF_CHECKED | MF_RADIOCHECK),
+              MF_CHECKED | MF_RADIOCHECK);
+    EXPECT_EQ(MenuItemDataOf(m_menu.GetQMenu()->actions().at(2)), ULONG_PTR(kItemData));
+    state.SetRadio(FALSE);
+    EXPECT_EQ(m_menu.GetMenuState(2, MF_BYPOSITION) & (MF_CHECKED | MF_RADIOCHECK), 0u);
 }
 
 TEST_F(CmdUITest, InvalidCommandIdsAnswerWithoutAsking)

@@ -13,11 +13,13 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QToolTip>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -510,6 +512,58 @@ TEST_F(ControlsTest, ToolTipKeepsToolsPerWindowAndId)
     EXPECT_EQ(tips.GetToolCount(), 2);
     tips.DelTool(&m_parent, 2);
     EXPECT_EQ(tips.GetToolCount(), 1);
+}
+
+// Answers its tools' text requests, noting what they carried.
+class CTipAnsweringParent : public CWnd
+{
+public:
+    std::vector<NMTTDISPINFO> m_asked;
+    const char* m_answer = nullptr;
+
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        auto* info = reinterpret_cast<NMTTDISPINFO*>(lParam);
+        if (info->hdr.code != TTN_NEEDTEXT) return CWnd::OnNotify(wParam, lParam, pResult);
+        m_asked.push_back(*info);
+        if (m_answer) info->lpszText = const_cast<LPSTR>(m_answer);
+        return TRUE;
+    }
+};
+
+TEST(ToolTipCallback, CallbackToolsAskTheirWindowEachTime)
+{
+    CTipAnsweringParent parent;
+    ASSERT_TRUE(
+        parent.CreateEx(0, "PellidorTestWindow", "", WS_OVERLAPPED, CRect(0, 0, 200, 200), nullptr, 0));
+    CToolTipCtrl tips;
+    CButton button;
+    ASSERT_TRUE(tips.Create(&parent));
+    ASSERT_TRUE(button.Create("b", WS_CHILD | WS_VISIBLE, CRect(10, 10, 60, 40), &parent, 7));
+    ASSERT_TRUE(tips.AddTool(&button, LPSTR_TEXTCALLBACK));
+    parent.ShowWindow(SW_SHOW);
+    const auto hover = [&button] {
+        QWidget* widget = button.GetQWidget();
+        QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(widget, &help);
+    };
+
+    parent.m_answer = "Saves the herd";
+    hover();
+    ASSERT_EQ(parent.m_asked.size(), 1u);
+    EXPECT_EQ(parent.m_asked[0].hdr.idFrom, reinterpret_cast<UINT_PTR>(button.m_hWnd));
+    EXPECT_EQ(parent.m_asked[0].hdr.hwndFrom, tips.m_hWnd);
+    EXPECT_EQ(parent.m_asked[0].uFlags, TTF_IDISHWND);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QString("Saves the herd"));
+
+    // Every showing asks again.
+    parent.m_answer = "Sorts the herd";
+    hover();
+    EXPECT_EQ(parent.m_asked.size(), 2u);
+    EXPECT_EQ(QToolTip::text(), QString("Sorts the herd"));
+    QToolTip::hideText();
+    parent.DestroyWindow();
 }
 
 } // namespace

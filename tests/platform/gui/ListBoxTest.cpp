@@ -2,10 +2,14 @@
 
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/DialogUnits.h"
+#include "platform/gui/Brush.h"
+#include "platform/gui/DC.h"
+#include "platform/gui/Keys.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/Wnd.h"
 
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -396,6 +400,12 @@ public:
         m_caret = nIndex;
         return m_answer;
     }
+    int VKeyToItem(UINT nKey, UINT nIndex) override
+    {
+        m_key = nKey;
+        m_caret = nIndex;
+        return m_answer;
+    }
 };
 
 void TypeCharacter(QWidget* widget, char ch)
@@ -428,6 +438,107 @@ TEST_F(ListTest, TypedCharactersAskTheListWhereToGo)
     list.m_answer = -1;
     TypeCharacter(widget, 'b');
     EXPECT_EQ(list.GetCurSel(), 1);
+}
+
+// A parent that colours its lists, and a list that colours itself while it holds a brush.
+class CColouringParent : public CWnd
+{
+public:
+    CBrush m_brush{RGB(10, 120, 200)};
+    int m_asked = 0;
+
+    LRESULT OnCtlColorListBox(WPARAM wParam, LPARAM)
+    {
+        ++m_asked;
+        CDC::FromHandle(reinterpret_cast<HDC>(wParam))->SetTextColor(RGB(250, 250, 0));
+        return reinterpret_cast<LRESULT>(m_brush.GetSafeHandle());
+    }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CColouringParent, CWnd)
+ON_MESSAGE(WM_CTLCOLORLISTBOX, &CColouringParent::OnCtlColorListBox)
+END_MESSAGE_MAP()
+
+class CSelfColouringList : public CListBox
+{
+public:
+    CBrush* m_pBrush = nullptr;
+
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message != WM_CTLCOLORLISTBOX || !m_pBrush)
+            return CListBox::OnChildNotify(message, wParam, lParam, pResult);
+        *pResult = reinterpret_cast<LRESULT>(m_pBrush->GetSafeHandle());
+        return TRUE;
+    }
+};
+
+TEST(ListColours, ParentOrTheListItselfChoosesTheBackground)
+{
+    CColouringParent parent;
+    ASSERT_TRUE(
+        parent.CreateEx(0, "PellidorTestWindow", "", WS_OVERLAPPED, CRect(0, 0, 300, 300), nullptr, 0));
+    CSelfColouringList list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), &parent, IDC_LIST));
+    list.AddString("one");
+    auto* view = qobject_cast<QAbstractItemView*>(list.GetQWidget());
+    ASSERT_NE(view, nullptr);
+    parent.ShowWindow(SW_SHOW);
+    QCoreApplication::processEvents();
+    const auto colourBelowRows = [view] {
+        view->viewport()->grab();
+        return view->viewport()->grab().toImage().pixelColor(40, 80);
+    };
+    EXPECT_EQ(colourBelowRows(), QColor(10, 120, 200));
+    EXPECT_GT(parent.m_asked, 0);
+    EXPECT_EQ(view->palette().color(QPalette::Text), QColor(250, 250, 0));
+
+    CBrush own(RGB(200, 20, 30));
+    list.m_pBrush = &own;
+    parent.m_asked = 0;
+    EXPECT_EQ(colourBelowRows(), QColor(200, 20, 30));
+    EXPECT_EQ(parent.m_asked, 0);
+    parent.DestroyWindow();
+}
+
+TEST_F(ListTest, PressedKeysAskAListThatWantsThemWhereToGo)
+{
+    const auto pressDown = [](QWidget* widget) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &key);
+    };
+    CKeyedList list;
+    ASSERT_TRUE(
+        list.Create(WS_CHILD | WS_VISIBLE | LBS_WANTKEYBOARDINPUT, CRect(0, 0, 100, 100), &m_parent, 52));
+    for (const char* text : {"apple", "banana", "blue", "cherry"})
+        list.AddString(text);
+    list.SetCurSel(0);
+    QWidget* widget = list.GetQWidget();
+
+    list.m_answer = 2;
+    pressDown(widget);
+    EXPECT_EQ(list.m_key, UINT(VK_DOWN));
+    EXPECT_EQ(list.m_caret, 0u);
+    EXPECT_EQ(list.GetCurSel(), 2);
+    list.m_answer = -2; // nothing
+    pressDown(widget);
+    EXPECT_EQ(list.GetCurSel(), 2);
+    list.m_answer = -1; // the key's own action
+    pressDown(widget);
+    EXPECT_EQ(list.GetCurSel(), 3);
+
+    // Without the style the list is not asked.
+    CKeyedList plain;
+    ASSERT_TRUE(plain.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100), &m_parent, 53));
+    plain.AddString("one");
+    plain.AddString("two");
+    plain.SetCurSel(0);
+    plain.m_answer = -2;
+    pressDown(plain.GetQWidget());
+    EXPECT_EQ(plain.m_key, 0u);
+    EXPECT_EQ(plain.GetCurSel(), 1);
 }
 
 TEST_F(ListTest, TabStopsLayOutColumnsAndTheExtentWidensRows)

@@ -1,10 +1,14 @@
 #include "tests/support/GuiTestSupport.h"
 
 #include "platform/gui/DC.h"
+#include "platform/gui/FrameWnd.h"
 #include "platform/gui/Menu.h"
+#include "platform/gui/Wnd.h"
 
 #include <QImage>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -64,6 +68,43 @@ TEST(MenuOwnerDraw, OwnerDrawnItemsAreMeasuredAndDrawnByTheMenuObject)
     EXPECT_EQ(drawn.rcItem.bottom - drawn.rcItem.top, 24);
     const CRect rect(drawn.rcItem);
     EXPECT_EQ(shot.pixelColor(rect.CenterPoint().x, rect.CenterPoint().y), QColor(255, 0, 0));
+}
+
+TEST(MenuOwnerDraw, OwnerDrawnMenuBarItemsAreDrawnByTheBarsMenuObject)
+{
+    const ULONG_PTR data = ULONG_PTR(0x0FEDCBA987ull);
+    auto* frame = new CFrameWnd; // deletes itself with its window
+    ASSERT_TRUE(frame->Create(nullptr, "Menu bar"));
+    CRecordingMenu bar;
+    ASSERT_TRUE(bar.CreateMenu());
+    CMenu file;
+    ASSERT_TRUE(file.CreatePopupMenu());
+    file.AppendMenu(MF_STRING, 40042, "&Open");
+    bar.AppendMenu(MF_POPUP | MF_OWNERDRAW, reinterpret_cast<UINT_PTR>(file.Detach()),
+                   reinterpret_cast<LPCTSTR>(data));
+    CMenu plain;
+    ASSERT_TRUE(plain.CreatePopupMenu());
+    bar.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(plain.Detach()), "&Plain");
+    ASSERT_TRUE(frame->SetMenu(&bar));
+
+    auto* window = qobject_cast<QMainWindow*>(frame->GetQWidget());
+    ASSERT_NE(window, nullptr);
+    QMenuBar* qbar = window->menuBar();
+    qbar->adjustSize();
+    const QImage shot = qbar->grab().toImage();
+    ASSERT_FALSE(bar.m_measured.empty());
+    EXPECT_EQ(bar.m_measured.back().itemData, data);
+    ASSERT_EQ(bar.m_drawn.size(), 1u);
+    EXPECT_EQ(bar.m_drawn.front().itemData, data);
+    EXPECT_EQ(bar.m_drawn.front().rcItem.right - bar.m_drawn.front().rcItem.left, 120);
+    const CRect rect(bar.m_drawn.front().rcItem);
+    EXPECT_EQ(shot.pixelColor(rect.CenterPoint().x, rect.CenterPoint().y), QColor(255, 0, 0));
+
+    // Setting the menu again keeps the same bar.
+    ASSERT_TRUE(frame->SetMenu(&bar));
+    EXPECT_EQ(window->menuBar(), qbar);
+    frame->SetMenu(nullptr);
+    frame->DestroyWindow();
 }
 
 } // namespace

@@ -71,4 +71,8 @@ TEST(SystemParameters, WorkAreaIsTheScreensAvailableAreaUnlessATestSetsOne)
 
     EXPECT_FALSE(SystemParametersInfo(0x0001, 0, &area, 0));
     EXPECT_FALSE(SystemParametersInfo(SPI_GETWORKAREA, 0, nullptr, 0));
+
+    BOOL flatMenus = TRUE;
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETFLATMENU, 0, &flatMenus, 0));
+    EXPECT_FALSE(flatMenus);
 }

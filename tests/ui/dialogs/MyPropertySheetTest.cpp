@@ -8,6 +8,8 @@
 #include "platform/gui/DialogStyles.h"
 #include "platform/gui/TabCtrl.h"
 #include "resources/dialogs_framework.h"
+#include "ui/dialogs/MessageBoxEntry.h"
+#include "ui/dialogs/MyMessageBoxDlg.h"
 #include "ui/dialogs/MyPropertyPage.h"
 #include "ui/dialogs/MyPropertySheet.h"
 
@@ -125,6 +127,35 @@ TEST(MyPropertySheet, WizardWalksItsPathWithBackNextAndFinish)
     EXPECT_EQ(seen, expected);
     // Next validated the first page once: leaving it did not exchange its data a second time.
     EXPECT_EQ(a.saves, 1);
+}
+
+TEST(MyPropertySheet, RegisteredPopupsCloseBeforeASheetOrAMessageBoxOpens)
+{
+    for (const bool messageBox : {false, true}) {
+        SCOPED_TRACE(messageBox ? "message box" : "sheet");
+        CWnd popup;
+        popup.CreateEx(0, "PellidorTestPopup", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr);
+        if (messageBox)
+            CMyMessageBoxDlg::AddWndToDestroyOnMessageBox(&popup);
+        else
+            CMyPropertySheet::AddWndToDestroyOnPropertySheet(&popup);
+        bool popupAlive = true;
+        WhenDialogShows([&](CDialog* shown) {
+            popupAlive = popup.m_hWnd != nullptr;
+            shown->EndDialog(IDCANCEL);
+        });
+        if (messageBox) {
+            ShowMessageBox("Close the herd?", nullptr, MB_OKCANCEL, 0, 0, 0, nullptr);
+            CMyMessageBoxDlg::RemoveWndToDestroyOnMessageBox(&popup);
+        } else {
+            CTestPage page(3009, "Herd");
+            CMyPropertySheet sheet("Herd");
+            sheet.AddPage(&page);
+            sheet.DoModal();
+            CMyPropertySheet::RemoveWndToDestroyOnPropertySheet(&popup);
+        }
+        EXPECT_FALSE(popupAlive);
+    }
 }
 
 TEST(MyPropertySheet, FinishReportsItselfWhenFinishIsNotOK)

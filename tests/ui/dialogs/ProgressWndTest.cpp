@@ -68,7 +68,7 @@ TEST(ProgressWnd, CancelButtonWorksWhileTheOwnerIsDisabled)
     progress.SetStatusF("%d of %d", 3, 120);
     EXPECT_FALSE(owner.IsWindowEnabled());
     EXPECT_EQ(progress.GetStyle() & WS_CAPTION, WS_CAPTION);
-    auto* button = qobject_cast<QAbstractButton*>(progress.m_button.GetQWidget());
+    auto* button = qobject_cast<QAbstractButton*>(progress.m_button->GetQWidget());
     ASSERT_TRUE(button);
     EXPECT_TRUE(button->isEnabled());
     EXPECT_EQ(progress.m_strButton, CString(" Cancel "));
@@ -112,8 +112,8 @@ TEST(ProgressWnd, OkButtonIsTheDefaultAndStillCancels)
     EXPECT_TRUE(progress.m_nFlags & PW_ICON);
     EXPECT_TRUE(progress.m_iconCtrl.m_hWnd);
     EXPECT_EQ(progress.m_strButton, CString(" OK "));
-    EXPECT_EQ(progress.m_button.GetButtonStyle() & 0x0F, UINT(BS_DEFPUSHBUTTON));
-    auto* button = qobject_cast<QPushButton*>(progress.m_button.GetQWidget());
+    EXPECT_EQ(progress.m_button->GetButtonStyle() & 0x0F, UINT(BS_DEFPUSHBUTTON));
+    auto* button = qobject_cast<QPushButton*>(progress.m_button->GetQWidget());
     ASSERT_TRUE(button);
     button->click();
     EXPECT_TRUE(progress.m_bCancelled);
@@ -138,7 +138,7 @@ TEST(ProgressWnd, LongMessageWrapsAndTheWindowGrowsDownwards)
     // The bar and the button share their row without touching.
     CRect bar, button;
     longOne.m_progress.GetWindowRect(&bar);
-    longOne.m_button.GetWindowRect(&button);
+    longOne.m_button->GetWindowRect(&button);
     EXPECT_LT(bar.right, button.left);
     EXPECT_EQ(bar.top, button.top);
 }

@@ -83,7 +83,13 @@ CString CHintCtrl::AddHintTips(const CString& text)
 
 void CHintCtrl::AddHint(CWnd* pWnd, LPCTSTR lpszText)
 {
-    if (!pWnd || !lpszText || !*lpszText || !EnsureCreated()) return;
+    if (!pWnd || !lpszText || !EnsureCreated()) return;
+    if (lpszText == LPSTR_TEXTCALLBACK) {
+        DelTool(pWnd);
+        AddTool(pWnd, LPSTR_TEXTCALLBACK);
+        return;
+    }
+    if (!*lpszText) return;
     const CString hint = Substituted(lpszText);
     m_hints[pWnd->m_hWnd] = hint;
     DelTool(pWnd);
@@ -166,6 +172,14 @@ void CHintCtrl::ApplyEnabledPreference()
 {
     m_bActive = AreControlToolTipsEnabled();
     if (m_hWnd) Activate(m_bActive);
+}
+
+void CHintCtrl::RelayEvent(MSG* pMsg)
+{
+    if (!m_hWnd || !pMsg || pMsg->message < WM_MOUSEMOVE || pMsg->message > WM_MBUTTONUP ||
+        pMsg->message == WM_LBUTTONDBLCLK || pMsg->message == WM_RBUTTONDBLCLK)
+        return;
+    ApplyEnabledPreference();
 }
 
 void CHintCtrl::ApplyEnabledPreferenceToAll()

@@ -6,12 +6,13 @@
 
 #include "platform/base/String.h"
 #include "platform/gui/ToolTipCtrl.h"
+#include "ui/dialogs/DialogControls.h"
 
 #include <map>
 
 struct HELPINFO;
 
-class CHintCtrl : public CToolTipCtrl
+class CHintCtrl : public CToolTipCtrl, public CDialogHints
 {
     DECLARE_DYNCREATE(CHintCtrl)
 public:
@@ -21,6 +22,8 @@ public:
     CHintCtrl();
     ~CHintCtrl() override;
 
+    // LPSTR_TEXTCALLBACK makes a tool that asks the window for its text (TTN_NEEDTEXT) and stores no
+    // hint.
     void AddHint(CWnd* pWnd, LPCTSTR lpszText);
     void AddHintForWindow(HWND hWnd, LPCTSTR lpszText);
     void AddHintForItem(CWnd* pParent, int nID, LPCTSTR lpszText);
@@ -35,13 +38,17 @@ public:
     CString GetHintForItem(CWnd* pParent, int nID) const;
     // Gives the item's hint to the radio buttons of its group from the item on.
     void CopyHintToRadioGroup(CWnd* pParent, int nID);
-    BOOL HasHints() const { return !m_hints.empty(); }
+    BOOL HasHints() const override { return !m_hints.empty(); }
 
     void ApplyEnabledPreference();
     static void ApplyEnabledPreferenceToAll();
+    // A mouse message on its way to a control (WM_MOUSEMOVE to WM_MBUTTONUP, not the double clicks):
+    // the preference is read again, so that a change reaches an open window at the next mouse move.
+    // Qt shows the tips itself, so nothing else is relayed.
+    void RelayEvent(MSG* pMsg) override;
 
     // Opens the help note of the control the help is for; beeps when it has no hint. Always TRUE.
-    BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+    BOOL OnHelpInfo(HELPINFO* pHelpInfo) override;
 
     // The text a tool shows: the first line of the hint and the advice for hints of several lines,
     // the whole hint and the one-line advice otherwise.

@@ -1,10 +1,8 @@
 #include "ui/controls/gui/MenuCommandRegistry.h"
 
-#include "platform/base/Array.h"
 #include "platform/base/Resource.h"
 #include "platform/gui/Menu.h"
 #include "text/TermTable.h"
-#include "ui/controls/ToolbarCommands.h"
 
 #include <algorithm>
 #include <map>
@@ -41,22 +39,6 @@ void StoreMenuTexts(CMenu& menu)
         SubstituteTerms(text, substituted);
         Registry().menuTexts[id] = substituted;
     }
-}
-
-// The first registered toolbar holding the command, and the command's image index in it.
-BOOL FindInImageToolbars(UINT command, UINT& toolbarId, int& image, HINSTANCE module)
-{
-    for (const UINT toolbar : Registry().imageToolbars) {
-        CUIntArray ids;
-        if (!LoadToolbarCommands(ids, MAKEINTRESOURCE(toolbar), TRUE, module)) continue;
-        for (INT_PTR i = 0; i < ids.GetSize(); ++i) {
-            if (ids[i] != command) continue;
-            toolbarId = toolbar;
-            image = int(i);
-            return TRUE;
-        }
-    }
-    return FALSE;
 }
 
 } // namespace
@@ -102,11 +84,15 @@ BOOL LookupSubmenuImage(UINT nCommandId, UINT& rImageCommandId)
     return TRUE;
 }
 
-BOOL FindCommandImage(UINT nCommandId, UINT& rToolbarId, int& rImage, HINSTANCE hModule)
+const std::vector<UINT>& GetImageToolbars()
 {
-    if (nCommandId == 0) return FALSE;
-    if (FindInImageToolbars(nCommandId, rToolbarId, rImage, hModule)) return TRUE;
-    const auto alias = Registry().imageAliases.find(nCommandId);
-    return alias != Registry().imageAliases.end() && alias->second != 0 &&
-           FindInImageToolbars(alias->second, rToolbarId, rImage, hModule);
+    return Registry().imageToolbars;
+}
+
+BOOL LookupImageAlias(UINT nCommandId, UINT& rImageCommandId)
+{
+    const auto found = Registry().imageAliases.find(nCommandId);
+    if (found == Registry().imageAliases.end()) return FALSE;
+    rImageCommandId = found->second;
+    return TRUE;
 }

@@ -7,6 +7,8 @@
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
+#include <vector>
+
 // Stores the text (terms substituted, the tab and accelerator kept) of every command of the menu
 // resource (from the program's resources unless a module is given), submenus included, in place of
 // older texts. FALSE when the menu resource is missing or damaged.
@@ -23,8 +25,7 @@ void RegisterSubmenuImage(UINT nCommandId, UINT nImageCommandId);
 // TRUE, with the command whose image such a submenu item shows, when the command has one.
 BOOL LookupSubmenuImage(UINT nCommandId, UINT& rImageCommandId);
 
-// Where the command's image lies: the first registered toolbar (toolbar resources from the program's
-// resources unless a module is given) that has the command, and the command's index among the
-// toolbar's images. Without one, the command's alias is looked up once (an alias of an alias is not
-// followed). FALSE when no toolbar has an image for it, and for command 0.
-BOOL FindCommandImage(UINT nCommandId, UINT& rToolbarId, int& rImage, HINSTANCE hModule = nullptr);
+// The registered image toolbars in registration order.
+const std::vector<UINT>& GetImageToolbars();
+// TRUE, with the command whose image it borrows, when the command has an image alias.
+BOOL LookupImageAlias(UINT nCommandId, UINT& rImageCommandId);

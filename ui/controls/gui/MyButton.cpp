@@ -8,6 +8,7 @@
 #include "platform/gui/Pen.h"
 #include "text/gui/SystemColours.h"
 #include "ui/controls/gui/ButtonEnabler.h"
+#include "ui/controls/gui/HintCtrl.h"
 #include "ui/controls/gui/MyComboBox.h"
 #include "ui/controls/gui/MyListBox.h"
 #include "ui/controls/gui/PopupMessages.h"
@@ -120,6 +121,19 @@ void CMyButton::EnableWithPartners(BOOL bEnable)
     edit->EnableWindow(bEnable);
     CWnd* label = edit->GetWindow(GW_HWNDPREV);
     if (HasClass(label, "STATIC")) label->EnableWindow(bEnable);
+}
+
+void CMyButton::SetPartnerHints(CHintCtrl* pHints, BOOL bAdd, LPCTSTR lpszPartnerText, LPCTSTR lpszButtonText)
+{
+    if (!pHints || !m_hWnd) return;
+    CWnd* partner = GetWindow(GW_HWNDPREV);
+    if (bAdd) {
+        if (partner) pHints->AppendHint(partner, lpszPartnerText);
+        pHints->AppendHint(this, lpszButtonText);
+        return;
+    }
+    if (partner && !pHints->GetHint(partner).IsEmpty()) pHints->RemoveHint(partner);
+    if (!pHints->GetHint(this).IsEmpty()) pHints->RemoveHint(this);
 }
 
 void CMyButton::OnPopupResult(WPARAM, LPARAM) {}

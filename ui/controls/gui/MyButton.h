@@ -8,6 +8,7 @@
 #include "ui/controls/gui/ImageTextLayout.h"
 
 class CDataExchange;
+class CHintCtrl;
 class ICallbackBase;
 
 class CMyButton : public CButton
@@ -61,6 +62,9 @@ public:
 
     // Enables or disables the button with the edit before it and the label before that edit.
     void EnableWithPartners(BOOL bEnable);
+    // The hints of the button and of its partner, the window before it: with bAdd each text is appended
+    // to the window's hint, otherwise both hints are removed. Nothing without hints or a window.
+    void SetPartnerHints(CHintCtrl* pHints, BOOL bAdd, LPCTSTR lpszPartnerText, LPCTSTR lpszButtonText);
 
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
     virtual void OnPopupResult(WPARAM wParam, LPARAM lParam);

@@ -3,6 +3,8 @@
 #include "ui/controls/gui/StandardItemHeight.h"
 #include "ui/controls/gui/StoreRowDrawing.h"
 
+#include "platform/gui/DC.h"
+#include "platform/gui/SysColors.h"
 #include "text/AnsiChars.h"
 
 #include <algorithm>
@@ -107,6 +109,16 @@ CString CMyListBox::GetSelText() const
 
 BOOL CMyListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    if (message == WM_CTLCOLORLISTBOX && (GetStyle() & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) &&
+        !IsWindowEnabled()) {
+        // The rows are grey on the button face while disabled; so is the rest of the list.
+        if (CDC* dc = CDC::FromHandle(reinterpret_cast<HDC>(wParam))) {
+            dc->SetTextColor(GetSysColor(COLOR_GRAYTEXT));
+            dc->SetBkColor(GetSysColor(COLOR_BTNFACE));
+        }
+        if (pResult) *pResult = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+        return TRUE;
+    }
     if (message == WM_COMMAND) {
         switch (HIWORD(wParam)) {
         case LBN_DBLCLK:

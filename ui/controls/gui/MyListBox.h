@@ -44,7 +44,8 @@ public:
     CString GetSelText() const;
 
     // Double clicks run the enabler's action (the parent then hears nothing of them); selection
-    // changes update the linked buttons.
+    // changes update the linked buttons. A disabled owner-drawn list takes grey text on the button
+    // face as its colours (WM_CTLCOLORLISTBOX).
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     // Own store: the next row after the caret, up to the last (not going round), whose text begins
     // with the character, without regard to case; -2 for none.

@@ -51,17 +51,57 @@ const CMenuItemRecord* CMyMenu::GetItemRecord(UINT nPosition, UINT nFlags) const
     return pos < 0 ? nullptr : m_items[size_t(pos)].get();
 }
 
+CMenuItemRecord* CMyMenu::GetItemRecord(UINT nPosition, UINT nFlags)
+{
+    const int pos = PositionOf(nPosition, nFlags);
+    return pos < 0 ? nullptr : m_items[size_t(pos)].get();
+}
+
+CMyMenu* CMyMenu::GetRootMenu()
+{
+    CMyMenu* root = this;
+    while (root->m_pParent)
+        root = root->m_pParent;
+    return root;
+}
+
+int CMyMenu::InsertionIndexOf(int nPosition, UINT nFlags) const
+{
+    if (nPosition < 0) return int(m_items.size());
+    if (!(nFlags & MF_BYPOSITION)) return FindItem(UINT_PTR(UINT(nPosition)));
+    return std::min(nPosition, int(m_items.size()));
+}
+
+CMyMenu* CMyMenu::SubMenuOf(UINT nFlags, UINT_PTR nId) const
+{
+    if (!(nFlags & MF_POPUP)) return nullptr;
+    CMyMenu* subMenu = DynamicDowncast<CMyMenu>(CMenu::FromHandle(reinterpret_cast<HMENU>(nId)));
+    return subMenu == this ? nullptr : subMenu;
+}
+
+void CMyMenu::AdoptSubMenu(CMyMenu* pSubMenu)
+{
+    m_subMenus.push_back(pSubMenu);
+    pSubMenu->m_pParent = this;
+}
+
+void CMyMenu::ShowTextToQt(int index)
+{
+    QMenu* qmenu = GetQMenu();
+    const CMenuItemRecord& record = *m_items[size_t(index)];
+    if (qmenu && !(record.nFlags & MF_SEPARATOR) && index < int(qmenu->actions().size()))
+        qmenu->actions().at(index)->setText(ToQString(record.strText));
+}
+
 BOOL CMyMenu::InsertItem(int nPosition, UINT nFlags, UINT_PTR nId, LPCTSTR lpszText, int nImageToolbar,
                          int nImageCommand)
 {
     if (!m_hMenu) return FALSE;
+    const int index = InsertionIndexOf(nPosition, nFlags);
+    if (index < 0) return FALSE;
     if (nId == 0) nFlags = MF_BYPOSITION | MF_SEPARATOR;
-    const bool append = nPosition < 0 || size_t(nPosition) >= m_items.size();
-    CMyMenu* subMenu = nullptr;
-    if (nFlags & MF_POPUP) {
-        subMenu = DynamicDowncast<CMyMenu>(CMenu::FromHandle(reinterpret_cast<HMENU>(nId)));
-        if (!subMenu || subMenu == this) return FALSE;
-    }
+    CMyMenu* subMenu = SubMenuOf(nFlags, nId);
+    if ((nFlags & MF_POPUP) && !subMenu) return FALSE;
 
     auto record = std::make_unique<CMenuItemRecord>();
     record->nFlags = nFlags | MF_OWNERDRAW;
@@ -73,21 +113,47 @@ BOOL CMyMenu::InsertItem(int nPosition, UINT nFlags, UINT_PTR nId, LPCTSTR lpszT
     // The record is the item's data, handed back whole when the item is measured and drawn.
     const LPCTSTR itemData = reinterpret_cast<LPCTSTR>(record.get());
     const UINT menuFlags = (nFlags & MF_SEPARATOR) ? nFlags : nFlags | MF_OWNERDRAW;
+    const bool append = size_t(index) == m_items.size();
     const BOOL inserted = append ? AppendMenu(menuFlags & ~MF_BYPOSITION, nId, itemData)
-                                 : InsertMenu(UINT(nPosition), menuFlags | MF_BYPOSITION, nId, itemData);
+                                 : InsertMenu(UINT(index), menuFlags | MF_BYPOSITION, nId, itemData);
     if (!inserted) return FALSE;
-    // Qt still handles the keyboard, so the item's action carries the text that the menu draws: its
-    // "&" mnemonic works as on any menu.
-    if (QMenu* qmenu = GetQMenu(); qmenu && !(nFlags & MF_SEPARATOR)) {
-        const int index = append ? int(qmenu->actions().size()) - 1 : nPosition;
-        qmenu->actions().at(index)->setText(ToQString(record->strText));
-    }
-    if (subMenu) {
-        m_subMenus.push_back(subMenu);
-        subMenu->m_pParent = this;
-    }
-    m_items.insert(append ? m_items.end() : m_items.begin() + nPosition, std::move(record));
+    if (subMenu) AdoptSubMenu(subMenu);
+    m_items.insert(m_items.begin() + index, std::move(record));
+    ShowTextToQt(index);
     return TRUE;
+}
+
+BOOL CMyMenu::ModifyItem(UINT nPosition, UINT nFlags, UINT_PTR nId, LPCTSTR lpszText, int nImageToolbar,
+                         int nImageCommand)
+{
+    const int index = PositionOf(nPosition, nFlags);
+    if (index < 0) return FALSE;
+    if (nId == 0) nFlags = MF_BYPOSITION | MF_SEPARATOR;
+    CMyMenu* subMenu = SubMenuOf(nFlags, nId);
+    if ((nFlags & MF_POPUP) && !subMenu) return FALSE;
+    CMenuItemRecord& record = *m_items[size_t(index)];
+    if (record.nFlags & MF_POPUP) {
+        const UINT_PTR oldSubMenu = record.nId;
+        ForgetSubMenu(oldSubMenu, false);
+        // Replacing the item would destroy the submenu's menu under its object: take it out first.
+        if (oldSubMenu != nId) {
+            RemoveMenu(UINT(index), MF_BYPOSITION);
+            InsertMenu(UINT(index), MF_BYPOSITION | MF_SEPARATOR);
+        }
+    }
+    record.nFlags = nFlags | MF_OWNERDRAW;
+    record.nId = nId;
+    record.strText.Empty();
+    if (lpszText) SubstituteTerms(lpszText, record.strText);
+    record.nImageToolbar = nImageToolbar;
+    record.nImageCommand = nImageCommand;
+    record.bImageResolved = FALSE;
+    const UINT menuFlags = (nFlags & MF_SEPARATOR) ? nFlags : nFlags | MF_OWNERDRAW;
+    const BOOL modified =
+        ModifyMenu(UINT(index), menuFlags | MF_BYPOSITION, nId, reinterpret_cast<LPCTSTR>(&record));
+    if (subMenu) AdoptSubMenu(subMenu);
+    ShowTextToQt(index);
+    return modified;
 }
 
 BOOL CMyMenu::AppendItem(UINT nFlags, UINT_PTR nId, LPCTSTR lpszText, int nImageToolbar, int nImageCommand)
@@ -100,23 +166,62 @@ BOOL CMyMenu::AppendSeparator()
     return AppendItem(MF_SEPARATOR, 0, nullptr);
 }
 
+BOOL CMyMenu::InsertSeparator(int nPosition, UINT nFlags)
+{
+    return InsertItem(nPosition, nFlags | MF_SEPARATOR, 0, nullptr);
+}
+
 BOOL CMyMenu::AppendCommand(UINT nFlags, UINT nId, UINT nBaseCommand, LPCTSTR lpszText, int nImageToolbar,
                             int nImageCommand)
+{
+    return InsertCommand(-1, nFlags | MF_BYPOSITION, nId, nBaseCommand, lpszText, nImageToolbar,
+                         nImageCommand);
+}
+
+BOOL CMyMenu::InsertCommand(int nPosition, UINT nFlags, UINT nId, UINT nBaseCommand, LPCTSTR lpszText,
+                            int nImageToolbar, int nImageCommand)
 {
     if (nBaseCommand == 0) nBaseCommand = nId;
     CString text = lpszText ? lpszText : "";
     if (text.IsEmpty()) LookupMenuText(nBaseCommand, text);
     if (nImageCommand == -1) nImageCommand = int(nBaseCommand);
-    return AppendItem(nFlags, nId, text, nImageToolbar, nImageCommand);
+    return InsertItem(nPosition, nFlags, nId, text, nImageToolbar, nImageCommand);
 }
 
 BOOL CMyMenu::AppendPopup(UINT nFlags, CMyMenu* pSubMenu, LPCTSTR lpszText, int nImageToolbar,
                           int nImageCommand)
 {
+    return InsertPopup(-1, nFlags | MF_BYPOSITION, pSubMenu, lpszText, nImageToolbar, nImageCommand);
+}
+
+BOOL CMyMenu::InsertPopup(int nPosition, UINT nFlags, CMyMenu* pSubMenu, LPCTSTR lpszText, int nImageToolbar,
+                          int nImageCommand)
+{
     if (!pSubMenu) return FALSE;
     const UINT popupFlags = pSubMenu->GetMenuItemCount() == 0 ? MF_POPUP | MF_GRAYED | MF_DISABLED : MF_POPUP;
-    return AppendItem(nFlags | popupFlags, reinterpret_cast<UINT_PTR>(pSubMenu->m_hMenu), lpszText,
+    return InsertItem(nPosition, nFlags | popupFlags, reinterpret_cast<UINT_PTR>(pSubMenu->m_hMenu), lpszText,
                       nImageToolbar, nImageCommand);
+}
+
+BOOL CMyMenu::AppendPopupWithCommands(UINT nFlags, CMyMenu* pSubMenu, LPCTSTR lpszText, int nImageToolbar,
+                                      int nImageCommand, const int* pCommandIds)
+{
+    if (!pSubMenu) return FALSE;
+    for (const int* id = pCommandIds; id && *id != -1; ++id) {
+        if (*id == 0)
+            pSubMenu->AppendSeparator();
+        else
+            pSubMenu->AppendCommand(nFlags, UINT(*id));
+    }
+    return AppendPopup(nFlags, pSubMenu, lpszText, nImageToolbar, nImageCommand);
+}
+
+BOOL CMyMenu::SetItemImageCommand(UINT nPosition, UINT nFlags, int nImageCommand)
+{
+    CMenuItemRecord* record = GetItemRecord(nPosition, nFlags);
+    if (!record) return FALSE;
+    record->nImageCommand = nImageCommand;
+    return TRUE;
 }
 
 void CMyMenu::ForgetSubMenu(UINT_PTR hSubMenu, bool destroy)
@@ -131,15 +236,25 @@ void CMyMenu::ForgetSubMenu(UINT_PTR hSubMenu, bool destroy)
     if (destroy) delete subMenu;
 }
 
-BOOL CMyMenu::RemoveItem(UINT nPosition, UINT nFlags)
+BOOL CMyMenu::TakeOutItem(UINT nPosition, UINT nFlags, bool destroySubMenu)
 {
     const int pos = PositionOf(nPosition, nFlags);
     if (pos < 0) return FALSE;
     const BOOL removed = RemoveMenu(UINT(pos), MF_BYPOSITION);
     const std::unique_ptr<CMenuItemRecord> record = std::move(m_items[size_t(pos)]);
     m_items.erase(m_items.begin() + pos);
-    if (record->nFlags & MF_POPUP) ForgetSubMenu(record->nId, true);
+    if (record->nFlags & MF_POPUP) ForgetSubMenu(record->nId, destroySubMenu);
     return removed;
+}
+
+BOOL CMyMenu::RemoveItem(UINT nPosition, UINT nFlags)
+{
+    return TakeOutItem(nPosition, nFlags, true);
+}
+
+BOOL CMyMenu::DetachItem(UINT nPosition, UINT nFlags)
+{
+    return TakeOutItem(nPosition, nFlags, false);
 }
 
 int CMyMenu::GetItemText(UINT nPosition, CString& rText, UINT nFlags) const
@@ -173,6 +288,12 @@ void CMyMenu::AppendTemplateItems(const std::vector<CMenuTemplateItem>& items, i
         if (item.IsPopup()) {
             CMyMenu* subMenu = new CMyMenu;
             subMenu->CreatePopupMenu();
+            // Submenus show the root's check images without owning them.
+            const CMyMenu* root = GetRootMenu();
+            subMenu->m_pCheckImages = root->m_pCheckImages;
+            subMenu->m_bOwnCheckImages = FALSE;
+            subMenu->m_bCheckImageWhenSelected = root->m_bCheckImageWhenSelected;
+            subMenu->m_bCheckImageAlways = root->m_bCheckImageAlways;
             if (!AppendItem(item.m_nFlags, reinterpret_cast<UINT_PTR>(subMenu->m_hMenu), item.m_strText)) {
                 delete subMenu;
                 continue;
@@ -203,6 +324,8 @@ void CMyMenu::DestroyItems()
     for (CMyMenu* subMenu : m_subMenus)
         delete subMenu;
     m_subMenus.clear();
+    if (m_bOwnCheckImages) delete m_pCheckImages;
+    m_pCheckImages = nullptr;
     DestroyMenu();
 }
 

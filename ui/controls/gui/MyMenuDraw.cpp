@@ -7,6 +7,9 @@
 #include "platform/gui/DC.h"
 #include "platform/gui/Pen.h"
 #include "platform/gui/SysColors.h"
+#include "platform/gui/SystemParameters.h"
+#include "text/WindowsVersion.h"
+#include "ui/controls/gui/MenuImages.h"
 
 #include <algorithm>
 
@@ -70,11 +73,68 @@ void DrawMenuText(CDC& dc, const CString& text, CRect rect, UINT format, bool gr
     dc.DrawText(text, &rect, format);
 }
 
+// How the image column shows an item.
+enum class EMenuImageMode
+{
+    None,
+    CheckImage, // a check image of the menu in place of a check mark
+    Hot,        // the item's image, raised (sunken when checked) under the mouse
+    Normal,     // the item's image, sunken on a light face when checked
+    Disabled,   // the item's image embossed
+};
+
+EMenuImageMode ImageModeOf(const CMyMenu& menu, bool hasImage, bool selected, bool grayed, bool checked)
+{
+    if (checked && !hasImage && menu.m_pCheckImages &&
+        (menu.m_bCheckImageAlways || (selected && menu.m_bCheckImageWhenSelected)))
+        return EMenuImageMode::CheckImage;
+    if (!hasImage) return EMenuImageMode::None;
+    if (grayed) return EMenuImageMode::Disabled;
+    return selected ? EMenuImageMode::Hot : EMenuImageMode::Normal;
+}
+
+void DrawMenuImageBox(CDC& dc, EMenuImageMode mode, const CRect& box, bool selected, bool checked,
+                      const CMyMenu& menu, const CImageList* images, int image, COLORREF background)
+{
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+    const POINT at{box.left + 1, box.top + 1};
+    dc.Draw3dRect(&box, background, background);
+    switch (mode) {
+    case EMenuImageMode::CheckImage:
+        dc.FillSolidRect(&box, background);
+        menu.m_pCheckImages->Draw(&dc, selected ? 1 : 0, at, ILD_TRANSPARENT);
+        return;
+    case EMenuImageMode::Hot:
+        dc.FillSolidRect(&box, background);
+        if (checked)
+            dc.Draw3dRect(&box, shadow, highlight);
+        else
+            dc.Draw3dRect(&box, highlight, shadow);
+        images->Draw(&dc, image, at, ILD_TRANSPARENT);
+        return;
+    case EMenuImageMode::Normal:
+        if (checked) {
+            dc.FillSolidRect(&box, GetSysColor(COLOR_3DLIGHT));
+            dc.Draw3dRect(&box, shadow, highlight);
+        } else {
+            dc.FillSolidRect(&box, background);
+        }
+        images->Draw(&dc, image, at, ILD_TRANSPARENT);
+        return;
+    case EMenuImageMode::Disabled:
+        DrawDisabledMenuImage(dc, *images, image, at);
+        return;
+    case EMenuImageMode::None:
+        return;
+    }
+}
+
 } // namespace
 
 void CMyMenu::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
-    const auto* record = reinterpret_cast<const CMenuItemRecord*>(lpDrawItemStruct->itemData);
+    auto* record = reinterpret_cast<CMenuItemRecord*>(lpDrawItemStruct->itemData);
     CDC* dc = CDC::FromHandle(lpDrawItemStruct->hDC);
     if (!record || !dc) return;
     const CRect rect(lpDrawItemStruct->rcItem);
@@ -88,13 +148,26 @@ void CMyMenu::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     const bool grayed = (lpDrawItemStruct->itemState & ODS_GRAYED) != 0;
     const bool checked = (lpDrawItemStruct->itemState & ODS_CHECKED) != 0;
     const bool onMenuBar = record->pOwner && record->pOwner->m_bMenuBar;
-    // Flat menus are off, so menu bars share the menu colour.
-    const COLORREF background = GetSysColor(COLOR_MENU);
+    // Only flat menus give a menu bar's items a colour of their own.
+    CMyMenu* root = GetRootMenu();
+    BOOL flatMenus = FALSE;
+    SystemParametersInfo(SPI_GETFLATMENU, 0, &flatMenus, 0);
+    const bool flatBar = WindowsVersionLevel > 6 && flatMenus && root->m_bMenuBar;
+    const COLORREF background = GetSysColor(flatBar ? COLOR_MENUBAR : COLOR_MENU);
     COLORREF textColour = GetSysColor(COLOR_MENUTEXT);
+
+    // Images are found at the first draw, through the root menu's caches.
+    if (!record->bImageResolved) ResolveItemImage(*root, *record);
+    const CImageList* images = record->nImage >= 0 ? GetToolbarImageList(*root, record->nImageList) : nullptr;
+    const EMenuImageMode mode = ImageModeOf(*this, images != nullptr, selected, grayed, checked);
 
     if (selected) {
         CRect highlight(rect);
-        if (checked) highlight.left += kMenuHighlightIndent;
+        if (images || checked || mode == EMenuImageMode::CheckImage) {
+            // Qt paints its own panel under the items, so the image column gets the menu colour here.
+            highlight.left += kMenuHighlightIndent;
+            dc->FillSolidRect(rect.left, rect.top, kMenuHighlightIndent, rect.Height(), background);
+        }
         dc->FillSolidRect(&highlight, GetSysColor(COLOR_HIGHLIGHT));
         textColour = GetSysColor(COLOR_HIGHLIGHTTEXT);
     } else {
@@ -102,7 +175,10 @@ void CMyMenu::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     }
 
     const int v = std::max(0, (rect.Height() - kMenuImageBoxHeight) / 2);
-    if (checked) {
+    if (mode != EMenuImageMode::None) {
+        const CRect box(rect.left + 1, rect.top + v + 1, rect.left + 19, rect.top + v + 18);
+        DrawMenuImageBox(*dc, mode, box, selected, checked, *this, images, record->nImage, background);
+    } else if (checked) {
         const bool radio = (GetMenuState(UINT(record->nId), MF_BYCOMMAND) & MF_RADIOCHECK) != 0;
         DrawMenuCheck(*dc, CRect(rect.left + 1, rect.top + v + 2, rect.left + 17, rect.top + v + 17),
                       selected, radio);

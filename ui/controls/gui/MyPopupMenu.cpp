@@ -9,10 +9,10 @@ CMyPopupMenu::CMyPopupMenu()
     CreatePopupMenu();
 }
 
-BOOL CMyPopupMenu::AppendCommand(UINT nFlags, UINT nId, UINT nBaseCommand, LPCTSTR lpszText,
+BOOL CMyPopupMenu::InsertCommand(int nPosition, UINT nFlags, UINT nId, UINT nBaseCommand, LPCTSTR lpszText,
                                  int nImageToolbar, int nImageCommand)
 {
-    if (!CMyMenu::AppendCommand(nFlags, nId, nBaseCommand, lpszText, nImageToolbar, nImageCommand))
+    if (!CMyMenu::InsertCommand(nPosition, nFlags, nId, nBaseCommand, lpszText, nImageToolbar, nImageCommand))
         return FALSE;
     m_pRoot->m_baseCommands[nId] = nBaseCommand;
     return TRUE;
@@ -48,4 +48,10 @@ UINT CMyPopupMenu::Track(UINT nFlags)
 {
     if (GetMenuItemCount() == 0) return 0;
     return UINT(TrackPopupMenu(nFlags | TPM_RETURNCMD, m_x, m_y, m_pOwnerWnd));
+}
+
+UINT CMyPopupMenu::TrackEx(UINT nFlags, LPTPMPARAMS lpParams)
+{
+    if (GetMenuItemCount() == 0) return 0;
+    return UINT(TrackPopupMenuEx(nFlags | TPM_RETURNCMD, m_x, m_y, m_pOwnerWnd, lpParams));
 }

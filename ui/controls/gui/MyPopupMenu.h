@@ -32,9 +32,10 @@ public:
     // Makes a new popup menu.
     CMyPopupMenu();
 
-    // Adds the item as CMyMenu does, then records item id -> base command (as given) in the root.
-    BOOL AppendCommand(UINT nFlags, UINT nId, UINT nBaseCommand = 0, LPCTSTR lpszText = nullptr,
-                       int nImageToolbar = -1, int nImageCommand = -1) override;
+    // Adds the item as CMyMenu does (appending goes through here too), then records item id -> base
+    // command (as given) in the root.
+    BOOL InsertCommand(int nPosition, UINT nFlags, UINT nId, UINT nBaseCommand = 0,
+                       LPCTSTR lpszText = nullptr, int nImageToolbar = -1, int nImageCommand = -1) override;
     // A submenu sharing this menu's owner window, alignment and root.
     CMyMenu* CreateSubMenu() override;
 
@@ -44,4 +45,6 @@ public:
     // Shows the menu and answers the chosen id, 0 when it was cancelled; a menu without items answers
     // 0 and shows nothing.
     UINT Track(UINT nFlags = 0);
+    // The same, opening where the menu leaves the exclusion rectangle of lpParams uncovered.
+    UINT TrackEx(UINT nFlags, LPTPMPARAMS lpParams);
 };

@@ -1,5 +1,7 @@
 #include "tests/ui/controls/gui/ListTestSupport.h"
 
+#include "platform/gui/DC.h"
+#include "platform/gui/SysColors.h"
 #include "text/gui/ButtonImages.h"
 #include "text/gui/SystemColours.h"
 #include "ui/controls/gui/StandardItemHeight.h"
@@ -203,6 +205,14 @@ TEST_F(MyListBoxTest, OwnerDrawnRowsShowTheirPictureAndGreyWhenDisabled)
               QColor(GetRValue(face), GetGValue(face), GetBValue(face)));
     // The picture stays as it is.
     EXPECT_EQ(QColor(disabled.pixel(4, imageTop + 2)), QColor(0, 0, 200));
+    // The list answers its colours itself while disabled (the parent never hears of them).
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    EXPECT_EQ(m_parent.SendMessage(WM_CTLCOLORLISTBOX, WPARAM(dc.GetSafeHdc()), LPARAM(list.m_hWnd)),
+              reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE)));
+    EXPECT_EQ(dc.GetTextColor(), GetSysColor(COLOR_GRAYTEXT));
+    list.EnableWindow(TRUE);
+    EXPECT_EQ(m_parent.SendMessage(WM_CTLCOLORLISTBOX, WPARAM(dc.GetSafeHdc()), LPARAM(list.m_hWnd)), 0);
     g_buttonImages.DeleteImageList();
     g_buttonImagesDisabled.DeleteImageList();
 }

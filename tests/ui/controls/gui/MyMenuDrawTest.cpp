@@ -1,7 +1,10 @@
 #include "tests/support/GuiTestSupport.h"
 
+#include "tests/ui/controls/gui/ToolbarImageResources.h"
+
 #include "platform/gui/DC.h"
 #include "platform/gui/SysColors.h"
+#include "ui/controls/gui/MenuImages.h"
 #include "ui/controls/gui/MyMenu.h"
 
 #include <QImage>
@@ -95,6 +98,69 @@ TEST(MyMenuDraw, SeparatorIsAnEtchedLineThroughTheMiddle)
     EXPECT_EQ(PixelOf(line, 100, 9), GetSysColor(COLOR_BTNSHADOW));
     EXPECT_EQ(PixelOf(line, 100, 10), GetSysColor(COLOR_BTNHIGHLIGHT));
     EXPECT_EQ(PixelOf(line, 100, 3), RGB(255, 255, 255));
+}
+
+TEST(MyMenuDraw, ImagesAreRaisedWhenHotSunkenWhenCheckedAndEmbossedWhenGrey)
+{
+    constexpr COLORREF kDrawRed = RGB(200, 30, 40);
+    CTestResources resources;
+    AddTestToolbars(resources, {{3231, 1, {40140}, {kDrawRed}}});
+    const HINSTANCE module = resources.Module();
+    CMyMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendItem(0, 40140, "&Red", 3231);
+    ResolveItemImage(menu, *menu.GetItemRecord(0), module);
+    ASSERT_EQ(menu.GetItemRecord(0)->nImage, 0);
+
+    const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT);
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    const COLORREF menuColour = GetSysColor(COLOR_MENU);
+    struct Case
+    {
+        UINT state;
+        COLORREF topLeft, bottomRight, image, beforeHighlight, afterHighlight;
+    };
+    // The image box is (1, 1) to (19, 18), the image at (2, 2); the highlight starts at 21.
+    const Case cases[] = {
+        {0, menuColour, menuColour, kDrawRed, menuColour, menuColour},
+        {ODS_SELECTED, light, shadow, kDrawRed, menuColour, GetSysColor(COLOR_HIGHLIGHT)},
+        {ODS_SELECTED | ODS_CHECKED, shadow, light, kDrawRed, menuColour, GetSysColor(COLOR_HIGHLIGHT)},
+        {ODS_CHECKED, shadow, light, kDrawRed, menuColour, menuColour},
+        {ODS_GRAYED, menuColour, menuColour, shadow, menuColour, menuColour},
+    };
+    for (const Case& c : cases) {
+        const QImage item = DrawMyMenuItem(menu, 0, c.state);
+        EXPECT_EQ(PixelOf(item, 1, 1), c.topLeft) << c.state;
+        EXPECT_EQ(PixelOf(item, 18, 17), c.bottomRight) << c.state;
+        EXPECT_EQ(PixelOf(item, 9, 9), c.image) << c.state;
+        EXPECT_EQ(PixelOf(item, 20, 9), c.beforeHighlight) << c.state;
+        EXPECT_EQ(PixelOf(item, 21, 1), c.afterHighlight) << c.state;
+    }
+}
+
+TEST(MyMenuDraw, CheckImagesStandInForTheCheckMarkWhenAskedFor)
+{
+    QImage strip(32, 15, QImage::Format_RGB32);
+    strip.fill(QColor(0, 0, 255));
+    for (int y = 0; y < 15; ++y) {
+        for (int x = 16; x < 32; ++x)
+            strip.setPixelColor(x, y, QColor(0, 255, 0));
+    }
+    auto* checks = new CImageList;
+    ASSERT_TRUE(checks->Create(16, 15, ILC_MASK, 2, 1));
+    ASSERT_EQ(checks->Add(strip, RGB(255, 0, 255)), 0);
+
+    CMyMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.m_pCheckImages = checks; // owned by the menu
+    menu.m_bCheckImageWhenSelected = TRUE;
+    menu.AppendItem(MF_CHECKED, 40141, "&Checked");
+
+    // Selected: image 1; not selected: the drawn tick, as without check images.
+    EXPECT_EQ(PixelOf(DrawMyMenuItem(menu, 0, ODS_CHECKED | ODS_SELECTED), 9, 9), RGB(0, 255, 0));
+    EXPECT_EQ(PixelOf(DrawMyMenuItem(menu, 0, ODS_CHECKED), 5, 8), GetSysColor(COLOR_MENUTEXT));
+    menu.m_bCheckImageAlways = TRUE;
+    EXPECT_EQ(PixelOf(DrawMyMenuItem(menu, 0, ODS_CHECKED), 9, 9), RGB(0, 0, 255));
 }
 
 } // namespace

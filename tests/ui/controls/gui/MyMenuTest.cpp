@@ -1,10 +1,12 @@
 #include "tests/support/GuiTestSupport.h"
 
 #include "tests/support/ScriptBlob.h"
+#include "tests/ui/controls/gui/ToolbarImageResources.h"
 
 #include "platform/base/Resource.h"
 #include "platform/gui/SystemMetrics.h"
 #include "ui/controls/gui/MenuCommandRegistry.h"
+#include "ui/controls/gui/MenuImages.h"
 #include "ui/controls/gui/MyMenu.h"
 
 #include <QAction>
@@ -167,9 +169,20 @@ TEST(MyMenu, ResourceMenusNestAndLendSubmenuImagesFromTwoLevelsDown)
     ASSERT_NE(fileMenu, nullptr);
     EXPECT_EQ(fileMenu->m_pParent, &menu);
     ASSERT_EQ(fileMenu->GetItemCount(), 2);
-    const CMenuItemRecord* recent = fileMenu->GetItemRecord(1);
+    CMenuItemRecord* recent = fileMenu->GetItemRecord(1);
     EXPECT_EQ(recent->strText, "&Recent");
     EXPECT_EQ(recent->nImageCommand, 40201);
+
+    // The item leading to the submenu shows the lent command's image.
+    CTestResources images;
+    AddTestToolbars(images, {{3301, 1, {40200, 40201}, {RGB(200, 30, 40), RGB(30, 160, 60)}}});
+    const HINSTANCE imageModule = images.Module();
+    AddImageToolbar(3301);
+    ResolveItemImage(menu, *recent, imageModule);
+    const CImageList* list = GetToolbarImageList(menu, recent->nImageList);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(recent->nImage, 1);
+    EXPECT_EQ(list->GetImage(1).pixelColor(8, 7), QColor(30, 160, 60));
 }
 
 } // namespace

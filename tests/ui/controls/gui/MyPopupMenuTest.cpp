@@ -58,3 +58,38 @@ TEST(MyPopupMenu, SubmenuItemsRecordTheirBaseCommandsInTheRoot)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MyPopupMenu, MenusOpenBesideTheExcludedRectangle)
+{
+    const RECT workArea{0, 0, 1000, 800};
+    const RECT exclude{100, 100, 300, 130};
+    const SIZE size{150, 200};
+    struct Case
+    {
+        POINT at;
+        UINT flags;
+        POINT expected;
+    };
+    const Case cases[] = {
+        {{400, 400}, TPM_VERTICAL, {400, 400}},   // clear of the rectangle: unchanged
+        {{120, 110}, TPM_VERTICAL, {120, 130}},   // below it
+        {{120, 110}, TPM_HORIZONTAL, {300, 110}}, // right of it
+    };
+    for (const Case& c : cases) {
+        const POINT at = MenuPositionOutside(c.at, size, exclude, workArea, c.flags);
+        EXPECT_EQ(at.x, c.expected.x) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(at.y, c.expected.y) << c.at.x << "," << c.at.y;
+    }
+    // No room below or on the right: above or on the left.
+    const RECT nearCorner{900, 700, 950, 720};
+    EXPECT_EQ(MenuPositionOutside({910, 705}, size, nearCorner, workArea, TPM_VERTICAL).y, 500);
+    EXPECT_EQ(MenuPositionOutside({910, 705}, size, nearCorner, workArea, TPM_HORIZONTAL).x, 750);
+
+    CMyPopupMenu empty;
+    TPMPARAMS params{sizeof(TPMPARAMS), exclude};
+    EXPECT_EQ(empty.TrackEx(0, &params), 0u);
+}
+
+} // namespace
