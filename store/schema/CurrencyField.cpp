@@ -148,15 +148,7 @@ BOOL CCurrencyFieldType::ApplyReplace(const CFieldReplace& rule)
 {
     int makeEmpty = -1;
     const BOOL changed = static_cast<const CCurrencyFieldReplace&>(rule).Apply(m_bEmpty, m_amount, makeEmpty);
-    if (makeEmpty == 1 && !m_bEmpty) {
-        m_bEmpty = 1;
-        return TRUE;
-    }
-    if (makeEmpty == 0 && m_bEmpty) {
-        m_bEmpty = 0;
-        return TRUE;
-    }
-    return changed;
+    return SettleEmptyAfterReplace(makeEmpty, changed);
 }
 
 CFieldReplace* CCurrencyFieldType::CreateReplace(int fieldId) const
@@ -359,14 +351,6 @@ void CCurrencyFieldReplace::InitFromValue(const CFieldType& value)
     m_nMatchMode = kMatchSpecific;
     m_nOperator = kAmountOpEqual;
     m_matchAmount = amount.m_amount;
-}
-
-CFieldReplaceEditor* CCurrencyFieldReplace::CreateReplaceEditor(const CRecordSchema& schema,
-                                                                int fieldId) const
-{
-    CFieldDialogs* dialogs = GetFieldDialogs();
-    const BOOL mayBeNotSet = schema.m_requiredFields.IndexOf(fieldId) < 0;
-    return dialogs ? dialogs->CreateReplaceEditor(*this, schema, mayBeNotSet) : nullptr;
 }
 
 BOOL CCurrencyFieldReplace::Apply(int empty, CCurrencyAmount& amount, int& makeEmpty) const

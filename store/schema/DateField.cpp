@@ -159,15 +159,7 @@ BOOL CDateFieldType::ApplyReplace(const CFieldReplace& rule)
 {
     int makeEmpty = -1;
     const BOOL changed = static_cast<const CDateFieldReplace&>(rule).Apply(m_bEmpty, m_date, makeEmpty);
-    if (makeEmpty == 1 && !m_bEmpty) {
-        m_bEmpty = 1;
-        return TRUE;
-    }
-    if (makeEmpty == 0 && m_bEmpty) {
-        m_bEmpty = 0;
-        return TRUE;
-    }
-    return changed;
+    return SettleEmptyAfterReplace(makeEmpty, changed);
 }
 
 CFieldReplace* CDateFieldType::CreateReplace(int fieldId) const
@@ -348,13 +340,6 @@ void CDateFieldReplace::InitFromValue(const CFieldType& value)
     m_nMatchMode = kMatchSpecific;
     m_nOperator = kDateOpEqual;
     m_matchDate = date.m_date;
-}
-
-CFieldReplaceEditor* CDateFieldReplace::CreateReplaceEditor(const CRecordSchema& schema, int fieldId) const
-{
-    CFieldDialogs* dialogs = GetFieldDialogs();
-    const BOOL mayBeNotSet = schema.m_requiredFields.IndexOf(fieldId) < 0;
-    return dialogs ? dialogs->CreateReplaceEditor(*this, schema, mayBeNotSet) : nullptr;
 }
 
 BOOL CDateFieldReplace::Apply(int empty, CPartialDate& date, int& makeEmpty) const

@@ -114,7 +114,6 @@ public:
     CConfigObject* Clone() const override;
     BOOL IsEqual(const CConfigObject* other) const override;
     void InitFromValue(const CFieldType& value) override;
-    CFieldReplaceEditor* CreateReplaceEditor(const CRecordSchema& schema, int fieldId) const override;
     // TRUE when it puts its replacement into `date`; `makeEmpty` becomes 1 to empty the value, 0 to
     // mark it set, and stays as it is when the rule leaves the flag alone. The match date is compared
     // with unknown parts as wildcards, the replacement exactly.

@@ -104,6 +104,26 @@ CFieldMatchEditor* CFieldCondition::CreateMatchEditor(const CRecordSchema& schem
     return dialogs ? dialogs->CreateMatchEditor(*this, schema) : nullptr;
 }
 
+CFieldReplaceEditor* CFieldReplace::CreateReplaceEditor(const CRecordSchema& schema, int fieldId) const
+{
+    CFieldDialogs* dialogs = GetFieldDialogs();
+    const BOOL mayBeNotSet = schema.m_requiredFields.IndexOf(fieldId) < 0;
+    return dialogs ? dialogs->CreateReplaceEditor(*this, schema, mayBeNotSet) : nullptr;
+}
+
+BOOL CFieldType::SettleEmptyAfterReplace(int makeEmpty, BOOL payloadChanged)
+{
+    if (makeEmpty == 1 && !m_bEmpty) {
+        m_bEmpty = 1;
+        return TRUE;
+    }
+    if (makeEmpty == 0 && m_bEmpty) {
+        m_bEmpty = 0;
+        return TRUE;
+    }
+    return payloadChanged;
+}
+
 void CFieldCondition::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

@@ -100,6 +100,11 @@ public:
     virtual void GetCanonicalText(CString& text) const = 0;
     virtual void GetInterchangeType(CString& type, CString& extra) const { type.Empty(); }
     virtual void GetInterchangeValue(CString& text, int unused, CString& extra) const { text.Empty(); }
+
+protected:
+    // Settles the empty flag after a replace rule ran: `makeEmpty` 1 empties the value, 0 sets it, -1
+    // leaves it; TRUE when the flag or (as `payloadChanged` says) the payload changed.
+    BOOL SettleEmptyAfterReplace(int makeEmpty, BOOL payloadChanged);
 };
 
 // The first value of `values` (an owning array of field values) on the field, scanning from *position
@@ -212,6 +217,7 @@ public:
     int m_nReplaceMode = kReplaceWithValue;
 
     virtual void InitFromValue(const CFieldType& value) = 0;
-    // A new replace editor of the family for the field, owned by the caller.
-    virtual CFieldReplaceEditor* CreateReplaceEditor(const CRecordSchema& schema, int fieldId) const = 0;
+    // A new replace editor of the family for the field, owned by the caller; null before the dialogs
+    // are installed. A field may be left without a value unless it is required.
+    virtual CFieldReplaceEditor* CreateReplaceEditor(const CRecordSchema& schema, int fieldId) const;
 };

@@ -152,15 +152,7 @@ BOOL CIntFieldType::ApplyReplace(const CFieldReplace& rule)
 {
     int makeEmpty = -1;
     const BOOL changed = static_cast<const CIntFieldReplace&>(rule).Apply(m_bEmpty, m_nNumber, makeEmpty);
-    if (makeEmpty == 1 && !m_bEmpty) {
-        m_bEmpty = 1;
-        return TRUE;
-    }
-    if (makeEmpty == 0 && m_bEmpty) {
-        m_bEmpty = 0;
-        return TRUE;
-    }
-    return changed;
+    return SettleEmptyAfterReplace(makeEmpty, changed);
 }
 
 CFieldReplace* CIntFieldType::CreateReplace(int fieldId) const
@@ -378,13 +370,6 @@ void CIntFieldReplace::InitFromValue(const CFieldType& value)
     m_nMatchMode = kMatchSpecific;
     m_nOperator = kOpEqual;
     m_nMatchNumber = number.m_nNumber;
-}
-
-CFieldReplaceEditor* CIntFieldReplace::CreateReplaceEditor(const CRecordSchema& schema, int fieldId) const
-{
-    CFieldDialogs* dialogs = GetFieldDialogs();
-    const BOOL mayBeNotSet = schema.m_requiredFields.IndexOf(fieldId) < 0;
-    return dialogs ? dialogs->CreateReplaceEditor(*this, schema, mayBeNotSet) : nullptr;
 }
 
 BOOL CIntFieldReplace::Apply(int empty, int& number, int& makeEmpty) const

@@ -101,7 +101,6 @@ public:
     CConfigObject* Clone() const override;
     BOOL IsEqual(const CConfigObject* other) const override;
     void InitFromValue(const CFieldType& value) override;
-    CFieldReplaceEditor* CreateReplaceEditor(const CRecordSchema& schema, int fieldId) const override;
     // TRUE when it puts its replacement into `number`; `makeEmpty` becomes 1 to empty the value, 0 to
     // mark it set, and stays as it is when the rule leaves the flag alone.
     BOOL Apply(int empty, int& number, int& makeEmpty) const;

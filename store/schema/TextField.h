@@ -119,7 +119,6 @@ public:
     CConfigObject* Clone() const override;
     BOOL IsEqual(const CConfigObject* other) const override;
     void InitFromValue(const CFieldType& value) override;
-    CFieldReplaceEditor* CreateReplaceEditor(const CRecordSchema& schema, int fieldId) const override;
     // TRUE when it puts a different text into `text`; `becameEmpty` becomes 1 when the value is to be
     // empty and 0 when it is to be set, and stays as it is when the rule does not apply.
     BOOL Apply(int wasEmpty, CString& text, int& becameEmpty) const;

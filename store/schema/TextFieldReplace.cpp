@@ -61,13 +61,6 @@ void CTextFieldReplace::InitFromValue(const CFieldType& value)
     m_strMatchText = text.m_strText;
 }
 
-CFieldReplaceEditor* CTextFieldReplace::CreateReplaceEditor(const CRecordSchema& schema, int fieldId) const
-{
-    CFieldDialogs* dialogs = GetFieldDialogs();
-    const BOOL mayBeNotSet = schema.m_requiredFields.IndexOf(fieldId) < 0;
-    return dialogs ? dialogs->CreateReplaceEditor(*this, schema, mayBeNotSet) : nullptr;
-}
-
 BOOL CTextFieldReplace::Apply(int wasEmpty, CString& text, int& becameEmpty) const
 {
     bool applies;
