@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <memory>
 #include <numeric>
@@ -90,67 +89,41 @@ constexpr DWORD AmountWord(DWORD whole, DWORD hundredths, bool negative = false)
 struct CFamilyCase
 {
     const char* name;
-    std::function<CFieldItem*()> makeItem;
-    std::vector<std::function<std::unique_ptr<CFieldType>()>> values;
+    std::unique_ptr<CFieldItem> item;
+    std::vector<std::unique_ptr<CFieldType>> values;
 };
+
+template <typename... Values> std::vector<std::unique_ptr<CFieldType>> ValueList(Values... values)
+{
+    std::vector<std::unique_ptr<CFieldType>> list;
+    (list.push_back(std::move(values)), ...);
+    return list;
+}
 
 std::vector<CFamilyCase> FamilyCases()
 {
-    const CPartialDate none;
-    return {
-        {"flag",
-         [] { return new CBoolFieldItem; },
-         {[] { return FlagValue(1); }, [] { return FlagValue(-1); }, [] { return FlagValue(0); },
-          [] { return FlagValue(1); }}},
-        {"number",
-         [] { return new CIntFieldItem; },
-         {[] { return NumberValue(kMaxWholeNumber); }, [] { return NumberValue(kNoWholeNumber); },
-          [] { return NumberValue(kMinWholeNumber); }, [] { return NumberValue(0); },
-          [] { return NumberValue(-1); }, [] { return NumberValue(0); }}},
-        // Dates within the 16-bit window only, then with an empty and an old date (32-bit keys).
-        {"short dates",
-         [] { return new CDateFieldItem; },
-         {[] {
-              return DateOf({2004, 6, 13});
-          },
-          [] {
-              return DateOf({2004, 0, 0});
-          },
-          [] {
-              return DateOf({1926, 1, 1});
-          },
-          [] {
-              return DateOf({2082, 12, 31});
-          },
-          [] {
-              return DateOf({2004, 6, 13});
-          }}},
-        {"long dates",
-         [] { return new CDateFieldItem; },
-         {[] {
-              return DateOf({2004, 6, 13});
-          },
-          [] { return DateOf({}); },
-          [] {
-              return DateOf({1850, 2, 2});
-          },
-          [] {
-              return DateOf({2004, 6, 0});
-          },
-          [] { return DateOf({}); },
-          [] {
-              return DateOf({2030, 3, 4});
-          }}},
-        // A negative zero sorts just before zero; 4.100 (a fraction rounded up) equals 5.00.
-        {"amounts",
-         [] { return new CCurrencyFieldItem; },
-         {[] { return AmountOf(AmountWord(5, 0)); }, [] { return AmountOf(AmountWord(4, 100)); },
-          [] { return AmountOf(0, FALSE); }, [] { return AmountOf(AmountWord(0, 0, true)); },
-          [] { return AmountOf(AmountWord(0, 0)); }, [] { return AmountOf(AmountWord(2, 50, true)); },
-          [] { return AmountOf(AmountWord(3, 0, true)); }, [] { return AmountOf(AmountWord(0xFFFFFF, 127)); },
-          [] { return AmountOf(AmountWord(0xFFFFFF, 127, true)); },
-          [] { return AmountOf(AmountWord(7, 1), FALSE); }}},
-    };
+    std::vector<CFamilyCase> cases;
+    cases.push_back({"flag", std::make_unique<CBoolFieldItem>(),
+                     ValueList(FlagValue(1), FlagValue(-1), FlagValue(0), FlagValue(1))});
+    cases.push_back(
+        {"number", std::make_unique<CIntFieldItem>(),
+         ValueList(NumberValue(kMaxWholeNumber), NumberValue(kNoWholeNumber), NumberValue(kMinWholeNumber),
+                   NumberValue(0), NumberValue(-1), NumberValue(0))});
+    // Dates within the 16-bit window only, then with empty and old dates (32-bit keys).
+    cases.push_back({"short dates", std::make_unique<CDateFieldItem>(),
+                     ValueList(DateOf({2004, 6, 13}), DateOf({2004, 0, 0}), DateOf({1926, 1, 1}),
+                               DateOf({2082, 12, 31}), DateOf({2004, 6, 13}))});
+    cases.push_back({"long dates", std::make_unique<CDateFieldItem>(),
+                     ValueList(DateOf({2004, 6, 13}), DateOf({}), DateOf({1850, 2, 2}), DateOf({2004, 6, 0}),
+                               DateOf({}), DateOf({2030, 3, 4}))});
+    // A negative zero sorts just before zero; 4 and 100 hundredths (a fraction rounded up) equals 5.00.
+    cases.push_back({"amounts", std::make_unique<CCurrencyFieldItem>(),
+                     ValueList(AmountOf(AmountWord(5, 0)), AmountOf(AmountWord(4, 100)), AmountOf(0, FALSE),
+                               AmountOf(AmountWord(0, 0, true)), AmountOf(AmountWord(0, 0)),
+                               AmountOf(AmountWord(2, 50, true)), AmountOf(AmountWord(3, 0, true)),
+                               AmountOf(AmountWord(0xFFFFFF, 127)), AmountOf(AmountWord(0xFFFFFF, 127, true)),
+                               AmountOf(AmountWord(7, 1), FALSE))});
+    return cases;
 }
 
 int Sign(long long r)
@@ -163,18 +136,18 @@ int Sign(long long r)
 TEST(KeySort, OrderKeysCompareAsTheFamiliesCompareKeys)
 {
     SetTodayForTests(2026, 12, 14);
-    for (const CFamilyCase& family : FamilyCases()) {
+    for (CFamilyCase& family : FamilyCases()) {
+        std::vector<CSortedRecord> records(family.values.size());
+        for (size_t i = 0; i < records.size(); ++i)
+            records[i].Set(kSortFlagField, std::move(family.values[i]));
+        CFieldItem* item = family.item.get();
+        item->m_nFieldId = kSortFlagField;
         for (BOOL ascending : {TRUE, FALSE}) {
-            const std::unique_ptr<CFieldItem> item(family.makeItem());
-            item->m_nFieldId = kSortFlagField;
             item->SetAscending(ascending);
-            const int count = int(family.values.size()) + 1;
+            const int count = int(records.size()) + 1;
             const std::unique_ptr<CSortKeyBuffer> keys(item->AllocKeys(count));
-            for (int i = 0; i + 1 < count; ++i) {
-                CSortedRecord record;
-                record.Set(kSortFlagField, family.values[size_t(i)]());
-                item->LoadKey(*keys, i, record, 0);
-            }
+            for (int i = 0; i + 1 < count; ++i)
+                item->LoadKey(*keys, i, records[size_t(i)], 0);
             const int bits = keys->GetOrderKeyBits();
             ASSERT_GT(bits, 0) << family.name;
             std::vector<int> positions(static_cast<size_t>(count));
