@@ -9,6 +9,7 @@
 #include "store/schema/CurrencyField.h"
 #include "store/schema/DateField.h"
 #include "store/schema/IntField.h"
+#include "store/schema/KeySort.h"
 #include "store/schema/RecordSchema.h"
 
 #include <benchmark/benchmark.h>
@@ -90,20 +91,19 @@ void BM_SortByKeyBuffers(benchmark::State& state)
     auto& records = Records();
     for (auto _ : state) {
         std::vector<CSortKeyBuffer*> keys;
-        for (auto& item : items) {
-            CSortKeyBuffer* buffer = item->AllocKeys(kRecords);
-            for (int i = 0; i < kRecords; ++i)
-                item->LoadKey(*buffer, i, *records[size_t(i)], 0);
-            keys.push_back(buffer);
+        for (auto& item : items)
+            keys.push_back(item->AllocKeys(kRecords));
+        // Each record is read once for all of its keys, as a rebuild reads the records in turn.
+        for (int i = 0; i < kRecords; ++i) {
+            for (size_t k = 0; k < items.size(); ++k)
+                items[k]->LoadKey(*keys[k], i, *records[size_t(i)], 0);
         }
+        std::vector<CKeySortColumn> columns;
+        for (size_t k = 0; k < items.size(); ++k)
+            columns.push_back({items[k].get(), keys[k]});
         std::vector<int> order(kRecords);
         std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(), [&](int a, int b) {
-            for (size_t k = 0; k < items.size(); ++k) {
-                if (const int r = items[k]->CompareKeys(*keys[k], a, b)) return r < 0;
-            }
-            return false;
-        });
+        SortByKeys(columns, order);
         for (CSortKeyBuffer*& buffer : keys)
             CFieldItem::FreeKeys(buffer);
         benchmark::DoNotOptimize(order.data());

@@ -62,6 +62,8 @@ BOOL MatchesAlternative(const CStringArray& alternatives, LPCTSTR text)
     return FALSE;
 }
 
+constexpr int kFlagOrderKeyBits = 2;
+
 // A flag key is the value bit and an empty mark, so that keys order empty values as Compare does.
 class CBoolKeyBuffer : public CSortKeyBuffer
 {
@@ -70,6 +72,18 @@ public:
     {
         m_values.SetSize(DWORD(count));
         m_empties.SetSize(DWORD(count));
+    }
+    // The two choices take 0 and 1, an empty value 3.
+    int GetOrderKeyBits() const override { return kFlagOrderKeyBits; }
+    void AppendOrderKeys(const int* positions, int count, BOOL ascending, ULONGLONG* orderKeys) const override
+    {
+        for (int n = 0; n < count; ++n) {
+            const DWORD position = DWORD(positions[n]);
+            const ULONGLONG key = m_empties.GetBit(position)
+                                      ? EmptyOrderKey(kFlagOrderKeyBits)
+                                      : DirectedOrderKey(m_values.GetBit(position) ? 1 : 0, 1, ascending);
+            orderKeys[n] = orderKeys[n] << kFlagOrderKeyBits | key;
+        }
     }
     CBitArray m_values;
     CBitArray m_empties;

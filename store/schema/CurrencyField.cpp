@@ -53,11 +53,55 @@ BOOL SameAmount(const CCurrencyAmount& a, const CCurrencyAmount& b)
     return (a.m_bHasValue != 0) == (b.m_bHasValue != 0) && a.Compare(b) == 0;
 }
 
+// An amount's place in the order of CCurrencyAmount::Compare as a number from 0: magnitudes (whole units
+// and hundredths, below 2^31) doubled, a negative one taken below zero and a positive one raised by one,
+// so that a negative zero sorts just before a positive zero as Compare puts it; then shifted up by 2^32.
+constexpr ULONGLONG kAmountOrderShift = 1ULL << 32;
+constexpr ULONGLONG kLargestAmountOrderKey = 2 * kAmountOrderShift - 1;
+// One more for an empty value.
+constexpr int kAmountOrderKeyBits = 34;
+
+ULONGLONG AmountOrderKey(const CCurrencyAmount& amount)
+{
+    const ULONGLONG magnitude = ULONGLONG(amount.GetWholeUnits()) * 100 + amount.GetHundredths();
+    return amount.IsNegative() ? kAmountOrderShift - 2 * magnitude : kAmountOrderShift + 2 * magnitude + 1;
+}
+
+// The packed word of each amount and whether it is set; a position not loaded is an unset 0.
 class CCurrencyKeyBuffer : public CSortKeyBuffer
 {
 public:
-    explicit CCurrencyKeyBuffer(int count) : CSortKeyBuffer(count), m_keys(size_t(count)) {}
-    std::vector<CCurrencyAmount> m_keys;
+    explicit CCurrencyKeyBuffer(int count)
+        : CSortKeyBuffer(count), m_words(size_t(count)), m_set(size_t(count))
+    {
+    }
+    void SetKey(int position, const CCurrencyAmount& amount, BOOL set)
+    {
+        m_words[size_t(position)] = amount.m_nValue;
+        m_set[size_t(position)] = set != 0;
+    }
+    CCurrencyAmount GetKey(int position) const
+    {
+        CCurrencyAmount amount;
+        amount.m_nValue = m_words[size_t(position)];
+        amount.m_bHasValue = m_set[size_t(position)];
+        return amount;
+    }
+    int GetOrderKeyBits() const override { return kAmountOrderKeyBits; }
+    void AppendOrderKeys(const int* positions, int count, BOOL ascending, ULONGLONG* orderKeys) const override
+    {
+        for (int n = 0; n < count; ++n) {
+            const CCurrencyAmount amount = GetKey(positions[n]);
+            const ULONGLONG key = amount.m_bHasValue ? DirectedOrderKey(AmountOrderKey(amount),
+                                                                        kLargestAmountOrderKey, ascending)
+                                                     : EmptyOrderKey(kAmountOrderKeyBits);
+            orderKeys[n] = orderKeys[n] << kAmountOrderKeyBits | key;
+        }
+    }
+
+private:
+    std::vector<DWORD> m_words;
+    std::vector<bool> m_set;
 };
 
 std::unique_ptr<CCurrencyFieldType> MakeAmountValue(int fieldId, const CCurrencyAmount& amount)
@@ -199,16 +243,14 @@ void CCurrencyFieldItem::LoadKey(CSortKeyBuffer& keys, int position, CFieldValue
 {
     const auto* value =
         static_cast<const CCurrencyFieldType*>(record.GetTypedFieldValue(m_nFieldId, valueSet));
-    CCurrencyAmount& key = static_cast<CCurrencyKeyBuffer&>(keys).m_keys[size_t(position)];
-    key = value->m_amount;
-    key.m_bHasValue = !value->m_bEmpty;
+    static_cast<CCurrencyKeyBuffer&>(keys).SetKey(position, value->m_amount, !value->m_bEmpty);
 }
 
 int CCurrencyFieldItem::CompareKeys(const CSortKeyBuffer& keys, int i, int j) const
 {
-    const auto& amounts = static_cast<const CCurrencyKeyBuffer&>(keys).m_keys;
-    const CCurrencyAmount& a = amounts[size_t(i)];
-    const CCurrencyAmount& b = amounts[size_t(j)];
+    const auto& amounts = static_cast<const CCurrencyKeyBuffer&>(keys);
+    const CCurrencyAmount a = amounts.GetKey(i);
+    const CCurrencyAmount b = amounts.GetKey(j);
     if (!a.m_bHasValue || !b.m_bHasValue) return a.m_bHasValue == b.m_bHasValue ? 0 : a.m_bHasValue ? -1 : 1;
     const int result = a.Compare(b);
     return m_bAscending ? result : -result;

@@ -5,6 +5,9 @@ namespace {
 // Months take 13 steps (0 for unknown) and days 32 (0 for unknown) in a 16-bit key.
 constexpr int kMonthSteps = 13;
 constexpr int kDaySteps = 32;
+// Keys up to these read as no date: 0 a key not loaded, 1 (32-bit keys only) an empty date.
+constexpr DWORD kLastEmptyLongKey = 1;
+constexpr DWORD kLastEmptyShortKey = 0;
 
 DWORD LongKey(const CPartialDate& date)
 {
@@ -16,6 +19,23 @@ CPartialDate DecodeLongKey(DWORD key)
     if (key == 0) return CPartialDate();
     const DWORD v = key - 1;
     return CPartialDate(int(v >> 16), int(v >> 8 & 0xFF), int(v & 0xFF));
+}
+
+// The stored keys grow with year, month and day, so they serve as order keys once empties are marked;
+// order keys take one bit more than stored keys, for an empty date.
+template <typename Key>
+void AppendDateOrderKeys(const Key* keys, DWORD lastEmptyKey, const int* positions, int count, BOOL ascending,
+                         ULONGLONG* orderKeys)
+{
+    constexpr int kBits = 8 * sizeof(Key) + 1;
+    constexpr ULONGLONG kLargestKey = Key(~Key(0));
+    for (int n = 0; n < count; ++n) {
+        const Key key = keys[positions[n]];
+        const ULONGLONG orderKey = key <= lastEmptyKey
+                                       ? CSortKeyBuffer::EmptyOrderKey(kBits)
+                                       : CSortKeyBuffer::DirectedOrderKey(key, kLargestKey, ascending);
+        orderKeys[n] = orderKeys[n] << kBits | orderKey;
+    }
 }
 
 } // namespace
@@ -66,11 +86,11 @@ int CDateKeyBuffer::Compare(int i, int j, BOOL ascending) const
     if (m_pLongKeys) {
         a = m_pLongKeys[i];
         b = m_pLongKeys[j];
-        lastEmptyKey = 1;
+        lastEmptyKey = kLastEmptyLongKey;
     } else if (m_pShortKeys) {
         a = m_pShortKeys[i];
         b = m_pShortKeys[j];
-        lastEmptyKey = 0;
+        lastEmptyKey = kLastEmptyShortKey;
     } else {
         return 0;
     }
@@ -79,4 +99,24 @@ int CDateKeyBuffer::Compare(int i, int j, BOOL ascending) const
     if (aEmpty || bEmpty) return aEmpty == bEmpty ? 0 : aEmpty ? 1 : -1;
     const int result = a < b ? -1 : a > b ? 1 : 0;
     return ascending ? result : -result;
+}
+
+int CDateKeyBuffer::GetOrderKeyBits() const
+{
+    return 8 * int(m_pLongKeys ? sizeof(DWORD) : sizeof(WORD)) + 1;
+}
+
+void CDateKeyBuffer::AppendOrderKeys(const int* positions, int count, BOOL ascending,
+                                     ULONGLONG* orderKeys) const
+{
+    if (m_pLongKeys) {
+        AppendDateOrderKeys(m_pLongKeys.get(), kLastEmptyLongKey, positions, count, ascending, orderKeys);
+    } else if (m_pShortKeys) {
+        AppendDateOrderKeys(m_pShortKeys.get(), kLastEmptyShortKey, positions, count, ascending, orderKeys);
+    } else {
+        // Nothing loaded: every key reads as no date.
+        const int bits = GetOrderKeyBits();
+        for (int n = 0; n < count; ++n)
+            orderKeys[n] = orderKeys[n] << bits | EmptyOrderKey(bits);
+    }
 }

@@ -23,6 +23,9 @@ public:
     // -1, 0 or +1 by year, month and day, negated when descending; an empty date comes after every set
     // date in both directions, as the values' own comparison puts it.
     int Compare(int i, int j, BOOL ascending) const;
+    int GetOrderKeyBits() const override;
+    void AppendOrderKeys(const int* positions, int count, BOOL ascending,
+                         ULONGLONG* orderKeys) const override;
     BOOL HasLongKeys() const { return m_pLongKeys != nullptr; }
 
 private:

@@ -118,6 +118,27 @@ class CSortKeyBuffer
 public:
     explicit CSortKeyBuffer(int count) : m_nCount(count) {}
     virtual ~CSortKeyBuffer() = default;
+
+    // Order keys let a sort compare plain numbers in one array instead of calling CompareKeys for each
+    // pair. The width in bits of this buffer's order keys (1 to 63), 0 when its keys have no such
+    // form (texts).
+    virtual int GetOrderKeyBits() const { return 0; }
+    // Shifts each of `orderKeys` left by that width and puts into the freed bits the order key of the
+    // entry at the matching index of `positions`: a number whose order is the order of the family's
+    // CompareKeys in that direction, equal for keys that compare equal. An empty value takes the
+    // largest number of the width, after every set value both ways.
+    virtual void AppendOrderKeys(const int* positions, int count, BOOL ascending, ULONGLONG* orderKeys) const
+    {
+    }
+
+    // The largest order key of a width: an empty value's.
+    static constexpr ULONGLONG EmptyOrderKey(int bits) { return (1ULL << bits) - 1; }
+    // A set value's order key from its ascending key (0 to `largest`), turned round when descending.
+    static ULONGLONG DirectedOrderKey(ULONGLONG key, ULONGLONG largest, BOOL ascending)
+    {
+        return ascending ? key : largest - key;
+    }
+
     int m_nCount;
 };
 

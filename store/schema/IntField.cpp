@@ -10,6 +10,7 @@
 #include "store/schema/FieldValueSource.h"
 #include "text/NumberText.h"
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -28,22 +29,48 @@ int CompareNumbers(int a, int b)
     return a < b ? -1 : a > b ? 1 : 0;
 }
 
-// A number key and whether the record had no value; the empty mark is compared before the number and
-// never reversed, so that keys order empty values last both ways, as Compare does.
-struct CIntKey
-{
-    int m_nNumber;
-    bool m_bEmpty;
-};
+constexpr int kNumberOrderKeyBits = 33;
 
+// Number keys and an empty mark for each; the mark is compared before the number and never reversed, so
+// that keys order empty values last both ways, as Compare does. A position not loaded reads as empty.
 class CIntKeyBuffer : public CSortKeyBuffer
 {
 public:
     explicit CIntKeyBuffer(int count)
-        : CSortKeyBuffer(count), m_keys(size_t(count), CIntKey{kNoWholeNumber, true})
+        : CSortKeyBuffer(count), m_numbers(size_t(count)), m_empties(size_t(count), true)
     {
     }
-    std::vector<CIntKey> m_keys;
+    void SetKey(int position, const CIntFieldType& value)
+    {
+        m_empties[size_t(position)] = value.m_bEmpty != 0;
+        m_numbers[size_t(position)] = value.m_nNumber;
+    }
+    int Compare(int i, int j, BOOL ascending) const
+    {
+        const bool emptyI = m_empties[size_t(i)];
+        if (emptyI != m_empties[size_t(j)]) return emptyI ? 1 : -1;
+        if (emptyI) return 0;
+        const int result = CompareNumbers(m_numbers[size_t(i)], m_numbers[size_t(j)]);
+        return ascending ? result : -result;
+    }
+    // Any 32-bit number, shifted up to start at 0, and one more for an empty value.
+    int GetOrderKeyBits() const override { return kNumberOrderKeyBits; }
+    void AppendOrderKeys(const int* positions, int count, BOOL ascending, ULONGLONG* orderKeys) const override
+    {
+        constexpr LONGLONG kShift = -LONGLONG(INT_MIN);
+        for (int n = 0; n < count; ++n) {
+            const size_t position = size_t(positions[n]);
+            const ULONGLONG orderKey =
+                m_empties[position]
+                    ? EmptyOrderKey(kNumberOrderKeyBits)
+                    : DirectedOrderKey(ULONGLONG(m_numbers[position] + kShift), UINT_MAX, ascending);
+            orderKeys[n] = orderKeys[n] << kNumberOrderKeyBits | orderKey;
+        }
+    }
+
+private:
+    std::vector<int> m_numbers;
+    std::vector<bool> m_empties;
 };
 
 std::unique_ptr<CIntFieldType> MakeNumberValue(int fieldId, int number)
@@ -240,19 +267,12 @@ CSortKeyBuffer* CIntFieldItem::AllocKeys(int count) const
 void CIntFieldItem::LoadKey(CSortKeyBuffer& keys, int position, CFieldValueSource& record, int valueSet) const
 {
     const auto* value = static_cast<const CIntFieldType*>(record.GetTypedFieldValue(m_nFieldId, valueSet));
-    CIntKey& key = static_cast<CIntKeyBuffer&>(keys).m_keys[size_t(position)];
-    key.m_bEmpty = value->m_bEmpty != 0;
-    key.m_nNumber = value->m_bEmpty ? kNoWholeNumber : value->m_nNumber;
+    static_cast<CIntKeyBuffer&>(keys).SetKey(position, *value);
 }
 
 int CIntFieldItem::CompareKeys(const CSortKeyBuffer& keys, int i, int j) const
 {
-    const auto& numbers = static_cast<const CIntKeyBuffer&>(keys).m_keys;
-    const CIntKey& a = numbers[size_t(i)];
-    const CIntKey& b = numbers[size_t(j)];
-    if (a.m_bEmpty != b.m_bEmpty) return a.m_bEmpty ? 1 : -1;
-    const int result = CompareNumbers(a.m_nNumber, b.m_nNumber);
-    return m_bAscending ? result : -result;
+    return static_cast<const CIntKeyBuffer&>(keys).Compare(i, j, m_bAscending);
 }
 
 void CIntFieldItem::Serialize(CArchive& ar)
