@@ -16,3 +16,4 @@ CString PositiveExportCurrencyFormat = "X.Y";
 CString NegativeExportCurrencyFormat = "-X.Y";
 CString PositiveImportTextCurrencyFormat = "SX.Y";
 CString NegativeImportTextCurrencyFormat = "-SX.Y";
+int MaxCacheSize = 0;

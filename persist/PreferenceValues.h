@@ -32,3 +32,7 @@ extern CString PositiveExportCurrencyFormat;
 extern CString NegativeExportCurrencyFormat;
 extern CString PositiveImportTextCurrencyFormat;
 extern CString NegativeImportTextCurrencyFormat;
+
+// "MaxCacheSize": thousands of records each register keeps unpacked; 0 chooses by the machine's speed
+// level. Read when a register is made, so a change takes effect at the next start.
+extern int MaxCacheSize;

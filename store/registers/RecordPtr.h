@@ -1,0 +1,34 @@
+#pragma once
+// CRecordPtr: the way to hold a register's record across calls that may trim the register's cache.
+// It pins the record's slot, so that the record object and the field values reached through it stay
+// in memory through trims and packing, and answers by the record number, so that an object put in
+// the slot since (by an update) is the one handed out. Nobody keeps a raw record pointer across a
+// call that can trim; they keep one of these.
+
+#include "platform/base/Types.h"
+
+class CRecord;
+class CRegister;
+
+class CRecordPtr
+{
+public:
+    // Fetches the record (unpacking it when needed; a damaged entry raises the file-format error).
+    CRecordPtr(CRegister* pRegister, int r);
+    ~CRecordPtr();
+    CRecordPtr(const CRecordPtr&) = delete;
+    CRecordPtr& operator=(const CRecordPtr&) = delete;
+
+    // The record now in the slot; null when the number has no record or the register was cleared.
+    CRecord* Get() const;
+    CRecord* operator->() const { return Get(); }
+    int GetNumber() const { return m_nNumber; }
+
+private:
+    BOOL IsCurrent() const;
+
+    CRegister* m_pRegister;
+    int m_nNumber;
+    DWORD m_nGeneration;
+    BOOL m_bPinned;
+};

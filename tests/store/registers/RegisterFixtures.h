@@ -1,0 +1,31 @@
+#pragma once
+// A small record type for register tests: a flag, a text, a date and a number, the text with a token
+// store. Records are made through the run-time class, as the register makes them.
+
+#include "store/records/Record.h"
+
+class CRecordSchema;
+
+constexpr int kTestFlag = 383;
+constexpr int kTestText = 2;
+constexpr int kTestDate = 378;
+constexpr int kTestNumber = 393;
+
+const CRecordSchema& TestRegisterSchema();
+
+class CTestRegisterRecord : public CRecord
+{
+    DECLARE_DYNCREATE(CTestRegisterRecord)
+public:
+    CTestRegisterRecord();
+    CRecord* Clone() const override { return nullptr; }
+};
+
+class CRegister;
+class CRegisterTable;
+
+// A register of the test type attached to `table`, holding `count` records numbered 0 to count - 1
+// whose number field is their record number and whose text is "R" and the number.
+void FillTestRegister(CRegister& reg, int count);
+// Adds record r (allocated and placed) with its number field set, and returns it.
+CRecord* AddTestRecord(CRegister& reg, int r);
