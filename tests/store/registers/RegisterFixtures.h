@@ -3,6 +3,7 @@
 // store. Records are made through the run-time class, as the register makes them.
 
 #include "store/records/Record.h"
+#include "store/registers/RegisterHook.h"
 
 class CRecordSchema;
 
@@ -13,12 +14,25 @@ constexpr int kTestNumber = 393;
 
 const CRecordSchema& TestRegisterSchema();
 
+// The type's hook counts how often it was asked to build its state from the records.
+class CTestRegisterHook : public CRegisterHook
+{
+public:
+    using CRegisterHook::CRegisterHook;
+    void BuildFromRecords(CArchive& ar) override { ++m_nBuilt; }
+    int m_nBuilt = 0;
+};
+
 class CTestRegisterRecord : public CRecord
 {
     DECLARE_DYNCREATE(CTestRegisterRecord)
 public:
     CTestRegisterRecord();
     CRecord* Clone() const override { return nullptr; }
+    CRegisterHook* CreateRegisterHook(CRegister* pRegister) const override
+    {
+        return new CTestRegisterHook(pRegister);
+    }
 };
 
 class CRegister;
