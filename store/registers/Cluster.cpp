@@ -1,5 +1,6 @@
 #include "store/registers/Cluster.h"
 
+#include "persist/ByteBuffer.h"
 #include "persist/FileFormatException.h"
 #include "persist/IdArray.h"
 #include "resources/resource.h"
@@ -7,6 +8,7 @@
 #include "store/registers/Register.h"
 #include "store/registers/RegisterErrors.h"
 
+#include <cstring>
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CCluster, CObject)
@@ -33,9 +35,11 @@ CCluster::~CCluster()
 
 void CCluster::FreeAll()
 {
-    for (CRecord*& pRecord : m_pRecords) {
-        delete pRecord;
-        pRecord = nullptr;
+    if (m_dwLoaded != 0) {
+        for (CRecord*& pRecord : m_pRecords) {
+            delete pRecord;
+            pRecord = nullptr;
+        }
     }
     for (WORD& word : m_attributes)
         word = 0;
@@ -44,7 +48,7 @@ void CCluster::FreeAll()
     m_nLoaded = 0;
     m_dwLoaded = 0;
     m_dwChanged = 0;
-    CByteBuffer().Swap(m_buffer);
+    m_buffer.Free();
 }
 
 BOOL CCluster::IsEntrySound(int slot) const
@@ -195,7 +199,13 @@ void CCluster::Pack(DWORD mask)
             }
         }
         offsets[kOffsets - 1] = packed.GetSize();
-        m_buffer.Swap(packed);
+        CFlexBuffer fresh;
+        if (packed.GetSize() > 0) {
+            fresh.Reserve(packed.GetSize());
+            std::memcpy(fresh.GetData(), packed.GetData(), packed.GetSize());
+            fresh.SetSize(packed.GetSize());
+        }
+        m_buffer.TakeOver(fresh);
         for (int i = 0; i < kOffsets; ++i)
             m_offsets[i] = offsets[i];
         m_dwChanged = 0;

@@ -4,7 +4,7 @@
 // offsets. A record object exists only while a slot is unpacked; packing writes changed objects back
 // and releases them. Clusters that hold unpacked records sit in the register's recently-used list.
 
-#include "persist/ByteBuffer.h"
+#include "persist/FlexBuffer.h"
 #include "platform/base/Object.h"
 #include "platform/base/Types.h"
 
@@ -92,7 +92,7 @@ private:
     void NoteLoaded(int slot, CRecord* pRecord);
     void NoteReleased(int slot);
     void Load(CArchive& ar);
-    void Store(CArchive& ar) const;
+    void Store(CArchive& ar);
 
     CRegister* m_pRegister;
     CCluster* m_pPrevious = nullptr;
@@ -103,7 +103,7 @@ private:
     int m_nLoaded = 0;
     DWORD m_nBase;
     DWORD m_offsets[kOffsets] = {};
-    CByteBuffer m_buffer;
+    CFlexBuffer m_buffer;
     WORD m_attributes[kSlots] = {};
     int m_nPins[kSlots] = {};
 };

@@ -5,8 +5,6 @@
 #include "store/registers/Cluster.h"
 #include "store/registers/RegisterErrors.h"
 
-#include <cstring>
-
 namespace {
 
 // The narrowest offset width that holds the last offset: bytes, 16-bit or 32-bit.
@@ -36,7 +34,7 @@ void CCluster::Serialize(CArchive& ar)
     }
 }
 
-void CCluster::Store(CArchive& ar) const
+void CCluster::Store(CArchive& ar)
 {
     ar << kTag << kFormat;
     ar.BeginCheckRegion();
@@ -56,14 +54,7 @@ void CCluster::Store(CArchive& ar) const
     const WORD check = ar.EndCheckRegion();
     ar << check;
 
-    // The data block's own writer, so that its form is kept in one place.
-    CFlexBuffer block;
-    if (m_buffer.GetSize() > 0) {
-        block.Reserve(m_buffer.GetSize());
-        std::memcpy(block.GetData(), m_buffer.GetData(), m_buffer.GetSize());
-        block.SetSize(m_buffer.GetSize());
-    }
-    block.Serialize(ar);
+    m_buffer.Serialize(ar);
 }
 
 void CCluster::Load(CArchive& ar)
@@ -103,8 +94,6 @@ void CCluster::Load(CArchive& ar)
     ar >> stored;
     if (stored != check) ThrowFileFormatError(IDS_FILE_INVALID_CLUSTER, kClusterCheckDiffers);
 
-    CFlexBuffer block;
-    block.Serialize(ar);
-    if (block.GetSize() > 0) m_buffer.Append(block.GetData(), block.GetSize());
+    m_buffer.Serialize(ar);
     if (!IsConsistent()) ThrowFileFormatError(IDS_FILE_INVALID_CLUSTER, kOffsetsInconsistent);
 }
