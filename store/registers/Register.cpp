@@ -85,7 +85,7 @@ void CRegister::BuildFieldKeyMap()
     }
 }
 
-int CRegister::LookUpFieldKey(LPCTSTR key) const
+int CRegister::FindFieldByKey(LPCTSTR key) const
 {
     CString upper(key);
     MakeUpperAnsi(upper);
@@ -145,6 +145,17 @@ void CRegister::DeleteContents()
         pList->RemoveAll();
     m_nChangeCaseField = 0;
     m_nChangeCaseCode = 1;
+}
+
+BOOL CRegister::HasRecord(int r) const
+{
+    int slot;
+    return FindRecordCluster(r, slot) != nullptr;
+}
+
+CRegister* CRegister::GetSiblingRegister(int typeIndex) const
+{
+    return m_pTable ? m_pTable->GetAt(typeIndex) : nullptr;
 }
 
 CCluster* CRegister::FindRecordCluster(int r, int& slot) const

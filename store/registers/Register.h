@@ -105,6 +105,33 @@ public:
     // cleared.
     void Serialize(CArchive& ar) override;
 
+    // Names and field references. A template's angle fields ("<Key>", "<Key,argument,...>", "<$Name>")
+    // are replaced by the values of record r; "\<" is a literal "<". Nesting deeper than
+    // kMaxFieldNesting (templates come from database files) gives the empty text for the inner field.
+    static constexpr int kMaxFieldNesting = 16;
+    CString FormatRecordName(int r, LPCTSTR templateText, LPCTSTR fieldPrefix, LPCTSTR caretPrefix,
+                             int options);
+    CString GetRecordName(int r);
+    CString GetRecordDescription(int r);
+    // One plain reference: a key and its arguments ("cnv=" conversions, "name"), "@Key" for the prototype
+    // when r is no record, or "RecordID".
+    CString ResolveFieldReference(int r, LPCTSTR reference, int options);
+    // A line of the field's definition text, by the selector "(@,0)" to "(@,4)"; the register's own
+    // texts first, then the schema's; a field without one gives its internal name.
+    CString GetFieldDefinitionLine(int fieldId, LPCTSTR selector) const;
+    CString GetFieldLabel(int fieldId) const { return GetFieldDefinitionLine(fieldId, "(@,0)"); }
+    CString GetFieldName(int fieldId) const { return GetFieldDefinitionLine(fieldId, "(@,1)"); }
+    CString GetFieldColumnLabel(int fieldId) const { return GetFieldDefinitionLine(fieldId, "(@,2)"); }
+    CString GetFieldKey(int fieldId) const { return GetFieldDefinitionLine(fieldId, "(@,3)"); }
+    // 0 when the width line is missing or no whole number.
+    int GetFieldWidth(int fieldId) const;
+    // "Name field", "Name and Sex fields", "Name, Sex and Colour fields"; " field" for none.
+    CString FormatFieldList(const CIdArray& ids) const;
+    // The register of another type of the same database, by type index; null outside the table.
+    CRegister* GetSiblingRegister(int typeIndex) const;
+    // Whether r names a record of this register: in range, allocated, its cluster present.
+    BOOL HasRecord(int r) const;
+
     // A new record object of the register's record class, bound to the register and its schema, values
     // empty.
     CRecord* CreateRecordObject() const;
@@ -123,8 +150,8 @@ public:
     const CRecordSchema* GetSchema() const { return m_pSchema; }
     CRecord* GetPrototype() const { return m_pPrototype.get(); }
     int GetTypeIndex() const { return m_nTypeIndex; }
-    // Upper-cased field key to field id.
-    int LookUpFieldKey(LPCTSTR key) const;
+    // The field id of a key, in any case; 0 when the type has no such key.
+    int FindFieldByKey(LPCTSTR key) const;
     CWordDictionary* GetTokenStore(int fieldId);
     CConfigListType& GetConfigList(int n) { return *m_configLists[size_t(n)]; }
 

@@ -13,10 +13,16 @@ struct CTestRegisterType
 {
     CTestRegisterType()
     {
-        schema.AddChoiceField(kTestFlag, 0, "Flag\nFlag\nFlag\nFlg\n4", nullptr, nullptr, -1, -1, -1);
+        choices.Add("No");
+        choices.Add("Yes");
+        schema.AddChoiceField(kTestFlag, 0, "Flag\nFlag\nFlag\nFlg\n4", &choices, nullptr, -1, -1, -1);
         schema.AddTextField(kTestText, 0, "Name\nName\nName\nName\n20", "");
         schema.AddDateField(kTestDate, 0, "Born\nBorn\nBorn\nBorn\n10");
         schema.AddCountField(kTestNumber, 0, "Count\nCount\nCount\nCnt\n4");
+        // Two links within the type, one key the start of the other.
+        schema.AddLinkField(kTestSireLink, 0, "Sire\nSire\nSire\nSire\n20", 0, 1, "sire", 0, 0);
+        schema.AddLinkField(kTestLineLink, 0, "Line\nLine\nLine\nSireLine\n20", 0, 2, "line", 0, 0);
+        schema.SetNameFormat("Cavy <RecordID> (<Cnt>)");
         schema.Finish();
         schema.m_nRecordTag = 0x9D;
         schema.m_nRecordVersion = 1;
@@ -25,6 +31,7 @@ struct CTestRegisterType
         schema.m_pRecordClass = RUNTIME_CLASS(CTestRegisterRecord);
         schema.m_tokenFields.SetIds({kTestText});
     }
+    CStringArray choices;
     CRecordSchema schema;
 };
 

@@ -11,6 +11,8 @@ constexpr int kTestFlag = 383;
 constexpr int kTestText = 2;
 constexpr int kTestDate = 378;
 constexpr int kTestNumber = 393;
+constexpr int kTestSireLink = 27;
+constexpr int kTestLineLink = 28;
 
 const CRecordSchema& TestRegisterSchema();
 

@@ -47,9 +47,9 @@ TEST_F(RegisterTest, AttachingTakesTheSchemasNamesKeysAndAPlainHook)
     EXPECT_EQ(table.GetAt(9), nullptr);
     EXPECT_STREQ(reg.m_strTypeName, "Cavy");
     EXPECT_STREQ(reg.m_strDisplayName, "Cavy Records");
-    EXPECT_EQ(reg.LookUpFieldKey("cnt"), kTestNumber);
-    EXPECT_EQ(reg.LookUpFieldKey("NAME"), kTestText);
-    EXPECT_EQ(reg.LookUpFieldKey("Nothing"), 0);
+    EXPECT_EQ(reg.FindFieldByKey("cnt"), kTestNumber);
+    EXPECT_EQ(reg.FindFieldByKey("NAME"), kTestText);
+    EXPECT_EQ(reg.FindFieldByKey("Nothing"), 0);
     ASSERT_NE(reg.GetHook(), nullptr);
     EXPECT_EQ(reg.GetHighestClusterIndex(), -1);
     EXPECT_NE(reg.GetTokenStore(kTestText), nullptr);
