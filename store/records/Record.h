@@ -133,6 +133,10 @@ public:
     // register's plain hook. Called on the register's prototype record each time the register is cleared.
     virtual CRegisterHook* CreateRegisterHook(CRegister* pRegister) const { return nullptr; }
 
+    // The link ids whose back-references a link-count field counts (into `linkIds`, emptied first by
+    // the caller). The base counts none.
+    virtual void GetCountedLinks(int fieldId, CIdArray& linkIds) const {}
+
     // The field ids the schema gives defaults.
     virtual void GetDefaultedFields(CIdArray& ids) const;
     // The common fields' XML ids (into `xmlIds`) and field ids (into `fieldIds`), with 0 in the three

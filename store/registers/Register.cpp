@@ -125,6 +125,7 @@ void CRegister::DeleteContents()
 {
     m_allocated.Clear(TRUE);
     m_tagged.Clear(TRUE);
+    m_pending.Clear(TRUE);
     // Record objects go with their clusters; the list and the count go with them.
     m_pFront = nullptr;
     m_pBack = nullptr;

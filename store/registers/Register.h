@@ -160,6 +160,8 @@ public:
     BOOL m_bModified = FALSE;
     CRecordSet m_allocated;
     CRecordSet m_tagged;
+    // Records whose entries in the deferred indexes are refreshed when the transaction ends.
+    CRecordSet m_pending;
     BOOL m_bInTransaction = FALSE;
     int m_nTransactionMode = 0;
     BOOL m_bIndexSetChanged = FALSE;

@@ -20,8 +20,9 @@ struct CTestRegisterType
         schema.AddDateField(kTestDate, 0, "Born\nBorn\nBorn\nBorn\n10");
         schema.AddCountField(kTestNumber, 0, "Count\nCount\nCount\nCnt\n4");
         // Two links within the type, one key the start of the other.
-        schema.AddLinkField(kTestSireLink, 0, "Sire\nSire\nSire\nSire\n20", 0, 1, "sire", 0, 0);
-        schema.AddLinkField(kTestLineLink, 0, "Line\nLine\nLine\nSireLine\n20", 0, 2, "line", 0, 0);
+        schema.AddLinkField(kTestSireLink, 0, "Sire\nSire\nSire\nSire\n20", 0, kTestSireLinkId, "sire", 0, 0);
+        schema.AddLinkField(kTestLineLink, 0, "Line\nLine\nLine\nSireLine\n20", 0, kTestLineLinkId, "line", 0,
+                            0);
         schema.SetNameFormat("Cavy <RecordID> (<Cnt>)");
         schema.Finish();
         schema.m_nRecordTag = 0x9D;

@@ -2,6 +2,7 @@
 // A small record type for register tests: a flag, a text, a date and a number, the text with a token
 // store. Records are made through the run-time class, as the register makes them.
 
+#include "persist/IdArray.h"
 #include "store/records/Record.h"
 #include "store/registers/RegisterHook.h"
 
@@ -13,6 +14,8 @@ constexpr int kTestDate = 378;
 constexpr int kTestNumber = 393;
 constexpr int kTestSireLink = 27;
 constexpr int kTestLineLink = 28;
+constexpr int kTestSireLinkId = 1;
+constexpr int kTestLineLinkId = 2;
 
 const CRecordSchema& TestRegisterSchema();
 
@@ -31,6 +34,8 @@ class CTestRegisterRecord : public CRecord
 public:
     CTestRegisterRecord();
     CRecord* Clone() const override { return nullptr; }
+    // Link-count fields count the back-references of the Sire link.
+    void GetCountedLinks(int fieldId, CIdArray& linkIds) const override { linkIds.SetIds({kTestSireLinkId}); }
     CRegisterHook* CreateRegisterHook(CRegister* pRegister) const override
     {
         return new CTestRegisterHook(pRegister);
