@@ -34,10 +34,8 @@ CRegister::CRegister() : m_powerFindConditions(TRUE)
         pList = std::make_unique<CConfigListType>(this);
 }
 
-CRegister::~CRegister()
-{
-    DeleteContents();
-}
+// The members go in reverse order: the clusters with their record objects, the prototype, the hook.
+CRegister::~CRegister() = default;
 
 int CRegister::Attach(CRegisterTable& table, const CRecordSchema& schema)
 {
