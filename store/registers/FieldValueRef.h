@@ -28,6 +28,9 @@ public:
 
 private:
     void UnpackFieldValue(CRegister& reg, int r, int fieldId, int valueSet);
+    // A link-count field: a new value holding the number of back-references through the links it
+    // counts, from the stored entry when the record is not loaded.
+    void CountLinks(CRegister& reg, int r, int fieldId, int valueSet);
 
     CFieldType* m_pValue = nullptr;
     std::unique_ptr<CFieldType> m_pOwned;

@@ -2,8 +2,10 @@
 
 #include "persist/IdArray.h"
 #include "store/records/RecordStream.h"
+#include "store/schema/IntField.h"
 #include "store/registers/BackReferences.h"
 #include "store/registers/Cluster.h"
+#include "store/registers/FieldValueRef.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 
@@ -88,9 +90,16 @@ TEST_F(BackReferencesTest, CountsKeepTypesApartAndMatchThePackedEntry)
 
     const CIdArray sire({kTestSireLinkId});
     const int loaded = CountBackReferencesIn(target, sire);
+    auto linkCount = [this] {
+        const CFieldValueRef count(animals, 0, kTestLinkCount, 0);
+        return static_cast<const CIntFieldType*>(count.Get())->m_nNumber;
+    };
+    EXPECT_EQ(linkCount(), 3);
     animals.GetCluster(0)->Pack(animals.m_allocated.GetWord(0));
     EXPECT_EQ(animals.PeekRecord(0), nullptr);
     EXPECT_EQ(animals.CountBackReferences(0, sire), loaded);
+    EXPECT_EQ(linkCount(), 3);
+    EXPECT_EQ(animals.PeekRecord(0), nullptr);
 }
 
 TEST_F(BackReferencesTest, PendingMarksSkipEntriesThatNameNoRecord)

@@ -1,6 +1,7 @@
 #include "RegisterFixtures.h"
 
 #include "store/records/RecordSet.h"
+#include "store/schema/FieldFlags.h"
 #include "store/schema/RecordSchema.h"
 #include "store/registers/Register.h"
 #include "text/NumberText.h"
@@ -23,6 +24,7 @@ struct CTestRegisterType
         schema.AddLinkField(kTestSireLink, 0, "Sire\nSire\nSire\nSire\n20", 0, kTestSireLinkId, "sire", 0, 0);
         schema.AddLinkField(kTestLineLink, 0, "Line\nLine\nLine\nSireLine\n20", 0, kTestLineLinkId, "line", 0,
                             0);
+        schema.AddPlainField(kTestLinkCount, kFieldLinkCount, "Offspring\nOffspring\nOffspring\nOff\n4");
         schema.SetNameFormat("Cavy <RecordID> (<Cnt>)");
         schema.Finish();
         schema.m_nRecordTag = 0x9D;

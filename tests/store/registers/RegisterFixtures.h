@@ -15,6 +15,8 @@ constexpr int kTestNumber = 393;
 constexpr int kTestSireLink = 27;
 constexpr int kTestLineLink = 28;
 constexpr int kTestSireLinkId = 1;
+// A count of the records that link here through the Sire link; never stored.
+constexpr int kTestLinkCount = 4;
 constexpr int kTestLineLinkId = 2;
 
 const CRecordSchema& TestRegisterSchema();
