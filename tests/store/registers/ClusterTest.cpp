@@ -308,6 +308,33 @@ TEST_F(ClusterTest, DamagedEntriesRaiseWhenReportedAndFailQuietlyOtherwise)
     cluster.Pack(0);
 }
 
+TEST_F(ClusterTest, ADamagedEntryRefusesItsRecordAndKeepsTheOthersChanges)
+{
+    AddTestRecord(reg, 0);
+    AddTestRecord(reg, 40);
+    reg.GetCluster(1)->Pack(reg.m_allocated.GetWord(1));
+    // Slot 8 of cluster 1 (record 40): a sound live count, then bytes that are no value block.
+    CClusterBytes damaged;
+    damaged.width = 0;
+    damaged.data.assign(8, 0);
+    damaged.data[4] = 0x01;
+    for (int i = 0; i < CCluster::kOffsets; ++i)
+        damaged.offsets[size_t(i)] = i <= 16 ? 0 : i == 17 ? 4 : 8;
+    Read(*reg.GetCluster(1), damaged.Bytes());
+
+    reg.GetRecord(0)->SetFieldNumber(kTestNumber, 99);
+    try {
+        reg.GetRecord(40);
+        ADD_FAILURE();
+    } catch (CFileFormatException& e) {
+        EXPECT_EQ(e.m_nMessageId, IDS_FILE_INVALID_CLUSTER);
+        EXPECT_EQ(e.m_nSubCode, 10);
+    }
+    EXPECT_EQ(reg.GetLoadedCount(), 1);
+    EXPECT_EQ(reg.PeekRecord(0)->GetFieldInt(kTestNumber, -1, 0), 99);
+    EXPECT_TRUE(reg.GetCluster(0)->HasChanges());
+}
+
 TEST_F(ClusterTest, BackReferencesCountByLinkId)
 {
     auto entry = [](DWORD record, DWORD type, DWORD link) { return record | type << 20 | link << 24; };
