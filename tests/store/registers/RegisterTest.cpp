@@ -212,6 +212,25 @@ TEST_F(RegisterTest, ARecordIsReleasedOnceItsHolderIsGone)
     EXPECT_EQ(missing.Get(), nullptr);
 }
 
+TEST_F(RegisterTest, AHandleBoundAgainReleasesItsFirstRecord)
+{
+    FillAndPackAll(8);
+    reg.SetCacheLimit(0);
+    CRecordHandle handle;
+    EXPECT_EQ(handle.Get(), nullptr);
+    handle.Bind(&reg, 2);
+    EXPECT_EQ(handle->m_nRecordNumber, 2);
+    handle.Bind(&reg, 3);
+    reg.ReleaseLoadedClusters(TRUE);
+    EXPECT_EQ(reg.GetLoadedCount(), 1);
+    EXPECT_EQ(reg.PeekRecord(2), nullptr);
+    EXPECT_EQ(handle->m_nRecordNumber, 3);
+    handle.Release();
+    EXPECT_EQ(handle.Get(), nullptr);
+    reg.ReleaseLoadedClusters(TRUE);
+    EXPECT_EQ(reg.GetLoadedCount(), 0);
+}
+
 TEST_F(RegisterTest, TakingOutAndReplacingKeepTheLoadedCountEqualToTheObjectsHeld)
 {
     FillAndPackAll(4);
