@@ -68,7 +68,6 @@ public:
     BOOL IsPinned(int slot) const { return m_nPins[slot] > 0; }
 
     BOOL IsLoaded(int slot) const { return (m_dwLoaded >> slot) & 1; }
-    BOOL IsChanged(int slot) const { return (m_dwChanged >> slot) & 1; }
     void MarkChanged(int slot) { m_dwChanged |= DWORD(1) << slot; }
     BOOL HasChanges() const { return m_dwChanged != 0; }
     CRecord* GetSlotRecord(int slot) const { return m_pRecords[slot]; }

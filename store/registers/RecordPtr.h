@@ -29,7 +29,6 @@ public:
     // register was cleared.
     CRecord* Get() const;
     CRecord* operator->() const { return Get(); }
-    int GetNumber() const { return m_nNumber; }
 
 private:
     BOOL IsCurrent() const;

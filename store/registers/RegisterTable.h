@@ -11,9 +11,6 @@ class CRegister;
 class CRegisterTable
 {
 public:
-    // The main database holds nine registers; a back-reference's type index has room for sixteen.
-    static constexpr int kMaxRegisters = 16;
-
     // The new register's type index.
     int Append(CRegister* pRegister)
     {
