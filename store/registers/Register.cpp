@@ -205,11 +205,14 @@ CRecord* CRegister::PlaceRecord(int mode, int r, CRecord* pRecord)
     const int c = r / CCluster::kSlots;
     const int slot = r % CCluster::kSlots;
     if (mode == kAddRecord) {
+        if (!pRecord) return nullptr;
         GrowClusterTable(c);
         auto& pCluster = m_clusters[size_t(c)];
         if (!pCluster) pCluster = std::make_unique<CCluster>(this, DWORD(r - slot));
         pRecord->m_nRecordNumber = r;
         pRecord->m_pRegister = this;
+        // A slot that still holds an object is replaced, and its object goes back to the caller.
+        if (pCluster->GetSlotRecord(slot)) return pCluster->Replace(slot, pRecord);
         pCluster->AttachNew(slot, pRecord);
         return nullptr;
     }

@@ -81,7 +81,8 @@ public:
     CFieldType* GetStoredFieldValue(int r, int fieldId) const;
     int CountBackReferences(int r, const CIdArray& linkIds) const;
     // Replaces, adds or takes out the record object of slot r (see EPlaceMode); the object replaced or
-    // taken out is not deleted. Adding makes the cluster table and the cluster when missing.
+    // taken out is not deleted but returned. Adding makes the cluster table and the cluster when
+    // missing; adding over an object still in the slot replaces it.
     CRecord* PlaceRecord(int mode, int r, CRecord* pRecord);
     void GrowClusterTable(int c);
 

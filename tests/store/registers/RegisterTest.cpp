@@ -243,6 +243,12 @@ TEST_F(RegisterTest, TakingOutAndReplacingKeepTheLoadedCountEqualToTheObjectsHel
     EXPECT_EQ(reg.GetLoadedCount(), 1);
     EXPECT_EQ(reg.GetRecord(1), pBack);
     EXPECT_EQ(reg.GetFront(), reg.GetCluster(0));
+
+    // Adding over an object still in its slot hands the old one back.
+    std::unique_ptr<CRecord> replaced(reg.PlaceRecord(CRegister::kAddRecord, 1, reg.CreateRecordObject()));
+    EXPECT_EQ(replaced.get(), pBack);
+    EXPECT_EQ(reg.GetLoadedCount(), 1);
+    EXPECT_EQ(reg.PlaceRecord(CRegister::kAddRecord, 2, nullptr), nullptr);
 }
 
 } // namespace
