@@ -23,3 +23,4 @@ COLORREF EntColour = 0;
 COLORREF EntBg = 0xFF000000;
 COLORREF EntBgAlternate = 0xFF000000;
 COLORREF EntBgSelected = 0xFF000000;
+int MaxCacheSize = 0;

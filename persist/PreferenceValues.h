@@ -44,3 +44,7 @@ extern COLORREF EntColour;
 extern COLORREF EntBg;
 extern COLORREF EntBgAlternate;
 extern COLORREF EntBgSelected;
+
+// "MaxCacheSize": thousands of records each register keeps unpacked; 0 chooses by the machine's speed
+// level. Read when a register is made, so a change takes effect at the next start.
+extern int MaxCacheSize;

@@ -18,6 +18,7 @@ class CByteBuffer;
 class CCluster;
 class CRecordSchema;
 class CRegister;
+class CRegisterHook;
 
 class CRecord : public CCmdTarget, public CFieldValueSource
 {
@@ -129,6 +130,14 @@ public:
     virtual void GetCurrencyFieldSet(int version, CIdArray& ids) const {}
     virtual void GetLinkFieldSet(int version, CIdArray& ids) const {}
     virtual void GetCountFieldSet(int version, CIdArray& ids) const {}
+
+    // The record type's listener on its register, owned by the caller; null when the type keeps the
+    // register's plain hook. Called on the register's prototype record each time the register is cleared.
+    virtual CRegisterHook* CreateRegisterHook(CRegister* pRegister) const { return nullptr; }
+
+    // The link ids whose back-references a link-count field counts (into `linkIds`, emptied first by
+    // the caller). The base counts none.
+    virtual void GetCountedLinks(int fieldId, CIdArray& linkIds) const {}
 
     // The field ids the schema gives defaults.
     virtual void GetDefaultedFields(CIdArray& ids) const;

@@ -62,6 +62,8 @@ public:
     // member), and a known count agrees with the bits.
     BOOL IsConsistent() const;
 
+    // Word w of the bits (record numbers 32w to 32w + 31); 0 beyond the highest word.
+    DWORD GetWord(int w) const { return w >= 0 && w <= m_nHighestWord ? m_pWords[w] : 0; }
     int GetHint() const { return m_nHint; }
     int GetHighestWord() const { return m_nHighestWord; }
     int GetHighestMember() const { return m_nHighestMember; }

@@ -1,4 +1,5 @@
 #include "text/ProcessMemory.h"
+#include "text/ShellValues.h"
 #include "text/SystemUtilities.h"
 
 #include "tests/persist/ScratchFolder.h"
@@ -38,4 +39,12 @@ TEST(ProcessMemory, ReportsTheKernelsFiguresInWholeMegabytes)
     EXPECT_GE(peakVirtual, virtualKb);
     EXPECT_EQ(MemoryUsageText().Left(11), "Mem. Usage ");
     EXPECT_EQ(FormatMemoryUsageText(1, 1024, 1025, 0), "Mem. Usage 1Mb (max 1Mb) [virt: 2Mb (max 0Mb)]");
+}
+
+TEST(SpeedLevelForMemory, FollowsThePhysicalMemory)
+{
+    const std::pair<ULONGLONG, int> cases[] = {{0, 4},   {32, 0},  {33, 1},  {64, 1},  {65, 2},
+                                               {256, 2}, {257, 3}, {512, 3}, {513, 4}, {16384, 4}};
+    for (const auto& [megabytes, level] : cases)
+        EXPECT_EQ(SpeedLevelForMemory(megabytes), level) << megabytes;
 }

@@ -1,0 +1,99 @@
+#include "persist/FileFormatException.h"
+#include "persist/FlexBuffer.h"
+#include "platform/base/Archive.h"
+#include "resources/resource.h"
+#include "store/registers/Cluster.h"
+#include "store/registers/RegisterErrors.h"
+
+namespace {
+
+// The narrowest offset width that holds the last offset: bytes, 16-bit or 32-bit.
+enum EOffsetWidth : BYTE
+{
+    kByteOffsets = 0,
+    kWordOffsets = 1,
+    kDwordOffsets = 2,
+};
+
+constexpr int kShortOffsetsSite[] = {kByteOffsetsShort, kWordOffsetsShort, kDwordOffsetsShort};
+
+} // namespace
+
+void CCluster::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        Store(ar);
+        return;
+    }
+    FreeAll();
+    try {
+        Load(ar);
+    } catch (...) {
+        FreeAll();
+        throw;
+    }
+}
+
+void CCluster::Store(CArchive& ar)
+{
+    ar << kTag << kFormat;
+    ar.BeginCheckRegion();
+    const DWORD last = m_offsets[kOffsets - 1];
+    const BYTE width = last <= 0xFF ? kByteOffsets : last <= 0xFFFF ? kWordOffsets : kDwordOffsets;
+    ar << width;
+    for (DWORD offset : m_offsets) {
+        if (width == kByteOffsets)
+            ar << BYTE(offset);
+        else if (width == kWordOffsets)
+            ar << WORD(offset);
+        else
+            ar << offset;
+    }
+    for (WORD word : m_attributes)
+        ar << word;
+    const WORD check = ar.EndCheckRegion();
+    ar << check;
+
+    m_buffer.Serialize(ar);
+}
+
+void CCluster::Load(CArchive& ar)
+{
+    WORD tag, format;
+    ar >> tag;
+    if (tag != kTag) ThrowFileFormatError(IDS_FILE_CLUSTER_EXPECTED, kClusterTagWrong);
+    ar >> format;
+    if (format > kFormat) ThrowFileFormatError(IDS_FILE_UNSUPPORTED_CLUSTER_FORMAT, kClusterFormatUnknown);
+    ar.BeginCheckRegion();
+    BYTE width;
+    ar >> width;
+    if (width > kDwordOffsets) ThrowFileFormatError(IDS_FILE_INVALID_CLUSTER, kOffsetWidthUnknown);
+    try {
+        for (DWORD& offset : m_offsets) {
+            if (width == kByteOffsets) {
+                BYTE b;
+                ar >> b;
+                offset = b;
+            } else if (width == kWordOffsets) {
+                WORD w;
+                ar >> w;
+                offset = w;
+            } else {
+                ar >> offset;
+            }
+        }
+    } catch (CArchiveException& e) {
+        if (e.m_cause != CArchiveException::endOfFile) throw;
+        ThrowFileFormatError(IDS_FILE_INVALID_CLUSTER, kShortOffsetsSite[width]);
+    }
+    if (format >= 1)
+        for (WORD& word : m_attributes)
+            ar >> word;
+    const WORD check = ar.EndCheckRegion();
+    WORD stored;
+    ar >> stored;
+    if (stored != check) ThrowFileFormatError(IDS_FILE_INVALID_CLUSTER, kClusterCheckDiffers);
+
+    m_buffer.Serialize(ar);
+    if (!IsConsistent()) ThrowFileFormatError(IDS_FILE_INVALID_CLUSTER, kOffsetsInconsistent);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Field references that lead through links: "FatherShortTitledName" reads "ShortTitledName" of the
+// record the Father link points to, "Key..Field" reads the same record. The longest link key that a
+// reference begins with is taken first. And the two seams through which the layers above answer what
+// a register cannot: document-wide fields ("$Name") and the bracket markup of record names.
+
+#include "platform/base/Array.h"
+#include "platform/base/String.h"
+
+class CRegister;
+
+// The text of reference `text` for record r of `reg`: link prefixes are followed (a link to a number
+// without a record reads as empty), then the plain reference is resolved by the register that holds
+// the field.
+void ResolveFieldText(CString& out, CRegister& reg, int r, LPCTSTR text, int options);
+// One step of a dotted reference: when `text` begins with a link key of the register's type, the key
+// (and ".." after it) is taken off and the register and record it leads to are given. FALSE when no
+// key matches or the link is empty.
+BOOL StepLinkPrefix(CRegister& reg, int r, CString& text, CRegister*& pNextRegister, int& nextRecord);
+
+// Document-wide fields; empty until the database document installs its answer.
+using DocumentFieldResolver = CString (*)(LPCTSTR name, const CStringArray& arguments, int options);
+void SetDocumentFieldResolver(DocumentFieldResolver resolver);
+CString ResolveDocumentField(LPCTSTR name, const CStringArray& arguments, int options);
+
+// The bracket markup of names ("[...]"); a text without "[" passes unchanged, and so does every text
+// until the markup's subsystem installs its expander.
+using NameMarkupExpander = CString (*)(const CString& text);
+void SetNameMarkupExpander(NameMarkupExpander expander);
+CString ExpandNameMarkup(const CString& text);

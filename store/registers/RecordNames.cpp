@@ -1,0 +1,207 @@
+#include "persist/IdArray.h"
+#include "store/records/Record.h"
+#include "store/registers/FieldConversion.h"
+#include "store/registers/FieldReferences.h"
+#include "store/registers/FieldValueRef.h"
+#include "store/registers/Register.h"
+#include "store/schema/FieldTable.h"
+#include "store/schema/FieldType.h"
+#include "store/schema/RecordSchema.h"
+#include "text/NumberText.h"
+#include "text/AnsiChars.h"
+#include "text/Split.h"
+#include "text/TermTable.h"
+#include "text/TextBuffer.h"
+#include "text/Trim.h"
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The title highlight style fields, which take the argument "titlehighlight" when given none.
+constexpr int kTitleHighlightFields[] = {84, 462};
+constexpr char kConversionPrefix[] = "cnv=";
+constexpr int kConversionPrefixLength = 4;
+
+// How deep angle fields are open inside each other across every register, so that a template from a
+// file cannot nest without bound.
+int g_nFieldNesting = 0;
+
+struct CNestingGuard
+{
+    CNestingGuard() { ++g_nFieldNesting; }
+    ~CNestingGuard() { --g_nFieldNesting; }
+    CNestingGuard(const CNestingGuard&) = delete;
+    CNestingGuard& operator=(const CNestingGuard&) = delete;
+};
+
+BOOL StartsWithNoCase(const CString& text, LPCTSTR prefix, int length)
+{
+    if (text.GetLength() < length) return FALSE;
+    for (int i = 0; i < length; ++i)
+        if (AnsiToUpper(BYTE(text[i])) != AnsiToUpper(BYTE(prefix[i]))) return FALSE;
+    return TRUE;
+}
+
+// Arguments after the first ",", split outside parentheses and trimmed, with "(" and ")" turned into
+// angle brackets so that an argument can carry angle fields.
+void SplitReference(LPCTSTR reference, CString& name, CStringArray& arguments)
+{
+    const CString text(reference);
+    const int comma = text.Find(',');
+    if (comma < 0) {
+        name = text;
+    } else {
+        name = text.Left(comma);
+        SplitStringAt(LPCTSTR(text) + comma + 1, arguments, ',', SplitTrim | SplitKeepEmpty);
+        for (INT_PTR i = 0; i < arguments.GetSize(); ++i) {
+            arguments[i].Replace('(', '<');
+            arguments[i].Replace(')', '>');
+        }
+    }
+    TrimText(name);
+}
+
+} // namespace
+
+CString CRegister::FormatRecordName(int r, LPCTSTR templateText, LPCTSTR fieldPrefix, LPCTSTR caretPrefix,
+                                    int options)
+{
+    if (!templateText || !*templateText) return CString();
+    if (!std::strchr(templateText, '<')) return CString(templateText);
+    if (g_nFieldNesting >= kMaxFieldNesting) return CString();
+    CNestingGuard nesting;
+
+    CTextBuilder output;
+    CTextBuilder field;
+    int depth = 0;
+    char previous = 0;
+    for (const char* p = templateText; *p; previous = *p, ++p) {
+        const char c = *p;
+        if (c == '<' && previous == '\\' && depth == 0) {
+            output.SetLength(output.GetLength() - 1);
+            output.Append('<');
+        } else if (c == '<') {
+            if (depth++ > 0) {
+                field.Append('<');
+            } else if (p[1] == '^') {
+                field.Assign(caretPrefix ? caretPrefix : "");
+                ++p;
+            } else if (p[1] == '$') {
+                field.Assign("$");
+                ++p;
+            } else {
+                field.Assign(fieldPrefix ? fieldPrefix : "");
+            }
+        } else if (depth == 0) {
+            output.Append(c);
+        } else if (c == '>') {
+            if (--depth > 0) {
+                field.Append('>');
+            } else if (field.GetLength() > 0) {
+                const CString reference =
+                    FormatRecordName(r, field.GetText(), fieldPrefix, caretPrefix, options);
+                CString value;
+                ResolveFieldText(value, *this, r, reference, options);
+                output.Append(value);
+            }
+        } else {
+            field.Append(c);
+        }
+    }
+    return CString(output.GetText());
+}
+
+CString CRegister::GetRecordName(int r)
+{
+    return ExpandNameMarkup(FormatRecordName(r, m_pSchema->m_strNameFormat, "", nullptr, 0));
+}
+
+CString CRegister::GetRecordDescription(int r)
+{
+    return ExpandNameMarkup(FormatRecordName(r, m_pSchema->GetDescriptionFormat(), "", nullptr, 0));
+}
+
+CString CRegister::ResolveFieldReference(int r, LPCTSTR reference, int options)
+{
+    if (!reference || !*reference) return CString();
+    CString name;
+    CStringArray arguments;
+    SplitReference(reference, name, arguments);
+    if (name[0] == '$') return ResolveDocumentField(LPCTSTR(name) + 1, arguments, options);
+
+    CFieldConversion conversion;
+    BOOL convert = FALSE;
+    for (INT_PTR i = 0; i < arguments.GetSize(); ++i) {
+        if (arguments[i].GetLength() < kConversionPrefixLength ||
+            !StartsWithNoCase(arguments[i], kConversionPrefix, kConversionPrefixLength))
+            continue;
+        convert = conversion.Parse(LPCTSTR(arguments[i]) + kConversionPrefixLength);
+        arguments.RemoveAt(i);
+        break;
+    }
+    BOOL wantsPrototype = FALSE;
+    if (name.GetLength() > 1 && name[0] == '@') {
+        name = name.Mid(1);
+        wantsPrototype = TRUE;
+    }
+
+    CString result;
+    const int fieldId = FindFieldByKey(name);
+    const BOOL prototype = r == kNoRecord && wantsPrototype;
+    if (fieldId != 0) {
+        if (arguments.GetSize() == 0)
+            for (int id : kTitleHighlightFields)
+                if (fieldId == id) arguments.Add("titlehighlight");
+        if (arguments.GetSize() > 0 && arguments[0].CompareNoCase("name") == 0) {
+            result = GetFieldName(fieldId);
+        } else if (m_allocated.Contains(r) || prototype) {
+            const CFieldType* pValue = nullptr;
+            std::unique_ptr<CFieldValueRef> ref;
+            if (prototype) {
+                pValue = m_pPrototype->PeekFieldValue(fieldId, CFieldType::kCurrentValues);
+            } else {
+                ref = std::make_unique<CFieldValueRef>(*this, r, fieldId, CFieldType::kCurrentValues);
+                pValue = ref->Get();
+            }
+            if (pValue && !pValue->m_bEmpty) pValue->GetOutputText(result, *m_pSchema, r, arguments, options);
+        }
+    } else if (name.CompareNoCase("RecordID") == 0) {
+        result = IntToString(r);
+    }
+    // Computed values of other names come with the record types that compute them.
+    if (convert) conversion.Apply(result);
+    return result;
+}
+
+CString CRegister::GetFieldDefinitionLine(int fieldId, LPCTSTR selector) const
+{
+    const CString internalName = GetFieldNameById(fieldId);
+    if (!m_fieldTexts.PLookup(internalName) && !m_pSchema->m_definitions.PLookup(internalName))
+        return internalName;
+    CString line, result;
+    SubstituteTerms(selector, line, &m_fieldTexts, &m_pSchema->m_definitions, '(', ')',
+                    LPCTSTR(internalName));
+    SubstituteTerms(line, result);
+    return result;
+}
+
+int CRegister::GetFieldWidth(int fieldId) const
+{
+    int width = 0;
+    const CString line = GetFieldDefinitionLine(fieldId, "(@,4)");
+    return !line.IsEmpty() && ParseInt(line, width) ? width : 0;
+}
+
+CString CRegister::FormatFieldList(const CIdArray& ids) const
+{
+    CString phrase;
+    const INT_PTR count = ids.GetSize();
+    for (INT_PTR i = 0; i < count; ++i) {
+        if (i > 0) phrase += i == count - 1 ? " and " : ", ";
+        phrase += GetFieldName(int(ids[i]));
+    }
+    phrase += count >= 2 ? " fields" : " field";
+    return phrase;
+}

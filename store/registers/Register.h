@@ -1,0 +1,214 @@
+#pragma once
+// CRegister: every record of one record type in one open database. It keeps which record numbers are
+// in use and tagged, the packed records in clusters of 32, the record objects unpacked from them in a
+// cache bounded by a limit and trimmed least recently used first, and what the type stores beside its
+// records (field texts, searches, token stores, configured lists, merge-field texts, the hook's state).
+
+#include "persist/IdArray.h"
+#include "platform/base/Map.h"
+#include "platform/base/Object.h"
+#include "platform/base/String.h"
+#include "store/records/RecordSet.h"
+#include "store/registers/ConfigListType.h"
+#include "store/registers/IndexConditionList.h"
+#include "text/NamedStringMap.h"
+#include "ui/controls/WordDictionary.h"
+
+#include <memory>
+#include <vector>
+
+class CArchive;
+class CCluster;
+class CFieldCondition;
+class CFieldType;
+class CRecord;
+class CRecordSchema;
+class CRegisterHook;
+class CRegisterTable;
+
+class CRegister : public CObject
+{
+    DECLARE_DYNAMIC(CRegister)
+public:
+    static constexpr int kNoRecord = CRecordSet::kNoRecord;
+    // The cluster table never reaches past the cluster of the last record number.
+    static constexpr int kMaxClusterIndex = CRecordSet::kMaxWords - 1;
+    static constexpr int kClusterTableStep = 512;
+    static constexpr int kConfigListCount = 9;
+    // A register record of format 0 holds the first five configured lists.
+    static constexpr int kFormat0ListCount = 5;
+    static constexpr WORD kTag = 0xFD05;
+    static constexpr WORD kFormat = 5;
+
+    enum EPlaceMode
+    {
+        kReplaceRecord = 0,
+        kAddRecord = 1,
+        kTakeOutRecord = 2,
+    };
+    // The positions of the configured lists, which is also their stored order.
+    enum EConfigList
+    {
+        kReportLayouts,
+        kExportLayouts,
+        kDocumentTemplates,
+        kTextTemplates,
+        kHtmlTemplates,
+        kDocumentForms,
+        kTextForms,
+        kHtmlForms,
+        kDecodingFormats,
+    };
+
+    CRegister();
+    ~CRegister() override;
+    CRegister(const CRegister&) = delete;
+    CRegister& operator=(const CRegister&) = delete;
+
+    // Binds the register to its schema and appends it to the document's register table; clears it,
+    // which makes the hook. The result is the register's type index.
+    int Attach(CRegisterTable& table, const CRecordSchema& schema);
+    // Empties the register and makes a new hook.
+    void DeleteContents();
+
+    // Record access. A number outside 0 to 1,048,575, not allocated, or whose cluster is missing has no
+    // record: the result is null (0 back-references), never a look outside the cluster table.
+    // GetRecord unpacks on demand and raises the file-format error for a damaged entry.
+    CRecord* GetRecord(int r);
+    CRecord* PeekRecord(int r) const;
+    // One field decoded from the packed entry, owned by the caller; the record is not unpacked. Not for
+    // a loaded record that has changed.
+    CFieldType* GetStoredFieldValue(int r, int fieldId) const;
+    int CountBackReferences(int r, const CIdArray& linkIds) const;
+    // Replaces, adds or takes out the record object of slot r (see EPlaceMode); the object replaced or
+    // taken out is not deleted but returned. Adding makes the cluster table and the cluster when
+    // missing; adding over an object still in the slot replaces it.
+    CRecord* PlaceRecord(int mode, int r, CRecord* pRecord);
+    void GrowClusterTable(int c);
+
+    // Trims the cache down to the target once it is above the limit: unchanged records first, then the
+    // changed ones are packed; least recently used clusters first. Nothing during a transaction unless
+    // forced. Pinned records stay.
+    void ReleaseLoadedClusters(BOOL force);
+    // The limit for a "MaxCacheSize" preference (thousands; 0 automatic) and a machine speed level.
+    static int CacheLimitFor(int maxCacheSize, int speedLevel);
+    // A smaller limit, for registers that keep few records in memory (a secondary document's).
+    void SetCacheLimit(int limit);
+
+    // Pins and releases the record object of r (see CCluster::Pin); both are harmless for a number
+    // without a record.
+    BOOL PinRecord(int r);
+    void UnpinRecord(int r);
+    // Changes whenever the register is cleared, so that a holder knows its pin went with the clusters.
+    DWORD GetGeneration() const { return m_nGeneration; }
+
+    // The register record (tag 0xFD05, format 5 written, 0 to 5 read). A failed read leaves the register
+    // cleared.
+    void Serialize(CArchive& ar) override;
+
+    // Names and field references. A template's angle fields ("<Key>", "<Key,argument,...>", "<$Name>")
+    // are replaced by the values of record r; "\<" is a literal "<". Nesting deeper than
+    // kMaxFieldNesting (templates come from database files) gives the empty text for the inner field.
+    static constexpr int kMaxFieldNesting = 16;
+    CString FormatRecordName(int r, LPCTSTR templateText, LPCTSTR fieldPrefix, LPCTSTR caretPrefix,
+                             int options);
+    CString GetRecordName(int r);
+    CString GetRecordDescription(int r);
+    // One plain reference: a key and its arguments ("cnv=" conversions, "name"), "@Key" for the prototype
+    // when r is no record, or "RecordID".
+    CString ResolveFieldReference(int r, LPCTSTR reference, int options);
+    // A line of the field's definition text, by the selector "(@,0)" to "(@,4)"; the register's own
+    // texts first, then the schema's; a field without one gives its internal name.
+    CString GetFieldDefinitionLine(int fieldId, LPCTSTR selector) const;
+    CString GetFieldLabel(int fieldId) const { return GetFieldDefinitionLine(fieldId, "(@,0)"); }
+    CString GetFieldName(int fieldId) const { return GetFieldDefinitionLine(fieldId, "(@,1)"); }
+    CString GetFieldColumnLabel(int fieldId) const { return GetFieldDefinitionLine(fieldId, "(@,2)"); }
+    CString GetFieldKey(int fieldId) const { return GetFieldDefinitionLine(fieldId, "(@,3)"); }
+    // 0 when the width line is missing or no whole number.
+    int GetFieldWidth(int fieldId) const;
+    // "Name field", "Name and Sex fields", "Name, Sex and Colour fields"; " field" for none.
+    CString FormatFieldList(const CIdArray& ids) const;
+    // The register of another type of the same database, by type index; null outside the table.
+    CRegister* GetSiblingRegister(int typeIndex) const;
+    // Whether r names a record of this register: in range, allocated, its cluster present.
+    BOOL HasRecord(int r) const;
+
+    // A new record object of the register's record class, bound to the register and its schema, values
+    // empty.
+    CRecord* CreateRecordObject() const;
+
+    CCluster* GetCluster(int c) const
+    {
+        return c >= 0 && c <= m_nHighestCluster ? m_clusters[size_t(c)].get() : nullptr;
+    }
+    int GetHighestClusterIndex() const { return m_nHighestCluster; }
+    int GetLoadedCount() const { return m_nLoadedCount; }
+    int GetCacheLimit() const { return m_nCacheLimit; }
+    int GetCacheTarget() const { return m_nCacheTarget; }
+    CCluster* GetFront() const { return m_pFront; }
+    CCluster* GetBack() const { return m_pBack; }
+    CRegisterHook* GetHook() const { return m_pHook.get(); }
+    const CRecordSchema* GetSchema() const { return m_pSchema; }
+    CRecord* GetPrototype() const { return m_pPrototype.get(); }
+    int GetTypeIndex() const { return m_nTypeIndex; }
+    // The field id of a key, in any case; 0 when the type has no such key.
+    int FindFieldByKey(LPCTSTR key) const;
+    CWordDictionary* GetTokenStore(int fieldId);
+    CConfigListType& GetConfigList(int n) { return *m_configLists[size_t(n)]; }
+
+    CString m_strDisplayName;
+    CString m_strTypeName;
+    BOOL m_bModified = FALSE;
+    CRecordSet m_allocated;
+    CRecordSet m_tagged;
+    // Records whose entries in the deferred indexes are refreshed when the transaction ends.
+    CRecordSet m_pending;
+    BOOL m_bInTransaction = FALSE;
+    int m_nTransactionMode = 0;
+    BOOL m_bIndexSetChanged = FALSE;
+    CNamedStringMap m_fieldTexts;
+    CNamedStringMap m_mergeFieldTexts;
+    CIndexConditionList m_powerFindConditions;
+    std::unique_ptr<CFieldCondition> m_pFindCondition;
+    int m_nBarPictures[2] = {-1, -1};
+    int m_nStoredListCount = kFormat0ListCount;
+    int m_nIdleCheckPosition = -1;
+    BOOL m_bRebuildIndexes = FALSE;
+    int m_nChangeCaseField = 0;
+    int m_nChangeCaseCode = 1;
+
+private:
+    friend class CCluster;
+
+    void CreateTokenStores();
+    void BuildFieldKeyMap();
+    void CreateHook();
+    // The cluster and slot of an allocated number whose cluster exists, or null.
+    CCluster* FindRecordCluster(int r, int& slot) const;
+    // Runs the two trim passes; the second only when the first did not reach the target.
+    void TrimUnchanged();
+    void TrimByPacking();
+    void Load(CArchive& ar);
+    void Store(CArchive& ar);
+    void LoadTokenStores(CArchive& ar);
+    void LoadConfigLists(CArchive& ar, WORD format);
+
+    const CRecordSchema* m_pSchema = nullptr;
+    std::unique_ptr<CRegisterHook> m_pHook;
+    int m_nTypeIndex = -1;
+    CRegisterTable* m_pTable = nullptr;
+    CRuntimeClass* m_pRecordClass = nullptr;
+    std::unique_ptr<CRecord> m_pPrototype;
+    std::vector<std::unique_ptr<CCluster>> m_clusters;
+    int m_nHighestCluster = -1;
+    int m_nLoadedCount = 0;
+    CCluster* m_pFront = nullptr;
+    CCluster* m_pBack = nullptr;
+    int m_nCacheLimit;
+    int m_nCacheTarget;
+    DWORD m_nGeneration = 0;
+    CMapEx<CString, LPCTSTR, int, int> m_fieldKeys;
+    CIdArray m_tokenFields;
+    std::vector<std::unique_ptr<CWordDictionary>> m_tokenStores;
+    std::unique_ptr<CConfigListType> m_configLists[kConfigListCount];
+};

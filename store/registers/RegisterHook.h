@@ -1,0 +1,64 @@
+#pragma once
+// CRegisterHook: a record type's listener on its register. The document tells it when an update
+// begins, is committed or rolled back and ends; record operations tell it of added, changed and
+// deleted records; check and repair and the inconsistency checks run through it; and it may keep a
+// state of its own that is stored with the register. The base does nearly nothing: each record type
+// derives its own and overrides what it needs.
+
+#include "platform/base/Array.h"
+#include "platform/base/Object.h"
+
+class CArchive;
+class CRegister;
+class CSortedRecordStream;
+
+// Where a check reports its progress: the document's progress window, or a test.
+class CCheckProgress
+{
+public:
+    virtual ~CCheckProgress() = default;
+    virtual void Advance(int count) = 0;
+};
+
+class CRegisterHook : public CObject
+{
+    DECLARE_DYNAMIC(CRegisterHook)
+public:
+    static constexpr BYTE kMarker = 0xA4;
+    static constexpr BYTE kFormat = 0;
+
+    explicit CRegisterHook(CRegister* pRegister) : m_pRegister(pRegister) {}
+    ~CRegisterHook() override = default;
+    CRegisterHook(const CRegisterHook&) = delete;
+    CRegisterHook& operator=(const CRegisterHook&) = delete;
+
+    // The hook's state in the register record. The base's record is a marker, a format and an empty
+    // check region.
+    void Serialize(CArchive& ar) override;
+
+    virtual void BeginUpdate(int mode);
+    virtual void RollBackUpdate(CSortedRecordStream& added, CSortedRecordStream& changed);
+    virtual void CommitUpdate(int mode, CSortedRecordStream& added, CSortedRecordStream& changed) {}
+    virtual void AfterRecordsChanged(int mode, CSortedRecordStream& added, CSortedRecordStream& changed) {}
+    virtual void EndUpdate(int mode);
+    virtual void RecordAdded(int r) {}
+    virtual void RecordChanged(int r) {}
+    virtual void RecordDeleting(int r) {}
+    virtual void RecordDeleted(int r) {}
+    virtual void AllRecordsDeleted() {}
+    virtual void FinalAdjust() {}
+    // Offers the type's checks: appends each check bit and its title. The base offers none.
+    virtual void GetCheckTitle(CDWordArray& checkBits, CStringArray& titles) {}
+    // Runs the chosen checks and appends findings to the log; 0 stops the remaining registers. The base
+    // advances the progress by the register's number of records.
+    virtual int RunCheck(CCheckProgress& progress, DWORD chosenChecks, CStringArray& log);
+    // For register records of formats that carry no hook state: builds it from the loaded records.
+    virtual void BuildFromRecords(CArchive& ar) {}
+
+    CRegister* GetRegister() const { return m_pRegister; }
+    BOOL IsInUpdate() const { return m_nInUpdate != 0; }
+
+protected:
+    CRegister* m_pRegister;
+    int m_nInUpdate = 0;
+};

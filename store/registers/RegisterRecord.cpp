@@ -1,0 +1,157 @@
+#include "persist/FileFormatException.h"
+#include "platform/base/Archive.h"
+#include "resources/resource.h"
+#include "store/registers/Cluster.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterErrors.h"
+#include "store/registers/RegisterHook.h"
+#include "store/schema/ConditionEntry.h"
+#include "store/schema/FieldType.h"
+
+namespace {
+
+// Formats from which the register record carries each part.
+constexpr WORD kListCountFormat = 1;
+constexpr WORD kMergeTextsFormat = 2;
+constexpr WORD kFavouritesFormat = 3;
+constexpr WORD kHookStateFormat = 4;
+constexpr WORD kListsPresentFormat = 5;
+
+} // namespace
+
+void CRegister::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        Store(ar);
+        return;
+    }
+    DeleteContents();
+    try {
+        Load(ar);
+    } catch (...) {
+        DeleteContents();
+        throw;
+    }
+}
+
+void CRegister::Store(CArchive& ar)
+{
+    ar << kTag << kFormat << DWORD(0);
+    m_allocated.Serialize(ar);
+    m_tagged.Serialize(ar);
+    for (int c = 0; c <= m_allocated.GetHighestWord(); ++c) {
+        const DWORD word = m_allocated.GetWord(c);
+        if (word == 0) continue;
+        ar << DWORD(c);
+        CCluster* pCluster = GetCluster(c);
+        if (!pCluster) {
+            // Allocated numbers without a cluster hold no data; an empty cluster keeps the file readable.
+            CCluster(this, DWORD(c) * CCluster::kSlots).Serialize(ar);
+            continue;
+        }
+        if (pCluster->HasChanges()) pCluster->Pack(word);
+        pCluster->Serialize(ar);
+    }
+    // Indexes are not kept by this register yet: it stores none.
+    ar << WORD(0);
+    m_fieldTexts.Serialize(ar);
+    m_powerFindConditions.Serialize(ar);
+    CFieldCondition* pFind = m_pFindCondition.get();
+    SerializeConditionEntry(ar, pFind, true);
+    // Favourite searches and favourite tag searches: none are kept yet.
+    ar << DWORD(0) << DWORD(0);
+    m_tokenFields.Serialize(ar);
+    for (auto& pStore : m_tokenStores)
+        pStore->Serialize(ar, FALSE, 0, 0);
+    ar << BYTE(1) << WORD(kConfigListCount);
+    for (auto& pList : m_configLists)
+        pList->Serialize(ar);
+    m_mergeFieldTexts.Serialize(ar);
+    m_pHook->Serialize(ar);
+}
+
+void CRegister::Load(CArchive& ar)
+{
+    WORD tag, format;
+    DWORD reserved;
+    ar >> tag;
+    if (tag != kTag) ThrowFileFormatError(IDS_FILE_REGISTER_EXPECTED, kRegisterTagWrong);
+    ar >> format;
+    if (format > kFormat) ThrowFileFormatError(IDS_FILE_UNSUPPORTED_REGISTER_FORMAT, kRegisterFormatUnknown);
+    ar >> reserved;
+    m_allocated.Serialize(ar);
+    m_tagged.Serialize(ar);
+
+    // The allocation set has checked its highest word against the record-number range, so the table
+    // is never larger than the clusters of every record number.
+    const int highest = m_allocated.GetHighestWord();
+    if (highest >= 0) {
+        m_clusters.resize(size_t(highest) + 1);
+        m_nHighestCluster = highest;
+    }
+    for (int c = 0; c <= highest; ++c) {
+        if (m_allocated.GetWord(c) == 0) continue;
+        DWORD stored;
+        ar >> stored;
+        if (stored != DWORD(c))
+            ThrowFileFormatError(IDS_FILE_INVALID_REGISTER_PARAMETERS, kClusterNumberWrong);
+        auto pCluster = std::make_unique<CCluster>(this, DWORD(c) * CCluster::kSlots);
+        pCluster->Serialize(ar);
+        m_clusters[size_t(c)] = std::move(pCluster);
+    }
+
+    WORD indexCount;
+    ar >> indexCount;
+    if (indexCount != 0) ThrowFileFormatError(IDS_FILE_INVALID_REGISTER_PARAMETERS, kIndexesNotReadable);
+    m_fieldTexts.Serialize(ar);
+    m_powerFindConditions.Serialize(ar);
+    CFieldCondition* pFind = nullptr;
+    SerializeConditionEntry(ar, pFind, true);
+    m_pFindCondition.reset(pFind);
+    if (format >= kFavouritesFormat) {
+        DWORD favourites, tagFavourites;
+        ar >> favourites;
+        if (favourites != 0)
+            ThrowFileFormatError(IDS_FILE_INVALID_REGISTER_PARAMETERS, kFavouritesNotReadable);
+        ar >> tagFavourites;
+        if (tagFavourites != 0)
+            ThrowFileFormatError(IDS_FILE_INVALID_REGISTER_PARAMETERS, kFavouritesNotReadable);
+    }
+    LoadTokenStores(ar);
+    LoadConfigLists(ar, format);
+    if (format >= kMergeTextsFormat) m_mergeFieldTexts.Serialize(ar);
+    if (format >= kHookStateFormat)
+        m_pHook->Serialize(ar);
+    else
+        m_pHook->BuildFromRecords(ar);
+}
+
+void CRegister::LoadTokenStores(CArchive& ar)
+{
+    CIdArray stored;
+    stored.Serialize(ar);
+    // Every id is checked before any store is read, so that a refused file has read no store.
+    for (INT_PTR i = 0; i < stored.GetSize(); ++i)
+        if (m_tokenFields.IndexOf(int(stored[i])) < 0)
+            ThrowFileFormatError(IDS_FILE_INVALID_REGISTER_PARAMETERS, kTokenFieldUnknown);
+    for (INT_PTR i = 0; i < stored.GetSize(); ++i)
+        GetTokenStore(int(stored[i]))->Serialize(ar, FALSE, 0, 0);
+}
+
+void CRegister::LoadConfigLists(CArchive& ar, WORD format)
+{
+    BYTE present = 1;
+    if (format >= kListsPresentFormat) ar >> present;
+    if (!present) return;
+    WORD count = kFormat0ListCount;
+    if (format >= kListCountFormat) ar >> count;
+    for (int j = 0; j < count; ++j) {
+        if (j < kConfigListCount) {
+            m_configLists[j]->Serialize(ar);
+        } else {
+            // A list of a later program that this one does not know: read past it.
+            CConfigListType scratch;
+            scratch.Serialize(ar);
+        }
+    }
+}

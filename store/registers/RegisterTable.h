@@ -1,0 +1,30 @@
+#pragma once
+// The registers of one open database in the order of its record types: a register's position is its
+// type index, which links and back-references store.
+
+#include "platform/base/Types.h"
+
+#include <vector>
+
+class CRegister;
+
+class CRegisterTable
+{
+public:
+    // The new register's type index.
+    int Append(CRegister* pRegister)
+    {
+        m_registers.push_back(pRegister);
+        return int(m_registers.size()) - 1;
+    }
+    // Null for an index outside the table: type indexes come from files.
+    CRegister* GetAt(int typeIndex) const
+    {
+        return typeIndex >= 0 && size_t(typeIndex) < m_registers.size() ? m_registers[size_t(typeIndex)]
+                                                                        : nullptr;
+    }
+    int GetCount() const { return int(m_registers.size()); }
+
+private:
+    std::vector<CRegister*> m_registers;
+};

@@ -1,0 +1,176 @@
+#include "RegisterFixtures.h"
+
+#include "persist/IdArray.h"
+#include "store/registers/Cluster.h"
+#include "store/registers/FieldConversion.h"
+#include "store/registers/FieldReferences.h"
+#include "store/registers/FieldValueRef.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
+#include "store/schema/FieldTable.h"
+#include "store/schema/FieldType.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+CString SuffixField(LPCTSTR name, const CStringArray& arguments, int options)
+{
+    return CString(name) == "Suffix" ? CString("t") : CString();
+}
+
+class RecordNamesTest : public ::testing::Test
+{
+protected:
+    RecordNamesTest()
+    {
+        reg.Attach(table, TestRegisterSchema());
+        FillTestRegister(reg, 6);
+        reg.GetRecord(5)->SetFieldFlag(kTestFlag, TRUE);
+        SetDocumentFieldResolver(SuffixField);
+    }
+    ~RecordNamesTest() override { SetDocumentFieldResolver(nullptr); }
+
+    CString Name(int r, LPCTSTR text) { return reg.FormatRecordName(r, text, "", nullptr, 0); }
+
+    CRegisterTable table;
+    CRegister reg;
+};
+
+TEST_F(RecordNamesTest, TemplatesExpandTheirAngleFields)
+{
+    const std::pair<LPCTSTR, LPCTSTR> cases[] = {
+        {"", ""},
+        {"No fields", "No fields"},
+        {"Litter of \\<Dam>", "Litter of <Dam>"},
+        {"<Cnt> of <RecordID>", "5 of 5"},
+        {"<cnt,name>", "Count"},
+        {"<Flg,cnv=1>", "YES"},
+        {"<Flg,cnv=9>", "Yes"},
+        {"<Flg, cnv=2 >", "yes"},
+        {"<Sire..Cnt>", "5"},
+        {"<sireline..Cnt>", "5"},
+        // The link is empty, so the field two records away reads as empty.
+        {"[<SireCnt>]", "[]"},
+        {"<Cn<$Suffix>>", "5"},
+        {"<Nothing>", ""},
+        {"open <Cnt", "open "},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_STREQ(Name(5, text), expected) << text;
+    EXPECT_STREQ(reg.GetRecordName(5), "Cavy 5 (5)");
+    EXPECT_STREQ(reg.GetRecordDescription(5), "Cavy 5 (5)");
+}
+
+TEST_F(RecordNamesTest, ALinkStepTakesTheLongestKey)
+{
+    CString text = "sireLINE..Cnt";
+    CRegister* pNext = nullptr;
+    int next = -1;
+    ASSERT_TRUE(StepLinkPrefix(reg, 5, text, pNext, next));
+    EXPECT_EQ(pNext, &reg);
+    EXPECT_EQ(next, 5);
+    EXPECT_STREQ(text, "Cnt");
+    for (LPCTSTR unmatched : {"Cnt", "SireCnt", ""}) {
+        text = unmatched;
+        EXPECT_FALSE(StepLinkPrefix(reg, 5, text, pNext, next)) << unmatched;
+        EXPECT_STREQ(text, unmatched);
+    }
+}
+
+TEST_F(RecordNamesTest, NumbersWithoutARecordAndThePrototype)
+{
+    EXPECT_STREQ(Name(200, "<Cnt>|<RecordID>|<Cnt,name>"), "|200|Count");
+    EXPECT_STREQ(Name(CRegister::kNoRecord, "<Cnt>|<@Cnt>|<RecordID>"), "||1048576");
+    reg.GetPrototype()->SetFieldNumber(kTestNumber, 7);
+    EXPECT_STREQ(Name(CRegister::kNoRecord, "<Cnt>|<@Cnt>"), "|7");
+    EXPECT_STREQ(Name(3, "<@Cnt>"), "3");
+}
+
+TEST_F(RecordNamesTest, DeeplyNestedFieldsEndEmpty)
+{
+    std::string deep = "x";
+    for (int i = 0; i < 1000; ++i)
+        deep = "<" + deep + ">";
+    EXPECT_STREQ(Name(5, ("a" + deep + "b").c_str()), "ab");
+}
+
+TEST(FieldConversion, ParsesCaseAndOneLineCodes)
+{
+    struct Case
+    {
+        LPCTSTR text;
+        BOOL ok;
+        int caseCode;
+        int oneLine;
+    };
+    const Case cases[] = {{"", TRUE, 0, 0},      {"1", TRUE, 1, 0},  {"5;y", TRUE, 5, 1},
+                          {"0;I;x", TRUE, 0, 2}, {"9", FALSE, 0, 0}, {"2;q", FALSE, 2, 0},
+                          {" ; 3", TRUE, 3, 0},  {"x", FALSE, 0, 0}};
+    for (const Case& c : cases) {
+        CFieldConversion conversion;
+        EXPECT_EQ(conversion.Parse(c.text), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(conversion.m_nCase, c.caseCode) << c.text;
+            EXPECT_EQ(conversion.m_nOneLine, c.oneLine) << c.text;
+        }
+    }
+}
+
+TEST(FieldConversion, JoinsAnAddressOnOneLine)
+{
+    CFieldConversion conversion;
+    ASSERT_TRUE(conversion.Parse("0;1"));
+    CString address = "12 High St,\r\n  Leeds,\nLS1";
+    conversion.Apply(address);
+    EXPECT_STREQ(address, "12 High St, Leeds, LS1");
+    ASSERT_TRUE(conversion.Parse("1;1"));
+    address = "a,\nb";
+    conversion.Apply(address);
+    EXPECT_STREQ(address, "A, B");
+}
+
+TEST_F(RecordNamesTest, DefinitionLinesAndFieldLists)
+{
+    EXPECT_STREQ(reg.GetFieldLabel(kTestNumber), "Count");
+    EXPECT_STREQ(reg.GetFieldKey(kTestNumber), "Cnt");
+    EXPECT_EQ(reg.GetFieldWidth(kTestNumber), 4);
+    EXPECT_EQ(reg.FindFieldByKey("sireline"), kTestLineLink);
+    // The register's own texts come first; this one has no width line.
+    reg.m_fieldTexts.SetAt(GetFieldNameById(kTestFlag), "Show flag\nShown\nShw\nFlg");
+    EXPECT_STREQ(reg.GetFieldName(kTestFlag), "Shown");
+    EXPECT_EQ(reg.GetFieldWidth(kTestFlag), 0);
+    // A field the type does not define gives its internal name.
+    EXPECT_STREQ(reg.GetFieldName(3), GetFieldNameById(3));
+
+    EXPECT_STREQ(reg.FormatFieldList(CIdArray({kTestNumber})), "Count field");
+    EXPECT_STREQ(reg.FormatFieldList(CIdArray({kTestNumber, kTestFlag})), "Count and Shown fields");
+    EXPECT_STREQ(reg.FormatFieldList(CIdArray({kTestNumber, kTestFlag, kTestDate})),
+                 "Count, Shown and Born fields");
+    EXPECT_STREQ(reg.FormatFieldList(CIdArray()), " field");
+}
+
+TEST_F(RecordNamesTest, FieldValueRefsOwnDecodedValuesAndPinLoadedOnes)
+{
+    reg.GetCluster(0)->Pack(reg.m_allocated.GetWord(0));
+    {
+        const CFieldValueRef stored(reg, 4, kTestNumber, CFieldType::kCurrentValues);
+        EXPECT_TRUE(stored.IsOwned());
+        EXPECT_FALSE(stored.IsEmpty());
+        EXPECT_EQ(reg.GetLoadedCount(), 0);
+    }
+    const CFieldValueRef missing(reg, 300, kTestNumber, CFieldType::kCurrentValues);
+    EXPECT_TRUE(missing.IsEmpty());
+
+    const CFieldValueRef loaded(reg, 1, kTestNumber, 1);
+    EXPECT_FALSE(loaded.IsOwned());
+    const CFieldType* pValue = loaded.Get();
+    reg.SetCacheLimit(0);
+    reg.ReleaseLoadedClusters(TRUE);
+    EXPECT_EQ(reg.GetLoadedCount(), 1);
+    EXPECT_EQ(reg.GetRecord(1)->PeekFieldValue(kTestNumber, 0), pValue);
+}
+
+} // namespace
