@@ -12,7 +12,8 @@ namespace {
 
 PictureChooserFunction g_pictureChooser = nullptr;
 
-// Image words of the shared button images (index × 256): a picture and a folder.
+// Image words of the shared button images (index × 256): the browse image of pictures, the open
+// folder of every other name.
 constexpr int kPictureImageWord = 30720;
 constexpr int kBrowseImageWord = 3328;
 

@@ -1,0 +1,28 @@
+#pragma once
+// The Default Logo page of the Preferences sheet: the markup text or the picture that documents show
+// where the breeder's logo goes.
+
+#include "persist/dialogs/SettingsDialogs.h"
+#include "platform/gui/Edit.h"
+#include "ui/files/BrowseButton.h"
+#include "ui/prefs/PreferenceFields.h"
+
+class CPrefsLogoPage : public CSettingsPage, public CLogoPreferenceFields
+{
+public:
+    CPrefsLogoPage();
+
+    BOOL OnInitDialog() override;
+    // The picture edit, its button and the preview follow "Use picture:", the text edit "Use plain
+    // text:"; nothing changes while the page is loading.
+    void UpdateEnabling();
+
+    CEdit m_text, m_picture;
+    CBrowseButton m_pictureButton;
+    int m_bLoading = FALSE;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    DECLARE_MESSAGE_MAP()
+};
