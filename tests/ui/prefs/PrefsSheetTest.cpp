@@ -14,6 +14,7 @@
 #include "text/RegionalSettings.h"
 #include "text/ShellValues.h"
 #include "text/TermTable.h"
+#include "text/gui/ButtonImages.h"
 #include "ui/prefs/Preferences.h"
 #include "ui/prefs/RarelyChangedOptionsDlg.h"
 #include "ui/values/CurrencyAmount.h"
@@ -40,6 +41,8 @@ protected:
         AfxGetAppProfile().SetRegistryKey("Quilbo Ltd");
         AfxGetAppProfile().SetProfileName("Test");
         m_savedTerms = GetTermTable();
+        // The program makes the shared button images at start-up.
+        CreateButtonImages();
         AddTerm("InstDir", m_programFolder.Path(), 0);
         ExchangePreferences(nullptr, 1);
         SettingsChanged = FALSE;
@@ -305,6 +308,32 @@ TEST_F(PrefsSheet, FormatListsShowEachFormatWithAnExample)
     EXPECT_EQ(negative.Find(", e.g. "),
               FormatDisplayText(GetNegativeCurrencyFormats()[0], CCurrencySettings()).GetLength());
     EXPECT_GT(date.Find(", e.g. "), 0);
+}
+
+TEST_F(PrefsSheet, EnablingFollowsTheBoxesFromTheStart)
+{
+    AlternatingIndexBackgroundColours = FALSE;
+    DefaultLogoIsPath = FALSE;
+    DefaultLogoIsText = FALSE;
+    BOOL alternateButton = TRUE, alternateEdit = TRUE, logoText = TRUE, logoPicture = TRUE, logoButton = TRUE;
+    CString taggedHint;
+    Run([&](CPrefsSheet& sheet) {
+        logoText = sheet.m_logo.m_text.IsWindowEnabled();
+        logoPicture = sheet.m_logo.m_picture.IsWindowEnabled();
+        logoButton = sheet.m_logo.m_pictureButton.IsWindowEnabled();
+        sheet.SetActivePage(&sheet.m_userInterface);
+        alternateButton = sheet.m_userInterface.m_colours[5].IsWindowEnabled();
+        alternateEdit = sheet.m_userInterface.GetDlgItem(IDC_PREF_ALTERNATE_BACKGROUND)->IsWindowEnabled();
+        taggedHint = sheet.m_userInterface.m_colours[1].m_strEditHint;
+        SaveShot(&sheet, "preferences_user_interface");
+        ClickButton(&sheet, IDCANCEL);
+    });
+    EXPECT_FALSE(logoText);
+    EXPECT_FALSE(logoPicture);
+    EXPECT_FALSE(logoButton);
+    EXPECT_FALSE(alternateButton);
+    EXPECT_FALSE(alternateEdit);
+    EXPECT_GE(taggedHint.Find("By default this is orange."), 0);
 }
 
 } // namespace
