@@ -10,6 +10,7 @@
 BEGIN_MESSAGE_MAP(CPrefsLogoPage, CSettingsPage)
 ON_BN_CLICKED(IDC_PREF_LOGO_IS_PATH, &CPrefsLogoPage::UpdateEnabling)
 ON_BN_CLICKED(IDC_PREF_LOGO_IS_TEXT, &CPrefsLogoPage::UpdateEnabling)
+ON_EN_CHANGE(IDC_PREF_LOGO_PATH, &CPrefsLogoPage::OnPictureNameChange)
 END_MESSAGE_MAP()
 
 namespace {
@@ -27,8 +28,16 @@ BOOL CPrefsLogoPage::OnInitDialog()
 {
     m_bLoading = TRUE;
     const BOOL result = CSettingsPage::OnInitDialog();
+    CWnd* frame = GetDlgItem(IDC_PREF_LOGO_PREVIEW);
+    if (LogoPreviewFactory factory = GetLogoPreviewFactory(); factory && frame) {
+        CRect rect;
+        frame->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        m_preview = factory(this, rect, "logoimage");
+    }
     m_bLoading = FALSE;
     UpdateEnabling();
+    OnPictureNameChange();
     return result;
 }
 
@@ -60,6 +69,15 @@ void CPrefsLogoPage::UpdateEnabling()
         m_pictureButton.EnableWithPartners(picture);
     else
         m_picture.EnableWindow(picture);
-    if (CWnd* preview = GetDlgItem(IDC_PREF_LOGO_PREVIEW)) preview->EnableWindow(picture);
+    if (CWnd* frame = GetDlgItem(IDC_PREF_LOGO_PREVIEW)) frame->EnableWindow(picture);
+    if (m_preview && m_preview->GetWindow()) m_preview->GetWindow()->EnableWindow(picture);
     m_text.EnableWindow(IsDlgButtonChecked(IDC_PREF_LOGO_IS_TEXT));
+}
+
+void CPrefsLogoPage::OnPictureNameChange()
+{
+    if (!m_preview || m_bLoading) return;
+    CString name;
+    GetDlgItemText(IDC_PREF_LOGO_PATH, name);
+    m_preview->ShowPicture(name);
 }

@@ -5,6 +5,7 @@
 #include "persist/dialogs/SettingsDialogs.h"
 #include "platform/gui/Edit.h"
 #include "ui/files/BrowseButton.h"
+#include "ui/prefs/LogoPreview.h"
 #include "ui/prefs/PreferenceFields.h"
 
 class CPrefsLogoPage : public CSettingsPage, public CLogoPreferenceFields
@@ -16,9 +17,13 @@ public:
     // The picture edit, its button and the preview follow "Use picture:", the text edit "Use plain
     // text:"; nothing changes while the page is loading.
     void UpdateEnabling();
+    // The preview follows every change of the picture's name.
+    void OnPictureNameChange();
 
     CEdit m_text, m_picture;
     CBrowseButton m_pictureButton;
+    // Over the frame 39976 when the pictures subsystem installed its preview; null otherwise.
+    std::unique_ptr<CLogoPreview> m_preview;
     int m_bLoading = FALSE;
 
 protected:

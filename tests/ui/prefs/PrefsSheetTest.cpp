@@ -5,6 +5,7 @@
 #include "platform/base/AppProfile.h"
 #include "platform/base/WinIni.h"
 #include "platform/gui/Messages.h"
+#include "platform/gui/Static.h"
 #include "resources/preferences.h"
 #include "tests/persist/ScratchFolder.h"
 #include "tests/platform/base/TempSettingsFolder.h"
@@ -15,6 +16,7 @@
 #include "text/ShellValues.h"
 #include "text/TermTable.h"
 #include "text/gui/ButtonImages.h"
+#include "ui/prefs/LogoPreview.h"
 #include "ui/prefs/Preferences.h"
 #include "ui/prefs/RarelyChangedOptionsDlg.h"
 #include "ui/values/CurrencyAmount.h"
@@ -334,6 +336,52 @@ TEST_F(PrefsSheet, EnablingFollowsTheBoxesFromTheStart)
     EXPECT_FALSE(alternateButton);
     EXPECT_FALSE(alternateEdit);
     EXPECT_GE(taggedHint.Find("By default this is orange."), 0);
+}
+
+std::vector<std::string> g_previewed;
+
+// Stands in for the pictures subsystem's preview box: a static that records the pictures it is shown.
+class CRecordingLogoPreview : public CLogoPreview
+{
+public:
+    CWnd* GetWindow() override { return &m_window; }
+    void ShowPicture(LPCTSTR path) override { g_previewed.push_back(path); }
+    CStatic m_window;
+};
+
+std::unique_ptr<CLogoPreview> MakeRecordingLogoPreview(CWnd* pParent, const CRect& rect, LPCTSTR windowName)
+{
+    auto preview = std::make_unique<CRecordingLogoPreview>();
+    preview->m_window.Create(windowName, WS_CHILD | WS_VISIBLE, rect, pParent);
+    return preview;
+}
+
+TEST_F(PrefsSheet, TheLogoPreviewFollowsThePictureName)
+{
+    CMessageRecorder recorder;
+    g_previewed.clear();
+    SetLogoPreviewFactory(MakeRecordingLogoPreview);
+    DefaultLogoIsPath = TRUE;
+    DefaultLogoPath = "/nowhere/logo.png";
+    CString windowName;
+    BOOL enabled = FALSE;
+    Run([&](CPrefsSheet& sheet) {
+        sheet.m_logo.m_preview->GetWindow()->GetWindowText(windowName);
+        enabled = sheet.m_logo.m_preview->GetWindow()->IsWindowEnabled();
+        sheet.m_logo.SetDlgItemText(IDC_PREF_LOGO_PATH, "/nowhere/other.png");
+        ClickButton(&sheet, IDOK);
+        EXPECT_TRUE(sheet.IsWindowVisible()); // a missing picture is refused while it is used
+        sheet.m_logo.CheckDlgButton(IDC_PREF_LOGO_IS_PATH, 0);
+        ClickButton(&sheet, IDOK);
+    });
+    SetLogoPreviewFactory(nullptr);
+    EXPECT_EQ(windowName, "logoimage");
+    EXPECT_TRUE(enabled);
+    ASSERT_GE(g_previewed.size(), 2u);
+    EXPECT_EQ(g_previewed.front(), "/nowhere/logo.png");
+    EXPECT_EQ(g_previewed.back(), "/nowhere/other.png");
+    EXPECT_EQ(DefaultLogoPath, "/nowhere/other.png");
+    EXPECT_FALSE(DefaultLogoIsPath);
 }
 
 } // namespace
