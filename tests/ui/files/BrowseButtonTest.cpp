@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kNameEdit = 1001;
 constexpr int kNameButton = 1002;
+constexpr int kPictureEdit = 1003;
+constexpr int kPictureButton = 1004;
 
 // A browse button that records the file dialog it would run and answers as the test says.
 class CWatchedBrowseButton : public CBrowseButton
@@ -69,6 +71,8 @@ CDialogTemplate EditAndButtonTemplate()
                         {
                             TemplateItem(0x81, kNameEdit, ES_AUTOHSCROLL | WS_TABSTOP, 5, 5, 150, 12),
                             TemplateItem(0x80, kNameButton, WS_TABSTOP, 160, 5, 20, 12, "..."),
+                            TemplateItem(0x81, kPictureEdit, ES_AUTOHSCROLL | WS_TABSTOP, 5, 20, 150, 12),
+                            TemplateItem(0x80, kPictureButton, BS_OWNERDRAW | WS_TABSTOP, 160, 20, 20, 12),
                         });
 }
 
@@ -108,6 +112,24 @@ TEST_F(BrowseButton, ExchangesAttachOnceAndTheHintsDescribeTheEdit)
               "This is the name of a file on your hard drive. To change it, either type in the "
               "required file name or click the button on the right to browse for a file.");
     EXPECT_EQ(button.m_strButtonHint, "Click this button to browse for a file.");
+}
+
+TEST_F(BrowseButton, ASingleTypeIsAppendedOnceAndAPictureTypeShowsThePictureImage)
+{
+    CBrowseButton picture;
+    for (const BOOL save : {FALSE, TRUE}) {
+        CDataExchange dx(m_dialog.get(), save);
+        DDX_BrowseButton(&dx, kPictureEdit, picture, "The logo.", TRUE, "Logo", nullptr, nullptr,
+                         kFileTypePicture, nullptr, kBrowseOpenExisting);
+    }
+    EXPECT_EQ(picture.GetSafeHwnd(), m_dialog->GetDlgItem(kPictureButton)->GetSafeHwnd());
+    ASSERT_EQ(picture.m_fileTypes.GetSize(), 1);
+    EXPECT_EQ(picture.m_fileTypes[0], DWORD(kFileTypePicture));
+    EXPECT_EQ(picture.m_layout.nImage, 30720);
+    EXPECT_EQ(picture.m_strEditHint,
+              "The logo. To change it, either type in the required file name or click the "
+              "button on the right to browse for a file.");
+    picture.UnsubclassWindow();
 }
 
 TEST_F(BrowseButton, AnEmptyEditOffersTheDefaultNameAndPictureEntriesComeBeforeText)

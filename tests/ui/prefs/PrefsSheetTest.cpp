@@ -150,6 +150,7 @@ TEST_F(PrefsSheet, CancelDiscardsRarelyChangedOptionsTakenWithOk)
                   WhenDialogShows([](CDialog* options) {
                       options->CheckDlgButton(IDC_PREF_TAX_IS_VAT,
                                               !options->IsDlgButtonChecked(IDC_PREF_TAX_IS_VAT));
+                      options->SetDlgItemText(IDC_PREF_MISSING_AS, "Unknown");
                       SaveShot(options, "rarely_changed_options");
                       ClickButton(options, IDOK);
                   });
@@ -159,7 +160,11 @@ TEST_F(PrefsSheet, CancelDiscardsRarelyChangedOptionsTakenWithOk)
               }),
               IDCANCEL);
     EXPECT_EQ(TaxIsVAT, vat);
+    EXPECT_EQ(DefaultMissingAs, "");
     EXPECT_FALSE(SettingsChanged);
+    // The dialog's own OK already said that the missing ancestor text waits for a restart.
+    ASSERT_EQ(recorder.Texts().size(), 1u);
+    EXPECT_NE(recorder.Texts()[0].find("default 'Missing Ancestor' field"), std::string::npos);
 }
 
 TEST_F(PrefsSheet, ManyGenerationsAskFirstAndNoKeepsThePage)
