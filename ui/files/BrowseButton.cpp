@@ -4,6 +4,7 @@
 #include "platform/gui/Messages.h"
 #include "platform/gui/Wnd.h"
 #include "resources/controls.h"
+#include "text/TermTable.h"
 #include "text/gui/ButtonImages.h"
 #include "ui/dialogs/DialogFonts.h"
 #include "ui/files/FolderBrowser.h"
@@ -49,6 +50,14 @@ BOOL AttachBrowseButton(CMyButton& button, CWnd* pEdit, HWND& partner, int image
     return TRUE;
 }
 
+CString HintOf(HWND hWnd, HWND partner, HWND button, const CString& editHint, const CString& buttonHint)
+{
+    if (!hWnd) return CString();
+    if (hWnd == partner) return SubstitutedTerms(editHint);
+    if (hWnd == button) return SubstitutedTerms(buttonHint);
+    return CString();
+}
+
 BOOL IsClick(UINT message, WPARAM wParam)
 {
     return message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED;
@@ -74,6 +83,11 @@ BOOL CBrowseButton::AttachAfter(CWnd* pEdit, LPCTSTR lpszHint, BOOL bSingleType)
         "browse for a file.";
     m_strButtonHint = "Click this button to browse for a file.";
     return TRUE;
+}
+
+CString CBrowseButton::GetHintFor(HWND hWnd) const
+{
+    return HintOf(hWnd, m_hPartner, m_hWnd, m_strEditHint, m_strButtonHint);
 }
 
 INT_PTR CBrowseButton::RunFileDialog(CBrowseFileDialog& dialog)
@@ -118,6 +132,11 @@ BOOL CFolderButton::AttachAfter(CWnd* pEdit, LPCTSTR lpszHint)
         "to browse for the folder.";
     m_strButtonHint = "Click this button to browse for a folder.";
     return TRUE;
+}
+
+CString CFolderButton::GetHintFor(HWND hWnd) const
+{
+    return HintOf(hWnd, m_hPartner, m_hWnd, m_strEditHint, m_strButtonHint);
 }
 
 void CFolderButton::OnClicked()

@@ -2,7 +2,7 @@
 // The small image buttons that follow a file, picture or folder name edit in a dialog: a click runs
 // the matching chooser and writes the chosen name into the edit. Each is attached by its data
 // exchange function on the dialog's first exchange to the window after the edit, and keeps the hints
-// of the edit and of itself (EditHint, ButtonHint) for the dialog's hint control.
+// of the edit and of itself, which the dialog's tooltips ask for with GetHintFor.
 
 #include "platform/base/Array.h"
 #include "platform/base/String.h"
@@ -46,6 +46,8 @@ public:
 
     // Attaches the button to the window after the edit; FALSE when it cannot.
     BOOL AttachAfter(CWnd* pEdit, LPCTSTR lpszHint, BOOL bSingleType);
+    // The hint of the edit or of the button, terms substituted; empty for any other window.
+    CString GetHintFor(HWND hWnd) const;
     // Runs the chooser; the edit takes the chosen name, and keeps its text on Cancel.
     virtual void OnClicked();
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
@@ -63,6 +65,7 @@ public:
     CString m_strButtonHint;
 
     BOOL AttachAfter(CWnd* pEdit, LPCTSTR lpszHint);
+    CString GetHintFor(HWND hWnd) const;
     virtual void OnClicked();
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 };

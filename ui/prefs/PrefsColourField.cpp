@@ -28,6 +28,13 @@ void CPrefsColourButton::ShowColour()
                                                     : ColourName(m_colour, AmericanEnglish));
 }
 
+CString CPrefsColourButton::GetHintFor(HWND hWnd) const
+{
+    if (hWnd && hWnd == m_hPartner) return SubstitutedTerms(m_strEditHint);
+    if (hWnd && hWnd == m_hWnd) return SubstitutedTerms(m_strButtonHint);
+    return CString();
+}
+
 void CPrefsColourButton::OnClicked()
 {
     QColorDialog dialog(m_colour == kStandardColour
@@ -56,7 +63,9 @@ void DdxPrefsColour(CDataExchange* pDX, int nEditId, CPrefsColourButton& button,
         if (next && button.SubclassWindow(next->GetSafeHwnd())) {
             button.m_hPartner = edit->GetSafeHwnd();
             button.m_strDefaultText = lpszDefaultText;
-            button.m_strEditHint = SubstitutedTerms(lpszHint);
+            button.m_strEditHint =
+                CString(lpszHint) + "\n\nClick the button on the right to change the ~colour~.";
+            button.m_strButtonHint = "Click this button to select a ~colour~.";
             button.SetImages(IDB_BUTTON_IMAGES, BUTTON_IMAGE_MASK, 16, 15, kColourImageWord,
                              kColourImageWord);
         }

@@ -20,6 +20,10 @@ public:
     // Shown for the standard colour; empty: the button offers no standard colour.
     CString m_strDefaultText;
     CString m_strEditHint;
+    CString m_strButtonHint;
+
+    // The hint of the edit or of the button, terms substituted; empty for any other window.
+    CString GetHintFor(HWND hWnd) const;
 
     // Shows the colour in the edit before the button.
     void ShowColour();

@@ -81,3 +81,8 @@ void CPrefsLogoPage::OnPictureNameChange()
     GetDlgItemText(IDC_PREF_LOGO_PATH, name);
     m_preview->ShowPicture(name);
 }
+
+CString CPrefsLogoPage::GetToolTipText(UINT, HWND hWnd)
+{
+    return m_pictureButton.GetHintFor(hWnd);
+}

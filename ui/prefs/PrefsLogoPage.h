@@ -14,6 +14,8 @@ public:
     CPrefsLogoPage();
 
     BOOL OnInitDialog() override;
+    // The hints of the edits and buttons of the choosers.
+    CString GetToolTipText(UINT nId, HWND hWnd) override;
     // The picture edit, its button and the preview follow "Use picture:", the text edit "Use plain
     // text:"; nothing changes while the page is loading.
     void UpdateEnabling();

@@ -12,6 +12,8 @@ public:
     CPrefsMiscPage();
 
     BOOL OnInitDialog() override;
+    // The hints of the edits and buttons of the choosers.
+    CString GetToolTipText(UINT nId, HWND hWnd) override;
     void OnRarelyChangedOptions();
 
     CFolderButton m_pictureFolderButton;

@@ -69,3 +69,8 @@ void CPrefsPdfPage::OnFurtherInformation()
     ShowInfoMsgCaption(nullptr, "PDF Settings", "%s",
                        static_cast<LPCTSTR>(SubstitutedTerms(kPdfFurtherInformation)));
 }
+
+CString CPrefsPdfPage::GetToolTipText(UINT, HWND hWnd)
+{
+    return m_rendererButton.GetHintFor(hWnd);
+}

@@ -323,7 +323,7 @@ TEST_F(PrefsSheet, EnablingFollowsTheBoxesFromTheStart)
     DefaultLogoIsPath = FALSE;
     DefaultLogoIsText = FALSE;
     BOOL alternateButton = TRUE, alternateEdit = TRUE, logoText = TRUE, logoPicture = TRUE, logoButton = TRUE;
-    CString taggedHint;
+    CString taggedHint, folderHint;
     Run([&](CPrefsSheet& sheet) {
         logoText = sheet.m_logo.m_text.IsWindowEnabled();
         logoPicture = sheet.m_logo.m_picture.IsWindowEnabled();
@@ -331,7 +331,10 @@ TEST_F(PrefsSheet, EnablingFollowsTheBoxesFromTheStart)
         sheet.SetActivePage(&sheet.m_userInterface);
         alternateButton = sheet.m_userInterface.m_colours[5].IsWindowEnabled();
         alternateEdit = sheet.m_userInterface.GetDlgItem(IDC_PREF_ALTERNATE_BACKGROUND)->IsWindowEnabled();
-        taggedHint = sheet.m_userInterface.m_colours[1].m_strEditHint;
+        taggedHint = sheet.m_userInterface.GetToolTipText(
+            0, sheet.m_userInterface.GetDlgItem(IDC_PREF_TAGGED_COLOUR)->m_hWnd);
+        sheet.SetActivePage(&sheet.m_misc);
+        folderHint = sheet.m_misc.GetToolTipText(0, sheet.m_misc.GetDlgItem(IDC_PREF_PICTURE_FOLDER)->m_hWnd);
         SaveShot(&sheet, "preferences_user_interface");
         ClickButton(&sheet, IDCANCEL);
     });
@@ -340,7 +343,9 @@ TEST_F(PrefsSheet, EnablingFollowsTheBoxesFromTheStart)
     EXPECT_FALSE(logoButton);
     EXPECT_FALSE(alternateButton);
     EXPECT_FALSE(alternateEdit);
-    EXPECT_GE(taggedHint.Find("By default this is orange."), 0);
+    EXPECT_GE(taggedHint.Find("By default this is orange.\n\nClick the button on the right"), 0);
+    EXPECT_EQ(taggedHint.Find('~'), -1);
+    EXPECT_GE(folderHint.Find("search for pictures when a full filename is not given."), 0);
 }
 
 std::vector<std::string> g_previewed;
