@@ -1,6 +1,5 @@
 #include "ui/prefs/FormatComboExchange.h"
 
-#include "persist/PreferenceValues.h"
 #include "platform/gui/DataExchange.h"
 #include "ui/controls/gui/MyComboBox.h"
 #include "ui/values/CurrencyAmount.h"
@@ -25,16 +24,6 @@ void ExchangeFormatRows(CDataExchange* pDX, int nId, CMyComboBox& combo, const C
         if (formats[i] == format) index = int(i);
     DDX_CBIndex(pDX, nId, index);
     if (pDX->m_bSaveAndValidate && index >= 0 && index < formats.GetSize()) format = formats[index];
-}
-
-CCurrencySettings PreferredCurrencySettings()
-{
-    CCurrencySettings settings;
-    settings.m_strSymbol = CurrencySymbol;
-    settings.m_strDecimal = CurrencyFractionalSymbol;
-    settings.m_strGroup = CurrencyGroupSymbol;
-    settings.m_nGroupDigits = CurrencyGroupDigitsCount;
-    return settings;
 }
 
 } // namespace

@@ -294,6 +294,9 @@ TEST_F(PrefsSheet, AdvancedRecordBoxesShowTheSimplifiedFlagsInverted)
 
 TEST_F(PrefsSheet, FormatListsShowEachFormatWithAnExample)
 {
+    // The rows show the symbols in force when the page is filled.
+    CurrencySymbol = "$";
+    CurrencyGroupSymbol = " ";
     CString positive, negative, date;
     int positives = 0, negatives = 0;
     Run([&](CPrefsSheet& sheet) {
@@ -309,11 +312,10 @@ TEST_F(PrefsSheet, FormatListsShowEachFormatWithAnExample)
     });
     EXPECT_EQ(positives, 24);
     EXPECT_EQ(negatives, 84);
-    EXPECT_EQ(positive, FormatDisplayText(GetPositiveCurrencyFormats()[0], CCurrencySettings()) +
-                            ", e.g. \xA3"
-                            "1,234,567.89");
+    EXPECT_EQ(positive, FormatDisplayText(GetPositiveCurrencyFormats()[0], PreferredCurrencySettings()) +
+                            ", e.g. $1 234 567.89");
     EXPECT_EQ(negative.Find(", e.g. "),
-              FormatDisplayText(GetNegativeCurrencyFormats()[0], CCurrencySettings()).GetLength());
+              FormatDisplayText(GetNegativeCurrencyFormats()[0], PreferredCurrencySettings()).GetLength());
     EXPECT_GT(date.Find(", e.g. "), 0);
 }
 
