@@ -1,6 +1,7 @@
 #include "ui/values/CurrencyAmount.h"
 
 #include "persist/FileFormatException.h"
+#include "persist/PreferenceValues.h"
 #include "platform/base/Archive.h"
 #include "resources/resource.h"
 #include "text/AnsiChars.h"
@@ -286,4 +287,14 @@ void CCurrencyAmount::Serialize(CArchive& ar)
     ar >> value;
     m_nValue = value;
     m_bHasValue = TRUE;
+}
+
+CCurrencySettings PreferredCurrencySettings()
+{
+    CCurrencySettings settings;
+    settings.m_strSymbol = CurrencySymbol;
+    settings.m_strDecimal = CurrencyFractionalSymbol;
+    settings.m_strGroup = CurrencyGroupSymbol;
+    settings.m_nGroupDigits = CurrencyGroupDigitsCount;
+    return settings;
 }

@@ -22,6 +22,11 @@ struct CCurrencySettings
     CString m_strRegionalNegative = "(SX.Y)";
 };
 
+// The symbols of the currency preferences as they stand ("CurrencySymbol", "CurrencyFractionalSymbol",
+// "CurrencyGroupSymbol", "CurrencyGroupDigitsCount"); a default-made CCurrencySettings keeps the fixed
+// British symbols.
+CCurrencySettings PreferredCurrencySettings();
+
 class CCurrencyAmount
 {
 public:

@@ -1,0 +1,123 @@
+#include "ui/files/FileDialogEx.h"
+
+#include "persist/FileTypes.h"
+#include "platform/gui/Messages.h"
+#include "platform/gui/QtText.h"
+#include "tests/persist/ScratchFolder.h"
+#include "tests/ui/files/FileDialogWatch.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CFilterEntries
+{
+    std::vector<std::string> descriptions, patterns;
+};
+
+CFilterEntries EntriesOf(const CFileDialogEx& dialog)
+{
+    CStringArray descriptions, patterns;
+    dialog.GetFilterEntries(descriptions, patterns);
+    CFilterEntries entries;
+    for (INT_PTR i = 0; i < descriptions.GetSize(); ++i)
+        entries.descriptions.push_back(descriptions[i].ToUtf8());
+    for (INT_PTR i = 0; i < patterns.GetSize(); ++i)
+        entries.patterns.push_back(patterns[i].ToUtf8());
+    return entries;
+}
+
+TEST(FileDialogEx, AllFilesAloneGiveOneEntryAndNoDefaultExtension)
+{
+    CFileDialogEx dialog(TRUE);
+    dialog.BuildFilter(0);
+    const CFilterEntries entries = EntriesOf(dialog);
+    EXPECT_EQ(entries.descriptions, std::vector<std::string>{"All files (*.*)"});
+    EXPECT_EQ(entries.patterns, std::vector<std::string>{"*.*"});
+    EXPECT_EQ(dialog.m_strDefExt, "");
+}
+
+TEST(FileDialogEx, TheFirstTypeWithExtensionsGivesTheDefaultExtension)
+{
+    CFileDialogEx dialog(FALSE);
+    dialog.BuildFilter(kFileTypeText);
+    dialog.BuildFilter(0);
+    const CFilterEntries entries = EntriesOf(dialog);
+    EXPECT_EQ(entries.descriptions,
+              (std::vector<std::string>{"Text files (*.txt;*.csv)", "All files (*.*)"}));
+    EXPECT_EQ(entries.patterns, (std::vector<std::string>{"*.txt;*.csv", "*.*"}));
+    // Only the first extension of the pattern, never "txt;*.csv".
+    EXPECT_EQ(dialog.m_strDefExt, "txt");
+}
+
+TEST(FileDialogEx, ACompoundTypeListsItsMembersLastFirstThenAnEntryEach)
+{
+    CFileDialogEx dialog(TRUE);
+    CDWordArray types;
+    types.Add(22);
+    dialog.BuildFilters(types);
+    const CFilterEntries entries = EntriesOf(dialog);
+    EXPECT_EQ(entries.descriptions,
+              (std::vector<std::string>{"Bitmap files (*.png;*.jpg;*.jpe;*.jpeg;*.bmp)",
+                                        "Windows bitmap files (*.bmp)",
+                                        "JPEG image files (*.jpg;*.jpe;*.jpeg)", "PNG image files (*.png)"}));
+    EXPECT_EQ(dialog.m_strDefExt, "png");
+}
+
+TEST(FileDialogEx, OkTextShowsAndTheChosenPathComesBackWhole)
+{
+    CScratchFolder folder;
+    // Deeper than the old 260-character buffers.
+    std::string deep = folder.Path().ToUtf8();
+    for (int i = 0; i < 12; ++i)
+        deep += "/a-rather-long-folder-name-" + std::to_string(i);
+    std::filesystem::create_directories(deep);
+    const std::string file = deep + "/litters.txt";
+    std::ofstream(file) << "x";
+    ASSERT_GT(file.size(), 260u);
+
+    CFileDialogEx dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST);
+    dialog.BuildFilter(kFileTypeText);
+    dialog.m_strOkText = "Select";
+    dialog.m_strTitle = "Import";
+    dialog.m_strFileName = CString::FromUtf8(file);
+    QString okText, title;
+    QStringList filters;
+    WhenFileDialogShows([&](QFileDialog* shown) {
+        okText = shown->labelText(QFileDialog::Accept);
+        title = shown->windowTitle();
+        filters = shown->nameFilters();
+        EXPECT_TRUE(shown->testOption(QFileDialog::DontUseNativeDialog));
+        SaveFileDialogShot(shown, "file_dialog");
+        shown->selectFile(QString::fromStdString(file));
+        static_cast<QDialog*>(shown)->accept();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(okText, "Select");
+    EXPECT_EQ(title, "Import");
+    EXPECT_EQ(filters, QStringList{"Text files (*.txt *.csv)"});
+    EXPECT_EQ(dialog.GetPathName().ToUtf8(), file);
+    EXPECT_EQ(dialog.GetFileType(), kFileTypeText);
+}
+
+TEST(FileDialogEx, CancelKeepsTheOfferedNameAndAllFilesMatchEveryName)
+{
+    CFileDialogEx dialog(TRUE);
+    dialog.BuildFilter(0);
+    dialog.m_strFileName = "/tmp/offered.txt";
+    QStringList filters;
+    WhenFileDialogShows([&](QFileDialog* shown) {
+        filters = shown->nameFilters();
+        shown->reject();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialog.m_strFileName, "/tmp/offered.txt");
+    EXPECT_EQ(filters, QStringList{"All files (*)"});
+}
+
+} // namespace

@@ -1,0 +1,402 @@
+#include "ui/prefs/PrefsSheet.h"
+
+#include "persist/PreferenceValues.h"
+#include "persist/SettingsGroups.h"
+#include "platform/base/AppProfile.h"
+#include "platform/base/WinIni.h"
+#include "platform/gui/Messages.h"
+#include "platform/gui/Static.h"
+#include "resources/preferences.h"
+#include "tests/persist/ScratchFolder.h"
+#include "tests/platform/base/TempSettingsFolder.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalDialogs.h"
+#include "ui/dialogs/MessageBoxButtons.h"
+#include "text/RegionalSettings.h"
+#include "text/ShellValues.h"
+#include "text/TermTable.h"
+#include "text/gui/ButtonImages.h"
+#include "ui/prefs/LogoPreview.h"
+#include "ui/prefs/Preferences.h"
+#include "ui/prefs/RarelyChangedOptionsDlg.h"
+#include "ui/values/CurrencyAmount.h"
+#include "ui/values/CurrencyFormats.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Runs the Preferences sheet over freshly loaded preferences; `act` works on the open sheet and ends it.
+class PrefsSheet : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetWinIniForTests();
+        SetWinIniLocaleForTests("C");
+        ResetRegionalSettingsForTests();
+        ResetSettingsGroupsForTests();
+        AfxGetAppProfile().SetRegistryKey("Quilbo Ltd");
+        AfxGetAppProfile().SetProfileName("Test");
+        m_savedTerms = GetTermTable();
+        // The program makes the shared button images at start-up.
+        CreateButtonImages();
+        AddTerm("InstDir", m_programFolder.Path(), 0);
+        ExchangePreferences(nullptr, 1);
+        SettingsChanged = FALSE;
+    }
+    void TearDown() override
+    {
+        GetTermTable() = m_savedTerms;
+        ResetWinIniForTests();
+        ResetRegionalSettingsForTests();
+        ExchangePreferences(nullptr, 1);
+        SettingsChanged = FALSE;
+    }
+
+    INT_PTR Run(const std::function<void(CPrefsSheet&)>& act)
+    {
+        CPrefsSheet sheet;
+        WhenDialogShows([&](CDialog* dialog) { act(*dynamic_cast<CPrefsSheet*>(dialog)); });
+        return sheet.DoModal();
+    }
+    // Shows the page, sets the control's text and presses OK; answers whether the sheet closed.
+    static bool OkWithText(CPrefsSheet& sheet, CPropertyPage& page, int id, LPCTSTR text)
+    {
+        sheet.SetActivePage(&page);
+        page.SetDlgItemText(id, text);
+        ClickButton(&sheet, IDOK);
+        const bool closed = !sheet.IsWindowVisible();
+        if (!closed) ClickButton(&sheet, IDCANCEL);
+        return closed;
+    }
+    static CString Texts(const CMessageRecorder& recorder)
+    {
+        CString all;
+        for (const std::string& text : recorder.Texts())
+            all += CString::FromUtf8(text) + "|";
+        return all;
+    }
+
+    CTempSettingsFolder m_settings;
+    CScratchFolder m_programFolder;
+    CNamedStringMap m_savedTerms;
+};
+
+TEST_F(PrefsSheet, OpensOnTheLogoPageWithTheSevenPagesInOrder)
+{
+    CMessageRecorder recorder;
+    std::vector<UINT> ids;
+    int active = -1;
+    EXPECT_EQ(Run([&](CPrefsSheet& sheet) {
+                  for (int i = 0; i < sheet.GetPageCount(); ++i)
+                      ids.push_back(dynamic_cast<CMyPropertyPage*>(sheet.GetPage(i))->GetTemplateId());
+                  active = sheet.GetActiveIndex();
+                  SaveShot(&sheet, "preferences_sheet");
+                  ClickButton(&sheet, IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(ids,
+              (std::vector<UINT>{IDD_PREFS_LOGO, IDD_PREFS_DATE, IDD_PREFS_CURRENCY, IDD_PREFS_USER_INTERFACE,
+                                 IDD_PREFS_MISC, IDD_PREFS_INBREEDING, IDD_PREFS_PDF}));
+    EXPECT_EQ(active, 0);
+    EXPECT_FALSE(SettingsChanged);
+    EXPECT_TRUE(recorder.Texts().empty());
+}
+
+TEST_F(PrefsSheet, OkAfterVisitingEveryPageChangesNothing)
+{
+    CMessageRecorder recorder;
+    const CString nextName = NextAutoName;
+    EXPECT_EQ(Run([&](CPrefsSheet& sheet) {
+                  for (int i = 0; i < sheet.GetPageCount(); ++i)
+                      sheet.SetActivePage(i);
+                  ClickButton(&sheet, IDOK);
+                  if (sheet.IsWindowVisible()) ClickButton(&sheet, IDCANCEL);
+              }),
+              IDOK);
+    EXPECT_FALSE(SettingsChanged);
+    EXPECT_EQ(NextAutoName, nextName);
+    EXPECT_EQ(Texts(recorder), "");
+}
+
+TEST_F(PrefsSheet, RestartNoticesFollowTheirSettingsInOrder)
+{
+    CMessageRecorder recorder;
+    Run([&](CPrefsSheet& sheet) {
+        sheet.m_misc.m_nTaxIsVAT = !TaxIsVAT;
+        sheet.m_misc.m_nMaxCacheSize = 7;
+        sheet.m_userInterface.m_nAmericanEnglish = !AmericanEnglish;
+        ClickButton(&sheet, IDOK);
+    });
+    ASSERT_EQ(recorder.Texts().size(), 3u);
+    EXPECT_NE(recorder.Texts()[0].find("American English setting"), std::string::npos);
+    EXPECT_NE(recorder.Texts()[1].find("VAT setting"), std::string::npos);
+    EXPECT_NE(recorder.Texts()[2].find("cache size setting"), std::string::npos);
+    EXPECT_TRUE(SettingsChanged);
+    EXPECT_EQ(MaxCacheSize, 7);
+}
+
+TEST_F(PrefsSheet, CancelDiscardsRarelyChangedOptionsTakenWithOk)
+{
+    CMessageRecorder recorder;
+    const BOOL vat = TaxIsVAT;
+    EXPECT_EQ(Run([&](CPrefsSheet& sheet) {
+                  sheet.SetActivePage(&sheet.m_misc);
+                  WhenDialogShows([](CDialog* options) {
+                      options->CheckDlgButton(IDC_PREF_TAX_IS_VAT,
+                                              !options->IsDlgButtonChecked(IDC_PREF_TAX_IS_VAT));
+                      options->SetDlgItemText(IDC_PREF_MISSING_AS, "Unknown");
+                      SaveShot(options, "rarely_changed_options");
+                      ClickButton(options, IDOK);
+                  });
+                  ClickButton(&sheet.m_misc, IDC_PREF_RARELY_CHANGED);
+                  EXPECT_EQ(sheet.m_misc.m_nTaxIsVAT, !vat);
+                  ClickButton(&sheet, IDCANCEL);
+              }),
+              IDCANCEL);
+    EXPECT_EQ(TaxIsVAT, vat);
+    EXPECT_EQ(DefaultMissingAs, "");
+    EXPECT_FALSE(SettingsChanged);
+    // The dialog's own OK already said that the missing ancestor text waits for a restart.
+    ASSERT_EQ(recorder.Texts().size(), 1u);
+    EXPECT_NE(recorder.Texts()[0].find("default 'Missing Ancestor' field"), std::string::npos);
+}
+
+TEST_F(PrefsSheet, ManyGenerationsAskFirstAndNoKeepsThePage)
+{
+    const struct
+    {
+        int from, to;
+        bool asks;
+    } cases[] = {{10, 16, true}, {10, 15, false}, {20, 18, false}};
+    for (const auto& c : cases) {
+        InbreedingGens = c.from;
+        CMessageRecorder recorder(IDNO);
+        bool closed = false;
+        Run([&](CPrefsSheet& sheet) {
+            closed =
+                OkWithText(sheet, sheet.m_inbreeding, IDC_PREF_INBREEDING_GENS, std::to_string(c.to).c_str());
+        });
+        EXPECT_EQ(recorder.Texts().size(), c.asks ? 1u : 0u) << c.from << " to " << c.to;
+        EXPECT_EQ(closed, !c.asks);
+        if (c.asks) {
+            EXPECT_NE(recorder.Texts()[0].find("high value for the #generations"), std::string::npos);
+            EXPECT_EQ(recorder.Messages()[0].type & MB_DEFMASK, UINT(MB_DEFBUTTON2));
+        }
+        EXPECT_EQ(InbreedingGens, c.asks ? c.from : c.to);
+    }
+}
+
+TEST_F(PrefsSheet, NumbersAndNamesOutsideTheirLimitsAreRefused)
+{
+    const struct
+    {
+        int page, id;
+        LPCTSTR text;
+        bool accepted;
+    } cases[] = {
+        {4, IDC_PREF_NEXT_AUTO_NAME, "AB", false}, {4, IDC_PREF_NEXT_AUTO_NAME, "", false},
+        {4, IDC_PREF_NEXT_AUTO_NAME, "ABC", true}, {2, IDC_PREF_GROUP_DIGITS, "1", false},
+        {2, IDC_PREF_GROUP_DIGITS, "6", false},    {2, IDC_PREF_GROUP_DIGITS, "5", true},
+        {2, IDC_PREF_CURRENCY_SYMBOL, "", true},   {3, IDC_PREF_LIST_FONT_SIZE, "51", false},
+    };
+    for (const auto& c : cases) {
+        CMessageRecorder recorder;
+        bool closed = false;
+        Run([&](CPrefsSheet& sheet) { closed = OkWithText(sheet, *sheet.GetPage(c.page), c.id, c.text); });
+        EXPECT_EQ(closed, c.accepted) << c.id << " " << c.text;
+        EXPECT_EQ(recorder.Texts().empty(), c.accepted) << c.id << " " << c.text;
+    }
+}
+
+TEST_F(PrefsSheet, TheCacheSizeIsHeldWithinItsLimits)
+{
+    for (const auto& [text, accepted] : {std::pair<LPCTSTR, bool>{"251", false}, {"0", true}}) {
+        CMessageRecorder recorder;
+        bool closed = false;
+        Run([&](CPrefsSheet& sheet) {
+            sheet.SetActivePage(&sheet.m_misc);
+            WhenDialogShows([&](CDialog* options) {
+                options->SetDlgItemText(IDC_PREF_MAX_CACHE_SIZE, text);
+                ClickButton(options, IDOK);
+                closed = !options->IsWindowVisible();
+                if (!closed) ClickButton(options, IDCANCEL);
+            });
+            ClickButton(&sheet.m_misc, IDC_PREF_RARELY_CHANGED);
+            ClickButton(&sheet, IDCANCEL);
+        });
+        EXPECT_EQ(closed, accepted) << text;
+    }
+}
+
+TEST_F(PrefsSheet, ThePicturesFolderMustBeAnExistingFolderWhenGiven)
+{
+    CScratchFolder scratch;
+    std::ofstream(scratch.Path("file").ToUtf8()) << "x";
+    const struct
+    {
+        CString folder;
+        bool accepted;
+    } cases[] = {
+        {scratch.Path("file"), false}, {scratch.Path("missing"), false}, {"", true}, {scratch.Path(), true}};
+    for (const auto& c : cases) {
+        CMessageRecorder recorder;
+        bool closed = false;
+        Run([&](CPrefsSheet& sheet) {
+            closed = OkWithText(sheet, sheet.m_misc, IDC_PREF_PICTURE_FOLDER, c.folder);
+        });
+        EXPECT_EQ(closed, c.accepted) << c.folder.ToUtf8();
+        if (!c.accepted) {
+            ASSERT_EQ(recorder.Texts().size(), 1u);
+            EXPECT_NE(recorder.Texts()[0].find("Default Picture Folder"), std::string::npos)
+                << recorder.Texts()[0];
+            if (c.folder == scratch.Path("file")) {
+                EXPECT_NE(recorder.Texts()[0].find("is not a folder"), std::string::npos)
+                    << recorder.Texts()[0];
+            }
+        }
+        if (c.accepted) {
+            EXPECT_EQ(DefaultPictureFolder, c.folder);
+        }
+    }
+    EXPECT_TRUE(SettingsChanged);
+}
+
+TEST_F(PrefsSheet, ASmallerListFontAsksForARestart)
+{
+    CMessageRecorder recorder;
+    Run([&](CPrefsSheet& sheet) { OkWithText(sheet, sheet.m_userInterface, IDC_PREF_LIST_FONT_SIZE, "12"); });
+    ASSERT_EQ(recorder.Texts().size(), 1u);
+    EXPECT_NE(recorder.Texts()[0].find("new list font size"), std::string::npos);
+    EXPECT_EQ(ListFontPtSize, 12);
+}
+
+TEST_F(PrefsSheet, AdvancedRecordBoxesShowTheSimplifiedFlagsInverted)
+{
+    UseSimplifiedAnimalEntSheet = 0;
+    UseSimplifiedContactEntSheet = 1;
+    UseSimplifiedShowingEntSheet = 0;
+    UINT animals = 9, contacts = 9, shows = 9;
+    Run([&](CPrefsSheet& sheet) {
+        sheet.SetActivePage(&sheet.m_misc);
+        animals = sheet.m_misc.IsDlgButtonChecked(IDC_PREF_ADVANCED_ANIMALS);
+        contacts = sheet.m_misc.IsDlgButtonChecked(IDC_PREF_ADVANCED_CONTACTS);
+        shows = sheet.m_misc.IsDlgButtonChecked(IDC_PREF_ADVANCED_SHOWS);
+        SaveShot(&sheet, "preferences_misc");
+        ClickButton(&sheet, IDCANCEL);
+    });
+    EXPECT_EQ(animals, 1u);
+    EXPECT_EQ(contacts, 0u);
+    EXPECT_EQ(shows, 1u);
+}
+
+TEST_F(PrefsSheet, FormatListsShowEachFormatWithAnExample)
+{
+    // The rows show the symbols in force when the page is filled.
+    CurrencySymbol = "$";
+    CurrencyGroupSymbol = " ";
+    CString positive, negative, date;
+    int positives = 0, negatives = 0;
+    Run([&](CPrefsSheet& sheet) {
+        sheet.SetActivePage(&sheet.m_currency);
+        positives = sheet.m_currency.m_formats[0].GetCount();
+        negatives = sheet.m_currency.m_formats[1].GetCount();
+        sheet.m_currency.m_formats[0].GetItemText(0, positive);
+        sheet.m_currency.m_formats[1].GetItemText(0, negative);
+        SaveShot(&sheet, "preferences_currency");
+        sheet.SetActivePage(&sheet.m_date);
+        sheet.m_date.m_entry.GetItemText(0, date);
+        ClickButton(&sheet, IDCANCEL);
+    });
+    EXPECT_EQ(positives, 24);
+    EXPECT_EQ(negatives, 84);
+    EXPECT_EQ(positive, FormatDisplayText(GetPositiveCurrencyFormats()[0], PreferredCurrencySettings()) +
+                            ", e.g. $1 234 567.89");
+    EXPECT_EQ(negative.Find(", e.g. "),
+              FormatDisplayText(GetNegativeCurrencyFormats()[0], PreferredCurrencySettings()).GetLength());
+    EXPECT_GT(date.Find(", e.g. "), 0);
+}
+
+TEST_F(PrefsSheet, EnablingFollowsTheBoxesFromTheStart)
+{
+    AlternatingIndexBackgroundColours = FALSE;
+    DefaultLogoIsPath = FALSE;
+    DefaultLogoIsText = FALSE;
+    BOOL alternateButton = TRUE, alternateEdit = TRUE, logoText = TRUE, logoPicture = TRUE, logoButton = TRUE;
+    CString taggedHint, folderHint;
+    Run([&](CPrefsSheet& sheet) {
+        logoText = sheet.m_logo.m_text.IsWindowEnabled();
+        logoPicture = sheet.m_logo.m_picture.IsWindowEnabled();
+        logoButton = sheet.m_logo.m_pictureButton.IsWindowEnabled();
+        sheet.SetActivePage(&sheet.m_userInterface);
+        alternateButton = sheet.m_userInterface.m_colours[5].IsWindowEnabled();
+        alternateEdit = sheet.m_userInterface.GetDlgItem(IDC_PREF_ALTERNATE_BACKGROUND)->IsWindowEnabled();
+        taggedHint = sheet.m_userInterface.GetToolTipText(
+            0, sheet.m_userInterface.GetDlgItem(IDC_PREF_TAGGED_COLOUR)->m_hWnd);
+        sheet.SetActivePage(&sheet.m_misc);
+        folderHint = sheet.m_misc.GetToolTipText(0, sheet.m_misc.GetDlgItem(IDC_PREF_PICTURE_FOLDER)->m_hWnd);
+        SaveShot(&sheet, "preferences_user_interface");
+        ClickButton(&sheet, IDCANCEL);
+    });
+    EXPECT_FALSE(logoText);
+    EXPECT_FALSE(logoPicture);
+    EXPECT_FALSE(logoButton);
+    EXPECT_FALSE(alternateButton);
+    EXPECT_FALSE(alternateEdit);
+    EXPECT_GE(taggedHint.Find("By default this is orange.\n\nClick the button on the right"), 0);
+    EXPECT_EQ(taggedHint.Find('~'), -1);
+    EXPECT_GE(folderHint.Find("search for pictures when a full filename is not given."), 0);
+}
+
+std::vector<std::string> g_previewed;
+
+// Stands in for the pictures subsystem's preview box: a static that records the pictures it is shown.
+class CRecordingLogoPreview : public CLogoPreview
+{
+public:
+    CWnd* GetWindow() override { return &m_window; }
+    void ShowPicture(LPCTSTR path) override { g_previewed.push_back(path); }
+    CStatic m_window;
+};
+
+std::unique_ptr<CLogoPreview> MakeRecordingLogoPreview(CWnd* pParent, const CRect& rect, LPCTSTR windowName)
+{
+    auto preview = std::make_unique<CRecordingLogoPreview>();
+    preview->m_window.Create(windowName, WS_CHILD | WS_VISIBLE, rect, pParent);
+    return preview;
+}
+
+TEST_F(PrefsSheet, TheLogoPreviewFollowsThePictureName)
+{
+    CMessageRecorder recorder;
+    g_previewed.clear();
+    SetLogoPreviewFactory(MakeRecordingLogoPreview);
+    DefaultLogoIsPath = TRUE;
+    DefaultLogoPath = "/nowhere/logo.png";
+    CString windowName;
+    BOOL enabled = FALSE;
+    Run([&](CPrefsSheet& sheet) {
+        sheet.m_logo.m_preview->GetWindow()->GetWindowText(windowName);
+        enabled = sheet.m_logo.m_preview->GetWindow()->IsWindowEnabled();
+        sheet.m_logo.SetDlgItemText(IDC_PREF_LOGO_PATH, "/nowhere/other.png");
+        ClickButton(&sheet, IDOK);
+        EXPECT_TRUE(sheet.IsWindowVisible()); // a missing picture is refused while it is used
+        sheet.m_logo.CheckDlgButton(IDC_PREF_LOGO_IS_PATH, 0);
+        ClickButton(&sheet, IDOK);
+    });
+    SetLogoPreviewFactory(nullptr);
+    EXPECT_EQ(windowName, "logoimage");
+    EXPECT_TRUE(enabled);
+    ASSERT_GE(g_previewed.size(), 2u);
+    EXPECT_EQ(g_previewed.front(), "/nowhere/logo.png");
+    EXPECT_EQ(g_previewed.back(), "/nowhere/other.png");
+    EXPECT_EQ(DefaultLogoPath, "/nowhere/other.png");
+    EXPECT_FALSE(DefaultLogoIsPath);
+}
+
+} // namespace

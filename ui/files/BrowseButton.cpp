@@ -1,0 +1,196 @@
+#include "ui/files/BrowseButton.h"
+
+#include "platform/gui/DataExchange.h"
+#include "platform/gui/Messages.h"
+#include "platform/gui/Wnd.h"
+#include "resources/controls.h"
+#include "text/TermTable.h"
+#include "text/gui/ButtonImages.h"
+#include "ui/dialogs/DialogFonts.h"
+#include "ui/files/FolderBrowser.h"
+
+namespace {
+
+PictureChooserFunction g_pictureChooser = nullptr;
+
+// Image words of the shared button images (index × 256): the browse image of pictures, the open
+// folder of every other name.
+constexpr int kPictureImageWord = 30720;
+constexpr int kBrowseImageWord = 3328;
+
+BOOL IsPictureType(int type)
+{
+    for (const int picture : {4, 5, 6, 8, 9, kFileTypePicture})
+        if (type == picture) return TRUE;
+    return FALSE;
+}
+
+CString PartnerText(HWND partner)
+{
+    CString text;
+    if (CWnd* edit = CWnd::FromHandle(partner)) edit->GetWindowText(text);
+    text.Trim();
+    return text;
+}
+
+void SetPartnerText(HWND partner, const CString& text)
+{
+    if (CWnd* edit = CWnd::FromHandle(partner)) edit->SetWindowText(text);
+}
+
+// Subclasses the window after the edit and gives it the image and the dialog font; FALSE when
+// there is no such window or it cannot be subclassed.
+BOOL AttachBrowseButton(CMyButton& button, CWnd* pEdit, HWND& partner, int imageWord)
+{
+    CWnd* next = pEdit ? pEdit->GetNextWindow() : nullptr;
+    if (!next || !button.SubclassWindow(next->GetSafeHwnd())) return FALSE;
+    button.SetImages(IDB_BUTTON_IMAGES, BUTTON_IMAGE_MASK, 16, 15, imageWord, imageWord);
+    partner = pEdit->GetSafeHwnd();
+    button.SetFont(GetDialogFont());
+    return TRUE;
+}
+
+CString HintOf(HWND hWnd, HWND partner, HWND button, const CString& editHint, const CString& buttonHint)
+{
+    if (!hWnd) return CString();
+    if (hWnd == partner) return SubstitutedTerms(editHint);
+    if (hWnd == button) return SubstitutedTerms(buttonHint);
+    return CString();
+}
+
+BOOL IsClick(UINT message, WPARAM wParam)
+{
+    return message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED;
+}
+
+} // namespace
+
+void SetPictureChooser(PictureChooserFunction chooser)
+{
+    g_pictureChooser = chooser;
+}
+
+BOOL CBrowseButton::AttachAfter(CWnd* pEdit, LPCTSTR lpszHint, BOOL bSingleType)
+{
+    const int image = bSingleType && m_fileTypes.GetSize() == 1 && IsPictureType(int(m_fileTypes[0]))
+                          ? kPictureImageWord
+                          : kBrowseImageWord;
+    if (!AttachBrowseButton(*this, pEdit, m_hPartner, image)) return FALSE;
+    m_strEditHint =
+        lpszHint && *lpszHint ? CString(lpszHint) : CString("This is the name of a file on your hard drive.");
+    m_strEditHint +=
+        " To change it, either type in the required file name or click the button on the right to "
+        "browse for a file.";
+    m_strButtonHint = "Click this button to browse for a file.";
+    return TRUE;
+}
+
+CString CBrowseButton::GetHintFor(HWND hWnd) const
+{
+    return HintOf(hWnd, m_hPartner, m_hWnd, m_strEditHint, m_strButtonHint);
+}
+
+INT_PTR CBrowseButton::RunFileDialog(CBrowseFileDialog& dialog)
+{
+    return dialog.DoModal();
+}
+
+void CBrowseButton::OnClicked()
+{
+    CString name = PartnerText(m_hPartner);
+    if (name.IsEmpty()) name = m_strDefaultName;
+    if (m_fileTypes.GetSize() == 1 && m_fileTypes[0] == DWORD(kFileTypePicture) && g_pictureChooser) {
+        const CString caption = m_strTitle.IsEmpty() ? CString("Select Picture") : "Select " + m_strTitle;
+        if (g_pictureChooser(this, caption, name)) SetPartnerText(m_hPartner, name);
+        return;
+    }
+    CBrowseFileDialog dialog(m_bOpen, nullptr, nullptr, m_dwFlags, nullptr, this);
+    dialog.m_strTitle = m_strTitle.IsEmpty() ? CString("Select File") : m_strTitle;
+    if (!name.IsEmpty())
+        dialog.m_strFileName = name;
+    else
+        dialog.m_strInitialDir = m_strInitialFolder;
+    dialog.m_strOkText = m_strOkText.IsEmpty() ? CString("Select") : m_strOkText;
+    dialog.BuildFilters(m_fileTypes);
+    if (RunFileDialog(dialog) == IDOK) SetPartnerText(m_hPartner, dialog.m_strFileName);
+}
+
+BOOL CBrowseButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (IsClick(message, wParam)) OnClicked();
+    return CMyButton::OnChildNotify(message, wParam, lParam, pResult);
+}
+
+BOOL CFolderButton::AttachAfter(CWnd* pEdit, LPCTSTR lpszHint)
+{
+    if (!AttachBrowseButton(*this, pEdit, m_hPartner, kBrowseImageWord)) return FALSE;
+    m_strEditHint = lpszHint && *lpszHint
+                        ? CString(lpszHint)
+                        : CString("This is the name of a folder (directory) on your hard disk.");
+    m_strEditHint +=
+        "\r\n\r\nTo change it, either type in the required folder name or click the button on the right "
+        "to browse for the folder.";
+    m_strButtonHint = "Click this button to browse for a folder.";
+    return TRUE;
+}
+
+CString CFolderButton::GetHintFor(HWND hWnd) const
+{
+    return HintOf(hWnd, m_hPartner, m_hWnd, m_strEditHint, m_strButtonHint);
+}
+
+void CFolderButton::OnClicked()
+{
+    CFolderBrowser browser(PartnerText(m_hPartner), this, BIF_RETURNONLYFSDIRS);
+    if (browser.Browse() == IDOK) SetPartnerText(m_hPartner, browser.m_strResult);
+}
+
+BOOL CFolderButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (IsClick(message, wParam)) OnClicked();
+    return CMyButton::OnChildNotify(message, wParam, lParam, pResult);
+}
+
+namespace {
+
+void SetUpBrowseButton(CBrowseButton& button, BOOL bOpen, LPCTSTR lpszTitle, LPCTSTR lpszDefaultName,
+                       LPCTSTR lpszInitialFolder, LPCTSTR lpszOkText, DWORD dwFlags)
+{
+    if (lpszTitle) button.m_strTitle = lpszTitle;
+    if (lpszDefaultName) button.m_strDefaultName = lpszDefaultName;
+    if (lpszInitialFolder) button.m_strInitialFolder = lpszInitialFolder;
+    button.m_strOkText = lpszOkText;
+    button.m_dwFlags = dwFlags;
+    button.m_bOpen = bOpen;
+}
+
+} // namespace
+
+void DDX_BrowseButton(CDataExchange* pDX, int nEditId, CBrowseButton& button, LPCTSTR lpszHint, BOOL bOpen,
+                      LPCTSTR lpszTitle, LPCTSTR lpszDefaultName, LPCTSTR lpszInitialFolder, int nFileType,
+                      LPCTSTR lpszOkText, DWORD dwFlags)
+{
+    if (button.GetSafeHwnd()) return;
+    button.m_fileTypes.Add(DWORD(nFileType));
+    if (!button.AttachAfter(pDX->m_pDlgWnd->GetDlgItem(nEditId), lpszHint, TRUE)) {
+        button.m_fileTypes.RemoveAt(button.m_fileTypes.GetSize() - 1);
+        return;
+    }
+    SetUpBrowseButton(button, bOpen, lpszTitle, lpszDefaultName, lpszInitialFolder, lpszOkText, dwFlags);
+}
+
+void DDX_BrowseButtonTypes(CDataExchange* pDX, int nEditId, CBrowseButton& button, LPCTSTR lpszHint,
+                           BOOL bOpen, LPCTSTR lpszTitle, LPCTSTR lpszDefaultName, LPCTSTR lpszInitialFolder,
+                           const CDWordArray& fileTypes, LPCTSTR lpszOkText, DWORD dwFlags)
+{
+    if (button.GetSafeHwnd()) return;
+    if (!button.AttachAfter(pDX->m_pDlgWnd->GetDlgItem(nEditId), lpszHint, FALSE)) return;
+    button.m_fileTypes.Copy(fileTypes);
+    SetUpBrowseButton(button, bOpen, lpszTitle, lpszDefaultName, lpszInitialFolder, lpszOkText, dwFlags);
+}
+
+void DDX_FolderButton(CDataExchange* pDX, int nEditId, CFolderButton& button, LPCTSTR lpszHint)
+{
+    if (button.GetSafeHwnd()) return;
+    button.AttachAfter(pDX->m_pDlgWnd->GetDlgItem(nEditId), lpszHint);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The Default Logo page of the Preferences sheet: the markup text or the picture that documents show
+// where the breeder's logo goes.
+
+#include "persist/dialogs/SettingsDialogs.h"
+#include "platform/gui/Edit.h"
+#include "ui/files/BrowseButton.h"
+#include "ui/prefs/LogoPreview.h"
+#include "ui/prefs/PreferenceFields.h"
+
+class CPrefsLogoPage : public CSettingsPage, public CLogoPreferenceFields
+{
+public:
+    CPrefsLogoPage();
+
+    BOOL OnInitDialog() override;
+    // The hints of the edits and buttons of the choosers.
+    CString GetToolTipText(UINT nId, HWND hWnd) override;
+    // The picture edit, its button and the preview follow "Use picture:", the text edit "Use plain
+    // text:"; nothing changes while the page is loading.
+    void UpdateEnabling();
+    // The preview follows every change of the picture's name.
+    void OnPictureNameChange();
+
+    CEdit m_text, m_picture;
+    CBrowseButton m_pictureButton;
+    // Over the frame 39976 when the pictures subsystem installed its preview; null otherwise.
+    std::unique_ptr<CLogoPreview> m_preview;
+    int m_bLoading = FALSE;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The Misc page of the Preferences sheet: entry options, the default pictures folder, country,
+// registry and next automatic name, and the Rarely Changed Options dialog.
+
+#include "persist/dialogs/SettingsDialogs.h"
+#include "ui/files/BrowseButton.h"
+#include "ui/prefs/PreferenceFields.h"
+
+class CPrefsMiscPage : public CSettingsPage, public CMiscPreferenceFields
+{
+public:
+    CPrefsMiscPage();
+
+    BOOL OnInitDialog() override;
+    // The hints of the edits and buttons of the choosers.
+    CString GetToolTipText(UINT nId, HWND hWnd) override;
+    void OnRarelyChangedOptions();
+
+    CFolderButton m_pictureFolderButton;
+    int m_bLoading = FALSE;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    DECLARE_MESSAGE_MAP()
+};

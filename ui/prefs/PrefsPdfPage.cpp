@@ -1,0 +1,76 @@
+#include "ui/prefs/PrefsPdfPage.h"
+
+#include "persist/dialogs/PathExchange.h"
+#include "persist/dialogs/TextExchange.h"
+#include "platform/gui/DataExchange.h"
+#include "resources/preferences.h"
+#include "text/TermTable.h"
+#include "ui/dialogs/MessageHelpers.h"
+#include "ui/prefs/Preferences.h"
+
+BEGIN_MESSAGE_MAP(CPrefsPdfPage, CSettingsPage)
+ON_BN_CLICKED(IDC_PREF_PDF_FURTHER_INFO, &CPrefsPdfPage::OnFurtherInformation)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int kPdfLongestText = 32767;
+constexpr int kFileTypeProgram = 14;
+
+const char kPdfInformation[] =
+    "~AppName~ can show the pages of PDF files as pictures, on forms and in record windows, when an external "
+    "PDF page renderer is installed.\n\n"
+    "Trevanne location: the program file of the renderer.\n"
+    "Include path: the folders in which the renderer looks for its own files, separated by semicolons.\n"
+    "Font path: the folders holding fonts that PDF files use but do not contain.\n\n"
+    "Enable PDF caching keeps pages that were rendered once in the picture cache, so that they show at once "
+    "the next time.\n\n"
+    "Without a renderer, PDF files still open in your desktop's PDF viewer.";
+
+const char kPdfFurtherInformation[] =
+    "The renderer is a separate program that ~AppName~ starts for each page it needs, without a command "
+    "shell. Leave the three paths empty unless you have installed one: ~AppName~ then shows PDF files by "
+    "their names and opens them in your desktop's PDF viewer.\n\n"
+    "When a renderer is installed, give the full name of its program file as the location, the folder of its "
+    "support files as the include path and, when the PDF files you use refer to fonts that are not installed "
+    "on this computer, the folders that hold those fonts as the font path.\n\n"
+    "If pages look out of date after a PDF file was changed, switch caching off and on again to empty the "
+    "cache.";
+
+} // namespace
+
+CPrefsPdfPage::CPrefsPdfPage() : CSettingsPage(IDD_PREFS_PDF)
+{
+    m_exchanger.m_pfnCallback = ExchangePreferences;
+}
+
+BOOL CPrefsPdfPage::OnInitDialog()
+{
+    const BOOL result = CSettingsPage::OnInitDialog();
+    SetDlgItemText(IDC_PREF_PDF_INFO, SubstitutedTerms(kPdfInformation));
+    return result;
+}
+
+void CPrefsPdfPage::DoDataExchange(CDataExchange* pDX)
+{
+    CSettingsPage::DoDataExchange(pDX);
+    DdxText(pDX, IDC_PREF_RENDERER_PATH, m_strWinTrevannePath, 0, kPdfLongestText);
+    DDX_BrowseButton(pDX, IDC_PREF_RENDERER_PATH, m_rendererButton, nullptr, TRUE, "Trevanne Path", nullptr,
+                     nullptr, kFileTypeProgram, nullptr, kBrowseOpenExisting);
+    if (pDX->m_bSaveAndValidate)
+        DdxPath(pDX, IDC_PREF_RENDERER_PATH, m_strWinTrevannePath, 0, nullptr, DDX_PATH_PLAIN_FILE, nullptr);
+    DdxText(pDX, IDC_PREF_PDF_INCLUDE_PATH, m_strPdfIncludePath, 0, kPdfLongestText);
+    DdxText(pDX, IDC_PREF_PDF_FONT_PATH, m_strPdfFontPath, 0, kPdfLongestText);
+    DDX_Check(pDX, IDC_PREF_PDF_CACHING, m_nPdfCaching);
+}
+
+void CPrefsPdfPage::OnFurtherInformation()
+{
+    ShowInfoMsgCaption(nullptr, "PDF Settings", "%s",
+                       static_cast<LPCTSTR>(SubstitutedTerms(kPdfFurtherInformation)));
+}
+
+CString CPrefsPdfPage::GetToolTipText(UINT, HWND hWnd)
+{
+    return m_rendererButton.GetHintFor(hWnd);
+}
