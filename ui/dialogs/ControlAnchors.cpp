@@ -43,7 +43,7 @@ void CControlAnchors::RecordInitialSize()
 {
     if (!m_pDlg || !m_pDlg->m_hWnd) return;
     CRect rect;
-    m_pDlg->GetWindowRect(&rect);
+    m_pDlg->GetClientRect(&rect);
     m_nInitWidth = rect.Width();
     m_nInitHeight = rect.Height();
 }
@@ -74,7 +74,7 @@ void CControlAnchors::Relayout()
     if (!m_pDlg || !m_pDlg->m_hWnd || !m_bEnabled || m_nBusy > 0) return;
     ++m_nBusy;
     CRect window;
-    m_pDlg->GetWindowRect(&window);
+    m_pDlg->GetClientRect(&window);
     const int width = window.Width();
     const int height = window.Height();
     const int dx = width - m_nInitWidth;

@@ -43,7 +43,9 @@ public:
     explicit CControlAnchors(CWnd* pDlg = nullptr) : m_pDlg(pDlg) {}
 
     void SetDialog(CWnd* pDlg) { m_pDlg = pDlg; }
-    // Called once the dialog has its first size.
+    // Called once the dialog has its first size. Differs from Windows: the sizes are the client area's,
+    // because a top-level window's frame is known only once the desktop has shown it; the changes are
+    // the same as the window's.
     void RecordInitialSize();
     // FALSE when the dialog has no such control. A reference control that does not exist is dropped,
     // so that edge keeps its place.
