@@ -104,6 +104,7 @@ TEST_F(MyEditTest, SuggestionIsTypedThroughAndTakenWithSpace)
     EXPECT_STREQ("Abyssinian", Text());
     EXPECT_EQ(std::make_pair(4, 10), Selection());
     EXPECT_TRUE(Edit().m_bCompletionShown);
+    SaveShot(&m_dialog, "edit_suggestion");
 
     Type("s");
     EXPECT_STREQ("Abyssinian", Text());
