@@ -4,6 +4,7 @@
 #include "ui/controls/gui/MyEdit.h"
 
 #include "platform/gui/DialogStyles.h"
+#include "resources/asks.h"
 #include "tests/support/DialogTemplates.h"
 #include "tests/support/ModalDialogs.h"
 #include "ui/dialogs/MyDialog.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -292,6 +294,62 @@ TEST_F(MyEditTest, SelectedTextComesWithWhatSurroundsIt)
     CMyEdit unattached;
     EXPECT_FALSE(unattached.GetSelText(&selected));
     EXPECT_FALSE(unattached.HasText());
+}
+
+TEST_F(MyEditTest, DoubleClickOpensTheLargerEditor)
+{
+    Edit().m_nExpandDialog = IDD_EDIT_TEXT;
+    Edit().SetWindowText("Short note");
+    CString shown;
+    WhenDialogShows([&](CDialog* open) {
+        shown = ControlText(open, IDC_LONG_TEXT);
+        open->SetDlgItemText(IDC_LONG_TEXT, "Longer note");
+        ClickButton(open, IDOK);
+    });
+    QTest::mouseDClick(Edit().GetQWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 8));
+    EXPECT_STREQ("Short note", shown);
+    EXPECT_STREQ("Longer note", Text());
+}
+
+TEST_F(MyEditTest, ShiftDragStartsBeyondTheThresholdAndCtrlALearnsTheSelection)
+{
+    int drags = 0;
+    COleDataSource::SetDragRunner([&](COleDataSource&, DWORD) {
+        ++drags;
+        return DROPEFFECT_NONE;
+    });
+    Edit().SetWindowText("Roan");
+    QWidget* widget = Edit().GetQWidget();
+    QTest::mousePress(widget, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 8));
+    EXPECT_TRUE(Edit().m_dragDrop.m_bMouseDown);
+    QTest::mouseMove(widget, QPoint(20, 8));
+    EXPECT_EQ(0, drags);
+    QTest::mouseMove(widget, QPoint(21, 8));
+    EXPECT_EQ(1, drags);
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::ShiftModifier, QPoint(21, 8));
+    COleDataSource::SetDragRunner(nullptr);
+
+    CCompletionWordList learnt;
+    Edit().SetLearnList(&learnt, FALSE);
+    Edit().SetWindowText("Dutch Himalayan");
+    Edit().SetSel(6, 15);
+    Press(Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(1, learnt.GetCount());
+    EXPECT_STREQ("Himalayan", learnt.GetAt(0));
+    EXPECT_STREQ("Dutch Himalayan", Text());
+}
+
+TEST_F(MyEditTest, HeightForLinesKeepsTheCentre)
+{
+    CRect before;
+    Edit().GetWindowRect(&before);
+    Edit().SetHeightForLines(3);
+    CRect after;
+    Edit().GetWindowRect(&after);
+    EXPECT_GT(after.Height(), before.Height());
+    EXPECT_EQ(before.left, after.left);
+    EXPECT_EQ(before.Width(), after.Width());
+    EXPECT_LE(std::abs((after.top + after.bottom) - (before.top + before.bottom)), 1);
 }
 
 } // namespace
