@@ -2,6 +2,7 @@
 
 #include "platform/gui/DC.h"
 #include "platform/gui/Font.h"
+#include "persist/LineBreaks.h"
 #include "text/Split.h"
 #include "text/gui/ResolutionDC.h"
 
@@ -11,22 +12,6 @@
 namespace {
 
 constexpr int kPointsPerInch = 72;
-
-CString CrLfToLf(CString text)
-{
-    text.Replace("\r\n", "\n");
-    return text;
-}
-
-CString LfToCrLf(const CString& text)
-{
-    CString result;
-    for (int i = 0; i < text.GetLength(); ++i) {
-        if (text[i] == '\n') result += '\r';
-        result += text[i];
-    }
-    return result;
-}
 
 } // namespace
 
@@ -60,22 +45,19 @@ CEditTextDlg::CEditTextDlg(UINT nIDTemplate, CWnd* pParentWnd) : CMyDialog(nIDTe
 void CEditTextDlg::SetText(const CString& text)
 {
     m_strText = text;
-    m_strPlainText = CrLfToLf(text);
+    RemoveCarriageReturns(m_strPlainText, text);
 }
 
 void CEditTextDlg::SetPlainText(const CString& text)
 {
     m_strPlainText = text;
-    m_strText = LfToCrLf(text);
+    AddCarriageReturns(m_strText, text);
 }
 
 void CEditTextDlg::SetLines(const CStringArray& lines)
 {
     CString text;
-    for (int i = 0; i < int(lines.GetSize()); ++i) {
-        if (i > 0) text += "\r\n";
-        text += lines[i];
-    }
+    JoinLinesCrLf(text, lines);
     SetText(text);
 }
 
@@ -89,7 +71,7 @@ void CEditTextDlg::DoDataExchange(CDataExchange* pDX)
     CMyDialog::DoDataExchange(pDX);
     DDX_Control(pDX, int(kEditId), m_edit);
     DDX_Text(pDX, int(kEditId), m_strText);
-    if (pDX->m_bSaveAndValidate) m_strPlainText = CrLfToLf(m_strText);
+    if (pDX->m_bSaveAndValidate) RemoveCarriageReturns(m_strPlainText, m_strText);
 }
 
 BOOL CEditTextDlg::OnInitDialog()
