@@ -10,6 +10,9 @@
 #include "ui/dialogs/MyDialog.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QWidget>
 
@@ -337,6 +340,23 @@ TEST_F(MyEditTest, ShiftDragStartsBeyondTheThresholdAndCtrlALearnsTheSelection)
     ASSERT_EQ(1, learnt.GetCount());
     EXPECT_STREQ("Himalayan", learnt.GetAt(0));
     EXPECT_STREQ("Dutch Himalayan", Text());
+}
+
+TEST_F(MyEditTest, TextDroppedFromTheDesktopReplacesTheText)
+{
+    Edit().SetWindowText("Red");
+    QMimeData mime;
+    mime.setText(QString::fromUtf8("Cr\u00E8me"));
+    QWidget* widget = Edit().GetQWidget();
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton,
+                          Qt::ControlModifier);
+    QApplication::sendEvent(widget, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    EXPECT_EQ(Qt::CopyAction, enter.dropAction());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton,
+                    Qt::ControlModifier);
+    QApplication::sendEvent(widget, &drop);
+    EXPECT_STREQ("Cr\xE8me", Text());
 }
 
 TEST_F(MyEditTest, HeightForLinesKeepsTheCentre)
