@@ -68,6 +68,13 @@ public:
             return true;
         }
         auto* drop = static_cast<QDropEvent*>(event);
+        // A drag that Qt's own widget started from this window (a selection dragged inside a text
+        // box) is the window's own: the window never takes it.
+        if (auto* source = qobject_cast<QWidget*>(drop->source());
+            source && CWnd::FromQWidget(source) == pWnd) {
+            drop->ignore();
+            return true;
+        }
         QPoint global = static_cast<QWidget*>(watched)->mapToGlobal(drop->position().toPoint());
         CPoint point(global.x(), global.y());
         pWnd->ScreenToClient(&point);
