@@ -359,6 +359,18 @@ TEST_F(MyEditTest, TextDroppedFromTheDesktopReplacesTheText)
     EXPECT_STREQ("Cr\xE8me", Text());
 }
 
+TEST_F(MyEditTest, EnteringWithoutSelectionLeavesTheTextUnselected)
+{
+    Edit().SetWindowText("Golden Agouti");
+    Edit().m_bNoSelectOnFocus = TRUE;
+    m_dialog.GetDlgItem(kPasswordId)->SetFocus();
+    PressKey(&m_dialog, Qt::Key_Tab, Qt::ShiftModifier);
+    PumpPending();
+    ASSERT_EQ(&Edit(), CWnd::GetFocus());
+    const auto [start, end] = Selection();
+    EXPECT_EQ(start, end);
+}
+
 TEST_F(MyEditTest, HeightForLinesKeepsTheCentre)
 {
     CRect before;
