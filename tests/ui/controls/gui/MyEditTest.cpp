@@ -3,7 +3,9 @@
 
 #include "ui/controls/gui/MyEdit.h"
 
+#include "platform/base/CmdUI.h"
 #include "platform/gui/DialogStyles.h"
+#include "platform/gui/Menu.h"
 #include "resources/asks.h"
 #include "tests/support/DialogTemplates.h"
 #include "tests/support/ModalDialogs.h"
@@ -14,6 +16,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -382,6 +385,57 @@ TEST_F(MyEditTest, HeightForLinesKeepsTheCentre)
     EXPECT_EQ(before.left, after.left);
     EXPECT_EQ(before.Width(), after.Width());
     EXPECT_LE(std::abs((after.top + after.bottom) - (before.top + before.bottom)), 1);
+}
+
+// An edit whose right click offers two commands, and a host that disables the second.
+class CMenuEdit : public CMyEdit
+{
+public:
+    CMenu* GetContextMenu(CMenu* pMenu, UINT) override
+    {
+        pMenu->CreatePopupMenu();
+        pMenu->AppendMenu(MF_STRING, 2001, "Copy &name");
+        pMenu->AppendMenu(MF_STRING, 2002, "&Clear");
+        m_pShown = pMenu;
+        return pMenu;
+    }
+    CMenu* m_pShown = nullptr;
+};
+
+class CMenuHostDialog : public CDialog
+{
+public:
+    void OnUpdateClear(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+    void OnUpdateCopyName(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CMenuHostDialog, CDialog)
+ON_UPDATE_COMMAND_UI(2001, &CMenuHostDialog::OnUpdateCopyName)
+ON_UPDATE_COMMAND_UI(2002, &CMenuHostDialog::OnUpdateClear)
+END_MESSAGE_MAP()
+
+TEST(MyEditMenu, RightClickShowsTheMenuWithTheOwnersItemStates)
+{
+    CMenuHostDialog host;
+    ASSERT_TRUE(host.CreateIndirect(CEditHostDialog::Template()));
+    host.ShowWindow(SW_SHOW);
+    CMenuEdit edit;
+    ASSERT_TRUE(edit.SubclassDlgItem(kEditId, &host));
+    UINT clearState = 0;
+    UINT copyState = 0;
+    QTimer::singleShot(50, [&] {
+        if (edit.m_pShown) {
+            clearState = edit.m_pShown->GetMenuState(2002, MF_BYCOMMAND);
+            copyState = edit.m_pShown->GetMenuState(2001, MF_BYCOMMAND);
+        }
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+    QTest::mousePress(edit.GetQWidget(), Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_NE(nullptr, edit.m_pShown);
+    EXPECT_TRUE(clearState & MF_GRAYED);
+    EXPECT_FALSE(copyState & MF_GRAYED);
+    host.DestroyWindow();
 }
 
 } // namespace
