@@ -4,7 +4,9 @@
 #include "ui/asks/OptionsDlg.h"
 
 #include "platform/gui/Button.h"
+#include "platform/gui/DialogStyles.h"
 #include "resources/asks.h"
+#include "tests/support/DialogTemplates.h"
 #include "tests/support/ModalDialogs.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +60,30 @@ TEST(ChoiceDlg, OptionTextsTakeTheArgumentsAsTextOnly)
     EXPECT_STREQ("Keep %d and a", FillOptionText("Keep %d and %s", "a", "b"));
     EXPECT_STREQ("x%sy and %s", FillOptionText("%s%s and %s", "x%s", "y"));
     EXPECT_STREQ("no values", FillOptionText("no values", "a", "b"));
+}
+
+TEST(ChoiceDlg, AnOptionShowsItsArgumentsWhereItSaysPercentS)
+{
+    CChoiceDlg dialog(0);
+    dialog.InitModalIndirect(MakeTemplate(
+        WS_POPUP | WS_CAPTION | DS_MODALFRAME, 200, 60, "Import",
+        {TemplateItem(0x80, IDC_CHOICE_RADIO_FIRST, BS_AUTORADIOBUTTON | WS_GROUP, 7, 7, 180, 10,
+                      "Import all %s from %s"),
+         TemplateItem(0x80, IDC_CHOICE_RADIO_FIRST + 2, BS_AUTORADIOBUTTON, 7, 20, 180, 10, "100% of %s"),
+         TemplateItem(0x80, IDOK, BS_DEFPUSHBUTTON | WS_GROUP, 143, 40, 50, 14, "OK")}));
+    dialog.m_strArg1[0] = "colours";
+    dialog.m_strArg2[0] = "Cavies.pdb";
+    dialog.m_strArg1[1] = "%d";
+    CString first;
+    CString second;
+    WhenDialogShows([&](CDialog* open) {
+        first = ControlText(open, IDC_CHOICE_RADIO_FIRST);
+        second = ControlText(open, IDC_CHOICE_RADIO_FIRST + 2);
+        ClickButton(open, IDOK);
+    });
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    EXPECT_STREQ("Import all colours from Cavies.pdb", first);
+    EXPECT_STREQ("100% of %d", second);
 }
 
 TEST(OptionsDlg, FiveOptionsStackBelowTheFirstWithTheButtonsUnderThem)
