@@ -6,8 +6,8 @@
 #define IDD_TEXT_MATCH 632
 #define IDD_TEXT_REPLACE 633
 // Edit Field: the tall one with a multi-line edit, and the one-line one.
-#define IDD_EDIT_TEXT_MULTILINE 634
-#define IDD_EDIT_TEXT 635
+#define IDD_EDIT_TEXT_VALUE_MULTILINE 634
+#define IDD_EDIT_TEXT_VALUE 635
 
 // The match pane: the pattern, ignore case, and the four match kinds (exact starts the group, the other
 // three follow it in kind order).

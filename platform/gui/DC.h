@@ -149,6 +149,18 @@ public:
     BOOL LineTo(POINT point) { return LineTo(point.x, point.y); }
     CPoint GetCurrentPosition() const;
     BOOL Polyline(const POINT* points, int count);
+    // Bezier curves from the current position: each three points are two control points and an end.
+    BOOL PolyBezierTo(const POINT* points, int count);
+
+    // Paths: between BeginPath and EndPath, MoveTo, LineTo and PolyBezierTo draw nothing and build the
+    // path instead; FillPath fills it with the brush (by the fill mode), StrokePath outlines it with the
+    // pen; either uses it up.
+    BOOL BeginPath();
+    BOOL EndPath();
+    BOOL CloseFigure();
+    BOOL FillPath();
+    BOOL StrokePath();
+    BOOL AbortPath();
 
     // Shapes are outlined with the pen and filled with the brush. A one-pixel outline of
     // Rectangle(l, t, r, b) covers l..r-1 and t..b-1; without a pen the fill covers l..r-2 and t..b-2.

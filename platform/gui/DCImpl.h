@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRegion>
 #include <QTransform>
 
@@ -59,6 +60,9 @@ struct CDC::CImpl
     QRect m_borrowedBounds;
     CDCState m_state;
     std::vector<CDCState> m_saved;
+    // The path being built between BeginPath and EndPath (device coordinates), and the one ended last.
+    std::optional<QPainterPath> m_openPath;
+    std::optional<QPainterPath> m_path;
     bool m_bClipDirty = true;
     int m_nPagesEnded = 0;
 

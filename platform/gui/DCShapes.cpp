@@ -129,6 +129,7 @@ BOOL DrawArcShape(CDC::CImpl& d, EArcShape shape, int left, int top, int right, 
 
 CPoint CDC::MoveTo(int x, int y)
 {
+    if (m_pImpl->m_openPath) m_pImpl->m_openPath->moveTo(m_pImpl->ToDevice(x, y));
     return std::exchange(m_pImpl->m_state.m_position, CPoint(x, y));
 }
 
@@ -141,6 +142,11 @@ BOOL CDC::LineTo(int x, int y)
 {
     CImpl& d = *m_pImpl;
     const CPoint from = std::exchange(d.m_state.m_position, CPoint(x, y));
+    if (d.m_openPath) {
+        if (d.m_openPath->elementCount() == 0) d.m_openPath->moveTo(d.ToDevice(from.x, from.y));
+        d.m_openPath->lineTo(d.ToDevice(x, y));
+        return TRUE;
+    }
     QPainter* p = d.Painter();
     if (!p) return FALSE;
     d.Prepare(*p, d.RealizePen(), Qt::NoBrush);

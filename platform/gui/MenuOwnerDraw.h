@@ -4,6 +4,7 @@
 // focus, keyboard navigation, submenus and closing.
 
 #include "platform/base/Types.h"
+#include "platform/gui/Messages.h"
 
 class QAction;
 class QMenu;

@@ -1,15 +1,21 @@
 #include "platform/gui/Static.h"
 
 #include "platform/gui/Dialog.h"
+#include "platform/gui/Icon.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/SystemMetrics.h"
 #include "platform/gui/WndRecord.h"
 
 #include <QEvent>
 #include <QLabel>
+#include <QPixmap>
 
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
 
 namespace {
+
+// The handle of the icon a static shows.
+const char* const kIconProperty = "pellidorStaticIcon";
 
 // A label whose "&x" moves the focus on to the control it labels. QLabel draws a mnemonic and grabs its
 // key only when the label has a buddy, so a label with a mnemonic is its own buddy, and the key comes
@@ -98,9 +104,24 @@ void ConnectStatic(CWndRecord& record)
     ApplyStaticStyle(record);
 }
 
-bool StaticProc(CWndRecord& record, UINT message, WPARAM, LPARAM, LRESULT& result)
+bool StaticProc(CWndRecord& record, UINT message, WPARAM wParam, LPARAM, LRESULT& result)
 {
     switch (message) {
+    case STM_SETICON: {
+        auto* label = qobject_cast<QLabel*>(record.widget.data());
+        const HICON hIcon = reinterpret_cast<HICON>(wParam);
+        result = LRESULT(record.widget ? record.widget->property(kIconProperty).toULongLong() : 0);
+        if (!label) return true;
+        label->setProperty(kIconProperty, qulonglong(wParam));
+        const QIcon icon = IconOfHandle(hIcon);
+        const int size = GetSystemMetrics(SM_CXICON);
+        label->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(size > 0 ? size : 32));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return true;
+    }
+    case STM_GETICON:
+        result = LRESULT(record.widget ? record.widget->property(kIconProperty).toULongLong() : 0);
+        return true;
     case WM_LBUTTONDOWN:
         if (record.style & SS_NOTIFY) NotifyParent(record, STN_CLICKED);
         return false;

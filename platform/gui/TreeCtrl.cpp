@@ -1,9 +1,13 @@
 #include "platform/gui/TreeCtrl.h"
 
+#include "platform/gui/ImageList.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/WndRecord.h"
 
+#include <QIcon>
+#include <QPixmap>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <unordered_set>
 
@@ -31,6 +35,17 @@ public:
     }
     void ForgetAll() { m_items.clear(); }
     size_t Count() const { return m_items.size(); }
+
+    // The normal image list (not owned) and the icon an item shows from it.
+    CImageList* m_pImages = nullptr;
+    void ShowImage(QTreeWidgetItem* item) const
+    {
+        const int image = item->data(0, kImageRole).toInt();
+        const QImage picture = m_pImages && image >= 0 ? m_pImages->GetImage(image) : QImage();
+        item->setIcon(0, picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
+    }
+    static constexpr int kImageRole = Qt::UserRole + 1;
+    static constexpr int kSelectedImageRole = Qt::UserRole + 2;
 
 private:
     std::unordered_set<QTreeWidgetItem*> m_items;
@@ -158,6 +173,8 @@ HTREEITEM CTreeCtrl::InsertItem(LPCTSTR lpszItem, HTREEITEM hParent, HTREEITEM h
     auto* item = new QTreeWidgetItem;
     item->setText(0, text);
     item->setData(0, Qt::UserRole, QVariant::fromValue(qlonglong(0)));
+    item->setData(0, CTreeWidget::kImageRole, 0);
+    item->setData(0, CTreeWidget::kSelectedImageRole, 0);
     holder->insertChild(index, item);
     tree->Adopt(item);
     return HandleOf(item);
@@ -367,5 +384,47 @@ BOOL CTreeCtrl::SortChildren(HTREEITEM hItem)
                          return a->text(0).compare(b->text(0), Qt::CaseInsensitive) < 0;
                      });
     holder->addChildren(children);
+    return TRUE;
+}
+
+CImageList* CTreeCtrl::SetImageList(CImageList* pImageList, int)
+{
+    CTreeWidget* tree = TreeOf(this);
+    if (!tree) return nullptr;
+    CImageList* previous = tree->m_pImages;
+    tree->m_pImages = pImageList;
+    if (pImageList) {
+        const CSize size = pImageList->GetImageSize();
+        tree->setIconSize(QSize(size.cx, size.cy));
+    }
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        tree->ShowImage(*it);
+    return previous;
+}
+
+CImageList* CTreeCtrl::GetImageList(int) const
+{
+    CTreeWidget* tree = TreeOf(this);
+    return tree ? tree->m_pImages : nullptr;
+}
+
+BOOL CTreeCtrl::SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage)
+{
+    CTreeWidget* tree = TreeOf(this);
+    QTreeWidgetItem* item = tree ? tree->Live(hItem) : nullptr;
+    if (!item) return FALSE;
+    item->setData(0, CTreeWidget::kImageRole, nImage);
+    item->setData(0, CTreeWidget::kSelectedImageRole, nSelectedImage);
+    tree->ShowImage(item);
+    return TRUE;
+}
+
+BOOL CTreeCtrl::GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const
+{
+    CTreeWidget* tree = TreeOf(this);
+    QTreeWidgetItem* item = tree ? tree->Live(hItem) : nullptr;
+    if (!item) return FALSE;
+    nImage = item->data(0, CTreeWidget::kImageRole).toInt();
+    nSelectedImage = item->data(0, CTreeWidget::kSelectedImageRole).toInt();
     return TRUE;
 }

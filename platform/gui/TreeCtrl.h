@@ -6,6 +6,8 @@
 
 #include "platform/gui/Wnd.h"
 
+class CImageList;
+
 DECLARE_PELLIDOR_HANDLE(HTREEITEM);
 
 #define TVI_ROOT (reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x10000)))
@@ -43,6 +45,7 @@ inline constexpr UINT TVIF_PARAM = 0x0004;
 inline constexpr UINT TVIF_STATE = 0x0008;
 inline constexpr UINT TVIS_SELECTED = 0x0002;
 inline constexpr UINT TVIS_EXPANDED = 0x0020;
+inline constexpr int TVSIL_NORMAL = 0;
 inline constexpr UINT TVE_COLLAPSE = 0x0001;
 inline constexpr UINT TVE_EXPAND = 0x0002;
 inline constexpr UINT TVE_TOGGLE = 0x0003;
@@ -89,4 +92,11 @@ public:
     BOOL SetItemData(HTREEITEM hItem, DWORD_PTR dwData);
     // Orders the children of hItem (TVI_ROOT or null: the top items) by text.
     BOOL SortChildren(HTREEITEM hItem);
+
+    // The list the items' pictures come from (not owned); the previous one. Differs from Windows: the
+    // selected picture is kept but not shown, as Qt's tree shows one picture per item.
+    CImageList* SetImageList(CImageList* pImageList, int nImageListType = TVSIL_NORMAL);
+    CImageList* GetImageList(int nImageListType = TVSIL_NORMAL) const;
+    BOOL SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage);
+    BOOL GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) const;
 };

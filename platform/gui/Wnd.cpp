@@ -336,6 +336,7 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
     record->ownsObject = false;
     m_hWnd = hWnd;
     if (ownedPrevious) delete previous;
+    PreSubclassWindow();
     return TRUE;
 }
 
@@ -941,7 +942,8 @@ CString CWnd::GetClassName() const
 
 void CWnd::SetWindowText(LPCTSTR lpszString)
 {
-    if (const std::shared_ptr<CWndRecord> record = FindRecord(m_hWnd)) SetWindowTextOf(*record, lpszString);
+    // Through the window's procedure, so that a class of the program's own hears its text change.
+    if (FindRecord(m_hWnd)) SendMessage(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(lpszString));
 }
 
 void CWnd::GetWindowText(CString& rString) const

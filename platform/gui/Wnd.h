@@ -92,6 +92,8 @@ public:
     // framework made it). Used to give a dialog's control a class of the program's own.
     BOOL SubclassWindow(HWND hWnd);
     BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
+    // Called once the object has taken over a window by subclassing, for classes that set it up.
+    virtual void PreSubclassWindow() {}
     // Hands the window back to an object of the framework's own.
     HWND UnsubclassWindow();
     BOOL Attach(HWND hWnd) { return SubclassWindow(hWnd); }

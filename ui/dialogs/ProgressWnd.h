@@ -11,7 +11,7 @@
 #include "platform/gui/Button.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/ProgressCtrl.h"
-#include "platform/gui/Static.h"
+#include "ui/dialogs/MyStatic.h"
 #include "platform/gui/WaitCursor.h"
 #include "platform/gui/Wnd.h"
 #include "ui/dialogs/DialogControls.h"
@@ -73,7 +73,7 @@ public:
     CString m_strStatus;
     UINT m_nIconId = 0;
     UINT m_nFlags = 0;
-    CStatic m_iconCtrl;
+    CMyStatic m_iconCtrl;
     CProgressCtrl m_progress;
     // The program's own push button once the general controls are installed, else a plain one.
     std::unique_ptr<CButton> m_button = NewPushButton();

@@ -2,14 +2,9 @@
 // Icons in icon statics (SS_ICON): the system's message-box icons and the program's own.
 
 #include "platform/base/Types.h"
+#include "platform/gui/Icon.h"
 
 class CWnd;
-
-// The system's icons, by their resource numbers.
-inline constexpr UINT IDI_HAND = 32513;
-inline constexpr UINT IDI_QUESTION = 32514;
-inline constexpr UINT IDI_EXCLAMATION = 32515;
-inline constexpr UINT IDI_ASTERISK = 32516;
 
 // Shows the icon in the static, at the system's icon size; FALSE when the window is no static or
 // there is no such icon (the program's own icon 103 is the application's window icon).

@@ -10,7 +10,7 @@ constexpr int kMaxFieldText = 32767;
 } // namespace
 
 CEditTextValueDlg::CEditTextValueDlg(CWnd* pParent, BOOL multiLine)
-    : CMyDialog(multiLine ? IDD_EDIT_TEXT_MULTILINE : IDD_EDIT_TEXT, pParent)
+    : CMyDialog(multiLine ? IDD_EDIT_TEXT_VALUE_MULTILINE : IDD_EDIT_TEXT_VALUE, pParent)
 {
 }
 

@@ -1,0 +1,81 @@
+// Paths of a CDC: built from the current position by MoveTo, LineTo and PolyBezierTo between
+// BeginPath and EndPath, then filled or outlined through Qt's painter paths.
+
+#include "platform/gui/DCImpl.h"
+
+BOOL CDC::BeginPath()
+{
+    m_pImpl->m_openPath.emplace();
+    m_pImpl->m_path.reset();
+    return TRUE;
+}
+
+BOOL CDC::EndPath()
+{
+    CImpl& d = *m_pImpl;
+    if (!d.m_openPath) return FALSE;
+    d.m_path = std::move(d.m_openPath);
+    d.m_openPath.reset();
+    return TRUE;
+}
+
+BOOL CDC::AbortPath()
+{
+    m_pImpl->m_openPath.reset();
+    m_pImpl->m_path.reset();
+    return TRUE;
+}
+
+BOOL CDC::CloseFigure()
+{
+    if (!m_pImpl->m_openPath) return FALSE;
+    m_pImpl->m_openPath->closeSubpath();
+    return TRUE;
+}
+
+BOOL CDC::PolyBezierTo(const POINT* points, int count)
+{
+    CImpl& d = *m_pImpl;
+    if (!points || count < 3 || count % 3 != 0) return FALSE;
+    QPainterPath drawn;
+    QPainterPath& path = d.m_openPath ? *d.m_openPath : drawn;
+    if (path.elementCount() == 0) path.moveTo(d.ToDevice(d.m_state.m_position.x, d.m_state.m_position.y));
+    for (int i = 0; i < count; i += 3) {
+        path.cubicTo(d.ToDevice(points[i].x, points[i].y), d.ToDevice(points[i + 1].x, points[i + 1].y),
+                     d.ToDevice(points[i + 2].x, points[i + 2].y));
+    }
+    d.m_state.m_position = points[count - 1];
+    if (d.m_openPath) return TRUE;
+    QPainter* p = d.Painter();
+    if (!p) return FALSE;
+    d.Prepare(*p, d.RealizePen(), Qt::NoBrush);
+    p->drawPath(drawn);
+    return TRUE;
+}
+
+BOOL CDC::FillPath()
+{
+    CImpl& d = *m_pImpl;
+    if (!d.m_path) return FALSE;
+    QPainterPath path = std::move(*d.m_path);
+    d.m_path.reset();
+    QPainter* p = d.Painter();
+    if (!p) return FALSE;
+    path.setFillRule(d.m_state.m_nPolyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    d.Prepare(*p, Qt::NoPen, d.RealizeBrush(*d.m_state.m_brush));
+    p->drawPath(path);
+    return TRUE;
+}
+
+BOOL CDC::StrokePath()
+{
+    CImpl& d = *m_pImpl;
+    if (!d.m_path) return FALSE;
+    QPainterPath path = std::move(*d.m_path);
+    d.m_path.reset();
+    QPainter* p = d.Painter();
+    if (!p) return FALSE;
+    d.Prepare(*p, d.RealizePen(), Qt::NoBrush);
+    p->drawPath(path);
+    return TRUE;
+}
