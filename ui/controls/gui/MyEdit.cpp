@@ -1,5 +1,6 @@
 #include "ui/controls/gui/MyEdit.h"
 
+#include "persist/PreferenceValues.h"
 #include "persist/gui/DataObjectText.h"
 #include "platform/base/CmdUI.h"
 #include "platform/gui/Font.h"
@@ -16,8 +17,6 @@
 #include <cctype>
 
 IMPLEMENT_DYNCREATE(CMyEdit, CEdit)
-
-BOOL CMyEdit::s_bEnableAutoCompletion = TRUE;
 
 namespace {
 
@@ -233,7 +232,7 @@ BOOL CMyEdit::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT*
 
 BOOL CMyEdit::OnChangeReflect()
 {
-    if (m_bSuppressCompletion || m_bInCompletion || !s_bEnableAutoCompletion) return FALSE;
+    if (m_bSuppressCompletion || m_bInCompletion || !EnableAutoCompletion) return FALSE;
     CCompletionWordList* list = ActiveList();
     if (!list) return FALSE;
     m_bInCompletion = TRUE;
@@ -282,7 +281,7 @@ BOOL CMyEdit::PreTranslateMessage(MSG* pMsg)
 void CMyEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     const bool ctrl = GetKeyState(VK_CONTROL) < 0;
-    if (nChar == 'A' && ctrl && s_bEnableAutoCompletion && m_pLearnList) {
+    if (nChar == 'A' && ctrl && EnableAutoCompletion && m_pLearnList) {
         CString selected;
         if (GetSelText(&selected)) m_pLearnList->LearnWords(selected);
         m_bKeyHandled = TRUE;

@@ -57,9 +57,6 @@ public:
     // Completion from this list, which learns: the fixed list is dropped.
     void SetLearnList(CCompletionWordList* pList, BOOL bLearnOnLeave);
 
-    // The preference that turns completion on for every edit (on by default).
-    static BOOL s_bEnableAutoCompletion;
-
     // Called just before dropped text is inserted.
     virtual void OnTextDropped(BOOL bHadSelection) {}
     // The popup to show for a right click, or null for the plain edit's behaviour.
