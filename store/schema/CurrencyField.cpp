@@ -305,10 +305,10 @@ void CCurrencyFieldCondition::Describe(CString& text, const CRecordSchema& schem
     const bool knownOperator = m_nOperator >= kAmountOpEqual && m_nOperator <= kAmountOpGreaterOrEqual;
     const CString operatorText = knownOperator ? GetFieldText(kOperatorTexts[m_nOperator]) : CString();
     // A comparand that is not set prints as nothing, leaving the operator alone.
-    const CString amountText = m_comparand.m_bHasValue
-                                   ? m_comparand.Format(PositiveDataEntryCurrencyFormat,
-                                                        NegativeDataEntryCurrencyFormat, CCurrencySettings())
-                                   : CString();
+    const CString amountText = m_comparand.m_bHasValue ? m_comparand.Format(PositiveDataEntryCurrencyFormat,
+                                                                            NegativeDataEntryCurrencyFormat,
+                                                                            PreferredCurrencySettings())
+                                                       : CString();
     text = operatorText;
     if (!operatorText.IsEmpty() && !amountText.IsEmpty()) text += " ";
     text += amountText;

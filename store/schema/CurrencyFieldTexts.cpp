@@ -28,7 +28,8 @@ void CCurrencyFieldType::GetText(CString& text, const CRecordSchema& schema) con
     if (m_bEmpty)
         text.Empty();
     else
-        text = m_amount.Format(PositiveListCurrencyFormat, NegativeListCurrencyFormat, CCurrencySettings());
+        text = m_amount.Format(PositiveListCurrencyFormat, NegativeListCurrencyFormat,
+                               PreferredCurrencySettings());
 }
 
 COLORREF CCurrencyFieldType::GetListColour() const
@@ -40,7 +41,7 @@ COLORREF CCurrencyFieldType::GetListColour() const
 void CCurrencyFieldType::GetEntryText(CString& text, const CRecordSchema& schema) const
 {
     text = m_amount.Format(PositiveDataEntryCurrencyFormat, NegativeDataEntryCurrencyFormat,
-                           CCurrencySettings());
+                           PreferredCurrencySettings());
 }
 
 int CCurrencyFieldType::ParseText(const CRecordSchema& schema, LPCTSTR text, LPCTSTR format,
@@ -50,7 +51,7 @@ int CCurrencyFieldType::ParseText(const CRecordSchema& schema, LPCTSTR text, LPC
     CCurrencyAmount amount;
     if (text && *text &&
         !amount.Parse(text, PositiveImportTextCurrencyFormat, NegativeImportTextCurrencyFormat,
-                      CCurrencySettings()))
+                      PreferredCurrencySettings()))
         return 0;
     auto value = std::make_unique<CCurrencyFieldType>();
     value->m_nFieldId = m_nFieldId;
@@ -63,8 +64,8 @@ void CCurrencyFieldType::GetOutputText(CString& text, const CRecordSchema& schem
                                        const CStringArray& options, int mode) const
 {
     if (mode == 1) {
-        text =
-            m_amount.Format(PositiveExportCurrencyFormat, NegativeExportCurrencyFormat, CCurrencySettings());
+        text = m_amount.Format(PositiveExportCurrencyFormat, NegativeExportCurrencyFormat,
+                               PreferredCurrencySettings());
         return;
     }
     CString positive = PositiveOutputCurrencyFormat;
@@ -76,7 +77,7 @@ void CCurrencyFieldType::GetOutputText(CString& text, const CRecordSchema& schem
         else if (ReadAmountOption(options[i], "negfmt=", value))
             negative = value;
     }
-    text = m_amount.Format(positive, negative, CCurrencySettings());
+    text = m_amount.Format(positive, negative, PreferredCurrencySettings());
 }
 
 void CCurrencyFieldType::GetCanonicalText(CString& text) const

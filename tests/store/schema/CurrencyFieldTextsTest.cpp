@@ -39,9 +39,23 @@ TEST(CurrencyFieldTexts, OutputOptionsApplyOutsideExportOnly)
     EXPECT_STREQ(AmountOutput(positive, {"posfmt=X", "posfmt=X.Y"}, 0), "12.50");
     EXPECT_STREQ(AmountOutput(positive, {"posfmt=X.Y!"}, 1),
                  positive.m_amount.Format(PositiveExportCurrencyFormat, NegativeExportCurrencyFormat,
-                                          CCurrencySettings()));
+                                          PreferredCurrencySettings()));
     // Six characters or fewer, or another prefix, change nothing.
     EXPECT_STREQ(AmountOutput(positive, {"posfmt", "posfm=X"}, 0), AmountOutput(positive, {}, 0));
+}
+
+TEST(CurrencyFieldTexts, ShownTextsTakeTheCurrencyPreferences)
+{
+    const CString savedSymbol = CurrencySymbol, savedFormat = PositiveListCurrencyFormat;
+    CurrencySymbol = "EUR ";
+    PositiveListCurrencyFormat = "SX.Y";
+    CString text;
+    TextAmount(2.5).GetText(text, CRecordSchema());
+    EXPECT_STREQ(text, "EUR 2.50");
+    TextAmount(2.5).GetCanonicalText(text);
+    EXPECT_STREQ(text, "2.50") << "the canonical form knows no symbols";
+    CurrencySymbol = savedSymbol;
+    PositiveListCurrencyFormat = savedFormat;
 }
 
 TEST(CurrencyFieldTexts, CanonicalInterchangeAndListColours)

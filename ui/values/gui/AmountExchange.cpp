@@ -13,7 +13,7 @@ constexpr double kExampleAmount = 1234.56;
 CString EntryText(const CCurrencyAmount& amount)
 {
     return amount.Format(PositiveDataEntryCurrencyFormat, NegativeDataEntryCurrencyFormat,
-                         CCurrencySettings());
+                         PreferredCurrencySettings());
 }
 } // namespace
 

@@ -39,7 +39,8 @@ BOOL CCalculatorButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam
     CString text;
     edit->GetWindowText(text);
     CCurrencyAmount amount;
-    amount.Parse(text, PositiveDataEntryCurrencyFormat, NegativeDataEntryCurrencyFormat, CCurrencySettings());
+    amount.Parse(text, PositiveDataEntryCurrencyFormat, NegativeDataEntryCurrencyFormat,
+                 PreferredCurrencySettings());
     const CPoint anchor = GetPopupAnchor();
     CRect window;
     GetWindowRect(&window);
@@ -57,8 +58,8 @@ void CCalculatorButton::OnPopupResult(WPARAM wParam, LPARAM lParam)
     CCurrencyAmount amount;
     amount.FromDouble(value);
     amount.m_bHasValue = TRUE;
-    edit->SetWindowText(
-        amount.Format(PositiveDataEntryCurrencyFormat, NegativeDataEntryCurrencyFormat, CCurrencySettings()));
+    edit->SetWindowText(amount.Format(PositiveDataEntryCurrencyFormat, NegativeDataEntryCurrencyFormat,
+                                      PreferredCurrencySettings()));
 }
 
 void DDX_CalculatorButton(CDataExchange* pDX, int nIDC, CCalculatorButton& button)
