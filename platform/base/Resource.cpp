@@ -1,6 +1,7 @@
 #include "platform/base/Resource.h"
 
 #include "platform/base/Codepage.h"
+#include "platform/base/String.h"
 
 #include <algorithm>
 #include <cstring>

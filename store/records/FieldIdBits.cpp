@@ -1,6 +1,7 @@
 #include "store/records/FieldIdBits.h"
 
 #include <algorithm>
+#include <iterator>
 
 void CFieldIdBits::Clear()
 {

@@ -1,6 +1,7 @@
 #include "store/registers/ConfigListType.h"
 
 #include "platform/base/Archive.h"
+#include "platform/base/Array.h"
 #include "ui/values/PackedText.h"
 
 IMPLEMENT_DYNAMIC(CConfigListType, CObject)

@@ -4,6 +4,7 @@
 #include "persist/ObjectOwnerArray.h"
 #include "platform/base/Archive.h"
 #include "resources/resource.h"
+#include "store/schema/RecordSchema.h"
 #include "store/schema/FieldEditors.h"
 #include "store/schema/FieldTexts.h"
 

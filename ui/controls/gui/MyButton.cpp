@@ -5,6 +5,7 @@
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/MessageMap.h"
 #include "platform/gui/PaintDC.h"
+#include "platform/gui/SysColors.h"
 #include "platform/gui/Pen.h"
 #include "text/gui/SystemColours.h"
 #include "ui/controls/gui/ButtonEnabler.h"
