@@ -122,7 +122,8 @@ extern BOOL Use24HourClock;
 // 2 centimetres, 3 points. A stored value outside 0..3 is kept as loaded and clamped when shown or
 // saved.
 extern int MeasurementUnits;
-// "ListFontPtSize": the point size of the record list font (7..50); takes effect at the next start.
+// "ListFontPtSize": the size of the record list font (7..50), which the page calls points; the list
+// fonts take it as the character height in screen pixels. Takes effect at the next start.
 extern int ListFontPtSize;
 // "AlternatingIndexBackgroundColours": list rows alternate between EntBg and EntBgAlternate.
 extern BOOL AlternatingIndexBackgroundColours;

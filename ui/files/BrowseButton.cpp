@@ -4,9 +4,10 @@
 #include "platform/gui/Messages.h"
 #include "platform/gui/Wnd.h"
 #include "resources/controls.h"
-#include "text/TermTable.h"
 #include "text/gui/ButtonImages.h"
+#include "ui/controls/gui/HintCtrl.h"
 #include "ui/dialogs/DialogFonts.h"
+#include "ui/files/ExchangeHintCtrl.h"
 #include "ui/files/FolderBrowser.h"
 
 namespace {
@@ -50,12 +51,12 @@ BOOL AttachBrowseButton(CMyButton& button, CWnd* pEdit, HWND& partner, int image
     return TRUE;
 }
 
-CString HintOf(HWND hWnd, HWND partner, HWND button, const CString& editHint, const CString& buttonHint)
+void AddBrowseHints(CHintCtrl* pHints, CMyButton& button, HWND partner, const CString& editHint,
+                    LPCTSTR lpszButtonHint)
 {
-    if (!hWnd) return CString();
-    if (hWnd == partner) return SubstitutedTerms(editHint);
-    if (hWnd == button) return SubstitutedTerms(buttonHint);
-    return CString();
+    if (!pHints) return;
+    pHints->AddHintForWindow(partner, editHint);
+    pHints->AddHint(&button, lpszButtonHint);
 }
 
 BOOL IsClick(UINT message, WPARAM wParam)
@@ -70,24 +71,18 @@ void SetPictureChooser(PictureChooserFunction chooser)
     g_pictureChooser = chooser;
 }
 
-BOOL CBrowseButton::AttachAfter(CWnd* pEdit, LPCTSTR lpszHint, BOOL bSingleType)
+BOOL CBrowseButton::AttachAfter(CWnd* pEdit, CHintCtrl* pHints, LPCTSTR lpszHint, BOOL bSingleType)
 {
     const int image = bSingleType && m_fileTypes.GetSize() == 1 && IsPictureType(int(m_fileTypes[0]))
                           ? kPictureImageWord
                           : kBrowseImageWord;
     if (!AttachBrowseButton(*this, pEdit, m_hPartner, image)) return FALSE;
-    m_strEditHint =
+    CString editHint =
         lpszHint && *lpszHint ? CString(lpszHint) : CString("This is the name of a file on your hard drive.");
-    m_strEditHint +=
-        " To change it, either type in the required file name or click the button on the right to "
-        "browse for a file.";
-    m_strButtonHint = "Click this button to browse for a file.";
+    editHint += " To change it, either type in the required file name or click the button on the right to "
+                "browse for a file.";
+    AddBrowseHints(pHints, *this, m_hPartner, editHint, "Click this button to browse for a file.");
     return TRUE;
-}
-
-CString CBrowseButton::GetHintFor(HWND hWnd) const
-{
-    return HintOf(hWnd, m_hPartner, m_hWnd, m_strEditHint, m_strButtonHint);
 }
 
 INT_PTR CBrowseButton::RunFileDialog(CBrowseFileDialog& dialog)
@@ -121,22 +116,16 @@ BOOL CBrowseButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LR
     return CMyButton::OnChildNotify(message, wParam, lParam, pResult);
 }
 
-BOOL CFolderButton::AttachAfter(CWnd* pEdit, LPCTSTR lpszHint)
+BOOL CFolderButton::AttachAfter(CWnd* pEdit, CHintCtrl* pHints, LPCTSTR lpszHint)
 {
     if (!AttachBrowseButton(*this, pEdit, m_hPartner, kBrowseImageWord)) return FALSE;
-    m_strEditHint = lpszHint && *lpszHint
-                        ? CString(lpszHint)
-                        : CString("This is the name of a folder (directory) on your hard disk.");
-    m_strEditHint +=
-        "\r\n\r\nTo change it, either type in the required folder name or click the button on the right "
-        "to browse for the folder.";
-    m_strButtonHint = "Click this button to browse for a folder.";
+    CString editHint = lpszHint && *lpszHint
+                           ? CString(lpszHint)
+                           : CString("This is the name of a folder (directory) on your hard disk.");
+    editHint += "\r\n\r\nTo change it, either type in the required folder name or click the button on the "
+                "right to browse for the folder.";
+    AddBrowseHints(pHints, *this, m_hPartner, editHint, "Click this button to browse for a folder.");
     return TRUE;
-}
-
-CString CFolderButton::GetHintFor(HWND hWnd) const
-{
-    return HintOf(hWnd, m_hPartner, m_hWnd, m_strEditHint, m_strButtonHint);
 }
 
 void CFolderButton::OnClicked()
@@ -172,7 +161,7 @@ void DDX_BrowseButton(CDataExchange* pDX, int nEditId, CBrowseButton& button, LP
 {
     if (button.GetSafeHwnd()) return;
     button.m_fileTypes.Add(DWORD(nFileType));
-    if (!button.AttachAfter(pDX->m_pDlgWnd->GetDlgItem(nEditId), lpszHint, TRUE)) {
+    if (!button.AttachAfter(pDX->m_pDlgWnd->GetDlgItem(nEditId), GetExchangeHintCtrl(pDX), lpszHint, TRUE)) {
         button.m_fileTypes.RemoveAt(button.m_fileTypes.GetSize() - 1);
         return;
     }
@@ -184,7 +173,8 @@ void DDX_BrowseButtonTypes(CDataExchange* pDX, int nEditId, CBrowseButton& butto
                            const CDWordArray& fileTypes, LPCTSTR lpszOkText, DWORD dwFlags)
 {
     if (button.GetSafeHwnd()) return;
-    if (!button.AttachAfter(pDX->m_pDlgWnd->GetDlgItem(nEditId), lpszHint, FALSE)) return;
+    if (!button.AttachAfter(pDX->m_pDlgWnd->GetDlgItem(nEditId), GetExchangeHintCtrl(pDX), lpszHint, FALSE))
+        return;
     button.m_fileTypes.Copy(fileTypes);
     SetUpBrowseButton(button, bOpen, lpszTitle, lpszDefaultName, lpszInitialFolder, lpszOkText, dwFlags);
 }
@@ -192,5 +182,5 @@ void DDX_BrowseButtonTypes(CDataExchange* pDX, int nEditId, CBrowseButton& butto
 void DDX_FolderButton(CDataExchange* pDX, int nEditId, CFolderButton& button, LPCTSTR lpszHint)
 {
     if (button.GetSafeHwnd()) return;
-    button.AttachAfter(pDX->m_pDlgWnd->GetDlgItem(nEditId), lpszHint);
+    button.AttachAfter(pDX->m_pDlgWnd->GetDlgItem(nEditId), GetExchangeHintCtrl(pDX), lpszHint);
 }

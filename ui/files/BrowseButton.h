@@ -1,8 +1,8 @@
 #pragma once
 // The small image buttons that follow a file, picture or folder name edit in a dialog: a click runs
 // the matching chooser and writes the chosen name into the edit. Each is attached by its data
-// exchange function on the dialog's first exchange to the window after the edit, and keeps the hints
-// of the edit and of itself, which the dialog's tooltips ask for with GetHintFor.
+// exchange function on the dialog's first exchange to the window after the edit, and gives the edit
+// and itself their hints in the dialog's hint control.
 
 #include "platform/base/Array.h"
 #include "platform/base/String.h"
@@ -11,6 +11,7 @@
 #include "ui/files/FileDialogEx.h"
 
 class CDataExchange;
+class CHintCtrl;
 
 // The file type of pictures: a button for it alone opens the picture chooser.
 inline constexpr int kFileTypePicture = 21;
@@ -41,13 +42,10 @@ public:
     CString m_strOkText;
     DWORD m_dwFlags = kBrowseOpenExisting;
     BOOL m_bOpen = TRUE;
-    CString m_strEditHint;
-    CString m_strButtonHint;
 
-    // Attaches the button to the window after the edit; FALSE when it cannot.
-    BOOL AttachAfter(CWnd* pEdit, LPCTSTR lpszHint, BOOL bSingleType);
-    // The hint of the edit or of the button, terms substituted; empty for any other window.
-    CString GetHintFor(HWND hWnd) const;
+    // Attaches the button to the window after the edit and gives both their hints (none without a
+    // hint control); FALSE when it cannot.
+    BOOL AttachAfter(CWnd* pEdit, CHintCtrl* pHints, LPCTSTR lpszHint, BOOL bSingleType);
     // Runs the chooser; the edit takes the chosen name, and keeps its text on Cancel.
     virtual void OnClicked();
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
@@ -61,11 +59,8 @@ class CFolderButton : public CMyButton
 {
 public:
     HWND m_hPartner = nullptr;
-    CString m_strEditHint;
-    CString m_strButtonHint;
 
-    BOOL AttachAfter(CWnd* pEdit, LPCTSTR lpszHint);
-    CString GetHintFor(HWND hWnd) const;
+    BOOL AttachAfter(CWnd* pEdit, CHintCtrl* pHints, LPCTSTR lpszHint);
     virtual void OnClicked();
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 };

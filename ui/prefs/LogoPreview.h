@@ -5,19 +5,19 @@
 
 #include "platform/base/Geometry.h"
 #include "platform/base/String.h"
+#include "ui/controls/gui/MyEditEx.h"
 
 #include <memory>
 
 class CWnd;
 
-class CLogoPreview
+// The preview box: the picture name edit shows the name through it (SetPreview), and the page
+// enables and disables its window.
+class CLogoPreview : public ITextPreview
 {
 public:
-    virtual ~CLogoPreview() = default;
     // The preview's window, a child of the page.
     virtual CWnd* GetWindow() = 0;
-    // Shows the picture of the file at once.
-    virtual void ShowPicture(LPCTSTR path) = 0;
 };
 
 // Makes a preview as a child of the page over the rectangle (client coordinates), with the window name.

@@ -6,8 +6,9 @@
 #include "platform/gui/Wnd.h"
 #include "resources/controls.h"
 #include "text/ShellValues.h"
-#include "text/TermTable.h"
 #include "text/gui/ButtonImages.h"
+#include "ui/controls/gui/HintCtrl.h"
+#include "ui/files/ExchangeHintCtrl.h"
 #include "ui/values/NamedColours.h"
 
 #include <QColor>
@@ -26,13 +27,6 @@ void CPrefsColourButton::ShowColour()
     if (!edit) return;
     edit->SetWindowText(m_colour == kStandardColour ? m_strDefaultText
                                                     : ColourName(m_colour, AmericanEnglish));
-}
-
-CString CPrefsColourButton::GetHintFor(HWND hWnd) const
-{
-    if (hWnd && hWnd == m_hPartner) return SubstitutedTerms(m_strEditHint);
-    if (hWnd && hWnd == m_hWnd) return SubstitutedTerms(m_strButtonHint);
-    return CString();
 }
 
 void CPrefsColourButton::OnClicked()
@@ -63,9 +57,11 @@ void DdxPrefsColour(CDataExchange* pDX, int nEditId, CPrefsColourButton& button,
         if (next && button.SubclassWindow(next->GetSafeHwnd())) {
             button.m_hPartner = edit->GetSafeHwnd();
             button.m_strDefaultText = lpszDefaultText;
-            button.m_strEditHint =
-                CString(lpszHint) + "\n\nClick the button on the right to change the ~colour~.";
-            button.m_strButtonHint = "Click this button to select a ~colour~.";
+            if (CHintCtrl* hints = GetExchangeHintCtrl(pDX)) {
+                hints->AddHint(edit, lpszHint);
+                button.SetPartnerHints(hints, TRUE, "Click the button on the right to change the ~colour~.",
+                                       "Click this button to select a ~colour~.");
+            }
             button.SetImages(IDB_BUTTON_IMAGES, BUTTON_IMAGE_MASK, 16, 15, kColourImageWord,
                              kColourImageWord);
         }

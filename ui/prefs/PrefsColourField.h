@@ -19,11 +19,6 @@ public:
     COLORREF m_colour = 0;
     // Shown for the standard colour; empty: the button offers no standard colour.
     CString m_strDefaultText;
-    CString m_strEditHint;
-    CString m_strButtonHint;
-
-    // The hint of the edit or of the button, terms substituted; empty for any other window.
-    CString GetHintFor(HWND hWnd) const;
 
     // Shows the colour in the edit before the button.
     void ShowColour();
@@ -31,6 +26,7 @@ public:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 };
 
-// Attaches the button after the edit on the first exchange, then exchanges the colour.
+// Attaches the button after the edit on the first exchange, giving the edit the hint followed by the
+// advice to click the button, and the button its own hint; then exchanges the colour.
 void DdxPrefsColour(CDataExchange* pDX, int nEditId, CPrefsColourButton& button, COLORREF& colour,
                     LPCTSTR lpszDefaultText, LPCTSTR lpszHint);

@@ -4,13 +4,13 @@
 #include "persist/dialogs/PathExchange.h"
 #include "persist/dialogs/TextExchange.h"
 #include "platform/gui/DataExchange.h"
+#include "resources/asks.h"
 #include "resources/preferences.h"
 #include "ui/prefs/Preferences.h"
 
 BEGIN_MESSAGE_MAP(CPrefsLogoPage, CSettingsPage)
 ON_BN_CLICKED(IDC_PREF_LOGO_IS_PATH, &CPrefsLogoPage::UpdateEnabling)
 ON_BN_CLICKED(IDC_PREF_LOGO_IS_TEXT, &CPrefsLogoPage::UpdateEnabling)
-ON_EN_CHANGE(IDC_PREF_LOGO_PATH, &CPrefsLogoPage::OnPictureNameChange)
 END_MESSAGE_MAP()
 
 namespace {
@@ -22,6 +22,7 @@ constexpr int kLogoLongestText = 32767;
 CPrefsLogoPage::CPrefsLogoPage() : CSettingsPage(IDD_PREFS_LOGO)
 {
     m_exchanger.m_pfnCallback = ExchangePreferences;
+    m_text.m_nExpandDialog = IDD_EDIT_TEXT;
 }
 
 BOOL CPrefsLogoPage::OnInitDialog()
@@ -37,7 +38,10 @@ BOOL CPrefsLogoPage::OnInitDialog()
     }
     m_bLoading = FALSE;
     UpdateEnabling();
-    OnPictureNameChange();
+    if (m_preview) {
+        m_picture.m_pPreview = m_preview.get();
+        m_picture.UpdatePreview(TRUE);
+    }
     return result;
 }
 
@@ -72,17 +76,4 @@ void CPrefsLogoPage::UpdateEnabling()
     if (CWnd* frame = GetDlgItem(IDC_PREF_LOGO_PREVIEW)) frame->EnableWindow(picture);
     if (m_preview && m_preview->GetWindow()) m_preview->GetWindow()->EnableWindow(picture);
     m_text.EnableWindow(IsDlgButtonChecked(IDC_PREF_LOGO_IS_TEXT));
-}
-
-void CPrefsLogoPage::OnPictureNameChange()
-{
-    if (!m_preview || m_bLoading) return;
-    CString name;
-    GetDlgItemText(IDC_PREF_LOGO_PATH, name);
-    m_preview->ShowPicture(name);
-}
-
-CString CPrefsLogoPage::GetToolTipText(UINT, HWND hWnd)
-{
-    return m_pictureButton.GetHintFor(hWnd);
 }

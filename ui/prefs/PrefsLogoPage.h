@@ -3,7 +3,7 @@
 // where the breeder's logo goes.
 
 #include "persist/dialogs/SettingsDialogs.h"
-#include "platform/gui/Edit.h"
+#include "ui/controls/gui/MyEditEx.h"
 #include "ui/files/BrowseButton.h"
 #include "ui/prefs/LogoPreview.h"
 #include "ui/prefs/PreferenceFields.h"
@@ -14,15 +14,14 @@ public:
     CPrefsLogoPage();
 
     BOOL OnInitDialog() override;
-    // The hints of the edits and buttons of the choosers.
-    CString GetToolTipText(UINT nId, HWND hWnd) override;
     // The picture edit, its button and the preview follow "Use picture:", the text edit "Use plain
     // text:"; nothing changes while the page is loading.
     void UpdateEnabling();
-    // The preview follows every change of the picture's name.
-    void OnPictureNameChange();
 
-    CEdit m_text, m_picture;
+    // A double click on the text opens it in the larger Edit Text dialog.
+    CMyEdit m_text;
+    // Shows its picture in the preview and follows every change of the name.
+    CMyEditEx m_picture;
     CBrowseButton m_pictureButton;
     // Over the frame 39976 when the pictures subsystem installed its preview; null otherwise.
     std::unique_ptr<CLogoPreview> m_preview;

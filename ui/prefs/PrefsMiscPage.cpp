@@ -68,8 +68,3 @@ void CPrefsMiscPage::OnRarelyChangedOptions()
     static_cast<CRarelyChangedFields&>(dialog) = *this;
     if (dialog.DoModal() == IDOK) static_cast<CRarelyChangedFields&>(*this) = dialog;
 }
-
-CString CPrefsMiscPage::GetToolTipText(UINT, HWND hWnd)
-{
-    return m_pictureFolderButton.GetHintFor(hWnd);
-}

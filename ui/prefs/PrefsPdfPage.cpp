@@ -1,11 +1,12 @@
 #include "ui/prefs/PrefsPdfPage.h"
 
+#include "persist/LineBreaks.h"
 #include "persist/dialogs/PathExchange.h"
 #include "persist/dialogs/TextExchange.h"
 #include "platform/gui/DataExchange.h"
 #include "resources/preferences.h"
 #include "text/TermTable.h"
-#include "ui/dialogs/MessageHelpers.h"
+#include "ui/asks/TextDisplayWnd.h"
 #include "ui/prefs/Preferences.h"
 
 BEGIN_MESSAGE_MAP(CPrefsPdfPage, CSettingsPage)
@@ -27,15 +28,18 @@ const char kPdfInformation[] =
     "the next time.\n\n"
     "Without a renderer, PDF files still open in your desktop's PDF viewer.";
 
+// Broken into lines: the text window does not wrap.
 const char kPdfFurtherInformation[] =
-    "The renderer is a separate program that ~AppName~ starts for each page it needs, without a command "
-    "shell. Leave the three paths empty unless you have installed one: ~AppName~ then shows PDF files by "
-    "their names and opens them in your desktop's PDF viewer.\n\n"
-    "When a renderer is installed, give the full name of its program file as the location, the folder of its "
-    "support files as the include path and, when the PDF files you use refer to fonts that are not installed "
+    "The renderer is a separate program that ~AppName~ starts for each page\n"
+    "it needs, without a command shell. Leave the three paths empty unless\n"
+    "you have installed one: ~AppName~ then shows PDF files by their names\n"
+    "and opens them in your desktop's PDF viewer.\n\n"
+    "When a renderer is installed, give the full name of its program file\n"
+    "as the location, the folder of its support files as the include path\n"
+    "and, when the PDF files you use refer to fonts that are not installed\n"
     "on this computer, the folders that hold those fonts as the font path.\n\n"
-    "If pages look out of date after a PDF file was changed, switch caching off and on again to empty the "
-    "cache.";
+    "If pages look out of date after a PDF file was changed, switch caching\n"
+    "off and on again to empty the cache.";
 
 } // namespace
 
@@ -66,11 +70,11 @@ void CPrefsPdfPage::DoDataExchange(CDataExchange* pDX)
 
 void CPrefsPdfPage::OnFurtherInformation()
 {
-    ShowInfoMsgCaption(nullptr, "PDF Settings", "%s",
-                       static_cast<LPCTSTR>(SubstitutedTerms(kPdfFurtherInformation)));
-}
-
-CString CPrefsPdfPage::GetToolTipText(UINT, HWND hWnd)
-{
-    return m_rendererButton.GetHintFor(hWnd);
+    CTextDisplayWnd window(nullptr, TEXTDISPLAY_CLOSE, this);
+    window.SetCaptionF("%s", "PDF Settings");
+    // The text box shows line breaks only as CR LF.
+    CString text;
+    AddCarriageReturns(text, SubstitutedTerms(kPdfFurtherInformation));
+    window.SetBodyText(text);
+    window.DoModal();
 }

@@ -12,8 +12,6 @@ public:
     CPrefsPdfPage();
 
     BOOL OnInitDialog() override;
-    // The hints of the edits and buttons of the choosers.
-    CString GetToolTipText(UINT nId, HWND hWnd) override;
     void OnFurtherInformation();
 
     CBrowseButton m_rendererButton;

@@ -90,12 +90,3 @@ void CPrefsUserInterfacePage::OnAlternatingBackground()
     CPrefsColourButton& button = m_colours[kAlternateBackground];
     if (button.GetSafeHwnd()) button.EnableWithPartners(IsDlgButtonChecked(IDC_PREF_ALTERNATING_BACKGROUND));
 }
-
-CString CPrefsUserInterfacePage::GetToolTipText(UINT, HWND hWnd)
-{
-    for (const CPrefsColourButton& colour : m_colours) {
-        const CString hint = colour.GetHintFor(hWnd);
-        if (!hint.IsEmpty()) return hint;
-    }
-    return CString();
-}

@@ -13,8 +13,6 @@ public:
     CPrefsUserInterfacePage();
 
     BOOL OnInitDialog() override;
-    // The hints of the edits and buttons of the choosers.
-    CString GetToolTipText(UINT nId, HWND hWnd) override;
     // The alternate background's colour and its edit follow "Use alternating background:".
     void OnAlternatingBackground();
 

@@ -6,13 +6,12 @@
 
 #include "platform/base/Array.h"
 #include "platform/base/String.h"
-#include "platform/gui/Button.h"
-#include "platform/gui/Edit.h"
-#include "platform/gui/Static.h"
 #include "text/NamedStringMap.h"
 #include "ui/controls/gui/MyButton.h"
+#include "ui/controls/gui/MyEdit.h"
 #include "ui/controls/gui/MyListBox.h"
 #include "ui/dialogs/MyDialog.h"
+#include "ui/dialogs/MyStatic.h"
 
 class CTerminologyDlg : public CMyDialog
 {
@@ -34,8 +33,8 @@ public:
     CString GetDefault(const CString& key) const;
 
     CMyListBox m_list;
-    CStatic m_name, m_default, m_comment;
-    CEdit m_value;
+    CMyStatic m_name, m_default, m_comment;
+    CMyEdit m_value;
     CMyButton m_resetTerm, m_resetAll;
 
 protected:

@@ -5,6 +5,8 @@
 #include "tests/support/DialogTemplates.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/ui/files/FileDialogWatch.h"
+#include "ui/controls/gui/DialogControlsInstall.h"
+#include "ui/controls/gui/HintCtrl.h"
 #include "ui/dialogs/MyDialog.h"
 #include "ui/files/FolderBrowser.h"
 
@@ -81,6 +83,7 @@ class BrowseButton : public ::testing::Test
 protected:
     void SetUp() override
     {
+        InstallDialogControls();
         m_dialog = std::make_unique<CBrowseHostDlg>();
         ASSERT_TRUE(m_dialog->CreateIndirect(EditAndButtonTemplate()));
         SetPictureChooser(nullptr);
@@ -97,6 +100,11 @@ protected:
         return text;
     }
 
+    CString HintOf(int id)
+    {
+        return dynamic_cast<CHintCtrl*>(m_dialog->GetHints())->GetHintForItem(m_dialog.get(), id);
+    }
+
     std::unique_ptr<CBrowseHostDlg> m_dialog;
 };
 
@@ -108,10 +116,10 @@ TEST_F(BrowseButton, ExchangesAttachOnceAndTheHintsDescribeTheEdit)
     EXPECT_EQ(button.GetSafeHwnd(), m_dialog->GetDlgItem(kNameButton)->GetSafeHwnd());
     EXPECT_EQ(button.m_hPartner, m_dialog->GetDlgItem(kNameEdit)->GetSafeHwnd());
     EXPECT_EQ(button.m_fileTypes.GetSize(), 2);
-    EXPECT_EQ(button.m_strEditHint,
+    EXPECT_EQ(HintOf(kNameEdit),
               "This is the name of a file on your hard drive. To change it, either type in the "
               "required file name or click the button on the right to browse for a file.");
-    EXPECT_EQ(button.m_strButtonHint, "Click this button to browse for a file.");
+    EXPECT_EQ(HintOf(kNameButton), "Click this button to browse for a file.");
 }
 
 TEST_F(BrowseButton, ASingleTypeIsAppendedOnceAndAPictureTypeShowsThePictureImage)
@@ -126,7 +134,7 @@ TEST_F(BrowseButton, ASingleTypeIsAppendedOnceAndAPictureTypeShowsThePictureImag
     ASSERT_EQ(picture.m_fileTypes.GetSize(), 1);
     EXPECT_EQ(picture.m_fileTypes[0], DWORD(kFileTypePicture));
     EXPECT_EQ(picture.m_layout.nImage, 30720);
-    EXPECT_EQ(picture.m_strEditHint,
+    EXPECT_EQ(HintOf(kPictureEdit),
               "The logo. To change it, either type in the required file name or click the "
               "button on the right to browse for a file.");
     picture.UnsubclassWindow();

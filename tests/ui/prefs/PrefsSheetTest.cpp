@@ -6,6 +6,7 @@
 #include "platform/base/WinIni.h"
 #include "platform/gui/Messages.h"
 #include "platform/gui/Static.h"
+#include "resources/asks.h"
 #include "resources/preferences.h"
 #include "tests/persist/ScratchFolder.h"
 #include "tests/platform/base/TempSettingsFolder.h"
@@ -16,6 +17,10 @@
 #include "text/ShellValues.h"
 #include "text/TermTable.h"
 #include "text/gui/ButtonImages.h"
+#include "ui/asks/TextDisplayWnd.h"
+#include "ui/controls/gui/DialogControlsInstall.h"
+#include "ui/controls/gui/EditTextDlg.h"
+#include "ui/controls/gui/HintCtrl.h"
 #include "ui/prefs/LogoPreview.h"
 #include "ui/prefs/Preferences.h"
 #include "ui/prefs/RarelyChangedOptionsDlg.h"
@@ -40,6 +45,7 @@ protected:
         SetWinIniLocaleForTests("C");
         ResetRegionalSettingsForTests();
         ResetSettingsGroupsForTests();
+        InstallDialogControls();
         AfxGetAppProfile().SetRegistryKey("Quilbo Ltd");
         AfxGetAppProfile().SetProfileName("Test");
         m_savedTerms = GetTermTable();
@@ -73,6 +79,12 @@ protected:
         const bool closed = !sheet.IsWindowVisible();
         if (!closed) ClickButton(&sheet, IDCANCEL);
         return closed;
+    }
+    // The hint that the page's hint control holds for the control.
+    static CString HintOf(CMyPropertyPage& page, int id)
+    {
+        auto* hints = dynamic_cast<CHintCtrl*>(page.GetHints());
+        return hints ? hints->GetHintForItem(&page, id) : CString("(no hint control)");
     }
     static CString Texts(const CMessageRecorder& recorder)
     {
@@ -328,18 +340,18 @@ TEST_F(PrefsSheet, EnablingFollowsTheBoxesFromTheStart)
     DefaultLogoIsPath = FALSE;
     DefaultLogoIsText = FALSE;
     BOOL alternateButton = TRUE, alternateEdit = TRUE, logoText = TRUE, logoPicture = TRUE, logoButton = TRUE;
-    CString taggedHint, folderHint;
+    CString taggedHint, folderHint, logoHint;
     Run([&](CPrefsSheet& sheet) {
         logoText = sheet.m_logo.m_text.IsWindowEnabled();
         logoPicture = sheet.m_logo.m_picture.IsWindowEnabled();
         logoButton = sheet.m_logo.m_pictureButton.IsWindowEnabled();
+        logoHint = HintOf(sheet.m_logo, IDC_PREF_LOGO_PATH);
         sheet.SetActivePage(&sheet.m_userInterface);
         alternateButton = sheet.m_userInterface.m_colours[5].IsWindowEnabled();
         alternateEdit = sheet.m_userInterface.GetDlgItem(IDC_PREF_ALTERNATE_BACKGROUND)->IsWindowEnabled();
-        taggedHint = sheet.m_userInterface.GetToolTipText(
-            0, sheet.m_userInterface.GetDlgItem(IDC_PREF_TAGGED_COLOUR)->m_hWnd);
+        taggedHint = HintOf(sheet.m_userInterface, IDC_PREF_TAGGED_COLOUR);
         sheet.SetActivePage(&sheet.m_misc);
-        folderHint = sheet.m_misc.GetToolTipText(0, sheet.m_misc.GetDlgItem(IDC_PREF_PICTURE_FOLDER)->m_hWnd);
+        folderHint = HintOf(sheet.m_misc, IDC_PREF_PICTURE_FOLDER);
         SaveShot(&sheet, "preferences_user_interface");
         ClickButton(&sheet, IDCANCEL);
     });
@@ -348,9 +360,17 @@ TEST_F(PrefsSheet, EnablingFollowsTheBoxesFromTheStart)
     EXPECT_FALSE(logoButton);
     EXPECT_FALSE(alternateButton);
     EXPECT_FALSE(alternateEdit);
-    EXPECT_GE(taggedHint.Find("By default this is orange.\n\nClick the button on the right"), 0);
-    EXPECT_EQ(taggedHint.Find('~'), -1);
-    EXPECT_GE(folderHint.Find("search for pictures when a full filename is not given."), 0);
+    EXPECT_EQ(taggedHint,
+              "This is the colour with which tagged records are displayed in the record list. By "
+              "default this is orange.\r\n\r\nClick the button on the right to change the colour.");
+    EXPECT_GE(
+        folderHint.Find("search for pictures when a full filename is not given.\r\n\r\nTo change it, either "
+                        "type in the required folder name"),
+        0)
+        << folderHint.ToUtf8();
+    EXPECT_EQ(folderHint.Find('~'), -1);
+    EXPECT_EQ(logoHint.Find("This is the picture that will be used as the default logo"), 0)
+        << logoHint.ToUtf8();
 }
 
 std::vector<std::string> g_previewed;
@@ -360,7 +380,12 @@ class CRecordingLogoPreview : public CLogoPreview
 {
 public:
     CWnd* GetWindow() override { return &m_window; }
-    void ShowPicture(LPCTSTR path) override { g_previewed.push_back(path); }
+    BOOL IsPreviewWindow() override { return m_window.m_hWnd != nullptr; }
+    BOOL SetPreview(LPCTSTR text, int, int, double, COLORREF, double, int) override
+    {
+        g_previewed.push_back(text);
+        return TRUE;
+    }
     CStatic m_window;
 };
 
@@ -397,6 +422,50 @@ TEST_F(PrefsSheet, TheLogoPreviewFollowsThePictureName)
     EXPECT_EQ(g_previewed.back(), "/nowhere/other.png");
     EXPECT_EQ(DefaultLogoPath, "/nowhere/other.png");
     EXPECT_FALSE(DefaultLogoIsPath);
+}
+
+TEST_F(PrefsSheet, ADoubleClickEditsTheLogoTextInTheLargerDialog)
+{
+    CMessageRecorder recorder;
+    DefaultLogoIsText = TRUE;
+    DefaultLogoText = "Old";
+    CString shown;
+    bool larger = false;
+    Run([&](CPrefsSheet& sheet) {
+        WhenDialogShows([&](CDialog* editor) {
+            larger = dynamic_cast<CEditTextDlg*>(editor) != nullptr;
+            editor->GetDlgItemText(CEditTextDlg::kEditId, shown);
+            editor->SetDlgItemText(CEditTextDlg::kEditId, "{b+}Rosette Cavies{b-}");
+            ClickButton(editor, IDOK);
+        });
+        sheet.m_logo.m_text.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+        ClickButton(&sheet, IDOK);
+    });
+    EXPECT_TRUE(larger);
+    EXPECT_EQ(shown, "Old");
+    EXPECT_EQ(DefaultLogoText, "{b+}Rosette Cavies{b-}");
+}
+
+TEST_F(PrefsSheet, FurtherInformationOpensTheTextWindow)
+{
+    CMessageRecorder recorder;
+    CString caption, text;
+    Run([&](CPrefsSheet& sheet) {
+        sheet.SetActivePage(&sheet.m_pdf);
+        WhenDialogShows([&](CDialog* window) {
+            window->GetWindowText(caption);
+            window->GetDlgItemText(IDC_TD_TEXT, text);
+            SaveShot(window, "pdf_further_information");
+            ClickButton(window, IDOK);
+        });
+        ClickButton(&sheet.m_pdf, IDC_PREF_PDF_FURTHER_INFO);
+        ClickButton(&sheet, IDCANCEL);
+    });
+    EXPECT_EQ(caption, "PDF Settings");
+    EXPECT_GT(text.Find("renderer"), 0);
+    EXPECT_GT(text.Find("\r\n\r\n"), 0);
+    EXPECT_EQ(text.Find('~'), -1);
+    EXPECT_TRUE(recorder.Texts().empty());
 }
 
 } // namespace

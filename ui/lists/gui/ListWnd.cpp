@@ -22,7 +22,6 @@ END_MESSAGE_MAP()
 namespace {
 
 const char* const kListWndClassName = "LISTWND";
-constexpr COLORREF kColourNotSet = 0xFF000000;
 constexpr COLORREF kFallbackText = 0xC0C0C0;
 constexpr COLORREF kFallbackBack = 0xFFFFFF;
 constexpr int kWheelDelta = 120;
@@ -47,7 +46,7 @@ CWnd* ClaimListWindow(UINT nID)
 
 COLORREF PreferredColour(COLORREF preference, int systemColour)
 {
-    return preference != kColourNotSet ? preference : GetSysColor(systemColour);
+    return preference != kStandardColour ? preference : GetSysColor(systemColour);
 }
 
 // The button face lightened by a tenth, each channel capped.
@@ -410,7 +409,7 @@ void CListWnd::GetRowColours(COLORREF& text, COLORREF& back, BOOL bCurrent, int 
         currentText = GetSysColor(COLOR_BTNHIGHLIGHT);
         unselectableText = GetSysColor(COLOR_BTNSHADOW);
         normalBack = PreferredColour(EntBg, COLOR_BTNFACE);
-        alternateBack = EntBgAlternate != kColourNotSet ? EntBgAlternate : LightenedFace();
+        alternateBack = EntBgAlternate != kStandardColour ? EntBgAlternate : LightenedFace();
         currentBack = PreferredColour(EntBgSelected, COLOR_BTNSHADOW);
     }
     const bool shadingOn =
