@@ -40,12 +40,20 @@ QIcon SystemIcon(UINT nId)
 HICON LoadIcon(HINSTANCE hInstance, LPCTSTR lpszIconName)
 {
     const uintptr_t number = reinterpret_cast<uintptr_t>(lpszIconName);
-    QIcon icon = !hInstance && number < 0x10000 ? SystemIcon(UINT(number)) : QIcon();
+    const bool system = !hInstance && number < 0x10000;
+    // A system icon is shared, as on Windows: every load answers the same handle, which nobody destroys.
+    static std::map<uintptr_t, HICON> s_systemHandles;
+    if (system) {
+        const auto shared = s_systemHandles.find(number);
+        if (shared != s_systemHandles.end() && LiveIcons().count(shared->second)) return shared->second;
+    }
+    QIcon icon = system ? SystemIcon(UINT(number)) : QIcon();
     if (icon.isNull()) icon = LoadIconResource(hInstance, lpszIconName);
     if (icon.isNull()) return nullptr;
     static uintptr_t s_nextHandle = 0x5000;
     const HICON handle = reinterpret_cast<HICON>(++s_nextHandle);
     LiveIcons()[handle] = icon;
+    if (system) s_systemHandles[number] = handle;
     return handle;
 }
 

@@ -32,13 +32,14 @@ CPopupList& DialogPopups()
 
 } // namespace
 
-CMyDialog::CMyDialog(UINT nIDTemplate, CWnd* pParentWnd) : CDialog(nIDTemplate, FilterPopupParent(pParentWnd))
+CMyDialog::CMyDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : CDialog(nIDTemplate, FilterPopupParent(pParentWnd)), CDialogAids(this)
 {
     CommonConstruct();
     m_extras.LoadAccelerators(nIDTemplate);
 }
 
-CMyDialog::CMyDialog()
+CMyDialog::CMyDialog() : CDialogAids(this)
 {
     CommonConstruct();
     m_bModeless = TRUE;
@@ -155,6 +156,7 @@ BOOL CMyDialog::OnInitDialog()
     if (!m_hWnd) return result;
     m_extras.PrepareOpeningMessage(this);
 
+    m_resizer.RecordInitialSize();
     CRect window;
     GetWindowRect(&window);
     m_sizeInitial = window.Size();
@@ -165,10 +167,13 @@ BOOL CMyDialog::OnInitDialog()
     ApplyMinMaxInfo();
 
     if (!SaveRestorePlacement(FALSE) && m_bCentre) CenterWindow();
+    m_icon.Apply();
 
     for (const int id : {IDC_NOTE1, IDC_NOTE2, IDC_NOTE3}) {
         if (CWnd* note = GetDlgItem(id)) note->SetFont(GetDialogNoteFont());
     }
+    // The layer asks no dialog for control colours: the edits listed by now take theirs here.
+    m_ctlColors.ApplyTo(this);
     return result;
 }
 
@@ -189,6 +194,12 @@ void CMyDialog::ApplyMinMaxInfo()
                            std::max(0, int(m_minMaxInfo.ptMinTrackSize.y) - frameY));
     widget->setMaximumSize(std::max(1, int(m_minMaxInfo.ptMaxTrackSize.x) - frameX),
                            std::max(1, int(m_minMaxInfo.ptMaxTrackSize.y) - frameY));
+}
+
+void CMyDialog::OnSize(UINT nType, int cx, int cy)
+{
+    CDialog::OnSize(nType, cx, cy);
+    m_resizer.Relayout();
 }
 
 void CMyDialog::EnforceMinimumSize()
@@ -269,6 +280,7 @@ BOOL CMyDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pR
         return result;
     };
     if (m_hintHost.OnMessage(message, wParam, lParam, pResult, defaultAnswer)) return TRUE;
+    if (OnAidsMessage(message, wParam, lParam, pResult, defaultAnswer)) return TRUE;
     return CDialog::OnWndMsg(message, wParam, lParam, pResult);
 }
 

@@ -2,12 +2,15 @@
 // CMyDialog: the base of every dialog of the program, modal or modeless. Beside the framework's
 // dialog it closes registered popups before it goes modal (and never takes one as its parent), keeps
 // a caption set before the window exists, handles its own accelerators and F1, shows an opening
-// message, asks its controls' tooltips, remembers its position when asked to, keeps minimum and
-// maximum sizes, updates its controls' states when idle and helps long operations run it modelessly.
+// message, asks its controls' tooltips, colours listed edits, shows an icon in a static, moves
+// anchored controls with its size, paints its face through the background painter, remembers its
+// position when asked to, keeps minimum and maximum sizes, updates its controls' states when idle and
+// helps long operations run it modelessly.
 
 #include "platform/base/String.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/Dialog.h"
+#include "ui/dialogs/DialogAids.h"
 #include "ui/dialogs/DialogExtras.h"
 #include "ui/dialogs/DialogHintHost.h"
 #include "ui/dialogs/PaletteHook.h"
@@ -25,7 +28,7 @@ struct MINMAXINFO
     POINT ptMaxTrackSize;
 };
 
-class CMyDialog : public CDialog
+class CMyDialog : public CDialog, public CDialogAids
 {
     DECLARE_DYNAMIC(CMyDialog)
 public:
@@ -120,6 +123,8 @@ protected:
     void OnCancel() override;
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void OnDestroy() override;
+    // Anchored controls follow the new size.
+    void OnSize(UINT nType, int cx, int cy) override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     // Gives the window the limits of m_minMaxInfo when m_bUseMinMaxInfo is set and it has a sizing frame.
     void ApplyMinMaxInfo();

@@ -11,7 +11,6 @@
 #include "text/Replace.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/dialogs/PopupList.h"
-#include "ui/dialogs/StaticIcon.h"
 
 #include <QLabel>
 
@@ -59,6 +58,8 @@ CMyMessageBoxDlg::CMyMessageBoxDlg(CWnd* pOwner, LPCTSTR lpszText, LPCTSTR lpszC
       m_nType(nType), m_nExtFlags(nExtFlags), m_strText(lpszText ? lpszText : "")
 {
     m_strBoxCaption = lpszCaption && *lpszCaption ? CString(lpszCaption) : GetApplicationTitle();
+    // The system's icon; the dialog base puts it into the static when it initialises.
+    m_icon.SetFrom(IDC_MB_ICON, nullptr, IconIdOf(nType));
 }
 
 // --- Popups ---
@@ -101,7 +102,6 @@ BOOL CMyMessageBoxDlg::OnInitDialog()
 {
     CMyDialog::OnInitDialog();
     SetWindowText(m_strBoxCaption);
-    SetStaticIcon(GetDlgItem(IDC_MB_ICON), IconIdOf(m_nType));
 
     const CMessageBoxButtonSet set = GetMessageBoxButtonSet(m_nType, m_nExtFlags);
     m_nDefaultId = set.GetId(GetMessageBoxDefaultIndex(m_nType, m_nExtFlags));

@@ -16,7 +16,7 @@ IMPLEMENT_DYNAMIC(CMyPropertyPage, CPropertyPage)
 IMPLEMENT_DYNAMIC(CBranchChoicePage, CMyPropertyPage)
 
 CMyPropertyPage::CMyPropertyPage(UINT nIDTemplate, UINT nIDCaption)
-    : CPropertyPage(nIDTemplate, nIDCaption), m_nTemplateId(nIDTemplate & 0xFFFF)
+    : CPropertyPage(nIDTemplate, nIDCaption), CDialogAids(this), m_nTemplateId(nIDTemplate & 0xFFFF)
 {
 }
 
@@ -97,9 +97,13 @@ BOOL CMyPropertyPage::OnInitDialog()
     if (!m_hWnd) return result;
     m_pToolTips =
         new CControlToolTips(this, [this](UINT nId, HWND hWnd) { return GetToolTipText(nId, hWnd); });
+    m_resizer.RecordInitialSize();
+    m_icon.Apply();
     for (const int id : {IDC_NOTE1, IDC_NOTE2, IDC_NOTE3}) {
         if (CWnd* note = GetDlgItem(id)) note->SetFont(GetDialogNoteFont(), TRUE);
     }
+    // The layer asks no page for control colours: the edits listed by now take theirs here.
+    m_ctlColors.ApplyTo(this);
     return result;
 }
 
@@ -173,6 +177,12 @@ void CMyPropertyPage::OnClose()
     CPropertyPage::OnClose();
 }
 
+void CMyPropertyPage::OnSize(UINT nType, int cx, int cy)
+{
+    CPropertyPage::OnSize(nType, cx, cy);
+    m_resizer.Relayout();
+}
+
 BOOL CMyPropertyPage::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     if (message == WM_KICKIDLE) {
@@ -183,6 +193,13 @@ BOOL CMyPropertyPage::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESU
     // A page's default button is its sheet's: DM_SETDEFID goes on as it would.
     if (message != DM_SETDEFID && m_hintHost.OnMessage(message, wParam, lParam, pResult, nullptr))
         return TRUE;
+    const auto defaultAnswer = [&] {
+        LRESULT result = 0;
+        if (!CPropertyPage::OnWndMsg(message, wParam, lParam, &result))
+            result = DefWindowProc(message, wParam, lParam);
+        return result;
+    };
+    if (OnAidsMessage(message, wParam, lParam, pResult, defaultAnswer)) return TRUE;
     return CPropertyPage::OnWndMsg(message, wParam, lParam, pResult);
 }
 

@@ -2,17 +2,19 @@
 // CMyPropertyPage: the base of every property page of the program. It tells its sheet which page is
 // active, takes part in the sheet's wizard paths (Back, Next, Finish), validates itself once per
 // Back or Next, keeps Esc in a multi-line edit box working as Cancel, turns F1 into help, asks its
-// controls' tooltips and updates its controls' states when idle. CBranchChoicePage is a wizard page
-// on which the user chooses one of several page paths.
+// controls' tooltips and updates its controls' states when idle. Like the dialog base it colours
+// listed edits, shows an icon in a static, moves anchored controls and paints its face. CBranchChoicePage is
+// a wizard page on which the user chooses one of several page paths.
 
 #include "platform/gui/Button.h"
 #include "platform/gui/PropertyPage.h"
+#include "ui/dialogs/DialogAids.h"
 #include "ui/dialogs/DialogHintHost.h"
 #include "ui/dialogs/MyPropertySheet.h"
 
 class CControlToolTips;
 
-class CMyPropertyPage : public CPropertyPage
+class CMyPropertyPage : public CPropertyPage, public CDialogAids
 {
     DECLARE_DYNAMIC(CMyPropertyPage)
 public:
@@ -55,6 +57,8 @@ public:
 
 protected:
     void OnClose() override;
+    // Anchored controls follow the new size.
+    void OnSize(UINT nType, int cx, int cy) override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
 private:

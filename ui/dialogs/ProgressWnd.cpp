@@ -12,7 +12,6 @@
 #include "text/TermTable.h"
 #include "ui/dialogs/DialogFonts.h"
 #include "ui/dialogs/PopupList.h"
-#include "ui/dialogs/StaticIcon.h"
 
 #include <QWidget>
 
@@ -46,6 +45,7 @@ CProgressWnd::~CProgressWnd()
 {
     EndWaitCursor();
     Close();
+    m_icon.Destroy();
     m_buttonFont.DeleteObject();
 }
 
@@ -76,6 +76,10 @@ BOOL CProgressWnd::Create(CWnd* pOwner, UINT nIconId, LPCTSTR lpszTitle, LPCTSTR
     if (m_nIconId != 0) m_nFlags |= PW_ICON;
     const bool okButton = (m_nFlags & PW_BUTTON) && (m_nFlags & PW_OK);
     if (okButton) m_strButton = " OK ";
+    m_icon.Destroy();
+    m_icon.Clear();
+    m_icon.m_pParent = this;
+    if (m_nFlags & PW_ICON) m_icon.Set(kIconId, m_nIconId);
 
     LOGFONT buttonFont = GetDefaultDialogLogFont();
     m_buttonFont.CreateFontIndirect(&buttonFont);
@@ -101,7 +105,7 @@ BOOL CProgressWnd::Create(CWnd* pOwner, UINT nIconId, LPCTSTR lpszTitle, LPCTSTR
         if (!m_iconCtrl.Create("", WS_CHILD | WS_VISIBLE | SS_ICON | SS_NOPREFIX, CRect(0, 0, 32, 32), this,
                                kIconId))
             return FALSE;
-        SetStaticIcon(&m_iconCtrl, m_nIconId);
+        m_icon.Apply();
     }
     if (m_nFlags & PW_PROGRESS) {
         if (!m_progress.Create(WS_CHILD | WS_VISIBLE | (m_nFlags & PW_SMOOTH ? PBS_SMOOTH : 0),

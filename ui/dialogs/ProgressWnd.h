@@ -15,6 +15,7 @@
 #include "platform/gui/WaitCursor.h"
 #include "platform/gui/Wnd.h"
 #include "ui/dialogs/DialogControls.h"
+#include "ui/dialogs/IconHolder.h"
 
 #include <memory>
 
@@ -73,6 +74,8 @@ public:
     CString m_strStatus;
     UINT m_nIconId = 0;
     UINT m_nFlags = 0;
+    // The icon of the icon control.
+    CIconHolder m_icon;
     CMyStatic m_iconCtrl;
     CProgressCtrl m_progress;
     // The program's own push button once the general controls are installed, else a plain one.

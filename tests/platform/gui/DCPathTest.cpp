@@ -79,6 +79,7 @@ TEST(Icon, StaticsShowIconsByHandle)
     ASSERT_TRUE(icon.Create("", WS_CHILD | WS_VISIBLE | SS_ICON, CRect(0, 0, 32, 32), &parent, 5));
     const HICON hIcon = LoadIcon(nullptr, MAKEINTRESOURCE(IDI_EXCLAMATION));
     ASSERT_NE(nullptr, hIcon);
+    EXPECT_EQ(hIcon, LoadIcon(nullptr, MAKEINTRESOURCE(IDI_EXCLAMATION))); // shared, as on Windows
     EXPECT_EQ(nullptr, LoadIcon(nullptr, MAKEINTRESOURCE(7)));
     EXPECT_EQ(0, icon.SendMessage(STM_SETICON, WPARAM(hIcon)));
     EXPECT_EQ(LRESULT(hIcon), icon.SendMessage(STM_GETICON));

@@ -149,6 +149,25 @@ TEST_F(MyMessageBox, ButtonsDefaultAndEscapeOfEachKindOfBox)
     }
 }
 
+TEST_F(MyMessageBox, IconOfTheTypeIsInItsStatic)
+{
+    const std::pair<UINT, UINT> cases[] = {{MB_ICONHAND | MB_OKCANCEL, IDI_HAND},
+                                           {MB_ICONQUESTION, IDI_QUESTION},
+                                           {MB_ICONEXCLAMATION, IDI_EXCLAMATION},
+                                           {MB_ICONASTERISK, IDI_ASTERISK},
+                                           {MB_OK, IDI_ASTERISK}};
+    for (const auto& [type, iconId] : cases) {
+        LRESULT shown = 0;
+        WhenDialogShows([&](CDialog* box) {
+            shown = box->GetDlgItem(IDC_MB_ICON)->SendMessage(STM_GETICON);
+            box->EndDialog(IDOK);
+        });
+        ShowMyMessageBox(nullptr, "Checked.", "Check", type, 0, 0, nullptr);
+        // The system's icons are shared: the box shows the very handle that loading them gives.
+        EXPECT_EQ(shown, LRESULT(LoadIcon(nullptr, MAKEINTRESOURCE(iconId)))) << "type " << type;
+    }
+}
+
 TEST_F(MyMessageBox, ButtonsFollowTheTextInTheTabOrder)
 {
     std::vector<int> order;

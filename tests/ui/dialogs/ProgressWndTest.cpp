@@ -111,6 +111,8 @@ TEST(ProgressWnd, OkButtonIsTheDefaultAndStillCancels)
     EXPECT_EQ(progress.m_nIconId, UINT(IDI_PROGRAM));
     EXPECT_TRUE(progress.m_nFlags & PW_ICON);
     EXPECT_TRUE(progress.m_iconCtrl.m_hWnd);
+    EXPECT_EQ(progress.m_icon.m_nCtrlId, CProgressWnd::kIconId);
+    EXPECT_EQ(progress.m_icon.m_nIconRes, UINT(IDI_PROGRAM));
     EXPECT_EQ(progress.m_strButton, CString(" OK "));
     EXPECT_EQ(progress.m_button->GetButtonStyle() & 0x0F, UINT(BS_DEFPUSHBUTTON));
     auto* button = qobject_cast<QPushButton*>(progress.m_button->GetQWidget());

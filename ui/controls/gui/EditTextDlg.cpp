@@ -77,11 +77,10 @@ void CEditTextDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CEditTextDlg::OnInitDialog()
 {
     CMyDialog::OnInitDialog();
-    m_anchors.RecordInitialSize();
-    m_anchors.Add(kEditId, ANCHOR_MOVE_RIGHT | ANCHOR_MOVE_BOTTOM);
-    m_anchors.Add(IDOK, ANCHOR_MOVE_LEFT | ANCHOR_MOVE_RIGHT | ANCHOR_MOVE_TOP | ANCHOR_MOVE_BOTTOM);
-    m_anchors.Add(IDCANCEL, ANCHOR_MOVE_LEFT | ANCHOR_MOVE_RIGHT | ANCHOR_MOVE_TOP | ANCHOR_MOVE_BOTTOM);
-    m_anchors.Add(kTipId, ANCHOR_MOVE_TOP | ANCHOR_MOVE_BOTTOM);
+    m_resizer.Add(kEditId, ANCHOR_MOVE_RIGHT | ANCHOR_MOVE_BOTTOM);
+    m_resizer.Add(IDOK, ANCHOR_MOVE_LEFT | ANCHOR_MOVE_RIGHT | ANCHOR_MOVE_TOP | ANCHOR_MOVE_BOTTOM);
+    m_resizer.Add(IDCANCEL, ANCHOR_MOVE_LEFT | ANCHOR_MOVE_RIGHT | ANCHOR_MOVE_TOP | ANCHOR_MOVE_BOTTOM);
+    m_resizer.Add(kTipId, ANCHOR_MOVE_TOP | ANCHOR_MOVE_BOTTOM);
     if (m_pFont) m_edit.SetFont(m_pFont, TRUE);
     if (m_bReadOnly) m_edit.SetReadOnly(TRUE);
     m_edit.LimitText(GetLongTextLimit());
@@ -89,10 +88,4 @@ BOOL CEditTextDlg::OnInitDialog()
     const int end = m_edit.GetWindowTextLength();
     m_edit.SetSel(end, end);
     return FALSE;
-}
-
-void CEditTextDlg::OnSize(UINT nType, int cx, int cy)
-{
-    CMyDialog::OnSize(nType, cx, cy);
-    m_anchors.Relayout();
 }

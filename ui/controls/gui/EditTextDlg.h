@@ -5,7 +5,6 @@
 
 #include "platform/base/Array.h"
 #include "ui/controls/gui/MyEdit.h"
-#include "ui/dialogs/ControlAnchors.h"
 #include "ui/dialogs/MyDialog.h"
 
 class CDC;
@@ -43,10 +42,8 @@ public:
     CString m_strPlainText;
     CFont* m_pFont = nullptr;
     BOOL m_bReadOnly = FALSE;
-    CControlAnchors m_anchors{this};
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
-    void OnSize(UINT nType, int cx, int cy) override;
 };

@@ -8,22 +8,6 @@
 
 namespace {
 
-bool PlacesLeft(int position)
-{
-    return position == PlaceLeft || position == PlaceTopLeft || position == PlaceBottomLeft;
-}
-bool PlacesRight(int position)
-{
-    return position == PlaceRight || position == PlaceTopRight || position == PlaceBottomRight;
-}
-bool PlacesTop(int position)
-{
-    return position == PlaceTop || position == PlaceTopRight || position == PlaceTopLeft;
-}
-bool PlacesBottom(int position)
-{
-    return position == PlaceBottom || position == PlaceBottomRight || position == PlaceBottomLeft;
-}
 // Positions whose horizontal part is the centre, and those whose vertical part is.
 bool CentredAcross(int position)
 {
@@ -73,21 +57,6 @@ void SplitAxis(int side, bool bothCentred, int imageExtent, int& textExtent, LON
 int ImageIndexOfWord(int nImageWord)
 {
     return nImageWord < 0 ? -1 : (nImageWord >> 8) & 0xFF;
-}
-
-CRect PlaceRectInRect(int w, int h, int left, int top, int right, int bottom, int mx, int my, int position)
-{
-    const int availableWidth = std::max(0, right - left - mx);
-    const int availableHeight = std::max(0, bottom - top - my);
-    w = std::clamp(w, 0, availableWidth);
-    h = std::clamp(h, 0, availableHeight);
-    const int x = PlacesLeft(position)    ? left + mx
-                  : PlacesRight(position) ? right - mx - w
-                                          : left + mx + (availableWidth - w) / 2;
-    const int y = PlacesTop(position)      ? top + my
-                  : PlacesBottom(position) ? bottom - my - h
-                                           : top + my + (availableHeight - h) / 2;
-    return CRect(x, y, x + w, y + h);
 }
 
 CRect CentredSquare(const CRect& rect)

@@ -5,22 +5,9 @@
 #include "platform/base/Geometry.h"
 #include "platform/base/String.h"
 #include "platform/gui/GdiTypes.h"
+#include "ui/dialogs/RectPlacement.h"
 
 class CDC;
-
-// Positions inside an area (PlaceRectInRect) and sides of the image against the text.
-enum EPlace : int
-{
-    PlaceCentre = 0,
-    PlaceTop = 1,
-    PlaceBottom = 2,
-    PlaceRight = 3,
-    PlaceLeft = 4,
-    PlaceTopRight = 5,
-    PlaceTopLeft = 6,
-    PlaceBottomRight = 7,
-    PlaceBottomLeft = 8,
-};
 
 // The colour that asks for no image-area fill.
 inline constexpr COLORREF NO_IMAGE_AREA_COLOUR = 0xFF000000;
@@ -49,9 +36,6 @@ struct CImageTextLayout
 // The image index an image word names, -1 for a negative word.
 int ImageIndexOfWord(int nImageWord);
 
-// A w by h rectangle placed at `position` inside (left, top, right, bottom) less the margins, cut to
-// fit.
-CRect PlaceRectInRect(int w, int h, int left, int top, int right, int bottom, int mx, int my, int position);
 // The largest square centred in the rectangle.
 CRect CentredSquare(const CRect& rect);
 

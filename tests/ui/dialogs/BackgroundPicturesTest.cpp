@@ -1,7 +1,7 @@
 // Pictures on a dialog's face: the face fill, each picture's box by its share and position, and the
 // four places the list has.
 
-#include "ui/controls/gui/BackgroundPictures.h"
+#include "ui/dialogs/BackgroundPictures.h"
 
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/DC.h"

@@ -1,11 +1,11 @@
-#include "ui/controls/gui/BackgroundPictures.h"
+#include "ui/dialogs/BackgroundPictures.h"
 
 #include "platform/gui/Brush.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/DeviceCaps.h"
 #include "platform/gui/SysColors.h"
 #include "platform/gui/Wnd.h"
-#include "ui/controls/gui/ImageTextLayout.h"
+#include "ui/dialogs/RectPlacement.h"
 
 #include <cmath>
 
