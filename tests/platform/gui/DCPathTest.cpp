@@ -3,6 +3,7 @@
 
 #include "DrawFixture.h"
 
+#include "platform/base/Resource.h"
 #include "platform/gui/Brush.h"
 #include "platform/gui/Icon.h"
 #include "platform/gui/Pen.h"
