@@ -8,6 +8,7 @@
 #include "store/schema/DateField.h"
 #include "store/schema/IntField.h"
 #include "store/schema/TextField.h"
+#include "store/schema/TimeField.h"
 
 #include <iterator>
 #include <memory>
@@ -25,7 +26,7 @@ CRuntimeClass* const kConditionClasses[] = {
     nullptr,                                // 3: link
     RUNTIME_CLASS(CCurrencyFieldCondition), // 4: currency
     RUNTIME_CLASS(CDateFieldCondition),     // 5: date
-    nullptr,                                // 6: time of day
+    RUNTIME_CLASS(CTimeFieldCondition),     // 6: time of day
     nullptr,                                // 7: dynamic reference
     RUNTIME_CLASS(CIntFieldCondition),      // 8: whole number
 };

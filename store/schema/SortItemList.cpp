@@ -8,6 +8,7 @@
 #include "store/schema/DateField.h"
 #include "store/schema/IntField.h"
 #include "store/schema/TextField.h"
+#include "store/schema/TimeField.h"
 
 #include <memory>
 
@@ -28,7 +29,7 @@ CRuntimeClass* const kSortItemClasses[] = {
     nullptr,                           // 3: link to another record
     RUNTIME_CLASS(CCurrencyFieldItem), // 4: currency
     RUNTIME_CLASS(CDateFieldItem),     // 5: date
-    nullptr,                           // 6: time of day
+    RUNTIME_CLASS(CTimeFieldItem),     // 6: time of day
     nullptr,                           // 7: dynamic reference
     RUNTIME_CLASS(CIntFieldItem),      // 8: whole number
 };

@@ -13,9 +13,11 @@
 #include "store/schema/dialogs/ImportDateFieldDlg.h"
 #include "store/schema/dialogs/IntFieldEditors.h"
 #include "store/schema/dialogs/TextFieldEditors.h"
+#include "store/schema/dialogs/TimeFieldEditors.h"
 #include "store/schema/dialogs/ValueDlg.h"
 #include "ui/values/gui/AmountDlg.h"
 #include "ui/values/gui/DateDlg.h"
+#include "ui/values/gui/EditTimeDlg.h"
 #include "platform/gui/DC.h"
 #include "text/gui/ButtonImages.h"
 #include "ui/controls/gui/CellText.h"
@@ -84,6 +86,16 @@ BOOL EditDate(CDateFieldType& value, const CRecordSchema& schema, CWnd* parent)
     return TRUE;
 }
 
+// Edit Field of a time: the time dialog; no time empties the value.
+BOOL EditTime(CTimeFieldType& value, CWnd* parent)
+{
+    CEditTimeDlg dialog(parent);
+    dialog.m_time.m_nMinutes = value.m_bEmpty ? NO_TIME : value.m_nMinutes;
+    if (dialog.DoModal() != IDOK) return FALSE;
+    value.SetMinutes(dialog.m_time.m_nMinutes);
+    return TRUE;
+}
+
 // Edit Field of an amount: the Amount dialog; no amount empties the value.
 BOOL EditAmount(CCurrencyFieldType& value, CWnd* parent)
 {
@@ -108,6 +120,7 @@ public:
         if (auto* text = DynamicDowncast<CTextFieldType>(&value)) return EditText(*text, schema, parent);
         if (auto* date = DynamicDowncast<CDateFieldType>(&value)) return EditDate(*date, schema, parent);
         if (auto* amount = DynamicDowncast<CCurrencyFieldType>(&value)) return EditAmount(*amount, parent);
+        if (auto* time = DynamicDowncast<CTimeFieldType>(&value)) return EditTime(*time, parent);
         return FALSE;
     }
 
@@ -144,6 +157,8 @@ public:
             editor = std::make_unique<CDateFieldMatchEditor>(schema);
         else if (condition.IsKindOf(RUNTIME_CLASS(CCurrencyFieldCondition)))
             editor = std::make_unique<CCurrencyFieldMatchEditor>(schema);
+        else if (condition.IsKindOf(RUNTIME_CLASS(CTimeFieldCondition)))
+            editor = std::make_unique<CTimeFieldMatchEditor>(schema);
         if (editor) editor->LoadFrom(condition);
         return editor.release();
     }
@@ -162,6 +177,8 @@ public:
             editor = std::make_unique<CDateFieldReplaceEditor>(schema, mayBeNotSet);
         else if (rule.IsKindOf(RUNTIME_CLASS(CCurrencyFieldReplace)))
             editor = std::make_unique<CCurrencyFieldReplaceEditor>(schema, mayBeNotSet);
+        else if (rule.IsKindOf(RUNTIME_CLASS(CTimeFieldReplace)))
+            editor = std::make_unique<CTimeFieldReplaceEditor>(schema, mayBeNotSet);
         if (editor) editor->LoadFrom(rule);
         return editor.release();
     }
