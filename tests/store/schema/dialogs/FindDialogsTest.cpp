@@ -2,6 +2,7 @@
 
 #include "store/schema/dialogs/FieldDialogsInstall.h"
 #include "store/schema/dialogs/FindDlg.h"
+#include "store/schema/dialogs/FindReplaceDlg.h"
 
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/Wnd.h"
@@ -110,6 +111,66 @@ TEST_F(FindDialogsTest, AnyValueAcceptsAnEmptyPatternAndDisablesThePane)
     EXPECT_TRUE(messages.Texts().empty());
     ASSERT_NE(dialog.m_pCondition, nullptr);
     EXPECT_EQ(dialog.m_pCondition->m_nMode, CFieldCondition::kAnyValue);
+}
+
+TEST_F(FindDialogsTest, ARequiredFieldCannotBeFoundEmptyOrEmptied)
+{
+    CMessageRecorder messages;
+    CTextFieldReplace start;
+    start.m_nFieldId = kFindTagField;
+    start.m_nMatchMode = CFieldReplace::kMatchNotSet;
+    CFindReplaceDlg dialog(nullptr, FindSchema(), &start);
+    BOOL isEmptyEnabled = TRUE, setEmptyEnabled = TRUE, matchesChecked = FALSE;
+    CString prompt;
+    WhenDialogShows([&](CDialog* open) {
+        SaveShot(open, "find_replace_text_pane");
+        isEmptyEnabled = open->GetDlgItem(IDC_REPLACE_NOT_SET)->IsWindowEnabled();
+        setEmptyEnabled = open->GetDlgItem(IDC_REPLACE_WITH_NONE)->IsWindowEnabled();
+        matchesChecked = open->IsDlgButtonChecked(IDC_REPLACE_MATCHES);
+        prompt = ControlText(open, IDC_REPLACE_PROMPT);
+        ClickButton(open, IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_FALSE(isEmptyEnabled);
+    EXPECT_FALSE(setEmptyEnabled);
+    EXPECT_TRUE(matchesChecked) << "is empty falls back to matches";
+    EXPECT_STREQ(prompt, "3. Find records where the Tag field currently:");
+}
+
+TEST_F(FindDialogsTest, FindingEmptyFieldsToEmptyThemIsRefused)
+{
+    CMessageRecorder messages;
+    CFindReplaceDlg dialog(nullptr, FindSchema());
+    WhenDialogShows([&](CDialog* open) {
+        ClickButton(open, IDC_REPLACE_NOT_SET);
+        ClickButton(open, IDC_REPLACE_WITH_NONE);
+        ClickButton(open, IDOK);
+        ClickButton(open, IDC_REPLACE_IS_SET);
+        ClickButton(open, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0], "Please specify a replacement value.");
+    ASSERT_NE(dialog.m_pReplace, nullptr);
+    EXPECT_EQ(dialog.m_pReplace->m_nFieldId, kFindNameField);
+    EXPECT_EQ(dialog.m_pReplace->m_nMatchMode, CFieldReplace::kMatchAnySet);
+    EXPECT_EQ(dialog.m_pReplace->m_nReplaceMode, CFieldReplace::kReplaceWithEmpty);
+}
+
+TEST_F(FindDialogsTest, FindReplaceSwitchesPanesWithTheField)
+{
+    CMessageRecorder messages;
+    CFindReplaceDlg dialog(nullptr, FindSchema());
+    BOOL datePaneShown = FALSE;
+    WhenDialogShows([&](CDialog* open) {
+        ChooseField(open, IDC_FIND_REPLACE_FIELD, kFindBornField);
+        datePaneShown = open->GetDlgItem(IDC_DATE_REPLACE_NEW_EDIT) != nullptr;
+        SaveShot(open, "find_replace_date_pane");
+        ClickButton(open, IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(datePaneShown);
+    EXPECT_TRUE(messages.Texts().empty());
 }
 
 } // namespace
