@@ -6,6 +6,7 @@
 #include "store/schema/dialogs/ChoiceEditDlg.h"
 #include "store/schema/dialogs/ChoiceImportDlg.h"
 #include "store/schema/dialogs/EditTextValueDlg.h"
+#include "store/schema/dialogs/FieldComparisonDlg.h"
 #include "resources/field_dialogs.h"
 #include "store/schema/FieldFlags.h"
 #include "store/schema/dialogs/CurrencyFieldEditors.h"
@@ -110,6 +111,9 @@ BOOL EditAmount(CCurrencyFieldType& value, CWnd* parent)
     return TRUE;
 }
 
+// The line of a field's definition text that labels it in lists.
+constexpr int kListLabelLine = 1;
+
 class CFieldDialogsOfFamilies : public CFieldDialogs
 {
 public:
@@ -181,6 +185,15 @@ public:
             editor = std::make_unique<CTimeFieldReplaceEditor>(schema, mayBeNotSet);
         if (editor) editor->LoadFrom(rule);
         return editor.release();
+    }
+
+    BOOL EditOrder(CFieldItem& item, const CRecordSchema& schema, CWnd* parent) override
+    {
+        CFieldComparisonDlg dialog(parent, schema.GetDefinitionLine(item.m_nFieldId, kListLabelLine),
+                                   item.m_bAscending);
+        if (dialog.DoModal() != IDOK) return FALSE;
+        item.SetAscending(dialog.m_bAscending);
+        return TRUE;
     }
 
     // The list window leaves its normal font selected for the cells, so the ellipsis is measured in it.

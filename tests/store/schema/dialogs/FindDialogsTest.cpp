@@ -173,4 +173,31 @@ TEST_F(FindDialogsTest, FindReplaceSwitchesPanesWithTheField)
     EXPECT_TRUE(messages.Texts().empty());
 }
 
+TEST_F(FindDialogsTest, FieldComparisonShowsAndSetsTheDirection)
+{
+    CDateFieldItem item;
+    item.m_nFieldId = kFindBornField;
+    item.SetAscending(0);
+    BOOL descendingChecked = FALSE;
+    CString prompt;
+    WhenDialogShows([&](CDialog* open) {
+        descendingChecked = open->IsDlgButtonChecked(IDC_COMPARISON_DESCENDING);
+        prompt = ControlText(open, IDC_COMPARISON_PROMPT);
+        SaveShot(open, "field_comparison");
+        ClickButton(open, IDC_COMPARISON_ASCENDING);
+        ClickButton(open, IDOK);
+    });
+    EXPECT_TRUE(item.EditOrder(FindSchema(), nullptr));
+    EXPECT_TRUE(descendingChecked);
+    EXPECT_STREQ(prompt, "Do you wish to sort the 'Born' field into ascending or descending order?");
+    EXPECT_TRUE(item.m_bAscending);
+
+    WhenDialogShows([&](CDialog* open) {
+        ClickButton(open, IDC_COMPARISON_DESCENDING);
+        ClickButton(open, IDCANCEL);
+    });
+    EXPECT_FALSE(item.EditOrder(FindSchema(), nullptr));
+    EXPECT_TRUE(item.m_bAscending);
+}
+
 } // namespace

@@ -1,0 +1,21 @@
+#pragma once
+// Field Comparison: the direction in which one field sorts, asked of the user whatever the field's kind.
+
+#include "ui/dialogs/MyDialog.h"
+
+class CFieldComparisonDlg : public CMyDialog
+{
+public:
+    CFieldComparisonDlg(CWnd* pParent, LPCTSTR fieldName, int ascending);
+
+    BOOL OnInitDialog() override;
+
+    // Nonzero ascending, 0 descending; after OK, what the user chose.
+    int m_bAscending;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    CString m_strFieldName;
+};
