@@ -59,6 +59,13 @@ public:
 CFieldItem* CreateReferenceItem(const CRecordSchema& schema, int fieldId, int subFieldId);
 CFieldCondition* CreateReferenceCondition(const CRecordSchema& schema, int fieldId, int subFieldId);
 
+// The field of a linked type that links order and test by when no other is chosen: the first it lists
+// for sort keys and conditions that is no link; 0 when there is none.
+int GetDefaultLinkSubField(const CRecordSchema& linkedSchema);
+// A new condition on `fieldId` of `schema` as Find starts it: for a link field a reference condition on
+// the linked type's default field, else the one the field's value makes. Null when none can be made.
+CFieldCondition* CreateFindCondition(const CRecordSchema& schema, int fieldId);
+
 // Orders links by a field of the linked record: the sub-key, never on a link field.
 class CReferenceFieldItem : public CFieldItem
 {

@@ -36,6 +36,27 @@ CFieldCondition* CreateReferenceCondition(const CRecordSchema& schema, int field
     return condition;
 }
 
+int GetDefaultLinkSubField(const CRecordSchema& linkedSchema)
+{
+    for (INT_PTR i = 0; i < linkedSchema.m_list100Fields.GetSize(); ++i) {
+        const int id = int(linkedSchema.m_list100Fields[i]);
+        if (linkedSchema.m_linkFields.IndexOf(id) < 0) return id;
+    }
+    return 0;
+}
+
+CFieldCondition* CreateFindCondition(const CRecordSchema& schema, int fieldId)
+{
+    if (schema.m_linkFields.IndexOf(fieldId) >= 0) {
+        CLinkedRecords* links = GetLinkedRecords();
+        const CRecordSchema* linkedSchema = links ? links->GetLinkedSchema(schema, fieldId) : nullptr;
+        if (!linkedSchema) return nullptr;
+        return CreateReferenceCondition(schema, fieldId, GetDefaultLinkSubField(*linkedSchema));
+    }
+    std::unique_ptr<CFieldType> prototype(schema.CreateFieldItem(fieldId));
+    return prototype ? prototype->CreateCondition(fieldId) : nullptr;
+}
+
 CConfigObject* CReferenceFieldCondition::Clone() const
 {
     auto* copy = new CReferenceFieldCondition;

@@ -13,6 +13,7 @@
 #include "store/schema/dialogs/DateFieldEditors.h"
 #include "store/schema/dialogs/ImportDateFieldDlg.h"
 #include "store/schema/dialogs/IntFieldEditors.h"
+#include "store/schema/dialogs/LinkFieldEditors.h"
 #include "store/schema/dialogs/TextFieldEditors.h"
 #include "store/schema/dialogs/TimeFieldEditors.h"
 #include "store/schema/dialogs/ValueDlg.h"
@@ -163,6 +164,8 @@ public:
             editor = std::make_unique<CCurrencyFieldMatchEditor>(schema);
         else if (condition.IsKindOf(RUNTIME_CLASS(CTimeFieldCondition)))
             editor = std::make_unique<CTimeFieldMatchEditor>(schema);
+        else if (condition.IsKindOf(RUNTIME_CLASS(CReferenceFieldCondition)))
+            editor = std::make_unique<CLinkFieldMatchEditor>(schema);
         if (editor) editor->LoadFrom(condition);
         return editor.release();
     }

@@ -7,6 +7,7 @@
 #include "resources/field_dialogs.h"
 #include "resources/find_dialogs.h"
 #include "store/schema/RecordSchema.h"
+#include "store/schema/ReferenceField.h"
 #include "store/schema/dialogs/PaneLayout.h"
 #include "ui/dialogs/ComboExchange.h"
 
@@ -36,8 +37,7 @@ CFindDlg::~CFindDlg() = default;
 void CFindDlg::MakeCondition(int fieldId)
 {
     m_nFieldId = fieldId;
-    std::unique_ptr<CFieldType> prototype(m_schema.CreateFieldItem(fieldId));
-    m_pCondition.reset(prototype ? prototype->CreateCondition(fieldId) : nullptr);
+    m_pCondition.reset(CreateFindCondition(m_schema, fieldId));
 }
 
 BOOL CFindDlg::OnInitDialog()
@@ -145,8 +145,8 @@ BOOL CFindDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
     if (m_bInitialised && id == IDC_FIND_FIELD && HIWORD(wParam) == CBN_SELCHANGE) {
-        auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_FIND_FIELD));
-        const int selected = combo->GetCurSel();
+        auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FIND_FIELD));
+        const int selected = combo ? combo->GetCurSel() : CB_ERR;
         if (selected >= 0 && selected < int(m_fieldIds.size()) &&
             m_fieldIds[size_t(selected)] != m_nFieldId) {
             MakeCondition(m_fieldIds[size_t(selected)]);

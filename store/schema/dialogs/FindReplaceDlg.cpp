@@ -194,8 +194,8 @@ BOOL CFindReplaceDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
     if (m_bInitialised && id == IDC_FIND_REPLACE_FIELD && HIWORD(wParam) == CBN_SELCHANGE) {
-        auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_FIND_REPLACE_FIELD));
-        const int selected = combo->GetCurSel();
+        auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FIND_REPLACE_FIELD));
+        const int selected = combo ? combo->GetCurSel() : CB_ERR;
         if (selected >= 0 && selected < int(m_fieldIds.size()) &&
             m_fieldIds[size_t(selected)] != m_nFieldId) {
             MakeReplace(m_fieldIds[size_t(selected)]);

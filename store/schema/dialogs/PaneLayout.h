@@ -3,6 +3,7 @@
 // controls the host supplies itself, moved so that its block starts at the host's frame.
 
 #include "platform/base/Geometry.h"
+#include "platform/base/String.h"
 #include "platform/base/Types.h"
 
 #include <initializer_list>

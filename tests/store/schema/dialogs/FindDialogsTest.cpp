@@ -8,9 +8,12 @@
 #include "platform/gui/Wnd.h"
 #include "resources/field_dialogs.h"
 #include "resources/find_dialogs.h"
+#include "resources/link_field_dialogs.h"
 #include "resources/text_field_dialogs.h"
 #include "store/schema/DateField.h"
 #include "store/schema/FieldFlags.h"
+#include "store/schema/LinkedRecords.h"
+#include "store/schema/ReferenceField.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/TextField.h"
 #include "tests/support/MessageRecorder.h"
@@ -27,6 +30,7 @@ namespace {
 constexpr int kFindNameField = 96;
 constexpr int kFindBornField = 378;
 constexpr int kFindTagField = 132;
+constexpr int kFindFatherField = 27;
 
 struct CFindSchema
 {
@@ -35,9 +39,11 @@ struct CFindSchema
         RefreshSystemColours();
         CreateButtonImages();
         const DWORD flags = kFieldSortable | kFieldSelectable;
-        schema.AddTextField(kFindNameField, flags, "Name\nName\nName\nName\n20", nullptr);
-        schema.AddDateField(kFindBornField, flags, "Born\nBorn\nBorn\nBorn\n10");
+        schema.AddTextField(kFindNameField, flags | kFieldList100, "Name\nName\nName\nName\n20", nullptr);
+        schema.AddDateField(kFindBornField, flags | kFieldList100, "Born\nBorn\nBorn\nBorn\n10");
         schema.AddTextField(kFindTagField, flags | kFieldRequired, "Tag\nTag\nTag\nTag\n10", nullptr);
+        schema.AddLinkField(kFindFatherField, kFieldSelectable, "Father\nFather\nFather\nFather\n28", 0, 1,
+                            "father", 1, 0);
         schema.Finish();
     }
     CRecordSchema schema;
@@ -198,6 +204,74 @@ TEST_F(FindDialogsTest, FieldComparisonShowsAndSetsTheDirection)
     });
     EXPECT_FALSE(item.EditOrder(FindSchema(), nullptr));
     EXPECT_TRUE(item.m_bAscending);
+}
+
+// Fathers are animals of the same type; no record is read while the condition is set up.
+class CFindLinkedAnimals : public CLinkedRecords
+{
+public:
+    const CRecordSchema* GetLinkedSchema(const CRecordSchema& schema, int linkFieldId) override
+    {
+        return &schema;
+    }
+    std::unique_ptr<CLinkedFieldValue> ReadLinkedValue(const CRecordSchema& schema, int linkFieldId, int r,
+                                                       int fieldId, int valueSet) override
+    {
+        return nullptr;
+    }
+    CString GetLinkedRecordName(const CRecordSchema& schema, int linkFieldId, int r) override { return {}; }
+};
+
+TEST_F(FindDialogsTest, ALinkIsFoundByAFieldOfTheLinkedRecord)
+{
+    CFindLinkedAnimals links;
+    SetLinkedRecords(&links);
+    CMessageRecorder messages;
+    CFindDlg dialog(nullptr, FindSchema());
+    CString label;
+    BOOL patternShown = FALSE;
+    WhenDialogShows([&](CDialog* open) {
+        ChooseField(open, IDC_FIND_FIELD, kFindFatherField);
+        label = ControlText(open, IDC_LINK_MATCH_LABEL);
+        patternShown = open->GetDlgItem(IDC_TEXT_MATCH_PATTERN) != nullptr;
+        SaveShot(open, "find_link_pane");
+        open->SetDlgItemText(IDC_TEXT_MATCH_PATTERN, "Bram");
+        ClickButton(open, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    // A date field of the linked type shows its pane within the frame, above "Find any value".
+    CFindDlg dateDialog(nullptr, FindSchema());
+    int dateBottom = 0, anyValueTop = 0;
+    WhenDialogShows([&](CDialog* open) {
+        ChooseField(open, IDC_FIND_FIELD, kFindFatherField);
+        ChooseField(open, IDC_LINK_MATCH_FIELD, kFindBornField);
+        CWnd* radio = open->GetDlgItem(IDC_DATE_MATCH_OP);
+        for (int n = 0; n < 5 && radio; ++n)
+            radio = radio->GetNextWindow();
+        CRect rect;
+        if (radio) {
+            radio->GetWindowRect(&rect);
+            dateBottom = rect.bottom;
+        }
+        open->GetDlgItem(IDC_MATCH_ANY)->GetWindowRect(&rect);
+        anyValueTop = rect.top;
+        SaveShot(open, "find_link_date_pane");
+        ClickButton(open, IDCANCEL);
+    });
+    EXPECT_EQ(dateDialog.DoModal(), IDCANCEL);
+    SetLinkedRecords(nullptr);
+    EXPECT_GT(dateBottom, 0);
+    EXPECT_LE(dateBottom, anyValueTop);
+    EXPECT_STREQ(label, "Father &field to perform match on:");
+    EXPECT_TRUE(patternShown);
+    EXPECT_TRUE(messages.Texts().empty());
+    const auto* link = dynamic_cast<CReferenceFieldCondition*>(dialog.m_pCondition.get());
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->m_nMode, CFieldCondition::kSpecific);
+    const auto* name = dynamic_cast<CTextFieldCondition*>(link->m_pSubCondition.get());
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->m_nFieldId, kFindNameField);
+    EXPECT_STREQ(name->m_strPattern, "Bram");
 }
 
 } // namespace
