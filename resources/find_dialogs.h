@@ -5,10 +5,10 @@
 // script and by the program's C++ code, so it holds nothing but #define lines of numbers.
 
 #define IDD_FIELD_COMPARISON 491
-#define IDC_COMPARISON_PROMPT 39470
+#define IDC_COMPARISON_PROMPT 39452
 // "&Descending order" first, so that the radio index is the ascending flag.
-#define IDC_COMPARISON_DESCENDING 39471
-#define IDC_COMPARISON_ASCENDING 39472
+#define IDC_COMPARISON_DESCENDING 39451
+#define IDC_COMPARISON_ASCENDING 39450
 
 #define IDD_FIND 590
 #define IDC_FIND_FIELD 39455

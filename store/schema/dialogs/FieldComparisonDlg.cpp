@@ -5,7 +5,12 @@
 #include "store/schema/dialogs/PaneLayout.h"
 
 CFieldComparisonDlg::CFieldComparisonDlg(CWnd* pParent, LPCTSTR fieldName, int ascending)
-    : CMyDialog(IDD_FIELD_COMPARISON, pParent), m_bAscending(ascending ? 1 : 0), m_strFieldName(fieldName)
+    : CFieldComparisonDlg(IDD_FIELD_COMPARISON, pParent, fieldName, ascending)
+{
+}
+
+CFieldComparisonDlg::CFieldComparisonDlg(UINT templateId, CWnd* pParent, LPCTSTR fieldName, int ascending)
+    : CMyDialog(templateId, pParent), m_bAscending(ascending ? 1 : 0), m_strFieldName(fieldName)
 {
 }
 

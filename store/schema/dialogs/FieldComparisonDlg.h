@@ -14,6 +14,8 @@ public:
     int m_bAscending;
 
 protected:
+    // A dialog of its own template with the same prompt and direction buttons.
+    CFieldComparisonDlg(UINT templateId, CWnd* pParent, LPCTSTR fieldName, int ascending);
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:

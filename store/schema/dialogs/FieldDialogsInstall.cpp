@@ -13,7 +13,7 @@
 #include "store/schema/dialogs/DateFieldEditors.h"
 #include "store/schema/dialogs/ImportDateFieldDlg.h"
 #include "store/schema/dialogs/IntFieldEditors.h"
-#include "store/schema/dialogs/LinkFieldEditors.h"
+#include "store/schema/dialogs/ReferenceFieldEditors.h"
 #include "store/schema/dialogs/TextFieldEditors.h"
 #include "store/schema/dialogs/TimeFieldEditors.h"
 #include "store/schema/dialogs/ValueDlg.h"
@@ -165,7 +165,7 @@ public:
         else if (condition.IsKindOf(RUNTIME_CLASS(CTimeFieldCondition)))
             editor = std::make_unique<CTimeFieldMatchEditor>(schema);
         else if (condition.IsKindOf(RUNTIME_CLASS(CReferenceFieldCondition)))
-            editor = std::make_unique<CLinkFieldMatchEditor>(schema);
+            editor = std::make_unique<CReferenceFieldMatchEditor>(schema);
         if (editor) editor->LoadFrom(condition);
         return editor.release();
     }
@@ -192,6 +192,13 @@ public:
 
     BOOL EditOrder(CFieldItem& item, const CRecordSchema& schema, CWnd* parent) override
     {
+        if (auto* link = DynamicDowncast<CReferenceFieldItem>(&item)) {
+            CReferenceFieldComparisonDlg dialog(parent, schema, *link);
+            if (dialog.DoModal() != IDOK) return FALSE;
+            link->m_bAscending = dialog.m_item.m_bAscending;
+            link->m_pSubKey = std::move(dialog.m_item.m_pSubKey);
+            return TRUE;
+        }
         CFieldComparisonDlg dialog(parent, schema.GetDefinitionLine(item.m_nFieldId, kListLabelLine),
                                    item.m_bAscending);
         if (dialog.DoModal() != IDOK) return FALSE;

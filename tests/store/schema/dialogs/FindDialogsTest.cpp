@@ -274,4 +274,28 @@ TEST_F(FindDialogsTest, ALinkIsFoundByAFieldOfTheLinkedRecord)
     EXPECT_STREQ(name->m_strPattern, "Bram");
 }
 
+TEST_F(FindDialogsTest, DescendingLinkOrderTurnsTheSubKeyToo)
+{
+    CFindLinkedAnimals links;
+    SetLinkedRecords(&links);
+    std::unique_ptr<CFieldItem> made(CreateReferenceItem(FindSchema(), kFindFatherField, kFindNameField));
+    auto& item = static_cast<CReferenceFieldItem&>(*made);
+    CString label;
+    WhenDialogShows([&](CDialog* open) {
+        label = ControlText(open, IDC_LINK_SORT_LABEL);
+        SaveShot(open, "link_field_comparison");
+        ClickButton(open, IDC_COMPARISON_DESCENDING);
+        ChooseField(open, IDC_LINK_SORT_FIELD, kFindBornField);
+        ClickButton(open, IDOK);
+    });
+    EXPECT_TRUE(item.EditOrder(FindSchema(), nullptr));
+    SetLinkedRecords(nullptr);
+    EXPECT_STREQ(label, "Father &field to base sort on:");
+    EXPECT_FALSE(item.m_bAscending);
+    ASSERT_NE(item.m_pSubKey, nullptr);
+    EXPECT_EQ(item.m_pSubKey->m_nFieldId, kFindBornField);
+    EXPECT_TRUE(item.m_pSubKey->IsKindOf(RUNTIME_CLASS(CDateFieldItem)));
+    EXPECT_FALSE(item.m_pSubKey->m_bAscending);
+}
+
 } // namespace

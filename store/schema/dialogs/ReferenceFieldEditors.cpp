@@ -1,4 +1,4 @@
-#include "store/schema/dialogs/LinkFieldEditors.h"
+#include "store/schema/dialogs/ReferenceFieldEditors.h"
 
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/DataExchange.h"
@@ -17,9 +17,9 @@ constexpr int kLinkListLabelLine = 1;
 constexpr int kSubEditorGap = 4;
 } // namespace
 
-CLinkFieldMatchEditor::~CLinkFieldMatchEditor() = default;
+CReferenceFieldMatchEditor::~CReferenceFieldMatchEditor() = default;
 
-void CLinkFieldMatchEditor::LoadFrom(const CFieldCondition& condition)
+void CReferenceFieldMatchEditor::LoadFrom(const CFieldCondition& condition)
 {
     const auto& link = static_cast<const CReferenceFieldCondition&>(condition);
     m_condition.m_nFieldId = link.m_nFieldId;
@@ -28,7 +28,7 @@ void CLinkFieldMatchEditor::LoadFrom(const CFieldCondition& condition)
         link.m_pSubCondition ? static_cast<CFieldCondition*>(link.m_pSubCondition->Clone()) : nullptr);
 }
 
-void CLinkFieldMatchEditor::StoreTo(CFieldCondition& condition) const
+void CReferenceFieldMatchEditor::StoreTo(CFieldCondition& condition) const
 {
     auto& link = static_cast<CReferenceFieldCondition&>(condition);
     link.m_nFieldId = m_condition.m_nFieldId;
@@ -38,7 +38,7 @@ void CLinkFieldMatchEditor::StoreTo(CFieldCondition& condition) const
                                    : nullptr);
 }
 
-int CLinkFieldMatchEditor::PrepareControls(CWnd* dialog)
+int CReferenceFieldMatchEditor::PrepareControls(CWnd* dialog)
 {
     CLinkedRecords* links = GetLinkedRecords();
     m_pLinkedSchema = links ? links->GetLinkedSchema(m_schema, m_condition.m_nFieldId) : nullptr;
@@ -54,7 +54,7 @@ int CLinkFieldMatchEditor::PrepareControls(CWnd* dialog)
     return 1;
 }
 
-int CLinkFieldMatchEditor::InitControls(CWnd* dialog)
+int CReferenceFieldMatchEditor::InitControls(CWnd* dialog)
 {
     m_subTopLeft.x = GetFrameRect(dialog, IDC_LINK_MATCH_LABEL).left;
     FillFieldPrompt(dialog, IDC_LINK_MATCH_LABEL,
@@ -65,7 +65,7 @@ int CLinkFieldMatchEditor::InitControls(CWnd* dialog)
     return 1;
 }
 
-void CLinkFieldMatchEditor::ShowSubEditor(CWnd* dialog)
+void CReferenceFieldMatchEditor::ShowSubEditor(CWnd* dialog)
 {
     RemoveSubEditor(dialog);
     const CFieldCondition* sub = m_condition.m_pSubCondition.get();
@@ -92,7 +92,7 @@ void CLinkFieldMatchEditor::ShowSubEditor(CWnd* dialog)
     EnableControls(dialog, specific);
 }
 
-void CLinkFieldMatchEditor::RemoveSubEditor(CWnd* dialog)
+void CReferenceFieldMatchEditor::RemoveSubEditor(CWnd* dialog)
 {
     if (!m_pSubEditor) return;
     m_pSubEditor->OnDestroy(dialog);
@@ -101,13 +101,13 @@ void CLinkFieldMatchEditor::RemoveSubEditor(CWnd* dialog)
     m_pSubEditor = nullptr;
 }
 
-void CLinkFieldMatchEditor::EnableControls(CWnd* dialog, BOOL enable)
+void CReferenceFieldMatchEditor::EnableControls(CWnd* dialog, BOOL enable)
 {
     m_subControls.EnableAll(enable);
     if (m_pSubEditor) m_pSubEditor->EnableControls(dialog, enable);
 }
 
-void CLinkFieldMatchEditor::Exchange(CDataExchange* pDX, BOOL check)
+void CReferenceFieldMatchEditor::Exchange(CDataExchange* pDX, BOOL check)
 {
     if (m_bSwitching) return;
     int fieldId = m_condition.m_pSubCondition ? m_condition.m_pSubCondition->m_nFieldId : 0;
@@ -117,7 +117,7 @@ void CLinkFieldMatchEditor::Exchange(CDataExchange* pDX, BOOL check)
     if (pDX->m_bSaveAndValidate) m_condition.SetSubCondition(m_pSubEditor->GetCondition());
 }
 
-void CLinkFieldMatchEditor::OnFieldChange(CWnd* dialog)
+void CReferenceFieldMatchEditor::OnFieldChange(CWnd* dialog)
 {
     auto* combo = dynamic_cast<CComboBox*>(dialog->GetDlgItem(IDC_LINK_MATCH_FIELD));
     const int selected = combo ? combo->GetCurSel() : -1;
@@ -130,19 +130,19 @@ void CLinkFieldMatchEditor::OnFieldChange(CWnd* dialog)
     ShowSubEditor(dialog);
 }
 
-void CLinkFieldMatchEditor::OnDestroy(CWnd* dialog)
+void CReferenceFieldMatchEditor::OnDestroy(CWnd* dialog)
 {
     RemoveSubEditor(dialog);
     m_bSetUp = FALSE;
 }
 
-UINT CLinkFieldMatchEditor::GetDialogId() const
+UINT CReferenceFieldMatchEditor::GetDialogId() const
 {
     return IDD_LINK_MATCH;
 }
 
-BOOL CLinkFieldMatchEditor::WindowProcHook(CWnd* dialog, UINT message, WPARAM wParam, LPARAM lParam,
-                                           LRESULT& result)
+BOOL CReferenceFieldMatchEditor::WindowProcHook(CWnd* dialog, UINT message, WPARAM wParam, LPARAM lParam,
+                                                LRESULT& result)
 {
     if (m_pSubEditor && m_pSubEditor->WindowProcHook(dialog, message, wParam, lParam, result)) return TRUE;
     if (message != WM_COMMAND || LOWORD(wParam) != IDC_LINK_MATCH_FIELD || HIWORD(wParam) != CBN_SELCHANGE)
@@ -150,4 +150,47 @@ BOOL CLinkFieldMatchEditor::WindowProcHook(CWnd* dialog, UINT message, WPARAM wP
     if (m_bSetUp) OnFieldChange(dialog);
     result = 0;
     return TRUE;
+}
+
+CReferenceFieldComparisonDlg::CReferenceFieldComparisonDlg(CWnd* pParent, const CRecordSchema& schema,
+                                                           const CReferenceFieldItem& item)
+    : CFieldComparisonDlg(IDD_LINK_COMPARISON, pParent,
+                          schema.GetDefinitionLine(item.m_nFieldId, kLinkListLabelLine), item.m_bAscending),
+      m_schema(schema)
+{
+    m_item.m_nFieldId = item.m_nFieldId;
+    m_item.m_bAscending = item.m_bAscending;
+    m_item.m_pSchema = item.m_pSchema;
+    if (item.m_pSubKey) m_item.m_pSubKey.reset(static_cast<CFieldItem*>(item.m_pSubKey->Clone()));
+    CLinkedRecords* links = GetLinkedRecords();
+    m_pLinkedSchema = links ? links->GetLinkedSchema(schema, item.m_nFieldId) : nullptr;
+    if (!m_pLinkedSchema) return;
+    for (INT_PTR i = 0; i < m_pLinkedSchema->m_list100Fields.GetSize(); ++i) {
+        const int id = int(m_pLinkedSchema->m_list100Fields[i]);
+        if (m_pLinkedSchema->m_linkFields.IndexOf(id) >= 0) continue;
+        m_fieldIds.push_back(id);
+        m_fieldNames.Add(m_pLinkedSchema->GetDefinitionLine(id, kLinkListLabelLine));
+    }
+}
+
+BOOL CReferenceFieldComparisonDlg::OnInitDialog()
+{
+    FillFieldPrompt(this, IDC_LINK_SORT_LABEL,
+                    m_schema.GetDefinitionLine(m_item.m_nFieldId, kLinkListLabelLine));
+    return CFieldComparisonDlg::OnInitDialog();
+}
+
+void CReferenceFieldComparisonDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CFieldComparisonDlg::DoDataExchange(pDX);
+    int fieldId =
+        m_item.m_pSubKey ? m_item.m_pSubKey->m_nFieldId : (m_fieldIds.empty() ? 0 : m_fieldIds.front());
+    ComboChoicesDataExchange(pDX, IDC_LINK_SORT_FIELD, fieldId, m_fieldIds, m_fieldNames);
+    if (!pDX->m_bSaveAndValidate) return;
+    if (m_pLinkedSchema && (!m_item.m_pSubKey || m_item.m_pSubKey->m_nFieldId != fieldId)) {
+        std::unique_ptr<CFieldType> prototype(m_pLinkedSchema->CreateFieldItem(fieldId));
+        std::unique_ptr<CFieldItem> subKey(prototype ? prototype->CreateItem(fieldId) : nullptr);
+        if (subKey) m_item.m_pSubKey = std::move(subKey);
+    }
+    m_item.SetBothAscending(m_bAscending);
 }

@@ -5,6 +5,7 @@
 
 #include "store/schema/FieldEditors.h"
 #include "store/schema/ReferenceField.h"
+#include "store/schema/dialogs/FieldComparisonDlg.h"
 #include "ui/dialogs/DlgTemplateLayout.h"
 
 #include <map>
@@ -13,11 +14,11 @@
 
 struct CRuntimeClass;
 
-class CLinkFieldMatchEditor : public CFieldMatchEditor
+class CReferenceFieldMatchEditor : public CFieldMatchEditor
 {
 public:
-    explicit CLinkFieldMatchEditor(const CRecordSchema& schema) : CFieldMatchEditor(schema) {}
-    ~CLinkFieldMatchEditor() override;
+    explicit CReferenceFieldMatchEditor(const CRecordSchema& schema) : CFieldMatchEditor(schema) {}
+    ~CReferenceFieldMatchEditor() override;
 
     void LoadFrom(const CFieldCondition& condition) override;
     void StoreTo(CFieldCondition& condition) const override;
@@ -46,4 +47,26 @@ private:
     CPoint m_subTopLeft;
     BOOL m_bSetUp = FALSE;
     BOOL m_bSwitching = FALSE;
+};
+
+// Field Comparison of a link ordered by a field of the linked record: the direction, which the sub-key
+// takes too, and the field of the linked type to sort by.
+class CReferenceFieldComparisonDlg : public CFieldComparisonDlg
+{
+public:
+    CReferenceFieldComparisonDlg(CWnd* pParent, const CRecordSchema& schema, const CReferenceFieldItem& item);
+
+    BOOL OnInitDialog() override;
+
+    // The key as edited; after OK it has the chosen direction and sub-key.
+    CReferenceFieldItem m_item;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    const CRecordSchema& m_schema;
+    const CRecordSchema* m_pLinkedSchema = nullptr;
+    std::vector<int> m_fieldIds;
+    CStringArray m_fieldNames;
 };
