@@ -1,7 +1,8 @@
 #pragma once
-// Ids of the link family's Field Comparison dialog and Field Match pane; the pane places the pane of the linked field's kind below
-// its field chooser. The pane also holds the host's common controls (field_dialogs.h). Included by the
-// resource script and by the program's C++ code, so it holds nothing but #define lines of numbers.
+// Ids of the link family's Field Comparison dialog and Field Match pane; the pane places the pane of the
+// linked field's kind below its field chooser. The pane also holds the host's common controls
+// (field_dialogs.h). Included by the resource script and by the program's C++ code, so it holds nothing but
+// #define lines of numbers.
 
 #define IDD_LINK_MATCH 593
 #define IDC_LINK_MATCH_LABEL 39453
