@@ -7,5 +7,7 @@ class CFieldCondition;
 
 // Stores `condition` behind its class code (0 for none), or reads a new condition of the code's class
 // into it (null for code 0, which only `emptyAllowed` accepts). A condition that fails while it reads
-// itself is deleted and the error passed on.
-void SerializeConditionEntry(CArchive& ar, CFieldCondition*& condition, bool emptyAllowed);
+// itself is deleted and the error passed on. Without `linksAllowed` a stored link condition is refused as
+// damage.
+void SerializeConditionEntry(CArchive& ar, CFieldCondition*& condition, bool emptyAllowed,
+                             bool linksAllowed = true);

@@ -10,6 +10,7 @@
 class CDC;
 class CDataExchange;
 class CFieldCondition;
+class CFieldItem;
 class CFieldItemDlg;
 class CFieldReplace;
 class CFieldType;
@@ -90,6 +91,8 @@ public:
                                                  const CRecordSchema& schema) = 0;
     virtual CFieldReplaceEditor* CreateReplaceEditor(const CFieldReplace& rule, const CRecordSchema& schema,
                                                      BOOL mayBeNotSet) = 0;
+    // Asks for the item's direction in the Field Comparison dialog; TRUE on OK (the direction is set).
+    virtual BOOL EditOrder(CFieldItem& item, const CRecordSchema& schema, CWnd* parent) = 0;
     // Draws a text into a list cell as the list window does: what fits, then "...".
     virtual void DrawCellText(CWnd* list, CDC* dc, const RECT& cell, BOOL selected, COLORREF backColour,
                               COLORREF textColour, LPCTSTR text) = 0;

@@ -59,6 +59,12 @@ void CFieldItem::GetSortOrderName(CString& text) const
     text = GetFieldText(m_bAscending ? FieldText::Ascending : FieldText::Descending);
 }
 
+BOOL CFieldItem::EditOrder(const CRecordSchema& schema, CWnd* parent)
+{
+    CFieldDialogs* dialogs = GetFieldDialogs();
+    return dialogs ? dialogs->EditOrder(*this, schema, parent) : FALSE;
+}
+
 void CFieldItem::FreeKeys(CSortKeyBuffer*& keys)
 {
     delete keys;

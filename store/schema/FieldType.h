@@ -158,6 +158,9 @@ public:
         return (m_bAscending != 0) == (other.m_bAscending != 0);
     }
     void GetSortOrderName(CString& text) const;
+    // The Field Comparison dialog on the item's field; TRUE on OK, with the chosen direction set. FALSE
+    // before the dialogs are installed.
+    BOOL EditOrder(const CRecordSchema& schema, CWnd* parent);
 
     // Sorting many records without keeping them loaded: AllocKeys once for n records, LoadKey for
     // each position, CompareKeys by positions, FreeKeys at the end.

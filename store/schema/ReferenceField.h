@@ -1,9 +1,11 @@
 #pragma once
-// The link family's value: the number of the linked record in the register of the field's target
-// type. Only the payload and its setter are here so far, which is what the record store packs; the
-// family's sort items, conditions, replace rules and texts come with the family.
+// The link family: the value (the number of the linked record in the register of the field's target
+// type), its two sort items and two conditions (by a field of the linked record, or by the linked record
+// itself) and its replace rule. Linked records are read through the installed CLinkedRecords.
 
 #include "store/schema/FieldType.h"
+
+#include <memory>
 
 // Record numbers of a register are below 2^20; this one names no record.
 constexpr int kNoLinkedRecord = 1048576;
@@ -20,10 +22,127 @@ public:
     CConfigObject* Clone() const override;
     BOOL IsEqual(const CConfigObject* other) const override;
     void Assign(const CFieldType& other) override;
-    CFieldCondition* CreateCondition(int fieldId) const override { return nullptr; }
-    void AppendEqualCondition(CObjectOwnerArray& conditions) const override {}
-    BOOL ApplyReplace(const CFieldReplace& rule) override { return FALSE; }
-    CFieldReplace* CreateReplace(int fieldId) const override { return nullptr; }
+    // Empty links come after set ones in both directions; two links to one record are equal without the
+    // record being read. A reference item orders by the linked records' values of its sub-key's field, any
+    // other item by record number.
+    int Compare(const CFieldType& other, const CRecordSchema& schema, const CFieldItem& item,
+                int valueSet) const override;
+    // This link against a search bound: under a reference item the bound is a value of the sub-key's
+    // field, compared with the linked record's value; otherwise another link.
+    int CompareKey(const CFieldType& bound, const CRecordSchema& schema, const CFieldItem& item,
+                   int valueSet) const;
+    BOOL Matches(const CRecordSchema& schema, const CFieldCondition& condition, int valueSet) const override;
+    // By the linked record's number; CreateReferenceItem orders by a field of the linked record.
+    CFieldItem* CreateItem(int fieldId) const override;
+    // To one record (none chosen yet); CreateReferenceCondition tests a field of the linked record.
+    CFieldCondition* CreateCondition(int fieldId) const override;
+    void AppendEqualCondition(CObjectOwnerArray& conditions) const override;
+    BOOL ApplyReplace(const CFieldReplace& rule) override;
+    CFieldReplace* CreateReplace(int fieldId) const override;
+    // The linked record's name.
+    void GetText(CString& text, const CRecordSchema& schema) const override;
+    void Draw(const CRecordSchema& schema, CWnd* list, CDC* dc, const RECT& cell, BOOL selected,
+              COLORREF backColour, COLORREF textColour) const override;
+    void GetOutputText(CString& text, const CRecordSchema& schema, int recordNumber,
+                       const CStringArray& options, int mode) const override;
     // A link has no text of its own; it is shown by the linked record's name.
     void GetCanonicalText(CString& text) const override { text.Empty(); }
+
+    // The linked record's value of `fieldId`; a holder of no value for an empty link or when no linked
+    // records are installed.
+    std::unique_ptr<class CLinkedFieldValue> ReadLinked(const CRecordSchema& schema, int fieldId,
+                                                        int valueSet) const;
+};
+
+// A reference item or condition on `fieldId` of `schema` whose sub-key or sub-condition is the one the
+// linked type's value of `subFieldId` makes; null when the linked type or the field is unknown.
+CFieldItem* CreateReferenceItem(const CRecordSchema& schema, int fieldId, int subFieldId);
+CFieldCondition* CreateReferenceCondition(const CRecordSchema& schema, int fieldId, int subFieldId);
+
+// The field of a linked type that links order and test by when no other is chosen: the first it lists
+// for sort keys and conditions that is no link; 0 when there is none.
+int GetDefaultLinkSubField(const CRecordSchema& linkedSchema);
+// A new condition on `fieldId` of `schema` as Find starts it: for a link field a reference condition on
+// the linked type's default field, else the one the field's value makes. Null when none can be made.
+CFieldCondition* CreateFindCondition(const CRecordSchema& schema, int fieldId);
+
+// Orders links by a field of the linked record: the sub-key, never on a link field.
+class CReferenceFieldItem : public CFieldItem
+{
+    DECLARE_DYNCREATE(CReferenceFieldItem)
+public:
+    std::unique_ptr<CFieldItem> m_pSubKey;
+    // The schema of the records whose link this item reads; the key buffer needs it to find the linked
+    // records. Set by whoever builds the keys (SetSchema), not stored.
+    const CRecordSchema* m_pSchema = nullptr;
+
+    CConfigObject* Clone() const override;
+    BOOL IsEqual(const CConfigObject* other) const override;
+    BOOL IsSame(const CFieldItem& other) const override;
+    // The direction of the key and of its sub-key.
+    void SetBothAscending(int ascending);
+    CSortKeyBuffer* AllocKeys(int count) const override;
+    void LoadKey(CSortKeyBuffer& keys, int position, CFieldValueSource& record, int valueSet) const override;
+    int CompareKeys(const CSortKeyBuffer& keys, int i, int j) const override;
+    void Serialize(CArchive& ar) override;
+};
+
+// Orders links by the linked record's number.
+class CDynamicReferenceFieldItem : public CFieldItem
+{
+    DECLARE_DYNCREATE(CDynamicReferenceFieldItem)
+public:
+    CConfigObject* Clone() const override;
+    BOOL IsSame(const CFieldItem& other) const override { return IsSameFieldAndOrder(other); }
+    CSortKeyBuffer* AllocKeys(int count) const override;
+    void LoadKey(CSortKeyBuffer& keys, int position, CFieldValueSource& record, int valueSet) const override;
+    int CompareKeys(const CSortKeyBuffer& keys, int i, int j) const override;
+    void Serialize(CArchive& ar) override;
+};
+
+// Tests a field of the linked record: the sub-condition, never on a link field.
+class CReferenceFieldCondition : public CFieldCondition
+{
+    DECLARE_DYNCREATE(CReferenceFieldCondition)
+public:
+    std::unique_ptr<CFieldCondition> m_pSubCondition;
+
+    CConfigObject* Clone() const override;
+    BOOL IsEqual(const CConfigObject* other) const override;
+    void InitFromValue(const CFieldType& value) override {}
+    // A copy of `condition` in mode specific becomes the sub-condition; the link's own mode decides
+    // any value and no value.
+    void SetSubCondition(const CFieldCondition& condition);
+    // The sub-condition's bounds under a reference item whose sub-key is the sub-condition's item.
+    BOOL GetIndexRange(CFieldItem*& item, CFieldType*& low, CFieldType*& high) const override;
+    // The list label of the sub-condition's field in the linked type, ", " and the sub-condition's own
+    // description.
+    void Describe(CString& text, const CRecordSchema& schema) const override;
+    void Serialize(CArchive& ar) override;
+};
+
+// Holds when the link points to one given record.
+class CDynamicReferenceFieldCondition : public CFieldCondition
+{
+    DECLARE_DYNCREATE(CDynamicReferenceFieldCondition)
+public:
+    int m_nRecord = kNoLinkedRecord;
+
+    CConfigObject* Clone() const override;
+    BOOL IsEqual(const CConfigObject* other) const override;
+    void InitFromValue(const CFieldType& value) override;
+    BOOL GetIndexRange(CFieldItem*& item, CFieldType*& low, CFieldType*& high) const override;
+    void Serialize(CArchive& ar) override;
+};
+
+class CReferenceFieldReplace : public CFieldReplace
+{
+    DECLARE_DYNAMIC(CReferenceFieldReplace)
+public:
+    int m_nMatchRecord = kNoLinkedRecord;
+    int m_nReplacementRecord = kNoLinkedRecord;
+
+    CConfigObject* Clone() const override;
+    BOOL IsEqual(const CConfigObject* other) const override;
+    void InitFromValue(const CFieldType& value) override;
 };

@@ -7,7 +7,9 @@
 #include "store/schema/CurrencyField.h"
 #include "store/schema/DateField.h"
 #include "store/schema/IntField.h"
+#include "store/schema/ReferenceField.h"
 #include "store/schema/TextField.h"
+#include "store/schema/TimeField.h"
 
 #include <memory>
 
@@ -18,23 +20,32 @@ constexpr BYTE kSortItemListTag = 0x87;
 constexpr BYTE kSortItemListVersion = 0;
 // Sub-code of the prefix error for items nested deeper than CSortItemNesting allows.
 constexpr int kTooDeepSubCode = 3;
+constexpr BYTE kReferenceClassCode = 3;
+constexpr BYTE kDynamicReferenceClassCode = 7;
 
 // The item class of each stored class code (the code is the position). Families that are not in the
 // program yet have no class; their codes are refused like unknown ones.
 CRuntimeClass* const kSortItemClasses[] = {
-    nullptr,                           // 0: no item
-    RUNTIME_CLASS(CTextFieldItem),     // 1: text
-    RUNTIME_CLASS(CBoolFieldItem),     // 2: flag
-    nullptr,                           // 3: link to another record
-    RUNTIME_CLASS(CCurrencyFieldItem), // 4: currency
-    RUNTIME_CLASS(CDateFieldItem),     // 5: date
-    nullptr,                           // 6: time of day
-    nullptr,                           // 7: dynamic reference
-    RUNTIME_CLASS(CIntFieldItem),      // 8: whole number
+    nullptr,                                   // 0: no item
+    RUNTIME_CLASS(CTextFieldItem),             // 1: text
+    RUNTIME_CLASS(CBoolFieldItem),             // 2: flag
+    RUNTIME_CLASS(CReferenceFieldItem),        // 3: link, by a field of the linked record
+    RUNTIME_CLASS(CCurrencyFieldItem),         // 4: currency
+    RUNTIME_CLASS(CDateFieldItem),             // 5: date
+    RUNTIME_CLASS(CTimeFieldItem),             // 6: time of day
+    RUNTIME_CLASS(CDynamicReferenceFieldItem), // 7: link, by the linked record
+    RUNTIME_CLASS(CIntFieldItem),              // 8: whole number
 };
 constexpr BYTE kSortItemClassCount = BYTE(std::size(kSortItemClasses));
 
 thread_local int t_nSortItemDepth = 0;
+
+// A link's item orders by a field of the linked record, which is never a link itself; refusing link
+// items there keeps crafted data from nesting them.
+bool IsLinkClassCode(BYTE code)
+{
+    return code == kReferenceClassCode || code == kDynamicReferenceClassCode;
+}
 
 BYTE ClassCodeOf(const CFieldItem& item)
 {
@@ -57,7 +68,7 @@ CSortItemNesting::~CSortItemNesting()
     --t_nSortItemDepth;
 }
 
-void SerializeSortItem(CArchive& ar, CFieldItem*& item, BOOL emptyAllowed)
+void SerializeSortItem(CArchive& ar, CFieldItem*& item, BOOL emptyAllowed, BOOL linksAllowed)
 {
     if (ar.IsStoring()) {
         ar << kSortItemPrefixTag << kSortItemPrefixVersion;
@@ -81,7 +92,7 @@ void SerializeSortItem(CArchive& ar, CFieldItem*& item, BOOL emptyAllowed)
         if (!emptyAllowed) ThrowFileFormatError(IDS_FILE_INVALID_FIELD_MATCH_PREFIX_ARRAY, 1);
         return;
     }
-    if (code >= kSortItemClassCount || !kSortItemClasses[code])
+    if (code >= kSortItemClassCount || !kSortItemClasses[code] || (!linksAllowed && IsLinkClassCode(code)))
         ThrowFileFormatError(IDS_FILE_INVALID_FIELD_MATCH_PREFIX_ARRAY, 2);
     CSortItemNesting nesting;
     std::unique_ptr<CObject> object(kSortItemClasses[code]->CreateObject());

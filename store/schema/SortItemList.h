@@ -9,8 +9,8 @@ class CArchive;
 
 // Stores `item` behind its class code (0 for none), or reads a new item of the code's class into it
 // (null for code 0, which only `emptyAllowed` accepts). An item that fails while it reads itself is
-// deleted and the error passed on.
-void SerializeSortItem(CArchive& ar, CFieldItem*& item, BOOL emptyAllowed);
+// deleted and the error passed on. Without `linksAllowed` a stored link item is refused as damage.
+void SerializeSortItem(CArchive& ar, CFieldItem*& item, BOOL emptyAllowed, BOOL linksAllowed = TRUE);
 
 // Items read inside another item (a link's item holds the linked field's item) nest one call deeper;
 // this guard counts the depth and refuses deeper nesting than any sort order needs, so that crafted

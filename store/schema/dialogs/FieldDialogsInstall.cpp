@@ -6,16 +6,20 @@
 #include "store/schema/dialogs/ChoiceEditDlg.h"
 #include "store/schema/dialogs/ChoiceImportDlg.h"
 #include "store/schema/dialogs/EditTextValueDlg.h"
+#include "store/schema/dialogs/FieldComparisonDlg.h"
 #include "resources/field_dialogs.h"
 #include "store/schema/FieldFlags.h"
 #include "store/schema/dialogs/CurrencyFieldEditors.h"
 #include "store/schema/dialogs/DateFieldEditors.h"
 #include "store/schema/dialogs/ImportDateFieldDlg.h"
 #include "store/schema/dialogs/IntFieldEditors.h"
+#include "store/schema/dialogs/ReferenceFieldEditors.h"
 #include "store/schema/dialogs/TextFieldEditors.h"
+#include "store/schema/dialogs/TimeFieldEditors.h"
 #include "store/schema/dialogs/ValueDlg.h"
 #include "ui/values/gui/AmountDlg.h"
 #include "ui/values/gui/DateDlg.h"
+#include "ui/values/gui/EditTimeDlg.h"
 #include "platform/gui/DC.h"
 #include "text/gui/ButtonImages.h"
 #include "ui/controls/gui/CellText.h"
@@ -84,6 +88,16 @@ BOOL EditDate(CDateFieldType& value, const CRecordSchema& schema, CWnd* parent)
     return TRUE;
 }
 
+// Edit Field of a time: the time dialog; no time empties the value.
+BOOL EditTime(CTimeFieldType& value, CWnd* parent)
+{
+    CEditTimeDlg dialog(parent);
+    dialog.m_time.m_nMinutes = value.m_bEmpty ? NO_TIME : value.m_nMinutes;
+    if (dialog.DoModal() != IDOK) return FALSE;
+    value.SetMinutes(dialog.m_time.m_nMinutes);
+    return TRUE;
+}
+
 // Edit Field of an amount: the Amount dialog; no amount empties the value.
 BOOL EditAmount(CCurrencyFieldType& value, CWnd* parent)
 {
@@ -98,6 +112,9 @@ BOOL EditAmount(CCurrencyFieldType& value, CWnd* parent)
     return TRUE;
 }
 
+// The line of a field's definition text that labels it in lists.
+constexpr int kListLabelLine = 1;
+
 class CFieldDialogsOfFamilies : public CFieldDialogs
 {
 public:
@@ -108,6 +125,7 @@ public:
         if (auto* text = DynamicDowncast<CTextFieldType>(&value)) return EditText(*text, schema, parent);
         if (auto* date = DynamicDowncast<CDateFieldType>(&value)) return EditDate(*date, schema, parent);
         if (auto* amount = DynamicDowncast<CCurrencyFieldType>(&value)) return EditAmount(*amount, parent);
+        if (auto* time = DynamicDowncast<CTimeFieldType>(&value)) return EditTime(*time, parent);
         return FALSE;
     }
 
@@ -144,6 +162,10 @@ public:
             editor = std::make_unique<CDateFieldMatchEditor>(schema);
         else if (condition.IsKindOf(RUNTIME_CLASS(CCurrencyFieldCondition)))
             editor = std::make_unique<CCurrencyFieldMatchEditor>(schema);
+        else if (condition.IsKindOf(RUNTIME_CLASS(CTimeFieldCondition)))
+            editor = std::make_unique<CTimeFieldMatchEditor>(schema);
+        else if (condition.IsKindOf(RUNTIME_CLASS(CReferenceFieldCondition)))
+            editor = std::make_unique<CReferenceFieldMatchEditor>(schema);
         if (editor) editor->LoadFrom(condition);
         return editor.release();
     }
@@ -162,8 +184,26 @@ public:
             editor = std::make_unique<CDateFieldReplaceEditor>(schema, mayBeNotSet);
         else if (rule.IsKindOf(RUNTIME_CLASS(CCurrencyFieldReplace)))
             editor = std::make_unique<CCurrencyFieldReplaceEditor>(schema, mayBeNotSet);
+        else if (rule.IsKindOf(RUNTIME_CLASS(CTimeFieldReplace)))
+            editor = std::make_unique<CTimeFieldReplaceEditor>(schema, mayBeNotSet);
         if (editor) editor->LoadFrom(rule);
         return editor.release();
+    }
+
+    BOOL EditOrder(CFieldItem& item, const CRecordSchema& schema, CWnd* parent) override
+    {
+        if (auto* link = DynamicDowncast<CReferenceFieldItem>(&item)) {
+            CReferenceFieldComparisonDlg dialog(parent, schema, *link);
+            if (dialog.DoModal() != IDOK) return FALSE;
+            link->m_bAscending = dialog.m_item.m_bAscending;
+            link->m_pSubKey = std::move(dialog.m_item.m_pSubKey);
+            return TRUE;
+        }
+        CFieldComparisonDlg dialog(parent, schema.GetDefinitionLine(item.m_nFieldId, kListLabelLine),
+                                   item.m_bAscending);
+        if (dialog.DoModal() != IDOK) return FALSE;
+        item.SetAscending(dialog.m_bAscending);
+        return TRUE;
     }
 
     // The list window leaves its normal font selected for the cells, so the ellipsis is measured in it.

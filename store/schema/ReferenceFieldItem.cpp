@@ -1,0 +1,238 @@
+// The link family's sort items: by a field of the linked record, and by the linked record's number.
+
+#include "store/schema/ReferenceField.h"
+
+#include "persist/FileFormatException.h"
+#include "platform/base/Archive.h"
+#include "resources/resource.h"
+#include "store/schema/FieldValueSource.h"
+#include "store/schema/LinkedRecords.h"
+#include "store/schema/RecordSchema.h"
+#include "store/schema/SortItemList.h"
+
+#include <vector>
+
+IMPLEMENT_DYNCREATE(CReferenceFieldItem, CFieldItem)
+IMPLEMENT_DYNCREATE(CDynamicReferenceFieldItem, CFieldItem)
+
+namespace {
+
+constexpr BYTE kReferenceItemTag = 0x85;
+constexpr BYTE kReferenceItemVersion = 0;
+constexpr BYTE kDynamicReferenceItemTag = 0x9A;
+constexpr BYTE kDynamicReferenceItemVersion = 0;
+// Record numbers take 20 bits; one more bit leaves room for the empty link's order key.
+constexpr int kRecordOrderKeyBits = 21;
+constexpr ULONGLONG kLargestRecordKey = kNoLinkedRecord - 1;
+
+// One value standing in for the linked record, so that the sub-key stores its key from it.
+class CSingleValueSource : public CFieldValueSource
+{
+public:
+    explicit CSingleValueSource(CFieldType& value) : m_value(value) {}
+    CFieldType* GetTypedFieldValue(int fieldId, int valueSet) override { return Pick(fieldId); }
+    CFieldType* PeekFieldValue(int fieldId, int valueSet) const override { return Pick(fieldId); }
+    CFieldType* GetFieldValueForEdit(int fieldId) override { return Pick(fieldId); }
+
+private:
+    CFieldType* Pick(int fieldId) const { return fieldId == m_value.m_nFieldId ? &m_value : nullptr; }
+    CFieldType& m_value;
+};
+
+// Where an entry of a reference key stands before its sub-key is asked: as the values' Compare orders
+// them, links whose record has no value in the sub-key's field after the others, empty links last.
+enum LinkKeyRank : BYTE
+{
+    kLinkedValue = 0,
+    kLinkedWithoutValue = 1,
+    kEmptyLink = 2,
+};
+
+// The keys of a reference item: the sub-key's own buffer, filled from the linked records, and the rank
+// of each entry. Ranks are never reversed by a descending key.
+class CReferenceKeyBuffer : public CSortKeyBuffer
+{
+public:
+    CReferenceKeyBuffer(int count, CSortKeyBuffer* subKeys)
+        : CSortKeyBuffer(count), m_pSubKeys(subKeys), m_ranks(size_t(count), kEmptyLink)
+    {
+    }
+    std::unique_ptr<CSortKeyBuffer> m_pSubKeys;
+    std::vector<BYTE> m_ranks;
+};
+
+// Linked record numbers, kNoLinkedRecord for an empty link, which comes after all others both ways.
+class CRecordNumberKeyBuffer : public CSortKeyBuffer
+{
+public:
+    explicit CRecordNumberKeyBuffer(int count)
+        : CSortKeyBuffer(count), m_records(size_t(count), kNoLinkedRecord)
+    {
+    }
+    int Compare(int i, int j, BOOL ascending) const
+    {
+        const int a = m_records[size_t(i)], b = m_records[size_t(j)];
+        if (a == kNoLinkedRecord || b == kNoLinkedRecord) return a == b ? 0 : a == kNoLinkedRecord ? 1 : -1;
+        const int result = a < b ? -1 : a > b ? 1 : 0;
+        return ascending ? result : -result;
+    }
+    int GetOrderKeyBits() const override { return kRecordOrderKeyBits; }
+    void AppendOrderKeys(const int* positions, int count, BOOL ascending, ULONGLONG* orderKeys) const override
+    {
+        for (int n = 0; n < count; ++n) {
+            const int record = m_records[size_t(positions[n])];
+            const ULONGLONG orderKey =
+                record == kNoLinkedRecord ? EmptyOrderKey(kRecordOrderKeyBits)
+                                          : DirectedOrderKey(ULONGLONG(record), kLargestRecordKey, ascending);
+            orderKeys[n] = orderKeys[n] << kRecordOrderKeyBits | orderKey;
+        }
+    }
+    std::vector<int> m_records;
+};
+
+const CReferenceFieldType* LinkOf(CFieldValueSource& record, int fieldId, int valueSet)
+{
+    return DynamicDowncast<CReferenceFieldType>(record.GetTypedFieldValue(fieldId, valueSet));
+}
+
+} // namespace
+
+CFieldItem* CreateReferenceItem(const CRecordSchema& schema, int fieldId, int subFieldId)
+{
+    CLinkedRecords* links = GetLinkedRecords();
+    const CRecordSchema* linkedSchema = links ? links->GetLinkedSchema(schema, fieldId) : nullptr;
+    if (!linkedSchema || linkedSchema->m_linkFields.IndexOf(subFieldId) >= 0) return nullptr;
+    std::unique_ptr<CFieldType> prototype(linkedSchema->CreateFieldItem(subFieldId));
+    std::unique_ptr<CFieldItem> subKey(prototype ? prototype->CreateItem(subFieldId) : nullptr);
+    if (!subKey) return nullptr;
+    auto* item = new CReferenceFieldItem;
+    item->m_nFieldId = fieldId;
+    item->m_pSubKey = std::move(subKey);
+    item->m_pSchema = &schema;
+    return item;
+}
+
+CConfigObject* CReferenceFieldItem::Clone() const
+{
+    auto* copy = new CReferenceFieldItem;
+    copy->m_nFieldId = m_nFieldId;
+    copy->m_bAscending = m_bAscending;
+    copy->m_pSchema = m_pSchema;
+    if (m_pSubKey) copy->m_pSubKey.reset(static_cast<CFieldItem*>(m_pSubKey->Clone()));
+    return copy;
+}
+
+BOOL CReferenceFieldItem::IsEqual(const CConfigObject* other) const
+{
+    const auto* item = DynamicDowncast<CReferenceFieldItem>(other);
+    if (!item || item->m_nFieldId != m_nFieldId || !SameSortOrder(*item)) return FALSE;
+    if (!m_pSubKey || !item->m_pSubKey) return !m_pSubKey && !item->m_pSubKey;
+    return m_pSubKey->m_nFieldId == item->m_pSubKey->m_nFieldId && m_pSubKey->IsEqual(item->m_pSubKey.get());
+}
+
+BOOL CReferenceFieldItem::IsSame(const CFieldItem& other) const
+{
+    const auto* item = DynamicDowncast<CReferenceFieldItem>(&other);
+    if (!item || !SameSortOrder(*item) || !m_pSubKey || !item->m_pSubKey) return FALSE;
+    return m_pSubKey->m_nFieldId == item->m_pSubKey->m_nFieldId && m_pSubKey->IsSame(*item->m_pSubKey);
+}
+
+void CReferenceFieldItem::SetBothAscending(int ascending)
+{
+    SetAscending(ascending);
+    if (m_pSubKey) m_pSubKey->SetAscending(ascending);
+}
+
+CSortKeyBuffer* CReferenceFieldItem::AllocKeys(int count) const
+{
+    return new CReferenceKeyBuffer(count, m_pSubKey ? m_pSubKey->AllocKeys(count) : nullptr);
+}
+
+void CReferenceFieldItem::LoadKey(CSortKeyBuffer& keys, int position, CFieldValueSource& record,
+                                  int valueSet) const
+{
+    auto& buffer = static_cast<CReferenceKeyBuffer&>(keys);
+    BYTE& rank = buffer.m_ranks[size_t(position)];
+    const CReferenceFieldType* link = LinkOf(record, m_nFieldId, valueSet);
+    rank = !link || link->m_bEmpty ? kEmptyLink : kLinkedWithoutValue;
+    if (rank == kEmptyLink || !m_pSubKey || !buffer.m_pSubKeys || !m_pSchema) return;
+    const std::unique_ptr<CLinkedFieldValue> linked =
+        link->ReadLinked(*m_pSchema, m_pSubKey->m_nFieldId, valueSet);
+    CFieldType* value = linked ? linked->Get() : nullptr;
+    if (!value || value->m_bEmpty) return;
+    CSingleValueSource source(*value);
+    m_pSubKey->LoadKey(*buffer.m_pSubKeys, position, source, valueSet);
+    rank = kLinkedValue;
+}
+
+int CReferenceFieldItem::CompareKeys(const CSortKeyBuffer& keys, int i, int j) const
+{
+    const auto& buffer = static_cast<const CReferenceKeyBuffer&>(keys);
+    const BYTE a = buffer.m_ranks[size_t(i)], b = buffer.m_ranks[size_t(j)];
+    if (a != b) return a < b ? -1 : 1;
+    if (a != kLinkedValue) return 0;
+    return m_pSubKey->CompareKeys(*buffer.m_pSubKeys, i, j);
+}
+
+void CReferenceFieldItem::Serialize(CArchive& ar)
+{
+    CFieldItem::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << kReferenceItemTag << kReferenceItemVersion;
+        CFieldItem* subKey = m_pSubKey.get();
+        SerializeSortItem(ar, subKey, FALSE, FALSE);
+        return;
+    }
+    m_pSubKey.reset();
+    BYTE tag, version;
+    ar >> tag;
+    if (tag != kReferenceItemTag) ThrowFileFormatError(IDS_FILE_REFERENCE_FIELD_COMPARISON_DATA_EXPECTED, 1);
+    ar >> version;
+    if (version != kReferenceItemVersion)
+        ThrowFileFormatError(IDS_FILE_UNSUPPORTED_REFERENCE_FIELD_COMPARISON_DATA_FORMAT, 2);
+    CFieldItem* subKey = nullptr;
+    SerializeSortItem(ar, subKey, FALSE, FALSE);
+    m_pSubKey.reset(subKey);
+}
+
+CConfigObject* CDynamicReferenceFieldItem::Clone() const
+{
+    auto* copy = new CDynamicReferenceFieldItem;
+    copy->m_nFieldId = m_nFieldId;
+    copy->m_bAscending = m_bAscending;
+    return copy;
+}
+
+CSortKeyBuffer* CDynamicReferenceFieldItem::AllocKeys(int count) const
+{
+    return new CRecordNumberKeyBuffer(count);
+}
+
+void CDynamicReferenceFieldItem::LoadKey(CSortKeyBuffer& keys, int position, CFieldValueSource& record,
+                                         int valueSet) const
+{
+    const CReferenceFieldType* link = LinkOf(record, m_nFieldId, valueSet);
+    static_cast<CRecordNumberKeyBuffer&>(keys).m_records[size_t(position)] =
+        link && !link->m_bEmpty ? link->m_nRecord : kNoLinkedRecord;
+}
+
+int CDynamicReferenceFieldItem::CompareKeys(const CSortKeyBuffer& keys, int i, int j) const
+{
+    return static_cast<const CRecordNumberKeyBuffer&>(keys).Compare(i, j, m_bAscending);
+}
+
+void CDynamicReferenceFieldItem::Serialize(CArchive& ar)
+{
+    CFieldItem::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << kDynamicReferenceItemTag << kDynamicReferenceItemVersion;
+        return;
+    }
+    BYTE tag, version;
+    ar >> tag;
+    if (tag != kDynamicReferenceItemTag)
+        ThrowFileFormatError(IDS_FILE_DYNAMIC_REFERENCE_FIELD_COMPARISON_DATA_EXPECTED, 1);
+    ar >> version;
+    if (version != kDynamicReferenceItemVersion)
+        ThrowFileFormatError(IDS_FILE_UNSUPPORTED_DYNAMIC_REFERENCE_FIELD_COMPARISON_DATA_FORMAT, 2);
+}
