@@ -7,6 +7,7 @@
 #include "platform/gui/DC.h"
 #include "platform/gui/Edit.h"
 #include "platform/gui/Static.h"
+#include "platform/gui/SysColors.h"
 #include "text/gui/ButtonImages.h"
 #include "text/gui/SystemColours.h"
 #include "ui/controls/gui/PopupMessages.h"

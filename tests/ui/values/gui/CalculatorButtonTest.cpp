@@ -3,6 +3,7 @@
 
 #include "ui/values/gui/CalculatorButton.h"
 
+#include "platform/gui/DataExchange.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/WindowStyles.h"
 #include "tests/support/DialogTemplates.h"
