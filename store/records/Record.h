@@ -16,6 +16,8 @@
 
 class CByteBuffer;
 class CCluster;
+class CFieldConditionList;
+class CSortItemList;
 class CRecordSchema;
 class CRegister;
 class CRegisterHook;
@@ -93,6 +95,18 @@ public:
     void ClearField(int fieldId);
     // Marks every field empty, whether it was empty already or not.
     void ClearAllFields();
+
+    // The order of two records under an index's sort items, the first item that tells them apart
+    // deciding: negative when this record comes first. An empty value (absent or marked empty) comes after
+    // every set value whatever the item's direction; two empty values are equal.
+    int CompareBySortItems(const CRecord& other, const CSortItemList& items, int valueSet) const;
+    // Whether the record meets the conditions: any one of them when `matchAny`, else all. An empty list
+    // answers `matchAny`. A field that never had a value object meets only a "no value" condition.
+    BOOL MatchesConditions(const CFieldConditionList& conditions, BOOL matchAny, int valueSet) const;
+
+    // The message naming the required fields that are still empty, or the empty text. `missing`, when
+    // given, is emptied and receives their ids.
+    CString CheckRequiredFields(CString& message, CIdArray* missing = nullptr);
 
     // Turning tracking off forgets the pre-edit copies.
     void SetTracking(BOOL tracking);
