@@ -11,6 +11,7 @@
 #include "store/records/RecordSet.h"
 #include "store/registers/ConfigListType.h"
 #include "store/registers/IndexConditionList.h"
+#include "store/registers/RegisterIndex.h"
 #include "text/NamedStringMap.h"
 #include "ui/controls/WordDictionary.h"
 
@@ -156,6 +157,17 @@ public:
     CWordDictionary* GetTokenStore(int fieldId);
     CConfigListType& GetConfigList(int n) { return *m_configLists[size_t(n)]; }
 
+    // The register's indexes, in list order (their stored order); the register owns them.
+    int GetIndexCount() const { return int(m_indexes.size()); }
+    CRegisterIndex* GetIndex(int n) const { return m_indexes[size_t(n)].get(); }
+    // Takes the index over, appended at the end of the list.
+    void AddIndex(CRegisterIndex* pIndex) { m_indexes.emplace_back(pIndex); }
+    // Tags or untags record r in the tag set and tells every index.
+    void SetTag(int r, BOOL on);
+    // The maker of the indexes a register reads from a file; without one, a register record that
+    // holds indexes is refused.
+    static void SetIndexMaker(CRegisterIndexMaker maker);
+
     CString m_strDisplayName;
     CString m_strTypeName;
     BOOL m_bModified = FALSE;
@@ -191,6 +203,8 @@ private:
     void Load(CArchive& ar);
     void Store(CArchive& ar);
     void LoadTokenStores(CArchive& ar);
+    void StoreIndexes(CArchive& ar);
+    void LoadIndexes(CArchive& ar);
     void LoadConfigLists(CArchive& ar, WORD format);
 
     const CRecordSchema* m_pSchema = nullptr;
@@ -211,4 +225,5 @@ private:
     CIdArray m_tokenFields;
     std::vector<std::unique_ptr<CWordDictionary>> m_tokenStores;
     std::unique_ptr<CConfigListType> m_configLists[kConfigListCount];
+    std::vector<std::unique_ptr<CRegisterIndex>> m_indexes;
 };
