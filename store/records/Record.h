@@ -153,6 +153,14 @@ public:
     // the caller). The base counts none.
     virtual void GetCountedLinks(int fieldId, CIdArray& linkIds) const {}
 
+    // Running balances, which the accounting record types keep along an index: how many balance
+    // columns the type has (the base -1: none), the bytes of one balance, the first record's balance and
+    // the balance after this record given the one before it.
+    virtual int GetBalanceColumnCount() const { return -1; }
+    virtual int GetBalanceValueSize() const { return 0; }
+    virtual void GetBalanceValue(int column, BYTE* balance) const {}
+    virtual void AccumulateBalance(int column, const BYTE* previous, BYTE* balance) const {}
+
     // The field ids the schema gives defaults.
     virtual void GetDefaultedFields(CIdArray& ids) const;
     // The common fields' XML ids (into `xmlIds`) and field ids (into `fieldIds`), with 0 in the three

@@ -1,0 +1,126 @@
+#pragma once
+// CRecordIndex: one named ordering and selection of the records of a register. It holds the numbers of
+// the records that meet its conditions, sorted by its sort keys, and keeps them so as records are
+// added, changed, deleted and tagged; beside each entry it keeps a tag bit (ordinary indexes) and a
+// running balance (record types with balances). The record list, the pickers ("d-" names) and the
+// search results ("subset") all show records through an index.
+
+#include "store/indexes/CustomColumn.h"
+#include "store/indexes/IndexItemList.h"
+#include "store/records/BitVector.h"
+#include "store/records/RecordStream.h"
+#include "store/registers/IndexConditionList.h"
+#include "store/registers/RegisterIndex.h"
+
+class CRecord;
+
+class CRecordIndex : public CRegisterIndex
+{
+    DECLARE_DYNAMIC(CRecordIndex)
+public:
+    enum EKind
+    {
+        kOrdinary = 0,
+        kPicker = 1,
+    };
+    static constexpr BYTE kMarker = 0x8D;
+    static constexpr BYTE kFormat = 3;
+    static constexpr int kNoRecord = 1048576;
+    // The image number given to the indexes the user creates.
+    static constexpr int kUserIndexImage = 36;
+
+    // For loading: everything else comes from Serialize.
+    explicit CRecordIndex(CRegister* pRegister);
+    // From a definition: the description has its terms substituted, the lists are cloned (the
+    // conditions with their mark) and, without columns, one column shows each sort key's field.
+    CRecordIndex(LPCTSTR name, LPCTSTR description, CRegister* pRegister, const CIndexItemList& keys,
+                 const CIndexConditionList& conditions, int kind, const CColumnList* columns, BOOL offered,
+                 int imageNumber);
+    ~CRecordIndex() override;
+
+    void Reset(CRegister* pRegister);
+    // No entries, no tag bits, both tag bounds unknown, every balance stale.
+    void Clear();
+    // Clear, the default columns shown again and the register's default images.
+    void ResetColumns();
+    void CopySortKeys(const CIndexItemList& keys) { m_sortKeys.CopyFrom(keys); }
+    void CopyConditions(const CIndexConditionList& conditions);
+
+    // Upkeep. `valueSet` selects which values of the record decide (see CRecord::GetFieldValue), so that
+    // an entry can be found by the values the record had when it was inserted.
+    // The position the record took, after every entry whose keys equal its own; -1 when it does not
+    // meet the conditions.
+    int InsertRecord(int r, int valueSet);
+    BOOL RemoveRecord(int r, int valueSet);
+    int FindRecordPosition(int r, int valueSet);
+
+    // Tags. The tag bits mirror the register's tag set along the entries.
+    int NextTagged(int position);
+    int PrevTagged(int position);
+    void SetTagAt(int position, BOOL on);
+    void SetAllTagBits(BOOL on);
+    // Tags or untags every record of the index in the register (also in a picker index, which keeps no
+    // bits of its own).
+    void TagAll(BOOL on);
+    void InvertTags();
+    void OnTagChanged(int r, BOOL on) override;
+    BOOL TracksTags() const { return m_bTrackTags; }
+    int GetTaggedCount() const { return m_nTaggedCount; }
+    const CBitVector& GetTagBits() const { return m_tagBits; }
+
+    // Makes the balances valid up to a position (clamped to the last entry).
+    void UpdateBalances(int position);
+    // The balance at a position that UpdateBalances has made valid.
+    const BYTE* GetBalanceAt(int position) const { return m_balances.ItemAt(UINT(position)); }
+    int GetFirstStaleBalance() const { return m_nFirstStaleBalance; }
+    int GetBalanceSize() const { return m_nBalanceSize; }
+    int GetBalanceColumn() const { return m_nBalanceColumn; }
+
+    int GetCount() const { return int(m_entries.GetCount()); }
+    int GetAt(int position) const { return int(m_entries.GetAt(UINT(position))); }
+    CRegister* GetRegister() const { return m_pRegister; }
+
+    // The stored form: format 3 written, 0 to 3 read. A failed read resets the columns before the
+    // error goes on.
+    void Serialize(CArchive& ar) override;
+
+    int m_nImageNumber = -1;
+    CString m_strName;
+    CIndexItemList m_sortKeys;
+    CIndexConditionList m_conditions{FALSE};
+    int m_nKind = kOrdinary;
+    CString m_strDescription;
+    CString m_strSelectionText;
+    CColumnList m_columns;
+    CColumnList m_defaultColumns;
+    BOOL m_bListed = TRUE;
+    int m_nImages[2] = {-1, -1};
+    BOOL m_bOffered = FALSE;
+    int m_nCheckCursor = -1;
+
+private:
+    // The record at a position, fetched when needed; null for a number the register does not hold.
+    CRecord* RecordAt(int position);
+    // The order of record `pRecord` against the record at a position.
+    int CompareWithEntry(const CRecord& record, int position, int valueSet);
+    void InsertTagBit(int position, BOOL tagged);
+    void RemoveTagBit(int position, BOOL tagged);
+    void RecomputeFirstTagged();
+    void RecomputeLastTagged();
+    void SizeBalances(UINT count);
+    void LoadFrom(CArchive& ar);
+
+    CRegister* m_pRegister = nullptr;
+    CRecordStream3 m_entries;
+    BOOL m_bTrackTags = FALSE;
+    CBitVector m_tagBits;
+    int m_nTaggedCount = 0;
+    int m_nFirstTagged = -1;
+    BOOL m_bFirstTaggedValid = FALSE;
+    int m_nLastTagged = -1;
+    BOOL m_bLastTaggedValid = FALSE;
+    int m_nBalanceColumn = -1;
+    int m_nBalanceSize = 0;
+    CRecordStream m_balances;
+    int m_nFirstStaleBalance = 0;
+};
