@@ -12,7 +12,11 @@
 #include "store/registers/IndexConditionList.h"
 #include "store/registers/RegisterIndex.h"
 
+#include <vector>
+
+class CProgressDisplay;
 class CRecord;
+class CWaitCursorHolder;
 
 class CRecordIndex : public CRegisterIndex
 {
@@ -26,6 +30,10 @@ public:
     static constexpr BYTE kMarker = 0x8D;
     static constexpr BYTE kFormat = 3;
     static constexpr int kNoRecord = 1048576;
+    // Long scans release the register's clusters beyond its cache limit after this many records.
+    static constexpr int kReleaseInterval = 100;
+    // The archive buffer of a spill file.
+    static constexpr int kSpillBufferSize = 16384;
     // The image number given to the indexes the user creates.
     static constexpr int kUserIndexImage = 36;
 
@@ -64,6 +72,7 @@ public:
     void TagAll(BOOL on);
     void InvertTags();
     void OnTagChanged(int r, BOOL on) override;
+    void OnRegisterLoaded() override;
     BOOL TracksTags() const { return m_bTrackTags; }
     int GetTaggedCount() const { return m_nTaggedCount; }
     const CBitVector& GetTagBits() const { return m_tagBits; }
@@ -75,6 +84,46 @@ public:
     int GetFirstStaleBalance() const { return m_nFirstStaleBalance; }
     int GetBalanceSize() const { return m_nBalanceSize; }
     int GetBalanceColumn() const { return m_nBalanceColumn; }
+
+    // Search. From `start` on, the first position whose record meets the criteria and is not record
+    // `excluded` (kNoRecord for none); -1 when there is none or the user abandons a lengthy search.
+    // kAskBeforeLengthySearch in `flags` asks first when the narrowed range is long.
+    static constexpr int kAskBeforeLengthySearch = 2;
+    int Search(const CIndexConditionList& criteria, int start, int excluded, int flags, int valueSet);
+    // Narrows lower..upper to the positions whose records can meet the criteria, by the sort keys the
+    // criteria fix; FALSE when none can.
+    BOOL NarrowRange(const CIndexConditionList& criteria, int& lower, int& upper, int valueSet);
+
+    // The idle check, a slice of entries per step. What the check found:
+    enum ECheckVerdict
+    {
+        kCheckGoesOn,
+        // The user wants the indexes rebuilt now (the database check and repair).
+        kCheckRebuildWanted,
+        // The user declined: the database stays open with its changes, unchecked until next opened or
+        // repaired.
+        kCheckStopped,
+    };
+    static constexpr int kCheckSlice = 500;
+    BOOL RestartCheck();
+    // TRUE while the index needs more steps; a finding asks the user and ends the check.
+    BOOL CheckStep(ECheckVerdict& verdict);
+
+    // Rebuilding. Without a source index, from every record of the register in one pass; with one, from
+    // the source's entries that can meet this index's conditions.
+    // A source of 200 positions or more shows the wait cursor while it is read.
+    static constexpr int kSourceWaitPositions = 200;
+    void RebuildFrom(CRecordIndex* source, CProgressDisplay* progress);
+    void Rebuild(CRecordIndex* source, CProgressDisplay* progress, int valueSet, CWaitCursorHolder& wait);
+    // Sets the tag bits from the register's tag set; then, with a file (made by the caller, private to
+    // the program) and kSpillEntries entries or more, writes the entries and bits to it and frees them
+    // (TRUE). Any failure keeps them in memory (FALSE).
+    static constexpr int kSpillEntries = 10000;
+    BOOL FinishRebuild(LPCTSTR spillFile);
+    // Reads back what FinishRebuild spilled; the file error when it cannot, the index left empty.
+    void ReloadSpill(LPCTSTR spillFile);
+    // Entries in a new order, each a record number of the index (the rebuild's sort).
+    void SetEntryOrder(const std::vector<int>& numbers);
 
     int GetCount() const { return int(m_entries.GetCount()); }
     int GetAt(int position) const { return int(m_entries.GetAt(UINT(position))); }
@@ -109,6 +158,11 @@ private:
     void RecomputeLastTagged();
     void SizeBalances(UINT count);
     void LoadFrom(CArchive& ar);
+    // The tests a loaded index must pass before its entries are used: every entry allocated, none
+    // twice, one tag bit per entry. The tagged count is taken from the bits.
+    BOOL CheckLoadedEntries();
+    // The check's findings, put to the user: TRUE when the user wants the indexes rebuilt.
+    BOOL AskToRebuild(LPCTSTR finding);
 
     CRegister* m_pRegister = nullptr;
     CRecordStream3 m_entries;
@@ -123,4 +177,6 @@ private:
     int m_nBalanceSize = 0;
     CRecordStream m_balances;
     int m_nFirstStaleBalance = 0;
+    // Set when a loaded index failed its checks; it is rebuilt once the register is read.
+    BOOL m_bLoadedDamaged = FALSE;
 };

@@ -41,6 +41,8 @@ void CRecordIndex::Serialize(CArchive& ar)
             ResetColumns();
             throw;
         }
+        // A stored index that fails its tests is rebuilt, not refused, once its register is read.
+        m_bLoadedDamaged = !CheckLoadedEntries();
         return;
     }
     ar << kMarker << kFormat;
@@ -116,6 +118,8 @@ void CRecordIndex::LoadFrom(CArchive& ar)
         ar >> storedTaggedCount;
         m_tagBits.Serialize(ar);
     }
+    // What the record type keeps now, as Reset found it.
+    const int currentColumn = m_nBalanceColumn;
     WORD balanceColumn, balanceSize;
     ar >> balanceColumn >> balanceSize;
     m_nBalanceColumn = int(balanceColumn);
@@ -127,7 +131,9 @@ void CRecordIndex::LoadFrom(CArchive& ar)
     if (balanceSize == m_nBalanceSize && stored.GetItemSize() == UINT(m_nBalanceSize)) {
         m_balances = stored;
     } else {
-        // The record type now keeps balances of another size: as many as were stored, zero and stale.
+        // The record type now keeps balances of another size: as many as were stored, zero and stale,
+        // of the column the type keeps now.
+        m_nBalanceColumn = currentColumn;
         m_balances.FreeBuffers();
         m_balances.Reset();
         // Without stored balances there is one for each entry.

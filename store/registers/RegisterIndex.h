@@ -13,6 +13,9 @@ class CRegisterIndex : public CObject
 public:
     // Record r has just been tagged or untagged in the register's tag set.
     virtual void OnTagChanged(int r, BOOL on) = 0;
+    // The whole register has been read, the index with it: an index found damaged while it was read
+    // can now be rebuilt from the records.
+    virtual void OnRegisterLoaded() {}
 };
 
 // Makes an empty index of the register, ready to read itself from a file.

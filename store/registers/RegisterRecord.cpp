@@ -121,6 +121,8 @@ void CRegister::Load(CArchive& ar)
         m_pHook->Serialize(ar);
     else
         m_pHook->BuildFromRecords(ar);
+    for (auto& pIndex : m_indexes)
+        pIndex->OnRegisterLoaded();
 }
 
 void CRegister::LoadTokenStores(CArchive& ar)

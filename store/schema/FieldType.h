@@ -158,6 +158,9 @@ public:
         return (m_bAscending != 0) == (other.m_bAscending != 0);
     }
     void GetSortOrderName(CString& text) const;
+    // Whether entries sorted by this item are in the order of `other` as well, so that a search by
+    // `other` may narrow by binary search: the same direction, and what the family adds.
+    virtual BOOL IsSameOrder(const CFieldItem& other) const { return SameSortOrder(other); }
 
     // Sorting many records without keeping them loaded: AllocKeys once for n records, LoadKey for
     // each position, CompareKeys by positions, FreeKeys at the end.

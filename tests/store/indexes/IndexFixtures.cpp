@@ -23,6 +23,8 @@ CRecordSchema* MakeIndexedSchema(CRuntimeClass* recordClass)
     made->AddTextField(kIndexedName, 0, "Name\nName\nName\nName\n20", "");
     made->AddCountField(kIndexedCount, 0, "Count\nCount\nCnt\nCount\n4");
     made->AddChoiceField(kIndexedFlag, 0, "Flag\nFlag\nFlg\nFlag\n4", &choices, nullptr, -1, -1, -1);
+    made->AddDateField(kIndexedDate, 0, "Born\nBorn\nBorn\nBorn\n10");
+    made->AddCurrencyField(kIndexedAmount, 0, "Price\nPrice\nPrice\nPrice\n8");
     made->SetNameFormat("<Name>");
     made->Finish();
     made->m_nRecordTag = 0x9E;

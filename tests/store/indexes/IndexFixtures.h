@@ -10,6 +10,8 @@
 constexpr int kIndexedName = 2;
 constexpr int kIndexedCount = 393;
 constexpr int kIndexedFlag = 383;
+constexpr int kIndexedDate = 378;
+constexpr int kIndexedAmount = 388;
 
 const CRecordSchema& IndexedSchema();
 // The same fields, for records that keep a running balance: the sum of the counts.
