@@ -12,6 +12,7 @@
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "store/schema/KeySort.h"
+#include "store/schema/RecordSchema.h"
 
 #include <algorithm>
 #include <memory>
@@ -25,6 +26,31 @@ struct CSortLevel
     // The first key met on the field: it loads the keys, which hold no direction.
     const CFieldItem* m_pLoader;
     std::unique_ptr<CSortKeyBuffer> m_pKeys;
+};
+
+// The sort fields of a record that is not in the cache, decoded one at a time straight from its packed
+// entry: the pass needs no more of a record that no condition tests, and unpacking whole records would
+// cost most of the rebuild.
+class CStoredKeySource : public CFieldValueSource
+{
+public:
+    CStoredKeySource(const CRegister& reg, int r) : m_reg(reg), m_nRecord(r) {}
+    CFieldType* GetTypedFieldValue(int fieldId, int valueSet) override { return Decode(fieldId); }
+    CFieldType* PeekFieldValue(int fieldId, int valueSet) const override { return Decode(fieldId); }
+    CFieldType* GetFieldValueForEdit(int fieldId) override { return nullptr; }
+
+private:
+    // A field added to the type after the entry was written reads as empty.
+    CFieldType* Decode(int fieldId) const
+    {
+        m_pValue.reset(m_reg.GetStoredFieldValue(m_nRecord, fieldId));
+        if (!m_pValue) m_pValue.reset(m_reg.GetSchema()->CreateFieldItem(fieldId));
+        return m_pValue.get();
+    }
+
+    const CRegister& m_reg;
+    int m_nRecord;
+    mutable std::unique_ptr<CFieldType> m_pValue;
 };
 
 // Writes through a new private temporary file; FALSE, and no file left, when it cannot.
@@ -123,21 +149,34 @@ void CIndexRebuild::Advance(int steps)
 
 void CIndexRebuild::Pass()
 {
+    // Without conditions no record is tested, so records not in the cache need not be unpacked.
+    BOOL testsRecords = FALSE;
+    for (const CRecordIndex* index : m_indexes)
+        testsRecords = testsRecords || index->m_conditions.m_conditions.GetSize() > 0;
     int handled = 0;
     for (int t = m_reg.m_allocated.NextMember(0); t < CRecordSet::kNoRecord;
          t = m_reg.m_allocated.NextMember(t + 1)) {
         Advance(1);
-        CRecordPtr record(&m_reg, t);
-        if (!record.Get()) continue;
+        CRecordPtr record;
+        if (testsRecords || m_reg.PeekRecord(t)) {
+            record.Bind(&m_reg, t);
+            if (!record.Get()) continue;
+        } else if (!m_reg.HasRecord(t)) {
+            continue;
+        }
         BOOL selected = FALSE;
         for (size_t i = 0; i < m_indexes.size(); ++i) {
-            if (!Selects(*m_indexes[i], *record.Get())) continue;
+            if (record.Get() ? !Selects(*m_indexes[i], *record.Get())
+                             : !m_indexes[i]->m_conditions.m_bMatchAny)
+                continue;
             m_selected[i]->Add(t);
             selected = TRUE;
         }
         if (!selected) continue;
+        CStoredKeySource stored(m_reg, t);
+        CFieldValueSource& source = record.Get() ? static_cast<CFieldValueSource&>(*record.Get()) : stored;
         for (CSortLevel& level : m_levels)
-            if (level.m_pKeys) level.m_pLoader->LoadKey(*level.m_pKeys, t, *record.Get(), m_nValueSet);
+            if (level.m_pKeys) level.m_pLoader->LoadKey(*level.m_pKeys, t, source, m_nValueSet);
         if (++handled % CRecordIndex::kReleaseInterval == 0) {
             m_reg.ReleaseLoadedClusters(FALSE);
             if (m_pProgress) m_pProgress->PumpMessages();

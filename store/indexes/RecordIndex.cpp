@@ -16,6 +16,12 @@ constexpr const char* kSubsetIndexName = "subset";
 
 } // namespace
 
+void InstallRecordIndexes()
+{
+    CRegister::SetIndexMaker(
+        [](CRegister* pRegister) -> CRegisterIndex* { return new CRecordIndex(pRegister); });
+}
+
 CRecordIndex::CRecordIndex(CRegister* pRegister)
 {
     Reset(pRegister);

@@ -180,3 +180,6 @@ private:
     // Set when a loaded index failed its checks; it is rebuilt once the register is read.
     BOOL m_bLoadedDamaged = FALSE;
 };
+
+// Lets registers read their indexes from files; called once at start-up.
+void InstallRecordIndexes();

@@ -203,3 +203,46 @@ TEST_F(RecordIndexStoredTest, BalancesOfAnotherSizeReadAsZeroAndStale)
 }
 
 } // namespace
+
+namespace {
+
+// Reads a register record as the document does, with the newer-format flag of its archive set.
+void LoadedRegister(CRegister& reg, const std::string& hex)
+{
+    Loaded(hex, [&](CArchive& ar) {
+        ar.m_bNewFormat = TRUE;
+        reg.Serialize(ar);
+    });
+}
+
+TEST(RegisterIndexes, TravelWithTheirRegisterAndADamagedOneIsRebuilt)
+{
+    InstallRecordIndexes();
+    CIndexedRegister data;
+    for (int r = 0; r < 4; ++r)
+        data.Add(r, r % 2 ? "Clover" : "Apple", r);
+    CIndexItemList keys;
+    AddNameKey(keys, TRUE);
+    CRecordIndex* index = MakeIndex(data.reg, keys, CIndexConditionList(TRUE));
+    index->RebuildFrom(nullptr, nullptr);
+    const std::string bytes = Stored([&](CArchive& ar) { data.reg.Serialize(ar); });
+
+    CIndexedRegister read;
+    LoadedRegister(read.reg, bytes);
+    ASSERT_EQ(read.reg.GetIndexCount(), 1);
+    auto* loaded = static_cast<CRecordIndex*>(read.reg.GetIndex(0));
+    ASSERT_EQ(loaded->GetCount(), 4);
+    for (int p = 0; p < 4; ++p)
+        EXPECT_EQ(loaded->GetAt(p), index->GetAt(p));
+
+    // The same index read beside records that lack record 2, as a record deleted without its entry.
+    CIndexedRegister fewer;
+    for (int r : {0, 1, 3})
+        fewer.Add(r, r % 2 ? "Clover" : "Apple", r);
+    CRecordIndex* damaged = ReadIndex(fewer.reg, Stored([&](CArchive& ar) { index->Serialize(ar); }));
+    damaged->OnRegisterLoaded();
+    EXPECT_EQ(damaged->GetCount(), 3) << "rebuilt, not refused";
+    EXPECT_EQ(damaged->FindRecordPosition(2, 0), -1);
+}
+
+} // namespace
