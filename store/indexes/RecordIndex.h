@@ -71,6 +71,7 @@ public:
     // bits of its own).
     void TagAll(BOOL on);
     void InvertTags();
+    const CString& GetName() const override { return m_strName; }
     void OnTagChanged(int r, BOOL on) override;
     void OnRegisterLoaded() override;
     BOOL TracksTags() const { return m_bTrackTags; }

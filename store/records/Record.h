@@ -107,6 +107,10 @@ public:
     // The message naming the required fields that are still empty, or the empty text. `missing`, when
     // given, is emptied and receives their ids.
     CString CheckRequiredFields(CString& message, CIdArray* missing = nullptr);
+    // The message naming the unique fields when another record of the register has the same values,
+    // or the empty text; a type whose register has no "d-uniq" index has no such rule. `clash`, when
+    // given, is set to 1,048,576 and receives the number of the other record.
+    CString CheckUniqueFields(CString& message, int* clash = nullptr);
 
     // Turning tracking off forgets the pre-edit copies.
     void SetTracking(BOOL tracking);

@@ -162,6 +162,8 @@ public:
     CRegisterIndex* GetIndex(int n) const { return m_indexes[size_t(n)].get(); }
     // Takes the index over, appended at the end of the list.
     void AddIndex(CRegisterIndex* pIndex) { m_indexes.emplace_back(pIndex); }
+    // The index of that name, in any letter case; null when there is none.
+    CRegisterIndex* FindIndex(LPCTSTR name) const;
     // Tags or untags record r in the tag set and tells every index.
     void SetTag(int r, BOOL on);
     // The maker of the indexes a register reads from a file; without one, a register record that

@@ -4,6 +4,7 @@
 // on the register. The index library installs the maker of its indexes at start-up.
 
 #include "platform/base/Object.h"
+#include "platform/base/String.h"
 
 class CRegister;
 
@@ -11,6 +12,8 @@ class CRegisterIndex : public CObject
 {
     DECLARE_DYNAMIC(CRegisterIndex)
 public:
+    // The name the register finds the index by.
+    virtual const CString& GetName() const = 0;
     // Record r has just been tagged or untagged in the register's tag set.
     virtual void OnTagChanged(int r, BOOL on) = 0;
     // The whole register has been read, the index with it: an index found damaged while it was read

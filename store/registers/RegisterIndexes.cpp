@@ -21,6 +21,13 @@ void CRegister::SetIndexMaker(CRegisterIndexMaker maker)
     g_indexMaker = maker;
 }
 
+CRegisterIndex* CRegister::FindIndex(LPCTSTR name) const
+{
+    for (const auto& pIndex : m_indexes)
+        if (pIndex->GetName().CompareNoCase(name) == 0) return pIndex.get();
+    return nullptr;
+}
+
 void CRegister::SetTag(int r, BOOL on)
 {
     if (on ? !m_tagged.Add(r) : !m_tagged.Remove(r)) return;
