@@ -72,6 +72,10 @@ public:
     void TagAll(BOOL on);
     void InvertTags();
     const CString& GetName() const override { return m_strName; }
+    const CString& GetDescription() const override { return m_strDescription; }
+    void SetDescription(const CString& description) override { m_strDescription = description; }
+    int GetKind() const override { return m_nKind; }
+    BOOL HasConditions() const override { return m_conditions.m_conditions.GetSize() > 0; }
     void OnTagChanged(int r, BOOL on) override;
     void OnRegisterLoaded() override;
     BOOL TracksTags() const { return m_bTrackTags; }
@@ -93,7 +97,7 @@ public:
     int Search(const CIndexConditionList& criteria, int start, int excluded, int flags, int valueSet);
     // Narrows lower..upper to the positions whose records can meet the criteria, by the sort keys the
     // criteria fix; FALSE when none can.
-    BOOL NarrowRange(const CIndexConditionList& criteria, int& lower, int& upper, int valueSet);
+    BOOL NarrowRange(const CIndexConditionList& criteria, int& lower, int& upper, int valueSet) override;
 
     // The idle check, a slice of entries per step. What the check found:
     enum ECheckVerdict
@@ -126,7 +130,7 @@ public:
     // Entries in a new order, each a record number of the index (the rebuild's sort).
     void SetEntryOrder(const std::vector<int>& numbers);
 
-    int GetCount() const { return int(m_entries.GetCount()); }
+    int GetCount() const override { return int(m_entries.GetCount()); }
     int GetAt(int position) const { return int(m_entries.GetAt(UINT(position))); }
     CRegister* GetRegister() const { return m_pRegister; }
 
@@ -184,3 +188,7 @@ private:
 
 // Lets registers read their indexes from files; called once at start-up.
 void InstallRecordIndexes();
+
+// Makes the register's uniqueness index "d-uniq", a picker sorted by the type's unique-key fields that
+// shows the leading columns and then those fields, built at once and added to the register's table.
+CRecordIndex* CreateUniquenessIndex(CRegister& reg, const CColumnList& leadingColumns);

@@ -162,8 +162,21 @@ public:
     CRegisterIndex* GetIndex(int n) const { return m_indexes[size_t(n)].get(); }
     // Takes the index over, appended at the end of the list.
     void AddIndex(CRegisterIndex* pIndex) { m_indexes.emplace_back(pIndex); }
-    // The index of that name, in any letter case; null when there is none.
+    // The index table. Names and descriptions are compared in any letter case.
     CRegisterIndex* FindIndex(LPCTSTR name) const;
+    CRegisterIndex* FindIndexByName(LPCTSTR name) const { return FindIndex(name); }
+    // The first index other than `skip` with the description.
+    CRegisterIndex* FindIndexByDescription(LPCTSTR description, const CRegisterIndex* skip) const;
+    // TRUE when the index bears the description afterwards; refused for an empty description and for
+    // one that another index bears.
+    BOOL SetIndexDescription(LPCTSTR name, LPCTSTR description);
+    // Removes and deletes the index; `markChanged` marks the register and its index set changed.
+    BOOL RemoveIndex(LPCTSTR name, BOOL markChanged);
+    // The first of "#0", "#1", ... that no index bears.
+    CString MakeUniqueIndexName() const;
+    // Of the indexes of the kind without conditions, the one that narrows the criteria to the fewest
+    // entries, the earlier of equals; its entry count in `count` (0 for none).
+    CRegisterIndex* FindNarrowestIndex(int kind, const CIndexConditionList& criteria, int* count) const;
     // Tags or untags record r in the tag set and tells every index.
     void SetTag(int r, BOOL on);
     // The maker of the indexes a register reads from a file; without one, a register record that

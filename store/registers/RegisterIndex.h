@@ -5,6 +5,7 @@
 
 #include "platform/base/Object.h"
 #include "platform/base/String.h"
+#include "store/registers/IndexConditionList.h"
 
 class CRegister;
 
@@ -14,6 +15,15 @@ class CRegisterIndex : public CObject
 public:
     // The name the register finds the index by.
     virtual const CString& GetName() const = 0;
+    // The name shown to the user.
+    virtual const CString& GetDescription() const = 0;
+    virtual void SetDescription(const CString& description) = 0;
+    // 0 for an ordinary index, 1 for a picker.
+    virtual int GetKind() const = 0;
+    virtual BOOL HasConditions() const = 0;
+    // Narrows lower..upper to the entries whose records can meet the criteria; FALSE when none can.
+    virtual BOOL NarrowRange(const CIndexConditionList& criteria, int& lower, int& upper, int valueSet) = 0;
+    virtual int GetCount() const = 0;
     // Record r has just been tagged or untagged in the register's tag set.
     virtual void OnTagChanged(int r, BOOL on) = 0;
     // The whole register has been read, the index with it: an index found damaged while it was read

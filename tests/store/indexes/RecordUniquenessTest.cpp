@@ -69,14 +69,7 @@ struct CUniqueRegister
     {
         data.Add(1, "Bramble", 3);
         data.Add(2, "Clover", 3);
-        if (!withIndex) return;
-        CIndexItemList keys;
-        AddNameKey(keys, TRUE);
-        if (uniqueFields > 1) AddCountKey(keys, TRUE);
-        auto* index = new CRecordIndex("d-uniq", "", &data.reg, keys, CIndexConditionList(TRUE),
-                                       CRecordIndex::kPicker, nullptr, FALSE, -1);
-        data.reg.AddIndex(index);
-        index->RebuildFrom(nullptr, nullptr);
+        if (withIndex) CreateUniquenessIndex(data.reg, CColumnList());
     }
     // A new record of the type, not in the register.
     std::unique_ptr<CRecord> Candidate(LPCTSTR name, int count)
