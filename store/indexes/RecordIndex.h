@@ -53,6 +53,12 @@ public:
     void ResetColumns();
     void CopySortKeys(const CIndexItemList& keys) { m_sortKeys.CopyFrom(keys); }
     void CopyConditions(const CIndexConditionList& conditions);
+    // New keys, conditions or both, then the entries rebuilt: from `source` when given, else from the
+    // narrowest index of this kind for the new conditions, else (none, or this one) from every record.
+    void SetSortKeys(const CIndexItemList& keys, CRecordIndex* source);
+    void SetConditions(const CIndexConditionList& conditions, CRecordIndex* source);
+    void SetDefinition(const CIndexItemList& keys, const CIndexConditionList& conditions,
+                       CRecordIndex* source);
 
     // Upkeep. `valueSet` selects which values of the record decide (see CRecord::GetFieldValue), so that
     // an entry can be found by the values the record had when it was inserted.
@@ -163,6 +169,7 @@ private:
     void RecomputeLastTagged();
     void SizeBalances(UINT count);
     void LoadFrom(CArchive& ar);
+    void RebuildFromBest(CRecordIndex* source);
     // The tests a loaded index must pass before its entries are used: every entry allocated, none
     // twice, one tag bit per entry. The tagged count is taken from the bits.
     BOOL CheckLoadedEntries();

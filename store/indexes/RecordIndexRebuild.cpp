@@ -25,6 +25,33 @@ void CRecordIndex::RebuildFrom(CRecordIndex* source, CProgressDisplay* progress)
     Rebuild(source, progress, CFieldType::kCurrentValues, wait);
 }
 
+void CRecordIndex::SetSortKeys(const CIndexItemList& keys, CRecordIndex* source)
+{
+    CopySortKeys(keys);
+    RebuildFromBest(source);
+}
+
+void CRecordIndex::SetConditions(const CIndexConditionList& conditions, CRecordIndex* source)
+{
+    CopyConditions(conditions);
+    RebuildFromBest(source);
+}
+
+void CRecordIndex::SetDefinition(const CIndexItemList& keys, const CIndexConditionList& conditions,
+                                 CRecordIndex* source)
+{
+    CopySortKeys(keys);
+    CopyConditions(conditions);
+    RebuildFromBest(source);
+}
+
+void CRecordIndex::RebuildFromBest(CRecordIndex* source)
+{
+    if (!source)
+        source = static_cast<CRecordIndex*>(m_pRegister->FindNarrowestIndex(m_nKind, m_conditions, nullptr));
+    RebuildFrom(source == this ? nullptr : source, nullptr);
+}
+
 void CRecordIndex::Rebuild(CRecordIndex* source, CProgressDisplay* progress, int valueSet,
                            CWaitCursorHolder& wait)
 {

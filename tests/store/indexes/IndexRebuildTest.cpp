@@ -279,3 +279,31 @@ TEST(IndexRebuild, NoSpillFileIsLeftAndAnUnreadableOneIsRebuiltInMemory)
 }
 
 } // namespace
+
+namespace {
+
+TEST(IndexRebuild, ANewDefinitionRebuildsFromTheNarrowestSource)
+{
+    CIndexedRegister data;
+    for (int r = 0; r < 12; ++r)
+        data.Add(r, r % 3 ? "Clover" : "Apple", 12 - r);
+    CIndexItemList byName, byCount;
+    AddNameKey(byName, TRUE);
+    AddCountKey(byCount, TRUE);
+    CRecordIndex* names = MakeIndex(data.reg, byName, CIndexConditionList(TRUE));
+    names->RebuildFrom(nullptr, nullptr);
+    CRecordIndex* index = MakeIndex(data.reg, byCount, CIndexConditionList(TRUE));
+    CIndexConditionList apples(FALSE);
+    CTextFieldType apple;
+    apple.m_nFieldId = kIndexedName;
+    apple.SetText("Apple");
+    apple.AppendEqualCondition(apples.m_conditions);
+    index->SetDefinition(byCount, apples, nullptr);
+    EXPECT_EQ(EntryList(*index), (std::vector<int>{9, 6, 3, 0}));
+    index->SetConditions(CIndexConditionList(TRUE), nullptr);
+    EXPECT_EQ(index->GetCount(), 12) << "from every record";
+    index->SetSortKeys(byName, names);
+    EXPECT_EQ(index->GetAt(0) % 3, 0);
+}
+
+} // namespace
