@@ -4,7 +4,10 @@
 #include "persist/IdArray.h"
 #include "platform/base/Archive.h"
 #include "resources/resource.h"
+#include "store/records/Record.h"
 #include "store/registers/Register.h"
+#include "store/schema/RecordSchema.h"
+#include "store/schema/ReferenceField.h"
 
 IMPLEMENT_SERIAL(CCustomColumn, CConfigObject, 1)
 
@@ -62,6 +65,30 @@ CString CCustomColumn::GetListLabel(const CRegister& reg, BOOL forAvailable) con
     if (forAvailable) return kCustomColumnName;
     CString text;
     text.Format(kNamedCustomColumn, LPCTSTR(m_strLabel));
+    return text;
+}
+
+CString CCustomColumn::GetCellText(CRegister& reg, int r) const
+{
+    if (IsCustom())
+        return m_strTemplate.IsEmpty() ? CString() : reg.FormatRecordName(r, m_strTemplate, "", nullptr, 0);
+    CRecord* record = reg.GetRecord(r);
+    const CFieldType* value =
+        record ? record->PeekFieldValue(m_nFieldId, CFieldType::kCurrentValues) : nullptr;
+    if (!value || value->m_bEmpty) return CString();
+    const CRecordSchema& schema = *reg.GetSchema();
+    if (schema.m_linkFields.IndexOf(m_nFieldId) >= 0) {
+        const int linkId = schema.m_linkIdByField[m_nFieldId];
+        const int target =
+            linkId >= 0 && linkId < CRecordSchema::kLinkIdCount ? schema.m_targetByLinkId[linkId] : -1;
+        CRegister* linked = reg.GetSiblingRegister(target);
+        return linked ? linked->GetRecordName(static_cast<const CReferenceFieldType*>(value)->m_nRecord)
+                      : CString();
+    }
+    // Each family shows its value as the record list does: the text, the date in the output format, the
+    // flag's choice text, the amount in the output formats, the number in plain digits.
+    CString text;
+    value->GetText(text, schema);
     return text;
 }
 

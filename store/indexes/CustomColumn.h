@@ -35,6 +35,10 @@ public:
     // column "Custom Column" in the list of available columns, else with its label.
     CString GetListLabel(const CRegister& reg, BOOL forAvailable) const;
 
+    // The column's text for record r: a field column's value as the record list shows it (a link gives
+    // the linked record's name), a custom column's template expanded for the record.
+    CString GetCellText(CRegister& reg, int r) const;
+
     // Tag, version, field id, label and template. Reading empties the column first and refuses another
     // tag (8059, 1), another version (8102, 2) and a field id outside 1 to 480 other than 0 (8017, 2).
     void Serialize(CArchive& ar) override;

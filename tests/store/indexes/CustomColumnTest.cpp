@@ -89,3 +89,25 @@ TEST(CustomColumn, HeadingFallsBackToTheFieldsShortLabel)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CustomColumn, CellTextsShowEachFamilyAndTheTemplate)
+{
+    CIndexedRegister data;
+    CRecord* record = data.Add(1, "Bramble", 7);
+    record->SetFieldFlag(kIndexedFlag, TRUE);
+    data.Add(2, "", -1);
+    EXPECT_STREQ(CCustomColumn(kIndexedName).GetCellText(data.reg, 1), "Bramble");
+    EXPECT_STREQ(CCustomColumn(kIndexedCount).GetCellText(data.reg, 1), "7");
+    EXPECT_STREQ(CCustomColumn(kIndexedFlag).GetCellText(data.reg, 1), "Yes");
+    EXPECT_STREQ(CCustomColumn(kIndexedName).GetCellText(data.reg, 2), "") << "no value";
+    EXPECT_STREQ(CCustomColumn(kIndexedCount).GetCellText(data.reg, 9), "") << "no record";
+    CCustomColumn custom;
+    custom.m_strTemplate = "No. <RecordID>";
+    EXPECT_STREQ(custom.GetCellText(data.reg, 1), "No. 1");
+    custom.m_strTemplate.Empty();
+    EXPECT_STREQ(custom.GetCellText(data.reg, 1), "");
+}
+
+} // namespace
