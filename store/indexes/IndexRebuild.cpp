@@ -235,7 +235,10 @@ std::vector<CRecordIndex*> CIndexRebuild::Run()
 
     // The selected records wait on disk while the indexes are sorted one at a time.
     std::vector<std::unique_ptr<CTempFileName>> setFiles(m_indexes.size());
-    if (m_bSpill) {
+    // Spilling saves memory only while other indexes are sorted: a lone index's set, and the last
+    // index's entries, would be read back at once.
+    const BOOL spillSets = m_bSpill && m_indexes.size() > 1;
+    if (spillSets) {
         for (size_t i = 0; i < m_indexes.size(); ++i) {
             auto name = std::make_unique<CTempFileName>();
             if (WriteSpill(*name, [&](CArchive& ar) { m_selected[i]->Serialize(ar); })) {
@@ -261,7 +264,7 @@ std::vector<CRecordIndex*> CIndexRebuild::Run()
         }
         FillAndSort(index, *m_selected[i]);
         m_selected[i]->Clear(TRUE);
-        if (m_bSpill) {
+        if (m_bSpill && i + 1 < m_indexes.size()) {
             auto name = std::make_unique<CTempFileName>();
             if (index.GetCount() >= CRecordIndex::kSpillEntries && name->CreateFile("spl")) {
                 if (index.FinishRebuild(*name)) entryFiles[i] = std::move(name);
