@@ -16,6 +16,8 @@
 
 class CByteBuffer;
 class CCluster;
+class CFieldConditionList;
+class CSortItemList;
 class CRecordSchema;
 class CRegister;
 class CRegisterHook;
@@ -94,6 +96,22 @@ public:
     // Marks every field empty, whether it was empty already or not.
     void ClearAllFields();
 
+    // The order of two records under an index's sort items, the first item that tells them apart
+    // deciding: negative when this record comes first. An empty value (absent or marked empty) comes after
+    // every set value whatever the item's direction; two empty values are equal.
+    int CompareBySortItems(const CRecord& other, const CSortItemList& items, int valueSet) const;
+    // Whether the record meets the conditions: any one of them when `matchAny`, else all. An empty list
+    // answers `matchAny`. A field that never had a value object meets only a "no value" condition.
+    BOOL MatchesConditions(const CFieldConditionList& conditions, BOOL matchAny, int valueSet) const;
+
+    // The message naming the required fields that are still empty, or the empty text. `missing`, when
+    // given, is emptied and receives their ids.
+    CString CheckRequiredFields(CString& message, CIdArray* missing = nullptr);
+    // The message naming the unique fields when another record of the register has the same values,
+    // or the empty text; a type whose register has no "d-uniq" index has no such rule. `clash`, when
+    // given, is set to 1,048,576 and receives the number of the other record.
+    CString CheckUniqueFields(CString& message, int* clash = nullptr);
+
     // Turning tracking off forgets the pre-edit copies.
     void SetTracking(BOOL tracking);
     BOOL IsTracking() const { return m_bTracking; }
@@ -138,6 +156,14 @@ public:
     // The link ids whose back-references a link-count field counts (into `linkIds`, emptied first by
     // the caller). The base counts none.
     virtual void GetCountedLinks(int fieldId, CIdArray& linkIds) const {}
+
+    // Running balances, which the accounting record types keep along an index: how many balance
+    // columns the type has (the base -1: none), the bytes of one balance, the first record's balance and
+    // the balance after this record given the one before it.
+    virtual int GetBalanceColumnCount() const { return -1; }
+    virtual int GetBalanceValueSize() const { return 0; }
+    virtual void GetBalanceValue(int column, BYTE* balance) const {}
+    virtual void AccumulateBalance(int column, const BYTE* previous, BYTE* balance) const {}
 
     // The field ids the schema gives defaults.
     virtual void GetDefaultedFields(CIdArray& ids) const;

@@ -166,6 +166,10 @@ public:
     BOOL RemoveAt(UINT position);
     // The first position holding the value, or -1.
     int Find(DWORD value) const;
+    // The stored form of an index's entries: tag 0xFD09, format 0, then the vector. Reading refuses
+    // another tag (8041, 1), another format (8084, 2) and a number above kMaxRecordNumber (8000, 3);
+    // a failed read leaves the vector empty.
+    void SerializeEntryNumbers(CArchive& ar);
 };
 
 class CDoubleRecordStream : public CRecordStream2

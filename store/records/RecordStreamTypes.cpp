@@ -82,6 +82,32 @@ int CRecordStream3::Find(DWORD value) const
     return -1;
 }
 
+void CRecordStream3::SerializeEntryNumbers(CArchive& ar)
+{
+    constexpr WORD kEntryNumbersTag = 0xFD09;
+    constexpr WORD kEntryNumbersFormat = 0;
+    if (ar.IsStoring()) {
+        ar << kEntryNumbersTag << kEntryNumbersFormat;
+        Serialize(ar);
+        return;
+    }
+    SetGeometry(4, 0, GetBlockSize(), TRUE);
+    try {
+        WORD tag, format;
+        ar >> tag;
+        if (tag != kEntryNumbersTag) ThrowFileFormatError(IDS_FILE_ENTRY_NO_ARRAY_EXPECTED, 1);
+        ar >> format;
+        if (format != kEntryNumbersFormat)
+            ThrowFileFormatError(IDS_FILE_UNSUPPORTED_ENTRY_NO_ARRAY_FORMAT, 2);
+        Serialize(ar);
+        for (UINT i = 0; i < GetCount(); ++i)
+            if (GetAt(i) > kMaxRecordNumber) ThrowFileFormatError(IDS_FILE_NEEDS_WIN32_ENTRY_NO_ARRAY, 3);
+    } catch (...) {
+        SetGeometry(4, 0, GetBlockSize(), TRUE);
+        throw;
+    }
+}
+
 CDoubleRecordStream::CDoubleRecordStream() : CRecordStream2(8) {}
 
 void CDoubleRecordStream::Serialize(CArchive& ar)

@@ -144,6 +144,7 @@ void CRegister::DeleteContents()
         pList->RemoveAll();
     m_nChangeCaseField = 0;
     m_nChangeCaseCode = 1;
+    m_indexes.clear();
 }
 
 BOOL CRegister::HasRecord(int r) const

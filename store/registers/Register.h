@@ -11,6 +11,7 @@
 #include "store/records/RecordSet.h"
 #include "store/registers/ConfigListType.h"
 #include "store/registers/IndexConditionList.h"
+#include "store/registers/RegisterIndex.h"
 #include "text/NamedStringMap.h"
 #include "ui/controls/WordDictionary.h"
 
@@ -156,6 +157,32 @@ public:
     CWordDictionary* GetTokenStore(int fieldId);
     CConfigListType& GetConfigList(int n) { return *m_configLists[size_t(n)]; }
 
+    // The register's indexes, in list order (their stored order); the register owns them.
+    int GetIndexCount() const { return int(m_indexes.size()); }
+    CRegisterIndex* GetIndex(int n) const { return m_indexes[size_t(n)].get(); }
+    // Takes the index over, appended at the end of the list.
+    void AddIndex(CRegisterIndex* pIndex) { m_indexes.emplace_back(pIndex); }
+    // The index table. Names and descriptions are compared in any letter case.
+    CRegisterIndex* FindIndex(LPCTSTR name) const;
+    CRegisterIndex* FindIndexByName(LPCTSTR name) const { return FindIndex(name); }
+    // The first index other than `skip` with the description.
+    CRegisterIndex* FindIndexByDescription(LPCTSTR description, const CRegisterIndex* skip) const;
+    // TRUE when the index bears the description afterwards; refused for an empty description and for
+    // one that another index bears.
+    BOOL SetIndexDescription(LPCTSTR name, LPCTSTR description);
+    // Removes and deletes the index; `markChanged` marks the register and its index set changed.
+    BOOL RemoveIndex(LPCTSTR name, BOOL markChanged);
+    // The first of "#0", "#1", ... that no index bears.
+    CString MakeUniqueIndexName() const;
+    // Of the indexes of the kind without conditions, the one that narrows the criteria to the fewest
+    // entries, the earlier of equals; its entry count in `count` (0 for none).
+    CRegisterIndex* FindNarrowestIndex(int kind, const CIndexConditionList& criteria, int* count) const;
+    // Tags or untags record r in the tag set and tells every index.
+    void SetTag(int r, BOOL on);
+    // The maker of the indexes a register reads from a file; without one, a register record that
+    // holds indexes is refused.
+    static void SetIndexMaker(CRegisterIndexMaker maker);
+
     CString m_strDisplayName;
     CString m_strTypeName;
     BOOL m_bModified = FALSE;
@@ -191,6 +218,8 @@ private:
     void Load(CArchive& ar);
     void Store(CArchive& ar);
     void LoadTokenStores(CArchive& ar);
+    void StoreIndexes(CArchive& ar);
+    void LoadIndexes(CArchive& ar);
     void LoadConfigLists(CArchive& ar, WORD format);
 
     const CRecordSchema* m_pSchema = nullptr;
@@ -211,4 +240,5 @@ private:
     CIdArray m_tokenFields;
     std::vector<std::unique_ptr<CWordDictionary>> m_tokenStores;
     std::unique_ptr<CConfigListType> m_configLists[kConfigListCount];
+    std::vector<std::unique_ptr<CRegisterIndex>> m_indexes;
 };

@@ -52,8 +52,7 @@ void CRegister::Store(CArchive& ar)
         if (pCluster->HasChanges()) pCluster->Pack(word);
         pCluster->Serialize(ar);
     }
-    // Indexes are not kept by this register yet: it stores none.
-    ar << WORD(0);
+    StoreIndexes(ar);
     m_fieldTexts.Serialize(ar);
     m_powerFindConditions.Serialize(ar);
     CFieldCondition* pFind = m_pFindCondition.get();
@@ -100,9 +99,7 @@ void CRegister::Load(CArchive& ar)
         m_clusters[size_t(c)] = std::move(pCluster);
     }
 
-    WORD indexCount;
-    ar >> indexCount;
-    if (indexCount != 0) ThrowFileFormatError(IDS_FILE_INVALID_REGISTER_PARAMETERS, kIndexesNotReadable);
+    LoadIndexes(ar);
     m_fieldTexts.Serialize(ar);
     m_powerFindConditions.Serialize(ar);
     CFieldCondition* pFind = nullptr;
@@ -124,6 +121,8 @@ void CRegister::Load(CArchive& ar)
         m_pHook->Serialize(ar);
     else
         m_pHook->BuildFromRecords(ar);
+    for (auto& pIndex : m_indexes)
+        pIndex->OnRegisterLoaded();
 }
 
 void CRegister::LoadTokenStores(CArchive& ar)

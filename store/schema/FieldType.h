@@ -161,6 +161,9 @@ public:
     // The Field Comparison dialog on the item's field; TRUE on OK, with the chosen direction set. FALSE
     // before the dialogs are installed.
     BOOL EditOrder(const CRecordSchema& schema, CWnd* parent);
+    // Whether entries sorted by this item are in the order of `other` as well, so that a search by
+    // `other` may narrow by binary search: the same direction, and what the family adds.
+    virtual BOOL IsSameOrder(const CFieldItem& other) const { return SameSortOrder(other); }
 
     // Sorting many records without keeping them loaded: AllocKeys once for n records, LoadKey for
     // each position, CompareKeys by positions, FreeKeys at the end.

@@ -75,7 +75,7 @@ public:
     BOOL IsSame(const CFieldItem& other) const override { return IsEqual(&other); }
     // Same direction, both from the end or neither: whether a search key of `other` fits an index
     // sorted by this item.
-    BOOL IsSameOrder(const CFieldItem& other) const;
+    BOOL IsSameOrder(const CFieldItem& other) const override;
     // The keys are the texts, in a key column (TextFieldKeyColumn.h).
     CSortKeyBuffer* AllocKeys(int count) const override;
     void LoadKey(CSortKeyBuffer& keys, int position, CFieldValueSource& record, int valueSet) const override;

@@ -1,0 +1,163 @@
+// The indexes of a register of 100,000 records with names: rebuilding a text-key index in one pass,
+// against std::sort of the same 100,000 keys with the same text comparison (goal: within 2x); and, in
+// the rebuilt index, inserting one record (with its removal, which puts the index back) and one search
+// narrowed by the name key.
+
+#include "persist/TextCompare.h"
+#include "store/indexes/RecordIndex.h"
+#include "store/records/Record.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
+#include "store/schema/RecordSchema.h"
+#include "store/schema/TextField.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kRecords = 100000;
+constexpr int kNameField = 2;
+constexpr int kKeyFlags = COMPARE_NOCASE | COMPARE_EMPTYLAST;
+
+const CRecordSchema& BenchSchema();
+
+class CNamedRecord : public CRecord
+{
+    DECLARE_DYNCREATE(CNamedRecord)
+public:
+    CNamedRecord()
+    {
+        m_pSchema = &BenchSchema();
+        SizeValueArrays();
+    }
+    CRecord* Clone() const override { return nullptr; }
+};
+IMPLEMENT_DYNCREATE(CNamedRecord, CRecord)
+
+const CRecordSchema& BenchSchema()
+{
+    static CRecordSchema* schema = [] {
+        auto* made = new CRecordSchema;
+        made->AddTextField(kNameField, 0, "Name\nName\nName\nName\n20", "");
+        made->Finish();
+        made->m_nRecordTag = 0x9F;
+        made->m_nRecordVersion = 1;
+        made->m_strTypeName = "Cavy";
+        made->m_pRecordClass = RUNTIME_CLASS(CNamedRecord);
+        return made;
+    }();
+    return *schema;
+}
+
+// Names of one to three words, 5% empty.
+const std::vector<std::string>& Names()
+{
+    static const std::vector<std::string> names = [] {
+        static const char* const parts[] = {"Smith", "jackson", "Osmond", "Bramble", "Cott\xE9",   "Hill",
+                                            "Rose",  "O'Neil",  "Dutch",  "Agouti",  "Self-Black", "Tan"};
+        std::mt19937 random(11);
+        std::vector<std::string> out;
+        for (int i = 0; i < kRecords; ++i) {
+            std::string name;
+            if (random() % 20 != 0) {
+                const int words = 1 + int(random() % 3);
+                for (int w = 0; w < words; ++w)
+                    name += std::string(w ? " " : "") + parts[random() % std::size(parts)];
+            }
+            out.push_back(name);
+        }
+        return out;
+    }();
+    return names;
+}
+
+// The register with its records and one index by name, made once for every benchmark.
+struct CBenchRegister
+{
+    CBenchRegister()
+    {
+        reg.Attach(table, BenchSchema());
+        const auto& names = Names();
+        for (int r = 0; r < kRecords; ++r) {
+            CRecord* record = reg.CreateRecordObject();
+            if (!names[size_t(r)].empty()) record->SetFieldText(kNameField, names[size_t(r)].c_str());
+            reg.m_allocated.Add(r);
+            reg.PlaceRecord(CRegister::kAddRecord, r, record);
+        }
+        CIndexItemList keys;
+        keys.m_items.Add(CTextFieldType().CreateItem(kNameField));
+        index = new CRecordIndex("byname", "By name", &reg, keys, CIndexConditionList(TRUE),
+                                 CRecordIndex::kOrdinary, nullptr, TRUE, CRecordIndex::kUserIndexImage);
+        reg.AddIndex(index);
+        index->RebuildFrom(nullptr, nullptr);
+    }
+    CRegisterTable table;
+    CRegister reg;
+    CRecordIndex* index;
+};
+
+CBenchRegister& Bench()
+{
+    static CBenchRegister bench;
+    return bench;
+}
+
+void BM_RebuildTextIndex(benchmark::State& state)
+{
+    CBenchRegister& bench = Bench();
+    for (auto _ : state) {
+        bench.index->RebuildFrom(nullptr, nullptr);
+        benchmark::DoNotOptimize(bench.index->GetCount());
+    }
+}
+BENCHMARK(BM_RebuildTextIndex)->Unit(benchmark::kMillisecond);
+
+void BM_StdSortSameKeys(benchmark::State& state)
+{
+    const auto& names = Names();
+    for (auto _ : state) {
+        std::vector<std::pair<std::string, int>> keys;
+        keys.reserve(kRecords);
+        for (int i = 0; i < kRecords; ++i)
+            keys.emplace_back(names[size_t(i)], i);
+        std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
+            return CompareTextEx(a.first.c_str(), b.first.c_str(), kKeyFlags, int(a.first.size()),
+                                 int(b.first.size())) < 0;
+        });
+        benchmark::DoNotOptimize(keys.data());
+    }
+}
+BENCHMARK(BM_StdSortSameKeys)->Unit(benchmark::kMillisecond);
+
+void BM_InsertAndRemoveOneRecord(benchmark::State& state)
+{
+    CBenchRegister& bench = Bench();
+    for (auto _ : state) {
+        bench.index->RemoveRecord(4242, 0);
+        benchmark::DoNotOptimize(bench.index->InsertRecord(4242, 0));
+    }
+}
+BENCHMARK(BM_InsertAndRemoveOneRecord)->Unit(benchmark::kMicrosecond);
+
+void BM_NarrowedSearch(benchmark::State& state)
+{
+    CBenchRegister& bench = Bench();
+    CTextFieldType value;
+    value.m_nFieldId = kNameField;
+    value.SetText("Osmond Hill");
+    CIndexConditionList criteria(FALSE);
+    value.AppendEqualCondition(criteria.m_conditions);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench.index->Search(criteria, 0, CRecordIndex::kNoRecord, 0, 0));
+}
+BENCHMARK(BM_NarrowedSearch)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

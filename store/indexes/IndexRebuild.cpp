@@ -1,0 +1,313 @@
+#include "store/indexes/IndexRebuild.h"
+
+#include "persist/TempFileName.h"
+#include "persist/UiServices.h"
+#include "platform/base/Archive.h"
+#include "platform/base/Exception.h"
+#include "platform/base/File.h"
+#include "store/indexes/RecordIndex.h"
+#include "store/indexes/WaitCursorHolder.h"
+#include "store/records/Record.h"
+#include "store/records/RecordSet.h"
+#include "store/registers/RecordPtr.h"
+#include "store/registers/Register.h"
+#include "store/schema/KeySort.h"
+#include "store/schema/RecordSchema.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// One sort field of a rebuild: its keys, extracted once for every index that sorts by it.
+struct CSortLevel
+{
+    int m_nFieldId;
+    // The first key met on the field: it loads the keys, which hold no direction.
+    const CFieldItem* m_pLoader;
+    std::unique_ptr<CSortKeyBuffer> m_pKeys;
+};
+
+// The sort fields of a record that is not in the cache, decoded one at a time straight from its packed
+// entry: the pass needs no more of a record that no condition tests, and unpacking whole records would
+// cost most of the rebuild.
+class CStoredKeySource : public CFieldValueSource
+{
+public:
+    CStoredKeySource(const CRegister& reg, int r) : m_reg(reg), m_nRecord(r) {}
+    CFieldType* GetTypedFieldValue(int fieldId, int valueSet) override { return Decode(fieldId); }
+    CFieldType* PeekFieldValue(int fieldId, int valueSet) const override { return Decode(fieldId); }
+    CFieldType* GetFieldValueForEdit(int fieldId) override { return nullptr; }
+
+private:
+    // A field added to the type after the entry was written reads as empty.
+    CFieldType* Decode(int fieldId) const
+    {
+        m_pValue.reset(m_reg.GetStoredFieldValue(m_nRecord, fieldId));
+        if (!m_pValue) m_pValue.reset(m_reg.GetSchema()->CreateFieldItem(fieldId));
+        return m_pValue.get();
+    }
+
+    const CRegister& m_reg;
+    int m_nRecord;
+    mutable std::unique_ptr<CFieldType> m_pValue;
+};
+
+// Writes through a new private temporary file; FALSE, and no file left, when it cannot.
+template <class Body> BOOL WriteSpill(CTempFileName& name, Body body)
+{
+    if (!name.CreateFile("spl")) return FALSE;
+    try {
+        CFile file(name, CFile::modeWrite | CFile::typeBinary);
+        CArchive ar(&file, CArchive::store, CRecordIndex::kSpillBufferSize);
+        body(ar);
+        ar.Close();
+        file.Close();
+        return TRUE;
+    } catch (CException&) {
+        CFile::Remove(name);
+        return FALSE;
+    }
+}
+
+template <class Body> void ReadSpill(LPCTSTR name, Body body)
+{
+    CFile file(name, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary);
+    CArchive ar(&file, CArchive::load, CRecordIndex::kSpillBufferSize);
+    body(ar);
+    ar.Close();
+}
+
+class CIndexRebuild
+{
+public:
+    CIndexRebuild(const std::vector<CRecordIndex*>& indexes, CProgressDisplay* progress, int valueSet,
+                  CWaitCursorHolder& wait, BOOL spill)
+        : m_indexes(indexes), m_reg(*indexes.front()->GetRegister()), m_pProgress(progress),
+          m_nValueSet(valueSet), m_wait(wait), m_bSpill(spill)
+    {
+    }
+
+    // The indexes whose spill could not be read back, each left empty.
+    std::vector<CRecordIndex*> Run();
+
+private:
+    void BuildLevels();
+    // Whether the index selects record t.
+    BOOL Selects(CRecordIndex& index, CRecord& record) const;
+    void Pass();
+    void FillAndSort(CRecordIndex& index, const CRecordSet& records);
+    void SortByRecords(CRecordIndex& index, std::vector<int>& numbers);
+    CSortLevel* LevelOf(int fieldId);
+    void Advance(int steps);
+
+    const std::vector<CRecordIndex*>& m_indexes;
+    CRegister& m_reg;
+    CProgressDisplay* m_pProgress;
+    int m_nValueSet;
+    CWaitCursorHolder& m_wait;
+    BOOL m_bSpill;
+    int m_nHighest = -1;
+    int m_nRecords = 0;
+    LONGLONG m_nProgress = 0;
+    LONGLONG m_nProgressEnd = 0;
+    std::vector<CSortLevel> m_levels;
+    std::vector<std::unique_ptr<CRecordSet>> m_selected;
+};
+
+CSortLevel* CIndexRebuild::LevelOf(int fieldId)
+{
+    for (CSortLevel& level : m_levels)
+        if (level.m_nFieldId == fieldId) return &level;
+    return nullptr;
+}
+
+void CIndexRebuild::BuildLevels()
+{
+    for (CRecordIndex* index : m_indexes) {
+        for (INT_PTR k = 0; k < index->m_sortKeys.GetSize(); ++k) {
+            const CFieldItem* key = index->m_sortKeys.GetItem(k);
+            if (!key || LevelOf(key->m_nFieldId)) continue;
+            m_levels.push_back(
+                {key->m_nFieldId, key, std::unique_ptr<CSortKeyBuffer>(key->AllocKeys(m_nHighest + 1))});
+        }
+    }
+}
+
+BOOL CIndexRebuild::Selects(CRecordIndex& index, CRecord& record) const
+{
+    const CIndexConditionList& conditions = index.m_conditions;
+    if (conditions.m_conditions.GetSize() == 0) return conditions.m_bMatchAny;
+    return record.MatchesConditions(conditions.m_conditions, conditions.m_bMatchAny, m_nValueSet);
+}
+
+void CIndexRebuild::Advance(int steps)
+{
+    m_nProgress += steps;
+    if (m_pProgress) m_pProgress->SetRange(m_nProgress, m_nProgressEnd);
+}
+
+void CIndexRebuild::Pass()
+{
+    // Without conditions no record is tested, so records not in the cache need not be unpacked.
+    BOOL testsRecords = FALSE;
+    for (const CRecordIndex* index : m_indexes)
+        testsRecords = testsRecords || index->m_conditions.m_conditions.GetSize() > 0;
+    int handled = 0;
+    for (int t = m_reg.m_allocated.NextMember(0); t < CRecordSet::kNoRecord;
+         t = m_reg.m_allocated.NextMember(t + 1)) {
+        Advance(1);
+        CRecordPtr record;
+        if (testsRecords || m_reg.PeekRecord(t)) {
+            record.Bind(&m_reg, t);
+            if (!record.Get()) continue;
+        } else if (!m_reg.HasRecord(t)) {
+            continue;
+        }
+        BOOL selected = FALSE;
+        for (size_t i = 0; i < m_indexes.size(); ++i) {
+            if (record.Get() ? !Selects(*m_indexes[i], *record.Get())
+                             : !m_indexes[i]->m_conditions.m_bMatchAny)
+                continue;
+            m_selected[i]->Add(t);
+            selected = TRUE;
+        }
+        if (!selected) continue;
+        CStoredKeySource stored(m_reg, t);
+        CFieldValueSource& source = record.Get() ? static_cast<CFieldValueSource&>(*record.Get()) : stored;
+        for (CSortLevel& level : m_levels)
+            if (level.m_pKeys) level.m_pLoader->LoadKey(*level.m_pKeys, t, source, m_nValueSet);
+        if (++handled % CRecordIndex::kReleaseInterval == 0) {
+            m_reg.ReleaseLoadedClusters(FALSE);
+            if (m_pProgress) m_pProgress->PumpMessages();
+        }
+    }
+}
+
+// Fallback for a sort field whose family has no key buffer: the records themselves are compared, each
+// pair held against cache trims.
+void CIndexRebuild::SortByRecords(CRecordIndex& index, std::vector<int>& numbers)
+{
+    std::stable_sort(numbers.begin(), numbers.end(), [&](int a, int b) {
+        CRecordPtr first(&m_reg, a);
+        CRecordPtr second(&m_reg, b);
+        return first.Get() && second.Get() &&
+               first->CompareBySortItems(*second.Get(), index.m_sortKeys.m_items, m_nValueSet) < 0;
+    });
+}
+
+void CIndexRebuild::FillAndSort(CRecordIndex& index, const CRecordSet& records)
+{
+    std::vector<int> numbers;
+    for (int r = records.NextMember(0); r < CRecordSet::kNoRecord; r = records.NextMember(r + 1))
+        numbers.push_back(r);
+    std::vector<CKeySortColumn> columns;
+    BOOL keyed = TRUE;
+    for (INT_PTR k = 0; k < index.m_sortKeys.GetSize(); ++k) {
+        const CFieldItem* key = index.m_sortKeys.GetItem(k);
+        const CSortLevel* level = key ? LevelOf(key->m_nFieldId) : nullptr;
+        if (!level) continue;
+        if (!level->m_pKeys) keyed = FALSE;
+        // The level's keys, compared in this index's own direction.
+        columns.push_back({key, level->m_pKeys.get()});
+    }
+    if (numbers.size() > 1) {
+        if (keyed)
+            SortByKeys(columns, numbers);
+        else
+            SortByRecords(index, numbers);
+    }
+    index.SetEntryOrder(numbers);
+}
+
+std::vector<CRecordIndex*> CIndexRebuild::Run()
+{
+    m_nRecords = m_reg.m_allocated.GetCount();
+    if (m_nRecords >= kRebuildWaitRecords) m_wait.Show();
+    m_nHighest = m_reg.m_allocated.GetHighestMember();
+    m_nProgressEnd = LONGLONG(m_nRecords) * LONGLONG(m_indexes.size() + 1);
+    for (CRecordIndex* index : m_indexes)
+        index->Clear();
+    BuildLevels();
+    for (size_t i = 0; i < m_indexes.size(); ++i)
+        m_selected.push_back(std::make_unique<CRecordSet>());
+    Pass();
+
+    // The selected records wait on disk while the indexes are sorted one at a time.
+    std::vector<std::unique_ptr<CTempFileName>> setFiles(m_indexes.size());
+    // Spilling saves memory only while other indexes are sorted: a lone index's set, and the last
+    // index's entries, would be read back at once.
+    const BOOL spillSets = m_bSpill && m_indexes.size() > 1;
+    if (spillSets) {
+        for (size_t i = 0; i < m_indexes.size(); ++i) {
+            auto name = std::make_unique<CTempFileName>();
+            if (WriteSpill(*name, [&](CArchive& ar) { m_selected[i]->Serialize(ar); })) {
+                m_selected[i]->Clear(TRUE);
+                setFiles[i] = std::move(name);
+            }
+        }
+    }
+
+    std::vector<CRecordIndex*> failed;
+    std::vector<std::unique_ptr<CTempFileName>> entryFiles(m_indexes.size());
+    for (size_t i = 0; i < m_indexes.size(); ++i) {
+        CRecordIndex& index = *m_indexes[i];
+        if (setFiles[i]) {
+            try {
+                ReadSpill(*setFiles[i], [&](CArchive& ar) { m_selected[i]->Serialize(ar); });
+            } catch (CException&) {
+                failed.push_back(&index);
+                setFiles[i].reset();
+                continue;
+            }
+            setFiles[i].reset();
+        }
+        FillAndSort(index, *m_selected[i]);
+        m_selected[i]->Clear(TRUE);
+        if (m_bSpill && i + 1 < m_indexes.size()) {
+            auto name = std::make_unique<CTempFileName>();
+            if (index.GetCount() >= CRecordIndex::kSpillEntries && name->CreateFile("spl")) {
+                if (index.FinishRebuild(*name)) entryFiles[i] = std::move(name);
+            } else {
+                index.FinishRebuild(nullptr);
+            }
+        } else {
+            index.FinishRebuild(nullptr);
+        }
+        Advance(m_nRecords);
+        if (m_pProgress) m_pProgress->PumpMessages();
+    }
+    m_levels.clear();
+    m_selected.clear();
+
+    for (size_t i = 0; i < m_indexes.size(); ++i) {
+        if (!entryFiles[i]) continue;
+        try {
+            m_indexes[i]->ReloadSpill(*entryFiles[i]);
+        } catch (CException&) {
+            m_indexes[i]->Clear();
+            failed.push_back(m_indexes[i]);
+        }
+        entryFiles[i].reset();
+    }
+    m_reg.ReleaseLoadedClusters(FALSE);
+    return failed;
+}
+
+} // namespace
+
+void RebuildIndexes(const std::vector<CRecordIndex*>& indexes, CProgressDisplay* progress, int valueSet,
+                    CWaitCursorHolder& wait)
+{
+    if (indexes.empty()) return;
+    CRegister& reg = *indexes.front()->GetRegister();
+    try {
+        const std::vector<CRecordIndex*> failed =
+            CIndexRebuild(indexes, progress, valueSet, wait, TRUE).Run();
+        // Spilling only saves memory: what could not be read back is built again in memory.
+        if (!failed.empty()) CIndexRebuild(failed, nullptr, valueSet, wait, FALSE).Run();
+    } catch (...) {
+        reg.m_bRebuildIndexes = TRUE;
+        throw;
+    }
+}

@@ -1,0 +1,186 @@
+#include "store/indexes/RecordIndex.h"
+
+#include "store/records/Record.h"
+#include "store/registers/RecordPtr.h"
+#include "store/registers/Register.h"
+#include "text/TermTable.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CRecordIndex, CRegisterIndex)
+
+namespace {
+
+// The name of the index that holds a search's results; it is never listed.
+constexpr const char* kSubsetIndexName = "subset";
+
+} // namespace
+
+void InstallRecordIndexes()
+{
+    CRegister::SetIndexMaker(
+        [](CRegister* pRegister) -> CRegisterIndex* { return new CRecordIndex(pRegister); });
+}
+
+CRecordIndex::CRecordIndex(CRegister* pRegister)
+{
+    Reset(pRegister);
+}
+
+CRecordIndex::CRecordIndex(LPCTSTR name, LPCTSTR description, CRegister* pRegister,
+                           const CIndexItemList& keys, const CIndexConditionList& conditions, int kind,
+                           const CColumnList* columns, BOOL offered, int imageNumber)
+{
+    Reset(pRegister);
+    m_strName = name;
+    SubstituteTerms(description ? description : "", m_strDescription);
+    m_sortKeys.CopyFrom(keys);
+    CopyConditions(conditions);
+    m_nKind = kind;
+    m_bOffered = offered;
+    m_nImageNumber = imageNumber;
+    m_bListed = !m_strDescription.IsEmpty() && m_strName.CompareNoCase(kSubsetIndexName) != 0;
+    if (columns) {
+        m_columns.CloneFrom(*columns);
+    } else {
+        for (INT_PTR i = 0; i < m_sortKeys.GetSize(); ++i)
+            if (const CFieldItem* key = m_sortKeys.GetItem(i))
+                m_columns.Add(new CCustomColumn(key->m_nFieldId));
+    }
+    m_defaultColumns.CloneFrom(m_columns);
+    m_bTrackTags = kind == kOrdinary;
+}
+
+CRecordIndex::~CRecordIndex() = default;
+
+void CRecordIndex::Reset(CRegister* pRegister)
+{
+    m_pRegister = pRegister;
+    m_nImages[0] = m_nImages[1] = -1;
+    m_bListed = TRUE;
+    m_bOffered = FALSE;
+    m_nImageNumber = -1;
+    m_nCheckCursor = -1;
+    m_tagBits.SetSize(0);
+    m_bTrackTags = FALSE;
+    m_nTaggedCount = 0;
+    m_nFirstTagged = m_nLastTagged = -1;
+    m_bFirstTaggedValid = m_bLastTaggedValid = FALSE;
+    const CRecord* prototype = pRegister ? pRegister->GetPrototype() : nullptr;
+    const int columns = prototype ? prototype->GetBalanceColumnCount() : -1;
+    m_nBalanceColumn = columns > 0 ? 0 : columns;
+    m_nBalanceSize = m_nBalanceColumn == 0 ? prototype->GetBalanceValueSize() : 0;
+    m_balances.FreeBuffers();
+    m_balances.Reset();
+    m_balances.SetGeometry(UINT(m_nBalanceSize), 0, CRecordStream::kDefaultBlockSize, TRUE);
+    m_nFirstStaleBalance = 0;
+}
+
+void CRecordIndex::Clear()
+{
+    m_entries.SetGeometry(m_entries.GetItemSize(), 0, m_entries.GetBlockSize(), TRUE);
+    m_tagBits.SetSize(0);
+    m_bFirstTaggedValid = m_bLastTaggedValid = FALSE;
+    m_nTaggedCount = 0;
+    m_nFirstStaleBalance = 0;
+}
+
+void CRecordIndex::ResetColumns()
+{
+    Clear();
+    m_columns.CloneFrom(m_defaultColumns);
+    m_nImages[0] = m_nImages[1] = -1;
+}
+
+void CRecordIndex::CopyConditions(const CIndexConditionList& conditions)
+{
+    if (&conditions == &m_conditions) return;
+    m_conditions.m_conditions.CloneFrom(conditions.m_conditions);
+    m_conditions.m_bMatchAny = conditions.m_bMatchAny;
+}
+
+CRecord* CRecordIndex::RecordAt(int position)
+{
+    return m_pRegister->GetRecord(GetAt(position));
+}
+
+int CRecordIndex::CompareWithEntry(const CRecord& record, int position, int valueSet)
+{
+    // The entry's record is fetched last and used at once: fetching may trim the cache.
+    const CRecord* entry = RecordAt(position);
+    if (!entry) return -1;
+    return record.CompareBySortItems(*entry, m_sortKeys.m_items, valueSet);
+}
+
+int CRecordIndex::FindRecordPosition(int r, int valueSet)
+{
+    if (GetCount() == 0 || !m_pRegister->HasRecord(r)) return -1;
+    // The sought record stays pinned while the entries it is compared with are fetched.
+    CRecordPtr sought(m_pRegister, r);
+    if (!sought.Get()) return -1;
+    int lo = 0, hi = GetCount() - 1;
+    while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        const int order = CompareWithEntry(*sought.Get(), mid, valueSet);
+        if (order < 0) {
+            hi = mid - 1;
+        } else if (order > 0) {
+            lo = mid + 1;
+        } else {
+            if (GetAt(mid) == r) return mid;
+            // Equal keys: the record is somewhere in the run around mid.
+            for (int p = mid - 1; p >= 0; --p) {
+                if (GetAt(p) == r) return p;
+                if (CompareWithEntry(*sought.Get(), p, valueSet) != 0) break;
+            }
+            for (int p = mid + 1; p < GetCount(); ++p) {
+                if (GetAt(p) == r) return p;
+                if (CompareWithEntry(*sought.Get(), p, valueSet) != 0) break;
+            }
+            return -1;
+        }
+    }
+    return -1;
+}
+
+int CRecordIndex::InsertRecord(int r, int valueSet)
+{
+    CRecordPtr record(m_pRegister, r);
+    if (!record.Get()) return -1;
+    if (!record->MatchesConditions(m_conditions.m_conditions, m_conditions.m_bMatchAny, valueSet)) return -1;
+    int position = 0;
+    if (GetCount() > 0) {
+        int lo = 0, hi = GetCount() - 1;
+        position = -1;
+        while (lo <= hi) {
+            const int mid = (lo + hi) / 2;
+            const int order = CompareWithEntry(*record.Get(), mid, valueSet);
+            if (order < 0) {
+                hi = mid - 1;
+            } else if (order > 0) {
+                lo = mid + 1;
+            } else {
+                // After the last equal entry, so that equal keys keep the order they were inserted in.
+                position = mid + 1;
+                while (position < GetCount() && CompareWithEntry(*record.Get(), position, valueSet) == 0)
+                    ++position;
+                break;
+            }
+        }
+        if (position < 0) position = hi + 1;
+    }
+    m_entries.InsertAt(UINT(position), DWORD(r));
+    m_nFirstStaleBalance = std::min(m_nFirstStaleBalance, position);
+    if (m_bTrackTags) InsertTagBit(position, m_pRegister->m_tagged.Contains(r));
+    return position;
+}
+
+BOOL CRecordIndex::RemoveRecord(int r, int valueSet)
+{
+    const int position = FindRecordPosition(r, valueSet);
+    if (position < 0) return FALSE;
+    m_entries.RemoveAt(UINT(position));
+    m_nFirstStaleBalance = std::min(m_nFirstStaleBalance, position);
+    if (m_bTrackTags) RemoveTagBit(position, m_pRegister->m_tagged.Contains(r));
+    return TRUE;
+}

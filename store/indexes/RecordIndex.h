@@ -1,0 +1,201 @@
+#pragma once
+// CRecordIndex: one named ordering and selection of the records of a register. It holds the numbers of
+// the records that meet its conditions, sorted by its sort keys, and keeps them so as records are
+// added, changed, deleted and tagged; beside each entry it keeps a tag bit (ordinary indexes) and a
+// running balance (record types with balances). The record list, the pickers ("d-" names) and the
+// search results ("subset") all show records through an index.
+
+#include "store/indexes/CustomColumn.h"
+#include "store/indexes/IndexItemList.h"
+#include "store/records/BitVector.h"
+#include "store/records/RecordStream.h"
+#include "store/registers/IndexConditionList.h"
+#include "store/registers/RegisterIndex.h"
+
+#include <vector>
+
+class CProgressDisplay;
+class CRecord;
+class CWaitCursorHolder;
+
+class CRecordIndex : public CRegisterIndex
+{
+    DECLARE_DYNAMIC(CRecordIndex)
+public:
+    enum EKind
+    {
+        kOrdinary = 0,
+        kPicker = 1,
+    };
+    static constexpr BYTE kMarker = 0x8D;
+    static constexpr BYTE kFormat = 3;
+    static constexpr int kNoRecord = 1048576;
+    // Long scans release the register's clusters beyond its cache limit after this many records.
+    static constexpr int kReleaseInterval = 100;
+    // The archive buffer of a spill file.
+    static constexpr int kSpillBufferSize = 16384;
+    // The image number given to the indexes the user creates.
+    static constexpr int kUserIndexImage = 36;
+
+    // For loading: everything else comes from Serialize.
+    explicit CRecordIndex(CRegister* pRegister);
+    // From a definition: the description has its terms substituted, the lists are cloned (the
+    // conditions with their mark) and, without columns, one column shows each sort key's field.
+    CRecordIndex(LPCTSTR name, LPCTSTR description, CRegister* pRegister, const CIndexItemList& keys,
+                 const CIndexConditionList& conditions, int kind, const CColumnList* columns, BOOL offered,
+                 int imageNumber);
+    ~CRecordIndex() override;
+
+    void Reset(CRegister* pRegister);
+    // No entries, no tag bits, both tag bounds unknown, every balance stale.
+    void Clear();
+    // Clear, the default columns shown again and the register's default images.
+    void ResetColumns();
+    void CopySortKeys(const CIndexItemList& keys) { m_sortKeys.CopyFrom(keys); }
+    void CopyConditions(const CIndexConditionList& conditions);
+    // New keys, conditions or both, then the entries rebuilt: from `source` when given, else from the
+    // narrowest index of this kind for the new conditions, else (none, or this one) from every record.
+    void SetSortKeys(const CIndexItemList& keys, CRecordIndex* source);
+    void SetConditions(const CIndexConditionList& conditions, CRecordIndex* source);
+    void SetDefinition(const CIndexItemList& keys, const CIndexConditionList& conditions,
+                       CRecordIndex* source);
+
+    // Upkeep. `valueSet` selects which values of the record decide (see CRecord::GetFieldValue), so that
+    // an entry can be found by the values the record had when it was inserted.
+    // The position the record took, after every entry whose keys equal its own; -1 when it does not
+    // meet the conditions.
+    int InsertRecord(int r, int valueSet);
+    BOOL RemoveRecord(int r, int valueSet);
+    int FindRecordPosition(int r, int valueSet);
+
+    // Tags. The tag bits mirror the register's tag set along the entries.
+    int NextTagged(int position);
+    int PrevTagged(int position);
+    void SetTagAt(int position, BOOL on);
+    void SetAllTagBits(BOOL on);
+    // Tags or untags every record of the index in the register (also in a picker index, which keeps no
+    // bits of its own).
+    void TagAll(BOOL on);
+    void InvertTags();
+    const CString& GetName() const override { return m_strName; }
+    const CString& GetDescription() const override { return m_strDescription; }
+    void SetDescription(const CString& description) override { m_strDescription = description; }
+    int GetKind() const override { return m_nKind; }
+    BOOL HasConditions() const override { return m_conditions.m_conditions.GetSize() > 0; }
+    void OnTagChanged(int r, BOOL on) override;
+    void OnRegisterLoaded() override;
+    BOOL TracksTags() const { return m_bTrackTags; }
+    int GetTaggedCount() const { return m_nTaggedCount; }
+    const CBitVector& GetTagBits() const { return m_tagBits; }
+
+    // Makes the balances valid up to a position (clamped to the last entry).
+    void UpdateBalances(int position);
+    // The balance at a position that UpdateBalances has made valid.
+    const BYTE* GetBalanceAt(int position) const { return m_balances.ItemAt(UINT(position)); }
+    int GetFirstStaleBalance() const { return m_nFirstStaleBalance; }
+    int GetBalanceSize() const { return m_nBalanceSize; }
+    int GetBalanceColumn() const { return m_nBalanceColumn; }
+
+    // Search. From `start` on, the first position whose record meets the criteria and is not record
+    // `excluded` (kNoRecord for none); -1 when there is none or the user abandons a lengthy search.
+    // kAskBeforeLengthySearch in `flags` asks first when the narrowed range is long.
+    static constexpr int kAskBeforeLengthySearch = 2;
+    int Search(const CIndexConditionList& criteria, int start, int excluded, int flags, int valueSet);
+    // Narrows lower..upper to the positions whose records can meet the criteria, by the sort keys the
+    // criteria fix; FALSE when none can.
+    BOOL NarrowRange(const CIndexConditionList& criteria, int& lower, int& upper, int valueSet) override;
+
+    // The idle check, a slice of entries per step. What the check found:
+    enum ECheckVerdict
+    {
+        kCheckGoesOn,
+        // The user wants the indexes rebuilt now (the database check and repair).
+        kCheckRebuildWanted,
+        // The user declined: the database stays open with its changes, unchecked until next opened or
+        // repaired.
+        kCheckStopped,
+    };
+    static constexpr int kCheckSlice = 500;
+    BOOL RestartCheck();
+    // TRUE while the index needs more steps; a finding asks the user and ends the check.
+    BOOL CheckStep(ECheckVerdict& verdict);
+
+    // Rebuilding. Without a source index, from every record of the register in one pass; with one, from
+    // the source's entries that can meet this index's conditions.
+    // A source of 200 positions or more shows the wait cursor while it is read.
+    static constexpr int kSourceWaitPositions = 200;
+    void RebuildFrom(CRecordIndex* source, CProgressDisplay* progress);
+    void Rebuild(CRecordIndex* source, CProgressDisplay* progress, int valueSet, CWaitCursorHolder& wait);
+    // Sets the tag bits from the register's tag set; then, with a file (made by the caller, private to
+    // the program) and kSpillEntries entries or more, writes the entries and bits to it and frees them
+    // (TRUE). Any failure keeps them in memory (FALSE).
+    static constexpr int kSpillEntries = 10000;
+    BOOL FinishRebuild(LPCTSTR spillFile);
+    // Reads back what FinishRebuild spilled; the file error when it cannot, the index left empty.
+    void ReloadSpill(LPCTSTR spillFile);
+    // Entries in a new order, each a record number of the index (the rebuild's sort).
+    void SetEntryOrder(const std::vector<int>& numbers);
+
+    int GetCount() const override { return int(m_entries.GetCount()); }
+    int GetAt(int position) const { return int(m_entries.GetAt(UINT(position))); }
+    CRegister* GetRegister() const { return m_pRegister; }
+
+    // The stored form: format 3 written, 0 to 3 read. A failed read resets the columns before the
+    // error goes on.
+    void Serialize(CArchive& ar) override;
+
+    int m_nImageNumber = -1;
+    CString m_strName;
+    CIndexItemList m_sortKeys;
+    CIndexConditionList m_conditions{FALSE};
+    int m_nKind = kOrdinary;
+    CString m_strDescription;
+    CString m_strSelectionText;
+    CColumnList m_columns;
+    CColumnList m_defaultColumns;
+    BOOL m_bListed = TRUE;
+    int m_nImages[2] = {-1, -1};
+    BOOL m_bOffered = FALSE;
+    int m_nCheckCursor = -1;
+
+private:
+    // The record at a position, fetched when needed; null for a number the register does not hold.
+    CRecord* RecordAt(int position);
+    // The order of record `pRecord` against the record at a position.
+    int CompareWithEntry(const CRecord& record, int position, int valueSet);
+    void InsertTagBit(int position, BOOL tagged);
+    void RemoveTagBit(int position, BOOL tagged);
+    void RecomputeFirstTagged();
+    void RecomputeLastTagged();
+    void SizeBalances(UINT count);
+    void LoadFrom(CArchive& ar);
+    void RebuildFromBest(CRecordIndex* source);
+    // The tests a loaded index must pass before its entries are used: every entry allocated, none
+    // twice, one tag bit per entry. The tagged count is taken from the bits.
+    BOOL CheckLoadedEntries();
+    // The check's findings, put to the user: TRUE when the user wants the indexes rebuilt.
+    BOOL AskToRebuild(LPCTSTR finding);
+
+    CRegister* m_pRegister = nullptr;
+    CRecordStream3 m_entries;
+    BOOL m_bTrackTags = FALSE;
+    CBitVector m_tagBits;
+    int m_nTaggedCount = 0;
+    int m_nFirstTagged = -1;
+    BOOL m_bFirstTaggedValid = FALSE;
+    int m_nLastTagged = -1;
+    BOOL m_bLastTaggedValid = FALSE;
+    int m_nBalanceColumn = -1;
+    int m_nBalanceSize = 0;
+    CRecordStream m_balances;
+    int m_nFirstStaleBalance = 0;
+    // Set when a loaded index failed its checks; it is rebuilt once the register is read.
+    BOOL m_bLoadedDamaged = FALSE;
+};
+
+// Lets registers read their indexes from files; called once at start-up.
+void InstallRecordIndexes();
+
+// Makes the register's uniqueness index "d-uniq", a picker sorted by the type's unique-key fields that
+// shows the leading columns and then those fields, built at once and added to the register's table.
+CRecordIndex* CreateUniquenessIndex(CRegister& reg, const CColumnList& leadingColumns);

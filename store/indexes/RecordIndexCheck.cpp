@@ -1,0 +1,116 @@
+// The checks of an index's entries: the bit tests made when an index is read from a file, and the idle
+// check, which walks the entries a slice at a time. A damaged index never ends the program: a loaded
+// one is rebuilt, and the idle check asks the user whether to rebuild the indexes now.
+
+#include "store/indexes/RecordIndex.h"
+
+#include "persist/UserPrompts.h"
+#include "store/records/BitVector.h"
+#include "store/records/Record.h"
+#include "store/registers/RecordPtr.h"
+#include "store/registers/Register.h"
+
+#include <bit>
+#include <vector>
+
+namespace {
+
+constexpr const char* kInvalidEntryText =
+    "The '%s' index '%s' refers to record %d, which is not in the database.";
+constexpr const char* kDuplicateEntryText =
+    "The '%s' index '%s' holds record %d ('%s') twice; the second time at position %d.";
+constexpr const char* kOutOfOrderText = "The '%s' index '%s' is out of order at record %d, position %d.";
+constexpr const char* kRebuildQuestion =
+    "%s\n\nThe database indexes need to be rebuilt. Click Yes to check and repair the database now.\n\nClick "
+    "No to go on working: every change you have made is kept, and this database is not checked in the "
+    "background again until it is next opened or repaired.";
+
+// The position of the first entry whose number came before; -1 when none repeats.
+int FindRepeatedEntry(const CRecordIndex& index)
+{
+    std::vector<bool> seen(CRecordIndex::kNoRecord);
+    for (int p = 0; p < index.GetCount(); ++p) {
+        const int r = index.GetAt(p);
+        if (r < 0 || r >= CRecordIndex::kNoRecord) continue;
+        if (seen[size_t(r)]) return p;
+        seen[size_t(r)] = true;
+    }
+    return -1;
+}
+
+} // namespace
+
+BOOL CRecordIndex::CheckLoadedEntries()
+{
+    const CRecordSet& allocated = m_pRegister->m_allocated;
+    for (int p = 0; p < GetCount(); ++p)
+        if (!allocated.Contains(GetAt(p))) return FALSE;
+    if (FindRepeatedEntry(*this) >= 0) return FALSE;
+    m_nTaggedCount = 0;
+    if (!m_bTrackTags) return TRUE;
+    if (m_tagBits.GetBitCount() != DWORD(GetCount())) return FALSE;
+    for (DWORD w = 0; w < m_tagBits.GetWordCount(); ++w)
+        m_nTaggedCount += std::popcount(m_tagBits.GetWords()[w]);
+    return TRUE;
+}
+
+void CRecordIndex::OnRegisterLoaded()
+{
+    if (!m_bLoadedDamaged) return;
+    m_bLoadedDamaged = FALSE;
+    RebuildFrom(nullptr, nullptr);
+}
+
+BOOL CRecordIndex::RestartCheck()
+{
+    m_nCheckCursor = -1;
+    return TRUE;
+}
+
+BOOL CRecordIndex::AskToRebuild(LPCTSTR finding)
+{
+    CString question;
+    question.Format(kRebuildQuestion, finding);
+    return UserAskYesNo(question);
+}
+
+BOOL CRecordIndex::CheckStep(ECheckVerdict& verdict)
+{
+    verdict = kCheckGoesOn;
+    if (m_nCheckCursor < 0) m_nCheckCursor = 0;
+    const CRecordSet& allocated = m_pRegister->m_allocated;
+    CString finding;
+    int checked = 0;
+    while (checked < kCheckSlice && m_nCheckCursor < GetCount()) {
+        const int position = m_nCheckCursor;
+        const int r = GetAt(position);
+        if (r > allocated.GetHighestMember() || !allocated.Contains(r)) {
+            finding.Format(kInvalidEntryText, LPCTSTR(m_pRegister->m_strDisplayName),
+                           LPCTSTR(m_strDescription), r);
+            break;
+        }
+        // The order of neighbours reads records, so it is checked here rather than while the file opens.
+        if (position > 0) {
+            CRecordPtr previous(m_pRegister, GetAt(position - 1));
+            const CRecord* record = RecordAt(position);
+            if (previous.Get() && record &&
+                previous->CompareBySortItems(*record, m_sortKeys.m_items, CFieldType::kCurrentValues) > 0) {
+                finding.Format(kOutOfOrderText, LPCTSTR(m_pRegister->m_strDisplayName),
+                               LPCTSTR(m_strDescription), r, position);
+                break;
+            }
+        }
+        ++m_nCheckCursor;
+        ++checked;
+    }
+    if (finding.IsEmpty()) {
+        if (m_nCheckCursor < GetCount() || checked >= kCheckSlice) return TRUE;
+        const int repeated = FindRepeatedEntry(*this);
+        if (repeated < 0) return FALSE;
+        const int r = GetAt(repeated);
+        finding.Format(kDuplicateEntryText, LPCTSTR(m_pRegister->m_strDisplayName), LPCTSTR(m_strDescription),
+                       r, LPCTSTR(m_pRegister->GetRecordName(r)), repeated);
+    }
+    verdict = AskToRebuild(finding) ? kCheckRebuildWanted : kCheckStopped;
+    return FALSE;
+}

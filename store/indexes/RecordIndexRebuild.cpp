@@ -1,0 +1,160 @@
+// Rebuilding one index: from a source index that holds its records, or with every index of the register
+// (IndexRebuild.cpp); and spilling a rebuilt index's entries to a file while others are sorted.
+
+#include "store/indexes/RecordIndex.h"
+
+#include "platform/base/Archive.h"
+#include "platform/base/Exception.h"
+#include "platform/base/File.h"
+#include "store/indexes/IndexRebuild.h"
+#include "store/indexes/WaitCursorHolder.h"
+#include "store/records/Record.h"
+#include "store/registers/Register.h"
+#include "store/schema/KeySort.h"
+
+#include <bit>
+#include <memory>
+
+namespace {
+
+} // namespace
+
+void CRecordIndex::RebuildFrom(CRecordIndex* source, CProgressDisplay* progress)
+{
+    CWaitCursorHolder wait;
+    Rebuild(source, progress, CFieldType::kCurrentValues, wait);
+}
+
+void CRecordIndex::SetSortKeys(const CIndexItemList& keys, CRecordIndex* source)
+{
+    CopySortKeys(keys);
+    RebuildFromBest(source);
+}
+
+void CRecordIndex::SetConditions(const CIndexConditionList& conditions, CRecordIndex* source)
+{
+    CopyConditions(conditions);
+    RebuildFromBest(source);
+}
+
+void CRecordIndex::SetDefinition(const CIndexItemList& keys, const CIndexConditionList& conditions,
+                                 CRecordIndex* source)
+{
+    CopySortKeys(keys);
+    CopyConditions(conditions);
+    RebuildFromBest(source);
+}
+
+void CRecordIndex::RebuildFromBest(CRecordIndex* source)
+{
+    if (!source)
+        source = static_cast<CRecordIndex*>(m_pRegister->FindNarrowestIndex(m_nKind, m_conditions, nullptr));
+    RebuildFrom(source == this ? nullptr : source, nullptr);
+}
+
+void CRecordIndex::Rebuild(CRecordIndex* source, CProgressDisplay* progress, int valueSet,
+                           CWaitCursorHolder& wait)
+{
+    if (!source || source == this) {
+        RebuildIndexes({this}, progress, valueSet, wait);
+        return;
+    }
+    Clear();
+    int lower = 0, upper = source->GetCount() - 1;
+    std::vector<int> numbers;
+    if (source->NarrowRange(m_conditions, lower, upper, valueSet) && lower <= upper) {
+        if (upper - lower + 1 >= kSourceWaitPositions) wait.Show();
+        // The keys are taken while each record is in hand; the sort then compares keys only.
+        const int span = upper - lower + 1;
+        std::vector<std::unique_ptr<CSortKeyBuffer>> keys;
+        std::vector<CKeySortColumn> columns;
+        for (INT_PTR k = 0; k < m_sortKeys.GetSize(); ++k) {
+            const CFieldItem* key = m_sortKeys.GetItem(k);
+            if (!key) continue;
+            keys.emplace_back(key->AllocKeys(span));
+            columns.push_back({key, keys.back().get()});
+        }
+        for (int p = lower; p <= upper; ++p) {
+            CRecord* record = source->RecordAt(p);
+            if (record &&
+                record->MatchesConditions(m_conditions.m_conditions, m_conditions.m_bMatchAny, valueSet)) {
+                for (const CKeySortColumn& column : columns)
+                    if (column.m_pKeys)
+                        column.m_pItem->LoadKey(*const_cast<CSortKeyBuffer*>(column.m_pKeys),
+                                                int(numbers.size()), *record, valueSet);
+                numbers.push_back(source->GetAt(p));
+            }
+            if ((p - lower + 1) % CRecordIndex::kReleaseInterval == 0)
+                m_pRegister->ReleaseLoadedClusters(FALSE);
+        }
+        std::vector<int> order(numbers.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = int(i);
+        BOOL keyed = TRUE;
+        for (const CKeySortColumn& column : columns)
+            keyed = keyed && column.m_pKeys;
+        if (!keyed) {
+            // A field without key buffers: the whole register's rebuild compares records instead.
+            RebuildIndexes({this}, progress, valueSet, wait);
+            return;
+        }
+        if (order.size() > 1) SortByKeys(columns, order);
+        std::vector<int> sorted(order.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            sorted[i] = numbers[size_t(order[i])];
+        numbers.swap(sorted);
+    }
+    SetEntryOrder(numbers);
+    FinishRebuild(nullptr);
+    m_pRegister->ReleaseLoadedClusters(FALSE);
+}
+
+void CRecordIndex::SetEntryOrder(const std::vector<int>& numbers)
+{
+    m_entries.SetGeometry(m_entries.GetItemSize(), UINT(numbers.size()), m_entries.GetBlockSize(), TRUE);
+    for (size_t i = 0; i < numbers.size(); ++i)
+        m_entries.SetAt(UINT(i), DWORD(numbers[i]));
+    m_nFirstStaleBalance = 0;
+}
+
+BOOL CRecordIndex::FinishRebuild(LPCTSTR spillFile)
+{
+    if (m_bTrackTags) {
+        m_tagBits.SetSize(0);
+        m_tagBits.SetSize(DWORD(GetCount()));
+        m_nTaggedCount = 0;
+        DWORD* words = m_tagBits.GetWords();
+        for (int p = 0; p < GetCount(); ++p) {
+            if (!m_pRegister->m_tagged.Contains(GetAt(p))) continue;
+            words[p / 32] |= DWORD(1) << (p % 32);
+            ++m_nTaggedCount;
+        }
+        m_bFirstTaggedValid = m_bLastTaggedValid = FALSE;
+    }
+    if (!spillFile || GetCount() < kSpillEntries) return FALSE;
+    try {
+        CFile file(spillFile, CFile::modeWrite | CFile::typeBinary);
+        CArchive ar(&file, CArchive::store, kSpillBufferSize);
+        m_entries.SerializeEntryNumbers(ar);
+        m_tagBits.Serialize(ar);
+        ar.Close();
+        file.Close();
+    } catch (CException&) {
+        return FALSE;
+    }
+    m_entries.SetGeometry(m_entries.GetItemSize(), 0, m_entries.GetBlockSize(), TRUE);
+    m_tagBits.SetSize(0);
+    return TRUE;
+}
+
+void CRecordIndex::ReloadSpill(LPCTSTR spillFile)
+{
+    if (!spillFile) return;
+    CFile file(spillFile, CFile::modeRead | CFile::shareDenyWrite | CFile::typeBinary);
+    CArchive ar(&file, CArchive::load, kSpillBufferSize);
+    m_entries.SerializeEntryNumbers(ar);
+    m_tagBits.Serialize(ar);
+    ar.Close();
+    if (m_bTrackTags && m_tagBits.GetBitCount() != DWORD(GetCount()))
+        AfxThrowArchiveException(CArchiveException::genericException);
+}

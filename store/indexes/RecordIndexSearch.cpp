@@ -1,0 +1,134 @@
+// Searching through an index: the positions to scan are first narrowed by binary searches on the sort
+// keys that the criteria fix, then each record in the range is tested.
+
+#include "store/indexes/RecordIndex.h"
+
+#include "persist/UserPrompts.h"
+#include "store/indexes/WaitCursorHolder.h"
+#include "store/records/Record.h"
+#include "store/registers/Register.h"
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+// From this many positions on, the user is asked before the search starts.
+constexpr int kLengthySearchPositions = 2001;
+// Above this many positions beyond the first, the wait cursor shows.
+constexpr int kWaitCursorSpan = 100;
+
+constexpr const char* kLengthySearchPrompt = "WarnOnLengthySearch";
+constexpr const char* kLengthySearchText =
+    "This operation will involve searching through anything up to %d records, and may therefore take a "
+    "long time. Exactly how long depends on the speed of your computer.\n\nMost likely this is because the "
+    "index you are searching is not sorted using the same fields(s) as you are searching by.\n\nClick Yes "
+    "if you wish to proceed.";
+
+// The field's value in the record at a position, as a copy the caller owns (the record may be trimmed
+// from the cache by the next fetch).
+std::unique_ptr<CFieldType> CopyValueAt(CRegister& reg, int r, int fieldId, int valueSet)
+{
+    CRecord* record = reg.GetRecord(r);
+    if (!record) return nullptr;
+    CFieldType* value = record->GetTypedFieldValue(fieldId, valueSet);
+    return std::unique_ptr<CFieldType>(value ? static_cast<CFieldType*>(value->Clone()) : nullptr);
+}
+
+} // namespace
+
+BOOL CRecordIndex::NarrowRange(const CIndexConditionList& criteria, int& lower, int& upper, int valueSet)
+{
+    if (lower > upper) return FALSE;
+    const CFieldConditionList& conditions = criteria.m_conditions;
+    // One met condition of several suffices: no key bounds them all.
+    if (criteria.m_bMatchAny && conditions.GetSize() != 1) return TRUE;
+    const CRecordSchema& schema = *m_pRegister->GetSchema();
+    for (INT_PTR k = 0; k < m_sortKeys.GetSize(); ++k) {
+        const CFieldItem* key = m_sortKeys.GetItem(k);
+        const CFieldCondition* condition = nullptr;
+        for (INT_PTR c = 0; c < conditions.GetSize() && !condition; ++c) {
+            const CFieldCondition* candidate = conditions.GetCondition(c);
+            if (candidate && key && candidate->IsSpecificOn(*key)) condition = candidate;
+        }
+        if (!condition) return TRUE;
+        CFieldItem* rawItem = nullptr;
+        CFieldType* rawLow = nullptr;
+        CFieldType* rawHigh = nullptr;
+        const BOOL hasRange = condition->GetIndexRange(rawItem, rawLow, rawHigh);
+        std::unique_ptr<CFieldItem> searchKey(rawItem);
+        std::unique_ptr<CFieldType> low(rawLow), high(rawHigh);
+        if (!hasRange || !searchKey) return TRUE;
+        if (!key->m_bAscending) {
+            std::swap(low, high);
+            searchKey->SetAscending(FALSE);
+        }
+        if (!key->IsSameOrder(*searchKey)) return TRUE;
+        const int fieldId = key->m_nFieldId;
+        if (low) {
+            int lo = lower, hi = upper;
+            while (lo <= hi) {
+                const int mid = (lo + hi) / 2;
+                const CRecord* record = RecordAt(mid);
+                const CFieldType* value =
+                    record ? const_cast<CRecord*>(record)->GetTypedFieldValue(fieldId, valueSet) : nullptr;
+                if (value && value->Compare(*low, schema, *searchKey, valueSet) < 0)
+                    lo = mid + 1;
+                else
+                    hi = mid - 1;
+            }
+            lower = lo;
+            if (lower > upper) return FALSE;
+        }
+        if (high) {
+            int lo = lower, hi = upper;
+            while (lo <= hi) {
+                const int mid = (lo + hi) / 2;
+                const CRecord* record = RecordAt(mid);
+                const CFieldType* value =
+                    record ? const_cast<CRecord*>(record)->GetTypedFieldValue(fieldId, valueSet) : nullptr;
+                if (!value || value->Compare(*high, schema, *searchKey, valueSet) > 0)
+                    hi = mid - 1;
+                else
+                    lo = mid + 1;
+            }
+            upper = hi;
+            if (upper < lower) return FALSE;
+        }
+        // The next key orders entries only within one value of this key.
+        std::unique_ptr<CFieldType> first = CopyValueAt(*m_pRegister, GetAt(lower), fieldId, valueSet);
+        std::unique_ptr<CFieldType> last = CopyValueAt(*m_pRegister, GetAt(upper), fieldId, valueSet);
+        if (!first || !last || first->Compare(*last, schema, *key, valueSet) != 0) return TRUE;
+    }
+    return TRUE;
+}
+
+int CRecordIndex::Search(const CIndexConditionList& criteria, int start, int excluded, int flags,
+                         int valueSet)
+{
+    if (start >= GetCount()) return -1;
+    if (start < 0) start = 0;
+    if (criteria.m_conditions.GetSize() == 0) return criteria.m_bMatchAny ? start : -1;
+    int lower = start, upper = GetCount() - 1;
+    if (!NarrowRange(criteria, lower, upper, valueSet) || lower > upper) return -1;
+    const int positions = upper - lower + 1;
+    if ((flags & kAskBeforeLengthySearch) && positions >= kLengthySearchPositions) {
+        CString text;
+        text.Format(kLengthySearchText, positions);
+        if (UserAskYesNoCancel(kLengthySearchPrompt, text) != kAnswerYes) return -1;
+    }
+    CWaitCursorHolder wait;
+    if (upper - lower > kWaitCursorSpan) wait.Show();
+    int unmatched = 0;
+    int found = -1;
+    for (int p = lower; p <= upper && found < 0; ++p) {
+        const CRecord* record = RecordAt(p);
+        if (record && record->MatchesConditions(criteria.m_conditions, criteria.m_bMatchAny, 0)) {
+            if (GetAt(p) != excluded) found = p;
+        } else if (++unmatched % kReleaseInterval == 0) {
+            m_pRegister->ReleaseLoadedClusters(FALSE);
+        }
+    }
+    m_pRegister->ReleaseLoadedClusters(FALSE);
+    return found;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// CRegisterIndex: what a register needs of the indexes it owns, so that the register can store them,
+// read them back and keep their tag bits in step without depending on the index library, which stands
+// on the register. The index library installs the maker of its indexes at start-up.
+
+#include "platform/base/Object.h"
+#include "platform/base/String.h"
+#include "store/registers/IndexConditionList.h"
+
+class CRegister;
+
+class CRegisterIndex : public CObject
+{
+    DECLARE_DYNAMIC(CRegisterIndex)
+public:
+    // The name the register finds the index by.
+    virtual const CString& GetName() const = 0;
+    // The name shown to the user.
+    virtual const CString& GetDescription() const = 0;
+    virtual void SetDescription(const CString& description) = 0;
+    // 0 for an ordinary index, 1 for a picker.
+    virtual int GetKind() const = 0;
+    virtual BOOL HasConditions() const = 0;
+    // Narrows lower..upper to the entries whose records can meet the criteria; FALSE when none can.
+    virtual BOOL NarrowRange(const CIndexConditionList& criteria, int& lower, int& upper, int valueSet) = 0;
+    virtual int GetCount() const = 0;
+    // Record r has just been tagged or untagged in the register's tag set.
+    virtual void OnTagChanged(int r, BOOL on) = 0;
+    // The whole register has been read, the index with it: an index found damaged while it was read
+    // can now be rebuilt from the records.
+    virtual void OnRegisterLoaded() {}
+};
+
+// Makes an empty index of the register, ready to read itself from a file.
+using CRegisterIndexMaker = CRegisterIndex* (*)(CRegister* pRegister);

@@ -1,0 +1,118 @@
+// The register's part in its indexes: the tag set they mirror and their place in the register record.
+
+#include "persist/FileFormatException.h"
+#include "platform/base/Archive.h"
+#include "resources/resource.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterErrors.h"
+
+#include <memory>
+
+IMPLEMENT_DYNAMIC(CRegisterIndex, CObject)
+
+namespace {
+
+CRegisterIndexMaker g_indexMaker = nullptr;
+
+} // namespace
+
+void CRegister::SetIndexMaker(CRegisterIndexMaker maker)
+{
+    g_indexMaker = maker;
+}
+
+CRegisterIndex* CRegister::FindIndex(LPCTSTR name) const
+{
+    for (const auto& pIndex : m_indexes)
+        if (pIndex->GetName().CompareNoCase(name) == 0) return pIndex.get();
+    return nullptr;
+}
+
+CRegisterIndex* CRegister::FindIndexByDescription(LPCTSTR description, const CRegisterIndex* skip) const
+{
+    for (const auto& pIndex : m_indexes)
+        if (pIndex.get() != skip && pIndex->GetDescription().CompareNoCase(description) == 0)
+            return pIndex.get();
+    return nullptr;
+}
+
+BOOL CRegister::SetIndexDescription(LPCTSTR name, LPCTSTR description)
+{
+    if (!description || !*description) return FALSE;
+    CRegisterIndex* pIndex = FindIndex(name);
+    if (!pIndex || FindIndexByDescription(description, pIndex)) return FALSE;
+    if (pIndex->GetDescription() == description) return TRUE;
+    pIndex->SetDescription(description);
+    m_bModified = TRUE;
+    return TRUE;
+}
+
+BOOL CRegister::RemoveIndex(LPCTSTR name, BOOL markChanged)
+{
+    if (!name || !*name) return FALSE;
+    for (auto it = m_indexes.begin(); it != m_indexes.end(); ++it) {
+        if ((*it)->GetName().CompareNoCase(name) != 0) continue;
+        m_indexes.erase(it);
+        if (markChanged) m_bModified = m_bIndexSetChanged = TRUE;
+        return TRUE;
+    }
+    return FALSE;
+}
+
+CString CRegister::MakeUniqueIndexName() const
+{
+    for (int n = 0;; ++n) {
+        CString name;
+        name.Format("#%d", n);
+        BOOL taken = FALSE;
+        for (const auto& pIndex : m_indexes)
+            taken = taken || pIndex->GetName() == name;
+        if (!taken) return name;
+    }
+}
+
+CRegisterIndex* CRegister::FindNarrowestIndex(int kind, const CIndexConditionList& criteria, int* count) const
+{
+    CRegisterIndex* best = nullptr;
+    int bestSize = 0;
+    for (const auto& pIndex : m_indexes) {
+        if (pIndex->GetKind() != kind || pIndex->HasConditions()) continue;
+        int lower = 0, upper = pIndex->GetCount() - 1;
+        // No entry can match: nothing is narrower.
+        const int size = pIndex->NarrowRange(criteria, lower, upper, 0) ? upper - lower + 1 : 0;
+        if (!best || size < bestSize) {
+            best = pIndex.get();
+            bestSize = size;
+        }
+    }
+    if (count) *count = best ? bestSize : 0;
+    return best;
+}
+
+void CRegister::SetTag(int r, BOOL on)
+{
+    if (on ? !m_tagged.Add(r) : !m_tagged.Remove(r)) return;
+    for (auto& pIndex : m_indexes)
+        pIndex->OnTagChanged(r, on);
+}
+
+void CRegister::StoreIndexes(CArchive& ar)
+{
+    ar << WORD(m_indexes.size());
+    for (auto& pIndex : m_indexes)
+        pIndex->Serialize(ar);
+}
+
+void CRegister::LoadIndexes(CArchive& ar)
+{
+    m_indexes.clear();
+    WORD count;
+    ar >> count;
+    if (count == 0) return;
+    if (!g_indexMaker) ThrowFileFormatError(IDS_FILE_INVALID_REGISTER_PARAMETERS, kIndexesNotReadable);
+    for (WORD i = 0; i < count; ++i) {
+        std::unique_ptr<CRegisterIndex> pIndex(g_indexMaker(this));
+        pIndex->Serialize(ar);
+        m_indexes.push_back(std::move(pIndex));
+    }
+}

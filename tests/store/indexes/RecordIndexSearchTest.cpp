@@ -1,0 +1,216 @@
+#include "IndexFixtures.h"
+
+#include "persist/UiServices.h"
+#include "persist/UserPrompts.h"
+#include "store/schema/IntField.h"
+#include "store/schema/TextField.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Counts the wait cursors shown.
+class CWaitCounter : public CUiServices
+{
+public:
+    CWaitCounter() { SetUiServices(this); }
+    ~CWaitCounter() override { SetUiServices(nullptr); }
+    void BeginWaitCursor() override { ++m_nShown; }
+    int m_nShown = 0;
+};
+
+// Records the questions put to the user and answers them.
+struct CQuestions
+{
+    CQuestions()
+    {
+        s_pActive = this;
+        SetAskYesNoCancelHook([](LPCTSTR name, LPCTSTR text) {
+            s_pActive->asked.push_back(std::string(name) + ": " + text);
+            return s_pActive->answer;
+        });
+        SetAskYesNoHook([](LPCTSTR text) {
+            s_pActive->asked.push_back(text);
+            return BOOL(s_pActive->answer == kAnswerYes);
+        });
+    }
+    ~CQuestions()
+    {
+        SetAskYesNoCancelHook(nullptr);
+        SetAskYesNoHook(nullptr);
+        s_pActive = nullptr;
+    }
+    std::vector<std::string> asked;
+    int answer = kAnswerNo;
+    static CQuestions* s_pActive;
+};
+CQuestions* CQuestions::s_pActive = nullptr;
+
+void AddNameEquals(CIndexConditionList& criteria, LPCTSTR name)
+{
+    CTextFieldType value;
+    value.m_nFieldId = kIndexedName;
+    value.m_strText = name;
+    value.m_bEmpty = FALSE;
+    value.AppendEqualCondition(criteria.m_conditions);
+}
+
+void AddCountEquals(CIndexConditionList& criteria, int count)
+{
+    CIntFieldType value;
+    value.m_nFieldId = kIndexedCount;
+    value.SetNumber(count);
+    value.AppendEqualCondition(criteria.m_conditions);
+}
+
+class RecordIndexSearchTest : public ::testing::Test
+{
+protected:
+    RecordIndexSearchTest()
+    {
+        AddNameKey(keys, TRUE);
+        index = MakeIndex(data.reg, keys, CIndexConditionList(TRUE));
+    }
+    // Records 0 to count - 1 named "R" with their number as the count, in the index.
+    void Fill(int count)
+    {
+        for (int r = 0; r < count; ++r)
+            data.Add(r, "R", r);
+        index->RebuildFrom(nullptr, nullptr);
+    }
+
+    CIndexedRegister data;
+    CIndexItemList keys;
+    CRecordIndex* index;
+};
+
+TEST_F(RecordIndexSearchTest, StartAtTheEndOrNoConditions)
+{
+    Fill(3);
+    CIndexConditionList any(TRUE), all(FALSE);
+    EXPECT_EQ(index->Search(any, 3, CRecordIndex::kNoRecord, 0, 0), -1);
+    EXPECT_EQ(index->Search(any, 1, CRecordIndex::kNoRecord, 0, 0), 1);
+    EXPECT_EQ(index->Search(all, 1, CRecordIndex::kNoRecord, 0, 0), -1);
+}
+
+TEST_F(RecordIndexSearchTest, AnEqualFirstKeyNarrowsAndTheExcludedRecordIsPassedOver)
+{
+    data.Add(1, "Apple", 1);
+    data.Add(2, "Clover", 2);
+    data.Add(3, "Clover", 3);
+    data.Add(4, "Daisy", 4);
+    index->RebuildFrom(nullptr, nullptr);
+    CIndexConditionList criteria(FALSE);
+    AddNameEquals(criteria, "clover");
+    int lower = 0, upper = 3;
+    ASSERT_TRUE(index->NarrowRange(criteria, lower, upper, 0));
+    EXPECT_EQ(lower, 1);
+    EXPECT_EQ(upper, 2);
+    EXPECT_EQ(index->Search(criteria, 0, 2, 0, 0), 2) << "record 3, after the excluded record 2";
+    EXPECT_EQ(index->Search(criteria, 0, CRecordIndex::kNoRecord, 0, 0), 1);
+
+    CIndexConditionList missing(FALSE);
+    AddNameEquals(missing, "Bramble");
+    lower = 0;
+    upper = 3;
+    EXPECT_FALSE(index->NarrowRange(missing, lower, upper, 0));
+    EXPECT_EQ(index->Search(missing, 0, CRecordIndex::kNoRecord, 0, 0), -1);
+
+    CIndexConditionList either(TRUE);
+    AddNameEquals(either, "Clover");
+    AddCountEquals(either, 4);
+    lower = 0;
+    upper = 3;
+    EXPECT_TRUE(index->NarrowRange(either, lower, upper, 0));
+    EXPECT_EQ(lower, 0) << "any of two conditions is not narrowed";
+    EXPECT_EQ(upper, 3);
+    EXPECT_EQ(index->Search(either, 2, CRecordIndex::kNoRecord, 0, 0), 2);
+    EXPECT_EQ(index->Search(either, 3, CRecordIndex::kNoRecord, 0, 0), 3);
+}
+
+TEST_F(RecordIndexSearchTest, LengthySearchesAskFromTwoThousandAndOnePositions)
+{
+    Fill(2001);
+    CQuestions questions;
+    CIndexConditionList criteria(FALSE);
+    AddCountEquals(criteria, 5);
+    index->Search(criteria, 1, CRecordIndex::kNoRecord, CRecordIndex::kAskBeforeLengthySearch, 0);
+    EXPECT_TRUE(questions.asked.empty()) << "2,000 positions";
+    EXPECT_EQ(index->Search(criteria, 0, CRecordIndex::kNoRecord, CRecordIndex::kAskBeforeLengthySearch, 0),
+              -1);
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0].rfind("WarnOnLengthySearch: This operation will involve searching through "
+                                       "anything up to 2001 records",
+                                       0),
+              0u);
+    questions.answer = kAnswerYes;
+    EXPECT_EQ(index->GetAt(index->Search(criteria, 0, CRecordIndex::kNoRecord,
+                                         CRecordIndex::kAskBeforeLengthySearch, 0)),
+              5);
+    EXPECT_EQ(index->GetAt(index->Search(criteria, 0, CRecordIndex::kNoRecord, 0, 0)), 5)
+        << "not asked without the flag";
+    EXPECT_EQ(questions.asked.size(), 2u);
+}
+
+TEST_F(RecordIndexSearchTest, TheWaitCursorShowsFromOneHundredAndTwoPositions)
+{
+    Fill(102);
+    CWaitCounter waits;
+    CIndexConditionList criteria(FALSE);
+    AddCountEquals(criteria, 500);
+    index->Search(criteria, 1, CRecordIndex::kNoRecord, 0, 0);
+    EXPECT_EQ(waits.m_nShown, 0);
+    index->Search(criteria, 0, CRecordIndex::kNoRecord, 0, 0);
+    EXPECT_EQ(waits.m_nShown, 1);
+}
+
+TEST_F(RecordIndexSearchTest, TheIdleCheckTakesSlicesThenTestsForRepeats)
+{
+    CRecordIndex::ECheckVerdict verdict;
+    EXPECT_FALSE(index->CheckStep(verdict)) << "an empty index runs the repeat test at once";
+    EXPECT_EQ(verdict, CRecordIndex::kCheckGoesOn);
+    Fill(1000);
+    ASSERT_TRUE(index->RestartCheck());
+    EXPECT_TRUE(index->CheckStep(verdict));
+    EXPECT_EQ(index->m_nCheckCursor, 500);
+    EXPECT_TRUE(index->CheckStep(verdict));
+    EXPECT_FALSE(index->CheckStep(verdict));
+    EXPECT_EQ(verdict, CRecordIndex::kCheckGoesOn);
+}
+
+TEST_F(RecordIndexSearchTest, AnEntryOfNoRecordAsksToRebuildAndNeverEnds)
+{
+    Fill(3);
+    data.reg.m_allocated.Remove(1);
+    for (int answer : {kAnswerNo, kAnswerYes}) {
+        CQuestions questions;
+        questions.answer = answer;
+        CRecordIndex::ECheckVerdict verdict;
+        index->RestartCheck();
+        EXPECT_FALSE(index->CheckStep(verdict));
+        EXPECT_EQ(verdict,
+                  answer == kAnswerYes ? CRecordIndex::kCheckRebuildWanted : CRecordIndex::kCheckStopped);
+        ASSERT_EQ(questions.asked.size(), 1u);
+        const std::string& text = questions.asked[0];
+        EXPECT_NE(text.find("'Cavies' index 'By name' refers to record 1,"), std::string::npos) << text;
+        EXPECT_EQ(text.find("exit"), std::string::npos);
+        EXPECT_EQ(text.find("lost"), std::string::npos);
+    }
+}
+
+TEST_F(RecordIndexSearchTest, AnIndexOutOfOrderIsFoundByTheCheck)
+{
+    Fill(3);
+    data.reg.GetRecord(0)->SetFieldText(kIndexedName, "Z");
+    CQuestions questions;
+    CRecordIndex::ECheckVerdict verdict;
+    EXPECT_FALSE(index->CheckStep(verdict));
+    EXPECT_EQ(verdict, CRecordIndex::kCheckStopped);
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_NE(questions.asked[0].find("out of order"), std::string::npos);
+}
+
+} // namespace
