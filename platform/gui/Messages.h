@@ -120,6 +120,8 @@ inline constexpr UINT WM_APP = 0x8000;
 // of modal loops.
 inline constexpr UINT WM_SIZEPARENT = 0x0361;
 inline constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
+// A view's first update after its frame or container made it (CView::OnInitialUpdate).
+inline constexpr UINT WM_INITIALUPDATE = 0x0364;
 inline constexpr UINT WM_KICKIDLE = 0x036A;
 
 // What WM_SIZEPARENT carries (lParam): each bar that answers takes its strip of `rect` and shrinks it.
