@@ -36,7 +36,11 @@ BOOL CFormView::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwSt
                        CWnd* pParentWnd, UINT nID, LPVOID lpParam)
 {
     CDialogTemplate dlgTemplate;
-    if (!LoadTemplate(dlgTemplate)) return FALSE;
+    if (!LoadTemplate(dlgTemplate)) {
+        // A failed creation ends the object's life as a failed window does.
+        PostNcDestroy();
+        return FALSE;
+    }
     if (!CView::Create(lpszClassName, lpszWindowName, dwStyle, rect, pParentWnd, nID, lpParam)) return FALSE;
     if (!CreateControls(dlgTemplate)) {
         DestroyWindow();

@@ -1,8 +1,13 @@
 #include "tests/ui/views/ViewTestFrame.h"
 
+#include <QWidget>
+
 CViewTestFrame::CViewTestFrame() : m_pFrame(new CFrameWnd)
 {
     m_pFrame->Create(nullptr, "Views", WS_OVERLAPPEDWINDOW, CRect(0, 0, 640, 480));
+    // Visibility and the focus count only in a frame on the screen.
+    m_pFrame->ShowWindow(SW_SHOW);
+    m_pFrame->GetQWidget()->activateWindow();
 }
 
 CViewTestFrame::~CViewTestFrame()
