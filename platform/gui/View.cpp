@@ -76,6 +76,8 @@ void CView::OnActivateView(BOOL bActivate, CView* pActivateView, CView*)
 
 void CView::OnActivateFrame(UINT, CFrameWnd*) {}
 
+void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
+
 void CView::OnDraw(CDC*) {}
 
 BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
@@ -96,6 +98,7 @@ int CView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CView::OnPaint()
 {
     CPaintDC dc(this);
+    OnPrepareDC(&dc);
     OnDraw(&dc);
 }
 

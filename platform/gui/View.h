@@ -9,6 +9,7 @@
 #include <vector>
 
 class CDC;
+struct CPrintInfo;
 class CDocument;
 class CFrameWnd;
 class CView;
@@ -64,6 +65,9 @@ public:
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
     // The frame that holds the active view was activated (WA_ACTIVE) or deactivated (WA_INACTIVE).
     virtual void OnActivateFrame(UINT nState, CFrameWnd* pFrame);
+    // Readies the DC before OnDraw (its mapping mode, say); pInfo is the print job when printing,
+    // null on the screen. The base changes nothing.
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
     virtual void OnDraw(CDC* pDC);
 
     // The view's own handlers first, then the document's.
