@@ -9,6 +9,10 @@
 
 IMPLEMENT_DYNAMIC(CFileTreeCtrl, CMyTreeCtrl)
 
+BEGIN_MESSAGE_MAP(CFileTreeCtrl, CMyTreeCtrl)
+ON_MESSAGE(WM_FILETREE_FIRSTFILL, &CFileTreeCtrl::OnFirstFill)
+END_MESSAGE_MAP()
+
 namespace {
 
 CString JoinTreePath(const CString& folder, const CString& name)
@@ -33,6 +37,25 @@ bool IsFolderPath(const CString& path)
 }
 
 } // namespace
+
+int CFileTreeCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CMyTreeCtrl::OnCreate(lpCreateStruct) == -1) return -1;
+    PostMessage(WM_FILETREE_FIRSTFILL);
+    return 0;
+}
+
+void CFileTreeCtrl::PreSubclassWindow()
+{
+    CMyTreeCtrl::PreSubclassWindow();
+    PostMessage(WM_FILETREE_FIRSTFILL);
+}
+
+LRESULT CFileTreeCtrl::OnFirstFill(WPARAM, LPARAM)
+{
+    if (!m_bFilled) Refresh();
+    return 0;
+}
 
 void CFileTreeCtrl::SetShowFiles(BOOL bShowFiles)
 {

@@ -5,7 +5,12 @@
 // Backspace selects the parent, Enter opens (as a document, never a program), Delete moves to the
 // trash and Shift+Delete deletes for good, each only when allowed.
 
+#include "platform/gui/Messages.h"
 #include "ui/controls/gui/MyTreeCtrl.h"
+
+// Posted by the control to itself once its window is attached: the first fill waits until the owner's
+// dialog set-up has given the control its root, its options and the path to select.
+inline constexpr UINT WM_FILETREE_FIRSTFILL = WM_USER + 30; // 0x41E
 
 class CFileTreeCtrl : public CMyTreeCtrl
 {
@@ -41,6 +46,13 @@ public:
     CString m_strSelectPath;
     BOOL m_bSelectExpand = FALSE;
     BOOL m_bFilled = FALSE;
+
+protected:
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
+    void PreSubclassWindow() override;
+    LRESULT OnFirstFill(WPARAM wParam, LPARAM lParam);
+
+    DECLARE_MESSAGE_MAP()
 
 private:
     void DisplayTop();

@@ -5,6 +5,7 @@
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/Keys.h"
 #include "platform/gui/WindowStyles.h"
+#include "tests/support/GuiTestSupport.h"
 #include "tests/support/ModalDialogs.h"
 
 #include <QTemporaryDir>
@@ -44,6 +45,17 @@ struct FileTreeFixture
     CString Path(const std::string& relative) const { return CString((root / relative).string().c_str()); }
     void Root() { tree.m_strRoot = CString(root.string().c_str()); }
 };
+
+TEST(FileTreeCtrl, FirstFillWaitsForTheOwnersSetUp)
+{
+    FileTreeFixture f;
+    // Set after the window exists, as a dialog's initialisation does.
+    f.Root();
+    f.tree.SetSelectedPath(f.Path("Pictures/Shows"), FALSE);
+    EXPECT_EQ(nullptr, f.tree.GetRootItem());
+    ASSERT_TRUE(PumpUntil([&] { return f.tree.m_bFilled != FALSE; }));
+    EXPECT_STREQ(f.Path("Pictures/Shows"), f.tree.GetSelectedPath());
+}
 
 TEST(FileTreeCtrl, WithARootAPathOutsideSelectsNothing)
 {
