@@ -5,6 +5,7 @@
 #include "platform/gui/IconResource.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/View.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/WndRecord.h"
 
@@ -103,9 +104,17 @@ CWnd* CFrameWnd::GetActiveView() const
     return FromHandle(m_hWndActiveView);
 }
 
-void CFrameWnd::SetActiveView(CWnd* pViewNew, BOOL)
+void CFrameWnd::SetActiveView(CWnd* pViewNew, BOOL bNotify)
 {
+    CWnd* old = GetActiveView();
+    if (old == pViewNew) return;
     m_hWndActiveView = pViewNew ? pViewNew->m_hWnd : nullptr;
+    if (!bNotify) return;
+    auto* oldView = DYNAMIC_DOWNCAST(CView, old);
+    auto* newView = DYNAMIC_DOWNCAST(CView, pViewNew);
+    // The old view hears first, so that it can keep its focus before the new view takes it.
+    if (oldView) oldView->OnActivateView(FALSE, newView, oldView);
+    if (newView && ::IsWindow(newView->m_hWnd)) newView->OnActivateView(TRUE, newView, oldView);
 }
 
 void CFrameWnd::RecalcLayout(BOOL)

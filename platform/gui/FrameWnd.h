@@ -46,6 +46,8 @@ public:
     CString GetMessageText() const;
 
     CWnd* GetActiveView() const;
+    // With bNotify, the view that loses the place and the one that gains it (each when it is a CView)
+    // hear it through OnActivateView.
     void SetActiveView(CWnd* pViewNew, BOOL bNotify = TRUE);
     // Lays out the client area: the view with AFX_IDW_PANE_FIRST fills it.
     virtual void RecalcLayout(BOOL bNotify = TRUE);

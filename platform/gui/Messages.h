@@ -55,6 +55,10 @@ inline constexpr UINT WM_DESTROY = 0x0002;
 inline constexpr UINT WM_MOVE = 0x0003;
 inline constexpr UINT WM_SIZE = 0x0005;
 inline constexpr UINT WM_ACTIVATE = 0x0006;
+// WM_ACTIVATE states.
+inline constexpr UINT WA_INACTIVE = 0;
+inline constexpr UINT WA_ACTIVE = 1;
+inline constexpr UINT WA_CLICKACTIVE = 2;
 inline constexpr UINT WM_SETFOCUS = 0x0007;
 inline constexpr UINT WM_KILLFOCUS = 0x0008;
 inline constexpr UINT WM_ENABLE = 0x000A;
@@ -120,6 +124,8 @@ inline constexpr UINT WM_APP = 0x8000;
 // of modal loops.
 inline constexpr UINT WM_SIZEPARENT = 0x0361;
 inline constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
+// A view's first update after its frame or container made it (CView::OnInitialUpdate).
+inline constexpr UINT WM_INITIALUPDATE = 0x0364;
 inline constexpr UINT WM_KICKIDLE = 0x036A;
 
 // What WM_SIZEPARENT carries (lParam): each bar that answers takes its strip of `rect` and shrinks it.

@@ -277,7 +277,17 @@ BOOL CTreeCtrl::ItemHasChildren(HTREEITEM hItem) const
 {
     CTreeWidget* tree = TreeOf(this);
     QTreeWidgetItem* item = tree ? tree->Live(hItem) : nullptr;
-    return item && item->childCount() > 0;
+    return item && (item->childCount() > 0 || item->childIndicatorPolicy() == QTreeWidgetItem::ShowIndicator);
+}
+
+BOOL CTreeCtrl::SetItemChildrenMark(HTREEITEM hItem, BOOL bHasChildren)
+{
+    CTreeWidget* tree = TreeOf(this);
+    QTreeWidgetItem* item = tree ? tree->Live(hItem) : nullptr;
+    if (!item) return FALSE;
+    item->setChildIndicatorPolicy(bHasChildren ? QTreeWidgetItem::ShowIndicator
+                                               : QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    return TRUE;
 }
 
 BOOL CTreeCtrl::SelectItem(HTREEITEM hItem)

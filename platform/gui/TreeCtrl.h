@@ -43,6 +43,7 @@ inline constexpr UINT TVIF_TEXT = 0x0001;
 inline constexpr UINT TVIF_HANDLE = 0x0010;
 inline constexpr UINT TVIF_PARAM = 0x0004;
 inline constexpr UINT TVIF_STATE = 0x0008;
+inline constexpr UINT TVIF_CHILDREN = 0x0040;
 inline constexpr UINT TVIS_SELECTED = 0x0002;
 inline constexpr UINT TVIS_EXPANDED = 0x0020;
 inline constexpr int TVSIL_NORMAL = 0;
@@ -79,7 +80,11 @@ public:
     HTREEITEM GetParentItem(HTREEITEM hItem) const;
     HTREEITEM GetSelectedItem() const;
     HTREEITEM GetNextItem(HTREEITEM hItem, UINT nCode) const;
+    // TRUE when the item has child items or carries the children mark.
     BOOL ItemHasChildren(HTREEITEM hItem) const;
+    // The children mark (cChildren): an item that has no child items yet shows an expand button when
+    // it is set, as a folder not read yet does. FALSE for no such item.
+    BOOL SetItemChildrenMark(HTREEITEM hItem, BOOL bHasChildren);
 
     BOOL SelectItem(HTREEITEM hItem);
     BOOL Expand(HTREEITEM hItem, UINT nCode);

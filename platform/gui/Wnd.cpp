@@ -1540,6 +1540,11 @@ void CWnd::DrawMenuBar()
 void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
 {
     CCmdUI state;
+    UpdateDialogControls(pTarget, bDisableIfNoHndler, state);
+}
+
+void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler, CCmdUI& state)
+{
     for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
         state.m_pOther = child;
         state.m_nID = UINT(child->GetDlgCtrlID());

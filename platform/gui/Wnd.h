@@ -17,6 +17,7 @@
 #include "platform/gui/WindowStyles.h"
 
 class CFont;
+class CCmdUI;
 class CMenu;
 class CScrollBar;
 class QFont;
@@ -262,6 +263,9 @@ public:
 
     // Updates each child control whose id has a command handler or update handler in pTarget.
     void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
+    // The same through a command-UI object of the caller's, whose Enable may treat controls its own
+    // way (a view shows disabled edits as read-only).
+    void UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler, CCmdUI& state);
 
     // --- Control bars ---
     enum RepositionFlags

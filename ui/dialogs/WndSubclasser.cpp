@@ -158,7 +158,9 @@ LRESULT CWndSubclasser::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT CWndSubclasser::Default()
 {
     if (!g_frame) return 0;
-    return WindowProc(g_frame->message, g_frame->wParam, g_frame->lParam);
+    // Passed on, not through this hook's own WindowProc: a hook that calls Default from its handler
+    // would otherwise handle the message again without end.
+    return CWndSubclasser::WindowProc(g_frame->message, g_frame->wParam, g_frame->lParam);
 }
 
 LRESULT CWndSubclasser::CallHooks(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)

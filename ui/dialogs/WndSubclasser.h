@@ -29,7 +29,8 @@ public:
 
     // The base passes the message on: to the next (older) hook, else to the window itself.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-    // WindowProc with the message being handled.
+    // The message being handled passed on, as the base WindowProc does: to the next (older) hook, else
+    // to the window.
     LRESULT Default();
 
     // The shared procedure: the message through the window's hooks, newest first, then the window's

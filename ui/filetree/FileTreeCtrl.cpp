@@ -1,0 +1,277 @@
+#include "ui/filetree/FileTreeCtrl.h"
+
+#include "persist/OpenDocument.h"
+#include "platform/gui/Keys.h"
+#include "platform/gui/Messages.h"
+#include "ui/filetree/FileTreeOperations.h"
+
+#include <sys/stat.h>
+
+IMPLEMENT_DYNAMIC(CFileTreeCtrl, CMyTreeCtrl)
+
+BEGIN_MESSAGE_MAP(CFileTreeCtrl, CMyTreeCtrl)
+ON_MESSAGE(WM_FILETREE_FIRSTFILL, &CFileTreeCtrl::OnFirstFill)
+END_MESSAGE_MAP()
+
+namespace {
+
+CString JoinTreePath(const CString& folder, const CString& name)
+{
+    if (folder.IsEmpty()) return name;
+    return folder[folder.GetLength() - 1] == '/' ? folder + name : folder + "/" + name;
+}
+
+CString TrimTreePath(CString path)
+{
+    while (path.GetLength() > 1 && path[path.GetLength() - 1] == '/')
+        path = path.Left(path.GetLength() - 1);
+    return path;
+}
+
+bool IsFolderPath(const CString& path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace
+
+int CFileTreeCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CMyTreeCtrl::OnCreate(lpCreateStruct) == -1) return -1;
+    PostMessage(WM_FILETREE_FIRSTFILL);
+    return 0;
+}
+
+void CFileTreeCtrl::PreSubclassWindow()
+{
+    CMyTreeCtrl::PreSubclassWindow();
+    PostMessage(WM_FILETREE_FIRSTFILL);
+}
+
+LRESULT CFileTreeCtrl::OnFirstFill(WPARAM, LPARAM)
+{
+    if (!m_bFilled) Refresh();
+    return 0;
+}
+
+void CFileTreeCtrl::SetShowFiles(BOOL bShowFiles)
+{
+    m_bShowFiles = bShowFiles;
+    if (m_hWnd) Refresh();
+}
+
+void CFileTreeCtrl::SetSelectedPath(const CString& path, BOOL bExpand)
+{
+    m_strSelectPath = path;
+    m_bSelectExpand = bExpand;
+    if (m_bFilled) {
+        m_bFilled = FALSE;
+        Refresh();
+    }
+}
+
+CString CFileTreeCtrl::ItemToPath(HTREEITEM hItem) const
+{
+    CString path;
+    for (HTREEITEM item = hItem; item; item = GetParentItem(item))
+        path = path.IsEmpty() ? GetItemText(item) : JoinTreePath(GetItemText(item), path);
+    if (!hItem) return CString();
+    return m_strRoot.IsEmpty() ? path : JoinTreePath(TrimTreePath(m_strRoot), path);
+}
+
+CString CFileTreeCtrl::GetSelectedPath() const
+{
+    return ItemToPath(GetSelectedItem());
+}
+
+void CFileTreeCtrl::Refresh()
+{
+    CString path;
+    BOOL expand = FALSE;
+    if (m_bFilled) {
+        const HTREEITEM selected = GetSelectedItem();
+        path = ItemToPath(selected);
+        expand = selected && GetChildItem(selected) != nullptr;
+    } else {
+        path = m_strSelectPath;
+        expand = m_bSelectExpand;
+        m_bFilled = TRUE;
+    }
+    DisplayTop();
+    if (!path.IsEmpty()) SelectPath(path, expand);
+}
+
+void CFileTreeCtrl::DisplayTop()
+{
+    if (!m_strRoot.IsEmpty()) {
+        DisplayPath(TrimTreePath(m_strRoot), TVI_ROOT);
+        return;
+    }
+    DeleteAllItems();
+    CStringArray tops;
+    GetFileTreeTopFolders(tops);
+    for (INT_PTR i = 0; i < tops.GetSize(); ++i)
+        InsertPathItem(TVI_ROOT, tops[i], tops[i]);
+}
+
+void CFileTreeCtrl::DisplayPath(const CString& folder, HTREEITEM hParent)
+{
+    const BOOL wasFilling = m_bFilling;
+    m_bFilling = TRUE;
+    if (hParent == TVI_ROOT) {
+        DeleteAllItems();
+    } else {
+        while (HTREEITEM child = GetChildItem(hParent))
+            DeleteItem(child);
+    }
+    CStringArray folders;
+    CStringArray files;
+    ListFileTreeFolder(folder, m_bShowFiles, folders, files);
+    for (INT_PTR i = 0; i < folders.GetSize(); ++i)
+        InsertPathItem(hParent, JoinTreePath(folder, folders[i]), folders[i]);
+    for (INT_PTR i = 0; i < files.GetSize(); ++i)
+        InsertPathItem(hParent, JoinTreePath(folder, files[i]), files[i]);
+    m_bFilling = wasFilling;
+}
+
+HTREEITEM CFileTreeCtrl::InsertPathItem(HTREEITEM hParent, const CString& fullPath, const CString& text)
+{
+    const HTREEITEM item = InsertItem(text, hParent, TVI_LAST);
+    if (item && IsFolderPath(fullPath))
+        SetItemChildrenMark(item, FileTreeFolderHasChildren(fullPath, m_bShowFiles));
+    return item;
+}
+
+HTREEITEM CFileTreeCtrl::FindChild(HTREEITEM hParent, const CString& text) const
+{
+    const HTREEITEM first = hParent == TVI_ROOT ? GetRootItem() : GetChildItem(hParent);
+    // File names differ by case on this system: an exact match wins over one ignoring case.
+    for (HTREEITEM item = first; item; item = GetNextSiblingItem(item)) {
+        if (GetItemText(item) == text) return item;
+    }
+    for (HTREEITEM item = first; item; item = GetNextSiblingItem(item)) {
+        if (GetItemText(item).CompareNoCase(text) == 0) return item;
+    }
+    return nullptr;
+}
+
+void CFileTreeCtrl::ExpandFolder(HTREEITEM hItem)
+{
+    if (!GetChildItem(hItem)) DisplayPath(ItemToPath(hItem), hItem);
+    Expand(hItem, TVE_EXPAND);
+}
+
+HTREEITEM CFileTreeCtrl::SelectPath(const CString& path, BOOL bExpand)
+{
+    CString rest = TrimTreePath(path);
+    HTREEITEM current = TVI_ROOT;
+    if (!m_strRoot.IsEmpty()) {
+        const CString root = TrimTreePath(m_strRoot);
+        const CString prefix = root == "/" ? root : root + "/";
+        if (rest.Left(prefix.GetLength()) != prefix) return nullptr;
+        rest = rest.Mid(prefix.GetLength());
+    } else {
+        // The top-level folder that holds the path, the longest first ("/home/me" before "/").
+        HTREEITEM best = nullptr;
+        for (HTREEITEM item = GetRootItem(); item; item = GetNextSiblingItem(item)) {
+            const CString top = GetItemText(item);
+            const bool holds =
+                rest == top || rest.Left(JoinTreePath(top, "").GetLength()) == JoinTreePath(top, "");
+            if (holds && (!best || top.GetLength() > GetItemText(best).GetLength())) best = item;
+        }
+        if (!best) return nullptr;
+        current = best;
+        rest =
+            rest == GetItemText(best) ? CString() : rest.Mid(JoinTreePath(GetItemText(best), "").GetLength());
+        if (rest.IsEmpty()) {
+            SelectItem(best);
+            if (bExpand) ExpandFolder(best);
+            return best;
+        }
+        ExpandFolder(best);
+    }
+    if (rest.IsEmpty()) return nullptr;
+    for (;;) {
+        const int slash = rest.Find('/');
+        const CString component = slash < 0 ? rest : rest.Left(slash);
+        const HTREEITEM found = FindChild(current, component);
+        if (!found) {
+            if (current != TVI_ROOT) SelectItem(current);
+            return nullptr;
+        }
+        if (slash < 0) {
+            SelectItem(found);
+            if (bExpand) ExpandFolder(found);
+            return found;
+        }
+        ExpandFolder(found);
+        current = found;
+        rest = rest.Mid(slash + 1);
+    }
+}
+
+BOOL CFileTreeCtrl::Open()
+{
+    const HTREEITEM selected = GetSelectedItem();
+    // Only documents open, through the desktop and its rules for documents: never a program.
+    return m_bAllowOpen && selected && OpenDocument(ItemToPath(selected));
+}
+
+BOOL CFileTreeCtrl::Delete(BOOL bPermanent)
+{
+    const HTREEITEM selected = GetSelectedItem();
+    if (!m_bAllowDelete || !selected || !GetParentItem(selected)) return FALSE;
+    if (!DeleteFileTreeItem(ItemToPath(selected), bPermanent)) return FALSE;
+    DeleteItem(selected);
+    return TRUE;
+}
+
+BOOL CFileTreeCtrl::Rename(const CString& newName)
+{
+    const HTREEITEM selected = GetSelectedItem();
+    if (!m_bAllowRename || !selected || !GetParentItem(selected)) return FALSE;
+    CString newPath;
+    if (!RenameFileTreeItem(ItemToPath(selected), newName, newPath)) return FALSE;
+    SetItemText(selected, newName);
+    return TRUE;
+}
+
+BOOL CFileTreeCtrl::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == m_hWnd) {
+        const bool alt = GetKeyState(VK_MENU) < 0;
+        switch (pMsg->wParam) {
+        case VK_F5:
+            Refresh();
+            return TRUE;
+        case VK_BACK:
+            if (const HTREEITEM selected = GetSelectedItem(); selected && GetParentItem(selected))
+                SelectItem(GetParentItem(selected));
+            return TRUE;
+        case VK_DELETE:
+            Delete(GetKeyState(VK_SHIFT) < 0);
+            return TRUE;
+        case VK_RETURN:
+            if (!alt) Open();
+            return TRUE;
+        default:
+            break;
+        }
+    }
+    return CMyTreeCtrl::PreTranslateMessage(pMsg);
+}
+
+BOOL CFileTreeCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_NOTIFY && !m_bFilling) {
+        const auto* notice = reinterpret_cast<const NMTREEVIEW*>(lParam);
+        // A folder opened by the user is read when it has no items yet.
+        if (notice && notice->hdr.code == TVN_ITEMEXPANDED && notice->action == TVE_EXPAND &&
+            notice->itemNew.hItem && !GetChildItem(notice->itemNew.hItem))
+            DisplayPath(ItemToPath(notice->itemNew.hItem), notice->itemNew.hItem);
+    }
+    return CMyTreeCtrl::OnChildNotify(message, wParam, lParam, pResult);
+}
