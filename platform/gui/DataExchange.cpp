@@ -106,7 +106,8 @@ void ExchangeInteger(CDataExchange* pDX, int nIDC, T& value, LPCTSTR format, LPC
 // --- CDataExchange ---
 
 CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
-    : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd)
+    : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd),
+      m_pHintCtrl(pDlgWnd ? pDlgWnd->GetHintCtrl() : nullptr)
 {
 }
 

@@ -15,6 +15,7 @@
 #include "platform/base/String.h"
 #include "platform/gui/Messages.h"
 
+class CHintCtrl;
 class CWnd;
 
 class CDataExchange
@@ -23,6 +24,8 @@ public:
     // TRUE: from the controls into the members, with validation; FALSE: into the controls.
     BOOL m_bSaveAndValidate;
     CWnd* m_pDlgWnd;
+    // The dialog's hint control (CWnd::GetHintCtrl), for exchanges that attach hints; null for none.
+    CHintCtrl* m_pHintCtrl = nullptr;
     // The control prepared last, which a failing validation gives the focus back to.
     UINT m_idLastControl = 0;
     BOOL m_bEditLastControl = FALSE;

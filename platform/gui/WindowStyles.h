@@ -153,6 +153,7 @@ inline constexpr DWORD PBS_VERTICAL = 0x04;
 // Tab control styles.
 inline constexpr DWORD TCS_BOTTOM = 0x0002;
 inline constexpr DWORD TCS_MULTILINE = 0x0200;
+inline constexpr DWORD TCS_RAGGEDRIGHT = 0x0800;
 
 // List view styles: the low two bits are the view.
 inline constexpr DWORD LVS_ICON = 0x0000;

@@ -18,6 +18,7 @@
 
 class CFont;
 class CCmdUI;
+class CHintCtrl;
 class CMenu;
 class CScrollBar;
 class QFont;
@@ -130,6 +131,11 @@ public:
     // messages its parent receives for it come here first. TRUE keeps the message from the parent,
     // with *pResult its answer.
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+
+    // The hint control of a window that has one (the program's dialogs, sheets and pages), which data
+    // exchange hands to the controls it attaches; null here. The class lives with the general
+    // controls above this layer, so the layer only passes the pointer on.
+    virtual CHintCtrl* GetHintCtrl() { return nullptr; }
 
     // --- Identity and style ---
     DWORD GetStyle() const;

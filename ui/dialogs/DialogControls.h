@@ -9,6 +9,7 @@
 #include <memory>
 
 class CButton;
+class CHintCtrl;
 class CWnd;
 struct HELPINFO;
 struct MSG;
@@ -23,6 +24,8 @@ public:
     virtual BOOL HasHints() const = 0;
     // WM_HELP: shows the control's hint in full; TRUE when answered.
     virtual BOOL OnHelpInfo(HELPINFO* pHelpInfo) = 0;
+    // The control itself as the general controls know it, for data exchange to attach hints to.
+    virtual CHintCtrl* AsHintCtrl() = 0;
 };
 
 struct CDialogControls

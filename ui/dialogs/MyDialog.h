@@ -102,6 +102,11 @@ public:
 
     // The dialog's hint control; null while no controls are installed.
     CDialogHints* GetHints() { return m_hintHost.GetHints(); }
+    CHintCtrl* GetHintCtrl() override
+    {
+        CDialogHints* hints = GetHints();
+        return hints ? hints->AsHintCtrl() : nullptr;
+    }
 
     // The extras of this dialog: accelerators, F1 and the opening message.
     class CExtras : public CDialogExtras

@@ -54,6 +54,11 @@ public:
 
     // The page's hint control; null while no controls are installed.
     CDialogHints* GetHints() { return m_hintHost.GetHints(); }
+    CHintCtrl* GetHintCtrl() override
+    {
+        CDialogHints* hints = GetHints();
+        return hints ? hints->AsHintCtrl() : nullptr;
+    }
 
 protected:
     void OnClose() override;

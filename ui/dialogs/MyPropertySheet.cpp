@@ -231,7 +231,11 @@ void CMyPropertySheet::GrowPageArea()
     const int dx = std::max<int>(0, m_sizeMinPage.cx - current.cx);
     const int dy = std::max<int>(0, m_sizeMinPage.cy - current.cy);
     m_ptPageOrigin = area.TopLeft();
-    if (dx == 0 && dy == 0) return;
+    if (dx == 0 && dy == 0) {
+        // The first page was fitted while it was shown, before the origin was known.
+        FitPage(dynamic_cast<CMyPropertyPage*>(GetActivePage()));
+        return;
+    }
 
     for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
         if (child == tab || dynamic_cast<CPropertyPage*>(child)) continue;

@@ -120,6 +120,11 @@ public:
 
     // The sheet's hint control; null while no controls are installed.
     CDialogHints* GetHints() { return m_hintHost.GetHints(); }
+    CHintCtrl* GetHintCtrl() override
+    {
+        CDialogHints* hints = GetHints();
+        return hints ? hints->AsHintCtrl() : nullptr;
+    }
 
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;

@@ -39,6 +39,7 @@ public:
     // Gives the item's hint to the radio buttons of its group from the item on.
     void CopyHintToRadioGroup(CWnd* pParent, int nID);
     BOOL HasHints() const override { return !m_hints.empty(); }
+    CHintCtrl* AsHintCtrl() override { return this; }
 
     void ApplyEnabledPreference();
     static void ApplyEnabledPreferenceToAll();

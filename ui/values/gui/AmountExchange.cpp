@@ -7,8 +7,8 @@
 #include "ui/values/CurrencyFormats.h"
 
 namespace {
-// The amount the refusal of an unreadable text shows as its example.
-constexpr double kExampleAmount = 1234.56;
+// The amount the messages and hints of amounts show as their example.
+constexpr double kExampleAmount = 10.25;
 
 CString EntryText(const CCurrencyAmount& amount)
 {
@@ -16,6 +16,27 @@ CString EntryText(const CCurrencyAmount& amount)
                          PreferredCurrencySettings());
 }
 } // namespace
+
+CString CurrencyEntryExample()
+{
+    CCurrencyAmount example;
+    example.FromDouble(kExampleAmount);
+    example.m_bHasValue = TRUE;
+    return EntryText(example);
+}
+
+CString InvalidAmountMessage()
+{
+    const CCurrencySettings settings;
+    CString message;
+    message.Format(
+        "Invalid amount. The format for currency entry is currently %s (or %s for negative amounts). "
+        "E.g. %s",
+        (LPCTSTR)FormatDisplayText(PositiveDataEntryCurrencyFormat, settings),
+        (LPCTSTR)FormatDisplayText(NegativeDataEntryCurrencyFormat, settings),
+        (LPCTSTR)CurrencyEntryExample());
+    return message;
+}
 
 void DDX_CurrencyAmount(CDataExchange* pDX, int nIDC, CCurrencyAmount& amount, int flags)
 {
@@ -28,18 +49,11 @@ void DDX_CurrencyAmount(CDataExchange* pDX, int nIDC, CCurrencyAmount& amount, i
     CString text;
     edit->GetWindowText(text);
     CCurrencyAmount read;
-    const CCurrencySettings settings;
-    if (!read.Parse(text, PositiveDataEntryCurrencyFormat, NegativeDataEntryCurrencyFormat, settings)) {
-        if (!checks) return;
-        CCurrencyAmount example;
-        example.FromDouble(kExampleAmount);
-        example.m_bHasValue = TRUE;
-        FailWithWarning(pDX,
-                        "Invalid amount. The format for currency entry is currently %s (or %s for negative "
-                        "amounts). E.g. %s",
-                        (LPCTSTR)FormatDisplayText(PositiveDataEntryCurrencyFormat, settings),
-                        (LPCTSTR)FormatDisplayText(NegativeDataEntryCurrencyFormat, settings),
-                        (LPCTSTR)EntryText(example));
+    if (!read.Parse(text, PositiveDataEntryCurrencyFormat, NegativeDataEntryCurrencyFormat,
+                    CCurrencySettings())) {
+        // Without checks the amount stays as it was and the edit shows it again.
+        if (checks) FailWithWarning(pDX, "%s", (LPCTSTR)InvalidAmountMessage());
+        read = amount;
     }
     if (checks) {
         if (!read.m_bHasValue && (flags & DDX_AMOUNT_REQUIRED))

@@ -20,3 +20,9 @@ inline constexpr int DDX_AMOUNT_NO_NEGATIVE = 8;
 // the formats and an example. Each refusal keeps the focus in the edit and fails the exchange. A saved
 // amount is written back in the data-entry format.
 void DDX_CurrencyAmount(CDataExchange* pDX, int nIDC, CCurrencyAmount& amount, int flags = 0);
+
+// The amount 10.25 in the data-entry formats: the example the messages and hints of amounts give.
+CString CurrencyEntryExample();
+// The refusal of a text that is no amount: the data-entry formats as the user reads them and the
+// example.
+CString InvalidAmountMessage();

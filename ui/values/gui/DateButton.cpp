@@ -5,6 +5,7 @@
 #include "platform/gui/WindowStyles.h"
 #include "text/TermTable.h"
 #include "text/gui/ButtonImages.h"
+#include "text/gui/WindowUtilities.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/values/PartialDate.h"
 #include "ui/values/gui/MonthCalendarPopup.h"
@@ -16,7 +17,23 @@ namespace {
 constexpr int kCalendarImageWord = 7 << 8;
 } // namespace
 
-BOOL CDateButton::Attach(CWnd* pButton)
+CString DateEditHint(LPCTSTR lpszHint, const CString& format)
+{
+    CString hint = lpszHint ? lpszHint : "";
+    if (!hint.IsEmpty()) hint += "\r\n\r\n";
+    CPartialDate today;
+    today.SetToday();
+    CString advice;
+    advice.Format(
+        "You can either type the date directly into this box, or you can click the button at the right "
+        "which will display a calendar from which to choose a date.\r\n\r\nIf you type in the date "
+        "directly, the input format is %s - e.g. %s. You can change this by selecting Preferences... "
+        "from the Configure menu, and clicking the Date tab.",
+        (LPCTSTR)format, (LPCTSTR)today.Format(format));
+    return hint + advice;
+}
+
+BOOL CDateButton::Attach(CHintCtrl* pHints, LPCTSTR lpszHint, CWnd* pButton)
 {
     if (!pButton || !SubclassWindow(pButton->m_hWnd)) return FALSE;
     m_strFormat = DataEntryDateFormat;
@@ -24,6 +41,8 @@ BOOL CDateButton::Attach(CWnd* pButton)
     m_hWndEdit = edit ? edit->m_hWnd : nullptr;
     SetImages(IDB_BUTTON_IMAGES, BUTTON_IMAGE_MASK, BUTTON_IMAGE_WIDTH, BUTTON_IMAGE_HEIGHT,
               kCalendarImageWord, kCalendarImageWord);
+    SetPartnerHints(pHints, TRUE, DateEditHint(lpszHint, m_strFormat),
+                    "Click this button to select a date from an on-screen calendar.");
     return TRUE;
 }
 
@@ -67,9 +86,13 @@ void CDateButton::OnPopupResult(WPARAM wParam, LPARAM lParam)
 {
     CPartialDate date;
     const int monthAndDay = int(lParam);
-    const BOOL valid = date.Set(int(wParam), monthAndDay / 100, monthAndDay % 100, FALSE, nullptr);
-    if (CWnd* edit = CWnd::FromHandle(m_hWndEdit))
-        edit->SetWindowText(valid ? date.Format(m_strFormat) : CString());
+    // A day the date cannot hold (a year before 1600) leaves the edit as it was: clearing it would
+    // lose what the user had.
+    if (date.Set(int(wParam), monthAndDay / 100, monthAndDay % 100, FALSE, nullptr)) {
+        if (CWnd* edit = CWnd::FromHandle(m_hWndEdit)) edit->SetWindowText(date.Format(m_strFormat));
+    } else {
+        ErrorBeep();
+    }
     EnableWithPartners(TRUE);
 }
 
@@ -78,9 +101,9 @@ void CDateButton::OnPopupCancelled(WPARAM, LPARAM)
     EnableWithPartners(TRUE);
 }
 
-void DDX_DateButton(CDataExchange* pDX, int nIDC, CDateButton& button)
+void DDX_DateButton(CDataExchange* pDX, int nIDC, CDateButton& button, LPCTSTR lpszHint)
 {
     if (button.m_hWnd) return;
     CWnd* edit = pDX->m_pDlgWnd->GetDlgItem(nIDC);
-    if (edit) button.Attach(edit->GetNextWindow());
+    if (edit) button.Attach(pDX->m_pHintCtrl, lpszHint, edit->GetNextWindow());
 }

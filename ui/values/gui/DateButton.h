@@ -7,14 +7,16 @@
 #include "ui/controls/gui/MyButton.h"
 
 class CDataExchange;
+class CHintCtrl;
 
 class CDateButton : public CMyButton
 {
     DECLARE_DYNAMIC(CDateButton)
 public:
     // Takes the button window over, notes the edit before it and the data-entry date format in force,
-    // and shows the calendar image on it.
-    BOOL Attach(CWnd* pButton);
+    // shows the calendar image on it, and gives the edit (after lpszHint, when given) and the button
+    // their hints in pHints (none: no hints).
+    BOOL Attach(CHintCtrl* pHints, LPCTSTR lpszHint, CWnd* pButton);
 
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     // The calendar's year (wParam) and month x 100 + day (lParam).
@@ -29,5 +31,10 @@ private:
     void OpenCalendar();
 };
 
-// Attaches the button that follows the date edit, once; dialogs call it before DDX_PartialDate.
-void DDX_DateButton(CDataExchange* pDX, int nIDC, CDateButton& button);
+// Attaches the button that follows the date edit, once, with the hints in the dialog's hint control;
+// dialogs call it before DDX_PartialDate.
+void DDX_DateButton(CDataExchange* pDX, int nIDC, CDateButton& button, LPCTSTR lpszHint = nullptr);
+
+// The edit's hint of a date field: lpszHint (a blank line after it when given) and how to enter a
+// date in the format, with today as the example.
+CString DateEditHint(LPCTSTR lpszHint, const CString& format);

@@ -36,36 +36,6 @@ void DrawCellText(CDC& dc, CRect cell, const CString& text, int textColour, int 
 }
 } // namespace
 
-void CCalendarNavButton::DrawItem(LPDRAWITEMSTRUCT item)
-{
-    CDC* dc = CDC::FromHandle(item->hDC);
-    if (!dc) return;
-    CRect rect(item->rcItem);
-    const bool disabled = (item->itemState & ODS_DISABLED) != 0;
-    dc->DrawFrameControl(&rect, DFC_BUTTON,
-                         DFCS_BUTTONPUSH | ((item->itemState & ODS_SELECTED) ? DFCS_PUSHED : 0) |
-                             (disabled ? DFCS_INACTIVE : 0));
-    CString caption;
-    GetWindowText(caption);
-    dc->SetBkMode(TRANSPARENT);
-    dc->SetTextColor(SystemColours[disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT]);
-    dc->DrawText(caption, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-}
-
-void CCalendarNavButton::OnKillFocus(CWnd* pNewWnd)
-{
-    CMyButton::OnKillFocus(pNewWnd);
-    // The calendar closes when the focus leaves it, also from one of its buttons.
-    if (CWnd* calendar = GetParent())
-        calendar->PostMessage(WM_KILLFOCUS, WPARAM(pNewWnd ? pNewWnd->m_hWnd : nullptr), 0);
-}
-
-void CCalendarNavButton::OnLButtonUp(UINT nFlags, CPoint point)
-{
-    CMyButton::OnLButtonUp(nFlags, point);
-    if (CWnd* calendar = GetParent()) calendar->SetFocus();
-}
-
 CMonthCalendarPopup::CMonthCalendarPopup(int x, int y, int xOther, int yAbove, CWnd* pOwner,
                                          const CPartialDate& date)
     : m_date(date), m_hWndOwner(pOwner ? pOwner->m_hWnd : nullptr)

@@ -5,19 +5,12 @@
 // year in wParam and month x 100 + day in lParam; cancelling posts WM_POPUPCANCEL.
 
 #include "ui/controls/gui/DropDownPopup.h"
-#include "ui/controls/gui/MyButton.h"
+#include "ui/controls/gui/PopupButton.h"
 #include "ui/values/PartialDate.h"
 
-// A navigation button of the calendar: a plain push-button face; the focus goes back to the calendar
-// after a click, and a focus loss from the button counts as the calendar's own.
-class CCalendarNavButton : public CMyButton
+// A navigation button of the calendar: the pop-up button, whose face and focus rule it keeps.
+class CCalendarNavButton : public CPopupButton
 {
-public:
-    void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
-
-protected:
-    void OnKillFocus(CWnd* pNewWnd) override;
-    void OnLButtonUp(UINT nFlags, CPoint point) override;
 };
 
 class CMonthCalendarPopup : public CDropDownPopup

@@ -96,7 +96,7 @@ TEST_F(ValueExchange, AmountsShowInTheEntryFormatAndTypingErrorsAreRefused)
          "Invalid amount. The format for currency entry is currently \xA3X.Y (or (\xA3X.Y) for negative "
          "amounts). "
          "E.g. \xA3"
-         "1,234.56"},
+         "10.25"},
         {"0", DDX_AMOUNT_NO_POSITIVE, "A positive amount is not allowed here"},
         {"(1.00)", DDX_AMOUNT_NO_NEGATIVE, "A negative amount is not allowed here"},
     };
@@ -119,6 +119,9 @@ TEST_F(ValueExchange, AmountsShowInTheEntryFormatAndTypingErrorsAreRefused)
     EXPECT_TRUE(
         Exchange(TRUE, [&](CDataExchange* dx) { DDX_CurrencyAmount(dx, kValueEdit, amount, quiet); }));
     EXPECT_EQ(amount.Compare(SetAmount(3)), 0);
+    EXPECT_STREQ(Shown(), "\xA3"
+                          "3.00")
+        << "the edit shows the amount kept";
     Type("");
     EXPECT_TRUE(
         Exchange(TRUE, [&](CDataExchange* dx) { DDX_CurrencyAmount(dx, kValueEdit, amount, quiet); }));

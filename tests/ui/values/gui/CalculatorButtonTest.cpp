@@ -1,5 +1,5 @@
 // The calculator button beside an amount edit: it finds its edit and writes the calculator's result
-// into it in the data-entry format, unless the amount is too large to keep.
+// into it in the data-entry format; a result too large to keep is refused with the amount's message.
 
 #include "ui/values/gui/CalculatorButton.h"
 
@@ -7,6 +7,7 @@
 #include "platform/gui/Dialog.h"
 #include "platform/gui/WindowStyles.h"
 #include "tests/support/DialogTemplates.h"
+#include "tests/support/MessageRecorder.h"
 #include "ui/controls/gui/PopupMessages.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@ TEST(CalculatorButton, TheResultGoesIntoTheEditBeforeIt)
         MakeTemplate(WS_POPUP | WS_CAPTION, 150, 40, "Amount",
                      {TemplateItem(0x81, kAmountFieldEdit, WS_BORDER, 5, 5, 60, 14),
                       TemplateItem(0x80, kAmountFieldButton, BS_OWNERDRAW, 66, 5, 14, 14)})));
+    CMessageRecorder messages;
     CCalculatorButton button;
     CDataExchange dx(&dialog, FALSE);
     DDX_CalculatorButton(&dx, kAmountFieldEdit, button);
@@ -43,11 +45,18 @@ TEST(CalculatorButton, TheResultGoesIntoTheEditBeforeIt)
     dialog.GetDlgItemText(kAmountFieldEdit, text);
     EXPECT_STREQ(text, "(\xA3"
                        "12.50)");
-    PostResult(button, 1e8);
+    EXPECT_TRUE(messages.Texts().empty());
+    PostResult(button, 1e7);
     dialog.GetDlgItemText(kAmountFieldEdit, text);
     EXPECT_STREQ(text, "(\xA3"
                        "12.50)")
         << "too large for an amount: the edit keeps its text";
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0],
+              "Invalid amount. The format for currency entry is currently \xA3X.Y (or (\xA3X.Y) "
+              "for negative amounts). E.g. \xA3"
+              "10.25. ");
+    EXPECT_TRUE(dialog.GetDlgItem(kAmountFieldEdit)->IsWindowEnabled());
     dialog.DestroyWindow();
 }
 

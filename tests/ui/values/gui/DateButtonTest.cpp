@@ -156,9 +156,11 @@ TEST_F(DateButton, ThePickedDayGoesIntoTheEditInTheEntryFormat)
     m_button.SendMessage(WM_POPUPRESULT, 2005, 307);
     EXPECT_STREQ(EditText(), "07/03/2005");
     EXPECT_TRUE(EditEnabled());
-    // A day the date cannot hold clears the edit rather than write a wrong date.
+    // A day the date cannot hold leaves the edit as it was.
+    m_button.EnableWithPartners(FALSE);
     m_button.SendMessage(WM_POPUPRESULT, 1500, 101);
-    EXPECT_STREQ(EditText(), "");
+    EXPECT_STREQ(EditText(), "07/03/2005");
+    EXPECT_TRUE(EditEnabled());
     m_dialog.SetDlgItemText(kDateFieldEdit, "01/01/2001");
     m_button.EnableWithPartners(FALSE);
     m_button.SendMessage(WM_POPUPCANCEL, 0, 0);
