@@ -249,6 +249,8 @@ UINT CArchive::Read(void* buffer, UINT count)
 {
     if (IsStoring()) Throw(CArchiveException::writeOnly);
     RequireFile();
+    // An empty read may come with no buffer at all (an empty vector's), which memcpy may not see.
+    if (count == 0) return 0;
     BYTE* const first = static_cast<BYTE*>(buffer);
     BYTE* out = first;
     UINT left = count;

@@ -581,8 +581,9 @@ TEST(Archive, ShortReadsGiveEndOfFile)
     EXPECT_EQ(LoadCause("01020304", readDword), -1);
     EXPECT_EQ(LoadCause("0102", [](CArchive& ar) { ar.FillBuffer(3); }), CArchiveException::endOfFile);
 
-    // Raw reads return what there is.
+    // Raw reads return what there is; reading nothing needs no buffer.
     Loaded("0102030405", [](CArchive& ar) {
+        EXPECT_EQ(ar.Read(nullptr, 0), 0u);
         BYTE bytes[300];
         EXPECT_EQ(ar.Read(bytes, 2), 2u);
         EXPECT_EQ(ar.Read(bytes, 300), 3u);
