@@ -48,8 +48,13 @@ CArchive::CArchive(CFile* file, UINT mode, int bufferSize, void* buffer)
     if (buffer) {
         m_lpBufStart = static_cast<BYTE*>(buffer);
         m_bUserBuf = TRUE;
+        m_nBufCapacity = UINT(bufferSize);
     } else {
-        m_ownBuffer = std::make_unique<BYTE[]>(size_t(bufferSize));
+        // A loading archive's own buffer holds a whole block after the unread bytes, so that every read
+        // from the file is one whole block and stays aligned with the file's blocks (reads that straddle
+        // them cost a fifth more).
+        m_nBufCapacity = UINT(IsLoading() ? 2 * bufferSize : bufferSize);
+        m_ownBuffer = std::make_unique<BYTE[]>(m_nBufCapacity);
         m_lpBufStart = m_ownBuffer.get();
     }
     m_nBufSize = UINT(bufferSize);
@@ -98,10 +103,19 @@ void CArchive::FoldBytes(const BYTE* bytes, size_t count)
     // do not wait for it.
     const auto& s = CheckSliceTable;
     WORD check = m_wCheck;
-    for (; count >= 8; bytes += 8, count -= 8) {
+    for (; count >= 16; bytes += 16, count -= 16) {
+        const WORD rest =
+            WORD(s[13][bytes[2]] ^ s[12][bytes[3]] ^ s[11][bytes[4]] ^ s[10][bytes[5]] ^ s[9][bytes[6]] ^
+                 s[8][bytes[7]] ^ s[7][bytes[8]] ^ s[6][bytes[9]] ^ s[5][bytes[10]] ^ s[4][bytes[11]] ^
+                 s[3][bytes[12]] ^ s[2][bytes[13]] ^ s[1][bytes[14]] ^ s[0][bytes[15]]);
+        check = WORD(s[15][bytes[0] ^ (check & 0xFF)] ^ s[14][bytes[1] ^ (check >> 8)] ^ rest);
+    }
+    if (count >= 8) {
         const WORD rest = WORD(s[5][bytes[2]] ^ s[4][bytes[3]] ^ s[3][bytes[4]] ^ s[2][bytes[5]] ^
                                s[1][bytes[6]] ^ s[0][bytes[7]]);
         check = WORD(s[7][bytes[0] ^ (check & 0xFF)] ^ s[6][bytes[1] ^ (check >> 8)] ^ rest);
+        bytes += 8;
+        count -= 8;
     }
     if (count >= 4) {
         const WORD rest = WORD(s[1][bytes[2]] ^ s[0][bytes[3]]);
@@ -116,6 +130,24 @@ void CArchive::FoldBytes(const BYTE* bytes, size_t count)
     }
     if (count > 0) check = WORD((check >> 8) ^ CheckTable[(check ^ *bytes) & 0xFF]);
     m_wCheck = check;
+}
+
+void CArchive::FoldStoredScalars(const BYTE* stored, size_t count, size_t size)
+{
+    switch (size) {
+    case 1:
+        FoldBytes(stored, count);
+        break;
+    case 2:
+        FoldTurnedScalars<2>(stored, count);
+        break;
+    case 4:
+        FoldTurnedScalars<4>(stored, count);
+        break;
+    default:
+        FoldTurnedScalars<8>(stored, count);
+        break;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -137,9 +169,9 @@ UINT CArchive::ReadIntoBuffer(UINT bytesNeeded)
     m_lpBufMax = m_lpBufStart + unread;
     UINT got = 0;
     while (got < bytesNeeded) {
-        const UINT room = UINT(m_nBufSize - size_t(m_lpBufMax - m_lpBufStart));
+        const UINT room = UINT(m_nBufCapacity - size_t(m_lpBufMax - m_lpBufStart));
         if (room == 0) break;
-        const UINT n = m_pFile->Read(m_lpBufMax, room);
+        const UINT n = m_pFile->Read(m_lpBufMax, std::min(room, m_nBufSize));
         if (n == 0) break;
         m_lpBufMax += n;
         got += n;
@@ -217,6 +249,8 @@ UINT CArchive::Read(void* buffer, UINT count)
 {
     if (IsStoring()) Throw(CArchiveException::writeOnly);
     RequireFile();
+    // An empty read may come with no buffer at all (an empty vector's), which memcpy may not see.
+    if (count == 0) return 0;
     BYTE* const first = static_cast<BYTE*>(buffer);
     BYTE* out = first;
     UINT left = count;

@@ -115,6 +115,14 @@ public:
     void Write(const void* buffer, UINT count);
     UINT Read(void* buffer, UINT count);
 
+    // Runs of scalars stored one after another (a table of offsets, say): the same bytes and the same
+    // check as that many << or >>, in fewer steps. A short file raises where >> would.
+    void WriteScalars(const WORD* values, UINT count) { StoreRun(values, count); }
+    void WriteScalars(const DWORD* values, UINT count) { StoreRun(values, count); }
+    void ReadScalars(BYTE* values, UINT count) { LoadRun(values, count); }
+    void ReadScalars(WORD* values, UINT count) { LoadRun(values, count); }
+    void ReadScalars(DWORD* values, UINT count) { LoadRun(values, count); }
+
     // Texts: a length prefix (1, 3 or 7 bytes) and the characters, no terminator.
     void WriteStringLength(DWORD length);
     void WriteString(const CString& text);
@@ -213,16 +221,18 @@ protected:
     // Loading: the end of the bytes read into the buffer. Storing: the end of the buffer.
     BYTE* m_lpBufMax = nullptr;
     UINT m_nBufSize = 0;
+    // The bytes the buffer holds: the size, or twice it for a loading archive's own buffer.
+    UINT m_nBufCapacity = 0;
     BOOL m_bUserBuf = FALSE;
 
     // Objects and classes share one index space; index 0 is the null object.
     UINT m_nMapCount = 1;
 
 private:
-    // Eight tables, entry j holding what a byte followed by j zero bytes folds to from 0, so that a
-    // word, a dword or eight stream bytes fold with independent look-ups. The check is linear:
+    // Sixteen tables, entry j holding what a byte followed by j zero bytes folds to from 0, so that a
+    // word, a dword or up to sixteen stream bytes fold with independent look-ups. The check is linear:
     // folding value c over bytes b1 b2 ... equals folding 0 over (b1 ^ low c) (b2 ^ high c) ...
-    using CheckSlices = std::array<std::array<WORD, 256>, 8>;
+    using CheckSlices = std::array<std::array<WORD, 256>, 16>;
     static constexpr CheckSlices CheckSliceTable = [] {
         CheckSlices slices{};
         slices[0] = CheckTable;
@@ -266,6 +276,24 @@ private:
             m_wCheck = FoldQword(m_wCheck, value);
     }
     void FoldBytes(const BYTE* bytes, size_t count);
+    // Folds `count` scalars of `size` bytes as stored (least significant byte first) the way each
+    // folds as a scalar: most significant byte first.
+    void FoldStoredScalars(const BYTE* stored, size_t count, size_t size);
+    // Each value's bytes are turned round into a small buffer, which then folds as one run.
+    template <size_t N> void FoldTurnedScalars(const BYTE* stored, size_t count)
+    {
+        BYTE turned[256];
+        constexpr size_t perRun = sizeof(turned) / N;
+        while (count > 0) {
+            const size_t n = count < perRun ? count : perRun;
+            for (size_t i = 0; i < n; ++i)
+                for (size_t j = 0; j < N; ++j)
+                    turned[i * N + j] = stored[i * N + N - 1 - j];
+            FoldBytes(turned, n * N);
+            stored += n * N;
+            count -= n;
+        }
+    }
 
     template <class U> static void PutLittleEndian(BYTE* at, U value)
     {
@@ -305,6 +333,38 @@ private:
         m_lpBufCur += sizeof(U);
         if (m_nCheckDepth > 0) FoldScalar(value);
         return *this;
+    }
+    template <class U> void StoreRun(const U* values, UINT count)
+    {
+        if (IsLoading()) Throw(CArchiveException::readOnly);
+        const size_t bytes = size_t(count) * sizeof(U);
+        if (size_t(m_lpBufMax - m_lpBufCur) < bytes) [[unlikely]] {
+            for (UINT i = 0; i < count; ++i)
+                Store(values[i]);
+            return;
+        }
+        for (UINT i = 0; i < count; ++i)
+            PutLittleEndian(m_lpBufCur + i * sizeof(U), values[i]);
+        if (m_nCheckDepth > 0) FoldStoredScalars(m_lpBufCur, count, sizeof(U));
+        m_lpBufCur += bytes;
+    }
+    template <class U> void LoadRun(U* values, UINT count)
+    {
+        if (IsStoring()) Throw(CArchiveException::writeOnly);
+        const size_t bytes = size_t(count) * sizeof(U);
+        if (size_t(m_lpBufMax - m_lpBufCur) < bytes && bytes <= m_nBufSize)
+            ReadIntoBuffer(UINT(bytes - size_t(m_lpBufMax - m_lpBufCur)));
+        if (size_t(m_lpBufMax - m_lpBufCur) < bytes) [[unlikely]] {
+            // Longer than the buffer, or the file ends inside the run: one at a time, so that a short
+            // file fails at the same value as >>.
+            for (UINT i = 0; i < count; ++i)
+                Load(values[i]);
+            return;
+        }
+        for (UINT i = 0; i < count; ++i)
+            values[i] = GetLittleEndian<U>(m_lpBufCur + i * sizeof(U));
+        if (m_nCheckDepth > 0) FoldStoredScalars(m_lpBufCur, count, sizeof(U));
+        m_lpBufCur += bytes;
     }
     template <class U, class T> CArchive& LoadAs(T& value)
     {

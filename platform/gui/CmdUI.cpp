@@ -12,60 +12,70 @@ UINT ItemState(CMenu* menu, UINT index)
     return state == 0xFFFFFFFF ? state : state & ~(MF_POPUP | MF_SEPARATOR | 0xFF00);
 }
 
-} // namespace
-
-void CCmdUI::Enable(BOOL bOn)
+void EnableElement(CCmdUI& ui, BOOL bOn)
 {
-    if (m_pMenu) {
+    if (ui.m_pMenu) {
         // A pop-up item is addressed by its position like any other.
-        m_pMenu->EnableMenuItem(m_nIndex, MF_BYPOSITION | (bOn ? MF_ENABLED : MF_DISABLED | MF_GRAYED));
-    } else if (m_pOther) {
-        m_pOther->EnableWindow(bOn);
+        ui.m_pMenu->EnableMenuItem(ui.m_nIndex, MF_BYPOSITION | (bOn ? MF_ENABLED : MF_DISABLED | MF_GRAYED));
+    } else if (ui.m_pOther) {
+        ui.m_pOther->EnableWindow(bOn);
     }
-    m_bEnableChanged = TRUE;
 }
 
-void CCmdUI::SetCheck(int nCheck)
+void SetElementCheck(CCmdUI& ui, int nCheck)
 {
-    if (m_pMenu) {
-        if (!m_pSubMenu)
-            m_pMenu->CheckMenuItem(m_nIndex, MF_BYPOSITION | (nCheck ? MF_CHECKED : MF_UNCHECKED));
-    } else if (m_pOther) {
+    if (ui.m_pMenu) {
+        if (!ui.m_pSubMenu)
+            ui.m_pMenu->CheckMenuItem(ui.m_nIndex, MF_BYPOSITION | (nCheck ? MF_CHECKED : MF_UNCHECKED));
+    } else if (ui.m_pOther) {
         // Only buttons that show a check take one.
-        if (m_pOther->SendMessage(WM_GETDLGCODE) & DLGC_BUTTON)
-            m_pOther->SendMessage(BM_SETCHECK, WPARAM(nCheck));
+        if (ui.m_pOther->SendMessage(WM_GETDLGCODE) & DLGC_BUTTON)
+            ui.m_pOther->SendMessage(BM_SETCHECK, WPARAM(nCheck));
     }
 }
 
-void CCmdUI::SetRadio(BOOL bOn)
+void SetElementRadio(CCmdUI& ui, BOOL bOn)
 {
-    if (m_pMenu) {
-        if (m_pSubMenu) return;
+    if (ui.m_pMenu) {
+        if (ui.m_pSubMenu) return;
         // Only the state changes, so an owner-drawn item keeps its data.
         if (bOn)
-            m_pMenu->CheckMenuRadioItem(m_nIndex, m_nIndex, m_nIndex, MF_BYPOSITION);
+            ui.m_pMenu->CheckMenuRadioItem(ui.m_nIndex, ui.m_nIndex, ui.m_nIndex, MF_BYPOSITION);
         else
-            m_pMenu->CheckMenuItem(m_nIndex, MF_BYPOSITION | MF_UNCHECKED);
+            ui.m_pMenu->CheckMenuItem(ui.m_nIndex, MF_BYPOSITION | MF_UNCHECKED);
         return;
     }
-    SetCheck(bOn ? 1 : 0);
+    // A derived element may check its own way.
+    ui.SetCheck(bOn ? 1 : 0);
 }
 
-void CCmdUI::SetText(LPCTSTR lpszText)
+void SetElementText(CCmdUI& ui, LPCTSTR lpszText)
 {
-    if (m_pMenu) {
-        if (m_pSubMenu) return;
+    if (ui.m_pMenu) {
+        if (ui.m_pSubMenu) return;
         // An owner-drawn item's text argument would become its data: its menu object keeps its text.
-        const UINT state = ItemState(m_pMenu, m_nIndex);
+        const UINT state = ItemState(ui.m_pMenu, ui.m_nIndex);
         if (state != 0xFFFFFFFF && !(state & MF_OWNERDRAW))
-            m_pMenu->ModifyMenu(m_nIndex, MF_BYPOSITION | state, m_nID, lpszText);
-    } else if (m_pOther) {
+            ui.m_pMenu->ModifyMenu(ui.m_nIndex, MF_BYPOSITION | state, ui.m_nID, lpszText);
+    } else if (ui.m_pOther) {
         // Setting the same text again would only flicker.
         CString current;
-        m_pOther->GetWindowText(current);
-        if (current != CString(lpszText)) m_pOther->SetWindowText(lpszText);
+        ui.m_pOther->GetWindowText(current);
+        if (current != CString(lpszText)) ui.m_pOther->SetWindowText(lpszText);
     }
 }
+
+const CCmdUIElementHandler kGuiElementHandler = {EnableElement, SetElementCheck, SetElementRadio,
+                                                 SetElementText};
+
+// Installed while the program starts. Every window that updates its commands calls DoUpdate, which
+// is in this file, so the file is linked wherever an element can exist.
+struct CGuiElementHandlerInstaller
+{
+    CGuiElementHandlerInstaller() { SetCmdUIElementHandler(&kGuiElementHandler); }
+} g_guiElementHandlerInstaller;
+
+} // namespace
 
 BOOL CCmdUI::DoUpdate(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
 {

@@ -153,6 +153,15 @@ public:
     // register's plain hook. Called on the register's prototype record each time the register is cleared.
     virtual CRegisterHook* CreateRegisterHook(CRegister* pRegister) const { return nullptr; }
 
+    // Whether a field reference `text` of record r begins with a prefix of the type's own that names a
+    // linked record (a numbered litter mate, say). When it does, the prefix is taken off `text` and the
+    // linked record's number (1,048,576 for none) and its register are given. The base knows none.
+    // Asked of the register's prototype record.
+    virtual BOOL ResolveIndexedLink(int r, CString& text, int& linkedRecord, CRegister*& pLinkedRegister)
+    {
+        return FALSE;
+    }
+
     // The link ids whose back-references a link-count field counts (into `linkIds`, emptied first by
     // the caller). The base counts none.
     virtual void GetCountedLinks(int fieldId, CIdArray& linkIds) const {}

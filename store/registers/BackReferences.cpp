@@ -3,6 +3,9 @@
 #include "persist/IdArray.h"
 #include "store/records/Record.h"
 #include "store/records/RecordStream.h"
+#include "store/schema/FieldFlags.h"
+#include "store/schema/RecordSchema.h"
+#include "store/schema/ReferenceField.h"
 #include "store/registers/Cluster.h"
 #include "store/registers/Register.h"
 #include "text/NumberText.h"
@@ -40,6 +43,46 @@ void EmptyList(CRecordStream3& list)
     list.SetGeometry(sizeof(DWORD), 0, list.GetBlockSize(), FALSE);
 }
 
+// The record number a link field holds, or kNoLinkedRecord when it is empty or absent.
+int LinkedRecordOf(const CRecord& record, int fieldId)
+{
+    const auto* pLink =
+        DynamicDowncast<CReferenceFieldType>(record.PeekFieldValue(fieldId, CFieldType::kCurrentValues));
+    return pLink && !pLink->m_bEmpty ? pLink->m_nRecord : kNoLinkedRecord;
+}
+
+// Link ids come from back-reference entries read from files: six bits, more than the schema numbers.
+BOOL HasLinkId(const CRecordSchema& schema, int linkId)
+{
+    for (INT_PTR i = 0; i < schema.m_linkOrder.GetSize(); ++i)
+        if (int(schema.m_linkOrder[i]) == linkId) return linkId < CRecordSchema::kLinkIdCount;
+    return FALSE;
+}
+
+BOOL IsOwnTypeLink(const CRecord& record, int linkId)
+{
+    return record.m_pRegister &&
+           record.m_pSchema->m_targetByLinkId[linkId] == record.m_pRegister->GetTypeIndex();
+}
+
+BOOL RepointField(CRecord& record, CRegister& targetRegister, int oldTarget, int linkId, int newTarget,
+                  BOOL ownType)
+{
+    if (!record.m_pSchema || !HasLinkId(*record.m_pSchema, linkId)) return FALSE;
+    const int fieldId = record.m_pSchema->m_fieldByLinkId[linkId];
+    const int current = LinkedRecordOf(record, fieldId);
+    if (current == kNoLinkedRecord || current != oldTarget) return FALSE;
+    if (newTarget < 0 || newTarget >= kNoLinkedRecord || (ownType && newTarget == record.m_nRecordNumber)) {
+        record.ClearField(fieldId);
+    } else {
+        record.SetFieldLink(fieldId, newTarget);
+        ChangeBackReference(record, targetRegister, newTarget, linkId, kAddBackReference);
+    }
+    // The changed link must be packed again, not dropped with the unchanged records by a trim.
+    if (record.m_pCluster) record.m_pCluster->MarkChanged(record.m_nRecordNumber % CCluster::kSlots);
+    return TRUE;
+}
+
 } // namespace
 
 BOOL ChangeBackReference(const CRecord& linking, CRegister& targetRegister, int target, int linkId, int mode)
@@ -55,6 +98,63 @@ BOOL ChangeBackReference(const CRecord& linking, CRegister& targetRegister, int 
         RemoveEntry(*pTarget, entry);
     if (pTarget->m_pCluster) pTarget->m_pCluster->MarkChanged(target % CCluster::kSlots);
     return TRUE;
+}
+
+void UpdateBackReferences(const CRecord& record, int mode)
+{
+    if (!record.m_pRegister || !record.m_pSchema) return;
+    const CRecordSchema& schema = *record.m_pSchema;
+    for (INT_PTR i = 0; i < schema.m_linkOrder.GetSize(); ++i) {
+        const int linkId = int(schema.m_linkOrder[i]);
+        const int target = LinkedRecordOf(record, schema.m_fieldByLinkId[linkId]);
+        if (target == kNoLinkedRecord) continue;
+        CRegister* pTargetRegister =
+            IsOwnTypeLink(record, linkId)
+                ? record.m_pRegister
+                : record.m_pRegister->GetSiblingRegister(schema.m_targetByLinkId[linkId]);
+        if (pTargetRegister) ChangeBackReference(record, *pTargetRegister, target, linkId, mode);
+    }
+}
+
+BOOL RepointLinkById(CRecord& record, CRegister& targetRegister, int oldTarget, int linkId, int newTarget)
+{
+    if (!record.m_pSchema || !HasLinkId(*record.m_pSchema, linkId)) return FALSE;
+    return IsOwnTypeLink(record, linkId)
+               ? RepointOwnTypeLink(record, targetRegister, oldTarget, linkId, newTarget)
+               : RepointLink(record, targetRegister, oldTarget, linkId, newTarget);
+}
+
+BOOL RepointOwnTypeLink(CRecord& record, CRegister& targetRegister, int oldTarget, int linkId, int newTarget)
+{
+    return RepointField(record, targetRegister, oldTarget, linkId, newTarget, TRUE);
+}
+
+BOOL RepointLink(CRecord& record, CRegister& targetRegister, int oldTarget, int linkId, int newTarget)
+{
+    return RepointField(record, targetRegister, oldTarget, linkId, newTarget, FALSE);
+}
+
+void ReleaseBackReferences(CRecord& record, int newTarget)
+{
+    CDWordArray& list = record.m_backReferences;
+    // Walking from the last entry, re-pointing adds entries only to the new target, never to this list
+    // (unless it is the new target itself, which the caller never passes).
+    for (INT_PTR i = list.GetSize() - 1; i >= 0 && record.m_pRegister; --i) {
+        const DWORD entry = list[i];
+        if (entry == 0) continue;
+        CRegister* pLinking = record.m_pRegister->GetSiblingRegister(BackReferenceType(entry));
+        CRecord* pLinkingRecord = pLinking ? pLinking->GetRecord(BackReferenceRecord(entry)) : nullptr;
+        if (!pLinkingRecord) continue;
+        const int linkId = BackReferenceLink(entry);
+        const CRecordSchema& schema = *pLinkingRecord->m_pSchema;
+        if (newTarget == kNoLinkedRecord && HasLinkId(schema, linkId) &&
+            (schema.m_fieldFlags[schema.m_fieldByLinkId[linkId]] & kFieldRequired))
+            continue;
+        RepointLinkById(*pLinkingRecord, *record.m_pRegister, record.m_nRecordNumber, linkId, newTarget);
+    }
+    record.m_nBackReferenceCount = 0;
+    list.RemoveAll();
+    list.FreeExtra();
 }
 
 void CountBackReferencesByLink(const CRecord& record, CMap<DWORD, DWORD, int, int>& counts)

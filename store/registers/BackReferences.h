@@ -48,6 +48,26 @@ inline int BackReferenceLink(DWORD entry)
 // changed, when the target number has no record; a removal of an entry the list does not hold changes
 // nothing.
 BOOL ChangeBackReference(const CRecord& linking, CRegister& targetRegister, int target, int linkId, int mode);
+// For every link of the record that holds a value, adds (kAddBackReference) or removes
+// (kRemoveBackReference) the record's entry in the linked record: in the record's own register when the
+// link points at its own type, else in the register of the link's target type. A link to a number
+// without a record changes nothing.
+void UpdateBackReferences(const CRecord& record, int mode);
+// Re-points the record's link `linkId` from `oldTarget` to `newTarget`, both records of
+// `targetRegister`, and adds the record's entry in the new target. kNoLinkedRecord as the new target
+// empties the link, and so does the record's own number for a link to its own type (a record never
+// links to itself). FALSE, nothing changed, when the type has no such link or the link does not hold
+// `oldTarget`. The old target's entry stays: its owner empties the whole list afterwards.
+BOOL RepointLinkById(CRecord& record, CRegister& targetRegister, int oldTarget, int linkId, int newTarget);
+// The two cases of RepointLinkById: a link to the record's own type, and a link to another type.
+BOOL RepointOwnTypeLink(CRecord& record, CRegister& targetRegister, int oldTarget, int linkId, int newTarget);
+BOOL RepointLink(CRecord& record, CRegister& targetRegister, int oldTarget, int linkId, int newTarget);
+// Re-points every record that links to this one to `newTarget`, a record of the same register, or
+// empties their links for kNoLinkedRecord; then empties the list and frees its storage. A linking
+// record whose link is required cannot lose it and is deleted with its target by the deletion of
+// records, so without a new target it is passed over here. Entries that name a register outside the
+// table or a number without a record are skipped.
+void ReleaseBackReferences(CRecord& record, int newTarget);
 // Empties the map, then counts the entries by link-count key.
 void CountBackReferencesByLink(const CRecord& record, CMap<DWORD, DWORD, int, int>& counts);
 // Empties the list, then appends the record number of every entry with the link id (either link id);

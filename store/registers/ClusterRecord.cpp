@@ -5,6 +5,9 @@
 #include "store/registers/Cluster.h"
 #include "store/registers/RegisterErrors.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The narrowest offset width that holds the last offset: bytes, 16-bit or 32-bit.
@@ -41,16 +44,19 @@ void CCluster::Store(CArchive& ar)
     const DWORD last = m_offsets[kOffsets - 1];
     const BYTE width = last <= 0xFF ? kByteOffsets : last <= 0xFFFF ? kWordOffsets : kDwordOffsets;
     ar << width;
-    for (DWORD offset : m_offsets) {
-        if (width == kByteOffsets)
+    // The offsets and the attribute words go as runs, which fold into the check as their scalars do:
+    // a cluster's fixed part is most of the work of saving and loading a register of small records.
+    if (width == kByteOffsets) {
+        for (DWORD offset : m_offsets)
             ar << BYTE(offset);
-        else if (width == kWordOffsets)
-            ar << WORD(offset);
-        else
-            ar << offset;
+    } else if (width == kWordOffsets) {
+        WORD narrow[kOffsets];
+        std::copy(std::begin(m_offsets), std::end(m_offsets), narrow);
+        ar.WriteScalars(narrow, kOffsets);
+    } else {
+        ar.WriteScalars(m_offsets, kOffsets);
     }
-    for (WORD word : m_attributes)
-        ar << word;
+    ar.WriteScalars(m_attributes, kSlots);
     const WORD check = ar.EndCheckRegion();
     ar << check;
 
@@ -69,26 +75,22 @@ void CCluster::Load(CArchive& ar)
     ar >> width;
     if (width > kDwordOffsets) ThrowFileFormatError(IDS_FILE_INVALID_CLUSTER, kOffsetWidthUnknown);
     try {
-        for (DWORD& offset : m_offsets) {
-            if (width == kByteOffsets) {
-                BYTE b;
-                ar >> b;
-                offset = b;
-            } else if (width == kWordOffsets) {
-                WORD w;
-                ar >> w;
-                offset = w;
-            } else {
-                ar >> offset;
-            }
+        if (width == kByteOffsets) {
+            BYTE narrow[kOffsets];
+            ar.ReadScalars(narrow, kOffsets);
+            std::copy(std::begin(narrow), std::end(narrow), m_offsets);
+        } else if (width == kWordOffsets) {
+            WORD narrow[kOffsets];
+            ar.ReadScalars(narrow, kOffsets);
+            std::copy(std::begin(narrow), std::end(narrow), m_offsets);
+        } else {
+            ar.ReadScalars(m_offsets, kOffsets);
         }
     } catch (CArchiveException& e) {
         if (e.m_cause != CArchiveException::endOfFile) throw;
         ThrowFileFormatError(IDS_FILE_INVALID_CLUSTER, kShortOffsetsSite[width]);
     }
-    if (format >= 1)
-        for (WORD& word : m_attributes)
-            ar >> word;
+    if (format >= 1) ar.ReadScalars(m_attributes, kSlots);
     const WORD check = ar.EndCheckRegion();
     WORD stored;
     ar >> stored;

@@ -3,7 +3,9 @@
 #include "store/registers/FieldValueRef.h"
 #include "store/registers/Register.h"
 #include "store/schema/FieldType.h"
+#include "store/records/Record.h"
 #include "store/schema/RecordSchema.h"
+#include "store/schema/ReferenceField.h"
 #include "text/AnsiChars.h"
 
 namespace {
@@ -38,12 +40,8 @@ BOOL FollowsWithDots(const CString& text, int at)
 int LinkedRecord(CRegister& reg, int r, int linkField)
 {
     const CFieldValueRef link(reg, r, linkField, CFieldType::kCurrentValues);
-    if (link.IsEmpty()) return CRegister::kNoRecord;
-    // A link value's canonical text is its record number.
-    CString text;
-    link.Get()->GetCanonicalText(text);
-    int linked = CRegister::kNoRecord;
-    return CRecordSchema::ParseRecordNumber(text, linked) ? linked : CRegister::kNoRecord;
+    const auto* pValue = DynamicDowncast<CReferenceFieldType>(link.Get());
+    return pValue && !pValue->m_bEmpty ? pValue->m_nRecord : CRegister::kNoRecord;
 }
 
 // The register a link field leads to.
@@ -72,7 +70,8 @@ BOOL StepLinkPrefix(CRegister& reg, int r, CString& text, CRegister*& pNextRegis
     const int linkField = int(schema.m_linkFieldsByKey[k]);
     const int linked = LinkedRecord(reg, r, linkField);
     CRegister* pTarget = LinkTarget(reg, linkField);
-    if (linked == CRegister::kNoRecord || !pTarget) return FALSE;
+    // A link from a file may name a number without a record: it reads as an empty link.
+    if (linked == CRegister::kNoRecord || !pTarget || !pTarget->HasRecord(linked)) return FALSE;
     pNextRegister = pTarget;
     nextRecord = linked;
     text = text.Mid(keyLength);
@@ -83,15 +82,25 @@ void ResolveFieldText(CString& out, CRegister& reg, int r, LPCTSTR text, int opt
 {
     out.Empty();
     if (!text || !*text) return;
-    // Every step takes a key off the text, so the walk ends; a link from a file may name a number
-    // without a record, which reads as empty.
+    // Every step takes a key or a prefix off the text, so the walk ends; a link from a file may name a
+    // number without a record, which reads as empty.
     CRegister* pRegister = &reg;
     int record = r;
     CString rest(text);
     for (;;) {
         const CRecordSchema& schema = *pRegister->GetSchema();
         const int k = FindLinkKey(schema, rest);
-        if (k < 0) break;
+        if (k < 0) {
+            CRegister* pLinked = nullptr;
+            int linked = CRegister::kNoRecord;
+            const int length = rest.GetLength();
+            if (!pRegister->GetPrototype()->ResolveIndexedLink(record, rest, linked, pLinked)) break;
+            // A prefix that names no record reads as empty, and one that took nothing off would loop.
+            if (linked == CRegister::kNoRecord || !pLinked || rest.GetLength() >= length) return;
+            pRegister = pLinked;
+            record = linked;
+            continue;
+        }
         const int keyLength = schema.m_linkKeys[k].GetLength();
         if (FollowsWithDots(rest, keyLength)) {
             rest = rest.Mid(keyLength + 2);

@@ -10,12 +10,13 @@
 class CRegister;
 
 // The text of reference `text` for record r of `reg`: link prefixes are followed (a link to a number
-// without a record reads as empty), then the plain reference is resolved by the register that holds
-// the field.
+// without a record reads as empty), and so are the prefixes a record type answers itself
+// (CRecord::ResolveIndexedLink of the prototype); then the plain reference is resolved by the register
+// that holds the field.
 void ResolveFieldText(CString& out, CRegister& reg, int r, LPCTSTR text, int options);
 // One step of a dotted reference: when `text` begins with a link key of the register's type, the key
 // (and ".." after it) is taken off and the register and record it leads to are given. FALSE when no
-// key matches or the link is empty.
+// key matches or the link is empty or names a number without a record.
 BOOL StepLinkPrefix(CRegister& reg, int r, CString& text, CRegister*& pNextRegister, int& nextRecord);
 
 // Document-wide fields; empty until the database document installs its answer.

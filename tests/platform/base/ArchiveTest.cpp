@@ -490,6 +490,81 @@ TEST(Archive, RawBytesCrossTheBufferInBothDirections)
         128);
 }
 
+TEST(Archive, ScalarRunsStoreReadAndFoldLikeSingleScalars)
+{
+    std::mt19937 random(11);
+    std::vector<BYTE> bytes(150);
+    std::vector<WORD> words(200);
+    std::vector<DWORD> dwords(70);
+    for (BYTE& b : bytes)
+        b = BYTE(random());
+    for (WORD& w : words)
+        w = WORD(random());
+    for (DWORD& d : dwords)
+        d = DWORD(random());
+
+    // Through a 128-byte buffer: runs inside it, across its end and longer than it, after an odd start.
+    WORD singleCheck = 0;
+    const std::string single = Stored(
+        [&](CArchive& ar) {
+            ar << BYTE(0xAA);
+            ar.BeginCheckRegion();
+            for (BYTE b : bytes)
+                ar << b;
+            for (WORD w : words)
+                ar << w;
+            for (DWORD d : dwords)
+                ar << d;
+            singleCheck = ar.EndCheckRegion();
+        },
+        128);
+    WORD runCheck = 0;
+    const std::string runs = Stored(
+        [&](CArchive& ar) {
+            ar << BYTE(0xAA);
+            ar.BeginCheckRegion();
+            for (BYTE b : bytes)
+                ar << b;
+            ar.WriteScalars(words.data(), 5);
+            ar.WriteScalars(words.data() + 5, 195);
+            ar.WriteScalars(dwords.data(), 70);
+            runCheck = ar.EndCheckRegion();
+        },
+        128);
+    EXPECT_EQ(runs, single);
+    EXPECT_EQ(runCheck, singleCheck);
+
+    Loaded(
+        single,
+        [&](CArchive& ar) {
+            BYTE start;
+            ar >> start;
+            ar.BeginCheckRegion();
+            std::vector<BYTE> readBytes(bytes.size());
+            std::vector<WORD> readWords(words.size());
+            std::vector<DWORD> readDwords(dwords.size());
+            ar.ReadScalars(readBytes.data(), 100);
+            ar.ReadScalars(readBytes.data() + 100, 50);
+            ar.ReadScalars(readWords.data(), 3);
+            ar.ReadScalars(readWords.data() + 3, 60);
+            ar.ReadScalars(readWords.data() + 63, 137);
+            ar.ReadScalars(readDwords.data(), 70);
+            EXPECT_EQ(ar.EndCheckRegion(), singleCheck);
+            EXPECT_EQ(readBytes, bytes);
+            EXPECT_EQ(readWords, words);
+            EXPECT_EQ(readDwords, dwords);
+        },
+        128);
+
+    // A run the file ends inside fails as >> does.
+    EXPECT_EQ(LoadCause("010203",
+                        [](CArchive& ar) {
+                            WORD run[2];
+                            ar.ReadScalars(run, 2);
+                        }),
+              CArchiveException::endOfFile);
+}
+
 TEST(Archive, ShortReadsGiveEndOfFile)
 {
     const auto readWord = [](CArchive& ar) {
@@ -506,8 +581,9 @@ TEST(Archive, ShortReadsGiveEndOfFile)
     EXPECT_EQ(LoadCause("01020304", readDword), -1);
     EXPECT_EQ(LoadCause("0102", [](CArchive& ar) { ar.FillBuffer(3); }), CArchiveException::endOfFile);
 
-    // Raw reads return what there is.
+    // Raw reads return what there is; reading nothing needs no buffer.
     Loaded("0102030405", [](CArchive& ar) {
+        EXPECT_EQ(ar.Read(nullptr, 0), 0u);
         BYTE bytes[300];
         EXPECT_EQ(ar.Read(bytes, 2), 2u);
         EXPECT_EQ(ar.Read(bytes, 300), 3u);

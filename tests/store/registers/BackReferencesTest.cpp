@@ -2,7 +2,9 @@
 
 #include "persist/IdArray.h"
 #include "store/records/RecordStream.h"
+#include "store/schema/FieldType.h"
 #include "store/schema/IntField.h"
+#include "store/schema/ReferenceField.h"
 #include "store/registers/BackReferences.h"
 #include "store/registers/Cluster.h"
 #include "store/registers/FieldValueRef.h"
@@ -13,6 +15,8 @@
 
 namespace {
 
+// The test type's links point at the register of type index 0: contacts link to their own type,
+// animals to another.
 class BackReferencesTest : public ::testing::Test
 {
 protected:
@@ -22,6 +26,11 @@ protected:
         animals.Attach(table, TestRegisterSchema());
         FillTestRegister(contacts, 4);
         FillTestRegister(animals, 4);
+    }
+
+    int LinkOf(CRegister& reg, int r, int fieldId)
+    {
+        return reg.GetRecord(r)->GetFieldInt(fieldId, kNoLinkedRecord, CFieldType::kCurrentValues);
     }
 
     CRegisterTable table;
@@ -100,6 +109,119 @@ TEST_F(BackReferencesTest, CountsKeepTypesApartAndMatchThePackedEntry)
     EXPECT_EQ(animals.CountBackReferences(0, sire), loaded);
     EXPECT_EQ(linkCount(), 3);
     EXPECT_EQ(animals.PeekRecord(0), nullptr);
+}
+
+TEST_F(BackReferencesTest, LinkValuesAddAndRemoveTheirEntries)
+{
+    CRecord& animal = *animals.GetRecord(2);
+    animal.SetFieldLink(kTestSireLink, 1);
+    animal.SetFieldLink(kTestLineLink, 1);
+    CRecord& contact = *contacts.GetRecord(3);
+    contact.SetFieldLink(kTestSireLink, 1);
+    // A link from a file may name a number without a record: no entry anywhere.
+    contact.SetFieldLink(kTestLineLink, 500);
+    UpdateBackReferences(animal, kAddBackReference);
+    UpdateBackReferences(contact, kAddBackReference);
+
+    const CRecord& target = *contacts.GetRecord(1);
+    ASSERT_EQ(target.m_backReferences.GetSize(), 3);
+    EXPECT_EQ(target.m_backReferences[0], MakeBackReference(2, 1, kTestSireLinkId));
+    EXPECT_EQ(target.m_backReferences[1], MakeBackReference(2, 1, kTestLineLinkId));
+    EXPECT_EQ(target.m_backReferences[2], MakeBackReference(3, 0, kTestSireLinkId));
+    EXPECT_EQ(animals.GetRecord(1)->m_nBackReferenceCount, 0u);
+
+    UpdateBackReferences(animal, kRemoveBackReference);
+    EXPECT_EQ(target.m_nBackReferenceCount, 1u);
+    EXPECT_EQ(target.m_backReferences[2], MakeBackReference(3, 0, kTestSireLinkId));
+}
+
+TEST_F(BackReferencesTest, ReleasingMovesEveryLinkToTheReplacement)
+{
+    const int a = 0;
+    const int b = 3;
+    contacts.GetRecord(1)->SetFieldLink(kTestSireLink, a);
+    contacts.GetRecord(2)->SetFieldLink(kTestSireLink, a);
+    contacts.GetRecord(2)->SetFieldLink(kTestLineLink, a);
+    contacts.GetRecord(b)->SetFieldLink(kTestSireLink, a);
+    animals.GetRecord(1)->SetFieldLink(kTestLineLink, a);
+    for (int r = 1; r <= 3; ++r) {
+        UpdateBackReferences(*contacts.GetRecord(r), kAddBackReference);
+        UpdateBackReferences(*animals.GetRecord(r), kAddBackReference);
+    }
+    ASSERT_EQ(contacts.GetRecord(a)->m_nBackReferenceCount, 5u);
+    auto packBoth = [this] {
+        contacts.GetCluster(0)->Pack(contacts.m_allocated.GetWord(0));
+        animals.GetCluster(0)->Pack(animals.m_allocated.GetWord(0));
+    };
+    packBoth();
+
+    ReleaseBackReferences(*contacts.GetRecord(a), b);
+    const CRecord& released = *contacts.GetRecord(a);
+    EXPECT_EQ(released.m_nBackReferenceCount, 0u);
+    EXPECT_EQ(released.m_backReferences.GetSize(), 0);
+    // Every record changed is marked for packing, so the new links and entries outlast the objects.
+    packBoth();
+    EXPECT_EQ(LinkOf(contacts, 1, kTestSireLink), b);
+    EXPECT_EQ(LinkOf(contacts, 2, kTestSireLink), b);
+    EXPECT_EQ(LinkOf(contacts, 2, kTestLineLink), b);
+    EXPECT_EQ(LinkOf(animals, 1, kTestLineLink), b);
+    // B may not link to itself: its own link to A is emptied.
+    EXPECT_EQ(LinkOf(contacts, b, kTestSireLink), kNoLinkedRecord);
+
+    // One new entry in B per link moved.
+    CMap<DWORD, DWORD, int, int> counts;
+    CountBackReferencesByLink(*contacts.GetRecord(b), counts);
+    EXPECT_EQ(contacts.GetRecord(b)->m_nBackReferenceCount, 4u);
+    EXPECT_EQ(counts[0 * kLinkKeysPerType + kTestSireLinkId], 2);
+    EXPECT_EQ(counts[0 * kLinkKeysPerType + kTestLineLinkId], 1);
+    EXPECT_EQ(counts[1 * kLinkKeysPerType + kTestLineLinkId], 1);
+}
+
+TEST_F(BackReferencesTest, ReleasingWithoutReplacementEmptiesLinksAndSkipsBadEntries)
+{
+    contacts.GetRecord(1)->SetFieldLink(kTestSireLink, 0);
+    animals.GetRecord(2)->SetFieldLink(kTestSireLink, 0);
+    UpdateBackReferences(*contacts.GetRecord(1), kAddBackReference);
+    UpdateBackReferences(*animals.GetRecord(2), kAddBackReference);
+    CRecord& target = *contacts.GetRecord(0);
+    // Entries from a damaged file: a type beyond the table, a number without a record, a link id the
+    // type does not have, and one naming a record that does not hold the link.
+    for (DWORD bad : {MakeBackReference(1, 9, kTestSireLinkId), MakeBackReference(700, 0, kTestSireLinkId),
+                      MakeBackReference(3, 0, 63), MakeBackReference(3, 1, kTestLineLinkId)})
+        target.m_backReferences.Add(bad);
+    target.m_nBackReferenceCount += 4;
+
+    ReleaseBackReferences(target, kNoLinkedRecord);
+    EXPECT_EQ(target.m_backReferences.GetSize(), 0);
+    EXPECT_EQ(target.m_nBackReferenceCount, 0u);
+    EXPECT_TRUE(contacts.GetRecord(1)->IsFieldEmpty(kTestSireLink, CFieldType::kCurrentValues));
+    EXPECT_TRUE(animals.GetRecord(2)->IsFieldEmpty(kTestSireLink, CFieldType::kCurrentValues));
+    EXPECT_TRUE(animals.GetRecord(3)->IsFieldEmpty(kTestLineLink, CFieldType::kCurrentValues));
+}
+
+TEST_F(BackReferencesTest, RepointingChangesOnlyALinkThatHoldsTheOldTarget)
+{
+    CRecord& animal = *animals.GetRecord(1);
+    animal.SetFieldLink(kTestSireLink, 2);
+    EXPECT_FALSE(RepointLinkById(animal, contacts, 2, 5, 3));
+    EXPECT_FALSE(RepointLinkById(animal, contacts, 2, 63, 3));
+    EXPECT_FALSE(RepointLinkById(animal, contacts, 1, kTestSireLinkId, 3));
+    EXPECT_FALSE(RepointLinkById(animal, contacts, 2, kTestLineLinkId, 3));
+    EXPECT_EQ(animal.GetFieldInt(kTestSireLink, kNoLinkedRecord, CFieldType::kCurrentValues), 2);
+
+    // Another type's link may point at a record of the same number as the linking one.
+    ASSERT_TRUE(RepointLink(animal, contacts, 2, kTestSireLinkId, 1));
+    EXPECT_EQ(animal.GetFieldInt(kTestSireLink, kNoLinkedRecord, CFieldType::kCurrentValues), 1);
+    ASSERT_EQ(contacts.GetRecord(1)->m_backReferences.GetSize(), 1);
+    EXPECT_EQ(contacts.GetRecord(1)->m_backReferences[0], MakeBackReference(1, 1, kTestSireLinkId));
+    EXPECT_TRUE(RepointLinkById(animal, contacts, 1, kTestSireLinkId, kNoLinkedRecord));
+    EXPECT_TRUE(animal.IsFieldEmpty(kTestSireLink, CFieldType::kCurrentValues));
+
+    CRecord& contact = *contacts.GetRecord(1);
+    contact.SetFieldLink(kTestLineLink, 2);
+    ASSERT_TRUE(RepointOwnTypeLink(contact, contacts, 2, kTestLineLinkId, 1));
+    EXPECT_TRUE(contact.IsFieldEmpty(kTestLineLink, CFieldType::kCurrentValues));
+    EXPECT_EQ(contacts.GetRecord(1)->m_nBackReferenceCount, 1u);
 }
 
 TEST_F(BackReferencesTest, PendingMarksSkipEntriesThatNameNoRecord)

@@ -29,6 +29,10 @@ protected:
         reg.Attach(table, TestRegisterSchema());
         FillTestRegister(reg, 6);
         reg.GetRecord(5)->SetFieldFlag(kTestFlag, TRUE);
+        reg.GetRecord(5)->SetFieldLink(kTestSireLink, 2);
+        reg.GetRecord(2)->SetFieldLink(kTestSireLink, 4);
+        // A link from a file may name a number without a record.
+        reg.GetRecord(4)->SetFieldLink(kTestSireLink, 300);
         SetDocumentFieldResolver(SuffixField);
     }
     ~RecordNamesTest() override { SetDocumentFieldResolver(nullptr); }
@@ -52,14 +56,20 @@ TEST_F(RecordNamesTest, TemplatesExpandTheirAngleFields)
         {"<Flg, cnv=2 >", "yes"},
         {"<Sire..Cnt>", "5"},
         {"<sireline..Cnt>", "5"},
-        // The link is empty, so the field two records away reads as empty.
-        {"[<SireCnt>]", "[]"},
+        // Record 5's Sire is record 2; its Line is empty, so a field read through it is empty.
+        {"[<SireCnt>]", "[2]"},
+        {"[<sirelineCnt>]", "[]"},
+        {"<SireSireLine..Cnt>", "2"},
+        {"<SireSireCnt>|<SireSireSireCnt>", "4|"},
+        // Prefixes the record type answers itself; record 6 is not allocated.
+        {"<NextCnt>|<NextNextRecordID>|<NobodyCnt>", "|7|"},
         {"<Cn<$Suffix>>", "5"},
         {"<Nothing>", ""},
         {"open <Cnt", "open "},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_STREQ(Name(5, text), expected) << text;
+    EXPECT_STREQ(Name(3, "<NextCnt>"), "4");
     EXPECT_STREQ(reg.GetRecordName(5), "Cavy 5 (5)");
     EXPECT_STREQ(reg.GetRecordDescription(5), "Cavy 5 (5)");
 }
@@ -73,11 +83,19 @@ TEST_F(RecordNamesTest, ALinkStepTakesTheLongestKey)
     EXPECT_EQ(pNext, &reg);
     EXPECT_EQ(next, 5);
     EXPECT_STREQ(text, "Cnt");
-    for (LPCTSTR unmatched : {"Cnt", "SireCnt", ""}) {
+    text = "sireCnt";
+    ASSERT_TRUE(StepLinkPrefix(reg, 5, text, pNext, next));
+    EXPECT_EQ(pNext, &reg);
+    EXPECT_EQ(next, 2);
+    EXPECT_STREQ(text, "Cnt");
+    // No key, an empty link.
+    for (LPCTSTR unmatched : {"Cnt", "SireLineCnt", ""}) {
         text = unmatched;
         EXPECT_FALSE(StepLinkPrefix(reg, 5, text, pNext, next)) << unmatched;
         EXPECT_STREQ(text, unmatched);
     }
+    text = "SireCnt";
+    EXPECT_FALSE(StepLinkPrefix(reg, 4, text, pNext, next));
 }
 
 TEST_F(RecordNamesTest, NumbersWithoutARecordAndThePrototype)

@@ -52,6 +52,23 @@ CTestRegisterRecord::CTestRegisterRecord()
     SizeValueArrays();
 }
 
+BOOL CTestRegisterRecord::ResolveIndexedLink(int r, CString& text, int& linkedRecord,
+                                             CRegister*& pLinkedRegister)
+{
+    pLinkedRegister = m_pRegister;
+    if (text.Left(4) == "Next") {
+        text = text.Mid(4);
+        linkedRecord = r + 1;
+        return TRUE;
+    }
+    if (text.Left(6) == "Nobody") {
+        text = text.Mid(6);
+        linkedRecord = CRegister::kNoRecord;
+        return TRUE;
+    }
+    return FALSE;
+}
+
 CRecord* AddTestRecord(CRegister& reg, int r)
 {
     CRecord* pRecord = reg.CreateRecordObject();

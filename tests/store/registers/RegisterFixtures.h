@@ -38,6 +38,8 @@ public:
     CRecord* Clone() const override { return nullptr; }
     // Link-count fields count the back-references of the Sire link.
     void GetCountedLinks(int fieldId, CIdArray& linkIds) const override { linkIds.SetIds({kTestSireLinkId}); }
+    // "Next" names the following record of the register; "Nobody" names no record.
+    BOOL ResolveIndexedLink(int r, CString& text, int& linkedRecord, CRegister*& pLinkedRegister) override;
     CRegisterHook* CreateRegisterHook(CRegister* pRegister) const override
     {
         return new CTestRegisterHook(pRegister);
