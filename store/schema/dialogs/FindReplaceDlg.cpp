@@ -1,6 +1,7 @@
 #include "store/schema/dialogs/FindReplaceDlg.h"
 
 #include "platform/base/Exception.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/Wnd.h"
