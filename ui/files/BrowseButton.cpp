@@ -7,7 +7,6 @@
 #include "text/gui/ButtonImages.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/dialogs/DialogFonts.h"
-#include "ui/files/ExchangeHintCtrl.h"
 #include "ui/files/FolderBrowser.h"
 
 namespace {
@@ -161,7 +160,7 @@ void DDX_BrowseButton(CDataExchange* pDX, int nEditId, CBrowseButton& button, LP
 {
     if (button.GetSafeHwnd()) return;
     button.m_fileTypes.Add(DWORD(nFileType));
-    if (!button.AttachAfter(pDX->m_pDlgWnd->GetDlgItem(nEditId), GetExchangeHintCtrl(pDX), lpszHint, TRUE)) {
+    if (!button.AttachAfter(pDX->m_pDlgWnd->GetDlgItem(nEditId), pDX->m_pHintCtrl, lpszHint, TRUE)) {
         button.m_fileTypes.RemoveAt(button.m_fileTypes.GetSize() - 1);
         return;
     }
@@ -173,8 +172,7 @@ void DDX_BrowseButtonTypes(CDataExchange* pDX, int nEditId, CBrowseButton& butto
                            const CDWordArray& fileTypes, LPCTSTR lpszOkText, DWORD dwFlags)
 {
     if (button.GetSafeHwnd()) return;
-    if (!button.AttachAfter(pDX->m_pDlgWnd->GetDlgItem(nEditId), GetExchangeHintCtrl(pDX), lpszHint, FALSE))
-        return;
+    if (!button.AttachAfter(pDX->m_pDlgWnd->GetDlgItem(nEditId), pDX->m_pHintCtrl, lpszHint, FALSE)) return;
     button.m_fileTypes.Copy(fileTypes);
     SetUpBrowseButton(button, bOpen, lpszTitle, lpszDefaultName, lpszInitialFolder, lpszOkText, dwFlags);
 }
@@ -182,5 +180,5 @@ void DDX_BrowseButtonTypes(CDataExchange* pDX, int nEditId, CBrowseButton& butto
 void DDX_FolderButton(CDataExchange* pDX, int nEditId, CFolderButton& button, LPCTSTR lpszHint)
 {
     if (button.GetSafeHwnd()) return;
-    button.AttachAfter(pDX->m_pDlgWnd->GetDlgItem(nEditId), GetExchangeHintCtrl(pDX), lpszHint);
+    button.AttachAfter(pDX->m_pDlgWnd->GetDlgItem(nEditId), pDX->m_pHintCtrl, lpszHint);
 }

@@ -3,6 +3,7 @@
 #include "persist/PreferenceValues.h"
 #include "platform/gui/DataExchange.h"
 #include "resources/preferences.h"
+#include "ui/controls/gui/HintCtrl.h"
 #include "ui/prefs/Preferences.h"
 #include "ui/prefs/PrefsExchange.h"
 
@@ -66,9 +67,13 @@ void CPrefsUserInterfacePage::DoDataExchange(CDataExchange* pDX)
                                   &m_clrEntBgSelected};
     for (int i = 0; i < 7; ++i) {
         const CColourRow& row = kColourRows[i];
+        // The colour's own hint goes in first, so that the button's advice is appended after it.
+        if (!m_colours[i].m_hWnd && pDX->m_pHintCtrl)
+            pDX->m_pHintCtrl->AddHintForItem(this, row.m_nEditId, row.m_pszHint);
         // The tagged colour has no standard colour to offer.
-        DdxPrefsColour(pDX, row.m_nEditId, m_colours[i], *colours[i],
-                       row.m_nEditId == IDC_PREF_TAGGED_COLOUR ? "" : "Default", row.m_pszHint);
+        DDX_ColourButton(pDX, row.m_nEditId, m_colours[i], nullptr,
+                         row.m_nEditId == IDC_PREF_TAGGED_COLOUR ? nullptr : "Default");
+        DDX_Colour(pDX, row.m_nEditId, *colours[i]);
     }
     DDX_Check(pDX, IDC_PREF_AUTO_COMPLETION, m_nEnableAutoCompletion);
     DDX_Check(pDX, IDC_PREF_24_HOUR_CLOCK, m_nUse24HourClock);
@@ -87,6 +92,6 @@ void CPrefsUserInterfacePage::DoDataExchange(CDataExchange* pDX)
 void CPrefsUserInterfacePage::OnAlternatingBackground()
 {
     if (m_bLoading) return;
-    CPrefsColourButton& button = m_colours[kAlternateBackground];
+    CColourEditButton& button = m_colours[kAlternateBackground];
     if (button.GetSafeHwnd()) button.EnableWithPartners(IsDlgButtonChecked(IDC_PREF_ALTERNATING_BACKGROUND));
 }

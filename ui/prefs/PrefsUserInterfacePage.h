@@ -5,7 +5,7 @@
 #include "persist/dialogs/SettingsDialogs.h"
 #include "ui/controls/gui/MyComboBox.h"
 #include "ui/prefs/PreferenceFields.h"
-#include "ui/prefs/PrefsColourField.h"
+#include "ui/styles/gui/ColourEditButton.h"
 
 class CPrefsUserInterfacePage : public CSettingsPage, public CUserInterfacePreferenceFields
 {
@@ -17,7 +17,7 @@ public:
     void OnAlternatingBackground();
 
     // In the order of the fields: print text, tagged, not done, text, background, alternate, selected.
-    CPrefsColourButton m_colours[7];
+    CColourEditButton m_colours[7];
     CMyComboBox m_units;
     int m_bLoading = FALSE;
 

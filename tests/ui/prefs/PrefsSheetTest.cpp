@@ -17,6 +17,7 @@
 #include "text/ShellValues.h"
 #include "text/TermTable.h"
 #include "text/gui/ButtonImages.h"
+#include "text/gui/SystemColours.h"
 #include "ui/asks/TextDisplayWnd.h"
 #include "ui/controls/gui/DialogControlsInstall.h"
 #include "ui/controls/gui/EditTextDlg.h"
@@ -49,8 +50,9 @@ protected:
         AfxGetAppProfile().SetRegistryKey("Quilbo Ltd");
         AfxGetAppProfile().SetProfileName("Test");
         m_savedTerms = GetTermTable();
-        // The program makes the shared button images at start-up.
+        // The program makes the shared button images and reads the system colours at start-up.
         CreateButtonImages();
+        RefreshSystemColours();
         AddTerm("InstDir", m_programFolder.Path(), 0);
         ExchangePreferences(nullptr, 1);
         SettingsChanged = FALSE;
@@ -350,9 +352,9 @@ TEST_F(PrefsSheet, EnablingFollowsTheBoxesFromTheStart)
         alternateButton = sheet.m_userInterface.m_colours[5].IsWindowEnabled();
         alternateEdit = sheet.m_userInterface.GetDlgItem(IDC_PREF_ALTERNATE_BACKGROUND)->IsWindowEnabled();
         taggedHint = HintOf(sheet.m_userInterface, IDC_PREF_TAGGED_COLOUR);
+        SaveShot(&sheet, "preferences_user_interface");
         sheet.SetActivePage(&sheet.m_misc);
         folderHint = HintOf(sheet.m_misc, IDC_PREF_PICTURE_FOLDER);
-        SaveShot(&sheet, "preferences_user_interface");
         ClickButton(&sheet, IDCANCEL);
     });
     EXPECT_FALSE(logoText);
@@ -371,6 +373,47 @@ TEST_F(PrefsSheet, EnablingFollowsTheBoxesFromTheStart)
     EXPECT_EQ(folderHint.Find('~'), -1);
     EXPECT_EQ(logoHint.Find("This is the picture that will be used as the default logo"), 0)
         << logoHint.ToUtf8();
+}
+
+TEST_F(PrefsSheet, ColourFieldsKeepTheirHintsAndSaveTheChosenColour)
+{
+    // In the order of the page's colour buttons.
+    const int edits[7] = {IDC_PREF_PRINT_TEXT_COLOUR,  IDC_PREF_TAGGED_COLOUR, IDC_PREF_NOT_DONE_COLOUR,
+                          IDC_PREF_TEXT_COLOUR,        IDC_PREF_BACKGROUND,    IDC_PREF_ALTERNATE_BACKGROUND,
+                          IDC_PREF_SELECTED_BACKGROUND};
+    const CString advice = "\r\n\r\nClick the button on the right to change the colour.";
+    CString hints[7], defaults[7], buttonHint;
+    CString backgroundText;
+    Run([&](CPrefsSheet& sheet) {
+        CPrefsUserInterfacePage& page = sheet.m_userInterface;
+        sheet.SetActivePage(&page);
+        page.m_colours[4].SetColour(RGB(1, 2, 3));
+        page.GetDlgItemText(IDC_PREF_BACKGROUND, backgroundText);
+        // Leaving the page and coming back exchanges it twice more.
+        sheet.SetActivePage(&sheet.m_misc);
+        sheet.SetActivePage(&page);
+        for (int i = 0; i < 7; ++i) {
+            hints[i] = HintOf(page, edits[i]);
+            defaults[i] = page.m_colours[i].m_strDefault;
+        }
+        auto* hintCtrl = dynamic_cast<CHintCtrl*>(page.GetHints());
+        if (hintCtrl) buttonHint = hintCtrl->GetHint(&page.m_colours[0]);
+        ClickButton(&sheet, IDOK);
+    });
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(hints[i].Find("This is the "), 0) << hints[i].ToUtf8();
+        EXPECT_EQ(hints[i].Find(advice), hints[i].GetLength() - advice.GetLength()) << hints[i].ToUtf8();
+        EXPECT_EQ(hints[i].Find("\r\n\r\n"), hints[i].Find(advice)) << hints[i].ToUtf8();
+        // Every colour but the tagged one offers the standard colour as "Default".
+        EXPECT_EQ(defaults[i], i == 1 ? CString() : CString("Default"));
+    }
+    EXPECT_EQ(buttonHint, "Click this button to select a colour.");
+    EXPECT_FALSE(backgroundText.IsEmpty());
+    EXPECT_NE(backgroundText, "Default");
+    EXPECT_EQ(EntBg, RGB(1, 2, 3));
+    EXPECT_EQ(EntBgAlternate, kStandardColour);
+    EXPECT_TRUE(SettingsChanged);
 }
 
 std::vector<std::string> g_previewed;
