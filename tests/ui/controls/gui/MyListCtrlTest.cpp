@@ -32,6 +32,17 @@ public:
     }
 };
 
+// Notes its own deletion.
+class CNotingListCtrl : public CMyListCtrl
+{
+public:
+    explicit CNotingListCtrl(bool& deleted) : m_deleted(deleted) {}
+    ~CNotingListCtrl() override { m_deleted = true; }
+
+private:
+    bool& m_deleted;
+};
+
 class MyListCtrlTest : public ::testing::Test
 {
 protected:
@@ -139,6 +150,20 @@ TEST_F(MyListCtrlTest, EndOfDividerDragRepaintsOnceAfterTheHeader)
     PumpPending();
     EXPECT_EQ(m_list.m_nEndTracks, 1);
     EXPECT_GT(m_list.GetColumnWidth(0), 40);
+}
+
+TEST_F(MyListCtrlTest, AutoDeletingListGoesWithItsWindowAndTakesItsHeaderObject)
+{
+    bool deleted = false;
+    auto* list = new CNotingListCtrl(deleted);
+    list->m_bAutoDelete = TRUE;
+    ASSERT_TRUE(
+        list->Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 100, 100), &m_parent, kListViewId + 1));
+    const HWND hWndHeader = list->GetMyHeader()->m_hWnd;
+    ASSERT_NE(hWndHeader, nullptr) << "the header object sits on the list's header window";
+    list->DestroyWindow();
+    EXPECT_TRUE(deleted);
+    EXPECT_FALSE(IsWindow(hWndHeader));
 }
 
 TEST(MyListCtrlByName, CreatesAListWithItsHeaderObject)
