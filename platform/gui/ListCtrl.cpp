@@ -1,5 +1,7 @@
 #include "platform/gui/ListCtrl.h"
 
+#include "platform/gui/HeaderCtrl.h"
+
 #include "platform/gui/QtText.h"
 #include "platform/gui/WndRecord.h"
 
@@ -108,6 +110,9 @@ QWidget* MakeListView(const CREATESTRUCT& cs, QWidget* parent)
 {
     const DWORD style = DWORD(cs.style);
     auto* tree = new QTreeWidget(parent);
+    tree->setHeader(MakeListHeaderView(tree));
+    // Our header window decides what a divider double click does (see ListViewProc).
+    QObject::disconnect(tree->header(), &QHeaderView::sectionHandleDoubleClicked, tree, nullptr);
     tree->setRootIsDecorated(false);
     tree->setItemsExpandable(false);
     tree->setUniformRowHeights(true);
@@ -132,6 +137,8 @@ void ConnectListView(CWndRecord& record)
     auto* tree = qobject_cast<QTreeWidget*>(record.widget.data());
     if (!tree) return;
     const HWND hWnd = record.hWnd;
+    AttachListHeader(record, tree->header());
+    LayOutListHeader(ListHeaderWindow(record));
     QObject::connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, tree,
                      [hWnd, tree](const QItemSelection& selected, const QItemSelection& deselected) {
                          std::set<int> off;
@@ -164,11 +171,31 @@ void ConnectListView(CWndRecord& record)
     });
 }
 
-bool ListViewProc(CWndRecord&, UINT message, WPARAM, LPARAM, LRESULT& result)
+bool ListViewProc(CWndRecord& record, UINT message, WPARAM, LPARAM lParam, LRESULT& result)
 {
-    if (message != WM_GETDLGCODE) return false;
-    result = DLGC_WANTARROWS | DLGC_WANTCHARS;
-    return true;
+    switch (message) {
+    case WM_GETDLGCODE:
+        result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+        return true;
+    case WM_SIZE:
+        LayOutListHeader(ListHeaderWindow(record));
+        return false;
+    case WM_NOTIFY: {
+        // Unanswered by its owner, a double click on a divider of the list's own header fits the
+        // column to its items and heading.
+        const auto* notify = reinterpret_cast<const NMHEADER*>(lParam);
+        auto* tree = qobject_cast<QTreeWidget*>(record.widget.data());
+        if (!notify || !tree || notify->hdr.code != HDN_DIVIDERDBLCLICK ||
+            notify->hdr.hwndFrom != ListHeaderWindow(record))
+            return false;
+        if (notify->iItem >= 0 && notify->iItem < tree->columnCount())
+            tree->resizeColumnToContents(notify->iItem);
+        result = 0;
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 CWnd* NewListView()
@@ -242,6 +269,12 @@ BOOL CListCtrl::DeleteColumn(int nCol)
     a.SetFormats(formats);
     a.tree->setColumnCount(std::max(1, columns - 1));
     return TRUE;
+}
+
+CHeaderCtrl* CListCtrl::GetHeaderCtrl() const
+{
+    const ListViewAccess a(this);
+    return a ? static_cast<CHeaderCtrl*>(CWnd::FromHandle(ListHeaderWindow(*a.record))) : nullptr;
 }
 
 int CListCtrl::GetColumnWidth(int nCol) const
@@ -444,6 +477,17 @@ BOOL CListCtrl::EnsureVisible(int nItem, BOOL)
     QTreeWidgetItem* item = a ? a.Item(nItem) : nullptr;
     if (!item) return FALSE;
     a.tree->scrollToItem(item);
+    return TRUE;
+}
+
+BOOL CListCtrl::GetSubItemRect(int nItem, int nSubItem, int, CRect& rect) const
+{
+    const ListViewAccess a(this);
+    QTreeWidgetItem* item = a ? a.Item(nItem) : nullptr;
+    if (!item || nSubItem < 0 || nSubItem >= a.tree->columnCount()) return FALSE;
+    const QRect row = a.tree->visualItemRect(item);
+    const int left = a.tree->header()->sectionViewportPosition(nSubItem);
+    rect = CRect(left, row.top(), left + a.tree->columnWidth(nSubItem), row.bottom() + 1);
     return TRUE;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // CListCtrl: a list view in report form: columns of texts, one row per item, each item with a value
 // of the program's. Selection changes, by the user or the program, send LVN_ITEMCHANGED per item;
-// clicks NM_CLICK and NM_DBLCLK; a click on a column heading LVN_COLUMNCLICK.
+// clicks NM_CLICK and NM_DBLCLK; a click on a column heading LVN_COLUMNCLICK. Its header is a window of
+// its own; a double click on a divider that nobody answers fits the column to its items and heading.
 
 #include "platform/gui/Wnd.h"
+
+class CHeaderCtrl;
 
 struct LVCOLUMN
 {
@@ -72,6 +75,7 @@ inline constexpr UINT LVIF_PARAM = 0x0004;
 inline constexpr UINT LVIF_STATE = 0x0008;
 inline constexpr UINT LVIS_FOCUSED = 0x0001;
 inline constexpr UINT LVIS_SELECTED = 0x0002;
+inline constexpr int LVIR_BOUNDS = 0;
 inline constexpr int LVNI_ALL = 0x0000;
 inline constexpr int LVNI_FOCUSED = 0x0001;
 inline constexpr int LVNI_SELECTED = 0x0002;
@@ -87,6 +91,8 @@ public:
                      int nSubItem = -1);
     int InsertColumn(int nCol, const LVCOLUMN* pColumn);
     BOOL DeleteColumn(int nCol);
+    // The window of the column headings (a child of the list); null without a window.
+    CHeaderCtrl* GetHeaderCtrl() const;
     int GetColumnWidth(int nCol) const;
     // LVSCW_AUTOSIZE fits the items, LVSCW_AUTOSIZE_USEHEADER the heading too.
     BOOL SetColumnWidth(int nCol, int cx);
@@ -114,6 +120,9 @@ public:
     BOOL SetCheck(int nItem, BOOL fCheck = TRUE);
 
     BOOL EnsureVisible(int nItem, BOOL bPartialOK);
+    // The cell of the item's column in the list's client coordinates. Differs from Windows: the client
+    // area begins below the header, so that windows made over a cell lie inside the rows.
+    BOOL GetSubItemRect(int nItem, int nSubItem, int nArea, CRect& rect) const;
     int GetTopIndex() const;
     int GetCountPerPage() const;
     DWORD GetExtendedStyle() const;

@@ -697,6 +697,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         DestroyWindow();
         return 0;
+    case WM_SETREDRAW:
+        if (record->widget) record->widget->setUpdatesEnabled(wParam != 0);
+        return 0;
     case WM_CANCELMODE:
         if (::GetCapture() == m_hWnd) ::ReleaseCapture();
         return 0;
@@ -1436,7 +1439,7 @@ void CWnd::UpdateWindow()
 
 void CWnd::SetRedraw(BOOL bRedraw)
 {
-    if (QWidget* widget = GetQWidget()) widget->setUpdatesEnabled(bRedraw != FALSE);
+    SendMessage(WM_SETREDRAW, WPARAM(bRedraw));
 }
 
 // --- Timers ---

@@ -48,6 +48,17 @@ extern const CWndClassInfo g_tabClass;
 extern const CWndClassInfo g_listViewClass;
 extern const CWndClassInfo g_treeViewClass;
 extern const CWndClassInfo g_toolTipClass;
+// The header window inside a list view; made by the list, never by name.
+extern const CWndClassInfo g_headerClass;
+
+// The header widget a list view is made with, and the header window that wraps it once the list has
+// its handle (a child of the list, destroyed with it).
+class QHeaderView;
+QHeaderView* MakeListHeaderView(QWidget* parent);
+void AttachListHeader(CWndRecord& list, QHeaderView* view);
+HWND ListHeaderWindow(const CWndRecord& list);
+// Asks the header window for its layout (HDM_LAYOUT) and gives the header the height it answers.
+void LayOutListHeader(HWND hWndHeader);
 
 // The class of this name (compared without regard to case), or null for a window of the program's own.
 const CWndClassInfo* FindWndClass(LPCTSTR className);

@@ -2,6 +2,7 @@
 
 #include "platform/gui/Button.h"
 #include "platform/gui/Edit.h"
+#include "platform/gui/HeaderCtrl.h"
 #include "platform/gui/ListCtrl.h"
 #include "platform/gui/ProgressCtrl.h"
 #include "platform/gui/ScrollBar.h"
@@ -13,12 +14,15 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTest>
 #include <QToolTip>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -424,6 +428,36 @@ TEST_F(ControlsTest, ListViewColumnsItemsAndSelection)
     EXPECT_FALSE(list.DeleteItem(1));
     EXPECT_TRUE(list.DeleteAllItems());
     EXPECT_EQ(list.GetFirstSelectedItemPosition(), nullptr);
+}
+
+TEST_F(ControlsTest, ListViewHeaderIsAChildWindowThatLaysOutAndFitsOnDividerDoubleClick)
+{
+    CListCtrl list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(0, 0, 300, 200), &m_parent, 14));
+    list.InsertColumn(0, "Name", LVCFMT_LEFT, 30);
+    list.InsertColumn(1, "Born", LVCFMT_LEFT, 30);
+    list.InsertItem(0, "Bramble the long-haired");
+    CHeaderCtrl* header = list.GetHeaderCtrl();
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->GetParent(), &list);
+    EXPECT_EQ(header->GetItemCount(), 2);
+
+    RECT area{0, 0, 300, 200};
+    WINDOWPOS position{};
+    HDLAYOUT layout{&area, &position};
+    ASSERT_TRUE(header->Layout(&layout));
+    EXPECT_GT(position.cy, 0);
+    EXPECT_EQ(position.cx, 300);
+    EXPECT_EQ(area.top, position.cy) << "the items begin below the header";
+
+    // Unanswered by anyone, a divider double click fits the column to its items.
+    auto* view = qobject_cast<QHeaderView*>(header->GetQWidget());
+    ASSERT_NE(view, nullptr);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       QPoint(view->sectionSize(0) - 1, view->height() / 2));
+    EXPECT_GE(list.GetColumnWidth(0),
+              QFontMetrics(list.GetQWidget()->font()).horizontalAdvance("Bramble the long-haired"));
+    EXPECT_EQ(list.GetColumnWidth(1), 30);
 }
 
 TEST_F(ControlsTest, TreeItemsNavigationAndNotifications)
