@@ -12,6 +12,9 @@
 class CArchive;
 class CConfigItem;
 
+// Item name to picture number.
+using CNamedPictureMap = CMapEx<CString, LPCTSTR, int, int>;
+
 class CNamedItemType : public CObject
 {
     DECLARE_DYNAMIC(CNamedItemType)
@@ -52,7 +55,7 @@ public:
     CString GetHelpText() const;
 
     CNamedStringMap m_items;
-    CMapEx<CString, LPCTSTR, int, int> m_pictures;
+    CNamedPictureMap m_pictures;
 
 protected:
     // Fills an empty list with the names of the comma list, each with the text and picture of a
