@@ -19,6 +19,7 @@ public:
     int GetConfigurationKind() const { return m_nConfigurationKind; }
     // A new item of the list's class.
     std::unique_ptr<CConfigItem> CreateItem() const;
+    CRuntimeClass* GetItemClass() const { return m_pItemClass; }
 
 protected:
     CNameListKind(int configurationKind, CRuntimeClass* itemClass, LPCTSTR singular, LPCTSTR plural,
