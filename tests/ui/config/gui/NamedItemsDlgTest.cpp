@@ -3,6 +3,7 @@
 #include "resources/asks.h"
 #include "resources/named_lists.h"
 #include "tests/support/MessageRecorder.h"
+#include "text/gui/SystemColours.h"
 #include "tests/support/ModalDialogs.h"
 #include "ui/config/NameListKinds.h"
 #include "ui/config/VatCodeKind.h"
@@ -55,6 +56,7 @@ void AnswerPrompts(std::vector<const char*> texts)
 TEST(NamedItemsDlg, VatCodesShowTheirWordsStarsSummaryAndCount)
 {
     CMessageRecorder messages;
+    RefreshSystemColours();
     CVatCodeKind kind;
     kind.AddDefaults(0);
     CVatCodesDlg dialog(kind, 0);
