@@ -32,3 +32,8 @@
 #define IDC_NAMED_NOTE 39933
 #define IDC_NAMED_SET_DEFAULT 40159
 #define IDC_NAMED_DEFAULT 40158
+
+// The properties of one VAT or tax code.
+#define IDD_VAT_CODE 887
+#define IDC_VAT_CODE 41712
+#define IDC_VAT_RATE 41713
