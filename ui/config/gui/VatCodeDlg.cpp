@@ -4,7 +4,7 @@
 #include "resources/named_lists.h"
 #include "ui/values/gui/FixedDecimalExchange.h"
 
-IMPLEMENT_DYNAMIC(CVatCodeDlg, CMyDialog)
+IMPLEMENT_DYNAMIC(CVatCodeDlg, CNamedItemDlg)
 
 namespace {
 
@@ -26,11 +26,11 @@ BOOL EditVatCode(CVatCodeItem& item, CWnd* parent, LPCTSTR caption)
 
 } // namespace
 
-CVatCodeDlg::CVatCodeDlg(CWnd* pParent) : CMyDialog(IDD_VAT_CODE, pParent) {}
+CVatCodeDlg::CVatCodeDlg(CWnd* pParent) : CNamedItemDlg(&m_item, IDD_VAT_CODE, pParent) {}
 
 void CVatCodeDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CMyDialog::DoDataExchange(pDX);
+    CNamedItemDlg::DoDataExchange(pDX);
     DdxText(pDX, IDC_VAT_CODE, m_item.m_strCode, 1, kMaxCodeLength);
     DDX_Percentage(pDX, IDC_VAT_RATE, m_item.m_rate, DDX_FIXED_REPORT_INVALID);
     CFixedDecimal none, whole;

@@ -2,9 +2,9 @@
 // The properties of one VAT or tax code: its code and its rate in percent (0 to 100).
 
 #include "ui/config/VatCodeItem.h"
-#include "ui/dialogs/MyDialog.h"
+#include "ui/config/gui/NamedItemWindows.h"
 
-class CVatCodeDlg : public CMyDialog
+class CVatCodeDlg : public CNamedItemDlg
 {
     DECLARE_DYNAMIC(CVatCodeDlg)
 public:
