@@ -37,3 +37,17 @@
 #define IDD_VAT_CODE 887
 #define IDC_VAT_CODE 41712
 #define IDC_VAT_RATE 41713
+
+// The list entries editors: autocompletion terms (480), selector list entries (481) and the values
+// always listed for a field beside those of existing records (565).
+#define IDD_LIST_ENTRIES_TERMS 480
+#define IDD_LIST_ENTRIES_SELECTOR 481
+#define IDD_LIST_ENTRIES_VALUES 565
+#define IDC_ENTRIES_LIST 40091
+#define IDC_ENTRIES_ADD 40087
+#define IDC_ENTRIES_UPDATE 40092
+#define IDC_ENTRIES_DELETE 40088
+#define IDC_ENTRIES_DELETE_ALL 40089
+#define IDC_ENTRIES_MOVE_UP 40093
+#define IDC_ENTRIES_MOVE_DOWN 40090
+#define IDC_ENTRIES_RECORD_VALUES 39855
