@@ -3,9 +3,11 @@
 #include "ui/config/VatCodeItem.h"
 
 #include "persist/CommaText.h"
+#include "persist/PreferenceValues.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <memory>
 
@@ -109,6 +111,27 @@ TEST(VatCodeItem, CopiesCompareByCodeRateAndPicture)
     EXPECT_TRUE(item.m_strCode.IsEmpty());
     EXPECT_EQ(item.m_nPictureKind, 56);
     EXPECT_EQ(item.ToText(), CommaList({"a", "", "0%"}));
+}
+
+} // namespace
+
+namespace {
+
+// The words are fixed by the preference as the program started, so the child process that the test
+// starts afresh reads the preference before anything asks for the words.
+TEST(VatCodeKindDeathTest, TaxWordsWhenTheTaxWasNotVatAtStart)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            TaxIsVAT = FALSE;
+            CVatCodeKind kind;
+            TaxIsVAT = TRUE;
+            CVatCodeKind later;
+            const bool tax = kind.GetPluralName() == "Tax Codes" && later.GetSingularName() == "Tax Code";
+            std::exit(tax ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
