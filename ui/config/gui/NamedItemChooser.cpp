@@ -4,7 +4,9 @@
 #include "platform/gui/DataExchange.h"
 #include "text/CaseConversion.h"
 #include "text/gui/WindowUtilities.h"
+#include "ui/controls/gui/HintCtrl.h"
 #include "ui/controls/gui/ListExchange.h"
+#include "ui/dialogs/MyPropertyPage.h"
 #include "ui/dialogs/MessageHelpers.h"
 
 IMPLEMENT_DYNAMIC(CNamedItemChooser, CObject)
@@ -22,6 +24,17 @@ void FillControl(Control& control, const CNamedStringMap& items, const CNamedPic
         pictures.Lookup(name, picture);
         control.AddString(name, picture);
     }
+}
+
+// The hint control of the dialog or page that holds the chooser; none when it has no hints.
+CHintCtrl* HintsOf(CWnd* host)
+{
+    CDialogHints* hints = nullptr;
+    if (auto* dialog = dynamic_cast<CMyDialog*>(host))
+        hints = dialog->GetHints();
+    else if (auto* page = dynamic_cast<CMyPropertyPage*>(host))
+        hints = page->GetHints();
+    return dynamic_cast<CHintCtrl*>(hints);
 }
 
 } // namespace
@@ -50,7 +63,7 @@ CWnd& CNamedItemChooser::Control()
 }
 
 void CNamedItemChooser::Exchange(CRuntimeClass* itemClass, const CStringArray& fixedNames, CDataExchange* pDX,
-                                 int nIDC, int nButtonId, CString& value, LPCTSTR singular, LPCTSTR,
+                                 int nIDC, int nButtonId, CString& value, LPCTSTR singular, LPCTSTR help,
                                  NamedItemCreate create, NamedItemEdit edit, CNamedStringMap& items,
                                  CNamedPictureMap& pictures, NamedItemDefaultText defaultText, LPARAM context,
                                  LPARAM extra, int flags)
@@ -70,6 +83,8 @@ void CNamedItemChooser::Exchange(CRuntimeClass* itemClass, const CStringArray& f
     if (!m_item && itemClass) m_item.reset(static_cast<CConfigItem*>(itemClass->CreateObject()));
     const CString kind = ApplyCaseConversion(singular, CaseConversionLower);
 
+    CHintCtrl* hints = HintsOf(pDX->m_pDlgWnd);
+    const CString helpText = help ? help : "";
     if (!pDX->m_bSaveAndValidate) {
         CWnd* control = pDX->m_pDlgWnd->GetDlgItem(nIDC);
         CString className = control ? control->GetClassName() : CString();
@@ -79,10 +94,14 @@ void CNamedItemChooser::Exchange(CRuntimeClass* itemClass, const CStringArray& f
             m_combo.m_bOwnStore = !(flags & kStandardStorage);
             DDX_ComboCtrl(pDX, nIDC, m_combo);
             FillControl(m_combo, items, pictures);
+            if (hints && !helpText.IsEmpty())
+                hints->AddHint(&m_combo, helpText + "\r\n\r\nTo select a different " + kind +
+                                             ", click the arrow at the right hand side.");
         } else if (!m_bComboMode && !m_list.GetSafeHwnd()) {
             m_list.m_bOwnStore = !(flags & kStandardStorage);
             DDX_CtrlWithFont(pDX, nIDC, m_list);
             FillControl(m_list, items, pictures);
+            if (hints && !helpText.IsEmpty()) hints->AddHint(&m_list, helpText);
         }
     }
     if (nButtonId && !m_button.GetSafeHwnd()) {
@@ -95,6 +114,7 @@ void CNamedItemChooser::Exchange(CRuntimeClass* itemClass, const CStringArray& f
             pDX->m_pDlgWnd->ScreenToClient(&comboRect);
             pDX->m_pDlgWnd->ScreenToClient(&buttonRect);
             m_button.MoveWindow(buttonRect.left, comboRect.top, buttonRect.Width(), comboRect.Height());
+            if (hints && m_item) hints->AddHint(&m_button, m_item->GetPropertiesTip(singular));
         }
     }
     if (m_bComboMode)

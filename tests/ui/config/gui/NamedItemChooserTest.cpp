@@ -9,6 +9,9 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "ui/config/NameListItem.h"
+#include "ui/controls/gui/DialogControlsInstall.h"
+#include "ui/controls/gui/HintCtrl.h"
+#include "ui/dialogs/MyDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +146,48 @@ TEST_F(NamedItemChooserTest, PropertiesPostsOnceAfterAChangeAndNothingForAFixedI
     EXPECT_EQ(m_dialog.m_posted.size(), 1u);
     ASSERT_EQ(m_messages.Texts().size(), 1u);
     EXPECT_EQ(m_messages.Texts()[0].rfind("Sorry, this show status is fixed", 0), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// A dialog of the program's own, which has hints once the controls are installed.
+class CHintedChooserDlg : public CMyDialog
+{
+public:
+    CHintedChooserDlg()
+    {
+        CreateIndirect(
+            MakeTemplate(WS_POPUP | WS_CAPTION, 220, 60, "Hinted",
+                         {TemplateItem(0x85, kChooserCombo, CBS_DROPDOWNLIST | WS_VSCROLL, 5, 5, 120, 80),
+                          TemplateItem(0x80, kChooserButton, BS_PUSHBUTTON, 130, 5, 60, 14, "Properties")}));
+    }
+    ~CHintedChooserDlg() override
+    {
+        if (m_hWnd) DestroyWindow();
+    }
+};
+
+TEST(NamedItemChooserHints, TheComboTellsHowToChooseAndTheButtonWhatItDoes)
+{
+    InstallDialogControls();
+    CHintedChooserDlg dialog;
+    auto* hints = dynamic_cast<CHintCtrl*>(dialog.GetHints());
+    ASSERT_NE(hints, nullptr);
+    CNamedStringMap items;
+    CNamedPictureMap pictures;
+    CStringArray fixed;
+    CNamedItemChooser chooser;
+    CString value;
+    CDataExchange dx(&dialog, FALSE);
+    chooser.Exchange(RUNTIME_CLASS(CShowStatusItem), fixed, &dx, kChooserCombo, kChooserButton, value,
+                     "Show Status", "The show's status.", nullptr, EditStatus, items, pictures, nullptr, 0, 0,
+                     CNamedItemChooser::kEmptyAccepted);
+    EXPECT_EQ(hints->GetHint(&chooser.m_combo), "The show's status.\r\n\r\nTo select a different show "
+                                                "status, click the arrow at the right hand side.");
+    EXPECT_EQ(hints->GetHint(&chooser.m_button),
+              "Click here to view/update the properties of the selected show status.");
 }
 
 } // namespace
