@@ -19,7 +19,8 @@ public:
     int GetConfigurationKind() const { return m_nConfigurationKind; }
     // A new item of the list's class.
     std::unique_ptr<CConfigItem> CreateItem() const;
-    CRuntimeClass* GetItemClass() const { return m_pItemClass; }
+    CRuntimeClass* GetItemClass() const override { return m_pItemClass; }
+    BOOL AllowsWideNames() const override { return TRUE; }
 
 protected:
     CNameListKind(int configurationKind, CRuntimeClass* itemClass, LPCTSTR singular, LPCTSTR plural,

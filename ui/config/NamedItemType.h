@@ -42,6 +42,10 @@ public:
     virtual void GetInternalNames(CStringArray& names) const;
     // Marks the holder of the list changed; the base holds nothing to mark.
     virtual void SetModified(LPARAM context);
+    // The class of the kind's items; none for a list whose items are kept by a kind not built here.
+    virtual CRuntimeClass* GetItemClass() const { return nullptr; }
+    // Names may also use the punctuation of the extended name characters.
+    virtual BOOL AllowsWideNames() const { return FALSE; }
 
     // Adds or replaces an item.
     void SetItem(LPCTSTR name, LPCTSTR text, int picture);

@@ -55,6 +55,11 @@ void CVatCodeKind::AddDefaults(LPARAM)
     }
 }
 
+CRuntimeClass* CVatCodeKind::GetItemClass() const
+{
+    return RUNTIME_CLASS(CVatCodeItem);
+}
+
 void CVatCodeKind::GetFixedNames(CStringArray& names) const
 {
     names.RemoveAll();

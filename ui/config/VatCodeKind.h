@@ -20,6 +20,8 @@ public:
     // The four built-in names.
     void GetInternalNames(CStringArray& names) const override;
 
+    CRuntimeClass* GetItemClass() const override;
+
     // The word added to the Configure dialog's buttons.
     static LPCTSTR GetButtonWord() { return "Code"; }
 };
