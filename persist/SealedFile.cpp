@@ -2,6 +2,7 @@
 
 #include "persist/ByteBlock.h"
 #include "persist/Crc32.h"
+#include "text/Tea.h"
 
 #include <zlib.h>
 
@@ -12,8 +13,6 @@ namespace {
 
 constexpr DWORD kSealedHeaderSize = 12;
 constexpr DWORD kBlockSize = 8;
-constexpr DWORD kTeaDelta = 0x9E3779B9u;
-constexpr int kTeaRounds = 32;
 
 // Deflate turns at most 1032 bytes into one byte (a 258-byte match in two bits), so no stream of P
 // bytes inflates to more: a larger length in the header is damage, refused before allocating.
@@ -45,30 +44,6 @@ CTeaKey MakeKey(DWORD keyValue)
 {
     const CSealedFileKey fixed = CSealedFileKey::GetCurrent();
     return {{fixed.m_dwWords[0], fixed.m_dwWords[1], fixed.m_dwWords[2], keyValue}};
-}
-
-void EncipherBlock(const DWORD in[2], DWORD out[2], const CTeaKey& key)
-{
-    DWORD v0 = in[0], v1 = in[1], sum = 0;
-    for (int i = 0; i < kTeaRounds; ++i) {
-        sum += kTeaDelta;
-        v0 += ((v1 << 4) + key.k[0]) ^ (v1 + sum) ^ ((v1 >> 5) + key.k[1]);
-        v1 += ((v0 << 4) + key.k[2]) ^ (v0 + sum) ^ ((v0 >> 5) + key.k[3]);
-    }
-    out[0] = v0;
-    out[1] = v1;
-}
-
-void DecipherBlock(const DWORD in[2], DWORD out[2], const CTeaKey& key)
-{
-    DWORD v0 = in[0], v1 = in[1], sum = kTeaDelta * kTeaRounds;
-    for (int i = 0; i < kTeaRounds; ++i) {
-        v1 -= ((v0 << 4) + key.k[2]) ^ (v0 + sum) ^ ((v0 >> 5) + key.k[3]);
-        v0 -= ((v1 << 4) + key.k[0]) ^ (v1 + sum) ^ ((v1 >> 5) + key.k[1]);
-        sum -= kTeaDelta;
-    }
-    out[0] = v0;
-    out[1] = v1;
 }
 
 DWORD SealedCrc(BYTE* file, DWORD size)
@@ -114,7 +89,7 @@ void SealData(const BYTE* contents, DWORD size, DWORD keyValue, CByteBlock& seal
         std::memcpy(plain, packed.get() + at, std::min<DWORD>(kBlockSize, DWORD(packedSize) - at));
         const DWORD in[2] = {GetDword(plain), GetDword(plain + 4)};
         DWORD out[2];
-        EncipherBlock(in, out, key);
+        TeaEncipher(in, out, key.k);
         PutDword(file + kSealedHeaderSize + at, out[0]);
         PutDword(file + kSealedHeaderSize + at + 4, out[1]);
         key.k[0] ^= in[0];
@@ -139,7 +114,7 @@ BOOL UnsealFileBytes(BYTE* file, DWORD size, DWORD keyValue, CByteBlock& content
         const BYTE* block = file + kSealedHeaderSize + at;
         const DWORD in[2] = {GetDword(block), GetDword(block + 4)};
         DWORD out[2];
-        DecipherBlock(in, out, key);
+        TeaDecipher(in, out, key.k);
         key.k[0] ^= out[0];
         BYTE plain[kBlockSize];
         PutDword(plain, out[0]);

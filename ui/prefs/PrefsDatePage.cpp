@@ -2,7 +2,6 @@
 
 #include "resources/preferences.h"
 #include "ui/controls/gui/ListExchange.h"
-#include "ui/prefs/FormatComboExchange.h"
 #include "ui/prefs/Preferences.h"
 #include "ui/values/DateFormatLists.h"
 #include "ui/values/gui/DateExchange.h"

@@ -1,4 +1,4 @@
-#include "ui/prefs/FormatComboExchange.h"
+#include "forms/gui/CurrencyFormatCombo.h"
 
 #include "platform/gui/DataExchange.h"
 #include "ui/controls/gui/MyComboBox.h"
