@@ -3,6 +3,7 @@
 #include "persist/TextCompare.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/Keys.h"
+#include "resources/controls.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/registers/Register.h"
 #include "store/schema/FieldType.h"
@@ -26,8 +27,6 @@ constexpr int kTitlePrefixFields[] = {82, 83};
 constexpr int kTitleHighlightField = 84;
 constexpr const char* kFieldSeparator = ", ";
 constexpr const char* kTitleSeparator = " ";
-constexpr const char* kDesigningReason =
-    "You need to finish designing the form before you can change the selected record";
 
 COLORREF NoTitleHighlight(const CString&)
 {
@@ -144,7 +143,7 @@ BOOL CRecordListWnd::IsRowSelectable(int nRow)
 BOOL CRecordListWnd::CanLeaveRow(CString& strReason)
 {
     if (!m_bDesignGuard || !g_formDesignModeQuery()) return TRUE;
-    strReason = kDesigningReason;
+    strReason.LoadString(IDS_FINISH_DESIGNING_FORM);
     return FALSE;
 }
 

@@ -108,6 +108,7 @@ public:
         return colour;
     }
     using CRecordListWnd::IsRowSelectable;
+    BOOL CanLeave(CString& reason) { return CanLeaveRow(reason); }
 };
 
 COLORREF HighlightChampions(const CString& style)
@@ -314,6 +315,9 @@ TEST_F(RecordListWnd, TheDesignGuardKeepsTheRecordWhileAFormIsDesigned)
     list.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
     EXPECT_EQ(list.GetCurRecord(), 4) << "without the guard the row changes";
     list.m_bDesignGuard = TRUE;
+    CString reason;
+    EXPECT_FALSE(list.CanLeave(reason));
+    EXPECT_EQ(reason, "You need to finish designing the form before you can change the selected record");
     EXPECT_FALSE(list.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(short(-120))), 0));
     EXPECT_EQ(list.GetCurRecord(), 4);
     SetFormDesignModeQuery(nullptr);
