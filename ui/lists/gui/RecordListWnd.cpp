@@ -10,6 +10,7 @@
 #include "store/schema/RecordSchema.h"
 #include "store/schema/TextField.h"
 #include "text/gui/WindowUtilities.h"
+#include "ui/dialogs/MessageHelpers.h"
 #include "ui/lists/gui/ListFonts.h"
 
 #include <memory>
@@ -188,6 +189,12 @@ void CRecordListWnd::TypeAhead(char ch)
     }
     if (found < 0) {
         ErrorBeep();
+        return;
+    }
+    // Typing moves the current row as the other keys do, so the design guard refuses it the same way.
+    CString reason;
+    if (found != m_nCurRow && !CanLeaveRow(reason)) {
+        if (!reason.IsEmpty()) ShowInfoMsg(nullptr, 0, "%s", (LPCTSTR)reason);
         return;
     }
     m_strTypeAhead = candidate;

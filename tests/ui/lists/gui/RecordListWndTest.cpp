@@ -13,6 +13,7 @@
 #include "store/schema/DateField.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/TextField.h"
+#include "tests/support/MessageRecorder.h"
 #include "ui/values/PartialDate.h"
 
 #include <QImage>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -320,6 +322,11 @@ TEST_F(RecordListWnd, TheDesignGuardKeepsTheRecordWhileAFormIsDesigned)
     EXPECT_EQ(reason, "You need to finish designing the form before you can change the selected record");
     EXPECT_FALSE(list.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(short(-120))), 0));
     EXPECT_EQ(list.GetCurRecord(), 4);
+    CMessageRecorder messages;
+    Type("sm");
+    EXPECT_EQ(list.GetCurRecord(), 4) << "typing is refused like the other keys";
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0].find(std::string(reason)), 0u) << "the reason, as the keys show it";
     SetFormDesignModeQuery(nullptr);
     list.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(short(-120))), 0);
     EXPECT_EQ(list.GetCurRecord(), kSmall);
