@@ -1,14 +1,22 @@
-// Painting the column list: one full screen (1920 by 1080, list font 14) of a six-column list of 100,000
-// animals drawn through LWN_DRAWCELL and DrawCellText, at the top, the middle and the end, and after a
-// page scroll and a wheel notch; against painting the same cell texts with QPainter directly into the
-// same image (goal: under 16 ms a screen).
+// Painting the list windows: one full screen (1920 by 1080, list font 14) of a six-column list of 100,000
+// animals drawn through LWN_DRAWCELL and DrawCellText, and of the record list of an index of a register
+// of 100,000 animals (name key, breed and parents columns), each at the top, the middle and the end, and
+// after a page scroll and a wheel notch; against painting the same visible texts with QPainter directly
+// into the same image (goal: under 16 ms a screen).
 
 #include "platform/gui/DC.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/Keys.h"
 #include "platform/gui/WndClassRegistry.h"
+#include "store/indexes/RecordIndex.h"
+#include "store/records/Record.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
+#include "store/schema/RecordSchema.h"
+#include "store/schema/TextField.h"
 #include "ui/lists/gui/ColumnListWnd.h"
 #include "ui/lists/gui/ListFonts.h"
+#include "ui/lists/gui/RecordListWnd.h"
 
 #include <QApplication>
 #include <QImage>
@@ -177,6 +185,157 @@ void BM_PlainPainterScreen(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlainPainterScreen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// --- The record list ---
+
+constexpr UINT kBenchRecordListId = 501;
+constexpr int kAnimalName = 2;
+constexpr int kAnimalBreed = 3;
+constexpr int kAnimalParents = 4;
+
+const CRecordSchema& AnimalSchema();
+
+class CBenchAnimal : public CRecord
+{
+    DECLARE_DYNCREATE(CBenchAnimal)
+public:
+    CBenchAnimal()
+    {
+        m_pSchema = &AnimalSchema();
+        SizeValueArrays();
+    }
+    CRecord* Clone() const override { return nullptr; }
+};
+IMPLEMENT_DYNCREATE(CBenchAnimal, CRecord)
+
+const CRecordSchema& AnimalSchema()
+{
+    static CRecordSchema* schema = [] {
+        auto* made = new CRecordSchema;
+        made->AddTextField(kAnimalName, 0, "Name\nName\nName\nName\n20", "");
+        made->AddTextField(kAnimalBreed, 0, "Breed\nBreed\nBreed\nBreed\n20", "");
+        made->AddTextField(kAnimalParents, 0, "Parents\nParents\nParents\nParents\n40", "");
+        made->SetNameFormat("<Name>");
+        made->Finish();
+        made->m_nRecordTag = 0x9F;
+        made->m_nRecordVersion = 1;
+        made->m_strTypeName = "Cavy";
+        made->m_pRecordClass = RUNTIME_CLASS(CBenchAnimal);
+        return made;
+    }();
+    return *schema;
+}
+
+// The animals of the column list as records of a register, listed by an index by name.
+struct CBenchRecordList
+{
+    CRegisterTable table;
+    CRegister reg;
+    CRecordIndex* index = nullptr;
+    CBenchHost host;
+    CRecordListWnd list;
+    QImage image{kScreenWidth, kScreenHeight, QImage::Format_RGB32};
+
+    CBenchRecordList()
+    {
+        reg.Attach(table, AnimalSchema());
+        for (int r = 0; r < kAnimals; ++r) {
+            const CAnimalRow& animal = Animals()[size_t(r)];
+            CRecord* record = reg.CreateRecordObject();
+            record->SetFieldText(kAnimalName, animal[1]);
+            record->SetFieldText(kAnimalBreed, animal[2]);
+            record->SetFieldText(kAnimalParents, animal[5]);
+            reg.m_allocated.Add(r);
+            reg.PlaceRecord(CRegister::kAddRecord, r, record);
+        }
+        CIndexItemList keys;
+        keys.m_items.Add(CTextFieldType().CreateItem(kAnimalName));
+        CColumnList columns;
+        BuildColumnList(columns, {kAnimalName, kAnimalBreed, kAnimalParents});
+        index = new CRecordIndex("byname", "By name", &reg, keys, CIndexConditionList(TRUE),
+                                 CRecordIndex::kOrdinary, &columns, TRUE, CRecordIndex::kUserIndexImage);
+        reg.AddIndex(index);
+        index->RebuildFrom(nullptr, nullptr);
+        host.CreateEx(0, AfxRegisterWndClass(0), "Bench", WS_POPUP, 0, 0, kScreenWidth, kScreenHeight,
+                      nullptr, nullptr);
+        list.Register(kBenchRecordListId);
+        list.Create("LISTWND", "", WS_VISIBLE, CRect(0, 0, kScreenWidth, kScreenHeight), &host,
+                    kBenchRecordListId);
+        list.SetIndex(index, CRecordListWnd::kNoRecord, nullptr);
+        list.Relayout();
+    }
+    void Paint() { list.GetQWidget()->render(&image); }
+    void GoTo(int row)
+    {
+        list.SetCurSel(row);
+        list.EnsureVisible(FALSE);
+    }
+};
+
+CBenchRecordList& BenchRecordList()
+{
+    static CBenchRecordList* bench = new CBenchRecordList;
+    return *bench;
+}
+
+void BM_RecordListScreen(benchmark::State& state)
+{
+    BenchRecordList().GoTo(StartOf(int(state.range(0))));
+    for (auto _ : state)
+        BenchRecordList().Paint();
+}
+BENCHMARK(BM_RecordListScreen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_RecordListPageScroll(benchmark::State& state)
+{
+    CBenchRecordList& bench = BenchRecordList();
+    bench.GoTo(0);
+    for (auto _ : state) {
+        bench.list.SendMessage(WM_KEYDOWN, VK_NEXT, 0);
+        bench.Paint();
+        state.PauseTiming();
+        if (bench.list.GetCurSel() > kAnimals - 200) bench.GoTo(0);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RecordListPageScroll)->Unit(benchmark::kMillisecond);
+
+void BM_RecordListWheelNotch(benchmark::State& state)
+{
+    CBenchRecordList& bench = BenchRecordList();
+    bench.GoTo(kAnimals / 2);
+    short delta = -120;
+    for (auto _ : state) {
+        bench.list.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(delta)), 0);
+        bench.Paint();
+        delta = short(-delta);
+    }
+}
+BENCHMARK(BM_RecordListWheelNotch)->Unit(benchmark::kMillisecond);
+
+// The baseline: the visible rows' lines, made from texts already in memory, straight through QPainter.
+void BM_PlainPainterRecordScreen(benchmark::State& state)
+{
+    CBenchRecordList& bench = BenchRecordList();
+    bench.GoTo(StartOf(int(state.range(0))));
+    const int top = bench.list.GetTopRow();
+    CRect rowRect;
+    bench.list.GetRowRect(rowRect, top);
+    const int rowHeight = rowRect.Height();
+    const QFont& font = GetListFont()->GetQFont();
+    for (auto _ : state) {
+        QPainter painter(&bench.image);
+        painter.setFont(font);
+        for (int y = rowRect.top, row = top; y < kScreenHeight && row < kAnimals; y += rowHeight, ++row) {
+            const CAnimalRow& animal = Animals()[size_t(bench.index->GetAt(row))];
+            const CString line = animal[1] + ", " + animal[2] + ", " + animal[5];
+            const QRect box(0, y, kScreenWidth, rowHeight);
+            painter.fillRect(box, Qt::white);
+            painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, QString::fromLatin1(line.GetString()));
+        }
+    }
+}
+BENCHMARK(BM_PlainPainterRecordScreen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

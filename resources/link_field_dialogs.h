@@ -13,3 +13,10 @@
 #define IDD_LINK_COMPARISON 592
 #define IDC_LINK_SORT_LABEL 40035
 #define IDC_LINK_SORT_FIELD 40031
+
+// The link family's Field Replace pane: the record to find and the record to put in its place, each
+// picked from a record list of the linked type. The host's mode buttons are in field_dialogs.h.
+#define IDD_LINK_REPLACE 594
+#define IDC_LINK_REPLACE_FIND_LIST 40033
+#define IDC_LINK_REPLACE_NEW_LIST 40034
+#define IDS_SELECT_A_RECORD 39474

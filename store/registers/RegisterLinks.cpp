@@ -17,7 +17,7 @@ private:
 };
 } // namespace
 
-CRegister* CRegisterLinks::GetLinkedRegister(const CRecordSchema& schema, int linkFieldId) const
+CRegister* CRegisterLinks::GetLinkedRegister(const CRecordSchema& schema, int linkFieldId)
 {
     if (schema.m_linkFields.IndexOf(linkFieldId) < 0) return nullptr;
     const int linkId = schema.m_linkIdByField[linkFieldId];

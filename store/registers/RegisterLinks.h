@@ -18,10 +18,9 @@ public:
     std::unique_ptr<CLinkedFieldValue> ReadLinkedValue(const CRecordSchema& schema, int linkFieldId, int r,
                                                        int fieldId, int valueSet) override;
     CString GetLinkedRecordName(const CRecordSchema& schema, int linkFieldId, int r) override;
+    // The register a link field of `schema` points to; null when it is no link or the type is missing.
+    CRegister* GetLinkedRegister(const CRecordSchema& schema, int linkFieldId) override;
 
 private:
-    // The register a link field of `schema` points to; null when it is no link or the type is missing.
-    CRegister* GetLinkedRegister(const CRecordSchema& schema, int linkFieldId) const;
-
     const CRegisterTable& m_table;
 };

@@ -9,6 +9,7 @@
 
 class CFieldType;
 class CRecordSchema;
+class CRegister;
 
 // One field of a linked record, kept in memory while this object lives (a cache trim cannot take it).
 class CLinkedFieldValue
@@ -32,6 +33,9 @@ public:
                                                                int r, int fieldId, int valueSet) = 0;
     // The name of record `r` of that type; empty when there is none.
     virtual CString GetLinkedRecordName(const CRecordSchema& schema, int linkFieldId, int r) = 0;
+    // The register of that type, for the dialogs that list its records to pick from; null when it is
+    // not known. The families themselves never need it.
+    virtual CRegister* GetLinkedRegister(const CRecordSchema& schema, int linkFieldId) { return nullptr; }
 };
 
 // Null removes them (tests); until installed, links read as pointing to records without values.

@@ -1,13 +1,20 @@
 // listshot: renders sample list windows to a PNG file without a display, for a developer to look at
 // their drawing: a column list in row mode and one in cell mode (embossed headings, separators, footer,
-// alternate shading, the current row or cell with its focus rectangle, cells cut short with "..."), and
-// a scrolling window with both bars.
+// alternate shading, the current row or cell with its focus rectangle, cells cut short with "..."), a
+// scrolling window with both bars, and a record list with a type-ahead mark and an excluded record.
 //
 //   listshot -o OUT.png
 
 #include "platform/gui/DC.h"
 #include "platform/gui/WndClassRegistry.h"
+#include "store/indexes/RecordIndex.h"
+#include "store/records/Record.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
+#include "store/schema/RecordSchema.h"
+#include "store/schema/TextField.h"
 #include "ui/lists/gui/ColumnListWnd.h"
+#include "ui/lists/gui/RecordListWnd.h"
 #include "ui/lists/gui/ScrollWnd.h"
 
 #include <QApplication>
@@ -28,6 +35,70 @@ enum : UINT
 {
     kRowList = 10,
     kCellList = 11,
+    kRecordList = 13,
+};
+
+constexpr int kSampleName = 2;
+constexpr int kSampleBreed = 3;
+
+const CRecordSchema& SampleSchema();
+
+class CSampleAnimal : public CRecord
+{
+    DECLARE_DYNCREATE(CSampleAnimal)
+public:
+    CSampleAnimal()
+    {
+        m_pSchema = &SampleSchema();
+        SizeValueArrays();
+    }
+    CRecord* Clone() const override { return nullptr; }
+};
+IMPLEMENT_DYNCREATE(CSampleAnimal, CRecord)
+
+const CRecordSchema& SampleSchema()
+{
+    static CRecordSchema* schema = [] {
+        auto* made = new CRecordSchema;
+        made->AddTextField(kSampleName, 0, "Name\nName\nName\nName\n20", "");
+        made->AddTextField(kSampleBreed, 0, "Breed\nBreed\nBreed\nBreed\n20", "");
+        made->SetNameFormat("<Name>");
+        made->Finish();
+        made->m_nRecordTag = 0x9F;
+        made->m_nRecordVersion = 1;
+        made->m_strTypeName = "Cavy";
+        made->m_pRecordClass = RUNTIME_CLASS(CSampleAnimal);
+        return made;
+    }();
+    return *schema;
+}
+
+// The sample names as records of a register, listed by name with their breeds.
+struct CSampleRegister
+{
+    CRegisterTable table;
+    CRegister reg;
+    CRecordIndex* index = nullptr;
+
+    CSampleRegister()
+    {
+        reg.Attach(table, SampleSchema());
+        for (int r = 0; r < 7; ++r) {
+            CRecord* record = reg.CreateRecordObject();
+            record->SetFieldText(kSampleName, kNames[r]);
+            record->SetFieldText(kSampleBreed, kBreeds[(r * 3) % 7]);
+            reg.m_allocated.Add(r);
+            reg.PlaceRecord(CRegister::kAddRecord, r, record);
+        }
+        CIndexItemList keys;
+        keys.m_items.Add(CTextFieldType().CreateItem(kSampleName));
+        CColumnList columns;
+        BuildColumnList(columns, {kSampleName, kSampleBreed});
+        index = new CRecordIndex("byname", "By name", &reg, keys, CIndexConditionList(TRUE),
+                                 CRecordIndex::kOrdinary, &columns, TRUE, CRecordIndex::kUserIndexImage);
+        reg.AddIndex(index);
+        index->RebuildFrom(nullptr, nullptr);
+    }
 };
 
 class CSampleHost : public CWnd
@@ -105,7 +176,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
 
     CSampleHost host;
-    host.CreateEx(0, AfxRegisterWndClass(0), "Lists", WS_POPUP, 0, 0, 960, 300, nullptr, nullptr);
+    host.CreateEx(0, AfxRegisterWndClass(0), "Lists", WS_POPUP, 0, 0, 1270, 300, nullptr, nullptr);
     CColumnListWnd rowList, cellList;
     rowList.Register(kRowList);
     rowList.Create("LISTWND", "", WS_VISIBLE | WS_TABSTOP, CRect(10, 10, 330, 290), &host, kRowList);
@@ -118,6 +189,17 @@ int main(int argc, char** argv)
     drawing.Create(AfxRegisterWndClass(0), "", WS_VISIBLE | WS_BORDER, CRect(630, 10, 950, 290), &host, 12);
     drawing.SetScrollSizes(1200, 900);
     drawing.ScrollToPosition(200, 100);
+    CSampleRegister animals;
+    CRecordListWnd recordList;
+    recordList.Register(kRecordList);
+    recordList.Create("LISTWND", "", WS_VISIBLE | WS_BORDER | WS_TABSTOP, CRect(960, 10, 1260, 290), &host,
+                      kRecordList);
+    CRecordSet excluded;
+    excluded.Add(2); // Saffron
+    recordList.SetIndex(animals.index, CRecordListWnd::kNoRecord, &excluded);
+    recordList.Relayout();
+    recordList.TypeAhead('r');
+    recordList.TypeAhead('o');
     host.ShowWindow(SW_SHOW);
     cellList.SetFocus();
     QApplication::processEvents();

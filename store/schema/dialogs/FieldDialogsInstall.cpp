@@ -14,6 +14,7 @@
 #include "store/schema/dialogs/ImportDateFieldDlg.h"
 #include "store/schema/dialogs/IntFieldEditors.h"
 #include "store/schema/dialogs/ReferenceFieldEditors.h"
+#include "store/schema/dialogs/ReferenceFieldReplaceEditor.h"
 #include "store/schema/dialogs/TextFieldEditors.h"
 #include "store/schema/dialogs/TimeFieldEditors.h"
 #include "store/schema/dialogs/ValueDlg.h"
@@ -186,6 +187,8 @@ public:
             editor = std::make_unique<CCurrencyFieldReplaceEditor>(schema, mayBeNotSet);
         else if (rule.IsKindOf(RUNTIME_CLASS(CTimeFieldReplace)))
             editor = std::make_unique<CTimeFieldReplaceEditor>(schema, mayBeNotSet);
+        else if (rule.IsKindOf(RUNTIME_CLASS(CReferenceFieldReplace)))
+            editor = std::make_unique<CReferenceFieldReplaceEditor>(schema, mayBeNotSet);
         if (editor) editor->LoadFrom(rule);
         return editor.release();
     }

@@ -99,10 +99,11 @@ void CFindReplaceDlg::SelectPane()
         if (m_nMatchMode == CFieldReplace::kMatchNotSet) m_nMatchMode = CFieldReplace::kMatchSpecific;
         m_nReplaceMode = CFieldReplace::kReplaceWithValue;
     }
+    // Before the controls are made: a pane may announce objects for its controls.
+    m_pPane->PrepareControls(this);
     ComposePane(this, m_pPane->GetDialogId(), {IDOK, IDCANCEL, ID_HELP}, m_frame.TopLeft(),
                 GetDlgItem(IDC_FIND_REPLACE_FIELD), m_paneControls);
     FillFieldPrompt(this, IDC_REPLACE_PROMPT, m_schema.GetDefinitionLine(m_nFieldId, kReplaceListLabelLine));
-    m_pPane->PrepareControls(this);
     CheckIndex(this, kMatchModeButtons, int(std::size(kMatchModeButtons)), m_nMatchMode);
     CheckIndex(this, kReplaceModeButtons, int(std::size(kReplaceModeButtons)), m_nReplaceMode);
     m_bExchanging = TRUE;

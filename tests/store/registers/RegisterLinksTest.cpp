@@ -46,6 +46,8 @@ TEST_F(RegisterLinksTest, LinksIntoTheSameRegisterOrderByTheLinkedName)
     const CRecordSchema& schema = TestRegisterSchema();
     ASSERT_EQ(links.GetLinkedSchema(schema, kTestSireLink), &schema);
     EXPECT_EQ(links.GetLinkedSchema(schema, kTestText), nullptr) << "no link";
+    EXPECT_EQ(links.GetLinkedRegister(schema, kTestSireLink), &reg);
+    EXPECT_EQ(links.GetLinkedRegister(schema, kTestText), nullptr);
     std::unique_ptr<CFieldItem> made(CreateReferenceItem(schema, kTestSireLink, kTestText));
     auto* byName = dynamic_cast<CReferenceFieldItem*>(made.get());
     ASSERT_NE(byName, nullptr);

@@ -1,0 +1,68 @@
+#pragma once
+// CRecordListWnd: the list window that shows the records of one index, one record per row in the
+// index's order. A row is one line of the index's sort-key fields and displayed columns joined with
+// ", ". Typing the beginning of a record's first sort-key text makes it current (type-ahead) and the
+// typed prefix is shown inverted in its row. Excluded records are listed but never become current.
+// Rows are read from the register as they are painted: the list keeps no text and no record.
+
+#include "platform/base/String.h"
+#include "store/records/RecordSet.h"
+#include "ui/lists/gui/ListWnd.h"
+
+class CRecordIndex;
+
+class CRecordListWnd : public CListWnd
+{
+    DECLARE_DYNAMIC(CRecordListWnd)
+public:
+    static constexpr int kNoRecord = CRecordSet::kNoRecord;
+
+    // Sets the index, copies the excluded set when given and makes current `nRecord` when the index lists
+    // it and it is not excluded, else the first listed record that is not excluded. FALSE when no record
+    // became current. Does not repaint.
+    BOOL SetIndex(CRecordIndex* pIndex, int nRecord, const CRecordSet* pExcluded);
+    // Rows as high as the list font, as wide as the client area; then Refresh.
+    void Relayout();
+    // The row count from the index, the current record's row made current and visible, all repainted.
+    void Refresh();
+    // Adds the character to the typed prefix when a selectable record's first sort-key text begins with
+    // the result; beeps when none does.
+    void TypeAhead(char ch);
+
+    CRecordIndex* GetIndex() const { return m_pIndex; }
+    int GetCurRecord() const { return m_nCurRecord; }
+    const CString& GetTypeAhead() const { return m_strTypeAhead; }
+
+    // The current record may not change while the form designer is in design mode.
+    BOOL m_bDesignGuard = FALSE;
+    // Only the index's first displayed column is shown.
+    BOOL m_bFirstColumnOnly = FALSE;
+
+protected:
+    void DrawRow(CDC* pDC, int left, int top, int right, int bottom, int nRow, BOOL bCurrent) override;
+    void OnSelChanged() override;
+    BOOL IsRowSelectable(int nRow) override;
+    BOOL CanLeaveRow(CString& strReason) override;
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    // The row's text line, where the type-ahead mark lies in it (length 0: none) and the colour a title
+    // highlight gives the row (0xFF000000: none).
+    void BuildRowLine(int nRow, BOOL bCurrent, CString& line, int& markStart, int& markLength,
+                      COLORREF& titleColour);
+
+private:
+    BOOL IsExcludedRecord(int r) const { return m_excluded.Contains(r); }
+
+    CRecordIndex* m_pIndex = nullptr;
+    CRecordSet m_excluded;
+    int m_nCurRecord = kNoRecord;
+    CString m_strTypeAhead;
+};
+
+// The colour the animal-titles highlight styles give a text, 0xFF000000 for none. Until the titles
+// database installs its look-up, no text has one.
+using TitleHighlightLookup = COLORREF (*)(const CString& text);
+void SetTitleHighlightLookup(TitleHighlightLookup lookup);
+// Whether a form is being designed. Until the form designer installs its query, none is.
+using FormDesignModeQuery = BOOL (*)();
+void SetFormDesignModeQuery(FormDesignModeQuery query);
