@@ -54,8 +54,7 @@ void BM_SortByKeyColumn(benchmark::State& state)
         column.Compact();
         std::vector<int> order(kNames);
         std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(),
-                  [&](int a, int b) { return column.CompareKeys(a, b, kKeyFlags, TRUE) < 0; });
+        column.SortPositions(order.data(), order.size(), kKeyFlags, TRUE);
         benchmark::DoNotOptimize(order.data());
     }
 }

@@ -344,6 +344,21 @@ int CompareFoldedNoCase(LPCTSTR a, LPCTSTR b)
     return CompareWith(FoldNoCaseTable, a, b);
 }
 
+ULONGLONG FoldedPrefix(LPCTSTR text, BOOL noCase)
+{
+    // No code but 0 folds to 0, so a text ending inside the eight codes sorts before its longer
+    // namesakes, as the terminator makes it sort in the comparison.
+    const ByteTable& table = noCase ? FoldNoCaseTable : FoldTable;
+    const unsigned char* bytes = Bytes(text);
+    ULONGLONG prefix = 0;
+    bool ended = false;
+    for (int i = 0; i < 8; ++i) {
+        ended = ended || bytes[i] == 0;
+        prefix = prefix << 8 | (ended ? 0 : table[bytes[i]]);
+    }
+    return prefix;
+}
+
 int CompareFoldedN(LPCTSTR a, LPCTSTR b, int n)
 {
     return CompareWithN(FoldTable, a, b, n);

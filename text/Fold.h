@@ -18,6 +18,10 @@ class CTextBuilder;
 int CompareFolded(LPCTSTR a, LPCTSTR b);
 // As CompareFolded with case ignored as well: é, É, e and E are equal.
 int CompareFoldedNoCase(LPCTSTR a, LPCTSTR b);
+// The first eight folded codes of a text as one number, the first in the highest byte, 0 from the
+// terminator on. Where two texts' numbers differ they order as CompareFolded (CompareFoldedNoCase with
+// noCase) orders the texts, so a sort compares the numbers first and the texts only when they are equal.
+ULONGLONG FoldedPrefix(LPCTSTR text, BOOL noCase);
 
 // At most n positions take part. The result is the difference of the folded codes where the walk
 // stopped, not reduced to -1/0/1; a count of 0 gives 0.

@@ -8,6 +8,8 @@
 #include "store/schema/FieldEditors.h"
 #include "store/schema/FieldTexts.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CFieldType, CConfigObject)
 IMPLEMENT_DYNAMIC(CFieldItem, CConfigObject)
 IMPLEMENT_DYNAMIC(CFieldCondition, CConfigObject)
@@ -63,6 +65,11 @@ BOOL CFieldItem::EditOrder(const CRecordSchema& schema, CWnd* parent)
 {
     CFieldDialogs* dialogs = GetFieldDialogs();
     return dialogs ? dialogs->EditOrder(*this, schema, parent) : FALSE;
+}
+
+void CFieldItem::SortPositions(const CSortKeyBuffer& keys, int* positions, size_t count) const
+{
+    std::sort(positions, positions + count, [&](int a, int b) { return CompareKeys(keys, a, b) < 0; });
 }
 
 void CFieldItem::FreeKeys(CSortKeyBuffer*& keys)

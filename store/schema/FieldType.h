@@ -170,6 +170,9 @@ public:
     virtual CSortKeyBuffer* AllocKeys(int count) const { return nullptr; }
     virtual void LoadKey(CSortKeyBuffer& keys, int position, CFieldValueSource& record, int valueSet) const {}
     virtual int CompareKeys(const CSortKeyBuffer& keys, int i, int j) const { return 0; }
+    // Puts `positions` in the order of CompareKeys; equal keys keep no particular order. A family may
+    // sort faster through what its buffer holds, never in another order.
+    virtual void SortPositions(const CSortKeyBuffer& keys, int* positions, size_t count) const;
     // Deletes the buffer and clears the caller's pointer.
     static void FreeKeys(CSortKeyBuffer*& keys);
 

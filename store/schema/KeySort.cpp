@@ -8,7 +8,7 @@ namespace {
 
 // Sorts by runs of columns: columns whose buffers give order keys are packed, as many as fit, with the
 // position into one 64-bit number per position and sorted as plain numbers, with no call per
-// comparison; a column without order keys is sorted through CompareKeys. Runs of positions equal in
+// comparison; a column without order keys is sorted by its item's SortPositions. Runs of positions equal in
 // what was sorted go on to the next columns.
 class CKeySorter
 {
@@ -70,7 +70,7 @@ private:
     {
         const CFieldItem& item = *m_columns[column].m_pItem;
         const CSortKeyBuffer& keys = *m_columns[column].m_pKeys;
-        std::sort(first, first + count, [&](int a, int b) { return item.CompareKeys(keys, a, b) < 0; });
+        item.SortPositions(keys, first, count);
         if (column + 1 == m_columns.size()) return;
         size_t run = 0;
         for (size_t n = 1; n <= count; ++n) {

@@ -80,6 +80,7 @@ public:
     CSortKeyBuffer* AllocKeys(int count) const override;
     void LoadKey(CSortKeyBuffer& keys, int position, CFieldValueSource& record, int valueSet) const override;
     int CompareKeys(const CSortKeyBuffer& keys, int i, int j) const override;
+    void SortPositions(const CSortKeyBuffer& keys, int* positions, size_t count) const override;
     void Serialize(CArchive& ar) override;
 };
 

@@ -57,6 +57,12 @@ int CTextFieldItem::CompareKeys(const CSortKeyBuffer& keys, int i, int j) const
                                                             m_bAscending);
 }
 
+void CTextFieldItem::SortPositions(const CSortKeyBuffer& keys, int* positions, size_t count) const
+{
+    static_cast<const CKeyColumn&>(keys).SortPositions(positions, count, kTextKeyFlags | int(m_nOptions),
+                                                       m_bAscending);
+}
+
 void CTextFieldItem::Serialize(CArchive& ar)
 {
     CFieldItem::Serialize(ar);

@@ -2,8 +2,10 @@
 
 #include "persist/TextCompare.h"
 #include "platform/base/Exception.h"
+#include "text/Fold.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -19,6 +21,14 @@ DWORD ReadLongLength(const BYTE* p)
 {
     return DWORD(p[0]) | DWORD(p[1]) << 8 | DWORD(p[2]) << 16 | DWORD(p[3]) << 24;
 }
+
+// A key as the sort holds it: its folded first codes beside it, so that most comparisons read no text.
+struct CPrefixedKey
+{
+    ULONGLONG prefix;
+    DWORD offset;
+    int position;
+};
 
 void WriteLongLength(BYTE* p, DWORD length)
 {
@@ -48,16 +58,22 @@ void CKeyColumn::WidenOffsets()
     std::vector<WORD>().swap(m_shortOffsets);
 }
 
+void CKeyColumn::CAreaFree::operator()(BYTE* area) const
+{
+    std::free(area);
+}
+
 void CKeyColumn::Reserve(DWORD wanted)
 {
     if (wanted <= m_nCapacity) return;
     if (wanted > kLargestArea) AfxThrowMemoryException();
     const DWORD step = std::max(wanted - m_nCapacity, std::clamp(m_nCapacity, kMinGrowStep, kMaxGrowStep));
     const DWORD capacity = DWORD(std::min<unsigned long long>(0ull + m_nCapacity + step, kLargestArea));
-    std::unique_ptr<BYTE[]> area(new (std::nothrow) BYTE[capacity]);
+    // The old area stays as it was when the new one cannot be had.
+    void* area = std::realloc(m_pArea.get(), capacity);
     if (!area) AfxThrowMemoryException();
-    if (m_nUsed > 0) std::memcpy(area.get(), m_pArea.get(), m_nUsed);
-    m_pArea = std::move(area);
+    (void)m_pArea.release();
+    m_pArea.reset(static_cast<BYTE*>(area));
     m_nCapacity = capacity;
 }
 
@@ -75,7 +91,7 @@ void CKeyColumn::ConvertToLongLengths()
     for (int entry : entries) {
         shift -= kConversionGrowth;
         const DWORD offset = GetOffset(entry);
-        const DWORD length = m_pArea[offset];
+        const DWORD length = m_pArea.get()[offset];
         BYTE* target = m_pArea.get() + offset + shift;
         std::memmove(target + kLongKeyHeader, m_pArea.get() + offset + kShortKeyHeader, length + 1);
         WriteLongLength(target, length);
@@ -89,7 +105,7 @@ void CKeyColumn::StoreKey(int entry, const char* key, DWORD length)
 {
     if (entry < 0 || entry >= m_nCount) return;
     if (!m_pArea) {
-        m_pArea.reset(new (std::nothrow) BYTE[kFirstCapacity]);
+        m_pArea.reset(static_cast<BYTE*>(std::malloc(kFirstCapacity)));
         if (!m_pArea) AfxThrowMemoryException();
         m_nCapacity = kFirstCapacity;
         m_nUsed = 1;
@@ -145,12 +161,54 @@ int CKeyColumn::CompareKeys(int i, int j, int flags, BOOL ascending) const
     return ascending ? result : -result;
 }
 
+void CKeyColumn::SortPositions(int* positions, size_t count, int flags, BOOL ascending) const
+{
+    // The folded prefix orders only whole texts compared from their starts.
+    const bool prefixed = (flags & (COMPARE_FROMEND | COMPARE_PREFIXA | COMPARE_PREFIXB)) == 0;
+    const BOOL noCase = (flags & COMPARE_NOCASE) != 0;
+    std::vector<CPrefixedKey> keys;
+    keys.reserve(count);
+    std::vector<int> empties;
+    for (size_t n = 0; n < count; ++n) {
+        DWORD length = 0;
+        const char* key = GetKey(positions[n], length);
+        if (length == 0)
+            empties.push_back(positions[n]);
+        else
+            keys.push_back({prefixed ? FoldedPrefix(key, noCase) : 0, GetOffset(positions[n]), positions[n]});
+    }
+    const BYTE* area = m_pArea.get();
+    const DWORD header = m_bShortLengths ? kShortKeyHeader : kLongKeyHeader;
+    const auto before = [=](const CPrefixedKey& a, const CPrefixedKey& b) {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+        const BYTE* pa = area + a.offset;
+        const BYTE* pb = area + b.offset;
+        const DWORD lengthA = header == kShortKeyHeader ? pa[0] : ReadLongLength(pa);
+        const DWORD lengthB = header == kShortKeyHeader ? pb[0] : ReadLongLength(pb);
+        // The same bytes compare equal under every option; many keys repeat (surnames, colours).
+        if (lengthA == lengthB && std::memcmp(pa + header, pb + header, lengthA) == 0) return false;
+        return CompareTextEx(reinterpret_cast<const char*>(pa + header),
+                             reinterpret_cast<const char*>(pb + header), flags, int(lengthA),
+                             int(lengthB)) < 0;
+    };
+    if (ascending)
+        std::sort(keys.begin(), keys.end(), before);
+    else
+        std::sort(keys.begin(), keys.end(),
+                  [&](const CPrefixedKey& a, const CPrefixedKey& b) { return before(b, a); });
+    // Empty keys follow every other key in both directions.
+    int* out = positions;
+    for (const CPrefixedKey& key : keys)
+        *out++ = key.position;
+    std::copy(empties.begin(), empties.end(), out);
+}
+
 void CKeyColumn::Compact()
 {
     if (!m_pArea || m_nUsed == m_nCapacity) return;
-    std::unique_ptr<BYTE[]> area(new (std::nothrow) BYTE[m_nUsed]);
+    void* area = std::realloc(m_pArea.get(), m_nUsed);
     if (!area) return; // the larger area stays usable
-    std::memcpy(area.get(), m_pArea.get(), m_nUsed);
-    m_pArea = std::move(area);
+    (void)m_pArea.release();
+    m_pArea.reset(static_cast<BYTE*>(area));
     m_nCapacity = m_nUsed;
 }

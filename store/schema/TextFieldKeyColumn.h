@@ -6,6 +6,7 @@
 
 #include "store/schema/FieldType.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
     // The text comparison under `flags`, negated when descending; an empty or missing key sorts after
     // every other key in both directions.
     int CompareKeys(int i, int j, int flags, BOOL ascending) const;
+    // Puts `positions` in the order of CompareKeys under the same flags and direction; positions with
+    // equal keys keep no particular order.
+    void SortPositions(int* positions, size_t count, int flags, BOOL ascending) const;
     // Gives back the area's unused end.
     void Compact();
 
@@ -45,7 +49,12 @@ private:
     // Every stored key gets a four-byte length: the keys move up, from the highest offset down.
     void ConvertToLongLengths();
 
-    std::unique_ptr<BYTE[]> m_pArea;
+    struct CAreaFree
+    {
+        void operator()(BYTE* area) const;
+    };
+    // Allocated by malloc, so that growing may move the pages instead of copying the keys.
+    std::unique_ptr<BYTE, CAreaFree> m_pArea;
     DWORD m_nCapacity = 0;
     DWORD m_nUsed = 0;
     std::vector<WORD> m_shortOffsets;

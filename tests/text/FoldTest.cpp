@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -242,6 +244,59 @@ TEST(Fold, LongTextsCompareAndSearchLikeTheBytewiseDefinition)
     const char b[] = "abcdefghij\0KLMNOPQRSTUVWXYZ";
     EXPECT_EQ(CompareFolded(a, b), 0);
     EXPECT_EQ(FindFolded(a, "klm"), nullptr);
+}
+
+TEST(Fold, FoldedPrefixesOrderAsTheTextsWhereTheyDiffer)
+{
+    // Texts shorter and longer than eight codes, prefixes of each other, accents and case at every
+    // place of the eight, the highest code and the empty text.
+    std::vector<std::string> texts = {"",
+                                      "a",
+                                      "A",
+                                      "\xE1",
+                                      "ab",
+                                      "Ab",
+                                      "abcdefgh",
+                                      "ABCDEFGH",
+                                      "abcdefg\xE9",
+                                      "abcdefghi",
+                                      "abcdefgh\xFF",
+                                      "\xFF",
+                                      "\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFF",
+                                      "Self-Black",
+                                      "self-bl",
+                                      "SELF-BLACK Dutch",
+                                      "Cott\xE9",
+                                      "cotte"};
+    const char* const pieces[] = {"a", "e", "\xE9", "E", "\xC9", "z", "\xFF", " ", "\x01"};
+    unsigned seed = 3;
+    for (int n = 0; n < 200; ++n) {
+        std::string text;
+        seed = seed * 1103515245 + 12345;
+        for (unsigned k = (seed >> 16) % 12; k > 0; --k) {
+            seed = seed * 1103515245 + 12345;
+            text += pieces[(seed >> 16) % std::size(pieces)];
+        }
+        texts.push_back(text);
+    }
+    for (const BOOL noCase : {FALSE, TRUE}) {
+        for (const std::string& a : texts) {
+            for (const std::string& b : texts) {
+                const ULONGLONG pa = FoldedPrefix(a.c_str(), noCase);
+                const ULONGLONG pb = FoldedPrefix(b.c_str(), noCase);
+                const int r =
+                    noCase ? CompareFoldedNoCase(a.c_str(), b.c_str()) : CompareFolded(a.c_str(), b.c_str());
+                if (r == 0) {
+                    ASSERT_EQ(pa, pb) << a << "|" << b;
+                } else if (pa != pb) {
+                    ASSERT_EQ(pa < pb, r < 0) << a << "|" << b << " noCase " << noCase;
+                } else {
+                    // Equal prefixes leave the order to the texts: they share their first eight codes.
+                    ASSERT_GE(std::min(a.size(), b.size()), 8u) << a << "|" << b;
+                }
+            }
+        }
+    }
 }
 
 // A text that ends at the last byte before an unreadable page must be compared and searched

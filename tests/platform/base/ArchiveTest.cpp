@@ -490,6 +490,34 @@ TEST(Archive, RawBytesCrossTheBufferInBothDirections)
         128);
 }
 
+TEST(Archive, RawBytesFoldLikeOneTableStepPerByteAtEveryLengthAndAlignment)
+{
+    std::mt19937 random(29);
+    std::vector<BYTE> pool(1200);
+    for (BYTE& b : pool)
+        b = BYTE(random());
+    std::vector<size_t> lengths;
+    for (size_t n = 0; n <= 70; ++n)
+        lengths.push_back(n);
+    for (size_t n : {127u, 128u, 129u, 255u, 256u, 257u, 1000u, 1100u})
+        lengths.push_back(n);
+    CMemFile file;
+    CArchive ar(&file, CArchive::store, 4096);
+    for (size_t offset = 0; offset < 16; ++offset) {
+        for (size_t length : lengths) {
+            const WORD start = WORD(random());
+            ar.BeginCheckRegion();
+            ar.m_wCheck = start;
+            ar.Write(pool.data() + offset, UINT(length));
+            const WORD check = ar.EndCheckRegion();
+            ASSERT_EQ(check,
+                      FoldModel(start, {pool.begin() + long(offset), pool.begin() + long(offset + length)}))
+                << "offset " << offset << " length " << length;
+        }
+    }
+    ar.Abort();
+}
+
 TEST(Archive, ScalarRunsStoreReadAndFoldLikeSingleScalars)
 {
     std::mt19937 random(11);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -102,6 +103,52 @@ TEST(TextKeyColumn, OffsetsWidenOnceTheKeysPass65535Bytes)
     EXPECT_EQ(KeyAt(column, kEntries), "(none)");
     keys.push_back("");
     ExpectSortedByText(column, keys, TRUE);
+}
+
+// Keys that share long beginnings, differ only by case or accent, repeat, are empty or missing.
+TEST(TextKeyColumn, SortedPositionsFollowCompareKeysUnderEveryOption)
+{
+    const char* const pieces[] = {"Self", "-Black", " Dutch", "\xE9", "E", "e", "Cott", "tan", "\xFF", " "};
+    struct CSortCase
+    {
+        int flags;
+        bool longKeys;
+    };
+    const CSortCase cases[] = {{kKeyFlags, false},
+                               {COMPARE_EMPTYLAST, false},
+                               {kKeyFlags | COMPARE_FROMEND, false},
+                               {kKeyFlags, true}};
+    for (const CSortCase& sortCase : cases) {
+        constexpr int kEntries = 700;
+        CKeyColumn column(kEntries);
+        unsigned seed = 5;
+        for (int n = 0; n < kEntries; ++n) {
+            seed = seed * 1103515245 + 12345;
+            if (n % 50 == 7) continue; // no key at all
+            std::string key;
+            for (unsigned k = (seed >> 16) % 5; k > 0; --k) {
+                seed = seed * 1103515245 + 12345;
+                key += pieces[(seed >> 16) % std::size(pieces)];
+            }
+            if (sortCase.longKeys && n == 3) key.assign(300, 's');
+            column.StoreKey(n, key.data(), DWORD(key.size()));
+        }
+        ASSERT_EQ(column.HasShortLengths() != 0, !sortCase.longKeys);
+        for (const BOOL ascending : {TRUE, FALSE}) {
+            std::vector<int> order(kEntries);
+            std::iota(order.begin(), order.end(), 0);
+            std::reverse(order.begin(), order.end());
+            column.SortPositions(order.data(), order.size(), sortCase.flags, ascending);
+            std::vector<int> seen(order);
+            std::sort(seen.begin(), seen.end());
+            for (int n = 0; n < kEntries; ++n)
+                ASSERT_EQ(seen[size_t(n)], n) << "every position once";
+            for (size_t i = 1; i < order.size(); ++i)
+                ASSERT_LE(column.CompareKeys(order[i - 1], order[i], sortCase.flags, ascending), 0)
+                    << KeyAt(column, order[i - 1]) << " before " << KeyAt(column, order[i]) << " flags "
+                    << sortCase.flags << " ascending " << ascending;
+        }
+    }
 }
 
 } // namespace
