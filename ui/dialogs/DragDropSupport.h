@@ -41,6 +41,13 @@ public:
     // Called on mouse moves: starts the drag once the button is down and the pointer has gone far
     // enough; FALSE otherwise.
     BOOL TryBeginDrag(CWnd* pWnd, UINT nKeyState, int x, int y);
+    // A control that learns of a drag from its own notification (a list view's begin-drag) marks it
+    // pending from there; the drag then starts as the pointer moves on, as after a button press.
+    void BeginPendingDrag(int x, int y)
+    {
+        m_bMouseDown = TRUE;
+        m_ptMouseDown = CPoint(x, y);
+    }
 
     // The clipboard commands.
     virtual BOOL IsEnabled() { return m_bEnabled; }

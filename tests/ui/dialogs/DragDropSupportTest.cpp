@@ -82,8 +82,7 @@ TEST_F(DragDropSupportTest, DragStartsOnlyBeyondTenPixels)
     EXPECT_FALSE(m_support.TryBeginDrag(&m_window, MK_LBUTTON, 50, 50)); // no button down
     for (const auto& [x, y, starts] : {std::tuple{10, 0, false}, std::tuple{4, -6, false},
                                        std::tuple{11, 0, true}, std::tuple{-6, 5, true}}) {
-        m_support.m_bMouseDown = TRUE;
-        m_support.m_ptMouseDown = CPoint(20, 20);
+        m_support.BeginPendingDrag(20, 20);
         const int before = m_support.m_nDragsBegun;
         m_support.TryBeginDrag(&m_window, MK_LBUTTON, 20 + x, 20 + y);
         EXPECT_EQ(starts, m_support.m_nDragsBegun > before) << x << "," << y;
