@@ -64,8 +64,8 @@ public:
     // an entry can be found by the values the record had when it was inserted.
     // The position the record took, after every entry whose keys equal its own; -1 when it does not
     // meet the conditions.
-    int InsertRecord(int r, int valueSet);
-    BOOL RemoveRecord(int r, int valueSet);
+    int InsertRecord(int r, int valueSet) override;
+    BOOL RemoveRecord(int r, int valueSet) override;
     int FindRecordPosition(int r, int valueSet);
 
     // Tags. The tag bits mirror the register's tag set along the entries.

@@ -9,6 +9,7 @@
 #include "platform/base/Object.h"
 #include "platform/base/String.h"
 #include "store/records/RecordSet.h"
+#include "store/records/SortedRecordStream.h"
 #include "store/registers/ConfigListType.h"
 #include "store/registers/IndexConditionList.h"
 #include "store/registers/RegisterIndex.h"
@@ -182,6 +183,44 @@ public:
     // The maker of the indexes a register reads from a file; without one, a register record that
     // holds indexes is refused.
     static void SetIndexMaker(CRegisterIndexMaker maker);
+    // Which indexes UpdateIndexes reaches.
+    enum EIndexSelection
+    {
+        kAllIndexes = 0,
+        kImmediateIndexes = 1,
+        kDeferredIndexes = 2,
+    };
+    enum EIndexAction
+    {
+        kInsertIntoIndexes = 0,
+        kRemoveFromIndexes = 1,
+    };
+    // Inserts record r into (or removes it from) the selected indexes, its entries found or placed by
+    // the values of `valueSet`.
+    void UpdateIndexes(int r, int action, int selection, int valueSet);
+    // Rebuilds the deferred indexes together, from every record; installed by the index library.
+    static void SetDeferredIndexRebuilder(void (*rebuilder)(CRegister& reg));
+
+    // Transactions (see docs/architecture.md, "Record transactions"). BeginTransaction takes the
+    // snapshots; records then enter the lists through creation and update; the document ends the
+    // transaction by running the six phases of EndTransactionPhase for every register in turn.
+    void BeginTransaction(int mode);
+    void EndTransactionPhase(BOOL commit, int phase, BOOL release);
+    // Keeps the object that record r (a committed change) held before its first change of the
+    // transaction; the register takes it over. Nothing but the list entry for a record added or
+    // changed earlier in the transaction (the object is deleted).
+    void KeepPreUpdateObject(CRecord* pOld);
+    // A record deleted during a transaction leaves every list, the kept objects and both snapshots,
+    // so that neither the end phases nor a roll-back bring it back.
+    void ForgetTransactionRecord(int r);
+    void WithdrawPendingRecords(BOOL release);
+    void ReinsertPendingRecords(BOOL release);
+    void ClearPendingRecords();
+    BOOL IsInTransaction() const { return m_bInTransaction; }
+    int GetKeptPreUpdateCount() const { return int(m_keptPreUpdates.size()); }
+    int GetPagedPreUpdateCount() const { return int(m_pagedOffsets.size()); }
+    // Trims the caches of every register of the table, forced, through the document when it has one.
+    void ReleaseAllLoadedClusters(BOOL release);
 
     CString m_strDisplayName;
     CString m_strTypeName;
@@ -192,6 +231,19 @@ public:
     CRecordSet m_pending;
     BOOL m_bInTransaction = FALSE;
     int m_nTransactionMode = 0;
+    CSortedRecordStream m_openNew;
+    CSortedRecordStream m_added;
+    CSortedRecordStream m_notifyAdded;
+    CSortedRecordStream m_openUpdate;
+    CSortedRecordStream m_changed;
+    CSortedRecordStream m_notifyChanged;
+    // The pre-update objects of the open updates.
+    std::vector<std::unique_ptr<CRecord>> m_editObjects;
+    CRecordSet m_allocatedSnapshot;
+    CRecordSet m_taggedSnapshot;
+    CRecordSet m_withdrawn;
+    // Set in phase 1 when so many records changed that the deferred indexes are rebuilt instead.
+    BOOL m_bRebuildDeferred = FALSE;
     BOOL m_bIndexSetChanged = FALSE;
     CNamedStringMap m_fieldTexts;
     CNamedStringMap m_mergeFieldTexts;
@@ -221,6 +273,18 @@ private:
     void StoreIndexes(CArchive& ar);
     void LoadIndexes(CArchive& ar);
     void LoadConfigLists(CArchive& ar, WORD format);
+    void PageOut(std::unique_ptr<CRecord> pOld);
+    // Every pre-update object, kept ones first, then the paged ones read back one at a time.
+    template <class F> void ForEachPreUpdate(F visit);
+    void CommitChanged(BOOL release);
+    void CommitAdded(BOOL release);
+    void RestoreChanged(BOOL release);
+    void RemoveAdded(BOOL release);
+    void ClearTransactionLists();
+    // One line for each field whose value at the start of the transaction (the second value set)
+    // differs from its final one, respectively the creation line; only while the user keeps History.
+    void WriteHistory(CRecord& record);
+    void WriteCreationHistory(CRecord& record);
 
     const CRecordSchema* m_pSchema = nullptr;
     std::unique_ptr<CRegisterHook> m_pHook;
@@ -241,4 +305,7 @@ private:
     std::vector<std::unique_ptr<CWordDictionary>> m_tokenStores;
     std::unique_ptr<CConfigListType> m_configLists[kConfigListCount];
     std::vector<std::unique_ptr<CRegisterIndex>> m_indexes;
+    std::vector<std::unique_ptr<CRecord>> m_keptPreUpdates;
+    // Where each pre-update object written to the paging file begins, in writing order.
+    std::vector<DWORD> m_pagedOffsets;
 };
