@@ -213,6 +213,17 @@ public:
     // A record deleted during a transaction leaves every list, the kept objects and both snapshots,
     // so that neither the end phases nor a roll-back bring it back.
     void ForgetTransactionRecord(int r);
+    // Record creation. CreateRecord makes an open record: its object (a copy of the template, or the
+    // schema's defaults and the presets), a newly allocated number and its cluster slot, in no index.
+    // Null, with the reason when asked for, when every number is in use. An open record is committed
+    // or discarded within the same transaction.
+    CRecord* CreateRecord(const CRecord* pTemplate, const CObArray* presets, DWORD flags, CString* reason);
+    void CommitNewRecord(CRecord* pRecord);
+    // Takes the record out of its slot, frees its number and deletes the object.
+    void DiscardNewRecord(CRecord* pRecord);
+    void FinishNewRecord(CRecord* pRecord, BOOL accepted);
+    // Frees number r: its allocation and tag bits are cleared and it is the number handed out next.
+    void ClearAllocated(int r);
     void WithdrawPendingRecords(BOOL release);
     void ReinsertPendingRecords(BOOL release);
     void ClearPendingRecords();
@@ -281,6 +292,7 @@ private:
     void RestoreChanged(BOOL release);
     void RemoveAdded(BOOL release);
     void ClearTransactionLists();
+    void RestoreTags();
     // One line for each field whose value at the start of the transaction (the second value set)
     // differs from its final one, respectively the creation line; only while the user keeps History.
     void WriteHistory(CRecord& record);

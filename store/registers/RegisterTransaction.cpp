@@ -10,6 +10,8 @@
 #include "store/registers/RegisterTable.h"
 #include "store/registers/TransactionHost.h"
 
+#include <algorithm>
+
 namespace {
 
 // Long loops over records trim every register's cache at their first record and every this many.
@@ -214,7 +216,7 @@ void CRegister::EndTransactionPhase(BOOL commit, int phase, BOOL release)
             RestoreChanged(release);
             RemoveAdded(release);
             m_allocated.CopyFrom(m_allocatedSnapshot);
-            m_tagged.CopyFrom(m_taggedSnapshot);
+            RestoreTags();
         }
         break;
     case 3:
@@ -300,6 +302,19 @@ void CRegister::RemoveAdded(BOOL release)
     }
     Empty(m_added);
     Empty(m_notifyAdded);
+}
+
+void CRegister::RestoreTags()
+{
+    // The indexes keep tag bits beside their entries, so every tag that differs from the snapshot is
+    // set back through SetTag rather than by copying the set.
+    const int words = std::max(m_tagged.GetHighestWord(), m_taggedSnapshot.GetHighestWord());
+    for (int w = 0; w <= words; ++w) {
+        const DWORD differ = m_tagged.GetWord(w) ^ m_taggedSnapshot.GetWord(w);
+        for (int bit = 0; bit < 32; ++bit)
+            if ((differ >> bit) & 1) SetTag(32 * w + bit, m_taggedSnapshot.Contains(32 * w + bit));
+    }
+    m_tagged.CopyFrom(m_taggedSnapshot);
 }
 
 void CRegister::ClearTransactionLists()

@@ -89,12 +89,10 @@ CLoggedRecord::CLoggedRecord()
 
 CRecord* ChangeLogged(CRegister& reg, int r)
 {
-    CRecord* pRecord = reg.GetRecord(r);
-    CRecord* pOld = reg.CreateRecordObject();
-    pOld->CopyFrom(*pRecord);
-    pOld->m_pCluster = pRecord->m_pCluster;
-    reg.KeepPreUpdateObject(pOld);
-    return pRecord;
+    CRecord* pCopy = reg.CreateRecordObject();
+    pCopy->CopyFrom(*reg.GetRecord(r));
+    reg.KeepPreUpdateObject(reg.PlaceRecord(CRegister::kReplaceRecord, r, pCopy));
+    return pCopy;
 }
 
 void CLoggingHook::AfterRecordsChanged(int mode, CSortedRecordStream& added, CSortedRecordStream& changed)
