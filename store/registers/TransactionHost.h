@@ -16,6 +16,8 @@ public:
     virtual CFile* GetPagingFile() = 0;
     // Closes and deletes the paging file after a committed transaction; a roll-back leaves it.
     virtual void DiscardPagingFile() = 0;
+    // A record was committed: the document counts it and marks itself modified.
+    virtual void NoteRecordCommitted() = 0;
     // Trims the record caches of every register of the document, forced, with the release flag.
     virtual void ReleaseLoadedClusters(BOOL release) = 0;
 };

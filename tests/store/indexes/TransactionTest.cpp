@@ -11,6 +11,7 @@
 #include "store/registers/TableTransaction.h"
 #include "store/registers/TransactionHost.h"
 #include "store/schema/RecordSchema.h"
+#include "tests/persist/ArchiveHex.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,7 @@ class CTxnHost : public CTransactionHost
 public:
     CFile* GetPagingFile() override { return m_pFile ? m_pFile : m_paging.Open(); }
     void DiscardPagingFile() override { m_paging.Discard(); }
+    void NoteRecordCommitted() override { ++m_nCommitted; }
     void ReleaseLoadedClusters(BOOL release) override
     {
         ++m_nTrims;
@@ -49,6 +51,7 @@ public:
     CPagingFile m_paging;
     CFile* m_pFile = nullptr;
     int m_nTrims = 0;
+    int m_nCommitted = 0;
 };
 
 // A register of named records 0 to count - 1 ("N0", "N1", ...) with an ordinary index and a picker
@@ -80,28 +83,24 @@ protected:
         name.Format("N%03d", r);
         return name;
     }
-    // Commits a change of the name: the immediate indexes follow at once, the object from before the
-    // change is handed to the register.
+    // Commits a change of the name as an update does: a working copy takes the record's slot, the
+    // immediate indexes follow at once, and the object from before is handed to the register.
     void Rename(int r, LPCTSTR name)
     {
-        CRecord* pRecord = data.reg.GetRecord(r);
-        CRecord* pOld = data.reg.CreateRecordObject();
-        pOld->CopyFrom(*pRecord);
-        pOld->m_pCluster = pRecord->m_pCluster;
+        CRecord* pCopy = data.reg.CreateRecordObject();
+        pCopy->CopyFrom(*data.reg.GetRecord(r));
         data.reg.UpdateIndexes(r, CRegister::kRemoveFromIndexes, CRegister::kImmediateIndexes, 0);
-        pRecord->SetFieldText(kIndexedName, name);
+        CRecord* pOld = data.reg.PlaceRecord(CRegister::kReplaceRecord, r, pCopy);
+        pCopy->SetFieldText(kIndexedName, name);
         data.reg.UpdateIndexes(r, CRegister::kInsertIntoIndexes, CRegister::kImmediateIndexes, 0);
         data.reg.KeepPreUpdateObject(pOld);
     }
     int AddNew(LPCTSTR name)
     {
-        const int r = data.reg.m_allocated.AllocateNumber();
-        data.reg.m_allocated.Remove(r);
-        data.Add(r, name, 0);
-        data.reg.m_added.Add(DWORD(r));
-        data.reg.m_notifyAdded.Add(DWORD(r));
-        data.reg.UpdateIndexes(r, CRegister::kInsertIntoIndexes, CRegister::kImmediateIndexes, 0);
-        return r;
+        CRecord* pRecord = data.reg.CreateRecord(nullptr, nullptr, 0, nullptr);
+        pRecord->SetFieldText(kIndexedName, name);
+        data.reg.CommitNewRecord(pRecord);
+        return pRecord->m_nRecordNumber;
     }
     CString NameOf(int r) { return data.reg.GetRecord(r)->GetFieldText(kIndexedName, 0); }
     void End(BOOL commit) { EndTableTransaction(data.table, commit, 0, TRUE); }
@@ -293,6 +292,98 @@ TEST_F(TransactionTest, RecordDeletedInsideATransactionStaysDeleted)
         data.Add(1, Name(1), 1);
         data.reg.UpdateIndexes(1, CRegister::kInsertIntoIndexes, CRegister::kAllIndexes, 0);
     }
+}
+
+TEST_F(TransactionTest, NumbersFreedLastAreHandedOutNextAndWrapAround)
+{
+    CRecord* pOpen[3];
+    for (auto& p : pOpen)
+        p = data.reg.CreateRecord(nullptr, nullptr, 0, nullptr);
+    data.reg.DiscardNewRecord(pOpen[1]);
+    CRecord* pAgain = data.reg.CreateRecord(nullptr, nullptr, 0, nullptr);
+    EXPECT_EQ(pAgain->m_nRecordNumber, 1);
+
+    // The last number, tagged although free, then the lowest free one.
+    data.reg.m_allocated.Add(CRecordSet::kMaxRecordNumber);
+    data.reg.m_allocated.Remove(CRecordSet::kMaxRecordNumber);
+    data.reg.m_tagged.Add(CRecordSet::kMaxRecordNumber);
+    CRecord* pLast = data.reg.CreateRecord(nullptr, nullptr, 0, nullptr);
+    EXPECT_EQ(pLast->m_nRecordNumber, CRecordSet::kMaxRecordNumber);
+    EXPECT_FALSE(data.reg.m_tagged.Contains(CRecordSet::kMaxRecordNumber));
+    EXPECT_EQ(data.reg.CreateRecord(nullptr, nullptr, 0, nullptr)->m_nRecordNumber, 3);
+    EXPECT_EQ(data.reg.m_openNew.GetCount(), 5u);
+    EXPECT_EQ(deferred->GetCount() + immediate->GetCount(), 0);
+}
+
+TEST_F(TransactionTest, NoFreeNumberGivesNoRecordAndAReason)
+{
+    for (int r = 0; r <= CRecordSet::kMaxRecordNumber; ++r)
+        data.reg.m_allocated.Add(r);
+    CString reason;
+    EXPECT_EQ(data.reg.CreateRecord(nullptr, nullptr, 0, &reason), nullptr);
+    EXPECT_NE(reason.Find("cavies"), -1) << LPCTSTR(reason);
+}
+
+TEST_F(TransactionTest, DuplicateCarriesValuesButNoLinksOrStartValues)
+{
+    Fill(1);
+    CRecord* pTemplate = data.reg.GetRecord(0);
+    pTemplate->m_backReferences.Add(MakeBackReference(5, 0, 1));
+    pTemplate->m_nBackReferenceCount = 1;
+    pTemplate->m_secondValues.CloneFrom(pTemplate->m_values);
+    CRecord* pCopy = data.reg.CreateRecord(pTemplate, nullptr, 0, nullptr);
+    EXPECT_EQ(pCopy->m_nRecordNumber, 1);
+    EXPECT_EQ(pCopy->GetFieldText(kIndexedName, 0), "N000");
+    EXPECT_EQ(pCopy->m_backReferences.GetSize(), 0);
+    EXPECT_EQ(pCopy->m_nBackReferenceCount, 0u);
+    EXPECT_EQ(pCopy->m_secondValues.GetSize(), 0);
+    EXPECT_EQ(data.reg.GetRecord(1), pCopy);
+}
+
+TEST_F(TransactionTest, CommittedNewRecordJoinsImmediateIndexesDiscardedLeavesNoTrace)
+{
+    Fill(2);
+    data.reg.SetTag(0, TRUE);
+    for (const BOOL accepted : {FALSE, TRUE}) {
+        BeginTableTransaction(data.table, 0);
+        CRecord* pRecord = data.reg.CreateRecord(nullptr, nullptr, 0, nullptr);
+        pRecord->SetFieldText(kIndexedName, "A");
+        data.reg.FinishNewRecord(pRecord, accepted);
+        EXPECT_EQ(data.reg.m_bModified, accepted);
+        EXPECT_EQ(host.m_nCommitted, accepted ? 1 : 0);
+        EXPECT_EQ(TxnEntries(*immediate), accepted ? (std::vector<int>{2, 0, 1}) : (std::vector<int>{0, 1}));
+        End(accepted);
+        EXPECT_EQ(data.reg.m_allocated.GetCount(), accepted ? 3 : 2);
+        EXPECT_EQ(TxnEntries(*deferred), accepted ? (std::vector<int>{2, 0, 1}) : (std::vector<int>{0, 1}));
+        EXPECT_TRUE(data.reg.m_tagged.Contains(0));
+        EXPECT_EQ(data.reg.m_openNew.GetCount(), 0u);
+    }
+}
+
+TEST_F(TransactionTest, RolledBackChangesLeaveTheStoredRegisterAsCommitted)
+{
+    InstallRecordIndexes();
+    BeginTableTransaction(data.table, 0);
+    for (int r = 0; r < 5; ++r)
+        AddNew(Name(4 - r));
+    End(TRUE);
+    const std::string committed = Stored([&](CArchive& ar) { data.reg.Serialize(ar); });
+
+    data.reg.SetCacheLimit(2);
+    BeginTableTransaction(data.table, 0);
+    for (int r = 0; r < 5; ++r)
+        Rename(r, "Z");
+    AddNew("New");
+    data.reg.SetTag(2, TRUE);
+    End(FALSE);
+    EXPECT_EQ(Stored([&](CArchive& ar) { data.reg.Serialize(ar); }), committed);
+
+    CIndexedRegister read;
+    Loaded(committed, [&](CArchive& ar) {
+        ar.m_bNewFormat = TRUE;
+        read.reg.Serialize(ar);
+    });
+    EXPECT_EQ(Stored([&](CArchive& ar) { read.reg.Serialize(ar); }), committed);
 }
 
 } // namespace
