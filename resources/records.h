@@ -4,3 +4,8 @@
 
 // The reason a new record cannot be made, given the plural type name.
 #define IDS_NO_FREE_RECORD_NUMBER 8470
+// How many records are tagged already, and the question whether to untag them first.
+#define IDS_TAGGED_COUNT_SENTENCE 8471
+#define IDS_TAGGED_COUNT_ONE 8472
+#define IDS_TAGGED_COUNT_MANY 8473
+#define IDS_UNTAG_PREVIOUS_QUESTION 8474

@@ -83,6 +83,7 @@ public:
     int GetKind() const override { return m_nKind; }
     BOOL HasConditions() const override { return m_conditions.m_conditions.GetSize() > 0; }
     void OnTagChanged(int r, BOOL on) override;
+    void OnAllTagsChanged(BOOL on) override { SetAllTagBits(on); }
     void OnRegisterLoaded() override;
     BOOL TracksTags() const { return m_bTrackTags; }
     int GetTaggedCount() const { return m_nTaggedCount; }

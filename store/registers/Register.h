@@ -178,8 +178,18 @@ public:
     // Of the indexes of the kind without conditions, the one that narrows the criteria to the fewest
     // entries, the earlier of equals; its entry count in `count` (0 for none).
     CRegisterIndex* FindNarrowestIndex(int kind, const CIndexConditionList& criteria, int* count) const;
-    // Tags or untags record r in the tag set and tells every index.
+    // Tags or untags record r in the tag set and tells every index; nothing when the tag already had
+    // that state.
     void SetTag(int r, BOOL on);
+    void SetTagged(int r, BOOL on) { SetTag(r, on); }
+    // Tags every allocated record, or untags all (the empty set still covers the highest allocated
+    // number), and tells every index.
+    void SetAllTags(BOOL on);
+    // "There are already 3 tagged Cavies", "There is already 1 tagged Ravo".
+    CString FormatTaggedCountText();
+    // Before a batch of tags: with records tagged already, asks whether to untag them first (Yes
+    // untags, No keeps them); FALSE when the user cancels.
+    BOOL AskUntagPrevious();
     // The maker of the indexes a register reads from a file; without one, a register record that
     // holds indexes is refused.
     static void SetIndexMaker(CRegisterIndexMaker maker);

@@ -32,6 +32,8 @@ public:
     virtual BOOL RemoveRecord(int r, int valueSet) = 0;
     // Record r has just been tagged or untagged in the register's tag set.
     virtual void OnTagChanged(int r, BOOL on) = 0;
+    // Every record of the register has just been tagged or untagged.
+    virtual void OnAllTagsChanged(BOOL on) = 0;
     // The whole register has been read, the index with it: an index found damaged while it was read
     // can now be rebuilt from the records.
     virtual void OnRegisterLoaded() {}
