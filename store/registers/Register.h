@@ -232,6 +232,14 @@ public:
     // Takes the record out of its slot, frees its number and deletes the object.
     void DiscardNewRecord(CRecord* pRecord);
     void FinishNewRecord(CRecord* pRecord, BOOL accepted);
+    // Record update. BeginUpdate puts a tracking working copy of allocated record r into its slot, so
+    // that every reader sees the copy, and keeps the object it replaced; null for a number without a
+    // record. CommitUpdate keeps the change (the immediate indexes follow at once, the rest at the
+    // end of the transaction); CancelUpdate puts the kept object back and deletes the copy.
+    CRecord* BeginUpdate(int r);
+    void CommitUpdate(CRecord* pCopy);
+    void CancelUpdate(CRecord* pCopy);
+    void FinishUpdate(CRecord* pCopy, BOOL accepted);
     // Frees number r: its allocation and tag bits are cleared and it is the number handed out next.
     void ClearAllocated(int r);
     void WithdrawPendingRecords(BOOL release);
@@ -302,6 +310,8 @@ private:
     void RestoreChanged(BOOL release);
     void RemoveAdded(BOOL release);
     void ClearTransactionLists();
+    // The object kept by BeginUpdate for r, taken out of the edit list; null when there is none.
+    std::unique_ptr<CRecord> TakeEditObject(int r);
     void RestoreTags();
     // One line for each field whose value at the start of the transaction (the second value set)
     // differs from its final one, respectively the creation line; only while the user keeps History.

@@ -87,20 +87,27 @@ CLoggedRecord::CLoggedRecord()
     SizeValueArrays();
 }
 
-CRecord* ChangeLogged(CRegister& reg, int r)
+// Changes the record through an update; the change is made on the copy returned, then committed.
+class CLoggedChange
 {
-    CRecord* pCopy = reg.CreateRecordObject();
-    pCopy->CopyFrom(*reg.GetRecord(r));
-    reg.KeepPreUpdateObject(reg.PlaceRecord(CRegister::kReplaceRecord, r, pCopy));
-    return pCopy;
-}
+public:
+    CLoggedChange(CRegister& reg, int r) : m_reg(reg), m_pCopy(reg.BeginUpdate(r)) {}
+    ~CLoggedChange() { m_reg.CommitUpdate(m_pCopy); }
+    CRecord* operator->() const { return m_pCopy; }
+    CLoggedChange(const CLoggedChange&) = delete;
+    CLoggedChange& operator=(const CLoggedChange&) = delete;
+
+private:
+    CRegister& m_reg;
+    CRecord* m_pCopy;
+};
 
 void CLoggingHook::AfterRecordsChanged(int mode, CSortedRecordStream& added, CSortedRecordStream& changed)
 {
     g_heard.push_back(Lists("after", added, changed));
     if (m_bFollowUp) {
         m_bFollowUp = FALSE;
-        ChangeLogged(*m_pRegister, 0)->SetFieldNumber(kIndexedCount, 99);
+        CLoggedChange(*m_pRegister, 0)->SetFieldNumber(kIndexedCount, 99);
     }
 }
 
@@ -134,13 +141,15 @@ TEST_F(TransactionHistoryTest, ChangedFieldsWriteOneLineEachOldestFirst)
     data.reg.GetRecord(1)->SetFieldText(kLoggedHistory, "earlier");
     BeginTableTransaction(data.table, 0);
     // Record 0: a case-only change, then a count added over two changes that compare start with end.
-    ChangeLogged(data.reg, 0)->SetFieldText(kIndexedName, "AMBER");
-    ChangeLogged(data.reg, 0)->SetFieldNumber(kIndexedCount, 5);
-    ChangeLogged(data.reg, 0)->SetFieldNumber(kIndexedCount, 6);
+    CLoggedChange(data.reg, 0)->SetFieldText(kIndexedName, "AMBER");
+    CLoggedChange(data.reg, 0)->SetFieldNumber(kIndexedCount, 5);
+    CLoggedChange(data.reg, 0)->SetFieldNumber(kIndexedCount, 6);
     // Record 1: the count cleared, and the update stamp, which says nothing.
-    CRecord* pBasil = ChangeLogged(data.reg, 1);
-    pBasil->ClearField(kIndexedCount);
-    pBasil->StampUpdated();
+    {
+        CLoggedChange basil(data.reg, 1);
+        basil->ClearField(kIndexedCount);
+        basil->StampUpdated();
+    }
     EndTableTransaction(data.table, TRUE, 0, TRUE);
 
     EXPECT_EQ(History(0), Stamp() + "Name updated\r\n" + Stamp() + "Count added");
@@ -152,11 +161,13 @@ TEST_F(TransactionHistoryTest, OnlyStampsOrNoPreferenceWriteNothing)
     for (const BOOL keepHistory : {TRUE, FALSE}) {
         MaintainHistoryField = keepHistory;
         BeginTableTransaction(data.table, 0);
-        CRecord* pRecord = ChangeLogged(data.reg, 0);
-        if (keepHistory)
-            pRecord->StampUpdated();
-        else
-            pRecord->SetFieldText(kIndexedName, "Other");
+        {
+            CLoggedChange change(data.reg, 0);
+            if (keepHistory)
+                change->StampUpdated();
+            else
+                change->SetFieldText(kIndexedName, "Other");
+        }
         EndTableTransaction(data.table, TRUE, 0, TRUE);
         EXPECT_EQ(History(0), "") << keepHistory;
     }
@@ -176,7 +187,7 @@ TEST_F(TransactionHistoryTest, HooksHearEveryStepAndFollowUpsUntilQuiet)
 {
     static_cast<CLoggingHook*>(data.reg.GetHook())->m_bFollowUp = TRUE;
     BeginTableTransaction(data.table, 0);
-    ChangeLogged(data.reg, 1)->SetFieldNumber(kIndexedCount, 3);
+    CLoggedChange(data.reg, 1)->SetFieldNumber(kIndexedCount, 3);
     EndTableTransaction(data.table, TRUE, 0, TRUE);
     EXPECT_EQ(g_heard, (std::vector<CString>{"begin", "commit 0/1", "after 0/0", "after 0/1", "end"}));
     EXPECT_EQ(data.reg.GetRecord(0)->GetFieldInt(kIndexedCount, 0, 0), 99);
@@ -184,7 +195,7 @@ TEST_F(TransactionHistoryTest, HooksHearEveryStepAndFollowUpsUntilQuiet)
 
     g_heard.clear();
     BeginTableTransaction(data.table, 0);
-    ChangeLogged(data.reg, 1)->SetFieldNumber(kIndexedCount, 4);
+    CLoggedChange(data.reg, 1)->SetFieldNumber(kIndexedCount, 4);
     EndTableTransaction(data.table, FALSE, 0, TRUE);
     EXPECT_EQ(g_heard, (std::vector<CString>{"begin", "rollback 0/1"}));
     EXPECT_EQ(data.reg.GetRecord(1)->GetFieldInt(kIndexedCount, 0, 0), 3);

@@ -83,17 +83,12 @@ protected:
         name.Format("N%03d", r);
         return name;
     }
-    // Commits a change of the name as an update does: a working copy takes the record's slot, the
-    // immediate indexes follow at once, and the object from before is handed to the register.
+    // Commits a change of the name through an update.
     void Rename(int r, LPCTSTR name)
     {
-        CRecord* pCopy = data.reg.CreateRecordObject();
-        pCopy->CopyFrom(*data.reg.GetRecord(r));
-        data.reg.UpdateIndexes(r, CRegister::kRemoveFromIndexes, CRegister::kImmediateIndexes, 0);
-        CRecord* pOld = data.reg.PlaceRecord(CRegister::kReplaceRecord, r, pCopy);
+        CRecord* pCopy = data.reg.BeginUpdate(r);
         pCopy->SetFieldText(kIndexedName, name);
-        data.reg.UpdateIndexes(r, CRegister::kInsertIntoIndexes, CRegister::kImmediateIndexes, 0);
-        data.reg.KeepPreUpdateObject(pOld);
+        data.reg.CommitUpdate(pCopy);
     }
     int AddNew(LPCTSTR name)
     {
@@ -384,6 +379,32 @@ TEST_F(TransactionTest, RolledBackChangesLeaveTheStoredRegisterAsCommitted)
         read.reg.Serialize(ar);
     });
     EXPECT_EQ(Stored([&](CArchive& ar) { read.reg.Serialize(ar); }), committed);
+}
+
+TEST_F(TransactionTest, UpdateShowsTheCopyAndACancelPutsTheRecordBack)
+{
+    Fill(2);
+    BeginTableTransaction(data.table, 0);
+    CRecord* pCopy = data.reg.BeginUpdate(1);
+    EXPECT_EQ(data.reg.GetRecord(1), pCopy);
+    EXPECT_TRUE(pCopy->IsTracking());
+    pCopy->SetFieldText(kIndexedName, "A");
+    data.reg.FinishUpdate(pCopy, FALSE);
+    EXPECT_EQ(NameOf(1), "N001");
+    EXPECT_EQ(data.reg.m_openUpdate.GetCount(), 0u);
+    EXPECT_FALSE(data.reg.m_bModified);
+
+    pCopy = data.reg.BeginUpdate(1);
+    pCopy->SetFieldText(kIndexedName, "A");
+    data.reg.FinishUpdate(pCopy, TRUE);
+    EXPECT_FALSE(pCopy->IsTracking());
+    EXPECT_TRUE(data.reg.m_bModified);
+    EXPECT_EQ(host.m_nCommitted, 1);
+    EXPECT_EQ(TxnEntries(*immediate), (std::vector<int>{1, 0}));
+    EXPECT_EQ(TxnEntries(*deferred), (std::vector<int>{0, 1}));
+    EXPECT_EQ(data.reg.BeginUpdate(7), nullptr);
+    End(TRUE);
+    EXPECT_EQ(TxnEntries(*deferred), (std::vector<int>{1, 0}));
 }
 
 } // namespace
