@@ -20,6 +20,7 @@
 #include <vector>
 
 class CArchive;
+struct AFX_CMDHANDLERINFO;
 class CCluster;
 class CFieldCondition;
 class CFieldType;
@@ -242,6 +243,11 @@ public:
     void FinishUpdate(CRecord* pCopy, BOOL accepted);
     // Frees number r: its allocation and tag bits are cleared and it is the number handed out next.
     void ClearAllocated(int r);
+    // Command routing to record r, or to the record type (the prototype record). Nothing (FALSE) for
+    // a number without a record, inside a transaction or while the document holds its update lock, so
+    // that no command runs on a record that is being swapped or committed.
+    BOOL RouteCommandToRecord(int r, UINT id, int code, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+    BOOL RouteCommandToType(UINT id, int code, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
     void WithdrawPendingRecords(BOOL release);
     void ReinsertPendingRecords(BOOL release);
     void ClearPendingRecords();

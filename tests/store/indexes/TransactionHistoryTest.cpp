@@ -19,6 +19,7 @@ namespace {
 constexpr int kLoggedHistory = 463;
 constexpr int kLoggedDateUpdated = 438;
 constexpr int kLoggedMinutes = 9 * 60 + 5;
+constexpr UINT kLoggedCommand = 33000;
 
 // Tells what the hooks heard, in order; the first follow-up changes record 0 once more.
 std::vector<CString> g_heard;
@@ -58,6 +59,11 @@ public:
     CRegisterHook* CreateRegisterHook(CRegister* pRegister) const override
     {
         return new CLoggingHook(pRegister);
+    }
+    // Handles one command, so that routing can be seen to arrive.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
+    {
+        return nID == kLoggedCommand;
     }
 };
 
@@ -199,6 +205,21 @@ TEST_F(TransactionHistoryTest, HooksHearEveryStepAndFollowUpsUntilQuiet)
     EndTableTransaction(data.table, FALSE, 0, TRUE);
     EXPECT_EQ(g_heard, (std::vector<CString>{"begin", "rollback 0/1"}));
     EXPECT_EQ(data.reg.GetRecord(1)->GetFieldInt(kIndexedCount, 0, 0), 3);
+}
+
+TEST_F(TransactionHistoryTest, CommandsReachRecordsOnlyOutsideTransactions)
+{
+    const int clusters = data.reg.GetHighestClusterIndex();
+    EXPECT_TRUE(data.reg.RouteCommandToRecord(1, kLoggedCommand, 0, nullptr, nullptr));
+    EXPECT_TRUE(data.reg.RouteCommandToType(kLoggedCommand, 0, nullptr, nullptr));
+    EXPECT_FALSE(data.reg.RouteCommandToRecord(1, kLoggedCommand + 1, 0, nullptr, nullptr));
+    for (const int r : {CRecordSet::kNoRecord, 5, -1})
+        EXPECT_FALSE(data.reg.RouteCommandToRecord(r, kLoggedCommand, 0, nullptr, nullptr)) << r;
+    EXPECT_EQ(data.reg.GetHighestClusterIndex(), clusters);
+    BeginTableTransaction(data.table, 0);
+    EXPECT_FALSE(data.reg.RouteCommandToRecord(1, kLoggedCommand, 0, nullptr, nullptr));
+    EXPECT_FALSE(data.reg.RouteCommandToType(kLoggedCommand, 0, nullptr, nullptr));
+    EndTableTransaction(data.table, FALSE, 0, TRUE);
 }
 
 } // namespace

@@ -40,6 +40,7 @@ public:
     CFile* GetPagingFile() override { return m_pFile ? m_pFile : m_paging.Open(); }
     void DiscardPagingFile() override { m_paging.Discard(); }
     void NoteRecordCommitted() override { ++m_nCommitted; }
+    BOOL IsUpdateLocked() const override { return FALSE; }
     void ReleaseLoadedClusters(BOOL release) override
     {
         ++m_nTrims;
