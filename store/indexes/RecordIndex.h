@@ -84,6 +84,7 @@ public:
     BOOL HasConditions() const override { return m_conditions.m_conditions.GetSize() > 0; }
     void OnTagChanged(int r, BOOL on) override;
     void OnAllTagsChanged(BOOL on) override { SetAllTagBits(on); }
+    void Build() override { RebuildFrom(nullptr, nullptr); }
     void OnRegisterLoaded() override;
     BOOL TracksTags() const { return m_bTrackTags; }
     int GetTaggedCount() const { return m_nTaggedCount; }

@@ -164,6 +164,14 @@ public:
     CRegisterIndex* GetIndex(int n) const { return m_indexes[size_t(n)].get(); }
     // Takes the index over, appended at the end of the list.
     void AddIndex(CRegisterIndex* pIndex) { m_indexes.emplace_back(pIndex); }
+    enum EAddIndexFlags
+    {
+        kAddIndexUnbuilt = 1,
+        kAddIndexUnmarked = 2,
+    };
+    // As AddIndex; unless kAddIndexUnmarked, the document and the index set are marked changed; unless
+    // kAddIndexUnbuilt, the index is built from the records now. The index's position.
+    int AddIndex(CRegisterIndex* pIndex, int flags);
     // The index table. Names and descriptions are compared in any letter case.
     CRegisterIndex* FindIndex(LPCTSTR name) const;
     CRegisterIndex* FindIndexByName(LPCTSTR name) const { return FindIndex(name); }

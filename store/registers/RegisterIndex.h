@@ -30,6 +30,8 @@ public:
     // conditions), respectively whether an entry was removed.
     virtual int InsertRecord(int r, int valueSet) = 0;
     virtual BOOL RemoveRecord(int r, int valueSet) = 0;
+    // Fills the index from every record of the register.
+    virtual void Build() = 0;
     // Record r has just been tagged or untagged in the register's tag set.
     virtual void OnTagChanged(int r, BOOL on) = 0;
     // Every record of the register has just been tagged or untagged.

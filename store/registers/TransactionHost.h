@@ -18,6 +18,8 @@ public:
     virtual void DiscardPagingFile() = 0;
     // A record was committed: the document counts it and marks itself modified.
     virtual void NoteRecordCommitted() = 0;
+    // Marks the document modified.
+    virtual void SetModified() = 0;
     // Whether the document's update lock is held.
     virtual BOOL IsUpdateLocked() const = 0;
     // Trims the record caches of every register of the document, forced, with the release flag.

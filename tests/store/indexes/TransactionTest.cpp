@@ -41,6 +41,7 @@ public:
     void DiscardPagingFile() override { m_paging.Discard(); }
     void NoteRecordCommitted() override { ++m_nCommitted; }
     BOOL IsUpdateLocked() const override { return FALSE; }
+    void SetModified() override { ++m_nModified; }
     void ReleaseLoadedClusters(BOOL release) override
     {
         ++m_nTrims;
@@ -53,6 +54,7 @@ public:
     CFile* m_pFile = nullptr;
     int m_nTrims = 0;
     int m_nCommitted = 0;
+    int m_nModified = 0;
 };
 
 // A register of named records 0 to count - 1 ("N0", "N1", ...) with an ordinary index and a picker
@@ -406,6 +408,22 @@ TEST_F(TransactionTest, UpdateShowsTheCopyAndACancelPutsTheRecordBack)
     EXPECT_EQ(data.reg.BeginUpdate(7), nullptr);
     End(TRUE);
     EXPECT_EQ(TxnEntries(*deferred), (std::vector<int>{1, 0}));
+}
+
+TEST_F(TransactionTest, AddedIndexIsBuiltAndMarkedUnlessTheFlagsSayNot)
+{
+    Fill(3);
+    CIndexItemList keys;
+    AddCountKey(keys, FALSE);
+    for (const int flags : {3, 0}) {
+        auto* pIndex = new CRecordIndex("#9", "Count", &data.reg, keys, CIndexConditionList(TRUE),
+                                        CRecordIndex::kOrdinary, nullptr, TRUE, 0);
+        const int position = data.reg.AddIndex(pIndex, flags);
+        EXPECT_EQ(data.reg.GetIndex(position), pIndex);
+        EXPECT_EQ(TxnEntries(*pIndex), flags ? std::vector<int>{} : (std::vector<int>{2, 1, 0})) << flags;
+        EXPECT_EQ(host.m_nModified, flags ? 0 : 1) << flags;
+        EXPECT_EQ(data.reg.m_bIndexSetChanged, !flags) << flags;
+    }
 }
 
 } // namespace
