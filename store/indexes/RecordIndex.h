@@ -118,7 +118,16 @@ public:
         kCheckStopped,
     };
     static constexpr int kCheckSlice = 500;
-    BOOL RestartCheck();
+    BOOL RestartCheck() override;
+    // A finding, whether the user wants the rebuild now or not, asks for check and repair: an index
+    // found wrong is never left to end the program.
+    BOOL IdleCheckStep(BOOL& repair) override
+    {
+        ECheckVerdict verdict;
+        const BOOL more = CheckStep(verdict);
+        if (verdict != kCheckGoesOn) repair = TRUE;
+        return more;
+    }
     // TRUE while the index needs more steps; a finding asks the user and ends the check.
     BOOL CheckStep(ECheckVerdict& verdict);
 

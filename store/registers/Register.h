@@ -199,6 +199,15 @@ public:
     // Before a batch of tags: with records tagged already, asks whether to untag them first (Yes
     // untags, No keeps them); FALSE when the user cancels.
     BOOL AskUntagPrevious();
+    // One step of the idle index check, one index at a time in list order; TRUE while more is to come.
+    // `repair` is set when an index was found wrong (the document then offers check and repair).
+    BOOL IdleCheckStep(BOOL& repair);
+    // The check starts over with the first index at the next step.
+    BOOL ResetIdleCheck()
+    {
+        m_nIdleCheckPosition = -1;
+        return TRUE;
+    }
     // The maker of the indexes a register reads from a file; without one, a register record that
     // holds indexes is refused.
     static void SetIndexMaker(CRegisterIndexMaker maker);

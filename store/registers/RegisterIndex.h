@@ -32,6 +32,10 @@ public:
     virtual BOOL RemoveRecord(int r, int valueSet) = 0;
     // Fills the index from every record of the register.
     virtual void Build() = 0;
+    // The idle check: RestartCheck starts it over; each step checks a slice and answers whether more
+    // is to come. A finding sets `repair` (check and repair is wanted) and ends the check.
+    virtual BOOL RestartCheck() = 0;
+    virtual BOOL IdleCheckStep(BOOL& repair) = 0;
     // Record r has just been tagged or untagged in the register's tag set.
     virtual void OnTagChanged(int r, BOOL on) = 0;
     // Every record of the register has just been tagged or untagged.

@@ -103,6 +103,17 @@ int CRegister::AddIndex(CRegisterIndex* pIndex, int flags)
     return int(m_indexes.size()) - 1;
 }
 
+BOOL CRegister::IdleCheckStep(BOOL& repair)
+{
+    const int count = GetIndexCount();
+    if (m_nIdleCheckPosition >= count) return FALSE;
+    if (m_nIdleCheckPosition >= 0 && m_indexes[size_t(m_nIdleCheckPosition)]->IdleCheckStep(repair))
+        return TRUE;
+    ++m_nIdleCheckPosition;
+    if (m_nIdleCheckPosition < count) m_indexes[size_t(m_nIdleCheckPosition)]->RestartCheck();
+    return m_nIdleCheckPosition < count;
+}
+
 void CRegister::SetTag(int r, BOOL on)
 {
     if (on ? !m_tagged.Add(r) : !m_tagged.Remove(r)) return;

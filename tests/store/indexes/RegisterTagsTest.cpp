@@ -1,6 +1,7 @@
 #include "IndexFixtures.h"
 
 #include "persist/UiServices.h"
+#include "persist/UserPrompts.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,31 @@ TEST_F(RegisterTagsTest, AllTagsFollowTheAllocationAndReleasingLowersBothCounts)
     data.reg.ClearAllocated(2);
     EXPECT_EQ(data.reg.m_tagged.GetCount(), 4);
     EXPECT_EQ(data.reg.m_allocated.AllocateNumber(), 2);
+}
+
+TEST_F(RegisterTagsTest, IdleCheckAsksForRepairWhateverTheAnswer)
+{
+    static BOOL s_answer;
+    SetAskYesNoHook([](LPCTSTR) { return s_answer; });
+    // Record 4 goes without its entry: the index names a number no longer allocated.
+    data.reg.m_allocated.Remove(4);
+    for (const BOOL answer : {FALSE, TRUE}) {
+        s_answer = answer;
+        BOOL repair = FALSE;
+        EXPECT_TRUE(data.reg.ResetIdleCheck());
+        int steps = 0;
+        while (data.reg.IdleCheckStep(repair) && steps < 10)
+            ++steps;
+        EXPECT_TRUE(repair) << answer;
+        EXPECT_LT(steps, 10);
+    }
+    data.reg.m_allocated.Add(4);
+    BOOL repair = FALSE;
+    data.reg.ResetIdleCheck();
+    while (data.reg.IdleCheckStep(repair)) {
+    }
+    EXPECT_FALSE(repair);
+    SetAskYesNoHook(nullptr);
 }
 
 } // namespace
