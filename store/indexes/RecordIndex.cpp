@@ -1,5 +1,7 @@
 #include "store/indexes/RecordIndex.h"
 
+#include "store/indexes/IndexRebuild.h"
+#include "store/indexes/WaitCursorHolder.h"
 #include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
@@ -20,6 +22,17 @@ void InstallRecordIndexes()
 {
     CRegister::SetIndexMaker(
         [](CRegister* pRegister) -> CRegisterIndex* { return new CRecordIndex(pRegister); });
+    // A transaction that changed many records rebuilds the register's deferred (ordinary) indexes in
+    // one pass.
+    CRegister::SetDeferredIndexRebuilder([](CRegister& reg) {
+        std::vector<CRecordIndex*> deferred;
+        for (int i = 0; i < reg.GetIndexCount(); ++i) {
+            auto* pIndex = static_cast<CRecordIndex*>(reg.GetIndex(i));
+            if (pIndex->GetKind() != CRecordIndex::kPicker) deferred.push_back(pIndex);
+        }
+        CWaitCursorHolder wait;
+        if (!deferred.empty()) RebuildIndexes(deferred, nullptr, 0, wait);
+    });
 }
 
 CRecordIndex::CRecordIndex(CRegister* pRegister)

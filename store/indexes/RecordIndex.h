@@ -64,8 +64,8 @@ public:
     // an entry can be found by the values the record had when it was inserted.
     // The position the record took, after every entry whose keys equal its own; -1 when it does not
     // meet the conditions.
-    int InsertRecord(int r, int valueSet);
-    BOOL RemoveRecord(int r, int valueSet);
+    int InsertRecord(int r, int valueSet) override;
+    BOOL RemoveRecord(int r, int valueSet) override;
     int FindRecordPosition(int r, int valueSet);
 
     // Tags. The tag bits mirror the register's tag set along the entries.
@@ -83,6 +83,8 @@ public:
     int GetKind() const override { return m_nKind; }
     BOOL HasConditions() const override { return m_conditions.m_conditions.GetSize() > 0; }
     void OnTagChanged(int r, BOOL on) override;
+    void OnAllTagsChanged(BOOL on) override { SetAllTagBits(on); }
+    void Build() override { RebuildFrom(nullptr, nullptr); }
     void OnRegisterLoaded() override;
     BOOL TracksTags() const { return m_bTrackTags; }
     int GetTaggedCount() const { return m_nTaggedCount; }
@@ -116,7 +118,16 @@ public:
         kCheckStopped,
     };
     static constexpr int kCheckSlice = 500;
-    BOOL RestartCheck();
+    BOOL RestartCheck() override;
+    // A finding, whether the user wants the rebuild now or not, asks for check and repair: an index
+    // found wrong is never left to end the program.
+    BOOL IdleCheckStep(BOOL& repair) override
+    {
+        ECheckVerdict verdict;
+        const BOOL more = CheckStep(verdict);
+        if (verdict != kCheckGoesOn) repair = TRUE;
+        return more;
+    }
     // TRUE while the index needs more steps; a finding asks the user and ends the check.
     BOOL CheckStep(ECheckVerdict& verdict);
 

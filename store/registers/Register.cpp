@@ -130,6 +130,7 @@ void CRegister::DeleteContents()
     m_nLoadedCount = 0;
     m_clusters.clear();
     m_nHighestCluster = -1;
+    ClearTransactionLists();
     m_bInTransaction = FALSE;
     ++m_nGeneration;
 

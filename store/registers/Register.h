@@ -9,6 +9,7 @@
 #include "platform/base/Object.h"
 #include "platform/base/String.h"
 #include "store/records/RecordSet.h"
+#include "store/records/SortedRecordStream.h"
 #include "store/registers/ConfigListType.h"
 #include "store/registers/IndexConditionList.h"
 #include "store/registers/RegisterIndex.h"
@@ -19,6 +20,7 @@
 #include <vector>
 
 class CArchive;
+struct AFX_CMDHANDLERINFO;
 class CCluster;
 class CFieldCondition;
 class CFieldType;
@@ -162,6 +164,14 @@ public:
     CRegisterIndex* GetIndex(int n) const { return m_indexes[size_t(n)].get(); }
     // Takes the index over, appended at the end of the list.
     void AddIndex(CRegisterIndex* pIndex) { m_indexes.emplace_back(pIndex); }
+    enum EAddIndexFlags
+    {
+        kAddIndexUnbuilt = 1,
+        kAddIndexUnmarked = 2,
+    };
+    // As AddIndex; unless kAddIndexUnmarked, the document and the index set are marked changed; unless
+    // kAddIndexUnbuilt, the index is built from the records now. The index's position.
+    int AddIndex(CRegisterIndex* pIndex, int flags);
     // The index table. Names and descriptions are compared in any letter case.
     CRegisterIndex* FindIndex(LPCTSTR name) const;
     CRegisterIndex* FindIndexByName(LPCTSTR name) const { return FindIndex(name); }
@@ -177,11 +187,92 @@ public:
     // Of the indexes of the kind without conditions, the one that narrows the criteria to the fewest
     // entries, the earlier of equals; its entry count in `count` (0 for none).
     CRegisterIndex* FindNarrowestIndex(int kind, const CIndexConditionList& criteria, int* count) const;
-    // Tags or untags record r in the tag set and tells every index.
+    // Tags or untags record r in the tag set and tells every index; nothing when the tag already had
+    // that state.
     void SetTag(int r, BOOL on);
+    void SetTagged(int r, BOOL on) { SetTag(r, on); }
+    // Tags every allocated record, or untags all (the empty set still covers the highest allocated
+    // number), and tells every index.
+    void SetAllTags(BOOL on);
+    // "There are already 3 tagged Cavies", "There is already 1 tagged Ravo".
+    CString FormatTaggedCountText();
+    // Before a batch of tags: with records tagged already, asks whether to untag them first (Yes
+    // untags, No keeps them); FALSE when the user cancels.
+    BOOL AskUntagPrevious();
+    // One step of the idle index check, one index at a time in list order; TRUE while more is to come.
+    // `repair` is set when an index was found wrong (the document then offers check and repair).
+    BOOL IdleCheckStep(BOOL& repair);
+    // The check starts over with the first index at the next step.
+    BOOL ResetIdleCheck()
+    {
+        m_nIdleCheckPosition = -1;
+        return TRUE;
+    }
     // The maker of the indexes a register reads from a file; without one, a register record that
     // holds indexes is refused.
     static void SetIndexMaker(CRegisterIndexMaker maker);
+    // Which indexes UpdateIndexes reaches.
+    enum EIndexSelection
+    {
+        kAllIndexes = 0,
+        kImmediateIndexes = 1,
+        kDeferredIndexes = 2,
+    };
+    enum EIndexAction
+    {
+        kInsertIntoIndexes = 0,
+        kRemoveFromIndexes = 1,
+    };
+    // Inserts record r into (or removes it from) the selected indexes, its entries found or placed by
+    // the values of `valueSet`.
+    void UpdateIndexes(int r, int action, int selection, int valueSet);
+    // Rebuilds the deferred indexes together, from every record; installed by the index library.
+    static void SetDeferredIndexRebuilder(void (*rebuilder)(CRegister& reg));
+
+    // Transactions (see docs/architecture.md, "Record transactions"). BeginTransaction takes the
+    // snapshots; records then enter the lists through creation and update; the document ends the
+    // transaction by running the six phases of EndTransactionPhase for every register in turn.
+    void BeginTransaction(int mode);
+    void EndTransactionPhase(BOOL commit, int phase, BOOL release);
+    // Keeps the object that record r (a committed change) held before its first change of the
+    // transaction; the register takes it over. Nothing but the list entry for a record added or
+    // changed earlier in the transaction (the object is deleted).
+    void KeepPreUpdateObject(CRecord* pOld);
+    // A record deleted during a transaction leaves every list, the kept objects and both snapshots,
+    // so that neither the end phases nor a roll-back bring it back.
+    void ForgetTransactionRecord(int r);
+    // Record creation. CreateRecord makes an open record: its object (a copy of the template, or the
+    // schema's defaults and the presets), a newly allocated number and its cluster slot, in no index.
+    // Null, with the reason when asked for, when every number is in use. An open record is committed
+    // or discarded within the same transaction.
+    CRecord* CreateRecord(const CRecord* pTemplate, const CObArray* presets, DWORD flags, CString* reason);
+    void CommitNewRecord(CRecord* pRecord);
+    // Takes the record out of its slot, frees its number and deletes the object.
+    void DiscardNewRecord(CRecord* pRecord);
+    void FinishNewRecord(CRecord* pRecord, BOOL accepted);
+    // Record update. BeginUpdate puts a tracking working copy of allocated record r into its slot, so
+    // that every reader sees the copy, and keeps the object it replaced; null for a number without a
+    // record. CommitUpdate keeps the change (the immediate indexes follow at once, the rest at the
+    // end of the transaction); CancelUpdate puts the kept object back and deletes the copy.
+    CRecord* BeginUpdate(int r);
+    void CommitUpdate(CRecord* pCopy);
+    void CancelUpdate(CRecord* pCopy);
+    void FinishUpdate(CRecord* pCopy, BOOL accepted);
+    // Frees number r: its allocation and tag bits are cleared and it is the number handed out next.
+    void ClearAllocated(int r);
+    // Command routing to record r, or to the record type (the prototype record). Nothing (FALSE) for
+    // a number without a record, inside a transaction or while the document holds its update lock, so
+    // that no command runs on a record that is being swapped or committed.
+    BOOL RouteCommandToRecord(int r, UINT id, int code, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+    BOOL RouteCommandToType(UINT id, int code, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+    void WithdrawPendingRecords(BOOL release);
+    void ReinsertPendingRecords(BOOL release);
+    void ClearPendingRecords();
+    BOOL IsInTransaction() const { return m_bInTransaction; }
+    int GetKeptPreUpdateCount() const { return int(m_keptPreUpdates.size()); }
+    int GetPagedPreUpdateCount() const { return int(m_pagedOffsets.size()); }
+    // Trims the caches of every register of the table, forced, through the document when it has one.
+    void ReleaseAllLoadedClusters(BOOL release);
 
     CString m_strDisplayName;
     CString m_strTypeName;
@@ -192,6 +283,19 @@ public:
     CRecordSet m_pending;
     BOOL m_bInTransaction = FALSE;
     int m_nTransactionMode = 0;
+    CSortedRecordStream m_openNew;
+    CSortedRecordStream m_added;
+    CSortedRecordStream m_notifyAdded;
+    CSortedRecordStream m_openUpdate;
+    CSortedRecordStream m_changed;
+    CSortedRecordStream m_notifyChanged;
+    // The pre-update objects of the open updates.
+    std::vector<std::unique_ptr<CRecord>> m_editObjects;
+    CRecordSet m_allocatedSnapshot;
+    CRecordSet m_taggedSnapshot;
+    CRecordSet m_withdrawn;
+    // Set in phase 1 when so many records changed that the deferred indexes are rebuilt instead.
+    BOOL m_bRebuildDeferred = FALSE;
     BOOL m_bIndexSetChanged = FALSE;
     CNamedStringMap m_fieldTexts;
     CNamedStringMap m_mergeFieldTexts;
@@ -221,6 +325,21 @@ private:
     void StoreIndexes(CArchive& ar);
     void LoadIndexes(CArchive& ar);
     void LoadConfigLists(CArchive& ar, WORD format);
+    void PageOut(std::unique_ptr<CRecord> pOld);
+    // Every pre-update object, kept ones first, then the paged ones read back one at a time.
+    template <class F> void ForEachPreUpdate(F visit);
+    void CommitChanged(BOOL release);
+    void CommitAdded(BOOL release);
+    void RestoreChanged(BOOL release);
+    void RemoveAdded(BOOL release);
+    void ClearTransactionLists();
+    // The object kept by BeginUpdate for r, taken out of the edit list; null when there is none.
+    std::unique_ptr<CRecord> TakeEditObject(int r);
+    void RestoreTags();
+    // One line for each field whose value at the start of the transaction (the second value set)
+    // differs from its final one, respectively the creation line; only while the user keeps History.
+    void WriteHistory(CRecord& record);
+    void WriteCreationHistory(CRecord& record);
 
     const CRecordSchema* m_pSchema = nullptr;
     std::unique_ptr<CRegisterHook> m_pHook;
@@ -241,4 +360,7 @@ private:
     std::vector<std::unique_ptr<CWordDictionary>> m_tokenStores;
     std::unique_ptr<CConfigListType> m_configLists[kConfigListCount];
     std::vector<std::unique_ptr<CRegisterIndex>> m_indexes;
+    std::vector<std::unique_ptr<CRecord>> m_keptPreUpdates;
+    // Where each pre-update object written to the paging file begins, in writing order.
+    std::vector<DWORD> m_pagedOffsets;
 };

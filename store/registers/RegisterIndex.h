@@ -18,14 +18,28 @@ public:
     // The name shown to the user.
     virtual const CString& GetDescription() const = 0;
     virtual void SetDescription(const CString& description) = 0;
-    // 0 for an ordinary index, 1 for a picker.
+    // 0 for an ordinary index, 1 for a picker. Pickers are immediate: they follow every committed
+    // change at once (uniqueness checks read them); ordinary indexes are deferred to the end of a
+    // transaction.
     virtual int GetKind() const = 0;
     virtual BOOL HasConditions() const = 0;
     // Narrows lower..upper to the entries whose records can meet the criteria; FALSE when none can.
     virtual BOOL NarrowRange(const CIndexConditionList& criteria, int& lower, int& upper, int valueSet) = 0;
     virtual int GetCount() const = 0;
+    // Upkeep by the values of a value set: the position taken (-1 when the record does not meet the
+    // conditions), respectively whether an entry was removed.
+    virtual int InsertRecord(int r, int valueSet) = 0;
+    virtual BOOL RemoveRecord(int r, int valueSet) = 0;
+    // Fills the index from every record of the register.
+    virtual void Build() = 0;
+    // The idle check: RestartCheck starts it over; each step checks a slice and answers whether more
+    // is to come. A finding sets `repair` (check and repair is wanted) and ends the check.
+    virtual BOOL RestartCheck() = 0;
+    virtual BOOL IdleCheckStep(BOOL& repair) = 0;
     // Record r has just been tagged or untagged in the register's tag set.
     virtual void OnTagChanged(int r, BOOL on) = 0;
+    // Every record of the register has just been tagged or untagged.
+    virtual void OnAllTagsChanged(BOOL on) = 0;
     // The whole register has been read, the index with it: an index found damaged while it was read
     // can now be rebuilt from the records.
     virtual void OnRegisterLoaded() {}

@@ -5,6 +5,8 @@
 #include "resources/resource.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterErrors.h"
+#include "store/registers/RegisterTable.h"
+#include "store/registers/TransactionHost.h"
 
 #include <memory>
 
@@ -87,6 +89,29 @@ CRegisterIndex* CRegister::FindNarrowestIndex(int kind, const CIndexConditionLis
     }
     if (count) *count = best ? bestSize : 0;
     return best;
+}
+
+int CRegister::AddIndex(CRegisterIndex* pIndex, int flags)
+{
+    m_indexes.emplace_back(pIndex);
+    if (!(flags & kAddIndexUnmarked)) {
+        if (CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr)
+            pHost->SetModified();
+        m_bIndexSetChanged = TRUE;
+    }
+    if (!(flags & kAddIndexUnbuilt)) pIndex->Build();
+    return int(m_indexes.size()) - 1;
+}
+
+BOOL CRegister::IdleCheckStep(BOOL& repair)
+{
+    const int count = GetIndexCount();
+    if (m_nIdleCheckPosition >= count) return FALSE;
+    if (m_nIdleCheckPosition >= 0 && m_indexes[size_t(m_nIdleCheckPosition)]->IdleCheckStep(repair))
+        return TRUE;
+    ++m_nIdleCheckPosition;
+    if (m_nIdleCheckPosition < count) m_indexes[size_t(m_nIdleCheckPosition)]->RestartCheck();
+    return m_nIdleCheckPosition < count;
 }
 
 void CRegister::SetTag(int r, BOOL on)

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CRegister;
+class CTransactionHost;
 
 class CRegisterTable
 {
@@ -24,7 +25,12 @@ public:
                                                                         : nullptr;
     }
     int GetCount() const { return int(m_registers.size()); }
+    // The document that owns the table's transactions; null for a table without one (tests, secondary
+    // documents), which trims its registers itself and pages nothing out.
+    void SetTransactionHost(CTransactionHost* pHost) { m_pHost = pHost; }
+    CTransactionHost* GetTransactionHost() const { return m_pHost; }
 
 private:
     std::vector<CRegister*> m_registers;
+    CTransactionHost* m_pHost = nullptr;
 };

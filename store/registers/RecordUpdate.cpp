@@ -1,0 +1,79 @@
+// Changing a record: a working copy takes the record's slot while it is edited, and the object it
+// replaced is kept until the change is committed or cancelled.
+
+#include "store/records/Record.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterHook.h"
+#include "store/registers/RegisterTable.h"
+#include "store/registers/TransactionHost.h"
+
+#include <algorithm>
+
+namespace {
+
+BOOL IsListed(CSortedRecordStream& list, int r)
+{
+    list.Consolidate(TRUE);
+    return list.Find(DWORD(r)) >= 0;
+}
+
+} // namespace
+
+std::unique_ptr<CRecord> CRegister::TakeEditObject(int r)
+{
+    auto found = std::find_if(m_editObjects.begin(), m_editObjects.end(),
+                              [r](const std::unique_ptr<CRecord>& p) { return p->m_nRecordNumber == r; });
+    if (found == m_editObjects.end()) return nullptr;
+    std::unique_ptr<CRecord> pObject = std::move(*found);
+    m_editObjects.erase(found);
+    return pObject;
+}
+
+CRecord* CRegister::BeginUpdate(int r)
+{
+    CRecord* pRecord = GetRecord(r);
+    if (!pRecord) return nullptr;
+    // The register's record class makes the copy, with the record's number, values, back-references,
+    // pre-edit copies and second value set.
+    CRecord* pCopy = CreateRecordObject();
+    pCopy->CopyFrom(*pRecord);
+    m_editObjects.emplace_back(PlaceRecord(kReplaceRecord, r, pCopy));
+    m_openUpdate.Add(DWORD(r));
+    pCopy->SetTracking(TRUE);
+    // The deferred indexes know the record by its values at the start of the transaction.
+    if (!IsListed(m_added, r) && !IsListed(m_changed, r)) pCopy->m_secondValues.CloneFrom(pCopy->m_values);
+    return pCopy;
+}
+
+void CRegister::CommitUpdate(CRecord* pCopy)
+{
+    const int r = pCopy->m_nRecordNumber;
+    if (CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr)
+        pHost->NoteRecordCommitted();
+    IsListed(m_openUpdate, r);
+    m_openUpdate.Remove(DWORD(r));
+    if (std::unique_ptr<CRecord> pOld = TakeEditObject(r)) KeepPreUpdateObject(pOld.release());
+    UpdateIndexes(r, kRemoveFromIndexes, kImmediateIndexes, CFieldType::kPreEditCopies);
+    UpdateIndexes(r, kInsertIntoIndexes, kImmediateIndexes, CFieldType::kCurrentValues);
+    m_bModified = TRUE;
+    if (pCopy->IsTracking()) pCopy->SetTracking(FALSE);
+    m_pHook->RecordChanged(r);
+}
+
+void CRegister::CancelUpdate(CRecord* pCopy)
+{
+    const int r = pCopy->m_nRecordNumber;
+    IsListed(m_openUpdate, r);
+    m_openUpdate.Remove(DWORD(r));
+    std::unique_ptr<CRecord> pOld = TakeEditObject(r);
+    if (!pOld) return;
+    std::unique_ptr<CRecord> pReplaced(PlaceRecord(kReplaceRecord, r, pOld.release()));
+}
+
+void CRegister::FinishUpdate(CRecord* pCopy, BOOL accepted)
+{
+    if (accepted)
+        CommitUpdate(pCopy);
+    else
+        CancelUpdate(pCopy);
+}

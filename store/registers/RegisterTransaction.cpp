@@ -1,0 +1,332 @@
+// The register's side of a transaction: the record lists, the pre-update objects kept in memory or
+// paged out, and the six phases that end a transaction by committing or rolling it back.
+
+#include "platform/base/Exception.h"
+#include "platform/base/File.h"
+#include "store/records/Record.h"
+#include "store/registers/BackReferences.h"
+#include "store/registers/PagedRecord.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
+#include "store/registers/TransactionHost.h"
+
+#include <algorithm>
+
+namespace {
+
+// Long loops over records trim every register's cache at their first record and every this many.
+constexpr int kTrimInterval = 100;
+// Up to this many records the deferred indexes follow record by record whatever the register's size.
+constexpr int kFewChanges = 20;
+// A larger commit rebuilds them when it touched this share of a register that fits its cache, or
+// kLargeRegisterShare of a larger one.
+constexpr int kSmallRegisterShare = 10;
+constexpr int kLargeRegisterShare = 40;
+
+void (*g_deferredRebuilder)(CRegister& reg) = nullptr;
+
+BOOL Holds(const CSortedRecordStream& list, int r)
+{
+    return list.Find(DWORD(r)) >= 0;
+}
+
+void AddOnce(CSortedRecordStream& list, int r)
+{
+    if (Holds(list, r)) return;
+    list.Add(DWORD(r));
+    list.Consolidate(FALSE);
+}
+
+void RemoveAll(CSortedRecordStream& list, int r)
+{
+    while (list.Remove(DWORD(r))) {
+    }
+}
+
+void Empty(CSortedRecordStream& list)
+{
+    list = CSortedRecordStream();
+}
+
+} // namespace
+
+void CRegister::SetDeferredIndexRebuilder(void (*rebuilder)(CRegister& reg))
+{
+    g_deferredRebuilder = rebuilder;
+}
+
+void CRegister::UpdateIndexes(int r, int action, int selection, int valueSet)
+{
+    for (auto& pIndex : m_indexes) {
+        const BOOL immediate = pIndex->GetKind() == 1;
+        if ((selection == kImmediateIndexes && !immediate) || (selection == kDeferredIndexes && immediate))
+            continue;
+        if (action == kInsertIntoIndexes)
+            pIndex->InsertRecord(r, valueSet);
+        else
+            pIndex->RemoveRecord(r, valueSet);
+    }
+}
+
+void CRegister::ReleaseAllLoadedClusters(BOOL release)
+{
+    CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr;
+    if (pHost) {
+        pHost->ReleaseLoadedClusters(release);
+        return;
+    }
+    if (!m_pTable) {
+        ReleaseLoadedClusters(release);
+        return;
+    }
+    for (int t = 0; t < m_pTable->GetCount(); ++t)
+        m_pTable->GetAt(t)->ReleaseLoadedClusters(release);
+}
+
+void CRegister::BeginTransaction(int mode)
+{
+    m_bInTransaction = TRUE;
+    m_nTransactionMode = mode;
+    m_allocatedSnapshot.CopyFrom(m_allocated);
+    m_taggedSnapshot.CopyFrom(m_tagged);
+}
+
+void CRegister::KeepPreUpdateObject(CRecord* pOldObject)
+{
+    std::unique_ptr<CRecord> pOld(pOldObject);
+    const int r = pOld->m_nRecordNumber;
+    if (Holds(m_added, r)) return;
+    // The deferred indexes still hold the record by its values at the start of the transaction: the
+    // committed copy carries them as its second value set until the end.
+    CRecord* pNow = PeekRecord(r);
+    if (pNow && pNow->m_secondValues.GetSize() == 0)
+        pNow->m_secondValues.CloneFrom(pOld->m_secondValues.GetSize() ? pOld->m_secondValues
+                                                                      : pOld->m_values);
+    if (!Holds(m_notifyAdded, r)) AddOnce(m_notifyChanged, r);
+    if (Holds(m_changed, r)) return;
+    AddOnce(m_changed, r);
+    if (int(m_keptPreUpdates.size()) < m_nCacheLimit)
+        m_keptPreUpdates.push_back(std::move(pOld));
+    else
+        PageOut(std::move(pOld));
+}
+
+void CRegister::PageOut(std::unique_ptr<CRecord> pOld)
+{
+    CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr;
+    CFile* pFile = pHost ? pHost->GetPagingFile() : nullptr;
+    DWORD offset = 0;
+    // The cache limit bounds memory; it is no rule of the data, so an object that cannot be paged
+    // out stays in memory.
+    if (pFile && WritePagedRecord(*pFile, *pOld, *this, offset))
+        m_pagedOffsets.push_back(offset);
+    else
+        m_keptPreUpdates.push_back(std::move(pOld));
+}
+
+template <class F> void CRegister::ForEachPreUpdate(F visit)
+{
+    CFile* pFile = nullptr;
+    if (!m_pagedOffsets.empty()) {
+        CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr;
+        pFile = pHost ? pHost->GetPagingFile() : nullptr;
+        if (!pFile) AfxThrowFileException(CFileException::fileNotFound);
+        // Every entry is read once before anything changes, so that an unreadable one stops the
+        // phase whole rather than half-way.
+        for (const DWORD offset : m_pagedOffsets)
+            ReadPagedRecord(*pFile, offset, *this);
+    }
+    for (auto& pOld : m_keptPreUpdates)
+        if (pOld) visit(pOld);
+    if (!pFile) return;
+    for (const DWORD offset : m_pagedOffsets) {
+        std::unique_ptr<CRecord> pOld = ReadPagedRecord(*pFile, offset, *this);
+        // An entry of a record deleted during the transaction (its number left the snapshot, and a
+        // new record may hold it now) is passed over.
+        if (!m_allocatedSnapshot.Contains(pOld->m_nRecordNumber)) continue;
+        visit(pOld);
+    }
+}
+
+void CRegister::ForgetTransactionRecord(int r)
+{
+    for (CSortedRecordStream* pList :
+         {&m_openNew, &m_added, &m_notifyAdded, &m_openUpdate, &m_changed, &m_notifyChanged})
+        RemoveAll(*pList, r);
+    auto holdsNumber = [r](const std::unique_ptr<CRecord>& p) { return p && p->m_nRecordNumber == r; };
+    std::erase_if(m_editObjects, holdsNumber);
+    std::erase_if(m_keptPreUpdates, holdsNumber);
+    m_allocatedSnapshot.Remove(r);
+    m_taggedSnapshot.Remove(r);
+}
+
+void CRegister::WithdrawPendingRecords(BOOL release)
+{
+    int count = 0;
+    for (int r = m_pending.NextMember(0); r != kNoRecord; r = m_pending.NextMember(r + 1)) {
+        if (m_withdrawn.Contains(r)) continue;
+        m_withdrawn.Add(r);
+        if (HasRecord(r)) UpdateIndexes(r, kRemoveFromIndexes, kDeferredIndexes, CFieldType::kSecondValueSet);
+        if (++count % kTrimInterval == 0) ReleaseAllLoadedClusters(release);
+    }
+}
+
+void CRegister::ReinsertPendingRecords(BOOL release)
+{
+    int count = 0;
+    for (int r = m_pending.NextMember(0); r != kNoRecord; r = m_pending.NextMember(r + 1)) {
+        if (!HasRecord(r)) continue;
+        UpdateIndexes(r, kInsertIntoIndexes, kDeferredIndexes, 0);
+        if (++count % kTrimInterval == 0) ReleaseAllLoadedClusters(release);
+    }
+    ClearPendingRecords();
+}
+
+void CRegister::ClearPendingRecords()
+{
+    m_pending.Clear(FALSE);
+    m_withdrawn.Clear(FALSE);
+}
+
+void CRegister::EndTransactionPhase(BOOL commit, int phase, BOOL release)
+{
+    switch (phase) {
+    case 0:
+        if (!commit) break;
+        ForEachPreUpdate([this](std::unique_ptr<CRecord>& pOld) {
+            MarkLinkingRecordsPending(*pOld);
+            UpdateBackReferences(*pOld, kRemoveBackReference);
+            m_pending.Add(pOld->m_nRecordNumber);
+        });
+        break;
+    case 1: {
+        if (!commit) break;
+        const int changes = int(m_added.GetCount()) + m_pending.GetCount();
+        const int allocated = m_allocated.GetCount();
+        const int share = allocated < m_nCacheLimit ? kSmallRegisterShare : kLargeRegisterShare;
+        m_bRebuildDeferred = changes > kFewChanges && changes >= allocated / share;
+        if (!m_bRebuildDeferred) WithdrawPendingRecords(release);
+        break;
+    }
+    case 2:
+        if (commit) {
+            CommitChanged(release);
+            CommitAdded(release);
+        } else {
+            RestoreChanged(release);
+            RemoveAdded(release);
+            m_allocated.CopyFrom(m_allocatedSnapshot);
+            RestoreTags();
+        }
+        break;
+    case 3:
+        if (commit && m_bRebuildDeferred && g_deferredRebuilder) g_deferredRebuilder(*this);
+        m_bInTransaction = FALSE;
+        break;
+    case 4:
+        if (!commit) break;
+        if (!m_bRebuildDeferred) ReinsertPendingRecords(release);
+        ClearPendingRecords();
+        ReleaseAllLoadedClusters(release);
+        break;
+    default:
+        break;
+    }
+}
+
+void CRegister::CommitChanged(BOOL release)
+{
+    m_changed.Consolidate(TRUE);
+    for (UINT i = 0; i < m_changed.GetCount(); ++i) {
+        if (i % kTrimInterval == 0) ReleaseAllLoadedClusters(release);
+        const int r = int(m_changed.GetAt(i));
+        CRecord* pRecord = GetRecord(r);
+        if (!pRecord) continue;
+        UpdateBackReferences(*pRecord, kAddBackReference);
+        WriteHistory(*pRecord);
+        pRecord->m_secondValues.DeleteAll();
+        if (!m_bRebuildDeferred && !m_pending.Contains(r))
+            UpdateIndexes(r, kInsertIntoIndexes, kDeferredIndexes, 0);
+    }
+    Empty(m_changed);
+    Empty(m_notifyChanged);
+    m_keptPreUpdates.clear();
+    m_pagedOffsets.clear();
+}
+
+void CRegister::CommitAdded(BOOL release)
+{
+    m_added.Consolidate(TRUE);
+    for (UINT i = 0; i < m_added.GetCount(); ++i) {
+        if (i % kTrimInterval == 0) ReleaseAllLoadedClusters(release);
+        const int r = int(m_added.GetAt(i));
+        CRecord* pRecord = GetRecord(r);
+        if (!pRecord) continue;
+        UpdateBackReferences(*pRecord, kAddBackReference);
+        WriteCreationHistory(*pRecord);
+        if (!m_bRebuildDeferred) UpdateIndexes(r, kInsertIntoIndexes, kDeferredIndexes, 0);
+    }
+    Empty(m_added);
+    Empty(m_notifyAdded);
+}
+
+void CRegister::RestoreChanged(BOOL release)
+{
+    int count = 0;
+    ForEachPreUpdate([&](std::unique_ptr<CRecord>& pOld) {
+        if (count++ % kTrimInterval == 0) ReleaseAllLoadedClusters(release);
+        const int r = pOld->m_nRecordNumber;
+        const BOOL present = GetRecord(r) != nullptr;
+        if (present) UpdateIndexes(r, kRemoveFromIndexes, kImmediateIndexes, 0);
+        std::unique_ptr<CRecord> pCopy(PlaceRecord(present ? kReplaceRecord : kAddRecord, r, pOld.release()));
+        UpdateIndexes(r, kInsertIntoIndexes, kImmediateIndexes, 0);
+    });
+    Empty(m_changed);
+    Empty(m_notifyChanged);
+    // The kept objects are back in their clusters.
+    for (auto& pOld : m_keptPreUpdates)
+        (void)pOld.release();
+    m_keptPreUpdates.clear();
+    m_pagedOffsets.clear();
+}
+
+void CRegister::RemoveAdded(BOOL release)
+{
+    m_added.Consolidate(TRUE);
+    for (UINT i = 0; i < m_added.GetCount(); ++i) {
+        if (i % kTrimInterval == 0) ReleaseAllLoadedClusters(release);
+        const int r = int(m_added.GetAt(i));
+        if (!GetRecord(r)) continue;
+        UpdateIndexes(r, kRemoveFromIndexes, kImmediateIndexes, 0);
+        std::unique_ptr<CRecord> pTaken(PlaceRecord(kTakeOutRecord, r, nullptr));
+    }
+    Empty(m_added);
+    Empty(m_notifyAdded);
+}
+
+void CRegister::RestoreTags()
+{
+    // The indexes keep tag bits beside their entries, so every tag that differs from the snapshot is
+    // set back through SetTag rather than by copying the set.
+    const int words = std::max(m_tagged.GetHighestWord(), m_taggedSnapshot.GetHighestWord());
+    for (int w = 0; w <= words; ++w) {
+        const DWORD differ = m_tagged.GetWord(w) ^ m_taggedSnapshot.GetWord(w);
+        for (int bit = 0; bit < 32; ++bit)
+            if ((differ >> bit) & 1) SetTag(32 * w + bit, m_taggedSnapshot.Contains(32 * w + bit));
+    }
+    m_tagged.CopyFrom(m_taggedSnapshot);
+}
+
+void CRegister::ClearTransactionLists()
+{
+    for (CSortedRecordStream* pList :
+         {&m_openNew, &m_added, &m_notifyAdded, &m_openUpdate, &m_changed, &m_notifyChanged})
+        Empty(*pList);
+    m_editObjects.clear();
+    m_keptPreUpdates.clear();
+    m_pagedOffsets.clear();
+    m_allocatedSnapshot.Clear(TRUE);
+    m_taggedSnapshot.Clear(TRUE);
+    m_withdrawn.Clear(TRUE);
+    m_bRebuildDeferred = FALSE;
+}

@@ -1,0 +1,73 @@
+#include "store/registers/TableTransaction.h"
+
+#include "store/registers/Register.h"
+#include "store/registers/RegisterHook.h"
+#include "store/registers/RegisterTable.h"
+#include "store/registers/TransactionHost.h"
+
+namespace {
+
+constexpr int kEndPhases = 6;
+
+template <class F> void ForEachRegister(CRegisterTable& table, F visit)
+{
+    for (int t = 0; t < table.GetCount(); ++t)
+        visit(*table.GetAt(t));
+}
+
+void RunEndPhases(CRegisterTable& table, BOOL commit, BOOL release)
+{
+    // All registers finish a phase before any starts the next: a phase may touch other registers'
+    // records (back-references, pending sets).
+    for (int phase = 0; phase < kEndPhases; ++phase)
+        ForEachRegister(table, [&](CRegister& reg) { reg.EndTransactionPhase(commit, phase, release); });
+}
+
+BOOL HasNotifications(CRegisterTable& table)
+{
+    BOOL any = FALSE;
+    ForEachRegister(table, [&](CRegister& reg) {
+        if (reg.m_notifyAdded.GetCount() || reg.m_notifyChanged.GetCount()) any = TRUE;
+    });
+    return any;
+}
+
+} // namespace
+
+void BeginTableTransaction(CRegisterTable& table, int mode)
+{
+    ForEachRegister(table, [&](CRegister& reg) { reg.GetHook()->BeginUpdate(mode); });
+    ForEachRegister(table, [&](CRegister& reg) { reg.BeginTransaction(mode); });
+}
+
+void EndTableTransaction(CRegisterTable& table, BOOL commit, int mode, BOOL release)
+{
+    ForEachRegister(table, [&](CRegister& reg) {
+        if (commit)
+            reg.GetHook()->CommitUpdate(mode, reg.m_added, reg.m_changed);
+        else
+            reg.GetHook()->RollBackUpdate(reg.m_added, reg.m_changed);
+    });
+    RunEndPhases(table, commit, release);
+    if (!commit) return;
+
+    ForEachRegister(table, [&](CRegister& reg) {
+        reg.BeginTransaction(mode);
+        reg.m_notifyAdded = reg.m_added;
+        reg.m_notifyChanged = reg.m_changed;
+    });
+    // Every hook hears at least once, empty lists included; records its work adds or changes are
+    // told again until nothing new comes.
+    do {
+        ForEachRegister(table, [&](CRegister& reg) {
+            CSortedRecordStream added = reg.m_notifyAdded;
+            CSortedRecordStream changed = reg.m_notifyChanged;
+            reg.m_notifyAdded = CSortedRecordStream();
+            reg.m_notifyChanged = CSortedRecordStream();
+            reg.GetHook()->AfterRecordsChanged(mode, added, changed);
+        });
+    } while (HasNotifications(table));
+    RunEndPhases(table, TRUE, release);
+    ForEachRegister(table, [&](CRegister& reg) { reg.GetHook()->EndUpdate(mode); });
+    if (CTransactionHost* pHost = table.GetTransactionHost()) pHost->DiscardPagingFile();
+}

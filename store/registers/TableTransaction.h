@@ -1,0 +1,16 @@
+#pragma once
+// The registers' part of the document's BeginUpdate and EndUpdate, over every register of a table:
+// the hooks are told, the registers take their snapshots, and the end runs the six phases for every
+// register in turn, then the hooks' follow-up loop and a second pass of the phases on commit. The
+// document keeps the rest (its update lock and its modified flag); the paging file is discarded
+// through the table's transaction host after a commit.
+
+#include "platform/base/Types.h"
+
+class CRegisterTable;
+
+void BeginTableTransaction(CRegisterTable& table, int mode);
+// On commit the hooks' follow-up loop repeats while they add or change records. A file error raised
+// while pre-update objects are read back from the paging file reaches the caller before any register
+// has changed in that phase.
+void EndTableTransaction(CRegisterTable& table, BOOL commit, int mode, BOOL release);

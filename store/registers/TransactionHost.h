@@ -1,0 +1,27 @@
+#pragma once
+// CTransactionHost: what the registers need of the document that owns their transactions. The
+// document implements it and hands itself to its register table; the registers never reach the
+// document any other way, so that the record store does not stand on the document layer.
+
+#include "platform/base/Types.h"
+
+class CFile;
+
+class CTransactionHost
+{
+public:
+    virtual ~CTransactionHost() = default;
+    // The document's paging file, opened for reading and writing on first use; null when it cannot be
+    // made, in which case pre-update objects stay in memory.
+    virtual CFile* GetPagingFile() = 0;
+    // Closes and deletes the paging file after a committed transaction; a roll-back leaves it.
+    virtual void DiscardPagingFile() = 0;
+    // A record was committed: the document counts it and marks itself modified.
+    virtual void NoteRecordCommitted() = 0;
+    // Marks the document modified.
+    virtual void SetModified() = 0;
+    // Whether the document's update lock is held.
+    virtual BOOL IsUpdateLocked() const = 0;
+    // Trims the record caches of every register of the document, forced, with the release flag.
+    virtual void ReleaseLoadedClusters(BOOL release) = 0;
+};

@@ -1,0 +1,429 @@
+#include "IndexFixtures.h"
+
+#include "persist/FileStatus.h"
+#include "platform/base/Exception.h"
+#include "platform/base/MemFile.h"
+#include "store/indexes/IndexRebuild.h"
+#include "store/indexes/WaitCursorHolder.h"
+#include "store/registers/BackReferences.h"
+#include "store/registers/PagedRecord.h"
+#include "store/registers/PagingFile.h"
+#include "store/registers/TableTransaction.h"
+#include "store/registers/TransactionHost.h"
+#include "store/schema/RecordSchema.h"
+#include "tests/persist/ArchiveHex.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<int> TxnEntries(const CRecordIndex& index)
+{
+    std::vector<int> entries;
+    for (int p = 0; p < index.GetCount(); ++p)
+        entries.push_back(index.GetAt(p));
+    return entries;
+}
+
+// A file whose writes all fail, as a full disk would make them.
+class CTxnFullFile : public CMemFile
+{
+public:
+    void Write(const void*, UINT) override { AfxThrowFileException(CFileException::diskFull); }
+};
+
+class CTxnHost : public CTransactionHost
+{
+public:
+    CFile* GetPagingFile() override { return m_pFile ? m_pFile : m_paging.Open(); }
+    void DiscardPagingFile() override { m_paging.Discard(); }
+    void NoteRecordCommitted() override { ++m_nCommitted; }
+    BOOL IsUpdateLocked() const override { return FALSE; }
+    void SetModified() override { ++m_nModified; }
+    void ReleaseLoadedClusters(BOOL release) override
+    {
+        ++m_nTrims;
+        for (int t = 0; t < m_pTable->GetCount(); ++t)
+            m_pTable->GetAt(t)->ReleaseLoadedClusters(release);
+    }
+
+    CRegisterTable* m_pTable = nullptr;
+    CPagingFile m_paging;
+    CFile* m_pFile = nullptr;
+    int m_nTrims = 0;
+    int m_nCommitted = 0;
+    int m_nModified = 0;
+};
+
+// A register of named records 0 to count - 1 ("N0", "N1", ...) with an ordinary index and a picker
+// index on the name; changes and additions go through the register as record creation and update do.
+class TransactionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        data.table.SetTransactionHost(&host);
+        host.m_pTable = &data.table;
+        CIndexItemList keys;
+        AddNameKey(keys, TRUE);
+        CIndexConditionList conditions{TRUE};
+        deferred = MakeIndex(data.reg, keys, conditions, CRecordIndex::kOrdinary);
+        immediate = MakeIndex(data.reg, keys, conditions, CRecordIndex::kPicker);
+    }
+
+    void Fill(int count)
+    {
+        for (int r = 0; r < count; ++r) {
+            data.Add(r, Name(r), r);
+            data.reg.UpdateIndexes(r, CRegister::kInsertIntoIndexes, CRegister::kAllIndexes, 0);
+        }
+    }
+    static CString Name(int r)
+    {
+        CString name;
+        name.Format("N%03d", r);
+        return name;
+    }
+    // Commits a change of the name through an update.
+    void Rename(int r, LPCTSTR name)
+    {
+        CRecord* pCopy = data.reg.BeginUpdate(r);
+        pCopy->SetFieldText(kIndexedName, name);
+        data.reg.CommitUpdate(pCopy);
+    }
+    int AddNew(LPCTSTR name)
+    {
+        CRecord* pRecord = data.reg.CreateRecord(nullptr, nullptr, 0, nullptr);
+        pRecord->SetFieldText(kIndexedName, name);
+        data.reg.CommitNewRecord(pRecord);
+        return pRecord->m_nRecordNumber;
+    }
+    CString NameOf(int r) { return data.reg.GetRecord(r)->GetFieldText(kIndexedName, 0); }
+    void End(BOOL commit) { EndTableTransaction(data.table, commit, 0, TRUE); }
+
+    CTxnHost host;
+    CIndexedRegister data;
+    CRecordIndex* deferred = nullptr;
+    CRecordIndex* immediate = nullptr;
+};
+
+TEST_F(TransactionTest, RollBackRestoresRecordsIndexesAllocationAndTags)
+{
+    Fill(3);
+    data.reg.SetTag(1, TRUE);
+    BeginTableTransaction(data.table, 0);
+    const int added[] = {AddNew("A"), AddNew("B"), AddNew("C")};
+    data.reg.SetTag(added[0], TRUE);
+    data.reg.SetTag(2, FALSE);
+    Rename(0, "Z");
+    Rename(0, "Y");
+    EXPECT_EQ(data.reg.GetKeptPreUpdateCount(), 1);
+    End(FALSE);
+
+    EXPECT_EQ(added[0], 3);
+    EXPECT_EQ(data.reg.m_allocated.GetCount(), 3);
+    EXPECT_EQ(data.reg.m_allocated.AllocateNumber(), 3);
+    EXPECT_TRUE(data.reg.m_tagged.Contains(1));
+    EXPECT_FALSE(data.reg.m_tagged.Contains(3));
+    EXPECT_EQ(NameOf(0), "N000");
+    EXPECT_EQ(TxnEntries(*immediate), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(TxnEntries(*deferred), (std::vector<int>{0, 1, 2}));
+    EXPECT_FALSE(data.reg.IsInTransaction());
+}
+
+TEST_F(TransactionTest, ImmediateIndexesMoveAtOnceDeferredOnesAtCommit)
+{
+    Fill(3);
+    BeginTableTransaction(data.table, 0);
+    Rename(0, "Z");
+    const int r = AddNew("A");
+    Rename(r, "B");
+    EXPECT_EQ(TxnEntries(*immediate), (std::vector<int>{3, 1, 2, 0}));
+    EXPECT_EQ(TxnEntries(*deferred), (std::vector<int>{0, 1, 2}));
+    // A record added and then changed keeps no pre-update object.
+    EXPECT_EQ(data.reg.GetKeptPreUpdateCount(), 1);
+    EXPECT_EQ(data.reg.m_added.GetCount(), 1u);
+    EXPECT_EQ(data.reg.m_changed.GetCount(), 1u);
+    End(TRUE);
+    EXPECT_EQ(TxnEntries(*deferred), (std::vector<int>{3, 1, 2, 0}));
+    EXPECT_EQ(data.reg.GetKeptPreUpdateCount(), 0);
+    EXPECT_EQ(data.reg.GetRecord(0)->m_secondValues.GetSize(), 0);
+}
+
+TEST_F(TransactionTest, ManyChangesRebuildTheDeferredIndexes)
+{
+    static int rebuilds;
+    CRegister::SetDeferredIndexRebuilder([](CRegister& reg) {
+        ++rebuilds;
+        std::vector<CRecordIndex*> indexes{static_cast<CRecordIndex*>(reg.GetIndex(0))};
+        CWaitCursorHolder wait;
+        RebuildIndexes(indexes, nullptr, 0, wait);
+    });
+    Fill(200);
+    for (const int changes : {20, 21}) {
+        rebuilds = 0;
+        BeginTableTransaction(data.table, 0);
+        for (int r = 0; r < changes; ++r)
+            Rename(r, "Z" + Name(changes) + Name(r));
+        End(TRUE);
+        EXPECT_EQ(rebuilds, changes > 20 ? 1 : 0) << changes;
+        EXPECT_EQ(deferred->GetAt(199), changes - 1) << changes;
+        EXPECT_EQ(deferred->GetCount(), 200);
+    }
+    InstallRecordIndexes();
+}
+
+TEST_F(TransactionTest, PreUpdateObjectsBeyondTheCacheLimitArePagedOut)
+{
+    Fill(6);
+    data.reg.GetRecord(4)->m_backReferences.Add(MakeBackReference(0, 0, 1));
+    data.reg.GetRecord(4)->m_nBackReferenceCount = 1;
+    data.reg.SetCacheLimit(2);
+    for (const BOOL commit : {FALSE, TRUE}) {
+        BeginTableTransaction(data.table, 0);
+        for (int r = 0; r < 6; ++r)
+            Rename(r, commit ? "C" + Name(r) : "R" + Name(r));
+        EXPECT_EQ(data.reg.GetKeptPreUpdateCount(), 2);
+        ASSERT_EQ(data.reg.GetPagedPreUpdateCount(), 4);
+        const CString path = host.m_paging.GetPath();
+        ASSERT_TRUE(FileExists(path));
+        // The first entry is the first object beyond the limit.
+        EXPECT_EQ(ReadPagedRecord(*host.GetPagingFile(), 0, data.reg)->m_nRecordNumber, 2);
+        End(commit);
+        for (int r = 0; r < 6; ++r)
+            EXPECT_EQ(NameOf(r), commit ? "C" + Name(r) : Name(r)) << r;
+        EXPECT_EQ(data.reg.GetRecord(4)->m_nBackReferenceCount, 1u);
+        EXPECT_EQ(data.reg.GetRecord(4)->m_backReferences.GetSize(), 1);
+        EXPECT_EQ(FileExists(path), !commit);
+    }
+}
+
+TEST_F(TransactionTest, PagedEntryHoldsHeaderBackReferencesAndValues)
+{
+    Fill(1);
+    CRecord* pRecord = data.reg.GetRecord(0);
+    pRecord->m_backReferences.Add(MakeBackReference(7, 0, 1));
+    pRecord->m_nBackReferenceCount = 1;
+    pRecord->m_wAttributes = 0x8001;
+    CMemFile file;
+    file.Write("pad", 3);
+    DWORD offset = 0;
+    ASSERT_TRUE(WritePagedRecord(file, *pRecord, data.reg, offset));
+    EXPECT_EQ(offset, 3u);
+    const BYTE* p = file.GetData() + offset;
+    const DWORD words[] = {0, 1, 4, DWORD(file.GetLength()) - offset - kPagedHeaderSize - 4, 0x8001};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(DWORD(p[4 * i] | p[4 * i + 1] << 8 | p[4 * i + 2] << 16 | p[4 * i + 3] << 24), words[i])
+            << i;
+    auto pBack = ReadPagedRecord(file, offset, data.reg);
+    EXPECT_EQ(pBack->GetFieldText(kIndexedName, 0), "N000");
+    EXPECT_EQ(pBack->m_backReferences[0], MakeBackReference(7, 0, 1));
+    EXPECT_EQ(pBack->m_wAttributes, 0x8001);
+
+    // Sizes that do not fit: B no multiple of 4, P past the end.
+    for (const int field : {8, 12}) {
+        CMemFile bad;
+        bad.Write(file.GetData() + offset, UINT(file.GetLength() - offset));
+        BYTE broken = field == 8 ? 3 : 0xFF;
+        bad.Seek(field, CFile::begin);
+        bad.Write(&broken, 1);
+        EXPECT_THROW(ReadPagedRecord(bad, 0, data.reg), CFileException) << field;
+    }
+}
+
+TEST_F(TransactionTest, FailedPagingWriteKeepsTheObjectInMemory)
+{
+    CTxnFullFile full;
+    host.m_pFile = &full;
+    Fill(4);
+    data.reg.SetCacheLimit(1);
+    BeginTableTransaction(data.table, 0);
+    for (int r = 0; r < 4; ++r)
+        Rename(r, "X" + Name(r));
+    EXPECT_EQ(data.reg.GetKeptPreUpdateCount(), 4);
+    EXPECT_EQ(data.reg.GetPagedPreUpdateCount(), 0);
+    End(FALSE);
+    EXPECT_EQ(NameOf(3), "N003");
+}
+
+TEST_F(TransactionTest, UnreadablePagedEntryStopsTheCommitBeforeAnyChange)
+{
+    Fill(4);
+    data.reg.SetCacheLimit(1);
+    BeginTableTransaction(data.table, 0);
+    for (int r = 0; r < 4; ++r)
+        Rename(r, "X" + Name(r));
+    CFile* pFile = host.GetPagingFile();
+    pFile->SetLength(pFile->GetLength() - 1);
+    EXPECT_THROW(End(TRUE), CFileException);
+    EXPECT_EQ(data.reg.m_pending.GetCount(), 0);
+    EXPECT_EQ(data.reg.m_changed.GetCount(), 4u);
+    EXPECT_EQ(TxnEntries(*deferred), (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST_F(TransactionTest, RecordDeletedInsideATransactionStaysDeleted)
+{
+    Fill(3);
+    data.reg.SetTag(1, TRUE);
+    for (const BOOL commit : {FALSE, TRUE}) {
+        BeginTableTransaction(data.table, 0);
+        Rename(1, "X");
+        const int r = AddNew("New");
+        // The deferred indexes know record 1 by its values at the start of the transaction.
+        data.reg.UpdateIndexes(1, CRegister::kRemoveFromIndexes, CRegister::kDeferredIndexes,
+                               CFieldType::kSecondValueSet);
+        for (const int gone : {1, r}) {
+            data.reg.UpdateIndexes(gone, CRegister::kRemoveFromIndexes, CRegister::kImmediateIndexes, 0);
+            data.reg.ForgetTransactionRecord(gone);
+            delete data.reg.PlaceRecord(CRegister::kTakeOutRecord, gone, nullptr);
+            data.reg.m_allocated.Remove(gone);
+            data.reg.m_tagged.Remove(gone);
+        }
+        End(commit);
+        EXPECT_FALSE(data.reg.HasRecord(1)) << commit;
+        EXPECT_FALSE(data.reg.m_tagged.Contains(1)) << commit;
+        EXPECT_EQ(data.reg.m_allocated.GetCount(), 2) << commit;
+        EXPECT_EQ(TxnEntries(*immediate), (std::vector<int>{0, 2})) << commit;
+        EXPECT_EQ(TxnEntries(*deferred), (std::vector<int>{0, 2})) << commit;
+        data.Add(1, Name(1), 1);
+        data.reg.UpdateIndexes(1, CRegister::kInsertIntoIndexes, CRegister::kAllIndexes, 0);
+    }
+}
+
+TEST_F(TransactionTest, NumbersFreedLastAreHandedOutNextAndWrapAround)
+{
+    CRecord* pOpen[3];
+    for (auto& p : pOpen)
+        p = data.reg.CreateRecord(nullptr, nullptr, 0, nullptr);
+    data.reg.DiscardNewRecord(pOpen[1]);
+    CRecord* pAgain = data.reg.CreateRecord(nullptr, nullptr, 0, nullptr);
+    EXPECT_EQ(pAgain->m_nRecordNumber, 1);
+
+    // The last number, tagged although free, then the lowest free one.
+    data.reg.m_allocated.Add(CRecordSet::kMaxRecordNumber);
+    data.reg.m_allocated.Remove(CRecordSet::kMaxRecordNumber);
+    data.reg.m_tagged.Add(CRecordSet::kMaxRecordNumber);
+    CRecord* pLast = data.reg.CreateRecord(nullptr, nullptr, 0, nullptr);
+    EXPECT_EQ(pLast->m_nRecordNumber, CRecordSet::kMaxRecordNumber);
+    EXPECT_FALSE(data.reg.m_tagged.Contains(CRecordSet::kMaxRecordNumber));
+    EXPECT_EQ(data.reg.CreateRecord(nullptr, nullptr, 0, nullptr)->m_nRecordNumber, 3);
+    EXPECT_EQ(data.reg.m_openNew.GetCount(), 5u);
+    EXPECT_EQ(deferred->GetCount() + immediate->GetCount(), 0);
+}
+
+TEST_F(TransactionTest, NoFreeNumberGivesNoRecordAndAReason)
+{
+    for (int r = 0; r <= CRecordSet::kMaxRecordNumber; ++r)
+        data.reg.m_allocated.Add(r);
+    CString reason;
+    EXPECT_EQ(data.reg.CreateRecord(nullptr, nullptr, 0, &reason), nullptr);
+    EXPECT_NE(reason.Find("cavies"), -1) << LPCTSTR(reason);
+}
+
+TEST_F(TransactionTest, DuplicateCarriesValuesButNoLinksOrStartValues)
+{
+    Fill(1);
+    CRecord* pTemplate = data.reg.GetRecord(0);
+    pTemplate->m_backReferences.Add(MakeBackReference(5, 0, 1));
+    pTemplate->m_nBackReferenceCount = 1;
+    pTemplate->m_secondValues.CloneFrom(pTemplate->m_values);
+    CRecord* pCopy = data.reg.CreateRecord(pTemplate, nullptr, 0, nullptr);
+    EXPECT_EQ(pCopy->m_nRecordNumber, 1);
+    EXPECT_EQ(pCopy->GetFieldText(kIndexedName, 0), "N000");
+    EXPECT_EQ(pCopy->m_backReferences.GetSize(), 0);
+    EXPECT_EQ(pCopy->m_nBackReferenceCount, 0u);
+    EXPECT_EQ(pCopy->m_secondValues.GetSize(), 0);
+    EXPECT_EQ(data.reg.GetRecord(1), pCopy);
+}
+
+TEST_F(TransactionTest, CommittedNewRecordJoinsImmediateIndexesDiscardedLeavesNoTrace)
+{
+    Fill(2);
+    data.reg.SetTag(0, TRUE);
+    for (const BOOL accepted : {FALSE, TRUE}) {
+        BeginTableTransaction(data.table, 0);
+        CRecord* pRecord = data.reg.CreateRecord(nullptr, nullptr, 0, nullptr);
+        pRecord->SetFieldText(kIndexedName, "A");
+        data.reg.FinishNewRecord(pRecord, accepted);
+        EXPECT_EQ(data.reg.m_bModified, accepted);
+        EXPECT_EQ(host.m_nCommitted, accepted ? 1 : 0);
+        EXPECT_EQ(TxnEntries(*immediate), accepted ? (std::vector<int>{2, 0, 1}) : (std::vector<int>{0, 1}));
+        End(accepted);
+        EXPECT_EQ(data.reg.m_allocated.GetCount(), accepted ? 3 : 2);
+        EXPECT_EQ(TxnEntries(*deferred), accepted ? (std::vector<int>{2, 0, 1}) : (std::vector<int>{0, 1}));
+        EXPECT_TRUE(data.reg.m_tagged.Contains(0));
+        EXPECT_EQ(data.reg.m_openNew.GetCount(), 0u);
+    }
+}
+
+TEST_F(TransactionTest, RolledBackChangesLeaveTheStoredRegisterAsCommitted)
+{
+    InstallRecordIndexes();
+    BeginTableTransaction(data.table, 0);
+    for (int r = 0; r < 5; ++r)
+        AddNew(Name(4 - r));
+    End(TRUE);
+    const std::string committed = Stored([&](CArchive& ar) { data.reg.Serialize(ar); });
+
+    data.reg.SetCacheLimit(2);
+    BeginTableTransaction(data.table, 0);
+    for (int r = 0; r < 5; ++r)
+        Rename(r, "Z");
+    AddNew("New");
+    data.reg.SetTag(2, TRUE);
+    End(FALSE);
+    EXPECT_EQ(Stored([&](CArchive& ar) { data.reg.Serialize(ar); }), committed);
+
+    CIndexedRegister read;
+    Loaded(committed, [&](CArchive& ar) {
+        ar.m_bNewFormat = TRUE;
+        read.reg.Serialize(ar);
+    });
+    EXPECT_EQ(Stored([&](CArchive& ar) { read.reg.Serialize(ar); }), committed);
+}
+
+TEST_F(TransactionTest, UpdateShowsTheCopyAndACancelPutsTheRecordBack)
+{
+    Fill(2);
+    BeginTableTransaction(data.table, 0);
+    CRecord* pCopy = data.reg.BeginUpdate(1);
+    EXPECT_EQ(data.reg.GetRecord(1), pCopy);
+    EXPECT_TRUE(pCopy->IsTracking());
+    pCopy->SetFieldText(kIndexedName, "A");
+    data.reg.FinishUpdate(pCopy, FALSE);
+    EXPECT_EQ(NameOf(1), "N001");
+    EXPECT_EQ(data.reg.m_openUpdate.GetCount(), 0u);
+    EXPECT_FALSE(data.reg.m_bModified);
+
+    pCopy = data.reg.BeginUpdate(1);
+    pCopy->SetFieldText(kIndexedName, "A");
+    data.reg.FinishUpdate(pCopy, TRUE);
+    EXPECT_FALSE(pCopy->IsTracking());
+    EXPECT_TRUE(data.reg.m_bModified);
+    EXPECT_EQ(host.m_nCommitted, 1);
+    EXPECT_EQ(TxnEntries(*immediate), (std::vector<int>{1, 0}));
+    EXPECT_EQ(TxnEntries(*deferred), (std::vector<int>{0, 1}));
+    EXPECT_EQ(data.reg.BeginUpdate(7), nullptr);
+    End(TRUE);
+    EXPECT_EQ(TxnEntries(*deferred), (std::vector<int>{1, 0}));
+}
+
+TEST_F(TransactionTest, AddedIndexIsBuiltAndMarkedUnlessTheFlagsSayNot)
+{
+    Fill(3);
+    CIndexItemList keys;
+    AddCountKey(keys, FALSE);
+    for (const int flags : {3, 0}) {
+        auto* pIndex = new CRecordIndex("#9", "Count", &data.reg, keys, CIndexConditionList(TRUE),
+                                        CRecordIndex::kOrdinary, nullptr, TRUE, 0);
+        const int position = data.reg.AddIndex(pIndex, flags);
+        EXPECT_EQ(data.reg.GetIndex(position), pIndex);
+        EXPECT_EQ(TxnEntries(*pIndex), flags ? std::vector<int>{} : (std::vector<int>{2, 1, 0})) << flags;
+        EXPECT_EQ(host.m_nModified, flags ? 0 : 1) << flags;
+        EXPECT_EQ(data.reg.m_bIndexSetChanged, !flags) << flags;
+    }
+}
+
+} // namespace
