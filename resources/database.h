@@ -1,0 +1,6 @@
+#pragma once
+// Ids of the database document's texts. Included by the resource script and by the program's C++
+// code, so it holds nothing but #define lines of numbers.
+
+// Shown when a damaged file raises an error that carries no text of its own.
+#define IDS_DB_CORRUPT_FILE 8200
