@@ -4,6 +4,7 @@
 #include "persist/TempFileName.h"
 #include "persist/UiServices.h"
 #include "resources/database.h"
+#include "store/document/DocSettings.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterHook.h"
 
@@ -188,6 +189,21 @@ void CRegistersDocument::ReportSaveLoadException(LPCTSTR path, CException* e, BO
     CString text = formatError->GetMessageText(path);
     if (text.IsEmpty()) text.LoadString(IDS_DB_CORRUPT_FILE);
     GetUiServices().ShowMessage(text, kMessageBoxWarning, 0);
+}
+
+void CRegistersDocument::ResetSettings()
+{
+    if (m_pSettings) m_pSettings->Reset();
+}
+
+void CRegistersDocument::LoadSettings(LPCTSTR path)
+{
+    if (m_pSettings) m_pSettings->LoadOrSave(path, TRUE);
+}
+
+void CRegistersDocument::SaveSettings()
+{
+    if (m_pSettings) m_pSettings->LoadOrSave(GetPathName(), FALSE);
 }
 
 CUpdateLock::CUpdateLock(CRegistersDocument* pDocument) : m_pDocument(pDocument)

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class CDocSettings;
 class CRegister;
 class CTempFileName;
 
@@ -91,6 +92,13 @@ public:
     // is empty shows the generic "Corrupt file" message, so that no failed open passes unexplained.
     void ReportSaveLoadException(LPCTSTR path, CException* e, BOOL saving, UINT nDefaultId) override;
 
+    // The per-database settings, which the derived document makes; null before.
+    CDocSettings* GetSettings() const { return m_pSettings.get(); }
+    void ResetSettings();
+    void LoadSettings(LPCTSTR path);
+    // Under the document's current path.
+    void SaveSettings();
+
     DWORD GetDatabaseFlags() const { return m_nDatabaseFlags; }
     void SetDatabaseFlags(DWORD flags) { m_nDatabaseFlags = flags; }
     CStringArray& GetAutoCompleteTerms() { return m_autoCompleteTerms; }
@@ -107,6 +115,7 @@ protected:
     CRegisterTable m_registers;
     int m_nUpdateLockCount = 0;
     BOOL m_bBulkUpdate = FALSE;
+    std::unique_ptr<CDocSettings> m_pSettings;
     std::unique_ptr<CTempFileName> m_pPagingFileName;
     FILE* m_pPagingFile = nullptr;
     int m_nBulkUpdateKind = 0;
