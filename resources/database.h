@@ -4,3 +4,8 @@
 
 // Shown when a damaged file raises an error that carries no text of its own.
 #define IDS_DB_CORRUPT_FILE 8200
+
+// Refusals of a file name to save the database under.
+#define IDS_DB_NEEDS_EXTENSION 8201
+#define IDS_DB_CLASHES_BREEDS 8202
+#define IDS_DB_CLASHES_TITLES 8203
