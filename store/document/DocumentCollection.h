@@ -22,7 +22,10 @@ public:
         kPrinterPaperConfigs,
         kTextStyles,
         kTitleHighlightStyles,
-        kOwnCollectionCount
+        kOwnCollectionCount,
+        // A collection of no kind of its own, which reads a stored collection that this program
+        // does not know (one written by a newer program) so that it can be passed over.
+        kPlainCollection = kOwnCollectionCount
     };
 
     virtual ~CDocumentCollection() = default;
@@ -35,7 +38,7 @@ public:
     virtual void NotifyConfigChanged() = 0;
     virtual void Serialize(CArchive& ar) = 0;
 
-    // Makes one of the document's own collections; null when that kind is not available.
+    // Makes a collection of that kind; null when that kind is not available.
     using Maker = std::function<std::unique_ptr<CDocumentCollection>(EOwnCollection kind)>;
     // Installed once at start-up (and by tests); returns the previous maker. With none, documents
     // are made without their own collections.

@@ -53,6 +53,12 @@ public:
     void SetSecondary(BOOL secondary);
     BOOL IsSecondary() const { return m_bSecondary; }
 
+    // The registers document's part of the database file (tag 0xFD0C; format 6 written, 0 to 6
+    // read). A failed read leaves the contents emptied and passes the exception on.
+    void Serialize(CArchive& ar) override;
+    // The file position at the end of the last load or save of the registers document.
+    DWORD GetFileSize() const { return m_nFileSize; }
+
     // Contents.
     void DeleteContents() override;
     void ClearContents();
@@ -139,6 +145,8 @@ protected:
 
 private:
     void ClosePagingFile();
+    void LoadRegistersDocument(CArchive& ar);
+    void StoreRegistersDocument(CArchive& ar);
 };
 
 // Holds the document's update lock for as long as it lives, or until Release.
