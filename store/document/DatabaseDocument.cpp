@@ -1,0 +1,117 @@
+#include "store/document/DatabaseDocument.h"
+
+#include "persist/FileFormatException.h"
+#include "persist/PreferenceValues.h"
+#include "persist/UiServices.h"
+#include "platform/base/Archive.h"
+#include "platform/base/Exception.h"
+#include "resources/resource.h"
+#include "store/document/DatabaseFileSave.h"
+
+IMPLEMENT_DYNAMIC(CDatabaseDocument, CRegistersDocument)
+
+namespace {
+
+constexpr const char* kSpeciesWord = "ravo";
+// The first header formats that store the two kept bytes and the own terminology.
+constexpr WORD kFormatWithHeaderBytes = 2;
+constexpr WORD kFormatWithOwnTerminology = 4;
+constexpr int kSubCodeHeaderTag = 1;
+constexpr int kSubCodeHeaderFormat = 1;
+constexpr int kSubCodeSpecies = 2;
+constexpr int kSubCodeBuild = 1;
+// A database file of format 0 holds the first nine collections of the database document.
+constexpr int kDatabaseFormat0Collections = 9;
+
+} // namespace
+
+CDatabaseDocument::CDatabaseDocument()
+{
+    m_nFormat0CollectionCount = kDatabaseFormat0Collections;
+}
+
+void CDatabaseDocument::DeleteContents()
+{
+    CRegistersDocument::DeleteContents();
+    m_accountsConfig.Reset();
+    m_bOwnTerminology = FALSE;
+    m_ownTerminology.RemoveAll();
+}
+
+void CDatabaseDocument::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        StoreHeader(ar);
+        CRegistersDocument::Serialize(ar);
+        return;
+    }
+    DeleteContents();
+    try {
+        LoadHeader(ar);
+    } catch (...) {
+        DeleteContents();
+        throw;
+    }
+    CRegistersDocument::Serialize(ar);
+}
+
+void CDatabaseDocument::StoreHeader(CArchive& ar)
+{
+    ar.m_bNewFormat = TRUE;
+    ar << kHeaderTag << kHeaderFormat << CString(kSpeciesWord) << kWriterBuild;
+    m_accountsConfig.Serialize(ar);
+    ar << m_nHeaderByteA << m_nHeaderByteB << BYTE(m_bOwnTerminology ? 1 : 0);
+    if (m_bOwnTerminology) m_ownTerminology.Serialize(ar);
+}
+
+void CDatabaseDocument::LoadHeader(CArchive& ar)
+{
+    WORD tag = 0, format = 0;
+    ar >> tag;
+    if (tag != kHeaderTag) ThrowFileFormatError(IDS_FILE_APPNAME_DOCUMENT_EXPECTED, kSubCodeHeaderTag);
+    ar >> format;
+    if (format > kHeaderFormat)
+        ThrowFileFormatError(IDS_FILE_UNSUPPORTED_APPNAME_DOCUMENT_FORMAT, kSubCodeHeaderFormat);
+    ar.m_bNewFormat = format >= kFormatWithHeaderBytes;
+    CString species;
+    ar >> species;
+    if (species != kSpeciesWord)
+        ThrowFileFormatError(IDS_FILE_UNSUPPORTED_APPNAME_DOCUMENT_FORMAT, kSubCodeSpecies);
+    DWORD build = kFormat0Build;
+    if (format != 0) ar >> build;
+    if (build > kWriterBuild) ThrowFileFormatError(IDS_FILE_LATER_VERSION, kSubCodeBuild);
+    m_accountsConfig.Serialize(ar);
+    m_nHeaderByteA = m_nHeaderByteB = 0;
+    if (format >= kFormatWithHeaderBytes) ar >> m_nHeaderByteA >> m_nHeaderByteB;
+    if (format >= kFormatWithOwnTerminology) {
+        BYTE own = 0;
+        ar >> own;
+        m_bOwnTerminology = own != 0;
+        if (m_bOwnTerminology) m_ownTerminology.Serialize(ar);
+    }
+    m_nLoadedFormat = format;
+    m_nLoadedBuild = build;
+}
+
+BOOL CDatabaseDocument::OnSaveDocument(LPCTSTR path)
+{
+    if (!path || !*path) return FALSE;
+    const CString refusal = CheckDatabaseFileName(path);
+    if (!refusal.IsEmpty()) {
+        ShowWarningText(refusal);
+        return FALSE;
+    }
+    try {
+        SaveDatabaseFile(path, BackupCount, m_bAutosaved, [this](CFile& file) {
+            CArchive ar(&file, CArchive::store);
+            ar.m_pDocument = this;
+            Serialize(ar);
+            ar.Close();
+        });
+    } catch (CException& e) {
+        ReportSaveLoadException(path, &e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}

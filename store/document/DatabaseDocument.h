@@ -1,0 +1,52 @@
+#pragma once
+// CDatabaseDocument: the open database. Its file is the document header (the species word, the
+// writer's build, the accounting configuration, two kept bytes and the database's own
+// terminology) followed by the registers document; it is written through a temporary file with
+// rotated previous versions, so a failed save never touches the database file.
+
+#include "persist/AccountsConfig.h"
+#include "store/document/RegistersDocument.h"
+#include "text/NamedStringMap.h"
+
+class CDatabaseDocument : public CRegistersDocument
+{
+    DECLARE_DYNAMIC(CDatabaseDocument)
+public:
+    static constexpr WORD kHeaderTag = 0xFD13;
+    static constexpr WORD kHeaderFormat = 11;
+    static constexpr DWORD kWriterBuild = 465;
+    // What a header of format 0, which stores no build, counts as.
+    static constexpr DWORD kFormat0Build = 302;
+
+    CDatabaseDocument();
+
+    // The header, then the registers document. A failed read leaves the document emptied and
+    // passes the exception on.
+    void Serialize(CArchive& ar) override;
+    void DeleteContents() override;
+
+    // Writes the database to path through SaveDatabaseFile. A refused name is shown as a warning;
+    // a failed write is reported; either way the database file is as it was and the modified flag
+    // stays. An autosaved database replaces its file without rotating the versions.
+    BOOL OnSaveDocument(LPCTSTR path) override;
+
+    CAccountsConfig& GetAccountsConfig() { return m_accountsConfig; }
+    // The two header bytes that are kept and written back as read.
+    BYTE m_nHeaderByteA = 0;
+    BYTE m_nHeaderByteB = 0;
+    BOOL m_bOwnTerminology = FALSE;
+    CNamedStringMap m_ownTerminology;
+    // Set by an autosave; until New or Open clears it, saves replace the file without rotation.
+    BOOL m_bAutosaved = FALSE;
+    // The header's format and writer build of the file read last.
+    WORD GetLoadedFormat() const { return m_nLoadedFormat; }
+    DWORD GetLoadedBuild() const { return m_nLoadedBuild; }
+
+private:
+    void LoadHeader(CArchive& ar);
+    void StoreHeader(CArchive& ar);
+
+    CAccountsConfig m_accountsConfig;
+    WORD m_nLoadedFormat = kHeaderFormat;
+    DWORD m_nLoadedBuild = kWriterBuild;
+};
