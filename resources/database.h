@@ -9,3 +9,6 @@
 #define IDS_DB_NEEDS_EXTENSION 8201
 #define IDS_DB_CLASHES_BREEDS 8202
 #define IDS_DB_CLASHES_TITLES 8203
+
+// The reminder a save gives when the database has not been backed up for more than a week.
+#define IDS_DB_BACKUP_REMINDER 8204

@@ -6,7 +6,9 @@
 #include "platform/base/Archive.h"
 #include "platform/base/Exception.h"
 #include "resources/resource.h"
+#include "resources/database.h"
 #include "store/document/DatabaseFileSave.h"
+#include "store/document/DatabaseSettings.h"
 
 IMPLEMENT_DYNAMIC(CDatabaseDocument, CRegistersDocument)
 
@@ -22,12 +24,24 @@ constexpr int kSubCodeSpecies = 2;
 constexpr int kSubCodeBuild = 1;
 // A database file of format 0 holds the first nine collections of the database document.
 constexpr int kDatabaseFormat0Collections = 9;
+// The information icon and an OK button.
+constexpr UINT kMessageBoxInformation = 0x40;
 
 } // namespace
 
 CDatabaseDocument::CDatabaseDocument()
 {
     m_nFormat0CollectionCount = kDatabaseFormat0Collections;
+    m_pSettings = std::make_unique<CDatabaseSettings>();
+}
+
+void CDatabaseDocument::RemindOfBackup(const CPartialDate& today)
+{
+    auto* settings = static_cast<CDatabaseSettings*>(m_pSettings.get());
+    if (!StepBackupReminder(settings->m_nDateLastBackup, today)) return;
+    CString text;
+    text.LoadString(IDS_DB_BACKUP_REMINDER);
+    GetUiServices().ShowMessage(text, kMessageBoxInformation, 0);
 }
 
 void CDatabaseDocument::DeleteContents()
@@ -113,5 +127,8 @@ BOOL CDatabaseDocument::OnSaveDocument(LPCTSTR path)
         return FALSE;
     }
     SetModifiedFlag(FALSE);
+    CPartialDate today;
+    today.SetToday();
+    RemindOfBackup(today);
     return TRUE;
 }

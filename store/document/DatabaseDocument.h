@@ -8,6 +8,8 @@
 #include "store/document/RegistersDocument.h"
 #include "text/NamedStringMap.h"
 
+class CPartialDate;
+
 class CDatabaseDocument : public CRegistersDocument
 {
     DECLARE_DYNAMIC(CDatabaseDocument)
@@ -41,6 +43,10 @@ public:
     // The header's format and writer build of the file read last.
     WORD GetLoadedFormat() const { return m_nLoadedFormat; }
     DWORD GetLoadedBuild() const { return m_nLoadedBuild; }
+
+    // After a save: shows the backup reminder when the last backup is more than a week before
+    // today, and keeps the date of the last backup up to date in the settings.
+    void RemindOfBackup(const CPartialDate& today);
 
 private:
     void LoadHeader(CArchive& ar);
