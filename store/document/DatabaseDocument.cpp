@@ -10,6 +10,8 @@
 #include "store/document/DatabaseFileSave.h"
 #include "store/document/DatabaseSettings.h"
 
+#include <ctime>
+
 IMPLEMENT_DYNAMIC(CDatabaseDocument, CRegistersDocument)
 
 namespace {
@@ -26,6 +28,15 @@ constexpr int kSubCodeBuild = 1;
 constexpr int kDatabaseFormat0Collections = 9;
 // The information icon and an OK button.
 constexpr UINT kMessageBoxInformation = 0x40;
+constexpr LONGLONG kSecondsPerMinute = 60;
+
+CDatabaseDocument::AutosaveCommand& InstalledAutosaveCommand()
+{
+    static CDatabaseDocument::AutosaveCommand command;
+    return command;
+}
+
+BOOL g_bAutosaving = FALSE;
 
 } // namespace
 
@@ -47,6 +58,8 @@ void CDatabaseDocument::RemindOfBackup(const CPartialDate& today)
 void CDatabaseDocument::DeleteContents()
 {
     CRegistersDocument::DeleteContents();
+    m_bAutosaveArmed = FALSE;
+    m_bAutosaved = FALSE;
     m_accountsConfig.Reset();
     m_bOwnTerminology = FALSE;
     m_ownTerminology.RemoveAll();
@@ -127,8 +140,58 @@ BOOL CDatabaseDocument::OnSaveDocument(LPCTSTR path)
         return FALSE;
     }
     SetModifiedFlag(FALSE);
+    if (g_bAutosaving) m_bAutosaved = TRUE;
     CPartialDate today;
     today.SetToday();
     RemindOfBackup(today);
     return TRUE;
+}
+
+CDatabaseDocument::AutosaveCommand CDatabaseDocument::SetAutosaveCommand(AutosaveCommand command)
+{
+    AutosaveCommand previous = std::move(InstalledAutosaveCommand());
+    InstalledAutosaveCommand() = std::move(command);
+    return previous;
+}
+
+BOOL CDatabaseDocument::IsAutosaving()
+{
+    return g_bAutosaving;
+}
+
+LONGLONG CDatabaseDocument::GetCurrentSecond() const
+{
+    return LONGLONG(std::time(nullptr));
+}
+
+BOOL CDatabaseDocument::OnIdleStep(LONG idleCount)
+{
+    BOOL more = CRegistersDocument::OnIdleStep(idleCount);
+    const LONGLONG now = GetCurrentSecond();
+    if (IsModified() && AutoSaveMinutes > 0) {
+        if (!m_bAutosaveArmed) {
+            m_nNextAutosave = now + AutoSaveMinutes * kSecondsPerMinute;
+            m_bAutosaveArmed = TRUE;
+        } else if (now > m_nNextAutosave) {
+            RunAutosave();
+            m_nNextAutosave = now + AutoSaveMinutes * kSecondsPerMinute;
+            SetModifiedFlag(TRUE);
+        }
+        more = TRUE;
+    }
+    return more;
+}
+
+void CDatabaseDocument::RunAutosave()
+{
+    // Cleared on every way out, the command's exceptions included.
+    struct CAutosavingFlag
+    {
+        CAutosavingFlag() { g_bAutosaving = TRUE; }
+        ~CAutosavingFlag() { g_bAutosaving = FALSE; }
+    } autosaving;
+    if (InstalledAutosaveCommand())
+        InstalledAutosaveCommand()(*this);
+    else if (!GetPathName().IsEmpty())
+        OnSaveDocument(GetPathName());
 }

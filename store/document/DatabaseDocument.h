@@ -8,6 +8,8 @@
 #include "store/document/RegistersDocument.h"
 #include "text/NamedStringMap.h"
 
+#include <functional>
+
 class CPartialDate;
 
 class CDatabaseDocument : public CRegistersDocument
@@ -32,6 +34,19 @@ public:
     // stays. An autosaved database replaces its file without rotating the versions.
     BOOL OnSaveDocument(LPCTSTR path) override;
 
+    // The base step, then autosave: a modified database with "AutoSaveMinutes" above 0 is armed at
+    // its first idle step and saved through the autosave command at the first step after the
+    // deadline, then re-armed and left modified, so that the user is still asked to save it.
+    BOOL OnIdleStep(LONG idleCount) override;
+    BOOL IsAutosaveArmed() const { return m_bAutosaveArmed; }
+
+    // The autosave command, which the user interface installs (it may ask for a path); with none,
+    // the database is saved under its path when it has one. Returns the previous command.
+    using AutosaveCommand = std::function<void(CDatabaseDocument&)>;
+    static AutosaveCommand SetAutosaveCommand(AutosaveCommand command);
+    // TRUE while the autosave command runs: a save then marks the database autosaved.
+    static BOOL IsAutosaving();
+
     CAccountsConfig& GetAccountsConfig() { return m_accountsConfig; }
     // The two header bytes that are kept and written back as read.
     BYTE m_nHeaderByteA = 0;
@@ -48,11 +63,18 @@ public:
     // today, and keeps the date of the last backup up to date in the settings.
     void RemindOfBackup(const CPartialDate& today);
 
+protected:
+    // The calendar time in seconds; tests move it.
+    virtual LONGLONG GetCurrentSecond() const;
+
 private:
     void LoadHeader(CArchive& ar);
+    void RunAutosave();
     void StoreHeader(CArchive& ar);
 
     CAccountsConfig m_accountsConfig;
     WORD m_nLoadedFormat = kHeaderFormat;
     DWORD m_nLoadedBuild = kWriterBuild;
+    BOOL m_bAutosaveArmed = FALSE;
+    LONGLONG m_nNextAutosave = 0;
 };

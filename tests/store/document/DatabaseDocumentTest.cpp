@@ -4,6 +4,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "platform/base/MemFile.h"
+#include "persist/PreferenceValues.h"
 #include "resources/resource.h"
 #include "store/document/DatabaseFileSave.h"
 #include "tests/persist/RecordingUi.h"
@@ -242,6 +243,44 @@ TEST_F(DatabaseDocument, RefusedNameOrFailedWriteKeepsTheFileAndTheModifiedFlag)
         EXPECT_FALSE(std::filesystem::exists(m_folder / kDatabaseSaveTempName));
     }
     EXPECT_EQ(3u, m_reports.size());
+}
+
+// A database whose clock stands where the test puts it.
+class CTimedDatabase : public CDatabaseDocument
+{
+public:
+    LONGLONG GetCurrentSecond() const override { return m_nNow; }
+    LONGLONG m_nNow = 0;
+};
+
+TEST_F(DatabaseDocument, AfterAnAutosaveSavesReplaceTheFileWithoutRotation)
+{
+    const int savedMinutes = AutoSaveMinutes, savedCount = BackupCount;
+    auto previous = CDatabaseDocument::SetAutosaveCommand(nullptr);
+    AutoSaveMinutes = 1;
+    BackupCount = 2;
+    CTimedDatabase doc;
+    ASSERT_TRUE(doc.OnSaveDocument(Path("herd.cav")));
+    doc.SetPathName(Path("herd.cav"));
+    doc.GetAutoCompleteTerms().Add("one");
+    doc.SetModifiedFlag();
+    doc.OnIdleStep(0);
+    doc.m_nNow += 61;
+    doc.OnIdleStep(0);
+    EXPECT_TRUE(doc.m_bAutosaved);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "herd.ca1"));
+    const std::string firstVersion = Hex("herd.ca1");
+
+    doc.GetAutoCompleteTerms().Add("two");
+    ASSERT_TRUE(doc.OnSaveDocument(Path("herd.cav")));
+    EXPECT_EQ(firstVersion, Hex("herd.ca1"));
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "herd.ca2"));
+    EXPECT_NE(firstVersion, Hex("herd.cav"));
+
+    AutoSaveMinutes = savedMinutes;
+    BackupCount = savedCount;
+    CDatabaseDocument::SetAutosaveCommand(previous);
 }
 
 } // namespace
