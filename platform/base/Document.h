@@ -73,7 +73,8 @@ public:
     // path becomes the document's on success.
     virtual BOOL OnOpenDocument(LPCTSTR path);
     // The save road: the contents written to a new file beside path that only then takes its
-    // place, so that a failure leaves the old file as it was. A failure is reported and answers
+    // place, so that a failure leaves the old file as it was. Differs from Windows: the framework
+    // there writes over the file in place. A failure is reported and answers
     // FALSE; success clears the modified flag.
     virtual BOOL OnSaveDocument(LPCTSTR path);
     // The close road: the contents are emptied and the views let go.
