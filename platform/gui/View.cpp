@@ -3,50 +3,15 @@
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/PaintDC.h"
 
-#include <algorithm>
-
-IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
 BEGIN_MESSAGE_MAP(CView, CWnd)
 ON_MESSAGE(WM_INITIALUPDATE, &CView::OnInitialUpdateMessage)
 END_MESSAGE_MAP()
 
-CDocument::~CDocument()
+void CView::OnDocumentUpdate(CDocumentView* pSender, LPARAM lHint, CObject* pHint)
 {
-    for (CView* view : m_views)
-        view->m_pDocument = nullptr;
-}
-
-void CDocument::AddView(CView* pView)
-{
-    if (!pView || pView->m_pDocument == this) return;
-    if (pView->m_pDocument) pView->m_pDocument->RemoveView(pView);
-    m_views.push_back(pView);
-    pView->m_pDocument = this;
-}
-
-void CDocument::RemoveView(CView* pView)
-{
-    const auto it = std::find(m_views.begin(), m_views.end(), pView);
-    if (it == m_views.end()) return;
-    m_views.erase(it);
-    pView->m_pDocument = nullptr;
-}
-
-void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint)
-{
-    // A view may leave the document while it updates: walk a copy.
-    const std::vector<CView*> views = m_views;
-    for (CView* view : views) {
-        if (view != pSender && std::find(m_views.begin(), m_views.end(), view) != m_views.end())
-            view->OnUpdate(pSender, lHint, pHint);
-    }
-}
-
-CView::~CView()
-{
-    if (m_pDocument) m_pDocument->RemoveView(this);
+    OnUpdate(dynamic_cast<CView*>(pSender), lHint, pHint);
 }
 
 CFrameWnd* CView::GetParentFrame() const

@@ -1,16 +1,15 @@
 #pragma once
-// CDocument and CView: a document holds the data that its views show; a view is a child window of a
-// frame (or of a splitter or container inside it) that draws the document and routes commands to it.
-// A frame makes one view active: commands go to it first, and the views are told when they gain or
-// lose that place.
+// CView: a child window of a frame (or of a splitter or container inside it) that draws its document
+// (platform/base/Document.h) and routes commands to it. A frame makes one view active: commands go to
+// it first, and the views are told when they gain or lose that place.
 
+#include "platform/base/Document.h"
 #include "platform/gui/Wnd.h"
 
 #include <vector>
 
 class CDC;
 struct CPrintInfo;
-class CDocument;
 class CFrameWnd;
 class CView;
 
@@ -24,35 +23,15 @@ struct CCreateContext
     CView* m_pLastView = nullptr;
 };
 
-class CDocument : public CCmdTarget
-{
-    DECLARE_DYNAMIC(CDocument)
-public:
-    CDocument() = default;
-    // The views that remain lose their document.
-    ~CDocument() override;
-    CDocument(const CDocument&) = delete;
-    CDocument& operator=(const CDocument&) = delete;
-
-    void AddView(CView* pView);
-    void RemoveView(CView* pView);
-    const std::vector<CView*>& GetViews() const { return m_views; }
-
-    // Every view but pSender gets OnUpdate with the hint.
-    void UpdateAllViews(CView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr);
-
-private:
-    std::vector<CView*> m_views;
-};
-
-class CView : public CWnd
+class CView : public CWnd, public CDocumentView
 {
     DECLARE_DYNAMIC(CView)
 public:
     CView() = default;
-    ~CView() override;
+    ~CView() override = default;
 
-    CDocument* GetDocument() const { return m_pDocument; }
+    // Passes the document's change on to OnUpdate.
+    void OnDocumentUpdate(CDocumentView* pSender, LPARAM lHint, CObject* pHint) override;
     // The frame the view lives in (its top-level parent), or null.
     CFrameWnd* GetParentFrame() const;
 
@@ -81,10 +60,5 @@ protected:
     void PostNcDestroy() override;
     LRESULT OnInitialUpdateMessage(WPARAM wParam, LPARAM lParam);
 
-    CDocument* m_pDocument = nullptr;
-
     DECLARE_MESSAGE_MAP()
-
-private:
-    friend class CDocument;
 };

@@ -1,0 +1,146 @@
+#include "platform/base/Document.h"
+
+#include "platform/base/Archive.h"
+#include "platform/base/Exception.h"
+#include "platform/base/File.h"
+#include "platform/base/ReplacementFile.h"
+#include "platform/base/Trace.h"
+#include "resources/resource.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
+
+namespace {
+
+CDocument::Reporter& DocumentErrorReporter()
+{
+    static CDocument::Reporter reporter;
+    return reporter;
+}
+
+} // namespace
+
+CDocumentView::~CDocumentView()
+{
+    if (m_pDocument) m_pDocument->RemoveView(this);
+}
+
+CDocument::~CDocument()
+{
+    for (CDocumentView* view : m_views)
+        view->m_pDocument = nullptr;
+}
+
+void CDocument::AddView(CDocumentView* pView)
+{
+    if (!pView || pView->m_pDocument == this) return;
+    if (pView->m_pDocument) pView->m_pDocument->RemoveView(pView);
+    m_views.push_back(pView);
+    pView->m_pDocument = this;
+}
+
+void CDocument::RemoveView(CDocumentView* pView)
+{
+    const auto it = std::find(m_views.begin(), m_views.end(), pView);
+    if (it == m_views.end()) return;
+    m_views.erase(it);
+    pView->m_pDocument = nullptr;
+}
+
+void CDocument::UpdateAllViews(CDocumentView* pSender, LPARAM lHint, CObject* pHint)
+{
+    // A view may leave the document while it updates: walk a copy.
+    const std::vector<CDocumentView*> views = m_views;
+    for (CDocumentView* view : views) {
+        if (view != pSender && std::find(m_views.begin(), m_views.end(), view) != m_views.end())
+            view->OnDocumentUpdate(pSender, lHint, pHint);
+    }
+}
+
+void CDocument::SetPathName(LPCTSTR path)
+{
+    m_strPathName = path;
+    int slash = m_strPathName.ReverseFind('/');
+    SetTitle(m_strPathName.Mid(slash + 1));
+}
+
+BOOL CDocument::OnNewDocument()
+{
+    DeleteContents();
+    m_strPathName.Empty();
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnOpenDocument(LPCTSTR path)
+{
+    DeleteContents();
+    try {
+        CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
+        CArchive ar(&file, CArchive::load);
+        ar.m_pDocument = this;
+        Serialize(ar);
+        ar.Close();
+    } catch (CException& e) {
+        ReportSaveLoadException(path, &e, FALSE, AFX_IDP_FAILED_TO_OPEN_DOC);
+        DeleteContents();
+        return FALSE;
+    }
+    SetPathName(path);
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CDocument::OnSaveDocument(LPCTSTR path)
+{
+    CReplacementFile file;
+    try {
+        CFileException error;
+        if (!file.Create(path, &error)) throw error;
+        CArchive ar(&file, CArchive::store);
+        ar.m_pDocument = this;
+        Serialize(ar);
+        ar.Close();
+        file.Commit();
+    } catch (CException& e) {
+        file.Discard();
+        ReportSaveLoadException(path, &e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+void CDocument::OnCloseDocument()
+{
+    const std::vector<CDocumentView*> views = m_views;
+    for (CDocumentView* view : views)
+        RemoveView(view);
+    DeleteContents();
+}
+
+void CDocument::ReportSaveLoadException(LPCTSTR path, CException* e, BOOL, UINT nDefaultId)
+{
+    CString text = e ? e->GetErrorMessage() : CString();
+    if (text.IsEmpty()) {
+        text.LoadString(nDefaultId);
+        if (path && *path) text = CString(path) + "\n" + text;
+    }
+    ReportError(text);
+}
+
+CDocument::Reporter CDocument::SetErrorReporter(Reporter reporter)
+{
+    Reporter previous = std::move(DocumentErrorReporter());
+    DocumentErrorReporter() = std::move(reporter);
+    return previous;
+}
+
+void CDocument::ReportError(const CString& text)
+{
+    if (DocumentErrorReporter())
+        DocumentErrorReporter()(text);
+    else
+        AfxTrace(text + "\n");
+}

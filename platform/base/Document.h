@@ -1,0 +1,101 @@
+#pragma once
+// CDocument: the data that a program's windows show, with its file path, title and modified flag,
+// and the roads by which it is made new, read from a file, written to one and closed. It carries no
+// GUI, so that documents are tested headless: it knows its views only as CDocumentView, which the
+// GUI layer's CView is.
+
+#include "platform/base/CmdTarget.h"
+#include "platform/base/String.h"
+
+#include <functional>
+#include <vector>
+
+class CArchive;
+class CDocument;
+class CException;
+
+// What a document knows of one of its views.
+class CDocumentView
+{
+public:
+    CDocumentView() = default;
+    // Leaves its document.
+    virtual ~CDocumentView();
+    CDocumentView(const CDocumentView&) = delete;
+    CDocumentView& operator=(const CDocumentView&) = delete;
+
+    CDocument* GetDocument() const { return m_pDocument; }
+
+    // The document changed; pSender is the view that changed it, or null.
+    virtual void OnDocumentUpdate(CDocumentView* pSender, LPARAM lHint, CObject* pHint) = 0;
+
+protected:
+    CDocument* m_pDocument = nullptr;
+
+private:
+    friend class CDocument;
+};
+
+class CDocument : public CCmdTarget
+{
+    DECLARE_DYNAMIC(CDocument)
+public:
+    CDocument() = default;
+    // The views that remain lose their document.
+    ~CDocument() override;
+    CDocument(const CDocument&) = delete;
+    CDocument& operator=(const CDocument&) = delete;
+
+    void AddView(CDocumentView* pView);
+    void RemoveView(CDocumentView* pView);
+    const std::vector<CDocumentView*>& GetViews() const { return m_views; }
+    // Every view but pSender is told of the change, with the hint.
+    void UpdateAllViews(CDocumentView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr);
+
+    const CString& GetPathName() const { return m_strPathName; }
+    // The path, and the title from its file name.
+    virtual void SetPathName(LPCTSTR path);
+    const CString& GetTitle() const { return m_strTitle; }
+    virtual void SetTitle(LPCTSTR title) { m_strTitle = title; }
+
+    virtual BOOL IsModified() const { return m_bModified; }
+    virtual void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified; }
+
+    // The document's contents in the archive's direction; the base stores nothing.
+    void Serialize(CArchive& ar) override {}
+    // Empties the contents; the base has none.
+    virtual void DeleteContents() {}
+
+    // The new road: contents emptied, no path, not modified.
+    virtual BOOL OnNewDocument();
+    // The open road: the contents emptied and then read from the file at path. A failure is
+    // reported through ReportSaveLoadException, leaves the contents emptied and answers FALSE. The
+    // path becomes the document's on success.
+    virtual BOOL OnOpenDocument(LPCTSTR path);
+    // The save road: the contents written to a new file beside path that only then takes its
+    // place, so that a failure leaves the old file as it was. Differs from Windows: the framework
+    // there writes over the file in place. A failure is reported and answers
+    // FALSE; success clears the modified flag.
+    virtual BOOL OnSaveDocument(LPCTSTR path);
+    // The close road: the contents are emptied and the views let go.
+    virtual void OnCloseDocument();
+    // Tells the user why a load (saving FALSE) or save failed; nDefaultId names the message for
+    // exceptions that carry none. The base passes the message to the document error reporter.
+    virtual void ReportSaveLoadException(LPCTSTR path, CException* e, BOOL saving, UINT nDefaultId);
+
+    // Where the base's ReportSaveLoadException sends its text: the GUI installs a message box, a
+    // test its own record. With none, the text goes to the trace. Returns the previous reporter.
+    using Reporter = std::function<void(const CString& text)>;
+    static Reporter SetErrorReporter(Reporter reporter);
+
+protected:
+    // Reports the text through the installed reporter.
+    static void ReportError(const CString& text);
+
+    CString m_strPathName;
+    CString m_strTitle;
+    BOOL m_bModified = FALSE;
+
+private:
+    std::vector<CDocumentView*> m_views;
+};

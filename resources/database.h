@@ -1,0 +1,14 @@
+#pragma once
+// Ids of the database document's texts. Included by the resource script and by the program's C++
+// code, so it holds nothing but #define lines of numbers.
+
+// Shown when a damaged file raises an error that carries no text of its own.
+#define IDS_DB_CORRUPT_FILE 8200
+
+// Refusals of a file name to save the database under.
+#define IDS_DB_NEEDS_EXTENSION 8201
+#define IDS_DB_CLASHES_BREEDS 8202
+#define IDS_DB_CLASHES_TITLES 8203
+
+// The reminder a save gives when the database has not been backed up for more than a week.
+#define IDS_DB_BACKUP_REMINDER 8204

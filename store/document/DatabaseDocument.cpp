@@ -1,0 +1,197 @@
+#include "store/document/DatabaseDocument.h"
+
+#include "persist/FileFormatException.h"
+#include "persist/PreferenceValues.h"
+#include "persist/UiServices.h"
+#include "platform/base/Archive.h"
+#include "platform/base/Exception.h"
+#include "resources/resource.h"
+#include "resources/database.h"
+#include "store/document/DatabaseFileSave.h"
+#include "store/document/DatabaseSettings.h"
+
+#include <ctime>
+
+IMPLEMENT_DYNAMIC(CDatabaseDocument, CRegistersDocument)
+
+namespace {
+
+constexpr const char* kSpeciesWord = "ravo";
+// The first header formats that store the two kept bytes and the own terminology.
+constexpr WORD kFormatWithHeaderBytes = 2;
+constexpr WORD kFormatWithOwnTerminology = 4;
+constexpr int kSubCodeHeaderTag = 1;
+constexpr int kSubCodeHeaderFormat = 1;
+constexpr int kSubCodeSpecies = 2;
+constexpr int kSubCodeBuild = 1;
+// A database file of format 0 holds the first nine collections of the database document.
+constexpr int kDatabaseFormat0Collections = 9;
+// The information icon and an OK button.
+constexpr UINT kMessageBoxInformation = 0x40;
+constexpr LONGLONG kSecondsPerMinute = 60;
+
+CDatabaseDocument::AutosaveCommand& InstalledAutosaveCommand()
+{
+    static CDatabaseDocument::AutosaveCommand command;
+    return command;
+}
+
+BOOL g_bAutosaving = FALSE;
+
+} // namespace
+
+CDatabaseDocument::CDatabaseDocument()
+{
+    m_nFormat0CollectionCount = kDatabaseFormat0Collections;
+    m_pSettings = std::make_unique<CDatabaseSettings>();
+}
+
+void CDatabaseDocument::RemindOfBackup(const CPartialDate& today)
+{
+    auto* settings = static_cast<CDatabaseSettings*>(m_pSettings.get());
+    if (!StepBackupReminder(settings->m_nDateLastBackup, today)) return;
+    CString text;
+    text.LoadString(IDS_DB_BACKUP_REMINDER);
+    GetUiServices().ShowMessage(text, kMessageBoxInformation, 0);
+}
+
+void CDatabaseDocument::DeleteContents()
+{
+    CRegistersDocument::DeleteContents();
+    m_bAutosaveArmed = FALSE;
+    m_bAutosaved = FALSE;
+    m_accountsConfig.Reset();
+    m_bOwnTerminology = FALSE;
+    m_ownTerminology.RemoveAll();
+}
+
+void CDatabaseDocument::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        StoreHeader(ar);
+        CRegistersDocument::Serialize(ar);
+        return;
+    }
+    DeleteContents();
+    try {
+        LoadHeader(ar);
+    } catch (...) {
+        DeleteContents();
+        throw;
+    }
+    CRegistersDocument::Serialize(ar);
+}
+
+void CDatabaseDocument::StoreHeader(CArchive& ar)
+{
+    ar.m_bNewFormat = TRUE;
+    ar << kHeaderTag << kHeaderFormat << CString(kSpeciesWord) << kWriterBuild;
+    m_accountsConfig.Serialize(ar);
+    ar << m_nHeaderByteA << m_nHeaderByteB << BYTE(m_bOwnTerminology ? 1 : 0);
+    if (m_bOwnTerminology) m_ownTerminology.Serialize(ar);
+}
+
+void CDatabaseDocument::LoadHeader(CArchive& ar)
+{
+    WORD tag = 0, format = 0;
+    ar >> tag;
+    if (tag != kHeaderTag) ThrowFileFormatError(IDS_FILE_APPNAME_DOCUMENT_EXPECTED, kSubCodeHeaderTag);
+    ar >> format;
+    if (format > kHeaderFormat)
+        ThrowFileFormatError(IDS_FILE_UNSUPPORTED_APPNAME_DOCUMENT_FORMAT, kSubCodeHeaderFormat);
+    ar.m_bNewFormat = format >= kFormatWithHeaderBytes;
+    CString species;
+    ar >> species;
+    if (species != kSpeciesWord)
+        ThrowFileFormatError(IDS_FILE_UNSUPPORTED_APPNAME_DOCUMENT_FORMAT, kSubCodeSpecies);
+    DWORD build = kFormat0Build;
+    if (format != 0) ar >> build;
+    if (build > kWriterBuild) ThrowFileFormatError(IDS_FILE_LATER_VERSION, kSubCodeBuild);
+    m_accountsConfig.Serialize(ar);
+    m_nHeaderByteA = m_nHeaderByteB = 0;
+    if (format >= kFormatWithHeaderBytes) ar >> m_nHeaderByteA >> m_nHeaderByteB;
+    if (format >= kFormatWithOwnTerminology) {
+        BYTE own = 0;
+        ar >> own;
+        m_bOwnTerminology = own != 0;
+        if (m_bOwnTerminology) m_ownTerminology.Serialize(ar);
+    }
+    m_nLoadedFormat = format;
+    m_nLoadedBuild = build;
+}
+
+BOOL CDatabaseDocument::OnSaveDocument(LPCTSTR path)
+{
+    if (!path || !*path) return FALSE;
+    const CString refusal = CheckDatabaseFileName(path);
+    if (!refusal.IsEmpty()) {
+        ShowWarningText(refusal);
+        return FALSE;
+    }
+    try {
+        SaveDatabaseFile(path, BackupCount, m_bAutosaved, [this](CFile& file) {
+            CArchive ar(&file, CArchive::store);
+            ar.m_pDocument = this;
+            Serialize(ar);
+            ar.Close();
+        });
+    } catch (CException& e) {
+        ReportSaveLoadException(path, &e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
+        return FALSE;
+    }
+    SetModifiedFlag(FALSE);
+    if (g_bAutosaving) m_bAutosaved = TRUE;
+    CPartialDate today;
+    today.SetToday();
+    RemindOfBackup(today);
+    return TRUE;
+}
+
+CDatabaseDocument::AutosaveCommand CDatabaseDocument::SetAutosaveCommand(AutosaveCommand command)
+{
+    AutosaveCommand previous = std::move(InstalledAutosaveCommand());
+    InstalledAutosaveCommand() = std::move(command);
+    return previous;
+}
+
+BOOL CDatabaseDocument::IsAutosaving()
+{
+    return g_bAutosaving;
+}
+
+LONGLONG CDatabaseDocument::GetCurrentSecond() const
+{
+    return LONGLONG(std::time(nullptr));
+}
+
+BOOL CDatabaseDocument::OnIdleStep(LONG idleCount)
+{
+    BOOL more = CRegistersDocument::OnIdleStep(idleCount);
+    const LONGLONG now = GetCurrentSecond();
+    if (IsModified() && AutoSaveMinutes > 0) {
+        if (!m_bAutosaveArmed) {
+            m_nNextAutosave = now + AutoSaveMinutes * kSecondsPerMinute;
+            m_bAutosaveArmed = TRUE;
+        } else if (now > m_nNextAutosave) {
+            RunAutosave();
+            m_nNextAutosave = now + AutoSaveMinutes * kSecondsPerMinute;
+            SetModifiedFlag(TRUE);
+        }
+        more = TRUE;
+    }
+    return more;
+}
+
+void CDatabaseDocument::RunAutosave()
+{
+    // Cleared on every way out, the command's exceptions included.
+    struct CAutosavingFlag
+    {
+        CAutosavingFlag() { g_bAutosaving = TRUE; }
+        ~CAutosavingFlag() { g_bAutosaving = FALSE; }
+    } autosaving;
+    if (InstalledAutosaveCommand())
+        InstalledAutosaveCommand()(*this);
+    else if (!GetPathName().IsEmpty())
+        OnSaveDocument(GetPathName());
+}

@@ -1,0 +1,80 @@
+#pragma once
+// CDatabaseDocument: the open database. Its file is the document header (the species word, the
+// writer's build, the accounting configuration, two kept bytes and the database's own
+// terminology) followed by the registers document; it is written through a temporary file with
+// rotated previous versions, so a failed save never touches the database file.
+
+#include "persist/AccountsConfig.h"
+#include "store/document/RegistersDocument.h"
+#include "text/NamedStringMap.h"
+
+#include <functional>
+
+class CPartialDate;
+
+class CDatabaseDocument : public CRegistersDocument
+{
+    DECLARE_DYNAMIC(CDatabaseDocument)
+public:
+    static constexpr WORD kHeaderTag = 0xFD13;
+    static constexpr WORD kHeaderFormat = 11;
+    static constexpr DWORD kWriterBuild = 465;
+    // What a header of format 0, which stores no build, counts as.
+    static constexpr DWORD kFormat0Build = 302;
+
+    CDatabaseDocument();
+
+    // The header, then the registers document. A failed read leaves the document emptied and
+    // passes the exception on.
+    void Serialize(CArchive& ar) override;
+    void DeleteContents() override;
+
+    // Writes the database to path through SaveDatabaseFile. A refused name is shown as a warning;
+    // a failed write is reported; either way the database file is as it was and the modified flag
+    // stays. An autosaved database replaces its file without rotating the versions.
+    BOOL OnSaveDocument(LPCTSTR path) override;
+
+    // The base step, then autosave: a modified database with "AutoSaveMinutes" above 0 is armed at
+    // its first idle step and saved through the autosave command at the first step after the
+    // deadline, then re-armed and left modified, so that the user is still asked to save it.
+    BOOL OnIdleStep(LONG idleCount) override;
+    BOOL IsAutosaveArmed() const { return m_bAutosaveArmed; }
+
+    // The autosave command, which the user interface installs (it may ask for a path); with none,
+    // the database is saved under its path when it has one. Returns the previous command.
+    using AutosaveCommand = std::function<void(CDatabaseDocument&)>;
+    static AutosaveCommand SetAutosaveCommand(AutosaveCommand command);
+    // TRUE while the autosave command runs: a save then marks the database autosaved.
+    static BOOL IsAutosaving();
+
+    CAccountsConfig& GetAccountsConfig() { return m_accountsConfig; }
+    // The two header bytes that are kept and written back as read.
+    BYTE m_nHeaderByteA = 0;
+    BYTE m_nHeaderByteB = 0;
+    BOOL m_bOwnTerminology = FALSE;
+    CNamedStringMap m_ownTerminology;
+    // Set by an autosave; until New or Open clears it, saves replace the file without rotation.
+    BOOL m_bAutosaved = FALSE;
+    // The header's format and writer build of the file read last.
+    WORD GetLoadedFormat() const { return m_nLoadedFormat; }
+    DWORD GetLoadedBuild() const { return m_nLoadedBuild; }
+
+    // After a save: shows the backup reminder when the last backup is more than a week before
+    // today, and keeps the date of the last backup up to date in the settings.
+    void RemindOfBackup(const CPartialDate& today);
+
+protected:
+    // The calendar time in seconds; tests move it.
+    virtual LONGLONG GetCurrentSecond() const;
+
+private:
+    void LoadHeader(CArchive& ar);
+    void RunAutosave();
+    void StoreHeader(CArchive& ar);
+
+    CAccountsConfig m_accountsConfig;
+    WORD m_nLoadedFormat = kHeaderFormat;
+    DWORD m_nLoadedBuild = kWriterBuild;
+    BOOL m_bAutosaveArmed = FALSE;
+    LONGLONG m_nNextAutosave = 0;
+};

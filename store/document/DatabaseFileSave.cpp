@@ -1,0 +1,132 @@
+#include "store/document/DatabaseFileSave.h"
+
+#include "platform/base/Exception.h"
+#include "platform/base/File.h"
+#include "platform/base/ReplacementFile.h"
+#include "resources/database.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The lookup databases' names, which a database may not take (ignoring case and extension).
+constexpr const char* kBreedsDatabaseName = "vuvizuzivi";
+constexpr const char* kTitlesDatabaseName = "cavytitles";
+
+bool PathExists(const CString& path)
+{
+    struct stat info;
+    return ::lstat(path.ToUtf8().c_str(), &info) == 0;
+}
+
+int FolderEnd(const CString& path)
+{
+    return path.ReverseFind('/') + 1;
+}
+
+// Makes a rename or link inside the folder survive a crash.
+void FlushSaveFolder(const CString& path)
+{
+    const int end = FolderEnd(path);
+    const std::string folder = end > 0 ? path.Left(end).ToUtf8() : std::string(".");
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Version 1 shares the current file's bytes; where the file system has no hard links it is a
+// flushed copy, written through a replacement file so that a failure leaves no half copy.
+void MakeFirstVersion(const CString& path, const CString& version)
+{
+    if (::link(path.ToUtf8().c_str(), version.ToUtf8().c_str()) == 0) return;
+    const int linkError = errno;
+    if (linkError != EPERM && linkError != EXDEV && linkError != ENOTSUP && linkError != EMLINK)
+        CFileException::ThrowOsError(linkError, version);
+    CFile source(path, CFile::modeRead);
+    CReplacementFile copy;
+    CFileException error;
+    if (!copy.Create(version, &error)) throw error;
+    char buffer[65536];
+    for (UINT got; (got = source.Read(buffer, sizeof buffer)) > 0;)
+        copy.Write(buffer, got);
+    copy.Commit();
+}
+
+} // namespace
+
+CString CheckDatabaseFileName(LPCTSTR path)
+{
+    const CString fullPath = path ? path : "";
+    const CString fileName = fullPath.Mid(FolderEnd(fullPath));
+    const int dot = fileName.Find('.');
+    CString message;
+    if (dot < 0) {
+        message.LoadString(IDS_DB_NEEDS_EXTENSION);
+        return message;
+    }
+    const CString base = fileName.Left(dot);
+    for (auto [name, id] : {std::pair{kBreedsDatabaseName, IDS_DB_CLASHES_BREEDS},
+                            std::pair{kTitlesDatabaseName, IDS_DB_CLASHES_TITLES}}) {
+        if (base.CompareNoCase(name) != 0) continue;
+        CString format;
+        format.LoadString(id);
+        message.Format(format, (LPCTSTR)fileName);
+        return message;
+    }
+    return message;
+}
+
+CString GetDatabaseSaveTempPath(LPCTSTR path)
+{
+    const CString fullPath = path;
+    return fullPath.Left(FolderEnd(fullPath)) + kDatabaseSaveTempName;
+}
+
+CString GetDatabaseVersionPath(LPCTSTR path, int k)
+{
+    CString version = path;
+    if (!version.IsEmpty()) version.SetAt(version.GetLength() - 1, char('0' + k));
+    return version;
+}
+
+void RotateDatabaseVersions(LPCTSTR path, int backupCount)
+{
+    const int count = backupCount > kMaxDatabaseVersions ? kMaxDatabaseVersions : backupCount;
+    if (count < 1) return;
+    for (int k = count; k >= 1; --k) {
+        const CString version = GetDatabaseVersionPath(path, k);
+        if (!PathExists(version)) continue;
+        if (k == count)
+            CFile::Remove(version);
+        else
+            CFile::Rename(version, GetDatabaseVersionPath(path, k + 1));
+    }
+    MakeFirstVersion(path, GetDatabaseVersionPath(path, 1));
+}
+
+void SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
+                      const std::function<void(CFile&)>& write)
+{
+    const CString tempPath = GetDatabaseSaveTempPath(path);
+    if (PathExists(tempPath)) ::unlink(tempPath.ToUtf8().c_str());
+    CFile temp;
+    CFileException error;
+    // Created where nothing is: a link planted at the name is never followed.
+    if (!temp.Open(tempPath, CFile::modeCreateNew | CFile::modeReadWrite, &error)) throw error;
+    try {
+        write(temp);
+        temp.Flush();
+        temp.Close();
+        if (!replaceOnly && PathExists(path)) RotateDatabaseVersions(path, backupCount);
+        CFile::Rename(tempPath, path);
+    } catch (...) {
+        temp.Abort();
+        ::unlink(tempPath.ToUtf8().c_str());
+        throw;
+    }
+    FlushSaveFolder(path);
+}

@@ -1,0 +1,165 @@
+#pragma once
+// CRegistersDocument: the base of every database document. It holds the registers (one per record
+// type), the named-item collections, the autocompletion terms, the database flags and the named
+// texts, and the document-wide machinery the registers rely on: the update lock, bulk updates with
+// their paging file, view notification, the open and new roads, the report of load and save
+// failures and the base of the idle step.
+
+#include "platform/base/Array.h"
+#include "platform/base/Document.h"
+#include "store/document/DocumentCollection.h"
+#include "store/registers/RegisterTable.h"
+#include "text/NamedStringMap.h"
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+class CDocSettings;
+class CRegister;
+class CTempFileName;
+
+class CRegistersDocument : public CDocument
+{
+    DECLARE_DYNAMIC(CRegistersDocument)
+public:
+    // Database flags: the old-build notice is not shown again; the collections are left out of the
+    // file.
+    static constexpr DWORD kFlagNoOldBuildNotice = 4;
+    static constexpr DWORD kFlagNoCollections = 8;
+
+    // Enters the process-wide document list and makes the document's own collections.
+    CRegistersDocument();
+    ~CRegistersDocument() override;
+
+    // Every live registers document, oldest first; the application's idle processing steps each.
+    static const std::vector<CRegistersDocument*>& GetDocumentList();
+
+    // Construction and registration.
+    void AddItemType(std::unique_ptr<CDocumentCollection> pCollection);
+    int GetItemTypeCount() const { return int(m_collections.size()); }
+    CDocumentCollection* GetItemType(int n) const { return m_collections[size_t(n)].get(); }
+    // The document's own collection of that kind, or null when none was made.
+    CDocumentCollection* GetOwnItemType(CDocumentCollection::EOwnCollection kind) const
+    {
+        return m_ownCollections[kind];
+    }
+    // The register table the registers attach to (CRegister::Attach).
+    CRegisterTable& GetRegisterTable() { return m_registers; }
+    int GetRegisterCount() const { return m_registers.GetCount(); }
+    CRegister* GetRegister(int n) const { return m_registers.GetAt(n); }
+    // A secondary document (opened as a source of imported data) keeps few clusters loaded and is
+    // neither validated nor given default configurations when opened.
+    void SetSecondary(BOOL secondary);
+    BOOL IsSecondary() const { return m_bSecondary; }
+
+    // The registers document's part of the database file (tag 0xFD0C; format 6 written, 0 to 6
+    // read). A failed read leaves the contents emptied and passes the exception on.
+    void Serialize(CArchive& ar) override;
+    // The file position at the end of the last load or save of the registers document.
+    DWORD GetFileSize() const { return m_nFileSize; }
+
+    // Contents.
+    void DeleteContents() override;
+    void ClearContents();
+    // Every collection adds its standard items that are missing.
+    void NotifyConfigChanged();
+    // Every register unloads clusters above its cache limit.
+    void ReleaseLoadedClusters(BOOL force);
+    // Delete commands bracket multi-record deletions; the nesting is what the registers ask.
+    void BeginDeleteBatch() { ++m_nDeleteBatchNesting; }
+    void EndDeleteBatch() { --m_nDeleteBatchNesting; }
+    int GetDeleteBatchNesting() const { return m_nDeleteBatchNesting; }
+    // The paging file of the bulk update being committed, made on first use as a private temporary
+    // file; null when it cannot be made.
+    FILE* GetPagingFile();
+
+    // Views: every view but the sender is told; every change that views must show goes through it.
+    void NotifyViews(CDocumentView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr);
+
+    // The update lock and bulk updates. The background check does not run while either is held.
+    int GetUpdateLockCount() const { return m_nUpdateLockCount; }
+    BOOL IsInBulkUpdate() const { return m_bBulkUpdate; }
+    virtual void BeginUpdate(int kind);
+    // Ends the bulk update: committed, or abandoned, which gives the modified flag back the value it
+    // had at BeginUpdate. The background check starts again from the first register.
+    virtual void EndUpdate(BOOL commit);
+
+    // The idle step: at most once a second unless the idle count is 0; lets the registers trim their
+    // caches. TRUE when more idle time is wanted.
+    virtual BOOL OnIdleStep(LONG idleCount);
+
+    virtual CString GetFileTypeName() const { return CString(); }
+
+    // Open and new.
+    BOOL OnNewDocument() override;
+    BOOL OnOpenDocument(LPCTSTR path) override;
+    // A file-format exception is shown with its own text for the path, as a warning; one whose text
+    // is empty shows the generic "Corrupt file" message, so that no failed open passes unexplained.
+    void ReportSaveLoadException(LPCTSTR path, CException* e, BOOL saving, UINT nDefaultId) override;
+
+    // The per-database settings, which the derived document makes; null before.
+    CDocSettings* GetSettings() const { return m_pSettings.get(); }
+    void ResetSettings();
+    void LoadSettings(LPCTSTR path);
+    // Under the document's current path.
+    void SaveSettings();
+
+    DWORD GetDatabaseFlags() const { return m_nDatabaseFlags; }
+    void SetDatabaseFlags(DWORD flags) { m_nDatabaseFlags = flags; }
+    CStringArray& GetAutoCompleteTerms() { return m_autoCompleteTerms; }
+    CNamedStringMap& GetNamedTexts() { return m_namedTexts; }
+    int GetCheckRegister() const { return m_nCheckRegister; }
+    void SetCheckRegister(int n) { m_nCheckRegister = n; }
+    BOOL IsConverted() const { return m_bConverted; }
+    void SetConverted(BOOL converted = TRUE) { m_bConverted = converted; }
+
+protected:
+    // Raised and lowered by CUpdateLock.
+    friend class CUpdateLock;
+
+    CRegisterTable m_registers;
+    int m_nUpdateLockCount = 0;
+    BOOL m_bBulkUpdate = FALSE;
+    std::unique_ptr<CDocSettings> m_pSettings;
+    std::unique_ptr<CTempFileName> m_pPagingFileName;
+    FILE* m_pPagingFile = nullptr;
+    int m_nBulkUpdateKind = 0;
+    BOOL m_bModifiedBeforeUpdate = FALSE;
+    int m_nDeleteBatchNesting = 0;
+    CStringArray m_autoCompleteTerms;
+    LONGLONG m_nLastIdleSecond = 0;
+    std::vector<std::unique_ptr<CDocumentCollection>> m_collections;
+    CDocumentCollection* m_ownCollections[CDocumentCollection::kOwnCollectionCount] = {};
+    // How many collections a registers document of format 0 holds.
+    int m_nFormat0CollectionCount = 4;
+    DWORD m_nFileSize = 0;
+    DWORD m_nTotalRecords = 0;
+    DWORD m_nDatabaseFlags = 0;
+    BOOL m_bSecondary = FALSE;
+    CNamedStringMap m_namedTexts;
+    // The register the background index check steps through; -1 starts again from the first.
+    int m_nCheckRegister = 8;
+    // Set by conversions of older files and by repairs: the opened document counts as modified.
+    BOOL m_bConverted = FALSE;
+
+private:
+    void ClosePagingFile();
+    void LoadRegistersDocument(CArchive& ar);
+    void StoreRegistersDocument(CArchive& ar);
+};
+
+// Holds the document's update lock for as long as it lives, or until Release.
+class CUpdateLock
+{
+public:
+    explicit CUpdateLock(CRegistersDocument* pDocument);
+    ~CUpdateLock() { Release(); }
+    CUpdateLock(const CUpdateLock&) = delete;
+    CUpdateLock& operator=(const CUpdateLock&) = delete;
+
+    void Release();
+
+private:
+    CRegistersDocument* m_pDocument;
+};

@@ -1,0 +1,96 @@
+#include "store/document/RegistersDocument.h"
+
+#include "persist/FileFormatException.h"
+#include "platform/base/Archive.h"
+#include "platform/base/File.h"
+#include "resources/resource.h"
+#include "store/registers/Register.h"
+
+namespace {
+
+constexpr WORD kRegistersDocumentTag = 0xFD0C;
+constexpr WORD kRegistersDocumentFormat = 6;
+// The first formats that store the collections-present byte, the database flags and the named
+// texts; format 0 stores no collection count.
+constexpr WORD kFormatWithPresentByte = 6;
+constexpr WORD kFormatWithFlags = 3;
+constexpr WORD kFormatWithNamedTexts = 4;
+constexpr WORD kFormatWithCollectionCount = 1;
+
+constexpr int kSubCodeTag = 1;
+constexpr int kSubCodeFormat = 2;
+
+} // namespace
+
+void CRegistersDocument::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+        StoreRegistersDocument(ar);
+    else
+        LoadRegistersDocument(ar);
+    if (CFile* file = ar.GetFile()) m_nFileSize = DWORD(file->GetPosition());
+}
+
+void CRegistersDocument::StoreRegistersDocument(CArchive& ar)
+{
+    ar << kRegistersDocumentTag << kRegistersDocumentFormat;
+    const BYTE present = (m_nDatabaseFlags & kFlagNoCollections) ? 0 : 1;
+    ar << present;
+    if (present) {
+        ar << WORD(m_collections.size());
+        for (auto& collection : m_collections)
+            collection->Serialize(ar);
+    }
+    for (int n = 0; n < m_registers.GetCount(); ++n)
+        m_registers.GetAt(n)->Serialize(ar);
+    ar.WriteCount(DWORD(m_autoCompleteTerms.GetSize()));
+    for (const CString& term : m_autoCompleteTerms)
+        ar << term;
+    ar << m_nDatabaseFlags;
+    m_namedTexts.Serialize(ar);
+}
+
+void CRegistersDocument::LoadRegistersDocument(CArchive& ar)
+{
+    ClearContents();
+    m_nCheckRegister = -1;
+    try {
+        WORD tag = 0, format = 0;
+        ar >> tag;
+        if (tag != kRegistersDocumentTag)
+            ThrowFileFormatError(IDS_FILE_REGISTERS_DOCUMENT_EXPECTED, kSubCodeTag);
+        ar >> format;
+        if (format > kRegistersDocumentFormat)
+            ThrowFileFormatError(IDS_FILE_UNSUPPORTED_REGISTERS_DOCUMENT_FORMAT, kSubCodeFormat);
+        BYTE present = 1;
+        if (format >= kFormatWithPresentByte) ar >> present;
+        if (present) {
+            WORD count = WORD(m_nFormat0CollectionCount);
+            if (format >= kFormatWithCollectionCount) ar >> count;
+            for (int n = 0; n < count; ++n) {
+                if (size_t(n) < m_collections.size()) {
+                    m_collections[size_t(n)]->Serialize(ar);
+                    continue;
+                }
+                // A collection of a newer program: read and dropped.
+                auto plain = CDocumentCollection::Make(CDocumentCollection::kPlainCollection);
+                if (!plain)
+                    ThrowFileFormatError(IDS_FILE_UNSUPPORTED_REGISTERS_DOCUMENT_FORMAT, kSubCodeFormat);
+                plain->Serialize(ar);
+            }
+        }
+        for (int n = 0; n < m_registers.GetCount(); ++n)
+            m_registers.GetAt(n)->Serialize(ar);
+        // The count comes from the file: the terms are read one by one, never allocated for ahead.
+        for (DWORD n = ar.ReadCount(); n > 0; --n) {
+            CString term;
+            ar >> term;
+            m_autoCompleteTerms.Add(term);
+        }
+        if (format >= kFormatWithFlags) ar >> m_nDatabaseFlags;
+        if (format >= kFormatWithNamedTexts) m_namedTexts.Serialize(ar);
+    } catch (...) {
+        ClearContents();
+        throw;
+    }
+}

@@ -1,0 +1,173 @@
+#include "platform/base/Document.h"
+
+#include "platform/base/Archive.h"
+#include "platform/base/File.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// A document of one text, stored as an archive string.
+class CTextDocument : public CDocument
+{
+public:
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            ar << m_strText;
+        else
+            ar >> m_strText;
+    }
+    void DeleteContents() override
+    {
+        m_strText.Empty();
+        ++m_nDeletes;
+    }
+
+    CString m_strText;
+    int m_nDeletes = 0;
+};
+
+class CRecordingView : public CDocumentView
+{
+public:
+    void OnDocumentUpdate(CDocumentView* pSender, LPARAM lHint, CObject*) override
+    {
+        m_updates.push_back({pSender, lHint});
+    }
+    std::vector<std::pair<CDocumentView*, LPARAM>> m_updates;
+};
+
+class Document : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("pellidor-document-test-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(m_folder);
+        m_previous = CDocument::SetErrorReporter([this](const CString& text) { m_reports.push_back(text); });
+    }
+    void TearDown() override
+    {
+        CDocument::SetErrorReporter(m_previous);
+        std::filesystem::remove_all(m_folder);
+    }
+    CString Path(const char* name) const { return CString::FromUtf8((m_folder / name).string()); }
+    std::string Bytes(const char* name) const
+    {
+        std::ifstream in(m_folder / name, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    size_t FileCount() const
+    {
+        return size_t(std::distance(std::filesystem::directory_iterator(m_folder), {}));
+    }
+
+    std::filesystem::path m_folder;
+    CDocument::Reporter m_previous;
+    std::vector<CString> m_reports;
+};
+
+TEST_F(Document, SaveAndOpenRoundTripSetPathTitleAndModifiedFlag)
+{
+    CTextDocument saved;
+    saved.m_strText = "Agouti";
+    saved.SetModifiedFlag();
+    ASSERT_TRUE(saved.OnSaveDocument(Path("herd.cav")));
+    EXPECT_FALSE(saved.IsModified());
+
+    CTextDocument opened;
+    opened.m_strText = "stale";
+    opened.SetModifiedFlag();
+    ASSERT_TRUE(opened.OnOpenDocument(Path("herd.cav")));
+    EXPECT_EQ(CString("Agouti"), opened.m_strText);
+    EXPECT_EQ(Path("herd.cav"), opened.GetPathName());
+    EXPECT_EQ(CString("herd.cav"), opened.GetTitle());
+    EXPECT_FALSE(opened.IsModified());
+    EXPECT_TRUE(m_reports.empty());
+}
+
+TEST_F(Document, FailedOpenReportsAndLeavesContentsEmpty)
+{
+    std::ofstream(m_folder / "short.cav", std::ios::binary) << std::string("\x05", 1); // length, no text
+    for (const char* name : {"missing.cav", "short.cav"}) {
+        CTextDocument doc;
+        doc.m_strText = "kept?";
+        EXPECT_FALSE(doc.OnOpenDocument(Path(name))) << name;
+        EXPECT_TRUE(doc.m_strText.IsEmpty()) << name;
+        EXPECT_TRUE(doc.GetPathName().IsEmpty()) << name;
+    }
+    ASSERT_EQ(2u, m_reports.size());
+    EXPECT_FALSE(m_reports[0].IsEmpty());
+    EXPECT_FALSE(m_reports[1].IsEmpty());
+}
+
+TEST_F(Document, FailedSaveLeavesOldFileAndNoStrayFile)
+{
+    CTextDocument doc;
+    doc.m_strText = "old";
+    ASSERT_TRUE(doc.OnSaveDocument(Path("herd.cav")));
+    const std::string oldBytes = Bytes("herd.cav");
+    doc.m_strText = "new text";
+    for (CFileFault fault : {CFileFault::write, CFileFault::flush, CFileFault::rename}) {
+        doc.SetModifiedFlag();
+        CFileFaultScope failing(fault, 1);
+        EXPECT_FALSE(doc.OnSaveDocument(Path("herd.cav")));
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(oldBytes, Bytes("herd.cav"));
+        EXPECT_EQ(1u, FileCount());
+    }
+    EXPECT_EQ(3u, m_reports.size());
+}
+
+TEST_F(Document, NewEmptiesContentsAndForgetsPath)
+{
+    CTextDocument doc;
+    doc.SetPathName(Path("herd.cav"));
+    doc.m_strText = "x";
+    doc.SetModifiedFlag();
+    EXPECT_TRUE(doc.OnNewDocument());
+    EXPECT_TRUE(doc.m_strText.IsEmpty());
+    EXPECT_TRUE(doc.GetPathName().IsEmpty());
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(Document, UpdateAllViewsSkipsSenderAndViewsLeaveOnEitherSideDying)
+{
+    CTextDocument doc;
+    CRecordingView first, second;
+    doc.AddView(&first);
+    doc.AddView(&second);
+    doc.UpdateAllViews(&first, 7);
+    EXPECT_TRUE(first.m_updates.empty());
+    ASSERT_EQ(1u, second.m_updates.size());
+    EXPECT_EQ(&first, second.m_updates[0].first);
+    EXPECT_EQ(7, second.m_updates[0].second);
+    {
+        CRecordingView passing;
+        doc.AddView(&passing);
+        EXPECT_EQ(3u, doc.GetViews().size());
+    }
+    EXPECT_EQ(2u, doc.GetViews().size());
+    doc.OnCloseDocument();
+    EXPECT_TRUE(doc.GetViews().empty());
+    EXPECT_EQ(nullptr, first.GetDocument());
+
+    auto owned = std::make_unique<CTextDocument>();
+    owned->AddView(&first);
+    owned.reset();
+    EXPECT_EQ(nullptr, first.GetDocument());
+}
+
+} // namespace

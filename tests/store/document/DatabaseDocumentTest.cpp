@@ -1,0 +1,286 @@
+#include "store/document/DatabaseDocument.h"
+
+#include "persist/FileFormatException.h"
+#include "platform/base/Archive.h"
+#include "platform/base/File.h"
+#include "platform/base/MemFile.h"
+#include "persist/PreferenceValues.h"
+#include "resources/resource.h"
+#include "store/document/DatabaseFileSave.h"
+#include "tests/persist/RecordingUi.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+// The header of a new database: tag, format 11, "ravo", build 465, the accounting configuration
+// (version 0, numbering on, next number 1, VAT off, no VAT number), bytes A and B, no terminology.
+constexpr const char* kNewHeaderHex = "13FD0B00"
+                                      "047261766F"
+                                      "D1010000"
+                                      "0000"
+                                      "01"
+                                      "01000000"
+                                      "00"
+                                      "00"
+                                      "0000"
+                                      "00";
+// The registers document of a document without collections or registers.
+constexpr const char* kEmptyRegistersHex = "0CFD0600"
+                                           "01"
+                                           "0000"
+                                           "0000"
+                                           "00000000"
+                                           "0000";
+
+std::vector<BYTE> BytesOfHex(const std::string& hex)
+{
+    std::vector<BYTE> bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes.push_back(BYTE(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
+class DatabaseDocument : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("pellidor-dbdoc-test-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(m_folder);
+        m_previousReporter =
+            CDocument::SetErrorReporter([this](const CString& text) { m_reports.push_back(text); });
+    }
+    void TearDown() override
+    {
+        CDocument::SetErrorReporter(m_previousReporter);
+        std::filesystem::remove_all(m_folder);
+    }
+    CString Path(const std::string& name) const { return CString::FromUtf8((m_folder / name).string()); }
+    std::string Hex(const std::string& name) const
+    {
+        std::ifstream in(m_folder / name, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        std::string hex;
+        for (unsigned char c : out.str()) {
+            char two[3];
+            std::snprintf(two, sizeof two, "%02X", c);
+            hex += two;
+        }
+        return hex;
+    }
+    void PutHex(const std::string& name, const std::string& hex) const
+    {
+        const std::vector<BYTE> bytes = BytesOfHex(hex);
+        std::ofstream(m_folder / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+
+    std::filesystem::path m_folder;
+    CDocument::Reporter m_previousReporter;
+    std::vector<CString> m_reports;
+    CRecordingUi m_ui;
+};
+
+TEST_F(DatabaseDocument, NewDatabaseBeginsWithTheHeaderThenTheRegistersDocument)
+{
+    CDatabaseDocument doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    ASSERT_TRUE(doc.OnSaveDocument(Path("herd.cav")));
+    EXPECT_EQ(std::string(kNewHeaderHex) + kEmptyRegistersHex, Hex("herd.cav"));
+}
+
+TEST_F(DatabaseDocument, RefusedHeadersGiveTheirErrorAndAnEmptyDocument)
+{
+    const struct
+    {
+        std::string hex;
+        int id, subCode;
+    } cases[] = {
+        {"14FD0B00", IDS_FILE_APPNAME_DOCUMENT_EXPECTED, 1},
+        {"13FD0C00", IDS_FILE_UNSUPPORTED_APPNAME_DOCUMENT_FORMAT, 1},
+        {"13FD0B00"
+         "047261766F"
+         "D2010000",
+         IDS_FILE_LATER_VERSION, 1},
+        {"13FD0B00"
+         "045261766F",
+         IDS_FILE_UNSUPPORTED_APPNAME_DOCUMENT_FORMAT, 2},
+    };
+    for (const auto& c : cases) {
+        const auto bytes = BytesOfHex(c.hex);
+        CMemFile file(const_cast<BYTE*>(bytes.data()), UINT(bytes.size()));
+        CArchive ar(&file, CArchive::load);
+        CDatabaseDocument doc;
+        doc.GetAccountsConfig().m_nNextInvoiceNumber = 99;
+        doc.GetAutoCompleteTerms().Add("x");
+        try {
+            doc.Serialize(ar);
+            ADD_FAILURE() << c.hex;
+        } catch (CFileFormatException& e) {
+            EXPECT_EQ(c.id, e.m_nMessageId) << c.hex;
+            EXPECT_EQ(c.subCode, e.m_nSubCode) << c.hex;
+        }
+        EXPECT_EQ(1u, doc.GetAccountsConfig().m_nNextInvoiceNumber);
+        EXPECT_EQ(0, doc.GetAutoCompleteTerms().GetSize());
+    }
+}
+
+TEST_F(DatabaseDocument, OlderHeadersReadWhatTheyHold)
+{
+    const std::string accounts = "0000"
+                                 "01"
+                                 "07000000"
+                                 "00"
+                                 "00";
+    const std::string registers = "0CFD0600"
+                                  "01"
+                                  "0000"
+                                  "0000"
+                                  "00000000"
+                                  "0000";
+    const struct
+    {
+        std::string header;
+        DWORD build;
+        BYTE byteA;
+        BOOL own;
+    } cases[] = {
+        {"13FD0000"
+         "047261766F" +
+             accounts,
+         302, 0, FALSE},
+        {"13FD0100"
+         "047261766F"
+         "2C010000" +
+             accounts,
+         300, 0, FALSE},
+        {"13FD0300"
+         "047261766F"
+         "2C010000" +
+             accounts + "0506",
+         300, 5, FALSE},
+        {"13FD0400"
+         "047261766F"
+         "D1010000" +
+             accounts +
+             "0506"
+             "01"
+             "0100"
+             "0141"
+             "0142",
+         465, 5, TRUE},
+    };
+    for (const auto& c : cases) {
+        PutHex("old.cav", c.header + registers);
+        CDatabaseDocument doc;
+        doc.m_nHeaderByteA = 9;
+        ASSERT_TRUE(doc.OnOpenDocument(Path("old.cav"))) << c.header;
+        EXPECT_EQ(c.build, doc.GetLoadedBuild());
+        EXPECT_EQ(7u, doc.GetAccountsConfig().m_nNextInvoiceNumber);
+        EXPECT_EQ(c.byteA, doc.m_nHeaderByteA);
+        EXPECT_EQ(c.own, doc.m_bOwnTerminology);
+        EXPECT_EQ(c.own ? 1 : 0, int(doc.m_ownTerminology.GetCount()));
+    }
+}
+
+TEST_F(DatabaseDocument, SaveThenOpenGivesTheSameDocument)
+{
+    CDatabaseDocument saved;
+    saved.GetAccountsConfig().m_bVatEnabled = TRUE;
+    saved.GetAccountsConfig().m_strVatNumber = "GB1";
+    saved.m_nHeaderByteA = 3;
+    saved.m_nHeaderByteB = 4;
+    saved.m_bOwnTerminology = TRUE;
+    saved.m_ownTerminology.SetAt("animal", "cavy");
+    saved.GetAutoCompleteTerms().Add("Self Black");
+    saved.SetDatabaseFlags(4);
+    saved.GetNamedTexts().SetAt("a", "b");
+    ASSERT_TRUE(saved.OnSaveDocument(Path("herd.cav")));
+
+    CDatabaseDocument loaded;
+    ASSERT_TRUE(loaded.OnOpenDocument(Path("herd.cav")));
+    EXPECT_TRUE(loaded.GetAccountsConfig().IsEqual(saved.GetAccountsConfig()));
+    EXPECT_EQ(3, loaded.m_nHeaderByteA);
+    EXPECT_EQ(4, loaded.m_nHeaderByteB);
+    CString term;
+    EXPECT_TRUE(loaded.m_ownTerminology.Lookup("animal", term));
+    EXPECT_EQ(4u, loaded.GetDatabaseFlags());
+    EXPECT_EQ(CString("Self Black"), loaded.GetAutoCompleteTerms()[0]);
+    ASSERT_TRUE(loaded.OnSaveDocument(Path("again.cav")));
+    EXPECT_EQ(Hex("herd.cav"), Hex("again.cav"));
+}
+
+TEST_F(DatabaseDocument, RefusedNameOrFailedWriteKeepsTheFileAndTheModifiedFlag)
+{
+    CDatabaseDocument doc;
+    ASSERT_TRUE(doc.OnSaveDocument(Path("herd.cav")));
+    const std::string before = Hex("herd.cav");
+    doc.GetAutoCompleteTerms().Add("changed");
+    doc.SetModifiedFlag();
+
+    EXPECT_FALSE(doc.OnSaveDocument(Path("Herd")));
+    ASSERT_EQ(1u, m_ui.m_messages.size());
+    EXPECT_EQ("Filename must have an extension.", m_ui.m_messages[0].m_text);
+
+    const std::pair<CFileFault, int> faults[] = {
+        {CFileFault::write, 1}, {CFileFault::flush, 1}, {CFileFault::rename, 1}};
+    for (auto [fault, nth] : faults) {
+        CFileFaultScope failing(fault, nth);
+        EXPECT_FALSE(doc.OnSaveDocument(Path("herd.cav")));
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(before, Hex("herd.cav"));
+        EXPECT_FALSE(std::filesystem::exists(m_folder / kDatabaseSaveTempName));
+    }
+    EXPECT_EQ(3u, m_reports.size());
+}
+
+// A database whose clock stands where the test puts it.
+class CTimedDatabase : public CDatabaseDocument
+{
+public:
+    LONGLONG GetCurrentSecond() const override { return m_nNow; }
+    LONGLONG m_nNow = 0;
+};
+
+TEST_F(DatabaseDocument, AfterAnAutosaveSavesReplaceTheFileWithoutRotation)
+{
+    const int savedMinutes = AutoSaveMinutes, savedCount = BackupCount;
+    auto previous = CDatabaseDocument::SetAutosaveCommand(nullptr);
+    AutoSaveMinutes = 1;
+    BackupCount = 2;
+    CTimedDatabase doc;
+    ASSERT_TRUE(doc.OnSaveDocument(Path("herd.cav")));
+    doc.SetPathName(Path("herd.cav"));
+    doc.GetAutoCompleteTerms().Add("one");
+    doc.SetModifiedFlag();
+    doc.OnIdleStep(0);
+    doc.m_nNow += 61;
+    doc.OnIdleStep(0);
+    EXPECT_TRUE(doc.m_bAutosaved);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "herd.ca1"));
+    const std::string firstVersion = Hex("herd.ca1");
+
+    doc.GetAutoCompleteTerms().Add("two");
+    ASSERT_TRUE(doc.OnSaveDocument(Path("herd.cav")));
+    EXPECT_EQ(firstVersion, Hex("herd.ca1"));
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "herd.ca2"));
+    EXPECT_NE(firstVersion, Hex("herd.cav"));
+
+    AutoSaveMinutes = savedMinutes;
+    BackupCount = savedCount;
+    CDatabaseDocument::SetAutosaveCommand(previous);
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+#include "store/document/DatabaseFileSave.h"
+
+#include "platform/base/Exception.h"
+#include "platform/base/File.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+class DatabaseFileSave : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("pellidor-dbsave-test-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(m_folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+    CString Path(const std::string& name) const { return CString::FromUtf8((m_folder / name).string()); }
+    void Put(const std::string& name, const std::string& bytes) const
+    {
+        std::ofstream(m_folder / name, std::ios::binary) << bytes;
+    }
+    std::string Bytes(const std::string& name) const
+    {
+        std::ifstream in(m_folder / name, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    std::set<std::string> Names() const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+    // Saves "new" in three writes.
+    void Save(int backupCount, BOOL replaceOnly = FALSE)
+    {
+        SaveDatabaseFile(Path("Herd.cav"), backupCount, replaceOnly, [](CFile& file) {
+            file.Write("n", 1);
+            file.Write("e", 1);
+            file.Write("w", 1);
+        });
+    }
+
+    std::filesystem::path m_folder;
+};
+
+TEST(DatabaseFileName, ExtensionAndLookupNamesAreChecked)
+{
+    EXPECT_EQ(CString("Filename must have an extension"), CheckDatabaseFileName("/home/b/Herd"));
+    EXPECT_TRUE(CheckDatabaseFileName("/home/b.d/Herd.").IsEmpty());
+    EXPECT_TRUE(CheckDatabaseFileName("/home/b/vuvizuzivi2.dat").IsEmpty());
+    for (const char* clash : {"/home/b/VuviZuzivi.xyz", "cavytitles.dat"}) {
+        const CString message = CheckDatabaseFileName(clash);
+        EXPECT_EQ(0, message.Find("Filename may not be ")) << clash;
+        EXPECT_LT(0, message.Find(" as this clashes with the ")) << clash;
+    }
+    EXPECT_EQ(CString("/x/Herd.ca1"), GetDatabaseVersionPath("/x/Herd.cav", 1));
+    EXPECT_EQ(CString("cavies.2024.vd9"), GetDatabaseVersionPath("cavies.2024.vdb", 9));
+    EXPECT_EQ(CString("/x/_$t7m6p5.123"), GetDatabaseSaveTempPath("/x/Herd.cav"));
+}
+
+TEST_F(DatabaseFileSave, VersionsRotateUpToTheBackupCount)
+{
+    Put("Herd.cav", "old");
+    Put("Herd.ca1", "v1");
+    Put("Herd.ca2", "v2");
+    Save(2);
+    EXPECT_EQ("new", Bytes("Herd.cav"));
+    EXPECT_EQ("old", Bytes("Herd.ca1"));
+    EXPECT_EQ("v1", Bytes("Herd.ca2"));
+    EXPECT_EQ((std::set<std::string>{"Herd.cav", "Herd.ca1", "Herd.ca2"}), Names());
+}
+
+TEST_F(DatabaseFileSave, AtMostNineVersionsAndNoneBelowOne)
+{
+    Put("Herd.cav", "old");
+    for (int k = 1; k <= 9; ++k)
+        Put("Herd.ca" + std::to_string(k), "v" + std::to_string(k));
+    Save(12);
+    EXPECT_EQ(10u, Names().size());
+    EXPECT_EQ("old", Bytes("Herd.ca1"));
+    EXPECT_EQ("v8", Bytes("Herd.ca9"));
+
+    std::filesystem::remove_all(m_folder);
+    std::filesystem::create_directories(m_folder);
+    Put("Herd.cav", "old");
+    Save(0);
+    EXPECT_EQ(std::set<std::string>{"Herd.cav"}, Names());
+    EXPECT_EQ("new", Bytes("Herd.cav"));
+}
+
+TEST_F(DatabaseFileSave, ReplaceOnlyLeavesTheVersionsAlone)
+{
+    Put("Herd.cav", "old");
+    Put("Herd.ca1", "v1");
+    Save(2, TRUE);
+    EXPECT_EQ("new", Bytes("Herd.cav"));
+    EXPECT_EQ("v1", Bytes("Herd.ca1"));
+    EXPECT_EQ((std::set<std::string>{"Herd.cav", "Herd.ca1"}), Names());
+}
+
+TEST_F(DatabaseFileSave, FailedSaveLeavesDatabaseByteIdenticalAndNoTemporaryFile)
+{
+    const std::pair<CFileFault, int> faults[] = {
+        {CFileFault::write, 1}, {CFileFault::write, 3},  {CFileFault::writeNothing, 2},
+        {CFileFault::flush, 1}, {CFileFault::rename, 1},
+    };
+    for (auto [fault, nth] : faults) {
+        Put("Herd.cav", "old");
+        {
+            CFileFaultScope failing(fault, nth);
+            EXPECT_THROW(Save(2), CException) << int(fault) << " " << nth;
+        }
+        EXPECT_EQ("old", Bytes("Herd.cav"));
+        EXPECT_EQ(0u, Names().count(kDatabaseSaveTempName));
+    }
+}
+
+TEST_F(DatabaseFileSave, StaleTemporaryFileOrLinkIsReplacedNeverFollowed)
+{
+    const auto outside = m_folder / "outside.txt";
+    Put("outside.txt", "keep");
+    std::filesystem::create_symlink(outside, m_folder / kDatabaseSaveTempName);
+    Save(2);
+    EXPECT_EQ("keep", Bytes("outside.txt"));
+    EXPECT_EQ("new", Bytes("Herd.cav"));
+
+    Put(kDatabaseSaveTempName, "stale");
+    Save(2);
+    EXPECT_EQ(0u, Names().count(kDatabaseSaveTempName));
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+#include "store/document/DocSettings.h"
+
+#include "persist/CommaText.h"
+#include "persist/RegistryKey.h"
+#include "store/document/RegistersDocument.h"
+#include "tests/platform/base/TempSettingsFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CSettingsDocument : public CRegistersDocument
+{
+public:
+    CSettingsDocument() { m_pSettings = std::make_unique<CDocSettings>(); }
+};
+
+class DocSettings : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_savedPath = GetRegistryRootPath();
+        m_savedKey = GetRegistryRootKey();
+        SetRegistryRoot("Software\\Quilbo Ltd\\Pellidor Cavy 1", HKEY_CURRENT_USER);
+    }
+    void TearDown() override { SetRegistryRoot(m_savedPath, m_savedKey); }
+
+    // The key of a database called herd.cav, to write values by hand.
+    void OpenHerdKey(CRegistryKey& key)
+    {
+        ASSERT_TRUE(CRegistryKey::Open(CDocSettings::GetKeyPath("/home/b/herd.cav"), key, FALSE,
+                                       KEY_READ | KEY_CREATE_SUB_KEY | KEY_SET_VALUE));
+    }
+
+    CTempSettingsFolder m_folder;
+    CString m_savedPath;
+    HKEY m_savedKey = nullptr;
+};
+
+TEST_F(DocSettings, OldZoomsConvertOnlyWithoutSchema)
+{
+    {
+        CRegistryKey key;
+        OpenHerdKey(key);
+        key.WriteText("Zooms", "3,2,11,40");
+    }
+    CDocSettings old;
+    old.LoadOrSave("/home/b/herd.cav", TRUE);
+    ASSERT_EQ(3, old.GetZoomCount());
+    EXPECT_EQ(5, old.GetZoom(0));
+    EXPECT_EQ(18, old.GetZoom(1));
+    EXPECT_EQ(18, old.GetZoom(2));
+
+    {
+        CRegistryKey key;
+        OpenHerdKey(key);
+        key.WriteDword("Schema", 1);
+    }
+    CDocSettings current;
+    current.LoadOrSave("/home/b/herd.cav", TRUE);
+    EXPECT_EQ(2, current.GetZoom(0));
+    EXPECT_EQ(40, current.GetZoom(2));
+}
+
+TEST_F(DocSettings, IndexPositionsKeepWellFormedPairsOfAnEvenList)
+{
+    struct Case
+    {
+        std::vector<const char*> entries;
+        int expectedCount;
+    };
+    const Case cases[] = {
+        {{"0_Name", "12", "1_Date"}, 0},
+        {{"0_Name", " -12 ", "0_Date", "7x", "2_Name", "9"}, 2},
+    };
+    for (const Case& c : cases) {
+        CStringArray entries;
+        for (const char* e : c.entries)
+            entries.Add(e);
+        {
+            CRegistryKey key;
+            OpenHerdKey(key);
+            key.WriteText("IndexPositions", EncodeStringList(entries));
+        }
+        CDocSettings settings;
+        settings.SetIndexPosition(5, "Stale", 1);
+        settings.LoadOrSave("/home/b/herd.cav", TRUE);
+        EXPECT_EQ(c.expectedCount, settings.GetIndexPositionCount());
+        EXPECT_EQ(CDocSettings::kNoIndexPosition, settings.GetIndexPosition(5, "Stale"));
+        if (c.expectedCount == 2) {
+            EXPECT_EQ(-12, settings.GetIndexPosition(0, "Name"));
+            EXPECT_EQ(CDocSettings::kNoIndexPosition, settings.GetIndexPosition(0, "Date"));
+        }
+    }
+}
+
+TEST_F(DocSettings, ZoomDefaultsAndGrowth)
+{
+    CDocSettings settings;
+    EXPECT_EQ(20, settings.GetZoom(0));
+    settings.SetZoom(3, 7);
+    ASSERT_EQ(4, settings.GetZoomCount());
+    EXPECT_EQ(18, settings.GetZoom(0));
+    EXPECT_EQ(18, settings.GetZoom(2));
+    EXPECT_EQ(7, settings.GetZoom(3));
+    EXPECT_EQ(20, settings.GetZoom(4));
+    EXPECT_EQ(0, settings.GetDataView(8));
+    EXPECT_TRUE(settings.GetLastForm(2, 8).IsEmpty());
+}
+
+TEST_F(DocSettings, PrintListsLoadUpToTheFirstMissingOne)
+{
+    CRecentList list;
+    list.Add("Pedigree");
+    {
+        CRegistryKey key;
+        OpenHerdKey(key);
+        key.WriteText("MRUDocFormPrint_0", list.ToText());
+        key.WriteText("MRUDocFormPrint_2", list.ToText());
+    }
+    CDocSettings settings;
+    settings.LoadOrSave("/home/b/herd.cav", TRUE);
+    EXPECT_EQ(1, settings.GetDocFormPrintListCount());
+    EXPECT_EQ(CString("Pedigree"), settings.GetDocFormPrintList(0)->m_items[0]);
+}
+
+TEST_F(DocSettings, SameFileNameInOtherFolderSharesTheKeyAndRoundTrips)
+{
+    CDocSettings saved;
+    saved.SetLastIndex(2, "By Name");
+    saved.SetDataView(1, 3);
+    saved.SetLastForm(1, 0, "Card");
+    saved.SetFormSavedAs(2, 4, "/home/b/out.html");
+    saved.SetExportLayout(0, "a1,1:x");
+    saved.SetZoom(1, 12);
+    saved.SetIndexPosition(0, "By Name", 42);
+    CRecentList list;
+    list.Add("Label");
+    saved.SetTextFormPrintList(1, list);
+    saved.m_nInconsistencyChecks = 0x15;
+    saved.LoadOrSave("/home/a/herd.cav", FALSE);
+
+    CDocSettings loaded;
+    loaded.LoadOrSave("/mnt/usb/herd.cav", TRUE);
+    EXPECT_EQ(CString("By Name"), loaded.GetLastIndex(2));
+    EXPECT_EQ(3, loaded.GetDataView(1));
+    EXPECT_EQ(CString("Card"), loaded.GetLastForm(1, 0));
+    EXPECT_EQ(CString("/home/b/out.html"), loaded.GetFormSavedAs(2, 4));
+    EXPECT_EQ(CString("a1,1:x"), loaded.GetExportLayout(0));
+    EXPECT_EQ(12, loaded.GetZoom(1));
+    EXPECT_EQ(42, loaded.GetIndexPosition(0, "By Name"));
+    EXPECT_EQ(CString("Label"), loaded.GetTextFormPrintList(1)->m_items[0]);
+    EXPECT_EQ(0x15u, loaded.m_nInconsistencyChecks);
+
+    CDocSettings other;
+    other.LoadOrSave("/home/a/flock.cav", TRUE);
+    EXPECT_TRUE(other.GetLastIndex(2).IsEmpty());
+    loaded.Reset();
+    EXPECT_EQ(0, loaded.GetZoomCount());
+    EXPECT_EQ(0u, loaded.m_nInconsistencyChecks);
+    EXPECT_EQ(CDocSettings::kNoIndexPosition, loaded.GetIndexPosition(0, "By Name"));
+}
+
+TEST_F(DocSettings, PathWithoutFileNameHasNoKey)
+{
+    EXPECT_TRUE(CDocSettings::GetKeyPath("").IsEmpty());
+    EXPECT_TRUE(CDocSettings::GetKeyPath(nullptr).IsEmpty());
+    EXPECT_TRUE(CDocSettings::GetKeyPath("/home/b/").IsEmpty());
+    EXPECT_EQ(CString("\\DocSettings\\cavies.2024.vdb"), CDocSettings::GetKeyPath("/x/cavies.2024.vdb"));
+}
+
+TEST_F(DocSettings, DocumentSavesUnderItsPathAndResets)
+{
+    CSettingsDocument saved;
+    saved.SetPathName("/home/a/herd.cav");
+    saved.GetSettings()->SetLastIndex(0, "By Ear Tag");
+    saved.SaveSettings();
+    saved.ResetSettings();
+    EXPECT_TRUE(saved.GetSettings()->GetLastIndex(0).IsEmpty());
+
+    CSettingsDocument loaded;
+    loaded.LoadSettings("/home/b/herd.cav");
+    EXPECT_EQ(CString("By Ear Tag"), loaded.GetSettings()->GetLastIndex(0));
+
+    CRegistersDocument bare;
+    bare.SaveSettings();
+    bare.LoadSettings("/home/b/herd.cav");
+    EXPECT_EQ(nullptr, bare.GetSettings());
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+#include "store/document/RegistersDocument.h"
+
+#include "persist/FileFormatException.h"
+#include "persist/TempFileName.h"
+#include "resources/resource.h"
+#include "store/registers/Register.h"
+#include "tests/persist/RecordingUi.h"
+#include "tests/store/registers/RegisterFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A collection that counts what the document asks of it.
+class CCountingCollection : public CDocumentCollection
+{
+public:
+    void RemoveAllItems() override { ++m_nRemoved; }
+    void NotifyConfigChanged() override { ++m_nConfigured; }
+    void Serialize(CArchive&) override {}
+    int m_nRemoved = 0;
+    int m_nConfigured = 0;
+};
+
+// Installs a maker of counting collections for as long as it lives.
+class CCountingCollections
+{
+public:
+    CCountingCollections()
+    {
+        m_previous = CDocumentCollection::SetMaker(
+            [](CDocumentCollection::EOwnCollection) { return std::make_unique<CCountingCollection>(); });
+    }
+    ~CCountingCollections() { CDocumentCollection::SetMaker(m_previous); }
+
+private:
+    CDocumentCollection::Maker m_previous;
+};
+
+CCountingCollection& Counting(CRegistersDocument& doc, int n)
+{
+    return *static_cast<CCountingCollection*>(doc.GetItemType(n));
+}
+
+// A document with one register of the registers' test type.
+class CTestRegistersDocument : public CRegistersDocument
+{
+public:
+    CTestRegistersDocument() { m_register.Attach(GetRegisterTable(), TestRegisterSchema()); }
+    CRegister m_register;
+};
+
+TEST(RegistersDocument, EntersDocumentListForItsLifetime)
+{
+    const size_t before = CRegistersDocument::GetDocumentList().size();
+    {
+        CRegistersDocument doc;
+        ASSERT_EQ(before + 1, CRegistersDocument::GetDocumentList().size());
+        EXPECT_EQ(&doc, CRegistersDocument::GetDocumentList().back());
+    }
+    EXPECT_EQ(before, CRegistersDocument::GetDocumentList().size());
+}
+
+TEST(RegistersDocument, OwnCollectionsComeFromTheMakerAndFollowContents)
+{
+    {
+        CRegistersDocument bare;
+        EXPECT_EQ(0, bare.GetItemTypeCount());
+        EXPECT_EQ(nullptr, bare.GetOwnItemType(CDocumentCollection::kTextStyles));
+    }
+    CCountingCollections maker;
+    CRegistersDocument doc;
+    ASSERT_EQ(CDocumentCollection::kOwnCollectionCount, doc.GetItemTypeCount());
+    EXPECT_EQ(doc.GetItemType(1), doc.GetOwnItemType(CDocumentCollection::kPrinterPaperConfigs));
+    for (int n = 0; n < doc.GetItemTypeCount(); ++n)
+        EXPECT_EQ(&doc, doc.GetItemType(n)->GetDocument());
+
+    doc.GetAutoCompleteTerms().Add("Agouti");
+    doc.GetNamedTexts().SetAt("Key", "Text");
+    doc.SetDatabaseFlags(CRegistersDocument::kFlagNoCollections);
+    doc.SetConverted();
+    doc.DeleteContents();
+    EXPECT_EQ(0, doc.GetAutoCompleteTerms().GetSize());
+    EXPECT_EQ(0, doc.GetNamedTexts().GetCount());
+    EXPECT_EQ(0u, doc.GetDatabaseFlags());
+    EXPECT_FALSE(doc.IsConverted());
+    EXPECT_EQ(1, Counting(doc, 3).m_nRemoved);
+
+    EXPECT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(1, Counting(doc, 0).m_nConfigured);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST(RegistersDocument, AbandonedBulkUpdateRestoresModifiedFlagOfItsBeginning)
+{
+    for (BOOL modifiedAtBegin : {FALSE, TRUE}) {
+        CTestRegistersDocument doc;
+        doc.SetModifiedFlag(modifiedAtBegin);
+        doc.BeginUpdate(3);
+        EXPECT_TRUE(doc.IsInBulkUpdate());
+        EXPECT_TRUE(doc.m_register.GetHook()->IsInUpdate());
+        EXPECT_EQ(0, doc.GetUpdateLockCount());
+        doc.SetModifiedFlag(!modifiedAtBegin);
+        doc.EndUpdate(FALSE);
+        EXPECT_EQ(modifiedAtBegin, doc.IsModified());
+        EXPECT_FALSE(doc.IsInBulkUpdate());
+        EXPECT_FALSE(doc.m_register.GetHook()->IsInUpdate());
+    }
+}
+
+TEST(RegistersDocument, CommittedBulkUpdateKeepsChangesAndRestartsCheck)
+{
+    InitTempFolder();
+    CTestRegistersDocument doc;
+    doc.BeginUpdate(1);
+    FILE* paging = doc.GetPagingFile();
+    ASSERT_NE(nullptr, paging);
+    EXPECT_EQ(paging, doc.GetPagingFile());
+    EXPECT_EQ(1u, std::fwrite("x", 1, 1, paging));
+    const auto folder = std::filesystem::path(GetTempFolder().ToUtf8());
+    const auto filesDuring = std::distance(std::filesystem::directory_iterator(folder), {});
+    doc.SetModifiedFlag();
+    doc.EndUpdate(TRUE);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(-1, doc.GetCheckRegister());
+    EXPECT_EQ(filesDuring - 1, std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+TEST(RegistersDocument, UpdateLocksNestAndReleaseOnce)
+{
+    CRegistersDocument doc;
+    {
+        CUpdateLock outer(&doc);
+        CUpdateLock inner(&doc);
+        EXPECT_EQ(2, doc.GetUpdateLockCount());
+        inner.Release();
+        inner.Release();
+        EXPECT_EQ(1, doc.GetUpdateLockCount());
+    }
+    EXPECT_EQ(0, doc.GetUpdateLockCount());
+}
+
+TEST(RegistersDocument, FileFormatErrorShowsItsTextOrGenericCorruptFile)
+{
+    CRecordingUi ui;
+    CRegistersDocument doc;
+    CFileFormatException withText(IDS_FILE_INVALID_CLUSTER, 3);
+    CFileFormatException withoutText(1, -1); // an id with no string
+    doc.ReportSaveLoadException("/tmp/herd.cav", &withText, FALSE, 0);
+    doc.ReportSaveLoadException("/tmp/herd.cav", &withoutText, FALSE, 0);
+    ASSERT_EQ(2u, ui.m_messages.size());
+    EXPECT_EQ("Corrupt file (invalid cluster) (3)", ui.m_messages[0].m_text);
+    EXPECT_EQ("Corrupt file", ui.m_messages[1].m_text);
+    EXPECT_EQ(kMessageBoxWarning, ui.m_messages[1].m_nStyle);
+}
+
+TEST(RegistersDocument, FailedOpenLeavesDocumentEmptiedAndConfigured)
+{
+    CCountingCollections maker;
+    CRecordingUi ui;
+    std::vector<CString> reports;
+    auto previous = CDocument::SetErrorReporter([&](const CString& text) { reports.push_back(text); });
+    CRegistersDocument doc;
+    doc.GetAutoCompleteTerms().Add("Agouti");
+    EXPECT_FALSE(doc.OnOpenDocument("/nonexistent/folder/herd.cav"));
+    CDocument::SetErrorReporter(previous);
+    EXPECT_EQ(0, doc.GetAutoCompleteTerms().GetSize());
+    EXPECT_EQ(1u, reports.size());
+    EXPECT_EQ(1, Counting(doc, 0).m_nConfigured);
+
+    CRegistersDocument secondary;
+    secondary.SetSecondary(TRUE);
+    auto quiet = CDocument::SetErrorReporter([](const CString&) {});
+    EXPECT_FALSE(secondary.OnOpenDocument("/nonexistent/folder/herd.cav"));
+    CDocument::SetErrorReporter(quiet);
+    EXPECT_EQ(0, Counting(secondary, 0).m_nConfigured);
+}
+
+} // namespace
