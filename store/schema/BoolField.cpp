@@ -430,8 +430,7 @@ CConfigObject* CBoolFieldReplace::Clone() const
 BOOL CBoolFieldReplace::IsEqual(const CConfigObject* other) const
 {
     const auto* rule = DynamicDowncast<CBoolFieldReplace>(other);
-    return rule && rule->m_nFieldId == m_nFieldId && rule->m_nMatchMode == m_nMatchMode &&
-           (rule->m_nReplaceMode != 0) == (m_nReplaceMode != 0) && rule->m_nMatchValue == m_nMatchValue &&
+    return rule && HasSameModes(*rule) && rule->m_nMatchValue == m_nMatchValue &&
            rule->m_nReplacementValue == m_nReplacementValue;
 }
 

@@ -377,8 +377,7 @@ CConfigObject* CCurrencyFieldReplace::Clone() const
 BOOL CCurrencyFieldReplace::IsEqual(const CConfigObject* other) const
 {
     const auto* rule = DynamicDowncast<CCurrencyFieldReplace>(other);
-    return rule && rule->m_nFieldId == m_nFieldId && rule->m_nMatchMode == m_nMatchMode &&
-           (rule->m_nReplaceMode != 0) == (m_nReplaceMode != 0) && rule->m_nOperator == m_nOperator &&
+    return rule && HasSameModes(*rule) && rule->m_nOperator == m_nOperator &&
            SameAmount(rule->m_matchAmount, m_matchAmount) &&
            SameAmount(rule->m_replacementAmount, m_replacementAmount);
 }
@@ -397,14 +396,9 @@ void CCurrencyFieldReplace::InitFromValue(const CFieldType& value)
 
 BOOL CCurrencyFieldReplace::Apply(int empty, CCurrencyAmount& amount, int& makeEmpty) const
 {
-    bool applies;
-    if (m_nMatchMode == kMatchNotSet)
-        applies = empty != 0;
-    else if (m_nMatchMode == kMatchAnySet)
-        applies = empty == 0;
-    else
-        applies = !empty && AmountOperatorHolds(m_nOperator, amount.Compare(m_matchAmount));
-    if (!applies) return FALSE;
+    if (!MatchModeTakes(empty,
+                        [&] { return AmountOperatorHolds(m_nOperator, amount.Compare(m_matchAmount)); }))
+        return FALSE;
     if (m_nReplaceMode == kReplaceWithEmpty) {
         makeEmpty = 1;
         return FALSE;

@@ -324,8 +324,7 @@ CConfigObject* CDateFieldReplace::Clone() const
 BOOL CDateFieldReplace::IsEqual(const CConfigObject* other) const
 {
     const auto* rule = DynamicDowncast<CDateFieldReplace>(other);
-    return rule && rule->m_nFieldId == m_nFieldId && rule->m_nMatchMode == m_nMatchMode &&
-           (rule->m_nReplaceMode != 0) == (m_nReplaceMode != 0) && rule->m_nOperator == m_nOperator &&
+    return rule && HasSameModes(*rule) && rule->m_nOperator == m_nOperator &&
            IsSameDate(rule->m_matchDate, m_matchDate) &&
            IsSameDate(rule->m_replacementDate, m_replacementDate);
 }
@@ -344,14 +343,10 @@ void CDateFieldReplace::InitFromValue(const CFieldType& value)
 
 BOOL CDateFieldReplace::Apply(int empty, CPartialDate& date, int& makeEmpty) const
 {
-    bool applies;
-    if (m_nMatchMode == kMatchNotSet)
-        applies = empty != 0;
-    else if (m_nMatchMode == kMatchAnySet)
-        applies = empty == 0;
-    else
-        applies = !empty && DateOperatorHolds(m_nOperator, CompareDatesWithWildcards(date, m_matchDate));
-    if (!applies) return FALSE;
+    if (!MatchModeTakes(empty, [&] {
+            return DateOperatorHolds(m_nOperator, CompareDatesWithWildcards(date, m_matchDate));
+        }))
+        return FALSE;
     if (m_nReplaceMode == kReplaceWithEmpty) {
         makeEmpty = 1;
         return FALSE;

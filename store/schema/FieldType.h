@@ -250,4 +250,21 @@ public:
     // A new replace editor of the family for the field, owned by the caller; null before the dialogs
     // are installed. A field may be left without a value unless it is required.
     virtual CFieldReplaceEditor* CreateReplaceEditor(const CRecordSchema& schema, int fieldId) const;
+
+    // Whether the match mode takes a value whose empty flag is `empty`: "is empty" only empty values,
+    // "is anything" only set ones, a specific condition only a set value whose test holds.
+    template <class SpecificTest> bool MatchModeTakes(int empty, SpecificTest holds) const
+    {
+        if (m_nMatchMode == kMatchNotSet) return empty != 0;
+        if (m_nMatchMode == kMatchAnySet) return empty == 0;
+        return !empty && holds();
+    }
+
+protected:
+    // The same field, match mode and kind of replacement (with a value or empty).
+    bool HasSameModes(const CFieldReplace& other) const
+    {
+        return other.m_nFieldId == m_nFieldId && other.m_nMatchMode == m_nMatchMode &&
+               (other.m_nReplaceMode != 0) == (m_nReplaceMode != 0);
+    }
 };

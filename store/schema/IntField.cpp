@@ -375,8 +375,7 @@ CConfigObject* CIntFieldReplace::Clone() const
 BOOL CIntFieldReplace::IsEqual(const CConfigObject* other) const
 {
     const auto* rule = DynamicDowncast<CIntFieldReplace>(other);
-    return rule && rule->m_nFieldId == m_nFieldId && rule->m_nMatchMode == m_nMatchMode &&
-           (rule->m_nReplaceMode != 0) == (m_nReplaceMode != 0) && rule->m_nOperator == m_nOperator &&
+    return rule && HasSameModes(*rule) && rule->m_nOperator == m_nOperator &&
            rule->m_nMatchNumber == m_nMatchNumber && rule->m_nReplacementNumber == m_nReplacementNumber;
 }
 
@@ -394,14 +393,10 @@ void CIntFieldReplace::InitFromValue(const CFieldType& value)
 
 BOOL CIntFieldReplace::Apply(int empty, int& number, int& makeEmpty) const
 {
-    bool applies;
-    if (m_nMatchMode == kMatchNotSet)
-        applies = empty != 0;
-    else if (m_nMatchMode == kMatchAnySet)
-        applies = empty == 0;
-    else
-        applies = !empty && WholeNumberOperatorHolds(m_nOperator, CompareNumbers(number, m_nMatchNumber));
-    if (!applies) return FALSE;
+    if (!MatchModeTakes(empty, [&] {
+            return WholeNumberOperatorHolds(m_nOperator, CompareNumbers(number, m_nMatchNumber));
+        }))
+        return FALSE;
     if (m_nReplaceMode == kReplaceWithEmpty) {
         makeEmpty = 1;
         return FALSE;

@@ -187,14 +187,10 @@ void CTimeFieldType::AppendEqualCondition(CObjectOwnerArray& conditions) const
 BOOL CTimeFieldType::ApplyReplace(const CFieldReplace& rule)
 {
     const auto& timeRule = static_cast<const CTimeFieldReplace&>(rule);
-    bool applies;
-    if (timeRule.m_nMatchMode == CFieldReplace::kMatchNotSet)
-        applies = m_bEmpty != 0;
-    else if (timeRule.m_nMatchMode == CFieldReplace::kMatchAnySet)
-        applies = m_bEmpty == 0;
-    else
-        applies = !m_bEmpty && TimeOperatorHolds(timeRule.m_nOperator, m_nMinutes, timeRule.m_nMatchMinutes);
-    if (!applies) return FALSE;
+    if (!timeRule.MatchModeTakes(m_bEmpty, [&] {
+            return TimeOperatorHolds(timeRule.m_nOperator, m_nMinutes, timeRule.m_nMatchMinutes);
+        }))
+        return FALSE;
     const int wasEmpty = m_bEmpty;
     const int oldMinutes = m_nMinutes;
     SetMinutes(timeRule.m_nReplaceMode == CFieldReplace::kReplaceWithEmpty ? NO_TIME
@@ -356,8 +352,7 @@ CConfigObject* CTimeFieldReplace::Clone() const
 BOOL CTimeFieldReplace::IsEqual(const CConfigObject* other) const
 {
     const auto* rule = DynamicDowncast<CTimeFieldReplace>(other);
-    return rule && rule->m_nFieldId == m_nFieldId && rule->m_nMatchMode == m_nMatchMode &&
-           (rule->m_nReplaceMode != 0) == (m_nReplaceMode != 0) && rule->m_nOperator == m_nOperator &&
+    return rule && HasSameModes(*rule) && rule->m_nOperator == m_nOperator &&
            rule->m_nMatchMinutes == m_nMatchMinutes && rule->m_nReplacementMinutes == m_nReplacementMinutes;
 }
 
