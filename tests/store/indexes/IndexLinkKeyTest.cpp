@@ -6,6 +6,7 @@
 #include "store/registers/RegisterLinks.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/ReferenceField.h"
+#include "store/schema/TextField.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ CFieldItem* SireNameKey(BOOL ascending)
 {
     auto* key =
         static_cast<CReferenceFieldItem*>(CreateReferenceItem(SiredSchema(), kLinkedSire, kIndexedName));
-    key->SetBothAscending(ascending);
+    key->SetAscending(ascending);
     // Keys read back from a file know no schema; the rebuild must not need it.
     key->m_pSchema = nullptr;
     return key;
@@ -127,6 +128,57 @@ TEST_F(IndexLinkKey, RebuildOrdersBySireNameAsInsertionDoes)
             EXPECT_TRUE(!sire || sire->m_bEmpty) << (ascending ? "up" : "down");
         }
     }
+}
+
+// Adds: the sire is named exactly `name`, ignoring case.
+void AddSireNamed(CIndexConditionList& criteria, LPCTSTR name)
+{
+    CFieldCondition* condition = CreateReferenceCondition(SiredSchema(), kLinkedSire, kIndexedName);
+    auto& text = static_cast<CTextFieldCondition&>(
+        *static_cast<CReferenceFieldCondition*>(condition)->m_pSubCondition);
+    text.m_strPattern = name;
+    text.m_nOptions = kTextMatchExact | kTextMatchIgnoreCase;
+    criteria.m_conditions.Add(condition);
+}
+
+TEST_F(IndexLinkKey, ASearchBySireNameNarrowsOnlyAnIndexOrderedByIt)
+{
+    CIndexConditionList criteria(FALSE);
+    AddSireNamed(criteria, "bramble");
+    int brambles = 0;
+    for (int r = 0; r < kAnimals; ++r) {
+        CRecordPtr record(&data.reg, r);
+        brambles += record->MatchesConditions(criteria.m_conditions, FALSE, 0);
+    }
+    ASSERT_GT(brambles, 1);
+    for (BOOL ascending : {TRUE, FALSE}) {
+        CIndexItemList keys;
+        keys.m_items.Add(SireNameKey(ascending));
+        CRecordIndex* bySireName = MakeIndex(data.reg, keys, CIndexConditionList(TRUE));
+        bySireName->RebuildFrom(nullptr, nullptr);
+        int lower = 0, upper = kAnimals - 1;
+        ASSERT_TRUE(bySireName->NarrowRange(criteria, lower, upper, 0));
+        EXPECT_EQ(upper - lower + 1, brambles) << (ascending ? "up" : "down");
+        for (int p = lower; p <= upper; ++p) {
+            CRecordPtr record(&data.reg, bySireName->GetAt(p));
+            EXPECT_TRUE(record->MatchesConditions(criteria.m_conditions, FALSE, 0)) << p;
+        }
+        EXPECT_EQ(bySireName->Search(criteria, 0, CRecordIndex::kNoRecord, 0, 0), lower);
+        EXPECT_EQ(bySireName->Search(criteria, 0, bySireName->GetAt(lower), 0, 0), lower + 1)
+            << "the excluded record is passed over";
+    }
+    // The sire's number orders these animals otherwise: the whole range is scanned.
+    CIndexItemList byNumber;
+    byNumber.m_items.Add(SireNumberKey(TRUE));
+    CRecordIndex* bySireNumber = MakeIndex(data.reg, byNumber, CIndexConditionList(TRUE));
+    bySireNumber->RebuildFrom(nullptr, nullptr);
+    int lower = 0, upper = kAnimals - 1;
+    ASSERT_TRUE(bySireNumber->NarrowRange(criteria, lower, upper, 0));
+    EXPECT_EQ(lower, 0);
+    EXPECT_EQ(upper, kAnimals - 1);
+    CIndexConditionList nobody(FALSE);
+    AddSireNamed(nobody, "nobody");
+    EXPECT_EQ(bySireNumber->Search(nobody, 0, CRecordIndex::kNoRecord, 0, 0), -1);
 }
 
 } // namespace
