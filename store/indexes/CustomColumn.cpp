@@ -5,7 +5,9 @@
 #include "platform/base/Archive.h"
 #include "resources/resource.h"
 #include "store/records/Record.h"
+#include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
+#include "store/schema/FieldEditors.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/ReferenceField.h"
 
@@ -90,6 +92,21 @@ CString CCustomColumn::GetCellText(CRegister& reg, int r) const
     CString text;
     value->GetText(text, schema);
     return text;
+}
+
+void CCustomColumn::DrawCell(CRegister& reg, int r, CWnd* list, CDC* dc, const RECT& cell, BOOL selected,
+                             COLORREF backColour, COLORREF textColour) const
+{
+    if (r < 0 || r >= kNoLinkedRecord || !reg.m_allocated.Contains(r)) return;
+    if (IsCustom()) {
+        DrawFieldCellText(list, dc, cell, selected, backColour, textColour, GetCellText(reg, r));
+        return;
+    }
+    // A link draws its linked record's name, and reading that may trim this record from the cache.
+    CRecordPtr record(&reg, r);
+    const CFieldType* value =
+        record.Get() ? record->PeekFieldValue(m_nFieldId, CFieldType::kCurrentValues) : nullptr;
+    if (value) value->Draw(*reg.GetSchema(), list, dc, cell, selected, backColour, textColour);
 }
 
 void CCustomColumn::Serialize(CArchive& ar)

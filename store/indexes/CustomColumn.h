@@ -5,12 +5,15 @@
 
 #include "persist/ConfigObject.h"
 #include "persist/ObjectOwnerArray.h"
+#include "platform/base/Geometry.h"
 #include "platform/base/String.h"
 
 #include <initializer_list>
 
 class CArchive;
+class CDC;
 class CRegister;
+class CWnd;
 
 class CCustomColumn : public CConfigObject
 {
@@ -38,6 +41,11 @@ public:
     // The column's text for record r: a field column's value as the record list shows it (a link gives
     // the linked record's name), a custom column's template expanded for the record.
     CString GetCellText(CRegister& reg, int r) const;
+    // Draws the column's cell of record r in the record list: a field column through the value's own
+    // drawing, a custom column its text, clipped to the cell. Nothing for a number that names no
+    // allocated record.
+    void DrawCell(CRegister& reg, int r, CWnd* list, CDC* dc, const RECT& cell, BOOL selected,
+                  COLORREF backColour, COLORREF textColour) const;
 
     // Tag, version, field id, label and template. Reading empties the column first and refuses another
     // tag (8059, 1), another version (8102, 2) and a field id outside 1 to 480 other than 0 (8017, 2).

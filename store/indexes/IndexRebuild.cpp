@@ -13,20 +13,33 @@
 #include "store/registers/Register.h"
 #include "store/schema/KeySort.h"
 #include "store/schema/RecordSchema.h"
+#include "store/schema/ReferenceField.h"
 
 #include <algorithm>
 #include <memory>
 
 namespace {
 
-// One sort field of a rebuild: its keys, extracted once for every index that sorts by it.
+// One sort field of a rebuild: its keys, extracted once for every index that sorts by it. A link key
+// orders by a field of the linked record, so its level is that pair of fields: two link keys on one link
+// field share a level only when they read the same linked field, and never with a key on the linked
+// record's number.
 struct CSortLevel
 {
     int m_nFieldId;
-    // The first key met on the field: it loads the keys, which hold no direction.
-    const CFieldItem* m_pLoader;
+    int m_nSubFieldId;
+    const CRuntimeClass* m_pKeyClass;
+    // A copy of the first key met on the level: it loads the keys, which hold no direction.
+    std::unique_ptr<CFieldItem> m_pLoader;
     std::unique_ptr<CSortKeyBuffer> m_pKeys;
 };
+
+// The field of the linked record that a link key orders by; 0 for any other key.
+int SubFieldOf(const CFieldItem& key)
+{
+    const auto* link = DynamicDowncast<CReferenceFieldItem>(&key);
+    return link && link->m_pSubKey ? link->m_pSubKey->m_nFieldId : 0;
+}
 
 // The sort fields of a record that is not in the cache, decoded one at a time straight from its packed
 // entry: the pass needs no more of a record that no condition tests, and unpacking whole records would
@@ -98,7 +111,7 @@ private:
     void Pass();
     void FillAndSort(CRecordIndex& index, const CRecordSet& records);
     void SortByRecords(CRecordIndex& index, std::vector<int>& numbers);
-    CSortLevel* LevelOf(int fieldId);
+    CSortLevel* LevelOf(const CFieldItem& key);
     void Advance(int steps);
 
     const std::vector<CRecordIndex*>& m_indexes;
@@ -115,10 +128,13 @@ private:
     std::vector<std::unique_ptr<CRecordSet>> m_selected;
 };
 
-CSortLevel* CIndexRebuild::LevelOf(int fieldId)
+CSortLevel* CIndexRebuild::LevelOf(const CFieldItem& key)
 {
+    const int subFieldId = SubFieldOf(key);
     for (CSortLevel& level : m_levels)
-        if (level.m_nFieldId == fieldId) return &level;
+        if (level.m_nFieldId == key.m_nFieldId && level.m_nSubFieldId == subFieldId &&
+            level.m_pKeyClass == key.GetRuntimeClass())
+            return &level;
     return nullptr;
 }
 
@@ -127,9 +143,15 @@ void CIndexRebuild::BuildLevels()
     for (CRecordIndex* index : m_indexes) {
         for (INT_PTR k = 0; k < index->m_sortKeys.GetSize(); ++k) {
             const CFieldItem* key = index->m_sortKeys.GetItem(k);
-            if (!key || LevelOf(key->m_nFieldId)) continue;
-            m_levels.push_back(
-                {key->m_nFieldId, key, std::unique_ptr<CSortKeyBuffer>(key->AllocKeys(m_nHighest + 1))});
+            if (!key || LevelOf(*key)) continue;
+            std::unique_ptr<CFieldItem> loader(static_cast<CFieldItem*>(key->Clone()));
+            // A link key read from the file does not know whose links it reads; the linked records are
+            // found through this register's type.
+            if (auto* link = DynamicDowncast<CReferenceFieldItem>(loader.get()))
+                link->m_pSchema = m_reg.GetSchema();
+            std::unique_ptr<CSortKeyBuffer> keys(loader->AllocKeys(m_nHighest + 1));
+            m_levels.push_back({key->m_nFieldId, SubFieldOf(*key), key->GetRuntimeClass(), std::move(loader),
+                                std::move(keys)});
         }
     }
 }
@@ -205,7 +227,7 @@ void CIndexRebuild::FillAndSort(CRecordIndex& index, const CRecordSet& records)
     BOOL keyed = TRUE;
     for (INT_PTR k = 0; k < index.m_sortKeys.GetSize(); ++k) {
         const CFieldItem* key = index.m_sortKeys.GetItem(k);
-        const CSortLevel* level = key ? LevelOf(key->m_nFieldId) : nullptr;
+        const CSortLevel* level = key ? LevelOf(*key) : nullptr;
         if (!level) continue;
         if (!level->m_pKeys) keyed = FALSE;
         // The level's keys, compared in this index's own direction.

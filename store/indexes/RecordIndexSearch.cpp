@@ -6,6 +6,7 @@
 #include "persist/UserPrompts.h"
 #include "store/indexes/WaitCursorHolder.h"
 #include "store/records/Record.h"
+#include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 
 #include <memory>
@@ -65,14 +66,16 @@ BOOL CRecordIndex::NarrowRange(const CIndexConditionList& criteria, int& lower, 
         }
         if (!key->IsSameOrder(*searchKey)) return TRUE;
         const int fieldId = key->m_nFieldId;
+        // A link compares by its linked record, and reading that may trim the probed record from the
+        // cache: each probe holds its record.
         if (low) {
             int lo = lower, hi = upper;
             while (lo <= hi) {
                 const int mid = (lo + hi) / 2;
-                const CRecord* record = RecordAt(mid);
+                CRecordPtr record(m_pRegister, GetAt(mid));
                 const CFieldType* value =
-                    record ? const_cast<CRecord*>(record)->GetTypedFieldValue(fieldId, valueSet) : nullptr;
-                if (value && value->Compare(*low, schema, *searchKey, valueSet) < 0)
+                    record.Get() ? record->GetTypedFieldValue(fieldId, valueSet) : nullptr;
+                if (value && value->CompareKey(*low, schema, *searchKey, valueSet) < 0)
                     lo = mid + 1;
                 else
                     hi = mid - 1;
@@ -84,10 +87,10 @@ BOOL CRecordIndex::NarrowRange(const CIndexConditionList& criteria, int& lower, 
             int lo = lower, hi = upper;
             while (lo <= hi) {
                 const int mid = (lo + hi) / 2;
-                const CRecord* record = RecordAt(mid);
+                CRecordPtr record(m_pRegister, GetAt(mid));
                 const CFieldType* value =
-                    record ? const_cast<CRecord*>(record)->GetTypedFieldValue(fieldId, valueSet) : nullptr;
-                if (!value || value->Compare(*high, schema, *searchKey, valueSet) > 0)
+                    record.Get() ? record->GetTypedFieldValue(fieldId, valueSet) : nullptr;
+                if (!value || value->CompareKey(*high, schema, *searchKey, valueSet) > 0)
                     hi = mid - 1;
                 else
                     lo = mid + 1;

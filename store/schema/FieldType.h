@@ -53,6 +53,13 @@ public:
     {
         return Compare(other, schema, item, valueSet);
     }
+    // This value against a search bound made by a condition's GetIndexRange under `item`. A bound is a
+    // value of this family, except where the family orders by values it reads elsewhere.
+    virtual int CompareKey(const CFieldType& bound, const CRecordSchema& schema, const CFieldItem& item,
+                           int valueSet) const
+    {
+        return Compare(bound, schema, item, valueSet);
+    }
     virtual BOOL Matches(const CRecordSchema& schema, const CFieldCondition& condition, int valueSet) const
     {
         return FALSE;
@@ -152,12 +159,15 @@ public:
     int m_bAscending = 1;
 
     virtual BOOL IsSame(const CFieldItem& other) const { return FALSE; }
-    void SetAscending(int ascending) { m_bAscending = ascending; }
+    // A family whose order has parts sets their direction too.
+    virtual void SetAscending(int ascending) { m_bAscending = ascending; }
     BOOL SameSortOrder(const CFieldItem& other) const
     {
         return (m_bAscending != 0) == (other.m_bAscending != 0);
     }
     void GetSortOrderName(CString& text) const;
+    // How the item orders records of `schema`, as lists show it; the base gives the direction's name.
+    virtual void DescribeOrder(CString& text, const CRecordSchema& schema) const { GetSortOrderName(text); }
     // The Field Comparison dialog on the item's field; TRUE on OK, with the chosen direction set. FALSE
     // before the dialogs are installed.
     BOOL EditOrder(const CRecordSchema& schema, CWnd* parent);
@@ -203,7 +213,8 @@ public:
     int m_nMode = kNoValue;
 
     virtual void InitFromValue(const CFieldType& value) = 0;
-    BOOL IsSpecificOn(const CFieldItem& item) const
+    // Whether the condition fixes values of the item's order, so that a search may narrow by it.
+    virtual BOOL IsSpecificOn(const CFieldItem& item) const
     {
         return item.m_nFieldId == m_nFieldId && m_nMode == kSpecific;
     }

@@ -9,6 +9,9 @@
 
 // Record numbers of a register are below 2^20; this one names no record.
 constexpr int kNoLinkedRecord = 1048576;
+// The line of a linked field's definition text that names it in lists, where link keys and conditions
+// name the field they read.
+constexpr int kLinkedLabelLine = 1;
 
 class CReferenceFieldType : public CFieldType
 {
@@ -30,7 +33,7 @@ public:
     // This link against a search bound: under a reference item the bound is a value of the sub-key's
     // field, compared with the linked record's value; otherwise another link.
     int CompareKey(const CFieldType& bound, const CRecordSchema& schema, const CFieldItem& item,
-                   int valueSet) const;
+                   int valueSet) const override;
     BOOL Matches(const CRecordSchema& schema, const CFieldCondition& condition, int valueSet) const override;
     // By the linked record's number; CreateReferenceItem orders by a field of the linked record.
     CFieldItem* CreateItem(int fieldId) const override;
@@ -79,8 +82,13 @@ public:
     CConfigObject* Clone() const override;
     BOOL IsEqual(const CConfigObject* other) const override;
     BOOL IsSame(const CFieldItem& other) const override;
+    // Same direction and sub-keys on one field in the same order; never without sub-keys.
+    BOOL IsSameOrder(const CFieldItem& other) const override;
     // The direction of the key and of its sub-key.
-    void SetBothAscending(int ascending);
+    void SetAscending(int ascending) override;
+    // The list label of the sub-key's field in the linked type, ", " and the sub-key's own description;
+    // empty without sub-key. `schema` is that of the records whose link the key reads.
+    void DescribeOrder(CString& text, const CRecordSchema& schema) const override;
     CSortKeyBuffer* AllocKeys(int count) const override;
     void LoadKey(CSortKeyBuffer& keys, int position, CFieldValueSource& record, int valueSet) const override;
     int CompareKeys(const CSortKeyBuffer& keys, int i, int j) const override;
@@ -113,6 +121,8 @@ public:
     // A copy of `condition` in mode specific becomes the sub-condition; the link's own mode decides
     // any value and no value.
     void SetSubCondition(const CFieldCondition& condition);
+    // Only a reference item whose sub-key is on the sub-condition's field orders by what this fixes.
+    BOOL IsSpecificOn(const CFieldItem& item) const override;
     // The sub-condition's bounds under a reference item whose sub-key is the sub-condition's item.
     BOOL GetIndexRange(CFieldItem*& item, CFieldType*& low, CFieldType*& high) const override;
     // The list label of the sub-condition's field in the linked type, ", " and the sub-condition's own

@@ -17,8 +17,6 @@ constexpr BYTE kReferenceConditionTag = 0x8A;
 constexpr BYTE kReferenceConditionVersion = 0;
 constexpr BYTE kDynamicReferenceConditionTag = 0x9B;
 constexpr BYTE kDynamicReferenceConditionVersion = 0;
-// The line of a field's definition text that labels it in lists.
-constexpr int kListLabelLine = 1;
 } // namespace
 
 CFieldCondition* CreateReferenceCondition(const CRecordSchema& schema, int fieldId, int subFieldId)
@@ -82,6 +80,14 @@ void CReferenceFieldCondition::SetSubCondition(const CFieldCondition& condition)
     m_pSubCondition->m_nMode = kSpecific;
 }
 
+BOOL CReferenceFieldCondition::IsSpecificOn(const CFieldItem& item) const
+{
+    if (!CFieldCondition::IsSpecificOn(item) || !m_pSubCondition) return FALSE;
+    const auto* reference = DynamicDowncast<CReferenceFieldItem>(&item);
+    return reference && reference->m_pSubKey &&
+           reference->m_pSubKey->m_nFieldId == m_pSubCondition->m_nFieldId;
+}
+
 BOOL CReferenceFieldCondition::GetIndexRange(CFieldItem*& item, CFieldType*& low, CFieldType*& high) const
 {
     if (m_nMode != kSpecific || !m_pSubCondition) return FALSE;
@@ -103,7 +109,7 @@ void CReferenceFieldCondition::Describe(CString& text, const CRecordSchema& sche
     if (!linkedSchema) return;
     CString subText;
     m_pSubCondition->Describe(subText, *linkedSchema);
-    text = linkedSchema->GetDefinitionLine(m_pSubCondition->m_nFieldId, kListLabelLine) + ", " + subText;
+    text = linkedSchema->GetDefinitionLine(m_pSubCondition->m_nFieldId, kLinkedLabelLine) + ", " + subText;
 }
 
 void CReferenceFieldCondition::Serialize(CArchive& ar)

@@ -137,9 +137,27 @@ BOOL CReferenceFieldItem::IsSame(const CFieldItem& other) const
     return m_pSubKey->m_nFieldId == item->m_pSubKey->m_nFieldId && m_pSubKey->IsSame(*item->m_pSubKey);
 }
 
-void CReferenceFieldItem::SetBothAscending(int ascending)
+BOOL CReferenceFieldItem::IsSameOrder(const CFieldItem& other) const
 {
-    SetAscending(ascending);
+    const auto* item = DynamicDowncast<CReferenceFieldItem>(&other);
+    if (!item || !SameSortOrder(*item) || !m_pSubKey || !item->m_pSubKey) return FALSE;
+    return m_pSubKey->m_nFieldId == item->m_pSubKey->m_nFieldId && m_pSubKey->IsSameOrder(*item->m_pSubKey);
+}
+
+void CReferenceFieldItem::DescribeOrder(CString& text, const CRecordSchema& schema) const
+{
+    text.Empty();
+    CLinkedRecords* links = GetLinkedRecords();
+    const CRecordSchema* linkedSchema = links ? links->GetLinkedSchema(schema, m_nFieldId) : nullptr;
+    if (!m_pSubKey || !linkedSchema) return;
+    CString subText;
+    m_pSubKey->DescribeOrder(subText, *linkedSchema);
+    text = linkedSchema->GetDefinitionLine(m_pSubKey->m_nFieldId, kLinkedLabelLine) + ", " + subText;
+}
+
+void CReferenceFieldItem::SetAscending(int ascending)
+{
+    CFieldItem::SetAscending(ascending);
     if (m_pSubKey) m_pSubKey->SetAscending(ascending);
 }
 

@@ -192,5 +192,5 @@ void CReferenceFieldComparisonDlg::DoDataExchange(CDataExchange* pDX)
         std::unique_ptr<CFieldItem> subKey(prototype ? prototype->CreateItem(fieldId) : nullptr);
         if (subKey) m_item.m_pSubKey = std::move(subKey);
     }
-    m_item.SetBothAscending(m_bAscending);
+    m_item.SetAscending(m_bAscending);
 }

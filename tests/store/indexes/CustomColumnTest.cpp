@@ -3,9 +3,12 @@
 #include "persist/FileFormatException.h"
 #include "resources/resource.h"
 #include "store/indexes/CustomColumn.h"
+#include "store/schema/FieldEditors.h"
 #include "tests/persist/ArchiveHex.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace archive_hex;
 
@@ -108,6 +111,50 @@ TEST(CustomColumn, CellTextsShowEachFamilyAndTheTemplate)
     EXPECT_STREQ(custom.GetCellText(data.reg, 1), "No. 1");
     custom.m_strTemplate.Empty();
     EXPECT_STREQ(custom.GetCellText(data.reg, 1), "");
+}
+
+// Records the texts the columns draw into cells; the dialogs themselves are never asked for.
+class CCellTexts : public CFieldDialogs
+{
+public:
+    CCellTexts() { SetFieldDialogs(this); }
+    ~CCellTexts() override { SetFieldDialogs(nullptr); }
+    BOOL EditValue(CFieldType&, const CRecordSchema&, CWnd*) override { return FALSE; }
+    CFieldItemDlg* CreateFormatDialog(const CFieldType&, const CRecordSchema&, CWnd*) override
+    {
+        return nullptr;
+    }
+    CFieldMatchEditor* CreateMatchEditor(const CFieldCondition&, const CRecordSchema&) override
+    {
+        return nullptr;
+    }
+    CFieldReplaceEditor* CreateReplaceEditor(const CFieldReplace&, const CRecordSchema&, BOOL) override
+    {
+        return nullptr;
+    }
+    BOOL EditOrder(CFieldItem&, const CRecordSchema&, CWnd*) override { return FALSE; }
+    void DrawCellText(CWnd*, CDC*, const RECT& cell, BOOL, COLORREF, COLORREF, LPCTSTR text) override
+    {
+        texts.push_back(text);
+        EXPECT_EQ(cell.right, 80);
+    }
+    void DrawCellImage(CDC*, const RECT&, int, COLORREF) override {}
+
+    std::vector<CString> texts;
+};
+
+TEST(CustomColumn, CellsDrawTheValueOrTheTemplateOfAllocatedRecordsOnly)
+{
+    CIndexedRegister data;
+    data.Add(1, "Bramble", 7);
+    CCellTexts drawn;
+    CCustomColumn byName(kIndexedName), custom;
+    custom.m_strTemplate = "No. <RecordID>";
+    const RECT cell = {0, 0, 80, 16};
+    for (int r : {1, 2, -1, 1048576})
+        for (const CCustomColumn* column : {&byName, &custom})
+            column->DrawCell(data.reg, r, nullptr, nullptr, cell, FALSE, 0, 0);
+    EXPECT_EQ(drawn.texts, std::vector<CString>({"Bramble", "No. 1"}));
 }
 
 } // namespace

@@ -53,7 +53,7 @@ TEST_F(RegisterLinksTest, LinksIntoTheSameRegisterOrderByTheLinkedName)
     ASSERT_NE(byName, nullptr);
     // A number without a record names nothing and sorts after every linked name, before no sire.
     for (int ascending : {1, 0}) {
-        byName->SetBothAscending(ascending);
+        byName->SetAscending(ascending);
         std::vector<int> byCompare = {0, 1, 2, 3, 4, 5};
         std::stable_sort(byCompare.begin(), byCompare.end(),
                          [&](int i, int j) { return Sire(i).Compare(Sire(j), schema, *byName, 0) < 0; });

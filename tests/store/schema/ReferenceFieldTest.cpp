@@ -4,6 +4,7 @@
 #include "persist/ObjectOwnerArray.h"
 #include "resources/resource.h"
 #include "store/schema/ConditionEntry.h"
+#include "store/schema/IntField.h"
 #include "store/schema/LinkedRecords.h"
 #include "store/schema/SortItemList.h"
 #include "store/schema/TextField.h"
@@ -113,7 +114,7 @@ protected:
         auto* reference = dynamic_cast<CReferenceFieldItem*>(item.get());
         EXPECT_NE(reference, nullptr);
         item.release();
-        reference->SetBothAscending(ascending);
+        reference->SetAscending(ascending);
         return std::unique_ptr<CReferenceFieldItem>(reference);
     }
     CAnimalSchema m_fixture;
@@ -252,6 +253,59 @@ TEST_F(ReferenceFieldTest, ConditionsTestTheLinkedRecordOrItsNumber)
     Link(-1).AppendEqualCondition(appended);
     ASSERT_EQ(appended.GetSize(), 1);
     EXPECT_EQ(static_cast<CFieldCondition*>(appended[0])->m_nMode, CFieldCondition::kNoValue);
+}
+
+TEST_F(ReferenceFieldTest, AReferenceKeyOrdersAndNarrowsOnlyThroughItsSubKey)
+{
+    const std::unique_ptr<CReferenceFieldItem> up = ByName(1), upAgain = ByName(1), down = ByName(0);
+    EXPECT_EQ(down->m_pSubKey->m_bAscending, 0) << "the sub-key follows the key's direction";
+    CString text;
+    up->DescribeOrder(text, m_fixture.schema);
+    EXPECT_EQ(text, "Name, ascending");
+    down->DescribeOrder(text, m_fixture.schema);
+    EXPECT_EQ(text, "Name, descending");
+    CReferenceFieldItem bare;
+    bare.m_nFieldId = kFatherField;
+    bare.DescribeOrder(text, m_fixture.schema);
+    EXPECT_EQ(text, "");
+    CDynamicReferenceFieldItem byNumber;
+    byNumber.m_nFieldId = kFatherField;
+    byNumber.DescribeOrder(text, m_fixture.schema);
+    EXPECT_EQ(text, "ascending");
+
+    CReferenceFieldItem byCount;
+    byCount.m_nFieldId = kFatherField;
+    byCount.m_pSubKey.reset(CIntFieldType().CreateItem(field_fixtures::kNumberField));
+    std::unique_ptr<CFieldCondition> named(
+        CreateReferenceCondition(m_fixture.schema, kFatherField, kNameField));
+    ASSERT_NE(named, nullptr);
+    named->m_nMode = CFieldCondition::kSpecific;
+    CReferenceFieldCondition bareCondition;
+    bareCondition.m_nFieldId = kFatherField;
+    bareCondition.m_nMode = CFieldCondition::kSpecific;
+    const struct
+    {
+        const CFieldCondition* condition;
+        const CFieldItem* key;
+        BOOL specific;
+    } specific[] = {
+        {named.get(), up.get(), TRUE},  {named.get(), down.get(), TRUE}, {named.get(), &byNumber, FALSE},
+        {named.get(), &byCount, FALSE}, {named.get(), &bare, FALSE},     {&bareCondition, up.get(), FALSE},
+    };
+    for (const auto& c : specific)
+        EXPECT_EQ(c.condition->IsSpecificOn(*c.key), c.specific) << &c - specific;
+
+    const struct
+    {
+        const CFieldItem* a;
+        const CFieldItem* b;
+        BOOL same;
+    } orders[] = {
+        {up.get(), upAgain.get(), TRUE}, {up.get(), down.get(), FALSE}, {up.get(), &byCount, FALSE},
+        {up.get(), &byNumber, FALSE},    {&bare, &bare, FALSE},
+    };
+    for (const auto& c : orders)
+        EXPECT_EQ(c.a->IsSameOrder(*c.b), c.same) << &c - orders;
 }
 
 TEST_F(ReferenceFieldTest, ReplacePutsOneRecordForAnother)
