@@ -74,9 +74,10 @@ CString CCustomColumn::GetCellText(CRegister& reg, int r) const
 {
     if (IsCustom())
         return m_strTemplate.IsEmpty() ? CString() : reg.FormatRecordName(r, m_strTemplate, "", nullptr, 0);
-    CRecord* record = reg.GetRecord(r);
+    // Reading a linked record's name may trim this record from the cache, so it is held pinned.
+    CRecordPtr record(&reg, r);
     const CFieldType* value =
-        record ? record->PeekFieldValue(m_nFieldId, CFieldType::kCurrentValues) : nullptr;
+        record.Get() ? record->PeekFieldValue(m_nFieldId, CFieldType::kCurrentValues) : nullptr;
     if (!value || value->m_bEmpty) return CString();
     const CRecordSchema& schema = *reg.GetSchema();
     if (schema.m_linkFields.IndexOf(m_nFieldId) >= 0) {

@@ -1,15 +1,8 @@
 #include "store/schema/dialogs/FindDlg.h"
 
-#include "platform/base/Exception.h"
-#include "platform/gui/ComboBox.h"
-#include "platform/gui/DataExchange.h"
-#include "platform/gui/Wnd.h"
 #include "resources/field_dialogs.h"
 #include "resources/find_dialogs.h"
-#include "store/schema/RecordSchema.h"
 #include "store/schema/ReferenceField.h"
-#include "store/schema/dialogs/PaneLayout.h"
-#include "ui/dialogs/ComboExchange.h"
 
 namespace {
 // The line of a field's definition text that labels it in lists.
@@ -22,32 +15,30 @@ constexpr int kLastModeButton = IDC_MATCH_SPECIFIC;
 } // namespace
 
 CFindDlg::CFindDlg(CWnd* pParent, const CRecordSchema& schema, const CFieldCondition* start)
-    : CMyDialog(IDD_FIND, pParent), m_schema(schema)
+    : CFieldPaneHostDlg(IDD_FIND, pParent, schema, schema.m_visibleSelectableFields, kFindListLabelLine,
+                        IDC_FIND_FIELD)
 {
-    for (INT_PTR i = 0; i < schema.m_visibleSelectableFields.GetSize(); ++i) {
-        const int id = int(schema.m_visibleSelectableFields[i]);
-        m_fieldIds.push_back(id);
-        m_fieldNames.Add(schema.GetDefinitionLine(id, kFindListLabelLine));
-    }
     if (start) m_pCondition.reset(static_cast<CFieldCondition*>(start->Clone()));
 }
 
 CFindDlg::~CFindDlg() = default;
 
-void CFindDlg::MakeCondition(int fieldId)
+void CFindDlg::MakeRule(int fieldId)
 {
     m_nFieldId = fieldId;
     m_pCondition.reset(CreateFindCondition(m_schema, fieldId));
 }
 
+std::unique_ptr<CFieldMatchEditor> CFindDlg::CreatePane()
+{
+    return std::unique_ptr<CFieldMatchEditor>(m_pCondition ? m_pCondition->CreateMatchEditor(m_schema)
+                                                           : nullptr);
+}
+
 BOOL CFindDlg::OnInitDialog()
 {
-    if (m_pCondition)
-        m_nFieldId = m_pCondition->m_nFieldId;
-    else if (!m_fieldIds.empty())
-        MakeCondition(m_fieldIds.front());
+    StartPaneHost(m_pCondition ? m_pCondition->m_nFieldId : 0, m_pCondition != nullptr, IDC_FIND_FRAME);
     if (m_pCondition) m_nMode = m_pCondition->m_nMode;
-    m_frame = GetFrameRect(this, IDC_FIND_FRAME);
     SelectPane();
     CMyDialog::OnInitDialog();
     EnablePane();
@@ -55,50 +46,19 @@ BOOL CFindDlg::OnInitDialog()
     return TRUE;
 }
 
-void CFindDlg::SelectPane()
+void CFindDlg::ShowPane()
 {
-    CFieldMatchEditor* pane = nullptr;
-    auto found = m_panes.find(m_nFieldId);
-    if (found != m_panes.end()) {
-        pane = found->second.get();
-    } else if (m_pCondition) {
-        std::unique_ptr<CFieldMatchEditor> made(m_pCondition->CreateMatchEditor(m_schema));
-        pane = made.get();
-        if (made) m_panes[m_nFieldId] = std::move(made);
-    }
-    if (pane == m_pPane) return;
-    RemovePane(TRUE);
-    m_pPane = pane;
-    if (!m_pPane) return;
     // The host has its own prompt, mode buttons and frame; the pane brings the rest.
     ComposePane(this, m_pPane->GetDialogId(),
                 {IDC_MATCH_PROMPT, IDC_MATCH_GROUP, IDC_MATCH_SPECIFIC, IDC_MATCH_ANY, IDC_MATCH_NONE, IDOK,
                  IDCANCEL, ID_HELP},
                 m_frame.TopLeft(), GetDlgItem(IDC_MATCH_NONE), m_paneControls);
     m_pPane->PrepareControls(this);
-    m_bExchanging = TRUE;
-    CDataExchange fill(this, FALSE);
-    m_pPane->Exchange(&fill, FALSE);
-    m_bExchanging = FALSE;
-    m_pPane->InitControls(this);
-    EnablePane();
 }
 
-void CFindDlg::RemovePane(BOOL keepData)
+void CFindDlg::ExchangePaneUnchecked(CDataExchange* pDX)
 {
-    if (!m_pPane) return;
-    if (keepData) {
-        CDataExchange read(this, TRUE);
-        try {
-            m_pPane->Exchange(&read, FALSE);
-        } catch (CUserException&) {
-            // Read without checks: what cannot be read stays as it was.
-        }
-    }
-    m_pPane->OnDestroy(this);
-    m_paneControls.DestroyAll();
-    m_paneControls.RemoveAll();
-    m_pPane = nullptr;
+    m_pPane->Exchange(pDX, FALSE);
 }
 
 void CFindDlg::EnablePane()
@@ -120,8 +80,7 @@ int CFindDlg::GetModeOfButtons() const
 void CFindDlg::DoDataExchange(CDataExchange* pDX)
 {
     CMyDialog::DoDataExchange(pDX);
-    if (m_bExchanging) return;
-    ComboChoicesDataExchange(pDX, IDC_FIND_FIELD, m_nFieldId, m_fieldIds, m_fieldNames);
+    if (!ExchangeField(pDX)) return;
     // The pane's controls sit between the mode buttons, so they are read by id, not as one group.
     if (pDX->m_bSaveAndValidate)
         m_nMode = GetModeOfButtons();
@@ -134,37 +93,14 @@ void CFindDlg::DoDataExchange(CDataExchange* pDX)
     m_pCondition->m_nMode = m_nMode;
 }
 
-LRESULT CFindDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    LRESULT result = 0;
-    if (m_pPane && m_pPane->WindowProcHook(this, message, wParam, lParam, result)) return result;
-    return CMyDialog::WindowProc(message, wParam, lParam);
-}
-
 BOOL CFindDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
-    if (m_bInitialised && id == IDC_FIND_FIELD && HIWORD(wParam) == CBN_SELCHANGE) {
-        auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FIND_FIELD));
-        const int selected = combo ? combo->GetCurSel() : CB_ERR;
-        if (selected >= 0 && selected < int(m_fieldIds.size()) &&
-            m_fieldIds[size_t(selected)] != m_nFieldId) {
-            MakeCondition(m_fieldIds[size_t(selected)]);
-            SelectPane();
-        }
-        return TRUE;
-    }
     if (m_bInitialised && HIWORD(wParam) == BN_CLICKED &&
         (id == IDC_MATCH_SPECIFIC || id == IDC_MATCH_ANY || id == IDC_MATCH_NONE)) {
         CheckRadioButton(kFirstModeButton, kLastModeButton, id);
         m_nMode = GetModeOfButtons();
         EnablePane();
     }
-    return CMyDialog::OnCommand(wParam, lParam);
-}
-
-void CFindDlg::OnDestroy()
-{
-    RemovePane(FALSE);
-    CMyDialog::OnDestroy();
+    return CFieldPaneHostDlg::OnCommand(wParam, lParam);
 }

@@ -1,16 +1,9 @@
 #include "store/schema/dialogs/FindReplaceDlg.h"
 
-#include "platform/base/Exception.h"
 #include "platform/gui/Button.h"
-#include "platform/gui/ComboBox.h"
-#include "platform/gui/DataExchange.h"
-#include "platform/gui/Wnd.h"
 #include "resources/field_dialogs.h"
 #include "resources/find_dialogs.h"
-#include "store/schema/RecordSchema.h"
 #include "store/schema/dialogs/FieldMatchDlg.h"
-#include "store/schema/dialogs/PaneLayout.h"
-#include "ui/dialogs/ComboExchange.h"
 
 namespace {
 // The line of a field's definition text that labels it in lists.
@@ -43,32 +36,30 @@ bool IsModeButton(int id)
 } // namespace
 
 CFindReplaceDlg::CFindReplaceDlg(CWnd* pParent, const CRecordSchema& schema, const CFieldReplace* start)
-    : CMyDialog(IDD_FIND_REPLACE, pParent), m_schema(schema)
+    : CFieldPaneHostDlg(IDD_FIND_REPLACE, pParent, schema, schema.m_replaceableFields, kReplaceListLabelLine,
+                        IDC_FIND_REPLACE_FIELD)
 {
-    for (INT_PTR i = 0; i < schema.m_replaceableFields.GetSize(); ++i) {
-        const int id = int(schema.m_replaceableFields[i]);
-        m_fieldIds.push_back(id);
-        m_fieldNames.Add(schema.GetDefinitionLine(id, kReplaceListLabelLine));
-    }
     if (start) m_pReplace.reset(static_cast<CFieldReplace*>(start->Clone()));
 }
 
 CFindReplaceDlg::~CFindReplaceDlg() = default;
 
-void CFindReplaceDlg::MakeReplace(int fieldId)
+void CFindReplaceDlg::MakeRule(int fieldId)
 {
     m_nFieldId = fieldId;
     std::unique_ptr<CFieldType> prototype(m_schema.CreateFieldItem(fieldId));
     m_pReplace.reset(prototype ? prototype->CreateReplace(fieldId) : nullptr);
 }
 
+std::unique_ptr<CFieldReplaceEditor> CFindReplaceDlg::CreatePane()
+{
+    return std::unique_ptr<CFieldReplaceEditor>(
+        m_pReplace ? m_pReplace->CreateReplaceEditor(m_schema, m_nFieldId) : nullptr);
+}
+
 BOOL CFindReplaceDlg::OnInitDialog()
 {
-    if (m_pReplace)
-        m_nFieldId = m_pReplace->m_nFieldId;
-    else if (!m_fieldIds.empty())
-        MakeReplace(m_fieldIds.front());
-    m_frame = GetFrameRect(this, IDC_FIND_REPLACE_FRAME);
+    StartPaneHost(m_pReplace ? m_pReplace->m_nFieldId : 0, m_pReplace != nullptr, IDC_FIND_REPLACE_FRAME);
     if (CWnd* frame = GetDlgItem(IDC_FIND_REPLACE_FRAME)) frame->DestroyWindow();
     SelectPane();
     CMyDialog::OnInitDialog();
@@ -77,21 +68,8 @@ BOOL CFindReplaceDlg::OnInitDialog()
     return TRUE;
 }
 
-void CFindReplaceDlg::SelectPane()
+void CFindReplaceDlg::ShowPane()
 {
-    CFieldReplaceEditor* pane = nullptr;
-    auto found = m_panes.find(m_nFieldId);
-    if (found != m_panes.end()) {
-        pane = found->second.get();
-    } else if (m_pReplace) {
-        std::unique_ptr<CFieldReplaceEditor> made(m_pReplace->CreateReplaceEditor(m_schema, m_nFieldId));
-        pane = made.get();
-        if (made) m_panes[m_nFieldId] = std::move(made);
-    }
-    if (pane == m_pPane) return;
-    RemovePane(TRUE);
-    m_pPane = pane;
-    if (!m_pPane) return;
     CFieldReplace& rule = m_pPane->GetRule();
     m_nMatchMode = rule.m_nMatchMode;
     m_nReplaceMode = rule.m_nReplaceMode;
@@ -106,31 +84,17 @@ void CFindReplaceDlg::SelectPane()
     FillFieldPrompt(this, IDC_REPLACE_PROMPT, m_schema.GetDefinitionLine(m_nFieldId, kReplaceListLabelLine));
     CheckIndex(this, kMatchModeButtons, int(std::size(kMatchModeButtons)), m_nMatchMode);
     CheckIndex(this, kReplaceModeButtons, int(std::size(kReplaceModeButtons)), m_nReplaceMode);
-    m_bExchanging = TRUE;
-    CDataExchange fill(this, FALSE);
-    m_pPane->Exchange(&fill, FALSE, FALSE);
-    m_bExchanging = FALSE;
-    m_pPane->InitControls(this);
-    if (m_bInitialised) EnablePane();
 }
 
-void CFindReplaceDlg::RemovePane(BOOL keepData)
+void CFindReplaceDlg::ExchangePaneUnchecked(CDataExchange* pDX)
 {
-    if (!m_pPane) return;
-    if (keepData) {
-        CDataExchange read(this, TRUE);
-        try {
-            m_pPane->Exchange(&read, FALSE, FALSE);
-        } catch (CUserException&) {
-            // Read without checks: what cannot be read stays as it was.
-        }
-        m_pPane->GetRule().m_nMatchMode = m_nMatchMode;
-        m_pPane->GetRule().m_nReplaceMode = m_nReplaceMode;
-    }
-    m_pPane->OnDestroy(this);
-    m_paneControls.DestroyAll();
-    m_paneControls.RemoveAll();
-    m_pPane = nullptr;
+    m_pPane->Exchange(pDX, FALSE, FALSE);
+}
+
+void CFindReplaceDlg::OnPaneReadBack()
+{
+    m_pPane->GetRule().m_nMatchMode = m_nMatchMode;
+    m_pPane->GetRule().m_nReplaceMode = m_nReplaceMode;
 }
 
 void CFindReplaceDlg::ReadModes()
@@ -156,9 +120,7 @@ void CFindReplaceDlg::EnablePane()
 void CFindReplaceDlg::DoDataExchange(CDataExchange* pDX)
 {
     CMyDialog::DoDataExchange(pDX);
-    if (m_bExchanging) return;
-    ComboChoicesDataExchange(pDX, IDC_FIND_REPLACE_FIELD, m_nFieldId, m_fieldIds, m_fieldNames);
-    if (!m_pPane) return;
+    if (!ExchangeField(pDX) || !m_pPane) return;
     const BOOL saving = pDX->m_bSaveAndValidate;
     if (saving) {
         ReadModes();
@@ -181,31 +143,17 @@ void CFindReplaceDlg::DoDataExchange(CDataExchange* pDX)
     m_pReplace->m_nReplaceMode = m_nReplaceMode;
 }
 
-LRESULT CFindReplaceDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+BOOL CFindReplaceDlg::OnHostMessage(UINT message, LRESULT& result)
 {
-    LRESULT result = 0;
-    if (m_pPane && m_pPane->WindowProcHook(this, message, wParam, lParam, result)) return result;
-    if (message == kEnableReplaceEditorMessage) {
-        EnablePane();
-        return 0;
-    }
-    return CMyDialog::WindowProc(message, wParam, lParam);
+    if (message != kEnableReplaceEditorMessage) return FALSE;
+    EnablePane();
+    result = 0;
+    return TRUE;
 }
 
 BOOL CFindReplaceDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
-    if (m_bInitialised && id == IDC_FIND_REPLACE_FIELD && HIWORD(wParam) == CBN_SELCHANGE) {
-        auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_FIND_REPLACE_FIELD));
-        const int selected = combo ? combo->GetCurSel() : CB_ERR;
-        if (selected >= 0 && selected < int(m_fieldIds.size()) &&
-            m_fieldIds[size_t(selected)] != m_nFieldId) {
-            MakeReplace(m_fieldIds[size_t(selected)]);
-            SelectPane();
-            EnablePane();
-        }
-        return TRUE;
-    }
     if (m_bInitialised && HIWORD(wParam) == BN_CLICKED && IsModeButton(id)) {
         const BOOL result = CMyDialog::OnCommand(wParam, lParam);
         // The clicked button wins within its own set, whatever stands between the buttons.
@@ -223,11 +171,5 @@ BOOL CFindReplaceDlg::OnCommand(WPARAM wParam, LPARAM lParam)
         EnablePane();
         return result;
     }
-    return CMyDialog::OnCommand(wParam, lParam);
-}
-
-void CFindReplaceDlg::OnDestroy()
-{
-    RemovePane(FALSE);
-    CMyDialog::OnDestroy();
+    return CFieldPaneHostDlg::OnCommand(wParam, lParam);
 }

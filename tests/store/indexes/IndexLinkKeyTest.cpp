@@ -30,7 +30,8 @@ const CRecordSchema& SiredSchema()
         auto* made = new CRecordSchema;
         made->AddTextField(kIndexedName, 0, "Name\nName\nName\nName\n20", "");
         made->AddLinkField(kLinkedSire, 0, "Sire\nSire\nSire\nSire\n20", 0, kLinkedSireLinkId, "sire", 0, 0);
-        made->SetNameFormat("<Name>");
+        // The record number names an animal: these records answer no field references.
+        made->SetNameFormat("No. <RecordID>");
         made->Finish();
         made->m_nRecordTag = 0x9E;
         made->m_nRecordVersion = 1;
@@ -179,6 +180,24 @@ TEST_F(IndexLinkKey, ASearchBySireNameNarrowsOnlyAnIndexOrderedByIt)
     CIndexConditionList nobody(FALSE);
     AddSireNamed(nobody, "nobody");
     EXPECT_EQ(bySireNumber->Search(nobody, 0, CRecordIndex::kNoRecord, 0, 0), -1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(IndexLinkKey, ASireColumnShowsTheSiresNameWhileTheCacheIsTrimmed)
+{
+    // A cache of one record: reading the sire's name pushes the animal out unless it is held.
+    data.reg.SetCacheLimit(1);
+    data.reg.ReleaseLoadedClusters(TRUE);
+    const CCustomColumn sire(kLinkedSire);
+    for (int r = 0; r < kAnimals; ++r) {
+        if (r % 11 == 4) continue; // a sire number without a record
+        CString expected;
+        if (r % 5) expected.Format("No. %d", (r * 13) % 17);
+        EXPECT_STREQ(sire.GetCellText(data.reg, r), expected) << r;
+    }
 }
 
 } // namespace

@@ -55,6 +55,7 @@ struct CShownField
 {
     const CCustomColumn* column;
     int fieldId;
+    bool displayed; // a column of the index, not one made for a sort key
 };
 
 std::vector<CShownField> ShownFields(const CRecordIndex& index, BOOL firstColumnOnly,
@@ -69,11 +70,11 @@ std::vector<CShownField> ShownFields(const CRecordIndex& index, BOOL firstColumn
         const int column = FindColumnByFieldId(index.m_columns, fieldId);
         if (column >= 0 && column < columnCount) continue;
         keyColumns.push_back(std::make_unique<CCustomColumn>(fieldId));
-        shown.push_back({keyColumns.back().get(), fieldId});
+        shown.push_back({keyColumns.back().get(), fieldId, false});
     }
     for (INT_PTR c = 0; c < columnCount; ++c) {
         const CCustomColumn* column = index.m_columns.GetColumn(c);
-        shown.push_back({column, column->m_nFieldId});
+        shown.push_back({column, column->m_nFieldId, true});
     }
     return shown;
 }
@@ -205,9 +206,10 @@ void CRecordListWnd::TypeAhead(char ch)
 }
 
 void CRecordListWnd::BuildRowLine(int nRow, BOOL bCurrent, CString& line, int& markStart, int& markLength,
-                                  COLORREF& titleColour)
+                                  COLORREF& titleColour, std::vector<CRowCell>* cells)
 {
     line.Empty();
+    if (cells) cells->clear();
     markStart = markLength = 0;
     titleColour = kNoTitleColour;
     CRegister& reg = *m_pIndex->GetRegister();
@@ -234,6 +236,7 @@ void CRecordListWnd::BuildRowLine(int nRow, BOOL bCurrent, CString& line, int& m
                                                                                   : kFieldSeparator;
         const int textStart = line.GetLength();
         line += text;
+        if (cells && shown.displayed) cells->push_back({shown.column, textStart, text.GetLength()});
         if (bCurrent && thisField == typeAheadField && !m_strTypeAhead.IsEmpty() &&
             text.GetLength() >= m_strTypeAhead.GetLength() &&
             MatchTextEx(text, m_strTypeAhead, MATCH_PREFIX | MATCH_NOCASE)) {
@@ -252,7 +255,8 @@ void CRecordListWnd::DrawRow(CDC* pDC, int left, int top, int right, int bottom,
     CString line;
     int markStart, markLength;
     COLORREF titleColour;
-    BuildRowLine(nRow, bCurrent, line, markStart, markLength, titleColour);
+    std::vector<CRowCell> cells;
+    BuildRowLine(nRow, bCurrent, line, markStart, markLength, titleColour, &cells);
     if (titleColour != kNoTitleColour) text = titleColour;
 
     CFont* oldFont = pDC->SelectObject(GetListFont());
@@ -278,6 +282,18 @@ void CRecordListWnd::DrawRow(CDC* pDC, int left, int top, int right, int bottom,
         drawPiece(left, markLeft, before, text, back);
         drawPiece(markLeft, afterLeft, mark, back, text);
         drawPiece(afterLeft, right, after, text, back);
+    }
+    // The line above keeps the separators, the key fields and the typed mark; each displayed column then
+    // draws its own cell over its text, so that a value that draws otherwise (an image, a colour) shows so.
+    CRegister& reg = *m_pIndex->GetRegister();
+    const int r = m_pIndex->GetAt(nRow);
+    for (const CRowCell& cell : cells) {
+        if (markLength > 0 && cell.start < markStart + markLength && markStart < cell.start + cell.length)
+            continue;
+        CRect box(left + pDC->GetTextExtent(line.Left(cell.start)).cx, top,
+                  left + pDC->GetTextExtent(line.Left(cell.start + cell.length)).cx, bottom);
+        box.IntersectRect(box, row);
+        if (!box.IsRectEmpty()) cell.column->DrawCell(reg, r, this, pDC, box, bCurrent, back, text);
     }
     pDC->SetBkColor(oldBack);
     pDC->SetTextColor(oldText);

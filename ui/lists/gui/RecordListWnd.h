@@ -9,7 +9,18 @@
 #include "store/records/RecordSet.h"
 #include "ui/lists/gui/ListWnd.h"
 
+#include <vector>
+
+class CCustomColumn;
 class CRecordIndex;
+
+// Where a displayed column's text lies in a row's line.
+struct CRowCell
+{
+    const CCustomColumn* column;
+    int start;
+    int length;
+};
 
 class CRecordListWnd : public CListWnd
 {
@@ -45,10 +56,10 @@ protected:
     BOOL CanLeaveRow(CString& strReason) override;
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
-    // The row's text line, where the type-ahead mark lies in it (length 0: none) and the colour a title
-    // highlight gives the row (0xFF000000: none).
+    // The row's text line, where the type-ahead mark lies in it (length 0: none), the colour a title
+    // highlight gives the row (0xFF000000: none) and, when asked, where each displayed column's text lies.
     void BuildRowLine(int nRow, BOOL bCurrent, CString& line, int& markStart, int& markLength,
-                      COLORREF& titleColour);
+                      COLORREF& titleColour, std::vector<CRowCell>* cells = nullptr);
 
 private:
     BOOL IsExcludedRecord(int r) const { return m_excluded.Contains(r); }

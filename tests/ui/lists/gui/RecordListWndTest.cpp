@@ -11,6 +11,7 @@
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 #include "store/schema/DateField.h"
+#include "store/schema/FieldEditors.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/TextField.h"
 #include "tests/support/MessageRecorder.h"
@@ -123,6 +124,48 @@ BOOL AlwaysDesigning()
     return TRUE;
 }
 
+// Records the cells the values draw through the dialog layer; the dialogs themselves are never asked for.
+class CDrawnListCells : public CFieldDialogs
+{
+public:
+    struct CDrawn
+    {
+        CString text;
+        CRect cell;
+        BOOL selected;
+    };
+    CDrawnListCells() { SetFieldDialogs(this); }
+    ~CDrawnListCells() override { SetFieldDialogs(nullptr); }
+    BOOL EditValue(CFieldType&, const CRecordSchema&, CWnd*) override { return FALSE; }
+    CFieldItemDlg* CreateFormatDialog(const CFieldType&, const CRecordSchema&, CWnd*) override
+    {
+        return nullptr;
+    }
+    CFieldMatchEditor* CreateMatchEditor(const CFieldCondition&, const CRecordSchema&) override
+    {
+        return nullptr;
+    }
+    CFieldReplaceEditor* CreateReplaceEditor(const CFieldReplace&, const CRecordSchema&, BOOL) override
+    {
+        return nullptr;
+    }
+    BOOL EditOrder(CFieldItem&, const CRecordSchema&, CWnd*) override { return FALSE; }
+    void DrawCellText(CWnd*, CDC*, const RECT& cell, BOOL selected, COLORREF, COLORREF, LPCTSTR text) override
+    {
+        drawn.push_back({text, CRect(cell), selected});
+    }
+    void DrawCellImage(CDC*, const RECT&, int, COLORREF) override {}
+
+    const CDrawn* Find(LPCTSTR text) const
+    {
+        for (const CDrawn& cell : drawn)
+            if (cell.text == text) return &cell;
+        return nullptr;
+    }
+
+    std::vector<CDrawn> drawn;
+};
+
 class RecordListWnd : public ::testing::Test
 {
 protected:
@@ -230,6 +273,37 @@ TEST_F(RecordListWnd, TheTypedPrefixIsPaintedInvertedInTheCurrentRow)
             .rgb();
     EXPECT_EQ(image.pixel(row.left + 1, row.top + 1), highlightText) << "the mark's background";
     EXPECT_EQ(image.pixel(row.right - 3, row.top + 1), highlight) << "the rest of the row";
+}
+
+TEST_F(RecordListWnd, DisplayedColumnsDrawTheirOwnCellsOutsideTheTypedMark)
+{
+    CDrawnListCells cells;
+    CRecordIndex* byBorn = MakeIndex(CDateFieldType().CreateItem(kCavyBorn), {kCavyName, kCavyBreed});
+    Show(byBorn, kSmoky);
+    QImage image(list.GetQWidget()->size(), QImage::Format_RGB32);
+    list.GetQWidget()->render(&image);
+    EXPECT_EQ(cells.Find("01/06/2017"), nullptr) << "the key's text is not a displayed column";
+    CRect row;
+    ASSERT_TRUE(list.GetRowRect(row, 0));
+    const auto* snowy = cells.Find("Snowy");
+    const auto* teddy = cells.Find("Teddy");
+    ASSERT_TRUE(snowy && teddy);
+    EXPECT_GT(snowy->cell.left, row.left) << "after the key's text";
+    EXPECT_GT(teddy->cell.left, snowy->cell.right) << "after the separator";
+    EXPECT_EQ(snowy->cell.top, row.top);
+    EXPECT_FALSE(snowy->selected);
+    ASSERT_NE(cells.Find("Smoky"), nullptr);
+    EXPECT_TRUE(cells.Find("Smoky")->selected) << "the current row";
+
+    // The typed prefix stays inverted text; the other column of the row is drawn by its value.
+    Show(byName, kAmber);
+    list.SetFocus();
+    Type("sm");
+    cells.drawn.clear();
+    list.GetQWidget()->render(&image);
+    EXPECT_EQ(cells.Find("Small"), nullptr);
+    ASSERT_NE(cells.Find("Texel"), nullptr);
+    EXPECT_TRUE(cells.Find("Texel")->selected);
 }
 
 TEST_F(RecordListWnd, ExcludedRecordsAreSkippedByKeysAndTheWheel)
