@@ -9,6 +9,7 @@
 #include "resources/database.h"
 #include "store/document/DatabaseFileSave.h"
 #include "store/document/DatabaseSettings.h"
+#include "store/document/NamedListCollection.h"
 
 #include <ctime>
 
@@ -24,8 +25,6 @@ constexpr int kSubCodeHeaderTag = 1;
 constexpr int kSubCodeHeaderFormat = 1;
 constexpr int kSubCodeSpecies = 2;
 constexpr int kSubCodeBuild = 1;
-// A database file of format 0 holds the first nine collections of the database document.
-constexpr int kDatabaseFormat0Collections = 9;
 // The information icon and an OK button.
 constexpr UINT kMessageBoxInformation = 0x40;
 constexpr LONGLONG kSecondsPerMinute = 60;
@@ -42,7 +41,8 @@ BOOL g_bAutosaving = FALSE;
 
 CDatabaseDocument::CDatabaseDocument()
 {
-    m_nFormat0CollectionCount = kDatabaseFormat0Collections;
+    m_nFormat0CollectionCount = kFormat0DatabaseNamedListCount;
+    AddDatabaseNamedLists(*this);
     m_pSettings = std::make_unique<CDatabaseSettings>();
 }
 
