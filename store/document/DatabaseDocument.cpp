@@ -2,6 +2,7 @@
 
 #include "persist/FileFormatException.h"
 #include "persist/PreferenceValues.h"
+#include "persist/Terminology.h"
 #include "persist/UiServices.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exception.h"
@@ -36,6 +37,18 @@ CDatabaseDocument::AutosaveCommand& InstalledAutosaveCommand()
 }
 
 BOOL g_bAutosaving = FALSE;
+
+CDatabaseDocument::SampleDataQuestion& InstalledSampleDataQuestion()
+{
+    static CDatabaseDocument::SampleDataQuestion question;
+    return question;
+}
+
+CDatabaseDocument::SampleDataMaker& InstalledSampleDataMaker()
+{
+    static CDatabaseDocument::SampleDataMaker maker;
+    return maker;
+}
 
 } // namespace
 
@@ -145,6 +158,62 @@ BOOL CDatabaseDocument::OnSaveDocument(LPCTSTR path)
     today.SetToday();
     RemindOfBackup(today);
     return TRUE;
+}
+
+BOOL CDatabaseDocument::OnNewDocument()
+{
+    SaveSettings();
+    const BOOL result = CRegistersDocument::OnNewDocument();
+    const BOOL sampleData = InstalledSampleDataQuestion() && InstalledSampleDataQuestion()();
+    SetModifiedFlag(FALSE);
+    ResetSettings();
+    if (sampleData && InstalledSampleDataMaker()) InstalledSampleDataMaker()(*this);
+    RestartAutosave();
+    NotifyViews(nullptr);
+    return result;
+}
+
+BOOL CDatabaseDocument::OnOpenDocument(LPCTSTR path)
+{
+    SaveSettings();
+    const BOOL opened = CRegistersDocument::OnOpenDocument(path);
+    if (!IsSecondary()) {
+        if (opened)
+            LoadSettings(path);
+        else
+            ResetSettings();
+        NotifyViews(nullptr);
+    }
+    RestartAutosave();
+    if (opened && !IsSecondary() && m_bOwnTerminology) OfferDatabaseTerminology(m_ownTerminology);
+    return opened;
+}
+
+void CDatabaseDocument::OnCloseDocument()
+{
+    SaveSettings();
+    CRegistersDocument::OnCloseDocument();
+}
+
+void CDatabaseDocument::RestartAutosave()
+{
+    m_bAutosaveArmed = FALSE;
+    m_nNextAutosave = GetCurrentSecond() + AutoSaveMinutes * kSecondsPerMinute;
+    m_bAutosaved = FALSE;
+}
+
+CDatabaseDocument::SampleDataQuestion CDatabaseDocument::SetSampleDataQuestion(SampleDataQuestion question)
+{
+    SampleDataQuestion previous = std::move(InstalledSampleDataQuestion());
+    InstalledSampleDataQuestion() = std::move(question);
+    return previous;
+}
+
+CDatabaseDocument::SampleDataMaker CDatabaseDocument::SetSampleDataMaker(SampleDataMaker maker)
+{
+    SampleDataMaker previous = std::move(InstalledSampleDataMaker());
+    InstalledSampleDataMaker() = std::move(maker);
+    return previous;
 }
 
 CDatabaseDocument::AutosaveCommand CDatabaseDocument::SetAutosaveCommand(AutosaveCommand command)
