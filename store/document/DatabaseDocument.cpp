@@ -11,6 +11,8 @@
 #include "store/document/DatabaseFileSave.h"
 #include "store/document/DatabaseSettings.h"
 #include "store/document/NamedListCollection.h"
+#include "text/SortedArrays.h"
+#include "ui/config/NamedItemType.h"
 
 #include <ctime>
 
@@ -193,6 +195,21 @@ void CDatabaseDocument::OnCloseDocument()
 {
     SaveSettings();
     CRegistersDocument::OnCloseDocument();
+}
+
+void CDatabaseDocument::GetRegisteringBodyNames(CStringArray& names) const
+{
+    names.RemoveAll();
+    if (GetItemTypeCount() <= kRegisteringBodiesList) return;
+    const auto* collection = dynamic_cast<const CNamedListCollection*>(GetItemType(kRegisteringBodiesList));
+    if (!collection) return;
+    const CNamedStringMap& items = collection->GetList().m_items;
+    for (POSITION pos = items.GetStartPosition(); pos;) {
+        CString name, text;
+        items.GetNextAssoc(pos, name, text);
+        names.Add(name);
+    }
+    SortStringArray(&names, FALSE);
 }
 
 void CDatabaseDocument::RestartAutosave()

@@ -71,6 +71,10 @@ public:
     // TRUE while the autosave command runs: a save then marks the database autosaved.
     static BOOL IsAutosaving();
 
+    // The names of the registering bodies, sorted without regard to case; none when the document
+    // was made without its named lists.
+    void GetRegisteringBodyNames(CStringArray& names) const;
+
     CAccountsConfig& GetAccountsConfig() { return m_accountsConfig; }
     // The two header bytes that are kept and written back as read.
     BYTE m_nHeaderByteA = 0;

@@ -134,3 +134,23 @@ TEST_F(NamedListCollections, ListsOfALaterProgramAreReadAndDropped)
     EXPECT_TRUE(loaded.GetNamedTexts().Lookup("Show", text));
     EXPECT_EQ("0CFD0600011100", HexOfBytes(StoredDatabase(loaded), kNewHeaderLength, 7));
 }
+
+TEST_F(NamedListCollections, RegisteringBodyNamesComeSorted)
+{
+    CDatabaseDocument doc;
+    CNamedItemType& bodies = ListOf(doc, kRegisteringBodiesList);
+    for (LPCTSTR name : {"NCS", "acba", "BCC"})
+        bodies.SetItem(name, "a1,1,a", 0);
+    CStringArray names;
+    names.Add("stale");
+    doc.GetRegisteringBodyNames(names);
+    ASSERT_EQ(3, names.GetSize());
+    EXPECT_EQ(CString("acba"), names[0]);
+    EXPECT_EQ(CString("BCC"), names[1]);
+    EXPECT_EQ(CString("NCS"), names[2]);
+
+    CDocumentCollection::SetMaker(nullptr);
+    CDatabaseDocument bare;
+    bare.GetRegisteringBodyNames(names);
+    EXPECT_EQ(0, names.GetSize());
+}
