@@ -2,6 +2,7 @@
 
 #include "persist/FileFormatException.h"
 #include "persist/PreferenceValues.h"
+#include "persist/Terminology.h"
 #include "persist/UiServices.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exception.h"
@@ -9,6 +10,9 @@
 #include "resources/database.h"
 #include "store/document/DatabaseFileSave.h"
 #include "store/document/DatabaseSettings.h"
+#include "store/document/NamedListCollection.h"
+#include "text/SortedArrays.h"
+#include "ui/config/NamedItemType.h"
 
 #include <ctime>
 
@@ -24,8 +28,6 @@ constexpr int kSubCodeHeaderTag = 1;
 constexpr int kSubCodeHeaderFormat = 1;
 constexpr int kSubCodeSpecies = 2;
 constexpr int kSubCodeBuild = 1;
-// A database file of format 0 holds the first nine collections of the database document.
-constexpr int kDatabaseFormat0Collections = 9;
 // The information icon and an OK button.
 constexpr UINT kMessageBoxInformation = 0x40;
 constexpr LONGLONG kSecondsPerMinute = 60;
@@ -38,11 +40,24 @@ CDatabaseDocument::AutosaveCommand& InstalledAutosaveCommand()
 
 BOOL g_bAutosaving = FALSE;
 
+CDatabaseDocument::SampleDataQuestion& InstalledSampleDataQuestion()
+{
+    static CDatabaseDocument::SampleDataQuestion question;
+    return question;
+}
+
+CDatabaseDocument::SampleDataMaker& InstalledSampleDataMaker()
+{
+    static CDatabaseDocument::SampleDataMaker maker;
+    return maker;
+}
+
 } // namespace
 
 CDatabaseDocument::CDatabaseDocument()
 {
-    m_nFormat0CollectionCount = kDatabaseFormat0Collections;
+    m_nFormat0CollectionCount = kFormat0DatabaseNamedListCount;
+    AddDatabaseNamedLists(*this);
     m_pSettings = std::make_unique<CDatabaseSettings>();
 }
 
@@ -145,6 +160,77 @@ BOOL CDatabaseDocument::OnSaveDocument(LPCTSTR path)
     today.SetToday();
     RemindOfBackup(today);
     return TRUE;
+}
+
+BOOL CDatabaseDocument::OnNewDocument()
+{
+    SaveSettings();
+    const BOOL result = CRegistersDocument::OnNewDocument();
+    const BOOL sampleData = InstalledSampleDataQuestion() && InstalledSampleDataQuestion()();
+    SetModifiedFlag(FALSE);
+    ResetSettings();
+    if (sampleData && InstalledSampleDataMaker()) InstalledSampleDataMaker()(*this);
+    RestartAutosave();
+    NotifyViews(nullptr);
+    return result;
+}
+
+BOOL CDatabaseDocument::OnOpenDocument(LPCTSTR path)
+{
+    SaveSettings();
+    const BOOL opened = CRegistersDocument::OnOpenDocument(path);
+    if (!IsSecondary()) {
+        if (opened)
+            LoadSettings(path);
+        else
+            ResetSettings();
+        NotifyViews(nullptr);
+    }
+    RestartAutosave();
+    if (opened && !IsSecondary() && m_bOwnTerminology) OfferDatabaseTerminology(m_ownTerminology);
+    return opened;
+}
+
+void CDatabaseDocument::OnCloseDocument()
+{
+    SaveSettings();
+    CRegistersDocument::OnCloseDocument();
+}
+
+void CDatabaseDocument::GetRegisteringBodyNames(CStringArray& names) const
+{
+    names.RemoveAll();
+    if (GetItemTypeCount() <= kRegisteringBodiesList) return;
+    const auto* collection = dynamic_cast<const CNamedListCollection*>(GetItemType(kRegisteringBodiesList));
+    if (!collection) return;
+    const CNamedStringMap& items = collection->GetList().m_items;
+    for (POSITION pos = items.GetStartPosition(); pos;) {
+        CString name, text;
+        items.GetNextAssoc(pos, name, text);
+        names.Add(name);
+    }
+    SortStringArray(&names, FALSE);
+}
+
+void CDatabaseDocument::RestartAutosave()
+{
+    m_bAutosaveArmed = FALSE;
+    m_nNextAutosave = GetCurrentSecond() + AutoSaveMinutes * kSecondsPerMinute;
+    m_bAutosaved = FALSE;
+}
+
+CDatabaseDocument::SampleDataQuestion CDatabaseDocument::SetSampleDataQuestion(SampleDataQuestion question)
+{
+    SampleDataQuestion previous = std::move(InstalledSampleDataQuestion());
+    InstalledSampleDataQuestion() = std::move(question);
+    return previous;
+}
+
+CDatabaseDocument::SampleDataMaker CDatabaseDocument::SetSampleDataMaker(SampleDataMaker maker)
+{
+    SampleDataMaker previous = std::move(InstalledSampleDataMaker());
+    InstalledSampleDataMaker() = std::move(maker);
+    return previous;
 }
 
 CDatabaseDocument::AutosaveCommand CDatabaseDocument::SetAutosaveCommand(AutosaveCommand command)

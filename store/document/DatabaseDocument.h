@@ -29,6 +29,28 @@ public:
     void Serialize(CArchive& ar) override;
     void DeleteContents() override;
 
+    // Database > New: the settings of the database being left are saved, the base makes the new
+    // database, the user is asked whether it should get sample data (the sample-data question), the
+    // settings are reset, the sample data added when wanted, and the autosave deadline starts anew.
+    // Declining the question does not cancel New.
+    BOOL OnNewDocument() override;
+    // Database > Open: the settings of the database being left are saved, the base reads the file;
+    // a database that opened gets the settings kept for its path, a failed one reset settings. The
+    // autosave deadline starts anew, and the database's own terminology, when it carries one, is
+    // offered to the user last.
+    BOOL OnOpenDocument(LPCTSTR path) override;
+    // Saves the settings under the current path before the database closes.
+    void OnCloseDocument() override;
+
+    // Whether a new database should get sample data; the user interface installs the question.
+    // With none, a new database stays empty. Returns the previous question.
+    using SampleDataQuestion = std::function<BOOL()>;
+    static SampleDataQuestion SetSampleDataQuestion(SampleDataQuestion question);
+    // Adds the sample data to a new database; installed by the database commands. Returns the
+    // previous one.
+    using SampleDataMaker = std::function<void(CDatabaseDocument&)>;
+    static SampleDataMaker SetSampleDataMaker(SampleDataMaker maker);
+
     // Writes the database to path through SaveDatabaseFile. A refused name is shown as a warning;
     // a failed write is reported; either way the database file is as it was and the modified flag
     // stays. An autosaved database replaces its file without rotating the versions.
@@ -39,6 +61,8 @@ public:
     // deadline, then re-armed and left modified, so that the user is still asked to save it.
     BOOL OnIdleStep(LONG idleCount) override;
     BOOL IsAutosaveArmed() const { return m_bAutosaveArmed; }
+    // When the next autosave falls due, in calendar seconds.
+    LONGLONG GetNextAutosave() const { return m_nNextAutosave; }
 
     // The autosave command, which the user interface installs (it may ask for a path); with none,
     // the database is saved under its path when it has one. Returns the previous command.
@@ -46,6 +70,10 @@ public:
     static AutosaveCommand SetAutosaveCommand(AutosaveCommand command);
     // TRUE while the autosave command runs: a save then marks the database autosaved.
     static BOOL IsAutosaving();
+
+    // The names of the registering bodies, sorted without regard to case; none when the document
+    // was made without its named lists.
+    void GetRegisteringBodyNames(CStringArray& names) const;
 
     CAccountsConfig& GetAccountsConfig() { return m_accountsConfig; }
     // The two header bytes that are kept and written back as read.
@@ -70,6 +98,8 @@ protected:
 private:
     void LoadHeader(CArchive& ar);
     void RunAutosave();
+    // New and Open start the autosave deadline anew and clear the autosaved mark.
+    void RestartAutosave();
     void StoreHeader(CArchive& ar);
 
     CAccountsConfig m_accountsConfig;

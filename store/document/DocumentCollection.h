@@ -1,8 +1,8 @@
 #pragma once
 // What the registers document needs of a named-item collection (label sheet types, printer/paper
-// configurations, text styles, ...). The collections themselves live in the user-interface
-// subsystem above the record store; they reach the document through this interface, and the
-// document's own collections are made by a maker that they install at start-up.
+// configurations, text styles, ...). The collections reach the document through this interface, and
+// the document's own collections are made by a maker installed at start-up, so that a document can
+// be made with other collections (or none) where the named lists are not wanted.
 
 #include "platform/base/Types.h"
 

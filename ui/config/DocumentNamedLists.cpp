@@ -1,7 +1,5 @@
 #include "ui/config/DocumentNamedLists.h"
 
-#include "ui/config/NamedItemType.h"
-
 const CDocumentNamedListEntry kDocumentNamedLists[kDocumentNamedListCount] = {
     {kLabelSheetTypesList, "Label Sheet Type", "Label Sheet Types", 103, false},
     {kPrinterPaperConfigurationsList, "Printer/Paper Configuration", "Printer/Paper Configurations", 103,
@@ -23,15 +21,3 @@ const CDocumentNamedListEntry kDocumentNamedLists[kDocumentNamedListCount] = {
     {kSecondDecodingFormatsList, "Format", "Formats", 103, true},
     {kThirdDecodingFormatsList, "Format", "Formats", 103, true},
 };
-
-void LoadNamedLists(CArchive& ar, CNamedItemType* const* lists, int knownCount, int storedCount)
-{
-    for (int i = 0; i < storedCount; ++i) {
-        if (i < knownCount) {
-            lists[i]->Serialize(ar);
-        } else {
-            CNamedItemType scratch;
-            scratch.Serialize(ar);
-        }
-    }
-}

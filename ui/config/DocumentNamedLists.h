@@ -5,9 +5,6 @@
 
 #include "platform/base/Types.h"
 
-class CArchive;
-class CNamedItemType;
-
 enum EDocumentNamedList
 {
     kLabelSheetTypesList,
@@ -50,7 +47,3 @@ struct CDocumentNamedListEntry
 
 // One entry per list, in registration order.
 extern const CDocumentNamedListEntry kDocumentNamedLists[kDocumentNamedListCount];
-
-// Reads `storedCount` lists into the `knownCount` descriptors in order; lists beyond those known are
-// read into a scratch descriptor and dropped, so a database of a later program still opens.
-void LoadNamedLists(CArchive& ar, CNamedItemType* const* lists, int knownCount, int storedCount);

@@ -107,29 +107,6 @@ TEST(NamedItemType, DamagedListsEndInTheCorruptFileErrorAndLeaveTheListEmpty)
     }
 }
 
-TEST(NamedItemType, ListsBeyondThoseKnownAreReadAndIgnored)
-{
-    CNamedItemType first, extra;
-    first.SetItem("One", "a1,1,a", 2);
-    extra.SetItem("Two", "a1,1,a", 3);
-    const std::string hex = Stored([&](CArchive& ar) {
-        first.Serialize(ar);
-        extra.Serialize(ar);
-        ar << BYTE(0x5a);
-    });
-    CNamedItemType known;
-    CNamedItemType* lists[] = {&known};
-    BYTE after = 0;
-    Loaded(hex, [&](CArchive& ar) {
-        ar.m_bNewFormat = TRUE;
-        LoadNamedLists(ar, lists, 1, 2);
-        ar >> after;
-    });
-    EXPECT_EQ(known.GetPicture("One"), 2);
-    EXPECT_EQ(known.GetCount(), 1);
-    EXPECT_EQ(after, 0x5a);
-}
-
 TEST(DocumentNamedLists, RegistrationOrderPutsTheLookupListsFirst)
 {
     for (int i = 0; i < kDocumentNamedListCount; ++i)

@@ -1,0 +1,86 @@
+#include "store/document/NamedListCollection.h"
+
+#include "store/document/RegistersDocument.h"
+#include "ui/config/NameListKinds.h"
+#include "ui/config/NamedItemType.h"
+#include "ui/config/VatCodeKind.h"
+
+namespace {
+
+// A list whose kind the program does not build yet: the table's words and hash size, no defaults.
+class CTableNamedList : public CNamedItemType
+{
+public:
+    explicit CTableNamedList(const CDocumentNamedListEntry& entry) : CNamedItemType(entry.hashSize)
+    {
+        m_strSingular = entry.singular;
+        m_strPlural = entry.plural;
+    }
+};
+
+std::unique_ptr<CNamedItemType> MakeNamedListDescriptor(EDocumentNamedList list)
+{
+    switch (list) {
+    case kVatCodesList:
+        return std::make_unique<CVatCodeKind>();
+    case kRegisteringBodiesList:
+        return std::make_unique<CRegisteringBodyKind>();
+    case kPlacingsList:
+        return std::make_unique<CPlacingKind>();
+    case kClassTypesList:
+        return std::make_unique<CClassTypeKind>();
+    case kKindsOfShowList:
+        return std::make_unique<CKindOfShowKind>();
+    case kShowStatusesList:
+        return std::make_unique<CShowStatusKind>();
+    default:
+        return std::make_unique<CTableNamedList>(kDocumentNamedLists[list]);
+    }
+}
+
+// The registers document's own collections are the first entries of the table, in the same order.
+static_assert(int(CDocumentCollection::kOwnCollectionCount) == kRegistersNamedListCount);
+static_assert(int(CDocumentCollection::kTitleHighlightStyles) == int(kTitleHighlightStylesList));
+
+} // namespace
+
+CNamedListCollection::CNamedListCollection(EDocumentNamedList list) : m_pList(MakeNamedListDescriptor(list))
+{
+}
+
+CNamedListCollection::CNamedListCollection() : m_pList(std::make_unique<CNamedItemType>()) {}
+
+CNamedListCollection::~CNamedListCollection() = default;
+
+void CNamedListCollection::RemoveAllItems()
+{
+    m_pList->RemoveAll();
+}
+
+void CNamedListCollection::NotifyConfigChanged()
+{
+    m_pList->AddDefaults(reinterpret_cast<LPARAM>(GetDocument()));
+}
+
+void CNamedListCollection::Serialize(CArchive& ar)
+{
+    m_pList->Serialize(ar);
+}
+
+CDocumentCollection::Maker InstallNamedListCollections()
+{
+    return CDocumentCollection::SetMaker(
+        [](CDocumentCollection::EOwnCollection kind) -> std::unique_ptr<CDocumentCollection> {
+            if (kind == CDocumentCollection::kPlainCollection)
+                return std::make_unique<CNamedListCollection>();
+            return std::make_unique<CNamedListCollection>(EDocumentNamedList(kind));
+        });
+}
+
+void AddDatabaseNamedLists(CRegistersDocument& document)
+{
+    if (document.GetItemTypeCount() != kRegistersNamedListCount) return;
+    for (const CDocumentNamedListEntry& entry : kDocumentNamedLists) {
+        if (entry.databaseOnly) document.AddItemType(std::make_unique<CNamedListCollection>(entry.list));
+    }
+}

@@ -1,0 +1,163 @@
+#include "store/document/DatabaseDocument.h"
+
+#include "persist/PreferenceValues.h"
+#include "persist/RegistryKey.h"
+#include "store/document/DocSettings.h"
+#include "tests/persist/RecordingUi.h"
+#include "tests/platform/base/TempSettingsFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+class CRoadsDatabase : public CDatabaseDocument
+{
+public:
+    LONGLONG GetCurrentSecond() const override { return 1000000; }
+};
+
+class DatabaseRoads : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_savedRootPath = GetRegistryRootPath();
+        m_savedRootKey = GetRegistryRootKey();
+        SetRegistryRoot("Software\\Quilbo Ltd\\Pellidor Cavy 1", HKEY_CURRENT_USER);
+        m_nSavedMinutes = AutoSaveMinutes;
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("pellidor-roads-test-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(m_folder);
+        m_previousQuestion = CDatabaseDocument::SetSampleDataQuestion([this] {
+            ++m_nQuestions;
+            return m_bWantSampleData;
+        });
+        m_previousMaker = CDatabaseDocument::SetSampleDataMaker([this](CDatabaseDocument& doc) {
+            ++m_nSampleData;
+            doc.GetNamedTexts().SetAt("Sample", "yes");
+        });
+    }
+    void TearDown() override
+    {
+        CDatabaseDocument::SetSampleDataQuestion(m_previousQuestion);
+        CDatabaseDocument::SetSampleDataMaker(m_previousMaker);
+        AutoSaveMinutes = m_nSavedMinutes;
+        std::filesystem::remove_all(m_folder);
+        SetRegistryRoot(m_savedRootPath, m_savedRootKey);
+    }
+    CString Path(const std::string& name) const { return CString::FromUtf8((m_folder / name).string()); }
+    // A database file holding one named text.
+    CString SavedDatabase(const std::string& name)
+    {
+        CDatabaseDocument saved;
+        saved.GetNamedTexts().SetAt("Show", "Spring");
+        EXPECT_TRUE(saved.OnSaveDocument(Path(name)));
+        return Path(name);
+    }
+
+    CRecordingUi m_ui;
+    CTempSettingsFolder m_settingsFolder;
+    CString m_savedRootPath;
+    HKEY m_savedRootKey = nullptr;
+    int m_nSavedMinutes = 0;
+    std::filesystem::path m_folder;
+    CDatabaseDocument::SampleDataQuestion m_previousQuestion;
+    CDatabaseDocument::SampleDataMaker m_previousMaker;
+    BOOL m_bWantSampleData = FALSE;
+    int m_nQuestions = 0;
+    int m_nSampleData = 0;
+};
+
+} // namespace
+
+TEST_F(DatabaseRoads, NewAsksForSampleDataAndStartsAnEmptyUnmodifiedDatabase)
+{
+    AutoSaveMinutes = 5;
+    CRoadsDatabase doc;
+    doc.GetNamedTexts().SetAt("Old", "text");
+    doc.GetSettings()->SetZoom(3, 7);
+    doc.m_bAutosaved = TRUE;
+    doc.SetModifiedFlag(TRUE);
+
+    EXPECT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(1, m_nQuestions);
+    EXPECT_EQ(0, m_nSampleData); // declined: still a new database, without sample data
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(0, doc.GetNamedTexts().GetCount());
+    EXPECT_EQ(0, doc.GetSettings()->GetZoomCount());
+    EXPECT_FALSE(doc.m_bAutosaved);
+    EXPECT_FALSE(doc.IsAutosaveArmed());
+    EXPECT_EQ(1000000 + 5 * 60, doc.GetNextAutosave());
+
+    m_bWantSampleData = TRUE;
+    EXPECT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(1, m_nSampleData);
+    CString text;
+    EXPECT_TRUE(doc.GetNamedTexts().Lookup("Sample", text));
+
+    // Without a question installed a new database stays empty.
+    CDatabaseDocument::SetSampleDataQuestion(nullptr);
+    EXPECT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(1, m_nSampleData);
+}
+
+TEST_F(DatabaseRoads, OpenKeepsTheSettingsOfEachDatabase)
+{
+    const CString herd = SavedDatabase("herd.cav");
+    const CString stud = SavedDatabase("stud.cav");
+    AutoSaveMinutes = 0;
+    CRoadsDatabase doc;
+    ASSERT_TRUE(doc.OnOpenDocument(herd));
+    doc.SetPathName(herd);
+    doc.GetSettings()->SetZoom(1, 9);
+    doc.m_bAutosaved = TRUE;
+
+    // Opening another database saves the settings of the one being left and reads its own.
+    ASSERT_TRUE(doc.OnOpenDocument(stud));
+    doc.SetPathName(stud);
+    EXPECT_EQ(0, doc.GetSettings()->GetZoomCount());
+    CString text;
+    EXPECT_TRUE(doc.GetNamedTexts().Lookup("Show", text));
+    EXPECT_FALSE(doc.m_bAutosaved);
+    EXPECT_EQ(1000000, doc.GetNextAutosave()); // autosave off: the deadline is the moment of opening
+
+    ASSERT_TRUE(doc.OnOpenDocument(herd));
+    EXPECT_EQ(9, doc.GetSettings()->GetZoom(1));
+    EXPECT_EQ(0, m_nQuestions);
+}
+
+TEST_F(DatabaseRoads, FailedOpenLeavesAnEmptyDatabaseWithResetSettings)
+{
+    std::vector<CString> reports;
+    const auto previousReporter =
+        CDocument::SetErrorReporter([&reports](const CString& text) { reports.push_back(text); });
+    CDatabaseDocument doc;
+    doc.GetSettings()->SetZoom(2, 9);
+    doc.GetNamedTexts().SetAt("Old", "text");
+    EXPECT_FALSE(doc.OnOpenDocument(Path("missing.cav")));
+    CDocument::SetErrorReporter(previousReporter);
+    EXPECT_EQ(1u, reports.size());
+    EXPECT_EQ(0, doc.GetSettings()->GetZoomCount());
+    EXPECT_EQ(0, doc.GetNamedTexts().GetCount());
+}
+
+TEST_F(DatabaseRoads, CloseSavesTheSettingsUnderTheCurrentPath)
+{
+    const CString herd = SavedDatabase("herd.cav");
+    {
+        CDatabaseDocument doc;
+        ASSERT_TRUE(doc.OnOpenDocument(herd));
+        doc.SetPathName(herd);
+        doc.GetSettings()->SetZoom(0, 11);
+        doc.OnCloseDocument();
+    }
+    CDatabaseDocument again;
+    ASSERT_TRUE(again.OnOpenDocument(herd));
+    EXPECT_EQ(11, again.GetSettings()->GetZoom(0));
+}
