@@ -145,6 +145,21 @@ DataExchangeMessageHandler SetDataExchangeMessageHandler(DataExchangeMessageHand
     return previous;
 }
 
+BOOL RunDataExchange(CDataExchange& exchange, const std::function<void(CDataExchange*)>& doExchange)
+{
+    try {
+        doExchange(&exchange);
+        return TRUE;
+    } catch (CUserException&) {
+        // The user has been told already.
+    } catch (CException& e) {
+        const CString message = e.GetErrorMessage();
+        ShowDataExchangeMessage(exchange.m_pDlgWnd,
+                                message.IsEmpty() ? "Internal application error." : message.GetString());
+    }
+    return FALSE;
+}
+
 void ShowDataExchangeMessage(CWnd* pDlgWnd, LPCTSTR lpszText)
 {
     g_messageHandler(pDlgWnd, lpszText);

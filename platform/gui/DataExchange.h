@@ -15,6 +15,8 @@
 #include "platform/base/String.h"
 #include "platform/gui/Messages.h"
 
+#include <functional>
+
 class CHintCtrl;
 class CWnd;
 
@@ -48,6 +50,10 @@ typedef void (*DataExchangeMessageHandler)(CWnd* pDlgWnd, LPCTSTR lpszText);
 DataExchangeMessageHandler SetDataExchangeMessageHandler(DataExchangeMessageHandler handler);
 // Shows a message through the current handler (UpdateData reports unexpected failures with it too).
 void ShowDataExchangeMessage(CWnd* pDlgWnd, LPCTSTR lpszText);
+
+// Runs one whole exchange of a dialog or form view: TRUE when it completed. A refused value (whose
+// exchange has told the user) or another framework exception (told here) gives FALSE.
+BOOL RunDataExchange(CDataExchange& exchange, const std::function<void(CDataExchange*)>& doExchange);
 
 // Texts of edit boxes (and of any control's window text). Numbers are written in decimal ("." as
 // the decimal point); saving accepts blanks around them and refuses anything else.

@@ -339,17 +339,7 @@ BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
 {
     CDataExchange exchange(this, bSaveAndValidate);
     const CNotifyLockout lockout(m_nLockoutNotify);
-    try {
-        DoDataExchange(&exchange);
-        return TRUE;
-    } catch (CUserException&) {
-        // The user has been told already.
-    } catch (CException& e) {
-        const CString message = e.GetErrorMessage();
-        ShowDataExchangeMessage(this,
-                                message.IsEmpty() ? "Internal application error." : message.GetString());
-    }
-    return FALSE;
+    return RunDataExchange(exchange, [this](CDataExchange* pDX) { DoDataExchange(pDX); });
 }
 
 void CDialog::DoDataExchange(CDataExchange*) {}

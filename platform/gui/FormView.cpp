@@ -66,17 +66,7 @@ BOOL CFormView::CreateControls(const CDialogTemplate& dlgTemplate)
 BOOL CFormView::UpdateData(BOOL bSaveAndValidate)
 {
     CDataExchange exchange(this, bSaveAndValidate);
-    try {
-        DoDataExchange(&exchange);
-        return TRUE;
-    } catch (CUserException&) {
-        // The user has been told already.
-    } catch (CException& e) {
-        const CString message = e.GetErrorMessage();
-        ShowDataExchangeMessage(this,
-                                message.IsEmpty() ? "Internal application error." : message.GetString());
-    }
-    return FALSE;
+    return RunDataExchange(exchange, [this](CDataExchange* pDX) { DoDataExchange(pDX); });
 }
 
 void CFormView::DoDataExchange(CDataExchange*) {}
