@@ -183,6 +183,8 @@ public:
     // The interchange type and value of a field's current value.
     virtual void GetXmlFieldInfo(CString& text, int fieldId, int unused);
     virtual void GetXmlFieldInfo2(CString& text, int fieldId, int unused);
+    // The type's timed checks, run from idle time on the prototype; the base has none.
+    virtual int RunScheduledChecks(CRegister* pRegister, int argument) { return 0; }
     // Gives every empty stored field its schema default; TRUE when at least one was set.
     virtual BOOL ApplySchemaDefaults();
 

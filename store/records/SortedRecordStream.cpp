@@ -111,6 +111,8 @@ void CSortedRecordStream::Consolidate(BOOL force)
 {
     if (!m_bSorted || m_pending.GetCount() > kMaxPendingCount) force = TRUE;
     if (!force) return;
+    // A sorted main part with nothing pending is already what a merge would make.
+    if (m_bSorted && m_pending.GetCount() == 0) return;
     const UINT mainCount = m_main.GetCount();
     const UINT pendingCount = m_pending.GetCount();
     if (pendingCount) {

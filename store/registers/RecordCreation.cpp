@@ -13,9 +13,10 @@
 
 namespace {
 
+// Removal finds the number in either part, so no forced merge is needed.
 void TakeOutOfList(CSortedRecordStream& list, int r)
 {
-    list.Consolidate(TRUE);
+    list.Consolidate(FALSE);
     list.Remove(DWORD(r));
 }
 

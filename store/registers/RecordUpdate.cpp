@@ -11,9 +11,11 @@
 
 namespace {
 
+// Not forced: a search reads the pending part too, and a forced merge for every record of a large
+// transaction would sort the whole list each time.
 BOOL IsListed(CSortedRecordStream& list, int r)
 {
-    list.Consolidate(TRUE);
+    list.Consolidate(FALSE);
     return list.Find(DWORD(r)) >= 0;
 }
 

@@ -208,6 +208,10 @@ public:
         m_nIdleCheckPosition = -1;
         return TRUE;
     }
+    // Flips the tag of every allocated record, in ascending order.
+    void ReverseTags();
+    // Empties the index table; the index set counts as changed.
+    void RemoveAllIndexes();
     // The maker of the indexes a register reads from a file; without one, a register record that
     // holds indexes is refused.
     static void SetIndexMaker(CRegisterIndexMaker maker);
@@ -265,6 +269,19 @@ public:
     // that no command runs on a record that is being swapped or committed.
     BOOL RouteCommandToRecord(int r, UINT id, int code, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
     BOOL RouteCommandToType(UINT id, int code, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+    // The configured lists of forms and of form templates of a kind (document 0, text 1, HTML 2).
+    CConfigListType& GetFormListType(int kind) { return GetConfigList(kDocumentForms + kind); }
+    CConfigListType& GetTemplateListType(int kind) { return GetConfigList(kDocumentTemplates + kind); }
+    // The text of the named template of a kind: the user's own, else the schema's built-in one.
+    CString GetTemplateText(int kind, LPCTSTR name);
+    // Adds the type's stock export layouts that the export layout list lacks; a layout of a stock name
+    // the user changed keeps its text.
+    void AddStockExportLayouts();
+    // For a new database: the configured lists get their defaults and the type's stock items.
+    void SetUpDefaults();
+    // The record type's timed checks (only some types have any), then a trim of the cache; the
+    // check's result.
+    int RunScheduledChecks(int argument);
     void WithdrawPendingRecords(BOOL release);
     void ReinsertPendingRecords(BOOL release);
     void ClearPendingRecords();

@@ -90,6 +90,34 @@ TEST_F(RegisterTagsTest, AllTagsFollowTheAllocationAndReleasingLowersBothCounts)
     EXPECT_EQ(data.reg.m_allocated.AllocateNumber(), 2);
 }
 
+TEST_F(RegisterTagsTest, ReversingFlipsEveryAllocatedRecordInSetAndIndex)
+{
+    for (int r : {1, 3})
+        data.reg.SetTag(r, TRUE);
+    // A freed number stays untagged: only allocated records are flipped.
+    index->RemoveRecord(2, 0);
+    data.reg.ClearAllocated(2);
+    data.reg.ReverseTags();
+    for (int r = 0; r < 5; ++r)
+        EXPECT_EQ(data.reg.m_tagged.Contains(r), r == 0 || r == 4) << r;
+    EXPECT_EQ(index->GetTaggedCount(), 2);
+    data.reg.ReverseTags();
+    EXPECT_EQ(data.reg.m_tagged.GetCount(), 2);
+    EXPECT_EQ(index->GetTaggedCount(), 2);
+}
+
+TEST_F(RegisterTagsTest, RemovingAllIndexesEmptiesTheTableAndMarksTheSetChanged)
+{
+    data.reg.m_bIndexSetChanged = FALSE;
+    data.reg.RemoveAllIndexes();
+    index = nullptr;
+    EXPECT_EQ(data.reg.GetIndexCount(), 0);
+    EXPECT_TRUE(data.reg.m_bIndexSetChanged);
+    // Tags still work with no index to tell.
+    data.reg.SetTag(1, TRUE);
+    EXPECT_TRUE(data.reg.m_tagged.Contains(1));
+}
+
 TEST_F(RegisterTagsTest, IdleCheckAsksForRepairWhateverTheAnswer)
 {
     static BOOL s_answer;

@@ -1,0 +1,112 @@
+#include "RegisterFixtures.h"
+
+#include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
+#include "store/schema/BuiltInItems.h"
+#include "store/schema/FormType.h"
+#include "store/schema/RecordSchema.h"
+
+#include <gtest/gtest.h>
+
+// The type's timed check counts its runs and answers its argument doubled.
+class CScheduledCheckRecord : public CTestRegisterRecord
+{
+    DECLARE_DYNCREATE(CScheduledCheckRecord)
+public:
+    int RunScheduledChecks(CRegister* pRegister, int argument) override
+    {
+        s_pLastRegister = pRegister;
+        return argument * 2;
+    }
+    static inline CRegister* s_pLastRegister = nullptr;
+};
+
+IMPLEMENT_DYNCREATE(CScheduledCheckRecord, CTestRegisterRecord)
+
+namespace {
+
+const CTemplateTableEntry kServiceTemplates[] = {
+    {"Card", "built-in card", nullptr, kFormKindText, "Card", 0},
+    {"Letter", "built-in letter", nullptr, kFormKindDocument, "Letter", 0},
+};
+
+struct CServicesType
+{
+    CServicesType()
+    {
+        schema.AddTextField(kTestText, 0, "Name\nName\nName\nName\n20", "");
+        schema.AddCountField(kTestNumber, 0, "Count\nCount\nCount\nCnt\n4");
+        schema.SetTemplateTable(kServiceTemplates, 2);
+        schema.AddNamedItem("Plain", "plain layout", FALSE, FALSE);
+        schema.AddNamedItem("Full", "full layout", FALSE, FALSE);
+        schema.AddNamedItem("Short", "short layout", FALSE, TRUE);
+        schema.Finish();
+        schema.m_nRecordTag = 0x9E;
+        schema.m_nRecordVersion = 1;
+        schema.m_strTypeName = "Cavy";
+        schema.m_pRecordClass = RUNTIME_CLASS(CScheduledCheckRecord);
+    }
+    CRecordSchema schema;
+};
+
+const CRecordSchema& ServicesSchema()
+{
+    static CServicesType type;
+    return type.schema;
+}
+
+class RegisterServicesTest : public ::testing::Test
+{
+protected:
+    RegisterServicesTest() { reg.Attach(table, ServicesSchema()); }
+
+    CRegisterTable table;
+    CRegister reg;
+};
+
+TEST_F(RegisterServicesTest, TemplateTextsPreferTheUsersOwnOfTheSameKind)
+{
+    reg.GetTemplateListType(kFormKindText).SetItem("Card", "my card", 0);
+    EXPECT_EQ(reg.GetTemplateText(kFormKindText, "Card"), "my card");
+    // The same name in another kind's list is not looked at.
+    EXPECT_EQ(reg.GetTemplateText(kFormKindDocument, "Card"), "");
+    EXPECT_EQ(reg.GetTemplateText(kFormKindDocument, "Letter"), "built-in letter");
+    EXPECT_EQ(reg.GetTemplateText(kFormKindHtml, "Nothing"), "");
+    EXPECT_EQ(&reg.GetFormListType(kFormKindHtml), &reg.GetConfigList(CRegister::kHtmlForms));
+    EXPECT_EQ(&reg.GetTemplateListType(kFormKindDocument), &reg.GetConfigList(CRegister::kDocumentTemplates));
+}
+
+TEST_F(RegisterServicesTest, StockExportLayoutsAreAddedOnlyWhenMissing)
+{
+    CConfigListType& layouts = reg.GetConfigList(CRegister::kExportLayouts);
+    reg.SetUpDefaults();
+    ASSERT_EQ(layouts.GetCount(), 3);
+    CString text;
+    EXPECT_TRUE(layouts.m_items.Lookup("Short", text));
+    EXPECT_EQ(text, "short layout");
+
+    // A stock layout the user changed keeps its text; a deleted one comes back.
+    layouts.SetItem("Full", "changed layout", 4);
+    layouts.m_items.RemoveKey("Plain");
+    layouts.m_pictures.RemoveKey("Plain");
+    reg.AddStockExportLayouts();
+    EXPECT_EQ(layouts.GetCount(), 3);
+    EXPECT_TRUE(layouts.m_items.Lookup("Full", text));
+    EXPECT_EQ(text, "changed layout");
+    EXPECT_EQ(layouts.GetPicture("Full"), 4);
+    EXPECT_TRUE(layouts.m_items.Lookup("Plain", text));
+    EXPECT_EQ(text, "plain layout");
+}
+
+TEST_F(RegisterServicesTest, ScheduledChecksRunOnThePrototypeThenTrimTheCache)
+{
+    reg.SetCacheLimit(40);
+    FillTestRegister(reg, 100);
+    ASSERT_GT(reg.GetLoadedCount(), 40);
+    CScheduledCheckRecord::s_pLastRegister = nullptr;
+    EXPECT_EQ(reg.RunScheduledChecks(21), 42);
+    EXPECT_EQ(CScheduledCheckRecord::s_pLastRegister, &reg);
+    EXPECT_LE(reg.GetLoadedCount(), 40);
+}
+
+} // namespace
