@@ -1,6 +1,5 @@
 // Deleting records: out of their clusters, indexes and sets at once, with every link to them settled.
 
-#include "resources/record_deletion.h"
 #include "store/records/Record.h"
 #include "store/registers/BackReferences.h"
 #include "store/registers/Cluster.h"
@@ -8,42 +7,12 @@
 #include "store/registers/RegisterHook.h"
 #include "store/registers/RegisterTable.h"
 #include "store/registers/TransactionHost.h"
-#include "store/schema/FieldFlags.h"
 #include "store/schema/FieldType.h"
 #include "store/schema/RecordSchema.h"
-#include "text/TermTable.h"
 
 #include <memory>
 
 namespace {
-
-// Link ids of back-reference entries come from files and have more bits than the schema numbers.
-BOOL IsRequiredLinkOf(const CRecordSchema& schema, int linkId)
-{
-    if (linkId < 0 || linkId >= CRecordSchema::kLinkIdCount) return FALSE;
-    for (INT_PTR i = 0; i < schema.m_linkOrder.GetSize(); ++i)
-        if (int(schema.m_linkOrder[i]) == linkId)
-            return (schema.m_fieldFlags[schema.m_fieldByLinkId[linkId]] & kFieldRequired) != 0;
-    return FALSE;
-}
-
-CString DeletionTypeName(const CString& name)
-{
-    CString out;
-    SubstituteTerms(name, out);
-    return out;
-}
-
-// "a", "a and b", "a, b and c".
-CString JoinDeletionNames(const CStringArray& names)
-{
-    CString joined;
-    for (INT_PTR i = 0; i < names.GetSize(); ++i) {
-        if (i > 0) joined += i == names.GetSize() - 1 ? " and " : ", ";
-        joined += names[i];
-    }
-    return joined;
-}
 
 // The deferred indexes are held back while any deletion of the table runs; the first one to start
 // withdraws the pending records, the last one to end puts them back.
@@ -123,7 +92,7 @@ int CRegister::RemoveRecord(CRecord* pRecord, int replacement)
         if (!pLinkingRecord) continue;
         if (pLinkingRecord->m_pCluster) pLinkingRecord->m_pCluster->MarkChanged(linking % CCluster::kSlots);
         const int linkId = BackReferenceLink(entry);
-        if (replacement == kNoRecord && IsRequiredLinkOf(*pLinkingRecord->m_pSchema, linkId)) {
+        if (replacement == kNoRecord && IsRequiredLink(*pLinkingRecord->m_pSchema, linkId)) {
             pLinking->RemoveRecord(pLinkingRecord, kNoRecord);
             continue;
         }
@@ -183,7 +152,7 @@ void CRegister::DeleteAllRecords()
             CRecord* pLinkingRecord = pLinking->GetRecord(linking);
             if (!pLinkingRecord) continue;
             const int linkId = BackReferenceLink(entry);
-            if (IsRequiredLinkOf(*pLinkingRecord->m_pSchema, linkId))
+            if (IsRequiredLink(*pLinkingRecord->m_pSchema, linkId))
                 pLinking->RemoveRecord(pLinkingRecord, kNoRecord);
             else
                 RepointLinkById(*pLinkingRecord, *this, r, linkId, kNoRecord);
@@ -217,30 +186,4 @@ void CRegister::DeleteAllRecords()
     ResumeTableDeferredIndexes(m_pTable, *this);
     if (m_pHook) m_pHook->AllRecordsDeleted();
     if (pHost) pHost->ForgetRegisterRecords(m_nTypeIndex);
-}
-
-void CRegister::AppendCascadeWarning(CString& message) const
-{
-    CStringArray associated;
-    for (int t = 0; m_pTable && t < m_pTable->GetCount(); ++t) {
-        const CRegister* pOther = m_pTable->GetAt(t);
-        if (!pOther || t == m_nTypeIndex || !pOther->m_pSchema) continue;
-        const CRecordSchema& schema = *pOther->m_pSchema;
-        for (INT_PTR i = 0; i < schema.m_linkOrder.GetSize(); ++i) {
-            const int linkId = int(schema.m_linkOrder[i]);
-            if (schema.m_targetByLinkId[linkId] == m_nTypeIndex && IsRequiredLinkOf(schema, linkId)) {
-                associated.Add(DeletionTypeName(schema.m_strPluralName));
-                break;
-            }
-        }
-    }
-    CString text;
-    if (associated.GetSize() > 0) {
-        text.LoadString(IDS_DELETE_ASSOCIATED_WARNING);
-        CString warning;
-        warning.Format(text, LPCTSTR(JoinDeletionNames(associated)));
-        message += warning;
-    }
-    text.LoadString(IDS_DELETE_MANY_FINAL_QUESTION);
-    message += text;
 }

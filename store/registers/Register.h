@@ -266,6 +266,13 @@ public:
     int RemoveRecordByNumber(int r, int replacement);
     // Every record at once, without asking; links from other types are emptied or cascaded.
     void DeleteAllRecords();
+    // The Delete Record road: asks first, explains what becomes of the links to the record and offers
+    // to re-point them to another record of the type; 1 when the record was deleted, 0 when declined.
+    int DeleteRecord(int r);
+    // Lets the user pick the record that replaces `excluded` in links to it; FALSE when the choice was
+    // abandoned. Installed by the user interface; without one no replacement can be chosen.
+    using CReplacementChooser = BOOL (*)(CRegister& reg, int excluded, LPCTSTR prompt, int& chosen);
+    static void SetReplacementChooser(CReplacementChooser chooser);
     // The types whose required links point at this one, and the final question of deleting many.
     void AppendCascadeWarning(CString& message) const;
     // Frees number r: its allocation and tag bits are cleared and it is the number handed out next.

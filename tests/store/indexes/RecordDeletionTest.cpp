@@ -1,5 +1,6 @@
 #include "IndexFixtures.h"
 
+#include "persist/UiServices.h"
 #include "store/registers/BackReferences.h"
 #include "store/registers/RegisterHook.h"
 #include "store/registers/TableTransaction.h"
@@ -60,11 +61,11 @@ IMPLEMENT_DYNCREATE(CDelHookedRecord, CDelRecord)
 std::unique_ptr<CRecordSchema> MakeDelSchema(LPCTSTR singular, LPCTSTR plural, std::vector<CDelLink> links)
 {
     auto schema = std::make_unique<CRecordSchema>();
-    schema->AddTextField(kDelName, 0, "Name\nName\nName\nName\n20", "");
+    schema->AddTextField(kDelName, 0, "Name\nName\nName\nNm\n20", "");
     for (const CDelLink& link : links)
         schema->AddLinkField(link.fieldId, link.required ? DWORD(kFieldRequired) : 0,
                              "Link\nLink\nLink\nLink\n20", link.target, link.linkId, link.name, 0, 0);
-    schema->SetNameFormat("<Name>");
+    schema->SetNameFormat("No. <RecordID>");
     schema->Finish();
     schema->m_nRecordTag = 0x9D;
     schema->m_nRecordVersion = 1;
@@ -72,6 +73,7 @@ std::unique_ptr<CRecordSchema> MakeDelSchema(LPCTSTR singular, LPCTSTR plural, s
     schema->m_strSingularName = singular;
     schema->m_strPluralName = plural;
     schema->m_pRecordClass = RUNTIME_CLASS(CDelRecord);
+    schema->m_tokenFields.SetIds({kDelName});
     return schema;
 }
 
@@ -270,6 +272,114 @@ TEST_F(RecordDeletionTest, DeletionInsideATransactionStaysDeletedAfterARollBack)
         CRecord* pMating = matings.GetRecord(0);
         pMating->SetFieldLink(kDelLinkA, 0);
         UpdateBackReferences(*pMating, kAddBackReference);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Answers the questions in turn and keeps their texts.
+class CDelAnswers : public CUiServices
+{
+public:
+    explicit CDelAnswers(std::vector<int> answers) : m_answers(std::move(answers)) { SetUiServices(this); }
+    ~CDelAnswers() override { SetUiServices(nullptr); }
+    int ShowMessage(LPCTSTR text, UINT style, UINT) override
+    {
+        m_texts.push_back(text);
+        m_styles.push_back(style);
+        const int answer = m_next < m_answers.size() ? m_answers[m_next] : kDelNo;
+        ++m_next;
+        return answer;
+    }
+    static constexpr int kDelYes = 6;
+    static constexpr int kDelNo = 7;
+    static constexpr int kDelCancel = 2;
+    std::vector<int> m_answers;
+    size_t m_next = 0;
+    std::vector<std::string> m_texts;
+    std::vector<UINT> m_styles;
+};
+
+const char kDelDescription[] = "No. 0 is linked to 2 vaccination records and 1 mating as 'father'.\n";
+
+TEST_F(RecordDeletionTest, ExampleAsksToReplaceThenWhatWillGoAndDeletes)
+{
+    MakeExample();
+    CDelAnswers ui({CDelAnswers::kDelYes, CDelAnswers::kDelNo, CDelAnswers::kDelYes});
+    EXPECT_EQ(animals.DeleteRecord(0), 1);
+    ASSERT_EQ(ui.m_texts.size(), 3u);
+    EXPECT_EQ(ui.m_texts[0], "Are you sure you want to remove the animal 'No. 0' permanently?");
+    EXPECT_EQ(ui.m_texts[1],
+              std::string(kDelDescription) +
+                  "Do you wish to replace this link with a link to another animal?\n\n(e.g. you "
+                  "might want to do this if you have created duplicate animal entries by mistake, "
+                  "and you're in the process of deleting one)");
+    EXPECT_EQ(ui.m_texts[2],
+              "You are about to:\n- delete the animal 'No. 0'\n- delete the associated vaccination "
+              "records\n- delete all other links to this animal.\n\nAre you absolutely sure you "
+              "want to do this?");
+    EXPECT_EQ(ui.m_styles[1], 0x233u);
+    EXPECT_FALSE(animals.HasRecord(0));
+    EXPECT_FALSE(vaccinations.HasRecord(0));
+    EXPECT_FALSE(vaccinations.HasRecord(1));
+    EXPECT_EQ(LinkOf(matings, 0, kDelLinkA), CRegister::kNoRecord);
+}
+
+TEST_F(RecordDeletionTest, OnlyRecordOfItsTypeIsOfferedNoReplacement)
+{
+    MakeExample();
+    animals.RemoveRecordByNumber(1, CRegister::kNoRecord);
+    CDelAnswers ui({CDelAnswers::kDelYes, CDelAnswers::kDelYes});
+    EXPECT_EQ(animals.DeleteRecord(0), 1);
+    ASSERT_EQ(ui.m_texts.size(), 2u);
+    EXPECT_EQ(ui.m_texts[1],
+              std::string(kDelDescription) +
+                  "By deleting this animal this link will be removed, and the vaccination records "
+                  "will be deleted.\n\nAre you sure you want to do this?");
+    EXPECT_EQ(animals.m_allocated.GetCount(), 0);
+    EXPECT_EQ(vaccinations.m_allocated.GetCount(), 0);
+}
+
+TEST_F(RecordDeletionTest, ChosenReplacementTakesOverEveryLink)
+{
+    MakeExample();
+    static CString t_prompt;
+    CRegister::SetReplacementChooser([](CRegister&, int excluded, LPCTSTR prompt, int& chosen) -> BOOL {
+        t_prompt = prompt;
+        chosen = excluded == 0 ? 1 : 0;
+        return TRUE;
+    });
+    CDelAnswers ui({CDelAnswers::kDelYes, CDelAnswers::kDelYes});
+    EXPECT_EQ(animals.DeleteRecord(0), 1);
+    CRegister::SetReplacementChooser(nullptr);
+    EXPECT_EQ(t_prompt, "Please select the animal that is to replace existing links to animal 'No. 0'.");
+    EXPECT_FALSE(animals.HasRecord(0));
+    EXPECT_EQ(vaccinations.m_allocated.GetCount(), 3);
+    EXPECT_EQ(LinkOf(vaccinations, 0, kDelLinkA), 1);
+    EXPECT_EQ(LinkOf(matings, 0, kDelLinkA), 1);
+}
+
+TEST_F(RecordDeletionTest, DeclinedQuestionsLeaveTheDatabaseAlone)
+{
+    MakeExample();
+    // A record nothing links to is asked about once.
+    {
+        CDelAnswers ui({CDelAnswers::kDelYes});
+        EXPECT_EQ(matings.DeleteRecord(0), 1);
+        EXPECT_EQ(ui.m_texts.size(), 1u);
+    }
+    for (const std::vector<int>& answers :
+         {std::vector<int>{CDelAnswers::kDelNo},
+          {CDelAnswers::kDelYes, CDelAnswers::kDelCancel},
+          {CDelAnswers::kDelYes, CDelAnswers::kDelNo, CDelAnswers::kDelNo},
+          // Without a way to choose a replacement, Yes to the offer changes nothing.
+          {CDelAnswers::kDelYes, CDelAnswers::kDelYes}}) {
+        CDelAnswers ui(answers);
+        EXPECT_EQ(animals.DeleteRecord(0), 0) << answers.size();
+        EXPECT_TRUE(animals.HasRecord(0));
+        EXPECT_EQ(vaccinations.m_allocated.GetCount(), 3);
     }
 }
 
