@@ -1,6 +1,8 @@
 #include "IndexFixtures.h"
 
 #include "persist/UiServices.h"
+#include "store/indexes/RecordScope.h"
+#include "store/indexes/ScopeDeletion.h"
 #include "store/registers/BackReferences.h"
 #include "store/registers/RegisterHook.h"
 #include "store/registers/TableTransaction.h"
@@ -381,6 +383,42 @@ TEST_F(RecordDeletionTest, DeclinedQuestionsLeaveTheDatabaseAlone)
         EXPECT_TRUE(animals.HasRecord(0));
         EXPECT_EQ(vaccinations.m_allocated.GetCount(), 3);
     }
+}
+
+TEST_F(RecordDeletionTest, SeveralRecordsAreAskedAboutOnceWithoutReplacement)
+{
+    MakeExample();
+    CRecordIterator scope(static_cast<CRecordIndex*>(animals.GetIndex(0)), 0, CRecordIterator::kAllListed);
+    CDelAnswers ui({CDelAnswers::kDelYes});
+    EXPECT_EQ(DeleteRecordsInScope(animals, scope), 1);
+    ASSERT_EQ(ui.m_texts.size(), 1u);
+    EXPECT_EQ(ui.m_texts[0],
+              "You are about to delete the details of 2 animals in the current database.\nAssociated "
+              "vaccination records will also be automatically deleted.\nAre you *absolutely* sure "
+              "you want to do this?");
+    // Every listed record goes, although each deletion moves the index's entries.
+    EXPECT_EQ(animals.m_allocated.GetCount(), 0);
+    EXPECT_EQ(vaccinations.m_allocated.GetCount(), 0);
+    EXPECT_EQ(LinkOf(matings, 0, kDelLinkA), CRegister::kNoRecord);
+}
+
+TEST_F(RecordDeletionTest, OneChosenRecordGoesTheSingleDeleteRoad)
+{
+    MakeExample();
+    CRecordSet one;
+    one.Add(0);
+    CRecordIterator scope;
+    scope.CRecordIteratorSet(&one);
+    CDelAnswers ui({CDelAnswers::kDelYes, CDelAnswers::kDelCancel});
+    EXPECT_EQ(DeleteRecordsInScope(animals, scope), 0);
+    ASSERT_EQ(ui.m_texts.size(), 2u);
+    EXPECT_EQ(ui.m_texts[0], "Are you sure you want to remove the animal 'No. 0' permanently?");
+    EXPECT_TRUE(animals.HasRecord(0));
+
+    CRecordSet none;
+    scope.CRecordIteratorSet(&none);
+    EXPECT_EQ(DeleteRecordsInScope(animals, scope), 0);
+    EXPECT_EQ(ui.m_texts.size(), 2u);
 }
 
 } // namespace
