@@ -134,6 +134,12 @@ BOOL RepointLink(CRecord& record, CRegister& targetRegister, int oldTarget, int 
     return RepointField(record, targetRegister, oldTarget, linkId, newTarget, FALSE);
 }
 
+BOOL IsRequiredLink(const CRecordSchema& schema, int linkId)
+{
+    return HasLinkId(schema, linkId) &&
+           (schema.m_fieldFlags[schema.m_fieldByLinkId[linkId]] & kFieldRequired);
+}
+
 void ReleaseBackReferences(CRecord& record, int newTarget)
 {
     CDWordArray& list = record.m_backReferences;
@@ -147,9 +153,7 @@ void ReleaseBackReferences(CRecord& record, int newTarget)
         if (!pLinkingRecord) continue;
         const int linkId = BackReferenceLink(entry);
         const CRecordSchema& schema = *pLinkingRecord->m_pSchema;
-        if (newTarget == kNoLinkedRecord && HasLinkId(schema, linkId) &&
-            (schema.m_fieldFlags[schema.m_fieldByLinkId[linkId]] & kFieldRequired))
-            continue;
+        if (newTarget == kNoLinkedRecord && IsRequiredLink(schema, linkId)) continue;
         RepointLinkById(*pLinkingRecord, *record.m_pRegister, record.m_nRecordNumber, linkId, newTarget);
     }
     record.m_nBackReferenceCount = 0;

@@ -11,6 +11,7 @@
 
 class CIdArray;
 class CRecord;
+class CRecordSchema;
 class CRecordStream3;
 class CRegister;
 
@@ -62,6 +63,9 @@ BOOL RepointLinkById(CRecord& record, CRegister& targetRegister, int oldTarget, 
 // The two cases of RepointLinkById: a link to the record's own type, and a link to another type.
 BOOL RepointOwnTypeLink(CRecord& record, CRegister& targetRegister, int oldTarget, int linkId, int newTarget);
 BOOL RepointLink(CRecord& record, CRegister& targetRegister, int oldTarget, int linkId, int newTarget);
+// Whether the link id (from an entry, so possibly beyond the schema's) names a required link field,
+// which cannot be left empty.
+BOOL IsRequiredLink(const CRecordSchema& schema, int linkId);
 // Re-points every record that links to this one to `newTarget`, a record of the same register, or
 // empties their links for kNoLinkedRecord; then empties the list and frees its storage. A linking
 // record whose link is required cannot lose it and is deleted with its target by the deletion of

@@ -262,6 +262,23 @@ public:
     void CommitUpdate(CRecord* pCopy);
     void CancelUpdate(CRecord* pCopy);
     void FinishUpdate(CRecord* pCopy, BOOL accepted);
+    // Record deletion, at once and final even inside a transaction. The links to the record are
+    // re-pointed to `replacement`, or for kNoRecord emptied, except required links, whose records are
+    // deleted with it. The deferred indexes are current again when the outermost deletion returns. 1.
+    int RemoveRecord(CRecord* pRecord, int replacement);
+    // Record r must be allocated.
+    int RemoveRecordByNumber(int r, int replacement);
+    // Every record at once, without asking; links from other types are emptied or cascaded.
+    void DeleteAllRecords();
+    // The Delete Record road: asks first, explains what becomes of the links to the record and offers
+    // to re-point them to another record of the type; 1 when the record was deleted, 0 when declined.
+    int DeleteRecord(int r);
+    // Lets the user pick the record that replaces `excluded` in links to it; FALSE when the choice was
+    // abandoned. Installed by the user interface; without one no replacement can be chosen.
+    using CReplacementChooser = BOOL (*)(CRegister& reg, int excluded, LPCTSTR prompt, int& chosen);
+    static void SetReplacementChooser(CReplacementChooser chooser);
+    // The types whose required links point at this one, and the final question of deleting many.
+    void AppendCascadeWarning(CString& message) const;
     // Frees number r: its allocation and tag bits are cleared and it is the number handed out next.
     void ClearAllocated(int r);
     // Command routing to record r, or to the record type (the prototype record). Nothing (FALSE) for
@@ -311,6 +328,8 @@ public:
     CRecordSet m_allocatedSnapshot;
     CRecordSet m_taggedSnapshot;
     CRecordSet m_withdrawn;
+    // The records whose deletion is under way, passed over when a cascade comes back to them.
+    CRecordSet m_beingDeleted;
     // Set in phase 1 when so many records changed that the deferred indexes are rebuilt instead.
     BOOL m_bRebuildDeferred = FALSE;
     BOOL m_bIndexSetChanged = FALSE;

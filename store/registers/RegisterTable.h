@@ -29,8 +29,13 @@ public:
     // documents), which trims its registers itself and pages nothing out.
     void SetTransactionHost(CTransactionHost* pHost) { m_pHost = pHost; }
     CTransactionHost* GetTransactionHost() const { return m_pHost; }
+    // Deletions hold the deferred indexes back while they run, so that a cascade brings them up to date
+    // once, when the outermost deletion ends. Both give the new count.
+    int SuspendDeferredIndexes() { return ++m_nDeferredSuspension; }
+    int ResumeDeferredIndexes() { return --m_nDeferredSuspension; }
 
 private:
     std::vector<CRegister*> m_registers;
     CTransactionHost* m_pHost = nullptr;
+    int m_nDeferredSuspension = 0;
 };

@@ -24,4 +24,7 @@ public:
     virtual BOOL IsUpdateLocked() const = 0;
     // Trims the record caches of every register of the document, forced, with the release flag.
     virtual void ReleaseLoadedClusters(BOOL release) = 0;
+    // A record, or every record of a register, was deleted: the document drops what refers to it.
+    virtual void ForgetRecord(int typeIndex, int r) {}
+    virtual void ForgetRegisterRecords(int typeIndex) {}
 };

@@ -1,0 +1,189 @@
+// Deleting records: out of their clusters, indexes and sets at once, with every link to them settled.
+
+#include "store/records/Record.h"
+#include "store/registers/BackReferences.h"
+#include "store/registers/Cluster.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterHook.h"
+#include "store/registers/RegisterTable.h"
+#include "store/registers/TransactionHost.h"
+#include "store/schema/FieldType.h"
+#include "store/schema/RecordSchema.h"
+
+#include <memory>
+
+namespace {
+
+// The deferred indexes are held back while any deletion of the table runs; the first one to start
+// withdraws the pending records, the last one to end puts them back.
+void WithdrawTablePending(CRegisterTable* pTable, CRegister& own)
+{
+    if (!pTable) {
+        own.WithdrawPendingRecords(FALSE);
+        return;
+    }
+    for (int t = 0; t < pTable->GetCount(); ++t)
+        if (CRegister* pRegister = pTable->GetAt(t)) pRegister->WithdrawPendingRecords(FALSE);
+}
+
+void ResumeTableDeferredIndexes(CRegisterTable* pTable, CRegister& own)
+{
+    if (!pTable) {
+        own.ReinsertPendingRecords(FALSE);
+        return;
+    }
+    if (pTable->ResumeDeferredIndexes() > 0) return;
+    for (int t = 0; t < pTable->GetCount(); ++t)
+        if (CRegister* pRegister = pTable->GetAt(t)) pRegister->ReinsertPendingRecords(FALSE);
+}
+
+} // namespace
+
+int CRegister::RemoveRecordByNumber(int r, int replacement)
+{
+    CRecord* pRecord = GetRecord(r);
+    return pRecord ? RemoveRecord(pRecord, replacement) : 1;
+}
+
+int CRegister::RemoveRecord(CRecord* pRecord, int replacement)
+{
+    const int n = pRecord->m_nRecordNumber;
+    // A cascade through a cycle of required links, or a stale entry naming a record whose deletion
+    // is under way, comes back here: that deletion is already settling the record.
+    if (m_beingDeleted.Contains(n)) return 1;
+    m_beingDeleted.Add(n);
+    // Trims during the withdrawals below must not drop the object this deletion works on.
+    PinRecord(n);
+    if (m_pHook) m_pHook->RecordDeleting(n);
+    if (m_pTable) m_pTable->SuspendDeferredIndexes();
+
+    // Inside a transaction a committed change is known to the deferred indexes by its values at the
+    // start, and a record added in it is in no deferred index yet.
+    const BOOL changed = m_bInTransaction && m_changed.Find(DWORD(n)) >= 0;
+    const BOOL added = m_bInTransaction && m_added.Find(DWORD(n)) >= 0;
+    if (m_pending.Contains(n) || added) {
+        UpdateIndexes(n, kRemoveFromIndexes, kImmediateIndexes, 0);
+    } else if (changed) {
+        UpdateIndexes(n, kRemoveFromIndexes, kImmediateIndexes, 0);
+        UpdateIndexes(n, kRemoveFromIndexes, kDeferredIndexes, CFieldType::kSecondValueSet);
+    } else {
+        UpdateIndexes(n, kRemoveFromIndexes, kAllIndexes, 0);
+    }
+
+    // The entries in the linked records are those of the object before a change of this transaction.
+    UpdateBackReferences(*pRecord, kRemoveBackReference);
+    for (const auto& pOld : m_keptPreUpdates)
+        if (pOld && pOld->m_nRecordNumber == n) UpdateBackReferences(*pOld, kRemoveBackReference);
+
+    MarkLinkingRecordsPending(*pRecord);
+    WithdrawTablePending(m_pTable, *this);
+
+    CDWordArray& list = pRecord->m_backReferences;
+    for (INT_PTR i = list.GetSize() - 1; i >= 0; --i) {
+        if (i >= list.GetSize()) continue;
+        const DWORD entry = list[i];
+        if (entry == 0) continue;
+        // Entries come from the file: one naming no register or no record is passed over, for
+        // check and repair to clear.
+        CRegister* pLinking = GetSiblingRegister(BackReferenceType(entry));
+        const int linking = BackReferenceRecord(entry);
+        if (!pLinking || pLinking->m_beingDeleted.Contains(linking)) continue;
+        CRecord* pLinkingRecord = pLinking->GetRecord(linking);
+        if (!pLinkingRecord) continue;
+        if (pLinkingRecord->m_pCluster) pLinkingRecord->m_pCluster->MarkChanged(linking % CCluster::kSlots);
+        const int linkId = BackReferenceLink(entry);
+        if (replacement == kNoRecord && IsRequiredLink(*pLinkingRecord->m_pSchema, linkId)) {
+            pLinking->RemoveRecord(pLinkingRecord, kNoRecord);
+            continue;
+        }
+        RepointLinkById(*pLinkingRecord, *this, n, linkId, replacement);
+        // A roll-back brings back the object from before the transaction's change: it must not
+        // link to a number that is free now.
+        for (const auto& pOld : pLinking->m_keptPreUpdates)
+            if (pOld && pOld->m_nRecordNumber == linking) {
+                const int fieldId = pOld->m_pSchema->m_fieldByLinkId[linkId];
+                if (pOld->GetFieldInt(fieldId, kNoRecord, CFieldType::kCurrentValues) != n) continue;
+                if (replacement == kNoRecord)
+                    pOld->ClearField(fieldId);
+                else
+                    pOld->SetFieldLink(fieldId, replacement);
+            }
+    }
+    pRecord->m_nBackReferenceCount = 0;
+    list.RemoveAll();
+    list.FreeExtra();
+
+    UnpinRecord(n);
+    std::unique_ptr<CRecord> pGone(PlaceRecord(kTakeOutRecord, n, nullptr));
+    ForgetTransactionRecord(n);
+    ClearAllocated(n);
+    m_bModified = TRUE;
+    CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr;
+    if (pHost) pHost->SetModified();
+    pGone.reset();
+    m_beingDeleted.Remove(n);
+
+    ResumeTableDeferredIndexes(m_pTable, *this);
+    if (m_pHook) m_pHook->RecordDeleted(n);
+    if (pHost) pHost->ForgetRecord(m_nTypeIndex, n);
+    return 1;
+}
+
+void CRegister::DeleteAllRecords()
+{
+    if (m_allocated.GetCount() == 0) return;
+    if (m_pTable) m_pTable->SuspendDeferredIndexes();
+    for (int r = m_allocated.NextMember(0); r != kNoRecord; r = m_allocated.NextMember(r + 1))
+        m_beingDeleted.Add(r);
+    for (int r = m_allocated.NextMember(0); r != kNoRecord; r = m_allocated.NextMember(r + 1)) {
+        CRecord* pRecord = GetRecord(r);
+        if (!pRecord) continue;
+        PinRecord(r);
+        UpdateBackReferences(*pRecord, kRemoveBackReference);
+        MarkLinkingRecordsPending(*pRecord);
+        // Links from this register's own records go with them; the others are emptied or cascaded.
+        CDWordArray& list = pRecord->m_backReferences;
+        for (INT_PTR i = list.GetSize() - 1; i >= 0; --i) {
+            if (i >= list.GetSize() || list[i] == 0) continue;
+            const DWORD entry = list[i];
+            CRegister* pLinking = GetSiblingRegister(BackReferenceType(entry));
+            const int linking = BackReferenceRecord(entry);
+            if (!pLinking || pLinking->m_beingDeleted.Contains(linking)) continue;
+            CRecord* pLinkingRecord = pLinking->GetRecord(linking);
+            if (!pLinkingRecord) continue;
+            const int linkId = BackReferenceLink(entry);
+            if (IsRequiredLink(*pLinkingRecord->m_pSchema, linkId))
+                pLinking->RemoveRecord(pLinkingRecord, kNoRecord);
+            else
+                RepointLinkById(*pLinkingRecord, *this, r, linkId, kNoRecord);
+        }
+        pRecord->m_nBackReferenceCount = 0;
+        list.RemoveAll();
+        UnpinRecord(r);
+    }
+    WithdrawTablePending(m_pTable, *this);
+
+    for (int r = m_allocated.NextMember(0); r != kNoRecord; r = m_allocated.NextMember(r + 1))
+        ForgetTransactionRecord(r);
+    m_allocated.Clear(TRUE);
+    m_tagged.Clear(TRUE);
+    m_pending.Clear(TRUE);
+    m_withdrawn.Clear(TRUE);
+    m_beingDeleted.Clear(TRUE);
+    m_pFront = nullptr;
+    m_pBack = nullptr;
+    m_nLoadedCount = 0;
+    m_clusters.clear();
+    m_nHighestCluster = -1;
+    ++m_nGeneration;
+    // With no record left, building an index empties it.
+    for (auto& pIndex : m_indexes)
+        pIndex->Build();
+
+    m_bModified = TRUE;
+    CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr;
+    if (pHost) pHost->SetModified();
+    ResumeTableDeferredIndexes(m_pTable, *this);
+    if (m_pHook) m_pHook->AllRecordsDeleted();
+    if (pHost) pHost->ForgetRegisterRecords(m_nTypeIndex);
+}

@@ -1,0 +1,424 @@
+#include "IndexFixtures.h"
+
+#include "persist/UiServices.h"
+#include "store/indexes/RecordScope.h"
+#include "store/indexes/ScopeDeletion.h"
+#include "store/registers/BackReferences.h"
+#include "store/registers/RegisterHook.h"
+#include "store/registers/TableTransaction.h"
+#include "store/schema/FieldFlags.h"
+#include "store/schema/FieldType.h"
+#include "store/schema/RecordSchema.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kDelName = 2;
+constexpr int kDelLinkA = 27;
+constexpr int kDelLinkB = 28;
+constexpr int kDelLinkIdA = 1;
+constexpr int kDelLinkIdB = 2;
+
+struct CDelLink
+{
+    int fieldId;
+    int linkId;
+    int target;
+    BOOL required;
+    LPCTSTR name;
+};
+
+class CDelRecord : public CRecord
+{
+    DECLARE_DYNCREATE(CDelRecord)
+public:
+    CRecord* Clone() const override { return nullptr; }
+};
+IMPLEMENT_DYNCREATE(CDelRecord, CRecord)
+
+// Counts what the register's hook is told.
+class CDelHook : public CRegisterHook
+{
+public:
+    using CRegisterHook::CRegisterHook;
+    void RecordDeleting(int r) override { deleting.push_back(r); }
+    void RecordDeleted(int r) override { deleted.push_back(r); }
+    std::vector<int> deleting;
+    std::vector<int> deleted;
+};
+
+// A record type whose register gets a counting hook.
+class CDelHookedRecord : public CDelRecord
+{
+    DECLARE_DYNCREATE(CDelHookedRecord)
+public:
+    CRegisterHook* CreateRegisterHook(CRegister* pRegister) const override { return new CDelHook(pRegister); }
+};
+IMPLEMENT_DYNCREATE(CDelHookedRecord, CDelRecord)
+
+std::unique_ptr<CRecordSchema> MakeDelSchema(LPCTSTR singular, LPCTSTR plural, std::vector<CDelLink> links)
+{
+    auto schema = std::make_unique<CRecordSchema>();
+    schema->AddTextField(kDelName, 0, "Name\nName\nName\nNm\n20", "");
+    for (const CDelLink& link : links)
+        schema->AddLinkField(link.fieldId, link.required ? DWORD(kFieldRequired) : 0,
+                             "Link\nLink\nLink\nLink\n20", link.target, link.linkId, link.name, 0, 0);
+    schema->SetNameFormat("No. <RecordID>");
+    schema->Finish();
+    schema->m_nRecordTag = 0x9D;
+    schema->m_nRecordVersion = 1;
+    schema->m_strTypeName = singular;
+    schema->m_strSingularName = singular;
+    schema->m_strPluralName = plural;
+    schema->m_pRecordClass = RUNTIME_CLASS(CDelRecord);
+    schema->m_tokenFields.SetIds({kDelName});
+    return schema;
+}
+
+// Animals (type 0), vaccinations with a required link to their animal (type 1) and matings with an
+// optional father link (type 2), each register with a deferred index on the name.
+class RecordDeletionTest : public ::testing::Test
+{
+protected:
+    RecordDeletionTest()
+        : animalSchema(MakeDelSchema("animal", "animals", {})),
+          vaccinationSchema(MakeDelSchema("vaccination record", "vaccination records",
+                                          {{kDelLinkA, kDelLinkIdA, 0, TRUE, "animal"}})),
+          matingSchema(MakeDelSchema("mating", "matings", {{kDelLinkA, kDelLinkIdA, 0, FALSE, "father"}}))
+    {
+        animals.Attach(table, *animalSchema);
+        vaccinations.Attach(table, *vaccinationSchema);
+        matings.Attach(table, *matingSchema);
+        for (CRegister* reg : {&animals, &vaccinations, &matings}) {
+            CIndexItemList keys;
+            AddDelNameKey(keys);
+            CIndexConditionList conditions{TRUE};
+            MakeIndex(*reg, keys, conditions, CRecordIndex::kOrdinary);
+        }
+    }
+
+    static void AddDelNameKey(CIndexItemList& keys) { AddNameKey(keys, TRUE); }
+
+    // Record r with the name and links (field id, target), back-references and index entries made.
+    static CRecord* Put(CRegister& reg, int r, LPCTSTR name, std::vector<std::pair<int, int>> links = {})
+    {
+        CRecord* pRecord = reg.CreateRecordObject();
+        pRecord->SetFieldText(kDelName, name);
+        for (const auto& [fieldId, target] : links)
+            pRecord->SetFieldLink(fieldId, target);
+        reg.m_allocated.Add(r);
+        reg.PlaceRecord(CRegister::kAddRecord, r, pRecord);
+        UpdateBackReferences(*pRecord, kAddBackReference);
+        reg.UpdateIndexes(r, CRegister::kInsertIntoIndexes, CRegister::kAllIndexes, 0);
+        return pRecord;
+    }
+    static int LinkOf(CRegister& reg, int r, int fieldId)
+    {
+        return reg.GetRecord(r)->GetFieldInt(fieldId, CRegister::kNoRecord, CFieldType::kCurrentValues);
+    }
+    static std::vector<int> Entries(CRegister& reg)
+    {
+        const auto& index = static_cast<const CRecordIndex&>(*reg.GetIndex(0));
+        std::vector<int> entries;
+        for (int p = 0; p < index.GetCount(); ++p)
+            entries.push_back(index.GetAt(p));
+        return entries;
+    }
+    // The Part's example: animal 0 linked by vaccinations 0 and 1 and as father by mating 0; animal 1
+    // is another animal.
+    void MakeExample()
+    {
+        Put(animals, 0, "Bramble");
+        Put(animals, 1, "Clover");
+        Put(vaccinations, 0, "V0", {{kDelLinkA, 0}});
+        Put(vaccinations, 1, "V1", {{kDelLinkA, 0}});
+        Put(vaccinations, 2, "V2", {{kDelLinkA, 1}});
+        Put(matings, 0, "M0", {{kDelLinkA, 0}});
+    }
+
+    std::unique_ptr<CRecordSchema> animalSchema, vaccinationSchema, matingSchema;
+    CRegisterTable table;
+    CRegister animals, vaccinations, matings;
+};
+
+TEST_F(RecordDeletionTest, RequiredLinksCascadeOptionalOnesAreEmptied)
+{
+    MakeExample();
+    animals.SetTag(0, TRUE);
+    ASSERT_EQ(animals.GetRecord(0)->m_nBackReferenceCount, 3u);
+    EXPECT_EQ(animals.RemoveRecordByNumber(0, CRegister::kNoRecord), 1);
+
+    EXPECT_FALSE(animals.HasRecord(0));
+    EXPECT_FALSE(animals.m_tagged.Contains(0));
+    EXPECT_FALSE(vaccinations.HasRecord(0));
+    EXPECT_FALSE(vaccinations.HasRecord(1));
+    EXPECT_TRUE(vaccinations.HasRecord(2));
+    EXPECT_EQ(LinkOf(matings, 0, kDelLinkA), CRegister::kNoRecord);
+    EXPECT_TRUE(animals.m_bModified);
+    // The deferred indexes are current again, and the numbers are handed out next.
+    EXPECT_EQ(Entries(animals), (std::vector<int>{1}));
+    EXPECT_EQ(Entries(vaccinations), (std::vector<int>{2}));
+    EXPECT_EQ(Entries(matings), (std::vector<int>{0}));
+    EXPECT_EQ(animals.m_allocated.AllocateNumber(), 0);
+    EXPECT_EQ(vaccinations.m_pending.GetCount(), 0);
+    EXPECT_EQ(matings.GetRecord(0)->m_nBackReferenceCount, 0u);
+}
+
+TEST_F(RecordDeletionTest, ReplacementRepointsEveryLinkAndCascadesNothing)
+{
+    MakeExample();
+    animals.RemoveRecordByNumber(0, 1);
+    EXPECT_FALSE(animals.HasRecord(0));
+    for (int v : {0, 1, 2})
+        EXPECT_EQ(LinkOf(vaccinations, v, kDelLinkA), 1) << v;
+    EXPECT_EQ(LinkOf(matings, 0, kDelLinkA), 1);
+    EXPECT_EQ(animals.GetRecord(1)->m_nBackReferenceCount, 4u);
+}
+
+TEST_F(RecordDeletionTest, BadBackReferenceEntriesAreSkipped)
+{
+    MakeExample();
+    CRecord* pAnimal = animals.GetRecord(1);
+    // A register beyond the table, and a number without a record.
+    pAnimal->m_backReferences.Add(MakeBackReference(3, 9, kDelLinkIdA));
+    pAnimal->m_backReferences.Add(MakeBackReference(700, 1, kDelLinkIdA));
+    pAnimal->m_backReferences.Add(MakeBackReference(0, 2, 37));
+    animals.RemoveRecordByNumber(1, CRegister::kNoRecord);
+    EXPECT_FALSE(animals.HasRecord(1));
+    EXPECT_FALSE(vaccinations.HasRecord(2));
+    EXPECT_EQ(LinkOf(matings, 0, kDelLinkA), 0);
+}
+
+TEST_F(RecordDeletionTest, CascadeThroughACycleOfRequiredLinksDeletesEachRecordOnce)
+{
+    // Two types whose required links point at each other; the entries say more than the links (as a
+    // change in progress leaves them), so the cascade comes back to the first record.
+    auto schemaX = MakeDelSchema("x", "xs", {{kDelLinkA, kDelLinkIdA, 4, TRUE, "y"}});
+    auto schemaY = MakeDelSchema("y", "ys", {{kDelLinkB, kDelLinkIdB, 3, TRUE, "x"}});
+    schemaX->m_pRecordClass = RUNTIME_CLASS(CDelHookedRecord);
+    CRegister xs, ys;
+    xs.Attach(table, *schemaX);
+    ys.Attach(table, *schemaY);
+    auto* pHook = static_cast<CDelHook*>(xs.GetHook());
+    Put(xs, 0, "X0");
+    Put(ys, 0, "Y0", {{kDelLinkB, 0}});
+    ys.GetRecord(0)->m_backReferences.Add(MakeBackReference(0, 3, kDelLinkIdA));
+    ys.GetRecord(0)->m_nBackReferenceCount = 1;
+
+    xs.RemoveRecordByNumber(0, CRegister::kNoRecord);
+    EXPECT_FALSE(xs.HasRecord(0));
+    EXPECT_FALSE(ys.HasRecord(0));
+    EXPECT_EQ(pHook->deleting, (std::vector<int>{0}));
+    EXPECT_EQ(pHook->deleted, (std::vector<int>{0}));
+    EXPECT_EQ(xs.m_allocated.AllocateNumber(), 0);
+    EXPECT_EQ(xs.m_allocated.AllocateNumber(), 1);
+}
+
+TEST_F(RecordDeletionTest, DeleteAllRecordsLeavesNoClusterTable)
+{
+    MakeExample();
+    animals.SetTag(1, TRUE);
+    animals.DeleteAllRecords();
+    EXPECT_EQ(animals.GetHighestClusterIndex(), -1);
+    EXPECT_EQ(animals.m_allocated.GetCount(), 0);
+    EXPECT_EQ(animals.m_tagged.GetCount(), 0);
+    EXPECT_EQ(animals.GetLoadedCount(), 0);
+    EXPECT_EQ(Entries(animals), std::vector<int>{});
+    EXPECT_EQ(vaccinations.m_allocated.GetCount(), 0);
+    EXPECT_EQ(Entries(vaccinations), std::vector<int>{});
+    EXPECT_EQ(LinkOf(matings, 0, kDelLinkA), CRegister::kNoRecord);
+    EXPECT_EQ(Entries(matings), (std::vector<int>{0}));
+}
+
+TEST_F(RecordDeletionTest, CascadeWarningListsTypesWithRequiredLinksHere)
+{
+    CString message;
+    animals.AppendCascadeWarning(message);
+    EXPECT_EQ(message, "\nAssociated vaccination records will also be automatically deleted."
+                       "\nAre you *absolutely* sure you want to do this?");
+    message.Empty();
+    matings.AppendCascadeWarning(message);
+    EXPECT_EQ(message, "\nAre you *absolutely* sure you want to do this?");
+}
+
+TEST_F(RecordDeletionTest, DeletionInsideATransactionStaysDeletedAfterARollBack)
+{
+    MakeExample();
+    for (const BOOL commit : {FALSE, TRUE}) {
+        BeginTableTransaction(table, 0);
+        // The mating that links to the animal is changed in the transaction before the deletion.
+        CRecord* pCopy = matings.BeginUpdate(0);
+        pCopy->SetFieldText(kDelName, "M0 changed");
+        matings.CommitUpdate(pCopy);
+        CRecord* pAnimal = animals.BeginUpdate(0);
+        pAnimal->SetFieldText(kDelName, "Aardvark");
+        animals.CommitUpdate(pAnimal);
+        animals.RemoveRecordByNumber(0, CRegister::kNoRecord);
+        EndTableTransaction(table, commit, 0, TRUE);
+
+        EXPECT_FALSE(animals.HasRecord(0)) << commit;
+        EXPECT_FALSE(vaccinations.HasRecord(0)) << commit;
+        EXPECT_EQ(LinkOf(matings, 0, kDelLinkA), CRegister::kNoRecord) << commit;
+        EXPECT_EQ(Entries(animals), (std::vector<int>{1})) << commit;
+        EXPECT_EQ(Entries(vaccinations), (std::vector<int>{2})) << commit;
+        EXPECT_EQ(Entries(matings), (std::vector<int>{0})) << commit;
+        EXPECT_EQ(animals.m_allocated.GetCount(), 1) << commit;
+        // Back as it was for the next round.
+        Put(animals, 0, "Bramble");
+        Put(vaccinations, 0, "V0", {{kDelLinkA, 0}});
+        Put(vaccinations, 1, "V1", {{kDelLinkA, 0}});
+        CRecord* pMating = matings.GetRecord(0);
+        pMating->SetFieldLink(kDelLinkA, 0);
+        UpdateBackReferences(*pMating, kAddBackReference);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Answers the questions in turn and keeps their texts.
+class CDelAnswers : public CUiServices
+{
+public:
+    explicit CDelAnswers(std::vector<int> answers) : m_answers(std::move(answers)) { SetUiServices(this); }
+    ~CDelAnswers() override { SetUiServices(nullptr); }
+    int ShowMessage(LPCTSTR text, UINT style, UINT) override
+    {
+        m_texts.push_back(text);
+        m_styles.push_back(style);
+        const int answer = m_next < m_answers.size() ? m_answers[m_next] : kDelNo;
+        ++m_next;
+        return answer;
+    }
+    static constexpr int kDelYes = 6;
+    static constexpr int kDelNo = 7;
+    static constexpr int kDelCancel = 2;
+    std::vector<int> m_answers;
+    size_t m_next = 0;
+    std::vector<std::string> m_texts;
+    std::vector<UINT> m_styles;
+};
+
+const char kDelDescription[] = "No. 0 is linked to 2 vaccination records and 1 mating as 'father'.\n";
+
+TEST_F(RecordDeletionTest, ExampleAsksToReplaceThenWhatWillGoAndDeletes)
+{
+    MakeExample();
+    CDelAnswers ui({CDelAnswers::kDelYes, CDelAnswers::kDelNo, CDelAnswers::kDelYes});
+    EXPECT_EQ(animals.DeleteRecord(0), 1);
+    ASSERT_EQ(ui.m_texts.size(), 3u);
+    EXPECT_EQ(ui.m_texts[0], "Are you sure you want to remove the animal 'No. 0' permanently?");
+    EXPECT_EQ(ui.m_texts[1],
+              std::string(kDelDescription) +
+                  "Do you wish to replace this link with a link to another animal?\n\n(e.g. you "
+                  "might want to do this if you have created duplicate animal entries by mistake, "
+                  "and you're in the process of deleting one)");
+    EXPECT_EQ(ui.m_texts[2],
+              "You are about to:\n- delete the animal 'No. 0'\n- delete the associated vaccination "
+              "records\n- delete all other links to this animal.\n\nAre you absolutely sure you "
+              "want to do this?");
+    EXPECT_EQ(ui.m_styles[1], 0x233u);
+    EXPECT_FALSE(animals.HasRecord(0));
+    EXPECT_FALSE(vaccinations.HasRecord(0));
+    EXPECT_FALSE(vaccinations.HasRecord(1));
+    EXPECT_EQ(LinkOf(matings, 0, kDelLinkA), CRegister::kNoRecord);
+}
+
+TEST_F(RecordDeletionTest, OnlyRecordOfItsTypeIsOfferedNoReplacement)
+{
+    MakeExample();
+    animals.RemoveRecordByNumber(1, CRegister::kNoRecord);
+    CDelAnswers ui({CDelAnswers::kDelYes, CDelAnswers::kDelYes});
+    EXPECT_EQ(animals.DeleteRecord(0), 1);
+    ASSERT_EQ(ui.m_texts.size(), 2u);
+    EXPECT_EQ(ui.m_texts[1],
+              std::string(kDelDescription) +
+                  "By deleting this animal this link will be removed, and the vaccination records "
+                  "will be deleted.\n\nAre you sure you want to do this?");
+    EXPECT_EQ(animals.m_allocated.GetCount(), 0);
+    EXPECT_EQ(vaccinations.m_allocated.GetCount(), 0);
+}
+
+TEST_F(RecordDeletionTest, ChosenReplacementTakesOverEveryLink)
+{
+    MakeExample();
+    static CString t_prompt;
+    CRegister::SetReplacementChooser([](CRegister&, int excluded, LPCTSTR prompt, int& chosen) -> BOOL {
+        t_prompt = prompt;
+        chosen = excluded == 0 ? 1 : 0;
+        return TRUE;
+    });
+    CDelAnswers ui({CDelAnswers::kDelYes, CDelAnswers::kDelYes});
+    EXPECT_EQ(animals.DeleteRecord(0), 1);
+    CRegister::SetReplacementChooser(nullptr);
+    EXPECT_EQ(t_prompt, "Please select the animal that is to replace existing links to animal 'No. 0'.");
+    EXPECT_FALSE(animals.HasRecord(0));
+    EXPECT_EQ(vaccinations.m_allocated.GetCount(), 3);
+    EXPECT_EQ(LinkOf(vaccinations, 0, kDelLinkA), 1);
+    EXPECT_EQ(LinkOf(matings, 0, kDelLinkA), 1);
+}
+
+TEST_F(RecordDeletionTest, DeclinedQuestionsLeaveTheDatabaseAlone)
+{
+    MakeExample();
+    // A record nothing links to is asked about once.
+    {
+        CDelAnswers ui({CDelAnswers::kDelYes});
+        EXPECT_EQ(matings.DeleteRecord(0), 1);
+        EXPECT_EQ(ui.m_texts.size(), 1u);
+    }
+    for (const std::vector<int>& answers :
+         {std::vector<int>{CDelAnswers::kDelNo},
+          {CDelAnswers::kDelYes, CDelAnswers::kDelCancel},
+          {CDelAnswers::kDelYes, CDelAnswers::kDelNo, CDelAnswers::kDelNo},
+          // Without a way to choose a replacement, Yes to the offer changes nothing.
+          {CDelAnswers::kDelYes, CDelAnswers::kDelYes}}) {
+        CDelAnswers ui(answers);
+        EXPECT_EQ(animals.DeleteRecord(0), 0) << answers.size();
+        EXPECT_TRUE(animals.HasRecord(0));
+        EXPECT_EQ(vaccinations.m_allocated.GetCount(), 3);
+    }
+}
+
+TEST_F(RecordDeletionTest, SeveralRecordsAreAskedAboutOnceWithoutReplacement)
+{
+    MakeExample();
+    CRecordIterator scope(static_cast<CRecordIndex*>(animals.GetIndex(0)), 0, CRecordIterator::kAllListed);
+    CDelAnswers ui({CDelAnswers::kDelYes});
+    EXPECT_EQ(DeleteRecordsInScope(animals, scope), 1);
+    ASSERT_EQ(ui.m_texts.size(), 1u);
+    EXPECT_EQ(ui.m_texts[0],
+              "You are about to delete the details of 2 animals in the current database.\nAssociated "
+              "vaccination records will also be automatically deleted.\nAre you *absolutely* sure "
+              "you want to do this?");
+    // Every listed record goes, although each deletion moves the index's entries.
+    EXPECT_EQ(animals.m_allocated.GetCount(), 0);
+    EXPECT_EQ(vaccinations.m_allocated.GetCount(), 0);
+    EXPECT_EQ(LinkOf(matings, 0, kDelLinkA), CRegister::kNoRecord);
+}
+
+TEST_F(RecordDeletionTest, OneChosenRecordGoesTheSingleDeleteRoad)
+{
+    MakeExample();
+    CRecordSet one;
+    one.Add(0);
+    CRecordIterator scope;
+    scope.CRecordIteratorSet(&one);
+    CDelAnswers ui({CDelAnswers::kDelYes, CDelAnswers::kDelCancel});
+    EXPECT_EQ(DeleteRecordsInScope(animals, scope), 0);
+    ASSERT_EQ(ui.m_texts.size(), 2u);
+    EXPECT_EQ(ui.m_texts[0], "Are you sure you want to remove the animal 'No. 0' permanently?");
+    EXPECT_TRUE(animals.HasRecord(0));
+
+    CRecordSet none;
+    scope.CRecordIteratorSet(&none);
+    EXPECT_EQ(DeleteRecordsInScope(animals, scope), 0);
+    EXPECT_EQ(ui.m_texts.size(), 2u);
+}
+
+} // namespace
