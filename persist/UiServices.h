@@ -15,7 +15,8 @@ class CWnd;
 
 // Message box styles and answers (the Windows values, which help contexts and stored answers use).
 inline constexpr UINT kMessageBoxOk = 0x00;
-inline constexpr UINT kMessageBoxWarning = 0x30; // exclamation icon, OK button
+inline constexpr UINT kMessageBoxWarning = 0x30;     // exclamation icon, OK button
+inline constexpr UINT kMessageBoxInformation = 0x40; // information icon, OK button
 inline constexpr int kAnswerOk = 1;
 
 // Flags of CProgressDisplay::Show.

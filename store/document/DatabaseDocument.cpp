@@ -28,8 +28,6 @@ constexpr int kSubCodeHeaderTag = 1;
 constexpr int kSubCodeHeaderFormat = 1;
 constexpr int kSubCodeSpecies = 2;
 constexpr int kSubCodeBuild = 1;
-// The information icon and an OK button.
-constexpr UINT kMessageBoxInformation = 0x40;
 constexpr LONGLONG kSecondsPerMinute = 60;
 
 CDatabaseDocument::AutosaveCommand& InstalledAutosaveCommand()
