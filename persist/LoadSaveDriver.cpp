@@ -3,6 +3,7 @@
 #include "persist/LoadSaveError.h"
 #include "persist/LoadSaveTexts.h"
 #include "persist/ProgressArchive.h"
+#include "persist/WaitCursorHolder.h"
 #include "platform/base/File.h"
 
 #include <memory>
@@ -13,15 +14,6 @@
 namespace {
 
 constexpr int kDriverBufferSize = 4096;
-
-class CWaitCursorScope
-{
-public:
-    CWaitCursorScope() { GetUiServices().BeginWaitCursor(); }
-    ~CWaitCursorScope() { GetUiServices().EndWaitCursor(); }
-    CWaitCursorScope(const CWaitCursorScope&) = delete;
-    CWaitCursorScope& operator=(const CWaitCursorScope&) = delete;
-};
 
 void RemoveIfCreatedHere(LPCTSTR path, const struct stat& created)
 {
@@ -36,7 +28,8 @@ void RemoveIfCreatedHere(LPCTSTR path, const struct stat& created)
 BOOL LoadSaveWithProgress(BOOL storing, LPCTSTR path, LPCTSTR displayName, CObject* object, CFile* file,
                           CArchive* archive, BOOL noProgress, LPCTSTR messageFormat, int iconId)
 {
-    CWaitCursorScope waitCursor;
+    CWaitCursorHolder waitCursor;
+    waitCursor.Show();
 
     std::unique_ptr<CFile> ownFile;
     struct stat created = {};

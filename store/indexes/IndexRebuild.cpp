@@ -6,7 +6,7 @@
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
 #include "store/indexes/RecordIndex.h"
-#include "store/indexes/WaitCursorHolder.h"
+#include "persist/WaitCursorHolder.h"
 #include "store/records/Record.h"
 #include "store/records/RecordSet.h"
 #include "store/registers/RecordPtr.h"

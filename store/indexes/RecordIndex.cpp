@@ -1,7 +1,7 @@
 #include "store/indexes/RecordIndex.h"
 
 #include "store/indexes/IndexRebuild.h"
-#include "store/indexes/WaitCursorHolder.h"
+#include "persist/WaitCursorHolder.h"
 #include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"

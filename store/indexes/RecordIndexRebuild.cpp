@@ -7,7 +7,7 @@
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
 #include "store/indexes/IndexRebuild.h"
-#include "store/indexes/WaitCursorHolder.h"
+#include "persist/WaitCursorHolder.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/schema/KeySort.h"

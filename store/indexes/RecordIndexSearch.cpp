@@ -4,7 +4,7 @@
 #include "store/indexes/RecordIndex.h"
 
 #include "persist/UserPrompts.h"
-#include "store/indexes/WaitCursorHolder.h"
+#include "persist/WaitCursorHolder.h"
 #include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"

@@ -1,7 +1,7 @@
 #include "IndexFixtures.h"
 
 #include "store/indexes/IndexRebuild.h"
-#include "store/indexes/WaitCursorHolder.h"
+#include "persist/WaitCursorHolder.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/RegisterLinks.h"
 #include "store/schema/RecordSchema.h"

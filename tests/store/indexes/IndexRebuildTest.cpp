@@ -3,7 +3,7 @@
 #include "persist/TempFileName.h"
 #include "persist/UiServices.h"
 #include "store/indexes/IndexRebuild.h"
-#include "store/indexes/WaitCursorHolder.h"
+#include "persist/WaitCursorHolder.h"
 #include "store/schema/BoolField.h"
 #include "store/schema/CurrencyField.h"
 #include "store/schema/DateField.h"

@@ -4,7 +4,7 @@
 #include "platform/base/Exception.h"
 #include "platform/base/MemFile.h"
 #include "store/indexes/IndexRebuild.h"
-#include "store/indexes/WaitCursorHolder.h"
+#include "persist/WaitCursorHolder.h"
 #include "store/registers/BackReferences.h"
 #include "store/registers/PagedRecord.h"
 #include "store/registers/PagingFile.h"
