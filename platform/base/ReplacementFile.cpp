@@ -47,16 +47,15 @@ CString RandomSuffix()
     return suffix;
 }
 
-// Best effort: a file system that cannot flush a folder has already done what it can.
-void FlushFolder(const CString& folder)
+} // namespace
+
+void FlushFolderOf(const CString& path)
 {
-    const int fd = ::open(folder.ToUtf8().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(FolderOf(path).ToUtf8().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
-
-} // namespace
 
 CReplacementFile::~CReplacementFile()
 {
@@ -108,7 +107,7 @@ void CReplacementFile::Commit()
     Finish();
     Rename(GetFilePath(), m_strTargetPath);
     m_bPending = false;
-    FlushFolder(FolderOf(m_strTargetPath));
+    FlushFolderOf(m_strTargetPath);
 }
 
 void CReplacementFile::Discard()

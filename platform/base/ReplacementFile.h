@@ -6,6 +6,10 @@
 
 #include "platform/base/File.h"
 
+// Flushes the folder holding `path`, so that a rename or link made in it survives a crash. Best
+// effort: a file system that cannot flush a folder has already done what it can.
+void FlushFolderOf(const CString& path);
+
 class CReplacementFile : public CFile
 {
 public:

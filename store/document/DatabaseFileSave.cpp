@@ -6,7 +6,6 @@
 #include "resources/database.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,17 +24,6 @@ bool PathExists(const CString& path)
 int FolderEnd(const CString& path)
 {
     return path.ReverseFind('/') + 1;
-}
-
-// Makes a rename or link inside the folder survive a crash.
-void FlushSaveFolder(const CString& path)
-{
-    const int end = FolderEnd(path);
-    const std::string folder = end > 0 ? path.Left(end).ToUtf8() : std::string(".");
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 // Version 1 shares the current file's bytes; where the file system has no hard links it is a
@@ -128,5 +116,5 @@ void SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
         ::unlink(tempPath.ToUtf8().c_str());
         throw;
     }
-    FlushSaveFolder(path);
+    FlushFolderOf(path);
 }
