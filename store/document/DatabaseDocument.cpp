@@ -57,6 +57,7 @@ CDatabaseDocument::CDatabaseDocument()
     m_nFormat0CollectionCount = kFormat0DatabaseNamedListCount;
     AddDatabaseNamedLists(*this);
     m_pSettings = std::make_unique<CDatabaseSettings>();
+    GetRegisterTable().SetIndexPositions(m_pSettings.get());
 }
 
 void CDatabaseDocument::RemindOfBackup(const CPartialDate& today)

@@ -8,6 +8,7 @@
 #include "platform/base/Map.h"
 #include "platform/base/Object.h"
 #include "platform/base/String.h"
+#include "store/registers/IndexPositions.h"
 #include "ui/controls/RecentList.h"
 
 #include <memory>
@@ -15,7 +16,7 @@
 
 class CRegistryKey;
 
-class CDocSettings : public CObject
+class CDocSettings : public CObject, public CIndexPositions
 {
     DECLARE_DYNAMIC(CDocSettings)
 public:
@@ -23,8 +24,6 @@ public:
     static constexpr int kDefaultZoom = 20;
     // What SetZoom fills the positions below the one it sets with.
     static constexpr int kGrowZoom = 18;
-    // The record number of no record (one past the largest).
-    static constexpr int kNoIndexPosition = 1048576;
 
     CDocSettings() = default;
     ~CDocSettings() override = default;
@@ -63,8 +62,8 @@ public:
     CRecentList* GetTextFormPrintList(int type) { return ListAt(m_textFormPrintLists, type); }
     void SetTextFormPrintList(int type, const CRecentList& list);
     int GetDocFormPrintListCount() const { return int(m_docFormPrintLists.size()); }
-    int GetIndexPosition(int type, LPCTSTR indexName) const;
-    void SetIndexPosition(int type, LPCTSTR indexName, int record);
+    int GetIndexPosition(int type, LPCTSTR indexName) const override;
+    void SetIndexPosition(int type, LPCTSTR indexName, int record) override;
     int GetIndexPositionCount() const { return int(m_indexPositions.GetCount()); }
 
     DWORD m_nInconsistencyChecks = 0;

@@ -4,7 +4,9 @@
 #include "persist/WaitCursorHolder.h"
 #include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
+#include "store/registers/IndexPositions.h"
 #include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
 #include "text/TermTable.h"
 
 #include <algorithm>
@@ -123,6 +125,27 @@ int CRecordIndex::CompareWithEntry(const CRecord& record, int position, int valu
     const CRecord* entry = RecordAt(position);
     if (!entry) return -1;
     return record.CompareBySortItems(*entry, m_sortKeys.m_items, valueSet);
+}
+
+namespace {
+
+CIndexPositions* PositionsOf(const CRegister* reg)
+{
+    return reg && reg->GetTable() ? reg->GetTable()->GetIndexPositions() : nullptr;
+}
+
+} // namespace
+
+void CRecordIndex::UpdatePosition(int r)
+{
+    if (CIndexPositions* positions = PositionsOf(m_pRegister))
+        positions->SetIndexPosition(m_pRegister->GetTypeIndex(), m_strName, r);
+}
+
+int CRecordIndex::GetRememberedPosition() const
+{
+    const CIndexPositions* positions = PositionsOf(m_pRegister);
+    return positions ? positions->GetIndexPosition(m_pRegister->GetTypeIndex(), m_strName) : kNoRecord;
 }
 
 int CRecordIndex::FindRecordPosition(int r, int valueSet)

@@ -67,6 +67,10 @@ public:
     int InsertRecord(int r, int valueSet) override;
     BOOL RemoveRecord(int r, int valueSet) override;
     int FindRecordPosition(int r, int valueSet);
+    // The record the record list last showed as current in this index, kept in the database's settings
+    // by record type and index name; kNoRecord when none is remembered or the database keeps no settings.
+    void UpdatePosition(int r);
+    int GetRememberedPosition() const;
 
     // Tags. The tag bits mirror the register's tag set along the entries.
     int NextTagged(int position);

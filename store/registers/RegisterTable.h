@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class CIndexPositions;
 class CRegister;
 class CTransactionHost;
 
@@ -29,6 +30,9 @@ public:
     // documents), which trims its registers itself and pages nothing out.
     void SetTransactionHost(CTransactionHost* pHost) { m_pHost = pHost; }
     CTransactionHost* GetTransactionHost() const { return m_pHost; }
+    // The database's remembered record of each index; null for a table without settings.
+    void SetIndexPositions(CIndexPositions* pPositions) { m_pPositions = pPositions; }
+    CIndexPositions* GetIndexPositions() const { return m_pPositions; }
     // Deletions hold the deferred indexes back while they run, so that a cascade brings them up to date
     // once, when the outermost deletion ends. Both give the new count.
     int SuspendDeferredIndexes() { return ++m_nDeferredSuspension; }
@@ -37,5 +41,6 @@ public:
 private:
     std::vector<CRegister*> m_registers;
     CTransactionHost* m_pHost = nullptr;
+    CIndexPositions* m_pPositions = nullptr;
     int m_nDeferredSuspension = 0;
 };

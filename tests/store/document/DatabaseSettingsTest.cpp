@@ -1,6 +1,7 @@
 #include "store/document/DatabaseSettings.h"
 
 #include "store/document/DatabaseDocument.h"
+#include "store/registers/RegisterTable.h"
 #include "tests/persist/RecordingUi.h"
 
 #include <gtest/gtest.h>
@@ -47,3 +48,9 @@ TEST(BackupReminder, DatabaseDocumentShowsItOnceAndStoresTheDate)
 }
 
 } // namespace
+
+TEST(DatabaseSettings, AreWhereTheIndexesRememberTheirRecords)
+{
+    CDatabaseDocument doc;
+    EXPECT_EQ(doc.GetRegisterTable().GetIndexPositions(), doc.GetSettings());
+}

@@ -1,11 +1,14 @@
 #include "IndexFixtures.h"
 
+#include "store/registers/IndexPositions.h"
 #include "store/schema/IntField.h"
 #include "store/schema/TextField.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -179,6 +182,37 @@ TEST(RecordIndexBalances, RecomputedFromTheFirstStalePosition)
     EXPECT_EQ(balanceAt(4), 15);
     EXPECT_EQ(balanceAt(5), 22);
     EXPECT_EQ(balanceAt(8), 49);
+}
+
+// The database's settings, as a map from type and index name.
+class CPositionMap : public CIndexPositions
+{
+public:
+    int GetIndexPosition(int type, LPCTSTR indexName) const override
+    {
+        auto found = m_positions.find({type, indexName});
+        return found == m_positions.end() ? kNoIndexPosition : found->second;
+    }
+    void SetIndexPosition(int type, LPCTSTR indexName, int record) override
+    {
+        m_positions[{type, indexName}] = record;
+    }
+    std::map<std::pair<int, std::string>, int> m_positions;
+};
+
+TEST_F(RecordIndexTest, TheRememberedRecordIsKeptByTypeAndIndexNameInTheDatabasesSettings)
+{
+    CRecordIndex* index = MakeIndex(data.reg, keys, conditions);
+    index->UpdatePosition(7);
+    EXPECT_EQ(index->GetRememberedPosition(), CRecordIndex::kNoRecord) << "no settings, nothing kept";
+
+    CPositionMap positions;
+    data.table.SetIndexPositions(&positions);
+    EXPECT_EQ(index->GetRememberedPosition(), CRecordIndex::kNoRecord);
+    index->UpdatePosition(7);
+    EXPECT_EQ(index->GetRememberedPosition(), 7);
+    EXPECT_EQ(positions.m_positions.at({data.reg.GetTypeIndex(), "byname"}), 7);
+    data.table.SetIndexPositions(nullptr);
 }
 
 } // namespace
