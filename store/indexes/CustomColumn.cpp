@@ -25,6 +25,8 @@ enum EColumnErrorSite
 constexpr const char* kCustomColumnName = "Custom Column";
 constexpr const char* kNamedCustomColumn = "Custom Column: '%s'";
 
+CustomColumnEditor g_customColumnEditor = nullptr;
+
 } // namespace
 
 void CCustomColumn::Reset()
@@ -68,6 +70,21 @@ CString CCustomColumn::GetListLabel(const CRegister& reg, BOOL forAvailable) con
     CString text;
     text.Format(kNamedCustomColumn, LPCTSTR(m_strLabel));
     return text;
+}
+
+void SetCustomColumnEditor(CustomColumnEditor editor)
+{
+    g_customColumnEditor = editor;
+}
+
+BOOL CCustomColumn::Edit(CRegister& reg, CWnd* parent)
+{
+    if (!g_customColumnEditor) return FALSE;
+    CCustomColumn copy;
+    copy.Copy(*this);
+    if (!g_customColumnEditor(copy, reg, parent)) return FALSE;
+    Copy(copy);
+    return TRUE;
 }
 
 CString CCustomColumn::GetCellText(CRegister& reg, int r) const

@@ -47,6 +47,10 @@ public:
     void DrawCell(CRegister& reg, int r, CWnd* list, CDC* dc, const RECT& cell, BOOL selected,
                   COLORREF backColour, COLORREF textColour) const;
 
+    // Runs the Customise Column dialog on a copy of the column: on OK the column takes the copy's texts
+    // and the answer is TRUE; on Cancel, or without the dialog installed, the column is unchanged.
+    BOOL Edit(CRegister& reg, CWnd* parent);
+
     // Tag, version, field id, label and template. Reading empties the column first and refuses another
     // tag (8059, 1), another version (8102, 2) and a field id outside 1 to 480 other than 0 (8017, 2).
     void Serialize(CArchive& ar) override;
@@ -55,6 +59,10 @@ public:
     CString m_strLabel;
     CString m_strTemplate;
 };
+
+// The Customise Column dialog, installed by the GUI at start-up: edits the column in place; TRUE on OK.
+using CustomColumnEditor = BOOL (*)(CCustomColumn& column, CRegister& reg, CWnd* parent);
+void SetCustomColumnEditor(CustomColumnEditor editor);
 
 // An ordered list of columns that owns them.
 class CColumnList : public CObjectOwnerArray
