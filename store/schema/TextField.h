@@ -56,6 +56,10 @@ public:
     void Draw(const CRecordSchema& schema, CWnd* list, CDC* dc, const RECT& cell, BOOL selected,
               COLORREF backColour, COLORREF textColour) const override;
     void GetCanonicalText(CString& text) const override;
+    // The text for a field reference of a form or a record name: the text itself, line breaks kept,
+    // unless the first option asks for a file name, a picture path or title highlighting.
+    void GetOutputText(CString& text, const CRecordSchema& schema, int recordNumber,
+                       const CStringArray& options, int mode) const override;
     void GetInterchangeType(CString& type, CString& extra) const override;
     // The lines of the text (split at CR, LF or CR LF) joined with line feeds; the interchange writer
     // escapes it.

@@ -66,12 +66,23 @@ TEST_F(RecordNamesTest, TemplatesExpandTheirAngleFields)
         {"<Cn<$Suffix>>", "5"},
         {"<Nothing>", ""},
         {"open <Cnt", "open "},
+        {"<Name> born", "R5 born"},
+        {"<Name,cnv=1>", "R5"},
+        {"<name,cnv=2>", "r5"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_STREQ(Name(5, text), expected) << text;
     EXPECT_STREQ(Name(3, "<NextCnt>"), "4");
     EXPECT_STREQ(reg.GetRecordName(5), "Cavy 5 (5)");
     EXPECT_STREQ(reg.GetRecordDescription(5), "Cavy 5 (5)");
+}
+
+TEST_F(RecordNamesTest, AnAddressReferenceJoinsItsLinesOnRequest)
+{
+    reg.GetRecord(3)->SetFieldText(kTestText, "Rose Cottage,\r\n Hill Lane\r\nDeepdale");
+    EXPECT_STREQ(Name(3, "<Name,cnv=0;y>"), "Rose Cottage, Hill Lane, Deepdale");
+    EXPECT_STREQ(Name(3, "<Name,cnv=1;x>"), "Rose Cottage,\r\n Hill Lane\r\nDeepdale")
+        << "a bad code converts nothing";
 }
 
 TEST_F(RecordNamesTest, ALinkStepTakesTheLongestKey)

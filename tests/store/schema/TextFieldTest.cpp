@@ -186,6 +186,35 @@ TEST(TextFieldValue, DisplayAndShortTextsOfSeveralLines)
     EXPECT_TRUE(display.IsEmpty());
 }
 
+TEST(TextFieldValue, OutputTextByTheFirstOption)
+{
+    const CRecordSchema schema;
+    const struct
+    {
+        const char* text;
+        const char* option;
+        const char* output;
+    } cases[] = {
+        {"Rose Cottage\r\nHill Lane", nullptr, "Rose Cottage\r\nHill Lane"},
+        {"C:\\pics\\rex.jpg", "filename", "rex.jpg"},
+        {"pics/rex.jpg", "FileName", "rex.jpg"},
+        {"rex.jpg", "htmlimagefilename", "rex.jpg"},
+        {"C:\\pics\\rex.jpg", "htmlimagepath", "C:/pics/rex.jpg"},
+        {"Ch. Rex", "titlehighlight", "Ch. Rex"},
+        {"Ch. Rex", "htmlcolour", ""},
+        {"Ch. Rex", "htmleffectsoff", ""},
+        {"1 High St", "element=Town", "1 High St"},
+        {nullptr, "filename", ""},
+    };
+    for (const auto& c : cases) {
+        CStringArray options;
+        if (c.option) options.Add(c.option);
+        CString output = "stale";
+        TextValue(c.text).GetOutputText(output, schema, 0, options, 0);
+        EXPECT_STREQ(output, c.output) << (c.text ? c.text : "(empty)") << " " << (c.option ? c.option : "");
+    }
+}
+
 TEST(TextFieldCondition, OnlyCaseIgnoringExactLeftAndRightConditionsGiveASearchKey)
 {
     const CRecordSchema schema;

@@ -1,0 +1,44 @@
+#include "store/schema/TextField.h"
+
+#include "persist/PathParts.h"
+#include "pictures/PictureFolders.h"
+
+namespace {
+
+// The part after the last backslash, else after the last slash; the whole text without either.
+CString FileNamePart(const CString& text)
+{
+    int cut = text.ReverseFind('\\');
+    if (cut < 0) cut = text.ReverseFind('/');
+    return cut < 0 ? text : text.Mid(cut + 1);
+}
+
+// A relative name found in a picture folder gives that path, else the name stays; backslashes become
+// slashes, as a web page wants them.
+CString PicturePath(const CString& name)
+{
+    CString path = FindFileInFolders(name, GetPictureSearchFolders());
+    path.Replace('\\', '/');
+    return path;
+}
+
+} // namespace
+
+void CTextFieldType::GetOutputText(CString& text, const CRecordSchema& schema, int recordNumber,
+                                   const CStringArray& options, int mode) const
+{
+    text = m_bEmpty ? CString() : m_strText;
+    if (options.IsEmpty()) return;
+    const CString& first = options[0];
+    if (first.CompareNoCase("filename") == 0 || first.CompareNoCase("htmlimagefilename") == 0) {
+        text = FileNamePart(text);
+    } else if (first.CompareNoCase("htmlimagepath") == 0) {
+        text = PicturePath(text);
+    } else if (first.CompareNoCase("htmlcolour") == 0 || first.CompareNoCase("htmleffectson") == 0 ||
+               first.CompareNoCase("htmleffectsoff") == 0) {
+        // The database keeps no title highlight styles yet, so a title has no colour and no effects.
+        text.Empty();
+    }
+    // "titlehighlight" and the element options of addressed fields leave the text as it is until the
+    // database keeps title highlight styles and data formats.
+}
