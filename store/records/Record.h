@@ -21,6 +21,8 @@ class CSortItemList;
 class CRecordSchema;
 class CRegister;
 class CRegisterHook;
+class CRecordEntryWindow;
+class CWnd;
 
 class CRecord : public CCmdTarget, public CFieldValueSource
 {
@@ -148,6 +150,15 @@ public:
     virtual void GetCurrencyFieldSet(int version, CIdArray& ids) const {}
     virtual void GetLinkFieldSet(int version, CIdArray& ids) const {}
     virtual void GetCountFieldSet(int version, CIdArray& ids) const {}
+
+    // The record type's entry window for this record (a sheet or a dialog of the user interface), owned
+    // by the caller, who runs it and deletes it; null for a type without one. The record is already
+    // opened for update, or just created when `newRecord`.
+    virtual CRecordEntryWindow* OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                                CWnd* pParent)
+    {
+        return nullptr;
+    }
 
     // The record type's listener on its register, owned by the caller; null when the type keeps the
     // register's plain hook. Called on the register's prototype record each time the register is cleared.
