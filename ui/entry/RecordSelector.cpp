@@ -326,7 +326,7 @@ void CRecordSelector::NotifyOwner()
         parent->PostMessage(kSelectionChangedMessage, WPARAM(m_field.GetDlgCtrlID()), LPARAM(m_nRecord));
 }
 
-void CRecordSelector::Setup(CWnd*, UINT, CRegister* pRegister, int nFlags, int nNewRecordKind,
+void CRecordSelector::Setup(CWnd*, UINT, CRegister* pRegister, DWORD nFlags, int nNewRecordKind,
                             int nEntryFlags, LPCTSTR lpszEmptyText, LPCTSTR lpszIndex, LPCTSTR lpszValidIndex)
 {
     m_nFlags = nFlags;
@@ -364,7 +364,7 @@ CWnd* CRecordSelector::GetLastButton()
     return nullptr;
 }
 
-void CRecordSelector::Layout(CWnd*, UINT, CRegister*, int, int, int, LPCTSTR, LPCTSTR, LPCTSTR)
+void CRecordSelector::Layout(CWnd*, UINT, CRegister*, DWORD, int, int, LPCTSTR, LPCTSTR, LPCTSTR)
 {
     if (!m_field.m_hWnd) return;
     CRect first, last;

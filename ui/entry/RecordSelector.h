@@ -11,6 +11,7 @@
 #include "platform/base/String.h"
 #include "store/records/RecordSet.h"
 #include "ui/controls/gui/MyButton.h"
+#include "ui/entry/RecordEntrySelector.h"
 #include "ui/styles/gui/ColourButton.h"
 
 #include <vector>
@@ -113,7 +114,7 @@ public:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 };
 
-class CRecordSelector : public CObject
+class CRecordSelector : public CObject, public CEntrySelector
 {
     DECLARE_DYNCREATE(CRecordSelector)
 public:
@@ -142,29 +143,28 @@ public:
     virtual void SelectRecord(int n);
     // The flags, the buttons' hot tracking, the empty text ("Click here to select" when none is
     // given), the register with its indexes found by name, the owners and the buttons' allowed flags.
-    virtual void Setup(CWnd* pWnd, UINT nId, CRegister* pRegister, int nFlags, int nNewRecordKind,
-                       int nEntryFlags, LPCTSTR lpszEmptyText, LPCTSTR lpszIndex, LPCTSTR lpszValidIndex);
+    void Setup(CWnd* pWnd, UINT nId, CRegister* pRegister, DWORD nFlags, int nNewRecordKind, int nEntryFlags,
+               LPCTSTR lpszEmptyText, LPCTSTR lpszIndex, LPCTSTR lpszValidIndex) override;
     // The frame around the field and the last button that has a window, 2 pixels out, in the
     // parent's coordinates.
-    virtual void Layout(CWnd* pWnd, UINT nId, CRegister* pRegister, int nFlags, int nNewRecordKind,
-                        int nEntryFlags, LPCTSTR lpszEmptyText, LPCTSTR lpszIndex, LPCTSTR lpszValidIndex);
+    void Layout(CWnd* pWnd, UINT nId, CRegister* pRegister, DWORD nFlags, int nNewRecordKind, int nEntryFlags,
+                LPCTSTR lpszEmptyText, LPCTSTR lpszIndex, LPCTSTR lpszValidIndex) override;
     // The first exchange subclasses the field and the buttons after it (in window order) and gives
     // them their hints; then the record number goes in or out.
-    virtual void Exchange(CDataExchange* pDX, UINT nId, int& nRecord, LPCTSTR lpszTypeName);
+    void Exchange(CDataExchange* pDX, UINT nId, int& nRecord, LPCTSTR lpszTypeName) override;
     // Enables the field and the buttons by the owner's permission, the open list and the records
     // offered.
-    virtual void RefreshState();
+    void RefreshState() override;
     // Texts a record type's selector adds to the caption of the entry window it opens.
     virtual CString GetDetailsCaptionSuffix() { return CString(); }
     virtual CString GetNewCaptionSuffix() { return CString(); }
 
     // Draws the frame and the link lines to other selectors; called by the owner's WM_PAINT.
-    void PaintDecoration(CDC* pDC);
+    void PaintDecoration(CDC* pDC) override;
     // Opens the chosen record's entry window for update.
     void OnDetails();
     // Creates a record in its entry window and chooses it when the user keeps it.
     void OnNewRecord();
-    CString GetToolTipText() { return CString(); }
     // Unsubclasses the field and the buttons so that the controls may be attached again.
     void DetachWindows();
     // Whether the index of all records lists a record that is not excluded.
@@ -185,7 +185,7 @@ public:
     int m_nRecord = kNoRecord;
     int m_nEntryFlags = 0;
     int m_nNewRecordKind = 0;
-    int m_nFlags = 0;
+    DWORD m_nFlags = 0;
     CRect m_rcFrame;
     // Mode of each link to another selector: 0 from this frame's right side, 1 from its top or bottom.
     CDWordArray m_linkModes;

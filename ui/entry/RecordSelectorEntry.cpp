@@ -6,14 +6,12 @@
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
 #include "text/gui/WindowUtilities.h"
-#include "ui/dialogs/DialogExtras.h"
+#include "store/records/RecordEntryWindow.h"
 #include "ui/dialogs/MessageHelpers.h"
 
 #include <memory>
 
 namespace {
-
-CRecordEntryOpener* g_pEntryOpener = nullptr;
 
 BOOL SelectorIsListed(CSortedRecordStream& list, int r)
 {
@@ -28,16 +26,18 @@ CString SelectorEntryTypeNoun(const CRegister& reg)
     return noun;
 }
 
-// Runs the window the opener made and deletes it; the outcome of the run.
-int SelectorRunEntryWindow(CDialogExtras* pExtras)
+// Runs the entry window of the held record and deletes it; the outcome of the run.
+int SelectorRunEntryWindow(const CRecordPtr& held, BOOL bNew, int nEntryFlags, LPCTSTR lpszCaption,
+                           CWnd* pParent)
 {
-    if (!pExtras) {
+    std::unique_ptr<CRecordEntryWindow> pWindow(
+        held.Get() ? held->OpenEntryDialog(bNew, nEntryFlags, lpszCaption, pParent) : nullptr);
+    if (!pWindow) {
         ErrorBeep();
         return kEntryNoWindow;
     }
-    std::unique_ptr<CWnd> pWindow(pExtras->GetWindow());
-    if (!pExtras->RunModalOK()) return kEntryCancelled;
-    return g_pEntryOpener->IsModified(*pExtras) ? kEntryChanged : kEntryUnchanged;
+    if (!pWindow->RunModalOK()) return kEntryCancelled;
+    return pWindow->IsRecordModified() ? kEntryChanged : kEntryUnchanged;
 }
 
 } // namespace
@@ -48,11 +48,6 @@ CString SelectorRecordTypeName(const CRegister& reg)
     if (name.IsEmpty()) name = reg.m_strTypeName;
     if (name.IsEmpty() && reg.GetSchema()) name = reg.GetSchema()->m_strTypeName;
     return name;
-}
-
-void SetRecordEntryOpener(CRecordEntryOpener* pOpener)
-{
-    g_pEntryOpener = pOpener;
 }
 
 BOOL CanBeginRecordUpdate(CRegister& reg, int r)
@@ -82,9 +77,7 @@ int EditRecordInEntryWindow(CRegister& reg, int r, int nEntryFlags, LPCTSTR lpsz
     }
     // The working copy is held by number through the modal run: a cache trim may not take it away.
     CRecordPtr held(&reg, r);
-    const int outcome = g_pEntryOpener ? SelectorRunEntryWindow(g_pEntryOpener->OpenEntryDialog(
-                                             reg, r, FALSE, nEntryFlags, lpszCaption, pParent))
-                                       : SelectorRunEntryWindow(nullptr);
+    const int outcome = SelectorRunEntryWindow(held, FALSE, nEntryFlags, lpszCaption, pParent);
     if (CRecord* pCopy = held.Get()) reg.FinishUpdate(pCopy, outcome == kEntryChanged);
     return outcome;
 }
@@ -99,9 +92,7 @@ int AddRecordInEntryWindow(CRegister& reg, int nKind, int nEntryFlags, LPCTSTR l
     }
     const int r = pNew->m_nRecordNumber;
     CRecordPtr held(&reg, r);
-    const int outcome = g_pEntryOpener ? SelectorRunEntryWindow(g_pEntryOpener->OpenEntryDialog(
-                                             reg, r, TRUE, nEntryFlags, lpszCaption, pParent))
-                                       : SelectorRunEntryWindow(nullptr);
+    const int outcome = SelectorRunEntryWindow(held, TRUE, nEntryFlags, lpszCaption, pParent);
     // OK keeps a new record whether or not the window reports changes: the user asked for it.
     const BOOL keep = outcome == kEntryChanged || outcome == kEntryUnchanged;
     if (CRecord* pRecord = held.Get()) reg.FinishNewRecord(pRecord, keep);

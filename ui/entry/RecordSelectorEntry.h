@@ -1,32 +1,14 @@
 #pragma once
-// How the record selector and the link commands reach a record's entry window. The record type makes
-// the window (an entry sheet or dialog over the record); this side opens the record for update, runs
-// the window and commits or abandons. The window is handed the register and the record number, never
-// a record object, so that it holds the record through the register's pinning holder while it runs.
-// Until the record types install their opener, no record has an entry window.
+// The roads by which the record selector and the link commands open a record's entry window: the record
+// is opened for update (or created), held by number through the register's pinning holder while its
+// type's window runs modally (CRecord::OpenEntryDialog), then committed or abandoned (kept or
+// discarded).
 
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
-class CDialogExtras;
 class CRegister;
 class CWnd;
-
-class CRecordEntryOpener
-{
-public:
-    virtual ~CRecordEntryOpener() = default;
-    // The entry window over record r of the register, made with new (the caller deletes the window it
-    // gives, GetWindow), or null when the type has none.
-    virtual CDialogExtras* OpenEntryDialog(CRegister& reg, int r, BOOL bNew, int nEntryFlags,
-                                           LPCTSTR lpszCaption, CWnd* pParent) = 0;
-    // After the window ended with OK: whether the user changed the record.
-    virtual BOOL IsModified(CDialogExtras& window) = 0;
-};
-
-// Null removes the opener.
-void SetRecordEntryOpener(CRecordEntryOpener* pOpener);
-
 // How a run of an entry window ended.
 enum ERecordEntryOutcome
 {

@@ -2,6 +2,7 @@
 
 #include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
+#include "store/records/RecordEntryWindow.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/TextField.h"
 
@@ -12,6 +13,25 @@
 namespace {
 
 const CRecordSchema& SelectorCavySchema();
+CSelectorEntryWindows* g_pSelectorEntryWindows = nullptr;
+
+// The window a cavy's entry opens: no window of its own, the test's action as the modal run.
+class CSelectorEntryRun : public CRecordEntryWindow
+{
+public:
+    CSelectorEntryRun(CSelectorEntryWindows& owner, CRegister& reg, int r, BOOL bNew)
+        : m_owner(owner), m_reg(reg), m_nRecord(r), m_bNew(bNew)
+    {
+    }
+    BOOL RunModalOK() override { return m_owner.action ? m_owner.action(m_reg, m_nRecord, m_bNew) : FALSE; }
+    BOOL IsRecordModified() const override { return m_owner.modified; }
+
+private:
+    CSelectorEntryWindows& m_owner;
+    CRegister& m_reg;
+    int m_nRecord;
+    BOOL m_bNew;
+};
 
 // Father and mother must be of the right sex, and no cavy may be its own ancestor.
 class CSelectorCavy : public CRecord
@@ -28,6 +48,12 @@ public:
         auto* copy = new CSelectorCavy;
         copy->CopyFrom(*this);
         return copy;
+    }
+    CRecordEntryWindow* OpenEntryDialog(BOOL newRecord, int, LPCTSTR caption, CWnd*) override
+    {
+        if (!g_pSelectorEntryWindows || !m_pRegister) return nullptr;
+        g_pSelectorEntryWindows->captions.push_back(caption ? caption : "");
+        return new CSelectorEntryRun(*g_pSelectorEntryWindows, *m_pRegister, m_nRecordNumber, newRecord);
     }
     CString CheckLinkTarget(int fieldId, int linked) override
     {
@@ -86,32 +112,6 @@ struct CSelectorCavyRow
 constexpr CSelectorCavyRow kSelectorCavyRows[] = {{"Amber", "f"},  {"Bramble", "m"}, {"Cobnut", "m"},
                                                   {"Damson", "f"}, {"Elder", "m"},   {"Fennel", "f"}};
 
-// Windows the stand-in hands out: no window of their own, the test's action as the modal run.
-class CSelectorEntryRun : public CDialogExtras
-{
-public:
-    CSelectorEntryRun(CSelectorEntryWindows& owner, CRegister& reg, int r, BOOL bNew)
-        : m_owner(owner), m_reg(reg), m_nRecord(r), m_bNew(bNew)
-    {
-    }
-    BOOL RunModalOK() override { return m_owner.action ? m_owner.action(m_reg, m_nRecord, m_bNew) : FALSE; }
-    CWnd* GetWindow() override { return m_pWindow; }
-
-    // The window deletes this run with itself, as a dialog does with its extras.
-    class CHolder : public CWnd
-    {
-    public:
-        std::unique_ptr<CSelectorEntryRun> run;
-    };
-    CHolder* m_pWindow = nullptr;
-
-private:
-    CSelectorEntryWindows& m_owner;
-    CRegister& m_reg;
-    int m_nRecord;
-    BOOL m_bNew;
-};
-
 } // namespace
 
 CSelectorCavies::CSelectorCavies()
@@ -148,12 +148,12 @@ CString CSelectorCavies::NameOf(int r)
     return record ? record->GetFieldText(kSelectorName, 0) : CString();
 }
 
-CDialogExtras* CSelectorEntryWindows::OpenEntryDialog(CRegister& reg, int r, BOOL bNew, int,
-                                                      LPCTSTR lpszCaption, CWnd*)
+CSelectorEntryWindows::CSelectorEntryWindows()
 {
-    captions.push_back(lpszCaption ? lpszCaption : "");
-    auto* window = new CSelectorEntryRun::CHolder;
-    window->run = std::make_unique<CSelectorEntryRun>(*this, reg, r, bNew);
-    window->run->m_pWindow = window;
-    return window->run.get();
+    g_pSelectorEntryWindows = this;
+}
+
+CSelectorEntryWindows::~CSelectorEntryWindows()
+{
+    g_pSelectorEntryWindows = nullptr;
 }

@@ -8,8 +8,6 @@
 #include "platform/gui/Wnd.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
-#include "ui/dialogs/DialogExtras.h"
-#include "ui/entry/RecordSelectorEntry.h"
 
 #include <functional>
 #include <initializer_list>
@@ -41,18 +39,17 @@ struct CSelectorCavies
     CRecordIndex* males = nullptr;
 };
 
-// The entry window stand-in: each run calls the action with the register and record number it was
-// opened on; the action answers whether the window ends with OK and may set `modified`.
-class CSelectorEntryWindows : public CRecordEntryOpener
+// The cavies' entry window while one of these lives: each run calls the action with the register and
+// record number it was opened on; the action answers whether the window ends with OK and may set
+// `modified`. Without one, cavies have no entry window.
+class CSelectorEntryWindows
 {
 public:
     using Action = std::function<BOOL(CRegister& reg, int r, BOOL bNew)>;
-    CSelectorEntryWindows() { SetRecordEntryOpener(this); }
-    ~CSelectorEntryWindows() override { SetRecordEntryOpener(nullptr); }
-
-    CDialogExtras* OpenEntryDialog(CRegister& reg, int r, BOOL bNew, int nEntryFlags, LPCTSTR lpszCaption,
-                                   CWnd* pParent) override;
-    BOOL IsModified(CDialogExtras& window) override { return modified; }
+    CSelectorEntryWindows();
+    ~CSelectorEntryWindows();
+    CSelectorEntryWindows(const CSelectorEntryWindows&) = delete;
+    CSelectorEntryWindows& operator=(const CSelectorEntryWindows&) = delete;
 
     Action action;
     BOOL modified = FALSE;
