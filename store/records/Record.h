@@ -173,6 +173,11 @@ public:
         return FALSE;
     }
 
+    // Whether record `linked` (1,048,576: none) may be put in link field `fieldId` of this record: the
+    // empty text when it may, else the reason, in the words the type's entry window uses to refuse
+    // it. The base refuses nothing; a record type with rules on its links (parents) supplies its own.
+    virtual CString CheckLinkTarget(int fieldId, int linked) { return CString(); }
+
     // The link ids whose back-references a link-count field counts (into `linkIds`, emptied first by
     // the caller). The base counts none.
     virtual void GetCountedLinks(int fieldId, CIdArray& linkIds) const {}
