@@ -117,6 +117,8 @@ constexpr CSelectorCavyRow kSelectorCavyRows[] = {{"Amber", "f"},  {"Bramble", "
 CSelectorCavies::CSelectorCavies()
 {
     reg.Attach(table, SelectorCavySchema());
+    // Every trim drops or packs every record that is not pinned.
+    reg.SetCacheLimit(0);
     for (int r = 0; r < int(std::size(kSelectorCavyRows)); ++r) {
         CRecord* record = reg.CreateRecordObject();
         record->SetFieldText(kSelectorName, kSelectorCavyRows[r].name);

@@ -1,8 +1,9 @@
 #pragma once
-// What the selector and link-command tests share: a register of cavies (name, sex, father, mother and the
-// creation and update stamps) whose father must be a male, whose mother a female and which may not be
-// its own ancestor; an index of all of them by name and an index of the males; a stand-in for the record
-// types' entry windows that runs a test's action instead of a modal window.
+// What the selector and link-command tests share: a register of cavies (name, sex, ring, father, mother
+// and the creation and update stamps) whose father must be a male, whose mother a female and which may
+// not be its own ancestor, and which keeps no record it need not keep when its cache is trimmed; an index of
+// all of them by name and an index of the males; a stand-in for the record types' entry windows that runs a
+// test's action instead of a modal window.
 
 #include "platform/base/String.h"
 #include "platform/gui/Wnd.h"
