@@ -23,6 +23,7 @@
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/dialogs/MyDialog.h"
 #include "ui/entry/RecordSelectorPopup.h"
+#include "ui/lists/gui/RecordListWnd.h"
 
 #include <QImage>
 #include <QPainter>
@@ -390,6 +391,29 @@ TEST_F(RecordSelectorTest, AListOpenWhileTheCacheIsTrimmedStillChoosesByNumber)
     PumpPending();
     EXPECT_EQ(sel.m_nRecord, 2);
     EXPECT_EQ(FieldText(sel), "Ring 102");
+}
+
+COLORREF SelectorChampionColour(const CString& style)
+{
+    return style == "champion" ? RGB(200, 0, 0) : CColourButton::kUnsetColour;
+}
+
+TEST_F(RecordSelectorTest, AnAnimalWithATitleHighlightStyleShowsInItsColour)
+{
+    SetTitleHighlightLookup(SelectorChampionColour);
+    for (const BOOL asAnimals : {TRUE, FALSE}) {
+        CSelectorCavies own(asAnimals);
+        own.reg.GetRecord(2)->SetFieldText(kSelectorTitleStyle, "champion");
+        CRecordSelector sel;
+        sel.Setup(&host, kSelectorFirstField, &own.reg, 0, 0, 0, nullptr, "d-uniq", "");
+        int shown = 2;
+        Exchange(sel, kSelectorFirstField, shown, FALSE);
+        EXPECT_EQ(sel.m_field.m_crText, asAnimals ? RGB(200, 0, 0) : CColourButton::kUnsetColour);
+        sel.SelectRecord(1);
+        EXPECT_EQ(sel.m_field.m_crText, CColourButton::kUnsetColour) << "a record without a style";
+        sel.DetachWindows();
+    }
+    SetTitleHighlightLookup(nullptr);
 }
 
 TEST_F(RecordSelectorTest, RefreshStateFollowsTheSelectionTheOwnerAndTheOpenList)

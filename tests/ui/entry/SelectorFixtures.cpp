@@ -87,6 +87,7 @@ const CRecordSchema& SelectorCavySchema()
         made->AddTextField(kSelectorName, 0, "Name\nName\nName\nName\n20", "");
         made->AddTextField(kSelectorSex, 0, "Sex\nSex\nSex\nSex\n2", "");
         made->AddCountField(kSelectorRing, 0, "Ring\nRing\nRing\nRing\n6");
+        made->AddTextField(kSelectorTitleStyle, 0, "Style\nStyle\nStyle\nStyle\n20", "");
         made->AddLinkField(kSelectorFather, 0, "Father\nFather\nFather\nFather\n20", 0, 1, "father", 1, 0);
         made->AddLinkField(kSelectorMother, 0, "Mother\nMother\nMother\nMother\n20", 0, 2, "mother", 2, 0);
         made->AddAdminFields();
@@ -114,8 +115,9 @@ constexpr CSelectorCavyRow kSelectorCavyRows[] = {{"Amber", "f"},  {"Bramble", "
 
 } // namespace
 
-CSelectorCavies::CSelectorCavies()
+CSelectorCavies::CSelectorCavies(BOOL asAnimals)
 {
+    if (asAnimals) placeholder.Attach(table, SelectorCavySchema());
     reg.Attach(table, SelectorCavySchema());
     // Every trim drops or packs every record that is not pinned.
     reg.SetCacheLimit(0);

@@ -23,11 +23,13 @@ inline constexpr int kSelectorMother = 28;
 inline constexpr int kSelectorDateUpdated = 438;
 // Records are named by their ring number ("Ring 100" for record 0).
 inline constexpr int kSelectorRing = 393;
+inline constexpr int kSelectorTitleStyle = 84;
 
 // Cavies 0 to 5: Amber (f), Bramble (m), Cobnut (m), Damson (f), Elder (m), Fennel (f), rings 100 to 105.
 struct CSelectorCavies
 {
-    CSelectorCavies();
+    // As animals, the register stands at type index 1 of its table, behind a placeholder.
+    explicit CSelectorCavies(BOOL asAnimals = FALSE);
     ~CSelectorCavies();
 
     // An index named `name` over the numbers given, in that order.
@@ -35,6 +37,7 @@ struct CSelectorCavies
     CString NameOf(int r);
 
     CRegisterTable table;
+    CRegister placeholder;
     CRegister reg;
     CRecordIndex* all = nullptr;
     CRecordIndex* males = nullptr;
