@@ -85,12 +85,15 @@ protected:
         return CLinkFieldCommand(cavies.reg.GetRecord(owner), id, kFather, 1);
     }
     int FatherOf(int r) { return cavies.reg.GetRecord(r)->GetFieldInt(kSelectorFather, kLinkNone, 0); }
-    // Runs Set/Change and answers its select dialog by choosing `chosen`, or by Cancel when it is -1.
+    // Runs Set/Change and answers its select dialog, after a trim of the cache, by choosing `chosen`, or by
+    // Cancel when it is -1.
     void SetFather(int chosen, int owner = kLinkOwner)
     {
-        auto watch = WhenDialogShows([chosen](CDialog* dialog) {
+        auto watch = WhenDialogShows([this, chosen](CDialog* dialog) {
             auto* select = dynamic_cast<CSelectRecordDlg*>(dialog);
             ASSERT_NE(select, nullptr);
+            // The owner is reached by number after the dialog, whatever the cache dropped meanwhile.
+            cavies.reg.ReleaseLoadedClusters(TRUE);
             if (chosen < 0) {
                 ClickButton(dialog, IDCANCEL);
                 return;
@@ -229,9 +232,11 @@ TEST_F(LinkCommandsTest, ALinkTheEntryWindowWouldRefuseIsRefusedAndTheBatchEndsU
 
 TEST_F(LinkCommandsTest, ARefusedUpdateIsReportedAndChangesNothing)
 {
-    CRecord* open = cavies.reg.BeginUpdate(kLinkOwner);
+    // The other update holds its working copy by number, as every holder across a trim must.
+    cavies.reg.BeginUpdate(kLinkOwner);
+    CRecordPtr open(&cavies.reg, kLinkOwner);
     SetFather(4);
-    cavies.reg.CancelUpdate(open);
+    cavies.reg.CancelUpdate(open.Get());
     EXPECT_EQ(FatherOf(kLinkOwner), kLinkNone);
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_NE(messages.Texts()[0].find("already open for editing"), std::string::npos);
