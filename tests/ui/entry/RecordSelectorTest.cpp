@@ -83,7 +83,7 @@ protected:
 };
 
 // The host's picture with the selectors' frames and links painted over it, as its WM_PAINT does.
-QImage PaintedRows(CWnd& host, std::initializer_list<CRecordSelector*> selectors)
+QImage SelectorPaintedRows(CWnd& host, std::initializer_list<CRecordSelector*> selectors)
 {
     QImage image = host.GetQWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     CDC dc;
@@ -474,7 +474,7 @@ TEST_F(RecordSelectorTest, TheFrameSurroundsTheRowAndABezierLineLinksToTheSecond
     first.m_linkModes.Add(1);
     first.m_linkTargets.push_back(&second);
     first.SelectRecord(2);
-    const QImage image = PaintedRows(host, {&first, &second});
+    const QImage image = SelectorPaintedRows(host, {&first, &second});
     if (!ShotFolder().IsEmpty())
         image.save(QString::fromUtf8((ShotFolder() + "/selector-row-links.png").GetString()));
     const QRgb shadowColour =
