@@ -21,6 +21,8 @@ class CSortItemList;
 class CRecordSchema;
 class CRegister;
 class CRegisterHook;
+class CRecordEntryWindow;
+class CWnd;
 
 class CRecord : public CCmdTarget, public CFieldValueSource
 {
@@ -149,6 +151,15 @@ public:
     virtual void GetLinkFieldSet(int version, CIdArray& ids) const {}
     virtual void GetCountFieldSet(int version, CIdArray& ids) const {}
 
+    // The record type's entry window for this record (a sheet or a dialog of the user interface), owned
+    // by the caller, who runs it and deletes it; null for a type without one. The record is already
+    // opened for update, or just created when `newRecord`.
+    virtual CRecordEntryWindow* OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                                CWnd* pParent)
+    {
+        return nullptr;
+    }
+
     // The record type's listener on its register, owned by the caller; null when the type keeps the
     // register's plain hook. Called on the register's prototype record each time the register is cleared.
     virtual CRegisterHook* CreateRegisterHook(CRegister* pRegister) const { return nullptr; }
@@ -161,6 +172,11 @@ public:
     {
         return FALSE;
     }
+
+    // Whether record `linked` (1,048,576: none) may be put in link field `fieldId` of this record: the
+    // empty text when it may, else the reason, in the words the type's entry window uses to refuse
+    // it. The base refuses nothing; a record type with rules on its links (parents) supplies its own.
+    virtual CString CheckLinkTarget(int fieldId, int linked) { return CString(); }
 
     // The link ids whose back-references a link-count field counts (into `linkIds`, emptied first by
     // the caller). The base counts none.

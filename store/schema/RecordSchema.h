@@ -232,6 +232,8 @@ public:
 
     int m_nHelpTopic = 0;
     int m_nGotoCommand = 0;
+    // The small icon of the type's entry windows; 0 for none.
+    UINT m_nIconId = 0;
     int m_nBarPictures[2] = {-1, -1};
     BYTE m_nRecordTag = 0;
     CString m_strPluralName;

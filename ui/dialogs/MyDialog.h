@@ -65,6 +65,9 @@ public:
     virtual BOOL SaveRestorePlacement(BOOL bSave);
     // The tooltip of a control; empty for none.
     virtual CString GetToolTipText(UINT nId, HWND hWnd);
+    // Accepts the dialog: dialogs bind it to the double-click of a list (LBN_DBLCLK) or of a radio
+    // button (BN_DOUBLECLICKED).
+    void OnDoubleClickOk() { OnOK(); }
 
     // For a modeless dialog that a long operation shows: handles what is waiting. Returns TRUE once the
     // dialog is done (or the program is quitting, which also cancels it).

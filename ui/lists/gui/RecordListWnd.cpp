@@ -86,6 +86,11 @@ void SetTitleHighlightLookup(TitleHighlightLookup lookup)
     g_titleHighlightLookup = lookup ? lookup : NoTitleHighlight;
 }
 
+COLORREF LookUpTitleHighlight(const CString& style)
+{
+    return g_titleHighlightLookup(style);
+}
+
 void SetFormDesignModeQuery(FormDesignModeQuery query)
 {
     g_formDesignModeQuery = query ? query : NotDesigning;

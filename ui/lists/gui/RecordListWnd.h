@@ -74,6 +74,8 @@ private:
 // database installs its look-up, no text has one.
 using TitleHighlightLookup = COLORREF (*)(const CString& text);
 void SetTitleHighlightLookup(TitleHighlightLookup lookup);
+// The colour the installed look-up gives a title highlight style, 0xFF000000 for none.
+COLORREF LookUpTitleHighlight(const CString& style);
 // Whether a form is being designed. Until the form designer installs its query, none is.
 using FormDesignModeQuery = BOOL (*)();
 void SetFormDesignModeQuery(FormDesignModeQuery query);

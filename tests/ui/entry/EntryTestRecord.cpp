@@ -1,0 +1,97 @@
+#include "EntryTestRecord.h"
+
+#include "store/schema/FieldFlags.h"
+#include "store/schema/RecordSchema.h"
+#include "text/NumberText.h"
+
+IMPLEMENT_DYNCREATE(CEntryTestRecord, CRecord)
+IMPLEMENT_DYNCREATE(CEntryPlainRecord, CRecord)
+
+namespace {
+
+struct CEntryTestType
+{
+    explicit CEntryTestType(BOOL full)
+    {
+        schema.AddTextField(kEntryName, kFieldRequired, "Name\nName\nName\nName\n20", nullptr);
+        schema.AddTextField(kEntryColour, kFieldRequired, "Colour\nColour\nColour\nColour\n20", nullptr);
+        schema.AddTextField(kEntryBreed, kFieldRequired, "Breed\nBreed\nBreed\nBreed\n20", nullptr);
+        schema.AddTextField(kEntryNotes, kFieldMultiLine, "Notes\nNotes\nNotes\nNotes\n0", nullptr);
+        schema.AddUserTextFields1to3();
+        schema.AddUserTextFields4to5();
+        schema.AddUserDateFields();
+        schema.AddUserFlagFields();
+        schema.AddUserCurrencyFields();
+        schema.AddUserCountFields();
+        if (full) {
+            schema.AddAdminFields();
+            schema.AddPlainField(kEntryCountFirst, kFieldLinkCount, "Sons\nSons\nSons\nSons\n4");
+            schema.AddPlainField(kEntryCountFirst + 1, kFieldLinkCount,
+                                 "Daughters\nDaughters\nDaughters\nDtrs\n4");
+            schema.AddPlainField(kEntryCountFirst + 2, kFieldLinkCount,
+                                 "Litters\nLitters\nLitters\nLitters\n4");
+        }
+        schema.SetNameFormat("<Name>");
+        schema.Finish();
+        schema.m_nRecordTag = full ? 0x9E : 0x9F;
+        schema.m_nRecordVersion = 1;
+        schema.m_strTypeName = full ? "Cavy" : "Plain";
+        schema.m_strSingularName = full ? "cavy" : "plain";
+        schema.m_strPluralName = full ? "cavies" : "plains";
+        schema.m_pRecordClass = full ? RUNTIME_CLASS(CEntryTestRecord) : RUNTIME_CLASS(CEntryPlainRecord);
+    }
+    CRecordSchema schema;
+};
+
+} // namespace
+
+const CRecordSchema& EntryTestSchema()
+{
+    static CEntryTestType type(TRUE);
+    return type.schema;
+}
+
+const CRecordSchema& EntryPlainSchema()
+{
+    static CEntryTestType type(FALSE);
+    return type.schema;
+}
+
+CEntryTestRecord::CEntryTestRecord()
+{
+    m_pSchema = &EntryTestSchema();
+    SizeValueArrays();
+}
+
+CRecord* CEntryTestRecord::Clone() const
+{
+    auto* copy = new CEntryTestRecord;
+    copy->CopyFrom(*this);
+    return copy;
+}
+
+CEntryPlainRecord::CEntryPlainRecord()
+{
+    m_pSchema = &EntryPlainSchema();
+    SizeValueArrays();
+}
+
+CRecord* CEntryPlainRecord::Clone() const
+{
+    auto* copy = new CEntryPlainRecord;
+    copy->CopyFrom(*this);
+    return copy;
+}
+
+CEntryRegister::CEntryRegister(const CRecordSchema& schema, int count)
+{
+    reg.Attach(table, schema);
+    for (int r = 0; r < count; ++r) {
+        CRecord* pRecord = reg.CreateRecordObject();
+        pRecord->SetFieldText(kEntryName, "R" + IntToString(r));
+        pRecord->SetFieldText(kEntryColour, "Red");
+        pRecord->SetFieldText(kEntryBreed, "Rex");
+        reg.m_allocated.Add(r);
+        reg.PlaceRecord(CRegister::kAddRecord, r, pRecord);
+    }
+}
