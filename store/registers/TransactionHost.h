@@ -6,6 +6,7 @@
 #include "platform/base/Types.h"
 
 class CFile;
+class CRegisterTable;
 
 class CTransactionHost
 {
@@ -27,4 +28,11 @@ public:
     // A record, or every record of a register, was deleted: the document drops what refers to it.
     virtual void ForgetRecord(int typeIndex, int r) {}
     virtual void ForgetRegisterRecords(int typeIndex) {}
+    // The document's update lock, raised and lowered by CUpdateLock.
+    virtual void LockUpdates() {}
+    virtual void UnlockUpdates() {}
+    // The document's transaction that the roads of adding and editing records open around their work.
+    // The base runs the table's part alone, for a host that keeps no document transaction.
+    virtual void BeginDocumentUpdate(CRegisterTable& table, int mode);
+    virtual void EndDocumentUpdate(CRegisterTable& table, BOOL commit, int mode);
 };

@@ -117,10 +117,10 @@ TEST(RegistersDocument, CommittedBulkUpdateKeepsChangesAndRestartsCheck)
     InitTempFolder();
     CTestRegistersDocument doc;
     doc.BeginUpdate(1);
-    FILE* paging = doc.GetPagingFile();
+    CFile* paging = doc.GetPagingFile();
     ASSERT_NE(nullptr, paging);
     EXPECT_EQ(paging, doc.GetPagingFile());
-    EXPECT_EQ(1u, std::fwrite("x", 1, 1, paging));
+    paging->Write("x", 1);
     const auto folder = std::filesystem::path(GetTempFolder().ToUtf8());
     const auto filesDuring = std::distance(std::filesystem::directory_iterator(folder), {});
     doc.SetModifiedFlag();
