@@ -28,6 +28,7 @@ class CRecord;
 class CRecordSchema;
 class CRegisterHook;
 class CRegisterTable;
+class CUpdateLock;
 
 class CRegister : public CObject
 {
@@ -262,6 +263,26 @@ public:
     void CommitUpdate(CRecord* pCopy);
     void CancelUpdate(CRecord* pCopy);
     void FinishUpdate(CRecord* pCopy, BOOL accepted);
+    // The roads of the Add, Duplicate and Edit Record commands, which run the record's entry dialog
+    // (EntryDialog.h). `ppLock` is the caller's lock holder: when it is empty the road leaves a lock
+    // on the document in it, which the caller releases once its own follow-up work is done, so that
+    // the views repaint once. `pNumber` receives the new record's number when the entry was
+    // accepted, else kNoRecord.
+    // EnterNewRecord runs the dialog of an open record and commits or discards it.
+    BOOL EnterNewRecord(CRecord* pRecord, int mode, void* pContext, std::unique_ptr<CUpdateLock>* ppLock,
+                        int* pNumber);
+    // A new record inside the caller's transaction; a failed creation is reported "Unable to add new
+    // %s: %s".
+    BOOL AddRecordWithDialog(const CObArray* presets, DWORD flags, int mode, void* pContext,
+                             std::unique_ptr<CUpdateLock>* ppLock, int* pNumber);
+    // Add Record, or Duplicate Record with a template, in a document transaction of its own, which a
+    // cancelled entry rolls back.
+    BOOL AddNewRecord(const CRecord* pTemplate, const CObArray* presets, DWORD flags, int mode,
+                      void* pContext, std::unique_ptr<CUpdateLock>* ppLock, int* pNumber);
+    // Edit Record of allocated record r in a transaction of its own; "%s Details", with " - " and the
+    // addition when one is given. TRUE when the transaction committed anything: OK without a change
+    // rolls back.
+    BOOL EditRecord(int r, int mode, void* pContext, std::unique_ptr<CUpdateLock>* ppLock, LPCTSTR addition);
     // Record deletion, at once and final even inside a transaction. The links to the record are
     // re-pointed to `replacement`, or for kNoRecord emptied, except required links, whose records are
     // deleted with it. The deferred indexes are current again when the outermost deletion returns. 1.
