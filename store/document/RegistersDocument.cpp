@@ -186,6 +186,23 @@ void CRegistersDocument::ReportSaveLoadException(LPCTSTR path, CException* e, BO
     GetUiServices().ShowMessage(text, kMessageBoxWarning, 0);
 }
 
+CString CRegistersDocument::GetTypeSettingsName(int typeIndex, int kind) const
+{
+    if (!m_pSettings) return CString();
+    if (kind == kActiveIndexName) return m_pSettings->GetLastIndex(typeIndex);
+    return m_pSettings->GetLastForm(kind, typeIndex);
+}
+
+void CRegistersDocument::SetTypeSettingsName(int typeIndex, int kind, LPCTSTR name)
+{
+    if (!m_pSettings) return;
+    // A null name is kept as the empty text.
+    if (kind == kActiveIndexName)
+        m_pSettings->SetLastIndex(typeIndex, name ? name : "");
+    else
+        m_pSettings->SetLastForm(kind, typeIndex, name ? name : "");
+}
+
 void CRegistersDocument::ResetSettings()
 {
     if (m_pSettings) m_pSettings->Reset();

@@ -131,6 +131,8 @@ public:
     void SetModified() override { SetModifiedFlag(TRUE); }
     void LockUpdates() override { ++m_nUpdateLockCount; }
     void UnlockUpdates() override { --m_nUpdateLockCount; }
+    CString GetTypeSettingsName(int typeIndex, int kind) const override;
+    void SetTypeSettingsName(int typeIndex, int kind, LPCTSTR name) override;
     void BeginDocumentUpdate(CRegisterTable&, int mode) override { BeginUpdate(mode); }
     void EndDocumentUpdate(CRegisterTable&, BOOL commit, int) override { EndUpdate(commit); }
 

@@ -138,6 +138,7 @@ void CRegister::DeleteContents()
     m_powerFindConditions.RemoveAll();
     m_mergeFieldTexts.RemoveAll();
     m_pFindCondition.reset();
+    m_pLastFindReplace.reset();
     for (auto& pStore : m_tokenStores)
         pStore->Clear();
     if (m_pSchema) CreateHook();

@@ -23,6 +23,7 @@ class CArchive;
 struct AFX_CMDHANDLERINFO;
 class CCluster;
 class CFieldCondition;
+class CFieldReplace;
 class CFieldType;
 class CRecord;
 class CRecordSchema;
@@ -315,8 +316,22 @@ public:
     // Adds the type's stock export layouts that the export layout list lacks; a layout of a stock name
     // the user changed keeps its text.
     void AddStockExportLayouts();
-    // For a new database: the configured lists get their defaults and the type's stock items.
+    // For a new database: the type's default column groups, the configured lists' defaults and the
+    // type's stock items; the form list is emptied.
     void SetUpDefaults();
+    // The record type that has default column groups makes them for a new database's register; the
+    // maker is installed at start-up and asked for every register.
+    static void SetDefaultColumnGroupsMaker(void (*maker)(CRegister& reg));
+    // Names kept for the record type in the database's settings: the record view's active index, and
+    // the item last chosen in a form kind (0 document, 1 text, 2 HTML). Empty without a document.
+    CString GetActiveIndexName() const;
+    void SetActiveIndexName(LPCTSTR name);
+    CString GetSelectedItemName(int kind) const;
+    void SetSelectedItemName(int kind, LPCTSTR name);
+    // The Find + Replace request last used for the type, which the dialog starts from a clone of; the
+    // register keeps a clone of the one given (none for null). Null before the first.
+    void SetLastFindReplace(const CFieldReplace* pReplace);
+    CFieldReplace* GetLastFindReplace() const { return m_pLastFindReplace.get(); }
     // The record type's timed checks (only some types have any), then a trim of the cache; the
     // check's result.
     int RunScheduledChecks(int argument);
@@ -358,6 +373,7 @@ public:
     CNamedStringMap m_mergeFieldTexts;
     CIndexConditionList m_powerFindConditions;
     std::unique_ptr<CFieldCondition> m_pFindCondition;
+    std::unique_ptr<CFieldReplace> m_pLastFindReplace;
     int m_nBarPictures[2] = {-1, -1};
     int m_nStoredListCount = kFormat0ListCount;
     int m_nIdleCheckPosition = -1;

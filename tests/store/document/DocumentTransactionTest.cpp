@@ -1,6 +1,7 @@
 #include "store/document/RegistersDocument.h"
 
 #include "persist/TempFileName.h"
+#include "store/document/DocSettings.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "tests/store/registers/RegisterFixtures.h"
@@ -102,6 +103,23 @@ TEST(DocumentTransaction, PreUpdateObjectsBeyondTheCacheLimitArePagedThroughTheD
         // Deleted after a commit; a roll-back leaves it for the next transaction.
         EXPECT_EQ(!commit, ::access(pagingPath.ToUtf8().c_str(), F_OK) == 0) << commit;
     }
+}
+
+TEST(DocumentTransaction, RegistersKeepTheirSettingsNamesInTheDocumentsSettings)
+{
+    struct CSettingsDocument : CTwoRegisterDocument
+    {
+        CSettingsDocument() { m_pSettings = std::make_unique<CDocSettings>(); }
+    } doc;
+    doc.m_regs[1].SetActiveIndexName("By Name");
+    doc.m_regs[1].SetSelectedItemName(2, "Web Page");
+    doc.m_regs[0].SetSelectedItemName(0, nullptr);
+    EXPECT_EQ("By Name", doc.GetSettings()->GetLastIndex(1));
+    EXPECT_EQ("", doc.GetSettings()->GetLastIndex(0));
+    EXPECT_EQ("Web Page", doc.GetSettings()->GetLastForm(2, 1));
+    EXPECT_EQ("By Name", doc.m_regs[1].GetActiveIndexName());
+    EXPECT_EQ("Web Page", doc.m_regs[1].GetSelectedItemName(2));
+    EXPECT_EQ("", doc.m_regs[0].GetSelectedItemName(0));
 }
 
 } // namespace

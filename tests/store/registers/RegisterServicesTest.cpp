@@ -5,6 +5,7 @@
 #include "store/schema/BuiltInItems.h"
 #include "store/schema/FormType.h"
 #include "store/schema/RecordSchema.h"
+#include "store/schema/TextField.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,43 @@ TEST_F(RegisterServicesTest, StockExportLayoutsAreAddedOnlyWhenMissing)
     EXPECT_EQ(layouts.GetPicture("Full"), 4);
     EXPECT_TRUE(layouts.m_items.Lookup("Plain", text));
     EXPECT_EQ(text, "plain layout");
+}
+
+TEST_F(RegisterServicesTest, NewDatabaseDefaultsAskTheColumnGroupsMakerForEveryRegister)
+{
+    static std::vector<CRegister*> asked;
+    asked.clear();
+    CRegister::SetDefaultColumnGroupsMaker([](CRegister& r) { asked.push_back(&r); });
+    reg.SetUpDefaults();
+    CRegister::SetDefaultColumnGroupsMaker(nullptr);
+    reg.SetUpDefaults();
+    EXPECT_EQ(asked, std::vector<CRegister*>{&reg});
+}
+
+TEST_F(RegisterServicesTest, LastFindReplaceIsAClonedCopy)
+{
+    EXPECT_EQ(reg.GetLastFindReplace(), nullptr);
+    CTextFieldReplace request;
+    request.m_nFieldId = kTestText;
+    request.m_nMatchMode = CFieldReplace::kMatchSpecific;
+    request.m_strMatchText = "Agouti";
+    reg.SetLastFindReplace(&request);
+    request.m_strMatchText = "Himalayan";
+    auto* pKept = dynamic_cast<CTextFieldReplace*>(reg.GetLastFindReplace());
+    ASSERT_NE(pKept, nullptr);
+    EXPECT_NE(pKept, &request);
+    EXPECT_EQ(pKept->m_nFieldId, kTestText);
+    EXPECT_EQ(pKept->m_strMatchText, "Agouti");
+    reg.SetLastFindReplace(nullptr);
+    EXPECT_EQ(reg.GetLastFindReplace(), nullptr);
+}
+
+TEST_F(RegisterServicesTest, SettingsNamesAreEmptyWithoutADocument)
+{
+    reg.SetActiveIndexName("By Name");
+    reg.SetSelectedItemName(1, "Card");
+    EXPECT_EQ(reg.GetActiveIndexName(), "");
+    EXPECT_EQ(reg.GetSelectedItemName(1), "");
 }
 
 TEST_F(RegisterServicesTest, ScheduledChecksRunOnThePrototypeThenTrimTheCache)
