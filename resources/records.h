@@ -17,3 +17,6 @@
 #define IDS_NEW_RECORD_TITLE 8477
 #define IDS_BASED_ON_TITLE 8478
 #define IDS_RECORD_DETAILS_TITLE 8479
+// The record list's command that adds a record, and its menu text.
+#define ID_RECORD_ADD 33211
+#define IDS_ADD_RECORD_MENU 8480
