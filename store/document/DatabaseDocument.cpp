@@ -263,6 +263,7 @@ BOOL CDatabaseDocument::OnIdleStep(LONG idleCount)
         }
         more = TRUE;
     }
+    if (StepBackgroundCheck()) more = TRUE;
     return more;
 }
 

@@ -58,8 +58,15 @@ public:
 
     // The base step, then autosave: a modified database with "AutoSaveMinutes" above 0 is armed at
     // its first idle step and saved through the autosave command at the first step after the
-    // deadline, then re-armed and left modified, so that the user is still asked to save it.
+    // deadline, then re-armed and left modified, so that the user is still asked to save it. Then
+    // one step of the background index check.
     BOOL OnIdleStep(LONG idleCount) override;
+    // One step of the background check of every index of every register, in register order; it
+    // waits while the update lock is held or a bulk update runs. An index found wrong starts the
+    // automatic check and repair, after which the check starts again. TRUE while registers remain.
+    BOOL StepBackgroundCheck();
+    // The start-up switch "disablecheck" turns the background check off for the whole run.
+    static void SetBackgroundCheckDisabled(BOOL disabled);
     BOOL IsAutosaveArmed() const { return m_bAutosaveArmed; }
     // When the next autosave falls due, in calendar seconds.
     LONGLONG GetNextAutosave() const { return m_nNextAutosave; }
@@ -94,6 +101,8 @@ public:
 protected:
     // The calendar time in seconds; tests move it.
     virtual LONGLONG GetCurrentSecond() const;
+    // The automatic check and repair that the background check starts on an index found wrong.
+    virtual void RepairFromIndexCheck();
 
 private:
     void LoadHeader(CArchive& ar);
