@@ -12,3 +12,6 @@
 
 // The reminder a save gives when the database has not been backed up for more than a week.
 #define IDS_DB_BACKUP_REMINDER 8204
+
+// The stored printer/paper configurations that the open road found invalid and reset.
+#define IDS_DB_INVALID_PRINTER_CONFIGS 8205

@@ -4,6 +4,7 @@
 #include "persist/UiServices.h"
 #include "resources/database.h"
 #include "store/document/DocSettings.h"
+#include "store/document/PrinterCheck.h"
 #include "store/registers/Register.h"
 #include "store/registers/TableTransaction.h"
 
@@ -169,7 +170,10 @@ BOOL CRegistersDocument::OnOpenDocument(LPCTSTR path)
         DeleteContents();
         NotifyViews(nullptr);
     }
-    if (!m_bSecondary) NotifyConfigChanged();
+    if (!m_bSecondary) {
+        if (opened) CheckPrinterConfigurations(*this);
+        NotifyConfigChanged();
+    }
     if (opened && m_bConverted) SetModifiedFlag(TRUE);
     return opened;
 }
