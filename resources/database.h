@@ -15,3 +15,9 @@
 
 // The stored printer/paper configurations that the open road found invalid and reset.
 #define IDS_DB_INVALID_PRINTER_CONFIGS 8205
+
+// The notices of opening a file of an older program: indexes to be made again (a question for an old
+// registers document, the file's name given), an old header, an old writer.
+#define IDS_DB_OLD_INDEXES_QUESTION 8206
+#define IDS_DB_OLD_HEADER_NOTICE 8207
+#define IDS_DB_OLD_BUILD_NOTICE 8208

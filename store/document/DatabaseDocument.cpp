@@ -93,6 +93,8 @@ void CDatabaseDocument::Serialize(CArchive& ar)
         throw;
     }
     CRegistersDocument::Serialize(ar);
+    const CFile* pFile = ar.GetFile();
+    ConvertAfterLoad(pFile ? pFile->GetFileName() : CString());
 }
 
 void CDatabaseDocument::StoreHeader(CArchive& ar)

@@ -102,10 +102,16 @@ protected:
     // The calendar time in seconds; tests move it.
     virtual LONGLONG GetCurrentSecond() const;
     // The automatic check and repair that the background check starts on an index found wrong.
-    virtual void RepairFromIndexCheck();
+    virtual void RunAutomaticRepair();
 
 private:
     void LoadHeader(CArchive& ar);
+    // After a load: what a file of an older program needs (indexes made again, the automatic check
+    // and repair, running balances worked out again), each marking the database converted. Declining
+    // the index rebuild raises a user exception, so that the open fails quietly.
+    void ConvertAfterLoad(const CString& fileName);
+    // Every register drops its indexes and makes them again when it is next needed.
+    void DiscardAllIndexes();
     void RunAutosave();
     // New and Open start the autosave deadline anew and clear the autosaved mark.
     void RestartAutosave();

@@ -23,7 +23,7 @@ BOOL CDatabaseDocument::StepBackgroundCheck()
         BOOL repair = FALSE;
         const BOOL more = GetRegister(m_nCheckRegister)->IdleCheckStep(repair);
         if (repair) {
-            RepairFromIndexCheck();
+            RunAutomaticRepair();
             m_bConverted = TRUE;
             m_nCheckRegister = -1;
             return TRUE;
@@ -37,7 +37,7 @@ BOOL CDatabaseDocument::StepBackgroundCheck()
     return m_nCheckRegister < count;
 }
 
-void CDatabaseDocument::RepairFromIndexCheck()
+void CDatabaseDocument::RunAutomaticRepair()
 {
     // The least repair of a wrong index: every index is built again from the records.
     for (int t = 0; t < GetRegisterCount(); ++t) {

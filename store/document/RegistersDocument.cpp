@@ -180,6 +180,7 @@ BOOL CRegistersDocument::OnOpenDocument(LPCTSTR path)
 
 void CRegistersDocument::ReportSaveLoadException(LPCTSTR path, CException* e, BOOL saving, UINT nDefaultId)
 {
+    if (dynamic_cast<CUserException*>(e)) return;
     auto* formatError = dynamic_cast<CFileFormatException*>(e);
     if (!formatError) {
         CDocument::ReportSaveLoadException(path, e, saving, nDefaultId);

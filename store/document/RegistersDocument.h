@@ -58,6 +58,8 @@ public:
     // The registers document's part of the database file (tag 0xFD0C; format 6 written, 0 to 6
     // read). A failed read leaves the contents emptied and passes the exception on.
     void Serialize(CArchive& ar) override;
+    // The format of the registers document read last.
+    WORD GetLoadedRegistersFormat() const { return m_nLoadedRegistersFormat; }
     // The file position at the end of the last load or save of the registers document.
     DWORD GetFileSize() const { return m_nFileSize; }
 
@@ -107,7 +109,8 @@ public:
     BOOL OnNewDocument() override;
     BOOL OnOpenDocument(LPCTSTR path) override;
     // A file-format exception is shown with its own text for the path, as a warning; one whose text
-    // is empty shows the generic "Corrupt file" message, so that no failed open passes unexplained.
+    // is empty shows the generic "Corrupt file" message, so that no failed open passes unexplained. A
+    // user exception (the user declined to go on) is not shown.
     void ReportSaveLoadException(LPCTSTR path, CException* e, BOOL saving, UINT nDefaultId) override;
 
     // The per-database settings, which the derived document makes; null before.
@@ -153,6 +156,7 @@ protected:
     // How many collections a registers document of format 0 holds.
     int m_nFormat0CollectionCount = 4;
     DWORD m_nFileSize = 0;
+    WORD m_nLoadedRegistersFormat = 0;
     DWORD m_nTotalRecords = 0;
     DWORD m_nDatabaseFlags = 0;
     BOOL m_bSecondary = FALSE;

@@ -63,10 +63,10 @@ public:
         m_regs[0].AddIndex(new CCheckedIndex(m_log, 'B', 1));
         m_regs[1].AddIndex(m_c = new CCheckedIndex(m_log, 'C', 1));
     }
-    void RepairFromIndexCheck() override
+    void RunAutomaticRepair() override
     {
         ++m_nRepairs;
-        CDatabaseDocument::RepairFromIndexCheck();
+        CDatabaseDocument::RunAutomaticRepair();
     }
     // Steps until the check has nothing left, at most `limit` times; the number of steps taken.
     int RunCheck(int limit = 20)
