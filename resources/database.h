@@ -21,3 +21,8 @@
 #define IDS_DB_OLD_INDEXES_QUESTION 8206
 #define IDS_DB_OLD_HEADER_NOTICE 8207
 #define IDS_DB_OLD_BUILD_NOTICE 8208
+
+// The progress windows of opening (a blank and the file's name given) and saving the database, and
+// the animation they show.
+#define IDS_DB_OPENING 8209
+#define IDS_DB_SAVING 8210

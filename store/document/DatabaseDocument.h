@@ -51,6 +51,13 @@ public:
     using SampleDataMaker = std::function<void(CDatabaseDocument&)>;
     static SampleDataMaker SetSampleDataMaker(SampleDataMaker maker);
 
+    // What New and Open need ready before a database is made or read: the breeds and animal-titles
+    // databases open and the genetics configuration loaded. Installed at start-up by those
+    // subsystems; each returns the step it replaces.
+    using PreparationStep = std::function<void()>;
+    static PreparationStep SetLookupDatabasesStep(PreparationStep step);
+    static PreparationStep SetGeneticsStep(PreparationStep step);
+
     // Writes the database to path through SaveDatabaseFile. A refused name is shown as a warning;
     // a failed write is reported; either way the database file is as it was and the modified flag
     // stays. An autosaved database replaces its file without rotating the versions.
@@ -106,6 +113,8 @@ protected:
 
 private:
     void LoadHeader(CArchive& ar);
+    // The lookup databases and the genetics configuration, before New and Open.
+    void RunPreparationSteps();
     // After a load: what a file of an older program needs (indexes made again, the automatic check
     // and repair, running balances worked out again), each marking the database converted. Declining
     // the index rebuild raises a user exception, so that the open fails quietly.
