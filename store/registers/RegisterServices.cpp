@@ -36,22 +36,15 @@ CString CRegister::GetTemplateText(int kind, LPCTSTR name)
 
 void CRegister::AddStockExportLayouts()
 {
-    CConfigListType& list = GetConfigList(kExportLayouts);
-    const CNamedStringMap& stock = m_pSchema->m_exportLayouts.m_items;
-    for (POSITION pos = stock.GetStartPosition(); pos;) {
-        CString name, text;
-        stock.GetNextAssoc(pos, name, text);
-        CString existing;
-        if (!list.m_items.Lookup(name, existing)) list.SetItem(name, text, CConfigListType::kNoPicture);
-    }
+    GetConfigList(kExportLayouts).AddDefaults(0);
 }
 
 void CRegister::SetUpDefaults()
 {
     if (g_defaultColumnGroupsMaker) g_defaultColumnGroupsMaker(*this);
+    // The export layout list's defaults are the type's stock layouts.
     for (auto& pList : m_configLists)
         pList->AddDefaults(0);
-    AddStockExportLayouts();
 }
 
 void CRegister::SetDefaultColumnGroupsMaker(void (*maker)(CRegister& reg))
