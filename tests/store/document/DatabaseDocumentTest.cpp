@@ -328,7 +328,8 @@ TEST_F(DatabaseDocument, FilesOfOlderProgramsAreConvertedAfterLoading)
     {
         std::string file;
         int answer;
-        bool opened, converted;
+        // Marked modified: converted, or left with its contents lost by an abandoned read.
+        bool opened, modified;
         int repairs;
         // The start and the end of each message shown.
         std::vector<std::pair<std::string, std::string>> notices;
@@ -378,7 +379,7 @@ TEST_F(DatabaseDocument, FilesOfOlderProgramsAreConvertedAfterLoading)
                    "0000",
          kNo,
          false,
-         false,
+         true,
          0,
          {{"old.cav was written by an old version of the program", "continue?"}}},
     };
@@ -388,7 +389,7 @@ TEST_F(DatabaseDocument, FilesOfOlderProgramsAreConvertedAfterLoading)
         m_reports.clear();
         CConvertedDatabase doc;
         EXPECT_EQ(c.opened, bool(doc.OnOpenDocument(Path("old.cav")))) << c.file;
-        EXPECT_EQ(c.converted, bool(doc.IsModified())) << c.file;
+        EXPECT_EQ(c.modified, bool(doc.IsModified())) << c.file;
         EXPECT_EQ(c.repairs, doc.m_nRepairs) << c.file;
         EXPECT_TRUE(m_reports.empty()) << c.file;
         ASSERT_EQ(c.notices.size(), ui.m_messages.size()) << c.file;
