@@ -9,6 +9,7 @@
 #include "store/schema/RecordSchema.h"
 #include "store/registers/Cluster.h"
 #include "store/registers/ExportLayoutListType.h"
+#include "store/registers/RegisterFormList.h"
 #include "store/registers/RegisterErrors.h"
 #include "store/registers/RegisterHook.h"
 #include "store/registers/RegisterTable.h"
@@ -141,6 +142,7 @@ void CRegister::DeleteContents()
     m_mergeFieldTexts.RemoveAll();
     m_pFindCondition.reset();
     m_pLastFindReplace.reset();
+    ClearFormList();
     for (auto& pStore : m_tokenStores)
         pStore->Clear();
     if (m_pSchema) CreateHook();

@@ -27,6 +27,8 @@ class CFieldReplace;
 class CFieldType;
 class CRecord;
 class CRecordSchema;
+class CFormList;
+class CRegisterFormList;
 class CRegisterHook;
 class CRegisterTable;
 class CUpdateLock;
@@ -311,6 +313,11 @@ public:
     // The configured lists of forms and of form templates of a kind (document 0, text 1, HTML 2).
     CConfigListType& GetFormListType(int kind) { return GetConfigList(kDocumentForms + kind); }
     CConfigListType& GetTemplateListType(int kind) { return GetConfigList(kDocumentTemplates + kind); }
+    // The forms the record type offers (RegisterFormList.h), built on first use and kept until
+    // ClearFormList, which whoever changes the form lists calls.
+    CFormList& GetFormList();
+    void BuildFormList();
+    void ClearFormList();
     // The text of the named template of a kind: the user's own, else the schema's built-in one.
     CString GetTemplateText(int kind, LPCTSTR name);
     // Adds the type's stock export layouts that the export layout list lacks; a layout of a stock name
@@ -374,6 +381,7 @@ public:
     CIndexConditionList m_powerFindConditions;
     std::unique_ptr<CFieldCondition> m_pFindCondition;
     std::unique_ptr<CFieldReplace> m_pLastFindReplace;
+    std::unique_ptr<CRegisterFormList> m_pFormList;
     int m_nBarPictures[2] = {-1, -1};
     int m_nStoredListCount = kFormat0ListCount;
     int m_nIdleCheckPosition = -1;

@@ -45,6 +45,7 @@ void CRegister::SetUpDefaults()
     // The export layout list's defaults are the type's stock layouts.
     for (auto& pList : m_configLists)
         pList->AddDefaults(0);
+    ClearFormList();
 }
 
 void CRegister::SetDefaultColumnGroupsMaker(void (*maker)(CRegister& reg))

@@ -2,12 +2,16 @@
 
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
+#include "store/registers/RegisterFormList.h"
 #include "store/schema/BuiltInItems.h"
 #include "store/schema/FormType.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/TextField.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 // The type's timed check counts its runs and answers its argument doubled.
 class CScheduledCheckRecord : public CTestRegisterRecord
@@ -134,6 +138,35 @@ TEST_F(RegisterServicesTest, SettingsNamesAreEmptyWithoutADocument)
     reg.SetSelectedItemName(1, "Card");
     EXPECT_EQ(reg.GetActiveIndexName(), "");
     EXPECT_EQ(reg.GetSelectedItemName(1), "");
+}
+
+TEST_F(RegisterServicesTest, FormListHoldsTheUsersFormsThenTheBuiltInOnesUntilCleared)
+{
+    reg.GetFormListType(kFormKindDocument).SetItem("Letter", "my letter", 0);
+    reg.GetFormListType(kFormKindText).SetItem("Flyer", "my flyer", 0);
+    reg.GetFormListType(kFormKindHtml).SetItem("Letter", "web letter", 0);
+    auto texts = [this] {
+        std::map<std::string, std::string> found;
+        const CMapStringToString& list = reg.GetFormList().m_texts;
+        for (POSITION pos = list.GetStartPosition(); pos;) {
+            CString name, text;
+            list.GetNextAssoc(pos, name, text);
+            found[std::string(name)] = std::string(text);
+        }
+        return found;
+    };
+    // The document form hides the HTML one and the built-in one of its name.
+    const std::map<std::string, std::string> built = {
+        {"Card", ""}, {"Flyer", "my flyer"}, {"Letter", "my letter"}};
+    EXPECT_EQ(texts(), built);
+    reg.GetFormListType(kFormKindText).SetItem("Poster", "my poster", 0);
+    EXPECT_EQ(texts(), built);
+    reg.ClearFormList();
+    EXPECT_EQ(texts().count("Poster"), 1u);
+    // A new database's defaults empty it too.
+    reg.GetFormListType(kFormKindHtml).SetItem("Page", "my page", 0);
+    reg.SetUpDefaults();
+    EXPECT_EQ(texts().count("Page"), 1u);
 }
 
 TEST_F(RegisterServicesTest, ScheduledChecksRunOnThePrototypeThenTrimTheCache)
