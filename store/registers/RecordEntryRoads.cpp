@@ -13,6 +13,8 @@
 #include "text/TermTable.h"
 #include "text/TextTransform.h"
 
+#include <utility>
+
 namespace {
 
 CEntryDialogOpener g_entryDialogOpener = nullptr;
@@ -97,7 +99,14 @@ BOOL CRegister::EnterNewRecord(CRecord* pRecord, int mode, void* pContext,
 {
     const CString title =
         CapitaliseWords(RoadFormat(IDS_NEW_RECORD_TITLE, RoadTypeName(m_pSchema->m_strSingularName)));
-    const BOOL accepted = RunEntryDialog(*pRecord, TRUE, mode, pContext, title);
+    BOOL accepted = FALSE;
+    try {
+        accepted = RunEntryDialog(*pRecord, TRUE, mode, pContext, title);
+    } catch (...) {
+        // No record is left open, whatever the dialog raised.
+        DiscardNewRecord(pRecord);
+        throw;
+    }
     HandLockToCaller(ppLock, RoadHost(m_pTable));
     const int r = pRecord->m_nRecordNumber;
     FinishNewRecord(pRecord, accepted);
@@ -127,20 +136,30 @@ BOOL CRegister::AddNewRecord(const CRecord* pTemplate, const CObArray* presets, 
     CString reason;
     BOOL accepted = FALSE;
     int r = kNoRecord;
-    if (CRecord* pRecord = CreateRecord(pTemplate, presets, flags, &reason)) {
-        r = pRecord->m_nRecordNumber;
-        CString title = RoadFormat(IDS_NEW_RECORD_TITLE, typeName);
-        if (pTemplate) {
-            CRegister* pTemplateRegister = pTemplate->m_pRegister ? pTemplate->m_pRegister : this;
-            title +=
-                RoadFormat(IDS_BASED_ON_TITLE, pTemplateRegister->GetRecordName(pTemplate->m_nRecordNumber));
+    CRecord* pOpen = nullptr;
+    try {
+        pOpen = CreateRecord(pTemplate, presets, flags, &reason);
+        if (pOpen) {
+            r = pOpen->m_nRecordNumber;
+            CString title = RoadFormat(IDS_NEW_RECORD_TITLE, typeName);
+            if (pTemplate) {
+                CRegister* pTemplateRegister = pTemplate->m_pRegister ? pTemplate->m_pRegister : this;
+                title += RoadFormat(IDS_BASED_ON_TITLE,
+                                    pTemplateRegister->GetRecordName(pTemplate->m_nRecordNumber));
+            }
+            accepted = RunEntryDialog(*pOpen, TRUE, mode, pContext, CapitaliseWords(title));
+            HandLockToCaller(ppLock, RoadHost(m_pTable));
+            CRecord* pFinished = std::exchange(pOpen, nullptr);
+            FinishNewRecord(pFinished, accepted);
+        } else {
+            GetUiServices().ShowMessage(RoadFormat(IDS_CANNOT_ADD_RECORD, typeName, reason),
+                                        kMessageBoxWarning, 0);
         }
-        accepted = RunEntryDialog(*pRecord, TRUE, mode, pContext, CapitaliseWords(title));
-        HandLockToCaller(ppLock, RoadHost(m_pTable));
-        FinishNewRecord(pRecord, accepted);
-    } else {
-        GetUiServices().ShowMessage(RoadFormat(IDS_CANNOT_ADD_RECORD, typeName, reason), kMessageBoxWarning,
-                                    0);
+    } catch (...) {
+        // Whatever was raised, the record is not left open and the transaction is rolled back.
+        if (pOpen) DiscardNewRecord(pOpen);
+        EndRoadTransaction(*m_pTable, FALSE);
+        throw;
     }
     // A cancelled or failed entry leaves nothing behind: the roll-back restores the numbers, the tags
     // and the modified flag.
@@ -154,14 +173,21 @@ BOOL CRegister::AddNewRecord(const CRecord* pTemplate, const CObArray* presets, 
 BOOL CRegister::EditRecord(int r, int mode, void* pContext, std::unique_ptr<CUpdateLock>* ppLock,
                            LPCTSTR addition)
 {
+    if (!m_allocated.Contains(r)) return FALSE;
     BeginRoadTransaction(*m_pTable);
     CRecord* pCopy = BeginUpdate(r);
     CString title = RoadFormat(IDS_RECORD_DETAILS_TITLE, RoadTypeName(m_pSchema->m_strSingularName));
     if (addition && *addition) title += CString(" - ") + addition;
     BOOL changed = FALSE;
-    // An accepted dialog in which nothing changed is cancelled like a cancelled one.
-    const BOOL accepted =
-        RunEntryDialog(*pCopy, FALSE, mode, pContext, CapitaliseWords(title), &changed) && changed;
+    BOOL accepted = FALSE;
+    try {
+        // An accepted dialog in which nothing changed is cancelled like a cancelled one.
+        accepted = RunEntryDialog(*pCopy, FALSE, mode, pContext, CapitaliseWords(title), &changed) && changed;
+    } catch (...) {
+        CancelUpdate(pCopy);
+        EndRoadTransaction(*m_pTable, FALSE);
+        throw;
+    }
     if (ppLock) *ppLock = std::make_unique<CUpdateLock>(RoadHost(m_pTable));
     FinishUpdate(pCopy, accepted);
     const BOOL committed = GetPendingChangeCount(*m_pTable) > 0;

@@ -1,5 +1,6 @@
 #include "store/document/RegistersDocument.h"
 
+#include "platform/base/Exception.h"
 #include "store/records/Record.h"
 #include "store/registers/EntryDialog.h"
 #include "store/registers/Register.h"
@@ -184,6 +185,28 @@ TEST_F(EntryRoads, NoFreeNumberIsReportedAndNothingIsLeftOpen)
     EXPECT_EQ("A new cavy record cannot be added: the database holds as many cavy records as it can",
               ui.m_messages[1].m_text);
     EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(EntryRoads, ADialogThatRaisesLeavesNoOpenRecordAndNoTransaction)
+{
+    script.m_edit = [](CRecord& record) {
+        record.SetFieldText(kTestText, "Half");
+        AfxThrowUserException();
+    };
+    EXPECT_THROW(doc.m_reg.AddNewRecord(nullptr, nullptr, 0, 0, nullptr, &lock, &number), CException);
+    EXPECT_THROW(doc.m_reg.EditRecord(1, 0, nullptr, &lock, nullptr), CException);
+    EXPECT_EQ(3, doc.m_reg.m_allocated.GetCount());
+    EXPECT_EQ(0u, doc.m_reg.m_openNew.GetCount());
+    EXPECT_EQ(0u, doc.m_reg.m_openUpdate.GetCount());
+    EXPECT_EQ("R1", Text(1));
+    EXPECT_FALSE(doc.m_reg.IsInTransaction());
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(0, doc.GetUpdateLockCount());
+
+    // A number without a record opens nothing.
+    script.m_edit = nullptr;
+    EXPECT_FALSE(doc.m_reg.EditRecord(7, 0, nullptr, &lock, nullptr));
+    EXPECT_EQ(2u, script.m_requests.size());
 }
 
 } // namespace
