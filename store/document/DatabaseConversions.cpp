@@ -1,6 +1,7 @@
 // What a database written by an older program needs once it has been read.
 
 #include "persist/UiServices.h"
+#include "persist/UserPrompts.h"
 #include "platform/base/Exception.h"
 #include "platform/base/Resource.h"
 #include "resources/database.h"
@@ -17,9 +18,8 @@ constexpr WORD kLastUnrepairedHeaderFormat = 9;
 // Writers before this build stored running balances that are worked out again.
 constexpr DWORD kFirstSoundBalancesBuild = 305;
 
-// The message box's Yes and No buttons with the question icon, No the default, and the Yes answer.
+// The message box's Yes and No buttons with the question icon, No the default.
 constexpr UINT kYesNoDefaultNo = 0x124;
-constexpr int kAnswerYes = 6;
 
 } // namespace
 
