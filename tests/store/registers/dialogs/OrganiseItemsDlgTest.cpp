@@ -4,6 +4,7 @@
 #include "store/registers/ExportLayoutListType.h"
 #include "resources/named_lists.h"
 #include "tests/support/ModalDialogs.h"
+#include "text/gui/SystemColours.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@ namespace {
 
 TEST(OrganiseExportLayoutsDlg, ListsTheLayoutsInTheListsOwnWords)
 {
+    RefreshSystemColours();
     CExportLayoutListType list;
     const LPCTSTR names[] = {"Name"};
     list.SetItem("Names", MakeExportLayoutFromFields(names, 1), CExportLayout::kItemId);
@@ -28,6 +30,7 @@ TEST(OrganiseExportLayoutsDlg, ListsTheLayoutsInTheListsOwnWords)
             rows += (i ? "|" : "") + row;
         }
         organise->GetDlgItemText(IDC_NAMED_NEW, newText);
+        SaveShot(open, "organise_export_layouts");
         ClickButton(open, IDOK);
     });
     CString selected;
