@@ -90,6 +90,12 @@ void CRegistersDocument::NotifyConfigChanged()
         collection->NotifyConfigChanged();
 }
 
+void CRegistersDocument::CreateDefaultIndexes()
+{
+    for (int n = 0; n < m_registers.GetCount(); ++n)
+        m_registers.GetAt(n)->CreateDefaultIndexes();
+}
+
 void CRegistersDocument::ReleaseLoadedClusters(BOOL force)
 {
     for (int n = 0; n < m_registers.GetCount(); ++n)
@@ -157,6 +163,7 @@ BOOL CRegistersDocument::OnNewDocument()
     NotifyViews(nullptr);
     const BOOL result = CDocument::OnNewDocument();
     NotifyConfigChanged();
+    CreateDefaultIndexes();
     SetModifiedFlag(FALSE);
     return result;
 }
@@ -173,6 +180,7 @@ BOOL CRegistersDocument::OnOpenDocument(LPCTSTR path)
     if (!m_bSecondary) {
         if (opened) CheckPrinterConfigurations(*this);
         NotifyConfigChanged();
+        CreateDefaultIndexes();
     }
     if (opened && m_bConverted) SetModifiedFlag(TRUE);
     return opened;

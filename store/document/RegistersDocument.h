@@ -68,6 +68,8 @@ public:
     void ClearContents();
     // Every collection adds its standard items that are missing.
     void NotifyConfigChanged();
+    // Every register gets its record type's default indexes that it lacks.
+    void CreateDefaultIndexes();
     // Every register unloads clusters above its cache limit.
     void ReleaseLoadedClusters(BOOL force) override;
     // Delete commands bracket multi-record deletions; the nesting is what the registers ask.

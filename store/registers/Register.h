@@ -329,6 +329,11 @@ public:
     // The record type that has default column groups makes them for a new database's register; the
     // maker is installed at start-up and asked for every register.
     static void SetDefaultColumnGroupsMaker(void (*maker)(CRegister& reg));
+    // Gives the register its record type's default indexes, through the maker the record types
+    // install at start-up; indexes the register holds already stay as they are. Asked after every New
+    // and Open, so that indexes discarded for an old file are made again.
+    void CreateDefaultIndexes();
+    static void SetDefaultIndexesMaker(void (*maker)(CRegister& reg));
     // Names kept for the record type in the database's settings: the record view's active index, and
     // the item last chosen in a form kind (0 document, 1 text, 2 HTML). Empty without a document.
     CString GetActiveIndexName() const;
@@ -385,6 +390,7 @@ public:
     int m_nBarPictures[2] = {-1, -1};
     int m_nStoredListCount = kFormat0ListCount;
     int m_nIdleCheckPosition = -1;
+    // Set when the indexes were discarded to be made again by CreateDefaultIndexes.
     BOOL m_bRebuildIndexes = FALSE;
     int m_nChangeCaseField = 0;
     int m_nChangeCaseCode = 1;

@@ -12,6 +12,7 @@
 namespace {
 
 void (*g_defaultColumnGroupsMaker)(CRegister& reg) = nullptr;
+void (*g_defaultIndexesMaker)(CRegister& reg) = nullptr;
 
 } // namespace
 
@@ -51,6 +52,17 @@ void CRegister::SetUpDefaults()
 void CRegister::SetDefaultColumnGroupsMaker(void (*maker)(CRegister& reg))
 {
     g_defaultColumnGroupsMaker = maker;
+}
+
+void CRegister::CreateDefaultIndexes()
+{
+    if (g_defaultIndexesMaker) g_defaultIndexesMaker(*this);
+    m_bRebuildIndexes = FALSE;
+}
+
+void CRegister::SetDefaultIndexesMaker(void (*maker)(CRegister& reg))
+{
+    g_defaultIndexesMaker = maker;
 }
 
 CString CRegister::GetActiveIndexName() const

@@ -180,4 +180,23 @@ TEST(RegistersDocument, FailedOpenLeavesDocumentEmptiedAndConfigured)
     EXPECT_EQ(0, Counting(secondary, 0).m_nConfigured);
 }
 
+TEST(RegistersDocument, NewAndEveryOpenGiveTheRegistersTheirDefaultIndexes)
+{
+    static int made;
+    made = 0;
+    CRegister::SetDefaultIndexesMaker([](CRegister&) { ++made; });
+    auto quiet = CDocument::SetErrorReporter([](const CString&) {});
+    CTestRegistersDocument doc;
+    EXPECT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(1, made);
+    EXPECT_FALSE(doc.OnOpenDocument("/nonexistent/folder/herd.cav")); // whatever the outcome
+    EXPECT_EQ(2, made);
+    CTestRegistersDocument secondary;
+    secondary.SetSecondary(TRUE);
+    secondary.OnOpenDocument("/nonexistent/folder/herd.cav");
+    EXPECT_EQ(2, made);
+    CDocument::SetErrorReporter(quiet);
+    CRegister::SetDefaultIndexesMaker(nullptr);
+}
+
 } // namespace
