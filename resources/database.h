@@ -12,3 +12,17 @@
 
 // The reminder a save gives when the database has not been backed up for more than a week.
 #define IDS_DB_BACKUP_REMINDER 8204
+
+// The stored printer/paper configurations that the open road found invalid and reset.
+#define IDS_DB_INVALID_PRINTER_CONFIGS 8205
+
+// The notices of opening a file of an older program: indexes to be made again (a question for an old
+// registers document, the file's name given), an old header, an old writer.
+#define IDS_DB_OLD_INDEXES_QUESTION 8206
+#define IDS_DB_OLD_HEADER_NOTICE 8207
+#define IDS_DB_OLD_BUILD_NOTICE 8208
+
+// The progress windows of opening (a blank and the file's name given) and saving the database, and
+// the animation they show.
+#define IDS_DB_OPENING 8209
+#define IDS_DB_SAVING 8210

@@ -78,6 +78,9 @@ BOOL CDocument::OnOpenDocument(LPCTSTR path)
     DeleteContents();
     try {
         CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
+        // Marked while the contents are read: a read that fails leaves the mark, which tells the
+        // document template that the contents were lost (a file that did not open leaves none).
+        SetModifiedFlag(TRUE);
         CArchive ar(&file, CArchive::load);
         ar.m_pDocument = this;
         Serialize(ar);

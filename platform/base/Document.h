@@ -69,8 +69,9 @@ public:
     // The new road: contents emptied, no path, not modified.
     virtual BOOL OnNewDocument();
     // The open road: the contents emptied and then read from the file at path. A failure is
-    // reported through ReportSaveLoadException, leaves the contents emptied and answers FALSE. The
-    // path becomes the document's on success.
+    // reported through ReportSaveLoadException, leaves the contents emptied and answers FALSE; the
+    // document stays marked modified when the file opened but its contents failed to read. The path
+    // becomes the document's on success.
     virtual BOOL OnOpenDocument(LPCTSTR path);
     // The save road: the contents written to a new file beside path that only then takes its
     // place, so that a failure leaves the old file as it was. Differs from Windows: the framework

@@ -6,6 +6,7 @@
 #include "persist/UiServices.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exception.h"
+#include "platform/base/Resource.h"
 #include "resources/resource.h"
 #include "resources/database.h"
 #include "store/document/DatabaseFileSave.h"
@@ -15,6 +16,7 @@
 #include "ui/config/NamedItemType.h"
 
 #include <ctime>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CDatabaseDocument, CRegistersDocument)
 
@@ -50,7 +52,57 @@ CDatabaseDocument::SampleDataMaker& InstalledSampleDataMaker()
     return maker;
 }
 
+CDatabaseDocument::PreparationStep& InstalledLookupDatabasesStep()
+{
+    static CDatabaseDocument::PreparationStep step;
+    return step;
+}
+
+CDatabaseDocument::PreparationStep& InstalledGeneticsStep()
+{
+    static CDatabaseDocument::PreparationStep step;
+    return step;
+}
+
+// The progress window of opening and saving: its animation and no bar.
+constexpr UINT kDatabaseAnimation = 1505;
+constexpr UINT kDatabaseProgressFlags = ProgressIcon;
+
+// Shown for as long as it lives; nothing when the user interface makes no progress windows.
+std::unique_ptr<CProgressDisplay> ShowDatabaseProgress(const CString& message)
+{
+    std::unique_ptr<CProgressDisplay> window = GetUiServices().CreateProgressDisplay();
+    if (window && !window->Show(nullptr, kDatabaseAnimation, nullptr, message, kDatabaseProgressFlags))
+        window.reset();
+    return window;
+}
+
+// The part of the path after its last slash, backslash or colon.
+CString FileNameOfPath(const CString& path)
+{
+    int start = 0;
+    for (int i = 0; i < path.GetLength(); ++i)
+        if (path[i] == '/' || path[i] == '\\' || path[i] == ':') start = i + 1;
+    return path.Mid(start);
+}
+
 } // namespace
+
+CDatabaseDocument::PreparationStep CDatabaseDocument::SetLookupDatabasesStep(PreparationStep step)
+{
+    return std::exchange(InstalledLookupDatabasesStep(), std::move(step));
+}
+
+CDatabaseDocument::PreparationStep CDatabaseDocument::SetGeneticsStep(PreparationStep step)
+{
+    return std::exchange(InstalledGeneticsStep(), std::move(step));
+}
+
+void CDatabaseDocument::RunPreparationSteps()
+{
+    if (InstalledLookupDatabasesStep()) InstalledLookupDatabasesStep()();
+    if (InstalledGeneticsStep()) InstalledGeneticsStep()();
+}
 
 CDatabaseDocument::CDatabaseDocument()
 {
@@ -94,6 +146,8 @@ void CDatabaseDocument::Serialize(CArchive& ar)
         throw;
     }
     CRegistersDocument::Serialize(ar);
+    const CFile* pFile = ar.GetFile();
+    ConvertAfterLoad(pFile ? pFile->GetFileName() : CString());
 }
 
 void CDatabaseDocument::StoreHeader(CArchive& ar)
@@ -142,6 +196,9 @@ BOOL CDatabaseDocument::OnSaveDocument(LPCTSTR path)
         ShowWarningText(refusal);
         return FALSE;
     }
+    CString savingMessage;
+    savingMessage.LoadString(IDS_DB_SAVING);
+    std::unique_ptr<CProgressDisplay> progress = ShowDatabaseProgress(savingMessage);
     try {
         SaveDatabaseFile(path, BackupCount, m_bAutosaved, [this](CFile& file) {
             CArchive ar(&file, CArchive::store);
@@ -150,9 +207,11 @@ BOOL CDatabaseDocument::OnSaveDocument(LPCTSTR path)
             ar.Close();
         });
     } catch (CException& e) {
+        progress.reset();
         ReportSaveLoadException(path, &e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
         return FALSE;
     }
+    progress.reset();
     SetModifiedFlag(FALSE);
     if (g_bAutosaving) m_bAutosaved = TRUE;
     CPartialDate today;
@@ -164,6 +223,7 @@ BOOL CDatabaseDocument::OnSaveDocument(LPCTSTR path)
 BOOL CDatabaseDocument::OnNewDocument()
 {
     SaveSettings();
+    RunPreparationSteps();
     const BOOL result = CRegistersDocument::OnNewDocument();
     const BOOL sampleData = InstalledSampleDataQuestion() && InstalledSampleDataQuestion()();
     SetModifiedFlag(FALSE);
@@ -177,7 +237,18 @@ BOOL CDatabaseDocument::OnNewDocument()
 BOOL CDatabaseDocument::OnOpenDocument(LPCTSTR path)
 {
     SaveSettings();
+    std::unique_ptr<CProgressDisplay> progress;
+    if (!IsSecondary()) {
+        RunPreparationSteps();
+        // Loaded raw and formatted before the terms are substituted: the name is the user's.
+        char format[256];
+        LoadStringRaw(IDS_DB_OPENING, format, int(sizeof format));
+        CString message;
+        message.Format(format, LPCTSTR(" " + FileNameOfPath(path)));
+        progress = ShowDatabaseProgress(message);
+    }
     const BOOL opened = CRegistersDocument::OnOpenDocument(path);
+    progress.reset();
     if (!IsSecondary()) {
         if (opened)
             LoadSettings(path);
@@ -264,6 +335,7 @@ BOOL CDatabaseDocument::OnIdleStep(LONG idleCount)
         }
         more = TRUE;
     }
+    if (StepBackgroundCheck()) more = TRUE;
     return more;
 }
 

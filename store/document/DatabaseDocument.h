@@ -51,6 +51,13 @@ public:
     using SampleDataMaker = std::function<void(CDatabaseDocument&)>;
     static SampleDataMaker SetSampleDataMaker(SampleDataMaker maker);
 
+    // What New and Open need ready before a database is made or read: the breeds and animal-titles
+    // databases open and the genetics configuration loaded. Installed at start-up by those
+    // subsystems; each returns the step it replaces.
+    using PreparationStep = std::function<void()>;
+    static PreparationStep SetLookupDatabasesStep(PreparationStep step);
+    static PreparationStep SetGeneticsStep(PreparationStep step);
+
     // Writes the database to path through SaveDatabaseFile. A refused name is shown as a warning;
     // a failed write is reported; either way the database file is as it was and the modified flag
     // stays. An autosaved database replaces its file without rotating the versions.
@@ -58,8 +65,15 @@ public:
 
     // The base step, then autosave: a modified database with "AutoSaveMinutes" above 0 is armed at
     // its first idle step and saved through the autosave command at the first step after the
-    // deadline, then re-armed and left modified, so that the user is still asked to save it.
+    // deadline, then re-armed and left modified, so that the user is still asked to save it. Then
+    // one step of the background index check.
     BOOL OnIdleStep(LONG idleCount) override;
+    // One step of the background check of every index of every register, in register order; it
+    // waits while the update lock is held or a bulk update runs. An index found wrong starts the
+    // automatic check and repair, after which the check starts again. TRUE while registers remain.
+    BOOL StepBackgroundCheck();
+    // The start-up switch "disablecheck" turns the background check off for the whole run.
+    static void SetBackgroundCheckDisabled(BOOL disabled);
     BOOL IsAutosaveArmed() const { return m_bAutosaveArmed; }
     // When the next autosave falls due, in calendar seconds.
     LONGLONG GetNextAutosave() const { return m_nNextAutosave; }
@@ -94,9 +108,19 @@ public:
 protected:
     // The calendar time in seconds; tests move it.
     virtual LONGLONG GetCurrentSecond() const;
+    // The automatic check and repair that the background check starts on an index found wrong.
+    virtual void RunAutomaticRepair();
 
 private:
     void LoadHeader(CArchive& ar);
+    // The lookup databases and the genetics configuration, before New and Open.
+    void RunPreparationSteps();
+    // After a load: what a file of an older program needs (indexes made again, the automatic check
+    // and repair, running balances worked out again), each marking the database converted. Declining
+    // the index rebuild raises a user exception, so that the open fails quietly.
+    void ConvertAfterLoad(const CString& fileName);
+    // Every register drops its indexes and makes them again when it is next needed.
+    void DiscardAllIndexes();
     void RunAutosave();
     // New and Open start the autosave deadline anew and clear the autosaved mark.
     void RestartAutosave();

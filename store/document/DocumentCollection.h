@@ -10,6 +10,7 @@
 #include <memory>
 
 class CArchive;
+class CNamedStringMap;
 class CRegistersDocument;
 
 class CDocumentCollection
@@ -37,6 +38,9 @@ public:
     // Adds the collection's standard items that are missing.
     virtual void NotifyConfigChanged() = 0;
     virtual void Serialize(CArchive& ar) = 0;
+    // The items' property texts by name, for the checks the open road runs over them; null for a
+    // collection that keeps no such texts.
+    virtual CNamedStringMap* GetItemTexts() { return nullptr; }
 
     // Makes a collection of that kind; null when that kind is not available.
     using Maker = std::function<std::unique_ptr<CDocumentCollection>(EOwnCollection kind)>;

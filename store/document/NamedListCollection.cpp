@@ -62,6 +62,11 @@ void CNamedListCollection::NotifyConfigChanged()
     m_pList->AddDefaults(reinterpret_cast<LPARAM>(GetDocument()));
 }
 
+CNamedStringMap* CNamedListCollection::GetItemTexts()
+{
+    return &m_pList->m_items;
+}
+
 void CNamedListCollection::Serialize(CArchive& ar)
 {
     m_pList->Serialize(ar);

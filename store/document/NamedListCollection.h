@@ -23,6 +23,7 @@ public:
     void RemoveAllItems() override;
     void NotifyConfigChanged() override;
     void Serialize(CArchive& ar) override;
+    CNamedStringMap* GetItemTexts() override;
 
     CNamedItemType& GetList() const { return *m_pList; }
 

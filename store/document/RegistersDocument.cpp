@@ -1,12 +1,12 @@
 #include "store/document/RegistersDocument.h"
 
 #include "persist/FileFormatException.h"
-#include "persist/TempFileName.h"
 #include "persist/UiServices.h"
 #include "resources/database.h"
 #include "store/document/DocSettings.h"
+#include "store/document/PrinterCheck.h"
 #include "store/registers/Register.h"
-#include "store/registers/RegisterHook.h"
+#include "store/registers/TableTransaction.h"
 
 #include <algorithm>
 #include <ctime>
@@ -29,6 +29,7 @@ constexpr int kSecondaryCacheLimit = 100;
 CRegistersDocument::CRegistersDocument()
 {
     DocumentList().push_back(this);
+    m_registers.SetTransactionHost(this);
     for (int kind = 0; kind < CDocumentCollection::kOwnCollectionCount; ++kind) {
         auto collection = CDocumentCollection::Make(CDocumentCollection::EOwnCollection(kind));
         m_ownCollections[kind] = collection.get();
@@ -38,7 +39,6 @@ CRegistersDocument::CRegistersDocument()
 
 CRegistersDocument::~CRegistersDocument()
 {
-    ClosePagingFile();
     auto& documents = DocumentList();
     documents.erase(std::remove(documents.begin(), documents.end(), this), documents.end());
 }
@@ -90,29 +90,37 @@ void CRegistersDocument::NotifyConfigChanged()
         collection->NotifyConfigChanged();
 }
 
+void CRegistersDocument::CreateDefaultIndexes()
+{
+    for (int n = 0; n < m_registers.GetCount(); ++n)
+        m_registers.GetAt(n)->CreateDefaultIndexes();
+}
+
 void CRegistersDocument::ReleaseLoadedClusters(BOOL force)
 {
     for (int n = 0; n < m_registers.GetCount(); ++n)
         m_registers.GetAt(n)->ReleaseLoadedClusters(force);
 }
 
-FILE* CRegistersDocument::GetPagingFile()
+CFile* CRegistersDocument::GetPagingFile()
 {
-    if (m_pPagingFile) return m_pPagingFile;
-    // Made exclusively in the process's private folder, then opened without creating, so that no
-    // other user can place or read anything under its name.
-    auto name = std::make_unique<CTempFileName>();
-    if (!name->CreateFile()) return nullptr;
-    m_pPagingFile = std::fopen(CString(*name).ToUtf8().c_str(), "r+b");
-    if (m_pPagingFile) m_pPagingFileName = std::move(name);
-    return m_pPagingFile;
+    return m_pagingFile.Open();
 }
 
-void CRegistersDocument::ClosePagingFile()
+void CRegistersDocument::DiscardPagingFile()
 {
-    if (m_pPagingFile) std::fclose(m_pPagingFile);
-    m_pPagingFile = nullptr;
-    m_pPagingFileName.reset(); // deletes the file
+    m_pagingFile.Discard();
+}
+
+int CRegistersDocument::GetPendingChangeCount() const
+{
+    return ::GetPendingChangeCount(m_registers);
+}
+
+void CRegistersDocument::NoteRecordCommitted()
+{
+    ++m_nCommitCount;
+    SetModifiedFlag(TRUE);
 }
 
 void CRegistersDocument::NotifyViews(CDocumentView* pSender, LPARAM lHint, CObject* pHint)
@@ -123,26 +131,20 @@ void CRegistersDocument::NotifyViews(CDocumentView* pSender, LPARAM lHint, CObje
 void CRegistersDocument::BeginUpdate(int kind)
 {
     CUpdateLock lock(this);
-    for (int n = 0; n < m_registers.GetCount(); ++n) {
-        if (CRegisterHook* hook = m_registers.GetAt(n)->GetHook()) hook->BeginUpdate(kind);
-    }
     m_bBulkUpdate = TRUE;
     m_nBulkUpdateKind = kind;
+    BeginTableTransaction(m_registers, kind);
     m_bModifiedBeforeUpdate = IsModified();
 }
 
-void CRegistersDocument::EndUpdate(BOOL commit)
+void CRegistersDocument::EndUpdate(BOOL commit, BOOL release)
 {
     CUpdateLock lock(this);
     m_nCheckRegister = -1;
     m_bBulkUpdate = FALSE;
-    for (int n = 0; n < m_registers.GetCount(); ++n) {
-        if (CRegisterHook* hook = m_registers.GetAt(n)->GetHook()) hook->EndUpdate(m_nBulkUpdateKind);
-    }
-    if (commit)
-        ClosePagingFile();
-    else
-        SetModifiedFlag(m_bModifiedBeforeUpdate);
+    // The table discards the paging file through this document after a commit.
+    EndTableTransaction(m_registers, commit, m_nBulkUpdateKind, release);
+    if (!commit) SetModifiedFlag(m_bModifiedBeforeUpdate);
 }
 
 BOOL CRegistersDocument::OnIdleStep(LONG idleCount)
@@ -161,6 +163,7 @@ BOOL CRegistersDocument::OnNewDocument()
     NotifyViews(nullptr);
     const BOOL result = CDocument::OnNewDocument();
     NotifyConfigChanged();
+    CreateDefaultIndexes();
     SetModifiedFlag(FALSE);
     return result;
 }
@@ -174,13 +177,18 @@ BOOL CRegistersDocument::OnOpenDocument(LPCTSTR path)
         DeleteContents();
         NotifyViews(nullptr);
     }
-    if (!m_bSecondary) NotifyConfigChanged();
+    if (!m_bSecondary) {
+        if (opened) CheckPrinterConfigurations(*this);
+        NotifyConfigChanged();
+        CreateDefaultIndexes();
+    }
     if (opened && m_bConverted) SetModifiedFlag(TRUE);
     return opened;
 }
 
 void CRegistersDocument::ReportSaveLoadException(LPCTSTR path, CException* e, BOOL saving, UINT nDefaultId)
 {
+    if (dynamic_cast<CUserException*>(e)) return;
     auto* formatError = dynamic_cast<CFileFormatException*>(e);
     if (!formatError) {
         CDocument::ReportSaveLoadException(path, e, saving, nDefaultId);
@@ -189,6 +197,23 @@ void CRegistersDocument::ReportSaveLoadException(LPCTSTR path, CException* e, BO
     CString text = formatError->GetMessageText(path);
     if (text.IsEmpty()) text.LoadString(IDS_DB_CORRUPT_FILE);
     GetUiServices().ShowMessage(text, kMessageBoxWarning, 0);
+}
+
+CString CRegistersDocument::GetTypeSettingsName(int typeIndex, int kind) const
+{
+    if (!m_pSettings) return CString();
+    if (kind == kActiveIndexName) return m_pSettings->GetLastIndex(typeIndex);
+    return m_pSettings->GetLastForm(kind, typeIndex);
+}
+
+void CRegistersDocument::SetTypeSettingsName(int typeIndex, int kind, LPCTSTR name)
+{
+    if (!m_pSettings) return;
+    // A null name is kept as the empty text.
+    if (kind == kActiveIndexName)
+        m_pSettings->SetLastIndex(typeIndex, name ? name : "");
+    else
+        m_pSettings->SetLastForm(kind, typeIndex, name ? name : "");
 }
 
 void CRegistersDocument::ResetSettings()
@@ -204,16 +229,4 @@ void CRegistersDocument::LoadSettings(LPCTSTR path)
 void CRegistersDocument::SaveSettings()
 {
     if (m_pSettings) m_pSettings->LoadOrSave(GetPathName(), FALSE);
-}
-
-CUpdateLock::CUpdateLock(CRegistersDocument* pDocument) : m_pDocument(pDocument)
-{
-    if (m_pDocument) ++m_pDocument->m_nUpdateLockCount;
-}
-
-void CUpdateLock::Release()
-{
-    if (!m_pDocument) return;
-    --m_pDocument->m_nUpdateLockCount;
-    m_pDocument = nullptr;
 }

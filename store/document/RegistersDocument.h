@@ -3,23 +3,25 @@
 // type), the named-item collections, the autocompletion terms, the database flags and the named
 // texts, and the document-wide machinery the registers rely on: the update lock, bulk updates with
 // their paging file, view notification, the open and new roads, the report of load and save
-// failures and the base of the idle step.
+// failures and the base of the idle step. It is the transaction host of its registers: every record
+// change of a document transaction runs through its BeginUpdate and EndUpdate.
 
 #include "platform/base/Array.h"
 #include "platform/base/Document.h"
 #include "store/document/DocumentCollection.h"
+#include "store/registers/PagingFile.h"
 #include "store/registers/RegisterTable.h"
+#include "store/registers/TransactionHost.h"
+#include "store/registers/UpdateLock.h"
 #include "text/NamedStringMap.h"
 
-#include <cstdio>
 #include <memory>
 #include <vector>
 
 class CDocSettings;
 class CRegister;
-class CTempFileName;
 
-class CRegistersDocument : public CDocument
+class CRegistersDocument : public CDocument, public CTransactionHost
 {
     DECLARE_DYNAMIC(CRegistersDocument)
 public:
@@ -56,6 +58,8 @@ public:
     // The registers document's part of the database file (tag 0xFD0C; format 6 written, 0 to 6
     // read). A failed read leaves the contents emptied and passes the exception on.
     void Serialize(CArchive& ar) override;
+    // The format of the registers document read last.
+    WORD GetLoadedRegistersFormat() const { return m_nLoadedRegistersFormat; }
     // The file position at the end of the last load or save of the registers document.
     DWORD GetFileSize() const { return m_nFileSize; }
 
@@ -64,26 +68,38 @@ public:
     void ClearContents();
     // Every collection adds its standard items that are missing.
     void NotifyConfigChanged();
+    // Every register gets its record type's default indexes that it lacks.
+    void CreateDefaultIndexes();
     // Every register unloads clusters above its cache limit.
-    void ReleaseLoadedClusters(BOOL force);
+    void ReleaseLoadedClusters(BOOL force) override;
     // Delete commands bracket multi-record deletions; the nesting is what the registers ask.
     void BeginDeleteBatch() { ++m_nDeleteBatchNesting; }
     void EndDeleteBatch() { --m_nDeleteBatchNesting; }
     int GetDeleteBatchNesting() const { return m_nDeleteBatchNesting; }
     // The paging file of the bulk update being committed, made on first use as a private temporary
-    // file; null when it cannot be made.
-    FILE* GetPagingFile();
+    // file opened for reading and writing; null when it cannot be made.
+    CFile* GetPagingFile() override;
+    void DiscardPagingFile() override;
+    // The records added or changed in the current bulk update, over every register.
+    int GetPendingChangeCount() const;
+    // How many records were committed since the document was made.
+    int GetCommitCount() const { return m_nCommitCount; }
 
     // Views: every view but the sender is told; every change that views must show goes through it.
     void NotifyViews(CDocumentView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr);
 
     // The update lock and bulk updates. The background check does not run while either is held.
     int GetUpdateLockCount() const { return m_nUpdateLockCount; }
+    BOOL IsUpdateLocked() const override { return m_nUpdateLockCount > 0; }
     BOOL IsInBulkUpdate() const { return m_bBulkUpdate; }
+    // Opens the document transaction: every register's hook is told and every register takes its
+    // snapshots.
     virtual void BeginUpdate(int kind);
-    // Ends the bulk update: committed, or abandoned, which gives the modified flag back the value it
-    // had at BeginUpdate. The background check starts again from the first register.
-    virtual void EndUpdate(BOOL commit);
+    // Ends the bulk update: committed for every register (end phases, hooks' follow-up rounds, the
+    // paging file deleted), or rolled back, which also gives the modified flag back the value it had
+    // at BeginUpdate. The background check starts again from the first register. `release` is handed
+    // to every cache trim of the end.
+    virtual void EndUpdate(BOOL commit, BOOL release = FALSE);
 
     // The idle step: at most once a second unless the idle count is 0; lets the registers trim their
     // caches. TRUE when more idle time is wanted.
@@ -95,7 +111,8 @@ public:
     BOOL OnNewDocument() override;
     BOOL OnOpenDocument(LPCTSTR path) override;
     // A file-format exception is shown with its own text for the path, as a warning; one whose text
-    // is empty shows the generic "Corrupt file" message, so that no failed open passes unexplained.
+    // is empty shows the generic "Corrupt file" message, so that no failed open passes unexplained. A
+    // user exception (the user declined to go on) is not shown.
     void ReportSaveLoadException(LPCTSTR path, CException* e, BOOL saving, UINT nDefaultId) override;
 
     // The per-database settings, which the derived document makes; null before.
@@ -114,16 +131,23 @@ public:
     BOOL IsConverted() const { return m_bConverted; }
     void SetConverted(BOOL converted = TRUE) { m_bConverted = converted; }
 
-protected:
-    // Raised and lowered by CUpdateLock.
-    friend class CUpdateLock;
+    // What the registers ask of their document.
+    void NoteRecordCommitted() override;
+    void SetModified() override { SetModifiedFlag(TRUE); }
+    void LockUpdates() override { ++m_nUpdateLockCount; }
+    void UnlockUpdates() override { --m_nUpdateLockCount; }
+    CString GetTypeSettingsName(int typeIndex, int kind) const override;
+    void SetTypeSettingsName(int typeIndex, int kind, LPCTSTR name) override;
+    void BeginDocumentUpdate(CRegisterTable&, int mode) override { BeginUpdate(mode); }
+    void EndDocumentUpdate(CRegisterTable&, BOOL commit, int) override { EndUpdate(commit); }
 
+protected:
     CRegisterTable m_registers;
     int m_nUpdateLockCount = 0;
     BOOL m_bBulkUpdate = FALSE;
     std::unique_ptr<CDocSettings> m_pSettings;
-    std::unique_ptr<CTempFileName> m_pPagingFileName;
-    FILE* m_pPagingFile = nullptr;
+    CPagingFile m_pagingFile;
+    int m_nCommitCount = 0;
     int m_nBulkUpdateKind = 0;
     BOOL m_bModifiedBeforeUpdate = FALSE;
     int m_nDeleteBatchNesting = 0;
@@ -134,6 +158,7 @@ protected:
     // How many collections a registers document of format 0 holds.
     int m_nFormat0CollectionCount = 4;
     DWORD m_nFileSize = 0;
+    WORD m_nLoadedRegistersFormat = 0;
     DWORD m_nTotalRecords = 0;
     DWORD m_nDatabaseFlags = 0;
     BOOL m_bSecondary = FALSE;
@@ -144,22 +169,6 @@ protected:
     BOOL m_bConverted = FALSE;
 
 private:
-    void ClosePagingFile();
     void LoadRegistersDocument(CArchive& ar);
     void StoreRegistersDocument(CArchive& ar);
-};
-
-// Holds the document's update lock for as long as it lives, or until Release.
-class CUpdateLock
-{
-public:
-    explicit CUpdateLock(CRegistersDocument* pDocument);
-    ~CUpdateLock() { Release(); }
-    CUpdateLock(const CUpdateLock&) = delete;
-    CUpdateLock& operator=(const CUpdateLock&) = delete;
-
-    void Release();
-
-private:
-    CRegistersDocument* m_pDocument;
 };

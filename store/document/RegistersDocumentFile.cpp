@@ -62,6 +62,7 @@ void CRegistersDocument::LoadRegistersDocument(CArchive& ar)
         ar >> format;
         if (format > kRegistersDocumentFormat)
             ThrowFileFormatError(IDS_FILE_UNSUPPORTED_REGISTERS_DOCUMENT_FORMAT, kSubCodeFormat);
+        m_nLoadedRegistersFormat = format;
         BYTE present = 1;
         if (format >= kFormatWithPresentByte) ar >> present;
         if (present) {

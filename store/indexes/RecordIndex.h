@@ -99,6 +99,10 @@ public:
     // The balance at a position that UpdateBalances has made valid.
     const BYTE* GetBalanceAt(int position) const { return m_balances.ItemAt(UINT(position)); }
     int GetFirstStaleBalance() const { return m_nFirstStaleBalance; }
+    void ResetBalances() override
+    {
+        if (m_nBalanceColumn >= 0 && m_nBalanceSize >= 1) m_nFirstStaleBalance = 0;
+    }
     int GetBalanceSize() const { return m_nBalanceSize; }
     int GetBalanceColumn() const { return m_nBalanceColumn; }
 

@@ -9,6 +9,9 @@
 #include "ui/values/TimeOfDay.h"
 #include "ui/values/TimeOfDayValue.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr int kHistoryField = 463;

@@ -8,6 +8,8 @@
 #include "store/schema/FieldType.h"
 #include "store/schema/RecordSchema.h"
 #include "store/registers/Cluster.h"
+#include "store/registers/ExportLayoutListType.h"
+#include "store/registers/RegisterFormList.h"
 #include "store/registers/RegisterErrors.h"
 #include "store/registers/RegisterHook.h"
 #include "store/registers/RegisterTable.h"
@@ -32,6 +34,7 @@ CRegister::CRegister() : m_powerFindConditions(TRUE)
     m_nCacheTarget = m_nCacheLimit / 2;
     for (auto& pList : m_configLists)
         pList = std::make_unique<CConfigListType>(this);
+    m_configLists[kExportLayouts] = std::make_unique<CExportLayoutListType>(this);
 }
 
 // The members go in reverse order: the clusters with their record objects, the prototype, the hook.
@@ -138,6 +141,8 @@ void CRegister::DeleteContents()
     m_powerFindConditions.RemoveAll();
     m_mergeFieldTexts.RemoveAll();
     m_pFindCondition.reset();
+    m_pLastFindReplace.reset();
+    ClearFormList();
     for (auto& pStore : m_tokenStores)
         pStore->Clear();
     if (m_pSchema) CreateHook();

@@ -23,11 +23,15 @@ class CArchive;
 struct AFX_CMDHANDLERINFO;
 class CCluster;
 class CFieldCondition;
+class CFieldReplace;
 class CFieldType;
 class CRecord;
 class CRecordSchema;
+class CFormList;
+class CRegisterFormList;
 class CRegisterHook;
 class CRegisterTable;
+class CUpdateLock;
 
 class CRegister : public CObject
 {
@@ -264,6 +268,26 @@ public:
     void CommitUpdate(CRecord* pCopy);
     void CancelUpdate(CRecord* pCopy);
     void FinishUpdate(CRecord* pCopy, BOOL accepted);
+    // The roads of the Add, Duplicate and Edit Record commands, which run the record's entry dialog
+    // (EntryDialog.h). `ppLock` is the caller's lock holder: when it is empty the road leaves a lock
+    // on the document in it, which the caller releases once its own follow-up work is done, so that
+    // the views repaint once. `pNumber` receives the new record's number when the entry was
+    // accepted, else kNoRecord.
+    // EnterNewRecord runs the dialog of an open record and commits or discards it.
+    BOOL EnterNewRecord(CRecord* pRecord, int mode, void* pContext, std::unique_ptr<CUpdateLock>* ppLock,
+                        int* pNumber);
+    // A new record inside the caller's transaction; a failed creation is reported "Unable to add new
+    // %s: %s".
+    BOOL AddRecordWithDialog(const CObArray* presets, DWORD flags, int mode, void* pContext,
+                             std::unique_ptr<CUpdateLock>* ppLock, int* pNumber);
+    // Add Record, or Duplicate Record with a template, in a document transaction of its own, which a
+    // cancelled entry rolls back.
+    BOOL AddNewRecord(const CRecord* pTemplate, const CObArray* presets, DWORD flags, int mode,
+                      void* pContext, std::unique_ptr<CUpdateLock>* ppLock, int* pNumber);
+    // Edit Record of allocated record r in a transaction of its own; "%s Details", with " - " and the
+    // addition when one is given. TRUE when the transaction committed anything: OK without a change
+    // rolls back.
+    BOOL EditRecord(int r, int mode, void* pContext, std::unique_ptr<CUpdateLock>* ppLock, LPCTSTR addition);
     // Record deletion, at once and final even inside a transaction. The links to the record are
     // re-pointed to `replacement`, or for kNoRecord emptied, except required links, whose records are
     // deleted with it. The deferred indexes are current again when the outermost deletion returns. 1.
@@ -291,13 +315,37 @@ public:
     // The configured lists of forms and of form templates of a kind (document 0, text 1, HTML 2).
     CConfigListType& GetFormListType(int kind) { return GetConfigList(kDocumentForms + kind); }
     CConfigListType& GetTemplateListType(int kind) { return GetConfigList(kDocumentTemplates + kind); }
+    // The forms the record type offers (RegisterFormList.h), built on first use and kept until
+    // ClearFormList, which whoever changes the form lists calls.
+    CFormList& GetFormList();
+    void BuildFormList();
+    void ClearFormList();
     // The text of the named template of a kind: the user's own, else the schema's built-in one.
     CString GetTemplateText(int kind, LPCTSTR name);
     // Adds the type's stock export layouts that the export layout list lacks; a layout of a stock name
     // the user changed keeps its text.
     void AddStockExportLayouts();
-    // For a new database: the configured lists get their defaults and the type's stock items.
+    // For a new database: the type's default column groups, the configured lists' defaults and the
+    // type's stock items; the form list is emptied.
     void SetUpDefaults();
+    // The record type that has default column groups makes them for a new database's register; the
+    // maker is installed at start-up and asked for every register.
+    static void SetDefaultColumnGroupsMaker(void (*maker)(CRegister& reg));
+    // Gives the register its record type's default indexes, through the maker the record types
+    // install at start-up; indexes the register holds already stay as they are. Asked after every New
+    // and Open, so that indexes discarded for an old file are made again.
+    void CreateDefaultIndexes();
+    static void SetDefaultIndexesMaker(void (*maker)(CRegister& reg));
+    // Names kept for the record type in the database's settings: the record view's active index, and
+    // the item last chosen in a form kind (0 document, 1 text, 2 HTML). Empty without a document.
+    CString GetActiveIndexName() const;
+    void SetActiveIndexName(LPCTSTR name);
+    CString GetSelectedItemName(int kind) const;
+    void SetSelectedItemName(int kind, LPCTSTR name);
+    // The Find + Replace request last used for the type, which the dialog starts from a clone of; the
+    // register keeps a clone of the one given (none for null). Null before the first.
+    void SetLastFindReplace(const CFieldReplace* pReplace);
+    CFieldReplace* GetLastFindReplace() const { return m_pLastFindReplace.get(); }
     // The record type's timed checks (only some types have any), then a trim of the cache; the
     // check's result.
     int RunScheduledChecks(int argument);
@@ -339,9 +387,12 @@ public:
     CNamedStringMap m_mergeFieldTexts;
     CIndexConditionList m_powerFindConditions;
     std::unique_ptr<CFieldCondition> m_pFindCondition;
+    std::unique_ptr<CFieldReplace> m_pLastFindReplace;
+    std::unique_ptr<CRegisterFormList> m_pFormList;
     int m_nBarPictures[2] = {-1, -1};
     int m_nStoredListCount = kFormat0ListCount;
     int m_nIdleCheckPosition = -1;
+    // Set when the indexes were discarded to be made again by CreateDefaultIndexes.
     BOOL m_bRebuildIndexes = FALSE;
     int m_nChangeCaseField = 0;
     int m_nChangeCaseCode = 1;

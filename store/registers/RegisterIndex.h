@@ -43,6 +43,9 @@ public:
     // The whole register has been read, the index with it: an index found damaged while it was read
     // can now be rebuilt from the records.
     virtual void OnRegisterLoaded() {}
+    // An index that keeps running balances works them out again from its first entry; files of old
+    // programs stored balances that are not to be trusted.
+    virtual void ResetBalances() {}
 };
 
 // Makes an empty index of the register, ready to read itself from a file.

@@ -1,9 +1,20 @@
 // The register's smaller services: tag reversal, emptying the index table, template texts, the stock
-// export layouts, the defaults of a new database and the timed checks.
+// export layouts, the defaults of a new database, the names kept in the database's settings, the last
+// Find + Replace request and the timed checks.
 
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
+#include "store/registers/TransactionHost.h"
+#include "store/schema/FieldType.h"
 #include "store/schema/RecordSchema.h"
+
+namespace {
+
+void (*g_defaultColumnGroupsMaker)(CRegister& reg) = nullptr;
+void (*g_defaultIndexesMaker)(CRegister& reg) = nullptr;
+
+} // namespace
 
 void CRegister::ReverseTags()
 {
@@ -26,21 +37,63 @@ CString CRegister::GetTemplateText(int kind, LPCTSTR name)
 
 void CRegister::AddStockExportLayouts()
 {
-    CConfigListType& list = GetConfigList(kExportLayouts);
-    const CNamedStringMap& stock = m_pSchema->m_exportLayouts.m_items;
-    for (POSITION pos = stock.GetStartPosition(); pos;) {
-        CString name, text;
-        stock.GetNextAssoc(pos, name, text);
-        CString existing;
-        if (!list.m_items.Lookup(name, existing)) list.SetItem(name, text, CConfigListType::kNoPicture);
-    }
+    GetConfigList(kExportLayouts).AddDefaults(0);
 }
 
 void CRegister::SetUpDefaults()
 {
+    if (g_defaultColumnGroupsMaker) g_defaultColumnGroupsMaker(*this);
+    // The export layout list's defaults are the type's stock layouts.
     for (auto& pList : m_configLists)
         pList->AddDefaults(0);
-    AddStockExportLayouts();
+    ClearFormList();
+}
+
+void CRegister::SetDefaultColumnGroupsMaker(void (*maker)(CRegister& reg))
+{
+    g_defaultColumnGroupsMaker = maker;
+}
+
+void CRegister::CreateDefaultIndexes()
+{
+    if (g_defaultIndexesMaker) g_defaultIndexesMaker(*this);
+    m_bRebuildIndexes = FALSE;
+}
+
+void CRegister::SetDefaultIndexesMaker(void (*maker)(CRegister& reg))
+{
+    g_defaultIndexesMaker = maker;
+}
+
+CString CRegister::GetActiveIndexName() const
+{
+    const CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr;
+    return pHost ? pHost->GetTypeSettingsName(m_nTypeIndex, CTransactionHost::kActiveIndexName) : CString();
+}
+
+void CRegister::SetActiveIndexName(LPCTSTR name)
+{
+    if (CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr)
+        pHost->SetTypeSettingsName(m_nTypeIndex, CTransactionHost::kActiveIndexName, name);
+}
+
+CString CRegister::GetSelectedItemName(int kind) const
+{
+    const CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr;
+    return pHost ? pHost->GetTypeSettingsName(m_nTypeIndex, kind) : CString();
+}
+
+void CRegister::SetSelectedItemName(int kind, LPCTSTR name)
+{
+    if (CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr)
+        pHost->SetTypeSettingsName(m_nTypeIndex, kind, name);
+}
+
+void CRegister::SetLastFindReplace(const CFieldReplace* pReplace)
+{
+    std::unique_ptr<CConfigObject> pCopy(pReplace ? pReplace->Clone() : nullptr);
+    m_pLastFindReplace.reset(dynamic_cast<CFieldReplace*>(pCopy.get()));
+    if (m_pLastFindReplace) pCopy.release();
 }
 
 int CRegister::RunScheduledChecks(int argument)

@@ -71,3 +71,23 @@ void EndTableTransaction(CRegisterTable& table, BOOL commit, int mode, BOOL rele
     ForEachRegister(table, [&](CRegister& reg) { reg.GetHook()->EndUpdate(mode); });
     if (CTransactionHost* pHost = table.GetTransactionHost()) pHost->DiscardPagingFile();
 }
+
+int GetPendingChangeCount(const CRegisterTable& table)
+{
+    int count = 0;
+    for (int t = 0; t < table.GetCount(); ++t) {
+        const CRegister& reg = *table.GetAt(t);
+        count += int(reg.m_added.GetCount() + reg.m_changed.GetCount());
+    }
+    return count;
+}
+
+void CTransactionHost::BeginDocumentUpdate(CRegisterTable& table, int mode)
+{
+    BeginTableTransaction(table, mode);
+}
+
+void CTransactionHost::EndDocumentUpdate(CRegisterTable& table, BOOL commit, int mode)
+{
+    EndTableTransaction(table, commit, mode, FALSE);
+}

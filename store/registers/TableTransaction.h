@@ -14,3 +14,5 @@ void BeginTableTransaction(CRegisterTable& table, int mode);
 // while pre-update objects are read back from the paging file reaches the caller before any register
 // has changed in that phase.
 void EndTableTransaction(CRegisterTable& table, BOOL commit, int mode, BOOL release);
+// The records added or changed in the current transaction, over every register of the table.
+int GetPendingChangeCount(const CRegisterTable& table);

@@ -3,9 +3,11 @@
 // document implements it and hands itself to its register table; the registers never reach the
 // document any other way, so that the record store does not stand on the document layer.
 
+#include "platform/base/String.h"
 #include "platform/base/Types.h"
 
 class CFile;
+class CRegisterTable;
 
 class CTransactionHost
 {
@@ -27,4 +29,17 @@ public:
     // A record, or every record of a register, was deleted: the document drops what refers to it.
     virtual void ForgetRecord(int typeIndex, int r) {}
     virtual void ForgetRegisterRecords(int typeIndex) {}
+    // Names the document keeps for a record type in its per-database settings: the record view's
+    // active index (kActiveIndexName) or the item last chosen in a form kind (0 document, 1 text,
+    // 2 HTML). Empty, and nothing kept, for a host without settings.
+    static constexpr int kActiveIndexName = -1;
+    virtual CString GetTypeSettingsName(int typeIndex, int kind) const { return CString(); }
+    virtual void SetTypeSettingsName(int typeIndex, int kind, LPCTSTR name) {}
+    // The document's update lock, raised and lowered by CUpdateLock.
+    virtual void LockUpdates() {}
+    virtual void UnlockUpdates() {}
+    // The document's transaction that the roads of adding and editing records open around their work.
+    // The base runs the table's part alone, for a host that keeps no document transaction.
+    virtual void BeginDocumentUpdate(CRegisterTable& table, int mode);
+    virtual void EndDocumentUpdate(CRegisterTable& table, BOOL commit, int mode);
 };

@@ -283,4 +283,122 @@ TEST_F(DatabaseDocument, AfterAnAutosaveSavesReplaceTheFileWithoutRotation)
     CDatabaseDocument::SetAutosaveCommand(previous);
 }
 
+// A database that counts the automatic repairs its conversions start.
+class CConvertedDatabase : public CDatabaseDocument
+{
+public:
+    void RunAutomaticRepair() override { ++m_nRepairs; }
+    int m_nRepairs = 0;
+};
+
+// Answers Yes or No to every question, and records what was shown.
+class CAnsweringUi : public CRecordingUi
+{
+public:
+    explicit CAnsweringUi(int answer) : m_nAnswer(answer) {}
+    int ShowMessage(LPCTSTR text, UINT style, UINT helpContext) override
+    {
+        CRecordingUi::ShowMessage(text, style, helpContext);
+        return m_nAnswer;
+    }
+    int m_nAnswer;
+};
+
+TEST_F(DatabaseDocument, FilesOfOlderProgramsAreConvertedAfterLoading)
+{
+    constexpr int kYes = 6, kNo = 7;
+    const std::string accounts = "0000"
+                                 "01"
+                                 "07000000"
+                                 "00"
+                                 "00";
+    const std::string current = "13FD0B00"
+                                "047261766F"
+                                "D1010000" +
+                                accounts +
+                                "0506"
+                                "00";
+    const std::string registers = "0CFD0600"
+                                  "01"
+                                  "0000"
+                                  "0000";
+    const std::string noFlags = "00000000"
+                                "0000";
+    const struct
+    {
+        std::string file;
+        int answer;
+        // Marked modified: converted, or left with its contents lost by an abandoned read.
+        bool opened, modified;
+        int repairs;
+        // The start and the end of each message shown.
+        std::vector<std::pair<std::string, std::string>> notices;
+    } cases[] = {
+        {current + registers + noFlags, kYes, true, false, 0, {}},
+        // Format 0: the index notice, the automatic repair and the balances worked out again.
+        {"13FD0000"
+         "047261766F" +
+             accounts + registers + noFlags,
+         kYes,
+         true,
+         true,
+         1,
+         {{"This is a database written by an old version of", "This may take many minutes."}}},
+        // An older writer is told about unless the database flags say not to.
+        {"13FD0A00"
+         "047261766F"
+         "C8010000" +
+             accounts + "050600" + registers + noFlags,
+         kYes,
+         true,
+         true,
+         0,
+         {{"This is a database written by an old version of", "the speed of your computer."}}},
+        {"13FD0A00"
+         "047261766F"
+         "C8010000" +
+             accounts + "050600" + registers +
+             "04000000"
+             "0000",
+         kYes,
+         true,
+         true,
+         0,
+         {}},
+        // An old registers document: its indexes are made again, or the open fails quietly.
+        {current + "0CFD0100"
+                   "0000"
+                   "0000",
+         kYes,
+         true,
+         true,
+         0,
+         {{"old.cav was written by an old version of the program", "continue?"}}},
+        {current + "0CFD0100"
+                   "0000"
+                   "0000",
+         kNo,
+         false,
+         true,
+         0,
+         {{"old.cav was written by an old version of the program", "continue?"}}},
+    };
+    for (const auto& c : cases) {
+        PutHex("old.cav", c.file);
+        CAnsweringUi ui(c.answer);
+        m_reports.clear();
+        CConvertedDatabase doc;
+        EXPECT_EQ(c.opened, bool(doc.OnOpenDocument(Path("old.cav")))) << c.file;
+        EXPECT_EQ(c.modified, bool(doc.IsModified())) << c.file;
+        EXPECT_EQ(c.repairs, doc.m_nRepairs) << c.file;
+        EXPECT_TRUE(m_reports.empty()) << c.file;
+        ASSERT_EQ(c.notices.size(), ui.m_messages.size()) << c.file;
+        for (size_t n = 0; n < c.notices.size(); ++n) {
+            const std::string& text = ui.m_messages[n].m_text;
+            EXPECT_EQ(0u, text.find(c.notices[n].first)) << text;
+            EXPECT_EQ(text.size() - c.notices[n].second.size(), text.rfind(c.notices[n].second)) << text;
+        }
+    }
+}
+
 } // namespace

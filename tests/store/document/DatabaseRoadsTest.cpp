@@ -161,3 +161,44 @@ TEST_F(DatabaseRoads, CloseSavesTheSettingsUnderTheCurrentPath)
     ASSERT_TRUE(again.OnOpenDocument(herd));
     EXPECT_EQ(11, again.GetSettings()->GetZoom(0));
 }
+
+TEST_F(DatabaseRoads, NewAndOpenPrepareTheLookupDatabasesAndGeneticsFirst)
+{
+    std::vector<std::string> steps;
+    auto lookups = CDatabaseDocument::SetLookupDatabasesStep([&] { steps.push_back("lookups"); });
+    auto genetics = CDatabaseDocument::SetGeneticsStep([&] { steps.push_back("genetics"); });
+    auto question = CDatabaseDocument::SetSampleDataQuestion([&] {
+        steps.push_back("question");
+        return FALSE;
+    });
+    const CString herd = SavedDatabase("herd.cav");
+    CRoadsDatabase doc;
+    doc.OnNewDocument();
+    doc.OnOpenDocument(herd);
+    CRoadsDatabase secondary;
+    secondary.SetSecondary(TRUE);
+    secondary.OnOpenDocument(herd);
+    CDatabaseDocument::SetLookupDatabasesStep(lookups);
+    CDatabaseDocument::SetGeneticsStep(genetics);
+    CDatabaseDocument::SetSampleDataQuestion(question);
+    EXPECT_EQ((std::vector<std::string>{"lookups", "genetics", "question", "lookups", "genetics"}), steps);
+}
+
+TEST_F(DatabaseRoads, OpeningAndSavingShowTheirProgressWindows)
+{
+    const CString herd = SavedDatabase("herd.cav");
+    m_ui.m_progress.clear();
+    CRoadsDatabase doc;
+    ASSERT_TRUE(doc.OnOpenDocument(herd));
+    ASSERT_TRUE(doc.OnSaveDocument(Path("copy.cav")));
+    CRoadsDatabase secondary;
+    secondary.SetSecondary(TRUE);
+    ASSERT_TRUE(secondary.OnOpenDocument(herd));
+    ASSERT_EQ(2u, m_ui.m_progress.size());
+    EXPECT_EQ("Opening herd.cav...", m_ui.m_progress[0]->m_message);
+    EXPECT_EQ("Saving Database...", m_ui.m_progress[1]->m_message);
+    for (const auto& window : m_ui.m_progress) {
+        EXPECT_EQ(1505u, window->m_nIconId);
+        EXPECT_TRUE(window->m_bClosed);
+    }
+}

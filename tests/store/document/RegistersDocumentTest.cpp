@@ -117,10 +117,10 @@ TEST(RegistersDocument, CommittedBulkUpdateKeepsChangesAndRestartsCheck)
     InitTempFolder();
     CTestRegistersDocument doc;
     doc.BeginUpdate(1);
-    FILE* paging = doc.GetPagingFile();
+    CFile* paging = doc.GetPagingFile();
     ASSERT_NE(nullptr, paging);
     EXPECT_EQ(paging, doc.GetPagingFile());
-    EXPECT_EQ(1u, std::fwrite("x", 1, 1, paging));
+    paging->Write("x", 1);
     const auto folder = std::filesystem::path(GetTempFolder().ToUtf8());
     const auto filesDuring = std::distance(std::filesystem::directory_iterator(folder), {});
     doc.SetModifiedFlag();
@@ -178,6 +178,25 @@ TEST(RegistersDocument, FailedOpenLeavesDocumentEmptiedAndConfigured)
     EXPECT_FALSE(secondary.OnOpenDocument("/nonexistent/folder/herd.cav"));
     CDocument::SetErrorReporter(quiet);
     EXPECT_EQ(0, Counting(secondary, 0).m_nConfigured);
+}
+
+TEST(RegistersDocument, NewAndEveryOpenGiveTheRegistersTheirDefaultIndexes)
+{
+    static int made;
+    made = 0;
+    CRegister::SetDefaultIndexesMaker([](CRegister&) { ++made; });
+    auto quiet = CDocument::SetErrorReporter([](const CString&) {});
+    CTestRegistersDocument doc;
+    EXPECT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(1, made);
+    EXPECT_FALSE(doc.OnOpenDocument("/nonexistent/folder/herd.cav")); // whatever the outcome
+    EXPECT_EQ(2, made);
+    CTestRegistersDocument secondary;
+    secondary.SetSecondary(TRUE);
+    secondary.OnOpenDocument("/nonexistent/folder/herd.cav");
+    EXPECT_EQ(2, made);
+    CDocument::SetErrorReporter(quiet);
+    CRegister::SetDefaultIndexesMaker(nullptr);
 }
 
 } // namespace

@@ -31,6 +31,7 @@ struct CTestRegisterType
         schema.m_nRecordVersion = 1;
         schema.m_strTypeName = "Cavy";
         schema.m_strPluralName = "cavy records";
+        schema.m_strSingularName = "cavy record";
         schema.m_pRecordClass = RUNTIME_CLASS(CTestRegisterRecord);
         schema.m_tokenFields.SetIds({kTestText});
     }

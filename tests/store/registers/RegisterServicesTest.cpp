@@ -2,11 +2,16 @@
 
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
+#include "store/registers/RegisterFormList.h"
 #include "store/schema/BuiltInItems.h"
 #include "store/schema/FormType.h"
 #include "store/schema/RecordSchema.h"
+#include "store/schema/TextField.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 // The type's timed check counts its runs and answers its argument doubled.
 class CScheduledCheckRecord : public CTestRegisterRecord
@@ -96,6 +101,72 @@ TEST_F(RegisterServicesTest, StockExportLayoutsAreAddedOnlyWhenMissing)
     EXPECT_EQ(layouts.GetPicture("Full"), 4);
     EXPECT_TRUE(layouts.m_items.Lookup("Plain", text));
     EXPECT_EQ(text, "plain layout");
+}
+
+TEST_F(RegisterServicesTest, NewDatabaseDefaultsAskTheColumnGroupsMakerForEveryRegister)
+{
+    static std::vector<CRegister*> asked;
+    asked.clear();
+    CRegister::SetDefaultColumnGroupsMaker([](CRegister& r) { asked.push_back(&r); });
+    reg.SetUpDefaults();
+    CRegister::SetDefaultColumnGroupsMaker(nullptr);
+    reg.SetUpDefaults();
+    EXPECT_EQ(asked, std::vector<CRegister*>{&reg});
+}
+
+TEST_F(RegisterServicesTest, LastFindReplaceIsAClonedCopy)
+{
+    EXPECT_EQ(reg.GetLastFindReplace(), nullptr);
+    CTextFieldReplace request;
+    request.m_nFieldId = kTestText;
+    request.m_nMatchMode = CFieldReplace::kMatchSpecific;
+    request.m_strMatchText = "Agouti";
+    reg.SetLastFindReplace(&request);
+    request.m_strMatchText = "Himalayan";
+    auto* pKept = dynamic_cast<CTextFieldReplace*>(reg.GetLastFindReplace());
+    ASSERT_NE(pKept, nullptr);
+    EXPECT_NE(pKept, &request);
+    EXPECT_EQ(pKept->m_nFieldId, kTestText);
+    EXPECT_EQ(pKept->m_strMatchText, "Agouti");
+    reg.SetLastFindReplace(nullptr);
+    EXPECT_EQ(reg.GetLastFindReplace(), nullptr);
+}
+
+TEST_F(RegisterServicesTest, SettingsNamesAreEmptyWithoutADocument)
+{
+    reg.SetActiveIndexName("By Name");
+    reg.SetSelectedItemName(1, "Card");
+    EXPECT_EQ(reg.GetActiveIndexName(), "");
+    EXPECT_EQ(reg.GetSelectedItemName(1), "");
+}
+
+TEST_F(RegisterServicesTest, FormListHoldsTheUsersFormsThenTheBuiltInOnesUntilCleared)
+{
+    reg.GetFormListType(kFormKindDocument).SetItem("Letter", "my letter", 0);
+    reg.GetFormListType(kFormKindText).SetItem("Flyer", "my flyer", 0);
+    reg.GetFormListType(kFormKindHtml).SetItem("Letter", "web letter", 0);
+    auto texts = [this] {
+        std::map<std::string, std::string> found;
+        const CMapStringToString& list = reg.GetFormList().m_texts;
+        for (POSITION pos = list.GetStartPosition(); pos;) {
+            CString name, text;
+            list.GetNextAssoc(pos, name, text);
+            found[std::string(name)] = std::string(text);
+        }
+        return found;
+    };
+    // The document form hides the HTML one and the built-in one of its name.
+    const std::map<std::string, std::string> built = {
+        {"Card", ""}, {"Flyer", "my flyer"}, {"Letter", "my letter"}};
+    EXPECT_EQ(texts(), built);
+    reg.GetFormListType(kFormKindText).SetItem("Poster", "my poster", 0);
+    EXPECT_EQ(texts(), built);
+    reg.ClearFormList();
+    EXPECT_EQ(texts().count("Poster"), 1u);
+    // A new database's defaults empty it too.
+    reg.GetFormListType(kFormKindHtml).SetItem("Page", "my page", 0);
+    reg.SetUpDefaults();
+    EXPECT_EQ(texts().count("Page"), 1u);
 }
 
 TEST_F(RegisterServicesTest, ScheduledChecksRunOnThePrototypeThenTrimTheCache)

@@ -1,0 +1,33 @@
+#include "store/registers/dialogs/OrganiseItemsDlg.h"
+
+#include "resources/named_lists.h"
+#include "store/registers/ExportLayout.h"
+#include "store/registers/ExportLayoutListType.h"
+#include "text/TermTable.h"
+
+IMPLEMENT_DYNAMIC(COrganiseItemsDlg, CNamedItemsDlg)
+IMPLEMENT_DYNAMIC(COrganiseExportLayoutsDlg, COrganiseItemsDlg)
+
+namespace {
+
+constexpr const char* kOrganiseCaption = "~Organise~ %s";
+
+} // namespace
+
+COrganiseItemsDlg::COrganiseItemsDlg(CConfigListType& list, LPARAM context, CWnd* pParent)
+    : CNamedItemsDlg(context, IDD_CONFIGURE_ITEMS, pParent), m_pListType(&list)
+{
+    m_strSingular = list.GetSingularName();
+    m_strPlural = list.GetPluralName();
+    m_strHelp = list.GetHelpText();
+    m_pItemClass = list.GetItemClass();
+    SubstituteTerms(kOrganiseCaption, m_strCaptionFormat);
+}
+
+COrganiseExportLayoutsDlg::COrganiseExportLayoutsDlg(CExportLayoutListType& list, LPARAM context,
+                                                     CWnd* pParent)
+    : COrganiseItemsDlg(list, context, pParent)
+{
+    m_pItemClass = RUNTIME_CLASS(CExportLayout);
+    m_strButtonWord = CExportLayoutListType::kShortName;
+}
