@@ -40,10 +40,10 @@ public:
         ++begun;
         CRegistersDocument::BeginUpdate(kind);
     }
-    void EndUpdate(BOOL commit) override
+    void EndUpdate(BOOL commit, BOOL release) override
     {
         ended.push_back(commit);
-        CRegistersDocument::EndUpdate(commit);
+        CRegistersDocument::EndUpdate(commit, release);
     }
     int begun = 0;
     std::vector<BOOL> ended;
