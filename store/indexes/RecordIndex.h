@@ -149,6 +149,10 @@ public:
 
     int GetCount() const override { return int(m_entries.GetCount()); }
     int GetAt(int position) const { return int(m_entries.GetAt(UINT(position))); }
+    // The record a record list last showed as current in this index, kNoRecord for none. Kept for the
+    // life of the open database; the per-database settings do not keep it yet.
+    void UpdatePosition(int r) { m_nRememberedPosition = r; }
+    int GetRememberedPosition() const { return m_nRememberedPosition; }
     CRegister* GetRegister() const { return m_pRegister; }
 
     // The stored form: format 3 written, 0 to 3 read. A failed read resets the columns before the
@@ -200,6 +204,7 @@ private:
     int m_nBalanceSize = 0;
     CRecordStream m_balances;
     int m_nFirstStaleBalance = 0;
+    int m_nRememberedPosition = kNoRecord;
     // Set when a loaded index failed its checks; it is rebuilt once the register is read.
     BOOL m_bLoadedDamaged = FALSE;
 };
