@@ -1,0 +1,117 @@
+// The record pick dialog: the preferred record or the first that may be picked, nothing to pick ends
+// it at once, and as the Replace Link question of deletion it re-points the links to the chosen record.
+
+#include "ui/entry/RecordPickDlg.h"
+
+#include "SelectFixtures.h"
+#include "platform/gui/Keys.h"
+#include "platform/gui/Messages.h"
+#include "resources/select_dialogs.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalDialogs.h"
+#include "ui/dialogs/DialogUiServices.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+namespace {
+
+// In "d-uniq" order: Amber 1, Bramble 3, Smoky 0, Snowy 2. Mating 0's father is Amber.
+constexpr int kPickSmoky = 0;
+constexpr int kPickAmber = 1;
+constexpr int kPickSnowy = 2;
+constexpr int kPickBramble = 3;
+constexpr int kPickNone = CRecordPickDlg::kNoRecord;
+
+class SelectRecordPick : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetUiServices(&services);
+        db.Put(db.animals, kPickSmoky, "Smoky");
+        db.Put(db.animals, kPickAmber, "Amber");
+        db.Put(db.animals, kPickSnowy, "Snowy");
+        db.Put(db.animals, kPickBramble, "Bramble");
+        db.Put(db.matings, 0, "First", kPickAmber);
+    }
+    void TearDown() override
+    {
+        CRegister::SetReplacementChooser(nullptr);
+        SetUiServices(nullptr);
+    }
+
+    CDialogUiServices services;
+    CMessageRecorder messages{IDYES};
+    CSelectDatabase db;
+};
+
+} // namespace
+
+TEST_F(SelectRecordPick, ThePreferredRecordOrTheFirstThatMayBePickedIsOffered)
+{
+    struct Case
+    {
+        const char* what;
+        int preferred;
+        std::initializer_list<int> leftOut;
+        int picked; // kPickNone: the dialog never shows
+    };
+    const Case cases[] = {
+        {"the preferred record", kPickSmoky, {}, kPickSmoky},
+        {"a preferred record that is left out", kPickAmber, {kPickAmber}, kPickBramble},
+        {"no preference", kPickNone, {kPickAmber, kPickBramble}, kPickSmoky},
+        {"everything left out", kPickNone, {kPickAmber, kPickBramble, kPickSmoky, kPickSnowy}, kPickNone},
+    };
+    for (const Case& c : cases) {
+        CRecordSet leftOut;
+        for (int r : c.leftOut)
+            leftOut.Add(r);
+        CRecordPickDlg dialog(IDD_PICK_RECORD, nullptr);
+        dialog.m_pIndex = db.unique;
+        dialog.m_pExcluded = &leftOut;
+        dialog.m_nPreferred = c.preferred;
+        bool shown = false;
+        const auto watch = WhenDialogShows([&](CDialog* pDialog) {
+            shown = true;
+            ClickButton(pDialog, IDOK);
+        });
+        const INT_PTR result = dialog.DoModal();
+        *watch = true;
+        EXPECT_EQ(result, c.picked == kPickNone ? IDCANCEL : IDOK) << c.what;
+        EXPECT_EQ(shown, c.picked != kPickNone) << c.what;
+        EXPECT_EQ(dialog.m_nPicked, c.picked) << c.what;
+    }
+
+    CRecordPickDlg noIndex(IDD_PICK_RECORD, nullptr);
+    EXPECT_EQ(noIndex.DoModal(), IDCANCEL);
+}
+
+TEST_F(SelectRecordPick, AChosenReplacementTakesOverTheLinksOfTheDeletedRecord)
+{
+    InstallReplacementChooser();
+    CString caption, prompt;
+    WhenDialogShows([&](CDialog* pDialog) {
+        pDialog->GetWindowText(caption);
+        prompt = ControlText(pDialog, IDC_PICK_PROMPT);
+        SaveShot(pDialog, "select_record_replace_link");
+        // Amber is left out: Bramble is offered first, and the user moves on to Smoky.
+        pDialog->GetDlgItem(IDC_PICK_LIST)->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+        ClickButton(pDialog, IDOK);
+    });
+    EXPECT_EQ(db.animals.DeleteRecord(kPickAmber), 1);
+    EXPECT_EQ(caption, "Replace Link");
+    EXPECT_EQ(prompt, "Please select the animal that is to replace existing links to animal 'No. 1'.");
+    EXPECT_FALSE(db.animals.HasRecord(kPickAmber));
+    EXPECT_EQ(db.FatherOf(0), kPickSmoky);
+}
+
+TEST_F(SelectRecordPick, LeavingTheReplacementChoiceKeepsTheRecord)
+{
+    InstallReplacementChooser();
+    WhenDialogShows([](CDialog* pDialog) { ClickButton(pDialog, IDCANCEL); });
+    EXPECT_EQ(db.animals.DeleteRecord(kPickAmber), 0);
+    EXPECT_TRUE(db.animals.HasRecord(kPickAmber));
+    EXPECT_EQ(db.FatherOf(0), kPickAmber);
+}
