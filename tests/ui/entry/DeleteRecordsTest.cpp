@@ -46,7 +46,7 @@ protected:
             auto* combo = static_cast<CComboBox*>(pDialog->GetDlgItem(IDC_RECORD_SCOPE));
             for (int i = 0; combo && i < combo->GetCount(); ++i)
                 if (int(combo->GetItemData(i)) == kind) combo->SetCurSel(i);
-            SaveShot(pDialog, "delete_records");
+            if (kind == CRecordIterator::kAllListed) SaveShot(pDialog, "delete_records");
             ClickButton(pDialog, button);
         });
         return DeleteRecords(nullptr, *db.byName, kDeleteAmber, CRecordIterator::kSelectedRecord);

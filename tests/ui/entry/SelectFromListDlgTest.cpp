@@ -7,6 +7,7 @@
 #include "platform/gui/Keys.h"
 #include "platform/gui/Messages.h"
 #include "resources/select_dialogs.h"
+#include "store/schema/dialogs/FieldDialogsInstall.h"
 #include "tests/support/ModalDialogs.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@ class SelectFromList : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The cells draw their values as the program does.
+        InstallFieldDialogs();
         db.Put(db.animals, kFromListSmoky, "Smoky");
         db.Put(db.animals, kFromListAmber, "Amber");
         db.Put(db.animals, kFromListBramble, "Bramble");
