@@ -24,17 +24,17 @@ END_MESSAGE_MAP()
 
 namespace {
 
-CLinkedRecordRoads g_linkedRecordRoads;
+CLinkedRecordRoads g_selectLinkedRoads;
 
 // The temporary index is neither built from all records by the register nor counted as a change.
-constexpr int kTempIndexFlags = CRegister::kAddIndexUnbuilt | CRegister::kAddIndexUnmarked;
+constexpr int kSelectTempIndexFlags = CRegister::kAddIndexUnbuilt | CRegister::kAddIndexUnmarked;
 
 // One of the list's four commands; Add is there whenever the dialog allows it, the others need a
 // current row.
-class CLinkedListCommand : public CCommand
+class CSelectLinkedCommand : public CCommand
 {
 public:
-    CLinkedListCommand(CLinkedRecordsDlg* pDialog, UINT nId) : CCommand(pDialog, nId) {}
+    CSelectLinkedCommand(CLinkedRecordsDlg* pDialog, UINT nId) : CCommand(pDialog, nId) {}
     BOOL IsEnabled() override
     {
         return CCommand::IsEnabled() && (m_nId == IDC_LINKED_ADD || Dialog().GetCurrentRow() >= 0);
@@ -69,7 +69,7 @@ private:
 
 void SetLinkedRecordRoads(const CLinkedRecordRoads& roads)
 {
-    g_linkedRecordRoads = roads;
+    g_selectLinkedRoads = roads;
 }
 
 // --- CLinkedRecordsDlg ---
@@ -129,11 +129,11 @@ void CLinkedRecordsDlg::Resync()
 
 void CLinkedRecordsDlg::AddRecord(const CRecord* pTemplate)
 {
-    if (!m_pRegister || !g_linkedRecordRoads.addRecord) return;
+    if (!m_pRegister || !g_selectLinkedRoads.addRecord) return;
     CObArray presets;
     const int presetFlags = GetPresets(presets);
     const int r =
-        g_linkedRecordRoads.addRecord(*m_pRegister, pTemplate, presets, presetFlags, m_nAddFlags, this);
+        g_selectLinkedRoads.addRecord(*m_pRegister, pTemplate, presets, presetFlags, m_nAddFlags, this);
     if (r != kNoRecord && m_pIndex) {
         m_pIndex->UpdatePosition(r);
         Resync();
@@ -144,8 +144,8 @@ void CLinkedRecordsDlg::AddRecord(const CRecord* pTemplate)
 void CLinkedRecordsDlg::UpdateRecord()
 {
     const int r = GetCurrentRecord();
-    if (!m_pRegister || r == kNoRecord || !g_linkedRecordRoads.editRecord) return;
-    if (g_linkedRecordRoads.editRecord(*m_pRegister, r, m_nUpdateFlags, this)) Resync();
+    if (!m_pRegister || r == kNoRecord || !g_selectLinkedRoads.editRecord) return;
+    if (g_selectLinkedRoads.editRecord(*m_pRegister, r, m_nUpdateFlags, this)) Resync();
     m_list.Invalidate(TRUE);
 }
 
@@ -173,13 +173,13 @@ BOOL CLinkedRecordsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 
 void CLinkedRecordsDlg::OnListCommand(UINT nId)
 {
-    CLinkedListCommand(this, nId).Run();
+    CSelectLinkedCommand(this, nId).Run();
     UpdateControlsOnIdle();
 }
 
 void CLinkedRecordsDlg::OnUpdateListCommand(CCmdUI* pCmdUI)
 {
-    CLinkedListCommand(this, pCmdUI->m_nID).UpdateUI(pCmdUI);
+    CSelectLinkedCommand(this, pCmdUI->m_nID).UpdateUI(pCmdUI);
 }
 
 // --- CTempIndexRecordsDlg ---
@@ -201,7 +201,7 @@ BOOL CTempIndexRecordsDlg::OnInitDialog()
     // Removed by name when the dialog goes: a name the register already uses would take the other
     // index with it.
     if (m_pRegister->FindIndex(pIndex->m_strName)) pIndex->m_strName = m_pRegister->MakeUniqueIndexName();
-    m_pRegister->AddIndex(pIndex, kTempIndexFlags);
+    m_pRegister->AddIndex(pIndex, kSelectTempIndexFlags);
     m_strBuiltName = pIndex->m_strName;
     pIndex->RebuildFrom(pSource, nullptr);
     m_pIndex = pIndex;

@@ -13,11 +13,11 @@ IMPLEMENT_DYNAMIC(CRecordPickDlg, CMyDialog)
 
 namespace {
 
-constexpr const char* kReplacementIndexName = "d-uniq";
+constexpr const char* kSelectReplacementIndex = "d-uniq";
 
-BOOL PickReplacementRecord(CRegister& reg, int excluded, LPCTSTR prompt, int& chosen)
+BOOL SelectPickReplacement(CRegister& reg, int excluded, LPCTSTR prompt, int& chosen)
 {
-    auto* pIndex = dynamic_cast<CRecordIndex*>(reg.FindIndexByName(kReplacementIndexName));
+    auto* pIndex = dynamic_cast<CRecordIndex*>(reg.FindIndexByName(kSelectReplacementIndex));
     if (!pIndex) return FALSE;
     CRecordSet leftOut;
     leftOut.Add(excluded);
@@ -69,5 +69,5 @@ void CRecordPickDlg::OnOK()
 
 void InstallReplacementChooser()
 {
-    CRegister::SetReplacementChooser(PickReplacementRecord);
+    CRegister::SetReplacementChooser(SelectPickReplacement);
 }

@@ -19,10 +19,10 @@
 namespace {
 
 // By name: Amber 1, Bramble 3, Smoky 0; Snowy 2 is not listed. Mating 0's father is Amber.
-constexpr int kDeleteSmoky = 0;
-constexpr int kDeleteAmber = 1;
-constexpr int kDeleteSnowy = 2;
-constexpr int kDeleteBramble = 3;
+constexpr int kSelectDelSmoky = 0;
+constexpr int kSelectDelAmber = 1;
+constexpr int kSelectDelSnowy = 2;
+constexpr int kSelectDelBramble = 3;
 
 class SelectDeleteRecords : public ::testing::Test
 {
@@ -30,11 +30,11 @@ protected:
     void SetUp() override
     {
         SetUiServices(&services);
-        db.Put(db.animals, kDeleteSmoky, "Smoky");
-        db.Put(db.animals, kDeleteAmber, "Amber");
-        db.Put(db.animals, kDeleteSnowy, "Snowy", -1, FALSE);
-        db.Put(db.animals, kDeleteBramble, "Bramble");
-        db.Put(db.matings, 0, "First", kDeleteAmber);
+        db.Put(db.animals, kSelectDelSmoky, "Smoky");
+        db.Put(db.animals, kSelectDelAmber, "Amber");
+        db.Put(db.animals, kSelectDelSnowy, "Snowy", -1, FALSE);
+        db.Put(db.animals, kSelectDelBramble, "Bramble");
+        db.Put(db.matings, 0, "First", kSelectDelAmber);
     }
     void TearDown() override { SetUiServices(nullptr); }
 
@@ -49,7 +49,7 @@ protected:
             if (kind == CRecordIterator::kAllListed) SaveShot(pDialog, "delete_records");
             ClickButton(pDialog, button);
         });
-        return DeleteRecords(nullptr, *db.byName, kDeleteAmber, CRecordIterator::kSelectedRecord);
+        return DeleteRecords(nullptr, *db.byName, kSelectDelAmber, CRecordIterator::kSelectedRecord);
     }
     std::vector<int> Remaining() const
     {
@@ -74,7 +74,7 @@ TEST_F(SelectDeleteRecords, TheListedRecordsGoAfterOneQuestion)
                   "You are about to delete the details of 3 guinea pigs in the current database."
                   "\nAre you *absolutely* sure you want to do this?",
               }));
-    EXPECT_EQ(Remaining(), (std::vector<int>{kDeleteSnowy})) << "Snowy is not listed";
+    EXPECT_EQ(Remaining(), (std::vector<int>{kSelectDelSnowy})) << "Snowy is not listed";
     EXPECT_EQ(db.FatherOf(0), CRegister::kNoRecord) << "the optional link is emptied";
 }
 
@@ -92,5 +92,5 @@ TEST_F(SelectDeleteRecords, CancelInTheChoiceDeletesNothing)
     EXPECT_EQ(Run(CRecordIterator::kAllInRegister, IDCANCEL), 0);
     EXPECT_TRUE(messages.Texts().empty());
     EXPECT_EQ(Remaining().size(), 4u);
-    EXPECT_EQ(db.FatherOf(0), kDeleteAmber);
+    EXPECT_EQ(db.FatherOf(0), kSelectDelAmber);
 }

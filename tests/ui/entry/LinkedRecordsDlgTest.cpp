@@ -21,16 +21,16 @@
 namespace {
 
 // By name: Amber 1, Bramble 3, Smoky 0.
-constexpr int kLinkedSmoky = 0;
-constexpr int kLinkedAmber = 1;
-constexpr int kLinkedBramble = 3;
-constexpr int kLinkedNewRecord = 7;
-constexpr int kLinkedPresetFlags = 0x40;
-constexpr int kLinkedAddFlags = 0x8000000;
-constexpr int kLinkedUpdateFlags = 0x10000000;
-constexpr UINT kLinkedEditButtons[] = {IDC_LINKED_DUPLICATE, IDC_LINKED_UPDATE, IDC_LINKED_DELETE};
+constexpr int kSelectLinkedSmoky = 0;
+constexpr int kSelectLinkedAmber = 1;
+constexpr int kSelectLinkedBramble = 3;
+constexpr int kSelectLinkedNewRecord = 7;
+constexpr int kSelectLinkedPresetFlags = 0x40;
+constexpr int kSelectLinkedAddFlags = 0x8000000;
+constexpr int kSelectLinkedUpdateFlags = 0x10000000;
+constexpr UINT kSelectLinkedEditButtons[] = {IDC_LINKED_DUPLICATE, IDC_LINKED_UPDATE, IDC_LINKED_DELETE};
 
-CDialogTemplate LinkedTemplate()
+CDialogTemplate SelectLinkedTemplate()
 {
     return MakeTemplate(
         WS_POPUP | WS_CAPTION, 260, 140, "Litter Mates",
@@ -43,9 +43,9 @@ CDialogTemplate LinkedTemplate()
 }
 
 // The list control is made from its own item: the template helper knows only the standard classes.
-CDialogTemplate LinkedTemplateWithList()
+CDialogTemplate SelectLinkedTemplateWithList()
 {
-    CDialogTemplate made = LinkedTemplate();
+    CDialogTemplate made = SelectLinkedTemplate();
     CDialogTemplateItem list = TemplateItem(0x80, IDC_LINKED_LIST, WS_BORDER | WS_TABSTOP, 5, 5, 190, 130);
     list.m_strClass = "LISTWND";
     list.m_nClassOrdinal = -1;
@@ -58,13 +58,13 @@ class CSelectMatesDlg : public CLinkedRecordsDlg
 public:
     CSelectMatesDlg(CSelectDatabase& db, CRecordIndex* pIndex) : CLinkedRecordsDlg(0, nullptr)
     {
-        InitModalIndirect(LinkedTemplateWithList());
+        InitModalIndirect(SelectLinkedTemplateWithList());
         m_pRegister = &db.animals;
         m_pIndex = pIndex;
         m_strListKey = "mates";
-        m_nPresetFlags = kLinkedPresetFlags;
-        m_nAddFlags = kLinkedAddFlags;
-        m_nUpdateFlags = kLinkedUpdateFlags;
+        m_nPresetFlags = kSelectLinkedPresetFlags;
+        m_nAddFlags = kSelectLinkedAddFlags;
+        m_nUpdateFlags = kSelectLinkedUpdateFlags;
         auto* name = new CTextFieldType;
         name->m_strText = "Pup";
         m_presets.Add(name);
@@ -72,7 +72,7 @@ public:
 };
 
 // What the entry windows' road was asked.
-struct CLinkedRoadCall
+struct CSelectLinkedCall
 {
     const char* what;
     int record; // the template's or the edited record's number; -1 for none
@@ -81,21 +81,21 @@ struct CLinkedRoadCall
     int flags;
 };
 
-CSelectDatabase* g_linkedDb = nullptr;
-std::vector<CLinkedRoadCall> g_linkedCalls;
+CSelectDatabase* g_selectLinkedDb = nullptr;
+std::vector<CSelectLinkedCall> g_selectLinkedCalls;
 
-int LinkedAddRecord(CRegister&, const CRecord* pTemplate, const CObArray& presets, int presetFlags, int flags,
+int SelectLinkedAdd(CRegister&, const CRecord* pTemplate, const CObArray& presets, int presetFlags, int flags,
                     CWnd*)
 {
-    g_linkedCalls.push_back(
+    g_selectLinkedCalls.push_back(
         {"add", pTemplate ? pTemplate->m_nRecordNumber : -1, int(presets.GetSize()), presetFlags, flags});
-    g_linkedDb->Put(g_linkedDb->animals, kLinkedNewRecord, "Aaron");
-    return kLinkedNewRecord;
+    g_selectLinkedDb->Put(g_selectLinkedDb->animals, kSelectLinkedNewRecord, "Aaron");
+    return kSelectLinkedNewRecord;
 }
 
-BOOL LinkedEditRecord(CRegister&, int r, int flags, CWnd*)
+BOOL SelectLinkedEdit(CRegister&, int r, int flags, CWnd*)
 {
-    g_linkedCalls.push_back({"edit", r, 0, 0, flags});
+    g_selectLinkedCalls.push_back({"edit", r, 0, 0, flags});
     return TRUE;
 }
 
@@ -104,30 +104,30 @@ class SelectLinkedRecords : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_linkedDb = &db;
-        g_linkedCalls.clear();
+        g_selectLinkedDb = &db;
+        g_selectLinkedCalls.clear();
         SetUiServices(&services);
         CLinkedRecordRoads roads;
-        roads.addRecord = LinkedAddRecord;
-        roads.editRecord = LinkedEditRecord;
+        roads.addRecord = SelectLinkedAdd;
+        roads.editRecord = SelectLinkedEdit;
         SetLinkedRecordRoads(roads);
     }
     void TearDown() override
     {
         SetLinkedRecordRoads(CLinkedRecordRoads());
         SetUiServices(nullptr);
-        g_linkedDb = nullptr;
+        g_selectLinkedDb = nullptr;
     }
     void Fill()
     {
-        db.Put(db.animals, kLinkedSmoky, "Smoky");
-        db.Put(db.animals, kLinkedAmber, "Amber");
-        db.Put(db.animals, kLinkedBramble, "Bramble");
+        db.Put(db.animals, kSelectLinkedSmoky, "Smoky");
+        db.Put(db.animals, kSelectLinkedAmber, "Amber");
+        db.Put(db.animals, kSelectLinkedBramble, "Bramble");
     }
     static std::vector<bool> EditButtonsEnabled(CDialog* pDialog)
     {
         std::vector<bool> enabled;
-        for (UINT id : kLinkedEditButtons)
+        for (UINT id : kSelectLinkedEditButtons)
             enabled.push_back(pDialog->GetDlgItem(int(id))->IsWindowEnabled() != FALSE);
         return enabled;
     }
@@ -167,19 +167,19 @@ TEST_F(SelectLinkedRecords, AddAndDuplicateGoThroughTheEntryRoadWithThePresets)
     Run(dialog, [&](CLinkedRecordsDlg& open) {
         EXPECT_EQ(CWnd::GetFocus(), &open.m_list);
         EXPECT_EQ(EditButtonsEnabled(&open), (std::vector<bool>{true, true, true}));
-        EXPECT_EQ(open.GetCurrentRecord(), kLinkedAmber) << "the first row";
+        EXPECT_EQ(open.GetCurrentRecord(), kSelectLinkedAmber) << "the first row";
         ClickButton(&open, IDC_LINKED_DUPLICATE);
         afterAdd = open.GetCurrentRecord();
         ClickButton(&open, IDC_LINKED_ADD);
     });
-    ASSERT_EQ(g_linkedCalls.size(), 2u);
-    EXPECT_STREQ(g_linkedCalls[0].what, "add");
-    EXPECT_EQ(g_linkedCalls[0].record, kLinkedAmber) << "the current record is the template";
-    EXPECT_EQ(g_linkedCalls[0].presets, 1);
-    EXPECT_EQ(g_linkedCalls[0].presetFlags, kLinkedPresetFlags);
-    EXPECT_EQ(g_linkedCalls[0].flags, kLinkedAddFlags);
-    EXPECT_EQ(g_linkedCalls[1].record, -1) << "Add has no template";
-    EXPECT_EQ(afterAdd, kLinkedNewRecord) << "the added record becomes current";
+    ASSERT_EQ(g_selectLinkedCalls.size(), 2u);
+    EXPECT_STREQ(g_selectLinkedCalls[0].what, "add");
+    EXPECT_EQ(g_selectLinkedCalls[0].record, kSelectLinkedAmber) << "the current record is the template";
+    EXPECT_EQ(g_selectLinkedCalls[0].presets, 1);
+    EXPECT_EQ(g_selectLinkedCalls[0].presetFlags, kSelectLinkedPresetFlags);
+    EXPECT_EQ(g_selectLinkedCalls[0].flags, kSelectLinkedAddFlags);
+    EXPECT_EQ(g_selectLinkedCalls[1].record, -1) << "Add has no template";
+    EXPECT_EQ(afterAdd, kSelectLinkedNewRecord) << "the added record becomes current";
 }
 
 TEST_F(SelectLinkedRecords, ADoubleClickUpdatesTheRecordOfTheRow)
@@ -193,17 +193,17 @@ TEST_F(SelectLinkedRecords, ADoubleClickUpdatesTheRecordOfTheRow)
         open.m_list.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, point);
         open.m_list.SendMessage(WM_LBUTTONUP, 0, point);
         open.m_list.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, point);
-        PumpUntil([] { return !g_linkedCalls.empty(); });
+        PumpUntil([] { return !g_selectLinkedCalls.empty(); });
     });
-    ASSERT_EQ(g_linkedCalls.size(), 1u);
-    EXPECT_STREQ(g_linkedCalls[0].what, "edit");
-    EXPECT_EQ(g_linkedCalls[0].record, kLinkedBramble);
-    EXPECT_EQ(g_linkedCalls[0].flags, kLinkedUpdateFlags);
+    ASSERT_EQ(g_selectLinkedCalls.size(), 1u);
+    EXPECT_STREQ(g_selectLinkedCalls[0].what, "edit");
+    EXPECT_EQ(g_selectLinkedCalls[0].record, kSelectLinkedBramble);
+    EXPECT_EQ(g_selectLinkedCalls[0].flags, kSelectLinkedUpdateFlags);
 }
 
 TEST_F(SelectLinkedRecords, DeletingTheOnlyRowLeavesOnlyAdd)
 {
-    db.Put(db.animals, kLinkedAmber, "Amber");
+    db.Put(db.animals, kSelectLinkedAmber, "Amber");
     CSelectMatesDlg dialog(db, db.byName);
     Run(dialog, [&](CLinkedRecordsDlg& open) {
         ClickButton(&open, IDC_LINKED_DELETE);
@@ -211,7 +211,7 @@ TEST_F(SelectLinkedRecords, DeletingTheOnlyRowLeavesOnlyAdd)
         EXPECT_EQ(open.m_list.GetRowCount(), 0);
         EXPECT_EQ(EditButtonsEnabled(&open), (std::vector<bool>{false, false, false}));
     });
-    EXPECT_FALSE(db.animals.HasRecord(kLinkedAmber));
+    EXPECT_FALSE(db.animals.HasRecord(kSelectLinkedAmber));
     ASSERT_FALSE(messages.Texts().empty());
     EXPECT_EQ(messages.Texts()[0], "Are you sure you want to remove the animal 'No. 1' permanently?");
 }
@@ -225,7 +225,7 @@ public:
     CSelectTempMatesDlg(CSelectDatabase& db, BOOL build)
         : CTempIndexRecordsDlg(0, nullptr), m_db(db), m_bBuild(build)
     {
-        InitModalIndirect(LinkedTemplateWithList());
+        InitModalIndirect(SelectLinkedTemplateWithList());
         m_pRegister = &db.animals;
     }
 

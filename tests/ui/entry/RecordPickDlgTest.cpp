@@ -18,11 +18,11 @@
 namespace {
 
 // In "d-uniq" order: Amber 1, Bramble 3, Smoky 0, Snowy 2. Mating 0's father is Amber.
-constexpr int kPickSmoky = 0;
-constexpr int kPickAmber = 1;
-constexpr int kPickSnowy = 2;
-constexpr int kPickBramble = 3;
-constexpr int kPickNone = CRecordPickDlg::kNoRecord;
+constexpr int kSelectPickSmoky = 0;
+constexpr int kSelectPickAmber = 1;
+constexpr int kSelectPickSnowy = 2;
+constexpr int kSelectPickBramble = 3;
+constexpr int kSelectPickNone = CRecordPickDlg::kNoRecord;
 
 class SelectRecordPick : public ::testing::Test
 {
@@ -30,11 +30,11 @@ protected:
     void SetUp() override
     {
         SetUiServices(&services);
-        db.Put(db.animals, kPickSmoky, "Smoky");
-        db.Put(db.animals, kPickAmber, "Amber");
-        db.Put(db.animals, kPickSnowy, "Snowy");
-        db.Put(db.animals, kPickBramble, "Bramble");
-        db.Put(db.matings, 0, "First", kPickAmber);
+        db.Put(db.animals, kSelectPickSmoky, "Smoky");
+        db.Put(db.animals, kSelectPickAmber, "Amber");
+        db.Put(db.animals, kSelectPickSnowy, "Snowy");
+        db.Put(db.animals, kSelectPickBramble, "Bramble");
+        db.Put(db.matings, 0, "First", kSelectPickAmber);
     }
     void TearDown() override
     {
@@ -56,13 +56,16 @@ TEST_F(SelectRecordPick, ThePreferredRecordOrTheFirstThatMayBePickedIsOffered)
         const char* what;
         int preferred;
         std::initializer_list<int> leftOut;
-        int picked; // kPickNone: the dialog never shows
+        int picked; // kSelectPickNone: the dialog never shows
     };
     const Case cases[] = {
-        {"the preferred record", kPickSmoky, {}, kPickSmoky},
-        {"a preferred record that is left out", kPickAmber, {kPickAmber}, kPickBramble},
-        {"no preference", kPickNone, {kPickAmber, kPickBramble}, kPickSmoky},
-        {"everything left out", kPickNone, {kPickAmber, kPickBramble, kPickSmoky, kPickSnowy}, kPickNone},
+        {"the preferred record", kSelectPickSmoky, {}, kSelectPickSmoky},
+        {"a preferred record that is left out", kSelectPickAmber, {kSelectPickAmber}, kSelectPickBramble},
+        {"no preference", kSelectPickNone, {kSelectPickAmber, kSelectPickBramble}, kSelectPickSmoky},
+        {"everything left out",
+         kSelectPickNone,
+         {kSelectPickAmber, kSelectPickBramble, kSelectPickSmoky, kSelectPickSnowy},
+         kSelectPickNone},
     };
     for (const Case& c : cases) {
         CRecordSet leftOut;
@@ -79,8 +82,8 @@ TEST_F(SelectRecordPick, ThePreferredRecordOrTheFirstThatMayBePickedIsOffered)
         });
         const INT_PTR result = dialog.DoModal();
         *watch = true;
-        EXPECT_EQ(result, c.picked == kPickNone ? IDCANCEL : IDOK) << c.what;
-        EXPECT_EQ(shown, c.picked != kPickNone) << c.what;
+        EXPECT_EQ(result, c.picked == kSelectPickNone ? IDCANCEL : IDOK) << c.what;
+        EXPECT_EQ(shown, c.picked != kSelectPickNone) << c.what;
         EXPECT_EQ(dialog.m_nPicked, c.picked) << c.what;
     }
 
@@ -100,18 +103,18 @@ TEST_F(SelectRecordPick, AChosenReplacementTakesOverTheLinksOfTheDeletedRecord)
         pDialog->GetDlgItem(IDC_PICK_LIST)->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
         ClickButton(pDialog, IDOK);
     });
-    EXPECT_EQ(db.animals.DeleteRecord(kPickAmber), 1);
+    EXPECT_EQ(db.animals.DeleteRecord(kSelectPickAmber), 1);
     EXPECT_EQ(caption, "Replace Link");
     EXPECT_EQ(prompt, "Please select the animal that is to replace existing links to animal 'No. 1'.");
-    EXPECT_FALSE(db.animals.HasRecord(kPickAmber));
-    EXPECT_EQ(db.FatherOf(0), kPickSmoky);
+    EXPECT_FALSE(db.animals.HasRecord(kSelectPickAmber));
+    EXPECT_EQ(db.FatherOf(0), kSelectPickSmoky);
 }
 
 TEST_F(SelectRecordPick, LeavingTheReplacementChoiceKeepsTheRecord)
 {
     InstallReplacementChooser();
     WhenDialogShows([](CDialog* pDialog) { ClickButton(pDialog, IDCANCEL); });
-    EXPECT_EQ(db.animals.DeleteRecord(kPickAmber), 0);
-    EXPECT_TRUE(db.animals.HasRecord(kPickAmber));
-    EXPECT_EQ(db.FatherOf(0), kPickAmber);
+    EXPECT_EQ(db.animals.DeleteRecord(kSelectPickAmber), 0);
+    EXPECT_TRUE(db.animals.HasRecord(kSelectPickAmber));
+    EXPECT_EQ(db.FatherOf(0), kSelectPickAmber);
 }

@@ -15,9 +15,9 @@
 namespace {
 
 // By name: Amber 1, Bramble 3, Smoky 0.
-constexpr int kFromListSmoky = 0;
-constexpr int kFromListAmber = 1;
-constexpr int kFromListBramble = 3;
+constexpr int kSelectListSmoky = 0;
+constexpr int kSelectListAmber = 1;
+constexpr int kSelectListBramble = 3;
 
 class SelectFromList : public ::testing::Test
 {
@@ -26,15 +26,15 @@ protected:
     {
         // The cells draw their values as the program does.
         InstallFieldDialogs();
-        db.Put(db.animals, kFromListSmoky, "Smoky");
-        db.Put(db.animals, kFromListAmber, "Amber");
-        db.Put(db.animals, kFromListBramble, "Bramble");
+        db.Put(db.animals, kSelectListSmoky, "Smoky");
+        db.Put(db.animals, kSelectListAmber, "Amber");
+        db.Put(db.animals, kSelectListBramble, "Bramble");
     }
 
     CSelectDatabase db;
 };
 
-CRecordColumnListWnd* FromListWindow(CDialog* pDialog)
+CRecordColumnListWnd* SelectListWindow(CDialog* pDialog)
 {
     return static_cast<CRecordColumnListWnd*>(pDialog->GetDlgItem(IDC_SELECT_FROM_LIST));
 }
@@ -49,7 +49,7 @@ TEST_F(SelectFromList, ADoubleClickOnARowChoosesIt)
     CString firstKey;
     int shownRow = -2;
     WhenDialogShows([&](CDialog* pDialog) {
-        CRecordColumnListWnd* list = FromListWindow(pDialog);
+        CRecordColumnListWnd* list = SelectListWindow(pDialog);
         shownRow = list->GetCurSel();
         firstKey = list->GetColumn(0).strKey;
         SaveShot(pDialog, "send_mail_message");
@@ -63,7 +63,7 @@ TEST_F(SelectFromList, ADoubleClickOnARowChoosesIt)
     EXPECT_EQ(shownRow, 0) << "the first row when none is chosen";
     EXPECT_EQ(firstKey.Left(15), "EmailAddresses_");
     EXPECT_EQ(dialog.m_nRow, 1);
-    EXPECT_EQ(dialog.GetSelectedRecord(), kFromListBramble);
+    EXPECT_EQ(dialog.GetSelectedRecord(), kSelectListBramble);
 }
 
 TEST_F(SelectFromList, EnterOnAPreselectedRowChoosesIt)
@@ -76,11 +76,11 @@ TEST_F(SelectFromList, EnterOnAPreselectedRowChoosesIt)
     WhenDialogShows([&](CDialog* pDialog) {
         current = static_cast<CSelectFromListDlg*>(pDialog)->GetCurrentRow();
         SaveShot(pDialog, "visit_website");
-        FromListWindow(pDialog)->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+        SelectListWindow(pDialog)->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(current, 2);
-    EXPECT_EQ(dialog.GetSelectedRecord(), kFromListSmoky);
+    EXPECT_EQ(dialog.GetSelectedRecord(), kSelectListSmoky);
 }
 
 TEST_F(SelectFromList, NothingToPickEndsTheDialogAtOnce)
