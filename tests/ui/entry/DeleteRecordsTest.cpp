@@ -18,7 +18,8 @@
 
 namespace {
 
-// By name: Amber 1, Bramble 3, Smoky 0; Snowy 2 is not listed. Mating 0's father is Amber.
+// By name: Amber 1, Bramble 3, Smoky 0; Snowy 2 is not listed. Mating 0's father is Amber, and
+// vaccination records 0 and 1 are hers.
 constexpr int kSelectDelSmoky = 0;
 constexpr int kSelectDelAmber = 1;
 constexpr int kSelectDelSnowy = 2;
@@ -35,6 +36,8 @@ protected:
         db.Put(db.animals, kSelectDelSnowy, "Snowy", -1, FALSE);
         db.Put(db.animals, kSelectDelBramble, "Bramble");
         db.Put(db.matings, 0, "First", kSelectDelAmber);
+        db.PutVaccination(0, kSelectDelAmber);
+        db.PutVaccination(1, kSelectDelAmber);
     }
     void TearDown() override { SetUiServices(nullptr); }
 
@@ -72,10 +75,13 @@ TEST_F(SelectDeleteRecords, TheListedRecordsGoAfterOneQuestion)
     EXPECT_EQ(messages.Texts(),
               (std::vector<std::string>{
                   "You are about to delete the details of 3 guinea pigs in the current database."
+                  "\nAssociated vaccination records will also be automatically deleted."
                   "\nAre you *absolutely* sure you want to do this?",
               }));
     EXPECT_EQ(Remaining(), (std::vector<int>{kSelectDelSnowy})) << "Snowy is not listed";
     EXPECT_EQ(db.FatherOf(0), CRegister::kNoRecord) << "the optional link is emptied";
+    EXPECT_FALSE(db.vaccinations.HasRecord(0)) << "the required link takes its record with it";
+    EXPECT_FALSE(db.vaccinations.HasRecord(1));
 }
 
 TEST_F(SelectDeleteRecords, TheSelectedRecordAloneIsAskedAboutByName)

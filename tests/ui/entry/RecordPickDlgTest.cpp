@@ -6,18 +6,22 @@
 #include "SelectFixtures.h"
 #include "platform/gui/Keys.h"
 #include "platform/gui/Messages.h"
+#include "resources/dialogs_framework.h"
 #include "resources/select_dialogs.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "ui/dialogs/DialogUiServices.h"
+#include "ui/dialogs/MyMessageBoxDlg.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
-// In "d-uniq" order: Amber 1, Bramble 3, Smoky 0, Snowy 2. Mating 0's father is Amber.
+// In "d-uniq" order: Amber 1, Bramble 3, Smoky 0, Snowy 2. Mating 0's father is Amber, and vaccination
+// records 0 and 1 are hers.
 constexpr int kSelectPickSmoky = 0;
 constexpr int kSelectPickAmber = 1;
 constexpr int kSelectPickSnowy = 2;
@@ -35,6 +39,8 @@ protected:
         db.Put(db.animals, kSelectPickSnowy, "Snowy");
         db.Put(db.animals, kSelectPickBramble, "Bramble");
         db.Put(db.matings, 0, "First", kSelectPickAmber);
+        db.PutVaccination(0, kSelectPickAmber);
+        db.PutVaccination(1, kSelectPickAmber);
     }
     void TearDown() override
     {
@@ -108,6 +114,8 @@ TEST_F(SelectRecordPick, AChosenReplacementTakesOverTheLinksOfTheDeletedRecord)
     EXPECT_EQ(prompt, "Please select the animal that is to replace existing links to animal 'No. 1'.");
     EXPECT_FALSE(db.animals.HasRecord(kSelectPickAmber));
     EXPECT_EQ(db.FatherOf(0), kSelectPickSmoky);
+    EXPECT_EQ(db.AnimalOf(0), kSelectPickSmoky) << "a required link is re-pointed, not cascaded";
+    EXPECT_EQ(db.AnimalOf(1), kSelectPickSmoky);
 }
 
 TEST_F(SelectRecordPick, LeavingTheReplacementChoiceKeepsTheRecord)
@@ -117,4 +125,59 @@ TEST_F(SelectRecordPick, LeavingTheReplacementChoiceKeepsTheRecord)
     EXPECT_EQ(db.animals.DeleteRecord(kSelectPickAmber), 0);
     EXPECT_TRUE(db.animals.HasRecord(kSelectPickAmber));
     EXPECT_EQ(db.FatherOf(0), kSelectPickAmber);
+}
+
+namespace {
+
+// The same database with the program's own message boxes on screen.
+class SelectReplaceLinkBoxes : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetUiServices(&services);
+        InstallReplacementChooser();
+        db.Put(db.animals, kSelectPickSmoky, "Smoky");
+        db.Put(db.animals, kSelectPickAmber, "Amber");
+        db.Put(db.animals, kSelectPickSnowy, "Snowy");
+        db.Put(db.animals, kSelectPickBramble, "Bramble");
+        db.Put(db.matings, 0, "First", kSelectPickAmber);
+        db.PutVaccination(0, kSelectPickAmber);
+        db.PutVaccination(1, kSelectPickAmber);
+    }
+    void TearDown() override
+    {
+        CRegister::SetReplacementChooser(nullptr);
+        SetUiServices(nullptr);
+    }
+
+    CDialogUiServices services;
+    CSelectDatabase db;
+};
+
+} // namespace
+
+TEST_F(SelectReplaceLinkBoxes, TheLinkQuestionsLeadToTheChoiceOfAReplacement)
+{
+    std::vector<CString> texts;
+    CString pickCaption;
+    WhileDialogsShow([&](CDialog* pDialog) {
+        if (dynamic_cast<CMyMessageBoxDlg*>(pDialog)) {
+            texts.push_back(ControlText(pDialog, IDC_MB_TEXT));
+            if (texts.size() == 2) SaveShot(pDialog, "delete_record_links");
+            ClickButton(pDialog, IDYES);
+            return true;
+        }
+        pDialog->GetWindowText(pickCaption);
+        ClickButton(pDialog, IDOK);
+        return false;
+    });
+    EXPECT_EQ(db.animals.DeleteRecord(kSelectPickAmber), 1);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], "Are you sure you want to remove the animal 'No. 1' permanently?");
+    EXPECT_EQ(texts[1].Left(texts[1].Find('\n')),
+              "No. 1 is linked to 1 mating as 'father' and 2 vaccination records.");
+    EXPECT_EQ(pickCaption, "Replace Link");
+    EXPECT_EQ(db.FatherOf(0), kSelectPickBramble) << "the first record offered";
+    EXPECT_EQ(db.AnimalOf(1), kSelectPickBramble);
 }
