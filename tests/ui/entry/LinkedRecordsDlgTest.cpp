@@ -89,8 +89,10 @@ int SelectLinkedAdd(CRegister&, const CRecord* pTemplate, const CObArray& preset
 {
     g_selectLinkedCalls.push_back(
         {"add", pTemplate ? pTemplate->m_nRecordNumber : -1, int(presets.GetSize()), presetFlags, flags});
-    g_selectLinkedDb->Put(g_selectLinkedDb->animals, kSelectLinkedNewRecord, "Aaron");
-    return kSelectLinkedNewRecord;
+    // Each added record takes the next number from the first new one.
+    const int r = kSelectLinkedNewRecord + int(g_selectLinkedCalls.size()) - 1;
+    g_selectLinkedDb->Put(g_selectLinkedDb->animals, r, "Aaron");
+    return r;
 }
 
 BOOL SelectLinkedEdit(CRegister&, int r, int flags, CWnd*)
@@ -152,7 +154,8 @@ TEST_F(SelectLinkedRecords, AnEmptyListOffersOnlyAdd)
 {
     CSelectMatesDlg dialog(db, db.byName);
     Run(dialog, [&](CLinkedRecordsDlg& open) {
-        EXPECT_EQ(CWnd::GetFocus(), open.GetDlgItem(IDC_LINKED_ADD));
+        // The focus arrives once the desktop has activated the window.
+        EXPECT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == open.GetDlgItem(IDC_LINKED_ADD); }));
         EXPECT_TRUE(open.GetDlgItem(IDC_LINKED_ADD)->IsWindowEnabled());
         EXPECT_EQ(EditButtonsEnabled(&open), (std::vector<bool>{false, false, false}));
         EXPECT_EQ(open.GetCurrentRecord(), CLinkedRecordsDlg::kNoRecord);
@@ -165,7 +168,7 @@ TEST_F(SelectLinkedRecords, AddAndDuplicateGoThroughTheEntryRoadWithThePresets)
     CSelectMatesDlg dialog(db, db.byName);
     int afterAdd = -1;
     Run(dialog, [&](CLinkedRecordsDlg& open) {
-        EXPECT_EQ(CWnd::GetFocus(), &open.m_list);
+        EXPECT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == &open.m_list; }));
         EXPECT_EQ(EditButtonsEnabled(&open), (std::vector<bool>{true, true, true}));
         EXPECT_EQ(open.GetCurrentRecord(), kSelectLinkedAmber) << "the first row";
         ClickButton(&open, IDC_LINKED_DUPLICATE);
