@@ -16,6 +16,7 @@
 
 class CByteBuffer;
 class CCluster;
+class CDC;
 class CFieldConditionList;
 class CSortItemList;
 class CRecordSchema;
@@ -189,6 +190,21 @@ public:
     virtual int GetBalanceValueSize() const { return 0; }
     virtual void GetBalanceValue(int column, BYTE* balance) const {}
     virtual void AccumulateBalance(int column, const BYTE* previous, BYTE* balance) const {}
+    // How the record list shows the balance of a kind: its column's width in characters, heading and
+    // the name its stored width is kept under, and the balance drawn in a cell. The base shows none.
+    virtual int GetBalanceColumnWidth(int kind) const { return 0; }
+    virtual CString GetBalanceColumnHeading(int kind) const { return CString(); }
+    virtual CString GetBalanceColumnKey(int kind) const { return CString(); }
+    virtual void DrawBalance(int kind, const BYTE* balance, CRegister& reg, CWnd* list, CDC* dc,
+                             const RECT& cell, BOOL selected, COLORREF textColour, COLORREF backColour) const
+    {
+    }
+    // The colours the record list gives the row of record r (of this type's register); the base keeps
+    // the list's own.
+    virtual void GetEntryColours(CRegister& reg, int r, BOOL selected, COLORREF& textColour,
+                                 COLORREF& backColour) const
+    {
+    }
 
     // The field ids the schema gives defaults.
     virtual void GetDefaultedFields(CIdArray& ids) const;

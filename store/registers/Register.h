@@ -157,9 +157,9 @@ public:
     CRegisterHook* GetHook() const { return m_pHook.get(); }
     const CRecordSchema* GetSchema() const { return m_pSchema; }
     CRecord* GetPrototype() const { return m_pPrototype.get(); }
-    int GetTypeIndex() const { return m_nTypeIndex; }
     // The table of the database the register belongs to; null before Attach.
     CRegisterTable* GetTable() const { return m_pTable; }
+    int GetTypeIndex() const { return m_nTypeIndex; }
     // The field id of a key, in any case; 0 when the type has no such key.
     int FindFieldByKey(LPCTSTR key) const;
     CWordDictionary* GetTokenStore(int fieldId);

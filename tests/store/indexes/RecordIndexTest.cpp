@@ -1,14 +1,12 @@
 #include "IndexFixtures.h"
 
-#include "store/registers/IndexPositions.h"
+#include "tests/support/IndexPositionMap.h"
 #include "store/schema/IntField.h"
 #include "store/schema/TextField.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <map>
-#include <string>
 #include <vector>
 
 namespace {
@@ -184,29 +182,13 @@ TEST(RecordIndexBalances, RecomputedFromTheFirstStalePosition)
     EXPECT_EQ(balanceAt(8), 49);
 }
 
-// The database's settings, as a map from type and index name.
-class CPositionMap : public CIndexPositions
-{
-public:
-    int GetIndexPosition(int type, LPCTSTR indexName) const override
-    {
-        auto found = m_positions.find({type, indexName});
-        return found == m_positions.end() ? kNoIndexPosition : found->second;
-    }
-    void SetIndexPosition(int type, LPCTSTR indexName, int record) override
-    {
-        m_positions[{type, indexName}] = record;
-    }
-    std::map<std::pair<int, std::string>, int> m_positions;
-};
-
 TEST_F(RecordIndexTest, TheRememberedRecordIsKeptByTypeAndIndexNameInTheDatabasesSettings)
 {
     CRecordIndex* index = MakeIndex(data.reg, keys, conditions);
     index->UpdatePosition(7);
     EXPECT_EQ(index->GetRememberedPosition(), CRecordIndex::kNoRecord) << "no settings, nothing kept";
 
-    CPositionMap positions;
+    CIndexPositionMap positions;
     data.table.SetIndexPositions(&positions);
     EXPECT_EQ(index->GetRememberedPosition(), CRecordIndex::kNoRecord);
     index->UpdatePosition(7);

@@ -96,6 +96,11 @@ void SetFormDesignModeQuery(FormDesignModeQuery query)
     g_formDesignModeQuery = query ? query : NotDesigning;
 }
 
+BOOL IsFormBeingDesigned()
+{
+    return g_formDesignModeQuery();
+}
+
 BOOL CRecordListWnd::SetIndex(CRecordIndex* pIndex, int nRecord, const CRecordSet* pExcluded)
 {
     m_pIndex = pIndex;

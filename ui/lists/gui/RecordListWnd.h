@@ -79,3 +79,5 @@ COLORREF LookUpTitleHighlight(const CString& style);
 // Whether a form is being designed. Until the form designer installs its query, none is.
 using FormDesignModeQuery = BOOL (*)();
 void SetFormDesignModeQuery(FormDesignModeQuery query);
+// The installed query's answer: whether a form is being designed now.
+BOOL IsFormBeingDesigned();
