@@ -134,6 +134,7 @@ public:
     // What the registers ask of their document.
     void NoteRecordCommitted() override;
     void SetModified() override { SetModifiedFlag(TRUE); }
+    void NotifyViews() override { NotifyViews(nullptr); }
     void LockUpdates() override { ++m_nUpdateLockCount; }
     void UnlockUpdates() override { --m_nUpdateLockCount; }
     CString GetTypeSettingsName(int typeIndex, int kind) const override;

@@ -6,6 +6,7 @@
 #include "store/registers/RecordPtr.h"
 #include "store/registers/IndexPositions.h"
 #include "store/registers/Register.h"
+#include "store/registers/UpdateLock.h"
 #include "store/registers/RegisterTable.h"
 #include "text/TermTable.h"
 
@@ -32,6 +33,7 @@ void InstallRecordIndexes()
             auto* pIndex = static_cast<CRecordIndex*>(reg.GetIndex(i));
             if (pIndex->GetKind() != CRecordIndex::kPicker) deferred.push_back(pIndex);
         }
+        CUpdateLock lock(reg.GetTransactionHost());
         CWaitCursorHolder wait;
         if (!deferred.empty()) RebuildIndexes(deferred, nullptr, 0, wait);
     });

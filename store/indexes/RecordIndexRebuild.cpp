@@ -10,6 +10,7 @@
 #include "persist/WaitCursorHolder.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
+#include "store/registers/UpdateLock.h"
 #include "store/schema/KeySort.h"
 
 #include <bit>
@@ -21,6 +22,8 @@ namespace {
 
 void CRecordIndex::RebuildFrom(CRecordIndex* source, CProgressDisplay* progress)
 {
+    // No command reaches a record, and the background check waits, while the entries are rebuilt.
+    CUpdateLock lock(m_pRegister->GetTransactionHost());
     CWaitCursorHolder wait;
     Rebuild(source, progress, CFieldType::kCurrentValues, wait);
 }

@@ -8,6 +8,7 @@
 #include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
+#include "store/registers/TransactionHost.h"
 
 #include <memory>
 #include <utility>
@@ -119,6 +120,8 @@ int CRecordIndex::Search(const CIndexConditionList& criteria, int start, int exc
         CString text;
         text.Format(kLengthySearchText, positions);
         if (UserAskYesNoCancel(kLengthySearchPrompt, text) != kAnswerYes) return -1;
+        // The question covered the views; they redraw before the long search holds the program.
+        if (CTransactionHost* host = m_pRegister->GetTransactionHost()) host->NotifyViews();
     }
     CWaitCursorHolder wait;
     if (upper - lower > kWaitCursorSpan) wait.Show();

@@ -159,6 +159,11 @@ BOOL CRegister::HasRecord(int r) const
     return FindRecordCluster(r, slot) != nullptr;
 }
 
+CTransactionHost* CRegister::GetTransactionHost() const
+{
+    return m_pTable ? m_pTable->GetTransactionHost() : nullptr;
+}
+
 CRegister* CRegister::GetSiblingRegister(int typeIndex) const
 {
     return m_pTable ? m_pTable->GetAt(typeIndex) : nullptr;

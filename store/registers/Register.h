@@ -31,6 +31,7 @@ class CFormList;
 class CRegisterFormList;
 class CRegisterHook;
 class CRegisterTable;
+class CTransactionHost;
 class CUpdateLock;
 
 class CRegister : public CObject
@@ -159,6 +160,8 @@ public:
     CRecord* GetPrototype() const { return m_pPrototype.get(); }
     // The table of the database the register belongs to; null before Attach.
     CRegisterTable* GetTable() const { return m_pTable; }
+    // The document that owns the register's transactions; null for a register without one.
+    CTransactionHost* GetTransactionHost() const;
     int GetTypeIndex() const { return m_nTypeIndex; }
     // The field id of a key, in any case; 0 when the type has no such key.
     int FindFieldByKey(LPCTSTR key) const;

@@ -35,6 +35,8 @@ public:
     static constexpr int kActiveIndexName = -1;
     virtual CString GetTypeSettingsName(int typeIndex, int kind) const { return CString(); }
     virtual void SetTypeSettingsName(int typeIndex, int kind, LPCTSTR name) {}
+    // The document's views redraw what they show (after a question covered them, for example).
+    virtual void NotifyViews() {}
     // The document's update lock, raised and lowered by CUpdateLock.
     virtual void LockUpdates() {}
     virtual void UnlockUpdates() {}

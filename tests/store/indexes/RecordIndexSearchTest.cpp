@@ -2,6 +2,7 @@
 
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
+#include "store/registers/TransactionHost.h"
 #include "store/schema/IntField.h"
 #include "store/schema/TextField.h"
 
@@ -48,6 +49,28 @@ struct CQuestions
     static CQuestions* s_pActive;
 };
 CQuestions* CQuestions::s_pActive = nullptr;
+
+// The document's side: counts view notifications and the update lock's raising and lowering.
+class CSearchHost : public CTransactionHost
+{
+public:
+    CFile* GetPagingFile() override { return nullptr; }
+    void DiscardPagingFile() override {}
+    void NoteRecordCommitted() override {}
+    void SetModified() override {}
+    BOOL IsUpdateLocked() const override { return m_nLocked > 0; }
+    void ReleaseLoadedClusters(BOOL) override {}
+    void NotifyViews() override { ++m_nNotified; }
+    void LockUpdates() override
+    {
+        ++m_nLocked;
+        ++m_nLocks;
+    }
+    void UnlockUpdates() override { --m_nLocked; }
+    int m_nNotified = 0;
+    int m_nLocked = 0;
+    int m_nLocks = 0;
+};
 
 void AddNameEquals(CIndexConditionList& criteria, LPCTSTR name)
 {
@@ -153,6 +176,24 @@ TEST_F(RecordIndexSearchTest, LengthySearchesAskFromTwoThousandAndOnePositions)
     EXPECT_EQ(index->GetAt(index->Search(criteria, 0, CRecordIndex::kNoRecord, 0, 0)), 5)
         << "not asked without the flag";
     EXPECT_EQ(questions.asked.size(), 2u);
+}
+
+TEST_F(RecordIndexSearchTest, AGoAheadForALengthySearchRedrawsTheViewsAndARebuildHoldsTheLock)
+{
+    CSearchHost host;
+    data.table.SetTransactionHost(&host);
+    Fill(2001);
+    EXPECT_EQ(host.m_nLocks, 1) << "the rebuild ran under the update lock";
+    EXPECT_EQ(host.m_nLocked, 0) << "and released it";
+    CQuestions questions;
+    CIndexConditionList criteria(FALSE);
+    AddCountEquals(criteria, 5);
+    index->Search(criteria, 0, CRecordIndex::kNoRecord, CRecordIndex::kAskBeforeLengthySearch, 0);
+    EXPECT_EQ(host.m_nNotified, 0) << "No stops the search";
+    questions.answer = kAnswerYes;
+    index->Search(criteria, 0, CRecordIndex::kNoRecord, CRecordIndex::kAskBeforeLengthySearch, 0);
+    EXPECT_EQ(host.m_nNotified, 1);
+    data.table.SetTransactionHost(nullptr);
 }
 
 TEST_F(RecordIndexSearchTest, TheWaitCursorShowsFromOneHundredAndTwoPositions)
