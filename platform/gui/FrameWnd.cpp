@@ -17,6 +17,7 @@
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+ON_MESSAGE(WM_ACTIVATE, &CFrameWnd::OnActivateMessage)
 END_MESSAGE_MAP()
 
 const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
@@ -97,6 +98,13 @@ CString CFrameWnd::GetMessageText() const
 {
     auto* window = qobject_cast<QMainWindow*>(GetQWidget());
     return window ? FromQString(window->statusBar()->currentMessage()) : CString();
+}
+
+LRESULT CFrameWnd::OnActivateMessage(WPARAM wParam, LPARAM)
+{
+    // The active view hears of its frame's activation, so that it can keep its focused control.
+    if (auto* view = DYNAMIC_DOWNCAST(CView, GetActiveView())) view->OnActivateFrame(LOWORD(wParam), this);
+    return Default();
 }
 
 CWnd* CFrameWnd::GetActiveView() const

@@ -60,6 +60,8 @@ protected:
     void PostNcDestroy() override;
     QWidget* CreateQWidget(const CREATESTRUCT& cs, QWidget* parentWidget) override;
     QWidget* GetClientQWidget() const override;
+    // WM_ACTIVATE: the active view hears it through OnActivateFrame.
+    LRESULT OnActivateMessage(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
