@@ -105,6 +105,9 @@ private:
     void EndDrag(BOOL bDrop);
     BOOL IsValidDropTarget(HTREEITEM hItem) const;
     void DropOn(HTREEITEM hTarget, BOOL bCopy);
+    // Copies the item with its texts, pictures, children marks and open state, and all below it,
+    // as the last child of hParent.
+    HTREEITEM CopyBranch(HTREEITEM hSource, HTREEITEM hParent);
     void LoadDragCursors();
 
     BOOL m_bFilling = FALSE;

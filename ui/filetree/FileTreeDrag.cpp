@@ -180,16 +180,32 @@ void CFileTreeCtrl::DropOn(HTREEITEM hTarget, BOOL bCopy)
     const CString folder = ItemToPath(hTarget);
     CString newPath;
     if (!MoveOrCopyFileTreeItem(ItemToPath(m_hDragItem), folder, bCopy, newPath)) return;
+    // A target read already shows the branch as it was, unless it shows that name already. One not
+    // read yet only gains its expand button: a lone copied item would pass for the folder's whole
+    // contents, and the folder is read when it opens.
+    if (!GetChildItem(hTarget))
+        SetItemChildrenMark(hTarget, TRUE);
+    else if (!FindChild(hTarget, GetItemText(m_hDragItem)))
+        CopyBranch(m_hDragItem, hTarget);
     if (!bCopy) {
         const HTREEITEM oldParent = GetParentItem(m_hDragItem);
         DeleteItem(m_hDragItem);
         m_hDragItem = nullptr;
         if (oldParent && !GetChildItem(oldParent)) SetItemChildrenMark(oldParent, FALSE);
     }
-    // A folder read already shows what it now holds; one not read yet gets its expand button.
-    if (GetChildItem(hTarget))
-        DisplayPath(folder, hTarget);
-    else
-        SetItemChildrenMark(hTarget, TRUE);
     SelectPath(folder, ItemHasChildren(hTarget));
+}
+
+HTREEITEM CFileTreeCtrl::CopyBranch(HTREEITEM hSource, HTREEITEM hParent)
+{
+    const HTREEITEM copy = InsertItem(GetItemText(hSource), hParent, TVI_LAST);
+    if (!copy) return nullptr;
+    int image = 0, selectedImage = 0;
+    GetItemImage(hSource, image, selectedImage);
+    SetItemImage(copy, image, selectedImage);
+    for (HTREEITEM child = GetChildItem(hSource); child; child = GetNextSiblingItem(child))
+        CopyBranch(child, copy);
+    SetItemChildrenMark(copy, ItemHasChildren(hSource));
+    if (GetItemState(hSource, TVIS_EXPANDED) & TVIS_EXPANDED) Expand(copy, TVE_EXPAND);
+    return copy;
 }

@@ -146,6 +146,46 @@ TEST(FileTreeDrag, ACollapsedFolderUnderTheDragOpensOnTheFourthTick)
     EXPECT_EQ(f.tree.SelectPath(f.Path("Pictures/Cavies/Agouti"), FALSE), nullptr);
 }
 
+std::vector<std::string> ChildTexts(CFileTreeCtrl& tree, HTREEITEM parent)
+{
+    std::vector<std::string> texts;
+    for (HTREEITEM child = tree.GetChildItem(parent); child; child = tree.GetNextSiblingItem(child))
+        texts.emplace_back(tree.GetItemText(child).GetString());
+    return texts;
+}
+
+TEST(FileTreeDrag, ADroppedBranchKeepsItsShapeOrIsReadWithItsNewFolder)
+{
+    {
+        // The target was read: the branch moves over as it was, open, with its items.
+        DragTreeFixture f;
+        const HTREEITEM shows = f.Item("Pictures/Shows");
+        f.tree.Expand(shows, TVE_EXPAND);
+        PumpPending();
+        ASSERT_NE(f.tree.GetChildItem(shows), nullptr);
+        f.StartDragging(f.Item("Pictures/Cavies"));
+        ASSERT_TRUE(f.tree.IsDragging());
+        f.MoveOver(shows);
+        f.Release(shows);
+        EXPECT_TRUE(fs::is_directory(f.root / "Pictures/Shows/Cavies/Agouti"));
+        EXPECT_EQ(ChildTexts(f.tree, shows), (std::vector<std::string>{"2025", "Cavies"}));
+        const HTREEITEM moved = f.tree.GetNextSiblingItem(f.tree.GetChildItem(shows));
+        EXPECT_TRUE(f.tree.GetItemState(moved, TVIS_EXPANDED));
+        EXPECT_EQ(ChildTexts(f.tree, moved), (std::vector<std::string>{"Agouti", "Blaze.png"}));
+    }
+    {
+        // The target was not read: it is read as it opens, so it shows all it holds.
+        DragTreeFixture f;
+        const HTREEITEM shows = f.Item("Pictures/Shows");
+        ASSERT_EQ(f.tree.GetChildItem(shows), nullptr);
+        f.StartDragging(f.Item("Pictures/Cavies/Agouti"));
+        f.MoveOver(shows);
+        f.Release(shows);
+        EXPECT_EQ(ChildTexts(f.tree, shows), (std::vector<std::string>{"2025", "Agouti"}));
+        EXPECT_TRUE(f.tree.GetItemState(shows, TVIS_EXPANDED));
+    }
+}
+
 TEST(FileTreeDrag, EscapeOrAReleaseOutsideTheTreeCancels)
 {
     DragTreeFixture f;
