@@ -68,3 +68,7 @@ protected:
 private:
     HWND m_hWndActiveView = nullptr;
 };
+
+// The command states of a pop-up menu's items, asked of the target as a frame asks them when the menu
+// opens (WM_INITMENUPOPUP); with bAutoMenuEnable an item whose command has no handler is greyed.
+void UpdatePopupMenuCommands(CCmdTarget* pTarget, CMenu* pPopupMenu, BOOL bAutoMenuEnable);

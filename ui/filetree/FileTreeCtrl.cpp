@@ -3,6 +3,7 @@
 #include "persist/OpenDocument.h"
 #include "platform/base/Codepage.h"
 #include "platform/gui/CursorPos.h"
+#include "platform/gui/FrameWnd.h"
 #include "platform/gui/Keys.h"
 #include "platform/gui/Messages.h"
 #include "ui/dialogs/MessageHelpers.h"
@@ -63,6 +64,11 @@ void CFileTreeCtrl::PreSubclassWindow()
 {
     CMyTreeCtrl::PreSubclassWindow();
     PostMessage(WM_FILETREE_FIRSTFILL);
+}
+
+void CFileTreeCtrl::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu)
+{
+    if (!bSysMenu) UpdatePopupMenuCommands(this, pPopupMenu, TRUE);
 }
 
 LRESULT CFileTreeCtrl::OnFirstFill(WPARAM, LPARAM)

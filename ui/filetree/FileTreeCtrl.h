@@ -81,6 +81,8 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
     void PreSubclassWindow() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A menu the control shows takes its items' states from the control, as a frame's would.
+    void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu) override;
     LRESULT OnFirstFill(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()

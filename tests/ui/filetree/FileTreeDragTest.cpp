@@ -3,9 +3,11 @@
 #include "ui/filetree/FileTreeCtrl.h"
 
 #include "platform/gui/Capture.h"
+#include "platform/base/CmdUI.h"
 #include "platform/gui/Cursor.h"
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/Keys.h"
+#include "platform/gui/Menu.h"
 #include "platform/gui/WindowStyles.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/MessageRecorder.h"
@@ -260,6 +262,41 @@ TEST(FileTreeIcons, ItemsCarryTheDesktopsIconsEachHeldOnce)
     EXPECT_EQ(f.tree.GetImageList(TVSIL_NORMAL), &f.tree.m_systemImages);
     EXPECT_LE(f.tree.m_systemImages.GetImageCount(), 4);
     EXPECT_EQ(f.tree.m_systemImages.GetImageSize(), CSize(16, 16));
+}
+
+// Answers the update of one command of the tree's menus.
+class CMenuAnsweringTree : public CFileTreeCtrl
+{
+public:
+    static constexpr UINT kAnswered = 40101;
+    static constexpr UINT kUnanswered = 40102;
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
+    {
+        if (nID == kAnswered && UINT(nCode) == CN_UPDATE_COMMAND_UI) {
+            static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+            return TRUE;
+        }
+        return CFileTreeCtrl::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    }
+};
+
+TEST(FileTreeMenus, AMenuOfTheTreeTakesItsStatesFromTheTree)
+{
+    CFrameWnd* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->Create(nullptr, "Files", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 200)));
+    CMenuAnsweringTree tree;
+    ASSERT_TRUE(tree.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 180, 180), frame, 1));
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_STRING, CMenuAnsweringTree::kAnswered, "Open");
+    menu.AppendMenu(MF_STRING, CMenuAnsweringTree::kUnanswered, "Properties");
+    tree.SendMessage(WM_INITMENUPOPUP, WPARAM(menu.m_hMenu), 0);
+    EXPECT_FALSE(menu.GetMenuState(CMenuAnsweringTree::kAnswered, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_TRUE(menu.GetMenuState(CMenuAnsweringTree::kUnanswered, MF_BYCOMMAND) & MF_GRAYED);
+    menu.DestroyMenu();
+    tree.DestroyWindow();
+    frame->DestroyWindow();
 }
 
 TEST(FileTreeIcons, PropertiesNeedTheirPermission)
