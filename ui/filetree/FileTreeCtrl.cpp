@@ -66,6 +66,18 @@ void CFileTreeCtrl::PreSubclassWindow()
     PostMessage(WM_FILETREE_FIRSTFILL);
 }
 
+void CFileTreeCtrl::OnItemContextMenu(HTREEITEM, CPoint) {}
+
+void CFileTreeCtrl::ContextMenuAtSelection()
+{
+    const HTREEITEM selected = GetSelectedItem();
+    CRect row;
+    if (!selected || !GetItemRect(selected, &row, TRUE)) return;
+    CPoint centre = row.CenterPoint();
+    ClientToScreen(&centre);
+    OnItemContextMenu(selected, centre);
+}
+
 void CFileTreeCtrl::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu)
 {
     if (!bSysMenu) UpdatePopupMenuCommands(this, pPopupMenu, TRUE);
@@ -312,6 +324,13 @@ BOOL CFileTreeCtrl::PreTranslateMessage(MSG* pMsg)
     if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == m_hWnd && !IsEditingLabel()) {
         const bool alt = GetKeyState(VK_MENU) < 0;
         switch (pMsg->wParam) {
+        case VK_F10:
+            if (GetKeyState(VK_SHIFT) >= 0) break;
+            ContextMenuAtSelection();
+            return TRUE;
+        case VK_APPS:
+            ContextMenuAtSelection();
+            return TRUE;
         case VK_ESCAPE:
             if (!IsDragging()) break;
             EndDrag(FALSE);

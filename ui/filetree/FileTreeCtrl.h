@@ -51,6 +51,11 @@ public:
     static constexpr int kHoverTicksToExpand = 3;
     BOOL IsDragging() const { return m_pDragImage != nullptr; }
 
+    // The menu of an item, asked for by a right click on it (the item selected meanwhile) or by
+    // Shift+F10 and the menu key (at the selected item's centre); screen coordinates. The file tree
+    // shows none; a control built on it may.
+    virtual void OnItemContextMenu(HTREEITEM hItem, CPoint point);
+
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
@@ -99,6 +104,9 @@ private:
     int IconIndexOf(const CString& path);
     // The end of editing a name: renames the item's path; the text shown is the one set here.
     void EndLabelEdit(HTREEITEM hItem, LPCTSTR lpszNewText);
+
+    // The item menu at the selected item's centre.
+    void ContextMenuAtSelection();
 
     // Drag and drop (FileTreeDrag.cpp).
     void BeginDrag(HTREEITEM hItem, CPoint point);

@@ -55,6 +55,20 @@ LRESULT CFileTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             break;
         }
     }
+    if (message == WM_RBUTTONDOWN) {
+        // The item under the pointer is selected while its menu is asked for, then the selection
+        // goes back: a right click changes nothing by itself.
+        const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        const HTREEITEM hit = HitTest(point);
+        if (!hit) return 0;
+        const HTREEITEM previous = GetSelectedItem();
+        SelectItem(hit);
+        CPoint screen = point;
+        ClientToScreen(&screen);
+        OnItemContextMenu(hit, screen);
+        if (previous && previous != hit) SelectItem(previous);
+        return 0;
+    }
     return CMyTreeCtrl::WindowProc(message, wParam, lParam);
 }
 

@@ -299,6 +299,62 @@ TEST(FileTreeMenus, AMenuOfTheTreeTakesItsStatesFromTheTree)
     frame->DestroyWindow();
 }
 
+// Notes the item and place of each menu asked for, and the selection at the time.
+class CMenuNotingTree : public CFileTreeCtrl
+{
+public:
+    struct Request
+    {
+        HTREEITEM item;
+        HTREEITEM selected;
+        CPoint point;
+    };
+    std::vector<Request> m_requests;
+
+    void OnItemContextMenu(HTREEITEM hItem, CPoint point) override
+    {
+        m_requests.push_back({hItem, GetSelectedItem(), point});
+    }
+};
+
+TEST(FileTreeMenus, ARightClickAsksForTheItemsMenuAndKeepsTheSelection)
+{
+    QTemporaryDir dir;
+    const fs::path root(dir.path().toStdString());
+    fs::create_directories(root / "Cavies");
+    fs::create_directories(root / "Shows");
+    CFrameWnd* frame = new CFrameWnd;
+    ASSERT_TRUE(frame->Create(nullptr, "Files", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 200)));
+    CMenuNotingTree tree;
+    ASSERT_TRUE(tree.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 180, 180), frame, 1));
+    tree.m_strRoot = CString(root.string().c_str());
+    tree.Refresh();
+    const HTREEITEM cavies = tree.SelectPath(CString((root / "Cavies").string().c_str()), FALSE);
+    const HTREEITEM shows = tree.SelectPath(CString((root / "Shows").string().c_str()), FALSE);
+    tree.SelectItem(cavies);
+    CRect row;
+    ASSERT_TRUE(tree.GetItemRect(shows, &row, TRUE));
+    tree.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(row.CenterPoint().x, row.CenterPoint().y));
+    ASSERT_EQ(tree.m_requests.size(), 1u);
+    EXPECT_EQ(tree.m_requests[0].item, shows);
+    EXPECT_EQ(tree.m_requests[0].selected, shows) << "selected while its menu is asked for";
+    EXPECT_EQ(tree.GetSelectedItem(), cavies);
+
+    MSG key{};
+    key.hwnd = tree.m_hWnd;
+    key.message = WM_KEYDOWN;
+    key.wParam = VK_APPS;
+    EXPECT_TRUE(tree.PreTranslateMessage(&key));
+    ASSERT_EQ(tree.m_requests.size(), 2u);
+    EXPECT_EQ(tree.m_requests[1].item, cavies);
+    ASSERT_TRUE(tree.GetItemRect(cavies, &row, TRUE));
+    CPoint centre = row.CenterPoint();
+    tree.ClientToScreen(&centre);
+    EXPECT_EQ(tree.m_requests[1].point, centre);
+    tree.DestroyWindow();
+    frame->DestroyWindow();
+}
+
 TEST(FileTreeIcons, PropertiesNeedTheirPermission)
 {
     DragTreeFixture f;
