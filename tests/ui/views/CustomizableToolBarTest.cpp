@@ -3,6 +3,7 @@
 #include "ui/views/CustomizableToolBar.h"
 
 #include "platform/base/Resource.h"
+#include "resources/controls.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScriptBlob.h"
@@ -95,6 +96,8 @@ TEST(CustomizableToolBar, ButtonsNumberTheirImagesAndResetRestoresAllButTheHidde
     ASSERT_TRUE(bar.GetButton(bar.CommandToIndex(kToolPrint), print));
     EXPECT_TRUE(print.fsStyle & TBSTYLE_DROPDOWN);
     EXPECT_EQ(7u, print.dwData);
+    // The program's button pictures stand in for a toolbar bitmap, for eyes.
+    EXPECT_TRUE(bar.LoadBitmap(IDB_BUTTON_IMAGES));
     SaveShot(&bar, "customizable_toolbar");
 }
 
