@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
@@ -186,6 +187,38 @@ TEST(FileTreeDrag, ADroppedBranchKeepsItsShapeOrIsReadWithItsNewFolder)
         EXPECT_EQ(ChildTexts(f.tree, shows), (std::vector<std::string>{"2025", "Agouti"}));
         EXPECT_TRUE(f.tree.GetItemState(shows, TVIS_EXPANDED));
     }
+}
+
+TEST(FileTreeDrag, NearTheBottomEdgeTheTreeScrollsAndTheLastRowIsTheTarget)
+{
+    DragTreeFixture f;
+    for (int i = 0; i < 40; ++i)
+        fs::create_directories(f.root / ("Pictures/Shows/Show " + std::to_string(100 + i)));
+    f.tree.Refresh();
+    const HTREEITEM shows = f.Item("Pictures/Shows");
+    f.tree.Expand(shows, TVE_EXPAND);
+    PumpPending();
+    const HTREEITEM agouti = f.Item("Pictures/Cavies/Agouti");
+    f.tree.EnsureVisible(agouti);
+    PumpPending();
+    const HTREEITEM firstBefore = f.tree.GetFirstVisibleItem();
+    f.StartDragging(agouti);
+    ASSERT_TRUE(f.tree.IsDragging());
+    CRect client;
+    f.tree.GetClientRect(&client);
+    CPoint nearBottom(20, client.bottom - 3);
+    f.tree.ClientToScreen(&nearBottom);
+    QCursor::setPos(nearBottom.x, nearBottom.y);
+    f.tree.SendMessage(WM_TIMER, CFileTreeCtrl::kDragTimerId);
+    EXPECT_NE(f.tree.GetFirstVisibleItem(), firstBefore) << "scrolled one row";
+    const HTREEITEM target = f.tree.GetDropHilightItem();
+    ASSERT_NE(target, nullptr);
+    CRect row;
+    ASSERT_TRUE(f.tree.GetItemRect(target, &row, FALSE));
+    EXPECT_LE(row.bottom, client.bottom);
+    EXPECT_GT(row.bottom, client.bottom - 2 * row.Height()) << "the last whole row";
+    f.tree.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 1000));
+    QTest::mouseRelease(f.Viewport(), Qt::LeftButton);
 }
 
 TEST(FileTreeDrag, EscapeOrAReleaseOutsideTheTreeCancels)
