@@ -28,6 +28,10 @@ Qt::CursorShape ShapeOf(HCURSOR hCursor)
         return Qt::ClosedHandCursor;
     case UINT_PTR(ThemeCursor::SplitHorizontal):
         return Qt::SplitHCursor;
+    case UINT_PTR(ThemeCursor::DragCopy):
+        return Qt::DragCopyCursor;
+    case UINT_PTR(ThemeCursor::NoDrop):
+        return Qt::ForbiddenCursor;
     default:
         return Qt::ArrowCursor;
     }

@@ -12,6 +12,8 @@ enum class ThemeCursor
     OpenHand,        // something can be dragged
     ClosedHand,      // something is being dragged
     SplitHorizontal, // a divider that moves left and right
+    DragCopy,        // a drop here copies
+    NoDrop,          // nothing can be dropped here
 };
 HCURSOR LoadThemeCursor(ThemeCursor shape);
 

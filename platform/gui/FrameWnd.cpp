@@ -17,6 +17,7 @@
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+ON_MESSAGE(WM_ACTIVATE, &CFrameWnd::OnActivateMessage)
 END_MESSAGE_MAP()
 
 const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
@@ -99,6 +100,13 @@ CString CFrameWnd::GetMessageText() const
     return window ? FromQString(window->statusBar()->currentMessage()) : CString();
 }
 
+LRESULT CFrameWnd::OnActivateMessage(WPARAM wParam, LPARAM)
+{
+    // The active view hears of its frame's activation, so that it can keep its focused control.
+    if (auto* view = DYNAMIC_DOWNCAST(CView, GetActiveView())) view->OnActivateFrame(LOWORD(wParam), this);
+    return Default();
+}
+
 CWnd* CFrameWnd::GetActiveView() const
 {
     return FromHandle(m_hWndActiveView);
@@ -140,7 +148,12 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
 
 void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu)
 {
-    if (bSysMenu || !pPopupMenu) return;
+    if (!bSysMenu) UpdatePopupMenuCommands(this, pPopupMenu, m_bAutoMenuEnable);
+}
+
+void UpdatePopupMenuCommands(CCmdTarget* pTarget, CMenu* pPopupMenu, BOOL bAutoMenuEnable)
+{
+    if (!pTarget || !pPopupMenu) return;
     CCmdUI state;
     state.m_pMenu = pPopupMenu;
     state.m_nIndexMax = UINT(std::max(pPopupMenu->GetMenuItemCount(), 0));
@@ -153,11 +166,11 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu)
             if (!state.m_pSubMenu) continue;
             state.m_nID = state.m_pSubMenu->GetMenuItemID(0);
             if (state.m_nID == 0 || state.m_nID == 0xFFFFFFFF) continue;
-            state.DoUpdate(this, FALSE);
+            state.DoUpdate(pTarget, FALSE);
         } else {
             // The window manager's commands (0xF000 and up) need no handler here.
             state.m_pSubMenu = nullptr;
-            state.DoUpdate(this, m_bAutoMenuEnable && state.m_nID < 0xF000);
+            state.DoUpdate(pTarget, bAutoMenuEnable && state.m_nID < 0xF000);
         }
         // An update handler may have added or removed items: carry on after the one just done.
         const UINT count = UINT(std::max(pPopupMenu->GetMenuItemCount(), 0));

@@ -60,9 +60,15 @@ protected:
     void PostNcDestroy() override;
     QWidget* CreateQWidget(const CREATESTRUCT& cs, QWidget* parentWidget) override;
     QWidget* GetClientQWidget() const override;
+    // WM_ACTIVATE: the active view hears it through OnActivateFrame.
+    LRESULT OnActivateMessage(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     HWND m_hWndActiveView = nullptr;
 };
+
+// The command states of a pop-up menu's items, asked of the target as a frame asks them when the menu
+// opens (WM_INITMENUPOPUP); with bAutoMenuEnable an item whose command has no handler is greyed.
+void UpdatePopupMenuCommands(CCmdTarget* pTarget, CMenu* pPopupMenu, BOOL bAutoMenuEnable);

@@ -2,6 +2,7 @@
 // CImageList: small images of one size, made from a strip of a bitmap in which one colour (the mask
 // colour) stands for transparent, drawn by index.
 
+#include "platform/base/Geometry.h"
 #include "platform/base/Object.h"
 #include "platform/gui/GdiTypes.h"
 
@@ -11,6 +12,7 @@
 
 class CBitmap;
 class CDC;
+class CWnd;
 
 inline constexpr UINT ILC_MASK = 0x0001;
 inline constexpr UINT ILC_COLOR24 = 0x0018;
@@ -38,6 +40,19 @@ public:
     QImage GetImage(int nImage) const;
     // Draws image nImage with its top-left at pt; FALSE for an index outside the list.
     BOOL Draw(CDC* pDC, int nImage, POINT pt, UINT nStyle) const;
+    // Adds one image of any size as it is (a list made for a drag image takes the image's size).
+    int AddImage(const QImage& image);
+
+    // The drag image: one at a time, shown over the desktop with its hot spot at the pointer. Differs
+    // from Windows: points are screen coordinates whatever window is given, as the image is a window
+    // of its own above all others rather than drawn into the locked window.
+    BOOL BeginDrag(int nImage, CPoint ptHotSpot);
+    static BOOL DragEnter(CWnd* pWndLock, CPoint point);
+    static BOOL DragMove(CPoint pt);
+    static BOOL DragLeave(CWnd* pWndLock);
+    static void EndDrag();
+    // Where the drag image is shown (its hot spot, screen coordinates); FALSE when none is shown.
+    static BOOL GetDragImagePos(CPoint& point);
 
 private:
     int m_cx = 0;

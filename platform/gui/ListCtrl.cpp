@@ -2,10 +2,15 @@
 
 #include "platform/gui/HeaderCtrl.h"
 
+#include "platform/gui/OwnerDrawnRows.h"
 #include "platform/gui/QtText.h"
+#include "platform/gui/WindowStyles.h"
 #include "platform/gui/WndRecord.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -17,6 +22,8 @@ namespace {
 
 const char* const kFormatsProperty = "pellidorListFormats";
 const char* const kExStyleProperty = "pellidorListExStyle";
+// The row height an owner-drawn list's parent gave; absent until it is asked.
+const char* const kItemHeightProperty = "pellidorListItemHeight";
 
 Qt::Alignment AlignmentOf(int format)
 {
@@ -106,10 +113,109 @@ void NotifyActivate(HWND hWnd, QTreeWidget* tree, QTreeWidgetItem* item, int col
     NotifyParent(*record, notify.hdr, code);
 }
 
+// The record of an owner-drawn list (LVS_OWNERDRAWFIXED) whose parent draws and measures its rows;
+// else null.
+std::shared_ptr<CWndRecord> OwnerDrawnListView(const QWidget* tree)
+{
+    CWndRecord* record = RecordOfWidget(tree);
+    if (!record || !(record->style & LVS_OWNERDRAWFIXED) || !record->hWndParent) return nullptr;
+    return FindRecord(record->hWnd);
+}
+
+LPARAM ItemValue(const QModelIndex& index)
+{
+    return LPARAM(index.siblingAtColumn(0).data(Qt::UserRole).toLongLong());
+}
+
+// The rows of an owner-drawn list all take the height its parent gives once (WM_MEASUREITEM), until
+// the list is asked to measure again.
+class CListRowHeightDelegate : public QStyledItemDelegate
+{
+public:
+    explicit CListRowHeightDelegate(QTreeWidget* tree) : QStyledItemDelegate(tree), m_tree(tree) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const std::shared_ptr<CWndRecord> record = OwnerDrawnListView(m_tree);
+        if (!record) return size;
+        QVariant height = m_tree->property(kItemHeightProperty);
+        if (!height.isValid()) {
+            height = SendMeasureItem(*record, ODT_LISTVIEW, 0, m_tree->viewport()->width(), size.height(), 0);
+            m_tree->setProperty(kItemHeightProperty, height);
+        }
+        size.setHeight(std::max(1, height.toInt()));
+        return size;
+    }
+
+private:
+    QTreeWidget* m_tree;
+};
+
+// The list view's widget: an owner-drawn list has its parent draw each whole row (WM_DRAWITEM), and a
+// drag of items is the owner's to run, announced as LVN_BEGINDRAG.
+class CListViewWidget : public QTreeWidget
+{
+public:
+    explicit CListViewWidget(QWidget* parent) : QTreeWidget(parent)
+    {
+        setItemDelegate(new CListRowHeightDelegate(this));
+    }
+
+    // Forgets the owner's row height, so that the rows are measured again.
+    void MeasureRowsAgain()
+    {
+        setProperty(kItemHeightProperty, QVariant());
+        doItemsLayout();
+        viewport()->update();
+    }
+
+protected:
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) const override
+    {
+        const std::shared_ptr<CWndRecord> record = OwnerDrawnListView(this);
+        if (!record) {
+            QTreeWidget::drawRow(painter, option, index);
+            return;
+        }
+        UINT state = 0;
+        if (selectionModel()->isSelected(index.siblingAtColumn(0))) state |= ODS_SELECTED;
+        if (currentIndex().row() == index.row() && hasFocus()) state |= ODS_FOCUS;
+        if (!isEnabled()) state |= ODS_DISABLED;
+        // The whole row, from the first column's left edge (scrolled) across every column.
+        const QRect row(-horizontalOffset(), option.rect.top(), header()->length(), option.rect.height());
+        SendDrawItem(*record, ODT_LISTVIEW, painter, index.row(), ULONG_PTR(ItemValue(index)), row, state);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        m_pressPoint = event->position().toPoint();
+        QTreeWidget::mousePressEvent(event);
+    }
+
+    void startDrag(Qt::DropActions) override
+    {
+        const CWndRecord* own = RecordOfWidget(this);
+        const std::shared_ptr<CWndRecord> record = own ? FindRecord(own->hWnd) : nullptr;
+        const QModelIndex index = indexAt(m_pressPoint);
+        if (!record || !index.isValid()) return;
+        NMLISTVIEW notify{};
+        notify.iItem = index.row();
+        notify.ptAction = POINT{m_pressPoint.x(), m_pressPoint.y()};
+        notify.lParam = ItemValue(index);
+        NotifyParent(*record, notify.hdr, LVN_BEGINDRAG);
+    }
+
+private:
+    QPoint m_pressPoint;
+};
+
 QWidget* MakeListView(const CREATESTRUCT& cs, QWidget* parent)
 {
     const DWORD style = DWORD(cs.style);
-    auto* tree = new QTreeWidget(parent);
+    auto* tree = new CListViewWidget(parent);
+    tree->setDragEnabled(true);
     tree->setHeader(MakeListHeaderView(tree));
     // Our header window decides what a divider double click does (see ListViewProc).
     QObject::disconnect(tree->header(), &QHeaderView::sectionHandleDoubleClicked, tree, nullptr);
@@ -179,6 +285,10 @@ bool ListViewProc(CWndRecord& record, UINT message, WPARAM, LPARAM lParam, LRESU
         return true;
     case WM_SIZE:
         LayOutListHeader(ListHeaderWindow(record));
+        return false;
+    case WM_WINDOWPOSCHANGED:
+        // The list measures its rows again, as after a change of font.
+        if (auto* tree = dynamic_cast<CListViewWidget*>(record.widget.data())) tree->MeasureRowsAgain();
         return false;
     case WM_NOTIFY: {
         // Unanswered by its owner, a double click on a divider of the list's own header fits the
@@ -477,6 +587,17 @@ BOOL CListCtrl::EnsureVisible(int nItem, BOOL)
     QTreeWidgetItem* item = a ? a.Item(nItem) : nullptr;
     if (!item) return FALSE;
     a.tree->scrollToItem(item);
+    return TRUE;
+}
+
+BOOL CListCtrl::GetItemRect(int nItem, LPRECT lpRect, UINT) const
+{
+    const ListViewAccess a(this);
+    QTreeWidgetItem* item = a ? a.Item(nItem) : nullptr;
+    if (!item || !lpRect) return FALSE;
+    const QRect row = a.tree->visualItemRect(item);
+    const int left = -a.tree->horizontalScrollBar()->value();
+    *lpRect = CRect(left, row.top(), left + a.tree->header()->length(), row.bottom() + 1);
     return TRUE;
 }
 

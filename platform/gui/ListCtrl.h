@@ -1,7 +1,10 @@
 #pragma once
 // CListCtrl: a list view in report form: columns of texts, one row per item, each item with a value
 // of the program's. Selection changes, by the user or the program, send LVN_ITEMCHANGED per item;
-// clicks NM_CLICK and NM_DBLCLK; a click on a column heading LVN_COLUMNCLICK. Its header is a window of
+// clicks NM_CLICK and NM_DBLCLK; a click on a column heading LVN_COLUMNCLICK; dragging an item
+// LVN_BEGINDRAG (the owner runs the drag). An owner-drawn list (LVS_OWNERDRAWFIXED) has its parent draw
+// each row (WM_DRAWITEM, ODT_LISTVIEW) at the height it answers once to WM_MEASUREITEM; a
+// WM_WINDOWPOSCHANGED makes it ask again. Its header is a window of
 // its own; a double click on a divider that nobody answers fits the column to its items and heading.
 
 #include "platform/gui/Wnd.h"
@@ -120,6 +123,8 @@ public:
     BOOL SetCheck(int nItem, BOOL fCheck = TRUE);
 
     BOOL EnsureVisible(int nItem, BOOL bPartialOK);
+    // The item's row across every column, in the list's client coordinates (below the header).
+    BOOL GetItemRect(int nItem, LPRECT lpRect, UINT nCode) const;
     // The cell of the item's column in the list's client coordinates. Differs from Windows: the client
     // area begins below the header, so that windows made over a cell lie inside the rows.
     BOOL GetSubItemRect(int nItem, int nSubItem, int nArea, CRect& rect) const;

@@ -217,6 +217,9 @@ inline constexpr UINT LVN_ITEMACTIVATE = UINT(-114);
 inline constexpr UINT TVN_SELCHANGED = UINT(-402);
 inline constexpr UINT TVN_ITEMEXPANDING = UINT(-405);
 inline constexpr UINT TVN_ITEMEXPANDED = UINT(-406);
+inline constexpr UINT TVN_BEGINDRAG = UINT(-407);
+inline constexpr UINT TVN_BEGINLABELEDIT = UINT(-410);
+inline constexpr UINT TVN_ENDLABELEDIT = UINT(-411);
 
 inline constexpr UINT TCN_SELCHANGE = UINT(-551);
 inline constexpr UINT TCN_SELCHANGING = UINT(-552);

@@ -11,6 +11,7 @@ inline constexpr UINT ODT_MENU = 1;
 inline constexpr UINT ODT_LISTBOX = 2;
 inline constexpr UINT ODT_COMBOBOX = 3;
 inline constexpr UINT ODT_BUTTON = 4;
+inline constexpr UINT ODT_LISTVIEW = 102;
 
 // What the owner is asked to draw.
 inline constexpr UINT ODA_DRAWENTIRE = 0x0001;

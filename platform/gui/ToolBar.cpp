@@ -1,8 +1,11 @@
 #include "platform/gui/ToolBar.h"
 
+#include "platform/base/Resource.h"
+#include "platform/gui/Bitmap.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/PaintDC.h"
 #include "platform/gui/SysColors.h"
+#include "platform/gui/WndRecord.h"
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
@@ -14,7 +17,110 @@ constexpr int kToolButtonHeight = 22;
 constexpr int kToolSeparatorWidth = 8;
 constexpr int kToolBarMargin = 2;
 
+// A TOOLBAR resource: version 1, image width and height and button count (16 bits each), then the
+// command ids, 0 for a separator.
+constexpr WORD kToolBarResourceVersion = 1;
+constexpr size_t kToolBarHeaderSize = 8;
+// Where a toolbar bitmap has no image.
+constexpr COLORREF kToolBarTransparent = RGB(255, 0, 255);
+
+WORD ResourceWord(const BYTE* bytes, size_t offset)
+{
+    return WORD(bytes[offset] | (bytes[offset + 1] << 8));
+}
+
+const BYTE* FindToolBarResource(HINSTANCE module, UINT id, LPCTSTR type, size_t& size)
+{
+    const HRSRC resource = FindResource(module, MAKEINTRESOURCE(id), type);
+    if (!resource) return nullptr;
+    size = SizeofResource(module, resource);
+    return static_cast<const BYTE*>(LockResource(LoadResource(module, resource)));
+}
+
+// The greys of a toolbar bitmap become the system's button colours, as the common control maps them.
+void MapToolBarColours(QImage& image)
+{
+    struct Mapping
+    {
+        QRgb from;
+        int colour;
+    };
+    const Mapping mappings[] = {{qRgb(0, 0, 0), COLOR_BTNTEXT},
+                                {qRgb(128, 128, 128), COLOR_BTNSHADOW},
+                                {qRgb(192, 192, 192), COLOR_BTNFACE},
+                                {qRgb(255, 255, 255), COLOR_BTNHIGHLIGHT}};
+    image = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            for (const Mapping& mapping : mappings) {
+                if ((row[x] & 0xFFFFFF) != (mapping.from & 0xFFFFFF)) continue;
+                const COLORREF to = GetSysColor(mapping.colour);
+                row[x] = qRgb(GetRValue(to), GetGValue(to), GetBValue(to));
+                break;
+            }
+        }
+    }
+}
+
 } // namespace
+
+BOOL CToolBar::LoadToolBar(UINT nIDResource, HINSTANCE hModule)
+{
+    const HINSTANCE module = hModule ? hModule : AfxGetResourceHandle();
+    size_t size = 0;
+    const BYTE* bytes = FindToolBarResource(module, nIDResource, RT_TOOLBAR, size);
+    if (!bytes || size < kToolBarHeaderSize || ResourceWord(bytes, 0) != kToolBarResourceVersion)
+        return FALSE;
+    const CSize imageSize(ResourceWord(bytes, 2), ResourceWord(bytes, 4));
+    const size_t count = ResourceWord(bytes, 6);
+    // A count that runs past the resource is refused rather than read beyond it.
+    if (imageSize.cx <= 0 || imageSize.cy <= 0 || kToolBarHeaderSize + 2 * count > size) return FALSE;
+    const CSize previousSize = m_sizeImage;
+    m_sizeImage = imageSize;
+    if (!LoadBitmap(nIDResource, module)) {
+        m_sizeImage = previousSize;
+        return FALSE;
+    }
+    std::vector<TBBUTTON> buttons;
+    int image = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const int id = ResourceWord(bytes, kToolBarHeaderSize + 2 * i);
+        TBBUTTON button;
+        button.idCommand = id;
+        button.fsState = TBSTATE_ENABLED;
+        button.fsStyle = id == 0 ? TBSTYLE_SEP : TBSTYLE_BUTTON;
+        button.iBitmap = id == 0 ? 0 : image++;
+        buttons.push_back(button);
+    }
+    m_buttons = std::move(buttons);
+    if (m_hWnd) Invalidate();
+    return TRUE;
+}
+
+BOOL CToolBar::LoadBitmap(UINT nIDResource, HINSTANCE hModule)
+{
+    const HINSTANCE module = hModule ? hModule : AfxGetResourceHandle();
+    size_t size = 0;
+    const BYTE* bytes = FindToolBarResource(module, nIDResource, RT_BITMAP, size);
+    CBitmap bitmap;
+    if (!bytes || !bitmap.CreateFromDib(bytes, size)) return FALSE;
+    QImage strip = bitmap.GetQImage();
+    MapToolBarColours(strip);
+    auto images = std::make_unique<CImageList>();
+    if (!images->Create(m_sizeImage.cx, m_sizeImage.cy, ILC_MASK, 0, 0) ||
+        images->Add(strip, kToolBarTransparent) < 0)
+        return FALSE;
+    m_pImages = std::move(images);
+    if (m_hWnd) Invalidate();
+    return TRUE;
+}
+
+LRESULT CToolBar::NotifyCustomize(UINT nCode, NMTOOLBAR& notify)
+{
+    const std::shared_ptr<CWndRecord> record = FindRecord(m_hWnd);
+    return record ? NotifyParent(*record, notify.hdr, nCode) : 0;
+}
 
 BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
 {
@@ -109,6 +215,12 @@ void CToolBar::OnPaint()
         }
         rect.DeflateRect(1, 1);
         dc.DrawEdge(&rect, BDR_RAISEDINNER, BF_RECT);
+        if (m_pImages && button.iBitmap >= 0 && button.iBitmap < m_pImages->GetImageCount()) {
+            const CPoint at(rect.left + (rect.Width() - m_sizeImage.cx) / 2,
+                            rect.top + (rect.Height() - m_sizeImage.cy) / 2);
+            m_pImages->Draw(&dc, button.iBitmap, at, ILD_TRANSPARENT);
+            continue;
+        }
         CString number;
         number.Format("%d", button.iBitmap + 1);
         dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));

@@ -1,11 +1,14 @@
 #pragma once
 // CToolBar: a row of command buttons along a side of its parent, kept as the common control keeps
 // them (TBBUTTON records: image, command, state, style, data). A command id of 0 is a separator.
-// Buttons are drawn as raised boxes with their image number's place; the images of the toolbar
-// resource's bitmap are not drawn yet.
+// Buttons are drawn as raised boxes with their image from the bar's bitmap (LoadToolBar: the TOOLBAR
+// resource's commands and the bitmap of the same name, its standard greys mapped to the system's
+// button colours); without a bitmap, with their image number.
 
 #include "platform/gui/ControlBar.h"
+#include "platform/gui/ImageList.h"
 
+#include <memory>
 #include <vector>
 
 inline constexpr UINT AFX_IDW_TOOLBAR = 0xE800;
@@ -25,6 +28,31 @@ struct TBBUTTON
     INT_PTR iString = -1;
 };
 
+// The questions a toolbar asks its owner while the user customises it; the owner answers through the
+// result. Differs from Windows: our own Customize Toolbar dialog asks them (CToolBar::NotifyCustomize),
+// as there is no common one.
+inline constexpr UINT TBN_GETBUTTONINFO = UINT(-700);
+inline constexpr UINT TBN_BEGINDRAG = UINT(-701);
+inline constexpr UINT TBN_ENDDRAG = UINT(-702);
+inline constexpr UINT TBN_BEGINADJUST = UINT(-703);
+inline constexpr UINT TBN_ENDADJUST = UINT(-704);
+inline constexpr UINT TBN_RESET = UINT(-705);
+inline constexpr UINT TBN_QUERYINSERT = UINT(-706);
+inline constexpr UINT TBN_QUERYDELETE = UINT(-707);
+inline constexpr UINT TBN_TOOLBARCHANGE = UINT(-708);
+inline constexpr UINT TBN_CUSTHELP = UINT(-709);
+
+struct NMTOOLBAR
+{
+    NMHDR hdr;
+    int iItem;
+    TBBUTTON tbButton;
+    int cchText;
+    LPTSTR pszText;
+    RECT rcButton;
+};
+typedef NMTOOLBAR* LPNMTOOLBAR;
+
 class CToolBar : public CControlBar
 {
     DECLARE_DYNAMIC(CToolBar)
@@ -33,6 +61,18 @@ public:
 
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP,
                 UINT nID = AFX_IDW_TOOLBAR);
+
+    // The buttons of the TOOLBAR resource (images numbered in order over the buttons that are no
+    // separators) and its bitmap's images. FALSE, the bar unchanged, when either resource is missing or
+    // damaged. Differs from Windows: hModule picks the resources (the program's when null).
+    BOOL LoadToolBar(UINT nIDResource, HINSTANCE hModule = nullptr);
+    // The images of the bitmap resource, cut at the bar's image size.
+    BOOL LoadBitmap(UINT nIDResource, HINSTANCE hModule = nullptr);
+    // Null until a bitmap is loaded.
+    const CImageList* GetImages() const { return m_pImages.get(); }
+    // Asks the owner one of the customising questions (TBN_); the bar itself hears it first, as a
+    // reflected notification. The owner's answer.
+    LRESULT NotifyCustomize(UINT nCode, NMTOOLBAR& notify);
 
     int GetButtonCount() const { return int(m_buttons.size()); }
     // FALSE for no such button.
@@ -58,4 +98,6 @@ protected:
 
     std::vector<TBBUTTON> m_buttons;
     BOOL m_bFloating = FALSE;
+    CSize m_sizeImage{16, 15};
+    std::unique_ptr<CImageList> m_pImages;
 };

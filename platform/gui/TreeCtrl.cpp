@@ -4,8 +4,13 @@
 #include "platform/gui/QtText.h"
 #include "platform/gui/WndRecord.h"
 
+#include <QApplication>
 #include <QIcon>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -31,9 +36,34 @@ public:
     {
         for (int i = 0; i < item->childCount(); ++i)
             Forget(item->child(i));
+        if (item == m_dropHighlight) m_dropHighlight = nullptr;
         m_items.erase(item);
     }
-    void ForgetAll() { m_items.clear(); }
+    void ForgetAll()
+    {
+        m_items.clear();
+        m_dropHighlight = nullptr;
+    }
+
+    // The drop-highlighted item, drawn in the selection's colours.
+    QTreeWidgetItem* m_dropHighlight = nullptr;
+    void HighlightForDrop(QTreeWidgetItem* item)
+    {
+        if (m_dropHighlight) {
+            m_dropHighlight->setBackground(0, QBrush());
+            m_dropHighlight->setForeground(0, QBrush());
+        }
+        m_dropHighlight = item;
+        if (item) {
+            item->setBackground(0, palette().brush(QPalette::Active, QPalette::Highlight));
+            item->setForeground(0, palette().brush(QPalette::Active, QPalette::HighlightedText));
+        }
+    }
+
+    // The item whose label is being edited, and whether its end was reported.
+    QTreeWidgetItem* m_editing = nullptr;
+    bool m_editEndReported = false;
+    QPoint m_pressPoint;
     size_t Count() const { return m_items.size(); }
 
     // The normal image list (not owned) and the icon an item shows from it.
@@ -46,6 +76,14 @@ public:
     }
     static constexpr int kImageRole = Qt::UserRole + 1;
     static constexpr int kSelectedImageRole = Qt::UserRole + 2;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        m_pressPoint = event->position().toPoint();
+        QTreeWidget::mousePressEvent(event);
+    }
+    void startDrag(Qt::DropActions) override;
 
 private:
     std::unordered_set<QTreeWidgetItem*> m_items;
@@ -67,7 +105,8 @@ TVITEM ItemInfo(QTreeWidgetItem* item)
     return info;
 }
 
-void NotifyTree(HWND hWnd, UINT code, UINT action, QTreeWidgetItem* oldItem, QTreeWidgetItem* newItem)
+void NotifyTree(HWND hWnd, UINT code, UINT action, QTreeWidgetItem* oldItem, QTreeWidgetItem* newItem,
+                QPoint point = QPoint())
 {
     const std::shared_ptr<CWndRecord> record = FindRecord(hWnd);
     if (!record) return;
@@ -75,8 +114,70 @@ void NotifyTree(HWND hWnd, UINT code, UINT action, QTreeWidgetItem* oldItem, QTr
     notify.action = action;
     notify.itemOld = ItemInfo(oldItem);
     notify.itemNew = ItemInfo(newItem);
+    notify.ptDrag = POINT{point.x(), point.y()};
     NotifyParent(*record, notify.hdr, code);
 }
+
+std::shared_ptr<CWndRecord> RecordOfTree(const QWidget* tree)
+{
+    const CWndRecord* own = RecordOfWidget(tree);
+    return own ? FindRecord(own->hWnd) : nullptr;
+}
+
+void CTreeWidget::startDrag(Qt::DropActions)
+{
+    // The owner runs the drag itself, as it hears of it.
+    const std::shared_ptr<CWndRecord> record = RecordOfTree(this);
+    QTreeWidgetItem* item = itemAt(m_pressPoint);
+    if (!record || !item || (record->style & TVS_DISABLEDRAGDROP)) return;
+    NotifyTree(record->hWnd, TVN_BEGINDRAG, 0, nullptr, item, m_pressPoint);
+}
+
+// Reports the label's edit to the owner: the new text when committed (kept when the owner answers
+// TRUE), null when cancelled.
+LRESULT NotifyLabelEdit(CTreeWidget* tree, UINT code, QTreeWidgetItem* item, const QString* text)
+{
+    const std::shared_ptr<CWndRecord> record = RecordOfTree(tree);
+    if (!record) return 0;
+    NMTVDISPINFO notify{};
+    notify.item = ItemInfo(item);
+    CString bytes = text ? FromQString(*text) : CString();
+    if (text) {
+        notify.item.mask |= TVIF_TEXT;
+        notify.item.pszText = bytes.GetBuffer(bytes.GetLength());
+        notify.item.cchTextMax = bytes.GetLength() + 1;
+    }
+    return NotifyParent(*record, notify.hdr, code);
+}
+
+class CLabelEditDelegate : public QStyledItemDelegate
+{
+public:
+    explicit CLabelEditDelegate(CTreeWidget* tree) : QStyledItemDelegate(tree), m_tree(tree)
+    {
+        QObject::connect(this, &QAbstractItemDelegate::closeEditor, tree, [tree] {
+            QTreeWidgetItem* item = tree->m_editing;
+            tree->m_editing = nullptr;
+            if (!item) return;
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            if (!tree->m_editEndReported) NotifyLabelEdit(tree, TVN_ENDLABELEDIT, item, nullptr);
+        });
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex&) const override
+    {
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        QTreeWidgetItem* item = m_tree->m_editing;
+        if (!line || !item || m_tree->m_editEndReported) return;
+        m_tree->m_editEndReported = true;
+        const QString text = line->text();
+        if (NotifyLabelEdit(m_tree, TVN_ENDLABELEDIT, item, &text) && m_tree->Live(HandleOf(item)))
+            item->setText(0, text);
+    }
+
+private:
+    CTreeWidget* m_tree;
+};
 
 QWidget* MakeTreeView(const CREATESTRUCT& cs, QWidget* parent)
 {
@@ -86,6 +187,9 @@ QWidget* MakeTreeView(const CREATESTRUCT& cs, QWidget* parent)
     tree->setColumnCount(1);
     tree->setRootIsDecorated((style & TVS_LINESATROOT) != 0);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree->setItemDelegate(new CLabelEditDelegate(tree));
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree->setDragEnabled(!(style & TVS_DISABLEDRAGDROP));
     if (!(style & WS_BORDER) && !(cs.dwExStyle & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE)))
         tree->setFrameStyle(QFrame::NoFrame);
     return tree;
@@ -268,9 +372,19 @@ HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM hItem, UINT nCode) const
         return GetChildItem(hItem);
     case TVGN_CARET:
         return GetSelectedItem();
+    case TVGN_DROPHILITE:
+        return GetDropHilightItem();
+    case TVGN_FIRSTVISIBLE:
+        return GetFirstVisibleItem();
     default:
-        return nullptr;
+        break;
     }
+    CTreeWidget* tree = TreeOf(this);
+    QTreeWidgetItem* item = tree ? tree->Live(hItem) : nullptr;
+    if (!item) return nullptr;
+    if (nCode == TVGN_NEXTVISIBLE) return HandleOf(tree->itemBelow(item));
+    if (nCode == TVGN_PREVIOUSVISIBLE) return HandleOf(tree->itemAbove(item));
+    return nullptr;
 }
 
 BOOL CTreeCtrl::ItemHasChildren(HTREEITEM hItem) const
@@ -437,4 +551,98 @@ BOOL CTreeCtrl::GetItemImage(HTREEITEM hItem, int& nImage, int& nSelectedImage) 
     nImage = item->data(0, CTreeWidget::kImageRole).toInt();
     nSelectedImage = item->data(0, CTreeWidget::kSelectedImageRole).toInt();
     return TRUE;
+}
+
+HTREEITEM CTreeCtrl::HitTest(CPoint pt, UINT* pFlags) const
+{
+    CTreeWidget* tree = TreeOf(this);
+    QTreeWidgetItem* item = tree ? tree->itemAt(QPoint(pt.x, pt.y)) : nullptr;
+    if (pFlags) *pFlags = item ? TVHT_ONITEM : TVHT_NOWHERE;
+    return HandleOf(item);
+}
+
+BOOL CTreeCtrl::GetItemRect(HTREEITEM hItem, LPRECT lpRect, BOOL bTextOnly) const
+{
+    CTreeWidget* tree = TreeOf(this);
+    QTreeWidgetItem* item = tree ? tree->Live(hItem) : nullptr;
+    if (!item || !lpRect) return FALSE;
+    const QRect row = tree->visualItemRect(item);
+    if (!row.isValid()) return FALSE;
+    const int left = bTextOnly ? row.left() : 0;
+    const int right = bTextOnly ? row.right() + 1 : tree->viewport()->width();
+    *lpRect = CRect(left, row.top(), right, row.bottom() + 1);
+    return TRUE;
+}
+
+UINT CTreeCtrl::GetIndent() const
+{
+    CTreeWidget* tree = TreeOf(this);
+    return tree ? UINT(tree->indentation()) : 0;
+}
+
+HTREEITEM CTreeCtrl::GetFirstVisibleItem() const
+{
+    CTreeWidget* tree = TreeOf(this);
+    return tree ? HandleOf(tree->itemAt(QPoint(1, 1))) : nullptr;
+}
+
+BOOL CTreeCtrl::SelectDropTarget(HTREEITEM hItem)
+{
+    CTreeWidget* tree = TreeOf(this);
+    if (!tree) return FALSE;
+    QTreeWidgetItem* item = hItem ? tree->Live(hItem) : nullptr;
+    if (hItem && !item) return FALSE;
+    tree->HighlightForDrop(item);
+    return TRUE;
+}
+
+HTREEITEM CTreeCtrl::GetDropHilightItem() const
+{
+    CTreeWidget* tree = TreeOf(this);
+    return tree ? HandleOf(tree->m_dropHighlight) : nullptr;
+}
+
+BOOL CTreeCtrl::EditLabel(HTREEITEM hItem)
+{
+    CTreeWidget* tree = TreeOf(this);
+    QTreeWidgetItem* item = tree ? tree->Live(hItem) : nullptr;
+    if (!item || tree->m_editing) return FALSE;
+    if (NotifyLabelEdit(tree, TVN_BEGINLABELEDIT, item, nullptr)) return FALSE;
+    tree->scrollToItem(item);
+    tree->m_editing = item;
+    tree->m_editEndReported = false;
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    tree->editItem(item, 0);
+    return TRUE;
+}
+
+BOOL CTreeCtrl::IsEditingLabel() const
+{
+    CTreeWidget* tree = TreeOf(this);
+    return tree && tree->m_editing != nullptr;
+}
+
+CImageList* CTreeCtrl::CreateDragImage(HTREEITEM hItem)
+{
+    CTreeWidget* tree = TreeOf(this);
+    QTreeWidgetItem* item = tree ? tree->Live(hItem) : nullptr;
+    if (!item) return nullptr;
+    const QSize iconSize = tree->iconSize().isValid() ? tree->iconSize() : QSize(16, 16);
+    const QFontMetrics metrics(tree->font());
+    const int gap = 4;
+    QImage image(iconSize.width() + gap + metrics.horizontalAdvance(item->text(0)) + 2,
+                 std::max(iconSize.height(), metrics.height()), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const QIcon icon = item->icon(0);
+    if (!icon.isNull())
+        painter.drawPixmap(0, (image.height() - iconSize.height()) / 2, icon.pixmap(iconSize));
+    painter.setFont(tree->font());
+    painter.setPen(tree->palette().color(QPalette::Text));
+    painter.drawText(QRect(iconSize.width() + gap, 0, image.width(), image.height()), Qt::AlignVCenter,
+                     item->text(0));
+    painter.end();
+    auto list = std::make_unique<CImageList>();
+    if (list->AddImage(image) < 0) return nullptr;
+    return list.release();
 }

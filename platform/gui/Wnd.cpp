@@ -700,6 +700,13 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETREDRAW:
         if (record->widget) record->widget->setUpdatesEnabled(wParam != 0);
         return 0;
+    case WM_SETFONT:
+        if (!record->widget) return 0;
+        record->font = wParam ? CFont::FromHandle(reinterpret_cast<HFONT>(wParam)) : nullptr;
+        if (record->font) record->widget->setFont(record->font->GetQFont());
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(record->font ? static_cast<HFONT>(*record->font) : nullptr);
     case WM_CANCELMODE:
         if (::GetCapture() == m_hWnd) ::ReleaseCapture();
         return 0;
@@ -1472,12 +1479,11 @@ BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
 
 // --- Fonts ---
 
-void CWnd::SetFont(CFont* pFont, BOOL)
+void CWnd::SetFont(CFont* pFont, BOOL bRedraw)
 {
-    const std::shared_ptr<CWndRecord> record = FindRecord(m_hWnd);
-    if (!record || !record->widget) return;
-    record->font = pFont;
-    if (pFont) record->widget->setFont(pFont->GetQFont());
+    // Through the message, so that a window that sizes itself by its font hears of the change.
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pFont ? static_cast<HFONT>(*pFont) : nullptr),
+                MAKELPARAM(bRedraw, 0));
 }
 
 CFont* CWnd::GetFont() const

@@ -146,6 +146,15 @@ bool CWndEventHelper::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
 
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate: {
+        if (!onWidget || !widget->isWindow()) return false;
+        // Differs from Windows: Qt does not say which window is activated in turn; lParam is null.
+        const UINT state = event->type() == QEvent::WindowActivate ? WA_ACTIVE : WA_INACTIVE;
+        ::SendMessage(m_hWnd, WM_ACTIVATE, MAKEWPARAM(WORD(state), WORD(widget->isMinimized())), 0);
+        return false;
+    }
+
     case QEvent::Close:
         if (!onWidget) return false;
         // The window decides: by default WM_CLOSE destroys it.

@@ -2,19 +2,21 @@
 
 #include "store/document/RegistersDocument.h"
 #include "ui/config/NameListKinds.h"
+#include "ui/config/DocumentItemTypes.h"
 #include "ui/config/NamedItemType.h"
 #include "ui/config/VatCodeKind.h"
 
 namespace {
 
-// A list whose kind the program does not build yet: the table's words and hash size, no defaults.
-class CTableNamedList : public CNamedItemType
+// A list whose kind the program does not build yet: the table's words and hash size, no defaults; at
+// the level of the document that holds it.
+template <class TLevel> class CTableNamedList : public TLevel
 {
 public:
-    explicit CTableNamedList(const CDocumentNamedListEntry& entry) : CNamedItemType(entry.hashSize)
+    explicit CTableNamedList(const CDocumentNamedListEntry& entry) : TLevel(entry.hashSize)
     {
-        m_strSingular = entry.singular;
-        m_strPlural = entry.plural;
+        this->m_strSingular = entry.singular;
+        this->m_strPlural = entry.plural;
     }
 };
 
@@ -34,7 +36,9 @@ std::unique_ptr<CNamedItemType> MakeNamedListDescriptor(EDocumentNamedList list)
     case kShowStatusesList:
         return std::make_unique<CShowStatusKind>();
     default:
-        return std::make_unique<CTableNamedList>(kDocumentNamedLists[list]);
+        if (kDocumentNamedLists[list].databaseOnly)
+            return std::make_unique<CTableNamedList<CDatabaseItemType>>(kDocumentNamedLists[list]);
+        return std::make_unique<CTableNamedList<CRegistersItemType>>(kDocumentNamedLists[list]);
     }
 }
 
@@ -57,9 +61,15 @@ void CNamedListCollection::RemoveAllItems()
     m_pList->RemoveAll();
 }
 
+void CNamedListCollection::SetDocument(CRegistersDocument* pDocument)
+{
+    CDocumentCollection::SetDocument(pDocument);
+    if (auto* level = dynamic_cast<CRegistersItemType*>(m_pList.get())) level->m_pOwner = pDocument;
+}
+
 void CNamedListCollection::NotifyConfigChanged()
 {
-    m_pList->AddDefaults(reinterpret_cast<LPARAM>(GetDocument()));
+    m_pList->AddDefaults(DocumentContext(GetDocument()));
 }
 
 CNamedStringMap* CNamedListCollection::GetItemTexts()

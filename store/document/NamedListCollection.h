@@ -20,6 +20,8 @@ public:
     CNamedListCollection();
     ~CNamedListCollection() override;
 
+    // Also makes the document the owner of a list held at a document's level.
+    void SetDocument(CRegistersDocument* pDocument) override;
     void RemoveAllItems() override;
     void NotifyConfigChanged() override;
     void Serialize(CArchive& ar) override;

@@ -2,7 +2,7 @@
 
 #include "ui/config/NameListItem.h"
 
-IMPLEMENT_DYNAMIC(CNameListKind, CNamedItemType)
+IMPLEMENT_DYNAMIC(CNameListKind, CDatabaseItemType)
 IMPLEMENT_DYNAMIC(CRegisteringBodyKind, CNameListKind)
 IMPLEMENT_DYNAMIC(CPlacingKind, CNameListKind)
 IMPLEMENT_DYNAMIC(CClassTypeKind, CNameListKind)

@@ -3,11 +3,11 @@
 // placings, class types, kinds of show and show statuses. They differ only in their words, their
 // default names and whether the defaults carry term placeholders.
 
-#include "ui/config/NamedItemType.h"
+#include "ui/config/DocumentItemTypes.h"
 
 #include <memory>
 
-class CNameListKind : public CNamedItemType
+class CNameListKind : public CDatabaseItemType
 {
     DECLARE_DYNAMIC(CNameListKind)
 public:

@@ -3,7 +3,7 @@
 #include "persist/PreferenceValues.h"
 #include "ui/config/VatCodeItem.h"
 
-IMPLEMENT_DYNAMIC(CVatCodeKind, CNamedItemType)
+IMPLEMENT_DYNAMIC(CVatCodeKind, CDatabaseItemType)
 
 namespace {
 

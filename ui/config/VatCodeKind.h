@@ -2,9 +2,9 @@
 // The VAT codes of the breeding database (tax codes when the tax is not VAT): four built-in codes
 // that are always present and may not be renamed or deleted, and the user's own.
 
-#include "ui/config/NamedItemType.h"
+#include "ui/config/DocumentItemTypes.h"
 
-class CVatCodeKind : public CNamedItemType
+class CVatCodeKind : public CDatabaseItemType
 {
     DECLARE_DYNAMIC(CVatCodeKind)
 public:

@@ -1,10 +1,16 @@
 #include "ui/filetree/FileTreeCtrl.h"
 
 #include "persist/OpenDocument.h"
+#include "platform/base/Codepage.h"
+#include "platform/gui/CursorPos.h"
+#include "platform/gui/FrameWnd.h"
 #include "platform/gui/Keys.h"
 #include "platform/gui/Messages.h"
+#include "ui/dialogs/MessageHelpers.h"
 #include "ui/filetree/FileTreeOperations.h"
 
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <sys/stat.h>
 
 IMPLEMENT_DYNAMIC(CFileTreeCtrl, CMyTreeCtrl)
@@ -36,6 +42,15 @@ bool IsFolderPath(const CString& path)
     return ::stat(path, &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// The size of the items' icons.
+constexpr int kFileIconSize = 16;
+
+QFileIconProvider& FileIcons()
+{
+    static QFileIconProvider provider;
+    return provider;
+}
+
 } // namespace
 
 int CFileTreeCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -51,10 +66,42 @@ void CFileTreeCtrl::PreSubclassWindow()
     PostMessage(WM_FILETREE_FIRSTFILL);
 }
 
+void CFileTreeCtrl::OnItemContextMenu(HTREEITEM, CPoint) {}
+
+void CFileTreeCtrl::ContextMenuAtSelection()
+{
+    const HTREEITEM selected = GetSelectedItem();
+    CRect row;
+    if (!selected || !GetItemRect(selected, &row, TRUE)) return;
+    CPoint centre = row.CenterPoint();
+    ClientToScreen(&centre);
+    OnItemContextMenu(selected, centre);
+}
+
+void CFileTreeCtrl::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu)
+{
+    if (!bSysMenu) UpdatePopupMenuCommands(this, pPopupMenu, TRUE);
+}
+
 LRESULT CFileTreeCtrl::OnFirstFill(WPARAM, LPARAM)
 {
+    if (m_systemImages.GetImageSize().cx == 0)
+        m_systemImages.Create(kFileIconSize, kFileIconSize, ILC_COLOR24 | ILC_MASK, 0, 8);
+    SetImageList(&m_systemImages, TVSIL_NORMAL);
     if (!m_bFilled) Refresh();
     return 0;
+}
+
+int CFileTreeCtrl::IconIndexOf(const CString& path)
+{
+    const QIcon icon = FileIcons().icon(QFileInfo(QString::fromStdString(Cp1252ToUtf8(path.GetString()))));
+    if (icon.isNull()) return -1;
+    if (const auto it = m_iconIndexes.find(icon.cacheKey()); it != m_iconIndexes.end()) return it->second;
+    const QImage image =
+        icon.pixmap(kFileIconSize, kFileIconSize).toImage().scaled(kFileIconSize, kFileIconSize);
+    const int index = m_systemImages.AddImage(image);
+    if (index >= 0) m_iconIndexes[icon.cacheKey()] = index;
+    return index;
 }
 
 void CFileTreeCtrl::SetShowFiles(BOOL bShowFiles)
@@ -140,8 +187,12 @@ void CFileTreeCtrl::DisplayPath(const CString& folder, HTREEITEM hParent)
 HTREEITEM CFileTreeCtrl::InsertPathItem(HTREEITEM hParent, const CString& fullPath, const CString& text)
 {
     const HTREEITEM item = InsertItem(text, hParent, TVI_LAST);
-    if (item && IsFolderPath(fullPath))
-        SetItemChildrenMark(item, FileTreeFolderHasChildren(fullPath, m_bShowFiles));
+    if (!item) return nullptr;
+    // Differs from Windows: the desktop's icon provider answers every path, so no item is left out
+    // for want of an icon; one it cannot draw shows none.
+    const int icon = IconIndexOf(fullPath);
+    SetItemImage(item, icon, icon);
+    if (IsFolderPath(fullPath)) SetItemChildrenMark(item, FileTreeFolderHasChildren(fullPath, m_bShowFiles));
     return item;
 }
 
@@ -220,6 +271,17 @@ BOOL CFileTreeCtrl::Open()
     return m_bAllowOpen && selected && OpenDocument(ItemToPath(selected));
 }
 
+BOOL CFileTreeCtrl::ShowProperties()
+{
+    const HTREEITEM selected = GetSelectedItem();
+    if (!m_bAllowProperties || !selected) return FALSE;
+    // Differs from Windows: there is no shell properties window; a short message of our own.
+    const CString description = DescribeFileTreeItem(ItemToPath(selected));
+    if (description.IsEmpty()) return FALSE;
+    ShowInfoMsg(nullptr, 0, "%s\n\n%s", (LPCTSTR)ItemToPath(selected), (LPCTSTR)description);
+    return TRUE;
+}
+
 BOOL CFileTreeCtrl::Delete(BOOL bPermanent)
 {
     const HTREEITEM selected = GetSelectedItem();
@@ -229,6 +291,13 @@ BOOL CFileTreeCtrl::Delete(BOOL bPermanent)
     return TRUE;
 }
 
+BOOL CFileTreeCtrl::Rename()
+{
+    const HTREEITEM selected = GetSelectedItem();
+    if (!m_bAllowRename || !selected || !GetParentItem(selected)) return FALSE;
+    return EditLabel(selected);
+}
+
 BOOL CFileTreeCtrl::Rename(const CString& newName)
 {
     const HTREEITEM selected = GetSelectedItem();
@@ -236,14 +305,39 @@ BOOL CFileTreeCtrl::Rename(const CString& newName)
     CString newPath;
     if (!RenameFileTreeItem(ItemToPath(selected), newName, newPath)) return FALSE;
     SetItemText(selected, newName);
+    const int icon = IconIndexOf(newPath);
+    SetItemImage(selected, icon, icon);
     return TRUE;
+}
+
+void CFileTreeCtrl::EndLabelEdit(HTREEITEM hItem, LPCTSTR lpszNewText)
+{
+    if (!lpszNewText || !hItem) return;
+    // The edited item is the selected one: the editor opens on the selection and closes on a change.
+    if (hItem != GetSelectedItem()) SelectItem(hItem);
+    Rename(CString(lpszNewText));
 }
 
 BOOL CFileTreeCtrl::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == m_hWnd) {
+    // While a name is edited in place, every key belongs to the editor.
+    if (pMsg->message == WM_KEYDOWN && pMsg->hwnd == m_hWnd && !IsEditingLabel()) {
         const bool alt = GetKeyState(VK_MENU) < 0;
         switch (pMsg->wParam) {
+        case VK_F10:
+            if (GetKeyState(VK_SHIFT) >= 0) break;
+            ContextMenuAtSelection();
+            return TRUE;
+        case VK_APPS:
+            ContextMenuAtSelection();
+            return TRUE;
+        case VK_ESCAPE:
+            if (!IsDragging()) break;
+            EndDrag(FALSE);
+            return TRUE;
+        case VK_F2:
+            Rename();
+            return TRUE;
         case VK_F5:
             Refresh();
             return TRUE;
@@ -255,7 +349,10 @@ BOOL CFileTreeCtrl::PreTranslateMessage(MSG* pMsg)
             Delete(GetKeyState(VK_SHIFT) < 0);
             return TRUE;
         case VK_RETURN:
-            if (!alt) Open();
+            if (alt)
+                ShowProperties();
+            else
+                Open();
             return TRUE;
         default:
             break;
@@ -266,6 +363,28 @@ BOOL CFileTreeCtrl::PreTranslateMessage(MSG* pMsg)
 
 BOOL CFileTreeCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (message == WM_NOTIFY && header && header->code == TVN_ENDLABELEDIT) {
+        const auto* info = reinterpret_cast<const NMTVDISPINFO*>(lParam);
+        EndLabelEdit(info->item.hItem, info->item.pszText);
+        // Refused: the tree keeps the text this control set itself.
+        if (pResult) *pResult = FALSE;
+        return TRUE;
+    }
+    if (message == WM_NOTIFY && header && header->code == NM_DBLCLK && m_bAllowOpen) {
+        // A double click opens a file or an empty folder; any other folder just expands.
+        CPoint point;
+        GetCursorPos(&point);
+        ScreenToClient(&point);
+        const HTREEITEM hit = HitTest(point);
+        if (hit && hit == GetSelectedItem() && !ItemHasChildren(hit)) Open();
+    }
+    if (message == WM_NOTIFY && header && header->code == TVN_BEGINDRAG) {
+        const auto* notice = reinterpret_cast<const NMTREEVIEW*>(lParam);
+        BeginDrag(notice->itemNew.hItem, CPoint(notice->ptDrag.x, notice->ptDrag.y));
+        if (pResult) *pResult = 0;
+        return TRUE;
+    }
     if (message == WM_NOTIFY && !m_bFilling) {
         const auto* notice = reinterpret_cast<const NMTREEVIEW*>(lParam);
         // A folder opened by the user is read when it has no items yet.

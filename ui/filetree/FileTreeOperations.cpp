@@ -2,7 +2,10 @@
 
 #include "platform/base/Codepage.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QLocale>
 #include <QFile>
 #include <algorithm>
 #include <filesystem>
@@ -23,6 +26,14 @@ CString FileTreeText(const fs::path& path)
 {
     return CString(Utf8ToCp1252(path.string()).c_str());
 }
+
+// The texts of an item's properties.
+constexpr const char* kPropertyKindLine = "Type: %s";
+constexpr const char* kPropertySizeLine = "\nSize: %lld bytes";
+constexpr const char* kPropertyModifiedLine = "\nModified: %s";
+constexpr const char* kKindFile = "File";
+constexpr const char* kKindFolder = "Folder";
+constexpr const char* kKindLink = "Link";
 
 bool IsHiddenName(const CString& name)
 {
@@ -135,4 +146,57 @@ BOOL IsValidFileTreeDropTarget(const CString& dragged, const CString& target)
         if (toIt == to.end() || *toIt != *fromIt) return TRUE;
     }
     return FALSE;
+}
+
+BOOL MoveOrCopyFileTreeItem(const CString& path, const CString& folder, BOOL bCopy, CString& newPath)
+{
+    const fs::path from = FileTreeFsPath(WithoutTrailingSlash(path));
+    const fs::path to = FileTreeFsPath(WithoutTrailingSlash(folder)) / from.filename();
+    std::error_code error;
+    if (from == from.root_path() || fs::symlink_status(from, error).type() == fs::file_type::not_found)
+        return FALSE;
+    if (fs::symlink_status(to, error).type() != fs::file_type::not_found) return FALSE;
+    if (!bCopy) {
+        fs::rename(from, to, error);
+        if (!error) {
+            newPath = FileTreeText(to);
+            return TRUE;
+        }
+        if (error != std::errc::cross_device_link) return FALSE;
+    }
+    error.clear();
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+    if (error) {
+        // A part copy is no copy: what was made goes again.
+        std::error_code ignored;
+        fs::remove_all(to, ignored);
+        return FALSE;
+    }
+    if (!bCopy) fs::remove_all(from, error);
+    newPath = FileTreeText(to);
+    return TRUE;
+}
+
+BOOL IsFileTreeFile(const CString& path)
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(FileTreeFsPath(path), error);
+    return !error && fs::exists(status) && !fs::is_directory(status);
+}
+
+CString DescribeFileTreeItem(const CString& path)
+{
+    const QFileInfo info(QString::fromStdString(FileTreeFsPath(WithoutTrailingSlash(path)).string()));
+    if (!info.exists() && !info.isSymLink()) return CString();
+    CString text;
+    text.Format(kPropertyKindLine, info.isSymLink() ? kKindLink : info.isDir() ? kKindFolder : kKindFile);
+    if (!info.isDir()) {
+        CString size;
+        size.Format(kPropertySizeLine, static_cast<long long>(info.size()));
+        text += size;
+    }
+    const QString modified = QLocale().toString(info.lastModified(), QLocale::ShortFormat);
+    CString when;
+    when.Format(kPropertyModifiedLine, Utf8ToCp1252(modified.toStdString()).c_str());
+    return text + when;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The file-system side of the file tree: what a folder shows, whether it has anything to expand,
-// and the operations on an item (open, rename, delete, and where a dragged item may be dropped).
+// and the operations on an item (open, rename, delete, move or copy, its properties, and where a
+// dragged item may be dropped).
 // Paths are the program's Windows-1252 texts, with "/" between components.
 //
 // Differs from Windows: the top level is the root "/" and the home folder rather than drive letters;
@@ -33,3 +34,15 @@ BOOL DeleteFileTreeItem(const CString& path, BOOL bPermanent);
 // Whether a dragged item may be dropped on a target: the target is a folder, not the dragged item,
 // not its parent and not below it.
 BOOL IsValidFileTreeDropTarget(const CString& dragged, const CString& target);
+
+// Moves (or with bCopy copies, a folder with all it holds, links as links) the item into the folder;
+// the item's new path goes to newPath. FALSE when the folder already holds that name (nothing is
+// replaced) or the operation failed; a move between file systems copies, then removes the original.
+BOOL MoveOrCopyFileTreeItem(const CString& path, const CString& folder, BOOL bCopy, CString& newPath);
+
+// Whether the path names something that is not a folder.
+BOOL IsFileTreeFile(const CString& path);
+
+// What Properties tells of an item: its kind, its size in bytes (a file's) and when it was last
+// changed, one line each; empty when the item cannot be read.
+CString DescribeFileTreeItem(const CString& path);

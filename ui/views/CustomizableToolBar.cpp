@@ -3,6 +3,7 @@
 #include "platform/gui/FrameWnd.h"
 #include "ui/controls/gui/MenuCommandRegistry.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -195,6 +196,49 @@ void CCustomizableToolBar::Reset()
     AddButtons(m_nButtons, m_pButtons.get());
     RemoveHiddenButtons();
     OnToolbarChange();
+}
+
+BOOL CCustomizableToolBar::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    auto* notify = reinterpret_cast<NMTOOLBAR*>(lParam);
+    if (message != WM_NOTIFY || !notify) return CToolBar::OnChildNotify(message, wParam, lParam, pResult);
+    LRESULT result = 0;
+    switch (notify->hdr.code) {
+    case TBN_GETBUTTONINFO: {
+        CString name;
+        result = GetButtonInfo(notify->iItem, notify->tbButton, name);
+        if (result && notify->pszText && notify->cchText > 0) {
+            const int length = std::min(name.GetLength(), notify->cchText - 1);
+            std::memcpy(notify->pszText, name.GetString(), size_t(length));
+            notify->pszText[length] = '\0';
+        }
+        break;
+    }
+    case TBN_QUERYINSERT:
+        result = QueryInsert();
+        break;
+    case TBN_QUERYDELETE:
+        result = QueryDelete();
+        break;
+    case TBN_TOOLBARCHANGE:
+        OnToolbarChange();
+        break;
+    case TBN_ENDADJUST:
+        OnEndAdjust();
+        break;
+    case TBN_RESET:
+        Reset();
+        break;
+    case TBN_BEGINDRAG:
+    case TBN_ENDDRAG:
+    case TBN_BEGINADJUST:
+    case TBN_CUSTHELP:
+        break;
+    default:
+        return CToolBar::OnChildNotify(message, wParam, lParam, pResult);
+    }
+    if (pResult) *pResult = result;
+    return TRUE;
 }
 
 void CCustomizableToolBar::OnDestroy()

@@ -69,6 +69,9 @@ public:
     CString m_strStateValue;
     CUIntArray m_hiddenCommands;
 
+    // The reflected customising notifications (TBN_) answered by the operations above.
+    BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
 protected:
     void OnDestroy() override;
 };

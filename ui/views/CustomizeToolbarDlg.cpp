@@ -17,6 +17,8 @@ namespace {
 
 // The item data of the available list's separator (the others hold the button's available index).
 constexpr DWORD_PTR kSeparatorItem = DWORD_PTR(-1);
+// Room for a button's name.
+constexpr int kButtonNameSize = 256;
 
 } // namespace
 
@@ -28,8 +30,29 @@ CCustomizeToolbarDlg::CCustomizeToolbarDlg(CCustomizableToolBar& bar, CWnd* pPar
 BOOL CCustomizeToolbarDlg::OnInitDialog()
 {
     const BOOL result = CMyDialog::OnInitDialog();
+    Ask(TBN_BEGINADJUST);
     Fill(0);
     return result;
+}
+
+LRESULT CCustomizeToolbarDlg::Ask(UINT nCode) const
+{
+    NMTOOLBAR notify{};
+    notify.iItem = -1;
+    return m_bar.NotifyCustomize(nCode, notify);
+}
+
+BOOL CCustomizeToolbarDlg::GetButtonInfo(int nIndex, TBBUTTON& button, CString& name) const
+{
+    char text[kButtonNameSize] = {};
+    NMTOOLBAR notify{};
+    notify.iItem = nIndex;
+    notify.pszText = text;
+    notify.cchText = kButtonNameSize;
+    if (!m_bar.NotifyCustomize(TBN_GETBUTTONINFO, notify)) return FALSE;
+    button = notify.tbButton;
+    name = text;
+    return TRUE;
 }
 
 CListBox* CCustomizeToolbarDlg::List(UINT nID)
@@ -45,7 +68,7 @@ CString CCustomizeToolbarDlg::ButtonName(int idCommand) const
         return name;
     }
     TBBUTTON button;
-    for (int i = 0; m_bar.GetButtonInfo(i, button, name); ++i) {
+    for (int i = 0; GetButtonInfo(i, button, name); ++i) {
         if (button.idCommand == idCommand) return name;
     }
     return CString();
@@ -60,7 +83,7 @@ void CCustomizeToolbarDlg::Fill(int nCurrentSel)
     available->SetItemData(available->AddString(ButtonName(0)), kSeparatorItem);
     TBBUTTON button;
     CString name;
-    for (int i = 0; m_bar.GetButtonInfo(i, button, name); ++i) {
+    for (int i = 0; GetButtonInfo(i, button, name); ++i) {
         if (button.idCommand == 0 || m_bar.CommandToIndex(UINT(button.idCommand)) >= 0) continue;
         available->SetItemData(available->AddString(name), DWORD_PTR(i));
     }
@@ -74,28 +97,28 @@ void CCustomizeToolbarDlg::Fill(int nCurrentSel)
 
 void CCustomizeToolbarDlg::OnAdd()
 {
-    if (!m_bar.QueryInsert()) return;
+    if (!Ask(TBN_QUERYINSERT)) return;
     CListBox* available = List(IDC_CT_AVAILABLE);
     const int sel = available->GetCurSel();
     if (sel < 0) return;
     const DWORD_PTR item = available->GetItemData(sel);
     TBBUTTON button;
     CString name;
-    if (item != kSeparatorItem && !m_bar.GetButtonInfo(int(item), button, name)) return;
+    if (item != kSeparatorItem && !GetButtonInfo(int(item), button, name)) return;
     if (item == kSeparatorItem) button = TBBUTTON{0, 0, TBSTATE_ENABLED, TBSTYLE_SEP, 0, -1};
     const int currentSel = List(IDC_CT_CURRENT)->GetCurSel();
     const int at = currentSel < 0 ? m_bar.GetButtonCount() : currentSel;
     m_bar.InsertButton(at, button);
-    m_bar.OnToolbarChange();
+    Ask(TBN_TOOLBARCHANGE);
     Fill(at);
 }
 
 void CCustomizeToolbarDlg::OnRemove()
 {
-    if (!m_bar.QueryDelete()) return;
+    if (!Ask(TBN_QUERYDELETE)) return;
     const int sel = List(IDC_CT_CURRENT)->GetCurSel();
     if (sel < 0 || !m_bar.DeleteButton(sel)) return;
-    m_bar.OnToolbarChange();
+    Ask(TBN_TOOLBARCHANGE);
     Fill(sel);
 }
 
@@ -107,7 +130,7 @@ void CCustomizeToolbarDlg::Move(int nBy)
     if (sel < 0 || to < 0 || to >= m_bar.GetButtonCount() || !m_bar.GetButton(sel, button)) return;
     m_bar.DeleteButton(sel);
     m_bar.InsertButton(to, button);
-    m_bar.OnToolbarChange();
+    Ask(TBN_TOOLBARCHANGE);
     Fill(to);
 }
 
@@ -123,12 +146,12 @@ void CCustomizeToolbarDlg::OnMoveDown()
 
 void CCustomizeToolbarDlg::OnReset()
 {
-    m_bar.Reset();
+    Ask(TBN_RESET);
     Fill(0);
 }
 
 void CCustomizeToolbarDlg::OnCancel()
 {
-    m_bar.OnEndAdjust();
+    Ask(TBN_ENDADJUST);
     CMyDialog::OnCancel();
 }

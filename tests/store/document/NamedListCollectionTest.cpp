@@ -3,6 +3,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
 #include "store/document/DatabaseDocument.h"
+#include "ui/config/DocumentItemTypes.h"
 #include "ui/config/NameListKinds.h"
 #include "ui/config/NamedItemType.h"
 #include "ui/config/VatCodeKind.h"
@@ -92,6 +93,31 @@ TEST_F(NamedListCollections, DocumentsHoldTheirListsInTableOrder)
     CDocumentCollection::SetMaker(nullptr);
     CDatabaseDocument bare;
     EXPECT_EQ(0, bare.GetItemTypeCount());
+}
+
+TEST_F(NamedListCollections, EveryListBelongsToItsDocumentAndMarksItChanged)
+{
+    CDatabaseDocument database;
+    for (const CDocumentNamedListEntry& entry : kDocumentNamedLists) {
+        auto* level = dynamic_cast<CRegistersItemType*>(&ListOf(database, entry.list));
+        ASSERT_NE(level, nullptr) << entry.plural;
+        EXPECT_EQ(level->m_pOwner, &database) << entry.plural;
+        EXPECT_EQ(bool(level->IsKindOf(RUNTIME_CLASS(CDatabaseItemType))), entry.databaseOnly)
+            << entry.plural;
+    }
+    CRegistersDocument lookup;
+    EXPECT_EQ(static_cast<CRegistersItemType&>(ListOf(lookup, kTextStylesList)).m_pOwner, &lookup);
+
+    // Regaining the defaults is no change; a change made with the document as context is.
+    database.SetModifiedFlag(FALSE);
+    database.NotifyConfigChanged();
+    EXPECT_FALSE(database.IsModified());
+    ListOf(database, kPlacingsList).SetModified(0);
+    EXPECT_FALSE(database.IsModified());
+    ListOf(database, kPlacingsList).SetModified(DocumentContext(&database));
+    EXPECT_TRUE(database.IsModified());
+    ListOf(lookup, kLabelSheetTypesList).SetModified(DocumentContext(&lookup));
+    EXPECT_TRUE(lookup.IsModified());
 }
 
 TEST_F(NamedListCollections, RoundTripKeepsEveryList)

@@ -149,4 +149,48 @@ TEST(FileTreeOperations, TopLevelIsTheRootAndTheHomeFolder)
     }
 }
 
+TEST(FileTreeOperations, MovingAndCopyingIntoAFolderNeverReplaceAnything)
+{
+    TreeFolder f;
+    f.Folder("Cavies/Agouti");
+    f.File("Cavies/Agouti/Sow.png");
+    fs::create_symlink(f.root / "Cavies/Agouti/Sow.png", f.root / "Cavies/Agouti/Latest.png");
+    f.Folder("Shows/Cavies");
+    f.Folder("Archive");
+    CString newPath;
+
+    EXPECT_TRUE(MoveOrCopyFileTreeItem(f.Path("Cavies/Agouti"), f.Path("Archive"), TRUE, newPath));
+    EXPECT_STREQ(newPath, f.Path("Archive/Agouti"));
+    EXPECT_TRUE(fs::exists(f.root / "Cavies/Agouti/Sow.png")) << "a copy leaves the original";
+    EXPECT_TRUE(fs::exists(f.root / "Archive/Agouti/Sow.png"));
+    EXPECT_TRUE(fs::is_symlink(f.root / "Archive/Agouti/Latest.png")) << "links are copied as links";
+
+    // The folder holds that name already: nothing moves and nothing is replaced.
+    EXPECT_FALSE(MoveOrCopyFileTreeItem(f.Path("Cavies"), f.Path("Shows"), FALSE, newPath));
+    EXPECT_TRUE(fs::exists(f.root / "Cavies/Agouti"));
+    EXPECT_TRUE(fs::is_empty(f.root / "Shows/Cavies"));
+
+    EXPECT_TRUE(MoveOrCopyFileTreeItem(f.Path("Cavies/Agouti"), f.Path("Shows"), FALSE, newPath));
+    EXPECT_FALSE(fs::exists(f.root / "Cavies/Agouti"));
+    EXPECT_TRUE(fs::exists(f.root / "Shows/Agouti/Sow.png"));
+    EXPECT_FALSE(MoveOrCopyFileTreeItem(f.Path("Missing"), f.Path("Shows"), FALSE, newPath));
+}
+
+TEST(FileTreeOperations, PropertiesTellTheKindSizeAndChangeTime)
+{
+    TreeFolder f;
+    f.Folder("Shows");
+    f.File("Blaze.png");
+    const CString folder = DescribeFileTreeItem(f.Path("Shows"));
+    EXPECT_EQ(folder.Find("Type: Folder"), 0);
+    EXPECT_LT(folder.Find("Size:"), 0) << "a folder has no size of its own";
+    EXPECT_GT(folder.Find("\nModified: "), 0);
+    const CString file = DescribeFileTreeItem(f.Path("Blaze.png"));
+    EXPECT_EQ(file.Find("Type: File\nSize: 1 bytes\nModified: "), 0);
+    EXPECT_TRUE(DescribeFileTreeItem(f.Path("Missing")).IsEmpty());
+    EXPECT_TRUE(IsFileTreeFile(f.Path("Blaze.png")));
+    EXPECT_FALSE(IsFileTreeFile(f.Path("Shows")));
+    EXPECT_FALSE(IsFileTreeFile(f.Path("Missing")));
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "ui/views/CustomizableToolBar.h"
 
 #include "platform/base/Resource.h"
+#include "resources/controls.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScriptBlob.h"
@@ -95,6 +96,8 @@ TEST(CustomizableToolBar, ButtonsNumberTheirImagesAndResetRestoresAllButTheHidde
     ASSERT_TRUE(bar.GetButton(bar.CommandToIndex(kToolPrint), print));
     EXPECT_TRUE(print.fsStyle & TBSTYLE_DROPDOWN);
     EXPECT_EQ(7u, print.dwData);
+    // The program's button pictures stand in for a toolbar bitmap, for eyes.
+    EXPECT_TRUE(bar.LoadBitmap(IDB_BUTTON_IMAGES));
     SaveShot(&bar, "customizable_toolbar");
 }
 
@@ -127,6 +130,43 @@ TEST(CustomizableToolBar, DialogAnswersNamesAndRefusesChangesWhileFloating)
     bar.SetFloating(TRUE);
     EXPECT_FALSE(bar.QueryInsert());
     EXPECT_FALSE(bar.QueryDelete());
+}
+
+TEST(CustomizableToolBar, CustomisingNoticesAreAnsweredByTheBar)
+{
+    const std::string script = "3301 MENU\nBEGIN\n    POPUP \"&File\"\n    BEGIN\n"
+                               "        MENUITEM \"&Open...\\tCtrl+O\", 41001\n"
+                               "    END\nEND\n";
+    const std::vector<unsigned char> blob = CompileScriptToBlob(script);
+    const CResourceModule module(blob.data(), blob.size());
+    ASSERT_TRUE(RegisterMenuTexts(3301, module.GetHandle()));
+    CViewTestFrame frame;
+    CCustomizableToolBar bar;
+    ASSERT_TRUE(bar.Create(frame.Get()));
+    bar.SetButtons(kToolDefs, int(std::size(kToolDefs)));
+
+    // The name is cut to the caller's buffer, its last byte the terminating zero.
+    char text[5] = "xxxx";
+    NMTOOLBAR notify{};
+    notify.iItem = 0;
+    notify.pszText = text;
+    notify.cchText = int(sizeof(text));
+    EXPECT_TRUE(bar.NotifyCustomize(TBN_GETBUTTONINFO, notify));
+    EXPECT_EQ(int(kToolOpen), notify.tbButton.idCommand);
+    EXPECT_STREQ("Open", text);
+    notify.iItem = int(std::size(kToolDefs));
+    EXPECT_FALSE(bar.NotifyCustomize(TBN_GETBUTTONINFO, notify));
+
+    EXPECT_TRUE(bar.NotifyCustomize(TBN_QUERYINSERT, notify));
+    bar.SetFloating(TRUE);
+    EXPECT_FALSE(bar.NotifyCustomize(TBN_QUERYINSERT, notify));
+    EXPECT_FALSE(bar.NotifyCustomize(TBN_QUERYDELETE, notify));
+
+    SetCommands(bar, {0, int(kToolSave), 0, 0});
+    bar.NotifyCustomize(TBN_ENDADJUST, notify);
+    EXPECT_EQ((std::vector<int>{int(kToolSave), 0}), Commands(bar));
+    bar.NotifyCustomize(TBN_RESET, notify);
+    EXPECT_EQ(int(std::size(kToolDefs)), bar.GetButtonCount());
 }
 
 TEST(CustomizableToolBar, SavedArrangementIsOurTextAndNeverTrusted)

@@ -14,6 +14,10 @@
 #include "tests/support/ModalDialogs.h"
 #include "tests/ui/views/ViewTestFrame.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,6 +62,25 @@ TEST(MyFormView, ReactivatedViewGivesTheFocusBackToTheControlThatHadIt)
     ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == other; }));
 
     frame->SetActiveView(form);
+    EXPECT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == third; }));
+}
+
+TEST(MyFormView, AFrameLosingTheDesktopsFocusRemembersTheViewsControl)
+{
+    CViewTestFrame frame;
+    CTestDocument doc;
+    auto* form = new CThreeEditView;
+    ASSERT_TRUE(frame.MakeView(form, &doc, CRect(0, 0, 300, 200)));
+    frame->SetActiveView(form);
+    CWnd* third = form->GetDlgItem(kFormTestFirstEdit + 2);
+    third->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == third; }));
+
+    // The frame hears its deactivation as the desktop's window manager tells it.
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(frame->GetQWidget(), &deactivate);
+    EXPECT_EQ(third->m_hWnd, form->m_hWndFocus);
+    form->SetFocus();
     EXPECT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == third; }));
 }
 

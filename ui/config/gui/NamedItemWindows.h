@@ -19,6 +19,9 @@ public:
     CConfigItem* m_pNamedItem;
 };
 
+// The program's dialogs that edit one configured item know this base by its other name too.
+using CConfigItemDlg = CNamedItemDlg;
+
 class CNamedItemPage : public CMyPropertyPage
 {
     DECLARE_DYNAMIC(CNamedItemPage)

@@ -9,6 +9,7 @@
 #include "text/Trim.h"
 #include "text/gui/WindowUtilities.h"
 #include "ui/asks/TextEntryDlg.h"
+#include "ui/controls/gui/ListCtrlHelper.h"
 #include "ui/dialogs/MessageHelpers.h"
 
 IMPLEMENT_DYNAMIC(CNamedItemsDlg, CMyDialog)
@@ -135,6 +136,7 @@ BOOL CNamedItemsDlg::OnInitDialog()
         m_items.GetNextAssoc(pos, name, text);
         AddListItem(name);
     }
+    FitColumns();
     SelectName(m_strInitialName);
     if (m_list.GetCurSel() < 0 && m_list.GetCount() > 0) m_list.SetCurSel(0);
     GotoDlgCtrl(&m_list);
@@ -200,24 +202,95 @@ BOOL CNamedItemsDlg::CanAdd() const
     return m_item && (m_nMaxCount < 0 || m_list.GetCount() < m_nMaxCount);
 }
 
-void CNamedItemsDlg::UpdateButtons()
+BOOL CNamedItemsCommand::IsEnabled()
+{
+    return CCommand::IsEnabled() && Dialog().IsCommandEnabled(m_nId);
+}
+
+void CNamedItemsCommand::Execute()
+{
+    Dialog().ExecuteCommand(m_nId);
+}
+
+BOOL CNamedItemsDlg::IsCommandEnabled(UINT nId) const
 {
     const CString selected = GetSelectedName();
     const BOOL hasSelection = m_list.GetCurSel() >= 0;
-    const BOOL mayRename = !m_bAllInternal && hasSelection && !IsInternal(selected);
-    const struct
-    {
-        int nId;
-        BOOL enable;
-    } states[] = {
-        {IDC_NAMED_NEW, CanAdd()},
-        {IDC_NAMED_DUPLICATE, !m_bNoProperties && CanAdd() && hasSelection},
-        {IDC_NAMED_UPDATE, !m_bNoProperties && m_item && hasSelection && !IsFixed(selected)},
-        {IDC_NAMED_RENAME, mayRename},
-        {IDC_NAMED_DELETE, mayRename},
-    };
-    for (const auto& state : states)
-        if (CWnd* button = GetDlgItem(state.nId)) button->EnableWindow(state.enable);
+    switch (nId) {
+    case IDC_NAMED_NEW:
+        return CanAdd();
+    case IDC_NAMED_DUPLICATE:
+        return !m_bNoProperties && CanAdd() && hasSelection;
+    case IDC_NAMED_UPDATE:
+        return !m_bNoProperties && m_item && hasSelection && !IsFixed(selected);
+    case IDC_NAMED_RENAME:
+    case IDC_NAMED_DELETE:
+        return !m_bAllInternal && hasSelection && !IsInternal(selected);
+    default:
+        return FALSE;
+    }
+}
+
+void CNamedItemsDlg::ExecuteCommand(UINT nId)
+{
+    switch (nId) {
+    case IDC_NAMED_NEW:
+        NewItem();
+        break;
+    case IDC_NAMED_DUPLICATE:
+        DuplicateItem();
+        break;
+    case IDC_NAMED_UPDATE:
+        UpdateItem();
+        break;
+    case IDC_NAMED_RENAME:
+        RenameItem();
+        break;
+    case IDC_NAMED_DELETE:
+        DeleteItem();
+        break;
+    default:
+        break;
+    }
+}
+
+void CNamedItemsDlg::OnNew()
+{
+    CNamedItemsCommand(this, IDC_NAMED_NEW).Run();
+}
+
+void CNamedItemsDlg::OnDuplicate()
+{
+    CNamedItemsCommand(this, IDC_NAMED_DUPLICATE).Run();
+}
+
+void CNamedItemsDlg::OnUpdate()
+{
+    CNamedItemsCommand(this, IDC_NAMED_UPDATE).Run();
+}
+
+void CNamedItemsDlg::OnRename()
+{
+    CNamedItemsCommand(this, IDC_NAMED_RENAME).Run();
+}
+
+void CNamedItemsDlg::OnDelete()
+{
+    CNamedItemsCommand(this, IDC_NAMED_DELETE).Run();
+}
+
+void CNamedItemsDlg::UpdateButtons()
+{
+    for (UINT nId :
+         {IDC_NAMED_NEW, IDC_NAMED_DUPLICATE, IDC_NAMED_UPDATE, IDC_NAMED_RENAME, IDC_NAMED_DELETE}) {
+        if (CWnd* button = GetDlgItem(int(nId)))
+            button->EnableWindow(CNamedItemsCommand(this, nId).IsEnabled());
+    }
+}
+
+void CNamedItemsDlg::FitColumns()
+{
+    CListCtrlHelper(&m_list, nullptr).AutoSizeColumns();
 }
 
 CString CNamedItemsDlg::GetItemName(int row) const
@@ -308,9 +381,8 @@ BOOL CNamedItemsDlg::PromptName(CString& name, LPCTSTR caption, LPCTSTR prompt, 
     }
 }
 
-void CNamedItemsDlg::OnNew()
+void CNamedItemsDlg::NewItem()
 {
-    if (!CanAdd()) return;
     CString name = "New " + Lower(m_strSingular);
     CString prompt;
     prompt.Format("Enter a name for the new %s:", Lower(m_strSingular).GetString());
@@ -320,15 +392,15 @@ void CNamedItemsDlg::OnNew()
     m_items.SetAt(name, m_item->ToText());
     m_pictures.SetAt(name, m_item->m_nPictureKind);
     m_list.SetCurSel(AddListItem(name));
+    FitColumns();
     UpdateSelectedSummary();
     UpdateButtons();
     OnItemAdded(name);
 }
 
-void CNamedItemsDlg::OnDuplicate()
+void CNamedItemsDlg::DuplicateItem()
 {
     const CString source = GetSelectedName();
-    if (m_bNoProperties || !CanAdd() || m_list.GetCurSel() < 0) return;
     CString name = "Duplicate of " + source;
     CString prompt;
     prompt.Format("Enter a name for the new %s:", Lower(m_strSingular).GetString());
@@ -339,16 +411,16 @@ void CNamedItemsDlg::OnDuplicate()
     m_items.SetAt(name, m_item->ToText());
     m_pictures.SetAt(name, m_item->m_nPictureKind);
     m_list.SetCurSel(AddListItem(name));
+    FitColumns();
     UpdateSelectedSummary();
     UpdateButtons();
     OnItemDuplicated(source, name);
 }
 
-void CNamedItemsDlg::OnUpdate()
+void CNamedItemsDlg::UpdateItem()
 {
     const int row = m_list.GetCurSel();
     const CString name = GetSelectedName();
-    if (m_bNoProperties || !m_item || row < 0 || IsFixed(name)) return;
     if (!ReadItem(name)) return;
     m_item->m_nPictureKind = GetItemPicture(name);
     CString caption;
@@ -358,16 +430,16 @@ void CNamedItemsDlg::OnUpdate()
     m_pictures.SetAt(name, m_item->m_nPictureKind);
     m_list.DeleteString(UINT(row));
     m_list.SetCurSel(AddListItem(name));
+    FitColumns();
     UpdateSelectedSummary();
     UpdateButtons();
     OnItemUpdated(name);
 }
 
-void CNamedItemsDlg::OnRename()
+void CNamedItemsDlg::RenameItem()
 {
     const int row = m_list.GetCurSel();
     const CString old = GetSelectedName();
-    if (m_bAllInternal || row < 0 || IsInternal(old)) return;
     CString name = old;
     CString prompt;
     prompt.Format("Enter the new name for the %s currently named '%s':", Lower(m_strSingular).GetString(),
@@ -383,22 +455,23 @@ void CNamedItemsDlg::OnRename()
     m_list.DeleteString(UINT(row));
     m_summaries.RemoveKey(old);
     m_list.SetCurSel(AddListItem(name));
+    FitColumns();
     UpdateSelectedSummary();
     UpdateButtons();
     OnItemRenamed(old, name);
 }
 
-void CNamedItemsDlg::OnDelete()
+void CNamedItemsDlg::DeleteItem()
 {
     const int row = m_list.GetCurSel();
     const CString name = GetSelectedName();
-    if (m_bAllInternal || row < 0 || IsInternal(name)) return;
     m_items.RemoveKey(name);
     m_pictures.RemoveKey(name);
     m_summaries.RemoveKey(name);
     m_list.DeleteString(UINT(row));
     const int count = m_list.GetCount();
     if (count > 0) m_list.SetCurSel(row < count ? row : count - 1);
+    FitColumns();
     UpdateCountText();
     UpdateSelectedSummary();
     UpdateButtons();

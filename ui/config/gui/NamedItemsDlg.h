@@ -6,11 +6,28 @@
 #include "ui/config/NamedItemType.h"
 #include "ui/config/gui/NamedItemOperations.h"
 #include "ui/controls/gui/MyListBox.h"
+#include "ui/dialogs/Command.h"
 #include "ui/dialogs/MyDialog.h"
 
 #include <memory>
 
 class CConfigItem;
+class CNamedItemsDlg;
+
+// The command object of one of the Configure dialog's buttons (New, Duplicate, Update, Rename,
+// Delete, by the button's id): enabled by the dialog's test for it, which also enables the button,
+// and run only when enabled.
+class CNamedItemsCommand : public CCommand
+{
+public:
+    CNamedItemsCommand(CNamedItemsDlg* pDialog, UINT nId) : CCommand(pDialog, nId) {}
+
+    BOOL IsEnabled() override;
+    void Execute() override;
+
+private:
+    CNamedItemsDlg& Dialog() const { return *static_cast<CNamedItemsDlg*>(m_pOwner); }
+};
 
 class CNamedItemsDlg : public CMyDialog
 {
@@ -68,6 +85,7 @@ protected:
     // Before the item object reads the text of an existing item.
     virtual void PrepareItem(LPCTSTR) {}
 
+    // The buttons run their command objects.
     void OnNew();
     void OnDuplicate();
     void OnUpdate();
@@ -78,6 +96,18 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    friend class CNamedItemsCommand;
+
+    BOOL IsCommandEnabled(UINT nId) const;
+    void ExecuteCommand(UINT nId);
+    void NewItem();
+    void DuplicateItem();
+    void UpdateItem();
+    void RenameItem();
+    void DeleteItem();
+    // Sizes the list's tab-separated columns to their widest texts.
+    void FitColumns();
+
     int AddListItem(LPCTSTR name);
     void UpdateCountText();
     void UpdateSelectedSummary();

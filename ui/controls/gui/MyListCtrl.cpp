@@ -1,5 +1,8 @@
 #include "ui/controls/gui/MyListCtrl.h"
 
+#include "platform/gui/OwnerDraw.h"
+#include "platform/gui/WindowStyles.h"
+
 #include <QFontMetrics>
 #include <QWidget>
 
@@ -21,6 +24,26 @@ int TextHeightOf(const CWnd& wnd)
 }
 
 } // namespace
+
+BOOL CListDragDrop::HasData()
+{
+    return m_pList->GetSelectedCount() > 0;
+}
+
+BOOL CListDragDrop::FillDataSource(COleDataSource* pDataSource)
+{
+    return m_pList->FillDragData(pDataSource);
+}
+
+BOOL CListDragDrop::CanTakeData(COleDataObject* pDataObject)
+{
+    return m_pList->CanTakeDropData(pDataObject);
+}
+
+BOOL CListDragDrop::TakeData(COleDataObject* pDataObject)
+{
+    return m_pList->TakeDropData(pDataObject);
+}
 
 CMyListCtrl* CMyHeaderCtrl::GetList() const
 {
@@ -66,6 +89,7 @@ CMyListCtrl::CMyListCtrl() : m_pHeader(std::make_unique<CMyHeaderCtrl>()) {}
 CMyListCtrl::~CMyListCtrl()
 {
     if (m_pHeader->m_hWnd) m_pHeader->UnsubclassWindow();
+    m_dragDrop.m_dropTarget.Revoke();
 }
 
 void CMyListCtrl::SetRedraw(BOOL bRedraw)
@@ -132,17 +156,89 @@ BOOL CMyListCtrl::CanAutoSizeColumn(int)
     return m_bAutoSizeOnDividerDblClick;
 }
 
+void CMyListCtrl::RecalcItemHeight()
+{
+    CRect window;
+    GetWindowRect(&window);
+    WINDOWPOS position{};
+    position.hwnd = m_hWnd;
+    position.cx = window.Width();
+    position.cy = window.Height();
+    position.flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+    SendMessage(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position));
+}
+
 LRESULT CMyListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    switch (message) {
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: {
+        const LRESULT result = CListCtrl::WindowProc(message, wParam, lParam);
+        InvalidateFocusedRow();
+        return result;
+    }
+    case WM_SETFONT: {
+        const LRESULT result = CListCtrl::WindowProc(message, wParam, lParam);
+        if (m_bAutoItemHeight) {
+            m_nItemHeight = TextHeightOf(*this);
+            RecalcItemHeight();
+        }
+        return result;
+    }
+    case WM_MOUSEMOVE:
+        if (m_dragDrop.TryBeginDrag(this, UINT(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))) return 0;
+        break;
+    case WM_LBUTTONUP:
+    case WM_CANCELMODE:
+        m_dragDrop.m_bMouseDown = FALSE;
+        break;
+    default:
+        break;
+    }
     const LRESULT result = CListCtrl::WindowProc(message, wParam, lParam);
-    if (message == WM_CREATE && result != -1) AttachHeader();
+    if (message == WM_CREATE && result != -1) {
+        AttachHeader();
+        m_dragDrop.Register(this);
+    }
     return result;
+}
+
+BOOL CMyListCtrl::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_MEASUREITEM && lParam) {
+        if (m_nItemHeight <= 0) m_nItemHeight = TextHeightOf(*this);
+        reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = UINT(m_nItemHeight);
+        if (pResult) *pResult = TRUE;
+        return TRUE;
+    }
+    const auto* notify = reinterpret_cast<const NMLISTVIEW*>(lParam);
+    if (message == WM_NOTIFY && notify && notify->hdr.code == LVN_BEGINDRAG) {
+        m_dragDrop.m_ptMouseDown = CPoint(notify->ptAction.x, notify->ptAction.y);
+        m_dragDrop.BeginDrag(this);
+        if (pResult) *pResult = 0;
+        return TRUE;
+    }
+    return CListCtrl::OnChildNotify(message, wParam, lParam, pResult);
+}
+
+void CMyListCtrl::InvalidateFocusedRow()
+{
+    if (!(GetStyle() & LVS_OWNERDRAWFIXED)) return;
+    const int focused = GetNextItem(-1, LVNI_FOCUSED);
+    CRect row;
+    if (focused < 0 || !GetItemRect(focused, &row, LVIR_BOUNDS)) return;
+    CRect client;
+    GetClientRect(&client);
+    row.left = 0;
+    row.right = client.Width();
+    InvalidateRect(&row);
 }
 
 void CMyListCtrl::PreSubclassWindow()
 {
     CListCtrl::PreSubclassWindow();
     AttachHeader();
+    m_dragDrop.Register(this);
 }
 
 void CMyListCtrl::PostNcDestroy()

@@ -35,6 +35,13 @@ void CFontCombo::Fill()
     }
 }
 
+int CFontCombo::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CMyComboBox::OnCreate(lpCreateStruct) == -1) return -1;
+    Fill();
+    return 0;
+}
+
 int CFontCombo::GetFontIndex(int nItem) const
 {
     if (nItem < 0 || nItem >= GetCount()) return 0;

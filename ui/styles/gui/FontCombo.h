@@ -27,6 +27,10 @@ public:
 
     std::vector<LOGFONT> m_fonts;
     BOOL m_bFixedPitchOnly = FALSE;
+
+protected:
+    // A combo made at run time lists the faces as soon as it exists.
+    int OnCreate(LPCREATESTRUCT lpCreateStruct) override;
 };
 
 // Saving gives the selected face (empty for none); loading fills an empty combo, then selects the face.

@@ -3,11 +3,17 @@
 #include "platform/base/Exception.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/WindowStyles.h"
+#include "text/gui/ButtonImages.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/styles/gui/StyleSheet.h"
 #include "ui/values/StyleOptionTable.h"
 
 IMPLEMENT_DYNAMIC(CStyleDescBox, CMyButton)
+
+namespace {
+// The lettering picture of the program's button images (bitmap 1351), as an image word.
+constexpr int kStyleImageWord = 31 << 8;
+} // namespace
 
 BOOL CStyleDescBox::Attach(CHintCtrl* pHints, LPCTSTR lpszHint, CWnd* pButton,
                            const CStyleOptionTable* pTable, int nKind, CRegister* pRegister)
@@ -18,6 +24,8 @@ BOOL CStyleDescBox::Attach(CHintCtrl* pHints, LPCTSTR lpszHint, CWnd* pButton,
     m_pRegister = pRegister;
     CWnd* desc = GetWindow(GW_HWNDPREV);
     m_hWndDesc = desc ? desc->m_hWnd : nullptr;
+    SetImages(IDB_BUTTON_IMAGES, BUTTON_IMAGE_MASK, BUTTON_IMAGE_WIDTH, BUTTON_IMAGE_HEIGHT, kStyleImageWord,
+              kStyleImageWord);
     if (pHints) {
         CString hint = lpszHint && *lpszHint
                            ? lpszHint

@@ -4,6 +4,7 @@
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/WindowStyles.h"
 #include "text/gui/ButtonImages.h"
+#include "ui/dialogs/DialogFonts.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/values/CurrencyAmount.h"
 #include "ui/values/CurrencyFormats.h"
@@ -40,6 +41,8 @@ BOOL CCalculatorButton::Attach(CHintCtrl* pHints, LPCTSTR lpszHint, CWnd* pButto
     if (!pButton || !SubclassWindow(pButton->m_hWnd)) return FALSE;
     CWnd* edit = GetWindow(GW_HWNDPREV);
     m_hWndEdit = edit ? edit->m_hWnd : nullptr;
+    // The button may sit in a dialog of another font; its caption, if any, reads like the program's.
+    SetFont(GetDialogFont(), FALSE);
     SetImages(IDB_BUTTON_IMAGES, BUTTON_IMAGE_MASK, BUTTON_IMAGE_WIDTH, BUTTON_IMAGE_HEIGHT,
               kCalculatorImageWord, kCalculatorImageWord);
     SetPartnerHints(pHints, TRUE, AmountEditHint(lpszHint), "Click this button to display a calculator.");

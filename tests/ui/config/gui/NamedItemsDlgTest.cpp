@@ -7,6 +7,7 @@
 #include "tests/support/ModalDialogs.h"
 #include "ui/config/NameListKinds.h"
 #include "ui/config/VatCodeKind.h"
+#include "ui/dialogs/CommandFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,49 @@ protected:
     CMessageRecorder m_messages;
     CShowStatusKind m_kind;
 };
+
+// Disables the commands it lists, as a mode of the program may.
+class CConfigureBlockingFilter : public CCommandFilter
+{
+public:
+    BOOL IsEnabled(UINT) override { return FALSE; }
+};
+
+TEST_F(NameListConfigure, ButtonsRunTheirCommandsOnlyWhenEnabled)
+{
+    m_kind.SetItem("Delta", "a1,1,a", -1);
+    CNameListItemsDlg dialog(m_kind, 0);
+    CConfigureBlockingFilter filter;
+    CCommandFilter::AddIds(&filter, IDC_NAMED_DELETE);
+    bool deleteEnabled = true, renameEnabled = false;
+    int extentBefore = 0, extentAfter = 0;
+    CString rows;
+    CString selected;
+    EXPECT_TRUE(RunConfigure(
+        m_kind, dialog, selected,
+        [&](CNamedItemsDlg* open) {
+            deleteEnabled = IsEnabled(open, IDC_NAMED_DELETE);
+            renameEnabled = IsEnabled(open, IDC_NAMED_RENAME);
+            // A click that reaches the dialog all the same runs nothing.
+            open->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_NAMED_DELETE, BN_CLICKED),
+                              LPARAM(open->GetDlgItem(IDC_NAMED_DELETE)->m_hWnd));
+            rows = ListRows(open);
+            // The list's columns are fitted again after a change: a longer name widens them.
+            extentBefore = open->m_list.GetHorizontalExtent();
+            AnswerPrompts({"A much longer status than any other"});
+            ClickButton(open, IDC_NAMED_RENAME);
+            extentAfter = open->m_list.GetHorizontalExtent();
+            ClickButton(open, IDOK);
+        },
+        "Delta"));
+    EXPECT_GT(extentBefore, 0);
+    EXPECT_GT(extentAfter, extentBefore);
+    EXPECT_FALSE(deleteEnabled);
+    EXPECT_TRUE(renameEnabled) << "the filter lists Delete alone";
+    EXPECT_STREQ(rows, "Alpha|Beta|Delta|Gamma");
+    EXPECT_EQ(m_kind.GetCount(), 4);
+    EXPECT_STREQ(selected, "A much longer status than any other");
+}
 
 TEST_F(NameListConfigure, DeletingTheLastRowSelectsTheNewLastRowAndCancelKeepsTheList)
 {

@@ -94,4 +94,17 @@ TEST_F(FontCombo, FixedPitchOnlyAndNoFonts)
     EXPECT_STREQ(Exchange("Zeta Sans", FALSE), "");
 }
 
+TEST_F(FontCombo, AComboMadeAtRunTimeListsTheFacesAtOnce)
+{
+    CFontCombo combo;
+    combo.m_bFixedPitchOnly = TRUE;
+    ASSERT_TRUE(combo.Create(CBS_DROPDOWNLIST | CBS_SORT | CBS_HASSTRINGS | CBS_OWNERDRAWVARIABLE | WS_CHILD,
+                             CRect(5, 40, 120, 140), &m_dialog, kFaceCombo + 1));
+    ASSERT_EQ(combo.GetCount(), 1);
+    EXPECT_STREQ(combo.GetSelectedFace(), "");
+    combo.SetCurSel(0);
+    EXPECT_STREQ(combo.GetSelectedFace(), "Alpha Mono");
+    combo.DestroyWindow();
+}
+
 } // namespace

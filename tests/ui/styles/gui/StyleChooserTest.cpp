@@ -181,6 +181,8 @@ TEST_F(StyleChooser, TheDescriptionBoxShowsAndGivesBackItsStyle)
         DDX_StyleValue(&dx, kStyleDesc, value);
     }
     ASSERT_NE(box.m_hWnd, nullptr);
+    EXPECT_EQ(ImageIndexOfWord(box.m_layout.nImage), 31) << "the lettering picture";
+    EXPECT_EQ(box.m_layout.nDisabledImage, box.m_layout.nImage);
     EXPECT_STREQ(ControlText(&dialog, kStyleDesc), "Weight, Birth date");
     CStyleValue saved;
     CDataExchange dx(&dialog, TRUE);

@@ -8,6 +8,7 @@
 #include "platform/gui/WindowStyles.h"
 #include "tests/support/DialogTemplates.h"
 #include "tests/support/MessageRecorder.h"
+#include "ui/dialogs/DialogFonts.h"
 #include "ui/controls/gui/PopupMessages.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,7 @@ TEST(CalculatorButton, TheResultGoesIntoTheEditBeforeIt)
     DDX_CalculatorButton(&dx, kAmountFieldEdit, button);
     ASSERT_NE(button.m_hWnd, nullptr);
     EXPECT_EQ(button.GetEdit(), dialog.GetDlgItem(kAmountFieldEdit));
+    EXPECT_EQ(button.GetFont(), GetDialogFont());
 
     PostResult(button, -12.5);
     CString text;
