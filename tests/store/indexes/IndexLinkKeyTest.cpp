@@ -166,6 +166,29 @@ TEST_F(IndexLinkKey, RebuildOrdersBySireNameAsInsertionDoes)
     }
 }
 
+// Animals of one sire, or of sires of one name, are ordered by their own names after it.
+TEST_F(IndexLinkKey, AnimalsOfOneSireNameFollowTheNextKey)
+{
+    for (BOOL ascending : {TRUE, FALSE}) {
+        CIndexItemList keys;
+        keys.m_items.Add(SireNameKey(ascending));
+        AddNameKey(keys, !ascending);
+        CRecordIndex* oneByOne = MakeIndex(data.reg, keys, CIndexConditionList(TRUE));
+        for (int r = 0; r < kAnimals; ++r)
+            oneByOne->InsertRecord(r, 0);
+        CRecordIndex* rebuilt = MakeIndex(data.reg, keys, CIndexConditionList(TRUE));
+        CWaitCursorHolder wait;
+        RebuildIndexes({rebuilt}, nullptr, 0, wait);
+        ASSERT_EQ(rebuilt->GetCount(), kAnimals);
+        for (int p = 0; p < kAnimals; ++p) {
+            CRecordPtr a(&data.reg, oneByOne->GetAt(p));
+            CRecordPtr b(&data.reg, rebuilt->GetAt(p));
+            EXPECT_EQ(a->CompareBySortItems(*b.Get(), keys.m_items, 0), 0)
+                << (ascending ? "up" : "down") << p;
+        }
+    }
+}
+
 // Sires kept in another register are read from it, once each however many animals they sired, and the
 // order is still that of one-by-one insertion.
 TEST_F(IndexLinkKey, RebuildReadsEachSireOfAnotherRegisterOnce)
