@@ -1,13 +1,16 @@
 // The indexes of a register of 100,000 records with names: rebuilding a text-key index in one pass,
 // against std::sort of the same 100,000 keys with the same text comparison (goal: within 2x); and, in
 // the rebuilt index, inserting one record (with its removal, which puts the index back) and one search
-// narrowed by the name key.
+// narrowed by the name key. Then an index of the same records by the name of each record's sire, a link
+// into the same register.
 
 #include "persist/TextCompare.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
+#include "store/registers/RegisterLinks.h"
 #include "store/registers/RegisterTable.h"
+#include "store/schema/ReferenceField.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/TextField.h"
 
@@ -157,6 +160,79 @@ void BM_NarrowedSearch(benchmark::State& state)
         benchmark::DoNotOptimize(bench.index->Search(criteria, 0, CRecordIndex::kNoRecord, 0, 0));
 }
 BENCHMARK(BM_NarrowedSearch)->Unit(benchmark::kMicrosecond);
+
+constexpr int kSireField = 27;
+
+const CRecordSchema& SiredBenchSchema();
+
+class CSiredBenchRecord : public CRecord
+{
+    DECLARE_DYNCREATE(CSiredBenchRecord)
+public:
+    CSiredBenchRecord()
+    {
+        m_pSchema = &SiredBenchSchema();
+        SizeValueArrays();
+    }
+    CRecord* Clone() const override { return nullptr; }
+};
+IMPLEMENT_DYNCREATE(CSiredBenchRecord, CRecord)
+
+const CRecordSchema& SiredBenchSchema()
+{
+    static CRecordSchema* schema = [] {
+        auto* made = new CRecordSchema;
+        made->AddTextField(kNameField, 0, "Name\nName\nName\nName\n20", "");
+        made->AddLinkField(kSireField, 0, "Sire\nSire\nSire\nSire\n20", 0, 1, "sire", 0, 0);
+        made->Finish();
+        made->m_nRecordTag = 0x9E;
+        made->m_nRecordVersion = 1;
+        made->m_strTypeName = "Cavy";
+        made->m_pRecordClass = RUNTIME_CLASS(CSiredBenchRecord);
+        return made;
+    }();
+    return *schema;
+}
+
+// The same names, each animal with a sire among them (one in ten without), and an index by sire name.
+struct CSiredBenchRegister
+{
+    CSiredBenchRegister() : links(table)
+    {
+        reg.Attach(table, SiredBenchSchema());
+        SetLinkedRecords(&links);
+        const auto& names = Names();
+        std::mt19937 random(7);
+        for (int r = 0; r < kRecords; ++r) {
+            CRecord* record = reg.CreateRecordObject();
+            if (!names[size_t(r)].empty()) record->SetFieldText(kNameField, names[size_t(r)].c_str());
+            if (random() % 10 != 0) record->SetFieldLink(kSireField, int(random() % kRecords));
+            reg.m_allocated.Add(r);
+            reg.PlaceRecord(CRegister::kAddRecord, r, record);
+        }
+        CIndexItemList keys;
+        keys.m_items.Add(CreateReferenceItem(SiredBenchSchema(), kSireField, kNameField));
+        index = new CRecordIndex("bysire", "By sire", &reg, keys, CIndexConditionList(TRUE),
+                                 CRecordIndex::kOrdinary, nullptr, TRUE, CRecordIndex::kUserIndexImage);
+        reg.AddIndex(index);
+    }
+    CRegisterTable table;
+    CRegister reg;
+    CRegisterLinks links;
+    CRecordIndex* index;
+};
+
+void BM_RebuildLinkKeyIndex(benchmark::State& state)
+{
+    static CSiredBenchRegister bench;
+    SetLinkedRecords(&bench.links);
+    for (auto _ : state) {
+        bench.index->RebuildFrom(nullptr, nullptr);
+        benchmark::DoNotOptimize(bench.index->GetCount());
+    }
+    SetLinkedRecords(nullptr);
+}
+BENCHMARK(BM_RebuildLinkKeyIndex)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "store/schema/KeySort.h"
+#include "store/schema/LinkedRecords.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/ReferenceField.h"
 
@@ -21,17 +22,36 @@
 namespace {
 
 // One sort field of a rebuild: its keys, extracted once for every index that sorts by it. A link key
-// orders by a field of the linked record, so its level is that pair of fields: two link keys on one link
-// field share a level only when they read the same linked field, and never with a key on the linked
-// record's number.
+// orders by a field of the linked record and takes two neighbouring levels: its own, which holds each
+// record's linked record number, and right after it the linked level, which holds the sub-key's keys of
+// the linked records by their numbers, so that a linked record is read once for all the links to it and
+// sorting reads no record. Two link keys on one link field share a level only when they read the same
+// linked field, and never with a key on the linked record's number.
 struct CSortLevel
 {
+    CSortLevel(int fieldId, int subFieldId, const CFieldItem& key)
+        : m_nFieldId(fieldId), m_nSubFieldId(subFieldId), m_pKeyClass(key.GetRuntimeClass()),
+          m_pLoader(static_cast<CFieldItem*>(key.Clone()))
+    {
+    }
+
+    // 0 for a linked level.
     int m_nFieldId;
     int m_nSubFieldId;
+    // A linked level's: the sub-key's.
     const CRuntimeClass* m_pKeyClass;
-    // A copy of the first key met on the level: it loads the keys, which hold no direction.
+    // A copy of the first key met on the level (a linked level: of its sub-key): it loads the keys, which
+    // hold no direction.
     std::unique_ptr<CFieldItem> m_pLoader;
     std::unique_ptr<CSortKeyBuffer> m_pKeys;
+    // A linked level's register; the linked level of a link key whose register is unknown is left out,
+    // and that key reads its linked records for each link.
+    CRegister* m_pLinkedReg = nullptr;
+    // LinkedKeyState by record number, for a linked level and for a level a linked level shares.
+    std::vector<BYTE> m_states;
+    BOOL m_bTracksValues = FALSE;
+    // The earlier level whose keys a linked level reading this register uses; -1 when it has its own.
+    int m_nShared = -1;
 };
 
 // The field of the linked record that a link key orders by; 0 for any other key.
@@ -53,16 +73,20 @@ public:
     CFieldType* GetFieldValueForEdit(int fieldId) override { return nullptr; }
 
 private:
-    // A field added to the type after the entry was written reads as empty.
+    // A field added to the type after the entry was written reads as empty. The last field is kept: a
+    // level and the linked level sharing its keys ask for the same one in turn.
     CFieldType* Decode(int fieldId) const
     {
+        if (m_pValue && m_nFieldId == fieldId) return m_pValue.get();
         m_pValue.reset(m_reg.GetStoredFieldValue(m_nRecord, fieldId));
         if (!m_pValue) m_pValue.reset(m_reg.GetSchema()->CreateFieldItem(fieldId));
+        m_nFieldId = fieldId;
         return m_pValue.get();
     }
 
     const CRegister& m_reg;
     int m_nRecord;
+    mutable int m_nFieldId = 0;
     mutable std::unique_ptr<CFieldType> m_pValue;
 };
 
@@ -106,6 +130,10 @@ public:
 
 private:
     void BuildLevels();
+    // Points a linked level reading this register at an earlier level with the same keys, when there is one.
+    void ShareLinkedLevel(size_t linked);
+    void MakeKeys();
+    void StoreKeys(int t, CFieldValueSource& source);
     // Whether the index selects record t.
     BOOL Selects(CRecordIndex& index, CRecord& record) const;
     void Pass();
@@ -132,26 +160,101 @@ CSortLevel* CIndexRebuild::LevelOf(const CFieldItem& key)
 {
     const int subFieldId = SubFieldOf(key);
     for (CSortLevel& level : m_levels)
-        if (level.m_nFieldId == key.m_nFieldId && level.m_nSubFieldId == subFieldId &&
-            level.m_pKeyClass == key.GetRuntimeClass())
+        if (level.m_nFieldId != 0 && level.m_nFieldId == key.m_nFieldId &&
+            level.m_nSubFieldId == subFieldId && level.m_pKeyClass == key.GetRuntimeClass())
             return &level;
     return nullptr;
 }
 
 void CIndexRebuild::BuildLevels()
 {
+    CLinkedRecords* links = GetLinkedRecords();
     for (CRecordIndex* index : m_indexes) {
         for (INT_PTR k = 0; k < index->m_sortKeys.GetSize(); ++k) {
             const CFieldItem* key = index->m_sortKeys.GetItem(k);
             if (!key || LevelOf(*key)) continue;
-            std::unique_ptr<CFieldItem> loader(static_cast<CFieldItem*>(key->Clone()));
+            CSortLevel& level = m_levels.emplace_back(key->m_nFieldId, SubFieldOf(*key), *key);
+            auto* link = DynamicDowncast<CReferenceFieldItem>(level.m_pLoader.get());
+            if (!link) continue;
             // A link key read from the file does not know whose links it reads; the linked records are
             // found through this register's type.
-            if (auto* link = DynamicDowncast<CReferenceFieldItem>(loader.get()))
-                link->m_pSchema = m_reg.GetSchema();
-            std::unique_ptr<CSortKeyBuffer> keys(loader->AllocKeys(m_nHighest + 1));
-            m_levels.push_back({key->m_nFieldId, SubFieldOf(*key), key->GetRuntimeClass(), std::move(loader),
-                                std::move(keys)});
+            link->m_pSchema = m_reg.GetSchema();
+            CRegister* linkedReg = link->m_pSubKey && links
+                                       ? links->GetLinkedRegister(*m_reg.GetSchema(), key->m_nFieldId)
+                                       : nullptr;
+            if (!linkedReg) continue;
+            CSortLevel& linked = m_levels.emplace_back(0, link->m_pSubKey->m_nFieldId, *link->m_pSubKey);
+            linked.m_pLinkedReg = linkedReg;
+            ShareLinkedLevel(m_levels.size() - 1);
+        }
+    }
+}
+
+void CIndexRebuild::ShareLinkedLevel(size_t linked)
+{
+    CSortLevel& level = m_levels[linked];
+    if (level.m_pLinkedReg != &m_reg) return;
+    for (size_t earlier = 0; earlier < linked; ++earlier) {
+        CSortLevel& other = m_levels[earlier];
+        if (other.m_pKeyClass != level.m_pKeyClass || other.m_nShared >= 0) continue;
+        const BOOL sameField = other.m_nFieldId == level.m_nSubFieldId && other.m_nSubFieldId == 0;
+        const BOOL sameLinked = other.m_nFieldId == 0 && other.m_pLinkedReg == &m_reg &&
+                                other.m_nSubFieldId == level.m_nSubFieldId;
+        if (!sameField && !sameLinked) continue;
+        level.m_nShared = int(earlier);
+        other.m_bTracksValues = TRUE;
+        return;
+    }
+}
+
+void CIndexRebuild::MakeKeys()
+{
+    // Every level exists by now: the link keys' buffers point into their linked levels.
+    for (CSortLevel& level : m_levels) {
+        if (level.m_nShared >= 0) continue;
+        if (level.m_nFieldId == 0) {
+            const BOOL thisReg = level.m_pLinkedReg == &m_reg;
+            const int count =
+                thisReg ? m_nHighest + 1 : level.m_pLinkedReg->m_allocated.GetHighestMember() + 1;
+            // This register's linked records are filled by the pass; others are read when first linked to.
+            level.m_states.assign(size_t(count), thisReg ? kLinkedKeyNoValue : kLinkedKeyUnread);
+            level.m_pKeys.reset(level.m_pLoader->AllocKeys(count));
+        } else if (level.m_bTracksValues) {
+            level.m_states.assign(size_t(m_nHighest + 1), kLinkedKeyNoValue);
+        }
+    }
+    for (size_t n = 0; n < m_levels.size(); ++n) {
+        CSortLevel& level = m_levels[n];
+        if (level.m_nFieldId == 0) continue;
+        const bool hasLinked = n + 1 < m_levels.size() && m_levels[n + 1].m_nFieldId == 0;
+        if (!hasLinked) {
+            level.m_pKeys.reset(level.m_pLoader->AllocKeys(m_nHighest + 1));
+            continue;
+        }
+        const CSortLevel& linked = m_levels[n + 1];
+        CSortLevel& owner = linked.m_nShared >= 0 ? m_levels[size_t(linked.m_nShared)] : m_levels[n + 1];
+        if (!owner.m_pKeys) continue;
+        const CLinkedKeyColumn column{owner.m_pKeys.get(), &owner.m_states};
+        level.m_pKeys.reset(static_cast<const CReferenceFieldItem&>(*level.m_pLoader)
+                                .AllocLinkedKeys(m_nHighest + 1, column));
+    }
+}
+
+void CIndexRebuild::StoreKeys(int t, CFieldValueSource& source)
+{
+    for (CSortLevel& level : m_levels) {
+        if (!level.m_pKeys || level.m_nShared >= 0) continue;
+        if (level.m_nFieldId != 0) {
+            level.m_pLoader->LoadKey(*level.m_pKeys, t, source, m_nValueSet);
+            if (!level.m_bTracksValues) continue;
+            const CFieldType* value = source.GetTypedFieldValue(level.m_nFieldId, m_nValueSet);
+            level.m_states[size_t(t)] = value && !value->m_bEmpty ? kLinkedKeyValue : kLinkedKeyNoValue;
+        } else if (level.m_pLinkedReg == &m_reg) {
+            // This record is a linked record too: its key is stored at its own number.
+            const CFieldType* value = source.GetTypedFieldValue(level.m_nSubFieldId, m_nValueSet);
+            if (!value || value->m_bEmpty) continue;
+            level.m_pLoader->LoadKey(*level.m_pKeys, t, source, m_nValueSet);
+            level.m_states[size_t(t)] = kLinkedKeyValue;
         }
     }
 }
@@ -175,6 +278,10 @@ void CIndexRebuild::Pass()
     BOOL testsRecords = FALSE;
     for (const CRecordIndex* index : m_indexes)
         testsRecords = testsRecords || index->m_conditions.m_conditions.GetSize() > 0;
+    // Linked records of this register have their keys stored whether an index selects them or not.
+    BOOL storesEveryRecord = FALSE;
+    for (const CSortLevel& level : m_levels)
+        storesEveryRecord = storesEveryRecord || (level.m_nFieldId == 0 && level.m_pLinkedReg == &m_reg);
     int handled = 0;
     for (int t = m_reg.m_allocated.NextMember(0); t < CRecordSet::kNoRecord;
          t = m_reg.m_allocated.NextMember(t + 1)) {
@@ -194,11 +301,9 @@ void CIndexRebuild::Pass()
             m_selected[i]->Add(t);
             selected = TRUE;
         }
-        if (!selected) continue;
+        if (!selected && !storesEveryRecord) continue;
         CStoredKeySource stored(m_reg, t);
-        CFieldValueSource& source = record.Get() ? static_cast<CFieldValueSource&>(*record.Get()) : stored;
-        for (CSortLevel& level : m_levels)
-            if (level.m_pKeys) level.m_pLoader->LoadKey(*level.m_pKeys, t, source, m_nValueSet);
+        StoreKeys(t, record.Get() ? static_cast<CFieldValueSource&>(*record.Get()) : stored);
         if (++handled % CRecordIndex::kReleaseInterval == 0) {
             m_reg.ReleaseLoadedClusters(FALSE);
             if (m_pProgress) m_pProgress->PumpMessages();
@@ -251,6 +356,7 @@ std::vector<CRecordIndex*> CIndexRebuild::Run()
     for (CRecordIndex* index : m_indexes)
         index->Clear();
     BuildLevels();
+    MakeKeys();
     for (size_t i = 0; i < m_indexes.size(); ++i)
         m_selected.push_back(std::make_unique<CRecordSet>());
     Pass();

@@ -21,6 +21,7 @@ class CFieldMatchEditor;
 class CFieldReplaceEditor;
 class CFieldValueSource;
 class CObjectOwnerArray;
+class CDataExchange;
 class CRecordSchema;
 class CWnd;
 
@@ -174,6 +175,14 @@ public:
     // Whether entries sorted by this item are in the order of `other` as well, so that a search by
     // `other` may narrow by binary search: the same direction, and what the family adds.
     virtual BOOL IsSameOrder(const CFieldItem& other) const { return SameSortOrder(other); }
+
+    // A kind with further sort settings shows them in an options pane of the dialogs that edit a sort
+    // item: the pane's template (0: the kind has none), its set-up once its controls exist in `host`
+    // (`schema`: that of the records the item sorts; FALSE when it set the focus itself), and the
+    // exchange of its controls with the item's options, checked only when `validate` is set.
+    virtual UINT GetOptionsTemplateId() const { return 0; }
+    virtual BOOL InitOptionsPane(CWnd* host, const CRecordSchema& schema) { return TRUE; }
+    virtual void ExchangeOptions(CDataExchange* pDX, BOOL validate) {}
 
     // Sorting many records without keeping them loaded: AllocKeys once for n records, LoadKey for
     // each position, CompareKeys by positions, FreeKeys at the end.

@@ -6,6 +6,7 @@
 #include "store/schema/FieldType.h"
 
 #include <memory>
+#include <vector>
 
 // Record numbers of a register are below 2^20; this one names no record.
 constexpr int kNoLinkedRecord = 1048576;
@@ -69,6 +70,27 @@ int GetDefaultLinkSubField(const CRecordSchema& linkedSchema);
 // the linked type's default field, else the one the field's value makes. Null when none can be made.
 CFieldCondition* CreateFindCondition(const CRecordSchema& schema, int fieldId);
 
+// Whether a linked key column holds a linked record's key.
+enum LinkedKeyState : BYTE
+{
+    kLinkedKeyUnread = 0,
+    kLinkedKeyValue = 1,
+    kLinkedKeyNoValue = 2,
+};
+
+// The sub-key's keys of linked records, by linked record number, so that each linked record is read once
+// for all the links to it and sorting by a link key reads no record. The owner of the column keeps both
+// parts alive while keys made on it are used.
+struct CLinkedKeyColumn
+{
+    // Filled for a linked record at its own number.
+    CSortKeyBuffer* m_pKeys = nullptr;
+    // One LinkedKeyState per record number of the linked register; a link beyond counts as no value. An
+    // unread record is read when the first link to it is loaded; whoever fills the column beforehand
+    // starts every state at no value.
+    std::vector<BYTE>* m_pStates = nullptr;
+};
+
 // Orders links by a field of the linked record: the sub-key, never on a link field.
 class CReferenceFieldItem : public CFieldItem
 {
@@ -89,10 +111,22 @@ public:
     // The list label of the sub-key's field in the linked type, ", " and the sub-key's own description;
     // empty without sub-key. `schema` is that of the records whose link the key reads.
     void DescribeOrder(CString& text, const CRecordSchema& schema) const override;
+    // Keys that hold the sub-key's key of each entry's linked record.
     CSortKeyBuffer* AllocKeys(int count) const override;
+    // Keys that hold each entry's linked record number only and compare through `linked`, filled with
+    // the sub-key's keys by whoever made it or, for a record still unread, when a link to it is loaded.
+    CSortKeyBuffer* AllocLinkedKeys(int count, const CLinkedKeyColumn& linked) const;
     void LoadKey(CSortKeyBuffer& keys, int position, CFieldValueSource& record, int valueSet) const override;
     int CompareKeys(const CSortKeyBuffer& keys, int i, int j) const override;
+    // Linked keys sort each linked record once, through the sub-key's own sort.
+    void SortPositions(const CSortKeyBuffer& keys, int* positions, size_t count) const override;
     void Serialize(CArchive& ar) override;
+
+private:
+    // Stores the sub-key's key of the record `link` points to at `position` of `subKeys`; FALSE, and
+    // nothing stored, when that record has no value in the sub-key's field.
+    BOOL LoadLinkedKey(const CReferenceFieldType& link, CSortKeyBuffer& subKeys, int position,
+                       int valueSet) const;
 };
 
 // Orders links by the linked record's number.

@@ -10,6 +10,8 @@
 #include "store/schema/RecordSchema.h"
 #include "store/schema/SortItemList.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 IMPLEMENT_DYNCREATE(CReferenceFieldItem, CFieldItem)
@@ -48,8 +50,10 @@ enum LinkKeyRank : BYTE
     kEmptyLink = 2,
 };
 
-// The keys of a reference item: the sub-key's own buffer, filled from the linked records, and the rank
-// of each entry. Ranks are never reversed by a descending key.
+// The keys of a reference item, in one of two forms. Own keys: the sub-key's own buffer, filled from the
+// linked records at the entries' positions, and the rank of each entry. Linked keys: each entry's linked
+// record number, compared through a column of the linked records' keys that is shared by every entry
+// linking to one record. Ranks are never reversed by a descending key.
 class CReferenceKeyBuffer : public CSortKeyBuffer
 {
 public:
@@ -57,8 +61,27 @@ public:
         : CSortKeyBuffer(count), m_pSubKeys(subKeys), m_ranks(size_t(count), kEmptyLink)
     {
     }
+    CReferenceKeyBuffer(int count, const CLinkedKeyColumn& linked)
+        : CSortKeyBuffer(count), m_linked(linked), m_links(size_t(count), kNoLinkedRecord)
+    {
+    }
+
+    BOOL HoldsLinks() const { return m_linked.m_pStates != nullptr; }
+    BYTE GetRank(int i) const
+    {
+        if (!HoldsLinks()) return m_ranks[size_t(i)];
+        const int record = m_links[size_t(i)];
+        if (record == kNoLinkedRecord) return kEmptyLink;
+        const std::vector<BYTE>& states = *m_linked.m_pStates;
+        return size_t(record) < states.size() && states[size_t(record)] == kLinkedKeyValue
+                   ? kLinkedValue
+                   : kLinkedWithoutValue;
+    }
+
     std::unique_ptr<CSortKeyBuffer> m_pSubKeys;
     std::vector<BYTE> m_ranks;
+    CLinkedKeyColumn m_linked;
+    std::vector<int> m_links;
 };
 
 // Linked record numbers, kNoLinkedRecord for an empty link, which comes after all others both ways.
@@ -166,30 +189,99 @@ CSortKeyBuffer* CReferenceFieldItem::AllocKeys(int count) const
     return new CReferenceKeyBuffer(count, m_pSubKey ? m_pSubKey->AllocKeys(count) : nullptr);
 }
 
+CSortKeyBuffer* CReferenceFieldItem::AllocLinkedKeys(int count, const CLinkedKeyColumn& linked) const
+{
+    return new CReferenceKeyBuffer(count, linked);
+}
+
 void CReferenceFieldItem::LoadKey(CSortKeyBuffer& keys, int position, CFieldValueSource& record,
                                   int valueSet) const
 {
     auto& buffer = static_cast<CReferenceKeyBuffer&>(keys);
-    BYTE& rank = buffer.m_ranks[size_t(position)];
     const CReferenceFieldType* link = LinkOf(record, m_nFieldId, valueSet);
-    rank = !link || link->m_bEmpty ? kEmptyLink : kLinkedWithoutValue;
-    if (rank == kEmptyLink || !m_pSubKey || !buffer.m_pSubKeys || !m_pSchema) return;
+    const BOOL empty = !link || link->m_bEmpty;
+    if (buffer.HoldsLinks()) {
+        buffer.m_links[size_t(position)] = empty ? kNoLinkedRecord : link->m_nRecord;
+        if (empty) return;
+        std::vector<BYTE>& states = *buffer.m_linked.m_pStates;
+        const size_t linked = size_t(link->m_nRecord);
+        if (linked >= states.size() || states[linked] != kLinkedKeyUnread) return;
+        states[linked] = kLinkedKeyNoValue;
+        if (LoadLinkedKey(*link, *buffer.m_linked.m_pKeys, int(linked), valueSet))
+            states[linked] = kLinkedKeyValue;
+        return;
+    }
+    BYTE& rank = buffer.m_ranks[size_t(position)];
+    rank = empty ? kEmptyLink : kLinkedWithoutValue;
+    if (empty || !buffer.m_pSubKeys) return;
+    if (LoadLinkedKey(*link, *buffer.m_pSubKeys, position, valueSet)) rank = kLinkedValue;
+}
+
+BOOL CReferenceFieldItem::LoadLinkedKey(const CReferenceFieldType& link, CSortKeyBuffer& subKeys,
+                                        int position, int valueSet) const
+{
+    if (!m_pSubKey || !m_pSchema) return FALSE;
     const std::unique_ptr<CLinkedFieldValue> linked =
-        link->ReadLinked(*m_pSchema, m_pSubKey->m_nFieldId, valueSet);
+        link.ReadLinked(*m_pSchema, m_pSubKey->m_nFieldId, valueSet);
     CFieldType* value = linked ? linked->Get() : nullptr;
-    if (!value || value->m_bEmpty) return;
+    if (!value || value->m_bEmpty) return FALSE;
     CSingleValueSource source(*value);
-    m_pSubKey->LoadKey(*buffer.m_pSubKeys, position, source, valueSet);
-    rank = kLinkedValue;
+    m_pSubKey->LoadKey(subKeys, position, source, valueSet);
+    return TRUE;
 }
 
 int CReferenceFieldItem::CompareKeys(const CSortKeyBuffer& keys, int i, int j) const
 {
     const auto& buffer = static_cast<const CReferenceKeyBuffer&>(keys);
-    const BYTE a = buffer.m_ranks[size_t(i)], b = buffer.m_ranks[size_t(j)];
+    const BYTE a = buffer.GetRank(i), b = buffer.GetRank(j);
     if (a != b) return a < b ? -1 : 1;
     if (a != kLinkedValue) return 0;
-    return m_pSubKey->CompareKeys(*buffer.m_pSubKeys, i, j);
+    if (!buffer.HoldsLinks()) return m_pSubKey->CompareKeys(*buffer.m_pSubKeys, i, j);
+    const int x = buffer.m_links[size_t(i)], y = buffer.m_links[size_t(j)];
+    return x == y ? 0 : m_pSubKey->CompareKeys(*buffer.m_linked.m_pKeys, x, y);
+}
+
+void CReferenceFieldItem::SortPositions(const CSortKeyBuffer& keys, int* positions, size_t count) const
+{
+    const auto& buffer = static_cast<const CReferenceKeyBuffer&>(keys);
+    if (!buffer.HoldsLinks() || !m_pSubKey) {
+        CFieldItem::SortPositions(keys, positions, count);
+        return;
+    }
+    // The linked records are put in order once each, however many entries link to them, through the
+    // sub-key's own sort; each entry then takes its linked record's place, and the entries are sorted
+    // as plain numbers.
+    std::vector<int> linked;
+    for (size_t n = 0; n < count; ++n)
+        if (buffer.GetRank(positions[n]) == kLinkedValue)
+            linked.push_back(buffer.m_links[size_t(positions[n])]);
+    std::sort(linked.begin(), linked.end());
+    linked.erase(std::unique(linked.begin(), linked.end()), linked.end());
+    m_pSubKey->SortPositions(*buffer.m_linked.m_pKeys, linked.data(), linked.size());
+    // (linked record, place) by record number; records whose keys compare equal share a place.
+    std::vector<std::pair<int, ULONGLONG>> places(linked.size());
+    ULONGLONG place = 0;
+    for (size_t k = 0; k < linked.size(); ++k) {
+        if (k > 0 && m_pSubKey->CompareKeys(*buffer.m_linked.m_pKeys, linked[k - 1], linked[k]) != 0) ++place;
+        places[k] = {linked[k], place};
+    }
+    std::sort(places.begin(), places.end());
+    // Links to records without a value, then empty links, after every place.
+    const ULONGLONG withoutValue = ULONGLONG(linked.size()), emptyLink = withoutValue + 1;
+    std::vector<ULONGLONG> packed(count);
+    for (size_t n = 0; n < count; ++n) {
+        const int position = positions[n];
+        const BYTE rank = buffer.GetRank(position);
+        ULONGLONG at = rank == kEmptyLink ? emptyLink : withoutValue;
+        if (rank == kLinkedValue) {
+            const int record = buffer.m_links[size_t(position)];
+            at = std::lower_bound(places.begin(), places.end(), std::make_pair(record, ULONGLONG(0)))->second;
+        }
+        packed[n] = at << 32 | ULONGLONG(unsigned(position));
+    }
+    std::sort(packed.begin(), packed.end());
+    for (size_t n = 0; n < count; ++n)
+        positions[n] = int(packed[n] & 0xFFFFFFFFULL);
 }
 
 void CReferenceFieldItem::Serialize(CArchive& ar)

@@ -2,6 +2,7 @@
 
 #include "platform/gui/DataExchange.h"
 #include "resources/find_dialogs.h"
+#include "store/schema/FieldType.h"
 #include "store/schema/dialogs/PaneLayout.h"
 
 CFieldComparisonDlg::CFieldComparisonDlg(CWnd* pParent, LPCTSTR fieldName, int ascending)
@@ -17,7 +18,9 @@ CFieldComparisonDlg::CFieldComparisonDlg(UINT templateId, CWnd* pParent, LPCTSTR
 BOOL CFieldComparisonDlg::OnInitDialog()
 {
     FillFieldPrompt(this, IDC_COMPARISON_PROMPT, m_strFieldName);
-    return CMyDialog::OnInitDialog();
+    const BOOL result = CMyDialog::OnInitDialog();
+    if (m_pExtraItem && m_pExtraSchema) return m_pExtraItem->InitOptionsPane(this, *m_pExtraSchema) && result;
+    return result;
 }
 
 void CFieldComparisonDlg::DoDataExchange(CDataExchange* pDX)
@@ -25,4 +28,5 @@ void CFieldComparisonDlg::DoDataExchange(CDataExchange* pDX)
     CMyDialog::DoDataExchange(pDX);
     // "&Descending order" comes first, so the radio index is the ascending flag.
     DDX_Radio(pDX, IDC_COMPARISON_DESCENDING, m_bAscending);
+    if (m_pExtraItem) m_pExtraItem->ExchangeOptions(pDX, pDX->m_bSaveAndValidate);
 }

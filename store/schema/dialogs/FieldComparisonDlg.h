@@ -3,6 +3,9 @@
 
 #include "ui/dialogs/MyDialog.h"
 
+class CFieldItem;
+class CRecordSchema;
+
 class CFieldComparisonDlg : public CMyDialog
 {
 public:
@@ -17,6 +20,11 @@ protected:
     // A dialog of its own template with the same prompt and direction buttons.
     CFieldComparisonDlg(UINT templateId, CWnd* pParent, LPCTSTR fieldName, int ascending);
     void DoDataExchange(CDataExchange* pDX) override;
+
+    // An item of a kind with further sort settings, whose own controls this dialog's template holds: it
+    // sets them up after the dialog's own and exchanges them with the direction. Not owned.
+    CFieldItem* m_pExtraItem = nullptr;
+    const CRecordSchema* m_pExtraSchema = nullptr;
 
 private:
     CString m_strFieldName;

@@ -1,14 +1,18 @@
 #include "store/schema/dialogs/ReferenceFieldEditors.h"
 
+#include "platform/base/Resource.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/Wnd.h"
 #include "resources/field_dialogs.h"
+#include "resources/find_dialogs.h"
 #include "resources/link_field_dialogs.h"
 #include "store/schema/LinkedRecords.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/dialogs/PaneLayout.h"
 #include "ui/dialogs/ComboExchange.h"
+
+#include <algorithm>
 
 namespace {
 // The line of a field's definition text that labels it in lists.
@@ -162,6 +166,8 @@ CReferenceFieldComparisonDlg::CReferenceFieldComparisonDlg(CWnd* pParent, const 
     m_item.m_bAscending = item.m_bAscending;
     m_item.m_pSchema = item.m_pSchema;
     if (item.m_pSubKey) m_item.m_pSubKey.reset(static_cast<CFieldItem*>(item.m_pSubKey->Clone()));
+    m_pExtraItem = &m_item;
+    m_pExtraSchema = &schema;
     CLinkedRecords* links = GetLinkedRecords();
     m_pLinkedSchema = links ? links->GetLinkedSchema(schema, item.m_nFieldId) : nullptr;
     if (!m_pLinkedSchema) return;
@@ -173,24 +179,158 @@ CReferenceFieldComparisonDlg::CReferenceFieldComparisonDlg(CWnd* pParent, const 
     }
 }
 
+CReferenceFieldComparisonDlg::~CReferenceFieldComparisonDlg() = default;
+
 BOOL CReferenceFieldComparisonDlg::OnInitDialog()
 {
+    const BOOL result = CFieldComparisonDlg::OnInitDialog();
+    // The pane area runs from the field chooser's prompt, below the chooser, to the buttons.
+    const CRect label = GetFrameRect(this, IDC_LINK_SORT_LABEL);
+    const CRect chooser = GetFrameRect(this, IDC_LINK_SORT_FIELD);
+    const CRect help = GetFrameRect(this, ID_HELP);
+    m_paneArea.SetRect(label.left, chooser.bottom + kSubEditorGap, help.right, help.top - kSubEditorGap);
     FillFieldPrompt(this, IDC_LINK_SORT_LABEL,
                     m_schema.GetDefinitionLine(m_item.m_nFieldId, kLinkListLabelLine));
-    return CFieldComparisonDlg::OnInitDialog();
+    ShowOptionsPane();
+    m_bSetUp = TRUE;
+    return result;
+}
+
+CFieldItem* CReferenceFieldComparisonDlg::MakeSubKey(int fieldId) const
+{
+    if (!m_pLinkedSchema) return nullptr;
+    std::unique_ptr<CFieldType> prototype(m_pLinkedSchema->CreateFieldItem(fieldId));
+    return prototype ? prototype->CreateItem(fieldId) : nullptr;
 }
 
 void CReferenceFieldComparisonDlg::DoDataExchange(CDataExchange* pDX)
 {
-    CFieldComparisonDlg::DoDataExchange(pDX);
-    int fieldId =
-        m_item.m_pSubKey ? m_item.m_pSubKey->m_nFieldId : (m_fieldIds.empty() ? 0 : m_fieldIds.front());
-    ComboChoicesDataExchange(pDX, IDC_LINK_SORT_FIELD, fieldId, m_fieldIds, m_fieldNames);
-    if (!pDX->m_bSaveAndValidate) return;
-    if (m_pLinkedSchema && (!m_item.m_pSubKey || m_item.m_pSubKey->m_nFieldId != fieldId)) {
-        std::unique_ptr<CFieldType> prototype(m_pLinkedSchema->CreateFieldItem(fieldId));
-        std::unique_ptr<CFieldItem> subKey(prototype ? prototype->CreateItem(fieldId) : nullptr);
-        if (subKey) m_item.m_pSubKey = std::move(subKey);
+    const BOOL saving = pDX->m_bSaveAndValidate;
+    if (!m_bSuppressExchange) {
+        CFieldComparisonDlg::DoDataExchange(pDX);
+        int fieldId =
+            m_item.m_pSubKey ? m_item.m_pSubKey->m_nFieldId : (m_fieldIds.empty() ? 0 : m_fieldIds.front());
+        ComboChoicesDataExchange(pDX, IDC_LINK_SORT_FIELD, fieldId, m_fieldIds, m_fieldNames);
+        if (saving && (!m_item.m_pSubKey || m_item.m_pSubKey->m_nFieldId != fieldId)) {
+            std::unique_ptr<CFieldItem> subKey(MakeSubKey(fieldId));
+            if (subKey) m_item.m_pSubKey = std::move(subKey);
+        }
+    }
+    if (!m_pHolder || !m_bPaneCreated) {
+        if (saving && !m_bSuppressExchange) m_item.SetAscending(m_bAscending);
+        return;
+    }
+    m_pHolder->ExchangeOptions(pDX, saving && !m_bSuppressExchange);
+    if (!saving || m_bSuppressExchange) return;
+    // The holder carries the options the user set for this kind; the sub-key takes them.
+    if (m_item.m_pSubKey && m_item.m_pSubKey->GetRuntimeClass() == m_pHolder->GetRuntimeClass()) {
+        const int fieldId = m_item.m_pSubKey->m_nFieldId;
+        m_item.m_pSubKey.reset(static_cast<CFieldItem*>(m_pHolder->Clone()));
+        m_item.m_pSubKey->m_nFieldId = fieldId;
     }
     m_item.SetAscending(m_bAscending);
+}
+
+BOOL CReferenceFieldComparisonDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (m_bSetUp && LOWORD(wParam) == IDC_LINK_SORT_FIELD && HIWORD(wParam) == CBN_SELCHANGE) {
+        SelectSubField();
+        return TRUE;
+    }
+    return CFieldComparisonDlg::OnCommand(wParam, lParam);
+}
+
+void CReferenceFieldComparisonDlg::SelectSubField()
+{
+    auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_LINK_SORT_FIELD));
+    const int selected = combo ? combo->GetCurSel() : -1;
+    if (selected < 0 || selected >= int(m_fieldIds.size())) return;
+    std::unique_ptr<CFieldItem> subKey(MakeSubKey(m_fieldIds[size_t(selected)]));
+    if (!subKey) return;
+    m_item.m_pSubKey = std::move(subKey);
+    ShowOptionsPane();
+}
+
+void CReferenceFieldComparisonDlg::ShowOptionsPane()
+{
+    const CFieldItem* subKey = m_item.m_pSubKey.get();
+    if (!subKey) return;
+    std::unique_ptr<CFieldItem>& holder = m_holders[subKey->GetRuntimeClass()];
+    if (!holder) holder.reset(static_cast<CFieldItem*>(subKey->Clone()));
+    holder->m_nFieldId = subKey->m_nFieldId;
+    if (holder.get() == m_pHolder) return;
+    if (m_pHolder) {
+        // Only the leaving kind's options are read back, unchecked: the user may return to them.
+        m_bSuppressExchange = TRUE;
+        UpdateData(TRUE);
+        m_bSuppressExchange = FALSE;
+        RemoveOptionsPane();
+    }
+    m_pHolder = holder.get();
+    const UINT templateId = m_pHolder->GetOptionsTemplateId();
+    m_bPaneCreated = templateId && m_pLinkedSchema && CreateOptionsPane(templateId);
+    if (!m_bPaneCreated) return;
+    m_pHolder->InitOptionsPane(this, *m_pLinkedSchema);
+    m_bSuppressExchange = TRUE;
+    UpdateData(FALSE);
+    m_bSuppressExchange = FALSE;
+}
+
+BOOL CReferenceFieldComparisonDlg::CreateOptionsPane(UINT templateId)
+{
+    CDlgTemplateLayout layout;
+    if (!layout.LoadFromResource(this, MAKEINTRESOURCE(templateId))) return FALSE;
+    // The pane's template may be a whole dialog of the kind: this dialog has its own of these.
+    const int removed[] = {IDC_COMPARISON_PROMPT,
+                           IDC_COMPARISON_DESCENDING,
+                           IDC_COMPARISON_ASCENDING,
+                           IDOK,
+                           IDCANCEL,
+                           ID_HELP,
+                           IDC_MATCH_SPECIFIC,
+                           IDC_MATCH_ANY,
+                           IDC_MATCH_NONE,
+                           IDC_MATCH_GROUP};
+    for (int id : removed)
+        layout.RemoveItem(UINT(id));
+    if (layout.GetItemCount() == 0) return FALSE;
+    layout.MoveTo(m_paneArea.left, m_paneArea.top);
+    // Items wider than the area end at its right edge.
+    for (int n = 0; n < layout.GetItemCount(); ++n) {
+        CRect& rect = layout.GetItem(n)->m_rect;
+        rect.right = std::max(rect.left, std::min(LONG(rect.right), LONG(m_paneArea.right)));
+    }
+    GrowPaneArea(std::max(0, layout.GetBoundingRect().Height() - m_paneArea.Height()));
+    const BOOL created = layout.CreateControls(this, &m_paneControls, GetDlgItem(IDC_LINK_SORT_FIELD));
+    if (!created) RemoveOptionsPane();
+    return created;
+}
+
+void CReferenceFieldComparisonDlg::RemoveOptionsPane()
+{
+    m_paneControls.DestroyAll();
+    m_paneControls.RemoveAll();
+    m_bPaneCreated = FALSE;
+    GrowPaneArea(0);
+}
+
+void CReferenceFieldComparisonDlg::GrowPaneArea(int extra)
+{
+    const int shift = extra - m_nGrown;
+    if (shift == 0) return;
+    const int buttons[] = {IDOK, IDCANCEL, ID_HELP};
+    for (int id : buttons) {
+        CWnd* button = GetDlgItem(id);
+        if (!button) continue;
+        CRect rect = GetFrameRect(this, id);
+        rect.OffsetRect(0, shift);
+        button->MoveWindow(&rect);
+    }
+    // Sized by the client area: once shown, the window's rectangle includes a frame that sizing
+    // does not.
+    CRect client;
+    GetClientRect(&client);
+    SetWindowPos(nullptr, 0, 0, client.Width(), client.Height() + shift,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_nGrown = extra;
 }

@@ -50,11 +50,14 @@ private:
 };
 
 // Field Comparison of a link ordered by a field of the linked record: the direction, which the sub-key
-// takes too, and the field of the linked type to sort by.
+// takes too, and the field of the linked type to sort by. A sub-key of a kind with further sort settings
+// shows them in an options pane below the field chooser; each kind keeps its settings while the user
+// tries other fields, and OK gives them to the sub-key.
 class CReferenceFieldComparisonDlg : public CFieldComparisonDlg
 {
 public:
     CReferenceFieldComparisonDlg(CWnd* pParent, const CRecordSchema& schema, const CReferenceFieldItem& item);
+    ~CReferenceFieldComparisonDlg() override;
 
     BOOL OnInitDialog() override;
 
@@ -63,10 +66,32 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // A new sort key on `fieldId` of the linked type, as that field's kind makes it; null when none.
+    virtual CFieldItem* MakeSubKey(int fieldId) const;
 
 private:
+    void SelectSubField();
+    void ShowOptionsPane();
+    void RemoveOptionsPane();
+    // Lays the pane's template out in the pane area, growing the dialog downwards when it is taller.
+    BOOL CreateOptionsPane(UINT templateId);
+    // Moves the buttons below the pane area and the dialog's bottom edge so that the area is `extra`
+    // pixels taller than the template made it.
+    void GrowPaneArea(int extra);
+
     const CRecordSchema& m_schema;
     const CRecordSchema* m_pLinkedSchema = nullptr;
     std::vector<int> m_fieldIds;
     CStringArray m_fieldNames;
+    // One key per sort-key kind met, carrying that kind's options while its pane is shown.
+    std::map<const CRuntimeClass*, std::unique_ptr<CFieldItem>> m_holders;
+    CFieldItem* m_pHolder = nullptr;
+    BOOL m_bPaneCreated = FALSE;
+    CControlGroup m_paneControls;
+    CRect m_paneArea;
+    int m_nGrown = 0;
+    BOOL m_bSetUp = FALSE;
+    // While panes are switched only the holder's options are exchanged.
+    BOOL m_bSuppressExchange = FALSE;
 };

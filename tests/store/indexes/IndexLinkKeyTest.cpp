@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr int kLinkedSire = 27;
@@ -51,6 +54,20 @@ CSiredRecord::CSiredRecord()
     SizeValueArrays();
 }
 
+// The registers' answers, with each linked record read through them counted.
+class CCountedLinks : public CRegisterLinks
+{
+public:
+    using CRegisterLinks::CRegisterLinks;
+    std::unique_ptr<CLinkedFieldValue> ReadLinkedValue(const CRecordSchema& schema, int linkFieldId, int r,
+                                                       int fieldId, int valueSet) override
+    {
+        m_reads.push_back(r);
+        return CRegisterLinks::ReadLinkedValue(schema, linkFieldId, r, fieldId, valueSet);
+    }
+    std::vector<int> m_reads;
+};
+
 // 60 animals: every seventh has no name, every fifth no sire, every eleventh a sire number without a
 // record; the others have one of a few sires, so that names repeat and some sires have no name.
 class IndexLinkKey : public ::testing::Test
@@ -74,7 +91,7 @@ protected:
 
     static constexpr int kAnimals = 60;
     CIndexedRegister data;
-    CRegisterLinks links;
+    CCountedLinks links;
 };
 
 CFieldItem* SireNameKey(BOOL ascending)
@@ -94,41 +111,118 @@ CFieldItem* SireNumberKey(BOOL ascending)
     return key;
 }
 
+// Sires are animals of the same register: their names are stored by the same pass that reads the
+// animals, so the rebuild reads no linked record, whether the sires' names have a level of their own or
+// share that of an index by name.
 TEST_F(IndexLinkKey, RebuildOrdersBySireNameAsInsertionDoes)
+{
+    for (BOOL withNameIndex : {FALSE, TRUE}) {
+        for (BOOL ascending : {TRUE, FALSE}) {
+            const char* trace = ascending ? "up" : "down";
+            CIndexItemList keys;
+            keys.m_items.Add(SireNameKey(ascending));
+            CRecordIndex* oneByOne = MakeIndex(data.reg, keys, CIndexConditionList(TRUE));
+            for (int r = 0; r < kAnimals; ++r)
+                oneByOne->InsertRecord(r, 0);
+            CIndexItemList byName;
+            AddNameKey(byName, !ascending);
+            CRecordIndex* named = MakeIndex(data.reg, byName, CIndexConditionList(TRUE));
+            // A key on the sire's number shares the link field: it must keep a level of its own.
+            CIndexItemList byNumber;
+            byNumber.m_items.Add(SireNumberKey(ascending));
+            CRecordIndex* numbered = MakeIndex(data.reg, byNumber, CIndexConditionList(TRUE));
+            CRecordIndex* rebuilt = MakeIndex(data.reg, keys, CIndexConditionList(TRUE));
+            CWaitCursorHolder wait;
+            links.m_reads.clear();
+            if (withNameIndex)
+                RebuildIndexes({named, numbered, rebuilt}, nullptr, 0, wait);
+            else
+                RebuildIndexes({numbered, rebuilt}, nullptr, 0, wait);
+            EXPECT_TRUE(links.m_reads.empty()) << trace;
+            ASSERT_EQ(rebuilt->GetCount(), kAnimals);
+            ASSERT_EQ(numbered->GetCount(), kAnimals);
+            for (int p = 0; p < kAnimals; ++p) {
+                CRecordPtr a(&data.reg, oneByOne->GetAt(p));
+                CRecordPtr b(&data.reg, rebuilt->GetAt(p));
+                EXPECT_EQ(a->CompareBySortItems(*b.Get(), keys.m_items, 0), 0) << trace << " at " << p;
+            }
+            for (int p = 1; p < kAnimals; ++p) {
+                CRecordPtr a(&data.reg, numbered->GetAt(p - 1));
+                CRecordPtr b(&data.reg, numbered->GetAt(p));
+                EXPECT_LE(a->CompareBySortItems(*b.Get(), byNumber.m_items, 0), 0) << "by number at " << p;
+                if (!withNameIndex) continue;
+                CRecordPtr c(&data.reg, named->GetAt(p - 1));
+                CRecordPtr d(&data.reg, named->GetAt(p));
+                EXPECT_LE(c->CompareBySortItems(*d.Get(), byName.m_items, 0), 0) << "by name at " << p;
+            }
+            // Animals whose sire has no name, then those without a sire, come last both ways.
+            for (CRecordIndex* index : {oneByOne, rebuilt}) {
+                CRecordPtr last(&data.reg, index->GetAt(kAnimals - 1));
+                const auto* sire =
+                    static_cast<CReferenceFieldType*>(last->GetTypedFieldValue(kLinkedSire, 0));
+                EXPECT_TRUE(!sire || sire->m_bEmpty) << trace;
+            }
+        }
+    }
+}
+
+// Animals of one sire, or of sires of one name, are ordered by their own names after it.
+TEST_F(IndexLinkKey, AnimalsOfOneSireNameFollowTheNextKey)
 {
     for (BOOL ascending : {TRUE, FALSE}) {
         CIndexItemList keys;
         keys.m_items.Add(SireNameKey(ascending));
+        AddNameKey(keys, !ascending);
         CRecordIndex* oneByOne = MakeIndex(data.reg, keys, CIndexConditionList(TRUE));
         for (int r = 0; r < kAnimals; ++r)
             oneByOne->InsertRecord(r, 0);
-        // A key on the sire's number shares the link field: it must keep a level of its own.
-        CIndexItemList byNumber;
-        byNumber.m_items.Add(SireNumberKey(ascending));
-        CRecordIndex* numbered = MakeIndex(data.reg, byNumber, CIndexConditionList(TRUE));
         CRecordIndex* rebuilt = MakeIndex(data.reg, keys, CIndexConditionList(TRUE));
         CWaitCursorHolder wait;
-        RebuildIndexes({numbered, rebuilt}, nullptr, 0, wait);
+        RebuildIndexes({rebuilt}, nullptr, 0, wait);
         ASSERT_EQ(rebuilt->GetCount(), kAnimals);
-        ASSERT_EQ(numbered->GetCount(), kAnimals);
         for (int p = 0; p < kAnimals; ++p) {
             CRecordPtr a(&data.reg, oneByOne->GetAt(p));
             CRecordPtr b(&data.reg, rebuilt->GetAt(p));
             EXPECT_EQ(a->CompareBySortItems(*b.Get(), keys.m_items, 0), 0)
-                << (ascending ? "up" : "down") << " at " << p;
-        }
-        for (int p = 1; p < kAnimals; ++p) {
-            CRecordPtr a(&data.reg, numbered->GetAt(p - 1));
-            CRecordPtr b(&data.reg, numbered->GetAt(p));
-            EXPECT_LE(a->CompareBySortItems(*b.Get(), byNumber.m_items, 0), 0) << "by number at " << p;
-        }
-        // Animals whose sire has no name, then those without a sire, come last both ways.
-        for (CRecordIndex* index : {oneByOne, rebuilt}) {
-            CRecordPtr last(&data.reg, index->GetAt(kAnimals - 1));
-            const auto* sire = static_cast<CReferenceFieldType*>(last->GetTypedFieldValue(kLinkedSire, 0));
-            EXPECT_TRUE(!sire || sire->m_bEmpty) << (ascending ? "up" : "down");
+                << (ascending ? "up" : "down") << p;
         }
     }
+}
+
+// Sires kept in another register are read from it, once each however many animals they sired, and the
+// order is still that of one-by-one insertion.
+TEST_F(IndexLinkKey, RebuildReadsEachSireOfAnotherRegisterOnce)
+{
+    CIndexedRegister sires(SiredSchema());
+    for (int r = 0; r < 17; ++r) {
+        CRecord* record = sires.reg.CreateRecordObject();
+        if (r % 4) record->SetFieldText(kIndexedName, r % 3 ? "Hazel" : "Yarrow");
+        sires.reg.m_allocated.Add(r);
+        sires.reg.PlaceRecord(CRegister::kAddRecord, r, record);
+    }
+    CCountedLinks elsewhere(sires.table);
+    SetLinkedRecords(&elsewhere);
+    CIndexItemList keys;
+    keys.m_items.Add(SireNameKey(FALSE));
+    CRecordIndex* oneByOne = MakeIndex(data.reg, keys, CIndexConditionList(TRUE));
+    for (int r = 0; r < kAnimals; ++r)
+        oneByOne->InsertRecord(r, 0);
+    CRecordIndex* rebuilt = MakeIndex(data.reg, keys, CIndexConditionList(TRUE));
+    elsewhere.m_reads.clear();
+    CWaitCursorHolder wait;
+    RebuildIndexes({rebuilt}, nullptr, 0, wait);
+    std::vector<int> distinct = elsewhere.m_reads;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    EXPECT_EQ(distinct.size(), elsewhere.m_reads.size()) << "a sire was read twice";
+    EXPECT_GT(distinct.size(), 5u);
+    ASSERT_EQ(rebuilt->GetCount(), kAnimals);
+    for (int p = 0; p < kAnimals; ++p) {
+        CRecordPtr a(&data.reg, oneByOne->GetAt(p));
+        CRecordPtr b(&data.reg, rebuilt->GetAt(p));
+        EXPECT_EQ(a->CompareBySortItems(*b.Get(), keys.m_items, 0), 0) << p;
+    }
+    SetLinkedRecords(&links);
 }
 
 // Adds: the sire is named exactly `name`, ignoring case.
