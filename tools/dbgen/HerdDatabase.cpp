@@ -29,7 +29,7 @@ CHerdDatabase::CHerdDatabase()
 void CHerdDatabase::Save(LPCTSTR path, int backupCount)
 {
     SaveDatabaseFile(path, backupCount, FALSE, [this](CFile& file) {
-        CArchive ar(&file, CArchive::store);
+        CArchive ar(&file, CArchive::store, CDocument::kArchiveBufferSize);
         ar.m_pDocument = &m_document;
         m_document.Serialize(ar);
         ar.Close();
@@ -40,7 +40,7 @@ void CHerdDatabase::Open(LPCTSTR path)
 {
     m_document.DeleteContents();
     CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
-    CArchive ar(&file, CArchive::load);
+    CArchive ar(&file, CArchive::load, CDocument::kArchiveBufferSize);
     ar.m_pDocument = &m_document;
     m_document.Serialize(ar);
     ar.Close();
