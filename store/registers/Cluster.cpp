@@ -91,6 +91,7 @@ BOOL CCluster::UnpackEntry(int slot, BOOL report)
             pRecord->m_backReferences[i] = ReadBufferDword(pBytes + pos + 4 + 4 * i);
         ok = pRecord->UnpackValues(m_pRegister, pBytes, split, end - split);
         if (!ok && report) ThrowFileFormatError(IDS_FILE_INVALID_CLUSTER, kEntryUndecodable);
+        if (ok) m_pRegister->RecallStartValues(*pRecord);
     }
     NoteLoaded(slot, pRecord.release());
     return ok;
