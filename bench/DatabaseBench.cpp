@@ -1,4 +1,5 @@
-// A generated database of 100,000 animals (with their breeders, owners and matings) opened and saved
+// A generated database of 100,000 animals (with their breeders, owners and matings; another number
+// through PELLIDOR_BENCH_ANIMALS, as scripts/bench-database.sh does) opened and saved
 // through the database document's own road, against reading and writing the same number of bytes with
 // plain buffered stdio (goal: within 2x each; the save also flushes to the disk, so a flushed plain
 // write is given beside the plain one). The open reports the memory the opened database takes
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <malloc.h>
 #include <string>
@@ -28,8 +30,18 @@
 
 namespace {
 
-constexpr int kAnimals = 100000;
 constexpr std::uint32_t kSeed = 1;
+// The animals of the generated database: 100,000, or PELLIDOR_BENCH_ANIMALS (the long runs use
+// 1,000,000).
+int BenchAnimals()
+{
+    static const int animals = [] {
+        const char* text = std::getenv("PELLIDOR_BENCH_ANIMALS");
+        const int asked = text ? std::atoi(text) : 0;
+        return asked >= kMinHerdAnimals && asked <= kMaxHerdAnimals ? asked : kDefaultHerdAnimals;
+    }();
+    return animals;
+}
 constexpr size_t kPlainChunk = 4096;
 constexpr int kNameCompare = COMPARE_NOCASE | COMPARE_EMPTYLAST;
 
@@ -43,7 +55,7 @@ struct CDatabaseWorkload
         path = (folder / "herd.cav").string();
         {
             CHerdDatabase generated;
-            GenerateHerd(generated, {kAnimals, kSeed});
+            GenerateHerd(generated, {BenchAnimals(), kSeed});
             generated.Save(CString::FromUtf8(path));
         }
         bytes = std::filesystem::file_size(path);
@@ -157,7 +169,7 @@ void BM_RebuildAnimalIndexes(benchmark::State& state)
         RebuildIndexes(indexes, nullptr, 0, wait);
     }
     state.counters["indexes"] = double(indexes.size());
-    state.counters["records"] = kAnimals;
+    state.counters["records"] = BenchAnimals();
 }
 BENCHMARK(BM_RebuildAnimalIndexes)->Unit(benchmark::kMillisecond);
 
