@@ -250,6 +250,25 @@ TEST_F(TransactionTest, ChangesPackedDuringTheTransactionLeaveTheDeferredIndexIn
     checkIndexes("changed back", kRecords);
 }
 
+// An update left open while other changes commit (each of which trims the cache, packing the open
+// copy's cluster) keeps the edits made to it afterwards.
+TEST_F(TransactionTest, OpenUpdateEditedAfterOtherCommitsKeepsItsEdits)
+{
+    Fill(40);
+    data.reg.SetCacheLimit(1);
+    BeginTableTransaction(data.table, 0);
+    CRecord* pOpen = data.reg.BeginUpdate(0);
+    for (int r = 1; r < 10; ++r)
+        Rename(r, "Z" + Name(r));
+    pOpen->SetFieldText(kIndexedName, "Late");
+    data.reg.CommitUpdate(pOpen);
+    End(TRUE);
+    data.reg.ReleaseLoadedClusters(TRUE);
+    EXPECT_EQ(data.reg.GetLoadedCount(), 0);
+    EXPECT_EQ(NameOf(0), "Late");
+    EXPECT_EQ(NameOf(9), "Z" + Name(9));
+}
+
 TEST_F(TransactionTest, PagedEntryHoldsHeaderBackReferencesAndValues)
 {
     Fill(1);
