@@ -54,13 +54,6 @@ const char* const kSurnames[] = {"Smith",  "Jackson", "Osmond", "Hill",   "Rose"
                                  "Parker", "Hughes",  "Evans",  "Turner", "Walsh", "Price",
                                  "Morgan", "Carter",  "Bell",   "Ward"};
 
-struct CAnimalFacts
-{
-    bool male;
-    int generation;
-    int owner;
-};
-
 class CHerdMaker
 {
 public:
@@ -159,7 +152,7 @@ private:
         pRecord->SetFieldDate(kHerdAnimalBorn, born);
         const int r = m_counts.animals;
         Place(kHerdAnimals, pRecord, m_counts.animals);
-        m_animals.push_back({male, generation, owner});
+        m_owners.push_back(owner);
         auto& bySex = male ? m_males : m_females;
         if (bySex.size() <= size_t(generation)) bySex.resize(size_t(generation) + 1);
         bySex[size_t(generation)].push_back(r);
@@ -207,7 +200,8 @@ private:
             const int sire = ChooseSire(g);
             const int dam = ChooseDam(g);
             const CPartialDate born = DateIn(year, 1 + kMonthsOfGestation);
-            const int breeder = m_animals[size_t(dam)].owner;
+            // The litter is bred by whoever owns the dam.
+            const int breeder = m_owners[size_t(dam)];
             const int litter = std::min(quota, 1 + Below(kLargestLitter));
             for (int y = 0; y < litter; ++y) {
                 const int owner = Chance(kOtherOwnerPerMille) ? Below(m_counts.contacts) : breeder;
@@ -261,7 +255,8 @@ private:
     CHerdCounts m_counts;
     std::vector<std::string> m_prefixes;
     std::unordered_set<std::string> m_names;
-    std::vector<CAnimalFacts> m_animals;
+    // The owner of each animal, by record number.
+    std::vector<int> m_owners;
     std::vector<std::vector<int>> m_males;
     std::vector<std::vector<int>> m_females;
 };
