@@ -257,7 +257,9 @@ public:
     // Record update. BeginUpdate puts a tracking working copy of allocated record r into its slot, so
     // that every reader sees the copy, and keeps the object it replaced; null for a number without a
     // record. CommitUpdate keeps the change (the immediate indexes follow at once, the rest at the
-    // end of the transaction); CancelUpdate puts the kept object back and deletes the copy.
+    // end of the transaction); CancelUpdate puts the kept object back and deletes the copy. Inside a
+    // transaction CommitUpdate and CommitNewRecord first trim the cache (records open for update or
+    // creation stay), so no pointer to another record is held across them.
     CRecord* BeginUpdate(int r);
     void CommitUpdate(CRecord* pCopy);
     void CancelUpdate(CRecord* pCopy);
