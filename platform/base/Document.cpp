@@ -81,7 +81,7 @@ BOOL CDocument::OnOpenDocument(LPCTSTR path)
         // Marked while the contents are read: a read that fails leaves the mark, which tells the
         // document template that the contents were lost (a file that did not open leaves none).
         SetModifiedFlag(TRUE);
-        CArchive ar(&file, CArchive::load);
+        CArchive ar(&file, CArchive::load, kArchiveBufferSize);
         ar.m_pDocument = this;
         Serialize(ar);
         ar.Close();
@@ -101,7 +101,7 @@ BOOL CDocument::OnSaveDocument(LPCTSTR path)
     try {
         CFileException error;
         if (!file.Create(path, &error)) throw error;
-        CArchive ar(&file, CArchive::store);
+        CArchive ar(&file, CArchive::store, kArchiveBufferSize);
         ar.m_pDocument = this;
         Serialize(ar);
         ar.Close();

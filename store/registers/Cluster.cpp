@@ -91,6 +91,7 @@ BOOL CCluster::UnpackEntry(int slot, BOOL report)
             pRecord->m_backReferences[i] = ReadBufferDword(pBytes + pos + 4 + 4 * i);
         ok = pRecord->UnpackValues(m_pRegister, pBytes, split, end - split);
         if (!ok && report) ThrowFileFormatError(IDS_FILE_INVALID_CLUSTER, kEntryUndecodable);
+        if (ok) m_pRegister->RecallStartValues(*pRecord);
     }
     NoteLoaded(slot, pRecord.release());
     return ok;
@@ -208,7 +209,13 @@ void CCluster::Pack(DWORD mask)
         m_buffer.TakeOver(fresh);
         for (int i = 0; i < kOffsets; ++i)
             m_offsets[i] = offsets[i];
-        m_dwChanged = 0;
+        // A pinned object stays, and its holder may change it further (an open update is edited while
+        // others commit): it stays changed, so that the next pack writes what it holds then.
+        DWORD pinnedChanged = 0;
+        for (int s = 0; s < kSlots; ++s)
+            if (IsPinned(s) && m_pRecords[s] && (mask & (DWORD(1) << s)))
+                pinnedChanged |= m_dwChanged & (DWORD(1) << s);
+        m_dwChanged = pinnedChanged;
     }
     for (int s = 0; s < kSlots && m_nLoaded > 0; ++s) {
         if (IsPinned(s) && m_pRecords[s]) continue;

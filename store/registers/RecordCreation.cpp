@@ -60,6 +60,8 @@ CRecord* CRegister::CreateRecord(const CRecord* pTemplate, const CObArray* prese
 
 void CRegister::CommitNewRecord(CRecord* pRecord)
 {
+    // Before the record leaves the open list, which keeps it through the trim.
+    TrimWithinTransaction();
     const int r = pRecord->m_nRecordNumber;
     if (CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr)
         pHost->NoteRecordCommitted();

@@ -3,6 +3,7 @@
 
 #include "persist/PreferenceValues.h"
 #include "store/records/Record.h"
+#include "store/registers/Cluster.h"
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
 #include "ui/values/PartialDate.h"
@@ -46,7 +47,20 @@ LPCTSTR FieldChange(const CRecord& record, int fieldId)
     return oldText == newText ? nullptr : "updated";
 }
 
+// The record may have been packed and unpacked since its change was committed, which leaves its slot
+// unchanged: the slot is marked, or the next trim would drop the lines with the object.
+void SetHistoryText(CRecord& record, const CString& history)
+{
+    record.SetFieldText(kHistoryField, history);
+    if (record.m_pCluster) record.m_pCluster->MarkChanged(record.m_nRecordNumber % CCluster::kSlots);
+}
+
 } // namespace
+
+BOOL CRegister::KeepsHistoryLines() const
+{
+    return MaintainHistoryField && m_pSchema && m_pSchema->m_storedFields.Find(kHistoryField) >= 0;
+}
 
 void CRegister::WriteHistory(CRecord& record)
 {
@@ -67,10 +81,10 @@ void CRegister::WriteHistory(CRecord& record)
         history += stamp + ": " + GetFieldName(fieldId) + " " + change;
         appended = TRUE;
     }
-    if (appended) record.SetFieldText(kHistoryField, history);
+    if (appended) SetHistoryText(record, history);
 }
 
 void CRegister::WriteCreationHistory(CRecord& record)
 {
-    if (KeepsHistory(record)) record.SetFieldText(kHistoryField, HistoryStamp() + ": record created");
+    if (KeepsHistory(record)) SetHistoryText(record, HistoryStamp() + ": record created");
 }

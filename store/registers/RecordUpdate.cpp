@@ -49,6 +49,8 @@ CRecord* CRegister::BeginUpdate(int r)
 
 void CRegister::CommitUpdate(CRecord* pCopy)
 {
+    // Before the copy leaves the open list, which keeps it through the trim.
+    TrimWithinTransaction();
     const int r = pCopy->m_nRecordNumber;
     if (CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr)
         pHost->NoteRecordCommitted();

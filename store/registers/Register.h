@@ -96,7 +96,7 @@ public:
 
     // Trims the cache down to the target once it is above the limit: unchanged records first, then the
     // changed ones are packed; least recently used clusters first. Nothing during a transaction unless
-    // forced. Pinned records stay.
+    // forced (committing a change or a new record trims by itself then). Pinned records stay.
     void ReleaseLoadedClusters(BOOL force);
     // The limit for a "MaxCacheSize" preference (thousands; 0 automatic) and a machine speed level.
     static int CacheLimitFor(int maxCacheSize, int speedLevel);
@@ -266,7 +266,9 @@ public:
     // Record update. BeginUpdate puts a tracking working copy of allocated record r into its slot, so
     // that every reader sees the copy, and keeps the object it replaced; null for a number without a
     // record. CommitUpdate keeps the change (the immediate indexes follow at once, the rest at the
-    // end of the transaction); CancelUpdate puts the kept object back and deletes the copy.
+    // end of the transaction); CancelUpdate puts the kept object back and deletes the copy. Inside a
+    // transaction CommitUpdate and CommitNewRecord first trim the cache (records open for update or
+    // creation stay), so no pointer to another record is held across them.
     CRecord* BeginUpdate(int r);
     void CommitUpdate(CRecord* pCopy);
     void CancelUpdate(CRecord* pCopy);
@@ -418,6 +420,21 @@ private:
     void LoadIndexes(CArchive& ar);
     void LoadConfigLists(CArchive& ar, WORD format);
     void PageOut(std::unique_ptr<CRecord> pOld);
+    // Inside a transaction, trims the cache as ReleaseLoadedClusters does outside one, the records
+    // open for update or creation pinned meanwhile: committed changes are packed back into their
+    // clusters, so that a transaction changing every record keeps no more of them unpacked than the
+    // cache holds.
+    void TrimWithinTransaction();
+    // Packing drops a changed record's second value set, its values at the start of the transaction,
+    // which the deferred indexes still order it by; every unpacked copy of a changed record must hold
+    // them, since a search of those indexes reads them from its neighbours. So unpacking gives them
+    // back from the record's pre-update object, kept or paged; nothing for a record without one.
+    // Raises the paging file's error.
+    void RecallStartValues(CRecord& record);
+    // Notes where record r's pre-update object went: kept at `index`, or paged at `index` of the
+    // paged offsets; or, forgetting it, that r has none (any more).
+    void NotePreUpdatePlace(int r, size_t index, BOOL paged);
+    void ForgetPreUpdatePlace(int r);
     // Every pre-update object, kept ones first, then the paged ones read back one at a time.
     template <class F> void ForEachPreUpdate(F visit);
     void CommitChanged(BOOL release);
@@ -431,6 +448,8 @@ private:
     // One line for each field whose value at the start of the transaction (the second value set)
     // differs from its final one, respectively the creation line; only while the user keeps History.
     void WriteHistory(CRecord& record);
+    // Whether committed changes of this register get History lines.
+    BOOL KeepsHistoryLines() const;
     void WriteCreationHistory(CRecord& record);
 
     const CRecordSchema* m_pSchema = nullptr;
@@ -455,4 +474,7 @@ private:
     std::vector<std::unique_ptr<CRecord>> m_keptPreUpdates;
     // Where each pre-update object written to the paging file begins, in writing order.
     std::vector<DWORD> m_pagedOffsets;
+    // By record number, where its pre-update object is: 0 none, 2k + 2 kept at k, 2k + 1 paged at k.
+    // A kept object of a record deleted in the transaction leaves a null entry, so places stay put.
+    std::vector<DWORD> m_preUpdatePlaces;
 };

@@ -48,6 +48,12 @@ void Empty(CSortedRecordStream& list)
     list = CSortedRecordStream();
 }
 
+// A record's values at the start of the transaction, as its pre-update object holds them.
+const CObjectOwnerArray& StartValuesOf(const CRecord& old)
+{
+    return old.m_secondValues.GetSize() ? old.m_secondValues : old.m_values;
+}
+
 } // namespace
 
 void CRegister::SetDeferredIndexRebuilder(void (*rebuilder)(CRegister& reg))
@@ -98,17 +104,71 @@ void CRegister::KeepPreUpdateObject(CRecord* pOldObject)
     if (Holds(m_added, r)) return;
     // The deferred indexes still hold the record by its values at the start of the transaction: the
     // committed copy carries them as its second value set until the end.
+    // Only the first change's object holds those values: a later one holds an earlier change.
+    const BOOL first = !Holds(m_changed, r);
     CRecord* pNow = PeekRecord(r);
-    if (pNow && pNow->m_secondValues.GetSize() == 0)
-        pNow->m_secondValues.CloneFrom(pOld->m_secondValues.GetSize() ? pOld->m_secondValues
-                                                                      : pOld->m_values);
+    if (first && pNow && pNow->m_secondValues.GetSize() == 0)
+        pNow->m_secondValues.CloneFrom(StartValuesOf(*pOld));
     if (!Holds(m_notifyAdded, r)) AddOnce(m_notifyChanged, r);
-    if (Holds(m_changed, r)) return;
+    if (!first) return;
     AddOnce(m_changed, r);
-    if (int(m_keptPreUpdates.size()) < m_nCacheLimit)
+    if (int(m_keptPreUpdates.size()) < m_nCacheLimit) {
         m_keptPreUpdates.push_back(std::move(pOld));
-    else
+        NotePreUpdatePlace(r, m_keptPreUpdates.size() - 1, FALSE);
+    } else {
         PageOut(std::move(pOld));
+    }
+}
+
+void CRegister::NotePreUpdatePlace(int r, size_t index, BOOL paged)
+{
+    // Sized once for every allocated number: growing by doubling would hold the old and the new table
+    // at once, at the height of a large transaction.
+    if (m_preUpdatePlaces.size() <= size_t(r))
+        m_preUpdatePlaces.resize(size_t(std::max(r, m_allocated.GetHighestMember())) + 1);
+    m_preUpdatePlaces[size_t(r)] = DWORD(2 * index + (paged ? 1 : 2));
+}
+
+void CRegister::ForgetPreUpdatePlace(int r)
+{
+    if (r >= 0 && size_t(r) < m_preUpdatePlaces.size()) m_preUpdatePlaces[size_t(r)] = 0;
+}
+
+void CRegister::RecallStartValues(CRecord& record)
+{
+    const int r = record.m_nRecordNumber;
+    if (record.m_secondValues.GetSize() > 0 || r < 0 || size_t(r) >= m_preUpdatePlaces.size()) return;
+    const DWORD place = m_preUpdatePlaces[size_t(r)];
+    if (place == 0) return;
+    const size_t index = (place - 1) / 2;
+    if (place % 2 == 0) {
+        if (const CRecord* pOld = m_keptPreUpdates[index].get())
+            record.m_secondValues.CloneFrom(StartValuesOf(*pOld));
+        return;
+    }
+    CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr;
+    CFile* pFile = pHost ? pHost->GetPagingFile() : nullptr;
+    if (!pFile) AfxThrowFileException(CFileException::fileNotFound);
+    const std::unique_ptr<CRecord> pOld = ReadPagedRecord(*pFile, m_pagedOffsets[index], *this);
+    record.m_secondValues.CloneFrom(StartValuesOf(*pOld));
+}
+
+void CRegister::TrimWithinTransaction()
+{
+    // Held at the target rather than let up to the limit: the clusters are packed least recently used
+    // first, one or two at a commit, so the cost is spread and the height stays low.
+    if (!m_bInTransaction || m_nLoadedCount <= m_nCacheTarget) return;
+    std::vector<int> open;
+    for (CSortedRecordStream* pList : {&m_openUpdate, &m_openNew}) {
+        pList->Consolidate(TRUE);
+        for (UINT i = 0; i < pList->GetCount(); ++i)
+            open.push_back(int(pList->GetAt(i)));
+    }
+    for (const int r : open)
+        PinRecord(r);
+    TrimByPacking();
+    for (const int r : open)
+        UnpinRecord(r);
 }
 
 void CRegister::PageOut(std::unique_ptr<CRecord> pOld)
@@ -118,10 +178,18 @@ void CRegister::PageOut(std::unique_ptr<CRecord> pOld)
     DWORD offset = 0;
     // The cache limit bounds memory; it is no rule of the data, so an object that cannot be paged
     // out stays in memory.
-    if (pFile && WritePagedRecord(*pFile, *pOld, *this, offset))
+    const int r = pOld->m_nRecordNumber;
+    // At most every record that is no kept one is paged: room for them all at once, rather than
+    // doubling.
+    if (m_pagedOffsets.empty())
+        m_pagedOffsets.reserve(size_t(std::max(0, m_allocated.GetCount() - m_nCacheLimit)));
+    if (pFile && WritePagedRecord(*pFile, *pOld, *this, offset)) {
         m_pagedOffsets.push_back(offset);
-    else
+        NotePreUpdatePlace(r, m_pagedOffsets.size() - 1, TRUE);
+    } else {
         m_keptPreUpdates.push_back(std::move(pOld));
+        NotePreUpdatePlace(r, m_keptPreUpdates.size() - 1, FALSE);
+    }
 }
 
 template <class F> void CRegister::ForEachPreUpdate(F visit)
@@ -155,7 +223,9 @@ void CRegister::ForgetTransactionRecord(int r)
         RemoveAll(*pList, r);
     auto holdsNumber = [r](const std::unique_ptr<CRecord>& p) { return p && p->m_nRecordNumber == r; };
     std::erase_if(m_editObjects, holdsNumber);
-    std::erase_if(m_keptPreUpdates, holdsNumber);
+    for (auto& pOld : m_keptPreUpdates)
+        if (holdsNumber(pOld)) pOld.reset();
+    ForgetPreUpdatePlace(r);
     m_allocatedSnapshot.Remove(r);
     m_taggedSnapshot.Remove(r);
 }
@@ -206,6 +276,8 @@ void CRegister::EndTransactionPhase(BOOL commit, int phase, BOOL release)
         const int share = allocated < m_nCacheLimit ? kSmallRegisterShare : kLargeRegisterShare;
         m_bRebuildDeferred = changes > kFewChanges && changes >= allocated / share;
         if (!m_bRebuildDeferred) WithdrawPendingRecords(release);
+        // No deferred index searches by the start values from here on; only History lines read them.
+        if (!KeepsHistoryLines()) std::vector<DWORD>().swap(m_preUpdatePlaces);
         break;
     }
     case 2:
@@ -245,13 +317,16 @@ void CRegister::CommitChanged(BOOL release)
         UpdateBackReferences(*pRecord, kAddBackReference);
         WriteHistory(*pRecord);
         pRecord->m_secondValues.DeleteAll();
+        // Done with its start values: unpacked again, it must not get them back.
+        ForgetPreUpdatePlace(r);
         if (!m_bRebuildDeferred && !m_pending.Contains(r))
             UpdateIndexes(r, kInsertIntoIndexes, kDeferredIndexes, 0);
     }
     Empty(m_changed);
     Empty(m_notifyChanged);
-    m_keptPreUpdates.clear();
-    m_pagedOffsets.clear();
+    std::vector<std::unique_ptr<CRecord>>().swap(m_keptPreUpdates);
+    std::vector<DWORD>().swap(m_pagedOffsets);
+    std::vector<DWORD>().swap(m_preUpdatePlaces);
 }
 
 void CRegister::CommitAdded(BOOL release)
@@ -276,6 +351,7 @@ void CRegister::RestoreChanged(BOOL release)
     ForEachPreUpdate([&](std::unique_ptr<CRecord>& pOld) {
         if (count++ % kTrimInterval == 0) ReleaseAllLoadedClusters(release);
         const int r = pOld->m_nRecordNumber;
+        ForgetPreUpdatePlace(r);
         const BOOL present = GetRecord(r) != nullptr;
         if (present) UpdateIndexes(r, kRemoveFromIndexes, kImmediateIndexes, 0);
         std::unique_ptr<CRecord> pCopy(PlaceRecord(present ? kReplaceRecord : kAddRecord, r, pOld.release()));
@@ -286,8 +362,9 @@ void CRegister::RestoreChanged(BOOL release)
     // The kept objects are back in their clusters.
     for (auto& pOld : m_keptPreUpdates)
         (void)pOld.release();
-    m_keptPreUpdates.clear();
-    m_pagedOffsets.clear();
+    std::vector<std::unique_ptr<CRecord>>().swap(m_keptPreUpdates);
+    std::vector<DWORD>().swap(m_pagedOffsets);
+    std::vector<DWORD>().swap(m_preUpdatePlaces);
 }
 
 void CRegister::RemoveAdded(BOOL release)
@@ -323,8 +400,9 @@ void CRegister::ClearTransactionLists()
          {&m_openNew, &m_added, &m_notifyAdded, &m_openUpdate, &m_changed, &m_notifyChanged})
         Empty(*pList);
     m_editObjects.clear();
-    m_keptPreUpdates.clear();
-    m_pagedOffsets.clear();
+    std::vector<std::unique_ptr<CRecord>>().swap(m_keptPreUpdates);
+    std::vector<DWORD>().swap(m_pagedOffsets);
+    std::vector<DWORD>().swap(m_preUpdatePlaces);
     m_allocatedSnapshot.Clear(TRUE);
     m_taggedSnapshot.Clear(TRUE);
     m_withdrawn.Clear(TRUE);

@@ -162,6 +162,23 @@ TEST_F(TransactionHistoryTest, ChangedFieldsWriteOneLineEachOldestFirst)
     EXPECT_EQ(History(1), "earlier\r\n" + Stamp() + "Count deleted");
 }
 
+// With a cache of two records, the changed copies are packed while the transaction goes on; their
+// start values come back with them when they are unpacked to be committed.
+TEST_F(TransactionHistoryTest, ChangesPackedDuringTheTransactionStillWriteTheirLines)
+{
+    constexpr int kRecords = 40;
+    for (int r = 2; r < kRecords; ++r)
+        data.Add(r, "Clover", r);
+    data.reg.SetCacheLimit(2);
+    BeginTableTransaction(data.table, 0);
+    for (int r = 0; r < kRecords; ++r)
+        CLoggedChange(data.reg, r)->SetFieldNumber(kIndexedCount, 1000 + r);
+    EXPECT_LT(data.reg.GetLoadedCount(), kRecords / 2);
+    EndTableTransaction(data.table, TRUE, 0, TRUE);
+    for (int r = 0; r < kRecords; ++r)
+        EXPECT_EQ(History(r), Stamp() + (r == 0 ? "Count added" : "Count updated")) << r;
+}
+
 TEST_F(TransactionHistoryTest, OnlyStampsOrNoPreferenceWriteNothing)
 {
     for (const BOOL keepHistory : {TRUE, FALSE}) {

@@ -200,6 +200,75 @@ TEST_F(TransactionTest, PreUpdateObjectsBeyondTheCacheLimitArePagedOut)
     }
 }
 
+// Eighteen changes of a register of 400 records keep the deferred indexes record by record; with a
+// cache of 4 the committed copies are packed as the transaction goes, and each unpacked copy gets the
+// start values the deferred index orders it by back from its pre-update object, kept or paged.
+TEST_F(TransactionTest, ChangesPackedDuringTheTransactionLeaveTheDeferredIndexInOrder)
+{
+    constexpr int kRecords = 400;
+    constexpr int kCacheLimit = 4;
+    // Two binary searches of 400 entries, and the copy.
+    constexpr int kSearchReads = 2 * 9 + 1;
+    Fill(kRecords);
+    data.reg.SetCacheLimit(kCacheLimit);
+    std::vector<int> changed;
+    for (int i = 0; i < 18; ++i)
+        changed.push_back((i * 37 + 5) % kRecords);
+    auto checkIndexes = [&](const char* what, int count) {
+        const std::vector<int> entries = TxnEntries(*deferred);
+        EXPECT_EQ(entries, TxnEntries(*immediate)) << what;
+        ASSERT_EQ(int(entries.size()), count) << what;
+        for (size_t p = 1; p < entries.size(); ++p)
+            ASSERT_LE(NameOf(entries[p - 1]), NameOf(entries[p])) << what << " at " << p;
+    };
+
+    for (const BOOL commit : {FALSE, TRUE}) {
+        BeginTableTransaction(data.table, 0);
+        for (int i = 0; i < 18; ++i) {
+            Rename(changed[size_t(i)], "Z" + Name(i));
+            // Each commit trims to the cache first; the immediate index's search then reads a few more.
+            EXPECT_LE(data.reg.GetLoadedCount(), kCacheLimit + kSearchReads) << i;
+        }
+        // A second change of a record packed since its first, and the deletion of another.
+        Rename(changed[0], "A");
+        EXPECT_EQ(data.reg.RemoveRecordByNumber(changed[1], CRegister::kNoRecord), 1);
+        EXPECT_GT(data.reg.GetPagedPreUpdateCount(), 0);
+        End(commit);
+        checkIndexes(commit ? "committed" : "rolled back", kRecords - 1);
+        EXPECT_EQ(NameOf(changed[0]), commit ? "A" : Name(changed[0]));
+        EXPECT_EQ(NameOf(changed[2]), commit ? "Z" + Name(2) : Name(changed[2]));
+        // The deleted record stays deleted either way; it comes back for what follows.
+        data.Add(changed[1], Name(changed[1]), changed[1]);
+        data.reg.UpdateIndexes(changed[1], CRegister::kInsertIntoIndexes, CRegister::kAllIndexes, 0);
+    }
+
+    // Changed again from the committed state, many of whose records were packed as changed.
+    BeginTableTransaction(data.table, 0);
+    for (const int r : changed)
+        Rename(r, Name(r));
+    End(TRUE);
+    checkIndexes("changed back", kRecords);
+}
+
+// An update left open while other changes commit (each of which trims the cache, packing the open
+// copy's cluster) keeps the edits made to it afterwards.
+TEST_F(TransactionTest, OpenUpdateEditedAfterOtherCommitsKeepsItsEdits)
+{
+    Fill(40);
+    data.reg.SetCacheLimit(1);
+    BeginTableTransaction(data.table, 0);
+    CRecord* pOpen = data.reg.BeginUpdate(0);
+    for (int r = 1; r < 10; ++r)
+        Rename(r, "Z" + Name(r));
+    pOpen->SetFieldText(kIndexedName, "Late");
+    data.reg.CommitUpdate(pOpen);
+    End(TRUE);
+    data.reg.ReleaseLoadedClusters(TRUE);
+    EXPECT_EQ(data.reg.GetLoadedCount(), 0);
+    EXPECT_EQ(NameOf(0), "Late");
+    EXPECT_EQ(NameOf(9), "Z" + Name(9));
+}
+
 TEST_F(TransactionTest, PagedEntryHoldsHeaderBackReferencesAndValues)
 {
     Fill(1);
