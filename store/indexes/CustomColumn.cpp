@@ -5,6 +5,7 @@
 #include "platform/base/Archive.h"
 #include "resources/resource.h"
 #include "store/records/Record.h"
+#include "store/registers/FieldReferences.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "store/schema/FieldEditors.h"
@@ -90,7 +91,9 @@ BOOL CCustomColumn::Edit(CRegister& reg, CWnd* parent)
 CString CCustomColumn::GetCellText(CRegister& reg, int r) const
 {
     if (IsCustom())
-        return m_strTemplate.IsEmpty() ? CString() : reg.FormatRecordName(r, m_strTemplate, "", nullptr, 0);
+        return m_strTemplate.IsEmpty()
+                   ? CString()
+                   : ExpandNameMarkup(reg.FormatRecordName(r, m_strTemplate, "", nullptr, 0));
     // Reading a linked record's name may trim this record from the cache, so it is held pinned.
     CRecordPtr record(&reg, r);
     const CFieldType* value =

@@ -3,6 +3,7 @@
 #include "persist/FileFormatException.h"
 #include "resources/resource.h"
 #include "store/indexes/CustomColumn.h"
+#include "store/registers/FieldReferences.h"
 #include "store/schema/FieldEditors.h"
 #include "tests/persist/ArchiveHex.h"
 
@@ -109,6 +110,11 @@ TEST(CustomColumn, CellTextsShowEachFamilyAndTheTemplate)
     CCustomColumn custom;
     custom.m_strTemplate = "No. <RecordID>";
     EXPECT_STREQ(custom.GetCellText(data.reg, 1), "No. 1");
+    custom.m_strTemplate = "[<Name>] <Count>";
+    SetNameMarkupExpander([](const CString& text) { return CString("expanded ") + text; });
+    EXPECT_STREQ(custom.GetCellText(data.reg, 1), "expanded [Bramble] 7")
+        << "the markup is expanded after the fields";
+    SetNameMarkupExpander(nullptr);
     custom.m_strTemplate.Empty();
     EXPECT_STREQ(custom.GetCellText(data.reg, 1), "");
 }
