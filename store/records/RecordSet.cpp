@@ -167,9 +167,9 @@ void CRecordSet::Recount()
     m_nCount = CountBits();
 }
 
-int CRecordSet::GetCount()
+int CRecordSet::GetCount() const
 {
-    if (m_nCount == -1) Recount();
+    if (m_nCount == -1) m_nCount = CountBits();
     return m_nCount;
 }
 

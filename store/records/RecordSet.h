@@ -53,7 +53,7 @@ public:
     void Reserve(int w);
     void Recount();
     // The number of members, recounted first when not known.
-    int GetCount();
+    int GetCount() const;
     // Both leave the count unknown and the hint at 0. The highest member stays an upper bound: after
     // an intersection it may lie above the largest member.
     void IntersectWith(const CRecordSet& other);
@@ -91,7 +91,8 @@ private:
 
     std::unique_ptr<DWORD[]> m_pWords;
     int m_nHint = 0;
-    int m_nCount = 0;
+    // Known unless a union or intersection left it to be recounted; recounting changes no member.
+    mutable int m_nCount = 0;
     int m_nHighestWord = -1;
     int m_nHighestMember = -1;
     int m_nCapacity = -1;

@@ -66,8 +66,8 @@ void CRegister::CommitNewRecord(CRecord* pRecord)
     if (CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr)
         pHost->NoteRecordCommitted();
     TakeOutOfList(m_openNew, r);
-    m_added.Add(DWORD(r));
-    m_notifyAdded.Add(DWORD(r));
+    m_added.Add(r);
+    m_notifyAdded.Add(r);
     // The deferred indexes receive it when the transaction ends.
     UpdateIndexes(r, kInsertIntoIndexes, kImmediateIndexes, 0);
     m_bModified = TRUE;

@@ -59,8 +59,8 @@ int CRegister::RemoveRecord(CRecord* pRecord, int replacement)
 
     // Inside a transaction a committed change is known to the deferred indexes by its values at the
     // start, and a record added in it is in no deferred index yet.
-    const BOOL changed = m_bInTransaction && m_changed.Find(DWORD(n)) >= 0;
-    const BOOL added = m_bInTransaction && m_added.Find(DWORD(n)) >= 0;
+    const BOOL changed = m_bInTransaction && m_changed.Contains(n);
+    const BOOL added = m_bInTransaction && m_added.Contains(n);
     if (m_pending.Contains(n) || added) {
         UpdateIndexes(n, kRemoveFromIndexes, kImmediateIndexes, 0);
     } else if (changed) {

@@ -43,7 +43,7 @@ CRecord* CRegister::BeginUpdate(int r)
     m_openUpdate.Add(DWORD(r));
     pCopy->SetTracking(TRUE);
     // The deferred indexes know the record by its values at the start of the transaction.
-    if (!IsListed(m_added, r) && !IsListed(m_changed, r)) pCopy->m_secondValues.CloneFrom(pCopy->m_values);
+    if (!m_added.Contains(r) && !m_changed.Contains(r)) pCopy->m_secondValues.CloneFrom(pCopy->m_values);
     return pCopy;
 }
 

@@ -372,12 +372,17 @@ public:
     CRecordSet m_pending;
     BOOL m_bInTransaction = FALSE;
     int m_nTransactionMode = 0;
+    // The records open for creation or update; a record opened twice is listed twice.
     CSortedRecordStream m_openNew;
-    CSortedRecordStream m_added;
-    CSortedRecordStream m_notifyAdded;
     CSortedRecordStream m_openUpdate;
-    CSortedRecordStream m_changed;
-    CSortedRecordStream m_notifyChanged;
+    // The records the transaction added and changed (a record added and then changed is added only),
+    // and those the hooks have yet to hear of. Sets of bits rather than lists of numbers: a transaction
+    // over every record of a large register holds a bit per number instead of four bytes, and the walk
+    // comes out in ascending order as the hooks expect.
+    CRecordSet m_added;
+    CRecordSet m_notifyAdded;
+    CRecordSet m_changed;
+    CRecordSet m_notifyChanged;
     // The pre-update objects of the open updates.
     std::vector<std::unique_ptr<CRecord>> m_editObjects;
     CRecordSet m_allocatedSnapshot;

@@ -35,7 +35,7 @@ void CRegisterHook::BeginUpdate(int mode)
     m_nInUpdate = 1;
 }
 
-void CRegisterHook::RollBackUpdate(CSortedRecordStream& added, CSortedRecordStream& changed)
+void CRegisterHook::RollBackUpdate(const CRecordSet& added, const CRecordSet& changed)
 {
     m_nInUpdate = 0;
 }

@@ -10,7 +10,7 @@
 
 class CArchive;
 class CRegister;
-class CSortedRecordStream;
+class CRecordSet;
 
 // Where a check reports its progress: the document's progress window, or a test.
 class CCheckProgress
@@ -37,9 +37,10 @@ public:
     void Serialize(CArchive& ar) override;
 
     virtual void BeginUpdate(int mode);
-    virtual void RollBackUpdate(CSortedRecordStream& added, CSortedRecordStream& changed);
-    virtual void CommitUpdate(int mode, CSortedRecordStream& added, CSortedRecordStream& changed) {}
-    virtual void AfterRecordsChanged(int mode, CSortedRecordStream& added, CSortedRecordStream& changed) {}
+    // The added and changed records, walked in ascending order with NextMember.
+    virtual void RollBackUpdate(const CRecordSet& added, const CRecordSet& changed);
+    virtual void CommitUpdate(int mode, const CRecordSet& added, const CRecordSet& changed) {}
+    virtual void AfterRecordsChanged(int mode, const CRecordSet& added, const CRecordSet& changed) {}
     virtual void EndUpdate(int mode);
     virtual void RecordAdded(int r) {}
     virtual void RecordChanged(int r) {}

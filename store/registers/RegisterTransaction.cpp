@@ -25,27 +25,10 @@ constexpr int kLargeRegisterShare = 40;
 
 void (*g_deferredRebuilder)(CRegister& reg) = nullptr;
 
-BOOL Holds(const CSortedRecordStream& list, int r)
-{
-    return list.Find(DWORD(r)) >= 0;
-}
-
-void AddOnce(CSortedRecordStream& list, int r)
-{
-    if (Holds(list, r)) return;
-    list.Add(DWORD(r));
-    list.Consolidate(FALSE);
-}
-
 void RemoveAll(CSortedRecordStream& list, int r)
 {
     while (list.Remove(DWORD(r))) {
     }
-}
-
-void Empty(CSortedRecordStream& list)
-{
-    list = CSortedRecordStream();
 }
 
 // A record's values at the start of the transaction, as its pre-update object holds them.
@@ -101,17 +84,17 @@ void CRegister::KeepPreUpdateObject(CRecord* pOldObject)
 {
     std::unique_ptr<CRecord> pOld(pOldObject);
     const int r = pOld->m_nRecordNumber;
-    if (Holds(m_added, r)) return;
+    if (m_added.Contains(r)) return;
     // The deferred indexes still hold the record by its values at the start of the transaction: the
     // committed copy carries them as its second value set until the end.
     // Only the first change's object holds those values: a later one holds an earlier change.
-    const BOOL first = !Holds(m_changed, r);
+    const BOOL first = !m_changed.Contains(r);
     CRecord* pNow = PeekRecord(r);
     if (first && pNow && pNow->m_secondValues.GetSize() == 0)
         pNow->m_secondValues.CloneFrom(StartValuesOf(*pOld));
-    if (!Holds(m_notifyAdded, r)) AddOnce(m_notifyChanged, r);
+    if (!m_notifyAdded.Contains(r)) m_notifyChanged.Add(r);
     if (!first) return;
-    AddOnce(m_changed, r);
+    m_changed.Add(r);
     if (int(m_keptPreUpdates.size()) < m_nCacheLimit) {
         m_keptPreUpdates.push_back(std::move(pOld));
         NotePreUpdatePlace(r, m_keptPreUpdates.size() - 1, FALSE);
@@ -218,9 +201,10 @@ template <class F> void CRegister::ForEachPreUpdate(F visit)
 
 void CRegister::ForgetTransactionRecord(int r)
 {
-    for (CSortedRecordStream* pList :
-         {&m_openNew, &m_added, &m_notifyAdded, &m_openUpdate, &m_changed, &m_notifyChanged})
+    for (CSortedRecordStream* pList : {&m_openNew, &m_openUpdate})
         RemoveAll(*pList, r);
+    for (CRecordSet* pList : {&m_added, &m_notifyAdded, &m_changed, &m_notifyChanged})
+        pList->Remove(r);
     auto holdsNumber = [r](const std::unique_ptr<CRecord>& p) { return p && p->m_nRecordNumber == r; };
     std::erase_if(m_editObjects, holdsNumber);
     for (auto& pOld : m_keptPreUpdates)
@@ -308,10 +292,9 @@ void CRegister::EndTransactionPhase(BOOL commit, int phase, BOOL release)
 
 void CRegister::CommitChanged(BOOL release)
 {
-    m_changed.Consolidate(TRUE);
-    for (UINT i = 0; i < m_changed.GetCount(); ++i) {
-        if (i % kTrimInterval == 0) ReleaseAllLoadedClusters(release);
-        const int r = int(m_changed.GetAt(i));
+    int count = 0;
+    for (int r = m_changed.NextMember(0); r != kNoRecord; r = m_changed.NextMember(r + 1)) {
+        if (count++ % kTrimInterval == 0) ReleaseAllLoadedClusters(release);
         CRecord* pRecord = GetRecord(r);
         if (!pRecord) continue;
         UpdateBackReferences(*pRecord, kAddBackReference);
@@ -322,8 +305,8 @@ void CRegister::CommitChanged(BOOL release)
         if (!m_bRebuildDeferred && !m_pending.Contains(r))
             UpdateIndexes(r, kInsertIntoIndexes, kDeferredIndexes, 0);
     }
-    Empty(m_changed);
-    Empty(m_notifyChanged);
+    m_changed.Clear(TRUE);
+    m_notifyChanged.Clear(TRUE);
     std::vector<std::unique_ptr<CRecord>>().swap(m_keptPreUpdates);
     std::vector<DWORD>().swap(m_pagedOffsets);
     std::vector<DWORD>().swap(m_preUpdatePlaces);
@@ -331,18 +314,17 @@ void CRegister::CommitChanged(BOOL release)
 
 void CRegister::CommitAdded(BOOL release)
 {
-    m_added.Consolidate(TRUE);
-    for (UINT i = 0; i < m_added.GetCount(); ++i) {
-        if (i % kTrimInterval == 0) ReleaseAllLoadedClusters(release);
-        const int r = int(m_added.GetAt(i));
+    int count = 0;
+    for (int r = m_added.NextMember(0); r != kNoRecord; r = m_added.NextMember(r + 1)) {
+        if (count++ % kTrimInterval == 0) ReleaseAllLoadedClusters(release);
         CRecord* pRecord = GetRecord(r);
         if (!pRecord) continue;
         UpdateBackReferences(*pRecord, kAddBackReference);
         WriteCreationHistory(*pRecord);
         if (!m_bRebuildDeferred) UpdateIndexes(r, kInsertIntoIndexes, kDeferredIndexes, 0);
     }
-    Empty(m_added);
-    Empty(m_notifyAdded);
+    m_added.Clear(TRUE);
+    m_notifyAdded.Clear(TRUE);
 }
 
 void CRegister::RestoreChanged(BOOL release)
@@ -357,8 +339,8 @@ void CRegister::RestoreChanged(BOOL release)
         std::unique_ptr<CRecord> pCopy(PlaceRecord(present ? kReplaceRecord : kAddRecord, r, pOld.release()));
         UpdateIndexes(r, kInsertIntoIndexes, kImmediateIndexes, 0);
     });
-    Empty(m_changed);
-    Empty(m_notifyChanged);
+    m_changed.Clear(TRUE);
+    m_notifyChanged.Clear(TRUE);
     // The kept objects are back in their clusters.
     for (auto& pOld : m_keptPreUpdates)
         (void)pOld.release();
@@ -369,16 +351,15 @@ void CRegister::RestoreChanged(BOOL release)
 
 void CRegister::RemoveAdded(BOOL release)
 {
-    m_added.Consolidate(TRUE);
-    for (UINT i = 0; i < m_added.GetCount(); ++i) {
-        if (i % kTrimInterval == 0) ReleaseAllLoadedClusters(release);
-        const int r = int(m_added.GetAt(i));
+    int count = 0;
+    for (int r = m_added.NextMember(0); r != kNoRecord; r = m_added.NextMember(r + 1)) {
+        if (count++ % kTrimInterval == 0) ReleaseAllLoadedClusters(release);
         if (!GetRecord(r)) continue;
         UpdateIndexes(r, kRemoveFromIndexes, kImmediateIndexes, 0);
         std::unique_ptr<CRecord> pTaken(PlaceRecord(kTakeOutRecord, r, nullptr));
     }
-    Empty(m_added);
-    Empty(m_notifyAdded);
+    m_added.Clear(TRUE);
+    m_notifyAdded.Clear(TRUE);
 }
 
 void CRegister::RestoreTags()
@@ -396,9 +377,10 @@ void CRegister::RestoreTags()
 
 void CRegister::ClearTransactionLists()
 {
-    for (CSortedRecordStream* pList :
-         {&m_openNew, &m_added, &m_notifyAdded, &m_openUpdate, &m_changed, &m_notifyChanged})
-        Empty(*pList);
+    for (CSortedRecordStream* pList : {&m_openNew, &m_openUpdate})
+        *pList = CSortedRecordStream();
+    for (CRecordSet* pList : {&m_added, &m_notifyAdded, &m_changed, &m_notifyChanged})
+        pList->Clear(TRUE);
     m_editObjects.clear();
     std::vector<std::unique_ptr<CRecord>>().swap(m_keptPreUpdates);
     std::vector<DWORD>().swap(m_pagedOffsets);

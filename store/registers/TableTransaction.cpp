@@ -60,10 +60,10 @@ void EndTableTransaction(CRegisterTable& table, BOOL commit, int mode, BOOL rele
     // told again until nothing new comes.
     do {
         ForEachRegister(table, [&](CRegister& reg) {
-            CSortedRecordStream added = reg.m_notifyAdded;
-            CSortedRecordStream changed = reg.m_notifyChanged;
-            reg.m_notifyAdded = CSortedRecordStream();
-            reg.m_notifyChanged = CSortedRecordStream();
+            const CRecordSet added = reg.m_notifyAdded;
+            const CRecordSet changed = reg.m_notifyChanged;
+            reg.m_notifyAdded.Clear(TRUE);
+            reg.m_notifyChanged.Clear(TRUE);
             reg.GetHook()->AfterRecordsChanged(mode, added, changed);
         });
     } while (HasNotifications(table));
@@ -77,7 +77,7 @@ int GetPendingChangeCount(const CRegisterTable& table)
     int count = 0;
     for (int t = 0; t < table.GetCount(); ++t) {
         const CRegister& reg = *table.GetAt(t);
-        count += int(reg.m_added.GetCount() + reg.m_changed.GetCount());
+        count += reg.m_added.GetCount() + reg.m_changed.GetCount();
     }
     return count;
 }

@@ -2,7 +2,7 @@
 
 #include "persist/PreferenceValues.h"
 #include "persist/ValueRestorer.h"
-#include "store/records/SortedRecordStream.h"
+#include "store/records/RecordSet.h"
 #include "store/registers/RegisterHook.h"
 #include "store/registers/TableTransaction.h"
 #include "store/schema/RecordSchema.h"
@@ -23,29 +23,46 @@ constexpr UINT kLoggedCommand = 33000;
 
 // Tells what the hooks heard, in order; the first follow-up changes record 0 once more.
 std::vector<CString> g_heard;
+// The lists as the hooks walk them: "added numbers/changed numbers", each in walk order.
+std::vector<CString> g_walked;
 
 class CLoggingHook : public CRegisterHook
 {
 public:
     using CRegisterHook::CRegisterHook;
     void BeginUpdate(int mode) override { g_heard.push_back("begin"); }
-    void CommitUpdate(int mode, CSortedRecordStream& added, CSortedRecordStream& changed) override
+    void CommitUpdate(int mode, const CRecordSet& added, const CRecordSet& changed) override
     {
         g_heard.push_back(Lists("commit", added, changed));
+        g_walked.push_back(Walk("commit", added, changed));
     }
-    void RollBackUpdate(CSortedRecordStream& added, CSortedRecordStream& changed) override
+    void RollBackUpdate(const CRecordSet& added, const CRecordSet& changed) override
     {
         g_heard.push_back(Lists("rollback", added, changed));
+        g_walked.push_back(Walk("rollback", added, changed));
     }
-    void AfterRecordsChanged(int mode, CSortedRecordStream& added, CSortedRecordStream& changed) override;
+    void AfterRecordsChanged(int mode, const CRecordSet& added, const CRecordSet& changed) override;
     void EndUpdate(int mode) override { g_heard.push_back("end"); }
     BOOL m_bFollowUp = FALSE;
 
 private:
-    static CString Lists(LPCTSTR what, CSortedRecordStream& added, CSortedRecordStream& changed)
+    static CString Lists(LPCTSTR what, const CRecordSet& added, const CRecordSet& changed)
     {
         CString text;
-        text.Format("%s %u/%u", what, added.GetCount(), changed.GetCount());
+        text.Format("%s %d/%d", what, added.GetCount(), changed.GetCount());
+        return text;
+    }
+    static CString Walk(LPCTSTR what, const CRecordSet& added, const CRecordSet& changed)
+    {
+        CString text = what;
+        for (const CRecordSet* pList : {&added, &changed}) {
+            text += pList == &added ? " " : "/";
+            for (int r = pList->NextMember(0); r != CRecordSet::kNoRecord; r = pList->NextMember(r + 1)) {
+                CString number;
+                number.Format("%d,", r);
+                text += number;
+            }
+        }
         return text;
     }
 };
@@ -108,9 +125,10 @@ private:
     CRecord* m_pCopy;
 };
 
-void CLoggingHook::AfterRecordsChanged(int mode, CSortedRecordStream& added, CSortedRecordStream& changed)
+void CLoggingHook::AfterRecordsChanged(int mode, const CRecordSet& added, const CRecordSet& changed)
 {
     g_heard.push_back(Lists("after", added, changed));
+    g_walked.push_back(Walk("after", added, changed));
     if (m_bFollowUp) {
         m_bFollowUp = FALSE;
         CLoggedChange(*m_pRegister, 0)->SetFieldNumber(kIndexedCount, 99);
@@ -125,6 +143,7 @@ protected:
         MaintainHistoryField = TRUE;
         SetTimeOfDayForTests(kLoggedMinutes);
         g_heard.clear();
+        g_walked.clear();
         data.Add(0, "Amber", -1);
         data.Add(1, "Basil", 2);
     }
@@ -222,6 +241,33 @@ TEST_F(TransactionHistoryTest, HooksHearEveryStepAndFollowUpsUntilQuiet)
     EndTableTransaction(data.table, FALSE, 0, TRUE);
     EXPECT_EQ(g_heard, (std::vector<CString>{"begin", "rollback 0/1"}));
     EXPECT_EQ(data.reg.GetRecord(1)->GetFieldInt(kIndexedCount, 0, 0), 3);
+}
+
+TEST_F(TransactionHistoryTest, HooksWalkTheListsInAscendingOrderAndAnAddedRecordStaysAdded)
+{
+    for (const BOOL commit : {TRUE, FALSE}) {
+        g_walked.clear();
+        BeginTableTransaction(data.table, 0);
+        // Made and changed in descending order; the newest added record is changed as well.
+        CRecord* pNew[2];
+        for (auto& p : pNew)
+            p = data.reg.CreateRecord(nullptr, nullptr, 0, nullptr);
+        data.reg.CommitNewRecord(pNew[1]);
+        data.reg.CommitNewRecord(pNew[0]);
+        const int last = pNew[1]->m_nRecordNumber;
+        CLoggedChange(data.reg, last)->SetFieldNumber(kIndexedCount, 7);
+        CLoggedChange(data.reg, 1)->SetFieldNumber(kIndexedCount, 8);
+        CLoggedChange(data.reg, 0)->SetFieldNumber(kIndexedCount, 9);
+        EndTableTransaction(data.table, commit, 0, TRUE);
+        // The follow-up round starts from lists the end phases have emptied.
+        const CString lists = commit ? "2,3,/0,1," : "4,5,/0,1,";
+        EXPECT_EQ(g_walked, commit ? (std::vector<CString>{"commit " + lists, "after /"})
+                                   : (std::vector<CString>{"rollback " + lists}));
+    }
+    // The roll-back took its records out again and left the committed values.
+    EXPECT_EQ(data.reg.m_allocated.GetCount(), 4);
+    EXPECT_EQ(data.reg.GetRecord(3)->GetFieldInt(kIndexedCount, 0, 0), 7);
+    EXPECT_EQ(data.reg.GetRecord(0)->GetFieldInt(kIndexedCount, 0, 0), 9);
 }
 
 TEST_F(TransactionHistoryTest, CommandsReachRecordsOnlyOutsideTransactions)

@@ -144,8 +144,8 @@ TEST_F(TransactionTest, ImmediateIndexesMoveAtOnceDeferredOnesAtCommit)
     EXPECT_EQ(TxnEntries(*deferred), (std::vector<int>{0, 1, 2}));
     // A record added and then changed keeps no pre-update object.
     EXPECT_EQ(data.reg.GetKeptPreUpdateCount(), 1);
-    EXPECT_EQ(data.reg.m_added.GetCount(), 1u);
-    EXPECT_EQ(data.reg.m_changed.GetCount(), 1u);
+    EXPECT_EQ(data.reg.m_added.GetCount(), 1);
+    EXPECT_EQ(data.reg.m_changed.GetCount(), 1);
     End(TRUE);
     EXPECT_EQ(TxnEntries(*deferred), (std::vector<int>{3, 1, 2, 0}));
     EXPECT_EQ(data.reg.GetKeptPreUpdateCount(), 0);
@@ -328,7 +328,7 @@ TEST_F(TransactionTest, UnreadablePagedEntryStopsTheCommitBeforeAnyChange)
     pFile->SetLength(pFile->GetLength() - 1);
     EXPECT_THROW(End(TRUE), CFileException);
     EXPECT_EQ(data.reg.m_pending.GetCount(), 0);
-    EXPECT_EQ(data.reg.m_changed.GetCount(), 4u);
+    EXPECT_EQ(data.reg.m_changed.GetCount(), 4);
     EXPECT_EQ(TxnEntries(*deferred), (std::vector<int>{0, 1, 2, 3}));
 }
 

@@ -2,7 +2,7 @@
 
 #include "persist/FileFormatException.h"
 #include "resources/resource.h"
-#include "store/records/SortedRecordStream.h"
+#include "store/records/RecordSet.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterHook.h"
 #include "store/registers/RegisterTable.h"
@@ -33,7 +33,7 @@ protected:
 TEST_F(RegisterHookTest, ThePlainHookFollowsTransactionsAndCountsRecordsInItsCheck)
 {
     CRegisterHook& hook = *reg.GetHook();
-    CSortedRecordStream added, changed;
+    CRecordSet added, changed;
     EXPECT_FALSE(hook.IsInUpdate());
     hook.BeginUpdate(0);
     EXPECT_TRUE(hook.IsInUpdate());
