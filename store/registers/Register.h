@@ -5,6 +5,7 @@
 // records (field texts, searches, token stores, configured lists, merge-field texts, the hook's state).
 
 #include "persist/IdArray.h"
+#include "platform/base/Array.h"
 #include "platform/base/Map.h"
 #include "platform/base/Object.h"
 #include "platform/base/String.h"
@@ -21,9 +22,11 @@
 
 class CArchive;
 struct AFX_CMDHANDLERINFO;
+class CCheckProgress;
 class CCluster;
 class CFieldCondition;
 class CFieldType;
+class CProgressDisplay;
 class CRecord;
 class CRecordSchema;
 class CRegisterHook;
@@ -308,6 +311,33 @@ public:
     // Trims the caches of every register of the table, forced, through the document when it has one.
     void ReleaseAllLoadedClusters(BOOL release);
 
+    // Check and repair: the document runs each phase over every register in table order, phase 1
+    // again while a register asks for a repeat, and a register that is not ok ends the check. Every
+    // problem found adds a line beginning "E" and the register's display name to the log.
+    enum ECheckPhase
+    {
+        kCheckDamagedRecords = 0,
+        kCheckReferences = 1,
+        kCheckRelink = 2,
+        kCheckRebuildIndexes = 3,
+        kCheckFinalAdjustments = 4,
+        kCheckPhaseCount = 5,
+    };
+    // The phase's message in the progress window; nothing without one.
+    static void SetCheckPhaseText(int phase, CProgressDisplay* progress);
+    // The progress units of the phases before `phase`, and of all five: one per allocated record in
+    // phases 0 to 2, (indexes) x (allocated records + 1) in phase 3, one in phase 4.
+    void GetCheckWork(int phase, LONGLONG& before, LONGLONG& total);
+    // Runs one phase, advancing the progress by the phase's units. Unpacking after phase 0 reports a
+    // damaged entry as the file-format error, which ends the check.
+    void RunCheckPhase(int phase, CCheckProgress& progress, BOOL& ok, BOOL& repeat, CStringArray& log);
+    // Rebuilds every index of the register at once; installed by the index library. Without one, each
+    // index builds itself.
+    static void SetIndexRebuilder(void (*rebuilder)(CRegister& reg));
+    // Empties the History field of every record; FALSE when the user cancelled through the progress
+    // window.
+    BOOL ClearHistoryFields(CCheckProgress& progress);
+
     CString m_strDisplayName;
     CString m_strTypeName;
     BOOL m_bModified = FALSE;
@@ -376,6 +406,14 @@ private:
     // differs from its final one, respectively the creation line; only while the user keeps History.
     void WriteHistory(CRecord& record);
     void WriteCreationHistory(CRecord& record);
+    // The phases of check and repair.
+    void CheckDamagedRecords(CCheckProgress& progress, CStringArray& log);
+    void CheckReferences(CCheckProgress& progress, BOOL& repeat, CStringArray& log);
+    void Relink(CCheckProgress& progress);
+    void RebuildIndexesAndTags(CCheckProgress& progress, CStringArray& log);
+    void FinalAdjustments(CCheckProgress& progress);
+    // The members of cluster c's numbers that are allocated.
+    DWORD GetAllocationWord(int c) const;
 
     const CRecordSchema* m_pSchema = nullptr;
     std::unique_ptr<CRegisterHook> m_pHook;
