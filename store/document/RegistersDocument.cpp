@@ -75,6 +75,7 @@ void CRegistersDocument::ClearContents()
     m_autoCompleteTerms.RemoveAll();
     m_nLastIdleSecond = 0;
     m_nDeleteBatchNesting = 0;
+    m_bIndexCheckStopped = FALSE;
     m_nFileSize = 0;
     m_nTotalRecords = 0;
     m_nDatabaseFlags = 0;
@@ -175,6 +176,7 @@ BOOL CRegistersDocument::OnOpenDocument(LPCTSTR path)
         NotifyViews(nullptr);
     }
     if (!m_bSecondary) NotifyConfigChanged();
+    if (opened && !m_bSecondary && WantsRepair()) CheckAndRepair(FALSE);
     if (opened && m_bConverted) SetModifiedFlag(TRUE);
     return opened;
 }

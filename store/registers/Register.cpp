@@ -132,6 +132,7 @@ void CRegister::DeleteContents()
     m_nHighestCluster = -1;
     ClearTransactionLists();
     m_bInTransaction = FALSE;
+    m_bRebuildIndexes = FALSE;
     ++m_nGeneration;
 
     m_fieldTexts.RemoveAll();

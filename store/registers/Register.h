@@ -203,8 +203,9 @@ public:
     // untags, No keeps them); FALSE when the user cancels.
     BOOL AskUntagPrevious();
     // One step of the idle index check, one index at a time in list order; TRUE while more is to come.
-    // `repair` is set when an index was found wrong (the document then offers check and repair).
-    BOOL IdleCheckStep(BOOL& repair);
+    // `finding` is set when an index was found wrong (CRegisterIndex::EIndexCheckFinding), which the
+    // document hands to its check and repair.
+    BOOL IdleCheckStep(int& finding);
     // The check starts over with the first index at the next step.
     BOOL ResetIdleCheck()
     {
@@ -370,6 +371,8 @@ public:
     int m_nBarPictures[2] = {-1, -1};
     int m_nStoredListCount = kFormat0ListCount;
     int m_nIdleCheckPosition = -1;
+    // An index was found damaged when read, or could not be rebuilt: the document runs its check and
+    // repair, whose index phase clears it.
     BOOL m_bRebuildIndexes = FALSE;
     int m_nChangeCaseField = 0;
     int m_nChangeCaseCode = 1;

@@ -216,6 +216,7 @@ void CRegister::RebuildIndexesAndTags(CCheckProgress& progress, CStringArray& lo
         }
         progress.Advance(GetIndexCount() * (m_allocated.GetCount() + 1));
     }
+    m_bRebuildIndexes = FALSE;
     int invalid = 0;
     for (int t = m_tagged.NextMember(0); t != kNoRecord; t = m_tagged.NextMember(t + 1)) {
         if (m_allocated.Contains(t)) continue;
