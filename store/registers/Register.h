@@ -397,6 +397,19 @@ private:
     void PageOut(std::unique_ptr<CRecord> pOld);
     // Every pre-update object, kept ones first, then the paged ones read back one at a time.
     template <class F> void ForEachPreUpdate(F visit);
+    // Deletion inside a transaction. The objects that record r held before its changes of the
+    // transaction (the open update's, the kept and the paged ones) give up the back-references of
+    // their links; respectively their link `linkId` that names `oldTarget`, a record of `target`, is
+    // emptied or re-pointed to `newTarget` (a paged one is written anew), and with `addEntry` the new
+    // target gets the object's entry, which the commit takes back.
+    void ReleasePreUpdateBackReferences(int r);
+    void RepointPreUpdateLinks(int r, int linkId, CRegister& target, int oldTarget, int newTarget,
+                               BOOL addEntry);
+    // The paged pre-update objects of record r, each with its position in the list of offsets.
+    template <class F> void ForEachPagedPreUpdateOf(int r, F visit);
+    // Links to record n (of this register) set in the open transaction, which no back-reference
+    // names yet, are emptied or re-pointed, or their records deleted with it for a required link.
+    void SettleTransactionLinksTo(int n, int replacement);
     void CommitChanged(BOOL release);
     void CommitAdded(BOOL release);
     void RestoreChanged(BOOL release);
