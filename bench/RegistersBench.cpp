@@ -1,10 +1,12 @@
 // A register of 100,000 records, each the worked example of the packed value block (two flags, a
 // short text, a date and a number), saved through the archive to a temporary file and loaded back,
-// against writing and reading the same number of bytes with plain buffered stdio (goal: within 2x).
+// through archives with the documents' buffer, against writing and reading the same number of bytes
+// with plain buffered stdio (goal: within 2x).
 // The load reports the memory the loaded register takes against its file size (goal: under 3x), and
 // one field is decoded straight from the packed entries of every record.
 
 #include "platform/base/Archive.h"
+#include "platform/base/Document.h"
 #include "platform/base/File.h"
 #include "store/records/Record.h"
 #include "store/registers/Cluster.h"
@@ -102,14 +104,14 @@ struct CWorkload
     void Save(CRegister& r) const
     {
         CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
-        CArchive ar(&file, CArchive::store);
+        CArchive ar(&file, CArchive::store, CDocument::kArchiveBufferSize);
         r.Serialize(ar);
         ar.Close();
     }
     void Load(CRegister& r) const
     {
         CFile file(path.c_str(), CFile::modeRead);
-        CArchive ar(&file, CArchive::load);
+        CArchive ar(&file, CArchive::load, CDocument::kArchiveBufferSize);
         ar.m_bNewFormat = TRUE;
         r.Serialize(ar);
     }

@@ -78,7 +78,7 @@ BOOL CDocument::OnOpenDocument(LPCTSTR path)
     DeleteContents();
     try {
         CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
-        CArchive ar(&file, CArchive::load);
+        CArchive ar(&file, CArchive::load, kArchiveBufferSize);
         ar.m_pDocument = this;
         Serialize(ar);
         ar.Close();
@@ -98,7 +98,7 @@ BOOL CDocument::OnSaveDocument(LPCTSTR path)
     try {
         CFileException error;
         if (!file.Create(path, &error)) throw error;
-        CArchive ar(&file, CArchive::store);
+        CArchive ar(&file, CArchive::store, kArchiveBufferSize);
         ar.m_pDocument = this;
         Serialize(ar);
         ar.Close();

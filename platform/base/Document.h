@@ -40,6 +40,11 @@ class CDocument : public CCmdTarget
 {
     DECLARE_DYNAMIC(CDocument)
 public:
+    // The archive buffer of the open and save roads. Differs from Windows, whose archives default to
+    // 4 KB: with those, opening a database of millions of bytes took over twice as long as reading its
+    // bytes; with 64 KB the open costs about one and a half reads.
+    static constexpr int kArchiveBufferSize = 64 * 1024;
+
     CDocument() = default;
     // The views that remain lose their document.
     ~CDocument() override;

@@ -143,7 +143,7 @@ BOOL CDatabaseDocument::OnSaveDocument(LPCTSTR path)
     }
     try {
         SaveDatabaseFile(path, BackupCount, m_bAutosaved, [this](CFile& file) {
-            CArchive ar(&file, CArchive::store);
+            CArchive ar(&file, CArchive::store, kArchiveBufferSize);
             ar.m_pDocument = this;
             Serialize(ar);
             ar.Close();

@@ -11,6 +11,7 @@
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 
+#include <algorithm>
 #include <bit>
 #include <vector>
 
@@ -39,14 +40,44 @@ int FindRepeatedEntry(const CRecordIndex& index)
     return -1;
 }
 
+// Whether every entry is an allocated record and none comes twice, in one pass over the entries'
+// blocks: it runs for every index of every opened file, where walking the entries three times (range,
+// allocation, repeats) cost a quarter of the open. The unseen set starts as the allocated records and
+// loses each record as its entry is met, so one bit test finds both faults.
+BOOL HasOnlyAllocatedOnce(const CRecordStream3& entries, const CRecordSet& allocated)
+{
+    const UINT count = entries.GetCount();
+    if (count == 0) return TRUE;
+    const int highest = allocated.GetHighestMember();
+    if (highest < 0) return FALSE;
+    const size_t words = size_t(std::min(highest / 32, allocated.GetHighestWord())) + 1;
+    std::vector<DWORD> unseen(words);
+    for (size_t w = 0; w < words; ++w)
+        unseen[w] = allocated.GetWord(int(w));
+    // Members above the highest member are no members (Contains says so too).
+    if (highest % 32 != 31 && size_t(highest / 32) < words)
+        unseen[size_t(highest / 32)] &= (2u << (highest % 32)) - 1;
+    const UINT perBlock = entries.GetItemsPerBlock();
+    for (UINT first = 0; first < count; first += perBlock) {
+        const BYTE* item = entries.ItemAt(first);
+        const UINT n = std::min(perBlock, count - first);
+        for (UINT i = 0; i < n; ++i, item += 4) {
+            const DWORD r =
+                DWORD(item[0]) | DWORD(item[1]) << 8 | DWORD(item[2]) << 16 | DWORD(item[3]) << 24;
+            const size_t w = r / 32;
+            const DWORD bit = 1u << (r % 32);
+            if (w >= words || !(unseen[w] & bit)) return FALSE;
+            unseen[w] &= ~bit;
+        }
+    }
+    return TRUE;
+}
+
 } // namespace
 
 BOOL CRecordIndex::CheckLoadedEntries()
 {
-    const CRecordSet& allocated = m_pRegister->m_allocated;
-    for (int p = 0; p < GetCount(); ++p)
-        if (!allocated.Contains(GetAt(p))) return FALSE;
-    if (FindRepeatedEntry(*this) >= 0) return FALSE;
+    if (!HasOnlyAllocatedOnce(m_entries, m_pRegister->m_allocated)) return FALSE;
     m_nTaggedCount = 0;
     if (!m_bTrackTags) return TRUE;
     if (m_tagBits.GetBitCount() != DWORD(GetCount())) return FALSE;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace archive_hex;
 
@@ -244,6 +245,61 @@ TEST(RegisterIndexes, TravelWithTheirRegisterAndADamagedOneIsRebuilt)
     EXPECT_EQ(damaged->GetCount(), 3) << "rebuilt, not refused";
     EXPECT_EQ(damaged->FindRecordPosition(2, 0), -1);
     EXPECT_TRUE(fewer.reg.m_bRebuildIndexes) << "the database is to be repaired";
+}
+
+} // namespace
+
+namespace {
+
+// Entries in more than one block of the entry vector (1,024 to a block), stored in an order no rebuild
+// gives, so that a kept index shows its stored order and a rebuilt one the sorted order.
+TEST(RegisterIndexes, LoadedEntriesAreKeptOnlyWhenEachIsAllocatedOnce)
+{
+    constexpr int kRecords = 2500;
+    InstallRecordIndexes();
+    std::vector<int> reversed;
+    for (int r = kRecords - 1; r >= 0; --r)
+        reversed.push_back(r);
+    std::vector<int> repeated = reversed;
+    repeated[2000] = repeated[3];
+    const struct
+    {
+        const char* what;
+        std::vector<int> stored;
+        int missing; // the record the reading register lacks, or -1
+        bool kept;
+    } cases[] = {
+        {"intact", reversed, -1, true},
+        {"one record twice, in another block", repeated, -1, false},
+        {"highest record not allocated", reversed, kRecords - 1, false},
+        {"a record within not allocated", reversed, 1100, false},
+        {"the first record not allocated", reversed, 0, false},
+    };
+    for (const auto& c : cases) {
+        CIndexedRegister data;
+        for (int r = 0; r < kRecords; ++r)
+            data.Add(r, "Name", r);
+        CIndexItemList keys;
+        AddCountKey(keys, TRUE);
+        CRecordIndex* index = MakeIndex(data.reg, keys, CIndexConditionList(TRUE));
+        index->SetEntryOrder(c.stored);
+        index->FinishRebuild(nullptr);
+        const std::string bytes = StoredIndex(*index);
+
+        CIndexedRegister reader;
+        for (int r = 0; r < kRecords; ++r)
+            if (r != c.missing) reader.Add(r, "Name", r);
+        CRecordIndex* read = ReadIndex(reader.reg, bytes);
+        read->OnRegisterLoaded();
+        const int expected = c.missing < 0 ? kRecords : kRecords - 1;
+        ASSERT_EQ(read->GetCount(), expected) << c.what;
+        if (c.kept) {
+            EXPECT_EQ(read->GetAt(0), kRecords - 1) << c.what;
+        } else {
+            for (int p = 1; p < read->GetCount(); ++p)
+                ASSERT_LT(read->GetAt(p - 1), read->GetAt(p)) << c.what << " rebuilt in order";
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,238 @@
+#include "tools/dbgen/HerdGenerator.h"
+
+#include "store/records/Record.h"
+#include "store/registers/Register.h"
+#include "store/schema/ReferenceField.h"
+#include "tools/dbgen/HerdDatabase.h"
+#include "ui/values/PartialDate.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kHerdTestAnimals = 3000;
+
+class HerdGenerator : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("pellidor-dbgen-test-" + std::to_string(::getpid()) + "-" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(m_folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+    CString Path(const std::string& name) const { return CString::FromUtf8((m_folder / name).string()); }
+    std::string Bytes(const std::string& name) const
+    {
+        std::ifstream in(m_folder / name, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    // Generates a herd and saves it under name.
+    CHerdCounts Generate(const std::string& name, int animals, std::uint32_t seed) const
+    {
+        CHerdDatabase database;
+        const CHerdCounts counts = GenerateHerd(database, {animals, seed});
+        database.Save(Path(name));
+        return counts;
+    }
+
+    std::filesystem::path m_folder;
+};
+
+int HerdLinkOf(CRecord& record, int fieldId)
+{
+    const auto* pLink = DynamicDowncast<CReferenceFieldType>(record.PeekFieldValue(fieldId, 0));
+    return pLink && !pLink->m_bEmpty ? pLink->m_nRecord : CRegister::kNoRecord;
+}
+
+// What the tests check of one animal, read once from the opened register.
+struct CHerdAnimalFacts
+{
+    std::string name;
+    bool male;
+    int father, mother, breeder, owner;
+    CPartialDate born;
+};
+
+std::vector<CHerdAnimalFacts> ReadAnimals(CRegister& animals)
+{
+    std::vector<CHerdAnimalFacts> facts;
+    for (int r = 0; animals.HasRecord(r); ++r) {
+        CRecord& record = *animals.GetRecord(r);
+        CPartialDate born;
+        record.GetFieldTripleOrDefault(born, kHerdAnimalBorn, CPartialDate(), 0);
+        facts.push_back({std::string(LPCTSTR(record.GetFieldText(kHerdAnimalName, 0))),
+                         record.GetFieldInt(kHerdAnimalMale, 0, 0) != 0,
+                         HerdLinkOf(record, kHerdAnimalFather), HerdLinkOf(record, kHerdAnimalMother),
+                         HerdLinkOf(record, kHerdAnimalBreeder), HerdLinkOf(record, kHerdAnimalOwner), born});
+    }
+    return facts;
+}
+
+TEST_F(HerdGenerator, SameSeedGivesTheSameFileAndAnotherSeedAnother)
+{
+    Generate("a.cav", kHerdTestAnimals, 7);
+    Generate("b.cav", kHerdTestAnimals, 7);
+    Generate("c.cav", kHerdTestAnimals, 8);
+    ASSERT_FALSE(Bytes("a.cav").empty());
+    EXPECT_TRUE(Bytes("a.cav") == Bytes("b.cav"));
+    EXPECT_FALSE(Bytes("a.cav") == Bytes("c.cav"));
+}
+
+TEST_F(HerdGenerator, OpenedFileSavesToTheSameBytes)
+{
+    Generate("herd.cav", kHerdTestAnimals, 3);
+    CHerdDatabase database;
+    database.Open(Path("herd.cav"));
+    database.Save(Path("again.cav"));
+    EXPECT_TRUE(Bytes("herd.cav") == Bytes("again.cav"));
+}
+
+TEST_F(HerdGenerator, CountsFollowTheNumberOfAnimals)
+{
+    const CHerdCounts counts = Generate("herd.cav", kHerdTestAnimals, 1);
+    EXPECT_EQ(kHerdTestAnimals, counts.animals);
+    EXPECT_EQ(kHerdTestAnimals / 50, counts.contacts);
+    EXPECT_NEAR(kHerdTestAnimals / 10, counts.matings, kHerdTestAnimals / 40);
+    EXPECT_GE(counts.generations, 20);
+
+    CHerdDatabase database;
+    database.Open(Path("herd.cav"));
+    const int registers[] = {counts.animals, counts.contacts, counts.matings};
+    for (int t = 0; t < kHerdTypeCount; ++t) {
+        CRegister& reg = database.GetRegister(EHerdType(t));
+        EXPECT_TRUE(reg.HasRecord(registers[t] - 1)) << t;
+        EXPECT_FALSE(reg.HasRecord(registers[t])) << t;
+    }
+    EXPECT_EQ(2, database.GetRegister(kHerdAnimals).GetIndexCount());
+}
+
+TEST_F(HerdGenerator, PedigreesAreDeepWithLittersPopularSiresAndInbreeding)
+{
+    Generate("herd.cav", kHerdTestAnimals, 5);
+    CHerdDatabase database;
+    database.Open(Path("herd.cav"));
+    const std::vector<CHerdAnimalFacts> animals = ReadAnimals(database.GetRegister(kHerdAnimals));
+    ASSERT_EQ(size_t(kHerdTestAnimals), animals.size());
+
+    std::set<std::string> names;
+    std::vector<int> depth(animals.size(), 1);
+    std::map<std::tuple<int, int, int, int, int>, int> litters;
+    std::map<int, int> offspring;
+    int males = 0;
+    for (size_t r = 0; r < animals.size(); ++r) {
+        const CHerdAnimalFacts& a = animals[r];
+        names.insert(a.name);
+        males += a.male;
+        EXPECT_NE(CRegister::kNoRecord, a.breeder);
+        EXPECT_NE(CRegister::kNoRecord, a.owner);
+        EXPECT_FALSE(a.born.IsEmpty());
+        if (a.father == CRegister::kNoRecord) continue;
+        // Parents come first, have the right sex and were born in an earlier year.
+        ASSERT_LT(size_t(a.father), r);
+        ASSERT_LT(size_t(a.mother), r);
+        EXPECT_TRUE(animals[size_t(a.father)].male);
+        EXPECT_FALSE(animals[size_t(a.mother)].male);
+        EXPECT_LT(animals[size_t(a.father)].born.m_nYear, a.born.m_nYear);
+        EXPECT_LT(animals[size_t(a.mother)].born.m_nYear, a.born.m_nYear);
+        depth[r] = 1 + std::max(depth[size_t(a.father)], depth[size_t(a.mother)]);
+        ++litters[{a.father, a.mother, a.born.m_nYear, a.born.m_nMonth, a.born.m_nDay}];
+        ++offspring[a.father];
+    }
+    EXPECT_EQ(animals.size(), names.size());
+    EXPECT_GT(males, kHerdTestAnimals / 3);
+    EXPECT_LT(males, 2 * kHerdTestAnimals / 3);
+    EXPECT_GE(*std::max_element(depth.begin(), depth.end()), 21);
+
+    std::set<int> sizes;
+    for (const auto& [parents, size] : litters)
+        sizes.insert(size);
+    EXPECT_EQ(1, *sizes.begin());
+    EXPECT_EQ(6, *sizes.rbegin());
+
+    // A popular sire has many times the young of the middle one.
+    std::vector<int> young;
+    for (const auto& [sire, count] : offspring)
+        young.push_back(count);
+    std::sort(young.begin(), young.end());
+    EXPECT_GE(young.back(), 5 * young[young.size() / 2]);
+
+    // Some animals have an ancestor within three generations on both sides.
+    auto ancestors = [&](int r, int generations) {
+        std::set<int> found;
+        std::vector<int> layer{r};
+        for (int g = 0; g < generations; ++g) {
+            std::vector<int> next;
+            for (int a : layer)
+                for (int parent : {animals[size_t(a)].father, animals[size_t(a)].mother})
+                    if (parent != CRegister::kNoRecord && found.insert(parent).second) next.push_back(parent);
+            layer = next;
+        }
+        return found;
+    };
+    int inbred = 0;
+    for (size_t r = 0; r < animals.size(); ++r) {
+        if (animals[r].father == CRegister::kNoRecord) continue;
+        const std::set<int> sireSide = ancestors(animals[r].father, 2);
+        const std::set<int> damSide = ancestors(animals[r].mother, 2);
+        inbred += std::any_of(sireSide.begin(), sireSide.end(), [&](int a) { return damSide.count(a) != 0; });
+    }
+    EXPECT_GT(inbred, 0);
+}
+
+TEST_F(HerdGenerator, LinkedRecordsKnowWhoLinksToThem)
+{
+    Generate("herd.cav", kHerdTestAnimals, 2);
+    CHerdDatabase database;
+    database.Open(Path("herd.cav"));
+    CRegister& animals = database.GetRegister(kHerdAnimals);
+    std::map<int, int> young, bred;
+    for (int r = 0; animals.HasRecord(r); ++r) {
+        CRecord& record = *animals.GetRecord(r);
+        if (const int father = HerdLinkOf(record, kHerdAnimalFather); father != CRegister::kNoRecord)
+            ++young[father];
+        ++bred[HerdLinkOf(record, kHerdAnimalBreeder)];
+    }
+    CRegister& matings = database.GetRegister(kHerdMatings);
+    for (int m = 0; matings.HasRecord(m); ++m)
+        ++young[HerdLinkOf(*matings.GetRecord(m), kHerdMatingFather)];
+    // Every father's entries: one for each young and each mating it is the father of (link id 1 in both
+    // types); every breeder's: one for each animal it bred and each it owns.
+    CIdArray fatherLink;
+    fatherLink.SetIds({1});
+    for (const auto& [father, count] : young)
+        EXPECT_EQ(count, animals.CountBackReferences(father, fatherLink)) << father;
+    CIdArray breederLink;
+    breederLink.SetIds({3});
+    CRegister& contacts = database.GetRegister(kHerdContacts);
+    for (const auto& [breeder, count] : bred)
+        EXPECT_EQ(count, contacts.CountBackReferences(breeder, breederLink)) << breeder;
+}
+
+TEST_F(HerdGenerator, AnimalCountOutsideTheRangeIsRefused)
+{
+    for (int animals : {kMinHerdAnimals - 1, kMaxHerdAnimals + 1, 0, -5}) {
+        CHerdDatabase database;
+        EXPECT_THROW(GenerateHerd(database, {animals, 1}), std::invalid_argument) << animals;
+        EXPECT_FALSE(database.GetRegister(kHerdAnimals).HasRecord(0));
+    }
+}
+
+} // namespace

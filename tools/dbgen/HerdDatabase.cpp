@@ -1,0 +1,47 @@
+#include "tools/dbgen/HerdDatabase.h"
+
+#include "platform/base/Archive.h"
+#include "platform/base/File.h"
+#include "store/document/DatabaseFileSave.h"
+#include "store/document/NamedListCollection.h"
+#include "store/indexes/RecordIndex.h"
+
+void InstallHerdDatabaseServices()
+{
+    static const bool installed = [] {
+        InstallNamedListCollections();
+        InstallRecordIndexes();
+        return true;
+    }();
+    (void)installed;
+}
+
+CHerdDatabase::CServices::CServices()
+{
+    InstallHerdDatabaseServices();
+}
+
+CHerdDatabase::CHerdDatabase()
+{
+    AttachHerdRegisters(m_document.GetRegisterTable(), m_registers);
+}
+
+void CHerdDatabase::Save(LPCTSTR path, int backupCount)
+{
+    SaveDatabaseFile(path, backupCount, FALSE, [this](CFile& file) {
+        CArchive ar(&file, CArchive::store, CDocument::kArchiveBufferSize);
+        ar.m_pDocument = &m_document;
+        m_document.Serialize(ar);
+        ar.Close();
+    });
+}
+
+void CHerdDatabase::Open(LPCTSTR path)
+{
+    m_document.DeleteContents();
+    CFile file(path, CFile::modeRead | CFile::shareDenyWrite);
+    CArchive ar(&file, CArchive::load, CDocument::kArchiveBufferSize);
+    ar.m_pDocument = &m_document;
+    m_document.Serialize(ar);
+    ar.Close();
+}

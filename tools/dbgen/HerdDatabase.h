@@ -1,0 +1,41 @@
+#pragma once
+// A database document holding the three herd registers, written and read through the program's own
+// file road: the database document's stored form, saved through SaveDatabaseFile. The generator
+// writes through it; benchmarks and file tests open what it wrote.
+
+#include "store/document/DatabaseDocument.h"
+#include "store/registers/Register.h"
+#include "tools/dbgen/HerdRecordTypes.h"
+
+class CHerdDatabase
+{
+public:
+    // Installs what a database document needs to store its lists and indexes (once per process), then
+    // makes the document and attaches the registers.
+    CHerdDatabase();
+    CHerdDatabase(const CHerdDatabase&) = delete;
+    CHerdDatabase& operator=(const CHerdDatabase&) = delete;
+
+    CDatabaseDocument& GetDocument() { return m_document; }
+    CRegister& GetRegister(EHerdType type) { return m_registers[type]; }
+
+    // Writes the database to path through SaveDatabaseFile, keeping backupCount previous versions.
+    // Raises what the save raises; the file at path is then as it was.
+    void Save(LPCTSTR path, int backupCount = 0);
+    // Empties the document and reads the database at path, as the document's open road reads it.
+    // Raises the file or file-format error; the document is then empty.
+    void Open(LPCTSTR path);
+
+private:
+    // Constructed first: the document's constructor makes its lists through the installed maker.
+    struct CServices
+    {
+        CServices();
+    };
+    CServices m_services;
+    CDatabaseDocument m_document;
+    CRegister m_registers[kHerdTypeCount];
+};
+
+// The document's named lists and the record indexes' maker, installed once; later calls do nothing.
+void InstallHerdDatabaseServices();

@@ -1,0 +1,278 @@
+#include "tools/dbgen/HerdGenerator.h"
+
+#include "store/indexes/RecordIndex.h"
+#include "store/registers/BackReferences.h"
+#include "store/schema/DateField.h"
+#include "store/schema/TextField.h"
+#include "tools/dbgen/HerdDatabase.h"
+#include "ui/values/PartialDate.h"
+
+#include <algorithm>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+constexpr int kFirstYear = 1990;
+constexpr int kMostFounders = 400;
+constexpr int kLeastFounders = 4;
+constexpr int kAnimalsPerFounder = 300;
+constexpr int kAnimalsPerContact = 50;
+constexpr int kAnimalsPerMating = 10;
+constexpr int kLargestLitter = 6;
+// Below 1000: the chances, in thousandths, of a popular sire, of a parent from two generations back,
+// of an owner other than the breeder and of a breeder contact.
+constexpr int kPopularSirePerMille = 300;
+constexpr int kOlderParentPerMille = 150;
+constexpr int kOtherOwnerPerMille = 250;
+constexpr int kBreederContactPerMille = 600;
+// The first males of a generation are its popular sires.
+constexpr int kPopularSiresPerGeneration = 4;
+// The mean litter, in thousandths, which sets how many litters get a mating record.
+constexpr int kMeanLitterPerMille = 3500;
+// Placed records are packed and dropped from the caches this often, so that a million animals fit.
+constexpr int kTrimInterval = 4096;
+// A mating comes about two months before its litter.
+constexpr int kMonthsOfGestation = 2;
+
+const char* const kWords[] = {
+    "Agouti", "Amber",  "Apricot", "Ash",    "Blaze",   "Bramble", "Briar",  "Buff",    "Caramel", "Cinder",
+    "Clover", "Copper", "Cream",   "Dapple", "Dusk",    "Ember",   "Fawn",   "Fern",    "Flint",   "Ginger",
+    "Hazel",  "Holly",  "Honey",   "Ivy",    "Juniper", "Lilac",   "Maple",  "Meadow",  "Misty",   "Nutmeg",
+    "Oak",    "Pepper", "Poppy",   "Rowan",  "Saffron", "Sable",   "Sorrel", "Thistle", "Truffle", "Willow"};
+const char* const kSyllables[] = {"Bram", "Cott", "Ash",   "Hol",   "Wood", "Rose", "Mead",
+                                  "Fern", "Glen", "Brook", "Thorn", "Wil",  "Dale", "Moss",
+                                  "Hay",  "Kes",  "Lan",   "Pen",   "Tre",  "Wyn"};
+const char* const kSuffixes[] = {"ley",   "field", "ton",   "dene", "wick",
+                                 "stead", "ford",  "croft", "by",   "mere"};
+const char* const kForenames[] = {"Ann",   "Bill",  "Carol", "David", "Edith", "Frank", "Grace", "Henry",
+                                  "Irene", "James", "Kate",  "Louis", "Mary",  "Neil",  "Olive", "Peter"};
+const char* const kSurnames[] = {"Smith",  "Jackson", "Osmond", "Hill",   "Rose",  "O'Neil",
+                                 "Parker", "Hughes",  "Evans",  "Turner", "Walsh", "Price",
+                                 "Morgan", "Carter",  "Bell",   "Ward"};
+
+struct CAnimalFacts
+{
+    bool male;
+    int generation;
+    int owner;
+};
+
+class CHerdMaker
+{
+public:
+    CHerdMaker(CHerdDatabase& database, const CHerdOptions& options)
+        : m_database(database), m_random(options.seed), m_nAnimals(options.animals)
+    {
+    }
+
+    CHerdCounts Make()
+    {
+        m_counts.generations = kHerdGenerations;
+        MakeContacts(std::max(1, m_nAnimals / kAnimalsPerContact));
+        m_counts.founders = std::clamp(m_nAnimals / kAnimalsPerFounder, kLeastFounders, kMostFounders);
+        MakeFounders();
+        const int young = m_nAnimals - m_counts.founders;
+        const int matingTarget = m_nAnimals / kAnimalsPerMating;
+        m_nMatingPerMille = std::min(1000, int(std::int64_t(matingTarget) * kMeanLitterPerMille / young));
+        for (int g = 1; g <= kHerdGenerations; ++g) {
+            const int quota = g < kHerdGenerations
+                                  ? young / kHerdGenerations
+                                  : young - (kHerdGenerations - 1) * (young / kHerdGenerations);
+            MakeGeneration(g, quota);
+        }
+        for (int t = 0; t < kHerdTypeCount; ++t)
+            m_database.GetRegister(EHerdType(t)).ReleaseLoadedClusters(TRUE);
+        AddIndexes();
+        return m_counts;
+    }
+
+private:
+    int Below(int n) { return int(m_random() % std::uint32_t(n)); }
+    bool Chance(int perMille) { return Below(1000) < perMille; }
+    template <size_t N> const char* Pick(const char* const (&words)[N]) { return words[Below(int(N))]; }
+
+    // Allocates the next number of the register for the record, places it and adds its entries in the
+    // records it links to.
+    void Place(EHerdType type, CRecord* pRecord, int& count)
+    {
+        CRegister& reg = m_database.GetRegister(type);
+        const int r = count++;
+        reg.m_allocated.Add(r);
+        reg.PlaceRecord(CRegister::kAddRecord, r, pRecord);
+        UpdateBackReferences(*pRecord, kAddBackReference);
+        if (count % kTrimInterval == 0) {
+            for (int t = 0; t < kHerdTypeCount; ++t)
+                m_database.GetRegister(EHerdType(t)).ReleaseLoadedClusters(TRUE);
+        }
+    }
+
+    void MakeContacts(int count)
+    {
+        CRegister& reg = m_database.GetRegister(kHerdContacts);
+        for (int c = 0; c < count; ++c) {
+            CRecord* pRecord = reg.CreateRecordObject();
+            pRecord->SetFieldText(kHerdContactForename, Pick(kForenames));
+            pRecord->SetFieldText(kHerdContactSurname, Pick(kSurnames));
+            const std::string prefix = std::string(Pick(kSyllables)) + Pick(kSuffixes);
+            pRecord->SetFieldText(kHerdContactPrefix, prefix.c_str());
+            pRecord->SetFieldFlag(kHerdContactBreeder, Chance(kBreederContactPerMille));
+            m_prefixes.push_back(prefix);
+            Place(kHerdContacts, pRecord, m_counts.contacts);
+        }
+    }
+
+    // "Prefix Word Word", with a number added where that name is taken.
+    CString UniqueName(int breeder)
+    {
+        std::string name = m_prefixes[size_t(breeder)] + " " + Pick(kWords) + " " + Pick(kWords);
+        if (!m_names.insert(name).second) {
+            for (int n = 2;; ++n) {
+                const std::string numbered = name + " " + std::to_string(n);
+                if (m_names.insert(numbered).second) {
+                    name = numbered;
+                    break;
+                }
+            }
+        }
+        return CString(name.c_str());
+    }
+
+    CPartialDate DateIn(int year, int firstMonth)
+    {
+        return CPartialDate(year, firstMonth + Below(13 - firstMonth), 1 + Below(28));
+    }
+
+    int AddAnimal(bool male, int generation, int father, int mother, int breeder, int owner,
+                  const CPartialDate& born)
+    {
+        CRecord* pRecord = m_database.GetRegister(kHerdAnimals).CreateRecordObject();
+        pRecord->SetFieldText(kHerdAnimalName, UniqueName(breeder));
+        pRecord->SetFieldFlag(kHerdAnimalMale, male);
+        pRecord->SetFieldLink(kHerdAnimalBreeder, breeder);
+        pRecord->SetFieldLink(kHerdAnimalOwner, owner);
+        if (father != CRegister::kNoRecord) pRecord->SetFieldLink(kHerdAnimalFather, father);
+        if (mother != CRegister::kNoRecord) pRecord->SetFieldLink(kHerdAnimalMother, mother);
+        pRecord->SetFieldDate(kHerdAnimalBorn, born);
+        const int r = m_counts.animals;
+        Place(kHerdAnimals, pRecord, m_counts.animals);
+        m_animals.push_back({male, generation, owner});
+        auto& bySex = male ? m_males : m_females;
+        if (bySex.size() <= size_t(generation)) bySex.resize(size_t(generation) + 1);
+        bySex[size_t(generation)].push_back(r);
+        return r;
+    }
+
+    void MakeFounders()
+    {
+        for (int f = 0; f < m_counts.founders; ++f) {
+            const int breeder = Below(m_counts.contacts);
+            AddAnimal(f % 2 == 0, 0, CRegister::kNoRecord, CRegister::kNoRecord, breeder, breeder,
+                      DateIn(kFirstYear, 1));
+        }
+    }
+
+    // The animals of that sex born in generation g, or the nearest earlier generation that has any
+    // (the founders have both sexes).
+    const std::vector<int>& Generation(const std::vector<std::vector<int>>& bySex, int g) const
+    {
+        for (; g > 0; --g)
+            if (size_t(g) < bySex.size() && !bySex[size_t(g)].empty()) return bySex[size_t(g)];
+        return bySex[0];
+    }
+
+    int ParentGeneration(int g) { return g >= 2 && Chance(kOlderParentPerMille) ? g - 2 : g - 1; }
+
+    int ChooseSire(int g)
+    {
+        const std::vector<int>& males = Generation(m_males, ParentGeneration(g));
+        if (Chance(kPopularSirePerMille))
+            return males[size_t(Below(std::min(int(males.size()), kPopularSiresPerGeneration)))];
+        return males[size_t(Below(int(males.size())))];
+    }
+
+    int ChooseDam(int g)
+    {
+        const std::vector<int>& females = Generation(m_females, ParentGeneration(g));
+        return females[size_t(Below(int(females.size())))];
+    }
+
+    void MakeGeneration(int g, int quota)
+    {
+        const int year = kFirstYear + g;
+        while (quota > 0) {
+            const int sire = ChooseSire(g);
+            const int dam = ChooseDam(g);
+            const CPartialDate born = DateIn(year, 1 + kMonthsOfGestation);
+            const int breeder = m_animals[size_t(dam)].owner;
+            const int litter = std::min(quota, 1 + Below(kLargestLitter));
+            for (int y = 0; y < litter; ++y) {
+                const int owner = Chance(kOtherOwnerPerMille) ? Below(m_counts.contacts) : breeder;
+                AddAnimal(Below(2) == 0, g, sire, dam, breeder, owner, born);
+            }
+            quota -= litter;
+            ++m_counts.litters;
+            if (Chance(m_nMatingPerMille)) AddMating(sire, dam, born);
+        }
+    }
+
+    void AddMating(int sire, int dam, const CPartialDate& born)
+    {
+        CRecord* pRecord = m_database.GetRegister(kHerdMatings).CreateRecordObject();
+        pRecord->SetFieldDate(kHerdMatingStart,
+                              CPartialDate(born.m_nYear, born.m_nMonth - kMonthsOfGestation, born.m_nDay));
+        pRecord->SetFieldDate(kHerdMatingBorn, born);
+        pRecord->SetFieldLink(kHerdMatingFather, sire);
+        pRecord->SetFieldLink(kHerdMatingMother, dam);
+        Place(kHerdMatings, pRecord, m_counts.matings);
+    }
+
+    void AddIndex(EHerdType type, LPCTSTR description, CFieldItem* pKey, CFieldItem* pSecondKey)
+    {
+        CRegister& reg = m_database.GetRegister(type);
+        CIndexItemList keys;
+        keys.m_items.Add(pKey);
+        if (pSecondKey) keys.m_items.Add(pSecondKey);
+        reg.AddIndex(new CRecordIndex(reg.MakeUniqueIndexName(), description, &reg, keys,
+                                      CIndexConditionList(TRUE), CRecordIndex::kOrdinary, nullptr, TRUE,
+                                      CRecordIndex::kUserIndexImage),
+                     0);
+    }
+
+    void AddIndexes()
+    {
+        const CTextFieldType text;
+        const CDateFieldType date;
+        AddIndex(kHerdAnimals, "By name", text.CreateItem(kHerdAnimalName), nullptr);
+        AddIndex(kHerdAnimals, "By date of birth", date.CreateItem(kHerdAnimalBorn),
+                 text.CreateItem(kHerdAnimalName));
+        AddIndex(kHerdContacts, "By surname", text.CreateItem(kHerdContactSurname),
+                 text.CreateItem(kHerdContactForename));
+        AddIndex(kHerdMatings, "By date", date.CreateItem(kHerdMatingStart), nullptr);
+    }
+
+    CHerdDatabase& m_database;
+    std::mt19937 m_random;
+    int m_nAnimals;
+    int m_nMatingPerMille = 0;
+    CHerdCounts m_counts;
+    std::vector<std::string> m_prefixes;
+    std::unordered_set<std::string> m_names;
+    std::vector<CAnimalFacts> m_animals;
+    std::vector<std::vector<int>> m_males;
+    std::vector<std::vector<int>> m_females;
+};
+
+} // namespace
+
+CHerdCounts GenerateHerd(CHerdDatabase& database, const CHerdOptions& options)
+{
+    if (options.animals < kMinHerdAnimals || options.animals > kMaxHerdAnimals)
+        throw std::invalid_argument("the number of animals must lie between " +
+                                    std::to_string(kMinHerdAnimals) + " and " +
+                                    std::to_string(kMaxHerdAnimals));
+    return CHerdMaker(database, options).Make();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Makes a realistic breeding database: a few hundred founders and at least twenty generations of
+// litters (one to six young sharing both parents and the date of birth), popular sires used again and
+// again so that pedigrees hold inbreeding, dates rising by generation, unique names, about one contact
+// for every fifty animals as their breeders and owners, and about one mating for every ten animals.
+// The same options give the same records, so the same file.
+
+#include <cstdint>
+
+class CHerdDatabase;
+
+inline constexpr int kMinHerdAnimals = 100;
+inline constexpr int kMaxHerdAnimals = 1000000;
+inline constexpr int kDefaultHerdAnimals = 100000;
+inline constexpr int kHerdGenerations = 24;
+
+struct CHerdOptions
+{
+    int animals = kDefaultHerdAnimals;
+    std::uint32_t seed = 1;
+};
+
+struct CHerdCounts
+{
+    int animals = 0;
+    int founders = 0;
+    int generations = 0;
+    int litters = 0;
+    int contacts = 0;
+    int matings = 0;
+};
+
+// Fills the empty registers of the database with the herd and gives the animal and contact registers
+// their indexes, built. The number of animals must lie within kMinHerdAnimals and kMaxHerdAnimals.
+CHerdCounts GenerateHerd(CHerdDatabase& database, const CHerdOptions& options);

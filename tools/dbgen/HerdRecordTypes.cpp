@@ -1,0 +1,160 @@
+#include "tools/dbgen/HerdRecordTypes.h"
+
+#include "store/registers/Register.h"
+#include "store/schema/RecordSchema.h"
+
+#include <memory>
+
+IMPLEMENT_DYNCREATE(CHerdAnimalRecord, CRecord)
+IMPLEMENT_DYNCREATE(CHerdContactRecord, CRecord)
+IMPLEMENT_DYNCREATE(CHerdMatingRecord, CRecord)
+
+namespace {
+
+// The link ids of each type; a back-reference entry names the linking record's link by them.
+constexpr int kFatherLinkId = 1;
+constexpr int kMotherLinkId = 2;
+constexpr int kBreederLinkId = 3;
+constexpr int kOwnerLinkId = 4;
+
+// Record tags of the stand-in types, apart from those of the record store's other types.
+constexpr BYTE kAnimalTag = 0x90;
+constexpr BYTE kContactTag = 0x91;
+constexpr BYTE kMatingTag = 0x92;
+
+struct CHerdAnimalType
+{
+    CHerdAnimalType()
+    {
+        sexes.Add("Female");
+        sexes.Add("Male");
+        schema.AddTextField(kHerdAnimalName, 0, "Name\nName\nName\nName\n30", "");
+        schema.AddChoiceField(kHerdAnimalMale, 0, "Sex\nSex\nSex\nSex\n6", &sexes, nullptr, -1, -1, -1);
+        schema.AddLinkField(kHerdAnimalOwner, 0, "Owner\nOwner\nOwner\nOwner\n20", kHerdContacts,
+                            kOwnerLinkId, "owner", 0, 0);
+        schema.AddLinkField(kHerdAnimalBreeder, 0, "Breeder\nBreeder\nBreeder\nBreeder\n20", kHerdContacts,
+                            kBreederLinkId, "breeder", 0, 0);
+        schema.AddLinkField(kHerdAnimalFather, 0, "Father\nFather\nFather\nFather\n30", kHerdAnimals,
+                            kFatherLinkId, "father", 0, 0);
+        schema.AddLinkField(kHerdAnimalMother, 0, "Mother\nMother\nMother\nMother\n30", kHerdAnimals,
+                            kMotherLinkId, "mother", 0, 0);
+        schema.AddDateField(kHerdAnimalBorn, 0, "Born\nDate of birth\nBorn\nBorn\n10");
+        schema.Finish();
+        schema.m_nRecordTag = kAnimalTag;
+        schema.m_nRecordVersion = 1;
+        schema.m_strTypeName = "Animal";
+        schema.m_strPluralName = "animals";
+        schema.m_pRecordClass = RUNTIME_CLASS(CHerdAnimalRecord);
+    }
+    CStringArray sexes;
+    CRecordSchema schema;
+};
+
+struct CHerdContactType
+{
+    CHerdContactType()
+    {
+        flags.Add("No");
+        flags.Add("Yes");
+        schema.AddTextField(kHerdContactForename, 0, "Forename\nForename\nForename\nForename\n20", "");
+        schema.AddTextField(kHerdContactSurname, 0, "Surname\nSurname\nSurname\nSurname\n20", "");
+        schema.AddTextField(kHerdContactPrefix, 0, "Prefix\nPrefix\nPrefix\nPrefix\n20", "");
+        schema.AddChoiceField(kHerdContactBreeder, 0, "Breeder\nBreeder\nBreeder\nBreeder\n4", &flags,
+                              nullptr, -1, -1, -1);
+        schema.Finish();
+        schema.m_nRecordTag = kContactTag;
+        schema.m_nRecordVersion = 1;
+        schema.m_strTypeName = "Contact";
+        schema.m_strPluralName = "contacts";
+        schema.m_pRecordClass = RUNTIME_CLASS(CHerdContactRecord);
+    }
+    CStringArray flags;
+    CRecordSchema schema;
+};
+
+struct CHerdMatingType
+{
+    CHerdMatingType()
+    {
+        schema.AddDateField(kHerdMatingStart, 0, "Mated\nMated\nMated\nMated\n10");
+        schema.AddDateField(kHerdMatingBorn, 0, "Litter born\nLitter born\nLitter born\nLitterBorn\n10");
+        schema.AddLinkField(kHerdMatingFather, 0, "Father\nFather\nFather\nFather\n30", kHerdAnimals,
+                            kFatherLinkId, "father", 0, 0);
+        schema.AddLinkField(kHerdMatingMother, 0, "Mother\nMother\nMother\nMother\n30", kHerdAnimals,
+                            kMotherLinkId, "mother", 0, 0);
+        schema.Finish();
+        schema.m_nRecordTag = kMatingTag;
+        schema.m_nRecordVersion = 1;
+        schema.m_strTypeName = "Mating";
+        schema.m_strPluralName = "matings";
+        schema.m_pRecordClass = RUNTIME_CLASS(CHerdMatingRecord);
+    }
+    CRecordSchema schema;
+};
+
+template <class TRecord> CRecord* CloneHerdRecord(const TRecord& record)
+{
+    auto copy = std::make_unique<TRecord>();
+    copy->CopyFrom(record);
+    return copy.release();
+}
+
+} // namespace
+
+const CRecordSchema& HerdAnimalSchema()
+{
+    static CHerdAnimalType type;
+    return type.schema;
+}
+
+const CRecordSchema& HerdContactSchema()
+{
+    static CHerdContactType type;
+    return type.schema;
+}
+
+const CRecordSchema& HerdMatingSchema()
+{
+    static CHerdMatingType type;
+    return type.schema;
+}
+
+CHerdAnimalRecord::CHerdAnimalRecord()
+{
+    m_pSchema = &HerdAnimalSchema();
+    SizeValueArrays();
+}
+
+CRecord* CHerdAnimalRecord::Clone() const
+{
+    return CloneHerdRecord(*this);
+}
+
+CHerdContactRecord::CHerdContactRecord()
+{
+    m_pSchema = &HerdContactSchema();
+    SizeValueArrays();
+}
+
+CRecord* CHerdContactRecord::Clone() const
+{
+    return CloneHerdRecord(*this);
+}
+
+CHerdMatingRecord::CHerdMatingRecord()
+{
+    m_pSchema = &HerdMatingSchema();
+    SizeValueArrays();
+}
+
+CRecord* CHerdMatingRecord::Clone() const
+{
+    return CloneHerdRecord(*this);
+}
+
+void AttachHerdRegisters(CRegisterTable& table, CRegister (&registers)[kHerdTypeCount])
+{
+    registers[kHerdAnimals].Attach(table, HerdAnimalSchema());
+    registers[kHerdContacts].Attach(table, HerdContactSchema());
+    registers[kHerdMatings].Attach(table, HerdMatingSchema());
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The three record types a generated database holds: animals, contacts (their breeders and owners)
+// and matings. They stand in for the program's own animal, contact and mating types until those exist,
+// with the fields of the master field table that a pedigree database needs, so that the generated
+// file has the shape of a real one.
+
+#include "store/records/Record.h"
+
+class CRecordSchema;
+class CRegister;
+class CRegisterTable;
+
+// Animal fields.
+constexpr int kHerdAnimalName = 15;
+constexpr int kHerdAnimalMale = 17;
+constexpr int kHerdAnimalOwner = 24;
+constexpr int kHerdAnimalBreeder = 25;
+constexpr int kHerdAnimalFather = 27;
+constexpr int kHerdAnimalMother = 28;
+constexpr int kHerdAnimalBorn = 30;
+// Contact fields.
+constexpr int kHerdContactForename = 95;
+constexpr int kHerdContactSurname = 96;
+constexpr int kHerdContactPrefix = 97;
+constexpr int kHerdContactBreeder = 105;
+// Mating fields.
+constexpr int kHerdMatingStart = 126;
+constexpr int kHerdMatingBorn = 128;
+constexpr int kHerdMatingFather = 130;
+constexpr int kHerdMatingMother = 131;
+
+// The registers' type indexes, which links and back-references store: the order of attachment.
+enum EHerdType
+{
+    kHerdAnimals = 0,
+    kHerdContacts = 1,
+    kHerdMatings = 2,
+    kHerdTypeCount = 3,
+};
+
+const CRecordSchema& HerdAnimalSchema();
+const CRecordSchema& HerdContactSchema();
+const CRecordSchema& HerdMatingSchema();
+
+class CHerdAnimalRecord : public CRecord
+{
+    DECLARE_DYNCREATE(CHerdAnimalRecord)
+public:
+    CHerdAnimalRecord();
+    CRecord* Clone() const override;
+};
+
+class CHerdContactRecord : public CRecord
+{
+    DECLARE_DYNCREATE(CHerdContactRecord)
+public:
+    CHerdContactRecord();
+    CRecord* Clone() const override;
+};
+
+class CHerdMatingRecord : public CRecord
+{
+    DECLARE_DYNCREATE(CHerdMatingRecord)
+public:
+    CHerdMatingRecord();
+    CRecord* Clone() const override;
+};
+
+// Attaches the three registers to the table in the order of EHerdType.
+void AttachHerdRegisters(CRegisterTable& table, CRegister (&registers)[kHerdTypeCount]);
