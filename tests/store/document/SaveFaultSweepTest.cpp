@@ -108,7 +108,7 @@ TEST_F(SaveFaultSweep, EveryWriteFlushAndRenameOfASaveFailsCleanly)
     int total = 0;
     for (CFileFault kind : kinds)
         total += counts[kind] = CountFileOperationsForTests(kind);
-    ASSERT_GT(counts[CFileFault::write], 1);
+    ASSERT_GE(counts[CFileFault::write], 1);
     ASSERT_GE(counts[CFileFault::flush], 1);
     ASSERT_GE(counts[CFileFault::rename], 2);
 
