@@ -16,8 +16,10 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -32,6 +34,8 @@ constexpr const char* kKillCountMark = " #";
 constexpr int kKillTimedSaves = 2;
 
 using CKillDigest = std::vector<std::pair<int, std::size_t>>;
+// Inode, size and modification time.
+using CKillFileIdentity = std::tuple<ino_t, off_t, time_t, long>;
 
 // Record by record: the register's type, the record number and a hash of every stored field's text.
 CKillDigest DigestOf(CHerdDatabase& database)
@@ -208,6 +212,8 @@ CKillLoopResult RunKillLoop(const CKillLoopOptions& options)
             readStates();
         }
 
+        // The files that opened, so that a version linked to one of them is not read again.
+        std::set<CKillFileIdentity> opened;
         std::mt19937 random(options.seed);
         std::uniform_real_distribution<double> moment(0.0, result.saveSeconds);
         for (int kill = 0; kill < options.kills; ++kill) {
@@ -232,7 +238,13 @@ CKillLoopResult RunKillLoop(const CKillLoopOptions& options)
                     fail(label + "left behind " + entry.path().filename().string());
             for (int k = 1; k <= kKillBackupCount; ++k) {
                 const CString version = GetDatabaseVersionPath(path, k);
-                if (!fs::exists(fs::path(std::string(version.ToUtf8())))) continue;
+                struct stat info;
+                if (::stat(version.ToUtf8().c_str(), &info) != 0) continue;
+                // A version is the database of an earlier round by a hard link (or a copy of one
+                // already read); the same file unchanged is not read again.
+                const CKillFileIdentity identity{info.st_ino, info.st_size, info.st_mtim.tv_sec,
+                                                 info.st_mtim.tv_nsec};
+                if (!opened.insert(identity).second) continue;
                 try {
                     CHerdDatabase database;
                     database.Open(version);
@@ -240,11 +252,14 @@ CKillLoopResult RunKillLoop(const CKillLoopOptions& options)
                     fail(label + "version " + std::to_string(k) + " does not open: " + Describe(e));
                 }
             }
-            bool opened = false;
+            bool read = false;
             try {
                 CHerdDatabase database;
                 database.Open(path);
-                opened = true;
+                read = true;
+                struct stat info;
+                if (::stat(file.c_str(), &info) == 0)
+                    opened.insert({info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec});
                 const CKillDigest now = DigestOf(database);
                 if (now == before)
                     ++result.before;
@@ -254,7 +269,7 @@ CKillLoopResult RunKillLoop(const CKillLoopOptions& options)
                     fail(label + "the database is neither the state before nor the state after the save");
                 takeStates(database);
             } catch (CException& e) {
-                fail(label + (opened ? "the next change failed: " : "the database does not open: ") +
+                fail(label + (read ? "the next change failed: " : "the database does not open: ") +
                      Describe(e));
                 return result;
             }
