@@ -129,7 +129,9 @@ BOOL CRegistersDocument::CheckAndRepair(BOOL requested)
         OpenProgress(requested ? kRequestedProgress : kAutomaticProgress, records);
     CDocumentCheckProgress progress(pDisplay.get());
     CStringArray log;
+    // Not completed: cancelled through the progress window, or ended by an error (failed).
     BOOL completed = TRUE;
+    BOOL failed = FALSE;
     {
         CUpdateLock lock(this);
         try {
@@ -169,6 +171,7 @@ BOOL CRegistersDocument::CheckAndRepair(BOOL requested)
                         LPCTSTR(pFormat ? pFormat->GetMessageText(GetPathName()) : e.GetErrorMessage()));
             log.Add(line);
             completed = FALSE;
+            failed = TRUE;
         }
     }
     pDisplay.reset();
@@ -176,13 +179,16 @@ BOOL CRegistersDocument::CheckAndRepair(BOOL requested)
     NotifyViews(nullptr);
     // Every record the check kept was written back, so the database holds changes either way.
     SetModifiedFlag(TRUE);
-    if (requested || !completed) {
-        if (log.GetSize() == 0)
-            UserShowInfo(kNoErrorsFound);
-        else if (InstalledLogViewer())
+    // The automatic check shows its log only for the error that ended it; a cancelled one has not
+    // rebuilt the indexes, so it does not say so.
+    if (requested || failed) {
+        if (log.GetSize() == 0) {
+            if (completed) UserShowInfo(kNoErrorsFound);
+        } else if (InstalledLogViewer()) {
             InstalledLogViewer()(log, kRepairLogTitle, kRepairLogListKind);
-        else
+        } else {
             GetUiServices().ShowMessage(JoinLogLines(log), kMessageBoxWarning, 0);
+        }
     }
     return completed;
 }

@@ -95,7 +95,8 @@ public:
     // window and the update lock. The automatic form runs when the database needs it (an old file, an
     // index the idle check found wrong); above kRepairQuestionRecords records it asks first, and when
     // declined the database stays open unrepaired with every change kept. The requested form (the
-    // Repair command) asks first and shows the log. FALSE when the user declined or the check ended
+    // Repair command) asks first and shows the log. FALSE when the user declined, cancelled through
+    // the progress window (after the register at work; what was done stays done) or the check ended
     // early on an error, which it reports.
     static constexpr int kRepairQuestionRecords = 1000;
     // A phase that still reports changes after this many runs is not run again.

@@ -162,6 +162,31 @@ TEST_F(DatabaseRepairTest, ARequestedRepairOfAHealthyDatabaseFindsNothing)
     EXPECT_TRUE(m_doc.m_register.m_allocated.Contains(2));
 }
 
+TEST_F(DatabaseRepairTest, AnEmptyDatabaseRunsEveryPhaseAndFindsNothing)
+{
+    EXPECT_TRUE(m_doc.CheckAndRepair(TRUE));
+    EXPECT_EQ(s_notes, std::vector<std::string>{"No errors found. Indexes rebuilt."});
+    ASSERT_EQ(m_ui.m_progress.size(), 1u);
+    EXPECT_EQ(m_ui.m_progress[0]->m_titles.size(), 5u);
+    // The last phase's one unit for the register.
+    EXPECT_EQ(m_ui.m_progress[0]->m_ranges.back(), (std::pair<LONGLONG, LONGLONG>(1, 1)));
+}
+
+TEST_F(DatabaseRepairTest, CancellingStopsAfterTheRegisterAtWorkAndShowsWhatWasFound)
+{
+    m_doc.Fill(3);
+    m_doc.m_register.m_tagged.Add(9);
+    m_doc.m_register.m_allocated.Add(100);
+    m_ui.m_nCancelAfterPumps = 0;
+    EXPECT_FALSE(m_doc.CheckAndRepair(TRUE));
+    // The first phase ran over the register whole; nothing after it.
+    EXPECT_EQ(m_log, std::vector<std::string>{"ECavies register: missing cluster for record 100 - removed"});
+    EXPECT_TRUE(m_doc.m_register.m_tagged.Contains(9));
+    EXPECT_TRUE(s_notes.empty());
+    EXPECT_EQ(m_ui.m_progress[0]->m_titles.size(), 1u);
+    EXPECT_EQ(m_doc.GetUpdateLockCount(), 0);
+}
+
 TEST_F(DatabaseRepairTest, OnlyLargeDatabasesGetTheLongTimeQuestion)
 {
     struct Case
