@@ -2,8 +2,9 @@
 
 #include "persist/FileFormatException.h"
 #include "persist/UserPrompts.h"
+#include "platform/base/Archive.h"
 #include "resources/resource.h"
-#include "store/document/RegistersDocument.h"
+#include "store/document/DatabaseDocument.h"
 #include "store/records/Record.h"
 #include "store/registers/BackReferences.h"
 #include "store/registers/Register.h"
@@ -13,6 +14,9 @@
 #include "tests/persist/RecordingUi.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -71,7 +75,8 @@ const CRecordSchema& DocRepairSchema()
     return *schema;
 }
 
-class CDocRepairDocument : public CRegistersDocument
+// A database document, whose file header makes the registers document's part readable again.
+class CDocRepairDocument : public CDatabaseDocument
 {
 public:
     CDocRepairDocument() { m_register.Attach(GetRegisterTable(), DocRepairSchema()); }
@@ -293,6 +298,73 @@ TEST_F(DatabaseRepairTest, TheIdleCheckFindingLeadsToRepairOrStopsTheCheck)
     EXPECT_TRUE(m_doc.IsModified());
     EXPECT_FALSE(m_doc.m_register.m_tagged.Contains(9));
     EXPECT_TRUE(s_questions.empty());
+}
+
+// An index that stores whether it was damaged and, read back, tells its register so, as an index whose
+// entries fail their tests does.
+class CDocRepairIndex : public CRegisterIndex
+{
+public:
+    explicit CDocRepairIndex(CRegister* pRegister) : m_pRegister(pRegister) {}
+    const CString& GetName() const override { return m_strName; }
+    const CString& GetDescription() const override { return m_strName; }
+    void SetDescription(const CString&) override {}
+    int GetKind() const override { return 0; }
+    BOOL HasConditions() const override { return FALSE; }
+    BOOL NarrowRange(const CIndexConditionList&, int&, int&, int) override { return TRUE; }
+    int GetCount() const override { return 0; }
+    int InsertRecord(int, int) override { return -1; }
+    BOOL RemoveRecord(int, int) override { return FALSE; }
+    void Build() override { ++m_nBuilt; }
+    BOOL RestartCheck() override { return TRUE; }
+    BOOL IdleCheckStep(int&) override { return FALSE; }
+    void OnTagChanged(int, BOOL) override {}
+    void OnAllTagsChanged(BOOL) override {}
+    void OnRegisterLoaded() override
+    {
+        if (m_bDamaged) m_pRegister->m_bRebuildIndexes = TRUE;
+    }
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            ar << BYTE(m_bDamaged);
+        else
+            ar >> m_bDamaged;
+    }
+    CRegister* m_pRegister;
+    CString m_strName = "test";
+    BYTE m_bDamaged = 0;
+    int m_nBuilt = 0;
+};
+
+TEST_F(DatabaseRepairTest, AnIndexFoundDamagedWhileReadingRepairsTheOpenedDatabase)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("pellidor-repair-open-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const CString path = CString::FromUtf8((folder / "herd.cav").string());
+    CRegister::SetIndexMaker(
+        [](CRegister* pRegister) -> CRegisterIndex* { return new CDocRepairIndex(pRegister); });
+    for (const BYTE damaged : {0, 1}) {
+        m_doc.Fill(2);
+        m_doc.m_register.m_tagged.Add(9);
+        auto* pIndex = new CDocRepairIndex(&m_doc.m_register);
+        pIndex->m_bDamaged = damaged;
+        m_doc.m_register.AddIndex(pIndex);
+        ASSERT_TRUE(m_doc.OnSaveDocument(path));
+
+        ASSERT_TRUE(m_doc.OnOpenDocument(path));
+        EXPECT_EQ(m_doc.IsModified(), damaged != 0) << int(damaged);
+        EXPECT_EQ(m_doc.m_register.m_tagged.Contains(9), damaged == 0) << int(damaged);
+        EXPECT_FALSE(m_doc.m_register.m_bRebuildIndexes);
+        EXPECT_EQ(static_cast<CDocRepairIndex*>(m_doc.m_register.GetIndex(0))->m_nBuilt, damaged ? 1 : 0);
+        // The automatic repair asks nothing of a small database and shows no log.
+        EXPECT_TRUE(s_questions.empty());
+        EXPECT_TRUE(m_log.empty());
+        m_doc.DeleteContents();
+    }
+    CRegister::SetIndexMaker(nullptr);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(DatabaseRepairTest, ClearingHistoryAsksAndEmptiesEveryHistoryField)
