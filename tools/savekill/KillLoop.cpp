@@ -261,12 +261,16 @@ CKillLoopResult RunKillLoop(const CKillLoopOptions& options)
                 if (::stat(file.c_str(), &info) == 0)
                     opened.insert({info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec});
                 const CKillDigest now = DigestOf(database);
+                const char* state = now == before ? "before" : now == after ? "after" : nullptr;
                 if (now == before)
                     ++result.before;
                 else if (now == after)
                     ++result.after;
                 else
                     fail(label + "the database is neither the state before nor the state after the save");
+                if (options.progress)
+                    options.progress(label + (state ? state : "neither") +
+                                     (ended ? " (the save had ended)" : ""));
                 takeStates(database);
             } catch (CException& e) {
                 fail(label + (read ? "the next change failed: " : "the database does not open: ") +

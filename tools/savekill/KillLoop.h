@@ -5,6 +5,7 @@
 // versions open, and that nothing but the temporary file is left beside them.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct CKillLoopOptions
     int animals = 2000;
     int kills = 5;
     std::uint32_t seed = 1;
+    // Told one line after each kill, when given.
+    std::function<void(const std::string&)> progress;
 };
 
 struct CKillLoopResult

@@ -30,6 +30,10 @@ int main(int argc, char** argv)
         return 2;
     }
     options.folder = folder;
+    options.progress = [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    };
     const CKillLoopResult result = RunKillLoop(options);
     std::printf("save of %d animals: %.3f s\n", options.animals, result.saveSeconds);
     std::printf("kills %d: state before the save %d, after it %d (of which %d killed after the save "
