@@ -74,13 +74,19 @@ public:
     {
         m_nPosition += count;
         if (!m_pDisplay) return;
+        // Redrawing and pumping events for each of a million records would cost more than the check.
+        m_nUnshown += count;
+        if (m_nUnshown < kShowEvery && m_nPosition < m_nUpperBound) return;
+        m_nUnshown = 0;
         m_pDisplay->SetRange(m_nPosition, m_nUpperBound);
         m_pDisplay->PumpMessages();
     }
     BOOL IsCancelled() const override { return m_pDisplay && m_pDisplay->IsCancelled(); }
 
 private:
+    static constexpr LONGLONG kShowEvery = 64;
     CProgressDisplay* m_pDisplay;
+    LONGLONG m_nUnshown = 0;
     LONGLONG m_nPosition = 0;
     LONGLONG m_nUpperBound = 0;
 };
@@ -152,6 +158,8 @@ BOOL CRegistersDocument::CheckAndRepair(BOOL requested)
                         if (n == 0) CRegister::SetCheckPhaseText(phase, pDisplay.get());
                         BOOL ok = TRUE, repeat = FALSE;
                         pRegister->RunCheckPhase(phase, progress, ok, repeat, log);
+                        // A Cancel pressed during the register's work is seen here.
+                        if (pDisplay) pDisplay->PumpMessages();
                         if (!ok || progress.IsCancelled()) completed = FALSE;
                         if (repeat) changed = TRUE;
                     }
