@@ -16,6 +16,13 @@ struct CArmedFileFault
     int m_nCountdown = 0; // 0: disarmed
 };
 CArmedFileFault g_armedFileFault;
+// Attempts of writes, flushes and renames, by the kind that would fail them.
+int g_nFileOperations[3] = {};
+
+int OperationSlot(CFileFault fault)
+{
+    return fault == CFileFault::flush ? 1 : fault == CFileFault::rename ? 2 : 0;
+}
 
 bool IsWriteFault(CFileFault fault)
 {
@@ -25,6 +32,7 @@ bool IsWriteFault(CFileFault fault)
 // Counts one operation against the armed fault; true when the fault strikes it.
 bool FileFaultStrikes(CFileFault operation)
 {
+    ++g_nFileOperations[OperationSlot(operation)];
     CArmedFileFault& armed = g_armedFileFault;
     if (armed.m_nCountdown == 0) return false;
     if (armed.m_kind != operation && !(IsWriteFault(armed.m_kind) && IsWriteFault(operation))) return false;
@@ -47,6 +55,17 @@ void FailFileOperationForTests(CFileFault fault, int nth)
 {
     g_armedFileFault.m_kind = fault;
     g_armedFileFault.m_nCountdown = nth > 0 ? nth : 0;
+}
+
+int CountFileOperationsForTests(CFileFault fault)
+{
+    return g_nFileOperations[OperationSlot(fault)];
+}
+
+void ResetFileOperationCountsForTests()
+{
+    for (int& count : g_nFileOperations)
+        count = 0;
 }
 
 CFile::CFile(LPCTSTR fileName, UINT openFlags)

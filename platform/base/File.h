@@ -87,6 +87,10 @@ enum class CFileFault
 // The nth operation of that kind from now on (1: the next one) fails, once; nth 0 disarms.
 // One fault is armed at a time; the two write faults count the same writes.
 void FailFileOperationForTests(CFileFault fault, int nth);
+// How many operations of the kind were attempted since the counts were last reset, armed or not
+// (the two write faults count the same writes), so that a test can fail each one in turn.
+int CountFileOperationsForTests(CFileFault fault);
+void ResetFileOperationCountsForTests();
 
 // Arms a fault for as long as it lives, so that a failing test leaves none behind.
 class CFileFaultScope

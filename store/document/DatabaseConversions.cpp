@@ -28,7 +28,6 @@ void CDatabaseDocument::DiscardAllIndexes()
     for (int t = 0; t < GetRegisterCount(); ++t) {
         CRegister* pRegister = GetRegister(t);
         pRegister->RemoveAllIndexes();
-        pRegister->m_bRebuildIndexes = TRUE;
     }
 }
 

@@ -81,19 +81,38 @@ CString GetDatabaseVersionPath(LPCTSTR path, int k)
     return version;
 }
 
-void RotateDatabaseVersions(LPCTSTR path, int backupCount)
+void CVersionRotation::Rotate(LPCTSTR path, int backupCount)
 {
     const int count = backupCount > kMaxDatabaseVersions ? kMaxDatabaseVersions : backupCount;
     if (count < 1) return;
     for (int k = count; k >= 1; --k) {
         const CString version = GetDatabaseVersionPath(path, k);
         if (!PathExists(version)) continue;
-        if (k == count)
+        if (k == count) {
             CFile::Remove(version);
-        else
-            CFile::Rename(version, GetDatabaseVersionPath(path, k + 1));
+        } else {
+            const CString moved = GetDatabaseVersionPath(path, k + 1);
+            CFile::Rename(version, moved);
+            m_moved.emplace_back(version, moved);
+        }
     }
-    MakeFirstVersion(path, GetDatabaseVersionPath(path, 1));
+    const CString first = GetDatabaseVersionPath(path, 1);
+    MakeFirstVersion(path, first);
+    m_strMadeFirst = first;
+}
+
+void CVersionRotation::Undo()
+{
+    if (!m_strMadeFirst.IsEmpty()) ::unlink(m_strMadeFirst.ToUtf8().c_str());
+    m_strMadeFirst.Empty();
+    for (auto it = m_moved.rbegin(); it != m_moved.rend(); ++it)
+        ::rename(it->second.ToUtf8().c_str(), it->first.ToUtf8().c_str());
+    m_moved.clear();
+}
+
+void RotateDatabaseVersions(LPCTSTR path, int backupCount)
+{
+    CVersionRotation().Rotate(path, backupCount);
 }
 
 void SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
@@ -105,15 +124,18 @@ void SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
     CFileException error;
     // Created where nothing is: a link planted at the name is never followed.
     if (!temp.Open(tempPath, CFile::modeCreateNew | CFile::modeReadWrite, &error)) throw error;
+    CVersionRotation rotation;
     try {
         write(temp);
         temp.Flush();
         temp.Close();
-        if (!replaceOnly && PathExists(path)) RotateDatabaseVersions(path, backupCount);
+        if (!replaceOnly && PathExists(path)) rotation.Rotate(path, backupCount);
         CFile::Rename(tempPath, path);
     } catch (...) {
         temp.Abort();
         ::unlink(tempPath.ToUtf8().c_str());
+        // The database is as it was; so are its versions, as far as they can be.
+        rotation.Undo();
         throw;
     }
     FlushFolderOf(path);

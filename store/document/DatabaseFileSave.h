@@ -9,6 +9,8 @@
 #include "platform/base/Types.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class CFile;
 
@@ -27,7 +29,19 @@ CString GetDatabaseVersionPath(LPCTSTR path, int k);
 
 // Moves versions 1.. up by one, dropping the one beyond backupCount (at most 9), and makes
 // version 1 the current file, as a hard link (a flushed copy where the file system has none). A
-// backupCount below 1 keeps no versions. Raises CFileException.
+// backupCount below 1 keeps no versions. Raises CFileException. Each step is remembered, so that a
+// save failing after the rotation can put the versions back with Undo (all but a dropped one).
+class CVersionRotation
+{
+public:
+    void Rotate(LPCTSTR path, int backupCount);
+    // Best effort, never raises: version 1 goes, the moved versions move back.
+    void Undo();
+
+private:
+    std::vector<std::pair<CString, CString>> m_moved;
+    CString m_strMadeFirst;
+};
 void RotateDatabaseVersions(LPCTSTR path, int backupCount);
 
 // Writes the database at path: removes a temporary file left by an interrupted save (raising
@@ -35,6 +49,6 @@ void RotateDatabaseVersions(LPCTSTR path, int backupCount);
 // flushes and closes it; then rotates the versions (unless replaceOnly, which an autosaved
 // database asks so that the versions keep the state from before its first autosave) and renames
 // the temporary file over path. Any failure removes the temporary file and raises again (a
-// CFileException, or whatever write raised).
+// CFileException, or whatever write raised), having put the rotated versions back.
 void SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
                       const std::function<void(CFile&)>& write);

@@ -75,6 +75,7 @@ void CRegistersDocument::ClearContents()
     m_autoCompleteTerms.RemoveAll();
     m_nLastIdleSecond = 0;
     m_nDeleteBatchNesting = 0;
+    m_bIndexCheckStopped = FALSE;
     m_nFileSize = 0;
     m_nTotalRecords = 0;
     m_nDatabaseFlags = 0;
@@ -177,11 +178,14 @@ BOOL CRegistersDocument::OnOpenDocument(LPCTSTR path)
         DeleteContents();
         NotifyViews(nullptr);
     }
+    // Damage found while reading is settled before the default indexes are made, which clears the marks.
+    const BOOL repair = opened && !m_bSecondary && WantsRepair();
     if (!m_bSecondary) {
         if (opened) CheckPrinterConfigurations(*this);
         NotifyConfigChanged();
         CreateDefaultIndexes();
     }
+    if (repair) CheckAndRepair(FALSE);
     if (opened && m_bConverted) SetModifiedFlag(TRUE);
     return opened;
 }

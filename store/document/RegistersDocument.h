@@ -107,6 +107,27 @@ public:
 
     virtual CString GetFileTypeName() const { return CString(); }
 
+    // Check and repair of every register, in the five phases of the registers, under one progress
+    // window and the update lock. The automatic form runs when the database needs it (an old file, an
+    // index the idle check found wrong); above kRepairQuestionRecords records it asks first, and when
+    // declined the database stays open unrepaired with every change kept. The requested form (the
+    // Repair command) asks first and shows the log. FALSE when the user declined, cancelled through
+    // the progress window (after the register at work; what was done stays done) or the check ended
+    // early on an error, which it reports.
+    static constexpr int kRepairQuestionRecords = 1000;
+    // A phase that still reports changes after this many runs is not run again.
+    static constexpr int kMaxRepairRuns = 10;
+    BOOL CheckAndRepair(BOOL requested);
+    // Empties the History field of every record, after asking.
+    void ClearHistoryFields();
+    // What the idle index check found (CRegisterIndex::EIndexCheckFinding): a wanted repair runs the
+    // automatic check and repair; a declined one stops the check until the database is next opened
+    // or repaired.
+    void OnIndexCheckFinding(int finding);
+    BOOL IsIndexCheckStopped() const { return m_bIndexCheckStopped; }
+    // Whether a register found damage while the file was read.
+    BOOL WantsRepair() const;
+
     // Open and new.
     BOOL OnNewDocument() override;
     BOOL OnOpenDocument(LPCTSTR path) override;
@@ -168,6 +189,8 @@ protected:
     int m_nCheckRegister = 8;
     // Set by conversions of older files and by repairs: the opened document counts as modified.
     BOOL m_bConverted = FALSE;
+    // Set when the user declined the repair that the idle index check offered.
+    BOOL m_bIndexCheckStopped = FALSE;
 
 private:
     void LoadRegistersDocument(CArchive& ar);

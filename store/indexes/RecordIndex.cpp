@@ -37,6 +37,14 @@ void InstallRecordIndexes()
         CWaitCursorHolder wait;
         if (!deferred.empty()) RebuildIndexes(deferred, nullptr, 0, wait);
     });
+    // Check and repair rebuilds every index of a register together.
+    CRegister::SetIndexRebuilder([](CRegister& reg) {
+        std::vector<CRecordIndex*> indexes;
+        for (int i = 0; i < reg.GetIndexCount(); ++i)
+            indexes.push_back(static_cast<CRecordIndex*>(reg.GetIndex(i)));
+        CWaitCursorHolder wait;
+        if (!indexes.empty()) RebuildIndexes(indexes, nullptr, 0, wait);
+    });
 }
 
 CRecordIndex::CRecordIndex(CRegister* pRegister)

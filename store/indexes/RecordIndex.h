@@ -127,13 +127,13 @@ public:
     };
     static constexpr int kCheckSlice = 500;
     BOOL RestartCheck() override;
-    // A finding, whether the user wants the rebuild now or not, asks for check and repair: an index
-    // found wrong is never left to end the program.
-    BOOL IdleCheckStep(BOOL& repair) override
+    // An index found wrong is never left to end the program: the user's answer goes to the document.
+    BOOL IdleCheckStep(int& finding) override
     {
         ECheckVerdict verdict;
         const BOOL more = CheckStep(verdict);
-        if (verdict != kCheckGoesOn) repair = TRUE;
+        if (verdict == kCheckRebuildWanted) finding = kIndexCheckRepairWanted;
+        if (verdict == kCheckStopped) finding = kIndexCheckDeclined;
         return more;
     }
     // TRUE while the index needs more steps; a finding asks the user and ends the check.

@@ -4,6 +4,7 @@
 
 #include "store/indexes/RecordIndex.h"
 
+#include "persist/FileFormatException.h"
 #include "persist/UserPrompts.h"
 #include "store/records/BitVector.h"
 #include "store/records/Record.h"
@@ -89,7 +90,14 @@ void CRecordIndex::OnRegisterLoaded()
 {
     if (!m_bLoadedDamaged) return;
     m_bLoadedDamaged = FALSE;
-    RebuildFrom(nullptr, nullptr);
+    // The document repairs the database once it is read; the index is usable until then.
+    m_pRegister->m_bRebuildIndexes = TRUE;
+    try {
+        RebuildFrom(nullptr, nullptr);
+    } catch (CFileFormatException&) {
+        // A damaged record among those the rebuild reads is the repair's to remove.
+        Clear();
+    }
 }
 
 BOOL CRecordIndex::RestartCheck()

@@ -219,6 +219,9 @@ public:
     virtual int RunScheduledChecks(CRegister* pRegister, int argument) { return 0; }
     // Gives every empty stored field its schema default; TRUE when at least one was set.
     virtual BOOL ApplySchemaDefaults();
+    // Recomputes the fields a type keeps from its other fields (check and repair calls it on every
+    // record it keeps); the base keeps none.
+    virtual void RefreshDerivedFields() {}
 
     CCluster* m_pCluster = nullptr;
     CRegister* m_pRegister = nullptr;

@@ -69,6 +69,14 @@ BOOL WritePagedRecord(CFile& file, const CRecord& record, CRegister& reg, DWORD&
     return TRUE;
 }
 
+int ReadPagedRecordNumber(CFile& file, DWORD offset)
+{
+    file.Seek(LONGLONG(offset), CFile::begin);
+    BYTE number[4];
+    ReadExactly(file, number, sizeof number);
+    return int(GetWordAt(number));
+}
+
 std::unique_ptr<CRecord> ReadPagedRecord(CFile& file, DWORD offset, CRegister& reg)
 {
     const ULONGLONG length = file.GetLength();

@@ -21,3 +21,5 @@ BOOL WritePagedRecord(CFile& file, const CRecord& record, CRegister& reg, DWORD&
 // does not unpack raises the file error (CFileException::invalidFile or endOfFile), which the
 // command's handler reports.
 std::unique_ptr<CRecord> ReadPagedRecord(CFile& file, DWORD offset, CRegister& reg);
+// The record number of the entry at `offset`, from its header alone; the same file errors.
+int ReadPagedRecordNumber(CFile& file, DWORD offset);

@@ -72,8 +72,7 @@ int CRegister::RemoveRecord(CRecord* pRecord, int replacement)
 
     // The entries in the linked records are those of the object before a change of this transaction.
     UpdateBackReferences(*pRecord, kRemoveBackReference);
-    for (const auto& pOld : m_keptPreUpdates)
-        if (pOld && pOld->m_nRecordNumber == n) UpdateBackReferences(*pOld, kRemoveBackReference);
+    ReleasePreUpdateBackReferences(n);
 
     MarkLinkingRecordsPending(*pRecord);
     WithdrawTablePending(m_pTable, *this);
@@ -96,19 +95,13 @@ int CRegister::RemoveRecord(CRecord* pRecord, int replacement)
             pLinking->RemoveRecord(pLinkingRecord, kNoRecord);
             continue;
         }
-        RepointLinkById(*pLinkingRecord, *this, n, linkId, replacement);
+        const BOOL repointed = RepointLinkById(*pLinkingRecord, *this, n, linkId, replacement);
         // A roll-back brings back the object from before the transaction's change: it must not
-        // link to a number that is free now.
-        for (const auto& pOld : pLinking->m_keptPreUpdates)
-            if (pOld && pOld->m_nRecordNumber == linking) {
-                const int fieldId = pOld->m_pSchema->m_fieldByLinkId[linkId];
-                if (pOld->GetFieldInt(fieldId, kNoRecord, CFieldType::kCurrentValues) != n) continue;
-                if (replacement == kNoRecord)
-                    pOld->ClearField(fieldId);
-                else
-                    pOld->SetFieldLink(fieldId, replacement);
-            }
+        // link to a number that is free now. When the record itself no longer links here, the
+        // replacement's entry is the old object's.
+        pLinking->RepointPreUpdateLinks(linking, linkId, *this, n, replacement, !repointed);
     }
+    SettleTransactionLinksTo(n, replacement);
     pRecord->m_nBackReferenceCount = 0;
     list.RemoveAll();
     list.FreeExtra();

@@ -4,6 +4,7 @@
 #include "persist/PreferenceValues.h"
 #include "store/records/Record.h"
 #include "store/registers/Cluster.h"
+#include "store/registers/RegisterHook.h"
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
 #include "ui/values/PartialDate.h"
@@ -87,4 +88,22 @@ void CRegister::WriteHistory(CRecord& record)
 void CRegister::WriteCreationHistory(CRecord& record)
 {
     if (KeepsHistory(record)) SetHistoryText(record, HistoryStamp() + ": record created");
+}
+
+BOOL CRegister::ClearHistoryFields(CCheckProgress& progress)
+{
+    const BOOL stored = m_pSchema->m_storedFields.Find(kHistoryField) >= 0;
+    for (int r = m_allocated.NextMember(0); r != kNoRecord; r = m_allocated.NextMember(r + 1)) {
+        if (progress.IsCancelled()) return FALSE;
+        progress.Advance(1);
+        if (!stored) continue;
+        CRecord* pRecord = GetRecord(r);
+        if (!pRecord || pRecord->IsFieldEmpty(kHistoryField, CFieldType::kCurrentValues)) continue;
+        pRecord->ClearField(kHistoryField);
+        if (pRecord->m_pCluster) pRecord->m_pCluster->MarkChanged(r % CCluster::kSlots);
+        m_bModified = TRUE;
+        // Changed records are packed by the trim, so the cache stays bounded over a large register.
+        ReleaseLoadedClusters(FALSE);
+    }
+    return TRUE;
 }

@@ -135,6 +135,7 @@ void CRegister::DeleteContents()
     m_nHighestCluster = -1;
     ClearTransactionLists();
     m_bInTransaction = FALSE;
+    m_bRebuildIndexes = FALSE;
     ++m_nGeneration;
 
     m_fieldTexts.RemoveAll();

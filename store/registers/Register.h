@@ -5,6 +5,7 @@
 // records (field texts, searches, token stores, configured lists, merge-field texts, the hook's state).
 
 #include "persist/IdArray.h"
+#include "platform/base/Array.h"
 #include "platform/base/Map.h"
 #include "platform/base/Object.h"
 #include "platform/base/String.h"
@@ -21,10 +22,12 @@
 
 class CArchive;
 struct AFX_CMDHANDLERINFO;
+class CCheckProgress;
 class CCluster;
 class CFieldCondition;
 class CFieldReplace;
 class CFieldType;
+class CProgressDisplay;
 class CRecord;
 class CRecordSchema;
 class CFormList;
@@ -209,8 +212,9 @@ public:
     // untags, No keeps them); FALSE when the user cancels.
     BOOL AskUntagPrevious();
     // One step of the idle index check, one index at a time in list order; TRUE while more is to come.
-    // `repair` is set when an index was found wrong (the document then offers check and repair).
-    BOOL IdleCheckStep(BOOL& repair);
+    // `finding` is set when an index was found wrong (CRegisterIndex::EIndexCheckFinding), which the
+    // document hands to its check and repair.
+    BOOL IdleCheckStep(int& finding);
     // The check starts over with the first index at the next step.
     BOOL ResetIdleCheck()
     {
@@ -363,6 +367,33 @@ public:
     // Trims the caches of every register of the table, forced, through the document when it has one.
     void ReleaseAllLoadedClusters(BOOL release);
 
+    // Check and repair: the document runs each phase over every register in table order, phase 1
+    // again while a register asks for a repeat, and a register that is not ok ends the check. Every
+    // problem found adds a line beginning "E" and the register's display name to the log.
+    enum ECheckPhase
+    {
+        kCheckDamagedRecords = 0,
+        kCheckReferences = 1,
+        kCheckRelink = 2,
+        kCheckRebuildIndexes = 3,
+        kCheckFinalAdjustments = 4,
+        kCheckPhaseCount = 5,
+    };
+    // The phase's message in the progress window; nothing without one.
+    static void SetCheckPhaseText(int phase, CProgressDisplay* progress);
+    // The progress units of the phases before `phase`, and of all five: one per allocated record in
+    // phases 0 to 2, (indexes) x (allocated records + 1) in phase 3, one in phase 4.
+    void GetCheckWork(int phase, LONGLONG& before, LONGLONG& total);
+    // Runs one phase, advancing the progress by the phase's units. Unpacking after phase 0 reports a
+    // damaged entry as the file-format error, which ends the check.
+    void RunCheckPhase(int phase, CCheckProgress& progress, BOOL& ok, BOOL& repeat, CStringArray& log);
+    // Rebuilds every index of the register at once; installed by the index library. Without one, each
+    // index builds itself.
+    static void SetIndexRebuilder(void (*rebuilder)(CRegister& reg));
+    // Empties the History field of every record; FALSE when the user cancelled through the progress
+    // window.
+    BOOL ClearHistoryFields(CCheckProgress& progress);
+
     CString m_strDisplayName;
     CString m_strTypeName;
     BOOL m_bModified = FALSE;
@@ -402,7 +433,8 @@ public:
     int m_nBarPictures[2] = {-1, -1};
     int m_nStoredListCount = kFormat0ListCount;
     int m_nIdleCheckPosition = -1;
-    // Set when the indexes were discarded to be made again by CreateDefaultIndexes.
+    // An index was found damaged when read, or could not be rebuilt: the document runs its check and
+    // repair, whose index phase clears it.
     BOOL m_bRebuildIndexes = FALSE;
     int m_nChangeCaseField = 0;
     int m_nChangeCaseCode = 1;
@@ -442,6 +474,19 @@ private:
     void ForgetPreUpdatePlace(int r);
     // Every pre-update object, kept ones first, then the paged ones read back one at a time.
     template <class F> void ForEachPreUpdate(F visit);
+    // Deletion inside a transaction. The objects that record r held before its changes of the
+    // transaction (the open update's, the kept and the paged ones) give up the back-references of
+    // their links; respectively their link `linkId` that names `oldTarget`, a record of `target`, is
+    // emptied or re-pointed to `newTarget` (a paged one is written anew), and with `addEntry` the new
+    // target gets the object's entry, which the commit takes back.
+    void ReleasePreUpdateBackReferences(int r);
+    void RepointPreUpdateLinks(int r, int linkId, CRegister& target, int oldTarget, int newTarget,
+                               BOOL addEntry);
+    // The paged pre-update objects of record r, each with its position in the list of offsets.
+    template <class F> void ForEachPagedPreUpdateOf(int r, F visit);
+    // Links to record n (of this register) set in the open transaction, which no back-reference
+    // names yet, are emptied or re-pointed, or their records deleted with it for a required link.
+    void SettleTransactionLinksTo(int n, int replacement);
     void CommitChanged(BOOL release);
     void CommitAdded(BOOL release);
     void RestoreChanged(BOOL release);
@@ -456,6 +501,14 @@ private:
     // Whether committed changes of this register get History lines.
     BOOL KeepsHistoryLines() const;
     void WriteCreationHistory(CRecord& record);
+    // The phases of check and repair.
+    void CheckDamagedRecords(CCheckProgress& progress, CStringArray& log);
+    void CheckReferences(CCheckProgress& progress, BOOL& repeat, CStringArray& log);
+    void Relink(CCheckProgress& progress);
+    void RebuildIndexesAndTags(CCheckProgress& progress, CStringArray& log);
+    void FinalAdjustments(CCheckProgress& progress);
+    // The members of cluster c's numbers that are allocated.
+    DWORD GetAllocationWord(int c) const;
 
     const CRecordSchema* m_pSchema = nullptr;
     std::unique_ptr<CRegisterHook> m_pHook;

@@ -18,6 +18,8 @@ class CCheckProgress
 public:
     virtual ~CCheckProgress() = default;
     virtual void Advance(int count) = 0;
+    // TRUE once the user asked to stop; long runs end at their next record.
+    virtual BOOL IsCancelled() const { return FALSE; }
 };
 
 class CRegisterHook : public CObject

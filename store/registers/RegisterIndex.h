@@ -33,9 +33,16 @@ public:
     // Fills the index from every record of the register.
     virtual void Build() = 0;
     // The idle check: RestartCheck starts it over; each step checks a slice and answers whether more
-    // is to come. A finding sets `repair` (check and repair is wanted) and ends the check.
+    // is to come. A finding ends the check and sets `finding` to what the user chose: the database's
+    // check and repair now, or no repair and no further check.
+    enum EIndexCheckFinding
+    {
+        kIndexCheckClean = 0,
+        kIndexCheckRepairWanted = 1,
+        kIndexCheckDeclined = 2,
+    };
     virtual BOOL RestartCheck() = 0;
-    virtual BOOL IdleCheckStep(BOOL& repair) = 0;
+    virtual BOOL IdleCheckStep(int& finding) = 0;
     // Record r has just been tagged or untagged in the register's tag set.
     virtual void OnTagChanged(int r, BOOL on) = 0;
     // Every record of the register has just been tagged or untagged.

@@ -103,11 +103,11 @@ int CRegister::AddIndex(CRegisterIndex* pIndex, int flags)
     return int(m_indexes.size()) - 1;
 }
 
-BOOL CRegister::IdleCheckStep(BOOL& repair)
+BOOL CRegister::IdleCheckStep(int& finding)
 {
     const int count = GetIndexCount();
     if (m_nIdleCheckPosition >= count) return FALSE;
-    if (m_nIdleCheckPosition >= 0 && m_indexes[size_t(m_nIdleCheckPosition)]->IdleCheckStep(repair))
+    if (m_nIdleCheckPosition >= 0 && m_indexes[size_t(m_nIdleCheckPosition)]->IdleCheckStep(finding))
         return TRUE;
     ++m_nIdleCheckPosition;
     if (m_nIdleCheckPosition < count) m_indexes[size_t(m_nIdleCheckPosition)]->RestartCheck();

@@ -4,8 +4,10 @@
 #include "store/indexes/RecordScope.h"
 #include "store/indexes/ScopeDeletion.h"
 #include "store/registers/BackReferences.h"
+#include "store/registers/PagingFile.h"
 #include "store/registers/RegisterHook.h"
 #include "store/registers/TableTransaction.h"
+#include "store/registers/TransactionHost.h"
 #include "store/schema/FieldFlags.h"
 #include "store/schema/FieldType.h"
 #include "store/schema/RecordSchema.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -128,7 +131,13 @@ protected:
             entries.push_back(index.GetAt(p));
         return entries;
     }
-    // The Part's example: animal 0 linked by vaccinations 0 and 1 and as father by mating 0; animal 1
+    // Every record gone, for the next case of a table.
+    void Reset()
+    {
+        for (CRegister* reg : {&animals, &vaccinations, &matings})
+            reg->DeleteContents();
+    }
+    // The usual example: animal 0 linked by vaccinations 0 and 1 and as father by mating 0; animal 1
     // is another animal.
     void MakeExample()
     {
@@ -274,6 +283,119 @@ TEST_F(RecordDeletionTest, DeletionInsideATransactionStaysDeletedAfterARollBack)
         CRecord* pMating = matings.GetRecord(0);
         pMating->SetFieldLink(kDelLinkA, 0);
         UpdateBackReferences(*pMating, kAddBackReference);
+    }
+}
+
+// Pages pre-update objects out to a private file; nothing else.
+class CDelPagingHost : public CTransactionHost
+{
+public:
+    CFile* GetPagingFile() override { return m_paging.Open(); }
+    void DiscardPagingFile() override { m_paging.Discard(); }
+    void NoteRecordCommitted() override {}
+    BOOL IsUpdateLocked() const override { return FALSE; }
+    void SetModified() override {}
+    void ReleaseLoadedClusters(BOOL release) override
+    {
+        for (int t = 0; t < m_pTable->GetCount(); ++t)
+            m_pTable->GetAt(t)->ReleaseLoadedClusters(release);
+    }
+    CRegisterTable* m_pTable = nullptr;
+    CPagingFile m_paging;
+};
+
+// The links that records of every register hold to animal r, counted from the records themselves.
+int DelLinksTo(std::initializer_list<CRegister*> registers, int r)
+{
+    int links = 0;
+    for (CRegister* reg : registers)
+        for (int n = reg->m_allocated.NextMember(0); n != CRegister::kNoRecord;
+             n = reg->m_allocated.NextMember(n + 1))
+            if (reg->GetSchema()->m_linkFields.GetSize() > 0 &&
+                reg->GetRecord(n)->GetFieldInt(kDelLinkA, CRegister::kNoRecord, CFieldType::kCurrentValues) ==
+                    r)
+                ++links;
+    return links;
+}
+
+TEST_F(RecordDeletionTest, LinksSetInsideTheTransactionFollowTheDeletion)
+{
+    struct Case
+    {
+        int replacement;
+        BOOL commit;
+        int matingOneFather;
+    };
+    // Mating 1 is the father's child before the transaction and animal 0's during it.
+    for (const Case& k : {Case{CRegister::kNoRecord, TRUE, CRegister::kNoRecord},
+                          Case{CRegister::kNoRecord, FALSE, 1}, Case{1, TRUE, 1}, Case{1, FALSE, 1}}) {
+        Reset();
+        MakeExample();
+        Put(matings, 1, "M1", {{kDelLinkA, 1}});
+        BeginTableTransaction(table, 0);
+        CRecord* pNewMating = matings.CreateRecord(nullptr, nullptr, 0, nullptr);
+        pNewMating->SetFieldLink(kDelLinkA, 0);
+        matings.CommitNewRecord(pNewMating);
+        const int newMating = pNewMating->m_nRecordNumber;
+        CRecord* pNewVaccination = vaccinations.CreateRecord(nullptr, nullptr, 0, nullptr);
+        pNewVaccination->SetFieldLink(kDelLinkA, 0);
+        vaccinations.CommitNewRecord(pNewVaccination);
+        const int newVaccination = pNewVaccination->m_nRecordNumber;
+        CRecord* pCopy = matings.BeginUpdate(1);
+        pCopy->SetFieldLink(kDelLinkA, 0);
+        matings.CommitUpdate(pCopy);
+
+        animals.RemoveRecordByNumber(0, k.replacement);
+        EndTableTransaction(table, k.commit, 0, TRUE);
+
+        const std::string label =
+            "replacement " + std::to_string(k.replacement) + " commit " + std::to_string(k.commit);
+        EXPECT_FALSE(animals.HasRecord(0)) << label;
+        EXPECT_EQ(LinkOf(matings, 1, kDelLinkA), k.matingOneFather) << label;
+        EXPECT_EQ(matings.HasRecord(newMating), k.commit) << label;
+        EXPECT_EQ(vaccinations.HasRecord(newVaccination), k.commit && k.replacement == 1) << label;
+        if (k.commit) {
+            EXPECT_EQ(LinkOf(matings, newMating, kDelLinkA), k.replacement) << label;
+        }
+        // Every link to the animal that stays has its back-reference, and only those.
+        CRecord* pKept = animals.GetRecord(1);
+        EXPECT_EQ(int(pKept->m_nBackReferenceCount), DelLinksTo({&vaccinations, &matings}, 1)) << label;
+    }
+}
+
+TEST_F(RecordDeletionTest, PagedOutObjectsOfTheTransactionLetGoOfTheDeletedRecord)
+{
+    for (const BOOL commit : {FALSE, TRUE}) {
+        Reset();
+        CDelPagingHost host;
+        host.m_pTable = &table;
+        table.SetTransactionHost(&host);
+        MakeExample();
+        for (int m : {1, 2, 3})
+            Put(matings, m, "M", {{kDelLinkA, 0}});
+        // One object stays in memory, the rest are paged out.
+        matings.SetCacheLimit(1);
+        BeginTableTransaction(table, 0);
+        for (int m : {0, 1, 2, 3}) {
+            CRecord* pCopy = matings.BeginUpdate(m);
+            pCopy->SetFieldText(kDelName, "Renamed");
+            matings.CommitUpdate(pCopy);
+        }
+        ASSERT_EQ(matings.GetPagedPreUpdateCount(), 3);
+        // A deleted mating whose old object is paged out takes its entry in the animal with it.
+        matings.RemoveRecordByNumber(3, CRegister::kNoRecord);
+        EXPECT_EQ(animals.GetRecord(0)->m_nBackReferenceCount, 5u);
+        animals.RemoveRecordByNumber(0, CRegister::kNoRecord);
+        EndTableTransaction(table, commit, 0, TRUE);
+
+        for (int m : {0, 1, 2})
+            EXPECT_EQ(LinkOf(matings, m, kDelLinkA), CRegister::kNoRecord) << commit << " " << m;
+        EXPECT_FALSE(matings.HasRecord(3)) << commit;
+        // The freed number, handed out again, is linked by nothing.
+        EXPECT_EQ(animals.m_allocated.AllocateNumber(), 0);
+        Put(animals, 0, "Newcomer");
+        EXPECT_EQ(animals.GetRecord(0)->m_nBackReferenceCount, 0u) << commit;
+        table.SetTransactionHost(nullptr);
     }
 }
 

@@ -244,6 +244,7 @@ TEST(RegisterIndexes, TravelWithTheirRegisterAndADamagedOneIsRebuilt)
     damaged->OnRegisterLoaded();
     EXPECT_EQ(damaged->GetCount(), 3) << "rebuilt, not refused";
     EXPECT_EQ(damaged->FindRecordPosition(2, 0), -1);
+    EXPECT_TRUE(fewer.reg.m_bRebuildIndexes) << "the database is to be repaired";
 }
 
 } // namespace

@@ -126,20 +126,22 @@ TEST_F(RegisterTagsTest, IdleCheckAsksForRepairWhateverTheAnswer)
     data.reg.m_allocated.Remove(4);
     for (const BOOL answer : {FALSE, TRUE}) {
         s_answer = answer;
-        BOOL repair = FALSE;
+        int finding = CRegisterIndex::kIndexCheckClean;
         EXPECT_TRUE(data.reg.ResetIdleCheck());
         int steps = 0;
-        while (data.reg.IdleCheckStep(repair) && steps < 10)
+        while (data.reg.IdleCheckStep(finding) && steps < 10)
             ++steps;
-        EXPECT_TRUE(repair) << answer;
+        EXPECT_EQ(finding,
+                  answer ? CRegisterIndex::kIndexCheckRepairWanted : CRegisterIndex::kIndexCheckDeclined)
+            << answer;
         EXPECT_LT(steps, 10);
     }
     data.reg.m_allocated.Add(4);
-    BOOL repair = FALSE;
+    int finding = CRegisterIndex::kIndexCheckClean;
     data.reg.ResetIdleCheck();
-    while (data.reg.IdleCheckStep(repair)) {
+    while (data.reg.IdleCheckStep(finding)) {
     }
-    EXPECT_FALSE(repair);
+    EXPECT_EQ(finding, CRegisterIndex::kIndexCheckClean);
     SetAskYesNoHook(nullptr);
 }
 

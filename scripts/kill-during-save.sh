@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The kill-during-save loop at full size: a process saving a generated database is killed with SIGKILL
+# at a random moment of its save, KILLS times (100 unless told); after each kill the database must
+# open and equal the state before or after that save, its previous versions must open, and nothing
+# but the temporary file may be left beside them. Prints the save time and the split of the kills.
+#   scripts/kill-during-save.sh [ANIMALS] [KILLS] [SEED]
+# ANIMALS is 1,000,000 unless told: the largest database the generator makes, whose save is the
+# longest to hit. The database is made in a temporary folder, removed afterwards.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+animals=${1:-1000000}
+kills=${2:-100}
+seed=${3:-1}
+
+if [ ! -f build/release/build.ninja ]; then
+    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build build/release --target pellidor_savekill | grep -v -E '^\[[0-9]+/[0-9]+\] ' || true
+test "${PIPESTATUS[0]}" -eq 0
+
+folder=$(mktemp -d "${TMPDIR:-/tmp}/pellidor-killsave.XXXXXX")
+trap 'rm -rf "$folder"' EXIT
+echo "commit $(git rev-parse --short HEAD), $(nproc) cores, $(uname -m)"
+build/release/tools/savekill/pellidor_savekill --animals "$animals" --kills "$kills" --seed "$seed" "$folder"

@@ -1,0 +1,141 @@
+// Deleting a record inside an open transaction: besides the links that back-references name, the
+// objects kept from before the transaction's changes and the links set during it must let go of the
+// record, so that neither the commit nor a roll-back brings back a link to a freed number.
+
+#include "platform/base/Exception.h"
+#include "platform/base/File.h"
+#include "store/records/Record.h"
+#include "store/registers/BackReferences.h"
+#include "store/registers/Cluster.h"
+#include "store/registers/PagedRecord.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
+#include "store/registers/TransactionHost.h"
+#include "store/schema/FieldType.h"
+#include "store/schema/RecordSchema.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The field of a link id, which may come from a back-reference entry read from a file; 0 when the
+// type has no such link.
+int LinkFieldOf(const CRecordSchema& schema, int linkId)
+{
+    for (INT_PTR i = 0; i < schema.m_linkOrder.GetSize(); ++i)
+        if (int(schema.m_linkOrder[i]) == linkId && linkId < CRecordSchema::kLinkIdCount)
+            return schema.m_fieldByLinkId[linkId];
+    return 0;
+}
+
+int LinkValue(CRecord& record, int fieldId)
+{
+    return record.GetFieldInt(fieldId, CRegister::kNoRecord, CFieldType::kCurrentValues);
+}
+
+} // namespace
+
+template <class F> void CRegister::ForEachPagedPreUpdateOf(int r, F visit)
+{
+    // A record added in the transaction has no pre-update object; a deleted one's entries are dead.
+    if (m_pagedOffsets.empty() || !m_allocatedSnapshot.Contains(r)) return;
+    CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr;
+    CFile* pFile = pHost ? pHost->GetPagingFile() : nullptr;
+    if (!pFile) AfxThrowFileException(CFileException::fileNotFound);
+    std::vector<size_t> positions;
+    for (size_t i = 0; i < m_pagedOffsets.size(); ++i)
+        if (ReadPagedRecordNumber(*pFile, m_pagedOffsets[i]) == r) positions.push_back(i);
+    // From the last, so that a visit may take its entry out of the list.
+    for (auto it = positions.rbegin(); it != positions.rend(); ++it)
+        visit(*pFile, *it);
+}
+
+void CRegister::ReleasePreUpdateBackReferences(int r)
+{
+    for (const auto& pOld : m_keptPreUpdates)
+        if (pOld && pOld->m_nRecordNumber == r) UpdateBackReferences(*pOld, kRemoveBackReference);
+    for (const auto& pOld : m_editObjects)
+        if (pOld && pOld->m_nRecordNumber == r) UpdateBackReferences(*pOld, kRemoveBackReference);
+    ForEachPagedPreUpdateOf(r, [&](CFile& file, size_t i) {
+        UpdateBackReferences(*ReadPagedRecord(file, m_pagedOffsets[i], *this), kRemoveBackReference);
+    });
+}
+
+void CRegister::RepointPreUpdateLinks(int r, int linkId, CRegister& target, int oldTarget, int newTarget,
+                                      BOOL addEntry)
+{
+    const int fieldId = LinkFieldOf(*m_pSchema, linkId);
+    if (fieldId == 0) return;
+    auto repoint = [&](CRecord& old) {
+        if (LinkValue(old, fieldId) != oldTarget) return FALSE;
+        if (newTarget == kNoRecord) {
+            old.ClearField(fieldId);
+        } else {
+            old.SetFieldLink(fieldId, newTarget);
+            if (addEntry) ChangeBackReference(old, target, newTarget, linkId, kAddBackReference);
+        }
+        return TRUE;
+    };
+    for (const auto& pOld : m_keptPreUpdates)
+        if (pOld && pOld->m_nRecordNumber == r) repoint(*pOld);
+    for (const auto& pOld : m_editObjects)
+        if (pOld && pOld->m_nRecordNumber == r) repoint(*pOld);
+    ForEachPagedPreUpdateOf(r, [&](CFile& file, size_t i) {
+        std::unique_ptr<CRecord> pOld = ReadPagedRecord(file, m_pagedOffsets[i], *this);
+        if (!repoint(*pOld)) return;
+        // The entry is written anew at the end; one that cannot be written stays in memory.
+        DWORD offset = 0;
+        if (WritePagedRecord(file, *pOld, *this, offset)) {
+            m_pagedOffsets[i] = offset;
+            return;
+        }
+        m_pagedOffsets.erase(m_pagedOffsets.begin() + std::ptrdiff_t(i));
+        pOld->m_pCluster = nullptr;
+        m_keptPreUpdates.push_back(std::move(pOld));
+    });
+}
+
+void CRegister::SettleTransactionLinksTo(int n, int replacement)
+{
+    if (!m_bInTransaction) return;
+    const int count = m_pTable ? m_pTable->GetCount() : 1;
+    for (int t = 0; t < count; ++t) {
+        CRegister* pLinking = m_pTable ? m_pTable->GetAt(t) : this;
+        if (!pLinking || !pLinking->m_bInTransaction) continue;
+        const CRecordSchema& schema = *pLinking->m_pSchema;
+        std::vector<int> links;
+        for (INT_PTR i = 0; i < schema.m_linkOrder.GetSize(); ++i) {
+            const int linkId = int(schema.m_linkOrder[i]);
+            if (schema.m_targetByLinkId[linkId] == m_nTypeIndex) links.push_back(linkId);
+        }
+        if (links.empty()) continue;
+        // The records whose links this transaction set: back-references follow them only at its end.
+        std::vector<int> numbers;
+        for (CSortedRecordStream* pList :
+             {&pLinking->m_openNew, &pLinking->m_added, &pLinking->m_openUpdate, &pLinking->m_changed}) {
+            pList->Consolidate(TRUE);
+            for (UINT i = 0; i < pList->GetCount(); ++i)
+                numbers.push_back(int(pList->GetAt(i)));
+        }
+        for (const int r : numbers) {
+            if (pLinking->m_beingDeleted.Contains(r)) continue;
+            CRecord* pRecord = pLinking->GetRecord(r);
+            if (!pRecord) continue;
+            for (const int linkId : links) {
+                const int fieldId = schema.m_fieldByLinkId[linkId];
+                if (LinkValue(*pRecord, fieldId) != n) continue;
+                if (replacement == kNoRecord && IsRequiredLink(schema, linkId)) {
+                    pLinking->RemoveRecord(pRecord, kNoRecord);
+                    break;
+                }
+                // A record never links to itself.
+                if (replacement == kNoRecord || (pLinking == this && replacement == r))
+                    pRecord->ClearField(fieldId);
+                else
+                    pRecord->SetFieldLink(fieldId, replacement);
+                if (pRecord->m_pCluster) pRecord->m_pCluster->MarkChanged(r % CCluster::kSlots);
+            }
+        }
+    }
+}

@@ -1,0 +1,237 @@
+// The register's side of check and repair: damaged and stray entries go, invalid links are emptied,
+// records without their required fields go, back-references are rebuilt from the links, the indexes
+// are rebuilt and tags kept only on allocated records. Records are removed, never mended field by
+// field, except that invalid links are emptied.
+
+#include "persist/UiServices.h"
+#include "store/records/Record.h"
+#include "store/registers/BackReferences.h"
+#include "store/registers/Cluster.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterHook.h"
+#include "store/registers/RegisterTable.h"
+#include "store/schema/RecordSchema.h"
+#include "store/schema/ReferenceField.h"
+
+#include <memory>
+
+namespace {
+
+constexpr const char* kCheckPhaseTexts[CRegister::kCheckPhaseCount] = {
+    "Checking for damaged records...", "Checking references...", "Relinking...",
+    "Rebuilding indexes...",           "Final adjustments...",
+};
+constexpr const char* kMissingClusterLine = "E%s register: missing cluster for record %d - removed";
+constexpr const char* kDamagedRecordLine = "E%s register: record %d(%s) damaged - removed";
+constexpr const char* kUnallocatedRecordLine = "E%s register: unallocated record %d removed";
+constexpr const char* kInvalidLinkLine = "E%s: record %d(%s) had invalid %s link - cleared";
+constexpr const char* kMissingFieldLine =
+    "E%s: record %d(%s) had missing/empty '%s' field which may not be missing/empty - record deleted";
+constexpr const char* kInvalidTagsLine = "E%s: %d invalid tag(s) seen; fixed";
+
+void (*g_indexRebuilder)(CRegister& reg) = nullptr;
+
+// Every cluster number a record number can fall in, whether or not the table reaches it.
+constexpr int kPossibleClusters = CRecordSet::kNoRecord / CCluster::kSlots;
+
+} // namespace
+
+void CRegister::SetIndexRebuilder(void (*rebuilder)(CRegister& reg))
+{
+    g_indexRebuilder = rebuilder;
+}
+
+void CRegister::SetCheckPhaseText(int phase, CProgressDisplay* progress)
+{
+    if (progress && phase >= 0 && phase < kCheckPhaseCount) progress->SetTitle(kCheckPhaseTexts[phase]);
+}
+
+void CRegister::GetCheckWork(int phase, LONGLONG& before, LONGLONG& total)
+{
+    const LONGLONG records = m_allocated.GetCount();
+    const LONGLONG units[kCheckPhaseCount] = {records, records, records,
+                                              LONGLONG(GetIndexCount()) * (records + 1), 1};
+    before = 0;
+    total = 0;
+    for (int p = 0; p < kCheckPhaseCount; ++p) {
+        if (p < phase) before += units[p];
+        total += units[p];
+    }
+}
+
+void CRegister::RunCheckPhase(int phase, CCheckProgress& progress, BOOL& ok, BOOL& repeat, CStringArray& log)
+{
+    ok = TRUE;
+    repeat = FALSE;
+    switch (phase) {
+    case kCheckDamagedRecords:
+        CheckDamagedRecords(progress, log);
+        break;
+    case kCheckReferences:
+        CheckReferences(progress, repeat, log);
+        break;
+    case kCheckRelink:
+        Relink(progress);
+        break;
+    case kCheckRebuildIndexes:
+        RebuildIndexesAndTags(progress, log);
+        break;
+    case kCheckFinalAdjustments:
+        FinalAdjustments(progress);
+        break;
+    default:
+        break;
+    }
+}
+
+DWORD CRegister::GetAllocationWord(int c) const
+{
+    DWORD word = 0;
+    for (int s = 0; s < CCluster::kSlots; ++s)
+        if (m_allocated.Contains(c * CCluster::kSlots + s)) word |= DWORD(1) << s;
+    return word;
+}
+
+void CRegister::CheckDamagedRecords(CCheckProgress& progress, CStringArray& log)
+{
+    // Changed records are written back and every object released, so that each slot is read afresh
+    // from its packed entry below.
+    for (int c = 0; c <= m_nHighestCluster; ++c)
+        if (CCluster* pCluster = GetCluster(c)) pCluster->Pack(GetAllocationWord(c));
+
+    CString line;
+    for (int c = 0; c < kPossibleClusters; ++c) {
+        CCluster* pCluster = GetCluster(c);
+        // Allocated numbers beyond the cluster table are found too: the set's words reach further.
+        if (!pCluster && m_allocated.GetWord(c) == 0) continue;
+        for (int s = 0; s < CCluster::kSlots; ++s) {
+            const int r = c * CCluster::kSlots + s;
+            if (m_allocated.Contains(r)) {
+                progress.Advance(1);
+                if (!pCluster) {
+                    ClearAllocated(r);
+                    line.Format(kMissingClusterLine, LPCTSTR(m_strDisplayName), r);
+                    log.Add(line);
+                } else if (pCluster->UnpackEntry(s, FALSE)) {
+                    // Back-references are rebuilt from the links in the relinking phase.
+                    CRecord* pRecord = pCluster->GetSlotRecord(s);
+                    pRecord->m_nBackReferenceCount = 0;
+                    pRecord->m_backReferences.RemoveAll();
+                    pCluster->MarkChanged(s);
+                    m_pSchema->ApplyDefaults(*pRecord);
+                    pRecord->RefreshDerivedFields();
+                } else {
+                    const CString name = GetRecordName(r);
+                    std::unique_ptr<CRecord> pGone(pCluster->Detach(s));
+                    ClearAllocated(r);
+                    line.Format(kDamagedRecordLine, LPCTSTR(m_strDisplayName), r, LPCTSTR(name));
+                    log.Add(line);
+                }
+            } else if (pCluster && pCluster->UnpackEntry(s, FALSE)) {
+                std::unique_ptr<CRecord> pGone(pCluster->Detach(s));
+                line.Format(kUnallocatedRecordLine, LPCTSTR(m_strDisplayName), r);
+                log.Add(line);
+            }
+        }
+        // Entries outside the allocation word are dropped and the checked records written.
+        if (pCluster) pCluster->Pack(GetAllocationWord(c));
+    }
+    m_bModified = TRUE;
+}
+
+void CRegister::CheckReferences(CCheckProgress& progress, BOOL& repeat, CStringArray& log)
+{
+    const CRecordSchema& schema = *m_pSchema;
+    CString line;
+    for (int c = 0; c <= m_nHighestCluster; ++c) {
+        CCluster* pCluster = GetCluster(c);
+        if (!pCluster) continue;
+        for (int s = 0; s < CCluster::kSlots; ++s) {
+            const int r = c * CCluster::kSlots + s;
+            if (!m_allocated.Contains(r)) continue;
+            progress.Advance(1);
+            CRecord* pRecord = GetRecord(r);
+            BOOL cleared = FALSE;
+            for (INT_PTR i = 0; i < schema.m_linkOrder.GetSize(); ++i) {
+                const int linkId = int(schema.m_linkOrder[i]);
+                const int fieldId = schema.m_fieldByLinkId[linkId];
+                const auto* pLink = DynamicDowncast<CReferenceFieldType>(
+                    pRecord->PeekFieldValue(fieldId, CFieldType::kCurrentValues));
+                if (!pLink || pLink->m_bEmpty) continue;
+                const int target = pLink->m_nRecord;
+                const int targetType = schema.m_targetByLinkId[linkId];
+                const CRegister* pTarget = targetType == m_nTypeIndex ? this : GetSiblingRegister(targetType);
+                if (pTarget && pTarget->m_allocated.Contains(target)) continue;
+                pRecord->ClearField(fieldId);
+                cleared = TRUE;
+                line.Format(kInvalidLinkLine, LPCTSTR(m_strDisplayName), r, LPCTSTR(GetRecordName(r)),
+                            LPCTSTR(schema.GetLinkName(linkId)));
+                log.Add(line);
+            }
+            if (cleared) pCluster->MarkChanged(s);
+            for (INT_PTR i = 0; i < schema.m_requiredFields.GetSize(); ++i) {
+                const int fieldId = int(schema.m_requiredFields[i]);
+                if (!pRecord->IsFieldEmpty(fieldId, CFieldType::kCurrentValues)) continue;
+                line.Format(kMissingFieldLine, LPCTSTR(m_strDisplayName), r, LPCTSTR(GetRecordName(r)),
+                            LPCTSTR(GetFieldName(fieldId)));
+                ClearAllocated(r);
+                std::unique_ptr<CRecord> pGone(pCluster->Detach(s));
+                log.Add(line);
+                // Records linking to it hold an invalid link now, which the next run clears.
+                repeat = TRUE;
+                break;
+            }
+        }
+        pCluster->Pack(GetAllocationWord(c));
+    }
+}
+
+void CRegister::Relink(CCheckProgress& progress)
+{
+    for (int c = 0; c <= m_nHighestCluster; ++c) {
+        if (!GetCluster(c)) continue;
+        for (int s = 0; s < CCluster::kSlots; ++s) {
+            const int r = c * CCluster::kSlots + s;
+            if (!m_allocated.Contains(r)) continue;
+            progress.Advance(1);
+            if (CRecord* pRecord = GetRecord(r)) UpdateBackReferences(*pRecord, kAddBackReference);
+        }
+    }
+    if (!m_pTable) {
+        ReleaseLoadedClusters(FALSE);
+        return;
+    }
+    for (int t = 0; t < m_pTable->GetCount(); ++t)
+        if (CRegister* pRegister = m_pTable->GetAt(t)) pRegister->ReleaseLoadedClusters(FALSE);
+}
+
+void CRegister::RebuildIndexesAndTags(CCheckProgress& progress, CStringArray& log)
+{
+    if (GetIndexCount() > 0) {
+        if (g_indexRebuilder) {
+            g_indexRebuilder(*this);
+        } else {
+            for (auto& pIndex : m_indexes)
+                pIndex->Build();
+        }
+        progress.Advance(GetIndexCount() * (m_allocated.GetCount() + 1));
+    }
+    m_bRebuildIndexes = FALSE;
+    int invalid = 0;
+    for (int t = m_tagged.NextMember(0); t != kNoRecord; t = m_tagged.NextMember(t + 1)) {
+        if (m_allocated.Contains(t)) continue;
+        m_tagged.Remove(t);
+        ++invalid;
+    }
+    if (invalid > 0) {
+        CString line;
+        line.Format(kInvalidTagsLine, LPCTSTR(m_strDisplayName), invalid);
+        log.Add(line);
+    }
+}
+
+void CRegister::FinalAdjustments(CCheckProgress& progress)
+{
+    if (m_pHook) m_pHook->FinalAdjust();
+    progress.Advance(1);
+}

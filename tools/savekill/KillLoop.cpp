@@ -1,0 +1,292 @@
+#include "tools/savekill/KillLoop.h"
+
+#include "platform/base/Exception.h"
+#include "store/document/DatabaseFileSave.h"
+#include "store/records/Record.h"
+#include "store/registers/Register.h"
+#include "store/registers/TableTransaction.h"
+#include "store/schema/RecordSchema.h"
+#include "tools/dbgen/HerdDatabase.h"
+#include "tools/dbgen/HerdGenerator.h"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <set>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <tuple>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kKillDatabaseName = "herd.cav";
+// Previous versions kept by every save of the loop.
+constexpr int kKillBackupCount = 2;
+// One animal in this many is renamed by each save.
+constexpr int kKillChangeStride = 20;
+constexpr const char* kKillCountMark = " #";
+// Timed saves, for the span the kills fall within.
+constexpr int kKillTimedSaves = 2;
+
+using CKillDigest = std::vector<std::pair<int, std::size_t>>;
+// Inode, size and modification time.
+using CKillFileIdentity = std::tuple<ino_t, off_t, time_t, long>;
+
+// Record by record: the register's type, the record number and a hash of every stored field's text.
+CKillDigest DigestOf(CHerdDatabase& database)
+{
+    CKillDigest digest;
+    for (int t = 0; t < kHerdTypeCount; ++t) {
+        CRegister& reg = database.GetRegister(EHerdType(t));
+        const CRecordSchema& schema = *reg.GetSchema();
+        int visited = 0;
+        for (int r = reg.m_allocated.NextMember(0); r != CRegister::kNoRecord;
+             r = reg.m_allocated.NextMember(r + 1)) {
+            CRecord* pRecord = reg.GetRecord(r);
+            std::string text;
+            for (INT_PTR i = 0; i < schema.m_storedFields.GetSize(); ++i) {
+                CString field;
+                if (const CFieldType* pValue = pRecord->PeekFieldValue(int(schema.m_storedFields[i]), 0))
+                    pValue->GetCanonicalText(field);
+                text += field.ToUtf8();
+                text += '\x1F';
+            }
+            digest.emplace_back(t << 20 | r, std::hash<std::string>()(text));
+            if (++visited % 1000 == 0) reg.ReleaseLoadedClusters(FALSE);
+        }
+    }
+    return digest;
+}
+
+// Every save of the loop: the count after the name of one animal in kKillChangeStride goes up by
+// one, through a transaction, as the program changes records.
+void ChangeRecords(CHerdDatabase& database)
+{
+    CRegister& animals = database.GetRegister(kHerdAnimals);
+    CRegisterTable& table = database.GetDocument().GetRegisterTable();
+    BeginTableTransaction(table, 0);
+    std::vector<int> numbers;
+    for (int r = animals.m_allocated.NextMember(0); r != CRegister::kNoRecord;
+         r = animals.m_allocated.NextMember(r + 1))
+        if (r % kKillChangeStride == 0) numbers.push_back(r);
+    for (const int r : numbers) {
+        CRecord* pCopy = animals.BeginUpdate(r);
+        CString name = pCopy->GetFieldText(kHerdAnimalName, 0);
+        int count = 0;
+        const int mark = name.Find(kKillCountMark);
+        if (mark >= 0) {
+            count = std::atoi(LPCTSTR(name) + mark + 2);
+            name = name.Left(mark);
+        }
+        CString counted;
+        counted.Format("%s%s%d", LPCTSTR(name), kKillCountMark, count + 1);
+        pCopy->SetFieldText(kHerdAnimalName, counted);
+        animals.CommitUpdate(pCopy);
+    }
+    EndTableTransaction(table, TRUE, 0, TRUE);
+}
+
+std::string Describe(const CException& e)
+{
+    return std::string(e.GetErrorMessage().ToUtf8());
+}
+
+// The child: opens, changes, tells the parent that the save begins, saves, ends without cleaning up.
+[[noreturn]] void RunChild(const CString& path, int signalFd)
+{
+    int status = 0;
+    try {
+        CHerdDatabase database;
+        database.Open(path);
+        ChangeRecords(database);
+        const char begins = 'S', ends = 'E';
+        if (::write(signalFd, &begins, 1) != 1) ::_exit(3);
+        database.Save(path, kKillBackupCount);
+        if (::write(signalFd, &ends, 1) != 1) ::_exit(3);
+    } catch (...) {
+        status = 1;
+    }
+    ::_exit(status);
+}
+
+struct CChild
+{
+    pid_t pid = -1;
+    int readFd = -1;
+};
+
+CChild StartChild(const CString& path)
+{
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        RunChild(path, fds[1]);
+    }
+    ::close(fds[1]);
+    return {pid, fds[0]};
+}
+
+// Waits until the child says that its save begins; FALSE when it ended first.
+bool SaveBegins(const CChild& child)
+{
+    char begins = 0;
+    return ::read(child.readFd, &begins, 1) == 1 && begins == 'S';
+}
+
+// Waits until the child says that its save has ended; FALSE when it ended without.
+bool SaveEnds(const CChild& child)
+{
+    char ends = 0;
+    return ::read(child.readFd, &ends, 1) == 1 && ends == 'E';
+}
+
+// The child's exit status, or -signal when a signal ended it.
+int Reap(CChild& child)
+{
+    int status = 0;
+    ::waitpid(child.pid, &status, 0);
+    ::close(child.readFd);
+    child = {};
+    return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+} // namespace
+
+CKillLoopResult RunKillLoop(const CKillLoopOptions& options)
+{
+    CKillLoopResult result;
+    namespace fs = std::filesystem;
+    fs::create_directories(options.folder);
+    const fs::path file = fs::path(options.folder) / kKillDatabaseName;
+    const CString path = CString::FromUtf8(file.string());
+    const std::set<std::string> allowed = {
+        kKillDatabaseName, std::string(GetDatabaseVersionPath(kKillDatabaseName, 1).ToUtf8()),
+        std::string(GetDatabaseVersionPath(kKillDatabaseName, 2).ToUtf8()), kDatabaseSaveTempName};
+    auto fail = [&](const std::string& what) { result.failures.push_back(what); };
+
+    try {
+        if (!fs::exists(file)) {
+            CHerdDatabase database;
+            CHerdOptions herd;
+            herd.animals = options.animals;
+            herd.seed = options.seed;
+            GenerateHerd(database, herd);
+            database.Save(path, kKillBackupCount);
+        }
+        // The state on disk and the one a completed save of the child gives, from the database as
+        // it was read.
+        CKillDigest before, after;
+        auto takeStates = [&](CHerdDatabase& database) {
+            before = DigestOf(database);
+            ChangeRecords(database);
+            after = DigestOf(database);
+        };
+        auto readStates = [&]() {
+            CHerdDatabase database;
+            database.Open(path);
+            takeStates(database);
+        };
+        readStates();
+
+        // Timed saves without a kill: the span from the child's first signal to its second.
+        for (int timed = 0; timed < kKillTimedSaves; ++timed) {
+            CChild child = StartChild(path);
+            if (!SaveBegins(child)) {
+                fail("the child did not reach its save");
+                Reap(child);
+                return result;
+            }
+            const auto start = std::chrono::steady_clock::now();
+            const bool ended = SaveEnds(child);
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (Reap(child) != 0 || !ended) fail("a timed save failed");
+            result.saveSeconds = std::max(result.saveSeconds, seconds);
+            readStates();
+        }
+
+        // The files that opened, so that a version linked to one of them is not read again.
+        std::set<CKillFileIdentity> opened;
+        std::mt19937 random(options.seed);
+        std::uniform_real_distribution<double> moment(0.0, result.saveSeconds);
+        for (int kill = 0; kill < options.kills; ++kill) {
+            const std::string label = "kill " + std::to_string(kill + 1) + ": ";
+            CChild child = StartChild(path);
+            if (!SaveBegins(child)) {
+                fail(label + "the child did not reach its save");
+                Reap(child);
+                continue;
+            }
+            std::this_thread::sleep_for(std::chrono::duration<double>(moment(random)));
+            ::kill(child.pid, SIGKILL);
+            const bool ended = SaveEnds(child);
+            const int status = Reap(child);
+            ++result.kills;
+            if (ended) ++result.lateKills;
+            if (status != 0 && status != -SIGKILL)
+                fail(label + "the child failed with status " + std::to_string(status));
+
+            for (const auto& entry : fs::directory_iterator(options.folder))
+                if (!allowed.count(entry.path().filename().string()))
+                    fail(label + "left behind " + entry.path().filename().string());
+            for (int k = 1; k <= kKillBackupCount; ++k) {
+                const CString version = GetDatabaseVersionPath(path, k);
+                struct stat info;
+                if (::stat(version.ToUtf8().c_str(), &info) != 0) continue;
+                // A version is the database of an earlier round by a hard link (or a copy of one
+                // already read); the same file unchanged is not read again.
+                const CKillFileIdentity identity{info.st_ino, info.st_size, info.st_mtim.tv_sec,
+                                                 info.st_mtim.tv_nsec};
+                if (!opened.insert(identity).second) continue;
+                try {
+                    CHerdDatabase database;
+                    database.Open(version);
+                } catch (CException& e) {
+                    fail(label + "version " + std::to_string(k) + " does not open: " + Describe(e));
+                }
+            }
+            bool read = false;
+            try {
+                CHerdDatabase database;
+                database.Open(path);
+                read = true;
+                struct stat info;
+                if (::stat(file.c_str(), &info) == 0)
+                    opened.insert({info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec});
+                const CKillDigest now = DigestOf(database);
+                const char* state = now == before ? "before" : now == after ? "after" : nullptr;
+                if (now == before)
+                    ++result.before;
+                else if (now == after)
+                    ++result.after;
+                else
+                    fail(label + "the database is neither the state before nor the state after the save");
+                if (options.progress)
+                    options.progress(label + (state ? state : "neither") +
+                                     (ended ? " (the save had ended)" : ""));
+                takeStates(database);
+            } catch (CException& e) {
+                fail(label + (read ? "the next change failed: " : "the database does not open: ") +
+                     Describe(e));
+                return result;
+            }
+        }
+
+        // A save that is not killed removes what an interrupted one left.
+        CChild last = StartChild(path);
+        const bool saved = SaveBegins(last) && SaveEnds(last);
+        if (Reap(last) != 0 || !saved) fail("the last save failed");
+        if (fs::exists(fs::path(options.folder) / kDatabaseSaveTempName))
+            fail("the temporary file is still there after a completed save");
+    } catch (CException& e) {
+        fail("the loop stopped: " + Describe(e));
+    }
+    return result;
+}
