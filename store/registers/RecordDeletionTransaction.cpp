@@ -112,12 +112,14 @@ void CRegister::SettleTransactionLinksTo(int n, int replacement)
         if (links.empty()) continue;
         // The records whose links this transaction set: back-references follow them only at its end.
         std::vector<int> numbers;
-        for (CSortedRecordStream* pList :
-             {&pLinking->m_openNew, &pLinking->m_added, &pLinking->m_openUpdate, &pLinking->m_changed}) {
+        for (CSortedRecordStream* pList : {&pLinking->m_openNew, &pLinking->m_openUpdate}) {
             pList->Consolidate(TRUE);
             for (UINT i = 0; i < pList->GetCount(); ++i)
                 numbers.push_back(int(pList->GetAt(i)));
         }
+        for (const CRecordSet* pSet : {&pLinking->m_added, &pLinking->m_changed})
+            for (int r = pSet->NextMember(0); r < CRecordSet::kNoRecord; r = pSet->NextMember(r + 1))
+                numbers.push_back(r);
         for (const int r : numbers) {
             if (pLinking->m_beingDeleted.Contains(r)) continue;
             CRecord* pRecord = pLinking->GetRecord(r);

@@ -17,6 +17,8 @@
 
 #include <vector>
 
+using namespace archive_hex;
+
 namespace {
 
 std::vector<int> TxnEntries(const CRecordIndex& index)
