@@ -92,13 +92,6 @@ public:
     CEntryTextPage m_main, m_other, m_notes, m_user;
 };
 
-// Runs the sheet and hands it to `act` once it shows.
-INT_PTR EntryRunSheet(CRecordSheet& sheet, const std::function<void(CRecordSheet&)>& act)
-{
-    WhenDialogShows([&](CDialog* dialog) { act(*dynamic_cast<CRecordSheet*>(dialog)); });
-    return sheet.DoModal();
-}
-
 UINT EntryActiveTemplate(CRecordSheet& sheet)
 {
     return dynamic_cast<CMyPropertyPage*>(sheet.GetActivePage())->GetTemplateId();
