@@ -8,6 +8,8 @@
 #include "resources/record_entry.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
+#include "text/gui/ButtonImages.h"
+#include "text/gui/SystemColours.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,9 @@ protected:
         m_saved24 = Use24HourClock;
         DataEntryDateFormat = "dd/mm/yyyy";
         Use24HourClock = TRUE;
+        // The program makes the calendar and calculator images at start-up.
+        CreateButtonImages();
+        RefreshSystemColours();
     }
     void TearDown() override
     {
@@ -93,6 +98,9 @@ TEST_F(RecordPages, AdminShowsTheTypesCountsAndHidesTheOtherRows)
             labels.push_back(LPCTSTR(text));
             counts.push_back(PagesText(page, IDC_RECORD_COUNT1 + i));
         }
+        SaveShot(&s, "record_admin_page");
+        s.SetActivePage(1);
+        SaveShot(&s, "record_user_fields_page");
         ClickButton(&s, IDCANCEL);
     });
     EXPECT_EQ(labels, (std::vector<std::string>{"Sons:", "Daughters:", "Litters:"}));
