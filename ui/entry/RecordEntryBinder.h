@@ -167,7 +167,7 @@ public:
     CFieldIdSet m_pageFields;
     BOOL m_bNewRecord = FALSE;
     CEntrySelectorList m_selectors;
-    // The window's small icon; 0 takes the record type's.
+    // The window's small icon; 0 takes the record type's, or the plain record icon for a type without.
     UINT m_nIconId = 0;
     CIdArray m_hintedFields;
     BOOL m_bModified = FALSE;
@@ -194,7 +194,7 @@ protected:
     // The field's text, or the default text when it is empty.
     CString LoadFieldText(int fieldId, LPCTSTR defaultText);
 
-    // The small icon the window shows: its own, else its record type's.
+    // The small icon the window shows: its own, else its record type's, else the plain record icon.
     UINT GetWindowIconId() const;
 
 private:

@@ -10,6 +10,8 @@
 #include "ui/entry/RecordEntryDlg.h"
 #include "ui/entry/RecordEntryEditDlg.h"
 
+#include <QIcon>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -282,6 +284,17 @@ TEST_F(EntrySheet, EntryFlagsChooseTheStartPage)
     }
 }
 
+TEST_F(EntrySheet, RecordWindowsShowTheirIcon)
+{
+    CEntryTestSheet sheet(m_full.Record(0), FALSE, 0, FALSE);
+    QList<QSize> sizes;
+    EntryRunSheet(sheet, [&](CRecordSheet& s) {
+        sizes = s.GetQWidget()->windowIcon().availableSizes();
+        ClickButton(&s, IDCANCEL);
+    });
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+}
+
 TEST_F(EntrySheet, FindsThePageOfAField)
 {
     CEntryTestSheet sheet(m_full.Record(0), FALSE, 0, TRUE);
@@ -348,7 +361,9 @@ TEST_F(EntrySheet, DialogRefusesAnEmptyRequiredFieldAndStampsLikeTheSheet)
     CEntryTestDlg dlg(pRecord, FALSE);
     CMessageRecorder recorder;
     bool stayedOpen = false;
+    bool hasIcon = false;
     WhenDialogShows([&](CDialog* dialog) {
+        hasIcon = !dialog->GetQWidget()->windowIcon().isNull();
         dialog->SetDlgItemText(kEntryFirstEdit, "");
         ClickButton(dialog, IDOK);
         stayedOpen = dialog->IsWindowVisible();
@@ -357,6 +372,7 @@ TEST_F(EntrySheet, DialogRefusesAnEmptyRequiredFieldAndStampsLikeTheSheet)
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(hasIcon);
     ASSERT_EQ(recorder.Texts().size(), 1u);
     EXPECT_EQ(recorder.Texts()[0], "The Name field must be specified.");
     EXPECT_TRUE(dlg.IsRecordModified());
