@@ -25,6 +25,7 @@ namespace {
 constexpr int kEntryLongestText = 32767;
 
 CFieldBinder::CFieldHistorySource s_historySource = nullptr;
+CFieldBinder::CConfigChoiceExchange s_configChoiceExchange = nullptr;
 
 // Runs of blanks become one blank; line breaks and tabs stay.
 CString EntryCoalesceSpaces(const CString& text)
@@ -71,6 +72,11 @@ void EntryRefillCombo(CMyComboBox& combo, const CStringArray& choices, const CDW
 void CFieldBinder::SetFieldHistorySource(CFieldHistorySource source)
 {
     s_historySource = source;
+}
+
+void CFieldBinder::SetConfigChoiceExchange(CConfigChoiceExchange exchange)
+{
+    s_configChoiceExchange = exchange;
 }
 
 // --- Shared operations ---
@@ -289,4 +295,21 @@ void CFieldBinder::RefillChoiceHistory(int fieldId, CMyComboBox& combo)
     CStringArray history;
     if (s_historySource) s_historySource(*GetRecord(), fieldId, history);
     EntryRefillCombo(combo, history, nullptr);
+}
+
+void CFieldBinder::ExchangeConfigChoice(CNamedItemType& list, CDataExchange* pDX, UINT nId, int fieldId,
+                                        LPCTSTR defaultText, int first, CMyComboBox& combo, int second,
+                                        DWORD flags)
+{
+    AddFieldHint(pDX, nId, fieldId, nullptr);
+    CString text;
+    if (!pDX->m_bSaveAndValidate) text = LoadFieldText(fieldId, defaultText);
+    if (!defaultText || !*defaultText) flags |= 1;
+    if (s_configChoiceExchange) {
+        s_configChoiceExchange(list, pDX, nId, first, combo, text, second, flags);
+    } else {
+        DDX_ComboCtrl(pDX, int(nId), combo);
+        DDX_ComboText(pDX, int(nId), text, -1);
+    }
+    if (pDX->m_bSaveAndValidate) GetRecord()->SetFieldText(fieldId, text);
 }

@@ -25,6 +25,7 @@ class CDataExchange;
 class CDateButton;
 class CMyComboBox;
 class CMyEdit;
+class CNamedItemType;
 class CRecord;
 class CWnd;
 
@@ -85,6 +86,12 @@ public:
     // The field's tooltip (and a blank line and `extra`, when given) as the control's hint, once in the
     // window's life; nothing without a hint control.
     void AddFieldHint(CDataExchange* pDX, UINT nId, int fieldId, LPCTSTR extra);
+
+    // A text chosen from a configured list of the database, through the list's own combo exchange;
+    // `first`, `second` and `flags` are the list's (flags gain 1 when there is no default text). The
+    // text chosen is stored as it is.
+    void ExchangeConfigChoice(CNamedItemType& list, CDataExchange* pDX, UINT nId, int fieldId,
+                              LPCTSTR defaultText, int first, CMyComboBox& combo, int second, DWORD flags);
 
     // Texts. A text equal to the default text is never stored: it empties the field.
     virtual void DeclareText(CWnd* pWnd, UINT nId, int fieldId, CMyEdit* pEdit, LPCTSTR defaultText);
@@ -184,6 +191,11 @@ public:
     // none gives no history.
     using CFieldHistorySource = void (*)(CRecord& record, int fieldId, CStringArray& values);
     static void SetFieldHistorySource(CFieldHistorySource source);
+    // The combo exchange of the configured lists (the lists' dialogs install it); without one the
+    // combo's text is exchanged as it is.
+    using CConfigChoiceExchange = void (*)(CNamedItemType& list, CDataExchange* pDX, UINT nId, int first,
+                                           CMyComboBox& combo, CString& text, int second, DWORD flags);
+    static void SetConfigChoiceExchange(CConfigChoiceExchange exchange);
 
 protected:
     // The field's label as the record type names it.

@@ -10,6 +10,10 @@
 #include "tests/support/DialogTemplates.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
+#include "text/NamedStringMap.h"
+#include "ui/controls/gui/DialogControlsInstall.h"
+#include "ui/controls/gui/HintCtrl.h"
+#include "ui/controls/gui/MyComboBox.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/entry/FieldValidation.h"
 
@@ -465,6 +469,114 @@ TEST_F(FieldExchange, LinkThroughTheSelector)
         EXPECT_EQ(Record()->GetFieldInt(kEntrySire, -1, 0), c.result);
         m_types.reg.CancelUpdate(Record());
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FieldExchange, HintIsAttachedOnceAndATimeExplainsHowToTypeIt)
+{
+    InstallDialogControls();
+    CString hint;
+    int hinted = 0;
+    Run(
+        [](CExchangeTestPage& page, int phase, CDataExchange* pDX) {
+            if (phase == kExchangeRun) page.ExchangeTime(pDX, kExchangeEdit, kEntryTime);
+        },
+        [&](CRecordSheet& sheet, CWnd& page) {
+            auto& recordPage = dynamic_cast<CRecordPage&>(page);
+            recordPage.UpdateData(FALSE);
+            recordPage.UpdateData(TRUE);
+            auto* pHints = dynamic_cast<CHintCtrl*>(recordPage.GetHints());
+            if (pHints) hint = pHints->GetHintForItem(&page, kExchangeEdit);
+            hinted = int(recordPage.m_hintedFields.GetSize());
+            ClickButton(&sheet, IDCANCEL);
+        });
+    EXPECT_EQ(hinted, 1);
+    // The field's tooltip, a blank line, then how times are typed, once.
+    const std::string text = ExchangeText(hint);
+    const size_t found = text.find("\r\n\r\nTimes are either entered using the 24 hour clock");
+    EXPECT_EQ(found, ExchangeText(GetFieldHelpText(kEntryTime)).size()) << text;
+    EXPECT_EQ(text.find("Times are", found + 10), std::string::npos);
+    m_types.reg.CancelUpdate(Record());
+}
+
+// Records what the configured list's exchange was given.
+DWORD s_exchangeConfigFlags = 0;
+void ExchangeConfigRecorder(CNamedItemType&, CDataExchange* pDX, UINT, int, CMyComboBox&, CString& text, int,
+                            DWORD flags)
+{
+    s_exchangeConfigFlags = flags;
+    if (pDX->m_bSaveAndValidate) text = "Dutch";
+}
+
+TEST_F(FieldExchange, ConfiguredChoiceStoresWhatTheListsExchangeGives)
+{
+    CFieldBinder::SetConfigChoiceExchange(&ExchangeConfigRecorder);
+    CNamedItemType* pList = nullptr;
+    CMyComboBox combo;
+    Run(
+        [&](CExchangeTestPage& page, int phase, CDataExchange* pDX) {
+            if (phase == kExchangeRun)
+                page.ExchangeConfigChoice(*pList, pDX, kExchangeEdit, 2, "", 0, combo, 0, 4);
+        },
+        [&](CRecordSheet& sheet, CWnd&) { ClickButton(&sheet, IDOK); });
+    CFieldBinder::SetConfigChoiceExchange(nullptr);
+    EXPECT_EQ(s_exchangeConfigFlags, 5u);
+    EXPECT_EQ(ExchangeText(Record()->GetFieldText(2, 0)), "Dutch");
+    m_types.reg.CancelUpdate(Record());
+}
+
+// A data format that wants digits only, with a two-line example.
+int ExchangeDigitsFormat(LPCTSTR definition, LPCTSTR text, CString& error, CString& example)
+{
+    if (CString(definition) != "digits") return kDataFormatUnreadable;
+    for (const char* p = text; *p; ++p) {
+        if (*p < '0' || *p > '9') {
+            error = "only digits may be used";
+            example = "01234 567890\r\n0800 123456";
+            return kDataFormatMismatch;
+        }
+    }
+    return kDataFormatMatches;
+}
+
+TEST_F(FieldExchange, TextIsCheckedAgainstItsChosenFormat)
+{
+    SetDataFormatCheck(&ExchangeDigitsFormat);
+    CNamedStringMap formats;
+    formats.SetAt("Phone", "digits");
+    formats.SetAt("Broken", "?");
+    struct Case
+    {
+        const char* value;  // null: empty
+        const char* format; // null: empty
+        BOOL passes;
+    };
+    const Case cases[] = {
+        {nullptr, "Phone", TRUE},  {"01234", nullptr, TRUE},   {"01234", "Phone", TRUE},
+        {"O1234", "Broken", TRUE}, {"O1234", "Unknown", TRUE}, {"O1234", "Phone", FALSE},
+    };
+    CExchangeTestPage page(Record(), [](CExchangeTestPage&, int, CDataExchange*) {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(empty)");
+        c.value ? Record()->SetFieldText(2, c.value) : Record()->ClearField(2);
+        c.format ? Record()->SetFieldText(3, c.format) : Record()->ClearField(3);
+        CMessageRecorder recorder;
+        EXPECT_EQ(page.CheckFieldFormat(2, 3, formats), c.passes);
+        EXPECT_EQ(recorder.Texts().empty(), bool(c.passes));
+        if (!c.passes) {
+            ASSERT_EQ(recorder.Texts().size(), 1u);
+            EXPECT_EQ(
+                recorder.Texts()[0].find("What you've entered for the User Field 1 field doesn't match the "
+                                         "chosen format, 'Phone': only digits may be used.\n\nAn example of "
+                                         "valid data for this format would be:\n  01234 567890\n  0800 "
+                                         "123456\n\nTo fix this problem, either:\n"),
+                0u);
+        }
+    }
+    SetDataFormatCheck(nullptr);
 }
 
 } // namespace

@@ -380,4 +380,38 @@ TEST_F(EntrySheet, DialogRefusesAnEmptyRequiredFieldAndStampsLikeTheSheet)
     m_full.reg.CancelUpdate(m_full.reg.GetRecord(1));
 }
 
+// A selector that counts what its window asks of it.
+class CEntryCountingSelector : public CEntrySelector
+{
+public:
+    void Setup(CWnd*, UINT, CRegister*, DWORD, int, int, LPCTSTR, LPCTSTR, LPCTSTR) override {}
+    void Layout(CWnd*, UINT, CRegister*, DWORD, int, int, LPCTSTR, LPCTSTR, LPCTSTR) override {}
+    void Exchange(CDataExchange*, UINT, int&, LPCTSTR) override {}
+    void RefreshState() override { ++m_nRefreshed; }
+    void PaintDecoration(CDC* pDC) override { m_nPainted += pDC ? 1 : 0; }
+    int m_nRefreshed = 0;
+    int m_nPainted = 0;
+};
+
+TEST_F(EntrySheet, SelectorDialogRefreshesAndPaintsItsSelectors)
+{
+    CRecordDlg dlg(kEntryDialog);
+    dlg.InitModalIndirect(
+        MakeTemplate(WS_POPUP | WS_CAPTION, 120, 40, "Buy",
+                     {TemplateItem(0x80, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 7, 20, 50, 14, "OK")}));
+    CEntryCountingSelector first, second;
+    dlg.m_selectors = {&first, &second};
+    WhenDialogShows([&](CDialog* dialog) {
+        auto* pDlg = dynamic_cast<CRecordDlg*>(dialog);
+        pDlg->UpdateControlsOnIdle();
+        dialog->GetQWidget()->grab();
+        ClickButton(dialog, IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_GE(first.m_nRefreshed, 1);
+    EXPECT_EQ(first.m_nRefreshed, second.m_nRefreshed);
+    EXPECT_GE(first.m_nPainted, 1);
+    EXPECT_EQ(first.m_nPainted, second.m_nPainted);
+}
+
 } // namespace
