@@ -356,6 +356,31 @@ TEST_F(FieldExchange, YesNoFieldThatMayStayUnknownKeepsTheThirdState)
     }
 }
 
+TEST_F(FieldExchange, YesNoRadioButtonsAreNamedByTheFieldsChoices)
+{
+    Record()->ClearField(kEntryUnknownFlag);
+    const auto ops = [](CExchangeTestPage& page, int phase, CDataExchange* pDX) {
+        if (phase == kExchangeLabel_) page.LabelFlagRadio(&page, kExchangeRadio, kEntryUnknownFlag);
+        if (phase == kExchangeRun) page.ExchangeFlagRadio(pDX, kExchangeRadio, kEntryUnknownFlag);
+    };
+    std::vector<std::string> names;
+    UINT unknownChecked = 0;
+    Run(ops, [&](CRecordSheet& sheet, CWnd& page) {
+        for (int i = 0; i < 3; ++i) {
+            CString name;
+            page.GetDlgItemText(int(kExchangeRadio) + i, name);
+            names.push_back(LPCTSTR(name));
+        }
+        unknownChecked = page.IsDlgButtonChecked(kExchangeRadio + 2);
+        ClickButton(&page, kExchangeRadio + 1);
+        ClickButton(&sheet, IDOK);
+    });
+    EXPECT_EQ(names, (std::vector<std::string>{"&No", "&Yes", "&Not known"}));
+    EXPECT_EQ(unknownChecked, UINT(BST_CHECKED));
+    EXPECT_EQ(Record()->GetFieldInt(kEntryUnknownFlag, -1, 0), 1);
+    m_types.reg.CancelUpdate(Record());
+}
+
 TEST_F(FieldExchange, TwoFieldsAsOneRadioGroup)
 {
     Record()->SetFieldFlag(kEntryPairFirst, TRUE);
