@@ -18,7 +18,8 @@ struct CEntryTestType
         choices.Add("No");
         choices.Add("Yes");
         choices.Add("Not known");
-        schema.AddTextField(kEntryName, kFieldRequired, "Name\nName\nName\nName\n20", nullptr);
+        schema.AddTextField(kEntryName, kFieldRequired | kFieldUniqueKey, "Name\nName\nName\nName\n20",
+                            nullptr);
         schema.AddTextField(kEntryColour, kFieldRequired, "Colour\nColour\nColour\nColour\n20", nullptr);
         schema.AddTextField(kEntryBreed, kFieldRequired, "Breed\nBreed\nBreed\nBreed\n20", nullptr);
         schema.AddTextField(kEntryNotes, kFieldMultiLine, "Notes\nNotes\nNotes\nNotes\n0", nullptr);

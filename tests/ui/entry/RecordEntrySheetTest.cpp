@@ -2,6 +2,8 @@
 
 #include "EntryTestRecord.h"
 #include "platform/gui/DataExchange.h"
+#include "store/indexes/CustomColumn.h"
+#include "store/indexes/RecordIndex.h"
 #include "store/schema/RecordSchema.h"
 #include "tests/support/DialogTemplates.h"
 #include "tests/support/MessageRecorder.h"
@@ -252,6 +254,28 @@ TEST_F(EntrySheet, MissingFieldsNameTheTabTheyAreOn)
         EXPECT_EQ(recorder.Messages()[0].type & MB_ICONEXCLAMATION, MB_ICONEXCLAMATION);
         m_full.reg.CancelUpdate(m_full.reg.GetRecord(0));
     }
+}
+
+TEST_F(EntrySheet, UniqueKeyIsCheckedOnceNothingIsMissing)
+{
+    CreateUniquenessIndex(m_full.reg, CColumnList());
+    CRecord* pRecord = m_full.reg.BeginUpdate(1);
+    pRecord->ClearField(kEntryBreed);
+    CEntryTestSheet sheet(pRecord, FALSE, 0, FALSE);
+    CMessageRecorder recorder;
+    EntryRunSheet(sheet, [&](CRecordSheet& s) {
+        s.GetActivePage()->SetDlgItemText(kEntryFirstEdit, "R2");
+        ClickButton(&s, IDOK);
+        s.GetActivePage()->SetDlgItemText(kEntryFirstEdit + 2, "Rex");
+        ClickButton(&s, IDOK);
+        s.GetActivePage()->SetDlgItemText(kEntryFirstEdit, "R9");
+        ClickButton(&s, IDOK);
+    });
+    const std::string clash = "The Name field must be unique. There is another cavy ('" +
+                              EntryText(m_full.reg.GetRecordName(2)) + "') that matches this field.";
+    EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{"The Breed field must be specified.", clash}));
+    EXPECT_EQ(EntryText(m_full.reg.GetRecord(1)->GetFieldText(kEntryName, 0)), "R9");
+    m_full.reg.CancelUpdate(m_full.reg.GetRecord(1));
 }
 
 TEST_F(EntrySheet, EntryFlagsChooseTheStartPage)
