@@ -2,6 +2,7 @@
 
 #include "EntryTestRecord.h"
 #include "platform/gui/DataExchange.h"
+#include "platform/gui/DialogStyles.h"
 #include "store/indexes/CustomColumn.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/schema/RecordSchema.h"
@@ -276,6 +277,27 @@ TEST_F(EntrySheet, UniqueKeyIsCheckedOnceNothingIsMissing)
     EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{"The Breed field must be specified.", clash}));
     EXPECT_EQ(EntryText(m_full.reg.GetRecord(1)->GetFieldText(kEntryName, 0)), "R9");
     m_full.reg.CancelUpdate(m_full.reg.GetRecord(1));
+}
+
+TEST_F(EntrySheet, WizardFinishReportsMissingFieldsToo)
+{
+    CRecord* pRecord = m_full.reg.BeginUpdate(0);
+    pRecord->ClearField(kEntryColour);
+    CEntryTestSheet sheet(pRecord, FALSE, 0, FALSE, 1);
+    sheet.SetWizardMode();
+    CMessageRecorder recorder;
+    bool stayedOpen = false;
+    EntryRunSheet(sheet, [&](CRecordSheet& s) {
+        s.SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
+        ClickButton(&s, ID_WIZFINISH);
+        stayedOpen = s.IsWindowVisible();
+        ClickButton(&s, IDCANCEL);
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(recorder.Texts(),
+              (std::vector<std::string>{"The Colour field must be specified.\n\nNOTE: The Colour "
+                                        "field is located on the Main tab."}));
+    m_full.reg.CancelUpdate(m_full.reg.GetRecord(0));
 }
 
 TEST_F(EntrySheet, EntryFlagsChooseTheStartPage)
