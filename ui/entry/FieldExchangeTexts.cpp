@@ -26,6 +26,7 @@ constexpr int kEntryLongestText = 32767;
 
 CFieldBinder::CFieldHistorySource s_historySource = nullptr;
 CFieldBinder::CConfigChoiceExchange s_configChoiceExchange = nullptr;
+CFieldBinder::CCompletionListSource s_completionListSource = nullptr;
 
 // Runs of blanks become one blank; line breaks and tabs stay.
 CString EntryCoalesceSpaces(const CString& text)
@@ -72,6 +73,11 @@ void EntryRefillCombo(CMyComboBox& combo, const CStringArray& choices, const CDW
 void CFieldBinder::SetFieldHistorySource(CFieldHistorySource source)
 {
     s_historySource = source;
+}
+
+void CFieldBinder::SetCompletionListSource(CCompletionListSource source)
+{
+    s_completionListSource = source;
 }
 
 void CFieldBinder::SetConfigChoiceExchange(CConfigChoiceExchange exchange)
@@ -158,7 +164,10 @@ void CFieldBinder::ExchangeText(CDataExchange* pDX, UINT nId, int fieldId, CMyEd
                                 LPCTSTR defaultText)
 {
     AddFieldHint(pDX, nId, fieldId, nullptr);
-    if (!pDX->m_bSaveAndValidate && pEdit && !pEdit->m_hWnd) pEdit->SubclassDlgItem(nId, pDX->m_pDlgWnd);
+    if (!pDX->m_bSaveAndValidate && pEdit && !pEdit->m_hWnd) {
+        pEdit->SubclassDlgItem(nId, pDX->m_pDlgWnd);
+        if (s_completionListSource) pEdit->m_pWordList = s_completionListSource(*GetRecord());
+    }
     CString text;
     if (!pDX->m_bSaveAndValidate) text = LoadFieldText(fieldId, defaultText);
     DdxText(pDX, int(nId), text, 0, kEntryLongestText);

@@ -21,6 +21,7 @@
 
 class CBrowseButton;
 class CCalculatorButton;
+class CCompletionWordList;
 class CDataExchange;
 class CDateButton;
 class CMyComboBox;
@@ -191,6 +192,10 @@ public:
     // none gives no history.
     using CFieldHistorySource = void (*)(CRecord& record, int fieldId, CStringArray& values);
     static void SetFieldHistorySource(CFieldHistorySource source);
+    // The database's word list that text edits complete from (the database document installs it; the
+    // edits complete only while the preference asks); none gives the edits no list.
+    using CCompletionListSource = CCompletionWordList* (*)(CRecord& record);
+    static void SetCompletionListSource(CCompletionListSource source);
     // The combo exchange of the configured lists (the lists' dialogs install it); without one the
     // combo's text is exchanged as it is.
     using CConfigChoiceExchange = void (*)(CNamedItemType& list, CDataExchange* pDX, UINT nId, int first,

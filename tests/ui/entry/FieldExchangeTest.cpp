@@ -13,7 +13,9 @@
 #include "text/NamedStringMap.h"
 #include "ui/controls/gui/DialogControlsInstall.h"
 #include "ui/controls/gui/HintCtrl.h"
+#include "ui/controls/CompletionWordList.h"
 #include "ui/controls/gui/MyComboBox.h"
+#include "ui/controls/gui/MyEdit.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/entry/FieldValidation.h"
 
@@ -212,6 +214,28 @@ TEST_F(FieldExchange, TextsKeepTheDefaultOutOfTheRecordAndCoalesceBlanks)
         }
         m_types.reg.CancelUpdate(pRecord);
     }
+}
+
+CCompletionWordList* ExchangeCompletionList(CRecord&)
+{
+    static CCompletionWordList list;
+    return &list;
+}
+
+TEST_F(FieldExchange, TextEditGetsTheDatabasesWordList)
+{
+    CFieldBinder::SetCompletionListSource(&ExchangeCompletionList);
+    CMyEdit edit;
+    CRecord* pRecord = nullptr;
+    Run(
+        [&](CExchangeTestPage& page, int phase, CDataExchange* pDX) {
+            if (phase == kExchangeRun) page.ExchangeText(pDX, kExchangeEdit, 2, &edit, nullptr);
+            pRecord = page.GetRecord();
+        },
+        [&](CRecordSheet& sheet, CWnd&) { ClickButton(&sheet, IDCANCEL); });
+    CFieldBinder::SetCompletionListSource(nullptr);
+    EXPECT_EQ(edit.m_pWordList, ExchangeCompletionList(*pRecord));
+    m_types.reg.CancelUpdate(Record());
 }
 
 TEST_F(FieldExchange, UserFieldLabelKeepsItsColon)
