@@ -4,7 +4,8 @@
 #include "store/schema/RecordSchema.h"
 #include "tests/support/ModalDialogs.h"
 #include "text/NumberText.h"
-#include "ui/entry/RecordEntrySheet.h"
+#include "resources/record_entry.h"
+#include "ui/entry/RecordPages.h"
 
 IMPLEMENT_DYNCREATE(CEntryTestRecord, CRecord)
 IMPLEMENT_DYNCREATE(CEntryPlainRecord, CRecord)
@@ -89,6 +90,17 @@ void CEntryTestRecord::GetFlagPairChoices(int, CStringArray& texts) const
 {
     for (const char* text : {"Kept, unpaid", "Kept, paid", "Sold, unpaid", "Sold, paid", "Not known"})
         texts.Add(text);
+}
+
+CRecordEntryWindow* CEntryTestRecord::OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                                      CWnd* pParent)
+{
+    auto* sheet = new CRecordEntrySheet(this, newRecord, entryFlags, caption, pParent);
+    sheet->m_bOwnPages = TRUE;
+    sheet->AddPage(new CRecordNotesPage(this, IDD_RECORD_NOTES_PAGE));
+    sheet->AddPage(new CRecordUserFieldsPage(this, IDD_RECORD_USER_FIELDS_PAGE));
+    sheet->AddPage(new CRecordAdminPage(this, IDD_RECORD_ADMIN_PAGE));
+    return sheet;
 }
 
 CEntryPlainRecord::CEntryPlainRecord()

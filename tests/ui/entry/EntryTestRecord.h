@@ -36,6 +36,9 @@ public:
         linkIds.SetIds({fieldId - kEntryCountFirst + 1});
     }
     void GetFlagPairChoices(int fieldId, CStringArray& texts) const override;
+    // A sheet of the three common pages, which it owns.
+    CRecordEntryWindow* OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                        CWnd* pParent) override;
 };
 
 class CEntryPlainRecord : public CRecord

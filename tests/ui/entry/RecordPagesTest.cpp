@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace {
@@ -232,6 +233,42 @@ TEST_F(RecordPages, NotesFlagOpensOnNotesAndItsTextIsStored)
     EXPECT_EQ(active, UINT(IDD_RECORD_NOTES_PAGE));
     EXPECT_EQ(std::string(LPCTSTR(m_types.Record(0)->GetFieldText(5, 0))), "Good doer\r\nshown twice");
     m_types.reg.CancelUpdate(m_types.Record(0));
+}
+
+// The road that edits a record runs the record type's window through the record store's seam alone.
+TEST_F(RecordPages, RecordTypeGivesItsEntryWindowThroughTheRecord)
+{
+    struct Case
+    {
+        const char* typed; // null: nothing typed
+        BOOL accept;
+        BOOL modified;
+        const char* notes;
+    };
+    // One after the other on the same record, in one update: the Cancel is asked about (and agreed to),
+    // since the first change is still waiting to be committed with the update.
+    CMessageRecorder recorder(IDYES);
+    const Case cases[] = {
+        {"Calm", TRUE, TRUE, "Calm"}, {nullptr, TRUE, FALSE, "Calm"}, {"Lively", FALSE, FALSE, "Calm"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "(nothing)");
+        CRecord* pCopy = m_types.reg.BeginUpdate(1);
+        std::unique_ptr<CRecordEntryWindow> window(pCopy->OpenEntryDialog(FALSE, 0, "Cavy Details", nullptr));
+        ASSERT_TRUE(window);
+        WhenDialogShows([&](CDialog* dialog) {
+            if (c.typed)
+                dynamic_cast<CPropertySheet*>(dialog)->GetActivePage()->SetDlgItemText(IDC_RECORD_NOTES,
+                                                                                       c.typed);
+            ClickButton(dialog, c.accept ? IDOK : IDCANCEL);
+        });
+        EXPECT_EQ(window->RunModalOK(), c.accept);
+        const BOOL modified = window->IsRecordModified();
+        EXPECT_EQ(modified, c.modified);
+        window.reset();
+        m_types.reg.FinishUpdate(m_types.Record(1), modified);
+        EXPECT_EQ(std::string(LPCTSTR(m_types.Record(1)->GetFieldTextOrDefault(5, "", 0))), c.notes);
+    }
+    EXPECT_EQ(recorder.Texts().size(), 1u);
 }
 
 } // namespace
