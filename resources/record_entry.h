@@ -44,3 +44,6 @@
 #define IDC_RECORD_COUNT1 39386
 #define IDC_RECORD_TIME_CREATED 39396
 #define IDC_RECORD_TIME_UPDATED 39397
+
+// The small icon of a record window whose record type has none of its own.
+#define IDI_RECORD_ENTRY 3425

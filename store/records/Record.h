@@ -161,6 +161,11 @@ public:
         return nullptr;
     }
 
+    // The five texts of two yes/no fields shown as one group of radio buttons (first no and second no,
+    // no and yes, yes and no, yes and yes, unknown), for the pair that starts with `fieldId`; none
+    // leaves the window's own texts.
+    virtual void GetFlagPairChoices(int fieldId, CStringArray& texts) const {}
+
     // The record type's listener on its register, owned by the caller; null when the type keeps the
     // register's plain hook. Called on the register's prototype record each time the register is cleared.
     virtual CRegisterHook* CreateRegisterHook(CRegister* pRegister) const { return nullptr; }

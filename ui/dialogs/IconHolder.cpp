@@ -1,7 +1,10 @@
 #include "ui/dialogs/IconHolder.h"
 
 #include "platform/base/Resource.h"
+#include "platform/gui/IconResource.h"
 #include "platform/gui/Wnd.h"
+
+#include <QWidget>
 
 void CIconHolder::Clear()
 {
@@ -36,4 +39,11 @@ void CIconHolder::Apply()
 void CIconHolder::Destroy()
 {
     if (m_hIcon && m_hInst) DestroyIcon(m_hIcon);
+}
+
+void ApplyWindowIcon(CWnd* pWnd, UINT nIconRes)
+{
+    if (nIconRes == 0 || !pWnd || !pWnd->m_hWnd) return;
+    const QIcon icon = LoadIconResource(nullptr, MAKEINTRESOURCE(nIconRes));
+    if (!icon.isNull()) pWnd->GetQWidget()->setWindowIcon(icon);
 }

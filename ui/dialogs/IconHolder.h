@@ -25,3 +25,7 @@ public:
     UINT m_nIconRes = 0;
     CWnd* m_pParent = nullptr;
 };
+
+// Gives the window the icon resource of the program's own as its caption icon; nothing for 0, for a
+// window not made yet or for an icon that does not load.
+void ApplyWindowIcon(CWnd* pWnd, UINT nIconRes);

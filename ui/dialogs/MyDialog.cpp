@@ -8,6 +8,7 @@
 #include "resources/dialogs_framework.h"
 #include "ui/dialogs/ControlToolTips.h"
 #include "ui/dialogs/DialogFonts.h"
+#include "ui/dialogs/IconHolder.h"
 #include "ui/dialogs/PopupList.h"
 
 #include <QWidget>
@@ -109,7 +110,9 @@ CString CMyDialog::GetCaption()
 
 void CMyDialog::SetSmallIcon(UINT nIconId)
 {
-    if (nIconId != 0) m_nSmallIconId = nIconId;
+    if (nIconId == 0) return;
+    m_nSmallIconId = nIconId;
+    ApplyWindowIcon(this, nIconId);
 }
 
 // --- Data exchange ---
@@ -168,6 +171,7 @@ BOOL CMyDialog::OnInitDialog()
 
     if (!SaveRestorePlacement(FALSE) && m_bCentre) CenterWindow();
     m_icon.Apply();
+    ApplyWindowIcon(this, m_nSmallIconId);
 
     for (const int id : {IDC_NOTE1, IDC_NOTE2, IDC_NOTE3}) {
         if (CWnd* note = GetDlgItem(id)) note->SetFont(GetDialogNoteFont());

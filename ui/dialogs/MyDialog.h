@@ -52,8 +52,8 @@ public:
     // exchange.
     void SetCaptionF(LPCTSTR lpszFormat, ...) __attribute__((format(printf, 2, 3)));
     CString GetCaption();
-    // The caption bar's small icon. Icons of the program's own resources are not drawn here: the
-    // desktop shows the application's icon on every window.
+    // The caption bar's small icon, an icon resource of the program's own; the window shows it at once,
+    // or when it is made. 0 keeps the icon set before.
     void SetSmallIcon(UINT nIconId);
 
     // UpdateData with a context value that DoDataExchange reads in m_nExchangeContext meanwhile.

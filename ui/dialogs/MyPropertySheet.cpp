@@ -5,6 +5,7 @@
 #include "platform/gui/TabCtrl.h"
 #include "resources/dialogs_framework.h"
 #include "ui/dialogs/DialogMetricsProbe.h"
+#include "ui/dialogs/IconHolder.h"
 #include "ui/dialogs/MyDialog.h"
 #include "ui/dialogs/MyPropertyPage.h"
 #include "ui/dialogs/PopupList.h"
@@ -112,7 +113,9 @@ CString CMyPropertySheet::GetCaption()
 
 void CMyPropertySheet::SetSmallIcon(UINT nIconId)
 {
-    if (nIconId != 0) m_nSmallIconId = nIconId;
+    if (nIconId == 0) return;
+    m_nSmallIconId = nIconId;
+    ApplyWindowIcon(this, nIconId);
 }
 
 BOOL CMyPropertySheet::SelectPageByTemplateId(UINT nTemplateId)
@@ -213,6 +216,7 @@ BOOL CMyPropertySheet::OnInitDialog()
 {
     const BOOL result = CPropertySheet::OnInitDialog();
     m_extras.PrepareOpeningMessage(this);
+    ApplyWindowIcon(this, m_nSmallIconId);
     m_hintHost.UpdateDefaultFrames();
     if (m_bGrowPages) GrowPageArea();
     if (m_bCentre && !(GetStyle() & WS_CHILD)) CenterOnParent(nullptr);

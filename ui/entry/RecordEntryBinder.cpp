@@ -75,7 +75,8 @@ UINT CFieldBinder::GetWindowIconId() const
 {
     if (m_nIconId != 0) return m_nIconId;
     const CRecord* pRecord = GetRecord();
-    return pRecord && pRecord->m_pSchema ? pRecord->m_pSchema->m_nIconId : 0;
+    const UINT typeIcon = pRecord && pRecord->m_pSchema ? pRecord->m_pSchema->m_nIconId : 0;
+    return typeIcon != 0 ? typeIcon : UINT(IDI_RECORD_ENTRY);
 }
 
 void CFieldBinder::BeginEdit()

@@ -10,6 +10,7 @@
 #include "ui/dialogs/MyPropertySheet.h"
 #include "ui/entry/RecordEntryBinder.h"
 
+class CNamedStringMap;
 class CRecordSheet;
 
 class CRecordPage : public CMyPropertyPage, public CFieldBinder
@@ -31,6 +32,10 @@ public:
     BOOL GetTemplateCaption(CString& caption) const;
     // The sheet the page belongs to, when it is a record sheet.
     CRecordSheet* GetRecordSheet() const;
+    // The address or telephone text of the value field against the data format whose name the format
+    // field holds (looked up in the definitions): TRUE when it matches, when either field is empty or
+    // the format cannot be read; otherwise a warning that explains the format, and FALSE.
+    BOOL CheckFieldFormat(int valueFieldId, int formatFieldId, const CNamedStringMap& definitions);
 
     // The sheet's entry flags, given by its AddPage.
     int m_nEntryFlags = 0;

@@ -2,7 +2,10 @@
 
 #include "store/schema/FieldFlags.h"
 #include "store/schema/RecordSchema.h"
+#include "tests/support/ModalDialogs.h"
 #include "text/NumberText.h"
+#include "resources/record_entry.h"
+#include "ui/entry/RecordPages.h"
 
 IMPLEMENT_DYNCREATE(CEntryTestRecord, CRecord)
 IMPLEMENT_DYNCREATE(CEntryPlainRecord, CRecord)
@@ -13,7 +16,11 @@ struct CEntryTestType
 {
     explicit CEntryTestType(BOOL full)
     {
-        schema.AddTextField(kEntryName, kFieldRequired, "Name\nName\nName\nName\n20", nullptr);
+        choices.Add("No");
+        choices.Add("Yes");
+        choices.Add("Not known");
+        schema.AddTextField(kEntryName, kFieldRequired | kFieldUniqueKey, "Name\nName\nName\nName\n20",
+                            nullptr);
         schema.AddTextField(kEntryColour, kFieldRequired, "Colour\nColour\nColour\nColour\n20", nullptr);
         schema.AddTextField(kEntryBreed, kFieldRequired, "Breed\nBreed\nBreed\nBreed\n20", nullptr);
         schema.AddTextField(kEntryNotes, kFieldMultiLine, "Notes\nNotes\nNotes\nNotes\n0", nullptr);
@@ -24,6 +31,14 @@ struct CEntryTestType
         schema.AddUserCurrencyFields();
         schema.AddUserCountFields();
         if (full) {
+            schema.AddChoiceField(kEntryUnknownFlag, kFieldThreeState, "Show\nShow\nShow\nShow\n4", &choices,
+                                  nullptr, -1, -1, -1);
+            schema.AddChoiceField(kEntryPairFirst, 0, "Sold\nSold\nSold\nSold\n4", &choices, nullptr, -1, -1,
+                                  -1);
+            schema.AddChoiceField(kEntryPairSecond, 0, "Paid\nPaid\nPaid\nPaid\n4", &choices, nullptr, -1, -1,
+                                  -1);
+            schema.AddTimeField(kEntryTime, 0, "Fed at\nFed at\nFed at\nFed\n5");
+            schema.AddLinkField(kEntrySire, 0, "Sire\nSire\nSire\nSire\n20", 0, 1, "sire", 0, 0);
             schema.AddAdminFields();
             schema.AddPlainField(kEntryCountFirst, kFieldLinkCount, "Sons\nSons\nSons\nSons\n4");
             schema.AddPlainField(kEntryCountFirst + 1, kFieldLinkCount,
@@ -40,6 +55,7 @@ struct CEntryTestType
         schema.m_strPluralName = full ? "cavies" : "plains";
         schema.m_pRecordClass = full ? RUNTIME_CLASS(CEntryTestRecord) : RUNTIME_CLASS(CEntryPlainRecord);
     }
+    CStringArray choices;
     CRecordSchema schema;
 };
 
@@ -70,6 +86,23 @@ CRecord* CEntryTestRecord::Clone() const
     return copy;
 }
 
+void CEntryTestRecord::GetFlagPairChoices(int, CStringArray& texts) const
+{
+    for (const char* text : {"Kept, unpaid", "Kept, paid", "Sold, unpaid", "Sold, paid", "Not known"})
+        texts.Add(text);
+}
+
+CRecordEntryWindow* CEntryTestRecord::OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                                      CWnd* pParent)
+{
+    auto* sheet = new CRecordEntrySheet(this, newRecord, entryFlags, caption, pParent);
+    sheet->m_bOwnPages = TRUE;
+    sheet->AddPage(new CRecordNotesPage(this, IDD_RECORD_NOTES_PAGE));
+    sheet->AddPage(new CRecordUserFieldsPage(this, IDD_RECORD_USER_FIELDS_PAGE));
+    sheet->AddPage(new CRecordAdminPage(this, IDD_RECORD_ADMIN_PAGE));
+    return sheet;
+}
+
 CEntryPlainRecord::CEntryPlainRecord()
 {
     m_pSchema = &EntryPlainSchema();
@@ -94,4 +127,10 @@ CEntryRegister::CEntryRegister(const CRecordSchema& schema, int count)
         reg.m_allocated.Add(r);
         reg.PlaceRecord(CRegister::kAddRecord, r, pRecord);
     }
+}
+
+INT_PTR EntryRunSheet(CRecordSheet& sheet, const std::function<void(CRecordSheet&)>& act)
+{
+    WhenDialogShows([&](CDialog* dialog) { act(*dynamic_cast<CRecordSheet*>(dialog)); });
+    return sheet.DoModal();
 }

@@ -7,12 +7,23 @@
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 
+#include <functional>
+
+class CRecordSheet;
+
 constexpr int kEntryName = 82;
 constexpr int kEntryColour = 83;
 constexpr int kEntryBreed = 84;
 constexpr int kEntryNotes = 5;
-// Three counts of the records that link to a record.
+// Three counts of the records that link to a record, by links 1, 2 and 3.
 constexpr int kEntryCountFirst = 10;
+// A yes/no field that may stay unknown, two yes/no fields shown as one group, a time and a link to a
+// record of the same type (link id 1).
+constexpr int kEntryUnknownFlag = 30;
+constexpr int kEntryPairFirst = 31;
+constexpr int kEntryPairSecond = 32;
+constexpr int kEntryTime = 41;
+constexpr int kEntrySire = 27;
 
 class CEntryTestRecord : public CRecord
 {
@@ -20,6 +31,14 @@ class CEntryTestRecord : public CRecord
 public:
     CEntryTestRecord();
     CRecord* Clone() const override;
+    void GetCountedLinks(int fieldId, CIdArray& linkIds) const override
+    {
+        linkIds.SetIds({fieldId - kEntryCountFirst + 1});
+    }
+    void GetFlagPairChoices(int fieldId, CStringArray& texts) const override;
+    // A sheet of the three common pages, which it owns.
+    CRecordEntryWindow* OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                        CWnd* pParent) override;
 };
 
 class CEntryPlainRecord : public CRecord
@@ -42,3 +61,6 @@ struct CEntryRegister
     CRegisterTable table;
     CRegister reg;
 };
+
+// Runs the sheet and hands it to `act` once it shows; the sheet's modal result.
+INT_PTR EntryRunSheet(CRecordSheet& sheet, const std::function<void(CRecordSheet&)>& act);

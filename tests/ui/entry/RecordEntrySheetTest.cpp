@@ -2,6 +2,9 @@
 
 #include "EntryTestRecord.h"
 #include "platform/gui/DataExchange.h"
+#include "platform/gui/DialogStyles.h"
+#include "store/indexes/CustomColumn.h"
+#include "store/indexes/RecordIndex.h"
 #include "store/schema/RecordSchema.h"
 #include "tests/support/DialogTemplates.h"
 #include "tests/support/MessageRecorder.h"
@@ -10,6 +13,8 @@
 #include "ui/entry/RecordEntryDlg.h"
 #include "ui/entry/RecordEntryEditDlg.h"
 
+#include <QIcon>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -91,13 +96,6 @@ public:
     }
     CEntryTextPage m_main, m_other, m_notes, m_user;
 };
-
-// Runs the sheet and hands it to `act` once it shows.
-INT_PTR EntryRunSheet(CRecordSheet& sheet, const std::function<void(CRecordSheet&)>& act)
-{
-    WhenDialogShows([&](CDialog* dialog) { act(*dynamic_cast<CRecordSheet*>(dialog)); });
-    return sheet.DoModal();
-}
 
 UINT EntryActiveTemplate(CRecordSheet& sheet)
 {
@@ -259,6 +257,49 @@ TEST_F(EntrySheet, MissingFieldsNameTheTabTheyAreOn)
     }
 }
 
+TEST_F(EntrySheet, UniqueKeyIsCheckedOnceNothingIsMissing)
+{
+    CreateUniquenessIndex(m_full.reg, CColumnList());
+    CRecord* pRecord = m_full.reg.BeginUpdate(1);
+    pRecord->ClearField(kEntryBreed);
+    CEntryTestSheet sheet(pRecord, FALSE, 0, FALSE);
+    CMessageRecorder recorder;
+    EntryRunSheet(sheet, [&](CRecordSheet& s) {
+        s.GetActivePage()->SetDlgItemText(kEntryFirstEdit, "R2");
+        ClickButton(&s, IDOK);
+        s.GetActivePage()->SetDlgItemText(kEntryFirstEdit + 2, "Rex");
+        ClickButton(&s, IDOK);
+        s.GetActivePage()->SetDlgItemText(kEntryFirstEdit, "R9");
+        ClickButton(&s, IDOK);
+    });
+    const std::string clash = "The Name field must be unique. There is another cavy ('" +
+                              EntryText(m_full.reg.GetRecordName(2)) + "') that matches this field.";
+    EXPECT_EQ(recorder.Texts(), (std::vector<std::string>{"The Breed field must be specified.", clash}));
+    EXPECT_EQ(EntryText(m_full.reg.GetRecord(1)->GetFieldText(kEntryName, 0)), "R9");
+    m_full.reg.CancelUpdate(m_full.reg.GetRecord(1));
+}
+
+TEST_F(EntrySheet, WizardFinishReportsMissingFieldsToo)
+{
+    CRecord* pRecord = m_full.reg.BeginUpdate(0);
+    pRecord->ClearField(kEntryColour);
+    CEntryTestSheet sheet(pRecord, FALSE, 0, FALSE, 1);
+    sheet.SetWizardMode();
+    CMessageRecorder recorder;
+    bool stayedOpen = false;
+    EntryRunSheet(sheet, [&](CRecordSheet& s) {
+        s.SetWizardButtons(PSWIZB_BACK | PSWIZB_FINISH);
+        ClickButton(&s, ID_WIZFINISH);
+        stayedOpen = s.IsWindowVisible();
+        ClickButton(&s, IDCANCEL);
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(recorder.Texts(),
+              (std::vector<std::string>{"The Colour field must be specified.\n\nNOTE: The Colour "
+                                        "field is located on the Main tab."}));
+    m_full.reg.CancelUpdate(m_full.reg.GetRecord(0));
+}
+
 TEST_F(EntrySheet, EntryFlagsChooseTheStartPage)
 {
     struct Case
@@ -287,6 +328,17 @@ TEST_F(EntrySheet, EntryFlagsChooseTheStartPage)
         EXPECT_EQ(active, c.expected);
         EXPECT_EQ(pageFlags, c.flags);
     }
+}
+
+TEST_F(EntrySheet, RecordWindowsShowTheirIcon)
+{
+    CEntryTestSheet sheet(m_full.Record(0), FALSE, 0, FALSE);
+    QList<QSize> sizes;
+    EntryRunSheet(sheet, [&](CRecordSheet& s) {
+        sizes = s.GetQWidget()->windowIcon().availableSizes();
+        ClickButton(&s, IDCANCEL);
+    });
+    EXPECT_TRUE(sizes.contains(QSize(16, 16)));
 }
 
 TEST_F(EntrySheet, FindsThePageOfAField)
@@ -355,7 +407,9 @@ TEST_F(EntrySheet, DialogRefusesAnEmptyRequiredFieldAndStampsLikeTheSheet)
     CEntryTestDlg dlg(pRecord, FALSE);
     CMessageRecorder recorder;
     bool stayedOpen = false;
+    bool hasIcon = false;
     WhenDialogShows([&](CDialog* dialog) {
+        hasIcon = !dialog->GetQWidget()->windowIcon().isNull();
         dialog->SetDlgItemText(kEntryFirstEdit, "");
         ClickButton(dialog, IDOK);
         stayedOpen = dialog->IsWindowVisible();
@@ -364,11 +418,46 @@ TEST_F(EntrySheet, DialogRefusesAnEmptyRequiredFieldAndStampsLikeTheSheet)
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(hasIcon);
     ASSERT_EQ(recorder.Texts().size(), 1u);
     EXPECT_EQ(recorder.Texts()[0], "The Name field must be specified.");
     EXPECT_TRUE(dlg.IsRecordModified());
     EXPECT_FALSE(m_full.reg.GetRecord(1)->IsFieldEmpty(438, 0));
     m_full.reg.CancelUpdate(m_full.reg.GetRecord(1));
+}
+
+// A selector that counts what its window asks of it.
+class CEntryCountingSelector : public CEntrySelector
+{
+public:
+    void Setup(CWnd*, UINT, CRegister*, DWORD, int, int, LPCTSTR, LPCTSTR, LPCTSTR) override {}
+    void Layout(CWnd*, UINT, CRegister*, DWORD, int, int, LPCTSTR, LPCTSTR, LPCTSTR) override {}
+    void Exchange(CDataExchange*, UINT, int&, LPCTSTR) override {}
+    void RefreshState() override { ++m_nRefreshed; }
+    void PaintDecoration(CDC* pDC) override { m_nPainted += pDC ? 1 : 0; }
+    int m_nRefreshed = 0;
+    int m_nPainted = 0;
+};
+
+TEST_F(EntrySheet, SelectorDialogRefreshesAndPaintsItsSelectors)
+{
+    CRecordDlg dlg(kEntryDialog);
+    dlg.InitModalIndirect(
+        MakeTemplate(WS_POPUP | WS_CAPTION, 120, 40, "Buy",
+                     {TemplateItem(0x80, IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP, 7, 20, 50, 14, "OK")}));
+    CEntryCountingSelector first, second;
+    dlg.m_selectors = {&first, &second};
+    WhenDialogShows([&](CDialog* dialog) {
+        auto* pDlg = dynamic_cast<CRecordDlg*>(dialog);
+        pDlg->UpdateControlsOnIdle();
+        dialog->GetQWidget()->grab();
+        ClickButton(dialog, IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_GE(first.m_nRefreshed, 1);
+    EXPECT_EQ(first.m_nRefreshed, second.m_nRefreshed);
+    EXPECT_GE(first.m_nPainted, 1);
+    EXPECT_EQ(first.m_nPainted, second.m_nPainted);
 }
 
 } // namespace
