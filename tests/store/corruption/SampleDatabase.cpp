@@ -2,12 +2,20 @@
 
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
+#include "store/document/NamedListCollection.h"
 #include "store/indexes/IndexItemList.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
 #include "store/schema/TextField.h"
 #include "tests/store/registers/RegisterFixtures.h"
 #include "ui/values/PartialDate.h"
+
+CSampleCollections::CSampleCollections() : m_previous(InstallNamedListCollections()) {}
+
+CSampleCollections::~CSampleCollections()
+{
+    CDocumentCollection::SetMaker(m_previous);
+}
 
 CSampleDatabase::CSampleDatabase()
 {

@@ -4,11 +4,26 @@
 // a few document texts, so that its file passes through every part of the database reader.
 
 #include "store/document/DatabaseDocument.h"
+#include "store/document/DocumentCollection.h"
 #include "store/registers/Register.h"
 
 #include <vector>
 
-class CSampleDatabase : public CDatabaseDocument
+// Keeps the program's own collections installed while a sample document lives: the document makes its
+// named lists when it is constructed and while it reads a file.
+class CSampleCollections
+{
+public:
+    CSampleCollections();
+    ~CSampleCollections();
+    CSampleCollections(const CSampleCollections&) = delete;
+    CSampleCollections& operator=(const CSampleCollections&) = delete;
+
+private:
+    CDocumentCollection::Maker m_previous;
+};
+
+class CSampleDatabase : private CSampleCollections, public CDatabaseDocument
 {
 public:
     CSampleDatabase();
