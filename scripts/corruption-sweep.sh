@@ -3,7 +3,7 @@
 # 512 bytes of the sample database, each loaded through the document's load road. Prints the figures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-PELLIDOR_JOBS=${PELLIDOR_JOBS:-$(nproc)} scripts/sanitize.sh -R '^$' >/dev/null
+PELLIDOR_JOBS=${PELLIDOR_JOBS:-$(nproc)} scripts/sanitize.sh --build-only
 cd build/asan
 PELLIDOR_CORRUPTION_SWEEP=full ctest -R '^test_store_corruption$' --output-on-failure -V --timeout 0 |
     grep -E 'Corruption sweep|PASSED|FAILED|tests passed'

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the clang sanitizer configuration in build/asan (AddressSanitizer and UndefinedBehaviorSanitizer,
 # the libraries without Qt only: the corruption sweep and the fuzz targets) and runs its bounded checks:
-# the sweep's spread sample and each fuzz target for a few seconds. Arguments go to ctest.
+# the sweep's spread sample and each fuzz target for a few seconds. Arguments go to ctest; --build-only
+# stops after the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/asan
@@ -11,5 +12,6 @@ if [ ! -f $build/build.ninja ]; then
 fi
 cmake --build $build --target sanitizer_checks -j "${PELLIDOR_JOBS:-$(nproc)}" | grep -v -E '^\[[0-9]+/[0-9]+\] ' || true
 test "${PIPESTATUS[0]}" -eq 0
+[ "${1:-}" = "--build-only" ] && exit 0
 cd $build
 ctest -L sanitizer --output-on-failure -j "${PELLIDOR_JOBS:-$(nproc)}" "$@"

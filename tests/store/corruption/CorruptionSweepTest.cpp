@@ -182,6 +182,8 @@ protected:
             ++outcome.m_nOpenRefused;
             return;
         }
+        // A database that opens inconsistent is to be checked and repaired here, once the document can,
+        // and counted apart from the clean loads.
         try {
             doc.Browse();
             ++outcome.m_nClean;
