@@ -1,7 +1,10 @@
-// Comma texts and the number lists and numbers of stored texts.
+// Comma texts, the number lists and numbers of stored texts, and the text form of memory blocks that
+// the printer/paper configurations keep inside them.
 
 #include "fuzz/FuzzText.h"
 #include "persist/CommaText.h"
+#include "persist/GlobalBlockText.h"
+#include "persist/GlobalMemory.h"
 
 void FuzzOneInput(const BYTE* data, size_t size)
 {
@@ -13,6 +16,8 @@ void FuzzOneInput(const BYTE* data, size_t size)
     DecodeIntList(text, numbers);
     int value = 0;
     TextToInt(text, value);
+    HGLOBAL block = TextToGlobalBlock(text, GMEM_MOVEABLE, ':');
+    FreeGlobalBlock(block);
 }
 
 std::vector<FuzzBytes> FuzzSeeds()
@@ -31,6 +36,11 @@ std::vector<FuzzBytes> FuzzSeeds()
     numbers.Add(10);
     numbers.Add(20);
     numbers.Add(30);
-    return {FuzzTextBytes(EncodeStringList(plain)), FuzzTextBytes(EncodeStringList(repeated)),
-            FuzzTextBytes(EncodeStringList(nested)), FuzzTextBytes(EncodeIntList(numbers))};
+    const BYTE settings[] = {0x9C, 0x00, 0x01, 0x04, 0xFF};
+    HGLOBAL block = CopyToGlobalBlock(settings, sizeof settings);
+    const CString blockText = GlobalBlockToText(block, ':');
+    FreeGlobalBlock(block);
+    return {FuzzTextBytes(blockText), FuzzTextBytes(EncodeStringList(plain)),
+            FuzzTextBytes(EncodeStringList(repeated)), FuzzTextBytes(EncodeStringList(nested)),
+            FuzzTextBytes(EncodeIntList(numbers))};
 }

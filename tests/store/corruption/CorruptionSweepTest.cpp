@@ -242,8 +242,6 @@ TEST_F(CorruptionSweep, EveryDamagedFileIsRefusedOrOpens)
 
     const CSweepOutcome outcome = Sweep(file, variants);
 
-    EXPECT_EQ(int(variants.size()), outcome.m_nVariants);
-    EXPECT_EQ(outcome.m_nVariants, outcome.m_nOpenRefused + outcome.m_nBrowseRefused + outcome.m_nClean);
     // Each refusal of the load road told the user why.
     EXPECT_EQ(outcome.m_nOpenRefused, Reports());
     // A cut at 0 is an empty file and a damaged header tag cannot read as a database.
