@@ -29,6 +29,7 @@ constexpr size_t kTruncationStep = 512;
 constexpr size_t kSampleChanges = 400;
 // A load that takes longer has hung.
 constexpr int kLoadLimitSeconds = 10;
+constexpr const char* kDamagedFileName = "Damaged.cav";
 
 // One damaged file: the sample with one byte replaced, or cut short.
 struct CSweepVariant
@@ -157,7 +158,8 @@ protected:
         m_folder =
             std::filesystem::temp_directory_path() / ("pellidor-sweep-test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(m_folder);
-        m_previousReporter = CDocument::SetErrorReporter([this](const CString&) { ++m_nReports; });
+        m_previousReporter = CDocument::SetErrorReporter(
+            [this](const CString& text) { m_reports.push_back(text.GetString()); });
     }
     void TearDown() override
     {
@@ -171,7 +173,7 @@ protected:
     // another kind escapes, a crash or sanitizer report ends the process, a hang the watchdog.
     void Load(const std::vector<BYTE>& bytes, CSweepOutcome& outcome)
     {
-        const std::filesystem::path path = m_folder / "Damaged.cav";
+        const std::filesystem::path path = m_folder / kDamagedFileName;
         {
             std::ofstream out(path, std::ios::binary | std::ios::trunc);
             out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -206,10 +208,16 @@ protected:
 
     // Format errors are shown through the user interface services, other failures through the
     // document's error reporter.
-    int Reports() const { return int(m_ui.m_messages.size()) + m_nReports; }
+    std::vector<std::string> Reports() const
+    {
+        std::vector<std::string> reports = m_reports;
+        for (const CShownMessage& message : m_ui.m_messages)
+            reports.push_back(message.m_text);
+        return reports;
+    }
 
     CRecordingUi m_ui;
-    int m_nReports = 0;
+    std::vector<std::string> m_reports;
     CDocument::Reporter m_previousReporter;
     CTempSettingsFolder m_settingsFolder;
     CString m_savedRootPath;
@@ -227,7 +235,7 @@ TEST_F(CorruptionSweep, TheUndamagedSampleOpensWithEveryRecord)
     doc.LoadBytes(file);
     EXPECT_EQ(kSweepRecords, doc.Browse());
     EXPECT_EQ(1, doc.m_register.GetIndexCount());
-    EXPECT_EQ(0, Reports());
+    EXPECT_TRUE(Reports().empty());
 }
 
 // Each variant of the spread sample, or of every variant with PELLIDOR_CORRUPTION_SWEEP=full in the
@@ -242,8 +250,11 @@ TEST_F(CorruptionSweep, EveryDamagedFileIsRefusedOrOpens)
 
     const CSweepOutcome outcome = Sweep(file, variants);
 
-    // Each refusal of the load road told the user why.
-    EXPECT_EQ(outcome.m_nOpenRefused, Reports());
+    // Each refusal of the load road told the user why; a failure other than a format error names the
+    // file it met.
+    EXPECT_EQ(size_t(outcome.m_nOpenRefused), Reports().size());
+    for (const std::string& report : m_reports)
+        EXPECT_NE(std::string::npos, report.find(kDamagedFileName)) << report;
     // A cut at 0 is an empty file and a damaged header tag cannot read as a database.
     EXPECT_GT(outcome.m_nOpenRefused, 0);
     std::printf("Corruption sweep (%s) of a %zu-byte sample of %d records: %d variants of %zu, %d refused on "
