@@ -70,7 +70,7 @@ function(pellidor_test target)
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
     # Test code is compiled without optimisation, which halves its compile time; the code under test
     # keeps its configuration's. Fixtures in anonymous namespaces are fine in a batch of test files.
-    target_compile_options(${target} PRIVATE -O0 -Wno-subobject-linkage)
+    target_compile_options(${target} PRIVATE -O0 $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;PELLIDOR_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/config;PELLIDOR_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR};${ARG_ENVIRONMENT}")

@@ -127,7 +127,8 @@ void CIdArray::Serialize(CArchive& ar)
     try {
         BYTE version;
         ar >> version;
-        if (version != kIdListVersion) AfxThrowArchiveException(CArchiveException::genericException);
+        if (version != kIdListVersion)
+            AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
         WORD count;
         ar >> count;
         SetSize(count);
@@ -144,7 +145,7 @@ void CIdArray::Serialize(CArchive& ar)
             std::bitset<kMaxFieldId + 1> seen;
             for (DWORD id : *this) {
                 if (id > DWORD(kMaxFieldId) || seen.test(id))
-                    AfxThrowArchiveException(CArchiveException::genericException);
+                    AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
                 seen.set(id);
             }
             BuildReverseLookup();

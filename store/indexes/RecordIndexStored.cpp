@@ -153,5 +153,5 @@ void CRecordIndex::LoadFrom(CArchive& ar)
     const WORD check = ar.EndCheckRegion();
     WORD storedCheck;
     ar >> storedCheck;
-    if (storedCheck != check) AfxThrowArchiveException(CArchiveException::genericException);
+    if (storedCheck != check) AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
 }

@@ -235,15 +235,17 @@ void CBitVector::Load(CArchive& ar)
 {
     BYTE version;
     ar >> version;
-    if (version != kBitVectorVersion) AfxThrowArchiveException(CArchiveException::genericException);
+    if (version != kBitVectorVersion)
+        AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
     ar.BeginCheckRegion();
     DWORD bits, slack;
     ar >> bits >> slack;
-    if (bits > kMaxStoredBits) AfxThrowArchiveException(CArchiveException::genericException);
+    if (bits > kMaxStoredBits)
+        AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
     Create(bits, FALSE);
     std::vector<BYTE> bytes(size_t(m_nWords) * 4);
     if (ar.Read(bytes.data(), UINT(bytes.size())) != bytes.size())
-        AfxThrowArchiveException(CArchiveException::genericException);
+        AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
     for (DWORD i = 0; i < m_nWords; ++i) {
         const BYTE* at = bytes.data() + size_t(i) * 4;
         m_pWords[i] = DWORD(at[0]) | DWORD(at[1]) << 8 | DWORD(at[2]) << 16 | DWORD(at[3]) << 24;
@@ -253,5 +255,5 @@ void CBitVector::Load(CArchive& ar)
     const WORD check = ar.EndCheckRegion();
     WORD stored;
     ar >> stored;
-    if (stored != check) AfxThrowArchiveException(CArchiveException::genericException);
+    if (stored != check) AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
 }

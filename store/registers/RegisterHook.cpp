@@ -27,7 +27,7 @@ void CRegisterHook::Serialize(CArchive& ar)
     const WORD check = ar.EndCheckRegion();
     WORD stored;
     ar >> stored;
-    if (stored != check) AfxThrowArchiveException(CArchiveException::genericException);
+    if (stored != check) AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
 }
 
 void CRegisterHook::BeginUpdate(int mode)

@@ -184,12 +184,19 @@ TEST(IdArray, DamagedStoredListsAreRefusedAndLeaveItEmpty)
         CIdArray ids{310, 312};
         ids.BuildReverseLookup();
         int cause = -1;
+        CString fileName;
         try {
-            Loaded(c.hex, [&](CArchive& ar) { ids.Serialize(ar); });
+            Loaded(c.hex, [&](CArchive& ar) {
+                ar.m_strFileName = "Herd.cav";
+                ids.Serialize(ar);
+            });
         } catch (CArchiveException& e) {
             cause = e.m_cause;
+            fileName = e.m_strFileName;
         }
         EXPECT_EQ(cause, c.cause) << c.what;
+        // The message names the database being read.
+        EXPECT_EQ(fileName, CString("Herd.cav")) << c.what;
         EXPECT_TRUE(ids.IsEmpty()) << c.what;
         EXPECT_FALSE(ids.IsReverseLookupValid()) << c.what;
         EXPECT_EQ(ids.IndexOf(310), -1) << c.what;

@@ -212,12 +212,19 @@ TEST(BitVector, DamagedStoredVectorsAreRefusedAndLeaveItEmpty)
         CBitVector read;
         Vector(read, 5, {1});
         int cause = -1;
+        CString fileName;
         try {
-            Loaded(c.hex, [&](CArchive& ar) { read.Serialize(ar); });
+            Loaded(c.hex, [&](CArchive& ar) {
+                ar.m_strFileName = "Herd.cav";
+                read.Serialize(ar);
+            });
         } catch (CArchiveException& e) {
             cause = e.m_cause;
+            fileName = e.m_strFileName;
         }
         EXPECT_EQ(cause, CArchiveException::genericException) << c.what;
+        // The message names the database being read.
+        EXPECT_EQ(fileName, CString("Herd.cav")) << c.what;
         EXPECT_EQ(read.GetBitCount(), 0u) << c.what;
         EXPECT_EQ(read.GetWords(), nullptr) << c.what;
     }

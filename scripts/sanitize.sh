@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the clang sanitizer configuration in build/asan (AddressSanitizer and UndefinedBehaviorSanitizer,
+# the libraries without Qt only: the corruption sweep and the fuzz targets) and runs its bounded checks:
+# the sweep's spread sample and each fuzz target for a few seconds. Arguments go to ctest; --build-only
+# stops after the build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build/asan
+if [ ! -f $build/build.ninja ]; then
+    CC=clang CXX=clang++ cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLIDOR_TESTS=ON \
+        -DPELLIDOR_SANITIZE=ON >/dev/null
+fi
+cmake --build $build --target sanitizer_checks -j "${PELLIDOR_JOBS:-$(nproc)}" | grep -v -E '^\[[0-9]+/[0-9]+\] ' || true
+test "${PIPESTATUS[0]}" -eq 0
+[ "${1:-}" = "--build-only" ] && exit 0
+cd $build
+ctest -L sanitizer --output-on-failure -j "${PELLIDOR_JOBS:-$(nproc)}" "$@"

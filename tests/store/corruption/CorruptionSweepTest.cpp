@@ -1,0 +1,266 @@
+#include "SampleDatabase.h"
+
+#include "persist/RegistryKey.h"
+#include "platform/base/Document.h"
+#include "platform/base/Exception.h"
+#include "tests/persist/RecordingUi.h"
+#include "tests/platform/base/TempSettingsFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kSweepRecords = 300;
+constexpr size_t kTruncationStep = 512;
+// The spread sample of an ordinary run: about this many byte changes, every truncation.
+constexpr size_t kSampleChanges = 400;
+// A load that takes longer has hung.
+constexpr int kLoadLimitSeconds = 10;
+constexpr const char* kDamagedFileName = "Damaged.cav";
+
+// One damaged file: the sample with one byte replaced, or cut short.
+struct CSweepVariant
+{
+    size_t m_nPosition = 0;
+    int m_nValue = -1; // -1: the file is cut at m_nPosition
+};
+
+std::string DescribeVariant(const CSweepVariant& variant)
+{
+    char text[64];
+    if (variant.m_nValue < 0)
+        std::snprintf(text, sizeof text, "cut at %zu", variant.m_nPosition);
+    else
+        std::snprintf(text, sizeof text, "byte %zu set to 0x%02X", variant.m_nPosition, variant.m_nValue);
+    return text;
+}
+
+// Every variant: each byte set to its complement, to 0 and to 0xFF (where that changes it), and the file
+// cut at each multiple of 512 bytes below its length.
+std::vector<CSweepVariant> AllVariants(const std::vector<BYTE>& file)
+{
+    std::vector<CSweepVariant> variants;
+    for (size_t p = 0; p < file.size(); ++p) {
+        for (int value : {int(BYTE(~file[p])), 0x00, 0xFF}) {
+            if (value != file[p]) variants.push_back({p, value});
+        }
+    }
+    for (size_t length = 0; length < file.size(); length += kTruncationStep)
+        variants.push_back({length, -1});
+    return variants;
+}
+
+// Byte changes evenly spread over the file, and every truncation.
+std::vector<CSweepVariant> SpreadSample(const std::vector<CSweepVariant>& all)
+{
+    size_t changes = 0;
+    for (const CSweepVariant& variant : all)
+        changes += variant.m_nValue >= 0;
+    const size_t stride = changes > kSampleChanges ? changes / kSampleChanges : 1;
+    std::vector<CSweepVariant> sample;
+    size_t n = 0;
+    for (const CSweepVariant& variant : all) {
+        if (variant.m_nValue < 0 || n++ % stride == 0) sample.push_back(variant);
+    }
+    return sample;
+}
+
+std::vector<BYTE> ApplyVariant(const std::vector<BYTE>& file, const CSweepVariant& variant)
+{
+    if (variant.m_nValue < 0)
+        return std::vector<BYTE>(file.begin(), file.begin() + long(variant.m_nPosition));
+    std::vector<BYTE> damaged = file;
+    damaged[variant.m_nPosition] = BYTE(variant.m_nValue);
+    return damaged;
+}
+
+// Ends the process, naming the variant, when one load runs past the limit: a hang must fail the sweep
+// rather than stall it.
+class CLoadWatchdog
+{
+public:
+    CLoadWatchdog() : m_thread([this] { Watch(); }) {}
+    ~CLoadWatchdog()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_bStop = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    void Start(const std::string& what)
+    {
+        std::lock_guard lock(m_mutex);
+        m_what = what;
+        m_started = std::chrono::steady_clock::now();
+        m_bLoading = true;
+    }
+    void Stop()
+    {
+        std::lock_guard lock(m_mutex);
+        m_bLoading = false;
+    }
+
+private:
+    void Watch()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_bStop) {
+            m_wake.wait_for(lock, std::chrono::milliseconds(200));
+            if (m_bLoading &&
+                std::chrono::steady_clock::now() - m_started > std::chrono::seconds(kLoadLimitSeconds)) {
+                std::fprintf(stderr, "Load of the sample with %s took over %d seconds\n", m_what.c_str(),
+                             kLoadLimitSeconds);
+                std::abort();
+            }
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_bStop = false;
+    bool m_bLoading = false;
+    std::string m_what;
+    std::chrono::steady_clock::time_point m_started;
+    std::thread m_thread;
+};
+
+struct CSweepOutcome
+{
+    int m_nVariants = 0;
+    int m_nOpenRefused = 0;   // the load road failed with its message
+    int m_nBrowseRefused = 0; // opened, then a damaged record raised the file-format error
+    int m_nClean = 0;         // opened and every record read
+};
+
+class CorruptionSweep : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_savedRootPath = GetRegistryRootPath();
+        m_savedRootKey = GetRegistryRootKey();
+        SetRegistryRoot("Software\\Quilbo Ltd\\Pellidor Cavy 1", HKEY_CURRENT_USER);
+        m_folder =
+            std::filesystem::temp_directory_path() / ("pellidor-sweep-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_folder);
+        m_previousReporter = CDocument::SetErrorReporter(
+            [this](const CString& text) { m_reports.push_back(text.GetString()); });
+    }
+    void TearDown() override
+    {
+        CDocument::SetErrorReporter(m_previousReporter);
+        std::filesystem::remove_all(m_folder);
+        SetRegistryRoot(m_savedRootPath, m_savedRootKey);
+    }
+
+    // Writes the damaged file and opens it through the document's load road, then reads everything it
+    // holds. Anything but a clear refusal or a database that opens ends the test: an exception of
+    // another kind escapes, a crash or sanitizer report ends the process, a hang the watchdog.
+    void Load(const std::vector<BYTE>& bytes, CSweepOutcome& outcome)
+    {
+        const std::filesystem::path path = m_folder / kDamagedFileName;
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        }
+        ++outcome.m_nVariants;
+        CSampleDatabase doc;
+        if (!doc.OnOpenDocument(CString::FromUtf8(path.string()))) {
+            ++outcome.m_nOpenRefused;
+            return;
+        }
+        // A database that opens inconsistent is to be checked and repaired here, once the document can,
+        // and counted apart from the clean loads.
+        try {
+            doc.Browse();
+            ++outcome.m_nClean;
+        } catch (CException&) {
+            ++outcome.m_nBrowseRefused;
+        }
+    }
+
+    CSweepOutcome Sweep(const std::vector<BYTE>& file, const std::vector<CSweepVariant>& variants)
+    {
+        CSweepOutcome outcome;
+        CLoadWatchdog watchdog;
+        for (const CSweepVariant& variant : variants) {
+            watchdog.Start(DescribeVariant(variant));
+            Load(ApplyVariant(file, variant), outcome);
+            watchdog.Stop();
+        }
+        return outcome;
+    }
+
+    // Format errors are shown through the user interface services, other failures through the
+    // document's error reporter.
+    std::vector<std::string> Reports() const
+    {
+        std::vector<std::string> reports = m_reports;
+        for (const CShownMessage& message : m_ui.m_messages)
+            reports.push_back(message.m_text);
+        return reports;
+    }
+
+    CRecordingUi m_ui;
+    std::vector<std::string> m_reports;
+    CDocument::Reporter m_previousReporter;
+    CTempSettingsFolder m_settingsFolder;
+    CString m_savedRootPath;
+    HKEY m_savedRootKey = nullptr;
+    std::filesystem::path m_folder;
+};
+
+TEST_F(CorruptionSweep, TheUndamagedSampleOpensWithEveryRecord)
+{
+    const std::vector<BYTE> file = MakeSampleDatabaseFile(kSweepRecords);
+    CSweepOutcome outcome;
+    Load(file, outcome);
+    EXPECT_EQ(1, outcome.m_nClean);
+    CSampleDatabase doc;
+    doc.LoadBytes(file);
+    EXPECT_EQ(kSweepRecords, doc.Browse());
+    EXPECT_EQ(1, doc.m_register.GetIndexCount());
+    EXPECT_TRUE(Reports().empty());
+}
+
+// Each variant of the spread sample, or of every variant with PELLIDOR_CORRUPTION_SWEEP=full in the
+// environment (scripts/corruption-sweep.sh), ends in a refusal with its message or a database that opens.
+TEST_F(CorruptionSweep, EveryDamagedFileIsRefusedOrOpens)
+{
+    const std::vector<BYTE> file = MakeSampleDatabaseFile(kSweepRecords);
+    const std::vector<CSweepVariant> all = AllVariants(file);
+    const char* mode = std::getenv("PELLIDOR_CORRUPTION_SWEEP");
+    const bool full = mode && std::string(mode) == "full";
+    const std::vector<CSweepVariant> variants = full ? all : SpreadSample(all);
+
+    const CSweepOutcome outcome = Sweep(file, variants);
+
+    // Each refusal of the load road told the user why; a failure other than a format error names the
+    // file it met.
+    EXPECT_EQ(size_t(outcome.m_nOpenRefused), Reports().size());
+    for (const std::string& report : m_reports)
+        EXPECT_NE(std::string::npos, report.find(kDamagedFileName)) << report;
+    // A cut at 0 is an empty file and a damaged header tag cannot read as a database.
+    EXPECT_GT(outcome.m_nOpenRefused, 0);
+    std::printf("Corruption sweep (%s) of a %zu-byte sample of %d records: %d variants of %zu, %d refused on "
+                "open, %d refused on reading a record, %d opened clean\n",
+                full ? "full" : "spread sample", file.size(), kSweepRecords, outcome.m_nVariants, all.size(),
+                outcome.m_nOpenRefused, outcome.m_nBrowseRefused, outcome.m_nClean);
+}
+
+} // namespace
