@@ -4,6 +4,8 @@
 #include "store/records/Record.h"
 #include "store/schema/RecordSchema.h"
 #include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
+#include "store/registers/TableTransaction.h"
 #include "ui/dialogs/MessageHelpers.h"
 
 namespace {
@@ -35,22 +37,6 @@ BOOL EntryFieldUnchanged(const CRecord& record, const CRecord& snapshot, int fie
     const BOOL emptyBefore = !before || before->m_bEmpty;
     if (emptyNow || emptyBefore) return emptyNow && emptyBefore;
     return EntryCanonicalText(*now) == EntryCanonicalText(*before);
-}
-
-// The records of the record's database that the current update has already changed or added: a
-// Cancel of this window rolls them back with it.
-int EntryCountPendingUpdates(const CRecord& record)
-{
-    const CRegister* pRegister = record.m_pRegister;
-    if (!pRegister) return 0;
-    const auto countOf = [](const CRegister& reg) {
-        return int(reg.m_added.GetCount() + reg.m_changed.GetCount());
-    };
-    if (!pRegister->GetSiblingRegister(0)) return countOf(*pRegister);
-    int count = 0;
-    for (int n = 0; const CRegister* sibling = pRegister->GetSiblingRegister(n); ++n)
-        count += countOf(*sibling);
-    return count;
 }
 
 } // namespace
@@ -132,7 +118,10 @@ void CFieldBinder::EndEdit(int nModalResult)
 BOOL CFieldBinder::ConfirmDiscardChanges()
 {
     const CRecord* pRecord = GetRecord();
-    if (!pRecord || EntryCountPendingUpdates(*pRecord) <= 0) return TRUE;
+    // The records the current update has already changed or added: a Cancel rolls them back too.
+    const CRegisterTable* pTable =
+        pRecord && pRecord->m_pRegister ? pRecord->m_pRegister->GetTable() : nullptr;
+    if (!pTable || GetPendingChangeCount(*pTable) <= 0) return TRUE;
     CString question;
     question.LoadString(IDS_ENTRY_LOSE_CHANGES);
     return AskYesNoDefaultNo(nullptr, 0, "%s", LPCTSTR(question));
