@@ -14,6 +14,7 @@
 #include "store/records/Record.h"
 #include "tools/dbgen/HerdDatabase.h"
 #include "tools/dbgen/HerdGenerator.h"
+#include "bench/PlainFileIo.h"
 #include "ui/values/PartialDate.h"
 
 #include <benchmark/benchmark.h>
@@ -42,7 +43,6 @@ int BenchAnimals()
     }();
     return animals;
 }
-constexpr size_t kPlainChunk = 4096;
 constexpr int kNameCompare = COMPARE_NOCASE | COMPARE_EMPTYLAST;
 
 struct CDatabaseWorkload
@@ -97,15 +97,8 @@ BENCHMARK(BM_DatabaseOpen)->Unit(benchmark::kMillisecond);
 void BM_PlainRead(benchmark::State& state)
 {
     CDatabaseWorkload& w = GetDatabaseWorkload();
-    std::vector<char> chunk(kPlainChunk);
-    for (auto _ : state) {
-        FILE* file = std::fopen(w.path.c_str(), "rb");
-        size_t total = 0;
-        while (const size_t n = std::fread(chunk.data(), 1, kPlainChunk, file))
-            total += n;
-        std::fclose(file);
-        benchmark::DoNotOptimize(total);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlainRead(w.path));
 }
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 
@@ -120,22 +113,6 @@ void BM_DatabaseSave(benchmark::State& state)
     state.counters["bytes"] = double(w.bytes);
 }
 BENCHMARK(BM_DatabaseSave)->Unit(benchmark::kMillisecond);
-
-void PlainWrite(const std::string& path, uintmax_t bytes, bool flush)
-{
-    const std::vector<char> chunk(kPlainChunk, 'x');
-    FILE* file = std::fopen(path.c_str(), "wb");
-    for (uintmax_t left = bytes; left > 0;) {
-        const size_t n = size_t(std::min<uintmax_t>(left, kPlainChunk));
-        std::fwrite(chunk.data(), 1, n, file);
-        left -= n;
-    }
-    if (flush) {
-        std::fflush(file);
-        ::fsync(::fileno(file));
-    }
-    std::fclose(file);
-}
 
 void BM_PlainWrite(benchmark::State& state)
 {

@@ -16,6 +16,7 @@
 #include "store/schema/FieldType.h"
 #include "store/schema/IntField.h"
 #include "store/schema/RecordSchema.h"
+#include "bench/PlainFileIo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,7 +36,6 @@ constexpr int kSecondFlag = 384;
 constexpr int kNoteText = 2;
 constexpr int kBornDate = 378;
 constexpr int kCountNumber = 393;
-constexpr size_t kPlainChunk = 4096;
 
 const CRecordSchema& BenchSchema();
 
@@ -140,16 +140,8 @@ BENCHMARK(BM_RegisterSave)->Unit(benchmark::kMillisecond);
 void BM_PlainWrite(benchmark::State& state)
 {
     CWorkload& w = GetWorkload();
-    const std::vector<char> chunk(kPlainChunk, 'x');
-    for (auto _ : state) {
-        FILE* file = std::fopen(w.path.c_str(), "wb");
-        for (uintmax_t left = w.bytes; left > 0;) {
-            const size_t n = size_t(std::min<uintmax_t>(left, kPlainChunk));
-            std::fwrite(chunk.data(), 1, n, file);
-            left -= n;
-        }
-        std::fclose(file);
-    }
+    for (auto _ : state)
+        PlainWrite(w.path, w.bytes, false);
     // The register's file is needed again by the loads.
     w.Save(*w.reg);
 }
@@ -179,15 +171,8 @@ BENCHMARK(BM_RegisterLoad)->Unit(benchmark::kMillisecond);
 void BM_PlainRead(benchmark::State& state)
 {
     CWorkload& w = GetWorkload();
-    std::vector<char> chunk(kPlainChunk);
-    for (auto _ : state) {
-        FILE* file = std::fopen(w.path.c_str(), "rb");
-        size_t total = 0;
-        while (const size_t n = std::fread(chunk.data(), 1, kPlainChunk, file))
-            total += n;
-        std::fclose(file);
-        benchmark::DoNotOptimize(total);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlainRead(w.path));
 }
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 
