@@ -31,7 +31,8 @@ constexpr int kKillBackupCount = 2;
 constexpr int kKillChangeStride = 20;
 constexpr const char* kKillCountMark = " #";
 // Timed saves, for the span the kills fall within.
-constexpr int kKillTimedSaves = 2;
+// The shortest is taken: a slower one (a cold cache, a busy disk) would put many kills after the end.
+constexpr int kKillTimedSaves = 3;
 
 using CKillDigest = std::vector<std::pair<int, std::size_t>>;
 // Inode, size and modification time.
@@ -208,7 +209,7 @@ CKillLoopResult RunKillLoop(const CKillLoopOptions& options)
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             if (Reap(child) != 0 || !ended) fail("a timed save failed");
-            result.saveSeconds = std::max(result.saveSeconds, seconds);
+            result.saveSeconds = timed == 0 ? seconds : std::min(result.saveSeconds, seconds);
             readStates();
         }
 
