@@ -9,6 +9,7 @@
 #include "tools/dbgen/HerdDatabase.h"
 #include "tools/dbgen/HerdGenerator.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -31,7 +32,9 @@ constexpr int kKillBackupCount = 2;
 constexpr int kKillChangeStride = 20;
 constexpr const char* kKillCountMark = " #";
 // Timed saves, for the span the kills fall within.
-constexpr int kKillTimedSaves = 2;
+// Their median is taken: the time a save takes varies several times over with the disk's load, and
+// the longest would put most kills after the save, the shortest most before its rename.
+constexpr int kKillTimedSaves = 3;
 
 using CKillDigest = std::vector<std::pair<int, std::size_t>>;
 // Inode, size and modification time.
@@ -196,6 +199,7 @@ CKillLoopResult RunKillLoop(const CKillLoopOptions& options)
         readStates();
 
         // Timed saves without a kill: the span from the child's first signal to its second.
+        std::vector<double> timedSeconds;
         for (int timed = 0; timed < kKillTimedSaves; ++timed) {
             CChild child = StartChild(path);
             if (!SaveBegins(child)) {
@@ -208,13 +212,15 @@ CKillLoopResult RunKillLoop(const CKillLoopOptions& options)
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             if (Reap(child) != 0 || !ended) fail("a timed save failed");
-            result.saveSeconds = std::max(result.saveSeconds, seconds);
+            timedSeconds.push_back(seconds);
             readStates();
         }
 
         // The files that opened, so that a version linked to one of them is not read again.
         std::set<CKillFileIdentity> opened;
         std::mt19937 random(options.seed);
+        std::sort(timedSeconds.begin(), timedSeconds.end());
+        result.saveSeconds = timedSeconds[timedSeconds.size() / 2];
         std::uniform_real_distribution<double> moment(0.0, result.saveSeconds);
         for (int kill = 0; kill < options.kills; ++kill) {
             const std::string label = "kill " + std::to_string(kill + 1) + ": ";

@@ -22,7 +22,7 @@ struct CKillLoopOptions
 
 struct CKillLoopResult
 {
-    // Saves timed without a kill, in seconds (the kills fall within this span).
+    // The median of the saves timed without a kill, in seconds; the kills fall within this span.
     double saveSeconds = 0;
     int kills = 0;
     // What the database held after each kill.
