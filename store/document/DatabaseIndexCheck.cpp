@@ -2,6 +2,7 @@
 
 #include "store/document/DatabaseDocument.h"
 #include "store/registers/Register.h"
+#include "store/registers/RegisterIndex.h"
 
 namespace {
 
@@ -16,17 +17,24 @@ void CDatabaseDocument::SetBackgroundCheckDisabled(BOOL disabled)
 
 BOOL CDatabaseDocument::StepBackgroundCheck()
 {
-    // Registers that are being changed are left alone until the change is over.
-    if (m_nUpdateLockCount > 0 || m_bBulkUpdate || g_bBackgroundCheckDisabled) return FALSE;
+    // Registers that are being changed are left alone until the change is over; a check the user
+    // stopped waits for the next open or repair.
+    if (m_nUpdateLockCount > 0 || m_bBulkUpdate || g_bBackgroundCheckDisabled || IsIndexCheckStopped())
+        return FALSE;
     const int count = GetRegisterCount();
     if (m_nCheckRegister >= 0 && m_nCheckRegister < count) {
-        BOOL repair = FALSE;
-        const BOOL more = GetRegister(m_nCheckRegister)->IdleCheckStep(repair);
-        if (repair) {
+        int finding = CRegisterIndex::kIndexCheckClean;
+        const BOOL more = GetRegister(m_nCheckRegister)->IdleCheckStep(finding);
+        if (finding == CRegisterIndex::kIndexCheckRepairWanted) {
             RunAutomaticRepair();
             m_bConverted = TRUE;
             m_nCheckRegister = -1;
             return TRUE;
+        }
+        if (finding != CRegisterIndex::kIndexCheckClean) {
+            // The user declined the rebuild: the check rests until the database is opened or repaired.
+            OnIndexCheckFinding(finding);
+            return FALSE;
         }
         if (more) return TRUE;
     }
@@ -39,10 +47,5 @@ BOOL CDatabaseDocument::StepBackgroundCheck()
 
 void CDatabaseDocument::RunAutomaticRepair()
 {
-    // The least repair of a wrong index: every index is built again from the records.
-    for (int t = 0; t < GetRegisterCount(); ++t) {
-        CRegister* pRegister = GetRegister(t);
-        for (int n = 0; n < pRegister->GetIndexCount(); ++n)
-            pRegister->GetIndex(n)->Build();
-    }
+    CheckAndRepair(FALSE);
 }

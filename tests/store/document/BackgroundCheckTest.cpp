@@ -30,11 +30,11 @@ public:
         m_nDone = 0;
         return TRUE;
     }
-    BOOL IdleCheckStep(BOOL& repair) override
+    BOOL IdleCheckStep(int& finding) override
     {
         m_log += m_name;
-        if (m_bFault) {
-            repair = TRUE;
+        if (m_nFinding != kIndexCheckClean) {
+            finding = m_nFinding;
             return FALSE;
         }
         return ++m_nDone < m_nSlices;
@@ -47,7 +47,8 @@ public:
     int m_nSlices;
     int m_nDone = 0;
     int m_nBuilds = 0;
-    BOOL m_bFault = FALSE;
+    // What the check finds, as the user answered its question.
+    int m_nFinding = kIndexCheckClean;
     CString m_strName;
 };
 
@@ -133,7 +134,7 @@ TEST(BackgroundCheck, WaitsForTheUpdateLockAndBulkUpdatesAndObeysTheSwitch)
 TEST(BackgroundCheck, AWrongIndexStartsTheRepairAndTheCheckAgain)
 {
     CCheckedDatabase doc;
-    doc.m_c->m_bFault = TRUE;
+    doc.m_c->m_nFinding = CRegisterIndex::kIndexCheckRepairWanted;
     doc.SetCheckRegister(1);
     EXPECT_EQ(2, doc.RunCheck(2));
     EXPECT_EQ("C", doc.m_log);
@@ -141,6 +142,19 @@ TEST(BackgroundCheck, AWrongIndexStartsTheRepairAndTheCheckAgain)
     EXPECT_EQ(1, doc.m_a->m_nBuilds);
     EXPECT_TRUE(doc.IsConverted());
     EXPECT_EQ(-1, doc.GetCheckRegister());
+}
+
+TEST(BackgroundCheck, ADeclinedRebuildStopsTheCheckWithoutARepair)
+{
+    CCheckedDatabase doc;
+    doc.m_c->m_nFinding = CRegisterIndex::kIndexCheckDeclined;
+    doc.SetCheckRegister(1);
+    EXPECT_EQ(1, doc.RunCheck()) << "entering index C, then its finding";
+    EXPECT_EQ("C", doc.m_log);
+    EXPECT_EQ(0, doc.m_nRepairs);
+    EXPECT_TRUE(doc.IsIndexCheckStopped());
+    EXPECT_FALSE(doc.StepBackgroundCheck()) << "the check rests";
+    EXPECT_EQ("C", doc.m_log);
 }
 
 } // namespace
