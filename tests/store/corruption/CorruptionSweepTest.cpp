@@ -3,6 +3,7 @@
 #include "persist/RegistryKey.h"
 #include "platform/base/Document.h"
 #include "platform/base/Exception.h"
+#include "store/document/DatabaseRepair.h"
 #include "tests/persist/RecordingUi.h"
 #include "tests/platform/base/TempSettingsFolder.h"
 
@@ -145,6 +146,8 @@ struct CSweepOutcome
     int m_nOpenRefused = 0;   // the load road failed with its message
     int m_nBrowseRefused = 0; // opened, then a damaged record raised the file-format error
     int m_nClean = 0;         // opened and every record read
+    int m_nRepaired = 0;      // opened inconsistent or old, checked and repaired, then every record read
+    int m_nNotices = 0;       // what databases that opened told the user (an old writer's notice)
 };
 
 class CorruptionSweep : public ::testing::Test
@@ -160,10 +163,13 @@ protected:
         std::filesystem::create_directories(m_folder);
         m_previousReporter = CDocument::SetErrorReporter(
             [this](const CString& text) { m_reports.push_back(text.GetString()); });
+        // The repair log of a database that opens inconsistent is no refusal.
+        m_previousLogViewer = SetRepairLogViewer([](const CStringArray&, LPCTSTR, UINT) {});
     }
     void TearDown() override
     {
         CDocument::SetErrorReporter(m_previousReporter);
+        SetRepairLogViewer(m_previousLogViewer);
         std::filesystem::remove_all(m_folder);
         SetRegistryRoot(m_savedRootPath, m_savedRootKey);
     }
@@ -180,15 +186,18 @@ protected:
         }
         ++outcome.m_nVariants;
         CSampleDatabase doc;
+        const size_t shownBefore = Reports().size();
         if (!doc.OnOpenDocument(CString::FromUtf8(path.string()))) {
             ++outcome.m_nOpenRefused;
             return;
         }
-        // A database that opens inconsistent is to be checked and repaired here, once the document can,
-        // and counted apart from the clean loads.
+        outcome.m_nNotices += int(Reports().size() - shownBefore);
+        // A database found inconsistent while it was read, or written by an older writer, is checked and
+        // repaired by the open road, which leaves it modified; a clean one opens unmodified.
+        const bool repaired = doc.IsModified();
         try {
             doc.Browse();
-            ++outcome.m_nClean;
+            ++(repaired ? outcome.m_nRepaired : outcome.m_nClean);
         } catch (CException&) {
             ++outcome.m_nBrowseRefused;
         }
@@ -219,6 +228,7 @@ protected:
     CRecordingUi m_ui;
     std::vector<std::string> m_reports;
     CDocument::Reporter m_previousReporter;
+    CRepairLogViewer m_previousLogViewer;
     CTempSettingsFolder m_settingsFolder;
     CString m_savedRootPath;
     HKEY m_savedRootKey = nullptr;
@@ -252,15 +262,15 @@ TEST_F(CorruptionSweep, EveryDamagedFileIsRefusedOrOpens)
 
     // Each refusal of the load road told the user why; a failure other than a format error names the
     // file it met.
-    EXPECT_EQ(size_t(outcome.m_nOpenRefused), Reports().size());
+    EXPECT_EQ(size_t(outcome.m_nOpenRefused + outcome.m_nNotices), Reports().size());
     for (const std::string& report : m_reports)
         EXPECT_NE(std::string::npos, report.find(kDamagedFileName)) << report;
     // A cut at 0 is an empty file and a damaged header tag cannot read as a database.
     EXPECT_GT(outcome.m_nOpenRefused, 0);
     std::printf("Corruption sweep (%s) of a %zu-byte sample of %d records: %d variants of %zu, %d refused on "
-                "open, %d refused on reading a record, %d opened clean\n",
+                "open, %d refused on reading a record, %d opened clean, %d opened after check and repair\n",
                 full ? "full" : "spread sample", file.size(), kSweepRecords, outcome.m_nVariants, all.size(),
-                outcome.m_nOpenRefused, outcome.m_nBrowseRefused, outcome.m_nClean);
+                outcome.m_nOpenRefused, outcome.m_nBrowseRefused, outcome.m_nClean, outcome.m_nRepaired);
 }
 
 } // namespace
