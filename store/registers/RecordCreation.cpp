@@ -63,8 +63,7 @@ void CRegister::CommitNewRecord(CRecord* pRecord)
     // Before the record leaves the open list, which keeps it through the trim.
     TrimWithinTransaction();
     const int r = pRecord->m_nRecordNumber;
-    if (CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr)
-        pHost->NoteRecordCommitted();
+    if (CTransactionHost* pHost = GetTransactionHost()) pHost->NoteRecordCommitted();
     TakeOutOfList(m_openNew, r);
     m_added.Add(r);
     m_notifyAdded.Add(r);

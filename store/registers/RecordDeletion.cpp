@@ -111,7 +111,7 @@ int CRegister::RemoveRecord(CRecord* pRecord, int replacement)
     ForgetTransactionRecord(n);
     ClearAllocated(n);
     m_bModified = TRUE;
-    CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr;
+    CTransactionHost* pHost = GetTransactionHost();
     if (pHost) pHost->SetModified();
     pGone.reset();
     m_beingDeleted.Remove(n);
@@ -174,7 +174,7 @@ void CRegister::DeleteAllRecords()
         pIndex->Build();
 
     m_bModified = TRUE;
-    CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr;
+    CTransactionHost* pHost = GetTransactionHost();
     if (pHost) pHost->SetModified();
     ResumeTableDeferredIndexes(m_pTable, *this);
     if (m_pHook) m_pHook->AllRecordsDeleted();

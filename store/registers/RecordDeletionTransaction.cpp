@@ -40,7 +40,7 @@ template <class F> void CRegister::ForEachPagedPreUpdateOf(int r, F visit)
 {
     // A record added in the transaction has no pre-update object; a deleted one's entries are dead.
     if (m_pagedOffsets.empty() || !m_allocatedSnapshot.Contains(r)) return;
-    CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr;
+    CTransactionHost* pHost = GetTransactionHost();
     CFile* pFile = pHost ? pHost->GetPagingFile() : nullptr;
     if (!pFile) AfxThrowFileException(CFileException::fileNotFound);
     std::vector<size_t> positions;

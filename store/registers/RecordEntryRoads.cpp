@@ -37,11 +37,6 @@ CString RoadFormat(UINT id, LPCTSTR argument, LPCTSTR second = nullptr)
     return text;
 }
 
-CTransactionHost* RoadHost(CRegisterTable* pTable)
-{
-    return pTable ? pTable->GetTransactionHost() : nullptr;
-}
-
 // The document's transaction when the register has a document, else the table's own.
 void BeginRoadTransaction(CRegisterTable& table)
 {
@@ -107,7 +102,7 @@ BOOL CRegister::EnterNewRecord(CRecord* pRecord, int mode, void* pContext,
         DiscardNewRecord(pRecord);
         throw;
     }
-    HandLockToCaller(ppLock, RoadHost(m_pTable));
+    HandLockToCaller(ppLock, GetTransactionHost());
     const int r = pRecord->m_nRecordNumber;
     FinishNewRecord(pRecord, accepted);
     if (accepted && pNumber) *pNumber = r;
@@ -148,7 +143,7 @@ BOOL CRegister::AddNewRecord(const CRecord* pTemplate, const CObArray* presets, 
                                     pTemplateRegister->GetRecordName(pTemplate->m_nRecordNumber));
             }
             accepted = RunEntryDialog(*pOpen, TRUE, mode, pContext, CapitaliseWords(title));
-            HandLockToCaller(ppLock, RoadHost(m_pTable));
+            HandLockToCaller(ppLock, GetTransactionHost());
             CRecord* pFinished = std::exchange(pOpen, nullptr);
             FinishNewRecord(pFinished, accepted);
         } else {
@@ -165,7 +160,7 @@ BOOL CRegister::AddNewRecord(const CRecord* pTemplate, const CObArray* presets, 
     // and the modified flag.
     EndRoadTransaction(*m_pTable, accepted);
     if (!accepted) return FALSE;
-    if (CTransactionHost* pHost = RoadHost(m_pTable)) pHost->SetModified();
+    if (CTransactionHost* pHost = GetTransactionHost()) pHost->SetModified();
     if (pNumber) *pNumber = r;
     return TRUE;
 }
@@ -188,11 +183,11 @@ BOOL CRegister::EditRecord(int r, int mode, void* pContext, std::unique_ptr<CUpd
         EndRoadTransaction(*m_pTable, FALSE);
         throw;
     }
-    if (ppLock) *ppLock = std::make_unique<CUpdateLock>(RoadHost(m_pTable));
+    if (ppLock) *ppLock = std::make_unique<CUpdateLock>(GetTransactionHost());
     FinishUpdate(pCopy, accepted);
     const BOOL committed = GetPendingChangeCount(*m_pTable) > 0;
     EndRoadTransaction(*m_pTable, committed);
     if (accepted)
-        if (CTransactionHost* pHost = RoadHost(m_pTable)) pHost->SetModified();
+        if (CTransactionHost* pHost = GetTransactionHost()) pHost->SetModified();
     return committed;
 }

@@ -52,8 +52,7 @@ void CRegister::CommitUpdate(CRecord* pCopy)
     // Before the copy leaves the open list, which keeps it through the trim.
     TrimWithinTransaction();
     const int r = pCopy->m_nRecordNumber;
-    if (CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr)
-        pHost->NoteRecordCommitted();
+    if (CTransactionHost* pHost = GetTransactionHost()) pHost->NoteRecordCommitted();
     IsListed(m_openUpdate, r);
     m_openUpdate.Remove(DWORD(r));
     if (std::unique_ptr<CRecord> pOld = TakeEditObject(r)) KeepPreUpdateObject(pOld.release());

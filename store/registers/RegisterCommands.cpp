@@ -9,7 +9,7 @@ BOOL CRegister::RouteCommandToRecord(int r, UINT id, int code, void* pExtra, AFX
 {
     // The allocation test comes first, so that no number outside the register reaches the clusters.
     if (!m_allocated.Contains(r) || m_bInTransaction) return FALSE;
-    if (CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr)
+    if (CTransactionHost* pHost = GetTransactionHost())
         if (pHost->IsUpdateLocked()) return FALSE;
     CRecord* pRecord = GetRecord(r);
     return pRecord ? pRecord->OnCmdMsg(id, code, pExtra, pHandlerInfo) : FALSE;

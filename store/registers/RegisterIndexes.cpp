@@ -95,8 +95,7 @@ int CRegister::AddIndex(CRegisterIndex* pIndex, int flags)
 {
     m_indexes.emplace_back(pIndex);
     if (!(flags & kAddIndexUnmarked)) {
-        if (CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr)
-            pHost->SetModified();
+        if (CTransactionHost* pHost = GetTransactionHost()) pHost->SetModified();
         m_bIndexSetChanged = TRUE;
     }
     if (!(flags & kAddIndexUnbuilt)) pIndex->Build();

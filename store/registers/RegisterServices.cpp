@@ -67,26 +67,25 @@ void CRegister::SetDefaultIndexesMaker(void (*maker)(CRegister& reg))
 
 CString CRegister::GetActiveIndexName() const
 {
-    const CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr;
+    const CTransactionHost* pHost = GetTransactionHost();
     return pHost ? pHost->GetTypeSettingsName(m_nTypeIndex, CTransactionHost::kActiveIndexName) : CString();
 }
 
 void CRegister::SetActiveIndexName(LPCTSTR name)
 {
-    if (CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr)
+    if (CTransactionHost* pHost = GetTransactionHost())
         pHost->SetTypeSettingsName(m_nTypeIndex, CTransactionHost::kActiveIndexName, name);
 }
 
 CString CRegister::GetSelectedItemName(int kind) const
 {
-    const CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr;
+    const CTransactionHost* pHost = GetTransactionHost();
     return pHost ? pHost->GetTypeSettingsName(m_nTypeIndex, kind) : CString();
 }
 
 void CRegister::SetSelectedItemName(int kind, LPCTSTR name)
 {
-    if (CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr)
-        pHost->SetTypeSettingsName(m_nTypeIndex, kind, name);
+    if (CTransactionHost* pHost = GetTransactionHost()) pHost->SetTypeSettingsName(m_nTypeIndex, kind, name);
 }
 
 void CRegister::SetLastFindReplace(const CFieldReplace* pReplace)

@@ -59,7 +59,7 @@ void CRegister::UpdateIndexes(int r, int action, int selection, int valueSet)
 
 void CRegister::ReleaseAllLoadedClusters(BOOL release)
 {
-    CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr;
+    CTransactionHost* pHost = GetTransactionHost();
     if (pHost) {
         pHost->ReleaseLoadedClusters(release);
         return;
@@ -129,7 +129,7 @@ void CRegister::RecallStartValues(CRecord& record)
             record.m_secondValues.CloneFrom(StartValuesOf(*pOld));
         return;
     }
-    CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr;
+    CTransactionHost* pHost = GetTransactionHost();
     CFile* pFile = pHost ? pHost->GetPagingFile() : nullptr;
     if (!pFile) AfxThrowFileException(CFileException::fileNotFound);
     const std::unique_ptr<CRecord> pOld = ReadPagedRecord(*pFile, m_pagedOffsets[index], *this);
@@ -156,7 +156,7 @@ void CRegister::TrimWithinTransaction()
 
 void CRegister::PageOut(std::unique_ptr<CRecord> pOld)
 {
-    CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr;
+    CTransactionHost* pHost = GetTransactionHost();
     CFile* pFile = pHost ? pHost->GetPagingFile() : nullptr;
     DWORD offset = 0;
     // The cache limit bounds memory; it is no rule of the data, so an object that cannot be paged
@@ -179,7 +179,7 @@ template <class F> void CRegister::ForEachPreUpdate(F visit)
 {
     CFile* pFile = nullptr;
     if (!m_pagedOffsets.empty()) {
-        CTransactionHost* pHost = m_pTable ? m_pTable->GetTransactionHost() : nullptr;
+        CTransactionHost* pHost = GetTransactionHost();
         pFile = pHost ? pHost->GetPagingFile() : nullptr;
         if (!pFile) AfxThrowFileException(CFileException::fileNotFound);
         // Every entry is read once before anything changes, so that an unreadable one stops the
