@@ -186,12 +186,12 @@ protected:
         }
         ++outcome.m_nVariants;
         CSampleDatabase doc;
-        const size_t shownBefore = Reports().size();
+        const size_t shownBefore = ReportCount();
         if (!doc.OnOpenDocument(CString::FromUtf8(path.string()))) {
             ++outcome.m_nOpenRefused;
             return;
         }
-        outcome.m_nNotices += int(Reports().size() - shownBefore);
+        outcome.m_nNotices += int(ReportCount() - shownBefore);
         // A database found inconsistent while it was read, or written by an older writer, is checked and
         // repaired by the open road, which leaves it modified; a clean one opens unmodified.
         const bool repaired = doc.IsModified();
@@ -215,6 +215,7 @@ protected:
         return outcome;
     }
 
+    size_t ReportCount() const { return m_reports.size() + m_ui.m_messages.size(); }
     // Format errors are shown through the user interface services, other failures through the
     // document's error reporter.
     std::vector<std::string> Reports() const
