@@ -51,13 +51,6 @@ CRepairLogViewer& InstalledLogViewer()
     return viewer;
 }
 
-CString WithTerms(LPCTSTR text)
-{
-    CString out;
-    SubstituteTerms(text, out);
-    return out;
-}
-
 // The registers' progress, on the document's progress window when there is one.
 class CDocumentCheckProgress : public CCheckProgress
 {
@@ -126,7 +119,7 @@ BOOL CRegistersDocument::CheckAndRepair(BOOL requested)
     if (requested) {
         if (!UserAskYesNo(kRequestedQuestion)) return FALSE;
         if (large && !UserAskYesNo(kLongTimeQuestion)) return FALSE;
-    } else if (large && !UserAskYesNo(WithTerms(kAutomaticQuestion))) {
+    } else if (large && !UserAskYesNo(SubstitutedTerms(kAutomaticQuestion))) {
         UserShowInfo(kAutomaticDeclinedNote);
         return FALSE;
     }

@@ -20,13 +20,6 @@ CString ScopeText(UINT id)
     return text;
 }
 
-CString ScopeTypeName(const CString& name)
-{
-    CString out;
-    SubstituteTerms(name, out);
-    return out;
-}
-
 void AddScopeChoice(CRecordIterator& iterator, const CString& text, int kind)
 {
     iterator.m_choiceTexts.Add(text);
@@ -196,8 +189,8 @@ void FillRecordScopeChoices(CRecordIterator& iterator)
     CRecordIndex* pIndex = iterator.m_pIndex;
     if (!pRegister || !pIndex) return;
     const CRecordSchema* pSchema = pRegister->GetSchema();
-    const CString singular = pSchema ? ScopeTypeName(pSchema->m_strSingularName) : CString();
-    const CString plural = pSchema ? ScopeTypeName(pSchema->m_strPluralName) : CString();
+    const CString singular = pSchema ? SubstitutedTerms(pSchema->m_strSingularName) : CString();
+    const CString plural = pSchema ? SubstitutedTerms(pSchema->m_strPluralName) : CString();
     // A lone "&" would mark a mnemonic in the combo box.
     const CString indexName = ReplaceCharWithText(pIndex->GetName(), '&', "&&");
 

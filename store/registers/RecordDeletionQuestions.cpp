@@ -29,13 +29,6 @@ CString DeletionText(UINT id)
     return text;
 }
 
-CString DeletionTypeName(const CString& name)
-{
-    CString out;
-    SubstituteTerms(name, out);
-    return out;
-}
-
 // "a", "a and b", "a, b and c".
 CString JoinDeletionNames(const CStringArray& names)
 {
@@ -56,7 +49,7 @@ void CRegister::SetReplacementChooser(CReplacementChooser chooser)
 
 int CRegister::DeleteRecord(int r)
 {
-    const CString singular = DeletionTypeName(m_pSchema->m_strSingularName);
+    const CString singular = SubstitutedTerms(m_pSchema->m_strSingularName);
     const CString name = GetRecordName(r);
     if (!HasRecord(r)) return 0;
     CString question;
@@ -84,7 +77,7 @@ int CRegister::DeleteRecord(int r)
             const CRecordSchema& schema = *pLinking->m_pSchema;
             const int linkId = int(linkKey % kLinkKeysPerType);
             const CString typeName =
-                DeletionTypeName(linkCount == 1 ? schema.m_strSingularName : schema.m_strPluralName);
+                SubstitutedTerms(linkCount == 1 ? schema.m_strSingularName : schema.m_strPluralName);
             CString entry;
             if (IsRequiredLink(schema, linkId)) {
                 entry.Format(DeletionText(IDS_DELETE_LINK_REQUIRED), linkCount, LPCTSTR(typeName));
@@ -160,7 +153,7 @@ void CRegister::AppendCascadeWarning(CString& message) const
         for (INT_PTR i = 0; i < schema.m_linkOrder.GetSize(); ++i) {
             const int linkId = int(schema.m_linkOrder[i]);
             if (schema.m_targetByLinkId[linkId] == m_nTypeIndex && IsRequiredLink(schema, linkId)) {
-                associated.Add(DeletionTypeName(schema.m_strPluralName));
+                associated.Add(SubstitutedTerms(schema.m_strPluralName));
                 break;
             }
         }

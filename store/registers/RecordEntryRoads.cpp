@@ -22,13 +22,6 @@ CEntryDialogOpener g_entryDialogOpener = nullptr;
 // The roads' own transaction mode.
 constexpr int kRoadMode = 0;
 
-CString RoadTypeName(const CString& name)
-{
-    CString out;
-    SubstituteTerms(name, out);
-    return out;
-}
-
 CString RoadFormat(UINT id, LPCTSTR argument, LPCTSTR second = nullptr)
 {
     CString format, text;
@@ -93,7 +86,7 @@ BOOL CRegister::EnterNewRecord(CRecord* pRecord, int mode, void* pContext,
                                std::unique_ptr<CUpdateLock>* ppLock, int* pNumber)
 {
     const CString title =
-        CapitaliseWords(RoadFormat(IDS_NEW_RECORD_TITLE, RoadTypeName(m_pSchema->m_strSingularName)));
+        CapitaliseWords(RoadFormat(IDS_NEW_RECORD_TITLE, SubstitutedTerms(m_pSchema->m_strSingularName)));
     BOOL accepted = FALSE;
     try {
         accepted = RunEntryDialog(*pRecord, TRUE, mode, pContext, title);
@@ -117,7 +110,7 @@ BOOL CRegister::AddRecordWithDialog(const CObArray* presets, DWORD flags, int mo
     if (CRecord* pRecord = CreateRecord(nullptr, presets, flags, &reason))
         return EnterNewRecord(pRecord, mode, pContext, ppLock, pNumber);
     GetUiServices().ShowMessage(
-        RoadFormat(IDS_UNABLE_TO_ADD_RECORD, RoadTypeName(m_pSchema->m_strSingularName), reason),
+        RoadFormat(IDS_UNABLE_TO_ADD_RECORD, SubstitutedTerms(m_pSchema->m_strSingularName), reason),
         kMessageBoxWarning, 0);
     return FALSE;
 }
@@ -127,7 +120,7 @@ BOOL CRegister::AddNewRecord(const CRecord* pTemplate, const CObArray* presets, 
 {
     if (pNumber) *pNumber = kNoRecord;
     BeginRoadTransaction(*m_pTable);
-    const CString typeName = RoadTypeName(m_pSchema->m_strSingularName);
+    const CString typeName = SubstitutedTerms(m_pSchema->m_strSingularName);
     CString reason;
     BOOL accepted = FALSE;
     int r = kNoRecord;
@@ -171,7 +164,7 @@ BOOL CRegister::EditRecord(int r, int mode, void* pContext, std::unique_ptr<CUpd
     if (!m_allocated.Contains(r)) return FALSE;
     BeginRoadTransaction(*m_pTable);
     CRecord* pCopy = BeginUpdate(r);
-    CString title = RoadFormat(IDS_RECORD_DETAILS_TITLE, RoadTypeName(m_pSchema->m_strSingularName));
+    CString title = RoadFormat(IDS_RECORD_DETAILS_TITLE, SubstitutedTerms(m_pSchema->m_strSingularName));
     if (addition && *addition) title += CString(" - ") + addition;
     BOOL changed = FALSE;
     BOOL accepted = FALSE;

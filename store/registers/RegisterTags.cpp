@@ -13,13 +13,6 @@ constexpr UINT kYesNoCancelQuestion = 0x23;
 constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
 
-CString TypeName(const CString& name)
-{
-    CString out;
-    SubstituteTerms(name, out);
-    return out;
-}
-
 CString LoadedText(UINT id)
 {
     CString text;
@@ -47,10 +40,11 @@ CString CRegister::FormatTaggedCountText()
     const int count = m_tagged.GetCount();
     CString clause;
     if (count == 1)
-        clause.Format(LoadedText(IDS_TAGGED_COUNT_ONE), LPCTSTR(TypeName(m_pSchema->m_strSingularName)));
+        clause.Format(LoadedText(IDS_TAGGED_COUNT_ONE),
+                      LPCTSTR(SubstitutedTerms(m_pSchema->m_strSingularName)));
     else
         clause.Format(LoadedText(IDS_TAGGED_COUNT_MANY), count,
-                      LPCTSTR(TypeName(m_pSchema->m_strPluralName)));
+                      LPCTSTR(SubstitutedTerms(m_pSchema->m_strPluralName)));
     CString sentence;
     sentence.Format(LoadedText(IDS_TAGGED_COUNT_SENTENCE), LPCTSTR(clause));
     return sentence;
@@ -63,7 +57,7 @@ BOOL CRegister::AskUntagPrevious()
     CString question;
     question.Format(
         LoadedText(IDS_UNTAG_PREVIOUS_QUESTION), LPCTSTR(FormatTaggedCountText()),
-        LPCTSTR(TypeName(count == 1 ? m_pSchema->m_strSingularName : m_pSchema->m_strPluralName)));
+        LPCTSTR(SubstitutedTerms(count == 1 ? m_pSchema->m_strSingularName : m_pSchema->m_strPluralName)));
     switch (GetUiServices().ShowMessage(question, kYesNoCancelQuestion, 0)) {
     case kAnswerYes:
         SetAllTags(FALSE);

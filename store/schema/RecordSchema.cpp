@@ -48,13 +48,6 @@ CRecordSchema::CRecordSchema()
 
 CRecordSchema::~CRecordSchema() = default;
 
-CString CRecordSchema::WithTerms(LPCTSTR text)
-{
-    CString out;
-    SubstituteTerms(text, out);
-    return out;
-}
-
 void CRecordSchema::RegisterField(int id, DWORD flags, LPCTSTR definition, const void* data,
                                   const void* extra)
 {
@@ -172,8 +165,8 @@ void CRecordSchema::AddPlainField(int id, DWORD flags, LPCTSTR definition)
 
 void CRecordSchema::AddFieldName(LPCTSTR label, LPCTSTR key, BOOL linkable)
 {
-    const CString substitutedKey = WithTerms(key);
-    m_names[substitutedKey] = WithTerms(label);
+    const CString substitutedKey = SubstitutedTerms(key);
+    m_names[substitutedKey] = SubstitutedTerms(label);
     if (linkable) m_linkableKeys.Add(substitutedKey);
 }
 
@@ -188,12 +181,12 @@ void CRecordSchema::AddLinkedFieldNames(CRecordSchema& target, LPCTSTR labelPref
 
 void CRecordSchema::SetNameFormat(LPCTSTR format)
 {
-    m_strNameFormat = WithTerms(format);
+    m_strNameFormat = SubstitutedTerms(format);
 }
 
 void CRecordSchema::SetDescriptionFormat(LPCTSTR format)
 {
-    m_strDescriptionFormat = WithTerms(format);
+    m_strDescriptionFormat = SubstitutedTerms(format);
 }
 
 const CString& CRecordSchema::GetDescriptionFormat() const
@@ -282,7 +275,7 @@ CString CRecordSchema::GetLinkName(int linkId) const
 {
     // Link ids also come from stored back-references, whose six bits reach past the table.
     if (linkId < 0 || linkId >= kLinkIdCount) return CString();
-    return WithTerms(m_linkNameByLinkId[linkId]);
+    return SubstitutedTerms(m_linkNameByLinkId[linkId]);
 }
 
 CString CRecordSchema::GetLinkNameOfField(int id) const

@@ -270,8 +270,6 @@ public:
     CStringArray m_formCategoryHelps;
 
 private:
-    // The text with the user's terms substituted (term table, "~" delimiters); empty for null.
-    static CString WithTerms(LPCTSTR text);
     bool IsTypeField(int id) const { return id >= 0 && id < kFieldIdCount; }
 
     // The last answer of FindFormType.

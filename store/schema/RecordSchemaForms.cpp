@@ -1,4 +1,5 @@
 #include "store/schema/RecordSchema.h"
+#include "text/TermTable.h"
 
 #include "store/schema/FormCategoryHelp.h"
 #include "store/schema/FormList.h"
@@ -55,7 +56,7 @@ void CRecordSchema::RegisterItemByKind(CFormType* formType)
 void CRecordSchema::DefineFromText(CFormType& formType, int templateNumber, LPCTSTR templateName,
                                    LPCTSTR entryText)
 {
-    const CString name = WithTerms(templateName);
+    const CString name = SubstitutedTerms(templateName);
     m_templateNumbers.Add(DWORD(templateNumber));
     m_templateClasses.push_back(formType.GetRuntimeClass());
     m_templateNames.Add(name);
@@ -88,14 +89,14 @@ void CRecordSchema::AddBuiltInForm(int kind, LPCTSTR name, LPCTSTR formTypeName,
 {
     if (!IsFormKind(kind)) return;
     CBuiltInForm form;
-    form.m_strName = WithTerms(name);
-    form.m_strFormTypeName = WithTerms(formTypeName);
-    form.m_strTemplateName = WithTerms(templateName);
+    form.m_strName = SubstitutedTerms(name);
+    form.m_strFormTypeName = SubstitutedTerms(formTypeName);
+    form.m_strTemplateName = SubstitutedTerms(templateName);
     form.m_nTemplateNumber = templateNumber;
-    form.m_strOption = WithTerms(option);
+    form.m_strOption = SubstitutedTerms(option);
     form.m_dwAvailability = availability;
-    form.m_strExtra = WithTerms(extra);
-    form.m_strTitle = WithTerms(title);
+    form.m_strExtra = SubstitutedTerms(extra);
+    form.m_strTitle = SubstitutedTerms(title);
     if (!notFirst) m_builtInFirstNames[kind].Add(form.m_strName);
     if (!notSecond) m_builtInSecondNames[kind].Add(form.m_strName);
     m_builtInForms[kind].push_back(std::move(form));
@@ -109,8 +110,8 @@ void CRecordSchema::SetBuiltInFormTitle(const CFormType& formType, LPCTSTR formN
     CString title = formType.m_strTitlePrefix;
     if (!title.IsEmpty()) title += " - ";
     title += suffix ? suffix : "";
-    title = WithTerms(title);
-    const CString name = WithTerms(formName);
+    title = SubstitutedTerms(title);
+    const CString name = SubstitutedTerms(formName);
     for (CBuiltInForm& form : m_builtInForms[kind]) {
         if (form.m_strName != name) continue;
         form.m_strTitle = title;
@@ -163,8 +164,8 @@ void CRecordSchema::AddFormCategory(LPCTSTR singular, LPCTSTR plural, LPCTSTR he
 void CRecordSchema::AddGroupedByText(LPCTSTR name, LPCTSTR group, LPCTSTR layout, BOOL notFirst,
                                      BOOL notSecond)
 {
-    CString key = WithTerms(name);
-    if (group && *group) key += ", grouped by " + LowerCaseOf(WithTerms(group));
+    CString key = SubstitutedTerms(name);
+    if (group && *group) key += ", grouped by " + LowerCaseOf(SubstitutedTerms(group));
     const bool known = m_reportLayouts.m_items.PLookup(key) != nullptr;
     m_reportLayouts.m_items[key] = layout ? layout : "";
     if (known) return;
@@ -174,7 +175,7 @@ void CRecordSchema::AddGroupedByText(LPCTSTR name, LPCTSTR group, LPCTSTR layout
 
 void CRecordSchema::AddNamedItem(LPCTSTR name, LPCTSTR layout, BOOL notFirst, BOOL notSecond)
 {
-    const CString key = WithTerms(name);
+    const CString key = SubstitutedTerms(name);
     m_exportLayouts.m_items[key] = layout ? layout : "";
     if (!notFirst) m_exportLayouts.m_firstNames.Add(key);
     if (!notSecond) m_exportLayouts.m_secondNames.Add(key);
@@ -265,9 +266,9 @@ CString CRecordSchema::GetBuiltInTemplateText(int kind, LPCTSTR name) const
 void CRecordSchema::GetFormCategory(int n, CString* singular, CString* plural, CString* help) const
 {
     if (n < 0 || n >= GetFormCategoryCount()) return;
-    if (singular) *singular = WithTerms(m_formCategorySingulars[n]);
-    if (plural) *plural = WithTerms(m_formCategoryPlurals[n]);
-    if (help) *help = WithTerms(m_formCategoryHelps[n]);
+    if (singular) *singular = SubstitutedTerms(m_formCategorySingulars[n]);
+    if (plural) *plural = SubstitutedTerms(m_formCategoryPlurals[n]);
+    if (help) *help = SubstitutedTerms(m_formCategoryHelps[n]);
 }
 
 void CRecordSchema::FillFormList(CFormList& list) const

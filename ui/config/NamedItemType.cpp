@@ -11,17 +11,6 @@
 
 IMPLEMENT_DYNAMIC(CNamedItemType, CObject)
 
-namespace {
-
-CString SubstitutedWords(const CString& text)
-{
-    CString out;
-    SubstituteTerms(text, out);
-    return out;
-}
-
-} // namespace
-
 CNamedItemType::CNamedItemType(UINT hashSize)
 {
     m_items.InitHashTable(hashSize);
@@ -64,17 +53,17 @@ int CNamedItemType::GetPicture(LPCTSTR name) const
 
 CString CNamedItemType::GetSingularName() const
 {
-    return SubstitutedWords(m_strSingular);
+    return SubstitutedTerms(m_strSingular);
 }
 
 CString CNamedItemType::GetPluralName() const
 {
-    return SubstitutedWords(m_strPlural);
+    return SubstitutedTerms(m_strPlural);
 }
 
 CString CNamedItemType::GetHelpText() const
 {
-    return SubstitutedWords(m_strHelp);
+    return SubstitutedTerms(m_strHelp);
 }
 
 void CNamedItemType::AddNameDefaults(LPCTSTR commaList, BOOL substitute, CConfigItem& prototype)
@@ -86,7 +75,7 @@ void CNamedItemType::AddNameDefaults(LPCTSTR commaList, BOOL substitute, CConfig
     CStringArray names;
     SplitStringAt(commaList, names, ',');
     for (INT_PTR i = 0; i < names.GetSize(); ++i) {
-        const CString name = substitute ? SubstitutedWords(names[i]) : names[i];
+        const CString name = substitute ? SubstitutedTerms(names[i]) : names[i];
         if (name.IsEmpty()) continue;
         CString text;
         if (m_items.Lookup(name, text) && prototype.FromText(text)) continue;

@@ -40,13 +40,6 @@ constexpr const char* kLinkSelectorHint = "Click here to select";
 
 CLinkCommandHost* g_pLinkCommandHost = nullptr;
 
-CString LinkWithTerms(LPCTSTR text)
-{
-    CString out;
-    SubstituteTerms(text ? text : "", out);
-    return out;
-}
-
 CWnd* LinkDialogParent()
 {
     return g_pLinkCommandHost ? g_pLinkCommandHost->GetActiveView() : nullptr;
@@ -126,8 +119,8 @@ void CLinkFieldCommand::Init(CRecord* pOwner, int nMode, int nRegisterIndex, LPC
                              LPCTSTR lpszIndex2, int nLinkField)
 {
     m_nMode = nMode;
-    m_strNoun = LinkWithTerms(lpszNoun);
-    m_strTitleNoun = LinkWithTerms(lpszTitleNoun);
+    m_strNoun = SubstitutedTerms(lpszNoun);
+    m_strTitleNoun = SubstitutedTerms(lpszTitleNoun);
     m_nRestriction = nRestriction;
     m_nSelectorKind = nSelectorKind;
     m_strIndex = lpszIndex ? lpszIndex : "";

@@ -37,13 +37,6 @@ std::vector<CHintCtrl*>& AllHintControls()
     return all;
 }
 
-CString Substituted(LPCTSTR text)
-{
-    CString out;
-    SubstituteTerms(text, out);
-    return out;
-}
-
 } // namespace
 
 int HelpNoteWrapWidth(int cxScreen)
@@ -90,7 +83,7 @@ void CHintCtrl::AddHint(CWnd* pWnd, LPCTSTR lpszText)
         return;
     }
     if (!*lpszText) return;
-    const CString hint = Substituted(lpszText);
+    const CString hint = SubstitutedTerms(lpszText);
     m_hints[pWnd->m_hWnd] = hint;
     DelTool(pWnd);
     AddTool(pWnd, AddHintTips(hint));
@@ -128,7 +121,7 @@ void CHintCtrl::AppendHintForItem(CWnd* pParent, int nID, LPCTSTR lpszText)
 void CHintCtrl::UpdateHint(LPCTSTR lpszText, CWnd* pWnd)
 {
     if (!pWnd || !lpszText || !EnsureCreated()) return;
-    const CString hint = Substituted(lpszText);
+    const CString hint = SubstitutedTerms(lpszText);
     m_hints[pWnd->m_hWnd] = hint;
     UpdateTipText(AddHintTips(hint), pWnd);
 }
