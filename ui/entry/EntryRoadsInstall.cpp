@@ -2,27 +2,21 @@
 
 #include "platform/gui/Wnd.h"
 #include "store/records/Record.h"
-#include "store/records/RecordEntryWindow.h"
 #include "store/registers/EntryDialog.h"
 #include "store/registers/Register.h"
-#include "text/gui/WindowUtilities.h"
 #include "ui/entry/LinkedRecordsDlg.h"
-
-#include <memory>
+#include "ui/entry/RecordSelectorEntry.h"
 
 namespace {
 
 // The road's mode is the window's entry flags and its context the parent window.
 BOOL OpenRecordEntryWindow(CRecord& record, const CEntryDialogRequest& request, CEntryDialogResult& result)
 {
-    std::unique_ptr<CRecordEntryWindow> window(record.OpenEntryDialog(
-        request.m_bNew, request.m_nMode, request.m_strTitle, static_cast<CWnd*>(request.m_pContext)));
-    if (!window) {
-        ErrorBeep();
-        return FALSE;
-    }
-    result.m_bAccepted = window->RunModalOK();
-    result.m_bChanged = result.m_bAccepted && window->IsRecordModified();
+    const int outcome = RunRecordEntryWindow(record, request.m_bNew, request.m_nMode, request.m_strTitle,
+                                             static_cast<CWnd*>(request.m_pContext));
+    if (outcome == kEntryNoWindow) return FALSE;
+    result.m_bAccepted = outcome == kEntryUnchanged || outcome == kEntryChanged;
+    result.m_bChanged = outcome == kEntryChanged;
     return TRUE;
 }
 

@@ -26,12 +26,21 @@ CString SelectorEntryTypeNoun(const CRegister& reg)
     return noun;
 }
 
-// Runs the entry window of the held record and deletes it; the outcome of the run.
+// The held record's window; a record that is no longer there has none.
 int SelectorRunEntryWindow(const CRecordPtr& held, BOOL bNew, int nEntryFlags, LPCTSTR lpszCaption,
                            CWnd* pParent)
 {
+    if (held.Get()) return RunRecordEntryWindow(*held.Get(), bNew, nEntryFlags, lpszCaption, pParent);
+    ErrorBeep();
+    return kEntryNoWindow;
+}
+
+} // namespace
+
+int RunRecordEntryWindow(CRecord& record, BOOL bNew, int nEntryFlags, LPCTSTR lpszCaption, CWnd* pParent)
+{
     std::unique_ptr<CRecordEntryWindow> pWindow(
-        held.Get() ? held->OpenEntryDialog(bNew, nEntryFlags, lpszCaption, pParent) : nullptr);
+        record.OpenEntryDialog(bNew, nEntryFlags, lpszCaption, pParent));
     if (!pWindow) {
         ErrorBeep();
         return kEntryNoWindow;
@@ -39,8 +48,6 @@ int SelectorRunEntryWindow(const CRecordPtr& held, BOOL bNew, int nEntryFlags, L
     if (!pWindow->RunModalOK()) return kEntryCancelled;
     return pWindow->IsRecordModified() ? kEntryChanged : kEntryUnchanged;
 }
-
-} // namespace
 
 CString SelectorRecordTypeName(const CRegister& reg)
 {

@@ -7,6 +7,7 @@
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
+class CRecord;
 class CRegister;
 class CWnd;
 // How a run of an entry window ended.
@@ -21,6 +22,10 @@ enum ERecordEntryOutcome
     kEntryUnchanged,
     kEntryChanged,
 };
+
+// Runs the entry window the record's type gives (a beep and kEntryNoWindow when it has none) and deletes
+// it; how the run ended.
+int RunRecordEntryWindow(CRecord& record, BOOL bNew, int nEntryFlags, LPCTSTR lpszCaption, CWnd* pParent);
 
 // The record type's singular name as messages and captions use it (the schema's, else the register's
 // type name).
