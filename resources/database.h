@@ -26,3 +26,19 @@
 // the animation they show.
 #define IDS_DB_OPENING 8209
 #define IDS_DB_SAVING 8210
+
+// The title of the prompt for a path when autosave finds a database that has none.
+#define IDS_DB_AUTOSAVE_AS 2002
+
+// The database's commands: Save, autosave (sent by the idle step when it falls due) and view
+// restore (posted to the first view after New and Open: the record-type page and view state kept
+// for the database come back).
+#define ID_FILE_SAVE 0xE103
+#define ID_DATABASE_AUTOSAVE 33148
+#define ID_VIEW_RESTORE 33194
+
+// The offer of a fatal error to save the database under a new name first: the question, the title of
+// the prompt for the name, and the refusal of the database's own file.
+#define IDS_DB_RESCUE_QUESTION 8211
+#define IDS_DB_RESCUE_TITLE 8212
+#define IDS_DB_RESCUE_OWN_FILE 8213

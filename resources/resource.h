@@ -130,6 +130,8 @@
 // The load/save driver and its error report.
 #define IDS_LOADING_FILE                                                    2000
 #define IDS_SAVING_FILE                                                     2001
+// The title of the prompt for a path to save a document under.
+#define AFX_IDS_SAVEFILE                                                    61441
 #define AFX_IDP_INVALID_FILENAME                                            61696
 #define AFX_IDP_FAILED_TO_OPEN_DOC                                          61697
 #define AFX_IDP_FAILED_TO_SAVE_DOC                                          61698

@@ -8,6 +8,7 @@
 #include "resources/resource.h"
 
 #include <algorithm>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -17,6 +18,12 @@ CDocument::Reporter& DocumentErrorReporter()
 {
     static CDocument::Reporter reporter;
     return reporter;
+}
+
+CDocument::SavePrompt& InstalledSavePrompt()
+{
+    static CDocument::SavePrompt prompt;
+    return prompt;
 }
 
 } // namespace
@@ -113,6 +120,40 @@ BOOL CDocument::OnSaveDocument(LPCTSTR path)
     }
     SetModifiedFlag(FALSE);
     return TRUE;
+}
+
+BOOL CDocument::DoFileSave()
+{
+    return DoSave(m_strPathName.IsEmpty() ? nullptr : LPCTSTR(m_strPathName));
+}
+
+BOOL CDocument::DoSave(LPCTSTR path)
+{
+    CString target = path ? path : "";
+    if (target.IsEmpty()) {
+        target = GetTitle();
+        if (!AskSavePath(GetSavePromptTitle(), target)) return FALSE;
+    }
+    if (!OnSaveDocument(target)) return FALSE;
+    SetPathName(target);
+    return TRUE;
+}
+
+CDocument::SavePrompt CDocument::SetSavePrompt(SavePrompt prompt)
+{
+    return std::exchange(InstalledSavePrompt(), std::move(prompt));
+}
+
+BOOL CDocument::AskSavePath(const CString& title, CString& path)
+{
+    return InstalledSavePrompt() && InstalledSavePrompt()(title, path) && !path.IsEmpty();
+}
+
+CString CDocument::GetSavePromptTitle() const
+{
+    CString title;
+    title.LoadString(AFX_IDS_SAVEFILE);
+    return title;
 }
 
 void CDocument::OnCloseDocument()

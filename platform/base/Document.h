@@ -28,6 +28,9 @@ public:
 
     // The document changed; pSender is the view that changed it, or null.
     virtual void OnDocumentUpdate(CDocumentView* pSender, LPARAM lHint, CObject* pHint) = 0;
+    // Queues command nId for the view's window, to run once the current message is handled. A view
+    // without a window takes none.
+    virtual void PostCommand(UINT nId) {}
 
 protected:
     CDocument* m_pDocument = nullptr;
@@ -83,6 +86,16 @@ public:
     // there writes over the file in place. A failure is reported and answers
     // FALSE; success clears the modified flag.
     virtual BOOL OnSaveDocument(LPCTSTR path);
+    // The framework's Save: under the document's path, or, when it has none, under the path the
+    // save prompt asks for, which then becomes the document's. FALSE when nothing was saved.
+    BOOL DoFileSave();
+    // Saves under path; with none, asks for one first (the prompt titled GetSavePromptTitle).
+    BOOL DoSave(LPCTSTR path);
+    // How a path to save under is asked for: the GUI installs a file dialog, a test its own answer.
+    // The prompt gets the dialog's title and the proposed path, and answers FALSE when cancelled.
+    // With none, a document without a path is not saved. Returns the previous prompt.
+    using SavePrompt = std::function<BOOL(const CString& title, CString& path)>;
+    static SavePrompt SetSavePrompt(SavePrompt prompt);
     // The close road: the contents are emptied and the views let go.
     virtual void OnCloseDocument();
     // Tells the user why a load (saving FALSE) or save failed; nDefaultId names the message for
@@ -95,6 +108,11 @@ public:
     static Reporter SetErrorReporter(Reporter reporter);
 
 protected:
+    // The title of the save prompt: "Save".
+    virtual CString GetSavePromptTitle() const;
+    // Asks for a path through the installed save prompt, path proposing one; FALSE when there is no
+    // prompt or the user cancelled it.
+    static BOOL AskSavePath(const CString& title, CString& path);
     // Reports the text through the installed reporter.
     static void ReportError(const CString& text);
 

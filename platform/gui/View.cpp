@@ -14,6 +14,11 @@ void CView::OnDocumentUpdate(CDocumentView* pSender, LPARAM lHint, CObject* pHin
     OnUpdate(dynamic_cast<CView*>(pSender), lHint, pHint);
 }
 
+void CView::PostCommand(UINT nId)
+{
+    if (m_hWnd) PostMessage(WM_COMMAND, nId);
+}
+
 CFrameWnd* CView::GetParentFrame() const
 {
     for (CWnd* parent = GetParent(); parent; parent = parent->GetParent()) {

@@ -32,6 +32,8 @@ public:
 
     // Passes the document's change on to OnUpdate.
     void OnDocumentUpdate(CDocumentView* pSender, LPARAM lHint, CObject* pHint) override;
+    // Posts WM_COMMAND with the id to the view's window, when it has one.
+    void PostCommand(UINT nId) override;
     // The frame the view lives in (its top-level parent), or null.
     CFrameWnd* GetParentFrame() const;
 

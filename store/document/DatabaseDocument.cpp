@@ -4,6 +4,7 @@
 #include "persist/PreferenceValues.h"
 #include "persist/Terminology.h"
 #include "persist/UiServices.h"
+#include "persist/UserPrompts.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exception.h"
 #include "platform/base/Resource.h"
@@ -16,9 +17,15 @@
 #include "ui/config/NamedItemType.h"
 
 #include <ctime>
+#include <sys/stat.h>
 #include <utility>
 
 IMPLEMENT_DYNAMIC(CDatabaseDocument, CRegistersDocument)
+
+BEGIN_MESSAGE_MAP(CDatabaseDocument, CRegistersDocument)
+ON_COMMAND(ID_FILE_SAVE, &CDatabaseDocument::OnFileSave)
+ON_COMMAND(ID_DATABASE_AUTOSAVE, &CDatabaseDocument::OnAutosave)
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -31,12 +38,6 @@ constexpr int kSubCodeHeaderFormat = 1;
 constexpr int kSubCodeSpecies = 2;
 constexpr int kSubCodeBuild = 1;
 constexpr LONGLONG kSecondsPerMinute = 60;
-
-CDatabaseDocument::AutosaveCommand& InstalledAutosaveCommand()
-{
-    static CDatabaseDocument::AutosaveCommand command;
-    return command;
-}
 
 BOOL g_bAutosaving = FALSE;
 
@@ -77,6 +78,16 @@ std::unique_ptr<CProgressDisplay> ShowDatabaseProgress(const CString& message)
     return window;
 }
 
+// Whether the two paths name one existing file (through links too).
+bool IsSameFile(const CString& first, const CString& second)
+{
+    struct stat a
+    {
+    }, b{};
+    return ::stat(first.ToUtf8().c_str(), &a) == 0 && ::stat(second.ToUtf8().c_str(), &b) == 0 &&
+           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // The part of the path after its last slash, backslash or colon.
 CString FileNameOfPath(const CString& path)
 {
@@ -110,6 +121,12 @@ CDatabaseDocument::CDatabaseDocument()
     AddDatabaseNamedLists(*this);
     m_pSettings = std::make_unique<CDatabaseSettings>();
     GetRegisterTable().SetIndexPositions(m_pSettings.get());
+    m_previousRescue = SetFatalErrorRescue([this] { OfferRescueSave(); });
+}
+
+CDatabaseDocument::~CDatabaseDocument()
+{
+    SetFatalErrorRescue(std::move(m_previousRescue));
 }
 
 void CDatabaseDocument::RemindOfBackup(const CPartialDate& today)
@@ -196,11 +213,22 @@ BOOL CDatabaseDocument::OnSaveDocument(LPCTSTR path)
         ShowWarningText(refusal);
         return FALSE;
     }
+    if (!WriteDatabaseFile(path, BackupCount, m_bAutosaved)) return FALSE;
+    SetModifiedFlag(FALSE);
+    if (g_bAutosaving) m_bAutosaved = TRUE;
+    CPartialDate today;
+    today.SetToday();
+    RemindOfBackup(today);
+    return TRUE;
+}
+
+BOOL CDatabaseDocument::WriteDatabaseFile(LPCTSTR path, int versions, BOOL replaceOnly)
+{
     CString savingMessage;
     savingMessage.LoadString(IDS_DB_SAVING);
     std::unique_ptr<CProgressDisplay> progress = ShowDatabaseProgress(savingMessage);
     try {
-        SaveDatabaseFile(path, BackupCount, m_bAutosaved, [this](CFile& file) {
+        SaveDatabaseFile(path, versions, replaceOnly, [this](CFile& file) {
             CArchive ar(&file, CArchive::store, kArchiveBufferSize);
             ar.m_pDocument = this;
             Serialize(ar);
@@ -211,13 +239,28 @@ BOOL CDatabaseDocument::OnSaveDocument(LPCTSTR path)
         ReportSaveLoadException(path, &e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
         return FALSE;
     }
-    progress.reset();
-    SetModifiedFlag(FALSE);
-    if (g_bAutosaving) m_bAutosaved = TRUE;
-    CPartialDate today;
-    today.SetToday();
-    RemindOfBackup(today);
     return TRUE;
+}
+
+void CDatabaseDocument::OfferRescueSave()
+{
+    CString question, title, ownFile;
+    question.LoadString(IDS_DB_RESCUE_QUESTION);
+    title.LoadString(IDS_DB_RESCUE_TITLE);
+    ownFile.LoadString(IDS_DB_RESCUE_OWN_FILE);
+    if (!IsModified() || !UserAskYesNo(question)) return;
+    CString path = GetTitle();
+    while (AskSavePath(title, path)) {
+        CString refusal = CheckDatabaseFileName(path);
+        if (refusal.IsEmpty() && !GetPathName().IsEmpty() && IsSameFile(path, GetPathName()))
+            refusal = ownFile;
+        if (!refusal.IsEmpty()) {
+            ShowWarningText(refusal);
+            continue;
+        }
+        // No versions: the name is new, and whatever stood there was chosen to be replaced.
+        if (WriteDatabaseFile(path, 0, TRUE)) return;
+    }
 }
 
 BOOL CDatabaseDocument::OnNewDocument()
@@ -230,7 +273,7 @@ BOOL CDatabaseDocument::OnNewDocument()
     ResetSettings();
     if (sampleData && InstalledSampleDataMaker()) InstalledSampleDataMaker()(*this);
     RestartAutosave();
-    NotifyViews(nullptr);
+    RestoreViews();
     return result;
 }
 
@@ -254,7 +297,7 @@ BOOL CDatabaseDocument::OnOpenDocument(LPCTSTR path)
             LoadSettings(path);
         else
             ResetSettings();
-        NotifyViews(nullptr);
+        RestoreViews();
     }
     RestartAutosave();
     if (opened && !IsSecondary() && m_bOwnTerminology) OfferDatabaseTerminology(m_ownTerminology);
@@ -303,13 +346,6 @@ CDatabaseDocument::SampleDataMaker CDatabaseDocument::SetSampleDataMaker(SampleD
     return previous;
 }
 
-CDatabaseDocument::AutosaveCommand CDatabaseDocument::SetAutosaveCommand(AutosaveCommand command)
-{
-    AutosaveCommand previous = std::move(InstalledAutosaveCommand());
-    InstalledAutosaveCommand() = std::move(command);
-    return previous;
-}
-
 BOOL CDatabaseDocument::IsAutosaving()
 {
     return g_bAutosaving;
@@ -329,7 +365,8 @@ BOOL CDatabaseDocument::OnIdleStep(LONG idleCount)
             m_nNextAutosave = now + AutoSaveMinutes * kSecondsPerMinute;
             m_bAutosaveArmed = TRUE;
         } else if (now > m_nNextAutosave) {
-            RunAutosave();
+            // Routed as the main window routes it, so that the save runs before the step goes on.
+            OnCmdMsg(ID_DATABASE_AUTOSAVE, CN_COMMAND, nullptr, nullptr);
             m_nNextAutosave = now + AutoSaveMinutes * kSecondsPerMinute;
             SetModifiedFlag(TRUE);
         }
@@ -339,16 +376,32 @@ BOOL CDatabaseDocument::OnIdleStep(LONG idleCount)
     return more;
 }
 
-void CDatabaseDocument::RunAutosave()
+void CDatabaseDocument::OnFileSave()
 {
-    // Cleared on every way out, the command's exceptions included.
+    DoFileSave();
+}
+
+void CDatabaseDocument::OnAutosave()
+{
+    // Cleared on every way out, the save's exceptions included.
     struct CAutosavingFlag
     {
         CAutosavingFlag() { g_bAutosaving = TRUE; }
         ~CAutosavingFlag() { g_bAutosaving = FALSE; }
     } autosaving;
-    if (InstalledAutosaveCommand())
-        InstalledAutosaveCommand()(*this);
-    else if (!GetPathName().IsEmpty())
-        OnSaveDocument(GetPathName());
+    DoFileSave();
+}
+
+CString CDatabaseDocument::GetSavePromptTitle() const
+{
+    if (!g_bAutosaving) return CRegistersDocument::GetSavePromptTitle();
+    CString title;
+    title.LoadString(IDS_DB_AUTOSAVE_AS);
+    return title;
+}
+
+void CDatabaseDocument::RestoreViews()
+{
+    NotifyViews(nullptr);
+    if (!GetViews().empty()) GetViews().front()->PostCommand(ID_VIEW_RESTORE);
 }

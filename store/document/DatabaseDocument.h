@@ -5,6 +5,7 @@
 // rotated previous versions, so a failed save never touches the database file.
 
 #include "persist/AccountsConfig.h"
+#include "persist/FatalErrorRescue.h"
 #include "store/document/RegistersDocument.h"
 #include "text/NamedStringMap.h"
 
@@ -23,6 +24,8 @@ public:
     static constexpr DWORD kFormat0Build = 302;
 
     CDatabaseDocument();
+    // Gives back the fatal-error rescue that was installed before this database.
+    ~CDatabaseDocument() override;
 
     // The header, then the registers document. A failed read leaves the document emptied and
     // passes the exception on.
@@ -78,10 +81,13 @@ public:
     // When the next autosave falls due, in calendar seconds.
     LONGLONG GetNextAutosave() const { return m_nNextAutosave; }
 
-    // The autosave command, which the user interface installs (it may ask for a path); with none,
-    // the database is saved under its path when it has one. Returns the previous command.
-    using AutosaveCommand = std::function<void(CDatabaseDocument&)>;
-    static AutosaveCommand SetAutosaveCommand(AutosaveCommand command);
+    // Database > Save (ID_FILE_SAVE): the framework's save under the database's path, asking for one
+    // when it has none.
+    void OnFileSave();
+    // Autosave (ID_DATABASE_AUTOSAVE), which the idle step sends when autosave is due: the same save,
+    // with the autosaving flag set while it runs, so that the prompt for a path says so and a save
+    // that succeeds marks the database autosaved.
+    void OnAutosave();
     // TRUE while the autosave command runs: a save then marks the database autosaved.
     static BOOL IsAutosaving();
 
@@ -101,11 +107,19 @@ public:
     WORD GetLoadedFormat() const { return m_nLoadedFormat; }
     DWORD GetLoadedBuild() const { return m_nLoadedBuild; }
 
+    // The fatal-error rescue this database installs: a modified database asks whether it should be
+    // saved under a new name before the program ends, and asks for that name until the user gives
+    // one the database can be written under or cancels. Its own file is never written: what is in
+    // memory may be what broke.
+    void OfferRescueSave();
+
     // After a save: shows the backup reminder when the last backup is more than a week before
     // today, and keeps the date of the last backup up to date in the settings.
     void RemindOfBackup(const CPartialDate& today);
 
 protected:
+    // "Autosave <program> Database As" while autosaving, else the framework's title.
+    CString GetSavePromptTitle() const override;
     // The calendar time in seconds; tests move it.
     virtual LONGLONG GetCurrentSecond() const;
     // The automatic check and repair that the background check starts on an index found wrong.
@@ -121,12 +135,20 @@ private:
     void ConvertAfterLoad(const CString& fileName);
     // Every register drops its indexes and makes them again when it is next needed.
     void DiscardAllIndexes();
-    void RunAutosave();
+    // The views show the contents anew; the first view is asked to restore the record-type page and
+    // view state kept for the database.
+    void RestoreViews();
     // New and Open start the autosave deadline anew and clear the autosaved mark.
     void RestartAutosave();
     void StoreHeader(CArchive& ar);
+    // The save road's writing: the file replaced through SaveDatabaseFile with the given number of
+    // previous versions; failures reported. FALSE when nothing was written.
+    BOOL WriteDatabaseFile(LPCTSTR path, int versions, BOOL replaceOnly);
+
+    DECLARE_MESSAGE_MAP()
 
     CAccountsConfig m_accountsConfig;
+    FatalErrorRescue m_previousRescue;
     WORD m_nLoadedFormat = kHeaderFormat;
     DWORD m_nLoadedBuild = kWriterBuild;
     BOOL m_bAutosaveArmed = FALSE;

@@ -1,5 +1,6 @@
 #include "ui/dialogs/MessageHelpers.h"
 
+#include "persist/FatalErrorRescue.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/Messages.h"
 #include "text/TextEdits.h"
@@ -214,6 +215,8 @@ void FailWithWarning(CDataExchange* pDX, LPCTSTR lpszFormat, ...)
 
 void ShowFatalErrorMsg(LPCTSTR lpszPrompt, UINT nCaptionId, LPCTSTR lpszFormat, ...)
 {
+    // Before the box: the open database is offered a save under a new name while it still can be.
+    RunFatalErrorRescue();
     PELLIDOR_BOX_ID(MB_ICONHAND, 0);
     (void)answer;
     // The end comes here, after the box, and not from the box's type: an ordinary error box with the

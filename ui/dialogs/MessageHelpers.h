@@ -76,8 +76,10 @@ int ShowWarningMsgEx(LPCTSTR lpszPrompt, LPCTSTR lpszCaption, LPCTSTR lpszFormat
 // control back the focus and keeps the dialog open.
 [[noreturn]] void FailWithWarning(CDataExchange* pDX, LPCTSTR lpszFormat, ...) PELLIDOR_PRINTF(2, 3);
 
-// A fatal error: the box with the stop icon, then the end of the process with exit code 1. The only
-// way a message ends the program: every other box, with whatever icon, returns to its caller.
+// A fatal error, for broken internal invariants only: first the installed rescue (the open database
+// offers to be saved under a new name, persist/FatalErrorRescue.h), then the box with the stop icon,
+// then the end of the process with exit code 1. The only way a message ends the program: every other
+// box, with whatever icon, returns to its caller.
 [[noreturn]] void ShowFatalErrorMsg(LPCTSTR lpszPrompt, UINT nCaptionId, LPCTSTR lpszFormat, ...)
     PELLIDOR_PRINTF(3, 4);
 // What ends the process after a fatal error: std::exit by default. Tests put in a function that

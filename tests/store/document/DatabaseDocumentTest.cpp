@@ -256,7 +256,6 @@ public:
 TEST_F(DatabaseDocument, AfterAnAutosaveSavesReplaceTheFileWithoutRotation)
 {
     const int savedMinutes = AutoSaveMinutes, savedCount = BackupCount;
-    auto previous = CDatabaseDocument::SetAutosaveCommand(nullptr);
     AutoSaveMinutes = 1;
     BackupCount = 2;
     CTimedDatabase doc;
@@ -280,7 +279,6 @@ TEST_F(DatabaseDocument, AfterAnAutosaveSavesReplaceTheFileWithoutRotation)
 
     AutoSaveMinutes = savedMinutes;
     BackupCount = savedCount;
-    CDatabaseDocument::SetAutosaveCommand(previous);
 }
 
 // A database that counts the automatic repairs its conversions start.

@@ -1,7 +1,9 @@
 #include "store/document/DatabaseDocument.h"
 
+#include "persist/FatalErrorRescue.h"
 #include "persist/PreferenceValues.h"
 #include "persist/RegistryKey.h"
+#include "persist/UserPrompts.h"
 #include "store/document/DocSettings.h"
 #include "tests/persist/RecordingUi.h"
 #include "tests/platform/base/TempSettingsFolder.h"
@@ -9,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -201,4 +205,143 @@ TEST_F(DatabaseRoads, OpeningAndSavingShowTheirProgressWindows)
         EXPECT_EQ(1505u, window->m_nIconId);
         EXPECT_TRUE(window->m_bClosed);
     }
+}
+
+namespace {
+
+// A view that keeps the commands posted to it.
+class CPostRecordingView : public CDocumentView
+{
+public:
+    void OnDocumentUpdate(CDocumentView*, LPARAM, CObject*) override { ++m_nUpdates; }
+    void PostCommand(UINT nId) override { m_posted.push_back(nId); }
+    int m_nUpdates = 0;
+    std::vector<UINT> m_posted;
+};
+
+} // namespace
+
+TEST_F(DatabaseRoads, NewAndOpenAskTheFirstViewToRestoreItsState)
+{
+    const CString herd = SavedDatabase("herd.cav");
+    CDatabaseDocument doc;
+    CPostRecordingView first, second;
+    doc.AddView(&first);
+    doc.AddView(&second);
+    const std::vector<UINT> restore{33194};
+
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(restore, first.m_posted);
+    ASSERT_TRUE(doc.OnOpenDocument(herd));
+    EXPECT_EQ(std::vector<UINT>(2, 33194), first.m_posted);
+    EXPECT_TRUE(second.m_posted.empty());
+    EXPECT_GT(second.m_nUpdates, 0);
+
+    // A failed open shows the emptied database in its restored views too.
+    const auto previousReporter = CDocument::SetErrorReporter([](const CString&) {});
+    EXPECT_FALSE(doc.OnOpenDocument(Path("missing.cav")));
+    CDocument::SetErrorReporter(previousReporter);
+    EXPECT_EQ(3u, first.m_posted.size());
+    doc.RemoveView(&first);
+    doc.RemoveView(&second);
+}
+
+TEST_F(DatabaseRoads, SaveCommandAsksForAPathOnlyWhenTheDatabaseHasNone)
+{
+    std::vector<CString> titles;
+    CString answer;
+    const auto previousPrompt = CDocument::SetSavePrompt([&](const CString& title, CString& path) {
+        titles.push_back(title);
+        path = answer;
+        return !answer.IsEmpty();
+    });
+    CDatabaseDocument doc;
+    doc.SetModifiedFlag();
+
+    // Cancelled: nothing saved, the database keeps its mark and has still no path.
+    EXPECT_TRUE(doc.OnCmdMsg(0xE103, CN_COMMAND, nullptr, nullptr));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.GetPathName().IsEmpty());
+
+    answer = Path("herd.cav");
+    doc.OnCmdMsg(0xE103, CN_COMMAND, nullptr, nullptr);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(answer, doc.GetPathName());
+    EXPECT_TRUE(std::filesystem::exists(m_folder / "herd.cav"));
+
+    // With a path, Save writes there without asking.
+    doc.GetNamedTexts().SetAt("Show", "Autumn");
+    doc.SetModifiedFlag();
+    doc.OnCmdMsg(0xE103, CN_COMMAND, nullptr, nullptr);
+    EXPECT_FALSE(doc.IsModified());
+    ASSERT_EQ(2u, titles.size());
+    EXPECT_EQ(CString("Save"), titles[0]);
+    EXPECT_EQ(titles[0], titles[1]);
+    CDocument::SetSavePrompt(previousPrompt);
+}
+
+namespace {
+
+BOOL g_bRescueAnswer = FALSE;
+int g_nRescueQuestions = 0;
+
+BOOL AnswerRescueQuestion(LPCTSTR)
+{
+    ++g_nRescueQuestions;
+    return g_bRescueAnswer;
+}
+
+} // namespace
+
+TEST_F(DatabaseRoads, FatalErrorRescueSavesAModifiedDatabaseUnderANewNameOnly)
+{
+    const CString herd = SavedDatabase("herd.cav");
+    const std::string herdBefore = [&] {
+        std::ifstream in(herd.ToUtf8(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    std::vector<CString> answers;
+    const auto previousPrompt = CDocument::SetSavePrompt([&](const CString&, CString& path) {
+        if (answers.empty()) return FALSE;
+        path = answers.front();
+        answers.erase(answers.begin());
+        return TRUE;
+    });
+    SetAskYesNoHook(AnswerRescueQuestion);
+    g_nRescueQuestions = 0;
+    {
+        CDatabaseDocument doc;
+        ASSERT_TRUE(doc.OnOpenDocument(herd));
+        doc.SetPathName(herd);
+
+        // Nothing unsaved: nothing to offer.
+        RunFatalErrorRescue();
+        EXPECT_EQ(0, g_nRescueQuestions);
+
+        doc.GetNamedTexts().SetAt("Show", "Winter");
+        doc.SetModifiedFlag();
+        g_bRescueAnswer = FALSE;
+        RunFatalErrorRescue();
+        EXPECT_EQ(1, g_nRescueQuestions);
+
+        // The database's own file and a name without an extension are refused; the next name is used.
+        g_bRescueAnswer = TRUE;
+        answers = {herd, Path("rescued"), Path("rescued.cav")};
+        m_ui.m_messages.clear();
+        RunFatalErrorRescue();
+        EXPECT_TRUE(answers.empty());
+        EXPECT_EQ(2u, m_ui.m_messages.size());
+        EXPECT_FALSE(std::filesystem::exists(m_folder / "rescued"));
+    }
+    SetAskYesNoHook(nullptr);
+    CDocument::SetSavePrompt(previousPrompt);
+    RunFatalErrorRescue(); // the database is gone: nothing is left installed that points at it
+
+    std::ifstream in(herd.ToUtf8(), std::ios::binary);
+    EXPECT_EQ(herdBefore, std::string(std::istreambuf_iterator<char>(in), {}));
+    CDatabaseDocument rescued;
+    ASSERT_TRUE(rescued.OnOpenDocument(Path("rescued.cav")));
+    CString text;
+    EXPECT_TRUE(rescued.GetNamedTexts().Lookup("Show", text));
+    EXPECT_EQ(CString("Winter"), text);
 }

@@ -4,6 +4,7 @@
 #include "platform/base/Registry.h"
 #include "platform/gui/Messages.h"
 #include "resources/dialogs_framework.h"
+#include "persist/FatalErrorRescue.h"
 #include "persist/UserPrompts.h"
 #include "platform/gui/DataExchange.h"
 #include "ui/dialogs/DialogExtras.h"
@@ -178,12 +179,25 @@ TEST_F(MessageHelpers, FatalErrorEndsTheProcessOnlyThroughItsOwnPath)
     EXPECT_EQ(ShowMessageBox("Disk full.", nullptr, MB_ICONHAND, 0, 0, 0, nullptr), IDOK);
 
     SetFatalExitFunction(ThrowingExit);
+    // The rescue runs first, before the box, and once: a fatal error inside it does not run it again.
+    const int boxesBefore = g_box.calls;
+    int rescues = 0;
+    int boxesAtRescue = -1;
+    const FatalErrorRescue previousRescue = SetFatalErrorRescue([&] {
+        ++rescues;
+        boxesAtRescue = g_box.calls;
+        RunFatalErrorRescue();
+    });
     try {
         ShowFatalErrorMsg(nullptr, 0, "data corruption error (%s)", "unpacking entry");
         FAIL() << "ShowFatalErrorMsg returned";
     } catch (const CFatalExit& exit) {
         EXPECT_EQ(exit.code, 1);
     }
+    SetFatalErrorRescue(previousRescue);
+    EXPECT_EQ(rescues, 1);
+    EXPECT_EQ(boxesAtRescue, boxesBefore);
+    EXPECT_EQ(g_box.calls, boxesBefore + 1);
     EXPECT_EQ(g_box.type, 0x10u);
     EXPECT_STREQ(g_box.text, "Data corruption error (unpacking entry). ");
 }
