@@ -2,6 +2,10 @@
 // Ids of the database document's texts. Included by the resource script and by the program's C++
 // code, so it holds nothing but #define lines of numbers.
 
+// The single document template's string: its lines name the database document, and the fourth
+// gives the database files' filter, "name (*.extension)", from which file type 19 takes its own.
+#define IDS_DOCUMENT_TEMPLATE 103
+
 // Shown when a damaged file raises an error that carries no text of its own.
 #define IDS_DB_CORRUPT_FILE 8200
 
