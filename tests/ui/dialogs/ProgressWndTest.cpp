@@ -200,6 +200,27 @@ TEST(ProgressWnd, BusyPictureStandsLeftOfTheAnimationAndTheMessage)
     EXPECT_EQ(progress.m_animation.GetFrame(), (frame + 1) % progress.m_animation.GetFrameCount());
 }
 
+TEST(ProgressWnd, LongFileNameWrapsInsideAWindowOfGivenWidth)
+{
+    CProgressWnd progress;
+    AddBusyPicture(progress);
+    progress.SetWidth(500);
+    ASSERT_TRUE(progress.Show(nullptr, IDR_DATABASE_ANIMATION, nullptr,
+                              "Opening Northern Counties Cavy Club - herd book, litters and show results of "
+                              "2019 to 2026 (copy for the autumn show).cav...",
+                              PW_ICON));
+    SaveShot(&progress, "progress_opening_long");
+    CRect window;
+    progress.GetWindowRect(&window);
+    EXPECT_EQ(window.Width(), 500);
+    CRect client;
+    progress.GetClientRect(&client);
+    EXPECT_LE(progress.m_rcMessage.right, client.right);
+    EXPECT_LE(progress.m_rcMessage.bottom, client.bottom);
+    // Three lines of text stand higher than the animation.
+    EXPECT_GT(progress.m_rcMessage.Height(), progress.m_rcAnimation.Height());
+}
+
 TEST(ProgressWnd, RepairWindowShowsPictureAnimationAndBar)
 {
     CProgressWnd progress;
