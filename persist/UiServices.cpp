@@ -8,6 +8,9 @@
 
 namespace {
 
+// The work area without a desktop to ask.
+constexpr int kSmallScreenWidth = 1024;
+
 CUiServices g_defaultServices;
 CUiServices* g_services = &g_defaultServices;
 
@@ -22,6 +25,11 @@ int CUiServices::ShowMessage(LPCTSTR text, UINT style, UINT helpContext)
 std::unique_ptr<CProgressDisplay> CUiServices::CreateProgressDisplay()
 {
     return nullptr;
+}
+
+int CUiServices::GetWorkAreaWidth()
+{
+    return kSmallScreenWidth;
 }
 
 void CUiServices::BeginWaitCursor() {}

@@ -8,6 +8,7 @@
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -48,12 +49,18 @@ enum ClipboardStep
     ClipboardSetFailed = 3,
 };
 
-// A progress window: an icon or animation, a message line, a second line, a bar and, with the
-// flag, a Cancel button. It disables its owner while shown and closes when destroyed.
+// A progress window: a picture panel, an icon or animation, a message line, a second line, a bar and,
+// with the flag, a Cancel button. It disables its owner while shown and closes when destroyed.
 class CProgressDisplay
 {
 public:
     virtual ~CProgressDisplay() = default;
+    // Before Show: the window's width in pixels; below 1 the window's usual width. Default: nothing.
+    virtual void SetWidth(int /*width*/) {}
+    // Before Show: a picture for the window's picture panel, a packed device-independent bitmap (as a
+    // bitmap resource holds it), shown at its natural size: its resolution against the screen's. The
+    // window keeps a copy. Default: nothing.
+    virtual void AddPicture(const BYTE* /*dib*/, size_t /*size*/) {}
     // Shows the window over the owner (none: over the main window); FALSE when it cannot be made.
     virtual BOOL Show(CWnd* owner, UINT iconId, LPCTSTR title, LPCTSTR message, UINT flags) = 0;
     // The bar's upper bound, then the position clamped to 0 .. upper bound. Sizes of files may pass
@@ -81,6 +88,9 @@ public:
 
     // A new, hidden progress window owned by the caller. Default: none, so nothing is shown.
     virtual std::unique_ptr<CProgressDisplay> CreateProgressDisplay();
+    // The width in pixels of the desktop's work area, which windows are sized by. Default: 1024, the
+    // width of a small screen.
+    virtual int GetWorkAreaWidth();
 
     // The application's wait cursor: begin and end nest; restore puts it back after a window changed
     // it. Default: nothing.

@@ -5,6 +5,7 @@
 #include "persist/Terminology.h"
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
+#include "pictures/BusyProgress.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exception.h"
 #include "platform/base/Resource.h"
@@ -16,6 +17,7 @@
 #include "text/SortedArrays.h"
 #include "ui/config/NamedItemType.h"
 
+#include <algorithm>
 #include <ctime>
 #include <sys/stat.h>
 #include <utility>
@@ -65,16 +67,27 @@ CDatabaseDocument::PreparationStep& InstalledGeneticsStep()
     return step;
 }
 
-// The progress window of opening and saving: its animation and no bar.
+// The progress window of opening and saving: the busy picture, its animation and no bar.
 constexpr UINT kDatabaseAnimation = 1505;
 constexpr UINT kDatabaseProgressFlags = ProgressIcon;
+// The opening window takes half the work area's width, within these bounds, so that a long file name
+// fits on a small screen without the window spreading over a wide one.
+constexpr int kOpeningWidthMin = 500;
+constexpr int kOpeningWidthMax = 600;
 
-// Shown for as long as it lives; nothing when the user interface makes no progress windows.
-std::unique_ptr<CProgressDisplay> ShowDatabaseProgress(const CString& message)
+int OpeningProgressWidth()
 {
-    std::unique_ptr<CProgressDisplay> window = GetUiServices().CreateProgressDisplay();
-    if (window && !window->Show(nullptr, kDatabaseAnimation, nullptr, message, kDatabaseProgressFlags))
-        window.reset();
+    return std::clamp(GetUiServices().GetWorkAreaWidth() / 2, kOpeningWidthMin, kOpeningWidthMax);
+}
+
+// Shown for as long as it lives; nothing when the user interface makes no progress windows. A width
+// below 1 leaves the window its usual one.
+std::unique_ptr<CProgressDisplay> ShowDatabaseProgress(const CString& message, int width)
+{
+    std::unique_ptr<CProgressDisplay> window = CreateBusyProgressDisplay();
+    if (!window) return nullptr;
+    if (width > 0) window->SetWidth(width);
+    if (!window->Show(nullptr, kDatabaseAnimation, nullptr, message, kDatabaseProgressFlags)) window.reset();
     return window;
 }
 
@@ -226,7 +239,7 @@ BOOL CDatabaseDocument::WriteDatabaseFile(LPCTSTR path, int versions, BOOL repla
 {
     CString savingMessage;
     savingMessage.LoadString(IDS_DB_SAVING);
-    std::unique_ptr<CProgressDisplay> progress = ShowDatabaseProgress(savingMessage);
+    std::unique_ptr<CProgressDisplay> progress = ShowDatabaseProgress(savingMessage, 0);
     try {
         SaveDatabaseFile(path, versions, replaceOnly, [this](CFile& file) {
             CArchive ar(&file, CArchive::store, kArchiveBufferSize);
@@ -288,7 +301,7 @@ BOOL CDatabaseDocument::OnOpenDocument(LPCTSTR path)
         LoadStringRaw(IDS_DB_OPENING, format, int(sizeof format));
         CString message;
         message.Format(format, LPCTSTR(" " + FileNameOfPath(path)));
-        progress = ShowDatabaseProgress(message);
+        progress = ShowDatabaseProgress(message, OpeningProgressWidth());
     }
     const BOOL opened = CRegistersDocument::OnOpenDocument(path);
     progress.reset();

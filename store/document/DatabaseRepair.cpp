@@ -6,6 +6,7 @@
 #include "persist/FileFormatException.h"
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
+#include "pictures/BusyProgress.h"
 #include "store/document/RegistersDocument.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterHook.h"
@@ -41,7 +42,8 @@ constexpr const char* kClearHistoryQuestion =
     "This will clear the history field for every record in the database.\n\nAre you sure you want to "
     "continue?";
 constexpr const char* kClearHistoryProgress = "Clearing History Fields...";
-// The busy animation and the bar, icon, smooth bar and message line of the progress window.
+// The busy picture, the check's animation and the bar, icon, smooth bar and message line of the
+// progress window.
 constexpr UINT kRepairAnimation = 103;
 constexpr UINT kRepairProgressFlags = ProgressBar | ProgressIcon | ProgressSmoothBar | ProgressMessageLine;
 
@@ -94,7 +96,7 @@ CString JoinLogLines(const CStringArray& log)
 
 std::unique_ptr<CProgressDisplay> OpenProgress(LPCTSTR message, LONGLONG records)
 {
-    std::unique_ptr<CProgressDisplay> pDisplay = GetUiServices().CreateProgressDisplay();
+    std::unique_ptr<CProgressDisplay> pDisplay = CreateBusyProgressDisplay();
     if (!pDisplay) return nullptr;
     pDisplay->SetRange(0, records);
     if (!pDisplay->Show(nullptr, kRepairAnimation, "", message, kRepairProgressFlags)) return nullptr;

@@ -3,6 +3,7 @@
 #include "store/indexes/ScopeDeletion.h"
 
 #include "persist/UiServices.h"
+#include "pictures/BusyProgress.h"
 #include "resources/record_deletion.h"
 #include "store/indexes/RecordScope.h"
 #include "store/registers/Register.h"
@@ -16,7 +17,7 @@ namespace {
 // Yes and No with No preselected and the warning icon; the Yes answer.
 constexpr UINT kScopeYesNoWarnDefaultNo = 0x134;
 constexpr int kScopeAnswerYes = 6;
-// The busy animation and the window options of the progress window.
+// The busy animation and the window options of the progress window, which holds the busy picture.
 constexpr UINT kBusyAnimation = 1505;
 constexpr UINT kDeletingWindowOptions = 92;
 // The register's record cache is trimmed after this many deletions.
@@ -52,7 +53,7 @@ int DeleteRecordsInScope(CRegister& reg, CRecordIterator& scope)
     for (int r = scope.First(FALSE); r != CRecordIterator::kNoRecord; r = scope.Next())
         numbers.push_back(r);
 
-    std::unique_ptr<CProgressDisplay> pProgress = GetUiServices().CreateProgressDisplay();
+    std::unique_ptr<CProgressDisplay> pProgress = CreateBusyProgressDisplay();
     if (pProgress) {
         pProgress->Show(nullptr, kBusyAnimation, "", ScopeDeletionText(IDS_DELETE_MANY_PROGRESS),
                         kDeletingWindowOptions);

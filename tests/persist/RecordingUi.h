@@ -22,6 +22,10 @@ struct CProgressRecord
     std::string m_title;
     std::string m_message;
     UINT m_nFlags = 0;
+    int m_nWidth = 0;                          // 0: never set
+    std::vector<std::vector<BYTE>> m_pictures; // the picture panel's bitmaps
+    bool m_bShown = false;
+    bool m_bPreparedBeforeShow = true; // width and pictures came before Show
     std::vector<std::string> m_titles; // second lines set after Show
     std::vector<std::pair<LONGLONG, LONGLONG>> m_ranges;
     int m_nPumps = 0;
@@ -47,6 +51,8 @@ public:
         return std::make_unique<CDisplay>(m_progress.back(), m_nCancelAfterPumps);
     }
 
+    int GetWorkAreaWidth() override { return m_nWorkAreaWidth; }
+
     int OpenWithDesktop(LPCTSTR target, BOOL isAddress) override
     {
         m_opened.push_back(target);
@@ -59,6 +65,7 @@ public:
     bool m_bProgressWindows = true;
     int m_nCancelAfterPumps = -1; // -1: never
     int m_nOpenResult = kOpenSucceeded;
+    int m_nWorkAreaWidth = 1024;
 
 private:
     class CDisplay : public CProgressDisplay
@@ -75,7 +82,18 @@ private:
             m_record->m_title = title ? title : "";
             m_record->m_message = message ? message : "";
             m_record->m_nFlags = flags;
+            m_record->m_bShown = true;
             return TRUE;
+        }
+        void SetWidth(int width) override
+        {
+            m_record->m_nWidth = width;
+            if (m_record->m_bShown) m_record->m_bPreparedBeforeShow = false;
+        }
+        void AddPicture(const BYTE* dib, size_t size) override
+        {
+            m_record->m_pictures.emplace_back(dib, dib + size);
+            if (m_record->m_bShown) m_record->m_bPreparedBeforeShow = false;
         }
         void SetRange(LONGLONG position, LONGLONG upperBound) override
         {

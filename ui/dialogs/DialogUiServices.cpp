@@ -1,6 +1,7 @@
 #include "ui/dialogs/DialogUiServices.h"
 
 #include "platform/gui/CmdTarget.h"
+#include "platform/gui/SystemParameters.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/dialogs/ProgressWnd.h"
 
@@ -23,6 +24,11 @@ int CDialogUiServices::ShowMessage(LPCTSTR text, UINT style, UINT helpContext)
 std::unique_ptr<CProgressDisplay> CDialogUiServices::CreateProgressDisplay()
 {
     return std::make_unique<CProgressWnd>();
+}
+
+int CDialogUiServices::GetWorkAreaWidth()
+{
+    return GetWorkArea().Width();
 }
 
 void CDialogUiServices::BeginWaitCursor()

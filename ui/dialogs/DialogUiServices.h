@@ -1,7 +1,7 @@
 #pragma once
 // The desktop services of the code below the user interface, as far as the dialog framework gives
-// them: the message box and the progress window. The application derives from it for the rest
-// (clipboard, printers, opening documents) and installs its object with SetUiServices.
+// them: the message box, the progress window and the work area. The application derives from it for
+// the rest (clipboard, printers, opening documents) and installs its object with SetUiServices.
 
 #include "persist/UiServices.h"
 
@@ -12,6 +12,8 @@ public:
     int ShowMessage(LPCTSTR text, UINT style, UINT helpContext) override;
     // A CProgressWnd.
     std::unique_ptr<CProgressDisplay> CreateProgressDisplay() override;
+    // The desktop's work area (GetWorkArea).
+    int GetWorkAreaWidth() override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
     void RestoreWaitCursor() override;

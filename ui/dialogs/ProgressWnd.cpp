@@ -15,6 +15,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdarg>
 
@@ -24,9 +26,16 @@ namespace {
 const char kProgressClass[] = "PellidorProgressWnd";
 constexpr int kDefaultWidth = 390;
 
-int EffectiveWidth(int nWidth)
+CSize ScreenDpi(CDC& dc)
 {
-    return nWidth < 1 ? kDefaultWidth : nWidth;
+    return CSize(dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY));
+}
+
+long long SteadyMilliseconds()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // The nearest window that stands on its own: a dialog, a frame or a sheet that is no child.
@@ -74,12 +83,16 @@ BOOL CProgressWnd::Create(CWnd* pOwner, UINT nIconId, LPCTSTR lpszTitle, LPCTSTR
     m_strMessage = lpszMessage ? lpszMessage : "";
     m_nIconId = nIconId == kProgramIconRequest ? UINT(IDI_PROGRAM) : nIconId;
     if (m_nIconId != 0) m_nFlags |= PW_ICON;
+    // An animation of the number takes the icon's place; the program's icon is asked for as an icon.
+    m_animation.Clear();
+    if ((m_nFlags & PW_ICON) && nIconId != kProgramIconRequest) m_animation.Load(m_nIconId);
+    const bool iconControl = (m_nFlags & PW_ICON) && !m_animation.IsLoaded();
     const bool okButton = (m_nFlags & PW_BUTTON) && (m_nFlags & PW_OK);
     if (okButton) m_strButton = " OK ";
     m_icon.Destroy();
     m_icon.Clear();
     m_icon.m_pParent = this;
-    if (m_nFlags & PW_ICON) m_icon.Set(kIconId, m_nIconId);
+    if (iconControl) m_icon.Set(kIconId, m_nIconId);
 
     LOGFONT buttonFont = GetDefaultDialogLogFont();
     m_buttonFont.CreateFontIndirect(&buttonFont);
@@ -101,7 +114,7 @@ BOOL CProgressWnd::Create(CWnd* pOwner, UINT nIconId, LPCTSTR lpszTitle, LPCTSTR
         widget->setCursor(okButton ? Qt::ArrowCursor : Qt::BusyCursor);
     }
 
-    if (m_nFlags & PW_ICON) {
+    if (iconControl) {
         if (!m_iconCtrl.Create("", WS_CHILD | WS_VISIBLE | SS_ICON | SS_NOPREFIX, CRect(0, 0, 32, 32), this,
                                kIconId))
             return FALSE;
@@ -134,22 +147,34 @@ BOOL CProgressWnd::Create(CWnd* pOwner, UINT nIconId, LPCTSTR lpszTitle, LPCTSTR
 
 void CProgressWnd::Layout()
 {
-    int margin = 10;
     CSize button(100, 20);
-    const int width = EffectiveWidth(m_nWidth);
-    CRect message(0, 0, width - 2 * margin, 2 * margin + 100);
-    int statusHeight = 10;
     const int edgeX = GetSystemMetrics(SM_CXEDGE);
     const int edgeY = GetSystemMetrics(SM_CYEDGE);
+    CRect window;
+    GetWindowRect(&window);
+    CRect client;
+    GetClientRect(&client);
+    const CSize frame(window.Width() - client.Width(), window.Height() - client.Height());
 
     CClientDC dc(this);
-    margin = dc.GetDeviceCaps(LOGPIXELSX) / 7;
+    const int margin = dc.GetDeviceCaps(LOGPIXELSX) / 7;
+    const CSize panel = m_panel.GetSize(ScreenDpi(dc));
+    // The animation or icon and the texts stand to the right of the picture panel.
+    const int columnLeft = panel.cx > 0 ? margin + panel.cx + margin : margin;
+    const int systemIcon = GetSystemMetrics(SM_CXICON) > 0 ? GetSystemMetrics(SM_CXICON) : 32;
+    const CSize iconSize =
+        m_animation.IsLoaded() ? m_animation.GetFrameSize() : CSize(systemIcon, systemIcon);
+    const int messageLeft = m_nFlags & PW_ICON ? columnLeft + iconSize.cx + margin : columnLeft;
+    // A width given for the window is the whole window's; without one the message is as wide as in a
+    // window of the usual width with neither icon nor pictures.
+    const int wrapWidth = m_nWidth > 0 ? std::max(margin, m_nWidth - frame.cx - messageLeft - margin)
+                                       : kDefaultWidth - 2 * margin;
+
     CFont* previous = dc.SelectObject(GetDialogBoldFont());
     TEXTMETRIC metrics{};
     dc.GetTextMetrics(&metrics);
-    statusHeight = metrics.tmHeight + metrics.tmInternalLeading;
-    const int wrapWidth = width - 2 * margin;
-    message = CRect(0, 0, wrapWidth, 0);
+    const int statusHeight = metrics.tmHeight + metrics.tmInternalLeading;
+    CRect message(0, 0, wrapWidth, 0);
     dc.DrawText(m_strMessage, &message, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
     message.right = message.left + std::max<int>(message.Width(), wrapWidth);
     if (m_nFlags & PW_BUTTON) {
@@ -159,13 +184,11 @@ void CProgressWnd::Layout()
     }
     if (previous) dc.SelectObject(previous);
 
-    const int iconSize = GetSystemMetrics(SM_CXICON) > 0 ? GetSystemMetrics(SM_CXICON) : 32;
-    const CRect icon(margin, margin, margin + iconSize, margin + iconSize);
-    const int messageLeft = m_nFlags & PW_ICON ? margin + iconSize + margin : margin;
+    CRect icon(columnLeft, margin, columnLeft + iconSize.cx, margin + iconSize.cy);
     m_rcMessage = CRect(messageLeft, margin, messageLeft + message.Width(), margin + message.Height());
 
     const int row = m_rcMessage.bottom + edgeY;
-    const CRect buttonRect(m_rcMessage.right - button.cx, row, m_rcMessage.right, row + button.cy);
+    CRect buttonRect(m_rcMessage.right - button.cx, row, m_rcMessage.right, row + button.cy);
     CRect bar(messageLeft, row, m_rcMessage.right, row + button.cy);
     // Beside a button the bar stops a margin short of it, so that the two never touch.
     if ((m_nFlags & PW_BUTTON) && (m_nFlags & PW_PROGRESS)) bar.right = buttonRect.left - margin;
@@ -178,17 +201,36 @@ void CProgressWnd::Layout()
     if (m_nFlags & PW_PROGRESS) all.UnionRect(all, bar);
     if (m_nFlags & PW_BUTTON) all.UnionRect(all, buttonRect);
     if (m_nFlags & PW_STATUS) all.UnionRect(all, m_rcStatus);
+    // Beside a taller picture the rest stands in the middle of its height.
+    const int shift = std::max(0, (panel.cy - all.Height()) / 2);
+    for (CRect* rect : {&icon, &m_rcMessage, &buttonRect, &bar, &m_rcStatus, &all})
+        rect->OffsetRect(0, shift);
+    m_rcPanel = CRect(CPoint(margin, margin), panel);
+    if (!m_panel.IsEmpty()) all.UnionRect(all, m_rcPanel);
+    m_rcAnimation = m_animation.IsLoaded() ? icon : CRect();
 
-    CRect window;
-    GetWindowRect(&window);
-    CRect client;
-    GetClientRect(&client);
-    SetWindowPos(nullptr, 0, 0, all.right + margin + window.Width() - client.Width(),
-                 all.bottom + margin + window.Height() - client.Height(),
+    SetWindowPos(nullptr, 0, 0, all.right + margin + frame.cx, all.bottom + margin + frame.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (m_iconCtrl.m_hWnd) m_iconCtrl.MoveWindow(icon, FALSE);
     if (m_progress.m_hWnd) m_progress.MoveWindow(bar, FALSE);
     if (m_button->m_hWnd) m_button->MoveWindow(buttonRect, FALSE);
+}
+
+void CProgressWnd::SetWidth(int width)
+{
+    m_nWidth = width;
+    if (m_hWnd) {
+        Layout();
+        Invalidate();
+    }
+}
+
+void CProgressWnd::AddPicture(const BYTE* dib, size_t size)
+{
+    if (m_panel.AddItem(dib, size) && m_hWnd) {
+        Layout();
+        Invalidate();
+    }
 }
 
 BOOL CProgressWnd::Show(CWnd* pOwner, UINT nIconId, LPCTSTR lpszTitle, LPCTSTR lpszMessage, UINT nFlags)
@@ -300,6 +342,7 @@ void CProgressWnd::PumpMessages()
         CWnd* focus = CWnd::GetFocus();
         if (focus != this && (!focus || !IsChild(focus))) SetFocus();
     }
+    if (m_hWnd && m_animation.Step(SteadyMilliseconds())) RedrawRect(m_rcAnimation);
     // Esc and the button arrive as the events they are and press the button through their handlers;
     // a pending quit stops the pumping and stays pending for the application's loop.
     if (!m_bCancelled) AfxPumpPendingMessages();
@@ -339,6 +382,8 @@ void CProgressWnd::PressButton()
 void CProgressWnd::OnPaint()
 {
     CPaintDC dc(this);
+    if (!m_panel.IsEmpty()) m_panel.Draw(&dc, m_rcPanel.TopLeft(), ScreenDpi(dc));
+    if (m_animation.IsLoaded()) m_animation.Draw(&dc, m_rcAnimation.TopLeft());
     CFont* previous = dc.SelectObject(GetDialogBoldFont());
     dc.SetTextColor(RGB(0, 0, 0));
     dc.SetBkMode(TRANSPARENT);

@@ -1,8 +1,9 @@
 #pragma once
 // CProgressWnd: the small window shown while a long operation runs on the user-interface thread: an
-// optional icon, a message of one or more lines, an optional progress bar, an optional Cancel (or OK)
-// button and an optional status line. Its owner takes no input meanwhile. There is no worker thread:
-// the operation calls SetPos or PumpMessages between steps and then looks at m_bCancelled.
+// optional picture panel at the left, an optional icon or animation, a message of one or more lines, an
+// optional progress bar, an optional Cancel (or OK) button and an optional status line. Its owner takes no
+// input meanwhile. There is no worker thread: the operation calls SetPos or PumpMessages between steps and
+// then looks at m_bCancelled.
 //
 // It is also the progress display of the file and load/save services below the user interface.
 
@@ -16,6 +17,8 @@
 #include "platform/gui/Wnd.h"
 #include "ui/dialogs/DialogControls.h"
 #include "ui/dialogs/IconHolder.h"
+#include "ui/dialogs/ProgressAnimation.h"
+#include "ui/dialogs/ProgressPanel.h"
 
 #include <memory>
 
@@ -41,6 +44,8 @@ public:
     // Builds the window over the owner (after the popup filters; none: the main window), centred and
     // shown without taking the focus. FALSE when the window or a control cannot be made.
     BOOL Create(CWnd* pOwner, UINT nIconId, LPCTSTR lpszTitle, LPCTSTR lpszMessage, UINT nFlags);
+    // The icon id names an animation or, when the program has no animation of that number (and always for
+    // kProgramIconRequest), an icon; the animation moves on a frame as the operation pumps messages.
     // Creates the window when needed, disables the owner and starts the modal use; without a button the
     // wait cursor shows.
     BOOL Show(CWnd* pOwner, UINT nIconId, LPCTSTR lpszTitle, LPCTSTR lpszMessage, UINT nFlags) override;
@@ -62,6 +67,10 @@ public:
     void SetMessage(LPCTSTR text) override;
     void SetTitle(LPCTSTR text) override;
     BOOL IsCancelled() const override { return m_bCancelled; }
+    // Best given before Show; later the window is laid out again where it stands.
+    void SetWidth(int width) override;
+    // Into the picture panel.
+    void AddPicture(const BYTE* dib, size_t size) override;
 
     BOOL m_bCancelled = FALSE;
     BOOL m_bShown = FALSE;
@@ -82,7 +91,12 @@ public:
     std::unique_ptr<CButton> m_button = NewPushButton();
     CString m_strButton;
     CFont m_buttonFont;
+    CProgressPanel m_panel;
+    CProgressAnimation m_animation;
+    // The whole window's width; below 1 the message is as wide as in a window of 390 pixels.
     int m_nWidth = -1;
+    CRect m_rcPanel;
+    CRect m_rcAnimation;
     CRect m_rcMessage;
     CRect m_rcStatus;
 

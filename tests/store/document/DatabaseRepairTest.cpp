@@ -157,6 +157,8 @@ TEST_F(DatabaseRepairTest, ARequestedRepairOfAHealthyDatabaseFindsNothing)
     EXPECT_EQ(progress.m_message, "Repairing Database...");
     EXPECT_EQ(progress.m_nIconId, 103u);
     EXPECT_EQ(progress.m_nFlags, 92u);
+    EXPECT_EQ(progress.m_pictures.size(), 1u) << "the busy picture";
+    EXPECT_TRUE(progress.m_bPreparedBeforeShow);
     EXPECT_EQ(progress.m_titles,
               (std::vector<std::string>{"Checking for damaged records...", "Checking references...",
                                         "Relinking...", "Rebuilding indexes...", "Final adjustments..."}));
@@ -380,6 +382,8 @@ TEST_F(DatabaseRepairTest, ClearingHistoryAsksAndEmptiesEveryHistoryField)
     EXPECT_TRUE(m_doc.IsModified());
     ASSERT_EQ(m_ui.m_progress.size(), 1u);
     EXPECT_EQ(m_ui.m_progress[0]->m_message, "Clearing History Fields...");
+    EXPECT_EQ(m_ui.m_progress[0]->m_nIconId, 103u);
+    EXPECT_EQ(m_ui.m_progress[0]->m_pictures.size(), 1u) << "the busy picture";
     for (int r : {0, 39})
         EXPECT_TRUE(m_doc.m_register.GetRecord(r)->IsFieldEmpty(kDocRepairHistory, 0)) << r;
     EXPECT_EQ(m_doc.m_register.GetRecord(1)->GetFieldText(kDocRepairName, 0), "C");

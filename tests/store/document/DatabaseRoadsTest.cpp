@@ -4,6 +4,7 @@
 #include "persist/PreferenceValues.h"
 #include "persist/RegistryKey.h"
 #include "persist/UserPrompts.h"
+#include "pictures/PictureObject.h"
 #include "store/document/DocSettings.h"
 #include "tests/persist/RecordingUi.h"
 #include "tests/platform/base/TempSettingsFolder.h"
@@ -15,6 +16,7 @@
 #include <iterator>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -201,9 +203,28 @@ TEST_F(DatabaseRoads, OpeningAndSavingShowTheirProgressWindows)
     ASSERT_EQ(2u, m_ui.m_progress.size());
     EXPECT_EQ("Opening herd.cav...", m_ui.m_progress[0]->m_message);
     EXPECT_EQ("Saving Database...", m_ui.m_progress[1]->m_message);
+    CPictureObject busy;
+    busy.LoadBusyPicture();
     for (const auto& window : m_ui.m_progress) {
         EXPECT_EQ(1505u, window->m_nIconId);
+        EXPECT_EQ(window->m_pictures, std::vector<std::vector<BYTE>>{busy.GetDib()});
+        EXPECT_TRUE(window->m_bPreparedBeforeShow);
         EXPECT_TRUE(window->m_bClosed);
+    }
+    EXPECT_EQ(0, m_ui.m_progress[1]->m_nWidth) << "the saving window keeps its usual width";
+}
+
+TEST_F(DatabaseRoads, OpeningWindowTakesHalfTheWorkAreaWithinBounds)
+{
+    const CString herd = SavedDatabase("herd.cav");
+    const std::pair<int, int> widths[] = {{800, 500}, {1100, 550}, {1920, 600}, {1201, 600}};
+    for (const auto& [workArea, window] : widths) {
+        m_ui.m_progress.clear();
+        m_ui.m_nWorkAreaWidth = workArea;
+        CRoadsDatabase doc;
+        ASSERT_TRUE(doc.OnOpenDocument(herd));
+        ASSERT_EQ(1u, m_ui.m_progress.size());
+        EXPECT_EQ(window, m_ui.m_progress[0]->m_nWidth) << workArea;
     }
 }
 

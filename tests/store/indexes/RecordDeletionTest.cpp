@@ -409,6 +409,10 @@ class CDelAnswers : public CUiServices
 public:
     explicit CDelAnswers(std::vector<int> answers) : m_answers(std::move(answers)) { SetUiServices(this); }
     ~CDelAnswers() override { SetUiServices(nullptr); }
+    std::unique_ptr<CProgressDisplay> CreateProgressDisplay() override
+    {
+        return std::make_unique<CDelProgress>(m_nPictures);
+    }
     int ShowMessage(LPCTSTR text, UINT style, UINT) override
     {
         m_texts.push_back(text);
@@ -424,6 +428,24 @@ public:
     size_t m_next = 0;
     std::vector<std::string> m_texts;
     std::vector<UINT> m_styles;
+    int m_nPictures = 0; // pictures added to the progress windows
+
+private:
+    class CDelProgress : public CProgressDisplay
+    {
+    public:
+        explicit CDelProgress(int& pictures) : m_nPictures(pictures) {}
+        void AddPicture(const BYTE*, size_t) override { ++m_nPictures; }
+        BOOL Show(CWnd*, UINT, LPCTSTR, LPCTSTR, UINT) override { return TRUE; }
+        void SetRange(LONGLONG, LONGLONG) override {}
+        void SetMessage(LPCTSTR) override {}
+        void SetTitle(LPCTSTR) override {}
+        void PumpMessages() override {}
+        BOOL IsCancelled() const override { return FALSE; }
+
+    private:
+        int& m_nPictures;
+    };
 };
 
 const char kDelDescription[] = "No. 0 is linked to 2 vaccination records and 1 mating as 'father'.\n";
@@ -513,6 +535,7 @@ TEST_F(RecordDeletionTest, SeveralRecordsAreAskedAboutOnceWithoutReplacement)
     CRecordIterator scope(static_cast<CRecordIndex*>(animals.GetIndex(0)), 0, CRecordIterator::kAllListed);
     CDelAnswers ui({CDelAnswers::kDelYes});
     EXPECT_EQ(DeleteRecordsInScope(animals, scope), 1);
+    EXPECT_EQ(ui.m_nPictures, 1) << "the deleting window shows the busy picture";
     ASSERT_EQ(ui.m_texts.size(), 1u);
     EXPECT_EQ(ui.m_texts[0],
               "You are about to delete the details of 2 animals in the current database.\nAssociated "

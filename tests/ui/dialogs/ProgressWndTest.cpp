@@ -2,8 +2,11 @@
 
 #include "tests/support/ModalDialogs.h"
 
+#include "platform/base/Resource.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/PaintDC.h"
 #include "resources/dialogs_framework.h"
+#include "resources/progress.h"
 #include "ui/dialogs/ProgressWnd.h"
 
 #include <QAbstractButton>
@@ -14,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -38,6 +43,21 @@ CSize ClientSize(CWnd* wnd)
     CRect rect;
     wnd->GetClientRect(&rect);
     return rect.Size();
+}
+
+// The program's busy picture, as the picture subsystem hands it to progress windows.
+void AddBusyPicture(CProgressWnd& progress)
+{
+    const HRSRC resource = FindResource(nullptr, MAKEINTRESOURCE(IDB_BUSY_PICTURE), RT_BITMAP);
+    ASSERT_TRUE(resource);
+    progress.AddPicture(static_cast<const BYTE*>(LockResource(LoadResource(nullptr, resource))),
+                        SizeofResource(nullptr, resource));
+    ASSERT_FALSE(progress.m_panel.IsEmpty());
+}
+
+bool Above(const CRect& upper, const CRect& lower)
+{
+    return upper.bottom <= lower.top;
 }
 
 } // namespace
@@ -143,4 +163,104 @@ TEST(ProgressWnd, LongMessageWrapsAndTheWindowGrowsDownwards)
     longOne.m_button->GetWindowRect(&button);
     EXPECT_LT(bar.right, button.left);
     EXPECT_EQ(bar.top, button.top);
+}
+
+TEST(ProgressWnd, BusyPictureStandsLeftOfTheAnimationAndTheMessage)
+{
+    CProgressWnd progress;
+    AddBusyPicture(progress);
+    progress.SetWidth(550);
+    ASSERT_TRUE(progress.Show(nullptr, IDR_DATABASE_ANIMATION, nullptr, "Opening Herd.cav...", PW_ICON));
+    SaveShot(&progress, "progress_opening");
+    CRect window;
+    progress.GetWindowRect(&window);
+    EXPECT_EQ(window.Width(), 550);
+    EXPECT_TRUE(progress.m_animation.IsLoaded());
+    EXPECT_FALSE(progress.m_iconCtrl.m_hWnd) << "the animation takes the icon's place";
+    // The 300 dpi picture at its natural size on the screen, then the animation, then the message.
+    const int dpi = CClientDC(&progress).GetDeviceCaps(LOGPIXELSY);
+    EXPECT_EQ(progress.m_rcPanel.Size(),
+              CProgressPanel::NaturalSize(CSize(240, 240), CSize(300, 300), CSize(dpi, dpi)));
+    EXPECT_LT(progress.m_rcPanel.right, progress.m_rcAnimation.left);
+    EXPECT_LT(progress.m_rcAnimation.right, progress.m_rcMessage.left);
+    EXPECT_EQ(progress.m_rcAnimation.Size(), CSize(32, 32));
+    // Beside the taller picture, the message stands within its height.
+    EXPECT_GT(progress.m_rcMessage.top, progress.m_rcPanel.top);
+    EXPECT_LT(progress.m_rcMessage.bottom, progress.m_rcPanel.bottom);
+    CRect client;
+    progress.GetClientRect(&client);
+    EXPECT_LE(progress.m_rcMessage.right, client.right);
+    EXPECT_GT(client.bottom, progress.m_rcPanel.bottom);
+
+    // The operation's pumping moves the animation on, a frame at most each tenth of a second.
+    progress.PumpMessages();
+    const int frame = progress.m_animation.GetFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(CProgressAnimation::kFrameMilliseconds + 20));
+    progress.PumpMessages();
+    EXPECT_EQ(progress.m_animation.GetFrame(), (frame + 1) % progress.m_animation.GetFrameCount());
+}
+
+TEST(ProgressWnd, LongFileNameWrapsInsideAWindowOfGivenWidth)
+{
+    CProgressWnd progress;
+    AddBusyPicture(progress);
+    progress.SetWidth(500);
+    ASSERT_TRUE(progress.Show(nullptr, IDR_DATABASE_ANIMATION, nullptr,
+                              "Opening Northern Counties Cavy Club - herd book, litters and show results of "
+                              "2019 to 2026 (copy for the autumn show).cav...",
+                              PW_ICON));
+    SaveShot(&progress, "progress_opening_long");
+    CRect window;
+    progress.GetWindowRect(&window);
+    EXPECT_EQ(window.Width(), 500);
+    CRect client;
+    progress.GetClientRect(&client);
+    EXPECT_LE(progress.m_rcMessage.right, client.right);
+    EXPECT_LE(progress.m_rcMessage.bottom, client.bottom);
+    // Three lines of text stand higher than the animation.
+    EXPECT_GT(progress.m_rcMessage.Height(), progress.m_rcAnimation.Height());
+}
+
+TEST(ProgressWnd, RepairWindowShowsPictureAnimationAndBar)
+{
+    CProgressWnd progress;
+    AddBusyPicture(progress);
+    progress.SetRange(0, 120);
+    ASSERT_TRUE(progress.Show(nullptr, IDR_CHECK_ANIMATION, "", "Repairing Database...",
+                              PW_ICON | PW_PROGRESS | PW_SMOOTH | PW_STATUS));
+    progress.SetTitle("Checking references...");
+    progress.SetPos(45);
+    SaveShot(&progress, "progress_repair");
+    EXPECT_TRUE(progress.m_animation.IsLoaded());
+    CRect bar;
+    progress.m_progress.GetWindowRect(&bar);
+    progress.ScreenToClient(&bar);
+    EXPECT_GE(bar.left, progress.m_rcMessage.left);
+    EXPECT_TRUE(Above(progress.m_rcMessage, bar));
+    EXPECT_TRUE(Above(bar, progress.m_rcStatus));
+    EXPECT_LT(progress.m_rcPanel.right, bar.left);
+}
+
+TEST(ProgressWnd, SavingWindowKeepsItsUsualWidthBesideThePicture)
+{
+    CProgressWnd plain;
+    ASSERT_TRUE(plain.Create(nullptr, IDR_DATABASE_ANIMATION, nullptr, "Saving Database...", PW_ICON));
+    CProgressWnd pictured;
+    AddBusyPicture(pictured);
+    ASSERT_TRUE(pictured.Create(nullptr, IDR_DATABASE_ANIMATION, nullptr, "Saving Database...", PW_ICON));
+    SaveShot(&pictured, "progress_saving");
+    // Without a width of its own the message keeps its width; the panel widens the window.
+    EXPECT_EQ(pictured.m_rcMessage.Width(), plain.m_rcMessage.Width());
+    EXPECT_EQ(ClientSize(&pictured).cx - ClientSize(&plain).cx,
+              pictured.m_rcMessage.left - plain.m_rcMessage.left);
+}
+
+TEST(ProgressWnd, IconNumberWithoutAnAnimationKeepsTheIcon)
+{
+    CProgressWnd progress;
+    ASSERT_TRUE(progress.Create(nullptr, 1506, nullptr, "Loading herd.cav", PW_ICON | PW_PROGRESS));
+    EXPECT_FALSE(progress.m_animation.IsLoaded());
+    EXPECT_TRUE(progress.m_iconCtrl.m_hWnd);
+    EXPECT_EQ(progress.m_icon.m_nIconRes, 1506u);
+    EXPECT_TRUE(progress.m_rcAnimation.IsRectEmpty());
 }
