@@ -151,9 +151,7 @@ BOOL CDocument::AskSavePath(const CString& title, CString& path)
 
 CString CDocument::GetSavePromptTitle() const
 {
-    CString title;
-    title.LoadString(AFX_IDS_SAVEFILE);
-    return title;
+    return LoadedString(AFX_IDS_SAVEFILE);
 }
 
 void CDocument::OnCloseDocument()

@@ -143,6 +143,8 @@ template <> struct std::hash<CString>
 // Loads string resource `id` into `buffer` (at most size - 1 characters and a zero) with its term
 // placeholders substituted; returns the characters in the buffer, 0 when the resource does not exist.
 int AfxLoadString(UINT id, LPTSTR buffer, UINT bufferSize);
+// String resource `id` as CString::LoadString loads it; empty when it does not exist.
+CString LoadedString(UINT id);
 
 // The term table lives above this layer: it registers the function that substitutes loaded texts.
 typedef CString (*LoadedTextSubstituter)(const CString& text);

@@ -47,3 +47,10 @@ BOOL CString::LoadString(UINT id)
         }
     }
 }
+
+CString LoadedString(UINT id)
+{
+    CString text;
+    text.LoadString(id);
+    return text;
+}

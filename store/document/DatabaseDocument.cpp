@@ -146,9 +146,7 @@ void CDatabaseDocument::RemindOfBackup(const CPartialDate& today)
 {
     auto* settings = static_cast<CDatabaseSettings*>(m_pSettings.get());
     if (!StepBackupReminder(settings->m_nDateLastBackup, today)) return;
-    CString text;
-    text.LoadString(IDS_DB_BACKUP_REMINDER);
-    GetUiServices().ShowMessage(text, kMessageBoxInformation, 0);
+    GetUiServices().ShowMessage(LoadedString(IDS_DB_BACKUP_REMINDER), kMessageBoxInformation, 0);
 }
 
 void CDatabaseDocument::DeleteContents()
@@ -237,9 +235,7 @@ BOOL CDatabaseDocument::OnSaveDocument(LPCTSTR path)
 
 BOOL CDatabaseDocument::WriteDatabaseFile(LPCTSTR path, int versions, BOOL replaceOnly)
 {
-    CString savingMessage;
-    savingMessage.LoadString(IDS_DB_SAVING);
-    std::unique_ptr<CProgressDisplay> progress = ShowDatabaseProgress(savingMessage, 0);
+    std::unique_ptr<CProgressDisplay> progress = ShowDatabaseProgress(LoadedString(IDS_DB_SAVING), 0);
     try {
         SaveDatabaseFile(path, versions, replaceOnly, [this](CFile& file) {
             CArchive ar(&file, CArchive::store, kArchiveBufferSize);
@@ -257,16 +253,13 @@ BOOL CDatabaseDocument::WriteDatabaseFile(LPCTSTR path, int versions, BOOL repla
 
 void CDatabaseDocument::OfferRescueSave()
 {
-    CString question, title, ownFile;
-    question.LoadString(IDS_DB_RESCUE_QUESTION);
-    title.LoadString(IDS_DB_RESCUE_TITLE);
-    ownFile.LoadString(IDS_DB_RESCUE_OWN_FILE);
-    if (!IsModified() || !UserAskYesNo(question)) return;
+    if (!IsModified() || !UserAskYesNo(LoadedString(IDS_DB_RESCUE_QUESTION))) return;
+    const CString title = LoadedString(IDS_DB_RESCUE_TITLE);
     CString path = GetTitle();
     while (AskSavePath(title, path)) {
         CString refusal = CheckDatabaseFileName(path);
         if (refusal.IsEmpty() && !GetPathName().IsEmpty() && IsSameFile(path, GetPathName()))
-            refusal = ownFile;
+            refusal = LoadedString(IDS_DB_RESCUE_OWN_FILE);
         if (!refusal.IsEmpty()) {
             ShowWarningText(refusal);
             continue;
@@ -407,10 +400,7 @@ void CDatabaseDocument::OnAutosave()
 
 CString CDatabaseDocument::GetSavePromptTitle() const
 {
-    if (!g_bAutosaving) return CRegistersDocument::GetSavePromptTitle();
-    CString title;
-    title.LoadString(IDS_DB_AUTOSAVE_AS);
-    return title;
+    return g_bAutosaving ? LoadedString(IDS_DB_AUTOSAVE_AS) : CRegistersDocument::GetSavePromptTitle();
 }
 
 void CDatabaseDocument::RestoreViews()

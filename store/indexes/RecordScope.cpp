@@ -13,13 +13,6 @@
 
 namespace {
 
-CString ScopeText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 void AddScopeChoice(CRecordIterator& iterator, const CString& text, int kind)
 {
     iterator.m_choiceTexts.Add(text);
@@ -195,21 +188,21 @@ void FillRecordScopeChoices(CRecordIterator& iterator)
     const CString indexName = ReplaceCharWithText(pIndex->GetName(), '&', "&&");
 
     CString text;
-    text.Format(ScopeText(IDS_SCOPE_SELECTED_RECORD), LPCTSTR(singular));
+    text.Format(LoadedString(IDS_SCOPE_SELECTED_RECORD), LPCTSTR(singular));
     text += " (" + pRegister->GetRecordName(iterator.m_nRecord) + ")";
     AddScopeChoice(iterator, text, CRecordIterator::kSelectedRecord);
     if (pIndex->GetTaggedCount() > 0) {
-        text.Format(ScopeText(IDS_SCOPE_TAGGED_LISTED), LPCTSTR(plural), LPCTSTR(indexName),
+        text.Format(LoadedString(IDS_SCOPE_TAGGED_LISTED), LPCTSTR(plural), LPCTSTR(indexName),
                     pIndex->GetTaggedCount());
         AddScopeChoice(iterator, text, CRecordIterator::kTaggedListed);
     }
-    text.Format(ScopeText(IDS_SCOPE_ALL_LISTED), LPCTSTR(plural), LPCTSTR(indexName), pIndex->GetCount());
+    text.Format(LoadedString(IDS_SCOPE_ALL_LISTED), LPCTSTR(plural), LPCTSTR(indexName), pIndex->GetCount());
     AddScopeChoice(iterator, text, CRecordIterator::kAllListed);
     const int tagged = pRegister->m_tagged.GetCount();
     if (tagged > 0) {
-        text.Format(ScopeText(IDS_SCOPE_TAGGED_IN_DATABASE), LPCTSTR(plural), tagged);
+        text.Format(LoadedString(IDS_SCOPE_TAGGED_IN_DATABASE), LPCTSTR(plural), tagged);
         AddScopeChoice(iterator, text, CRecordIterator::kTaggedInRegister);
     }
-    text.Format(ScopeText(IDS_SCOPE_ALL_IN_DATABASE), LPCTSTR(plural), pRegister->m_allocated.GetCount());
+    text.Format(LoadedString(IDS_SCOPE_ALL_IN_DATABASE), LPCTSTR(plural), pRegister->m_allocated.GetCount());
     AddScopeChoice(iterator, text, CRecordIterator::kAllInRegister);
 }

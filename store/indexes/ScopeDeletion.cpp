@@ -23,13 +23,6 @@ constexpr UINT kDeletingWindowOptions = 92;
 // The register's record cache is trimmed after this many deletions.
 constexpr int kDeletionTrimInterval = 100;
 
-CString ScopeDeletionText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 } // namespace
 
 int DeleteRecordsInScope(CRegister& reg, CRecordIterator& scope)
@@ -43,7 +36,7 @@ int DeleteRecordsInScope(CRegister& reg, CRecordIterator& scope)
     CString plural;
     SubstituteTerms(reg.GetSchema()->m_strPluralName, plural);
     CString message;
-    message.Format(ScopeDeletionText(IDS_DELETE_MANY_QUESTION), count, LPCTSTR(plural));
+    message.Format(LoadedString(IDS_DELETE_MANY_QUESTION), count, LPCTSTR(plural));
     reg.AppendCascadeWarning(message);
     if (GetUiServices().ShowMessage(message, kScopeYesNoWarnDefaultNo, 0) != kScopeAnswerYes) return 0;
 
@@ -55,7 +48,7 @@ int DeleteRecordsInScope(CRegister& reg, CRecordIterator& scope)
 
     std::unique_ptr<CProgressDisplay> pProgress = CreateBusyProgressDisplay();
     if (pProgress) {
-        pProgress->Show(nullptr, kBusyAnimation, "", ScopeDeletionText(IDS_DELETE_MANY_PROGRESS),
+        pProgress->Show(nullptr, kBusyAnimation, "", LoadedString(IDS_DELETE_MANY_PROGRESS),
                         kDeletingWindowOptions);
         pProgress->SetRange(0, LONGLONG(numbers.size()));
     }

@@ -22,13 +22,6 @@ constexpr int kAnswerNo = 7;
 
 CRegister::CReplacementChooser g_replacementChooser = nullptr;
 
-CString DeletionText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 // "a", "a and b", "a, b and c".
 CString JoinDeletionNames(const CStringArray& names)
 {
@@ -53,7 +46,7 @@ int CRegister::DeleteRecord(int r)
     const CString name = GetRecordName(r);
     if (!HasRecord(r)) return 0;
     CString question;
-    question.Format(DeletionText(IDS_DELETE_RECORD_QUESTION), LPCTSTR(singular), LPCTSTR(name));
+    question.Format(LoadedString(IDS_DELETE_RECORD_QUESTION), LPCTSTR(singular), LPCTSTR(name));
     if (GetUiServices().ShowMessage(question, kYesNoWarnDefaultNo, 0) != kAnswerYes) return 0;
 
     int replacement = kNoRecord;
@@ -80,57 +73,57 @@ int CRegister::DeleteRecord(int r)
                 SubstitutedTerms(linkCount == 1 ? schema.m_strSingularName : schema.m_strPluralName);
             CString entry;
             if (IsRequiredLink(schema, linkId)) {
-                entry.Format(DeletionText(IDS_DELETE_LINK_REQUIRED), linkCount, LPCTSTR(typeName));
+                entry.Format(LoadedString(IDS_DELETE_LINK_REQUIRED), linkCount, LPCTSTR(typeName));
                 associated.Add(typeName);
             } else {
-                entry.Format(DeletionText(IDS_DELETE_LINK_NAMED), linkCount, LPCTSTR(typeName),
+                entry.Format(LoadedString(IDS_DELETE_LINK_NAMED), linkCount, LPCTSTR(typeName),
                              LPCTSTR(schema.GetLinkName(linkId)));
                 removedLinks += linkCount;
             }
             entries.Add(entry);
         }
-        CString message = name + DeletionText(IDS_DELETE_LINKED_TO) + JoinDeletionNames(entries) + ".\n";
+        CString message = name + LoadedString(IDS_DELETE_LINKED_TO) + JoinDeletionNames(entries) + ".\n";
         const BOOL oneLink = removedLinks == 1;
-        const CString theseLinks = DeletionText(oneLink ? IDS_DELETE_THIS_LINK : IDS_DELETE_THESE_LINKS);
-        const CString someLinks = DeletionText(oneLink ? IDS_DELETE_A_LINK : IDS_DELETE_LINKS);
+        const CString theseLinks = LoadedString(oneLink ? IDS_DELETE_THIS_LINK : IDS_DELETE_THESE_LINKS);
+        const CString someLinks = LoadedString(oneLink ? IDS_DELETE_A_LINK : IDS_DELETE_LINKS);
         const CString associatedTypes = JoinDeletionNames(associated);
         const BOOL cascades = associated.GetSize() > 0;
 
         if (m_allocated.GetCount() == 1) {
             CString text;
-            text.Format(DeletionText(IDS_DELETE_ONLY_RECORD_START), LPCTSTR(singular));
+            text.Format(LoadedString(IDS_DELETE_ONLY_RECORD_START), LPCTSTR(singular));
             message += text;
             if (removedLinks > 0) {
-                text.Format(DeletionText(IDS_DELETE_LINKS_REMOVED), LPCTSTR(theseLinks));
+                text.Format(LoadedString(IDS_DELETE_LINKS_REMOVED), LPCTSTR(theseLinks));
                 message += text;
-                if (cascades) message += DeletionText(IDS_DELETE_AND);
+                if (cascades) message += LoadedString(IDS_DELETE_AND);
             }
             if (cascades) {
-                text.Format(DeletionText(IDS_DELETE_TYPES_DELETED), LPCTSTR(associatedTypes));
+                text.Format(LoadedString(IDS_DELETE_TYPES_DELETED), LPCTSTR(associatedTypes));
                 message += text;
             }
-            message += DeletionText(IDS_DELETE_ONLY_RECORD_QUESTION);
+            message += LoadedString(IDS_DELETE_ONLY_RECORD_QUESTION);
             if (GetUiServices().ShowMessage(message, kYesNoWarnDefaultNo, 0) != kAnswerYes) return 0;
         } else {
             CString text;
-            text.Format(DeletionText(IDS_DELETE_OFFER_REPLACEMENT), LPCTSTR(theseLinks), LPCTSTR(someLinks),
+            text.Format(LoadedString(IDS_DELETE_OFFER_REPLACEMENT), LPCTSTR(theseLinks), LPCTSTR(someLinks),
                         LPCTSTR(singular), LPCTSTR(singular));
             message += text;
             const int answer = GetUiServices().ShowMessage(message, kYesNoCancelWarnDefaultCancel, 0);
             if (answer == kAnswerYes) {
                 CString prompt;
-                prompt.Format(DeletionText(IDS_DELETE_REPLACEMENT_PROMPT), LPCTSTR(singular),
+                prompt.Format(LoadedString(IDS_DELETE_REPLACEMENT_PROMPT), LPCTSTR(singular),
                               LPCTSTR(singular), LPCTSTR(name));
                 if (!g_replacementChooser || !g_replacementChooser(*this, r, prompt, replacement)) return 0;
                 if (replacement == r || !HasRecord(replacement)) return 0;
             } else if (answer == kAnswerNo) {
-                message.Format(DeletionText(IDS_DELETE_ABOUT_TO), LPCTSTR(singular), LPCTSTR(name));
+                message.Format(LoadedString(IDS_DELETE_ABOUT_TO), LPCTSTR(singular), LPCTSTR(name));
                 if (cascades) {
-                    text.Format(DeletionText(IDS_DELETE_ABOUT_TO_ASSOCIATED), LPCTSTR(associatedTypes));
+                    text.Format(LoadedString(IDS_DELETE_ABOUT_TO_ASSOCIATED), LPCTSTR(associatedTypes));
                     message += text;
                 }
-                text.Format(DeletionText(IDS_DELETE_ABOUT_TO_LINKS),
-                            LPCTSTR(cascades ? DeletionText(IDS_DELETE_OTHER) : CString()),
+                text.Format(LoadedString(IDS_DELETE_ABOUT_TO_LINKS),
+                            LPCTSTR(cascades ? LoadedString(IDS_DELETE_OTHER) : CString()),
                             LPCTSTR(singular));
                 message += text;
                 if (GetUiServices().ShowMessage(message, kYesNoWarnDefaultNo, 0) != kAnswerYes) return 0;

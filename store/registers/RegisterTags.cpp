@@ -13,13 +13,6 @@ constexpr UINT kYesNoCancelQuestion = 0x23;
 constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
 
-CString LoadedText(UINT id)
-{
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 } // namespace
 
 void CRegister::SetAllTags(BOOL on)
@@ -40,13 +33,13 @@ CString CRegister::FormatTaggedCountText()
     const int count = m_tagged.GetCount();
     CString clause;
     if (count == 1)
-        clause.Format(LoadedText(IDS_TAGGED_COUNT_ONE),
+        clause.Format(LoadedString(IDS_TAGGED_COUNT_ONE),
                       LPCTSTR(SubstitutedTerms(m_pSchema->m_strSingularName)));
     else
-        clause.Format(LoadedText(IDS_TAGGED_COUNT_MANY), count,
+        clause.Format(LoadedString(IDS_TAGGED_COUNT_MANY), count,
                       LPCTSTR(SubstitutedTerms(m_pSchema->m_strPluralName)));
     CString sentence;
-    sentence.Format(LoadedText(IDS_TAGGED_COUNT_SENTENCE), LPCTSTR(clause));
+    sentence.Format(LoadedString(IDS_TAGGED_COUNT_SENTENCE), LPCTSTR(clause));
     return sentence;
 }
 
@@ -56,7 +49,7 @@ BOOL CRegister::AskUntagPrevious()
     if (count == 0) return TRUE;
     CString question;
     question.Format(
-        LoadedText(IDS_UNTAG_PREVIOUS_QUESTION), LPCTSTR(FormatTaggedCountText()),
+        LoadedString(IDS_UNTAG_PREVIOUS_QUESTION), LPCTSTR(FormatTaggedCountText()),
         LPCTSTR(SubstitutedTerms(count == 1 ? m_pSchema->m_strSingularName : m_pSchema->m_strPluralName)));
     switch (GetUiServices().ShowMessage(question, kYesNoCancelQuestion, 0)) {
     case kAnswerYes:

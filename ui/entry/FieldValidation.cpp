@@ -17,13 +17,6 @@ constexpr int kEntrySpinHalf = 16383;
 
 CDataFormatCheck s_dataFormatCheck = nullptr;
 
-CString EntryFormatLoaded(UINT nId)
-{
-    CString text;
-    text.LoadString(nId);
-    return text;
-}
-
 } // namespace
 
 CSpinRange SpinRangeFor(int minimum, int maximum)
@@ -57,11 +50,11 @@ void ShowNumberWarning(int check, const CString& label, int minimum, int maximum
 {
     CString message;
     if (check == kNumberAboveMaximum)
-        message.Format(EntryFormatLoaded(IDS_ENTRY_NUMBER_MAXIMUM), LPCTSTR(label), maximum);
+        message.Format(LoadedString(IDS_ENTRY_NUMBER_MAXIMUM), LPCTSTR(label), maximum);
     else if (check == kNumberBelowMinimum)
-        message.Format(EntryFormatLoaded(IDS_ENTRY_NUMBER_MINIMUM), LPCTSTR(label), minimum);
+        message.Format(LoadedString(IDS_ENTRY_NUMBER_MINIMUM), LPCTSTR(label), minimum);
     else
-        message = EntryFormatLoaded(IDS_ENTRY_NUMBER_EXPECTED);
+        message = LoadedString(IDS_ENTRY_NUMBER_EXPECTED);
     ShowWarningMsgEx(nullptr, label, "%s", LPCTSTR(message));
 }
 
@@ -90,10 +83,10 @@ BOOL CRecordPage::CheckFieldFormat(int valueFieldId, int formatFieldId, const CN
         return TRUE;
 
     CString message;
-    message.Format(EntryFormatLoaded(IDS_ENTRY_FORMAT_MISMATCH), LPCTSTR(GetFieldLabel(valueFieldId)),
+    message.Format(LoadedString(IDS_ENTRY_FORMAT_MISMATCH), LPCTSTR(GetFieldLabel(valueFieldId)),
                    LPCTSTR(formatName), LPCTSTR(error));
     if (!example.IsEmpty()) {
-        message += EntryFormatLoaded(IDS_ENTRY_FORMAT_EXAMPLE);
+        message += LoadedString(IDS_ENTRY_FORMAT_EXAMPLE);
         example.Replace("\r\n", "\n");
         int start = 0;
         while (start < example.GetLength()) {
@@ -103,7 +96,7 @@ BOOL CRecordPage::CheckFieldFormat(int valueFieldId, int formatFieldId, const CN
             start = end + 1;
         }
     }
-    message += EntryFormatLoaded(IDS_ENTRY_FORMAT_ADVICE);
+    message += LoadedString(IDS_ENTRY_FORMAT_ADVICE);
     CRecordSheet* pSheet = GetRecordSheet();
     ShowWarningMsgEx(nullptr, pSheet ? LPCTSTR(pSheet->GetCaption()) : nullptr, "%s", LPCTSTR(message));
     return FALSE;

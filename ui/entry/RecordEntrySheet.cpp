@@ -12,17 +12,6 @@ IMPLEMENT_DYNAMIC(CRecordSheet, CMyPropertySheet)
 IMPLEMENT_DYNAMIC(CRecordEntryPage, CRecordPage)
 IMPLEMENT_DYNAMIC(CRecordEntrySheet, CRecordSheet)
 
-namespace {
-
-CString EntryLoadText(UINT nId)
-{
-    CString text;
-    text.LoadString(nId);
-    return text;
-}
-
-} // namespace
-
 // --- CRecordPage ---
 
 CRecordPage::CRecordPage(CRecord* pRecord, UINT nIDTemplate, UINT nIDCaption)
@@ -169,16 +158,16 @@ CString CRecordSheet::DescribeMissingOnPage(CRecordPage& page, const CIdArray& m
     if (count == 0) return CString();
     CString fields;
     if (count == 1) {
-        fields = labels[0] + EntryLoadText(IDS_ENTRY_FIELD_IS);
+        fields = labels[0] + LoadedString(IDS_ENTRY_FIELD_IS);
     } else {
         for (INT_PTR i = 0; i + 2 < count; ++i)
             fields += labels[i] + ", ";
-        fields += labels[count - 2] + " and " + labels[count - 1] + EntryLoadText(IDS_ENTRY_FIELDS_ARE);
+        fields += labels[count - 2] + " and " + labels[count - 1] + LoadedString(IDS_ENTRY_FIELDS_ARE);
     }
     CString caption;
     if (!page.GetTemplateCaption(caption)) return CString();
     CString sentence;
-    sentence.Format(EntryLoadText(IDS_ENTRY_MISSING_ON_TAB), LPCTSTR(fields), LPCTSTR(caption));
+    sentence.Format(LoadedString(IDS_ENTRY_MISSING_ON_TAB), LPCTSTR(fields), LPCTSTR(caption));
     return sentence;
 }
 
@@ -200,7 +189,7 @@ BOOL CRecordSheet::ReportMissingFields()
             if (!note.IsEmpty()) note += " ";
             note += sentence;
         }
-        if (!note.IsEmpty()) text += EntryLoadText(IDS_ENTRY_MISSING_NOTE) + note;
+        if (!note.IsEmpty()) text += LoadedString(IDS_ENTRY_MISSING_NOTE) + note;
     } else {
         pRecord->CheckUniqueFields(text);
     }
