@@ -67,36 +67,34 @@ BOOL CRecordIndex::NarrowRange(const CIndexConditionList& criteria, int& lower, 
         }
         if (!key->IsSameOrder(*searchKey)) return TRUE;
         const int fieldId = key->m_nFieldId;
-        // A link compares by its linked record, and reading that may trim the probed record from the
-        // cache: each probe holds its record.
-        if (low) {
+        // The first position of lower..upper whose value no longer comes before the bound. A link
+        // compares by its linked record, and reading that may trim the probed record from the cache:
+        // each probe holds its record.
+        const auto partitionPoint = [&](auto comesBefore) {
             int lo = lower, hi = upper;
             while (lo <= hi) {
                 const int mid = (lo + hi) / 2;
                 CRecordPtr record(m_pRegister, GetAt(mid));
                 const CFieldType* value =
                     record.Get() ? record->GetTypedFieldValue(fieldId, valueSet) : nullptr;
-                if (value && value->CompareKey(*low, schema, *searchKey, valueSet) < 0)
+                if (comesBefore(value))
                     lo = mid + 1;
                 else
                     hi = mid - 1;
             }
-            lower = lo;
+            return lo;
+        };
+        if (low) {
+            lower = partitionPoint([&](const CFieldType* value) {
+                return value && value->CompareKey(*low, schema, *searchKey, valueSet) < 0;
+            });
             if (lower > upper) return FALSE;
         }
         if (high) {
-            int lo = lower, hi = upper;
-            while (lo <= hi) {
-                const int mid = (lo + hi) / 2;
-                CRecordPtr record(m_pRegister, GetAt(mid));
-                const CFieldType* value =
-                    record.Get() ? record->GetTypedFieldValue(fieldId, valueSet) : nullptr;
-                if (!value || value->CompareKey(*high, schema, *searchKey, valueSet) > 0)
-                    hi = mid - 1;
-                else
-                    lo = mid + 1;
-            }
-            upper = hi;
+            const int beyond = partitionPoint([&](const CFieldType* value) {
+                return value && value->CompareKey(*high, schema, *searchKey, valueSet) <= 0;
+            });
+            upper = beyond - 1;
             if (upper < lower) return FALSE;
         }
         // The next key orders entries only within one value of this key.
