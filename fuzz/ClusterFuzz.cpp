@@ -4,6 +4,7 @@
 // cluster's contents and the target stores them with their check values before reading them back.
 
 #include "fuzz/FuzzArchive.h"
+#include "fuzz/FuzzRegister.h"
 #include "persist/IdArray.h"
 #include "store/records/Record.h"
 #include "store/registers/Cluster.h"
@@ -46,18 +47,6 @@ FuzzBytes ClusterRecordOf(const BYTE* data, size_t size)
         ar.Write(data + fixed, UINT(size - fixed));
         ar << ar.EndCheckRegion();
     });
-}
-
-// One register for every input: attaching one costs more than reading a cluster.
-CRegister& FuzzRegister()
-{
-    static CRegisterTable* table = new CRegisterTable;
-    static CRegister* reg = [] {
-        auto* made = new CRegister;
-        made->Attach(*table, TestRegisterSchema());
-        return made;
-    }();
-    return *reg;
 }
 
 // The cluster is not one of the register's own, but unpacking puts it at the front of the register's list

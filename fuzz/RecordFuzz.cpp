@@ -1,6 +1,7 @@
 // The packed value block of a record, as the register keeps it in its clusters, read whole and field by
 // field.
 
+#include "fuzz/FuzzRegister.h"
 #include "fuzz/FuzzTarget.h"
 #include "persist/ByteBuffer.h"
 #include "store/records/Record.h"
@@ -15,17 +16,6 @@
 namespace {
 
 const int kFuzzFieldIds[] = {kTestFlag, kTestText, kTestDate, kTestNumber, kTestSireLink, kTestLineLink};
-
-CRegister& FuzzRegister()
-{
-    static CRegisterTable* table = new CRegisterTable;
-    static CRegister* reg = [] {
-        auto* made = new CRegister;
-        made->Attach(*table, TestRegisterSchema());
-        return made;
-    }();
-    return *reg;
-}
 
 } // namespace
 
