@@ -4,7 +4,7 @@
 // narrowed by the name key. Then an index of the same records by the name of each record's sire, a link
 // into the same register.
 
-#include "persist/TextCompare.h"
+#include "bench/NameKeys.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
@@ -16,17 +16,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
-constexpr int kRecords = 100000;
+constexpr int kRecords = kBenchNameCount;
 constexpr int kNameField = 2;
-constexpr int kKeyFlags = COMPARE_NOCASE | COMPARE_EMPTYLAST;
 
 const CRecordSchema& BenchSchema();
 
@@ -58,35 +55,13 @@ const CRecordSchema& BenchSchema()
     return *schema;
 }
 
-// Names of one to three words, 5% empty.
-const std::vector<std::string>& Names()
-{
-    static const std::vector<std::string> names = [] {
-        static const char* const parts[] = {"Smith", "jackson", "Osmond", "Bramble", "Cott\xE9",   "Hill",
-                                            "Rose",  "O'Neil",  "Dutch",  "Agouti",  "Self-Black", "Tan"};
-        std::mt19937 random(11);
-        std::vector<std::string> out;
-        for (int i = 0; i < kRecords; ++i) {
-            std::string name;
-            if (random() % 20 != 0) {
-                const int words = 1 + int(random() % 3);
-                for (int w = 0; w < words; ++w)
-                    name += std::string(w ? " " : "") + parts[random() % std::size(parts)];
-            }
-            out.push_back(name);
-        }
-        return out;
-    }();
-    return names;
-}
-
 // The register with its records and one index by name, made once for every benchmark.
 struct CBenchRegister
 {
     CBenchRegister()
     {
         reg.Attach(table, BenchSchema());
-        const auto& names = Names();
+        const auto& names = BenchNames();
         for (int r = 0; r < kRecords; ++r) {
             CRecord* record = reg.CreateRecordObject();
             if (!names[size_t(r)].empty()) record->SetFieldText(kNameField, names[size_t(r)].c_str());
@@ -123,18 +98,8 @@ BENCHMARK(BM_RebuildTextIndex)->Unit(benchmark::kMillisecond);
 
 void BM_StdSortSameKeys(benchmark::State& state)
 {
-    const auto& names = Names();
-    for (auto _ : state) {
-        std::vector<std::pair<std::string, int>> keys;
-        keys.reserve(kRecords);
-        for (int i = 0; i < kRecords; ++i)
-            keys.emplace_back(names[size_t(i)], i);
-        std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
-            return CompareTextEx(a.first.c_str(), b.first.c_str(), kKeyFlags, int(a.first.size()),
-                                 int(b.first.size())) < 0;
-        });
-        benchmark::DoNotOptimize(keys.data());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SortNamesWithStdSort().data());
 }
 BENCHMARK(BM_StdSortSameKeys)->Unit(benchmark::kMillisecond);
 
@@ -201,7 +166,7 @@ struct CSiredBenchRegister
     {
         reg.Attach(table, SiredBenchSchema());
         SetLinkedRecords(&links);
-        const auto& names = Names();
+        const auto& names = BenchNames();
         std::mt19937 random(7);
         for (int r = 0; r < kRecords; ++r) {
             CRecord* record = reg.CreateRecordObject();

@@ -4,49 +4,24 @@
 
 #include "persist/BitWriter.h"
 #include "persist/ByteBuffer.h"
-#include "persist/TextCompare.h"
+#include "bench/NameKeys.h"
 #include "store/schema/TextField.h"
 #include "store/schema/TextFieldKeyColumn.h"
 #include "store/schema/TextFieldStored.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <numeric>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kNames = 100000;
-constexpr int kKeyFlags = COMPARE_NOCASE | COMPARE_EMPTYLAST;
-
-// Surnames and kennel-style names of 4 to 24 characters, some with accents or apostrophes.
-const std::vector<std::string>& Names()
-{
-    static const std::vector<std::string> names = [] {
-        static const char* const parts[] = {"Smith", "jackson", "Osmond", "Bramble", "Cott\xE9",   "Hill",
-                                            "Rose",  "O'Neil",  "Dutch",  "Agouti",  "Self-Black", "Tan"};
-        std::mt19937 random(11);
-        std::vector<std::string> out;
-        for (int i = 0; i < kNames; ++i) {
-            std::string name;
-            if (random() % 20 != 0) {
-                const int words = 1 + int(random() % 3);
-                for (int w = 0; w < words; ++w)
-                    name += std::string(w ? " " : "") + parts[random() % std::size(parts)];
-            }
-            out.push_back(name);
-        }
-        return out;
-    }();
-    return names;
-}
+constexpr int kNames = kBenchNameCount;
 
 void BM_SortByKeyColumn(benchmark::State& state)
 {
-    const auto& names = Names();
+    const auto& names = BenchNames();
     for (auto _ : state) {
         CKeyColumn column(kNames);
         for (int i = 0; i < kNames; ++i)
@@ -54,7 +29,7 @@ void BM_SortByKeyColumn(benchmark::State& state)
         column.Compact();
         std::vector<int> order(kNames);
         std::iota(order.begin(), order.end(), 0);
-        column.SortPositions(order.data(), order.size(), kKeyFlags, TRUE);
+        column.SortPositions(order.data(), order.size(), kBenchKeyFlags, TRUE);
         benchmark::DoNotOptimize(order.data());
     }
 }
@@ -62,26 +37,16 @@ BENCHMARK(BM_SortByKeyColumn)->Unit(benchmark::kMillisecond);
 
 void BM_SortPlainTexts(benchmark::State& state)
 {
-    const auto& names = Names();
-    for (auto _ : state) {
-        std::vector<std::pair<std::string, int>> keys;
-        keys.reserve(kNames);
-        for (int i = 0; i < kNames; ++i)
-            keys.emplace_back(names[size_t(i)], i);
-        std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
-            return CompareTextEx(a.first.c_str(), b.first.c_str(), kKeyFlags, int(a.first.size()),
-                                 int(b.first.size())) < 0;
-        });
-        benchmark::DoNotOptimize(keys.data());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SortNamesWithStdSort().data());
 }
 BENCHMARK(BM_SortPlainTexts)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeAndDecodeTexts(benchmark::State& state)
 {
-    std::vector<CTextFieldType> values(Names().size());
+    std::vector<CTextFieldType> values(BenchNames().size());
     for (size_t i = 0; i < values.size(); ++i)
-        values[i].SetText(CString(Names()[i].data(), int(Names()[i].size())));
+        values[i].SetText(CString(BenchNames()[i].data(), int(BenchNames()[i].size())));
     for (auto _ : state) {
         CBitWriter writer;
         CByteBuffer out;
