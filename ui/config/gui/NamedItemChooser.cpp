@@ -13,19 +13,6 @@ IMPLEMENT_DYNAMIC(CNamedItemChooser, CObject)
 
 namespace {
 
-template <class Control>
-void FillControl(Control& control, const CNamedStringMap& items, const CNamedPictureMap& pictures)
-{
-    control.ResetContent();
-    for (POSITION pos = items.GetStartPosition(); pos;) {
-        CString name, text;
-        items.GetNextAssoc(pos, name, text);
-        int picture = CNamedItemType::kNoPicture;
-        pictures.Lookup(name, picture);
-        control.AddString(name, picture);
-    }
-}
-
 // The hint control of the dialog or page that holds the chooser; none when it has no hints.
 CHintCtrl* HintsOf(CWnd* host)
 {
@@ -93,14 +80,14 @@ void CNamedItemChooser::Exchange(CRuntimeClass* itemClass, const CStringArray& f
         if (m_bComboMode && !m_combo.GetSafeHwnd()) {
             m_combo.m_bOwnStore = !(flags & kStandardStorage);
             DDX_ComboCtrl(pDX, nIDC, m_combo);
-            FillControl(m_combo, items, pictures);
+            FillNamedItemControl(m_combo, items, pictures);
             if (hints && !helpText.IsEmpty())
                 hints->AddHint(&m_combo, helpText + "\r\n\r\nTo select a different " + kind +
                                              ", click the arrow at the right hand side.");
         } else if (!m_bComboMode && !m_list.GetSafeHwnd()) {
             m_list.m_bOwnStore = !(flags & kStandardStorage);
             DDX_CtrlWithFont(pDX, nIDC, m_list);
-            FillControl(m_list, items, pictures);
+            FillNamedItemControl(m_list, items, pictures);
             if (hints && !helpText.IsEmpty()) hints->AddHint(&m_list, helpText);
         }
     }
@@ -139,10 +126,10 @@ void CNamedItemChooser::Fill(LPCTSTR name)
     CString wanted = name ? name : "";
     if (wanted.IsEmpty()) wanted = GetSelName();
     if (m_bComboMode) {
-        FillControl(m_combo, *m_pItems, *m_pPictures);
+        FillNamedItemControl(m_combo, *m_pItems, *m_pPictures);
         m_combo.SetCurSel(m_combo.FindStringExact(-1, wanted));
     } else {
-        FillControl(m_list, *m_pItems, *m_pPictures);
+        FillNamedItemControl(m_list, *m_pItems, *m_pPictures);
         m_list.SetCurSel(m_list.FindStringExact(-1, wanted));
     }
 }

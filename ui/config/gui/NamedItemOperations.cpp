@@ -32,19 +32,6 @@ BOOL AsksToAdd(LPCTSTR name, LPCTSTR singular)
                     name, kind.GetString());
 }
 
-template <class Control>
-void RefillNamedItems(Control& control, CNamedStringMap& items, CNamedPictureMap& pictures)
-{
-    control.ResetContent();
-    for (POSITION pos = items.GetStartPosition(); pos;) {
-        CString name, text;
-        items.GetNextAssoc(pos, name, text);
-        int picture = CNamedItemType::kNoPicture;
-        pictures.Lookup(name, picture);
-        control.AddString(name, picture);
-    }
-}
-
 } // namespace
 
 BOOL NewNamedItemPrompt(CString& name, CWnd* parent, LPCTSTR singular, const CNamedStringMap& items,
@@ -124,9 +111,9 @@ BOOL DDV_NamedItemExists(LPCTSTR name, CDataExchange* pDX, int nIDC, LPCTSTR sin
     }
     CWnd* control = pDX->m_pDlgWnd->GetDlgItem(nIDC);
     if (auto* combo = dynamic_cast<CMyComboBox*>(control))
-        RefillNamedItems(*combo, items, pictures);
+        FillNamedItemControl(*combo, items, pictures);
     else if (auto* list = dynamic_cast<CMyListBox*>(control))
-        RefillNamedItems(*list, items, pictures);
+        FillNamedItemControl(*list, items, pictures);
     return TRUE;
 }
 

@@ -16,6 +16,21 @@ using NamedItemCreate = BOOL (*)(LPCTSTR name, CWnd* parent, CNamedStringMap& it
                                  CNamedPictureMap& pictures, NamedItemDefaultText defaultText, LPARAM context,
                                  LPARAM extra);
 
+// Fills a list or combo box of the program's own (AddString with a picture) with the list's names,
+// each with its picture.
+template <class Control>
+void FillNamedItemControl(Control& control, const CNamedStringMap& items, const CNamedPictureMap& pictures)
+{
+    control.ResetContent();
+    for (POSITION pos = items.GetStartPosition(); pos;) {
+        CString name, text;
+        items.GetNextAssoc(pos, name, text);
+        int picture = CNamedItemType::kNoPicture;
+        pictures.Lookup(name, picture);
+        control.AddString(name, picture);
+    }
+}
+
 // Asks for a name that the list does not hold (exactly); TRUE with the name, FALSE when cancelled.
 BOOL NewNamedItemPrompt(CString& name, CWnd* parent, LPCTSTR singular, const CNamedStringMap& items,
                         BOOL wideNames = FALSE);
