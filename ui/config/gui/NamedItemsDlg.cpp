@@ -160,6 +160,20 @@ void CNamedItemsDlg::AppendButtonWord(int nId)
     button->SetWindowText(text);
 }
 
+void CNamedItemsDlg::StoreItem(LPCTSTR name)
+{
+    m_items.SetAt(name, m_item->ToText());
+    m_pictures.SetAt(name, m_item->m_nPictureKind);
+}
+
+void CNamedItemsDlg::SelectNewRow(LPCTSTR name)
+{
+    m_list.SetCurSel(AddListItem(name));
+    FitColumns();
+    UpdateSelectedSummary();
+    UpdateButtons();
+}
+
 int CNamedItemsDlg::AddListItem(LPCTSTR name)
 {
     CString row = name;
@@ -389,12 +403,8 @@ void CNamedItemsDlg::NewItem()
     if (!PromptName(name, Filled("New %s", m_strSingular), prompt, kTakenFormat, nullptr)) return;
     m_item->Reset();
     if (!m_item->Edit(this, "New " + m_strSingular, TRUE, m_context, m_extra)) return;
-    m_items.SetAt(name, m_item->ToText());
-    m_pictures.SetAt(name, m_item->m_nPictureKind);
-    m_list.SetCurSel(AddListItem(name));
-    FitColumns();
-    UpdateSelectedSummary();
-    UpdateButtons();
+    StoreItem(name);
+    SelectNewRow(name);
     OnItemAdded(name);
 }
 
@@ -408,12 +418,8 @@ void CNamedItemsDlg::DuplicateItem()
     if (!ReadItem(source)) return;
     m_item->m_nPictureKind = GetItemPicture(source);
     if (!m_item->Edit(this, Filled("Duplicate %s", m_strSingular), FALSE, m_context, m_extra)) return;
-    m_items.SetAt(name, m_item->ToText());
-    m_pictures.SetAt(name, m_item->m_nPictureKind);
-    m_list.SetCurSel(AddListItem(name));
-    FitColumns();
-    UpdateSelectedSummary();
-    UpdateButtons();
+    StoreItem(name);
+    SelectNewRow(name);
     OnItemDuplicated(source, name);
 }
 
@@ -426,13 +432,9 @@ void CNamedItemsDlg::UpdateItem()
     CString caption;
     caption.Format(" '%s' %s Properties", name.GetString(), m_strSingular.GetString());
     if (!m_item->Edit(this, caption, FALSE, m_context, m_extra)) return;
-    m_items.SetAt(name, m_item->ToText());
-    m_pictures.SetAt(name, m_item->m_nPictureKind);
+    StoreItem(name);
     m_list.DeleteString(UINT(row));
-    m_list.SetCurSel(AddListItem(name));
-    FitColumns();
-    UpdateSelectedSummary();
-    UpdateButtons();
+    SelectNewRow(name);
     OnItemUpdated(name);
 }
 
@@ -454,10 +456,7 @@ void CNamedItemsDlg::RenameItem()
     m_pictures.SetAt(name, picture);
     m_list.DeleteString(UINT(row));
     m_summaries.RemoveKey(old);
-    m_list.SetCurSel(AddListItem(name));
-    FitColumns();
-    UpdateSelectedSummary();
-    UpdateButtons();
+    SelectNewRow(name);
     OnItemRenamed(old, name);
 }
 

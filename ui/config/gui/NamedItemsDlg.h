@@ -109,6 +109,11 @@ private:
     void FitColumns();
 
     int AddListItem(LPCTSTR name);
+    // The item object's text and picture stored under the name.
+    void StoreItem(LPCTSTR name);
+    // The name's row added and selected, the columns fitted and the buttons and summary brought up to
+    // date.
+    void SelectNewRow(LPCTSTR name);
     void UpdateCountText();
     void UpdateSelectedSummary();
     void UpdateButtons();
