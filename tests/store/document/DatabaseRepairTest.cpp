@@ -12,11 +12,9 @@
 #include "store/schema/FieldFlags.h"
 #include "store/schema/RecordSchema.h"
 #include "tests/persist/RecordingUi.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -341,10 +339,8 @@ public:
 
 TEST_F(DatabaseRepairTest, AnIndexFoundDamagedWhileReadingRepairsTheOpenedDatabase)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("pellidor-repair-open-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const CString path = CString::FromUtf8((folder / "herd.cav").string());
+    const CScratchFolder folder;
+    const CString path = folder.Path("herd.cav");
     CRegister::SetIndexMaker(
         [](CRegister* pRegister) -> CRegisterIndex* { return new CDocRepairIndex(pRegister); });
     for (const BYTE damaged : {0, 1}) {
@@ -366,7 +362,6 @@ TEST_F(DatabaseRepairTest, AnIndexFoundDamagedWhileReadingRepairsTheOpenedDataba
         m_doc.DeleteContents();
     }
     CRegister::SetIndexMaker(nullptr);
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(DatabaseRepairTest, ClearingHistoryAsksAndEmptiesEveryHistoryField)

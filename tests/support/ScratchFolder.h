@@ -1,6 +1,6 @@
 #pragma once
-// Test helpers: a fresh folder of the test's own, deleted with everything in it when the test ends,
-// and small file helpers.
+// Test helpers: a fresh folder of the test's own, unique to the process and the test, deleted with
+// everything in it when the test ends, and small file helpers.
 
 #include "platform/base/String.h"
 
@@ -34,6 +34,17 @@ public:
     CString Path(const std::string& name = std::string()) const
     {
         return CString::FromUtf8(name.empty() ? m_path : m_path + "/" + name);
+    }
+    // A path inside the folder for the standard library's file calls.
+    std::filesystem::path operator/(const std::filesystem::path& name) const
+    {
+        return std::filesystem::path(m_path) / name;
+    }
+    // Deletes everything in the folder, leaving it empty for a fresh start within one test.
+    void Clear() const
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(m_path))
+            std::filesystem::remove_all(entry.path());
     }
     // The names of everything in the folder, sorted: a stray file shows here.
     std::vector<std::string> Names() const
