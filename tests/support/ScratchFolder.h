@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,9 @@ public:
     CScratchFolder()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "pellidor-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) m_path = pattern;
+        // Without a folder of its own a test would write its files into the root folder.
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make the scratch folder " + pattern);
+        m_path = pattern;
     }
     ~CScratchFolder()
     {
