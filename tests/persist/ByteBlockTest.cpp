@@ -2,6 +2,7 @@
 
 #include "ArchiveHex.h"
 #include "platform/base/File.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -136,8 +137,7 @@ TEST(ByteBlock, DamagedStoredFormsRaiseTheArchiveFaults)
 
 TEST(ByteBlock, LoadFileReadsTheWholeFileOrEmptiesTheBlock)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "pellidor_byteblock_test";
-    std::filesystem::create_directories(dir);
+    const CScratchFolder dir;
     const std::filesystem::path path = dir / "data.bin";
     {
         std::ofstream out(path, std::ios::binary);
@@ -153,9 +153,8 @@ TEST(ByteBlock, LoadFileReadsTheWholeFileOrEmptiesTheBlock)
     EXPECT_EQ(block.GetCapacity(), 0u);
 
     Fill(block, "x");
-    EXPECT_FALSE(block.LoadFile(CString::FromUtf8(dir.string())));
+    EXPECT_FALSE(block.LoadFile(dir.Path()));
     EXPECT_EQ(block.GetSize(), 0u);
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "persist/UserPrompts.h"
 #include "platform/base/File.h"
 #include "tests/persist/RecordingUi.h"
-#include "tests/persist/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
 #include "persist/FileStatus.h"
 
-#include "tests/persist/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

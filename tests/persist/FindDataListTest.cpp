@@ -1,7 +1,7 @@
 #include "persist/FindDataList.h"
 
 #include "persist/FileStatus.h"
-#include "tests/persist/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "platform/base/MemFile.h"
 #include "resources/resource.h"
 #include "tests/persist/RecordingUi.h"
-#include "tests/persist/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "persist/ReadTextLine.h"
 
-#include "tests/persist/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "persist/ByteBlock.h"
 #include "persist/Crc32.h"
 #include "tests/support/HexBytes.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -66,18 +67,8 @@ Bytes Random(size_t size, unsigned seed)
 class SealedFile : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("pellidor_sealed_" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override
-    {
-        std::filesystem::remove_all(m_dir);
-        CSealedFileKey::SetCurrent(CSealedFileKey::GetDefault());
-    }
+    void SetUp() override {}
+    void TearDown() override { CSealedFileKey::SetCurrent(CSealedFileKey::GetDefault()); }
 
     // Loads `file` written to disk; the contents, or nothing when the load fails.
     std::optional<Bytes> Load(const Bytes& file, DWORD keyValue = kGeneticsKey)
@@ -92,7 +83,7 @@ protected:
         return Bytes(block.GetData(), block.GetData() + block.GetSize());
     }
 
-    std::filesystem::path m_dir;
+    CScratchFolder m_dir;
 };
 
 TEST(Crc32, RegisterStartsAtZeroWithoutFinalInversion)

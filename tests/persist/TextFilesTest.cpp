@@ -1,7 +1,7 @@
 #include "persist/TextFiles.h"
 
 #include "tests/persist/RecordingUi.h"
-#include "tests/persist/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "text/TermTable.h"
 
 #include <gtest/gtest.h>

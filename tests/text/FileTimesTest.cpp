@@ -1,6 +1,6 @@
 #include "text/FileTimes.h"
 
-#include "tests/persist/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

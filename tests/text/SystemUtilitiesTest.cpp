@@ -2,7 +2,7 @@
 #include "text/ShellValues.h"
 #include "text/SystemUtilities.h"
 
-#include "tests/persist/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

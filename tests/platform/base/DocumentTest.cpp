@@ -2,38 +2,17 @@
 
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
+#include "tests/platform/base/TextDocument.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-// A document of one text, stored as an archive string.
-class CTextDocument : public CDocument
-{
-public:
-    void Serialize(CArchive& ar) override
-    {
-        if (ar.IsStoring())
-            ar << m_strText;
-        else
-            ar >> m_strText;
-    }
-    void DeleteContents() override
-    {
-        m_strText.Empty();
-        ++m_nDeletes;
-    }
-
-    CString m_strText;
-    int m_nDeletes = 0;
-};
 
 class CRecordingView : public CDocumentView
 {
@@ -50,31 +29,14 @@ class Document : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("pellidor-document-test-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_folder);
         m_previous = CDocument::SetErrorReporter([this](const CString& text) { m_reports.push_back(text); });
     }
-    void TearDown() override
-    {
-        CDocument::SetErrorReporter(m_previous);
-        std::filesystem::remove_all(m_folder);
-    }
-    CString Path(const char* name) const { return CString::FromUtf8((m_folder / name).string()); }
-    std::string Bytes(const char* name) const
-    {
-        std::ifstream in(m_folder / name, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
-    size_t FileCount() const
-    {
-        return size_t(std::distance(std::filesystem::directory_iterator(m_folder), {}));
-    }
+    void TearDown() override { CDocument::SetErrorReporter(m_previous); }
+    CString Path(const char* name) const { return m_folder.Path(name); }
+    std::string Bytes(const char* name) const { return ReadBytes(Path(name)); }
+    size_t FileCount() const { return m_folder.Names().size(); }
 
-    std::filesystem::path m_folder;
+    CScratchFolder m_folder;
     CDocument::Reporter m_previous;
     std::vector<CString> m_reports;
 };

@@ -1,5 +1,6 @@
 #include "platform/base/MemFile.h"
 #include "platform/base/StdioFile.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,33 +9,17 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <utility>
-#include <unistd.h>
 
 namespace {
 
 class TempFolder : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("pellidor-file-test-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
-    CString Path(const char* name) const { return CString::FromUtf8((m_folder / name).string()); }
-    std::string Bytes(const char* name) const
-    {
-        std::ifstream in(m_folder / name, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
+    CString Path(const char* name) const { return m_folder.Path(name); }
+    std::string Bytes(const char* name) const { return ReadBytes(Path(name)); }
 
-    std::filesystem::path m_folder;
+    CScratchFolder m_folder;
 };
 
 // The cause and system error of the file exception that `body` raises; cause -1 when none is raised.

@@ -1,11 +1,11 @@
 #include "platform/base/ReplacementFile.h"
 
+#include "tests/support/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,38 +16,13 @@ namespace {
 class ReplacementFile : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("pellidor-replacement-test-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
-
-    CString Path(const char* name) const { return CString::FromUtf8((m_folder / name).string()); }
-    void Put(const char* name, const std::string& bytes) const
-    {
-        std::ofstream(m_folder / name, std::ios::binary) << bytes;
-    }
-    std::string Bytes(const char* name) const
-    {
-        std::ifstream in(m_folder / name, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
+    CString Path(const char* name) const { return m_folder.Path(name); }
+    void Put(const char* name, const std::string& bytes) const { m_folder.Write(name, bytes); }
+    std::string Bytes(const char* name) const { return ReadBytes(Path(name)); }
     // Every name in the folder, sorted: stray files show here.
-    std::vector<std::string> Names() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Names() const { return m_folder.Names(); }
 
-    std::filesystem::path m_folder;
+    CScratchFolder m_folder;
 };
 
 using NameList = std::vector<std::string>;

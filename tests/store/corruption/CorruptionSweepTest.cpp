@@ -6,6 +6,7 @@
 #include "store/document/DatabaseRepair.h"
 #include "tests/persist/RecordingUi.h"
 #include "tests/platform/base/TempSettingsFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,6 @@
 #include <mutex>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -158,9 +158,6 @@ protected:
         m_savedRootPath = GetRegistryRootPath();
         m_savedRootKey = GetRegistryRootKey();
         SetRegistryRoot("Software\\Quilbo Ltd\\Pellidor Cavy 1", HKEY_CURRENT_USER);
-        m_folder =
-            std::filesystem::temp_directory_path() / ("pellidor-sweep-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_folder);
         m_previousReporter = CDocument::SetErrorReporter(
             [this](const CString& text) { m_reports.push_back(text.GetString()); });
         // The repair log of a database that opens inconsistent is no refusal.
@@ -170,7 +167,6 @@ protected:
     {
         CDocument::SetErrorReporter(m_previousReporter);
         SetRepairLogViewer(m_previousLogViewer);
-        std::filesystem::remove_all(m_folder);
         SetRegistryRoot(m_savedRootPath, m_savedRootKey);
     }
 
@@ -233,7 +229,7 @@ protected:
     CTempSettingsFolder m_settingsFolder;
     CString m_savedRootPath;
     HKEY m_savedRootKey = nullptr;
-    std::filesystem::path m_folder;
+    CScratchFolder m_folder;
 };
 
 TEST_F(CorruptionSweep, TheUndamagedSampleOpensWithEveryRecord)

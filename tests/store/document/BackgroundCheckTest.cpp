@@ -1,6 +1,7 @@
 #include "store/document/DatabaseDocument.h"
 
 #include "store/registers/Register.h"
+#include "tests/store/document/StubIndex.h"
 #include "tests/store/registers/RegisterFixtures.h"
 
 #include <gtest/gtest.h>
@@ -11,19 +12,10 @@ namespace {
 
 // An index whose check takes a set number of slices, writes each one into a shared log, and can be
 // made to find a fault.
-class CCheckedIndex : public CRegisterIndex
+class CCheckedIndex : public CStubIndex
 {
 public:
     CCheckedIndex(std::string& log, char name, int slices) : m_log(log), m_name(name), m_nSlices(slices) {}
-    const CString& GetName() const override { return m_strName; }
-    const CString& GetDescription() const override { return m_strName; }
-    void SetDescription(const CString&) override {}
-    int GetKind() const override { return 0; }
-    BOOL HasConditions() const override { return FALSE; }
-    BOOL NarrowRange(const CIndexConditionList&, int&, int&, int) override { return TRUE; }
-    int GetCount() const override { return 0; }
-    int InsertRecord(int, int) override { return -1; }
-    BOOL RemoveRecord(int, int) override { return FALSE; }
     void Build() override { ++m_nBuilds; }
     BOOL RestartCheck() override
     {
@@ -39,8 +31,6 @@ public:
         }
         return ++m_nDone < m_nSlices;
     }
-    void OnTagChanged(int, BOOL) override {}
-    void OnAllTagsChanged(BOOL) override {}
 
     std::string& m_log;
     char m_name;
@@ -49,7 +39,6 @@ public:
     int m_nBuilds = 0;
     // What the check finds, as the user answered its question.
     int m_nFinding = kIndexCheckClean;
-    CString m_strName;
 };
 
 // Two registers: the first with indexes A (two slices) and B (one), the second with C (one).

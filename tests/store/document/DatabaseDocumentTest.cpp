@@ -7,15 +7,14 @@
 #include "persist/PreferenceValues.h"
 #include "resources/resource.h"
 #include "store/document/DatabaseFileSave.h"
-#include "tests/persist/RecordingUi.h"
+#include "tests/store/document/DatabaseFolderFixture.h"
+#include "tests/support/HexBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -40,39 +39,14 @@ constexpr const char* kEmptyRegistersHex = "0CFD0600"
                                            "00000000"
                                            "0000";
 
-std::vector<BYTE> BytesOfHex(const std::string& hex)
-{
-    std::vector<BYTE> bytes;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2)
-        bytes.push_back(BYTE(std::stoi(hex.substr(i, 2), nullptr, 16)));
-    return bytes;
-}
-
-class DatabaseDocument : public ::testing::Test
+class DatabaseDocument : public DatabaseFolderFixture
 {
 protected:
-    void SetUp() override
-    {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("pellidor-dbdoc-test-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_folder);
-        m_previousReporter =
-            CDocument::SetErrorReporter([this](const CString& text) { m_reports.push_back(text); });
-    }
-    void TearDown() override
-    {
-        CDocument::SetErrorReporter(m_previousReporter);
-        std::filesystem::remove_all(m_folder);
-    }
-    CString Path(const std::string& name) const { return CString::FromUtf8((m_folder / name).string()); }
+    CString Path(const std::string& name) const { return m_folder.Path(name); }
     std::string Hex(const std::string& name) const
     {
-        std::ifstream in(m_folder / name, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
         std::string hex;
-        for (unsigned char c : out.str()) {
+        for (unsigned char c : ReadBytes(Path(name))) {
             char two[3];
             std::snprintf(two, sizeof two, "%02X", c);
             hex += two;
@@ -81,15 +55,9 @@ protected:
     }
     void PutHex(const std::string& name, const std::string& hex) const
     {
-        const std::vector<BYTE> bytes = BytesOfHex(hex);
-        std::ofstream(m_folder / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        const std::vector<BYTE> bytes = FromHex(hex);
+        m_folder.Write(name, std::string(bytes.begin(), bytes.end()));
     }
-
-    std::filesystem::path m_folder;
-    CDocument::Reporter m_previousReporter;
-    std::vector<CString> m_reports;
-    CRecordingUi m_ui;
 };
 
 TEST_F(DatabaseDocument, NewDatabaseBeginsWithTheHeaderThenTheRegistersDocument)
@@ -118,7 +86,7 @@ TEST_F(DatabaseDocument, RefusedHeadersGiveTheirErrorAndAnEmptyDocument)
          IDS_FILE_UNSUPPORTED_APPNAME_DOCUMENT_FORMAT, 2},
     };
     for (const auto& c : cases) {
-        const auto bytes = BytesOfHex(c.hex);
+        const auto bytes = FromHex(c.hex);
         CMemFile file(const_cast<BYTE*>(bytes.data()), UINT(bytes.size()));
         CArchive ar(&file, CArchive::load);
         CDatabaseDocument doc;

@@ -2,48 +2,27 @@
 
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
+#include <vector>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 class DatabaseFileSave : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("pellidor-dbsave-test-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
-
-    CString Path(const std::string& name) const { return CString::FromUtf8((m_folder / name).string()); }
-    void Put(const std::string& name, const std::string& bytes) const
-    {
-        std::ofstream(m_folder / name, std::ios::binary) << bytes;
-    }
-    std::string Bytes(const std::string& name) const
-    {
-        std::ifstream in(m_folder / name, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
+    CString Path(const std::string& name) const { return m_folder.Path(name); }
+    void Put(const std::string& name, const std::string& bytes) const { m_folder.Write(name, bytes); }
+    std::string Bytes(const std::string& name) const { return ReadBytes(Path(name)); }
     std::set<std::string> Names() const
     {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(m_folder))
-            names.insert(entry.path().filename().string());
-        return names;
+        const std::vector<std::string> names = m_folder.Names();
+        return {names.begin(), names.end()};
     }
     // Saves "new" in three writes.
     void Save(int backupCount, BOOL replaceOnly = FALSE)
@@ -55,7 +34,7 @@ protected:
         });
     }
 
-    std::filesystem::path m_folder;
+    CScratchFolder m_folder;
 };
 
 TEST(DatabaseFileName, ExtensionAndLookupNamesAreChecked)
@@ -95,8 +74,7 @@ TEST_F(DatabaseFileSave, AtMostNineVersionsAndNoneBelowOne)
     EXPECT_EQ("old", Bytes("Herd.ca1"));
     EXPECT_EQ("v8", Bytes("Herd.ca9"));
 
-    std::filesystem::remove_all(m_folder);
-    std::filesystem::create_directories(m_folder);
+    m_folder.Clear();
     Put("Herd.cav", "old");
     Save(0);
     EXPECT_EQ(std::set<std::string>{"Herd.cav"}, Names());

@@ -12,11 +12,10 @@
 #include "store/schema/FieldFlags.h"
 #include "store/schema/RecordSchema.h"
 #include "tests/persist/RecordingUi.h"
+#include "tests/store/document/StubIndex.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -304,24 +303,13 @@ TEST_F(DatabaseRepairTest, TheIdleCheckFindingLeadsToRepairOrStopsTheCheck)
 
 // An index that stores whether it was damaged and, read back, tells its register so, as an index whose
 // entries fail their tests does.
-class CDocRepairIndex : public CRegisterIndex
+class CDocRepairIndex : public CStubIndex
 {
 public:
-    explicit CDocRepairIndex(CRegister* pRegister) : m_pRegister(pRegister) {}
-    const CString& GetName() const override { return m_strName; }
-    const CString& GetDescription() const override { return m_strName; }
-    void SetDescription(const CString&) override {}
-    int GetKind() const override { return 0; }
-    BOOL HasConditions() const override { return FALSE; }
-    BOOL NarrowRange(const CIndexConditionList&, int&, int&, int) override { return TRUE; }
-    int GetCount() const override { return 0; }
-    int InsertRecord(int, int) override { return -1; }
-    BOOL RemoveRecord(int, int) override { return FALSE; }
+    explicit CDocRepairIndex(CRegister* pRegister) : CStubIndex("test"), m_pRegister(pRegister) {}
     void Build() override { ++m_nBuilt; }
     BOOL RestartCheck() override { return TRUE; }
     BOOL IdleCheckStep(int&) override { return FALSE; }
-    void OnTagChanged(int, BOOL) override {}
-    void OnAllTagsChanged(BOOL) override {}
     void OnRegisterLoaded() override
     {
         if (m_bDamaged) m_pRegister->m_bRebuildIndexes = TRUE;
@@ -334,17 +322,14 @@ public:
             ar >> m_bDamaged;
     }
     CRegister* m_pRegister;
-    CString m_strName = "test";
     BYTE m_bDamaged = 0;
     int m_nBuilt = 0;
 };
 
 TEST_F(DatabaseRepairTest, AnIndexFoundDamagedWhileReadingRepairsTheOpenedDatabase)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("pellidor-repair-open-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const CString path = CString::FromUtf8((folder / "herd.cav").string());
+    const CScratchFolder folder;
+    const CString path = folder.Path("herd.cav");
     CRegister::SetIndexMaker(
         [](CRegister* pRegister) -> CRegisterIndex* { return new CDocRepairIndex(pRegister); });
     for (const BYTE damaged : {0, 1}) {
@@ -366,7 +351,6 @@ TEST_F(DatabaseRepairTest, AnIndexFoundDamagedWhileReadingRepairsTheOpenedDataba
         m_doc.DeleteContents();
     }
     CRegister::SetIndexMaker(nullptr);
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(DatabaseRepairTest, ClearingHistoryAsksAndEmptiesEveryHistoryField)

@@ -8,6 +8,7 @@
 #include "store/document/DocSettings.h"
 #include "tests/persist/RecordingUi.h"
 #include "tests/platform/base/TempSettingsFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -36,10 +36,6 @@ protected:
         m_savedRootKey = GetRegistryRootKey();
         SetRegistryRoot("Software\\Quilbo Ltd\\Pellidor Cavy 1", HKEY_CURRENT_USER);
         m_nSavedMinutes = AutoSaveMinutes;
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("pellidor-roads-test-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_folder);
         m_previousQuestion = CDatabaseDocument::SetSampleDataQuestion([this] {
             ++m_nQuestions;
             return m_bWantSampleData;
@@ -54,10 +50,9 @@ protected:
         CDatabaseDocument::SetSampleDataQuestion(m_previousQuestion);
         CDatabaseDocument::SetSampleDataMaker(m_previousMaker);
         AutoSaveMinutes = m_nSavedMinutes;
-        std::filesystem::remove_all(m_folder);
         SetRegistryRoot(m_savedRootPath, m_savedRootKey);
     }
-    CString Path(const std::string& name) const { return CString::FromUtf8((m_folder / name).string()); }
+    CString Path(const std::string& name) const { return m_folder.Path(name); }
     // A database file holding one named text.
     CString SavedDatabase(const std::string& name)
     {
@@ -72,7 +67,7 @@ protected:
     CString m_savedRootPath;
     HKEY m_savedRootKey = nullptr;
     int m_nSavedMinutes = 0;
-    std::filesystem::path m_folder;
+    CScratchFolder m_folder;
     CDatabaseDocument::SampleDataQuestion m_previousQuestion;
     CDatabaseDocument::SampleDataMaker m_previousMaker;
     BOOL m_bWantSampleData = FALSE;

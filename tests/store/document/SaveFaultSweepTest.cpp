@@ -9,18 +9,14 @@
 #include "store/records/Record.h"
 #include "store/registers/Cluster.h"
 #include "store/registers/Register.h"
-#include "tests/persist/RecordingUi.h"
+#include "tests/store/document/DatabaseFolderFixture.h"
 #include "tests/store/registers/RegisterFixtures.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -44,54 +40,29 @@ public:
     CRegister m_cavies;
 };
 
-class SaveFaultSweep : public ::testing::Test
+class SaveFaultSweep : public DatabaseFolderFixture
 {
 protected:
-    void SetUp() override
-    {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("pellidor-sweep-test-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_folder);
-        m_previousReporter =
-            CDocument::SetErrorReporter([this](const CString& text) { m_reports.push_back(text); });
-    }
-    void TearDown() override
-    {
-        CDocument::SetErrorReporter(m_previousReporter);
-        std::filesystem::remove_all(m_folder);
-    }
-
     using CFolder = std::map<std::string, std::string>;
     CFolder Snapshot() const
     {
         CFolder files;
-        for (const auto& entry : std::filesystem::directory_iterator(m_folder)) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::ostringstream bytes;
-            bytes << in.rdbuf();
-            files[entry.path().filename().string()] = bytes.str();
-        }
+        for (const std::string& name : m_folder.Names())
+            files[name] = ReadBytes(m_folder.Path(name));
         return files;
     }
     void Restore(const CFolder& files) const
     {
-        std::filesystem::remove_all(m_folder);
-        std::filesystem::create_directories(m_folder);
+        m_folder.Clear();
         for (const auto& [name, bytes] : files)
-            std::ofstream(m_folder / name, std::ios::binary) << bytes;
+            m_folder.Write(name, bytes);
     }
-
-    std::filesystem::path m_folder;
-    std::vector<CString> m_reports;
-    CDocument::Reporter m_previousReporter;
-    CRecordingUi m_ui;
 };
 
 TEST_F(SaveFaultSweep, EveryWriteFlushAndRenameOfASaveFailsCleanly)
 {
     CSweepDatabase doc;
-    const CString path = CString::FromUtf8((m_folder / "herd.cav").string());
+    const CString path = m_folder.Path("herd.cav");
     // Two saves, so that the save under test rotates a previous version.
     ASSERT_TRUE(doc.OnSaveDocument(path));
     doc.Rename(3, "First change");

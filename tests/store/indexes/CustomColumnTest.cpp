@@ -6,6 +6,7 @@
 #include "store/registers/FieldReferences.h"
 #include "store/schema/FieldEditors.h"
 #include "tests/persist/ArchiveHex.h"
+#include "tests/support/CellDrawingDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -120,31 +121,14 @@ TEST(CustomColumn, CellTextsShowEachFamilyAndTheTemplate)
 }
 
 // Records the texts the columns draw into cells; the dialogs themselves are never asked for.
-class CCellTexts : public CFieldDialogs
+class CCellTexts : public CCellDrawingDialogs
 {
 public:
-    CCellTexts() { SetFieldDialogs(this); }
-    ~CCellTexts() override { SetFieldDialogs(nullptr); }
-    BOOL EditValue(CFieldType&, const CRecordSchema&, CWnd*) override { return FALSE; }
-    CFieldItemDlg* CreateFormatDialog(const CFieldType&, const CRecordSchema&, CWnd*) override
-    {
-        return nullptr;
-    }
-    CFieldMatchEditor* CreateMatchEditor(const CFieldCondition&, const CRecordSchema&) override
-    {
-        return nullptr;
-    }
-    CFieldReplaceEditor* CreateReplaceEditor(const CFieldReplace&, const CRecordSchema&, BOOL) override
-    {
-        return nullptr;
-    }
-    BOOL EditOrder(CFieldItem&, const CRecordSchema&, CWnd*) override { return FALSE; }
     void DrawCellText(CWnd*, CDC*, const RECT& cell, BOOL, COLORREF, COLORREF, LPCTSTR text) override
     {
         texts.push_back(text);
         EXPECT_EQ(cell.right, 80);
     }
-    void DrawCellImage(CDC*, const RECT&, int, COLORREF) override {}
 
     std::vector<CString> texts;
 };

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -40,6 +41,15 @@ std::vector<int> EntryList(const CRecordIndex& index)
     for (int p = 0; p < index.GetCount(); ++p)
         entries.push_back(index.GetAt(p));
     return entries;
+}
+
+// Two indexes of every record on one field, by count up and by count down.
+std::pair<CRecordIndex*, CRecordIndex*> CountIndexesBothWays(CRegister& reg)
+{
+    CIndexItemList up, down;
+    AddCountKey(up, TRUE);
+    AddCountKey(down, FALSE);
+    return {MakeIndex(reg, up, CIndexConditionList(TRUE)), MakeIndex(reg, down, CIndexConditionList(TRUE))};
 }
 
 // Gives record r a value in every field family, or none, by turns: each field is empty for every
@@ -166,11 +176,7 @@ TEST(IndexRebuild, OppositeDirectionsOnOneFieldEachComeOutInTheirOwn)
     CIndexedRegister data;
     for (int r = 0; r < 50; ++r)
         data.Add(r, "R", (r * 37) % 50);
-    CIndexItemList up, down;
-    AddCountKey(up, TRUE);
-    AddCountKey(down, FALSE);
-    CRecordIndex* ascending = MakeIndex(data.reg, up, CIndexConditionList(TRUE));
-    CRecordIndex* descending = MakeIndex(data.reg, down, CIndexConditionList(TRUE));
+    const auto [ascending, descending] = CountIndexesBothWays(data.reg);
     CWaitCursorHolder wait;
     RebuildIndexes({ascending, descending}, nullptr, 0, wait);
     ASSERT_EQ(ascending->GetCount(), 50);
@@ -253,11 +259,7 @@ TEST(IndexRebuild, NoSpillFileIsLeftAndAnUnreadableOneIsRebuiltInMemory)
     CIndexedRegister data;
     for (int r = 0; r < 10000; ++r)
         data.Add(r, "R", 10000 - r);
-    CIndexItemList up, down;
-    AddCountKey(up, TRUE);
-    AddCountKey(down, FALSE);
-    CRecordIndex* ascending = MakeIndex(data.reg, up, CIndexConditionList(TRUE));
-    CRecordIndex* descending = MakeIndex(data.reg, down, CIndexConditionList(TRUE));
+    const auto [ascending, descending] = CountIndexesBothWays(data.reg);
     {
         CWaitCursorHolder wait;
         RebuildIndexes({ascending, descending}, nullptr, 0, wait);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -117,6 +118,19 @@ protected:
         reference->SetAscending(ascending);
         return std::unique_ptr<CReferenceFieldItem>(reference);
     }
+    // Checks with the record-identity key and the reference key by name, both in one direction.
+    using CDirectionCheck = std::function<void(int ascending, const CDynamicReferenceFieldItem& byNumber,
+                                               const std::unique_ptr<CReferenceFieldItem>& byName)>;
+    // Calls `check` for each direction, ascending first.
+    void ForEachDirection(const CDirectionCheck& check)
+    {
+        CDynamicReferenceFieldItem byNumber;
+        byNumber.m_nFieldId = kFatherField;
+        for (int ascending : {1, 0}) {
+            byNumber.SetAscending(ascending);
+            check(ascending, byNumber, ByName(ascending));
+        }
+    }
     CAnimalSchema m_fixture;
     CFakeLinkedAnimals m_links;
 };
@@ -124,11 +138,8 @@ protected:
 TEST_F(ReferenceFieldTest, EmptyLinksSortLastAndEqualLinksReadNoRecord)
 {
     const CRecordSchema& schema = m_fixture.schema;
-    CDynamicReferenceFieldItem byNumber;
-    byNumber.m_nFieldId = kFatherField;
-    for (int ascending : {1, 0}) {
-        byNumber.SetAscending(ascending);
-        const std::unique_ptr<CReferenceFieldItem> byName = ByName(ascending);
+    ForEachDirection([&](int ascending, const CDynamicReferenceFieldItem& byNumber,
+                         const std::unique_ptr<CReferenceFieldItem>& byName) {
         for (const CFieldItem* item :
              {static_cast<const CFieldItem*>(&byNumber), static_cast<const CFieldItem*>(byName.get())}) {
             EXPECT_EQ(Link(-1).Compare(Link(2), schema, *item, 0), 1);
@@ -147,7 +158,7 @@ TEST_F(ReferenceFieldTest, EmptyLinksSortLastAndEqualLinksReadNoRecord)
         // A linked record without a name comes after the named ones both ways.
         EXPECT_EQ(Link(5).Compare(Link(1), schema, *byName, 0), 1);
         EXPECT_EQ(Link(1).Compare(Link(5), schema, *byName, 0), -1);
-    }
+    });
 }
 
 TEST_F(ReferenceFieldTest, KeysSortInTheOrderOfCompare)
@@ -160,11 +171,8 @@ TEST_F(ReferenceFieldTest, KeysSortInTheOrderOfCompare)
         static_cast<CReferenceFieldType*>(records.back()->GetFieldValueForEdit(kFatherField))
             ->SetRecordNumber(father);
     }
-    CDynamicReferenceFieldItem byNumber;
-    byNumber.m_nFieldId = kFatherField;
-    for (int ascending : {1, 0}) {
-        byNumber.SetAscending(ascending);
-        const std::unique_ptr<CReferenceFieldItem> byName = ByName(ascending);
+    ForEachDirection([&](int ascending, const CDynamicReferenceFieldItem& byNumber,
+                         const std::unique_ptr<CReferenceFieldItem>& byName) {
         for (const CFieldItem* item :
              {static_cast<const CFieldItem*>(&byNumber), static_cast<const CFieldItem*>(byName.get())}) {
             std::vector<int> byCompare(fathers.size());
@@ -196,7 +204,7 @@ TEST_F(ReferenceFieldTest, KeysSortInTheOrderOfCompare)
             order.push_back(fathers[size_t(i)]);
         EXPECT_EQ(order,
                   ascending ? std::vector<int>({2, 3, 1, 5, 9, -1}) : std::vector<int>({1, 2, 3, 5, 9, -1}));
-    }
+    });
 }
 
 TEST_F(ReferenceFieldTest, ConditionsTestTheLinkedRecordOrItsNumber)

@@ -3,21 +3,18 @@
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/schema/ReferenceField.h"
+#include "tests/support/ScratchFolder.h"
 #include "tools/dbgen/HerdDatabase.h"
 #include "ui/values/PartialDate.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <tuple>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -27,23 +24,8 @@ constexpr int kHerdTestAnimals = 3000;
 class HerdGenerator : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("pellidor-dbgen-test-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
-
-    CString Path(const std::string& name) const { return CString::FromUtf8((m_folder / name).string()); }
-    std::string Bytes(const std::string& name) const
-    {
-        std::ifstream in(m_folder / name, std::ios::binary);
-        std::ostringstream out;
-        out << in.rdbuf();
-        return out.str();
-    }
+    CString Path(const std::string& name) const { return m_folder.Path(name); }
+    std::string Bytes(const std::string& name) const { return ReadBytes(Path(name)); }
     // Generates a herd and saves it under name.
     CHerdCounts Generate(const std::string& name, int animals, std::uint32_t seed) const
     {
@@ -53,7 +35,7 @@ protected:
         return counts;
     }
 
-    std::filesystem::path m_folder;
+    CScratchFolder m_folder;
 };
 
 int HerdLinkOf(CRecord& record, int fieldId)

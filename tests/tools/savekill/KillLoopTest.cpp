@@ -1,25 +1,23 @@
 #include "tools/savekill/KillLoop.h"
 
+#include "tests/support/ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 // A few kills of a small database; scripts/kill-during-save.sh runs the loop at full size.
 TEST(KillLoop, AKilledSaveLeavesTheStateBeforeOrAfterIt)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("pellidor-savekill-test-" + std::to_string(::getpid()));
+    const CScratchFolder folder;
     CKillLoopOptions options;
-    options.folder = folder.string();
+    options.folder = folder.Path().ToUtf8();
     options.animals = 2000;
     options.kills = 4;
     const CKillLoopResult result = RunKillLoop(options);
-    std::filesystem::remove_all(folder);
 
     for (const std::string& failure : result.failures)
         ADD_FAILURE() << failure;

@@ -28,7 +28,8 @@ constexpr int kSelectPickSnowy = 2;
 constexpr int kSelectPickBramble = 3;
 constexpr int kSelectPickNone = CRecordPickDlg::kNoRecord;
 
-class SelectRecordPick : public ::testing::Test
+// The four animals, a mating and two vaccinations, with the dialogs' user interface services.
+class SelectPickDatabase : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -49,8 +50,13 @@ protected:
     }
 
     CDialogUiServices services;
-    CMessageRecorder messages{IDYES};
     CSelectDatabase db;
+};
+
+class SelectRecordPick : public SelectPickDatabase
+{
+protected:
+    CMessageRecorder messages{IDYES};
 };
 
 } // namespace
@@ -130,29 +136,14 @@ TEST_F(SelectRecordPick, LeavingTheReplacementChoiceKeepsTheRecord)
 namespace {
 
 // The same database with the program's own message boxes on screen.
-class SelectReplaceLinkBoxes : public ::testing::Test
+class SelectReplaceLinkBoxes : public SelectPickDatabase
 {
 protected:
     void SetUp() override
     {
-        SetUiServices(&services);
+        SelectPickDatabase::SetUp();
         InstallReplacementChooser();
-        db.Put(db.animals, kSelectPickSmoky, "Smoky");
-        db.Put(db.animals, kSelectPickAmber, "Amber");
-        db.Put(db.animals, kSelectPickSnowy, "Snowy");
-        db.Put(db.animals, kSelectPickBramble, "Bramble");
-        db.Put(db.matings, 0, "First", kSelectPickAmber);
-        db.PutVaccination(0, kSelectPickAmber);
-        db.PutVaccination(1, kSelectPickAmber);
     }
-    void TearDown() override
-    {
-        CRegister::SetReplacementChooser(nullptr);
-        SetUiServices(nullptr);
-    }
-
-    CDialogUiServices services;
-    CSelectDatabase db;
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "persist/FileTypes.h"
 #include "platform/gui/Messages.h"
 #include "platform/gui/QtText.h"
-#include "tests/persist/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/ui/files/FileDialogWatch.h"
 
 #include <gtest/gtest.h>

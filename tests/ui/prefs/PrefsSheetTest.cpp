@@ -8,7 +8,7 @@
 #include "platform/gui/Static.h"
 #include "resources/asks.h"
 #include "resources/preferences.h"
-#include "tests/persist/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"

@@ -8,12 +8,12 @@
 #include "store/document/DatabaseDocument.h"
 #include "store/document/DatabaseRepair.h"
 #include "tests/support/ModalDialogs.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/ui/files/FileDialogWatch.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -74,9 +74,7 @@ TEST_F(DatabaseDialogs, NewAsksTheSampleDataQuestionOfDialog410)
 
 TEST_F(DatabaseDialogs, SaveWithoutAPathAsksThroughTheFileDialogForDatabases)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("pellidor-dbdialogs-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const CScratchFolder folder;
     const std::string target = (folder / "herd.cav").string();
     QString title;
     QStringList filters;
@@ -94,5 +92,4 @@ TEST_F(DatabaseDialogs, SaveWithoutAPathAsksThroughTheFileDialogForDatabases)
     EXPECT_TRUE(filters.front().contains("*.")) << filters.front().toStdString();
     EXPECT_EQ(CString::FromUtf8(target), doc.GetPathName());
     EXPECT_TRUE(std::filesystem::exists(target));
-    std::filesystem::remove_all(folder);
 }

@@ -3,6 +3,7 @@
 #include "store/registers/ExportLayout.h"
 #include "store/registers/ExportLayoutListType.h"
 #include "resources/named_lists.h"
+#include "tests/support/ListBoxRows.h"
 #include "tests/support/ModalDialogs.h"
 #include "text/gui/SystemColours.h"
 
@@ -24,11 +25,7 @@ TEST(OrganiseExportLayoutsDlg, ListsTheLayoutsInTheListsOwnWords)
     WhenDialogShows([&](CDialog* open) {
         auto* organise = static_cast<COrganiseExportLayoutsDlg*>(open);
         organise->GetWindowText(caption);
-        for (int i = 0; i < organise->m_list.GetCount(); ++i) {
-            CString row;
-            organise->m_list.GetItemText(i, row);
-            rows += (i ? "|" : "") + row;
-        }
+        rows = ListBoxRows(organise->m_list);
         organise->GetDlgItemText(IDC_NAMED_NEW, newText);
         SaveShot(open, "organise_export_layouts");
         ClickButton(open, IDOK);

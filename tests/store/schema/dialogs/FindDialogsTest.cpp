@@ -16,6 +16,7 @@
 #include "store/schema/ReferenceField.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/TextField.h"
+#include "tests/store/schema/dialogs/SelfLinkedAnimals.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "text/gui/ButtonImages.h"
@@ -206,25 +207,9 @@ TEST_F(FindDialogsTest, FieldComparisonShowsAndSetsTheDirection)
     EXPECT_TRUE(item.m_bAscending);
 }
 
-// Fathers are animals of the same type; no record is read while the condition is set up.
-class CFindLinkedAnimals : public CLinkedRecords
-{
-public:
-    const CRecordSchema* GetLinkedSchema(const CRecordSchema& schema, int linkFieldId) override
-    {
-        return &schema;
-    }
-    std::unique_ptr<CLinkedFieldValue> ReadLinkedValue(const CRecordSchema& schema, int linkFieldId, int r,
-                                                       int fieldId, int valueSet) override
-    {
-        return nullptr;
-    }
-    CString GetLinkedRecordName(const CRecordSchema& schema, int linkFieldId, int r) override { return {}; }
-};
-
 TEST_F(FindDialogsTest, ALinkIsFoundByAFieldOfTheLinkedRecord)
 {
-    CFindLinkedAnimals links;
+    CSelfLinkedAnimals links;
     SetLinkedRecords(&links);
     CMessageRecorder messages;
     CFindDlg dialog(nullptr, FindSchema());
@@ -276,7 +261,7 @@ TEST_F(FindDialogsTest, ALinkIsFoundByAFieldOfTheLinkedRecord)
 
 TEST_F(FindDialogsTest, DescendingLinkOrderTurnsTheSubKeyToo)
 {
-    CFindLinkedAnimals links;
+    CSelfLinkedAnimals links;
     SetLinkedRecords(&links);
     std::unique_ptr<CFieldItem> made(CreateReferenceItem(FindSchema(), kFindFatherField, kFindNameField));
     auto& item = static_cast<CReferenceFieldItem&>(*made);

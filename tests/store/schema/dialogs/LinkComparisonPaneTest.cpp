@@ -12,6 +12,7 @@
 #include "store/schema/FieldFlags.h"
 #include "store/schema/LinkedRecords.h"
 #include "store/schema/RecordSchema.h"
+#include "tests/store/schema/dialogs/SelfLinkedAnimals.h"
 #include "tests/support/ModalDialogs.h"
 #include "text/gui/ButtonImages.h"
 #include "text/gui/SystemColours.h"
@@ -45,22 +46,6 @@ const CRecordSchema& PaneSchema()
     }();
     return *schema;
 }
-
-// Fathers are animals of the same type.
-class CPaneLinkedAnimals : public CLinkedRecords
-{
-public:
-    const CRecordSchema* GetLinkedSchema(const CRecordSchema& schema, int linkFieldId) override
-    {
-        return &schema;
-    }
-    std::unique_ptr<CLinkedFieldValue> ReadLinkedValue(const CRecordSchema& schema, int linkFieldId, int r,
-                                                       int fieldId, int valueSet) override
-    {
-        return nullptr;
-    }
-    CString GetLinkedRecordName(const CRecordSchema& schema, int linkFieldId, int r) override { return {}; }
-};
 
 // A sort-key kind with one setting, shown as a check box of a small template of the program's own.
 class CPaneOptionsKey : public CFieldItem
@@ -133,7 +118,7 @@ CRect ScreenRect(CWnd* dialog, int id)
 
 TEST(LinkComparisonPane, AKindsOptionsPaneFollowsTheChosenField)
 {
-    CPaneLinkedAnimals links;
+    CSelfLinkedAnimals links;
     SetLinkedRecords(&links);
     CPaneOptionsKey::t_nPanesMade = 0;
     CPaneOptionsKey::t_saves.clear();

@@ -2,6 +2,7 @@
 
 #include "resources/asks.h"
 #include "resources/named_lists.h"
+#include "tests/support/ListBoxRows.h"
 #include "tests/support/MessageRecorder.h"
 #include "platform/gui/Messages.h"
 #include "tests/support/ModalDialogs.h"
@@ -30,17 +31,6 @@ void ChooseRow(CListEntriesDlg* dialog, int row)
                         reinterpret_cast<LPARAM>(dialog->m_list.GetSafeHwnd()));
 }
 
-CString Rows(CListEntriesDlg* dialog)
-{
-    CString rows;
-    for (int i = 0; i < dialog->m_list.GetCount(); ++i) {
-        CString row;
-        dialog->m_list.GetItemText(i, row);
-        rows += (i ? "|" : "") + row;
-    }
-    return rows;
-}
-
 struct CEntriesRun
 {
     CString rows;
@@ -55,7 +45,7 @@ CEntriesRun RunEntries(CListEntriesDlg& dialog, std::function<void(CListEntriesD
     WhenDialogShows([&](CDialog* open) {
         auto* entries = static_cast<CListEntriesDlg*>(open);
         act(entries);
-        run.rows = Rows(entries);
+        run.rows = ListBoxRows(entries->m_list);
         ClickButton(open, IDOK);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);

@@ -2,6 +2,7 @@
 
 #include "resources/asks.h"
 #include "resources/named_lists.h"
+#include "tests/support/ListBoxRows.h"
 #include "tests/support/MessageRecorder.h"
 #include "text/gui/SystemColours.h"
 #include "tests/support/ModalDialogs.h"
@@ -16,17 +17,6 @@
 #include <vector>
 
 namespace {
-
-CString ListRows(CNamedItemsDlg* dialog)
-{
-    CString rows;
-    for (int i = 0; i < dialog->m_list.GetCount(); ++i) {
-        CString row;
-        dialog->m_list.GetItemText(i, row);
-        rows += (i ? "|" : "") + row;
-    }
-    return rows;
-}
 
 bool IsEnabled(CDialog* open, int nId)
 {
@@ -73,7 +63,7 @@ TEST(NamedItemsDlg, VatCodesShowTheirWordsStarsSummaryAndCount)
             count = ControlText(open, IDC_NAMED_COUNT);
             summary = ControlText(open, IDC_NAMED_SUMMARY);
             note = ControlText(open, IDC_NAMED_NOTE);
-            rows = ListRows(open);
+            rows = ListBoxRows(open->m_list);
             renameEnabled = IsEnabled(open, IDC_NAMED_RENAME);
             updateEnabled = IsEnabled(open, IDC_NAMED_UPDATE);
             SaveShot(open, "configure_vat_codes");
@@ -130,7 +120,7 @@ TEST_F(NameListConfigure, ButtonsRunTheirCommandsOnlyWhenEnabled)
             // A click that reaches the dialog all the same runs nothing.
             open->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_NAMED_DELETE, BN_CLICKED),
                               LPARAM(open->GetDlgItem(IDC_NAMED_DELETE)->m_hWnd));
-            rows = ListRows(open);
+            rows = ListBoxRows(open->m_list);
             // The list's columns are fitted again after a change: a longer name widens them.
             extentBefore = open->m_list.GetHorizontalExtent();
             AnswerPrompts({"A much longer status than any other"});
@@ -161,7 +151,7 @@ TEST_F(NameListConfigure, DeletingTheLastRowSelectsTheNewLastRowAndCancelKeepsTh
             ClickButton(open, IDC_NAMED_DELETE);
             selectedAfter = open->GetSelectedName();
             count = ControlText(open, IDC_NAMED_COUNT);
-            rows = ListRows(open);
+            rows = ListBoxRows(open->m_list);
             ClickButton(open, IDCANCEL);
         },
         "Gamma"));
@@ -201,10 +191,10 @@ TEST_F(NameListConfigure, RenamingToTheSameNameInAnotherCaseChangesNothing)
         [&](CNamedItemsDlg* open) {
             AnswerPrompts({"BETA"});
             ClickButton(open, IDC_NAMED_RENAME);
-            rowsAfterCase = ListRows(open);
+            rowsAfterCase = ListBoxRows(open->m_list);
             AnswerPrompts({"Gamma", "Omega"});
             ClickButton(open, IDC_NAMED_RENAME);
-            rowsAfterRename = ListRows(open);
+            rowsAfterRename = ListBoxRows(open->m_list);
             ClickButton(open, IDOK);
         },
         "Beta"));

@@ -16,6 +16,7 @@
 #include "store/schema/FieldTable.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/TextField.h"
+#include "tests/support/CellDrawingDialogs.h"
 #include "tests/support/IndexPositionMap.h"
 #include "tests/support/MessageRecorder.h"
 #include "ui/lists/gui/ColumnExtents.h"
@@ -110,7 +111,7 @@ constexpr int kColumnSnowy = 2;
 constexpr int kColumnBramble = 3;
 
 // Records the cells the values draw, with their colours.
-class CColumnDrawnCells : public CFieldDialogs
+class CColumnDrawnCells : public CCellDrawingDialogs
 {
 public:
     struct CDrawn
@@ -119,28 +120,11 @@ public:
         COLORREF back;
         COLORREF textColour;
     };
-    CColumnDrawnCells() { SetFieldDialogs(this); }
-    ~CColumnDrawnCells() override { SetFieldDialogs(nullptr); }
-    BOOL EditValue(CFieldType&, const CRecordSchema&, CWnd*) override { return FALSE; }
-    CFieldItemDlg* CreateFormatDialog(const CFieldType&, const CRecordSchema&, CWnd*) override
-    {
-        return nullptr;
-    }
-    CFieldMatchEditor* CreateMatchEditor(const CFieldCondition&, const CRecordSchema&) override
-    {
-        return nullptr;
-    }
-    CFieldReplaceEditor* CreateReplaceEditor(const CFieldReplace&, const CRecordSchema&, BOOL) override
-    {
-        return nullptr;
-    }
-    BOOL EditOrder(CFieldItem&, const CRecordSchema&, CWnd*) override { return FALSE; }
     void DrawCellText(CWnd*, CDC*, const RECT&, BOOL, COLORREF back, COLORREF textColour,
                       LPCTSTR text) override
     {
         drawn.push_back({text, back, textColour});
     }
-    void DrawCellImage(CDC*, const RECT&, int, COLORREF) override {}
 
     const CDrawn* Find(LPCTSTR text) const
     {

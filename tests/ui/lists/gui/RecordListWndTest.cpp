@@ -14,6 +14,7 @@
 #include "store/schema/FieldEditors.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/TextField.h"
+#include "tests/support/CellDrawingDialogs.h"
 #include "tests/support/MessageRecorder.h"
 #include "ui/values/PartialDate.h"
 
@@ -125,7 +126,7 @@ BOOL AlwaysDesigning()
 }
 
 // Records the cells the values draw through the dialog layer; the dialogs themselves are never asked for.
-class CDrawnListCells : public CFieldDialogs
+class CDrawnListCells : public CCellDrawingDialogs
 {
 public:
     struct CDrawn
@@ -134,27 +135,10 @@ public:
         CRect cell;
         BOOL selected;
     };
-    CDrawnListCells() { SetFieldDialogs(this); }
-    ~CDrawnListCells() override { SetFieldDialogs(nullptr); }
-    BOOL EditValue(CFieldType&, const CRecordSchema&, CWnd*) override { return FALSE; }
-    CFieldItemDlg* CreateFormatDialog(const CFieldType&, const CRecordSchema&, CWnd*) override
-    {
-        return nullptr;
-    }
-    CFieldMatchEditor* CreateMatchEditor(const CFieldCondition&, const CRecordSchema&) override
-    {
-        return nullptr;
-    }
-    CFieldReplaceEditor* CreateReplaceEditor(const CFieldReplace&, const CRecordSchema&, BOOL) override
-    {
-        return nullptr;
-    }
-    BOOL EditOrder(CFieldItem&, const CRecordSchema&, CWnd*) override { return FALSE; }
     void DrawCellText(CWnd*, CDC*, const RECT& cell, BOOL selected, COLORREF, COLORREF, LPCTSTR text) override
     {
         drawn.push_back({text, CRect(cell), selected});
     }
-    void DrawCellImage(CDC*, const RECT&, int, COLORREF) override {}
 
     const CDrawn* Find(LPCTSTR text) const
     {

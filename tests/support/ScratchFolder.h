@@ -1,6 +1,6 @@
 #pragma once
-// Test helpers: a fresh folder of the test's own, deleted with everything in it when the test ends,
-// and small file helpers.
+// Test helpers: a fresh folder of the test's own, unique to the process and the test, deleted with
+// everything in it when the test ends, and small file helpers.
 
 #include "platform/base/String.h"
 
@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,9 @@ public:
     CScratchFolder()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "pellidor-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) m_path = pattern;
+        // Without a folder of its own a test would write its files into the root folder.
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make the scratch folder " + pattern);
+        m_path = pattern;
     }
     ~CScratchFolder()
     {
@@ -34,6 +37,17 @@ public:
     CString Path(const std::string& name = std::string()) const
     {
         return CString::FromUtf8(name.empty() ? m_path : m_path + "/" + name);
+    }
+    // A path inside the folder for the standard library's file calls.
+    std::filesystem::path operator/(const std::filesystem::path& name) const
+    {
+        return std::filesystem::path(m_path) / name;
+    }
+    // Deletes everything in the folder, leaving it empty for a fresh start within one test.
+    void Clear() const
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(m_path))
+            std::filesystem::remove_all(entry.path());
     }
     // The names of everything in the folder, sorted: a stray file shows here.
     std::vector<std::string> Names() const
