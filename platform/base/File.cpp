@@ -16,12 +16,13 @@ struct CArmedFileFault
     int m_nCountdown = 0; // 0: disarmed
 };
 CArmedFileFault g_armedFileFault;
-// Attempts of writes, flushes and renames, by the kind that would fail them.
-int g_nFileOperations[3] = {};
+// Attempts of each kind of operation, by the kind that would fail them; the two write faults share
+// the count of writes.
+int g_nFileOperations[kFileFaultKinds] = {};
 
 int OperationSlot(CFileFault fault)
 {
-    return fault == CFileFault::flush ? 1 : fault == CFileFault::rename ? 2 : 0;
+    return fault == CFileFault::writeNothing ? int(CFileFault::write) : int(fault);
 }
 
 bool IsWriteFault(CFileFault fault)
@@ -102,9 +103,10 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
         if (!(openFlags & modeNoTruncate)) flags |= O_TRUNC;
     }
     const std::string path = m_strFileName.ToUtf8();
-    m_hFile = ::open(path.c_str(), flags, 0666);
+    const bool strikes = (flags & O_CREAT) && FileFaultStrikes(CFileFault::create);
+    m_hFile = strikes ? -1 : ::open(path.c_str(), flags, 0666);
     if (m_hFile < 0) {
-        const int osError = errno;
+        const int osError = strikes ? ENOSPC : errno;
         m_hFile = hFileNull;
         if (error) {
             error->m_cause = CFileException::OsErrorToException(osError);
@@ -202,7 +204,9 @@ void CFile::Close()
     if (!IsOpen()) return;
     const int fd = m_hFile;
     m_hFile = hFileNull;
+    const bool strikes = FileFaultStrikes(CFileFault::close);
     if (::close(fd) != 0 && errno != EINTR) ThrowErrno(errno);
+    if (strikes) ThrowErrno(EIO);
 }
 
 void CFile::Abort()
@@ -235,5 +239,29 @@ void CFile::Rename(LPCTSTR oldName, LPCTSTR newName)
 
 void CFile::Remove(LPCTSTR fileName)
 {
+    if (FileFaultStrikes(CFileFault::unlink)) CFileException::ThrowOsError(EIO, fileName);
     if (::unlink(CString(fileName).ToUtf8().c_str()) != 0) CFileException::ThrowOsError(errno, fileName);
+}
+
+void CFile::Link(LPCTSTR existing, LPCTSTR newName)
+{
+    if (FileFaultStrikes(CFileFault::link)) CFileException::ThrowOsError(ENOSPC, newName);
+    if (::link(CString(existing).ToUtf8().c_str(), CString(newName).ToUtf8().c_str()) != 0)
+        CFileException::ThrowOsError(errno, newName);
+}
+
+BOOL FlushFolderOf(const CString& path)
+{
+    if (FileFaultStrikes(CFileFault::folderFlush)) {
+        errno = EIO;
+        return FALSE;
+    }
+    const int slash = path.ReverseFind('/');
+    const CString folder = slash < 0 ? CString(".") : slash == 0 ? CString("/") : path.Left(slash);
+    const int fd = ::open(folder.ToUtf8().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return FALSE;
+    const int flushed = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
+    ::close(fd);
+    errno = flushed;
+    return flushed == 0;
 }

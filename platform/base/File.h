@@ -66,6 +66,9 @@ public:
     // Rename replaces a file at newName in one step (the system's rename).
     static void Rename(LPCTSTR oldName, LPCTSTR newName);
     static void Remove(LPCTSTR fileName);
+    // Gives existing a second name (a hard link); fails when anything is at newName. Raises
+    // CFileException with the system's error, so that a caller can tell a file system without links.
+    static void Link(LPCTSTR existing, LPCTSTR newName);
 
     int m_hFile = hFileNull;
 
@@ -75,6 +78,11 @@ protected:
     CString m_strFileName;
 };
 
+// Flushes the folder holding `path`, so that a rename or link made in it survives a crash. FALSE,
+// with errno set, when the folder could not be flushed: what was done in it is in place, but may not
+// survive a power cut. A file system that has no way to flush a folder (EINVAL) counts as flushed.
+BOOL FlushFolderOf(const CString& path);
+
 // Seam for tests: the file operations that a test can make fail, to prove that the old bytes of a
 // file survive a failed save. Counted over every CFile of the process.
 enum class CFileFault
@@ -83,7 +91,13 @@ enum class CFileFault
     writeNothing, // the system takes no byte of the write and reports no error
     flush,        // fsync fails: an I/O error (EIO)
     rename,       // rename fails: an I/O error (EIO)
+    create,       // opening a file that creates it fails: disk full (ENOSPC)
+    close,        // close reports an I/O error (EIO); the descriptor is gone all the same
+    link,         // making a hard link fails: disk full (ENOSPC)
+    unlink,       // removing a file fails: an I/O error (EIO)
+    folderFlush,  // flushing a folder fails: an I/O error (EIO)
 };
+inline constexpr int kFileFaultKinds = 9;
 // The nth operation of that kind from now on (1: the next one) fails, once; nth 0 disarms.
 // One fault is armed at a time; the two write faults count the same writes.
 void FailFileOperationForTests(CFileFault fault, int nth);

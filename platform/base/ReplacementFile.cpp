@@ -17,18 +17,6 @@ constexpr int kReplacementSuffixLength = 8;
 // The target's name is cut to this in the new file's name, which must stay a legal name.
 constexpr int kReplacementStemLength = 64;
 
-// The file a target path names: a symbolic link is followed, to its end.
-CString ResolvedTarget(const CString& target)
-{
-    struct stat info;
-    if (::lstat(target.ToUtf8().c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return target;
-    char* resolved = ::realpath(target.ToUtf8().c_str(), nullptr);
-    if (!resolved) return target; // a dangling link: replaced itself, like any missing file
-    const CString path = CString::FromUtf8(resolved);
-    std::free(resolved);
-    return path;
-}
-
 CString FolderOf(const CString& path)
 {
     const int slash = path.ReverseFind('/');
@@ -47,14 +35,58 @@ CString RandomSuffix()
     return suffix;
 }
 
+bool IsSuffixLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+CString NameOf(const CString& path)
+{
+    return path.Mid(path.ReverseFind('/') + 1);
+}
+
+// Gives the new file the target's rights and group. The rights are set before anything is written;
+// should they not take, the new file may not grant more than the target does, or a private file
+// would be readable by others once replaced.
+bool TakeAccessOf(int fd, const struct stat& target)
+{
+    (void)::fchown(fd, uid_t(-1), target.st_gid); // only a group the process may give
+    (void)::fchmod(fd, target.st_mode & 07777);
+    struct stat made;
+    if (::fstat(fd, &made) != 0) return false;
+    return (made.st_mode & ~target.st_mode & 0777) == 0;
+}
+
 } // namespace
 
-void FlushFolderOf(const CString& path)
+CString ResolveLinkedPath(const CString& path)
 {
-    const int fd = ::open(FolderOf(path).ToUtf8().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    struct stat info;
+    if (::lstat(path.ToUtf8().c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    char* resolved = ::realpath(path.ToUtf8().c_str(), nullptr);
+    if (!resolved) return path; // a dangling link: replaced itself, like any missing file
+    const CString target = CString::FromUtf8(resolved);
+    std::free(resolved);
+    return target;
+}
+
+CString NewReplacementPathOf(const CString& targetPath)
+{
+    return FolderOf(targetPath) + "/." + NameOf(targetPath).Left(kReplacementStemLength) + "." +
+           RandomSuffix();
+}
+
+BOOL IsReplacementFileOf(const CString& targetPath, const CString& name)
+{
+    const CString targetName = NameOf(targetPath);
+    if (targetName.IsEmpty() || targetName.GetLength() > kReplacementStemLength) return FALSE;
+    const CString prefix = "." + targetName + ".";
+    if (name.GetLength() != prefix.GetLength() + kReplacementSuffixLength ||
+        name.Left(prefix.GetLength()) != prefix)
+        return FALSE;
+    for (int i = prefix.GetLength(); i < name.GetLength(); ++i)
+        if (!IsSuffixLetter(name[i])) return FALSE;
+    return TRUE;
 }
 
 CReplacementFile::~CReplacementFile()
@@ -65,25 +97,25 @@ CReplacementFile::~CReplacementFile()
 BOOL CReplacementFile::Create(LPCTSTR targetPath, CFileException* error)
 {
     Discard();
-    m_strTargetPath = ResolvedTarget(CString(targetPath));
+    m_strTargetPath = ResolveLinkedPath(CString(targetPath));
     const std::string target = m_strTargetPath.ToUtf8();
     CFileException failure;
-    // A target that could not be opened for writing is not replaced either: read-only means kept.
-    const int writable = ::access(target.c_str(), W_OK) == 0 ? 0 : errno;
+    struct stat info;
+    const bool exists = ::stat(target.c_str(), &info) == 0;
+    // A target that could not be opened for writing is not replaced either: read-only means kept,
+    // also for a process whose rights pass over the mark.
+    int writable = ::access(target.c_str(), W_OK) == 0 ? 0 : errno;
+    if (writable == 0 && exists && (info.st_mode & 0222) == 0) writable = EACCES;
     if (writable != 0 && writable != ENOENT) {
         failure = CFileException(CFileException::OsErrorToException(writable), writable);
     } else {
-        const CString folder = FolderOf(m_strTargetPath);
-        const CString stem =
-            m_strTargetPath.Mid(m_strTargetPath.ReverseFind('/') + 1).Left(kReplacementStemLength);
         for (int i = 0; i < kReplacementNameTries; ++i) {
-            if (Open(folder + "/." + stem + "." + RandomSuffix(), modeCreateNew | modeReadWrite, &failure)) {
+            if (Open(NewReplacementPathOf(m_strTargetPath), modeCreateNew | modeReadWrite, &failure)) {
                 m_bPending = true;
-                struct stat info;
-                // The target's access rights go to the replacement; should that fail, it has the
-                // rights of any new file, which is no reason to refuse the save.
-                if (::stat(target.c_str(), &info) == 0) (void)::fchmod(m_hFile, info.st_mode & 07777);
-                return TRUE;
+                if (!exists || TakeAccessOf(m_hFile, info)) return TRUE;
+                Discard();
+                failure = CFileException(CFileException::accessDenied, EPERM);
+                break;
             }
             if (failure.m_lOsError != EEXIST) break;
         }
@@ -102,12 +134,12 @@ void CReplacementFile::Finish()
     Close();
 }
 
-void CReplacementFile::Commit()
+BOOL CReplacementFile::Commit()
 {
     Finish();
     Rename(GetFilePath(), m_strTargetPath);
     m_bPending = false;
-    FlushFolderOf(m_strTargetPath);
+    return FlushFolderOf(m_strTargetPath);
 }
 
 void CReplacementFile::Discard()

@@ -6,9 +6,14 @@
 
 #include "platform/base/File.h"
 
-// Flushes the folder holding `path`, so that a rename or link made in it survives a crash. Best
-// effort: a file system that cannot flush a folder has already done what it can.
-void FlushFolderOf(const CString& path);
+// The file a path names: a symbolic link is followed to its end (a dangling link names itself).
+CString ResolveLinkedPath(const CString& path);
+// Whether a file of the given name in the target's folder is certainly a new file that a
+// CReplacementFile of that target made (a leftover of one that was interrupted): a target name cut
+// short in the new file's name could belong to another target, so it never matches.
+BOOL IsReplacementFileOf(const CString& targetPath, const CString& name);
+// A fresh path of the kind a CReplacementFile of the target (links resolved) takes, in its folder.
+CString NewReplacementPathOf(const CString& targetPath);
 
 class CReplacementFile : public CFile
 {
@@ -19,17 +24,20 @@ public:
 
     // Creates a new, empty file open for reading and writing in the target's folder, under a
     // hidden name of its own ("." and the target's name and a suffix); GetFilePath() names it. An
-    // existing target lends the new file its access rights, and one that may not be written is
-    // refused as opening it for writing would be. A symbolic link at the target is followed, so the
-    // file it names is replaced and the link stays. FALSE and *error (when given) on failure.
+    // existing target lends the new file its access rights and, where the process may set it, its
+    // group, before a byte is written; one that may not be written, or that is marked read-only (no
+    // write right for anybody), is refused as opening it for writing would be. A symbolic link at
+    // the target is followed, so the file it names is replaced and the link stays. FALSE and *error
+    // (when given) on failure.
     BOOL Create(LPCTSTR targetPath, CFileException* error = nullptr);
     // Flushes the bytes to the disk and closes the file, which may then be changed by its path
     // (its times) before Commit. Raises CFileException.
     void Finish();
     // Finishes the file when it is still open, renames it over the target and flushes the folder,
     // so that the rename itself survives a crash. Raises CFileException and leaves the target as it
-    // was when the new file could not be finished or renamed.
-    void Commit();
+    // was when the new file could not be finished or renamed. FALSE when the new file took its
+    // target's place but the folder could not be flushed, so that a power cut could still undo it.
+    BOOL Commit();
     // Closes and removes the new file; nothing once committed. Never raises.
     void Discard();
 
