@@ -46,3 +46,10 @@
 #define IDS_DB_RESCUE_QUESTION 8211
 #define IDS_DB_RESCUE_TITLE 8212
 #define IDS_DB_RESCUE_OWN_FILE 8213
+
+// A database open in another copy of the program (its file's name given), refused for Open and Save;
+// a database file marked read-only, refused for Save; a save that wrote the database but could not
+// flush its folder.
+#define IDS_DB_IN_USE 8214
+#define IDS_DB_READ_ONLY 8215
+#define IDS_DB_NOT_FLUSHED 8216

@@ -8,6 +8,7 @@
 #include "pictures/BusyProgress.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exception.h"
+#include "platform/base/ReplacementFile.h"
 #include "platform/base/Resource.h"
 #include "resources/resource.h"
 #include "resources/database.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <ctime>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 IMPLEMENT_DYNAMIC(CDatabaseDocument, CRegistersDocument)
@@ -108,6 +110,26 @@ CString FileNameOfPath(const CString& path)
     for (int i = 0; i < path.GetLength(); ++i)
         if (path[i] == '/' || path[i] == '\\' || path[i] == ':') start = i + 1;
     return path.Mid(start);
+}
+
+// One of the database's texts with the file's name put in.
+CString TextNamingFile(UINT id, const CString& path)
+{
+    CString text;
+    text.Format(LoadedString(id), LPCTSTR(FileNameOfPath(path)));
+    return text;
+}
+
+// Why the database may not be saved over the file at path (open in another copy of the program,
+// or marked read-only), or the empty text, with the file's lock taken into lock.
+CString CheckDatabaseWritable(const CString& path, CFileLock& lock)
+{
+    if (lock.Acquire(path) == CFileLock::EResult::heldElsewhere) return TextNamingFile(IDS_DB_IN_USE, path);
+    const std::string file = ResolveLinkedPath(path).ToUtf8();
+    struct stat info;
+    if (::stat(file.c_str(), &info) == 0 && ((info.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0))
+        return TextNamingFile(IDS_DB_READ_ONLY, path);
+    return CString();
 }
 
 } // namespace
@@ -219,12 +241,15 @@ void CDatabaseDocument::LoadHeader(CArchive& ar)
 BOOL CDatabaseDocument::OnSaveDocument(LPCTSTR path)
 {
     if (!path || !*path) return FALSE;
-    const CString refusal = CheckDatabaseFileName(path);
+    CFileLock lock;
+    CString refusal = CheckDatabaseFileName(path);
+    if (refusal.IsEmpty()) refusal = CheckDatabaseWritable(path, lock);
     if (!refusal.IsEmpty()) {
         ShowWarningText(refusal);
         return FALSE;
     }
     if (!WriteDatabaseFile(path, BackupCount, m_bAutosaved)) return FALSE;
+    m_lock = std::move(lock);
     SetModifiedFlag(FALSE);
     if (g_bAutosaving) m_bAutosaved = TRUE;
     CPartialDate today;
@@ -236,8 +261,9 @@ BOOL CDatabaseDocument::OnSaveDocument(LPCTSTR path)
 BOOL CDatabaseDocument::WriteDatabaseFile(LPCTSTR path, int versions, BOOL replaceOnly)
 {
     std::unique_ptr<CProgressDisplay> progress = ShowDatabaseProgress(LoadedString(IDS_DB_SAVING), 0);
+    EDatabaseSaved saved = EDatabaseSaved::durable;
     try {
-        SaveDatabaseFile(path, versions, replaceOnly, [this](CFile& file) {
+        saved = SaveDatabaseFile(path, versions, replaceOnly, [this](CFile& file) {
             CArchive ar(&file, CArchive::store, kArchiveBufferSize);
             ar.m_pDocument = this;
             Serialize(ar);
@@ -248,6 +274,8 @@ BOOL CDatabaseDocument::WriteDatabaseFile(LPCTSTR path, int versions, BOOL repla
         ReportSaveLoadException(path, &e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
         return FALSE;
     }
+    progress.reset();
+    if (saved == EDatabaseSaved::notFlushable) ShowWarningText(LoadedString(IDS_DB_NOT_FLUSHED));
     return TRUE;
 }
 
@@ -272,6 +300,7 @@ void CDatabaseDocument::OfferRescueSave()
 BOOL CDatabaseDocument::OnNewDocument()
 {
     SaveSettings();
+    m_lock.Release();
     RunPreparationSteps();
     const BOOL result = CRegistersDocument::OnNewDocument();
     const BOOL sampleData = InstalledSampleDataQuestion() && InstalledSampleDataQuestion()();
@@ -285,6 +314,11 @@ BOOL CDatabaseDocument::OnNewDocument()
 
 BOOL CDatabaseDocument::OnOpenDocument(LPCTSTR path)
 {
+    CFileLock lock;
+    if (!IsSecondary() && lock.Acquire(path) == CFileLock::EResult::heldElsewhere) {
+        ShowWarningText(TextNamingFile(IDS_DB_IN_USE, path));
+        return FALSE;
+    }
     SaveSettings();
     std::unique_ptr<CProgressDisplay> progress;
     if (!IsSecondary()) {
@@ -299,10 +333,16 @@ BOOL CDatabaseDocument::OnOpenDocument(LPCTSTR path)
     const BOOL opened = CRegistersDocument::OnOpenDocument(path);
     progress.reset();
     if (!IsSecondary()) {
-        if (opened)
+        if (opened) {
+            m_lock = std::move(lock);
             LoadSettings(path);
-        else
+        } else {
+            // The contents are gone: an empty database that kept the old name could be saved over it.
+            m_lock.Release();
+            m_strPathName.Empty();
+            SetTitle(CString());
             ResetSettings();
+        }
         RestoreViews();
     }
     RestartAutosave();
@@ -314,6 +354,7 @@ void CDatabaseDocument::OnCloseDocument()
 {
     SaveSettings();
     CRegistersDocument::OnCloseDocument();
+    m_lock.Release();
 }
 
 void CDatabaseDocument::GetRegisteringBodyNames(CStringArray& names) const

@@ -6,6 +6,7 @@
 
 #include "persist/AccountsConfig.h"
 #include "persist/FatalErrorRescue.h"
+#include "platform/base/FileLock.h"
 #include "store/document/RegistersDocument.h"
 #include "text/NamedStringMap.h"
 
@@ -37,12 +38,15 @@ public:
     // settings are reset, the sample data added when wanted, and the autosave deadline starts anew.
     // Declining the question does not cancel New.
     BOOL OnNewDocument() override;
-    // Database > Open: the settings of the database being left are saved, the base reads the file;
-    // a database that opened gets the settings kept for its path, a failed one reset settings. The
-    // autosave deadline starts anew, and the database's own terminology, when it carries one, is
-    // offered to the user last.
+    // Database > Open: a database open in another copy of the program is refused first, leaving the
+    // database that is open as it was. Then the settings of the database being left are saved, the
+    // base reads the file; a database that opened gets the settings kept for its path and holds its
+    // lock while it is open, a failed one reset settings and is left empty without a name, so that
+    // nothing can be saved over the file it failed to read. The autosave deadline starts anew, and
+    // the database's own terminology, when it carries one, is offered to the user last. A secondary
+    // document only reads, and takes no lock.
     BOOL OnOpenDocument(LPCTSTR path) override;
-    // Saves the settings under the current path before the database closes.
+    // Saves the settings under the current path before the database closes, and gives up its lock.
     void OnCloseDocument() override;
 
     // Whether a new database should get sample data; the user interface installs the question.
@@ -61,10 +65,15 @@ public:
     static PreparationStep SetLookupDatabasesStep(PreparationStep step);
     static PreparationStep SetGeneticsStep(PreparationStep step);
 
-    // Writes the database to path through SaveDatabaseFile. A refused name is shown as a warning;
-    // a failed write is reported; either way the database file is as it was and the modified flag
-    // stays. An autosaved database replaces its file without rotating the versions.
+    // Writes the database to path through SaveDatabaseFile. A refused name, a file open in another
+    // copy of the program or one marked read-only is shown as a warning; a failed write is reported;
+    // either way the database file is as it was and the modified flag stays. A save whose folder
+    // could not be flushed says so and counts as saved. The database then holds the lock of the file
+    // it was saved to. An autosaved database replaces its file without rotating the versions.
     BOOL OnSaveDocument(LPCTSTR path) override;
+    // The lock of the database's file, held from a successful open or save until New, another Open or
+    // the close.
+    const CFileLock& GetFileLock() const { return m_lock; }
 
     // The base step, then autosave: a modified database with "AutoSaveMinutes" above 0 is armed at
     // its first idle step and saved through the autosave command at the first step after the
@@ -149,6 +158,7 @@ private:
 
     CAccountsConfig m_accountsConfig;
     FatalErrorRescue m_previousRescue;
+    CFileLock m_lock;
     WORD m_nLoadedFormat = kHeaderFormat;
     DWORD m_nLoadedBuild = kWriterBuild;
     BOOL m_bAutosaveArmed = FALSE;

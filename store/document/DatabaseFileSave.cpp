@@ -2,10 +2,12 @@
 
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
+#include "platform/base/FileLock.h"
 #include "platform/base/ReplacementFile.h"
 #include "resources/database.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,14 +28,35 @@ int FolderEnd(const CString& path)
     return path.ReverseFind('/') + 1;
 }
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The names in the folder of path; none when it cannot be listed.
+std::vector<CString> NamesBeside(const CString& path)
+{
+    std::vector<CString> names;
+    const CString folder = FolderEnd(path) > 0 ? path.Left(FolderEnd(path)) : CString("./");
+    DIR* dir = ::opendir(folder.ToUtf8().c_str());
+    if (!dir) return names;
+    while (const dirent* entry = ::readdir(dir))
+        names.push_back(CString::FromUtf8(entry->d_name));
+    ::closedir(dir);
+    return names;
+}
+
 // Version 1 shares the current file's bytes; where the file system has no hard links it is a
 // flushed copy, written through a replacement file so that a failure leaves no half copy.
 void MakeFirstVersion(const CString& path, const CString& version)
 {
-    if (::link(path.ToUtf8().c_str(), version.ToUtf8().c_str()) == 0) return;
-    const int linkError = errno;
-    if (linkError != EPERM && linkError != EXDEV && linkError != ENOTSUP && linkError != EMLINK)
-        CFileException::ThrowOsError(linkError, version);
+    try {
+        CFile::Link(path, version);
+        return;
+    } catch (CFileException& e) {
+        const LONG linkError = e.m_lOsError;
+        if (linkError != EPERM && linkError != EXDEV && linkError != ENOTSUP && linkError != EMLINK) throw;
+    }
     CFile source(path, CFile::modeRead);
     CReplacementFile copy;
     CFileException error;
@@ -42,6 +65,18 @@ void MakeFirstVersion(const CString& path, const CString& version)
     for (UINT got; (got = source.Read(buffer, sizeof buffer)) > 0;)
         copy.Write(buffer, got);
     copy.Commit();
+}
+
+// The versions of path that a rotation keeping count versions uses, newest first: none is the
+// database itself.
+std::vector<CString> VersionSlots(const CString& path, int count)
+{
+    std::vector<CString> slots;
+    for (int k = 1; k <= count && k <= kMaxDatabaseVersions; ++k) {
+        const CString version = GetDatabaseVersionPath(path, k);
+        if (version != path) slots.push_back(version);
+    }
+    return slots;
 }
 
 } // namespace
@@ -68,12 +103,6 @@ CString CheckDatabaseFileName(LPCTSTR path)
     return message;
 }
 
-CString GetDatabaseSaveTempPath(LPCTSTR path)
-{
-    const CString fullPath = path;
-    return fullPath.Left(FolderEnd(fullPath)) + kDatabaseSaveTempName;
-}
-
 CString GetDatabaseVersionPath(LPCTSTR path, int k)
 {
     CString version = path;
@@ -81,24 +110,59 @@ CString GetDatabaseVersionPath(LPCTSTR path, int k)
     return version;
 }
 
+BOOL IsDatabaseSaveLeftover(LPCTSTR path, const CString& name)
+{
+    return IsReplacementFileOf(CString(path), name);
+}
+
+BOOL IsPreviousVersionOfAnotherDatabase(LPCTSTR path)
+{
+    const CString database = path;
+    const CString name = database.Mid(FolderEnd(database));
+    // Only a name ending in a digit shares its family of names with its own versions.
+    if (name.GetLength() < 2 || !IsDigit(name[name.GetLength() - 1])) return FALSE;
+    struct stat own;
+    if (::stat(database.ToUtf8().c_str(), &own) != 0) return FALSE;
+    const CString stem = name.Left(name.GetLength() - 1);
+    for (const CString& other : NamesBeside(database)) {
+        if (other == name || other.GetLength() != name.GetLength() || other.Left(stem.GetLength()) != stem)
+            continue;
+        if (!IsDigit(other[other.GetLength() - 1])) return TRUE;
+        // A version was the database once, so it is never newer than the database it belongs to.
+        struct stat info;
+        const CString otherPath = database.Left(FolderEnd(database)) + other;
+        if (::stat(otherPath.ToUtf8().c_str(), &info) == 0 &&
+            (info.st_mtim.tv_sec > own.st_mtim.tv_sec ||
+             (info.st_mtim.tv_sec == own.st_mtim.tv_sec && info.st_mtim.tv_nsec > own.st_mtim.tv_nsec)))
+            return TRUE;
+    }
+    return FALSE;
+}
+
 void CVersionRotation::Rotate(LPCTSTR path, int backupCount)
 {
-    const int count = backupCount > kMaxDatabaseVersions ? kMaxDatabaseVersions : backupCount;
-    if (count < 1) return;
-    for (int k = count; k >= 1; --k) {
-        const CString version = GetDatabaseVersionPath(path, k);
-        if (!PathExists(version)) continue;
-        if (k == count) {
-            CFile::Remove(version);
-        } else {
-            const CString moved = GetDatabaseVersionPath(path, k + 1);
-            CFile::Rename(version, moved);
-            m_moved.emplace_back(version, moved);
-        }
+    const CString database = path;
+    const std::vector<CString> slots = VersionSlots(database, backupCount);
+    if (slots.empty() || IsPreviousVersionOfAnotherDatabase(path)) return;
+    // The oldest kept version waits under a leftover's name until the save stands, so that a failed
+    // save can give it back.
+    const CString& oldest = slots.back();
+    if (PathExists(oldest)) {
+        CString aside;
+        do
+            aside = NewReplacementPathOf(database);
+        while (PathExists(aside));
+        CFile::Rename(oldest, aside);
+        m_strDropped = aside;
+        m_strDroppedFrom = oldest;
     }
-    const CString first = GetDatabaseVersionPath(path, 1);
-    MakeFirstVersion(path, first);
-    m_strMadeFirst = first;
+    for (size_t k = slots.size() - 1; k-- > 0;) {
+        if (!PathExists(slots[k])) continue;
+        CFile::Rename(slots[k], slots[k + 1]);
+        m_moved.emplace_back(slots[k], slots[k + 1]);
+    }
+    MakeFirstVersion(database, slots.front());
+    m_strMadeFirst = slots.front();
 }
 
 void CVersionRotation::Undo()
@@ -108,35 +172,58 @@ void CVersionRotation::Undo()
     for (auto it = m_moved.rbegin(); it != m_moved.rend(); ++it)
         ::rename(it->second.ToUtf8().c_str(), it->first.ToUtf8().c_str());
     m_moved.clear();
+    if (!m_strDropped.IsEmpty()) ::rename(m_strDropped.ToUtf8().c_str(), m_strDroppedFrom.ToUtf8().c_str());
+    m_strDropped.Empty();
 }
 
-void RotateDatabaseVersions(LPCTSTR path, int backupCount)
+void CVersionRotation::Finish()
 {
-    CVersionRotation().Rotate(path, backupCount);
+    m_strMadeFirst.Empty();
+    m_moved.clear();
+    if (!m_strDropped.IsEmpty()) {
+        try {
+            CFile::Remove(m_strDropped);
+        } catch (CFileException&) {
+            // Left as a leftover, which the next save removes.
+        }
+    }
+    m_strDropped.Empty();
 }
 
-void SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
-                      const std::function<void(CFile&)>& write)
+EDatabaseSaved SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
+                                const std::function<void(CFile&)>& write)
 {
-    const CString tempPath = GetDatabaseSaveTempPath(path);
-    if (PathExists(tempPath)) ::unlink(tempPath.ToUtf8().c_str());
-    CFile temp;
+    const CString database = ResolveLinkedPath(CString(path));
+    // Nobody else saves this database while the lock is held, so what its saves left is garbage.
+    CFileLock lock;
+    if (lock.Acquire(database) == CFileLock::EResult::heldElsewhere)
+        throw CFileException(CFileException::sharingViolation, 0, database);
+    const CString folder = database.Left(FolderEnd(database));
+    for (const CString& name : NamesBeside(database)) {
+        if (!IsDatabaseSaveLeftover(database, name)) continue;
+        try {
+            CFile::Remove(folder + name);
+        } catch (CFileException&) {
+            // Tried again at the next save; a new file of this save never takes its name.
+        }
+    }
+
+    CReplacementFile temp;
     CFileException error;
-    // Created where nothing is: a link planted at the name is never followed.
-    if (!temp.Open(tempPath, CFile::modeCreateNew | CFile::modeReadWrite, &error)) throw error;
+    if (!temp.Create(database, &error)) throw error;
     CVersionRotation rotation;
+    BOOL flushed = FALSE;
     try {
         write(temp);
-        temp.Flush();
-        temp.Close();
-        if (!replaceOnly && PathExists(path)) rotation.Rotate(path, backupCount);
-        CFile::Rename(tempPath, path);
+        temp.Finish();
+        if (!replaceOnly && PathExists(database)) rotation.Rotate(database, backupCount);
+        flushed = temp.Commit();
     } catch (...) {
-        temp.Abort();
-        ::unlink(tempPath.ToUtf8().c_str());
+        temp.Discard();
         // The database is as it was; so are its versions, as far as they can be.
         rotation.Undo();
         throw;
     }
-    FlushFolderOf(path);
+    rotation.Finish();
+    return flushed ? EDatabaseSaved::durable : EDatabaseSaved::notFlushable;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Writing the database file without risk to it: the new contents go to a temporary file in the
-// database's folder, flushed to the disk; the previous versions rotate ("Herd.ca1" newest to
-// "Herd.ca9"); then the temporary file is renamed over the database in one step and the folder is
+// Writing the database file without risk to it: the new contents go to a new file of this save's
+// own in the database's folder, flushed to the disk; the previous versions rotate ("Herd.ca1" newest
+// to "Herd.ca9"); then the new file is renamed over the database in one step and the folder is
 // flushed. The database file itself is never deleted or moved away, so a failure at any moment
 // leaves it byte-identical.
 
@@ -14,41 +14,60 @@
 
 class CFile;
 
-// The name every save writes first, in the database's folder.
-inline constexpr const char* kDatabaseSaveTempName = "_$t7m6p5.123";
 // The most previous versions kept.
 inline constexpr int kMaxDatabaseVersions = 9;
 
 // The message that refuses a database file name (no extension; the name of a lookup database),
 // or the empty text when the name may be saved under.
 CString CheckDatabaseFileName(LPCTSTR path);
-// The temporary path of a save to path: the folder of path and kDatabaseSaveTempName.
-CString GetDatabaseSaveTempPath(LPCTSTR path);
 // Version k (1 to 9) of path: its last character replaced by the digit.
 CString GetDatabaseVersionPath(LPCTSTR path, int k);
+// Whether a file of the given name in the database's folder is what an interrupted save of that
+// database left behind (its new file, or its oldest version on the way out), and nothing else's.
+BOOL IsDatabaseSaveLeftover(LPCTSTR path, const CString& name);
 
 // Moves versions 1.. up by one, dropping the one beyond backupCount (at most 9), and makes
 // version 1 the current file, as a hard link (a flushed copy where the file system has none). A
-// backupCount below 1 keeps no versions. Raises CFileException. Each step is remembered, so that a
-// save failing after the rotation can put the versions back with Undo (all but a dropped one).
+// backupCount below 1 keeps no versions. No version is ever the database itself: a name ending in
+// the digit of one of its own versions skips that version, and a database that is itself a
+// previous version of another (a file of its name with another last character that is no version,
+// or a newer one) keeps no versions, so that the other database's stay as they are. Raises
+// CFileException. Each step is remembered, so that a save failing after the rotation can put the
+// versions back with Undo; the dropped version goes for good only with Finish.
 class CVersionRotation
 {
 public:
+    ~CVersionRotation() { Undo(); }
     void Rotate(LPCTSTR path, int backupCount);
     // Best effort, never raises: version 1 goes, the moved versions move back.
     void Undo();
+    // The rotation stands: the dropped version is removed (a leftover should that fail).
+    void Finish();
 
 private:
     std::vector<std::pair<CString, CString>> m_moved;
     CString m_strMadeFirst;
+    CString m_strDropped; // where the dropped version waits, and its own name
+    CString m_strDroppedFrom;
 };
-void RotateDatabaseVersions(LPCTSTR path, int backupCount);
 
-// Writes the database at path: removes a temporary file left by an interrupted save (raising
-// CFileException when it cannot), creates the temporary file exclusively, lets write fill it,
-// flushes and closes it; then rotates the versions (unless replaceOnly, which an autosaved
-// database asks so that the versions keep the state from before its first autosave) and renames
-// the temporary file over path. Any failure removes the temporary file and raises again (a
-// CFileException, or whatever write raised), having put the rotated versions back.
-void SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
-                      const std::function<void(CFile&)>& write);
+// Whether a database keeps its own previous versions, or is itself one of another database's.
+BOOL IsPreviousVersionOfAnotherDatabase(LPCTSTR path);
+
+// How a save ended that wrote the database.
+enum class EDatabaseSaved
+{
+    durable,      // written and flushed, the folder too
+    notFlushable, // written, but the folder could not be flushed: a power cut could still undo it
+};
+
+// Writes the database at path (a symbolic link followed to the file it names, so that the link
+// stays): takes the database's lock unless this process holds it (raising CFileException with
+// sharingViolation when another process does), removes what an interrupted save of it left, creates
+// this save's new file exclusively with the database's access rights, lets write fill it, flushes
+// and closes it; then rotates the versions (unless replaceOnly, which an autosaved database asks so
+// that the versions keep the state from before its first autosave) and renames the new file over the
+// database. Any failure removes the new file and raises again (a CFileException, or whatever write
+// raised), having put the rotated versions back. A database marked read-only is refused.
+EDatabaseSaved SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
+                                const std::function<void(CFile&)>& write);

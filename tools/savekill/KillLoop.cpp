@@ -1,6 +1,7 @@
 #include "tools/savekill/KillLoop.h"
 
 #include "platform/base/Exception.h"
+#include "platform/base/FileLock.h"
 #include "store/document/DatabaseFileSave.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
@@ -169,9 +170,14 @@ CKillLoopResult RunKillLoop(const CKillLoopOptions& options)
     fs::create_directories(options.folder);
     const fs::path file = fs::path(options.folder) / kKillDatabaseName;
     const CString path = CString::FromUtf8(file.string());
-    const std::set<std::string> allowed = {
-        kKillDatabaseName, std::string(GetDatabaseVersionPath(kKillDatabaseName, 1).ToUtf8()),
-        std::string(GetDatabaseVersionPath(kKillDatabaseName, 2).ToUtf8()), kDatabaseSaveTempName};
+    // A kill may leave the database's lock file and what its save was writing, nothing else.
+    const std::set<std::string> allowed = {kKillDatabaseName,
+                                           std::string(GetDatabaseVersionPath(kKillDatabaseName, 1).ToUtf8()),
+                                           std::string(GetDatabaseVersionPath(kKillDatabaseName, 2).ToUtf8()),
+                                           std::string(GetLockFileName(kKillDatabaseName).ToUtf8())};
+    auto isLeftover = [&](const std::string& name) {
+        return IsDatabaseSaveLeftover(path, CString::FromUtf8(name)) != FALSE;
+    };
     auto fail = [&](const std::string& what) { result.failures.push_back(what); };
 
     try {
@@ -239,9 +245,10 @@ CKillLoopResult RunKillLoop(const CKillLoopOptions& options)
             if (status != 0 && status != -SIGKILL)
                 fail(label + "the child failed with status " + std::to_string(status));
 
-            for (const auto& entry : fs::directory_iterator(options.folder))
-                if (!allowed.count(entry.path().filename().string()))
-                    fail(label + "left behind " + entry.path().filename().string());
+            for (const auto& entry : fs::directory_iterator(options.folder)) {
+                const std::string name = entry.path().filename().string();
+                if (!allowed.count(name) && !isLeftover(name)) fail(label + "left behind " + name);
+            }
             for (int k = 1; k <= kKillBackupCount; ++k) {
                 const CString version = GetDatabaseVersionPath(path, k);
                 struct stat info;
@@ -289,8 +296,9 @@ CKillLoopResult RunKillLoop(const CKillLoopOptions& options)
         CChild last = StartChild(path);
         const bool saved = SaveBegins(last) && SaveEnds(last);
         if (Reap(last) != 0 || !saved) fail("the last save failed");
-        if (fs::exists(fs::path(options.folder) / kDatabaseSaveTempName))
-            fail("the temporary file is still there after a completed save");
+        for (const auto& entry : fs::directory_iterator(options.folder))
+            if (isLeftover(entry.path().filename().string()))
+                fail("an interrupted save's file is still there after a completed save");
     } catch (CException& e) {
         fail("the loop stopped: " + Describe(e));
     }

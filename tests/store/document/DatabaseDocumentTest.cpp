@@ -208,7 +208,8 @@ TEST_F(DatabaseDocument, RefusedNameOrFailedWriteKeepsTheFileAndTheModifiedFlag)
         EXPECT_FALSE(doc.OnSaveDocument(Path("herd.cav")));
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(before, Hex("herd.cav"));
-        EXPECT_FALSE(std::filesystem::exists(m_folder / kDatabaseSaveTempName));
+        // The database's lock file stays: the document saved the file before and holds its lock.
+        EXPECT_EQ((std::vector<std::string>{".herd.cav.lock", "herd.cav"}), m_folder.Names());
     }
     EXPECT_EQ(3u, m_reports.size());
 }

@@ -49,7 +49,10 @@ TEST(DatabaseFileName, ExtensionAndLookupNamesAreChecked)
     }
     EXPECT_EQ(CString("/x/Herd.ca1"), GetDatabaseVersionPath("/x/Herd.cav", 1));
     EXPECT_EQ(CString("cavies.2024.vd9"), GetDatabaseVersionPath("cavies.2024.vdb", 9));
-    EXPECT_EQ(CString("/x/_$t7m6p5.123"), GetDatabaseSaveTempPath("/x/Herd.cav"));
+    EXPECT_TRUE(IsDatabaseSaveLeftover("/x/Herd.cav", ".Herd.cav.aZ09bY18"));
+    for (const char* other : {".Herd.cav.aZ09bY1", ".Herd.cav.aZ09bY18x", ".Herd.ca1.aZ09bY18",
+                              ".Herd.cav.aZ09-Y18", "Herd.cav.aZ09bY18", ".Herd.cav.lock"})
+        EXPECT_FALSE(IsDatabaseSaveLeftover("/x/Herd.cav", other)) << other;
 }
 
 TEST_F(DatabaseFileSave, VersionsRotateUpToTheBackupCount)
@@ -104,22 +107,26 @@ TEST_F(DatabaseFileSave, FailedSaveLeavesDatabaseByteIdenticalAndNoTemporaryFile
             EXPECT_THROW(Save(2), CException) << int(fault) << " " << nth;
         }
         EXPECT_EQ("old", Bytes("Herd.cav"));
-        EXPECT_EQ(0u, Names().count(kDatabaseSaveTempName));
+        EXPECT_EQ(std::set<std::string>{"Herd.cav"}, Names());
     }
 }
 
-TEST_F(DatabaseFileSave, StaleTemporaryFileOrLinkIsReplacedNeverFollowed)
+TEST_F(DatabaseFileSave, LeftoversOfThisDatabaseGoAndNothingElseIsFollowedOrTouched)
 {
     const auto outside = m_folder / "outside.txt";
     Put("outside.txt", "keep");
-    std::filesystem::create_symlink(outside, m_folder / kDatabaseSaveTempName);
+    Put("Herd.cav", "old");
+    std::filesystem::create_symlink(outside, m_folder / ".Herd.cav.linkLink");
+    Put(".Herd.cav.staleOne", "stale");
+    // Another database's leftover, and what the old fixed temporary name may still hold.
+    Put(".Herd.cax.staleTwo", "other");
+    Put("_$t7m6p5.123", "unknown");
     Save(2);
     EXPECT_EQ("keep", Bytes("outside.txt"));
     EXPECT_EQ("new", Bytes("Herd.cav"));
-
-    Put(kDatabaseSaveTempName, "stale");
-    Save(2);
-    EXPECT_EQ(0u, Names().count(kDatabaseSaveTempName));
+    EXPECT_EQ(
+        (std::set<std::string>{"Herd.cav", "Herd.ca1", "outside.txt", ".Herd.cax.staleTwo", "_$t7m6p5.123"}),
+        Names());
 }
 
 } // namespace

@@ -1,0 +1,321 @@
+// What a save may never do to a database, through the database document's own save: take the
+// database, or another database, for one of its versions; mix two databases of one folder; let two
+// copies of the program work on one database; open up a private file, write over a read-only one,
+// or replace a symbolic link by a plain file.
+
+#include "store/document/DatabaseDocument.h"
+
+#include "persist/PreferenceValues.h"
+#include "platform/base/File.h"
+#include "platform/base/FileLock.h"
+#include "store/document/DatabaseFileSave.h"
+#include "tests/store/document/DatabaseFolderFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <csignal>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using CFolder = std::map<std::string, std::string>;
+
+class DatabaseFileSafety : public DatabaseFolderFixture
+{
+protected:
+    void SetUp() override
+    {
+        DatabaseFolderFixture::SetUp();
+        m_nSavedBackupCount = BackupCount;
+    }
+    void TearDown() override
+    {
+        BackupCount = m_nSavedBackupCount;
+        DatabaseFolderFixture::TearDown();
+    }
+    CString Path(const std::string& name) const { return m_folder.Path(name); }
+    // The folder's files but lock files, byte for byte.
+    CFolder Snapshot() const
+    {
+        CFolder files;
+        for (const std::string& name : m_folder.Names())
+            if (!IsLockFileName(CString::FromUtf8(name))) files[name] = ReadBytes(Path(name));
+        return files;
+    }
+    // Writes the files, each the given minutes old, so that their order in time is the test's.
+    void PutAged(const std::string& name, const std::string& bytes, int minutesOld) const
+    {
+        m_folder.Write(name, bytes);
+        fs::last_write_time(m_folder / name,
+                            fs::file_time_type::clock::now() - std::chrono::minutes(minutesOld));
+    }
+    // What the document writes, from a save elsewhere.
+    std::string SavedBytes(CDatabaseDocument& doc) const
+    {
+        CScratchFolder elsewhere;
+        EXPECT_TRUE(doc.OnSaveDocument(elsewhere.Path("x.cav")));
+        return ReadBytes(elsewhere.Path("x.cav"));
+    }
+
+    int m_nSavedBackupCount = 0;
+};
+
+TEST_F(DatabaseFileSafety, NamesEndingInADigitNeverLoseTheDatabaseToItsOwnVersions)
+{
+    CDatabaseDocument doc;
+    const std::string saved = SavedBytes(doc);
+    for (int digit = 0; digit <= 9; ++digit) {
+        const std::string stem = "Cavies.db";
+        const std::string name = stem + char('0' + digit);
+        for (int count = 0; count <= 9; ++count) {
+            m_folder.Clear();
+            CFolder expected;
+            std::map<int, std::string> versions;
+            for (int k = 1; k <= 9; ++k) {
+                if (k == digit) continue;
+                versions[k] = "version " + std::to_string(k);
+                PutAged(stem + char('0' + k), versions[k], 60 + k);
+                expected[stem + char('0' + k)] = versions[k];
+            }
+            PutAged(name, "old", 1);
+            // The versions this save rotates through, newest first: never the database itself.
+            std::vector<int> slots;
+            for (int k = 1; k <= count; ++k)
+                if (k != digit) slots.push_back(k);
+            for (size_t i = 0; i < slots.size(); ++i)
+                expected[stem + char('0' + slots[i])] = i == 0 ? "old" : versions[slots[i - 1]];
+            expected[name] = saved;
+
+            BackupCount = count;
+            const std::string label = name + " keeping " + std::to_string(count);
+            ASSERT_TRUE(doc.OnSaveDocument(Path(name))) << label;
+            EXPECT_TRUE(Snapshot() == expected) << label;
+        }
+    }
+}
+
+TEST_F(DatabaseFileSafety, APreviousVersionSavedLeavesItsDatabaseAndItsVersionsAlone)
+{
+    CDatabaseDocument doc;
+    const std::string saved = SavedBytes(doc);
+    BackupCount = 2;
+    // A version of "Herd.cav", and a version of a database whose own name ends in a digit (older
+    // than it, as every version is).
+    const struct
+    {
+        const char* m_opened;
+        CFolder m_files;
+    } cases[] = {{"Herd.ca1", {{"Herd.cav", "database"}, {"Herd.ca1", "v1"}, {"Herd.ca2", "v2"}}},
+                 {"Cavies.db1", {{"Cavies.db2", "database"}, {"Cavies.db1", "v1"}, {"Cavies.db3", "v3"}}}};
+    for (const auto& c : cases) {
+        m_folder.Clear();
+        int age = 10;
+        for (const auto& [name, bytes] : c.m_files)
+            PutAged(name, bytes, name == std::string(c.m_opened) ? 30 : age--);
+        CFolder expected = c.m_files;
+        expected[c.m_opened] = saved;
+        ASSERT_TRUE(doc.OnSaveDocument(Path(c.m_opened))) << c.m_opened;
+        EXPECT_TRUE(Snapshot() == expected) << c.m_opened;
+    }
+}
+
+TEST_F(DatabaseFileSafety, PrivateRightsAndTheGroupStayAndAReadOnlyFileIsRefused)
+{
+    CDatabaseDocument doc;
+    BackupCount = 1;
+    m_folder.Write("Private.cav", "old");
+    fs::permissions(m_folder / "Private.cav", fs::perms::owner_read | fs::perms::owner_write);
+    const bool root = ::geteuid() == 0;
+    const gid_t group = 4321;
+    if (root) ASSERT_EQ(0, ::chown((m_folder / "Private.cav").c_str(), uid_t(-1), group));
+    ASSERT_TRUE(doc.OnSaveDocument(Path("Private.cav")));
+    struct stat info;
+    ASSERT_EQ(0, ::stat((m_folder / "Private.cav").c_str(), &info));
+    EXPECT_EQ(0600u, info.st_mode & 07777);
+    if (root) EXPECT_EQ(group, info.st_gid);
+
+    m_folder.Write("Shown.cav", "kept");
+    fs::permissions(m_folder / "Shown.cav",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    doc.SetModifiedFlag();
+    EXPECT_FALSE(doc.OnSaveDocument(Path("Shown.cav")));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ("kept", ReadBytes(Path("Shown.cav")));
+    ASSERT_FALSE(m_ui.m_messages.empty());
+    EXPECT_EQ("Shown.cav is read-only, so it cannot be saved over.\n\nUse Save As to save the database under "
+              "another name.",
+              m_ui.m_messages.back().m_text);
+    EXPECT_TRUE(doc.OnSaveDocument(Path("Shown copy.cav")));
+}
+
+TEST_F(DatabaseFileSafety, ASaveThroughASymbolicLinkWritesTheFileItNamesAndKeepsTheLink)
+{
+    CDatabaseDocument doc;
+    const std::string saved = SavedBytes(doc);
+    BackupCount = 1;
+    fs::create_directory(m_folder / "data");
+    m_folder.Write("data/Herd.cav", "old");
+    fs::create_symlink(m_folder / "data/Herd.cav", m_folder / "Herd.cav");
+    ASSERT_TRUE(doc.OnSaveDocument(Path("Herd.cav")));
+    EXPECT_TRUE(fs::is_symlink(m_folder / "Herd.cav"));
+    EXPECT_EQ(saved, ReadBytes(Path("data/Herd.cav")));
+    EXPECT_EQ("old", ReadBytes(Path("data/Herd.ca1")));
+    EXPECT_FALSE(fs::exists(m_folder / "Herd.ca1"));
+}
+
+TEST_F(DatabaseFileSafety, AFolderThatCannotBeFlushedIsSaidAndTheSaveStands)
+{
+    CDatabaseDocument doc;
+    doc.SetModifiedFlag();
+    {
+        CFileFaultScope failing(CFileFault::folderFlush, 1);
+        EXPECT_TRUE(doc.OnSaveDocument(Path("Herd.cav")));
+    }
+    EXPECT_FALSE(doc.IsModified());
+    ASSERT_EQ(1u, m_ui.m_messages.size());
+    EXPECT_EQ("The database was saved, but the system could not confirm that the change reached the disk, so "
+              "it may not survive a power cut.",
+              m_ui.m_messages[0].m_text);
+}
+
+// Runs body in a child process, which ends with the status body returns.
+template <class Body> pid_t Fork(Body body)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) ::_exit(int(body()));
+    return pid;
+}
+constexpr int kChildFailed = 255;
+
+int ExitStatus(pid_t pid)
+{
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST_F(DatabaseFileSafety, TwoProgramsSavingTwoDatabasesInOneFolderKeepThemApart)
+{
+    constexpr int kSaves = 40;
+    auto saver = [&](const std::string& name, char fill) {
+        return [&, name, fill] {
+            for (int save = 0; save < kSaves; ++save) {
+                const std::string bytes(200000, fill);
+                SaveDatabaseFile(Path(name), 2, FALSE, [&](CFile& file) {
+                    file.Write(bytes.data(), UINT(bytes.size() / 2));
+                    file.Write(bytes.data(), UINT(bytes.size() / 2));
+                });
+            }
+            return 0;
+        };
+    };
+    const pid_t alpha = Fork(saver("Alpha.cav", 'a'));
+    const pid_t beta = Fork(saver("Beta.cav", 'b'));
+    ASSERT_EQ(0, ExitStatus(alpha));
+    ASSERT_EQ(0, ExitStatus(beta));
+    const CFolder files = Snapshot();
+    ASSERT_EQ(6u, files.size());
+    for (const auto& [name, bytes] : files) {
+        EXPECT_EQ(std::string(200000, name[0] == 'A' ? 'a' : 'b'), bytes) << name;
+    }
+}
+
+TEST_F(DatabaseFileSafety, ADatabaseOpenInAnotherProgramIsRefusedUntilThatProgramEnds)
+{
+    {
+        CDatabaseDocument first;
+        first.GetAutoCompleteTerms().Add("first");
+        ASSERT_TRUE(first.OnSaveDocument(Path("Herd.cav")));
+    }
+    int ready[2];
+    ASSERT_EQ(0, ::pipe(ready));
+    const pid_t holder = Fork([&] {
+        CDatabaseDocument other;
+        const bool opened = other.OnOpenDocument(Path("Herd.cav"));
+        (void)!::write(ready[1], "r", 1);
+        ::pause();
+        return opened ? 0 : 1;
+    });
+    char signal = 0;
+    ASSERT_EQ(1, ::read(ready[0], &signal, 1));
+
+    CDatabaseDocument doc;
+    doc.GetAutoCompleteTerms().Add("mine");
+    doc.SetModifiedFlag();
+    EXPECT_FALSE(doc.OnOpenDocument(Path("Herd.cav")));
+    EXPECT_FALSE(doc.OnSaveDocument(Path("Herd.cav")));
+    const std::string refusal = "Herd.cav is open in another copy of ~AppName~.\n\nClose it there first: two "
+                                "copies working on one database would lose each other's changes.";
+    ASSERT_EQ(2u, m_ui.m_messages.size());
+    EXPECT_EQ(refusal, m_ui.m_messages[0].m_text);
+    EXPECT_EQ(refusal, m_ui.m_messages[1].m_text);
+    // Nothing of the database that was open went.
+    EXPECT_EQ(1, doc.GetAutoCompleteTerms().GetSize());
+    EXPECT_TRUE(doc.IsModified());
+
+    // The lock goes with the program however it ends.
+    ::kill(holder, SIGKILL);
+    ExitStatus(holder);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_TRUE(doc.OnOpenDocument(Path("Herd.cav")));
+    EXPECT_TRUE(doc.GetFileLock().Locks(Path("Herd.cav")));
+}
+
+TEST_F(DatabaseFileSafety, TwoProgramsOpeningOneDatabaseInTurnLoseNoChange)
+{
+    {
+        CDatabaseDocument first;
+        ASSERT_TRUE(first.OnSaveDocument(Path("Herd.cav")));
+    }
+    constexpr int kRounds = 40;
+    // Each round that opens adds a term of its own and saves; a refused one must say why. A worker
+    // ends with the number of terms it added.
+    auto worker = [&](char who) {
+        return [&, who] {
+            CDatabaseDocument doc;
+            int added = 0;
+            for (int round = 0; round < kRounds; ++round) {
+                const size_t messages = m_ui.m_messages.size();
+                if (!doc.OnOpenDocument(Path("Herd.cav"))) {
+                    if (m_ui.m_messages.size() != messages + 1 ||
+                        m_ui.m_messages.back().m_text.find("is open in another copy") == std::string::npos)
+                        return kChildFailed;
+                    continue;
+                }
+                doc.GetAutoCompleteTerms().Add(CString(who) + CString(std::to_string(round).c_str()));
+                if (!doc.OnSaveDocument(Path("Herd.cav"))) return kChildFailed;
+                doc.OnNewDocument();
+                ++added;
+            }
+            return added;
+        };
+    };
+    const pid_t a = Fork(worker('a'));
+    const pid_t b = Fork(worker('b'));
+    const int addedByA = ExitStatus(a), addedByB = ExitStatus(b);
+    ASSERT_NE(kChildFailed, addedByA);
+    ASSERT_NE(kChildFailed, addedByB);
+
+    CDatabaseDocument result;
+    ASSERT_TRUE(result.OnOpenDocument(Path("Herd.cav")));
+    // Every round that opened the database added its term to what the rounds before it had saved.
+    const CStringArray& terms = result.GetAutoCompleteTerms();
+    std::set<std::string> seen;
+    for (int i = 0; i < terms.GetSize(); ++i)
+        seen.insert(std::string(terms[i].GetString()));
+    EXPECT_EQ(size_t(terms.GetSize()), seen.size());
+    EXPECT_EQ(size_t(addedByA + addedByB), seen.size());
+    EXPECT_GT(addedByA + addedByB, 0);
+}
+
+} // namespace
