@@ -52,10 +52,7 @@ void CFlexBuffer::Serialize(CArchive& ar)
     // A file that ends inside the bytes fails when the check word is read.
     DWORD read;
     CMallocBlock block = ReadArchiveBlock(ar, n, read);
-    const WORD computed = ar.EndCheckRegion();
-    WORD stored;
-    ar >> stored;
-    if (stored != computed) ThrowFileFormatError(IDS_FILE_DATA_BUFFER, 19);
+    if (!ar.ReadMatchingCheck(ar.EndCheckRegion())) ThrowFileFormatError(IDS_FILE_DATA_BUFFER, 19);
     m_pData = std::move(block);
     m_nSize = m_nCapacity = n;
 }

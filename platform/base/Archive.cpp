@@ -79,6 +79,24 @@ CArchive::~CArchive()
     if (m_bProgress) OnEndProgress();
 }
 
+namespace {
+// Set only by the damage tests, so that damaged counts, lengths and links reach the readers behind
+// the check values instead of stopping at the check.
+bool g_bCheckValuesIgnored = false;
+} // namespace
+
+void IgnoreCheckValuesForTests(BOOL ignored)
+{
+    g_bCheckValuesIgnored = ignored != FALSE;
+}
+
+BOOL CArchive::ReadMatchingCheck(WORD computed)
+{
+    WORD stored = 0;
+    *this >> stored;
+    return stored == computed || g_bCheckValuesIgnored;
+}
+
 void CArchive::ThrowCheckRegionFault() const
 {
     Throw(CArchiveException::genericException);

@@ -85,6 +85,9 @@ public:
         m_wCheck = m_wCheckStack[--m_nCheckDepth];
         return value;
     }
+    // Reads the check value stored after a region and tells whether it is the one computed over the
+    // region's bytes. A short file raises as >> does.
+    BOOL ReadMatchingCheck(WORD computed);
 
     // Scalars, little-endian in the file, folded most significant byte first.
     CArchive& operator<<(BYTE value) { return Store<BYTE>(value); }
@@ -398,6 +401,10 @@ private:
     // Stored schemas of versionable classes that differ from the class's own.
     std::unordered_map<const CRuntimeClass*, UINT> m_schemaMap;
 };
+
+// For the damage tests only: stored check values are taken as right whatever they hold, so that a
+// damaged file reaches the readers behind them.
+void IgnoreCheckValuesForTests(BOOL ignored);
 
 // Reads an object that must be a T (or derived from it), or nullptr.
 template <class T>

@@ -25,6 +25,13 @@ struct CHeldLock
 std::map<std::string, CHeldLock>& HeldLocks()
 {
     static std::map<std::string, CHeldLock> locks;
+    static pid_t owner = ::getpid();
+    // A forked child holds none of its parent's locks as its own: it must take each anew, and the
+    // parent's lock refuses it.
+    if (owner != ::getpid()) {
+        locks.clear();
+        owner = ::getpid();
+    }
     return locks;
 }
 

@@ -252,8 +252,6 @@ void CBitVector::Load(CArchive& ar)
     }
     // Bits above the count are 0 in every vector, also in one read from a damaged file.
     MaskLastWord();
-    const WORD check = ar.EndCheckRegion();
-    WORD stored;
-    ar >> stored;
-    if (stored != check) AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
+    if (!ar.ReadMatchingCheck(ar.EndCheckRegion()))
+        AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
 }

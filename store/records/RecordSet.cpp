@@ -271,10 +271,7 @@ void CRecordSet::Load(CArchive& ar)
         for (int w = 0; w <= highestWord; ++w)
             ar >> m_pWords[w];
     }
-    const WORD check = ar.EndCheckRegion();
-    WORD stored;
-    ar >> stored;
-    if (stored != check)
+    if (!ar.ReadMatchingCheck(ar.EndCheckRegion()))
         ThrowFileFormatError(IDS_FILE_INVALID_REGISTER_ALLOCATION_MAP_PARAMETERS, kCheckValueDiffers);
     m_nCount = count;
     m_nHint = hint;

@@ -92,10 +92,8 @@ void CRecordStream::LoadFrom(CArchive& ar)
             ExchangeItems(ar, blocks.back().get(), block == g.lastBlock ? g.inLastBlock : g.perBlock,
                           g.itemSize);
         }
-        const WORD check = ar.EndCheckRegion();
-        WORD stored;
-        ar >> stored;
-        if (stored != check) ThrowFileFormatError(IDS_FILE_INVALID_ITEM_VECTOR_DATA, 5);
+        if (!ar.ReadMatchingCheck(ar.EndCheckRegion()))
+            ThrowFileFormatError(IDS_FILE_INVALID_ITEM_VECTOR_DATA, 5);
     } catch (...) {
         ReleaseBlocks(blocks, g.lastBlock, g.inLastBlock, g.perBlock, g.itemSize);
         throw;

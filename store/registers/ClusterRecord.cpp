@@ -91,10 +91,8 @@ void CCluster::Load(CArchive& ar)
         ThrowFileFormatError(IDS_FILE_INVALID_CLUSTER, kShortOffsetsSite[width]);
     }
     if (format >= 1) ar.ReadScalars(m_attributes, kSlots);
-    const WORD check = ar.EndCheckRegion();
-    WORD stored;
-    ar >> stored;
-    if (stored != check) ThrowFileFormatError(IDS_FILE_INVALID_CLUSTER, kClusterCheckDiffers);
+    if (!ar.ReadMatchingCheck(ar.EndCheckRegion()))
+        ThrowFileFormatError(IDS_FILE_INVALID_CLUSTER, kClusterCheckDiffers);
 
     m_buffer.Serialize(ar);
     if (!IsConsistent()) ThrowFileFormatError(IDS_FILE_INVALID_CLUSTER, kOffsetsInconsistent);

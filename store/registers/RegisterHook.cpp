@@ -24,10 +24,8 @@ void CRegisterHook::Serialize(CArchive& ar)
     if (format != kFormat)
         ThrowFileFormatError(IDS_FILE_UNSUPPORTED_REG_TRANSIENT_STATE_FORMAT, kHookFormatUnknown);
     ar.BeginCheckRegion();
-    const WORD check = ar.EndCheckRegion();
-    WORD stored;
-    ar >> stored;
-    if (stored != check) AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
+    if (!ar.ReadMatchingCheck(ar.EndCheckRegion()))
+        AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
 }
 
 void CRegisterHook::BeginUpdate(int mode)

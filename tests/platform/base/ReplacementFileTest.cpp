@@ -108,7 +108,7 @@ TEST_F(ReplacementFile, ATargetThatCannotBeWrittenIsRefused)
     EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
     EXPECT_EQ(error.m_strFileName, Path("missing/herd.vdb"));
 
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write a read-only file";
+    // Marked read-only: refused also to a process whose rights pass over the mark.
     Put("herd.vdb", "old");
     ::chmod(Path("herd.vdb").ToUtf8().c_str(), 0444);
     EXPECT_FALSE(file.Create(Path("herd.vdb"), &error));

@@ -1,6 +1,7 @@
 #include "SampleDatabase.h"
 
 #include "persist/RegistryKey.h"
+#include "platform/base/Archive.h"
 #include "platform/base/Document.h"
 #include "platform/base/Exception.h"
 #include "store/document/DatabaseRepair.h"
@@ -211,6 +212,8 @@ protected:
         return outcome;
     }
 
+    void SweepSample(const char* what);
+
     size_t ReportCount() const { return m_reports.size() + m_ui.m_messages.size(); }
     // Format errors are shown through the user interface services, other failures through the
     // document's error reporter.
@@ -245,9 +248,21 @@ TEST_F(CorruptionSweep, TheUndamagedSampleOpensWithEveryRecord)
     EXPECT_TRUE(Reports().empty());
 }
 
+// Ignores stored check values for as long as it lives.
+class CCheckValuesIgnored
+{
+public:
+    CCheckValuesIgnored() { IgnoreCheckValuesForTests(TRUE); }
+    ~CCheckValuesIgnored() { IgnoreCheckValuesForTests(FALSE); }
+    CCheckValuesIgnored(const CCheckValuesIgnored&) = delete;
+    CCheckValuesIgnored& operator=(const CCheckValuesIgnored&) = delete;
+};
+
 // Each variant of the spread sample, or of every variant with PELLIDOR_CORRUPTION_SWEEP=full in the
-// environment (scripts/corruption-sweep.sh), ends in a refusal with its message or a database that opens.
-TEST_F(CorruptionSweep, EveryDamagedFileIsRefusedOrOpens)
+// environment (scripts/corruption-sweep.sh), ends in a refusal with its message or a database that opens;
+// once as the file stands, where most damage stops at a check value, and once with the check values taken
+// as right, so that damaged counts, lengths and links meet the readers themselves.
+void CorruptionSweep::SweepSample(const char* what)
 {
     const std::vector<BYTE> file = MakeSampleDatabaseFile(kSweepRecords);
     const std::vector<CSweepVariant> all = AllVariants(file);
@@ -264,10 +279,22 @@ TEST_F(CorruptionSweep, EveryDamagedFileIsRefusedOrOpens)
         EXPECT_NE(std::string::npos, report.find(kDamagedFileName)) << report;
     // A cut at 0 is an empty file and a damaged header tag cannot read as a database.
     EXPECT_GT(outcome.m_nOpenRefused, 0);
-    std::printf("Corruption sweep (%s) of a %zu-byte sample of %d records: %d variants of %zu, %d refused on "
-                "open, %d refused on reading a record, %d opened clean, %d opened after check and repair\n",
-                full ? "full" : "spread sample", file.size(), kSweepRecords, outcome.m_nVariants, all.size(),
-                outcome.m_nOpenRefused, outcome.m_nBrowseRefused, outcome.m_nClean, outcome.m_nRepaired);
+    std::printf(
+        "Corruption sweep (%s, %s) of a %zu-byte sample of %d records: %d variants of %zu, %d refused "
+        "on open, %d refused on reading a record, %d opened clean, %d opened after check and repair\n",
+        full ? "full" : "spread sample", what, file.size(), kSweepRecords, outcome.m_nVariants, all.size(),
+        outcome.m_nOpenRefused, outcome.m_nBrowseRefused, outcome.m_nClean, outcome.m_nRepaired);
+}
+
+TEST_F(CorruptionSweep, EveryDamagedFileIsRefusedOrOpens)
+{
+    SweepSample("check values compared");
+}
+
+TEST_F(CorruptionSweep, EveryDamagedFileIsRefusedOrOpensPastTheCheckValues)
+{
+    const CCheckValuesIgnored ignored;
+    SweepSample("check values ignored");
 }
 
 } // namespace
