@@ -172,6 +172,30 @@ TEST_F(DatabaseFileSafety, ASaveThroughASymbolicLinkWritesTheFileItNamesAndKeeps
     EXPECT_FALSE(fs::exists(m_folder / "Herd.ca1"));
 }
 
+TEST_F(DatabaseFileSafety, ADatabaseInAReadOnlyFolderOpensAndItsSaveFailsWithoutATrace)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into a read-only folder";
+    fs::create_directory(m_folder / "cd");
+    {
+        CDatabaseDocument first;
+        ASSERT_TRUE(first.OnSaveDocument(Path("cd/Herd.cav")));
+    }
+    fs::permissions(m_folder / "cd",
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    CDatabaseDocument doc;
+    ASSERT_TRUE(doc.OnOpenDocument(Path("cd/Herd.cav")));
+    doc.SetModifiedFlag();
+    EXPECT_FALSE(doc.OnSaveDocument(Path("cd/Herd.cav")));
+    EXPECT_EQ(1u, m_reports.size());
+    EXPECT_TRUE(doc.IsModified());
+    fs::permissions(m_folder / "cd", fs::perms::owner_all);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_folder / "cd"))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(std::vector<std::string>{"Herd.cav"}, names);
+}
+
 TEST_F(DatabaseFileSafety, AFolderThatCannotBeFlushedIsSaidAndTheSaveStands)
 {
     CDatabaseDocument doc;
