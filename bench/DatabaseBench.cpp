@@ -15,7 +15,7 @@
 #include "tools/dbgen/HerdDatabase.h"
 #include "tools/dbgen/HerdGenerator.h"
 #include "bench/PlainFileIo.h"
-#include "ui/values/PartialDate.h"
+#include "values/PartialDate.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // "(dd(/mm/yyyy", and one million money amounts in "SX.Y" / "-SX.Y", each parsed and formatted.
 // The counter "per_value" is the time for one value; the goal is below 200 ns.
 
-#include "ui/values/CurrencyAmount.h"
-#include "ui/values/PartialDate.h"
+#include "values/CurrencyAmount.h"
+#include "values/PartialDate.h"
 
 #include <benchmark/benchmark.h>
 

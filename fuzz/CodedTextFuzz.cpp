@@ -2,8 +2,8 @@
 
 #include "fuzz/FuzzTarget.h"
 #include "platform/base/String.h"
-#include "ui/controls/CodedText.h"
-#include "ui/controls/WordDictionary.h"
+#include "store/words/CodedText.h"
+#include "store/words/WordDictionary.h"
 
 namespace {
 

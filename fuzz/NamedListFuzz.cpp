@@ -4,7 +4,7 @@
 #include "fuzz/FuzzArchive.h"
 #include "persist/ConfigItem.h"
 #include "store/document/NamedListCollection.h"
-#include "ui/config/NamedItemType.h"
+#include "store/namedlists/NamedItemType.h"
 
 #include <memory>
 

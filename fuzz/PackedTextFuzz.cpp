@@ -1,7 +1,7 @@
 // Packed long texts of configuration items.
 
 #include "fuzz/FuzzText.h"
-#include "ui/values/PackedText.h"
+#include "values/PackedText.h"
 
 void FuzzOneInput(const BYTE* data, size_t size)
 {

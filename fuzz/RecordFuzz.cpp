@@ -9,7 +9,7 @@
 #include "store/registers/RegisterTable.h"
 #include "store/schema/FieldType.h"
 #include "tests/store/registers/RegisterFixtures.h"
-#include "ui/values/PartialDate.h"
+#include "values/PartialDate.h"
 
 #include <memory>
 

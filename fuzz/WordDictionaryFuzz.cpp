@@ -1,7 +1,7 @@
 // The word dictionary a register stores for its short texts, plain and scrambled.
 
 #include "fuzz/FuzzArchive.h"
-#include "ui/controls/WordDictionary.h"
+#include "store/words/WordDictionary.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "platform/gui/DataExchange.h"
 #include "ui/controls/gui/MyComboBox.h"
-#include "ui/values/CurrencyAmount.h"
-#include "ui/values/CurrencyFormats.h"
+#include "values/CurrencyAmount.h"
+#include "values/CurrencyFormats.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "store/document/DatabaseSettings.h"
 #include "store/document/NamedListCollection.h"
 #include "text/SortedArrays.h"
-#include "ui/config/NamedItemType.h"
+#include "store/namedlists/NamedItemType.h"
 
 #include <algorithm>
 #include <ctime>

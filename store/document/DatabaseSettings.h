@@ -3,7 +3,7 @@
 // of its last backup, read by the backup reminder of the save road and set by the backup command.
 
 #include "store/document/DocSettings.h"
-#include "ui/values/PartialDate.h"
+#include "values/PartialDate.h"
 
 class CDatabaseSettings : public CDocSettings
 {

@@ -9,7 +9,7 @@
 #include "platform/base/Object.h"
 #include "platform/base/String.h"
 #include "store/registers/IndexPositions.h"
-#include "ui/controls/RecentList.h"
+#include "persist/RecentList.h"
 
 #include <memory>
 #include <vector>

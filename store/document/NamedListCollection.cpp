@@ -1,10 +1,10 @@
 #include "store/document/NamedListCollection.h"
 
 #include "store/document/RegistersDocument.h"
-#include "ui/config/NameListKinds.h"
-#include "ui/config/DocumentItemTypes.h"
-#include "ui/config/NamedItemType.h"
-#include "ui/config/VatCodeKind.h"
+#include "store/namedlists/NameListKinds.h"
+#include "store/namedlists/DocumentItemTypes.h"
+#include "store/namedlists/NamedItemType.h"
+#include "store/namedlists/VatCodeKind.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
-// CNamedListCollection: one of the named configuration lists (ui/config) held by a database document
+// CNamedListCollection: one of the named configuration lists (store/namedlists) held by a database document
 // as one of its collections. The registers document makes its own lists through the collection maker;
 // `InstallNamedListCollections` installs the maker that makes these, once at start-up.
 
 #include "store/document/DocumentCollection.h"
-#include "ui/config/DocumentNamedLists.h"
+#include "store/namedlists/DocumentNamedLists.h"
 
 #include <memory>
 

@@ -4,8 +4,8 @@
 // it reads and answers 0 (bytes used) for a payload that does not fit or cannot be a value.
 
 #include "persist/BitWriter.h"
-#include "ui/values/CurrencyAmount.h"
-#include "ui/values/PartialDate.h"
+#include "values/CurrencyAmount.h"
+#include "values/PartialDate.h"
 
 // The year word, then the word month x 256 + day; only dates with a year are written.
 void PackDatePayload(CBitWriter& writer, const CPartialDate& date);

@@ -11,8 +11,8 @@
 #include "platform/base/CmdTarget.h"
 #include "store/schema/FieldType.h"
 #include "store/schema/FieldValueSource.h"
-#include "ui/values/CurrencyAmount.h"
-#include "ui/values/PartialDate.h"
+#include "values/CurrencyAmount.h"
+#include "values/PartialDate.h"
 
 class CByteBuffer;
 class CCluster;

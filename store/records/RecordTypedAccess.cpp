@@ -9,7 +9,7 @@
 #include "store/schema/ReferenceField.h"
 #include "store/schema/TextField.h"
 #include "store/schema/TimeField.h"
-#include "ui/values/TimeOfDay.h"
+#include "values/TimeOfDay.h"
 
 namespace {
 constexpr int kMinutesInDay = 1440;

@@ -3,7 +3,7 @@
 // (report and export layouts, forms and templates, decoding formats). The register owns nine such
 // lists and stores them in its record, in the stored form of every named list.
 
-#include "ui/config/NamedItemType.h"
+#include "store/namedlists/NamedItemType.h"
 
 class CConfigListType : public CNamedItemType
 {

@@ -1,7 +1,7 @@
 #include "store/registers/ExportLayout.h"
 
 #include "persist/CommaText.h"
-#include "ui/config/NamedItemType.h"
+#include "store/namedlists/NamedItemType.h"
 
 #include <memory>
 

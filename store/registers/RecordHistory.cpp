@@ -7,9 +7,9 @@
 #include "store/registers/RegisterHook.h"
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
-#include "ui/values/PartialDate.h"
-#include "ui/values/TimeOfDay.h"
-#include "ui/values/TimeOfDayValue.h"
+#include "values/PartialDate.h"
+#include "values/TimeOfDay.h"
+#include "values/TimeOfDayValue.h"
 
 #include <algorithm>
 #include <iterator>

@@ -15,7 +15,7 @@
 #include "store/registers/IndexConditionList.h"
 #include "store/registers/RegisterIndex.h"
 #include "text/NamedStringMap.h"
-#include "ui/controls/WordDictionary.h"
+#include "store/words/WordDictionary.h"
 
 #include <memory>
 #include <vector>

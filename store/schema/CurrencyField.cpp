@@ -9,7 +9,7 @@
 #include "store/schema/FieldTexts.h"
 #include "store/schema/FieldValueSource.h"
 #include "store/schema/RecordSchema.h"
-#include "ui/values/CurrencyFormats.h"
+#include "values/CurrencyFormats.h"
 
 #include <memory>
 #include <vector>

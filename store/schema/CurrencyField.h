@@ -3,7 +3,7 @@
 // amount is not set. Its sort item, condition and replace rule.
 
 #include "store/schema/FieldType.h"
-#include "ui/values/CurrencyAmount.h"
+#include "values/CurrencyAmount.h"
 
 class CCurrencyFieldType : public CFieldType
 {

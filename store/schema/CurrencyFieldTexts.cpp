@@ -3,7 +3,7 @@
 #include "persist/ObjectOwnerArray.h"
 #include "persist/PreferenceValues.h"
 #include "store/schema/CurrencyField.h"
-#include "ui/values/CurrencyFormats.h"
+#include "values/CurrencyFormats.h"
 
 #include <cstring>
 #include <memory>

@@ -3,7 +3,7 @@
 // condition and replace rule.
 
 #include "store/schema/FieldType.h"
-#include "ui/values/PartialDate.h"
+#include "values/PartialDate.h"
 
 class CDateFieldType : public CFieldType
 {

@@ -3,7 +3,7 @@
 #include "persist/ObjectOwnerArray.h"
 #include "persist/PreferenceValues.h"
 #include "store/schema/DateField.h"
-#include "ui/values/DateFormatLists.h"
+#include "values/DateFormatLists.h"
 
 #include <cstdio>
 #include <cstring>

@@ -4,7 +4,7 @@
 // moves every key to 32 bits, so that common databases sort with half the memory.
 
 #include "store/schema/FieldType.h"
-#include "ui/values/PartialDate.h"
+#include "values/PartialDate.h"
 
 #include <memory>
 

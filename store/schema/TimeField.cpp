@@ -8,7 +8,7 @@
 #include "store/schema/FieldTexts.h"
 #include "persist/PreferenceValues.h"
 #include "store/schema/FieldValueSource.h"
-#include "ui/values/TimeOfDayValue.h"
+#include "values/TimeOfDayValue.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // item, its condition with six comparisons and its replace rule.
 
 #include "store/schema/FieldType.h"
-#include "ui/values/TimeOfDay.h"
+#include "values/TimeOfDay.h"
 
 class CTimeFieldType : public CFieldType
 {

@@ -4,7 +4,7 @@
 
 #include "platform/base/String.h"
 #include "ui/dialogs/MyDialog.h"
-#include "ui/values/FixedDecimal.h"
+#include "values/FixedDecimal.h"
 
 class CXYMeasurementDlg : public CMyDialog
 {

@@ -5,7 +5,7 @@
 #include "store/schema/DateField.h"
 #include "store/schema/TextField.h"
 #include "tools/dbgen/HerdDatabase.h"
-#include "ui/values/PartialDate.h"
+#include "values/PartialDate.h"
 
 #include <algorithm>
 #include <random>

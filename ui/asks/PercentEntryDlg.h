@@ -2,7 +2,7 @@
 // CPercentEntryDlg: one line of text that must read as a percentage.
 
 #include "ui/asks/TextEntryDlg.h"
-#include "ui/values/FixedDecimal.h"
+#include "values/FixedDecimal.h"
 
 class CPercentEntryDlg : public CTextEntryDlg
 {

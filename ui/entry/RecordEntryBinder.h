@@ -14,7 +14,7 @@
 #include "store/records/FieldIdBits.h"
 #include "store/registers/RecordPtr.h"
 #include "ui/entry/RecordEntrySelector.h"
-#include "ui/values/PartialDate.h"
+#include "values/PartialDate.h"
 
 #include <initializer_list>
 #include <memory>

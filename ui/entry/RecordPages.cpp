@@ -7,7 +7,7 @@
 #include "store/schema/RecordSchema.h"
 #include "store/registers/BackReferences.h"
 #include "store/registers/Register.h"
-#include "ui/values/TimeOfDay.h"
+#include "values/TimeOfDay.h"
 
 IMPLEMENT_DYNAMIC(CRecordNotesPage, CRecordPage)
 IMPLEMENT_DYNAMIC(CRecordUserFieldsPage, CRecordPage)

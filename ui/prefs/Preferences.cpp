@@ -13,9 +13,9 @@
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/dialogs/ControlToolTips.h"
 #include "ui/prefs/PreferenceFields.h"
-#include "ui/values/CurrencyFormats.h"
-#include "ui/values/DateFormatLists.h"
-#include "ui/values/NamedColours.h"
+#include "values/CurrencyFormats.h"
+#include "values/DateFormatLists.h"
+#include "values/NamedColours.h"
 
 #include <algorithm>
 #include <cstdlib>

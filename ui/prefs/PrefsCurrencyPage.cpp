@@ -6,7 +6,7 @@
 #include "forms/gui/CurrencyFormatCombo.h"
 #include "ui/prefs/Preferences.h"
 #include "ui/prefs/PrefsExchange.h"
-#include "ui/values/CurrencyFormats.h"
+#include "values/CurrencyFormats.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "resources/preferences.h"
 #include "ui/controls/gui/ListExchange.h"
 #include "ui/prefs/Preferences.h"
-#include "ui/values/DateFormatLists.h"
+#include "values/DateFormatLists.h"
 #include "ui/values/gui/DateExchange.h"
 
 CPrefsDatePage::CPrefsDatePage() : CSettingsPage(IDD_PREFS_DATE)

@@ -3,7 +3,7 @@
 #include "persist/PreferenceValues.h"
 #include "resources/field_dialogs.h"
 #include "store/schema/DateField.h"
-#include "ui/values/DateFormatLists.h"
+#include "values/DateFormatLists.h"
 #include "ui/values/gui/DateExchange.h"
 
 IMPLEMENT_DYNAMIC(CImportDateFieldDlg, CFieldItemDlg)

@@ -4,7 +4,7 @@
 #include "platform/gui/Wnd.h"
 #include "resources/field_dialogs.h"
 #include "text/NumberText.h"
-#include "ui/values/IntRange.h"
+#include "values/IntRange.h"
 
 IMPLEMENT_DYNAMIC(CValueDlg, CMyDialog)
 

@@ -7,8 +7,8 @@
 #include "tests/support/DialogTemplates.h"
 #include "ui/controls/gui/ListExchange.h"
 #include "ui/controls/gui/MyComboBox.h"
-#include "ui/values/CurrencyAmount.h"
-#include "ui/values/CurrencyFormats.h"
+#include "values/CurrencyAmount.h"
+#include "values/CurrencyFormats.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "store/records/Record.h"
 #include "store/schema/TextField.h"
 #include "tests/store/registers/RegisterFixtures.h"
-#include "ui/values/PartialDate.h"
+#include "values/PartialDate.h"
 
 CSampleCollections::CSampleCollections() : m_previous(InstallNamedListCollections()) {}
 

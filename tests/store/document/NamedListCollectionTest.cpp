@@ -3,10 +3,10 @@
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
 #include "store/document/DatabaseDocument.h"
-#include "ui/config/DocumentItemTypes.h"
-#include "ui/config/NameListKinds.h"
-#include "ui/config/NamedItemType.h"
-#include "ui/config/VatCodeKind.h"
+#include "store/namedlists/DocumentItemTypes.h"
+#include "store/namedlists/NameListKinds.h"
+#include "store/namedlists/NamedItemType.h"
+#include "store/namedlists/VatCodeKind.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "store/registers/RegisterHook.h"
 #include "store/registers/TableTransaction.h"
 #include "store/schema/RecordSchema.h"
-#include "ui/values/PartialDate.h"
-#include "ui/values/TimeOfDay.h"
-#include "ui/values/TimeOfDayValue.h"
+#include "values/PartialDate.h"
+#include "values/TimeOfDay.h"
+#include "values/TimeOfDayValue.h"
 
 #include <gtest/gtest.h>
 

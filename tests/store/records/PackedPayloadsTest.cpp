@@ -1,7 +1,7 @@
 #include "persist/ByteBuffer.h"
 #include "store/records/PackedPayloads.h"
 #include "store/schema/IntField.h"
-#include "ui/values/TimeOfDay.h"
+#include "values/TimeOfDay.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "store/schema/TextField.h"
 #include "store/schema/TimeField.h"
 #include "text/TermTable.h"
-#include "ui/values/Calendar.h"
-#include "ui/values/TimeOfDayValue.h"
+#include "values/Calendar.h"
+#include "values/TimeOfDayValue.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "persist/ObjectOwnerArray.h"
 #include "store/schema/RecordSchema.h"
-#include "ui/values/Calendar.h"
+#include "values/Calendar.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "store/schema/FieldValueSource.h"
 #include "store/schema/IntField.h"
 #include "store/schema/TextField.h"
-#include "ui/values/Calendar.h"
+#include "values/Calendar.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "store/schema/SortItemList.h"
 #include "tests/persist/ArchiveHex.h"
 #include "tests/store/schema/FieldFixtures.h"
-#include "ui/values/TimeOfDayValue.h"
+#include "values/TimeOfDayValue.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "store/schema/ReferenceField.h"
 #include "tests/support/ScratchFolder.h"
 #include "tools/dbgen/HerdDatabase.h"
-#include "ui/values/PartialDate.h"
+#include "values/PartialDate.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "text/NamedStringMap.h"
 #include "ui/controls/gui/DialogControlsInstall.h"
 #include "ui/controls/gui/HintCtrl.h"
-#include "ui/controls/CompletionWordList.h"
+#include "text/CompletionWordList.h"
 #include "ui/controls/gui/MyComboBox.h"
 #include "ui/controls/gui/MyEdit.h"
 #include "ui/dialogs/MessageBoxEntry.h"

@@ -10,7 +10,7 @@
 #include "text/RegionalSettings.h"
 #include "text/ShellValues.h"
 #include "ui/prefs/PreferenceFields.h"
-#include "ui/values/NamedColours.h"
+#include "values/NamedColours.h"
 
 #include <gtest/gtest.h>
 

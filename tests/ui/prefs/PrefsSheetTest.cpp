@@ -25,8 +25,8 @@
 #include "ui/prefs/LogoPreview.h"
 #include "ui/prefs/Preferences.h"
 #include "ui/prefs/RarelyChangedOptionsDlg.h"
-#include "ui/values/CurrencyAmount.h"
-#include "ui/values/CurrencyFormats.h"
+#include "values/CurrencyAmount.h"
+#include "values/CurrencyFormats.h"
 
 #include <gtest/gtest.h>
 

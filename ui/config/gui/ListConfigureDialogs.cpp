@@ -1,9 +1,9 @@
 #include "ui/config/gui/ListConfigureDialogs.h"
 
 #include "resources/named_lists.h"
-#include "ui/config/NameListKinds.h"
-#include "ui/config/VatCodeItem.h"
-#include "ui/config/VatCodeKind.h"
+#include "store/namedlists/NameListKinds.h"
+#include "store/namedlists/VatCodeItem.h"
+#include "store/namedlists/VatCodeKind.h"
 
 IMPLEMENT_DYNAMIC(CNameListItemsDlg, CNamedItemsDlg)
 IMPLEMENT_DYNAMIC(CVatCodesDlg, CNamedItemsDlg)

@@ -3,7 +3,7 @@
 // made through its properties window, an item's properties edited, and a typed name checked, with an
 // offer to add it. Every message speaks of the list's kind ("a contact title").
 
-#include "ui/config/NamedItemType.h"
+#include "store/namedlists/NamedItemType.h"
 
 class CConfigItem;
 class CDataExchange;

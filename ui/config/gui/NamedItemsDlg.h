@@ -3,7 +3,7 @@
 // selected item's summary, and New, Duplicate, Update, Delete and Rename in the kind's own words.
 // Nothing outside the dialog changes while it runs; the caller copies the working maps back on OK.
 
-#include "ui/config/NamedItemType.h"
+#include "store/namedlists/NamedItemType.h"
 #include "ui/config/gui/NamedItemOperations.h"
 #include "ui/controls/gui/MyListBox.h"
 #include "ui/dialogs/Command.h"

@@ -2,7 +2,7 @@
 // The user's operations on one list, in the list's own words and with a temporary item of its class:
 // each marks the list's holder modified when it changed the list.
 
-#include "ui/config/NamedItemType.h"
+#include "store/namedlists/NamedItemType.h"
 
 class CDataExchange;
 class CWnd;

@@ -1,7 +1,7 @@
 #pragma once
 // The properties of one VAT or tax code: its code and its rate in percent (0 to 100).
 
-#include "ui/config/VatCodeItem.h"
+#include "store/namedlists/VatCodeItem.h"
 #include "ui/config/gui/NamedItemWindows.h"
 
 class CVatCodeDlg : public CNamedItemDlg

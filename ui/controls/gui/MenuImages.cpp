@@ -5,7 +5,7 @@
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/SysColors.h"
-#include "ui/controls/ToolbarCommands.h"
+#include "persist/ToolbarCommands.h"
 #include "ui/controls/gui/MenuCommandRegistry.h"
 #include "ui/controls/gui/MyMenu.h"
 

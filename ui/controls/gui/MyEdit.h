@@ -6,7 +6,7 @@
 
 #include "platform/gui/Brush.h"
 #include "platform/gui/Edit.h"
-#include "ui/controls/CompletionWordList.h"
+#include "text/CompletionWordList.h"
 #include "ui/dialogs/DragDropSupport.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "platform/gui/Menu.h"
 #include "text/Path.h"
-#include "ui/controls/RecentList.h"
+#include "persist/RecentList.h"
 
 namespace {
 

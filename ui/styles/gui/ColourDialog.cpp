@@ -1,7 +1,7 @@
 #include "ui/styles/gui/ColourDialog.h"
 
 #include "platform/gui/Wnd.h"
-#include "ui/values/NamedColours.h"
+#include "values/NamedColours.h"
 
 #include <QColorDialog>
 

@@ -7,7 +7,7 @@
 #include "text/gui/ButtonImages.h"
 #include "text/gui/SystemColours.h"
 #include "ui/styles/gui/ColourPalettePopup.h"
-#include "ui/values/NamedColours.h"
+#include "values/NamedColours.h"
 
 IMPLEMENT_DYNAMIC(CColourEditButton, CMyButton)
 

@@ -13,7 +13,7 @@
 #include "ui/controls/gui/PlacePopupRect.h"
 #include "ui/dialogs/DialogFonts.h"
 #include "ui/styles/gui/ColourDialog.h"
-#include "ui/values/NamedColours.h"
+#include "values/NamedColours.h"
 
 #include <algorithm>
 #include <cstring>

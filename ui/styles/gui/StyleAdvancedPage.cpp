@@ -7,7 +7,7 @@
 #include "ui/controls/gui/ListCtrlHelper.h"
 #include "ui/controls/gui/ListExchange.h"
 #include "ui/styles/gui/StyleSheet.h"
-#include "ui/values/StyleValue.h"
+#include "values/StyleValue.h"
 
 namespace {
 

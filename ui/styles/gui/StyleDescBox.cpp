@@ -6,7 +6,7 @@
 #include "text/gui/ButtonImages.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/styles/gui/StyleSheet.h"
-#include "ui/values/StyleOptionTable.h"
+#include "values/StyleOptionTable.h"
 
 IMPLEMENT_DYNAMIC(CStyleDescBox, CMyButton)
 

@@ -4,7 +4,7 @@
 
 #include "platform/base/String.h"
 #include "ui/controls/gui/MyButton.h"
-#include "ui/values/StyleValue.h"
+#include "values/StyleValue.h"
 
 class CDataExchange;
 class CHintCtrl;

@@ -10,7 +10,7 @@
 #include "ui/dialogs/DialogFonts.h"
 #include "ui/dialogs/DialogMetricsProbe.h"
 #include "ui/styles/gui/StyleSheet.h"
-#include "ui/values/StyleOptionTable.h"
+#include "values/StyleOptionTable.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "ui/controls/gui/MyButton.h"
 #include "ui/controls/gui/PlacePopupRect.h"
 #include "ui/dialogs/MessageHelpers.h"
-#include "ui/values/StyleOptionTable.h"
+#include "values/StyleOptionTable.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "ui/dialogs/MyPropertySheet.h"
 #include "ui/styles/gui/StyleAdvancedPage.h"
 #include "ui/styles/gui/StyleOptionsPage.h"
-#include "ui/values/StyleValue.h"
+#include "values/StyleValue.h"
 
 #include <memory>
 #include <vector>

@@ -2,7 +2,7 @@
 // The Amount dialog: one money amount typed into an edit, with the calculator button after it.
 
 #include "ui/dialogs/MyDialog.h"
-#include "ui/values/CurrencyAmount.h"
+#include "values/CurrencyAmount.h"
 #include "ui/values/gui/CalculatorButton.h"
 
 class CAmountDlg : public CMyDialog

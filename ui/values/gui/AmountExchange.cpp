@@ -3,8 +3,8 @@
 #include "persist/PreferenceValues.h"
 #include "platform/gui/Wnd.h"
 #include "ui/dialogs/MessageHelpers.h"
-#include "ui/values/CurrencyAmount.h"
-#include "ui/values/CurrencyFormats.h"
+#include "values/CurrencyAmount.h"
+#include "values/CurrencyFormats.h"
 
 namespace {
 // The amount the messages and hints of amounts show as their example.

@@ -6,8 +6,8 @@
 #include "text/gui/ButtonImages.h"
 #include "ui/dialogs/DialogFonts.h"
 #include "ui/dialogs/MessageHelpers.h"
-#include "ui/values/CurrencyAmount.h"
-#include "ui/values/CurrencyFormats.h"
+#include "values/CurrencyAmount.h"
+#include "values/CurrencyFormats.h"
 #include "ui/values/gui/AmountExchange.h"
 #include "ui/values/gui/CalculatorPopup.h"
 

@@ -7,7 +7,7 @@
 #include "text/gui/ButtonImages.h"
 #include "text/gui/WindowUtilities.h"
 #include "ui/dialogs/MessageHelpers.h"
-#include "ui/values/PartialDate.h"
+#include "values/PartialDate.h"
 #include "ui/values/gui/MonthCalendarPopup.h"
 
 IMPLEMENT_DYNAMIC(CDateButton, CMyButton)

@@ -3,7 +3,7 @@
 // and month as the caller allows.
 
 #include "ui/dialogs/MyDialog.h"
-#include "ui/values/PartialDate.h"
+#include "values/PartialDate.h"
 #include "ui/values/gui/DateButton.h"
 
 class CDateDlg : public CMyDialog

@@ -4,8 +4,8 @@
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/Wnd.h"
 #include "ui/dialogs/MessageHelpers.h"
-#include "ui/values/DateFormatLists.h"
-#include "ui/values/PartialDate.h"
+#include "values/DateFormatLists.h"
+#include "values/PartialDate.h"
 
 void DDX_PartialDate(CDataExchange* pDX, int nIDC, CPartialDate& date, int flags)
 {

@@ -6,7 +6,7 @@
 #include "ui/controls/gui/ListExchange.h"
 #include "ui/dialogs/ComboExchange.h"
 #include "ui/dialogs/MessageHelpers.h"
-#include "ui/values/DateTime.h"
+#include "values/DateTime.h"
 #include "ui/values/gui/DateExchange.h"
 #include "ui/values/gui/TimeExchange.h"
 

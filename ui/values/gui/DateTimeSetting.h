@@ -8,7 +8,7 @@
 #include "platform/base/String.h"
 #include "ui/controls/gui/MyButton.h"
 #include "ui/controls/gui/MyComboBox.h"
-#include "ui/values/PartialDate.h"
+#include "values/PartialDate.h"
 #include "ui/values/gui/DateButton.h"
 
 class CDataExchange;

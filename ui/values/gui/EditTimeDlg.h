@@ -4,7 +4,7 @@
 
 #include "platform/base/String.h"
 #include "ui/dialogs/MyDialog.h"
-#include "ui/values/TimeOfDayValue.h"
+#include "values/TimeOfDayValue.h"
 
 class CEditTimeDlg : public CMyDialog
 {

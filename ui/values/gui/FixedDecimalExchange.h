@@ -3,7 +3,7 @@
 // checks. Measurements are held in inches and shown and typed in the "MeasurementUnits" preference.
 
 #include "platform/gui/DataExchange.h"
-#include "ui/values/FixedDecimal.h"
+#include "values/FixedDecimal.h"
 
 // A text that is no number is reported and fails the exchange; without this flag it is quietly
 // replaced by the value as it was.

@@ -3,7 +3,7 @@
 // value (NO_INT_VALUE).
 
 #include "platform/gui/DataExchange.h"
-#include "ui/values/IntRange.h"
+#include "values/IntRange.h"
 
 // Loading shows the number clamped into the limits (NO_INT_VALUE: an empty edit). Saving reads the text
 // by IntRangeFromText with the flags (INTRANGE_NO_CHECKS, INTRANGE_REQUIRED); a refused text is shown

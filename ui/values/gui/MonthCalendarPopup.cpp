@@ -7,8 +7,8 @@
 #include "text/gui/SystemColours.h"
 #include "ui/controls/gui/PlacePopupRect.h"
 #include "ui/dialogs/DialogFonts.h"
-#include "ui/values/Calendar.h"
-#include "ui/values/DateNames.h"
+#include "values/Calendar.h"
+#include "values/DateNames.h"
 
 #include <algorithm>
 

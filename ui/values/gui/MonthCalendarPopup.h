@@ -6,7 +6,7 @@
 
 #include "ui/controls/gui/DropDownPopup.h"
 #include "ui/controls/gui/PopupButton.h"
-#include "ui/values/PartialDate.h"
+#include "values/PartialDate.h"
 
 // A navigation button of the calendar: the pop-up button, whose face and focus rule it keeps.
 class CCalendarNavButton : public CPopupButton

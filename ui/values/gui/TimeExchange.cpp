@@ -3,7 +3,7 @@
 #include "persist/PreferenceValues.h"
 #include "platform/gui/Wnd.h"
 #include "ui/dialogs/MessageHelpers.h"
-#include "ui/values/TimeOfDay.h"
+#include "values/TimeOfDay.h"
 
 void DDX_Time(CDataExchange* pDX, int nIDC, int& time, int flags)
 {

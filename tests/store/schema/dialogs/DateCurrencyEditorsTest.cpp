@@ -17,7 +17,7 @@
 #include "tests/support/ModalDialogs.h"
 #include "text/gui/ButtonImages.h"
 #include "text/gui/SystemColours.h"
-#include "ui/values/DateFormatLists.h"
+#include "values/DateFormatLists.h"
 
 #include <gtest/gtest.h>
 

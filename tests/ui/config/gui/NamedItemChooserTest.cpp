@@ -8,7 +8,7 @@
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
-#include "ui/config/NameListItem.h"
+#include "store/namedlists/NameListItem.h"
 #include "ui/controls/gui/DialogControlsInstall.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/dialogs/MyDialog.h"

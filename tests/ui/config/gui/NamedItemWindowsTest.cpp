@@ -2,7 +2,7 @@
 
 #include "platform/base/Resource.h"
 #include "resources/named_lists.h"
-#include "ui/config/VatCodeItem.h"
+#include "store/namedlists/VatCodeItem.h"
 
 #include <gtest/gtest.h>
 

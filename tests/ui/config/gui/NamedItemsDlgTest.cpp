@@ -6,8 +6,8 @@
 #include "tests/support/MessageRecorder.h"
 #include "text/gui/SystemColours.h"
 #include "tests/support/ModalDialogs.h"
-#include "ui/config/NameListKinds.h"
-#include "ui/config/VatCodeKind.h"
+#include "store/namedlists/NameListKinds.h"
+#include "store/namedlists/VatCodeKind.h"
 #include "ui/dialogs/CommandFilter.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "ui/config/gui/NamedListCommands.h"
 
 #include "tests/support/MessageRecorder.h"
-#include "ui/config/NameListKinds.h"
-#include "ui/config/VatCodeItem.h"
-#include "ui/config/VatCodeKind.h"
+#include "store/namedlists/NameListKinds.h"
+#include "store/namedlists/VatCodeItem.h"
+#include "store/namedlists/VatCodeKind.h"
 
 #include <gtest/gtest.h>
 

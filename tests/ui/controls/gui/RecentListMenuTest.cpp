@@ -1,7 +1,7 @@
 #include "ui/controls/gui/RecentListMenu.h"
 
 #include "platform/gui/Menu.h"
-#include "ui/controls/RecentList.h"
+#include "persist/RecentList.h"
 
 #include <gtest/gtest.h>
 

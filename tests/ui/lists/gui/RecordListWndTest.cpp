@@ -16,7 +16,7 @@
 #include "store/schema/TextField.h"
 #include "tests/support/CellDrawingDialogs.h"
 #include "tests/support/MessageRecorder.h"
-#include "ui/values/PartialDate.h"
+#include "values/PartialDate.h"
 
 #include <QImage>
 #include <QWidget>

@@ -11,7 +11,7 @@
 #include "tests/support/ModalDialogs.h"
 #include "text/gui/SystemColours.h"
 #include "ui/styles/gui/ColourPalettePopup.h"
-#include "ui/values/NamedColours.h"
+#include "values/NamedColours.h"
 
 #include <QTest>
 

@@ -12,7 +12,7 @@
 #include "text/ShellValues.h"
 #include "text/gui/SystemColours.h"
 #include "ui/styles/gui/ColourDialog.h"
-#include "ui/values/NamedColours.h"
+#include "values/NamedColours.h"
 
 #include <QTest>
 

@@ -14,7 +14,7 @@
 #include "resources/value_entry.h"
 #include "text/gui/SystemColours.h"
 #include "ui/controls/gui/DialogControlsInstall.h"
-#include "ui/values/StyleOptionTable.h"
+#include "values/StyleOptionTable.h"
 
 #include <gtest/gtest.h>
 

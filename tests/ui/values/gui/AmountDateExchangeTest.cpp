@@ -11,9 +11,9 @@
 #include "platform/gui/WindowStyles.h"
 #include "tests/support/DialogTemplates.h"
 #include "tests/support/MessageRecorder.h"
-#include "ui/values/Calendar.h"
-#include "ui/values/CurrencyAmount.h"
-#include "ui/values/PartialDate.h"
+#include "values/Calendar.h"
+#include "values/CurrencyAmount.h"
+#include "values/PartialDate.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/PopupOwner.h"
 #include "text/gui/SystemColours.h"
-#include "ui/values/Calendar.h"
+#include "values/Calendar.h"
 #include "ui/values/gui/DateExchange.h"
 
 #include <QTest>

@@ -11,8 +11,8 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "ui/dialogs/ComboExchange.h"
-#include "ui/values/Calendar.h"
-#include "ui/values/TimeOfDayValue.h"
+#include "values/Calendar.h"
+#include "values/TimeOfDayValue.h"
 
 #include <gtest/gtest.h>
 

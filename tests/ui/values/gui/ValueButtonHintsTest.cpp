@@ -11,7 +11,7 @@
 #include "ui/controls/gui/DialogControlsInstall.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/dialogs/MyDialog.h"
-#include "ui/values/Calendar.h"
+#include "values/Calendar.h"
 
 #include <gtest/gtest.h>
 
