@@ -213,7 +213,14 @@ TEST_F(OwnerDrawnLook, HelpNoteNearTheCorner)
     SaveWidgetShot(note->GetQWidget(), "help_note");
     CRect client;
     note->GetClientRect(&client);
-    EXPECT_LE(note->m_rcButton.bottom, client.bottom);
+    // The button as it lies, with room between it and the border as on the text's side.
+    CRect button;
+    note->m_button.GetWindowRect(&button);
+    note->ScreenToClient(&button);
+    EXPECT_EQ(button, note->m_rcButton);
+    EXPECT_GE(client.right - button.right, note->m_rcText.left);
+    EXPECT_GE(client.bottom - button.bottom, note->m_rcText.left);
+    EXPECT_GT(note->m_rcText.left, GetSystemMetrics(SM_CXEDGE));
     EXPECT_LE(note->m_rcText.right, client.right);
     note->Cancel();
 }
