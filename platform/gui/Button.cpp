@@ -100,6 +100,7 @@ protected:
         QPainter painter(this);
         CDC dc;
         dc.AttachPainter(&painter);
+        if (record->font) dc.SelectObject(record->font);
         DRAWITEMSTRUCT item{};
         item.CtlType = ODT_BUTTON;
         item.CtlID = record->id;
