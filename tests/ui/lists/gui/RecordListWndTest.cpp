@@ -3,6 +3,8 @@
 
 #include "ui/lists/gui/RecordListWnd.h"
 
+#include "ui/controls/gui/CellText.h"
+
 #include "platform/gui/Keys.h"
 #include "platform/gui/SysColors.h"
 #include "platform/gui/WndClassRegistry.h"
@@ -255,7 +257,9 @@ TEST_F(RecordListWnd, TheTypedPrefixIsPaintedInvertedInTheCurrentRow)
         QColor(GetRValue(GetSysColor(COLOR_HIGHLIGHTTEXT)), GetGValue(GetSysColor(COLOR_HIGHLIGHTTEXT)),
                GetBValue(GetSysColor(COLOR_HIGHLIGHTTEXT)))
             .rgb();
-    EXPECT_EQ(image.pixel(row.left + 1, row.top + 1), highlightText) << "the mark's background";
+    EXPECT_EQ(image.pixel(row.left, row.top + 1), highlight) << "the row's padding";
+    EXPECT_EQ(image.pixel(row.left + kCellTextIndent + 1, row.top + 1), highlightText)
+        << "the mark's background";
     EXPECT_EQ(image.pixel(row.right - 3, row.top + 1), highlight) << "the rest of the row";
 }
 
