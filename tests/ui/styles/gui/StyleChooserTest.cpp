@@ -6,6 +6,7 @@
 
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/Dialog.h"
+#include "platform/gui/SystemMetrics.h"
 #include "platform/gui/WindowStyles.h"
 #include "tests/support/DialogTemplates.h"
 #include "tests/support/GuiTestSupport.h"
@@ -110,6 +111,19 @@ TEST_F(StyleChooser, ExclusiveRunsAndUnavailableOptionsAsShownAreSaved)
                            Page(s, 0).GetWindowRect(&page);
                            s.ScreenToClient(&page);
                            EXPECT_GT(page.top, 0) << "the page lies inside the tab control";
+                           // The boxes keep clear of the page's border.
+                           CRect client;
+                           Page(s, 0).GetClientRect(&client);
+                           client.DeflateRect(2 * GetSystemMetrics(SM_CXEDGE),
+                                              2 * GetSystemMetrics(SM_CYEDGE));
+                           for (const auto& box : Page(s, 0).m_options) {
+                               CRect rect;
+                               box->GetWindowRect(&rect);
+                               Page(s, 0).ScreenToClient(&rect);
+                               CRect inside;
+                               inside.IntersectRect(rect, client);
+                               EXPECT_EQ(inside, rect);
+                           }
                            SaveShot(&s, "style_chooser");
                        }),
               IDOK);
