@@ -3,6 +3,8 @@
 
 #include "tests/support/ModalDialogs.h"
 
+#include "platform/gui/WindowPicture.h"
+
 #include "platform/gui/Dialog.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/Wnd.h"
@@ -121,9 +123,9 @@ void SaveShot(CWnd* pWnd, const char* name)
 {
     const CString folder = ShotFolder();
     if (folder.IsEmpty() || !pWnd || !pWnd->GetQWidget()) return;
-    QWidget* widget = pWnd->GetQWidget();
-    // Twice the size, pixel for pixel, so that thin lines and small texts can be judged.
-    const QPixmap shot = widget->grab();
+    // The picture the dialog tool draws, twice the size pixel for pixel, so that thin lines and small
+    // texts can be judged.
+    const QImage shot = WindowPicture(*pWnd);
     shot.scaled(shot.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
         .save(ToQString(folder + "/" + name + ".png"));
 }

@@ -1,0 +1,73 @@
+#include "tools/dialogshot/ProgramDialogs.h"
+
+#include "platform/base/Array.h"
+#include "resources/asks.h"
+#include "resources/preferences.h"
+#include "ui/asks/ErrorListDlg.h"
+#include "ui/asks/TextDisplayWnd.h"
+#include "ui/controls/gui/EditTextDlg.h"
+#include "ui/prefs/RarelyChangedOptionsDlg.h"
+
+#include <functional>
+#include <map>
+
+namespace {
+
+const CStringArray& SampleProblems()
+{
+    static CStringArray lines;
+    if (lines.IsEmpty()) {
+        lines.Add("Error\tThe sire of 'Hillcrest Amber' was born after her.");
+        lines.Add("Warning\t'Rosewood Tansy' has no breed.");
+        lines.Add("Warning\t'Saffron' is listed twice in litter 12.");
+    }
+    return lines;
+}
+
+std::unique_ptr<CDialog> ErrorList(UINT nFlags)
+{
+    return std::make_unique<CErrorListDlg>(nullptr, 1, 2, &SampleProblems(), nFlags,
+                                           "The pedigree was imported with these problems.", nullptr);
+}
+
+std::unique_ptr<CDialog> TextDisplay(UINT nFlags)
+{
+    auto dialog = std::make_unique<CTextDisplayWnd>(nullptr, nFlags, nullptr);
+    dialog->SetCaptionF("%s", "Inbreeding");
+    dialog->SetTitle("Inbreeding coefficients:");
+    dialog->SetBodyText("Hillcrest Amber: 12.5%\r\nRosewood Tansy: 3.125%\r\nSaffron: 0%");
+    return dialog;
+}
+
+std::unique_ptr<CDialog> VerifyPedigree()
+{
+    auto dialog = std::make_unique<CEditTextDlg>(IDD_VERIFY_PEDIGREE);
+    dialog->m_bReadOnly = TRUE;
+    dialog->SetText("Sire: Ch. Hillcrest Rufus\r\n    Sire: Hillcrest Amber\r\nDam: Rosewood Tansy");
+    return dialog;
+}
+
+const std::map<int, std::function<std::unique_ptr<CDialog>()>>& Makers()
+{
+    static const std::map<int, std::function<std::unique_ptr<CDialog>()>> makers = {
+        {IDD_ERROR_LIST, [] { return ErrorList(ERRORLIST_REPORT); }},
+        {IDD_ERROR_LIST_TALL, [] { return ErrorList(ERRORLIST_REPORT | ERRORLIST_TALL); }},
+        {IDD_ERROR_QUESTION, [] { return ErrorList(ERRORLIST_QUESTION); }},
+        {IDD_ERROR_QUESTION_TALL, [] { return ErrorList(ERRORLIST_QUESTION | ERRORLIST_TALL); }},
+        {IDD_TEXT_DISPLAY_OK, [] { return TextDisplay(TEXTDISPLAY_OK); }},
+        {IDD_TEXT_DISPLAY_YESNO, [] { return TextDisplay(0); }},
+        {IDD_TEXT_DISPLAY_OK_WIDE, [] { return TextDisplay(TEXTDISPLAY_OK | TEXTDISPLAY_WIDE); }},
+        {IDD_TEXT_DISPLAY_YESNO_WIDE, [] { return TextDisplay(TEXTDISPLAY_WIDE); }},
+        {IDD_VERIFY_PEDIGREE, VerifyPedigree},
+        {IDD_RARELY_CHANGED_OPTIONS, [] { return std::make_unique<CRarelyChangedOptionsDlg>(); }},
+    };
+    return makers;
+}
+
+} // namespace
+
+std::unique_ptr<CDialog> MakeProgramDialog(int nId)
+{
+    const auto maker = Makers().find(nId);
+    return maker == Makers().end() ? nullptr : maker->second();
+}
