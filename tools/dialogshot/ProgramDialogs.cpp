@@ -2,11 +2,17 @@
 
 #include "platform/base/Array.h"
 #include "resources/asks.h"
+#include "resources/dialogs_framework.h"
+#include "resources/named_lists.h"
 #include "resources/preferences.h"
 #include "ui/asks/ErrorListDlg.h"
 #include "ui/asks/TextDisplayWnd.h"
+#include "ui/config/gui/ListEntriesDlg.h"
 #include "ui/controls/gui/EditTextDlg.h"
+#include "ui/dialogs/MessagePromptsDlg.h"
 #include "ui/prefs/RarelyChangedOptionsDlg.h"
+#include "ui/prefs/TerminologyCommand.h"
+#include "ui/prefs/TerminologyDlg.h"
 
 #include <functional>
 #include <map>
@@ -47,6 +53,24 @@ std::unique_ptr<CDialog> VerifyPedigree()
     return dialog;
 }
 
+std::unique_ptr<CDialog> Terminology()
+{
+    auto dialog = std::make_unique<CTerminologyDlg>();
+    FillTerminologyDlg(*dialog);
+    return dialog;
+}
+
+std::unique_ptr<CDialog> ListEntries(UINT nIDTemplate)
+{
+    auto dialog = std::make_unique<CListEntriesDlg>(nIDTemplate);
+    dialog->SetCaptionF("%s", "Colours");
+    dialog->m_strSingular = "colour";
+    dialog->m_strPlural = "colours";
+    for (const char* colour : {"Agouti", "Cream", "Self Black", "Tortoiseshell and White"})
+        dialog->m_entries.Add(colour);
+    return dialog;
+}
+
 const std::map<int, std::function<std::unique_ptr<CDialog>()>>& Makers()
 {
     static const std::map<int, std::function<std::unique_ptr<CDialog>()>> makers = {
@@ -60,6 +84,10 @@ const std::map<int, std::function<std::unique_ptr<CDialog>()>>& Makers()
         {IDD_TEXT_DISPLAY_YESNO_WIDE, [] { return TextDisplay(TEXTDISPLAY_WIDE); }},
         {IDD_VERIFY_PEDIGREE, VerifyPedigree},
         {IDD_RARELY_CHANGED_OPTIONS, [] { return std::make_unique<CRarelyChangedOptionsDlg>(); }},
+        {IDD_TERMINOLOGY, Terminology},
+        {IDD_MESSAGE_PROMPTS, [] { return std::make_unique<CMessagePromptsDlg>(); }},
+        {IDD_LIST_ENTRIES_TERMS, [] { return ListEntries(IDD_LIST_ENTRIES_TERMS); }},
+        {IDD_LIST_ENTRIES_SELECTOR, [] { return ListEntries(IDD_LIST_ENTRIES_SELECTOR); }},
     };
     return makers;
 }
