@@ -13,6 +13,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "resources/value_entry.h"
+#include "text/gui/ButtonImages.h"
 #include "text/gui/SystemColours.h"
 #include "ui/controls/gui/DialogControlsInstall.h"
 #include "ui/values/StyleOptionTable.h"
@@ -50,7 +51,9 @@ class StyleChooser : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // As the program starts: the alignment choices show their pictures.
         RefreshSystemColours();
+        CreateButtonImages();
         InstallDialogControls();
     }
     // Opens the sheet, lets `act` work on it and closes it with `button`; the sheet's answer.
