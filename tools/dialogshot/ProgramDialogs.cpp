@@ -10,6 +10,7 @@
 #include "ui/config/gui/ListEntriesDlg.h"
 #include "ui/controls/gui/EditTextDlg.h"
 #include "ui/dialogs/MessagePromptsDlg.h"
+#include "ui/prefs/PrefsSheet.h"
 #include "ui/prefs/RarelyChangedOptionsDlg.h"
 #include "ui/prefs/TerminologyCommand.h"
 #include "ui/prefs/TerminologyDlg.h"
@@ -98,4 +99,17 @@ std::unique_ptr<CDialog> MakeProgramDialog(int nId)
 {
     const auto maker = Makers().find(nId);
     return maker == Makers().end() ? nullptr : maker->second();
+}
+
+std::unique_ptr<CPropertySheet> MakeProgramSheet(int nPageId)
+{
+    auto sheet = std::make_unique<CPrefsSheet>();
+    for (int i = 0; i < sheet->GetPageCount(); ++i) {
+        const auto* page = dynamic_cast<CMyPropertyPage*>(sheet->GetPage(i));
+        if (!page || int(page->GetTemplateId()) != nPageId) continue;
+        sheet->ExchangePages(1);
+        sheet->SetActivePage(i);
+        return sheet;
+    }
+    return nullptr;
 }

@@ -6,6 +6,7 @@
 #include "text/gui/ButtonImages.h"
 #include "text/gui/SystemColours.h"
 #include "ui/controls/gui/DialogControlsInstall.h"
+#include "ui/prefs/Preferences.h"
 
 void InstallProgramLook(const char* settingsFolder)
 {
@@ -16,4 +17,5 @@ void InstallProgramLook(const char* settingsFolder)
     RefreshSystemColours();
     CreateButtonImages();
     InstallDialogControls();
+    ExchangePreferences(nullptr, 1);
 }

@@ -215,10 +215,28 @@ std::unique_ptr<CDialog> MakeDialog(HINSTANCE module, LPCTSTR name, bool program
     return dialog;
 }
 
+// A page of a sheet the program builds through a class of its own: the sheet with the page shown.
+bool RenderProgramSheet(CPropertySheet& sheet, const std::string& output)
+{
+    if (!sheet.Create()) {
+        std::fprintf(stderr, "dialogshot: the sheet cannot be made\n");
+        return false;
+    }
+    Settle();
+    const bool saved = Save(WindowPicture(sheet), output);
+    sheet.DestroyWindow();
+    return saved;
+}
+
 bool RenderDialog(HINSTANCE module, LPCTSTR name, bool programResources, const std::string& output)
 {
     const std::string shownName =
         IS_INTRESOURCE(name) ? std::to_string(reinterpret_cast<UINT_PTR>(name)) : std::string(name);
+    if (programResources && IS_INTRESOURCE(name)) {
+        if (const std::unique_ptr<CPropertySheet> sheet =
+                MakeProgramSheet(int(reinterpret_cast<UINT_PTR>(name))))
+            return RenderProgramSheet(*sheet, output);
+    }
     const std::unique_ptr<CDialog> dialog = MakeDialog(module, name, programResources, shownName);
     if (!dialog) return false;
     dialog->ShowWindow(SW_SHOW);
