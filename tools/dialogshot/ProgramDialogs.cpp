@@ -10,6 +10,7 @@
 #include "ui/config/gui/ListEntriesDlg.h"
 #include "ui/controls/gui/EditTextDlg.h"
 #include "ui/dialogs/MessagePromptsDlg.h"
+#include "ui/dialogs/MyMessageBoxDlg.h"
 #include "ui/prefs/PrefsSheet.h"
 #include "ui/prefs/RarelyChangedOptionsDlg.h"
 #include "ui/prefs/TerminologyCommand.h"
@@ -54,6 +55,12 @@ std::unique_ptr<CDialog> VerifyPedigree()
     return dialog;
 }
 
+std::unique_ptr<CDialog> MessageBox(int nShowAgain)
+{
+    return std::make_unique<CMyMessageBoxDlg>(nullptr, "Would you like to run the tutorial?", "Pellidor",
+                                              MB_YESNO | MB_ICONQUESTION, 0, 0, nShowAgain);
+}
+
 std::unique_ptr<CDialog> Terminology()
 {
     auto dialog = std::make_unique<CTerminologyDlg>();
@@ -87,6 +94,8 @@ const std::map<int, std::function<std::unique_ptr<CDialog>()>>& Makers()
         {IDD_RARELY_CHANGED_OPTIONS, [] { return std::make_unique<CRarelyChangedOptionsDlg>(); }},
         {IDD_TERMINOLOGY, Terminology},
         {IDD_MESSAGE_PROMPTS, [] { return std::make_unique<CMessagePromptsDlg>(); }},
+        {IDD_MESSAGE_BOX, [] { return MessageBox(-1); }},
+        {IDD_MESSAGE_BOX_CHECK, [] { return MessageBox(1); }},
         {IDD_LIST_ENTRIES_TERMS, [] { return ListEntries(IDD_LIST_ENTRIES_TERMS); }},
         {IDD_LIST_ENTRIES_SELECTOR, [] { return ListEntries(IDD_LIST_ENTRIES_SELECTOR); }},
     };
