@@ -5,8 +5,11 @@
 #include "resources/dialogs_framework.h"
 #include "resources/named_lists.h"
 #include "resources/preferences.h"
+#include "ui/asks/ChoiceDlg.h"
 #include "ui/asks/ErrorListDlg.h"
+#include "ui/asks/OptionsDlg.h"
 #include "ui/asks/TextDisplayWnd.h"
+#include "ui/asks/TextEntryDlg.h"
 #include "ui/config/gui/ListEntriesDlg.h"
 #include "ui/controls/gui/EditTextDlg.h"
 #include "ui/dialogs/MessagePromptsDlg.h"
@@ -17,6 +20,7 @@
 #include "ui/prefs/TerminologyDlg.h"
 
 #include <functional>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -52,6 +56,38 @@ std::unique_ptr<CDialog> VerifyPedigree()
     auto dialog = std::make_unique<CEditTextDlg>(IDD_VERIFY_PEDIGREE);
     dialog->m_bReadOnly = TRUE;
     dialog->SetText("Sire: Ch. Hillcrest Rufus\r\n    Sire: Hillcrest Amber\r\nDam: Rosewood Tansy");
+    return dialog;
+}
+
+std::unique_ptr<CDialog> Options(UINT nIDTemplate)
+{
+    auto dialog = std::make_unique<COptionsDlg>(nIDTemplate);
+    dialog->SetCaptionF("%s", "Print Pedigree");
+    const char* const texts[] = {"Include the breeder's name", "Include colours and markings",
+                                 "Include show awards"};
+    for (int i = 0; i < int(std::size(texts)); ++i) {
+        dialog->m_texts.Add(texts[i]);
+        dialog->m_masks.Add(DWORD(1) << i);
+    }
+    dialog->m_dwChecked = 1;
+    return dialog;
+}
+
+std::unique_ptr<CDialog> Choice(UINT nIDTemplate)
+{
+    auto dialog = std::make_unique<CChoiceDlg>(nIDTemplate);
+    dialog->m_strPrompt = "Please choose one of the following:";
+    for (CString& value : dialog->m_strArg1)
+        value = "Herd.cav";
+    return dialog;
+}
+
+std::unique_ptr<CDialog> TextEntry(UINT nIDTemplate)
+{
+    auto dialog = std::make_unique<CTextEntryDlg>(nIDTemplate);
+    dialog->SetCaptionF("%s", "New Colour");
+    dialog->m_strPrompt = "Please enter the name of the new colour:";
+    dialog->m_strInitial = "Agouti";
     return dialog;
 }
 
@@ -91,6 +127,16 @@ const std::map<int, std::function<std::unique_ptr<CDialog>()>>& Makers()
         {IDD_TEXT_DISPLAY_OK_WIDE, [] { return TextDisplay(TEXTDISPLAY_OK | TEXTDISPLAY_WIDE); }},
         {IDD_TEXT_DISPLAY_YESNO_WIDE, [] { return TextDisplay(TEXTDISPLAY_WIDE); }},
         {IDD_VERIFY_PEDIGREE, VerifyPedigree},
+        {IDD_CHOICE_NEW_DATABASE, [] { return Choice(IDD_CHOICE_NEW_DATABASE); }},
+        {IDD_CHOICE_IMPORT_CONFIG, [] { return Choice(IDD_CHOICE_IMPORT_CONFIG); }},
+        {IDD_CHOICE_IMPORT_FIELD_ERROR, [] { return Choice(IDD_CHOICE_IMPORT_FIELD_ERROR); }},
+        {IDD_CHOICE_UPDATE_BREEDS, [] { return Choice(IDD_CHOICE_UPDATE_BREEDS); }},
+        {IDD_OPTIONS, [] { return Options(IDD_OPTIONS); }},
+        {IDD_OPTIONS_WIDE, [] { return Options(IDD_OPTIONS_WIDE); }},
+        {IDD_TEXT_ENTRY, [] { return TextEntry(IDD_TEXT_ENTRY); }},
+        {IDD_TEXT_ENTRY_WIDE, [] { return TextEntry(IDD_TEXT_ENTRY_WIDE); }},
+        {IDD_TEXT_ENTRY_NAME, [] { return TextEntry(IDD_TEXT_ENTRY_NAME); }},
+        {IDD_TEXT_ENTRY_TALL, [] { return TextEntry(IDD_TEXT_ENTRY_TALL); }},
         {IDD_RARELY_CHANGED_OPTIONS, [] { return std::make_unique<CRarelyChangedOptionsDlg>(); }},
         {IDD_TERMINOLOGY, Terminology},
         {IDD_MESSAGE_PROMPTS, [] { return std::make_unique<CMessagePromptsDlg>(); }},
