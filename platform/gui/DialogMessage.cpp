@@ -115,7 +115,7 @@ void SelectControlText(CWnd* wnd)
     if (!wnd || !(wnd->SendMessage(WM_GETDLGCODE) & DLGC_HASSETSEL)) return;
     if (IsWindowOfClass(wnd, "COMBOBOX")) {
         CControlView<CComboBox>(wnd->m_hWnd)->SetEditSel(0, -1);
-    } else if (wnd->GetStyle() & ES_MULTILINE) {
+    } else if (IsWindowOfClass(wnd, "EDIT") && (wnd->GetStyle() & ES_MULTILINE)) {
         // A text of many lines is read or added to, seldom typed over: the caret goes to its end with
         // nothing selected.
         const int end = int(wnd->GetWindowTextLength());
