@@ -18,6 +18,9 @@
 #include "ui/prefs/RarelyChangedOptionsDlg.h"
 #include "ui/prefs/TerminologyCommand.h"
 #include "ui/prefs/TerminologyDlg.h"
+#include "ui/styles/gui/StyleSheet.h"
+#include "ui/values/StyleOptionTable.h"
+#include "resources/value_entry.h"
 
 #include <functional>
 #include <iterator>
@@ -156,8 +159,58 @@ std::unique_ptr<CDialog> MakeProgramDialog(int nId)
     return maker == Makers().end() ? nullptr : maker->second();
 }
 
+// The options a pedigree's names may show, in two groups, as an output offers them.
+const CStyleOptionTable& SampleStyleOptions()
+{
+    static CStyleOptionTable table;
+    if (table.GetCount() > 0) return table;
+    const struct
+    {
+        const char* text;
+        const char* group;
+        DWORD flags;
+    } options[] = {
+        {"Name", "&Names", STYLE_STARTS_GROUP | STYLE_STARTS_EXCLUSIVE},
+        {"Name with titles", nullptr, STYLE_ENDS_EXCLUSIVE},
+        {"Registration number", nullptr, 0},
+        {"Colour", nullptr, STYLE_STARTS_SUBGROUP},
+        {"Breed", nullptr, 0},
+        {"Date of birth", "&Dates", STYLE_STARTS_GROUP},
+        {"Breeder", nullptr, 0},
+    };
+    const LPCTSTR labelled[CStyleOptionTable::kExtraTexts] = {"Born",  nullptr, nullptr,
+                                                              nullptr, nullptr, nullptr};
+    for (int i = 0; i < int(std::size(options)); ++i) {
+        const ULONGLONG masks[4] = {1ULL << i, 0, 0, 0};
+        table.AddOption(options[i].text, options[i].group, nullptr, masks, options[i].flags,
+                        i == 5 ? labelled : nullptr);
+    }
+    return table;
+}
+
+// The style chooser over the sample options, the name chosen, on the page of this template.
+std::unique_ptr<CPropertySheet> StyleSheet(int nPageId)
+{
+    CStyleValue value;
+    value.SetBit(0, TRUE);
+    value.SetBit(5, TRUE);
+    auto sheet = std::make_unique<CStyleSheet>(nullptr, SampleStyleOptions(), 0, nullptr, TRUE, value);
+    sheet->SetTitle("Sire's Name Style");
+    sheet->LayOutPages();
+    for (int i = 0; i < sheet->GetPageCount(); ++i) {
+        const auto* page = dynamic_cast<CMyPropertyPage*>(sheet->GetPage(i));
+        if (page && int(page->GetTemplateId()) == nPageId) {
+            sheet->SetActivePage(i);
+            return sheet;
+        }
+    }
+    return nullptr;
+}
+
 std::unique_ptr<CPropertySheet> MakeProgramSheet(int nPageId)
 {
+    if (nPageId == IDD_STYLE_ADVANCED || nPageId == IDD_STYLE_OPTIONS1 || nPageId == IDD_STYLE_OPTIONS2)
+        return StyleSheet(nPageId);
     auto sheet = std::make_unique<CPrefsSheet>();
     for (int i = 0; i < sheet->GetPageCount(); ++i) {
         const auto* page = dynamic_cast<CMyPropertyPage*>(sheet->GetPage(i));
