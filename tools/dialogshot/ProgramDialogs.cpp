@@ -10,6 +10,8 @@
 #include "ui/asks/OptionsDlg.h"
 #include "ui/asks/TextDisplayWnd.h"
 #include "ui/asks/TextEntryDlg.h"
+#include "ui/config/VatCodeKind.h"
+#include "ui/config/gui/ListConfigureDialogs.h"
 #include "ui/config/gui/ListEntriesDlg.h"
 #include "ui/controls/gui/EditTextDlg.h"
 #include "ui/dialogs/MessagePromptsDlg.h"
@@ -107,6 +109,16 @@ std::unique_ptr<CDialog> Terminology()
     return dialog;
 }
 
+// The VAT codes with their defaults, as a new database has them.
+std::unique_ptr<CDialog> VatCodes()
+{
+    static CVatCodeKind codes;
+    if (codes.m_items.IsEmpty()) codes.AddDefaults(0);
+    auto dialog = std::make_unique<CVatCodesDlg>(codes, 0);
+    LoadNamedList(codes, *dialog, "Standard");
+    return dialog;
+}
+
 std::unique_ptr<CDialog> ListEntries(UINT nIDTemplate)
 {
     auto dialog = std::make_unique<CListEntriesDlg>(nIDTemplate);
@@ -143,6 +155,7 @@ const std::map<int, std::function<std::unique_ptr<CDialog>()>>& Makers()
         {IDD_RARELY_CHANGED_OPTIONS, [] { return std::make_unique<CRarelyChangedOptionsDlg>(); }},
         {IDD_TERMINOLOGY, Terminology},
         {IDD_MESSAGE_PROMPTS, [] { return std::make_unique<CMessagePromptsDlg>(); }},
+        {IDD_CONFIGURE_ITEMS, VatCodes},
         {IDD_MESSAGE_BOX, [] { return MessageBox(-1); }},
         {IDD_MESSAGE_BOX_CHECK, [] { return MessageBox(1); }},
         {IDD_LIST_ENTRIES_TERMS, [] { return ListEntries(IDD_LIST_ENTRIES_TERMS); }},
