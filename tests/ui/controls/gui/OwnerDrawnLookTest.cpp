@@ -38,15 +38,6 @@ constexpr int kLookImageWord31 = 7936;
 constexpr int kLookImageWordCalendar = 7 * 256;
 constexpr int kLookImageWordBrowse = 120 * 256;
 
-void SaveWidgetShot(QWidget* widget, const char* name)
-{
-    const CString folder = ShotFolder();
-    if (folder.IsEmpty() || !widget) return;
-    const QPixmap shot = widget->grab();
-    shot.scaled(shot.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-        .save(ToQString(folder + "/" + name + ".png"));
-}
-
 // Every owner-drawn item of the menu fits the width Qt gave the menu.
 void ExpectMenuItemsFit(CMyMenu& menu)
 {
