@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 IMPLEMENT_DYNAMIC(CButton, CWnd)
 
@@ -36,6 +38,37 @@ DWORD KindOfWindow(const CWnd* wnd)
     return record && record->cls == &g_buttonClass ? KindOf(record->style) : DWORD(-1);
 }
 
+// A check box or radio button with BS_LEFTTEXT: its text starts at its left edge, as any other
+// control's does, and its box stands at its right edge; a click anywhere on it counts.
+void PaintLeftText(QAbstractButton* button, const QStyleOptionButton& option, bool radio)
+{
+    QStylePainter painter(button);
+    const QRect indicator = button->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+    QStyleOptionButton box = option;
+    box.rect = QRect(option.rect.right() + 1 - indicator.width(), indicator.top(), indicator.width(),
+                     indicator.height());
+    painter.drawPrimitive(radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, box);
+    QStyleOptionButton label = option;
+    label.rect = QRect(option.rect.left(), option.rect.top(), box.rect.left() - option.rect.left(),
+                       option.rect.height());
+    painter.drawControl(radio ? QStyle::CE_RadioButtonLabel : QStyle::CE_CheckBoxLabel, label);
+    if (button->hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(button);
+        focus.rect = button->fontMetrics()
+                         .boundingRect(label.rect, Qt::AlignLeft | Qt::AlignVCenter, option.text)
+                         .adjusted(-1, 0, 1, 0);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+bool HasLeftText(const QAbstractButton* button)
+{
+    const CWnd* self = CWnd::FromQWidget(const_cast<QAbstractButton*>(button));
+    return self && (self->GetStyle() & BS_LEFTTEXT);
+}
+
 // A check box whose click changes its check only when it is automatic, in the order Windows uses
 // for three states: unchecked, checked, indeterminate.
 class CCheckBoxWidget : public QCheckBox
@@ -44,6 +77,17 @@ public:
     using QCheckBox::QCheckBox;
 
 protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!HasLeftText(this)) return QCheckBox::paintEvent(event);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        PaintLeftText(this, option, false);
+    }
+    bool hitButton(const QPoint& pos) const override
+    {
+        return HasLeftText(this) ? rect().contains(pos) : QCheckBox::hitButton(pos);
+    }
     void nextCheckState() override
     {
         const DWORD kind = KindOfWindow(CWnd::FromQWidget(this));
@@ -65,6 +109,17 @@ public:
     explicit CRadioWidget(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
 
 protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!HasLeftText(this)) return QRadioButton::paintEvent(event);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        PaintLeftText(this, option, true);
+    }
+    bool hitButton(const QPoint& pos) const override
+    {
+        return HasLeftText(this) ? rect().contains(pos) : QRadioButton::hitButton(pos);
+    }
     void nextCheckState() override
     {
         CWnd* self = CWnd::FromQWidget(this);
@@ -100,6 +155,7 @@ protected:
         QPainter painter(this);
         CDC dc;
         dc.AttachPainter(&painter);
+        if (record->font) dc.SelectObject(record->font);
         DRAWITEMSTRUCT item{};
         item.CtlType = ODT_BUTTON;
         item.CtlID = record->id;
@@ -136,7 +192,6 @@ QWidget* MakeButton(const CREATESTRUCT& cs, QWidget* parent)
         push->setDefault(kind == BS_DEFPUSHBUTTON);
         button = push;
     }
-    if (style & BS_LEFTTEXT) button->setLayoutDirection(Qt::RightToLeft);
     button->setFocusPolicy(style & WS_TABSTOP ? Qt::StrongFocus : Qt::ClickFocus);
     return button;
 }

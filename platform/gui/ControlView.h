@@ -25,5 +25,5 @@ inline bool IsWindowOfClass(const CWnd* wnd, LPCTSTR className)
 }
 
 // Selects the whole text of an edit box, or of a combo box's edit box, as a dialog does for the control
-// that receives the focus from the keyboard.
+// that receives the focus from the keyboard; a multi-line edit box takes the caret at the end instead.
 void SelectControlText(CWnd* wnd);

@@ -326,11 +326,8 @@ BOOL CDialog::OnInitDialog()
         return FALSE;
     }
     if (CWnd* help = GetDlgItem(ID_HELP)) {
-        const bool shown = (help->GetStyle() & WS_VISIBLE) != 0;
         const bool enabled = AfxHelpEnabled() != FALSE;
         help->ShowWindow(enabled ? SW_SHOW : SW_HIDE);
-        // The buttons beside a Help button that goes close up, rather than leave a hole in their row.
-        if (shown && !enabled) CloseGapOfHiddenButton(help);
     }
     return TRUE;
 }
@@ -448,7 +445,11 @@ BOOL CDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 BOOL CDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     if (message == WM_INITDIALOG) {
+        // The buttons beside one the dialog hides or destroys while it sets itself up close up, rather
+        // than leave a hole in their row.
+        const CDesignedButtons designed(this);
         *pResult = OnInitDialog();
+        designed.CloseGapsOfHidden();
         return TRUE;
     }
     return CWnd::OnWndMsg(message, wParam, lParam, pResult);

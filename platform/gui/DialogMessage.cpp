@@ -113,10 +113,16 @@ void Cancel(CWnd* host)
 void SelectControlText(CWnd* wnd)
 {
     if (!wnd || !(wnd->SendMessage(WM_GETDLGCODE) & DLGC_HASSETSEL)) return;
-    if (IsWindowOfClass(wnd, "COMBOBOX"))
+    if (IsWindowOfClass(wnd, "COMBOBOX")) {
         CControlView<CComboBox>(wnd->m_hWnd)->SetEditSel(0, -1);
-    else
+    } else if (IsWindowOfClass(wnd, "EDIT") && (wnd->GetStyle() & ES_MULTILINE)) {
+        // A text of many lines is read or added to, seldom typed over: the caret goes to its end with
+        // nothing selected.
+        const int end = int(wnd->GetWindowTextLength());
+        wnd->SendMessage(EM_SETSEL, WPARAM(end), LPARAM(end));
+    } else {
         wnd->SendMessage(EM_SETSEL, 0, -1);
+    }
 }
 
 CWnd* GetNextDialogTabStop(CWnd* pHost, CWnd* pCurrent, BOOL bPrevious)

@@ -10,6 +10,8 @@ void SendDrawItem(const CWndRecord& record, UINT ctlType, QPainter* painter, int
 {
     CDC dc;
     dc.AttachPainter(painter);
+    // The row starts in the box's own font, as the box draws its plain rows.
+    if (record.font) dc.SelectObject(record.font);
     DRAWITEMSTRUCT item{};
     item.CtlType = ctlType;
     item.CtlID = record.id;

@@ -2,8 +2,29 @@
 #include "platform/gui/WndClassRegistry.h"
 
 #include <QFrame>
+#include <QPainter>
+#include <QStyleOptionFrame>
 
 namespace {
+
+// The widget of a window of the program's own. Its border goes round the whole window, scroll bars
+// included, as a window's border does; the scroll bars narrow the client area inside it.
+class COwnWindowFrame : public QFrame
+{
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (frameStyle() == QFrame::NoFrame) return;
+        QPainter painter(this);
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        option.rect = rect();
+        style()->drawControl(QStyle::CE_ShapedFrame, &option, &painter, this);
+    }
+};
 
 const CWndClassInfo* const kClasses[] = {
     &g_buttonClass,   &g_staticClass, &g_editClass, &g_listBoxClass,  &g_comboBoxClass, &g_scrollBarClass,
@@ -50,7 +71,7 @@ QWidget* MakeOwnWindowWidget(const CREATESTRUCT& cs, QWidget* parent)
     const bool child = (style & WS_CHILD) != 0;
     const Qt::WindowFlags topLevelFlags =
         child ? Qt::WindowFlags() : TopLevelWindowFlags(style, cs.dwExStyle);
-    auto* frame = new QFrame(parent, topLevelFlags);
+    auto* frame = new COwnWindowFrame(parent, topLevelFlags);
     // A window without the window manager's frame draws its own thin border.
     const bool ownBorder = child || (topLevelFlags & Qt::FramelessWindowHint);
     if (cs.dwExStyle & WS_EX_CLIENTEDGE) {

@@ -36,7 +36,9 @@ void PlaceWindowBars(QFrame* frame)
     QScrollBar* vertical = FindWindowBar(frame, SB_VERT);
     const int barWidth = IsBarShown(vertical) ? GetSystemMetrics(SM_CXVSCROLL) : 0;
     const int barHeight = IsBarShown(horizontal) ? GetSystemMetrics(SM_CYHSCROLL) : 0;
-    frame->setContentsMargins(0, 0, barWidth, barHeight);
+    // The border stays round the whole window, the bars inside it.
+    const int border = frame->frameWidth();
+    frame->setContentsMargins(border, border, border + barWidth, border + barHeight);
     const QRect client = frame->contentsRect();
     if (vertical) vertical->setGeometry(client.right() + 1, client.top(), barWidth, client.height());
     if (horizontal) horizontal->setGeometry(client.left(), client.bottom() + 1, client.width(), barHeight);

@@ -8,7 +8,6 @@
 #include "store/records/RecordStream.h"
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
-#include "text/Replace.h"
 #include "text/TermTable.h"
 
 namespace {
@@ -184,8 +183,8 @@ void FillRecordScopeChoices(CRecordIterator& iterator)
     const CRecordSchema* pSchema = pRegister->GetSchema();
     const CString singular = pSchema ? SubstitutedTerms(pSchema->m_strSingularName) : CString();
     const CString plural = pSchema ? SubstitutedTerms(pSchema->m_strPluralName) : CString();
-    // A lone "&" would mark a mnemonic in the combo box.
-    const CString indexName = ReplaceCharWithText(pIndex->GetName(), '&', "&&");
+    // The choices go into a combo box, which shows an "&" as it is: only labels and buttons double it.
+    const CString indexName = pIndex->GetName();
 
     CString text;
     text.Format(LoadedString(IDS_SCOPE_SELECTED_RECORD), LPCTSTR(singular));

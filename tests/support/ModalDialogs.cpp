@@ -3,6 +3,8 @@
 
 #include "tests/support/ModalDialogs.h"
 
+#include "platform/gui/WindowPicture.h"
+
 #include "platform/gui/Dialog.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/Wnd.h"
@@ -117,13 +119,27 @@ CString ShotFolder()
     return folder ? CString(folder) : CString();
 }
 
-void SaveShot(CWnd* pWnd, const char* name)
+namespace {
+
+// Twice the size, pixel for pixel, so that thin lines and small texts can be judged.
+void SaveShotImage(const QImage& shot, const char* name)
 {
     const CString folder = ShotFolder();
-    if (folder.IsEmpty() || !pWnd || !pWnd->GetQWidget()) return;
-    QWidget* widget = pWnd->GetQWidget();
-    // Twice the size, pixel for pixel, so that thin lines and small texts can be judged.
-    const QPixmap shot = widget->grab();
+    if (folder.IsEmpty() || shot.isNull()) return;
     shot.scaled(shot.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
         .save(ToQString(folder + "/" + name + ".png"));
+}
+
+} // namespace
+
+void SaveShot(CWnd* pWnd, const char* name)
+{
+    if (ShotFolder().IsEmpty() || !pWnd || !pWnd->GetQWidget()) return;
+    SaveShotImage(WindowPicture(*pWnd), name);
+}
+
+void SaveWidgetShot(QWidget* widget, const char* name)
+{
+    if (ShotFolder().IsEmpty() || !widget) return;
+    SaveShotImage(widget->grab().toImage(), name);
 }

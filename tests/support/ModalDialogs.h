@@ -31,5 +31,7 @@ void PressKey(CWnd* pWnd, int qtKey, int qtModifiers = 0);
 CString ControlText(CWnd* pParent, int nId);
 // Where screenshots go when PELLIDOR_SHOTS names a folder; empty otherwise.
 CString ShotFolder();
-// Saves a picture of the window when PELLIDOR_SHOTS is set.
+// Saves a picture of the window when PELLIDOR_SHOTS is set: the picture dialogshot draws.
 void SaveShot(CWnd* pWnd, const char* name);
+// Saves a picture of a widget that is no window of the program's (a menu, a file dialog) the same way.
+void SaveWidgetShot(QWidget* widget, const char* name);

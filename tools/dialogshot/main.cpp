@@ -9,23 +9,25 @@
 //            --blob FILE                   a compiled resource blob
 //            nothing                       the program's own resources
 //
-// The picture is the dialog's client area under a plain caption bar that shows its caption. Texts are
-// shown as the resources hold them: term placeholders ("~Animal~") are not substituted here.
+// The picture is the dialog's client area under a plain caption bar that shows its caption, the picture
+// the GUI tests save too. The program is set up as it starts: texts read in its words ("~Animal~" shows
+// as "Cavy"), and its controls are drawn as they are. A dialog of the program's own resources that the
+// program builds through a class of its own is made through that class, filled with sample texts; any
+// other is drawn from its template alone.
 
 #include "platform/base/Resource.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/PropertySheet.h"
-#include "platform/gui/QtText.h"
+#include "platform/gui/WindowPicture.h"
+#include "tools/dialogshot/ProgramDialogs.h"
+#include "tools/dialogshot/ProgramLook.h"
 #include "tools/rc/Blob.h"
 #include "tools/rc/Compiler.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFontMetrics>
 #include <QImage>
-#include <QPainter>
-#include <QPixmap>
-#include <QWidget>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <fstream>
@@ -174,28 +176,6 @@ void Settle()
         QApplication::processEvents();
 }
 
-// The client area under a caption bar, inside a one-pixel frame.
-QImage Picture(CWnd& wnd)
-{
-    QWidget* widget = wnd.GetQWidget();
-    const QPixmap client = widget->grab();
-    CString caption;
-    wnd.GetWindowText(caption);
-    QFont font = widget->font();
-    font.setBold(true);
-    const int bar = QFontMetrics(font).height() + 8;
-    QImage image(client.width() + 2, client.height() + bar + 1, QImage::Format_RGB32);
-    image.fill(QColor(0x4A, 0x55, 0x68));
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(8, 0, image.width() - 16, bar), Qt::AlignVCenter | Qt::AlignLeft,
-                     ToQString(caption));
-    painter.drawPixmap(1, bar, client);
-    painter.end();
-    return image;
-}
-
 bool Save(const QImage& image, const std::string& path)
 {
     if (!image.save(QString::fromStdString(path), "PNG")) {
@@ -205,28 +185,64 @@ bool Save(const QImage& image, const std::string& path)
     return true;
 }
 
-bool RenderDialog(HINSTANCE module, LPCTSTR name, const std::string& output)
+// The dialog through the program's class when it has one and the resources are the program's own;
+// otherwise from its template alone (a property page shown as a window of its own).
+std::unique_ptr<CDialog> MakeDialog(HINSTANCE module, LPCTSTR name, bool programResources,
+                                    const std::string& shownName)
+{
+    if (programResources && IS_INTRESOURCE(name)) {
+        const int id = int(reinterpret_cast<UINT_PTR>(name));
+        if (std::unique_ptr<CDialog> dialog = MakeProgramDialog(id)) {
+            if (dialog->Create(UINT(id))) return dialog;
+            std::fprintf(stderr, "dialogshot: dialog %s cannot be made through its class\n",
+                         shownName.c_str());
+            return nullptr;
+        }
+    }
+    auto dialog = std::make_unique<CDialog>(name);
+    dialog->SetTemplateModule(module);
+    CDialogTemplate dlgTemplate;
+    if (!dialog->LoadTemplate(dlgTemplate)) {
+        std::fprintf(stderr, "dialogshot: dialog %s cannot be read\n", shownName.c_str());
+        return nullptr;
+    }
+    if (dlgTemplate.m_dwStyle & WS_CHILD)
+        dlgTemplate.m_dwStyle = (dlgTemplate.m_dwStyle & ~(WS_CHILD | WS_DISABLED)) | WS_POPUP | WS_CAPTION;
+    if (!dialog->CreateIndirect(dlgTemplate)) {
+        std::fprintf(stderr, "dialogshot: dialog %s cannot be made\n", shownName.c_str());
+        return nullptr;
+    }
+    return dialog;
+}
+
+// A page of a sheet the program builds through a class of its own: the sheet with the page shown.
+bool RenderProgramSheet(CPropertySheet& sheet, const std::string& output)
+{
+    if (!sheet.Create()) {
+        std::fprintf(stderr, "dialogshot: the sheet cannot be made\n");
+        return false;
+    }
+    Settle();
+    const bool saved = Save(WindowPicture(sheet), output);
+    sheet.DestroyWindow();
+    return saved;
+}
+
+bool RenderDialog(HINSTANCE module, LPCTSTR name, bool programResources, const std::string& output)
 {
     const std::string shownName =
         IS_INTRESOURCE(name) ? std::to_string(reinterpret_cast<UINT_PTR>(name)) : std::string(name);
-    CDialog dialog(name);
-    dialog.SetTemplateModule(module);
-    CDialogTemplate dlgTemplate;
-    if (!dialog.LoadTemplate(dlgTemplate)) {
-        std::fprintf(stderr, "dialogshot: dialog %s cannot be read\n", shownName.c_str());
-        return false;
+    if (programResources && IS_INTRESOURCE(name)) {
+        if (const std::unique_ptr<CPropertySheet> sheet =
+                MakeProgramSheet(int(reinterpret_cast<UINT_PTR>(name))))
+            return RenderProgramSheet(*sheet, output);
     }
-    // A child dialog (a property page) is shown as a window of its own.
-    if (dlgTemplate.m_dwStyle & WS_CHILD)
-        dlgTemplate.m_dwStyle = (dlgTemplate.m_dwStyle & ~(WS_CHILD | WS_DISABLED)) | WS_POPUP | WS_CAPTION;
-    if (!dialog.CreateIndirect(dlgTemplate)) {
-        std::fprintf(stderr, "dialogshot: dialog %s cannot be made\n", shownName.c_str());
-        return false;
-    }
-    dialog.ShowWindow(SW_SHOW);
+    const std::unique_ptr<CDialog> dialog = MakeDialog(module, name, programResources, shownName);
+    if (!dialog) return false;
+    dialog->ShowWindow(SW_SHOW);
     Settle();
-    const bool saved = Save(Picture(dialog), output);
-    dialog.DestroyWindow();
+    const bool saved = Save(WindowPicture(*dialog), output);
+    dialog->DestroyWindow();
     return saved;
 }
 
@@ -249,7 +265,7 @@ bool RenderSheet(HINSTANCE module, const Options& options)
         sheet.SetWizardButtons(PSWIZB_BACK |
                                (options.page + 1 < int(pages.size()) ? PSWIZB_NEXT : PSWIZB_FINISH));
     Settle();
-    const bool saved = Save(Picture(sheet), options.output);
+    const bool saved = Save(WindowPicture(sheet), options.output);
     sheet.DestroyWindow();
     return saved;
 }
@@ -265,6 +281,13 @@ int main(int argc, char** argv)
     }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // Settings the dialogs read or write go to a scratch folder, never the user's.
+    const QTemporaryDir settings;
+    if (!settings.isValid()) {
+        std::fprintf(stderr, "dialogshot: no scratch folder for settings\n");
+        return 1;
+    }
+    InstallProgramLook(settings.path().toUtf8().constData());
 
     std::vector<unsigned char> blob;
     if (!LoadBlob(options, blob)) return 1;
@@ -274,6 +297,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const HINSTANCE handle = module.GetHandle();
+    const bool programResources = options.script.empty() && options.blobFile.empty();
 
     if (!options.sheetPages.empty()) return RenderSheet(handle, options) ? 0 : 1;
     if (!options.outDir.empty()) {
@@ -281,10 +305,10 @@ int main(int argc, char** argv)
         bool ok = true;
         for (const int id : DialogIds(blob)) {
             const std::string path = options.outDir + "/dialog-" + std::to_string(id) + ".png";
-            ok = RenderDialog(handle, MAKEINTRESOURCE(id), path) && ok;
+            ok = RenderDialog(handle, MAKEINTRESOURCE(id), programResources, path) && ok;
         }
         return ok ? 0 : 1;
     }
     const LPCTSTR name = options.id ? MAKEINTRESOURCE(options.id) : options.name.c_str();
-    return RenderDialog(handle, name, options.output) ? 0 : 1;
+    return RenderDialog(handle, name, programResources, options.output) ? 0 : 1;
 }

@@ -5,16 +5,22 @@
 #include "ui/prefs/PrefsExchange.h"
 #include "ui/prefs/TerminologyDlg.h"
 
-BOOL RunTerminologyCommand(CWnd* pParent, int& saveWithDatabase)
+void FillTerminologyDlg(CTerminologyDlg& dialog)
 {
-    CTerminologyLists& lists = GetTerminologyLists();
-    CTerminologyDlg dialog(pParent);
+    const CTerminologyLists& lists = GetTerminologyLists();
     dialog.m_keys.Copy(lists.m_names);
     dialog.m_labels.Copy(lists.m_labels);
     dialog.m_comments.Copy(lists.m_helpTexts);
     dialog.m_values.Copy(lists.m_values);
     dialog.m_caseForms.Copy(lists.m_caseForms);
     dialog.m_defaults = GetDefaultTermSnapshot();
+}
+
+BOOL RunTerminologyCommand(CWnd* pParent, int& saveWithDatabase)
+{
+    CTerminologyLists& lists = GetTerminologyLists();
+    CTerminologyDlg dialog(pParent);
+    FillTerminologyDlg(dialog);
     dialog.m_bSaveWithDatabase = saveWithDatabase;
     if (dialog.DoModal() != IDOK) return FALSE;
     lists.m_values.Copy(dialog.m_values);

@@ -4,7 +4,11 @@
 
 #include "platform/base/Types.h"
 
+class CTerminologyDlg;
 class CWnd;
+
+// Gives the dialog the editable terms, their current values and their defaults.
+void FillTerminologyDlg(CTerminologyDlg& dialog);
 
 // TRUE after OK, with `saveWithDatabase` the dialog's choice (which the database document records);
 // FALSE after Cancel, with nothing changed. `saveWithDatabase` is shown as the dialog opens.

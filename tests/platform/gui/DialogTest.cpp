@@ -405,6 +405,69 @@ TEST_F(DialogTest, ButtonsBesideAHiddenHelpButtonCloseUp)
     EXPECT_EQ(ItemRect(dialog, IDOK), designed(dialog, right, IDOK));
 }
 
+// A dialog that destroys one button, hides one and moves one as it sets itself up, as dialogs do with
+// buttons they cannot serve or lay out themselves.
+class CTrimmingDialog : public CDialog
+{
+public:
+    int m_nDestroyId = 0;
+    int m_nHideId = 0;
+    int m_nMoveId = 0;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        const BOOL result = CDialog::OnInitDialog();
+        if (CWnd* gone = GetDlgItem(m_nDestroyId)) gone->DestroyWindow();
+        if (CWnd* hidden = GetDlgItem(m_nHideId)) hidden->ShowWindow(SW_HIDE);
+        if (CWnd* moved = GetDlgItem(m_nMoveId)) {
+            CRect rect = ItemRect(*this, m_nMoveId);
+            rect.OffsetRect(0, 2);
+            moved->MoveWindow(&rect);
+        }
+        return result;
+    }
+};
+
+TEST_F(DialogTest, ButtonsBesideOnesGoneAtSetUpCloseUpWithinTheirGroup)
+{
+    enum : int
+    {
+        IDC_PRINT = 1101,
+        IDC_COPY,
+        IDC_ALTERNATIVE
+    };
+    const DWORD push = BS_PUSHBUTTON | WS_TABSTOP;
+    // Print and Copy at the left, Help and OK at the right: a wide gap parts the two groups, so Copy
+    // takes Print's place and OK keeps its own, whatever the row's margins. A hidden button that shared
+    // OK's place was its alternative and leaves no hole.
+    const std::vector<ControlDef> row = {{0x80, "&Print", IDC_PRINT, 7, 138, 50, 14, push},
+                                         {0x80, "&Copy", IDC_COPY, 61, 138, 50, 14, push},
+                                         {0x80, "&Help", int(ID_HELP), 209, 138, 50, 14, push},
+                                         {0x80, "OK", int(IDOK), 263, 138, 50, 14, push},
+                                         {0x80, "&Yes", IDC_ALTERNATIVE, 263, 138, 50, 14, push}};
+    CTrimmingDialog dialog;
+    dialog.m_nDestroyId = IDC_PRINT;
+    dialog.m_nHideId = IDC_ALTERNATIVE;
+    ASSERT_TRUE(dialog.CreateIndirect(MakeTemplate("Groups", 320, 159, row)));
+    CRect print(7, 138, 57, 152);
+    CRect ok(263, 138, 313, 152);
+    dialog.MapDialogRect(&print);
+    dialog.MapDialogRect(&ok);
+    EXPECT_EQ(ItemRect(dialog, IDC_COPY), print);
+    EXPECT_EQ(ItemRect(dialog, IDOK), ok);
+    dialog.DestroyWindow();
+
+    // A row in which the dialog moved a button itself is its own layout: nothing else moves.
+    CTrimmingDialog laidOut;
+    laidOut.m_nDestroyId = IDC_PRINT;
+    laidOut.m_nMoveId = IDOK;
+    ASSERT_TRUE(laidOut.CreateIndirect(MakeTemplate("Own layout", 320, 159, row)));
+    CRect copy(61, 138, 111, 152);
+    laidOut.MapDialogRect(&copy);
+    EXPECT_EQ(ItemRect(laidOut, IDC_COPY), copy);
+}
+
 // --- The frame ---
 
 TEST_F(DialogTest, SizingAndCaptionButtonsFollowTheTemplateStyle)

@@ -1,12 +1,17 @@
 #include "DrawFixture.h"
 
 #include "platform/gui/Button.h"
+#include "platform/gui/ComboBox.h"
+#include "platform/gui/Font.h"
+#include "platform/gui/ListBox.h"
 #include "platform/gui/SysColors.h"
 
 #include <QAbstractButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -93,6 +98,57 @@ TEST_F(OwnerDrawTest, ReflectedClickKeptByTheControlNeverReachesTheParent)
     widget->click();
     EXPECT_EQ(m_button.m_clicks, 2);
     EXPECT_EQ(m_parent.m_clicks, 1);
+}
+
+// A parent that notes the font each owner-drawn control's DC starts with.
+class CFontNotingParent : public CWnd
+{
+public:
+    std::vector<std::pair<UINT, HGDIOBJ>> m_fonts;
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message == WM_DRAWITEM) {
+            const auto* item = reinterpret_cast<LPDRAWITEMSTRUCT>(lParam);
+            CFont* font = CDC::FromHandle(item->hDC)->GetCurrentFont();
+            m_fonts.emplace_back(item->CtlType, font ? font->m_hObject : nullptr);
+            *pResult = TRUE;
+            return TRUE;
+        }
+        return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+    }
+};
+
+TEST(OwnerDrawnRowsTest, RowsAndButtonFacesStartInTheControlsFont)
+{
+    CFontNotingParent parent;
+    ASSERT_TRUE(parent.CreateEx(0, "PellidorOwnerDrawFontTest", "", WS_OVERLAPPED, CRect(0, 0, 300, 200),
+                                nullptr, 0));
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(80, "MS Sans Serif"));
+    CButton button;
+    CListBox list;
+    CComboBox combo;
+    ASSERT_TRUE(button.Create("Go", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 50, 30), &parent, 7));
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS,
+                            CRect(10, 40, 150, 120), &parent, 8));
+    ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
+                             CRect(160, 40, 290, 140), &parent, 9));
+    for (CWnd* control : {static_cast<CWnd*>(&button), static_cast<CWnd*>(&list), static_cast<CWnd*>(&combo)})
+        control->SetFont(&font);
+    list.AddString("VAT 20%");
+    combo.AddString("Centre");
+    combo.SetCurSel(0);
+    for (CWnd* control : {static_cast<CWnd*>(&button), static_cast<CWnd*>(&list), static_cast<CWnd*>(&combo)})
+        control->GetQWidget()->grab();
+    for (const UINT kind : {UINT(ODT_BUTTON), UINT(ODT_LISTBOX), UINT(ODT_COMBOBOX)}) {
+        const auto drawn = std::find_if(parent.m_fonts.begin(), parent.m_fonts.end(),
+                                        [kind](const auto& entry) { return entry.first == kind; });
+        ASSERT_NE(drawn, parent.m_fonts.end()) << "kind " << kind;
+        EXPECT_EQ(drawn->second, font.m_hObject) << "kind " << kind;
+    }
+    parent.DestroyWindow();
 }
 
 TEST_F(DrawTest, PushFrameIsRaisedAtRestAndSunkWhenPushed)

@@ -88,6 +88,26 @@ TEST(WindowScrollBars, ShownBarsNarrowTheClientAreaAndKeepWindowsRanges)
     wnd.DestroyWindow();
 }
 
+TEST(WindowScrollBars, TheBorderGoesRoundTheBarsAndTheClientArea)
+{
+    CWnd parent;
+    ASSERT_TRUE(
+        parent.CreateEx(0, AfxRegisterWndClass(0), "Parent", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr));
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 200,
+                             100, parent.m_hWnd, nullptr));
+    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+    wnd.ShowScrollBar(SB_VERT, TRUE);
+    // A one-pixel border on every side, the bar inside it at the right.
+    EXPECT_EQ(ClientSizeOf(wnd), CSize(200 - 2 - barWidth, 100 - 2));
+    CPoint origin(0, 0);
+    wnd.ClientToScreen(&origin);
+    CRect window;
+    wnd.GetWindowRect(&window);
+    EXPECT_EQ(origin, window.TopLeft() + CSize(1, 1));
+    parent.DestroyWindow();
+}
+
 TEST(WindowScrollBars, MouseMovesAskForTheCursorAndUnhandledOnesGiveTheClassCursor)
 {
     CSizeNotingWnd wnd;

@@ -142,7 +142,7 @@ TEST_F(RecordScopeTest, ChoicesOfferTaggedScopesOnlyWhenTagged)
     ASSERT_EQ(iterator.m_choiceTexts.GetSize(), 3);
     EXPECT_EQ(CString(iterator.m_choiceTexts[0]).Left(33), CString("The currently selected cavy, only"));
     EXPECT_EQ(CString(iterator.m_choiceTexts[1]),
-              CString("All cavies currently listed (in the index 'Sows && boars' - 3)"));
+              CString("All cavies currently listed (in the index 'Sows & boars' - 3)"));
     EXPECT_EQ(CString(iterator.m_choiceTexts[2]), CString("All cavies in the current database (3)"));
     EXPECT_EQ(iterator.m_choiceKinds, (std::vector<int>{2, 4, 6}));
 
@@ -151,7 +151,7 @@ TEST_F(RecordScopeTest, ChoicesOfferTaggedScopesOnlyWhenTagged)
     FillRecordScopeChoices(tagged);
     ASSERT_EQ(tagged.m_choiceTexts.GetSize(), 5);
     EXPECT_EQ(CString(tagged.m_choiceTexts[1]),
-              CString("Tagged cavies currently listed (in the index 'Sows && boars') (1)"));
+              CString("Tagged cavies currently listed (in the index 'Sows & boars') (1)"));
     EXPECT_EQ(CString(tagged.m_choiceTexts[3]), CString("Tagged cavies in the current database (1)"));
     EXPECT_EQ(tagged.m_choiceKinds, (std::vector<int>{2, 3, 4, 5, 6}));
 }

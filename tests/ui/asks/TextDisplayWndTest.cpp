@@ -71,6 +71,27 @@ TEST(TextDisplayWnd, QuestionLayoutDefaultsToNoAndYesAnswersYes)
     EXPECT_EQ(titleTop, textTop);
 }
 
+TEST(TextDisplayWnd, OpensWithNothingSelected)
+{
+    for (const UINT flags : {UINT(TEXTDISPLAY_OK), UINT(0)}) {
+        CTextDisplayWnd dialog(nullptr, flags, nullptr);
+        dialog.SetBodyText("Abyssinian boar\r\n12.5%");
+        int start = -1;
+        int end = -1;
+        int length = 0;
+        WhenDialogShows([&](CDialog* open) {
+            CWnd* text = open->GetDlgItem(IDC_TD_TEXT);
+            text->SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+            length = text->GetWindowTextLength();
+            open->EndDialog(IDNO);
+        });
+        dialog.DoModal();
+        EXPECT_EQ(start, end) << flags;
+        // The OK layout gives the text the focus; the question gives it to No.
+        if (flags == TEXTDISPLAY_OK) EXPECT_EQ(end, length);
+    }
+}
+
 TEST(TextDisplayWnd, FlagsTakeCopyAwayAndChooseTheFixedFont)
 {
     CTextDisplayWnd dialog(nullptr, 116, nullptr);

@@ -98,7 +98,7 @@ TEST_F(SelectDatabaseDialog, TheChoicesFollowTheTagsAndTheCaptionNamesTheType)
     EXPECT_EQ(shown.caption, "Export Guinea Pigs");
     EXPECT_EQ(shown.choices, (std::vector<std::string>{
                                  "The currently selected animal, only (No. 1)",
-                                 "All guinea pigs currently listed (in the index 'Sales && Stock' - 3)",
+                                 "All guinea pigs currently listed (in the index 'Sales & Stock' - 3)",
                                  "All guinea pigs in the current database (4)",
                              }));
     EXPECT_EQ(shown.kinds, (std::vector<int>{2, 4, 6}));
@@ -122,7 +122,7 @@ TEST_F(SelectDatabaseDialog, TheAutomaticChoiceIsTheNarrowestScopeThatHoldsRecor
          FALSE,
          {2, 3, 4, 5, 6},
          3,
-         "Tagged guinea pigs currently listed (in the index 'Sales && Stock') (1)"},
+         "Tagged guinea pigs currently listed (in the index 'Sales & Stock') (1)"},
         {"only an unlisted record tagged",
          kSelectSnowy,
          FALSE,

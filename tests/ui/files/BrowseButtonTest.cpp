@@ -208,7 +208,7 @@ TEST(FolderBrowser, ShowsTheInitialFolderAndAnswersTheChosenOne)
     WhenFileDialogShows([&](QFileDialog* shown) {
         if (auto* label = shown->findChild<QLabel*>("folderStatus")) status = label->text();
         title = shown->windowTitle();
-        SaveFileDialogShot(shown, "folder_browser");
+        SaveWidgetShot(shown, "folder_browser");
         shown->selectFile("/");
         static_cast<QDialog*>(shown)->accept();
     });

@@ -93,7 +93,7 @@ TEST(FileDialogEx, OkTextShowsAndTheChosenPathComesBackWhole)
         title = shown->windowTitle();
         filters = shown->nameFilters();
         EXPECT_TRUE(shown->testOption(QFileDialog::DontUseNativeDialog));
-        SaveFileDialogShot(shown, "file_dialog");
+        SaveWidgetShot(shown, "file_dialog");
         shown->selectFile(QString::fromStdString(file));
         static_cast<QDialog*>(shown)->accept();
     });

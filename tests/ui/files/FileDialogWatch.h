@@ -10,14 +10,6 @@
 
 #include "tests/support/ModalDialogs.h"
 
-// Saves a picture of the dialog when PELLIDOR_SHOTS names a folder, for eyes.
-inline void SaveFileDialogShot(QFileDialog* dialog, const char* name)
-{
-    const CString folder = ShotFolder();
-    if (!folder.IsEmpty())
-        dialog->grab().save(QString::fromUtf8((folder + "/" + name + ".png").ToUtf8().c_str()));
-}
-
 inline void WhenFileDialogShows(std::function<void(QFileDialog*)> action, int timeoutMs = 5000)
 {
     auto* poll = new QTimer;

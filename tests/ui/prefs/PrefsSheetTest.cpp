@@ -181,6 +181,45 @@ TEST_F(PrefsSheet, CancelDiscardsRarelyChangedOptionsTakenWithOk)
     EXPECT_NE(recorder.Texts()[0].find("default 'Missing Ancestor' field"), std::string::npos);
 }
 
+// The left edge of a control in its dialog's client area.
+int LeftOf(CWnd* dialog, int id)
+{
+    CRect rect;
+    dialog->GetDlgItem(id)->GetWindowRect(&rect);
+    dialog->ScreenToClient(&rect);
+    return rect.left;
+}
+
+TEST_F(PrefsSheet, ValuesStartInOneColumn)
+{
+    std::vector<int> options;
+    int labels = -1;
+    int leftTextBox = -1;
+    int gens = -1;
+    int optimisation = -1;
+    Run([&](CPrefsSheet& sheet) {
+        sheet.SetActivePage(&sheet.m_inbreeding);
+        gens = LeftOf(&sheet.m_inbreeding, IDC_PREF_INBREEDING_GENS);
+        optimisation = LeftOf(&sheet.m_inbreeding, IDC_PREF_INBREEDING_OPTIMISATION);
+        sheet.SetActivePage(&sheet.m_misc);
+        WhenDialogShows([&](CDialog* dialog) {
+            for (const int id : {IDC_PREF_MIN_GEN_GAP, IDC_PREF_MAX_GEN_GAP, IDC_PREF_MISSING_AS,
+                                 IDC_PREF_MAX_CACHE_SIZE, IDC_PREF_BACKUP_COUNT, IDC_PREF_AUTO_SAVE_MINUTES})
+                if (dialog->GetDlgItem(id)) options.push_back(LeftOf(dialog, id));
+            labels = LeftOf(dialog, IDC_PREF_COALESCE_SPACES);
+            leftTextBox = LeftOf(dialog, IDC_PREF_LOAD_LAST_FILE);
+            ClickButton(dialog, IDCANCEL);
+        });
+        ClickButton(&sheet.m_misc, IDC_PREF_RARELY_CHANGED);
+        ClickButton(&sheet, IDCANCEL);
+    });
+    ASSERT_GE(options.size(), 5u);
+    for (const int left : options)
+        EXPECT_EQ(left, options.front());
+    EXPECT_EQ(leftTextBox, labels);
+    EXPECT_EQ(optimisation, gens);
+}
+
 TEST_F(PrefsSheet, ManyGenerationsAskFirstAndNoKeepsThePage)
 {
     const struct

@@ -96,8 +96,16 @@ TEST(CustomizableToolBar, ButtonsNumberTheirImagesAndResetRestoresAllButTheHidde
     ASSERT_TRUE(bar.GetButton(bar.CommandToIndex(kToolPrint), print));
     EXPECT_TRUE(print.fsStyle & TBSTYLE_DROPDOWN);
     EXPECT_EQ(7u, print.dwData);
-    // The program's button pictures stand in for a toolbar bitmap, for eyes.
+    // The program's button pictures stand in for a toolbar bitmap, for eyes: the calendar, the
+    // calculator and the colour picker, as the strip's first images are blank.
     EXPECT_TRUE(bar.LoadBitmap(IDB_BUTTON_IMAGES));
+    const int standIns[] = {7, 25, 26};
+    for (int i = 0, shown = 0; i < bar.GetButtonCount(); ++i) {
+        TBBUTTON button;
+        if (!bar.GetButton(i, button) || (button.fsStyle & TBSTYLE_SEP)) continue;
+        button.iBitmap = standIns[shown++ % std::size(standIns)];
+        bar.SetButton(i, button);
+    }
     SaveShot(&bar, "customizable_toolbar");
 }
 

@@ -477,14 +477,19 @@ void CNamedItemsDlg::DeleteItem()
     OnItemDeleted(name);
 }
 
-BOOL ConfigureNamedList(CNamedItemType& list, CNamedItemsDlg& dialog, LPARAM context, CString& selectedName,
-                        LPCTSTR initialName)
+void LoadNamedList(const CNamedItemType& list, CNamedItemsDlg& dialog, LPCTSTR initialName)
 {
     list.GetFixedNames(dialog.m_fixedNames);
     list.GetInternalNames(dialog.m_internalNames);
     dialog.m_items = list.m_items;
     dialog.m_pictures = list.m_pictures;
     dialog.m_strInitialName = initialName ? initialName : "";
+}
+
+BOOL ConfigureNamedList(CNamedItemType& list, CNamedItemsDlg& dialog, LPARAM context, CString& selectedName,
+                        LPCTSTR initialName)
+{
+    LoadNamedList(list, dialog, initialName);
     if (dialog.DoModal() != IDOK) return FALSE;
     selectedName = dialog.m_strSelectedName;
     BOOL changed = FALSE;

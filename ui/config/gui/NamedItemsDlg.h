@@ -135,6 +135,8 @@ private:
     CMapEx<CString, LPCTSTR, CString, LPCTSTR> m_summaries;
 };
 
+// Gives the dialog copies of the list's maps, its fixed and internal names and the name to select first.
+void LoadNamedList(const CNamedItemType& list, CNamedItemsDlg& dialog, LPCTSTR initialName);
 // Runs the dialog on copies of the list's maps with its fixed and internal names; on OK replaces the
 // maps where they differ (marking the list's holder modified then) and gives the selected name.
 BOOL ConfigureNamedList(CNamedItemType& list, CNamedItemsDlg& dialog, LPARAM context, CString& selectedName,

@@ -5,11 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-// The text starts this far into the cell.
-constexpr int kCellTextIndent = 2;
-} // namespace
-
 CCellTextFit FitCellText(int length, int avail, int ellipsisWidth, const std::function<int(int)>& prefixWidth)
 {
     CCellTextFit fit;

@@ -10,6 +10,11 @@
 
 class CDC;
 
+// The text starts this far into its cell: the padding of every list's rows.
+inline constexpr int kCellTextIndent = 2;
+// What ends a text cut short.
+inline constexpr const char* kCellEllipsis = "...";
+
 // How much of a text a cell shows.
 struct CCellTextFit
 {

@@ -40,13 +40,16 @@ CHelpNoteWnd::CHelpNoteWnd(int x, int y, CHintCtrl* pHints, const CString& text)
     const CSize ok = dc.GetTextExtent("OK", 2) + kButtonMargin;
     if (oldFont) dc.SelectObject(oldFont);
 
-    m_rcText.OffsetRect(m_cxEdge, m_cyEdge);
-    m_rcButton.SetRect(m_rcText.left, m_rcText.bottom + m_cyEdge, m_rcText.left + ok.cx,
-                       m_rcText.bottom + m_cyEdge + ok.cy);
+    // The text and the button keep two edges' room from the border all round, so that the button's
+    // own raised edge stands clear of the note's border.
+    const CSize margin(2 * m_cxEdge, 2 * m_cyEdge);
+    m_rcText.OffsetRect(margin.cx, margin.cy);
+    m_rcButton.SetRect(m_rcText.left, m_rcText.bottom + margin.cy, m_rcText.left + ok.cx,
+                       m_rcText.bottom + margin.cy + ok.cy);
     if (m_rcButton.right < m_rcText.right) m_rcButton.OffsetRect(m_rcText.right - m_rcButton.right, 0);
 
     // The border of WS_BORDER lies outside the client area.
-    const CSize client(m_rcButton.right + m_cxEdge, m_rcButton.bottom + m_cyEdge);
+    const CSize client(m_rcButton.right + margin.cx, m_rcButton.bottom + margin.cy);
     CRect window(0, 0, client.cx + 2 * GetSystemMetrics(SM_CXBORDER),
                  client.cy + 2 * GetSystemMetrics(SM_CYBORDER));
     const CPoint buttonCentre = m_rcButton.CenterPoint();

@@ -16,6 +16,8 @@ void CPopupButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
                              (disabled ? DFCS_INACTIVE : 0));
     CString caption;
     GetWindowText(caption);
+    // The caption lies on the button's face, in the colour of button texts.
+    dc->SetBkMode(TRANSPARENT);
     dc->SetTextColor(SystemColours[disabled ? COLOR_GRAYTEXT : COLOR_BTNTEXT]);
     dc->DrawText(caption, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }

@@ -80,7 +80,7 @@ void CColumnListWnd::LayoutColumns()
 {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
-    m_strEllipsis = "...";
+    m_strEllipsis = kCellEllipsis;
     CFont* previous = dc.SelectObject(GetListFont());
     m_cxEllipsis = dc.GetTextExtent(m_strEllipsis).cx;
     dc.SelectObject(GetListBoldFont());

@@ -405,12 +405,13 @@ void CListWnd::GetRowColours(COLORREF& text, COLORREF& back, BOOL bCurrent, int 
         normalBack = alternateBack = GetSysColor(COLOR_WINDOW);
         currentBack = GetSysColor(COLOR_HIGHLIGHT);
     } else {
+        // The current row reads as a selection does everywhere else on the desktop.
         normalText = PreferredColour(EntColour, COLOR_BTNTEXT);
-        currentText = GetSysColor(COLOR_BTNHIGHLIGHT);
+        currentText = GetSysColor(COLOR_HIGHLIGHTTEXT);
         unselectableText = GetSysColor(COLOR_BTNSHADOW);
         normalBack = PreferredColour(EntBg, COLOR_BTNFACE);
         alternateBack = EntBgAlternate != kStandardColour ? EntBgAlternate : LightenedFace();
-        currentBack = PreferredColour(EntBgSelected, COLOR_BTNSHADOW);
+        currentBack = PreferredColour(EntBgSelected, COLOR_HIGHLIGHT);
     }
     const bool shadingOn =
         !m_bWindowColours && m_bAlternateShading && AlternatingIndexBackgroundColours && nRow % 2 == 0;

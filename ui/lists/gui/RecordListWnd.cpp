@@ -10,9 +10,11 @@
 #include "store/schema/RecordSchema.h"
 #include "store/schema/TextField.h"
 #include "text/gui/WindowUtilities.h"
+#include "ui/controls/gui/CellText.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/lists/gui/ListFonts.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -273,6 +275,21 @@ void CRecordListWnd::DrawRow(CDC* pDC, int left, int top, int right, int bottom,
     const COLORREF oldText = pDC->GetTextColor();
     const COLORREF oldBack = pDC->GetBkColor();
     const CRect row(left, top, right, bottom);
+    // A line longer than the row ends in an ellipsis, never in half a letter; the mark and the cells
+    // keep to what is shown.
+    const int ellipsisWidth = pDC->GetTextExtent(kCellEllipsis).cx;
+    const CCellTextFit fit =
+        FitCellText(line.GetLength(), right - left - kCellTextIndent, ellipsisWidth,
+                    [&](int count) { return count ? int(pDC->GetTextExtent(line.Left(count)).cx) : 0; });
+    if (fit.bEllipsis) {
+        line = line.Left(fit.nShown) + kCellEllipsis;
+        markLength = std::max(0, std::min(markLength, fit.nShown - markStart));
+        std::erase_if(cells, [&](const CRowCell& cell) { return cell.start >= fit.nShown; });
+        for (CRowCell& cell : cells)
+            cell.length = std::min(cell.length, fit.nShown - cell.start);
+    }
+    const int textLeft = left + kCellTextIndent;
+    pDC->FillSolidRect(left, top, textLeft - left, bottom - top, back);
     auto drawPiece = [&](int x, int end, const CString& piece, COLORREF fore, COLORREF fill) {
         const CRect box(x, top, end, bottom);
         CRect clip;
@@ -282,14 +299,14 @@ void CRecordListWnd::DrawRow(CDC* pDC, int left, int top, int right, int bottom,
         pDC->ExtTextOut(x, top, ETO_CLIPPED | ETO_OPAQUE, &clip, piece, nullptr);
     };
     if (markLength == 0) {
-        drawPiece(left, right, line, text, back);
+        drawPiece(textLeft, right, line, text, back);
     } else {
         const CString before = line.Left(markStart);
         const CString mark = line.Mid(markStart, markLength);
         const CString after = line.Mid(markStart + markLength);
-        const int markLeft = left + pDC->GetTextExtent(before).cx;
+        const int markLeft = textLeft + pDC->GetTextExtent(before).cx;
         const int afterLeft = markLeft + pDC->GetTextExtent(mark).cx;
-        drawPiece(left, markLeft, before, text, back);
+        drawPiece(textLeft, markLeft, before, text, back);
         drawPiece(markLeft, afterLeft, mark, back, text);
         drawPiece(afterLeft, right, after, text, back);
     }
@@ -300,8 +317,8 @@ void CRecordListWnd::DrawRow(CDC* pDC, int left, int top, int right, int bottom,
     for (const CRowCell& cell : cells) {
         if (markLength > 0 && cell.start < markStart + markLength && markStart < cell.start + cell.length)
             continue;
-        CRect box(left + pDC->GetTextExtent(line.Left(cell.start)).cx, top,
-                  left + pDC->GetTextExtent(line.Left(cell.start + cell.length)).cx, bottom);
+        CRect box(textLeft + pDC->GetTextExtent(line.Left(cell.start)).cx, top,
+                  textLeft + pDC->GetTextExtent(line.Left(cell.start + cell.length)).cx, bottom);
         box.IntersectRect(box, row);
         if (!box.IsRectEmpty()) cell.column->DrawCell(reg, r, this, pDC, box, bCurrent, back, text);
     }

@@ -14,6 +14,13 @@ IMPLEMENT_DYNAMIC(CColourEditButton, CMyButton)
 namespace {
 // The colour picker of the program's button images (bitmap 1351), as an image word.
 constexpr int kColourImageWord = 26 << 8;
+
+// Black on a light colour, white on a dark one, judged by how bright the eye finds it.
+COLORREF ReadableTextOn(COLORREF back)
+{
+    const int brightness = (299 * GetRValue(back) + 587 * GetGValue(back) + 114 * GetBValue(back)) / 1000;
+    return brightness < 128 ? RGB(255, 255, 255) : RGB(0, 0, 0);
+}
 } // namespace
 
 BOOL CColourEditButton::Attach(CHintCtrl* pHints, LPCTSTR lpszHint, CWnd* pButton, COLORREF* pCustomColours,
@@ -47,7 +54,7 @@ void CColourEditButton::SetColour(COLORREF colour)
     } else {
         // Differs from Windows: there are no palette displays, so the name is never blanked for one.
         m_edit.SetBackColour(colour);
-        m_edit.SetTextColour(colour == windowText ? window : windowText);
+        m_edit.SetTextColour(ReadableTextOn(colour));
         text = ColourName(colour, AmericanEnglish);
     }
     m_edit.SetWindowText(text);

@@ -97,15 +97,17 @@ void CStyleOptionsPage::LayOut(int nHeightLimit)
     const int cxEdge = GetSystemMetrics(SM_CXEDGE);
     const int cyEdge = GetSystemMetrics(SM_CYEDGE);
     const int rowHeight = std::max(int(glyph.cy), m_cyText);
+    // The boxes keep clear of the page's border all round.
+    const CSize margin(4 * cxEdge, 4 * cyEdge);
     m_size = CSize(0, 0);
 
-    int left = cxEdge;
+    int left = margin.cx;
     size_t columnStart = 0;
     int bottom = 0;
     size_t i = 0;
     while (i < m_options.size()) {
         // One column: rows until the next would pass the limit.
-        int y = cyEdge;
+        int y = margin.cy;
         size_t next = columnStart;
         for (; next < m_options.size(); ++next) {
             const BOOL subgroup = (table.GetFlags(m_options[next]->m_nOption) & STYLE_STARTS_SUBGROUP) != 0;
@@ -135,14 +137,14 @@ void CStyleOptionsPage::LayOut(int nHeightLimit)
         for (size_t k = columnStart; k < next; ++k) {
             CRect& text = m_options[k]->m_rcText;
             text.right = text.left + widest;
-            m_size.cx = std::max(m_size.cx, LONG(text.right + cxEdge));
+            m_size.cx = std::max(m_size.cx, LONG(text.right + margin.cx));
             bottom = std::max(bottom, int(std::max(text.bottom, m_options[k]->m_rcCheck.bottom)));
         }
         left += glyph.cx + widest + 5 * cxEdge;
         columnStart = next;
         i = next;
     }
-    m_size.cy = bottom + cyEdge;
+    m_size.cy = bottom + margin.cy;
 }
 
 BOOL CStyleOptionsPage::OnInitDialog()

@@ -62,6 +62,12 @@ INT_PTR CStyleSheet::Run()
                        m_nGroups, kMaxOptionPages);
         return IDCANCEL;
     }
+    LayOutPages();
+    return DoModal();
+}
+
+void CStyleSheet::LayOutPages()
+{
     CSize largest(0, 0);
     for (auto& page : m_pages) {
         page->ComputeLayout();
@@ -71,7 +77,6 @@ INT_PTR CStyleSheet::Run()
     m_sizeMinPage = largest;
     m_bGrowPages = TRUE;
     m_bCentre = FALSE;
-    return DoModal();
 }
 
 BOOL CStyleSheet::OnInitDialog()

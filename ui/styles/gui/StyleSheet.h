@@ -27,6 +27,8 @@ public:
     // Lays the pages out and runs the sheet; IDOK when the value was changed. A table with more groups
     // than there are pages is refused with a message, as IDCANCEL.
     INT_PTR Run();
+    // Sizes the sheet to hold the largest options page; Run does it before the sheet opens.
+    void LayOutPages();
     BOOL OnInitDialog() override;
 
     // The options pages' dialog ids, in the order of the groups.

@@ -102,6 +102,21 @@ TEST(ListEntriesDlg, ChangingOnlyTheCaseIsRefusedUnderTheDefaultUniqueness)
     ASSERT_EQ(run.messages.size(), 1u);
 }
 
+TEST(ListEntriesDlg, TheTwoListsOfValuesStartLevel)
+{
+    auto dialog = MakeEntries(IDD_LIST_ENTRIES_VALUES, {"a"});
+    LONG entriesTop = -1;
+    LONG recordValuesTop = -2;
+    RunEntries(*dialog, [&](CListEntriesDlg* open) {
+        CRect rect;
+        open->GetDlgItem(IDC_ENTRIES_LIST)->GetWindowRect(&rect);
+        entriesTop = rect.top;
+        open->GetDlgItem(IDC_ENTRIES_RECORD_VALUES)->GetWindowRect(&rect);
+        recordValuesTop = rect.top;
+    });
+    EXPECT_EQ(entriesTop, recordValuesTop);
+}
+
 TEST(ListEntriesDlg, DeleteSelectsTheNextRowAndDeleteAllNeedsRows)
 {
     auto dialog = MakeEntries(IDD_LIST_ENTRIES_VALUES, {"a", "b", "c"});

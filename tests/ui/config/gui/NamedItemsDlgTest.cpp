@@ -8,6 +8,7 @@
 #include "tests/support/ModalDialogs.h"
 #include "store/namedlists/NameListKinds.h"
 #include "store/namedlists/VatCodeKind.h"
+#include "text/gui/ButtonImages.h"
 #include "ui/dialogs/CommandFilter.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,10 @@ void AnswerPrompts(std::vector<const char*> texts)
 TEST(NamedItemsDlg, VatCodesShowTheirWordsStarsSummaryAndCount)
 {
     CMessageRecorder messages;
+    // The program reads the system colours and makes the button pictures at start-up; each code's
+    // row shows one.
     RefreshSystemColours();
+    CreateButtonImages();
     CVatCodeKind kind;
     kind.AddDefaults(0);
     CVatCodesDlg dialog(kind, 0);

@@ -56,13 +56,25 @@ TEST(EditTextDlg, ReadOnlyTextComesBackUnchanged)
     CEditTextDlg dialog(IDD_VERIFY_PEDIGREE);
     dialog.m_bReadOnly = TRUE;
     dialog.SetText("Sire: Ch. Rufus");
+    CString note;
+    bool noteInDialogFont = false;
     WhenDialogShows([&](CDialog* open) {
         QTest::keyClicks(dialog.m_edit.GetQWidget(), "xyz");
+        // The note under the text reads as the words above it do.
+        for (CWnd* child = open->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
+            CString text;
+            child->GetWindowText(text);
+            if (text.Left(5) != "NOTE:") continue;
+            note = text;
+            noteInDialogFont = child->GetFont() == open->GetFont();
+        }
         SaveShot(open, "verify_pedigree");
         ClickButton(open, IDOK);
     });
     EXPECT_EQ(IDOK, dialog.DoModal());
     EXPECT_STREQ("Sire: Ch. Rufus", dialog.m_strText);
+    EXPECT_NE(note.Find("it isn't."), -1) << note;
+    EXPECT_TRUE(noteInDialogFont);
 }
 
 TEST(EditTextDlg, ResizingKeepsButtonsAndTipAtTheBottomRight)

@@ -38,15 +38,6 @@ constexpr int kLookImageWord31 = 7936;
 constexpr int kLookImageWordCalendar = 7 * 256;
 constexpr int kLookImageWordBrowse = 120 * 256;
 
-void SaveWidgetShot(QWidget* widget, const char* name)
-{
-    const CString folder = ShotFolder();
-    if (folder.IsEmpty() || !widget) return;
-    const QPixmap shot = widget->grab();
-    shot.scaled(shot.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-        .save(ToQString(folder + "/" + name + ".png"));
-}
-
 // Every owner-drawn item of the menu fits the width Qt gave the menu.
 void ExpectMenuItemsFit(CMyMenu& menu)
 {
@@ -213,7 +204,14 @@ TEST_F(OwnerDrawnLook, HelpNoteNearTheCorner)
     SaveWidgetShot(note->GetQWidget(), "help_note");
     CRect client;
     note->GetClientRect(&client);
-    EXPECT_LE(note->m_rcButton.bottom, client.bottom);
+    // The button as it lies, with room between it and the border as on the text's side.
+    CRect button;
+    note->m_button.GetWindowRect(&button);
+    note->ScreenToClient(&button);
+    EXPECT_EQ(button, note->m_rcButton);
+    EXPECT_GE(client.right - button.right, note->m_rcText.left);
+    EXPECT_GE(client.bottom - button.bottom, note->m_rcText.left);
+    EXPECT_GT(note->m_rcText.left, GetSystemMetrics(SM_CXEDGE));
     EXPECT_LE(note->m_rcText.right, client.right);
     note->Cancel();
 }

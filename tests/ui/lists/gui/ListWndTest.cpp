@@ -283,9 +283,10 @@ TEST_F(ListWnd, ButtonColourRowsShadeEvenRowsAndTakePreferences)
     EXPECT_EQ(back, alternate);
     m_list.GetRowColours(text, back, FALSE, 3);
     EXPECT_EQ(back, face);
+    // The current row in the desktop's selection colours.
     m_list.GetRowColours(text, back, TRUE, 2);
-    EXPECT_EQ(back, GetSysColor(COLOR_BTNSHADOW));
-    EXPECT_EQ(text, GetSysColor(COLOR_BTNHIGHLIGHT));
+    EXPECT_EQ(back, GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(text, GetSysColor(COLOR_HIGHLIGHTTEXT));
 
     AlternatingIndexBackgroundColours = FALSE;
     m_list.GetRowColours(text, back, FALSE, 2);

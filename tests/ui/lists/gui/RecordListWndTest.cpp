@@ -3,6 +3,8 @@
 
 #include "ui/lists/gui/RecordListWnd.h"
 
+#include "ui/controls/gui/CellText.h"
+
 #include "platform/gui/Keys.h"
 #include "platform/gui/SysColors.h"
 #include "platform/gui/WndClassRegistry.h"
@@ -255,8 +257,27 @@ TEST_F(RecordListWnd, TheTypedPrefixIsPaintedInvertedInTheCurrentRow)
         QColor(GetRValue(GetSysColor(COLOR_HIGHLIGHTTEXT)), GetGValue(GetSysColor(COLOR_HIGHLIGHTTEXT)),
                GetBValue(GetSysColor(COLOR_HIGHLIGHTTEXT)))
             .rgb();
-    EXPECT_EQ(image.pixel(row.left + 1, row.top + 1), highlightText) << "the mark's background";
+    EXPECT_EQ(image.pixel(row.left, row.top + 1), highlight) << "the row's padding";
+    EXPECT_EQ(image.pixel(row.left + kCellTextIndent + 1, row.top + 1), highlightText)
+        << "the mark's background";
     EXPECT_EQ(image.pixel(row.right - 3, row.top + 1), highlight) << "the rest of the row";
+}
+
+TEST_F(RecordListWnd, ARowTooLongForTheListEndsBeforeItsEdgeAndDrawsNoCellPastIt)
+{
+    CDrawnListCells cells;
+    CRecordIndex* byBorn = MakeIndex(CDateFieldType().CreateItem(kCavyBorn), {kCavyName, kCavyBreed});
+    // Wide enough for the date and part of the name, not for the breed.
+    list.MoveWindow(CRect(0, 0, 110, 200));
+    Show(byBorn, kSmoky);
+    QImage image(list.GetQWidget()->size(), QImage::Format_RGB32);
+    list.GetQWidget()->render(&image);
+    CRect row;
+    ASSERT_TRUE(list.GetRowRect(row, 0));
+    EXPECT_EQ(cells.Find("Teddy"), nullptr) << "a cell wholly past the cut is not drawn";
+    ASSERT_FALSE(cells.drawn.empty());
+    for (const CDrawnListCells::CDrawn& cell : cells.drawn)
+        EXPECT_LT(cell.cell.right, row.right) << cell.text << ": the ellipsis ends the row";
 }
 
 TEST_F(RecordListWnd, DisplayedColumnsDrawTheirOwnCellsOutsideTheTypedMark)

@@ -65,11 +65,22 @@ TEST_F(ColourField, TheEditShowsTheColourByNameOnItself)
     Load(windowText);
     EXPECT_STREQ(ControlText(&m_dialog, kColourEdit), ColourName(windowText, FALSE));
     EXPECT_EQ(m_button.m_edit.m_crBack, windowText);
-    EXPECT_EQ(m_button.m_edit.m_crText, SystemColours[COLOR_WINDOW]);
+
+    // The name is written in black or white, whichever reads on the colour.
+    const struct
+    {
+        COLORREF colour;
+        COLORREF text;
+    } readable[] = {{RGB(0, 0, 128), RGB(255, 255, 255)}, {RGB(0, 0, 0), RGB(255, 255, 255)},
+                    {RGB(128, 0, 0), RGB(255, 255, 255)}, {RGB(255, 255, 0), RGB(0, 0, 0)},
+                    {RGB(192, 192, 192), RGB(0, 0, 0)},   {RGB(0, 255, 0), RGB(0, 0, 0)}};
+    for (const auto& c : readable) {
+        Load(c.colour);
+        EXPECT_EQ(m_button.m_edit.m_crText, c.text) << std::hex << c.colour;
+    }
 
     Load(GetPaletteColour(5));
     EXPECT_STREQ(ControlText(&m_dialog, kColourEdit), GetPaletteColourName(5));
-    EXPECT_EQ(m_button.m_edit.m_crText, windowText);
     COLORREF saved = 0;
     CDataExchange dx(&m_dialog, TRUE);
     DDX_Colour(&dx, kColourEdit, saved);

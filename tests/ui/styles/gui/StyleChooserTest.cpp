@@ -6,12 +6,14 @@
 
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/Dialog.h"
+#include "platform/gui/SystemMetrics.h"
 #include "platform/gui/WindowStyles.h"
 #include "tests/support/DialogTemplates.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "resources/value_entry.h"
+#include "text/gui/ButtonImages.h"
 #include "text/gui/SystemColours.h"
 #include "ui/controls/gui/DialogControlsInstall.h"
 #include "values/StyleOptionTable.h"
@@ -49,7 +51,9 @@ class StyleChooser : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // As the program starts: the alignment choices show their pictures.
         RefreshSystemColours();
+        CreateButtonImages();
         InstallDialogControls();
     }
     // Opens the sheet, lets `act` work on it and closes it with `button`; the sheet's answer.
@@ -110,6 +114,19 @@ TEST_F(StyleChooser, ExclusiveRunsAndUnavailableOptionsAsShownAreSaved)
                            Page(s, 0).GetWindowRect(&page);
                            s.ScreenToClient(&page);
                            EXPECT_GT(page.top, 0) << "the page lies inside the tab control";
+                           // The boxes keep clear of the page's border.
+                           CRect client;
+                           Page(s, 0).GetClientRect(&client);
+                           client.DeflateRect(2 * GetSystemMetrics(SM_CXEDGE),
+                                              2 * GetSystemMetrics(SM_CYEDGE));
+                           for (const auto& box : Page(s, 0).m_options) {
+                               CRect rect;
+                               box->GetWindowRect(&rect);
+                               Page(s, 0).ScreenToClient(&rect);
+                               CRect inside;
+                               inside.IntersectRect(rect, client);
+                               EXPECT_EQ(inside, rect);
+                           }
                            SaveShot(&s, "style_chooser");
                        }),
               IDOK);

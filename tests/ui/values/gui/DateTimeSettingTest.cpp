@@ -10,6 +10,7 @@
 #include "tests/support/DialogTemplates.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
+#include "text/gui/ButtonImages.h"
 #include "ui/dialogs/ComboExchange.h"
 #include "values/Calendar.h"
 #include "values/TimeOfDayValue.h"
@@ -42,6 +43,8 @@ protected:
     {
         SetTodayForTests(2001, 3, 1);
         SetTimeOfDayForTests(9 * 60);
+        // The program makes the shared button images at start-up; the date button shows one.
+        CreateButtonImages();
         ASSERT_TRUE(m_dialog.CreateIndirect(MakeTemplate(
             WS_POPUP | WS_CAPTION, 220, 70, "Reminder",
             {TemplateItem(0x80, kRemindExact, BS_AUTORADIOBUTTON | WS_GROUP, 5, 5, 30, 10, "On"),

@@ -1,0 +1,21 @@
+#include "tools/dialogshot/ProgramLook.h"
+
+#include "persist/Terminology.h"
+#include "platform/base/Registry.h"
+#include "text/TermTable.h"
+#include "text/gui/ButtonImages.h"
+#include "text/gui/SystemColours.h"
+#include "ui/controls/gui/DialogControlsInstall.h"
+#include "ui/prefs/Preferences.h"
+
+void InstallProgramLook(const char* settingsFolder)
+{
+    SetSettingsFolderForTests(settingsFolder);
+    RegisterSpeciesTerms();
+    InitTerminology("");
+    InstallTermSubstitution();
+    RefreshSystemColours();
+    CreateButtonImages();
+    InstallDialogControls();
+    ExchangePreferences(nullptr, 1);
+}
