@@ -43,7 +43,9 @@ public:
 
     // Finding a value. `valueSet` 0 reads the current value; 1 the pre-edit copy of the field when there
     // is one, else the current value; 2 the second value set while it has slots, else the current value.
-    // The expected class names the caller's value class; the lookup does not use it.
+    // The expected class names the caller's value class; the lookup does not use it. A field the
+    // record's type does not have reads as no value (null), whatever the build; the typed reads below
+    // give their empty value or default for it and the setters leave it alone.
     CFieldType* GetFieldValue(int fieldId, const CRuntimeClass* expected, int valueSet);
     CFieldType* GetTypedFieldValue(int fieldId, int valueSet) override;
     CFieldType* PeekFieldValue(int fieldId, int valueSet) const override;
