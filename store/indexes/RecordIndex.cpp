@@ -3,6 +3,7 @@
 #include "store/indexes/IndexRebuild.h"
 #include "persist/WaitCursorHolder.h"
 #include "store/records/Record.h"
+#include "store/registers/RecordFieldReader.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/IndexPositions.h"
 #include "store/registers/Register.h"
@@ -131,10 +132,12 @@ CRecord* CRecordIndex::RecordAt(int position)
 
 int CRecordIndex::CompareWithEntry(const CRecord& record, int position, int valueSet)
 {
-    // The entry's record is fetched last and used at once: fetching may trim the cache.
-    const CRecord* entry = RecordAt(position);
-    if (!entry) return -1;
-    return record.CompareBySortItems(*entry, m_sortKeys.m_items, valueSet);
+    // Only the entry's sort fields are read: a binary search unpacking every record it probes cost
+    // most of each insertion and deletion.
+    const CRecordFieldReader entry(*m_pRegister, GetAt(position));
+    if (!entry.HasRecord()) return -1;
+    return CRecord::CompareBySortItems(record, entry, *m_pRegister->GetSchema(), m_sortKeys.m_items,
+                                       valueSet);
 }
 
 namespace {

@@ -108,6 +108,13 @@ public:
     // Whether the record meets the conditions: any one of them when `matchAny`, else all. An empty list
     // answers `matchAny`. A field that never had a value object meets only a "no value" condition.
     BOOL MatchesConditions(const CFieldConditionList& conditions, BOOL matchAny, int valueSet) const;
+    // The same two decisions over any source of a record's values (a record object, or a stored record
+    // read field by field), so that a scan that does not unpack records orders and selects as the record
+    // objects do. `schema` is the record type's.
+    static int CompareBySortItems(const CFieldValueSource& mine, const CFieldValueSource& theirs,
+                                  const CRecordSchema& schema, const CSortItemList& items, int valueSet);
+    static BOOL MatchesConditions(const CFieldValueSource& source, const CRecordSchema& schema,
+                                  const CFieldConditionList& conditions, BOOL matchAny, int valueSet);
 
     // The message naming the required fields that are still empty, or the empty text. `missing`, when
     // given, is emptied and receives their ids.
@@ -245,12 +252,20 @@ public:
     WORD m_wAttributes = 0;
 
 private:
-    // The field lists of each kind for one format version.
+    // The field lists of each kind for one format version: the schema's own for the current version (a
+    // field read from a stored block copies nothing), the record type's older lists for another.
     struct CFieldLists
     {
+        using COlderList = void (CRecord::*)(int, CIdArray&) const;
         CFieldLists(const CRecord& record, int version);
         const CIdArray& ForKind(int kind) const;
-        CIdArray flags, texts, dates, times, currencies, links, numbers;
+        // Where an older version's lists are kept; declared before the references bound to them.
+        CIdArray older[7];
+        const CIdArray &flags, &texts, &dates, &times, &currencies, &links, &numbers;
+
+    private:
+        static const CIdArray& Choose(const CRecord& record, int version, const CIdArray& current,
+                                      CIdArray& older, COlderList read);
     };
 
     // The current value of a stored field without creating it; null for a field the type does not store.
