@@ -12,6 +12,7 @@
 #include "store/registers/IndexConditionList.h"
 #include "store/registers/RegisterIndex.h"
 
+#include <chrono>
 #include <vector>
 
 class CProgressDisplay;
@@ -125,7 +126,11 @@ public:
         // repaired.
         kCheckStopped,
     };
-    static constexpr int kCheckSlice = 500;
+    // A step of the idle check ends once it has taken this long (the clock is read every
+    // kCheckClockInterval entries), so that input waits at most about that long; the repeat test at
+    // the end takes a step of its own.
+    static constexpr std::chrono::milliseconds kCheckSliceTime{8};
+    static constexpr int kCheckClockInterval = 16;
     BOOL RestartCheck() override;
     // An index found wrong is never left to end the program: the user's answer goes to the document.
     BOOL IdleCheckStep(int& finding) override
@@ -176,6 +181,7 @@ public:
     int m_nImages[2] = {-1, -1};
     BOOL m_bOffered = FALSE;
     int m_nCheckCursor = -1;
+    std::chrono::microseconds m_checkSliceTime = kCheckSliceTime;
 
 private:
     // The record at a position, fetched when needed; null for a number the register does not hold.

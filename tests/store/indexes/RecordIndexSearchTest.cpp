@@ -214,11 +214,16 @@ TEST_F(RecordIndexSearchTest, TheIdleCheckTakesSlicesThenTestsForRepeats)
     EXPECT_FALSE(index->CheckStep(verdict)) << "an empty index runs the repeat test at once";
     EXPECT_EQ(verdict, CRecordIndex::kCheckGoesOn);
     Fill(1000);
+    // With no time to spend a step checks one run of entries between two readings of the clock.
+    index->m_checkSliceTime = std::chrono::microseconds(0);
     ASSERT_TRUE(index->RestartCheck());
     EXPECT_TRUE(index->CheckStep(verdict));
-    EXPECT_EQ(index->m_nCheckCursor, 500);
-    EXPECT_TRUE(index->CheckStep(verdict));
-    EXPECT_FALSE(index->CheckStep(verdict));
+    EXPECT_EQ(index->m_nCheckCursor, CRecordIndex::kCheckClockInterval);
+    int steps = 2;
+    while (index->CheckStep(verdict))
+        ++steps;
+    const int slices = (1000 + CRecordIndex::kCheckClockInterval - 1) / CRecordIndex::kCheckClockInterval;
+    EXPECT_EQ(steps, slices + 1) << "the repeat test takes a step of its own";
     EXPECT_EQ(verdict, CRecordIndex::kCheckGoesOn);
 }
 
