@@ -12,9 +12,9 @@
 #include "store/indexes/RecordIndex.h"
 #include "persist/WaitCursorHolder.h"
 #include "store/records/Record.h"
-#include "tools/dbgen/HerdDatabase.h"
-#include "tools/dbgen/HerdGenerator.h"
+#include "bench/GeneratedDatabase.h"
 #include "bench/PlainFileIo.h"
+#include "tools/dbgen/HerdDatabase.h"
 #include "ui/values/PartialDate.h"
 
 #include <benchmark/benchmark.h>
@@ -31,49 +31,7 @@
 
 namespace {
 
-constexpr std::uint32_t kSeed = 1;
-// The animals of the generated database: 100,000, or PELLIDOR_BENCH_ANIMALS (the long runs use
-// 1,000,000).
-int BenchAnimals()
-{
-    static const int animals = [] {
-        const char* text = std::getenv("PELLIDOR_BENCH_ANIMALS");
-        const int asked = text ? std::atoi(text) : 0;
-        return asked >= kMinHerdAnimals && asked <= kMaxHerdAnimals ? asked : kDefaultHerdAnimals;
-    }();
-    return animals;
-}
 constexpr int kNameCompare = COMPARE_NOCASE | COMPARE_EMPTYLAST;
-
-struct CDatabaseWorkload
-{
-    CDatabaseWorkload()
-    {
-        folder = std::filesystem::temp_directory_path() /
-                 ("pellidor-database-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        path = (folder / "herd.cav").string();
-        {
-            CHerdDatabase generated;
-            GenerateHerd(generated, {BenchAnimals(), kSeed});
-            generated.Save(CString::FromUtf8(path));
-        }
-        bytes = std::filesystem::file_size(path);
-    }
-    ~CDatabaseWorkload() { std::filesystem::remove_all(folder); }
-
-    CString Path() const { return CString::FromUtf8(path); }
-
-    std::filesystem::path folder;
-    std::string path;
-    uintmax_t bytes = 0;
-};
-
-CDatabaseWorkload& GetDatabaseWorkload()
-{
-    static CDatabaseWorkload workload;
-    return workload;
-}
 
 void BM_DatabaseOpen(benchmark::State& state)
 {

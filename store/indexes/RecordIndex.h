@@ -8,6 +8,7 @@
 #include "store/indexes/CustomColumn.h"
 #include "store/indexes/IndexItemList.h"
 #include "store/records/BitVector.h"
+#include "store/records/RecordSet.h"
 #include "store/records/RecordStream.h"
 #include "store/registers/IndexConditionList.h"
 #include "store/registers/RegisterIndex.h"
@@ -91,6 +92,8 @@ public:
     void OnAllTagsChanged(BOOL on) override { SetAllTagBits(on); }
     void Build() override { RebuildFrom(nullptr, nullptr); }
     void OnRegisterLoaded() override;
+    void WithdrawRecords(const CRecordSet& records) override;
+    void RestoreWithdrawn() override;
     BOOL TracksTags() const { return m_bTrackTags; }
     int GetTaggedCount() const { return m_nTaggedCount; }
     const CBitVector& GetTagBits() const { return m_tagBits; }
@@ -216,6 +219,8 @@ private:
     int m_nFirstStaleBalance = 0;
     // Set when a loaded index failed its checks; it is rebuilt once the register is read.
     BOOL m_bLoadedDamaged = FALSE;
+    // The records taken out by WithdrawRecords whose removal has not come yet.
+    CRecordSet m_withdrawn;
 };
 
 // Lets registers read their indexes from files; called once at start-up.

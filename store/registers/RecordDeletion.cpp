@@ -45,6 +45,18 @@ int CRegister::RemoveRecordByNumber(int r, int replacement)
     return pRecord ? RemoveRecord(pRecord, replacement) : 1;
 }
 
+void CRegister::WithdrawFromIndexes(const CRecordSet& records)
+{
+    for (auto& pIndex : m_indexes)
+        pIndex->WithdrawRecords(records);
+}
+
+void CRegister::RestoreWithdrawnToIndexes()
+{
+    for (auto& pIndex : m_indexes)
+        pIndex->RestoreWithdrawn();
+}
+
 int CRegister::RemoveRecord(CRecord* pRecord, int replacement)
 {
     const int n = pRecord->m_nRecordNumber;
