@@ -7,6 +7,7 @@
 // (resident set of a fresh process, and every byte malloc hands out).
 
 #include "bench/GeneratedDatabase.h"
+#include "bench/NameKeys.h"
 #include "bench/PlainFileIo.h"
 #include "bench/ProcessMemory.h"
 #include "persist/TextCompare.h"
@@ -15,7 +16,6 @@
 #include "store/indexes/IndexRebuild.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
-#include "text/Fold.h"
 #include "tools/dbgen/HerdDatabase.h"
 #include "ui/values/PartialDate.h"
 
@@ -245,24 +245,6 @@ void BM_StdSortSameKeys(benchmark::State& state)
     state.counters["records"] = count;
 }
 BENCHMARK(BM_StdSortSameKeys)->Unit(benchmark::kMillisecond);
-
-// A name folded once as the index's key compares it: accents and case dropped.
-std::string FoldedKey(const std::string& name)
-{
-    std::string key(name.size(), '\0');
-    for (size_t i = 0; i < name.size(); ++i) {
-        const BYTE folded = FoldChar(BYTE(name[i]));
-        key[i] = char(folded >= 'A' && folded <= 'Z' ? folded + ('a' - 'A') : folded);
-    }
-    return key;
-}
-
-// Empty keys after every other, as the index orders them.
-bool FoldedBefore(const std::string& a, const std::string& b)
-{
-    if (a.empty() || b.empty()) return !a.empty() && b.empty();
-    return a < b;
-}
 
 // Measures: std::sort of the same keys folded once before the sorts, each comparison a plain byte
 // comparison: the strongest baseline of the rebuild.

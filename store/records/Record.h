@@ -14,6 +14,8 @@
 #include "ui/values/CurrencyAmount.h"
 #include "ui/values/PartialDate.h"
 
+#include <memory>
+
 class CByteBuffer;
 class CCluster;
 class CDC;
@@ -259,13 +261,14 @@ private:
         using COlderList = void (CRecord::*)(int, CIdArray&) const;
         CFieldLists(const CRecord& record, int version);
         const CIdArray& ForKind(int kind) const;
-        // Where an older version's lists are kept; declared before the references bound to them.
-        CIdArray older[7];
+        // Where an older version's lists are kept, made only for one; declared before the references
+        // bound to them.
+        std::unique_ptr<CIdArray[]> older;
         const CIdArray &flags, &texts, &dates, &times, &currencies, &links, &numbers;
 
     private:
-        static const CIdArray& Choose(const CRecord& record, int version, const CIdArray& current,
-                                      CIdArray& older, COlderList read);
+        const CIdArray& Choose(const CRecord& record, int version, const CIdArray& current, int kind,
+                               COlderList read);
     };
 
     // The current value of a stored field without creating it; null for a field the type does not store.

@@ -271,24 +271,24 @@ DWORD WalkLinkSection(const BYTE* pBytes, DWORD nBytesLeft, INT_PTR position, IN
 } // namespace
 
 CRecord::CFieldLists::CFieldLists(const CRecord& record, int version)
-    : flags(Choose(record, version, record.m_pSchema->m_flagFields, older[0], &CRecord::GetFlagFieldSet)),
-      texts(Choose(record, version, record.m_pSchema->m_textFields, older[1], &CRecord::GetTextFieldSet)),
-      dates(Choose(record, version, record.m_pSchema->m_dateFields, older[2], &CRecord::GetDateFieldSet)),
-      times(Choose(record, version, record.m_pSchema->m_timeFields, older[3], &CRecord::GetTimeFieldSet)),
-      currencies(Choose(record, version, record.m_pSchema->m_currencyFields, older[4],
-                        &CRecord::GetCurrencyFieldSet)),
-      links(Choose(record, version, record.m_pSchema->m_linkFields, older[5], &CRecord::GetLinkFieldSet)),
-      numbers(Choose(record, version, record.m_pSchema->m_wholeNumberFields, older[6],
-                     &CRecord::GetCountFieldSet))
+    : flags(Choose(record, version, record.m_pSchema->m_flagFields, 0, &CRecord::GetFlagFieldSet)),
+      texts(Choose(record, version, record.m_pSchema->m_textFields, 1, &CRecord::GetTextFieldSet)),
+      dates(Choose(record, version, record.m_pSchema->m_dateFields, 2, &CRecord::GetDateFieldSet)),
+      times(Choose(record, version, record.m_pSchema->m_timeFields, 3, &CRecord::GetTimeFieldSet)),
+      currencies(
+          Choose(record, version, record.m_pSchema->m_currencyFields, 4, &CRecord::GetCurrencyFieldSet)),
+      links(Choose(record, version, record.m_pSchema->m_linkFields, 5, &CRecord::GetLinkFieldSet)),
+      numbers(Choose(record, version, record.m_pSchema->m_wholeNumberFields, 6, &CRecord::GetCountFieldSet))
 {
 }
 
 const CIdArray& CRecord::CFieldLists::Choose(const CRecord& record, int version, const CIdArray& current,
-                                             CIdArray& older, COlderList read)
+                                             int kind, COlderList read)
 {
     if (version == record.m_pSchema->m_nRecordVersion) return current;
-    (record.*read)(version, older);
-    return older;
+    if (!older) older = std::make_unique<CIdArray[]>(7);
+    (record.*read)(version, older[kind]);
+    return older[kind];
 }
 
 const CIdArray& CRecord::CFieldLists::ForKind(int kind) const
