@@ -5,7 +5,8 @@
 //   (goal: within 3 times);
 // - BM_IdleCheck: the whole idle check of every animal index, step by step as idle time runs it, against
 //   BM_DecodeSortFieldsInIndexOrder, decoding every index's sort fields in its order (goal: within 2
-//   times; and no step over 16 ms, reported as max_step_ms);
+//   times; and no step over 16 ms, reported as max_step_ms by the wall clock and as max_step_cpu_ms by
+//   the thread's CPU time, which leaves out other processes taking the core);
 // - BM_DeleteAnimals: deleting 1,000 random animals as Delete Records does (links to them emptied),
 //   against BM_PassOverIndexes, copying out the entries of every index of the database once (goal:
 //   within 3 times).
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <vector>
@@ -35,6 +37,13 @@ std::vector<CRecordIndex*> IndexesOf(CRegister& reg)
     for (int i = 0; i < reg.GetIndexCount(); ++i)
         indexes.push_back(static_cast<CRecordIndex*>(reg.GetIndex(i)));
     return indexes;
+}
+
+double ThreadCpuMilliseconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 // The database opened once for the scans that change nothing.
@@ -104,7 +113,9 @@ BENCHMARK(BM_DecodeNamesInIndexOrder)->Unit(benchmark::kMillisecond);
 void BM_IdleCheck(benchmark::State& state)
 {
     COpenedHerd& herd = GetOpenedHerd();
-    double longest = 0;
+    // The longest step by the wall clock, which the step bounds itself by, and by the thread's own CPU
+    // time, which leaves out the time other processes of a loaded machine took the core.
+    double longest = 0, longestCpu = 0;
     int steps = 0;
     for (auto _ : state) {
         for (CRecordIndex* index : IndexesOf(herd.animals())) {
@@ -113,16 +124,19 @@ void BM_IdleCheck(benchmark::State& state)
             BOOL more = TRUE;
             while (more) {
                 const auto start = std::chrono::steady_clock::now();
+                const double startCpu = ThreadCpuMilliseconds();
                 more = index->CheckStep(verdict);
                 const std::chrono::duration<double, std::milli> step =
                     std::chrono::steady_clock::now() - start;
                 longest = std::max(longest, step.count());
+                longestCpu = std::max(longestCpu, ThreadCpuMilliseconds() - startCpu);
                 ++steps;
             }
             if (verdict != CRecordIndex::kCheckGoesOn) state.SkipWithError("the check found a fault");
         }
     }
     state.counters["max_step_ms"] = longest;
+    state.counters["max_step_cpu_ms"] = longestCpu;
     state.counters["steps"] = benchmark::Counter(steps, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_IdleCheck)->Unit(benchmark::kMillisecond);
