@@ -47,12 +47,16 @@ int CRegister::RemoveRecordByNumber(int r, int replacement)
 
 void CRegister::WithdrawFromIndexes(const CRecordSet& records)
 {
+    // The deferred indexes are held back for the whole batch, as for a cascade: a record each deletion
+    // makes pending (one whose link is emptied) leaves them once and comes back once at the end.
+    if (m_pTable) m_pTable->SuspendDeferredIndexes();
     for (auto& pIndex : m_indexes)
         pIndex->WithdrawRecords(records);
 }
 
 void CRegister::RestoreWithdrawnToIndexes()
 {
+    if (m_pTable) ResumeTableDeferredIndexes(m_pTable, *this);
     for (auto& pIndex : m_indexes)
         pIndex->RestoreWithdrawn();
 }

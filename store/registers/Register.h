@@ -305,7 +305,8 @@ public:
     int RemoveRecordByNumber(int r, int replacement);
     // Deleting many records: the records leave every index of the register in one pass each before
     // they are deleted one by one, so that no deletion searches and shifts the entries (k deletions
-    // cost k times the entries otherwise); at the end those not deleted are put back.
+    // cost k times the entries otherwise), and the table's deferred indexes are held back until the
+    // end; then those not deleted are put back. Each call of the first takes one of the second.
     void WithdrawFromIndexes(const CRecordSet& records);
     void RestoreWithdrawnToIndexes();
     // Every record at once, without asking; links from other types are emptied or cascaded.
