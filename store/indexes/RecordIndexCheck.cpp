@@ -31,11 +31,10 @@ constexpr const char* kRebuildQuestion =
     "No to go on working: every change you have made is kept, and this database is not checked in the "
     "background again until it is next opened or repaired.";
 
-// The position of the first entry whose number came before; -1 when none repeats. One pass over the
-// entries' blocks, so that it fits one idle slice at a million entries.
-int FindRepeatedEntry(const CRecordStream3& entries)
+// Calls visit(position, r) for every entry in order, a block of the entries at a time, until it answers
+// false; false when it did. Walking the blocks spares a look-up of the block for every entry.
+template <class Visit> bool VisitEntries(const CRecordStream3& entries, Visit visit)
 {
-    std::vector<DWORD> seen(CRecordIndex::kNoRecord / 32);
     const UINT count = entries.GetCount();
     const UINT perBlock = entries.GetItemsPerBlock();
     for (UINT first = 0; first < count; first += perBlock) {
@@ -44,14 +43,30 @@ int FindRepeatedEntry(const CRecordStream3& entries)
         for (UINT i = 0; i < n; ++i, item += 4) {
             const DWORD r =
                 DWORD(item[0]) | DWORD(item[1]) << 8 | DWORD(item[2]) << 16 | DWORD(item[3]) << 24;
-            if (r >= DWORD(CRecordIndex::kNoRecord)) continue;
-            DWORD& word = seen[r / 32];
-            const DWORD bit = 1u << (r % 32);
-            if (word & bit) return int(first + i);
-            word |= bit;
+            if (!visit(first + i, r)) return false;
         }
     }
-    return -1;
+    return true;
+}
+
+// The position of the first entry whose number came before; -1 when none repeats. One pass over the
+// entries' blocks, so that it fits one idle slice at a million entries.
+int FindRepeatedEntry(const CRecordStream3& entries)
+{
+    std::vector<DWORD> seen(CRecordIndex::kNoRecord / 32);
+    int repeated = -1;
+    VisitEntries(entries, [&](UINT position, DWORD r) {
+        if (r >= DWORD(CRecordIndex::kNoRecord)) return true;
+        DWORD& word = seen[r / 32];
+        const DWORD bit = 1u << (r % 32);
+        if (word & bit) {
+            repeated = int(position);
+            return false;
+        }
+        word |= bit;
+        return true;
+    });
+    return repeated;
 }
 
 // Whether every entry is an allocated record and none comes twice, in one pass over the entries'
@@ -60,8 +75,7 @@ int FindRepeatedEntry(const CRecordStream3& entries)
 // loses each record as its entry is met, so one bit test finds both faults.
 BOOL HasOnlyAllocatedOnce(const CRecordStream3& entries, const CRecordSet& allocated)
 {
-    const UINT count = entries.GetCount();
-    if (count == 0) return TRUE;
+    if (entries.GetCount() == 0) return TRUE;
     const int highest = allocated.GetHighestMember();
     if (highest < 0) return FALSE;
     const size_t words = size_t(std::min(highest / 32, allocated.GetHighestWord())) + 1;
@@ -71,20 +85,13 @@ BOOL HasOnlyAllocatedOnce(const CRecordStream3& entries, const CRecordSet& alloc
     // Members above the highest member are no members (Contains says so too).
     if (highest % 32 != 31 && size_t(highest / 32) < words)
         unseen[size_t(highest / 32)] &= (2u << (highest % 32)) - 1;
-    const UINT perBlock = entries.GetItemsPerBlock();
-    for (UINT first = 0; first < count; first += perBlock) {
-        const BYTE* item = entries.ItemAt(first);
-        const UINT n = std::min(perBlock, count - first);
-        for (UINT i = 0; i < n; ++i, item += 4) {
-            const DWORD r =
-                DWORD(item[0]) | DWORD(item[1]) << 8 | DWORD(item[2]) << 16 | DWORD(item[3]) << 24;
-            const size_t w = r / 32;
-            const DWORD bit = 1u << (r % 32);
-            if (w >= words || !(unseen[w] & bit)) return FALSE;
-            unseen[w] &= ~bit;
-        }
-    }
-    return TRUE;
+    return VisitEntries(entries, [&](UINT, DWORD r) {
+        const size_t w = r / 32;
+        const DWORD bit = 1u << (r % 32);
+        if (w >= words || !(unseen[w] & bit)) return false;
+        unseen[w] &= ~bit;
+        return true;
+    });
 }
 
 } // namespace
