@@ -19,20 +19,23 @@ CRecordFieldReader::CRecordFieldReader(CRegister& reg, int r) : m_reg(reg), m_nR
 
 CRecordFieldReader::~CRecordFieldReader() = default;
 
-CFieldType* CRecordFieldReader::GetTypedFieldValue(int fieldId, int valueSet)
+CRecord* CRecordFieldReader::RecordFor(int valueSet) const
 {
+    // The values from before a change (a transaction's, an edit's) live only in the record object.
     if (valueSet != CFieldType::kCurrentValues && m_bHasRecord && !m_loaded.Get())
         m_loaded.Bind(&m_reg, m_nRecord);
-    if (CRecord* record = m_loaded.Get()) return record->GetTypedFieldValue(fieldId, valueSet);
+    return m_loaded.Get();
+}
+
+CFieldType* CRecordFieldReader::GetTypedFieldValue(int fieldId, int valueSet)
+{
+    if (CRecord* record = RecordFor(valueSet)) return record->GetTypedFieldValue(fieldId, valueSet);
     return PeekFieldValue(fieldId, valueSet);
 }
 
 CFieldType* CRecordFieldReader::PeekFieldValue(int fieldId, int valueSet) const
 {
-    // The values from before a change (a transaction's, an edit's) live only in the record object.
-    if (valueSet != CFieldType::kCurrentValues && m_bHasRecord && !m_loaded.Get())
-        m_loaded.Bind(&m_reg, m_nRecord);
-    if (CRecord* record = m_loaded.Get()) return record->PeekFieldValue(fieldId, valueSet);
+    if (CRecord* record = RecordFor(valueSet)) return record->PeekFieldValue(fieldId, valueSet);
     if (!m_bHasRecord || m_reg.GetSchema()->m_storedFields.IndexOf(fieldId) < 0) return nullptr;
     return Decode(fieldId);
 }

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+class CRecord;
 class CRegister;
 
 class CRecordFieldReader : public CFieldValueSource
@@ -37,6 +38,8 @@ public:
     CFieldType* GetFieldValueForEdit(int fieldId) override { return nullptr; }
 
 private:
+    // The record object the value set is read from; null while the stored entry answers.
+    CRecord* RecordFor(int valueSet) const;
     CFieldType* Decode(int fieldId) const;
 
     CRegister& m_reg;
