@@ -1,29 +1,32 @@
-// A generated database of 100,000 animals (with their breeders, owners and matings; another number
-// through PELLIDOR_BENCH_ANIMALS, as scripts/bench-database.sh does) opened and saved
-// through the database document's own road, against reading and writing the same number of bytes with
-// plain buffered stdio (goal: within 2x each; the save also flushes to the disk, so a flushed plain
-// write is given beside the plain one). The open reports the memory the opened database takes
-// against its file size (goal: under 3x). Rebuilding every index of the animal register (by name; by
-// date of birth and name) against std::sort of the same keys with the same comparisons (goal: within
-// 2x).
+// The user's roads over a generated database (100,000 animals with their breeders, owners and matings;
+// another number through PELLIDOR_BENCH_ANIMALS, as scripts/bench-database.sh does), each beside the
+// strongest plain baseline. Goals: File > Open, cold and warm, within 2 times BM_PlainRead (the same
+// bytes through the same 64 KB buffers); File > Save within 2 times BM_PlainWriteFlushed (the same
+// bytes through 64 KB buffers and one fsync); every animal index rebuilt within 2 times
+// BM_StdSortFoldedKeys; the open database under 3 times its file in memory, counted from the process
+// (resident set of a fresh process, and every byte malloc hands out).
 
+#include "bench/GeneratedDatabase.h"
+#include "bench/NameKeys.h"
+#include "bench/PlainFileIo.h"
+#include "bench/ProcessMemory.h"
 #include "persist/TextCompare.h"
+#include "persist/WaitCursorHolder.h"
+#include "platform/base/Registry.h"
 #include "store/indexes/IndexRebuild.h"
 #include "store/indexes/RecordIndex.h"
-#include "persist/WaitCursorHolder.h"
 #include "store/records/Record.h"
 #include "tools/dbgen/HerdDatabase.h"
-#include "tools/dbgen/HerdGenerator.h"
-#include "bench/PlainFileIo.h"
 #include "values/PartialDate.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <malloc.h>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -31,110 +34,151 @@
 
 namespace {
 
-constexpr std::uint32_t kSeed = 1;
-// The animals of the generated database: 100,000, or PELLIDOR_BENCH_ANIMALS (the long runs use
-// 1,000,000).
-int BenchAnimals()
-{
-    static const int animals = [] {
-        const char* text = std::getenv("PELLIDOR_BENCH_ANIMALS");
-        const int asked = text ? std::atoi(text) : 0;
-        return asked >= kMinHerdAnimals && asked <= kMaxHerdAnimals ? asked : kDefaultHerdAnimals;
-    }();
-    return animals;
-}
 constexpr int kNameCompare = COMPARE_NOCASE | COMPARE_EMPTYLAST;
+constexpr const char* kColdOpenArgument = "--cold-open";
 
-struct CDatabaseWorkload
+// The settings the open and save roads keep per database go to the workload's folder.
+CDatabaseWorkload& GetRoadWorkload()
 {
-    CDatabaseWorkload()
-    {
-        folder = std::filesystem::temp_directory_path() /
-                 ("pellidor-database-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        path = (folder / "herd.cav").string();
-        {
-            CHerdDatabase generated;
-            GenerateHerd(generated, {BenchAnimals(), kSeed});
-            generated.Save(CString::FromUtf8(path));
-        }
-        bytes = std::filesystem::file_size(path);
-    }
-    ~CDatabaseWorkload() { std::filesystem::remove_all(folder); }
+    CDatabaseWorkload& w = GetDatabaseWorkload();
+    static const bool settingsMoved = [&] {
+        SetSettingsFolderForTests(CString::FromUtf8(w.folder.string()));
+        return true;
+    }();
+    (void)settingsMoved;
+    return w;
+}
 
-    CString Path() const { return CString::FromUtf8(path); }
-
-    std::filesystem::path folder;
-    std::string path;
-    uintmax_t bytes = 0;
+// What one open in a fresh process took and what the process holds afterwards.
+struct CColdOpen
+{
+    double seconds = 0;
+    size_t residentBefore = 0, residentAfter = 0, peakResident = 0;
 };
 
-CDatabaseWorkload& GetDatabaseWorkload()
+// The child's side: opens the database once as File > Open does and prints what it measured.
+int RunColdOpen(const char* path, const char* settingsFolder)
 {
-    static CDatabaseWorkload workload;
-    return workload;
+    SetSettingsFolderForTests(settingsFolder);
+    CHerdDatabase database;
+    const size_t before = ResidentBytes();
+    const auto start = std::chrono::steady_clock::now();
+    const BOOL opened = database.GetDocument().OnOpenDocument(path);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    std::printf("%d %.9f %zu %zu %zu\n", opened, took.count(), before, ResidentBytes(), PeakResidentBytes());
+    return opened ? 0 : 1;
 }
 
-void BM_DatabaseOpen(benchmark::State& state)
+// The parent's side: runs this program again to open the database in a new process.
+BOOL OpenInFreshProcess(const CDatabaseWorkload& w, CColdOpen& result)
 {
-    CDatabaseWorkload& w = GetDatabaseWorkload();
-    CHerdDatabase database;
-    // The memory the opened database holds, measured once outside the timed opens.
-    const size_t before = mallinfo2().uordblks;
-    database.Open(w.Path());
-    const size_t used = mallinfo2().uordblks - before;
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command =
+        "'" + self + "' " + kColdOpenArgument + " '" + w.path + "' '" + w.folder.string() + "'";
+    FILE* child = ::popen(command.c_str(), "r");
+    if (!child) return FALSE;
+    int opened = 0;
+    const int read = std::fscanf(child, "%d %lf %zu %zu %zu", &opened, &result.seconds,
+                                 &result.residentBefore, &result.residentAfter, &result.peakResident);
+    return ::pclose(child) == 0 && read == 5 && opened;
+}
+
+// Measures: File > Open (the document's OnOpenDocument with its settings and default indexes) as the
+// first open of a fresh process; against BM_PlainRead and BM_WholeFileRead.
+void BM_OpenCold(benchmark::State& state)
+{
+    CDatabaseWorkload& w = GetRoadWorkload();
+    CColdOpen result;
     for (auto _ : state) {
-        state.PauseTiming();
-        database.GetDocument().DeleteContents();
-        state.ResumeTiming();
-        database.Open(w.Path());
+        if (!OpenInFreshProcess(w, result)) {
+            state.SkipWithError("the fresh process did not open the database");
+            return;
+        }
+        state.SetIterationTime(result.seconds);
     }
     state.counters["bytes"] = double(w.bytes);
-    state.counters["memory_per_file_byte"] = double(used) / double(w.bytes);
+    state.counters["resident_per_file_byte"] =
+        double(result.residentAfter - result.residentBefore) / double(w.bytes);
+    state.counters["peak_resident_per_file_byte"] =
+        double(result.peakResident - result.residentBefore) / double(w.bytes);
 }
-BENCHMARK(BM_DatabaseOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Measures: File > Open of the same database again in the same process; against BM_PlainRead and
+// BM_WholeFileRead.
+void BM_OpenWarm(benchmark::State& state)
+{
+    CDatabaseWorkload& w = GetRoadWorkload();
+    CHerdDatabase database;
+    // Every byte malloc hands out for the opened database, measured once outside the timed opens.
+    const size_t before = MallocInUse();
+    database.GetDocument().OnOpenDocument(w.Path());
+    const size_t used = MallocInUse() - before;
+    for (auto _ : state)
+        database.GetDocument().OnOpenDocument(w.Path());
+    state.counters["bytes"] = double(w.bytes);
+    state.counters["malloc_per_file_byte"] = double(used) / double(w.bytes);
+}
+BENCHMARK(BM_OpenWarm)->Unit(benchmark::kMillisecond);
+
+// Measures: reading the same bytes through 64 KB buffers, the open's baseline.
 void BM_PlainRead(benchmark::State& state)
 {
-    CDatabaseWorkload& w = GetDatabaseWorkload();
+    CDatabaseWorkload& w = GetRoadWorkload();
     for (auto _ : state)
         benchmark::DoNotOptimize(PlainRead(w.path));
 }
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 
-void BM_DatabaseSave(benchmark::State& state)
+// Measures: reading the same bytes with one call into one buffer, the open's second baseline.
+void BM_WholeFileRead(benchmark::State& state)
 {
-    CDatabaseWorkload& w = GetDatabaseWorkload();
+    CDatabaseWorkload& w = GetRoadWorkload();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WholeFileRead(w.path));
+}
+BENCHMARK(BM_WholeFileRead)->Unit(benchmark::kMillisecond);
+
+// Measures: File > Save (the document's OnSaveDocument: a temporary file written and flushed, the
+// previous versions kept, one rename) of the opened database; against BM_PlainWriteFlushed and
+// BM_WholeFileWriteFlushed.
+void BM_SaveCommand(benchmark::State& state)
+{
+    CDatabaseWorkload& w = GetRoadWorkload();
     CHerdDatabase database;
-    database.Open(w.Path());
+    database.GetDocument().OnOpenDocument(w.Path());
     const CString copy = CString::FromUtf8((w.folder / "copy.cav").string());
     for (auto _ : state)
-        database.Save(copy);
+        if (!database.GetDocument().OnSaveDocument(copy)) state.SkipWithError("the save failed");
     state.counters["bytes"] = double(w.bytes);
 }
-BENCHMARK(BM_DatabaseSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveCommand)->Unit(benchmark::kMillisecond);
 
-void BM_PlainWrite(benchmark::State& state)
-{
-    CDatabaseWorkload& w = GetDatabaseWorkload();
-    const std::string plain = (w.folder / "plain.bin").string();
-    for (auto _ : state)
-        PlainWrite(plain, w.bytes, false);
-}
-BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
-
+// Measures: writing the same bytes through 64 KB buffers with one fsync, the save's baseline.
 void BM_PlainWriteFlushed(benchmark::State& state)
 {
-    CDatabaseWorkload& w = GetDatabaseWorkload();
+    CDatabaseWorkload& w = GetRoadWorkload();
     const std::string plain = (w.folder / "plain.bin").string();
     for (auto _ : state)
         PlainWrite(plain, w.bytes, true);
 }
 BENCHMARK(BM_PlainWriteFlushed)->Unit(benchmark::kMillisecond);
 
+// Measures: writing the same bytes with one call and one fsync, the save's second baseline.
+void BM_WholeFileWriteFlushed(benchmark::State& state)
+{
+    CDatabaseWorkload& w = GetRoadWorkload();
+    const std::string plain = (w.folder / "plain.bin").string();
+    for (auto _ : state)
+        WholeFileWrite(plain, w.bytes, true);
+}
+BENCHMARK(BM_WholeFileWriteFlushed)->Unit(benchmark::kMillisecond);
+
+// Measures: rebuilding every index of the animals (by name; by date of birth and name); against
+// BM_StdSortFoldedKeys and BM_StdSortSameKeys.
 void BM_RebuildAnimalIndexes(benchmark::State& state)
 {
-    CDatabaseWorkload& w = GetDatabaseWorkload();
+    CDatabaseWorkload& w = GetRoadWorkload();
     CHerdDatabase database;
     database.Open(w.Path());
     CRegister& animals = database.GetRegister(kHerdAnimals);
@@ -156,7 +200,7 @@ struct CAnimalKeys
     CAnimalKeys()
     {
         CHerdDatabase database;
-        database.Open(GetDatabaseWorkload().Path());
+        database.Open(GetRoadWorkload().Path());
         CRegister& animals = database.GetRegister(kHerdAnimals);
         for (int r = 0; animals.HasRecord(r); ++r) {
             CRecord& record = *animals.GetRecord(r);
@@ -175,6 +219,7 @@ int CompareNames(const std::string& a, const std::string& b)
     return CompareTextEx(a.c_str(), b.c_str(), kNameCompare, int(a.size()), int(b.size()));
 }
 
+// Measures: std::sort of the same keys, each comparison folding both names as it goes.
 void BM_StdSortSameKeys(benchmark::State& state)
 {
     static const CAnimalKeys keys;
@@ -201,6 +246,45 @@ void BM_StdSortSameKeys(benchmark::State& state)
 }
 BENCHMARK(BM_StdSortSameKeys)->Unit(benchmark::kMillisecond);
 
+// Measures: std::sort of the same keys folded once before the sorts, each comparison a plain byte
+// comparison: the strongest baseline of the rebuild.
+void BM_StdSortFoldedKeys(benchmark::State& state)
+{
+    static const CAnimalKeys keys;
+    const int count = int(keys.names.size());
+    for (auto _ : state) {
+        std::vector<std::string> folded;
+        folded.reserve(size_t(count));
+        for (const std::string& name : keys.names)
+            folded.push_back(FoldedKey(name));
+        std::vector<int> byName(static_cast<size_t>(count));
+        for (int r = 0; r < count; ++r)
+            byName[size_t(r)] = r;
+        std::sort(byName.begin(), byName.end(),
+                  [&](int a, int b) { return FoldedBefore(folded[size_t(a)], folded[size_t(b)]); });
+        std::vector<int> byBirth(static_cast<size_t>(count));
+        for (int r = 0; r < count; ++r)
+            byBirth[size_t(r)] = r;
+        std::sort(byBirth.begin(), byBirth.end(), [&](int a, int b) {
+            const int dates = keys.dates[size_t(a)].Compare(keys.dates[size_t(b)]);
+            return dates != 0 ? dates < 0 : FoldedBefore(folded[size_t(a)], folded[size_t(b)]);
+        });
+        benchmark::DoNotOptimize(byName.data());
+        benchmark::DoNotOptimize(byBirth.data());
+    }
+    state.counters["records"] = count;
+}
+BENCHMARK(BM_StdSortFoldedKeys)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+// With kColdOpenArgument, the program is the fresh process of BM_OpenCold.
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], kColdOpenArgument) == 0) return RunColdOpen(argv[2], argv[3]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,6 @@
 // The indexes of a register of 100,000 records with names: rebuilding a text-key index in one pass,
-// against std::sort of the same 100,000 keys with the same text comparison (goal: within 2x); and, in
+// against std::sort of the same 100,000 keys folded once (goal: within 2x; std::sort folding in every
+// comparison beside it); and, in
 // the rebuilt index, inserting one record (with its removal, which puts the index back) and one search
 // narrowed by the name key. Then an index of the same records by the name of each record's sire, a link
 // into the same register.
@@ -102,6 +103,14 @@ void BM_StdSortSameKeys(benchmark::State& state)
         benchmark::DoNotOptimize(SortNamesWithStdSort().data());
 }
 BENCHMARK(BM_StdSortSameKeys)->Unit(benchmark::kMillisecond);
+
+// Measures: std::sort of the same names folded once before the sort, the rebuild's strongest baseline.
+void BM_StdSortFoldedKeys(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SortFoldedNamesWithStdSort().data());
+}
+BENCHMARK(BM_StdSortFoldedKeys)->Unit(benchmark::kMillisecond);
 
 void BM_InsertAndRemoveOneRecord(benchmark::State& state)
 {

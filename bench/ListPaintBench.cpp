@@ -1,9 +1,12 @@
 // Painting the list windows: one full screen (1920 by 1080, list font 14) of a six-column list of 100,000
-// animals drawn through LWN_DRAWCELL and DrawCellText, and of the record list of an index of a register
-// of 100,000 animals (name key, breed and parents columns), each at the top, the middle and the end, and
-// after a page scroll and a wheel notch; against painting the same visible texts with QPainter directly
-// into the same image (goal: under 16 ms a screen).
+// animals drawn through LWN_DRAWCELL and DrawCellText, of the record list of an index of a register of
+// 100,000 animals made in memory (name key, breed and parents columns), and of the record list of a
+// generated database opened from its file (100,000 animals, or PELLIDOR_BENCH_ANIMALS) through its
+// stored index by name and that index's columns, each at the top, the middle and the end, and after a
+// page scroll (and a wheel notch); against painting the same visible texts with QPainter directly into
+// the same image (goal: under 16 ms a screen).
 
+#include "bench/GeneratedDatabase.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/Keys.h"
@@ -336,6 +339,126 @@ void BM_PlainPainterRecordScreen(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PlainPainterRecordScreen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// --- The record list of a generated database ---
+
+// The animals of a generated database (100,000, or PELLIDOR_BENCH_ANIMALS) opened from their file, listed
+// by the stored index by name with its own columns, every cell read through the real index and register.
+struct CGeneratedRecordList
+{
+    CHerdDatabase database;
+    CRecordIndex* index = nullptr;
+    CBenchHost host;
+    CRecordListWnd list;
+    QImage image{kScreenWidth, kScreenHeight, QImage::Format_RGB32};
+
+    CGeneratedRecordList()
+    {
+        database.Open(GetDatabaseWorkload().Path());
+        CRegister& animals = database.GetRegister(kHerdAnimals);
+        for (int i = 0; i < animals.GetIndexCount() && !index; ++i) {
+            auto* candidate = static_cast<CRecordIndex*>(animals.GetIndex(i));
+            const CFieldItem* key = candidate->m_sortKeys.GetItem(0);
+            if (key && key->m_nFieldId == kHerdAnimalName) index = candidate;
+        }
+        host.CreateEx(0, AfxRegisterWndClass(0), "Bench", WS_POPUP, 0, 0, kScreenWidth, kScreenHeight,
+                      nullptr, nullptr);
+        list.Register(kBenchRecordListId);
+        list.Create("LISTWND", "", WS_VISIBLE, CRect(0, 0, kScreenWidth, kScreenHeight), &host,
+                    kBenchRecordListId);
+        if (index) list.SetIndex(index, CRecordListWnd::kNoRecord, nullptr);
+        list.Relayout();
+    }
+    int Rows() const { return index ? index->GetCount() : 0; }
+    void Paint() { list.GetQWidget()->render(&image); }
+    void GoTo(int row)
+    {
+        list.SetCurSel(row);
+        list.EnsureVisible(FALSE);
+    }
+};
+
+CGeneratedRecordList& GeneratedRecordList()
+{
+    static CGeneratedRecordList* bench = new CGeneratedRecordList;
+    return *bench;
+}
+
+// Measures: one screen of the generated database's record list at the top, middle and end; against
+// BM_PlainPainterGeneratedScreen.
+void BM_GeneratedListScreen(benchmark::State& state)
+{
+    CGeneratedRecordList& bench = GeneratedRecordList();
+    if (!bench.index) {
+        state.SkipWithError("no index by name");
+        return;
+    }
+    const int rows = bench.Rows();
+    const int starts[] = {0, rows / 2, std::max(0, rows - 1)};
+    bench.GoTo(starts[state.range(0)]);
+    for (auto _ : state)
+        bench.Paint();
+    state.counters["animals"] = rows;
+}
+BENCHMARK(BM_GeneratedListScreen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// Measures: a page down and the screen painted again, in the generated database's record list;
+// against BM_PlainPainterGeneratedScreen.
+void BM_GeneratedListPageScroll(benchmark::State& state)
+{
+    CGeneratedRecordList& bench = GeneratedRecordList();
+    if (!bench.index) {
+        state.SkipWithError("no index by name");
+        return;
+    }
+    bench.GoTo(0);
+    for (auto _ : state) {
+        bench.list.SendMessage(WM_KEYDOWN, VK_NEXT, 0);
+        bench.Paint();
+        state.PauseTiming();
+        if (bench.list.GetCurSel() > bench.Rows() - 200) bench.GoTo(0);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GeneratedListPageScroll)->Unit(benchmark::kMillisecond);
+
+// Measures: the middle screen's rows as lines of the same cell texts, read from the records before the
+// timing, painted straight through QPainter.
+void BM_PlainPainterGeneratedScreen(benchmark::State& state)
+{
+    CGeneratedRecordList& bench = GeneratedRecordList();
+    if (!bench.index) {
+        state.SkipWithError("no index by name");
+        return;
+    }
+    bench.GoTo(bench.Rows() / 2);
+    const int top = bench.list.GetTopRow();
+    CRect rowRect;
+    bench.list.GetRowRect(rowRect, top);
+    const int rowHeight = std::max(1, rowRect.Height());
+    CRegister& animals = *bench.index->GetRegister();
+    std::vector<CString> lines;
+    for (int y = rowRect.top, row = top; y < kScreenHeight && row < bench.Rows(); y += rowHeight, ++row) {
+        CString line;
+        for (INT_PTR c = 0; c < bench.index->m_columns.GetSize(); ++c)
+            if (const CCustomColumn* column = bench.index->m_columns.GetColumn(c))
+                line += column->GetCellText(animals, bench.index->GetAt(row)) + ", ";
+        lines.push_back(line);
+    }
+    const QFont& font = GetListFont()->GetQFont();
+    for (auto _ : state) {
+        QPainter painter(&bench.image);
+        painter.setFont(font);
+        int y = rowRect.top;
+        for (const CString& line : lines) {
+            const QRect box(0, y, kScreenWidth, rowHeight);
+            painter.fillRect(box, Qt::white);
+            painter.drawText(box, Qt::AlignLeft | Qt::AlignTop, QString::fromLatin1(line.GetString()));
+            y += rowHeight;
+        }
+    }
+}
+BENCHMARK(BM_PlainPainterGeneratedScreen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,7 +1,10 @@
 #pragma once
-// The baselines the file benchmarks measure against: the same number of bytes read or written with
-// plain buffered stdio in 4096-byte chunks, the size the load/save driver used to read and write with.
+// The plain baselines the file benchmarks measure against: the same number of bytes read or written
+// with buffered stdio in chunks of a given size (the program's documents read and write through 64 KB
+// archive buffers), or in one call over the whole file.
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,29 +13,52 @@
 #include <string>
 #include <vector>
 
-inline constexpr size_t kPlainChunk = 4096;
+// The buffer of the documents' archives.
+inline constexpr size_t kPlainChunk = 64 * 1024;
 
-// Reads the whole file; the number of bytes read.
-inline size_t PlainRead(const std::string& path)
+// Reads the whole file in chunks; the number of bytes read.
+inline size_t PlainRead(const std::string& path, size_t chunkSize = kPlainChunk)
 {
-    std::vector<char> chunk(kPlainChunk);
+    std::vector<char> chunk(chunkSize);
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return 0;
+    std::setvbuf(file, nullptr, _IONBF, 0);
     size_t total = 0;
-    while (const size_t n = std::fread(chunk.data(), 1, kPlainChunk, file))
+    while (const size_t n = std::fread(chunk.data(), 1, chunkSize, file))
         total += n;
     std::fclose(file);
     return total;
 }
 
-// Writes that many bytes, flushed to the disk when `flush` is set.
-inline void PlainWrite(const std::string& path, uintmax_t bytes, bool flush)
+// Reads the whole file with one call into one buffer of its size; the number of bytes read.
+inline size_t WholeFileRead(const std::string& path)
 {
-    const std::vector<char> chunk(kPlainChunk, 'x');
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) return 0;
+    struct stat info
+    {
+    };
+    ::fstat(fd, &info);
+    std::vector<char> bytes(size_t(info.st_size));
+    size_t total = 0;
+    while (total < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + total, bytes.size() - total);
+        if (n <= 0) break;
+        total += size_t(n);
+    }
+    ::close(fd);
+    return total;
+}
+
+// Writes that many bytes in chunks, flushed to the disk when `flush` is set.
+inline void PlainWrite(const std::string& path, uintmax_t bytes, bool flush, size_t chunkSize = kPlainChunk)
+{
+    const std::vector<char> chunk(chunkSize, 'x');
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return;
+    std::setvbuf(file, nullptr, _IONBF, 0);
     for (uintmax_t left = bytes; left > 0;) {
-        const size_t n = size_t(std::min<uintmax_t>(left, kPlainChunk));
+        const size_t n = size_t(std::min<uintmax_t>(left, chunkSize));
         std::fwrite(chunk.data(), 1, n, file);
         left -= n;
     }
@@ -41,4 +67,19 @@ inline void PlainWrite(const std::string& path, uintmax_t bytes, bool flush)
         ::fsync(::fileno(file));
     }
     std::fclose(file);
+}
+
+// Writes that many bytes from one buffer with one call, flushed to the disk when `flush` is set.
+inline void WholeFileWrite(const std::string& path, uintmax_t bytes, bool flush)
+{
+    const std::vector<char> buffer(size_t(bytes), 'x');
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0) return;
+    for (size_t done = 0; done < buffer.size();) {
+        const ssize_t n = ::write(fd, buffer.data() + done, buffer.size() - done);
+        if (n <= 0) break;
+        done += size_t(n);
+    }
+    if (flush) ::fsync(fd);
+    ::close(fd);
 }

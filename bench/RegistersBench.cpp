@@ -1,9 +1,9 @@
 // A register of 100,000 records, each the worked example of the packed value block (two flags, a
 // short text, a date and a number), saved through the archive to a temporary file and loaded back,
 // through archives with the documents' buffer, against writing and reading the same number of bytes
-// with plain buffered stdio (goal: within 2x).
-// The load reports the memory the loaded register takes against its file size (goal: under 3x), and
-// one field is decoded straight from the packed entries of every record.
+// through plain 64 KB buffers (goal: within 2x).
+// The load reports every byte malloc hands out for the loaded register against its file size (goal:
+// under 3x), and one field is decoded straight from the packed entries of every record.
 
 #include "platform/base/Archive.h"
 #include "platform/base/Document.h"
@@ -17,12 +17,12 @@
 #include "store/schema/IntField.h"
 #include "store/schema/RecordSchema.h"
 #include "bench/PlainFileIo.h"
+#include "bench/ProcessMemory.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <malloc.h>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -154,9 +154,9 @@ void BM_RegisterLoad(benchmark::State& state)
     CRegister reg;
     reg.Attach(table, BenchSchema());
     // The memory the loaded register holds, measured once outside the timed loads.
-    const size_t before = mallinfo2().uordblks;
+    const size_t before = MallocInUse();
     w.Load(reg);
-    const size_t used = mallinfo2().uordblks - before;
+    const size_t used = MallocInUse() - before;
     for (auto _ : state) {
         state.PauseTiming();
         reg.DeleteContents();

@@ -1,6 +1,7 @@
 // Rebuilding an index on a text field: 100,000 names (5% empty) stored in the text family's key column
-// and sorted through it, against std::sort of the same texts in a plain vector with the same folded
-// comparison (goal: within 2x); and packing and reading back the same names in their stored form.
+// and sorted through it, against std::sort of the same texts folded once (goal: within 2x) and beside it
+// std::sort with the folded comparison in every comparison; and packing and reading back the same names
+// in their stored form.
 
 #include "persist/BitWriter.h"
 #include "persist/ByteBuffer.h"
@@ -41,6 +42,14 @@ void BM_SortPlainTexts(benchmark::State& state)
         benchmark::DoNotOptimize(SortNamesWithStdSort().data());
 }
 BENCHMARK(BM_SortPlainTexts)->Unit(benchmark::kMillisecond);
+
+// Measures: std::sort of the same names folded once before the sort, the strongest baseline.
+void BM_StdSortFoldedKeys(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SortFoldedNamesWithStdSort().data());
+}
+BENCHMARK(BM_StdSortFoldedKeys)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeAndDecodeTexts(benchmark::State& state)
 {

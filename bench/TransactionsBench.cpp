@@ -1,8 +1,12 @@
 // One transaction that changes every one of 100,000 records of a register whose cache limit is 5,000,
-// so that the pre-update objects beyond the limit go to the paging file. It reports the peak heap the
-// transaction reaches against the register's file size (goal: under 3x), and its time against
-// packing the same 100,000 changed records once.
+// so that the pre-update objects beyond the limit go to the paging file. It reports the peak memory of
+// the transaction against the register's file size (goal: under 3x), counted from the process: every
+// byte malloc has handed out for the register as the transaction starts (its mapped cluster buffers
+// included), plus the growth of the resident set until the transaction ends, which sees every
+// allocation with the allocator's overhead. Its time is measured against packing the same 100,000
+// changed records once.
 
+#include "bench/ProcessMemory.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 #include "store/records/Record.h"
@@ -16,55 +20,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <filesystem>
 #include <malloc.h>
+#include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 #include <unistd.h>
-
-namespace {
-
-// The live heap and its peak, kept by the allocation functions below.
-std::atomic<size_t> g_liveBytes{0};
-std::atomic<size_t> g_peakBytes{0};
-
-void NoteAllocated(void* p)
-{
-    const size_t live = g_liveBytes += malloc_usable_size(p);
-    size_t peak = g_peakBytes.load();
-    while (live > peak && !g_peakBytes.compare_exchange_weak(peak, live)) {
-    }
-}
-
-} // namespace
-
-void* operator new(size_t size)
-{
-    void* p = std::malloc(size ? size : 1);
-    if (!p) throw std::bad_alloc();
-    NoteAllocated(p);
-    return p;
-}
-
-// The replaced operator new above allocates with malloc, so free is its match; the compiler cannot
-// see that the two replacements belong together.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept
-{
-    if (!p) return;
-    g_liveBytes -= malloc_usable_size(p);
-    std::free(p);
-}
-#pragma GCC diagnostic pop
-
-void operator delete(void* p, size_t) noexcept
-{
-    operator delete(p);
-}
 
 namespace {
 
@@ -132,7 +93,7 @@ struct CTxnWorkload
 {
     CTxnWorkload()
     {
-        const size_t before = g_liveBytes;
+        const size_t before = MallocInUse();
         table = std::make_unique<CRegisterTable>();
         host.m_pTable = table.get();
         table->SetTransactionHost(&host);
@@ -186,10 +147,15 @@ void BM_ChangeEveryRecordInOneTransaction(benchmark::State& state)
 {
     CTxnWorkload& w = GetTxnWorkload();
     int round = 0;
-    size_t peak = 0;
+    size_t peak = 0, peakHeld = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        g_peakBytes = g_liveBytes.load();
+        // What the register holds as the transaction starts, then every page the process touches
+        // beyond that until it ends.
+        ::malloc_trim(0);
+        const size_t held = MallocInUse() - w.baseline;
+        ResetPeakResident();
+        const size_t start = ResidentBytes();
         ++round;
         state.ResumeTiming();
         BeginTableTransaction(*w.table, 0);
@@ -199,10 +165,14 @@ void BM_ChangeEveryRecordInOneTransaction(benchmark::State& state)
             w.reg->CommitUpdate(pCopy);
         }
         EndTableTransaction(*w.table, TRUE, 0, TRUE);
-        peak = std::max(peak, g_peakBytes.load());
+        if (held + (PeakResidentBytes() - start) > peak) {
+            peak = held + (PeakResidentBytes() - start);
+            peakHeld = held;
+        }
     }
     state.counters["bytes"] = double(w.bytes);
-    state.counters["peak_per_file_byte"] = double(peak - w.baseline) / double(w.bytes);
+    state.counters["peak_per_file_byte"] = double(peak) / double(w.bytes);
+    state.counters["held_at_start_per_file_byte"] = double(peakHeld) / double(w.bytes);
 }
 BENCHMARK(BM_ChangeEveryRecordInOneTransaction)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include "store/indexes/IndexRebuild.h"
 #include "persist/WaitCursorHolder.h"
 #include "store/records/Record.h"
+#include "store/registers/RecordFieldReader.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/IndexPositions.h"
 #include "store/registers/Register.h"
@@ -108,6 +109,8 @@ void CRecordIndex::Clear()
     m_bFirstTaggedValid = m_bLastTaggedValid = FALSE;
     m_nTaggedCount = 0;
     m_nFirstStaleBalance = 0;
+    // What fills the index next takes every record that is there.
+    m_withdrawn.Clear(TRUE);
 }
 
 void CRecordIndex::ResetColumns()
@@ -131,10 +134,12 @@ CRecord* CRecordIndex::RecordAt(int position)
 
 int CRecordIndex::CompareWithEntry(const CRecord& record, int position, int valueSet)
 {
-    // The entry's record is fetched last and used at once: fetching may trim the cache.
-    const CRecord* entry = RecordAt(position);
-    if (!entry) return -1;
-    return record.CompareBySortItems(*entry, m_sortKeys.m_items, valueSet);
+    // Only the entry's sort fields are read: a binary search unpacking every record it probes cost
+    // most of each insertion and deletion.
+    const CRecordFieldReader entry(*m_pRegister, GetAt(position));
+    if (!entry.HasRecord()) return -1;
+    return CRecord::CompareBySortItems(record, entry, *m_pRegister->GetSchema(), m_sortKeys.m_items,
+                                       valueSet);
 }
 
 namespace {
@@ -215,6 +220,7 @@ int CRecordIndex::InsertRecord(int r, int valueSet)
         }
         if (position < 0) position = hi + 1;
     }
+    m_withdrawn.Remove(r);
     m_entries.InsertAt(UINT(position), DWORD(r));
     m_nFirstStaleBalance = std::min(m_nFirstStaleBalance, position);
     if (m_bTrackTags) InsertTagBit(position, m_pRegister->m_tagged.Contains(r));
@@ -223,10 +229,36 @@ int CRecordIndex::InsertRecord(int r, int valueSet)
 
 BOOL CRecordIndex::RemoveRecord(int r, int valueSet)
 {
+    if (m_withdrawn.Remove(r)) return TRUE;
     const int position = FindRecordPosition(r, valueSet);
     if (position < 0) return FALSE;
     m_entries.RemoveAt(UINT(position));
     m_nFirstStaleBalance = std::min(m_nFirstStaleBalance, position);
     if (m_bTrackTags) RemoveTagBit(position, m_pRegister->m_tagged.Contains(r));
     return TRUE;
+}
+
+void CRecordIndex::WithdrawRecords(const CRecordSet& records)
+{
+    std::vector<int> kept;
+    kept.reserve(size_t(GetCount()));
+    for (int p = 0; p < GetCount(); ++p) {
+        const int r = GetAt(p);
+        if (records.Contains(r))
+            m_withdrawn.Add(r);
+        else
+            kept.push_back(r);
+    }
+    if (int(kept.size()) == GetCount()) return;
+    SetEntryOrder(kept);
+    // The tag bits are taken again from the register's tags, in the same pass's order.
+    FinishRebuild(nullptr);
+}
+
+void CRecordIndex::RestoreWithdrawn()
+{
+    const CRecordSet withdrawn(m_withdrawn);
+    m_withdrawn.Clear(TRUE);
+    for (int r = withdrawn.NextMember(0); r < CRecordSet::kNoRecord; r = withdrawn.NextMember(r + 1))
+        if (m_pRegister->HasRecord(r)) InsertRecord(r, CFieldType::kCurrentValues);
 }

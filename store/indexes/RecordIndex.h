@@ -8,10 +8,12 @@
 #include "store/indexes/CustomColumn.h"
 #include "store/indexes/IndexItemList.h"
 #include "store/records/BitVector.h"
+#include "store/records/RecordSet.h"
 #include "store/records/RecordStream.h"
 #include "store/registers/IndexConditionList.h"
 #include "store/registers/RegisterIndex.h"
 
+#include <chrono>
 #include <vector>
 
 class CProgressDisplay;
@@ -90,6 +92,8 @@ public:
     void OnAllTagsChanged(BOOL on) override { SetAllTagBits(on); }
     void Build() override { RebuildFrom(nullptr, nullptr); }
     void OnRegisterLoaded() override;
+    void WithdrawRecords(const CRecordSet& records) override;
+    void RestoreWithdrawn() override;
     BOOL TracksTags() const { return m_bTrackTags; }
     int GetTaggedCount() const { return m_nTaggedCount; }
     const CBitVector& GetTagBits() const { return m_tagBits; }
@@ -125,7 +129,11 @@ public:
         // repaired.
         kCheckStopped,
     };
-    static constexpr int kCheckSlice = 500;
+    // A step of the idle check ends once it has taken this long (the clock is read every
+    // kCheckClockInterval entries), so that input waits at most about that long; the repeat test at
+    // the end takes a step of its own.
+    static constexpr std::chrono::milliseconds kCheckSliceTime{8};
+    static constexpr int kCheckClockInterval = 16;
     BOOL RestartCheck() override;
     // An index found wrong is never left to end the program: the user's answer goes to the document.
     BOOL IdleCheckStep(int& finding) override
@@ -176,6 +184,7 @@ public:
     int m_nImages[2] = {-1, -1};
     BOOL m_bOffered = FALSE;
     int m_nCheckCursor = -1;
+    std::chrono::microseconds m_checkSliceTime = kCheckSliceTime;
 
 private:
     // The record at a position, fetched when needed; null for a number the register does not hold.
@@ -210,6 +219,8 @@ private:
     int m_nFirstStaleBalance = 0;
     // Set when a loaded index failed its checks; it is rebuilt once the register is read.
     BOOL m_bLoadedDamaged = FALSE;
+    // The records taken out by WithdrawRecords whose removal has not come yet.
+    CRecordSet m_withdrawn;
 };
 
 // Lets registers read their indexes from files; called once at start-up.

@@ -1,6 +1,7 @@
 // The checks of an index's entries: the bit tests made when an index is read from a file, and the idle
-// check, which walks the entries a slice at a time. A damaged index never ends the program: a loaded
-// one is rebuilt, and the idle check asks the user whether to rebuild the indexes now.
+// check, which walks the entries in slices of bounded time, so that typing and painting never wait
+// long for it. A damaged index never ends the program: a loaded one is rebuilt, and the idle check asks
+// the user whether to rebuild the indexes now.
 
 #include "store/indexes/RecordIndex.h"
 
@@ -8,11 +9,14 @@
 #include "persist/UserPrompts.h"
 #include "store/records/BitVector.h"
 #include "store/records/Record.h"
-#include "store/registers/RecordPtr.h"
+#include "store/schema/RecordSchema.h"
+#include "store/registers/RecordFieldReader.h"
 #include "store/registers/Register.h"
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -27,17 +31,42 @@ constexpr const char* kRebuildQuestion =
     "No to go on working: every change you have made is kept, and this database is not checked in the "
     "background again until it is next opened or repaired.";
 
-// The position of the first entry whose number came before; -1 when none repeats.
-int FindRepeatedEntry(const CRecordIndex& index)
+// Calls visit(position, r) for every entry in order, a block of the entries at a time, until it answers
+// false; false when it did. Walking the blocks spares a look-up of the block for every entry.
+template <class Visit> bool VisitEntries(const CRecordStream3& entries, Visit visit)
 {
-    std::vector<bool> seen(CRecordIndex::kNoRecord);
-    for (int p = 0; p < index.GetCount(); ++p) {
-        const int r = index.GetAt(p);
-        if (r < 0 || r >= CRecordIndex::kNoRecord) continue;
-        if (seen[size_t(r)]) return p;
-        seen[size_t(r)] = true;
+    const UINT count = entries.GetCount();
+    const UINT perBlock = entries.GetItemsPerBlock();
+    for (UINT first = 0; first < count; first += perBlock) {
+        const BYTE* item = entries.ItemAt(first);
+        const UINT n = std::min(perBlock, count - first);
+        for (UINT i = 0; i < n; ++i, item += 4) {
+            const DWORD r =
+                DWORD(item[0]) | DWORD(item[1]) << 8 | DWORD(item[2]) << 16 | DWORD(item[3]) << 24;
+            if (!visit(first + i, r)) return false;
+        }
     }
-    return -1;
+    return true;
+}
+
+// The position of the first entry whose number came before; -1 when none repeats. One pass over the
+// entries' blocks, so that it fits one idle slice at a million entries.
+int FindRepeatedEntry(const CRecordStream3& entries)
+{
+    std::vector<DWORD> seen(CRecordIndex::kNoRecord / 32);
+    int repeated = -1;
+    VisitEntries(entries, [&](UINT position, DWORD r) {
+        if (r >= DWORD(CRecordIndex::kNoRecord)) return true;
+        DWORD& word = seen[r / 32];
+        const DWORD bit = 1u << (r % 32);
+        if (word & bit) {
+            repeated = int(position);
+            return false;
+        }
+        word |= bit;
+        return true;
+    });
+    return repeated;
 }
 
 // Whether every entry is an allocated record and none comes twice, in one pass over the entries'
@@ -46,8 +75,7 @@ int FindRepeatedEntry(const CRecordIndex& index)
 // loses each record as its entry is met, so one bit test finds both faults.
 BOOL HasOnlyAllocatedOnce(const CRecordStream3& entries, const CRecordSet& allocated)
 {
-    const UINT count = entries.GetCount();
-    if (count == 0) return TRUE;
+    if (entries.GetCount() == 0) return TRUE;
     const int highest = allocated.GetHighestMember();
     if (highest < 0) return FALSE;
     const size_t words = size_t(std::min(highest / 32, allocated.GetHighestWord())) + 1;
@@ -57,20 +85,13 @@ BOOL HasOnlyAllocatedOnce(const CRecordStream3& entries, const CRecordSet& alloc
     // Members above the highest member are no members (Contains says so too).
     if (highest % 32 != 31 && size_t(highest / 32) < words)
         unseen[size_t(highest / 32)] &= (2u << (highest % 32)) - 1;
-    const UINT perBlock = entries.GetItemsPerBlock();
-    for (UINT first = 0; first < count; first += perBlock) {
-        const BYTE* item = entries.ItemAt(first);
-        const UINT n = std::min(perBlock, count - first);
-        for (UINT i = 0; i < n; ++i, item += 4) {
-            const DWORD r =
-                DWORD(item[0]) | DWORD(item[1]) << 8 | DWORD(item[2]) << 16 | DWORD(item[3]) << 24;
-            const size_t w = r / 32;
-            const DWORD bit = 1u << (r % 32);
-            if (w >= words || !(unseen[w] & bit)) return FALSE;
-            unseen[w] &= ~bit;
-        }
-    }
-    return TRUE;
+    return VisitEntries(entries, [&](UINT, DWORD r) {
+        const size_t w = r / 32;
+        const DWORD bit = 1u << (r % 32);
+        if (w >= words || !(unseen[w] & bit)) return false;
+        unseen[w] &= ~bit;
+        return true;
+    });
 }
 
 } // namespace
@@ -117,34 +138,45 @@ BOOL CRecordIndex::CheckStep(ECheckVerdict& verdict)
 {
     verdict = kCheckGoesOn;
     if (m_nCheckCursor < 0) m_nCheckCursor = 0;
+    const auto deadline = std::chrono::steady_clock::now() + m_checkSliceTime;
     const CRecordSet& allocated = m_pRegister->m_allocated;
+    const CRecordSchema& schema = *m_pRegister->GetSchema();
     CString finding;
-    int checked = 0;
-    while (checked < kCheckSlice && m_nCheckCursor < GetCount()) {
+    // The order of neighbours is checked on their sort fields alone, decoded from the stored records:
+    // unpacking two records an entry made a slice of 500 entries take over 100 ms. Two readers take
+    // turns, for the entry at the cursor and the one before it; that one is read again each slice,
+    // since the entries may have moved in between.
+    std::optional<CRecordFieldReader> readers[2];
+    auto readerAt = [&](int position) -> std::optional<CRecordFieldReader>& { return readers[position & 1]; };
+    const int first = m_nCheckCursor;
+    if (first > 0 && first < GetCount()) readerAt(first - 1).emplace(*m_pRegister, GetAt(first - 1));
+    while (m_nCheckCursor < GetCount()) {
         const int position = m_nCheckCursor;
+        if (position > first && (position - first) % kCheckClockInterval == 0 &&
+            std::chrono::steady_clock::now() >= deadline)
+            return TRUE;
         const int r = GetAt(position);
         if (r > allocated.GetHighestMember() || !allocated.Contains(r)) {
             finding.Format(kInvalidEntryText, LPCTSTR(m_pRegister->m_strDisplayName),
                            LPCTSTR(m_strDescription), r);
             break;
         }
-        // The order of neighbours reads records, so it is checked here rather than while the file opens.
-        if (position > 0) {
-            CRecordPtr previous(m_pRegister, GetAt(position - 1));
-            const CRecord* record = RecordAt(position);
-            if (previous.Get() && record &&
-                previous->CompareBySortItems(*record, m_sortKeys.m_items, CFieldType::kCurrentValues) > 0) {
-                finding.Format(kOutOfOrderText, LPCTSTR(m_pRegister->m_strDisplayName),
-                               LPCTSTR(m_strDescription), r, position);
-                break;
-            }
+        std::optional<CRecordFieldReader>& current = readerAt(position);
+        current.emplace(*m_pRegister, r);
+        const std::optional<CRecordFieldReader>& before = readerAt(position - 1);
+        if (position > 0 && before && before->HasRecord() && current->HasRecord() &&
+            CRecord::CompareBySortItems(*before, *current, schema, m_sortKeys.m_items,
+                                        CFieldType::kCurrentValues) > 0) {
+            finding.Format(kOutOfOrderText, LPCTSTR(m_pRegister->m_strDisplayName), LPCTSTR(m_strDescription),
+                           r, position);
+            break;
         }
         ++m_nCheckCursor;
-        ++checked;
     }
     if (finding.IsEmpty()) {
-        if (m_nCheckCursor < GetCount() || checked >= kCheckSlice) return TRUE;
-        const int repeated = FindRepeatedEntry(*this);
+        // The repeat test walks every entry at once: it has a slice of its own.
+        if (m_nCheckCursor > first) return TRUE;
+        const int repeated = FindRepeatedEntry(m_entries);
         if (repeated < 0) return FALSE;
         const int r = GetAt(repeated);
         finding.Format(kDuplicateEntryText, LPCTSTR(m_pRegister->m_strDisplayName), LPCTSTR(m_strDescription),

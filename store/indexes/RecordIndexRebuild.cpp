@@ -9,7 +9,9 @@
 #include "store/indexes/IndexRebuild.h"
 #include "persist/WaitCursorHolder.h"
 #include "store/records/Record.h"
+#include "store/registers/RecordFieldReader.h"
 #include "store/registers/Register.h"
+#include "store/schema/RecordSchema.h"
 #include "store/registers/UpdateLock.h"
 #include "store/schema/KeySort.h"
 
@@ -77,14 +79,16 @@ void CRecordIndex::Rebuild(CRecordIndex* source, CProgressDisplay* progress, int
             keys.emplace_back(key->AllocKeys(span));
             columns.push_back({key, keys.back().get()});
         }
+        // Only the tested and sorted fields are read; a record that is not loaded stays packed.
+        const CRecordSchema& schema = *m_pRegister->GetSchema();
         for (int p = lower; p <= upper; ++p) {
-            CRecord* record = source->RecordAt(p);
-            if (record &&
-                record->MatchesConditions(m_conditions.m_conditions, m_conditions.m_bMatchAny, valueSet)) {
+            CRecordFieldReader record(*m_pRegister, source->GetAt(p));
+            if (record.HasRecord() && CRecord::MatchesConditions(record, schema, m_conditions.m_conditions,
+                                                                 m_conditions.m_bMatchAny, valueSet)) {
                 for (const CKeySortColumn& column : columns)
                     if (column.m_pKeys)
                         column.m_pItem->LoadKey(*const_cast<CSortKeyBuffer*>(column.m_pKeys),
-                                                int(numbers.size()), *record, valueSet);
+                                                int(numbers.size()), record, valueSet);
                 numbers.push_back(source->GetAt(p));
             }
             if ((p - lower + 1) % CRecordIndex::kReleaseInterval == 0)

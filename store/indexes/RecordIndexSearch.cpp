@@ -6,6 +6,7 @@
 #include "persist/UserPrompts.h"
 #include "persist/WaitCursorHolder.h"
 #include "store/records/Record.h"
+#include "store/registers/RecordFieldReader.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "store/registers/TransactionHost.h"
@@ -123,11 +124,15 @@ int CRecordIndex::Search(const CIndexConditionList& criteria, int start, int exc
     }
     CWaitCursorHolder wait;
     if (upper - lower > kWaitCursorSpan) wait.Show();
+    // Each record is read only for the fields the criteria test; a record that is not loaded stays
+    // packed.
+    const CRecordSchema& schema = *m_pRegister->GetSchema();
     int unmatched = 0;
     int found = -1;
     for (int p = lower; p <= upper && found < 0; ++p) {
-        const CRecord* record = RecordAt(p);
-        if (record && record->MatchesConditions(criteria.m_conditions, criteria.m_bMatchAny, 0)) {
+        const CRecordFieldReader record(*m_pRegister, GetAt(p));
+        if (record.HasRecord() &&
+            CRecord::MatchesConditions(record, schema, criteria.m_conditions, criteria.m_bMatchAny, 0)) {
             if (GetAt(p) != excluded) found = p;
         } else if (++unmatched % kReleaseInterval == 0) {
             m_pRegister->ReleaseLoadedClusters(FALSE);

@@ -3,13 +3,16 @@
 #include "store/indexes/ScopeDeletion.h"
 
 #include "persist/UiServices.h"
+#include "platform/base/Exception.h"
 #include "pictures/BusyProgress.h"
 #include "resources/record_deletion.h"
 #include "store/indexes/RecordScope.h"
+#include "store/records/RecordSet.h"
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
 #include "text/TermTable.h"
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -24,6 +27,48 @@ constexpr UINT kDeletingWindowOptions = 92;
 constexpr int kDeletionTrimInterval = 100;
 
 } // namespace
+
+int RemoveRecords(CRegister& reg, const std::vector<int>& numbers, const std::function<void(int)>& progress)
+{
+    CRecordSet chosen;
+    for (const int r : numbers)
+        chosen.Add(r);
+    // Put back on every way out, so that a record that was not deleted stays in its indexes. When a
+    // damaged record ended the deletion and cannot be read to be put back, it stays out until the
+    // check and repair that its damage calls for.
+    struct CWithdrawal
+    {
+        explicit CWithdrawal(CRegister& reg, const CRecordSet& records) : m_reg(reg)
+        {
+            reg.WithdrawFromIndexes(records);
+        }
+        ~CWithdrawal()
+        {
+            if (m_bRestored) return;
+            try {
+                Restore();
+            } catch (CException&) {
+                // The error that ended the deletion is on its way to the user already.
+            }
+        }
+        void Restore()
+        {
+            m_bRestored = TRUE;
+            m_reg.RestoreWithdrawnToIndexes();
+        }
+        CRegister& m_reg;
+        BOOL m_bRestored = FALSE;
+    } withdrawal(reg, chosen);
+    int deleted = 0;
+    for (const int r : numbers) {
+        if (!reg.HasRecord(r)) continue;
+        reg.RemoveRecordByNumber(r, CRegister::kNoRecord);
+        if (++deleted % kDeletionTrimInterval == 0) reg.ReleaseLoadedClusters(FALSE);
+        if (progress) progress(deleted);
+    }
+    withdrawal.Restore();
+    return deleted;
+}
 
 int DeleteRecordsInScope(CRegister& reg, CRecordIterator& scope)
 {
@@ -52,12 +97,8 @@ int DeleteRecordsInScope(CRegister& reg, CRecordIterator& scope)
                         kDeletingWindowOptions);
         pProgress->SetRange(0, LONGLONG(numbers.size()));
     }
-    int deleted = 0;
-    for (const int r : numbers) {
-        if (!reg.HasRecord(r)) continue;
-        reg.RemoveRecordByNumber(r, CRegister::kNoRecord);
-        if (++deleted % kDeletionTrimInterval == 0) reg.ReleaseLoadedClusters(FALSE);
-        if (pProgress) pProgress->SetRange(deleted, LONGLONG(numbers.size()));
-    }
+    const int deleted = RemoveRecords(reg, numbers, [&](int done) {
+        if (pProgress) pProgress->SetRange(done, LONGLONG(numbers.size()));
+    });
     return deleted > 0 ? 1 : 0;
 }

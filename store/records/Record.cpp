@@ -81,6 +81,7 @@ CFieldType* CRecord::FindPreEditCopy(int fieldId) const
 CFieldType* CRecord::GetOrCreate(CObjectOwnerArray& slots, int fieldId)
 {
     const int position = PositionOf(fieldId);
+    if (position < 0) return nullptr;
     auto* value = static_cast<CFieldType*>(slots[position]);
     if (!value) {
         value = m_pSchema->CreateFieldItem(fieldId);
@@ -107,8 +108,11 @@ CFieldType* CRecord::PeekFieldValue(int fieldId, int valueSet) const
     if (valueSet == CFieldType::kPreEditCopies) {
         if (CFieldType* copy = FindPreEditCopy(fieldId)) return copy;
     }
+    // Columns, conditions and layouts name fields of other record types too; such a field reads empty.
+    const int position = PositionOf(fieldId);
+    if (position < 0) return nullptr;
     const CObjectOwnerArray& slots = const_cast<CRecord*>(this)->SlotsFor(valueSet);
-    return static_cast<CFieldType*>(slots[PositionOf(fieldId)]);
+    return static_cast<CFieldType*>(slots[position]);
 }
 
 CFieldType* CRecord::BeginChange(int fieldId)
@@ -131,17 +135,20 @@ BOOL CRecord::IsFieldEmpty(int fieldId, int valueSet) const
 
 CString CRecord::GetFieldText(int fieldId, int valueSet)
 {
-    return static_cast<CTextFieldType*>(GetTypedFieldValue(fieldId, valueSet))->m_strText;
+    const auto* value = static_cast<CTextFieldType*>(GetTypedFieldValue(fieldId, valueSet));
+    return value ? value->m_strText : CString();
 }
 
 CCurrencyAmount CRecord::GetFieldPair(int fieldId, int valueSet)
 {
-    return static_cast<CCurrencyFieldType*>(GetTypedFieldValue(fieldId, valueSet))->m_amount;
+    const auto* value = static_cast<CCurrencyFieldType*>(GetTypedFieldValue(fieldId, valueSet));
+    return value ? value->m_amount : CCurrencyAmount();
 }
 
 void CRecord::SetFieldText(int fieldId, LPCTSTR text)
 {
-    static_cast<CTextFieldType*>(BeginChange(fieldId))->SetText(CString(text ? text : ""));
+    if (auto* value = static_cast<CTextFieldType*>(BeginChange(fieldId)))
+        value->SetText(CString(text ? text : ""));
 }
 
 void CRecord::SetFieldTextWithTerms(int fieldId, LPCTSTR text)
@@ -151,7 +158,7 @@ void CRecord::SetFieldTextWithTerms(int fieldId, LPCTSTR text)
 
 void CRecord::SetFieldFlag(int fieldId, BOOL value)
 {
-    static_cast<CBoolFieldType*>(BeginChange(fieldId))->SetFlag(value);
+    if (auto* flag = static_cast<CBoolFieldType*>(BeginChange(fieldId))) flag->SetFlag(value);
 }
 
 void CRecord::StampCreated()

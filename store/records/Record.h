@@ -14,6 +14,8 @@
 #include "values/CurrencyAmount.h"
 #include "values/PartialDate.h"
 
+#include <memory>
+
 class CByteBuffer;
 class CCluster;
 class CDC;
@@ -43,7 +45,9 @@ public:
 
     // Finding a value. `valueSet` 0 reads the current value; 1 the pre-edit copy of the field when there
     // is one, else the current value; 2 the second value set while it has slots, else the current value.
-    // The expected class names the caller's value class; the lookup does not use it.
+    // The expected class names the caller's value class; the lookup does not use it. A field the
+    // record's type does not have reads as no value (null), whatever the build; the typed reads below
+    // give their empty value or default for it and the setters leave it alone.
     CFieldType* GetFieldValue(int fieldId, const CRuntimeClass* expected, int valueSet);
     CFieldType* GetTypedFieldValue(int fieldId, int valueSet) override;
     CFieldType* PeekFieldValue(int fieldId, int valueSet) const override;
@@ -106,6 +110,13 @@ public:
     // Whether the record meets the conditions: any one of them when `matchAny`, else all. An empty list
     // answers `matchAny`. A field that never had a value object meets only a "no value" condition.
     BOOL MatchesConditions(const CFieldConditionList& conditions, BOOL matchAny, int valueSet) const;
+    // The same two decisions over any source of a record's values (a record object, or a stored record
+    // read field by field), so that a scan that does not unpack records orders and selects as the record
+    // objects do. `schema` is the record type's.
+    static int CompareBySortItems(const CFieldValueSource& mine, const CFieldValueSource& theirs,
+                                  const CRecordSchema& schema, const CSortItemList& items, int valueSet);
+    static BOOL MatchesConditions(const CFieldValueSource& source, const CRecordSchema& schema,
+                                  const CFieldConditionList& conditions, BOOL matchAny, int valueSet);
 
     // The message naming the required fields that are still empty, or the empty text. `missing`, when
     // given, is emptied and receives their ids.
@@ -243,12 +254,21 @@ public:
     WORD m_wAttributes = 0;
 
 private:
-    // The field lists of each kind for one format version.
+    // The field lists of each kind for one format version: the schema's own for the current version (a
+    // field read from a stored block copies nothing), the record type's older lists for another.
     struct CFieldLists
     {
+        using COlderList = void (CRecord::*)(int, CIdArray&) const;
         CFieldLists(const CRecord& record, int version);
         const CIdArray& ForKind(int kind) const;
-        CIdArray flags, texts, dates, times, currencies, links, numbers;
+        // Where an older version's lists are kept, made only for one; declared before the references
+        // bound to them.
+        std::unique_ptr<CIdArray[]> older;
+        const CIdArray &flags, &texts, &dates, &times, &currencies, &links, &numbers;
+
+    private:
+        const CIdArray& Choose(const CRecord& record, int version, const CIdArray& current, int kind,
+                               COlderList read);
     };
 
     // The current value of a stored field without creating it; null for a field the type does not store.

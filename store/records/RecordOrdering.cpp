@@ -7,31 +7,26 @@
 #include "store/schema/RecordSchema.h"
 #include "store/schema/SortItemList.h"
 
-namespace {
-
-// The value of a field in a value set without creating one; null for a field the type does not store.
-const CFieldType* PeekStoredValue(const CRecord& record, int fieldId, int valueSet)
+int CRecord::CompareBySortItems(const CRecord& other, const CSortItemList& items, int valueSet) const
 {
-    if (record.m_pSchema->m_storedFields.IndexOf(fieldId) < 0) return nullptr;
-    return record.PeekFieldValue(fieldId, valueSet);
+    return CompareBySortItems(*this, other, *m_pSchema, items, valueSet);
 }
 
-} // namespace
-
-int CRecord::CompareBySortItems(const CRecord& other, const CSortItemList& items, int valueSet) const
+int CRecord::CompareBySortItems(const CFieldValueSource& mine, const CFieldValueSource& theirs,
+                                const CRecordSchema& schema, const CSortItemList& items, int valueSet)
 {
     for (INT_PTR i = 0; i < items.GetSize(); ++i) {
         const CFieldItem* item = items.GetItem(i);
         if (!item) continue;
-        const CFieldType* mine = PeekStoredValue(*this, item->m_nFieldId, valueSet);
-        const CFieldType* theirs = PeekStoredValue(other, item->m_nFieldId, valueSet);
-        const BOOL mineEmpty = !mine || mine->m_bEmpty;
-        const BOOL theirsEmpty = !theirs || theirs->m_bEmpty;
+        const CFieldType* mineValue = mine.PeekFieldValue(item->m_nFieldId, valueSet);
+        const CFieldType* theirValue = theirs.PeekFieldValue(item->m_nFieldId, valueSet);
+        const BOOL mineEmpty = !mineValue || mineValue->m_bEmpty;
+        const BOOL theirsEmpty = !theirValue || theirValue->m_bEmpty;
         int result;
         if (mineEmpty || theirsEmpty)
             result = mineEmpty == theirsEmpty ? 0 : (mineEmpty ? 1 : -1);
         else
-            result = mine->Compare(*theirs, *m_pSchema, *item, valueSet);
+            result = mineValue->Compare(*theirValue, schema, *item, valueSet);
         if (result != 0) return result;
     }
     return 0;
@@ -39,13 +34,19 @@ int CRecord::CompareBySortItems(const CRecord& other, const CSortItemList& items
 
 BOOL CRecord::MatchesConditions(const CFieldConditionList& conditions, BOOL matchAny, int valueSet) const
 {
+    return MatchesConditions(*this, *m_pSchema, conditions, matchAny, valueSet);
+}
+
+BOOL CRecord::MatchesConditions(const CFieldValueSource& source, const CRecordSchema& schema,
+                                const CFieldConditionList& conditions, BOOL matchAny, int valueSet)
+{
     // An empty any-list selects every record, an empty all-list none.
     if (conditions.GetSize() == 0) return matchAny;
     for (INT_PTR i = 0; i < conditions.GetSize(); ++i) {
         const CFieldCondition* condition = conditions.GetCondition(i);
         if (!condition) continue;
-        const CFieldType* value = PeekStoredValue(*this, condition->m_nFieldId, valueSet);
-        const BOOL met = value ? value->Matches(*m_pSchema, *condition, valueSet)
+        const CFieldType* value = source.PeekFieldValue(condition->m_nFieldId, valueSet);
+        const BOOL met = value ? value->Matches(schema, *condition, valueSet)
                                : condition->m_nMode == CFieldCondition::kNoValue;
         if (matchAny && met) return TRUE;
         if (!matchAny && !met) return FALSE;

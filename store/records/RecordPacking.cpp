@@ -271,25 +271,24 @@ DWORD WalkLinkSection(const BYTE* pBytes, DWORD nBytesLeft, INT_PTR position, IN
 } // namespace
 
 CRecord::CFieldLists::CFieldLists(const CRecord& record, int version)
+    : flags(Choose(record, version, record.m_pSchema->m_flagFields, 0, &CRecord::GetFlagFieldSet)),
+      texts(Choose(record, version, record.m_pSchema->m_textFields, 1, &CRecord::GetTextFieldSet)),
+      dates(Choose(record, version, record.m_pSchema->m_dateFields, 2, &CRecord::GetDateFieldSet)),
+      times(Choose(record, version, record.m_pSchema->m_timeFields, 3, &CRecord::GetTimeFieldSet)),
+      currencies(
+          Choose(record, version, record.m_pSchema->m_currencyFields, 4, &CRecord::GetCurrencyFieldSet)),
+      links(Choose(record, version, record.m_pSchema->m_linkFields, 5, &CRecord::GetLinkFieldSet)),
+      numbers(Choose(record, version, record.m_pSchema->m_wholeNumberFields, 6, &CRecord::GetCountFieldSet))
 {
-    const CRecordSchema& schema = *record.m_pSchema;
-    if (version == schema.m_nRecordVersion) {
-        flags.Copy(schema.m_flagFields);
-        texts.Copy(schema.m_textFields);
-        dates.Copy(schema.m_dateFields);
-        times.Copy(schema.m_timeFields);
-        currencies.Copy(schema.m_currencyFields);
-        links.Copy(schema.m_linkFields);
-        numbers.Copy(schema.m_wholeNumberFields);
-        return;
-    }
-    record.GetFlagFieldSet(version, flags);
-    record.GetTextFieldSet(version, texts);
-    record.GetDateFieldSet(version, dates);
-    record.GetTimeFieldSet(version, times);
-    record.GetCurrencyFieldSet(version, currencies);
-    record.GetLinkFieldSet(version, links);
-    record.GetCountFieldSet(version, numbers);
+}
+
+const CIdArray& CRecord::CFieldLists::Choose(const CRecord& record, int version, const CIdArray& current,
+                                             int kind, COlderList read)
+{
+    if (version == record.m_pSchema->m_nRecordVersion) return current;
+    if (!older) older = std::make_unique<CIdArray[]>(7);
+    (record.*read)(version, older[kind]);
+    return older[kind];
 }
 
 const CIdArray& CRecord::CFieldLists::ForKind(int kind) const

@@ -18,7 +18,7 @@ constexpr int kMinutesInDay = 1440;
 CString CRecord::GetFieldTextOrDefault(int fieldId, LPCTSTR defaultText, int valueSet)
 {
     const auto* value = static_cast<CTextFieldType*>(GetTypedFieldValue(fieldId, valueSet));
-    if (value->m_bEmpty) return CString(defaultText ? defaultText : "");
+    if (!value || value->m_bEmpty) return CString(defaultText ? defaultText : "");
     return value->m_strText;
 }
 
@@ -46,7 +46,7 @@ void CRecord::GetFieldPairOrDefault(CCurrencyAmount& pair, int fieldId, DWORD de
                                     int valueSet)
 {
     const auto* value = static_cast<CCurrencyFieldType*>(GetTypedFieldValue(fieldId, valueSet));
-    if (value->m_bEmpty) {
+    if (!value || value->m_bEmpty) {
         pair.m_nValue = defaultAmount;
         pair.m_bHasValue = defaultSet;
     } else {
@@ -58,7 +58,7 @@ void CRecord::GetFieldTripleOrDefault(CPartialDate& triple, int fieldId, const C
                                       int valueSet)
 {
     const auto* value = static_cast<CDateFieldType*>(GetTypedFieldValue(fieldId, valueSet));
-    triple = value->m_bEmpty ? defaults : value->m_date;
+    triple = !value || value->m_bEmpty ? defaults : value->m_date;
 }
 
 void CRecord::SetFieldFlagOrClear(int fieldId, int value, int unsetValue)
@@ -73,38 +73,38 @@ void CRecord::SetFieldDate(int fieldId, const CPartialDate& date)
 {
     if (date.IsEmpty())
         ClearField(fieldId);
-    else
-        static_cast<CDateFieldType*>(BeginChange(fieldId))->SetTriple(date);
+    else if (auto* value = static_cast<CDateFieldType*>(BeginChange(fieldId)))
+        value->SetTriple(date);
 }
 
 void CRecord::SetFieldTime(int fieldId, int minutes)
 {
     if (minutes < 0 || minutes >= kMinutesInDay)
         ClearField(fieldId);
-    else
-        static_cast<CTimeFieldType*>(BeginChange(fieldId))->SetMinutes(minutes);
+    else if (auto* value = static_cast<CTimeFieldType*>(BeginChange(fieldId)))
+        value->SetMinutes(minutes);
 }
 
 void CRecord::SetFieldCurrency(int fieldId, const CCurrencyAmount& amount)
 {
     if (!amount.m_bHasValue)
         ClearField(fieldId);
-    else
-        static_cast<CCurrencyFieldType*>(BeginChange(fieldId))->SetPair(amount);
+    else if (auto* value = static_cast<CCurrencyFieldType*>(BeginChange(fieldId)))
+        value->SetPair(amount);
 }
 
 void CRecord::SetFieldNumber(int fieldId, int number)
 {
     if (!IsWholeNumberInRange(number))
         ClearField(fieldId);
-    else
-        static_cast<CIntFieldType*>(BeginChange(fieldId))->SetNumber(number);
+    else if (auto* value = static_cast<CIntFieldType*>(BeginChange(fieldId)))
+        value->SetNumber(number);
 }
 
 void CRecord::SetFieldLink(int fieldId, int record)
 {
     if (record < 0 || record >= kNoLinkedRecord)
         ClearField(fieldId);
-    else
-        static_cast<CReferenceFieldType*>(BeginChange(fieldId))->SetRecordNumber(record);
+    else if (auto* value = static_cast<CReferenceFieldType*>(BeginChange(fieldId)))
+        value->SetRecordNumber(record);
 }

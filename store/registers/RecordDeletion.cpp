@@ -45,6 +45,22 @@ int CRegister::RemoveRecordByNumber(int r, int replacement)
     return pRecord ? RemoveRecord(pRecord, replacement) : 1;
 }
 
+void CRegister::WithdrawFromIndexes(const CRecordSet& records)
+{
+    // The deferred indexes are held back for the whole batch, as for a cascade: a record each deletion
+    // makes pending (one whose link is emptied) leaves them once and comes back once at the end.
+    if (m_pTable) m_pTable->SuspendDeferredIndexes();
+    for (auto& pIndex : m_indexes)
+        pIndex->WithdrawRecords(records);
+}
+
+void CRegister::RestoreWithdrawnToIndexes()
+{
+    if (m_pTable) ResumeTableDeferredIndexes(m_pTable, *this);
+    for (auto& pIndex : m_indexes)
+        pIndex->RestoreWithdrawn();
+}
+
 int CRegister::RemoveRecord(CRecord* pRecord, int replacement)
 {
     const int n = pRecord->m_nRecordNumber;

@@ -303,6 +303,12 @@ public:
     int RemoveRecord(CRecord* pRecord, int replacement);
     // Record r must be allocated.
     int RemoveRecordByNumber(int r, int replacement);
+    // Deleting many records: the records leave every index of the register in one pass each before
+    // they are deleted one by one, so that no deletion searches and shifts the entries (k deletions
+    // cost k times the entries otherwise), and the table's deferred indexes are held back until the
+    // end; then those not deleted are put back. Each call of the first takes one of the second.
+    void WithdrawFromIndexes(const CRecordSet& records);
+    void RestoreWithdrawnToIndexes();
     // Every record at once, without asking; links from other types are emptied or cascaded.
     void DeleteAllRecords();
     // The Delete Record road: asks first, explains what becomes of the links to the record and offers

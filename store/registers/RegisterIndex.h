@@ -7,6 +7,7 @@
 #include "platform/base/String.h"
 #include "store/registers/IndexConditionList.h"
 
+class CRecordSet;
 class CRegister;
 
 class CRegisterIndex : public CObject
@@ -53,6 +54,12 @@ public:
     // An index that keeps running balances works them out again from its first entry; files of old
     // programs stored balances that are not to be trusted.
     virtual void ResetBalances() {}
+    // Deleting many records: the entries of the chosen records leave the index in one pass (marked,
+    // then the rest compacted), so that deleting each record later neither searches nor shifts the
+    // entries. A withdrawn record's removal only clears its mark; one inserted again is no longer
+    // withdrawn; RestoreWithdrawn puts back those still withdrawn that still exist.
+    virtual void WithdrawRecords(const CRecordSet& records) {}
+    virtual void RestoreWithdrawn() {}
 };
 
 // Makes an empty index of the register, ready to read itself from a file.

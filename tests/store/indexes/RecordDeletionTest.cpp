@@ -3,6 +3,7 @@
 #include "persist/UiServices.h"
 #include "store/indexes/RecordScope.h"
 #include "store/indexes/ScopeDeletion.h"
+#include "store/records/RecordSet.h"
 #include "store/registers/BackReferences.h"
 #include "store/registers/PagingFile.h"
 #include "store/registers/RegisterHook.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -545,6 +547,52 @@ TEST_F(RecordDeletionTest, SeveralRecordsAreAskedAboutOnceWithoutReplacement)
     EXPECT_EQ(animals.m_allocated.GetCount(), 0);
     EXPECT_EQ(vaccinations.m_allocated.GetCount(), 0);
     EXPECT_EQ(LinkOf(matings, 0, kDelLinkA), CRegister::kNoRecord);
+}
+
+TEST_F(RecordDeletionTest, ManyDeletionsLeaveTheIndexesAsDeletingOneByOneWould)
+{
+    // Thirty animals whose names sort in another order than their numbers, every third tagged, some
+    // with vaccinations (cascaded) or as fathers of matings (emptied).
+    constexpr int kAnimals = 30;
+    for (int r = 0; r < kAnimals; ++r) {
+        Put(animals, r, CString(std::string(1, char('A' + (r * 7) % 26)) + std::to_string(r)));
+        if (r % 3 == 0) animals.SetTag(r, TRUE);
+    }
+    Put(vaccinations, 0, "V0", {{kDelLinkA, 8}});
+    Put(vaccinations, 1, "V1", {{kDelLinkA, 9}});
+    Put(matings, 0, "M0", {{kDelLinkA, 15}});
+    auto& index = static_cast<CRecordIndex&>(*animals.GetIndex(0));
+    const std::vector<int> before = Entries(animals);
+
+    // Taken out and put back without a deletion: the same entries and tags.
+    CRecordSet all;
+    for (int r = 0; r < kAnimals; ++r)
+        all.Add(r);
+    animals.WithdrawFromIndexes(all);
+    EXPECT_EQ(index.GetCount(), 0);
+    animals.RestoreWithdrawnToIndexes();
+    EXPECT_EQ(Entries(animals), before);
+    EXPECT_EQ(index.GetTaggedCount(), 10);
+
+    const std::vector<int> chosen = {29, 3, 8, 15, 0, 99, 12};
+    EXPECT_EQ(RemoveRecords(animals, chosen, nullptr), 6) << "a number without a record is passed over";
+    std::vector<int> kept;
+    for (int r : before)
+        if (std::find(chosen.begin(), chosen.end(), r) == chosen.end()) kept.push_back(r);
+    EXPECT_EQ(Entries(animals), kept);
+    int tagged = 0;
+    for (int p = index.NextTagged(0); p >= 0; p = index.NextTagged(p + 1)) {
+        EXPECT_EQ(index.GetAt(p) % 3, 0) << p;
+        ++tagged;
+    }
+    EXPECT_EQ(tagged, 6);
+    EXPECT_EQ(index.GetTaggedCount(), 6);
+    EXPECT_EQ(Entries(vaccinations), (std::vector<int>{1}));
+    EXPECT_EQ(LinkOf(matings, 0, kDelLinkA), CRegister::kNoRecord);
+    EXPECT_EQ(Entries(matings), (std::vector<int>{0}));
+    // Later upkeep searches a compacted index.
+    Put(animals, 40, "A");
+    EXPECT_EQ(Entries(animals).front(), 40);
 }
 
 TEST_F(RecordDeletionTest, OneChosenRecordGoesTheSingleDeleteRoad)

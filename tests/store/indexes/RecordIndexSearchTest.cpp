@@ -2,6 +2,7 @@
 
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
+#include "store/registers/RecordPtr.h"
 #include "store/registers/TransactionHost.h"
 #include "store/schema/IntField.h"
 #include "store/schema/TextField.h"
@@ -154,6 +155,31 @@ TEST_F(RecordIndexSearchTest, AnEqualFirstKeyNarrowsAndTheExcludedRecordIsPassed
     EXPECT_EQ(index->Search(either, 3, CRecordIndex::kNoRecord, 0, 0), 3);
 }
 
+// A find the name key cannot narrow tests the stored records' counts without unpacking them; a loaded
+// record is tested by its own values, which may be newer than its stored entry.
+TEST_F(RecordIndexSearchTest, AFindThatCannotNarrowTestsStoredRecordsUnpacked)
+{
+    Fill(40);
+    data.reg.SetCacheLimit(0);
+    data.reg.ReleaseLoadedClusters(TRUE);
+    ASSERT_EQ(data.reg.GetLoadedCount(), 0);
+    CIndexConditionList criteria(FALSE);
+    AddCountEquals(criteria, 27);
+    const int stored = index->Search(criteria, 0, CRecordIndex::kNoRecord, 0, 0);
+    ASSERT_GE(stored, 0);
+    EXPECT_EQ(index->GetAt(stored), 27);
+    EXPECT_EQ(data.reg.GetLoadedCount(), 0);
+
+    CRecordPtr changed(&data.reg, 5);
+    changed->SetFieldNumber(kIndexedCount, 27);
+    const int loaded = index->Search(criteria, 0, 27, 0, 0);
+    ASSERT_GE(loaded, 0) << "the loaded record's own value is tested";
+    EXPECT_EQ(index->GetAt(loaded), 5);
+    CIndexConditionList none(FALSE);
+    AddCountEquals(none, 99);
+    EXPECT_EQ(index->Search(none, 0, CRecordIndex::kNoRecord, 0, 0), -1);
+}
+
 TEST_F(RecordIndexSearchTest, LengthySearchesAskFromTwoThousandAndOnePositions)
 {
     Fill(2001);
@@ -214,11 +240,16 @@ TEST_F(RecordIndexSearchTest, TheIdleCheckTakesSlicesThenTestsForRepeats)
     EXPECT_FALSE(index->CheckStep(verdict)) << "an empty index runs the repeat test at once";
     EXPECT_EQ(verdict, CRecordIndex::kCheckGoesOn);
     Fill(1000);
+    // With no time to spend a step checks one run of entries between two readings of the clock.
+    index->m_checkSliceTime = std::chrono::microseconds(0);
     ASSERT_TRUE(index->RestartCheck());
     EXPECT_TRUE(index->CheckStep(verdict));
-    EXPECT_EQ(index->m_nCheckCursor, 500);
-    EXPECT_TRUE(index->CheckStep(verdict));
-    EXPECT_FALSE(index->CheckStep(verdict));
+    EXPECT_EQ(index->m_nCheckCursor, CRecordIndex::kCheckClockInterval);
+    int steps = 2;
+    while (index->CheckStep(verdict))
+        ++steps;
+    const int slices = (1000 + CRecordIndex::kCheckClockInterval - 1) / CRecordIndex::kCheckClockInterval;
+    EXPECT_EQ(steps, slices + 1) << "the repeat test takes a step of its own";
     EXPECT_EQ(verdict, CRecordIndex::kCheckGoesOn);
 }
 
@@ -252,6 +283,43 @@ TEST_F(RecordIndexSearchTest, AnIndexOutOfOrderIsFoundByTheCheck)
     EXPECT_EQ(verdict, CRecordIndex::kCheckStopped);
     ASSERT_EQ(questions.asked.size(), 1u);
     EXPECT_NE(questions.asked[0].find("out of order"), std::string::npos);
+}
+
+// The check reads the sort fields of records that are not loaded from their stored entries.
+TEST_F(RecordIndexSearchTest, TheCheckFindsEntriesOutOfOrderOrTwiceInStoredRecords)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<int> order;
+        const char* finding;
+    } cases[] = {
+        {"out of order", {1, 0, 2}, "is out of order at record 0, position 1."},
+        {"twice", {0, 1, 1, 2}, "twice; the second time at position 2."},
+        {"in order", {0, 1, 2}, nullptr},
+    };
+    for (int r = 0; r < 3; ++r)
+        data.Add(r, CString(std::string(1, char('A' + r))), r);
+    data.reg.SetCacheLimit(0);
+    for (const auto& c : cases) {
+        index->SetEntryOrder(c.order);
+        data.reg.ReleaseLoadedClusters(TRUE);
+        ASSERT_EQ(data.reg.GetLoadedCount(), 0) << c.name;
+        CQuestions questions;
+        CRecordIndex::ECheckVerdict verdict;
+        index->RestartCheck();
+        while (index->CheckStep(verdict)) {
+        }
+        if (!c.finding) {
+            EXPECT_EQ(verdict, CRecordIndex::kCheckGoesOn) << c.name;
+            EXPECT_TRUE(questions.asked.empty()) << c.name;
+            continue;
+        }
+        EXPECT_EQ(verdict, CRecordIndex::kCheckStopped) << c.name;
+        ASSERT_EQ(questions.asked.size(), 1u) << c.name;
+        EXPECT_NE(questions.asked[0].find(c.finding), std::string::npos) << questions.asked[0];
+        EXPECT_EQ(data.reg.GetLoadedCount(), 0) << "no record was unpacked: " << c.name;
+    }
 }
 
 } // namespace

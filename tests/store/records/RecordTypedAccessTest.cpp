@@ -113,4 +113,37 @@ TEST(RecordTypedAccess, TextDefaultAnswersOnlyAnEmptyValue)
     EXPECT_STREQ(record.GetFieldTextOrDefault(kTypedText, "none", 0), "");
 }
 
+// A column or condition may name a field of another record type (an index's column read over a
+// register whose type lacks it): every read answers empty, in every build, and no write lands anywhere.
+TEST(RecordTypedAccess, AFieldTheTypeLacksReadsEmptyAndTakesNoWrites)
+{
+    constexpr int kLackedField = 84;
+    CTypedAccessRecord record;
+    record.SetFieldText(kLackedField, "stray");
+    record.SetFieldFlag(kLackedField, TRUE);
+    record.SetFieldNumber(kLackedField, 5);
+    record.SetFieldDate(kLackedField, CPartialDate(2, 3, 2001));
+    record.SetFieldTime(kLackedField, 60);
+    record.SetFieldCurrency(kLackedField, Amount(12, TRUE));
+    record.SetFieldLink(kLackedField, 3);
+    record.ClearField(kLackedField);
+    for (int valueSet : {0, 1, 2}) {
+        EXPECT_EQ(record.PeekFieldValue(kLackedField, valueSet), nullptr) << valueSet;
+        EXPECT_EQ(record.GetTypedFieldValue(kLackedField, valueSet), nullptr) << valueSet;
+        EXPECT_TRUE(record.IsFieldEmpty(kLackedField, valueSet)) << valueSet;
+        EXPECT_STREQ(record.GetFieldText(kLackedField, valueSet), "") << valueSet;
+        EXPECT_STREQ(record.GetFieldTextOrDefault(kLackedField, "none", valueSet), "none") << valueSet;
+        EXPECT_EQ(record.GetFieldInt(kLackedField, -1, valueSet), -1) << valueSet;
+        EXPECT_FALSE(record.GetFieldPair(kLackedField, valueSet).m_bHasValue) << valueSet;
+        CCurrencyAmount pair;
+        record.GetFieldPairOrDefault(pair, kLackedField, 7, TRUE, valueSet);
+        EXPECT_EQ(pair.m_nValue, 7u) << valueSet;
+        CPartialDate date;
+        record.GetFieldTripleOrDefault(date, kLackedField, CPartialDate(1, 1, 1), valueSet);
+        EXPECT_EQ(date, CPartialDate(1, 1, 1)) << valueSet;
+    }
+    for (int id : {kTypedText, kTypedDate, kTypedFlag, kTypedAmount, kTypedNumber, kTypedTime, kTypedLink})
+        EXPECT_EQ(record.PeekFieldValue(id, 0), nullptr) << "the stray writes reached field " << id;
+}
+
 } // namespace

@@ -1,0 +1,58 @@
+#pragma once
+// The generated database the database benchmarks open: 100,000 animals with their breeders, owners and
+// matings (seed 1), or PELLIDOR_BENCH_ANIMALS animals, written once per process into a private
+// temporary folder through the program's own save road and removed at exit.
+
+#include "tools/dbgen/HerdDatabase.h"
+#include "tools/dbgen/HerdGenerator.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+// The animals of the generated database: 100,000, or PELLIDOR_BENCH_ANIMALS (the long runs use
+// 1,000,000).
+inline int BenchAnimals()
+{
+    static const int animals = [] {
+        const char* text = std::getenv("PELLIDOR_BENCH_ANIMALS");
+        const int asked = text ? std::atoi(text) : 0;
+        return asked >= kMinHerdAnimals && asked <= kMaxHerdAnimals ? asked : kDefaultHerdAnimals;
+    }();
+    return animals;
+}
+
+struct CDatabaseWorkload
+{
+    static constexpr std::uint32_t kSeed = 1;
+
+    CDatabaseWorkload()
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("pellidor-database-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        path = (folder / "herd.cav").string();
+        {
+            CHerdDatabase generated;
+            GenerateHerd(generated, {BenchAnimals(), kSeed});
+            generated.Save(CString::FromUtf8(path));
+        }
+        bytes = std::filesystem::file_size(path);
+    }
+    ~CDatabaseWorkload() { std::filesystem::remove_all(folder); }
+
+    CString Path() const { return CString::FromUtf8(path); }
+
+    std::filesystem::path folder;
+    std::string path;
+    uintmax_t bytes = 0;
+};
+
+inline CDatabaseWorkload& GetDatabaseWorkload()
+{
+    static CDatabaseWorkload workload;
+    return workload;
+}
