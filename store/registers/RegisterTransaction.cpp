@@ -351,13 +351,23 @@ void CRegister::RestoreChanged(BOOL release)
 
 void CRegister::RemoveAdded(BOOL release)
 {
+    // Many added records (a rolled-back import) leave each immediate index in one pass, rather than
+    // each one searching and shifting the entries; the deferred indexes never held them.
+    const bool batch = m_added.GetCount() > kFewChanges;
+    if (batch)
+        for (auto& pIndex : m_indexes)
+            if (pIndex->GetKind() == 1) pIndex->WithdrawRecords(m_added);
     int count = 0;
     for (int r = m_added.NextMember(0); r != kNoRecord; r = m_added.NextMember(r + 1)) {
         if (count++ % kTrimInterval == 0) ReleaseAllLoadedClusters(release);
         if (!GetRecord(r)) continue;
-        UpdateIndexes(r, kRemoveFromIndexes, kImmediateIndexes, 0);
+        if (!batch) UpdateIndexes(r, kRemoveFromIndexes, kImmediateIndexes, 0);
         std::unique_ptr<CRecord> pTaken(PlaceRecord(kTakeOutRecord, r, nullptr));
     }
+    // Only a record that could not be taken out comes back.
+    if (batch)
+        for (auto& pIndex : m_indexes)
+            if (pIndex->GetKind() == 1) pIndex->RestoreWithdrawn();
     m_added.Clear(TRUE);
     m_notifyAdded.Clear(TRUE);
 }

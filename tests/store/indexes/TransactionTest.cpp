@@ -135,6 +135,27 @@ TEST_F(TransactionTest, RollBackRestoresRecordsIndexesAllocationAndTags)
     EXPECT_FALSE(data.reg.IsInTransaction());
 }
 
+TEST_F(TransactionTest, ARolledBackBatchOfAddedRecordsLeavesTheIndexesAsBefore)
+{
+    Fill(5);
+    data.reg.SetTag(1, TRUE);
+    data.reg.SetTag(4, TRUE);
+    const std::vector<int> immediateBefore = TxnEntries(*immediate), deferredBefore = TxnEntries(*deferred);
+    BeginTableTransaction(data.table, 0);
+    for (int n = 0; n < 60; ++n) {
+        const int r = AddNew(Name(100 - n));
+        if (n % 7 == 0) data.reg.SetTag(r, TRUE);
+    }
+    EXPECT_EQ(immediate->GetCount(), 65);
+    End(FALSE);
+
+    EXPECT_EQ(TxnEntries(*immediate), immediateBefore);
+    EXPECT_EQ(TxnEntries(*deferred), deferredBefore);
+    EXPECT_EQ(data.reg.m_allocated.GetCount(), 5);
+    for (CRecordIndex* pIndex : {immediate, deferred})
+        if (pIndex->TracksTags()) EXPECT_EQ(pIndex->GetTaggedCount(), 2);
+}
+
 TEST_F(TransactionTest, ImmediateIndexesMoveAtOnceDeferredOnesAtCommit)
 {
     Fill(3);
