@@ -136,12 +136,16 @@ TEST_F(DatabaseFileSafety, PrivateRightsAndTheGroupStayAndAReadOnlyFileIsRefused
     fs::permissions(m_folder / "Private.cav", fs::perms::owner_read | fs::perms::owner_write);
     const bool root = ::geteuid() == 0;
     const gid_t group = 4321;
-    if (root) ASSERT_EQ(0, ::chown((m_folder / "Private.cav").c_str(), uid_t(-1), group));
+    if (root) {
+        ASSERT_EQ(0, ::chown((m_folder / "Private.cav").c_str(), uid_t(-1), group));
+    }
     ASSERT_TRUE(doc.OnSaveDocument(Path("Private.cav")));
     struct stat info;
     ASSERT_EQ(0, ::stat((m_folder / "Private.cav").c_str(), &info));
     EXPECT_EQ(0600u, info.st_mode & 07777);
-    if (root) EXPECT_EQ(group, info.st_gid);
+    if (root) {
+        EXPECT_EQ(group, info.st_gid);
+    }
 
     m_folder.Write("Shown.cav", "kept");
     fs::permissions(m_folder / "Shown.cav",

@@ -129,7 +129,9 @@ TEST_F(SaveFaultSweep, EveryFileOperationOfASaveFailsWithoutLoss)
                 ++wentOn;
                 EXPECT_TRUE(WithoutLeftovers(Snapshot(), path) == after) << label << ": the folder";
                 EXPECT_FALSE(doc.IsModified()) << label;
-                if (kind == CFileFault::folderFlush) EXPECT_EQ(messages + 1, m_ui.m_messages.size()) << label;
+                if (kind == CFileFault::folderFlush) {
+                    EXPECT_EQ(messages + 1, m_ui.m_messages.size()) << label;
+                }
             } else {
                 ++failed;
                 EXPECT_EQ(m_reports.size(), reports + 1) << label;

@@ -152,8 +152,11 @@ TEST_F(TransactionTest, ARolledBackBatchOfAddedRecordsLeavesTheIndexesAsBefore)
     EXPECT_EQ(TxnEntries(*immediate), immediateBefore);
     EXPECT_EQ(TxnEntries(*deferred), deferredBefore);
     EXPECT_EQ(data.reg.m_allocated.GetCount(), 5);
-    for (CRecordIndex* pIndex : {immediate, deferred})
-        if (pIndex->TracksTags()) EXPECT_EQ(pIndex->GetTaggedCount(), 2);
+    for (CRecordIndex* pIndex : {immediate, deferred}) {
+        if (pIndex->TracksTags()) {
+            EXPECT_EQ(pIndex->GetTaggedCount(), 2);
+        }
+    }
 }
 
 TEST_F(TransactionTest, ImmediateIndexesMoveAtOnceDeferredOnesAtCommit)
