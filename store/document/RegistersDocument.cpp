@@ -3,8 +3,10 @@
 #include "persist/FileFormatException.h"
 #include "persist/UiServices.h"
 #include "resources/database.h"
+#include "resources/record_list.h"
 #include "store/document/DocSettings.h"
 #include "store/document/PrinterCheck.h"
+#include "store/document/RecordPlaceHost.h"
 #include "store/registers/Register.h"
 #include "store/registers/TableTransaction.h"
 
@@ -83,6 +85,7 @@ void CRegistersDocument::ClearContents()
     m_bConverted = FALSE;
     for (auto& collection : m_collections)
         collection->RemoveAllItems();
+    ClearNavigationHistory();
 }
 
 void CRegistersDocument::NotifyConfigChanged()
@@ -127,6 +130,60 @@ void CRegistersDocument::NoteRecordCommitted()
 void CRegistersDocument::NotifyViews(CDocumentView* pSender, LPARAM lHint, CObject* pHint)
 {
     UpdateAllViews(pSender, lHint, pHint);
+    NotePosition();
+}
+
+CString CRegistersDocument::GetHistoryMenuText(const CRecordPosition& place)
+{
+    CString text;
+    if (IsRegisterValid(place.m_nRegister)) {
+        CRegister* reg = GetRegister(place.m_nRegister);
+        if (place.HasRecord())
+            text = reg->GetRecordName(place.m_nRecord);
+        else if (reg->FindIndex(place.m_strIndexName))
+            text.Format(LoadedString(IDS_HISTORY_EMPTY_INDEX), LPCTSTR(place.m_strIndexName));
+    }
+    // A menu takes a single "&" as the mark of the next letter.
+    text.Replace("&", "&&");
+    return text;
+}
+
+BOOL CRegistersDocument::GetCurrentPlace(CRecordPosition& place)
+{
+    return m_pPlaceHost && m_pPlaceHost->GetCurrentPlace(place);
+}
+
+BOOL CRegistersDocument::IsRegisterValid(int registerNumber)
+{
+    return registerNumber >= 0 && registerNumber < GetRegisterCount();
+}
+
+BOOL CRegistersDocument::IsRecordAllocated(const CRecordPosition& place)
+{
+    return IsRegisterValid(place.m_nRegister) &&
+           GetRegister(place.m_nRegister)->m_allocated.Contains(place.m_nRecord);
+}
+
+void CRegistersDocument::ShowPlace(const CRecordPosition& place)
+{
+    if (m_pPlaceHost) m_pPlaceHost->GoToRecord(place.m_nRegister, place.m_strIndexName, place.m_nRecord);
+}
+
+int CRegistersDocument::ChoosePlace(const std::vector<const CRecordPosition*>& places)
+{
+    if (!m_pPlaceHost) return -1;
+    CStringArray texts;
+    std::vector<int> registerNumbers;
+    for (const CRecordPosition* place : places) {
+        texts.Add(GetHistoryMenuText(*place));
+        registerNumbers.push_back(place->m_nRegister);
+    }
+    return m_pPlaceHost->TrackHistoryMenu(texts, registerNumbers);
+}
+
+void CRegistersDocument::Beep()
+{
+    if (m_pPlaceHost) m_pPlaceHost->Beep();
 }
 
 void CRegistersDocument::BeginUpdate(int kind)

@@ -3,8 +3,10 @@
 #include "persist/FileFormatException.h"
 #include "persist/TempFileName.h"
 #include "resources/resource.h"
+#include "store/document/RecordPlaceHost.h"
 #include "store/registers/Register.h"
 #include "tests/persist/RecordingUi.h"
+#include "tests/store/document/StubIndex.h"
 #include "tests/store/registers/RegisterFixtures.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +199,74 @@ TEST(RegistersDocument, NewAndEveryOpenGiveTheRegistersTheirDefaultIndexes)
     EXPECT_EQ(2, made);
     CDocument::SetErrorReporter(quiet);
     CRegister::SetDefaultIndexesMaker(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// An index that only has a name.
+class CNamedIndex : public CStubIndex
+{
+public:
+    using CStubIndex::CStubIndex;
+    void Build() override {}
+    BOOL RestartCheck() override { return TRUE; }
+    BOOL IdleCheckStep(int&) override { return FALSE; }
+    void Serialize(CArchive&) override {}
+};
+
+// A record list that shows record `current` of register 0 and records what it was asked to show.
+class CRecordingPlaceHost : public CRecordPlaceHost
+{
+public:
+    BOOL GetCurrentPlace(CRecordPosition& place) override
+    {
+        place = CRecordPosition(0, "", m_nCurrent);
+        return TRUE;
+    }
+    BOOL GoToRecord(int, LPCTSTR, int record) override
+    {
+        m_nCurrent = record;
+        return TRUE;
+    }
+    int TrackHistoryMenu(const CStringArray& texts, const std::vector<int>&) override
+    {
+        m_texts.Copy(texts);
+        return -1;
+    }
+    void Beep() override {}
+    int m_nCurrent = 0;
+    CStringArray m_texts;
+};
+
+TEST(RegistersDocument, NavigationHistoryFollowsTheViewsAndTheContents)
+{
+    CTestRegistersDocument doc;
+    FillTestRegister(doc.m_register, 3);
+    doc.m_register.AddIndex(new CNamedIndex("Sires & Dams"));
+    CRecordingPlaceHost host;
+    doc.SetRecordPlaceHost(&host);
+    CNavigationHistory& history = doc.GetNavigationHistory();
+
+    doc.NotifyViews(nullptr);
+    host.m_nCurrent = 2;
+    doc.NotifyViews(nullptr);
+    ASSERT_EQ(history.GetEntries().size(), 1u) << "each notification notes the place in front";
+    history.AddToHistory(CRecordPosition(0, "Sires & Dams", CRecordPosition::kNoRecord));
+    history.AddToHistory(CRecordPosition(0, "gone", CRecordPosition::kNoRecord));
+    history.GoBackList();
+    ASSERT_EQ(host.m_texts.GetSize(), 3);
+    EXPECT_EQ(host.m_texts[0], "");
+    EXPECT_EQ(host.m_texts[1], "'Sires && Dams' index - empty");
+    EXPECT_EQ(host.m_texts[2], doc.m_register.GetRecordName(0));
+
+    doc.NotifyViews(nullptr);
+    EXPECT_EQ(history.GetEntries().size(), 1u) << "places without a record are dropped";
+    doc.ClearContents();
+    EXPECT_TRUE(history.GetEntries().empty());
+    EXPECT_EQ(history.GetLastPlace().m_nRegister, -1);
+    doc.SetRecordPlaceHost(nullptr);
 }
 
 } // namespace
