@@ -169,6 +169,9 @@ public:
     // What the registers ask of their document.
     void NoteRecordCommitted() override;
     void SetModified() override { SetModifiedFlag(TRUE); }
+    // A deleted record, or a register whose records were all deleted, leaves the navigation history.
+    void ForgetRecord(int typeIndex, int r) override { m_history.ForgetRecord(typeIndex, r); }
+    void ForgetRegisterRecords(int typeIndex) override { m_history.ForgetRegister(typeIndex); }
     void NotifyViews() override { NotifyViews(nullptr); }
     void LockUpdates() override { ++m_nUpdateLockCount; }
     void UnlockUpdates() override { --m_nUpdateLockCount; }

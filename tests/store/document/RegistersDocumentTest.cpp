@@ -263,6 +263,9 @@ TEST(RegistersDocument, NavigationHistoryFollowsTheViewsAndTheContents)
 
     doc.NotifyViews(nullptr);
     EXPECT_EQ(history.GetEntries().size(), 1u) << "places without a record are dropped";
+    doc.m_register.DeleteAllRecords();
+    EXPECT_TRUE(history.GetEntries().empty()) << "the register's records were deleted";
+    history.AddToHistory(CRecordPosition(0, "", 1));
     doc.ClearContents();
     EXPECT_TRUE(history.GetEntries().empty());
     EXPECT_EQ(history.GetLastPlace().m_nRegister, -1);
