@@ -5,3 +5,19 @@
 
 // A place of the navigation history without a record: the index's name given.
 #define IDS_HISTORY_EMPTY_INDEX 8900
+
+// The label of the index chooser in every record view, which also sets the least width of the label
+// column of the view selector bars.
+#define IDS_RV_VIEW_LABEL 8901
+// The refusal to change the record type or the index while the form designer is open.
+#define IDS_RV_FINISH_DESIGNING 8902
+
+// The record view's form: the " View:" label and the index chooser, the " Find:" label and the quick
+// search box; the record list is made at run time below them. Template 660 holds the same controls
+// in a shorter form.
+#define IDD_RECORD_VIEW 596
+#define IDD_RECORD_VIEW_SHORT 660
+#define IDC_RV_SELECTOR 39115
+#define IDC_RV_VIEW_LABEL 39116
+#define IDC_RV_QUICK_SEARCH 40042
+#define IDC_RV_LIST 40043
