@@ -21,3 +21,7 @@
 #define IDC_RV_VIEW_LABEL 39116
 #define IDC_RV_QUICK_SEARCH 40042
 #define IDC_RV_LIST 40043
+
+// The hints of the record view's chooser and quick search box.
+#define IDS_RV_CHOOSER_HINT 8903
+#define IDS_RV_QUICK_SEARCH_HINT 8904

@@ -1,5 +1,7 @@
 #include "ui/recordview/RecordViewBase.h"
 
+#include "ui/recordview/ChildRect.h"
+
 #include "platform/gui/DataExchange.h"
 #include "resources/record_list.h"
 #include "ui/controls/gui/ListExchange.h"
@@ -10,14 +12,6 @@ namespace {
 
 // The row ends this far below the list.
 constexpr int kRowGap = 2;
-
-CRect ChildRect(const CWnd& parent, const CWnd& child)
-{
-    CRect rect;
-    child.GetWindowRect(&rect);
-    parent.ScreenToClient(&rect);
-    return rect;
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // record view adds the rest of its controls below it. The view selector bars know their pages through
 // it: the register each view shows, refreshing its current record and focusing its list.
 
+#include "platform/gui/Static.h"
 #include "ui/controls/gui/MyComboBox.h"
 #include "ui/views/StatusFormView.h"
 

@@ -1,0 +1,225 @@
+// The record list view over a small herd: the chooser and its fallback, the status strip, the quick
+// search, the refusal while a form is designed, Enter on a row and a record outside the active index.
+
+#include "ui/recordview/RecordListView.h"
+
+#include "platform/gui/WindowStyles.h"
+#include "resources/record_list.h"
+#include "store/document/DocSettings.h"
+#include "store/document/RegistersDocument.h"
+#include "store/indexes/RecordIndex.h"
+#include "store/records/Record.h"
+#include "store/registers/Register.h"
+#include "store/schema/FieldEditors.h"
+#include "store/schema/TextField.h"
+#include "store/schema/dialogs/FieldDialogsInstall.h"
+#include "tests/store/indexes/IndexFixtures.h"
+#include "tests/support/GuiTestSupport.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalDialogs.h"
+#include "tests/ui/views/ViewTestFrame.h"
+#include "text/gui/SystemColours.h"
+#include "ui/lists/gui/RecordListWnd.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A database of one register of cavies with the settings that keep its active index name.
+class CHerdDocument : public CRegistersDocument
+{
+public:
+    CHerdDocument()
+    {
+        m_pSettings = std::make_unique<CDocSettings>();
+        GetRegisterTable().SetIndexPositions(m_pSettings.get());
+        m_cavies.Attach(GetRegisterTable(), IndexedSchema());
+    }
+    void Add(int r, LPCTSTR name)
+    {
+        CRecord* record = m_cavies.CreateRecordObject();
+        record->SetFieldText(kIndexedName, name);
+        m_cavies.m_allocated.Add(r);
+        m_cavies.PlaceRecord(CRegister::kAddRecord, r, record);
+    }
+    CRecordIndex* AddIndex(LPCTSTR name, LPCTSTR title, BOOL ascending, int kind = CRecordIndex::kOrdinary,
+                           BOOL all = TRUE)
+    {
+        CIndexItemList keys;
+        AddNameKey(keys, ascending);
+        CIndexConditionList conditions(all);
+        auto* index = new CRecordIndex(name, title, &m_cavies, keys, conditions, kind, nullptr, TRUE,
+                                       CRecordIndex::kUserIndexImage);
+        m_cavies.AddIndex(index);
+        index->Build();
+        return index;
+    }
+    CRegister m_cavies;
+};
+
+// Counts the update command that Enter on a row posts.
+class CCountingListView : public CRecordListView
+{
+public:
+    int m_nUpdates = 0;
+
+protected:
+    void OnUpdateRecord() { ++m_nUpdates; }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CCountingListView, CRecordListView)
+ON_COMMAND(ID_RECORD_UPDATE, &CCountingListView::OnUpdateRecord)
+END_MESSAGE_MAP()
+
+BOOL g_listDesigning = FALSE;
+
+class RecordListView : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RefreshSystemColours();
+        g_listDesigning = FALSE;
+        SetFormDesignModeQuery([]() -> BOOL { return g_listDesigning; });
+        const LPCTSTR names[] = {"Amber",
+                                 "\xC9"
+                                 "b\xE8"
+                                 "ne",
+                                 "Ebony",
+                                 "Eclipse",
+                                 "Fudge",
+                                 "Zara"};
+        for (int r = 0; r < int(std::size(names)); ++r)
+            doc.Add(r, names[r]);
+        all = doc.AddIndex("", "All cavies", TRUE);
+        doc.AddIndex("d-uniq", "Unique names", TRUE, CRecordIndex::kPicker);
+        doc.AddIndex("hidden", "", TRUE);
+        descending = doc.AddIndex("za", "Z to A", FALSE);
+        doc.m_cavies.SetTag(1, TRUE);
+        doc.m_cavies.SetTag(4, TRUE);
+        doc.m_cavies.SetActiveIndexName("gone");
+        view = new CCountingListView;
+        ASSERT_TRUE(frame.MakeView(view, &doc, CRect(0, 0, 420, 300)));
+        view->SetRegister(&doc.m_cavies);
+        view->SendMessage(WM_INITIALUPDATE);
+        PumpPending();
+    }
+    void TearDown() override { SetFormDesignModeQuery(nullptr); }
+
+    CString Status() const
+    {
+        int type = 0;
+        return view->m_wndStatusBar.GetText(SB_SIMPLEID, &type);
+    }
+    CString NameOf(int r) { return doc.m_cavies.GetRecord(r)->GetFieldText(kIndexedName, 0); }
+    void ChooseIndex(const CRecordIndex* index)
+    {
+        for (int row = 0; row < view->m_wndSelector.GetCount(); ++row)
+            if (view->m_wndSelector.GetItemData(row) == DWORD_PTR(index)) view->m_wndSelector.SetCurSel(row);
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RV_SELECTOR, CBN_SELCHANGE),
+                          LPARAM(view->m_wndSelector.m_hWnd));
+    }
+
+    CViewTestFrame frame;
+    CHerdDocument doc;
+    CRecordIndex* all = nullptr;
+    CRecordIndex* descending = nullptr;
+    CCountingListView* view = nullptr;
+};
+
+TEST_F(RecordListView, ChooserOffersTitledIndexesAndAMissingActiveIndexFallsBack)
+{
+    EXPECT_EQ(view->GetActiveIndex(), all);
+    EXPECT_EQ(doc.m_cavies.GetActiveIndexName(), "");
+    ASSERT_EQ(view->m_wndSelector.GetCount(), 2);
+    EXPECT_EQ(view->m_wndSelector.GetItemData(view->m_wndSelector.GetCurSel()), DWORD_PTR(all));
+    EXPECT_EQ(view->m_list.GetRowCount(), 6);
+    EXPECT_EQ(Status(), " 6 cavies (2 tagged): All cavies");
+
+    ChooseIndex(descending);
+    EXPECT_EQ(view->GetActiveIndex(), descending);
+    EXPECT_EQ(doc.m_cavies.GetActiveIndexName(), "za");
+    EXPECT_EQ(Status(), " 6 cavies (2 tagged): Z to A");
+}
+
+TEST_F(RecordListView, ChangingTheIndexWhileDesigningIsRefused)
+{
+    CMessageRecorder messages;
+    g_listDesigning = TRUE;
+    ChooseIndex(descending);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0].rfind("You need to finish designing the form before you can do this", 0),
+              0u);
+    EXPECT_EQ(view->GetActiveIndex(), all);
+    EXPECT_EQ(view->m_wndSelector.GetItemData(view->m_wndSelector.GetCurSel()), DWORD_PTR(all));
+}
+
+TEST_F(RecordListView, QuickSearchMovesToTheFirstMatchInListOrderAndBeepsOtherwise)
+{
+    ChooseIndex(descending);
+    view->m_wndQuickSearch.SetWindowText("eB");
+    ASSERT_TRUE(PumpUntil([&] { return view->GetCurrentRecordNumber() == 2; }));
+    EXPECT_EQ(NameOf(view->GetCurrentRecordNumber()), "Ebony") << "Zara, Fudge and Eclipse come first";
+
+    view->m_wndQuickSearch.SetWindowText("Qx");
+    PumpPending();
+    EXPECT_EQ(view->GetCurrentRecordNumber(), 2) << "no match keeps the current record";
+
+    view->ClearQuickSearch();
+    view->m_wndQuickSearch.SetWindowText("am");
+    ASSERT_TRUE(PumpUntil([&] { return view->GetCurrentRecordNumber() == 0; }));
+}
+
+TEST_F(RecordListView, EnterOnARowAsksForTheUpdateCommand)
+{
+    NMHDR notify{view->m_list.m_hWnd, IDC_RV_LIST, LWN_ACTIVATE};
+    view->SendMessage(WM_NOTIFY, IDC_RV_LIST, LPARAM(&notify));
+    EXPECT_TRUE(PumpUntil([&] { return view->m_nUpdates == 1; }));
+}
+
+TEST_F(RecordListView, ARecordOutsideTheActiveIndexIsReported)
+{
+    CTextFieldCondition* condition =
+        static_cast<CTextFieldCondition*>(CTextFieldType().CreateCondition(kIndexedName));
+    condition->m_nMode = CFieldCondition::kSpecific;
+    condition->m_strPattern = "Zara";
+    CIndexConditionList zaras(FALSE);
+    zaras.m_conditions.Add(condition);
+    CIndexItemList keys;
+    AddNameKey(keys, TRUE);
+    auto* only = new CRecordIndex("zaras", "Zaras", &doc.m_cavies, keys, zaras, CRecordIndex::kOrdinary,
+                                  nullptr, TRUE, CRecordIndex::kUserIndexImage);
+    doc.m_cavies.AddIndex(only);
+    only->Build();
+    doc.m_cavies.m_bIndexSetChanged = TRUE;
+    doc.m_cavies.SetActiveIndexName("zaras");
+    view->OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(Status(), " 1/6 cavies (0/2 tagged): Zaras");
+
+    CMessageRecorder messages;
+    view->CheckRecordInIndex(0, "Not listed");
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0].rfind("Not listed", 0), 0u);
+    view->CheckRecordInIndex(5, "listed");
+    EXPECT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(view->GetCurrentRecordNumber(), 5);
+}
+
+TEST_F(RecordListView, Picture)
+{
+    InstallFieldDialogs();
+    view->m_list.SetCurrentRecord(3);
+    view->SyncCurrentRecord();
+    SaveWidgetShot(frame->GetQWidget(), "record_list_view");
+    CRect list;
+    view->m_list.GetWindowRect(&list);
+    view->ScreenToClient(&list);
+    CRect client;
+    view->GetClientRect(&client);
+    EXPECT_EQ(list.right, client.right) << "the list fills the width";
+    EXPECT_GT(list.Height(), 100);
+    SetFieldDialogs(nullptr);
+}
+
+} // namespace
