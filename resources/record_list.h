@@ -25,3 +25,7 @@
 // The hints of the record view's chooser and quick search box.
 #define IDS_RV_CHOOSER_HINT 8903
 #define IDS_RV_QUICK_SEARCH_HINT 8904
+
+// The question before going to a record that the active index does not list: the singular name, the
+// record's name, the singular name, the active index's and the target index's titles.
+#define IDS_RV_GOTO_NOT_IN_INDEX 8905

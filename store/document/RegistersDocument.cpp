@@ -164,9 +164,14 @@ BOOL CRegistersDocument::IsRecordAllocated(const CRecordPosition& place)
            GetRegister(place.m_nRegister)->m_allocated.Contains(place.m_nRecord);
 }
 
+BOOL CRegistersDocument::GoToRecord(int registerNumber, LPCTSTR indexName, int record)
+{
+    return m_pPlaceHost && m_pPlaceHost->GoToRecord(registerNumber, indexName, record);
+}
+
 void CRegistersDocument::ShowPlace(const CRecordPosition& place)
 {
-    if (m_pPlaceHost) m_pPlaceHost->GoToRecord(place.m_nRegister, place.m_strIndexName, place.m_nRecord);
+    GoToRecord(place.m_nRegister, place.m_strIndexName, place.m_nRecord);
 }
 
 int CRegistersDocument::ChoosePlace(const std::vector<const CRecordPosition*>& places)

@@ -95,6 +95,9 @@ public:
     // the host that answers for the place in front; the record list notes every change of place.
     void SetRecordPlaceHost(CRecordPlaceHost* host) { m_pPlaceHost = host; }
     CNavigationHistory& GetNavigationHistory() { return m_history; }
+    // Shows the record (for no record, the index) in its register's record list; with no index name the
+    // active index, or after a question the default one. FALSE without a host or when it cannot.
+    BOOL GoToRecord(int registerNumber, LPCTSTR indexName, int record);
     void NotePosition() { m_history.NotePosition(); }
     // Emptied with the contents and after New and Open.
     void ClearNavigationHistory() { m_history.Clear(); }

@@ -42,6 +42,8 @@ public:
     // After an add or an update: a record the active index does not list is reported with `message`
     // (a prompt the user may suppress); one it lists becomes current.
     void CheckRecordInIndex(int r, LPCTSTR message);
+    // Selects the index's entry in the chooser without taking it as the user's choice.
+    void SelectChooserIndex(const CRecordIndex* index);
     // Empties the quick search box and gives it the focus (F10).
     void ActivateQuickSearch();
     void ClearQuickSearch();
@@ -79,7 +81,6 @@ private:
     // Empties the chooser and fills it with the offered indexes; selects the active one (with its
     // fallback). FALSE when there is no index to show.
     BOOL RefillChooser();
-    void SelectChooserIndex(const CRecordIndex* index);
 
     CString m_strActiveIndexName;
     BOOL m_bChooserBusy = FALSE;

@@ -1,0 +1,36 @@
+#pragma once
+// CRecordViewPlaces: the record views' answer to the database document's questions about places: the
+// place the record list in front shows, and going to a record of a register in its record list,
+// switching the index (asking first when the record is outside the active index) and the record type in
+// front. The main frame installs one on its document over its record view bar.
+
+#include "store/document/RecordPlaceHost.h"
+
+class CRecordListView;
+class CRecordViewBar;
+class CRegistersDocument;
+
+class CRecordViewPlaces : public CRecordPlaceHost
+{
+public:
+    // The prompt that may be suppressed before going to a record outside the active index.
+    static constexpr LPCTSTR kGotoPrompt = "PromptGotoNonActiveIndex";
+    // The history menu's item ids start here.
+    static constexpr UINT kFirstHistoryItem = 56000;
+
+    CRecordViewPlaces(CRegistersDocument& doc, CRecordViewBar& bar) : m_doc(doc), m_bar(bar) {}
+
+    BOOL GetCurrentPlace(CRecordPosition& place) override;
+    // `indexName` null: the active index, or the default one when the record is not in it (after the
+    // question). Named: that index, or the default one when it does not list the record, without asking.
+    BOOL GoToRecord(int registerNumber, LPCTSTR indexName, int record) override;
+    int TrackHistoryMenu(const CStringArray& texts, const std::vector<int>& registerNumbers) override;
+    void Beep() override;
+
+    // The bar's page showing the register, or -1.
+    int FindRegisterPage(int registerNumber) const;
+
+private:
+    CRegistersDocument& m_doc;
+    CRecordViewBar& m_bar;
+};
