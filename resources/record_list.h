@@ -29,3 +29,24 @@
 // The question before going to a record that the active index does not list: the singular name, the
 // record's name, the singular name, the active index's and the target index's titles.
 #define IDS_RV_GOTO_NOT_IN_INDEX 8905
+
+// The Record menu's entry commands (Add Record, ID_RECORD_ADD, is in records.h with the record list's
+// context menu): duplicate, update and delete, the quick and advanced entry styles, and the shortcuts
+// into the Notes and User Fields pages.
+#define ID_RECORD_DUPLICATE 33210
+#define ID_RECORD_DELETE 33215
+#define ID_RECORD_DELETE_MANY 33216
+#define ID_RECORD_UPDATE 33229
+#define ID_RECORD_UPDATE_NOTES 34462
+#define ID_RECORD_UPDATE_USER_FIELDS 34463
+#define ID_RECORD_QUICK_DUPLICATE 34464
+#define ID_RECORD_QUICK_ADD 34465
+#define ID_RECORD_QUICK_UPDATE 34466
+#define ID_RECORD_ADVANCED_DUPLICATE 34467
+#define ID_RECORD_ADVANCED_ADD 34468
+#define ID_RECORD_ADVANCED_UPDATE 34469
+
+// What an added or updated record outside the active index is told with: the singular name, the
+// index's title and the singular name again.
+#define IDS_RV_ADDED_NOT_IN_INDEX 8906
+#define IDS_RV_UPDATED_NOT_IN_INDEX 8907

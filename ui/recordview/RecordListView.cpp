@@ -1,16 +1,22 @@
 #include "ui/recordview/RecordListView.h"
 
 #include "platform/gui/DataExchange.h"
+#include "platform/gui/FrameWnd.h"
 #include "resources/record_list.h"
+#include "resources/records.h"
 #include "store/document/RegistersDocument.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/RecordListIndex.h"
 #include "store/registers/Register.h"
+#include "store/registers/UpdateLock.h"
+#include "store/schema/RecordSchema.h"
 #include "text/TermTable.h"
 #include "text/gui/WindowUtilities.h"
 #include "ui/dialogs/MessageHelpers.h"
+#include "ui/entry/DeleteRecords.h"
 #include "ui/lists/gui/RecordListWnd.h"
 #include "ui/recordview/ChildRect.h"
+#include "ui/recordview/RecordViewCommands.h"
 
 IMPLEMENT_DYNCREATE(CRecordListView, CRecordViewBase)
 
@@ -57,6 +63,9 @@ public:
 private:
     int& m_count;
 };
+
+// The scope of Delete Records that starts chosen: the records listed in the index.
+constexpr int kDeleteListedScope = 2;
 
 } // namespace
 
@@ -299,4 +308,76 @@ BOOL CRecordListView::PlaceContent(CRect& rc)
     rc.top = box.bottom + kQuickSearchRowGap;
     if (m_list.m_hWnd) m_list.MoveWindow(&rc);
     return TRUE;
+}
+
+BOOL CRecordListView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (const SRecordEntryCommand* entry = FindRecordEntryCommand(nID)) {
+        CRecordEntryCommand command(*this, *entry);
+        if (nCode == int(CN_COMMAND) && !pHandlerInfo) {
+            command.Run();
+            return TRUE;
+        }
+        if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra) {
+            command.UpdateUI(static_cast<CCmdUI*>(pExtra));
+            return TRUE;
+        }
+    }
+    return CRecordViewBase::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+CString CRecordListView::NotInIndexMessage(UINT nFormatId) const
+{
+    const CRecordIndex* index = GetActiveIndex();
+    const CString singular = m_pRegister->GetSchema()->m_strSingularName;
+    CString message;
+    message.Format(LoadedString(nFormatId), LPCTSTR(singular), index ? LPCTSTR(index->GetDescription()) : "",
+                   LPCTSTR(singular));
+    return message;
+}
+
+void CRecordListView::AddRecord(const CRecord* pTemplate, DWORD entryFlags)
+{
+    if (!m_pRegister) return;
+    std::unique_ptr<CUpdateLock> lock;
+    int r = kNoRecord;
+    if (m_pRegister->AddNewRecord(pTemplate, nullptr, 0, int(entryFlags),
+                                  static_cast<CWnd*>(GetParentFrame()), &lock, &r) &&
+        r != kNoRecord)
+        CheckRecordInIndex(r, NotInIndexMessage(IDS_RV_ADDED_NOT_IN_INDEX));
+    lock.reset();
+}
+
+void CRecordListView::UpdateRecord(DWORD entryFlags)
+{
+    const int r = GetCurrentRecordNumber();
+    if (!m_pRegister || r == kNoRecord) return;
+    std::unique_ptr<CUpdateLock> lock;
+    if (m_pRegister->EditRecord(r, int(entryFlags), static_cast<CWnd*>(GetParentFrame()), &lock, nullptr))
+        CheckRecordInIndex(r, NotInIndexMessage(IDS_RV_UPDATED_NOT_IN_INDEX));
+    lock.reset();
+}
+
+void CRecordListView::DeleteCurrentRecord()
+{
+    const int r = GetCurrentRecordNumber();
+    CRecordIndex* index = GetActiveIndex();
+    if (!m_pRegister || !index || r == kNoRecord) return;
+    CUpdateLock lock(m_pRegister->GetTransactionHost());
+    if (m_pRegister->DeleteRecord(r) != 1) return;
+    index->UpdatePosition(kNoRecord);
+    SyncCurrentRecord();
+    m_list.Invalidate();
+}
+
+void CRecordListView::DeleteRecords()
+{
+    const int r = GetCurrentRecordNumber();
+    CRecordIndex* index = GetActiveIndex();
+    if (!m_pRegister || !index || r == kNoRecord) return;
+    CUpdateLock lock(m_pRegister->GetTransactionHost());
+    if (!::DeleteRecords(GetParentFrame(), *index, r, kDeleteListedScope)) return;
+    if (!m_pRegister->m_allocated.Contains(r)) index->UpdatePosition(kNoRecord);
+    SyncCurrentRecord();
+    m_list.Invalidate();
 }

@@ -9,13 +9,12 @@
 #include "ui/lists/gui/RecordColumnListWnd.h"
 #include "ui/recordview/RecordViewBase.h"
 
+class CRecord;
 class CRecordIndex;
 class CRegistersDocument;
 
 // Posted to the view after the quick search box changed, so the search runs once the edit is done.
 inline constexpr UINT WM_QUICKSEARCH = WM_USER + 26; // 0x41A
-// The command that opens the current record for update: Enter or a double-click on a row.
-inline constexpr UINT ID_RECORD_UPDATE = 33229;
 
 class CRecordListView : public CRecordViewBase
 {
@@ -48,6 +47,17 @@ public:
     void ActivateQuickSearch();
     void ClearQuickSearch();
 
+    // The Record menu's entry roads. A record added or updated is checked against the active index;
+    // a deleted one leaves the list on a valid row. Each releases the update lock last, so the views
+    // repaint once.
+    void AddRecord(const CRecord* pTemplate, DWORD entryFlags);
+    void UpdateRecord(DWORD entryFlags);
+    void DeleteCurrentRecord();
+    void DeleteRecords();
+
+    // The entry commands go to their command objects, the rest to the message map.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
     void RefreshCurrentRecord() override { SyncCurrentRecord(); }
     void FocusList() override;
 
@@ -77,6 +87,9 @@ protected:
 
 private:
     CRegistersDocument* GetRegistersDocument() const;
+    // The message of a record outside the active index, from its format with the singular name, the
+    // index's title and the singular name.
+    CString NotInIndexMessage(UINT nFormatId) const;
     void BindControls();
     // Empties the chooser and fills it with the offered indexes; selects the active one (with its
     // fallback). FALSE when there is no index to show.

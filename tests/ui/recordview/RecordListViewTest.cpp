@@ -3,13 +3,16 @@
 
 #include "ui/recordview/RecordListView.h"
 
+#include "platform/base/CmdUI.h"
 #include "platform/gui/WindowStyles.h"
 #include "resources/record_list.h"
+#include "resources/records.h"
 #include "store/document/DocSettings.h"
 #include "store/document/RegistersDocument.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
+#include "store/registers/EntryDialog.h"
 #include "store/schema/FieldEditors.h"
 #include "store/schema/TextField.h"
 #include "store/schema/dialogs/FieldDialogsInstall.h"
@@ -20,6 +23,7 @@
 #include "tests/ui/views/ViewTestFrame.h"
 #include "text/gui/SystemColours.h"
 #include "ui/lists/gui/RecordListWnd.h"
+#include "ui/recordview/RecordViewCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -57,20 +61,40 @@ public:
     CRegister m_cavies;
 };
 
-// Counts the update command that Enter on a row posts.
-class CCountingListView : public CRecordListView
+// The entry window of the tests: it records what it was opened for, gives the record the name the
+// test asks for and accepts.
+struct SEntryScript
+{
+    std::vector<CEntryDialogRequest> requests;
+    CString name;
+};
+SEntryScript* g_entryScript = nullptr;
+
+BOOL ScriptedEntry(CRecord& record, const CEntryDialogRequest& request, CEntryDialogResult& result)
+{
+    g_entryScript->requests.push_back(request);
+    if (!g_entryScript->name.IsEmpty()) record.SetFieldText(kIndexedName, g_entryScript->name);
+    result.m_bAccepted = TRUE;
+    result.m_bChanged = TRUE;
+    return TRUE;
+}
+
+// Remembers what the command's update made of it.
+class CEnableState : public CCmdUI
 {
 public:
-    int m_nUpdates = 0;
-
-protected:
-    void OnUpdateRecord() { ++m_nUpdates; }
-    DECLARE_MESSAGE_MAP()
+    void Enable(BOOL bOn) override { m_bOn = bOn; }
+    BOOL m_bOn = -1;
 };
 
-BEGIN_MESSAGE_MAP(CCountingListView, CRecordListView)
-ON_COMMAND(ID_RECORD_UPDATE, &CCountingListView::OnUpdateRecord)
-END_MESSAGE_MAP()
+// Whether the command of that id would be enabled on the view now.
+BOOL IsCommandEnabled(CRecordListView& view, UINT id)
+{
+    CEnableState state;
+    state.m_nID = id;
+    EXPECT_TRUE(view.OnCmdMsg(id, int(CN_UPDATE_COMMAND_UI), &state, nullptr)) << id;
+    return state.m_bOn;
+}
 
 BOOL g_listDesigning = FALSE;
 
@@ -81,6 +105,8 @@ protected:
     {
         RefreshSystemColours();
         g_listDesigning = FALSE;
+        g_entryScript = &script;
+        previousOpener = SetEntryDialogOpener(ScriptedEntry);
         SetFormDesignModeQuery([]() -> BOOL { return g_listDesigning; });
         const LPCTSTR names[] = {"Amber",
                                  "\xC9"
@@ -99,13 +125,36 @@ protected:
         doc.m_cavies.SetTag(1, TRUE);
         doc.m_cavies.SetTag(4, TRUE);
         doc.m_cavies.SetActiveIndexName("gone");
-        view = new CCountingListView;
+        view = new CRecordListView;
         ASSERT_TRUE(frame.MakeView(view, &doc, CRect(0, 0, 420, 300)));
         view->SetRegister(&doc.m_cavies);
         view->SendMessage(WM_INITIALUPDATE);
         PumpPending();
     }
-    void TearDown() override { SetFormDesignModeQuery(nullptr); }
+    void TearDown() override
+    {
+        SetFormDesignModeQuery(nullptr);
+        SetEntryDialogOpener(previousOpener);
+        g_entryScript = nullptr;
+    }
+    void ShowOnlyZaras()
+    {
+        CTextFieldCondition* condition =
+            static_cast<CTextFieldCondition*>(CTextFieldType().CreateCondition(kIndexedName));
+        condition->m_nMode = CFieldCondition::kSpecific;
+        condition->m_strPattern = "Zara";
+        CIndexConditionList zaras(FALSE);
+        zaras.m_conditions.Add(condition);
+        CIndexItemList keys;
+        AddNameKey(keys, TRUE);
+        auto* only = new CRecordIndex("zaras", "Zaras", &doc.m_cavies, keys, zaras, CRecordIndex::kOrdinary,
+                                      nullptr, TRUE, CRecordIndex::kUserIndexImage);
+        doc.m_cavies.AddIndex(only);
+        only->Build();
+        doc.m_cavies.m_bIndexSetChanged = TRUE;
+        doc.m_cavies.SetActiveIndexName("zaras");
+        view->OnUpdate(nullptr, 0, nullptr);
+    }
 
     CString Status() const
     {
@@ -125,7 +174,9 @@ protected:
     CHerdDocument doc;
     CRecordIndex* all = nullptr;
     CRecordIndex* descending = nullptr;
-    CCountingListView* view = nullptr;
+    CRecordListView* view = nullptr;
+    SEntryScript script;
+    CEntryDialogOpener previousOpener = nullptr;
 };
 
 TEST_F(RecordListView, ChooserOffersTitledIndexesAndAMissingActiveIndexFallsBack)
@@ -171,39 +222,70 @@ TEST_F(RecordListView, QuickSearchMovesToTheFirstMatchInListOrderAndBeepsOtherwi
     ASSERT_TRUE(PumpUntil([&] { return view->GetCurrentRecordNumber() == 0; }));
 }
 
-TEST_F(RecordListView, EnterOnARowAsksForTheUpdateCommand)
+TEST_F(RecordListView, EnterOnARowOpensTheRecordForUpdate)
 {
     NMHDR notify{view->m_list.m_hWnd, IDC_RV_LIST, LWN_ACTIVATE};
     view->SendMessage(WM_NOTIFY, IDC_RV_LIST, LPARAM(&notify));
-    EXPECT_TRUE(PumpUntil([&] { return view->m_nUpdates == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return script.requests.size() == 1; }));
+    EXPECT_FALSE(script.requests[0].m_bNew);
+    EXPECT_EQ(script.requests[0].m_nMode, 0);
 }
 
-TEST_F(RecordListView, ARecordOutsideTheActiveIndexIsReported)
+TEST_F(RecordListView, EntryCommandsNeedACurrentRowExceptAdd)
 {
-    CTextFieldCondition* condition =
-        static_cast<CTextFieldCondition*>(CTextFieldType().CreateCondition(kIndexedName));
-    condition->m_nMode = CFieldCondition::kSpecific;
-    condition->m_strPattern = "Zara";
-    CIndexConditionList zaras(FALSE);
-    zaras.m_conditions.Add(condition);
-    CIndexItemList keys;
-    AddNameKey(keys, TRUE);
-    auto* only = new CRecordIndex("zaras", "Zaras", &doc.m_cavies, keys, zaras, CRecordIndex::kOrdinary,
-                                  nullptr, TRUE, CRecordIndex::kUserIndexImage);
-    doc.m_cavies.AddIndex(only);
-    only->Build();
-    doc.m_cavies.m_bIndexSetChanged = TRUE;
-    doc.m_cavies.SetActiveIndexName("zaras");
-    view->OnUpdate(nullptr, 0, nullptr);
-    EXPECT_EQ(Status(), " 1/6 cavies (0/2 tagged): Zaras");
+    const UINT needRow[] = {ID_RECORD_DUPLICATE,         ID_RECORD_UPDATE,       ID_RECORD_DELETE,
+                            ID_RECORD_DELETE_MANY,       ID_RECORD_QUICK_UPDATE, ID_RECORD_UPDATE_NOTES,
+                            ID_RECORD_UPDATE_USER_FIELDS};
+    for (UINT id : needRow)
+        EXPECT_TRUE(IsCommandEnabled(*view, id)) << id;
 
+    doc.AddIndex("none", "Nobody", TRUE, CRecordIndex::kOrdinary, FALSE);
+    doc.m_cavies.m_bIndexSetChanged = TRUE;
+    doc.m_cavies.SetActiveIndexName("none");
+    view->OnUpdate(nullptr, 0, nullptr);
+    ASSERT_EQ(view->m_list.GetRowCount(), 0);
+    for (UINT id : needRow)
+        EXPECT_FALSE(IsCommandEnabled(*view, id)) << id;
+    EXPECT_TRUE(IsCommandEnabled(*view, ID_RECORD_ADD)) << "an empty index";
+
+    doc.AddIndex("subset", "Search results", TRUE);
+    doc.m_cavies.m_bIndexSetChanged = TRUE;
+    doc.m_cavies.SetActiveIndexName("subset");
+    view->OnUpdate(nullptr, 0, nullptr);
+    EXPECT_TRUE(IsCommandEnabled(*view, ID_RECORD_ADD)) << "the search results";
+    EXPECT_TRUE(IsCommandEnabled(*view, ID_RECORD_ADVANCED_ADD));
+}
+
+TEST_F(RecordListView, AddedOrUpdatedRecordsOutsideTheIndexAreReported)
+{
+    ShowOnlyZaras();
+    EXPECT_EQ(Status(), " 1/6 cavies (0/2 tagged): Zaras");
     CMessageRecorder messages;
-    view->CheckRecordInIndex(0, "Not listed");
+
+    script.name = "Pepper";
+    view->SendMessage(WM_COMMAND, ID_RECORD_QUICK_ADD);
+    ASSERT_EQ(script.requests.size(), 1u);
+    EXPECT_TRUE(script.requests[0].m_bNew);
+    EXPECT_EQ(script.requests[0].m_nMode, int(ENTRY_QUICK));
     ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_EQ(messages.Texts()[0].rfind("Not listed", 0), 0u);
-    view->CheckRecordInIndex(5, "listed");
-    EXPECT_EQ(messages.Texts().size(), 1u);
-    EXPECT_EQ(view->GetCurrentRecordNumber(), 5);
+    EXPECT_EQ(messages.Texts()[0].rfind("This cavy does not meet the inclusion criteria for the active "
+                                        "index('Zaras').\n\nTo see this cavy in the list",
+                                        0),
+              0u);
+    EXPECT_EQ(doc.m_cavies.m_allocated.GetCount(), 7) << "the record stays in the database";
+
+    script.name = "Zara Two";
+    view->SendMessage(WM_COMMAND, ID_RECORD_ADD);
+    EXPECT_EQ(messages.Texts().size(), 1u) << "a record the index lists becomes current";
+    EXPECT_EQ(NameOf(view->GetCurrentRecordNumber()), "Zara Two");
+
+    script.name = "Pepper Two";
+    view->SendMessage(WM_COMMAND, ID_RECORD_UPDATE);
+    ASSERT_EQ(messages.Texts().size(), 2u);
+    EXPECT_EQ(messages.Texts()[1].rfind("Following the changes you have made, this cavy no longer meets", 0),
+              0u);
+    EXPECT_EQ(view->m_list.GetRowCount(), 1);
+    EXPECT_EQ(Status(), " 1/8 cavies (0/2 tagged): Zaras");
 }
 
 TEST_F(RecordListView, Picture)
