@@ -50,3 +50,11 @@
 // index's title and the singular name again.
 #define IDS_RV_ADDED_NOT_IN_INDEX 8906
 #define IDS_RV_UPDATED_NOT_IN_INDEX 8907
+
+// The navigation history's commands: Go Back and Go Forward (Alt+Left, Alt+Right, the first two
+// toolbar buttons), their lists of places, and F10 into the quick search box.
+#define ID_GO_BACK 33212
+#define ID_GO_BACK_LIST 33213
+#define ID_GO_FORWARD 33218
+#define ID_GO_FORWARD_LIST 33219
+#define ID_FOCUS_QUICK_SEARCH 34461

@@ -24,4 +24,6 @@ public:
     // number for none (or when the main frame cannot show one).
     virtual int TrackHistoryMenu(const CStringArray& texts, const std::vector<int>& registerNumbers) = 0;
     virtual void Beep() = 0;
+    // Empties the quick search box of the record list in front and gives it the focus.
+    virtual void ActivateQuickSearch() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "persist/FileFormatException.h"
 #include "persist/UiServices.h"
+#include "platform/base/CmdUI.h"
 #include "resources/database.h"
 #include "resources/record_list.h"
 #include "store/document/DocSettings.h"
@@ -14,6 +15,18 @@
 #include <ctime>
 
 IMPLEMENT_DYNAMIC(CRegistersDocument, CDocument)
+
+BEGIN_MESSAGE_MAP(CRegistersDocument, CDocument)
+ON_COMMAND(ID_GO_BACK, &CRegistersDocument::OnGoBack)
+ON_COMMAND(ID_GO_BACK_LIST, &CRegistersDocument::OnGoBackList)
+ON_COMMAND(ID_GO_FORWARD, &CRegistersDocument::OnGoForward)
+ON_COMMAND(ID_GO_FORWARD_LIST, &CRegistersDocument::OnGoForwardList)
+ON_COMMAND(ID_FOCUS_QUICK_SEARCH, &CRegistersDocument::OnFocusQuickSearch)
+ON_UPDATE_COMMAND_UI(ID_GO_BACK, &CRegistersDocument::OnUpdateGoBack)
+ON_UPDATE_COMMAND_UI(ID_GO_BACK_LIST, &CRegistersDocument::OnUpdateGoBack)
+ON_UPDATE_COMMAND_UI(ID_GO_FORWARD, &CRegistersDocument::OnUpdateGoForward)
+ON_UPDATE_COMMAND_UI(ID_GO_FORWARD_LIST, &CRegistersDocument::OnUpdateGoForward)
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -184,6 +197,21 @@ int CRegistersDocument::ChoosePlace(const std::vector<const CRecordPosition*>& p
         registerNumbers.push_back(place->m_nRegister);
     }
     return m_pPlaceHost->TrackHistoryMenu(texts, registerNumbers);
+}
+
+void CRegistersDocument::OnUpdateGoBack(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_history.CanGoBack());
+}
+
+void CRegistersDocument::OnUpdateGoForward(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_history.CanGoForward());
+}
+
+void CRegistersDocument::OnFocusQuickSearch()
+{
+    if (m_pPlaceHost) m_pPlaceHost->ActivateQuickSearch();
 }
 
 void CRegistersDocument::Beep()

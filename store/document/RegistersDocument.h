@@ -212,6 +212,18 @@ protected:
     // Set when the user declined the repair that the idle index check offered.
     BOOL m_bIndexCheckStopped = FALSE;
 
+    // The navigation history's commands (the command filters of the windows do not reach the document;
+    // the history itself decides).
+    void OnGoBack() { m_history.GoBack(); }
+    void OnGoBackList() { m_history.GoBackList(); }
+    void OnGoForward() { m_history.GoForward(); }
+    void OnGoForwardList() { m_history.GoForwardList(); }
+    void OnUpdateGoBack(CCmdUI* pCmdUI);
+    void OnUpdateGoForward(CCmdUI* pCmdUI);
+    void OnFocusQuickSearch();
+
+    DECLARE_MESSAGE_MAP()
+
 private:
     // The navigation history's questions, answered from the registers and the installed host.
     BOOL GetCurrentPlace(CRecordPosition& place) override;

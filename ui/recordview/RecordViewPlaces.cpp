@@ -109,3 +109,9 @@ void CRecordViewPlaces::Beep()
 {
     ErrorBeep();
 }
+
+void CRecordViewPlaces::ActivateQuickSearch()
+{
+    if (auto* view = DYNAMIC_DOWNCAST(CRecordListView, m_bar.GetCurrentPageWnd()))
+        view->ActivateQuickSearch();
+}

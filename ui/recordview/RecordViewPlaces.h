@@ -26,6 +26,7 @@ public:
     BOOL GoToRecord(int registerNumber, LPCTSTR indexName, int record) override;
     int TrackHistoryMenu(const CStringArray& texts, const std::vector<int>& registerNumbers) override;
     void Beep() override;
+    void ActivateQuickSearch() override;
 
     // The bar's page showing the register, or -1.
     int FindRegisterPage(int registerNumber) const;

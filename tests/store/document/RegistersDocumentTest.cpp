@@ -3,6 +3,8 @@
 #include "persist/FileFormatException.h"
 #include "persist/TempFileName.h"
 #include "resources/resource.h"
+#include "platform/base/CmdUI.h"
+#include "resources/record_list.h"
 #include "store/document/RecordPlaceHost.h"
 #include "store/registers/Register.h"
 #include "tests/persist/RecordingUi.h"
@@ -236,7 +238,9 @@ public:
         return -1;
     }
     void Beep() override {}
+    void ActivateQuickSearch() override { ++m_nQuickSearches; }
     int m_nCurrent = 0;
+    int m_nQuickSearches = 0;
     CStringArray m_texts;
 };
 
@@ -269,6 +273,51 @@ TEST(RegistersDocument, NavigationHistoryFollowsTheViewsAndTheContents)
     doc.ClearContents();
     EXPECT_TRUE(history.GetEntries().empty());
     EXPECT_EQ(history.GetLastPlace().m_nRegister, -1);
+    doc.SetRecordPlaceHost(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Remembers what the command's update made of it.
+class CEnableRecorder : public CCmdUI
+{
+public:
+    void Enable(BOOL bOn) override { m_bOn = bOn; }
+    BOOL m_bOn = -1;
+};
+
+BOOL CommandEnabled(CRegistersDocument& doc, UINT id)
+{
+    CEnableRecorder state;
+    state.m_nID = id;
+    EXPECT_TRUE(doc.OnCmdMsg(id, int(CN_UPDATE_COMMAND_UI), &state, nullptr)) << id;
+    return state.m_bOn;
+}
+
+TEST(RegistersDocument, HistoryCommandsFollowTheCursor)
+{
+    CTestRegistersDocument doc;
+    FillTestRegister(doc.m_register, 3);
+    CRecordingPlaceHost host;
+    doc.SetRecordPlaceHost(&host);
+    for (int r : {0, 1, 2}) {
+        host.m_nCurrent = r;
+        doc.NotePosition();
+    }
+    EXPECT_TRUE(CommandEnabled(doc, ID_GO_BACK));
+    EXPECT_TRUE(CommandEnabled(doc, ID_GO_BACK_LIST));
+    EXPECT_FALSE(CommandEnabled(doc, ID_GO_FORWARD));
+    ASSERT_TRUE(doc.OnCmdMsg(ID_GO_BACK, int(CN_COMMAND), nullptr, nullptr));
+    EXPECT_EQ(host.m_nCurrent, 1);
+    EXPECT_TRUE(CommandEnabled(doc, ID_GO_FORWARD_LIST));
+    ASSERT_TRUE(doc.OnCmdMsg(ID_GO_FORWARD, int(CN_COMMAND), nullptr, nullptr));
+    EXPECT_EQ(host.m_nCurrent, 2);
+    EXPECT_FALSE(CommandEnabled(doc, ID_GO_FORWARD));
+
+    ASSERT_TRUE(doc.OnCmdMsg(ID_FOCUS_QUICK_SEARCH, int(CN_COMMAND), nullptr, nullptr));
+    EXPECT_EQ(host.m_nQuickSearches, 1);
     doc.SetRecordPlaceHost(nullptr);
 }
 
