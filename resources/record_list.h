@@ -58,3 +58,9 @@
 #define ID_GO_FORWARD 33218
 #define ID_GO_FORWARD_LIST 33219
 #define ID_FOCUS_QUICK_SEARCH 34461
+
+// The commands every record answers on its own menu: go to it in its record list, open it for update,
+// tag or untag it.
+#define ID_RECORD_OBJECT_GOTO 33220
+#define ID_RECORD_OBJECT_UPDATE 33230
+#define ID_RECORD_OBJECT_TAG 33244

@@ -16,6 +16,7 @@
 #include "ui/entry/DeleteRecords.h"
 #include "ui/lists/gui/RecordListWnd.h"
 #include "ui/recordview/ChildRect.h"
+#include "ui/recordview/RecordObjectCommands.h"
 #include "ui/recordview/RecordViewCommands.h"
 
 IMPLEMENT_DYNCREATE(CRecordListView, CRecordViewBase)
@@ -323,6 +324,12 @@ BOOL CRecordListView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLER
             return TRUE;
         }
     }
+    // The commands of the current record (of the record type's prototype without one).
+    CRegistersDocument* doc = GetRegistersDocument();
+    if (doc && m_pRegister && !pHandlerInfo &&
+        RouteRecordObjectCommand(*doc, *m_pRegister, GetCurrentRecordNumber(), nID, nCode, pExtra,
+                                 static_cast<CWnd*>(GetParentFrame())))
+        return TRUE;
     return CRecordViewBase::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 

@@ -23,6 +23,7 @@
 #include "tests/ui/views/ViewTestFrame.h"
 #include "text/gui/SystemColours.h"
 #include "ui/lists/gui/RecordListWnd.h"
+#include "ui/recordview/RecordObjectCommands.h"
 #include "ui/recordview/RecordViewCommands.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +85,9 @@ class CEnableState : public CCmdUI
 {
 public:
     void Enable(BOOL bOn) override { m_bOn = bOn; }
+    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
     BOOL m_bOn = -1;
+    int m_nCheck = -1;
 };
 
 // Whether the command of that id would be enabled on the view now.
@@ -286,6 +289,31 @@ TEST_F(RecordListView, AddedOrUpdatedRecordsOutsideTheIndexAreReported)
               0u);
     EXPECT_EQ(view->m_list.GetRowCount(), 1);
     EXPECT_EQ(Status(), " 1/8 cavies (0/2 tagged): Zaras");
+}
+
+TEST_F(RecordListView, TagRecordOnTheCurrentRecordTogglesItsTagAndCheck)
+{
+    view->m_list.SetCurrentRecord(3);
+    view->SyncCurrentRecord();
+    ASSERT_FALSE(doc.m_cavies.m_tagged.Contains(3));
+    view->SendMessage(WM_COMMAND, ID_RECORD_OBJECT_TAG);
+    EXPECT_TRUE(doc.m_cavies.m_tagged.Contains(3));
+    CEnableState state;
+    state.m_nID = ID_RECORD_OBJECT_TAG;
+    ASSERT_TRUE(view->OnCmdMsg(ID_RECORD_OBJECT_TAG, int(CN_UPDATE_COMMAND_UI), &state, nullptr));
+    EXPECT_EQ(state.m_nCheck, 1);
+    EXPECT_EQ(Status(), " 6 cavies (3 tagged): All cavies");
+    view->SendMessage(WM_COMMAND, ID_RECORD_OBJECT_TAG);
+    EXPECT_FALSE(doc.m_cavies.m_tagged.Contains(3));
+
+    // A record object that is not stored does nothing, whatever it is asked.
+    CMessageRecorder messages;
+    for (UINT id : {ID_RECORD_OBJECT_GOTO, ID_RECORD_OBJECT_UPDATE, ID_RECORD_OBJECT_TAG})
+        EXPECT_TRUE(RouteRecordObjectCommand(doc, doc.m_cavies, CRecordListView::kNoRecord, id,
+                                             int(CN_COMMAND), nullptr, nullptr));
+    EXPECT_TRUE(script.requests.empty());
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_EQ(doc.m_cavies.m_tagged.GetCount(), 2);
 }
 
 TEST_F(RecordListView, Picture)
