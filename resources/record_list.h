@@ -64,3 +64,6 @@
 #define ID_RECORD_OBJECT_GOTO 33220
 #define ID_RECORD_OBJECT_UPDATE 33230
 #define ID_RECORD_OBJECT_TAG 33244
+
+// After tagging the records that meet conditions: the count and the singular or plural name.
+#define IDS_RV_TAGS_ADDED 8908

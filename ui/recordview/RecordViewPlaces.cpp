@@ -1,10 +1,13 @@
 #include "ui/recordview/RecordViewPlaces.h"
 
+#include "persist/WaitCursorHolder.h"
 #include "platform/gui/CursorPos.h"
 #include "resources/record_list.h"
 #include "store/document/RegistersDocument.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/RecordListIndex.h"
+#include "store/records/Record.h"
+#include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
 #include "text/gui/WindowUtilities.h"
@@ -33,7 +36,26 @@ private:
     BOOL m_bWas;
 };
 
+// The prompt after tagging, which the user may suppress.
+constexpr LPCTSTR kTagsAddedPrompt = "PromptTagsAdded";
+// A range longer than this shows the wait cursor while it is tagged.
+constexpr int kTagWaitPositions = 200;
+
 } // namespace
+
+CRecordListView* CRecordViewPlaces::FindListView(int registerNumber, int& page) const
+{
+    page = FindRegisterPage(registerNumber);
+    auto* view = DYNAMIC_DOWNCAST(CRecordListView, m_bar.GetPageWnd(page));
+    return view && view->GetRegister() && view->GetActiveIndex() ? view : nullptr;
+}
+
+void CRecordViewPlaces::SelectPageQuietly(int page)
+{
+    if (m_bar.m_nCurrent == page) return;
+    CSuspendedHistory suspended(m_doc.GetNavigationHistory());
+    m_bar.SelectPage(page);
+}
 
 int CRecordViewPlaces::FindRegisterPage(int registerNumber) const
 {
@@ -83,10 +105,7 @@ BOOL CRecordViewPlaces::GoToRecord(int registerNumber, LPCTSTR indexName, int re
     target->UpdatePosition(record);
     if (hasRecord && view->m_list.m_hWnd && view->m_list.GetIndex() == target)
         view->m_list.SetCurrentRecord(record);
-    if (m_bar.m_nCurrent != page) {
-        CSuspendedHistory suspended(m_doc.GetNavigationHistory());
-        m_bar.SelectPage(page);
-    }
+    SelectPageQuietly(page);
     view->OnUpdate(nullptr, CRecordListView::kHintKeepFields, nullptr);
     view->FocusList();
     return TRUE;
@@ -114,4 +133,76 @@ void CRecordViewPlaces::ActivateQuickSearch()
 {
     if (auto* view = DYNAMIC_DOWNCAST(CRecordListView, m_bar.GetCurrentPageWnd()))
         view->ActivateQuickSearch();
+}
+
+BOOL CRecordViewPlaces::ShowInSubset(int registerNumber, const CIndexConditionList& criteria,
+                                     const CIndexItemList& keys, const CColumnList* columns,
+                                     CRecordIndex* source, LPCTSTR selectionText)
+{
+    int page = -1;
+    CRecordListView* view = FindListView(registerNumber, page);
+    CRegister* reg = view ? view->GetRegister() : nullptr;
+    CRecordIndex* results = reg ? FindRecordIndex(*reg, kSubsetIndexName) : nullptr;
+    if (!results) return FALSE;
+    if (results != view->GetActiveIndex()) {
+        reg->SetActiveIndexName(results->GetName());
+        view->SelectChooserIndex(results);
+    }
+    if (!results->m_conditions.IsEqual(criteria) || !results->m_sortKeys.IsEqual(keys)) {
+        results->SetDefinition(keys, criteria, source);
+        m_doc.SetModifiedFlag(TRUE);
+        m_doc.GetNavigationHistory().ForgetSubset(registerNumber);
+    }
+    if (columns && !ColumnListsEqual(results->m_columns, *columns)) {
+        results->m_columns.CloneFrom(*columns);
+        m_doc.SetModifiedFlag(TRUE);
+    }
+    results->m_strSelectionText = selectionText ? selectionText : "";
+    results->UpdatePosition(CRecordIndex::kNoRecord);
+    SelectPageQuietly(page);
+    view->OnUpdate(nullptr, CRecordListView::kHintKeepFields, nullptr);
+    view->FocusList();
+    return TRUE;
+}
+
+BOOL CRecordViewPlaces::TagMatchingRecords(int registerNumber, const CIndexConditionList& criteria,
+                                           CRecordIndex& index)
+{
+    int page = -1;
+    CRecordListView* view = FindListView(registerNumber, page);
+    if (!view) return FALSE;
+    CRegister& reg = *view->GetRegister();
+    int lower = 0;
+    int upper = index.GetCount() - 1;
+    if (!index.NarrowRange(criteria, lower, upper, 0) || lower > upper) return FALSE;
+    CWaitCursorHolder wait;
+    if (upper - lower + 1 > kTagWaitPositions) wait.Show();
+    int tagged = 0;
+    for (int position = lower; position <= upper; ++position) {
+        const int r = index.GetAt(position);
+        BOOL meets = FALSE;
+        {
+            // Held while its values are read: a trim of the cache may come with any load.
+            const CRecordPtr record(&reg, r);
+            meets = record.Get() && record->MatchesConditions(criteria.m_conditions, criteria.m_bMatchAny, 0);
+        }
+        if (meets) {
+            reg.SetTag(r, TRUE);
+            ++tagged;
+        }
+        if ((position - lower + 1) % CRecordIndex::kReleaseInterval == 0) reg.ReleaseLoadedClusters(FALSE);
+    }
+    reg.ReleaseLoadedClusters(FALSE);
+    if (tagged == 0) return FALSE;
+    m_doc.SetModifiedFlag(TRUE);
+    if (m_bar.m_nCurrent == page) {
+        view->UpdateCounts();
+        view->Invalidate();
+    }
+    const CRecordSchema* schema = reg.GetSchema();
+    CString message;
+    message.Format(LoadedString(IDS_RV_TAGS_ADDED), tagged,
+                   LPCTSTR(tagged == 1 ? schema->m_strSingularName : schema->m_strPluralName));
+    ShowInfoMsg(kTagsAddedPrompt, 0, "%s", LPCTSTR(message));
+    return TRUE;
 }

@@ -6,6 +6,10 @@
 
 #include "store/document/RecordPlaceHost.h"
 
+class CColumnList;
+class CIndexConditionList;
+class CIndexItemList;
+class CRecordIndex;
 class CRecordListView;
 class CRecordViewBar;
 class CRegistersDocument;
@@ -28,10 +32,24 @@ public:
     void Beep() override;
     void ActivateQuickSearch() override;
 
+    // Fills the register's search results index ("subset") from the criteria and sort keys, rebuilding
+    // it from `source` only when they differ from what it holds, and shows it; the columns, when given,
+    // and the selection text go with it. FALSE without the view or the index.
+    BOOL ShowInSubset(int registerNumber, const CIndexConditionList& criteria, const CIndexItemList& keys,
+                      const CColumnList* columns, CRecordIndex* source, LPCTSTR selectionText);
+    // Tags the records of the index that meet the criteria (within the range the criteria narrow it to)
+    // and tells how many ("PromptTagsAdded"); FALSE, silently, when none was tagged.
+    BOOL TagMatchingRecords(int registerNumber, const CIndexConditionList& criteria, CRecordIndex& index);
+
     // The bar's page showing the register, or -1.
     int FindRegisterPage(int registerNumber) const;
 
 private:
+    // The record list of the register and its page; null when there is none.
+    CRecordListView* FindListView(int registerNumber, int& page) const;
+    // Brings the page forward without the switch itself being noted in the history.
+    void SelectPageQuietly(int page);
+
     CRegistersDocument& m_doc;
     CRecordViewBar& m_bar;
 };

@@ -6,6 +6,7 @@
 #include "store/document/DocSettings.h"
 #include "store/document/RegistersDocument.h"
 #include "store/indexes/RecordIndex.h"
+#include "store/indexes/RecordListIndex.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/schema/TextField.h"
@@ -151,6 +152,58 @@ TEST_F(RecordViewPlaces, GoBackAndForwardMoveTheRecordList)
     CRecordPosition place;
     ASSERT_TRUE(places.GetCurrentPlace(place));
     EXPECT_TRUE(place.IsSame(CRecordPosition(0, "", 3)));
+}
+
+// Criteria of one condition on the name.
+struct CNamedLike : CIndexConditionList
+{
+    explicit CNamedLike(LPCTSTR pattern) : CIndexConditionList(FALSE)
+    {
+        auto* condition = static_cast<CTextFieldCondition*>(CTextFieldType().CreateCondition(kIndexedName));
+        condition->m_nMode = CFieldCondition::kSpecific;
+        condition->m_strPattern = pattern;
+        m_conditions.Add(condition);
+    }
+};
+
+TEST_F(RecordViewPlaces, TheSearchResultsAreRebuiltOnlyForNewCriteria)
+{
+    CNavigationHistory& history = doc.GetNavigationHistory();
+    history.AddToHistory(CRecordPosition(0, "subset", 1));
+    CIndexItemList keys;
+    AddNameKey(keys, FALSE);
+    const CNamedLike criteria("Zara");
+    doc.SetModifiedFlag(FALSE);
+    ASSERT_TRUE(places.ShowInSubset(0, criteria, keys, nullptr, nullptr, "Named Zara"));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(View(0)->GetActiveIndexName(), "subset");
+    CRecordIndex* results = View(0)->GetActiveIndex();
+    EXPECT_EQ(results->m_strSelectionText, "Named Zara");
+    for (const CRecordPosition& entry : history.GetEntries())
+        EXPECT_NE(entry.m_strIndexName, "subset") << "the old results' places are forgotten";
+
+    doc.SetModifiedFlag(FALSE);
+    ASSERT_TRUE(places.ShowInSubset(0, CNamedLike("Zara"), keys, nullptr, nullptr, nullptr));
+    EXPECT_FALSE(doc.IsModified()) << "the same criteria keep the entries";
+    EXPECT_EQ(results->m_strSelectionText, "");
+}
+
+TEST_F(RecordViewPlaces, TaggingMatchingRecordsCountsThemInTheTypesWords)
+{
+    CMessageRecorder messages;
+    CRecordIndex* all = FindRecordIndex(doc.m_first, "");
+    EXPECT_FALSE(places.TagMatchingRecords(0, CNamedLike("Nobody"), *all));
+    EXPECT_TRUE(messages.Texts().empty());
+
+    EXPECT_TRUE(places.TagMatchingRecords(0, CNamedLike("Zara"), *all));
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0].rfind("1 cavy tagged.", 0), 0u);
+    EXPECT_TRUE(doc.m_first.m_tagged.Contains(5));
+
+    EXPECT_TRUE(places.TagMatchingRecords(0, CIndexConditionList(TRUE), *all));
+    ASSERT_EQ(messages.Texts().size(), 2u);
+    EXPECT_EQ(messages.Texts()[1].rfind("6 cavies tagged.", 0), 0u);
+    EXPECT_EQ(doc.m_first.m_tagged.GetCount(), 6);
 }
 
 } // namespace
