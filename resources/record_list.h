@@ -67,3 +67,30 @@
 
 // After tagging the records that meet conditions: the count and the singular or plural name.
 #define IDS_RV_TAGS_ADDED 8908
+
+// The Record and Tag menus' popup of further commands, appended again at each opening; the two menus
+// and the accelerators of the record views' commands.
+#define IDS_RV_ADVANCED_MENU 8909
+#define IDR_RECORD_MENUS 8910
+#define IDR_RECORD_VIEW_KEYS 8911
+// The fixed items of the two menus that other parts of the record view carry out.
+#define ID_RECORD_POWER_FIND 33221
+#define ID_RECORD_FIND 33222
+#define ID_RECORD_FIND_NEXT 33217
+#define ID_RECORD_SEARCH 33224
+#define ID_RECORD_FAVOURITES_ADD 33225
+#define ID_RECORD_FAVOURITES_ORGANISE 33226
+#define ID_TAG_FLIP_ALL 33231
+#define ID_TAG_FLIP_INDEX 33232
+#define ID_TAG_FIRST 33233
+#define ID_TAG_LAST 33234
+#define ID_TAG_NEXT 33235
+#define ID_TAG_PREVIOUS 33236
+#define ID_TAG_SEARCH 33237
+#define ID_TAG_FAVOURITES_ADD 33238
+#define ID_TAG_FAVOURITES_ORGANISE 33239
+#define ID_TAG_RECORD 33241
+#define ID_TAG_ALL 33242
+#define ID_TAG_ALL_INDEX 33243
+#define ID_TAG_UNTAG_ALL 33245
+#define ID_TAG_UNTAG_INDEX 33246

@@ -1,7 +1,9 @@
 #include "ui/recordview/RecordListView.h"
 
 #include "platform/gui/DataExchange.h"
+#include "platform/base/CmdUI.h"
 #include "platform/gui/FrameWnd.h"
+#include "platform/gui/Menu.h"
 #include "resources/record_list.h"
 #include "resources/records.h"
 #include "store/document/RegistersDocument.h"
@@ -16,6 +18,7 @@
 #include "ui/entry/DeleteRecords.h"
 #include "ui/lists/gui/RecordListWnd.h"
 #include "ui/recordview/ChildRect.h"
+#include "ui/recordview/RecordMenus.h"
 #include "ui/recordview/RecordObjectCommands.h"
 #include "ui/recordview/RecordViewCommands.h"
 
@@ -313,6 +316,15 @@ BOOL CRecordListView::PlaceContent(CRect& rc)
 
 BOOL CRecordListView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
+    // The Record menu opens with the update of Find Next, the Tag menu with that of Untag All Records:
+    // their record-dependent tails are rebuilt then, and the items' own handlers still answer.
+    if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra && m_pRegister &&
+        (nID == ID_RECORD_FIND_NEXT || nID == ID_TAG_UNTAG_ALL)) {
+        if (CMenu* menu = static_cast<CCmdUI*>(pExtra)->m_pMenu)
+            RebuildRecordMenu(*menu,
+                              nID == ID_RECORD_FIND_NEXT ? ERecordMainMenu::Record : ERecordMainMenu::Tag,
+                              *m_pRegister, GetCurrentRecordNumber());
+    }
     if (const SRecordEntryCommand* entry = FindRecordEntryCommand(nID)) {
         CRecordEntryCommand command(*this, *entry);
         if (nCode == int(CN_COMMAND) && !pHandlerInfo) {

@@ -23,6 +23,8 @@
 #include "tests/ui/views/ViewTestFrame.h"
 #include "text/gui/SystemColours.h"
 #include "ui/lists/gui/RecordListWnd.h"
+#include "platform/gui/Menu.h"
+#include "ui/recordview/RecordMenus.h"
 #include "ui/recordview/RecordObjectCommands.h"
 #include "ui/recordview/RecordViewCommands.h"
 
@@ -314,6 +316,24 @@ TEST_F(RecordListView, TagRecordOnTheCurrentRecordTogglesItsTagAndCheck)
     EXPECT_TRUE(script.requests.empty());
     EXPECT_TRUE(messages.Texts().empty());
     EXPECT_EQ(doc.m_cavies.m_tagged.GetCount(), 2);
+}
+
+int g_menuRecord = -2;
+
+TEST_F(RecordListView, OpeningTheRecordMenuRebuildsItForTheCurrentRecord)
+{
+    SetRecordMainMenuBuilder(
+        [](CRegister&, int r, ERecordMainMenu, CMenu&, CMenu*, CMenu&) { g_menuRecord = r; });
+    view->m_list.SetCurrentRecord(4);
+    view->SyncCurrentRecord();
+    CMenu bar;
+    ASSERT_TRUE(bar.LoadMenu(IDR_RECORD_MENUS));
+    CEnableState state;
+    state.m_nID = ID_RECORD_FIND_NEXT;
+    state.m_pMenu = bar.GetSubMenu(0);
+    view->OnCmdMsg(ID_RECORD_FIND_NEXT, int(CN_UPDATE_COMMAND_UI), &state, nullptr);
+    EXPECT_EQ(g_menuRecord, 4);
+    SetRecordMainMenuBuilder(nullptr);
 }
 
 TEST_F(RecordListView, Picture)
