@@ -94,3 +94,16 @@
 #define ID_TAG_ALL_INDEX 33243
 #define ID_TAG_UNTAG_ALL 33245
 #define ID_TAG_UNTAG_INDEX 33246
+
+// The Go To menu: one command per record type, checked for the record type in front (register
+// numbers 0 to 8 in the order contacts, animals, matings, vaccination records, trial matings, vet
+// records, appointments and tasks, accounts, show records).
+#define ID_GOTO_CONTACTS 33182
+#define ID_GOTO_ANIMALS 33180
+#define ID_GOTO_MATINGS 35226
+#define ID_GOTO_VACCINATIONS 35225
+#define ID_GOTO_TRIAL_MATINGS 35228
+#define ID_GOTO_VET_RECORDS 35229
+#define ID_GOTO_APPOINTMENTS 33181
+#define ID_GOTO_ACCOUNTS 35224
+#define ID_GOTO_SHOWS 35227

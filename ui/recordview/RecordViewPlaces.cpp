@@ -1,6 +1,8 @@
 #include "ui/recordview/RecordViewPlaces.h"
 
 #include "persist/WaitCursorHolder.h"
+#include "platform/base/CmdUI.h"
+#include "platform/base/MessageMap.h"
 #include "platform/gui/CursorPos.h"
 #include "resources/record_list.h"
 #include "store/document/RegistersDocument.h"
@@ -15,6 +17,8 @@
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/recordview/RecordListView.h"
 #include "ui/recordview/RecordViewBar.h"
+
+#include <iterator>
 
 namespace {
 
@@ -41,7 +45,63 @@ constexpr LPCTSTR kTagsAddedPrompt = "PromptTagsAdded";
 // A range longer than this shows the wait cursor while it is tagged.
 constexpr int kTagWaitPositions = 200;
 
+// The Go To menu's commands by register number.
+const UINT kGoToRegisterIds[] = {ID_GOTO_CONTACTS,     ID_GOTO_ANIMALS,       ID_GOTO_MATINGS,
+                                 ID_GOTO_VACCINATIONS, ID_GOTO_TRIAL_MATINGS, ID_GOTO_VET_RECORDS,
+                                 ID_GOTO_APPOINTMENTS, ID_GOTO_ACCOUNTS,      ID_GOTO_SHOWS};
+
+// A Go To menu command: checked for the record type in front, switching to its own.
+class CGoToRegisterCommand : public CCommand
+{
+public:
+    CGoToRegisterCommand(CRecordViewPlaces& places, UINT nId, int registerNumber)
+        : CCommand(&places, nId, KindCheck), m_nRegister(registerNumber)
+    {
+    }
+    BOOL IsChecked() override { return Places().CurrentRegisterNumber() == m_nRegister; }
+    void Execute() override { Places().SelectRegisterTab(m_nRegister); }
+
+private:
+    CRecordViewPlaces& Places() const { return *static_cast<CRecordViewPlaces*>(m_pOwner); }
+    int m_nRegister;
+};
+
 } // namespace
+
+int CRecordViewPlaces::CurrentRegisterNumber() const
+{
+    const auto* view = DYNAMIC_DOWNCAST(CRecordListView, m_bar.GetCurrentPageWnd());
+    return view && view->GetRegister() ? view->GetRegister()->GetTypeIndex() : -1;
+}
+
+BOOL CRecordViewPlaces::SelectRegisterTab(int registerNumber)
+{
+    const int page = FindRegisterPage(registerNumber);
+    auto* view = DYNAMIC_DOWNCAST(CRecordListView, m_bar.GetPageWnd(page));
+    if (!view) return FALSE;
+    SelectPageQuietly(page);
+    view->OnUpdate(nullptr, CRecordListView::kHintKeepFields, nullptr);
+    view->FocusList();
+    return TRUE;
+}
+
+BOOL CRecordViewPlaces::RouteGoToRegisterCommand(UINT nId, int nCode, void* pExtra)
+{
+    for (int n = 0; n < int(std::size(kGoToRegisterIds)); ++n) {
+        if (kGoToRegisterIds[n] != nId) continue;
+        CGoToRegisterCommand command(*this, nId, n);
+        if (nCode == int(CN_COMMAND)) {
+            command.Run();
+            return TRUE;
+        }
+        if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra) {
+            command.UpdateUI(static_cast<CCmdUI*>(pExtra));
+            return TRUE;
+        }
+        return FALSE;
+    }
+    return FALSE;
+}
 
 CRecordListView* CRecordViewPlaces::FindListView(int registerNumber, int& page) const
 {

@@ -41,6 +41,14 @@ public:
     // and tells how many ("PromptTagsAdded"); FALSE, silently, when none was tagged.
     BOOL TagMatchingRecords(int registerNumber, const CIndexConditionList& criteria, CRecordIndex& index);
 
+    // The register number of the record list in front; -1 without one.
+    int CurrentRegisterNumber() const;
+    // Brings the register's record list to the front (the switch itself not noted in the history),
+    // refreshed and with its list focused; FALSE when no page shows the register.
+    BOOL SelectRegisterTab(int registerNumber);
+    // Runs or updates a command of the Go To menu; FALSE for an id that is none of them.
+    BOOL RouteGoToRegisterCommand(UINT nId, int nCode, void* pExtra);
+
     // The bar's page showing the register, or -1.
     int FindRegisterPage(int registerNumber) const;
 

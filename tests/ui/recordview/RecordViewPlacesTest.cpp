@@ -2,7 +2,10 @@
 
 #include "ui/recordview/RecordViewPlaces.h"
 
+#include "platform/base/CmdUI.h"
 #include "platform/gui/WindowStyles.h"
+#include "resources/record_list.h"
+#include "resources/records.h"
 #include "store/document/DocSettings.h"
 #include "store/document/RegistersDocument.h"
 #include "store/indexes/RecordIndex.h"
@@ -152,6 +155,35 @@ TEST_F(RecordViewPlaces, GoBackAndForwardMoveTheRecordList)
     CRecordPosition place;
     ASSERT_TRUE(places.GetCurrentPlace(place));
     EXPECT_TRUE(place.IsSame(CRecordPosition(0, "", 3)));
+}
+
+// Remembers the check state the command's update gave.
+class CCheckState : public CCmdUI
+{
+public:
+    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
+    int m_nCheck = -1;
+};
+
+int GoToChecked(CRecordViewPlaces& places, UINT id)
+{
+    CCheckState state;
+    state.m_nID = id;
+    EXPECT_TRUE(places.RouteGoToRegisterCommand(id, int(CN_UPDATE_COMMAND_UI), &state));
+    return state.m_nCheck;
+}
+
+TEST_F(RecordViewPlaces, TheGoToMenuChecksAndSwitchesTheRecordTypeInFront)
+{
+    EXPECT_EQ(places.CurrentRegisterNumber(), 0);
+    EXPECT_EQ(GoToChecked(places, ID_GOTO_CONTACTS), 1);
+    EXPECT_EQ(GoToChecked(places, ID_GOTO_ANIMALS), 0);
+    ASSERT_TRUE(places.RouteGoToRegisterCommand(ID_GOTO_ANIMALS, int(CN_COMMAND), nullptr));
+    EXPECT_EQ(bar->m_nCurrent, 1);
+    EXPECT_EQ(places.CurrentRegisterNumber(), 1);
+    EXPECT_EQ(GoToChecked(places, ID_GOTO_ANIMALS), 1);
+    EXPECT_FALSE(places.SelectRegisterTab(2)) << "no page shows the register";
+    EXPECT_FALSE(places.RouteGoToRegisterCommand(ID_RECORD_ADD, int(CN_COMMAND), nullptr));
 }
 
 // Criteria of one condition on the name.
