@@ -353,3 +353,36 @@ TEST_F(RecordListView, Picture)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RecordListViewCentring, TheRecordFoundStandsInTheMiddleOfTheList)
+{
+    RefreshSystemColours();
+    CViewTestFrame frame;
+    CHerdDocument doc;
+    for (int r = 0; r < 200; ++r) {
+        CString name;
+        name.Format("Cavy %03d", r);
+        doc.Add(r, name);
+    }
+    doc.AddIndex("", "All cavies", TRUE);
+    auto* view = new CRecordListView;
+    ASSERT_TRUE(frame.MakeView(view, &doc, CRect(0, 0, 420, 300)));
+    view->SetRegister(&doc.m_cavies);
+    view->SendMessage(WM_INITIALUPDATE);
+    PumpPending();
+    ASSERT_EQ(view->m_list.GetTopRow(), 0);
+
+    view->m_wndQuickSearch.SetWindowText("cavy 150");
+    ASSERT_TRUE(PumpUntil([&] { return view->GetCurrentRecordNumber() == 150; }));
+    const int top = view->m_list.GetTopRow();
+    CRect row;
+    ASSERT_TRUE(view->m_list.GetRowRect(row, 150));
+    CRect list;
+    view->m_list.GetClientRect(&list);
+    EXPECT_GT(top, 100) << "scrolled down to the record";
+    EXPECT_NEAR(row.CenterPoint().y, list.CenterPoint().y, row.Height()) << "and centred";
+}
+
+} // namespace
