@@ -212,7 +212,7 @@ private:
     BOOL m_bLoadedDamaged = FALSE;
 };
 
-// Lets registers read their indexes from files; called once at start-up.
+// Lets registers read their indexes and favourite searches from files; called once at start-up.
 void InstallRecordIndexes();
 
 // Makes the register's uniqueness index "d-uniq", a picker sorted by the type's unique-key fields that

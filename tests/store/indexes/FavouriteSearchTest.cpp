@@ -147,3 +147,33 @@ TEST(FavouriteSearch, KindWordsFollowTheSpellingPreference)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FavouriteSearch, TheRegisterKeepsBothListsInItsRecord)
+{
+    InstallRecordIndexes();
+    CIndexedRegister data;
+    data.Add(0, "Apple", 1);
+    auto* search = new CFavouriteSearch;
+    Fill(*search);
+    data.reg.m_favouriteSearches.Add(search);
+    auto* tagSearch = new CFavouriteSearch;
+    tagSearch->m_strName = "Sows";
+    data.reg.m_favouriteTagSearches.Add(tagSearch);
+    const std::string bytes = Stored([&](CArchive& ar) { data.reg.Serialize(ar); });
+
+    CIndexedRegister read;
+    Loaded(bytes, [&](CArchive& ar) {
+        ar.m_bNewFormat = TRUE;
+        read.reg.Serialize(ar);
+    });
+    ASSERT_EQ(read.reg.m_favouriteSearches.GetSize(), 1);
+    ASSERT_EQ(read.reg.m_favouriteTagSearches.GetSize(), 1);
+    EXPECT_TRUE(static_cast<CFavouriteSearch*>(read.reg.m_favouriteSearches[0])->IsEqual(search));
+    EXPECT_TRUE(static_cast<CFavouriteSearch*>(read.reg.m_favouriteTagSearches[0])->IsEqual(tagSearch));
+    read.reg.DeleteContents();
+    EXPECT_EQ(read.reg.m_favouriteSearches.GetSize(), 0);
+}
+
+} // namespace
