@@ -308,6 +308,7 @@ BOOL CDatabaseDocument::OnNewDocument()
     ResetSettings();
     if (sampleData && InstalledSampleDataMaker()) InstalledSampleDataMaker()(*this);
     RestartAutosave();
+    ClearNavigationHistory();
     RestoreViews();
     return result;
 }
@@ -343,6 +344,7 @@ BOOL CDatabaseDocument::OnOpenDocument(LPCTSTR path)
             SetTitle(CString());
             ResetSettings();
         }
+        ClearNavigationHistory();
         RestoreViews();
     }
     RestartAutosave();

@@ -2,9 +2,12 @@
 
 #include "persist/FileFormatException.h"
 #include "persist/UiServices.h"
+#include "platform/base/CmdUI.h"
 #include "resources/database.h"
+#include "resources/record_list.h"
 #include "store/document/DocSettings.h"
 #include "store/document/PrinterCheck.h"
+#include "store/document/RecordPlaceHost.h"
 #include "store/registers/Register.h"
 #include "store/registers/TableTransaction.h"
 
@@ -12,6 +15,18 @@
 #include <ctime>
 
 IMPLEMENT_DYNAMIC(CRegistersDocument, CDocument)
+
+BEGIN_MESSAGE_MAP(CRegistersDocument, CDocument)
+ON_COMMAND(ID_GO_BACK, &CRegistersDocument::OnGoBack)
+ON_COMMAND(ID_GO_BACK_LIST, &CRegistersDocument::OnGoBackList)
+ON_COMMAND(ID_GO_FORWARD, &CRegistersDocument::OnGoForward)
+ON_COMMAND(ID_GO_FORWARD_LIST, &CRegistersDocument::OnGoForwardList)
+ON_COMMAND(ID_FOCUS_QUICK_SEARCH, &CRegistersDocument::OnFocusQuickSearch)
+ON_UPDATE_COMMAND_UI(ID_GO_BACK, &CRegistersDocument::OnUpdateGoBack)
+ON_UPDATE_COMMAND_UI(ID_GO_BACK_LIST, &CRegistersDocument::OnUpdateGoBack)
+ON_UPDATE_COMMAND_UI(ID_GO_FORWARD, &CRegistersDocument::OnUpdateGoForward)
+ON_UPDATE_COMMAND_UI(ID_GO_FORWARD_LIST, &CRegistersDocument::OnUpdateGoForward)
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -83,6 +98,7 @@ void CRegistersDocument::ClearContents()
     m_bConverted = FALSE;
     for (auto& collection : m_collections)
         collection->RemoveAllItems();
+    ClearNavigationHistory();
 }
 
 void CRegistersDocument::NotifyConfigChanged()
@@ -127,6 +143,80 @@ void CRegistersDocument::NoteRecordCommitted()
 void CRegistersDocument::NotifyViews(CDocumentView* pSender, LPARAM lHint, CObject* pHint)
 {
     UpdateAllViews(pSender, lHint, pHint);
+    NotePosition();
+}
+
+CString CRegistersDocument::GetHistoryMenuText(const CRecordPosition& place)
+{
+    CString text;
+    if (IsRegisterValid(place.m_nRegister)) {
+        CRegister* reg = GetRegister(place.m_nRegister);
+        if (place.HasRecord())
+            text = reg->GetRecordName(place.m_nRecord);
+        else if (reg->FindIndex(place.m_strIndexName))
+            text.Format(LoadedString(IDS_HISTORY_EMPTY_INDEX), LPCTSTR(place.m_strIndexName));
+    }
+    // A menu takes a single "&" as the mark of the next letter.
+    text.Replace("&", "&&");
+    return text;
+}
+
+BOOL CRegistersDocument::GetCurrentPlace(CRecordPosition& place)
+{
+    return m_pPlaceHost && m_pPlaceHost->GetCurrentPlace(place);
+}
+
+BOOL CRegistersDocument::IsRegisterValid(int registerNumber)
+{
+    return registerNumber >= 0 && registerNumber < GetRegisterCount();
+}
+
+BOOL CRegistersDocument::IsRecordAllocated(const CRecordPosition& place)
+{
+    return IsRegisterValid(place.m_nRegister) &&
+           GetRegister(place.m_nRegister)->m_allocated.Contains(place.m_nRecord);
+}
+
+BOOL CRegistersDocument::GoToRecord(int registerNumber, LPCTSTR indexName, int record)
+{
+    return m_pPlaceHost && m_pPlaceHost->GoToRecord(registerNumber, indexName, record);
+}
+
+void CRegistersDocument::ShowPlace(const CRecordPosition& place)
+{
+    GoToRecord(place.m_nRegister, place.m_strIndexName, place.m_nRecord);
+}
+
+int CRegistersDocument::ChoosePlace(const std::vector<const CRecordPosition*>& places)
+{
+    if (!m_pPlaceHost) return -1;
+    CStringArray texts;
+    std::vector<int> registerNumbers;
+    for (const CRecordPosition* place : places) {
+        texts.Add(GetHistoryMenuText(*place));
+        registerNumbers.push_back(place->m_nRegister);
+    }
+    return m_pPlaceHost->TrackHistoryMenu(texts, registerNumbers);
+}
+
+void CRegistersDocument::OnUpdateGoBack(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_history.CanGoBack());
+}
+
+void CRegistersDocument::OnUpdateGoForward(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_history.CanGoForward());
+}
+
+void CRegistersDocument::OnFocusQuickSearch()
+{
+    if (m_pPlaceHost) m_pPlaceHost->ActivateQuickSearch();
+}
+
+void CRegistersDocument::Beep()
+{
+    if (m_pPlaceHost) m_pPlaceHost->Beep();
 }
 
 void CRegistersDocument::BeginUpdate(int kind)

@@ -9,6 +9,7 @@
 #include "platform/base/Array.h"
 #include "platform/base/Document.h"
 #include "store/document/DocumentCollection.h"
+#include "store/document/NavigationHistory.h"
 #include "store/registers/PagingFile.h"
 #include "store/registers/RegisterTable.h"
 #include "store/registers/TransactionHost.h"
@@ -19,9 +20,10 @@
 #include <vector>
 
 class CDocSettings;
+class CRecordPlaceHost;
 class CRegister;
 
-class CRegistersDocument : public CDocument, public CTransactionHost
+class CRegistersDocument : public CDocument, public CTransactionHost, private CNavigationPlaces
 {
     DECLARE_DYNAMIC(CRegistersDocument)
 public:
@@ -86,7 +88,22 @@ public:
     int GetCommitCount() const { return m_nCommitCount; }
 
     // Views: every view but the sender is told; every change that views must show goes through it.
+    // Then the place in front is noted in the navigation history.
     void NotifyViews(CDocumentView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr);
+
+    // The navigation history of the places shown while the database is open. The record views install
+    // the host that answers for the place in front; the record list notes every change of place.
+    void SetRecordPlaceHost(CRecordPlaceHost* host) { m_pPlaceHost = host; }
+    CNavigationHistory& GetNavigationHistory() { return m_history; }
+    // Shows the record (for no record, the index) in its register's record list; with no index name the
+    // active index, or after a question the default one. FALSE without a host or when it cannot.
+    BOOL GoToRecord(int registerNumber, LPCTSTR indexName, int record);
+    void NotePosition() { m_history.NotePosition(); }
+    // Emptied with the contents and after New and Open.
+    void ClearNavigationHistory() { m_history.Clear(); }
+    // How the history menu names a place: its record's name, or for no record "'%s' index - empty"
+    // with the index's name (empty when the index is gone); an "&" shows as itself.
+    CString GetHistoryMenuText(const CRecordPosition& place);
 
     // The update lock and bulk updates. The background check does not run while either is held.
     int GetUpdateLockCount() const { return m_nUpdateLockCount; }
@@ -155,6 +172,9 @@ public:
     // What the registers ask of their document.
     void NoteRecordCommitted() override;
     void SetModified() override { SetModifiedFlag(TRUE); }
+    // A deleted record, or a register whose records were all deleted, leaves the navigation history.
+    void ForgetRecord(int typeIndex, int r) override { m_history.ForgetRecord(typeIndex, r); }
+    void ForgetRegisterRecords(int typeIndex) override { m_history.ForgetRegister(typeIndex); }
     void NotifyViews() override { NotifyViews(nullptr); }
     void LockUpdates() override { ++m_nUpdateLockCount; }
     void UnlockUpdates() override { --m_nUpdateLockCount; }
@@ -192,7 +212,30 @@ protected:
     // Set when the user declined the repair that the idle index check offered.
     BOOL m_bIndexCheckStopped = FALSE;
 
+    // The navigation history's commands (the command filters of the windows do not reach the document;
+    // the history itself decides).
+    void OnGoBack() { m_history.GoBack(); }
+    void OnGoBackList() { m_history.GoBackList(); }
+    void OnGoForward() { m_history.GoForward(); }
+    void OnGoForwardList() { m_history.GoForwardList(); }
+    void OnUpdateGoBack(CCmdUI* pCmdUI);
+    void OnUpdateGoForward(CCmdUI* pCmdUI);
+    void OnFocusQuickSearch();
+
+    DECLARE_MESSAGE_MAP()
+
 private:
+    // The navigation history's questions, answered from the registers and the installed host.
+    BOOL GetCurrentPlace(CRecordPosition& place) override;
+    BOOL IsRegisterValid(int registerNumber) override;
+    BOOL IsRecordAllocated(const CRecordPosition& place) override;
+    void ShowPlace(const CRecordPosition& place) override;
+    int ChoosePlace(const std::vector<const CRecordPosition*>& places) override;
+    void Beep() override;
+
+    CRecordPlaceHost* m_pPlaceHost = nullptr;
+    CNavigationHistory m_history{*this};
+
     void LoadRegistersDocument(CArchive& ar);
     void StoreRegistersDocument(CArchive& ar);
 };

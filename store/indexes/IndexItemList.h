@@ -15,6 +15,8 @@ public:
     void Serialize(CArchive& ar);
     // Replaces the items by clones of the other's; nothing when the other is this list.
     void CopyFrom(const CIndexItemList& other);
+    // The same number of keys, pairwise equal by each key's own comparison.
+    BOOL IsEqual(const CIndexItemList& other) const { return m_items.Compare(other.m_items); }
     INT_PTR GetSize() const { return m_items.GetSize(); }
     CFieldItem* GetItem(INT_PTR n) const { return m_items.GetItem(n); }
 

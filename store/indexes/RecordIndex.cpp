@@ -1,5 +1,6 @@
 #include "store/indexes/RecordIndex.h"
 
+#include "store/indexes/FavouriteSearch.h"
 #include "store/indexes/IndexRebuild.h"
 #include "persist/WaitCursorHolder.h"
 #include "store/records/Record.h"
@@ -24,6 +25,7 @@ constexpr const char* kSubsetIndexName = "subset";
 
 void InstallRecordIndexes()
 {
+    CRegister::SetFavouriteMaker([]() -> CConfigObject* { return new CFavouriteSearch; });
     CRegister::SetIndexMaker(
         [](CRegister* pRegister) -> CRegisterIndex* { return new CRecordIndex(pRegister); });
     // A transaction that changed many records rebuilds the register's deferred (ordinary) indexes in

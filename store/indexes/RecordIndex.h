@@ -223,7 +223,7 @@ private:
     CRecordSet m_withdrawn;
 };
 
-// Lets registers read their indexes from files; called once at start-up.
+// Lets registers read their indexes and favourite searches from files; called once at start-up.
 void InstallRecordIndexes();
 
 // Makes the register's uniqueness index "d-uniq", a picker sorted by the type's unique-key fields that

@@ -33,3 +33,15 @@ void CIndexConditionList::Serialize(CArchive& ar)
     ar >> matchAny;
     m_bMatchAny = BOOL(matchAny);
 }
+
+void CIndexConditionList::Assign(const CIndexConditionList& other)
+{
+    if (&other == this) return;
+    m_conditions.CloneFrom(other.m_conditions);
+    m_bMatchAny = other.m_bMatchAny;
+}
+
+BOOL CIndexConditionList::IsEqual(const CIndexConditionList& other) const
+{
+    return !m_bMatchAny == !other.m_bMatchAny && m_conditions.Compare(other.m_conditions);
+}

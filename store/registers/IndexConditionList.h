@@ -14,6 +14,10 @@ public:
     explicit CIndexConditionList(BOOL matchAny) : m_bMatchAny(matchAny) {}
 
     void RemoveAll() { m_conditions.DeleteAll(); }
+    // Takes clones of the other's conditions and its mark; nothing when the other is this list.
+    void Assign(const CIndexConditionList& other);
+    // Pairwise equal conditions and both marks clear or both set.
+    BOOL IsEqual(const CIndexConditionList& other) const;
 
     // The tag 0xFD12, the format 0, the condition list and the mark as a 32-bit word (written 0 or 1).
     void Serialize(CArchive& ar);

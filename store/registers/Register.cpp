@@ -140,6 +140,8 @@ void CRegister::DeleteContents()
 
     m_fieldTexts.RemoveAll();
     m_powerFindConditions.RemoveAll();
+    m_favouriteSearches.DeleteAll();
+    m_favouriteTagSearches.DeleteAll();
     m_mergeFieldTexts.RemoveAll();
     m_pFindCondition.reset();
     m_pLastFindReplace.reset();

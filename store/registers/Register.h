@@ -5,6 +5,7 @@
 // records (field texts, searches, token stores, configured lists, merge-field texts, the hook's state).
 
 #include "persist/IdArray.h"
+#include "persist/ObjectOwnerArray.h"
 #include "platform/base/Array.h"
 #include "platform/base/Map.h"
 #include "platform/base/Object.h"
@@ -228,6 +229,12 @@ public:
     // The maker of the indexes a register reads from a file; without one, a register record that
     // holds indexes is refused.
     static void SetIndexMaker(CRegisterIndexMaker maker);
+    // The maker of the favourite searches a register reads from a file (the index library's); without
+    // one, a register record that holds favourites is refused.
+    using CFavouriteMaker = CConfigObject* (*)();
+    static void SetFavouriteMaker(CFavouriteMaker maker);
+    // A file holding more favourites of one kind than this is damaged (menus offer 30 of each).
+    static constexpr DWORD kMaxStoredFavourites = 1000;
     // Which indexes UpdateIndexes reaches.
     enum EIndexSelection
     {
@@ -433,6 +440,9 @@ public:
     CNamedStringMap m_fieldTexts;
     CNamedStringMap m_mergeFieldTexts;
     CIndexConditionList m_powerFindConditions;
+    // The favourite searches and favourite tag searches, in their menus' order; the lists own them.
+    CObjectOwnerArray m_favouriteSearches;
+    CObjectOwnerArray m_favouriteTagSearches;
     std::unique_ptr<CFieldCondition> m_pFindCondition;
     std::unique_ptr<CFieldReplace> m_pLastFindReplace;
     std::unique_ptr<CRegisterFormList> m_pFormList;

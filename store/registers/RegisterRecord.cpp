@@ -17,7 +17,38 @@ constexpr WORD kFavouritesFormat = 3;
 constexpr WORD kHookStateFormat = 4;
 constexpr WORD kListsPresentFormat = 5;
 
+CRegister::CFavouriteMaker g_favouriteMaker = nullptr;
+
+// A count, then each favourite in its own stored form.
+void StoreFavourites(CArchive& ar, const CObjectOwnerArray& favourites)
+{
+    ar << DWORD(favourites.GetSize());
+    for (INT_PTR i = 0; i < favourites.GetSize(); ++i)
+        static_cast<CConfigObject*>(favourites[i])->Serialize(ar);
+}
+
+// Favourites come from the file: a count no menu comes near, or favourites without the maker that
+// reads them, are damage; each is read whole before it joins the list.
+void LoadFavourites(CArchive& ar, CObjectOwnerArray& favourites)
+{
+    favourites.DeleteAll();
+    DWORD count;
+    ar >> count;
+    if (count > CRegister::kMaxStoredFavourites || (count != 0 && !g_favouriteMaker))
+        ThrowFileFormatError(IDS_FILE_INVALID_REGISTER_PARAMETERS, kFavouritesNotReadable);
+    for (DWORD i = 0; i < count; ++i) {
+        std::unique_ptr<CConfigObject> favourite(g_favouriteMaker());
+        favourite->Serialize(ar);
+        favourites.Add(favourite.release());
+    }
+}
+
 } // namespace
+
+void CRegister::SetFavouriteMaker(CFavouriteMaker maker)
+{
+    g_favouriteMaker = maker;
+}
 
 void CRegister::Serialize(CArchive& ar)
 {
@@ -57,8 +88,8 @@ void CRegister::Store(CArchive& ar)
     m_powerFindConditions.Serialize(ar);
     CFieldCondition* pFind = m_pFindCondition.get();
     SerializeConditionEntry(ar, pFind, true);
-    // Favourite searches and favourite tag searches: none are kept yet.
-    ar << DWORD(0) << DWORD(0);
+    StoreFavourites(ar, m_favouriteSearches);
+    StoreFavourites(ar, m_favouriteTagSearches);
     m_tokenFields.Serialize(ar);
     for (auto& pStore : m_tokenStores)
         pStore->Serialize(ar, FALSE, 0, 0);
@@ -106,13 +137,8 @@ void CRegister::Load(CArchive& ar)
     SerializeConditionEntry(ar, pFind, true);
     m_pFindCondition.reset(pFind);
     if (format >= kFavouritesFormat) {
-        DWORD favourites, tagFavourites;
-        ar >> favourites;
-        if (favourites != 0)
-            ThrowFileFormatError(IDS_FILE_INVALID_REGISTER_PARAMETERS, kFavouritesNotReadable);
-        ar >> tagFavourites;
-        if (tagFavourites != 0)
-            ThrowFileFormatError(IDS_FILE_INVALID_REGISTER_PARAMETERS, kFavouritesNotReadable);
+        LoadFavourites(ar, m_favouriteSearches);
+        LoadFavourites(ar, m_favouriteTagSearches);
     }
     LoadTokenStores(ar);
     LoadConfigLists(ar, format);

@@ -3,8 +3,12 @@
 #include "persist/FileFormatException.h"
 #include "persist/TempFileName.h"
 #include "resources/resource.h"
+#include "platform/base/CmdUI.h"
+#include "resources/record_list.h"
+#include "store/document/RecordPlaceHost.h"
 #include "store/registers/Register.h"
 #include "tests/persist/RecordingUi.h"
+#include "tests/store/document/StubIndex.h"
 #include "tests/store/registers/RegisterFixtures.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +201,124 @@ TEST(RegistersDocument, NewAndEveryOpenGiveTheRegistersTheirDefaultIndexes)
     EXPECT_EQ(2, made);
     CDocument::SetErrorReporter(quiet);
     CRegister::SetDefaultIndexesMaker(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// An index that only has a name.
+class CNamedIndex : public CStubIndex
+{
+public:
+    using CStubIndex::CStubIndex;
+    void Build() override {}
+    BOOL RestartCheck() override { return TRUE; }
+    BOOL IdleCheckStep(int&) override { return FALSE; }
+    void Serialize(CArchive&) override {}
+};
+
+// A record list that shows record `current` of register 0 and records what it was asked to show.
+class CRecordingPlaceHost : public CRecordPlaceHost
+{
+public:
+    BOOL GetCurrentPlace(CRecordPosition& place) override
+    {
+        place = CRecordPosition(0, "", m_nCurrent);
+        return TRUE;
+    }
+    BOOL GoToRecord(int, LPCTSTR, int record) override
+    {
+        m_nCurrent = record;
+        return TRUE;
+    }
+    int TrackHistoryMenu(const CStringArray& texts, const std::vector<int>&) override
+    {
+        m_texts.Copy(texts);
+        return -1;
+    }
+    void Beep() override {}
+    void ActivateQuickSearch() override { ++m_nQuickSearches; }
+    int m_nCurrent = 0;
+    int m_nQuickSearches = 0;
+    CStringArray m_texts;
+};
+
+TEST(RegistersDocument, NavigationHistoryFollowsTheViewsAndTheContents)
+{
+    CTestRegistersDocument doc;
+    FillTestRegister(doc.m_register, 3);
+    doc.m_register.AddIndex(new CNamedIndex("Sires & Dams"));
+    CRecordingPlaceHost host;
+    doc.SetRecordPlaceHost(&host);
+    CNavigationHistory& history = doc.GetNavigationHistory();
+
+    doc.NotifyViews(nullptr);
+    host.m_nCurrent = 2;
+    doc.NotifyViews(nullptr);
+    ASSERT_EQ(history.GetEntries().size(), 1u) << "each notification notes the place in front";
+    history.AddToHistory(CRecordPosition(0, "Sires & Dams", CRecordPosition::kNoRecord));
+    history.AddToHistory(CRecordPosition(0, "gone", CRecordPosition::kNoRecord));
+    history.GoBackList();
+    ASSERT_EQ(host.m_texts.GetSize(), 3);
+    EXPECT_EQ(host.m_texts[0], "");
+    EXPECT_EQ(host.m_texts[1], "'Sires && Dams' index - empty");
+    EXPECT_EQ(host.m_texts[2], doc.m_register.GetRecordName(0));
+
+    doc.NotifyViews(nullptr);
+    EXPECT_EQ(history.GetEntries().size(), 1u) << "places without a record are dropped";
+    doc.m_register.DeleteAllRecords();
+    EXPECT_TRUE(history.GetEntries().empty()) << "the register's records were deleted";
+    history.AddToHistory(CRecordPosition(0, "", 1));
+    doc.ClearContents();
+    EXPECT_TRUE(history.GetEntries().empty());
+    EXPECT_EQ(history.GetLastPlace().m_nRegister, -1);
+    doc.SetRecordPlaceHost(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Remembers what the command's update made of it.
+class CEnableRecorder : public CCmdUI
+{
+public:
+    void Enable(BOOL bOn) override { m_bOn = bOn; }
+    BOOL m_bOn = -1;
+};
+
+BOOL CommandEnabled(CRegistersDocument& doc, UINT id)
+{
+    CEnableRecorder state;
+    state.m_nID = id;
+    EXPECT_TRUE(doc.OnCmdMsg(id, int(CN_UPDATE_COMMAND_UI), &state, nullptr)) << id;
+    return state.m_bOn;
+}
+
+TEST(RegistersDocument, HistoryCommandsFollowTheCursor)
+{
+    CTestRegistersDocument doc;
+    FillTestRegister(doc.m_register, 3);
+    CRecordingPlaceHost host;
+    doc.SetRecordPlaceHost(&host);
+    for (int r : {0, 1, 2}) {
+        host.m_nCurrent = r;
+        doc.NotePosition();
+    }
+    EXPECT_TRUE(CommandEnabled(doc, ID_GO_BACK));
+    EXPECT_TRUE(CommandEnabled(doc, ID_GO_BACK_LIST));
+    EXPECT_FALSE(CommandEnabled(doc, ID_GO_FORWARD));
+    ASSERT_TRUE(doc.OnCmdMsg(ID_GO_BACK, int(CN_COMMAND), nullptr, nullptr));
+    EXPECT_EQ(host.m_nCurrent, 1);
+    EXPECT_TRUE(CommandEnabled(doc, ID_GO_FORWARD_LIST));
+    ASSERT_TRUE(doc.OnCmdMsg(ID_GO_FORWARD, int(CN_COMMAND), nullptr, nullptr));
+    EXPECT_EQ(host.m_nCurrent, 2);
+    EXPECT_FALSE(CommandEnabled(doc, ID_GO_FORWARD));
+
+    ASSERT_TRUE(doc.OnCmdMsg(ID_FOCUS_QUICK_SEARCH, int(CN_COMMAND), nullptr, nullptr));
+    EXPECT_EQ(host.m_nQuickSearches, 1);
+    doc.SetRecordPlaceHost(nullptr);
 }
 
 } // namespace

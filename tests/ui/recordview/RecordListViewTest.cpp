@@ -1,0 +1,388 @@
+// The record list view over a small herd: the chooser and its fallback, the status strip, the quick
+// search, the refusal while a form is designed, Enter on a row and a record outside the active index.
+
+#include "ui/recordview/RecordListView.h"
+
+#include "platform/base/CmdUI.h"
+#include "platform/gui/WindowStyles.h"
+#include "resources/record_list.h"
+#include "resources/records.h"
+#include "store/document/DocSettings.h"
+#include "store/document/RegistersDocument.h"
+#include "store/indexes/RecordIndex.h"
+#include "store/records/Record.h"
+#include "store/registers/Register.h"
+#include "store/registers/EntryDialog.h"
+#include "store/schema/FieldEditors.h"
+#include "store/schema/TextField.h"
+#include "store/schema/dialogs/FieldDialogsInstall.h"
+#include "tests/store/indexes/IndexFixtures.h"
+#include "tests/support/GuiTestSupport.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalDialogs.h"
+#include "tests/ui/views/ViewTestFrame.h"
+#include "text/gui/SystemColours.h"
+#include "ui/lists/gui/RecordListWnd.h"
+#include "platform/gui/Menu.h"
+#include "ui/recordview/RecordMenus.h"
+#include "ui/recordview/RecordObjectCommands.h"
+#include "ui/recordview/RecordViewCommands.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A database of one register of cavies with the settings that keep its active index name.
+class CHerdDocument : public CRegistersDocument
+{
+public:
+    CHerdDocument()
+    {
+        m_pSettings = std::make_unique<CDocSettings>();
+        GetRegisterTable().SetIndexPositions(m_pSettings.get());
+        m_cavies.Attach(GetRegisterTable(), IndexedSchema());
+    }
+    void Add(int r, LPCTSTR name)
+    {
+        CRecord* record = m_cavies.CreateRecordObject();
+        record->SetFieldText(kIndexedName, name);
+        m_cavies.m_allocated.Add(r);
+        m_cavies.PlaceRecord(CRegister::kAddRecord, r, record);
+    }
+    CRecordIndex* AddIndex(LPCTSTR name, LPCTSTR title, BOOL ascending, int kind = CRecordIndex::kOrdinary,
+                           BOOL all = TRUE)
+    {
+        CIndexItemList keys;
+        AddNameKey(keys, ascending);
+        CIndexConditionList conditions(all);
+        auto* index = new CRecordIndex(name, title, &m_cavies, keys, conditions, kind, nullptr, TRUE,
+                                       CRecordIndex::kUserIndexImage);
+        m_cavies.AddIndex(index);
+        index->Build();
+        return index;
+    }
+    CRegister m_cavies;
+};
+
+// The entry window of the tests: it records what it was opened for, gives the record the name the
+// test asks for and accepts.
+struct SEntryScript
+{
+    std::vector<CEntryDialogRequest> requests;
+    CString name;
+};
+SEntryScript* g_entryScript = nullptr;
+
+BOOL ScriptedEntry(CRecord& record, const CEntryDialogRequest& request, CEntryDialogResult& result)
+{
+    g_entryScript->requests.push_back(request);
+    if (!g_entryScript->name.IsEmpty()) record.SetFieldText(kIndexedName, g_entryScript->name);
+    result.m_bAccepted = TRUE;
+    result.m_bChanged = TRUE;
+    return TRUE;
+}
+
+// Remembers what the command's update made of it.
+class CEnableState : public CCmdUI
+{
+public:
+    void Enable(BOOL bOn) override { m_bOn = bOn; }
+    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
+    BOOL m_bOn = -1;
+    int m_nCheck = -1;
+};
+
+// Whether the command of that id would be enabled on the view now.
+BOOL IsCommandEnabled(CRecordListView& view, UINT id)
+{
+    CEnableState state;
+    state.m_nID = id;
+    EXPECT_TRUE(view.OnCmdMsg(id, int(CN_UPDATE_COMMAND_UI), &state, nullptr)) << id;
+    return state.m_bOn;
+}
+
+BOOL g_listDesigning = FALSE;
+
+class RecordListView : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RefreshSystemColours();
+        g_listDesigning = FALSE;
+        g_entryScript = &script;
+        previousOpener = SetEntryDialogOpener(ScriptedEntry);
+        SetFormDesignModeQuery([]() -> BOOL { return g_listDesigning; });
+        const LPCTSTR names[] = {"Amber",
+                                 "\xC9"
+                                 "b\xE8"
+                                 "ne",
+                                 "Ebony",
+                                 "Eclipse",
+                                 "Fudge",
+                                 "Zara"};
+        for (int r = 0; r < int(std::size(names)); ++r)
+            doc.Add(r, names[r]);
+        all = doc.AddIndex("", "All cavies", TRUE);
+        doc.AddIndex("d-uniq", "Unique names", TRUE, CRecordIndex::kPicker);
+        doc.AddIndex("hidden", "", TRUE);
+        descending = doc.AddIndex("za", "Z to A", FALSE);
+        doc.m_cavies.SetTag(1, TRUE);
+        doc.m_cavies.SetTag(4, TRUE);
+        doc.m_cavies.SetActiveIndexName("gone");
+        view = new CRecordListView;
+        ASSERT_TRUE(frame.MakeView(view, &doc, CRect(0, 0, 420, 300)));
+        view->SetRegister(&doc.m_cavies);
+        view->SendMessage(WM_INITIALUPDATE);
+        PumpPending();
+    }
+    void TearDown() override
+    {
+        SetFormDesignModeQuery(nullptr);
+        SetEntryDialogOpener(previousOpener);
+        g_entryScript = nullptr;
+    }
+    void ShowOnlyZaras()
+    {
+        CTextFieldCondition* condition =
+            static_cast<CTextFieldCondition*>(CTextFieldType().CreateCondition(kIndexedName));
+        condition->m_nMode = CFieldCondition::kSpecific;
+        condition->m_strPattern = "Zara";
+        CIndexConditionList zaras(FALSE);
+        zaras.m_conditions.Add(condition);
+        CIndexItemList keys;
+        AddNameKey(keys, TRUE);
+        auto* only = new CRecordIndex("zaras", "Zaras", &doc.m_cavies, keys, zaras, CRecordIndex::kOrdinary,
+                                      nullptr, TRUE, CRecordIndex::kUserIndexImage);
+        doc.m_cavies.AddIndex(only);
+        only->Build();
+        doc.m_cavies.m_bIndexSetChanged = TRUE;
+        doc.m_cavies.SetActiveIndexName("zaras");
+        view->OnUpdate(nullptr, 0, nullptr);
+    }
+
+    CString Status() const
+    {
+        int type = 0;
+        return view->m_wndStatusBar.GetText(SB_SIMPLEID, &type);
+    }
+    CString NameOf(int r) { return doc.m_cavies.GetRecord(r)->GetFieldText(kIndexedName, 0); }
+    void ChooseIndex(const CRecordIndex* index)
+    {
+        for (int row = 0; row < view->m_wndSelector.GetCount(); ++row)
+            if (view->m_wndSelector.GetItemData(row) == DWORD_PTR(index)) view->m_wndSelector.SetCurSel(row);
+        view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RV_SELECTOR, CBN_SELCHANGE),
+                          LPARAM(view->m_wndSelector.m_hWnd));
+    }
+
+    CViewTestFrame frame;
+    CHerdDocument doc;
+    CRecordIndex* all = nullptr;
+    CRecordIndex* descending = nullptr;
+    CRecordListView* view = nullptr;
+    SEntryScript script;
+    CEntryDialogOpener previousOpener = nullptr;
+};
+
+TEST_F(RecordListView, ChooserOffersTitledIndexesAndAMissingActiveIndexFallsBack)
+{
+    EXPECT_EQ(view->GetActiveIndex(), all);
+    EXPECT_EQ(doc.m_cavies.GetActiveIndexName(), "");
+    ASSERT_EQ(view->m_wndSelector.GetCount(), 2);
+    EXPECT_EQ(view->m_wndSelector.GetItemData(view->m_wndSelector.GetCurSel()), DWORD_PTR(all));
+    EXPECT_EQ(view->m_list.GetRowCount(), 6);
+    EXPECT_EQ(Status(), " 6 cavies (2 tagged): All cavies");
+
+    ChooseIndex(descending);
+    EXPECT_EQ(view->GetActiveIndex(), descending);
+    EXPECT_EQ(doc.m_cavies.GetActiveIndexName(), "za");
+    EXPECT_EQ(Status(), " 6 cavies (2 tagged): Z to A");
+}
+
+TEST_F(RecordListView, ChangingTheIndexWhileDesigningIsRefused)
+{
+    CMessageRecorder messages;
+    g_listDesigning = TRUE;
+    ChooseIndex(descending);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0].rfind("You need to finish designing the form before you can do this", 0),
+              0u);
+    EXPECT_EQ(view->GetActiveIndex(), all);
+    EXPECT_EQ(view->m_wndSelector.GetItemData(view->m_wndSelector.GetCurSel()), DWORD_PTR(all));
+}
+
+TEST_F(RecordListView, QuickSearchMovesToTheFirstMatchInListOrderAndBeepsOtherwise)
+{
+    ChooseIndex(descending);
+    view->m_wndQuickSearch.SetWindowText("eB");
+    ASSERT_TRUE(PumpUntil([&] { return view->GetCurrentRecordNumber() == 2; }));
+    EXPECT_EQ(NameOf(view->GetCurrentRecordNumber()), "Ebony") << "Zara, Fudge and Eclipse come first";
+
+    view->m_wndQuickSearch.SetWindowText("Qx");
+    PumpPending();
+    EXPECT_EQ(view->GetCurrentRecordNumber(), 2) << "no match keeps the current record";
+
+    view->ClearQuickSearch();
+    view->m_wndQuickSearch.SetWindowText("am");
+    ASSERT_TRUE(PumpUntil([&] { return view->GetCurrentRecordNumber() == 0; }));
+}
+
+TEST_F(RecordListView, EnterOnARowOpensTheRecordForUpdate)
+{
+    NMHDR notify{view->m_list.m_hWnd, IDC_RV_LIST, LWN_ACTIVATE};
+    view->SendMessage(WM_NOTIFY, IDC_RV_LIST, LPARAM(&notify));
+    ASSERT_TRUE(PumpUntil([&] { return script.requests.size() == 1; }));
+    EXPECT_FALSE(script.requests[0].m_bNew);
+    EXPECT_EQ(script.requests[0].m_nMode, 0);
+}
+
+TEST_F(RecordListView, EntryCommandsNeedACurrentRowExceptAdd)
+{
+    const UINT needRow[] = {ID_RECORD_DUPLICATE,         ID_RECORD_UPDATE,       ID_RECORD_DELETE,
+                            ID_RECORD_DELETE_MANY,       ID_RECORD_QUICK_UPDATE, ID_RECORD_UPDATE_NOTES,
+                            ID_RECORD_UPDATE_USER_FIELDS};
+    for (UINT id : needRow)
+        EXPECT_TRUE(IsCommandEnabled(*view, id)) << id;
+
+    doc.AddIndex("none", "Nobody", TRUE, CRecordIndex::kOrdinary, FALSE);
+    doc.m_cavies.m_bIndexSetChanged = TRUE;
+    doc.m_cavies.SetActiveIndexName("none");
+    view->OnUpdate(nullptr, 0, nullptr);
+    ASSERT_EQ(view->m_list.GetRowCount(), 0);
+    for (UINT id : needRow)
+        EXPECT_FALSE(IsCommandEnabled(*view, id)) << id;
+    EXPECT_TRUE(IsCommandEnabled(*view, ID_RECORD_ADD)) << "an empty index";
+
+    doc.AddIndex("subset", "Search results", TRUE);
+    doc.m_cavies.m_bIndexSetChanged = TRUE;
+    doc.m_cavies.SetActiveIndexName("subset");
+    view->OnUpdate(nullptr, 0, nullptr);
+    EXPECT_TRUE(IsCommandEnabled(*view, ID_RECORD_ADD)) << "the search results";
+    EXPECT_TRUE(IsCommandEnabled(*view, ID_RECORD_ADVANCED_ADD));
+}
+
+TEST_F(RecordListView, AddedOrUpdatedRecordsOutsideTheIndexAreReported)
+{
+    ShowOnlyZaras();
+    EXPECT_EQ(Status(), " 1/6 cavies (0/2 tagged): Zaras");
+    CMessageRecorder messages;
+
+    script.name = "Pepper";
+    view->SendMessage(WM_COMMAND, ID_RECORD_QUICK_ADD);
+    ASSERT_EQ(script.requests.size(), 1u);
+    EXPECT_TRUE(script.requests[0].m_bNew);
+    EXPECT_EQ(script.requests[0].m_nMode, int(ENTRY_QUICK));
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0].rfind("This cavy does not meet the inclusion criteria for the active "
+                                        "index('Zaras').\n\nTo see this cavy in the list",
+                                        0),
+              0u);
+    EXPECT_EQ(doc.m_cavies.m_allocated.GetCount(), 7) << "the record stays in the database";
+
+    script.name = "Zara Two";
+    view->SendMessage(WM_COMMAND, ID_RECORD_ADD);
+    EXPECT_EQ(messages.Texts().size(), 1u) << "a record the index lists becomes current";
+    EXPECT_EQ(NameOf(view->GetCurrentRecordNumber()), "Zara Two");
+
+    script.name = "Pepper Two";
+    view->SendMessage(WM_COMMAND, ID_RECORD_UPDATE);
+    ASSERT_EQ(messages.Texts().size(), 2u);
+    EXPECT_EQ(messages.Texts()[1].rfind("Following the changes you have made, this cavy no longer meets", 0),
+              0u);
+    EXPECT_EQ(view->m_list.GetRowCount(), 1);
+    EXPECT_EQ(Status(), " 1/8 cavies (0/2 tagged): Zaras");
+}
+
+TEST_F(RecordListView, TagRecordOnTheCurrentRecordTogglesItsTagAndCheck)
+{
+    view->m_list.SetCurrentRecord(3);
+    view->SyncCurrentRecord();
+    ASSERT_FALSE(doc.m_cavies.m_tagged.Contains(3));
+    view->SendMessage(WM_COMMAND, ID_RECORD_OBJECT_TAG);
+    EXPECT_TRUE(doc.m_cavies.m_tagged.Contains(3));
+    CEnableState state;
+    state.m_nID = ID_RECORD_OBJECT_TAG;
+    ASSERT_TRUE(view->OnCmdMsg(ID_RECORD_OBJECT_TAG, int(CN_UPDATE_COMMAND_UI), &state, nullptr));
+    EXPECT_EQ(state.m_nCheck, 1);
+    EXPECT_EQ(Status(), " 6 cavies (3 tagged): All cavies");
+    view->SendMessage(WM_COMMAND, ID_RECORD_OBJECT_TAG);
+    EXPECT_FALSE(doc.m_cavies.m_tagged.Contains(3));
+
+    // A record object that is not stored does nothing, whatever it is asked.
+    CMessageRecorder messages;
+    for (UINT id : {ID_RECORD_OBJECT_GOTO, ID_RECORD_OBJECT_UPDATE, ID_RECORD_OBJECT_TAG})
+        EXPECT_TRUE(RouteRecordObjectCommand(doc, doc.m_cavies, CRecordListView::kNoRecord, id,
+                                             int(CN_COMMAND), nullptr, nullptr));
+    EXPECT_TRUE(script.requests.empty());
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_EQ(doc.m_cavies.m_tagged.GetCount(), 2);
+}
+
+int g_menuRecord = -2;
+
+TEST_F(RecordListView, OpeningTheRecordMenuRebuildsItForTheCurrentRecord)
+{
+    SetRecordMainMenuBuilder(
+        [](CRegister&, int r, ERecordMainMenu, CMenu&, CMenu*, CMenu&) { g_menuRecord = r; });
+    view->m_list.SetCurrentRecord(4);
+    view->SyncCurrentRecord();
+    CMenu bar;
+    ASSERT_TRUE(bar.LoadMenu(IDR_RECORD_MENUS));
+    CEnableState state;
+    state.m_nID = ID_RECORD_FIND_NEXT;
+    state.m_pMenu = bar.GetSubMenu(0);
+    view->OnCmdMsg(ID_RECORD_FIND_NEXT, int(CN_UPDATE_COMMAND_UI), &state, nullptr);
+    EXPECT_EQ(g_menuRecord, 4);
+    SetRecordMainMenuBuilder(nullptr);
+}
+
+TEST_F(RecordListView, Picture)
+{
+    InstallFieldDialogs();
+    view->m_list.SetCurrentRecord(3);
+    view->SyncCurrentRecord();
+    SaveWidgetShot(frame->GetQWidget(), "record_list_view");
+    CRect list;
+    view->m_list.GetWindowRect(&list);
+    view->ScreenToClient(&list);
+    CRect client;
+    view->GetClientRect(&client);
+    EXPECT_EQ(list.right, client.right) << "the list fills the width";
+    EXPECT_GT(list.Height(), 100);
+    SetFieldDialogs(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RecordListViewCentring, TheRecordFoundStandsInTheMiddleOfTheList)
+{
+    RefreshSystemColours();
+    CViewTestFrame frame;
+    CHerdDocument doc;
+    for (int r = 0; r < 200; ++r) {
+        CString name;
+        name.Format("Cavy %03d", r);
+        doc.Add(r, name);
+    }
+    doc.AddIndex("", "All cavies", TRUE);
+    auto* view = new CRecordListView;
+    ASSERT_TRUE(frame.MakeView(view, &doc, CRect(0, 0, 420, 300)));
+    view->SetRegister(&doc.m_cavies);
+    view->SendMessage(WM_INITIALUPDATE);
+    PumpPending();
+    ASSERT_EQ(view->m_list.GetTopRow(), 0);
+
+    view->m_wndQuickSearch.SetWindowText("cavy 150");
+    ASSERT_TRUE(PumpUntil([&] { return view->GetCurrentRecordNumber() == 150; }));
+    const int top = view->m_list.GetTopRow();
+    CRect row;
+    ASSERT_TRUE(view->m_list.GetRowRect(row, 150));
+    CRect list;
+    view->m_list.GetClientRect(&list);
+    EXPECT_GT(top, 100) << "scrolled down to the record";
+    EXPECT_NEAR(row.CenterPoint().y, list.CenterPoint().y, row.Height()) << "and centred";
+}
+
+} // namespace

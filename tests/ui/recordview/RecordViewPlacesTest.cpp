@@ -1,0 +1,241 @@
+// Going to a record through the record views, and the navigation history moving the views.
+
+#include "ui/recordview/RecordViewPlaces.h"
+
+#include "platform/base/CmdUI.h"
+#include "platform/gui/WindowStyles.h"
+#include "resources/record_list.h"
+#include "resources/records.h"
+#include "store/document/DocSettings.h"
+#include "store/document/RegistersDocument.h"
+#include "store/indexes/RecordIndex.h"
+#include "store/indexes/RecordListIndex.h"
+#include "store/records/Record.h"
+#include "store/registers/Register.h"
+#include "store/schema/TextField.h"
+#include "tests/store/indexes/IndexFixtures.h"
+#include "tests/support/GuiTestSupport.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/ui/views/ViewTestFrame.h"
+#include "text/gui/SystemColours.h"
+#include "ui/recordview/RecordListView.h"
+#include "ui/recordview/RecordViewBar.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two registers of cavies, records 0 to 5 in each; "Zaras" lists only record 5.
+class CTwoHerdsDocument : public CRegistersDocument
+{
+public:
+    CTwoHerdsDocument()
+    {
+        m_pSettings = std::make_unique<CDocSettings>();
+        GetRegisterTable().SetIndexPositions(m_pSettings.get());
+        for (CRegister* reg : {&m_first, &m_second}) {
+            reg->Attach(GetRegisterTable(), IndexedSchema());
+            const LPCTSTR names[] = {"Amber", "Bramble", "Cinnamon", "Dusky", "Fudge", "Zara"};
+            for (int r = 0; r < int(std::size(names)); ++r) {
+                CRecord* record = reg->CreateRecordObject();
+                record->SetFieldText(kIndexedName, names[r]);
+                reg->m_allocated.Add(r);
+                reg->PlaceRecord(CRegister::kAddRecord, r, record);
+            }
+            AddIndex(*reg, "", "All cavies", TRUE);
+            AddIndex(*reg, "zaras", "Zaras", FALSE);
+            AddIndex(*reg, "subset", "Search results", FALSE);
+        }
+    }
+    static void AddIndex(CRegister& reg, LPCTSTR name, LPCTSTR title, BOOL all)
+    {
+        CIndexItemList keys;
+        AddNameKey(keys, TRUE);
+        CIndexConditionList conditions(all);
+        if (!all) {
+            auto* condition =
+                static_cast<CTextFieldCondition*>(CTextFieldType().CreateCondition(kIndexedName));
+            condition->m_nMode = CFieldCondition::kSpecific;
+            condition->m_strPattern = "Zara";
+            conditions.m_conditions.Add(condition);
+        }
+        auto* index = new CRecordIndex(name, title, &reg, keys, conditions, CRecordIndex::kOrdinary, nullptr,
+                                       TRUE, CRecordIndex::kUserIndexImage);
+        reg.AddIndex(index);
+        index->Build();
+    }
+    CRegister m_first;
+    CRegister m_second;
+};
+
+class RecordViewPlaces : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RefreshSystemColours();
+        context.m_pCurrentDoc = &doc;
+        context.m_pCurrentFrame = frame.Get();
+        bar->m_pPageClass = RUNTIME_CLASS(CRecordListView);
+        ASSERT_TRUE(bar->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 420, 320), frame.Get(),
+                                AFX_IDW_PANE_FIRST, &context));
+        for (int page = 0; page < 2; ++page)
+            View(page)->SendMessage(WM_INITIALUPDATE);
+        doc.SetRecordPlaceHost(&places);
+        PumpPending();
+    }
+    void TearDown() override { doc.SetRecordPlaceHost(nullptr); }
+
+    CRecordListView* View(int page) const { return static_cast<CRecordListView*>(bar->GetRecordView(page)); }
+    void Show(int r)
+    {
+        View(0)->m_list.SetCurrentRecord(r);
+        View(0)->SyncCurrentRecord();
+    }
+
+    CViewTestFrame frame;
+    CTwoHerdsDocument doc;
+    CCreateContext context;
+    CRecordViewBar* bar = new CRecordViewBar;
+    CRecordViewPlaces places{doc, *bar};
+};
+
+TEST_F(RecordViewPlaces, ARecordOutsideTheActiveIndexIsReachedAfterTheQuestion)
+{
+    doc.m_first.SetActiveIndexName("zaras");
+    View(0)->OnUpdate(nullptr, 0, nullptr);
+    ASSERT_EQ(View(0)->GetCurrentRecordNumber(), 5);
+
+    CMessageRecorder messages(IDNO);
+    EXPECT_FALSE(places.GoToRecord(0, nullptr, 2));
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0].rfind(
+                  "The cavy 'Cinnamon' is not included in the active cavy index, 'Zaras'.", 0),
+              0u);
+    EXPECT_EQ(View(0)->GetActiveIndexName(), "zaras") << "declining leaves the view as it was";
+
+    messages.SetAnswer(IDYES);
+    EXPECT_TRUE(places.GoToRecord(0, nullptr, 2));
+    EXPECT_EQ(View(0)->GetActiveIndexName(), "");
+    EXPECT_EQ(View(0)->GetCurrentRecordNumber(), 2);
+    EXPECT_EQ(messages.Texts().size(), 2u);
+}
+
+TEST_F(RecordViewPlaces, ANamedIndexOrTheSearchResultsAskNothing)
+{
+    CMessageRecorder messages(IDNO);
+    EXPECT_TRUE(places.GoToRecord(1, "ZARAS", 5));
+    EXPECT_EQ(bar->m_nCurrent, 1) << "the record type comes to the front";
+    EXPECT_EQ(View(1)->GetActiveIndexName(), "zaras");
+    EXPECT_EQ(View(1)->GetCurrentRecordNumber(), 5);
+
+    doc.m_first.SetActiveIndexName("subset");
+    View(0)->OnUpdate(nullptr, 0, nullptr);
+    EXPECT_TRUE(places.GoToRecord(0, nullptr, 1));
+    EXPECT_EQ(View(0)->GetActiveIndexName(), "");
+    EXPECT_TRUE(messages.Texts().empty());
+
+    EXPECT_FALSE(places.GoToRecord(7, nullptr, 1)) << "no view shows that register";
+}
+
+TEST_F(RecordViewPlaces, GoBackAndForwardMoveTheRecordList)
+{
+    doc.ClearNavigationHistory();
+    for (int r : {1, 2, 3})
+        Show(r);
+    CNavigationHistory& history = doc.GetNavigationHistory();
+    ASSERT_EQ(history.GetEntries().size(), 2u);
+    history.GoBack();
+    EXPECT_EQ(View(0)->GetCurrentRecordNumber(), 2);
+    EXPECT_EQ(history.GetCursor(), 1);
+    history.GoForward();
+    EXPECT_EQ(View(0)->GetCurrentRecordNumber(), 3);
+    EXPECT_FALSE(history.CanGoForward());
+
+    CRecordPosition place;
+    ASSERT_TRUE(places.GetCurrentPlace(place));
+    EXPECT_TRUE(place.IsSame(CRecordPosition(0, "", 3)));
+}
+
+// Remembers the check state the command's update gave.
+class CCheckState : public CCmdUI
+{
+public:
+    void SetCheck(int nCheck) override { m_nCheck = nCheck; }
+    int m_nCheck = -1;
+};
+
+int GoToChecked(CRecordViewPlaces& places, UINT id)
+{
+    CCheckState state;
+    state.m_nID = id;
+    EXPECT_TRUE(places.RouteGoToRegisterCommand(id, int(CN_UPDATE_COMMAND_UI), &state));
+    return state.m_nCheck;
+}
+
+TEST_F(RecordViewPlaces, TheGoToMenuChecksAndSwitchesTheRecordTypeInFront)
+{
+    EXPECT_EQ(places.CurrentRegisterNumber(), 0);
+    EXPECT_EQ(GoToChecked(places, ID_GOTO_CONTACTS), 1);
+    EXPECT_EQ(GoToChecked(places, ID_GOTO_ANIMALS), 0);
+    ASSERT_TRUE(places.RouteGoToRegisterCommand(ID_GOTO_ANIMALS, int(CN_COMMAND), nullptr));
+    EXPECT_EQ(bar->m_nCurrent, 1);
+    EXPECT_EQ(places.CurrentRegisterNumber(), 1);
+    EXPECT_EQ(GoToChecked(places, ID_GOTO_ANIMALS), 1);
+    EXPECT_FALSE(places.SelectRegisterTab(2)) << "no page shows the register";
+    EXPECT_FALSE(places.RouteGoToRegisterCommand(ID_RECORD_ADD, int(CN_COMMAND), nullptr));
+}
+
+// Criteria of one condition on the name.
+struct CNamedLike : CIndexConditionList
+{
+    explicit CNamedLike(LPCTSTR pattern) : CIndexConditionList(FALSE)
+    {
+        auto* condition = static_cast<CTextFieldCondition*>(CTextFieldType().CreateCondition(kIndexedName));
+        condition->m_nMode = CFieldCondition::kSpecific;
+        condition->m_strPattern = pattern;
+        m_conditions.Add(condition);
+    }
+};
+
+TEST_F(RecordViewPlaces, TheSearchResultsAreRebuiltOnlyForNewCriteria)
+{
+    CNavigationHistory& history = doc.GetNavigationHistory();
+    history.AddToHistory(CRecordPosition(0, "subset", 1));
+    CIndexItemList keys;
+    AddNameKey(keys, FALSE);
+    const CNamedLike criteria("Zara");
+    doc.SetModifiedFlag(FALSE);
+    ASSERT_TRUE(places.ShowInSubset(0, criteria, keys, nullptr, nullptr, "Named Zara"));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(View(0)->GetActiveIndexName(), "subset");
+    CRecordIndex* results = View(0)->GetActiveIndex();
+    EXPECT_EQ(results->m_strSelectionText, "Named Zara");
+    for (const CRecordPosition& entry : history.GetEntries())
+        EXPECT_NE(entry.m_strIndexName, "subset") << "the old results' places are forgotten";
+
+    doc.SetModifiedFlag(FALSE);
+    ASSERT_TRUE(places.ShowInSubset(0, CNamedLike("Zara"), keys, nullptr, nullptr, nullptr));
+    EXPECT_FALSE(doc.IsModified()) << "the same criteria keep the entries";
+    EXPECT_EQ(results->m_strSelectionText, "");
+}
+
+TEST_F(RecordViewPlaces, TaggingMatchingRecordsCountsThemInTheTypesWords)
+{
+    CMessageRecorder messages;
+    CRecordIndex* all = FindRecordIndex(doc.m_first, "");
+    EXPECT_FALSE(places.TagMatchingRecords(0, CNamedLike("Nobody"), *all));
+    EXPECT_TRUE(messages.Texts().empty());
+
+    EXPECT_TRUE(places.TagMatchingRecords(0, CNamedLike("Zara"), *all));
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0].rfind("1 cavy tagged.", 0), 0u);
+    EXPECT_TRUE(doc.m_first.m_tagged.Contains(5));
+
+    EXPECT_TRUE(places.TagMatchingRecords(0, CIndexConditionList(TRUE), *all));
+    ASSERT_EQ(messages.Texts().size(), 2u);
+    EXPECT_EQ(messages.Texts()[1].rfind("6 cavies tagged.", 0), 0u);
+    EXPECT_EQ(doc.m_first.m_tagged.GetCount(), 6);
+}
+
+} // namespace

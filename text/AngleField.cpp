@@ -1,0 +1,6 @@
+#include "text/AngleField.h"
+
+CString MakeAngleField(LPCTSTR name)
+{
+    return CString("<") + (name ? name : "") + ">";
+}

@@ -1,0 +1,80 @@
+#include "ui/recordview/RecordMenus.h"
+
+#include "platform/gui/Menu.h"
+#include "resources/record_list.h"
+
+namespace {
+
+RecordMainMenuBuilder g_builder = nullptr;
+
+// The Record menu's popup of further entry styles.
+constexpr int kDataEntryPosition = 6;
+
+// The position of the menu's nth separator (1 the first), or -1.
+int FindSeparator(const CMenu& menu, int nth)
+{
+    int seen = 0;
+    for (int position = 0; position < menu.GetMenuItemCount(); ++position) {
+        if (menu.GetMenuState(UINT(position), MF_BYPOSITION) & MF_SEPARATOR) {
+            if (++seen == nth) return position;
+        }
+    }
+    return -1;
+}
+
+// Removes the items from `position` on, destroying their popups.
+void DeleteFrom(CMenu& menu, int position)
+{
+    while (position >= 0 && menu.GetMenuItemCount() > position)
+        menu.DeleteMenu(UINT(menu.GetMenuItemCount() - 1), MF_BYPOSITION);
+}
+
+void TrimAtSeparator(CMenu& menu, int nth)
+{
+    const int separator = FindSeparator(menu, nth);
+    if (separator >= 0) DeleteFrom(menu, separator);
+}
+
+BOOL IsSeparatorAt(const CMenu& menu, int position)
+{
+    return position >= 0 && (menu.GetMenuState(UINT(position), MF_BYPOSITION) & MF_SEPARATOR) != 0;
+}
+
+} // namespace
+
+void SetRecordMainMenuBuilder(RecordMainMenuBuilder builder)
+{
+    g_builder = builder;
+}
+
+void RebuildRecordMenu(CMenu& menu, ERecordMainMenu which, CRegister& reg, int r)
+{
+    const BOOL recordMenu = which == ERecordMainMenu::Record;
+    const int tailStart = FindSeparator(menu, recordMenu ? 2 : 3);
+    if (tailStart < 0) return;
+
+    // The "Advanced" popup is the last popup of the tail; it is kept while the rest of the tail goes.
+    HMENU advanced = nullptr;
+    for (int position = menu.GetMenuItemCount() - 1; position > tailStart && !advanced; --position) {
+        if (CMenu* sub = menu.GetSubMenu(position)) {
+            advanced = sub->GetSafeHmenu();
+            menu.RemoveMenu(UINT(position), MF_BYPOSITION);
+        }
+    }
+    DeleteFrom(menu, tailStart + 1);
+    if (!advanced) {
+        CMenu made;
+        made.CreatePopupMenu();
+        advanced = made.Detach();
+    }
+    CMenu* advancedMenu = CMenu::FromHandle(advanced);
+    TrimAtSeparator(*advancedMenu, recordMenu ? 2 : 1);
+    CMenu* dataEntry = recordMenu ? menu.GetSubMenu(kDataEntryPosition) : nullptr;
+    if (dataEntry) TrimAtSeparator(*dataEntry, 1);
+
+    if (g_builder) g_builder(reg, r, which, menu, dataEntry, *advancedMenu);
+
+    if (!IsSeparatorAt(menu, menu.GetMenuItemCount() - 1)) menu.AppendMenu(MF_SEPARATOR);
+    const UINT state = advancedMenu->GetMenuItemCount() == 0 ? MF_GRAYED : 0;
+    menu.AppendMenu(MF_POPUP | state, UINT_PTR(advanced), LoadedString(IDS_RV_ADVANCED_MENU));
+}

@@ -1,0 +1,45 @@
+#include "ui/recordview/RecordViewBar.h"
+
+#include "platform/gui/FrameWnd.h"
+#include "resources/record_list.h"
+#include "store/document/RegistersDocument.h"
+#include "store/registers/Register.h"
+#include "ui/dialogs/MessageHelpers.h"
+#include "ui/lists/gui/RecordListWnd.h"
+#include "ui/recordview/RecordViewBase.h"
+
+IMPLEMENT_DYNCREATE(CRecordViewBar, CViewSelectorBar)
+
+CRecordViewBase* CRecordViewBar::GetRecordView(int nPage) const
+{
+    return DYNAMIC_DOWNCAST(CRecordViewBase, GetPageWnd(nPage));
+}
+
+void CRecordViewBar::OnCreated(CCreateContext* pContext)
+{
+    auto* doc = pContext ? dynamic_cast<CRegistersDocument*>(pContext->m_pCurrentDoc) : nullptr;
+    if (!doc || !m_pPageClass) return;
+    for (int n = 0; n < doc->GetRegisterCount(); ++n) {
+        CRegister* reg = doc->GetRegister(n);
+        CTabPage* page = AddPage(0, reg->m_strDisplayName, n, m_pPageClass, pContext);
+        if (auto* view = page ? DYNAMIC_DOWNCAST(CRecordViewBase, page->m_pWnd) : nullptr)
+            view->SetRegister(reg);
+    }
+}
+
+BOOL CRecordViewBar::CanChangePage(int, int)
+{
+    if (!IsFormBeingDesigned()) return TRUE;
+    ShowInfoMsg(nullptr, 0, "%s", LPCTSTR(LoadedString(IDS_RV_FINISH_DESIGNING)));
+    return FALSE;
+}
+
+void CRecordViewBar::OnPageChanged(int nOld, int nNew)
+{
+    CViewSelectorBar::OnPageChanged(nOld, nNew);
+    CRecordViewBase* view = GetRecordView(nNew);
+    if (!view || !view->m_hWnd) return;
+    view->RefreshCurrentRecord();
+    if (CFrameWnd* frame = view->GetParentFrame()) frame->SetActiveView(view, TRUE);
+    view->FocusList();
+}
