@@ -166,6 +166,15 @@ public:
     // leaves the window's own texts.
     virtual void GetFlagPairChoices(int fieldId, CStringArray& texts) const {}
 
+    // The conditions that select a contact of the given title, forenames and surname, an empty part
+    // selecting an empty field; FALSE for a type that is no contact. Asked of the contact register's
+    // prototype when sample records name a contact.
+    virtual BOOL BuildContactNameCriteria(CFieldConditionList& conditions, LPCTSTR title, LPCTSTR forenames,
+                                          LPCTSTR surname) const
+    {
+        return FALSE;
+    }
+
     // The record type's listener on its register, owned by the caller; null when the type keeps the
     // register's plain hook. Called on the register's prototype record each time the register is cleared.
     virtual CRegisterHook* CreateRegisterHook(CRegister* pRegister) const { return nullptr; }
