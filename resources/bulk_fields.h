@@ -21,3 +21,20 @@
 #define IDS_BULK_TRANSFER_CANCELLED 9322
 #define IDS_BULK_ONE_RECORD_WAS_CHANGED 9323
 #define IDS_BULK_RECORDS_WERE_CHANGED 9324
+
+// Change Case: the choice of records, the text field and the five cases, UPPERCASE first.
+#define IDD_CHANGE_CASE 423
+#define IDC_CHANGE_CASE_FIELD 39108
+#define IDC_CASE_UPPER 39109
+#define IDC_CASE_LOWER 39151
+#define IDC_CASE_SENTENCE 39152
+#define IDC_CASE_TITLE 39153
+#define IDC_CASE_TOGGLE 39154
+// Transfer Field: the choice of records, the source and destination fields, transfer or copy, and when.
+#define IDD_TRANSFER_FIELD 650
+#define IDC_TRANSFER_SOURCE 40228
+#define IDC_TRANSFER_DESTINATION 40225
+#define IDC_TRANSFER_MODE 40226
+#define IDC_TRANSFER_MODE_COPY 40229
+#define IDC_TRANSFER_WHEN 40227
+#define IDC_TRANSFER_WHEN_ALWAYS 40230
