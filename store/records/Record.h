@@ -18,6 +18,7 @@ class CByteBuffer;
 class CCluster;
 class CDC;
 class CFieldConditionList;
+class CNamedStringMap;
 class CSortItemList;
 class CRecordSchema;
 class CRegister;
@@ -165,6 +166,16 @@ public:
     // no and yes, yes and no, yes and yes, unknown), for the pair that starts with `fieldId`; none
     // leaves the window's own texts.
     virtual void GetFlagPairChoices(int fieldId, CStringArray& texts) const {}
+
+    // Fills a new database's register of this type with the type's sample records (through
+    // AddSampleRecords, with the database's terms). The base has none.
+    virtual void AddSampleData(CRegister& reg, const CNamedStringMap& terms) {}
+    // Appends to `conditions` the type's condition for records whose name matches `name`; 0 when the
+    // type searches no name (the base), else the number of conditions appended.
+    virtual int AddNameSearchCriterion(CFieldConditionList& conditions, LPCTSTR name) const { return 0; }
+    // Resets what a copy of the record keeps for its own use only (an entry window's working state);
+    // the base keeps nothing.
+    virtual void ClearTransient() {}
 
     // The conditions that select a contact of the given title, forenames and surname, an empty part
     // selecting an empty field; FALSE for a type that is no contact. Asked of the contact register's
