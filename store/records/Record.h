@@ -177,6 +177,17 @@ public:
     // the base keeps nothing.
     virtual void ClearTransient() {}
 
+    // The value of a computed field by name. The base knows "UserAttributes" (in any letter case): the
+    // names of the set user flags; a type handles its own names first and falls back to it. No name gives
+    // the empty text, a name nobody knows "!" and the name.
+    virtual CString GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, int options);
+    // The names of the flag fields set to Yes, each without a final "?", joined by ", ".
+    CString GetSetFlagNames(const CIdArray& flagIds);
+    // How a field is named to the user: the register's own name when the register library has installed
+    // the lookup (every register does as it is attached), else the schema's.
+    using CFieldNamer = CString (*)(const CRegister& reg, int fieldId);
+    static void SetFieldNamer(CFieldNamer namer);
+
     // The conditions that select a contact of the given title, forenames and surname, an empty part
     // selecting an empty field; FALSE for a type that is no contact. Asked of the contact register's
     // prototype when sample records name a contact.
