@@ -134,6 +134,8 @@ void ReportBulkResult(const CBulkFieldChange& change, const CBulkChangeResult& r
 
 CBulkChangeResult RunBulkFieldChange(CRegister& reg, CRecordIterator& scope, CBulkFieldChange& change)
 {
+    // A register outside any database has no transaction to run in.
+    if (!reg.GetTable()) return CBulkChangeResult();
     // Taken first: a committed change moves the record's entries in the immediate indexes.
     std::vector<int> numbers;
     for (int r = scope.First(FALSE); r != CRecordIterator::kNoRecord; r = scope.Next())

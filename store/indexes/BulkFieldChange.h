@@ -114,7 +114,8 @@ struct CBulkChangeResult
     BOOL m_bCancelled = FALSE;
 };
 
-// Walks the scope, changes each record, asks, reports, and commits the run when it changed anything
-// and was not cancelled. Changed records count above this shows the index update's wait window.
+// More changed records than this show a wait window while the indexes are brought up to date.
 constexpr int kBulkIndexWaitThreshold = 1000;
+// Walks the scope, changes each record, asks, reports, and commits the run when it changed anything
+// and was not cancelled. Nothing for a register outside a database.
 CBulkChangeResult RunBulkFieldChange(CRegister& reg, CRecordIterator& scope, CBulkFieldChange& change);
