@@ -11,10 +11,12 @@ BOOL AnswerNo(LPCTSTR)
     return FALSE;
 }
 void ShowNothing(LPCTSTR) {}
+void ShowNothingPrompted(LPCTSTR, LPCTSTR) {}
 
 AskYesNoCancelHook g_askYesNoCancel = AnswerYes;
 AskYesNoHook g_askYesNo = AnswerNo;
 ShowInfoHook g_showInfo = ShowNothing;
+ShowPromptedInfoHook g_showPromptedInfo = ShowNothingPrompted;
 
 } // namespace
 
@@ -33,6 +35,11 @@ void SetShowInfoHook(ShowInfoHook hook)
     g_showInfo = hook ? hook : ShowNothing;
 }
 
+void SetShowPromptedInfoHook(ShowPromptedInfoHook hook)
+{
+    g_showPromptedInfo = hook ? hook : ShowNothingPrompted;
+}
+
 int UserAskYesNoCancel(LPCTSTR promptName, LPCTSTR text)
 {
     return g_askYesNoCancel(promptName, text);
@@ -46,4 +53,9 @@ BOOL UserAskYesNo(LPCTSTR text)
 void UserShowInfo(LPCTSTR text)
 {
     g_showInfo(text);
+}
+
+void UserShowPromptedInfo(LPCTSTR promptName, LPCTSTR text)
+{
+    g_showPromptedInfo(promptName, text);
 }

@@ -19,11 +19,17 @@ typedef BOOL (*AskYesNoHook)(LPCTSTR text);
 // An information message. Without a user interface: nothing.
 typedef void (*ShowInfoHook)(LPCTSTR text);
 
+// An information message the user can suppress under its prompt's name. Without a user interface:
+// nothing.
+typedef void (*ShowPromptedInfoHook)(LPCTSTR promptName, LPCTSTR text);
+
 // A null hook puts the default back.
 void SetAskYesNoCancelHook(AskYesNoCancelHook hook);
 void SetAskYesNoHook(AskYesNoHook hook);
 void SetShowInfoHook(ShowInfoHook hook);
+void SetShowPromptedInfoHook(ShowPromptedInfoHook hook);
 
 int UserAskYesNoCancel(LPCTSTR promptName, LPCTSTR text);
 BOOL UserAskYesNo(LPCTSTR text);
 void UserShowInfo(LPCTSTR text);
+void UserShowPromptedInfo(LPCTSTR promptName, LPCTSTR text);

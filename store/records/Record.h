@@ -20,6 +20,7 @@ class CByteBuffer;
 class CCluster;
 class CDC;
 class CFieldConditionList;
+class CNamedStringMap;
 class CSortItemList;
 class CRecordSchema;
 class CRegister;
@@ -176,6 +177,36 @@ public:
     // no and yes, yes and no, yes and yes, unknown), for the pair that starts with `fieldId`; none
     // leaves the window's own texts.
     virtual void GetFlagPairChoices(int fieldId, CStringArray& texts) const {}
+
+    // Fills a new database's register of this type with the type's sample records (through
+    // AddSampleRecords, with the database's terms). The base has none.
+    virtual void AddSampleData(CRegister& reg, const CNamedStringMap& terms) {}
+    // Appends to `conditions` the type's condition for records whose name matches `name`; 0 when the
+    // type searches no name (the base), else the number of conditions appended.
+    virtual int AddNameSearchCriterion(CFieldConditionList& conditions, LPCTSTR name) const { return 0; }
+    // Resets what a copy of the record keeps for its own use only (an entry window's working state);
+    // the base keeps nothing.
+    virtual void ClearTransient() {}
+
+    // The value of a computed field by name. The base knows "UserAttributes" (in any letter case): the
+    // names of the set user flags; a type handles its own names first and falls back to it. No name gives
+    // the empty text, a name nobody knows "!" and the name.
+    virtual CString GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, int options);
+    // The names of the flag fields set to Yes, each without a final "?", joined by ", ".
+    CString GetSetFlagNames(const CIdArray& flagIds);
+    // How a field is named to the user: the register's own name when the register library has installed
+    // the lookup (every register does as it is attached), else the schema's.
+    using CFieldNamer = CString (*)(const CRegister& reg, int fieldId);
+    static void SetFieldNamer(CFieldNamer namer);
+
+    // The conditions that select a contact of the given title, forenames and surname, an empty part
+    // selecting an empty field; FALSE for a type that is no contact. Asked of the contact register's
+    // prototype when sample records name a contact.
+    virtual BOOL BuildContactNameCriteria(CFieldConditionList& conditions, LPCTSTR title, LPCTSTR forenames,
+                                          LPCTSTR surname) const
+    {
+        return FALSE;
+    }
 
     // The record type's listener on its register, owned by the caller; null when the type keeps the
     // register's plain hook. Called on the register's prototype record each time the register is cleared.

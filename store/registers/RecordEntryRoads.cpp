@@ -30,23 +30,6 @@ CString RoadFormat(UINT id, LPCTSTR argument, LPCTSTR second = nullptr)
     return text;
 }
 
-// The document's transaction when the register has a document, else the table's own.
-void BeginRoadTransaction(CRegisterTable& table)
-{
-    if (CTransactionHost* pHost = table.GetTransactionHost())
-        pHost->BeginDocumentUpdate(table, kRoadMode);
-    else
-        BeginTableTransaction(table, kRoadMode);
-}
-
-void EndRoadTransaction(CRegisterTable& table, BOOL commit)
-{
-    if (CTransactionHost* pHost = table.GetTransactionHost())
-        pHost->EndDocumentUpdate(table, commit, kRoadMode);
-    else
-        EndTableTransaction(table, commit, kRoadMode, FALSE);
-}
-
 // The caller's lock holder receives a lock when it is empty; a caller that holds one keeps it.
 void HandLockToCaller(std::unique_ptr<CUpdateLock>* ppLock, CTransactionHost* pHost)
 {
@@ -119,7 +102,7 @@ BOOL CRegister::AddNewRecord(const CRecord* pTemplate, const CObArray* presets, 
                              void* pContext, std::unique_ptr<CUpdateLock>* ppLock, int* pNumber)
 {
     if (pNumber) *pNumber = kNoRecord;
-    BeginRoadTransaction(*m_pTable);
+    BeginDocumentTransaction(*m_pTable, kRoadMode);
     const CString typeName = SubstitutedTerms(m_pSchema->m_strSingularName);
     CString reason;
     BOOL accepted = FALSE;
@@ -146,12 +129,12 @@ BOOL CRegister::AddNewRecord(const CRecord* pTemplate, const CObArray* presets, 
     } catch (...) {
         // Whatever was raised, the record is not left open and the transaction is rolled back.
         if (pOpen) DiscardNewRecord(pOpen);
-        EndRoadTransaction(*m_pTable, FALSE);
+        EndDocumentTransaction(*m_pTable, FALSE, kRoadMode);
         throw;
     }
     // A cancelled or failed entry leaves nothing behind: the roll-back restores the numbers, the tags
     // and the modified flag.
-    EndRoadTransaction(*m_pTable, accepted);
+    EndDocumentTransaction(*m_pTable, accepted, kRoadMode);
     if (!accepted) return FALSE;
     if (CTransactionHost* pHost = GetTransactionHost()) pHost->SetModified();
     if (pNumber) *pNumber = r;
@@ -162,7 +145,7 @@ BOOL CRegister::EditRecord(int r, int mode, void* pContext, std::unique_ptr<CUpd
                            LPCTSTR addition)
 {
     if (!m_allocated.Contains(r)) return FALSE;
-    BeginRoadTransaction(*m_pTable);
+    BeginDocumentTransaction(*m_pTable, kRoadMode);
     CRecord* pCopy = BeginUpdate(r);
     CString title = RoadFormat(IDS_RECORD_DETAILS_TITLE, SubstitutedTerms(m_pSchema->m_strSingularName));
     if (addition && *addition) title += CString(" - ") + addition;
@@ -173,13 +156,13 @@ BOOL CRegister::EditRecord(int r, int mode, void* pContext, std::unique_ptr<CUpd
         accepted = RunEntryDialog(*pCopy, FALSE, mode, pContext, CapitaliseWords(title), &changed) && changed;
     } catch (...) {
         CancelUpdate(pCopy);
-        EndRoadTransaction(*m_pTable, FALSE);
+        EndDocumentTransaction(*m_pTable, FALSE, kRoadMode);
         throw;
     }
     if (ppLock) *ppLock = std::make_unique<CUpdateLock>(GetTransactionHost());
     FinishUpdate(pCopy, accepted);
     const BOOL committed = GetPendingChangeCount(*m_pTable) > 0;
-    EndRoadTransaction(*m_pTable, committed);
+    EndDocumentTransaction(*m_pTable, committed, kRoadMode);
     if (accepted)
         if (CTransactionHost* pHost = GetTransactionHost()) pHost->SetModified();
     return committed;

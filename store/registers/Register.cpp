@@ -42,6 +42,8 @@ CRegister::~CRegister() = default;
 
 int CRegister::Attach(CRegisterTable& table, const CRecordSchema& schema)
 {
+    // Records name their fields as their register does (Field Names); the lookup is this library's.
+    CRecord::SetFieldNamer([](const CRegister& reg, int fieldId) { return reg.GetFieldName(fieldId); });
     m_pSchema = &schema;
     m_pRecordClass = schema.m_pRecordClass;
     m_nBarPictures[0] = schema.m_nBarPictures[0];

@@ -9,6 +9,7 @@
 #include "platform/base/Object.h"
 
 class CArchive;
+class CCurrencyAmount;
 class CRegister;
 class CRecordSet;
 
@@ -58,10 +59,28 @@ public:
     // For register records of formats that carry no hook state: builds it from the loaded records.
     virtual void BuildFromRecords(CArchive& ar) {}
 
+    // Questions before a follow-up record is added; each reads the record's yes/no field `doneFieldId`,
+    // which says that such a record was added before, and answers TRUE for Yes. The hook that asks adds
+    // the record and sets the field itself.
+    // An accounting record for a fee: `fee` is the fee's amount, cleared when either word is 0;
+    // `feeChanged` says that a changed record's fee field changed. Telling that a fee was cleared after
+    // its accounting record was added answers FALSE.
+    BOOL AskAddAccountingRecord(BOOL added, int r, int doneFieldId, BOOL feeChanged,
+                                const CCurrencyAmount& fee, LPCTSTR feeName);
+    // An entry of the appointments/tasks diary, respectively a record of another type, for the record;
+    // a changed record whose field is set is warned that it may have one already.
+    BOOL AskAddDiaryEntry(BOOL added, int r, int doneFieldId, LPCTSTR recordDescription,
+                          LPCTSTR entryDescription);
+    BOOL AskAddLinkedRecord(BOOL added, int r, int doneFieldId, LPCTSTR recordDescription,
+                            LPCTSTR linkedDescription);
+
     CRegister* GetRegister() const { return m_pRegister; }
     BOOL IsInUpdate() const { return m_nInUpdate != 0; }
 
 protected:
+    // Whether record r's yes/no field is set (a number not 0; empty reads 0).
+    BOOL IsFollowUpDone(int r, int doneFieldId) const;
+
     CRegister* m_pRegister;
     int m_nInUpdate = 0;
 };

@@ -82,6 +82,22 @@ int GetPendingChangeCount(const CRegisterTable& table)
     return count;
 }
 
+void BeginDocumentTransaction(CRegisterTable& table, int mode)
+{
+    if (CTransactionHost* pHost = table.GetTransactionHost())
+        pHost->BeginDocumentUpdate(table, mode);
+    else
+        BeginTableTransaction(table, mode);
+}
+
+void EndDocumentTransaction(CRegisterTable& table, BOOL commit, int mode)
+{
+    if (CTransactionHost* pHost = table.GetTransactionHost())
+        pHost->EndDocumentUpdate(table, commit, mode);
+    else
+        EndTableTransaction(table, commit, mode, FALSE);
+}
+
 void CTransactionHost::BeginDocumentUpdate(CRegisterTable& table, int mode)
 {
     BeginTableTransaction(table, mode);

@@ -14,5 +14,9 @@ void BeginTableTransaction(CRegisterTable& table, int mode);
 // while pre-update objects are read back from the paging file reaches the caller before any register
 // has changed in that phase.
 void EndTableTransaction(CRegisterTable& table, BOOL commit, int mode, BOOL release);
+// The document's transaction when the table has a transaction host (the document, with its update
+// lock and modified flag), else the table's own.
+void BeginDocumentTransaction(CRegisterTable& table, int mode);
+void EndDocumentTransaction(CRegisterTable& table, BOOL commit, int mode);
 // The records added or changed in the current transaction, over every register of the table.
 int GetPendingChangeCount(const CRegisterTable& table);

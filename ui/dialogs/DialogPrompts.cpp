@@ -27,6 +27,11 @@ void ShowInfoPrompt(LPCTSTR text)
     ShowInfoMsg(nullptr, 0, "%s", text ? text : "");
 }
 
+void ShowPromptedInfo(LPCTSTR promptName, LPCTSTR text)
+{
+    ShowInfoMsg(promptName && *promptName ? promptName : nullptr, 0, "%s", text ? text : "");
+}
+
 void ShowExchangeMessage(CWnd*, LPCTSTR text)
 {
     ShowWarningMsg(nullptr, 0, "%s", text ? text : "");
@@ -48,6 +53,7 @@ void InstallDialogPrompts()
     SetAskYesNoCancelHook(AskYesNoCancelPrompt);
     SetAskYesNoHook(AskYesNoPrompt);
     SetShowInfoHook(ShowInfoPrompt);
+    SetShowPromptedInfoHook(ShowPromptedInfo);
     SetDataExchangeMessageHandler(ShowExchangeMessage);
     SetSettingsSetAsideHook(ShowSettingsSetAside);
 }

@@ -11,6 +11,8 @@
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 #include "store/schema/ConditionEntry.h"
+#include "store/schema/ConditionList.h"
+#include "text/NamedStringMap.h"
 #include "tests/persist/ArchiveHex.h"
 
 #include <gtest/gtest.h>
@@ -323,3 +325,21 @@ TEST_F(RegisterRecordTest, DamagedRecordsRaiseTheirErrorAndLeaveTheRegisterClear
 }
 
 } // namespace
+
+TEST(RecordTypeDefaults, TheBaseAddsNoSamplesNoNameConditionAndKeepsNoTransientState)
+{
+    CRegisterTable table;
+    CRegister reg;
+    reg.Attach(table, TestRegisterSchema());
+    CRecord& prototype = *reg.GetPrototype();
+    CNamedStringMap terms;
+    terms.SetAt("Animal", "Cavy");
+    prototype.AddSampleData(reg, terms);
+    EXPECT_EQ(reg.m_allocated.GetCount(), 0);
+    CFieldConditionList conditions;
+    EXPECT_EQ(prototype.AddNameSearchCriterion(conditions, "Bramble"), 0);
+    EXPECT_EQ(conditions.GetSize(), 0);
+    CRecord* record = AddTestRecord(reg, 0);
+    record->ClearTransient();
+    EXPECT_EQ(record->GetFieldText(kTestText, 0), "R0");
+}

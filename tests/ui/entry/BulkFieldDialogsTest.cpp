@@ -1,0 +1,198 @@
+// Change Case and Transfer Field: what their dialogs offer, and that OK changes the chosen records while
+// Cancel changes nothing.
+
+#include "ui/entry/BulkFieldCommands.h"
+#include "ui/entry/ChangeCaseDlg.h"
+#include "ui/entry/TransferFieldDlg.h"
+
+#include "platform/gui/Button.h"
+#include "platform/gui/ComboBox.h"
+#include "platform/gui/Messages.h"
+#include "resources/bulk_fields.h"
+#include "resources/select_dialogs.h"
+#include "store/indexes/RecordIndex.h"
+#include "store/indexes/RecordScope.h"
+#include "store/records/Record.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
+#include "store/schema/FieldFlags.h"
+#include "store/schema/RecordSchema.h"
+#include "store/schema/TextField.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalDialogs.h"
+#include "ui/dialogs/DialogUiServices.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Texts Name, Colour (required) and Breed (no case change), one date, two flags, a hidden text and
+// History.
+constexpr int kBulkName = 2;
+constexpr int kBulkColour = 3;
+constexpr int kBulkBreed = 4;
+constexpr int kBulkBorn = 378;
+constexpr int kBulkShown = 383;
+constexpr int kBulkSold = 384;
+constexpr int kBulkHidden = 376;
+constexpr int kBulkHistory = 463;
+
+class CBulkDialogRecord : public CRecord
+{
+    DECLARE_DYNCREATE(CBulkDialogRecord)
+public:
+    CRecord* Clone() const override { return nullptr; }
+};
+IMPLEMENT_DYNCREATE(CBulkDialogRecord, CRecord)
+
+CRecordSchema& BulkDialogSchema()
+{
+    static CRecordSchema* schema = [] {
+        static CStringArray choices;
+        choices.Add("No");
+        choices.Add("Yes");
+        auto* made = new CRecordSchema;
+        made->AddTextField(kBulkName, 0, "Name\nName\nName\nNm\n20", "");
+        made->AddTextField(kBulkColour, kFieldRequired, "Colour\nColour\nColour\nCol\n20", "");
+        made->AddTextField(kBulkBreed, kFieldNoCaseChange, "Breed\nBreed\nBreed\nBr\n20", "");
+        made->AddTextField(kBulkHidden, kFieldHidden, "Hidden\nHidden\nHidden\nHid\n20", "");
+        made->AddDateField(kBulkBorn, 0, "Born\nBorn\nBorn\nBorn\n10");
+        made->AddChoiceField(kBulkShown, 0, "Shown?\nShown?\nShown\nShown\n4", &choices, nullptr, -1, -1, -1);
+        made->AddChoiceField(kBulkSold, 0, "Sold?\nSold?\nSold\nSold\n4", &choices, nullptr, -1, -1, -1);
+        made->AddTextField(kBulkHistory, 0, "History\nHistory\nHistory\nHistory\n40", "");
+        made->SetNameFormat("<Nm>");
+        made->Finish();
+        made->m_nRecordTag = 0x9E;
+        made->m_nRecordVersion = 1;
+        made->m_strSingularName = "cavy";
+        made->m_strPluralName = "cavies";
+        made->m_pRecordClass = RUNTIME_CLASS(CBulkDialogRecord);
+        return made;
+    }();
+    return *schema;
+}
+
+class BulkFieldDialogs : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetUiServices(&services);
+        reg.Attach(table, BulkDialogSchema());
+        CIndexItemList keys;
+        keys.m_items.Add(CTextFieldType().CreateItem(kBulkName));
+        index = new CRecordIndex("All", "All", &reg, keys, CIndexConditionList(TRUE), CRecordIndex::kOrdinary,
+                                 nullptr, TRUE, CRecordIndex::kUserIndexImage);
+        reg.AddIndex(index);
+        Put(0, "amber", "black", "Abyssinian");
+        Put(1, "bramble", "red", nullptr);
+        index->Build();
+    }
+    void TearDown() override { SetUiServices(nullptr); }
+
+    void Put(int r, LPCTSTR name, LPCTSTR colour, LPCTSTR breed)
+    {
+        CRecord* record = reg.CreateRecordObject();
+        record->SetFieldText(kBulkName, name);
+        record->SetFieldText(kBulkColour, colour);
+        if (breed) record->SetFieldText(kBulkBreed, breed);
+        reg.m_allocated.Add(r);
+        reg.PlaceRecord(CRegister::kAddRecord, r, record);
+    }
+    std::string Text(int r, int fieldId)
+    {
+        CRecord* record = reg.GetRecord(r);
+        if (record->IsFieldEmpty(fieldId, CFieldType::kCurrentValues)) return "-";
+        return std::string(LPCTSTR(record->GetFieldText(fieldId, CFieldType::kCurrentValues)));
+    }
+    static std::vector<std::string> Items(CDialog* dialog, int id)
+    {
+        auto* combo = static_cast<CComboBox*>(dialog->GetDlgItem(id));
+        std::vector<std::string> items;
+        for (int i = 0; i < combo->GetCount(); ++i) {
+            CString text;
+            combo->GetLBText(i, text);
+            items.emplace_back(LPCTSTR(text));
+        }
+        return items;
+    }
+    static void Select(CDialog* dialog, int id, int item)
+    {
+        auto* combo = static_cast<CComboBox*>(dialog->GetDlgItem(id));
+        combo->SetCurSel(item);
+        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), 0);
+    }
+
+    CDialogUiServices services;
+    CMessageRecorder messages{IDOK};
+    CRegisterTable table;
+    CRegister reg;
+    CRecordIndex* index = nullptr;
+};
+
+TEST_F(BulkFieldDialogs, ChangeCaseOffersTheCaseChangeableTextsAndChangesTheChosenRecords)
+{
+    std::vector<std::string> fields;
+    WhenDialogShows([&](CDialog* dialog) {
+        fields = Items(dialog, IDC_CHANGE_CASE_FIELD);
+        SaveShot(dialog, "change_case");
+        dialog->CheckRadioButton(IDC_CASE_UPPER, IDC_CASE_TOGGLE, IDC_CASE_TITLE);
+        ClickButton(dialog, IDOK);
+    });
+    ChangeCaseRecords(nullptr, *index, 0, CRecordIterator::kAllListed);
+    EXPECT_EQ(fields, (std::vector<std::string>{"Name", "Colour", "Hidden", "History"}));
+    EXPECT_EQ(Text(0, kBulkName), "Amber");
+    EXPECT_EQ(Text(1, kBulkName), "Bramble");
+    EXPECT_EQ(reg.m_nChangeCaseField, kBulkName);
+    EXPECT_EQ(reg.m_nChangeCaseCode, 4);
+
+    WhenDialogShows([&](CDialog* dialog) { ClickButton(dialog, IDCANCEL); });
+    ChangeCaseRecords(nullptr, *index, 0, CRecordIterator::kAllListed);
+    EXPECT_EQ(Text(0, kBulkName), "Amber");
+}
+
+TEST_F(BulkFieldDialogs, TransferFieldSourcesAndDestinationsFollowTheKinds)
+{
+    const CRecordSchema& schema = BulkDialogSchema();
+    const CIdArray sources = GetTransferSources(schema);
+    std::vector<int> ids;
+    for (INT_PTR i = 0; i < sources.GetSize(); ++i)
+        ids.push_back(int(sources[i]));
+    // The only date field is no source; neither are the hidden field and History.
+    EXPECT_EQ(ids, (std::vector<int>{kBulkShown, kBulkSold, kBulkName, kBulkColour, kBulkBreed}));
+    EXPECT_EQ(GetTransferDestinations(schema, kBulkSold).GetSize(), 1);
+    EXPECT_EQ(GetTransferDestinations(schema, kBulkBorn).GetSize(), 0);
+}
+
+TEST_F(BulkFieldDialogs, ARequiredSourceIsOnlyCopiedAndTheDestinationIsKeptWhenListed)
+{
+    std::vector<std::string> destinations;
+    BOOL transferEnabled = TRUE;
+    BOOL copyChecked = FALSE;
+    WhenDialogShows([&](CDialog* dialog) {
+        Select(dialog, IDC_TRANSFER_SOURCE, 2);      // Name
+        Select(dialog, IDC_TRANSFER_DESTINATION, 1); // Breed
+        Select(dialog, IDC_TRANSFER_SOURCE, 3);      // Colour, required
+        destinations = Items(dialog, IDC_TRANSFER_DESTINATION);
+        transferEnabled = dialog->GetDlgItem(IDC_TRANSFER_MODE)->IsWindowEnabled();
+        copyChecked =
+            static_cast<CButton*>(dialog->GetDlgItem(IDC_TRANSFER_MODE_COPY))->GetCheck() == BST_CHECKED;
+        static_cast<CButton*>(dialog->GetDlgItem(IDC_TRANSFER_WHEN))->SetCheck(BST_UNCHECKED);
+        static_cast<CButton*>(dialog->GetDlgItem(IDC_TRANSFER_WHEN_ALWAYS))->SetCheck(BST_CHECKED);
+        SaveShot(dialog, "transfer_field");
+        ClickButton(dialog, IDOK);
+    });
+    TransferFieldRecords(nullptr, *index, 0, CRecordIterator::kAllListed);
+    EXPECT_EQ(destinations, (std::vector<std::string>{"Name", "Breed", "Hidden", "History"}));
+    EXPECT_FALSE(transferEnabled);
+    EXPECT_TRUE(copyChecked);
+    // Copied "no matter what" into Breed; the required colour stays.
+    EXPECT_EQ(Text(0, kBulkBreed), "black");
+    EXPECT_EQ(Text(1, kBulkBreed), "red");
+    EXPECT_EQ(Text(0, kBulkColour), "black");
+}
+
+} // namespace
