@@ -60,8 +60,10 @@ public:
     void Serialize(CArchive& ar) override;
     // The format of the registers document read last.
     WORD GetLoadedRegistersFormat() const { return m_nLoadedRegistersFormat; }
-    // The file position at the end of the last load or save of the registers document.
+    // The file position at the end of the last load or save of the registers document, and the
+    // records of every register at that moment.
     DWORD GetFileSize() const { return m_nFileSize; }
+    DWORD GetTotalRecords() const { return m_nTotalRecords; }
 
     // Contents.
     void DeleteContents() override;
