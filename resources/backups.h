@@ -12,3 +12,8 @@
 // per-record part (the bytes per record given).
 #define IDS_DB_PROPERTIES_SIZE 8902
 #define IDS_DB_PROPERTIES_PER_RECORD 8903
+
+// Database Properties: the name and the details statics.
+#define IDD_DATABASE_PROPERTIES 455
+#define IDC_DB_PROPERTIES_DETAILS 39169
+#define IDC_DB_PROPERTIES_NAME 39170
