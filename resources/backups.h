@@ -17,3 +17,11 @@
 #define IDD_DATABASE_PROPERTIES 455
 #define IDC_DB_PROPERTIES_DETAILS 39169
 #define IDC_DB_PROPERTIES_NAME 39170
+
+// Backup: a database file name without an extension (the path given), the save question, the ready
+// question (the backup folder given), the end, and the progress window's title.
+#define IDS_BACKUP_BAD_FILE_NAME 8904
+#define IDS_BACKUP_SAVE_FIRST 8905
+#define IDS_BACKUP_READY 8906
+#define IDS_BACKUP_COMPLETED 8907
+#define IDS_BACKUP_TITLE 8908
