@@ -25,3 +25,30 @@
 #define IDS_BACKUP_READY 8906
 #define IDS_BACKUP_COMPLETED 8907
 #define IDS_BACKUP_TITLE 8908
+
+// The backup scan: a folder that cannot be listed, a folder without a database backup (the folder
+// given each time).
+#define IDS_RESTORE_NO_FILES 8909
+#define IDS_RESTORE_NO_BACKUPS 8910
+// Restore: the captions of the backup-folder dialog, the save question (the database's title given),
+// and of a lookup database (its term, folders and names given) the unreadable time, the question,
+// the kept file, the copy's progress title, the kept file put back and the restored database.
+#define IDS_RESTORE_CAPTION 8911
+#define IDS_TEST_BACKUP_CAPTION 8912
+#define IDS_RESTORE_SAVE_QUESTION 8913
+#define IDS_RESTORE_NO_FILE_TIME 8914
+#define IDS_RESTORE_LOOKUP_QUESTION 8915
+#define IDS_RESTORE_LOOKUP_KEPT 8916
+#define IDS_RESTORE_LOOKUP_TITLE 8917
+#define IDS_RESTORE_LOOKUP_PUT_BACK 8918
+#define IDS_RESTORE_LOOKUP_DONE 8919
+// Restore of the database: the overwrite question (the file's name and folder given), the kept file
+// (both paths given), the progress title, the kept file put back.
+#define IDS_RESTORE_OVERWRITE 8920
+#define IDS_RESTORE_KEPT 8921
+#define IDS_RESTORE_TITLE 8922
+#define IDS_RESTORE_PUT_BACK 8923
+// Test Backup: the question after a failed lookup database, and the two endings.
+#define IDS_TEST_BACKUP_CONTINUE 8924
+#define IDS_TEST_BACKUP_ERRORS 8925
+#define IDS_TEST_BACKUP_OK 8926
