@@ -52,3 +52,20 @@
 #define IDS_TEST_BACKUP_CONTINUE 8924
 #define IDS_TEST_BACKUP_ERRORS 8925
 #define IDS_TEST_BACKUP_OK 8926
+
+// Backup Database (411): the backup folder with its browse button, the two options.
+#define IDD_BACKUP 411
+#define IDC_BACKUP_FOLDER 39065
+#define IDC_BACKUP_WARN_OVERWRITE 39067
+#define IDC_BACKUP_LOOKUPS 41276
+#define IDC_BACKUP_FOLDER_BROWSE 39090
+// The backup-folder dialog of Restore and Test Backup (599): the backup folder as in 411, the
+// restore-to folder with its label and browse button.
+#define IDD_RESTORE 599
+#define IDC_RESTORE_FOLDER 39066
+#define IDC_RESTORE_FOLDER_LABEL 39091
+#define IDC_RESTORE_FOLDER_BROWSE 39092
+// Select Backup (604): the prompt and the list of database backups.
+#define IDD_SELECT_BACKUP 604
+#define IDC_SELECT_BACKUP_PROMPT 39093
+#define IDC_SELECT_BACKUP_LIST 40063

@@ -4,6 +4,7 @@
 #include "platform/gui/Messages.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/document/DatabaseRepair.h"
+#include "store/document/dialogs/BackupDialogs.h"
 #include "ui/asks/ErrorListDlg.h"
 #include "ui/asks/SampleDataQuestion.h"
 #include "ui/files/FileDialogEx.h"
@@ -32,4 +33,5 @@ void InstallDatabaseDialogs()
     CDatabaseDocument::SetSampleDataQuestion([] { return AskForSampleData(); });
     CDocument::SetSavePrompt(AskDatabasePath);
     SetRepairLogViewer(ShowRepairLog);
+    InstallBackupDialogs();
 }
