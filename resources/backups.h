@@ -69,3 +69,10 @@
 #define IDD_SELECT_BACKUP 604
 #define IDC_SELECT_BACKUP_PROMPT 39093
 #define IDC_SELECT_BACKUP_LIST 40063
+
+// Import of configuration data: the file dialog's title and OK text (the category's name given),
+// the message of the mode choice (the name and the file given), and the overwrite question.
+#define IDS_CONFIG_IMPORT_TITLE 8927
+#define IDS_CONFIG_IMPORT_OK 8928
+#define IDS_CONFIG_IMPORT_FROM 8929
+#define IDS_CONFIG_IMPORT_OVERWRITE 8930
