@@ -5,6 +5,7 @@
 #include "store/document/DatabaseDocument.h"
 #include "store/document/DatabaseRepair.h"
 #include "store/document/dialogs/BackupDialogs.h"
+#include "store/document/dialogs/ConfigImportDialogs.h"
 #include "ui/asks/ErrorListDlg.h"
 #include "ui/asks/SampleDataQuestion.h"
 #include "ui/files/FileDialogEx.h"
@@ -34,4 +35,5 @@ void InstallDatabaseDialogs()
     CDocument::SetSavePrompt(AskDatabasePath);
     SetRepairLogViewer(ShowRepairLog);
     InstallBackupDialogs();
+    InstallConfigImportDialogs();
 }
