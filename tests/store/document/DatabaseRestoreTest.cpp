@@ -43,10 +43,11 @@ protected:
         BackupFixture::TearDown();
     }
 
-    // A database file as the save road writes it.
-    CString WriteDatabase(const std::string& name)
+    // A database file as the save road writes it; the flags tell one file from another.
+    CString WriteDatabase(const std::string& name, DWORD flags = 0)
     {
         CDatabaseDocument doc;
+        doc.SetDatabaseFlags(flags);
         const CString path = m_folder.Path(name);
         EXPECT_TRUE(doc.OnSaveDocument(path));
         return path;
@@ -161,6 +162,28 @@ TEST_F(BackupFolders, AnExistingTargetIsReplacedOnlyAfterAskingAndKeptAsVersionO
     EXPECT_EQ(Messages().back(), "The existing database, " + m_folder.Path("restore/Herd.cav").Str() +
                                      ", has been saved as " + m_folder.Path("restore/Herd.ca1").Str() +
                                      " should you need to recover it.");
+}
+
+TEST_F(BackupFolders, RestoringOverTheOpenDatabaseReplacesItWithoutSavingIt)
+{
+    const std::string restored = ReadBytes(WriteDatabase("backup/Herd.bak", 0x100));
+    const CString open = WriteDatabase("restore/Herd.cav");
+    const std::string before = ReadBytes(open);
+    ASSERT_NE(restored, before);
+    CDatabaseDocument doc;
+    ASSERT_TRUE(doc.OnOpenDocument(open));
+    doc.SetPathName(open);
+    doc.SetModifiedFlag(TRUE);
+    CScriptedQuestions questions({kAnswerNo, kAnswerYes});
+    ASSERT_TRUE(RestoreDatabase(doc, nullptr));
+    ASSERT_EQ(questions.m_questions.size(), 2u);
+    EXPECT_EQ(questions.m_questions[0].rfind("Changes have been made to the currently open database, ", 0),
+              0u);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetPathName(), open);
+    EXPECT_EQ(ReadBytes(m_folder.Path("restore/Herd.ca1")), before);
+    EXPECT_EQ(ReadBytes(open), restored);
+    EXPECT_EQ(doc.GetDatabaseFlags(), 0x100u);
 }
 
 TEST_F(BackupFolders, AFailedCopyLeavesTheTargetAsItWas)
