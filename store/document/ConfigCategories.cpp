@@ -1,6 +1,7 @@
 #include "store/document/ConfigCategories.h"
 
 #include "persist/PreferenceValues.h"
+#include "store/document/DatabaseDocument.h"
 #include "store/document/NamedListCollection.h"
 #include "store/document/RegistersDocument.h"
 #include "store/registers/Register.h"
@@ -267,4 +268,17 @@ CNamedItemType* GetConfigCollection(CRegistersDocument& document, int code)
     if (list < 0 || registerIndex >= document.GetRegisterCount()) return nullptr;
     CRegister* reg = document.GetRegister(registerIndex);
     return reg ? &reg->GetConfigList(list) : nullptr;
+}
+
+CNamedItemType* CDatabaseDocument::GetFieldFormats(int fieldId)
+{
+    constexpr int kAddressFormatField = 371;
+    constexpr int kPhoneFormatField = 372;
+    constexpr int kMobileFormatField = 374;
+    constexpr int kPhoneFormatsCategory = 26;
+    constexpr int kAddressFormatsCategory = 27;
+    if (fieldId == kAddressFormatField) return GetConfigCollection(*this, kAddressFormatsCategory);
+    if (fieldId >= kPhoneFormatField && fieldId <= kMobileFormatField)
+        return GetConfigCollection(*this, kPhoneFormatsCategory);
+    return nullptr;
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 class CDocSettings;
+class CNamedItemType;
 class CRegister;
 
 class CRegistersDocument : public CDocument, public CTransactionHost
@@ -106,6 +107,10 @@ public:
     // The idle step: at most once a second unless the idle count is 0; lets the registers trim their
     // caches. TRUE when more idle time is wanted.
     virtual BOOL OnIdleStep(LONG idleCount);
+    // The input formats of a contact field (the contact entry windows ask for the four format
+    // fields); none in a document without them.
+    virtual CNamedItemType* FindFieldFormats(int fieldId) { return GetFieldFormats(fieldId); }
+    virtual CNamedItemType* GetFieldFormats(int /*fieldId*/) { return nullptr; }
 
     virtual CString GetFileTypeName() const { return CString(); }
 

@@ -103,6 +103,15 @@ TEST_F(ConfigData, CollectionsAreTheDocumentsListsAndTheRegistersLists)
     EXPECT_EQ(GetConfigCollection(m_doc, 35), nullptr);
 }
 
+TEST_F(ConfigData, ContactFieldsFindTheirFormats)
+{
+    EXPECT_EQ(m_doc.FindFieldFormats(371), &Collection(27));
+    for (int field : {372, 373, 374})
+        EXPECT_EQ(m_doc.GetFieldFormats(field), &Collection(26)) << field;
+    EXPECT_EQ(m_doc.GetFieldFormats(375), nullptr);
+    EXPECT_EQ(m_doc.FindFieldFormats(0), nullptr);
+}
+
 TEST_F(ConfigData, ResettingTemplatesKeepsTheUsersOwnUnlessAskedToo)
 {
     const auto fill = [this] {
