@@ -107,6 +107,17 @@ TEST_F(DatabaseBackup, DecliningTheOverwriteOrTheSaveLeavesEveryFileAsItWas)
         EXPECT_NE(message, "Backup completed");
 }
 
+TEST_F(DatabaseBackup, UnsavedChangesAreSavedFirstWhenTheUserAgrees)
+{
+    m_bLookups = FALSE;
+    m_doc.SetModifiedFlag(TRUE);
+    CScriptedQuestions questions({kAnswerYes});
+    ASSERT_TRUE(BackupDatabase(m_doc, nullptr));
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_NE(ReadBytes(m_strDatabase), "herd bytes");
+    EXPECT_EQ(ReadBytes(m_folder.Path("backup/Herd.bak")), ReadBytes(m_strDatabase));
+}
+
 TEST_F(DatabaseBackup, AFailedWriteLeavesThePreviousBackupWhole)
 {
     m_bWarn = FALSE;
