@@ -52,6 +52,8 @@
 #define IDS_TEST_BACKUP_CONTINUE 8924
 #define IDS_TEST_BACKUP_ERRORS 8925
 #define IDS_TEST_BACKUP_OK 8926
+// The progress window of the read of a backup file (its path given).
+#define IDS_TEST_BACKUP_TESTING 8931
 
 // Backup Database (411): the backup folder with its browse button, the two options.
 #define IDD_BACKUP 411

@@ -1,6 +1,7 @@
 #include "store/document/DatabaseRestore.h"
 
 #include "persist/FileCopier.h"
+#include "persist/LoadSaveDriver.h"
 #include "persist/PreferenceValues.h"
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
@@ -196,7 +197,9 @@ BOOL TestBackup()
         // A document of its own, never attached to views, never writing settings or taking a lock.
         CDatabaseDocument tested;
         tested.SetSecondary(TRUE);
-        if (!tested.OnOpenDocument(GetBackupPath(choice.m_strBackupFolder, scan.m_strName))) failed = TRUE;
+        const CString path = GetBackupPath(choice.m_strBackupFolder, scan.m_strName);
+        if (!LoadWithProgress(path, path, &tested, LoadedString(IDS_TEST_BACKUP_TESTING), kIconTesting))
+            failed = TRUE;
     }
     if (failed) {
         ShowWarningText(LoadedString(IDS_TEST_BACKUP_ERRORS));

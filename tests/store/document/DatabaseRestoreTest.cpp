@@ -235,14 +235,21 @@ TEST_F(BackupFolders, TestBackupReadsEveryFileAndChangesNothing)
 TEST_F(BackupFolders, TestBackupOfAnIntactDatabaseAloneSucceedsAndOfADamagedOneFails)
 {
     WriteDatabase("backup/Herd.bak");
+    m_ui.m_progress.clear();
     EXPECT_TRUE(TestBackup());
     EXPECT_EQ(Messages().back().rfind("The backup appears to be OK.", 0), 0u);
+    ASSERT_EQ(m_ui.m_progress.size(), 1u);
+    EXPECT_EQ(m_ui.m_progress[0]->m_message, "Testing " + m_folder.Path("backup/Herd.bak").Str());
+    EXPECT_EQ(m_ui.m_progress[0]->m_nIconId, 1511u);
     std::string damaged = ReadBytes(m_folder.Path("backup/Herd.bak"));
     damaged.resize(damaged.size() / 2);
     m_folder.Write("backup/Herd.bak", damaged);
+    m_ui.m_messages.clear();
     EXPECT_FALSE(TestBackup());
-    EXPECT_EQ(Messages().back(), "One or more errors occurred.");
-    EXPECT_FALSE(m_reports.empty());
+    // The reader's own report of the damage, then the end.
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_NE(Messages()[0].find("Herd.bak"), std::string::npos);
+    EXPECT_EQ(Messages()[1], "One or more errors occurred.");
 }
 
 } // namespace
