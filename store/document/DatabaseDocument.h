@@ -80,6 +80,9 @@ public:
     // deadline, then re-armed and left modified, so that the user is still asked to save it. Then
     // one step of the background index check.
     BOOL OnIdleStep(LONG idleCount) override;
+    // The address field formats for "AddressFormat" (371), the phone field formats for "PhoneFormat",
+    // "FaxFormat" and "MobileFormat" (372 to 374); none for any other field.
+    CNamedItemType* GetFieldFormats(int fieldId) override;
     // One step of the background check of every index of every register, in register order; it
     // waits while the update lock is held or a bulk update runs. An index found wrong starts the
     // automatic check and repair, after which the check starts again. TRUE while registers remain.

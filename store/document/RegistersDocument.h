@@ -21,6 +21,7 @@
 
 class CDocSettings;
 class CRecordPlaceHost;
+class CNamedItemType;
 class CRegister;
 
 class CRegistersDocument : public CDocument, public CTransactionHost, private CNavigationPlaces
@@ -62,8 +63,10 @@ public:
     void Serialize(CArchive& ar) override;
     // The format of the registers document read last.
     WORD GetLoadedRegistersFormat() const { return m_nLoadedRegistersFormat; }
-    // The file position at the end of the last load or save of the registers document.
+    // The file position at the end of the last load or save of the registers document, and the
+    // records of every register at that moment.
     DWORD GetFileSize() const { return m_nFileSize; }
+    DWORD GetTotalRecords() const { return m_nTotalRecords; }
 
     // Contents.
     void DeleteContents() override;
@@ -121,6 +124,10 @@ public:
     // The idle step: at most once a second unless the idle count is 0; lets the registers trim their
     // caches. TRUE when more idle time is wanted.
     virtual BOOL OnIdleStep(LONG idleCount);
+    // The input formats of a contact field (the contact entry windows ask for the four format
+    // fields); none in a document without them.
+    virtual CNamedItemType* FindFieldFormats(int fieldId) { return GetFieldFormats(fieldId); }
+    virtual CNamedItemType* GetFieldFormats(int /*fieldId*/) { return nullptr; }
 
     virtual CString GetFileTypeName() const { return CString(); }
 

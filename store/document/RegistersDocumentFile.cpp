@@ -28,7 +28,15 @@ void CRegistersDocument::Serialize(CArchive& ar)
         StoreRegistersDocument(ar);
     else
         LoadRegistersDocument(ar);
-    if (CFile* file = ar.GetFile()) m_nFileSize = DWORD(file->GetPosition());
+    // The archive's buffer is written out (or its read-ahead given back) first, so that the file's
+    // position is the end of the document's own bytes.
+    if (CFile* file = ar.GetFile()) {
+        ar.Flush();
+        m_nFileSize = DWORD(file->GetPosition());
+    }
+    m_nTotalRecords = 0;
+    for (int n = 0; n < m_registers.GetCount(); ++n)
+        m_nTotalRecords += DWORD(m_registers.GetAt(n)->GetRecordCount());
 }
 
 void CRegistersDocument::StoreRegistersDocument(CArchive& ar)

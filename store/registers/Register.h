@@ -155,6 +155,8 @@ public:
     }
     int GetHighestClusterIndex() const { return m_nHighestCluster; }
     int GetLoadedCount() const { return m_nLoadedCount; }
+    // The records the register holds, recounted first when the count is not known.
+    int GetRecordCount() const { return m_allocated.GetCount(); }
     int GetCacheLimit() const { return m_nCacheLimit; }
     int GetCacheTarget() const { return m_nCacheTarget; }
     CCluster* GetFront() const { return m_pFront; }

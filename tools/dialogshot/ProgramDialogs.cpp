@@ -2,6 +2,7 @@
 
 #include "platform/base/Array.h"
 #include "resources/asks.h"
+#include "resources/backups.h"
 #include "resources/dialogs_framework.h"
 #include "resources/named_lists.h"
 #include "resources/preferences.h"
@@ -10,6 +11,9 @@
 #include "ui/asks/OptionsDlg.h"
 #include "ui/asks/TextDisplayWnd.h"
 #include "ui/asks/TextEntryDlg.h"
+#include "store/document/DatabaseDocument.h"
+#include "store/document/dialogs/BackupDialogs.h"
+#include "store/document/dialogs/DatabasePropertiesDlg.h"
 #include "store/namedlists/VatCodeKind.h"
 #include "ui/config/gui/ListConfigureDialogs.h"
 #include "ui/config/gui/ListEntriesDlg.h"
@@ -130,6 +134,44 @@ std::unique_ptr<CDialog> ListEntries(UINT nIDTemplate)
     return dialog;
 }
 
+// A database of 1,048,576 bytes when it was last written, of 4,200 records.
+class CSampleDatabase : public CDatabaseDocument
+{
+public:
+    CSampleDatabase()
+    {
+        SetPathName("/home/breeder/Hillcrest Herd.cav");
+        m_nFileSize = 1048576;
+        m_nTotalRecords = 4200;
+    }
+};
+
+std::unique_ptr<CDialog> DatabaseProperties()
+{
+    static CSampleDatabase database;
+    return std::make_unique<CDatabasePropertiesDlg>(database);
+}
+
+// The backup-folder dialog as Test Backup shows it: the restore-to folder disabled.
+std::unique_ptr<CDialog> TestBackupFolder()
+{
+    auto dialog = std::make_unique<CRestoreDlg>();
+    dialog->m_choice = {"Test Backup Database", "/media/backups", "/home/breeder", FALSE};
+    return dialog;
+}
+
+std::unique_ptr<CDialog> SelectBackup()
+{
+    static CStringArray names;
+    if (names.IsEmpty()) {
+        for (const char* name : {"Alpha", "beta", "gamma"})
+            names.Add(name);
+    }
+    auto dialog = std::make_unique<CSelectBackupDlg>(names);
+    dialog->m_strChosen = "Alpha";
+    return dialog;
+}
+
 const std::map<int, std::function<std::unique_ptr<CDialog>()>>& Makers()
 {
     static const std::map<int, std::function<std::unique_ptr<CDialog>()>> makers = {
@@ -160,6 +202,10 @@ const std::map<int, std::function<std::unique_ptr<CDialog>()>>& Makers()
         {IDD_MESSAGE_BOX_CHECK, [] { return MessageBox(1); }},
         {IDD_LIST_ENTRIES_TERMS, [] { return ListEntries(IDD_LIST_ENTRIES_TERMS); }},
         {IDD_LIST_ENTRIES_SELECTOR, [] { return ListEntries(IDD_LIST_ENTRIES_SELECTOR); }},
+        {IDD_BACKUP, [] { return std::make_unique<CBackupDlg>(); }},
+        {IDD_DATABASE_PROPERTIES, DatabaseProperties},
+        {IDD_RESTORE, TestBackupFolder},
+        {IDD_SELECT_BACKUP, SelectBackup},
     };
     return makers;
 }

@@ -267,7 +267,7 @@ void ExchangeUnpagedRows(const CPrefsExchange& x)
     x.Flag("LastTitleSel", kNoLastSelection, LastTitleSel, nullptr);
     // Differs from Windows: there is no floppy drive to back up to; the home folder stands in.
     x.Text("BackupDeviceDir", HomeFolder(), BackupDeviceDir, nullptr);
-    x.Text("RestoreDir", ProgramFolder(), RestoreDir, nullptr);
+    x.Text("RestoreDir", HomeFolder(), RestoreDir, nullptr);
     x.Flag("BackupBreedsAndTitles", 1, BackupBreedsAndTitles, nullptr);
     x.Flag("WarnWhenOverwritingBackups", 1, WarnWhenOverwritingBackups, nullptr);
     x.Flag("AnimalDetailsUseShortAdditionalTitles", 1, AnimalDetailsUseShortAdditionalTitles, nullptr);

@@ -4,6 +4,8 @@
 #include "platform/gui/Messages.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/document/DatabaseRepair.h"
+#include "store/document/dialogs/BackupDialogs.h"
+#include "store/document/dialogs/ConfigImportDialogs.h"
 #include "ui/asks/ErrorListDlg.h"
 #include "ui/asks/SampleDataQuestion.h"
 #include "ui/files/FileDialogEx.h"
@@ -32,4 +34,6 @@ void InstallDatabaseDialogs()
     CDatabaseDocument::SetSampleDataQuestion([] { return AskForSampleData(); });
     CDocument::SetSavePrompt(AskDatabasePath);
     SetRepairLogViewer(ShowRepairLog);
+    InstallBackupDialogs();
+    InstallConfigImportDialogs();
 }

@@ -1,0 +1,44 @@
+#include "tests/store/document/ConfigDocumentFixture.h"
+
+#include "persist/UserPrompts.h"
+
+namespace {
+
+CScriptedQuestions* g_pScript = nullptr;
+std::deque<int> g_answers;
+
+int NextAnswer(LPCTSTR text)
+{
+    g_pScript->m_questions.push_back(text);
+    if (g_answers.empty()) return kAnswerNo;
+    const int answer = g_answers.front();
+    g_answers.pop_front();
+    return answer;
+}
+
+int AskYesNoCancel(LPCTSTR, LPCTSTR text)
+{
+    return NextAnswer(text);
+}
+
+BOOL AskYesNo(LPCTSTR text)
+{
+    return NextAnswer(text) == kAnswerYes;
+}
+
+} // namespace
+
+CScriptedQuestions::CScriptedQuestions(std::deque<int> answers)
+{
+    g_pScript = this;
+    g_answers = std::move(answers);
+    SetAskYesNoHook(AskYesNo);
+    SetAskYesNoCancelHook(AskYesNoCancel);
+}
+
+CScriptedQuestions::~CScriptedQuestions()
+{
+    SetAskYesNoHook(nullptr);
+    SetAskYesNoCancelHook(nullptr);
+    g_pScript = nullptr;
+}

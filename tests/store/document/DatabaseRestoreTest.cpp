@@ -1,0 +1,255 @@
+#include "store/document/DatabaseRestore.h"
+
+#include "persist/PreferenceValues.h"
+#include "persist/UserPrompts.h"
+#include "platform/base/File.h"
+#include "store/document/BackupScan.h"
+#include "store/document/DatabaseDocument.h"
+#include "tests/store/document/BackupFixture.h"
+#include "tests/store/document/ConfigDocumentFixture.h"
+#include "text/TermTable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class BackupFolders : public BackupFixture
+{
+protected:
+    void SetUp() override
+    {
+        BackupFixture::SetUp();
+        AddTerm("ext", "cav", 0);
+        m_previousDialog = SetRestoreDialog([this](CRestoreChoice& choice) {
+            m_choices.push_back(choice);
+            choice.m_strBackupFolder = m_strBackup;
+            choice.m_strRestoreFolder = m_folder.Path("restore");
+            return TRUE;
+        });
+        m_previousSelect = SetSelectBackupDialog([this](const CStringArray& names, CString& chosen) {
+            for (const CString& name : names)
+                m_offered.push_back(name.Str());
+            m_offered.push_back("selected " + chosen.Str());
+            return TRUE;
+        });
+    }
+    void TearDown() override
+    {
+        SetRestoreDialog(m_previousDialog);
+        SetSelectBackupDialog(m_previousSelect);
+        GetTermTable().RemoveKey("ext");
+        BackupFixture::TearDown();
+    }
+
+    // A database file as the save road writes it; the flags tell one file from another.
+    CString WriteDatabase(const std::string& name, DWORD flags = 0)
+    {
+        CDatabaseDocument doc;
+        doc.SetDatabaseFlags(flags);
+        const CString path = m_folder.Path(name);
+        EXPECT_TRUE(doc.OnSaveDocument(path));
+        return path;
+    }
+    Names Folder(const char* folder) const
+    {
+        Names names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder / folder)) {
+            // The lock of a database that is open.
+            if (entry.path().filename().string()[0] != '.') names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::vector<CRestoreChoice> m_choices;
+    Names m_offered;
+    RestoreDialog m_previousDialog;
+    SelectBackupDialog m_previousSelect;
+};
+
+TEST_F(BackupFolders, SeveralBackupsAreOfferedSortedWithoutRegardToCase)
+{
+    for (const char* name : {"beta.bak", "Alpha.BAK", "gamma.Bak", "x.y.bak", ".hidden.bak", "notes.txt",
+                             "VUVIZUZIVI.bak", "cavytitles.bak"})
+        m_folder.Write(std::string("backup/") + name, "");
+    std::filesystem::create_directory(m_folder / "backup/folder.bak");
+    CBackupScan scan;
+    ASSERT_TRUE(ScanBackups(m_strBackup, scan));
+    EXPECT_EQ(m_offered, Names({"Alpha", "beta", "gamma", "selected Alpha"}));
+    EXPECT_EQ(scan.m_strName, "Alpha");
+    EXPECT_EQ(scan.m_lookupPresent, std::vector<bool>({true, true}));
+}
+
+TEST_F(BackupFolders, AFolderWithoutADatabaseBackupIsAWarning)
+{
+    m_folder.Write("backup/vuvizuzivi.bak", "");
+    m_folder.Write("backup/x.y.bak", "");
+    CBackupScan scan;
+    EXPECT_FALSE(ScanBackups(m_strBackup, scan));
+    EXPECT_FALSE(ScanBackups(m_folder.Path("missing"), scan));
+    EXPECT_EQ(Messages(), Names({"No backups were found in " + m_strBackup.Str() + ".",
+                                 "Could not find any files in " + m_folder.Path("missing").Str() + "."}));
+    EXPECT_TRUE(m_offered.empty());
+}
+
+TEST_F(BackupFolders, RestoreAsksForEachLookupThenRestoresTheDatabaseAndOpensIt)
+{
+    std::filesystem::copy_file(WriteDatabase("data/Source.cav").ToUtf8(), (m_folder / "backup/Herd.bak"));
+    m_folder.Write("backup/vuvizuzivi.bak", "breeds backup");
+    m_folder.Write("backup/cavytitles.bak", "titles backup");
+    CDatabaseDocument doc;
+    {
+        CScriptedQuestions questions({kAnswerNo, kAnswerNo});
+        ASSERT_TRUE(RestoreDatabase(doc, nullptr));
+        ASSERT_EQ(questions.m_questions.size(), 2u);
+        const std::string breeds =
+            "There is a backup of the " + SubstitutedTerms("~breed~").Str() + " database in ";
+        const std::string titles =
+            "There is a backup of the " + SubstitutedTerms("~animaltitle~").Str() + " database in ";
+        EXPECT_EQ(questions.m_questions[0].rfind(breeds + m_strBackup.Str() + ", dated ", 0), 0u);
+        EXPECT_EQ(questions.m_questions[1].rfind(titles + m_strBackup.Str() + ", dated ", 0), 0u);
+    }
+    ASSERT_EQ(m_choices.size(), 1u);
+    EXPECT_EQ(m_choices[0].m_strCaption, "Restore Database");
+    EXPECT_TRUE(m_choices[0].m_bRestoreToInUse);
+    EXPECT_TRUE(m_offered.empty()); // one candidate: no choice offered
+    EXPECT_EQ(doc.GetPathName(), m_folder.Path("restore/Herd.cav"));
+    EXPECT_EQ(Folder("restore"), Names({"Herd.cav"}));
+    EXPECT_EQ(ReadBytes(m_folder.Path("lookup/vuvizuzivi.dat")), "breeds bytes");
+    EXPECT_TRUE(m_lookupEvents.empty());
+}
+
+TEST_F(BackupFolders, ARestoredLookupKeepsTheReplacedFileAsVersionOneAndIsOpenedAgain)
+{
+    std::filesystem::copy_file(WriteDatabase("data/Source.cav").ToUtf8(), (m_folder / "backup/Herd.bak"));
+    m_folder.Write("backup/vuvizuzivi.bak", "breeds backup");
+    CDatabaseDocument doc;
+    CScriptedQuestions questions({kAnswerYes});
+    ASSERT_TRUE(RestoreDatabase(doc, nullptr));
+    EXPECT_EQ(ReadBytes(m_folder.Path("lookup/vuvizuzivi.dat")), "breeds backup");
+    EXPECT_EQ(ReadBytes(m_folder.Path("lookup/vuvizuzivi.da1")), "breeds bytes");
+    EXPECT_EQ(m_lookupEvents, Names({"close 0", "open 0"}));
+    EXPECT_EQ(ReadBytes(m_folder.Path("lookup/cavytitles.dat")), "titles bytes");
+}
+
+TEST_F(BackupFolders, AnExistingTargetIsReplacedOnlyAfterAskingAndKeptAsVersionOne)
+{
+    const int backupCount = BackupCount;
+    BackupCount = 0; // a restore keeps version 1 all the same
+    const CString backup = WriteDatabase("backup/Herd.bak");
+    const std::string restored = ReadBytes(backup);
+    m_folder.Write("restore/Herd.cav", "old herd");
+    CDatabaseDocument doc;
+    {
+        CScriptedQuestions questions({kAnswerNo});
+        EXPECT_FALSE(RestoreDatabase(doc, nullptr));
+        ASSERT_EQ(questions.m_questions.size(), 1u);
+        EXPECT_EQ(questions.m_questions[0], "There is already a database file Herd.cav in the folder " +
+                                                m_folder.Path("restore").Str() +
+                                                ".\n\nAre you sure you want to overwrite it?");
+        EXPECT_EQ(Folder("restore"), Names({"Herd.cav"}));
+    }
+    {
+        CScriptedQuestions questions({kAnswerYes});
+        EXPECT_TRUE(RestoreDatabase(doc, nullptr));
+    }
+    BackupCount = backupCount;
+    EXPECT_EQ(Folder("restore"), Names({"Herd.ca1", "Herd.cav"}));
+    EXPECT_EQ(ReadBytes(m_folder.Path("restore/Herd.ca1")), "old herd");
+    EXPECT_EQ(ReadBytes(m_folder.Path("restore/Herd.cav")), restored);
+    EXPECT_EQ(Messages().back(), "The existing database, " + m_folder.Path("restore/Herd.cav").Str() +
+                                     ", has been saved as " + m_folder.Path("restore/Herd.ca1").Str() +
+                                     " should you need to recover it.");
+}
+
+TEST_F(BackupFolders, RestoringOverTheOpenDatabaseReplacesItWithoutSavingIt)
+{
+    const std::string restored = ReadBytes(WriteDatabase("backup/Herd.bak", 0x100));
+    const CString open = WriteDatabase("restore/Herd.cav");
+    const std::string before = ReadBytes(open);
+    ASSERT_NE(restored, before);
+    CDatabaseDocument doc;
+    ASSERT_TRUE(doc.OnOpenDocument(open));
+    doc.SetPathName(open);
+    doc.SetModifiedFlag(TRUE);
+    CScriptedQuestions questions({kAnswerNo, kAnswerYes});
+    ASSERT_TRUE(RestoreDatabase(doc, nullptr));
+    ASSERT_EQ(questions.m_questions.size(), 2u);
+    EXPECT_EQ(questions.m_questions[0].rfind("Changes have been made to the currently open database, ", 0),
+              0u);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetPathName(), open);
+    EXPECT_EQ(ReadBytes(m_folder.Path("restore/Herd.ca1")), before);
+    EXPECT_EQ(ReadBytes(open), restored);
+    EXPECT_EQ(doc.GetDatabaseFlags(), 0x100u);
+}
+
+TEST_F(BackupFolders, AFailedCopyLeavesTheTargetAsItWas)
+{
+    WriteDatabase("backup/Herd.bak");
+    m_folder.Write("restore/Herd.cav", "old herd");
+    CDatabaseDocument doc;
+    CScriptedQuestions questions({kAnswerYes});
+    {
+        const CFileFaultScope fault(CFileFault::write, 1);
+        EXPECT_FALSE(RestoreDatabase(doc, nullptr));
+    }
+    EXPECT_EQ(Folder("restore"), Names({"Herd.cav"}));
+    EXPECT_EQ(ReadBytes(m_folder.Path("restore/Herd.cav")), "old herd");
+    EXPECT_EQ(Messages().back(), "Existing database restored");
+    EXPECT_TRUE(doc.GetPathName().IsEmpty());
+}
+
+TEST_F(BackupFolders, TestBackupReadsEveryFileAndChangesNothing)
+{
+    WriteDatabase("backup/Herd.bak");
+    m_folder.Write("backup/vuvizuzivi.bak", "damaged breeds");
+    m_folder.Write("backup/cavytitles.bak", "titles");
+    const Names before = Folder("backup");
+    {
+        CScriptedQuestions questions({kAnswerYes});
+        EXPECT_FALSE(TestBackup());
+        EXPECT_EQ(questions.m_questions, Names({"Do you want to continue testing the backup?"}));
+    }
+    EXPECT_EQ(m_lookupEvents, Names({"test 0", "test 1"}));
+    EXPECT_EQ(Messages().back(), "One or more errors occurred.");
+    EXPECT_EQ(Folder("backup"), before);
+    EXPECT_EQ(Folder("restore"), Names());
+    ASSERT_EQ(m_choices.size(), 1u);
+    EXPECT_EQ(m_choices[0].m_strCaption, "Test Backup Database");
+    EXPECT_FALSE(m_choices[0].m_bRestoreToInUse);
+
+    // No to the question ends the test without a last message.
+    m_ui.m_messages.clear();
+    m_lookupEvents.clear();
+    {
+        CScriptedQuestions questions({kAnswerNo});
+        EXPECT_FALSE(TestBackup());
+    }
+    EXPECT_EQ(m_lookupEvents, Names({"test 0"}));
+    EXPECT_TRUE(m_ui.m_messages.empty());
+}
+
+TEST_F(BackupFolders, TestBackupOfAnIntactDatabaseAloneSucceedsAndOfADamagedOneFails)
+{
+    WriteDatabase("backup/Herd.bak");
+    m_ui.m_progress.clear();
+    EXPECT_TRUE(TestBackup());
+    EXPECT_EQ(Messages().back().rfind("The backup appears to be OK.", 0), 0u);
+    ASSERT_EQ(m_ui.m_progress.size(), 1u);
+    EXPECT_EQ(m_ui.m_progress[0]->m_message, "Testing " + m_folder.Path("backup/Herd.bak").Str());
+    EXPECT_EQ(m_ui.m_progress[0]->m_nIconId, 1511u);
+    std::string damaged = ReadBytes(m_folder.Path("backup/Herd.bak"));
+    damaged.resize(damaged.size() / 2);
+    m_folder.Write("backup/Herd.bak", damaged);
+    m_ui.m_messages.clear();
+    EXPECT_FALSE(TestBackup());
+    // The reader's own report of the damage, then the end.
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_NE(Messages()[0].find("Herd.bak"), std::string::npos);
+    EXPECT_EQ(Messages()[1], "One or more errors occurred.");
+}
+
+} // namespace
