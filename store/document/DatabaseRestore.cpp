@@ -6,7 +6,9 @@
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
 #include "platform/base/Exception.h"
+#include "platform/base/FileLock.h"
 #include "resources/backups.h"
+#include "resources/database.h"
 #include "resources/progress.h"
 #include "store/document/BackupScan.h"
 #include "store/document/DatabaseBackup.h"
@@ -124,6 +126,14 @@ BOOL RestoreMainDatabase(CDatabaseDocument& document, const CRestoreChoice& choi
     const CString backup = GetBackupPath(choice.m_strBackupFolder, name);
     const CString targetName = name + "." + SubstitutedTerms("~ext~");
     const CString target = JoinPath(choice.m_strRestoreFolder, targetName);
+    // A database open in another copy of the program is not replaced under it.
+    CFileLock lock;
+    if (lock.Acquire(target) == CFileLock::EResult::heldElsewhere) {
+        CString text;
+        text.Format(LoadedString(IDS_DB_IN_USE), LPCTSTR(targetName));
+        ShowWarningText(text);
+        return FALSE;
+    }
     CVersionRotation rotation;
     const BOOL keeps = BackupTargetExists(target);
     if (keeps) {

@@ -3,6 +3,7 @@
 #include "persist/PreferenceValues.h"
 #include "persist/UserPrompts.h"
 #include "platform/base/File.h"
+#include "platform/base/FileLock.h"
 #include "store/document/BackupScan.h"
 #include "store/document/DatabaseDocument.h"
 #include "tests/store/document/BackupFixture.h"
@@ -10,6 +11,10 @@
 #include "text/TermTable.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -184,6 +189,37 @@ TEST_F(BackupFolders, RestoringOverTheOpenDatabaseReplacesItWithoutSavingIt)
     EXPECT_EQ(ReadBytes(m_folder.Path("restore/Herd.ca1")), before);
     EXPECT_EQ(ReadBytes(open), restored);
     EXPECT_EQ(doc.GetDatabaseFlags(), 0x100u);
+}
+
+TEST_F(BackupFolders, ADatabaseOpenInAnotherProgramIsNotReplaced)
+{
+    WriteDatabase("backup/Herd.bak", 0x100);
+    const CString open = WriteDatabase("restore/Herd.cav");
+    const std::string before = ReadBytes(open);
+    int ready[2];
+    ASSERT_EQ(0, ::pipe(ready));
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        CFileLock lock;
+        const bool held = lock.Acquire(open) == CFileLock::EResult::acquired;
+        (void)!::write(ready[1], "r", 1);
+        ::pause();
+        ::_exit(held ? 0 : 1);
+    }
+    char signal = 0;
+    ASSERT_EQ(1, ::read(ready[0], &signal, 1));
+    CDatabaseDocument doc;
+    {
+        CScriptedQuestions questions({kAnswerYes});
+        EXPECT_FALSE(RestoreDatabase(doc, nullptr));
+    }
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_EQ(ReadBytes(open), before);
+    EXPECT_EQ(Folder("restore"), Names({"Herd.cav"}));
+    EXPECT_EQ(Messages().back().rfind("Herd.cav is open in another copy of ", 0), 0u);
 }
 
 TEST_F(BackupFolders, AFailedCopyLeavesTheTargetAsItWas)
