@@ -58,7 +58,9 @@ public:
     // group of one.
     void Group();
     // The name with every ampersand doubled, so that a menu shows it literally.
-    CString GetMenuText() const;
+    virtual CString GetMenuText() const;
+    // TRUE for an item that a menu shows below a separator of its own.
+    virtual BOOL IsSeparatedInMenu() const { return FALSE; }
 
     int m_nKind;
     CString m_strName;

@@ -33,4 +33,9 @@ public:
     CString m_strDefaultTemplateName;
     // -1 until set.
     int m_nDefaultTemplateNumber = -1;
+    // The names of one and of several forms of the type and the help on making new ones; a type
+    // without a singular name offers no such help.
+    CString m_strSingularName;
+    CString m_strPluralName;
+    CString m_strNewFormHelp;
 };

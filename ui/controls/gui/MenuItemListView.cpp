@@ -31,6 +31,10 @@ int InsertMenuItems(CMyMenu& menu, CMenuItemGroup& group, int position, UINT fla
         ++handled;
         const int pictureCommand = PictureCommand(item->m_nKind);
         if (item->IsCommand()) {
+            if (item->IsSeparatedInMenu()) {
+                if (!menu.InsertSeparator(position, flags)) break;
+                if (position != -1) ++position;
+            }
             const UINT itemFlags = flags | (item->m_bChecked ? MF_CHECKED : 0u);
             if (!menu.InsertItem(position, itemFlags, UINT_PTR(item->GetCommandId()), item->GetMenuText(), -1,
                                  pictureCommand))

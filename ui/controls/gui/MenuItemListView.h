@@ -10,7 +10,8 @@ class CMyMenu;
 
 // Inserts the group's children into the menu at the position (-1 appends) or, without MF_BYPOSITION
 // in the flags, before the item of that command id; -1 when there is no such item. A command item
-// takes the flags (with MF_CHECKED when checked); a group becomes a submenu, greyed when empty.
+// takes the flags (with MF_CHECKED when checked), after a separator when it asks for one; a group
+// becomes a submenu, greyed when empty.
 // Returns the number of children handled.
 int InsertMenuItems(CMyMenu& menu, CMenuItemGroup& group, int position, UINT flags);
 // The list's root group inserted at the position as above; 0 for a list without items.
