@@ -1,0 +1,41 @@
+#pragma once
+// The command ids of a popup menu that lists linked records: each "Go To", "Update" or "Tag" entry
+// gets an id of its own, and choosing it sends the record command to that entry's record.
+
+#include "platform/base/CmdTarget.h"
+#include "platform/base/Types.h"
+
+#include <vector>
+
+class CRegistersDocument;
+class CWnd;
+
+class CRecordPopupCommands
+{
+public:
+    static constexpr int kFirstId = 55000;
+
+    // Forgets the document and every entry; the next entry gets kFirstId.
+    void Reset();
+    // The document whose registers the entries name, and the parent of the entry windows opened.
+    void SetDocument(CRegistersDocument* pDocument, CWnd* pParent = nullptr);
+    // A new entry sending the record command to record `r` of the register; returns its popup id.
+    int Add(UINT command, int registerIndex, int r);
+    // Runs or updates the entry of the popup id. FALSE for an id that is not the table's, without a
+    // document, while the document's updates are locked, or when the record is no longer stored.
+    BOOL Dispatch(UINT popupId, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+
+    int GetLastId() const { return kFirstId + int(m_entries.size()) - 1; }
+
+private:
+    struct SEntry
+    {
+        UINT command;
+        int registerIndex;
+        int record;
+    };
+
+    CRegistersDocument* m_pDocument = nullptr;
+    CWnd* m_pParent = nullptr;
+    std::vector<SEntry> m_entries;
+};
