@@ -1,6 +1,7 @@
 #include "ui/entry/RecordEntrySheet.h"
 
 #include "platform/base/DialogTemplate.h"
+#include "platform/gui/DataExchange.h"
 #include "platform/gui/PaintDC.h"
 #include "resources/record_entry.h"
 #include "store/records/Record.h"
