@@ -20,8 +20,10 @@ class CByteBuffer;
 class CCluster;
 class CDC;
 class CFieldConditionList;
+class CIndexConditionList;
 class CNamedStringMap;
 class CSortItemList;
+class CRecordIndex;
 class CRecordSchema;
 class CRegister;
 class CRegisterHook;
@@ -187,6 +189,14 @@ public:
     // Resets what a copy of the record keeps for its own use only (an entry window's working state);
     // the base keeps nothing.
     virtual void ClearTransient() {}
+    // The records related to this one by the type's related selection `selection` (numbered by the type
+    // from 0): the criteria they meet, the index to find them through and the selection's name. FALSE
+    // for a selection the type does not have; the base has none.
+    virtual BOOL SearchRelatedRecords(int selection, CIndexConditionList& criteria, CRecordIndex*& index,
+                                      CString& name)
+    {
+        return FALSE;
+    }
 
     // The value of a computed field by name. The base knows "UserAttributes" (in any letter case): the
     // names of the set user flags; a type handles its own names first and falls back to it. No name gives

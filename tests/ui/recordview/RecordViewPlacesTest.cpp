@@ -20,6 +20,7 @@
 #include "text/gui/SystemColours.h"
 #include "ui/recordview/RecordListView.h"
 #include "ui/recordview/RecordViewBar.h"
+#include "ui/recordview/RelatedRecordsCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -239,3 +240,72 @@ TEST_F(RecordViewPlaces, TaggingMatchingRecordsCountsThemInTheTypesWords)
 }
 
 } // namespace
+
+namespace {
+
+// A record whose related selection 0 is the records of the first register named like its pattern;
+// it has no other selection.
+class CRelatedRecord : public CIndexedRecord
+{
+public:
+    CRelatedRecord(CRegister& reg, int r, CRegister& related, LPCTSTR pattern)
+        : m_related(related), m_pattern(pattern)
+    {
+        m_pRegister = &reg;
+        m_nRecordNumber = r;
+    }
+    BOOL SearchRelatedRecords(int selection, CIndexConditionList& criteria, CRecordIndex*& index,
+                              CString& name) override
+    {
+        if (selection != 0) return FALSE;
+        if (m_pattern == nullptr)
+            criteria.Assign(CIndexConditionList(TRUE));
+        else
+            criteria.Assign(CNamedLike(m_pattern));
+        index = FindRecordIndex(m_related, "");
+        name = "Namesakes";
+        return TRUE;
+    }
+    CRegister& m_related;
+    LPCTSTR m_pattern;
+};
+
+} // namespace
+
+TEST_F(RecordViewPlaces, ARelatedRecordsCommandNeedsARelatedRecordBesideItsOwner)
+{
+    const UINT showId = 35012;
+    CRelatedRecord self(doc.m_first, 1, doc.m_first, "Bramble");
+    EXPECT_FALSE(CShowRelatedCommand(self, showId, 0, places).IsEnabled()) << "only the owner itself";
+    CRelatedRecord other(doc.m_second, 1, doc.m_first, "Bramble");
+    EXPECT_TRUE(CShowRelatedCommand(other, showId, 0, places).IsEnabled())
+        << "the owner is in another register";
+    CRelatedRecord nobody(doc.m_first, 1, doc.m_first, "Nobody");
+    EXPECT_FALSE(CShowRelatedCommand(nobody, showId, 0, places).IsEnabled());
+    EXPECT_FALSE(CShowRelatedCommand(other, showId, 1, places).IsEnabled()) << "no such selection";
+
+    CRelatedRecord zara(doc.m_first, 1, doc.m_first, "Zara");
+    CShowRelatedCommand(zara, showId, 0, places).Run();
+    CRecordIndex* results = FindRecordIndex(doc.m_first, kSubsetIndexName);
+    ASSERT_EQ(results->GetCount(), 1);
+    EXPECT_EQ(results->GetAt(0), 5);
+    EXPECT_EQ(results->m_strSelectionText, CString("Namesakes"));
+    EXPECT_EQ(View(0)->GetActiveIndex(), results);
+}
+
+TEST_F(RecordViewPlaces, TaggingRelatedRecordsTagsEveryOneAndTellsHowMany)
+{
+    for (int r = 6; r < 300; ++r) {
+        CRecord* record = doc.m_first.CreateRecordObject();
+        record->SetFieldText(kIndexedName, "Pup");
+        doc.m_first.m_allocated.Add(r);
+        doc.m_first.PlaceRecord(CRegister::kAddRecord, r, record);
+    }
+    FindRecordIndex(doc.m_first, "")->Build();
+    CMessageRecorder messages;
+    CRelatedRecord everyone(doc.m_first, 0, doc.m_first, nullptr);
+    CTagRelatedCommand(everyone, 35024, 0, places).Run();
+    EXPECT_EQ(doc.m_first.m_tagged.GetCount(), 300);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0].rfind("300 cavies tagged.", 0), 0u);
+}
