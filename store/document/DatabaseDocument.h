@@ -13,6 +13,7 @@
 #include <functional>
 
 class CPartialDate;
+class CRecentList;
 
 class CDatabaseDocument : public CRegistersDocument
 {
@@ -128,6 +129,14 @@ public:
     // After a save: shows the backup reminder when the last backup is more than a week before
     // today, and keeps the date of the last backup up to date in the settings.
     void RemindOfBackup(const CPartialDate& today);
+
+    // A contact's address has been used: its entry (see RecentContacts.h) goes to the front of the
+    // recent e-mail addresses or web sites, without marking the database modified. Each text may be
+    // null.
+    void AddRecentEmailAddress(LPCTSTR title, LPCTSTR forenames, LPCTSTR surname, LPCTSTR address);
+    void AddRecentWebSite(LPCTSTR title, LPCTSTR forenames, LPCTSTR surname, LPCTSTR address);
+    CRecentList& GetRecentEmailAddresses();
+    CRecentList& GetRecentWebSites();
 
 protected:
     // "Autosave <program> Database As" while autosaving, else the framework's title.
