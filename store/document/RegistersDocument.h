@@ -144,6 +144,11 @@ public:
     BOOL CheckAndRepair(BOOL requested);
     // Empties the History field of every record, after asking.
     void ClearHistoryFields();
+    // Detect Database Inconsistencies: the checks the hooks offer, chosen through the installed
+    // chooser (DatabaseInconsistencies.h) from the settings' "InconsistencyChecks", which keep the
+    // choice; above 1,000 records it asks first. The findings go to the check log, or the user hears
+    // that there were none.
+    void DetectInconsistencies();
     // What the idle index check found (CRegisterIndex::EIndexCheckFinding): a wanted repair runs the
     // automatic check and repair; a declined one stops the check until the database is next opened
     // or repaired.
