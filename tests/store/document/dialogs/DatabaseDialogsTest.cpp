@@ -5,7 +5,9 @@
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Messages.h"
 #include "resources/asks.h"
+#include "platform/gui/Wnd.h"
 #include "store/document/DatabaseDocument.h"
+#include "store/document/DatabaseInconsistencies.h"
 #include "store/document/DatabaseRepair.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
@@ -25,6 +27,7 @@ protected:
         m_previousQuestion = CDatabaseDocument::SetSampleDataQuestion(nullptr);
         m_previousPrompt = CDocument::SetSavePrompt(nullptr);
         m_previousViewer = SetRepairLogViewer(nullptr);
+        m_previousChooser = SetInconsistencyCheckChooser(nullptr);
         InstallDatabaseDialogs();
     }
     void TearDown() override
@@ -32,11 +35,13 @@ protected:
         CDatabaseDocument::SetSampleDataQuestion(m_previousQuestion);
         CDocument::SetSavePrompt(m_previousPrompt);
         SetRepairLogViewer(m_previousViewer);
+        SetInconsistencyCheckChooser(m_previousChooser);
     }
 
     CDatabaseDocument::SampleDataQuestion m_previousQuestion;
     CDocument::SavePrompt m_previousPrompt;
     CRepairLogViewer m_previousViewer;
+    CInconsistencyCheckChooser m_previousChooser;
 };
 
 } // namespace
@@ -92,4 +97,36 @@ TEST_F(DatabaseDialogs, SaveWithoutAPathAsksThroughTheFileDialogForDatabases)
     EXPECT_TRUE(filters.front().contains("*.")) << filters.front().toStdString();
     EXPECT_EQ(CString::FromUtf8(target), doc.GetPathName());
     EXPECT_TRUE(std::filesystem::exists(target));
+}
+
+TEST_F(DatabaseDialogs, InconsistencyChecksAreCheckBoxesAndADisabledOneKeepsItsState)
+{
+    const CInconsistencyCheckChooser chooser = SetInconsistencyCheckChooser(nullptr);
+    SetInconsistencyCheckChooser(chooser);
+    ASSERT_TRUE(chooser);
+    CDWordArray bits;
+    CStringArray titles;
+    for (const auto& [bit, title] : {std::pair<DWORD, LPCTSTR>{0x1, "Parent links with inconsistent sex"},
+                                     {0x40, "Invalid generation gaps in cavy records"},
+                                     {0x80, "Ancestor circularity detection, 8 generations"}}) {
+        bits.Add(bit);
+        titles.Add(title);
+    }
+    CString caption, prompt;
+    bool gapEnabled = true;
+    WhenDialogShows([&](CDialog* shown) {
+        shown->GetWindowText(caption);
+        prompt = ControlText(shown, IDC_OPTIONS_PROMPT);
+        gapEnabled = shown->GetDlgItem(IDC_OPTION_FIRST + 1)->IsWindowEnabled();
+        SaveShot(shown, "inconsistency_options");
+        shown->CheckDlgButton(IDC_OPTION_FIRST, BST_UNCHECKED);
+        shown->CheckDlgButton(IDC_OPTION_FIRST + 2, BST_CHECKED);
+        ClickButton(shown, IDOK);
+    });
+    DWORD chosen = 0x41;
+    EXPECT_TRUE(chooser(bits, titles, 0x40, chosen));
+    EXPECT_EQ(CString("Database Inconsistencies"), caption);
+    EXPECT_EQ(CString("Which checks do you want to carry out?"), prompt);
+    EXPECT_FALSE(gapEnabled);
+    EXPECT_EQ(chosen, 0xC0u);
 }
