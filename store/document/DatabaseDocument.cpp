@@ -306,7 +306,12 @@ BOOL CDatabaseDocument::OnNewDocument()
     const BOOL sampleData = InstalledSampleDataQuestion() && InstalledSampleDataQuestion()();
     SetModifiedFlag(FALSE);
     ResetSettings();
-    if (sampleData && InstalledSampleDataMaker()) InstalledSampleDataMaker()(*this);
+    if (sampleData) {
+        if (InstalledSampleDataMaker())
+            InstalledSampleDataMaker()(*this);
+        else
+            CreateSampleData(ThisYear());
+    }
     RestartAutosave();
     ClearNavigationHistory();
     RestoreViews();

@@ -54,10 +54,14 @@ public:
     // With none, a new database stays empty. Returns the previous question.
     using SampleDataQuestion = std::function<BOOL()>;
     static SampleDataQuestion SetSampleDataQuestion(SampleDataQuestion question);
-    // Adds the sample data to a new database; installed by the database commands. Returns the
-    // previous one.
+    // Adds the sample data to a new database in place of CreateSampleData; for tests and for makers
+    // that add more. Returns the previous one.
     using SampleDataMaker = std::function<void(CDatabaseDocument&)>;
     static SampleDataMaker SetSampleDataMaker(SampleDataMaker maker);
+    // The sample records of a new database, when no maker is installed: the substitution values
+    // (SampleValues.h) from this year, then every register's type adds its samples from them, all in
+    // one bulk update.
+    void CreateSampleData(int year);
 
     // What New and Open need ready before a database is made or read: the breeds and animal-titles
     // databases open and the genetics configuration loaded. Installed at start-up by those
@@ -176,3 +180,6 @@ private:
     BOOL m_bAutosaveArmed = FALSE;
     LONGLONG m_nNextAutosave = 0;
 };
+
+// The current year of the calendar, for the sample data's years.
+int ThisYear();
