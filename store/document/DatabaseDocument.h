@@ -113,6 +113,10 @@ public:
     void GetRegisteringBodyNames(CStringArray& names) const;
 
     CAccountsConfig& GetAccountsConfig() { return m_accountsConfig; }
+    // The text of a document-wide field of a designed form: "VATNumber" is the accounting
+    // configuration's VAT number, any other name goes to the document fields' resolver
+    // (store/registers/FieldReferences.h); no name gives the empty text.
+    CString ResolveFormField(LPCTSTR name, const CStringArray& arguments, int flags) const;
     // The two header bytes that are kept and written back as read.
     BYTE m_nHeaderByteA = 0;
     BYTE m_nHeaderByteB = 0;
