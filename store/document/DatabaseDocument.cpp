@@ -12,6 +12,7 @@
 #include "platform/base/Resource.h"
 #include "resources/resource.h"
 #include "resources/database.h"
+#include "resources/configure_commands.h"
 #include "store/document/DatabaseFileSave.h"
 #include "store/document/DatabaseSettings.h"
 #include "store/document/NamedListCollection.h"
@@ -29,6 +30,7 @@ IMPLEMENT_DYNAMIC(CDatabaseDocument, CRegistersDocument)
 BEGIN_MESSAGE_MAP(CDatabaseDocument, CRegistersDocument)
 ON_COMMAND(ID_FILE_SAVE, &CDatabaseDocument::OnFileSave)
 ON_COMMAND(ID_DATABASE_AUTOSAVE, &CDatabaseDocument::OnAutosave)
+ON_COMMAND(ID_CONFIGURE_TERMINOLOGY, &CDatabaseDocument::OnConfigureTerminology)
 END_MESSAGE_MAP()
 
 namespace {

@@ -113,6 +113,14 @@ public:
     void GetRegisteringBodyNames(CStringArray& names) const;
 
     CAccountsConfig& GetAccountsConfig() { return m_accountsConfig; }
+    // What Accounts set-up closed with OK: a configuration that differs (the flags as truth values,
+    // the number and the VAT number exactly) is taken, marks the database modified and tells the
+    // views; TRUE then. An equal one changes nothing.
+    BOOL ApplyAccountsConfig(const CAccountsConfig& edited);
+    // Configure > Terminology through the installed editor (DatabaseConfigure.h): OK with "Save with
+    // database" ticked, or with the box changed, sets the database's own terminology flag from it
+    // and marks the database modified.
+    void OnConfigureTerminology();
     // The text of a document-wide field of a designed form: "VATNumber" is the accounting
     // configuration's VAT number, any other name goes to the document fields' resolver
     // (store/registers/FieldReferences.h); no name gives the empty text.

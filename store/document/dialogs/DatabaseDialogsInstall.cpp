@@ -4,6 +4,7 @@
 #include "platform/gui/Messages.h"
 #include "platform/gui/WinApp.h"
 #include "resources/asks.h"
+#include "store/document/DatabaseConfigure.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/document/DatabaseInconsistencies.h"
 #include "store/document/DatabaseRepair.h"
@@ -13,6 +14,7 @@
 #include "ui/asks/OptionsDlg.h"
 #include "ui/asks/SampleDataQuestion.h"
 #include "ui/files/FileDialogEx.h"
+#include "ui/prefs/TerminologyCommand.h"
 
 namespace {
 
@@ -58,6 +60,8 @@ void InstallDatabaseDialogs()
     CDocument::SetSavePrompt(AskDatabasePath);
     SetRepairLogViewer(ShowRepairLog);
     SetInconsistencyCheckChooser(ChooseInconsistencyChecks);
+    SetTerminologyEditor(
+        [](int& saveWithDatabase) { return RunTerminologyCommand(AfxGetMainWnd(), saveWithDatabase); });
     InstallBackupDialogs();
     InstallConfigImportDialogs();
 }

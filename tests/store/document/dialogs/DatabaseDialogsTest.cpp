@@ -6,6 +6,7 @@
 #include "platform/gui/Messages.h"
 #include "resources/asks.h"
 #include "platform/gui/Wnd.h"
+#include "store/document/DatabaseConfigure.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/document/DatabaseInconsistencies.h"
 #include "store/document/DatabaseRepair.h"
@@ -28,6 +29,7 @@ protected:
         m_previousPrompt = CDocument::SetSavePrompt(nullptr);
         m_previousViewer = SetRepairLogViewer(nullptr);
         m_previousChooser = SetInconsistencyCheckChooser(nullptr);
+        m_previousTerminologyEditor = SetTerminologyEditor(nullptr);
         InstallDatabaseDialogs();
     }
     void TearDown() override
@@ -36,12 +38,14 @@ protected:
         CDocument::SetSavePrompt(m_previousPrompt);
         SetRepairLogViewer(m_previousViewer);
         SetInconsistencyCheckChooser(m_previousChooser);
+        SetTerminologyEditor(m_previousTerminologyEditor);
     }
 
     CDatabaseDocument::SampleDataQuestion m_previousQuestion;
     CDocument::SavePrompt m_previousPrompt;
     CRepairLogViewer m_previousViewer;
     CInconsistencyCheckChooser m_previousChooser;
+    CTerminologyEditor m_previousTerminologyEditor;
 };
 
 } // namespace
@@ -129,4 +133,19 @@ TEST_F(DatabaseDialogs, InconsistencyChecksAreCheckBoxesAndADisabledOneKeepsItsS
     EXPECT_EQ(CString("Which checks do you want to carry out?"), prompt);
     EXPECT_FALSE(gapEnabled);
     EXPECT_EQ(chosen, 0xC0u);
+}
+
+TEST_F(DatabaseDialogs, TerminologyOpensTheTerminologyDialogShowingTheDatabasesChoice)
+{
+    const CTerminologyEditor editor = SetTerminologyEditor(nullptr);
+    SetTerminologyEditor(editor);
+    ASSERT_TRUE(editor);
+    CString caption;
+    WhenDialogShows([&caption](CDialog* shown) {
+        shown->GetWindowText(caption);
+        ClickButton(shown, IDCANCEL);
+    });
+    int saveWithDatabase = 1;
+    EXPECT_FALSE(editor(saveWithDatabase));
+    EXPECT_EQ(CString("Terminology"), caption);
 }
