@@ -3,3 +3,4 @@
 // by the program's C++ code, so it holds nothing but #define lines of numbers.
 
 #define ID_CONFIGURE_TERMINOLOGY 33122
+#define ID_CONFIGURE_AUTOCOMPLETE_TERMS 33111

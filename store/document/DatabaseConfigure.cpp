@@ -1,8 +1,10 @@
-// The Configure commands of the database document: the terminology the database carries and its
-// accounting configuration.
+// The Configure commands of the database document: the terminology the database carries, its
+// accounting configuration and its autocompletion terms.
 
 #include "store/document/DatabaseConfigure.h"
 
+#include "persist/PreferenceValues.h"
+#include "platform/base/CmdUI.h"
 #include "store/document/DatabaseDocument.h"
 
 namespace {
@@ -16,7 +18,29 @@ CTerminologyEditor& InstalledTerminologyEditor()
     return editor;
 }
 
+CAutoCompleteTermsEditor& InstalledTermsEditor()
+{
+    static CAutoCompleteTermsEditor editor;
+    return editor;
+}
+
+// Count and every entry byte for byte: a change of case is a change.
+bool SameTerms(const CStringArray& a, const CStringArray& b)
+{
+    if (a.GetSize() != b.GetSize()) return false;
+    for (INT_PTR i = 0; i < a.GetSize(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 } // namespace
+
+CAutoCompleteTermsEditor SetAutoCompleteTermsEditor(CAutoCompleteTermsEditor editor)
+{
+    CAutoCompleteTermsEditor previous = std::move(InstalledTermsEditor());
+    InstalledTermsEditor() = std::move(editor);
+    return previous;
+}
 
 CTerminologyEditor SetTerminologyEditor(CTerminologyEditor editor)
 {
@@ -44,4 +68,19 @@ BOOL CDatabaseDocument::ApplyAccountsConfig(const CAccountsConfig& edited)
     SetModifiedFlag(TRUE);
     NotifyViews(nullptr, kConfigurationHint);
     return TRUE;
+}
+
+void CRegistersDocument::OnEditAutoCompleteTerms()
+{
+    if (!EnableAutoCompletion || !InstalledTermsEditor()) return;
+    CStringArray terms;
+    terms.Copy(m_autoCompleteTerms);
+    if (!InstalledTermsEditor()(terms) || SameTerms(terms, m_autoCompleteTerms)) return;
+    m_autoCompleteTerms.Copy(terms);
+    SetModifiedFlag(TRUE);
+}
+
+void CRegistersDocument::OnUpdateEditAutoCompleteTerms(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(EnableAutoCompletion);
 }

@@ -2,6 +2,7 @@
 // How the database document's Configure commands reach their editors, which the user interface
 // installs: without one a command does nothing.
 
+#include "platform/base/Array.h"
 #include "platform/base/Types.h"
 
 #include <functional>
@@ -11,3 +12,11 @@
 using CTerminologyEditor = std::function<BOOL(int& saveWithDatabase)>;
 // Returns the previous editor.
 CTerminologyEditor SetTerminologyEditor(CTerminologyEditor editor);
+
+// The autocompletion terms' list editor: TRUE after OK, with `terms` (a copy of the database's) as
+// edited.
+using CAutoCompleteTermsEditor = std::function<BOOL(CStringArray& terms)>;
+CAutoCompleteTermsEditor SetAutoCompleteTermsEditor(CAutoCompleteTermsEditor editor);
+// The characters an autocompletion term may hold.
+inline constexpr char kAutoCompleteTermCharacters[] =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_";

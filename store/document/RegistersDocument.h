@@ -175,6 +175,11 @@ public:
     DWORD GetDatabaseFlags() const { return m_nDatabaseFlags; }
     void SetDatabaseFlags(DWORD flags) { m_nDatabaseFlags = flags; }
     CStringArray& GetAutoCompleteTerms() { return m_autoCompleteTerms; }
+    // Configure > Advanced > Autocompletion Terms, enabled while "EnableAutoCompletion" is set: the
+    // installed list editor (DatabaseConfigure.h) edits a copy, which replaces the terms and marks
+    // the database modified when it differs by count or by any entry, case included.
+    void OnEditAutoCompleteTerms();
+    void OnUpdateEditAutoCompleteTerms(CCmdUI* pCmdUI);
     CNamedStringMap& GetNamedTexts() { return m_namedTexts; }
     int GetCheckRegister() const { return m_nCheckRegister; }
     void SetCheckRegister(int n) { m_nCheckRegister = n; }

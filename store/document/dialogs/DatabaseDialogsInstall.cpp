@@ -4,6 +4,7 @@
 #include "platform/gui/Messages.h"
 #include "platform/gui/WinApp.h"
 #include "resources/asks.h"
+#include "resources/named_lists.h"
 #include "store/document/DatabaseConfigure.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/document/DatabaseInconsistencies.h"
@@ -12,6 +13,7 @@
 #include "store/document/dialogs/ConfigImportDialogs.h"
 #include "ui/asks/ErrorListDlg.h"
 #include "ui/asks/OptionsDlg.h"
+#include "ui/config/gui/ListEntriesDlg.h"
 #include "ui/asks/SampleDataQuestion.h"
 #include "ui/files/FileDialogEx.h"
 #include "ui/prefs/TerminologyCommand.h"
@@ -20,6 +22,8 @@ namespace {
 
 constexpr char kInconsistenciesCaption[] = "Database Inconsistencies";
 constexpr char kInconsistenciesPrompt[] = "Which checks do you want to carry out?";
+constexpr char kAutoCompleteTermSingular[] = "Autocompletion term";
+constexpr char kAutoCompleteTermPlural[] = "Autocompletion terms";
 
 BOOL AskDatabasePath(const CString& title, CString& path)
 {
@@ -52,6 +56,19 @@ BOOL ChooseInconsistencyChecks(const CDWordArray& bits, const CStringArray& titl
     return TRUE;
 }
 
+// The list entries editor (480) over a copy of the terms; a term of other characters is refused.
+BOOL EditAutoCompleteTerms(CStringArray& terms)
+{
+    CListEntriesDlg dialog(IDD_LIST_ENTRIES_TERMS, AfxGetMainWnd());
+    dialog.m_entries.Copy(terms);
+    dialog.m_strSingular = kAutoCompleteTermSingular;
+    dialog.m_strPlural = kAutoCompleteTermPlural;
+    dialog.m_strAllowedChars = kAutoCompleteTermCharacters;
+    if (dialog.DoModal() != IDOK) return FALSE;
+    terms.Copy(dialog.m_entries);
+    return TRUE;
+}
+
 } // namespace
 
 void InstallDatabaseDialogs()
@@ -60,6 +77,7 @@ void InstallDatabaseDialogs()
     CDocument::SetSavePrompt(AskDatabasePath);
     SetRepairLogViewer(ShowRepairLog);
     SetInconsistencyCheckChooser(ChooseInconsistencyChecks);
+    SetAutoCompleteTermsEditor(EditAutoCompleteTerms);
     SetTerminologyEditor(
         [](int& saveWithDatabase) { return RunTerminologyCommand(AfxGetMainWnd(), saveWithDatabase); });
     InstallBackupDialogs();

@@ -1,6 +1,8 @@
 #include "store/document/DatabaseConfigure.h"
 
+#include "persist/PreferenceValues.h"
 #include "platform/base/CmdTarget.h"
+#include "platform/base/CmdUI.h"
 #include "platform/base/MessageMap.h"
 #include "resources/configure_commands.h"
 #include "store/document/DatabaseDocument.h"
@@ -56,6 +58,63 @@ TEST(DatabaseConfigure, AccountsSetUpMarksTheDatabaseOnlyForAChange)
     EXPECT_TRUE(doc.ApplyAccountsConfig(edited));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_STREQ(doc.GetAccountsConfig().m_strVatNumber, "gb 1");
+}
+
+BOOL g_bEnabled = FALSE;
+
+// Whether the document enables the command, through the update handler of its message map.
+BOOL CommandEnabled(CDatabaseDocument& doc, UINT id)
+{
+    static const CCmdUIElementHandler recorder = {[](CCmdUI&, BOOL on) { g_bEnabled = on; }, nullptr, nullptr,
+                                                  nullptr};
+    SetCmdUIElementHandler(&recorder);
+    g_bEnabled = FALSE;
+    CCmdUI state;
+    state.m_nID = id;
+    doc.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &state, nullptr);
+    SetCmdUIElementHandler(nullptr);
+    return g_bEnabled;
+}
+
+TEST(DatabaseConfigure, AutocompletionTermsChangeTheDatabaseOnlyWhenTheyDiffer)
+{
+    const BOOL wasEnabled = EnableAutoCompletion;
+    CStringArray answer;
+    BOOL ok = TRUE;
+    int opened = 0;
+    const CAutoCompleteTermsEditor previous = SetAutoCompleteTermsEditor([&](CStringArray& terms) {
+        ++opened;
+        terms.Copy(answer);
+        return ok;
+    });
+    CDatabaseDocument doc;
+    doc.GetAutoCompleteTerms().Add("Agouti");
+    doc.GetAutoCompleteTerms().Add("Self");
+
+    EnableAutoCompletion = FALSE;
+    EXPECT_FALSE(CommandEnabled(doc, ID_CONFIGURE_AUTOCOMPLETE_TERMS));
+    doc.OnCmdMsg(ID_CONFIGURE_AUTOCOMPLETE_TERMS, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(opened, 0);
+
+    EnableAutoCompletion = TRUE;
+    EXPECT_TRUE(CommandEnabled(doc, ID_CONFIGURE_AUTOCOMPLETE_TERMS));
+    answer.Copy(doc.GetAutoCompleteTerms());
+    doc.SetModifiedFlag(FALSE);
+    doc.OnCmdMsg(ID_CONFIGURE_AUTOCOMPLETE_TERMS, CN_COMMAND, nullptr, nullptr);
+    EXPECT_FALSE(doc.IsModified()) << "OK without a change";
+
+    answer[1] = "SELF";
+    ok = FALSE;
+    doc.OnCmdMsg(ID_CONFIGURE_AUTOCOMPLETE_TERMS, CN_COMMAND, nullptr, nullptr);
+    EXPECT_FALSE(doc.IsModified()) << "Cancel";
+    ok = TRUE;
+    doc.OnCmdMsg(ID_CONFIGURE_AUTOCOMPLETE_TERMS, CN_COMMAND, nullptr, nullptr);
+    EXPECT_TRUE(doc.IsModified()) << "a change of case is a change";
+    EXPECT_STREQ(doc.GetAutoCompleteTerms()[1], "SELF");
+    EXPECT_EQ(opened, 3);
+
+    SetAutoCompleteTermsEditor(previous);
+    EnableAutoCompletion = wasEnabled;
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "store/document/dialogs/DatabaseDialogsInstall.h"
 
 #include "platform/gui/Dialog.h"
+#include "platform/gui/ListBox.h"
 #include "platform/gui/Messages.h"
 #include "resources/asks.h"
+#include "resources/named_lists.h"
 #include "platform/gui/Wnd.h"
 #include "store/document/DatabaseConfigure.h"
 #include "store/document/DatabaseDocument.h"
@@ -30,6 +32,7 @@ protected:
         m_previousViewer = SetRepairLogViewer(nullptr);
         m_previousChooser = SetInconsistencyCheckChooser(nullptr);
         m_previousTerminologyEditor = SetTerminologyEditor(nullptr);
+        m_previousTermsEditor = SetAutoCompleteTermsEditor(nullptr);
         InstallDatabaseDialogs();
     }
     void TearDown() override
@@ -39,6 +42,7 @@ protected:
         SetRepairLogViewer(m_previousViewer);
         SetInconsistencyCheckChooser(m_previousChooser);
         SetTerminologyEditor(m_previousTerminologyEditor);
+        SetAutoCompleteTermsEditor(m_previousTermsEditor);
     }
 
     CDatabaseDocument::SampleDataQuestion m_previousQuestion;
@@ -46,6 +50,7 @@ protected:
     CRepairLogViewer m_previousViewer;
     CInconsistencyCheckChooser m_previousChooser;
     CTerminologyEditor m_previousTerminologyEditor;
+    CAutoCompleteTermsEditor m_previousTermsEditor;
 };
 
 } // namespace
@@ -148,4 +153,28 @@ TEST_F(DatabaseDialogs, TerminologyOpensTheTerminologyDialogShowingTheDatabasesC
     int saveWithDatabase = 1;
     EXPECT_FALSE(editor(saveWithDatabase));
     EXPECT_EQ(CString("Terminology"), caption);
+}
+
+TEST_F(DatabaseDialogs, AutocompletionTermsAreEditedInTheListEntriesEditor)
+{
+    const CAutoCompleteTermsEditor editor = SetAutoCompleteTermsEditor(nullptr);
+    SetAutoCompleteTermsEditor(editor);
+    ASSERT_TRUE(editor);
+    CStringArray terms;
+    terms.Add("Agouti");
+    terms.Add("Self");
+    CString caption;
+    int rows = 0;
+    WhenDialogShows([&](CDialog* shown) {
+        shown->GetWindowText(caption);
+        auto* list = dynamic_cast<CListBox*>(shown->GetDlgItem(IDC_ENTRIES_LIST));
+        rows = list ? list->GetCount() : -1;
+        SaveShot(shown, "autocompletion_terms");
+        ClickButton(shown, IDOK);
+    });
+    EXPECT_TRUE(editor(terms));
+    EXPECT_EQ(CString("Edit Autocompletion Terms"), caption);
+    EXPECT_EQ(rows, 2);
+    ASSERT_EQ(terms.GetSize(), 2);
+    EXPECT_STREQ(terms[1], "Self");
 }
