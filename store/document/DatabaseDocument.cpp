@@ -10,9 +10,11 @@
 #include "platform/base/Exception.h"
 #include "platform/base/ReplacementFile.h"
 #include "platform/base/Resource.h"
+#include "platform/base/CmdUI.h"
 #include "resources/resource.h"
 #include "resources/database.h"
 #include "resources/configure_commands.h"
+#include "resources/database_import.h"
 #include "store/document/DatabaseFileSave.h"
 #include "store/document/DatabaseSettings.h"
 #include "store/document/NamedListCollection.h"
@@ -31,6 +33,7 @@ BEGIN_MESSAGE_MAP(CDatabaseDocument, CRegistersDocument)
 ON_COMMAND(ID_FILE_SAVE, &CDatabaseDocument::OnFileSave)
 ON_COMMAND(ID_DATABASE_AUTOSAVE, &CDatabaseDocument::OnAutosave)
 ON_COMMAND(ID_CONFIGURE_TERMINOLOGY, &CDatabaseDocument::OnConfigureTerminology)
+ON_UPDATE_COMMAND_UI(ID_IMPORT_VERSION2_DATABASE, &CDatabaseDocument::OnUpdateAlwaysDisabled)
 END_MESSAGE_MAP()
 
 namespace {
@@ -430,6 +433,11 @@ BOOL CDatabaseDocument::OnIdleStep(LONG idleCount)
     }
     if (StepBackgroundCheck()) more = TRUE;
     return more;
+}
+
+void CDatabaseDocument::OnUpdateAlwaysDisabled(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(FALSE);
 }
 
 void CDatabaseDocument::OnFileSave()

@@ -5,6 +5,7 @@
 #include "platform/base/CmdUI.h"
 #include "platform/base/MessageMap.h"
 #include "resources/configure_commands.h"
+#include "resources/database_import.h"
 #include "store/document/DatabaseDocument.h"
 
 #include <gtest/gtest.h>
@@ -60,20 +61,22 @@ TEST(DatabaseConfigure, AccountsSetUpMarksTheDatabaseOnlyForAChange)
     EXPECT_STREQ(doc.GetAccountsConfig().m_strVatNumber, "gb 1");
 }
 
-BOOL g_bEnabled = FALSE;
+// -1 until an update handler enables or disables the command.
+int g_nEnabled = -1;
 
-// Whether the document enables the command, through the update handler of its message map.
-BOOL CommandEnabled(CDatabaseDocument& doc, UINT id)
+// Whether the document enables the command (1) or disables it (0) through the update handler of its
+// message map; -1 when no handler answered.
+int CommandEnabled(CDatabaseDocument& doc, UINT id)
 {
-    static const CCmdUIElementHandler recorder = {[](CCmdUI&, BOOL on) { g_bEnabled = on; }, nullptr, nullptr,
-                                                  nullptr};
+    static const CCmdUIElementHandler recorder = {[](CCmdUI&, BOOL on) { g_nEnabled = on ? 1 : 0; }, nullptr,
+                                                  nullptr, nullptr};
     SetCmdUIElementHandler(&recorder);
-    g_bEnabled = FALSE;
+    g_nEnabled = -1;
     CCmdUI state;
     state.m_nID = id;
     doc.OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &state, nullptr);
     SetCmdUIElementHandler(nullptr);
-    return g_bEnabled;
+    return g_nEnabled;
 }
 
 TEST(DatabaseConfigure, AutocompletionTermsChangeTheDatabaseOnlyWhenTheyDiffer)
@@ -92,12 +95,12 @@ TEST(DatabaseConfigure, AutocompletionTermsChangeTheDatabaseOnlyWhenTheyDiffer)
     doc.GetAutoCompleteTerms().Add("Self");
 
     EnableAutoCompletion = FALSE;
-    EXPECT_FALSE(CommandEnabled(doc, ID_CONFIGURE_AUTOCOMPLETE_TERMS));
+    EXPECT_EQ(CommandEnabled(doc, ID_CONFIGURE_AUTOCOMPLETE_TERMS), 0);
     doc.OnCmdMsg(ID_CONFIGURE_AUTOCOMPLETE_TERMS, CN_COMMAND, nullptr, nullptr);
     EXPECT_EQ(opened, 0);
 
     EnableAutoCompletion = TRUE;
-    EXPECT_TRUE(CommandEnabled(doc, ID_CONFIGURE_AUTOCOMPLETE_TERMS));
+    EXPECT_EQ(CommandEnabled(doc, ID_CONFIGURE_AUTOCOMPLETE_TERMS), 1);
     answer.Copy(doc.GetAutoCompleteTerms());
     doc.SetModifiedFlag(FALSE);
     doc.OnCmdMsg(ID_CONFIGURE_AUTOCOMPLETE_TERMS, CN_COMMAND, nullptr, nullptr);
@@ -115,6 +118,12 @@ TEST(DatabaseConfigure, AutocompletionTermsChangeTheDatabaseOnlyWhenTheyDiffer)
 
     SetAutoCompleteTermsEditor(previous);
     EnableAutoCompletion = wasEnabled;
+}
+
+TEST(DatabaseCommands, ImportingASecondVersionDatabaseIsAlwaysDisabled)
+{
+    CDatabaseDocument doc;
+    EXPECT_EQ(CommandEnabled(doc, ID_IMPORT_VERSION2_DATABASE), 0);
 }
 
 } // namespace
