@@ -1,5 +1,5 @@
-// The Configure commands of the database document: the terminology the database carries, its
-// accounting configuration and its autocompletion terms.
+// The Configure commands of the database document: the preferences, the terminology the
+// database carries, its accounting configuration and its autocompletion terms.
 
 #include "store/document/DatabaseConfigure.h"
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-// The views show the accounting configuration's words and numbers again.
+// The views show the preferences' and the accounting configuration's words and numbers again.
 constexpr LPARAM kConfigurationHint = 1;
 
 CTerminologyEditor& InstalledTerminologyEditor()
@@ -21,6 +21,12 @@ CTerminologyEditor& InstalledTerminologyEditor()
 CAutoCompleteTermsEditor& InstalledTermsEditor()
 {
     static CAutoCompleteTermsEditor editor;
+    return editor;
+}
+
+CPreferencesEditor& InstalledPreferencesEditor()
+{
+    static CPreferencesEditor editor;
     return editor;
 }
 
@@ -42,6 +48,13 @@ CAutoCompleteTermsEditor SetAutoCompleteTermsEditor(CAutoCompleteTermsEditor edi
     return previous;
 }
 
+CPreferencesEditor SetPreferencesEditor(CPreferencesEditor editor)
+{
+    CPreferencesEditor previous = std::move(InstalledPreferencesEditor());
+    InstalledPreferencesEditor() = std::move(editor);
+    return previous;
+}
+
 CTerminologyEditor SetTerminologyEditor(CTerminologyEditor editor)
 {
     CTerminologyEditor previous = std::move(InstalledTerminologyEditor());
@@ -59,6 +72,12 @@ void CDatabaseDocument::OnConfigureTerminology()
         m_bOwnTerminology = own;
         SetModifiedFlag(TRUE);
     }
+}
+
+void CDatabaseDocument::OnConfigurePreferences()
+{
+    if (InstalledPreferencesEditor() && InstalledPreferencesEditor()())
+        NotifyViews(nullptr, kConfigurationHint);
 }
 
 BOOL CDatabaseDocument::ApplyAccountsConfig(const CAccountsConfig& edited)

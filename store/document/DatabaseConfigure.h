@@ -20,3 +20,7 @@ CAutoCompleteTermsEditor SetAutoCompleteTermsEditor(CAutoCompleteTermsEditor edi
 // The characters an autocompletion term may hold.
 inline constexpr char kAutoCompleteTermCharacters[] =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_";
+
+// The Preferences sheet: TRUE after OK, the preferences then changed and saved.
+using CPreferencesEditor = std::function<BOOL()>;
+CPreferencesEditor SetPreferencesEditor(CPreferencesEditor editor);

@@ -33,6 +33,7 @@ BEGIN_MESSAGE_MAP(CDatabaseDocument, CRegistersDocument)
 ON_COMMAND(ID_FILE_SAVE, &CDatabaseDocument::OnFileSave)
 ON_COMMAND(ID_DATABASE_AUTOSAVE, &CDatabaseDocument::OnAutosave)
 ON_COMMAND(ID_CONFIGURE_TERMINOLOGY, &CDatabaseDocument::OnConfigureTerminology)
+ON_COMMAND(ID_CONFIGURE_PREFERENCES, &CDatabaseDocument::OnConfigurePreferences)
 ON_UPDATE_COMMAND_UI(ID_IMPORT_VERSION2_DATABASE, &CDatabaseDocument::OnUpdateAlwaysDisabled)
 END_MESSAGE_MAP()
 

@@ -121,6 +121,8 @@ public:
     // database" ticked, or with the box changed, sets the database's own terminology flag from it
     // and marks the database modified.
     void OnConfigureTerminology();
+    // Configure > Preferences through the installed sheet (DatabaseConfigure.h); OK tells the views.
+    void OnConfigurePreferences();
     // Disables the command whatever the command filters say (the import of second-version databases).
     void OnUpdateAlwaysDisabled(CCmdUI* pCmdUI);
     // The text of a document-wide field of a designed form: "VATNumber" is the accounting

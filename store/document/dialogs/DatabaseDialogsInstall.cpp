@@ -16,6 +16,7 @@
 #include "ui/config/gui/ListEntriesDlg.h"
 #include "ui/asks/SampleDataQuestion.h"
 #include "ui/files/FileDialogEx.h"
+#include "ui/prefs/PrefsSheet.h"
 #include "ui/prefs/TerminologyCommand.h"
 
 namespace {
@@ -78,6 +79,10 @@ void InstallDatabaseDialogs()
     SetRepairLogViewer(ShowRepairLog);
     SetInconsistencyCheckChooser(ChooseInconsistencyChecks);
     SetAutoCompleteTermsEditor(EditAutoCompleteTerms);
+    SetPreferencesEditor([] {
+        CPrefsSheet sheet(AfxGetMainWnd());
+        return sheet.DoModal() == IDOK;
+    });
     SetTerminologyEditor(
         [](int& saveWithDatabase) { return RunTerminologyCommand(AfxGetMainWnd(), saveWithDatabase); });
     InstallBackupDialogs();

@@ -120,6 +120,35 @@ TEST(DatabaseConfigure, AutocompletionTermsChangeTheDatabaseOnlyWhenTheyDiffer)
     EnableAutoCompletion = wasEnabled;
 }
 
+// Counts the notifications of its document and keeps the last hint.
+class CHintRecordingView : public CDocumentView
+{
+public:
+    void OnDocumentUpdate(CDocumentView*, LPARAM hint, CObject*) override
+    {
+        ++m_nUpdates;
+        m_lastHint = hint;
+    }
+    int m_nUpdates = 0;
+    LPARAM m_lastHint = -1;
+};
+
+TEST(DatabaseConfigure, PreferencesClosedWithOkTellTheViews)
+{
+    for (BOOL ok : {FALSE, TRUE}) {
+        const CPreferencesEditor previous = SetPreferencesEditor([ok] { return ok; });
+        CDatabaseDocument doc;
+        CHintRecordingView view;
+        doc.AddView(&view);
+        doc.OnCmdMsg(ID_CONFIGURE_PREFERENCES, CN_COMMAND, nullptr, nullptr);
+        SetPreferencesEditor(previous);
+        EXPECT_EQ(view.m_nUpdates, ok ? 1 : 0);
+        if (ok) EXPECT_EQ(view.m_lastHint, 1);
+        EXPECT_FALSE(doc.IsModified());
+        doc.RemoveView(&view);
+    }
+}
+
 TEST(DatabaseCommands, ImportingASecondVersionDatabaseIsAlwaysDisabled)
 {
     CDatabaseDocument doc;

@@ -33,6 +33,7 @@ protected:
         m_previousChooser = SetInconsistencyCheckChooser(nullptr);
         m_previousTerminologyEditor = SetTerminologyEditor(nullptr);
         m_previousTermsEditor = SetAutoCompleteTermsEditor(nullptr);
+        m_previousPreferencesEditor = SetPreferencesEditor(nullptr);
         InstallDatabaseDialogs();
     }
     void TearDown() override
@@ -43,6 +44,7 @@ protected:
         SetInconsistencyCheckChooser(m_previousChooser);
         SetTerminologyEditor(m_previousTerminologyEditor);
         SetAutoCompleteTermsEditor(m_previousTermsEditor);
+        SetPreferencesEditor(m_previousPreferencesEditor);
     }
 
     CDatabaseDocument::SampleDataQuestion m_previousQuestion;
@@ -51,6 +53,7 @@ protected:
     CInconsistencyCheckChooser m_previousChooser;
     CTerminologyEditor m_previousTerminologyEditor;
     CAutoCompleteTermsEditor m_previousTermsEditor;
+    CPreferencesEditor m_previousPreferencesEditor;
 };
 
 } // namespace
@@ -177,4 +180,18 @@ TEST_F(DatabaseDialogs, AutocompletionTermsAreEditedInTheListEntriesEditor)
     EXPECT_EQ(rows, 2);
     ASSERT_EQ(terms.GetSize(), 2);
     EXPECT_STREQ(terms[1], "Self");
+}
+
+TEST_F(DatabaseDialogs, PreferencesOpenThePreferencesSheet)
+{
+    const CPreferencesEditor editor = SetPreferencesEditor(nullptr);
+    SetPreferencesEditor(editor);
+    ASSERT_TRUE(editor);
+    bool shown = false;
+    WhenDialogShows([&shown](CDialog* sheet) {
+        shown = true;
+        ClickButton(sheet, IDCANCEL);
+    });
+    EXPECT_FALSE(editor());
+    EXPECT_TRUE(shown);
 }
