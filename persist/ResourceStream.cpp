@@ -7,15 +7,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-WORD WordAt(const BYTE* bytes, size_t offset)
-{
-    return WORD(bytes[offset] | (bytes[offset + 1] << 8));
-}
-
-} // namespace
-
 CResourceStream::~CResourceStream()
 {
     ReleasePart();
@@ -28,14 +19,14 @@ BOOL CResourceStream::Open(HINSTANCE hModule, UINT indexId)
 
     if (!LoadPart(indexId)) return FALSE;
     const UINT indexSize = m_nLoadedSize;
-    const UINT count = indexSize >= 2 ? WordAt(m_pLoadedData, 0) : 0;
+    const UINT count = indexSize >= 2 ? ResourceWordAt(m_pLoadedData, 0) : 0;
     if (indexSize % 2 != 0 || indexSize < 6 || indexSize < 2 + 4 * count) {
         ReleasePart();
         return FALSE;
     }
     for (UINT i = 0; i < count; ++i) {
-        m_partSizes.Add(WordAt(m_pLoadedData, 2 + 4 * i));
-        m_partIds.Add(WordAt(m_pLoadedData, 4 + 4 * i));
+        m_partSizes.Add(ResourceWordAt(m_pLoadedData, 2 + 4 * i));
+        m_partIds.Add(ResourceWordAt(m_pLoadedData, 4 + 4 * i));
     }
     ReleasePart();
 

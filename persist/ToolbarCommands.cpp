@@ -8,11 +8,6 @@ constexpr WORD kToolbarVersion = 1;
 // Version, image width, image height and button count, 16 bits each.
 constexpr size_t kToolbarHeaderSize = 8;
 
-WORD WordAt(const BYTE* bytes, size_t offset)
-{
-    return WORD(bytes[offset] | (bytes[offset + 1] << 8));
-}
-
 } // namespace
 
 BOOL LoadToolbarCommands(CUIntArray& ids, LPCTSTR name, BOOL bSkipSeparators, HINSTANCE hModule)
@@ -28,12 +23,12 @@ BOOL LoadToolbarCommands(CUIntArray& ids, LPCTSTR name, BOOL bSkipSeparators, HI
 BOOL ReadToolbarCommands(CUIntArray& ids, const BYTE* bytes, size_t size, BOOL bSkipSeparators)
 {
     ids.RemoveAll();
-    if (!bytes || size < kToolbarHeaderSize || WordAt(bytes, 0) != kToolbarVersion) return FALSE;
-    const size_t count = WordAt(bytes, 6);
+    if (!bytes || size < kToolbarHeaderSize || ResourceWordAt(bytes, 0) != kToolbarVersion) return FALSE;
+    const size_t count = ResourceWordAt(bytes, 6);
     // A count that runs past the resource is refused rather than read beyond it.
     if (kToolbarHeaderSize + 2 * count > size) return FALSE;
     for (size_t i = 0; i < count; ++i) {
-        const UINT id = WordAt(bytes, kToolbarHeaderSize + 2 * i);
+        const UINT id = ResourceWordAt(bytes, kToolbarHeaderSize + 2 * i);
         if (id != 0 || !bSkipSeparators) ids.Add(id);
     }
     return TRUE;

@@ -4,7 +4,13 @@
 #include "persist/UiServices.h"
 #include "text/AnsiChars.h"
 
+#include <cstring>
+
 namespace {
+
+// What a mail address may hold as it is besides letters and digits: the unreserved marks and the
+// delimiters that start no header field, query or fragment (RFC 6068's "qchar").
+constexpr char kMailAddressMarks[] = "-._~!$'()*+,;:@";
 
 void AppendPercentByte(CString& out, unsigned char byte)
 {
@@ -78,11 +84,11 @@ CString EncodeMailAddress(LPCTSTR text)
 {
     CString out;
     for (const char* p = text ? text : ""; *p; ++p) {
-        const char ch = *p;
-        if (ch == '?' || ch == '&' || ch == '%' || ch == '\r' || ch == '\n')
-            AppendPercentByte(out, static_cast<unsigned char>(ch));
+        const unsigned char byte = static_cast<unsigned char>(*p);
+        if (IsAsciiLetterOrDigit(byte) || std::strchr(kMailAddressMarks, byte))
+            out += char(byte);
         else
-            out += ch;
+            AppendPercentByte(out, byte);
     }
     return out;
 }

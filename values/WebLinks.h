@@ -17,6 +17,7 @@ BOOL SendMail(LPCTSTR address, LPCTSTR subject);
 // Every byte but the letters and digits A-Z, a-z and 0-9 (the space too) as "%" and two lower-case
 // hexadecimal digits.
 CString EncodeMailSubject(LPCTSTR text);
-// The address with "?", "&", "%" and line breaks written as "%" and two hexadecimal digits, so that
-// what the user typed cannot add fields to the message.
+// The address with every byte but letters, digits and the marks a mail address may hold as they are
+// ("-._~!$'()*+,;:@") written as "%" and two lower-case hexadecimal digits, so that a typed or
+// imported address cannot add fields, a query or a fragment to the message.
 CString EncodeMailAddress(LPCTSTR text);

@@ -65,4 +65,10 @@ DWORD SizeofResource(HINSTANCE hInstance, HRSRC hResource);
 // bufferSize - 1 characters and a terminating zero. Returns the characters copied; 0, with an empty
 // buffer, when the string does not exist. Terms are not substituted here (see AfxLoadString).
 int LoadStringRaw(UINT id, char* buffer, int bufferSize);
+
+// The 16-bit word at offset of a resource's bytes, which are little-endian whatever the machine.
+inline WORD ResourceWordAt(const BYTE* bytes, size_t offset)
+{
+    return WORD(bytes[offset] | (bytes[offset + 1] << 8));
+}
 int LoadStringRaw(HINSTANCE hInstance, UINT id, char* buffer, int bufferSize);

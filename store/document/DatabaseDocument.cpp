@@ -10,8 +10,11 @@
 #include "platform/base/Exception.h"
 #include "platform/base/ReplacementFile.h"
 #include "platform/base/Resource.h"
+#include "platform/base/CmdUI.h"
 #include "resources/resource.h"
 #include "resources/database.h"
+#include "resources/configure_commands.h"
+#include "resources/database_import.h"
 #include "store/document/DatabaseFileSave.h"
 #include "store/document/DatabaseSettings.h"
 #include "store/document/NamedListCollection.h"
@@ -29,6 +32,9 @@ IMPLEMENT_DYNAMIC(CDatabaseDocument, CRegistersDocument)
 BEGIN_MESSAGE_MAP(CDatabaseDocument, CRegistersDocument)
 ON_COMMAND(ID_FILE_SAVE, &CDatabaseDocument::OnFileSave)
 ON_COMMAND(ID_DATABASE_AUTOSAVE, &CDatabaseDocument::OnAutosave)
+ON_COMMAND(ID_CONFIGURE_TERMINOLOGY, &CDatabaseDocument::OnConfigureTerminology)
+ON_COMMAND(ID_CONFIGURE_PREFERENCES, &CDatabaseDocument::OnConfigurePreferences)
+ON_UPDATE_COMMAND_UI(ID_IMPORT_VERSION2_DATABASE, &CDatabaseDocument::OnUpdateAlwaysDisabled)
 END_MESSAGE_MAP()
 
 namespace {
@@ -306,7 +312,12 @@ BOOL CDatabaseDocument::OnNewDocument()
     const BOOL sampleData = InstalledSampleDataQuestion() && InstalledSampleDataQuestion()();
     SetModifiedFlag(FALSE);
     ResetSettings();
-    if (sampleData && InstalledSampleDataMaker()) InstalledSampleDataMaker()(*this);
+    if (sampleData) {
+        if (InstalledSampleDataMaker())
+            InstalledSampleDataMaker()(*this);
+        else
+            CreateSampleData(ThisYear());
+    }
     RestartAutosave();
     ClearNavigationHistory();
     RestoreViews();
@@ -423,6 +434,11 @@ BOOL CDatabaseDocument::OnIdleStep(LONG idleCount)
     }
     if (StepBackgroundCheck()) more = TRUE;
     return more;
+}
+
+void CDatabaseDocument::OnUpdateAlwaysDisabled(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(FALSE);
 }
 
 void CDatabaseDocument::OnFileSave()

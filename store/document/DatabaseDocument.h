@@ -13,6 +13,7 @@
 #include <functional>
 
 class CPartialDate;
+class CRecentList;
 
 class CDatabaseDocument : public CRegistersDocument
 {
@@ -53,10 +54,14 @@ public:
     // With none, a new database stays empty. Returns the previous question.
     using SampleDataQuestion = std::function<BOOL()>;
     static SampleDataQuestion SetSampleDataQuestion(SampleDataQuestion question);
-    // Adds the sample data to a new database; installed by the database commands. Returns the
-    // previous one.
+    // Adds the sample data to a new database in place of CreateSampleData; for tests and for makers
+    // that add more. Returns the previous one.
     using SampleDataMaker = std::function<void(CDatabaseDocument&)>;
     static SampleDataMaker SetSampleDataMaker(SampleDataMaker maker);
+    // The sample records of a new database, when no maker is installed: the substitution values
+    // (SampleValues.h) from this year, then every register's type adds its samples from them, all in
+    // one bulk update.
+    void CreateSampleData(int year);
 
     // What New and Open need ready before a database is made or read: the breeds and animal-titles
     // databases open and the genetics configuration loaded. Installed at start-up by those
@@ -108,6 +113,22 @@ public:
     void GetRegisteringBodyNames(CStringArray& names) const;
 
     CAccountsConfig& GetAccountsConfig() { return m_accountsConfig; }
+    // What Accounts set-up closed with OK: a configuration that differs (the flags as truth values,
+    // the number and the VAT number exactly) is taken, marks the database modified and tells the
+    // views; TRUE then. An equal one changes nothing.
+    BOOL ApplyAccountsConfig(const CAccountsConfig& edited);
+    // Configure > Terminology through the installed editor (DatabaseConfigure.h): OK with "Save with
+    // database" ticked, or with the box changed, sets the database's own terminology flag from it
+    // and marks the database modified.
+    void OnConfigureTerminology();
+    // Configure > Preferences through the installed sheet (DatabaseConfigure.h); OK tells the views.
+    void OnConfigurePreferences();
+    // Disables the command whatever the command filters say (the import of second-version databases).
+    void OnUpdateAlwaysDisabled(CCmdUI* pCmdUI);
+    // The text of a document-wide field of a designed form: "VATNumber" is the accounting
+    // configuration's VAT number, any other name goes to the document fields' resolver
+    // (store/registers/FieldReferences.h); no name gives the empty text.
+    CString ResolveFormField(LPCTSTR name, const CStringArray& arguments, int flags) const;
     // The two header bytes that are kept and written back as read.
     BYTE m_nHeaderByteA = 0;
     BYTE m_nHeaderByteB = 0;
@@ -128,6 +149,14 @@ public:
     // After a save: shows the backup reminder when the last backup is more than a week before
     // today, and keeps the date of the last backup up to date in the settings.
     void RemindOfBackup(const CPartialDate& today);
+
+    // A contact's address has been used: its entry (see RecentContacts.h) goes to the front of the
+    // recent e-mail addresses or web sites, without marking the database modified. Each text may be
+    // null.
+    void AddRecentEmailAddress(LPCTSTR title, LPCTSTR forenames, LPCTSTR surname, LPCTSTR address);
+    void AddRecentWebSite(LPCTSTR title, LPCTSTR forenames, LPCTSTR surname, LPCTSTR address);
+    CRecentList& GetRecentEmailAddresses();
+    CRecentList& GetRecentWebSites();
 
 protected:
     // "Autosave <program> Database As" while autosaving, else the framework's title.
@@ -167,3 +196,6 @@ private:
     BOOL m_bAutosaveArmed = FALSE;
     LONGLONG m_nNextAutosave = 0;
 };
+
+// The current year of the calendar, for the sample data's years.
+int ThisYear();

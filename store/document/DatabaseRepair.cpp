@@ -6,7 +6,7 @@
 #include "persist/FileFormatException.h"
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
-#include "pictures/BusyProgress.h"
+#include "store/document/DocumentCheckProgress.h"
 #include "store/document/RegistersDocument.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterHook.h"
@@ -42,49 +42,12 @@ constexpr const char* kClearHistoryQuestion =
     "This will clear the history field for every record in the database.\n\nAre you sure you want to "
     "continue?";
 constexpr const char* kClearHistoryProgress = "Clearing History Fields...";
-// The busy picture, the check's animation and the bar, icon, smooth bar and message line of the
-// progress window.
-constexpr UINT kRepairAnimation = 103;
-constexpr UINT kRepairProgressFlags = ProgressBar | ProgressIcon | ProgressSmoothBar | ProgressMessageLine;
 
 CRepairLogViewer& InstalledLogViewer()
 {
     static CRepairLogViewer viewer;
     return viewer;
 }
-
-// The registers' progress, on the document's progress window when there is one.
-class CDocumentCheckProgress : public CCheckProgress
-{
-public:
-    explicit CDocumentCheckProgress(CProgressDisplay* pDisplay) : m_pDisplay(pDisplay) {}
-
-    void SetRange(LONGLONG position, LONGLONG upperBound)
-    {
-        m_nPosition = position;
-        m_nUpperBound = upperBound;
-        if (m_pDisplay) m_pDisplay->SetRange(m_nPosition, m_nUpperBound);
-    }
-    void Advance(int count) override
-    {
-        m_nPosition += count;
-        if (!m_pDisplay) return;
-        // Redrawing and pumping events for each of a million records would cost more than the check.
-        m_nUnshown += count;
-        if (m_nUnshown < kShowEvery && m_nPosition < m_nUpperBound) return;
-        m_nUnshown = 0;
-        m_pDisplay->SetRange(m_nPosition, m_nUpperBound);
-        m_pDisplay->PumpMessages();
-    }
-    BOOL IsCancelled() const override { return m_pDisplay && m_pDisplay->IsCancelled(); }
-
-private:
-    static constexpr LONGLONG kShowEvery = 64;
-    CProgressDisplay* m_pDisplay;
-    LONGLONG m_nUnshown = 0;
-    LONGLONG m_nPosition = 0;
-    LONGLONG m_nUpperBound = 0;
-};
 
 CString JoinLogLines(const CStringArray& log)
 {
@@ -94,16 +57,15 @@ CString JoinLogLines(const CStringArray& log)
     return text;
 }
 
-std::unique_ptr<CProgressDisplay> OpenProgress(LPCTSTR message, LONGLONG records)
-{
-    std::unique_ptr<CProgressDisplay> pDisplay = CreateBusyProgressDisplay();
-    if (!pDisplay) return nullptr;
-    pDisplay->SetRange(0, records);
-    if (!pDisplay->Show(nullptr, kRepairAnimation, "", message, kRepairProgressFlags)) return nullptr;
-    return pDisplay;
-}
-
 } // namespace
+
+void ShowCheckLog(const CStringArray& lines, LPCTSTR title)
+{
+    if (InstalledLogViewer())
+        InstalledLogViewer()(lines, title, kRepairLogListKind);
+    else
+        GetUiServices().ShowMessage(JoinLogLines(lines), kMessageBoxWarning, 0);
+}
 
 CRepairLogViewer SetRepairLogViewer(CRepairLogViewer viewer)
 {
@@ -127,7 +89,7 @@ BOOL CRegistersDocument::CheckAndRepair(BOOL requested)
     }
 
     std::unique_ptr<CProgressDisplay> pDisplay =
-        OpenProgress(requested ? kRequestedProgress : kAutomaticProgress, records);
+        OpenCheckProgress(requested ? kRequestedProgress : kAutomaticProgress, records);
     CDocumentCheckProgress progress(pDisplay.get());
     CStringArray log;
     // Not completed: cancelled through the progress window, or ended by an error (failed).
@@ -187,10 +149,8 @@ BOOL CRegistersDocument::CheckAndRepair(BOOL requested)
     if (requested || failed) {
         if (log.GetSize() == 0) {
             if (completed) UserShowInfo(kNoErrorsFound);
-        } else if (InstalledLogViewer()) {
-            InstalledLogViewer()(log, kRepairLogTitle, kRepairLogListKind);
         } else {
-            GetUiServices().ShowMessage(JoinLogLines(log), kMessageBoxWarning, 0);
+            ShowCheckLog(log, kRepairLogTitle);
         }
     }
     return completed;
@@ -210,7 +170,7 @@ void CRegistersDocument::ClearHistoryFields()
     for (int n = 0; n < m_registers.GetCount(); ++n)
         records += m_registers.GetAt(n)->m_allocated.GetCount();
     if (!UserAskYesNo(kClearHistoryQuestion)) return;
-    std::unique_ptr<CProgressDisplay> pDisplay = OpenProgress(kClearHistoryProgress, records);
+    std::unique_ptr<CProgressDisplay> pDisplay = OpenCheckProgress(kClearHistoryProgress, records);
     CDocumentCheckProgress progress(pDisplay.get());
     progress.SetRange(0, records);
     {

@@ -14,3 +14,5 @@ inline constexpr UINT kRepairLogListKind = 20;
 using CRepairLogViewer = std::function<void(const CStringArray& lines, LPCTSTR title, UINT kind)>;
 // Returns the previous viewer.
 CRepairLogViewer SetRepairLogViewer(CRepairLogViewer viewer);
+// Shows the lines under the title through the installed viewer, else in the message box.
+void ShowCheckLog(const CStringArray& lines, LPCTSTR title);

@@ -2,6 +2,7 @@
 
 #include "persist/FileCopier.h"
 #include "persist/LoadSaveDriver.h"
+#include "persist/PathParts.h"
 #include "persist/PreferenceValues.h"
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"

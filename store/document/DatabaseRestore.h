@@ -12,6 +12,8 @@
 // the database document's in a secondary document thrown away afterwards); nothing on disk and
 // nothing of the open database changes.
 
+#include "platform/base/Types.h"
+
 class CDatabaseDocument;
 class CWnd;
 

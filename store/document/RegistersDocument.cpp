@@ -3,7 +3,9 @@
 #include "persist/FileFormatException.h"
 #include "persist/UiServices.h"
 #include "platform/base/CmdUI.h"
+#include "resources/configure_commands.h"
 #include "resources/database.h"
+#include "resources/inconsistencies.h"
 #include "resources/record_list.h"
 #include "store/document/DocSettings.h"
 #include "store/document/PrinterCheck.h"
@@ -22,6 +24,9 @@ ON_COMMAND(ID_GO_BACK_LIST, &CRegistersDocument::OnGoBackList)
 ON_COMMAND(ID_GO_FORWARD, &CRegistersDocument::OnGoForward)
 ON_COMMAND(ID_GO_FORWARD_LIST, &CRegistersDocument::OnGoForwardList)
 ON_COMMAND(ID_FOCUS_QUICK_SEARCH, &CRegistersDocument::OnFocusQuickSearch)
+ON_COMMAND(ID_TOOLS_DETECT_INCONSISTENCIES, &CRegistersDocument::DetectInconsistencies)
+ON_COMMAND(ID_CONFIGURE_AUTOCOMPLETE_TERMS, &CRegistersDocument::OnEditAutoCompleteTerms)
+ON_UPDATE_COMMAND_UI(ID_CONFIGURE_AUTOCOMPLETE_TERMS, &CRegistersDocument::OnUpdateEditAutoCompleteTerms)
 ON_UPDATE_COMMAND_UI(ID_GO_BACK, &CRegistersDocument::OnUpdateGoBack)
 ON_UPDATE_COMMAND_UI(ID_GO_BACK_LIST, &CRegistersDocument::OnUpdateGoBack)
 ON_UPDATE_COMMAND_UI(ID_GO_FORWARD, &CRegistersDocument::OnUpdateGoForward)

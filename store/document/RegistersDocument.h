@@ -144,6 +144,11 @@ public:
     BOOL CheckAndRepair(BOOL requested);
     // Empties the History field of every record, after asking.
     void ClearHistoryFields();
+    // Detect Database Inconsistencies: the checks the hooks offer, chosen through the installed
+    // chooser (DatabaseInconsistencies.h) from the settings' "InconsistencyChecks", which keep the
+    // choice; above 1,000 records it asks first. The findings go to the check log, or the user hears
+    // that there were none.
+    void DetectInconsistencies();
     // What the idle index check found (CRegisterIndex::EIndexCheckFinding): a wanted repair runs the
     // automatic check and repair; a declined one stops the check until the database is next opened
     // or repaired.
@@ -170,6 +175,11 @@ public:
     DWORD GetDatabaseFlags() const { return m_nDatabaseFlags; }
     void SetDatabaseFlags(DWORD flags) { m_nDatabaseFlags = flags; }
     CStringArray& GetAutoCompleteTerms() { return m_autoCompleteTerms; }
+    // Configure > Advanced > Autocompletion Terms, enabled while "EnableAutoCompletion" is set: the
+    // installed list editor (DatabaseConfigure.h) edits a copy, which replaces the terms and marks
+    // the database modified when it differs by count or by any entry, case included.
+    void OnEditAutoCompleteTerms();
+    void OnUpdateEditAutoCompleteTerms(CCmdUI* pCmdUI);
     CNamedStringMap& GetNamedTexts() { return m_namedTexts; }
     int GetCheckRegister() const { return m_nCheckRegister; }
     void SetCheckRegister(int n) { m_nCheckRegister = n; }

@@ -53,6 +53,9 @@ public:
     virtual void FinalAdjust() {}
     // Offers the type's checks: appends each check bit and its title. The base offers none.
     virtual void GetCheckTitle(CDWordArray& checkBits, CStringArray& titles) {}
+    // The offered check bits that cannot be chosen now (a check that needs a preference set); their
+    // stored choice is kept as it is.
+    virtual DWORD GetDisabledChecks() const { return 0; }
     // Runs the chosen checks and appends findings to the log; 0 stops the remaining registers. The base
     // advances the progress by the register's number of records.
     virtual int RunCheck(CCheckProgress& progress, DWORD chosenChecks, CStringArray& log);

@@ -49,6 +49,12 @@ public:
     // One line: the lines of a text with a line feed, empty ones dropped, joined with ", ".
     void GetText(CString& text, const CRecordSchema& schema) const override;
     void GetEntryText(CString& text, const CRecordSchema& schema) const override { text = m_strText; }
+    // Import options "case,split,lookup" (see TextImportOptions.h); the default converts nothing.
+    void GetDefaultFormat(CString& format, const CRecordSchema& schema) const override;
+    void DescribeFormat(CString& text, LPCTSTR format, const CRecordSchema& schema) const override;
+    // The imported text under the options: always one value, empty for an empty text.
+    int ParseText(const CRecordSchema& schema, LPCTSTR text, LPCTSTR format,
+                  CObjectOwnerArray& values) const override;
     // The text up to its first line break followed by "...", or the whole text without one.
     void GetShortText(CString& text) const;
     // The Edit Field dialog: the tall one with a multi-line edit for multi-line fields.

@@ -67,7 +67,10 @@ TEST(WebLinks, MailSubjectsAndAddressesAreEncoded)
     SendMail("a@b.org?bcc=c@d.org&x=50%\r\n", "");
     EXPECT_EQ(ui.m_opened, (std::vector<std::string>{"mailto:breeder@example.org?subject=Litter%203%2f4",
                                                      "mailto:breeder@example.org", "mailto:",
-                                                     "mailto:a@b.org%3fbcc=c@d.org%26x=50%25%0d%0a"}));
+                                                     "mailto:a@b.org%3fbcc%3dc@d.org%26x%3d50%25%0d%0a"}));
+    EXPECT_EQ(EncodeMailAddress("O'Neil+cavies@b.c"), "O'Neil+cavies@b.c");
+    EXPECT_EQ(EncodeMailAddress("a@b.c?attach=/etc/passwd"), "a@b.c%3fattach%3d%2fetc%2fpasswd");
+    EXPECT_EQ(EncodeMailAddress("a b@c.d#top"), "a%20b@c.d%23top");
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "store/schema/dialogs/CurrencyFieldEditors.h"
 #include "store/schema/dialogs/DateFieldEditors.h"
 #include "store/schema/dialogs/ImportDateFieldDlg.h"
+#include "store/schema/dialogs/ImportTextFieldDlg.h"
 #include "store/schema/dialogs/IntFieldEditors.h"
 #include "store/schema/dialogs/ReferenceFieldEditors.h"
 #include "store/schema/dialogs/ReferenceFieldReplaceEditor.h"
@@ -146,6 +147,8 @@ public:
             return new CChoiceImportDlg(parent, names, defaults);
         }
         if (value.IsKindOf(RUNTIME_CLASS(CDateFieldType))) return new CImportDateFieldDlg(parent);
+        if (value.IsKindOf(RUNTIME_CLASS(CTextFieldType)))
+            return new CImportTextFieldDlg(parent, schema.IsMultiLineField(value.m_nFieldId));
         return new CFieldItemDlg(IDD_IMPORT_FIELD, parent);
     }
 

@@ -3,9 +3,14 @@
 #include "store/document/dialogs/DatabaseDialogsInstall.h"
 
 #include "platform/gui/Dialog.h"
+#include "platform/gui/ListBox.h"
 #include "platform/gui/Messages.h"
 #include "resources/asks.h"
+#include "resources/named_lists.h"
+#include "platform/gui/Wnd.h"
+#include "store/document/DatabaseConfigure.h"
 #include "store/document/DatabaseDocument.h"
+#include "store/document/DatabaseInconsistencies.h"
 #include "store/document/DatabaseRepair.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
@@ -25,6 +30,10 @@ protected:
         m_previousQuestion = CDatabaseDocument::SetSampleDataQuestion(nullptr);
         m_previousPrompt = CDocument::SetSavePrompt(nullptr);
         m_previousViewer = SetRepairLogViewer(nullptr);
+        m_previousChooser = SetInconsistencyCheckChooser(nullptr);
+        m_previousTerminologyEditor = SetTerminologyEditor(nullptr);
+        m_previousTermsEditor = SetAutoCompleteTermsEditor(nullptr);
+        m_previousPreferencesEditor = SetPreferencesEditor(nullptr);
         InstallDatabaseDialogs();
     }
     void TearDown() override
@@ -32,11 +41,19 @@ protected:
         CDatabaseDocument::SetSampleDataQuestion(m_previousQuestion);
         CDocument::SetSavePrompt(m_previousPrompt);
         SetRepairLogViewer(m_previousViewer);
+        SetInconsistencyCheckChooser(m_previousChooser);
+        SetTerminologyEditor(m_previousTerminologyEditor);
+        SetAutoCompleteTermsEditor(m_previousTermsEditor);
+        SetPreferencesEditor(m_previousPreferencesEditor);
     }
 
     CDatabaseDocument::SampleDataQuestion m_previousQuestion;
     CDocument::SavePrompt m_previousPrompt;
     CRepairLogViewer m_previousViewer;
+    CInconsistencyCheckChooser m_previousChooser;
+    CTerminologyEditor m_previousTerminologyEditor;
+    CAutoCompleteTermsEditor m_previousTermsEditor;
+    CPreferencesEditor m_previousPreferencesEditor;
 };
 
 } // namespace
@@ -92,4 +109,89 @@ TEST_F(DatabaseDialogs, SaveWithoutAPathAsksThroughTheFileDialogForDatabases)
     EXPECT_TRUE(filters.front().contains("*.")) << filters.front().toStdString();
     EXPECT_EQ(CString::FromUtf8(target), doc.GetPathName());
     EXPECT_TRUE(std::filesystem::exists(target));
+}
+
+TEST_F(DatabaseDialogs, InconsistencyChecksAreCheckBoxesAndADisabledOneKeepsItsState)
+{
+    const CInconsistencyCheckChooser chooser = SetInconsistencyCheckChooser(nullptr);
+    SetInconsistencyCheckChooser(chooser);
+    ASSERT_TRUE(chooser);
+    CDWordArray bits;
+    CStringArray titles;
+    for (const auto& [bit, title] : {std::pair<DWORD, LPCTSTR>{0x1, "Parent links with inconsistent sex"},
+                                     {0x40, "Invalid generation gaps in cavy records"},
+                                     {0x80, "Ancestor circularity detection, 8 generations"}}) {
+        bits.Add(bit);
+        titles.Add(title);
+    }
+    CString caption, prompt;
+    bool gapEnabled = true;
+    WhenDialogShows([&](CDialog* shown) {
+        shown->GetWindowText(caption);
+        prompt = ControlText(shown, IDC_OPTIONS_PROMPT);
+        gapEnabled = shown->GetDlgItem(IDC_OPTION_FIRST + 1)->IsWindowEnabled();
+        SaveShot(shown, "inconsistency_options");
+        shown->CheckDlgButton(IDC_OPTION_FIRST, BST_UNCHECKED);
+        shown->CheckDlgButton(IDC_OPTION_FIRST + 2, BST_CHECKED);
+        ClickButton(shown, IDOK);
+    });
+    DWORD chosen = 0x41;
+    EXPECT_TRUE(chooser(bits, titles, 0x40, chosen));
+    EXPECT_EQ(CString("Database Inconsistencies"), caption);
+    EXPECT_EQ(CString("Which checks do you want to carry out?"), prompt);
+    EXPECT_FALSE(gapEnabled);
+    EXPECT_EQ(chosen, 0xC0u);
+}
+
+TEST_F(DatabaseDialogs, TerminologyOpensTheTerminologyDialogShowingTheDatabasesChoice)
+{
+    const CTerminologyEditor editor = SetTerminologyEditor(nullptr);
+    SetTerminologyEditor(editor);
+    ASSERT_TRUE(editor);
+    CString caption;
+    WhenDialogShows([&caption](CDialog* shown) {
+        shown->GetWindowText(caption);
+        ClickButton(shown, IDCANCEL);
+    });
+    int saveWithDatabase = 1;
+    EXPECT_FALSE(editor(saveWithDatabase));
+    EXPECT_EQ(CString("Terminology"), caption);
+}
+
+TEST_F(DatabaseDialogs, AutocompletionTermsAreEditedInTheListEntriesEditor)
+{
+    const CAutoCompleteTermsEditor editor = SetAutoCompleteTermsEditor(nullptr);
+    SetAutoCompleteTermsEditor(editor);
+    ASSERT_TRUE(editor);
+    CStringArray terms;
+    terms.Add("Agouti");
+    terms.Add("Self");
+    CString caption;
+    int rows = 0;
+    WhenDialogShows([&](CDialog* shown) {
+        shown->GetWindowText(caption);
+        auto* list = dynamic_cast<CListBox*>(shown->GetDlgItem(IDC_ENTRIES_LIST));
+        rows = list ? list->GetCount() : -1;
+        SaveShot(shown, "autocompletion_terms");
+        ClickButton(shown, IDOK);
+    });
+    EXPECT_TRUE(editor(terms));
+    EXPECT_EQ(CString("Edit Autocompletion Terms"), caption);
+    EXPECT_EQ(rows, 2);
+    ASSERT_EQ(terms.GetSize(), 2);
+    EXPECT_STREQ(terms[1], "Self");
+}
+
+TEST_F(DatabaseDialogs, PreferencesOpenThePreferencesSheet)
+{
+    const CPreferencesEditor editor = SetPreferencesEditor(nullptr);
+    SetPreferencesEditor(editor);
+    ASSERT_TRUE(editor);
+    bool shown = false;
+    WhenDialogShows([&shown](CDialog* sheet) {
+        shown = true;
+        ClickButton(sheet, IDCANCEL);
+    });
+    EXPECT_FALSE(editor());
+    EXPECT_TRUE(shown);
 }

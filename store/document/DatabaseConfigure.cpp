@@ -1,0 +1,105 @@
+// The Configure commands of the database document: the preferences, the terminology the
+// database carries, its accounting configuration and its autocompletion terms.
+
+#include "store/document/DatabaseConfigure.h"
+
+#include "persist/PreferenceValues.h"
+#include "platform/base/CmdUI.h"
+#include "store/document/DatabaseDocument.h"
+
+namespace {
+
+// The views show the preferences' and the accounting configuration's words and numbers again.
+constexpr LPARAM kConfigurationHint = 1;
+
+CTerminologyEditor& InstalledTerminologyEditor()
+{
+    static CTerminologyEditor editor;
+    return editor;
+}
+
+CAutoCompleteTermsEditor& InstalledTermsEditor()
+{
+    static CAutoCompleteTermsEditor editor;
+    return editor;
+}
+
+CPreferencesEditor& InstalledPreferencesEditor()
+{
+    static CPreferencesEditor editor;
+    return editor;
+}
+
+// Count and every entry byte for byte: a change of case is a change.
+bool SameTerms(const CStringArray& a, const CStringArray& b)
+{
+    if (a.GetSize() != b.GetSize()) return false;
+    for (INT_PTR i = 0; i < a.GetSize(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+} // namespace
+
+CAutoCompleteTermsEditor SetAutoCompleteTermsEditor(CAutoCompleteTermsEditor editor)
+{
+    CAutoCompleteTermsEditor previous = std::move(InstalledTermsEditor());
+    InstalledTermsEditor() = std::move(editor);
+    return previous;
+}
+
+CPreferencesEditor SetPreferencesEditor(CPreferencesEditor editor)
+{
+    CPreferencesEditor previous = std::move(InstalledPreferencesEditor());
+    InstalledPreferencesEditor() = std::move(editor);
+    return previous;
+}
+
+CTerminologyEditor SetTerminologyEditor(CTerminologyEditor editor)
+{
+    CTerminologyEditor previous = std::move(InstalledTerminologyEditor());
+    InstalledTerminologyEditor() = std::move(editor);
+    return previous;
+}
+
+void CDatabaseDocument::OnConfigureTerminology()
+{
+    int saveWithDatabase = m_bOwnTerminology ? 1 : 0;
+    if (!InstalledTerminologyEditor() || !InstalledTerminologyEditor()(saveWithDatabase)) return;
+    // A ticked box always marks the database, so that the next save stores the terms as they are now.
+    const BOOL own = saveWithDatabase != 0;
+    if (own || own != m_bOwnTerminology) {
+        m_bOwnTerminology = own;
+        SetModifiedFlag(TRUE);
+    }
+}
+
+void CDatabaseDocument::OnConfigurePreferences()
+{
+    if (InstalledPreferencesEditor() && InstalledPreferencesEditor()())
+        NotifyViews(nullptr, kConfigurationHint);
+}
+
+BOOL CDatabaseDocument::ApplyAccountsConfig(const CAccountsConfig& edited)
+{
+    if (edited.IsEqual(m_accountsConfig)) return FALSE;
+    m_accountsConfig = edited;
+    SetModifiedFlag(TRUE);
+    NotifyViews(nullptr, kConfigurationHint);
+    return TRUE;
+}
+
+void CRegistersDocument::OnEditAutoCompleteTerms()
+{
+    if (!EnableAutoCompletion || !InstalledTermsEditor()) return;
+    CStringArray terms;
+    terms.Copy(m_autoCompleteTerms);
+    if (!InstalledTermsEditor()(terms) || SameTerms(terms, m_autoCompleteTerms)) return;
+    m_autoCompleteTerms.Copy(terms);
+    SetModifiedFlag(TRUE);
+}
+
+void CRegistersDocument::OnUpdateEditAutoCompleteTerms(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(EnableAutoCompletion);
+}

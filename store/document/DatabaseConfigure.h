@@ -1,0 +1,26 @@
+#pragma once
+// How the database document's Configure commands reach their editors, which the user interface
+// installs: without one a command does nothing.
+
+#include "platform/base/Array.h"
+#include "platform/base/Types.h"
+
+#include <functional>
+
+// The Terminology dialog: TRUE after OK (the terms adopted and saved), with `saveWithDatabase` the
+// state of its "Save with database" box, which it shows as given.
+using CTerminologyEditor = std::function<BOOL(int& saveWithDatabase)>;
+// Returns the previous editor.
+CTerminologyEditor SetTerminologyEditor(CTerminologyEditor editor);
+
+// The autocompletion terms' list editor: TRUE after OK, with `terms` (a copy of the database's) as
+// edited.
+using CAutoCompleteTermsEditor = std::function<BOOL(CStringArray& terms)>;
+CAutoCompleteTermsEditor SetAutoCompleteTermsEditor(CAutoCompleteTermsEditor editor);
+// The characters an autocompletion term may hold.
+inline constexpr char kAutoCompleteTermCharacters[] =
+    "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_";
+
+// The Preferences sheet: TRUE after OK, the preferences then changed and saved.
+using CPreferencesEditor = std::function<BOOL()>;
+CPreferencesEditor SetPreferencesEditor(CPreferencesEditor editor);
