@@ -70,6 +70,14 @@ CString ResolveLinkedPath(const CString& path)
     return target;
 }
 
+int GetReplacementRefusal(const CString& path)
+{
+    const std::string file = path.ToUtf8();
+    if (::access(file.c_str(), W_OK) != 0) return errno;
+    struct stat info;
+    return ::stat(file.c_str(), &info) == 0 && (info.st_mode & 0222) == 0 ? EACCES : 0;
+}
+
 CString NewReplacementPathOf(const CString& targetPath)
 {
     return FolderOf(targetPath) + "/." + NameOf(targetPath).Left(kReplacementStemLength) + "." +
@@ -102,10 +110,8 @@ BOOL CReplacementFile::Create(LPCTSTR targetPath, CFileException* error)
     CFileException failure;
     struct stat info;
     const bool exists = ::stat(target.c_str(), &info) == 0;
-    // A target that could not be opened for writing is not replaced either: read-only means kept,
-    // also for a process whose rights pass over the mark.
-    int writable = ::access(target.c_str(), W_OK) == 0 ? 0 : errno;
-    if (writable == 0 && exists && (info.st_mode & 0222) == 0) writable = EACCES;
+    // A target that could not be opened for writing is not replaced either: read-only means kept.
+    const int writable = GetReplacementRefusal(m_strTargetPath);
     if (writable != 0 && writable != ENOENT) {
         failure = CFileException(CFileException::OsErrorToException(writable), writable);
     } else {

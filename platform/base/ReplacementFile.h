@@ -12,6 +12,10 @@ CString ResolveLinkedPath(const CString& path);
 // CReplacementFile of that target made (a leftover of one that was interrupted): a target name cut
 // short in the new file's name could belong to another target, so it never matches.
 BOOL IsReplacementFileOf(const CString& targetPath, const CString& name);
+// Why the file at path may not be replaced: the system's error for writing it, EACCES also for one
+// marked read-only (no write right for anybody) to a process whose rights pass over the mark; 0 when
+// it may, ENOENT when nothing is there. A link is not followed here.
+int GetReplacementRefusal(const CString& path);
 // A fresh path of the kind a CReplacementFile of the target (links resolved) takes, in its folder.
 CString NewReplacementPathOf(const CString& targetPath);
 

@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <ctime>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <utility>
 
 IMPLEMENT_DYNAMIC(CDatabaseDocument, CRegistersDocument)
@@ -131,9 +130,9 @@ CString TextNamingFile(UINT id, const CString& path)
 CString CheckDatabaseWritable(const CString& path, CFileLock& lock)
 {
     if (lock.Acquire(path) == CFileLock::EResult::heldElsewhere) return TextNamingFile(IDS_DB_IN_USE, path);
-    const std::string file = ResolveLinkedPath(path).ToUtf8();
+    const CString file = ResolveLinkedPath(path);
     struct stat info;
-    if (::stat(file.c_str(), &info) == 0 && ((info.st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0))
+    if (::stat(file.ToUtf8().c_str(), &info) == 0 && GetReplacementRefusal(file) != 0)
         return TextNamingFile(IDS_DB_READ_ONLY, path);
     return CString();
 }
