@@ -247,6 +247,11 @@ BOOL CRecordViewPlaces::TagMatchingRecords(int registerNumber, const CIndexCondi
             meets = record.Get() && record->MatchesConditions(criteria.m_conditions, criteria.m_bMatchAny, 0);
         }
         if (meets) {
+            // Before the first tag, the user may untag what an earlier search tagged, or give up.
+            if (tagged == 0 && !reg.AskUntagPrevious()) {
+                reg.ReleaseLoadedClusters(FALSE);
+                return FALSE;
+            }
             reg.SetTag(r, TRUE);
             ++tagged;
         }

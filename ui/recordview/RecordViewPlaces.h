@@ -38,7 +38,9 @@ public:
     BOOL ShowInSubset(int registerNumber, const CIndexConditionList& criteria, const CIndexItemList& keys,
                       const CColumnList* columns, CRecordIndex* source, LPCTSTR selectionText);
     // Tags the records of the index that meet the criteria (within the range the criteria narrow it to)
-    // and tells how many ("PromptTagsAdded"); FALSE, silently, when none was tagged.
+    // and tells how many ("PromptTagsAdded"); FALSE, silently, when none was tagged. Before the first
+    // tag, records tagged already may be untagged (the register asks); Cancel there tags nothing and
+    // answers FALSE.
     BOOL TagMatchingRecords(int registerNumber, const CIndexConditionList& criteria, CRecordIndex& index);
 
     // The register number of the record list in front; -1 without one.

@@ -18,6 +18,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/ui/views/ViewTestFrame.h"
 #include "text/gui/SystemColours.h"
+#include "ui/dialogs/DialogUiServices.h"
 #include "ui/recordview/RecordListView.h"
 #include "ui/recordview/RecordViewBar.h"
 #include "ui/recordview/RelatedRecordsCommands.h"
@@ -83,9 +84,15 @@ protected:
         for (int page = 0; page < 2; ++page)
             View(page)->SendMessage(WM_INITIALUPDATE);
         doc.SetRecordPlaceHost(&places);
+        // The register's questions reach the message box, where the tests answer them.
+        SetUiServices(&ui);
         PumpPending();
     }
-    void TearDown() override { doc.SetRecordPlaceHost(nullptr); }
+    void TearDown() override
+    {
+        SetUiServices(nullptr);
+        doc.SetRecordPlaceHost(nullptr);
+    }
 
     CRecordListView* View(int page) const { return static_cast<CRecordListView*>(bar->GetRecordView(page)); }
     void Show(int r)
@@ -94,6 +101,7 @@ protected:
         View(0)->SyncCurrentRecord();
     }
 
+    CDialogUiServices ui;
     CViewTestFrame frame;
     CTwoHerdsDocument doc;
     CCreateContext context;
@@ -233,10 +241,41 @@ TEST_F(RecordViewPlaces, TaggingMatchingRecordsCountsThemInTheTypesWords)
     EXPECT_EQ(messages.Texts()[0].rfind("1 cavy tagged.", 0), 0u);
     EXPECT_TRUE(doc.m_first.m_tagged.Contains(5));
 
+    // With a record tagged already the user is asked first; No keeps it tagged.
+    messages.SetAnswer(IDNO);
     EXPECT_TRUE(places.TagMatchingRecords(0, CIndexConditionList(TRUE), *all));
-    ASSERT_EQ(messages.Texts().size(), 2u);
-    EXPECT_EQ(messages.Texts()[1].rfind("6 cavies tagged.", 0), 0u);
+    ASSERT_EQ(messages.Texts().size(), 3u);
+    EXPECT_EQ(messages.Texts()[1].rfind("There is already 1 tagged cavy.", 0), 0u) << messages.Texts()[1];
+    EXPECT_EQ(messages.Texts()[2].rfind("6 cavies tagged.", 0), 0u);
     EXPECT_EQ(doc.m_first.m_tagged.GetCount(), 6);
+}
+
+TEST_F(RecordViewPlaces, TaggingAsksWhetherToUntagThePreviouslyTaggedRecords)
+{
+    CRecordIndex* all = FindRecordIndex(doc.m_first, "");
+    doc.m_first.SetTag(0, TRUE);
+    doc.m_first.SetTag(1, TRUE);
+    struct Case
+    {
+        int answer;
+        BOOL tagged;
+        std::vector<int> tags;
+    } cases[] = {
+        {IDCANCEL, FALSE, {0, 1}},
+        {IDYES, TRUE, {5}},
+    };
+    for (const Case& c : cases) {
+        CMessageRecorder messages(c.answer);
+        EXPECT_EQ(places.TagMatchingRecords(0, CNamedLike("Zara"), *all), c.tagged) << c.answer;
+        ASSERT_FALSE(messages.Texts().empty());
+        EXPECT_EQ(
+            messages.Texts()[0],
+            "There are already 2 tagged cavies.\n\nDo you want to untag the previously tagged cavies first?");
+        std::vector<int> tags;
+        for (int r = 0; r < 6; ++r)
+            if (doc.m_first.m_tagged.Contains(r)) tags.push_back(r);
+        EXPECT_EQ(tags, c.tags) << c.answer;
+    }
 }
 
 } // namespace
