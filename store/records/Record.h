@@ -23,7 +23,9 @@ class CFieldConditionList;
 class CIndexConditionList;
 class CNamedStringMap;
 class CSortItemList;
+class CRecordCommandTable;
 class CRecordIndex;
+class CRecordMenu;
 class CRecordSchema;
 class CRegister;
 class CRegisterHook;
@@ -208,6 +210,50 @@ public:
     // the lookup (every register does as it is attached), else the schema's.
     using CFieldNamer = CString (*)(const CRegister& reg, int fieldId);
     static void SetFieldNamer(CFieldNamer namer);
+
+    // Menus. The record's items of the record list's context menu: the type's record commands and
+    // related-record commands, then the commands every record has (AddCommonRecordCommands).
+    virtual void BuildRecordMenu(CRecordMenu& menu, CRecordCommandTable& table);
+    // What BuildRecordPopupMenu puts into the popup of this record.
+    enum ERecordPopupFlags
+    {
+        kPopupTitled = 1,
+        kPopupGoTo = 2,
+        kPopupCommon = 4,
+        kPopupTag = 8,
+        kPopupRecordCommands = 16,
+        kPopupRelatedCommands = 32,
+    };
+    // The popup of this record in another record's menu: after a separator when the menu has items,
+    // Go To and Tag as the flags ask and always Update, each an entry of the table on this record, with
+    // the record's title in their texts under kPopupTitled (else the commands' own texts); then the
+    // type's record commands, its related-record commands and the common commands as the flags ask.
+    virtual void BuildRecordPopupMenu(CRecordMenu& menu, CRecordCommandTable& table, int flags);
+    // The type's items on this record, and those leading to its related records; the base has none.
+    virtual void AddRecordCommands(CRecordMenu& menu, CRecordCommandTable& table) {}
+    virtual void AddRelatedRecordCommands(CRecordMenu& menu, CRecordCommandTable& table) {}
+    // The type's items of the context menu whatever the record, asked of the prototype; none in the base.
+    virtual void AddTypeMenuCommands(CRecordMenu& menu) {}
+    // The type's items of the main window's menus as each opens, asked of the current record or, without
+    // one, of the prototype: the Tools menu and its "Advanced" popup; the Record menu, its "More Data
+    // Entry Options" popup and its "Advanced" popup; the Tag menu and its "Advanced" popup. Items on other
+    // records are entries of the table. The base adds none.
+    virtual void AddMainMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable& table) {}
+    virtual void AddLinkMenuCommands(CRecordMenu& menu, CRecordMenu& dataEntry, CRecordMenu& advanced,
+                                     CRecordCommandTable& table)
+    {
+    }
+    virtual void AddTagMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable& table) {}
+    // Where a record's register stands in the database's register table (-1: nowhere) and the record's
+    // title in menus, as the register library tells them; installed as registers attach.
+    struct CRecordIdentity
+    {
+        int registerIndex = -1;
+        CString title;
+    };
+    using CRecordIdentifier = CRecordIdentity (*)(CRecord& record);
+    static void SetRecordIdentifier(CRecordIdentifier identifier);
+    CRecordIdentity GetIdentity();
 
     // The conditions that select a contact of the given title, forenames and surname, an empty part
     // selecting an empty field; FALSE for a type that is no contact. Asked of the contact register's

@@ -44,6 +44,15 @@ int CRegister::Attach(CRegisterTable& table, const CRecordSchema& schema)
 {
     // Records name their fields as their register does (Field Names); the lookup is this library's.
     CRecord::SetFieldNamer([](const CRegister& reg, int fieldId) { return reg.GetFieldName(fieldId); });
+    // Menus name a record by its name and send commands to it by its register's place in the table.
+    CRecord::SetRecordIdentifier([](CRecord& record) {
+        CRecord::CRecordIdentity identity;
+        if (CRegister* reg = record.m_pRegister) {
+            identity.registerIndex = reg->GetTypeIndex();
+            if (record.m_nRecordNumber >= 0) identity.title = reg->GetRecordName(record.m_nRecordNumber);
+        }
+        return identity;
+    });
     m_pSchema = &schema;
     m_pRecordClass = schema.m_pRecordClass;
     m_nBarPictures[0] = schema.m_nBarPictures[0];

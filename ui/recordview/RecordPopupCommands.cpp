@@ -9,7 +9,7 @@ void CRecordPopupCommands::Reset()
 {
     m_pDocument = nullptr;
     m_pParent = nullptr;
-    m_entries.clear();
+    CRecordCommandTable::Reset();
 }
 
 void CRecordPopupCommands::SetDocument(CRegistersDocument* pDocument, CWnd* pParent)
@@ -18,17 +18,11 @@ void CRecordPopupCommands::SetDocument(CRegistersDocument* pDocument, CWnd* pPar
     m_pParent = pParent;
 }
 
-int CRecordPopupCommands::Add(UINT command, int registerIndex, int r)
-{
-    m_entries.push_back({command, registerIndex, r});
-    return GetLastId();
-}
-
 BOOL CRecordPopupCommands::Dispatch(UINT popupId, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
-    const long long index = (long long)popupId - kFirstId;
-    if (index < 0 || index >= (long long)m_entries.size() || m_pDocument == nullptr) return FALSE;
-    const SEntry& entry = m_entries[size_t(index)];
+    const SEntry* found = Find(popupId);
+    if (!found || m_pDocument == nullptr) return FALSE;
+    const SEntry& entry = *found;
     if (entry.registerIndex < 0 || entry.registerIndex >= m_pDocument->GetRegisterCount()) return FALSE;
     CRegister* reg = m_pDocument->GetRegister(entry.registerIndex);
     // The record may have been deleted since the popup was built.

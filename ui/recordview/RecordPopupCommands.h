@@ -4,38 +4,23 @@
 
 #include "platform/base/CmdTarget.h"
 #include "platform/base/Types.h"
-
-#include <vector>
+#include "store/records/RecordCommandTable.h"
 
 class CRegistersDocument;
 class CWnd;
 
-class CRecordPopupCommands
+class CRecordPopupCommands : public CRecordCommandTable
 {
 public:
-    static constexpr int kFirstId = 55000;
-
     // Forgets the document and every entry; the next entry gets kFirstId.
-    void Reset();
+    void Reset() override;
     // The document whose registers the entries name, and the parent of the entry windows opened.
     void SetDocument(CRegistersDocument* pDocument, CWnd* pParent = nullptr);
-    // A new entry sending the record command to record `r` of the register; returns its popup id.
-    int Add(UINT command, int registerIndex, int r);
     // Runs or updates the entry of the popup id. FALSE for an id that is not the table's, without a
     // document, while the document's updates are locked, or when the record is no longer stored.
     BOOL Dispatch(UINT popupId, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
 
-    int GetLastId() const { return kFirstId + int(m_entries.size()) - 1; }
-
 private:
-    struct SEntry
-    {
-        UINT command;
-        int registerIndex;
-        int record;
-    };
-
     CRegistersDocument* m_pDocument = nullptr;
     CWnd* m_pParent = nullptr;
-    std::vector<SEntry> m_entries;
 };
