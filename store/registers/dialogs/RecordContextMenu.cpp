@@ -1,26 +1,18 @@
 #include "store/registers/dialogs/RecordContextMenu.h"
 
-#include "platform/gui/Menu.h"
 #include "resources/records.h"
+#include "store/records/Record.h"
+#include "store/registers/Register.h"
+#include "store/registers/dialogs/MyRecordMenu.h"
+#include "ui/controls/gui/MyMenu.h"
 
-namespace {
-
-CRecordMenuBuilder g_recordMenuBuilder = nullptr;
-
-} // namespace
-
-CRecordMenuBuilder SetRecordMenuBuilder(CRecordMenuBuilder builder)
+void BuildRecordContextMenu(CRegister& reg, CRecord* pRecord, CMyMenu& menu, CRecordCommandTable& table)
 {
-    CRecordMenuBuilder previous = g_recordMenuBuilder;
-    g_recordMenuBuilder = builder;
-    return previous;
-}
-
-void BuildRecordContextMenu(CRegister& reg, CRecord* pRecord, CMenu& menu, CRecordCommandTable* pTable)
-{
-    if (g_recordMenuBuilder) g_recordMenuBuilder(reg, pRecord, menu, pTable);
-    if (menu.GetMenuItemCount() > 0) menu.AppendMenu(MF_SEPARATOR);
+    CMyRecordMenu items(menu);
+    if (pRecord) pRecord->BuildRecordMenu(items, table);
+    if (CRecord* prototype = reg.GetPrototype()) prototype->AddTypeMenuCommands(items);
+    if (menu.GetItemCount() > 0) menu.AppendSeparator();
     CString text;
     text.LoadString(IDS_ADD_RECORD_MENU);
-    menu.AppendMenu(MF_STRING, ID_RECORD_ADD, text);
+    menu.AppendCommand(MF_STRING, ID_RECORD_ADD, 0, text);
 }

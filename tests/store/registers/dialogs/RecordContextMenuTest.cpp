@@ -1,8 +1,14 @@
-#include "platform/gui/Menu.h"
+#include "resources/record_list.h"
 #include "resources/records.h"
 #include "store/records/Record.h"
+#include "store/records/RecordCommandTable.h"
+#include "store/records/RecordMenu.h"
 #include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
+#include "store/registers/dialogs/MyRecordMenu.h"
 #include "store/registers/dialogs/RecordContextMenu.h"
+#include "store/schema/RecordSchema.h"
+#include "ui/controls/gui/MyMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +16,51 @@
 
 namespace {
 
-constexpr UINT kMenuRecordCommand = 40001;
+constexpr UINT kPedigreeCommand = 40001;
+constexpr UINT kWizardCommand = 40002;
 
-std::vector<UINT> MenuIds(const CMenu& menu)
+const CRecordSchema& MenuSchema();
+
+// A record type with one record command and one command for the type as a whole; the record's popup
+// shows the record's title.
+class CMenuRecord : public CRecord
+{
+    DECLARE_DYNCREATE(CMenuRecord)
+public:
+    CMenuRecord()
+    {
+        m_pSchema = &MenuSchema();
+        SizeValueArrays();
+    }
+    CRecord* Clone() const override { return nullptr; }
+    void AddRecordCommands(CRecordMenu& menu, CRecordCommandTable&) override
+    {
+        menu.AppendCommand(kPedigreeCommand, 0, "Pedigree");
+    }
+    void AddTypeMenuCommands(CRecordMenu& menu) override
+    {
+        if (menu.GetItemCount() > 0) menu.AppendSeparator();
+        menu.AppendCommand(kWizardCommand, 0, "Wizard...");
+    }
+};
+IMPLEMENT_DYNCREATE(CMenuRecord, CRecord)
+
+const CRecordSchema& MenuSchema()
+{
+    static CRecordSchema* schema = [] {
+        auto* made = new CRecordSchema;
+        made->AddUserFlagFields();
+        made->SetNameFormat("Bramble");
+        made->Finish();
+        made->m_nRecordTag = 0x9C;
+        made->m_nRecordVersion = 1;
+        made->m_pRecordClass = RUNTIME_CLASS(CMenuRecord);
+        return made;
+    }();
+    return *schema;
+}
+
+std::vector<UINT> MenuIds(const CMyMenu& menu)
 {
     std::vector<UINT> ids;
     for (int n = 0; n < menu.GetMenuItemCount(); ++n)
@@ -20,44 +68,73 @@ std::vector<UINT> MenuIds(const CMenu& menu)
     return ids;
 }
 
-class CMenuRecord : public CRecord
+TEST(RecordContextMenu, HoldsTheRecordsItemsAndTheTypesThenAddRecord)
 {
-public:
-    CRecord* Clone() const override { return nullptr; }
-};
+    CRegisterTable table;
+    CRegister reg;
+    reg.Attach(table, MenuSchema());
+    std::unique_ptr<CRecord> record(reg.CreateRecordObject());
+    CRecordCommandTable commands;
 
-// Only a record in hand has entries of its own; the type adds none.
-void RecordOnlyMenu(CRegister&, CRecord* pRecord, CMenu& menu, CRecordCommandTable*)
-{
-    if (pRecord) menu.AppendMenu(MF_STRING, kMenuRecordCommand, "Pedigree");
+    CMyMenu withRecord;
+    ASSERT_TRUE(withRecord.CreatePopupMenu());
+    BuildRecordContextMenu(reg, record.get(), withRecord, commands);
+    EXPECT_EQ(MenuIds(withRecord),
+              (std::vector<UINT>{kPedigreeCommand, 0, ID_RECORD_DUPLICATE, ID_RECORD_UPDATE, ID_RECORD_DELETE,
+                                 ID_TAG_RECORD, 0, kWizardCommand, 0, ID_RECORD_ADD}));
+    CString text;
+    withRecord.GetItemText(UINT(withRecord.GetItemCount() - 1), text, MF_BYPOSITION);
+    EXPECT_EQ(text, "Add Record...");
+
+    CMyMenu withoutRecord;
+    ASSERT_TRUE(withoutRecord.CreatePopupMenu());
+    BuildRecordContextMenu(reg, nullptr, withoutRecord, commands);
+    EXPECT_EQ(MenuIds(withoutRecord), (std::vector<UINT>{kWizardCommand, 0, ID_RECORD_ADD}));
 }
 
-TEST(RecordContextMenu, EndsWithAddRecordAfterASeparatorWhenEntriesCame)
+TEST(RecordContextMenu, ARecordsPopupShowsTheCommandsOwnTextsUnlessTitled)
 {
+    CRegisterTable table;
     CRegister reg;
-    CMenuRecord record;
-    CRecord* const someRecord = &record;
+    reg.Attach(table, MenuSchema());
+    CRecord* record = reg.CreateRecordObject();
+    reg.m_allocated.Add(0);
+    reg.PlaceRecord(CRegister::kAddRecord, 0, record);
+    CRecordCommandTable commands;
     struct Case
     {
-        CRecordMenuBuilder builder;
-        CRecord* record;
-        std::vector<UINT> ids;
+        int flags;
+        std::vector<CString> texts;
     } cases[] = {
-        {nullptr, someRecord, {ID_RECORD_ADD}},
-        {RecordOnlyMenu, nullptr, {ID_RECORD_ADD}},
-        {RecordOnlyMenu, someRecord, {kMenuRecordCommand, 0, ID_RECORD_ADD}},
+        {0, {"Update Record..."}},
+        {CRecord::kPopupTitled | CRecord::kPopupGoTo | CRecord::kPopupTag,
+         {"Go To Bramble", "Tag Bramble", "Update Bramble"}},
+        {CRecord::kPopupGoTo | CRecord::kPopupTag, {"Go To Record", "Tag Record", "Update Record..."}},
     };
     for (const Case& c : cases) {
-        const CRecordMenuBuilder previous = SetRecordMenuBuilder(c.builder);
-        CMenu menu;
+        CMyMenu menu;
         ASSERT_TRUE(menu.CreatePopupMenu());
-        BuildRecordContextMenu(reg, c.record, menu, nullptr);
-        SetRecordMenuBuilder(previous);
-        EXPECT_EQ(MenuIds(menu), c.ids);
-        CString text;
-        menu.GetMenuString(ID_RECORD_ADD, text, MF_BYCOMMAND);
-        EXPECT_EQ(text, "Add Record...");
+        CMyRecordMenu items(menu);
+        std::unique_ptr<CRecordMenu> popup = items.CreatePopup();
+        record->BuildRecordPopupMenu(*popup, commands, c.flags);
+        items.AppendPopup(std::move(popup), "Sire", -1);
+        auto* sub = DynamicDowncast<CMyMenu>(menu.GetSubMenu(0));
+        ASSERT_NE(sub, nullptr);
+        std::vector<CString> texts;
+        for (int n = 0; n < sub->GetMenuItemCount(); ++n) {
+            CString text;
+            sub->GetItemText(UINT(n), text, MF_BYPOSITION);
+            texts.push_back(text);
+        }
+        EXPECT_EQ(texts, c.texts) << c.flags;
+        EXPECT_EQ(menu.GetMenuState(0, MF_BYPOSITION) & MF_GRAYED, 0u);
     }
+    // An empty popup goes in greyed.
+    CMyMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    CMyRecordMenu items(menu);
+    items.AppendPopup(items.CreatePopup(), "Line", -1);
+    EXPECT_NE(menu.GetMenuState(0, MF_BYPOSITION) & MF_GRAYED, 0u);
 }
 
 } // namespace
