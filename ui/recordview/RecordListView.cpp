@@ -29,6 +29,7 @@ ON_CBN_SELCHANGE(IDC_RV_SELECTOR, &CRecordListView::OnIndexChosen)
 ON_EN_CHANGE(IDC_RV_QUICK_SEARCH, &CRecordListView::OnQuickSearchChange)
 ON_MESSAGE(WM_QUICKSEARCH, &CRecordListView::OnQuickSearch)
 ON_NOTIFY(LWN_ACTIVATE, IDC_RV_LIST, &CRecordListView::OnListActivate)
+ON_NOTIFY(LWN_RECORDCELL, IDC_RV_LIST, &CRecordListView::OnListRecordCell)
 ON_NOTIFY(LWN_SELCHANGE, IDC_RV_LIST, &CRecordListView::OnListSelChange)
 END_MESSAGE_MAP()
 
@@ -316,6 +317,7 @@ BOOL CRecordListView::PlaceContent(CRect& rc)
 
 BOOL CRecordListView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
+    if (m_menuCommands.Dispatch(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     // The Record menu opens with the update of Find Next, the Tag menu with that of Untag All Records:
     // their record-dependent tails are rebuilt then, and the items' own handlers still answer.
     if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra && m_pRegister &&

@@ -7,8 +7,10 @@
 #include "platform/gui/Edit.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/lists/gui/RecordColumnListWnd.h"
+#include "ui/recordview/RecordPopupCommands.h"
 #include "ui/recordview/RecordViewBase.h"
 
+class CMyPopupMenu;
 class CRecord;
 class CRecordIndex;
 class CRegistersDocument;
@@ -55,7 +57,12 @@ public:
     void DeleteCurrentRecord();
     void DeleteRecords();
 
-    // The entry commands go to their command objects, the rest to the message map.
+    // The record list's context menu for record r (kNoRecord: none), its items on other records
+    // entries of the view's menu commands, which are emptied first.
+    void BuildContextMenu(int r, CMyPopupMenu& menu);
+
+    // The items of the context menu on other records come first, then the entry commands go to their
+    // command objects, the rest to the message map.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
     void RefreshCurrentRecord() override { SyncCurrentRecord(); }
@@ -82,6 +89,8 @@ protected:
     LRESULT OnQuickSearch(WPARAM wParam, LPARAM lParam);
     void OnListActivate(NMHDR* pNotify, LRESULT* pResult);
     void OnListSelChange(NMHDR* pNotify, LRESULT* pResult);
+    // Shows the context menu of a row's record (or of no record) and sends the chosen command.
+    void OnListRecordCell(NMHDR* pNotify, LRESULT* pResult);
 
     DECLARE_MESSAGE_MAP()
 
@@ -95,6 +104,8 @@ private:
     // fallback). FALSE when there is no index to show.
     BOOL RefillChooser();
 
+    // The ids of the context menu's items on other records, from their menu's building to its command.
+    CRecordPopupCommands m_menuCommands;
     CString m_strActiveIndexName;
     BOOL m_bChooserBusy = FALSE;
     CString m_strQuickSearch;

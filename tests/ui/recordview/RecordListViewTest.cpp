@@ -22,6 +22,7 @@
 #include "tests/support/ModalDialogs.h"
 #include "tests/ui/views/ViewTestFrame.h"
 #include "text/gui/SystemColours.h"
+#include "ui/controls/gui/MyPopupMenu.h"
 #include "ui/lists/gui/RecordListWnd.h"
 #include "platform/gui/Menu.h"
 #include "ui/recordview/RecordMenus.h"
@@ -316,6 +317,26 @@ TEST_F(RecordListView, TagRecordOnTheCurrentRecordTogglesItsTagAndCheck)
     EXPECT_TRUE(script.requests.empty());
     EXPECT_TRUE(messages.Texts().empty());
     EXPECT_EQ(doc.m_cavies.m_tagged.GetCount(), 2);
+}
+
+TEST_F(RecordListView, TheContextMenuHoldsTheRecordsCommandsThenAddRecord)
+{
+    const auto ids = [](const CMyPopupMenu& menu) {
+        std::vector<UINT> listed;
+        for (int n = 0; n < menu.GetMenuItemCount(); ++n)
+            listed.push_back(menu.GetMenuItemID(n));
+        return listed;
+    };
+    CMyPopupMenu onRecord;
+    view->BuildContextMenu(3, onRecord);
+    EXPECT_EQ(ids(onRecord), (std::vector<UINT>{ID_RECORD_DUPLICATE, ID_RECORD_UPDATE, ID_RECORD_DELETE,
+                                                ID_TAG_RECORD, 0, ID_RECORD_ADD}));
+    // Below the rows, or on a number that is no stored record, only Add Record is offered.
+    for (int r : {int(CRecordListView::kNoRecord), 17}) {
+        CMyPopupMenu below;
+        view->BuildContextMenu(r, below);
+        EXPECT_EQ(ids(below), (std::vector<UINT>{ID_RECORD_ADD})) << r;
+    }
 }
 
 int g_menuRecord = -2;
