@@ -28,6 +28,8 @@ class CRecordIndex;
 class CRecordMenu;
 class CRecordSchema;
 class CRegister;
+class CTabContainer;
+struct CCreateContext;
 class CRegisterHook;
 class CRecordEntryWindow;
 class CWnd;
@@ -244,6 +246,12 @@ public:
     {
     }
     virtual void AddTagMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable& table) {}
+    // The pages of the record type's view in the record window's page container. The base appends the
+    // form page with an empty title, through the page maker the views library installs (none: no page).
+    virtual void AddViewPages(CTabContainer& container, CCreateContext* context);
+    using CFormPageAdder = void (*)(CTabContainer& container, LPCTSTR title, CCreateContext* context);
+    static void SetFormPageAdder(CFormPageAdder adder);
+
     // Where a record's register stands in the database's register table (-1: nowhere) and the record's
     // title in menus, as the register library tells them; installed as registers attach.
     struct CRecordIdentity
