@@ -322,10 +322,13 @@ BOOL CRecordListView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLER
     // their record-dependent tails are rebuilt then, and the items' own handlers still answer.
     if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra && m_pRegister &&
         (nID == ID_RECORD_FIND_NEXT || nID == ID_TAG_UNTAG_ALL)) {
-        if (CMenu* menu = static_cast<CCmdUI*>(pExtra)->m_pMenu)
+        if (CMenu* menu = static_cast<CCmdUI*>(pExtra)->m_pMenu) {
+            m_menuCommands.Reset();
+            m_menuCommands.SetDocument(GetRegistersDocument(), GetParentFrame());
             RebuildRecordMenu(*menu,
                               nID == ID_RECORD_FIND_NEXT ? ERecordMainMenu::Record : ERecordMainMenu::Tag,
-                              *m_pRegister, GetCurrentRecordNumber());
+                              *m_pRegister, GetCurrentRecordNumber(), m_menuCommands);
+        }
     }
     if (const SRecordEntryCommand* entry = FindRecordEntryCommand(nID)) {
         CRecordEntryCommand command(*this, *entry);

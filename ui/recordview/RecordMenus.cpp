@@ -2,10 +2,12 @@
 
 #include "platform/gui/Menu.h"
 #include "resources/record_list.h"
+#include "store/records/Record.h"
+#include "store/registers/RecordPtr.h"
+#include "store/registers/Register.h"
+#include "store/registers/dialogs/MyRecordMenu.h"
 
 namespace {
-
-RecordMainMenuBuilder g_builder = nullptr;
 
 // The Record menu's popup of further entry styles.
 constexpr int kDataEntryPosition = 6;
@@ -40,14 +42,34 @@ BOOL IsSeparatorAt(const CMenu& menu, int position)
     return position >= 0 && (menu.GetMenuState(UINT(position), MF_BYPOSITION) & MF_SEPARATOR) != 0;
 }
 
-} // namespace
-
-void SetRecordMainMenuBuilder(RecordMainMenuBuilder builder)
+// The current record's items for the menu, or the record type's without one.
+void AddRecordItems(CMenu& menu, ERecordMainMenu which, CRegister& reg, int r, CMenu* dataEntry,
+                    CMenu& advanced, CRecordCommandTable& table)
 {
-    g_builder = builder;
+    // Held while it adds its items: naming linked records may trim the register's cache.
+    CRecordPtr held;
+    if (r >= 0 && r < CRegister::kNoRecord && reg.m_allocated.Contains(r)) held.Bind(&reg, r);
+    CRecord* record = held.Get() ? held.Get() : reg.GetPrototype();
+    if (!record) return;
+    CMyRecordMenu items(menu);
+    CMyRecordMenu advancedItems(advanced);
+    if (which == ERecordMainMenu::Tag) {
+        record->AddTagMenuCommands(items, advancedItems, table);
+        return;
+    }
+    // A Record menu without "More Data Entry Options" gives the record a popup that nobody shows.
+    CMenu unshown;
+    if (!dataEntry) {
+        unshown.CreatePopupMenu();
+        dataEntry = &unshown;
+    }
+    CMyRecordMenu dataEntryItems(*dataEntry);
+    record->AddLinkMenuCommands(items, dataEntryItems, advancedItems, table);
 }
 
-void RebuildRecordMenu(CMenu& menu, ERecordMainMenu which, CRegister& reg, int r)
+} // namespace
+
+void RebuildRecordMenu(CMenu& menu, ERecordMainMenu which, CRegister& reg, int r, CRecordCommandTable& table)
 {
     const BOOL recordMenu = which == ERecordMainMenu::Record;
     const int tailStart = FindSeparator(menu, recordMenu ? 2 : 3);
@@ -72,7 +94,7 @@ void RebuildRecordMenu(CMenu& menu, ERecordMainMenu which, CRegister& reg, int r
     CMenu* dataEntry = recordMenu ? menu.GetSubMenu(kDataEntryPosition) : nullptr;
     if (dataEntry) TrimAtSeparator(*dataEntry, 1);
 
-    if (g_builder) g_builder(reg, r, which, menu, dataEntry, *advancedMenu);
+    AddRecordItems(menu, which, reg, r, dataEntry, *advancedMenu, table);
 
     if (!IsSeparatorAt(menu, menu.GetMenuItemCount() - 1)) menu.AppendMenu(MF_SEPARATOR);
     const UINT state = advancedMenu->GetMenuItemCount() == 0 ? MF_GRAYED : 0;

@@ -1,9 +1,11 @@
 #pragma once
-// CMyRecordMenu: the program's owner-drawn menu as a record fills it. Items keep the base command they
-// stand for (the record command of a record command table entry), whose image and menu text they show.
+// CMyRecordMenu: a menu of the program as a record fills it. On the program's owner-drawn menu
+// (CMyMenu) items keep the base command they stand for (the record command of a record command table
+// entry), whose image and menu text they show; on a plain menu they get the base command's menu text.
 
 #include "store/records/RecordMenu.h"
 
+class CMenu;
 class CMyMenu;
 
 class CMyRecordMenu : public CRecordMenu
@@ -11,7 +13,8 @@ class CMyRecordMenu : public CRecordMenu
 public:
     // Fills `menu`, which stays the caller's. The first one made registers the menu texts of the commands
     // on a given record, which no main menu holds.
-    explicit CMyRecordMenu(CMyMenu& menu);
+    explicit CMyRecordMenu(CMenu& menu);
+    ~CMyRecordMenu() override;
 
     int GetItemCount() const override;
     void AppendSeparator() override;
@@ -19,12 +22,12 @@ public:
     std::unique_ptr<CRecordMenu> CreatePopup() override;
     void AppendPopup(std::unique_ptr<CRecordMenu> popup, LPCTSTR caption, int imageCommand) override;
 
-    CMyMenu& GetMenu() const { return m_menu; }
-
 private:
     // A popup made by CreatePopup owns its menu until it is appended.
-    CMyRecordMenu(CMyMenu& menu, std::unique_ptr<CMyMenu> owned);
+    CMyRecordMenu(CMenu& menu, std::unique_ptr<CMenu> owned);
 
-    CMyMenu& m_menu;
-    std::unique_ptr<CMyMenu> m_pOwned;
+    CMenu& m_menu;
+    // The same menu when it is owner-drawn, else null.
+    CMyMenu* m_pMyMenu;
+    std::unique_ptr<CMenu> m_pOwned;
 };

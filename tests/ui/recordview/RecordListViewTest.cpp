@@ -339,22 +339,23 @@ TEST_F(RecordListView, TheContextMenuHoldsTheRecordsCommandsThenAddRecord)
     }
 }
 
-int g_menuRecord = -2;
-
 TEST_F(RecordListView, OpeningTheRecordMenuRebuildsItForTheCurrentRecord)
 {
-    SetRecordMainMenuBuilder(
-        [](CRegister&, int r, ERecordMainMenu, CMenu&, CMenu*, CMenu&) { g_menuRecord = r; });
     view->m_list.SetCurrentRecord(4);
     view->SyncCurrentRecord();
     CMenu bar;
     ASSERT_TRUE(bar.LoadMenu(IDR_RECORD_MENUS));
+    CMenu& record = *bar.GetSubMenu(0);
+    const int items = record.GetMenuItemCount();
     CEnableState state;
     state.m_nID = ID_RECORD_FIND_NEXT;
-    state.m_pMenu = bar.GetSubMenu(0);
-    view->OnCmdMsg(ID_RECORD_FIND_NEXT, int(CN_UPDATE_COMMAND_UI), &state, nullptr);
-    EXPECT_EQ(g_menuRecord, 4);
-    SetRecordMainMenuBuilder(nullptr);
+    state.m_pMenu = &record;
+    for (int opening = 0; opening < 2; ++opening)
+        view->OnCmdMsg(ID_RECORD_FIND_NEXT, int(CN_UPDATE_COMMAND_UI), &state, nullptr);
+    // The herd's records add nothing: the tail stays a separator and "Advanced".
+    ASSERT_EQ(record.GetMenuItemCount(), items);
+    EXPECT_EQ(record.GetMenuItemID(items - 2), 0u);
+    EXPECT_NE(record.GetSubMenu(items - 1), nullptr);
 }
 
 TEST_F(RecordListView, Picture)

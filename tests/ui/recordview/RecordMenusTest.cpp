@@ -4,7 +4,12 @@
 
 #include "platform/gui/Menu.h"
 #include "resources/record_list.h"
+#include "store/records/Record.h"
+#include "store/records/RecordCommandTable.h"
+#include "store/records/RecordMenu.h"
 #include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
+#include "store/schema/RecordSchema.h"
 #include "tests/support/ModalDialogs.h"
 
 #include <QMenu>
@@ -19,18 +24,50 @@ constexpr UINT kDataEntryItem = 55200;
 
 int g_lastRecord = -2;
 
+const CRecordSchema& MainMenuSchema();
+
 // A record type that adds one item of the record to each menu it is given, after a separator where
 // the fixed items end.
-void AddTestItems(CRegister&, int r, ERecordMainMenu, CMenu& menu, CMenu* pDataEntry, CMenu& advanced)
+class CMainMenuRecord : public CRecord
 {
-    g_lastRecord = r;
-    menu.AppendMenu(MF_STRING, kRecordItem + UINT(r % 100), "Record item");
-    advanced.AppendMenu(MF_SEPARATOR);
-    advanced.AppendMenu(MF_STRING, kAdvancedItem, "Advanced item");
-    if (pDataEntry) {
-        pDataEntry->AppendMenu(MF_SEPARATOR);
-        pDataEntry->AppendMenu(MF_STRING, kDataEntryItem, "Data entry item");
+    DECLARE_DYNCREATE(CMainMenuRecord)
+public:
+    CMainMenuRecord()
+    {
+        m_pSchema = &MainMenuSchema();
+        SizeValueArrays();
     }
+    CRecord* Clone() const override { return nullptr; }
+    void AddLinkMenuCommands(CRecordMenu& menu, CRecordMenu& dataEntry, CRecordMenu& advanced,
+                             CRecordCommandTable& table) override
+    {
+        AddTagMenuCommands(menu, advanced, table);
+        dataEntry.AppendSeparator();
+        dataEntry.AppendCommand(kDataEntryItem, 0, "Data entry item");
+    }
+    void AddTagMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable&) override
+    {
+        g_lastRecord = m_nRecordNumber;
+        menu.AppendCommand(kRecordItem + UINT(m_nRecordNumber % 100), 0, "Record item");
+        advanced.AppendSeparator();
+        advanced.AppendCommand(kAdvancedItem, 0, "Advanced item");
+    }
+};
+IMPLEMENT_DYNCREATE(CMainMenuRecord, CRecord)
+
+const CRecordSchema& MainMenuSchema()
+{
+    static CRecordSchema* schema = [] {
+        auto* made = new CRecordSchema;
+        made->AddUserFlagFields();
+        made->SetNameFormat("Cavy");
+        made->Finish();
+        made->m_nRecordTag = 0x9E;
+        made->m_nRecordVersion = 1;
+        made->m_pRecordClass = RUNTIME_CLASS(CMainMenuRecord);
+        return made;
+    }();
+    return *schema;
 }
 
 class RecordMenus : public ::testing::Test
@@ -39,9 +76,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(bar.LoadMenu(IDR_RECORD_MENUS));
-        SetRecordMainMenuBuilder(AddTestItems);
+        reg.Attach(table, MainMenuSchema());
+        for (int r : {3, 7}) {
+            reg.m_allocated.Add(r);
+            reg.PlaceRecord(CRegister::kAddRecord, r, reg.CreateRecordObject());
+        }
     }
-    void TearDown() override { SetRecordMainMenuBuilder(nullptr); }
 
     // The ids of the menu's items; -1 for a popup, 0 for a separator.
     static std::vector<int> Ids(const CMenu& menu)
@@ -53,7 +93,9 @@ protected:
     }
 
     CMenu bar;
+    CRegisterTable table;
     CRegister reg;
+    CRecordCommandTable commands;
 };
 
 TEST_F(RecordMenus, OpeningTheRecordMenuTwiceLeavesOneTail)
@@ -61,7 +103,7 @@ TEST_F(RecordMenus, OpeningTheRecordMenuTwiceLeavesOneTail)
     CMenu& record = *bar.GetSubMenu(0);
     const int fixed = record.GetMenuItemCount() - 1; // every item but "Advanced"
     for (int opening = 0; opening < 2; ++opening)
-        RebuildRecordMenu(record, ERecordMainMenu::Record, reg, 7);
+        RebuildRecordMenu(record, ERecordMainMenu::Record, reg, 7, commands);
     const std::vector<int> ids = Ids(record);
     ASSERT_EQ(int(ids.size()), fixed + 3);
     EXPECT_EQ(ids[size_t(fixed)], int(kRecordItem + 7));
@@ -79,8 +121,8 @@ TEST_F(RecordMenus, OpeningTheRecordMenuTwiceLeavesOneTail)
                                                 int(kDataEntryItem)}));
     EXPECT_FALSE(record.GetMenuState(UINT(fixed + 2), MF_BYPOSITION) & MF_GRAYED);
 
-    RebuildRecordMenu(record, ERecordMainMenu::Record, reg, CRegister::kNoRecord);
-    EXPECT_EQ(g_lastRecord, CRegister::kNoRecord) << "without a record the record type adds its items";
+    RebuildRecordMenu(record, ERecordMainMenu::Record, reg, CRegister::kNoRecord, commands);
+    EXPECT_EQ(g_lastRecord, CRecord::kNoRecordNumber) << "without a record the record type adds its items";
     EXPECT_EQ(record.GetMenuItemCount(), fixed + 3);
     record.GetQMenu()->adjustSize();
     SaveWidgetShot(record.GetQMenu(), "record_menu");
@@ -90,21 +132,22 @@ TEST_F(RecordMenus, TheTagMenuKeepsItsThirdSeparatorAndAnEmptyAdvancedIsGrey)
 {
     CMenu& tag = *bar.GetSubMenu(1);
     const int fixed = tag.GetMenuItemCount() - 1;
-    RebuildRecordMenu(tag, ERecordMainMenu::Tag, reg, 3);
-    RebuildRecordMenu(tag, ERecordMainMenu::Tag, reg, 3);
+    RebuildRecordMenu(tag, ERecordMainMenu::Tag, reg, 3, commands);
+    RebuildRecordMenu(tag, ERecordMainMenu::Tag, reg, 3, commands);
+    EXPECT_EQ(g_lastRecord, 3);
     EXPECT_EQ(tag.GetMenuItemCount(), fixed + 3);
     EXPECT_EQ(tag.GetSubMenu(fixed + 2)->GetMenuItemCount(), 6) << "four fixed, a separator, the record's";
     tag.GetQMenu()->adjustSize();
     SaveWidgetShot(tag.GetQMenu(), "tag_menu");
 
-    SetRecordMainMenuBuilder(nullptr);
+    CRegister untyped;
     CMenu bare;
     bare.CreatePopupMenu();
     bare.AppendMenu(MF_STRING, 1, "One");
     bare.AppendMenu(MF_SEPARATOR);
     bare.AppendMenu(MF_STRING, 2, "Two");
     bare.AppendMenu(MF_SEPARATOR);
-    RebuildRecordMenu(bare, ERecordMainMenu::Record, reg, 3);
+    RebuildRecordMenu(bare, ERecordMainMenu::Record, untyped, 3, commands);
     ASSERT_EQ(bare.GetMenuItemCount(), 5);
     EXPECT_NE(bare.GetMenuState(4, MF_BYPOSITION) & MF_GRAYED, 0u) << "an empty Advanced is shown disabled";
 }

@@ -137,4 +137,26 @@ TEST(RecordContextMenu, ARecordsPopupShowsTheCommandsOwnTextsUnlessTitled)
     EXPECT_NE(menu.GetMenuState(0, MF_BYPOSITION) & MF_GRAYED, 0u);
 }
 
+TEST(RecordContextMenu, APlainMenuGetsTheCommandsTextsAndOwnsItsPopups)
+{
+    CMenu plain;
+    ASSERT_TRUE(plain.CreatePopupMenu());
+    CMyRecordMenu items(plain);
+    items.AppendCommand(CRecordCommandTable::kFirstId, ID_RECORD_OBJECT_UPDATE, nullptr);
+    items.AppendPopup(items.CreatePopup(), "Line", -1);
+    std::unique_ptr<CRecordMenu> sire = items.CreatePopup();
+    sire->AppendCommand(ID_RECORD_OBJECT_GOTO, 0, "");
+    items.AppendPopup(std::move(sire), "Sire", -1);
+    ASSERT_EQ(items.GetItemCount(), 3);
+    CString text;
+    plain.GetMenuString(0, text, MF_BYPOSITION);
+    EXPECT_EQ(text, "Update Record...");
+    EXPECT_NE(plain.GetMenuState(1, MF_BYPOSITION) & MF_GRAYED, 0u);
+    EXPECT_EQ(plain.GetMenuState(2, MF_BYPOSITION) & MF_GRAYED, 0u);
+    CMenu* sub = plain.GetSubMenu(2);
+    ASSERT_NE(sub, nullptr);
+    sub->GetMenuString(0, text, MF_BYPOSITION);
+    EXPECT_EQ(text, "Go To Record");
+}
+
 } // namespace
