@@ -8,7 +8,6 @@
 #include "store/records/RecordMenu.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
-#include "store/registers/RegisterTable.h"
 #include "store/schema/RecordSchema.h"
 
 namespace {
@@ -17,13 +16,13 @@ namespace {
 constexpr int kLinkedRecordPopup = CRecord::kPopupGoTo | CRecord::kPopupTag | CRecord::kPopupRecordCommands;
 
 // The register a link field of the register's type points to; null for no link or a missing type.
-CRegister* LinkTarget(const CRegister& reg, int fieldId)
+CRegister* LinkedRegisterOf(const CRegister& reg, int fieldId)
 {
     const CRecordSchema* schema = reg.GetSchema();
-    if (!schema || !reg.GetTable() || schema->m_linkFields.IndexOf(fieldId) < 0) return nullptr;
+    if (!schema || schema->m_linkFields.IndexOf(fieldId) < 0) return nullptr;
     const int linkId = schema->m_linkIdByField[fieldId];
     if (linkId < 0 || linkId >= CRecordSchema::kLinkIdCount) return nullptr;
-    return reg.GetTable()->GetAt(schema->m_targetByLinkId[linkId]);
+    return reg.GetSiblingRegister(schema->m_targetByLinkId[linkId]);
 }
 
 // The stored record a link field of the record points to, or kNoRecord.
@@ -46,14 +45,15 @@ struct SReached
 SReached FillLinkedPopup(CRecord& record, CRegister& reg, int fieldId, CRecordMenu& popup,
                          CRecordCommandTable& table)
 {
-    CRegister* target = LinkTarget(reg, fieldId);
+    CRegister* target = LinkedRegisterOf(reg, fieldId);
     const int r = LinkedNumber(record, fieldId, target);
     if (r == CRegister::kNoRecord) return {};
     // Held while its items are built: its register may trim the cache as names are read.
     const CRecordPtr linked(target, r);
     if (!linked.Get()) return {};
     linked->BuildRecordPopupMenu(popup, table, kLinkedRecordPopup);
-    return {target->GetRecordName(r), reg.GetSchema()->m_gotoCommandByField[fieldId]};
+    const int gotoCommand = reg.GetSchema()->m_gotoCommandByField[fieldId];
+    return {target->GetRecordName(r), gotoCommand != 0 ? gotoCommand : -1};
 }
 
 void AppendCommandsPopup(CRecordMenu& menu, UINT captionId, UINT imageCommand,
@@ -83,7 +83,7 @@ void BuildRelatedRecordsMenu(CRecord& record, CRecordMenu& menu, CRecordCommandT
             continue;
         }
         CString caption = reg.GetFieldName(link.field);
-        CRegister* first = LinkTarget(reg, link.field);
+        CRegister* first = LinkedRegisterOf(reg, link.field);
         if (link.secondField != 0 && first) caption += " " + first->GetFieldName(link.secondField);
         std::unique_ptr<CRecordMenu> popup = menu.CreatePopup();
         SReached reached;

@@ -120,10 +120,10 @@ TEST_F(RecordMenus, LinkedRecordsGetPopupsOfTheirItemsAndEmptyLinksDisabledOnes)
                              {kTestSireLink, kTestSireLink},
                              {kTestSireLink, kTestLineLink}});
     const std::vector<std::string> expected{
-        "Sire (" + Name(2) + ") #0 {55000/33220 ; 55001/33244 ; 55002/33230 }",
+        "Sire (" + Name(2) + ") #-1 {55000/33220 ; 55001/33244 ; 55002/33230 }",
         "-",
         "Line #-1 disabled {}",
-        "Sire Sire (" + Name(1) + ") #0 {55003/33220 ; 55004/33244 ; 55005/33230 }",
+        "Sire Sire (" + Name(1) + ") #-1 {55003/33220 ; 55004/33244 ; 55005/33230 }",
         "Sire Line #-1 disabled {}",
     };
     EXPECT_EQ(menu.items, expected);
