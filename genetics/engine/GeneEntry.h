@@ -4,7 +4,10 @@
 // plain 32-byte records in the innermost loops of mating prediction.
 
 #include "platform/base/String.h"
+#include "platform/base/Array.h"
 #include "platform/base/Types.h"
+
+class CGeneticsConfigParser;
 
 // Allele codes beside the symbol numbers of a section; real alleles are numbered below them.
 inline constexpr UINT kAbsentAllele = 0xFFFD;  // "!": the chromosome is absent in this slot
@@ -41,6 +44,16 @@ inline bool IsDefinitelyAbove(double a, double b, int places)
     return a - b >= DecimalTolerance(places);
 }
 
+// Flags of CGeneEntry::ToText (and CGenotype::ToText).
+enum
+{
+    GeneTextRangeAsValue = 1,  // a range is written as its midpoint value
+    GeneTextNoName = 2,        // the polygene's "name=" prefix is left out
+    GeneTextNoRangeSymbol = 4, // a value or range is never replaced by a range symbol
+    GeneTextAbsent = 8,        // an absent allele is written "!" (otherwise left out)
+    GeneTextUnknownMark = 16,  // an unknown allele is written "?" (otherwise "-")
+};
+
 struct CGeneEntry
 {
     enum
@@ -69,6 +82,16 @@ struct CGeneEntry
     void SetRange(double low, double high);
 
     BOOL IsEqual(const CGeneEntry& other) const;
+
+    // The genotype text of this entry (GeneText flags); the section gives the names.
+    CString ToText(const CGeneticsConfigParser& section, int flags = 0) const;
+    // Reads one item of a genotype text as an allele pair. Flags: 1 "-" means any allele, 2 lenient
+    // (repairable problems become warnings). The sex the pair implies goes to *impliedSex (2 none).
+    CString ReadAllelePair(const CGeneticsConfigParser& section, const CString& item, int sex, int flags,
+                           int* impliedSex, CStringArray* warnings);
+    // Reads one item as a polygene value, or a range where ranges are permitted.
+    CString ReadPolygeneValue(const CGeneticsConfigParser& section, const CString& item,
+                              bool rangesPermitted);
 };
 
 static_assert(sizeof(CGeneEntry) == 32, "genotype entries are copied as 32-byte records");

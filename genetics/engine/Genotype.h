@@ -59,6 +59,9 @@ public:
     // The same entries, compared in gene order.
     BOOL IsEqual(const CGenotype& other) const;
 
+    // The entries' texts in gene order joined by single spaces (GeneText flags).
+    CString ToText(const CGeneticsConfigParser& section, int flags = 0) const;
+
 private:
     CGeneEntry* Entries() { return m_pHeap ? m_pHeap : m_inline; }
     const CGeneEntry* Entries() const { return m_pHeap ? m_pHeap : m_inline; }

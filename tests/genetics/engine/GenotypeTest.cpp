@@ -1,4 +1,6 @@
 #include "genetics/engine/Genotype.h"
+#include "genetics/engine/GenotypeText.h"
+#include "GeneticsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -145,4 +147,17 @@ TEST(Genotype, PolygenePatternsCompareWithinTolerance)
     for (const Case& c : cases)
         EXPECT_EQ(bool(Of({c.pattern}).Matches(Of({c.entry}), c.flags)), c.matches)
             << c.pattern.m_dValue << "-" << c.pattern.m_dHigh << " against " << c.entry.m_dValue;
+}
+
+TEST(Genotype, TextListsEntriesInGeneOrder)
+{
+    CGeneticsFixture fixture;
+    CGenotype genotype =
+        Of({Pair(fixture.b, fixture.Symbol("b"), kUnknownAllele),
+            Pair(fixture.r, fixture.Symbol("R"), kAbsentAllele), Value(fixture.size, 1, 15.0),
+            Pair(fixture.e, fixture.Symbol("E"), fixture.Symbol("e"))});
+    EXPECT_EQ(genotype.ToText(fixture.section), "Ee b- R M");
+    EXPECT_EQ(genotype.ToText(fixture.section, GeneTextAbsent | GeneTextUnknownMark | GeneTextNoRangeSymbol),
+              "Ee b? R! size=15.0");
+    EXPECT_EQ(genotype.ToText(fixture.section, GeneTextNoRangeSymbol | GeneTextNoName), "Ee b- R 15.0");
 }
