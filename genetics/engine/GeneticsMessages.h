@@ -41,6 +41,7 @@ inline constexpr const char* kMsgRangeSymbolIsAllele =
 inline constexpr const char* kMsgSharedLinkage = "error in shared sex gene linkage";
 inline constexpr const char* kMsgUnsharedLinkage = "error in unshared sex gene linkage(2)";
 inline constexpr const char* kMsgGeneLinkage = "gene linkage error";
+inline constexpr const char* kMsgLinkageGroupTooLarge = "more than %d genes are linked in one linkage group";
 
 // Genotype texts.
 inline constexpr const char* kMsgEmptyPairList = "allele pair list empty";

@@ -6,6 +6,14 @@
 
 #include <algorithm>
 
+namespace {
+
+// A group of m genes has 2^(m-1) gamete patterns per parent, which mating prediction enumerates: a
+// longer chain from a configuration would take memory and time without bound.
+constexpr size_t kMaxLinkageGroupGenes = 16;
+
+} // namespace
+
 UINT CGeneticsConfigParser::FindChainStart(const std::vector<bool>& marks, int sexLinkage) const
 {
     const UINT count = UINT(m_genes.size());
@@ -106,6 +114,8 @@ CString CGeneticsConfigParser::CollectLinkageGroups()
         std::vector<int> genes;
         std::vector<double> mother, father;
         if (!CollectSexLinkedChains(sexLinkages[i], genes, mother, father)) return failures[i];
+        if (genes.size() > kMaxLinkageGroupGenes)
+            return FormatGeneticsMessage(kMsgLinkageGroupTooLarge, int(kMaxLinkageGroupGenes));
         AddLinkageGroup(genes, mother, father);
     }
 
@@ -123,6 +133,8 @@ CString CGeneticsConfigParser::CollectLinkageGroups()
         std::vector<double> mother, father;
         if (start == 0 || !AppendChain(start, genes, mother, father, marks)) return kMsgGeneLinkage;
         marked += genes.size();
+        if (genes.size() > kMaxLinkageGroupGenes)
+            return FormatGeneticsMessage(kMsgLinkageGroupTooLarge, int(kMaxLinkageGroupGenes));
         AddLinkageGroup(genes, mother, father);
     }
     return CString();

@@ -191,3 +191,25 @@ TEST(AlleleOrigin, ParentsPassTheSlotsTheirChromosomesHold)
     }
     EXPECT_FALSE(CGeneticsFixture().section.CanPassAllele(0, 0, 0));
 }
+
+TEST(LinkageGroups, GroupsOfMoreThanSixteenGenesAreRefused)
+{
+    for (int sexLinkage : {kAutosomal, kSharedSexLinked}) {
+        CGeneticsConfigParser section;
+        for (int gene = 1; gene <= 17; ++gene) {
+            const CString name = "G" + CString(std::to_string(gene));
+            AddSpecifiedGene(section, name, name + "a, " + name + "b", false, sexLinkage);
+        }
+        // X-linked genes share one group whether linked or not; autosomal ones need a chain.
+        for (UINT gene = 1; gene < 17 && sexLinkage == kAutosomal; ++gene)
+            Link(section, gene, gene + 1, 0.1, 0.1);
+        EXPECT_EQ(section.BuildLinkageGroups(), "more than 16 genes are linked in one linkage group");
+
+        section.GetGene(17)->SetSexLinkage(kUnsharedSexLinked);
+        section.GetGene(16)->SetLinkage(0, 0, 0);
+        ASSERT_EQ(section.BuildLinkageGroups(), "");
+        EXPECT_EQ(
+            section.GetLinkagePatterns(CGeneDefinition::kMother, sexLinkage == kAutosomal ? 2 : 0).size(),
+            32768u);
+    }
+}
