@@ -74,22 +74,20 @@ void CGenotype::Assign(const CGenotype& other)
     CopyFrom(other);
 }
 
-void CGenotype::Append(const CGeneEntry& entry)
+void CGenotype::Grow()
 {
-    if (m_nCount == kInlineCount && !m_pHeap) {
+    if (!m_pHeap) {
         m_pHeap = new CGeneEntry[kFirstHeapCapacity];
         m_nCapacity = kFirstHeapCapacity;
-        std::memcpy(m_pHeap, m_inline, sizeof(m_inline));
-    } else if (m_pHeap && m_nCount == m_nCapacity) {
-        const int capacity = m_nCapacity + kHeapGrowth;
-        CGeneEntry* heap = new CGeneEntry[size_t(capacity)];
-        std::memcpy(heap, m_pHeap, sizeof(CGeneEntry) * size_t(m_nCount));
-        delete[] m_pHeap;
-        m_pHeap = heap;
-        m_nCapacity = capacity;
+        std::memcpy(m_pHeap, m_inline, sizeof(CGeneEntry) * size_t(m_nCount));
+        return;
     }
-    Entries()[m_nCount++] = entry;
-    m_bUnsorted = m_nCount > 1;
+    const int capacity = m_nCapacity + kHeapGrowth;
+    CGeneEntry* heap = new CGeneEntry[size_t(capacity)];
+    std::memcpy(heap, m_pHeap, sizeof(CGeneEntry) * size_t(m_nCount));
+    delete[] m_pHeap;
+    m_pHeap = heap;
+    m_nCapacity = capacity;
 }
 
 void CGenotype::RemoveAt(int index)
@@ -132,10 +130,13 @@ void CGenotype::Sort()
     // Insertion sort: genotypes are short, mostly sorted already, and it keeps equal genes in order.
     CGeneEntry* entries = Entries();
     for (int i = 1; i < m_nCount; ++i) {
+        const UINT gene = entries[i].m_nGene;
+        if (entries[i - 1].m_nGene <= gene) continue;
+        int j = i - 1;
+        while (j > 0 && entries[j - 1].m_nGene > gene)
+            --j;
         const CGeneEntry entry = entries[i];
-        int j = i;
-        for (; j > 0 && entries[j - 1].m_nGene > entry.m_nGene; --j)
-            entries[j] = entries[j - 1];
+        std::memmove(entries + j + 1, entries + j, sizeof(CGeneEntry) * size_t(i - j));
         entries[j] = entry;
     }
     m_bUnsorted = false;

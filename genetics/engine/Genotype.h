@@ -22,8 +22,9 @@ class CGenotype : public CObject
 public:
     static constexpr int kInlineCount = 16;
 
-    CGenotype() = default;
-    CGenotype(const CGenotype& other) { CopyFrom(other); }
+    // The inline entries are left unset: only the first GetCount() of them are ever read.
+    CGenotype() {}
+    CGenotype(const CGenotype& other) : CObject() { CopyFrom(other); }
     CGenotype& operator=(const CGenotype& other)
     {
         Assign(other);
@@ -43,8 +44,14 @@ public:
     bool IsOnHeap() const { return m_pHeap != nullptr; }
     int GetCapacity() const { return m_pHeap ? m_nCapacity : kInlineCount; }
 
-    // Adds the entry at the end without checking for another entry of its gene.
-    void Append(const CGeneEntry& entry);
+    // Adds the entry at the end without checking for another entry of its gene. Inline, as mating
+    // prediction appends in its innermost loop.
+    void Append(const CGeneEntry& entry)
+    {
+        if (m_nCount == (m_pHeap ? m_nCapacity : kInlineCount)) Grow();
+        Entries()[m_nCount++] = entry;
+        m_bUnsorted = m_nCount > 1;
+    }
     void RemoveAt(int index);
     // Removes the first entry of the gene; false when there is none.
     bool RemoveGene(UINT gene);
@@ -63,12 +70,16 @@ public:
     CString ToText(const CGeneticsConfigParser& section, int flags = 0) const;
 
 private:
+    // Makes room for one more entry: a heap block beyond the inline entries, or a larger one.
+    void Grow();
     CGeneEntry* Entries() { return m_pHeap ? m_pHeap : m_inline; }
     const CGeneEntry* Entries() const { return m_pHeap ? m_pHeap : m_inline; }
 
     bool m_bUnsorted = false;
     int m_nCount = 0;
-    CGeneEntry m_inline[kInlineCount];
+    union {
+        CGeneEntry m_inline[kInlineCount];
+    };
     CGeneEntry* m_pHeap = nullptr; // owned; allocated only beyond kInlineCount entries
     int m_nCapacity = 0;           // entries of the heap block, 0 while inline
 };
