@@ -34,6 +34,7 @@ void CGeneticsConfigParser::Reset()
     m_shareOverridden.assign(1, false);
     m_overrideShares.assign(1, 0.0);
     m_symbolNumbers.clear();
+    m_genotypeDescriptions.clear();
 
     for (auto& table : m_linkagePatterns)
         table.clear();
@@ -205,6 +206,25 @@ void CGeneticsConfigParser::ClearAlleleShareOverride(UINT code)
     if (code == 0 || code >= m_symbolNames.size()) return;
     m_shareOverridden[code] = false;
     m_overrideShares[code] = 0.0;
+}
+
+void CGeneticsConfigParser::AddGenotypeDescription(const CGeneEntry& entry, int sex, const CString& text)
+{
+    m_genotypeDescriptions.push_back({entry, sex, text});
+}
+
+bool CGeneticsConfigParser::FindGenotypeDescription(const CGeneEntry& entry, CString& text, int& sex) const
+{
+    for (const CGenotypeDescription& description : m_genotypeDescriptions) {
+        if (description.m_entry.IsEqual(entry)) {
+            text = description.m_strText;
+            sex = description.m_nSex;
+            return true;
+        }
+    }
+    text.Empty();
+    sex = kSexUnknown;
+    return false;
 }
 
 namespace {

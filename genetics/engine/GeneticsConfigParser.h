@@ -5,6 +5,7 @@
 // numbers this object gives them. The statements of the configuration language fill it.
 
 #include "genetics/engine/GeneDefinition.h"
+#include "genetics/engine/GeneEntry.h"
 #include "genetics/engine/LinkagePattern.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
@@ -96,6 +97,12 @@ public:
     void OverrideAlleleShare(UINT code, double share);
     void ClearAlleleShareOverride(UINT code);
 
+    // Texts that describe one allele pair or polygene value, each with the sex it holds for (0 female,
+    // 1 male, 2 either), as "describe genotype" lines give them.
+    void AddGenotypeDescription(const CGeneEntry& entry, int sex, const CString& text);
+    // The first description of an equal entry; false, an empty text and sex 2 when there is none.
+    bool FindGenotypeDescription(const CGeneEntry& entry, CString& text, int& sex) const;
+
     // Whether an individual of the sex (0, 1, 2) may have the allele from its mother (father); the
     // message is empty on success and the allele's gene is returned.
     CString CheckMaternalAllele(UINT code, int sex, UINT& gene) const;
@@ -149,6 +156,14 @@ private:
     std::vector<bool> m_shareOverridden;
     std::vector<double> m_overrideShares;
     std::unordered_map<std::string, UINT> m_symbolNumbers;
+
+    struct CGenotypeDescription
+    {
+        CGeneEntry m_entry;
+        int m_nSex;
+        CString m_strText;
+    };
+    std::vector<CGenotypeDescription> m_genotypeDescriptions;
 
     // Per parent (mother, father), per linkage group, the gamete patterns.
     std::vector<std::vector<CLinkagePattern>> m_linkagePatterns[2];

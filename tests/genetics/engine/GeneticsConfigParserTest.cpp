@@ -106,3 +106,33 @@ TEST(GeneticsConfigParser, RuleWordsAndKinds)
     EXPECT_EQ(CGeneticsConfigParser::GetRuleKind("implies"), 9);
     EXPECT_EQ(CGeneticsConfigParser::GetRuleKind("lethals"), 0);
 }
+
+TEST(GeneticsConfigParser, FindsTheFirstDescriptionOfAnEqualEntry)
+{
+    CGeneticsFixture fixture;
+    CGeneticsConfigParser& section = fixture.section;
+    CGeneEntry dominant;
+    dominant.m_nGene = fixture.e;
+    dominant.m_nMaternal = dominant.m_nPaternal = fixture.Symbol("E");
+    dominant.m_nFlags = CGeneEntry::FlagSet;
+    CGeneEntry medium;
+    medium.SetPolygene(fixture.size, 1);
+    medium.SetValue(15.0);
+    section.AddGenotypeDescription(dominant, kSexUnknown, "self");
+    section.AddGenotypeDescription(dominant, kSexMale, "second");
+    section.AddGenotypeDescription(medium, kSexFemale, "medium");
+
+    CString text;
+    int sex = -1;
+    EXPECT_TRUE(section.FindGenotypeDescription(dominant, text, sex));
+    EXPECT_EQ(text, "self");
+    EXPECT_EQ(sex, kSexUnknown);
+    medium.SetValue(15.04);
+    EXPECT_TRUE(section.FindGenotypeDescription(medium, text, sex));
+    EXPECT_EQ(text, "medium");
+    EXPECT_EQ(sex, kSexFemale);
+    medium.SetValue(15.05);
+    EXPECT_FALSE(section.FindGenotypeDescription(medium, text, sex));
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(sex, kSexUnknown);
+}
