@@ -1,5 +1,5 @@
 // The genetics configuration's gene specifications and links, and the genotype texts read against the
-// section they build. Lines "gene NAME SPEC" and "polygene NAME SPEC" declare genes, "link N M P Q"
+// section they build. Lines "gene NAME ALLELES" and "polygene NAME PARAMETERS" declare genes, "link N M P Q"
 // links gene number N to M, "xlink N" and "ylink N" set sex linkage, "zw" the ZW system; every other line is
 // a genotype text, read with each sex and flag combination and its written form read again.
 
