@@ -1,0 +1,99 @@
+#pragma once
+// The messages of the genetics engine, in one table: a configuration's or a genotype text's problems
+// are reported to the breeder in these words.
+
+// Symbol table.
+inline constexpr const char* kMsgEmptySymbolName = "empty allele or range symbol name";
+inline constexpr const char* kMsgInvalidSymbolName = "'%s' is not a valid name for an allele or range symbol";
+inline constexpr const char* kMsgSymbolDefined = "allele or range symbol '%s' already defined";
+inline constexpr const char* kMsgUnknownSymbol = "unknown allele or range symbol '%s'";
+inline constexpr const char* kMsgTooManySymbols = "too many allele or range symbols: '%s' is one too many";
+
+// Gene specifications.
+inline constexpr const char* kMsgInvalidShare =
+    "invalid allele distribution '%s' - valid percentage expected";
+inline constexpr const char* kMsgSharesExceed = "combined allele distribution exceeds 100";
+inline constexpr const char* kMsgSharesNotWhole = "combined allele distribution should equal 100";
+inline constexpr const char* kMsgTooFewAlleles = "insufficient alleles given";
+inline constexpr const char* kMsgNoParameters = "no parameters given";
+inline constexpr const char* kMsgNoRanges = "insufficient data given for the ranges parameter";
+inline constexpr const char* kMsgOddRanges =
+    "an odd number of argument for the ranges parameter are expected";
+inline constexpr const char* kMsgBadRangeStart = "syntax error in starting value '%s' for ranges parameter";
+inline constexpr const char* kMsgBadRangeValue = "syntax error in value '%s' for ranges parameter";
+inline constexpr const char* kMsgOverlappingRanges = "ranges contain overlapping values";
+inline constexpr const char* kMsgSecondRanges = "the ranges parameter may be given only once";
+inline constexpr const char* kMsgUnknownParameter = "unrecognised parameter '%s'";
+inline constexpr const char* kMsgDuplicateRangeSymbols = "duplicate range symbols seen";
+inline constexpr const char* kMsgDuplicateAlleles = "duplicate alleles seen";
+inline constexpr const char* kMsgInvalidRangeSymbols = "invalid range symbols(s)";
+inline constexpr const char* kMsgInvalidAlleleNames = "invalid allele name(s)";
+
+// Allele checks and linkage.
+inline constexpr const char* kMsgInvalidAllele = "invalid allele";
+inline constexpr const char* kMsgAlleleIsRangeSymbol = "allele name is the same as a polygenic range symbol";
+inline constexpr const char* kMsgNotInHeterogametic = "allele '%s' cannot be %s in the heterogametic sex";
+inline constexpr const char* kMsgNotInHomogametic = "allele '%s' cannot be present in the homogametic sex";
+inline constexpr const char* kMsgOnlyFromOrigin = "allele '%s' can only be %s";
+inline constexpr const char* kMsgInvalidRangeSymbol = "invalid range symbol";
+inline constexpr const char* kMsgRangeSymbolIsAllele =
+    "range symbol is the same as an allele name of a discrete (non-polygenic) gene";
+inline constexpr const char* kMsgSharedLinkage = "error in shared sex gene linkage";
+inline constexpr const char* kMsgUnsharedLinkage = "error in unshared sex gene linkage(2)";
+inline constexpr const char* kMsgGeneLinkage = "gene linkage error";
+inline constexpr const char* kMsgLinkageGroupTooLarge = "more than %d genes are linked in one linkage group";
+
+// Genotype texts.
+inline constexpr const char* kMsgEmptyPairList = "allele pair list empty";
+inline constexpr const char* kMsgMultiplyDefined = "alleles/traits multiply defined";
+inline constexpr const char* kMsgWarnMultiplyDefined = "Alleles for gene '%s' are multiply defined";
+inline constexpr const char* kMsgPairCount =
+    "allele pair '%s' must have 2 alleles given (possibly 1 for sex linked genes)";
+inline constexpr const char* kMsgLoneRangeSymbol = "allele '%s' is a polygenic range symbol";
+inline constexpr const char* kMsgLoneNotSexLinked =
+    "only one allele '%s' for the '%s' gene present, yet this gene is not sex linked";
+inline constexpr const char* kMsgLoneUnsharedHomogametic =
+    "allele '%s' for the '%s' gene present, yet this individual is known to be %s, and %s are homogametic "
+    "and cannot carry this gene";
+inline constexpr const char* kMsgLoneSharedHomogametic =
+    "only one allele '%s' for the '%s' gene present, yet this individual is known to be %s and %s should "
+    "have 2 alleles for this gene";
+inline constexpr const char* kMsgMaternalAllele = "maternal allele %s - %s";
+inline constexpr const char* kMsgPaternalAllele = "paternal allele %s - %s";
+inline constexpr const char* kMsgNoGene = "cannot identify gene";
+inline constexpr const char* kMsgDifferentGenes = "alleles not from same gene";
+inline constexpr const char* kMsgPaternalIsRangeSymbol = "paternal allele is a polygenic range symbol";
+inline constexpr const char* kMsgMaternalIsRangeSymbol = "maternal allele is a polygenic range symbol";
+inline constexpr const char* kMsgMaternalMissing =
+    "maternal allele missing, yet paternal allele %s is not sex linked";
+inline constexpr const char* kMsgPaternalMissing =
+    "paternal allele missing, yet maternal allele %s is not sex linked";
+inline constexpr const char* kMsgMaternalMissingUnshared =
+    "maternal allele missing, yet the paternal allele %s is known to be sex linked to the unshared sex "
+    "chromosome, yet this individual is known to be %s and %s should have 2 alleles for this gene";
+inline constexpr const char* kMsgPaternalMissingUnshared =
+    "paternal allele missing, yet the maternal allele %s is known to be sex linked to the unshared sex "
+    "chromosome, yet this individual is known to be %s and %s should have 2 alleles for this gene";
+inline constexpr const char* kMsgWrongSex = "'%s' cannot be associated with the %s sex";
+inline constexpr const char* kMsgSymbolProblem = "%s - %s";
+inline constexpr const char* kMsgNoPolygeneValue = "cannot determine polygene value";
+inline constexpr const char* kMsgNoPolygeneName = "missing polygene name";
+inline constexpr const char* kMsgNoPolygeneValueText = "missing polygene value/range";
+inline constexpr const char* kMsgUnknownPolygene = "unknown polygene '%s'";
+inline constexpr const char* kMsgNotPolygene = "gene '%s' is not a polygene";
+inline constexpr const char* kMsgInvalidPolygeneValue = "invalid value '%s' for polygene '%s'";
+inline constexpr const char* kMsgRangeNotPermitted =
+    "value '%s' for polygene '%s' is a range but has been used where a range is not permitted";
+inline constexpr const char* kMsgInvalidLowerBound = "invalid lower bound '%s' in range for polygene '%s'";
+inline constexpr const char* kMsgInvalidUpperBound = "invalid upper bound '%s' in range for polygene '%s'";
+inline constexpr const char* kMsgBoundsNotIncreasing =
+    "lower bound '%s' is not less than upper bound '%s' for polygene '%s' (to %d decimal place(s))";
+
+// The sex words of messages.
+inline constexpr const char* kSexWords[2] = {"female", "male"};
+inline constexpr const char* kSexPluralWords[2] = {"females", "males"};
+
+#include "platform/base/String.h"
+
+// A message of the table with its texts and numbers in place.
+CString FormatGeneticsMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
