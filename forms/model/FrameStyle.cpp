@@ -22,16 +22,6 @@ constexpr int kVersionBItems = 115;
 constexpr int kVersionCItems = 128;
 constexpr int kVersionDFullItems = 129;
 
-bool FlagsAgree(int a, int b)
-{
-    return (a != 0) == (b != 0);
-}
-
-bool NumbersEqual(const CFixedDecimal& a, const CFixedDecimal& b)
-{
-    return a.Compare(b) == 0;
-}
-
 bool LinesEqual(const CFrameLine& a, const CFrameLine& b)
 {
     return NumbersEqual(a.width, b.width) && a.tiling == b.tiling && a.colour == b.colour &&

@@ -15,3 +15,14 @@ BOOL ParseStoredMeasurement(LPCTSTR text, CFixedDecimal& inches);
 // The leading number of the text ("12.5%") into a value of kPercentDecimals, as the text forms of
 // percentages read; FALSE, with the value kept, for a text that is no number or too large.
 BOOL ParseStoredPercent(LPCTSTR text, CFixedDecimal& percent);
+
+// Flags count as on or off; numbers compare whatever their numbers of decimals.
+inline bool FlagsAgree(int a, int b)
+{
+    return (a != 0) == (b != 0);
+}
+
+inline bool NumbersEqual(const CFixedDecimal& a, const CFixedDecimal& b)
+{
+    return a.Compare(b) == 0;
+}
