@@ -39,12 +39,10 @@ std::vector<FuzzBytes> FuzzSeeds()
     CFormElementSet elementSet;
     elementSet.m_custom = 1;
     elementSet.m_ownAreas = areas;
-    std::vector<FuzzBytes> seeds = {FuzzTextBytes(geometry.WriteText()),
-                                    FuzzTextBytes(GetStockFrameStyle(55).WriteText()),
-                                    FuzzTextBytes(CBoxTextFormat().ToText()),
-                                    FuzzTextBytes(areas.ToText()),
-                                    FuzzTextBytes(elementSet.WriteText()),
-                                    FuzzTextBytes(geometry.m_x.ToText())};
+    std::vector<FuzzBytes> seeds = {
+        FuzzTextBytes(geometry.WriteText()),      FuzzTextBytes(GetStockFrameStyle(55).WriteText()),
+        FuzzTextBytes(CBoxTextFormat().ToText()), FuzzTextBytes(areas.ToText()),
+        FuzzTextBytes(elementSet.WriteText()),    FuzzTextBytes(geometry.m_x.ToText())};
     for (char letter : {'t', 's', 'd', 'r'}) {
         auto box = CreateFormBox(letter);
         box->m_geometry = geometry;

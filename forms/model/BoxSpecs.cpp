@@ -126,18 +126,6 @@ BOOL CBoxPositionSpec::FromText(LPCTSTR text)
     return m_distance.FromText(colon + 1);
 }
 
-const LPCTSTR WidthSpecChoices =
-    "Fixed amount,Percentage of printable page width,Percentage of the width of another box";
-const LPCTSTR HeightSpecChoices =
-    "Fixed amount,Percentage of printable page height,Percentage of the height of another box";
-const LPCTSTR HorizontalPositionChoices =
-    "From the left margin of the printable page,From the right margin of the printable page,To the left of "
-    "another box,Align to the right of another box's left side,Align to the left of another box's right "
-    "side,To the right of another box";
-const LPCTSTR VerticalPositionChoices =
-    "From the top margin of the printable page,From the bottom margin of the printable page,Above another "
-    "box,Align below another box's top side,Align above another box's bottom side,Below another box";
-
 const CBoxSizeSpec& GetStandardSizeSpec(int index)
 {
     static const std::array<CBoxSizeSpec, kStandardSizeSpecCount> specs = [] {

@@ -72,12 +72,10 @@ public:
     int m_refBoxId = 0;
 };
 
-// The choices of the geometry editors, comma-separated, each choice's stored code being its
-// position in its list.
-extern const LPCTSTR WidthSpecChoices;
-extern const LPCTSTR HeightSpecChoices;
-extern const LPCTSTR HorizontalPositionChoices;
-extern const LPCTSTR VerticalPositionChoices;
+// The choices of the geometry editors are the string table's comma-separated lists
+// IDS_WIDTH_SPEC_CHOICES, IDS_HEIGHT_SPEC_CHOICES (in EBoxSizeKind order) and
+// IDS_HORIZONTAL_POSITION_CHOICES, IDS_VERTICAL_POSITION_CHOICES (in EBoxAnchor order)
+// (resources/form_model.h): a choice's stored code is its position in its list.
 
 // The ready-made sizes the form builders copy into new boxes: entries 0 to 100 that many percent of
 // the printable page, 101 to 111 the fixed lengths 0, 0.02, 0.1, 0.25, 0.5, 1, 2, 3, 4, 5 and 6 inches.

@@ -1,9 +1,17 @@
 #include "forms/model/FormBox.h"
 
 #include "persist/CommaText.h"
+#include "resources/form_model.h"
 
 IMPLEMENT_DYNAMIC(CFormBox, CConfigObject)
 IMPLEMENT_DYNAMIC(CTextAreaBox, CFormBox)
+
+CString CFormBox::GetPropertiesCaptionFormat() const
+{
+    CString format;
+    format.LoadString(IDS_BOX_PROPERTIES_CAPTION);
+    return format;
+}
 
 void CFormBox::CopyBase(const CFormBox& other)
 {

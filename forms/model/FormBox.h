@@ -28,7 +28,8 @@ public:
     virtual char GetKindLetter() const = 0;
     // Whether the layout keeps the frame's room inside the box.
     virtual BOOL HasFrameInsets() const { return TRUE; }
-    virtual CString GetPropertiesCaptionFormat() const { return "%s Box Properties"; }
+    // The caption of the box's properties, "%s" standing for its name.
+    virtual CString GetPropertiesCaptionFormat() const;
 
     // The geometry block (when it is another box's) and the layout results of the other box.
     void CopyBase(const CFormBox& other);

@@ -2,6 +2,7 @@
 
 #include "persist/CommaText.h"
 #include "persist/PreferenceValues.h"
+#include "resources/form_model.h"
 
 #include "tests/forms/model/DecodedItems.h"
 
@@ -187,4 +188,20 @@ TEST(BoxGeometry, StandardSizesAndFullPage)
     EXPECT_EQ(geometry.m_x.ToText(), "p0:aa0 in");
     EXPECT_EQ(geometry.m_y.ToText(), "p0:aa0 in");
     EXPECT_EQ(geometry.m_height.ToText(), "ap100%");
+}
+
+TEST(BoxSpecs, ChoiceListsHoldOneChoicePerCode)
+{
+    const auto countChoices = [](UINT id) {
+        CString choices;
+        EXPECT_TRUE(choices.LoadString(id));
+        int count = 1;
+        for (int i = 0; i < choices.GetLength(); ++i)
+            count += choices[i] == ',';
+        return count;
+    };
+    EXPECT_EQ(countChoices(IDS_WIDTH_SPEC_CHOICES), kSizePercentOfBox + 1);
+    EXPECT_EQ(countChoices(IDS_HEIGHT_SPEC_CHOICES), kSizePercentOfBox + 1);
+    EXPECT_EQ(countChoices(IDS_HORIZONTAL_POSITION_CHOICES), kAnchorAfterBox + 1);
+    EXPECT_EQ(countChoices(IDS_VERTICAL_POSITION_CHOICES), kAnchorAfterBox + 1);
 }

@@ -23,6 +23,7 @@ TEST(FormBox, FactoryMakesTheEightKindsByTheirLetters)
         EXPECT_EQ(box->GetKindLetter(), c.letter);
         EXPECT_EQ(box->GetGeometry().m_name, c.name) << c.letter;
         EXPECT_EQ(bool(box->HasFrameInsets()), c.letter != 'z') << c.letter;
+        EXPECT_EQ(box->GetPropertiesCaptionFormat(), "%s Box Properties");
     }
     for (char letter : {'x', 'T', '\0'})
         EXPECT_FALSE(CreateFormBox(letter)) << int(letter);
