@@ -7,6 +7,7 @@
 #include "forms/model/FrameStyle.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
+#include "text/ColourText.h"
 
 class CBoxGeometry
 {
@@ -40,6 +41,6 @@ public:
     CBoxSizeSpec m_height;
     int m_allowPageSpanning = 0; // flags: any non-zero value is on
     int m_stretchHeight = 0;
-    COLORREF m_background = 0xFF000000u; // the automatic colour
+    COLORREF m_background = DEFAULT_COLOUR;
     CFrameStyle m_frame;
 };

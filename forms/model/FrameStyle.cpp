@@ -225,35 +225,28 @@ BOOL CFrameStyle::ReadFields(const CStringArray& items, int first, char version)
 
 double CFrameStyle::GetSideInset(int side) const
 {
-    double lines = 0;
-    for (const CFrameLine& line : m_lines)
-        lines += line.width.ToDouble();
-    int edge;
-    double padding;
-    EFrameCorner first;
-    EFrameCorner second;
-    switch (side) {
-    case kCompassNorth:
-        edge = m_topEdge, padding = m_padY.ToDouble(), first = kCornerNorthWest, second = kCornerNorthEast;
-        break;
-    case kCompassSouth:
-        edge = m_bottomEdge, padding = m_padY.ToDouble(), first = kCornerSouthWest, second = kCornerSouthEast;
-        break;
-    case kCompassEast:
-        edge = m_rightEdge, padding = m_padX.ToDouble(), first = kCornerNorthEast, second = kCornerSouthEast;
-        break;
-    case kCompassWest:
-        edge = m_leftEdge, padding = m_padX.ToDouble(), first = kCornerNorthWest, second = kCornerSouthWest;
-        break;
-    default:
-        return 0;
-    }
+    // Each side's edge flag and the two corners at its ends, for the sides north, south, east, west.
+    static constexpr struct
+    {
+        int CFrameStyle::*edge;
+        EFrameCorner first;
+        EFrameCorner second;
+    } kSides[] = {{&CFrameStyle::m_topEdge, kCornerNorthWest, kCornerNorthEast},
+                  {&CFrameStyle::m_bottomEdge, kCornerSouthWest, kCornerSouthEast},
+                  {&CFrameStyle::m_rightEdge, kCornerNorthEast, kCornerSouthEast},
+                  {&CFrameStyle::m_leftEdge, kCornerNorthWest, kCornerSouthWest}};
+    if (side < kCompassNorth || side > kCompassWest) return 0;
+    const auto& parts = kSides[side - kCompassNorth];
     const bool vertical = side == kCompassNorth || side == kCompassSouth;
-    const auto cornerPadding = [&](EFrameCorner corner) {
-        return (vertical ? m_corners[corner].padY : m_corners[corner].padX).ToDouble();
-    };
-    const double own = edge != 0 ? lines + padding : 0;
-    return std::max({own, cornerPadding(first), cornerPadding(second)});
+    double own = 0;
+    if (this->*parts.edge != 0) {
+        for (const CFrameLine& line : m_lines)
+            own += line.width.ToDouble();
+        own += (vertical ? m_padY : m_padX).ToDouble();
+    }
+    const CFixedDecimal CFrameCorner::*cornerPadding = vertical ? &CFrameCorner::padY : &CFrameCorner::padX;
+    return std::max({own, (m_corners[parts.first].*cornerPadding).ToDouble(),
+                     (m_corners[parts.second].*cornerPadding).ToDouble()});
 }
 
 CFrameInsets CFrameStyle::GetInsets(int xResolution, int yResolution) const

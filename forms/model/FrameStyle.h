@@ -6,6 +6,7 @@
 #include "platform/base/Array.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
+#include "text/ColourText.h"
 #include "values/FixedDecimal.h"
 
 inline constexpr int kFrameLineCount = 9;
@@ -53,9 +54,9 @@ struct CFrameLine
 {
     CFixedDecimal width = MakeMeasurement(0);
     int tiling = kTiled;
-    COLORREF colour = 0xFF000000u; // the automatic colour
-    CString element = "Solid";     // a shape name or the name of a picture
-    int stretch = 1;               // flag: cells or tiles fitted to the line's thickness
+    COLORREF colour = DEFAULT_COLOUR; // the automatic colour
+    CString element = "Solid";        // a shape name or the name of a picture
+    int stretch = 1;                  // flag: cells or tiles fitted to the line's thickness
     CFixedDecimal magnification = MakePercent(100);
     int dpi = 72;
     CFixedDecimal fade = MakePercent(0);
@@ -67,7 +68,7 @@ struct CFrameCorner
 {
     CString element = "Solid";
     CFixedDecimal size = MakeMeasurement(0);
-    COLORREF colour = 0xFF000000u;
+    COLORREF colour = DEFAULT_COLOUR;
     CFixedDecimal gapX = MakeMeasurement(0); // between the corner and the top or bottom edge's lines
     CFixedDecimal gapY = MakeMeasurement(0); // between the corner and the left or right edge's lines
     CFixedDecimal padX = MakeMeasurement(0); // least inset of the contents at this corner

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr COLORREF kAuto = 0xFF000000u;
+constexpr COLORREF kAuto = DEFAULT_COLOUR;
 constexpr COLORREF kWhite = 0xFFFFFFu;
 constexpr COLORREF kBlack = 0x000000u;
 constexpr COLORREF kLightGrey = 0xC0C0C0u;

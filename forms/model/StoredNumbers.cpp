@@ -3,7 +3,13 @@
 #include "forms/model/FrameStyle.h"
 #include "persist/PreferenceValues.h"
 
+#include <cmath>
+
 namespace {
+
+// The largest length every unit can write and read back: the fixed decimal holds whole parts below
+// 2^32, and a length in points is 72 times as large as in inches.
+constexpr double kMaxStoredInches = 4294967295.0 / 72.0;
 
 int StoredMeasurementUnits()
 {
@@ -21,6 +27,7 @@ BOOL ParseStoredMeasurement(LPCTSTR text, CFixedDecimal& inches)
 {
     CFixedDecimal value = MakeMeasurement(0);
     if (!value.ParseMeasurement(text, StoredMeasurementUnits())) return FALSE;
+    if (!(std::fabs(value.ToDouble()) < kMaxStoredInches)) return FALSE;
     inches = value;
     return TRUE;
 }

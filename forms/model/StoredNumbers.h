@@ -10,7 +10,8 @@
 // the four units writes inches.
 CString FormatStoredMeasurement(const CFixedDecimal& inches);
 // A length with its unit, or in the preference's unit when none is named, into a value of
-// kMeasurementDecimals; FALSE, with the value kept, for a text that is no number or too large.
+// kMeasurementDecimals; FALSE, with the value kept, for a text that is no number or a length too large
+// to be written back in every unit (about 59.6 million inches).
 BOOL ParseStoredMeasurement(LPCTSTR text, CFixedDecimal& inches);
 // The leading number of the text ("12.5%") into a value of kPercentDecimals, as the text forms of
 // percentages read; FALSE, with the value kept, for a text that is no number or too large.

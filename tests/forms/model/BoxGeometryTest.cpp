@@ -65,14 +65,22 @@ TEST(BoxSizeSpec, RefusedTextsLeaveTheSpecCleared)
 {
     const std::string forty(40, '9');
     for (const std::string& text : std::vector<std::string>{
-             "ab0,10%", "ab,10%", "ab3;10%", "ab99999999999,1%", "ax5", "a", "", "p50%",
-             "aa1" + std::string(300, '0') + " in", "ap" + forty + "%", "ab3," + forty}) {
+             "aa60000000 in", "aa2000000000 mm", "ab0,10%", "ab,10%", "ab3;10%", "ab99999999999,1%", "ax5",
+             "a", "", "p50%", "aa1" + std::string(300, '0') + " in", "ap" + forty + "%", "ab3," + forty}) {
         CBoxSizeSpec spec = Fixed(3);
         EXPECT_FALSE(spec.FromText(text.c_str())) << text;
         EXPECT_TRUE(spec.IsEqual(CBoxSizeSpec())) << text;
     }
     CBoxSizeSpec spec;
     EXPECT_FALSE(spec.FromText(nullptr));
+    // The largest length it reads can be written back in points, the largest unit.
+    ASSERT_TRUE(spec.FromText("aa59000000 in"));
+    MeasurementUnits = 3;
+    const CString points = spec.ToText();
+    MeasurementUnits = 0;
+    CBoxSizeSpec read;
+    ASSERT_TRUE(read.FromText(points)) << points;
+    EXPECT_TRUE(read.IsEqual(spec));
 }
 
 TEST(BoxSizeSpec, ComparisonSkipsTheUnusedNumber)
