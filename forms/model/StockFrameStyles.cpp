@@ -250,14 +250,24 @@ int GetStockFrameStyleCount()
     return int(StockTable().m_styles.size());
 }
 
+namespace {
+
+// An index outside the table gives row 0 rather than memory beyond it.
+size_t StockRowIndex(int index)
+{
+    return index >= 0 && index < GetStockFrameStyleCount() ? size_t(index) : 0;
+}
+
+} // namespace
+
 const CFrameStyle& GetStockFrameStyle(int index)
 {
-    return StockTable().m_styles[size_t(index)];
+    return StockTable().m_styles[StockRowIndex(index)];
 }
 
 const CString& GetStockFrameStyleName(int index)
 {
-    return StockTable().m_names[size_t(index)];
+    return StockTable().m_names[StockRowIndex(index)];
 }
 
 const CFrameStyle* FindStockFrameStyle(LPCTSTR name)

@@ -7,7 +7,7 @@
 #include "platform/base/String.h"
 
 int GetStockFrameStyleCount();
-// The index is not checked: 0 to GetStockFrameStyleCount() - 1.
+// Rows 0 to GetStockFrameStyleCount() - 1; any other index gives row 0.
 const CFrameStyle& GetStockFrameStyle(int index);
 const CString& GetStockFrameStyleName(int index);
 // The first row whose name equals the text without regard to case, or nullptr.

@@ -18,6 +18,8 @@ TEST(StockFrameStyles, SearchBuildsTheWholeTableOnce)
     EXPECT_EQ(FindStockFrameStyle("Frame - Ravo "), nullptr);
     EXPECT_EQ(GetStockFrameStyleCount(), 60);
     EXPECT_EQ(GetStockFrameStyleName(59), "Separator To The Right - Ravo");
+    EXPECT_EQ(&GetStockFrameStyle(60), &GetStockFrameStyle(0));
+    EXPECT_EQ(GetStockFrameStyleName(-1), "No Frame Or Separator");
 }
 
 TEST(StockFrameStyles, ReferenceRowsAndRowsWithPaddingOnTheUnusedAxis)
