@@ -125,13 +125,13 @@ private:
         static const LPCTSTR kEdges[4] = {"T", "B", "L", "R"};
         for (int i = 0; i < 4; ++i)
             Add(CString("Separator ") + kPlaces[i] + " - " + kind,
-                Row({kEdges[i]}, pads[i][0], pads[i][1], lines, kNoCorner));
+                Row(kEdges[i], pads[i][0], pads[i][1], lines, kNoCorner));
     }
 
     // A cut line along one edge with scissors in one corner.
     void AddCutLine(LPCTSTR name, LPCTSTR edge, EFrameCorner corner, LPCTSTR scissors, bool padAcross)
     {
-        CFrameStyle style = Row({edge}, 0, 0, kCutLine, kNoCorner);
+        CFrameStyle style = Row(edge, 0, 0, kCutLine, kNoCorner);
         CFrameCorner& c = style.m_corners[corner];
         c.element = scissors;
         c.size = MakeMeasurement(0.4);
@@ -144,7 +144,7 @@ private:
     void AddHollowSeparator(LPCTSTR name, LPCTSTR edge, double padX, double padY, EFrameCorner a,
                             EFrameCorner b)
     {
-        CFrameStyle style = Row({edge}, padX, padY, kTriple, kRectangle0);
+        CFrameStyle style = Row(edge, padX, padY, kTriple, kRectangle0);
         SetCorner(style.m_corners[a], kHollow10);
         SetCorner(style.m_corners[b], kHollow10);
         Add(name, style);
@@ -154,7 +154,7 @@ private:
     void AddStops(LPCTSTR name, LPCTSTR edge, EFrameCorner a, LPCTSTR aElement, EFrameCorner b,
                   LPCTSTR bElement, bool horizontal)
     {
-        CFrameStyle style = Row({edge}, 0, 0, kStops, kNoCorner);
+        CFrameStyle style = Row(edge, 0, 0, kStops, kNoCorner);
         for (auto [corner, element] : {std::pair{a, aElement}, std::pair{b, bElement}}) {
             CFrameCorner& c = style.m_corners[corner];
             c.element = element;
@@ -172,27 +172,27 @@ void CStockTable::Build()
 {
     Add("No Frame Or Separator", GetNoFrameStyle());
     Add("Frame - Single Line", GetSingleLineFrameStyle());
-    Add("Separator Above - Single Line", Row({"T"}, 0.02, 0.02, kSingle, kNoCorner));
-    Add("Separator Below - Single Line", Row({"B"}, 0.02, 0.02, kSingle, kNoCorner));
-    Add("Separator To The Left - Single Line", Row({"L"}, 0.02, 0.02, kSingle, kNoCorner));
-    Add("Separator To The Right - Single Line", Row({"R"}, 0.02, 0.02, kSingle, kNoCorner));
-    Add("Frame - Double Line", Row({"TRBL"}, 0.04, 0.04, kDouble, kRectangle0));
-    Add("Frame - Double Line With Hollow Corners", Row({"TRBL"}, 0.04, 0.04, kDouble, kHollow9));
-    Add("Frame - Triple Line", Row({"TRBL"}, 0.03, 0.03, kTriple, kRectangle0));
-    Add("Frame - Triple Line With Hollow Corners", Row({"TRBL"}, 0.03, 0.03, kTriple, kHollow10));
-    Add("Frame - Triple Line With Fancy Corners", Row({"TRBL"}, 0, 0, kTriple, kFancy));
-    Add("Frame - Single Line With Curly Corners", Row({"TRBL"}, 0, 0, kCurly1, kCurly));
-    Add("Frame - Double Line With Curly Corners", Row({"TRBL"}, 0, 0, kCurly2, kCurly));
-    Add("Frame - Single Line With Floral Corners", Row({"TRBL"}, 0, 0, kCurly1, kFloral));
-    Add("Frame - Double Line With Leaves", Row({"TRBL"}, 0, 0, kLeaves, kLeafCorner));
-    Add("Frame - Ribbons Top And Bottom", Row({"TB"}, 0, 0.1, kRibbon, kNoCorner));
-    Add("Frame - Ribbons Left And Right", Row({"RL"}, 0.1, 0, kRibbon, kNoCorner));
-    Add("Frame - Swirl Top And Bottom", Row({"TB"}, 0, 0.1, kSwirl, kNoCorner));
-    Add("Frame - Swirl Left And Right", Row({"RL"}, 0.1, 0, kSwirl, kNoCorner));
-    Add("Frame - Tiny Paws Walking", Row({"TRBL"}, 0.08, 0.08, kTinyPaws, kNoCorner));
-    Add("Frame - Red Paws Walking Top + Bottom", Row({"TB"}, 0.1, 0.1, kRedPaws, kNoCorner));
-    Add("Frame - Mitred Style 1", Row({"TRBL"}, 0.03, 0.03, kMitred1, kNoCorner));
-    Add("Frame - Mitred Style 2", Row({"TRBL"}, 0.04, 0.04, kMitred2, kNoCorner));
+    Add("Separator Above - Single Line", Row("T", 0.02, 0.02, kSingle, kNoCorner));
+    Add("Separator Below - Single Line", Row("B", 0.02, 0.02, kSingle, kNoCorner));
+    Add("Separator To The Left - Single Line", Row("L", 0.02, 0.02, kSingle, kNoCorner));
+    Add("Separator To The Right - Single Line", Row("R", 0.02, 0.02, kSingle, kNoCorner));
+    Add("Frame - Double Line", Row("TRBL", 0.04, 0.04, kDouble, kRectangle0));
+    Add("Frame - Double Line With Hollow Corners", Row("TRBL", 0.04, 0.04, kDouble, kHollow9));
+    Add("Frame - Triple Line", Row("TRBL", 0.03, 0.03, kTriple, kRectangle0));
+    Add("Frame - Triple Line With Hollow Corners", Row("TRBL", 0.03, 0.03, kTriple, kHollow10));
+    Add("Frame - Triple Line With Fancy Corners", Row("TRBL", 0, 0, kTriple, kFancy));
+    Add("Frame - Single Line With Curly Corners", Row("TRBL", 0, 0, kCurly1, kCurly));
+    Add("Frame - Double Line With Curly Corners", Row("TRBL", 0, 0, kCurly2, kCurly));
+    Add("Frame - Single Line With Floral Corners", Row("TRBL", 0, 0, kCurly1, kFloral));
+    Add("Frame - Double Line With Leaves", Row("TRBL", 0, 0, kLeaves, kLeafCorner));
+    Add("Frame - Ribbons Top And Bottom", Row("TB", 0, 0.1, kRibbon, kNoCorner));
+    Add("Frame - Ribbons Left And Right", Row("RL", 0.1, 0, kRibbon, kNoCorner));
+    Add("Frame - Swirl Top And Bottom", Row("TB", 0, 0.1, kSwirl, kNoCorner));
+    Add("Frame - Swirl Left And Right", Row("RL", 0.1, 0, kSwirl, kNoCorner));
+    Add("Frame - Tiny Paws Walking", Row("TRBL", 0.08, 0.08, kTinyPaws, kNoCorner));
+    Add("Frame - Red Paws Walking Top + Bottom", Row("TB", 0.1, 0.1, kRedPaws, kNoCorner));
+    Add("Frame - Mitred Style 1", Row("TRBL", 0.03, 0.03, kMitred1, kNoCorner));
+    Add("Frame - Mitred Style 2", Row("TRBL", 0.04, 0.04, kMitred2, kNoCorner));
     AddSeparators("Ribbons", {{0, 0.1}, {0, 0.1}, {0.1, 0}, {0.1, 0}}, kRibbon);
     AddSeparators("Swirl", {{0, 0.1}, {0, 0.1}, {0.1, 0}, {0.1, 0}}, kSwirl);
     // The right-hand separator has its padding on the vertical axis, which its edge does not use, so
@@ -231,7 +231,7 @@ void CStockTable::Build()
              "Std-LineStop1Top", kCornerSouthWest, "Std-LineStop1Bottom", false);
     AddStops("Separator To The Right - Single Line With Decorative Stops", "R", kCornerNorthEast,
              "Std-LineStop1Top", kCornerSouthEast, "Std-LineStop1Bottom", false);
-    Add("Frame - Ravo", Row({"TRBL"}, 0.1, 0.1, kRavo, kRavoGap));
+    Add("Frame - Ravo", Row("TRBL", 0.1, 0.1, kRavo, kRavoGap));
     // All four separators have their padding on the axis their edge does not use, so they draw
     // without padding. Kept: stored frames are recognised as these rows by every field.
     AddSeparators("Ravo", {{0.1, 0}, {0.1, 0}, {0, 0.1}, {0, 0.1}}, kRavo);
