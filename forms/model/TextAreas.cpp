@@ -2,6 +2,7 @@
 
 #include "forms/model/StoredNumbers.h"
 #include "persist/CommaText.h"
+#include "store/registers/Register.h"
 #include "text/NumberText.h"
 #include "text/TermTable.h"
 
@@ -158,4 +159,14 @@ void CTextAreaSet::Clear()
 {
     for (CString& text : m_resolvedTexts)
         text.Empty();
+}
+
+void CTextAreaSet::ResolveTexts(const CTextAreas& areas, CRegister* reg, int record, LPCTSTR fieldPrefix,
+                                LPCTSTR caretPrefix)
+{
+    const bool expand = reg && (record == CRegister::kNoRecord || reg->m_allocated.Contains(record));
+    for (int area = 0; area < kTextAreaCount; ++area)
+        m_resolvedTexts[area] =
+            expand ? reg->FormatRecordName(record, areas.m_texts[area], fieldPrefix, caretPrefix, 0)
+                   : areas.m_texts[area];
 }

@@ -8,6 +8,8 @@
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
+class CRegister;
+
 inline constexpr int kTextAreaCount = 9;
 
 // Justifications of a text in its area.
@@ -87,6 +89,11 @@ class CTextAreaSet
 public:
     void Clear();
     void Assign(const CTextAreaSet& other) { *this = other; }
+    // The areas' texts with their angle fields filled from the register's record (field names after
+    // `fieldPrefix`, "^" fields after `caretPrefix`) when a register is given and the record is in use
+    // or is the register's "no record" number; else the texts as stored.
+    void ResolveTexts(const CTextAreas& areas, CRegister* reg, int record, LPCTSTR fieldPrefix,
+                      LPCTSTR caretPrefix);
 
     CString m_resolvedTexts[kTextAreaCount];
 };

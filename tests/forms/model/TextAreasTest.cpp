@@ -2,6 +2,9 @@
 
 #include "forms/model/LayoutCodes.h"
 #include "tests/forms/model/DecodedItems.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
+#include "tests/store/registers/RegisterFixtures.h"
 #include "text/TermTable.h"
 
 #include <gtest/gtest.h>
@@ -192,4 +195,27 @@ TEST(TextAreas, SetAreaSubstitutesTerms)
         expected.m_styleNames[8] = "Small";
         return expected;
     }()));
+}
+
+TEST(TextAreaSet, ResolvesTextsForRecordsInUseAndForNoRecord)
+{
+    CRegisterTable table;
+    CRegister reg;
+    reg.Attach(table, TestRegisterSchema());
+    FillTestRegister(reg, 3);
+    CTextAreas areas;
+    areas.m_texts[0] = "<Name>";
+    areas.m_texts[5] = "Litter of \\<Dam>";
+    CTextAreaSet set;
+    set.ResolveTexts(areas, &reg, 2, "", nullptr);
+    EXPECT_EQ(set.m_resolvedTexts[0], "R2");
+    EXPECT_EQ(set.m_resolvedTexts[5], "Litter of <Dam>");
+    set.ResolveTexts(areas, &reg, CRegister::kNoRecord, "", nullptr);
+    EXPECT_EQ(set.m_resolvedTexts[5], "Litter of <Dam>"); // expanded, with no record's values
+    for (int unexpanded : {3, -1, CRegister::kNoRecord + 1}) {
+        set.ResolveTexts(areas, &reg, unexpanded, "", nullptr);
+        EXPECT_EQ(set.m_resolvedTexts[0], "<Name>") << unexpanded;
+    }
+    set.ResolveTexts(areas, nullptr, 2, "", nullptr);
+    EXPECT_EQ(set.m_resolvedTexts[5], "Litter of \\<Dam>");
 }
