@@ -1,0 +1,97 @@
+#pragma once
+// The boxes of a document form. Every box carries its geometry block and the results of the last
+// layout pass; its kind, named by one letter in the form text, decides what it shows. A box's text is
+// a packed list of its kind's version letter, the geometry text and the kind's own items.
+
+#include "forms/model/BoxGeometry.h"
+#include "forms/model/TextAreas.h"
+#include "persist/ConfigObject.h"
+#include "platform/base/Array.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/String.h"
+
+class CFormBox : public CConfigObject
+{
+    DECLARE_DYNAMIC(CFormBox)
+public:
+    CFormBox() { ResetBase(); }
+
+    // A copy of the box, owned by the caller.
+    CConfigObject* Clone() const override = 0;
+    // The same kind with equal geometry and contents.
+    BOOL IsEqual(const CConfigObject* other) const override { return FALSE; }
+    virtual void Reset() { ResetBase(); }
+    // The base box writes and reads its geometry text alone; the kinds wrap it in their own lists.
+    virtual CString WriteText() const { return m_geometry.WriteText(); }
+    virtual BOOL ReadText(LPCTSTR text) { return m_geometry.ReadText(text); }
+    virtual void ResetLayout() { ClearLayout(); }
+    virtual char GetKindLetter() const = 0;
+    // Whether the layout keeps the frame's room inside the box.
+    virtual BOOL HasFrameInsets() const { return TRUE; }
+    // The caption of the box's properties, "%s" standing for its name.
+    virtual CString GetPropertiesCaptionFormat() const;
+
+    // The geometry block (when it is another box's) and the layout results of the other box.
+    void CopyBase(const CFormBox& other);
+    BOOL IsEqualBase(const CFormBox& other) const { return m_geometry.IsEqual(other.m_geometry); }
+    // The geometry reset, the layout cleared and the design state emptied.
+    void ResetBase();
+    // Forgets the last layout pass; the geometry stays.
+    void ClearLayout();
+    CBoxGeometry& GetGeometry() { return m_geometry; }
+    const CBoxGeometry& GetGeometry() const { return m_geometry; }
+
+    CBoxGeometry m_geometry;
+    BOOL m_layoutKnown = FALSE;
+    CRect m_layoutRect;
+    int m_layoutX = 0;
+    int m_layoutY = 0;
+    int m_layoutWidth = 0;
+    int m_layoutHeight = 0;
+    int m_layoutXRes = 0;
+    int m_layoutYRes = 0;
+    CRect m_frameInsets;
+    DWORD m_designState[2] = {0, 0}; // set by the form design view
+
+protected:
+    // The items of a box text whose version letter is `version` and whose count is `count`, with the
+    // geometry read from item 1; FALSE for any other text.
+    BOOL ReadBoxItems(LPCTSTR text, LPCTSTR version, int count, CStringArray& items);
+    // The box text of the version letter, the geometry text and the own items.
+    CString WriteBoxItems(LPCTSTR version, std::initializer_list<CString> ownItems) const;
+};
+
+// The boxes that show text in nine areas; the kinds differ by the contents they hold.
+class CTextAreaBox : public CFormBox
+{
+    DECLARE_DYNAMIC(CTextAreaBox)
+public:
+    void Reset() override;
+    void ResetLayout() override;
+
+    CTextAreaSet m_areaLayout; // the area texts resolved for the current record
+};
+
+// The items of a box text that this program does not read yet, kept as they were read so that a form
+// holding the box reads, compares, copies and writes back byte for byte. The geometry is read, so the
+// box can be placed, and when it is changed the text is written anew around the kept items.
+class CKeptBoxText
+{
+public:
+    // `newVersion` is the version letter a box that was never read writes.
+    explicit CKeptBoxText(LPCTSTR newVersion) : m_newVersion(newVersion), m_version(newVersion) {}
+
+    // The geometry read from item 1 of the text; FALSE for a text without one.
+    BOOL Read(LPCTSTR text, CBoxGeometry& geometry);
+    // The text as read while the geometry is unchanged, else the kept items around the geometry's text.
+    CString Write(const CBoxGeometry& geometry) const;
+    BOOL IsEqual(const CKeptBoxText& other) const;
+    void Reset() { *this = CKeptBoxText(m_newVersion); }
+
+private:
+    CString m_newVersion;
+    CString m_text;
+    CBoxGeometry m_readGeometry;
+    CString m_version;
+    CStringArray m_ownItems;
+};

@@ -1,0 +1,56 @@
+#pragma once
+// The box kinds whose contents this program does not read yet: the circular pedigree ("c"), the
+// ancestor tree ("r") and the merge-fields box ("z"). They read their geometry and keep the rest of
+// their text, so that a form holding them reads, compares, copies and writes back byte for byte.
+
+#include "forms/model/FormBox.h"
+
+// One kept kind: its letter, the version a new box writes and the name a new box gets.
+template <char Letter, const char* Version, const char* Name> class CKeptFormBox : public CFormBox
+{
+public:
+    CKeptFormBox() { Reset(); }
+
+    CConfigObject* Clone() const override { return new CKeptFormBox(*this); }
+    BOOL IsEqual(const CConfigObject* other) const override
+    {
+        const auto* box = dynamic_cast<const CKeptFormBox*>(other);
+        return box && IsEqualBase(*box) && m_kept.IsEqual(box->m_kept);
+    }
+    void Reset() override
+    {
+        ResetBase();
+        m_kept.Reset();
+        m_geometry.m_name = Name;
+    }
+    CString WriteText() const override { return m_kept.Write(m_geometry); }
+    BOOL ReadText(LPCTSTR text) override
+    {
+        Reset();
+        return m_kept.Read(text, m_geometry);
+    }
+    char GetKindLetter() const override { return Letter; }
+
+private:
+    CKeptBoxText m_kept{Version};
+};
+
+inline constexpr char kChartVersion[] = "c";
+inline constexpr char kMergeFieldsVersion[] = "a";
+inline constexpr char kNoBoxName[] = "";
+inline constexpr char kMergeFieldsBoxName[] = "Page";
+
+using CCircularPedigreeElement = CKeptFormBox<'c', kChartVersion, kNoBoxName>;
+using CPedigreeTreeElement = CKeptFormBox<'r', kChartVersion, kNoBoxName>;
+
+// The merge-fields box keeps no frame room: its fields are placed on the page itself.
+class CMergeFieldsBox : public CKeptFormBox<'z', kMergeFieldsVersion, kMergeFieldsBoxName>
+{
+public:
+    CConfigObject* Clone() const override { return new CMergeFieldsBox(*this); }
+    BOOL IsEqual(const CConfigObject* other) const override
+    {
+        return dynamic_cast<const CMergeFieldsBox*>(other) && CKeptFormBox::IsEqual(other);
+    }
+    BOOL HasFrameInsets() const override { return FALSE; }
+};
