@@ -1,0 +1,411 @@
+// The generic entry dialog, page and sheet: fields laid out in columns, bands and groups from the
+// prototypes, the dialog sized to its layout, the values validated with their messages, the user's
+// changes delivered once per field, and the sheet's pages measured to the largest.
+
+#include "ui/entry/GenericEntryDlg.h"
+
+#include "platform/gui/Button.h"
+#include "platform/gui/ComboBox.h"
+#include "platform/gui/DialogUnits.h"
+#include "platform/gui/TabCtrl.h"
+#include "resources/entry_layout.h"
+#include "tests/support/GuiTestSupport.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalDialogs.h"
+#include "tests/ui/entry/SelectorFixtures.h"
+#include "text/gui/SystemColours.h"
+#include "ui/controls/gui/DialogControlsInstall.h"
+#include "ui/entry/EntryFields.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records the changes it is told of.
+class CChangeRecordingDlg : public CGenericEntryDlg
+{
+public:
+    void OnFieldChanged(int nField) override { changed.push_back(nField); }
+    std::vector<int> changed;
+};
+
+CRect GenericRectIn(CWnd* host, CWnd* wnd)
+{
+    CRect rect;
+    wnd->GetWindowRect(&rect);
+    host->ScreenToClient(&rect);
+    return rect;
+}
+
+// The field's window at an index (0: the label when it has one).
+CWnd* FieldWindow(CEntryLayout& layout, int field, int window)
+{
+    return CWnd::FromHandle(layout.GetField(field)->m_windows.m_windows[size_t(window)]);
+}
+
+CRect FieldRect(CGenericEntryDlg& dlg, int field, int window)
+{
+    return GenericRectIn(&dlg, FieldWindow(dlg.m_layout, field, window));
+}
+
+int BaseUnit()
+{
+    return LOWORD(GetDialogBaseUnits());
+}
+
+// Runs the dialog with `action` once it shows; the dialog's result.
+INT_PTR RunEntryDialog(CGenericEntryDlg& dlg, const std::function<void(CGenericEntryDlg&)>& action)
+{
+    WhenDialogShows([&](CDialog*) { action(dlg); });
+    return dlg.DoModal();
+}
+
+std::string Text(const CString& text)
+{
+    return std::string(LPCTSTR(text));
+}
+
+CStringArray Strings(std::initializer_list<const char*> texts)
+{
+    CStringArray array;
+    for (const char* text : texts)
+        array.Add(text);
+    return array;
+}
+
+class GenericEntryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InstallDialogControls();
+        RefreshSystemColours();
+    }
+    CMessageRecorder messages;
+};
+
+TEST_F(GenericEntryTest, FieldsWithoutFlagsShareOneLabelColumnAndOneRightEdge)
+{
+    CGenericEntryDlg dlg;
+    dlg.m_layout.AddTextField("Name", nullptr, 0, nullptr, "Amber", 20, 0, 0);
+    dlg.m_layout.AddTextField("Colour of coat", nullptr, 0, nullptr, "Red", 8, 0, 0);
+    dlg.m_layout.AddNumberField("Litter", nullptr, 0, nullptr, 3, 1, 12);
+    EXPECT_EQ(RunEntryDialog(
+                  dlg,
+                  [](CGenericEntryDlg& d) {
+                      // Controls are numbered from the first created id, the label first.
+                      EXPECT_EQ(FieldWindow(d.m_layout, 0, 0)->GetDlgCtrlID(), IDC_ENTRY_FIRST_CREATED);
+                      EXPECT_EQ(FieldWindow(d.m_layout, 0, 1)->GetDlgCtrlID(), IDC_ENTRY_FIRST_CREATED + 1);
+                      for (int field : {1, 2}) {
+                          EXPECT_EQ(FieldRect(d, field, 0).left, FieldRect(d, 0, 0).left);
+                          EXPECT_EQ(FieldRect(d, field, 1).left, FieldRect(d, 0, 1).left);
+                          EXPECT_GT(FieldRect(d, field, 0).top, FieldRect(d, field - 1, 1).top);
+                      }
+                      EXPECT_EQ(FieldRect(d, 1, 1).right, FieldRect(d, 0, 1).right);
+                      // The number's spin ends where the edits end.
+                      EXPECT_EQ(FieldRect(d, 2, 2).right, FieldRect(d, 0, 1).right);
+                      EXPECT_EQ(FieldRect(d, 2, 2).left, FieldRect(d, 2, 1).right);
+                      ClickButton(&d, IDOK);
+                  }),
+              IDOK);
+    EXPECT_EQ(Text(dlg.m_layout.GetText(0)), "Amber");
+    EXPECT_EQ(dlg.m_layout.GetNumber(2), 3);
+}
+
+TEST_F(GenericEntryTest, ColumnsAndBandsWithSeparatorsBetweenThem)
+{
+    CGenericEntryDlg dlg;
+    dlg.m_layout.AddTextField("Sire", nullptr, 0, nullptr, "", 10, 0, 0);
+    dlg.m_layout.AddTextField("Sire's sire", nullptr, 0, nullptr, "", 10, 0, 0);
+    dlg.m_layout.AddTextField("Dam", nullptr, kEntryNewColumn | kEntrySeparator, nullptr, "", 10, 0, 0);
+    dlg.m_layout.AddTextField("Notes", nullptr, kEntryNewBand | kEntrySeparator, nullptr, "", 10, 0, 0);
+    RunEntryDialog(dlg, [](CGenericEntryDlg& d) {
+        const int bu = BaseUnit();
+        // The column starts right of the widest field so far, at the band's top.
+        EXPECT_GT(FieldRect(d, 2, 0).left, FieldRect(d, 1, 1).right);
+        EXPECT_EQ(FieldRect(d, 2, 0).top, FieldRect(d, 0, 0).top);
+        // The band starts below everything, at the left margin.
+        EXPECT_EQ(FieldRect(d, 3, 0).left, bu);
+        EXPECT_GT(FieldRect(d, 3, 0).top, FieldRect(d, 1, 1).bottom);
+        const SEntryLayoutGeometry& geometry = d.m_layout.GetGeometry();
+        ASSERT_EQ(geometry.verticalSeparators.size(), 1u);
+        ASSERT_EQ(geometry.horizontalSeparators.size(), 1u);
+        const int x = geometry.verticalSeparators[0].start.x;
+        EXPECT_GT(x, FieldRect(d, 1, 1).right);
+        EXPECT_LT(x, FieldRect(d, 2, 0).left);
+        const int y = geometry.horizontalSeparators[0].start.y;
+        EXPECT_GT(y, FieldRect(d, 1, 1).bottom);
+        EXPECT_LT(y, FieldRect(d, 3, 1).top);
+        d.EndDialog(IDCANCEL);
+    });
+}
+
+TEST_F(GenericEntryTest, AGroupGetsOneBoxAndTheFocusSkipsADisabledField)
+{
+    CGenericEntryDlg dlg;
+    dlg.m_layout.AddTextField("Sire", nullptr, kEntryOpensGroup | kEntryDisabled, "Parents", "", 10, 0, 0);
+    dlg.m_layout.AddTextField("Dam", nullptr, kEntryClosesGroup, nullptr, "", 10, 0, 0);
+    dlg.m_layout.AddTextField("Breeder", nullptr, 0, nullptr, "", 10, 0, 0);
+    RunEntryDialog(dlg, [](CGenericEntryDlg& d) {
+        // The group box comes after every field's controls.
+        CWnd* box = d.GetDlgItem(IDC_ENTRY_FIRST_CREATED + 6);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(Text(ControlText(&d, IDC_ENTRY_FIRST_CREATED + 6)), "Parents");
+        const CRect group = GenericRectIn(&d, box);
+        for (int field : {0, 1}) {
+            CRect inside;
+            inside.IntersectRect(group, FieldRect(d, field, 1));
+            EXPECT_EQ(inside, FieldRect(d, field, 1));
+        }
+        EXPECT_GE(FieldRect(d, 2, 0).top, group.bottom);
+        EXPECT_FALSE(FieldWindow(d.m_layout, 0, 1)->IsWindowEnabled());
+        EXPECT_FALSE(d.m_layout.IsFieldEnabled(0));
+        EXPECT_EQ(CWnd::GetFocus(), FieldWindow(d.m_layout, 1, 1));
+        d.EndDialog(IDCANCEL);
+    });
+}
+
+TEST_F(GenericEntryTest, ANarrowDialogIsWidenedForItsButtonsAndSizedToItsLayout)
+{
+    CGenericEntryDlg dlg;
+    dlg.m_layout.AddFlagField("Show", nullptr, 0, nullptr, 1, nullptr, nullptr, nullptr);
+    RunEntryDialog(dlg, [](CGenericEntryDlg& d) {
+        const int bu = BaseUnit();
+        const CRect ok = GenericRectIn(&d, d.GetDlgItem(IDOK));
+        const CRect cancel = GenericRectIn(&d, d.GetDlgItem(IDCANCEL));
+        const CSize client = GetClientSize(&d);
+        EXPECT_EQ(client, d.m_layout.GetClientSize());
+        EXPECT_EQ(client.cx, 2 * ok.Width() + 3 * bu);
+        EXPECT_EQ(cancel.right, client.cx - bu);
+        EXPECT_EQ(cancel.left - ok.right, bu);
+        EXPECT_EQ(ok.top, cancel.top);
+        EXPECT_TRUE(d.m_bSized);
+        d.EndDialog(IDCANCEL);
+    });
+}
+
+TEST_F(GenericEntryTest, WithoutFieldsTheDialogEndsBeforeItShows)
+{
+    CGenericEntryDlg dlg;
+    bool shown = false;
+    WhenDialogShows(
+        [&](CDialog* d) {
+            shown = true;
+            d->EndDialog(IDCANCEL);
+        },
+        300);
+    EXPECT_EQ(dlg.DoModal(), kEntryNotShown);
+    PumpUntil([] { return false; }, 350);
+    EXPECT_FALSE(shown);
+}
+
+TEST_F(GenericEntryTest, RefusedValuesKeepTheDialogOpenWithTheirMessage)
+{
+    CSelectorCavies cavies;
+    struct Case
+    {
+        const char* name;
+        std::function<void(CEntryLayout&)> add;
+        const char* typed;   // into the field's edit; null types nothing
+        const char* message; // as the warning box shows it, its sentence ended
+    };
+    const Case cases[] = {
+        {"required text left empty",
+         [](CEntryLayout& l) { l.AddTextField("Name", nullptr, 0, nullptr, "", 10, 0, 0); }, nullptr,
+         "Please enter between 1 and 32767 characters."},
+        {"two lines where one may be",
+         [](CEntryLayout& l) { l.AddMultiLineField("Address", nullptr, 0, nullptr, "", 20, 3, 30, 1); },
+         "North Lane\r\nBarley", "At most 1 line(s) may be given here. "},
+        {"a line too long",
+         [](CEntryLayout& l) { l.AddMultiLineField("Address", nullptr, 0, nullptr, "", 20, 3, 5, 4); },
+         "Barley\r\nNorth Lane", "Each line here may contain at most 5 character(s). "},
+        {"a number too large",
+         [](CEntryLayout& l) { l.AddNumberField("Litter", nullptr, 0, nullptr, 3, 1, 12); }, "13",
+         "The maximum value you may enter here is 12. "},
+        {"a zero amount where only negative ones may be",
+         [](CEntryLayout& l) {
+             l.AddAmountField("Refund", nullptr, kEntryNegativeAllowed, nullptr, CCurrencyAmount());
+         },
+         "0.00", "A positive amount is not allowed here. "},
+        {"a required record not chosen",
+         [&](CEntryLayout& l) {
+             l.AddRecordField("Sire", nullptr, 0, nullptr, CEntryRecordField::kNoRecord,
+                              CEntryRecordField::kNoRecord, &cavies.reg, 1, "Cavies");
+         },
+         nullptr, "'Sire' was not given; a record must be selected here. "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Clear();
+        CGenericEntryDlg dlg;
+        c.add(dlg.m_layout);
+        bool stayedOpen = false;
+        RunEntryDialog(dlg, [&](CGenericEntryDlg& d) {
+            if (c.typed) FieldWindow(d.m_layout, 0, 1)->SetWindowText(c.typed);
+            ClickButton(&d, IDOK);
+            stayedOpen = d.IsWindowVisible();
+            d.EndDialog(IDCANCEL);
+        });
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message});
+    }
+}
+
+TEST_F(GenericEntryTest, OptionalValuesLeftEmptyAndNumbersClampedOnLoading)
+{
+    CGenericEntryDlg dlg;
+    dlg.m_layout.AddNumberField("Litter", nullptr, kEntryOptional, nullptr, 3, 1, 12);
+    dlg.m_layout.AddNumberField("Weight", nullptr, 0, nullptr, 5000, 100, 2000);
+    dlg.m_layout.AddTextField("Note", nullptr, kEntryOptional, nullptr, "", 10, 0, 0);
+    EXPECT_EQ(RunEntryDialog(dlg,
+                             [](CGenericEntryDlg& d) {
+                                 CString shown;
+                                 FieldWindow(d.m_layout, 1, 1)->GetWindowText(shown);
+                                 EXPECT_EQ(Text(shown), "2000");
+                                 FieldWindow(d.m_layout, 0, 1)->SetWindowText("");
+                                 ClickButton(&d, IDOK);
+                             }),
+              IDOK);
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_EQ(dlg.m_layout.GetNumber(0), kEntryNoNumber);
+    EXPECT_EQ(dlg.m_layout.GetNumber(1), 2000);
+    EXPECT_EQ(Text(dlg.m_layout.GetText(2)), "");
+}
+
+TEST_F(GenericEntryTest, AChoiceWhoseValueIsNotListedOpensOnItsFreeEntry)
+{
+    CGenericEntryDlg dlg;
+    const CStringArray names = Strings({"Self", "Agouti", "Other"});
+    const CStringArray sides = Strings({"S", "A", ""});
+    dlg.m_layout.AddChoiceField("Variety", nullptr, 0, nullptr, names, nullptr, "Dalmatian", 10, &sides, 8,
+                                nullptr);
+    EXPECT_EQ(RunEntryDialog(dlg,
+                             [](CGenericEntryDlg& d) {
+                                 auto* combo = static_cast<CComboBox*>(FieldWindow(d.m_layout, 0, 1));
+                                 CWnd* side = FieldWindow(d.m_layout, 0, 2);
+                                 EXPECT_EQ(combo->GetCurSel(), 2);
+                                 EXPECT_TRUE(side->IsWindowEnabled());
+                                 EXPECT_EQ(Text(d.m_layout.GetCurrentChoice(0)), "Dalmatian");
+                                 // A listed entry shows its side text in the side edit, which it disables.
+                                 d.m_layout.SetChoice(0, "Agouti");
+                                 EXPECT_FALSE(side->IsWindowEnabled());
+                                 CString text;
+                                 side->GetWindowText(text);
+                                 EXPECT_EQ(Text(text), "A");
+                                 d.m_layout.SetChoice(0, "Himalayan");
+                                 ClickButton(&d, IDOK);
+                             }),
+              IDOK);
+    EXPECT_EQ(Text(dlg.m_layout.GetChoice(0)), "Himalayan");
+}
+
+TEST_F(GenericEntryTest, ChangesReachTheDialogOncePerFieldInFieldOrder)
+{
+    CChangeRecordingDlg dlg;
+    dlg.m_layout.AddTextField("Name", nullptr, 0, nullptr, "Amber", 10, 0, 0);
+    dlg.m_layout.AddTextField("Colour", nullptr, 0, nullptr, "Red", 10, 0, 0);
+    dlg.m_layout.AddFlagField("Show", nullptr, 0, nullptr, 0, nullptr, nullptr, nullptr);
+    const CStringArray sexes = Strings({"Boar", "Sow"});
+    dlg.m_layout.AddChoiceField("Sex", nullptr, kEntryChoiceRadios, nullptr, sexes, nullptr, "Sow", 0,
+                                nullptr, 0, nullptr);
+    RunEntryDialog(dlg, [&](CGenericEntryDlg& d) {
+        // Opening raised none.
+        PumpPending();
+        EXPECT_TRUE(dlg.changed.empty());
+        FieldWindow(d.m_layout, 1, 1)->SetWindowText("Cream");
+        FieldWindow(d.m_layout, 0, 1)->SetWindowText("Bramble");
+        FieldWindow(d.m_layout, 1, 1)->SetWindowText("Gold");
+        EXPECT_TRUE(dlg.changed.empty());
+        PumpPending();
+        EXPECT_EQ(dlg.changed, (std::vector<int>{0, 1}));
+
+        // Values the program sets are no changes.
+        dlg.changed.clear();
+        d.m_layout.SetText(0, "Cobnut");
+        d.m_layout.SetCheck(2, 1);
+        d.m_layout.SetChoice(3, "Boar");
+        PumpPending();
+        EXPECT_TRUE(dlg.changed.empty());
+        EXPECT_EQ(d.m_layout.GetCheck(2), 1);
+        EXPECT_EQ(Text(d.m_layout.GetCurrentChoice(3)), "Boar");
+
+        ClickButton(&d, IDC_ENTRY_FIRST_CREATED + 4);
+        PumpPending();
+        EXPECT_EQ(dlg.changed, (std::vector<int>{2}));
+        ClickButton(&d, IDOK);
+    });
+    EXPECT_EQ(Text(dlg.m_layout.GetText(0)), "Cobnut");
+    EXPECT_EQ(dlg.m_layout.GetIntValue(2), 0);
+    EXPECT_EQ(Text(dlg.m_layout.GetChoice(3)), "Boar");
+}
+
+TEST_F(GenericEntryTest, QuestionsAboutOneRecordShareOneField)
+{
+    CSelectorCavies cavies;
+    CGenericEntryDlg dlg;
+    const int none = CEntryRecordField::kNoRecord;
+    const int sire = dlg.m_layout.AddRecordField("Sire", nullptr, kEntryOptional, nullptr, none, none,
+                                                 &cavies.reg, 7, "Cavies");
+    EXPECT_EQ(dlg.m_layout.AddRecordField("Sire again", nullptr, kEntryOptional, nullptr, none, none,
+                                          &cavies.reg, 7, "Cavies"),
+              sire);
+    EXPECT_TRUE(dlg.m_layout.GetField(sire)->HasFlag(kEntryOptional));
+    EXPECT_EQ(dlg.m_layout.AddRecordField("Sire", nullptr, 0, nullptr, none, none, &cavies.reg, 7, "Cavies"),
+              sire);
+    EXPECT_FALSE(dlg.m_layout.GetField(sire)->HasFlag(kEntryOptional));
+    EXPECT_NE(dlg.m_layout.AddRecordField("Dam", nullptr, 0, nullptr, none, none, &cavies.reg, 8, "Cavies"),
+              sire);
+    EXPECT_EQ(dlg.m_layout.GetFieldCount(), 2);
+}
+
+TEST_F(GenericEntryTest, ASheetShowsEveryPageAtTheSizeOfTheLargest)
+{
+    CGenericEntrySheet sheet("Print Labels");
+    const char* titles[] = {"Other Records", "Header", "Footer"};
+    for (int page = 0; page < 3; ++page) {
+        CGenericEntryPage* entry = sheet.AddEntryPage();
+        ASSERT_NE(entry, nullptr);
+        entry->m_strTitle = titles[page];
+        for (int field = 0; field <= 2 * page; ++field)
+            entry->m_layout.AddTextField("Line", nullptr, kEntryOptional, nullptr, "", 10 + 5 * page, 0, 0);
+    }
+    CSize largest(0, 0);
+    for (int page = 0; page < 3; ++page)
+        EXPECT_EQ(sheet.GetEntryPage(page)->GetTemplateId(), UINT(IDD_ENTRY_PAGE_FIRST + page));
+    WhenDialogShows([&](CDialog*) {
+        for (int page = 0; page < 3; ++page) {
+            const CSize size = sheet.GetEntryPage(page)->m_layout.GetClientSize();
+            largest.cx = std::max(largest.cx, size.cx);
+            largest.cy = std::max(largest.cy, size.cy);
+        }
+        for (int page = 0; page < 3; ++page) {
+            SCOPED_TRACE(page);
+            sheet.SetActivePage(page);
+            PumpPending();
+            EXPECT_EQ(GetClientSize(sheet.GetEntryPage(page)), largest);
+            CTabCtrl* tab = sheet.GetTabControl();
+            ASSERT_NE(tab, nullptr);
+            char buffer[64] = {};
+            TCITEM item{};
+            item.mask = TCIF_TEXT;
+            item.pszText = buffer;
+            item.cchTextMax = sizeof buffer;
+            tab->GetItem(page, &item);
+            EXPECT_EQ(std::string(buffer), titles[page]);
+        }
+        sheet.EndDialog(IDCANCEL);
+    });
+    sheet.DoModal();
+    EXPECT_GT(largest.cy, 0);
+    // Only ten page templates exist.
+    CGenericEntrySheet full("Full");
+    for (int page = 0; page < CGenericEntrySheet::kMaxPages; ++page)
+        EXPECT_NE(full.AddEntryPage(), nullptr);
+    EXPECT_EQ(full.AddEntryPage(), nullptr);
+}
+
+} // namespace

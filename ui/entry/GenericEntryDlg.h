@@ -1,0 +1,93 @@
+#pragma once
+// The generic entry windows: a dialog, a property page and a property sheet that ask for a set of values
+// a caller puts together at run time in their CEntryLayout (EntryLayout.h). The caller adds the fields
+// (and for a sheet the pages and their fields), runs DoModal and, after IDOK, reads the values through
+// the layout's accessors. A window with no fields ends at once with kEntryNotShown.
+//
+// Changes the user makes reach OnFieldChanged once per field, in field order, from a message posted
+// after the first change, however often the field changed meanwhile.
+
+#include "platform/base/Geometry.h"
+#include "platform/base/String.h"
+#include "ui/dialogs/MyDialog.h"
+#include "ui/dialogs/MyPropertyPage.h"
+#include "ui/dialogs/MyPropertySheet.h"
+#include "ui/entry/EntryLayout.h"
+
+class CGenericEntrySheet;
+
+// The width and height of the window's client area.
+CSize GetClientSize(CWnd* pWnd);
+
+class CGenericEntryDlg : public CMyDialog
+{
+public:
+    explicit CGenericEntryDlg(CWnd* pParentWnd = nullptr);
+
+    virtual void OnFieldChanged(int nField);
+
+    BOOL OnInitDialog() override;
+    void UpdateControlsOnIdle() override;
+
+    CEntryLayout m_layout{this, FALSE};
+    BOOL m_bSized = FALSE;
+    // Set only on the dialog that measures a sheet's pages.
+    CGenericEntrySheet* m_pMeasuredSheet = nullptr;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnPaint() override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
+private:
+    // Lays each page of the measured sheet out in this dialog, then ends it.
+    void MeasurePages();
+};
+
+class CGenericEntryPage : public CMyPropertyPage
+{
+public:
+    explicit CGenericEntryPage(UINT nIDTemplate, UINT nIDCaption = 0);
+
+    virtual void OnFieldChanged(int nField);
+
+    BOOL OnInitDialog() override;
+    void UpdateControlsOnIdle() override;
+
+    CEntryLayout m_layout{this, TRUE};
+    BOOL m_bInitialised = FALSE;
+    // The page's tab text.
+    CString m_strTitle;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnPaint() override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+};
+
+class CGenericEntrySheet : public CMyPropertySheet
+{
+public:
+    // There is one page template for each of the first ten pages.
+    static constexpr int kMaxPages = 10;
+
+    CGenericEntrySheet(LPCTSTR pszCaption, CWnd* pParentWnd = nullptr, UINT iSelectPage = 0);
+    // Deletes its pages, the last first.
+    ~CGenericEntrySheet() override;
+
+    // The next page on its own template; null once the ten templates are used.
+    CGenericEntryPage* AddEntryPage();
+    CGenericEntryPage* GetEntryPage(int nIndex) const;
+    int GetEntryPageCount() const { return m_nPagesCreated; }
+
+    // Measures every page in a hidden dialog first, so that each shows at the size of the largest.
+    INT_PTR DoModal() override;
+    BOOL OnInitDialog() override;
+
+protected:
+    virtual CGenericEntryPage* CreatePage(UINT nTemplateId, UINT nCaptionId);
+
+private:
+    int m_nPagesCreated = 0;
+    std::vector<CGenericEntryPage*> m_entryPages;
+};
