@@ -11,6 +11,8 @@
 #include "ui/entry/EntryFields.h"
 #include "ui/entry/EntryLayout.h"
 
+#include <QWidget>
+
 #include <algorithm>
 
 namespace {
@@ -28,6 +30,15 @@ CRect ChoiceChildRect(CWnd* pWnd)
     pWnd->GetWindowRect(&rect);
     if (CWnd* parent = pWnd->GetParent()) parent->ScreenToClient(&rect);
     return rect;
+}
+
+// The prototype's width and the text's, or more when the button's own look needs more room for its box
+// and text than the prototype leaves.
+int ButtonWidthFor(CWnd* pButton, CEntryLayout& layout, int prototypeWidth, const CString& text)
+{
+    const int wanted = prototypeWidth + layout.MeasureText(text).cx;
+    QWidget* widget = pButton->GetQWidget();
+    return widget ? std::max(wanted, widget->sizeHint().width()) : wanted;
 }
 
 int ChoiceTop(const CEntryFieldCtrl& field)
@@ -59,7 +70,7 @@ UINT CEntryRadioField::CreateRadioGroup(CHintCtrl* pHints, CEntryLayout& layout,
         if (!button) return 0;
         if (i > 0) button->ModifyStyle(WS_GROUP | WS_TABSTOP, 0);
         button->SetWindowText(texts[i]);
-        const int width = prototype.cx + layout.MeasureText(texts[i]).cx;
+        const int width = ButtonWidthFor(button, layout, prototype.cx, texts[i]);
         button->MoveWindow(at.x, at.y, width, prototype.cy);
         if (pHints && !m_strHelp.IsEmpty()) pHints->AddHint(button, m_strHelp);
         Adopt(button, pInsertAfter);
@@ -125,7 +136,7 @@ BOOL CEntryFlagField::CreateControls(CHintCtrl* pHints, CEntryLayout& layout, CW
     if (!box) return FALSE;
     box->SetWindowText(m_strLabel);
     const CSize prototype = layout.GetPrototypeSize(prototypeId);
-    box->MoveWindow(at.x, at.y, prototype.cx + layout.MeasureText(m_strLabel).cx, prototype.cy);
+    box->MoveWindow(at.x, at.y, ButtonWidthFor(box, layout, prototype.cx, m_strLabel), prototype.cy);
     if (pHints && !m_strHelp.IsEmpty()) pHints->AddHint(box, m_strHelp);
     m_nControlId = UINT(box->GetDlgCtrlID());
     Adopt(box, pInsertAfter);
@@ -200,8 +211,9 @@ BOOL CEntryButtonField::CreateControls(CHintCtrl* pHints, CEntryLayout& layout, 
     m_button.SetImages(IDB_BUTTON_IMAGES, BUTTON_IMAGE_MASK, BUTTON_IMAGE_WIDTH, BUTTON_IMAGE_HEIGHT,
                        kButtonFieldImage, kButtonFieldImage);
     const CSize prototype = layout.GetPrototypeSize(prototypeId);
-    m_button.MoveWindow(0, 0, prototype.cx + layout.MeasureText(m_strLabel).cx + (withImage ? kImageRoom : 0),
-                        prototype.cy);
+    m_button.MoveWindow(
+        0, 0, ButtonWidthFor(&m_button, layout, prototype.cx, m_strLabel) + (withImage ? kImageRoom : 0),
+        prototype.cy);
     if (pHints && !m_strHelp.IsEmpty()) pHints->AddHint(&m_button, m_strHelp);
     Adopt(&m_button, pInsertAfter);
     return TRUE;
@@ -262,7 +274,7 @@ BOOL CEntryChoiceField::CreateControls(CHintCtrl* pHints, CEntryLayout& layout, 
             widest = std::max(widest, int(layout.MeasureText(m_displayTexts[i]).cx));
         width += widest - kChoicePrototypeChars * average;
     }
-    m_combo.MoveWindow(origin.x, origin.y, width, prototype.cy);
+    m_combo.MoveWindow(origin.x, origin.y, width, ChoiceChildRect(&m_combo).Height());
     CListCtrlHelper(nullptr, &m_combo).Fill(&m_displayTexts, nullptr, nullptr, nullptr, nullptr, nullptr);
     if (pHints && !m_strHelp.IsEmpty()) pHints->AddHint(&m_combo, m_strHelp);
     Adopt(&m_combo, pInsertAfter);

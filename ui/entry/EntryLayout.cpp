@@ -312,8 +312,11 @@ CWnd* CEntryLayout::CreateFromPrototype(UINT nPrototypeId, CWnd* pInsertAfter, C
         m_template.CreateItem(item, m_pHost, m_pFont, pInsertAfter, nullptr, UINT(m_nNextId), dwAddStyle);
     if (!wnd) return nullptr;
     ++m_nNextId;
-    const CSize size = GetPrototypeSize(nPrototypeId);
-    wnd->MoveWindow(at.x, at.y, size.cx, size.cy);
+    // The window keeps the size it was made with: a drop-down combo box is only as high as its
+    // selection field, not as its prototype, whose height includes the open list.
+    CRect made;
+    wnd->GetWindowRect(&made);
+    wnd->MoveWindow(at.x, at.y, made.Width(), made.Height());
     return wnd;
 }
 

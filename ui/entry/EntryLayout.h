@@ -126,7 +126,8 @@ public:
 
     // --- What the fields use while they make their controls ---
     // A clone of the prototype with the next control id, the layout's font and the extra style, at
-    // `at` with the prototype's size, in window order after pInsertAfter; null when it cannot be made.
+    // `at` with the size it was made with, in window order after pInsertAfter; null when it cannot be
+    // made.
     CWnd* CreateFromPrototype(UINT nPrototypeId, CWnd* pInsertAfter, CPoint at, DWORD dwAddStyle = 0);
     CSize GetPrototypeSize(UINT nPrototypeId) const;
     CSize MeasureText(const CString& text) const;

@@ -409,3 +409,79 @@ TEST_F(GenericEntryTest, ASheetShowsEveryPageAtTheSizeOfTheLargest)
 }
 
 } // namespace
+
+namespace {
+
+// Every kind of field in two bands, the first of two columns with a group box, separators between.
+void AddEveryKind(CEntryLayout& layout, CRegister* pRegister)
+{
+    const CStringArray varieties = Strings({"Self", "Agouti", "Dalmatian", "Other"});
+    const CStringArray codes = Strings({"S", "A", "D", ""});
+    const CStringArray sexes = Strings({"Boar", "Sow"});
+    layout.AddTextField("Name", "The cavy's name", 0, nullptr, "Amber of Barley", 16, 0, 0);
+    layout.AddDateField("Born", nullptr, kEntryOptional, nullptr, CPartialDate());
+    layout.AddAmountField("Price", nullptr, kEntryOptional | kEntryPositiveAllowed, nullptr,
+                          CCurrencyAmount());
+    layout.AddNumberField("Litter size", nullptr, kEntryOptional, nullptr, 3, 1, 12);
+    layout.AddChoiceField("Variety", nullptr, 0, nullptr, varieties, nullptr, "Himalayan", 10, &codes, 6,
+                          nullptr);
+    layout.AddFlagField("Shown", nullptr, kEntryNewColumn | kEntrySeparator | kEntryOpensGroup, "Showing", 1,
+                        nullptr, nullptr, nullptr);
+    layout.AddFlagField("Class", nullptr, kEntryFlagRadios | kEntryOptional, nullptr, 0, "Adult", "Junior",
+                        "Unknown");
+    layout.AddChoiceField("Sex", nullptr, kEntryChoiceRadios | kEntryRadiosAcross | kEntryClosesGroup,
+                          nullptr, sexes, nullptr, "Sow", 0, nullptr, 0, nullptr);
+    layout.AddRecordField("Sire", nullptr, kEntryNewBand | kEntrySeparator | kEntryOptional, nullptr,
+                          CEntryRecordField::kNoRecord, CEntryRecordField::kNoRecord, pRegister, 1, "Cavies");
+    layout.AddMultiLineField("Notes", nullptr, kEntryOptional, nullptr, "", 30, 3, 0, -1);
+    layout.AddButtonField("Pedigree...", nullptr, 0, nullptr);
+}
+
+TEST_F(GenericEntryTest, EveryKindOfFieldInBandsAndAGroup)
+{
+    CSelectorCavies cavies;
+    CGenericEntryDlg dlg;
+    dlg.SetCaptionF("%s", "Cavy Details");
+    AddEveryKind(dlg.m_layout, &cavies.reg);
+    RunEntryDialog(dlg, [](CGenericEntryDlg& d) {
+        PumpPending();
+        SaveShot(&d, "generic_entry_dialog");
+        // In the first column the edits of text, date, amount and number end at one right edge with
+        // their buttons.
+        const int right = FieldRect(d, 0, 1).right;
+        for (int field : {1, 2, 3})
+            EXPECT_EQ(FieldRect(d, field, 2).right, right) << field;
+        // The second band starts below the group box, at the left margin.
+        const CRect group = GenericRectIn(&d, d.GetDlgItem(IDC_ENTRY_FIRST_CREATED + 28));
+        EXPECT_GT(FieldRect(d, 8, 0).top, group.bottom);
+        EXPECT_GT(group.left, FieldRect(d, 4, 2).right);
+        d.EndDialog(IDCANCEL);
+    });
+}
+
+TEST_F(GenericEntryTest, APictureOfASheetOfThreePages)
+{
+    CSelectorCavies cavies;
+    CGenericEntrySheet sheet("Print Hutch Cards");
+    CGenericEntryPage* records = sheet.AddEntryPage();
+    records->m_strTitle = "Other Records";
+    records->m_layout.AddRecordField("Breeder", nullptr, kEntryOptional, nullptr,
+                                     CEntryRecordField::kNoRecord, CEntryRecordField::kNoRecord, &cavies.reg,
+                                     1, "Cavies");
+    CGenericEntryPage* header = sheet.AddEntryPage();
+    header->m_strTitle = "Header";
+    header->m_layout.AddTextField("Show", nullptr, kEntryOptional, nullptr, "Spring Show", 20, 0, 0);
+    header->m_layout.AddDateField("Date", nullptr, kEntryOptional, nullptr, CPartialDate());
+    CGenericEntryPage* every = sheet.AddEntryPage();
+    every->m_strTitle = "Cavy";
+    AddEveryKind(every->m_layout, &cavies.reg);
+    WhenDialogShows([&](CDialog*) {
+        sheet.SetActivePage(2);
+        PumpPending();
+        SaveShot(&sheet, "generic_entry_sheet");
+        sheet.EndDialog(IDCANCEL);
+    });
+    sheet.DoModal();
+}
+
+} // namespace
