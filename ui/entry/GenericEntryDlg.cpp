@@ -1,14 +1,42 @@
 #include "ui/entry/GenericEntryDlg.h"
 
+#include "platform/base/CmdUI.h"
+#include "platform/gui/MessageMap.h"
 #include "platform/gui/PaintDC.h"
 #include "platform/gui/TabCtrl.h"
 #include "platform/gui/WindowStyles.h"
 #include "resources/entry_layout.h"
+#include "ui/dialogs/Command.h"
 #include "ui/dialogs/DialogFonts.h"
 
 #include <QWidget>
 
 #include <algorithm>
+
+namespace {
+
+// A popup item of a window built on the generic entry windows: the window itself acts on it, so the
+// command only answers whether it is enabled.
+class CEntryPopupCommand : public CCommand
+{
+public:
+    CEntryPopupCommand(CWnd* pOwner, UINT nId) : CCommand(pOwner, nId) {}
+    void Execute() override {}
+};
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CGenericEntryDlg, CMyDialog)
+ON_COMMAND_RANGE(IDC_ENTRY_POPUP_FIRST, IDC_ENTRY_POPUP_LAST, &CGenericEntryDlg::OnPopupCommand)
+ON_UPDATE_COMMAND_UI_RANGE(IDC_ENTRY_POPUP_FIRST, IDC_ENTRY_POPUP_LAST,
+                           &CGenericEntryDlg::OnUpdatePopupCommand)
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CGenericEntryPage, CMyPropertyPage)
+ON_COMMAND_RANGE(IDC_ENTRY_POPUP_FIRST, IDC_ENTRY_POPUP_LAST, &CGenericEntryPage::OnPopupCommand)
+ON_UPDATE_COMMAND_UI_RANGE(IDC_ENTRY_POPUP_FIRST, IDC_ENTRY_POPUP_LAST,
+                           &CGenericEntryPage::OnUpdatePopupCommand)
+END_MESSAGE_MAP()
 
 CSize GetClientSize(CWnd* pWnd)
 {
@@ -89,6 +117,16 @@ BOOL CGenericEntryDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRES
     return CMyDialog::OnWndMsg(message, wParam, lParam, pResult);
 }
 
+void CGenericEntryDlg::OnPopupCommand(UINT nId)
+{
+    CEntryPopupCommand(this, nId).Run();
+}
+
+void CGenericEntryDlg::OnUpdatePopupCommand(CCmdUI* pCmdUI)
+{
+    CEntryPopupCommand(this, pCmdUI->m_nID).UpdateUI(pCmdUI);
+}
+
 // --- Page ---
 
 CGenericEntryPage::CGenericEntryPage(UINT nIDTemplate, UINT nIDCaption)
@@ -135,6 +173,16 @@ BOOL CGenericEntryPage::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRE
     }
     m_layout.NoteChange(message, wParam, lParam);
     return CMyPropertyPage::OnWndMsg(message, wParam, lParam, pResult);
+}
+
+void CGenericEntryPage::OnPopupCommand(UINT nId)
+{
+    CEntryPopupCommand(this, nId).Run();
+}
+
+void CGenericEntryPage::OnUpdatePopupCommand(CCmdUI* pCmdUI)
+{
+    CEntryPopupCommand(this, pCmdUI->m_nID).UpdateUI(pCmdUI);
 }
 
 // --- Sheet ---

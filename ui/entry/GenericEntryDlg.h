@@ -38,6 +38,11 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnPaint() override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // The items of the popup menus of derived windows: enabled unless a command filter says otherwise;
+    // the derived window acts on them.
+    void OnPopupCommand(UINT nId);
+    void OnUpdatePopupCommand(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
 
 private:
     // Lays each page of the measured sheet out in this dialog, then ends it.
@@ -63,6 +68,9 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnPaint() override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    void OnPopupCommand(UINT nId);
+    void OnUpdatePopupCommand(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
 };
 
 class CGenericEntrySheet : public CMyPropertySheet

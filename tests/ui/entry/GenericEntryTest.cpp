@@ -4,6 +4,7 @@
 
 #include "ui/entry/GenericEntryDlg.h"
 
+#include "platform/base/CmdUI.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/DialogUnits.h"
@@ -15,6 +16,7 @@
 #include "tests/ui/entry/SelectorFixtures.h"
 #include "text/gui/SystemColours.h"
 #include "ui/controls/gui/DialogControlsInstall.h"
+#include "ui/dialogs/CommandFilter.h"
 #include "ui/entry/EntryFields.h"
 
 #include <gtest/gtest.h>
@@ -482,6 +484,41 @@ TEST_F(GenericEntryTest, APictureOfASheetOfThreePages)
         sheet.EndDialog(IDCANCEL);
     });
     sheet.DoModal();
+}
+
+} // namespace
+
+namespace {
+
+class CEntryEnableState : public CCmdUI
+{
+public:
+    void Enable(BOOL bOn) override { m_bOn = bOn; }
+    BOOL m_bOn = -1;
+};
+
+// Disables one popup item, as a mode of the program would.
+class CEntryPopupFilter : public CCommandFilter
+{
+public:
+    CEntryPopupFilter() { AddIds(this, IDC_ENTRY_POPUP_FIRST + 5); }
+    BOOL IsEnabled(UINT) override { return FALSE; }
+};
+
+TEST_F(GenericEntryTest, PopupItemsAreEnabledUnlessACommandFilterSaysOtherwise)
+{
+    CGenericEntryDlg dlg;
+    CEntryPopupFilter filter;
+    for (UINT id :
+         {UINT(IDC_ENTRY_POPUP_FIRST), UINT(IDC_ENTRY_POPUP_FIRST + 5), UINT(IDC_ENTRY_POPUP_LAST)}) {
+        CEntryEnableState state;
+        state.m_nID = id;
+        EXPECT_TRUE(dlg.OnCmdMsg(id, int(CN_UPDATE_COMMAND_UI), &state, nullptr)) << id;
+        EXPECT_EQ(state.m_bOn, id != UINT(IDC_ENTRY_POPUP_FIRST + 5)) << id;
+    }
+    CEntryEnableState outside;
+    outside.m_nID = IDC_ENTRY_POPUP_LAST + 1;
+    EXPECT_FALSE(dlg.OnCmdMsg(IDC_ENTRY_POPUP_LAST + 1, int(CN_UPDATE_COMMAND_UI), &outside, nullptr));
 }
 
 } // namespace
