@@ -54,7 +54,7 @@ void CGenericEntryDlg::OnFieldChanged(int) {}
 BOOL CGenericEntryDlg::OnInitDialog()
 {
     m_layout.SetHints(GetHintCtrl());
-    if (m_pMeasuredSheet) {
+    if (m_pMeasuredPages) {
         MeasurePages();
         return TRUE;
     }
@@ -77,8 +77,8 @@ BOOL CGenericEntryDlg::OnInitDialog()
 
 void CGenericEntryDlg::MeasurePages()
 {
-    for (int i = 0; i < m_pMeasuredSheet->GetEntryPageCount(); ++i) {
-        CEntryLayout& layout = m_pMeasuredSheet->GetEntryPage(i)->m_layout;
+    for (CGenericEntryPage* page : *m_pMeasuredPages) {
+        CEntryLayout& layout = page->m_layout;
         if (layout.CreateControls()) {
             layout.Layout();
             layout.DestroyControls();
@@ -90,7 +90,7 @@ void CGenericEntryDlg::MeasurePages()
 void CGenericEntryDlg::DoDataExchange(CDataExchange* pDX)
 {
     CMyDialog::DoDataExchange(pDX);
-    if (!m_pMeasuredSheet) m_layout.Exchange(pDX);
+    if (!m_pMeasuredPages) m_layout.Exchange(pDX);
 }
 
 void CGenericEntryDlg::UpdateControlsOnIdle()
@@ -221,31 +221,33 @@ CGenericEntryPage* CGenericEntrySheet::GetEntryPage(int nIndex) const
 
 INT_PTR CGenericEntrySheet::DoModal()
 {
-    CWnd* parent = m_pParentWnd;
+    FitSheetToEntryPages(*this, m_entryPages);
+    return CMyPropertySheet::DoModal();
+}
+
+void FitSheetToEntryPages(CMyPropertySheet& sheet, const std::vector<CGenericEntryPage*>& pages)
+{
+    CWnd* parent = sheet.m_pParentWnd;
     const BOOL disabled = parent && parent->m_hWnd && parent->IsWindowEnabled();
     if (disabled) parent->EnableWindow(FALSE);
 
-    {
-        // The pages are laid out in a dialog of their own that never shows, to learn their sizes.
-        CGenericEntryDlg measure;
-        measure.m_pMeasuredSheet = this;
-        for (CGenericEntryPage* page : m_entryPages)
-            page->m_layout.SetHost(&measure);
-        measure.DoModal();
-        for (CGenericEntryPage* page : m_entryPages) {
-            const CSize size = page->m_layout.GetClientSize();
-            m_sizeMinPage.cx = std::max<int>(m_sizeMinPage.cx, size.cx);
-            m_sizeMinPage.cy = std::max<int>(m_sizeMinPage.cy, size.cy);
-            page->m_layout.SetHost(page);
-        }
-        m_bGrowPages = TRUE;
+    CGenericEntryDlg measure;
+    measure.m_pMeasuredPages = &pages;
+    for (CGenericEntryPage* page : pages)
+        page->m_layout.SetHost(&measure);
+    measure.DoModal();
+    for (CGenericEntryPage* page : pages) {
+        const CSize size = page->m_layout.GetClientSize();
+        sheet.m_sizeMinPage.cx = std::max<int>(sheet.m_sizeMinPage.cx, size.cx);
+        sheet.m_sizeMinPage.cy = std::max<int>(sheet.m_sizeMinPage.cy, size.cy);
+        page->m_layout.SetHost(page);
     }
+    sheet.m_bGrowPages = TRUE;
 
     if (disabled) {
         parent->EnableWindow(TRUE);
         if (QWidget* widget = parent->GetQWidget()) widget->activateWindow();
     }
-    return CMyPropertySheet::DoModal();
 }
 
 BOOL CGenericEntrySheet::OnInitDialog()

@@ -14,10 +14,18 @@
 #include "ui/dialogs/MyPropertySheet.h"
 #include "ui/entry/EntryLayout.h"
 
-class CGenericEntrySheet;
+#include <vector>
+
+class CGenericEntryPage;
 
 // The width and height of the window's client area.
 CSize GetClientSize(CWnd* pWnd);
+
+// Lays the pages out in a dialog of their own that never shows, with the sheet's parent disabled
+// meanwhile, and makes the sheet grow its page area to the largest of them. CGenericEntrySheet does
+// it before it opens; another sheet that holds generic pages (a record's entry sheet) calls it before
+// its DoModal.
+void FitSheetToEntryPages(CMyPropertySheet& sheet, const std::vector<CGenericEntryPage*>& pages);
 
 class CGenericEntryDlg : public CMyDialog
 {
@@ -31,8 +39,8 @@ public:
 
     CEntryLayout m_layout{this, FALSE};
     BOOL m_bSized = FALSE;
-    // Set only on the dialog that measures a sheet's pages.
-    CGenericEntrySheet* m_pMeasuredSheet = nullptr;
+    // Set only on the dialog that measures the pages of a sheet.
+    const std::vector<CGenericEntryPage*>* m_pMeasuredPages = nullptr;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -88,7 +96,7 @@ public:
     CGenericEntryPage* GetEntryPage(int nIndex) const;
     int GetEntryPageCount() const { return m_nPagesCreated; }
 
-    // Measures every page in a hidden dialog first, so that each shows at the size of the largest.
+    // Measures every page first (FitSheetToEntryPages), so that each shows at the size of the largest.
     INT_PTR DoModal() override;
     BOOL OnInitDialog() override;
 

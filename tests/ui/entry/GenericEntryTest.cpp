@@ -10,14 +10,17 @@
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/TabCtrl.h"
 #include "resources/entry_layout.h"
+#include "store/records/Record.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
+#include "tests/ui/entry/EntryTestRecord.h"
 #include "tests/ui/entry/SelectorFixtures.h"
 #include "text/gui/SystemColours.h"
 #include "ui/controls/gui/DialogControlsInstall.h"
 #include "ui/dialogs/CommandFilter.h"
 #include "ui/entry/EntryFields.h"
+#include "ui/entry/RecordEntrySheet.h"
 
 #include <gtest/gtest.h>
 
@@ -519,6 +522,72 @@ TEST_F(GenericEntryTest, PopupItemsAreEnabledUnlessACommandFilterSaysOtherwise)
     CEntryEnableState outside;
     outside.m_nID = IDC_ENTRY_POPUP_LAST + 1;
     EXPECT_FALSE(dlg.OnCmdMsg(IDC_ENTRY_POPUP_LAST + 1, int(CN_UPDATE_COMMAND_UI), &outside, nullptr));
+}
+
+} // namespace
+
+namespace {
+
+// A generic page over a record's three required texts: it puts what was typed into the record whenever
+// the page is saved, so that the record's sheet checks and keeps it.
+class CRecordTextsPage : public CGenericEntryPage
+{
+public:
+    explicit CRecordTextsPage(CRecord* pRecord) : CGenericEntryPage(IDD_ENTRY_PAGE_FIRST), m_pRecord(pRecord)
+    {
+        m_strTitle = "Cavy";
+        for (int id : m_ids)
+            m_layout.AddTextField("Field", nullptr, kEntryOptional, nullptr, pRecord->GetFieldText(id, 0), 20,
+                                  0, 0);
+    }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        CGenericEntryPage::DoDataExchange(pDX);
+        if (!pDX->m_bSaveAndValidate) return;
+        for (int i = 0; i < 3; ++i) {
+            const CString text = m_layout.GetText(i);
+            if (text.IsEmpty())
+                m_pRecord->ClearField(m_ids[i]);
+            else
+                m_pRecord->SetFieldText(m_ids[i], text);
+        }
+    }
+
+private:
+    CRecord* m_pRecord;
+    const int m_ids[3] = {kEntryName, kEntryColour, kEntryBreed};
+};
+
+TEST_F(GenericEntryTest, AGenericPageEditsARecordInsideItsEntrySheet)
+{
+    CEntryRegister cavies(EntryTestSchema(), 3);
+    CRecord* pRecord = cavies.reg.BeginUpdate(1);
+    CRecordSheet sheet(pRecord, FALSE, 0, "Cavy Details");
+    CRecordTextsPage page(pRecord);
+    sheet.CMyPropertySheet::AddPage(&page);
+    FitSheetToEntryPages(sheet, {&page});
+    EXPECT_EQ(sheet.m_sizeMinPage, page.m_layout.GetClientSize());
+    std::vector<std::string> refused;
+    EXPECT_EQ(EntryRunSheet(sheet,
+                            [&](CRecordSheet& s) {
+                                PumpPending();
+                                EXPECT_EQ(GetClientSize(&page), s.m_sizeMinPage);
+                                // A required field emptied is named by the record's sheet, which stays.
+                                FieldWindow(page.m_layout, 1, 1)->SetWindowText("");
+                                ClickButton(&s, IDOK);
+                                refused = messages.Texts();
+                                FieldWindow(page.m_layout, 1, 1)->SetWindowText("Cream");
+                                FieldWindow(page.m_layout, 0, 1)->SetWindowText("Rosie");
+                                ClickButton(&s, IDOK);
+                            }),
+              IDOK);
+    EXPECT_EQ(refused.size(), 1u);
+    CRecord* pEdited = cavies.reg.GetRecord(1);
+    EXPECT_EQ(Text(pEdited->GetFieldText(kEntryName, 0)), "Rosie");
+    EXPECT_EQ(Text(pEdited->GetFieldText(kEntryColour, 0)), "Cream");
+    cavies.reg.CancelUpdate(pEdited);
 }
 
 } // namespace
