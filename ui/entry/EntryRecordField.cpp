@@ -86,7 +86,9 @@ void CEntryRecordField::DestroyControls(CHintCtrl* pHints)
 
 void CEntryRecordField::DoDataExchange(CDataExchange* pDX)
 {
-    m_selector.Exchange(pDX, m_nSelectorId, m_nRecord, nullptr);
+    // The register's name for one of its records words the selector's hints.
+    m_selector.Exchange(pDX, m_nSelectorId, m_nRecord,
+                        m_pRegister ? LPCTSTR(m_pRegister->m_strTypeName) : "");
     if (pDX->m_bSaveAndValidate && !HasFlag(kEntryOptional) && m_nRecord == kNoRecord) {
         pDX->PrepareCtrl(int(m_nSelectorId));
         FailWithWarning(pDX, "'%s' was not given; a record must be selected here", LPCTSTR(m_strLabel));

@@ -591,3 +591,31 @@ TEST_F(GenericEntryTest, AGenericPageEditsARecordInsideItsEntrySheet)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GenericEntryTest, ARecordChosenInTheSelectorIsAChangeAndTheValue)
+{
+    CSelectorCavies cavies;
+    CChangeRecordingDlg dlg;
+    const int none = CEntryRecordField::kNoRecord;
+    dlg.m_layout.AddTextField("Name", nullptr, kEntryOptional, nullptr, "", 10, 0, 0);
+    dlg.m_layout.AddRecordField("Sire", nullptr, 0, nullptr, none, 1, &cavies.reg, 1, "Cavies");
+    EXPECT_EQ(RunEntryDialog(dlg,
+                             [&](CGenericEntryDlg& d) {
+                                 PumpPending();
+                                 auto* field = dynamic_cast<CEntryRecordField*>(d.m_layout.GetField(1));
+                                 ASSERT_NE(field, nullptr);
+                                 EXPECT_EQ(Text(ControlText(&d, int(field->m_nSelectorId))),
+                                           Text(kSelectorEmptyText));
+                                 field->m_selector.SelectRecord(2);
+                                 // The selector posts its news; the delivery is posted in turn.
+                                 PumpUntil([&] { return !dlg.changed.empty(); }, 1000);
+                                 EXPECT_EQ(dlg.changed, std::vector<int>{1});
+                                 ClickButton(&d, IDOK);
+                             }),
+              IDOK);
+    EXPECT_EQ(dlg.m_layout.GetIntValue(1), 2);
+}
+
+} // namespace
