@@ -18,6 +18,7 @@
 #include "tests/ui/entry/SelectorFixtures.h"
 #include "text/gui/SystemColours.h"
 #include "ui/controls/gui/DialogControlsInstall.h"
+#include "ui/controls/gui/HintCtrl.h"
 #include "ui/dialogs/CommandFilter.h"
 #include "ui/entry/EntryFields.h"
 #include "ui/entry/RecordEntrySheet.h"
@@ -451,6 +452,10 @@ TEST_F(GenericEntryTest, EveryKindOfFieldInBandsAndAGroup)
     RunEntryDialog(dlg, [](CGenericEntryDlg& d) {
         PumpPending();
         SaveShot(&d, "generic_entry_dialog");
+        // The help text is the hint of the field's input control.
+        CHintCtrl* hints = d.GetHintCtrl();
+        ASSERT_NE(hints, nullptr);
+        EXPECT_EQ(Text(hints->GetHint(FieldWindow(d.m_layout, 0, 1))), "The cavy's name");
         // In the first column the edits of text, date, amount and number end at one right edge with
         // their buttons.
         const int right = FieldRect(d, 0, 1).right;
