@@ -1,6 +1,7 @@
 // The entry fields that choose: flags as a check box or radio buttons, choices as a combo box (with a
 // side edit for a free entry) or radio buttons, and the push button whose click is its change.
 
+#include "persist/gui/WindowDrawing.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/WindowStyles.h"
 #include "resources/entry_layout.h"
@@ -23,14 +24,6 @@ constexpr int kChoicePrototypeChars = 4;
 constexpr int kButtonFieldImage = 1024;
 // An image button is this much wider than its caption needs.
 constexpr int kImageRoom = 20;
-
-CRect ChoiceChildRect(CWnd* pWnd)
-{
-    CRect rect;
-    pWnd->GetWindowRect(&rect);
-    if (CWnd* parent = pWnd->GetParent()) parent->ScreenToClient(&rect);
-    return rect;
-}
 
 // The prototype's width and the text's, or more when the button's own look needs more room for its box
 // and text than the prototype leaves.
@@ -83,7 +76,7 @@ UINT CEntryRadioField::CreateRadioGroup(CHintCtrl* pHints, CEntryLayout& layout,
     }
     if (!across)
         for (CWnd* button : buttons) {
-            const CRect rect = ChoiceChildRect(button);
+            const CRect rect = GetChildRectInParent(button);
             button->MoveWindow(rect.left, rect.top, widest, rect.Height());
         }
     return buttons.empty() ? 0 : UINT(buttons.front()->GetDlgCtrlID());
@@ -152,7 +145,7 @@ void CEntryFlagField::SetColumns(int labelColumn, int controlColumn)
     // A check box carries its own text: it spans both columns.
     CWnd* box = Window(0);
     if (!box) return;
-    const CRect rect = ChoiceChildRect(box);
+    const CRect rect = GetChildRectInParent(box);
     box->MoveWindow(0, rect.top, labelColumn + controlColumn, rect.Height());
 }
 
@@ -274,7 +267,7 @@ BOOL CEntryChoiceField::CreateControls(CHintCtrl* pHints, CEntryLayout& layout, 
             widest = std::max(widest, int(layout.MeasureText(m_displayTexts[i]).cx));
         width += widest - kChoicePrototypeChars * average;
     }
-    m_combo.MoveWindow(origin.x, origin.y, width, ChoiceChildRect(&m_combo).Height());
+    m_combo.MoveWindow(origin.x, origin.y, width, GetChildRectInParent(&m_combo).Height());
     CListCtrlHelper(nullptr, &m_combo).Fill(&m_displayTexts, nullptr, nullptr, nullptr, nullptr, nullptr);
     if (pHints && !m_strHelp.IsEmpty()) pHints->AddHint(&m_combo, m_strHelp);
     Adopt(&m_combo, pInsertAfter);
@@ -283,7 +276,7 @@ BOOL CEntryChoiceField::CreateControls(CHintCtrl* pHints, CEntryLayout& layout, 
     DWORD extra = 0;
     if (HasFlag(kEntryDigitsOnly)) extra |= ES_NUMBER;
     if (HasFlag(kEntryReadOnly)) extra |= ES_READONLY;
-    const CRect combo = ChoiceChildRect(&m_combo);
+    const CRect combo = GetChildRectInParent(&m_combo);
     const CSize editPrototype = layout.GetPrototypeSize(IDC_ENTRY_EDIT);
     const CPoint at(combo.right + editPrototype.cy / 2, combo.top);
     CWnd* side = layout.CreateFromPrototype(IDC_ENTRY_EDIT, pInsertAfter, at, extra);

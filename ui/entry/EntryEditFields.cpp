@@ -2,6 +2,7 @@
 // calendar button and amounts with the calculator button.
 
 #include "persist/dialogs/TextExchange.h"
+#include "persist/gui/WindowDrawing.h"
 #include "platform/gui/Edit.h"
 #include "platform/gui/SpinButtonCtrl.h"
 #include "platform/gui/WindowStyles.h"
@@ -26,14 +27,6 @@ constexpr int kPrototypeChars = 4;
 
 // The window right after the label: the edit of these kinds.
 constexpr int kEditAfterLabel = 1;
-
-CRect ChildRectOf(CWnd* pWnd)
-{
-    CRect rect;
-    pWnd->GetWindowRect(&rect);
-    if (CWnd* parent = pWnd->GetParent()) parent->ScreenToClient(&rect);
-    return rect;
-}
 
 // The lines of a multi-line edit's text: split at CR LF or a lone LF; no text has no lines.
 CStringArray SplitEditLines(const CString& text)
@@ -86,7 +79,7 @@ BOOL CEntryTextField::CreateEdit(CEntryLayout& layout, CWnd*& pInsertAfter, UINT
 
 CWnd* CEntryTextField::CreateBeside(CEntryLayout& layout, CWnd*& pInsertAfter, UINT nPrototypeId)
 {
-    const CRect edit = ChildRectOf(GetEdit());
+    const CRect edit = GetChildRectInParent(GetEdit());
     CWnd* wnd = layout.CreateFromPrototype(nPrototypeId, pInsertAfter, CPoint(edit.right, edit.top));
     if (!wnd) return nullptr;
     wnd->MoveWindow(edit.right, edit.top, layout.GetPrototypeSize(nPrototypeId).cx, edit.Height());
@@ -184,8 +177,8 @@ void CEntryNumberField::MoveBy(int dx, int dy)
     CWnd* edit = GetEdit();
     CWnd* spin = GetLastWindow();
     if (!edit || spin == edit) return;
-    const CRect rect = ChildRectOf(edit);
-    const CRect arrows = ChildRectOf(spin);
+    const CRect rect = GetChildRectInParent(edit);
+    const CRect arrows = GetChildRectInParent(spin);
     spin->MoveWindow(rect.right, rect.top + 1, arrows.Width(), rect.Height() - 2);
 }
 

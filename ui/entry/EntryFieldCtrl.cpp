@@ -1,6 +1,7 @@
 #include "ui/entry/EntryFieldCtrl.h"
 
 #include "resources/entry_layout.h"
+#include "persist/gui/WindowDrawing.h"
 #include "platform/gui/Wnd.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/dialogs/DialogMetricsProbe.h"
@@ -10,14 +11,6 @@ namespace {
 
 // Room between a label and the control right of it.
 constexpr int kLabelGap = 4;
-
-CRect ChildRect(CWnd* pWnd)
-{
-    CRect rect;
-    pWnd->GetWindowRect(&rect);
-    if (CWnd* parent = pWnd->GetParent()) parent->ScreenToClient(&rect);
-    return rect;
-}
 
 } // namespace
 
@@ -64,7 +57,7 @@ void CEntryFieldCtrl::SetColumns(int labelColumn, int controlColumn)
     for (HWND hWnd : m_windows.m_windows) {
         if (!::IsWindow(hWnd)) continue;
         CWnd* wnd = CWnd::FromHandle(hWnd);
-        const CRect rect = ChildRect(wnd);
+        const CRect rect = GetChildRectInParent(wnd);
         if (rect.left < m_nLabelWidth) continue;
         united.UnionRect(united, rect);
         controls.push_back(wnd);
@@ -74,7 +67,7 @@ void CEntryFieldCtrl::SetColumns(int labelColumn, int controlColumn)
     const int shift = labelColumn - m_nLabelWidth;
     const int growth = controlColumn - united.Width();
     for (int i = 0; i < int(controls.size()); ++i) {
-        CRect rect = ChildRect(controls[size_t(i)]);
+        CRect rect = GetChildRectInParent(controls[size_t(i)]);
         rect.OffsetRect(shift + (i > stretchable ? growth : 0), 0);
         if (i == stretchable) rect.right += growth;
         controls[size_t(i)]->MoveWindow(&rect);

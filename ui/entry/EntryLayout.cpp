@@ -1,5 +1,6 @@
 #include "ui/entry/EntryLayout.h"
 
+#include "persist/gui/WindowDrawing.h"
 #include "platform/base/Resource.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/Dialog.h"
@@ -38,13 +39,10 @@ SEntryFieldBox MeasureField(const CEntryFieldCtrl& field)
     box.labelWidth = field.m_nLabelWidth;
     box.controlWidth = std::max(0, int(extent.right) - field.m_nLabelWidth);
     box.height = extent.bottom;
-    for (HWND hWnd : field.m_windows.m_windows) {
-        CRect rect;
-        CWnd* wnd = CWnd::FromHandle(hWnd);
-        wnd->GetWindowRect(&rect);
-        wnd->GetParent()->ScreenToClient(&rect);
-        if (rect.left >= field.m_nLabelWidth && field.IsStretchable(hWnd)) box.stretchable = TRUE;
-    }
+    for (HWND hWnd : field.m_windows.m_windows)
+        if (GetChildRectInParent(CWnd::FromHandle(hWnd)).left >= field.m_nLabelWidth &&
+            field.IsStretchable(hWnd))
+            box.stretchable = TRUE;
     return box;
 }
 

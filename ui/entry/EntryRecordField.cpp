@@ -29,7 +29,7 @@ SSelectorPrototypes SelectorPrototypes(const CEntryFieldCtrl& field)
 }
 
 // The name of the register's index titled so (any case), else of its index without a name.
-CString SelectorIndexName(CRegister* pRegister, const CString& title)
+CString IndexNameForTitle(CRegister* pRegister, const CString& title)
 {
     if (!pRegister) return CString();
     for (int i = 0; i < pRegister->GetIndexCount(); ++i)
@@ -62,7 +62,7 @@ BOOL CEntryRecordField::CreateControls(CHintCtrl*, CEntryLayout& layout, CWnd* p
     Adopt(clear, pInsertAfter);
 
     m_strEmptyText.Empty();
-    m_strIndexName = SelectorIndexName(m_pRegister, m_strIndexTitle);
+    m_strIndexName = IndexNameForTitle(m_pRegister, m_strIndexTitle);
     m_selector.m_nDefaultRecord = m_nDefaultRecord;
     m_selector.m_strHintPrefix = m_strHelp;
     DWORD selectorFlags = CRecordSelector::kNoDetailsButton | CRecordSelector::kNoNewButton;
