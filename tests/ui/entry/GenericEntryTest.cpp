@@ -197,16 +197,11 @@ TEST_F(GenericEntryTest, ANarrowDialogIsWidenedForItsButtonsAndSizedToItsLayout)
 TEST_F(GenericEntryTest, WithoutFieldsTheDialogEndsBeforeItShows)
 {
     CGenericEntryDlg dlg;
-    bool shown = false;
-    WhenDialogShows(
-        [&](CDialog* d) {
-            shown = true;
-            d->EndDialog(IDCANCEL);
-        },
-        300);
+    // A dialog that showed would be ended by the watch with its own result.
+    const auto stopWatch = WhenDialogShows([](CDialog* d) { d->EndDialog(IDCANCEL); });
     EXPECT_EQ(dlg.DoModal(), kEntryNotShown);
-    PumpUntil([] { return false; }, 350);
-    EXPECT_FALSE(shown);
+    *stopWatch = true;
+    EXPECT_FALSE(dlg.m_bSized);
 }
 
 TEST_F(GenericEntryTest, RefusedValuesKeepTheDialogOpenWithTheirMessage)
