@@ -23,6 +23,9 @@
 #include "ui/entry/EntryFields.h"
 #include "ui/entry/RecordEntrySheet.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -190,6 +193,14 @@ TEST_F(GenericEntryTest, ANarrowDialogIsWidenedForItsButtonsAndSizedToItsLayout)
         EXPECT_EQ(cancel.left - ok.right, bu);
         EXPECT_EQ(ok.top, cancel.top);
         EXPECT_TRUE(d.m_bSized);
+        // Without an owner the dialog stands in the middle of the screen, give or take the frame the
+        // window system may settle on once the window shows.
+        CRect window;
+        d.GetWindowRect(&window);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const int frame = (window.Width() - client.cx) / 2 + 1;
+        EXPECT_NEAR(window.left + window.Width() / 2, screen.left() + screen.width() / 2, frame);
+        EXPECT_NEAR(window.top + window.Height() / 2, screen.top() + screen.height() / 2, frame);
         d.EndDialog(IDCANCEL);
     });
 }
