@@ -194,6 +194,8 @@ CGenericEntrySheet::CGenericEntrySheet(LPCTSTR pszCaption, CWnd* pParentWnd, UIN
 
 CGenericEntrySheet::~CGenericEntrySheet()
 {
+    // The pages' windows go with the sheet's, before the pages themselves.
+    if (m_hWnd) DestroyWindow();
     for (auto page = m_entryPages.rbegin(); page != m_entryPages.rend(); ++page)
         delete *page;
 }
