@@ -49,6 +49,11 @@ CSize GetClientSize(CWnd* pWnd)
 
 CGenericEntryDlg::CGenericEntryDlg(CWnd* pParentWnd) : CMyDialog(IDD_ENTRY_PROTOTYPES, pParentWnd) {}
 
+CGenericEntryDlg::~CGenericEntryDlg()
+{
+    if (m_hWnd) DestroyWindow();
+}
+
 void CGenericEntryDlg::OnFieldChanged(int) {}
 
 BOOL CGenericEntryDlg::OnInitDialog()
@@ -132,6 +137,11 @@ void CGenericEntryDlg::OnUpdatePopupCommand(CCmdUI* pCmdUI)
 CGenericEntryPage::CGenericEntryPage(UINT nIDTemplate, UINT nIDCaption)
     : CMyPropertyPage(nIDTemplate, nIDCaption)
 {
+}
+
+CGenericEntryPage::~CGenericEntryPage()
+{
+    if (m_hWnd) DestroyWindow();
 }
 
 void CGenericEntryPage::OnFieldChanged(int) {}

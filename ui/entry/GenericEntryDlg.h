@@ -31,6 +31,8 @@ class CGenericEntryDlg : public CMyDialog
 {
 public:
     explicit CGenericEntryDlg(CWnd* pParentWnd = nullptr);
+    // The window goes before the fields whose objects own its controls.
+    ~CGenericEntryDlg() override;
 
     virtual void OnFieldChanged(int nField);
 
@@ -61,6 +63,7 @@ class CGenericEntryPage : public CMyPropertyPage
 {
 public:
     explicit CGenericEntryPage(UINT nIDTemplate, UINT nIDCaption = 0);
+    ~CGenericEntryPage() override;
 
     virtual void OnFieldChanged(int nField);
 
