@@ -460,11 +460,9 @@ void CEntryLayout::PlaceButtons(const SEntryLayoutGeometry& geometry)
 
 void CEntryLayout::Exchange(CDataExchange* pDX)
 {
-    if (pDX->m_bSaveAndValidate) {
-        for (const auto& field : m_fields)
-            field->DoDataExchange(pDX);
-    } else {
-        // Values the program puts into the controls are no changes of the user's.
+    {
+        // Values the exchange puts into the controls, loading or writing a saved value back in its
+        // format, are no changes of the user's.
         CUpdating updating(*this);
         for (const auto& field : m_fields)
             field->DoDataExchange(pDX);

@@ -355,6 +355,26 @@ TEST_F(GenericEntryTest, ChangesReachTheDialogOncePerFieldInFieldOrder)
     EXPECT_EQ(Text(dlg.m_layout.GetChoice(3)), "Boar");
 }
 
+TEST_F(GenericEntryTest, AValueTheExchangeWritesBackInItsFormatIsNoChange)
+{
+    CChangeRecordingDlg dlg;
+    dlg.m_layout.AddAmountField("Price", nullptr, kEntryOptional | kEntryPositiveAllowed, nullptr,
+                                CCurrencyAmount());
+    RunEntryDialog(dlg, [&](CGenericEntryDlg& d) {
+        FieldWindow(d.m_layout, 0, 1)->SetWindowText("25.5");
+        PumpPending();
+        EXPECT_EQ(dlg.changed, std::vector<int>{0});
+        dlg.changed.clear();
+        EXPECT_TRUE(d.UpdateData(TRUE));
+        CString shown;
+        FieldWindow(d.m_layout, 0, 1)->GetWindowText(shown);
+        EXPECT_NE(Text(shown), "25.5");
+        PumpPending();
+        EXPECT_TRUE(dlg.changed.empty());
+        d.EndDialog(IDCANCEL);
+    });
+}
+
 TEST_F(GenericEntryTest, QuestionsAboutOneRecordShareOneField)
 {
     CSelectorCavies cavies;
