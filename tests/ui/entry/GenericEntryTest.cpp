@@ -650,3 +650,48 @@ TEST_F(GenericEntryTest, ARecordChosenInTheSelectorIsAChangeAndTheValue)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GenericEntryTest, AStretchedFieldReachesTheRightEdgeOfTheWidest)
+{
+    CGenericEntryDlg dlg;
+    dlg.m_layout.AddTextField("Sire", nullptr, kEntryOptional, nullptr, "", 10, 0, 0);
+    dlg.m_layout.AddTextField("Dam", nullptr, kEntryOptional | kEntryNewColumn, nullptr, "", 10, 0, 0);
+    dlg.m_layout.AddTextField("Notes", nullptr, kEntryOptional | kEntryNewBand | kEntryStretch, nullptr, "",
+                              5, 0, 0);
+    dlg.m_layout.AddButtonField("Pedigree...", nullptr, kEntryStretch, nullptr);
+    RunEntryDialog(dlg, [](CGenericEntryDlg& d) {
+        const int right = FieldRect(d, 1, 1).right;
+        EXPECT_EQ(FieldRect(d, 2, 1).right, right);
+        EXPECT_EQ(FieldRect(d, 3, 0).right, right);
+        // A button stands in the control column, under the edit.
+        EXPECT_EQ(FieldRect(d, 3, 0).left, FieldRect(d, 2, 1).left);
+        d.EndDialog(IDCANCEL);
+    });
+}
+
+TEST_F(GenericEntryTest, AnOptionalFlagHasAThirdState)
+{
+    CGenericEntryDlg dlg;
+    dlg.m_layout.AddFlagField("Shown", nullptr, kEntryOptional, nullptr, 2, nullptr, nullptr, nullptr);
+    dlg.m_layout.AddFlagField("Class", nullptr, kEntryOptional | kEntryFlagRadios, nullptr, 2, "Adult",
+                              "Junior", "Unknown");
+    dlg.m_layout.AddFlagField("Pet", nullptr, kEntryFlagRadios, nullptr, 1, "No", "Yes", "Unknown");
+    EXPECT_EQ(RunEntryDialog(dlg,
+                             [](CGenericEntryDlg& d) {
+                                 EXPECT_EQ(d.m_layout.GetCheck(0), 2);
+                                 EXPECT_EQ(d.m_layout.GetCheck(1), 2);
+                                 // The label and the three choices; a required flag offers two.
+                                 EXPECT_EQ(d.m_layout.GetField(1)->m_windows.GetCount(), 4);
+                                 EXPECT_EQ(d.m_layout.GetField(2)->m_windows.GetCount(), 3);
+                                 d.m_layout.SetCheck(1, 0);
+                                 ClickButton(&d, IDOK);
+                             }),
+              IDOK);
+    EXPECT_EQ(dlg.m_layout.GetIntValue(0), 2);
+    EXPECT_EQ(dlg.m_layout.GetIntValue(1), 0);
+    EXPECT_EQ(dlg.m_layout.GetIntValue(2), 1);
+}
+
+} // namespace
