@@ -409,6 +409,8 @@ void CEntryLayout::Layout()
     for (size_t i = 0; i < m_fields.size(); ++i) {
         CEntryFieldCtrl& field = *m_fields[i];
         const SEntryFieldBox& box = boxes[i];
+        // The field takes its run's label and control columns, or a stretched field the width up to
+        // the widest field's edge; a field the geometry left as measured keeps its windows.
         if (box.width != box.labelWidth + box.controlWidth || box.labelColumn != box.labelWidth)
             field.SetColumns(box.labelColumn, box.width - box.labelColumn);
         field.MoveBy(box.origin.x, box.origin.y);
