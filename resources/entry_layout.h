@@ -10,6 +10,11 @@
 #define IDD_ENTRY_PAGE_FIRST 469
 #define IDD_ENTRY_PAGE_LAST 478
 
+// The items of popup menus that windows built on the generic entry windows show: the windows route
+// them, enabled unless a command filter says otherwise, and act on them themselves.
+#define IDC_ENTRY_POPUP_FIRST 39252
+#define IDC_ENTRY_POPUP_LAST 39351
+
 // Controls the layout creates take ids from here upward, in creation order.
 #define IDC_ENTRY_FIRST_CREATED 39352
 

@@ -22,11 +22,13 @@
 #include "ui/dialogs/MyMessageBoxDlg.h"
 #include "ui/prefs/PrefsSheet.h"
 #include "ui/prefs/RarelyChangedOptionsDlg.h"
+#include "tools/dialogshot/EntryDialogs.h"
 #include "ui/prefs/TerminologyCommand.h"
 #include "ui/prefs/TerminologyDlg.h"
 #include "ui/styles/gui/StyleSheet.h"
 #include "values/StyleOptionTable.h"
 #include "resources/value_entry.h"
+#include "resources/entry_layout.h"
 
 #include <functional>
 #include <iterator>
@@ -206,6 +208,7 @@ const std::map<int, std::function<std::unique_ptr<CDialog>()>>& Makers()
         {IDD_DATABASE_PROPERTIES, DatabaseProperties},
         {IDD_RESTORE, TestBackupFolder},
         {IDD_SELECT_BACKUP, SelectBackup},
+        {IDD_ENTRY_PROTOTYPES, MakeGenericEntryDialog},
     };
     return makers;
 }
@@ -270,6 +273,7 @@ std::unique_ptr<CPropertySheet> MakeProgramSheet(int nPageId)
 {
     if (nPageId == IDD_STYLE_ADVANCED || nPageId == IDD_STYLE_OPTIONS1 || nPageId == IDD_STYLE_OPTIONS2)
         return StyleSheet(nPageId);
+    if (auto entrySheet = MakeGenericEntrySheet(nPageId)) return entrySheet;
     auto sheet = std::make_unique<CPrefsSheet>();
     for (int i = 0; i < sheet->GetPageCount(); ++i) {
         const auto* page = dynamic_cast<CMyPropertyPage*>(sheet->GetPage(i));

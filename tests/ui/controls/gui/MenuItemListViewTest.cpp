@@ -4,7 +4,10 @@
 
 #include "platform/gui/Menu.h"
 #include "platform/gui/WindowStyles.h"
+#include "tests/support/ModalDialogs.h"
 #include "ui/controls/gui/MyMenu.h"
+
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +71,8 @@ TEST(MenuItemListView, GroupsBecomeSubmenusAndItemsShowTheirKindsPicture)
     EXPECT_EQ(generations->GetItemRecord(0)->nId, UINT_PTR(kFirstCommand + 1));
     EXPECT_EQ(generations->GetItemRecord(1)->nId, UINT_PTR(kFirstCommand));
     EXPECT_EQ(generations->GetItemRecord(1)->nFlags & MF_CHECKED, 0u);
+    SaveWidgetShot(menu.GetQMenu(), "grouped_popup_menu");
+    SaveWidgetShot(generations->GetQMenu(), "grouped_popup_submenu");
 }
 
 TEST(MenuItemListView, InsertsBeforeACommandOrNothingWhenItIsAbsent)
@@ -96,7 +101,8 @@ TEST(MenuItemListView, GroupsBecomeBranchesHoldingTheirNodes)
     ASSERT_TRUE(
         parent.CreateEx(0, "PellidorMenuItemListTest", "", WS_OVERLAPPED, CRect(0, 0, 200, 200), nullptr, 0));
     CTreeCtrl tree;
-    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), &parent, 1));
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT,
+                            CRect(0, 0, 200, 200), &parent, 1));
     tree.InsertItem("left from before");
     CMenuItemList list(kFirstCommand);
     FillList(list);
@@ -118,5 +124,7 @@ TEST(MenuItemListView, GroupsBecomeBranchesHoldingTheirNodes)
     auto* node = reinterpret_cast<CMenuItemNode*>(tree.GetItemData(three));
     EXPECT_EQ(node, list.GetItemByCommand(kFirstCommand + 1));
     EXPECT_EQ(node->m_pTreeItem, static_cast<void*>(three));
+    tree.Expand(pedigree, TVE_EXPAND);
+    SaveShot(&parent, "grouped_item_tree");
     parent.DestroyWindow();
 }
