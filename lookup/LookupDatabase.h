@@ -1,0 +1,128 @@
+#pragma once
+// CLookupDatabase: a small database of one record type in a file of its own (the breeds and the
+// animal titles), whose records other records copy their values from. It is a registers document with
+// one register, a header of its own (the default record, the stored values of its drop-down fields and
+// the name of the standard set it was first filled from) and the lists of values in use that the
+// drop-down lists of the entry pages offer.
+//
+// A loaded lookup database is never changed in place: a change is made to a fresh copy loaded from the
+// file, which is saved and then takes the loaded one's place. Whoever uses a loaded database therefore
+// reaches it through its accessor each time and never keeps a pointer across a command.
+
+#include "lookup/LookupFieldTable.h"
+#include "platform/base/Array.h"
+#include "store/document/RegistersDocument.h"
+#include "store/registers/Register.h"
+
+#include <unordered_set>
+#include <vector>
+
+class CRecord;
+class CRecordSchema;
+
+class CLookupDatabase : public CRegistersDocument
+{
+    DECLARE_DYNAMIC(CLookupDatabase)
+public:
+    static constexpr int kNoRecord = 1048576;
+    static constexpr WORD kTag = 0xFD14;
+    static constexpr WORD kFormat = 5;
+    // The field every lookup record type has: set once the user added or changed the record.
+    static constexpr int kUserDefinedField = 258;
+
+    // The register is made for the schema; the file lives in the lookup data folder. The field table
+    // (ended by a row of field id 0) is not copied and must outlive the database.
+    CLookupDatabase(const CRecordSchema& schema, LPCTSTR fileName, const LookupFieldInfo* fieldTable,
+                    int initialSortField);
+    ~CLookupDatabase() override;
+
+    CRegister& GetLookupRegister() { return m_register; }
+    const LookupFieldInfo* GetFieldTable() const { return m_pFieldTable; }
+    int GetInitialSortField() const { return m_nInitialSortField; }
+    const CString& GetFilePath() const { return m_strFilePath; }
+    const CString& GetSingularName() const { return m_strSingularName; }
+    const CString& GetPluralName() const { return m_strPluralName; }
+    const CString& GetSingularTitle() const { return m_strSingularTitle; }
+    const CString& GetPluralTitle() const { return m_strPluralTitle; }
+    // "Breeds File".
+    CString GetFileTypeName() const override;
+
+    // Opens the file, or on first use sets up an empty database (filled from a standard set when one is
+    // registered). Ends with the database unmodified.
+    void Load();
+    // Rebuilds the values in use from every record.
+    void AfterLoad();
+    // Called at the end of a first use; nothing in the base.
+    virtual void AfterInitialise() {}
+    // Called by the list editor for a record the user is about to add; nothing in the base.
+    virtual void PrepareNewRecord(CRecord& /*record*/) {}
+
+    // The document. The file is written through a replacement file, never in place. A file that failed
+    // to load is kept beside itself as "<name>.bad" before it is first written over.
+    void Serialize(CArchive& ar) override;
+    void DeleteContents() override;
+    BOOL OnNewDocument() override;
+    BOOL OnOpenDocument(LPCTSTR path) override;
+    BOOL OnSaveDocument(LPCTSTR path) override;
+    // The contents, the stored values, the default record and the chosen set name emptied.
+    void ClearLookupData();
+    // Whether the last open of the file failed, so that the file is kept before it is written over.
+    BOOL LoadFailed() const { return m_bLoadFailed; }
+
+    // Values of the drop-down fields. A field without a value list has none of them.
+    BOOL HasValueList(int fieldId) const { return ValueListSlot(fieldId) >= 0; }
+    const CIdArray& GetValueListFields() const { return m_valueListFields; }
+    // The values in use, and with includeStored the stored values too, sorted ignoring case; with the
+    // stored values, neighbours equal ignoring case are reduced to the first.
+    void GetValueList(int fieldId, CStringArray& list, BOOL includeStored) const;
+    void NoteValueInUse(int fieldId, const CString& text);
+    // After the user added or changed a record: marks it user-defined (unless initialising) and notes its
+    // values in use.
+    void NoteRecordValues(CRecord& record);
+    // The field's stored list itself; an empty list for a field without one.
+    const CStringArray& GetStoredValues(int fieldId) const;
+    void CopyStoredValues(int fieldId, const CStringArray& list);
+    // Appended, sorted case-sensitively, exact repeats dropped.
+    void MergeStoredValues(int fieldId, const CStringArray& texts);
+
+    // The default record when it names a record of the register, else kNoRecord.
+    int GetDefaultRecord() const;
+    void SetDefaultRecord(int r) { m_nDefaultRecord = r; }
+    const CString& GetChosenSetName() const { return m_strChosenSetName; }
+    void SetChosenSetName(const CString& name) { m_strChosenSetName = name; }
+
+    // Set while standard records are added: records committed then are not marked user-defined.
+    BOOL IsInitialising() const { return m_bInitialising; }
+    void SetInitialising(BOOL initialising) { m_bInitialising = initialising; }
+    // Set when indexes had to be made while the file was read: the file is written again after the open.
+    void SetResaveAfterOpen() { m_bResaveAfterOpen = TRUE; }
+
+    // The lookup database that owns the register, or null for a register of another document.
+    static CLookupDatabase* OfRegister(const CRegister& reg);
+
+private:
+    int ValueListSlot(int fieldId) const;
+    void StoreHeader(CArchive& ar);
+    void LoadHeader(CArchive& ar);
+    // An empty database as a new document has it, without the framework's new-document step.
+    void SetUpEmpty();
+    // The file that failed to load, kept as "<name>.bad" before the first write over it.
+    void KeepUnreadableFile(LPCTSTR path);
+
+    const LookupFieldInfo* m_pFieldTable;
+    CRegister m_register;
+    CString m_strSingularName;
+    CString m_strPluralName;
+    CString m_strSingularTitle;
+    CString m_strPluralTitle;
+    CString m_strFilePath;
+    BOOL m_bResaveAfterOpen = FALSE;
+    int m_nInitialSortField;
+    CIdArray m_valueListFields;
+    std::vector<std::unordered_set<CString>> m_inUseValues;
+    std::vector<CStringArray> m_storedValues;
+    BOOL m_bInitialising = FALSE;
+    int m_nDefaultRecord = kNoRecord;
+    CString m_strChosenSetName;
+    BOOL m_bLoadFailed = FALSE;
+};

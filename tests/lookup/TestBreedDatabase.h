@@ -1,0 +1,43 @@
+#pragma once
+// A breeds database for the lookup tests and the lookup file's fuzz target: a record type with the
+// breed fields, the breeds field table and the services a registers document needs to store its lists
+// and indexes.
+
+#include "lookup/LookupDatabase.h"
+#include "store/records/Record.h"
+
+// Breed fields: the texts, the gestation period as a number and the user-defined flag.
+constexpr int kBreedFull = 64;
+constexpr int kBreedShort = 65;
+constexpr int kBreedGroup = 66;
+constexpr int kBreedGenotype = 67;
+constexpr int kBreedGestation = 68;
+constexpr int kBreedPattern = 70;
+constexpr int kBreedColour = 72;
+constexpr int kBreedEyes = 74;
+constexpr int kBreedEars = 76;
+constexpr int kBreedTail = 77;
+constexpr int kBreedFur = 86;
+constexpr int kBreedVariety = 93;
+
+const CRecordSchema& TestBreedSchema();
+// The breeds field table, ended by a row of field id 0.
+extern const LookupFieldInfo kTestBreedFields[];
+inline constexpr int kTestBreedFieldCount = 12;
+
+class CTestBreedRecord : public CRecord
+{
+    DECLARE_DYNCREATE(CTestBreedRecord)
+public:
+    CTestBreedRecord();
+    CRecord* Clone() const override;
+};
+
+class CTestBreedDatabase : public CLookupDatabase
+{
+public:
+    CTestBreedDatabase();
+};
+
+// The named lists' and the record indexes' makers, installed once; later calls do nothing.
+void InstallLookupTestServices();
