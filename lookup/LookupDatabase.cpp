@@ -1,5 +1,7 @@
 #include "lookup/LookupDatabase.h"
 
+#include "lookup/LookupRecord.h"
+
 #include "persist/UiServices.h"
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
@@ -91,6 +93,13 @@ void CLookupDatabase::SetUpEmpty()
     DeleteContents();
     NotifyConfigChanged();
     CreateDefaultIndexes();
+    CreateLookupIndexesOfType();
+}
+
+void CLookupDatabase::CreateLookupIndexesOfType()
+{
+    if (auto* type = dynamic_cast<CLookupRecord*>(m_register.GetPrototype()))
+        type->CreateLookupIndexes(m_register);
 }
 
 void CLookupDatabase::AfterLoad()
@@ -129,6 +138,8 @@ void CLookupDatabase::ClearLookupData()
 BOOL CLookupDatabase::OnNewDocument()
 {
     const BOOL result = CRegistersDocument::OnNewDocument();
+    CreateLookupIndexesOfType();
+    SetModifiedFlag(FALSE);
     ResetSettings();
     return result;
 }
@@ -142,6 +153,7 @@ BOOL CLookupDatabase::OnOpenDocument(LPCTSTR path)
         ResetSettings();
         return FALSE;
     }
+    CreateLookupIndexesOfType();
     LoadSettings(path);
     if (m_bResaveAfterOpen) {
         m_bResaveAfterOpen = FALSE;

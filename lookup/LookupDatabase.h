@@ -17,6 +17,8 @@
 #include <unordered_set>
 #include <vector>
 
+class CColumnList;
+class CLookupRecord;
 class CRecord;
 class CRecordSchema;
 
@@ -100,7 +102,19 @@ public:
     // The lookup database that owns the register, or null for a register of another document.
     static CLookupDatabase* OfRegister(const CRegister& reg);
 
+    // The indexes of a lookup record type's register, made by the type's CreateLookupIndexes: the main
+    // index (no name, "<Plural> Index", sorted by the sort fields that are not 0, showing the main
+    // columns), the uniqueness index "d-uniq" and a "d-" index for every visible sortable field. Indexes
+    // that exist only get their columns again; a missing "d-" index is made (after a warning, once, when
+    // the register holds more than 500 records) and then the owning database is written again after
+    // its open. TRUE when a "d-" index was made.
+    static constexpr int kIndexWarningRecords = 500;
+    static BOOL CreateLookupIndexes(const CLookupRecord& type, CRegister& reg, int sortField1, int sortField2,
+                                    int sortField3, const CColumnList& mainColumns);
+
 private:
+    // The register's indexes through its record type, which CreateLookupIndexes serves.
+    void CreateLookupIndexesOfType();
     int ValueListSlot(int fieldId) const;
     void StoreHeader(CArchive& ar);
     void LoadHeader(CArchive& ar);

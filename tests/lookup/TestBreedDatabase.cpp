@@ -1,11 +1,12 @@
 #include "tests/lookup/TestBreedDatabase.h"
 
 #include "store/document/NamedListCollection.h"
+#include "store/indexes/CustomColumn.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/schema/FieldFlags.h"
 #include "store/schema/RecordSchema.h"
 
-IMPLEMENT_DYNCREATE(CTestBreedRecord, CRecord)
+IMPLEMENT_DYNCREATE(CTestBreedRecord, CLookupRecord)
 
 namespace {
 
@@ -80,6 +81,18 @@ CRecord* CTestBreedRecord::Clone() const
     auto* copy = new CTestBreedRecord;
     copy->CopyFrom(*this);
     return copy;
+}
+
+BOOL CTestBreedRecord::CreateLookupIndexes(CRegister& reg)
+{
+    CColumnList main;
+    BuildColumnList(main, {kBreedFull, kBreedGroup, kBreedVariety, kBreedEyes});
+    return CLookupDatabase::CreateLookupIndexes(*this, reg, kBreedFull, 0, 0, main);
+}
+
+void CTestBreedRecord::AddDefaultColumns(CColumnList& columns) const
+{
+    columns.Add(new CCustomColumn(kBreedShort));
 }
 
 CTestBreedDatabase::CTestBreedDatabase()

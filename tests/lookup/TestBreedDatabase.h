@@ -4,7 +4,7 @@
 // and indexes.
 
 #include "lookup/LookupDatabase.h"
-#include "store/records/Record.h"
+#include "lookup/LookupRecord.h"
 
 // Breed fields: the texts, the gestation period as a number and the user-defined flag.
 constexpr int kBreedFull = 64;
@@ -25,12 +25,16 @@ const CRecordSchema& TestBreedSchema();
 extern const LookupFieldInfo kTestBreedFields[];
 inline constexpr int kTestBreedFieldCount = 12;
 
-class CTestBreedRecord : public CRecord
+class CTestBreedRecord : public CLookupRecord
 {
     DECLARE_DYNCREATE(CTestBreedRecord)
 public:
     CTestBreedRecord();
     CRecord* Clone() const override;
+    // Sorted by the full breed; the main index shows the breed, its group, variety and eyes.
+    BOOL CreateLookupIndexes(CRegister& reg) override;
+    // The short breed.
+    void AddDefaultColumns(CColumnList& columns) const override;
 };
 
 class CTestBreedDatabase : public CLookupDatabase
