@@ -14,6 +14,7 @@
 #include "store/document/RegistersDocument.h"
 #include "store/registers/Register.h"
 
+#include <initializer_list>
 #include <unordered_set>
 #include <vector>
 
@@ -99,6 +100,37 @@ public:
     // Set when indexes had to be made while the file was read: the file is written again after the open.
     void SetResaveAfterOpen() { m_bResaveAfterOpen = TRUE; }
 
+    // Finding a record by a key text and copying its values (LookupServices.cpp). The key is looked
+    // up in the key field's "d-" index, exactly but ignoring case; none without that index.
+    int FindRecordByKey(int keyField, const CString& keyText);
+    // 1 when found: the key text becomes the text as stored, and every request gets the record's value
+    // (a text field its text, empty when unset; another field its number, 0 when unset). 0 at once for
+    // an empty key, and 0 with every request unchanged when nothing matches.
+    int FindByKey(int keyField, CString& keyText, int count, LookupFieldRequest* requests);
+    // As FindByKey with the results given one by one.
+    int FindByKeyV(int keyField, CString& keyText, std::initializer_list<LookupFieldResult> results);
+    // As FindByKey, the key text left as it is.
+    int FetchByKey(int keyField, const CString& keyText, int count, LookupFieldRequest* requests);
+    // One request for every table row whose field is not in `excluded`, in table order; their count.
+    int BuildFieldRequests(LookupFieldRequest* requests, const CIdArray& excluded) const;
+    static void InitFieldRequest(LookupFieldRequest& request, int fieldId, const LookupFieldInfo* row);
+    static void FetchRequestsFromRecord(int count, LookupFieldRequest* requests, CRecord& record);
+    // Each requested field of the record set from the request's text.
+    static void ApplyRequests(int count, const LookupFieldRequest* requests, CRecord& record);
+    // Changing the database (a copy that is then saved and swapped in): 1 when the key's record was
+    // found and updated, respectively when a new record was added, each in a document update of its
+    // own that a failure rolls back; else 0.
+    int UpdateByKey(int keyField, const CString& keyText, int count, const LookupFieldRequest* requests);
+    int AddRecord(int count, const LookupFieldRequest* requests);
+    // Every non-empty text appended to its field's stored values; 0 at the first non-empty text of a
+    // field without a value list (those before it stay added).
+    int AddStoredValues(int count, const LookupFieldRequest* requests);
+    // The fields a record can be recognised by, in table order.
+    const CIdArray& GetIdentifyingFields();
+    BOOL HasIdentifyingFields() const;
+    // The fields of the rows a page's mask selects, added to the fields the page shows.
+    void AddPageFields(DWORD mask, CIdArray& pageFields) const;
+
     // The lookup database that owns the register, or null for a register of another document.
     static CLookupDatabase* OfRegister(const CRegister& reg);
 
@@ -113,6 +145,9 @@ public:
                                     int sortField3, const CColumnList& mainColumns);
 
 private:
+    BOOL IsTextField(int fieldId) const;
+    // Sets a field that is not a text field from a number.
+    void SetFieldFromNumber(CRecord& record, int fieldId, int number) const;
     // The register's indexes through its record type, which CreateLookupIndexes serves.
     void CreateLookupIndexesOfType();
     int ValueListSlot(int fieldId) const;
@@ -139,4 +174,6 @@ private:
     int m_nDefaultRecord = kNoRecord;
     CString m_strChosenSetName;
     BOOL m_bLoadFailed = FALSE;
+    CIdArray m_identifyingFields;
+    BOOL m_bIdentifyingFieldsBuilt = FALSE;
 };

@@ -50,3 +50,14 @@ struct LookupFieldRequest
 
 // Callers keep arrays of this many requests (the breed add one more).
 inline constexpr int kLookupRequestCount = 20;
+
+// One result of a find with the results given one by one: a text field's text, another field's number.
+struct LookupFieldResult
+{
+    LookupFieldResult(int fieldId, CString* text) : m_nFieldId(fieldId), m_pText(text) {}
+    LookupFieldResult(int fieldId, int* number) : m_nFieldId(fieldId), m_pNumber(number) {}
+
+    int m_nFieldId;
+    CString* m_pText = nullptr;
+    int* m_pNumber = nullptr;
+};
