@@ -1,6 +1,8 @@
 #include "lookup/LookupDatabase.h"
 
 #include "lookup/LookupRecord.h"
+#include "lookup/StandardRecordSet.h"
+#include "lookup/LookupTexts.h"
 
 #include "persist/UiServices.h"
 #include "platform/base/Exception.h"
@@ -12,7 +14,6 @@
 #include "store/schema/RecordSchema.h"
 #include "text/Path.h"
 #include "text/SortedArrays.h"
-#include "text/TermTable.h"
 #include "text/TextTransform.h"
 
 #include <algorithm>
@@ -25,13 +26,6 @@ IMPLEMENT_DYNAMIC(CLookupDatabase, CRegistersDocument)
 namespace {
 
 constexpr const char* kUnreadableSuffix = ".bad";
-
-CString TermsSubstituted(const CString& text)
-{
-    CString out;
-    SubstituteTerms(text, out);
-    return out;
-}
 
 bool FileExists(const CString& path)
 {
@@ -55,8 +49,8 @@ CLookupDatabase::CLookupDatabase(const CRecordSchema& schema, LPCTSTR fileName,
     m_register.Attach(GetRegisterTable(), schema);
     m_pSettings = std::make_unique<CDocSettings>();
     GetRegisterTable().SetIndexPositions(m_pSettings.get());
-    m_strSingularName = TermsSubstituted(schema.m_strSingularName);
-    m_strPluralName = TermsSubstituted(schema.m_strPluralName);
+    m_strSingularName = SubstitutedTerms(schema.m_strSingularName);
+    m_strPluralName = SubstitutedTerms(schema.m_strPluralName);
     m_strSingularTitle = CapitaliseWords(m_strSingularName);
     m_strPluralTitle = CapitaliseWords(m_strPluralName);
     m_strFilePath = JoinPath(GetLookupDataFolder(), fileName);
@@ -81,10 +75,13 @@ CLookupDatabase* CLookupDatabase::OfRegister(const CRegister& reg)
 void CLookupDatabase::Load()
 {
     DeleteContents();
-    if (FileExists(m_strFilePath))
+    if (FileExists(m_strFilePath)) {
         OnOpenDocument(m_strFilePath);
-    else
+    } else {
         SetUpEmpty();
+        InitialiseFromStandardSet();
+        AfterInitialise();
+    }
     SetModifiedFlag(FALSE);
 }
 

@@ -14,12 +14,16 @@
 #include "store/document/RegistersDocument.h"
 #include "store/registers/Register.h"
 
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
 class CColumnList;
 class CLookupRecord;
+class CProgressDisplay;
+class CStandardRecordSet;
 class CRecord;
 class CRecordSchema;
 
@@ -100,6 +104,27 @@ public:
     // Set when indexes had to be made while the file was read: the file is written again after the open.
     void SetResaveAfterOpen() { m_bResaveAfterOpen = TRUE; }
 
+    // Standard record sets (LookupFirstUse.cpp). The derived database registers its sets; a set takes
+    // the name it is registered under.
+    static constexpr int kInitProgressRows = 500;
+    static constexpr int kInitProgressSetRows = 2000;
+    static constexpr int kInitSmoothBarRows = 1000;
+    void AddStandardSet(const CString& name, CStandardRecordSet& set);
+    // The set of exactly that name (case-sensitive), or null.
+    CStandardRecordSet* FindStandardSet(const CString& name) const;
+    // The one set without asking; among several the one the user picks (null on Cancel).
+    CStandardRecordSet* ChooseStandardSet();
+    // After every standard row added: the first use's progress window shows "added/total".
+    void NoteStandardRecordAdded();
+    // The texts of the report field of the records serving default slots 1 to `slots`, from the
+    // chosen set first, then the others; a slot without a record gets its first row's record added,
+    // which is told in `added` ("Breed: 'Abyssinian'", one a line) and written to the file at once.
+    void GetDefaultSlotValues(CStringArray& texts, int slots, int reportField, CString& added);
+    // The single choice among several sets, installed by the dialogs: the names in order; the chosen
+    // position, or -1 for Cancel. Until installed, the first set.
+    using SetChooser = std::function<int(const CLookupDatabase& db, const CStringArray& names)>;
+    static SetChooser SetStandardSetChooser(SetChooser chooser);
+
     // Finding a record by a key text and copying its values (LookupServices.cpp). The key is looked
     // up in the key field's "d-" index, exactly but ignoring case; none without that index.
     int FindRecordByKey(int keyField, const CString& keyText);
@@ -145,6 +170,15 @@ public:
                                     int sortField3, const CColumnList& mainColumns);
 
 private:
+    // The first use: a standard set chosen, its options picked and their rows added in one document
+    // update, then the file written; or after the cancel question nothing at all.
+    void InitialiseFromStandardSet();
+    // FALSE when the user confirms the cancel of the first use's set-up.
+    BOOL AskToGoOnWithSetUp();
+    // Adds the selected rows under the first use's progress window; whether they were added.
+    BOOL AddStandardRecords(CStandardRecordSet& set, const CStringArray& selected);
+    // Fills the empty texts from the set's slot rows that match existing records.
+    void FillSlotsFromDatabase(CStandardRecordSet& set, CStringArray& texts, int reportField);
     BOOL IsTextField(int fieldId) const;
     // Sets a field that is not a text field from a number.
     void SetFieldFromNumber(CRecord& record, int fieldId, int number) const;
@@ -176,4 +210,8 @@ private:
     BOOL m_bLoadFailed = FALSE;
     CIdArray m_identifyingFields;
     BOOL m_bIdentifyingFieldsBuilt = FALSE;
+    std::vector<CStandardRecordSet*> m_standardSets;
+    std::unique_ptr<CProgressDisplay> m_pProgress;
+    int m_nAddedSoFar = 0;
+    int m_nTotalToAdd = 0;
 };

@@ -61,3 +61,9 @@ struct LookupFieldResult
     CString* m_pText = nullptr;
     int* m_pNumber = nullptr;
 };
+
+class CRecord;
+
+// Sets a record's field from a text: a text field takes the text, a whole number or flag field its
+// number; an empty text leaves the field without a value; a field of another kind is left alone.
+void SetLookupFieldText(CRecord& record, int fieldId, const CString& text);

@@ -5,13 +5,13 @@
 #include "lookup/LookupDatabase.h"
 
 #include "lookup/LookupRecord.h"
+#include "lookup/LookupTexts.h"
 #include "persist/UiServices.h"
 #include "resources/lookup.h"
 #include "store/indexes/CustomColumn.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/schema/FieldTable.h"
 #include "store/schema/RecordSchema.h"
-#include "text/TermTable.h"
 #include "text/TextTransform.h"
 
 namespace {
@@ -46,13 +46,6 @@ void BuildFieldColumns(const CLookupRecord& type, const CRecordSchema& schema, i
         AddMissingColumn(columns, int(schema.m_columnFields[i]));
 }
 
-CString Substituted(const CString& text)
-{
-    CString out;
-    SubstituteTerms(text, out);
-    return out;
-}
-
 } // namespace
 
 BOOL CLookupDatabase::CreateLookupIndexes(const CLookupRecord& type, CRegister& reg, int sortField1,
@@ -65,7 +58,8 @@ BOOL CLookupDatabase::CreateLookupIndexes(const CLookupRecord& type, CRegister& 
         CIndexItemList keys;
         for (int fieldId : {sortField1, sortField2, sortField3})
             AddSortKey(reg, fieldId, keys);
-        const CString title = CapitaliseWords(Substituted(schema.m_strPluralName) + kMainIndexTitleSuffix);
+        const CString title =
+            CapitaliseWords(SubstitutedTerms(schema.m_strPluralName) + kMainIndexTitleSuffix);
         reg.AddIndex(new CRecordIndex("", title, &reg, keys, CIndexConditionList(TRUE),
                                       CRecordIndex::kOrdinary, &mainColumns, FALSE, -1),
                      CRegister::kAddIndexUnmarked);
@@ -90,7 +84,7 @@ BOOL CLookupDatabase::CreateLookupIndexes(const CLookupRecord& type, CRegister& 
         CIndexItemList keys;
         AddSortKey(reg, fieldId, keys);
         // Offered: the list editor lists these as its sort orders.
-        reg.AddIndex(new CRecordIndex(name, Substituted(reg.GetFieldLabel(fieldId)), &reg, keys,
+        reg.AddIndex(new CRecordIndex(name, SubstitutedTerms(reg.GetFieldLabel(fieldId)), &reg, keys,
                                       CIndexConditionList(TRUE), CRecordIndex::kOrdinary, &columns, TRUE, -1),
                      CRegister::kAddIndexUnmarked);
         created = TRUE;

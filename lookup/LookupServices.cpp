@@ -10,6 +10,7 @@
 #include "store/schema/RecordSchema.h"
 #include "store/schema/TextField.h"
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -17,6 +18,23 @@ namespace {
 constexpr const char* kKeyIndexPrefix = "d-";
 
 } // namespace
+
+void SetLookupFieldText(CRecord& record, int fieldId, const CString& text)
+{
+    const CRecordSchema& schema = *record.m_pSchema;
+    const bool isText = schema.m_textFields.Find(fieldId) >= 0;
+    const bool number = schema.m_wholeNumberFields.Find(fieldId) >= 0;
+    if (!isText && !number && schema.m_flagFields.Find(fieldId) < 0) return;
+    // An empty text leaves no value, which is what "no value" conditions and unique keys look for.
+    if (text.IsEmpty())
+        record.ClearField(fieldId);
+    else if (isText)
+        record.SetFieldText(fieldId, text);
+    else if (number)
+        record.SetFieldNumber(fieldId, std::atoi(text));
+    else
+        record.SetFieldFlag(fieldId, std::atoi(text) != 0);
+}
 
 BOOL CLookupDatabase::IsTextField(int fieldId) const
 {
@@ -118,7 +136,7 @@ void CLookupDatabase::FetchRequestsFromRecord(int count, LookupFieldRequest* req
 void CLookupDatabase::ApplyRequests(int count, const LookupFieldRequest* requests, CRecord& record)
 {
     for (int n = 0; n < count; ++n)
-        if (requests[n].m_pText) record.SetFieldText(requests[n].m_nFieldId, *requests[n].m_pText);
+        if (requests[n].m_pText) SetLookupFieldText(record, requests[n].m_nFieldId, *requests[n].m_pText);
 }
 
 int CLookupDatabase::UpdateByKey(int keyField, const CString& keyText, int count,

@@ -20,3 +20,6 @@
 #define IDS_LOOKUP_PROGRESS_COUNT 9809
 // The standard breeds' prompt above the option list.
 #define IDS_LOOKUP_BREEDS_PROMPT 9810
+// The standard record sets' tables (plain text resources, one row a line, cells separated by tabs).
+#define IDR_LOOKUP_STANDARD_BREEDS 9811
+#define IDR_LOOKUP_STANDARD_TITLES 9812

@@ -95,9 +95,15 @@ void CTestBreedRecord::AddDefaultColumns(CColumnList& columns) const
     columns.Add(new CCustomColumn(kBreedShort));
 }
 
-CTestBreedDatabase::CTestBreedDatabase()
+CTestBreedDatabase::CTestBreedDatabase(CStandardRecordSet* set)
     : CLookupDatabase(TestBreedSchema(), "vuvizuzivi.dat", kTestBreedFields, kBreedGroup)
 {
+    if (set) AddStandardSet("Standard", *set);
+}
+
+std::vector<int> StandardBreedColumns()
+{
+    return {kBreedFull, kBreedShort, kBreedGroup, kBreedEyes, kBreedGestation, kBreedVariety};
 }
 
 void InstallLookupTestServices()

@@ -5,6 +5,9 @@
 
 #include "lookup/LookupDatabase.h"
 #include "lookup/LookupRecord.h"
+#include "lookup/StandardRecordSet.h"
+
+#include <vector>
 
 // Breed fields: the texts, the gestation period as a number and the user-defined flag.
 constexpr int kBreedFull = 64;
@@ -40,8 +43,12 @@ public:
 class CTestBreedDatabase : public CLookupDatabase
 {
 public:
-    CTestBreedDatabase();
+    // With a set, it is registered as "Standard".
+    explicit CTestBreedDatabase(CStandardRecordSet* set = nullptr);
 };
+
+// The standard breeds' columns: full and short breed, group, eyes, gestation period, variety.
+std::vector<int> StandardBreedColumns();
 
 // The named lists' and the record indexes' makers, installed once; later calls do nothing.
 void InstallLookupTestServices();
