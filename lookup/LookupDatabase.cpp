@@ -110,8 +110,7 @@ void CLookupDatabase::AfterLoad()
         if (!record) continue;
         for (INT_PTR i = 0; i < m_valueListFields.GetSize(); ++i) {
             const int fieldId = int(m_valueListFields[i]);
-            if (record->IsFieldEmpty(fieldId, CFieldType::kCurrentValues)) continue;
-            const CString text = record->GetFieldText(fieldId, CFieldType::kCurrentValues);
+            const CString text = GetLookupFieldText(*record, fieldId);
             if (!text.IsEmpty()) m_inUseValues[size_t(i)].insert(text);
         }
     }
@@ -147,6 +146,9 @@ BOOL CLookupDatabase::OnOpenDocument(LPCTSTR path)
     const BOOL opened = CRegistersDocument::OnOpenDocument(path);
     m_bLoadFailed = !opened;
     if (!opened) {
+        // An empty database for this run, with the indexes finding a record by its key needs.
+        CreateLookupIndexesOfType();
+        m_bResaveAfterOpen = FALSE;
         ResetSettings();
         return FALSE;
     }
@@ -223,8 +225,7 @@ void CLookupDatabase::NoteRecordValues(CRecord& record)
     if (!m_bInitialising) record.SetFieldFlag(kUserDefinedField, TRUE);
     for (INT_PTR i = 0; i < m_valueListFields.GetSize(); ++i) {
         const int fieldId = int(m_valueListFields[i]);
-        if (!record.IsFieldEmpty(fieldId, CFieldType::kCurrentValues))
-            NoteValueInUse(fieldId, record.GetFieldText(fieldId, CFieldType::kCurrentValues));
+        NoteValueInUse(fieldId, GetLookupFieldText(record, fieldId));
     }
 }
 

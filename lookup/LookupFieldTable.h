@@ -64,6 +64,9 @@ struct LookupFieldResult
 
 class CRecord;
 
+// A record's field as a text, whatever its kind: a text field's text, a number's digits; empty when the
+// field has no value or the record's type has no such field.
+CString GetLookupFieldText(CRecord& record, int fieldId);
 // Sets a record's field from a text: a text field takes the text, a whole number or flag field its
 // number; an empty text leaves the field without a value; a field of another kind is left alone.
 void SetLookupFieldText(CRecord& record, int fieldId, const CString& text);

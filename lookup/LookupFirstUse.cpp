@@ -127,8 +127,7 @@ void CLookupDatabase::FillSlotsFromDatabase(CStandardRecordSet& set, CStringArra
         for (int row : rows) {
             const int r = set.FindRowRecord(row, *this);
             CRecord* record = r == kNoRecord ? nullptr : m_register.GetRecord(r);
-            const CString text =
-                record ? record->GetFieldText(reportField, CFieldType::kCurrentValues) : CString();
+            const CString text = record ? GetLookupFieldText(*record, reportField) : CString();
             if (text.IsEmpty()) continue;
             texts[k - 1] = text;
             break;
@@ -161,8 +160,7 @@ void CLookupDatabase::GetDefaultSlotValues(CStringArray& texts, int slots, int r
         if (!source.AddOrUpdateRow(rows.front(), *this, r)) continue;
         changed = TRUE;
         CRecord* record = m_register.GetRecord(r);
-        const CString text =
-            record ? record->GetFieldText(reportField, CFieldType::kCurrentValues) : CString();
+        const CString text = record ? GetLookupFieldText(*record, reportField) : CString();
         if (!text.IsEmpty()) texts[k - 1] = text;
         CString line;
         line.Format("%s: '%s'", LPCTSTR(m_strSingularTitle), LPCTSTR(text));

@@ -19,6 +19,14 @@ constexpr const char* kKeyIndexPrefix = "d-";
 
 } // namespace
 
+CString GetLookupFieldText(CRecord& record, int fieldId)
+{
+    const CFieldType* value = record.GetTypedFieldValue(fieldId, CFieldType::kCurrentValues);
+    CString text;
+    if (value && !value->m_bEmpty) value->GetText(text, *record.m_pSchema);
+    return text;
+}
+
 void SetLookupFieldText(CRecord& record, int fieldId, const CString& text)
 {
     const CRecordSchema& schema = *record.m_pSchema;
@@ -78,16 +86,14 @@ int CLookupDatabase::FindByKey(int keyField, CString& keyText, int count, Lookup
     const int r = FindRecordByKey(keyField, keyText);
     CRecord* record = r == kNoRecord ? nullptr : m_register.GetRecord(r);
     if (!record) return 0;
-    keyText = record->GetFieldText(keyField, CFieldType::kCurrentValues);
+    keyText = GetLookupFieldText(*record, keyField);
     for (int n = 0; n < count; ++n) {
         LookupFieldRequest& request = requests[n];
         if (!IsTextField(request.m_nFieldId)) {
             if (request.m_pNumber)
                 *request.m_pNumber = record->GetFieldInt(request.m_nFieldId, 0, CFieldType::kCurrentValues);
         } else if (request.m_pText) {
-            *request.m_pText = record->IsFieldEmpty(request.m_nFieldId, CFieldType::kCurrentValues)
-                                   ? CString()
-                                   : record->GetFieldText(request.m_nFieldId, CFieldType::kCurrentValues);
+            *request.m_pText = GetLookupFieldText(*record, request.m_nFieldId);
         }
     }
     return 1;
@@ -129,8 +135,7 @@ int CLookupDatabase::BuildFieldRequests(LookupFieldRequest* requests, const CIdA
 void CLookupDatabase::FetchRequestsFromRecord(int count, LookupFieldRequest* requests, CRecord& record)
 {
     for (int n = 0; n < count; ++n)
-        if (requests[n].m_pText)
-            *requests[n].m_pText = record.GetFieldText(requests[n].m_nFieldId, CFieldType::kCurrentValues);
+        if (requests[n].m_pText) *requests[n].m_pText = GetLookupFieldText(record, requests[n].m_nFieldId);
 }
 
 void CLookupDatabase::ApplyRequests(int count, const LookupFieldRequest* requests, CRecord& record)

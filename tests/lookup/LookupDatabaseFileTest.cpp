@@ -195,11 +195,13 @@ TEST_F(LookupFile, UnreadableFileIsKeptBesideItselfBeforeItIsWrittenOver)
     CTestBreedDatabase db;
     db.Load();
     EXPECT_EQ(db.GetLookupRegister().GetRecordCount(), 0);
+    EXPECT_NE(db.GetLookupRegister().FindIndex("d-a_str_breeddb_full"), nullptr);
     ASSERT_EQ(m_ui.m_messages.size(), 1u); // the failure, reported by the open
     EXPECT_TRUE(db.LoadFailed());
     EXPECT_EQ(ReadBytes(FilePath()), "not a lookup file");
 
     AddBreed(db, {{kBreedFull, "Rex"}});
+    EXPECT_EQ(db.FindRecordByKey(kBreedFull, "rex"), 0);
     ASSERT_TRUE(db.OnSaveDocument(db.GetFilePath()));
     EXPECT_EQ(ReadBytes(m_folder.Path("vuvizuzivi.dat.bad")), "not a lookup file");
     ASSERT_EQ(m_ui.m_messages.size(), 2u);

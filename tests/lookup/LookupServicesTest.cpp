@@ -62,6 +62,12 @@ TEST_F(LookupServices, FindByKeyIgnoresCaseAndGivesTheStoredKey)
     EXPECT_EQ(m_db.FetchByKey(kBreedFull, rex, rexCount, requests), 1);
     EXPECT_EQ(requests[0].m_strOwnText, CString("Rex"));
     EXPECT_EQ(requests[2].m_nOwnNumber, 0);
+
+    // Fetched from a record, every field comes as its text, a number's too.
+    CLookupDatabase::FetchRequestsFromRecord(rexCount, requests,
+                                             *m_db.GetLookupRegister().GetRecord(m_abyssinian));
+    EXPECT_EQ(requests[0].m_strOwnText, CString("Abyssinian"));
+    EXPECT_EQ(requests[2].m_strOwnText, CString("68"));
 }
 
 TEST_F(LookupServices, EmptyOrUnknownKeysLeaveRequestsAlone)
