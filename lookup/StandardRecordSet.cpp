@@ -14,6 +14,7 @@
 #include "text/SortedArrays.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -22,6 +23,7 @@ namespace {
 constexpr const char* kUniquenessIndexName = "d-uniq";
 constexpr char kCellSeparator = '\t';
 constexpr char kCommentMark = '#';
+constexpr char kExtraValueMark = '=';
 constexpr char kSlotMark = '*';
 constexpr char kSlotSeparator = ':';
 // The animation of the progress windows of the standard sets, and their plain style.
@@ -131,6 +133,14 @@ void CStandardRecordSet::Unpack()
     for (const CString& line : SplitText(m_strTable, '\n')) {
         if (line.IsEmpty() || line[0] == kCommentMark) continue;
         std::vector<CString> parts = SplitText(line, kCellSeparator);
+        if (line[0] == kExtraValueMark) {
+            const int fieldId = std::atoi(LPCTSTR(parts[0]) + 1);
+            if (fieldId > 0 && parts.size() > 1) {
+                m_extraFields.push_back(fieldId);
+                m_extraTexts.Add(parts[1]);
+            }
+            continue;
+        }
         parts.resize(cells);
         CStringArray row;
         for (const CString& cell : parts)
@@ -325,6 +335,17 @@ BOOL CStandardRecordSet::AddSelectedRecords(CLookupDatabase& db, const CStringAr
         if (!AddOrUpdateRow(row, db, r)) return FALSE;
         if (row % kReleaseInterval == 1) db.GetLookupRegister().ReleaseLoadedClusters(FALSE);
         db.NoteStandardRecordAdded();
+    }
+    std::vector<int> fields;
+    for (int fieldId : m_extraFields)
+        if (std::find(fields.begin(), fields.end(), fieldId) == fields.end()) fields.push_back(fieldId);
+    if (fields.empty()) return TRUE;
+    db.AfterLoad();
+    for (int fieldId : fields) {
+        CStringArray texts;
+        for (size_t i = 0; i < m_extraFields.size(); ++i)
+            if (m_extraFields[i] == fieldId) texts.Add(SubstitutedTerms(m_extraTexts[INT_PTR(i)]));
+        db.MergeStoredValues(fieldId, texts);
     }
     return TRUE;
 }

@@ -8,7 +8,8 @@
 // The table is plain text (a resource of the program, or a text given by a test): one row per line,
 // its cells separated by tabs, lines that are empty or begin with "#" skipped. Cell 0 is the row's
 // option cell, "Group" or "Group*2:5" for a row of the option Group that also serves default slots 2
-// and 5; cells 1 to n fill the column fields in order.
+// and 5; cells 1 to n fill the column fields in order. A line "=74<tab>Ruby" is no row but a value
+// the drop-down list of field 74 offers once the set's rows are added.
 
 #include "platform/base/Array.h"
 #include "platform/base/String.h"
@@ -51,8 +52,9 @@ public:
     void SelectOptions(CStringArray& selected, CLookupDatabase& db);
     int CountSelectedRecords(const CStringArray& selected);
     // Adds the rows of the selected options, each updating the record that matches its key instead of
-    // adding a second one, inside the caller's document update. FALSE at the first row that fails,
-    // which has been reported.
+    // adding a second one, inside the caller's document update, then merges the set's extra values
+    // into the stored values of their fields. FALSE at the first row that fails, which has been
+    // reported.
     BOOL AddSelectedRecords(CLookupDatabase& db, const CStringArray& selected);
     // The rows marked for a slot (1 to 9); none for another slot.
     void GetSlotRows(int slot, std::vector<int>& rows);
@@ -86,4 +88,7 @@ private:
     std::vector<int> m_counts;
     std::vector<int> m_rowOptions;
     std::vector<int> m_slotRows[kSlotCount];
+    // The extra values of the drop-down lists and their fields, in table order.
+    std::vector<int> m_extraFields;
+    CStringArray m_extraTexts;
 };

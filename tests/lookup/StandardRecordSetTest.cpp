@@ -112,7 +112,8 @@ TEST_F(StandardSets, OptionCellsGiveOptionsAndSlots)
 
 TEST_F(StandardSets, OneOptionAddsEveryRowWithoutAskingAndIsWritten)
 {
-    CStandardRecordSet single(StandardBreedColumns(), "Cavies*1\tRex\nCavies\tTeddy\n", "");
+    CStandardRecordSet single(StandardBreedColumns(), "Cavies*1\tRex\n=74\tRuby\nCavies\tTeddy\n=74\tAmber\n",
+                              "");
     CTestBreedDatabase db(&single);
     db.Load();
     EXPECT_TRUE(m_captions.empty());
@@ -124,6 +125,11 @@ TEST_F(StandardSets, OneOptionAddsEveryRowWithoutAskingAndIsWritten)
     CTestBreedDatabase reread;
     reread.Load();
     EXPECT_EQ(Breeds(reread).size(), 2u);
+    // The set's extra values are offered by their field's list, sorted.
+    const CStringArray& eyes = reread.GetStoredValues(kBreedEyes);
+    ASSERT_EQ(eyes.GetSize(), 2);
+    EXPECT_EQ(eyes[0], CString("Amber"));
+    EXPECT_EQ(eyes[1], CString("Ruby"));
 }
 
 TEST_F(StandardSets, RowsMatchingARecordUpdateItInsteadOfAddingAnother)
@@ -194,22 +200,32 @@ TEST_F(StandardSets, CancelledFirstUseWritesNothingAndAsksAgainNextTime)
 
 TEST_F(StandardSets, LongFirstUseShowsItsProgress)
 {
-    for (int rows : {600, 1001, 500}) {
+    const struct
+    {
+        int manyRows;
+        int option; // 0 the one "Few" row, 1 the "Many" rows
+        int added;
+        UINT style; // 0: no progress window
+    } cases[] = {{600, 1, 600, 8}, {1001, 1, 1001, 92}, {500, 1, 500, 0}, {2000, 0, 1, 8}, {1999, 0, 1, 0}};
+    for (const auto& c : cases) {
         m_folder.Clear();
         m_ui.m_progress.clear();
-        CStandardRecordSet set(StandardBreedColumns(), LargeTable(rows), "");
-        m_choices = {{1}};
+        CStandardRecordSet set(StandardBreedColumns(), LargeTable(c.manyRows), "");
+        m_choices = {{c.option}};
         CTestBreedDatabase db(&set);
         db.Load();
-        EXPECT_EQ(int(Breeds(db).size()), rows);
-        if (rows <= CLookupDatabase::kInitProgressRows) {
-            EXPECT_TRUE(m_ui.m_progress.empty()) << rows;
+        EXPECT_EQ(int(Breeds(db).size()), c.added) << c.manyRows;
+        if (c.style == 0) {
+            EXPECT_TRUE(m_ui.m_progress.empty()) << c.manyRows;
             continue;
         }
-        ASSERT_EQ(m_ui.m_progress.size(), 1u) << rows;
-        const CProgressRecord& progress = *m_ui.m_progress[0];
-        EXPECT_EQ(progress.m_nFlags, rows > 1000 ? 92u : 8u) << rows;
-        EXPECT_EQ(progress.m_message, std::to_string(rows) + "/" + std::to_string(rows));
+        // A set of more than 2,000 rows first reads its options under a window of its own.
+        const bool largeSet = c.manyRows + 1 > CStandardRecordSet::kWaitRows;
+        ASSERT_EQ(m_ui.m_progress.size(), largeSet ? 2u : 1u) << c.manyRows;
+        if (largeSet) EXPECT_EQ(m_ui.m_progress[0]->m_message, "Please wait...");
+        const CProgressRecord& progress = *m_ui.m_progress.back();
+        EXPECT_EQ(progress.m_nFlags, c.style) << c.manyRows;
+        EXPECT_EQ(progress.m_message, std::to_string(c.added) + "/" + std::to_string(c.added));
         EXPECT_TRUE(progress.m_bClosed);
     }
 }
