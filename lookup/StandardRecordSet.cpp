@@ -237,7 +237,11 @@ void CStandardRecordSet::SelectOptions(CStringArray& selected, CLookupDatabase& 
         selected.Add(m_options[0]);
         return;
     }
-    if (!InstalledOptionChooser()) return;
+    if (!InstalledOptionChooser()) {
+        // Without a user interface to ask, the whole set.
+        selected.Copy(m_options);
+        return;
+    }
     CString caption;
     caption.Format(LoadedString(IDS_LOOKUP_SELECT_OPTIONS), LPCTSTR(db.GetSingularTitle()));
     CStringArray entries;

@@ -48,7 +48,8 @@ public:
     const CStringArray& GetOptions();
     const std::vector<int>& GetOptionCounts();
     // The options to add: with one option that one, else the options the user picks (empty when
-    // cancelled), asked again about a selection of kLargeSelection rows or more.
+    // cancelled), asked again about a selection of kLargeSelection rows or more; every option while no
+    // option dialog is installed.
     void SelectOptions(CStringArray& selected, CLookupDatabase& db);
     int CountSelectedRecords(const CStringArray& selected);
     // Adds the rows of the selected options, each updating the record that matches its key instead of

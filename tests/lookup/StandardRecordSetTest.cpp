@@ -132,6 +132,15 @@ TEST_F(StandardSets, OneOptionAddsEveryRowWithoutAskingAndIsWritten)
     EXPECT_EQ(eyes[1], CString("Ruby"));
 }
 
+TEST_F(StandardSets, WithoutAnOptionDialogTheWholeSetIsAdded)
+{
+    CStandardRecordSet::SetOptionChooser(nullptr);
+    CTestBreedDatabase db(&m_set);
+    db.Load();
+    EXPECT_TRUE(g_questions.empty());
+    EXPECT_EQ(Breeds(db).size(), 4u); // six rows, two of them updating others
+}
+
 TEST_F(StandardSets, RowsMatchingARecordUpdateItInsteadOfAddingAnother)
 {
     m_choices = {{0, 1}}; // Blank and Rough
