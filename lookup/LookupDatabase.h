@@ -44,6 +44,7 @@ public:
     ~CLookupDatabase() override;
 
     CRegister& GetLookupRegister() { return m_register; }
+    const CRegister& GetLookupRegister() const { return m_register; }
     const LookupFieldInfo* GetFieldTable() const { return m_pFieldTable; }
     int GetInitialSortField() const { return m_nInitialSortField; }
     const CString& GetFilePath() const { return m_strFilePath; }

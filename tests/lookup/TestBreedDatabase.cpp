@@ -50,10 +50,10 @@ struct CTestBreedType
 
 } // namespace
 
-const LookupFieldInfo kTestBreedFields[] = {{kBreedFull, 14, 41166},
-                                            {kBreedShort, 14, 41173},
-                                            {kBreedGestation, 8, 41169},
-                                            {kBreedVariety, 9, 41180},
+const LookupFieldInfo kTestBreedFields[] = {{kBreedFull, 14, kBreedFullControl},
+                                            {kBreedShort, 14, kBreedShortControl},
+                                            {kBreedGestation, 8, kBreedGestationControl},
+                                            {kBreedVariety, 9, kBreedVarietyControl},
                                             {kBreedGroup, 9, 41170},
                                             {kBreedFur, 9, 41167},
                                             {kBreedPattern, 9, 41159},
@@ -61,7 +61,7 @@ const LookupFieldInfo kTestBreedFields[] = {{kBreedFull, 14, 41166},
                                             {kBreedEyes, 9, 41164},
                                             {kBreedEars, 9, 41162},
                                             {kBreedTail, 9, 41177},
-                                            {kBreedGenotype, 16, 41172},
+                                            {kBreedGenotype, 16, kBreedGenotypeControl},
                                             {0, 0, 0}};
 
 const CRecordSchema& TestBreedSchema()

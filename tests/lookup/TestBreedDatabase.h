@@ -23,6 +23,13 @@ constexpr int kBreedTail = 77;
 constexpr int kBreedFur = 86;
 constexpr int kBreedVariety = 93;
 
+// The controls of the breed fields on the entry pages.
+constexpr UINT kBreedFullControl = 41166;
+constexpr UINT kBreedShortControl = 41173;
+constexpr UINT kBreedGestationControl = 41169;
+constexpr UINT kBreedVarietyControl = 41180;
+constexpr UINT kBreedGenotypeControl = 41172;
+
 const CRecordSchema& TestBreedSchema();
 // The breeds field table, ended by a row of field id 0.
 extern const LookupFieldInfo kTestBreedFields[];

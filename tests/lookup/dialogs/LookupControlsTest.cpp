@@ -12,11 +12,6 @@
 
 namespace {
 
-// Edit controls of the full breed, the short breed and the gestation period; none of the rest.
-constexpr UINT kFullControl = 41166;
-constexpr UINT kShortControl = 41173;
-constexpr UINT kGestationControl = 41169;
-
 class LookupControls : public ::testing::Test
 {
 protected:
@@ -27,9 +22,9 @@ protected:
         m_db = std::make_unique<CTestBreedDatabase>();
         EXPECT_TRUE(m_dialog.CreateIndirect(
             MakeTemplate(WS_POPUP | WS_CAPTION, 200, 80, "Breed",
-                         {TemplateItem(0x81, kFullControl, WS_BORDER, 5, 5, 90, 14),
-                          TemplateItem(0x81, kShortControl, WS_BORDER, 5, 25, 90, 14),
-                          TemplateItem(0x81, kGestationControl, WS_BORDER, 5, 45, 90, 14)})));
+                         {TemplateItem(0x81, kBreedFullControl, WS_BORDER, 5, 5, 90, 14),
+                          TemplateItem(0x81, kBreedShortControl, WS_BORDER, 5, 25, 90, 14),
+                          TemplateItem(0x81, kBreedGestationControl, WS_BORDER, 5, 45, 90, 14)})));
         m_record.SetFieldText(kBreedFull, "Abyssinian");
         m_record.SetFieldNumber(kBreedGestation, 68);
     }
@@ -53,13 +48,13 @@ protected:
 TEST_F(LookupControls, RecordGoesIntoTheMaskedRowsControlsAndComesBackTrimmed)
 {
     ShowLookupRecordInControls(*m_db, kLookupGenotypePage, m_dialog, m_record);
-    EXPECT_TRUE(Text(kFullControl).IsEmpty()); // a mask that selects none of these rows does nothing
+    EXPECT_TRUE(Text(kBreedFullControl).IsEmpty()); // a mask that selects none of these rows does nothing
     ShowLookupRecordInControls(*m_db, kLookupFirstPage, m_dialog, m_record);
-    EXPECT_EQ(Text(kFullControl), CString("Abyssinian"));
-    EXPECT_EQ(Text(kGestationControl), CString("68"));
+    EXPECT_EQ(Text(kBreedFullControl), CString("Abyssinian"));
+    EXPECT_EQ(Text(kBreedGestationControl), CString("68"));
 
-    m_dialog.SetDlgItemText(int(kShortControl), "  Aby ");
-    m_dialog.SetDlgItemText(int(kGestationControl), "70");
+    m_dialog.SetDlgItemText(int(kBreedShortControl), "  Aby ");
+    m_dialog.SetDlgItemText(int(kBreedGestationControl), "70");
     CTestBreedRecord read;
     ReadLookupRecordFromControls(*m_db, kLookupFirstPage, m_dialog, read);
     EXPECT_EQ(read.GetFieldText(kBreedShort, 0), CString("Aby"));
@@ -75,6 +70,6 @@ TEST_F(LookupControls, RequestsWithARowShowTheirTexts)
     CLookupDatabase::InitFieldRequest(requests[count], kBreedFull, nullptr);
     requests[count].m_strOwnText = "no row: not shown";
     ShowLookupRequestsInControls(count + 1, requests, m_dialog);
-    EXPECT_EQ(Text(kShortControl), CString("Aby"));
-    EXPECT_TRUE(Text(kFullControl).IsEmpty());
+    EXPECT_EQ(Text(kBreedShortControl), CString("Aby"));
+    EXPECT_TRUE(Text(kBreedFullControl).IsEmpty());
 }
