@@ -1,9 +1,8 @@
 #include "lookup/LookupDatabase.h"
 
 #include "lookup/LookupRecord.h"
-#include "lookup/StandardRecordSet.h"
 #include "lookup/LookupTexts.h"
-
+#include "lookup/StandardRecordSet.h"
 #include "persist/UiServices.h"
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
@@ -16,7 +15,7 @@
 #include "text/SortedArrays.h"
 #include "text/TextTransform.h"
 
-#include <algorithm>
+#include <memory>
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>

@@ -11,6 +11,7 @@
 #include "resources/lookup.h"
 #include "store/records/Record.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
