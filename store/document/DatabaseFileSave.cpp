@@ -5,6 +5,7 @@
 #include "platform/base/FileLock.h"
 #include "platform/base/ReplacementFile.h"
 #include "resources/database.h"
+#include "store/document/LookupDatabaseFiles.h"
 
 #include <cerrno>
 #include <dirent.h>
@@ -12,10 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The lookup databases' names, which a database may not take (ignoring case and extension).
-constexpr const char* kBreedsDatabaseName = "vuvizuzivi";
-constexpr const char* kTitlesDatabaseName = "cavytitles";
 
 bool PathExists(const CString& path)
 {

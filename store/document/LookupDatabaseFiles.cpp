@@ -2,6 +2,8 @@
 
 #include "text/Path.h"
 
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 namespace {
@@ -12,11 +14,32 @@ LookupDatabaseFiles& Installed()
     return files;
 }
 
+CString& FolderOverride()
+{
+    static CString folder;
+    return folder;
+}
+
 } // namespace
+
+CString GetLookupDataFolder()
+{
+    if (!FolderOverride().IsEmpty()) return FolderOverride();
+    if (const char* own = std::getenv("PELLIDOR_DATA_HOME"); own && *own) return CString::FromUtf8(own);
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return CString::FromUtf8(std::string(xdg) + "/pellidor");
+    const char* home = std::getenv("HOME");
+    return CString::FromUtf8(std::string(home && *home ? home : ".") + "/.local/share/pellidor");
+}
+
+void SetLookupDataFolderForTests(LPCTSTR folder)
+{
+    FolderOverride() = folder ? folder : "";
+}
 
 CString CLookupDatabaseFile::GetPath() const
 {
-    return JoinPath(m_strFolder, m_strName + ".dat");
+    return JoinPath(m_strFolder, m_strName + kLookupDatabaseExtension);
 }
 
 LookupDatabaseFiles SetLookupDatabaseFiles(LookupDatabaseFiles files)

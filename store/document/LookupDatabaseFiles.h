@@ -10,6 +10,17 @@
 #include <functional>
 #include <vector>
 
+// The lookup databases' file names without extension, which a database may not take either.
+inline constexpr const char* kBreedsDatabaseName = "vuvizuzivi";
+inline constexpr const char* kTitlesDatabaseName = "cavytitles";
+inline constexpr const char* kLookupDatabaseExtension = ".dat";
+
+// The folder of the lookup databases' files, which the program writes and so keeps out of its own
+// folder: PELLIDOR_DATA_HOME when set, else $XDG_DATA_HOME/pellidor, else ~/.local/share/pellidor.
+CString GetLookupDataFolder();
+// Tests: the lookup files live in this folder from now on (null: the folder above again).
+void SetLookupDataFolderForTests(LPCTSTR folder);
+
 struct CLookupDatabaseFile
 {
     CString m_strName;   // "vuvizuzivi", "cavytitles"

@@ -333,6 +333,9 @@ public:
     // Recomputes the fields a type keeps from its other fields (check and repair calls it on every
     // record it keeps); the base keeps none.
     virtual void RefreshDerivedFields() {}
+    // Called by the register as a new (or a changed) record is committed, before the indexes take it,
+    // so that a type can set the fields that follow from the commit itself; the base sets none.
+    virtual void UpdateDerivedFields(BOOL /*newRecord*/) {}
 
     CCluster* m_pCluster = nullptr;
     CRegister* m_pRegister = nullptr;

@@ -62,6 +62,7 @@ void CRegister::CommitNewRecord(CRecord* pRecord)
 {
     // Before the record leaves the open list, which keeps it through the trim.
     TrimWithinTransaction();
+    pRecord->UpdateDerivedFields(TRUE);
     const int r = pRecord->m_nRecordNumber;
     if (CTransactionHost* pHost = GetTransactionHost()) pHost->NoteRecordCommitted();
     TakeOutOfList(m_openNew, r);

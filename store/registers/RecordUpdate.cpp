@@ -51,6 +51,7 @@ void CRegister::CommitUpdate(CRecord* pCopy)
 {
     // Before the copy leaves the open list, which keeps it through the trim.
     TrimWithinTransaction();
+    pCopy->UpdateDerivedFields(FALSE);
     const int r = pCopy->m_nRecordNumber;
     if (CTransactionHost* pHost = GetTransactionHost()) pHost->NoteRecordCommitted();
     IsListed(m_openUpdate, r);
