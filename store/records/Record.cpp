@@ -135,20 +135,19 @@ BOOL CRecord::IsFieldEmpty(int fieldId, int valueSet) const
 
 CString CRecord::GetFieldText(int fieldId, int valueSet)
 {
-    const auto* value = static_cast<CTextFieldType*>(GetTypedFieldValue(fieldId, valueSet));
+    const auto* value = GetValueOfKind<CTextFieldType>(fieldId, valueSet);
     return value ? value->m_strText : CString();
 }
 
 CCurrencyAmount CRecord::GetFieldPair(int fieldId, int valueSet)
 {
-    const auto* value = static_cast<CCurrencyFieldType*>(GetTypedFieldValue(fieldId, valueSet));
+    const auto* value = GetValueOfKind<CCurrencyFieldType>(fieldId, valueSet);
     return value ? value->m_amount : CCurrencyAmount();
 }
 
 void CRecord::SetFieldText(int fieldId, LPCTSTR text)
 {
-    if (auto* value = static_cast<CTextFieldType*>(BeginChange(fieldId)))
-        value->SetText(CString(text ? text : ""));
+    if (auto* value = BeginChangeOfKind<CTextFieldType>(fieldId)) value->SetText(CString(text ? text : ""));
 }
 
 void CRecord::SetFieldTextWithTerms(int fieldId, LPCTSTR text)
@@ -158,7 +157,7 @@ void CRecord::SetFieldTextWithTerms(int fieldId, LPCTSTR text)
 
 void CRecord::SetFieldFlag(int fieldId, BOOL value)
 {
-    if (auto* flag = static_cast<CBoolFieldType*>(BeginChange(fieldId))) flag->SetFlag(value);
+    if (auto* flag = BeginChangeOfKind<CBoolFieldType>(fieldId)) flag->SetFlag(value);
 }
 
 void CRecord::StampCreated()

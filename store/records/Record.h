@@ -384,6 +384,18 @@ private:
     // The change rule: the current value, made when missing, with a copy of it kept first while tracking.
     // Null for a field whose kind has no value class in the program yet.
     CFieldType* BeginChange(int fieldId);
+    // The typed reads and writes go through these: a field of another kind than the caller names (a
+    // slip in a record type or an importer) reads as no value and is left alone, never read or
+    // written through the wrong value class.
+    template <class T> T* GetValueOfKind(int fieldId, int valueSet)
+    {
+        return DynamicDowncast<T>(GetTypedFieldValue(fieldId, valueSet));
+    }
+    template <class T> T* BeginChangeOfKind(int fieldId)
+    {
+        return GetValueOfKind<T>(fieldId, CFieldType::kCurrentValues) ? static_cast<T*>(BeginChange(fieldId))
+                                                                      : nullptr;
+    }
     void Stamp(int dateFieldId, int timeFieldId);
 
     BOOL m_bTracking = FALSE;

@@ -17,7 +17,7 @@ constexpr int kMinutesInDay = 1440;
 
 CString CRecord::GetFieldTextOrDefault(int fieldId, LPCTSTR defaultText, int valueSet)
 {
-    const auto* value = static_cast<CTextFieldType*>(GetTypedFieldValue(fieldId, valueSet));
+    const auto* value = GetValueOfKind<CTextFieldType>(fieldId, valueSet);
     if (!value || value->m_bEmpty) return CString(defaultText ? defaultText : "");
     return value->m_strText;
 }
@@ -45,7 +45,7 @@ void CRecord::GetFieldWordOrDefault(int& word, int fieldId, int defaultValue, in
 void CRecord::GetFieldPairOrDefault(CCurrencyAmount& pair, int fieldId, DWORD defaultAmount, BOOL defaultSet,
                                     int valueSet)
 {
-    const auto* value = static_cast<CCurrencyFieldType*>(GetTypedFieldValue(fieldId, valueSet));
+    const auto* value = GetValueOfKind<CCurrencyFieldType>(fieldId, valueSet);
     if (!value || value->m_bEmpty) {
         pair.m_nValue = defaultAmount;
         pair.m_bHasValue = defaultSet;
@@ -57,7 +57,7 @@ void CRecord::GetFieldPairOrDefault(CCurrencyAmount& pair, int fieldId, DWORD de
 void CRecord::GetFieldTripleOrDefault(CPartialDate& triple, int fieldId, const CPartialDate& defaults,
                                       int valueSet)
 {
-    const auto* value = static_cast<CDateFieldType*>(GetTypedFieldValue(fieldId, valueSet));
+    const auto* value = GetValueOfKind<CDateFieldType>(fieldId, valueSet);
     triple = !value || value->m_bEmpty ? defaults : value->m_date;
 }
 
@@ -73,7 +73,7 @@ void CRecord::SetFieldDate(int fieldId, const CPartialDate& date)
 {
     if (date.IsEmpty())
         ClearField(fieldId);
-    else if (auto* value = static_cast<CDateFieldType*>(BeginChange(fieldId)))
+    else if (auto* value = BeginChangeOfKind<CDateFieldType>(fieldId))
         value->SetTriple(date);
 }
 
@@ -81,7 +81,7 @@ void CRecord::SetFieldTime(int fieldId, int minutes)
 {
     if (minutes < 0 || minutes >= kMinutesInDay)
         ClearField(fieldId);
-    else if (auto* value = static_cast<CTimeFieldType*>(BeginChange(fieldId)))
+    else if (auto* value = BeginChangeOfKind<CTimeFieldType>(fieldId))
         value->SetMinutes(minutes);
 }
 
@@ -89,7 +89,7 @@ void CRecord::SetFieldCurrency(int fieldId, const CCurrencyAmount& amount)
 {
     if (!amount.m_bHasValue)
         ClearField(fieldId);
-    else if (auto* value = static_cast<CCurrencyFieldType*>(BeginChange(fieldId)))
+    else if (auto* value = BeginChangeOfKind<CCurrencyFieldType>(fieldId))
         value->SetPair(amount);
 }
 
@@ -97,7 +97,7 @@ void CRecord::SetFieldNumber(int fieldId, int number)
 {
     if (!IsWholeNumberInRange(number))
         ClearField(fieldId);
-    else if (auto* value = static_cast<CIntFieldType*>(BeginChange(fieldId)))
+    else if (auto* value = BeginChangeOfKind<CIntFieldType>(fieldId))
         value->SetNumber(number);
 }
 
@@ -105,6 +105,6 @@ void CRecord::SetFieldLink(int fieldId, int record)
 {
     if (record < 0 || record >= kNoLinkedRecord)
         ClearField(fieldId);
-    else if (auto* value = static_cast<CReferenceFieldType*>(BeginChange(fieldId)))
+    else if (auto* value = BeginChangeOfKind<CReferenceFieldType>(fieldId))
         value->SetRecordNumber(record);
 }

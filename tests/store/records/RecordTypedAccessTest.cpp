@@ -146,4 +146,35 @@ TEST(RecordTypedAccess, AFieldTheTypeLacksReadsEmptyAndTakesNoWrites)
         EXPECT_EQ(record.PeekFieldValue(id, 0), nullptr) << "the stray writes reached field " << id;
 }
 
+TEST(RecordTypedAccess, AReadOrWriteOfAnotherKindLeavesTheFieldAlone)
+{
+    CTypedAccessRecord record;
+    record.SetFieldNumber(kTypedNumber, 42);
+    record.SetFieldText(kTypedText, "cavy");
+    record.SetFieldDate(kTypedDate, CPartialDate(2, 3, 2001));
+    record.SetFieldCurrency(kTypedAmount, Amount(1250, TRUE));
+
+    record.SetFieldText(kTypedNumber, "12");
+    record.SetFieldFlag(kTypedText, TRUE);
+    record.SetFieldDate(kTypedAmount, CPartialDate(4, 5, 2002));
+    record.SetFieldTime(kTypedDate, 60);
+    record.SetFieldCurrency(kTypedText, Amount(7, TRUE));
+    record.SetFieldNumber(kTypedDate, 9);
+    record.SetFieldLink(kTypedNumber, 3);
+
+    EXPECT_EQ(record.GetFieldInt(kTypedNumber, -1, 0), 42);
+    EXPECT_STREQ(record.GetFieldText(kTypedText, 0), "cavy");
+    CPartialDate date;
+    record.GetFieldTripleOrDefault(date, kTypedDate, CPartialDate(), 0);
+    EXPECT_EQ(date, CPartialDate(2, 3, 2001));
+    EXPECT_EQ(record.GetFieldPair(kTypedAmount, 0).m_nValue, 1250u);
+
+    EXPECT_STREQ(record.GetFieldText(kTypedNumber, 0), "");
+    EXPECT_STREQ(record.GetFieldTextOrDefault(kTypedAmount, "none", 0), "none");
+    EXPECT_FALSE(record.GetFieldPair(kTypedText, 0).m_bHasValue);
+    CPartialDate fallback;
+    record.GetFieldTripleOrDefault(fallback, kTypedNumber, CPartialDate(1, 1, 1), 0);
+    EXPECT_EQ(fallback, CPartialDate(1, 1, 1));
+}
+
 } // namespace
