@@ -1,0 +1,8 @@
+#include "records/contacts/ContactRegistration.h"
+
+#include "records/contacts/ContactSchema.h"
+
+const CRecordSchema& RegisterContactRecordType()
+{
+    return ContactSchema();
+}
