@@ -12,6 +12,32 @@ public:
     CContactRecord();
     CRecord* Clone() const override;
 
+    // The preset values, then Yes in each role flag whose bit `flags` holds (the role word of the link
+    // or command that creates the contact), then the "DefaultCountry" preference as the country.
+    void InitNew(const CObArray& presets, DWORD flags) override;
+    // The field that holds the input format of a phone number or the address; 0 for any other field.
+    static int GetFormatField(int fieldId);
+
+    // "FullName", "Attributes" and the counts, in any letter case; other names as every record.
+    CString GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, int options) override;
+    CString GetFullName();
+    // The column labels of the set role and enquiry flags, each without its final "?", joined by ", ".
+    CString GetAttributes();
+    void GetCountedLinks(int fieldId, CIdArray& linkIds) const override;
+    // Whether the contact has an e-mail address and a web site, kept in the hidden flags for the
+    // indexes that select by them; recomputed before every save.
+    void RefreshDerivedFields() override;
+
+    BOOL BuildContactNameCriteria(CFieldConditionList& conditions, LPCTSTR title, LPCTSTR forenames,
+                                  LPCTSTR surname) const override;
+    // The conditions on link field `linkFieldId` of another record type that find the records linking
+    // to a contact of this contact's name; nothing, and FALSE, when this contact has no surname.
+    using CRecord::AddNameSearchCriterion;
+    BOOL AddNameSearchCriterion(CFieldConditionList& conditions, int linkFieldId);
+
+    // The 17 sample contacts of a new database.
+    void AddSampleData(CRegister& reg, const CNamedStringMap& terms) override;
+
     // The field lists of the stored versions 0 to 8; each version extends the one before.
     void GetFlagFieldSet(int version, CIdArray& ids) const override;
     void GetTextFieldSet(int version, CIdArray& ids) const override;

@@ -330,8 +330,8 @@ public:
     virtual int RunScheduledChecks(CRegister* pRegister, int argument) { return 0; }
     // Gives every empty stored field its schema default; TRUE when at least one was set.
     virtual BOOL ApplySchemaDefaults();
-    // Recomputes the fields a type keeps from its other fields (check and repair calls it on every
-    // record it keeps); the base keeps none.
+    // Recomputes the fields a type keeps from its other fields: before every commit of a new or changed
+    // record, and by check and repair on every record it keeps. The base keeps none.
     virtual void RefreshDerivedFields() {}
 
     CCluster* m_pCluster = nullptr;

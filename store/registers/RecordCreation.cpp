@@ -63,6 +63,8 @@ void CRegister::CommitNewRecord(CRecord* pRecord)
     // Before the record leaves the open list, which keeps it through the trim.
     TrimWithinTransaction();
     const int r = pRecord->m_nRecordNumber;
+    // Fields a type keeps from its other fields are written, and indexed, as the record is.
+    pRecord->RefreshDerivedFields();
     if (CTransactionHost* pHost = GetTransactionHost()) pHost->NoteRecordCommitted();
     TakeOutOfList(m_openNew, r);
     m_added.Add(r);

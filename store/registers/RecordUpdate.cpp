@@ -52,6 +52,8 @@ void CRegister::CommitUpdate(CRecord* pCopy)
     // Before the copy leaves the open list, which keeps it through the trim.
     TrimWithinTransaction();
     const int r = pCopy->m_nRecordNumber;
+    // Fields a type keeps from its other fields are written, and indexed, as the record is.
+    pCopy->RefreshDerivedFields();
     if (CTransactionHost* pHost = GetTransactionHost()) pHost->NoteRecordCommitted();
     IsListed(m_openUpdate, r);
     m_openUpdate.Remove(DWORD(r));
