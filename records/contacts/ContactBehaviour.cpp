@@ -3,6 +3,7 @@
 
 #include "persist/PreferenceValues.h"
 #include "records/contacts/ContactFields.h"
+#include "records/contacts/ContactInterchange.h"
 #include "records/contacts/ContactNames.h"
 #include "records/contacts/ContactRecord.h"
 #include "store/registers/BackReferences.h"
@@ -59,13 +60,12 @@ constexpr CCountedLink kCounts[] = {
 // The line of a definition text that holds the column label.
 constexpr int kColumnLabelLine = 1;
 
-// The text of a field, empty for a field without a value (a cleared value keeps its old text).
-CString TextOf(CRecord& record, int fieldId)
+} // namespace
+
+CString ContactText(CRecord& record, int fieldId)
 {
     return record.GetFieldTextOrDefault(fieldId, "", CFieldType::kCurrentValues);
 }
-
-} // namespace
 
 void CContactRecord::InitNew(const CObArray& presets, DWORD flags)
 {
@@ -94,7 +94,8 @@ int CContactRecord::GetFormatField(int fieldId)
 
 CString CContactRecord::GetFullName()
 {
-    return ContactFullName(TextOf(*this, kTitle), TextOf(*this, kForenames), TextOf(*this, kSurname));
+    return ContactFullName(ContactText(*this, kTitle), ContactText(*this, kForenames),
+                           ContactText(*this, kSurname));
 }
 
 CString CContactRecord::GetAttributes()
@@ -134,7 +135,7 @@ void CContactRecord::RefreshDerivedFields()
 {
     const std::pair<int, int> kept[] = {{kHasEmail, kEmail}, {kHasWebsite, kWebsite}};
     for (const auto& [flag, source] : kept) {
-        const BOOL has = !TextOf(*this, source).IsEmpty();
+        const BOOL has = !ContactText(*this, source).IsEmpty();
         if (IsFieldEmpty(flag, CFieldType::kCurrentValues) ||
             GetFieldInt(flag, 0, CFieldType::kCurrentValues) != has)
             SetFieldFlag(flag, has);
@@ -151,6 +152,13 @@ BOOL CContactRecord::BuildContactNameCriteria(CFieldConditionList& conditions, L
 BOOL CContactRecord::AddNameSearchCriterion(CFieldConditionList& conditions, int linkFieldId)
 {
     // By name, not record number: see ContactNames.h.
-    return AddLinkedContactNameCriteria(conditions, linkFieldId, TextOf(*this, kTitle),
-                                        TextOf(*this, kForenames), TextOf(*this, kSurname));
+    return AddLinkedContactNameCriteria(conditions, linkFieldId, ContactText(*this, kTitle),
+                                        ContactText(*this, kForenames), ContactText(*this, kSurname));
+}
+
+void CContactRecord::GetXmlFieldIds(CDWordArray& xmlIds, CIdArray& fieldIds, CDWordArray& list3,
+                                    CDWordArray& list4, CDWordArray& list5, BOOL includeUserFields) const
+{
+    CRecord::GetXmlFieldIds(xmlIds, fieldIds, list3, list4, list5, includeUserFields);
+    AppendContactXmlFieldIds(xmlIds, fieldIds, list3, list4, list5);
 }

@@ -35,6 +35,10 @@ public:
     using CRecord::AddNameSearchCriterion;
     BOOL AddNameSearchCriterion(CFieldConditionList& conditions, int linkFieldId);
 
+    // The common fields' entries, then the contact's own (ContactInterchange.h).
+    void GetXmlFieldIds(CDWordArray& xmlIds, CIdArray& fieldIds, CDWordArray& list3, CDWordArray& list4,
+                        CDWordArray& list5, BOOL includeUserFields) const override;
+
     // The 17 sample contacts of a new database.
     void AddSampleData(CRegister& reg, const CNamedStringMap& terms) override;
 
@@ -45,3 +49,6 @@ public:
     void GetCurrencyFieldSet(int version, CIdArray& ids) const override;
     void GetCountFieldSet(int version, CIdArray& ids) const override;
 };
+
+// The current text of a field; empty for a field without a value (a cleared value keeps its old text).
+CString ContactText(CRecord& record, int fieldId);

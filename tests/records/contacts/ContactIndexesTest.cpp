@@ -154,8 +154,9 @@ TEST_F(CContactIndexes, StudEnquiriesListTheLatestFirst)
     const int older = Add("", "", "Ash", {kStudEnquiry});
     const int newer = Add("", "", "Birch", {kStudEnquiry});
     const int sameDay = Add("", "", "Alder", {kStudEnquiry});
-    const std::pair<int, CPartialDate> dates[] = {
-        {older, CPartialDate(2020, 1, 5)}, {newer, CPartialDate(2024, 6, 1)}, {sameDay, CPartialDate(2020, 1, 5)}};
+    const std::pair<int, CPartialDate> dates[] = {{older, CPartialDate(2020, 1, 5)},
+                                                  {newer, CPartialDate(2024, 6, 1)},
+                                                  {sameDay, CPartialDate(2020, 1, 5)}};
     BeginTableTransaction(table, 0);
     for (const auto& [r, date] : dates) {
         CRecord* copy = contacts.BeginUpdate(r);
