@@ -39,6 +39,15 @@ public:
     void GetXmlFieldIds(CDWordArray& xmlIds, CIdArray& fieldIds, CDWordArray& list3, CDWordArray& list4,
                         CDWordArray& list5, BOOL includeUserFields) const override;
 
+    // Menus: Send Mail Message and Visit Web Site, and the records that point at the contact to add,
+    // search for or tag. Their texts are those of the contact menu resource.
+    void AddMainMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable& table) override;
+    void AddRecordCommands(CRecordMenu& menu, CRecordCommandTable& table) override;
+    void AddRelatedRecordCommands(CRecordMenu& menu, CRecordCommandTable& table) override;
+    void AddLinkMenuCommands(CRecordMenu& menu, CRecordMenu& dataEntry, CRecordMenu& advanced,
+                             CRecordCommandTable& table) override;
+    void AddTagMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable& table) override;
+
     // The 17 sample contacts of a new database.
     void AddSampleData(CRegister& reg, const CNamedStringMap& terms) override;
 
