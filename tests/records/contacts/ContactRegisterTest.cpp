@@ -81,6 +81,19 @@ TEST(ContactRegister, SavingKeepsTheHiddenFlagsOfEmailAndWebsite)
     EXPECT_EQ(db.contacts.GetRecord(r)->GetFieldInt(kHasWebsite, -1, 0), 0);
 }
 
+TEST(ContactRegister, ARecordIsNamedByItsFullName)
+{
+    CContactDatabase db;
+    BeginTableTransaction(db.table, 0);
+    CRecord* added = db.contacts.CreateRecord(nullptr, nullptr, 0, nullptr);
+    added->SetFieldText(kTitle, "Mr");
+    added->SetFieldText(kSurname, "Smith");
+    const int r = added->m_nRecordNumber;
+    db.contacts.CommitNewRecord(added);
+    EndTableTransaction(db.table, TRUE, 0, FALSE);
+    EXPECT_STREQ(db.contacts.GetRecordName(r), "Mr Smith");
+}
+
 TEST(ContactRegister, SampleDataAddsSeventeenContactsWithTheirNamesSplit)
 {
     CContactDatabase db;
