@@ -5,7 +5,7 @@
 
 IMPLEMENT_DYNAMIC(CLookupRecord, CRecord)
 
-void CLookupRecord::UpdateDerivedFields(BOOL /*newRecord*/)
+void CLookupRecord::UpdateDerivedFields(int /*transactionMode*/)
 {
     MarkUserDefined();
 }

@@ -16,7 +16,7 @@ public:
     static constexpr COLORREF kUserDefinedColour = RGB(0, 0, 255);
 
     // Marks the record user-defined unless its database is initialising.
-    void UpdateDerivedFields(BOOL newRecord) override;
+    void UpdateDerivedFields(int transactionMode) override;
     void MarkUserDefined();
 
     // The lookup database's indexes, made through CLookupDatabase::CreateLookupIndexes; TRUE when a

@@ -35,6 +35,8 @@ std::unique_ptr<CNamedItemType> MakeNamedListDescriptor(EDocumentNamedList list)
         return std::make_unique<CKindOfShowKind>();
     case kShowStatusesList:
         return std::make_unique<CShowStatusKind>();
+    case kContactTitlesList:
+        return std::make_unique<CContactTitleKind>();
     default:
         if (kDocumentNamedLists[list].databaseOnly)
             return std::make_unique<CTableNamedList<CDatabaseItemType>>(kDocumentNamedLists[list]);

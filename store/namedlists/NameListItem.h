@@ -1,7 +1,7 @@
 #pragma once
 // The items of the plain name lists (registering bodies, placings, class types, kinds of show, show
-// statuses): an item is nothing but its name, so its property text is always "a1,1,a" and it has no
-// picture and no properties to edit.
+// statuses, contact titles): an item is nothing but its name, so its property text is always "a1,1,a" and it
+// has no picture and no properties to edit.
 
 #include "persist/ConfigItem.h"
 
@@ -32,5 +32,6 @@ PELLIDOR_NAME_LIST_ITEM(CPlacingItem)
 PELLIDOR_NAME_LIST_ITEM(CClassTypeItem)
 PELLIDOR_NAME_LIST_ITEM(CKindOfShowItem)
 PELLIDOR_NAME_LIST_ITEM(CShowStatusItem)
+PELLIDOR_NAME_LIST_ITEM(CContactTitleItem)
 
 #undef PELLIDOR_NAME_LIST_ITEM

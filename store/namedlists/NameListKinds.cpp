@@ -8,6 +8,7 @@ IMPLEMENT_DYNAMIC(CPlacingKind, CNameListKind)
 IMPLEMENT_DYNAMIC(CClassTypeKind, CNameListKind)
 IMPLEMENT_DYNAMIC(CKindOfShowKind, CNameListKind)
 IMPLEMENT_DYNAMIC(CShowStatusKind, CNameListKind)
+IMPLEMENT_DYNAMIC(CContactTitleKind, CNameListKind)
 
 CNameListKind::CNameListKind(int configurationKind, CRuntimeClass* itemClass, LPCTSTR singular,
                              LPCTSTR plural, LPCTSTR help, LPCTSTR defaults, BOOL substituteDefaults)
@@ -69,5 +70,17 @@ CShowStatusKind::CShowStatusKind()
                     "This list of show statuses may be ~customised~ by first selecting the Configure "
                     "menu, then the Show Records sub-menu, and then Show Statuses...",
                     "Unknown,Championship,Exempt,Sanction,Limit", TRUE)
+{
+}
+
+// "Lady" is listed twice; the list keeps it once.
+CContactTitleKind::CContactTitleKind()
+    : CNameListKind(
+          21, RUNTIME_CLASS(CContactTitleItem), "Contact ~ContactTitle~", "Contact ~ContactTitles~",
+          "This list of standard ~contacttitles~ may be ~customised~ by selecting Contact "
+          "~ContactTitles~... from the Configure menu.",
+          "Mr,Mr.,Mrs,Mrs.,Ms,Ms.,Miss,Lady,Mr & Mrs,Mr. & Mrs.,Mr and Mrs,Mr. and Mrs.,Sir,Dr,Dr.,Prof.,"
+          "Rev.,Professor,Reverend,Captain,Lord,Lady",
+          FALSE)
 {
 }

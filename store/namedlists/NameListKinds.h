@@ -1,7 +1,7 @@
 #pragma once
-// The five plain name lists of the breeding database: registering bodies and the show records'
-// placings, class types, kinds of show and show statuses. They differ only in their words, their
-// default names and whether the defaults carry term placeholders.
+// The six plain name lists of the breeding database: registering bodies, the show records' placings,
+// class types, kinds of show and show statuses, and the contact titles. They differ only in their
+// words, their default names and whether the defaults carry term placeholders.
 
 #include "store/namedlists/DocumentItemTypes.h"
 
@@ -46,5 +46,7 @@ PELLIDOR_NAME_LIST_KIND(CPlacingKind)
 PELLIDOR_NAME_LIST_KIND(CClassTypeKind)
 PELLIDOR_NAME_LIST_KIND(CKindOfShowKind)
 PELLIDOR_NAME_LIST_KIND(CShowStatusKind)
+// The titles the contact entry pages offer (Mr, Mrs, Dr ...).
+PELLIDOR_NAME_LIST_KIND(CContactTitleKind)
 
 #undef PELLIDOR_NAME_LIST_KIND

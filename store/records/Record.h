@@ -330,12 +330,13 @@ public:
     virtual int RunScheduledChecks(CRegister* pRegister, int argument) { return 0; }
     // Gives every empty stored field its schema default; TRUE when at least one was set.
     virtual BOOL ApplySchemaDefaults();
-    // Recomputes the fields a type keeps from its other fields (check and repair calls it on every
-    // record it keeps); the base keeps none.
+    // Called by the register as a new or changed record is committed, before the indexes take it, with
+    // the register's transaction mode: a type sets the fields it keeps from its other fields and those
+    // that follow from the commit itself. The base sets none.
+    virtual void UpdateDerivedFields(int /*transactionMode*/) {}
+    // Recomputes the fields a type keeps from its other fields on a record check and repair reads
+    // back; marks of the commit itself are not set here. The base keeps none.
     virtual void RefreshDerivedFields() {}
-    // Called by the register as a new (or a changed) record is committed, before the indexes take it,
-    // so that a type can set the fields that follow from the commit itself; the base sets none.
-    virtual void UpdateDerivedFields(BOOL /*newRecord*/) {}
 
     CCluster* m_pCluster = nullptr;
     CRegister* m_pRegister = nullptr;

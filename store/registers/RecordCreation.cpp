@@ -62,7 +62,8 @@ void CRegister::CommitNewRecord(CRecord* pRecord)
 {
     // Before the record leaves the open list, which keeps it through the trim.
     TrimWithinTransaction();
-    pRecord->UpdateDerivedFields(TRUE);
+    // Fields a type keeps from its other fields are written, and indexed, as the record is.
+    pRecord->UpdateDerivedFields(m_nTransactionMode);
     const int r = pRecord->m_nRecordNumber;
     if (CTransactionHost* pHost = GetTransactionHost()) pHost->NoteRecordCommitted();
     TakeOutOfList(m_openNew, r);

@@ -3,6 +3,7 @@
 #include "store/registers/FieldConversion.h"
 #include "store/registers/FieldReferences.h"
 #include "store/registers/FieldValueRef.h"
+#include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "store/schema/FieldTable.h"
 #include "store/schema/FieldType.h"
@@ -169,8 +170,16 @@ CString CRegister::ResolveFieldReference(int r, LPCTSTR reference, int options)
         }
     } else if (name.CompareNoCase("RecordID") == 0) {
         result = IntToString(r);
+    } else if (m_pSchema->m_names.PLookup(name) && m_allocated.Contains(r)) {
+        // A name the type computes (a full name, a count): the record type's own value.
+        CRecordPtr holder(this, r);
+        if (CRecord* pRecord = holder.Get()) {
+            CString joined;
+            for (INT_PTR i = 0; i < arguments.GetSize(); ++i)
+                joined += (i ? "," : "") + arguments[i];
+            result = pRecord->GetComputedFieldValue(name, joined, options);
+        }
     }
-    // Computed values of other names come with the record types that compute them.
     if (convert) conversion.Apply(result);
     return result;
 }

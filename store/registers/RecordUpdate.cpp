@@ -51,7 +51,8 @@ void CRegister::CommitUpdate(CRecord* pCopy)
 {
     // Before the copy leaves the open list, which keeps it through the trim.
     TrimWithinTransaction();
-    pCopy->UpdateDerivedFields(FALSE);
+    // Fields a type keeps from its other fields are written, and indexed, as the record is.
+    pCopy->UpdateDerivedFields(m_nTransactionMode);
     const int r = pCopy->m_nRecordNumber;
     if (CTransactionHost* pHost = GetTransactionHost()) pHost->NoteRecordCommitted();
     IsListed(m_openUpdate, r);

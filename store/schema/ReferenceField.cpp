@@ -121,7 +121,9 @@ BOOL CReferenceFieldType::Matches(const CRecordSchema& schema, const CFieldCondi
     const std::unique_ptr<CLinkedFieldValue> linked =
         ReadLinked(schema, reference->m_pSubCondition->m_nFieldId, valueSet);
     const CFieldType* value = linked ? linked->Get() : nullptr;
-    return value && value->Matches(*linkedSchema, *reference->m_pSubCondition, valueSet);
+    // A "no value" sub-condition selects links to records without a value in its field.
+    if (!value) return reference->m_pSubCondition->m_nMode == CFieldCondition::kNoValue;
+    return value->Matches(*linkedSchema, *reference->m_pSubCondition, valueSet);
 }
 
 CFieldItem* CReferenceFieldType::CreateItem(int fieldId) const

@@ -1,25 +1,26 @@
 #include "tools/dbgen/HerdRecordTypes.h"
 
+#include "records/contacts/ContactRegistration.h"
+
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
 
 #include <memory>
 
 IMPLEMENT_DYNCREATE(CHerdAnimalRecord, CRecord)
-IMPLEMENT_DYNCREATE(CHerdContactRecord, CRecord)
 IMPLEMENT_DYNCREATE(CHerdMatingRecord, CRecord)
 
 namespace {
 
-// The link ids of each type; a back-reference entry names the linking record's link by them.
+// The link ids of each type, the program's own; a back-reference entry names the linking record's link
+// by them, and a contact counts the animals it owns and bred by them.
 constexpr int kFatherLinkId = 1;
 constexpr int kMotherLinkId = 2;
-constexpr int kBreederLinkId = 3;
 constexpr int kOwnerLinkId = 4;
+constexpr int kBreederLinkId = 5;
 
 // Record tags of the stand-in types, apart from those of the record store's other types.
 constexpr BYTE kAnimalTag = 0x90;
-constexpr BYTE kContactTag = 0x91;
 constexpr BYTE kMatingTag = 0x92;
 
 struct CHerdAnimalType
@@ -47,28 +48,6 @@ struct CHerdAnimalType
         schema.m_pRecordClass = RUNTIME_CLASS(CHerdAnimalRecord);
     }
     CStringArray sexes;
-    CRecordSchema schema;
-};
-
-struct CHerdContactType
-{
-    CHerdContactType()
-    {
-        flags.Add("No");
-        flags.Add("Yes");
-        schema.AddTextField(kHerdContactForename, 0, "Forename\nForename\nForename\nForename\n20", "");
-        schema.AddTextField(kHerdContactSurname, 0, "Surname\nSurname\nSurname\nSurname\n20", "");
-        schema.AddTextField(kHerdContactPrefix, 0, "Prefix\nPrefix\nPrefix\nPrefix\n20", "");
-        schema.AddChoiceField(kHerdContactBreeder, 0, "Breeder\nBreeder\nBreeder\nBreeder\n4", &flags,
-                              nullptr, -1, -1, -1);
-        schema.Finish();
-        schema.m_nRecordTag = kContactTag;
-        schema.m_nRecordVersion = 1;
-        schema.m_strTypeName = "Contact";
-        schema.m_strPluralName = "contacts";
-        schema.m_pRecordClass = RUNTIME_CLASS(CHerdContactRecord);
-    }
-    CStringArray flags;
     CRecordSchema schema;
 };
 
@@ -109,8 +88,7 @@ const CRecordSchema& HerdAnimalSchema()
 
 const CRecordSchema& HerdContactSchema()
 {
-    static CHerdContactType type;
-    return type.schema;
+    return RegisterContactRecordType();
 }
 
 const CRecordSchema& HerdMatingSchema()
@@ -130,17 +108,6 @@ CRecord* CHerdAnimalRecord::Clone() const
     return CloneHerdRecord(*this);
 }
 
-CHerdContactRecord::CHerdContactRecord()
-{
-    m_pSchema = &HerdContactSchema();
-    SizeValueArrays();
-}
-
-CRecord* CHerdContactRecord::Clone() const
-{
-    return CloneHerdRecord(*this);
-}
-
 CHerdMatingRecord::CHerdMatingRecord()
 {
     m_pSchema = &HerdMatingSchema();
@@ -154,7 +121,7 @@ CRecord* CHerdMatingRecord::Clone() const
 
 void AttachHerdRegisters(CRegisterTable& table, CRegister (&registers)[kHerdTypeCount])
 {
-    registers[kHerdAnimals].Attach(table, HerdAnimalSchema());
     registers[kHerdContacts].Attach(table, HerdContactSchema());
+    registers[kHerdAnimals].Attach(table, HerdAnimalSchema());
     registers[kHerdMatings].Attach(table, HerdMatingSchema());
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The three record types a generated database holds: animals, contacts (their breeders and owners)
-// and matings. They stand in for the program's own animal, contact and mating types until those exist,
-// with the fields of the master field table that a pedigree database needs, so that the generated
-// file has the shape of a real one.
+// The three record types a generated database holds: contacts (the animals' breeders and owners),
+// animals and matings. Contacts are the program's own type; animals and matings stand in for the
+// program's types until those exist, with the fields of the master field table that a pedigree database
+// needs, so that the generated file has the shape of a real one.
 
+#include "records/contacts/ContactFields.h"
 #include "store/records/Record.h"
 
 class CRecordSchema;
@@ -19,21 +20,22 @@ constexpr int kHerdAnimalFather = 27;
 constexpr int kHerdAnimalMother = 28;
 constexpr int kHerdAnimalBorn = 30;
 // Contact fields.
-constexpr int kHerdContactForename = 95;
-constexpr int kHerdContactSurname = 96;
-constexpr int kHerdContactPrefix = 97;
-constexpr int kHerdContactBreeder = 105;
+constexpr int kHerdContactForename = contact_fields::kForenames;
+constexpr int kHerdContactSurname = contact_fields::kSurname;
+constexpr int kHerdContactPrefix = contact_fields::kPrefixes;
+constexpr int kHerdContactBreeder = contact_fields::kIsBreeder;
 // Mating fields.
 constexpr int kHerdMatingStart = 126;
 constexpr int kHerdMatingBorn = 128;
 constexpr int kHerdMatingFather = 130;
 constexpr int kHerdMatingMother = 131;
 
-// The registers' type indexes, which links and back-references store: the order of attachment.
+// The registers' type indexes, which links and back-references store: the order of attachment, the
+// program's own (contacts first).
 enum EHerdType
 {
-    kHerdAnimals = 0,
-    kHerdContacts = 1,
+    kHerdContacts = 0,
+    kHerdAnimals = 1,
     kHerdMatings = 2,
     kHerdTypeCount = 3,
 };
@@ -47,14 +49,6 @@ class CHerdAnimalRecord : public CRecord
     DECLARE_DYNCREATE(CHerdAnimalRecord)
 public:
     CHerdAnimalRecord();
-    CRecord* Clone() const override;
-};
-
-class CHerdContactRecord : public CRecord
-{
-    DECLARE_DYNCREATE(CHerdContactRecord)
-public:
-    CHerdContactRecord();
     CRecord* Clone() const override;
 };
 

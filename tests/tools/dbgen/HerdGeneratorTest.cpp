@@ -97,7 +97,7 @@ TEST_F(HerdGenerator, CountsFollowTheNumberOfAnimals)
 
     CHerdDatabase database;
     database.Open(Path("herd.cav"));
-    const int registers[] = {counts.animals, counts.contacts, counts.matings};
+    const int registers[] = {counts.contacts, counts.animals, counts.matings};
     for (int t = 0; t < kHerdTypeCount; ++t) {
         CRegister& reg = database.GetRegister(EHerdType(t));
         EXPECT_TRUE(reg.HasRecord(registers[t] - 1)) << t;
@@ -196,16 +196,20 @@ TEST_F(HerdGenerator, LinkedRecordsKnowWhoLinksToThem)
     for (int m = 0; matings.HasRecord(m); ++m)
         ++young[HerdLinkOf(*matings.GetRecord(m), kHerdMatingFather)];
     // Every father's entries: one for each young and each mating it is the father of (link id 1 in both
-    // types); every breeder's: one for each animal it bred and each it owns.
+    // types); every breeder's: one for each animal it bred (link id 5), which the contact counts.
     CIdArray fatherLink;
     fatherLink.SetIds({1});
     for (const auto& [father, count] : young)
         EXPECT_EQ(count, animals.CountBackReferences(father, fatherLink)) << father;
     CIdArray breederLink;
-    breederLink.SetIds({3});
+    breederLink.SetIds({5});
     CRegister& contacts = database.GetRegister(kHerdContacts);
-    for (const auto& [breeder, count] : bred)
+    for (const auto& [breeder, count] : bred) {
         EXPECT_EQ(count, contacts.CountBackReferences(breeder, breederLink)) << breeder;
+        EXPECT_EQ(CString(std::to_string(count).c_str()),
+                  contacts.GetRecord(breeder)->GetComputedFieldValue("BredCount", "", 0))
+            << breeder;
+    }
 }
 
 TEST_F(HerdGenerator, AnimalCountOutsideTheRangeIsRefused)
