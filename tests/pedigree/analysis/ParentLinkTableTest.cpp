@@ -232,7 +232,9 @@ TEST(ParentLinkTableTest, AnOldFileBuildsTheTableOnceWithAWindowForMoreThanAThou
         table.BuildFromRecords(ar);
         ar.Close();
         EXPECT_EQ(table.GetCommitted().GetCount(), UINT(count)) << count;
-        if (count > 0) EXPECT_EQ(table.GetFather(count - 1), count - 2) << count;
+        if (count > 0) {
+            EXPECT_EQ(table.GetFather(count - 1), count - 2) << count;
+        }
         if (count > 1000) {
             ASSERT_EQ(windows.m_messages.size(), 1u);
             EXPECT_EQ(windows.m_messages[0],

@@ -60,9 +60,10 @@ CRecord* CAnimalRegister::Add(int r, const char* name, int father, int mother, B
     pRecord->SetFieldText(kTestAnimalName, name);
     if (father != kNoAnimal) pRecord->SetFieldLink(kAnimalFatherField, father);
     if (mother != kNoAnimal) pRecord->SetFieldLink(kAnimalMotherField, mother);
-    if (locked) pRecord->SetFieldNumber(kAnimalInbreedingLockField, 1);
+    if (locked) pRecord->SetFieldFlag(kAnimalInbreedingLockField, TRUE);
     reg.m_allocated.Add(r);
-    reg.PlaceRecord(CRegister::kAddRecord, r, pRecord);
+    // Adding an animal again replaces its object.
+    delete reg.PlaceRecord(CRegister::kAddRecord, r, pRecord);
     UpdateBackReferences(*pRecord, kAddBackReference);
     Table().RecordAdded(r);
     return pRecord;

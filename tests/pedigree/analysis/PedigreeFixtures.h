@@ -29,7 +29,8 @@ public:
     CAnimalRegister();
     ~CAnimalRegister();
     // Adds animal r named `name` with its parents (kNoAnimal for none), as stored records with the
-    // back-references of their links, and tells the table, as adding through a transaction does.
+    // back-references of their links, and tells the table, as adding through a transaction does. An
+    // animal added again is replaced.
     CRecord* Add(int r, const char* name, int father, int mother, BOOL locked = FALSE);
     CParentLinkTable& Table() { return static_cast<CParentLinkTable&>(*reg.GetHook()); }
 
