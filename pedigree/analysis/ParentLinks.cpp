@@ -24,7 +24,10 @@ void CParentLinks::Grow(UINT count)
 {
     GrowStream(m_mothers, count);
     GrowStream(m_fathers, count);
-    if (m_locks.GetSize() < count) m_locks.SetSize(count);
+    // The bit array copies its bytes as it grows: animals added one at a time grow it by half, not by
+    // one bit each, so adding n animals copies O(n) bytes rather than O(n^2).
+    if (m_locks.GetSize() < count)
+        m_locks.SetSize(std::max(count, m_locks.GetSize() + m_locks.GetSize() / 2));
 }
 
 void CParentLinks::SetEntry(int r, int mother, int father, BOOL locked)

@@ -1,6 +1,7 @@
 #include "PedigreeFixtures.h"
 
 #include "pedigree/analysis/AncestorCollection.h"
+#include "persist/PreferenceValues.h"
 #include "store/records/RecordSet.h"
 
 #include <gtest/gtest.h>
@@ -152,11 +153,43 @@ TEST_F(CircularityTest, ALoopBeyondTheGenerationsAskedIsNotFound)
     EXPECT_NE(table.DetectCircularities(5, 6), "");
 }
 
+TEST_F(CircularityTest, AStrictOptimisationLimitsOnlyTheInbreedingWalk)
+{
+    // A chain of twenty fathers above animal 10, whose last is his own grandfather's father.
+    for (int r = 10; r < 30; ++r)
+        animals.Add(r, "C", r + 1, kNoAnimal);
+    animals.Add(30, "Top", 28, kNoAnimal);
+    const int saved = InbreedingOptimization;
+    InbreedingOptimization = 2;
+    EXPECT_NE(table.DetectCircularities(10, 32), "");
+    CInbreedingResult result;
+    table.ComputeInbreeding(10, 32, 2, result);
+    EXPECT_EQ(result.m_nGenerations, 16);
+    EXPECT_FALSE(result.HasCircularity());
+    InbreedingOptimization = saved;
+}
+
+TEST(AncestorWalkTest, AChainOfSixtyFiveThousandAncestorsIsWalkedWithoutALoop)
+{
+    CAnimalRegister animals;
+    // Animal i's father is i + 1 and its mother 2i: every animal of the chain lies within 32
+    // generations of animal 1, and the chain of fathers is 65,533 long.
+    constexpr int kLast = 65533;
+    CParentLinks& links = const_cast<CParentLinks&>(animals.Table().GetCommitted());
+    links.Grow(kLast + 1);
+    for (int i = 1; i <= kLast; ++i)
+        links.SetEntry(i, 2 * i <= kLast ? 2 * i : kNoAnimal, i < kLast ? i + 1 : kNoAnimal, FALSE);
+    CRecordSet set;
+    EXPECT_EQ(animals.Table().CollectAncestors(1, kNoAnimal, kNoAnimal, 60, set), kLast - 1);
+    EXPECT_EQ(animals.Table().DetectCircularities(1, 60), "");
+}
+
 TEST(AncestorWalkTest, MoreAncestorsThanTheWalkTellsApartIsAnError)
 {
     CAnimalRegister animals;
     // A complete pedigree of sixteen generations: 131,070 distinct ancestors of animal 0.
     CParentLinks& links = const_cast<CParentLinks&>(animals.Table().GetCommitted());
+    links.Grow(1 << 16);
     for (int n = 0; n < (1 << 16) - 1; ++n)
         links.SetEntry(n, 2 * n + 2, 2 * n + 1, FALSE);
     EXPECT_EQ(animals.Table().DetectCircularities(0, 20),
