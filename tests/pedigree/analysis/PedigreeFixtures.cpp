@@ -33,13 +33,13 @@ struct CTestAnimalType
     CRecordSchema schema;
 };
 
+} // namespace
+
 const CRecordSchema& TestAnimalSchema()
 {
     static CTestAnimalType type;
     return type.schema;
 }
-
-} // namespace
 
 CTestAnimalRecord::CTestAnimalRecord()
 {
@@ -54,7 +54,7 @@ CAnimalRegister::CAnimalRegister()
 
 CAnimalRegister::~CAnimalRegister() = default;
 
-CRecord* CAnimalRegister::Add(int r, const char* name, int father, int mother, BOOL locked)
+CRecord* AddTestAnimal(CRegister& reg, int r, const char* name, int father, int mother, BOOL locked)
 {
     CRecord* pRecord = reg.CreateRecordObject();
     pRecord->SetFieldText(kTestAnimalName, name);
@@ -65,6 +65,6 @@ CRecord* CAnimalRegister::Add(int r, const char* name, int father, int mother, B
     // Adding an animal again replaces its object.
     delete reg.PlaceRecord(CRegister::kAddRecord, r, pRecord);
     UpdateBackReferences(*pRecord, kAddBackReference);
-    Table().RecordAdded(r);
+    reg.GetHook()->RecordAdded(r);
     return pRecord;
 }

@@ -11,6 +11,10 @@
 constexpr int kTestAnimalName = 15;
 constexpr int kNoAnimal = CParentLinkTable::kNone;
 
+class CRecordSchema;
+
+const CRecordSchema& TestAnimalSchema();
+
 class CTestAnimalRecord : public CRecord
 {
     DECLARE_DYNCREATE(CTestAnimalRecord)
@@ -23,15 +27,20 @@ public:
     }
 };
 
+// Adds animal r named `name` with its parents (kNoAnimal for none) to a register of the type, as a
+// stored record with the back-references of its links, and tells the register's table, as adding
+// through a transaction does. An animal added again is replaced.
+CRecord* AddTestAnimal(CRegister& reg, int r, const char* name, int father, int mother, BOOL locked = FALSE);
+
 class CAnimalRegister
 {
 public:
     CAnimalRegister();
     ~CAnimalRegister();
-    // Adds animal r named `name` with its parents (kNoAnimal for none), as stored records with the
-    // back-references of their links, and tells the table, as adding through a transaction does. An
-    // animal added again is replaced.
-    CRecord* Add(int r, const char* name, int father, int mother, BOOL locked = FALSE);
+    CRecord* Add(int r, const char* name, int father, int mother, BOOL locked = FALSE)
+    {
+        return AddTestAnimal(reg, r, name, father, mother, locked);
+    }
     CParentLinkTable& Table() { return static_cast<CParentLinkTable&>(*reg.GetHook()); }
 
     CRegisterTable table;
