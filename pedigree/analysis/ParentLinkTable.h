@@ -39,7 +39,10 @@ public:
     int GetMother(int r) const { return Current().GetMother(r); }
     int GetFather(int r) const { return Current().GetFather(r); }
     BOOL IsInbreedingLocked(int r) const { return Current().IsLocked(r); }
+    // The committed copy; filled directly, it holds a pedigree no register needs to spell out (the
+    // result cache is the filler's to empty).
     const CParentLinks& GetCommitted() const { return m_committed; }
+    CParentLinks& GetCommitted() { return m_committed; }
 
     // Marker 0xA5, format 0, then in a check region the committed mothers, fathers and locks. A failed
     // read leaves the table empty.

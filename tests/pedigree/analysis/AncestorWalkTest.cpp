@@ -151,6 +151,11 @@ TEST_F(CircularityTest, ALoopBeyondTheGenerationsAskedIsNotFound)
     animals.Add(9, "S", 7, kNoAnimal);
     EXPECT_EQ(table.DetectCircularities(5, 2), "");
     EXPECT_NE(table.DetectCircularities(5, 6), "");
+    // The ancestors met before the loop stay collected.
+    CRecordSet set;
+    EXPECT_EQ(table.CollectAncestors(5, kNoAnimal, kNoAnimal, 6, set), -1);
+    EXPECT_TRUE(set.Contains(6) && set.Contains(7) && set.Contains(8));
+    EXPECT_FALSE(set.Contains(9));
 }
 
 TEST_F(CircularityTest, AStrictOptimisationLimitsOnlyTheInbreedingWalk)
@@ -175,7 +180,7 @@ TEST(AncestorWalkTest, AChainOfSixtyFiveThousandAncestorsIsWalkedWithoutALoop)
     // Animal i's father is i + 1 and its mother 2i: every animal of the chain lies within 32
     // generations of animal 1, and the chain of fathers is 65,533 long.
     constexpr int kLast = 65533;
-    CParentLinks& links = const_cast<CParentLinks&>(animals.Table().GetCommitted());
+    CParentLinks& links = animals.Table().GetCommitted();
     links.Grow(kLast + 1);
     for (int i = 1; i <= kLast; ++i)
         links.SetEntry(i, 2 * i <= kLast ? 2 * i : kNoAnimal, i < kLast ? i + 1 : kNoAnimal, FALSE);
@@ -188,7 +193,7 @@ TEST(AncestorWalkTest, MoreAncestorsThanTheWalkTellsApartIsAnError)
 {
     CAnimalRegister animals;
     // A complete pedigree of sixteen generations: 131,070 distinct ancestors of animal 0.
-    CParentLinks& links = const_cast<CParentLinks&>(animals.Table().GetCommitted());
+    CParentLinks& links = animals.Table().GetCommitted();
     links.Grow(1 << 16);
     for (int n = 0; n < (1 << 16) - 1; ++n)
         links.SetEntry(n, 2 * n + 2, 2 * n + 1, FALSE);

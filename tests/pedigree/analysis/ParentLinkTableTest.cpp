@@ -70,7 +70,7 @@ TEST(ParentLinkTableTest, TheStoredBlockHoldsMothersFathersAndLocksInACheckRegio
 TEST(ParentLinkTableTest, TheLastRecordNumberIsAParentThatReadsBack)
 {
     CAnimalRegister animals;
-    CParentLinks& links = const_cast<CParentLinks&>(animals.Table().GetCommitted());
+    CParentLinks& links = animals.Table().GetCommitted();
     links.SetEntry(0, CRecordStream::kMaxRecordNumber, 1, FALSE);
     const std::string stored = Stored([&](CArchive& ar) { animals.Table().Serialize(ar); });
     // Its stored value is 0x100000, one above the indexes' limit.
@@ -168,6 +168,10 @@ TEST_F(ParentLinkTransactionTest, DeletingAMotherClearsHerOffspringsMothersOnly)
         EXPECT_EQ(table.GetMother(kit), kNoAnimal) << kit;
         EXPECT_EQ(table.GetFather(kit), 2) << kit;
     }
+    // A deleted animal keeps no entries of its own.
+    table.RecordDeleting(5);
+    table.RecordDeleted(5);
+    EXPECT_EQ(table.GetFather(5), kNoAnimal);
 }
 
 TEST_F(ParentLinkTransactionTest, ADeletionDuringAnUpdateOutlivesItsCommit)
