@@ -167,9 +167,11 @@ public:
     // The first position holding the value, or -1.
     int Find(DWORD value) const;
     // The stored form of an index's entries: tag 0xFD09, format 0, then the vector. Reading refuses
-    // another tag (8041, 1), another format (8084, 2) and a number above kMaxRecordNumber (8000, 3);
-    // a failed read leaves the vector empty.
-    void SerializeEntryNumbers(CArchive& ar);
+    // another tag (8041, 1), another format (8084, 2) and a number above `maxValue` (8000, 3); a failed
+    // read leaves the vector empty. Vectors of record numbers keep the default; a vector that stores
+    // record number + 1 (0 meaning none) passes kMaxRecordNumber + 1, so that the last record number
+    // reads back.
+    void SerializeEntryNumbers(CArchive& ar, DWORD maxValue = kMaxRecordNumber);
 };
 
 class CDoubleRecordStream : public CRecordStream2

@@ -82,7 +82,7 @@ int CRecordStream3::Find(DWORD value) const
     return -1;
 }
 
-void CRecordStream3::SerializeEntryNumbers(CArchive& ar)
+void CRecordStream3::SerializeEntryNumbers(CArchive& ar, DWORD maxValue)
 {
     constexpr WORD kEntryNumbersTag = 0xFD09;
     constexpr WORD kEntryNumbersFormat = 0;
@@ -101,7 +101,7 @@ void CRecordStream3::SerializeEntryNumbers(CArchive& ar)
             ThrowFileFormatError(IDS_FILE_UNSUPPORTED_ENTRY_NO_ARRAY_FORMAT, 2);
         Serialize(ar);
         for (UINT i = 0; i < GetCount(); ++i)
-            if (GetAt(i) > kMaxRecordNumber) ThrowFileFormatError(IDS_FILE_NEEDS_WIN32_ENTRY_NO_ARRAY, 3);
+            if (GetAt(i) > maxValue) ThrowFileFormatError(IDS_FILE_NEEDS_WIN32_ENTRY_NO_ARRAY, 3);
     } catch (...) {
         SetGeometry(4, 0, GetBlockSize(), TRUE);
         throw;

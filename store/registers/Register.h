@@ -226,6 +226,15 @@ public:
     }
     // Flips the tag of every allocated record, in ascending order.
     void ReverseTags();
+    // The ancestors of `subject` (or, for kNoRecord, of the prospective offspring of mother and
+    // father) within `generations`, all or only those common to the father's and the mother's side,
+    // added to `set`: the number newly added, or -1 when a circular parentage or too many ancestors
+    // stopped the walk (members added before stay) and for a register that keeps no parent links.
+    // Answered by the collector the pedigree library installs at start-up.
+    int TagAncestors(int subject, int mother, int father, int generations, BOOL common, CRecordSet& set);
+    using CAncestorCollector = int (*)(CRegister& reg, int subject, int mother, int father, int generations,
+                                       BOOL common, CRecordSet& set);
+    static void SetAncestorCollector(CAncestorCollector collector);
     // Empties the index table; the index set counts as changed.
     void RemoveAllIndexes();
     // The maker of the indexes a register reads from a file; without one, a register record that

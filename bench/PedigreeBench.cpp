@@ -1,0 +1,142 @@
+// The ancestor walk over a generated herd (100,000 animals, or PELLIDOR_BENCH_ANIMALS), on the animal
+// with the longest line of ancestors:
+// - BM_AncestorWalk60: its whole walk at 60 generations, the result cache cold, against
+//   BM_PassOverParentArrays, reading every animal's mother and father from the table once (goal: the
+//   walk under 10 ms); the counters give the occurrences counted, which a path walk would visit one by
+//   one;
+// - BM_PathWalk20: the path-by-path walk the tests keep as the reference, on the same animal at 20
+//   generations, for comparison.
+
+#include "bench/GeneratedDatabase.h"
+#include "pedigree/analysis/ParentLinkTable.h"
+#include "pedigree/analysis/PathWalk.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kNone = CParentLinkTable::kNone;
+
+struct CPedigreeWorkload
+{
+    CPedigreeWorkload() : table(&database.GetRegister(kHerdAnimals))
+    {
+        GenerateHerd(database, {BenchAnimals(), CDatabaseWorkload::kSeed});
+        table.Rebuild();
+        deepest = FindDeepestAnimal();
+    }
+
+    // The animal with the most generations above it: each animal's depth is one more than its deeper
+    // parent's, found with an explicit stack (a parent still on the stack, which only a loop makes,
+    // counts as none).
+    int FindDeepestAnimal() const
+    {
+        constexpr int kUnknown = -1;
+        constexpr int kOnStack = -2;
+        const CParentLinks& links = table.GetCommitted();
+        const int count = int(links.GetCount());
+        std::vector<int> depth(size_t(count), kUnknown);
+        std::vector<int> stack;
+        const auto parentsOf = [&](int a) {
+            return std::array<int, 2>{links.GetMother(a), links.GetFather(a)};
+        };
+        const auto known = [&](int p) { return p == kNone || p >= count || depth[size_t(p)] != kUnknown; };
+        int best = 0;
+        for (int r = 0; r < count; ++r) {
+            if (depth[size_t(r)] != kUnknown) continue;
+            stack.push_back(r);
+            depth[size_t(r)] = kOnStack;
+            while (!stack.empty()) {
+                const int a = stack.back();
+                BOOL pushed = FALSE;
+                for (const int p : parentsOf(a))
+                    if (!known(p)) {
+                        depth[size_t(p)] = kOnStack;
+                        stack.push_back(p);
+                        pushed = TRUE;
+                    }
+                if (pushed) continue;
+                int deepestParent = 0;
+                for (const int p : parentsOf(a))
+                    if (p != kNone && p < count && depth[size_t(p)] >= 0)
+                        deepestParent = std::max(deepestParent, depth[size_t(p)] + 1);
+                depth[size_t(a)] = deepestParent;
+                stack.pop_back();
+            }
+            if (depth[size_t(r)] > depth[size_t(best)]) best = r;
+        }
+        return best;
+    }
+
+    CHerdDatabase database;
+    CParentLinkTable table;
+    int deepest = 0;
+};
+
+CPedigreeWorkload& Workload()
+{
+    static CPedigreeWorkload workload;
+    return workload;
+}
+
+void ReportCounts(benchmark::State& state, const CInbreedingResult& result)
+{
+    state.counters["animal"] = Workload().deepest;
+    state.counters["total"] = double(result.m_nTotal);
+    state.counters["unique"] = result.m_nUnique;
+    state.counters["generations_found"] = result.m_nGenerationsFound;
+}
+
+void BM_AncestorWalk60(benchmark::State& state)
+{
+    CPedigreeWorkload& workload = Workload();
+    const int r = workload.deepest;
+    CParentLinkTable& table = workload.table;
+    CInbreedingResult result;
+    for (auto _ : state) {
+        // Straight to the walk: the cache is never asked.
+        table.WalkAncestors({r, table.GetMother(r), table.GetFather(r), 60, 4}, result, kWalkInbreeding,
+                            nullptr);
+        benchmark::DoNotOptimize(result.m_nTotal);
+    }
+    ReportCounts(state, result);
+}
+BENCHMARK(BM_AncestorWalk60)->Unit(benchmark::kMillisecond);
+
+void BM_PassOverParentArrays(benchmark::State& state)
+{
+    const CParentLinks& links = Workload().table.GetCommitted();
+    const int count = int(links.GetCount());
+    for (auto _ : state) {
+        LONGLONG sum = 0;
+        for (int r = 0; r < count; ++r)
+            sum += links.GetMother(r) + links.GetFather(r);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["animals"] = count;
+}
+BENCHMARK(BM_PassOverParentArrays)->Unit(benchmark::kMillisecond);
+
+void BM_PathWalk20(benchmark::State& state)
+{
+    CPedigreeWorkload& workload = Workload();
+    const int r = workload.deepest;
+    const CParentLinks& links = workload.table.GetCommitted();
+    CWalkOutcome outcome;
+    for (auto _ : state) {
+        RunPathWalk(links, {r, links.GetMother(r), links.GetFather(r), 20, kWalkInbreeding}, outcome,
+                    ULONGLONG(1) << 62);
+        benchmark::DoNotOptimize(outcome.m_counts.m_nTotal);
+    }
+    ReportCounts(state, outcome.m_counts);
+}
+BENCHMARK(BM_PathWalk20)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,201 @@
+#include "pedigree/analysis/ParentLinkTable.h"
+
+#include "pedigree/analysis/Circularity.h"
+#include "persist/FileFormatException.h"
+#include "persist/PreferenceValues.h"
+#include "platform/base/Archive.h"
+#include "resources/pedigree.h"
+#include "resources/resource.h"
+#include "store/records/Record.h"
+#include "store/records/RecordSet.h"
+#include "store/records/RecordStream.h"
+#include "store/registers/BackReferences.h"
+#include "store/registers/Register.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+// Sub-codes of the stored block's errors.
+constexpr int kLinkTableMarkerWrong = 1;
+constexpr int kLinkTableFormatUnknown = 2;
+
+using CWalkClock = std::chrono::steady_clock;
+
+} // namespace
+
+CParentLinkTable::CParentLinkTable(CRegister* pRegister) : CRegisterHook(pRegister) {}
+
+CRegisterHook* CreateParentLinkageHook(CRegister* pRegister)
+{
+    return new CParentLinkTable(pRegister);
+}
+
+void CParentLinkTable::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << kMarker << kFormat;
+        ar.BeginCheckRegion();
+        m_committed.Serialize(ar);
+        const WORD check = ar.EndCheckRegion();
+        ar << check;
+        return;
+    }
+    try {
+        BYTE marker, format;
+        ar >> marker;
+        if (marker != kMarker)
+            ThrowFileFormatError(IDS_FILE_ANIMAL_REG_TRANSIENT_STATE_EXPECTED, kLinkTableMarkerWrong);
+        ar >> format;
+        if (format != kFormat)
+            ThrowFileFormatError(IDS_FILE_UNSUPPORTED_ANIMAL_REG_TRANSIENT_STATE_FORMAT,
+                                 kLinkTableFormatUnknown);
+        ar.BeginCheckRegion();
+        m_committed.Serialize(ar);
+        if (!ar.ReadMatchingCheck(ar.EndCheckRegion()))
+            AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
+    } catch (...) {
+        m_committed.Reset(0);
+        throw;
+    }
+    m_cache.RemoveAll();
+}
+
+void CParentLinkTable::BeginUpdate(int mode)
+{
+    CRegisterHook::BeginUpdate(mode);
+    m_working.CopyFrom(m_committed);
+}
+
+void CParentLinkTable::EndUpdate(int mode)
+{
+    CRegisterHook::EndUpdate(mode);
+    m_committed.CopyFrom(m_working);
+    m_cache.RemoveAll();
+}
+
+void CParentLinkTable::UpdateEntry(int r)
+{
+    CRecord* pRecord = m_pRegister->GetRecord(r);
+    if (!pRecord) return;
+    const int mother = pRecord->GetFieldInt2(kAnimalMotherField, kNone, 0);
+    const int father = pRecord->GetFieldInt2(kAnimalFatherField, kNone, 0);
+    const BOOL locked = pRecord->GetFieldInt(kAnimalInbreedingLockField, 0, 0) != 0;
+    Current().SetEntry(r, mother, father, locked);
+}
+
+void CParentLinkTable::RecordDeleting(int r)
+{
+    CRecord* pRecord = m_pRegister->GetRecord(r);
+    if (!pRecord) return;
+    CRecordStream3 children;
+    CollectLinkedRecords2(*pRecord, kFatherLinkId, kMotherLinkId, children);
+    for (CParentLinks* pLinks : {&m_committed, &m_working}) {
+        if (pLinks == &m_working && !IsInUpdate()) continue;
+        for (UINT i = 0; i < children.GetCount(); ++i) {
+            const int child = int(children.GetAt(i));
+            if (pLinks->GetMother(child) == r) pLinks->SetMother(child, kNone);
+            if (pLinks->GetFather(child) == r) pLinks->SetFather(child, kNone);
+        }
+    }
+}
+
+void CParentLinkTable::RecordDeleted(int r)
+{
+    m_committed.ClearEntry(r);
+    if (IsInUpdate()) m_working.ClearEntry(r);
+    m_cache.RemoveAll();
+}
+
+void CParentLinkTable::AllRecordsDeleted()
+{
+    m_committed.Reset(0);
+    if (IsInUpdate()) m_working.Reset(0);
+    m_cache.RemoveAll();
+}
+
+void CParentLinkTable::ComputeInbreeding(int animal, int generations, int optimisation,
+                                         CInbreedingResult& result)
+{
+    if (IsInUpdate() || animal == kNone || IsInbreedingLocked(animal)) {
+        result = CInbreedingResult();
+        return;
+    }
+    ComputeRelationship(animal, GetMother(animal), GetFather(animal), generations, optimisation, result);
+}
+
+void CParentLinkTable::ComputeRelationship(int subject, int mother, int father, int generations,
+                                           int optimisation, CInbreedingResult& result)
+{
+    if (IsInUpdate()) {
+        result = CInbreedingResult();
+        return;
+    }
+    const CRelationshipKey key{subject, mother, father, generations, optimisation};
+    if (const CInbreedingResult* pCached = m_cache.Find(key)) {
+        result = *pCached;
+        return;
+    }
+    WalkAncestors(key, result, kWalkInbreeding, nullptr);
+    m_cache[key] = result;
+}
+
+void CParentLinkTable::WalkAncestors(const CRelationshipKey& key, CInbreedingResult& result, int kind,
+                                     CRecordSet* pSet)
+{
+    // Only the inbreeding figures are limited by a strict optimisation: a circularity check or a
+    // collection asked for more generations walks them all.
+    int g = std::clamp(key.m_nGenerations, kMinGenerations, kMaxGenerations);
+    if (kind == kWalkInbreeding && (key.m_nOptimisation == 1 || key.m_nOptimisation == 2))
+        g = std::min(g, kStrictGenerations);
+    const CWalkRequest request{key.m_nSubject, key.m_nMother, key.m_nFather, g, kind, pSet};
+
+    sched_yield();
+    const auto start = CWalkClock::now();
+    m_walk.Run(m_committed, request, m_outcome);
+    const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(CWalkClock::now() - start);
+
+    result = m_outcome.m_counts;
+    result.m_nTheoreticalMaximum = (LONGLONG(1) << (g + 1)) - 2;
+    result.m_nCpuMilliseconds = int((500 + elapsed.count()) / 1000);
+    if (result.HasCircularity())
+        FormatCircularity(result, m_outcome.m_loop, result.m_nCircularityFrom, result.m_nCircularityTo,
+                          [this](int r) { return m_pRegister->GetRecordName(r); });
+}
+
+CString CParentLinkTable::DetectCircularities(int animal, int generations)
+{
+    CInbreedingResult result;
+    WalkAncestors({animal, GetMother(animal), GetFather(animal), generations, InbreedingOptimization}, result,
+                  kWalkCircularity, nullptr);
+    if (result.m_bError) return LoadedString(IDS_PEDIGREE_TOO_MANY_ANCESTORS);
+    if (result.HasCircularity()) return result.GetTextWithoutNewlines();
+    return "";
+}
+
+int CParentLinkTable::Collect(int subject, int mother, int father, int generations, CRecordSet& set, int kind)
+{
+    if (subject != kNone) {
+        mother = GetMother(subject);
+        father = GetFather(subject);
+    }
+    const int before = set.GetCount();
+    CInbreedingResult result;
+    WalkAncestors({subject, mother, father, generations, InbreedingOptimization}, result, kind, &set);
+    if (result.HasError()) return -1;
+    return set.GetCount() - before;
+}
+
+int CParentLinkTable::CollectAncestors(int subject, int mother, int father, int generations, CRecordSet& set)
+{
+    return Collect(subject, mother, father, generations, set, kWalkAllAncestors);
+}
+
+int CParentLinkTable::CollectCommonAncestors(int subject, int mother, int father, int generations,
+                                             CRecordSet& set)
+{
+    return Collect(subject, mother, father, generations, set, kWalkCommonAncestors);
+}

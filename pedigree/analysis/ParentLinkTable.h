@@ -1,0 +1,99 @@
+#pragma once
+// CParentLinkTable: the animal register's hook. It keeps every animal's mother, father and
+// inbreeding lock (CParentLinks) in a committed copy and, while the document's update is open, a
+// working copy that lookups read; it follows the register's changes, is stored with the register and
+// built from the records for files that do not hold it. On it stand the walks over ancestors: counts
+// for the inbreeding figures with their result cache, the circularity check and the collection of
+// ancestors into record sets.
+
+#include "pedigree/analysis/AncestorWalk.h"
+#include "pedigree/analysis/ParentLinks.h"
+#include "pedigree/analysis/RelationshipKey.h"
+#include "store/registers/RegisterHook.h"
+
+class CRecordSet;
+
+// The animal fields the table reads, and the link ids of the two parent links.
+constexpr int kAnimalFatherField = 27;
+constexpr int kAnimalMotherField = 28;
+constexpr int kAnimalInbreedingLockField = 92;
+constexpr int kFatherLinkId = 1;
+constexpr int kMotherLinkId = 2;
+
+class CParentLinkTable : public CRegisterHook
+{
+public:
+    static constexpr BYTE kMarker = 0xA5;
+    static constexpr BYTE kFormat = 0;
+    static constexpr int kNone = CParentLinks::kNone;
+    // Registers holding more records than this show a progress window while the table is built.
+    static constexpr int kQuietBuildLimit = 1000;
+    static constexpr int kMinGenerations = 2;
+    static constexpr int kMaxGenerations = 60;
+    // The strict optimisations (1 and 2) of the inbreeding coefficient go no deeper than this.
+    static constexpr int kStrictGenerations = 16;
+
+    explicit CParentLinkTable(CRegister* pRegister);
+
+    // The mother or father of animal r, kNone when unknown or beyond the table.
+    int GetMother(int r) const { return Current().GetMother(r); }
+    int GetFather(int r) const { return Current().GetFather(r); }
+    BOOL IsInbreedingLocked(int r) const { return Current().IsLocked(r); }
+    // The committed copy; filled directly, it holds a pedigree no register needs to spell out (the
+    // result cache is the filler's to empty).
+    const CParentLinks& GetCommitted() const { return m_committed; }
+    CParentLinks& GetCommitted() { return m_committed; }
+
+    // Marker 0xA5, format 0, then in a check region the committed mothers, fathers and locks. A failed
+    // read leaves the table empty.
+    void Serialize(CArchive& ar) override;
+    void BeginUpdate(int mode) override;
+    void EndUpdate(int mode) override;
+    void RecordAdded(int r) override { UpdateEntry(r); }
+    void RecordChanged(int r) override { UpdateEntry(r); }
+    // A deletion reaches both copies, so that the working copy an open update commits keeps no link
+    // to the deleted animal.
+    void RecordDeleting(int r) override;
+    void RecordDeleted(int r) override;
+    void AllRecordsDeleted() override;
+    // Check and repair ends by building the table anew.
+    void FinalAdjust() override { Rebuild(); }
+    // A register stored before the table was: built once, with a progress window for a large one.
+    void BuildFromRecords(CArchive& ar) override;
+    // The committed copy from every record's stored fields.
+    void Rebuild();
+
+    // The counts of the ancestors of an animal, respectively of the prospective offspring of mother
+    // and father (subject kNone) or of a subject with the given parents, within the generations asked
+    // (clamped to 2..60, and to 16 for a strict optimisation). The empty result while an update is
+    // open, for no animal and for a locked animal. Results are kept until the parent links change.
+    void ComputeInbreeding(int animal, int generations, int optimisation, CInbreedingResult& result);
+    void ComputeRelationship(int subject, int mother, int father, int generations, int optimisation,
+                             CInbreedingResult& result);
+    // Runs one walk of the kind (EWalkKind) for the key; collecting kinds add to the set.
+    void WalkAncestors(const CRelationshipKey& key, CInbreedingResult& result, int kind, CRecordSet* pSet);
+    // The first circular parentage among the animal's ancestors, on one line; "" when none.
+    CString DetectCircularities(int animal, int generations);
+    // The ancestors (all, or those of both the father's and the mother's side) of the subject, or of
+    // the offspring of mother and father when the subject is kNone, added to the set: the number newly
+    // added, or -1 when a loop or too many ancestors stopped the walk (members added before stay).
+    int CollectAncestors(int subject, int mother, int father, int generations, CRecordSet& set);
+    int CollectCommonAncestors(int subject, int mother, int father, int generations, CRecordSet& set);
+
+    const CRelationshipResultTable& GetResultCache() const { return m_cache; }
+
+private:
+    const CParentLinks& Current() const { return IsInUpdate() ? m_working : m_committed; }
+    CParentLinks& Current() { return IsInUpdate() ? m_working : m_committed; }
+    void UpdateEntry(int r);
+    int Collect(int subject, int mother, int father, int generations, CRecordSet& set, int kind);
+
+    CParentLinks m_committed;
+    CParentLinks m_working;
+    CAncestorWalk m_walk;
+    CWalkOutcome m_outcome;
+    CRelationshipResultTable m_cache;
+};
+
+// The hook an animal register is given: its record type's CreateRegisterHook returns it.
+CRegisterHook* CreateParentLinkageHook(CRegister* pRegister);

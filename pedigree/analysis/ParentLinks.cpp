@@ -1,0 +1,95 @@
+#include "pedigree/analysis/ParentLinks.h"
+
+#include "platform/base/Archive.h"
+
+#include <algorithm>
+
+namespace {
+
+void GrowStream(CRecordStream3& stream, UINT count)
+{
+    if (stream.GetCount() < count) stream.SetGeometry(4, count, stream.GetBlockSize(), TRUE);
+}
+
+} // namespace
+
+CParentLinks::CParentLinks() = default;
+
+UINT CParentLinks::GetCount() const
+{
+    return std::max(m_mothers.GetCount(), m_fathers.GetCount());
+}
+
+void CParentLinks::Grow(UINT count)
+{
+    GrowStream(m_mothers, count);
+    GrowStream(m_fathers, count);
+    // The bit array copies its bytes as it grows: animals added one at a time grow it by half, not by
+    // one bit each, so adding n animals copies O(n) bytes rather than O(n^2).
+    if (m_locks.GetSize() < count)
+        m_locks.SetSize(std::max(count, m_locks.GetSize() + m_locks.GetSize() / 2));
+}
+
+void CParentLinks::SetEntry(int r, int mother, int father, BOOL locked)
+{
+    if (r < 0 || r >= kNone) return;
+    Grow(UINT(r) + 1);
+    m_mothers.SetAt(UINT(r), ToStored(mother));
+    m_fathers.SetAt(UINT(r), ToStored(father));
+    m_locks.SetBit(DWORD(r), locked);
+}
+
+void CParentLinks::SetMother(int r, int mother)
+{
+    if (r < 0 || r >= kNone) return;
+    Grow(UINT(r) + 1);
+    m_mothers.SetAt(UINT(r), ToStored(mother));
+}
+
+void CParentLinks::SetFather(int r, int father)
+{
+    if (r < 0 || r >= kNone) return;
+    Grow(UINT(r) + 1);
+    m_fathers.SetAt(UINT(r), ToStored(father));
+}
+
+void CParentLinks::ClearEntry(int r)
+{
+    if (r < 0) return;
+    if (UINT(r) < m_mothers.GetCount()) m_mothers.SetAt(UINT(r), 0);
+    if (UINT(r) < m_fathers.GetCount()) m_fathers.SetAt(UINT(r), 0);
+    m_locks.SetBit(DWORD(r), FALSE);
+}
+
+void CParentLinks::Reset(UINT count)
+{
+    m_mothers.SetGeometry(4, 0, m_mothers.GetBlockSize(), TRUE);
+    m_fathers.SetGeometry(4, 0, m_fathers.GetBlockSize(), TRUE);
+    m_locks.SetSize(0);
+    Grow(count);
+}
+
+void CParentLinks::CopyFrom(const CParentLinks& other)
+{
+    m_mothers = other.m_mothers;
+    m_fathers = other.m_fathers;
+    // Locks are rare: only the set bits are copied over the cleared array.
+    m_locks.SetSize(0);
+    m_locks.SetSize(other.m_locks.GetSize());
+    const BYTE* bits = other.m_locks.GetData();
+    const DWORD bytes = (other.m_locks.GetSize() + 7) / 8;
+    for (DWORD i = 0; i < bytes; ++i) {
+        if (bits[i] == 0) continue;
+        for (DWORD b = 0; b < 8; ++b)
+            if (bits[i] >> b & 1) m_locks.SetBit(i * 8 + b, TRUE);
+    }
+}
+
+void CParentLinks::Serialize(CArchive& ar)
+{
+    // Record number + 1 is stored, so the last record number is one above the indexes' limit.
+    constexpr DWORD kMaxStoredParent = CRecordStream::kMaxRecordNumber + 1;
+    m_mothers.SerializeEntryNumbers(ar, kMaxStoredParent);
+    m_fathers.SerializeEntryNumbers(ar, kMaxStoredParent);
+    m_locks.Serialize(ar);
+}
