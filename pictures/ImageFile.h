@@ -56,6 +56,8 @@ public:
     // 40 + palette bytes + image size.
     size_t GetDibSize() const;
     const CString& GetLastError() const { return m_strLastError; }
+    // For the code that fills the image from elsewhere.
+    void SetLastError(LPCTSTR message) { m_strLastError = message; }
 
     // Swaps the first and third byte of every 3-byte group of a row.
     void SwapRedBlue(BYTE* row, int length) const;

@@ -113,7 +113,9 @@ QRegion CDC::CImpl::VisibleRegion() const
 
 bool CDC::CImpl::IsMonochrome() const
 {
-    return m_surface == ESurface::Memory && m_state.m_bitmap && m_state.m_bitmap->m_nBitsPixel == 1;
+    // A one-bit DIB section has a colour table of its own: it is a colour surface of two colours.
+    return m_surface == ESurface::Memory && m_state.m_bitmap && m_state.m_bitmap->m_nBitsPixel == 1 &&
+           !m_state.m_bitmap->m_pDib;
 }
 
 bool CDC::CImpl::CanCombine(QPainter& painter) const
