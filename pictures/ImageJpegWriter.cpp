@@ -54,9 +54,10 @@ struct CJpegEncoder
 
     CJpegEncoder()
     {
+        std::memset(&m_info, 0, sizeof m_info);
         m_info.err = InitJpegErrors(m_errors);
-        jpeg_create_compress(&m_info);
     }
+    // Safe whether or not the object was ever created.
     ~CJpegEncoder() { jpeg_destroy_compress(&m_info); }
     CJpegEncoder(const CJpegEncoder&) = delete;
     CJpegEncoder& operator=(const CJpegEncoder&) = delete;
@@ -71,12 +72,14 @@ struct CJpegRows
     int m_nQuality;
 };
 
-// Every library call of a save, behind the recovery point; `row` is allocated by the caller so that a
-// jump leaks nothing.
-bool RunJpegEncode(j_compress_ptr info, CJpegErrorManager& errors, const CJpegRows& image, BYTE* row,
-                   const CImageFile& file)
+// Every library call of a save, from creating the library object on, behind the recovery point; `row`
+// and the destination are the caller's so that a jump leaks nothing.
+bool RunJpegEncode(j_compress_ptr info, CJpegErrorManager& errors, jpeg_destination_mgr& destination,
+                   const CJpegRows& image, BYTE* row, const CImageFile& file)
 {
     if (setjmp(errors.m_recovery)) return false;
+    jpeg_create_compress(info);
+    info->dest = &destination;
     const BITMAPINFOHEADER& h = *image.m_pHeader;
     info->image_width = JDIMENSION(h.biWidth);
     info->image_height = JDIMENSION(h.biHeight);
@@ -110,10 +113,9 @@ BOOL CImageFile::SaveJpeg(CImageStream& stream)
     destination->m_library.empty_output_buffer = JpegEmptyOutputBuffer;
     destination->m_library.term_destination = JpegTermDestination;
     destination->m_pStream = &stream;
-    encoder.m_info.dest = &destination->m_library;
     std::vector<BYTE> row(size_t(m_nStride) + 8);
     const CJpegRows image{&m_header, m_pBits, m_nStride, grey, m_nJpegQuality};
-    if (!RunJpegEncode(&encoder.m_info, encoder.m_errors, image, row.data(), *this))
+    if (!RunJpegEncode(&encoder.m_info, encoder.m_errors, destination->m_library, image, row.data(), *this))
         return Fail(encoder.m_errors.m_message);
     return TRUE;
 }

@@ -90,10 +90,16 @@ void SwapRedBlueRow(BYTE* row, JDIMENSION width)
         std::swap(row[3 * x], row[3 * x + 2]);
 }
 
-// Every library call of a decode, behind the recovery point; nothing here owns anything a jump could leak.
-bool RunJpegDecode(j_decompress_ptr info, CJpegErrorManager& errors, const JpegPixelTarget& target)
+// Every library call of a decode, from creating the library object on, behind the recovery point;
+// nothing here owns anything a jump could leak. The source is given once the object exists.
+bool RunJpegDecode(j_decompress_ptr info, CJpegErrorManager& errors, jpeg_progress_mgr& progress,
+                   const std::function<void(j_decompress_ptr)>& setSource, const JpegPixelTarget& target)
 {
     if (setjmp(errors.m_recovery)) return false;
+    jpeg_create_decompress(info);
+    // Creating clears the object's fields: the scan limit and the source come after it.
+    info->progress = &progress;
+    setSource(info);
     info->mem->max_memory_to_use = kMaxJpegLibraryMemory;
     jpeg_read_header(info, TRUE);
     const int components = info->num_components;
@@ -155,12 +161,18 @@ struct CJpegDecoder
 
     CJpegDecoder()
     {
+        std::memset(&m_info, 0, sizeof m_info);
+        std::memset(&m_progress, 0, sizeof m_progress);
         m_info.err = InitJpegErrors(m_errors);
-        jpeg_create_decompress(&m_info);
         m_progress.progress_monitor = JpegLimitScans;
-        m_info.progress = &m_progress;
     }
+    // Safe whether or not the object was ever created.
     ~CJpegDecoder() { jpeg_destroy_decompress(&m_info); }
+
+    bool Run(const std::function<void(j_decompress_ptr)>& setSource, const JpegPixelTarget& target)
+    {
+        return RunJpegDecode(&m_info, m_errors, m_progress, setSource, target);
+    }
     CJpegDecoder(const CJpegDecoder&) = delete;
     CJpegDecoder& operator=(const CJpegDecoder&) = delete;
 };
@@ -178,14 +190,12 @@ bool DecodeJpegMemory(const BYTE* data, size_t size, const JpegPixelTarget& targ
     source.m_library.term_source = MemorySourceTerm;
     source.m_pNext = data;
     source.m_nLeft = data ? size : 0;
-    decoder.m_info.src = &source.m_library;
-    return RunJpegDecode(&decoder.m_info, decoder.m_errors, target);
+    return decoder.Run([&](j_decompress_ptr info) { info->src = &source.m_library; }, target);
 }
 
 bool DecodeJpegFile(FILE* file, const JpegPixelTarget& target)
 {
     if (!file) return false;
     CJpegDecoder decoder;
-    jpeg_stdio_src(&decoder.m_info, file);
-    return RunJpegDecode(&decoder.m_info, decoder.m_errors, target);
+    return decoder.Run([file](j_decompress_ptr info) { jpeg_stdio_src(info, file); }, target);
 }

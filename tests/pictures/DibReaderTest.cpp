@@ -216,10 +216,11 @@ TEST(JpegReader, EndlessScansAreStopped)
 {
     const std::string progressive =
         EncodeJpeg(8, 8, 3, JCS_RGB, SolidSamples(8, 8, {90, 90, 90}), /*progressive=*/true);
-    CDecodedDib few;
-    EXPECT_TRUE(DecodeBytes(WithRepeatedLastScan(progressive, 10), few));
+    // The simple progression of a colour image has 10 scans: 990 more are the most allowed.
+    CDecodedDib allowed;
+    EXPECT_TRUE(DecodeBytes(WithRepeatedLastScan(progressive, kMaxJpegScans - 10), allowed));
     CDecodedDib endless;
-    EXPECT_FALSE(DecodeBytes(WithRepeatedLastScan(progressive, kMaxJpegScans + 10), endless));
+    EXPECT_FALSE(DecodeBytes(WithRepeatedLastScan(progressive, kMaxJpegScans - 9), endless));
 }
 
 TEST(JpegReader, TargetWithoutPixelsFails)
