@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
+#include <cstdlib>
 
 namespace {
 
@@ -76,7 +76,7 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, H
         dib->m_table.assign(table, table + colours);
         dib->m_header.biClrUsed = colours;
     }
-    dib->m_pBits.reset(new (std::nothrow) BYTE[dib->m_header.biSizeImage]());
+    dib->m_pBits.reset(static_cast<BYTE*>(std::calloc(dib->m_header.biSizeImage, 1)));
     if (!dib->m_pBits) return nullptr;
 
     auto data = std::make_shared<CGdiData>(OBJ_BITMAP);

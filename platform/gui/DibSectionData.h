@@ -10,15 +10,23 @@
 #include <QImage>
 #include <QRect>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
+
+// The pixels come from calloc: a large block is fresh zeroed memory from the system, which a decoder
+// then writes once, rather than memory cleared by hand first.
+struct CDibBitsFree
+{
+    void operator()(BYTE* bits) const { std::free(bits); }
+};
 
 struct CDibSectionData
 {
     BITMAPINFOHEADER m_header{};  // biSizeImage always set
     DWORD m_masks[3] = {};        // red, green, blue, for 16 and 32 bits
     std::vector<RGBQUAD> m_table; // 2, 16 or 256 entries (or fewer) up to 8 bits
-    std::unique_ptr<BYTE[]> m_pBits;
+    std::unique_ptr<BYTE[], CDibBitsFree> m_pBits;
     size_t m_nStride = 0;
 
     int Width() const { return m_header.biWidth; }
