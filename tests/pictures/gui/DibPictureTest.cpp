@@ -6,6 +6,7 @@
 #include "platform/base/Exception.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/DibSection.h"
+#include "platform/gui/ReferencePrinter.h"
 #include "tests/pictures/BmpFixtures.h"
 #include "tests/pictures/JpegFixtures.h"
 #include "tests/support/ScratchFolder.h"
@@ -336,4 +337,28 @@ TEST(DibPicture, SavesAsImageFiles)
     CDibPicture empty;
     EXPECT_FALSE(empty.SaveAsImageFile(folder.Path("empty.bmp"), 9));
     EXPECT_FALSE(PathExists(folder.Path("empty.bmp")));
+}
+
+TEST(DibPicture, MaskedPictureShowsOnThePrintedSheet)
+{
+    CDibPicture masked;
+    ASSERT_TRUE(LoadBytes(masked, TwoColourBmp().Bytes(), kRed, 0.0, 1));
+    // The sheet scaled onto a small image: 2 x 2 picture pixels of 600 device pixels each.
+    QImage sheet(496, 701, QImage::Format_RGB32);
+    sheet.fill(qRgb(0, 128, 255));
+    {
+        CReferencePrinterDC printer(EReferencePaper::A4, &sheet);
+        ASSERT_GT(printer.StartDoc("sheet"), 0);
+        ASSERT_GT(printer.StartPage(), 0);
+        const CRect destination(0, 0, 1200, 1200);
+        EXPECT_EQ(masked.Draw(&printer, destination, destination, CPoint(), 0, nullptr, nullptr), 1);
+        printer.EndPage();
+        printer.EndDoc();
+    }
+    // One picture pixel is about 60 sheet pixels; look at the middle of each.
+    const int first = 10 + 30, second = 10 + 90;
+    EXPECT_EQ(sheet.pixel(first, first), qRgb(255, 0, 0));
+    EXPECT_EQ(sheet.pixel(second, first), qRgb(0, 128, 255));
+    EXPECT_EQ(sheet.pixel(first, second), qRgb(0, 128, 255));
+    EXPECT_EQ(sheet.pixel(second, second), qRgb(255, 0, 0));
 }
