@@ -1,7 +1,7 @@
 #include "platform/gui/Brush.h"
 
-#include "platform/gui/DibSectionData.h"
 #include "platform/gui/Bitmap.h"
+#include "platform/gui/DibSectionData.h"
 #include "platform/gui/GdiData.h"
 #include "platform/gui/SysColors.h"
 
