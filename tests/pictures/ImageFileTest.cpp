@@ -6,8 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -212,4 +217,27 @@ TEST(ImageFile, CreateRoundsTheDepthAndRefusesAbsurdSizes)
     EXPECT_FALSE(image.Create(100000, 100000, 24, kImageTypeBmp));
     EXPECT_FALSE(image.GetBits());
     EXPECT_FALSE(image.Create(0, 10, 24, kImageTypeBmp));
+}
+
+TEST(ImageFile, WriteFailingPartWayRemovesThePartialFile)
+{
+    CScratchFolder folder;
+    const CString path = folder.Path("cut.bmp");
+    // In a child process whose files may not grow past 100 bytes, every format's writes fail part way.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        CImageFile image;
+        bool allFailed = image.Create(64, 64, 24, kImageTypeBmp) != nullptr;
+        for (int type : {kImageTypeBmp, kImageTypeJpeg, kImageTypePng})
+            allFailed = allFailed && !image.SaveToFile(path, type) && !image.GetLastError().IsEmpty();
+        ::_exit(allFailed && !PathExists(path) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{});
 }

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sys/stat.h>
 
 namespace {
@@ -284,8 +286,15 @@ TEST(DibPicture, LoadFileReadsRegularFilesOnlyAndAsksForPdfPagesOnlyWithAPage)
     EXPECT_EQ(renders, 0);
 
     ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
-    const CString notPictures[] = {folder.Path(), folder.Path("pipe"), "/dev/zero",
-                                   folder.Path("missing.bmp"), folder.Write("text.bmp", "not a picture")};
+    // Larger than any picture within the caps may be (sparse: it takes no room).
+    folder.Write("huge.bmp", TwoColourBmp().Bytes());
+    std::filesystem::resize_file(folder / "huge.bmp", std::uintmax_t(300) << 20);
+    const CString notPictures[] = {folder.Path(),
+                                   folder.Path("pipe"),
+                                   "/dev/zero",
+                                   folder.Path("missing.bmp"),
+                                   folder.Write("text.bmp", "not a picture"),
+                                   folder.Path("huge.bmp")};
     for (const CString& path : notPictures) {
         EXPECT_FALSE(picture.LoadFile(path, 0, 0, 1.0, 0, 1, -1, kNoInk, 1.0, 0)) << path.ToUtf8();
         EXPECT_FALSE(picture.IsLoaded());
