@@ -364,6 +364,20 @@ TEST(DibPicture, MaskedPictureShowsOnThePrintedSheet)
         printer.EndPage();
         printer.EndDoc();
     }
+    // A PDF cannot combine with what it holds (the layer's test of the mask pair on such a surface plays
+    // a recorded picture back); here the masked picture is printed into one.
+    CScratchFolder folder;
+    {
+        CReferencePrinterDC pdf(EReferencePaper::A4, folder.Path("sheet.pdf"));
+        ASSERT_GT(pdf.StartDoc("sheet"), 0);
+        ASSERT_GT(pdf.StartPage(), 0);
+        const CRect destination(0, 0, 1200, 1200);
+        EXPECT_EQ(masked.Draw(&pdf, destination, destination, CPoint(), 0, nullptr, nullptr), 1);
+        pdf.EndPage();
+        pdf.EndDoc();
+    }
+    EXPECT_EQ(ReadBytes(folder.Path("sheet.pdf")).substr(0, 5), "%PDF-");
+
     // One picture pixel is about 60 sheet pixels; look at the middle of each.
     const int first = 10 + 30, second = 10 + 90;
     EXPECT_EQ(sheet.pixel(first, first), qRgb(255, 0, 0));
