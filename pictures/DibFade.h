@@ -17,5 +17,6 @@ void FadeColourTable(RGBQUAD* entries, int count, COLORREF ink, double fade);
 
 // Fades every row of a true-colour pixel area laid out as the header says (all |biHeight| rows): 24 and 32
 // bits by their blue, green and red bytes (the fourth byte of a 32-bit pixel kept), 16 bits by three
-// 5-bit channels toward 31. Other depths are not changed.
-void FadePixels(BYTE* pixels, const BITMAPINFOHEADER& header, double fade);
+// 5-bit channels toward 31. A BI_BITFIELDS picture whose `masks` (red, green, blue) are given fades each
+// masked channel toward its own full value, the bits outside the masks kept. Other depths are not changed.
+void FadePixels(BYTE* pixels, const BITMAPINFOHEADER& header, double fade, const DWORD* masks = nullptr);

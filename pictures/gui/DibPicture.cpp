@@ -83,7 +83,8 @@ BOOL CDibPicture::SetBitmap(HBITMAP bitmap, COLORREF inkColour, void* pixels, do
 
     bool paletteMade = false;
     if (m_nColours == 0) {
-        if (faded) FadePixels(static_cast<BYTE*>(pixels), header, fade);
+        if (faded)
+            FadePixels(static_cast<BYTE*>(pixels), header, fade, masked ? section.dsBitfields : nullptr);
         paletteMade = m_palette.CreateHalftonePalette(nullptr);
     } else {
         m_pColourTable = reinterpret_cast<RGBQUAD*>(m_headerBlock.data() + headerBytes);

@@ -68,6 +68,8 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, H
         const DWORD* defaults = header.biBitCount == 16 ? kFiveBitMasks : kEightBitMasks;
         std::copy(defaults, defaults + 3, dib->m_masks);
     }
+    // Above 8 bits a file's colour count only suggests a display palette: the section has no table.
+    dib->m_header.biClrUsed = 0;
     if (header.biBitCount <= 8) {
         const DWORD most = DWORD(1) << header.biBitCount;
         const DWORD colours = header.biClrUsed == 0 ? most : std::min(header.biClrUsed, most);

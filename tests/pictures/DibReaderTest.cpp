@@ -278,8 +278,25 @@ TEST(DibFade, PixelsFadeOverEveryRowAndKeepTheFourthByte)
     EXPECT_EQ(faded >> 10 & 0x1F, 20);
     EXPECT_EQ(packed[2], 0xAB) << "row padding is not a pixel";
 
+    // Colour masks other than 5-5-5: 5-6-5 black fades to half of each channel's own full value, and
+    // 32 bits with the bits outside the masks kept.
+    const DWORD masks565[3] = {0xF800, 0x07E0, 0x001F};
+    header = BITMAPINFOHEADER{40, 1, 1, 1, 16, BI_BITFIELDS, 4, 0, 0, 0, 0};
+    std::vector<BYTE> black565 = {0, 0, 0, 0};
+    FadePixels(black565.data(), header, 0.5, masks565);
+    const int faded565 = black565[0] | black565[1] << 8;
+    EXPECT_EQ(faded565, 15 << 11 | 31 << 5 | 15);
+    const DWORD masks1010[3] = {0x3FF00000, 0x000FFC00, 0x000003FF};
+    header.biBitCount = 32;
+    std::vector<BYTE> deep = {0, 0, 0, 0xC0};
+    FadePixels(deep.data(), header, 0.5, masks1010);
+    const DWORD fadedDeep =
+        DWORD(deep[0]) | DWORD(deep[1]) << 8 | DWORD(deep[2]) << 16 | DWORD(deep[3]) << 24;
+    EXPECT_EQ(fadedDeep, 0xC0000000u | 511u << 20 | 511u << 10 | 511u);
+
     // Palette depths are faded through their table, not their pixels.
     header.biBitCount = 8;
+    header.biCompression = BI_RGB;
     std::vector<BYTE> indexed = {0, 1, 2, 3};
     FadePixels(indexed.data(), header, 0.5);
     EXPECT_EQ(indexed, (std::vector<BYTE>{0, 1, 2, 3}));

@@ -161,6 +161,17 @@ TEST(DibPicture, TrueColourPixelsFadeOverEveryRow)
     const int faded = Pixels(picture)[0] | Pixels(picture)[1] << 8;
     EXPECT_EQ(faded, 15 << 10 | 15 << 5 | 15);
     EXPECT_EQ(picture.GetColourDepthName(), CString("64k colour bitmap"));
+
+    // 5-6-5 colour masks (with a colour count that only suggests a palette): each channel fades toward its
+    // own full value.
+    CBmpFixture masked = high;
+    masked.m_nCompression = BI_BITFIELDS;
+    masked.m_table = {{0x00, 0xF8, 0, 0}, {0xE0, 0x07, 0, 0}, {0x1F, 0, 0, 0}}; // the masks, as bytes
+    masked.m_pixels = {0, 0, 0, 0};
+    CDibPicture fiveSixFive;
+    ASSERT_TRUE(LoadBytes(fiveSixFive, masked.Bytes(), kNoInk, 0.5));
+    EXPECT_EQ(Pixels(fiveSixFive)[0] | Pixels(fiveSixFive)[1] << 8, 15 << 11 | 31 << 5 | 15);
+    EXPECT_EQ(fiveSixFive.GetColourCount(), 0);
 }
 
 TEST(DibPicture, TopDownPictureDrawsTheRightWayUpStretchedOrNot)
@@ -342,6 +353,9 @@ TEST(DibPicture, SavesAsImageFiles)
     EXPECT_EQ(BYTE(saved[28]), 24);
     ASSERT_TRUE(picture.SaveAsImageFile(folder.Path("deep.png"), 7));
     EXPECT_EQ(std::system(("pngcheck -q '" + folder.Path("deep.png").ToUtf8() + "' > /dev/null").c_str()), 0);
+    // PNG is written, never read: it is no picture format of its own.
+    CDibPicture reread;
+    EXPECT_FALSE(reread.LoadFile(folder.Path("deep.png"), 0, 0, 1.0, 0, 1, -1, kNoInk, 1.0, 0));
 
     CDibPicture empty;
     EXPECT_FALSE(empty.SaveAsImageFile(folder.Path("empty.bmp"), 9));
