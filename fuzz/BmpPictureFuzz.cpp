@@ -16,6 +16,10 @@ void FuzzOneInput(const BYTE* data, size_t size)
         const auto* table = reinterpret_cast<const RGBQUAD*>(layout.m_pInfo + layout.m_header.biSize);
         dib.m_table.assign(table, table + DibHeaderColourCount(layout.m_header));
     }
+    if (layout.m_header.biCompression == BI_BITFIELDS) {
+        std::memcpy(dib.m_masks, layout.m_pInfo + sizeof(BITMAPINFOHEADER), sizeof dib.m_masks);
+        dib.m_bMasked = true;
+    }
     dib.m_pixels.assign(layout.m_nImageBytes, 0);
     if (layout.m_nPixelBytes) std::memcpy(dib.m_pixels.data(), layout.m_pPixels, layout.m_nPixelBytes);
     FuzzDrawSmall(dib);

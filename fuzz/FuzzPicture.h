@@ -23,6 +23,8 @@ struct CFuzzDib
     BITMAPINFOHEADER m_header{};
     std::vector<RGBQUAD> m_table;
     std::vector<BYTE> m_pixels;
+    DWORD m_masks[3] = {};
+    bool m_bMasked = false;
 };
 
 // Fades the picture as a load with a fade would, then samples a 16 x 16 image from it; the sum keeps the
@@ -33,7 +35,7 @@ inline unsigned FuzzDrawSmall(CFuzzDib& dib)
     const int64_t rows = DibRows(dib.m_header), stride = DibStride(width, bits);
     if (width <= 0 || rows <= 0 || int64_t(dib.m_pixels.size()) < stride * rows) return 0;
     if (dib.m_table.empty())
-        FadePixels(dib.m_pixels.data(), dib.m_header, 0.5);
+        FadePixels(dib.m_pixels.data(), dib.m_header, 0.5, dib.m_bMasked ? dib.m_masks : nullptr);
     else
         FadeColourTable(dib.m_table.data(), int(dib.m_table.size()), RGB(255, 0, 0), 0.5);
     unsigned sum = 0;

@@ -33,12 +33,13 @@ bool ReadBmpLayout(const BYTE* data, size_t size, CBmpLayout& layout)
     std::memcpy(&header, info, sizeof header);
     if (!DibHeaderAcceptable(header)) return false;
 
-    // What follows the header: the colour table, or the three masks of a 40-byte header with colour masks.
-    const int64_t colours = DibHeaderColourCount(header);
-    int64_t tableBytes = colours * 4;
-    if (header.biCompression == BI_BITFIELDS && headerSize == sizeof(BITMAPINFOHEADER))
-        tableBytes = std::max<int64_t>(tableBytes, kMaskBytes);
-    if (int64_t(infoBytes) < int64_t(headerSize) + tableBytes) return false;
+    // The header and a colour table of the colour count behind it; and the three colour masks, which lie
+    // at bytes 40 to 52 of the information header whatever its size (behind a 40-byte header, inside a
+    // longer one), whole.
+    int64_t needed = int64_t(headerSize) + DibHeaderColourCount(header) * 4;
+    if (header.biCompression == BI_BITFIELDS)
+        needed = std::max<int64_t>(needed, int64_t(sizeof header + kMaskBytes));
+    if (int64_t(infoBytes) < needed) return false;
 
     const size_t imageBytes = size_t(DibStride(header.biWidth, DibBitsPerPixel(header)) * DibRows(header));
     layout.m_header = header;

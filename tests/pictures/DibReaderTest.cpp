@@ -98,6 +98,21 @@ TEST(BmpReader, RefusesWhatCannotBeMadeIntoABitmap)
              return b.Bytes();
          }()},
         {"table cut short", TwoColourBmp().Bytes().substr(0, 14 + 40 + 5)},
+        {"colour masks cut short by a 45-byte header",
+         [] {
+             CBmpFixture b;
+             b.m_nBits = 16;
+             b.m_nCompression = BI_BITFIELDS;
+             b.m_nHeaderSize = 45;
+             return b.Bytes().substr(0, 14 + 45);
+         }()},
+        {"colour masks missing behind a 40-byte header",
+         [] {
+             CBmpFixture b;
+             b.m_nBits = 16;
+             b.m_nCompression = BI_BITFIELDS;
+             return b.Bytes().substr(0, 14 + 40 + 8);
+         }()},
     };
     for (const auto& c : cases) {
         CBmpLayout layout;
