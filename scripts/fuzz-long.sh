@@ -13,9 +13,12 @@ fuzz=build/asan/fuzz
 run_one() {
     local target=$1 name=${1#fuzz_}
     mkdir -p "$fuzz/corpus/$name" "$fuzz/findings/$name"
+    # The inputs of fixed findings (fuzz/regressions/<name>) are read with the corpus.
+    local regressions=()
+    [ -d "fuzz/regressions/$name" ] && regressions=("fuzz/regressions/$name")
     if "$fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 \
         -use_value_profile=1 -print_final_stats=1 -artifact_prefix="$fuzz/findings/$name/" "$fuzz/corpus/$name" \
-        >"$fuzz/findings/$name/log.txt" 2>&1; then
+        "${regressions[@]}" >"$fuzz/findings/$name/log.txt" 2>&1; then
         result=clean
     else
         result="FINDING (see $fuzz/findings/$name/log.txt)"

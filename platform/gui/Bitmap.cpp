@@ -2,6 +2,7 @@
 
 #include "platform/base/Resource.h"
 #include "platform/gui/DC.h"
+#include "platform/gui/DibSectionData.h"
 #include "platform/gui/GdiData.h"
 
 #include <limits>
@@ -199,6 +200,7 @@ const QImage& CBitmap::GetQImage() const
     const CGdiDataPtr data = FindGdiData(m_hObject);
     if (!data || data->m_nType != OBJ_BITMAP) return *empty;
     EndBitmapPainting(*data);
+    RefreshDibMirror(*data);
     // The data lives as long as the handle, which this object holds.
     return data->m_image;
 }

@@ -1,6 +1,7 @@
 #include "platform/gui/Brush.h"
 
 #include "platform/gui/Bitmap.h"
+#include "platform/gui/DibSectionData.h"
 #include "platform/gui/GdiData.h"
 #include "platform/gui/SysColors.h"
 
@@ -36,8 +37,10 @@ BOOL CBrush::CreatePatternBrush(CBitmap* bitmap)
     EndBitmapPainting(*source);
     auto data = std::make_shared<CGdiData>(OBJ_BRUSH);
     data->m_brush = LOGBRUSH{BS_PATTERN, 0, 0};
-    data->m_pattern = source->m_image.copy();
-    data->m_bMonoPattern = source->m_nBitsPixel == 1;
+    // A DIB section's pattern is its bytes, in its own colours.
+    data->m_pattern =
+        source->m_pDib ? DibSectionPixels(*source->m_pDib, source->m_image.rect()) : source->m_image.copy();
+    data->m_bMonoPattern = source->m_nBitsPixel == 1 && !source->m_pDib;
     return AttachNewData(std::move(data));
 }
 

@@ -15,6 +15,7 @@ class CBitmap;
 class CBrush;
 class CFont;
 class CGdiObject;
+class CPalette;
 class CPen;
 class CRgn;
 struct CDeviceCaps;
@@ -84,6 +85,14 @@ public:
     CFont* GetCurrentFont() const;
     // Null unless this is a memory DC.
     CBitmap* GetCurrentBitmap() const;
+
+    // Palettes (DCPalette.cpp): every surface is true colour, so they change no drawing. SelectPalette
+    // returns the palette selected before (null when none was); RealizePalette the entries of the one
+    // selected. The stretch mode is kept and answered: stretching always drops and repeats whole pixels.
+    CPalette* SelectPalette(CPalette* palette, BOOL forceBackground);
+    UINT RealizePalette();
+    int SetStretchBltMode(int mode);
+    int GetStretchBltMode() const;
 
     // SaveDC returns the new save level (0 on failure); RestoreDC takes a level, or -1 for the last.
     int SaveDC();

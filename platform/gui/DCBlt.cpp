@@ -2,6 +2,7 @@
 // operation.
 
 #include "platform/gui/DCImpl.h"
+#include "platform/gui/DibSectionData.h"
 
 #include <QPixmap>
 
@@ -47,8 +48,12 @@ bool CombinesWithDestination(QPainter::CompositionMode mode)
 // A copy of the source's pixels in `rect` (device pixels), or a null image when the source cannot be read.
 QImage ReadPixels(const CDC::CImpl& source, const QRect& rect)
 {
-    if (source.m_surface == ESurface::Memory && source.m_state.m_bitmap)
-        return source.m_state.m_bitmap->m_image.copy(rect);
+    if (source.m_surface == ESurface::Memory && source.m_state.m_bitmap) {
+        CGdiData& bitmap = *source.m_state.m_bitmap;
+        if (!bitmap.m_pDib) return bitmap.m_image.copy(rect);
+        EndBitmapPainting(bitmap);
+        return DibSectionPixels(*bitmap.m_pDib, rect);
+    }
     if (source.m_surface != ESurface::Device || !source.m_pDevice) return QImage();
     const QRect onSurface = source.m_toSurface.mapRect(rect);
     if (source.m_pDevice->devType() == QInternal::Image)
@@ -91,6 +96,18 @@ QRect ExtentBox(QPoint corner, int width, int height)
     const int left = width < 0 ? corner.x() + width + 1 : corner.x();
     const int top = height < 0 ? corner.y() + height + 1 : corner.y();
     return QRect(left, top, std::abs(width), std::abs(height));
+}
+
+// The pixels with those of one colour made transparent.
+QImage WithoutNeutralPixels(const QImage& pixels, QRgb neutral)
+{
+    QImage out = pixels.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if ((row[x] & 0xFFFFFF) == neutral) row[x] = 0;
+    }
+    return out;
 }
 
 } // namespace
@@ -155,7 +172,16 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSour
         pixels = pixels.mirrored((dw < 0) != (sw < 0), (dh < 0) != (sh < 0));
 
     QPainter* p = d.Painter();
-    if (!p || (CombinesWithDestination(*mode) && !d.CanCombine(*p))) return FALSE;
+    if (!p) return FALSE;
+    if (CombinesWithDestination(*mode) && !d.CanCombine(*p)) {
+        // A PDF or printer cannot combine with what it has drawn: AND with white and OR with black
+        // leave the destination as it is, so those pixels are left out and the rest drawn over it,
+        // which is exactly what the mask pair of a transparent picture needs.
+        if (rop != SRCAND && rop != SRCPAINT) return FALSE;
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p->drawImage(targetBox.topLeft(), WithoutNeutralPixels(pixels, rop == SRCAND ? 0xFFFFFF : 0));
+        return TRUE;
+    }
     p->setCompositionMode(*mode);
     p->drawImage(targetBox.topLeft(), pixels);
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);

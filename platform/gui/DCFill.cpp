@@ -2,6 +2,7 @@
 
 #include "platform/gui/Brush.h"
 #include "platform/gui/DCImpl.h"
+#include "platform/gui/DibSectionData.h"
 #include "platform/gui/Rgn.h"
 #include "platform/gui/SysColors.h"
 
@@ -173,9 +174,19 @@ COLORREF CDC::GetPixel(int x, int y) const
     if (!d.VisibleRegion().contains(point)) return CLR_INVALID;
     const QImage* image = nullptr;
     QPoint at = point;
-    if (d.m_surface == ESurface::Memory && d.m_state.m_bitmap)
-        image = &d.m_state.m_bitmap->m_image;
-    else if (d.m_surface == ESurface::Device && d.m_pDevice && d.m_pDevice->devType() == QInternal::Image) {
+    QImage sectionPixel;
+    if (d.m_surface == ESurface::Memory && d.m_state.m_bitmap) {
+        const CGdiData& bitmap = *d.m_state.m_bitmap;
+        // A DIB section's bytes are its pixels, unless a painter is drawing on its mirror now.
+        const bool painting = bitmap.m_pPainter && bitmap.m_pPainter->isActive();
+        if (bitmap.m_pDib && !painting) {
+            sectionPixel = DibSectionPixels(*bitmap.m_pDib, QRect(point, QSize(1, 1)));
+            image = &sectionPixel;
+            at = QPoint(0, 0);
+        } else {
+            image = &bitmap.m_image;
+        }
+    } else if (d.m_surface == ESurface::Device && d.m_pDevice && d.m_pDevice->devType() == QInternal::Image) {
         image = static_cast<const QImage*>(d.m_pDevice);
         at = d.m_toSurface.map(point);
     }

@@ -5,6 +5,7 @@
 #include "platform/gui/DC.h"
 #include "platform/gui/DeviceCaps.h"
 #include "platform/gui/GdiData.h"
+#include "platform/gui/PaletteTypes.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -39,6 +40,8 @@ struct CDCState
     CSize m_viewportExt{1, 1};
     std::optional<QRegion> m_clip; // none: the whole surface
     CPoint m_position;             // logical
+    HGDIOBJ m_hPalette = nullptr;  // the palette selected, which changes no drawing
+    int m_nStretchMode = BLACKONWHITE;
 };
 
 enum class ESurface

@@ -2,6 +2,7 @@
 // brushes and fonts.
 
 #include "platform/gui/DCImpl.h"
+#include "platform/gui/DibSectionData.h"
 
 #include <QFontInfo>
 #include <QPaintEngine>
@@ -53,6 +54,7 @@ QPainter* CDC::CImpl::Painter()
         target = m_pDevice;
     if (!target) return nullptr;
     if (!m_painter.isActive()) {
+        if (m_surface == ESurface::Memory) RefreshDibMirror(*m_state.m_bitmap);
         if (!m_painter.begin(target)) return nullptr;
         m_painter.setRenderHint(QPainter::Antialiasing, false);
         m_painter.setWorldTransform(m_toSurface);
@@ -65,9 +67,12 @@ QPainter* CDC::CImpl::Painter()
 
 void CDC::CImpl::EndPainting()
 {
-    if (m_painter.isActive()) m_painter.end();
-    if (m_surface == ESurface::Memory && m_state.m_bitmap && m_state.m_bitmap->m_pPainter == &m_painter)
+    const bool painted = m_painter.isActive();
+    if (painted) m_painter.end();
+    if (m_surface == ESurface::Memory && m_state.m_bitmap && m_state.m_bitmap->m_pPainter == &m_painter) {
         m_state.m_bitmap->m_pPainter = nullptr;
+        if (painted) StoreDibMirror(*m_state.m_bitmap);
+    }
 }
 
 void CDC::CImpl::ApplyClip()
@@ -108,12 +113,18 @@ QRegion CDC::CImpl::VisibleRegion() const
 
 bool CDC::CImpl::IsMonochrome() const
 {
-    return m_surface == ESurface::Memory && m_state.m_bitmap && m_state.m_bitmap->m_nBitsPixel == 1;
+    // A one-bit DIB section has a colour table of its own: it is a colour surface of two colours.
+    return m_surface == ESurface::Memory && m_state.m_bitmap && m_state.m_bitmap->m_nBitsPixel == 1 &&
+           !m_state.m_bitmap->m_pDib;
 }
 
 bool CDC::CImpl::CanCombine(QPainter& painter) const
 {
-    return painter.paintEngine() && painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
+    // The PDF and picture engines claim raster operations but draw the source plainly; only Qt's own
+    // raster engine (images, pixmaps, widgets) combines with what it has drawn.
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine && engine->type() == QPaintEngine::Raster &&
+           engine->hasFeature(QPaintEngine::RasterOpModes);
 }
 
 QColor CDC::CImpl::Colour(COLORREF colour) const

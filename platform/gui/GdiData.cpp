@@ -1,5 +1,7 @@
 #include "platform/gui/GdiData.h"
 
+#include "platform/gui/DibSectionData.h"
+
 #include <QPainter>
 
 #include <cstring>
@@ -132,5 +134,7 @@ HGDIOBJ StockObjectHandle(int index)
 
 void EndBitmapPainting(CGdiData& bitmap)
 {
-    if (bitmap.m_pPainter && bitmap.m_pPainter->isActive()) bitmap.m_pPainter->end();
+    if (!bitmap.m_pPainter || !bitmap.m_pPainter->isActive()) return;
+    bitmap.m_pPainter->end();
+    StoreDibMirror(bitmap);
 }

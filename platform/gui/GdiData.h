@@ -3,6 +3,7 @@
 // contexts that select it. Internal to the drawing layer.
 
 #include "platform/gui/GdiTypes.h"
+#include "platform/gui/PaletteTypes.h"
 
 #include <QFont>
 #include <QImage>
@@ -10,14 +11,16 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
+struct CDibSectionData;
 
 struct CGdiData
 {
     explicit CGdiData(UINT type) : m_nType(type) {}
 
-    UINT m_nType; // OBJ_PEN, OBJ_BRUSH, OBJ_FONT, OBJ_BITMAP or OBJ_REGION
+    UINT m_nType; // OBJ_PEN, OBJ_BRUSH, OBJ_FONT, OBJ_BITMAP, OBJ_REGION or OBJ_PAL
     bool m_bStock = false;
 
     LOGPEN m_pen{};
@@ -33,6 +36,10 @@ struct CGdiData
     WORD m_nBitsPixel = 32;         // what the bitmap reports: 1 for monochrome ones
     bool m_bSelected = false;       // selected into a memory DC (only one DC at a time)
     QPainter* m_pPainter = nullptr; // the painter drawing on m_image, if one is active
+    // DIB sections: the bytes the program writes, of which m_image is the mirror (DibSectionData.h).
+    std::shared_ptr<CDibSectionData> m_pDib;
+
+    std::vector<PALETTEENTRY> m_palette; // OBJ_PAL
 
     QRegion m_region; // device units
 };

@@ -2,8 +2,11 @@
 
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Brush.h"
+#include "platform/gui/DibSection.h"
+#include "platform/gui/DibSectionData.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/GdiData.h"
+#include "platform/gui/Palette.h"
 #include "platform/gui/Pen.h"
 #include "platform/gui/Rgn.h"
 
@@ -45,6 +48,8 @@ std::unique_ptr<CGdiObject> MakeWrapper(UINT type)
         return std::make_unique<CBitmap>();
     case OBJ_REGION:
         return std::make_unique<CRgn>();
+    case OBJ_PAL:
+        return std::make_unique<CPalette>();
     default:
         return nullptr;
     }
@@ -160,6 +165,24 @@ BOOL DeleteObject(HGDIOBJ handle)
     return TRUE;
 }
 
+namespace {
+
+// A DIB section answers a BITMAP with its padded rows and pixels, or the whole DIBSECTION when asked for
+// that much.
+int GetDibSectionObject(const CGdiData& data, int count, LPVOID object)
+{
+    const CDibSectionData& dib = *data.m_pDib;
+    DIBSECTION section{};
+    section.dsBm = BITMAP{
+        0, dib.Width(), dib.Height(), LONG(dib.m_nStride), 1, dib.m_header.biBitCount, dib.m_pBits.get()};
+    section.dsBmih = dib.m_header;
+    std::copy(dib.m_masks, dib.m_masks + 3, section.dsBitfields);
+    if (object && count >= int(sizeof section)) return CopyOut(section, count, object);
+    return CopyOut(section.dsBm, count, object);
+}
+
+} // namespace
+
 int GetObject(HGDIOBJ handle, int count, LPVOID object)
 {
     const CGdiDataPtr data = FindGdiData(handle);
@@ -172,6 +195,7 @@ int GetObject(HGDIOBJ handle, int count, LPVOID object)
     case OBJ_FONT:
         return CopyOut(data->m_font, count, object);
     case OBJ_BITMAP: {
+        if (data->m_pDib) return GetDibSectionObject(*data, count, object);
         const LONG width = data->m_image.width();
         const BITMAP bitmap{0,
                             width,
@@ -181,6 +205,10 @@ int GetObject(HGDIOBJ handle, int count, LPVOID object)
                             data->m_nBitsPixel,
                             nullptr};
         return CopyOut(bitmap, count, object);
+    }
+    case OBJ_PAL: {
+        const WORD entries = WORD(data->m_palette.size());
+        return CopyOut(entries, count, object);
     }
     default:
         return 0;

@@ -2,6 +2,7 @@
 // Handles, structures and constants of the drawing objects (pens, brushes, fonts, bitmaps, regions)
 // with the values Windows gives them, so that code written against them reads and behaves the same.
 
+#include "platform/base/DibTypes.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Types.h"
 
@@ -188,22 +189,6 @@ struct BITMAP
     LPVOID bmBits;
 };
 typedef BITMAP* LPBITMAP;
-
-// The header of a device-independent bitmap, as a bitmap resource or a stored picture holds it.
-struct BITMAPINFOHEADER
-{
-    DWORD biSize;
-    LONG biWidth;
-    LONG biHeight;
-    WORD biPlanes;
-    WORD biBitCount;
-    DWORD biCompression;
-    DWORD biSizeImage;
-    LONG biXPelsPerMeter;
-    LONG biYPelsPerMeter;
-    DWORD biClrUsed;
-    DWORD biClrImportant;
-};
 
 // Regions.
 inline constexpr int ERROR = 0;
