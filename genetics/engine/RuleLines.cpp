@@ -4,6 +4,7 @@
 #include "genetics/engine/UserGenetics.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 const CGeneticsConfigParser* CGeneticsConfigParser::GetBaseSet() const
 {
@@ -64,12 +65,16 @@ CString CGeneticsConfigParser::FindMeansRuleCycle() const
         kDone
     };
     std::vector<char> state(m_rules.size(), kUnvisited);
-    const auto named = [this](size_t index) {
+    // The first "means" rule of each text, looked up once: a long configuration names many.
+    std::unordered_map<CString, size_t> firstMeansRule;
+    for (size_t index = m_rules.size(); index-- > 0;)
+        if (m_rules[index].m_nKind == kRuleMeans) firstMeansRule[m_rules[index].m_strText] = index;
+    const auto named = [&](size_t index) {
         std::vector<size_t> rules;
         ForEachConditionOperand(m_rules[index].m_pCondition.get(), [&](const CGenotypeCondition& operand) {
-            if (const CGeneticsRule* rule =
-                    operand.m_strName.IsEmpty() ? nullptr : FindMeansRuleLine(operand.m_strName))
-                rules.push_back(size_t(rule - m_rules.data()));
+            const auto found =
+                operand.m_strName.IsEmpty() ? firstMeansRule.end() : firstMeansRule.find(operand.m_strName);
+            if (found != firstMeansRule.end()) rules.push_back(found->second);
         });
         return rules;
     };
