@@ -81,10 +81,10 @@ TEST_F(LoadedGenetics, StandardConfigurationUntilATextOneExists)
     EXPECT_NE(standard.GetNotes().Find("Extension: Extension of black pigment."), -1) << standard.GetNotes();
 
     folder.Write("Genetics.Txt",
-                 std::string(39, '\n') + "[genes Main]\ngene E E, e\n[rules main]\nbaseon Main\n");
+                 std::string(37, '\n') + "[genes Main]\ngene E E, e\n[rules main]\nbaseon Main\n");
     GetGeneticsFileNames(nullptr, &name, nullptr);
     EXPECT_EQ(name, "Genetics.Txt");
-    EXPECT_EQ(Reload(), "Error in Genetics.Txt, duplicate section near line 42");
+    EXPECT_EQ(Reload(), "Error in Genetics.Txt, duplicate section near line 40");
     EXPECT_EQ(GetGeneticsConfiguration(), nullptr);
 }
 

@@ -83,13 +83,12 @@ TEST(RuleConditions, DeepestConditionLineParsesAndEvaluates)
     ASSERT_EQ(ParseConfig(config, "[genes G]\ngene A A, a\ngene E E, e"), "");
     const CGeneticsConfigParser& section = config.GetSection(0);
 
-    // A line of 2,048 characters holds at most 1,023 nested groups; the parser refuses what it cannot
-    // nest rather than running out of stack.
-    const CString open('(', 1022), close(')', 1022);
+    // A line of 2,048 characters nests at most 1,023 groups: the deepest line reads and evaluates.
+    const CString open('(', 1023), close(')', 1023);
     std::unique_ptr<CExprNode> tree;
-    EXPECT_EQ(ParseGenotypeCondition(open + "aa" + close, section, tree), "groups nested more than 256 deep");
-    const CString nested = CString('(', kMaxExprGroupDepth) + "aa" + CString(')', kMaxExprGroupDepth);
-    EXPECT_TRUE(Holds(section, nested, "aa"));
+    EXPECT_TRUE(Holds(section, open + "aa" + close, "aa"));
+    EXPECT_EQ(ParseGenotypeCondition("((" + open + "aa" + close + "))", section, tree),
+              "groups nested more than 1024 deep");
 
     // The longest chain of operands: a tree as deep as the line is long, evaluated and copied.
     CString chain;
