@@ -5,6 +5,7 @@
 #include "tests/persist/RecordingUi.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestFolders.h"
+#include "text/TermTable.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,18 @@ TEST_F(LoadedGenetics, DocumentStepLoadsOnceWithoutMessages)
     const CUserGenetics* loaded = GetGeneticsConfiguration();
     step(); // New and Open again keep the loaded configuration
     EXPECT_EQ(GetGeneticsConfiguration(), loaded);
+}
+
+TEST_F(LoadedGenetics, SexLettersFollowTheTermsAtEveryRequest)
+{
+    AddTerm("MaleLetter", "M", 0);
+    AddTerm("FemaleLetter", "F", 0);
+    LoadGeneticsConfiguration(FALSE, FALSE);
+    EXPECT_EQ(GetGeneticsSexLetter(kSexMale), "M");
+    EXPECT_EQ(GetGeneticsSexSuffix(kSexFemale), " (F)");
+    AddTerm("MaleLetter", "B", 0);
+    LoadGeneticsConfiguration(FALSE, FALSE);
+    EXPECT_EQ(GetGeneticsSexSuffix(kSexMale), " (B)");
 }
 
 TEST(GeneticsConfigText, SealedFileMustBeIntact)
