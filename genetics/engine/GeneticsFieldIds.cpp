@@ -1,7 +1,5 @@
 #include "genetics/engine/GeneticsFieldIds.h"
 
-#include <iterator>
-
 namespace {
 
 struct CGeneticsFieldName

@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <iterator>
 
 // One line of a section while its statements are read: its tokens and its number.
 struct CStatementLine
