@@ -1,13 +1,21 @@
 // Genotypes as mating prediction builds them: 12 entries appended in reverse gene order, sorted and
 // matched against a 3-gene pattern, per combination; baseline the same work on a std::vector of the
-// entries (a heap block per genotype). Also one genotype text of 6 items read per iteration.
+// entries (a heap block per genotype). Also one genotype text of 6 items read per iteration; the standard
+// configuration read whole, against splitting its lines into words alone; and one genotype of the
+// standard configuration described with its carried traits, against evaluating every rule's condition
+// on it alone.
 
 #include "genetics/engine/GenotypeText.h"
 #include "genetics/engine/GeneticsConfigParser.h"
+#include "genetics/engine/UserGenetics.h"
+#include "text/Split.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -79,6 +87,87 @@ void BM_GenotypeTextRead(benchmark::State& state)
         benchmark::DoNotOptimize(CheckAllelePairs(section, text, genotype, kSexUnknown, 0));
 }
 BENCHMARK(BM_GenotypeTextRead);
+
+CStringArray StandardConfigurationLines()
+{
+    std::ifstream file(PELLIDOR_STANDARD_GENETICS_TEXT);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    CStringArray lines;
+    SplitLines(lines, text.c_str());
+    return lines;
+}
+
+std::vector<int> LineNumbers(const CStringArray& lines)
+{
+    std::vector<int> numbers;
+    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+        numbers.push_back(int(i) + 1);
+    return numbers;
+}
+
+void BM_StandardConfigurationRead(benchmark::State& state)
+{
+    const CStringArray lines = StandardConfigurationLines();
+    const std::vector<int> numbers = LineNumbers(lines);
+    for (auto _ : state) {
+        CUserGenetics configuration;
+        benchmark::DoNotOptimize(configuration.Parse(lines, numbers));
+    }
+}
+BENCHMARK(BM_StandardConfigurationRead);
+
+void BM_StandardConfigurationSplitBaseline(benchmark::State& state)
+{
+    const CStringArray lines = StandardConfigurationLines();
+    for (auto _ : state) {
+        int words = 0;
+        for (INT_PTR i = 0; i < lines.GetSize(); ++i) {
+            CStringArray tokens;
+            words += SplitString(lines[i], tokens, " ", 0);
+        }
+        benchmark::DoNotOptimize(words);
+    }
+}
+BENCHMARK(BM_StandardConfigurationSplitBaseline);
+
+// The standard configuration's colours section and a genotype of it with the assumed alleles added.
+struct CDescribedGenotype
+{
+    CDescribedGenotype()
+    {
+        const CStringArray lines = StandardConfigurationLines();
+        configuration.Parse(lines, LineNumbers(lines));
+        section = configuration.FindSection("Colours");
+        CheckAllelePairs(*section, "Ee Aa Bb CC Pp Ss", genotype, kSexFemale, 0);
+        section->AddAssumedAlleles(genotype, kSexFemale);
+    }
+    CUserGenetics configuration;
+    const CGeneticsConfigParser* section = nullptr;
+    CGenotype genotype;
+};
+
+void BM_PhenotypeDescribe(benchmark::State& state)
+{
+    const CDescribedGenotype described;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            described.section->DescribeGenotype(described.genotype, DescribeWithCarriedTraits));
+}
+BENCHMARK(BM_PhenotypeDescribe);
+
+void BM_PhenotypeConditionsBaseline(benchmark::State& state)
+{
+    const CDescribedGenotype described;
+    const CGeneticsConfigParser& section = *described.section;
+    for (auto _ : state) {
+        int holding = 0;
+        for (int i = 0; i < section.GetRuleCount(); ++i)
+            holding +=
+                EvaluateGenotypeCondition(section.GetRule(i).m_pCondition.get(), described.genotype, section);
+        benchmark::DoNotOptimize(holding);
+    }
+}
+BENCHMARK(BM_PhenotypeConditionsBaseline);
 
 } // namespace
 

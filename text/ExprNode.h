@@ -53,9 +53,10 @@ public:
 // Makes a new node of the caller's class.
 typedef CExprNode* (*ExprNodeFactory)();
 
-// The deepest nesting of groups that ParseExpression accepts. Real conditions nest a few levels;
-// the bound keeps the parser's recursion, one level per group, far from the end of the stack.
-inline constexpr int kMaxExprGroupDepth = 256;
+// The deepest nesting of groups that ParseExpression accepts. Real conditions nest a few levels, but
+// a genetics configuration line of 2,048 characters can nest 1,023, and every such line must read; the
+// bound still keeps the parser's recursion, one small frame per group, far from the end of the stack.
+inline constexpr int kMaxExprGroupDepth = 1024;
 
 // Parses the text into a tree and returns an error text, empty on success. The tree is null when the
 // text is null, empty or white space alone (with no error), and after every error. Errors:

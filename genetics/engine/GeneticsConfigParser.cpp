@@ -35,6 +35,10 @@ void CGeneticsConfigParser::Reset()
     m_overrideShares.assign(1, 0.0);
     m_symbolNumbers.clear();
     m_genotypeDescriptions.clear();
+    m_rules.clear();
+    m_bUseforAll = false;
+    m_useforConditions.clear();
+    m_genotypeElements.clear();
 
     for (auto& table : m_linkagePatterns)
         table.clear();

@@ -1,12 +1,15 @@
 #pragma once
 // One section of a genetics configuration: its genes with their definitions, the symbol table of allele
 // names and range symbols that every gene of the section shares, the sex system, and the linkage groups
-// with the gamete patterns each parent passes on. Genotypes refer to genes and alleles only by the
-// numbers this object gives them. The statements of the configuration language fill it.
+// with the gamete patterns each parent passes on; its rule lines, the usefor conditions that pick the
+// animals it is for, and the genotype elements of the genotype dialogs. Genotypes refer to genes and
+// alleles only by the numbers this object gives them. ParseSection reads the statements that fill it.
 
 #include "genetics/engine/GeneDefinition.h"
 #include "genetics/engine/GeneEntry.h"
+#include "genetics/engine/GenotypeCondition.h"
 #include "genetics/engine/LinkagePattern.h"
+#include "platform/base/Array.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
@@ -32,6 +35,51 @@ enum
     SymbolTextUnknownMark = 1,
 };
 
+class CUserGenetics;
+
+// Rule kinds, by their words (CGeneticsConfigParser::GetRuleWord).
+enum
+{
+    kRuleLethal = 1,
+    kRuleMeans = 2,
+    kRuleSay = 3,
+    kRuleAssumed = 4,
+    kRuleAssumedIfFemale = 5,
+    kRuleAssumedIfMale = 6,
+    kRuleCarries = 7,
+    kRuleMasks = 8,
+    kRuleImplies = 9,
+    kRuleGoto = 10,
+};
+
+// One rule line: its condition (none for "always"), the genotype of an assumed line, the argument text
+// and the record field of an "implies" line.
+struct CGeneticsRule
+{
+    int m_nKind = 0;
+    std::unique_ptr<CExprNode> m_pCondition;
+    std::unique_ptr<CGenotype> m_pGenotype;
+    CString m_strText;
+    UINT m_nFieldId = 0;
+    int m_nLine = 0;
+};
+
+// One "selectgenotype" element of the genotype dialogs: its type and the tokens of its options, which
+// the dialogs read.
+struct CGenotypeElement
+{
+    CString m_strType;
+    std::vector<CString> m_tokens;
+};
+
+// Description modes of CGeneticsConfigParser::DescribeGenotype.
+enum
+{
+    DescribePhenotype = 0,
+    DescribeWithCarriedTraits = 1,
+    DescribeCarriedTraits = 2,
+};
+
 class CGeneticsConfigParser
 {
 public:
@@ -47,8 +95,65 @@ public:
     CGeneticsConfigParser(const CGeneticsConfigParser&) = delete;
     CGeneticsConfigParser& operator=(const CGeneticsConfigParser&) = delete;
 
-    // Empties the section: no genes, no symbols, sex system XY, no linkage groups.
+    // Empties the section: no genes, no symbols, sex system XY, no linkage groups, rules, usefor
+    // conditions or genotype elements. The owner stays.
     void Reset();
+
+    // Reads the statements of the section's lines (numbers as FormatConfigLineLabel takes them; the
+    // lists are not changed) into this reset section, which has its owner, name and kind. The first
+    // error ends the reading; its message is returned, empty on success.
+    CString ParseSection(const CStringArray& lines, const std::vector<int>& numbers);
+
+    // The configuration the section belongs to, which finds base sets and goto targets by name.
+    CUserGenetics* GetOwner() const { return m_pOwner; }
+    void SetOwner(CUserGenetics* owner) { m_pOwner = owner; }
+    // The base set named by "baseon", looked up in the owner; null without one.
+    const CGeneticsConfigParser* GetBaseSet() const;
+    // The genes section at the root of the base sets: this section when it is one; null when a base
+    // set is missing or the chain of base sets returns to a section already passed.
+    const CGeneticsConfigParser* GetGenesSection() const;
+
+    // Whether the section is for the animal: marked for all animals, or one of its usefor lines matches.
+    bool AppliesTo(const CGeneticsFieldSource& record) const;
+    bool IsForAllAnimals() const { return m_bUseforAll; }
+    void SetForAllAnimals(bool all) { m_bUseforAll = all; }
+    void AddUseforCondition(std::unique_ptr<CUseforCondition> condition);
+    int GetUseforConditionCount() const { return int(m_useforConditions.size()); }
+    const CUseforCondition& GetUseforCondition(int index) const { return *m_useforConditions[size_t(index)]; }
+
+    // The rule lines, inherited ones first, in line order.
+    void AddRule(CGeneticsRule rule);
+    int GetRuleCount() const { return int(m_rules.size()); }
+    const CGeneticsRule& GetRule(int index) const { return m_rules[size_t(index)]; }
+    CGeneticsRule& GetRule(int index) { return m_rules[size_t(index)]; }
+    // The first "means" rule whose text is exactly the text; null when there is none.
+    const CGeneticsRule* FindMeansRuleLine(const CString& text) const;
+    // Its condition; null when there is no such rule or it holds always.
+    const CExprNode* FindMeansRule(const CString& text) const;
+    // A message naming the first "means" rule whose condition, through the rules it names, names the
+    // rule itself; empty when none does.
+    CString FindMeansRuleCycle() const;
+
+    // The assumed alleles: entries of the assumed lines that apply to the sex (0, 1, 2) added to a
+    // genotype that has no entry for their gene, or removed where the genotype's entry equals them;
+    // then the base set's. The applied entries of this section go to the list (emptied first) and only
+    // the genes of the filter are touched, when they are given. Returns how many entries changed.
+    int AddAssumedAlleles(CGenotype& genotype, int sex, CGenotype* applied = nullptr,
+                          const std::vector<UINT>* genes = nullptr) const;
+    int RemoveAssumedAlleles(CGenotype& genotype, int sex, CGenotype* applied = nullptr,
+                             const std::vector<UINT>* genes = nullptr) const;
+    // The first assumed entry for the gene that applies to the sex, searching the base set after this
+    // section; false when there is none.
+    bool FindAssumedEntry(UINT gene, int sex, CGeneEntry& entry) const;
+
+    // The phenotype of a genotype in words (mode 0), with its carried traits (1) or the carried traits
+    // alone (2), from the say, masks, carries and goto lines. In modes 0 and 1 the name of the section
+    // that finally described it goes to *name.
+    CString DescribeGenotype(const CGenotype& genotype, int mode, CString* name = nullptr) const;
+    void CollectPhenotypeWords(const CGenotype& genotype, std::vector<CString>& phrases, CString& name) const;
+    void CollectCarriedTraits(const CGenotype& genotype, std::vector<CString>& phrases) const;
+
+    const std::vector<CGenotypeElement>& GetGenotypeElements() const { return m_genotypeElements; }
 
     int GetKind() const { return m_nKind; }
     void SetKind(int kind) { m_nKind = kind; }
@@ -127,6 +232,16 @@ public:
     static int GetRuleKind(const CString& word);
 
 private:
+    friend class CSectionStatementReader;
+
+    int ApplyAssumedAlleles(CGenotype& genotype, int sex, bool add, CGenotype* applied,
+                            const std::vector<UINT>* genes) const;
+    // The section the goto lines send the genotype to, or this section. Describes is false when the
+    // chain stops at a missing section (returned: the last section reached) or at a section met a
+    // second time (returned: that section), as neither can describe it.
+    const CGeneticsConfigParser* FollowGoto(const CGenotype& genotype, bool& describes) const;
+    // Copies what a section inherits from its base set.
+    void InheritFrom(const CGeneticsConfigParser& base);
     CString CollectLinkageGroups();
     CString CheckAlleleOrigin(UINT code, int sex, bool maternal, UINT& gene) const;
     UINT FindChainStart(const std::vector<bool>& marks, int sexLinkage) const;
@@ -137,6 +252,7 @@ private:
     void AddLinkageGroup(const std::vector<int>& genes, const std::vector<double>& mother,
                          const std::vector<double>& father);
 
+    CUserGenetics* m_pOwner = nullptr;
     int m_nKind;
     CString m_strName;
     CString m_strBaseSetName;
@@ -164,6 +280,11 @@ private:
         CString m_strText;
     };
     std::vector<CGenotypeDescription> m_genotypeDescriptions;
+
+    std::vector<CGeneticsRule> m_rules;
+    bool m_bUseforAll = false;
+    std::vector<std::unique_ptr<CUseforCondition>> m_useforConditions;
+    std::vector<CGenotypeElement> m_genotypeElements;
 
     // Per parent (mother, father), per linkage group, the gamete patterns.
     std::vector<std::vector<CLinkagePattern>> m_linkagePatterns[2];

@@ -11,3 +11,13 @@ CString FormatGeneticsMessage(const char* format, ...)
     va_end(args);
     return text;
 }
+
+CString FormatConfigLineLabel(int number)
+{
+    CString label;
+    if (number >= 0)
+        label.Format("line %d", number);
+    else
+        label.Format("line %d (genetics extension file)", -number);
+    return label;
+}

@@ -89,6 +89,63 @@ inline constexpr const char* kMsgInvalidUpperBound = "invalid upper bound '%s' i
 inline constexpr const char* kMsgBoundsNotIncreasing =
     "lower bound '%s' is not less than upper bound '%s' for polygene '%s' (to %d decimal place(s))";
 
+// The statements of a section; the first %s is the line's label (FormatConfigLineLabel).
+inline constexpr const char* kMsgBaseonArguments = "%s, 'baseon' statement requires 1 argument";
+inline constexpr const char* kMsgMultipleBaseon = "%s, multiple 'baseon's not permitted";
+inline constexpr const char* kMsgBaseonUnknown = "%s, baseon '%s' not known";
+inline constexpr const char* kMsgGenesOnRules = "%s, genes section cannot be based on a rules section";
+inline constexpr const char* kMsgNoBaseSet = "rules section '%s' has no base set defined";
+inline constexpr const char* kMsgUseforSyntax = "%s, syntax error in 'usefor' line";
+inline constexpr const char* kMsgSexSystemInRules =
+    "%s, sex system may only be defined for a genes section, not a rules section";
+inline constexpr const char* kMsgSexSystemArguments = "%s, sex system should have 1 argument, not %d";
+inline constexpr const char* kMsgUnknownSexSystem = "%s, unknown sex system '%s'";
+inline constexpr const char* kMsgSexSystemChanged =
+    "%s, sex system may not be changed once genes have been defined";
+inline constexpr const char* kMsgGenesInRules =
+    "%s, genes may only be defined for a genes section, not a rules section";
+inline constexpr const char* kMsgGeneArguments =
+    "%s, gene specification should have 2 or more arguments, not %d";
+inline constexpr const char* kMsgInvalidGeneName = "%s, invalid gene name '%s'";
+inline constexpr const char* kMsgDuplicateGeneName = "%s, duplicate gene name '%s'";
+inline constexpr const char* kMsgLineProblem = "%s, %s";
+inline constexpr const char* kMsgLinkInRules =
+    "%s, gene linkage may only be defined for a genes section, not a rules section";
+inline constexpr const char* kMsgLinkArguments =
+    "%s, linkage specification should have 3 or 4 arguments, not %d";
+inline constexpr const char* kMsgUnknownGeneQuoted = "%s, unknown gene '%s'";
+inline constexpr const char* kMsgPolygeneLinked =
+    "%s, gene '%s' is polygenic and may not be linked to other genes";
+inline constexpr const char* kMsgInvalidCrossover = "%s, invalid crossover probability '%s'";
+inline constexpr const char* kMsgSexLinkInRules =
+    "%s, sex linkage may only be defined for a genes section, not a rules section";
+inline constexpr const char* kMsgSexLinkNoGenes =
+    "%s, sex linkage specification requires 1 or more gene names";
+inline constexpr const char* kMsgPolygeneSexLinked = "%s, gene '%s' is polygenic and may not be sex linked";
+inline constexpr const char* kMsgLinkedSexLinkage =
+    "genes %s and %s are linked, but have different sex linkage";
+inline constexpr const char* kMsgDescribeArguments =
+    "%s, 'describe' line should have at least 4 arguments, not %d";
+inline constexpr const char* kMsgUnknownGene = "%s, unknown gene %s";
+inline constexpr const char* kMsgDescribeSelector = "%s, 'describe' line has unknown selector '%s'";
+inline constexpr const char* kMsgSelectArguments = "%s, insufficient arguments for 'selectgenotype' line";
+inline constexpr const char* kMsgSelectType = "%s, unknown element type '%s' for 'selectgenotype' line";
+inline constexpr const char* kMsgUnknownControlLine = "%s, unknown control line";
+
+// Rule lines.
+inline constexpr const char* kMsgRuleOnlyGenes =
+    "%s, '%s' rule may only be given for a genes section, not a rules section";
+inline constexpr const char* kMsgRuleOnlyRules =
+    "%s, '%s' rule may only be given for a rules section, not a genes section";
+inline constexpr const char* kMsgMissingExpression = "%s, missing expression for '%s' line";
+inline constexpr const char* kMsgInvalidExpression = "%s, invalid expression '%s' on '%s' line - %s";
+inline constexpr const char* kMsgRuleNeedsText = "%s, '%s' rule requires text argument";
+inline constexpr const char* kMsgRuleNeedsGenes = "%s, '%s' rule requires names of one or more valid genes";
+inline constexpr const char* kMsgRuleNeedsField = "%s, '%s' rule requires field name";
+inline constexpr const char* kMsgRuleUnknownField = "%s, '%s' rule - unknown field '%s'";
+inline constexpr const char* kMsgMeansRuleCycle =
+    "%s, 'means' rule '%s' depends on itself through its condition";
+
 // The sex words of messages.
 inline constexpr const char* kSexWords[2] = {"female", "male"};
 inline constexpr const char* kSexPluralWords[2] = {"females", "males"};
@@ -97,3 +154,21 @@ inline constexpr const char* kSexPluralWords[2] = {"females", "males"};
 
 // A message of the table with its texts and numbers in place.
 CString FormatGeneticsMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The label of a configuration line in messages: "line 12", or for the extension file's lines, which
+// carry negative numbers, "line 3 (genetics extension file)".
+CString FormatConfigLineLabel(int number);
+
+// The configuration text around the sections.
+inline constexpr const char* kMsgUnrecognizedExtension =
+    "user genetics file contains unrecognized section '%s' near line %d";
+inline constexpr const char* kMsgNoStartLine = "cannot find gene specification start line";
+inline constexpr const char* kMsgDuplicateSection = "duplicate section near %s";
+inline constexpr const char* kMsgEmptySection = "empty section near %s";
+inline constexpr const char* kMsgUnknownGotoSection =
+    "section '%s' has a '%s' rule referencing an unknown section '%s'";
+inline constexpr const char* kMsgNoSections = "no gene specifications found";
+inline constexpr const char* kMsgNotesAssumedGene = "error in %%%%a%%%% code in notes: invalid gene %s";
+inline constexpr const char* kMsgNotesDescribedGene = "error in %%%%d%%%% code in notes: invalid gene %s";
+inline constexpr const char* kMsgNotesPhenotype = "error in %%%%p%%%% code in notes: %s";
+inline constexpr const char* kMsgUnknownPhenotype = "Unknown phenotype";
