@@ -1,0 +1,31 @@
+#pragma once
+// Ids of the editors of an index's sort order, selection criteria and displayed columns, as dialogs and
+// as wizard pages. Included by the resource script and by the program's C++ code, so it holds nothing
+// but #define lines of numbers.
+
+#define IDD_DISPLAYED_COLUMNS 482
+#define IDD_SORT_ORDER 483
+#define IDD_SELECTION_CRITERIA 484
+#define IDD_POWER_FIND 578
+#define IDD_SEARCH_AND_TAG 600
+#define IDD_INDEX_COLUMNS_PAGE 543
+#define IDD_INDEX_SORT_ORDER_PAGE 544
+#define IDD_INDEX_CRITERIA_PAGE 546
+
+// The two lists and their buttons, shared by every editor.
+#define IDC_EDITOR_AVAILABLE 39817
+#define IDC_EDITOR_CURRENT 39826
+#define IDC_EDITOR_ADD 39820
+#define IDC_EDITOR_REMOVE 39827
+#define IDC_EDITOR_UP 39828
+#define IDC_EDITOR_DOWN 39825
+
+#define IDC_SORT_CHANGE 39375
+#define IDC_CRITERIA_CHANGE 39376
+// The matching-mode radio pair: restrictive first, relaxed second.
+#define IDC_CRITERIA_RESTRICTIVE 39377
+#define IDC_CRITERIA_RELAXED 9500
+#define IDC_COLUMNS_CHANGE 40036
+// The read-only name of the index on the wizard's pages.
+#define IDC_INDEX_NAME 39795
+#define IDC_POWER_FIND_START_AT_TOP 39942
