@@ -3,6 +3,8 @@
 #include "platform/gui/Dialog.h"
 #include "resources/field_dialogs.h"
 #include "resources/find_dialogs.h"
+#include "resources/index_columns.h"
+#include "store/indexes/dialogs/CustomiseColumnDlg.h"
 #include "store/records/Record.h"
 #include "store/schema/FieldFlags.h"
 #include "store/schema/FieldEditors.h"
@@ -40,7 +42,8 @@ const CRecordSchema& EditorSchema()
         auto* made = new CRecordSchema;
         made->AddTextField(kEditorName, kOffered, "Name\nPet name\nNm\nName\n20", "");
         made->AddTextField(kEditorColour, kOffered, "Colour\nCoat colour\nCol\nColour\n20", "");
-        made->AddTextField(kEditorHidden, kOffered | kFieldHidden, "Secret\nSecret\nSec\nSecret\n20", "");
+        made->AddTextField(kEditorHidden, kFieldSortable | kFieldSelectable | kFieldHidden,
+                           "Secret\nSecret\nSec\nSecret\n20", "");
         made->Finish();
         made->m_nRecordTag = 0x9D;
         made->m_nRecordVersion = 1;
@@ -56,11 +59,13 @@ CEditorRegister::CEditorRegister()
 {
     reg.Attach(table, EditorSchema());
     InstallFieldDialogs();
+    InstallColumnDialogs();
 }
 
 CEditorRegister::~CEditorRegister()
 {
     SetFieldDialogs(nullptr);
+    SetCustomColumnEditor(nullptr);
 }
 
 std::vector<std::string> ListRows(CMyListBox& list)
@@ -94,5 +99,14 @@ void AnswerMatchAnyValue(bool ok)
     WhenDialogShows([ok](CDialog* open) {
         ClickButton(open, IDC_MATCH_ANY);
         ClickButton(open, ok ? IDOK : IDCANCEL);
+    });
+}
+
+void AnswerCustomiseColumn(const char* label, const char* templateText)
+{
+    WhenDialogShows([label, templateText](CDialog* open) {
+        open->SetDlgItemText(IDC_CUSTOMISE_COLUMN_LABEL, label);
+        open->SetDlgItemText(IDC_CUSTOMISE_COLUMN_STRING, templateText);
+        ClickButton(open, IDOK);
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of an index's editors share: a register of a record type with two text fields that
-// may sort, select and show as columns, and a hidden one that may not, and the answers to the nested
-// dialogs the editors open.
+// may sort, select and show as columns, and a hidden one that is offered for nothing, and the answers to the
+// nested dialogs the editors open.
 
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
@@ -38,3 +38,5 @@ void SelectRow(CMyListBox& list, const char* text);
 void AnswerComparison(bool ascending, bool ok = true);
 // Answers the next Field Match dialog with "any value", or Cancel.
 void AnswerMatchAnyValue(bool ok = true);
+// Answers the next Customise Column dialog with the texts.
+void AnswerCustomiseColumn(const char* label, const char* templateText);
