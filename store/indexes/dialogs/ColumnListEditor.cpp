@@ -120,6 +120,5 @@ BOOL CIndexColumnsPage::OnInitDialog()
 void CIndexColumnsPage::DoDataExchange(CDataExchange* pDX)
 {
     CMyPropertyPage::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_INDEX_NAME, m_strIndexName);
     m_editor.DoDataExchange(pDX);
 }

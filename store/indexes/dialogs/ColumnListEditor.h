@@ -40,14 +40,13 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
 };
 
-// The Displayed Columns page of the Index Wizard, which shows the index's name above the editor.
+// The Displayed Columns page of the Index Wizard (the wizard shows the index's name above the editor).
 class CIndexColumnsPage : public CMyPropertyPage
 {
 public:
     CIndexColumnsPage();
 
     CColumnListEditor m_editor;
-    CString m_strIndexName;
 
 protected:
     BOOL OnInitDialog() override;
