@@ -42,6 +42,8 @@ const CRecordSchema& EditorSchema()
         auto* made = new CRecordSchema;
         made->AddTextField(kEditorName, kOffered, "Name\nPet name\nNm\nName\n20", "");
         made->AddTextField(kEditorColour, kOffered, "Colour\nCoat colour\nCol\nColour\n20", "");
+        made->AddTextField(kEditorNotes, kFieldSortable | kFieldSelectable, "Notes\nNotes\nNts\nNotes\n40",
+                           "");
         made->AddTextField(kEditorHidden, kFieldSortable | kFieldSelectable | kFieldHidden,
                            "Secret\nSecret\nSec\nSecret\n20", "");
         made->Finish();

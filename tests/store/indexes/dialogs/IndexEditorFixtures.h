@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of an index's editors share: a register of a record type with two text fields that
-// may sort, select and show as columns, and a hidden one that is offered for nothing, and the answers to the
-// nested dialogs the editors open.
+// may sort, select and show as columns, one that may only sort and select, and a hidden one that is offered
+// for nothing, and the answers to the nested dialogs the editors open.
 
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
@@ -16,6 +16,8 @@ class CMyListBox;
 inline constexpr int kEditorName = 2;
 inline constexpr int kEditorColour = 3;
 inline constexpr int kEditorHidden = 4;
+// Sorts and selects but cannot show as a column.
+inline constexpr int kEditorNotes = 5;
 
 const CRecordSchema& EditorSchema();
 

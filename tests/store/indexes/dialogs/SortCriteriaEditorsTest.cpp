@@ -61,7 +61,7 @@ TEST_F(SortOrderEditor, OffersTheVisibleSortFieldsAndRefusesAnEmptyList)
                   ClickButton(&open, IDCANCEL);
               }),
               IDCANCEL);
-    EXPECT_EQ(available, (std::vector<std::string>{"Pet name", "Coat colour"}));
+    EXPECT_EQ(available, (std::vector<std::string>{"Pet name", "Coat colour", "Notes"}));
     EXPECT_TRUE(current.empty());
     EXPECT_TRUE(ShowsOnly(refusals, "You must set up at least one sort field"));
 }
@@ -210,7 +210,7 @@ TEST_F(SelectionCriteriaEditor, TheModesAreOfferedOnlyWithTwoConditionsOrMore)
                       ClickButton(&open, IDOK);
                   }),
               IDOK);
-    EXPECT_EQ(available, (std::vector<std::string>{"Pet name", "Coat colour"}));
+    EXPECT_EQ(available, (std::vector<std::string>{"Pet name", "Coat colour", "Notes"}));
     EXPECT_EQ(enabled, (std::vector<bool>{false, false, true, false}));
     const CIndexConditionList& result = m_dialog->m_editor.m_conditions;
     ASSERT_EQ(result.m_conditions.GetSize(), 2) << "two equal conditions may stand side by side";
