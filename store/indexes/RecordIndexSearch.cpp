@@ -29,11 +29,12 @@ constexpr const char* kLengthySearchText =
     "if you wish to proceed.";
 
 // The field's value in the record at a position, as a copy the caller owns (the record may be trimmed
-// from the cache by the next fetch).
+// from the cache by the next fetch). Reading a link's value loads its linked record, which may trim
+// this one: the record is held while its value is read and copied.
 std::unique_ptr<CFieldType> CopyValueAt(CRegister& reg, int r, int fieldId, int valueSet)
 {
-    CRecord* record = reg.GetRecord(r);
-    if (!record) return nullptr;
+    CRecordPtr record(&reg, r);
+    if (!record.Get()) return nullptr;
     CFieldType* value = record->GetTypedFieldValue(fieldId, valueSet);
     return std::unique_ptr<CFieldType>(value ? static_cast<CFieldType*>(value->Clone()) : nullptr);
 }
