@@ -29,3 +29,6 @@
 // The read-only name of the index on the wizard's pages.
 #define IDC_INDEX_NAME 39795
 #define IDC_POWER_FIND_START_AT_TOP 39942
+
+// The favourite tag searches listed in the Tag menu: the first of thirty command ids.
+#define ID_TAG_FAVOURITE_FIRST 34430

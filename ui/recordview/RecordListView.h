@@ -5,6 +5,7 @@
 // Every change of index or current record is noted in the document's navigation history.
 
 #include "platform/gui/Edit.h"
+#include "store/registers/IndexConditionList.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/lists/gui/RecordColumnListWnd.h"
 #include "ui/recordview/RecordViewBase.h"
@@ -62,6 +63,9 @@ public:
     void FocusList() override;
 
     CRecordColumnListWnd m_list;
+    // The last Search And Tag, which Add Last Tag Search To Favourites keeps.
+    CIndexConditionList m_lastTagSearch{TRUE};
+    BOOL m_bLastTagSearchValid = FALSE;
     CEdit m_wndQuickSearch;
     CHintCtrl m_hints;
 
