@@ -32,3 +32,10 @@
 
 // The favourite tag searches listed in the Tag menu: the first of thirty command ids.
 #define ID_TAG_FAVOURITE_FIRST 34430
+
+// The Index menu's commands and Tools > Advanced > Repair Database.
+#define ID_INDEX_DISPLAYED_COLUMNS 33189
+#define ID_INDEX_SELECTION_CRITERIA 33190
+#define ID_INDEX_SORT_ORDER 33191
+#define ID_INDEX_WIZARD 33192
+#define ID_TOOLS_REPAIR_DATABASE 33283

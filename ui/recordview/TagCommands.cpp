@@ -1,7 +1,6 @@
 #include "ui/recordview/TagCommands.h"
 
 #include "persist/WaitCursorHolder.h"
-#include "platform/base/CmdUI.h"
 #include "resources/index_editors.h"
 #include "resources/record_list.h"
 #include "store/document/RegistersDocument.h"
@@ -12,6 +11,7 @@
 #include "store/indexes/dialogs/SelectionCriteriaEditor.h"
 #include "store/registers/Register.h"
 #include "text/gui/WindowUtilities.h"
+#include "ui/recordview/CommandRouting.h"
 #include "ui/recordview/RecordListView.h"
 
 #include <algorithm>
@@ -72,19 +72,6 @@ public:
     BOOL IsEnabled() override { return CRecordViewCommand::IsEnabled() && View().GetRegister(); }
     void Execute() override { OrganiseFavourites(*View().GetRegister(), TRUE, View().GetParentFrame()); }
 };
-
-BOOL RouteCommand(CCommand& command, int nCode, void* pExtra)
-{
-    if (nCode == int(CN_COMMAND)) {
-        command.Run();
-        return TRUE;
-    }
-    if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra) {
-        command.UpdateUI(static_cast<CCmdUI*>(pExtra));
-        return TRUE;
-    }
-    return FALSE;
-}
 
 } // namespace
 
@@ -199,15 +186,15 @@ BOOL RouteTagCommand(CRecordListView& view, UINT nId, int nCode, void* pExtra)
 {
     if (IsTagCommand(nId)) {
         CTagCommand command(view, nId);
-        return RouteCommand(command, nCode, pExtra);
+        return RouteCommandObject(command, nCode, pExtra);
     }
     if (nId == ID_TAG_FAVOURITES_ORGANISE) {
         COrganiseTagSearchesCommand command(view, nId);
-        return RouteCommand(command, nCode, pExtra);
+        return RouteCommandObject(command, nCode, pExtra);
     }
     if (const int number = FavouriteTagSearchNumber(nId); number >= 0) {
         CFavouriteTagSearchCommand command(view, nId, number);
-        return RouteCommand(command, nCode, pExtra);
+        return RouteCommandObject(command, nCode, pExtra);
     }
     return FALSE;
 }

@@ -1,10 +1,14 @@
-// The Tag menu's commands on a record list of five cavies, two of them tagged: moving between tagged
-// entries, and the commands that change tags doing nothing, not even marking the database modified,
-// when there is nothing to change.
+// The Tag and Index menus' commands on a record list of five cavies, two of them tagged: moving between
+// tagged entries, the commands that change tags doing nothing, not even marking the database modified,
+// when there is nothing to change, and the Index menu over the search results and a standard index.
 
+#include "ui/recordview/IndexCommands.h"
 #include "ui/recordview/TagCommands.h"
 
 #include "platform/base/CmdUI.h"
+#include "platform/gui/Dialog.h"
+#include "resources/find_dialogs.h"
+#include "resources/index_editors.h"
 #include "resources/record_list.h"
 #include "store/document/DocSettings.h"
 #include "store/document/RegistersDocument.h"
@@ -12,7 +16,11 @@
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "tests/store/indexes/IndexFixtures.h"
+#include "store/schema/FieldEditors.h"
+#include "store/schema/dialogs/FieldDialogsInstall.h"
 #include "tests/support/GuiTestSupport.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalDialogs.h"
 #include "tests/ui/views/ViewTestFrame.h"
 #include "text/gui/SystemColours.h"
 #include "ui/recordview/RecordListView.h"
@@ -40,14 +48,16 @@ public:
         m_cavies.SetTag(0, TRUE);
         m_cavies.SetTag(3, TRUE);
     }
-    void AddIndex(LPCTSTR name, LPCTSTR title)
+    CRecordIndex* AddIndex(LPCTSTR name, LPCTSTR title, BOOL offered = TRUE)
     {
         CIndexItemList keys;
         AddNameKey(keys, TRUE);
-        auto* index = new CRecordIndex(name, title, &m_cavies, keys, CIndexConditionList(TRUE),
-                                       CRecordIndex::kOrdinary, nullptr, TRUE, CRecordIndex::kUserIndexImage);
+        auto* index =
+            new CRecordIndex(name, title, &m_cavies, keys, CIndexConditionList(TRUE), CRecordIndex::kOrdinary,
+                             nullptr, offered, CRecordIndex::kUserIndexImage);
         m_cavies.AddIndex(index);
         index->Build();
+        return index;
     }
     CRegister m_cavies;
 };
@@ -59,7 +69,7 @@ public:
     BOOL m_bOn = -1;
 };
 
-class TagCommands : public ::testing::Test
+class MenuCommands : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -84,6 +94,12 @@ protected:
         view->SyncCurrentRecord();
     }
     void Run(UINT id) { view->SendMessage(WM_COMMAND, id); }
+    void ShowIndex(LPCTSTR name)
+    {
+        doc.m_cavies.m_bIndexSetChanged = TRUE;
+        doc.m_cavies.SetActiveIndexName(name);
+        view->OnUpdate(nullptr, 0, nullptr);
+    }
     int Row() const { return view->m_list.GetCurrentRow(); }
 
     CViewTestFrame frame;
@@ -91,7 +107,7 @@ protected:
     CRecordListView* view = nullptr;
 };
 
-TEST_F(TagCommands, GoingBetweenTaggedEntriesStopsAtTheEnds)
+TEST_F(MenuCommands, GoingBetweenTaggedEntriesStopsAtTheEnds)
 {
     GoToRecord(0);
     EXPECT_FALSE(Enabled(ID_TAG_PREVIOUS)) << "row 0 has no row above, tagged or not";
@@ -111,7 +127,7 @@ TEST_F(TagCommands, GoingBetweenTaggedEntriesStopsAtTheEnds)
     EXPECT_FALSE(doc.IsModified());
 }
 
-TEST_F(TagCommands, CommandsWithNothingToChangeMarkNothingModified)
+TEST_F(MenuCommands, CommandsWithNothingToChangeMarkNothingModified)
 {
     const struct
     {
@@ -133,15 +149,75 @@ TEST_F(TagCommands, CommandsWithNothingToChangeMarkNothingModified)
     }
 }
 
-TEST_F(TagCommands, SearchAndTagIsNotOfferedOverTheSearchResults)
+TEST_F(MenuCommands, SearchAndTagIsNotOfferedOverTheSearchResults)
 {
     EXPECT_TRUE(Enabled(ID_TAG_SEARCH));
     doc.AddIndex("subset", "Search results");
-    doc.m_cavies.m_bIndexSetChanged = TRUE;
-    doc.m_cavies.SetActiveIndexName("subset");
-    view->OnUpdate(nullptr, 0, nullptr);
+    ShowIndex("subset");
     EXPECT_FALSE(Enabled(ID_TAG_SEARCH));
     EXPECT_TRUE(Enabled(ID_TAG_ALL));
+}
+
+TEST_F(MenuCommands, OverTheSearchResultsOnlySortOrderAndColumnsAreOffered)
+{
+    for (UINT id :
+         {ID_INDEX_SELECTION_CRITERIA, ID_INDEX_WIZARD, ID_INDEX_SORT_ORDER, ID_INDEX_DISPLAYED_COLUMNS})
+        EXPECT_TRUE(Enabled(id)) << id;
+    doc.AddIndex("subset", "Search results");
+    ShowIndex("subset");
+    EXPECT_FALSE(Enabled(ID_INDEX_SELECTION_CRITERIA));
+    EXPECT_FALSE(Enabled(ID_INDEX_WIZARD));
+    EXPECT_TRUE(Enabled(ID_INDEX_SORT_ORDER));
+    EXPECT_TRUE(Enabled(ID_INDEX_DISPLAYED_COLUMNS));
+}
+
+TEST_F(MenuCommands, AStandardIndexAsksBeforeItsCriteriaOrSortOrderChange)
+{
+    InstallFieldDialogs();
+    CMessageRecorder messages(IDNO);
+    bool opened = false;
+    // Watches for the command's dialog, cancelling it; the answer stops the watch.
+    const auto watch = [&opened] {
+        opened = false;
+        return WhenDialogShows([&opened](CDialog* open) {
+            opened = true;
+            ClickButton(open, IDCANCEL);
+        });
+    };
+    for (UINT id : {ID_INDEX_SELECTION_CRITERIA, ID_INDEX_SORT_ORDER}) {
+        messages.Clear();
+        messages.SetAnswer(IDNO);
+        const auto stop = watch();
+        Run(id);
+        *stop = true;
+        ASSERT_EQ(messages.Texts().size(), 1u) << id;
+        EXPECT_EQ(messages.Texts()[0].rfind("Index 'All cavies' is a standard index", 0), 0u) << id;
+        EXPECT_FALSE(opened) << "No ends the command";
+    }
+    messages.Clear();
+    watch();
+    Run(ID_INDEX_DISPLAYED_COLUMNS);
+    EXPECT_TRUE(opened) << "the columns ask nothing";
+    EXPECT_TRUE(messages.Texts().empty());
+
+    // An index of the user's own is edited at once; OK changes it and marks the database modified.
+    doc.AddIndex("mine", "Mine", FALSE);
+    ShowIndex("mine");
+    WhenDialogShows([](CDialog* open) {
+        WhenDialogShows([](CDialog* comparison) {
+            ClickButton(comparison, IDC_COMPARISON_DESCENDING);
+            ClickButton(comparison, IDOK);
+        });
+        ClickButton(open, IDC_SORT_CHANGE);
+        ClickButton(open, IDOK);
+    });
+    doc.SetModifiedFlag(FALSE);
+    Run(ID_INDEX_SORT_ORDER);
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_EQ(view->GetActiveIndex()->m_sortKeys.GetItem(0)->m_bAscending, 0);
+    EXPECT_EQ(view->GetActiveIndex()->GetAt(0), 4) << "rebuilt, Z to A";
+    EXPECT_TRUE(doc.IsModified());
+    SetFieldDialogs(nullptr);
 }
 
 } // namespace
