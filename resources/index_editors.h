@@ -39,3 +39,6 @@
 #define ID_INDEX_SORT_ORDER 33191
 #define ID_INDEX_WIZARD 33192
 #define ID_TOOLS_REPAIR_DATABASE 33283
+
+// The favourite searches listed in the Record menu: the first of thirty command ids.
+#define ID_RECORD_FAVOURITE_FIRST 34400

@@ -5,10 +5,10 @@
 // Every change of index or current record is noted in the document's navigation history.
 
 #include "platform/gui/Edit.h"
-#include "store/registers/IndexConditionList.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/lists/gui/RecordColumnListWnd.h"
 #include "ui/recordview/RecordViewBase.h"
+#include "ui/recordview/SearchMemory.h"
 
 class CRecord;
 class CRecordIndex;
@@ -63,9 +63,7 @@ public:
     void FocusList() override;
 
     CRecordColumnListWnd m_list;
-    // The last Search And Tag, which Add Last Tag Search To Favourites keeps.
-    CIndexConditionList m_lastTagSearch{TRUE};
-    BOOL m_bLastTagSearchValid = FALSE;
+    SSearchMemory m_searchMemory;
     CEdit m_wndQuickSearch;
     CHintCtrl m_hints;
 

@@ -178,8 +178,8 @@ void RunSearchAndTag(CRecordListView& view, const CIndexConditionList& condition
         ShowChangedTags(view);
     }
     if (!remember) return;
-    view.m_lastTagSearch.Assign(conditions);
-    view.m_bLastTagSearchValid = TRUE;
+    view.m_searchMemory.m_lastTagSearch.Assign(conditions);
+    view.m_searchMemory.m_bLastTagSearchValid = TRUE;
 }
 
 BOOL RouteTagCommand(CRecordListView& view, UINT nId, int nCode, void* pExtra)

@@ -3,6 +3,7 @@
 // when there is nothing to change, and the Index menu over the search results and a standard index.
 
 #include "ui/recordview/IndexCommands.h"
+#include "ui/recordview/SearchCommands.h"
 #include "ui/recordview/TagCommands.h"
 
 #include "platform/base/CmdUI.h"
@@ -17,6 +18,7 @@
 #include "store/registers/Register.h"
 #include "tests/store/indexes/IndexFixtures.h"
 #include "store/schema/FieldEditors.h"
+#include "store/schema/TextField.h"
 #include "store/schema/dialogs/FieldDialogsInstall.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/MessageRecorder.h"
@@ -218,6 +220,99 @@ TEST_F(MenuCommands, AStandardIndexAsksBeforeItsCriteriaOrSortOrderChange)
     EXPECT_EQ(view->GetActiveIndex()->GetAt(0), 4) << "rebuilt, Z to A";
     EXPECT_TRUE(doc.IsModified());
     SetFieldDialogs(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Conditions that hold for the cavies of that name.
+void NameIs(CIndexConditionList& conditions, LPCTSTR name)
+{
+    auto* condition = static_cast<CTextFieldCondition*>(CTextFieldType().CreateCondition(kIndexedName));
+    condition->m_nMode = CFieldCondition::kSpecific;
+    condition->m_strPattern = name;
+    conditions.RemoveAll();
+    conditions.m_conditions.Add(condition);
+}
+
+TEST_F(MenuCommands, TheSameSearchAgainNeitherRebuildsNorModifiesAndNoHitsKeepTheIndex)
+{
+    CMessageRecorder messages;
+    CRecordIndex* results = doc.AddIndex("subset", "Search Results");
+    CIndexConditionList conditions(FALSE);
+    CIndexItemList keys;
+    AddNameKey(keys, TRUE);
+    CColumnList columns;
+    BuildColumnList(columns, {kIndexedName, 0});
+
+    NameIs(conditions, "Zed");
+    ShowSearchResults(*view, conditions, keys, columns, "User search", TRUE);
+    EXPECT_EQ(view->GetActiveIndex()->GetName(), "") << "no hits: the view keeps its index";
+    EXPECT_FALSE(view->m_searchMemory.m_bLastSearchValid);
+
+    NameIs(conditions, "Dora");
+    doc.SetModifiedFlag(FALSE);
+    ShowSearchResults(*view, conditions, keys, columns, "User search", TRUE);
+    EXPECT_EQ(view->GetActiveIndex(), results);
+    EXPECT_EQ(results->GetCount(), 1);
+    EXPECT_EQ(results->GetDescription(), "User search");
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(view->m_searchMemory.m_bLastSearchValid);
+    EXPECT_TRUE(view->m_searchMemory.m_bLastTagSearchValid);
+    ASSERT_FALSE(messages.Texts().empty());
+    EXPECT_EQ(messages.Texts().back().rfind("1 matching record(s) found", 0), 0u);
+
+    doc.SetModifiedFlag(FALSE);
+    ShowSearchResults(*view, conditions, keys, columns, "User search", TRUE);
+    EXPECT_FALSE(doc.IsModified()) << "the same search leaves the results as they are";
+    EXPECT_EQ(results->GetCount(), 1);
+}
+
+TEST_F(MenuCommands, RunningAFavouriteKeepsTheLastSearch)
+{
+    CMessageRecorder messages;
+    doc.AddIndex("subset", "Search Results");
+    auto* favourite = new CFavouriteSearch;
+    favourite->m_strName = "Doras";
+    NameIs(favourite->m_conditions, "Dora");
+    AddNameKey(favourite->m_sortKeys, TRUE);
+    BuildColumnList(favourite->m_columns, {kIndexedName, 0});
+    doc.m_cavies.m_favouriteSearches.Add(favourite);
+    EXPECT_TRUE(Enabled(ID_RECORD_FAVOURITE_FIRST));
+    Run(ID_RECORD_FAVOURITE_FIRST);
+    EXPECT_EQ(view->GetActiveIndex()->GetName(), "subset");
+    EXPECT_EQ(view->GetActiveIndex()->GetDescription(), "Doras");
+    EXPECT_FALSE(view->m_searchMemory.m_bLastSearchValid);
+    Run(ID_RECORD_FAVOURITE_FIRST + 1);
+    EXPECT_EQ(view->GetActiveIndex()->GetDescription(), "Doras") << "a number past the list does nothing";
+}
+
+TEST_F(MenuCommands, PowerFindFromTheLastRowWithoutStartAtTopFindsNothing)
+{
+    CMessageRecorder messages;
+    CIndexConditionList anyName(FALSE);
+    NameIs(anyName, "*");
+    anyName.m_conditions.GetCondition(0)->m_nMode = CFieldCondition::kAnyValue;
+    doc.m_cavies.m_powerFindConditions.Assign(anyName);
+    EXPECT_FALSE(Enabled(ID_RECORD_FIND_NEXT));
+
+    GoToRecord(0);
+    WhenDialogShows([](CDialog* open) { ClickButton(open, IDOK); });
+    Run(ID_RECORD_POWER_FIND);
+    EXPECT_EQ(Row(), 0) << "Start at top finds the first row";
+    ASSERT_TRUE(Enabled(ID_RECORD_FIND_NEXT));
+    Run(ID_RECORD_FIND_NEXT);
+    EXPECT_EQ(Row(), 1);
+
+    GoToRecord(4);
+    WhenDialogShows([](CDialog* open) {
+        ClickButton(open, IDC_POWER_FIND_START_AT_TOP);
+        ClickButton(open, IDOK);
+    });
+    Run(ID_RECORD_POWER_FIND);
+    EXPECT_EQ(Row(), 4);
+    EXPECT_FALSE(Enabled(ID_RECORD_FIND_NEXT));
 }
 
 } // namespace
