@@ -8,6 +8,7 @@
 
 #include "platform/base/CmdUI.h"
 #include "platform/gui/Dialog.h"
+#include "resources/asks.h"
 #include "resources/find_dialogs.h"
 #include "resources/index_editors.h"
 #include "resources/record_list.h"
@@ -313,6 +314,43 @@ TEST_F(MenuCommands, PowerFindFromTheLastRowWithoutStartAtTopFindsNothing)
     Run(ID_RECORD_POWER_FIND);
     EXPECT_EQ(Row(), 4);
     EXPECT_FALSE(Enabled(ID_RECORD_FIND_NEXT));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MenuCommands, TheLastSearchIsAddedOnceAndNotToAFullList)
+{
+    CMessageRecorder messages;
+    doc.AddIndex("subset", "Search Results");
+    CIndexConditionList conditions(FALSE);
+    NameIs(conditions, "Dora");
+    CIndexItemList keys;
+    AddNameKey(keys, TRUE);
+    CColumnList columns;
+    BuildColumnList(columns, {kIndexedName, 0});
+    EXPECT_FALSE(Enabled(ID_RECORD_FAVOURITES_ADD)) << "no search yet";
+    ShowSearchResults(*view, conditions, keys, columns, "User search", TRUE);
+    ASSERT_TRUE(Enabled(ID_RECORD_FAVOURITES_ADD));
+    ASSERT_TRUE(Enabled(ID_TAG_FAVOURITES_ADD)) << "a search is a tag search too";
+
+    WhenDialogShows([](CDialog* prompt) {
+        prompt->SetDlgItemText(IDC_TE_EDIT, "Doras");
+        ClickButton(prompt, IDOK);
+    });
+    Run(ID_RECORD_FAVOURITES_ADD);
+    ASSERT_EQ(doc.m_cavies.m_favouriteSearches.GetSize(), 1);
+    const auto* added = static_cast<CFavouriteSearch*>(doc.m_cavies.m_favouriteSearches.GetAt(0));
+    EXPECT_EQ(added->m_strName, "Doras");
+    EXPECT_TRUE(added->m_conditions.IsEqual(conditions));
+    EXPECT_FALSE(Enabled(ID_RECORD_FAVOURITES_ADD)) << "the same search once only";
+
+    ShowSearchResults(*view, conditions, keys, columns, "User search", TRUE);
+    for (int i = 1; i < 30; ++i)
+        doc.m_cavies.m_favouriteSearches.Add(new CFavouriteSearch);
+    EXPECT_FALSE(Enabled(ID_RECORD_FAVOURITES_ADD)) << "thirty favourites";
+    EXPECT_TRUE(Enabled(ID_TAG_FAVOURITES_ADD));
 }
 
 } // namespace
