@@ -1,6 +1,9 @@
 #include "ui/recordview/AddFavouriteCommand.h"
 
+#include "platform/base/CmdUI.h"
 #include "platform/gui/FrameWnd.h"
+#include "platform/gui/Menu.h"
+#include "resources/index_editors.h"
 #include "resources/record_list.h"
 #include "store/document/RegistersDocument.h"
 #include "store/indexes/dialogs/FavouritesOrganiser.h"
@@ -9,6 +12,8 @@
 #include "ui/config/gui/NamedItemOperations.h"
 #include "ui/recordview/CommandRouting.h"
 #include "ui/recordview/RecordListView.h"
+
+#include <algorithm>
 
 BOOL CAddFavouriteCommand::IsEnabled()
 {
@@ -45,9 +50,35 @@ void CAddFavouriteCommand::Execute()
     if (auto* doc = dynamic_cast<CRegistersDocument*>(View().GetDocument())) doc->SetModifiedFlag(TRUE);
 }
 
+namespace {
+
+// Lists the first thirty favourites, in the register's order, above a separator at the popup's top.
+void ListFavourites(CMenu& popup, const CObjectOwnerArray& favourites, UINT firstId)
+{
+    // The popup's own two items stay at its foot; what stands above them is the last listing.
+    while (popup.GetMenuItemCount() > 2)
+        popup.DeleteMenu(0, MF_BYPOSITION);
+    const int listed = int(std::min<INT_PTR>(favourites.GetSize(), COrganiseFavouritesDlg::kMaxFavourites));
+    if (listed == 0) return;
+    popup.InsertMenu(0, MF_BYPOSITION | MF_SEPARATOR);
+    for (int i = listed - 1; i >= 0; --i)
+        popup.InsertMenu(0, MF_BYPOSITION | MF_STRING, firstId + UINT(i),
+                         static_cast<CFavouriteSearch*>(favourites.GetAt(i))->m_strName);
+}
+
+} // namespace
+
 BOOL RouteAddFavouriteCommand(CRecordListView& view, UINT nId, int nCode, void* pExtra)
 {
     if (nId != ID_RECORD_FAVOURITES_ADD && nId != ID_TAG_FAVOURITES_ADD) return FALSE;
-    CAddFavouriteCommand command(view, nId, nId == ID_TAG_FAVOURITES_ADD);
+    const BOOL tag = nId == ID_TAG_FAVOURITES_ADD;
+    if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra && view.GetRegister()) {
+        if (CMenu* popup = static_cast<CCmdUI*>(pExtra)->m_pMenu)
+            ListFavourites(*popup,
+                           tag ? view.GetRegister()->m_favouriteTagSearches
+                               : view.GetRegister()->m_favouriteSearches,
+                           tag ? ID_TAG_FAVOURITE_FIRST : ID_RECORD_FAVOURITE_FIRST);
+    }
+    CAddFavouriteCommand command(view, nId, tag);
     return RouteCommandObject(command, nCode, pExtra);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/base/CmdUI.h"
 #include "platform/gui/Dialog.h"
+#include "platform/gui/Menu.h"
 #include "resources/asks.h"
 #include "resources/find_dialogs.h"
 #include "resources/index_editors.h"
@@ -351,6 +352,39 @@ TEST_F(MenuCommands, TheLastSearchIsAddedOnceAndNotToAFullList)
         doc.m_cavies.m_favouriteSearches.Add(new CFavouriteSearch);
     EXPECT_FALSE(Enabled(ID_RECORD_FAVOURITES_ADD)) << "thirty favourites";
     EXPECT_TRUE(Enabled(ID_TAG_FAVOURITES_ADD));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MenuCommands, TheFavouritesPopupListsTheFirstThirtyAboveItsOwnItems)
+{
+    for (int i = 0; i < 31; ++i) {
+        auto* favourite = new CFavouriteSearch;
+        favourite->m_strName.Format("Search %d", i);
+        doc.m_cavies.m_favouriteSearches.Add(favourite);
+    }
+    CMenu popup;
+    ASSERT_TRUE(popup.CreatePopupMenu());
+    popup.AppendMenu(MF_STRING, ID_RECORD_FAVOURITES_ADD, "Add Last Search To Favourites...");
+    popup.AppendMenu(MF_STRING, ID_RECORD_FAVOURITES_ORGANISE, "Organise Favourites...");
+    for (int opening = 0; opening < 2; ++opening) {
+        CCmdUI state;
+        state.m_pMenu = &popup;
+        state.m_nID = ID_RECORD_FAVOURITES_ADD;
+        state.m_nIndex = UINT(popup.GetMenuItemCount() - 2);
+        EXPECT_TRUE(view->OnCmdMsg(ID_RECORD_FAVOURITES_ADD, int(CN_UPDATE_COMMAND_UI), &state, nullptr));
+        ASSERT_EQ(popup.GetMenuItemCount(), 33) << "thirty favourites, a separator and the popup's two items";
+        EXPECT_EQ(popup.GetMenuItemID(0), UINT(ID_RECORD_FAVOURITE_FIRST));
+        EXPECT_EQ(popup.GetMenuItemID(29), UINT(ID_RECORD_FAVOURITE_FIRST + 29));
+        EXPECT_EQ(popup.GetMenuItemID(30), 0u);
+        EXPECT_EQ(popup.GetMenuItemID(31), UINT(ID_RECORD_FAVOURITES_ADD));
+    }
+    CString text;
+    popup.GetMenuString(29, text, MF_BYPOSITION);
+    EXPECT_EQ(text, "Search 29");
+    popup.DestroyMenu();
 }
 
 } // namespace
