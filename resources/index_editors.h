@@ -42,3 +42,6 @@
 
 // The favourite searches listed in the Record menu: the first of thirty command ids.
 #define ID_RECORD_FAVOURITE_FIRST 34400
+
+// Find's "Start at top", which the record list adds to the Find dialog.
+#define IDC_RECORD_FIND_START_AT_TOP 9501

@@ -14,6 +14,7 @@
 #include "store/registers/Register.h"
 #include "text/gui/WindowUtilities.h"
 #include "ui/recordview/CommandRouting.h"
+#include "ui/recordview/RecordFindDlg.h"
 #include "ui/recordview/RecordListView.h"
 
 namespace {
@@ -32,6 +33,16 @@ void MarkDocumentModified(CRecordListView& view)
 {
     if (auto* doc = dynamic_cast<CRegistersDocument*>(view.GetDocument())) doc->SetModifiedFlag(TRUE);
 }
+
+// One copy of the register's last Find condition, or none.
+class CSimpleFindConditions : public CIndexConditionList
+{
+public:
+    explicit CSimpleFindConditions(const CRegister& reg) : CIndexConditionList(FALSE)
+    {
+        if (reg.m_pFindCondition) m_conditions.Add(reg.m_pFindCondition->Clone());
+    }
+};
 
 int FavouriteSearchNumber(UINT nId)
 {
@@ -83,9 +94,25 @@ BOOL CSearchCommand::IsEnabled()
 
 void CSearchCommand::Execute()
 {
+    if (m_nId == ID_RECORD_FIND) Find();
     if (m_nId == ID_RECORD_POWER_FIND) PowerFind();
     if (m_nId == ID_RECORD_FIND_NEXT) FindNext();
     if (m_nId == ID_RECORD_SEARCH) Search();
+}
+
+void CSearchCommand::Find()
+{
+    CRegister& reg = *View().GetRegister();
+    CRecordFindDlg dialog(View().GetParentFrame(), *reg.GetSchema(), reg.m_pFindCondition.get());
+    if (dialog.DoModal() != IDOK || !dialog.m_pCondition) return;
+    const CFieldCondition& chosen = *dialog.m_pCondition;
+    const CFieldCondition* last = reg.m_pFindCondition.get();
+    if (!last || last->GetRuntimeClass() != chosen.GetRuntimeClass() || !last->IsEqual(&chosen)) {
+        reg.m_pFindCondition.reset(static_cast<CFieldCondition*>(chosen.Clone()));
+        MarkDocumentModified(View());
+    }
+    FindFrom(View(), dialog.m_bStartAtTop, CSimpleFindConditions(reg));
+    View().m_searchMemory.m_bLastFindWasSimple = TRUE;
 }
 
 void CSearchCommand::PowerFind()
@@ -110,9 +137,7 @@ void CSearchCommand::FindNext()
         FindFrom(View(), FALSE, reg.m_powerFindConditions);
         return;
     }
-    CIndexConditionList simple(FALSE);
-    if (reg.m_pFindCondition) simple.m_conditions.Add(reg.m_pFindCondition->Clone());
-    FindFrom(View(), FALSE, simple);
+    FindFrom(View(), FALSE, CSimpleFindConditions(reg));
 }
 
 void CSearchCommand::Search()
@@ -188,7 +213,8 @@ void ShowSearchResults(CRecordListView& view, const CIndexConditionList& conditi
 
 BOOL RouteSearchCommand(CRecordListView& view, UINT nId, int nCode, void* pExtra)
 {
-    if (nId == ID_RECORD_POWER_FIND || nId == ID_RECORD_FIND_NEXT || nId == ID_RECORD_SEARCH) {
+    if (nId == ID_RECORD_FIND || nId == ID_RECORD_POWER_FIND || nId == ID_RECORD_FIND_NEXT ||
+        nId == ID_RECORD_SEARCH) {
         CSearchCommand command(view, nId);
         return RouteCommandObject(command, nCode, pExtra);
     }

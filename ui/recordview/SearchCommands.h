@@ -1,5 +1,5 @@
 #pragma once
-// The Record menu's finds and searches of the record list view: Power Find and Find Next move through
+// The Record menu's finds and searches of the record list view: Find, Power Find and Find Next move through
 // the active index; Search fills the search-results index "subset" and shows it; the favourite
 // searches run again from the menu and are organised.
 
@@ -17,6 +17,7 @@ public:
     void Execute() override;
 
 private:
+    void Find();
     void PowerFind();
     void FindNext();
     void Search();

@@ -10,6 +10,7 @@
 #include "platform/gui/Dialog.h"
 #include "platform/gui/Menu.h"
 #include "resources/asks.h"
+#include "resources/field_dialogs.h"
 #include "resources/find_dialogs.h"
 #include "resources/index_editors.h"
 #include "resources/record_list.h"
@@ -385,6 +386,50 @@ TEST_F(MenuCommands, TheFavouritesPopupListsTheFirstThirtyAboveItsOwnItems)
     popup.GetMenuString(29, text, MF_BYPOSITION);
     EXPECT_EQ(text, "Search 29");
     popup.DestroyMenu();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MenuCommands, FindKeepsItsConditionAndStartsAtTheTopUnlessCleared)
+{
+    InstallFieldDialogs();
+    CMessageRecorder messages;
+    // The herd's fields are offered to no Find; the dialog starts from the condition the register keeps.
+    CIndexConditionList start(FALSE);
+    NameIs(start, "Dora");
+    doc.m_cavies.m_pFindCondition.reset(
+        static_cast<CFieldCondition*>(start.m_conditions.GetCondition(0)->Clone()));
+    GoToRecord(4);
+    bool boxChecked = false;
+    WhenDialogShows([&boxChecked](CDialog* open) {
+        boxChecked = open->IsDlgButtonChecked(IDC_RECORD_FIND_START_AT_TOP) != 0;
+        SaveShot(open, "record_find");
+        ClickButton(open, IDC_MATCH_ANY);
+        ClickButton(open, IDOK);
+    });
+    doc.SetModifiedFlag(FALSE);
+    Run(ID_RECORD_FIND);
+    EXPECT_TRUE(boxChecked);
+    EXPECT_EQ(Row(), 0);
+    ASSERT_NE(doc.m_cavies.m_pFindCondition, nullptr);
+    EXPECT_EQ(doc.m_cavies.m_pFindCondition->m_nMode, CFieldCondition::kAnyValue);
+    EXPECT_TRUE(doc.IsModified()) << "a new Find condition";
+    Run(ID_RECORD_FIND_NEXT);
+    EXPECT_EQ(Row(), 1) << "Find Next repeats the Find condition";
+
+    GoToRecord(4);
+    WhenDialogShows([](CDialog* open) {
+        ClickButton(open, IDC_RECORD_FIND_START_AT_TOP);
+        ClickButton(open, IDOK);
+    });
+    doc.SetModifiedFlag(FALSE);
+    Run(ID_RECORD_FIND);
+    EXPECT_EQ(Row(), 4) << "nothing after the last row";
+    EXPECT_FALSE(Enabled(ID_RECORD_FIND_NEXT));
+    EXPECT_FALSE(doc.IsModified()) << "the same condition again";
+    SetFieldDialogs(nullptr);
 }
 
 } // namespace
