@@ -45,3 +45,7 @@
 
 // Find's "Start at top", which the record list adds to the Find dialog.
 #define IDC_RECORD_FIND_START_AT_TOP 9501
+
+// Record > Advanced: the bulk field operations over records of the record type.
+#define ID_RECORD_CHANGE_CASE 33214
+#define ID_RECORD_TRANSFER_FIELD 33228

@@ -433,3 +433,32 @@ TEST_F(MenuCommands, FindKeepsItsConditionAndStartsAtTheTopUnlessCleared)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MenuCommands, TheBulkFieldOperationsNeedARecordAndOpenTheirDialogs)
+{
+    CMessageRecorder messages;
+    for (UINT id : {ID_RECORD_CHANGE_CASE, ID_RECORD_TRANSFER_FIELD}) {
+        ASSERT_TRUE(Enabled(id)) << id;
+        bool opened = false;
+        WhenDialogShows([&opened](CDialog* open) {
+            opened = true;
+            ClickButton(open, IDCANCEL);
+        });
+        Run(id);
+        EXPECT_TRUE(opened) << id;
+    }
+    EXPECT_FALSE(doc.IsModified());
+
+    CIndexConditionList nobody(FALSE);
+    NameIs(nobody, "Nobody");
+    CRecordIndex* empty = doc.AddIndex("empty", "Empty");
+    empty->SetConditions(nobody, nullptr);
+    ShowIndex("empty");
+    ASSERT_EQ(view->GetActiveIndex()->GetCount(), 0);
+    EXPECT_FALSE(Enabled(ID_RECORD_CHANGE_CASE));
+    EXPECT_FALSE(Enabled(ID_RECORD_TRANSFER_FIELD));
+}
+
+} // namespace
