@@ -462,3 +462,16 @@ TEST_F(MenuCommands, TheBulkFieldOperationsNeedARecordAndOpenTheirDialogs)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MenuCommands, RepairDatabaseAsksFirstAndChangesNothingOnNo)
+{
+    CMessageRecorder messages(IDNO);
+    ASSERT_TRUE(Enabled(ID_TOOLS_REPAIR_DATABASE));
+    Run(ID_TOOLS_REPAIR_DATABASE);
+    EXPECT_EQ(messages.Texts().size(), 1u) << "the requested check asks before it starts";
+    EXPECT_FALSE(doc.IsModified());
+}
+
+} // namespace

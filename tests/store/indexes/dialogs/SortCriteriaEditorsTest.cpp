@@ -75,6 +75,7 @@ TEST_F(SortOrderEditor, TheSameFieldInBothDirectionsIsRefusedAndKeepsItsDirectio
                   ClickButton(&open, IDOK);
                   refusals = m_fixture.messages.Texts();
                   afterRefusal = ListRows(Current());
+                  SaveShot(&open, "sort_order");
                   SelectRow(Current(), "Pet name, ascending");
                   ClickButton(&open, IDC_EDITOR_REMOVE);
                   Add("Coat colour", true);
@@ -193,16 +194,16 @@ TEST_F(SelectionCriteriaEditor, TheModesAreOfferedOnlyWithTwoConditionsOrMore)
 {
     std::vector<bool> enabled;
     std::vector<std::string> available;
-    EXPECT_EQ(Run(IDD_SEARCH_AND_TAG, 0, TRUE,
+    EXPECT_EQ(Run(IDD_SELECTION_CRITERIA, 0, TRUE,
                   [&](CDialog& open) {
-                      SaveShot(&open, "search_and_tag_empty");
+                      SaveShot(&open, "selection_criteria_empty");
                       available = ListRows(m_dialog->m_editor.m_chooser.m_listAvail);
                       enabled.push_back(ModesEnabled());
                       Add("Pet name");
                       enabled.push_back(ModesEnabled());
                       Add("Pet name");
                       enabled.push_back(ModesEnabled());
-                      SaveShot(&open, "search_and_tag_two_conditions");
+                      SaveShot(&open, "selection_criteria_two_conditions");
                       ClickButton(&open, IDC_EDITOR_REMOVE);
                       enabled.push_back(ModesEnabled());
                       Add("Coat colour");
