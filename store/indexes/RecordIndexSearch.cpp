@@ -3,37 +3,28 @@
 
 #include "store/indexes/RecordIndex.h"
 
-#include "persist/UserPrompts.h"
 #include "persist/WaitCursorHolder.h"
+#include "store/indexes/LengthySearch.h"
 #include "store/records/Record.h"
 #include "store/registers/RecordFieldReader.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
-#include "store/registers/TransactionHost.h"
 
 #include <memory>
 #include <utility>
 
 namespace {
 
-// From this many positions on, the user is asked before the search starts.
-constexpr int kLengthySearchPositions = 2001;
 // Above this many positions beyond the first, the wait cursor shows.
 constexpr int kWaitCursorSpan = 100;
 
-constexpr const char* kLengthySearchPrompt = "WarnOnLengthySearch";
-constexpr const char* kLengthySearchText =
-    "This operation will involve searching through anything up to %d records, and may therefore take a "
-    "long time. Exactly how long depends on the speed of your computer.\n\nMost likely this is because the "
-    "index you are searching is not sorted using the same fields(s) as you are searching by.\n\nClick Yes "
-    "if you wish to proceed.";
-
 // The field's value in the record at a position, as a copy the caller owns (the record may be trimmed
-// from the cache by the next fetch).
+// from the cache by the next fetch). Reading a link's value loads its linked record, which may trim
+// this one: the record is held while its value is read and copied.
 std::unique_ptr<CFieldType> CopyValueAt(CRegister& reg, int r, int fieldId, int valueSet)
 {
-    CRecord* record = reg.GetRecord(r);
-    if (!record) return nullptr;
+    CRecordPtr record(&reg, r);
+    if (!record.Get()) return nullptr;
     CFieldType* value = record->GetTypedFieldValue(fieldId, valueSet);
     return std::unique_ptr<CFieldType>(value ? static_cast<CFieldType*>(value->Clone()) : nullptr);
 }
@@ -115,13 +106,7 @@ int CRecordIndex::Search(const CIndexConditionList& criteria, int start, int exc
     int lower = start, upper = GetCount() - 1;
     if (!NarrowRange(criteria, lower, upper, valueSet) || lower > upper) return -1;
     const int positions = upper - lower + 1;
-    if ((flags & kAskBeforeLengthySearch) && positions >= kLengthySearchPositions) {
-        CString text;
-        text.Format(kLengthySearchText, positions);
-        if (UserAskYesNoCancel(kLengthySearchPrompt, text) != kAnswerYes) return -1;
-        // The question covered the views; they redraw before the long search holds the program.
-        if (CTransactionHost* host = m_pRegister->GetTransactionHost()) host->NotifyViews();
-    }
+    if ((flags & kAskBeforeLengthySearch) && !ConfirmLengthySearch(*m_pRegister, positions)) return -1;
     CWaitCursorHolder wait;
     if (upper - lower > kWaitCursorSpan) wait.Show();
     // Each record is read only for the fields the criteria test; a record that is not loaded stays

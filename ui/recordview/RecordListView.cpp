@@ -21,6 +21,11 @@
 #include "ui/recordview/RecordMenus.h"
 #include "ui/recordview/RecordObjectCommands.h"
 #include "ui/recordview/RecordViewCommands.h"
+#include "ui/recordview/AddFavouriteCommand.h"
+#include "ui/recordview/BulkFieldMenuCommands.h"
+#include "ui/recordview/IndexCommands.h"
+#include "ui/recordview/SearchCommands.h"
+#include "ui/recordview/TagCommands.h"
 
 IMPLEMENT_DYNCREATE(CRecordListView, CRecordViewBase)
 
@@ -341,6 +346,12 @@ BOOL CRecordListView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLER
             return TRUE;
         }
     }
+    if (!pHandlerInfo &&
+        (RouteTagCommand(*this, nID, nCode, pExtra) || RouteIndexCommand(*this, nID, nCode, pExtra) ||
+         RouteSearchCommand(*this, nID, nCode, pExtra) ||
+         RouteAddFavouriteCommand(*this, nID, nCode, pExtra) ||
+         RouteBulkFieldCommand(*this, nID, nCode, pExtra)))
+        return TRUE;
     // The commands of the current record (of the record type's prototype without one).
     CRegistersDocument* doc = GetRegistersDocument();
     if (doc && m_pRegister && !pHandlerInfo &&

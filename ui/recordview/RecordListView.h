@@ -9,6 +9,7 @@
 #include "ui/lists/gui/RecordColumnListWnd.h"
 #include "ui/recordview/RecordPopupCommands.h"
 #include "ui/recordview/RecordViewBase.h"
+#include "ui/recordview/SearchMemory.h"
 
 class CMyPopupMenu;
 class CRecord;
@@ -69,6 +70,7 @@ public:
     void FocusList() override;
 
     CRecordColumnListWnd m_list;
+    SSearchMemory m_searchMemory;
     CEdit m_wndQuickSearch;
     CHintCtrl m_hints;
 

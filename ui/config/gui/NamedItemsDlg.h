@@ -76,6 +76,8 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
 
+    // The item object through which items are edited; null without an item class.
+    CConfigItem* GetItemObject() const { return m_item.get(); }
     virtual void OnItemObjectCreated() {}
     virtual void OnItemDeleted(LPCTSTR) {}
     virtual void OnItemDuplicated(LPCTSTR, LPCTSTR) {}

@@ -1,0 +1,14 @@
+#pragma once
+// The question before a search that may visit many records, under the suppressible prompt
+// "WarnOnLengthySearch".
+
+#include "platform/base/Types.h"
+
+class CRegister;
+
+// From this many records on a search asks first.
+inline constexpr int kLengthySearchRecords = 2001;
+
+// Asks whether to search up to `records` records (nothing below the limit); TRUE to go ahead. After a
+// Yes the views redraw, as the question covered them, before the search holds the program.
+BOOL ConfirmLengthySearch(CRegister& reg, int records);

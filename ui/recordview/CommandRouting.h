@@ -1,0 +1,8 @@
+#pragma once
+// How a view hands one request to a command object made for it: a command runs it, an update asks the
+// object for the menu item's state.
+
+#include "ui/dialogs/Command.h"
+
+// TRUE when the request was a command or an update with its item.
+BOOL RouteCommandObject(CCommand& command, int nCode, void* pExtra);
