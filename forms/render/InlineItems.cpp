@@ -11,9 +11,6 @@
 namespace {
 
 constexpr int kMaxPictureParts = 4;
-// Markup stands for "_" and "," with these two codes inside brace arguments and field values.
-constexpr char kUnderscoreCode = 1;
-constexpr char kCommaCode = 2;
 
 // A measurement that reads and is not negative, in layout units at the resolution.
 int MeasurementToUnits(const CString& text, int resolution)
@@ -58,9 +55,9 @@ CString MarkupToPlainText(LPCTSTR text)
             i = close;
         } else if (c == '_') {
             plain += ' ';
-        } else if (c == kUnderscoreCode) {
+        } else if (c == kMarkupUnderscoreCode) {
             plain += '_';
-        } else if (c == kCommaCode) {
+        } else if (c == kMarkupCommaCode) {
             plain += ',';
         } else {
             plain += c;

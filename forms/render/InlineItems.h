@@ -26,6 +26,11 @@ struct CInlineItem
     int m_anchor = 0; // where the picture sits in its box, as the compass codes number it
 };
 
+// Markup stands for "_" and "," with these two codes inside brace arguments and field values, where
+// the characters themselves mean a binding blank and a separator.
+inline constexpr char kMarkupUnderscoreCode = 1;
+inline constexpr char kMarkupCommaCode = 2;
+
 // Reads the argument of a picture code, "name|width|height|anchor", every part after the name
 // optional and possibly empty; the width and height are measurements turned into layout units at the
 // resolutions. FALSE for no part or more than four parts. A size or anchor that does not read is left
