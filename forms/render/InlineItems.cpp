@@ -1,5 +1,7 @@
 #include "forms/render/InlineItems.h"
 
+#include "forms/render/LayoutUnits.h"
+
 #include "persist/PreferenceValues.h"
 #include "platform/base/Array.h"
 #include "text/PictureCodes.h"
@@ -18,7 +20,7 @@ int MeasurementToUnits(const CString& text, int resolution)
     CFixedDecimal inches;
     if (text.IsEmpty() || !inches.ParseMeasurement(text, MeasurementUnits) || inches.m_bNegative)
         return CInlineItem::kUnknownSize;
-    return int(std::lround(inches.ToDouble() * resolution));
+    return int(std::min<double>(std::round(inches.ToDouble() * resolution), kMaxLayoutUnits));
 }
 
 } // namespace
