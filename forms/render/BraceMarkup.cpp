@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -90,6 +91,7 @@ private:
     CTextAttributeState m_state;
     std::vector<CTextAttributeState> m_saved;
     std::map<CString, int> m_fontKeys;
+    std::string m_text; // the output, handed to the result at the end
     int m_font = -1;
     int m_smallCapsFont = -1;
     bool m_smallCaps = false;
@@ -105,6 +107,9 @@ void CBraceMarkupReader::Read(const CString& text)
     int hidden = 0;
     bool escaped = false;
     const int length = text.GetLength();
+    m_result.m_fonts.reserve(size_t(length));
+    m_result.m_spacings.reserve(size_t(length));
+    m_result.m_items.reserve(size_t(length));
     for (int i = 0; i < length; ++i) {
         const char c = text[i];
         if (c != '{') {
@@ -125,9 +130,7 @@ void CBraceMarkupReader::Read(const CString& text)
         }
         if (escaped) {
             // The backslash written before it becomes the brace, and what follows is ordinary text.
-            if (!hidden && !m_result.m_text.IsEmpty() &&
-                m_result.m_text[m_result.m_text.GetLength() - 1] == '\\')
-                m_result.m_text.SetAt(m_result.m_text.GetLength() - 1, '{');
+            if (!hidden && !m_text.empty() && m_text.back() == '\\') m_text.back() = '{';
             escaped = false;
             continue;
         }
@@ -146,6 +149,7 @@ void CBraceMarkupReader::Read(const CString& text)
         }
         if (!hidden) CarryOut(letter, argument);
     }
+    m_result.m_text = CString(std::move(m_text));
 }
 
 void CBraceMarkupReader::CarryOut(char code, const CString& argument)
@@ -304,7 +308,7 @@ void CBraceMarkupReader::AddLineBreak(int spacing)
 
 void CBraceMarkupReader::AddCharacter(char c, int font)
 {
-    m_result.m_text += c;
+    m_text += c;
     m_result.m_fonts.push_back(font);
     m_result.m_spacings.push_back(0);
     m_result.m_items.push_back(kNoInlineItem);

@@ -50,6 +50,7 @@ void CTextLine::Append(const CString& text, const int* fonts, const int* items, 
 
 void CTextLine::UndoLastAppend()
 {
+    if (m_pending.first + m_pending.length > m_markLength) m_pending = PendingMeasure();
     m_text = m_text.Left(m_markLength);
     m_fonts.resize(size_t(m_markLength));
     m_items.resize(size_t(m_markLength));
@@ -69,7 +70,7 @@ void CTextLine::DropRunsPast(int length)
     }
 }
 
-int CTextLine::MakeRun(CLineContext& context, int first, CTextRun& run) const
+int CTextLine::MakeRun(CLineContext& context, int first, CTextRun& run, bool mayBePending) const
 {
     run = CTextRun();
     run.font = m_fonts[size_t(first)];
@@ -90,10 +91,11 @@ int CTextLine::MakeRun(CLineContext& context, int first, CTextRun& run) const
     while (end < m_text.GetLength() && m_fonts[size_t(end)] == run.font &&
            m_items[size_t(end)] == kNoInlineItem)
         ++end;
-    run.text = MapMarkupCharacters(m_text.Mid(first, end - first));
-    const CTextExtent extent = context.measurer.MeasureText(run.font, run.text);
     run.ascent = metrics.ascent;
     run.descent = metrics.descent;
+    if (mayBePending && end == m_text.GetLength()) return end - first; // measured by MeasurePending
+    run.text = MapMarkupCharacters(m_text.Mid(first, end - first));
+    const CTextExtent extent = context.measurer.MeasureText(run.font, run.text);
     run.width = extent.width;
     run.leftOverhang = extent.leftOverhang;
     run.rightOverhang = extent.rightOverhang;
@@ -106,8 +108,9 @@ CLineMeasure CTextLine::Measure(CLineContext& context)
     bool hasPending = false;
     while (m_measured < m_text.GetLength()) {
         CTextRun run;
-        const int length = MakeRun(context, m_measured, run);
+        const int length = MakeRun(context, m_measured, run, !m_closed);
         if (!m_closed && m_measured + length == m_text.GetLength()) {
+            if (run.item == kNoInlineItem) MeasurePending(context, m_measured, run);
             pending = run;
             hasPending = true;
             break;
@@ -125,6 +128,25 @@ CLineMeasure CTextLine::Measure(CLineContext& context)
     measure.rightOverhang = std::max({hasPending ? pending.rightOverhang : 0,
                                       AddLayoutUnits(RightOverhang(), hasPending ? -pending.width : 0), 0});
     return measure;
+}
+
+void CTextLine::MeasurePending(CLineContext& context, int first, CTextRun& run)
+{
+    const int length = m_text.GetLength() - first;
+    if (m_pending.first != first || m_pending.length > length) m_pending = {first, 0, CTextExtent()};
+    if (m_pending.length < length) {
+        const CTextExtent added = context.measurer.MeasureText(
+            run.font, MapMarkupCharacters(m_text.Mid(first + m_pending.length, length - m_pending.length)));
+        CTextExtent& extent = m_pending.extent;
+        if (m_pending.length == 0) extent.leftOverhang = added.leftOverhang;
+        extent.rightOverhang =
+            std::max(added.rightOverhang, AddLayoutUnits(extent.rightOverhang, -added.width));
+        extent.width = AddLayoutUnits(extent.width, added.width);
+        m_pending.length = length;
+    }
+    run.width = m_pending.extent.width;
+    run.leftOverhang = m_pending.extent.leftOverhang;
+    run.rightOverhang = m_pending.extent.rightOverhang;
 }
 
 CLineMeasure CTextLine::Close(CLineContext& context)

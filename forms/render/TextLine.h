@@ -68,10 +68,22 @@ public:
     std::vector<CTextRun> m_runs;
 
 private:
-    // The run that starts at the measured position; its length.
-    int MakeRun(CLineContext& context, int first, CTextRun& run) const;
+    // The run that starts at `first`; its length. A text run reaching the end of an open line is left
+    // unmeasured when it may be pending.
+    int MakeRun(CLineContext& context, int first, CTextRun& run, bool mayBePending) const;
     void DropRunsPast(int length);
 
+    // The pending text run as last measured, so that a word that continues it measures only itself.
+    struct PendingMeasure
+    {
+        int first = -1;
+        int length = 0;
+        CTextExtent extent;
+    };
+    // The run from `first` to the end of the line text; never an item.
+    void MeasurePending(CLineContext& context, int first, CTextRun& run);
+
+    PendingMeasure m_pending;
     CString m_text;
     std::vector<int> m_fonts;
     std::vector<int> m_items;
