@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -90,7 +91,9 @@ private:
     CMarkedUpText& m_result;
     CTextAttributeState m_state;
     std::vector<CTextAttributeState> m_saved;
-    std::map<CString, int> m_fontKeys;
+    // A font's key stands for its description (face, size, flags and colour) without formatting it.
+    using FontKey = std::tuple<int, WORD, COLORREF, CString>;
+    std::map<FontKey, int> m_fontKeys;
     std::string m_text; // the output, handed to the result at the end
     int m_font = -1;
     int m_smallCapsFont = -1;
@@ -343,7 +346,7 @@ void CBraceMarkupReader::ApplyFont()
 
 int CBraceMarkupReader::FontFor(const CTextStyle& style)
 {
-    const CString key = style.GetDescription();
+    const FontKey key{style.m_size, style.m_style.m_flags, style.m_style.m_colour, style.m_face};
     const auto found = m_fontKeys.find(key);
     if (found != m_fontKeys.end()) return found->second;
     // A text that asks for more fonts than a layout makes keeps the font in force.

@@ -49,17 +49,20 @@ void CCharWidthTable::Fill(int firstCode, int lastCode, const QFontMetricsF& met
         CCharSpacing& spacing = m_spacings[size_t(code - m_first)];
         spacing.before = int(std::lround(metrics.leftBearing(ch)));
         spacing.after = int(std::lround(metrics.rightBearing(ch)));
-        spacing.ink = int(std::lround(metrics.horizontalAdvance(ch))) - spacing.before - spacing.after;
+        spacing.advance = metrics.horizontalAdvance(ch);
+        spacing.ink = int(std::lround(spacing.advance)) - spacing.before - spacing.after;
     }
 }
 
-void CCharWidthTable::GetOverhangs(const CString& text, int& left, int& right) const
+CTextExtent CCharWidthTable::Measure(const CString& text) const
 {
     long long x = 0, leftmost = 0, rightmost = 0;
+    double width = 0;
     for (int i = 0; i < text.GetLength(); ++i) {
         const int code = BYTE(text[i]);
         if (code < m_first || code > m_last) continue;
         const CCharSpacing& spacing = m_spacings[size_t(code - m_first)];
+        width += spacing.advance;
         x += spacing.before;
         leftmost = std::min(leftmost, x);
         x += spacing.ink;
@@ -67,8 +70,11 @@ void CCharWidthTable::GetOverhangs(const CString& text, int& left, int& right) c
         x += spacing.after;
         rightmost = std::max(rightmost, x);
     }
-    left = AddLayoutUnits(0, -leftmost);
-    right = AddLayoutUnits(rightmost, -x);
+    CTextExtent extent;
+    extent.width = int(std::min<double>(std::lround(width), kMaxLayoutUnits));
+    extent.leftOverhang = AddLayoutUnits(0, -leftmost);
+    extent.rightOverhang = AddLayoutUnits(rightmost, -x);
+    return extent;
 }
 
 int GetStyleFontHeight(const CTextStyle& style, int yResolution, double scale)
@@ -129,10 +135,5 @@ CLayoutFontMetrics CDCTextMeasurer::GetMetrics(int font)
 
 CTextExtent CDCTextMeasurer::MeasureText(int font, const CString& text)
 {
-    const CLayoutFont& made = Font(font);
-    CTextExtent extent;
-    const double width = made.metrics->horizontalAdvance(ToQString(text));
-    extent.width = int(std::min<double>(std::lround(width), kMaxLayoutUnits));
-    made.widths.GetOverhangs(text, extent.leftOverhang, extent.rightOverhang);
-    return extent;
+    return Font(font).widths.Measure(text);
 }

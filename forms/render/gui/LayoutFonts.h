@@ -19,6 +19,7 @@ struct CCharSpacing
     int before = 0;
     int ink = 0;
     int after = 0;
+    double advance = 0; // to the next character's origin, unrounded
 };
 
 // The spacings of the codes first to last; the codes below the blank are never drawn and start it at 32.
@@ -29,8 +30,10 @@ public:
     int GetFirstCode() const { return m_first; }
     int GetLastCode() const { return m_last; }
     bool IsEmpty() const { return m_last < m_first; }
-    // The ink left of a text's start and right of its end; characters outside the table are skipped.
-    void GetOverhangs(const CString& text, int& left, int& right) const;
+    // The text's width, the sum of its characters' advances as the device measures a text without
+    // kerning, with the ink left of its start and right of its end; characters outside the table are
+    // skipped.
+    CTextExtent Measure(const CString& text) const;
 
 private:
     int m_first = 32;

@@ -63,10 +63,14 @@ TEST(LayoutFonts, AWidthTableStartsAtTheBlank)
     EXPECT_EQ(table.GetLastCode(), 255);
     table.Fill(40, 39, QFontMetricsF(font));
     EXPECT_TRUE(table.IsEmpty());
-    int left = -1, right = -1;
-    table.GetOverhangs("abc", left, right);
-    EXPECT_EQ(left, 0);
-    EXPECT_EQ(right, 0);
+    EXPECT_EQ(table.Measure("abc").width, 0);
+
+    // Widths are the characters' advances as the font gives them, without kerning.
+    table.Fill(32, 255, QFontMetricsF(font));
+    const QFontMetricsF metrics(font);
+    EXPECT_NEAR(table.Measure("AVAV").width,
+                2 * (metrics.horizontalAdvance(QChar('A')) + metrics.horizontalAdvance(QChar('V'))), 1);
+    EXPECT_EQ(table.Measure(CString("\t")).width, 0); // below the table: skipped
 }
 
 TEST(LayoutFonts, MeasuredLinesGrowWithTheirTextAndBreakToTheWidth)
