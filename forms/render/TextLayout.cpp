@@ -149,7 +149,7 @@ void CParagraphBreaker::Layout(int first, int end, int spacingPoints, int availa
                     SizePicture(item, line, availableHeight);
             }
             const bool wasEmpty = line.IsEmpty();
-            line.Append(m_marked.m_text.Mid(word.first, word.length), &m_marked.m_fonts[size_t(word.first)],
+            line.Append(LPCTSTR(m_marked.m_text) + word.first, &m_marked.m_fonts[size_t(word.first)],
                         &m_marked.m_items[size_t(word.first)], word.length);
             m_lastFont = m_marked.m_fonts[size_t(word.first + word.length - 1)];
             bool fits = wasEmpty || word.blank;

@@ -39,11 +39,11 @@ CTextLine::CTextLine(int top, int firstRunOffset)
 {
 }
 
-void CTextLine::Append(const CString& text, const int* fonts, const int* items, int count)
+void CTextLine::Append(LPCTSTR text, const int* fonts, const int* items, int count)
 {
     m_markLength = m_text.GetLength();
     m_markRuns = m_runs.size();
-    m_text += text.Left(count);
+    m_text.Append(text, count);
     m_fonts.insert(m_fonts.end(), fonts, fonts + count);
     m_items.insert(m_items.end(), items, items + count);
 }

@@ -46,7 +46,7 @@ public:
     CTextLine(int top, int firstRunOffset);
 
     // Characters with their fonts and items (kNoInlineItem for text), as one word.
-    void Append(const CString& text, const int* fonts, const int* items, int count);
+    void Append(LPCTSTR text, const int* fonts, const int* items, int count);
     // Takes back what the last Append added.
     void UndoLastAppend();
     CLineMeasure Measure(CLineContext& context);
