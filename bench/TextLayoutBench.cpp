@@ -62,11 +62,8 @@ void BM_LayoutText(benchmark::State& state)
     for (auto _ : state) {
         CResolutionDC printer;
         printer.m_nLogPixelsX = printer.m_nLogPixelsY = kPrinterResolution;
-        CMarkedUpText marked;
-        InterpretBraceMarkup(PrepareMarkupLines(LongText(), FALSE), Request().markup, marked);
-        CDCTextMeasurer measurer(printer, marked.m_fontStyles);
         CTextLayout layout;
-        layout.LayoutMarkedUpText(marked, Request(), measurer);
+        LayoutTextOnDC(layout, printer, LongText(), Request());
         benchmark::DoNotOptimize(layout.m_extentHeight);
         state.counters["lines"] = double(layout.m_lines.size());
     }

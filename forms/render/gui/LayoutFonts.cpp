@@ -137,3 +137,13 @@ CTextExtent CDCTextMeasurer::MeasureText(int font, const CString& text)
 {
     return Font(font).widths.Measure(text);
 }
+
+void LayoutTextOnDC(CTextLayout& layout, CDC& dc, LPCTSTR text, CTextLayoutRequest request)
+{
+    GetLayoutResolution(dc, request.markup.xResolution, request.markup.yResolution);
+    CMarkedUpText marked;
+    InterpretBraceMarkup(PrepareMarkupLines(text, request.flags & kLayoutTidyBlankLines), request.markup,
+                         marked);
+    CDCTextMeasurer measurer(dc, marked.m_fontStyles);
+    layout.LayoutMarkedUpText(marked, request, measurer);
+}

@@ -3,6 +3,7 @@
 // device context owns so that every layout measured on it shares them, and their character widths
 // read once. CDCTextMeasurer answers the line breaker from them.
 
+#include "forms/render/TextLayout.h"
 #include "forms/render/TextMeasurer.h"
 #include "forms/render/TextStyle.h"
 #include "platform/gui/DC.h"
@@ -86,3 +87,6 @@ private:
     const std::vector<CTextStyle>& m_fontStyles;
     std::vector<const CLayoutFont*> m_fonts;
 };
+
+// Lays the text out with the fonts of the DC at its layout resolution, which replaces the request's.
+void LayoutTextOnDC(CTextLayout& layout, CDC& dc, LPCTSTR text, CTextLayoutRequest request);

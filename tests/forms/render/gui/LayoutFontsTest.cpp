@@ -14,13 +14,9 @@ CTextLayout LayOut(CDC& dc, LPCTSTR text, int width = 2000)
     CTextLayoutRequest request;
     request.markup.styles = &styles;
     request.markup.styleName = "Default";
-    GetLayoutResolution(dc, request.markup.xResolution, request.markup.yResolution);
     request.width = width;
-    CMarkedUpText marked;
-    InterpretBraceMarkup(PrepareMarkupLines(text, FALSE), request.markup, marked);
-    CDCTextMeasurer measurer(dc, marked.m_fontStyles);
     CTextLayout layout;
-    layout.LayoutMarkedUpText(marked, request, measurer);
+    LayoutTextOnDC(layout, dc, text, request);
     return layout;
 }
 
