@@ -268,6 +268,13 @@ public:
 
     struct CImpl;
 
+    // What a higher layer keeps with this DC (the text layout's fonts); deleted with the DC.
+    struct CExtension
+    {
+        virtual ~CExtension() = default;
+    };
+    std::unique_ptr<CExtension> m_pExtension;
+
 private:
     std::unique_ptr<CImpl> m_pImpl;
 };

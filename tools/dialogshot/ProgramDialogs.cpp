@@ -29,6 +29,8 @@
 #include "values/StyleOptionTable.h"
 #include "resources/value_entry.h"
 #include "resources/entry_layout.h"
+#include "resources/text_style.h"
+#include "forms/render/gui/TextStyleDlg.h"
 
 #include <functional>
 #include <iterator>
@@ -162,6 +164,13 @@ std::unique_ptr<CDialog> TestBackupFolder()
     return dialog;
 }
 
+std::unique_ptr<CDialog> TextStyle()
+{
+    auto dialog = std::make_unique<CTextStyleDlg>();
+    dialog->m_style.SetDescription("Times New Roman,14,Bold SmallCaps Dark red");
+    return dialog;
+}
+
 std::unique_ptr<CDialog> SelectBackup()
 {
     static CStringArray names;
@@ -209,6 +218,7 @@ const std::map<int, std::function<std::unique_ptr<CDialog>()>>& Makers()
         {IDD_RESTORE, TestBackupFolder},
         {IDD_SELECT_BACKUP, SelectBackup},
         {IDD_ENTRY_PROTOTYPES, MakeGenericEntryDialog},
+        {IDD_TEXT_STYLE, TextStyle},
     };
     return makers;
 }

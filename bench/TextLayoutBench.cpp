@@ -1,0 +1,112 @@
+// Laying out a marked-up text of 20,000 lines (styles, tabs, size and colour codes, wrapping in a box
+// 6.5 inches wide) on the 600 dots-per-inch reference printer, fonts made afresh; against measuring the
+// same characters in the same fonts with QFontMetricsF, one call per run of one font (goal: within 3x).
+
+#include "forms/render/DefaultTextStyles.h"
+#include "forms/render/TextLayout.h"
+#include "forms/render/gui/LayoutFonts.h"
+#include "platform/gui/FontMap.h"
+#include "platform/gui/QtText.h"
+#include "text/gui/ResolutionDC.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kLines = 20000;
+constexpr int kPrinterResolution = 600;
+constexpr int kBoxWidth = 6 * kPrinterResolution + kPrinterResolution / 2;
+
+const CNamedStringMap& Styles()
+{
+    static CNamedStringMap styles;
+    if (styles.GetCount() == 0) AddMissingDefaultTextStyles(styles);
+    return styles;
+}
+
+const CString& LongText()
+{
+    static CString text;
+    if (text.IsEmpty()) {
+        CString line;
+        for (int i = 0; i < kLines; ++i) {
+            line.Format(
+                "{k+}{b+}Rosewood Champion %d{k-}{t}{i+}Abyssinian{i-}{T14,40,60}{t}{h+2}%d{h-} points, "
+                "{r#800000}bred by{rDefault} {fPedigree - Details}Ann_Smith of Hillside Cavies, "
+                "{s+}Shown{s-} at the Winter Show with a long remark that wraps onto the next line\n",
+                i, i % 97);
+            text += line;
+        }
+    }
+    return text;
+}
+
+CTextLayoutRequest Request()
+{
+    CTextLayoutRequest request;
+    request.markup.styles = &Styles();
+    request.markup.styleName = "Default";
+    request.markup.xResolution = request.markup.yResolution = kPrinterResolution;
+    request.width = kBoxWidth;
+    return request;
+}
+
+void BM_LayoutText(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CResolutionDC printer;
+        printer.m_nLogPixelsX = printer.m_nLogPixelsY = kPrinterResolution;
+        CTextLayout layout;
+        LayoutTextOnDC(layout, printer, LongText(), Request());
+        benchmark::DoNotOptimize(layout.m_extentHeight);
+        state.counters["lines"] = double(layout.m_lines.size());
+    }
+}
+BENCHMARK(BM_LayoutText)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The same characters, each run of one font measured once with its font's metrics.
+void BM_PlainFontMetrics(benchmark::State& state)
+{
+    CMarkedUpText marked;
+    InterpretBraceMarkup(PrepareMarkupLines(LongText(), FALSE), Request().markup, marked);
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<QFontMetricsF>> metrics;
+        for (const CTextStyle& style : marked.m_fontStyles) {
+            const WORD flags = style.m_style.m_flags;
+            metrics.push_back(std::make_unique<QFontMetricsF>(
+                MakeQFont(style.m_face, GetStyleFontHeight(style, kPrinterResolution, 1.0),
+                          (flags & CStyleFlags::kBold) ? 700 : 400, flags & CStyleFlags::kItalic,
+                          flags & CStyleFlags::kUnderline)));
+        }
+        double total = 0;
+        const int length = marked.m_text.GetLength();
+        for (int first = 0; first < length;) {
+            int end = first + 1;
+            while (end < length && marked.m_fonts[size_t(end)] == marked.m_fonts[size_t(first)])
+                ++end;
+            total += metrics[size_t(marked.m_fonts[size_t(first)])]->horizontalAdvance(
+                ToQString(marked.m_text.Mid(first, end - first)));
+            first = end;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_PlainFontMetrics)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

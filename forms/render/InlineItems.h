@@ -1,0 +1,42 @@
+#pragma once
+// The objects that brace codes place in the flow of a laid-out text: a tab, an indent mark and a
+// picture. Each stands in the text as one "!" and becomes a run of its own when lines are broken.
+// A picture item holds the picture's name; the picture itself is found by that name when the text is
+// drawn, so a layout is measured without loading a picture.
+
+#include "platform/base/String.h"
+
+enum class EInlineItemKind
+{
+    kTab,    // its width is set when its line is measured
+    kIndent, // never enters a line: later lines start m_indent average character widths in
+    kPicture,
+};
+
+struct CInlineItem
+{
+    static constexpr int kUnknownSize = -1;
+
+    EInlineItemKind m_kind = EInlineItemKind::kTab;
+    // Layout units; kUnknownSize while a picture's size is to come from the picture and the space left.
+    int m_width = 0;
+    int m_height = 0;
+    int m_indent = 0;
+    CString m_pictureName;
+    int m_anchor = 0; // where the picture sits in its box, as the compass codes number it
+};
+
+// Markup stands for "_" and "," with these two codes inside brace arguments and field values, where
+// the characters themselves mean a binding blank and a separator.
+inline constexpr char kMarkupUnderscoreCode = 1;
+inline constexpr char kMarkupCommaCode = 2;
+
+// Reads the argument of a picture code, "name|width|height|anchor", every part after the name
+// optional and possibly empty; the width and height are measurements turned into layout units at the
+// resolutions. FALSE for no part or more than four parts. A size or anchor that does not read is left
+// unknown or 0.
+BOOL ParsePictureSpecification(LPCTSTR specification, int xResolution, int yResolution, CInlineItem& item);
+
+// The text without its brace codes, for outputs that cannot show them: every "{...}" dropped (from an
+// unclosed "{" the rest of the text), "_" shown as a blank and the characters 1 and 2 as "_" and ",".
+CString MarkupToPlainText(LPCTSTR text);

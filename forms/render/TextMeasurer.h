@@ -1,0 +1,33 @@
+#pragma once
+// What breaking a text into lines asks of the device it is measured on, by font index: the font's
+// metrics and the width of a text with the ink that reaches past it. The GUI half answers from the
+// fonts it makes for a device context; tests answer with fixed widths.
+
+#include "platform/base/String.h"
+
+struct CLayoutFontMetrics
+{
+    int ascent = 0;
+    int descent = 0;
+    int height = 0;
+    int averageCharWidth = 0;
+};
+
+struct CTextExtent
+{
+    int width = 0;
+    int leftOverhang = 0;  // ink left of the start
+    int rightOverhang = 0; // ink right of the end
+};
+
+class CTextMeasurer
+{
+public:
+    virtual ~CTextMeasurer() = default;
+
+    virtual CLayoutFontMetrics GetMetrics(int font) = 0;
+    // The text as drawn: the markup's stand-ins already mapped.
+    virtual CTextExtent MeasureText(int font, const CString& text) = 0;
+    // The natural size of a named picture in layout units; FALSE while it cannot be loaded.
+    virtual BOOL GetPictureSize(const CString& /*name*/, int& /*width*/, int& /*height*/) { return FALSE; }
+};

@@ -1,0 +1,149 @@
+#include "forms/render/gui/LayoutFonts.h"
+
+#include "forms/render/LayoutUnits.h"
+#include "platform/gui/FontMap.h"
+#include "platform/gui/QtText.h"
+#include "text/gui/ResolutionDC.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kMinFontPixels = 4;
+constexpr int kLastCharCode = 0xFF;
+constexpr int kFaceLength = 31;
+constexpr int kBoldWeight = 700;
+constexpr int kNormalWeight = 400;
+
+std::unique_ptr<CLayoutFont> MakeLayoutFont(const CTextStyle& style, int yResolution)
+{
+    auto made = std::make_unique<CLayoutFont>();
+    const WORD flags = style.m_style.m_flags;
+    made->font = MakeQFont(style.m_face.Left(kFaceLength), GetStyleFontHeight(style, yResolution, 1.0),
+                           (flags & CStyleFlags::kBold) ? kBoldWeight : kNormalWeight,
+                           flags & CStyleFlags::kItalic, flags & CStyleFlags::kUnderline);
+    made->metrics = std::make_unique<QFontMetricsF>(made->font);
+    const QFontMetricsF& metrics = *made->metrics;
+    CLayoutFontMetrics& layout = made->layoutMetrics;
+    layout.ascent = int(std::ceil(metrics.ascent()));
+    layout.descent = int(std::ceil(metrics.descent()));
+    layout.height = layout.ascent + layout.descent;
+    layout.averageCharWidth = std::max(int(std::lround(metrics.averageCharWidth())), 1);
+    // Every scalable font here has the ink extents that only TrueType fonts reported elsewhere.
+    made->widths.Fill(' ', kLastCharCode, metrics);
+    return made;
+}
+
+} // namespace
+
+void CCharWidthTable::Fill(int firstCode, int lastCode, const QFontMetricsF& metrics)
+{
+    m_first = std::max(firstCode, 32);
+    m_last = lastCode;
+    m_spacings.assign(size_t(std::max(m_last - m_first + 1, 0)), CCharSpacing());
+    for (int code = m_first; code <= m_last; ++code) {
+        const QString character = ToQString(CString(char(code)));
+        if (character.isEmpty()) continue;
+        const QChar ch = character[0];
+        CCharSpacing& spacing = m_spacings[size_t(code - m_first)];
+        spacing.before = int(std::lround(metrics.leftBearing(ch)));
+        spacing.after = int(std::lround(metrics.rightBearing(ch)));
+        spacing.advance = metrics.horizontalAdvance(ch);
+        spacing.ink = int(std::lround(spacing.advance)) - spacing.before - spacing.after;
+    }
+}
+
+CTextExtent CCharWidthTable::Measure(const CString& text) const
+{
+    long long x = 0, leftmost = 0, rightmost = 0;
+    double width = 0;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        const int code = BYTE(text[i]);
+        if (code < m_first || code > m_last) continue;
+        const CCharSpacing& spacing = m_spacings[size_t(code - m_first)];
+        width += spacing.advance;
+        x += spacing.before;
+        leftmost = std::min(leftmost, x);
+        x += spacing.ink;
+        rightmost = std::max(rightmost, x);
+        x += spacing.after;
+        rightmost = std::max(rightmost, x);
+    }
+    CTextExtent extent;
+    extent.width = int(std::min<double>(std::lround(width), kMaxLayoutUnits));
+    extent.leftOverhang = AddLayoutUnits(0, -leftmost);
+    extent.rightOverhang = AddLayoutUnits(rightmost, -x);
+    return extent;
+}
+
+int GetStyleFontHeight(const CTextStyle& style, int yResolution, double scale)
+{
+    const int height = -int(style.m_size * scale * yResolution / 72);
+    return height > -kMinFontPixels ? -kMinFontPixels : height;
+}
+
+CLayoutFontCache& CLayoutFontCache::Of(CDC& dc)
+{
+    auto* cache = dynamic_cast<CLayoutFontCache*>(dc.m_pExtension.get());
+    if (!cache) {
+        dc.m_pExtension = std::make_unique<CLayoutFontCache>();
+        cache = static_cast<CLayoutFontCache*>(dc.m_pExtension.get());
+    }
+    return *cache;
+}
+
+const CLayoutFont& CLayoutFontCache::GetFont(CDC& dc, const CTextStyle& style)
+{
+    const CString key = style.GetDescription();
+    const auto found = std::find(m_keys.begin(), m_keys.end(), key);
+    if (found != m_keys.end()) return *m_fonts[size_t(found - m_keys.begin())];
+    int xResolution = 0, yResolution = 0;
+    GetLayoutResolution(dc, xResolution, yResolution);
+    m_keys.push_back(key);
+    m_fonts.push_back(MakeLayoutFont(style, yResolution));
+    return *m_fonts.back();
+}
+
+void GetLayoutResolution(const CDC& dc, int& xResolution, int& yResolution)
+{
+    if (const auto* fixed = dynamic_cast<const CResolutionDC*>(&dc)) {
+        xResolution = fixed->m_nLogPixelsX;
+        yResolution = fixed->m_nLogPixelsY;
+        return;
+    }
+    xResolution = dc.GetDeviceCaps(LOGPIXELSX);
+    yResolution = dc.GetDeviceCaps(LOGPIXELSY);
+}
+
+CDCTextMeasurer::CDCTextMeasurer(CDC& dc, const std::vector<CTextStyle>& fontStyles)
+    : m_dc(dc), m_fontStyles(fontStyles), m_fonts(fontStyles.size(), nullptr)
+{
+}
+
+const CLayoutFont& CDCTextMeasurer::Font(int font)
+{
+    const CLayoutFont*& made = m_fonts[size_t(font)];
+    if (!made) made = &CLayoutFontCache::Of(m_dc).GetFont(m_dc, m_fontStyles[size_t(font)]);
+    return *made;
+}
+
+CLayoutFontMetrics CDCTextMeasurer::GetMetrics(int font)
+{
+    return Font(font).layoutMetrics;
+}
+
+CTextExtent CDCTextMeasurer::MeasureText(int font, const CString& text)
+{
+    return Font(font).widths.Measure(text);
+}
+
+void LayoutTextOnDC(CTextLayout& layout, CDC& dc, LPCTSTR text, CTextLayoutRequest request)
+{
+    GetLayoutResolution(dc, request.markup.xResolution, request.markup.yResolution);
+    CMarkedUpText marked;
+    InterpretBraceMarkup(PrepareMarkupLines(text, request.flags & kLayoutTidyBlankLines), request.markup,
+                         marked);
+    CDCTextMeasurer measurer(dc, marked.m_fontStyles);
+    layout.LayoutMarkedUpText(marked, request, measurer);
+}

@@ -1,0 +1,51 @@
+#include "forms/render/InlineItems.h"
+
+#include "persist/PreferenceValues.h"
+
+#include <gtest/gtest.h>
+
+TEST(MarkupToPlainText, DropsCodesAndShowsTheStandInCharacters)
+{
+    struct Case
+    {
+        const char* markup;
+        const char* plain;
+    } cases[] = {
+        {"a_b{b+}c", "a bc"},
+        {"ab{b+}cd{i+", "abcd"},
+        {"plain text, no codes", "plain text, no codes"},
+        {"x\x01y\x02z", "x_y,z"},
+        {"{H+}kept{H-}{t}{v10}", "kept"},
+        {"\\{b+}x", "\\x"},
+        {"line\r\nnext", "line\r\nnext"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MarkupToPlainText(c.markup), c.plain) << c.markup;
+    EXPECT_EQ(MarkupToPlainText(nullptr), "");
+}
+
+TEST(PictureSpecification, TakesANameWithUpToThreeOptionalParts)
+{
+    MeasurementUnits = 0;
+    CInlineItem item;
+    ASSERT_TRUE(ParsePictureSpecification("name|||s", 600, 600, item));
+    EXPECT_EQ(item.m_kind, EInlineItemKind::kPicture);
+    EXPECT_EQ(item.m_pictureName, "name");
+    EXPECT_EQ(item.m_width, CInlineItem::kUnknownSize);
+    EXPECT_EQ(item.m_height, CInlineItem::kUnknownSize);
+    EXPECT_NE(item.m_anchor, 0);
+
+    ASSERT_TRUE(ParsePictureSpecification(" logo.bmp | -1 | 0.5 | nowhere ", 300, 600, item));
+    EXPECT_EQ(item.m_pictureName, "logo.bmp");
+    EXPECT_EQ(item.m_width, CInlineItem::kUnknownSize); // negative: computed later
+    EXPECT_EQ(item.m_height, 300);
+    EXPECT_EQ(item.m_anchor, 0);
+
+    ASSERT_TRUE(ParsePictureSpecification("x|2.54cm|36pt", 100, 200, item));
+    EXPECT_EQ(item.m_width, 100);
+    EXPECT_EQ(item.m_height, 100);
+
+    EXPECT_FALSE(ParsePictureSpecification("a|1|2|c|e", 600, 600, item));
+    EXPECT_FALSE(ParsePictureSpecification("", 600, 600, item));
+}

@@ -1,0 +1,257 @@
+#include "forms/render/LayoutUnits.h"
+#include "forms/render/PageSpace.h"
+#include "forms/render/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Every character 7 wide, every font 8 above and 2 below the baseline; the letter "W" leaves 2 of ink
+// on each side.
+class CFixedMeasurer : public CTextMeasurer
+{
+public:
+    CLayoutFontMetrics GetMetrics(int) override { return {8, 2, 10, kCharWidth}; }
+    CTextExtent MeasureText(int, const CString& text) override
+    {
+        CTextExtent extent{kCharWidth * text.GetLength(), 0, 0};
+        if (text.GetLength() > 0 && text[0] == 'W') extent.leftOverhang = 2;
+        if (text.GetLength() > 0 && text[text.GetLength() - 1] == 'W') extent.rightOverhang = 2;
+        measured += text.GetLength();
+        return extent;
+    }
+    static constexpr int kCharWidth = 7;
+    int measured = 0;
+};
+
+CTextLayout Layout(LPCTSTR text, int width, int height = -1, int flags = 0)
+{
+    CTextLayoutRequest request;
+    request.markup.styleName = "Times New Roman,10";
+    request.markup.xResolution = request.markup.yResolution = 72;
+    request.width = width;
+    request.height = height;
+    request.flags = flags;
+    CFixedMeasurer measurer;
+    CTextLayout layout;
+    layout.LayoutText(text, request, measurer);
+    return layout;
+}
+
+CString LineText(const CTextLine& line)
+{
+    CString text;
+    for (const CTextRun& run : line.m_runs)
+        text += run.text;
+    return text;
+}
+
+int Width(const CTextLine& line)
+{
+    return line.m_right - line.m_left;
+}
+
+} // namespace
+
+TEST(TextLayout, BreaksAtBlanksDroppingTrailingOnesAndKeepsOverlongWords)
+{
+    const CTextLayout layout = Layout("aa bb   cc Extraordinary dd", 60);
+    ASSERT_EQ(layout.m_lines.size(), 4u);
+    EXPECT_EQ(LineText(layout.m_lines[0]), "aa bb");
+    EXPECT_EQ(Width(layout.m_lines[0]), 35);
+    EXPECT_EQ(LineText(layout.m_lines[1]), "cc");
+    EXPECT_EQ(LineText(layout.m_lines[2]), "Extraordinary"); // wider than the box, alone on its line
+    EXPECT_EQ(LineText(layout.m_lines[3]), "dd");
+    EXPECT_EQ(layout.m_lines[3].m_top, 30);
+    EXPECT_EQ(layout.m_extentHeight, 40);
+    EXPECT_EQ(layout.m_extentWidth, 13 * 7);
+
+    const CTextLayout blanks = Layout("     ", 20);
+    ASSERT_EQ(blanks.m_lines.size(), 1u);
+    EXPECT_EQ(Width(blanks.m_lines[0]), 0);
+}
+
+TEST(TextLayout, AnUnderscoreBindsWordsAndShowsAsABlank)
+{
+    const CTextLayout layout = Layout("xx aa_bb", 40);
+    ASSERT_EQ(layout.m_lines.size(), 2u);
+    EXPECT_EQ(LineText(layout.m_lines[1]), "aa bb");
+}
+
+TEST(TextLayout, TabsAdvanceToTheIntervalOrTheNextStop)
+{
+    struct Case
+    {
+        const char* text;
+        int tabWidth;
+    } cases[] = {
+        {"{t}x", 56},
+        {"aaaaaaaa{t}x", 56},                // from 56 to 112
+        {"aaa{t}x", 35},                     // from 21 to 56
+        {"{T10,20}aaaaaaaaaaaaaaa{t}x", 35}, // not quite: 105 to 140
+        {"{T10,20}aaaaaaaaaaaaaaaaaaaa{t}x", 1},
+        {"{T10,20}aaaaaaaaaaaaaaaaaaaaaaaa{t}x", 1},
+        {"{T2}{t}x", 14},
+    };
+    for (const Case& c : cases) {
+        const CTextLayout layout = Layout(c.text, 1000);
+        ASSERT_EQ(layout.m_lines.size(), 1u) << c.text;
+        const std::vector<CTextRun>& runs = layout.m_lines[0].m_runs;
+        const auto tab =
+            std::find_if(runs.begin(), runs.end(), [](const CTextRun& run) { return run.item >= 0; });
+        ASSERT_NE(tab, runs.end()) << c.text;
+        EXPECT_EQ(tab->width, c.tabWidth) << c.text;
+    }
+}
+
+TEST(TextLayout, AnIndentMovesTheLinesBegunAfterIt)
+{
+    const CTextLayout layout = Layout("{L2}aaaa bbbb cccc\ndddd{L0}\neeee", 70);
+    ASSERT_EQ(layout.m_lines.size(), 4u);
+    EXPECT_EQ(layout.m_lines[0].m_firstRunOffset, 0); // the first line keeps its start
+    EXPECT_EQ(LineText(layout.m_lines[0]), "aaaa bbbb");
+    EXPECT_EQ(layout.m_lines[1].m_firstRunOffset, 14);
+    EXPECT_EQ(LineText(layout.m_lines[1]), "cccc");
+    EXPECT_EQ(Width(layout.m_lines[1]), 14 + 28);
+    EXPECT_EQ(layout.m_lines[2].m_firstRunOffset, 14); // "dddd", a later paragraph
+    EXPECT_EQ(layout.m_lines[3].m_firstRunOffset, 0);
+}
+
+TEST(TextLayout, ParagraphsTakeTheirSpacingAndEmptyOnesTheFontHeight)
+{
+    const CTextLayout layout = Layout("a{v6}b\n\nc\n", 100);
+    ASSERT_EQ(layout.m_lines.size(), 4u);
+    EXPECT_EQ(layout.m_lines[1].m_top, 16);
+    EXPECT_EQ(layout.m_lines[2].m_top, 36); // after an empty paragraph of one font height
+    EXPECT_EQ(layout.m_lines[3].m_top, 46);
+    EXPECT_EQ(layout.m_lines[3].m_bottom, 46); // an empty last paragraph: a line of height 0
+    EXPECT_TRUE(Layout("", 100).m_lines.empty());
+    EXPECT_EQ(Layout("", 100).m_extentHeight, 0);
+}
+
+TEST(TextLayout, TheLastLineThatFitsKeepsItsWordsWhenAsked)
+{
+    EXPECT_EQ(Layout("aaaa bbbb cccc", 40, 25, kLayoutKeepLastLine).m_lines.size(), 2u);
+    EXPECT_EQ(Layout("aaaa bbbb cccc", 40, 25).m_lines.size(), 3u);
+    EXPECT_EQ(Layout("aaaa bbbb cccc", 40, -1, kLayoutKeepLastLine).m_lines.size(), 1u);
+}
+
+TEST(TextLayout, InkOverhangsWidenTheExtent)
+{
+    const CTextLayout layout = Layout("Wa aW", 1000);
+    EXPECT_EQ(layout.m_leftOverhang, 2);
+    EXPECT_EQ(layout.m_rightOverhang, 2);
+    EXPECT_EQ(layout.m_extentWidth, 2 + 35 + 2);
+}
+
+TEST(TextLayout, RotatedTextExchangesWidthAndHeight)
+{
+    const CTextLayout layout = Layout("aaaa bbbb", 1000, 40, kLayoutRotated);
+    EXPECT_TRUE(layout.m_rotated);
+    EXPECT_EQ(layout.m_lines.size(), 2u);
+}
+
+TEST(TextLayout, PicturesThatCannotBeLoadedTakeTheSpaceLeft)
+{
+    const CTextLayout layout = Layout("aa{pnowhere}", 100, 50);
+    ASSERT_EQ(layout.m_items.size(), 1u);
+    EXPECT_EQ(layout.m_items[0].m_width, 86);
+    EXPECT_EQ(layout.m_items[0].m_height, 50);
+    EXPECT_EQ(layout.m_lines[0].m_bottom, 52); // on the baseline, above the text's descent
+}
+
+TEST(TextLayout, AlignsLinesWithinTheWidestAndClamps)
+{
+    CTextLayout layout;
+    layout.m_lines.assign(2, CTextLine(0, 0));
+    layout.m_lines[0].m_right = 100;
+    layout.m_lines[1].m_right = 61;
+    layout.AlignLines(kAlignCentre, TRUE);
+    EXPECT_EQ(layout.m_lines[1].m_left, 19);
+    EXPECT_EQ(layout.m_lines[1].m_right, 80);
+    layout.AlignLines(kAlignRight, TRUE);
+    EXPECT_EQ(layout.m_lines[1].m_left, 39);
+    layout.AlignLines(kAlignLeft, TRUE);
+    EXPECT_EQ(layout.m_lines[1].m_left, 0);
+    EXPECT_EQ(layout.MaxLineWidth(), 100);
+
+    layout.m_extentWidth = 100;
+    layout.m_extentHeight = 30;
+    layout.m_lines[1].m_top = 15;
+    layout.m_lines[1].m_bottom = 30;
+    layout.ClampToSize(-5, 10);
+    for (const CTextLine& line : layout.m_lines) {
+        EXPECT_EQ(line.m_left, 0);
+        EXPECT_EQ(line.m_right, 0);
+        EXPECT_LE(line.m_bottom, 10);
+    }
+    EXPECT_EQ(layout.m_extentWidth, 0);
+    EXPECT_EQ(layout.m_extentHeight, 10);
+}
+
+TEST(PageSpace, ALineThatDoesNotFitMovesToTheNextPage)
+{
+    CPageSpace pages(30, 100);
+    EXPECT_EQ(pages.PlaceLine(40), 30);
+    EXPECT_EQ(pages.GetRemaining(), 60);
+
+    CPageSpace fresh(0, 100); // no space left: starts on a fresh page
+    EXPECT_EQ(fresh.GetRemaining(), 100);
+    EXPECT_EQ(fresh.PlaceLine(250), 0); // taller than a page: not moved on a fresh page
+    EXPECT_GT(fresh.GetRemaining(), 0);
+
+    CPageSpace off(-1, 100);
+    EXPECT_FALSE(off.IsOn());
+    EXPECT_EQ(off.PlaceLine(500), 0);
+}
+
+TEST(PageSpace, ADeepDeficitTurnsPagesInOneStep)
+{
+    CPageSpace pages(5, 1);
+    pages.Take(2000000000);
+    EXPECT_EQ(pages.GetRemaining(), 1);
+    CPageSpace tens(5, 10);
+    tens.Take(27);
+    EXPECT_EQ(tens.GetRemaining(), 8);
+}
+
+TEST(TextLayout, PaginatedLinesMoveDownPastThePageEnd)
+{
+    CTextLayoutRequest request;
+    request.markup.styleName = "Times New Roman,10";
+    request.markup.yResolution = 72;
+    request.width = 20;
+    request.firstPageRemaining = 25;
+    request.pageHeight = 100;
+    CFixedMeasurer measurer;
+    CTextLayout layout;
+    layout.LayoutText("aa bb cc dd", request, measurer);
+    ASSERT_EQ(layout.m_lines.size(), 4u);
+    EXPECT_EQ(layout.m_lines[1].m_top, 10);
+    EXPECT_EQ(layout.m_lines[2].m_top, 25); // 5 left: the third line starts the next page
+    EXPECT_EQ(layout.m_lines[3].m_top, 35);
+}
+
+TEST(TextLayout, HostileSizesSaturateInsteadOfOverflowing)
+{
+    // Kept from fuzzing: pictures thousands of miles across side by side.
+    const CTextLayout pictures =
+        Layout("C.Gd.it{v24}{plgm|.in|22222222}{plgm|2222222222|2222222222|nw}{t}{plgm||2222222222}", 300);
+    for (const CTextLine& line : pictures.m_lines) {
+        EXPECT_LE(line.m_bottom, kMaxLayoutUnits);
+        EXPECT_GE(line.m_bottom, line.m_top);
+    }
+
+    CString breaks;
+    for (int i = 0; i < 40000; ++i)
+        breaks += "{v1000}";
+    CTextLayoutRequest request;
+    request.markup.yResolution = 600;
+    request.width = 100;
+    request.firstPageRemaining = 10;
+    request.pageHeight = 1;
+    CFixedMeasurer measurer;
+    CTextLayout layout;
+    layout.LayoutText(breaks + "x", request, measurer);
+    EXPECT_EQ(layout.m_extentHeight, kMaxLayoutUnits);
+}

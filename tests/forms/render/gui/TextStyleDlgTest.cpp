@@ -1,0 +1,79 @@
+#include "forms/render/gui/TextStyleDlg.h"
+
+#include "platform/gui/ComboBox.h"
+#include "resources/text_style.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CTextStyle DescribedStyle(LPCTSTR description)
+{
+    CTextStyle style;
+    EXPECT_TRUE(style.SetDescription(description));
+    return style;
+}
+
+} // namespace
+
+TEST(TextStyleDlg, ShowsTheStyleAndTakesBackTheCheckedFlagsAndSize)
+{
+    CTextStyle style = DescribedStyle("Courier New,12,Bold SmallCaps Red");
+    bool boldShown = false, italicShown = true;
+    CString sizeShown;
+    WhenDialogShows([&](CDialog* open) {
+        boldShown = open->IsDlgButtonChecked(IDC_TEXT_STYLE_BOLD) != 0;
+        italicShown = open->IsDlgButtonChecked(IDC_TEXT_STYLE_ITALIC) != 0;
+        sizeShown = ControlText(open, IDC_TEXT_STYLE_SIZE);
+        open->CheckDlgButton(IDC_TEXT_STYLE_BOLD, 0);
+        open->CheckDlgButton(IDC_TEXT_STYLE_ITALIC, 1);
+        open->SetDlgItemText(IDC_TEXT_STYLE_SIZE, "20");
+        ClickButton(open, IDOK);
+    });
+    ASSERT_TRUE(EditTextStyle(style, nullptr, "'Heading' Text Style Properties"));
+    EXPECT_TRUE(boldShown);
+    EXPECT_FALSE(italicShown);
+    EXPECT_EQ(sizeShown, "12");
+    EXPECT_EQ(style.m_size, 20);
+    EXPECT_EQ(style.m_style.m_flags, CStyleFlags::kItalic | CStyleFlags::kSmallCaps);
+    EXPECT_EQ(style.m_style.m_colour, RGB(255, 0, 0));
+}
+
+TEST(TextStyleDlg, RefusesSizesOutsideFourToSeventyTwo)
+{
+    for (LPCTSTR size : {"3", "73"}) {
+        CTextStyle style = DescribedStyle("Arial,10");
+        CMessageRecorder messages;
+        bool closed = true;
+        WhenDialogShows([&](CDialog* open) {
+            open->SetDlgItemText(IDC_TEXT_STYLE_SIZE, size);
+            closed = open->UpdateData(TRUE) != FALSE;
+            ClickButton(open, IDCANCEL);
+        });
+        EXPECT_FALSE(EditTextStyle(style, nullptr, nullptr));
+        EXPECT_FALSE(closed) << size;
+        const std::vector<std::string> texts = messages.Texts();
+        ASSERT_EQ(texts.size(), 1u) << size;
+        EXPECT_NE(texts[0].find("Please enter a whole number between 4 and 72."), std::string::npos)
+            << texts[0];
+        EXPECT_EQ(style.m_size, 10);
+    }
+}
+
+TEST(TextStyleDlg, AFixedWidthStyleListsOnlyFixedPitchFaces)
+{
+    int fixedFaces = 0, allFaces = 0;
+    for (LPCTSTR description : {"Courier New,10,FixedWidth", "Courier New,10"}) {
+        CTextStyle style = DescribedStyle(description);
+        WhenDialogShows([&](CDialog* open) {
+            auto* faces = static_cast<CComboBox*>(open->GetDlgItem(IDC_TEXT_STYLE_FACE));
+            (style.m_style.m_flags & CStyleFlags::kFixedWidth ? fixedFaces : allFaces) = faces->GetCount();
+            ClickButton(open, IDCANCEL);
+        });
+        EditTextStyle(style, nullptr, nullptr);
+    }
+    EXPECT_GT(fixedFaces, 0);
+    EXPECT_LT(fixedFaces, allFaces);
+}
