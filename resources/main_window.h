@@ -7,3 +7,35 @@
 #define IDR_DEBUG_MENU 93
 #define ID_DEBUG_TEST_COMMAND 33276
 #define ID_DEBUG_ASSERT_VALID 33110
+
+// The main window: its menu bar, accelerators and icon share the document template's id (the template
+// string IDS_DOCUMENT_TEMPLATE of database.h, whose first line is the window's title).
+#define IDR_MAIN_MENU 103
+#define IDR_MAIN_KEYS 103
+// The toolbars: large (48 by 51 images) and small (16 by 15), each a TOOLBAR with its BITMAP.
+#define IDR_LARGE_TOOLBAR 103
+#define IDR_SMALL_TOOLBAR 104
+
+// The framework's commands of the main window.
+#define ID_FILE_NEW 0xE100
+#define ID_FILE_OPEN 0xE101
+#define ID_FILE_SAVE_AS 0xE104
+#define ID_APP_ABOUT 0xE140
+#define ID_APP_EXIT 0xE141
+#define ID_HELP_FINDER 0xE143
+// Showing and hiding the bars; the large toolbar's and the status bar's are also their control ids.
+#define ID_VIEW_TOOLBAR 0xE800
+#define ID_VIEW_STATUS_BAR 0xE801
+#define ID_VIEW_SMALL_TOOLBAR 90
+#define ID_CUSTOMISE_LARGE_TOOLBAR 33126
+#define ID_CUSTOMISE_SMALL_TOOLBAR 33127
+
+// The status bar's panes after the message pane: caps lock, num lock and the clock, whose text sets
+// its width.
+#define ID_INDICATOR_CAPS 0xE701
+#define ID_INDICATOR_NUM 0xE702
+#define ID_INDICATOR_CLOCK 33193
+
+// Help menu items: the tutorials (34300 onwards, one per tutorial) go before Frequently Asked Questions.
+#define ID_HELP_TUTORIAL 34300
+#define ID_HELP_FAQ 33183

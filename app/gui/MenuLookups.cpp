@@ -61,7 +61,7 @@ int FindMenuItemByText(CMenu* pMenu, LPCTSTR text, BOOL exact)
 BOOL IsDebugMenuEnabled()
 {
     CRegistryKey key;
-    if (!CRegistryKey::Open("Config", key, FALSE, KEY_READ | KEY_SET_VALUE | KEY_CREATE_SUB_KEY))
+    if (!CRegistryKey::Open("\\Config", key, FALSE, KEY_READ | KEY_SET_VALUE | KEY_CREATE_SUB_KEY))
         return FALSE;
     DWORD value = 0;
     const BOOL enabled = key.ReadDword("EnableDebugMenu", value) && value != 0;

@@ -37,7 +37,8 @@ protected:
     static void SetDebugSetting(const DWORD* value)
     {
         CRegistryKey key;
-        ASSERT_TRUE(CRegistryKey::Open("Config", key, FALSE, KEY_READ | KEY_SET_VALUE | KEY_CREATE_SUB_KEY));
+        ASSERT_TRUE(
+            CRegistryKey::Open("\\Config", key, FALSE, KEY_READ | KEY_SET_VALUE | KEY_CREATE_SUB_KEY));
         if (value) key.WriteDword("EnableDebugMenu", *value);
     }
 
@@ -80,7 +81,7 @@ TEST_F(MenuLookupsTest, TheDebugMenuFollowsTheSettingAndIsAddedOnce)
         SetDebugSetting(c.setting);
         if (IsDebugMenuEnabled()) AddDebugMenu(&m_bar);
         CRegistryKey key;
-        EXPECT_TRUE(CRegistryKey::Open("Config", key, TRUE, KEY_READ));
+        EXPECT_TRUE(CRegistryKey::Open("\\Config", key, TRUE, KEY_READ));
     }
     AddDebugMenu(&m_bar);
     CMenu* database = FindSubMenuByPath(&m_bar, "Database", FALSE);

@@ -1,0 +1,305 @@
+#include "app/gui/MainFrame.h"
+
+#include "app/SplitterPosition.h"
+#include "app/Tutorials.h"
+#include "app/gui/MainMenu.h"
+#include "app/gui/MainToolbars.h"
+#include "app/gui/MenuLookups.h"
+#include "app/gui/RecordTypeBar.h"
+#include "persist/RegistryKey.h"
+#include "platform/base/AppProfile.h"
+#include "platform/base/CmdUI.h"
+#include "platform/base/Registry.h"
+#include "platform/gui/Menu.h"
+#include "platform/gui/Messages.h"
+#include "platform/gui/WindowStyles.h"
+#include "resources/main_window.h"
+#include "store/document/RegistersDocument.h"
+#include "ui/dialogs/WindowPlacementRecord.h"
+#include "ui/recordview/RecordListView.h"
+#include "ui/recordview/RecordViewPlaces.h"
+#include "ui/views/MainTabPane.h"
+
+#include <ctime>
+
+IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
+
+namespace {
+
+constexpr UINT_PTR kClockTimerId = 1;
+constexpr UINT kClockPeriodMs = 1000;
+// The width the record-type bar is made with, before the stored one is known.
+constexpr int kFirstListColumnWidth = 130;
+// The window's placement covers the whole window (not only its top-left corner).
+constexpr int kFullPlacement = 0;
+
+const UINT kIndicators[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_CLOCK};
+
+CString FrameStateKeyPath()
+{
+    return CString("\\") + kFrameStateName;
+}
+
+BOOL OpenFrameStateKey(CRegistryKey& key)
+{
+    return CRegistryKey::Open(FrameStateKeyPath(), key, FALSE, KEY_READ | KEY_SET_VALUE | KEY_CREATE_SUB_KEY);
+}
+
+// "12:05pm": the clock pane's text.
+CString ClockText()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const int hour = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
+    CString text;
+    text.Format("%d:%02d%s", hour, local.tm_min, local.tm_hour < 12 ? "am" : "pm");
+    return text;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame() = default;
+
+CMainFrame::~CMainFrame() = default;
+
+BOOL CMainFrame::CreateMainWindow(CRegistersDocument* pDoc)
+{
+    m_pDocument = pDoc;
+    if (!LoadFrame(IDR_MAIN_MENU, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN)) return FALSE;
+    GetWindowText(m_strTitle);
+    if (!CreateToolBars() || !CreateStatusBar() || !CreateColumns(pDoc)) return FALSE;
+    if (!LoadBarState()) ApplyFirstRunButtons();
+    LoadPlacement();
+    m_nClockTimer = SetTimer(kClockTimerId, kClockPeriodMs);
+    UpdateClock();
+    UpdateCaption();
+    RecalcLayout();
+    return TRUE;
+}
+
+BOOL CMainFrame::CreateToolBars()
+{
+    const CString stateKey = GetRegistryRootPath() + FrameStateKeyPath();
+    if (!MakeMainToolBar(m_wndLargeToolBar, this, kLargeToolBar, stateKey)) return FALSE;
+    return MakeMainToolBar(m_wndSmallToolBar, this, kSmallToolBar, stateKey);
+}
+
+BOOL CMainFrame::CreateStatusBar()
+{
+    if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, ID_VIEW_STATUS_BAR)) return FALSE;
+    return m_wndStatusBar.SetIndicators(kIndicators, int(std::size(kIndicators)));
+}
+
+BOOL CMainFrame::CreateColumns(CRegistersDocument* pDoc)
+{
+    if (!m_wndSplitter.CreateStatic(this, 1, 2)) return FALSE;
+    CCreateContext context;
+    context.m_pCurrentDoc = pDoc;
+    context.m_pCurrentFrame = this;
+    auto* pBar = new CRecordTypeBar;
+    pBar->m_pPageClass = RUNTIME_CLASS(CRecordListView);
+    if (!pBar->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, kFirstListColumnWidth, 20),
+                      &m_wndSplitter, UINT(CSplitterWnd::IdFromRowCol(0, 0)), &context))
+        return FALSE;
+    m_pRecordTypeBar = pBar;
+    auto* pForms = new CMainTabPane;
+    if (!pForms->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), &m_wndSplitter,
+                        UINT(CSplitterWnd::IdFromRowCol(0, 1)), &context))
+        return FALSE;
+    if (pDoc) {
+        m_pPlaces = std::make_unique<CRecordViewPlaces>(*pDoc, *pBar);
+        pDoc->SetRecordPlaceHost(m_pPlaces.get());
+    }
+    RecalcLayout();
+    RestoreSplitterPosition(pBar->CurrentRecordType());
+    return TRUE;
+}
+
+BOOL CMainFrame::LoadBarState()
+{
+    CRegistryKey key;
+    CString text;
+    if (!OpenFrameStateKey(key) || !key.ReadText(kBarStateValue, text)) return FALSE;
+    int large = 0, small = 0, status = 0;
+    char extra = 0;
+    if (std::sscanf(text, "%d %d %d %c", &large, &small, &status, &extra) != 3) return FALSE;
+    for (const int shown : {large, small, status})
+        if (shown != 0 && shown != 1) return FALSE;
+    if (!m_wndLargeToolBar.RestoreState()) RemoveFirstRunButtons(m_wndLargeToolBar);
+    if (!m_wndSmallToolBar.RestoreState()) RemoveFirstRunButtons(m_wndSmallToolBar);
+    ShowControlBar(m_wndLargeToolBar, large);
+    ShowControlBar(m_wndSmallToolBar, small);
+    ShowControlBar(m_wndStatusBar, status);
+    return TRUE;
+}
+
+void CMainFrame::ApplyFirstRunButtons()
+{
+    RemoveFirstRunButtons(m_wndLargeToolBar);
+    RemoveFirstRunButtons(m_wndSmallToolBar);
+    ShowControlBar(m_wndLargeToolBar, TRUE);
+    ShowControlBar(m_wndSmallToolBar, FALSE);
+    ShowControlBar(m_wndStatusBar, TRUE);
+}
+
+void CMainFrame::LoadPlacement()
+{
+    CRegistryKey key;
+    CWindowPlacementRecord placement;
+    placement.m_bMaximized = TRUE;
+    if (OpenFrameStateKey(key)) placement.Read(key, kFullPlacement);
+    placement.Apply(this, kFullPlacement);
+}
+
+void CMainFrame::SaveFrameState()
+{
+    CRegistryKey key;
+    if (!OpenFrameStateKey(key)) return;
+    CWindowPlacementRecord placement;
+    if (placement.Capture(this, kFullPlacement)) placement.Write(key, kFullPlacement);
+    CString bars;
+    bars.Format("%d %d %d", IsBarShown(m_wndLargeToolBar) ? 1 : 0, IsBarShown(m_wndSmallToolBar) ? 1 : 0,
+                IsBarShown(m_wndStatusBar) ? 1 : 0);
+    key.WriteText(kBarStateValue, bars);
+    m_wndLargeToolBar.SaveState();
+    m_wndSmallToolBar.SaveState();
+    if (m_pRecordTypeBar) SaveSplitterPosition(m_pRecordTypeBar->CurrentRecordType());
+}
+
+void CMainFrame::SaveSplitterPosition(int type)
+{
+    if (type < 0 || !m_wndSplitter.m_hWnd) return;
+    int width = 0, minimum = 0;
+    m_wndSplitter.GetColumnInfo(0, width, minimum);
+    AfxGetAppProfile().WriteProfileInt(kFrameStateName, SplitterEntryName(type), width);
+}
+
+void CMainFrame::RestoreSplitterPosition(int type)
+{
+    if (!m_wndSplitter.m_hWnd) return;
+    CRect client;
+    m_wndSplitter.GetClientRect(client);
+    const int stored =
+        type < 0 ? -1 : AfxGetAppProfile().GetProfileInt(kFrameStateName, SplitterEntryName(type), -1);
+    const int width = ListColumnWidth(stored, DefaultListSharePercent(type), client.Width());
+    m_wndSplitter.SetColumnInfo(0, width, kMinimumListColumnWidth);
+    m_wndSplitter.RecalcLayout();
+}
+
+void CMainFrame::BuildMenu(const CStringArray& tutorials)
+{
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_MAIN_MENU)) return;
+    if (IsDebugMenuEnabled()) AddDebugMenu(&menu);
+    AddTutorialItems(&menu, tutorials);
+    // The window owns the menu of its menu bar; the one it replaces goes.
+    CMenu* pOld = GetMenu();
+    const HMENU hOld = pOld ? pOld->GetSafeHmenu() : nullptr;
+    SetMenu(CMenu::FromHandle(menu.Detach()));
+    if (hOld) {
+        CMenu old;
+        old.Attach(hOld);
+    }
+}
+
+void CMainFrame::UpdateCaption()
+{
+    CString name = "untitled";
+    if (m_pDocument && !m_pDocument->GetPathName().IsEmpty()) {
+        const CString& path = m_pDocument->GetPathName();
+        name = path.Mid(path.ReverseFind('/') + 1);
+    }
+    SetWindowText(m_strTitle + " - " + name);
+}
+
+BOOL CMainFrame::IsBarShown(const CControlBar& bar) const
+{
+    return bar.m_hWnd && (bar.GetStyle() & WS_VISIBLE) != 0;
+}
+
+void CMainFrame::ShowControlBar(CControlBar& bar, BOOL show)
+{
+    if (!bar.m_hWnd) return;
+    bar.ShowWindow(show ? SW_SHOW : SW_HIDE);
+    RecalcLayout();
+}
+
+void CMainFrame::RecalcLayout(BOOL)
+{
+    if (!m_hWnd) return;
+    CRect client;
+    GetClientRect(client);
+    for (CControlBar* bar :
+         {static_cast<CControlBar*>(&m_wndLargeToolBar), static_cast<CControlBar*>(&m_wndSmallToolBar)}) {
+        if (!IsBarShown(*bar)) continue;
+        const int height = bar->CalcFixedLayout(TRUE, TRUE).cy;
+        bar->MoveWindow(CRect(client.left, client.top, client.right, client.top + height));
+        client.top += height;
+    }
+    if (IsBarShown(m_wndStatusBar)) {
+        const int height = m_wndStatusBar.CalcFixedLayout(TRUE, TRUE).cy;
+        m_wndStatusBar.MoveWindow(CRect(client.left, client.bottom - height, client.right, client.bottom));
+        client.bottom -= height;
+    }
+    if (m_wndSplitter.m_hWnd) {
+        m_wndSplitter.MoveWindow(client);
+        m_wndSplitter.RecalcLayout();
+    }
+}
+
+BOOL CMainFrame::RouteBarCommand(UINT nID, int nCode, void* pExtra)
+{
+    CControlBar* bar = nID == ID_VIEW_TOOLBAR         ? static_cast<CControlBar*>(&m_wndLargeToolBar)
+                       : nID == ID_VIEW_SMALL_TOOLBAR ? static_cast<CControlBar*>(&m_wndSmallToolBar)
+                       : nID == ID_VIEW_STATUS_BAR    ? static_cast<CControlBar*>(&m_wndStatusBar)
+                                                      : nullptr;
+    if (bar == nullptr) return FALSE;
+    if (nCode == int(CN_COMMAND)) {
+        ShowControlBar(*bar, !IsBarShown(*bar));
+        return TRUE;
+    }
+    if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra) {
+        auto* pCmdUI = static_cast<CCmdUI*>(pExtra);
+        pCmdUI->Enable(TRUE);
+        pCmdUI->SetCheck(IsBarShown(*bar) ? 1 : 0);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (m_pRecordTypeBar && m_pRecordTypeBar->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    if (CWnd* pForms = m_wndSplitter.m_hWnd ? m_wndSplitter.GetPane(0, 1) : nullptr;
+        pForms && pForms->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    if (m_pPlaces && m_pPlaces->RouteGoToRegisterCommand(nID, nCode, pExtra)) return TRUE;
+    if (RouteBarCommand(nID, nCode, pExtra)) return TRUE;
+    if (nID == ID_INDICATOR_CLOCK && nCode == int(CN_UPDATE_COMMAND_UI)) return TRUE;
+    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CMainFrame::UpdateClock()
+{
+    const int pane = m_wndStatusBar.CommandToIndex(ID_INDICATOR_CLOCK);
+    if (pane >= 0) m_wndStatusBar.SetPaneText(pane, ClockText());
+}
+
+void CMainFrame::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == kClockTimerId) {
+        UpdateClock();
+        return;
+    }
+    CFrameWnd::OnTimer(nIDEvent);
+}
+
+void CMainFrame::OnDestroy()
+{
+    SaveFrameState();
+    if (m_pDocument) m_pDocument->SetRecordPlaceHost(nullptr);
+    if (m_nClockTimer) KillTimer(m_nClockTimer);
+    m_nClockTimer = 0;
+    CFrameWnd::OnDestroy();
+}

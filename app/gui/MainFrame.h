@@ -1,0 +1,87 @@
+#pragma once
+// CMainFrame: the program's one main window. Below its menu bar stand the large and the small toolbar,
+// at the bottom the status bar with the caps and num lock panes and a clock, and between them two
+// columns: the record-type bar (the record lists, " Work With:") left and the forms area right. It
+// remembers its placement, which bars show, the toolbars' buttons and, per record type, the width of
+// the left column, all under "FrameState_4.65"; a first run shows the large toolbar without its
+// rarely used buttons and hides the small one.
+//
+// Differs from Windows: the bars do not dock or float; they stand in a fixed order at the top and
+// bottom of the window and are shown or hidden from the View menu.
+
+#include "platform/gui/FrameWnd.h"
+#include "platform/gui/SplitterWnd.h"
+#include "platform/gui/StatusBar.h"
+#include "ui/views/CustomizableToolBar.h"
+
+#include <memory>
+
+class CDocument;
+class CRecordTypeBar;
+class CRecordViewPlaces;
+class CRegistersDocument;
+
+class CMainFrame : public CFrameWnd
+{
+    DECLARE_DYNCREATE(CMainFrame)
+public:
+    // The value under "FrameState_4.65" that says which bars show: "large small status", each 0 or 1.
+    static constexpr LPCTSTR kBarStateValue = "BarState";
+
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // Makes the window, hidden, over the document: menu bar, accelerators and title of resource 103,
+    // the bars, the two columns, and the window's placement from the settings. FALSE when a part
+    // cannot be made.
+    BOOL CreateMainWindow(CRegistersDocument* pDoc);
+
+    CRecordTypeBar* GetRecordTypeBar() const { return m_pRecordTypeBar; }
+    CRecordViewPlaces* GetPlaces() const { return m_pPlaces.get(); }
+
+    // The left column's width of the record type, stored and restored by its register index.
+    void SaveSplitterPosition(int type);
+    void RestoreSplitterPosition(int type);
+
+    // Loads menu bar 103 anew, adds the debug menu when the setting asks for it and the tutorials'
+    // items before Frequently Asked Questions (one item, or a "Tutorial" popup for several). Building
+    // it again adds nothing twice.
+    void BuildMenu(const CStringArray& tutorials);
+
+    // Saves the placement, the bars shown and the toolbars' buttons.
+    void SaveFrameState();
+    // "<title> - <file name>", or "untitled" for a database not yet saved.
+    void UpdateCaption();
+
+    void ShowControlBar(CControlBar& bar, BOOL show);
+    BOOL IsBarShown(const CControlBar& bar) const;
+
+    CCustomizableToolBar m_wndLargeToolBar;
+    CCustomizableToolBar m_wndSmallToolBar;
+    CStatusBar m_wndStatusBar;
+    CSplitterWnd m_wndSplitter;
+
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+protected:
+    void OnTimer(UINT_PTR nIDEvent) override;
+    void OnDestroy() override;
+
+private:
+    BOOL CreateToolBars();
+    BOOL CreateStatusBar();
+    BOOL CreateColumns(CRegistersDocument* pDoc);
+    // The bars shown as stored; FALSE (a first run) when nothing readable is stored.
+    BOOL LoadBarState();
+    void ApplyFirstRunButtons();
+    void LoadPlacement();
+    void UpdateClock();
+    BOOL RouteBarCommand(UINT nID, int nCode, void* pExtra);
+
+    CString m_strTitle;
+    CRecordTypeBar* m_pRecordTypeBar = nullptr;
+    std::unique_ptr<CRecordViewPlaces> m_pPlaces;
+    CRegistersDocument* m_pDocument = nullptr;
+    UINT_PTR m_nClockTimer = 0;
+};

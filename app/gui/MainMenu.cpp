@@ -1,0 +1,40 @@
+#include "app/gui/MainMenu.h"
+
+#include "app/Tutorials.h"
+#include "app/gui/MenuLookups.h"
+#include "platform/gui/Menu.h"
+#include "resources/main_window.h"
+
+namespace {
+
+constexpr char kTutorialPopupText[] = "Tutorial";
+
+// The position of the item with the command, or the end of the menu.
+UINT PositionOfCommand(CMenu* pMenu, UINT id)
+{
+    const int count = pMenu->GetMenuItemCount();
+    for (int i = 0; i < count; ++i)
+        if (pMenu->GetMenuItemID(i) == id) return UINT(i);
+    return UINT(count);
+}
+
+} // namespace
+
+void AddTutorialItems(CMenu* pMenuBar, const CStringArray& tutorials)
+{
+    CMenu* pHelp = FindSubMenuByPath(pMenuBar, "Help", FALSE);
+    if (pHelp == nullptr || tutorials.GetSize() == 0) return;
+    const UINT before = PositionOfCommand(pHelp, ID_HELP_FAQ);
+    if (tutorials.GetSize() == 1) {
+        const CString text = CString("Tutorial - ") + TutorialMenuText(tutorials[0]);
+        if (FindMenuItemByText(pHelp, text, TRUE) < 0)
+            pHelp->InsertMenu(before, MF_BYPOSITION | MF_STRING, ID_HELP_TUTORIAL, text);
+        return;
+    }
+    if (FindMenuItemByText(pHelp, kTutorialPopupText, TRUE) >= 0) return;
+    CMenu popup;
+    popup.CreatePopupMenu();
+    for (INT_PTR i = 0; i < tutorials.GetSize(); ++i)
+        popup.AppendMenu(MF_STRING, ID_HELP_TUTORIAL + UINT(i), TutorialMenuText(tutorials[i]));
+    pHelp->InsertMenu(before, MF_BYPOSITION | MF_POPUP, UINT_PTR(popup.Detach()), kTutorialPopupText);
+}

@@ -1,0 +1,50 @@
+#include "app/gui/RecordTypeBar.h"
+
+#include "app/gui/MainFrame.h"
+#include "store/document/DatabaseSettings.h"
+#include "store/document/RegistersDocument.h"
+#include "store/registers/Register.h"
+#include "ui/recordview/RecordViewBase.h"
+
+IMPLEMENT_DYNCREATE(CRecordTypeBar, CRecordViewBar)
+
+CRecordTypeBar::CRecordTypeBar()
+{
+    m_strLabel = " Work With:";
+}
+
+int CRecordTypeBar::RecordTypeOfPage(int page) const
+{
+    const CRecordViewBase* view = GetRecordView(page);
+    return view && view->GetRegister() ? view->GetRegister()->GetTypeIndex() : -1;
+}
+
+int CRecordTypeBar::CurrentRecordType() const
+{
+    return RecordTypeOfPage(FindPage(GetCurrentPageWnd()));
+}
+
+int CRecordTypeBar::FindRecordTypePage(int type) const
+{
+    for (int page = 0; page < GetPageCount(); ++page)
+        if (RecordTypeOfPage(page) == type) return page;
+    return -1;
+}
+
+void CRecordTypeBar::OnPageChanged(int nOld, int nNew)
+{
+    CMainFrame* pFrame = nullptr;
+    for (CWnd* pWnd = GetParent(); pWnd && !pFrame; pWnd = pWnd->GetParent())
+        pFrame = DYNAMIC_DOWNCAST(CMainFrame, pWnd);
+    const int oldType = RecordTypeOfPage(nOld);
+    if (pFrame && oldType >= 0 && nOld != nNew) pFrame->SaveSplitterPosition(oldType);
+    CRecordViewBar::OnPageChanged(nOld, nNew);
+    const int newType = RecordTypeOfPage(nNew);
+    if (newType < 0) return;
+    if (pFrame) pFrame->RestoreSplitterPosition(newType);
+    CRecordViewBase* view = GetRecordView(nNew);
+    CDocument* doc = view ? view->GetDocument() : nullptr;
+    if (auto* registers = dynamic_cast<CRegistersDocument*>(doc))
+        if (auto* settings = dynamic_cast<CDatabaseSettings*>(registers->GetSettings()))
+            settings->m_nLastRecordType = DWORD(newType);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// CRecordTypeBar: the main window's record-type bar, " Work With:" and one record list per record type.
+// Switching record types keeps the left column's width of each type: the width of the type left is
+// stored, the one of the type chosen restored; and the database remembers the type last worked with.
+
+#include "ui/recordview/RecordViewBar.h"
+
+class CRecordTypeBar : public CRecordViewBar
+{
+    DECLARE_DYNCREATE(CRecordTypeBar)
+public:
+    CRecordTypeBar();
+
+    // The register index of the record type in front; -1 without one.
+    int CurrentRecordType() const;
+    // The page of the register index; -1 when no page shows it.
+    int FindRecordTypePage(int type) const;
+
+    void OnPageChanged(int nOld, int nNew) override;
+
+private:
+    int RecordTypeOfPage(int page) const;
+};
