@@ -70,7 +70,7 @@ class Canvas:
 
 
 def arrow(c, left, colour):
-    s = -1 if left else 1
+    s = 1 if left else -1
     m = 8
     c.poly([(m - s * 6, 8), (m, 2), (m, 5.5), (m + s * 6, 5.5), (m + s * 6, 10.5), (m, 10.5), (m, 14)], INK)
     c.poly([(m - s * 4.6, 8), (m - s * 0.8, 4.1), (m - s * 0.8, 6.5), (m + s * 5, 6.5), (m + s * 5, 9.5),

@@ -15,6 +15,7 @@
 #include "platform/gui/WindowStyles.h"
 #include "resources/main_window.h"
 #include "store/document/RegistersDocument.h"
+#include "text/TermTable.h"
 #include "ui/dialogs/WindowPlacementRecord.h"
 #include "ui/recordview/RecordListView.h"
 #include "ui/recordview/RecordViewPlaces.h"
@@ -68,6 +69,8 @@ BOOL CMainFrame::CreateMainWindow(CRegistersDocument* pDoc)
     m_pDocument = pDoc;
     if (!LoadFrame(IDR_MAIN_MENU, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN)) return FALSE;
     GetWindowText(m_strTitle);
+    // The frame takes the template's first line as it stands; its terms are the user's.
+    m_strTitle = SubstitutedTerms(m_strTitle);
     if (!CreateToolBars() || !CreateStatusBar() || !CreateColumns(pDoc)) return FALSE;
     if (!LoadBarState()) ApplyFirstRunButtons();
     LoadPlacement();
@@ -274,6 +277,7 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     if (CWnd* pForms = m_wndSplitter.m_hWnd ? m_wndSplitter.GetPane(0, 1) : nullptr;
         pForms && pForms->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
+    if (m_pDocument && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     if (m_pPlaces && m_pPlaces->RouteGoToRegisterCommand(nID, nCode, pExtra)) return TRUE;
     if (RouteBarCommand(nID, nCode, pExtra)) return TRUE;
     if (nID == ID_INDICATOR_CLOCK && nCode == int(CN_UPDATE_COMMAND_UI)) return TRUE;

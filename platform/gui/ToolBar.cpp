@@ -12,8 +12,9 @@ IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 namespace {
 
 // The classic toolbar's sizes: 23 by 22 buttons with 16 by 15 images, 8-pixel separators.
-constexpr int kToolButtonWidth = 23;
-constexpr int kToolButtonHeight = 22;
+// A button is its image with this much room around it: 23 by 22 for the usual 16 by 15 images.
+constexpr int kToolButtonExtraWidth = 7;
+constexpr int kToolButtonExtraHeight = 7;
 constexpr int kToolSeparatorWidth = 8;
 constexpr int kToolBarMargin = 2;
 
@@ -180,19 +181,26 @@ int CToolBar::CommandToIndex(UINT nIDFind) const
 
 CSize CToolBar::CalcFixedLayout(BOOL bStretch, BOOL)
 {
+    const CSize buttonSize = GetButtonSize();
     int length = 2 * kToolBarMargin;
     for (const TBBUTTON& button : m_buttons)
-        length += button.idCommand == 0 ? kToolSeparatorWidth : kToolButtonWidth;
-    return CSize(bStretch ? 32767 : length, kToolButtonHeight + 2 * kToolBarMargin);
+        length += button.idCommand == 0 ? kToolSeparatorWidth : buttonSize.cx;
+    return CSize(bStretch ? 32767 : length, buttonSize.cy + 2 * kToolBarMargin);
+}
+
+CSize CToolBar::GetButtonSize() const
+{
+    return CSize(m_sizeImage.cx + kToolButtonExtraWidth, m_sizeImage.cy + kToolButtonExtraHeight);
 }
 
 CRect CToolBar::GetItemRect(int nIndex) const
 {
     if (nIndex < 0 || nIndex >= GetButtonCount()) return CRect();
+    const CSize buttonSize = GetButtonSize();
     int x = kToolBarMargin;
     for (int i = 0;; ++i) {
-        const int width = m_buttons[size_t(i)].idCommand == 0 ? kToolSeparatorWidth : kToolButtonWidth;
-        if (i == nIndex) return CRect(x, kToolBarMargin, x + width, kToolBarMargin + kToolButtonHeight);
+        const int width = m_buttons[size_t(i)].idCommand == 0 ? kToolSeparatorWidth : buttonSize.cx;
+        if (i == nIndex) return CRect(x, kToolBarMargin, x + width, kToolBarMargin + buttonSize.cy);
         x += width;
     }
 }

@@ -90,6 +90,8 @@ public:
     void SetFloating(BOOL bFloating) { m_bFloating = bFloating; }
 
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    // A button's size: its image's with room around it.
+    CSize GetButtonSize() const;
     // A button's rectangle in client coordinates; empty for no such button.
     CRect GetItemRect(int nIndex) const;
 

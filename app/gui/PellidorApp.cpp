@@ -1,0 +1,213 @@
+#include "app/gui/PellidorApp.h"
+
+#include "app/AppWords.h"
+#include "app/ProgramCommandLine.h"
+#include "app/SpellingPairs.h"
+#include "app/Tutorials.h"
+#include "app/gui/MainFrame.h"
+#include "app/gui/ProgramSeams.h"
+#include "app/gui/SingleInstance.h"
+#include "persist/PreferenceValues.h"
+#include "persist/RegistryKey.h"
+#include "persist/SettingsGroups.h"
+#include "persist/Terminology.h"
+#include "platform/base/AppProfile.h"
+#include "platform/base/CmdUI.h"
+#include "platform/gui/WindowStyles.h"
+#include "resources/main_window.h"
+#include "store/document/DatabaseDocument.h"
+#include "store/document/PrinterCheck.h"
+#include "text/ShellValues.h"
+#include "text/TermTable.h"
+#include "ui/dialogs/MessageBoxButtons.h"
+#include "ui/dialogs/MessageBoxEntry.h"
+#include "ui/files/FileDialogEx.h"
+#include "ui/lists/gui/ColumnExtents.h"
+#include "ui/prefs/Preferences.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <clocale>
+
+namespace {
+
+constexpr char kCompanyName[] = "Quilbo Ltd";
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CPellidorApp, CWinApp)
+ON_COMMAND(ID_FILE_NEW, &CPellidorApp::OnFileNew)
+ON_COMMAND(ID_FILE_OPEN, &CPellidorApp::OnFileOpen)
+ON_COMMAND(ID_APP_EXIT, &CPellidorApp::OnAppExit)
+END_MESSAGE_MAP()
+
+CPellidorApp::CPellidorApp() : m_strInstanceName(CSingleInstance::UserServerName()) {}
+
+CPellidorApp::~CPellidorApp() = default;
+
+void CPellidorApp::SetArguments(int argc, char** argv)
+{
+    m_arguments.clear();
+    for (int i = 1; i < argc; ++i)
+        m_arguments.push_back(CString::FromUtf8(argv[i]));
+}
+
+CDatabaseDocument* CPellidorApp::GetDocument() const
+{
+    return m_pTemplate ? static_cast<CDatabaseDocument*>(m_pTemplate->GetDocument()) : nullptr;
+}
+
+BOOL CPellidorApp::Refuse()
+{
+    m_bRefused = TRUE;
+    return FALSE;
+}
+
+BOOL CPellidorApp::StartTermsAndSettings()
+{
+    RegisterSpeciesTerms();
+    const CString productFolder = SubstitutedTerms("~AppDir~");
+    SetRegistryRoot(CString("Software\\") + kCompanyName + "\\" + productFolder, HKEY_CURRENT_USER);
+    AfxGetAppProfile().SetRegistryKey(kCompanyName);
+    AfxGetAppProfile().SetProfileName(productFolder);
+    InitPreferences();
+    RegisterSpellingPairs(AmericanEnglish, TaxIsVAT);
+    m_strProgramFolder = CString::FromUtf8(QCoreApplication::applicationDirPath().toStdString());
+    InitTerminology(m_strProgramFolder);
+    return TRUE;
+}
+
+BOOL CPellidorApp::CheckScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return TRUE;
+    const QSize size = screen->size();
+    if (size.width() >= kMinimumScreenWidth && size.height() >= kMinimumScreenHeight) return TRUE;
+    CString text;
+    text.Format("~AppName~ needs a screen of at least %dx%d pixels; this one is %dx%d.\n\nThe program will "
+                "now close.",
+                kMinimumScreenWidth, kMinimumScreenHeight, size.width(), size.height());
+    ShowMessageBox(SubstitutedTerms(text), nullptr, MB_OK | MB_ICONSTOP, 0, 0, 0, nullptr);
+    return FALSE;
+}
+
+BOOL CPellidorApp::InitInstance()
+{
+    // Qt sets the locale from the environment; numbers are read and written the C way everywhere.
+    std::setlocale(LC_NUMERIC, "C");
+    StartTermsAndSettings();
+    CProgramCommandLine& commandLine = ProgramCommandLine();
+    ParseCommandLine(m_arguments, commandLine);
+
+    m_pInstance = std::make_unique<CSingleInstance>(m_strInstanceName);
+    if (!m_pInstance->Claim(commandLine.m_strFileName)) return FALSE;
+    m_pInstance->SetReceiver([this](const CString& file) { ReceiveForwardedFile(file); });
+
+    InstallProgramSeams();
+    if (!CheckScreen()) return Refuse();
+    InitAppWords();
+    RegisterSettingsGroup(ExchangeListWindowSettings);
+    ExchangeAllSettings(1);
+    SetResetPrintersRequested(commandLine.m_bResetPrinters);
+    CDatabaseDocument::SetBackgroundCheckDisabled(commandLine.m_bDisableCheck);
+    m_recentFiles.Load();
+
+    m_pTemplate = std::make_unique<CSingleDocTemplate>(std::make_unique<CDatabaseDocument>());
+    if (!OpenStartDatabase()) return Refuse();
+    if (!CreateMainWindow()) return Refuse();
+    return TRUE;
+}
+
+BOOL CPellidorApp::OpenStartDatabase()
+{
+    const CProgramCommandLine& commandLine = ProgramCommandLine();
+    if (commandLine.m_nShellCommand == CCommandLineInfo::FileOpen)
+        return m_pTemplate->OpenDocumentFile(commandLine.m_strFileName, FALSE) != nullptr;
+    if (LoadLastFile && !m_recentFiles.First().IsEmpty() &&
+        m_pTemplate->OpenDocumentFile(m_recentFiles.First(), FALSE) != nullptr)
+        return TRUE;
+    return m_pTemplate->OpenDocumentFile(nullptr, FALSE) != nullptr;
+}
+
+BOOL CPellidorApp::CreateMainWindow()
+{
+    m_pFrame = new CMainFrame;
+    if (!m_pFrame->CreateMainWindow(GetDocument())) {
+        if (m_pFrame->m_hWnd)
+            m_pFrame->DestroyWindow();
+        else
+            delete m_pFrame;
+        m_pFrame = nullptr;
+        return FALSE;
+    }
+    m_pMainWnd = m_pFrame;
+    m_pFrame->BuildMenu(FindTutorials(m_strProgramFolder, AmericanEnglish));
+    NoteDocumentPath();
+    if ((m_pFrame->GetStyle() & WS_VISIBLE) == 0) m_pFrame->ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+BOOL CPellidorApp::OpenDatabase(LPCTSTR path)
+{
+    const BOOL opened = m_pTemplate && m_pTemplate->OpenDocumentFile(path) != nullptr;
+    NoteDocumentPath();
+    return opened;
+}
+
+void CPellidorApp::ReceiveForwardedFile(const CString& file)
+{
+    if (!file.IsEmpty()) OpenDatabase(file);
+    if (m_pFrame) {
+        if (m_pFrame->IsIconic()) m_pFrame->ShowWindow(SW_RESTORE);
+        if (QWidget* widget = m_pFrame->GetQWidget()) {
+            widget->raise();
+            widget->activateWindow();
+        }
+    }
+}
+
+void CPellidorApp::NoteDocumentPath()
+{
+    const CDatabaseDocument* doc = GetDocument();
+    const CString path = doc ? doc->GetPathName() : CString();
+    if (path == m_strNotedPath) return;
+    m_strNotedPath = path;
+    if (!path.IsEmpty()) {
+        m_recentFiles.Add(path);
+        m_recentFiles.Save();
+    }
+    if (m_pFrame) m_pFrame->UpdateCaption();
+}
+
+BOOL CPellidorApp::OnIdle(LONG lCount)
+{
+    if (lCount == 0) NoteDocumentPath();
+    return CWinApp::OnIdle(lCount);
+}
+
+void CPellidorApp::OnFileNew()
+{
+    OpenDatabase(nullptr);
+}
+
+void CPellidorApp::OnFileOpen()
+{
+    CFileDialogEx dialog(TRUE, SubstitutedTerms("~ext~"), nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                         SubstitutedTerms("~FixedAnimal~ Database (*.~ext~)"));
+    if (dialog.DoModal() == IDOK) OpenDatabase(dialog.GetPathName());
+}
+
+void CPellidorApp::OnAppExit()
+{
+    if (m_pFrame) m_pFrame->SendMessage(WM_CLOSE);
+}
+
+int CPellidorApp::ExitInstance()
+{
+    if (!m_bRefused && m_pTemplate) ConfirmSaveSettings(FALSE);
+    const int code = CWinApp::ExitInstance();
+    return m_bRefused ? kRefusedExitCode : code;
+}

@@ -1,0 +1,129 @@
+// The program's start-up as a whole: the seams it installs, the window it opens and the database
+// roads through the window, and the one running copy per user.
+
+#include "app/gui/MainFrame.h"
+#include "app/gui/PellidorApp.h"
+#include "app/gui/ProgramSeams.h"
+#include "app/gui/SingleInstance.h"
+#include "platform/base/Registry.h"
+#include "platform/base/String.h"
+#include "platform/gui/WindowPicture.h"
+#include "platform/gui/WindowStyles.h"
+#include "store/document/DatabaseDocument.h"
+#include "store/schema/FieldEditors.h"
+#include "store/schema/YesNoChoiceTables.h"
+#include "tests/platform/base/TempSettingsFolder.h"
+#include "tests/support/GuiTestSupport.h"
+#include "tests/support/ScratchFolder.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+// Start-up with the settings of a folder of the case's own, a socket name of its own and New's
+// sample-data question answered No.
+class StartupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_savedPath = GetRegistryRootPath();
+        m_savedKey = GetRegistryRootKey();
+        InstallProgramSeams();
+        m_savedQuestion = CDatabaseDocument::SetSampleDataQuestion([] { return FALSE; });
+        m_app.SetInstanceName("pellidor-startup-test");
+    }
+    void TearDown() override
+    {
+        if (CMainFrame* frame = m_app.GetMainFrame(); frame && frame->m_hWnd) frame->DestroyWindow();
+        m_app.ExitInstance();
+        CDatabaseDocument::SetSampleDataQuestion(m_savedQuestion);
+        SetRegistryRoot(m_savedPath, m_savedKey);
+    }
+    CString Caption() const
+    {
+        CString caption;
+        m_app.GetMainFrame()->GetWindowText(caption);
+        return caption;
+    }
+
+    CTempSettingsFolder m_folder;
+    CScratchFolder m_files;
+    CPellidorApp m_app;
+
+private:
+    CString m_savedPath;
+    HKEY m_savedKey = nullptr;
+    CDatabaseDocument::SampleDataQuestion m_savedQuestion;
+};
+
+TEST_F(StartupTest, EverySeamIsInstalled)
+{
+    ASSERT_TRUE(m_app.InitInstance());
+    const CStringArray& names = InstalledSeamNames();
+    for (const char* expected :
+         {"InstallTermSubstitution", "InstallDialogPrompts", "RegisterSaveSettingsPrompt",
+          "RegisterProgramPrompts", "InstallDialogControls", "InstallFieldDialogs", "InstallRecordIndexes",
+          "InstallColumnDialogs", "InstallNamedListCollections", "InstallDatabaseDialogs",
+          "InstallEntryRoads", "InstallReplacementChooser", "InstallVatCodeEditor"}) {
+        bool found = false;
+        for (INT_PTR i = 0; i < names.GetSize(); ++i)
+            found = found || names[i] == expected;
+        EXPECT_TRUE(found) << expected;
+    }
+    EXPECT_NE(GetLoadedTextSubstituter(), nullptr);
+    EXPECT_NE(GetFieldDialogs(), nullptr);
+    EXPECT_EQ(YesNoChoiceTables().m_choiceNames.GetSize(), 2);
+    EXPECT_EQ(CString(std::setlocale(LC_NUMERIC, nullptr)), CString("C"));
+}
+
+TEST_F(StartupTest, ANewDatabaseIsSavedClosedAndOpenedAgainThroughTheWindow)
+{
+    ASSERT_TRUE(m_app.InitInstance());
+    CMainFrame* frame = m_app.GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(Caption(), CString("Pellidor Cavy - untitled"));
+    CDatabaseDocument* doc = m_app.GetDocument();
+    const CString path = m_files.Path("Herd.vdb");
+    ASSERT_TRUE(doc->DoSave(path));
+    m_app.OnIdle(0);
+    EXPECT_EQ(Caption(), CString("Pellidor Cavy - Herd.vdb"));
+    ASSERT_TRUE(m_app.OpenDatabase(nullptr));
+    EXPECT_EQ(Caption(), CString("Pellidor Cavy - untitled"));
+    ASSERT_TRUE(m_app.OpenDatabase(path));
+    EXPECT_EQ(Caption(), CString("Pellidor Cavy - Herd.vdb"));
+    EXPECT_EQ(doc->GetPathName(), path);
+    EXPECT_FALSE(doc->IsModified());
+
+    // A picture of the window for a look, when asked for.
+    if (const char* folder = std::getenv("PELLIDOR_SHOT_DIR")) {
+        frame->ShowWindow(SW_SHOWNORMAL);
+        frame->MoveWindow(CRect(0, 0, 1280, 800));
+        PumpPending();
+        WindowPicture(*frame).save(QString::fromUtf8(folder) + "/main-window.png");
+        frame->ShowControlBar(frame->m_wndSmallToolBar, TRUE);
+        PumpPending();
+        WindowPicture(*frame).save(QString::fromUtf8(folder) + "/main-window-small-toolbar.png");
+    }
+}
+
+TEST(SingleInstance, ALaterCopyHandsItsFileToTheFirst)
+{
+    CSingleInstance first("pellidor-single-instance-test");
+    ASSERT_TRUE(first.Claim(""));
+    std::vector<CString> received;
+    first.SetReceiver([&](const CString& file) { received.push_back(file); });
+    CSingleInstance second("pellidor-single-instance-test");
+    EXPECT_FALSE(second.Claim("/home/b/herd.vdb"));
+    CSingleInstance third("pellidor-single-instance-test");
+    EXPECT_FALSE(third.Claim(""));
+    ASSERT_TRUE(PumpUntil([&] { return received.size() == 2; }, 3000));
+    EXPECT_EQ(received[0], CString("/home/b/herd.vdb"));
+    EXPECT_EQ(received[1], CString()) << "started without a file: only comes to the front";
+}
+
+} // namespace
