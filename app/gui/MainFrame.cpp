@@ -1,6 +1,7 @@
 #include "app/gui/MainFrame.h"
 
 #include "app/SplitterPosition.h"
+#include "app/WindowOnScreen.h"
 #include "app/Tutorials.h"
 #include "app/gui/MainMenu.h"
 #include "app/gui/MainToolbars.h"
@@ -20,6 +21,9 @@
 #include "ui/recordview/RecordListView.h"
 #include "ui/recordview/RecordViewPlaces.h"
 #include "ui/views/MainTabPane.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <ctime>
 
@@ -56,6 +60,25 @@ CString ClockText()
     CString text;
     text.Format("%d:%02d%s", hour, local.tm_min, local.tm_hour < 12 ? "am" : "pm");
     return text;
+}
+
+CRect ToCRect(const QRect& rect)
+{
+    return CRect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height());
+}
+
+std::vector<CRect> ScreenRects()
+{
+    std::vector<CRect> rects;
+    for (const QScreen* screen : QGuiApplication::screens())
+        rects.push_back(ToCRect(screen->geometry()));
+    return rects;
+}
+
+CRect WorkArea()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? ToCRect(screen->availableGeometry()) : CRect(0, 0, 800, 600);
 }
 
 } // namespace
@@ -152,6 +175,7 @@ void CMainFrame::LoadPlacement()
     CWindowPlacementRecord placement;
     placement.m_bMaximized = TRUE;
     if (OpenFrameStateKey(key)) placement.Read(key, kFullPlacement);
+    placement.m_rect = KeepOnScreens(placement.m_rect, ScreenRects(), WorkArea());
     placement.Apply(this, kFullPlacement);
 }
 

@@ -1,6 +1,7 @@
 #include "app/MachineFigures.h"
 #include "app/SplitterPosition.h"
 #include "app/Tutorials.h"
+#include "app/WindowOnScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,21 @@ TEST(TutorialsTest, MenuTextIsTheNameAfterItsNumber)
               CString("Getting Started"));
     EXPECT_EQ(TutorialMenuText("Intro.doc"), CString("Intro"));
     EXPECT_EQ(TutorialMenuText("1-NoExtension"), CString());
+}
+
+} // namespace
+
+namespace {
+
+TEST(WindowOnScreenTest, AWindowOffEveryScreenComesBackOntoTheWorkArea)
+{
+    const std::vector<CRect> screens{CRect(0, 0, 1280, 800), CRect(1280, 0, 2560, 1024)};
+    const CRect workArea(0, 30, 1280, 800);
+    EXPECT_EQ(KeepOnScreens(CRect(100, 200, 600, 600), screens, workArea), CRect(100, 200, 600, 600));
+    EXPECT_EQ(KeepOnScreens(CRect(2500, 900, 3000, 1300), screens, workArea), CRect(2500, 900, 3000, 1300))
+        << "partly on the second screen";
+    EXPECT_EQ(KeepOnScreens(CRect(5000, 5000, 5500, 5400), screens, workArea), CRect(0, 30, 500, 430));
+    EXPECT_EQ(KeepOnScreens(CRect(-4000, 0, 0, 3000), screens, workArea), CRect(0, 30, 1280, 800));
 }
 
 } // namespace
