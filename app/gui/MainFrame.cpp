@@ -17,9 +17,13 @@
 #include "resources/main_window.h"
 #include "store/document/RegistersDocument.h"
 #include "text/TermTable.h"
+#include "persist/UiServices.h"
+#include "ui/dialogs/MessageBoxButtons.h"
+#include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/dialogs/WindowPlacementRecord.h"
 #include "ui/recordview/RecordListView.h"
 #include "ui/recordview/RecordViewPlaces.h"
+#include "ui/views/CustomizeToolbarDlg.h"
 #include "ui/views/MainTabPane.h"
 
 #include <QGuiApplication>
@@ -220,6 +224,7 @@ void CMainFrame::BuildMenu(const CStringArray& tutorials)
     if (!menu.LoadMenu(IDR_MAIN_MENU)) return;
     if (IsDebugMenuEnabled()) AddDebugMenu(&menu);
     AddTutorialItems(&menu, tutorials);
+    m_tutorials = tutorials;
     // The window owns the menu of its menu bar; the one it replaces goes.
     CMenu* pOld = GetMenu();
     const HMENU hOld = pOld ? pOld->GetSafeHmenu() : nullptr;
@@ -303,9 +308,68 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
         return TRUE;
     if (m_pDocument && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     if (m_pPlaces && m_pPlaces->RouteGoToRegisterCommand(nID, nCode, pExtra)) return TRUE;
-    if (RouteBarCommand(nID, nCode, pExtra)) return TRUE;
+    if (RouteBarCommand(nID, nCode, pExtra) || RouteCustomiseCommand(nID, nCode, pExtra) ||
+        RouteTutorialCommand(nID, nCode, pExtra))
+        return TRUE;
+    if (nID == ID_SHOW_QUEUED_MESSAGE && nCode == int(CN_COMMAND)) {
+        ShowQueuedMessage();
+        return TRUE;
+    }
     if (nID == ID_INDICATOR_CLOCK && nCode == int(CN_UPDATE_COMMAND_UI)) return TRUE;
     return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CMainFrame::RouteCustomiseCommand(UINT nID, int nCode, void* pExtra)
+{
+    CCustomizableToolBar* bar = nID == ID_CUSTOMISE_LARGE_TOOLBAR   ? &m_wndLargeToolBar
+                                : nID == ID_CUSTOMISE_SMALL_TOOLBAR ? &m_wndSmallToolBar
+                                                                    : nullptr;
+    if (bar == nullptr) return FALSE;
+    // A bar is customised where it stands, so it must show.
+    const BOOL enabled = IsBarShown(*bar) && !bar->IsFloating();
+    if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra) {
+        static_cast<CCmdUI*>(pExtra)->Enable(enabled);
+        return TRUE;
+    }
+    if (nCode != int(CN_COMMAND)) return FALSE;
+    if (enabled) {
+        CCustomizeToolbarDlg dialog(*bar, this);
+        dialog.DoModal();
+        RecalcLayout();
+    }
+    return TRUE;
+}
+
+BOOL CMainFrame::RouteTutorialCommand(UINT nID, int nCode, void* pExtra)
+{
+    if (nID < ID_HELP_TUTORIAL || nID >= ID_HELP_TUTORIAL + UINT(m_tutorials.GetSize())) return FALSE;
+    if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra) {
+        static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+        return TRUE;
+    }
+    if (nCode != int(CN_COMMAND)) return FALSE;
+    GetUiServices().OpenWithDesktop(m_tutorials[INT_PTR(nID - ID_HELP_TUTORIAL)], FALSE);
+    return TRUE;
+}
+
+void CMainFrame::QueueMessage(LPCTSTR promptName, LPCTSTR text)
+{
+    m_queuedPrompts.Add(promptName ? promptName : "");
+    m_queuedTexts.Add(text ? text : "");
+    if (m_queuedTexts.GetSize() == 1) PostMessage(WM_COMMAND, ID_SHOW_QUEUED_MESSAGE);
+}
+
+void CMainFrame::ShowQueuedMessage()
+{
+    if (m_queuedTexts.GetSize() == 0) return;
+    const CString prompt = m_queuedPrompts[0];
+    const CString text = m_queuedTexts[0];
+    m_queuedPrompts.RemoveAt(0);
+    m_queuedTexts.RemoveAt(0);
+    if (!text.IsEmpty())
+        ShowMessageBox(text, nullptr, MB_ICONINFORMATION, 0, 0, 0,
+                       prompt.IsEmpty() ? nullptr : LPCTSTR(prompt));
+    if (m_queuedTexts.GetSize() > 0) PostMessage(WM_COMMAND, ID_SHOW_QUEUED_MESSAGE);
 }
 
 void CMainFrame::UpdateClock()

@@ -53,6 +53,10 @@ public:
     // "<title> - <file name>", or "untitled" for a database not yet saved.
     void UpdateCaption();
 
+    // An information message shown once the operation that queues it has returned, after the messages
+    // queued before it, each after the previous box is closed; a prompt name lets the user turn it off.
+    void QueueMessage(LPCTSTR promptName, LPCTSTR text);
+
     void ShowControlBar(CControlBar& bar, BOOL show);
     BOOL IsBarShown(const CControlBar& bar) const;
 
@@ -78,10 +82,16 @@ private:
     void LoadPlacement();
     void UpdateClock();
     BOOL RouteBarCommand(UINT nID, int nCode, void* pExtra);
+    BOOL RouteCustomiseCommand(UINT nID, int nCode, void* pExtra);
+    BOOL RouteTutorialCommand(UINT nID, int nCode, void* pExtra);
+    void ShowQueuedMessage();
 
     CString m_strTitle;
     CRecordTypeBar* m_pRecordTypeBar = nullptr;
     std::unique_ptr<CRecordViewPlaces> m_pPlaces;
     CRegistersDocument* m_pDocument = nullptr;
     UINT_PTR m_nClockTimer = 0;
+    CStringArray m_tutorials;
+    CStringArray m_queuedPrompts;
+    CStringArray m_queuedTexts;
 };

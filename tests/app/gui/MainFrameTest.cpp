@@ -8,6 +8,7 @@
 #include "platform/base/Registry.h"
 #include "platform/gui/Menu.h"
 #include "resources/main_window.h"
+#include "ui/dialogs/MessageBoxEntry.h"
 #include "store/document/DatabaseSettings.h"
 #include "store/document/RegistersDocument.h"
 #include "store/indexes/RecordIndex.h"
@@ -209,6 +210,36 @@ TEST_F(MainFrameTest, TheMenuGetsItsTutorialItemsOnce)
     ASSERT_EQ(tutorials->GetMenuItemCount(), 2);
     EXPECT_EQ(tutorials->GetMenuItemID(1), UINT(ID_HELP_TUTORIAL + 1));
     EXPECT_EQ(FindMenuItemByText(help, "Tutorial - Getting Started", TRUE), -1);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::pair<CString, CString>> g_shownMessages;
+
+int RecordMessage(LPCTSTR text, LPCTSTR, UINT, UINT, UINT, UINT, LPCTSTR prompt)
+{
+    g_shownMessages.emplace_back(text, prompt ? prompt : "");
+    return 1;
+}
+
+TEST_F(MainFrameTest, QueuedMessagesShowOneAfterAnotherOnceTheOperationHasReturned)
+{
+    CMainFrame* frame = OpenFrame();
+    g_shownMessages.clear();
+    SetMessageBoxEntryPoint(RecordMessage);
+    frame->QueueMessage("PromptFirst", "First");
+    frame->QueueMessage("", "");
+    frame->QueueMessage("", "Second");
+    EXPECT_TRUE(g_shownMessages.empty()) << "nothing shows while the operation runs";
+    PumpUntil([] { return g_shownMessages.size() == 2; }, 2000);
+    PumpPending();
+    SetMessageBoxEntryPoint(nullptr);
+    ASSERT_EQ(g_shownMessages.size(), 2u);
+    EXPECT_EQ(g_shownMessages[0].first, CString("First"));
+    EXPECT_EQ(g_shownMessages[0].second, CString("PromptFirst"));
+    EXPECT_EQ(g_shownMessages[1].first, CString("Second"));
 }
 
 } // namespace
