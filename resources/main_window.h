@@ -42,3 +42,11 @@
 
 // Shows the next of the information messages queued by operations that have ended.
 #define ID_SHOW_QUEUED_MESSAGE 33142
+
+// The questions and notes of an installation run ("/install"), in the program's own words.
+#define IDS_INSTALL_CONTACT_QUESTION 9700
+#define IDS_INSTALL_CONTACT_NOTE 9701
+#define IDS_INSTALL_ENTRY_QUESTION 9702
+#define IDS_INSTALL_ENTRY_NOTE 9703
+#define IDS_INSTALL_LANGUAGE_NOTE 9704
+#define IDS_INSTALL_DONE 9705

@@ -1,6 +1,7 @@
 #include "app/gui/PellidorApp.h"
 
 #include "app/AppWords.h"
+#include "app/InstallationRun.h"
 #include "app/ProgramCommandLine.h"
 #include "app/SpellingPairs.h"
 #include "app/Tutorials.h"
@@ -111,6 +112,10 @@ BOOL CPellidorApp::InitInstance()
     InitAppWords();
     RegisterSettingsGroup(ExchangeListWindowSettings);
     ExchangeAllSettings(1);
+    if (commandLine.m_bInstall) {
+        RunInstallation();
+        return FALSE;
+    }
     SetResetPrintersRequested(commandLine.m_bResetPrinters);
     CDatabaseDocument::SetBackgroundCheckDisabled(commandLine.m_bDisableCheck);
     m_recentFiles.Load();
