@@ -50,3 +50,6 @@
 #define IDS_INSTALL_ENTRY_NOTE 9703
 #define IDS_INSTALL_LANGUAGE_NOTE 9704
 #define IDS_INSTALL_DONE 9705
+
+// The question before a changed database is left: its file name.
+#define IDS_SAVE_CHANGES_QUESTION 9706

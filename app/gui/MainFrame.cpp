@@ -20,6 +20,10 @@
 #include "persist/UiServices.h"
 #include "ui/dialogs/MessageBoxButtons.h"
 #include "ui/dialogs/MessageBoxEntry.h"
+#include "ui/dialogs/MessageHelpers.h"
+#include "ui/lists/gui/RecordListWnd.h"
+#include "persist/SettingsGroups.h"
+#include "resources/record_list.h"
 #include "ui/dialogs/WindowPlacementRecord.h"
 #include "ui/recordview/RecordListView.h"
 #include "ui/recordview/RecordViewPlaces.h"
@@ -385,6 +389,39 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
         return;
     }
     CFrameWnd::OnTimer(nIDEvent);
+}
+
+BOOL CMainFrame::SaveModifiedDocument()
+{
+    if (!m_pDocument || !m_pDocument->IsModified()) return TRUE;
+    CString name = m_pDocument->GetPathName();
+    name = name.IsEmpty() ? CString("untitled") : name.Mid(name.ReverseFind('/') + 1);
+    CString question;
+    question.Format(LoadedString(IDS_SAVE_CHANGES_QUESTION), LPCTSTR(name));
+    switch (ShowMessageBox(question, nullptr, MB_YESNOCANCEL | MB_ICONQUESTION, 0, 0, 0, nullptr)) {
+    case IDYES:
+        return m_pDocument->DoFileSave();
+    case IDNO:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CMainFrame::CanClose()
+{
+    if (IsFormBeingDesigned()) {
+        ShowInfoMsg(nullptr, 0, "%s", LPCTSTR(LoadedString(IDS_RV_FINISH_DESIGNING)));
+        return FALSE;
+    }
+    if (!SaveModifiedDocument()) return FALSE;
+    ConfirmSaveSettings(FALSE);
+    return TRUE;
+}
+
+void CMainFrame::OnClose()
+{
+    if (CanClose()) CFrameWnd::OnClose();
 }
 
 void CMainFrame::OnDestroy()

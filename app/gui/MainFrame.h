@@ -48,6 +48,13 @@ public:
     // it again adds nothing twice.
     void BuildMenu(const CStringArray& tutorials);
 
+    // Whether the window may close: not while a form is being designed (the user is told), nor when
+    // the user keeps a changed database open; changed settings are saved without asking.
+    BOOL CanClose();
+    // Asks whether to save a changed database before it is left and saves it: FALSE when the user
+    // cancels or the save fails.
+    BOOL SaveModifiedDocument();
+
     // Saves the placement, the bars shown and the toolbars' buttons.
     void SaveFrameState();
     // "<title> - <file name>", or "untitled" for a database not yet saved.
@@ -71,6 +78,7 @@ public:
 protected:
     void OnTimer(UINT_PTR nIDEvent) override;
     void OnDestroy() override;
+    void OnClose() override;
 
 private:
     BOOL CreateToolBars();

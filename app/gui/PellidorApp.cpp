@@ -195,6 +195,7 @@ BOOL CPellidorApp::OnIdle(LONG lCount)
 
 void CPellidorApp::OnFileNew()
 {
+    if (m_pFrame && !m_pFrame->SaveModifiedDocument()) return;
     OpenDatabase(nullptr);
 }
 
@@ -202,7 +203,9 @@ void CPellidorApp::OnFileOpen()
 {
     CFileDialogEx dialog(TRUE, SubstitutedTerms("~ext~"), nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
                          SubstitutedTerms("~FixedAnimal~ Database (*.~ext~)"));
-    if (dialog.DoModal() == IDOK) OpenDatabase(dialog.GetPathName());
+    if (dialog.DoModal() != IDOK) return;
+    if (m_pFrame && !m_pFrame->SaveModifiedDocument()) return;
+    OpenDatabase(dialog.GetPathName());
 }
 
 void CPellidorApp::OnAppExit()

@@ -8,7 +8,9 @@
 #include "platform/base/Registry.h"
 #include "platform/gui/Menu.h"
 #include "resources/main_window.h"
+#include "platform/gui/Messages.h"
 #include "ui/dialogs/MessageBoxEntry.h"
+#include "ui/lists/gui/RecordListWnd.h"
 #include "store/document/DatabaseSettings.h"
 #include "store/document/RegistersDocument.h"
 #include "store/indexes/RecordIndex.h"
@@ -240,6 +242,45 @@ TEST_F(MainFrameTest, QueuedMessagesShowOneAfterAnotherOnceTheOperationHasReturn
     EXPECT_EQ(g_shownMessages[0].first, CString("First"));
     EXPECT_EQ(g_shownMessages[0].second, CString("PromptFirst"));
     EXPECT_EQ(g_shownMessages[1].first, CString("Second"));
+}
+
+} // namespace
+
+namespace {
+
+int g_answer = 0;
+BOOL g_designing = FALSE;
+
+int AnswerMessage(LPCTSTR text, LPCTSTR caption, UINT type, UINT help, UINT ext, UINT icon, LPCTSTR prompt)
+{
+    RecordMessage(text, caption, type, help, ext, icon, prompt);
+    return g_answer;
+}
+
+TEST_F(MainFrameTest, ClosingIsRefusedWhileAFormIsDesignedOrWhenAChangedDatabaseIsKept)
+{
+    CMainFrame* frame = OpenFrame();
+    g_shownMessages.clear();
+    SetMessageBoxEntryPoint(AnswerMessage);
+    SetFormDesignModeQuery([]() -> BOOL { return g_designing; });
+    g_designing = TRUE;
+    EXPECT_FALSE(frame->CanClose());
+    ASSERT_EQ(g_shownMessages.size(), 1u);
+    EXPECT_EQ(g_shownMessages[0].first.Find("You need to finish designing the form"), 0);
+    g_designing = FALSE;
+
+    m_doc.SetModifiedFlag(TRUE);
+    g_answer = IDCANCEL;
+    EXPECT_FALSE(frame->CanClose());
+    ASSERT_EQ(g_shownMessages.size(), 2u);
+    EXPECT_EQ(g_shownMessages[1].first, CString("Save the changes to untitled?"));
+    g_answer = IDNO;
+    EXPECT_TRUE(frame->CanClose());
+    m_doc.SetModifiedFlag(FALSE);
+    EXPECT_TRUE(frame->CanClose());
+    EXPECT_EQ(g_shownMessages.size(), 3u) << "an unchanged database is left without a question";
+    SetFormDesignModeQuery(nullptr);
+    SetMessageBoxEntryPoint(nullptr);
 }
 
 } // namespace
