@@ -1,6 +1,7 @@
 #include "app/gui/PellidorApp.h"
 
 #include "app/AppWords.h"
+#include "app/DesktopRegistration.h"
 #include "app/InstallationRun.h"
 #include "app/ProgramCommandLine.h"
 #include "app/SpellingPairs.h"
@@ -119,6 +120,10 @@ BOOL CPellidorApp::InitInstance()
     SetResetPrintersRequested(commandLine.m_bResetPrinters);
     CDatabaseDocument::SetBackgroundCheckDisabled(commandLine.m_bDisableCheck);
     m_recentFiles.Load();
+    RegisterDatabaseFileType(UserDataFolder(),
+                             CString::FromUtf8(QCoreApplication::applicationFilePath().toStdString()),
+                             SubstitutedTerms("~FullAppName~"), SubstitutedTerms("~FixedAnimal~ Database"),
+                             SubstitutedTerms("~ext~"));
 
     m_pTemplate = std::make_unique<CSingleDocTemplate>(std::make_unique<CDatabaseDocument>());
     if (!OpenStartDatabase()) return Refuse();

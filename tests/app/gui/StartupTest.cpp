@@ -31,6 +31,8 @@ class StartupTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The desktop's files go to the case's own folder, not the user's.
+        ::setenv("XDG_DATA_HOME", m_files.Path("share").ToUtf8().c_str(), 1);
         m_savedPath = GetRegistryRootPath();
         m_savedKey = GetRegistryRootKey();
         InstallProgramSeams();
@@ -43,6 +45,7 @@ protected:
         m_app.ExitInstance();
         CDatabaseDocument::SetSampleDataQuestion(m_savedQuestion);
         SetRegistryRoot(m_savedPath, m_savedKey);
+        ::unsetenv("XDG_DATA_HOME");
     }
     CString Caption() const
     {
