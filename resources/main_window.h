@@ -53,3 +53,7 @@
 
 // The question before a changed database is left: its file name.
 #define IDS_SAVE_CHANGES_QUESTION 9706
+
+// Start-up's notes: the warning on a screen only 600 pixels high and the offer of the tutorial.
+#define IDS_DISPLAY_SIZE_WARNING 9707
+#define IDS_RUN_TUTORIAL_QUESTION 9708

@@ -154,10 +154,24 @@ BOOL CPellidorApp::CreateMainWindow()
         return FALSE;
     }
     m_pMainWnd = m_pFrame;
-    m_pFrame->BuildMenu(FindTutorials(m_strProgramFolder, AmericanEnglish));
+    const CStringArray tutorials = FindTutorials(m_strProgramFolder, AmericanEnglish);
+    m_pFrame->BuildMenu(tutorials);
     NoteDocumentPath();
     if ((m_pFrame->GetStyle() & WS_VISIBLE) == 0) m_pFrame->ShowWindow(SW_SHOW);
+    OfferStartupNotes(tutorials.GetSize() > 0);
     return TRUE;
+}
+
+void CPellidorApp::OfferStartupNotes(BOOL hasTutorials)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && screen->size().height() == kMinimumScreenHeight)
+        ShowMessageBox(LoadedString(IDS_DISPLAY_SIZE_WARNING), nullptr, MB_OK | MB_ICONEXCLAMATION, 0, 0, 0,
+                       "DisplaySizeWarning");
+    if (hasTutorials &&
+        ShowMessageBox(LoadedString(IDS_RUN_TUTORIAL_QUESTION), nullptr,
+                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, 0, 0, 0, "RunTutorialPrompt") == IDYES)
+        m_pFrame->PostMessage(WM_COMMAND, ID_HELP_TUTORIAL);
 }
 
 BOOL CPellidorApp::OpenDatabase(LPCTSTR path)

@@ -55,6 +55,8 @@ private:
     BOOL CheckScreen();
     BOOL OpenStartDatabase();
     BOOL CreateMainWindow();
+    // The warning on a screen only 600 pixels high, and the offer of the tutorial when there is one.
+    void OfferStartupNotes(BOOL hasTutorials);
     void ReceiveForwardedFile(const CString& file);
     // Notes the database's path in the recent files and the caption after an open or save.
     void NoteDocumentPath();

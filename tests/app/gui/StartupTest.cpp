@@ -15,14 +15,26 @@
 #include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ScratchFolder.h"
+#include "ui/dialogs/MessageBoxEntry.h"
+#include "platform/gui/Messages.h"
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 namespace {
+
+std::vector<CString> g_prompts;
+
+int RecordPrompt(LPCTSTR, LPCTSTR, UINT, UINT, UINT, UINT, LPCTSTR prompt)
+{
+    g_prompts.emplace_back(prompt ? prompt : "");
+    return IDNO;
+}
 
 // Start-up with the settings of a folder of the case's own, a socket name of its own and New's
 // sample-data question answered No.
@@ -38,6 +50,8 @@ protected:
         InstallProgramSeams();
         m_savedQuestion = CDatabaseDocument::SetSampleDataQuestion([] { return FALSE; });
         m_app.SetInstanceName("pellidor-startup-test");
+        g_prompts.clear();
+        SetMessageBoxEntryPoint(RecordPrompt);
     }
     void TearDown() override
     {
@@ -46,6 +60,7 @@ protected:
         CDatabaseDocument::SetSampleDataQuestion(m_savedQuestion);
         SetRegistryRoot(m_savedPath, m_savedKey);
         ::unsetenv("XDG_DATA_HOME");
+        SetMessageBoxEntryPoint(nullptr);
     }
     CString Caption() const
     {
@@ -90,6 +105,9 @@ TEST_F(StartupTest, ANewDatabaseIsSavedClosedAndOpenedAgainThroughTheWindow)
     CMainFrame* frame = m_app.GetMainFrame();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(Caption(), CString("Pellidor Cavy - untitled"));
+    const bool lowScreen = QGuiApplication::primaryScreen()->size().height() == 600;
+    EXPECT_EQ(g_prompts, lowScreen ? std::vector<CString>{"DisplaySizeWarning"} : std::vector<CString>{})
+        << "no tutorial is installed, so none is offered";
     CDatabaseDocument* doc = m_app.GetDocument();
     const CString path = m_files.Path("Herd.vdb");
     ASSERT_TRUE(doc->DoSave(path));
