@@ -2,7 +2,9 @@
 """Draws the main window's toolbar strips from one set of shapes, so that the large toolbar (103,
 48 by 51 pixels an image) and the small one (104, 16 by 15) share one style and each is drawn at its
 own size rather than scaled. Shapes are given on a 16 by 16 grid and filled without smoothing, so
-every edge stays crisp; magenta (0xFF00FF) is transparent. Writes 24-bit BMPs:
+every edge stays crisp. The large strip is a 24-bit BMP with magenta (0xFF00FF) transparent; the small
+one, whose images the menus show too, is a 16-colour BMP on the button face colour (192, 192, 192),
+which the menus take as transparent. Writes both:
     scripts/make-toolbar-images.py resources/bitmaps
 """
 import os
@@ -360,6 +362,41 @@ def strip(ids, w, h):
     return images
 
 
+# The small strip's colours: the button face first, then every colour the shapes use.
+SMALL_PALETTE = [(192, 192, 192), INK, PAPER, SHADE, BLUE, GREEN, RED, GOLD, BROWN, (240, 200, 160),
+                 (190, 220, 240), (214, 160, 96), (230, 140, 170), (110, 170, 230), (210, 232, 250),
+                 (250, 215, 110)]
+
+
+def nearest(colour):
+    if colour == MASK:
+        return 0
+    return min(range(1, len(SMALL_PALETTE)),
+               key=lambda i: sum((a - b) ** 2 for a, b in zip(SMALL_PALETTE[i], colour)))
+
+
+def write_bmp_16(path, images, w, h):
+    width = w * len(images)
+    row_bytes = (width + 1) // 2
+    padding = (4 - row_bytes % 4) % 4
+    data = bytearray()
+    for y in reversed(range(h)):
+        indexes = [nearest(pixel) for image in images for pixel in image[y]]
+        if len(indexes) % 2:
+            indexes.append(0)
+        for i in range(0, len(indexes), 2):
+            data.append(indexes[i] << 4 | indexes[i + 1])
+        data += b"\0" * padding
+    palette = b"".join(bytes((b, g, r, 0)) for (r, g, b) in SMALL_PALETTE)
+    header = struct.pack("<IiiHHIIiiII", 40, width, h, 1, 4, 0, len(data), 2835, 2835, 16, 0)
+    offset = 14 + len(header) + len(palette)
+    with open(path, "wb") as out:
+        out.write(b"BM" + struct.pack("<IHHI", offset + len(data), 0, 0, offset))
+        out.write(header)
+        out.write(palette)
+        out.write(data)
+
+
 def write_bmp(path, images, w, h):
     width = w * len(images)
     row_bytes = width * 3
@@ -379,4 +416,4 @@ def write_bmp(path, images, w, h):
 
 folder_out = sys.argv[1]
 write_bmp(os.path.join(folder_out, "toolbar_large.bmp"), strip(LARGE, 48, 51), 48, 51)
-write_bmp(os.path.join(folder_out, "toolbar_small.bmp"), strip(SMALL, 16, 15), 16, 15)
+write_bmp_16(os.path.join(folder_out, "toolbar_small.bmp"), strip(SMALL, 16, 15), 16, 15)

@@ -27,6 +27,7 @@
 #include "ui/dialogs/WindowPlacementRecord.h"
 #include "ui/recordview/RecordListView.h"
 #include "ui/recordview/RecordViewPlaces.h"
+#include "ui/controls/gui/MyMenu.h"
 #include "ui/views/CustomizeToolbarDlg.h"
 #include "ui/views/MainTabPane.h"
 
@@ -224,18 +225,21 @@ void CMainFrame::RestoreSplitterPosition(int type)
 
 void CMainFrame::BuildMenu(const CStringArray& tutorials)
 {
-    CMenu menu;
-    if (!menu.LoadMenu(IDR_MAIN_MENU)) return;
-    if (IsDebugMenuEnabled()) AddDebugMenu(&menu);
-    AddTutorialItems(&menu, tutorials);
+    auto pMenuBar = std::make_unique<CMyMenu>();
+    if (!pMenuBar->LoadMenu(IDR_MAIN_MENU)) return;
+    pMenuBar->m_bMenuBar = TRUE;
+    if (IsDebugMenuEnabled()) AddDebugMenu(pMenuBar.get());
+    AddTutorialItems(pMenuBar.get(), tutorials);
     m_tutorials = tutorials;
-    // The window owns the menu of its menu bar; the one it replaces goes.
+    // The menu the frame was made with belongs to the window; ours stays the frame's, and is taken off
+    // the window before it goes.
     CMenu* pOld = GetMenu();
-    const HMENU hOld = pOld ? pOld->GetSafeHmenu() : nullptr;
-    SetMenu(CMenu::FromHandle(menu.Detach()));
-    if (hOld) {
-        CMenu old;
-        old.Attach(hOld);
+    const HMENU hFrameMenu = pOld && pOld != m_pMenuBar.get() ? pOld->GetSafeHmenu() : nullptr;
+    SetMenu(pMenuBar.get());
+    m_pMenuBar = std::move(pMenuBar);
+    if (hFrameMenu) {
+        CMenu frameMenu;
+        frameMenu.Attach(hFrameMenu);
     }
 }
 
@@ -427,6 +431,7 @@ void CMainFrame::OnClose()
 void CMainFrame::OnDestroy()
 {
     SaveFrameState();
+    if (m_pMenuBar && GetMenu() == m_pMenuBar.get()) SetMenu(nullptr);
     if (m_pDocument) m_pDocument->SetRecordPlaceHost(nullptr);
     if (m_nClockTimer) KillTimer(m_nClockTimer);
     m_nClockTimer = 0;

@@ -17,6 +17,7 @@
 #include <memory>
 
 class CDocument;
+class CMyMenu;
 class CRecordTypeBar;
 class CRecordViewPlaces;
 class CRegistersDocument;
@@ -100,6 +101,8 @@ private:
     CRegistersDocument* m_pDocument = nullptr;
     UINT_PTR m_nClockTimer = 0;
     CStringArray m_tutorials;
+    // The owner-drawn menu bar, with the images of the commands' toolbar buttons.
+    std::unique_ptr<CMyMenu> m_pMenuBar;
     CStringArray m_queuedPrompts;
     CStringArray m_queuedTexts;
 };

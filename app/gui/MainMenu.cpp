@@ -4,6 +4,7 @@
 #include "app/gui/MenuLookups.h"
 #include "platform/gui/Menu.h"
 #include "resources/main_window.h"
+#include "ui/controls/gui/MyMenu.h"
 
 namespace {
 
@@ -25,13 +26,26 @@ void AddTutorialItems(CMenu* pMenuBar, const CStringArray& tutorials)
     CMenu* pHelp = FindSubMenuByPath(pMenuBar, "Help", FALSE);
     if (pHelp == nullptr || tutorials.GetSize() == 0) return;
     const UINT before = PositionOfCommand(pHelp, ID_HELP_FAQ);
+    auto* pMyHelp = dynamic_cast<CMyMenu*>(pHelp);
     if (tutorials.GetSize() == 1) {
         const CString text = CString("Tutorial - ") + TutorialMenuText(tutorials[0]);
-        if (FindMenuItemByText(pHelp, text, TRUE) < 0)
+        if (FindMenuItemByText(pHelp, text, TRUE) >= 0) return;
+        if (pMyHelp)
+            pMyHelp->InsertItem(int(before), MF_BYPOSITION, ID_HELP_TUTORIAL, text, -1, ID_HELP_TUTORIAL);
+        else
             pHelp->InsertMenu(before, MF_BYPOSITION | MF_STRING, ID_HELP_TUTORIAL, text);
         return;
     }
     if (FindMenuItemByText(pHelp, kTutorialPopupText, TRUE) >= 0) return;
+    if (pMyHelp) {
+        // Every tutorial item shows the image of the first.
+        CMyMenu* pPopup = pMyHelp->CreateSubMenu();
+        for (INT_PTR i = 0; i < tutorials.GetSize(); ++i)
+            pPopup->AppendItem(0, ID_HELP_TUTORIAL + UINT(i), TutorialMenuText(tutorials[i]), -1,
+                               ID_HELP_TUTORIAL);
+        pMyHelp->InsertPopup(int(before), MF_BYPOSITION, pPopup, kTutorialPopupText, -1, ID_HELP_TUTORIAL);
+        return;
+    }
     CMenu popup;
     popup.CreatePopupMenu();
     for (INT_PTR i = 0; i < tutorials.GetSize(); ++i)

@@ -9,6 +9,7 @@
 #include "platform/gui/WindowStyles.h"
 #include "resources/main_window.h"
 #include "text/Split.h"
+#include "ui/controls/gui/MyMenu.h"
 
 namespace {
 
@@ -71,12 +72,21 @@ BOOL IsDebugMenuEnabled()
 
 void AddDebugMenu(CMenu* pMenuBar)
 {
+    CMenu* pDatabase = FindSubMenuByPath(pMenuBar, "Database", FALSE);
+    if (pDatabase == nullptr || FindMenuItemByText(pDatabase, kDebugMenuText, TRUE) >= 0) return;
+    // The program's owner-drawn menus take a popup of their own kind, with its items' records.
+    if (auto* pMyDatabase = dynamic_cast<CMyMenu*>(pDatabase)) {
+        CMyMenu loaded;
+        if (!loaded.LoadMenu(IDR_DEBUG_MENU)) return;
+        auto* pDebug = dynamic_cast<CMyMenu*>(loaded.GetSubMenu(0));
+        if (pDebug == nullptr || !loaded.DetachItem(0, MF_BYPOSITION)) return;
+        pMyDatabase->AppendPopup(0, pDebug, kDebugMenuText);
+        return;
+    }
     CMenu loaded;
     if (!loaded.LoadMenu(IDR_DEBUG_MENU)) return;
     CMenu* pDebug = loaded.GetSubMenu(0);
-    CMenu* pDatabase = FindSubMenuByPath(pMenuBar, "Database", FALSE);
-    if (pDebug == nullptr || pDatabase == nullptr) return;
-    if (FindMenuItemByText(pDatabase, kDebugMenuText, TRUE) >= 0) return;
+    if (pDebug == nullptr) return;
     const HMENU hDebug = pDebug->GetSafeHmenu();
     loaded.RemoveMenu(0, MF_BYPOSITION);
     pDatabase->AppendMenu(MF_POPUP | MF_STRING, UINT_PTR(hDebug), kDebugMenuText);

@@ -21,6 +21,7 @@
 #include "store/document/PrinterCheck.h"
 #include "text/ShellValues.h"
 #include "text/TermTable.h"
+#include "ui/controls/gui/MenuCommandRegistry.h"
 #include "ui/dialogs/MessageBoxButtons.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/files/FileDialogEx.h"
@@ -110,6 +111,9 @@ BOOL CPellidorApp::InitInstance()
 
     InstallProgramSeams();
     if (!CheckScreen()) return Refuse();
+    // The menus show the small toolbar's images beside their commands.
+    AddImageToolbar(IDR_SMALL_TOOLBAR);
+    RegisterMenuTexts(IDR_MAIN_MENU);
     InitAppWords();
     RegisterSettingsGroup(ExchangeListWindowSettings);
     ExchangeAllSettings(1);

@@ -2,6 +2,8 @@
 // roads through the window, and the one running copy per user.
 
 #include "app/gui/MainFrame.h"
+#include "app/gui/MenuLookups.h"
+#include "platform/gui/Menu.h"
 #include "app/gui/PellidorApp.h"
 #include "app/gui/ProgramSeams.h"
 #include "app/gui/SingleInstance.h"
@@ -20,6 +22,9 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -129,6 +134,15 @@ TEST_F(StartupTest, ANewDatabaseIsSavedClosedAndOpenedAgainThroughTheWindow)
         frame->ShowControlBar(frame->m_wndSmallToolBar, TRUE);
         PumpPending();
         WindowPicture(*frame).save(QString::fromUtf8(folder) + "/main-window-small-toolbar.png");
+        auto* window = qobject_cast<QMainWindow*>(frame->GetQWidget());
+        for (QAction* action : window->menuBar()->actions()) {
+            QMenu* menu = action->menu();
+            if (!menu) continue;
+            menu->popup(QPoint(0, 0));
+            PumpPending();
+            menu->grab().save(QString::fromUtf8(folder) + "/menu-" + action->text().remove('&') + ".png");
+            menu->hide();
+        }
     }
 }
 
