@@ -9,6 +9,7 @@
 #include "app/gui/MainFrame.h"
 #include "app/gui/ProgramSeams.h"
 #include "app/gui/SingleInstance.h"
+#include "app/gui/StartupTables.h"
 #include "persist/PreferenceValues.h"
 #include "persist/RegistryKey.h"
 #include "persist/SettingsGroups.h"
@@ -114,6 +115,8 @@ BOOL CPellidorApp::InitInstance()
     // The menus show the small toolbar's images beside their commands.
     AddImageToolbar(IDR_SMALL_TOOLBAR);
     RegisterMenuTexts(IDR_MAIN_MENU);
+    RegisterMenuImageTables();
+    InstallDesignModeFilter();
     InitAppWords();
     RegisterSettingsGroup(ExchangeListWindowSettings);
     ExchangeAllSettings(1);
