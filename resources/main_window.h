@@ -57,3 +57,6 @@
 // Start-up's notes: the warning on a screen only 600 pixels high and the offer of the tutorial.
 #define IDS_DISPLAY_SIZE_WARNING 9707
 #define IDS_RUN_TUTORIAL_QUESTION 9708
+
+// The hint of the record-type bar's selector.
+#define IDS_RECORD_TYPE_HINT 9709

@@ -8,6 +8,7 @@
 #include "app/Tutorials.h"
 #include "app/gui/MainFrame.h"
 #include "app/gui/ProgramSeams.h"
+#include "app/gui/RecordTypeBar.h"
 #include "app/gui/SingleInstance.h"
 #include "app/gui/StartupTables.h"
 #include "persist/PreferenceValues.h"
@@ -161,6 +162,7 @@ BOOL CPellidorApp::CreateMainWindow()
         return FALSE;
     }
     m_pMainWnd = m_pFrame;
+    m_pFrame->GetRecordTypeBar()->ShowLastRecordType();
     const CStringArray tutorials = FindTutorials(m_strProgramFolder, AmericanEnglish);
     m_pFrame->BuildMenu(tutorials);
     NoteDocumentPath();
@@ -185,6 +187,7 @@ BOOL CPellidorApp::OpenDatabase(LPCTSTR path)
 {
     const BOOL opened = m_pTemplate && m_pTemplate->OpenDocumentFile(path) != nullptr;
     NoteDocumentPath();
+    if (m_pFrame && m_pFrame->GetRecordTypeBar()) m_pFrame->GetRecordTypeBar()->ShowLastRecordType();
     return opened;
 }
 

@@ -3,7 +3,9 @@
 #include "app/gui/MainFrame.h"
 #include "store/document/DatabaseSettings.h"
 #include "store/document/RegistersDocument.h"
+#include "resources/main_window.h"
 #include "store/registers/Register.h"
+#include "text/TermTable.h"
 #include "ui/recordview/RecordViewBase.h"
 
 IMPLEMENT_DYNCREATE(CRecordTypeBar, CRecordViewBar)
@@ -11,6 +13,26 @@ IMPLEMENT_DYNCREATE(CRecordTypeBar, CRecordViewBar)
 CRecordTypeBar::CRecordTypeBar()
 {
     m_strLabel = " Work With:";
+}
+
+BOOL CRecordTypeBar::CreateControls()
+{
+    if (!CRecordViewBar::CreateControls()) return FALSE;
+    if (m_hints.EnsureCreated()) {
+        m_hints.AddHint(&m_wndSelector, SubstitutedTerms(LoadedString(IDS_RECORD_TYPE_HINT)));
+        m_hints.ApplyEnabledPreference();
+    }
+    return TRUE;
+}
+
+void CRecordTypeBar::ShowLastRecordType()
+{
+    const CRecordViewBase* view = GetRecordView(0);
+    auto* doc = view ? dynamic_cast<CRegistersDocument*>(view->GetDocument()) : nullptr;
+    auto* settings = doc ? dynamic_cast<CDatabaseSettings*>(doc->GetSettings()) : nullptr;
+    const int page = FindRecordTypePage(
+        int(settings ? settings->m_nLastRecordType : CDatabaseSettings::kDefaultRecordType));
+    if (page >= 0 && page != FindPage(GetCurrentPageWnd())) SelectPage(page);
 }
 
 int CRecordTypeBar::RecordTypeOfPage(int page) const

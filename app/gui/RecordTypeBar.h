@@ -16,6 +16,11 @@ public:
     // The page of the register index; -1 when no page shows it.
     int FindRecordTypePage(int type) const;
 
+    // Shows the record type the database was last worked with (animals for one never opened here).
+    void ShowLastRecordType();
+
+    // The base's label and selector, and the selector's hint.
+    BOOL CreateControls() override;
     void OnPageChanged(int nOld, int nNew) override;
 
 private:

@@ -180,6 +180,15 @@ TEST_F(MainFrameTest, EachRecordTypeKeepsItsListWidth)
     EXPECT_EQ(ListWidth(), 200);
     EXPECT_EQ(static_cast<CDatabaseSettings*>(m_doc.GetSettings())->m_nLastRecordType, 1u);
 
+    static_cast<CDatabaseSettings*>(m_doc.GetSettings())->m_nLastRecordType = 0;
+    bar->ShowLastRecordType();
+    EXPECT_EQ(bar->CurrentRecordType(), 0) << "the type the database was last worked with";
+    EXPECT_EQ(ListWidth(), 300);
+    static_cast<CDatabaseSettings*>(m_doc.GetSettings())->m_nLastRecordType = 1;
+    bar->ShowLastRecordType();
+    EXPECT_EQ(bar->CurrentRecordType(), 1);
+    EXPECT_FALSE(bar->m_hints.GetHint(&bar->m_wndSelector).IsEmpty());
+
     AfxGetAppProfile().WriteProfileInt(kFrameStateName, SplitterEntryName(1), 0);
     frame->RestoreSplitterPosition(1);
     EXPECT_EQ(ListWidth(), ClientWidth() * 35 / 100) << "a stored 0 takes the share";
