@@ -5,9 +5,9 @@
 
 namespace {
 
-// By register index: contacts, animals, matings, vet records, vaccinations, trial matings,
+// By register index: contacts, animals, matings, vaccinations, trial matings, vet records,
 // appointments, accounting records, show records.
-constexpr std::array<int, 9> kListSharePercent{60, 35, 50, 50, 50, 40, 50, 50, 50};
+constexpr std::array<int, 9> kListSharePercent{60, 35, 50, 50, 40, 50, 50, 50, 50};
 constexpr int kOtherListSharePercent = 50;
 
 } // namespace

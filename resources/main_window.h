@@ -60,3 +60,6 @@
 
 // The hint of the record-type bar's selector.
 #define IDS_RECORD_TYPE_HINT 9709
+
+// The refusal of a database holding records of types this version cannot show: file name, the types.
+#define IDS_UNBUILT_RECORD_TYPES 9710

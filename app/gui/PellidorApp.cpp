@@ -4,6 +4,8 @@
 #include "app/DesktopRegistration.h"
 #include "app/InstallationRun.h"
 #include "app/ProgramCommandLine.h"
+#include "app/ProgramDatabase.h"
+#include "app/RecordTypes.h"
 #include "app/SpellingPairs.h"
 #include "app/Tutorials.h"
 #include "app/gui/MainFrame.h"
@@ -133,7 +135,8 @@ BOOL CPellidorApp::InitInstance()
                              SubstitutedTerms("~FullAppName~"), SubstitutedTerms("~FixedAnimal~ Database"),
                              SubstitutedTerms("~ext~"));
 
-    m_pTemplate = std::make_unique<CSingleDocTemplate>(std::make_unique<CDatabaseDocument>());
+    RegisterRecordTypes();
+    m_pTemplate = std::make_unique<CSingleDocTemplate>(std::make_unique<CProgramDatabaseDocument>());
     if (!OpenStartDatabase()) return Refuse();
     if (!CreateMainWindow()) return Refuse();
     return TRUE;

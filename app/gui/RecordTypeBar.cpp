@@ -1,10 +1,13 @@
 #include "app/gui/RecordTypeBar.h"
 
+#include "app/RecordTypes.h"
 #include "app/gui/MainFrame.h"
 #include "store/document/DatabaseSettings.h"
 #include "store/document/RegistersDocument.h"
 #include "resources/main_window.h"
+#include "platform/gui/View.h"
 #include "store/registers/Register.h"
+#include "store/schema/RecordSchema.h"
 #include "text/TermTable.h"
 #include "ui/recordview/RecordViewBase.h"
 
@@ -13,6 +16,19 @@ IMPLEMENT_DYNCREATE(CRecordTypeBar, CRecordViewBar)
 CRecordTypeBar::CRecordTypeBar()
 {
     m_strLabel = " Work With:";
+}
+
+void CRecordTypeBar::OnCreated(CCreateContext* pContext)
+{
+    auto* doc = pContext ? dynamic_cast<CRegistersDocument*>(pContext->m_pCurrentDoc) : nullptr;
+    if (!doc || !m_pPageClass) return;
+    for (int n = 0; n < doc->GetRegisterCount(); ++n) {
+        CRegister* reg = doc->GetRegister(n);
+        if (IsPlaceholderRecordType(*reg->GetSchema())) continue;
+        CTabPage* page = AddPage(0, reg->m_strDisplayName, n, m_pPageClass, pContext);
+        if (auto* view = page ? DYNAMIC_DOWNCAST(CRecordViewBase, page->m_pWnd) : nullptr)
+            view->SetRegister(reg);
+    }
 }
 
 BOOL CRecordTypeBar::CreateControls()

@@ -19,6 +19,9 @@ public:
     // Shows the record type the database was last worked with (animals for one never opened here).
     void ShowLastRecordType();
 
+    // A page for every register of the creation context's document whose record type is built; the
+    // placeholders of the types still to come are left out.
+    void OnCreated(CCreateContext* pContext) override;
     // The base's label and selector, and the selector's hint.
     BOOL CreateControls() override;
     void OnPageChanged(int nOld, int nNew) override;

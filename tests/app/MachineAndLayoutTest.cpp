@@ -27,7 +27,7 @@ TEST(SplitterPositionTest, StoredWidthsShareAndFallbacks)
 {
     EXPECT_EQ(DefaultListSharePercent(1), 35);
     EXPECT_EQ(DefaultListSharePercent(0), 60);
-    EXPECT_EQ(DefaultListSharePercent(5), 40);
+    EXPECT_EQ(DefaultListSharePercent(4), 40) << "trial matings";
     EXPECT_EQ(DefaultListSharePercent(2), 50);
     EXPECT_EQ(ListColumnWidth(0, 35, 1000), 350);
     EXPECT_EQ(ListColumnWidth(-5, 60, 1000), 600);

@@ -6,6 +6,7 @@
 #include "platform/gui/Menu.h"
 #include "app/gui/PellidorApp.h"
 #include "app/gui/ProgramSeams.h"
+#include "app/gui/RecordTypeBar.h"
 #include "app/gui/SingleInstance.h"
 #include "platform/base/Registry.h"
 #include "platform/base/String.h"
@@ -124,6 +125,8 @@ TEST_F(StartupTest, ANewDatabaseIsSavedClosedAndOpenedAgainThroughTheWindow)
     EXPECT_EQ(Caption(), CString("Pellidor Cavy - Herd.vdb"));
     EXPECT_EQ(doc->GetPathName(), path);
     EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->GetRegisterCount(), 9) << "one register per record type";
+    EXPECT_EQ(frame->GetRecordTypeBar()->GetPageCount(), 0) << "no record type is built yet";
 
     // A picture of the window for a look, when asked for.
     if (const char* folder = std::getenv("PELLIDOR_SHOT_DIR")) {
