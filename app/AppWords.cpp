@@ -49,6 +49,15 @@ constexpr std::pair<AppWord, AppWord> kLetterPairs[] = {
     {AppWord::Entire, AppWord::Neuter},
 };
 
+// The countries offered when the user's terms set no list of their own.
+constexpr char kDefaultCountries[] =
+    "~Country_Mexico~,~Country_NewZealand~,~Country_Canada~,~Country_Australia~,~Country_Austria~,"
+    "~Country_Belgium~,~Country_CzechRepublic~,~Country_Denmark~,~Country_Finland~,~Country_France~,"
+    "~Country_Germany~,~Country_Greece~,~Country_Hungary~,~Country_Ireland~,~Country_Italy~,"
+    "~Country_Luxembourg~,~Country_Malta~,~Country_Netherlands~,~Country_Norway~,~Country_Poland~,"
+    "~Country_Portugal~,~Country_Romania~,~Country_Spain~,~Country_Sweden~,~Country_Switzerland~,"
+    "~Country_Turkey~,~Country_UnitedKingdom~,~Country_Russia~,~Country_SouthAfrica~,~Country_UnitedStates~";
+
 CStringArray MakeList(std::initializer_list<CString> entries)
 {
     CStringArray list;
@@ -124,6 +133,16 @@ void CAppWords::Build()
     m_animalSexPlural = MakeFamily(AppWord::FemaleAnimals, AppWord::MaleAnimals, animalThirds, TRUE);
     AppendPlainSexes(m_animalSexPlural, m_sexPlural);
     m_neutering = MakeFamily(AppWord::Neuter, AppWord::Entire, {unknown}, TRUE);
+    ReadCountries();
+}
+
+void CAppWords::ReadCountries()
+{
+    m_countries.RemoveAll();
+    const CString list = SubstitutedTerms("~CountryList~");
+    if (list != "CountryList") SplitString(list, m_countries, ",");
+    if (m_countries.GetSize() > 0) return;
+    SplitString(SubstitutedTerms(kDefaultCountries), m_countries, ",");
 }
 
 CAppWords& AppWords()

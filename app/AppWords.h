@@ -61,12 +61,16 @@ public:
     CChoiceFamily m_animalSex;
     CChoiceFamily m_animalSexPlural;
     CChoiceFamily m_neutering;
+    // The countries address fields offer: the term "CountryList" split at its commas, or, when it is
+    // not set, thirty countries of the user's terms.
+    CStringArray m_countries;
 
 private:
     void ReadWords();
     CChoiceFamily MakeFamily(AppWord negative, AppWord positive, std::vector<CString> thirds,
                              BOOL codedUnknown) const;
     CString Coded(AppWord word) const;
+    void ReadCountries();
 
     CString m_words[int(AppWord::Count)];
     char m_letters[int(AppWord::Count)] = {};

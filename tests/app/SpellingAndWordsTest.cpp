@@ -66,6 +66,20 @@ TEST_F(TermsTest, AnimalSexesNameThePlainSexesWhenTheyShareNoWordOrLetter)
     EXPECT_EQ(Joined(AppWords().m_animalSex.m_coded), CString("Female,F|Boar,B"));
 }
 
+TEST_F(TermsTest, CountriesComeFromTheUsersListOrTheThirtyTerms)
+{
+    InitAppWords();
+    ASSERT_EQ(AppWords().m_countries.GetSize(), 30);
+    EXPECT_EQ(AppWords().m_countries[0], CString("Mexico"));
+    EXPECT_EQ(AppWords().m_countries[1], CString("New Zealand"));
+    AddTerm("CountryList", "Peru, Chile", 0);
+    InitAppWords();
+    EXPECT_EQ(Joined(AppWords().m_countries), CString("Peru|Chile"));
+    AddTerm("CountryList", "", 0);
+    InitAppWords();
+    EXPECT_EQ(AppWords().m_countries.GetSize(), 30) << "an empty list";
+}
+
 TEST_F(TermsTest, BadOrClashingLettersFallBackToTheBuiltInOnes)
 {
     AddTerm("YesLetter", "J", 0);
