@@ -3,6 +3,7 @@
 #include "store/schema/YesNoChoiceTables.h"
 #include "text/Split.h"
 #include "text/TermTable.h"
+#include "values/DateNames.h"
 
 #include <utility>
 
@@ -151,8 +152,33 @@ CAppWords& AppWords()
     return words;
 }
 
+void LoadDateNames()
+{
+    constexpr struct
+    {
+        DateNameList list;
+        const char* term;
+        int count;
+    } kDateNameTerms[] = {{DateNamesWeekdays, "Weekdays", 7},
+                          {DateNamesWeekdaysAbbrev, "WeekdaysAbbrev", 7},
+                          {DateNamesMonths, "Months", 12},
+                          {DateNamesMonthsAbbrev, "MonthsAbbrev", 12}};
+    for (const auto& [list, term, count] : kDateNameTerms) {
+        const CString text = SubstitutedTerms(CString("~") + term + "~");
+        CStringArray names;
+        SplitString(text, names, ",");
+        if (names.GetSize() == count) {
+            SetDateNames(list, text);
+            continue;
+        }
+        SetDateNames(list, nullptr);
+        AddTerm(term, GetDateNames(list).m_strText, 0);
+    }
+}
+
 void InitAppWords()
 {
+    LoadDateNames();
     CAppWords& words = AppWords();
     words.Build();
     CYesNoChoiceTables& tables = YesNoChoiceTables();

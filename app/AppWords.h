@@ -79,5 +79,10 @@ private:
 // The words of the running program.
 CAppWords& AppWords();
 
-// Builds the words and makes the schema's shared No/Yes choice tables the program's.
+// The weekday and month names of dates from the terms "Weekdays", "WeekdaysAbbrev", "Months" and
+// "MonthsAbbrev"; a term that does not hold 7 (12) names falls back, with the term itself, to the
+// English names.
+void LoadDateNames();
+
+// Builds the words and the date names and makes the schema's shared No/Yes choice tables the program's.
 void InitAppWords();

@@ -3,6 +3,7 @@
 #include "store/schema/YesNoChoiceTables.h"
 #include "text/DefaultTerms.h"
 #include "text/TermTable.h"
+#include "values/DateNames.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,17 @@ TEST_F(TermsTest, CountriesComeFromTheUsersListOrTheThirtyTerms)
     AddTerm("CountryList", "", 0);
     InitAppWords();
     EXPECT_EQ(AppWords().m_countries.GetSize(), 30) << "an empty list";
+}
+
+TEST_F(TermsTest, DateNamesOfTheWrongCountFallBackToEnglish)
+{
+    AddTerm("Weekdays", "Su,Mo,Tu,We,Th,Fr", 0);
+    AddTerm("Months", "Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dez", 0);
+    InitAppWords();
+    EXPECT_EQ(GetDateName(DateNamesWeekdays, 0), CString("Sunday"));
+    EXPECT_EQ(SubstitutedTerms("~Weekdays~"), GetDateNames(DateNamesWeekdays).m_strText);
+    EXPECT_EQ(GetDateName(DateNamesMonths, 11), CString("Dez"));
+    SetDateNames(DateNamesMonths, nullptr);
 }
 
 TEST_F(TermsTest, BadOrClashingLettersFallBackToTheBuiltInOnes)
