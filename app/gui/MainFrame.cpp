@@ -28,6 +28,7 @@
 #include "ui/recordview/RecordListView.h"
 #include "ui/recordview/RecordViewPlaces.h"
 #include "ui/controls/gui/MyMenu.h"
+#include "ui/controls/gui/MyPopupMenu.h"
 #include "ui/views/CustomizeToolbarDlg.h"
 #include "ui/views/MainTabPane.h"
 
@@ -308,8 +309,51 @@ BOOL CMainFrame::RouteBarCommand(UINT nID, int nCode, void* pExtra)
     return FALSE;
 }
 
+BOOL CMainFrame::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const auto* notify = reinterpret_cast<const NMTOOLBAR*>(lParam);
+    const BOOL fromToolBar = wParam == ID_VIEW_TOOLBAR || wParam == ID_VIEW_SMALL_TOOLBAR;
+    if (!notify || !fromToolBar || notify->hdr.code != TBN_DROPDOWN)
+        return CFrameWnd::OnNotify(wParam, lParam, pResult);
+    *pResult = 0;
+    const UINT command = UINT(notify->tbButton.dwData);
+    if (command == 0) return TRUE;
+    CWnd* bar = wParam == ID_VIEW_TOOLBAR ? static_cast<CWnd*>(&m_wndLargeToolBar) : &m_wndSmallToolBar;
+    m_rcDropDown = notify->rcButton;
+    bar->ClientToScreen(&m_rcDropDown);
+    SendMessage(WM_COMMAND, command);
+    return TRUE;
+}
+
+void CMainFrame::PlaceDropDownMenu(CMyPopupMenu& menu)
+{
+    menu.m_bScreenFromWindow = FALSE;
+    menu.SetPosition(this, m_rcDropDown.left, m_rcDropDown.bottom);
+}
+
+int CMainFrame::TrackDropDownMenu(CMyPopupMenu& menu)
+{
+    const int count = menu.GetMenuItemCount();
+    if (count <= 0) return -1;
+    const UINT first = menu.GetMenuItemID(0);
+    const UINT last = menu.GetMenuItemID(count - 1);
+    if (last < first) return -1;
+    m_nDropDownFirst = first;
+    m_nDropDownLast = last;
+    TPMPARAMS params{};
+    params.cbSize = sizeof params;
+    params.rcExclude = m_rcDropDown;
+    const UINT chosen = menu.TrackEx(TPM_VERTICAL, &params);
+    m_nDropDownLast = m_nDropDownFirst - 1;
+    return chosen >= first && chosen <= last ? int(chosen - first) : -1;
+}
+
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
+    if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra && nID >= m_nDropDownFirst && nID <= m_nDropDownLast) {
+        static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
+        return TRUE;
+    }
     if (m_pRecordTypeBar && m_pRecordTypeBar->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     if (CWnd* pForms = m_wndSplitter.m_hWnd ? m_wndSplitter.GetPane(0, 1) : nullptr;
         pForms && pForms->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))

@@ -18,6 +18,7 @@
 
 class CDocument;
 class CMyMenu;
+class CMyPopupMenu;
 class CRecordTypeBar;
 class CRecordViewPlaces;
 class CRegistersDocument;
@@ -61,6 +62,15 @@ public:
     // "<title> - <file name>", or "untitled" for a database not yet saved.
     void UpdateCaption();
 
+    // The menu of a toolbar button's arrow: placed at the left and bottom of the button last pressed
+    // there, owned by the frame; tracked with the button left uncovered. Track answers the chosen
+    // item's distance from the menu's first item, or -1. While it is tracked, its items count as
+    // enabled.
+    void PlaceDropDownMenu(CMyPopupMenu& menu);
+    int TrackDropDownMenu(CMyPopupMenu& menu);
+    // The button whose arrow was pressed last, in screen coordinates.
+    const CRect& GetDropDownRect() const { return m_rcDropDown; }
+
     // An information message shown once the operation that queues it has returned, after the messages
     // queued before it, each after the previous box is closed; a prompt name lets the user turn it off.
     void QueueMessage(LPCTSTR promptName, LPCTSTR text);
@@ -77,6 +87,8 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 protected:
+    // A toolbar's TBN_DROPDOWN: the button's drop-down command goes to the frame.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     void OnTimer(UINT_PTR nIDEvent) override;
     void OnDestroy() override;
     void OnClose() override;
@@ -101,6 +113,10 @@ private:
     CRegistersDocument* m_pDocument = nullptr;
     UINT_PTR m_nClockTimer = 0;
     CStringArray m_tutorials;
+    CRect m_rcDropDown;
+    // The ids of the drop-down menu being tracked; an empty range (first above last) when none.
+    UINT m_nDropDownFirst = 1;
+    UINT m_nDropDownLast = 0;
     // The owner-drawn menu bar, with the images of the commands' toolbar buttons.
     std::unique_ptr<CMyMenu> m_pMenuBar;
     CStringArray m_queuedPrompts;

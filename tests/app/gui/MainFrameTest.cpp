@@ -293,3 +293,23 @@ TEST_F(MainFrameTest, ClosingIsRefusedWhileAFormIsDesignedOrWhenAChangedDatabase
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, AToolbarArrowRemembersItsButtonAndSendsItsMenuCommand)
+{
+    CMainFrame* frame = OpenFrame();
+    CToolBar& bar = frame->m_wndLargeToolBar;
+    ASSERT_EQ(Buttons(bar).front(), 33212u);
+    CRect button = bar.GetItemRect(0);
+    const CPoint arrow(button.right - 3, button.CenterPoint().y);
+    bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(arrow.x, arrow.y));
+    bar.ClientToScreen(&button);
+    EXPECT_EQ(frame->GetDropDownRect(), button);
+    bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    TBBUTTON back;
+    bar.GetButton(0, back);
+    EXPECT_EQ(back.fsState & TBSTATE_ENABLED, 0) << "nothing to go back to";
+}
+
+} // namespace
