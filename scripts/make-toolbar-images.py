@@ -6,6 +6,9 @@ every edge stays crisp. The large strip is a 24-bit BMP with magenta (0xFF00FF) 
 one, whose images the menus show too, is a 16-colour BMP on the button face colour (192, 192, 192),
 which the menus take as transparent. Writes both:
     scripts/make-toolbar-images.py resources/bitmaps
+With a second folder it also draws the program's icon there (program.ico: a cavy on a green tile, at
+16, 32 and 48 pixels, 32-bit with transparency):
+    scripts/make-toolbar-images.py resources/bitmaps resources/icons
 """
 import os
 import struct
@@ -414,6 +417,43 @@ def write_bmp(path, images, w, h):
         out.write(data)
 
 
+def program_icon(c):
+    c.box(0.5, 0.5, 15.5, 15.5, (70, 150, 80), (30, 80, 40))
+    cavy(c, (214, 160, 96))
+
+
+def write_ico(path, sizes):
+    images = []
+    for size in sizes:
+        c = Canvas(size, size)
+        program_icon(c)
+        xor = bytearray()
+        for y in reversed(range(size)):
+            for (r, g, b) in c.px[y]:
+                xor += bytes((b, g, r, 0 if (r, g, b) == MASK else 255))
+        mask_row = ((size + 31) // 32) * 4
+        mask = bytearray()
+        for y in reversed(range(size)):
+            bits = bytearray(mask_row)
+            for x, pixel in enumerate(c.px[y]):
+                if pixel == MASK:
+                    bits[x // 8] |= 0x80 >> (x % 8)
+            mask += bits
+        header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
+        images.append((size, header + xor + mask))
+    offset = 6 + 16 * len(images)
+    out = bytearray(struct.pack("<HHH", 0, 1, len(images)))
+    for size, data in images:
+        out += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(data), offset)
+        offset += len(data)
+    for _, data in images:
+        out += data
+    with open(path, "wb") as f:
+        f.write(out)
+
+
 folder_out = sys.argv[1]
 write_bmp(os.path.join(folder_out, "toolbar_large.bmp"), strip(LARGE, 48, 51), 48, 51)
 write_bmp_16(os.path.join(folder_out, "toolbar_small.bmp"), strip(SMALL, 16, 15), 16, 15)
+if len(sys.argv) > 2:
+    write_ico(os.path.join(sys.argv[2], "program.ico"), (16, 32, 48))
