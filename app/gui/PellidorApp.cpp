@@ -25,6 +25,7 @@
 #include "store/document/PrinterCheck.h"
 #include "text/ShellValues.h"
 #include "text/TermTable.h"
+#include "text/gui/SystemColours.h"
 #include "ui/controls/gui/MenuCommandRegistry.h"
 #include "ui/dialogs/MessageBoxButtons.h"
 #include "ui/dialogs/MessageBoxEntry.h"
@@ -107,7 +108,10 @@ BOOL CPellidorApp::InitInstance()
     std::setlocale(LC_NUMERIC, "C");
     StartTermsAndSettings();
     CProgramCommandLine& commandLine = ProgramCommandLine();
+    commandLine = CProgramCommandLine();
     ParseCommandLine(m_arguments, commandLine);
+    // The colours the program reads follow the Windows level "winver=" may have set.
+    RefreshSystemColours();
 
     m_pInstance = std::make_unique<CSingleInstance>(m_strInstanceName);
     if (!m_pInstance->Claim(commandLine.m_strFileName)) return FALSE;

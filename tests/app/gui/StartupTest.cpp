@@ -19,6 +19,8 @@
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ScratchFolder.h"
 #include "ui/dialogs/MessageBoxEntry.h"
+#include "text/WindowsVersion.h"
+#include "text/gui/SystemColours.h"
 #include "platform/gui/Messages.h"
 
 #include <QGuiApplication>
@@ -147,6 +149,19 @@ TEST_F(StartupTest, ANewDatabaseIsSavedClosedAndOpenedAgainThroughTheWindow)
             menu->hide();
         }
     }
+}
+
+TEST_F(StartupTest, WinverSetsTheLevelTheSystemColoursFollow)
+{
+    char program[] = "pellidor";
+    char winver[] = "/winver=5";
+    char* argv[] = {program, winver};
+    m_app.SetArguments(2, argv);
+    ASSERT_TRUE(m_app.InitInstance());
+    EXPECT_EQ(WindowsVersionLevel, 5);
+    EXPECT_EQ(SystemColours.m_nHighest, 24);
+    WindowsVersionLevel = 7;
+    RefreshSystemColours();
 }
 
 TEST(SingleInstance, ALaterCopyHandsItsFileToTheFirst)
