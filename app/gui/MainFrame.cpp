@@ -12,6 +12,7 @@
 #include "platform/base/CmdUI.h"
 #include "platform/base/Registry.h"
 #include "platform/gui/Menu.h"
+#include "platform/gui/MenuOwnerDraw.h"
 #include "platform/gui/Messages.h"
 #include "platform/gui/WindowStyles.h"
 #include "resources/main_window.h"
@@ -32,7 +33,9 @@
 #include "ui/views/CustomizeToolbarDlg.h"
 #include "ui/views/MainTabPane.h"
 
+#include <QAction>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 
 #include <ctime>
@@ -109,6 +112,7 @@ BOOL CMainFrame::CreateMainWindow(CRegistersDocument* pDoc)
     LoadPlacement();
     m_nClockTimer = SetTimer(kClockTimerId, kClockPeriodMs);
     UpdateClock();
+    ShowCommandPrompt(0);
     UpdateCaption();
     RecalcLayout();
     return TRUE;
@@ -237,11 +241,35 @@ void CMainFrame::BuildMenu(const CStringArray& tutorials)
     CMenu* pOld = GetMenu();
     const HMENU hFrameMenu = pOld && pOld != m_pMenuBar.get() ? pOld->GetSafeHmenu() : nullptr;
     SetMenu(pMenuBar.get());
+    ConnectMenuPrompts(pMenuBar.get());
     m_pMenuBar = std::move(pMenuBar);
     if (hFrameMenu) {
         CMenu frameMenu;
         frameMenu.Attach(hFrameMenu);
     }
+}
+
+void CMainFrame::ConnectMenuPrompts(CMenu* pMenu)
+{
+    for (int i = 0; i < pMenu->GetMenuItemCount(); ++i) {
+        CMenu* pSubMenu = pMenu->GetSubMenu(i);
+        QMenu* qmenu = pSubMenu ? pSubMenu->GetQMenu() : nullptr;
+        if (!qmenu) continue;
+        QObject::connect(qmenu, &QMenu::hovered, qmenu, [this](QAction* action) {
+            ShowCommandPrompt(action->menu() ? 0 : MenuItemIdOf(action));
+        });
+        QObject::connect(qmenu, &QMenu::aboutToHide, qmenu, [this] { ShowCommandPrompt(0); });
+        ConnectMenuPrompts(pSubMenu);
+    }
+}
+
+void CMainFrame::ShowCommandPrompt(UINT nID)
+{
+    if (!m_wndStatusBar.m_hWnd) return;
+    CString prompt = LoadedString(nID == 0 ? AFX_IDS_IDLEMESSAGE : nID);
+    const int lineEnd = prompt.Find('\n');
+    if (lineEnd >= 0) prompt = prompt.Left(lineEnd);
+    m_wndStatusBar.SetPaneText(0, prompt);
 }
 
 void CMainFrame::UpdateCaption()

@@ -57,6 +57,10 @@ public:
     // cancels or the save fails.
     BOOL SaveModifiedDocument();
 
+    // The status bar's message pane: the first line of the command's string while its menu item is
+    // pointed at, "Ready" for command 0.
+    void ShowCommandPrompt(UINT nID);
+
     // Saves the placement, the bars shown and the toolbars' buttons.
     void SaveFrameState();
     // "<title> - <file name>", or "untitled" for a database not yet saved.
@@ -102,6 +106,8 @@ private:
     void ApplyFirstRunButtons();
     void LoadPlacement();
     void UpdateClock();
+    // Every popup of the menu bar shows its items' prompts while they are pointed at.
+    void ConnectMenuPrompts(CMenu* pMenu);
     BOOL RouteBarCommand(UINT nID, int nCode, void* pExtra);
     BOOL RouteCustomiseCommand(UINT nID, int nCode, void* pExtra);
     BOOL RouteTutorialCommand(UINT nID, int nCode, void* pExtra);

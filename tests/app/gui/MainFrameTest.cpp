@@ -7,6 +7,9 @@
 #include "platform/base/AppProfile.h"
 #include "platform/base/Registry.h"
 #include "platform/gui/Menu.h"
+
+#include <QAction>
+#include <QMenu>
 #include "resources/main_window.h"
 #include "platform/gui/Messages.h"
 #include "ui/dialogs/MessageBoxEntry.h"
@@ -310,6 +313,30 @@ TEST_F(MainFrameTest, AToolbarArrowRemembersItsButtonAndSendsItsMenuCommand)
     TBBUTTON back;
     bar.GetButton(0, back);
     EXPECT_EQ(back.fsState & TBSTATE_ENABLED, 0) << "nothing to go back to";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, TheStatusBarShowsThePromptOfTheMenuItemPointedAt)
+{
+    CMainFrame* frame = OpenFrame();
+    frame->BuildMenu(CStringArray());
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), CString("Ready"));
+    CMenu* database = FindSubMenuByPath(frame->GetMenu(), "Database", TRUE);
+    ASSERT_NE(database, nullptr);
+    QMenu* qmenu = database->GetQMenu();
+    QAction* newItem = qmenu->actions().at(0);
+    emit qmenu->hovered(newItem);
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), CString("Start a new, empty database"));
+    emit qmenu->aboutToHide();
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), CString("Ready"));
+    CMenu* tools = FindSubMenuByPath(frame->GetMenu(), "Tools|Advanced", TRUE);
+    ASSERT_NE(tools, nullptr);
+    emit tools->GetQMenu()->hovered(tools->GetQMenu()->actions().at(0));
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0),
+              CString("Look for records whose values contradict each other"));
 }
 
 } // namespace
