@@ -66,3 +66,6 @@
 
 // The status bar's message pane when no menu item is pointed at.
 #define AFX_IDS_IDLEMESSAGE 0xE001
+
+// The texts of commands that are no fixed item of the menu bar, which menus built at run time take.
+#define IDR_COMMAND_TEXTS 105

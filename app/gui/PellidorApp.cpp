@@ -122,6 +122,7 @@ BOOL CPellidorApp::InitInstance()
     // The menus show the small toolbar's images beside their commands.
     AddImageToolbar(IDR_SMALL_TOOLBAR);
     RegisterMenuTexts(IDR_MAIN_MENU);
+    RegisterMenuTexts(IDR_COMMAND_TEXTS);
     RegisterMenuImageTables();
     InstallDesignModeFilter();
     InitAppWords();

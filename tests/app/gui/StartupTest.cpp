@@ -19,6 +19,8 @@
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ScratchFolder.h"
 #include "ui/dialogs/MessageBoxEntry.h"
+#include "ui/controls/gui/MenuCommandRegistry.h"
+#include "resources/record_list.h"
 #include "text/WindowsVersion.h"
 #include "text/gui/SystemColours.h"
 #include "platform/gui/Messages.h"
@@ -105,6 +107,9 @@ TEST_F(StartupTest, EverySeamIsInstalled)
     EXPECT_NE(GetFieldDialogs(), nullptr);
     EXPECT_EQ(YesNoChoiceTables().m_choiceNames.GetSize(), 2);
     EXPECT_EQ(CString(std::setlocale(LC_NUMERIC, nullptr)), CString("C"));
+    CString text;
+    ASSERT_TRUE(LookupMenuText(ID_RECORD_QUICK_ADD, text)) << "the command texts of menus built at run time";
+    EXPECT_EQ(text, CString("Quick Data Entry: Add Record...\tCtrl+Keypad+"));
 }
 
 TEST_F(StartupTest, ANewDatabaseIsSavedClosedAndOpenedAgainThroughTheWindow)
