@@ -69,3 +69,7 @@
 
 // The texts of commands that are no fixed item of the menu bar, which menus built at run time take.
 #define IDR_COMMAND_TEXTS 105
+
+// The program's notice (formatted with its years) and the About box's text (title, version, notice).
+#define IDS_PROGRAM_NOTICE 9711
+#define IDS_ABOUT_TEXT 9712

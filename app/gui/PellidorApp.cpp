@@ -50,6 +50,7 @@ BEGIN_MESSAGE_MAP(CPellidorApp, CWinApp)
 ON_COMMAND(ID_FILE_NEW, &CPellidorApp::OnFileNew)
 ON_COMMAND(ID_FILE_OPEN, &CPellidorApp::OnFileOpen)
 ON_COMMAND(ID_APP_EXIT, &CPellidorApp::OnAppExit)
+ON_COMMAND(ID_APP_ABOUT, &CPellidorApp::OnAppAbout)
 END_MESSAGE_MAP()
 
 CPellidorApp::CPellidorApp() : m_strInstanceName(CSingleInstance::UserServerName()) {}
@@ -243,6 +244,26 @@ void CPellidorApp::OnFileOpen()
     if (dialog.DoModal() != IDOK) return;
     if (m_pFrame && !m_pFrame->SaveModifiedDocument()) return;
     OpenDatabase(dialog.GetPathName());
+}
+
+CString CPellidorApp::NoticeText()
+{
+    CString notice;
+    notice.Format(LoadedString(IDS_PROGRAM_NOTICE), kNoticeYears);
+    return notice;
+}
+
+CString CPellidorApp::AboutText()
+{
+    CString text;
+    text.Format(LoadedString(IDS_ABOUT_TEXT), LPCTSTR(SubstitutedTerms("~FullAppName~")), kVersionText,
+                LPCTSTR(NoticeText()));
+    return text;
+}
+
+void CPellidorApp::OnAppAbout()
+{
+    ShowMessageBox(AboutText(), nullptr, MB_OK | MB_ICONINFORMATION, 0, 0, 0, nullptr);
 }
 
 void CPellidorApp::OnAppExit()

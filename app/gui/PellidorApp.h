@@ -20,6 +20,8 @@ class CPellidorApp : public CWinApp
 {
 public:
     static constexpr int kRefusedExitCode = 1;
+    static constexpr LPCTSTR kVersionText = "4.65a";
+    static constexpr LPCTSTR kNoticeYears = "2000-2005";
     // The smallest screen the windows fit on.
     static constexpr int kMinimumScreenWidth = 800;
     static constexpr int kMinimumScreenHeight = 600;
@@ -39,6 +41,9 @@ public:
     CDatabaseDocument* GetDocument() const;
     CMainFrame* GetMainFrame() const { return m_pFrame; }
     const CString& GetProgramFolder() const { return m_strProgramFolder; }
+    // The copyright notice, and the About box's text.
+    static CString NoticeText();
+    static CString AboutText();
     // Opens the database at path in place of the open one (New for an empty path); FALSE when it
     // failed, the open one being then as the document's roads leave it.
     BOOL OpenDatabase(LPCTSTR path);
@@ -47,6 +52,7 @@ protected:
     void OnFileNew();
     void OnFileOpen();
     void OnAppExit();
+    void OnAppAbout();
 
     DECLARE_MESSAGE_MAP()
 

@@ -20,6 +20,7 @@
 #include "tests/support/ScratchFolder.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/controls/gui/MenuCommandRegistry.h"
+#include "resources/main_window.h"
 #include "resources/record_list.h"
 #include "text/WindowsVersion.h"
 #include "text/gui/SystemColours.h"
@@ -167,6 +168,16 @@ TEST_F(StartupTest, WinverSetsTheLevelTheSystemColoursFollow)
     EXPECT_EQ(SystemColours.m_nHighest, 24);
     WindowsVersionLevel = 7;
     RefreshSystemColours();
+}
+
+TEST_F(StartupTest, AboutNamesTheProgramItsVersionAndNotice)
+{
+    ASSERT_TRUE(m_app.InitInstance());
+    EXPECT_EQ(CPellidorApp::NoticeText(), CString("Copyright 2000-2005 Quilbo Ltd. All rights reserved."));
+    EXPECT_EQ(CPellidorApp::AboutText().Find("Pellidor Cavy\nVersion 4.65a\n"), 0);
+    g_prompts.clear();
+    m_app.GetMainFrame()->SendMessage(WM_COMMAND, ID_APP_ABOUT);
+    EXPECT_EQ(g_prompts.size(), 1u);
 }
 
 TEST(SingleInstance, ALaterCopyHandsItsFileToTheFirst)
