@@ -82,7 +82,12 @@ BOOL CPellidorApp::StartTermsAndSettings()
     SetRegistryRoot(CString("Software\\") + kCompanyName + "\\" + productFolder, HKEY_CURRENT_USER);
     AfxGetAppProfile().SetRegistryKey(kCompanyName);
     AfxGetAppProfile().SetProfileName(productFolder);
-    InitPreferences();
+    // The settings groups are registered once a process, each saved once at exit.
+    static const bool preferencesRegistered = [] {
+        InitPreferences();
+        return true;
+    }();
+    (void)preferencesRegistered;
     RegisterSpellingPairs(AmericanEnglish, TaxIsVAT);
     m_strProgramFolder = CString::FromUtf8(QCoreApplication::applicationDirPath().toStdString());
     InitTerminology(m_strProgramFolder);
@@ -127,7 +132,8 @@ BOOL CPellidorApp::InitInstance()
     RegisterMenuImageTables();
     InstallDesignModeFilter();
     InitAppWords();
-    RegisterSettingsGroup(ExchangeListWindowSettings);
+    static const bool listWindowsRegistered = RegisterSettingsGroup(ExchangeListWindowSettings);
+    (void)listWindowsRegistered;
     ExchangeAllSettings(1);
     if (commandLine.m_bInstall) {
         RunInstallation();
