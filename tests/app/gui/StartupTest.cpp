@@ -180,6 +180,21 @@ TEST_F(StartupTest, AboutNamesTheProgramItsVersionAndNotice)
     EXPECT_EQ(g_prompts.size(), 1u);
 }
 
+TEST_F(StartupTest, ADatabaseNamedThatCannotBeOpenedEndsTheProgramWithAnError)
+{
+    const std::string missing = m_files.Path("Missing.vdb").ToUtf8();
+    char program[] = "pellidor";
+    std::vector<char> file(missing.begin(), missing.end());
+    file.push_back('\0');
+    char* argv[] = {program, file.data()};
+    m_app.SetArguments(2, argv);
+    g_prompts.clear();
+    EXPECT_FALSE(m_app.InitInstance());
+    EXPECT_FALSE(g_prompts.empty()) << "the failure is told";
+    EXPECT_EQ(m_app.GetMainFrame(), nullptr);
+    EXPECT_EQ(m_app.ExitInstance(), CPellidorApp::kRefusedExitCode);
+}
+
 TEST(SingleInstance, ALaterCopyHandsItsFileToTheFirst)
 {
     CSingleInstance first("pellidor-single-instance-test");
