@@ -73,3 +73,7 @@
 // The program's notice (formatted with its years) and the About box's text (title, version, notice).
 #define IDS_PROGRAM_NOTICE 9711
 #define IDS_ABOUT_TEXT 9712
+
+// The databases opened last, in the Database menu above Exit.
+#define ID_FILE_MRU_FILE1 0xE110
+#define ID_FILE_MRU_LAST 0xE11F

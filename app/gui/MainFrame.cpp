@@ -235,6 +235,7 @@ void CMainFrame::BuildMenu(const CStringArray& tutorials)
     pMenuBar->m_bMenuBar = TRUE;
     if (IsDebugMenuEnabled()) AddDebugMenu(pMenuBar.get());
     AddTutorialItems(pMenuBar.get(), tutorials);
+    SetRecentFileItems(pMenuBar.get(), m_recentFiles);
     m_tutorials = tutorials;
     // The menu the frame was made with belongs to the window; ours stays the frame's, and is taken off
     // the window before it goes.
@@ -247,6 +248,12 @@ void CMainFrame::BuildMenu(const CStringArray& tutorials)
         CMenu frameMenu;
         frameMenu.Attach(hFrameMenu);
     }
+}
+
+void CMainFrame::SetRecentFiles(const CStringArray& paths)
+{
+    m_recentFiles = paths;
+    if (m_pMenuBar) SetRecentFileItems(m_pMenuBar.get(), paths);
 }
 
 void CMainFrame::ConnectMenuPrompts(CMenu* pMenu)

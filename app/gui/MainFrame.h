@@ -49,6 +49,8 @@ public:
     // items before Frequently Asked Questions (one item, or a "Tutorial" popup for several). Building
     // it again adds nothing twice.
     void BuildMenu(const CStringArray& tutorials);
+    // The databases opened last, in the Database menu (kept for the next BuildMenu too).
+    void SetRecentFiles(const CStringArray& paths);
 
     // Whether the window may close: not while a form is being designed (the user is told), nor when
     // the user keeps a changed database open; changed settings are saved without asking.
@@ -119,6 +121,7 @@ private:
     CRegistersDocument* m_pDocument = nullptr;
     UINT_PTR m_nClockTimer = 0;
     CStringArray m_tutorials;
+    CStringArray m_recentFiles;
     CRect m_rcDropDown;
     // The ids of the drop-down menu being tracked; an empty range (first above last) when none.
     UINT m_nDropDownFirst = 1;

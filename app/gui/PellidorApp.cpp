@@ -51,6 +51,7 @@ ON_COMMAND(ID_FILE_NEW, &CPellidorApp::OnFileNew)
 ON_COMMAND(ID_FILE_OPEN, &CPellidorApp::OnFileOpen)
 ON_COMMAND(ID_APP_EXIT, &CPellidorApp::OnAppExit)
 ON_COMMAND(ID_APP_ABOUT, &CPellidorApp::OnAppAbout)
+ON_COMMAND_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, &CPellidorApp::OnOpenRecentFile)
 END_MESSAGE_MAP()
 
 CPellidorApp::CPellidorApp() : m_strInstanceName(CSingleInstance::UserServerName()) {}
@@ -178,6 +179,7 @@ BOOL CPellidorApp::CreateMainWindow()
     }
     m_pMainWnd = m_pFrame;
     m_pFrame->GetRecordTypeBar()->ShowLastRecordType();
+    m_pFrame->SetRecentFiles(m_recentFiles.Files());
     const CStringArray tutorials = FindTutorials(m_strProgramFolder, AmericanEnglish);
     m_pFrame->BuildMenu(tutorials);
     NoteDocumentPath();
@@ -228,7 +230,10 @@ void CPellidorApp::NoteDocumentPath()
         m_recentFiles.Add(path);
         m_recentFiles.Save();
     }
-    if (m_pFrame) m_pFrame->UpdateCaption();
+    if (m_pFrame) {
+        m_pFrame->SetRecentFiles(m_recentFiles.Files());
+        m_pFrame->UpdateCaption();
+    }
 }
 
 BOOL CPellidorApp::OnIdle(LONG lCount)
@@ -270,6 +275,15 @@ CString CPellidorApp::AboutText()
 void CPellidorApp::OnAppAbout()
 {
     ShowMessageBox(AboutText(), nullptr, MB_OK | MB_ICONINFORMATION, 0, 0, 0, nullptr);
+}
+
+void CPellidorApp::OnOpenRecentFile(UINT nID)
+{
+    const INT_PTR index = INT_PTR(nID - ID_FILE_MRU_FILE1);
+    if (index >= m_recentFiles.Files().GetSize()) return;
+    const CString path = m_recentFiles.Files()[index];
+    if (m_pFrame && !m_pFrame->SaveModifiedDocument()) return;
+    OpenDatabase(path);
 }
 
 void CPellidorApp::OnAppExit()

@@ -53,6 +53,7 @@ protected:
     void OnFileOpen();
     void OnAppExit();
     void OnAppAbout();
+    void OnOpenRecentFile(UINT nID);
 
     DECLARE_MESSAGE_MAP()
 

@@ -134,6 +134,16 @@ TEST_F(StartupTest, ANewDatabaseIsSavedClosedAndOpenedAgainThroughTheWindow)
     EXPECT_EQ(doc->GetPathName(), path);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(doc->GetRegisterCount(), 9) << "one register per record type";
+    CMenu* database = FindSubMenuByPath(frame->GetMenu(), "Database", TRUE);
+    const int recent = FindMenuItemByText(database, "&1 Herd.vdb", TRUE);
+    ASSERT_GE(recent, 0) << "the database opened last, above Exit";
+    EXPECT_EQ(database->GetMenuItemID(recent), UINT(ID_FILE_MRU_FILE1));
+    EXPECT_EQ(database->GetMenuItemID(recent + 1), 0u);
+    EXPECT_EQ(database->GetMenuItemID(recent + 2), UINT(ID_APP_EXIT));
+    ASSERT_TRUE(m_app.OpenDatabase(nullptr));
+    frame->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1);
+    EXPECT_EQ(doc->GetPathName(), path) << "opened from the menu";
+    EXPECT_EQ(FindMenuItemByText(database, "&2 Herd.vdb", TRUE), -1) << "listed once";
     EXPECT_EQ(frame->GetRecordTypeBar()->GetPageCount(), 0) << "no record type is built yet";
 
     // A picture of the window for a look, when asked for.
