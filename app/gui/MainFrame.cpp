@@ -166,8 +166,8 @@ BOOL CMainFrame::LoadBarState()
     if (std::sscanf(text, "%d %d %d %c", &large, &small, &status, &extra) != 3) return FALSE;
     for (const int shown : {large, small, status})
         if (shown != 0 && shown != 1) return FALSE;
-    if (!m_wndLargeToolBar.RestoreState()) RemoveFirstRunButtons(m_wndLargeToolBar);
-    if (!m_wndSmallToolBar.RestoreState()) RemoveFirstRunButtons(m_wndSmallToolBar);
+    RestoreToolBarButtons(m_wndLargeToolBar);
+    RestoreToolBarButtons(m_wndSmallToolBar);
     ShowControlBar(m_wndLargeToolBar, large);
     ShowControlBar(m_wndSmallToolBar, small);
     ShowControlBar(m_wndStatusBar, status);

@@ -65,3 +65,14 @@ void RemoveFirstRunButtons(CCustomizableToolBar& bar)
     while (bar.GetButtonCount() > 0 && bar.GetButton(bar.GetButtonCount() - 1, last) && last.idCommand == 0)
         bar.DeleteButton(bar.GetButtonCount() - 1);
 }
+
+void RestoreToolBarButtons(CCustomizableToolBar& bar)
+{
+    if (bar.RestoreState()) {
+        TBBUTTON button;
+        for (int i = 0; i < bar.GetButtonCount(); ++i)
+            if (bar.GetButton(i, button) && button.idCommand != 0) return;
+        bar.Reset();
+    }
+    RemoveFirstRunButtons(bar);
+}

@@ -22,3 +22,7 @@ BOOL MakeMainToolBar(CCustomizableToolBar& bar, CWnd* pParent, EMainToolBar whic
 // Takes out the buttons a first run does not show and every separator left first, last or beside
 // another.
 void RemoveFirstRunButtons(CCustomizableToolBar& bar);
+
+// Puts back the stored buttons; a list that is missing, or in which no button is one the bar offers
+// (the settings file lies outside the database), gives the first run's buttons.
+void RestoreToolBarButtons(CCustomizableToolBar& bar);

@@ -152,6 +152,12 @@ TEST_F(MainFrameTest, StoredBarsComeBackAndUnreadableOnesGiveTheFirstRun)
     EXPECT_FALSE(m_pFrame->IsBarShown(m_pFrame->m_wndStatusBar));
     EXPECT_EQ(Buttons(m_pFrame->m_wndLargeToolBar).front(), 33218u);
     CloseFrame();
+    WriteFrameState(CMainFrame::kBarStateValue, "1 1 1");
+    WriteFrameState("Toolbar", "not a list of buttons");
+    OpenFrame();
+    EXPECT_EQ(Buttons(m_pFrame->m_wndLargeToolBar), kFirstRunLargeButtons) << "an unreadable button list";
+    EXPECT_TRUE(m_pFrame->IsBarShown(m_pFrame->m_wndSmallToolBar)) << "the bars as stored";
+    CloseFrame();
     for (const char* text : {"1 1", "1 2 1", "x", "1 1 1 1"}) {
         WriteFrameState(CMainFrame::kBarStateValue, text);
         OpenFrame();
