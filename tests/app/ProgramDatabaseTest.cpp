@@ -3,6 +3,7 @@
 #include "app/RecordTypes.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
+#include "store/schema/LinkedRecords.h"
 #include "store/schema/RecordSchema.h"
 #include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/support/ScratchFolder.h"
@@ -34,6 +35,7 @@ private:
 TEST_F(ProgramDatabaseTest, NineRecordTypesInTheRegisterOrderWithTheirTags)
 {
     CProgramDatabaseDocument doc;
+    EXPECT_NE(GetLinkedRecords(), nullptr) << "link fields read the database's records";
     ASSERT_EQ(doc.GetRegisterCount(), kRecordTypeCount);
     const struct
     {
@@ -48,6 +50,15 @@ TEST_F(ProgramDatabaseTest, NineRecordTypesInTheRegisterOrderWithTheirTags)
         EXPECT_EQ(schema->m_nRecordTag, expected[type].tag) << type;
         EXPECT_TRUE(IsPlaceholderRecordType(*schema)) << type;
     }
+}
+
+TEST_F(ProgramDatabaseTest, TheLinksGoWithTheDatabase)
+{
+    {
+        CProgramDatabaseDocument doc;
+        ASSERT_NE(GetLinkedRecords(), nullptr);
+    }
+    EXPECT_EQ(GetLinkedRecords(), nullptr);
 }
 
 TEST_F(ProgramDatabaseTest, AnEmptyDatabaseSavesAndOpensButOneWithUnbuiltRecordsIsRefused)
