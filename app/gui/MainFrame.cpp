@@ -7,6 +7,7 @@
 #include "app/gui/MainToolbars.h"
 #include "app/gui/MenuLookups.h"
 #include "app/gui/RecordTypeBar.h"
+#include "persist/PreferenceValues.h"
 #include "persist/RegistryKey.h"
 #include "platform/base/AppProfile.h"
 #include "platform/base/CmdUI.h"
@@ -20,6 +21,7 @@
 #include "text/TermTable.h"
 #include "persist/UiServices.h"
 #include "ui/dialogs/MessageBoxButtons.h"
+#include "values/TimeOfDay.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/lists/gui/RecordListWnd.h"
@@ -63,16 +65,13 @@ BOOL OpenFrameStateKey(CRegistryKey& key)
     return CRegistryKey::Open(FrameStateKeyPath(), key, FALSE, KEY_READ | KEY_SET_VALUE | KEY_CREATE_SUB_KEY);
 }
 
-// "12:05pm": the clock pane's text.
+// The clock pane's text: the time of day on the clock the preferences choose.
 CString ClockText()
 {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    const int hour = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
-    CString text;
-    text.Format("%d:%02d%s", hour, local.tm_min, local.tm_hour < 12 ? "am" : "pm");
-    return text;
+    return FormatTime(local.tm_hour * 60 + local.tm_min, Use24HourClock);
 }
 
 CRect ToCRect(const QRect& rect)

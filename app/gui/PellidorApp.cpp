@@ -3,6 +3,7 @@
 #include "app/AppWords.h"
 #include "app/DesktopRegistration.h"
 #include "app/InstallationRun.h"
+#include "app/LocalDateTime.h"
 #include "app/ProgramCommandLine.h"
 #include "app/ProgramDatabase.h"
 #include "app/RecordTypes.h"
@@ -24,6 +25,7 @@
 #include "store/document/DatabaseDocument.h"
 #include "store/document/PrinterCheck.h"
 #include "text/ShellValues.h"
+#include "text/FileTimes.h"
 #include "text/TermTable.h"
 #include "text/gui/SystemColours.h"
 #include "ui/controls/gui/MenuCommandRegistry.h"
@@ -125,6 +127,7 @@ BOOL CPellidorApp::InitInstance()
     m_pInstance->SetReceiver([this](const CString& file) { ReceiveForwardedFile(file); });
 
     InstallProgramSeams();
+    SetLocalDateTimeFormatter(FormatLocalDateTime);
     if (!CheckScreen()) return Refuse();
     // The menus show the small toolbar's images beside their commands.
     AddImageToolbar(IDR_SMALL_TOOLBAR);
