@@ -3,6 +3,7 @@
 #include "app/SplitterPosition.h"
 #include "app/WindowOnScreen.h"
 #include "app/Tutorials.h"
+#include "app/gui/MainLinkCommandHost.h"
 #include "app/gui/MainMenu.h"
 #include "app/gui/MainToolbars.h"
 #include "app/gui/MenuLookups.h"
@@ -149,6 +150,8 @@ BOOL CMainFrame::CreateColumns(CRegistersDocument* pDoc)
     if (pDoc) {
         m_pPlaces = std::make_unique<CRecordViewPlaces>(*pDoc, *pBar);
         pDoc->SetRecordPlaceHost(m_pPlaces.get());
+        m_pLinkHost = std::make_unique<CMainLinkCommandHost>(*this, *pDoc);
+        SetLinkCommandHost(m_pLinkHost.get());
     }
     RecalcLayout();
     RestoreSplitterPosition(pBar->CurrentRecordType());
@@ -511,6 +514,7 @@ void CMainFrame::OnDestroy()
     SaveFrameState();
     if (m_pMenuBar && GetMenu() == m_pMenuBar.get()) SetMenu(nullptr);
     if (m_pDocument) m_pDocument->SetRecordPlaceHost(nullptr);
+    if (m_pLinkHost) SetLinkCommandHost(nullptr);
     if (m_nClockTimer) KillTimer(m_nClockTimer);
     m_nClockTimer = 0;
     CFrameWnd::OnDestroy();

@@ -19,6 +19,7 @@
 class CDocument;
 class CMyMenu;
 class CMyPopupMenu;
+class CMainLinkCommandHost;
 class CRecordTypeBar;
 class CRecordViewPlaces;
 class CRegistersDocument;
@@ -118,6 +119,7 @@ private:
     CString m_strTitle;
     CRecordTypeBar* m_pRecordTypeBar = nullptr;
     std::unique_ptr<CRecordViewPlaces> m_pPlaces;
+    std::unique_ptr<CMainLinkCommandHost> m_pLinkHost;
     CRegistersDocument* m_pDocument = nullptr;
     UINT_PTR m_nClockTimer = 0;
     CStringArray m_tutorials;

@@ -1,4 +1,5 @@
 #include "app/gui/MainFrame.h"
+#include "app/gui/MainLinkCommandHost.h"
 
 #include "app/SplitterPosition.h"
 #include "app/gui/MenuLookups.h"
@@ -343,6 +344,22 @@ TEST_F(MainFrameTest, TheStatusBarShowsThePromptOfTheMenuItemPointedAt)
     emit tools->GetQMenu()->hovered(tools->GetQMenu()->actions().at(0));
     EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0),
               CString("Look for records whose values contradict each other"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, TheLinkCommandsSeeTheRecordListInFront)
+{
+    CMainFrame* frame = OpenFrame();
+    CMainLinkCommandHost host(*frame, m_doc);
+    EXPECT_EQ(host.GetDocument(), &m_doc);
+    EXPECT_EQ(host.GetShownRegister(), &m_doc.m_first);
+    EXPECT_NE(host.GetActiveIndex(), nullptr);
+    CRecordTypeBar* bar = frame->GetRecordTypeBar();
+    ASSERT_TRUE(bar->SelectPage(bar->FindRecordTypePage(1)));
+    EXPECT_EQ(host.GetShownRegister(), &m_doc.m_second);
 }
 
 } // namespace
