@@ -362,6 +362,14 @@ BOOL CMainFrame::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     return TRUE;
 }
 
+BOOL CMainFrame::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message != WM_SETMESSAGESTRING) return CFrameWnd::OnWndMsg(message, wParam, lParam, pResult);
+    ShowCommandPrompt(UINT(wParam));
+    *pResult = 0;
+    return TRUE;
+}
+
 void CMainFrame::PlaceDropDownMenu(CMyPopupMenu& menu)
 {
     menu.m_bScreenFromWindow = FALSE;

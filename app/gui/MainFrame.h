@@ -96,6 +96,8 @@ public:
 protected:
     // A toolbar's TBN_DROPDOWN: the button's drop-down command goes to the frame.
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // WM_SETMESSAGESTRING of the toolbars: the prompt of the button under the mouse.
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     void OnTimer(UINT_PTR nIDEvent) override;
     void OnDestroy() override;
     void OnClose() override;

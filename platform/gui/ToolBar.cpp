@@ -11,6 +11,7 @@
 #include "platform/gui/WndRecord.h"
 
 #include <QImage>
+#include <QWidget>
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
@@ -298,6 +299,23 @@ void CToolBar::OnLButtonUp(UINT nFlags, CPoint point)
     if (HitTest(point) != pressed) return;
     CWnd* owner = GetOwner() ? GetOwner() : GetParent();
     if (owner) owner->PostMessage(WM_COMMAND, WPARAM(m_buttons[size_t(pressed)].idCommand), 0);
+}
+
+void CToolBar::OnMouseMove(UINT nFlags, CPoint point)
+{
+    const int index = HitTest(point);
+    const UINT command = index >= 0 ? UINT(m_buttons[size_t(index)].idCommand) : 0;
+    if (command != m_nHotCommand) {
+        m_nHotCommand = command;
+        const CString text = command ? LoadedString(command) : CString();
+        const int lineEnd = text.Find('\n');
+        if (QWidget* widget = GetQWidget())
+            widget->setToolTip(lineEnd >= 0 ? QString::fromStdString(text.Mid(lineEnd + 1).ToUtf8())
+                                            : QString());
+        if (CWnd* owner = GetOwner() ? GetOwner() : GetParent())
+            owner->SendMessage(WM_SETMESSAGESTRING, command);
+    }
+    CControlBar::OnMouseMove(nFlags, point);
 }
 
 void CToolBar::DrawButtonImage(CDC& dc, const TBBUTTON& button, const CRect& rect) const

@@ -7,6 +7,9 @@
 // command to the bar's owner; a click on the arrow of a drop-down button (TBSTYLE_DROPDOWN, drawn at its
 // right) sends the owner TBN_DROPDOWN with the button's command as iItem instead. At idle the owner's
 // update handlers enable, disable and check the buttons; a disabled button's image is drawn grey.
+// The button under the mouse shows the second line of its command's string as its tip and sends the
+// owner WM_SETMESSAGESTRING with its command (0 when the mouse leaves the buttons), so that the
+// owner's status line can show the first line.
 
 #include "platform/gui/ControlBar.h"
 #include "platform/gui/ImageList.h"
@@ -111,6 +114,7 @@ protected:
     void OnPaint() override;
     void OnLButtonDown(UINT nFlags, CPoint point) override;
     void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnMouseMove(UINT nFlags, CPoint point) override;
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     void DrawButtonImage(CDC& dc, const TBBUTTON& button, const CRect& rect) const;
     int ButtonWidth(const TBBUTTON& button) const;
@@ -121,4 +125,6 @@ protected:
     std::unique_ptr<CImageList> m_pImages;
     // The button the mouse went down on, -1 for none.
     int m_nPressed = -1;
+    // The command of the button under the mouse, 0 for none.
+    UINT m_nHotCommand = 0;
 };

@@ -10,6 +10,7 @@
 #include "platform/gui/Menu.h"
 
 #include <QAction>
+#include <QWidget>
 #include <QMenu>
 #include "resources/main_window.h"
 #include "platform/gui/Messages.h"
@@ -360,6 +361,25 @@ TEST_F(MainFrameTest, TheLinkCommandsSeeTheRecordListInFront)
     CRecordTypeBar* bar = frame->GetRecordTypeBar();
     ASSERT_TRUE(bar->SelectPage(bar->FindRecordTypePage(1)));
     EXPECT_EQ(host.GetShownRegister(), &m_doc.m_second);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, AToolbarButtonUnderTheMouseShowsItsTipAndPrompt)
+{
+    CMainFrame* frame = OpenFrame();
+    CToolBar& bar = frame->m_wndSmallToolBar;
+    frame->ShowControlBar(bar, TRUE);
+    const int index = bar.CommandToIndex(UINT(ID_FILE_NEW));
+    ASSERT_GE(index, 0);
+    const CPoint point = bar.GetItemRect(index).CenterPoint();
+    bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), CString("Start a new, empty database"));
+    EXPECT_EQ(bar.GetQWidget()->toolTip(), QString("New Database"));
+    bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), CString("Ready"));
 }
 
 } // namespace
