@@ -213,7 +213,8 @@ BOOL CPellidorApp::OpenDatabase(LPCTSTR path)
 
 void CPellidorApp::ReceiveForwardedFile(const CString& file)
 {
-    if (!file.IsEmpty()) OpenDatabase(file);
+    // A changed database is saved or kept as the user says before another takes its place.
+    if (!file.IsEmpty() && (!m_pFrame || m_pFrame->SaveModifiedDocument())) OpenDatabase(file);
     if (m_pFrame) {
         if (m_pFrame->IsIconic()) m_pFrame->ShowWindow(SW_RESTORE);
         if (QWidget* widget = m_pFrame->GetQWidget()) {
