@@ -1,12 +1,11 @@
-// The program's entry point. The main window arrives with the graphical framework layer; until
-// then the program reports what it is and stops.
+// The program's entry point: the application object runs start-up, the message loop and the exit.
 
-#include "platform/base/String.h"
+#include "app/gui/PellidorApp.h"
+#include "platform/gui/WinApp.h"
 
-#include <cstdio>
-
-int main()
+int main(int argc, char** argv)
 {
-    std::puts("Pellidor: records and pedigrees for cavy breeders. The main window is not built yet.");
-    return 0;
+    CPellidorApp app;
+    app.SetArguments(argc, argv);
+    return AfxWinMain(argc, argv);
 }

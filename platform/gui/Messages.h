@@ -123,6 +123,7 @@ inline constexpr UINT WM_APP = 0x8000;
 // The framework's own messages: the layout of control bars, idle-time command updates and the idle kick
 // of modal loops.
 inline constexpr UINT WM_SIZEPARENT = 0x0361;
+inline constexpr UINT WM_SETMESSAGESTRING = 0x0362; // wParam: the command whose prompt to show, 0 for idle
 inline constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
 // A view's first update after its frame or container made it (CView::OnInitialUpdate).
 inline constexpr UINT WM_INITIALUPDATE = 0x0364;

@@ -1,19 +1,26 @@
 #include "platform/gui/ToolBar.h"
 
+#include "platform/base/CmdUI.h"
 #include "platform/base/Resource.h"
 #include "platform/gui/Bitmap.h"
+#include "platform/gui/Capture.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/PaintDC.h"
 #include "platform/gui/SysColors.h"
+#include "platform/gui/Messages.h"
 #include "platform/gui/WndRecord.h"
+
+#include <QImage>
+#include <QWidget>
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
 
 namespace {
 
 // The classic toolbar's sizes: 23 by 22 buttons with 16 by 15 images, 8-pixel separators.
-constexpr int kToolButtonWidth = 23;
-constexpr int kToolButtonHeight = 22;
+// A button is its image with this much room around it: 23 by 22 for the usual 16 by 15 images.
+constexpr int kToolButtonExtraWidth = 7;
+constexpr int kToolButtonExtraHeight = 7;
 constexpr int kToolSeparatorWidth = 8;
 constexpr int kToolBarMargin = 2;
 
@@ -23,6 +30,29 @@ constexpr WORD kToolBarResourceVersion = 1;
 constexpr size_t kToolBarHeaderSize = 8;
 // Where a toolbar bitmap has no image.
 constexpr COLORREF kToolBarTransparent = RGB(255, 0, 255);
+
+// A button's element while the owner's update handlers decide its state.
+class CToolCmdUI : public CCmdUI
+{
+public:
+    explicit CToolCmdUI(TBBUTTON& button) : m_button(button) {}
+    void Enable(BOOL bOn) override
+    {
+        m_bEnableChanged = TRUE;
+        m_button.fsState =
+            BYTE(bOn ? m_button.fsState | TBSTATE_ENABLED : m_button.fsState & ~TBSTATE_ENABLED);
+    }
+    void SetCheck(int nCheck) override
+    {
+        m_button.fsState =
+            BYTE(nCheck ? m_button.fsState | TBSTATE_CHECKED : m_button.fsState & ~TBSTATE_CHECKED);
+    }
+    void SetRadio(BOOL bOn) override { SetCheck(bOn ? 1 : 0); }
+    void SetText(LPCTSTR) override {}
+
+private:
+    TBBUTTON& m_button;
+};
 
 WORD ResourceWord(const BYTE* bytes, size_t offset)
 {
@@ -182,17 +212,146 @@ CSize CToolBar::CalcFixedLayout(BOOL bStretch, BOOL)
 {
     int length = 2 * kToolBarMargin;
     for (const TBBUTTON& button : m_buttons)
-        length += button.idCommand == 0 ? kToolSeparatorWidth : kToolButtonWidth;
-    return CSize(bStretch ? 32767 : length, kToolButtonHeight + 2 * kToolBarMargin);
+        length += ButtonWidth(button);
+    const CSize buttonSize = GetButtonSize();
+    return CSize(bStretch ? 32767 : length, buttonSize.cy + 2 * kToolBarMargin);
+}
+
+CSize CToolBar::GetButtonSize() const
+{
+    return CSize(m_sizeImage.cx + kToolButtonExtraWidth, m_sizeImage.cy + kToolButtonExtraHeight);
+}
+
+int CToolBar::ButtonWidth(const TBBUTTON& button) const
+{
+    if (button.idCommand == 0) return kToolSeparatorWidth;
+    return GetButtonSize().cx + ((button.fsStyle & TBSTYLE_DROPDOWN) ? kDropDownArrowWidth : 0);
+}
+
+int CToolBar::HitTest(CPoint point) const
+{
+    for (int i = 0; i < GetButtonCount(); ++i)
+        if (m_buttons[size_t(i)].idCommand != 0 && GetItemRect(i).PtInRect(point)) return i;
+    return -1;
+}
+
+void CToolBar::UpdateButtons(CCmdTarget* pTarget)
+{
+    if (!pTarget) return;
+    BOOL changed = FALSE;
+    for (TBBUTTON& button : m_buttons) {
+        if (button.idCommand == 0) continue;
+        CToolCmdUI state(button);
+        state.m_nID = UINT(button.idCommand);
+        state.m_pOther = this;
+        const BYTE before = button.fsState;
+        state.DoUpdate(pTarget, TRUE);
+        changed = changed || button.fsState != before;
+    }
+    if (changed && m_hWnd) Invalidate();
+}
+
+BOOL CToolBar::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message != WM_IDLEUPDATECMDUI) return CControlBar::OnWndMsg(message, wParam, lParam, pResult);
+    CWnd* owner = GetOwner();
+    UpdateButtons(owner ? owner : GetParent());
+    *pResult = 0;
+    return TRUE;
+}
+
+void CToolBar::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    const int index = HitTest(point);
+    if (index < 0 || !(m_buttons[size_t(index)].fsState & TBSTATE_ENABLED)) {
+        CControlBar::OnLButtonDown(nFlags, point);
+        return;
+    }
+    const TBBUTTON& button = m_buttons[size_t(index)];
+    const CRect rect = GetItemRect(index);
+    if ((button.fsStyle & TBSTYLE_DROPDOWN) && point.x >= rect.right - kDropDownArrowWidth) {
+        NMTOOLBAR notify{};
+        notify.hdr.hwndFrom = m_hWnd;
+        notify.hdr.idFrom = UINT_PTR(GetDlgCtrlID());
+        notify.hdr.code = TBN_DROPDOWN;
+        notify.iItem = button.idCommand;
+        notify.tbButton = button;
+        notify.rcButton = rect;
+        CWnd* owner = GetOwner() ? GetOwner() : GetParent();
+        if (owner) owner->SendMessage(WM_NOTIFY, WPARAM(notify.hdr.idFrom), LPARAM(&notify));
+        return;
+    }
+    m_nPressed = index;
+    SetCapture();
+    Invalidate();
+}
+
+void CToolBar::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    const int pressed = m_nPressed;
+    if (pressed < 0) {
+        CControlBar::OnLButtonUp(nFlags, point);
+        return;
+    }
+    m_nPressed = -1;
+    ReleaseCapture();
+    Invalidate();
+    if (HitTest(point) != pressed) return;
+    CWnd* owner = GetOwner() ? GetOwner() : GetParent();
+    if (owner) owner->PostMessage(WM_COMMAND, WPARAM(m_buttons[size_t(pressed)].idCommand), 0);
+}
+
+void CToolBar::OnMouseMove(UINT nFlags, CPoint point)
+{
+    const int index = HitTest(point);
+    const UINT command = index >= 0 ? UINT(m_buttons[size_t(index)].idCommand) : 0;
+    if (command != m_nHotCommand) {
+        m_nHotCommand = command;
+        const CString text = command ? LoadedString(command) : CString();
+        const int lineEnd = text.Find('\n');
+        if (QWidget* widget = GetQWidget())
+            widget->setToolTip(lineEnd >= 0 ? QString::fromStdString(text.Mid(lineEnd + 1).ToUtf8())
+                                            : QString());
+        if (CWnd* owner = GetOwner() ? GetOwner() : GetParent())
+            owner->SendMessage(WM_SETMESSAGESTRING, command);
+    }
+    CControlBar::OnMouseMove(nFlags, point);
+}
+
+void CToolBar::DrawButtonImage(CDC& dc, const TBBUTTON& button, const CRect& rect) const
+{
+    const CPoint at(rect.left + (rect.Width() - m_sizeImage.cx) / 2,
+                    rect.top + (rect.Height() - m_sizeImage.cy) / 2);
+    if (button.fsState & TBSTATE_ENABLED) {
+        m_pImages->Draw(&dc, button.iBitmap, at, ILD_TRANSPARENT);
+        return;
+    }
+    // A disabled button shows the shape of its image in the shadow colour, etched in the highlight.
+    const QImage image = m_pImages->GetImage(button.iBitmap).convertToFormat(QImage::Format_ARGB32);
+    QImage grey(image.size(), QImage::Format_ARGB32);
+    grey.fill(Qt::transparent);
+    QImage etch = grey;
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) == 0 || qGray(pixel) > 192) continue;
+            grey.setPixel(x, y, qRgb(GetRValue(shadow), GetGValue(shadow), GetBValue(shadow)));
+            etch.setPixel(x, y, qRgb(GetRValue(highlight), GetGValue(highlight), GetBValue(highlight)));
+        }
+    dc.DrawQImage(at.x + 1, at.y + 1, etch);
+    dc.DrawQImage(at.x, at.y, grey);
 }
 
 CRect CToolBar::GetItemRect(int nIndex) const
 {
     if (nIndex < 0 || nIndex >= GetButtonCount()) return CRect();
+    const CSize buttonSize = GetButtonSize();
     int x = kToolBarMargin;
     for (int i = 0;; ++i) {
-        const int width = m_buttons[size_t(i)].idCommand == 0 ? kToolSeparatorWidth : kToolButtonWidth;
-        if (i == nIndex) return CRect(x, kToolBarMargin, x + width, kToolBarMargin + kToolButtonHeight);
+        const int width = ButtonWidth(m_buttons[size_t(i)]);
+        if (i == nIndex) return CRect(x, kToolBarMargin, x + width, kToolBarMargin + buttonSize.cy);
         x += width;
     }
 }
@@ -214,11 +373,22 @@ void CToolBar::OnPaint()
             continue;
         }
         rect.DeflateRect(1, 1);
-        dc.DrawEdge(&rect, BDR_RAISEDINNER, BF_RECT);
+        const BOOL down = i == m_nPressed || (button.fsState & TBSTATE_CHECKED);
+        dc.DrawEdge(&rect, down ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
+        if (button.fsStyle & TBSTYLE_DROPDOWN) {
+            // The arrow's part, split off by an etched line, with a small down arrow.
+            CRect arrow(rect.right - kDropDownArrowWidth, rect.top, rect.right, rect.bottom);
+            dc.FillSolidRect(arrow.left, arrow.top + 2, 1, arrow.Height() - 4, GetSysColor(COLOR_BTNSHADOW));
+            const COLORREF ink =
+                GetSysColor((button.fsState & TBSTATE_ENABLED) ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+            const int cx = arrow.CenterPoint().x, cy = arrow.CenterPoint().y;
+            for (int row = 0; row < 3; ++row)
+                dc.FillSolidRect(cx - 2 + row, cy - 1 + row, 5 - 2 * row, 1, ink);
+            rect.right = arrow.left;
+        }
+        if (down) rect.OffsetRect(1, 1);
         if (m_pImages && button.iBitmap >= 0 && button.iBitmap < m_pImages->GetImageCount()) {
-            const CPoint at(rect.left + (rect.Width() - m_sizeImage.cx) / 2,
-                            rect.top + (rect.Height() - m_sizeImage.cy) / 2);
-            m_pImages->Draw(&dc, button.iBitmap, at, ILD_TRANSPARENT);
+            DrawButtonImage(dc, button, rect);
             continue;
         }
         CString number;

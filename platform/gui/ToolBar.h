@@ -3,7 +3,13 @@
 // them (TBBUTTON records: image, command, state, style, data). A command id of 0 is a separator.
 // Buttons are drawn as raised boxes with their image from the bar's bitmap (LoadToolBar: the TOOLBAR
 // resource's commands and the bitmap of the same name, its standard greys mapped to the system's
-// button colours); without a bitmap, with their image number.
+// button colours); without a bitmap, with their image number. A click on an enabled button sends its
+// command to the bar's owner; a click on the arrow of a drop-down button (TBSTYLE_DROPDOWN, drawn at its
+// right) sends the owner TBN_DROPDOWN with the button's command as iItem instead. At idle the owner's
+// update handlers enable, disable and check the buttons; a disabled button's image is drawn grey.
+// The button under the mouse shows the second line of its command's string as its tip and sends the
+// owner WM_SETMESSAGESTRING with its command (0 when the mouse leaves the buttons), so that the
+// owner's status line can show the first line.
 
 #include "platform/gui/ControlBar.h"
 #include "platform/gui/ImageList.h"
@@ -13,6 +19,8 @@
 
 inline constexpr UINT AFX_IDW_TOOLBAR = 0xE800;
 
+inline constexpr BYTE TBSTATE_CHECKED = 0x01;
+inline constexpr BYTE TBSTATE_PRESSED = 0x02;
 inline constexpr BYTE TBSTATE_ENABLED = 0x04;
 inline constexpr BYTE TBSTYLE_BUTTON = 0x00;
 inline constexpr BYTE TBSTYLE_SEP = 0x01;
@@ -41,6 +49,7 @@ inline constexpr UINT TBN_QUERYINSERT = UINT(-706);
 inline constexpr UINT TBN_QUERYDELETE = UINT(-707);
 inline constexpr UINT TBN_TOOLBARCHANGE = UINT(-708);
 inline constexpr UINT TBN_CUSTHELP = UINT(-709);
+inline constexpr UINT TBN_DROPDOWN = UINT(-710);
 
 struct NMTOOLBAR
 {
@@ -90,14 +99,32 @@ public:
     void SetFloating(BOOL bFloating) { m_bFloating = bFloating; }
 
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    // A button's size: its image's with room around it; a drop-down button is wider by its arrow.
+    CSize GetButtonSize() const;
+    // The width of a drop-down button's arrow.
+    static constexpr int kDropDownArrowWidth = 12;
+    // The button at a point of the client area, or -1 (also for a separator).
+    int HitTest(CPoint point) const;
+    // Asks the owner's update handlers for every button's state (at idle, WM_IDLEUPDATECMDUI).
+    void UpdateButtons(CCmdTarget* pTarget);
     // A button's rectangle in client coordinates; empty for no such button.
     CRect GetItemRect(int nIndex) const;
 
 protected:
     void OnPaint() override;
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnMouseMove(UINT nFlags, CPoint point) override;
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    void DrawButtonImage(CDC& dc, const TBBUTTON& button, const CRect& rect) const;
+    int ButtonWidth(const TBBUTTON& button) const;
 
     std::vector<TBBUTTON> m_buttons;
     BOOL m_bFloating = FALSE;
     CSize m_sizeImage{16, 15};
     std::unique_ptr<CImageList> m_pImages;
+    // The button the mouse went down on, -1 for none.
+    int m_nPressed = -1;
+    // The command of the button under the mouse, 0 for none.
+    UINT m_nHotCommand = 0;
 };

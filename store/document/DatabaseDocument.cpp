@@ -34,6 +34,7 @@ ON_COMMAND(ID_DATABASE_AUTOSAVE, &CDatabaseDocument::OnAutosave)
 ON_COMMAND(ID_CONFIGURE_TERMINOLOGY, &CDatabaseDocument::OnConfigureTerminology)
 ON_COMMAND(ID_CONFIGURE_PREFERENCES, &CDatabaseDocument::OnConfigurePreferences)
 ON_UPDATE_COMMAND_UI(ID_IMPORT_VERSION2_DATABASE, &CDatabaseDocument::OnUpdateAlwaysDisabled)
+ON_UPDATE_COMMAND_UI(ID_CONFIGURE_TERMINOLOGY, &CDatabaseDocument::OnUpdateConfigureTerminology)
 END_MESSAGE_MAP()
 
 namespace {
@@ -438,6 +439,11 @@ BOOL CDatabaseDocument::OnIdleStep(LONG idleCount)
 void CDatabaseDocument::OnUpdateAlwaysDisabled(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(FALSE);
+}
+
+void CDatabaseDocument::OnUpdateConfigureTerminology(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetTerminologyLists().m_names.GetSize() > 0);
 }
 
 void CDatabaseDocument::OnFileSave()

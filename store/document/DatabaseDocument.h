@@ -121,6 +121,8 @@ public:
     // database" ticked, or with the box changed, sets the database's own terminology flag from it
     // and marks the database modified.
     void OnConfigureTerminology();
+    // Terminology is offered while there are terms the user may change.
+    void OnUpdateConfigureTerminology(CCmdUI* pCmdUI);
     // Configure > Preferences through the installed sheet (DatabaseConfigure.h); OK tells the views.
     void OnConfigurePreferences();
     // Disables the command whatever the command filters say (the import of second-version databases).

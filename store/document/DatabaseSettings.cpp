@@ -21,6 +21,15 @@ DWORD NumberOfDate(const CPartialDate& date)
     return DWORD(date.m_nYear * 10000 + date.m_nMonth * 100 + date.m_nDay);
 }
 
+constexpr char kLastRecordTypeName[] = "MRU_Reg";
+
+// In the order of RecentText.
+constexpr const char* kRecentTextNames[int(RecentText::Count)] = {
+    "MRUPrintedInvoice", "MRUPrintedReceipt",   "MRUPrintedPedigree",     "MRUPrintedSaleAgreement",
+    "MRUTextPedMask",    "MRUCorvaneData",      "MRUImportVRELOptions",   "MRUExportRUROData",
+    "MRUImportRUROData", "MRUImportCP4Options", "MRUImportGedcomOptions",
+};
+
 constexpr char kRecentEmailName[] = "MRUEmailAddressesNew";
 constexpr char kRecentWebSitesName[] = "MRUWebSitesNew";
 
@@ -37,25 +46,37 @@ void ReadRecentList(const CRegistryKey& key, LPCTSTR name, CRecentList& list)
 void CDatabaseSettings::Reset()
 {
     CDocSettings::Reset();
+    m_nLastRecordType = kDefaultRecordType;
     m_nDateLastBackup = 0;
     m_recentEmailAddresses = CRecentList();
     m_recentWebSites = CRecentList();
+    for (CString& text : m_recentTexts)
+        text.Empty();
 }
 
 void CDatabaseSettings::Exchange(const CRegistryKey& key, BOOL load)
 {
     CDocSettings::Exchange(key, load);
     if (!load) {
-        key.WriteDword("DateLastBackup", m_nDateLastBackup);
+        key.WriteDword(kLastRecordTypeName, m_nLastRecordType);
         key.WriteText(kRecentEmailName, m_recentEmailAddresses.ToText());
         key.WriteText(kRecentWebSitesName, m_recentWebSites.ToText());
+        key.WriteDword("DateLastBackup", m_nDateLastBackup);
+        for (int i = 0; i < int(RecentText::Count); ++i)
+            key.WriteText(kRecentTextNames[i], m_recentTexts[i]);
         return;
     }
+    // The settings file is outside the database: a number that names no record type is not trusted.
+    DWORD type = kDefaultRecordType;
+    if (!key.ReadDword(kLastRecordTypeName, type) || type > kLastRecordType) type = kDefaultRecordType;
+    m_nLastRecordType = type;
     ReadRecentList(key, kRecentEmailName, m_recentEmailAddresses);
     ReadRecentList(key, kRecentWebSitesName, m_recentWebSites);
     // A missing value keeps what the settings held.
     DWORD date = 0;
     if (key.ReadDword("DateLastBackup", date)) m_nDateLastBackup = date;
+    for (int i = 0; i < int(RecentText::Count); ++i)
+        if (!key.ReadText(kRecentTextNames[i], m_recentTexts[i])) m_recentTexts[i].Empty();
 }
 
 BOOL StepBackupReminder(DWORD& dateLastBackup, const CPartialDate& today)

@@ -177,7 +177,9 @@ void CDocSettings::ExchangeIndexPositions(const CRegistryKey& key, BOOL load)
 CString CDocSettings::GetKeyPath(LPCTSTR path)
 {
     const CString fullPath = path ? path : "";
-    const CString fileName = fullPath.Mid(fullPath.ReverseFind('/') + 1);
+    CString fileName = fullPath.Mid(fullPath.ReverseFind('/') + 1);
+    // One set of values per file name, whatever its folder or the case of its letters.
+    fileName.MakeLower();
     return fileName.IsEmpty() ? CString() : CString("\\DocSettings\\") + fileName;
 }
 

@@ -2,6 +2,7 @@
 
 #include "persist/ClipboardText.h"
 #include "resources/asks.h"
+#include "ui/dialogs/DialogFonts.h"
 
 BEGIN_MESSAGE_MAP(CTextDisplayWnd, CPrintableTextDlg)
 ON_BN_CLICKED(IDC_TD_YES, &CTextDisplayWnd::OnYes)
@@ -14,7 +15,6 @@ namespace {
 // The wide templates are the narrow ones' ids plus this.
 constexpr UINT kWideTemplateStep = 13;
 // The size of the fixed-width text, in tenths of a point.
-constexpr int kFixedFontSize = 90;
 
 } // namespace
 
@@ -95,9 +95,7 @@ BOOL CTextDisplayWnd::OnInitDialog()
         GotoDlgCtrl(GetDlgItem(int(defaultId)));
         result = FALSE;
     }
-    if ((m_nFlags & TEXTDISPLAY_FIXED_FONT) && m_textBox.m_hWnd &&
-        m_fixedFont.CreatePointFont(kFixedFontSize, "Courier New"))
-        m_textBox.SetFont(&m_fixedFont);
+    if ((m_nFlags & TEXTDISPLAY_FIXED_FONT) && m_textBox.m_hWnd) m_textBox.SetFont(GetFixedWidthFont());
     if (m_nFlags & TEXTDISPLAY_CLOSE) SetDlgItemText(IDOK, "&Close");
     return result;
 }

@@ -3,7 +3,6 @@
 // Yes/No question about the text. Callers make it on the stack, fill it and run it modally; it
 // answers IDYES or IDNO.
 
-#include "platform/gui/Font.h"
 #include "ui/asks/PrintableTextDlg.h"
 #include "ui/controls/gui/MyEdit.h"
 
@@ -49,7 +48,4 @@ protected:
     void OnCopy();
 
     DECLARE_MESSAGE_MAP()
-
-private:
-    CFont m_fixedFont;
 };

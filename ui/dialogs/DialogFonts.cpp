@@ -3,6 +3,8 @@
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/Font.h"
 
+#include <cstdio>
+
 namespace {
 
 CFont* MakeScaledFont(int numerator, int weight)
@@ -32,5 +34,18 @@ CFont* GetDialogNoteFont()
 CFont* GetDialogBoldFont()
 {
     static CFont* font = MakeScaledFont(12, 700);
+    return font;
+}
+
+CFont* GetFixedWidthFont()
+{
+    static CFont* font = [] {
+        LOGFONT logFont = GetDefaultDialogLogFont();
+        logFont.lfWeight = 0;
+        std::snprintf(logFont.lfFaceName, sizeof logFont.lfFaceName, "%s", "Courier New");
+        auto* made = new CFont;
+        made->CreateFontIndirect(&logFont);
+        return made;
+    }();
     return font;
 }

@@ -4,7 +4,9 @@
 #include "tests/persist/ResourceBlob.h"
 #include "tests/support/GuiTestSupport.h"
 
+#include "platform/base/CmdUI.h"
 #include "platform/gui/FrameWnd.h"
+#include "platform/gui/Messages.h"
 #include "platform/gui/SysColors.h"
 #include "platform/gui/ToolBar.h"
 
@@ -115,6 +117,80 @@ TEST(ToolBarResources, ButtonsComeFromTheToolbarAndImagesFromItsMappedBitmap)
     EXPECT_FALSE(bar.LoadToolBar(kBarTooShort, module));
     EXPECT_FALSE(bar.LoadToolBar(kBarId + 99, module));
     EXPECT_EQ(bar.GetButtonCount(), 3);
+    frame->DestroyWindow();
+}
+
+} // namespace
+
+namespace {
+
+// A frame that notes the commands and drop-down notifications its toolbar sends, and enables only
+// command 100.
+class CToolBarOwner : public CFrameWnd
+{
+public:
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
+    {
+        if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra && (nID == 100 || nID == 101)) {
+            static_cast<CCmdUI*>(pExtra)->Enable(nID == 100);
+            static_cast<CCmdUI*>(pExtra)->SetCheck(nID == 100);
+            return TRUE;
+        }
+        if (nCode == int(CN_COMMAND) && (nID == 100 || nID == 101)) {
+            m_commands.push_back(nID);
+            return TRUE;
+        }
+        return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    }
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        const auto* notify = reinterpret_cast<const NMTOOLBAR*>(lParam);
+        if (notify->hdr.code != TBN_DROPDOWN) return CFrameWnd::OnNotify(wParam, lParam, pResult);
+        m_dropDowns.push_back(UINT(notify->iItem));
+        return TRUE;
+    }
+    std::vector<UINT> m_commands;
+    std::vector<UINT> m_dropDowns;
+};
+
+void Click(CToolBar& bar, CPoint point)
+{
+    bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+    PumpPending();
+}
+
+TEST(ToolBarButtons, ClicksSendCommandsArrowsDropDownAndIdleUpdatesTheStates)
+{
+    CTestResources resources;
+    resources.Add(kToolBarResourceType, kBarId, ToolBarResource({100, 0, 101}, 3));
+    resources.Add(kToolBarBitmapType, kBarId, ToolBarBitmap());
+    auto* frame = new CToolBarOwner;
+    ASSERT_TRUE(frame->Create(nullptr, "Bar", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 100)));
+    CToolBar bar;
+    ASSERT_TRUE(bar.Create(frame));
+    ASSERT_TRUE(bar.LoadToolBar(kBarId, resources.Module()));
+    TBBUTTON button;
+    bar.GetButton(0, button);
+    button.fsStyle = TBSTYLE_DROPDOWN;
+    bar.SetButton(0, button);
+    EXPECT_EQ(bar.GetItemRect(0).Width(), bar.GetButtonSize().cx + CToolBar::kDropDownArrowWidth);
+
+    const CRect first = bar.GetItemRect(0);
+    Click(bar, CPoint(first.left + 4, first.CenterPoint().y));
+    Click(bar, CPoint(first.right - 3, first.CenterPoint().y));
+    Click(bar, bar.GetItemRect(1).CenterPoint());
+    EXPECT_EQ(bar.HitTest(bar.GetItemRect(1).CenterPoint()), -1) << "a separator is no button";
+    EXPECT_EQ(frame->m_commands, std::vector<UINT>{100});
+    EXPECT_EQ(frame->m_dropDowns, std::vector<UINT>{100});
+
+    bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    bar.GetButton(0, button);
+    EXPECT_EQ(button.fsState, TBSTATE_ENABLED | TBSTATE_CHECKED);
+    bar.GetButton(2, button);
+    EXPECT_EQ(button.fsState & TBSTATE_ENABLED, 0);
+    Click(bar, bar.GetItemRect(2).CenterPoint());
+    EXPECT_EQ(frame->m_commands, std::vector<UINT>{100}) << "a disabled button sends nothing";
     frame->DestroyWindow();
 }
 

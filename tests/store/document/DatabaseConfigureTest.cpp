@@ -1,6 +1,7 @@
 #include "store/document/DatabaseConfigure.h"
 
 #include "persist/PreferenceValues.h"
+#include "persist/Terminology.h"
 #include "platform/base/CmdTarget.h"
 #include "platform/base/CmdUI.h"
 #include "platform/base/MessageMap.h"
@@ -153,6 +154,18 @@ TEST(DatabaseCommands, ImportingASecondVersionDatabaseIsAlwaysDisabled)
 {
     CDatabaseDocument doc;
     EXPECT_EQ(CommandEnabled(doc, ID_IMPORT_VERSION2_DATABASE), 0);
+}
+
+TEST(DatabaseCommands, TerminologyIsOfferedWhileThereAreTermsToChange)
+{
+    CTerminologyLists& lists = GetTerminologyLists();
+    const CTerminologyLists saved = lists;
+    CDatabaseDocument doc;
+    lists = CTerminologyLists();
+    EXPECT_EQ(CommandEnabled(doc, ID_CONFIGURE_TERMINOLOGY), 0);
+    lists.m_names.Add("Animal");
+    EXPECT_EQ(CommandEnabled(doc, ID_CONFIGURE_TERMINOLOGY), 1);
+    lists = saved;
 }
 
 } // namespace

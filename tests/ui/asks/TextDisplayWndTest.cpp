@@ -2,6 +2,8 @@
 // button and the text box taking the place of an empty title.
 
 #include "ui/asks/TextDisplayWnd.h"
+#include "platform/gui/Font.h"
+#include "ui/dialogs/DialogFonts.h"
 
 #include "resources/asks.h"
 #include "tests/support/ModalDialogs.h"
@@ -117,6 +119,26 @@ TEST(TextDisplayWnd, FlagsTakeCopyAwayAndChooseTheFixedFont)
     });
     EXPECT_EQ(IDNO, empty.DoModal());
     EXPECT_FALSE(copyEnabled);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextDisplayWnd, FixedFontTextUsesTheProgramsSharedFixedWidthFont)
+{
+    CTextDisplayWnd dialog(nullptr, TEXTDISPLAY_CLOSE | TEXTDISPLAY_FIXED_FONT, nullptr);
+    dialog.SetBodyText("Name    Born\r\nAmber   2024");
+    CFont* font = nullptr;
+    WhenDialogShows([&](CDialog* open) {
+        font = open->GetDlgItem(IDC_TD_TEXT)->GetFont();
+        open->SendMessage(WM_COMMAND, WPARAM(IDCANCEL));
+    });
+    dialog.DoModal();
+    EXPECT_EQ(font, GetFixedWidthFont());
+    LOGFONT logFont{};
+    GetFixedWidthFont()->GetLogFont(&logFont);
+    EXPECT_STREQ(logFont.lfFaceName, "Courier New");
 }
 
 } // namespace

@@ -1,0 +1,82 @@
+#include "app/RecordTypes.h"
+
+#include "store/records/Record.h"
+#include "store/schema/RecordSchema.h"
+
+#include <array>
+
+namespace {
+
+// The record of a type not built yet. None is ever filled: a database holding one is not opened.
+class CPlaceholderRecord : public CRecord
+{
+    DECLARE_DYNCREATE(CPlaceholderRecord)
+public:
+    CPlaceholderRecord() = default;
+    CRecord* Clone() const override
+    {
+        auto* copy = new CPlaceholderRecord;
+        copy->CopyFrom(*this);
+        return copy;
+    }
+};
+
+IMPLEMENT_DYNCREATE(CPlaceholderRecord, CRecord)
+
+struct RecordTypeIdentity
+{
+    ERecordType type;
+    const char* internalName;
+    BYTE tag;
+    const char* pluralName;
+};
+
+// In the order the types are described.
+constexpr RecordTypeIdentity kRecordTypes[kRecordTypeCount] = {
+    {kContactRecords, "Contact", 0x82, "contacts"},
+    {kAnimalRecords, "Animal", 0x81, "~animals~"},
+    {kMatingRecords, "Mating", 0x95, "matings"},
+    {kVetRecords, "VetRec", 0x97, "vet records"},
+    {kVaccinationRecords, "JabRec", 0xA1, "vaccinations"},
+    {kTrialMatingRecords, "TrialMating", 0x9C, "trial matings"},
+    {kAppointmentRecords, "Appt", 0x9F, "appointments and tasks"},
+    {kAccountingRecords, "Acct", 0xA0, "accounting records"},
+    {kShowRecords, "Showing", 0x96, "show records"},
+};
+
+std::array<CRecordSchema, kRecordTypeCount>& Schemas()
+{
+    static std::array<CRecordSchema, kRecordTypeCount> schemas;
+    return schemas;
+}
+
+void DescribePlaceholder(CRecordSchema& schema, const RecordTypeIdentity& identity)
+{
+    schema.m_strTypeName = identity.internalName;
+    schema.m_nRecordTag = identity.tag;
+    schema.m_strPluralName = identity.pluralName;
+    schema.m_pRecordClass = RUNTIME_CLASS(CPlaceholderRecord);
+    schema.Finish();
+}
+
+} // namespace
+
+void RegisterRecordTypes()
+{
+    static const bool described = [] {
+        for (const RecordTypeIdentity& identity : kRecordTypes)
+            DescribePlaceholder(Schemas()[size_t(identity.type)], identity);
+        return true;
+    }();
+    (void)described;
+}
+
+const CRecordSchema& RecordTypeSchema(int type)
+{
+    return Schemas().at(size_t(type));
+}
+
+BOOL IsPlaceholderRecordType(const CRecordSchema& schema)
+{
+    return schema.m_pRecordClass == RUNTIME_CLASS(CPlaceholderRecord);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The nine record types of a database. Each has its register at a fixed index of the database file
+// (the register order below); start-up describes them once, in the order contact, animal, mating, vet
+// record, vaccination, trial mating, appointment/task, accounting record, show record. A type whose
+// own description is not built yet is a placeholder that knows only its internal name, its record tag
+// and its plural noun: its register keeps the file's layout, the record-type bar does not show it, and
+// a database holding records of it is not opened.
+
+#include "platform/base/Types.h"
+
+class CRecordSchema;
+
+enum ERecordType
+{
+    kContactRecords,
+    kAnimalRecords,
+    kMatingRecords,
+    kVaccinationRecords,
+    kTrialMatingRecords,
+    kVetRecords,
+    kAppointmentRecords,
+    kAccountingRecords,
+    kShowRecords,
+    kRecordTypeCount
+};
+
+// Describes the nine record types; later calls change nothing.
+void RegisterRecordTypes();
+// The description of the register index `type` (0 to 8).
+const CRecordSchema& RecordTypeSchema(int type);
+BOOL IsPlaceholderRecordType(const CRecordSchema& schema);

@@ -1,0 +1,303 @@
+#include "app/gui/PellidorApp.h"
+
+#include "app/AppWords.h"
+#include "app/DesktopRegistration.h"
+#include "app/InstallationRun.h"
+#include "app/LocalDateTime.h"
+#include "app/ProgramCommandLine.h"
+#include "app/ProgramDatabase.h"
+#include "app/RecordTypes.h"
+#include "app/SpellingPairs.h"
+#include "app/Tutorials.h"
+#include "app/gui/MainFrame.h"
+#include "app/gui/ProgramSeams.h"
+#include "app/gui/RecordTypeBar.h"
+#include "app/gui/SingleInstance.h"
+#include "app/gui/StartupTables.h"
+#include "persist/PreferenceValues.h"
+#include "persist/RegistryKey.h"
+#include "persist/SettingsGroups.h"
+#include "persist/Terminology.h"
+#include "platform/base/AppProfile.h"
+#include "platform/base/CmdUI.h"
+#include "platform/gui/WindowStyles.h"
+#include "resources/main_window.h"
+#include "store/document/DatabaseDocument.h"
+#include "store/document/PrinterCheck.h"
+#include "text/ShellValues.h"
+#include "text/FileTimes.h"
+#include "text/TermTable.h"
+#include "text/gui/SystemColours.h"
+#include "ui/controls/gui/MenuCommandRegistry.h"
+#include "ui/dialogs/MessageBoxButtons.h"
+#include "ui/dialogs/MessageBoxEntry.h"
+#include "ui/files/FileDialogEx.h"
+#include "ui/lists/gui/ColumnExtents.h"
+#include "ui/prefs/Preferences.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <clocale>
+
+namespace {
+
+constexpr char kCompanyName[] = "Quilbo Ltd";
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CPellidorApp, CWinApp)
+ON_COMMAND(ID_FILE_NEW, &CPellidorApp::OnFileNew)
+ON_COMMAND(ID_FILE_OPEN, &CPellidorApp::OnFileOpen)
+ON_COMMAND(ID_APP_EXIT, &CPellidorApp::OnAppExit)
+ON_COMMAND(ID_APP_ABOUT, &CPellidorApp::OnAppAbout)
+ON_COMMAND_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, &CPellidorApp::OnOpenRecentFile)
+END_MESSAGE_MAP()
+
+CPellidorApp::CPellidorApp() : m_strInstanceName(CSingleInstance::UserServerName()) {}
+
+CPellidorApp::~CPellidorApp() = default;
+
+void CPellidorApp::SetArguments(int argc, char** argv)
+{
+    m_arguments.clear();
+    for (int i = 1; i < argc; ++i)
+        m_arguments.push_back(CString::FromUtf8(argv[i]));
+}
+
+CDatabaseDocument* CPellidorApp::GetDocument() const
+{
+    return m_pTemplate ? static_cast<CDatabaseDocument*>(m_pTemplate->GetDocument()) : nullptr;
+}
+
+BOOL CPellidorApp::Refuse()
+{
+    m_bRefused = TRUE;
+    return FALSE;
+}
+
+BOOL CPellidorApp::StartTermsAndSettings()
+{
+    RegisterSpeciesTerms();
+    const CString productFolder = SubstitutedTerms("~AppDir~");
+    SetRegistryRoot(CString("Software\\") + kCompanyName + "\\" + productFolder, HKEY_CURRENT_USER);
+    AfxGetAppProfile().SetRegistryKey(kCompanyName);
+    AfxGetAppProfile().SetProfileName(productFolder);
+    // The settings groups are registered once a process, each saved once at exit.
+    static const bool preferencesRegistered = [] {
+        InitPreferences();
+        return true;
+    }();
+    (void)preferencesRegistered;
+    RegisterSpellingPairs(AmericanEnglish, TaxIsVAT);
+    m_strProgramFolder = CString::FromUtf8(QCoreApplication::applicationDirPath().toStdString());
+    InitTerminology(m_strProgramFolder);
+    return TRUE;
+}
+
+BOOL CPellidorApp::CheckScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return TRUE;
+    const QSize size = screen->size();
+    if (size.width() >= kMinimumScreenWidth && size.height() >= kMinimumScreenHeight) return TRUE;
+    CString text;
+    text.Format("~AppName~ needs a screen of at least %dx%d pixels; this one is %dx%d.\n\nThe program will "
+                "now close.",
+                kMinimumScreenWidth, kMinimumScreenHeight, size.width(), size.height());
+    ShowMessageBox(SubstitutedTerms(text), nullptr, MB_OK | MB_ICONSTOP, 0, 0, 0, nullptr);
+    return FALSE;
+}
+
+BOOL CPellidorApp::InitInstance()
+{
+    // Qt sets the locale from the environment; numbers are read and written the C way everywhere.
+    std::setlocale(LC_NUMERIC, "C");
+    StartTermsAndSettings();
+    CProgramCommandLine& commandLine = ProgramCommandLine();
+    commandLine = CProgramCommandLine();
+    ParseCommandLine(m_arguments, commandLine);
+    // The colours the program reads follow the Windows level "winver=" may have set.
+    RefreshSystemColours();
+
+    m_pInstance = std::make_unique<CSingleInstance>(m_strInstanceName);
+    if (!m_pInstance->Claim(commandLine.m_strFileName)) return FALSE;
+    m_pInstance->SetReceiver([this](const CString& file) { ReceiveForwardedFile(file); });
+
+    InstallProgramSeams();
+    SetLocalDateTimeFormatter(FormatLocalDateTime);
+    if (!CheckScreen()) return Refuse();
+    // The menus show the small toolbar's images beside their commands.
+    AddImageToolbar(IDR_SMALL_TOOLBAR);
+    RegisterMenuTexts(IDR_MAIN_MENU);
+    RegisterMenuTexts(IDR_COMMAND_TEXTS);
+    RegisterMenuImageTables();
+    InstallDesignModeFilter();
+    InitAppWords();
+    static const bool listWindowsRegistered = RegisterSettingsGroup(ExchangeListWindowSettings);
+    (void)listWindowsRegistered;
+    ExchangeAllSettings(1);
+    if (commandLine.m_bInstall) {
+        RunInstallation();
+        return FALSE;
+    }
+    SetResetPrintersRequested(commandLine.m_bResetPrinters);
+    CDatabaseDocument::SetBackgroundCheckDisabled(commandLine.m_bDisableCheck);
+    m_recentFiles.Load();
+    RegisterDatabaseFileType(UserDataFolder(),
+                             CString::FromUtf8(QCoreApplication::applicationFilePath().toStdString()),
+                             SubstitutedTerms("~FullAppName~"), SubstitutedTerms("~FixedAnimal~ Database"),
+                             SubstitutedTerms("~ext~"));
+
+    RegisterRecordTypes();
+    m_pTemplate = std::make_unique<CSingleDocTemplate>(std::make_unique<CProgramDatabaseDocument>());
+    if (!OpenStartDatabase()) return Refuse();
+    if (!CreateMainWindow()) return Refuse();
+    return TRUE;
+}
+
+BOOL CPellidorApp::OpenStartDatabase()
+{
+    const CProgramCommandLine& commandLine = ProgramCommandLine();
+    if (commandLine.m_nShellCommand == CCommandLineInfo::FileOpen)
+        return m_pTemplate->OpenDocumentFile(commandLine.m_strFileName, FALSE) != nullptr;
+    if (LoadLastFile && !m_recentFiles.First().IsEmpty() &&
+        m_pTemplate->OpenDocumentFile(m_recentFiles.First(), FALSE) != nullptr)
+        return TRUE;
+    return m_pTemplate->OpenDocumentFile(nullptr, FALSE) != nullptr;
+}
+
+BOOL CPellidorApp::CreateMainWindow()
+{
+    m_pFrame = new CMainFrame;
+    if (!m_pFrame->CreateMainWindow(GetDocument())) {
+        if (m_pFrame->m_hWnd)
+            m_pFrame->DestroyWindow();
+        else
+            delete m_pFrame;
+        m_pFrame = nullptr;
+        return FALSE;
+    }
+    m_pMainWnd = m_pFrame;
+    m_pFrame->GetRecordTypeBar()->ShowLastRecordType();
+    m_pFrame->SetRecentFiles(m_recentFiles.Files());
+    const CStringArray tutorials = FindTutorials(m_strProgramFolder, AmericanEnglish);
+    m_pFrame->BuildMenu(tutorials);
+    NoteDocumentPath();
+    if ((m_pFrame->GetStyle() & WS_VISIBLE) == 0) m_pFrame->ShowWindow(SW_SHOW);
+    OfferStartupNotes(tutorials.GetSize() > 0);
+    return TRUE;
+}
+
+void CPellidorApp::OfferStartupNotes(BOOL hasTutorials)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && screen->size().height() == kMinimumScreenHeight)
+        ShowMessageBox(LoadedString(IDS_DISPLAY_SIZE_WARNING), nullptr, MB_OK | MB_ICONEXCLAMATION, 0, 0, 0,
+                       "DisplaySizeWarning");
+    if (hasTutorials &&
+        ShowMessageBox(LoadedString(IDS_RUN_TUTORIAL_QUESTION), nullptr,
+                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, 0, 0, 0, "RunTutorialPrompt") == IDYES)
+        m_pFrame->PostMessage(WM_COMMAND, ID_HELP_TUTORIAL);
+}
+
+BOOL CPellidorApp::OpenDatabase(LPCTSTR path)
+{
+    const BOOL opened = m_pTemplate && m_pTemplate->OpenDocumentFile(path) != nullptr;
+    NoteDocumentPath();
+    if (m_pFrame && m_pFrame->GetRecordTypeBar()) m_pFrame->GetRecordTypeBar()->ShowLastRecordType();
+    return opened;
+}
+
+void CPellidorApp::ReceiveForwardedFile(const CString& file)
+{
+    // A changed database is saved or kept as the user says before another takes its place.
+    if (!file.IsEmpty() && (!m_pFrame || m_pFrame->SaveModifiedDocument())) OpenDatabase(file);
+    if (m_pFrame) {
+        if (m_pFrame->IsIconic()) m_pFrame->ShowWindow(SW_RESTORE);
+        if (QWidget* widget = m_pFrame->GetQWidget()) {
+            widget->raise();
+            widget->activateWindow();
+        }
+    }
+}
+
+void CPellidorApp::NoteDocumentPath()
+{
+    const CDatabaseDocument* doc = GetDocument();
+    const CString path = doc ? doc->GetPathName() : CString();
+    if (path == m_strNotedPath) return;
+    m_strNotedPath = path;
+    if (!path.IsEmpty()) {
+        m_recentFiles.Add(path);
+        m_recentFiles.Save();
+    }
+    if (m_pFrame) {
+        m_pFrame->SetRecentFiles(m_recentFiles.Files());
+        m_pFrame->UpdateCaption();
+    }
+}
+
+BOOL CPellidorApp::OnIdle(LONG lCount)
+{
+    if (lCount == 0) NoteDocumentPath();
+    return CWinApp::OnIdle(lCount);
+}
+
+void CPellidorApp::OnFileNew()
+{
+    if (m_pFrame && !m_pFrame->SaveModifiedDocument()) return;
+    OpenDatabase(nullptr);
+}
+
+void CPellidorApp::OnFileOpen()
+{
+    CFileDialogEx dialog(TRUE, SubstitutedTerms("~ext~"), nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                         SubstitutedTerms("~FixedAnimal~ Database (*.~ext~)"));
+    if (dialog.DoModal() != IDOK) return;
+    if (m_pFrame && !m_pFrame->SaveModifiedDocument()) return;
+    OpenDatabase(dialog.GetPathName());
+}
+
+CString CPellidorApp::NoticeText()
+{
+    CString notice;
+    notice.Format(LoadedString(IDS_PROGRAM_NOTICE), kNoticeYears);
+    return notice;
+}
+
+CString CPellidorApp::AboutText()
+{
+    CString text;
+    text.Format(LoadedString(IDS_ABOUT_TEXT), LPCTSTR(SubstitutedTerms("~FullAppName~")), kVersionText,
+                LPCTSTR(NoticeText()));
+    return text;
+}
+
+void CPellidorApp::OnAppAbout()
+{
+    ShowMessageBox(AboutText(), nullptr, MB_OK | MB_ICONINFORMATION, 0, 0, 0, nullptr);
+}
+
+void CPellidorApp::OnOpenRecentFile(UINT nID)
+{
+    const INT_PTR index = INT_PTR(nID - ID_FILE_MRU_FILE1);
+    if (index >= m_recentFiles.Files().GetSize()) return;
+    const CString path = m_recentFiles.Files()[index];
+    if (m_pFrame && !m_pFrame->SaveModifiedDocument()) return;
+    OpenDatabase(path);
+}
+
+void CPellidorApp::OnAppExit()
+{
+    if (m_pFrame) m_pFrame->SendMessage(WM_CLOSE);
+}
+
+int CPellidorApp::ExitInstance()
+{
+    if (!m_bRefused && m_pTemplate) ConfirmSaveSettings(FALSE);
+    const int code = CWinApp::ExitInstance();
+    return m_bRefused ? kRefusedExitCode : code;
+}

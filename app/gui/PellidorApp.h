@@ -1,0 +1,81 @@
+#pragma once
+// CPellidorApp: the program's application object. Its start-up brings every subsystem into its
+// working state in order (the terms and spelling, the settings, the seams the libraries leave to the
+// shell, the program's words), makes sure one copy runs per user, opens the database named on the
+// command line, the last one, or a new one, and shows the main window over it. At exit it saves the
+// changed settings. A start-up refused with a message ends the process with kRefusedExitCode.
+
+#include "app/RecentFiles.h"
+#include "platform/base/DocTemplate.h"
+#include "platform/gui/WinApp.h"
+
+#include <memory>
+#include <vector>
+
+class CDatabaseDocument;
+class CMainFrame;
+class CSingleInstance;
+
+class CPellidorApp : public CWinApp
+{
+public:
+    static constexpr int kRefusedExitCode = 1;
+    static constexpr LPCTSTR kVersionText = "4.65a";
+    static constexpr LPCTSTR kNoticeYears = "2000-2005";
+    // The smallest screen the windows fit on.
+    static constexpr int kMinimumScreenWidth = 800;
+    static constexpr int kMinimumScreenHeight = 600;
+
+    CPellidorApp();
+    ~CPellidorApp() override;
+
+    // The parameters after the program's name, kept apart as the system gave them.
+    void SetArguments(int argc, char** argv);
+    // The local socket by which copies find each other: the user's own unless a test names another.
+    void SetInstanceName(LPCTSTR name) { m_strInstanceName = name; }
+
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+    BOOL OnIdle(LONG lCount) override;
+
+    CDatabaseDocument* GetDocument() const;
+    CMainFrame* GetMainFrame() const { return m_pFrame; }
+    const CString& GetProgramFolder() const { return m_strProgramFolder; }
+    // The copyright notice, and the About box's text.
+    static CString NoticeText();
+    static CString AboutText();
+    // Opens the database at path in place of the open one (New for an empty path); FALSE when it
+    // failed, the open one being then as the document's roads leave it.
+    BOOL OpenDatabase(LPCTSTR path);
+
+protected:
+    void OnFileNew();
+    void OnFileOpen();
+    void OnAppExit();
+    void OnAppAbout();
+    void OnOpenRecentFile(UINT nID);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL StartTermsAndSettings();
+    BOOL CheckScreen();
+    BOOL OpenStartDatabase();
+    BOOL CreateMainWindow();
+    // The warning on a screen only 600 pixels high, and the offer of the tutorial when there is one.
+    void OfferStartupNotes(BOOL hasTutorials);
+    void ReceiveForwardedFile(const CString& file);
+    // Notes the database's path in the recent files and the caption after an open or save.
+    void NoteDocumentPath();
+    BOOL Refuse();
+
+    std::vector<CString> m_arguments;
+    CString m_strInstanceName;
+    CString m_strProgramFolder;
+    std::unique_ptr<CSingleDocTemplate> m_pTemplate;
+    std::unique_ptr<CSingleInstance> m_pInstance;
+    CMainFrame* m_pFrame = nullptr;
+    CRecentFiles m_recentFiles;
+    CString m_strNotedPath;
+    BOOL m_bRefused = FALSE;
+};

@@ -1,0 +1,103 @@
+#include "app/gui/ProgramSeams.h"
+
+#include "persist/UiServices.h"
+#include "persist/gui/DesktopServices.h"
+#include "platform/base/Document.h"
+#include "store/document/NamedListCollection.h"
+#include "store/document/dialogs/DatabaseDialogsInstall.h"
+#include "store/indexes/RecordIndex.h"
+#include "store/indexes/dialogs/CustomiseColumnDlg.h"
+#include "store/schema/dialogs/FieldDialogsInstall.h"
+#include "text/TermTable.h"
+#include "ui/config/gui/VatCodeDlg.h"
+#include "ui/controls/gui/DialogControlsInstall.h"
+#include "ui/dialogs/DialogPrompts.h"
+#include "ui/dialogs/DialogUiServices.h"
+#include "ui/dialogs/MessageBoxButtons.h"
+#include "ui/dialogs/MessageBoxEntry.h"
+#include "ui/dialogs/MessagePrompt.h"
+#include "ui/entry/EntryRoadsInstall.h"
+#include "ui/entry/RecordPickDlg.h"
+
+namespace {
+
+// The program's answers to the persistence code: its message box, progress windows and wait cursor,
+// and the desktop's documents, clipboard and printers.
+class CProgramUiServices : public CDialogUiServices
+{
+public:
+    int OpenWithDesktop(LPCTSTR target, BOOL isAddress) override
+    {
+        return m_desktop.OpenWithDesktop(target, isAddress);
+    }
+    int SetClipboardData(CWnd* window, UINT format, const void* data, size_t size) override
+    {
+        return m_desktop.SetClipboardData(window, format, data, size);
+    }
+    BOOL GetClipboardData(UINT format, std::string& data, BOOL& present) override
+    {
+        return m_desktop.GetClipboardData(format, data, present);
+    }
+    BOOL GetDefaultPrinterEntry(CString& entry) override { return m_desktop.GetDefaultPrinterEntry(entry); }
+
+private:
+    CDesktopUiServices m_desktop;
+};
+
+void ReportDocumentError(const CString& text)
+{
+    ShowMessageBox(text, nullptr, MB_OK | MB_ICONEXCLAMATION, 0, 0, 0, nullptr);
+}
+
+struct Installer
+{
+    const char* name;
+    void (*install)();
+};
+
+// In the order they must run: prompts before the controls that ask them, the save-settings prompt
+// before the others.
+const Installer kInstallers[] = {
+    {"InstallTermSubstitution", InstallTermSubstitution},
+    {"InstallDialogPrompts", InstallDialogPrompts},
+    {"RegisterSaveSettingsPrompt", RegisterSaveSettingsPrompt},
+    {"RegisterProgramPrompts", RegisterProgramPrompts},
+    {"InstallDialogControls", InstallDialogControls},
+    {"InstallFieldDialogs", InstallFieldDialogs},
+    {"InstallRecordIndexes", InstallRecordIndexes},
+    {"InstallColumnDialogs", InstallColumnDialogs},
+    {"InstallNamedListCollections", [] { InstallNamedListCollections(); }},
+    {"InstallDatabaseDialogs", InstallDatabaseDialogs},
+    {"InstallEntryRoads", InstallEntryRoads},
+    {"InstallReplacementChooser", InstallReplacementChooser},
+    {"InstallVatCodeEditor", InstallVatCodeEditor},
+    {"SetUiServices",
+     [] {
+         static CProgramUiServices services;
+         SetUiServices(&services);
+     }},
+    {"SetErrorReporter", [] { CDocument::SetErrorReporter(ReportDocumentError); }},
+};
+
+} // namespace
+
+void InstallProgramSeams()
+{
+    static const bool installed = [] {
+        for (const Installer& installer : kInstallers)
+            installer.install();
+        return true;
+    }();
+    (void)installed;
+}
+
+const CStringArray& InstalledSeamNames()
+{
+    static const CStringArray names = [] {
+        CStringArray list;
+        for (const Installer& installer : kInstallers)
+            list.Add(installer.name);
+        return list;
+    }();
+    return names;
+}

@@ -1,0 +1,64 @@
+#include "app/gui/SingleInstance.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kConnectTimeoutMs = 1000;
+constexpr int kReadTimeoutMs = 2000;
+
+QString ToQString(const CString& text)
+{
+    return QString::fromStdString(text.ToUtf8());
+}
+
+} // namespace
+
+CSingleInstance::CSingleInstance(LPCTSTR serverName) : m_strName(serverName) {}
+
+CSingleInstance::~CSingleInstance() = default;
+
+CString CSingleInstance::UserServerName()
+{
+    CString name;
+    name.Format("pellidor-%u", unsigned(::getuid()));
+    return name;
+}
+
+BOOL CSingleInstance::Claim(LPCTSTR file)
+{
+    QLocalSocket socket;
+    socket.connectToServer(ToQString(m_strName));
+    if (socket.waitForConnected(kConnectTimeoutMs)) {
+        QByteArray message = QByteArray::fromStdString(CString(file ? file : "").ToUtf8());
+        message.append('\n');
+        socket.write(message);
+        socket.waitForBytesWritten(kConnectTimeoutMs);
+        socket.disconnectFromServer();
+        return FALSE;
+    }
+    // Nobody answers: a socket file left by a copy that ended without closing it is taken over.
+    QLocalServer::removeServer(ToQString(m_strName));
+    m_pServer = std::make_unique<QLocalServer>();
+    m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_pServer->listen(ToQString(m_strName))) {
+        m_pServer.reset();
+        return TRUE;
+    }
+    QObject::connect(m_pServer.get(), &QLocalServer::newConnection, [this] { AcceptConnections(); });
+    return TRUE;
+}
+
+void CSingleInstance::AcceptConnections()
+{
+    while (QLocalSocket* socket = m_pServer->nextPendingConnection()) {
+        while (!socket->canReadLine() && socket->waitForReadyRead(kReadTimeoutMs)) {
+        }
+        const QByteArray line = socket->readLine().trimmed();
+        socket->deleteLater();
+        if (m_receiver) m_receiver(CString::FromUtf8(line.toStdString()));
+    }
+}

@@ -1,0 +1,385 @@
+#include "app/gui/MainFrame.h"
+#include "app/gui/MainLinkCommandHost.h"
+
+#include "app/SplitterPosition.h"
+#include "app/gui/MenuLookups.h"
+#include "app/gui/RecordTypeBar.h"
+#include "persist/RegistryKey.h"
+#include "platform/base/AppProfile.h"
+#include "platform/base/Registry.h"
+#include "platform/gui/Menu.h"
+
+#include <QAction>
+#include <QWidget>
+#include <QMenu>
+#include "resources/main_window.h"
+#include "platform/gui/Messages.h"
+#include "ui/dialogs/MessageBoxEntry.h"
+#include "ui/lists/gui/RecordListWnd.h"
+#include "store/document/DatabaseSettings.h"
+#include "store/document/RegistersDocument.h"
+#include "store/indexes/RecordIndex.h"
+#include "store/registers/Register.h"
+#include "tests/platform/base/TempSettingsFolder.h"
+#include "tests/store/indexes/IndexFixtures.h"
+#include "tests/support/GuiTestSupport.h"
+#include "text/gui/SystemColours.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two record types of cavies: register 0 (contacts' place in the register order) and 1 (animals').
+class CTwoTypesDocument : public CRegistersDocument
+{
+public:
+    CTwoTypesDocument()
+    {
+        m_pSettings = std::make_unique<CDatabaseSettings>();
+        GetRegisterTable().SetIndexPositions(m_pSettings.get());
+        for (CRegister* reg : {&m_first, &m_second}) {
+            reg->Attach(GetRegisterTable(), IndexedSchema());
+            CIndexItemList keys;
+            AddNameKey(keys, TRUE);
+            auto* index =
+                new CRecordIndex("", "All cavies", reg, keys, CIndexConditionList(TRUE),
+                                 CRecordIndex::kOrdinary, nullptr, TRUE, CRecordIndex::kUserIndexImage);
+            reg->AddIndex(index);
+            index->Build();
+        }
+    }
+    CRegister m_first;
+    CRegister m_second;
+};
+
+class MainFrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RefreshSystemColours();
+        SetRegistryRoot("Software\\Quilbo Ltd\\Pellidor Cavy 1", HKEY_CURRENT_USER);
+    }
+    void TearDown() override
+    {
+        CloseFrame();
+        SetRegistryRoot(m_savedPath, m_savedKey);
+    }
+
+    CMainFrame* OpenFrame()
+    {
+        m_pFrame = new CMainFrame;
+        EXPECT_TRUE(m_pFrame->CreateMainWindow(&m_doc));
+        m_pFrame->MoveWindow(CRect(0, 0, 1000, 700));
+        m_pFrame->RestoreSplitterPosition(m_pFrame->GetRecordTypeBar()->CurrentRecordType());
+        return m_pFrame;
+    }
+    void CloseFrame()
+    {
+        if (m_pFrame) m_pFrame->DestroyWindow();
+        m_pFrame = nullptr;
+    }
+    static std::vector<UINT> Buttons(const CToolBar& bar)
+    {
+        std::vector<UINT> ids;
+        for (int i = 0; i < bar.GetButtonCount(); ++i) {
+            TBBUTTON button;
+            bar.GetButton(i, button);
+            ids.push_back(UINT(button.idCommand));
+        }
+        return ids;
+    }
+    static void WriteFrameState(LPCTSTR name, LPCTSTR text)
+    {
+        CRegistryKey key;
+        ASSERT_TRUE(CRegistryKey::Open("\\FrameState_4.65", key, FALSE,
+                                       KEY_READ | KEY_SET_VALUE | KEY_CREATE_SUB_KEY));
+        key.WriteText(name, text);
+    }
+    int ListWidth() const
+    {
+        int width = 0, minimum = 0;
+        m_pFrame->m_wndSplitter.GetColumnInfo(0, width, minimum);
+        return width;
+    }
+    int ClientWidth() const
+    {
+        CRect client;
+        m_pFrame->m_wndSplitter.GetClientRect(client);
+        return client.Width();
+    }
+
+    CTwoTypesDocument m_doc;
+    CMainFrame* m_pFrame = nullptr;
+
+private:
+    const CString m_savedPath = GetRegistryRootPath();
+    const HKEY m_savedKey = GetRegistryRootKey();
+    CTempSettingsFolder m_folder;
+};
+
+const std::vector<UINT> kFirstRunLargeButtons{33212, 33218, 0,     33211, 33229, 33224, 33222,
+                                              33217, 0,     33163, 0,     57667, 33188};
+
+TEST_F(MainFrameTest, AFirstRunShowsTheEverydayLargeButtonsAndHidesTheSmallBar)
+{
+    CMainFrame* frame = OpenFrame();
+    EXPECT_EQ(Buttons(frame->m_wndLargeToolBar), kFirstRunLargeButtons);
+    EXPECT_TRUE(frame->IsBarShown(frame->m_wndLargeToolBar));
+    EXPECT_FALSE(frame->IsBarShown(frame->m_wndSmallToolBar));
+    EXPECT_TRUE(frame->IsBarShown(frame->m_wndStatusBar));
+    const std::vector<UINT> small = Buttons(frame->m_wndSmallToolBar);
+    ASSERT_FALSE(small.empty());
+    EXPECT_NE(small.front(), 0u);
+    EXPECT_NE(small.back(), 0u);
+    for (size_t i = 1; i < small.size(); ++i)
+        EXPECT_FALSE(small[i] == 0 && small[i - 1] == 0) << i;
+    EXPECT_GE(frame->m_wndStatusBar.CommandToIndex(ID_INDICATOR_CLOCK), 0);
+    EXPECT_GE(frame->m_wndStatusBar.CommandToIndex(ID_INDICATOR_CAPS), 0);
+    EXPECT_GE(frame->m_wndStatusBar.CommandToIndex(ID_INDICATOR_NUM), 0);
+    CString caption;
+    frame->GetWindowText(caption);
+    EXPECT_EQ(caption.Right(11), CString(" - untitled"));
+}
+
+TEST_F(MainFrameTest, StoredBarsComeBackAndUnreadableOnesGiveTheFirstRun)
+{
+    OpenFrame();
+    m_pFrame->ShowControlBar(m_pFrame->m_wndSmallToolBar, TRUE);
+    m_pFrame->ShowControlBar(m_pFrame->m_wndStatusBar, FALSE);
+    m_pFrame->m_wndLargeToolBar.DeleteButton(0);
+    CloseFrame();
+    OpenFrame();
+    EXPECT_TRUE(m_pFrame->IsBarShown(m_pFrame->m_wndSmallToolBar));
+    EXPECT_FALSE(m_pFrame->IsBarShown(m_pFrame->m_wndStatusBar));
+    EXPECT_EQ(Buttons(m_pFrame->m_wndLargeToolBar).front(), 33218u);
+    CloseFrame();
+    WriteFrameState(CMainFrame::kBarStateValue, "1 1 1");
+    WriteFrameState("Toolbar", "not a list of buttons");
+    OpenFrame();
+    EXPECT_EQ(Buttons(m_pFrame->m_wndLargeToolBar), kFirstRunLargeButtons) << "an unreadable button list";
+    EXPECT_TRUE(m_pFrame->IsBarShown(m_pFrame->m_wndSmallToolBar)) << "the bars as stored";
+    CloseFrame();
+    for (const char* text : {"1 1", "1 2 1", "x", "1 1 1 1"}) {
+        WriteFrameState(CMainFrame::kBarStateValue, text);
+        OpenFrame();
+        EXPECT_EQ(Buttons(m_pFrame->m_wndLargeToolBar), kFirstRunLargeButtons) << text;
+        EXPECT_FALSE(m_pFrame->IsBarShown(m_pFrame->m_wndSmallToolBar)) << text;
+        m_pFrame->ShowControlBar(m_pFrame->m_wndSmallToolBar, TRUE);
+        m_pFrame->ShowControlBar(m_pFrame->m_wndSmallToolBar, FALSE);
+        CloseFrame();
+        WriteFrameState(CMainFrame::kBarStateValue, text);
+    }
+}
+
+TEST_F(MainFrameTest, EachRecordTypeKeepsItsListWidth)
+{
+    CMainFrame* frame = OpenFrame();
+    CRecordTypeBar* bar = frame->GetRecordTypeBar();
+    ASSERT_EQ(bar->GetPageCount(), 2);
+    ASSERT_EQ(bar->CurrentRecordType(), 0);
+    EXPECT_EQ(ListWidth(), ClientWidth() * 60 / 100) << "contacts start at 60 %";
+    frame->m_wndSplitter.SetColumnInfo(0, 300, kMinimumListColumnWidth);
+    frame->m_wndSplitter.RecalcLayout();
+    ASSERT_TRUE(bar->SelectPage(bar->FindRecordTypePage(1)));
+    EXPECT_EQ(ListWidth(), ClientWidth() * 35 / 100) << "animals start at 35 %";
+    frame->m_wndSplitter.SetColumnInfo(0, 200, kMinimumListColumnWidth);
+    frame->m_wndSplitter.RecalcLayout();
+    ASSERT_TRUE(bar->SelectPage(bar->FindRecordTypePage(0)));
+    EXPECT_EQ(ListWidth(), 300);
+    ASSERT_TRUE(bar->SelectPage(bar->FindRecordTypePage(1)));
+    EXPECT_EQ(ListWidth(), 200);
+    EXPECT_EQ(static_cast<CDatabaseSettings*>(m_doc.GetSettings())->m_nLastRecordType, 1u);
+
+    static_cast<CDatabaseSettings*>(m_doc.GetSettings())->m_nLastRecordType = 0;
+    bar->ShowLastRecordType();
+    EXPECT_EQ(bar->CurrentRecordType(), 0) << "the type the database was last worked with";
+    EXPECT_EQ(ListWidth(), 300);
+    static_cast<CDatabaseSettings*>(m_doc.GetSettings())->m_nLastRecordType = 1;
+    bar->ShowLastRecordType();
+    EXPECT_EQ(bar->CurrentRecordType(), 1);
+    EXPECT_FALSE(bar->m_hints.GetHint(&bar->m_wndSelector).IsEmpty());
+
+    AfxGetAppProfile().WriteProfileInt(kFrameStateName, SplitterEntryName(1), 0);
+    frame->RestoreSplitterPosition(1);
+    EXPECT_EQ(ListWidth(), ClientWidth() * 35 / 100) << "a stored 0 takes the share";
+    AfxGetAppProfile().WriteProfileInt(kFrameStateName, SplitterEntryName(1), 100000);
+    frame->RestoreSplitterPosition(1);
+    EXPECT_LT(ListWidth(), ClientWidth()) << "a stored width beyond the window is kept inside it";
+}
+
+TEST_F(MainFrameTest, TheMenuGetsItsTutorialItemsOnce)
+{
+    CMainFrame* frame = OpenFrame();
+    CStringArray one;
+    one.Add("/opt/p/TutorialBritishEnglish/1-Getting-Started.doc");
+    frame->BuildMenu(one);
+    frame->BuildMenu(one);
+    CMenu* help = FindSubMenuByPath(frame->GetMenu(), "Help", TRUE);
+    ASSERT_NE(help, nullptr);
+    const int item = FindMenuItemByText(help, "Tutorial - Getting Started", TRUE);
+    ASSERT_GE(item, 0);
+    EXPECT_EQ(help->GetMenuItemID(item), UINT(ID_HELP_TUTORIAL));
+    EXPECT_EQ(help->GetMenuItemID(item + 1), UINT(ID_HELP_FAQ));
+
+    CStringArray two;
+    two.Add("/t/1-Intro.doc");
+    two.Add("/t/3-Next.doc");
+    frame->BuildMenu(two);
+    help = FindSubMenuByPath(frame->GetMenu(), "Help", TRUE);
+    CMenu* tutorials = FindSubMenuByPath(help, "Tutorial", TRUE);
+    ASSERT_NE(tutorials, nullptr);
+    ASSERT_EQ(tutorials->GetMenuItemCount(), 2);
+    EXPECT_EQ(tutorials->GetMenuItemID(1), UINT(ID_HELP_TUTORIAL + 1));
+    EXPECT_EQ(FindMenuItemByText(help, "Tutorial - Getting Started", TRUE), -1);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::pair<CString, CString>> g_shownMessages;
+
+int RecordMessage(LPCTSTR text, LPCTSTR, UINT, UINT, UINT, UINT, LPCTSTR prompt)
+{
+    g_shownMessages.emplace_back(text, prompt ? prompt : "");
+    return 1;
+}
+
+TEST_F(MainFrameTest, QueuedMessagesShowOneAfterAnotherOnceTheOperationHasReturned)
+{
+    CMainFrame* frame = OpenFrame();
+    g_shownMessages.clear();
+    SetMessageBoxEntryPoint(RecordMessage);
+    frame->QueueMessage("PromptFirst", "First");
+    frame->QueueMessage("", "");
+    frame->QueueMessage("", "Second");
+    EXPECT_TRUE(g_shownMessages.empty()) << "nothing shows while the operation runs";
+    PumpUntil([] { return g_shownMessages.size() == 2; }, 2000);
+    PumpPending();
+    SetMessageBoxEntryPoint(nullptr);
+    ASSERT_EQ(g_shownMessages.size(), 2u);
+    EXPECT_EQ(g_shownMessages[0].first, CString("First"));
+    EXPECT_EQ(g_shownMessages[0].second, CString("PromptFirst"));
+    EXPECT_EQ(g_shownMessages[1].first, CString("Second"));
+}
+
+} // namespace
+
+namespace {
+
+int g_answer = 0;
+BOOL g_designing = FALSE;
+
+int AnswerMessage(LPCTSTR text, LPCTSTR caption, UINT type, UINT help, UINT ext, UINT icon, LPCTSTR prompt)
+{
+    RecordMessage(text, caption, type, help, ext, icon, prompt);
+    return g_answer;
+}
+
+TEST_F(MainFrameTest, ClosingIsRefusedWhileAFormIsDesignedOrWhenAChangedDatabaseIsKept)
+{
+    CMainFrame* frame = OpenFrame();
+    g_shownMessages.clear();
+    SetMessageBoxEntryPoint(AnswerMessage);
+    SetFormDesignModeQuery([]() -> BOOL { return g_designing; });
+    g_designing = TRUE;
+    EXPECT_FALSE(frame->CanClose());
+    ASSERT_EQ(g_shownMessages.size(), 1u);
+    EXPECT_EQ(g_shownMessages[0].first.Find("You need to finish designing the form"), 0);
+    g_designing = FALSE;
+
+    m_doc.SetModifiedFlag(TRUE);
+    g_answer = IDCANCEL;
+    EXPECT_FALSE(frame->CanClose());
+    ASSERT_EQ(g_shownMessages.size(), 2u);
+    EXPECT_EQ(g_shownMessages[1].first, CString("Save the changes to untitled?"));
+    g_answer = IDNO;
+    EXPECT_TRUE(frame->CanClose());
+    m_doc.SetModifiedFlag(FALSE);
+    EXPECT_TRUE(frame->CanClose());
+    EXPECT_EQ(g_shownMessages.size(), 3u) << "an unchanged database is left without a question";
+    SetFormDesignModeQuery(nullptr);
+    SetMessageBoxEntryPoint(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, AToolbarArrowRemembersItsButtonAndSendsItsMenuCommand)
+{
+    CMainFrame* frame = OpenFrame();
+    CToolBar& bar = frame->m_wndLargeToolBar;
+    ASSERT_EQ(Buttons(bar).front(), 33212u);
+    CRect button = bar.GetItemRect(0);
+    const CPoint arrow(button.right - 3, button.CenterPoint().y);
+    bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(arrow.x, arrow.y));
+    bar.ClientToScreen(&button);
+    EXPECT_EQ(frame->GetDropDownRect(), button);
+    bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    TBBUTTON back;
+    bar.GetButton(0, back);
+    EXPECT_EQ(back.fsState & TBSTATE_ENABLED, 0) << "nothing to go back to";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, TheStatusBarShowsThePromptOfTheMenuItemPointedAt)
+{
+    CMainFrame* frame = OpenFrame();
+    frame->BuildMenu(CStringArray());
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), CString("Ready"));
+    CMenu* database = FindSubMenuByPath(frame->GetMenu(), "Database", TRUE);
+    ASSERT_NE(database, nullptr);
+    QMenu* qmenu = database->GetQMenu();
+    QAction* newItem = qmenu->actions().at(0);
+    emit qmenu->hovered(newItem);
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), CString("Start a new, empty database"));
+    emit qmenu->aboutToHide();
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), CString("Ready"));
+    CMenu* tools = FindSubMenuByPath(frame->GetMenu(), "Tools|Advanced", TRUE);
+    ASSERT_NE(tools, nullptr);
+    emit tools->GetQMenu()->hovered(tools->GetQMenu()->actions().at(0));
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0),
+              CString("Look for records whose values contradict each other"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, TheLinkCommandsSeeTheRecordListInFront)
+{
+    CMainFrame* frame = OpenFrame();
+    CMainLinkCommandHost host(*frame, m_doc);
+    EXPECT_EQ(host.GetDocument(), &m_doc);
+    EXPECT_EQ(host.GetShownRegister(), &m_doc.m_first);
+    EXPECT_NE(host.GetActiveIndex(), nullptr);
+    CRecordTypeBar* bar = frame->GetRecordTypeBar();
+    ASSERT_TRUE(bar->SelectPage(bar->FindRecordTypePage(1)));
+    EXPECT_EQ(host.GetShownRegister(), &m_doc.m_second);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainFrameTest, AToolbarButtonUnderTheMouseShowsItsTipAndPrompt)
+{
+    CMainFrame* frame = OpenFrame();
+    CToolBar& bar = frame->m_wndSmallToolBar;
+    frame->ShowControlBar(bar, TRUE);
+    const int index = bar.CommandToIndex(UINT(ID_FILE_NEW));
+    ASSERT_GE(index, 0);
+    const CPoint point = bar.GetItemRect(index).CenterPoint();
+    bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y));
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), CString("Start a new, empty database"));
+    EXPECT_EQ(bar.GetQWidget()->toolTip(), QString("New Database"));
+    bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(0), CString("Ready"));
+}
+
+} // namespace

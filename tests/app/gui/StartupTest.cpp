@@ -1,0 +1,223 @@
+// The program's start-up as a whole: the seams it installs, the window it opens and the database
+// roads through the window, and the one running copy per user.
+
+#include "app/gui/MainFrame.h"
+#include "app/gui/MenuLookups.h"
+#include "platform/gui/Menu.h"
+#include "app/gui/PellidorApp.h"
+#include "app/gui/ProgramSeams.h"
+#include "app/gui/RecordTypeBar.h"
+#include "app/gui/SingleInstance.h"
+#include "platform/base/Registry.h"
+#include "platform/base/String.h"
+#include "platform/gui/WindowPicture.h"
+#include "platform/gui/WindowStyles.h"
+#include "store/document/DatabaseDocument.h"
+#include "store/schema/FieldEditors.h"
+#include "store/schema/YesNoChoiceTables.h"
+#include "tests/platform/base/TempSettingsFolder.h"
+#include "tests/support/GuiTestSupport.h"
+#include "tests/support/ScratchFolder.h"
+#include "ui/dialogs/MessageBoxEntry.h"
+#include "ui/controls/gui/MenuCommandRegistry.h"
+#include "resources/main_window.h"
+#include "resources/record_list.h"
+#include "text/WindowsVersion.h"
+#include "text/gui/SystemColours.h"
+#include "platform/gui/Messages.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+std::vector<CString> g_prompts;
+
+int RecordPrompt(LPCTSTR, LPCTSTR, UINT, UINT, UINT, UINT, LPCTSTR prompt)
+{
+    g_prompts.emplace_back(prompt ? prompt : "");
+    return IDNO;
+}
+
+// Start-up with the settings of a folder of the case's own, a socket name of its own and New's
+// sample-data question answered No.
+class StartupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The desktop's files go to the case's own folder, not the user's.
+        ::setenv("XDG_DATA_HOME", m_files.Path("share").ToUtf8().c_str(), 1);
+        m_savedPath = GetRegistryRootPath();
+        m_savedKey = GetRegistryRootKey();
+        InstallProgramSeams();
+        m_savedQuestion = CDatabaseDocument::SetSampleDataQuestion([] { return FALSE; });
+        m_app.SetInstanceName("pellidor-startup-test");
+        g_prompts.clear();
+        SetMessageBoxEntryPoint(RecordPrompt);
+    }
+    void TearDown() override
+    {
+        if (CMainFrame* frame = m_app.GetMainFrame(); frame && frame->m_hWnd) frame->DestroyWindow();
+        m_app.ExitInstance();
+        CDatabaseDocument::SetSampleDataQuestion(m_savedQuestion);
+        SetRegistryRoot(m_savedPath, m_savedKey);
+        ::unsetenv("XDG_DATA_HOME");
+        SetMessageBoxEntryPoint(nullptr);
+    }
+    CString Caption() const
+    {
+        CString caption;
+        m_app.GetMainFrame()->GetWindowText(caption);
+        return caption;
+    }
+
+    CTempSettingsFolder m_folder;
+    CScratchFolder m_files;
+    CPellidorApp m_app;
+
+private:
+    CString m_savedPath;
+    HKEY m_savedKey = nullptr;
+    CDatabaseDocument::SampleDataQuestion m_savedQuestion;
+};
+
+TEST_F(StartupTest, EverySeamIsInstalled)
+{
+    ASSERT_TRUE(m_app.InitInstance());
+    const CStringArray& names = InstalledSeamNames();
+    for (const char* expected :
+         {"InstallTermSubstitution", "InstallDialogPrompts", "RegisterSaveSettingsPrompt",
+          "RegisterProgramPrompts", "InstallDialogControls", "InstallFieldDialogs", "InstallRecordIndexes",
+          "InstallColumnDialogs", "InstallNamedListCollections", "InstallDatabaseDialogs",
+          "InstallEntryRoads", "InstallReplacementChooser", "InstallVatCodeEditor"}) {
+        bool found = false;
+        for (INT_PTR i = 0; i < names.GetSize(); ++i)
+            found = found || names[i] == expected;
+        EXPECT_TRUE(found) << expected;
+    }
+    EXPECT_NE(GetLoadedTextSubstituter(), nullptr);
+    EXPECT_NE(GetFieldDialogs(), nullptr);
+    EXPECT_EQ(YesNoChoiceTables().m_choiceNames.GetSize(), 2);
+    EXPECT_EQ(CString(std::setlocale(LC_NUMERIC, nullptr)), CString("C"));
+    CString text;
+    ASSERT_TRUE(LookupMenuText(ID_RECORD_QUICK_ADD, text)) << "the command texts of menus built at run time";
+    EXPECT_EQ(text, CString("Quick Data Entry: Add Record...\tCtrl+Keypad+"));
+}
+
+TEST_F(StartupTest, ANewDatabaseIsSavedClosedAndOpenedAgainThroughTheWindow)
+{
+    ASSERT_TRUE(m_app.InitInstance());
+    CMainFrame* frame = m_app.GetMainFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(Caption(), CString("Pellidor Cavy - untitled"));
+    const bool lowScreen = QGuiApplication::primaryScreen()->size().height() == 600;
+    EXPECT_EQ(g_prompts, lowScreen ? std::vector<CString>{"DisplaySizeWarning"} : std::vector<CString>{})
+        << "no tutorial is installed, so none is offered";
+    CDatabaseDocument* doc = m_app.GetDocument();
+    const CString path = m_files.Path("Herd.vdb");
+    ASSERT_TRUE(doc->DoSave(path));
+    m_app.OnIdle(0);
+    EXPECT_EQ(Caption(), CString("Pellidor Cavy - Herd.vdb"));
+    ASSERT_TRUE(m_app.OpenDatabase(nullptr));
+    EXPECT_EQ(Caption(), CString("Pellidor Cavy - untitled"));
+    ASSERT_TRUE(m_app.OpenDatabase(path));
+    EXPECT_EQ(Caption(), CString("Pellidor Cavy - Herd.vdb"));
+    EXPECT_EQ(doc->GetPathName(), path);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->GetRegisterCount(), 9) << "one register per record type";
+    CMenu* database = FindSubMenuByPath(frame->GetMenu(), "Database", TRUE);
+    const int recent = FindMenuItemByText(database, "&1 Herd.vdb", TRUE);
+    ASSERT_GE(recent, 0) << "the database opened last, above Exit";
+    EXPECT_EQ(database->GetMenuItemID(recent), UINT(ID_FILE_MRU_FILE1));
+    EXPECT_EQ(database->GetMenuItemID(recent + 1), 0u);
+    EXPECT_EQ(database->GetMenuItemID(recent + 2), UINT(ID_APP_EXIT));
+    ASSERT_TRUE(m_app.OpenDatabase(nullptr));
+    frame->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1);
+    EXPECT_EQ(doc->GetPathName(), path) << "opened from the menu";
+    EXPECT_EQ(FindMenuItemByText(database, "&2 Herd.vdb", TRUE), -1) << "listed once";
+    EXPECT_EQ(frame->GetRecordTypeBar()->GetPageCount(), 0) << "no record type is built yet";
+
+    // A picture of the window for a look, when asked for.
+    if (const char* folder = std::getenv("PELLIDOR_SHOT_DIR")) {
+        frame->ShowWindow(SW_SHOWNORMAL);
+        frame->MoveWindow(CRect(0, 0, 1280, 800));
+        PumpPending();
+        WindowPicture(*frame).save(QString::fromUtf8(folder) + "/main-window.png");
+        frame->ShowControlBar(frame->m_wndSmallToolBar, TRUE);
+        PumpPending();
+        WindowPicture(*frame).save(QString::fromUtf8(folder) + "/main-window-small-toolbar.png");
+        auto* window = qobject_cast<QMainWindow*>(frame->GetQWidget());
+        for (QAction* action : window->menuBar()->actions()) {
+            QMenu* menu = action->menu();
+            if (!menu) continue;
+            menu->popup(QPoint(0, 0));
+            PumpPending();
+            menu->grab().save(QString::fromUtf8(folder) + "/menu-" + action->text().remove('&') + ".png");
+            menu->hide();
+        }
+    }
+}
+
+TEST_F(StartupTest, WinverSetsTheLevelTheSystemColoursFollow)
+{
+    char program[] = "pellidor";
+    char winver[] = "/winver=5";
+    char* argv[] = {program, winver};
+    m_app.SetArguments(2, argv);
+    ASSERT_TRUE(m_app.InitInstance());
+    EXPECT_EQ(WindowsVersionLevel, 5);
+    EXPECT_EQ(SystemColours.m_nHighest, 24);
+    WindowsVersionLevel = 7;
+    RefreshSystemColours();
+}
+
+TEST_F(StartupTest, AboutNamesTheProgramItsVersionAndNotice)
+{
+    ASSERT_TRUE(m_app.InitInstance());
+    EXPECT_EQ(CPellidorApp::NoticeText(), CString("Copyright 2000-2005 Quilbo Ltd. All rights reserved."));
+    EXPECT_EQ(CPellidorApp::AboutText().Find("Pellidor Cavy\nVersion 4.65a\n"), 0);
+    g_prompts.clear();
+    m_app.GetMainFrame()->SendMessage(WM_COMMAND, ID_APP_ABOUT);
+    EXPECT_EQ(g_prompts.size(), 1u);
+}
+
+TEST_F(StartupTest, ADatabaseNamedThatCannotBeOpenedEndsTheProgramWithAnError)
+{
+    const std::string missing = m_files.Path("Missing.vdb").ToUtf8();
+    char program[] = "pellidor";
+    std::vector<char> file(missing.begin(), missing.end());
+    file.push_back('\0');
+    char* argv[] = {program, file.data()};
+    m_app.SetArguments(2, argv);
+    g_prompts.clear();
+    EXPECT_FALSE(m_app.InitInstance());
+    EXPECT_FALSE(g_prompts.empty()) << "the failure is told";
+    EXPECT_EQ(m_app.GetMainFrame(), nullptr);
+    EXPECT_EQ(m_app.ExitInstance(), CPellidorApp::kRefusedExitCode);
+}
+
+TEST(SingleInstance, ALaterCopyHandsItsFileToTheFirst)
+{
+    CSingleInstance first("pellidor-single-instance-test");
+    ASSERT_TRUE(first.Claim(""));
+    std::vector<CString> received;
+    first.SetReceiver([&](const CString& file) { received.push_back(file); });
+    CSingleInstance second("pellidor-single-instance-test");
+    EXPECT_FALSE(second.Claim("/home/b/herd.vdb"));
+    CSingleInstance third("pellidor-single-instance-test");
+    EXPECT_FALSE(third.Claim(""));
+    ASSERT_TRUE(PumpUntil([&] { return received.size() == 2; }, 3000));
+    EXPECT_EQ(received[0], CString("/home/b/herd.vdb"));
+    EXPECT_EQ(received[1], CString()) << "started without a file: only comes to the front";
+}
+
+} // namespace
