@@ -1,6 +1,8 @@
 #include "app/RecordTypes.h"
 
+#include "records/contacts/ContactRegistration.h"
 #include "store/records/Record.h"
+#include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
 
 #include <array>
@@ -44,9 +46,10 @@ constexpr RecordTypeIdentity kRecordTypes[kRecordTypeCount] = {
     {kShowRecords, "Showing", 0x96, "show records"},
 };
 
-std::array<CRecordSchema, kRecordTypeCount>& Schemas()
+// The description of each register index: a built type's own schema, else its placeholder's.
+std::array<const CRecordSchema*, kRecordTypeCount>& Schemas()
 {
-    static std::array<CRecordSchema, kRecordTypeCount> schemas;
+    static std::array<const CRecordSchema*, kRecordTypeCount> schemas{};
     return schemas;
 }
 
@@ -59,13 +62,27 @@ void DescribePlaceholder(CRecordSchema& schema, const RecordTypeIdentity& identi
     schema.Finish();
 }
 
+const CRecordSchema& DescribeRecordType(const RecordTypeIdentity& identity)
+{
+    static std::array<CRecordSchema, kRecordTypeCount> placeholders;
+    switch (identity.type) {
+    case kContactRecords:
+        return RegisterContactRecordType();
+    default: {
+        CRecordSchema& schema = placeholders[size_t(identity.type)];
+        DescribePlaceholder(schema, identity);
+        return schema;
+    }
+    }
+}
+
 } // namespace
 
 void RegisterRecordTypes()
 {
     static const bool described = [] {
         for (const RecordTypeIdentity& identity : kRecordTypes)
-            DescribePlaceholder(Schemas()[size_t(identity.type)], identity);
+            Schemas()[size_t(identity.type)] = &DescribeRecordType(identity);
         return true;
     }();
     (void)described;
@@ -73,7 +90,13 @@ void RegisterRecordTypes()
 
 const CRecordSchema& RecordTypeSchema(int type)
 {
-    return Schemas().at(size_t(type));
+    RegisterRecordTypes();
+    return *Schemas().at(size_t(type));
+}
+
+void MakeDefaultIndexes(CRegister& reg)
+{
+    if (reg.GetSchema() == Schemas()[kContactRecords]) CreateContactDefaultIndexes(reg);
 }
 
 BOOL IsPlaceholderRecordType(const CRecordSchema& schema)

@@ -9,6 +9,7 @@
 #include "platform/base/Types.h"
 
 class CRecordSchema;
+class CRegister;
 
 enum ERecordType
 {
@@ -29,3 +30,6 @@ void RegisterRecordTypes();
 // The description of the register index `type` (0 to 8).
 const CRecordSchema& RecordTypeSchema(int type);
 BOOL IsPlaceholderRecordType(const CRecordSchema& schema);
+// The default indexes of a register of one of the program's record types (those built so far); a
+// register of any other schema gets none. Installed with CRegister::SetDefaultIndexesMaker.
+void MakeDefaultIndexes(CRegister& reg);

@@ -14,6 +14,7 @@
 #include "app/gui/RecordTypeBar.h"
 #include "app/gui/SingleInstance.h"
 #include "app/gui/StartupTables.h"
+#include "genetics/engine/LoadedGenetics.h"
 #include "persist/PreferenceValues.h"
 #include "persist/RegistryKey.h"
 #include "persist/SettingsGroups.h"
@@ -23,6 +24,7 @@
 #include "platform/gui/WindowStyles.h"
 #include "resources/main_window.h"
 #include "store/document/DatabaseDocument.h"
+#include "store/document/LookupDatabaseFiles.h"
 #include "store/document/PrinterCheck.h"
 #include "text/ShellValues.h"
 #include "text/FileTimes.h"
@@ -127,6 +129,8 @@ BOOL CPellidorApp::InitInstance()
     m_pInstance->SetReceiver([this](const CString& file) { ReceiveForwardedFile(file); });
 
     InstallProgramSeams();
+    // The genetics files are written by the program, so they live beside the lookup databases.
+    SetGeneticsFolder(GetLookupDataFolder());
     SetLocalDateTimeFormatter(FormatLocalDateTime);
     if (!CheckScreen()) return Refuse();
     // The menus show the small toolbar's images beside their commands.
@@ -298,6 +302,7 @@ void CPellidorApp::OnAppExit()
 int CPellidorApp::ExitInstance()
 {
     if (!m_bRefused && m_pTemplate) ConfirmSaveSettings(FALSE);
+    ShutdownGenetics();
     const int code = CWinApp::ExitInstance();
     return m_bRefused ? kRefusedExitCode : code;
 }

@@ -1,6 +1,12 @@
 #include "app/gui/ProgramSeams.h"
 
+#include "app/RecordTypes.h"
+#include "genetics/engine/GeneticsStep.h"
+#include "lookup/dialogs/StandardOptionsDlg.h"
+#include "pedigree/analysis/AncestorCollection.h"
 #include "persist/UiServices.h"
+#include "records/contacts/gui/ContactMenuTexts.h"
+#include "store/registers/Register.h"
 #include "persist/gui/DesktopServices.h"
 #include "platform/base/Document.h"
 #include "store/document/NamedListCollection.h"
@@ -18,6 +24,7 @@
 #include "ui/dialogs/MessagePrompt.h"
 #include "ui/entry/EntryRoadsInstall.h"
 #include "ui/entry/RecordPickDlg.h"
+#include "ui/views/RecordViewPages.h"
 
 namespace {
 
@@ -71,6 +78,12 @@ const Installer kInstallers[] = {
     {"InstallEntryRoads", InstallEntryRoads},
     {"InstallReplacementChooser", InstallReplacementChooser},
     {"InstallVatCodeEditor", InstallVatCodeEditor},
+    {"InstallRecordViewPages", InstallRecordViewPages},
+    {"SetDefaultIndexesMaker", [] { CRegister::SetDefaultIndexesMaker(MakeDefaultIndexes); }},
+    {"InstallContactMenuTexts", [] { InstallContactMenuTexts(); }},
+    {"InstallAncestorCollection", InstallAncestorCollection},
+    {"InstallGeneticsStep", InstallGeneticsStep},
+    {"InstallLookupDialogs", InstallLookupDialogs},
     {"SetUiServices",
      [] {
          static CProgramUiServices services;

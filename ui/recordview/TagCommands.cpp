@@ -1,6 +1,7 @@
 #include "ui/recordview/TagCommands.h"
 
 #include "persist/WaitCursorHolder.h"
+#include "platform/gui/FrameWnd.h"
 #include "resources/index_editors.h"
 #include "resources/record_list.h"
 #include "store/document/RegistersDocument.h"

@@ -98,7 +98,9 @@ TEST_F(StartupTest, EverySeamIsInstalled)
          {"InstallTermSubstitution", "InstallDialogPrompts", "RegisterSaveSettingsPrompt",
           "RegisterProgramPrompts", "InstallDialogControls", "InstallFieldDialogs", "InstallRecordIndexes",
           "InstallColumnDialogs", "InstallNamedListCollections", "InstallDatabaseDialogs",
-          "InstallEntryRoads", "InstallReplacementChooser", "InstallVatCodeEditor"}) {
+          "InstallEntryRoads", "InstallReplacementChooser", "InstallVatCodeEditor", "InstallRecordViewPages",
+          "SetDefaultIndexesMaker", "InstallContactMenuTexts", "InstallAncestorCollection",
+          "InstallGeneticsStep", "InstallLookupDialogs"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             found = found || names[i] == expected;
@@ -144,7 +146,7 @@ TEST_F(StartupTest, ANewDatabaseIsSavedClosedAndOpenedAgainThroughTheWindow)
     frame->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1);
     EXPECT_EQ(doc->GetPathName(), path) << "opened from the menu";
     EXPECT_EQ(FindMenuItemByText(database, "&2 Herd.vdb", TRUE), -1) << "listed once";
-    EXPECT_EQ(frame->GetRecordTypeBar()->GetPageCount(), 0) << "no record type is built yet";
+    EXPECT_EQ(frame->GetRecordTypeBar()->GetPageCount(), 1) << "contacts are the one record type built yet";
 
     // A picture of the window for a look, when asked for.
     if (const char* folder = std::getenv("PELLIDOR_SHOT_DIR")) {
