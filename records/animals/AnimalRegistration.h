@@ -1,0 +1,9 @@
+#pragma once
+// The animal record type as the program registers it at start-up: second of the record types, after
+// the contacts its links and subfields name.
+
+class CRecordSchema;
+
+// Defines the animal schema (once, defining the contact schema first if need be) and answers it, for
+// the program's table of record types.
+const CRecordSchema& RegisterAnimalRecordType();
