@@ -4,6 +4,8 @@
 
 #include "store/records/Record.h"
 
+#include <initializer_list>
+
 class CAnimalRecord : public CRecord
 {
     DECLARE_DYNCREATE(CAnimalRecord)
@@ -15,6 +17,30 @@ public:
     // whose father or mother is this one, the other counts the records of their own type. Any other
     // field counts nothing.
     void GetCountedLinks(int fieldId, CIdArray& linkIds) const override;
+    // The output keys of the animal type: the titled names, the variety, the breeder and owner lists,
+    // the sex marks, the gestation period and the counts. Keys of reports not in the program yet give
+    // the empty text; other keys go to every record's own.
+    CString GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, int options) override;
+    // Short title, name and suffix joined by one blank; empty without a name.
+    CString GetShortTitledName();
+    // Full title, name and suffix joined by one blank; empty without a name.
+    CString GetFullTitledName();
+    // The full breed without the breed group it begins with.
+    CString GetVarietyText();
+    // The names of the linked contacts, joined by ", ".
+    CString GetAdditionalBreeders();
+    CString GetAllBreeders();
+    CString GetAdditionalOwners();
+    CString GetAllOwners();
+    // "F" or "M" in the user's letters, "?" for a sex not known.
+    CString GetSexLetter();
+    // A female's gestation period in weeks and days; empty for any other animal.
+    CString GetGestationPeriodDescription();
+    // The father or mother word by the sex; empty without a sex.
+    CString GetGenderAsAncestor();
+    // "M", "MN", "F" or "FN", or the marks the comma-separated `arguments` give in that order.
+    CString GetSexAndStatus(LPCTSTR arguments);
+
     // The animal register keeps its table of parent links up to date through this hook.
     CRegisterHook* CreateRegisterHook(CRegister* pRegister) const override;
 
@@ -26,4 +52,12 @@ public:
     void GetCurrencyFieldSet(int version, CIdArray& ids) const override;
     void GetLinkFieldSet(int version, CIdArray& ids) const override;
     void GetCountFieldSet(int version, CIdArray& ids) const override;
+
+private:
+    CString JoinLinkedNames(std::initializer_list<int> linkFields);
 };
+
+// The current text of a field; empty for a field without a value.
+CString AnimalText(CRecord& record, int fieldId);
+// Days as "9 weeks, 5 days", "1 week", "3 days"; empty for none.
+CString FormatWeeksAndDays(int days);
