@@ -13,6 +13,16 @@ public:
     CAnimalRecord();
     CRecord* Clone() const override;
 
+    // The preset values, then the sex the creating command asks for (flag bit 0 male, else bit 1
+    // female) and the "DefaultRegistry" preference as the registering body.
+    void InitNew(const CObArray& presets, DWORD flags) override;
+    // The schema's defaulted fields, then Sex when `flags` ask for a sex and RegBody when the
+    // "DefaultRegistry" preference is set. The inherited form knows no creation flags.
+    void GetDefaultedFields(DWORD flags, CIdArray& ids) const;
+    void GetDefaultedFields(CIdArray& ids) const override { GetDefaultedFields(0, ids); }
+    // The 30 sample animals of a new database.
+    void AddSampleData(CRegister& reg, const CNamedStringMap& terms) override;
+
     // The link ids of the records that a count field counts: the offspring count counts the animals
     // whose father or mother is this one, the other counts the records of their own type. Any other
     // field counts nothing.
