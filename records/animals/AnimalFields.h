@@ -113,4 +113,12 @@ constexpr int kAdditionalBreeder3Link = 33;
 constexpr int kAdditionalOwner2Link = 34;
 constexpr int kAdditionalOwner3Link = 35;
 
+// The values of the sex and status choices, in the order of their choice tables. The father and
+// mother links restrict their targets by sex too, counted from 1 (male 1, female 2).
+constexpr int kSexFemale = 0;
+constexpr int kSexMale = 1;
+constexpr int kSexUnknown = 2;
+constexpr int kStatusNeuter = 0;
+constexpr int kStatusEntire = 1;
+
 } // namespace animal_fields

@@ -51,6 +51,10 @@ public:
     // "M", "MN", "F" or "FN", or the marks the comma-separated `arguments` give in that order.
     CString GetSexAndStatus(LPCTSTR arguments);
 
+    // Refuses, as a parent, a record of the other sex and the animal itself or one of its
+    // descendants (which would make it its own ancestor); other links take any record.
+    CString CheckLinkTarget(int fieldId, int linked) override;
+
     // The animal register keeps its table of parent links up to date through this hook.
     CRegisterHook* CreateRegisterHook(CRegister* pRegister) const override;
 

@@ -13,13 +13,7 @@ using namespace animal_fields;
 
 namespace {
 
-constexpr int kSexFemale = 0;
-constexpr int kSexMale = 1;
-constexpr int kSexUnknown = 2;
-constexpr int kStatusNeuter = 0;
-constexpr int kStatusEntire = 1;
-
-// The texts of the fields that hold a non-empty text, joined by `separator`; empty when `required`
+// The texts of the fields that hold a non-empty text, joined by one blank; empty when `required`
 // has no value.
 CString JoinTexts(CRecord& record, int required, std::initializer_list<int> fieldIds)
 {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using namespace animal_fields;
@@ -175,6 +177,48 @@ TEST(AnimalTexts, BreederAndOwnerListsAndCountsReadTheLinkedRecordsByNumber)
     EXPECT_EQ(value(pup, "AllBreeders"), "Jones, Smith");
     herd.contacts.ReleaseLoadedClusters(TRUE);
     EXPECT_EQ(value(mother, "OffspringCount"), "1");
+}
+
+} // namespace
+
+namespace {
+
+TEST(AnimalParents, AParentOfTheWrongSexOrADescendantIsRefused)
+{
+    CHerd herd;
+    BeginTableTransaction(herd.table, 0);
+    const int sire = herd.AddAnimal("Sire", {});
+    const int dam = herd.AddAnimal("Dam", {});
+    const int pup = herd.AddAnimal("Pup", {{kFather, sire}, {kMother, dam}});
+    const int grandPup = herd.AddAnimal("Grandpup", {{kFather, pup}});
+    for (auto [r, male] : {std::pair{sire, TRUE}, std::pair{dam, FALSE}, std::pair{pup, TRUE}}) {
+        CRecord* copy = herd.animals.BeginUpdate(r);
+        copy->SetFieldFlag(kSex, male);
+        herd.animals.CommitUpdate(copy);
+    }
+    EndTableTransaction(herd.table, TRUE, 0, FALSE);
+
+    auto check = [&](int r, int field, int linked) {
+        return static_cast<CAnimalRecord*>(herd.animals.GetRecord(r))->CheckLinkTarget(field, linked);
+    };
+    EXPECT_EQ(check(grandPup, kMother, dam), "");
+    EXPECT_EQ(check(grandPup, kFather, sire), "");
+    EXPECT_EQ(check(grandPup, kFather, CRecordSchema::kNoRecord), "");
+    EXPECT_EQ(check(grandPup, kBreeder, dam), "");
+    EXPECT_NE(check(grandPup, kFather, dam).Find("Dam"), -1);
+    EXPECT_NE(check(grandPup, kMother, sire), "");
+    // The sire as his own grandson's son, or an animal as its own father.
+    EXPECT_NE(check(sire, kFather, grandPup).Find("Grandpup"), -1);
+    EXPECT_NE(check(pup, kFather, pup), "");
+    // A walk over a pedigree that is already circular (as a damaged or old file may hold) still ends.
+    BeginTableTransaction(herd.table, 0);
+    const int stranger = herd.AddAnimal("Stranger", {});
+    CRecord* copy = herd.animals.BeginUpdate(sire);
+    copy->SetFieldLink(kFather, grandPup);
+    herd.animals.CommitUpdate(copy);
+    EndTableTransaction(herd.table, TRUE, 0, FALSE);
+    herd.animals.ReleaseLoadedClusters(TRUE);
+    EXPECT_EQ(check(stranger, kFather, sire), "");
 }
 
 } // namespace
