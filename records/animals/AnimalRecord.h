@@ -51,6 +51,13 @@ public:
     // "M", "MN", "F" or "FN", or the marks the comma-separated `arguments` give in that order.
     CString GetSexAndStatus(LPCTSTR arguments);
 
+    // The common fields' entries, then the animal's 50 own: XML id, field id and, for the parents,
+    // the parent's field written (its name); both bit lists clear.
+    void GetXmlFieldIds(CDWordArray& xmlIds, CIdArray& fieldIds, CDWordArray& linkedFields,
+                        CDWordArray& bits1, CDWordArray& bits2, BOOL includeUserFields) const override;
+    // The markup of an animal's summary: one line per detail, each indented by four blanks.
+    static CString GetSummaryTemplate();
+
     // Refuses, as a parent, a record of the other sex and the animal itself or one of its
     // descendants (which would make it its own ancestor); other links take any record.
     CString CheckLinkTarget(int fieldId, int linked) override;

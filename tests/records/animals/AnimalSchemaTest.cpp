@@ -175,3 +175,44 @@ TEST(AnimalSchema, AVersionAboveTheCurrentOneOrATruncatedRecordIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AnimalInterchange, TheAnimalsOwnXmlFieldsRunFromNameToBreedGenotype)
+{
+    CAnimalRecord record;
+    CDWordArray xmlIds, linked, bits1, bits2;
+    CIdArray fieldIds;
+    // Every record type's own entries come first: the administration fields, and the user fields when
+    // asked for.
+    for (BOOL withUserFields : {FALSE, TRUE}) {
+        record.CRecord::GetXmlFieldIds(xmlIds, fieldIds, linked, bits1, bits2, withUserFields);
+        const INT_PTR common = xmlIds.GetSize();
+        record.GetXmlFieldIds(xmlIds, fieldIds, linked, bits1, bits2, withUserFields);
+        ASSERT_EQ(xmlIds.GetSize(), common + 50);
+        ASSERT_EQ(fieldIds.GetSize(), common + 50);
+        ASSERT_EQ(linked.GetSize(), common + 50);
+        ASSERT_EQ(bits1.GetSize(), common + 50);
+        ASSERT_EQ(bits2.GetSize(), common + 50);
+        EXPECT_EQ(xmlIds[common], 500u);
+        EXPECT_EQ(fieldIds[common], DWORD(kName));
+        EXPECT_EQ(int(xmlIds[common + 49]), -111);
+        EXPECT_EQ(fieldIds[common + 49], DWORD(kBreedGenotype));
+        EXPECT_EQ(fieldIds[common + 8], DWORD(kFather));
+        EXPECT_EQ(linked[common + 8], DWORD(kName));
+        EXPECT_EQ(linked[common], 0u);
+    }
+}
+
+TEST(AnimalInterchange, TheSummaryHasThirteenIndentedLines)
+{
+    const CString summary = CAnimalRecord::GetSummaryTemplate();
+    int lines = 0;
+    for (int at = summary.Find('\n'); at >= 0; at = summary.Find('\n', at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 13);
+    EXPECT_EQ(summary.Left(18), "    ~Name~: <Name>");
+    EXPECT_NE(summary.Find("    #~Offspring~: <OffspringCount>\n"), -1);
+}
+
+} // namespace
