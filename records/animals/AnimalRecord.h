@@ -58,6 +58,10 @@ public:
     // The markup of an animal's summary: one line per detail, each indented by four blanks.
     static CString GetSummaryTemplate();
 
+    // The "Linked Records" popup: the animal's breeders, owners and vet, its parents and theirs; the
+    // additional breeders and owners only with the full entry sheet.
+    void AddRelatedRecordCommands(CRecordMenu& menu, CRecordCommandTable& table) override;
+
     // Refuses, as a parent, a record of the other sex and the animal itself or one of its
     // descendants (which would make it its own ancestor); other links take any record.
     CString CheckLinkTarget(int fieldId, int linked) override;
