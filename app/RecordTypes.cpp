@@ -1,5 +1,6 @@
 #include "app/RecordTypes.h"
 
+#include "records/animals/AnimalRegistration.h"
 #include "records/contacts/ContactRegistration.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
@@ -68,6 +69,8 @@ const CRecordSchema& DescribeRecordType(const RecordTypeIdentity& identity)
     switch (identity.type) {
     case kContactRecords:
         return RegisterContactRecordType();
+    case kAnimalRecords:
+        return RegisterAnimalRecordType();
     default: {
         CRecordSchema& schema = placeholders[size_t(identity.type)];
         DescribePlaceholder(schema, identity);
@@ -96,7 +99,10 @@ const CRecordSchema& RecordTypeSchema(int type)
 
 void MakeDefaultIndexes(CRegister& reg)
 {
-    if (reg.GetSchema() == Schemas()[kContactRecords]) CreateContactDefaultIndexes(reg);
+    if (reg.GetSchema() == Schemas()[kContactRecords])
+        CreateContactDefaultIndexes(reg);
+    else if (reg.GetSchema() == Schemas()[kAnimalRecords])
+        CreateAnimalDefaultIndexes(reg);
 }
 
 BOOL IsPlaceholderRecordType(const CRecordSchema& schema)

@@ -1,0 +1,78 @@
+// The animal's answers to output keys: its own derived texts and counts, and the empty text for the
+// reports of pedigree analysis and genetics until the program has them.
+#include "records/animals/AnimalFields.h"
+#include "records/animals/AnimalRecord.h"
+#include "store/registers/BackReferences.h"
+
+using namespace animal_fields;
+
+namespace {
+
+// Keys that only switch the ancestors report's background markup; compared in their exact case.
+constexpr const char* kAncestorBackgroundKeys[] = {"AncestorBkHTMLOn", "AncestorBkHTMLOff",
+                                                   "AncestorBkEscape"};
+
+// Keys answered by reports and genetics the program does not have yet: never "!key", so that forms
+// and exports that name them show nothing rather than an error mark.
+constexpr const char* kPendingReportKeys[] = {
+    "CommonAncestors",
+    "AllAncestors",
+    "AncestorAnalysis",
+    "ZavedudodiInfo",
+    "Descendants",
+    "DescendantsAnalysis",
+    "ReversePedigree",
+    "ReversePedigreeCompact",
+    "ReversePedigreeDeduplicated",
+    "ReversePedigreeCompactDeduplicated",
+    "Breedings",
+    "GeneInheritanceProbabilities",
+    "PolygenicFamilialAnalysis",
+    "AllGenotypes",
+    "AssumedGenotype",
+    "Phenotype",
+    "PhenotypeWithCarriedTraits",
+    "CarriedTraits",
+    "InbreedingCoefficient",
+};
+
+struct CAnimalCount
+{
+    LPCTSTR key;
+    int fieldId;
+};
+
+constexpr CAnimalCount kCounts[] = {
+    {"MatingCount", kMatingCount},
+    {"TrialMatingCount", kTrialMatingCount},
+    {"ShowRecordCount", kShowRecordCount},
+    {"VetRecordCount", kVetRecordCount},
+    {"VaccinationRecordCount", kVaccinationRecordCount},
+    {"AccountingRecordCount", kAccountingRecordCount},
+    {"OffspringCount", kOffspringCount},
+    {"AppointmentRecordCount", kAppointmentRecordCount},
+};
+
+} // namespace
+
+CString CAnimalRecord::GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, int options)
+{
+    const CString key = name ? name : "";
+    for (const char* exact : kAncestorBackgroundKeys)
+        if (key == exact) return CString();
+    for (const char* pending : kPendingReportKeys)
+        if (key.CompareNoCase(pending) == 0) return CString();
+    if (key.CompareNoCase("Variety") == 0) return GetVarietyText();
+    if (key.CompareNoCase("GestationPeriodDescription") == 0) return GetGestationPeriodDescription();
+    if (key.CompareNoCase("FullTitledName") == 0) return GetFullTitledName();
+    if (key.CompareNoCase("ShortTitledName") == 0) return GetShortTitledName();
+    if (key.CompareNoCase("AdditionalBreeders") == 0) return GetAdditionalBreeders();
+    if (key.CompareNoCase("AllBreeders") == 0) return GetAllBreeders();
+    if (key.CompareNoCase("AdditionalOwners") == 0) return GetAdditionalOwners();
+    if (key.CompareNoCase("AllOwners") == 0) return GetAllOwners();
+    if (key.CompareNoCase("GenderAsAncestor") == 0) return GetGenderAsAncestor();
+    if (key.CompareNoCase("SexAndStatus") == 0) return GetSexAndStatus(arguments);
+    for (const CAnimalCount& count : kCounts)
+        if (key.CompareNoCase(count.key) == 0) return GetLinkCountText(*this, count.fieldId);
+    return CRecord::GetComputedFieldValue(name, arguments, options);
+}

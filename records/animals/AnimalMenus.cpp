@@ -1,0 +1,55 @@
+// The animal's items in the program's menus: the records its links reach.
+#include "persist/PreferenceValues.h"
+#include "records/animals/AnimalFields.h"
+#include "records/animals/AnimalRecord.h"
+#include "store/records/RecordMenu.h"
+#include "store/registers/RelatedRecordsMenu.h"
+
+using namespace animal_fields;
+
+void CAnimalRecord::AddRelatedRecordCommands(CRecordMenu& menu, CRecordCommandTable& table)
+{
+    if (menu.GetItemCount() > 0) menu.AppendSeparator();
+    std::unique_ptr<CRecordMenu> linked = menu.CreatePopup();
+    // The simplified entry sheet shows no additional breeders and owners, so neither does its menu.
+    if (UseSimplifiedAnimalEntSheet) {
+        BuildRelatedRecordsMenu(*this, *linked, table,
+                                {{kBreeder, 0},
+                                 {kOwner, 0},
+                                 {kUsualVet, 0},
+                                 {0, 0},
+                                 {kFather, 0},
+                                 {kFather, kBreeder},
+                                 {kFather, kOwner},
+                                 {0, 0},
+                                 {kMother, 0},
+                                 {kMother, kBreeder},
+                                 {kMother, kOwner}});
+    } else {
+        BuildRelatedRecordsMenu(*this, *linked, table,
+                                {{kBreeder, 0},
+                                 {kAdditionalBreeder2, 0},
+                                 {kAdditionalBreeder3, 0},
+                                 {kOwner, 0},
+                                 {kAdditionalOwner2, 0},
+                                 {kAdditionalOwner3, 0},
+                                 {kUsualVet, 0},
+                                 {0, 0},
+                                 {kFather, 0},
+                                 {kFather, kBreeder},
+                                 {kFather, kAdditionalBreeder2},
+                                 {kFather, kAdditionalBreeder3},
+                                 {kFather, kOwner},
+                                 {kFather, kAdditionalOwner2},
+                                 {kFather, kAdditionalOwner3},
+                                 {0, 0},
+                                 {kMother, 0},
+                                 {kMother, kBreeder},
+                                 {kMother, kAdditionalBreeder2},
+                                 {kMother, kAdditionalBreeder3},
+                                 {kMother, kOwner},
+                                 {kMother, kAdditionalOwner2},
+                                 {kMother, kAdditionalOwner3}});
+    }
+    AddLinkedRecordsMenu(menu, std::move(linked));
+}

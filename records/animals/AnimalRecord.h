@@ -1,0 +1,88 @@
+#pragma once
+// CAnimalRecord: one animal of the animal register, with its parents, breeders, owners and the other
+// contacts it links to, and the field lists of every older stored version.
+
+#include "store/records/Record.h"
+
+#include <initializer_list>
+
+class CAnimalRecord : public CRecord
+{
+    DECLARE_DYNCREATE(CAnimalRecord)
+public:
+    CAnimalRecord();
+    CRecord* Clone() const override;
+
+    // The preset values, then the sex the creating command asks for (flag bit 0 male, else bit 1
+    // female) and the "DefaultRegistry" preference as the registering body.
+    void InitNew(const CObArray& presets, DWORD flags) override;
+    // The schema's defaulted fields, then Sex when `flags` ask for a sex and RegBody when the
+    // "DefaultRegistry" preference is set. The inherited form knows no creation flags.
+    void GetDefaultedFields(DWORD flags, CIdArray& ids) const;
+    void GetDefaultedFields(CIdArray& ids) const override { GetDefaultedFields(0, ids); }
+    // The 30 sample animals of a new database.
+    void AddSampleData(CRegister& reg, const CNamedStringMap& terms) override;
+
+    // The link ids of the records that a count field counts: the offspring count counts the animals
+    // whose father or mother is this one, the other counts the records of their own type. Any other
+    // field counts nothing.
+    void GetCountedLinks(int fieldId, CIdArray& linkIds) const override;
+    // The output keys of the animal type: the titled names, the variety, the breeder and owner lists,
+    // the sex marks, the gestation period and the counts. Keys of reports not in the program yet give
+    // the empty text; other keys go to every record's own.
+    CString GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, int options) override;
+    // Short title, name and suffix joined by one blank; empty without a name.
+    CString GetShortTitledName();
+    // Full title, name and suffix joined by one blank; empty without a name.
+    CString GetFullTitledName();
+    // The full breed without the breed group it begins with.
+    CString GetVarietyText();
+    // The names of the linked contacts, joined by ", ".
+    CString GetAdditionalBreeders();
+    CString GetAllBreeders();
+    CString GetAdditionalOwners();
+    CString GetAllOwners();
+    // "F" or "M" in the user's letters, "?" for a sex not known.
+    CString GetSexLetter();
+    // A female's gestation period in weeks and days; empty for any other animal.
+    CString GetGestationPeriodDescription();
+    // The father or mother word by the sex; empty without a sex.
+    CString GetGenderAsAncestor();
+    // "M", "MN", "F" or "FN", or the marks the comma-separated `arguments` give in that order.
+    CString GetSexAndStatus(LPCTSTR arguments);
+
+    // The common fields' entries, then the animal's 50 own: XML id, field id and, for the parents,
+    // the parent's field written (its name); both bit lists clear.
+    void GetXmlFieldIds(CDWordArray& xmlIds, CIdArray& fieldIds, CDWordArray& linkedFields,
+                        CDWordArray& bits1, CDWordArray& bits2, BOOL includeUserFields) const override;
+    // The markup of an animal's summary: one line per detail, each indented by four blanks.
+    static CString GetSummaryTemplate();
+
+    // The "Linked Records" popup: the animal's breeders, owners and vet, its parents and theirs; the
+    // additional breeders and owners only with the full entry sheet.
+    void AddRelatedRecordCommands(CRecordMenu& menu, CRecordCommandTable& table) override;
+
+    // Refuses, as a parent, a record of the other sex and the animal itself or one of its
+    // descendants (which would make it its own ancestor); other links take any record.
+    CString CheckLinkTarget(int fieldId, int linked) override;
+
+    // The animal register keeps its table of parent links up to date through this hook.
+    CRegisterHook* CreateRegisterHook(CRegister* pRegister) const override;
+
+    // The field lists of the stored versions 0 to 12; each version extends the one before.
+    void GetFlagFieldSet(int version, CIdArray& ids) const override;
+    void GetTextFieldSet(int version, CIdArray& ids) const override;
+    void GetDateFieldSet(int version, CIdArray& ids) const override;
+    void GetTimeFieldSet(int version, CIdArray& ids) const override;
+    void GetCurrencyFieldSet(int version, CIdArray& ids) const override;
+    void GetLinkFieldSet(int version, CIdArray& ids) const override;
+    void GetCountFieldSet(int version, CIdArray& ids) const override;
+
+private:
+    CString JoinLinkedNames(std::initializer_list<int> linkFields);
+};
+
+// The current text of a field; empty for a field without a value.
+CString AnimalText(CRecord& record, int fieldId);
+// Days as "9 weeks, 5 days", "1 week", "3 days"; empty for none.
+CString FormatWeeksAndDays(int days);
