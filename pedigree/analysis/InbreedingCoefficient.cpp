@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <queue>
 #include <unordered_map>
 #include <vector>
 
@@ -134,34 +133,44 @@ private:
 };
 
 // Meuwissen and Luo: the F of every entry, oldest first, each from the contributions of its ancestors
-// reached from it (L) and their Mendelian sampling variances (D). Linear in memory.
+// reached from it (L) and their Mendelian sampling variances (D). Linear in memory. The ancestors are
+// visited in buckets by their longest path to a founder (Sargolzaei and Iwaisaki) rather than through a
+// sorted list: every parent's path is shorter than its child's, so a bucket is complete when its turn
+// comes.
 double MeuwissenLuoCoefficient(const CCoefficientPedigree& pedigree)
 {
     const size_t n = pedigree.father.size();
     // Entry k of the pedigree is index n - 1 - k here: parents before children.
     const auto older = [n](int entry) { return entry == kUnknownEntry ? kUnknownEntry : int(n) - 1 - entry; };
+    std::vector<int> father(n), mother(n), longestPath(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        father[i] = older(pedigree.father[n - 1 - i]);
+        mother[i] = older(pedigree.mother[n - 1 - i]);
+        for (const int p : {father[i], mother[i]})
+            if (p != kUnknownEntry) longestPath[i] = std::max(longestPath[i], longestPath[size_t(p)] + 1);
+    }
+    std::vector<std::vector<int>> buckets(size_t(*std::max_element(longestPath.begin(), longestPath.end())) +
+                                          1);
     std::vector<double> f(n, 0), d(n, 0), l(n, 0);
-    std::priority_queue<int> visit;
     const auto parentF = [&](int p) { return p == kUnknownEntry ? -1.0 : f[size_t(p)]; };
     for (size_t i = 0; i < n; ++i) {
-        const size_t k = n - 1 - i;
-        const int p1 = older(pedigree.father[k]), p2 = older(pedigree.mother[k]);
-        d[i] = 0.5 - 0.25 * (parentF(p1) + parentF(p2));
-        if (p1 == kUnknownEntry || p2 == kUnknownEntry) continue;
+        d[i] = 0.5 - 0.25 * (parentF(father[i]) + parentF(mother[i]));
+        if (father[i] == kUnknownEntry || mother[i] == kUnknownEntry) continue;
         double sum = -1;
         l[i] = 1;
-        visit.push(int(i));
-        while (!visit.empty()) {
-            const size_t j = size_t(visit.top());
-            visit.pop();
-            sum += l[j] * l[j] * d[j];
-            const size_t jk = n - 1 - j;
-            for (const int p : {older(pedigree.father[jk]), older(pedigree.mother[jk])}) {
-                if (p == kUnknownEntry) continue;
-                if (l[size_t(p)] == 0) visit.push(p);
-                l[size_t(p)] += l[j] / 2;
+        buckets[size_t(longestPath[i])].push_back(int(i));
+        for (int level = longestPath[i]; level >= 0; --level) {
+            std::vector<int>& bucket = buckets[size_t(level)];
+            for (const int j : bucket) {
+                sum += l[size_t(j)] * l[size_t(j)] * d[size_t(j)];
+                for (const int p : {father[size_t(j)], mother[size_t(j)]}) {
+                    if (p == kUnknownEntry) continue;
+                    if (l[size_t(p)] == 0) buckets[size_t(longestPath[size_t(p)])].push_back(p);
+                    l[size_t(p)] += l[size_t(j)] / 2;
+                }
+                l[size_t(j)] = 0;
             }
-            l[j] = 0;
+            bucket.clear();
         }
         f[i] = sum;
     }
