@@ -5,9 +5,16 @@
 //   walk under 10 ms); the counters give the occurrences counted, which a path walk would visit one by
 //   one;
 // - BM_PathWalk20: the path-by-path walk the tests keep as the reference, on the same animal at 20
-//   generations, for comparison.
+//   generations, for comparison;
+// - BM_RelationshipField/60 and /10: Wright's relationship coefficient of that animal and another of
+//   the deepest generation (three computations), the result cache cold (goals: under 5 ms at 60
+//   generations, under 1 ms at 10);
+// - BM_InbreedingItem0EveryAnimal: item 0 of every animal one by one at 10 generations and
+//   optimisation 4, the cache emptied before each pass; the counter gives the time per animal.
+// The walk's figures include the coefficient, which the walk of the inbreeding kind computes.
 
 #include "bench/GeneratedDatabase.h"
+#include "pedigree/analysis/InbreedingFields.h"
 #include "pedigree/analysis/ParentLinkTable.h"
 #include "pedigree/analysis/PathWalk.h"
 
@@ -31,10 +38,17 @@ struct CPedigreeWorkload
         deepest = FindDeepestAnimal();
     }
 
+    // Empties the result cache as a change of the links does.
+    void EmptyCache()
+    {
+        table.BeginUpdate(0);
+        table.EndUpdate(0);
+    }
+
     // The animal with the most generations above it: each animal's depth is one more than its deeper
     // parent's, found with an explicit stack (a parent still on the stack, which only a loop makes,
     // counts as none).
-    int FindDeepestAnimal() const
+    int FindDeepestAnimal()
     {
         constexpr int kUnknown = -1;
         constexpr int kOnStack = -2;
@@ -70,12 +84,17 @@ struct CPedigreeWorkload
             }
             if (depth[size_t(r)] > depth[size_t(best)]) best = r;
         }
+        // The partner: the deepest other animal, the last such by record number.
+        partner = best == 0 ? 1 : 0;
+        for (int r = 0; r < count; ++r)
+            if (r != best && depth[size_t(r)] >= depth[size_t(partner)]) partner = r;
         return best;
     }
 
     CHerdDatabase database;
     CParentLinkTable table;
     int deepest = 0;
+    int partner = 0;
 };
 
 CPedigreeWorkload& Workload()
@@ -136,6 +155,44 @@ void BM_PathWalk20(benchmark::State& state)
     ReportCounts(state, outcome.m_counts);
 }
 BENCHMARK(BM_PathWalk20)->Unit(benchmark::kMillisecond);
+
+void BM_RelationshipField(benchmark::State& state)
+{
+    CPedigreeWorkload& workload = Workload();
+    CString arguments;
+    arguments.Format("0,%d,4", int(state.range(0)));
+    CString value;
+    for (auto _ : state) {
+        state.PauseTiming();
+        workload.EmptyCache();
+        state.ResumeTiming();
+        value = GetMatingRelationshipField(workload.table, workload.deepest, workload.partner, arguments);
+        benchmark::DoNotOptimize(value);
+    }
+    state.counters["animal"] = workload.deepest;
+    state.counters["partner"] = workload.partner;
+    state.SetLabel(value.GetString());
+}
+BENCHMARK(BM_RelationshipField)->Arg(60)->Arg(10)->Unit(benchmark::kMillisecond);
+
+void BM_InbreedingItem0EveryAnimal(benchmark::State& state)
+{
+    CPedigreeWorkload& workload = Workload();
+    const int count = int(workload.table.GetCommitted().GetCount());
+    for (auto _ : state) {
+        state.PauseTiming();
+        workload.EmptyCache();
+        state.ResumeTiming();
+        for (int r = 0; r < count; ++r) {
+            const CString value = GetAnimalInbreedingField(workload.table, r, "0,10,4");
+            benchmark::DoNotOptimize(value);
+        }
+    }
+    state.counters["animals"] = count;
+    state.counters["seconds_per_animal"] = benchmark::Counter(
+        double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_InbreedingItem0EveryAnimal)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

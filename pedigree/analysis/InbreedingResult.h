@@ -31,6 +31,18 @@ public:
 
     BOOL HasCircularity() const { return m_nCircularityTo > 0; }
     BOOL HasError() const { return m_bError || HasCircularity(); }
+    // "!G<from>-<to>" for a circularity, else "!E" for the error flag, else "".
+    CString FormatError() const;
+    // The share of heterozygosity kept per generation, (1 - F)^(1 / generations), and its complement.
+    double RetainedHeterozygosity() const;
+    double LossOfHeterozygosity() const { return 1 - RetainedHeterozygosity(); }
+
+    // The items forms and reports show (the item number already read: below 1 is item 0, above 12
+    // item 13). Every item but the circularity text (9) shows FormatError when the result has an error.
+    static constexpr int kItemCoefficient = 0;
+    static constexpr int kItemText = 9;
+    static constexpr int kItemMaxLoss = 13;
+    CString FormatItem(int item) const;
     // The text on one line: every line feed a blank.
     CString GetTextWithoutNewlines() const;
 };

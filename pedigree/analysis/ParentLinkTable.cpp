@@ -1,6 +1,7 @@
 #include "pedigree/analysis/ParentLinkTable.h"
 
 #include "pedigree/analysis/Circularity.h"
+#include "pedigree/analysis/InbreedingCoefficient.h"
 #include "persist/FileFormatException.h"
 #include "persist/PreferenceValues.h"
 #include "platform/base/Archive.h"
@@ -156,6 +157,12 @@ void CParentLinkTable::WalkAncestors(const CRelationshipKey& key, CInbreedingRes
     sched_yield();
     const auto start = CWalkClock::now();
     m_walk.Run(m_committed, request, m_outcome);
+    if (kind == kWalkInbreeding && !m_outcome.m_counts.HasError()) {
+        const size_t workMemory = size_t(std::clamp(InbreedingWorkingBufferSizeInMegs, 1, 16)) << 20;
+        if (!ComputeInbreedingCoefficient(m_committed, request, key.m_nOptimisation, workMemory,
+                                          m_outcome.m_counts.m_dCoefficient))
+            m_outcome.m_counts.m_bError = TRUE;
+    }
     const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(CWalkClock::now() - start);
 
     result = m_outcome.m_counts;

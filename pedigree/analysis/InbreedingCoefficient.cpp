@@ -1,0 +1,197 @@
+#include "pedigree/analysis/InbreedingCoefficient.h"
+
+#include "pedigree/analysis/ParentLinks.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+constexpr int kUnknownEntry = -1;
+
+// The subject and its ancestors, the subject first and every parent after all of its children, so
+// that the relationship of an entry with an older one expands the younger.
+struct CCoefficientPedigree
+{
+    std::vector<int> father;
+    std::vector<int> mother;
+};
+
+// The ancestors within g generations, found breadth first so that each has its smallest generation;
+// locked ancestors are left out, as the walk leaves them. An ancestor at the last generation keeps
+// the parents found through shorter paths only when `keepLastParents`.
+CCoefficientPedigree CollectCoefficientPedigree(const CParentLinks& links, const CWalkRequest& request,
+                                                BOOL keepLastParents)
+{
+    const int g = request.m_nGenerations;
+    std::vector<int> animals{request.m_nSubject};
+    std::vector<int> generation{0};
+    std::unordered_map<int, int> slotOf;
+    const auto fatherOf = [&](size_t s) { return s == 0 ? request.m_nFather : links.GetFather(animals[s]); };
+    const auto motherOf = [&](size_t s) { return s == 0 ? request.m_nMother : links.GetMother(animals[s]); };
+    const auto slotOfParent = [&](int parent, BOOL add, int parentGeneration) {
+        if (parent == CParentLinks::kNone || links.IsLocked(parent)) return kUnknownEntry;
+        const auto found = slotOf.find(parent);
+        if (found != slotOf.end()) return found->second;
+        if (!add) return kUnknownEntry;
+        const int slot = int(animals.size());
+        slotOf.emplace(parent, slot);
+        animals.push_back(parent);
+        generation.push_back(parentGeneration);
+        return slot;
+    };
+
+    std::vector<int> fatherSlot, motherSlot;
+    for (size_t s = 0; s < animals.size(); ++s) {
+        const BOOL last = generation[s] == g;
+        if (last && !keepLastParents) {
+            fatherSlot.push_back(kUnknownEntry);
+            motherSlot.push_back(kUnknownEntry);
+            continue;
+        }
+        // Slots of the last generation only look parents up: every ancestor is in the set by now.
+        fatherSlot.push_back(slotOfParent(fatherOf(s), !last, generation[s] + 1));
+        motherSlot.push_back(slotOfParent(motherOf(s), !last, generation[s] + 1));
+    }
+
+    // Children before parents (Kahn's order from the subject, which is no one's parent).
+    const size_t n = animals.size();
+    std::vector<int> children(n, 0);
+    for (size_t s = 0; s < n; ++s)
+        for (const int p : {fatherSlot[s], motherSlot[s]})
+            if (p != kUnknownEntry) ++children[size_t(p)];
+    std::vector<int> order{0};
+    std::vector<int> rank(n, kUnknownEntry);
+    for (size_t k = 0; k < order.size(); ++k) {
+        const size_t s = size_t(order[k]);
+        rank[s] = int(k);
+        for (const int p : {fatherSlot[s], motherSlot[s]})
+            if (p != kUnknownEntry && --children[size_t(p)] == 0) order.push_back(p);
+    }
+    CCoefficientPedigree pedigree;
+    pedigree.father.resize(order.size());
+    pedigree.mother.resize(order.size());
+    for (size_t k = 0; k < order.size(); ++k) {
+        const size_t s = size_t(order[k]);
+        pedigree.father[k] = fatherSlot[s] == kUnknownEntry ? kUnknownEntry : rank[size_t(fatherSlot[s])];
+        pedigree.mother[k] = motherSlot[s] == kUnknownEntry ? kUnknownEntry : rank[size_t(motherSlot[s])];
+    }
+    return pedigree;
+}
+
+// The strict recursion R(x, bx, y, by) over remaining generation budgets. Its values never change
+// within one computation, so each (x, bx, y, by) is computed once; it is symmetric, so the key puts
+// the smaller (entry, budget) first.
+class CStrictRelationship
+{
+public:
+    CStrictRelationship(const CCoefficientPedigree& pedigree, BOOL smallerSelfBudget)
+        : m_pedigree(pedigree), m_bSmallerSelfBudget(smallerSelfBudget)
+    {
+    }
+
+    double Get(int x, int bx, int y, int by)
+    {
+        if (bx < 0 || by < 0) return 0;
+        if (std::make_pair(x, bx) > std::make_pair(y, by)) {
+            std::swap(x, y);
+            std::swap(bx, by);
+        }
+        const uint64_t key = uint64_t(x) << 32 | uint64_t(bx) << 27 | uint64_t(y) << 5 | uint64_t(by);
+        const auto found = m_memo.find(key);
+        if (found != m_memo.end()) return found->second;
+        const double value = Compute(x, bx, y, by);
+        m_memo.emplace(key, value);
+        return value;
+    }
+
+private:
+    double Compute(int x, int bx, int y, int by)
+    {
+        if (x == y) {
+            const int f = m_pedigree.father[size_t(x)], m = m_pedigree.mother[size_t(x)];
+            if (f == kUnknownEntry || m == kUnknownEntry) return 1;
+            const int b = (m_bSmallerSelfBudget ? std::min(bx, by) : std::max(bx, by)) - 1;
+            return 1 + Get(f, b, m, b) / 2;
+        }
+        // Expand the younger, whose entry is the lower.
+        if (x > y) {
+            std::swap(x, y);
+            std::swap(bx, by);
+        }
+        double sum = 0;
+        for (const int p : {m_pedigree.father[size_t(x)], m_pedigree.mother[size_t(x)]})
+            if (p != kUnknownEntry) sum += Get(p, bx - 1, y, by);
+        return sum / 2;
+    }
+
+    const CCoefficientPedigree& m_pedigree;
+    const BOOL m_bSmallerSelfBudget;
+    std::unordered_map<uint64_t, double> m_memo;
+};
+
+// Meuwissen and Luo: the F of every entry, oldest first, each from the contributions of its ancestors
+// reached from it (L) and their Mendelian sampling variances (D). Linear in memory. The ancestors are
+// visited in buckets by their longest path to a founder (Sargolzaei and Iwaisaki) rather than through a
+// sorted list: every parent's path is shorter than its child's, so a bucket is complete when its turn
+// comes.
+double MeuwissenLuoCoefficient(const CCoefficientPedigree& pedigree)
+{
+    const size_t n = pedigree.father.size();
+    // Entry k of the pedigree is index n - 1 - k here: parents before children.
+    const auto older = [n](int entry) { return entry == kUnknownEntry ? kUnknownEntry : int(n) - 1 - entry; };
+    std::vector<int> father(n), mother(n), longestPath(n, 0);
+    for (size_t i = 0; i < n; ++i) {
+        father[i] = older(pedigree.father[n - 1 - i]);
+        mother[i] = older(pedigree.mother[n - 1 - i]);
+        for (const int p : {father[i], mother[i]})
+            if (p != kUnknownEntry) longestPath[i] = std::max(longestPath[i], longestPath[size_t(p)] + 1);
+    }
+    std::vector<std::vector<int>> buckets(size_t(*std::max_element(longestPath.begin(), longestPath.end())) +
+                                          1);
+    std::vector<double> f(n, 0), d(n, 0), l(n, 0);
+    const auto parentF = [&](int p) { return p == kUnknownEntry ? -1.0 : f[size_t(p)]; };
+    for (size_t i = 0; i < n; ++i) {
+        d[i] = 0.5 - 0.25 * (parentF(father[i]) + parentF(mother[i]));
+        if (father[i] == kUnknownEntry || mother[i] == kUnknownEntry) continue;
+        double sum = -1;
+        l[i] = 1;
+        buckets[size_t(longestPath[i])].push_back(int(i));
+        for (int level = longestPath[i]; level >= 0; --level) {
+            std::vector<int>& bucket = buckets[size_t(level)];
+            for (const int j : bucket) {
+                sum += l[size_t(j)] * l[size_t(j)] * d[size_t(j)];
+                for (const int p : {father[size_t(j)], mother[size_t(j)]}) {
+                    if (p == kUnknownEntry) continue;
+                    if (l[size_t(p)] == 0) buckets[size_t(longestPath[size_t(p)])].push_back(p);
+                    l[size_t(p)] += l[size_t(j)] / 2;
+                }
+                l[size_t(j)] = 0;
+            }
+            bucket.clear();
+        }
+        f[i] = sum;
+    }
+    return f[n - 1];
+}
+
+} // namespace
+
+BOOL ComputeInbreedingCoefficient(const CParentLinks& links, const CWalkRequest& request, int optimisation,
+                                  size_t workMemoryBytes, double& coefficient)
+{
+    coefficient = 0;
+    const BOOL strict = optimisation == 1 || optimisation == 2;
+    const CCoefficientPedigree pedigree = CollectCoefficientPedigree(links, request, optimisation == 3);
+    if (strict) {
+        CStrictRelationship relationship(pedigree, optimisation == 1);
+        const int g = request.m_nGenerations;
+        coefficient = relationship.Get(0, g, 0, g) - 1;
+        return TRUE;
+    }
+    if (kInbreedingEntryBytes * (pedigree.father.size() + 1) >= workMemoryBytes) return FALSE;
+    coefficient = MeuwissenLuoCoefficient(pedigree);
+    return TRUE;
+}
