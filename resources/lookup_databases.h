@@ -1,0 +1,9 @@
+#pragma once
+// Ids of the breeds and animal-titles databases: their messages. Included by the resource script and
+// by the program's C++ code, so it holds nothing but #define lines of numbers.
+
+// A change to the breeds or titles database that could not be made.
+#define IDS_BREEDS_UPDATE_FAILED 10550
+#define IDS_TITLES_UPDATE_FAILED 10551
+// A changed lookup database that could not be written: the change lasts for this run only.
+#define IDS_LOOKUP_CHANGE_NOT_SAVED 10552
