@@ -7,3 +7,5 @@
 #define IDS_TITLES_UPDATE_FAILED 10551
 // A changed lookup database that could not be written: the change lasts for this run only.
 #define IDS_LOOKUP_CHANGE_NOT_SAVED 10552
+// The option dialog's prompt of the standard titles.
+#define IDS_TITLES_PROMPT 10553

@@ -2,14 +2,12 @@
 
 #include "lookup/LoadedLookupDatabase.h"
 #include "lookup/LookupTexts.h"
-#include "persist/UiServices.h"
 #include "records/lookup/BreedRecord.h"
+#include "records/lookup/LookupChanges.h"
 #include "resources/lookup.h"
 #include "resources/lookup_databases.h"
 #include "resources/resource.h"
 
-#include <algorithm>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,19 +43,9 @@ CLoadedLookupDatabase& LoadedBreeds()
     return loaded;
 }
 
-// Makes the change to a fresh copy; a change that could not be made is told and leaves the loaded
-// database as it was.
-BOOL ChangeBreeds(const std::function<BOOL(CLookupDatabase&)>& change)
+CString BreedsUpdateFailed()
 {
-    BOOL changed = FALSE;
-    LoadedBreeds().Edit([&](CLookupDatabase& copy) {
-        changed = change(copy);
-        return changed;
-    });
-    if (!changed)
-        GetUiServices().ShowMessage(SubstitutedTerms(LoadedString(IDS_BREEDS_UPDATE_FAILED)),
-                                    kMessageBoxWarning, 0);
-    return changed;
+    return SubstitutedTerms(LoadedString(IDS_BREEDS_UPDATE_FAILED));
 }
 
 } // namespace
@@ -97,31 +85,28 @@ void CloseBreedDatabase()
 
 BOOL UpdateBreed(const CString& fullBreed, int count, const LookupFieldRequest* requests)
 {
-    return ChangeBreeds([&](CLookupDatabase& copy) {
-        return copy.UpdateByKey(kBreedFullField, fullBreed, count, requests) == 1;
-    });
+    return ChangeLookupDatabase(
+        LoadedBreeds(),
+        [&](CLookupDatabase& copy) {
+            return copy.UpdateByKey(kBreedFullField, fullBreed, count, requests) == 1;
+        },
+        BreedsUpdateFailed());
 }
 
 BOOL AddBreed(const CString& fullBreed, const CString& shortBreed, int count,
               const LookupFieldRequest* requests)
 {
-    return ChangeBreeds([&](CLookupDatabase& copy) {
-        const int given = std::min(count, kLookupRequestCount - 1);
-        std::vector<LookupFieldRequest> all(size_t(given + 2));
-        CLookupDatabase::InitFieldRequest(all[0], kBreedFullField, nullptr);
-        all[0].m_strOwnText = fullBreed;
-        CLookupDatabase::InitFieldRequest(all[1], kBreedShortField, nullptr);
-        all[1].m_strOwnText = shortBreed;
-        for (int i = 0; i < given; ++i) {
-            CLookupDatabase::InitFieldRequest(all[size_t(i + 2)], requests[i].m_nFieldId, nullptr);
-            if (requests[i].m_pText) all[size_t(i + 2)].m_strOwnText = *requests[i].m_pText;
-            if (requests[i].m_pNumber) all[size_t(i + 2)].m_nOwnNumber = *requests[i].m_pNumber;
-        }
-        return copy.AddRecord(given + 2, all.data()) == 1;
-    });
+    int total = 0;
+    const auto all =
+        RequestsAfterKeys(kBreedFullField, fullBreed, kBreedShortField, shortBreed, count, requests, total);
+    return ChangeLookupDatabase(
+        LoadedBreeds(), [&](CLookupDatabase& copy) { return copy.AddRecord(total, all.get()) == 1; },
+        BreedsUpdateFailed());
 }
 
 BOOL AddBreedFieldValues(int count, const LookupFieldRequest* requests)
 {
-    return ChangeBreeds([&](CLookupDatabase& copy) { return copy.AddStoredValues(count, requests) == 1; });
+    return ChangeLookupDatabase(
+        LoadedBreeds(), [&](CLookupDatabase& copy) { return copy.AddStoredValues(count, requests) == 1; },
+        BreedsUpdateFailed());
 }

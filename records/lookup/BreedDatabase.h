@@ -6,6 +6,7 @@
 
 #include "lookup/LookupDatabase.h"
 #include "lookup/StandardRecordSet.h"
+#include "store/document/LookupDatabaseFiles.h"
 
 #include <vector>
 
@@ -14,7 +15,7 @@ class CBreedDatabase : public CLookupDatabase
     DECLARE_DYNAMIC(CBreedDatabase)
 public:
     // The file's name without its ".dat", which the save's name clash check and the backups share.
-    static constexpr LPCTSTR kBaseFileName = "vuvizuzivi";
+    static constexpr LPCTSTR kBaseFileName = kBreedsDatabaseName;
     // The sample data's table: its keys in order and the breeds of its six default slots.
     static constexpr int kSampleValueCount = 208;
     static constexpr int kSampleSlotCount = 6;

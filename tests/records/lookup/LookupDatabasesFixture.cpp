@@ -1,6 +1,6 @@
 #include "tests/records/lookup/LookupDatabasesFixture.h"
 
-#include "records/lookup/BreedDatabase.h"
+#include "records/lookup/LookupDatabases.h"
 #include "store/document/LookupDatabaseFiles.h"
 #include "store/document/NamedListCollection.h"
 #include "store/indexes/RecordIndex.h"
@@ -27,7 +27,7 @@ LookupDatabasesFixture::LookupDatabasesFixture()
 
 LookupDatabasesFixture::~LookupDatabasesFixture()
 {
-    CloseBreedDatabase();
+    CloseLookupDatabases();
     SetLookupDataFolderForTests(nullptr);
 }
 
