@@ -9,3 +9,5 @@
 #define IDS_LOOKUP_CHANGE_NOT_SAVED 10552
 // The option dialog's prompt of the standard titles.
 #define IDS_TITLES_PROMPT 10553
+// A lookup database's file that another copy of the program holds.
+#define IDS_LOOKUP_FILE_IN_USE 10554
