@@ -1,9 +1,11 @@
 #include "records/lookup/LookupDatabases.h"
 
 #include "records/lookup/BreedDatabase.h"
+#include "records/lookup/SampleLookupCompletion.h"
 #include "records/lookup/TitleDatabase.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/document/LookupDatabaseFiles.h"
+#include "store/indexes/SampleRecords.h"
 
 #include <memory>
 
@@ -54,4 +56,5 @@ void InstallLookupDatabases()
 {
     CDatabaseDocument::SetLookupDatabasesStep(OpenLookupDatabases);
     SetLookupDatabaseFiles(InstalledLookupFiles);
+    SetSampleLookupCompleter(CompleteSampleFromLookup);
 }

@@ -7,6 +7,7 @@
 void OpenLookupDatabases();
 // Closes both; for the shell's exit.
 void CloseLookupDatabases();
-// Installs the database document's lookup step (New and Open have both databases open) and the two
-// files for backup, restore and test backup. Called once at start-up, before the first database.
+// Installs the database document's lookup step (New and Open have both databases open), the two
+// files for backup, restore and test backup, and the completion of sample breeds and titles. Called once at
+// start-up, before the first database.
 void InstallLookupDatabases();

@@ -2,9 +2,12 @@
 
 #include "lookup/LookupFieldTable.h"
 #include "records/lookup/BreedDatabase.h"
+#include "records/lookup/BreedRecord.h"
 #include "records/lookup/LookupDatabases.h"
+#include "records/lookup/SampleLookupCompletion.h"
 #include "records/lookup/TitleRecord.h"
 #include "store/document/DatabaseDocument.h"
+#include "store/indexes/SampleRecords.h"
 #include "store/registers/RecordPtr.h"
 #include "store/schema/RecordSchema.h"
 #include "tests/records/lookup/LookupDatabasesFixture.h"
@@ -97,6 +100,30 @@ TEST_F(TitleDatabase, NewAndOpenOpenBothDatabasesOnceInstalled)
     EXPECT_EQ(GetTitleDatabase(), nullptr);
     EXPECT_EQ(GetBreedDatabase(), nullptr);
     CDatabaseDocument::SetLookupDatabasesStep(nullptr);
+    EXPECT_EQ(SetSampleLookupCompleter(nullptr), &CompleteSampleFromLookup);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TitleDatabase, SampleBreedsAndTitlesAreCompletedFromTheLoadedDatabases)
+{
+    OpenBreedDatabase();
+    CBreedRecord breed;
+    SetLookupFieldText(breed, kBreedFullField, "Dutch");
+    CompleteSampleFromLookup(breed, kBreedFullField, "dutch");
+    EXPECT_EQ(GetLookupFieldText(breed, kBreedShortField), "Du");
+    EXPECT_EQ(GetLookupFieldText(breed, kBreedGroupField), "Marked");
+
+    CTitleRecord title;
+    CompleteSampleFromLookup(title, kTitleFullField, "Grand Champion");
+    EXPECT_EQ(GetLookupFieldText(title, kTitleShortField), "Gr Ch");
+
+    CTitleRecord unknown;
+    SetLookupFieldText(unknown, kTitleShortField, "Mine");
+    CompleteSampleFromLookup(unknown, kTitleFullField, "Nobody's Title");
+    EXPECT_EQ(GetLookupFieldText(unknown, kTitleShortField), "Mine");
 }
 
 } // namespace
