@@ -1,0 +1,9 @@
+#include "records/lookup/gui/LookupDatabaseViews.h"
+
+#include "store/document/TitleHighlightStyles.h"
+#include "ui/lists/gui/RecordListWnd.h"
+
+void InstallLookupDatabaseViews()
+{
+    SetTitleHighlightLookup(GetOpenDatabaseTitleHighlightColour);
+}
