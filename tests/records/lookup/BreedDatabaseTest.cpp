@@ -114,3 +114,41 @@ TEST_F(BreedDatabase, SampleValuesFollowTheirTable)
 }
 
 } // namespace
+
+namespace {
+
+// A first use that picked the agoutis alone, which serve sample slot 3 only.
+class BreedDatabaseOfAgoutis : public LookupDatabasesFixture
+{
+protected:
+    BreedDatabaseOfAgoutis()
+    {
+        m_previous = CStandardRecordSet::SetOptionChooser(
+            [](const CString&, const CString&, const CStringArray& entries, std::vector<int>& chosen) {
+                for (INT_PTR i = 0; i < entries.GetSize(); ++i)
+                    if (entries[i].Find("Agoutis") == 0) chosen.push_back(int(i));
+                return TRUE;
+            });
+        OpenBreedDatabase();
+    }
+    ~BreedDatabaseOfAgoutis() override { CStandardRecordSet::SetOptionChooser(m_previous); }
+
+    CStandardRecordSet::OptionChooser m_previous;
+};
+
+TEST_F(BreedDatabaseOfAgoutis, SampleValuesAddTheMissingSlotBreedsAndSaySo)
+{
+    ASSERT_EQ(GetBreedDatabase()->FindRecordByKey(kBreedFullField, "Self Black"), CLookupDatabase::kNoRecord);
+    CStringArray names, values;
+    CString added;
+    GetBreedDatabase()->GetSampleValues(names, values, added);
+    EXPECT_EQ(values[0], "Self Black");
+    EXPECT_EQ(values[2], "Golden Agouti");
+    EXPECT_EQ(added, "Breed: 'Self Black'\nBreed: 'Self White'\nBreed: 'Dutch'\nBreed: 'Abyssinian'\n"
+                     "Breed: 'Peruvian'");
+    CBreedDatabase reread;
+    reread.Load();
+    EXPECT_NE(reread.FindRecordByKey(kBreedFullField, "Peruvian"), CLookupDatabase::kNoRecord);
+}
+
+} // namespace
