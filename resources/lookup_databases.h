@@ -11,3 +11,14 @@
 #define IDS_TITLES_PROMPT 10553
 // A lookup database's file that another copy of the program holds.
 #define IDS_LOOKUP_FILE_IN_USE 10554
+// The properties dialog of a title highlight style: its attributes' check boxes, the colour edit and
+// the colour button after it.
+#define IDD_TITLE_HIGHLIGHT_STYLE 877
+#define IDC_STYLE_BIGGER 41703
+#define IDC_STYLE_BOLD 41704
+#define IDC_STYLE_ALL_CAPS 41705
+#define IDC_STYLE_COLOUR 41706
+#define IDC_STYLE_ITALIC 41707
+#define IDC_STYLE_SMALL_CAPS 41708
+#define IDC_STYLE_UNDERLINE 41709
+#define IDC_STYLE_COLOUR_BUTTON 10555
