@@ -46,6 +46,16 @@ TEST_F(TitleHighlightStyles, TheOpenDatabasesStylesColourAndRenderNames)
     EXPECT_EQ(RenderTitleHighlight("Nobody", ETitleHighlightOutput::kMarkup), "");
 }
 
+TEST_F(TitleHighlightStyles, ANewDatabaseHoldsTheFiveProgramStyles)
+{
+    CDatabaseDocument database;
+    ASSERT_TRUE(database.OnNewDocument());
+    const CNamedStringMap* styles = GetOpenDatabaseTitleHighlightStyles();
+    ASSERT_NE(styles, nullptr);
+    EXPECT_EQ(styles->GetCount(), 5);
+    EXPECT_EQ(GetOpenDatabaseTitleHighlightColour("Default"), COLORREF(0x0000FF));
+}
+
 TEST_F(TitleHighlightStyles, AnImportsSourceDatabaseIsNeverAsked)
 {
     CDatabaseDocument source;
