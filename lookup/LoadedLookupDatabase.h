@@ -27,8 +27,9 @@ public:
 
     // Loads a copy, applies the change and, when the change went through and modified the copy, saves
     // it to the database's file and makes it the loaded instance (its values in use gathered unless
-    // told otherwise). A copy that could not be saved is dropped: the loaded instance stays as the
-    // file still is. TRUE when the change was saved and swapped in.
+    // told otherwise). A copy that could not be saved is swapped in all the same, so the change lasts
+    // for this run, and a warning says that it could not be saved and will be lost at exit. TRUE when
+    // the change was swapped in.
     BOOL Edit(const Change& change, BOOL gatherValues = TRUE);
 
 private:

@@ -7,6 +7,7 @@
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
 #include "resources/lookup.h"
+#include "resources/lookup_databases.h"
 #include "store/document/DocSettings.h"
 #include "store/document/LookupDatabaseFiles.h"
 #include "store/records/Record.h"
@@ -73,6 +74,7 @@ CLookupDatabase* CLookupDatabase::OfRegister(const CRegister& reg)
 
 void CLookupDatabase::Load()
 {
+    m_lock.Acquire(m_strFilePath);
     DeleteContents();
     if (FileExists(m_strFilePath)) {
         OnOpenDocument(m_strFilePath);
@@ -162,6 +164,12 @@ BOOL CLookupDatabase::OnOpenDocument(LPCTSTR path)
 
 BOOL CLookupDatabase::OnSaveDocument(LPCTSTR path)
 {
+    if (!m_lock.Locks(path) && m_lock.Acquire(path) == CFileLock::EResult::heldElsewhere) {
+        CString text;
+        text.Format(LoadedString(IDS_LOOKUP_FILE_IN_USE), LPCTSTR(m_strSingularTitle));
+        GetUiServices().ShowMessage(text, kMessageBoxWarning, 0);
+        return FALSE;
+    }
     SaveSettings();
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(CString(path).ToUtf8()).parent_path(), ignored);

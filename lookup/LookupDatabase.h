@@ -11,6 +11,7 @@
 
 #include "lookup/LookupFieldTable.h"
 #include "platform/base/Array.h"
+#include "platform/base/FileLock.h"
 #include "store/document/RegistersDocument.h"
 #include "store/registers/Register.h"
 
@@ -65,7 +66,12 @@ public:
     // Called by the list editor for a record the user is about to add; nothing in the base.
     virtual void PrepareNewRecord(CRecord& /*record*/) {}
 
-    // The document. The file is written through a replacement file, never in place. A file that failed
+    // The lock of the file, taken when the database is loaded and held for its life, so that another
+    // copy of the program does not write the file meanwhile; a file locked elsewhere is read all the
+    // same, but not written.
+    const CFileLock& GetFileLock() const { return m_lock; }
+    // The document. The file is written through a replacement file, never in place; a file whose lock
+    // another copy of the program holds is not written, with a warning. A file that failed
     // to load is kept beside itself as "<name>.bad" before it is first written over.
     void Serialize(CArchive& ar) override;
     void DeleteContents() override;
@@ -209,6 +215,7 @@ private:
     int m_nDefaultRecord = kNoRecord;
     CString m_strChosenSetName;
     BOOL m_bLoadFailed = FALSE;
+    CFileLock m_lock;
     CIdArray m_identifyingFields;
     BOOL m_bIdentifyingFieldsBuilt = FALSE;
     std::vector<CStandardRecordSet*> m_standardSets;

@@ -187,6 +187,8 @@ int CLookupDatabase::AddStoredValues(int count, const LookupFieldRequest* reques
         const int slot = ValueListSlot(requests[n].m_nFieldId);
         if (slot < 0) return 0;
         m_storedValues[size_t(slot)].Add(text);
+        // The values are kept in the file's header, so the document must be written for them to last.
+        SetModifiedFlag(TRUE);
     }
     return 1;
 }

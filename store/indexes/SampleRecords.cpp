@@ -109,8 +109,8 @@ void SetLinkFromText(CRegister& reg, CRecord& record, int fieldId, const CString
         record.SetFieldLink(fieldId, FindOrAddAnimalByName(*linked, text));
 }
 
-// Breed and title fields keep the row's text: the lookup databases that would complete them are a
-// subsystem of their own.
+SampleLookupCompleter g_sampleLookupCompleter = nullptr;
+
 void SetFieldFromText(CRegister& reg, CRecord& record, int fieldId, const CString& text)
 {
     const CRecordSchema& schema = *reg.GetSchema();
@@ -126,6 +126,7 @@ void SetFieldFromText(CRegister& reg, CRecord& record, int fieldId, const CStrin
         SetSampleText(record, fieldId, SampleAddressText(text));
     } else if (schema.m_textFields.Find(fieldId) >= 0) {
         SetSampleText(record, fieldId, text);
+        if (g_sampleLookupCompleter && !text.IsEmpty()) g_sampleLookupCompleter(record, fieldId, text);
     } else if (schema.m_flagFields.Find(fieldId) >= 0) {
         int value;
         if (ParseTriState(text, value)) record.SetFieldFlagOrClear(fieldId, value, kUnsetTriState);
@@ -140,6 +141,17 @@ void SetFieldFromText(CRegister& reg, CRecord& record, int fieldId, const CStrin
         if (ParseTime(text, minutes, TRUE)) record.SetFieldTime(fieldId, minutes);
     }
 }
+
+} // namespace
+
+SampleLookupCompleter SetSampleLookupCompleter(SampleLookupCompleter completer)
+{
+    const SampleLookupCompleter previous = g_sampleLookupCompleter;
+    g_sampleLookupCompleter = completer;
+    return previous;
+}
+
+namespace {
 
 void FillFromRow(CRegister& reg, CRecord& record, const CNamedStringMap& terms, const int* fieldIds,
                  int fieldCount, const LPCTSTR* row)

@@ -6,7 +6,15 @@
 #include "platform/base/String.h"
 
 class CNamedStringMap;
+class CRecord;
 class CRegister;
+
+// Completes a sample record from a lookup database once a text went into one of its fields: a full
+// breed (64) brings the breed's other fields, a full title (82) the title's short form and highlight
+// style. The lookup databases install it; without one a field keeps the row's text alone. Returns
+// the completer it replaces.
+using SampleLookupCompleter = void (*)(CRecord& record, int fieldId, const CString& text);
+SampleLookupCompleter SetSampleLookupCompleter(SampleLookupCompleter completer);
 
 // One record per row of `texts` (`fieldCount` texts a row, in the order of `fieldIds`; a field id of 0
 // skips its column). Terms are substituted from `terms`. Stops at the first row for which no record can

@@ -2,6 +2,7 @@
 
 #include "persist/PathParts.h"
 #include "pictures/PictureFolders.h"
+#include "store/schema/TitleHighlightOutput.h"
 
 namespace {
 
@@ -34,11 +35,15 @@ void CTextFieldType::GetOutputText(CString& text, const CRecordSchema& schema, i
         text = FileNamePart(text);
     } else if (first.CompareNoCase("htmlimagepath") == 0) {
         text = PicturePath(text);
-    } else if (first.CompareNoCase("htmlcolour") == 0 || first.CompareNoCase("htmleffectson") == 0 ||
-               first.CompareNoCase("htmleffectsoff") == 0) {
-        // The database keeps no title highlight styles yet, so a title has no colour and no effects.
-        text.Empty();
+    } else if (first.CompareNoCase("titlehighlight") == 0) {
+        text = RenderTitleHighlight(text, ETitleHighlightOutput::kMarkup);
+    } else if (first.CompareNoCase("htmlcolour") == 0) {
+        text = RenderTitleHighlight(text, ETitleHighlightOutput::kHtmlColour);
+    } else if (first.CompareNoCase("htmleffectson") == 0) {
+        text = RenderTitleHighlight(text, ETitleHighlightOutput::kHtmlEffectsOn);
+    } else if (first.CompareNoCase("htmleffectsoff") == 0) {
+        text = RenderTitleHighlight(text, ETitleHighlightOutput::kHtmlEffectsOff);
     }
-    // "titlehighlight" and the element options of addressed fields leave the text as it is until the
-    // database keeps title highlight styles and data formats.
+    // The element options of addressed fields leave the text as it is until the database keeps data
+    // formats.
 }

@@ -48,17 +48,31 @@ TEST_F(LoadedLookup, SavedChangeReplacesTheLoadedInstance)
     EXPECT_EQ(reread.GetLookupRegister().GetRecordCount(), 2);
 }
 
-TEST_F(LoadedLookup, AbandonedUnchangedOrUnsavedCopiesLeaveTheLoadedInstance)
+TEST_F(LoadedLookup, AbandonedOrUnchangedCopiesLeaveTheLoadedInstance)
 {
     const CLookupDatabase* before = m_loaded.Get();
     const std::string bytes = ReadBytes(FilePath());
     EXPECT_FALSE(m_loaded.Edit([](CLookupDatabase& copy) { return AddHimalayan(copy) && FALSE; }));
     EXPECT_FALSE(m_loaded.Edit([](CLookupDatabase&) { return TRUE; }));
-    {
-        const CFileFaultScope fault(CFileFault::rename, 1);
-        EXPECT_FALSE(m_loaded.Edit(&AddHimalayan));
-    }
     EXPECT_EQ(m_loaded.Get(), before);
     EXPECT_EQ(m_loaded.Get()->GetLookupRegister().GetRecordCount(), 1);
     EXPECT_EQ(ReadBytes(FilePath()), bytes);
+    EXPECT_TRUE(m_ui.m_messages.empty());
+}
+
+TEST_F(LoadedLookup, AnUnsavedChangeLastsForTheRunAndTheUserIsToldItWillBeLost)
+{
+    const CLookupDatabase* before = m_loaded.Get();
+    const std::string bytes = ReadBytes(FilePath());
+    {
+        const CFileFaultScope fault(CFileFault::rename, 1);
+        EXPECT_TRUE(m_loaded.Edit(&AddHimalayan));
+    }
+    EXPECT_NE(m_loaded.Get(), before);
+    EXPECT_EQ(m_loaded.Get()->GetLookupRegister().GetRecordCount(), 2);
+    EXPECT_EQ(ReadBytes(FilePath()), bytes);
+    ASSERT_FALSE(m_ui.m_messages.empty());
+    EXPECT_EQ(m_ui.m_messages.back().m_text,
+              "The change to the breed database could not be saved to its file. It is kept "
+              "until the program ends and will then be lost.");
 }

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -185,8 +188,32 @@ TEST_F(LookupFile, FailedWritesKeepTheOldBytesAndLeaveNoStrayFile)
             EXPECT_FALSE(db.OnSaveDocument(db.GetFilePath())) << int(fault);
         }
         EXPECT_EQ(ReadBytes(FilePath()), before) << int(fault);
-        EXPECT_EQ(m_folder.Names(), std::vector<std::string>{"vuvizuzivi.dat"}) << int(fault);
+        // The lock file stays while the database holds its lock.
+        EXPECT_EQ(m_folder.Names(), (std::vector<std::string>{".vuvizuzivi.dat.lock", "vuvizuzivi.dat"}))
+            << int(fault);
     }
+}
+
+TEST_F(LookupFile, AFileAnotherCopyOfTheProgramHoldsIsReadButNotWritten)
+{
+    CTestBreedDatabase held;
+    held.Load();
+    AddBreed(held, {{kBreedFull, "Abyssinian"}});
+    ASSERT_TRUE(held.OnSaveDocument(held.GetFilePath()));
+    const std::string before = ReadBytes(FilePath());
+    const pid_t child = ::fork();
+    if (child == 0) {
+        CTestBreedDatabase other;
+        other.Load();
+        AddBreed(other, {{kBreedFull, "Rex"}});
+        const bool read = other.GetLookupRegister().GetRecordCount() == 2;
+        const bool refused = !other.OnSaveDocument(other.GetFilePath());
+        ::_exit(read && refused && m_ui.m_messages.size() == 1 ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ReadBytes(FilePath()), before);
 }
 
 TEST_F(LookupFile, UnreadableFileIsKeptBesideItselfBeforeItIsWrittenOver)

@@ -197,7 +197,8 @@ TEST_F(StandardSets, CancelledFirstUseWritesNothingAndAsksAgainNextTime)
     EXPECT_TRUE(Breeds(db).empty());
     EXPECT_TRUE(db.GetChosenSetName().IsEmpty());
     EXPECT_FALSE(db.IsModified());
-    EXPECT_TRUE(m_folder.Names().empty());
+    // Nothing but the lock the database holds on its file.
+    EXPECT_EQ(m_folder.Names(), std::vector<std::string>{".vuvizuzivi.dat.lock"});
 
     m_captions.clear();
     m_choices = {{2}};

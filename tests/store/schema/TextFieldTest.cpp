@@ -1,4 +1,5 @@
 #include "store/schema/TextField.h"
+#include "store/schema/TitleHighlightOutput.h"
 
 #include "persist/ObjectOwnerArray.h"
 #include "store/schema/RecordSchema.h"
@@ -200,8 +201,8 @@ TEST(TextFieldValue, OutputTextByTheFirstOption)
         {"pics/rex.jpg", "FileName", "rex.jpg"},
         {"rex.jpg", "htmlimagefilename", "rex.jpg"},
         {"C:\\pics\\rex.jpg", "htmlimagepath", "C:/pics/rex.jpg"},
-        {"Ch. Rex", "titlehighlight", "Ch. Rex"},
-        {"Ch. Rex", "htmlcolour", ""},
+        {"Default", "titlehighlight", ""},
+        {"Default", "htmlcolour", ""},
         {"Ch. Rex", "htmleffectsoff", ""},
         {"1 High St", "element=Town", "1 High St"},
         {nullptr, "filename", ""},
@@ -213,6 +214,37 @@ TEST(TextFieldValue, OutputTextByTheFirstOption)
         TextValue(c.text).GetOutputText(output, schema, 0, options, 0);
         EXPECT_STREQ(output, c.output) << (c.text ? c.text : "(empty)") << " " << (c.option ? c.option : "");
     }
+}
+
+CString RenderForTest(const CString& style, ETitleHighlightOutput output)
+{
+    CString text;
+    text.Format("%d:%s", int(output), style.GetString());
+    return text;
+}
+
+TEST(TextFieldValue, TitleHighlightElementsRenderTheStyleNamedByTheValue)
+{
+    const CRecordSchema schema;
+    const TitleHighlightRenderer previous = SetTitleHighlightRenderer(RenderForTest);
+    const struct
+    {
+        const char* option;
+        const char* output;
+    } cases[] = {
+        {"titlehighlight", "0:Bold"},
+        {"HtmlColour", "1:Bold"},
+        {"htmleffectson", "2:Bold"},
+        {"htmleffectsoff", "3:Bold"},
+    };
+    for (const auto& c : cases) {
+        CStringArray options;
+        options.Add(c.option);
+        CString output;
+        TextValue("Bold").GetOutputText(output, schema, 0, options, 0);
+        EXPECT_EQ(output, c.output) << c.option;
+    }
+    SetTitleHighlightRenderer(previous);
 }
 
 TEST(TextFieldCondition, OnlyCaseIgnoringExactLeftAndRightConditionsGiveASearchKey)

@@ -1,0 +1,12 @@
+#include "records/lookup/gui/LookupDatabaseViews.h"
+
+#include "records/lookup/gui/TitleHighlightStyleDlg.h"
+
+#include "store/document/TitleHighlightStyles.h"
+#include "ui/lists/gui/RecordListWnd.h"
+
+void InstallLookupDatabaseViews()
+{
+    SetTitleHighlightLookup(GetOpenDatabaseTitleHighlightColour);
+    InstallTitleHighlightStyleEditor();
+}
