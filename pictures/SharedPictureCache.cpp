@@ -39,10 +39,12 @@ struct CCacheState
     int64_t m_nTotal = 0;
 };
 
+// Never destroyed: a handle held by an object that outlives this file's statics still finds the table
+// when it releases at exit; FreeAll empties it.
 CCacheState& Cache()
 {
-    static CCacheState state;
-    return state;
+    static CCacheState* const state = new CCacheState;
+    return *state;
 }
 
 bool MatchesRequest(const CCacheEntry& entry, const CCacheEntry& request)
