@@ -1,10 +1,12 @@
 #include "pictures/PictureObject.h"
 
+#include "pictures/DibLimits.h"
 #include "platform/base/Resource.h"
 #include "resources/progress.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -31,14 +33,62 @@ void CPictureObject::LoadBusyPicture()
     const HRSRC resource = FindResource(module, MAKEINTRESOURCE(IDB_BUSY_PICTURE), RT_BITMAP);
     if (!resource) return;
     const BYTE* bytes = static_cast<const BYTE*>(LockResource(LoadResource(module, resource)));
-    if (bytes) SetDib(bytes, SizeofResource(module, resource));
+    if (bytes && SetDib(bytes, SizeofResource(module, resource))) m_loadResolution = CSize(300, 300);
 }
 
 void CPictureObject::Clear()
 {
+    m_metafile.Clear();
+    m_enhMetafile.Clear();
     m_dib.clear();
     m_pixels = CSize();
     m_dotsPerInch = CSize();
+    m_loadResolution = CSize();
+}
+
+bool CPictureObject::IsTwoColour() const
+{
+    if (HasBitmap()) {
+        BITMAPINFOHEADER header;
+        std::memcpy(&header, m_dib.data(), sizeof header);
+        return header.biBitCount <= 8 && DibHeaderColourCount(header) == 2;
+    }
+    return m_metafile.IsLoaded() && m_metafile.IsBlackAndWhite();
+}
+
+CSize CPictureObject::GetSize(double x, double y) const
+{
+    if (HasBitmap()) {
+        if (m_loadResolution.cx <= 0 || m_loadResolution.cy <= 0) return m_pixels;
+        return CSize(int(std::floor(m_pixels.cx * x / m_loadResolution.cx + 0.5)),
+                     int(std::floor(m_pixels.cy * y / m_loadResolution.cy + 0.5)));
+    }
+    if (m_metafile.IsLoaded()) return m_metafile.GetSize(x, y);
+    if (m_enhMetafile.IsLoaded()) return m_enhMetafile.GetSize(x, y);
+    return CSize(1, 1);
+}
+
+double CPictureObject::GetWidthInches() const
+{
+    if (HasBitmap()) return m_loadResolution.cx <= 0 ? 1.0 : double(m_pixels.cx) / m_loadResolution.cx;
+    if (m_metafile.IsLoaded()) return m_metafile.GetWidthInches();
+    if (m_enhMetafile.IsLoaded()) return m_enhMetafile.GetWidthInches();
+    return 1.0;
+}
+
+double CPictureObject::GetHeightInches() const
+{
+    if (HasBitmap()) return m_loadResolution.cy <= 0 ? 1.0 : double(m_pixels.cy) / m_loadResolution.cy;
+    if (m_metafile.IsLoaded()) return m_metafile.GetHeightInches();
+    if (m_enhMetafile.IsLoaded()) return m_enhMetafile.GetHeightInches();
+    return 1.0;
+}
+
+DWORD CPictureObject::GetMemoryCost() const
+{
+    if (HasBitmap()) return DWORD(m_dib.size());
+    if (m_metafile.IsLoaded()) return m_metafile.GetByteSize();
+    return m_enhMetafile.IsLoaded() ? m_enhMetafile.GetByteSize() : 0;
 }
 
 BOOL CPictureObject::SetDib(const BYTE* dib, size_t size)

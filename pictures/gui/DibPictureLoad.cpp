@@ -3,6 +3,7 @@
 #include "pictures/BmpReader.h"
 #include "pictures/DibLimits.h"
 #include "pictures/JpegReader.h"
+#include "pictures/PictureFile.h"
 #include "pictures/gui/DibPicture.h"
 #include "pictures/gui/PdfPageSource.h"
 #include "platform/gui/DC.h"
@@ -12,14 +13,8 @@
 #include <cstring>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
-// No picture file within the caps is larger: the largest pixel area and room for its headers and tables.
-constexpr int64_t kMaxPictureFileBytes = kMaxDibPixelBytes + (int64_t(1) << 20);
 constexpr int kDefaultPdfDotsPerInch = 300;
 
 // Makes the DIB section the decoder asks for and keeps its handle; deletes it unless taken.
@@ -58,43 +53,6 @@ private:
     HBITMAP m_hSection = nullptr;
     void* m_pPixels = nullptr;
 };
-
-// Opens only a regular file within the size a picture may have: a folder, FIFO or device (such as
-// /dev/zero) named by a record field or an import fails at once, without blocking or reading.
-FILE* OpenPictureFile(LPCTSTR path)
-{
-    if (!path || !*path) return nullptr;
-    const CString full = InstallFolderPath(NormalisePath(path));
-    if (full.IsEmpty()) return nullptr;
-    const int fd = ::open(full.ToUtf8().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kMaxPictureFileBytes) {
-        ::close(fd);
-        return nullptr;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    FILE* file = ::fdopen(fd, "rb");
-    if (!file) ::close(fd);
-    return file;
-}
-
-struct CFileCloser
-{
-    void operator()(FILE* file) const { std::fclose(file); }
-};
-using CPictureFile = std::unique_ptr<FILE, CFileCloser>;
-
-std::vector<BYTE> ReadWholePictureFile(FILE* file)
-{
-    std::vector<BYTE> bytes;
-    if (std::fseek(file, 0, SEEK_END) != 0) return bytes;
-    const long size = std::ftell(file);
-    if (size <= 0 || std::fseek(file, 0, SEEK_SET) != 0) return bytes;
-    bytes.resize(size_t(size));
-    if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) bytes.clear();
-    return bytes;
-}
 
 // The screen's depth as planes times bits, at most 24.
 int ScreenColourDepth()

@@ -1,0 +1,144 @@
+// Loading the picture object by content from memory, and by name through the picture folders and the
+// sealed picture files.
+
+#include "persist/ByteBlock.h"
+#include "persist/SealedFile.h"
+#include "pictures/BmpReader.h"
+#include "pictures/DibFade.h"
+#include "pictures/DibLimits.h"
+#include "pictures/JpegReader.h"
+#include "pictures/PictureFile.h"
+#include "pictures/PictureFolders.h"
+#include "pictures/PictureObject.h"
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// The packed bitmap of a BMP: its information header with the colour table or masks behind it, then
+// the whole pixel area (what the file lacks of it left 0).
+std::vector<BYTE> PackedDibOfBmp(const CBmpLayout& layout)
+{
+    const BITMAPINFOHEADER& header = layout.m_header;
+    size_t infoBytes = header.biSize + 4 * size_t(DibHeaderColourCount(header));
+    if (header.biCompression == BI_BITFIELDS && header.biSize < sizeof(BITMAPINFOHEADER) + 12)
+        infoBytes += 12;
+    std::vector<BYTE> packed(layout.m_pInfo, layout.m_pInfo + infoBytes);
+    packed.resize(infoBytes + layout.m_nImageBytes, 0);
+    if (layout.m_nPixelBytes) std::memcpy(packed.data() + infoBytes, layout.m_pPixels, layout.m_nPixelBytes);
+    return packed;
+}
+
+// The packed bitmap of a JPEG, or nothing when the bytes are not one.
+std::vector<BYTE> PackedDibOfJpeg(const BYTE* data, size_t size)
+{
+    std::vector<BYTE> packed;
+    const auto target = [&packed](const BITMAPINFOHEADER& header, const RGBQUAD* table) -> BYTE* {
+        const size_t tableBytes = table ? 4 * size_t(DibHeaderColourCount(header)) : 0;
+        const size_t imageBytes =
+            size_t(DibStride(header.biWidth, DibBitsPerPixel(header)) * DibRows(header));
+        packed.assign(sizeof header + tableBytes + imageBytes, 0);
+        std::memcpy(packed.data(), &header, sizeof header);
+        if (tableBytes) std::memcpy(packed.data() + sizeof header, table, tableBytes);
+        return packed.data() + sizeof header + tableBytes;
+    };
+    if (!DecodeJpegMemory(data, size, target)) packed.clear();
+    return packed;
+}
+
+// A fade that changes the picture turns black into the ink colour (palette pictures) and then lightens
+// every colour, as the DIB picture does when it loads.
+void InkAndFade(std::vector<BYTE>& packed, COLORREF inkColour, double fade)
+{
+    if (!FadeChangesPicture(fade)) return;
+    BITMAPINFOHEADER header;
+    std::memcpy(&header, packed.data(), sizeof header);
+    if (header.biBitCount <= 8) {
+        auto* table = reinterpret_cast<RGBQUAD*>(packed.data() + header.biSize);
+        FadeColourTable(table, int(DibHeaderColourCount(header)), inkColour, fade);
+        return;
+    }
+    const bool masked = header.biCompression == BI_BITFIELDS;
+    const size_t masksBytes = masked && header.biSize < 52 ? 12 : 0;
+    const auto* masks = masked ? reinterpret_cast<const DWORD*>(packed.data() + sizeof header) : nullptr;
+    FadePixels(packed.data() + header.biSize + masksBytes, header, fade, masks);
+}
+
+bool EndsWithNoCase(const std::string& name, const std::string& ending)
+{
+    if (name.size() <= ending.size()) return false;
+    const std::string tail = name.substr(name.size() - ending.size());
+    return CString(tail.c_str()).CompareNoCase(ending.c_str()) == 0;
+}
+
+// A relative name as the first picture folder holding it; other names, and names found nowhere, as given.
+std::string FindPictureFile(const std::string& name)
+{
+    if (name.empty() || name.front() == '/') return name;
+    const std::string folders = GetPictureSearchFolders().ToUtf8();
+    for (size_t start = 0; start <= folders.size();) {
+        const size_t end = std::min(folders.find(';', start), folders.size());
+        const std::string folder = folders.substr(start, end - start);
+        std::error_code error;
+        if (!folder.empty() && std::filesystem::exists(std::filesystem::path(folder) / name, error))
+            return (std::filesystem::path(folder) / name).string();
+        start = end + 1;
+    }
+    return name;
+}
+
+} // namespace
+
+BOOL CPictureObject::LoadDibFromMemory(const BYTE* data, size_t size, COLORREF inkColour, double fade)
+{
+    std::vector<BYTE> packed = PackedDibOfJpeg(data, size);
+    CBmpLayout layout;
+    if (packed.empty() && ReadBmpLayout(data, size, layout)) packed = PackedDibOfBmp(layout);
+    if (packed.empty()) return FALSE;
+    InkAndFade(packed, inkColour, fade);
+    return SetDib(packed.data(), packed.size());
+}
+
+BOOL CPictureObject::LoadFromMemory(const BYTE* data, size_t size, int resolutionX, int resolutionY,
+                                    double scale, COLORREF inkColour, double fade)
+{
+    Clear();
+    if (m_enhMetafile.LoadMemory(data, size, scale)) return TRUE;
+    if (m_metafile.LoadMemory(data, size, scale, inkColour, fade)) return TRUE;
+    if (!LoadDibFromMemory(data, size, inkColour, fade)) return FALSE;
+    m_loadResolution = CSize(resolutionX, resolutionY);
+    return TRUE;
+}
+
+BOOL CPictureObject::Load(LPCTSTR name, int resolutionX, int resolutionY, double scale, COLORREF inkColour,
+                          double fade)
+{
+    Clear();
+    const std::string given = name ? name : "";
+    const std::string path = FindPictureFile(given);
+    const CPictureFile file(OpenPictureFile(path.c_str()));
+    if (!file) return FALSE;
+    std::vector<BYTE> bytes = ReadWholePictureFile(file.get());
+    if (EndsWithNoCase(given, ".pvg")) {
+        CByteBlock contents;
+        if (bytes.empty() || bytes.size() > 0xFFFFFFFF ||
+            !UnsealFileBytes(bytes.data(), DWORD(bytes.size()), kSealedPictureKey, contents))
+            return FALSE;
+        return LoadFromMemory(contents.GetData(), contents.GetSize(), resolutionX, resolutionY, scale,
+                              inkColour, fade);
+    }
+    return LoadFromMemory(bytes.data(), bytes.size(), resolutionX, resolutionY, scale, inkColour, fade);
+}
+
+void MakeCompanionFileName(CString& name)
+{
+    const std::string text = name.ToUtf8();
+    for (const char* ending : {".jpg", ".jpe", ".jpeg", ".bmp", ".wmf", ".emf"}) {
+        if (EndsWithNoCase(text, ending)) {
+            name = CString(text.substr(0, text.size() - std::strlen(ending)).c_str()) + ".pvg";
+            return;
+        }
+    }
+}

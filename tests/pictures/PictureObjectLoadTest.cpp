@@ -1,0 +1,166 @@
+// The picture object loading by content and by name, its sizes and its questions for the picture cache.
+
+#include "persist/ByteBlock.h"
+#include "persist/PreferenceValues.h"
+#include "persist/SealedFile.h"
+#include "pictures/PictureObject.h"
+#include "tests/pictures/BmpFixtures.h"
+#include "tests/pictures/JpegFixtures.h"
+#include "tests/pictures/MetafileFixtures.h"
+#include "text/TermTable.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+std::vector<BYTE> AsBytes(const std::string& text)
+{
+    return std::vector<BYTE>(text.begin(), text.end());
+}
+
+void WriteFile(const std::filesystem::path& path, const std::vector<BYTE>& bytes)
+{
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+std::vector<BYTE> Sealed(const std::vector<BYTE>& contents)
+{
+    CByteBlock sealed;
+    SealData(contents.data(), DWORD(contents.size()), kSealedPictureKey, sealed);
+    return std::vector<BYTE>(sealed.GetData(), sealed.GetData() + sealed.GetSize());
+}
+
+// A temporary folder with a program folder and a preferred picture folder inside it.
+class PictureObjectFiles : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_root = std::filesystem::temp_directory_path() /
+                 ("pellidor_picture_object_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_root / "program");
+        std::filesystem::create_directories(m_root / "preferred");
+        AddTerm("InstDir", (m_root / "program").string().c_str(), 0);
+        DefaultPictureFolder = (m_root / "preferred").string().c_str();
+    }
+    void TearDown() override
+    {
+        DefaultPictureFolder.Empty();
+        std::filesystem::remove_all(m_root);
+    }
+
+    std::filesystem::path m_root;
+};
+
+} // namespace
+
+TEST(PictureObject, CompanionNames)
+{
+    const struct
+    {
+        const char* name;
+        const char* companion;
+    } cases[] = {{"photo.JPEG", "photo.pvg"}, {"photo.jpg", "photo.pvg"}, {"a/b.Jpe", "a/b.pvg"},
+                 {"logo.bmp", "logo.pvg"},    {"x.WMF", "x.pvg"},         {"x.emf", "x.pvg"},
+                 {"photo.png", "photo.png"},  {".jpg", ".jpg"},           {"jpeg", "jpeg"}};
+    for (const auto& c : cases) {
+        CString name = c.name;
+        MakeCompanionFileName(name);
+        EXPECT_STREQ(name, c.companion) << c.name;
+    }
+}
+
+TEST(PictureObject, EmptyObjectIsOneByOneAndAnInch)
+{
+    CPictureObject picture;
+    EXPECT_EQ(picture.GetSize(96, 96), CSize(1, 1));
+    EXPECT_DOUBLE_EQ(picture.GetWidthInches(), 1.0);
+    EXPECT_DOUBLE_EQ(picture.GetHeightInches(), 1.0);
+    EXPECT_EQ(picture.GetMemoryCost(), 0u);
+    EXPECT_FALSE(picture.IsTwoColour());
+    EXPECT_FALSE(picture.CanFade());
+}
+
+TEST(PictureObject, MemoryLoadsByContent)
+{
+    CPictureObject picture;
+    const std::vector<BYTE> emf = MakeEnhMetafile(2540, 5080);
+    ASSERT_TRUE(picture.LoadFromMemory(emf.data(), emf.size(), 0, 0, 1.0, RGB(255, 0, 0), 0.5));
+    EXPECT_TRUE(picture.GetEnhMetafile().IsLoaded());
+    EXPECT_FALSE(picture.HasBitmap());
+    EXPECT_FALSE(picture.CanFade());
+    EXPECT_FALSE(picture.IsTwoColour());
+    EXPECT_EQ(picture.GetSize(96, 96), CSize(96, 192));
+    EXPECT_EQ(picture.GetMemoryCost(), emf.size());
+
+    const std::vector<BYTE> wmf = CWmfBuilder().Pen(0).Bytes(0, 0, 200, 100, 100);
+    ASSERT_TRUE(picture.LoadFromMemory(wmf.data(), wmf.size(), 0, 0, 1.0, RGB(255, 0, 0), 1.0));
+    EXPECT_FALSE(picture.GetEnhMetafile().IsLoaded()) << "every load clears first";
+    EXPECT_TRUE(picture.IsTwoColour());
+    EXPECT_TRUE(picture.CanFade());
+    EXPECT_DOUBLE_EQ(picture.GetWidthInches(), 2.0);
+
+    const std::vector<BYTE> bmp = AsBytes(TwoColourBmp().Bytes());
+    ASSERT_TRUE(picture.LoadFromMemory(bmp.data(), bmp.size(), 96, 48, 1.0, RGB(255, 0, 0), 0.0));
+    EXPECT_TRUE(picture.HasBitmap());
+    EXPECT_FALSE(picture.GetMetafile().IsLoaded());
+    EXPECT_TRUE(picture.IsTwoColour());
+    EXPECT_EQ(picture.GetPixelSize(), CSize(2, 2));
+    EXPECT_EQ(picture.GetSize(96, 96), CSize(2, 4));
+    EXPECT_EQ(picture.GetMemoryCost(), 40u + 8u + 8u);
+    const BYTE* table = picture.GetDib().data() + 40;
+    EXPECT_EQ((std::vector<BYTE>(table, table + 8)), (std::vector<BYTE>{0, 0, 255, 0, 255, 255, 255, 0}))
+        << "black took the ink";
+    ASSERT_TRUE(picture.LoadFromMemory(bmp.data(), bmp.size(), 96, 48, 1.0, RGB(255, 0, 0), 1.0));
+    EXPECT_EQ(picture.GetDib()[40], 0) << "a fade of 1.0 changes nothing, black included";
+
+    const std::vector<BYTE> jpeg = AsBytes(EncodeJpeg(4, 3, 3, JCS_RGB, SolidSamples(4, 3, {10, 200, 30})));
+    ASSERT_TRUE(picture.LoadFromMemory(jpeg.data(), jpeg.size(), 0, 0, 1.0, RGB(255, 0, 0), 1.0));
+    EXPECT_EQ(picture.GetPixelSize(), CSize(4, 3));
+    EXPECT_FALSE(picture.IsTwoColour());
+    EXPECT_EQ(picture.GetSize(300, 300), CSize(4, 3)) << "no resolution: its pixels";
+
+    const std::vector<BYTE> nothing(200, 0x5A);
+    EXPECT_FALSE(picture.LoadFromMemory(nothing.data(), nothing.size(), 0, 0, 1.0, RGB(255, 0, 0), 1.0));
+    EXPECT_FALSE(picture.IsLoaded());
+}
+
+TEST_F(PictureObjectFiles, PreferredFolderWinsAndContentDecides)
+{
+    const std::vector<BYTE> tall = MakeEnhMetafile(2540, 5080), wide = MakeEnhMetafile(5080, 2540);
+    WriteFile(m_root / "program" / "logo.emf", tall);
+    WriteFile(m_root / "preferred" / "logo.emf", wide);
+    CPictureObject picture;
+    ASSERT_TRUE(picture.Load("logo.emf", 0, 0, 1.0, RGB(0, 0, 0), 1.0));
+    EXPECT_DOUBLE_EQ(picture.GetWidthInches(), 2.0) << "the preferred folder's";
+    ASSERT_TRUE(picture.Load((m_root / "program" / "logo.emf").string().c_str(), 0, 0, 1.0, 0, 1.0));
+    EXPECT_DOUBLE_EQ(picture.GetWidthInches(), 1.0);
+
+    WriteFile(m_root / "program" / "photo.bmp",
+              AsBytes(EncodeJpeg(5, 2, 3, JCS_RGB, SolidSamples(5, 2, {1, 2, 3}))));
+    ASSERT_TRUE(picture.Load("photo.bmp", 0, 0, 1.0, 0, 1.0));
+    EXPECT_EQ(picture.GetPixelSize(), CSize(5, 2));
+    EXPECT_FALSE(picture.Load("missing.bmp", 0, 0, 1.0, 0, 1.0));
+    EXPECT_FALSE(picture.Load("", 0, 0, 1.0, 0, 1.0));
+}
+
+TEST_F(PictureObjectFiles, SealedPicturesLoadByContentOrFail)
+{
+    WriteFile(m_root / "preferred" / "frame.PVG", Sealed(MakeEnhMetafile(2540, 2540)));
+    CPictureObject picture;
+    ASSERT_TRUE(picture.Load("frame.PVG", 0, 0, 1.0, 0, 1.0));
+    EXPECT_TRUE(picture.GetEnhMetafile().IsLoaded());
+
+    // A plain metafile named as a sealed file fails: no other loader is tried.
+    WriteFile(m_root / "preferred" / "plain.pvg", MakeEnhMetafile(2540, 2540));
+    EXPECT_FALSE(picture.Load("plain.pvg", 0, 0, 1.0, 0, 1.0));
+    EXPECT_FALSE(picture.IsLoaded());
+    std::vector<BYTE> damaged = Sealed(MakeEnhMetafile(2540, 2540));
+    damaged.back() ^= 0x40;
+    WriteFile(m_root / "preferred" / "damaged.pvg", damaged);
+    EXPECT_FALSE(picture.Load("damaged.pvg", 0, 0, 1.0, 0, 1.0));
+}
