@@ -6,10 +6,12 @@
 #include "pedigree/analysis/AncestorCollection.h"
 #include "persist/UiServices.h"
 #include "records/contacts/gui/ContactMenuTexts.h"
+#include "records/lookup/gui/LookupDatabaseViews.h"
 #include "store/registers/Register.h"
 #include "persist/gui/DesktopServices.h"
 #include "platform/base/Document.h"
 #include "store/document/NamedListCollection.h"
+#include "store/document/TitleHighlightStyles.h"
 #include "store/document/dialogs/DatabaseDialogsInstall.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/dialogs/CustomiseColumnDlg.h"
@@ -84,6 +86,8 @@ const Installer kInstallers[] = {
     {"InstallAncestorCollection", InstallAncestorCollection},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallLookupDialogs", InstallLookupDialogs},
+    {"InstallTitleHighlightRenderer", InstallTitleHighlightRenderer},
+    {"InstallLookupDatabaseViews", InstallLookupDatabaseViews},
     {"SetUiServices",
      [] {
          static CProgramUiServices services;
