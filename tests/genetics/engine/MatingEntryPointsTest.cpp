@@ -1,6 +1,7 @@
 #include "genetics/engine/AnimalGenotype.h"
 #include "genetics/engine/GeneticsFieldIds.h"
 #include "genetics/engine/GenotypeCondition.h"
+#include "genetics/engine/GenotypeVerification.h"
 #include "genetics/engine/LoadedGenetics.h"
 #include "genetics/engine/MatingEntryPoints.h"
 #include "genetics/engine/MatingOutcomeTable.h"
@@ -131,4 +132,37 @@ TEST_F(MatingEntryPoints, AnimalGenotypeFailures)
         PredictGenotype(config, rex, kSexFemale, GenotypeAddAssumed | GenotypeWithoutText, genotype, error));
     EXPECT_EQ(genotype.m_pSection, config.FindSection("Rex"));
     EXPECT_EQ(genotype.m_assumed.ToText(*genotype.m_pSection), "EE");
+}
+
+TEST_F(MatingEntryPoints, GenotypeVerifiedAgainstTheParents)
+{
+    AddTerm("genotypes", "genotypes", 0);
+    AddTerm("animal", "animal", 0);
+    Load("[genes G]\ngene E E, e\ngene B B, b\nusefor all\n");
+    const CTestAnimal mother = Animal("EE bb"), father = Animal("ee bb");
+    const auto verify = [&](const char* genotype, int sex, const CTestAnimal* father, bool always) {
+        CStringArray messages;
+        CMatingOutcomeTable possible;
+        VerifyGenotype(Animal(genotype), sex, &mother, father, always, messages, possible);
+        CString joined;
+        for (INT_PTR i = 0; i < messages.GetSize(); ++i)
+            joined += (i ? "|" : "") + messages[i];
+        return joined;
+    };
+    EXPECT_EQ(verify("Ee", kSexFemale, &father, false), "");
+    EXPECT_EQ(
+        verify("ee", kSexFemale, &father, false),
+        "Ethe genotype of this animal does not match any of the possible genotypes that can arise according "
+        "to the parent genotypes");
+    // The parents decide the allele the text leaves unknown.
+    EXPECT_EQ(verify("E-", kSexMale, &father, false),
+              "Wthe genotypes of the parents suggest that E- should be replaced with Ee");
+    // Quiet without a father or sex unless asked to report always.
+    EXPECT_EQ(verify("ee", kSexFemale, nullptr, false), "");
+    EXPECT_EQ(verify("ee", kSexUnknown, &father, false), "");
+    EXPECT_EQ(verify("ee", kSexUnknown, &father, true),
+              "Ecannot verify genotype because the sex has not been set");
+    EXPECT_EQ(verify("ee", kSexFemale, nullptr, true),
+              "Eunable to determine genetic makeup of offspring that could be obtained from parents - sire "
+              "not defined");
 }
