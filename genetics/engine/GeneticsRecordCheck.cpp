@@ -8,15 +8,15 @@
 
 namespace {
 
-using CExpectations = std::vector<std::pair<UINT, CString>>;
+using CImpliedFields = std::vector<std::pair<UINT, CString>>;
 
 // The field and text of every implies rule that holds for the genotype, in rule order; a breed named
 // by its identifying field brings the breed's other fields along, and a breed the database lacks
 // expects nothing.
-CExpectations CollectExpectations(const CGeneticsConfigParser& section, const CGenotype& genotype,
-                                  const CGeneticsCheckFields& fields)
+CImpliedFields CollectExpectations(const CGeneticsConfigParser& section, const CGenotype& genotype,
+                                   const CGeneticsCheckFields& fields)
 {
-    CExpectations expected;
+    CImpliedFields expected;
     for (int i = 0; i < section.GetRuleCount(); ++i) {
         const CGeneticsRule& rule = section.GetRule(i);
         if (rule.m_nKind != kRuleImplies ||
@@ -26,7 +26,7 @@ CExpectations CollectExpectations(const CGeneticsConfigParser& section, const CG
             expected.emplace_back(rule.m_nFieldId, rule.m_strText);
             continue;
         }
-        CExpectations breed;
+        CImpliedFields breed;
         if (!fields.FindBreedFields(rule.m_nFieldId, rule.m_strText, breed)) continue;
         expected.emplace_back(rule.m_nFieldId, rule.m_strText);
         expected.insert(expected.end(), breed.begin(), breed.end());
@@ -35,9 +35,9 @@ CExpectations CollectExpectations(const CGeneticsConfigParser& section, const CG
 }
 
 // Without empty texts, and of two expectations of one field only the later.
-CExpectations LastNonEmptyPerField(const CExpectations& expected)
+CImpliedFields LastNonEmptyPerField(const CImpliedFields& expected)
 {
-    CExpectations kept;
+    CImpliedFields kept;
     for (size_t i = 0; i < expected.size(); ++i) {
         if (expected[i].second.IsEmpty()) continue;
         const bool overridden =

@@ -12,7 +12,7 @@
 
 namespace {
 
-bool HasGenotypeText(const CGeneticsFieldSource* animal)
+bool HasCombinedGenotype(const CGeneticsFieldSource* animal)
 {
     return animal && !GetCombinedGenotype(*animal).IsEmpty();
 }
@@ -62,8 +62,8 @@ void VerifyGenotype(const CGeneticsFieldSource& animal, int sex, const CGenetics
                     const CGeneticsFieldSource* father, bool reportAlways, CStringArray& messages,
                     CMatingOutcomeTable& possible)
 {
-    if (!reportAlways && !(HasGenotypeText(&animal) && HasGenotypeText(mother) && HasGenotypeText(father) &&
-                           sex != kSexUnknown))
+    if (!reportAlways && !(HasCombinedGenotype(&animal) && HasCombinedGenotype(mother) &&
+                           HasCombinedGenotype(father) && sex != kSexUnknown))
         return;
     if (sex == kSexUnknown) {
         messages.Add(SubstitutedTerms("Ecannot verify ~genotype~ because the sex has not been set"));

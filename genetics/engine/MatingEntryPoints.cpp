@@ -33,3 +33,10 @@ CString GetExpectedOffspringText(const CGeneticsFieldSource* mother, const CGene
     if (!reason.IsEmpty()) return "unavailable - " + reason;
     return table.Report(mode, separator);
 }
+
+int GetExpectedOffspringReportMode(int fieldMode)
+{
+    if (fieldMode == 1) return ReportOutcomeGenotypes;
+    if (fieldMode == 4) return ReportOutcomesWithPhenotypes;
+    return fieldMode;
+}

@@ -16,3 +16,7 @@ CString CheckMatingGeneticRules(const CGeneticsFieldSource* mother, const CGenet
 // "unavailable - " and the reason.
 CString GetExpectedOffspringText(const CGeneticsFieldSource* mother, const CGeneticsFieldSource* father,
                                  int mode, int separator);
+
+// The report mode (CMatingOutcomeTable::Report) of an expected-offspring field's listing mode: the field
+// numbers genotypes 1 and genotypes with phenotypes 4, the report the other way round.
+int GetExpectedOffspringReportMode(int fieldMode);

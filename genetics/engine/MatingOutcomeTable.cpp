@@ -24,7 +24,7 @@ CString WithoutSexMarker(const CString& text)
 }
 
 // The outcome's genotype with its polygene values, sorted.
-CGenotype MergedGenotype(const CMatingOutcome& outcome)
+CGenotype OutcomeWithPolygenes(const CMatingOutcome& outcome)
 {
     CGenotype merged(outcome.m_genotype);
     merged.Merge(outcome.m_polygeneValues);
@@ -38,7 +38,7 @@ const CGeneEntry* FindOutcomeEntry(const CMatingOutcome& outcome, UINT gene)
     return entry ? entry : outcome.m_polygeneValues.Find(gene);
 }
 
-struct CReportLine
+struct COutcomeReportLine
 {
     double m_dProbability;
     int m_nSex;
@@ -98,7 +98,7 @@ void CMatingOutcome::Reset()
 
 CString CMatingOutcome::GenotypeText(const std::vector<UINT>& commonGenes) const
 {
-    CGenotype merged = MergedGenotype(*this);
+    CGenotype merged = OutcomeWithPolygenes(*this);
     const int entries = merged.GetCount();
     if (m_pDescribingSection)
         m_pDescribingSection->RemoveAssumedAlleles(merged, m_nSex, nullptr, &commonGenes);
@@ -190,7 +190,7 @@ std::vector<UINT> CMatingOutcomeTable::FindCommonGenes() const
 {
     std::vector<UINT> common;
     if (m_outcomes.empty()) return common;
-    const CGenotype first = MergedGenotype(*m_outcomes.front());
+    const CGenotype first = OutcomeWithPolygenes(*m_outcomes.front());
     for (int i = 0; i < first.GetCount(); ++i) {
         const UINT gene = first[i].m_nGene;
         const CGeneEntry* reference = FindOutcomeEntry(*m_outcomes.front(), gene);
@@ -211,14 +211,14 @@ void CMatingOutcomeTable::OutcomeLines(CStringArray& lines, bool genotypesOnly) 
     const CUserGenetics* owner = m_pSection ? m_pSection->GetOwner() : nullptr;
     const bool nameSections = owner && owner->CountRulesSections() > 1;
 
-    std::vector<CReportLine> reportLines;
+    std::vector<COutcomeReportLine> reportLines;
     for (const std::unique_ptr<CMatingOutcome>& outcome : m_outcomes) {
-        CReportLine line{outcome->m_dProbability, outcome->m_nSex, outcome->GenotypeText(common), ""};
+        COutcomeReportLine line{outcome->m_dProbability, outcome->m_nSex, outcome->GenotypeText(common), ""};
         if (!genotypesOnly) {
             CString phenotype;
             if (m_pSection)
-                phenotype = m_pSection->DescribeGenotype(MergedGenotype(*outcome), DescribeWithCarriedTraits,
-                                                         &line.m_strSection);
+                phenotype = m_pSection->DescribeGenotype(OutcomeWithPolygenes(*outcome),
+                                                         DescribeWithCarriedTraits, &line.m_strSection);
             if (phenotype.IsEmpty())
                 phenotype = SubstitutedTerms("~Unknown~ ~phenotype~");
             else if (nameSections)
@@ -226,7 +226,7 @@ void CMatingOutcomeTable::OutcomeLines(CStringArray& lines, bool genotypesOnly) 
             line.m_strText += " - " + phenotype;
         }
         const auto same =
-            std::find_if(reportLines.begin(), reportLines.end(), [&](const CReportLine& earlier) {
+            std::find_if(reportLines.begin(), reportLines.end(), [&](const COutcomeReportLine& earlier) {
                 return earlier.m_strText == line.m_strText && earlier.m_strSection == line.m_strSection;
             });
         if (same == reportLines.end()) {
@@ -236,7 +236,7 @@ void CMatingOutcomeTable::OutcomeLines(CStringArray& lines, bool genotypesOnly) 
         same->m_dProbability += line.m_dProbability;
         if (same->m_nSex != line.m_nSex) same->m_nSex = kSexUnknown;
     }
-    for (const CReportLine& line : reportLines) {
+    for (const COutcomeReportLine& line : reportLines) {
         CString text = FormatPercentPadded(line.m_dProbability, 2) + " " + line.m_strText;
         if (m_bDifferentSections) text += " [" + line.m_strSection + "]";
         lines.Add(AppendSexMarker(text, line.m_nSex));

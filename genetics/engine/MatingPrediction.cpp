@@ -109,7 +109,7 @@ private:
 
 // One gamete a parent can pass in one step: the group it comes from, the alleles of the group's genes
 // in group order, and its probability.
-struct CGamete
+struct CParentGamete
 {
     int m_nGroup;
     std::vector<UINT> m_alleles;
@@ -193,7 +193,7 @@ private:
     // The gametes of the group the parent passes starting on the homologue; without crossing over
     // (the heterogametic parent's sex chromosomes) every gene comes from that homologue.
     void AddGametes(int role, int group, int start, bool crossover, double share,
-                    std::vector<CGamete>& gametes) const
+                    std::vector<CParentGamete>& gametes) const
     {
         if (group >= m_section.GetLinkageGroupCount()) {
             // A section whose linkage groups were never built passes no alleles.
@@ -201,7 +201,7 @@ private:
             return;
         }
         for (const CLinkagePattern& pattern : m_section.GetLinkagePatterns(role, group)) {
-            CGamete gamete{group, {}, share * pattern.m_dProbability};
+            CParentGamete gamete{group, {}, share * pattern.m_dProbability};
             for (int signedGene : pattern.m_genes) {
                 const int slot = crossover && signedGene < 0 ? 1 - start : start;
                 gamete.m_alleles.push_back(
@@ -211,9 +211,9 @@ private:
         }
     }
 
-    static void AddDistinct(std::vector<CGamete>& gametes, CGamete gamete)
+    static void AddDistinct(std::vector<CParentGamete>& gametes, CParentGamete gamete)
     {
-        for (CGamete& existing : gametes)
+        for (CParentGamete& existing : gametes)
             if (existing.m_nGroup == gamete.m_nGroup && existing.m_alleles == gamete.m_alleles) {
                 existing.m_dProbability += gamete.m_dProbability;
                 return;
@@ -222,7 +222,7 @@ private:
     }
 
     // Writes the gamete's alleles into the parent's slot of the offspring.
-    void Pass(const CGamete& gamete, int role, CAlleleKey& key) const
+    void Pass(const CParentGamete& gamete, int role, CAlleleKey& key) const
     {
         if (gamete.m_nGroup >= m_section.GetLinkageGroupCount()) return;
         const std::vector<CLinkagePattern>& patterns = m_section.GetLinkagePatterns(role, gamete.m_nGroup);
@@ -251,15 +251,15 @@ private:
     bool CombineSexChromosomes(CProbabilityMap& offspring) const
     {
         const bool xy = m_section.GetSexSystem() == CGeneticsConfigParser::kSexSystemXY;
-        std::vector<CGamete> mother, father;
+        std::vector<CParentGamete> mother, father;
         for (int start = 0; start < 2; ++start) {
             // The heterogametic parent passes the chromosome of its starting homologue whole: its X or
             // Y (Z or W) never cross over.
             AddGametes(0, xy ? 0 : (start == 0 ? 1 : 0), start, xy, 0.5, mother);
             AddGametes(1, xy ? start : 0, start, !xy, 0.5, father);
         }
-        for (const CGamete& fromMother : mother)
-            for (const CGamete& fromFather : father) {
+        for (const CParentGamete& fromMother : mother)
+            for (const CParentGamete& fromFather : father) {
                 const int sex = xy ? (fromFather.m_nGroup == 0 ? kSexFemale : kSexMale)
                                    : (fromMother.m_nGroup == 0 ? kSexMale : kSexFemale);
                 CAlleleKey key = EmptyOffspring(sex);
@@ -274,7 +274,7 @@ private:
 
     bool CombineGroup(int group, const CProbabilityMap& current, CProbabilityMap& next) const
     {
-        std::vector<CGamete> mother, father;
+        std::vector<CParentGamete> mother, father;
         for (int start = 0; start < 2; ++start) {
             AddGametes(0, group, start, true, 0.5, mother);
             AddGametes(1, group, start, true, 0.5, father);
@@ -282,8 +282,8 @@ private:
         next.Reserve(std::min(current.GetSize() * mother.size() * father.size(), kMaxPredictedOffspring + 1));
         CAlleleKey key;
         for (size_t index = 0; index < current.GetSize(); ++index)
-            for (const CGamete& fromMother : mother)
-                for (const CGamete& fromFather : father) {
+            for (const CParentGamete& fromMother : mother)
+                for (const CParentGamete& fromFather : father) {
                     const double probability = current.Probability(index);
                     key.assign(current.Key(index), current.Key(index) + current.GetKeyWidth());
                     Pass(fromMother, 0, key);
@@ -335,7 +335,7 @@ CGenotype OffspringGenotype(const UINT* key, size_t width)
     return genotype;
 }
 
-CAlleleKey GenotypeKey(const CGenotype& genotype)
+CAlleleKey OffspringGenotypeKey(const CGenotype& genotype)
 {
     CAlleleKey key;
     for (int i = 0; i < genotype.GetCount(); ++i)
@@ -344,8 +344,8 @@ CAlleleKey GenotypeKey(const CGenotype& genotype)
 }
 
 // Lethal and negligible offspring are dropped; the rest are merged across the sexes into the table.
-void AddOutcomes(const CGeneticsConfigParser& section, const CProbabilityMap& offspring,
-                 const CGenotype& polygeneValues, CMatingOutcomeTable& table)
+void AddOffspringOutcomes(const CGeneticsConfigParser& section, const CProbabilityMap& offspring,
+                          const CGenotype& polygeneValues, CMatingOutcomeTable& table)
 {
     std::unordered_map<CAlleleKey, CMatingOutcome*, CAlleleKeyHash> outcomes;
     for (size_t index = 0; index < offspring.GetSize(); ++index) {
@@ -354,7 +354,7 @@ void AddOutcomes(const CGeneticsConfigParser& section, const CProbabilityMap& of
         const int sex = int(key[0]);
         const CGenotype genotype = OffspringGenotype(key, offspring.GetKeyWidth());
         if (probability <= kNegligibleProbability || IsLethal(section, genotype)) continue;
-        CMatingOutcome*& outcome = outcomes[GenotypeKey(genotype)];
+        CMatingOutcome*& outcome = outcomes[OffspringGenotypeKey(genotype)];
         if (outcome) {
             outcome->m_dProbability += probability;
             if (outcome->m_nSex != sex) outcome->m_nSex = kSexUnknown;
@@ -369,7 +369,7 @@ void AddOutcomes(const CGeneticsConfigParser& section, const CProbabilityMap& of
     }
 }
 
-void Normalise(CMatingOutcomeTable& table)
+void NormaliseOutcomes(CMatingOutcomeTable& table)
 {
     double sum = 0.0;
     for (int i = 0; i < table.GetOutcomeCount(); ++i)
@@ -379,7 +379,7 @@ void Normalise(CMatingOutcomeTable& table)
         table.GetOutcome(i).m_dProbability /= sum;
 }
 
-void Describe(const CGeneticsConfigParser& section, CMatingOutcomeTable& table)
+void DescribeOutcomes(const CGeneticsConfigParser& section, CMatingOutcomeTable& table)
 {
     CString reference;
     for (int i = 0; i < table.GetOutcomeCount(); ++i) {
@@ -401,7 +401,7 @@ void Describe(const CGeneticsConfigParser& section, CMatingOutcomeTable& table)
     }
 }
 
-void Summarise(CMatingOutcomeTable& table)
+void SummariseOutcomes(CMatingOutcomeTable& table)
 {
     for (int list = CMatingOutcomeTable::kPhenotypeRows; list <= CMatingOutcomeTable::kCarriedTraitsRows;
          ++list) {
@@ -438,10 +438,10 @@ CString PredictOffspring(const CGeneticsConfigParser& section, CMatingOutcomeTab
     const CPrediction prediction(section, mother, father);
     CProbabilityMap offspring(prediction.GetKeyWidth());
     if (!prediction.Enumerate(offspring)) return SubstitutedTerms("too many possible offspring to list");
-    AddOutcomes(section, offspring, MidParentValues(section, mother, father), table);
-    Normalise(table);
-    Describe(section, table);
-    Summarise(table);
+    AddOffspringOutcomes(section, offspring, MidParentValues(section, mother, father), table);
+    NormaliseOutcomes(table);
+    DescribeOutcomes(section, table);
+    SummariseOutcomes(table);
     table.SortByProbability();
     return "";
 }

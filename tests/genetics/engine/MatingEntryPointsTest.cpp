@@ -95,6 +95,14 @@ TEST_F(MatingEntryPoints, PredictsFromTextsAndAssumedAlleles)
     EXPECT_DOUBLE_EQ(table.GetOutcome(0).m_dProbability, 1.0);
 }
 
+TEST(ExpectedOffspringField, ModesMapToTheReportsTheyName)
+{
+    EXPECT_EQ(GetExpectedOffspringReportMode(1), ReportOutcomeGenotypes);
+    EXPECT_EQ(GetExpectedOffspringReportMode(4), ReportOutcomesWithPhenotypes);
+    for (int mode : {ReportPhenotypes, ReportPhenotypesWithCarriedTraits, ReportCarriedTraits})
+        EXPECT_EQ(GetExpectedOffspringReportMode(mode), mode);
+}
+
 TEST_F(MatingEntryPoints, TooManyOffspringAreRefused)
 {
     CString genes = "[genes G]\nusefor all\n", genotype;
