@@ -138,6 +138,13 @@ TEST(MatingPrediction, XLinkedGeneSplitsBySex)
     EXPECT_EQ(lines[3], "25.00%  a (M)");
 }
 
+TEST(MatingPrediction, ZLinkedGeneUnderZW)
+{
+    // Daughters have their mother's W where the sons have her Z.
+    ExpectOutcomes(Prediction("[genes G]\nsexsystem zw\ngene A A, a\nX-link A\n", "A", "Aa").Get(),
+                   {{{"AA", 1}, 0.25}, {{"Aa", 1}, 0.25}, {{"!A", 0}, 0.25}, {{"!a", 0}, 0.25}});
+}
+
 TEST(MatingPrediction, LinkedGenesKeepTheirPhase)
 {
     Prediction prediction("[genes G]\ngene A A, a\ngene B B, b\nlink A B 10\n", "Aa Bb", "aa bb");
