@@ -13,7 +13,9 @@ enum
     kGeneticsTextFileKind = 16,     // "Genetics.Txt", plain text
 };
 
-// The key value of the sealed standard configuration; tools/seal makes the shipped file with it.
+// The key value of the sealed standard configuration; tools/seal makes the shipped file with it. The
+// seal only detects a damaged file: the key is inside the program, so it protects nothing from anyone
+// who wants to read or change the configuration.
 inline constexpr DWORD kStandardGeneticsKey = 0x47454E31;
 
 // The longest line the reader takes whole; a longer one arrives as several lines.
