@@ -28,5 +28,6 @@ std::vector<FuzzBytes> FuzzSeeds()
             seed.push_back(BYTE(i * 37));
         return seed;
     };
-    return {bytes("P4\n# page 1\n13 5\n", 2 * 5), bytes("P5\n9 4\n255\n", 9 * 4), bytes("P6 7 3 200\n", 7 * 3 * 3)};
+    return {bytes("P4\n# page 1\n13 5\n", 2 * 5), bytes("P5\n9 4\n255\n", 9 * 4),
+            bytes("P6 7 3 200\n", 7 * 3 * 3)};
 }
