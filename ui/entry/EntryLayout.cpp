@@ -548,3 +548,16 @@ std::vector<int> CEntryLayout::TakePendingChanges()
     }
     return changed;
 }
+
+BOOL CEntryLayout::FilterHostMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult,
+                                     const std::function<void(int)>& onChanged)
+{
+    if (message == kEntryDeliverChanges) {
+        for (int field : TakePendingChanges())
+            onChanged(field);
+        if (pResult) *pResult = 0;
+        return TRUE;
+    }
+    NoteChange(message, wParam, lParam);
+    return FALSE;
+}

@@ -19,6 +19,7 @@
 #include "ui/entry/EntryFieldCtrl.h"
 #include "ui/entry/EntryLayoutGeometry.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -112,6 +113,11 @@ public:
     void NoteChange(UINT message, WPARAM wParam, LPARAM lParam);
     // The pending fields in list order, no longer pending.
     std::vector<int> TakePendingChanges();
+    // The host window's part of every message: the posted kEntryDeliverChanges hands each pending field
+    // to `onChanged` in list order and is answered (TRUE); any other message is noted as a possible
+    // change and left to the host (FALSE).
+    BOOL FilterHostMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult,
+                           const std::function<void(int)>& onChanged);
 
     int GetFieldCount() const { return int(m_fields.size()); }
     CEntryFieldCtrl* GetField(int nField) const;

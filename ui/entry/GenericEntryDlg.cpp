@@ -112,13 +112,9 @@ void CGenericEntryDlg::OnPaint()
 
 BOOL CGenericEntryDlg::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    if (message == kEntryDeliverChanges) {
-        for (int field : m_layout.TakePendingChanges())
-            OnFieldChanged(field);
-        if (pResult) *pResult = 0;
+    if (m_layout.FilterHostMessage(message, wParam, lParam, pResult,
+                                   [this](int field) { OnFieldChanged(field); }))
         return TRUE;
-    }
-    m_layout.NoteChange(message, wParam, lParam);
     return CMyDialog::OnWndMsg(message, wParam, lParam, pResult);
 }
 
@@ -175,13 +171,9 @@ void CGenericEntryPage::OnPaint()
 
 BOOL CGenericEntryPage::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
-    if (message == kEntryDeliverChanges) {
-        for (int field : m_layout.TakePendingChanges())
-            OnFieldChanged(field);
-        if (pResult) *pResult = 0;
+    if (m_layout.FilterHostMessage(message, wParam, lParam, pResult,
+                                   [this](int field) { OnFieldChanged(field); }))
         return TRUE;
-    }
-    m_layout.NoteChange(message, wParam, lParam);
     return CMyPropertyPage::OnWndMsg(message, wParam, lParam, pResult);
 }
 
