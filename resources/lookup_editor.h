@@ -46,3 +46,5 @@
 #define IDS_LOOKUP_MENU_ADD_STANDARD 11062
 // The notice before a text file is imported into a lookup database.
 #define IDS_LOOKUP_IMPORT_NOTICE 11063
+// The caption of the stored values of a drop-down field.
+#define IDS_LOOKUP_FIELD_LIST_CAPTION 11064
