@@ -267,6 +267,8 @@ TEST_F(StandardSets, AdditionalRecordsShowTheirProgressAndStayUnmarked)
         const int first = reg.m_allocated.NextMember(0);
         EXPECT_EQ(reg.GetRecord(first)->GetFieldInt(CLookupDatabase::kUserDefinedField, 0, 0), 0);
         EXPECT_FALSE(db.IsInitialising());
+        // The editor's copy is saved only when modified.
+        EXPECT_TRUE(db.IsModified());
     }
     // Nothing picked: nothing added.
     CTestBreedDatabase db(&m_set);
