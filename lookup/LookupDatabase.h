@@ -121,6 +121,10 @@ public:
     CStandardRecordSet* FindStandardSet(const CString& name) const;
     // The one set without asking; among several the one the user picks (null on Cancel).
     CStandardRecordSet* ChooseStandardSet();
+    // The list editor's Additional Standard command: a set chosen, options picked and their rows added
+    // in one document update while initialising (so they are not marked user-defined), under a
+    // progress window as in the first use. FALSE when the user chose nothing or the rows failed.
+    BOOL AddMoreStandardRecords();
     // After every standard row added: the first use's progress window shows "added/total".
     void NoteStandardRecordAdded();
     // The texts of the report field of the records serving default slots 1 to `slots`, from the
@@ -182,8 +186,9 @@ private:
     void InitialiseFromStandardSet();
     // FALSE when the user confirms the cancel of the first use's set-up.
     BOOL AskToGoOnWithSetUp();
-    // Adds the selected rows under the first use's progress window; whether they were added.
-    BOOL AddStandardRecords(CStandardRecordSet& set, const CStringArray& selected);
+    // Adds the selected rows, above 500 of them (or from a set of more than 2,000 rows) under a
+    // progress window that first shows `message`; whether they were added.
+    BOOL AddStandardRecords(CStandardRecordSet& set, const CStringArray& selected, const CString& message);
     // Fills the empty texts from the set's slot rows that match existing records.
     void FillSlotsFromDatabase(CStandardRecordSet& set, CStringArray& texts, int reportField);
     BOOL IsTextField(int fieldId) const;

@@ -9,6 +9,7 @@
 #include "persist/UserPrompts.h"
 #include "pictures/BusyProgress.h"
 #include "resources/lookup.h"
+#include "resources/lookup_editor.h"
 #include "store/records/Record.h"
 
 #include <algorithm>
@@ -82,18 +83,29 @@ void CLookupDatabase::InitialiseFromStandardSet()
             return;
         }
     }
-    if (AddStandardRecords(*set, selected)) OnSaveDocument(m_strFilePath);
+    CString message;
+    message.Format(SubstitutedTerms(LoadedString(IDS_LOOKUP_INITIALISING)), LPCTSTR(m_strSingularTitle));
+    if (AddStandardRecords(*set, selected, message)) OnSaveDocument(m_strFilePath);
 }
 
-BOOL CLookupDatabase::AddStandardRecords(CStandardRecordSet& set, const CStringArray& selected)
+BOOL CLookupDatabase::AddMoreStandardRecords()
+{
+    CStandardRecordSet* set = ChooseStandardSet();
+    if (!set) return FALSE;
+    CStringArray selected;
+    set->SelectOptions(selected, *this);
+    if (selected.IsEmpty()) return FALSE;
+    return AddStandardRecords(*set, selected, LoadedString(IDS_LOOKUP_ADDING_RECORDS));
+}
+
+BOOL CLookupDatabase::AddStandardRecords(CStandardRecordSet& set, const CStringArray& selected,
+                                         const CString& message)
 {
     const int count = set.CountSelectedRecords(selected);
     if (count > kInitProgressRows || set.GetRowCount() > kInitProgressSetRows) {
         m_nTotalToAdd = count;
         m_nAddedSoFar = 0;
         m_pProgress = CreateBusyProgressDisplay();
-        CString message;
-        message.Format(SubstitutedTerms(LoadedString(IDS_LOOKUP_INITIALISING)), LPCTSTR(m_strSingularTitle));
         const UINT style = count > kInitSmoothBarRows ? kInitSmoothStyle : kInitPlainStyle;
         if (m_pProgress && !m_pProgress->Show(nullptr, kInitAnimation, nullptr, message, style))
             m_pProgress.reset();

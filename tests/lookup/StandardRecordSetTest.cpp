@@ -240,6 +240,43 @@ TEST_F(StandardSets, LongFirstUseShowsItsProgress)
     }
 }
 
+TEST_F(StandardSets, AdditionalRecordsShowTheirProgressAndStayUnmarked)
+{
+    const struct
+    {
+        int manyRows;
+        int option; // 0 the one "Few" row, 1 the "Many" rows
+        UINT style; // 0: no progress window
+    } cases[] = {{501, 1, 8}, {1001, 1, 92}, {500, 1, 0}, {2000, 0, 8}};
+    for (const auto& c : cases) {
+        m_ui.m_progress.clear();
+        CStandardRecordSet set(StandardBreedColumns(), LargeTable(c.manyRows), "");
+        CTestBreedDatabase db(&set);
+        m_choices = {{c.option}};
+        ASSERT_TRUE(db.AddMoreStandardRecords()) << c.manyRows;
+        const int added = c.option == 1 ? c.manyRows : 1;
+        EXPECT_EQ(int(Breeds(db).size()), added) << c.manyRows;
+        if (c.style != 0) {
+            ASSERT_FALSE(m_ui.m_progress.empty()) << c.manyRows;
+            EXPECT_EQ(m_ui.m_progress.back()->m_nFlags, c.style) << c.manyRows;
+            EXPECT_TRUE(m_ui.m_progress.back()->m_bClosed);
+        } else {
+            EXPECT_TRUE(m_ui.m_progress.empty()) << c.manyRows;
+        }
+        CRegister& reg = db.GetLookupRegister();
+        const int first = reg.m_allocated.NextMember(0);
+        EXPECT_EQ(reg.GetRecord(first)->GetFieldInt(CLookupDatabase::kUserDefinedField, 0, 0), 0);
+        EXPECT_FALSE(db.IsInitialising());
+        // The editor's copy is saved only when modified.
+        EXPECT_TRUE(db.IsModified());
+    }
+    // Nothing picked: nothing added.
+    CTestBreedDatabase db(&m_set);
+    m_choices.clear();
+    EXPECT_FALSE(db.AddMoreStandardRecords());
+    EXPECT_TRUE(Breeds(db).empty());
+}
+
 TEST_F(StandardSets, FailedRowIsReportedAndNothingIsWritten)
 {
     m_choices = {{2}};

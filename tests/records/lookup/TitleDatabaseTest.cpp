@@ -1,6 +1,7 @@
 #include "records/lookup/TitleDatabase.h"
 
 #include "lookup/LookupFieldTable.h"
+#include "lookup/LookupListEditorModel.h"
 #include "records/lookup/BreedDatabase.h"
 #include "records/lookup/BreedRecord.h"
 #include "records/lookup/LookupDatabases.h"
@@ -11,6 +12,7 @@
 #include "store/registers/RecordPtr.h"
 #include "store/schema/RecordSchema.h"
 #include "tests/records/lookup/LookupDatabasesFixture.h"
+#include "text/TextTransform.h"
 
 namespace {
 
@@ -71,6 +73,17 @@ TEST_F(TitleDatabase, ATitleTheUserAddsGetsTheDefaultStyle)
     CTitleRecord record;
     GetTitleDatabase()->PrepareNewRecord(record);
     EXPECT_EQ(GetLookupFieldText(record, kTitleHighlightStyleField), "Default");
+}
+
+TEST_F(TitleDatabase, TheEditorsWindowTitlesCapitaliseEveryWordOfTheName)
+{
+    const CLookupDatabase& db = *GetTitleDatabase();
+    // The singular name is two terms, "<animal> <animal title>", in lower case.
+    const CString name = CapitaliseWords(db.GetSingularName());
+    ASSERT_NE(name.Find(' '), -1);
+    EXPECT_EQ(LookupNewRecordTitle(db), "New " + name);
+    EXPECT_EQ(LookupDuplicateRecordTitle(db, "CH"), "New " + name + " (based on CH)");
+    EXPECT_EQ(LookupUpdateRecordTitle(db), name + " Details");
 }
 
 TEST_F(TitleDatabase, SampleValuesGiveTwoTitlesToFourAnimals)
