@@ -62,6 +62,19 @@ public:
     // additional breeders and owners only with the full entry sheet.
     void AddRelatedRecordCommands(CRecordMenu& menu, CRecordCommandTable& table) override;
 
+    // The related-record selections of the record menu, numbered 0 to 11: direct descendants, the
+    // siblings by father, by mother, full and of the litter, then the show, vaccination and vet records,
+    // matings, trial matings, appointments and accounting records naming the animal. FALSE, with no
+    // index, when the selection needs a name, sex, parent or date of birth the animal lacks, or its
+    // index is missing.
+    BOOL SearchRelatedRecords(int selection, CIndexConditionList& criteria, CRecordIndex*& index,
+                              CString& caption) override;
+    // A new index "s-a-littermates", the caller's, of the animals of this father and mother born on the
+    // date, showing what a litter list shows; null unless both parents are records with names and the
+    // date is complete. `searchIndex` receives the index to narrow the search with.
+    CRecordIndex* SelectLitterMates(CRecordIndex*& searchIndex, int father, int mother,
+                                    const CPartialDate& dateOfBirth);
+
     // Refuses, as a parent, a record of the other sex and the animal itself or one of its
     // descendants (which would make it its own ancestor); other links take any record.
     CString CheckLinkTarget(int fieldId, int linked) override;

@@ -9,6 +9,8 @@ class CRecordSchema;
 const CRecordSchema& RegisterAnimalRecordType();
 class CRegister;
 // The default indexes of the animal register, for the maker the program installs with
-// CRegister::SetDefaultIndexesMaker. For now the uniqueness index only, by which names are found and
-// kept unique; the animal's standard lists come with its indexes of their own.
+// CRegister::SetDefaultIndexesMaker: adds each of the 24 standard indexes the register lacks (names
+// compared without regard to case) in their order, each built at once; an index already there keeps
+// its definition. The captions of "d-uniq", "subset" and the two parent pickers are set again on every
+// run, in the terms of the moment (AnimalIndexes.cpp).
 void CreateAnimalDefaultIndexes(CRegister& animals);

@@ -1,5 +1,7 @@
 #include "records/animals/AnimalSchema.h"
 
+#include "records/animals/AnimalReportLayouts.h"
+
 #include "records/animals/AnimalChoiceTables.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalRecord.h"
@@ -426,6 +428,7 @@ struct CAnimalType
         AddOutputKeys(schema);
         AddLinkSubfields(schema);
         schema.SetDuplicateNote(SubstitutedTerms(kDuplicateNameHelp));
+        AddAnimalReportLayouts(schema);
         schema.Finish();
     }
     CRecordSchema schema;
