@@ -1,5 +1,6 @@
 #include "records/accounting/AccountingIndexes.h"
 
+#include "records/accounting/AccountingBalances.h"
 #include "records/accounting/AccountingFields.h"
 #include "records/animals/AnimalFields.h"
 #include "records/contacts/ContactNames.h"
@@ -28,6 +29,8 @@ constexpr int kTimeCreated = 437;
 constexpr int kDateUpdated = 438;
 constexpr int kTimeUpdated = 439;
 
+constexpr int kNoBalanceKind = -1;
+
 // Which sort keys lead before the transaction date.
 enum class EAccountLead
 {
@@ -50,6 +53,8 @@ struct CAccountIndexRow
     int image;
     // The caption is set again on every run.
     bool recaptioned;
+    // The running balance the list shows beside the columns; kNoBalanceKind keeps the index's own.
+    int balance;
     std::vector<int> columns;
 };
 
@@ -62,6 +67,7 @@ const std::vector<CAccountIndexRow>& AccountIndexRows()
          true,
          kListImage,
          true,
+         kGrossBalance,
          {kDate, kContact, kAnimal, kCategory, kDescription, kNum, kGrossExpense, kGrossIncome}},
         {"bydatenet",
          "By date (Non-~VAT~)",
@@ -69,6 +75,7 @@ const std::vector<CAccountIndexRow>& AccountIndexRows()
          true,
          kListImage,
          true,
+         kNetBalance,
          {kDate, kContact, kAnimal, kCategory, kDescription, kNum, kNetExpense, kNetIncome}},
         {"bydatevat",
          "~VAT~ by date",
@@ -76,6 +83,7 @@ const std::vector<CAccountIndexRow>& AccountIndexRows()
          true,
          kListImage,
          true,
+         kVatBalance,
          {kDate, kContact, kCategory, kDescription, kAnimal, kNum, kVatExpense, kVatIncome}},
         {"bypaiddatevat",
          "~VAT~ by payment date",
@@ -83,6 +91,7 @@ const std::vector<CAccountIndexRow>& AccountIndexRows()
          true,
          kListImage,
          true,
+         kVatBalance,
          {kDatePaid, kContact, kCategory, kDescription, kAnimal, kNum, kVatExpense, kVatIncome}},
         {"byanimal",
          "By ~animal~",
@@ -90,6 +99,7 @@ const std::vector<CAccountIndexRow>& AccountIndexRows()
          true,
          kListImage,
          false,
+         kNetBalance,
          {kAnimal, kDate, kContact, kCategory, kDescription, kNum, kNetExpense, kNetIncome}},
         {"bypayee",
          "By Contact",
@@ -97,6 +107,7 @@ const std::vector<CAccountIndexRow>& AccountIndexRows()
          true,
          kListImage,
          true,
+         kNetBalance,
          {kContact, kDate, kAnimal, kCategory, kDescription, kNum, kNetExpense, kNetIncome}},
         {"bycategory",
          "By Category",
@@ -104,6 +115,7 @@ const std::vector<CAccountIndexRow>& AccountIndexRows()
          true,
          kListImage,
          true,
+         kNetBalance,
          {kCategory, kDescription, kDate, kContact, kAnimal, kNum, kNetExpense, kNetIncome}},
         {"subset",
          "Search Results",
@@ -111,6 +123,7 @@ const std::vector<CAccountIndexRow>& AccountIndexRows()
          false,
          kResultsImage,
          true,
+         kNoBalanceKind,
          {kDate, kContact, kCategory, kDescription, kAnimal, kNum, kGrossExpense, kGrossIncome}},
         {"s-ac-all-byanimal",
          "",
@@ -118,6 +131,7 @@ const std::vector<CAccountIndexRow>& AccountIndexRows()
          false,
          kListImage,
          false,
+         kNoBalanceKind,
          {kAnimal, kDate, kContact, kCategory, kDescription, kNum, kGrossExpense, kGrossIncome}},
         {"s-ac-all-bypayee",
          "",
@@ -125,6 +139,7 @@ const std::vector<CAccountIndexRow>& AccountIndexRows()
          false,
          kListImage,
          false,
+         kNoBalanceKind,
          {kContact, kDate, kCategory, kDescription, kAnimal, kNum, kGrossExpense, kGrossIncome}},
         {"bycreationdate",
          "By date of creation",
@@ -132,6 +147,7 @@ const std::vector<CAccountIndexRow>& AccountIndexRows()
          true,
          kListImage,
          false,
+         kNetBalance,
          {kDateCreated, kTimeCreated, kDate, kContact, kAnimal, kCategory, kDescription, kNum, kNetExpense,
           kNetIncome}},
         {"byupdatedate",
@@ -140,6 +156,7 @@ const std::vector<CAccountIndexRow>& AccountIndexRows()
          true,
          kListImage,
          false,
+         kNetBalance,
          {kDateUpdated, kTimeUpdated, kDate, kContact, kAnimal, kCategory, kDescription, kNum, kNetExpense,
           kNetIncome}},
     };
@@ -215,9 +232,11 @@ CRecordIndex* MakeAccountIndex(CRegister& accounts, const CAccountIndexRow& row)
 void CreateAccountingIndexes(CRegister& accounts)
 {
     for (const CAccountIndexRow& row : AccountIndexRows()) {
-        if (!accounts.FindIndex(row.name))
-            accounts.AddIndex(MakeAccountIndex(accounts, row), 0);
-        else if (row.recaptioned)
+        if (!accounts.FindIndex(row.name)) {
+            CRecordIndex* index = MakeAccountIndex(accounts, row);
+            if (row.balance != kNoBalanceKind) index->SetBalanceColumn(row.balance);
+            accounts.AddIndex(index, 0);
+        } else if (row.recaptioned)
             static_cast<CRecordIndex*>(accounts.FindIndex(row.name))->m_strDescription =
                 SubstitutedTerms(row.caption);
     }

@@ -22,6 +22,20 @@ public:
     // entry date and time filled where empty, so that they keep the moment of first entry.
     void UpdatePaidAndExpenseFlags();
 
+    // The gross, net and VAT running balances (AccountingBalances.h): a record adds its income minus its
+    // expense of the kind, an empty amount counting as zero.
+    int GetBalanceColumnCount() const override;
+    int GetBalanceValueSize() const override;
+    void GetBalanceValue(int column, BYTE* balance) const override;
+    void AccumulateBalance(int column, const BYTE* previous, BYTE* balance) const override;
+    int GetBalanceColumnWidth(int kind) const override;
+    CString GetBalanceColumnHeading(int kind) const override;
+    CString GetBalanceColumnKey(int kind) const override;
+    // In the list currency formats, coloured as the format of the balance's sign asks, as amount cells
+    // are drawn.
+    void DrawBalance(int kind, const BYTE* balance, CRegister& reg, CWnd* list, CDC* dc, const RECT& cell,
+                     BOOL selected, COLORREF textColour, COLORREF backColour) const override;
+
     // The field lists of the stored versions 0 to 2; each version extends the one before.
     void GetFlagFieldSet(int version, CIdArray& ids) const override;
     void GetTextFieldSet(int version, CIdArray& ids) const override;
