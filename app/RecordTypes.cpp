@@ -1,5 +1,6 @@
 #include "app/RecordTypes.h"
 
+#include "records/accounting/AccountingRegistration.h"
 #include "records/animals/AnimalRegistration.h"
 #include "records/contacts/ContactRegistration.h"
 #include "store/records/Record.h"
@@ -71,6 +72,8 @@ const CRecordSchema& DescribeRecordType(const RecordTypeIdentity& identity)
         return RegisterContactRecordType();
     case kAnimalRecords:
         return RegisterAnimalRecordType();
+    case kAccountingRecords:
+        return RegisterAccountingRecordType();
     default: {
         CRecordSchema& schema = placeholders[size_t(identity.type)];
         DescribePlaceholder(schema, identity);
@@ -103,6 +106,8 @@ void MakeDefaultIndexes(CRegister& reg)
         CreateContactDefaultIndexes(reg);
     else if (reg.GetSchema() == Schemas()[kAnimalRecords])
         CreateAnimalDefaultIndexes(reg);
+    else if (reg.GetSchema() == Schemas()[kAccountingRecords])
+        CreateAccountingDefaultIndexes(reg);
 }
 
 BOOL IsPlaceholderRecordType(const CRecordSchema& schema)

@@ -7,6 +7,7 @@
 #include "text/AnsiChars.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -88,9 +89,9 @@ ParseResult ParseOne(const char* text, const char* end, const char* format, cons
     return whole > CCurrencyAmount::kMaxWholeUnits ? TooLarge : Read;
 }
 
-void AppendGrouped(std::string& out, DWORD whole, const CCurrencySettings& settings)
+void AppendGrouped(std::string& out, std::uint64_t whole, const CCurrencySettings& settings)
 {
-    char digits[16];
+    char digits[24];
     int n = 0;
     do {
         digits[n++] = char('0' + whole % 10);
@@ -219,17 +220,15 @@ BOOL CCurrencyAmount::Parse(LPCTSTR text, LPCTSTR positiveFormat, LPCTSTR negati
     return FALSE;
 }
 
-CString CCurrencyAmount::Format(LPCTSTR positiveFormat, LPCTSTR negativeFormat,
-                                const CCurrencySettings& settings) const
-{
-    const char* format = IsNegative() ? negativeFormat : positiveFormat;
-    if (!m_bHasValue || !format || !*format) return CString();
-    DWORD whole = GetWholeUnits();
-    DWORD hundredths = GetHundredths();
-    // 100 hundredths (from a fraction of .995 or more) show as the next whole unit: "3.00", not "2.100".
-    whole += hundredths / 100;
-    hundredths %= 100;
+namespace {
 
+// The text of a magnitude in the format of its sign; shared by stored amounts and the exact sums of
+// many amounts, which may exceed what one amount holds.
+CString FormatMagnitude(bool negative, std::uint64_t whole, DWORD hundredths, LPCTSTR positiveFormat,
+                        LPCTSTR negativeFormat, const CCurrencySettings& settings)
+{
+    const char* format = negative ? negativeFormat : positiveFormat;
+    if (!format || !*format) return CString();
     std::string out;
     out.reserve(32);
     bool afterDecimal = false;
@@ -265,6 +264,27 @@ CString CCurrencyAmount::Format(LPCTSTR positiveFormat, LPCTSTR negativeFormat,
         afterDecimal = decimal;
     }
     return CString(std::move(out));
+}
+
+} // namespace
+
+CString CCurrencyAmount::Format(LPCTSTR positiveFormat, LPCTSTR negativeFormat,
+                                const CCurrencySettings& settings) const
+{
+    if (!m_bHasValue) return CString();
+    // 100 hundredths (from a fraction of .995 or more) show as the next whole unit: "3.00", not "2.100".
+    const DWORD hundredths = GetHundredths();
+    return FormatMagnitude(IsNegative(), GetWholeUnits() + hundredths / 100, hundredths % 100, positiveFormat,
+                           negativeFormat, settings);
+}
+
+CString FormatCurrencyHundredths(std::int64_t hundredths, LPCTSTR positiveFormat, LPCTSTR negativeFormat,
+                                 const CCurrencySettings& settings)
+{
+    const std::uint64_t magnitude =
+        hundredths < 0 ? std::uint64_t(0) - std::uint64_t(hundredths) : std::uint64_t(hundredths);
+    return FormatMagnitude(hundredths < 0, magnitude / 100, DWORD(magnitude % 100), positiveFormat,
+                           negativeFormat, settings);
 }
 
 void CCurrencyAmount::Serialize(CArchive& ar)

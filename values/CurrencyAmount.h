@@ -8,6 +8,8 @@
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
+#include <cstdint>
+
 class CArchive;
 
 // The symbols the formats are read and written with (the currency preferences), and the regional
@@ -67,3 +69,8 @@ public:
     DWORD m_nValue = 0;       // bits 0-23 whole units, 24-30 hundredths (0..100), 31 sign
     BOOL m_bHasValue = FALSE; // FALSE: the field is empty, whatever m_nValue holds
 };
+
+// A signed number of hundredths in the format of its sign, as Format writes an amount; for sums of
+// many amounts, which may go beyond what one amount holds and are still shown exactly.
+CString FormatCurrencyHundredths(std::int64_t hundredths, LPCTSTR positiveFormat, LPCTSTR negativeFormat,
+                                 const CCurrencySettings& settings);

@@ -109,6 +109,14 @@ public:
     }
     int GetBalanceSize() const { return m_nBalanceSize; }
     int GetBalanceColumn() const { return m_nBalanceColumn; }
+    // Which of its type's balances the index shows; only for a type that keeps balances. Every balance
+    // is stale afterwards.
+    void SetBalanceColumn(int kind)
+    {
+        if (m_nBalanceSize < 1) return;
+        m_nBalanceColumn = kind;
+        m_nFirstStaleBalance = 0;
+    }
 
     // Search. From `start` on, the first position whose record meets the criteria and is not record
     // `excluded` (kNoRecord for none); -1 when there is none or the user abandons a lengthy search.

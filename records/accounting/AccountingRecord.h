@@ -1,0 +1,47 @@
+#pragma once
+// CAccountingRecord: one money transaction of the breeder (an income or an expense) of the accounting
+// register, with its derived expense and paid flags, its entry stamp and the field lists of every
+// older stored version.
+
+#include "store/records/Record.h"
+
+class CAccountingRecord : public CRecord
+{
+    DECLARE_DYNCREATE(CAccountingRecord)
+public:
+    CAccountingRecord();
+    CRecord* Clone() const override;
+
+    // The preset values, then an unpaid expense stamped with the moment of entry, over any presets of
+    // these four fields.
+    void InitNew(const CObArray& presets, DWORD flags) override;
+    // Both recompute the expense and paid flags and fill an empty entry stamp (UpdatePaidAndExpenseFlags).
+    void UpdateDerivedFields(int transactionMode) override;
+    void RefreshDerivedFields() override;
+    // An expense unless the net income holds a non-zero amount; paid when a payment date is set; the
+    // entry date and time filled where empty, so that they keep the moment of first entry.
+    void UpdatePaidAndExpenseFlags();
+
+    // The gross, net and VAT running balances (AccountingBalances.h): a record adds its income minus its
+    // expense of the kind, an empty amount counting as zero.
+    int GetBalanceColumnCount() const override;
+    int GetBalanceValueSize() const override;
+    void GetBalanceValue(int column, BYTE* balance) const override;
+    void AccumulateBalance(int column, const BYTE* previous, BYTE* balance) const override;
+    int GetBalanceColumnWidth(int kind) const override;
+    CString GetBalanceColumnHeading(int kind) const override;
+    CString GetBalanceColumnKey(int kind) const override;
+    // In the list currency formats, coloured as the format of the balance's sign asks, as amount cells
+    // are drawn.
+    void DrawBalance(int kind, const BYTE* balance, CRegister& reg, CWnd* list, CDC* dc, const RECT& cell,
+                     BOOL selected, COLORREF textColour, COLORREF backColour) const override;
+
+    // The field lists of the stored versions 0 to 2; each version extends the one before.
+    void GetFlagFieldSet(int version, CIdArray& ids) const override;
+    void GetTextFieldSet(int version, CIdArray& ids) const override;
+    void GetDateFieldSet(int version, CIdArray& ids) const override;
+    void GetTimeFieldSet(int version, CIdArray& ids) const override;
+    void GetCurrencyFieldSet(int version, CIdArray& ids) const override;
+    void GetLinkFieldSet(int version, CIdArray& ids) const override;
+    void GetCountFieldSet(int version, CIdArray& ids) const override;
+};
