@@ -2,6 +2,7 @@
 
 #include "records/animals/AnimalRegistration.h"
 #include "records/contacts/ContactRegistration.h"
+#include "records/shows/ShowRegistration.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
@@ -71,6 +72,8 @@ const CRecordSchema& DescribeRecordType(const RecordTypeIdentity& identity)
         return RegisterContactRecordType();
     case kAnimalRecords:
         return RegisterAnimalRecordType();
+    case kShowRecords:
+        return RegisterShowRecordType();
     default: {
         CRecordSchema& schema = placeholders[size_t(identity.type)];
         DescribePlaceholder(schema, identity);

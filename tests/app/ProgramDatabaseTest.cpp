@@ -48,7 +48,8 @@ TEST_F(ProgramDatabaseTest, NineRecordTypesInTheRegisterOrderWithTheirTags)
         const CRecordSchema* schema = doc.GetRegister(type)->GetSchema();
         EXPECT_EQ(schema->m_strTypeName, CString(expected[type].name)) << type;
         EXPECT_EQ(schema->m_nRecordTag, expected[type].tag) << type;
-        EXPECT_EQ(IsPlaceholderRecordType(*schema), type != kContactRecords && type != kAnimalRecords)
+        EXPECT_EQ(IsPlaceholderRecordType(*schema),
+                  type != kContactRecords && type != kAnimalRecords && type != kShowRecords)
             << type;
     }
 }
