@@ -106,6 +106,8 @@ void MakeDefaultIndexes(CRegister& reg)
         CreateContactDefaultIndexes(reg);
     else if (reg.GetSchema() == Schemas()[kAnimalRecords])
         CreateAnimalDefaultIndexes(reg);
+    else if (reg.GetSchema() == Schemas()[kShowRecords])
+        CreateShowDefaultIndexes(reg);
 }
 
 BOOL IsPlaceholderRecordType(const CRecordSchema& schema)

@@ -7,3 +7,7 @@ class CRecordSchema;
 // Defines the show schema (once, defining the contact and animal schemas first if need be) and
 // answers it, for the program's table of record types.
 const CRecordSchema& RegisterShowRecordType();
+class CRegister;
+// The default indexes of the show register, for the maker the program installs with
+// CRegister::SetDefaultIndexesMaker, which asks each register's type for its own.
+void CreateShowDefaultIndexes(CRegister& shows);
