@@ -21,6 +21,9 @@ public:
     // the other awards text; joined by ", ".
     CString GetAwards();
 
+    // The 9 sample show records of a new database: three shows of the sample animals.
+    void AddSampleData(CRegister& reg, const CNamedStringMap& terms) override;
+
     // The field lists of the stored versions 0 to 9; each version extends the one before.
     void GetFlagFieldSet(int version, CIdArray& ids) const override;
     void GetTextFieldSet(int version, CIdArray& ids) const override;
