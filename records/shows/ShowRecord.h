@@ -21,6 +21,12 @@ public:
     // the other awards text; joined by ", ".
     CString GetAwards();
 
+    // Selections 0 to 4: the records of the same animal, of the same animal and class judge, of the
+    // same show, of the same show and class, of the same class judge. FALSE when a field the selection
+    // needs is empty or the register lacks the selection's index.
+    BOOL SearchRelatedRecords(int selection, CIndexConditionList& criteria, CRecordIndex*& index,
+                              CString& name) override;
+
     // The 9 sample show records of a new database: three shows of the sample animals.
     void AddSampleData(CRegister& reg, const CNamedStringMap& terms) override;
 
@@ -31,4 +37,11 @@ public:
     void GetCurrencyFieldSet(int version, CIdArray& ids) const override;
     void GetLinkFieldSet(int version, CIdArray& ids) const override;
     void GetCountFieldSet(int version, CIdArray& ids) const override;
+
+private:
+    // A text field of the record a link points to; empty without one.
+    CString GetLinkedText(int linkFieldId, int fieldId);
+    CString GetLinkedName(int linkFieldId);
+    BOOL AddSameAnimalCondition(CFieldConditionList& conditions);
+    BOOL AddSameJudgeConditions(CFieldConditionList& conditions);
 };
