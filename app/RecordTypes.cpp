@@ -3,6 +3,7 @@
 #include "records/accounting/AccountingRegistration.h"
 #include "records/animals/AnimalRegistration.h"
 #include "records/contacts/ContactRegistration.h"
+#include "records/shows/ShowRegistration.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
@@ -74,6 +75,8 @@ const CRecordSchema& DescribeRecordType(const RecordTypeIdentity& identity)
         return RegisterAnimalRecordType();
     case kAccountingRecords:
         return RegisterAccountingRecordType();
+    case kShowRecords:
+        return RegisterShowRecordType();
     default: {
         CRecordSchema& schema = placeholders[size_t(identity.type)];
         DescribePlaceholder(schema, identity);
@@ -108,6 +111,8 @@ void MakeDefaultIndexes(CRegister& reg)
         CreateAnimalDefaultIndexes(reg);
     else if (reg.GetSchema() == Schemas()[kAccountingRecords])
         CreateAccountingDefaultIndexes(reg);
+    else if (reg.GetSchema() == Schemas()[kShowRecords])
+        CreateShowDefaultIndexes(reg);
 }
 
 BOOL IsPlaceholderRecordType(const CRecordSchema& schema)

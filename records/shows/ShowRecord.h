@@ -1,0 +1,47 @@
+#pragma once
+// CShowRecord: one entry of one animal in one class of one show, with its results, the awards text
+// computed from them and the field lists of every older stored version.
+
+#include "store/records/Record.h"
+
+class CShowRecord : public CRecord
+{
+    DECLARE_DYNCREATE(CShowRecord)
+public:
+    CShowRecord();
+    CRecord* Clone() const override;
+
+    // A copy of a show record has had none of its follow-ups added: its entry fee and prize money
+    // accounting records and its appointment are offered again for it.
+    void ClearTransient() override;
+
+    // "Awards", in any letter case; other names as every record.
+    CString GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, int options) override;
+    // The names of the set award flags, from best in show down, as the register names them now, then
+    // the other awards text; joined by ", ".
+    CString GetAwards();
+
+    // Selections 0 to 4: the records of the same animal, of the same animal and class judge, of the
+    // same show, of the same show and class, of the same class judge. FALSE when a field the selection
+    // needs is empty or the register lacks the selection's index.
+    BOOL SearchRelatedRecords(int selection, CIndexConditionList& criteria, CRecordIndex*& index,
+                              CString& name) override;
+
+    // The 9 sample show records of a new database: three shows of the sample animals.
+    void AddSampleData(CRegister& reg, const CNamedStringMap& terms) override;
+
+    // The field lists of the stored versions 0 to 9; each version extends the one before.
+    void GetFlagFieldSet(int version, CIdArray& ids) const override;
+    void GetTextFieldSet(int version, CIdArray& ids) const override;
+    void GetDateFieldSet(int version, CIdArray& ids) const override;
+    void GetCurrencyFieldSet(int version, CIdArray& ids) const override;
+    void GetLinkFieldSet(int version, CIdArray& ids) const override;
+    void GetCountFieldSet(int version, CIdArray& ids) const override;
+
+private:
+    // A text field of the record a link points to; empty without one.
+    CString GetLinkedText(int linkFieldId, int fieldId);
+    CString GetLinkedName(int linkFieldId);
+    BOOL AddSameAnimalCondition(CFieldConditionList& conditions);
+    BOOL AddSameJudgeConditions(CFieldConditionList& conditions);
+};

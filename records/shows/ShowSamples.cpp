@@ -1,0 +1,195 @@
+// The sample show records of a new database: three shows, the sample animals' classes and results.
+// Their texts are terms of the database's sample-data words.
+
+#include "records/shows/ShowFields.h"
+#include "records/shows/ShowRecord.h"
+#include "store/indexes/SampleRecords.h"
+
+using namespace show_fields;
+
+namespace {
+
+constexpr int kShowSampleFields[] = {kShowName,    kShowDate,    kShowManager, kOrganisingBody, kEntryFee,
+                                     kEnteredDate, kClassName,   kClassType,   kAnimal,         kPlacing,
+                                     kCC,          kCCWithheld,  kBOB,         kRBOB,           kBIS,
+                                     kRBIS,        kOtherAwards, kPrizeMoney,  kJudge,          kComments};
+constexpr int kShowSampleFieldCount = int(std::size(kShowSampleFields));
+
+// The show-level columns of each of the three shows.
+#define TOWN_SHOW "~Child~town ~Animal~ Show", "19/11/~Y2~", "~ShowManager1Name~", "~Club2Name~"
+#define SHIRE_SHOW                                                                                           \
+    "~Animal~shire ~Animal~ and ~Child~ Show", "03/12/~Y2~", "~ShowManager2Name~", "~Club1Name~"
+#define MAIN_SHOW "Mainshire ~Animal~ Show", "03/01/~Y1~", "", "~Club3Name~"
+
+const LPCTSTR kShowSampleTexts[] = {
+    TOWN_SHOW,
+    "18",
+    "18/9/~Y2~",
+    "~animal11breed~",
+    "Open",
+    "~animal11name~",
+    "1st",
+    "t",
+    "f",
+    "t",
+    "f",
+    "t",
+    "f",
+    "",
+    "15",
+    "~Judge1Name~",
+    "Nice ~animal~, long body, big nose. I really liked him. Mind, he bit me.",
+    TOWN_SHOW,
+    "18",
+    "18/9/~Y2~",
+    "~animal14breed~",
+    "Open",
+    "~animal14name~",
+    "2nd",
+    "f",
+    "t",
+    "f",
+    "f",
+    "f",
+    "f",
+    "",
+    "0",
+    "~Judge1Name~",
+    "Not quite so keen on this one. Very similar characteristics as the winner of this class, but in poorer "
+    "condition. ",
+    TOWN_SHOW,
+    "0",
+    "18/9/~Y2~",
+    "~animal21breed~",
+    "Open",
+    "~animal21name~",
+    "3rd",
+    "f",
+    "f",
+    "f",
+    "f",
+    "f",
+    "f",
+    "",
+    "0",
+    "~Judge1Name~",
+    "Big head, but good overall shape. ",
+    TOWN_SHOW,
+    "0",
+    "18/9/~Y2~",
+    "~Child~town Friendliest ~Animal~",
+    "Club",
+    "~animal14name~",
+    "2nd",
+    "f",
+    "f",
+    "f",
+    "f",
+    "f",
+    "f",
+    "",
+    "0",
+    "~DomesticBreeder3Name~",
+    "",
+    TOWN_SHOW,
+    "0",
+    "18/9/~Y2~",
+    "~Child~town Friendliest ~Animal~",
+    "Club",
+    "~animal21name~",
+    "1st",
+    "f",
+    "f",
+    "f",
+    "f",
+    "f",
+    "f",
+    "",
+    "0",
+    "~DomesticBreeder3Name~",
+    "",
+    SHIRE_SHOW,
+    "16",
+    "18/10/~Y2~",
+    "~animal11breed~",
+    "Open",
+    "~animal11name~",
+    "2nd",
+    "f",
+    "f",
+    "t",
+    "f",
+    "f",
+    "f",
+    "",
+    "0",
+    "~Judge1Name~",
+    "Nice ~animal~, long body, big nose. Not in good condition today. Bad tempered",
+    SHIRE_SHOW,
+    "16",
+    "18/10/~Y2~",
+    "~animal14breed~",
+    "Open",
+    "~animal14name~",
+    "1st",
+    "f",
+    "t",
+    "t",
+    "f",
+    "f",
+    "f",
+    "",
+    "0",
+    "~Judge1Name~",
+    "Excellent shape, though perhaps a bit long in the body.",
+    MAIN_SHOW,
+    "14.50",
+    "22/11/~Y2~",
+    "~animal11breed~",
+    "Open",
+    "~animal11name~",
+    "1st",
+    "t",
+    "f",
+    "t",
+    "f",
+    "f",
+    "t",
+    "",
+    "45",
+    "~DomesticBreeder3Name~",
+    "Nice ~animal~, slightly long in the body, nose oversized. This ~animal~ has a problematic temperament, "
+    "though otherwise a fine specimen.",
+    MAIN_SHOW,
+    "0",
+    "22/11/~Y2~",
+    "~animal21breed~",
+    "Open",
+    "~animal21name~",
+    "2nd",
+    "f",
+    "f",
+    "f",
+    "f",
+    "f",
+    "f",
+    "",
+    "0",
+    "~DomesticBreeder3Name~",
+    "Another fine specimen, in prime show condition. Not quite good enough on the day given the competition.",
+};
+#undef TOWN_SHOW
+#undef SHIRE_SHOW
+#undef MAIN_SHOW
+
+constexpr int kShowSampleCount = int(std::size(kShowSampleTexts)) / kShowSampleFieldCount;
+static_assert(kShowSampleCount * kShowSampleFieldCount == int(std::size(kShowSampleTexts)));
+static_assert(kShowSampleCount == 9);
+
+} // namespace
+
+void CShowRecord::AddSampleData(CRegister& reg, const CNamedStringMap& terms)
+{
+    AddSampleRecords(reg, terms, kShowSampleFields, kShowSampleFieldCount, kShowSampleTexts,
+                     kShowSampleCount);
+}

@@ -1,0 +1,123 @@
+#include "records/shows/ShowFields.h"
+#include "records/shows/ShowRecord.h"
+#include "records/shows/ShowSchema.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
+#include "store/schema/FieldFlags.h"
+#include "store/schema/FieldTable.h"
+#include "store/schema/RecordSchema.h"
+#include "text/TermTable.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace show_fields;
+
+namespace {
+
+TEST(ShowRecord, TheTypeIsTheNinthWithItsIdentityAndRequiredFields)
+{
+    const CRecordSchema& schema = ShowSchema();
+    EXPECT_STREQ(schema.m_strTypeName, "Showing");
+    EXPECT_EQ(schema.m_nTypeIndex, 8);
+    EXPECT_EQ(schema.m_nRecordTag, 150);
+    EXPECT_EQ(schema.m_nRecordVersion, 10);
+    EXPECT_EQ(schema.m_nLastPlainVersion, 7);
+    EXPECT_EQ(schema.m_nPrincipalField, kShowName);
+    EXPECT_STREQ(schema.m_strPluralName, "show records");
+
+    // A record missing one of these is refused on saving.
+    const CIdArray& required = schema.m_requiredFields;
+    ASSERT_EQ(required.GetSize(), 4);
+    const int expected[] = {kAnimal, kShowDate, kShowName, kClassName};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(int(required[i]), expected[i]);
+
+    // The follow-up flags and the shadow points are for the program only.
+    for (int id :
+         {kHasAddedPrizeMoneyRecord, kHasAddedEntryFeeRecord, kHasAddedAppointmentRecord, kShadowPoints})
+        EXPECT_TRUE(schema.m_fieldFlags[id] & 0x1) << id;
+    // The names reached through the links: the animal's and each contact link's.
+    for (LPCTSTR key : {"RavoName", "JudgeFullName", "BISJudgeFullName", "BOBJudgeFullName",
+                        "ShowManagerFullName", "OrganisingBodyFullName", "Awards"})
+        EXPECT_TRUE(schema.m_names.PLookup(key)) << key;
+}
+
+TEST(ShowRecord, ASexWithoutValueMeansBothSexes)
+{
+    CShowRecord record;
+    EXPECT_TRUE(record.IsFieldEmpty(kSex, 0));
+    record.SetFieldFlag(kSex, TRUE);
+    EXPECT_EQ(record.GetFieldInt(kSex, -1, 0), 1);
+}
+
+CString Label(int fieldId)
+{
+    return SubstitutedTerms(ShowSchema().GetDefinitionLine(fieldId, 1));
+}
+
+TEST(ShowRecord, AwardsListTheSetAwardsInRankThenTheOtherAwards)
+{
+    CShowRecord record;
+    for (LPCTSTR name : {"Awards", "awards", "AWARDS"})
+        EXPECT_EQ(record.GetComputedFieldValue(name, nullptr, 0), "") << name;
+
+    for (int id : {kBIS, kRBOB, kCC, kBOB}) {
+        EXPECT_FALSE(Label(id).IsEmpty()) << id;
+        EXPECT_LT(Label(id).Find('~'), 0) << id;
+    }
+    // Set out of rank order; a flag without value and a flag set to No count as not set.
+    record.SetFieldFlag(kCC, TRUE);
+    record.SetFieldFlag(kRBOB, TRUE);
+    record.SetFieldFlag(kGCC, FALSE);
+    record.SetFieldFlag(kBIS, TRUE);
+    EXPECT_EQ(record.GetComputedFieldValue("aWaRdS", nullptr, 0),
+              Label(kBIS) + ", " + Label(kRBOB) + ", " + Label(kCC));
+    record.SetFieldText(kOtherAwards, "Best Satin");
+    EXPECT_EQ(record.GetComputedFieldValue("Awards", nullptr, 0),
+              Label(kBIS) + ", " + Label(kRBOB) + ", " + Label(kCC) + ", Best Satin");
+
+    CShowRecord onlyOther;
+    onlyOther.SetFieldText(kOtherAwards, "Best Satin");
+    EXPECT_EQ(onlyOther.GetComputedFieldValue("Awards", nullptr, 0), "Best Satin");
+    // Other names go to every record's computed fields.
+    EXPECT_EQ(onlyOther.GetComputedFieldValue("Prizes", nullptr, 0), "!Prizes");
+}
+
+TEST(ShowRecord, AwardsUseTheFieldNameTheUserGave)
+{
+    CRegisterTable table;
+    CRegister reg;
+    reg.Attach(table, ShowSchema());
+    reg.m_fieldTexts.SetAt(GetFieldNameById(kBIS), "Supreme\nSupreme Exhibit\nSupreme\nBIS\n4");
+    std::unique_ptr<CRecord> record(reg.CreateRecordObject());
+    record->SetFieldFlag(kBOB, TRUE);
+    record->SetFieldFlag(kBIS, TRUE);
+    EXPECT_EQ(record->GetComputedFieldValue("Awards", nullptr, 0), "Supreme Exhibit, " + Label(kBOB));
+}
+
+TEST(ShowRecord, ACopyHasNoFollowUpsAddedAndKeepsTheRest)
+{
+    CShowRecord original;
+    original.SetFieldText(kShowName, "Summer");
+    original.SetFieldFlag(kBIS, TRUE);
+    original.SetFieldFlag(kHasAddedPrizeMoneyRecord, TRUE);
+    original.SetFieldFlag(kHasAddedEntryFeeRecord, TRUE);
+    original.SetFieldFlag(kHasAddedAppointmentRecord, TRUE);
+    std::unique_ptr<CRecord> copy(original.Clone());
+    ASSERT_TRUE(dynamic_cast<CShowRecord*>(copy.get()));
+    copy->SetTracking(TRUE);
+    copy->ClearTransient();
+    for (int id : {kHasAddedPrizeMoneyRecord, kHasAddedEntryFeeRecord, kHasAddedAppointmentRecord}) {
+        EXPECT_FALSE(copy->IsFieldEmpty(id, 0)) << id;
+        EXPECT_EQ(copy->GetFieldInt(id, -1, 0), 0) << id;
+        // The earlier value stays for the history.
+        EXPECT_EQ(copy->GetFieldInt(id, -1, 1), 1) << id;
+    }
+    EXPECT_EQ(copy->GetFieldText(kShowName, 0), "Summer");
+    EXPECT_EQ(copy->GetFieldInt(kBIS, -1, 0), 1);
+    EXPECT_EQ(original.GetFieldInt(kHasAddedAppointmentRecord, -1, 0), 1);
+}
+
+} // namespace
