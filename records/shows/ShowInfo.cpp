@@ -3,13 +3,12 @@
 #include "records/shows/ShowFields.h"
 #include "store/records/Record.h"
 #include "store/registers/IndexConditionList.h"
+#include "store/registers/RecordFieldReader.h"
 #include "store/registers/Register.h"
 #include "store/schema/DateField.h"
 #include "store/schema/ReferenceField.h"
 #include "store/schema/TextField.h"
 #include "text/Fold.h"
-
-#include <memory>
 
 using namespace show_fields;
 
@@ -26,24 +25,26 @@ int CompareLaterFirst(const CPartialDate& a, const CPartialDate& b)
     return 0;
 }
 
-CString StoredText(const CRegister& shows, int r, int fieldId)
+// The record's current values: a loaded record (perhaps changed since it was last packed) answers from
+// its own values, any other is decoded field by field from its stored entry.
+CString StoredText(const CRecordFieldReader& record, int fieldId)
 {
-    std::unique_ptr<CFieldType> value(shows.GetStoredFieldValue(r, fieldId));
-    const auto* text = DynamicDowncast<CTextFieldType>(value.get());
+    const auto* text =
+        DynamicDowncast<CTextFieldType>(record.PeekFieldValue(fieldId, CFieldType::kCurrentValues));
     return text && !text->m_bEmpty ? text->m_strText : CString();
 }
 
-CPartialDate StoredDate(const CRegister& shows, int r, int fieldId)
+CPartialDate StoredDate(const CRecordFieldReader& record, int fieldId)
 {
-    std::unique_ptr<CFieldType> value(shows.GetStoredFieldValue(r, fieldId));
-    const auto* date = DynamicDowncast<CDateFieldType>(value.get());
+    const auto* date =
+        DynamicDowncast<CDateFieldType>(record.PeekFieldValue(fieldId, CFieldType::kCurrentValues));
     return date && !date->m_bEmpty ? date->m_date : CPartialDate();
 }
 
-int StoredLink(const CRegister& shows, int r, int fieldId)
+int StoredLink(const CRecordFieldReader& record, int fieldId)
 {
-    std::unique_ptr<CFieldType> value(shows.GetStoredFieldValue(r, fieldId));
-    const auto* link = DynamicDowncast<CReferenceFieldType>(value.get());
+    const auto* link =
+        DynamicDowncast<CReferenceFieldType>(record.PeekFieldValue(fieldId, CFieldType::kCurrentValues));
     return link && !link->m_bEmpty ? link->m_nRecord : CShowInfo::kNoContact;
 }
 
@@ -126,19 +127,20 @@ bool CShowInfo::Validate(CString* message) const
     return !fault;
 }
 
-bool CShowInfo::LoadFromRecord(const CRegister& shows, int r)
+bool CShowInfo::LoadFromRecord(CRegister& shows, int r)
 {
     Clear();
-    name = StoredText(shows, r, kShowName);
-    date = StoredDate(shows, r, kShowDate);
+    const CRecordFieldReader record(shows, r);
+    name = StoredText(record, kShowName);
+    date = StoredDate(record, kShowDate);
     if (!Validate()) return false;
-    status = StoredText(shows, r, kStatus);
-    kind = StoredText(shows, r, kKind);
-    location = StoredText(shows, r, kShowLocation);
-    closingDate = StoredDate(shows, r, kClosingDate);
-    showManager = StoredLink(shows, r, kShowManager);
-    organisingBody = StoredLink(shows, r, kOrganisingBody);
-    bisJudge = StoredLink(shows, r, kBISJudge);
+    status = StoredText(record, kStatus);
+    kind = StoredText(record, kKind);
+    location = StoredText(record, kShowLocation);
+    closingDate = StoredDate(record, kClosingDate);
+    showManager = StoredLink(record, kShowManager);
+    organisingBody = StoredLink(record, kOrganisingBody);
+    bisJudge = StoredLink(record, kBISJudge);
     return true;
 }
 

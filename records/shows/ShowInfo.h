@@ -29,9 +29,10 @@ struct CShowInfo
     // message emptied. `message` may be null.
     bool Validate(CString* message = nullptr) const;
 
-    // The show information of stored record `r`, read without unpacking the record. FALSE when it has
-    // no show name or no show date; the other members then stay empty.
-    bool LoadFromRecord(const CRegister& shows, int r);
+    // The show information of record `r`: a loaded record answers from its current values, another is
+    // read from its stored entry without unpacking it. FALSE when it has no show name or no show date;
+    // the other members then stay empty.
+    bool LoadFromRecord(CRegister& shows, int r);
     // Writes all nine fields into a record open for editing: an empty text, a date of year 0 or no
     // contact empties a field that holds a value and leaves an empty one alone.
     void StoreToRecord(CRecord& record) const;

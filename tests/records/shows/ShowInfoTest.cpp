@@ -89,7 +89,7 @@ TEST(ShowInfo, PresetsAreTheNameAndDateThenOnlyTheSetFields)
 struct CShowRegister : ::testing::Test
 {
     CShowRegister() { shows.Attach(table, ShowSchema()); }
-    int Add(const CShowInfo& show)
+    int Add(const CShowInfo& show, bool packed = true)
     {
         BeginTableTransaction(table, 0);
         CRecord* record = shows.CreateRecord(nullptr, nullptr, 0, nullptr);
@@ -98,12 +98,23 @@ struct CShowRegister : ::testing::Test
         shows.CommitNewRecord(record);
         EndTableTransaction(table, TRUE, 0, FALSE);
         // Packed as a saved database holds it: the show information is read from the stored values.
-        shows.GetCluster(0)->Pack(shows.m_allocated.GetWord(0));
+        if (packed) shows.GetCluster(0)->Pack(shows.m_allocated.GetWord(0));
         return r;
     }
     CRegisterTable table;
     CRegister shows;
 };
+
+TEST_F(CShowRegister, ARecordAddedSinceTheLastPackReadsItsCurrentValues)
+{
+    CShowInfo show = Show("Autumn", 2006);
+    show.location = "Fenby";
+    const int r = Add(show, false);
+    CShowInfo read;
+    ASSERT_TRUE(read.LoadFromRecord(shows, r));
+    EXPECT_TRUE(read.IsIdentical(show));
+    EXPECT_EQ(read.location, "Fenby");
+}
 
 TEST_F(CShowRegister, AStoredShowReadsBackAndOneWithoutDateLeavesTheRestEmpty)
 {
