@@ -3,6 +3,7 @@
 #include "pedigree/analysis/ParentLinkTable.h"
 #include "store/registers/Register.h"
 
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -83,4 +84,37 @@ void CAncestorCollector::LoadSubjectParents(int generations)
     // The offspring's parents stand at the first generation, so their own parents have one fewer.
     LoadParents(m_nPairFather, generations - 1);
     LoadParents(m_nPairMother, generations - 1);
+}
+
+BOOL CAncestorCollector::AncestryHoldsLoop() const
+{
+    const int start = m_nSubject;
+    const int roots[] = {start, start == kNone ? m_nPairFather : GetFather(start),
+                         start == kNone ? m_nPairMother : GetMother(start)};
+    // 1 while on the depth-first path, 2 when its whole ancestry is done.
+    std::unordered_map<int, BYTE> colour;
+    std::vector<std::pair<int, int>> stack; // animal, parents tried (0..2)
+    for (const int root : roots) {
+        if (root == kNone || colour.contains(root)) continue;
+        colour[root] = 1;
+        stack.emplace_back(root, 0);
+        while (!stack.empty()) {
+            auto& [animal, tried] = stack.back();
+            if (tried == 2) {
+                colour[animal] = 2;
+                stack.pop_back();
+                continue;
+            }
+            const int parent = tried++ == 0 ? GetFather(animal) : GetMother(animal);
+            if (parent == kNone) continue;
+            const auto it = colour.find(parent);
+            if (it != colour.end()) {
+                if (it->second == 1) return TRUE;
+                continue;
+            }
+            colour[parent] = 1;
+            stack.emplace_back(parent, 0);
+        }
+    }
+    return FALSE;
 }

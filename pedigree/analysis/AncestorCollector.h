@@ -53,6 +53,9 @@ public:
     size_t GetLoadedCount() const { return m_generationsLoaded.size(); }
     BOOL IsInbreedingLocked(int animal) const;
 
+    // Whether an animal of the loaded ancestry of the subject (or pair) is its own ancestor.
+    BOOL AncestryHoldsLoop() const;
+
     // Sets the parents of an animal in the maps, for tests and for pedigrees entered by hand.
     void SetParents(int animal, int father, int mother);
 

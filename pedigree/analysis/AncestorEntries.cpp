@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
@@ -16,37 +15,6 @@ constexpr int kEntryNameField = 15;
 
 using COccurrenceSink =
     std::function<void(int ancestor, int side, int depth, ULONGLONG count, ULONGLONG sexLinked)>;
-
-// Whether an animal reachable from `roots` through the collector's maps is its own ancestor.
-BOOL AncestryHoldsLoop(const CAncestorCollector& collector, std::initializer_list<int> roots)
-{
-    // 1 while on the depth-first path, 2 when its whole ancestry is done.
-    std::unordered_map<int, BYTE> colour;
-    std::vector<std::pair<int, int>> stack; // animal, parents tried (0..2)
-    for (const int root : roots) {
-        if (root == kNone || colour.contains(root)) continue;
-        colour[root] = 1;
-        stack.emplace_back(root, 0);
-        while (!stack.empty()) {
-            auto& [animal, tried] = stack.back();
-            if (tried == 2) {
-                colour[animal] = 2;
-                stack.pop_back();
-                continue;
-            }
-            const int parent = tried++ == 0 ? collector.GetFather(animal) : collector.GetMother(animal);
-            if (parent == kNone) continue;
-            const auto it = colour.find(parent);
-            if (it != colour.end()) {
-                if (it->second == 1) return TRUE;
-                continue;
-            }
-            colour[parent] = 1;
-            stack.emplace_back(parent, 0);
-        }
-    }
-    return FALSE;
-}
 
 // A layer's state: the ancestor, the side, whether sex-linked material still passes, and the sex the
 // ancestor was reached as (1 as a father), which decides the next steps.
@@ -94,7 +62,7 @@ BOOL FindOccurrences(const CAncestorCollector& collector, int generations, int s
     const int start = collector.GetSubject();
     const int father = start == kNone ? collector.GetPairFather() : collector.GetFather(start);
     const int mother = start == kNone ? collector.GetPairMother() : collector.GetMother(start);
-    if (!AncestryHoldsLoop(collector, {start, father, mother})) {
+    if (!collector.AncestryHoldsLoop()) {
         CountOccurrences(collector, start, father, mother, generations, subjectSex, sexSystem, sink);
         return TRUE;
     }

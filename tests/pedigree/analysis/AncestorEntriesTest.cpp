@@ -2,12 +2,16 @@
 
 #include "pedigree/analysis/AncestorCollector.h"
 #include "pedigree/analysis/AncestorEntries.h"
+#include "pedigree/analysis/AncestorHomozygosity.h"
 #include "pedigree/analysis/AncestorPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <random>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -256,3 +260,164 @@ TEST(AncestorEntriesTest, CountingEqualsThePathWalkOnRandomPedigrees)
 }
 
 } // namespace
+
+namespace {
+
+// The homozygosity by the pair check of the path walk, kept as the reference: the occurrences of the
+// common ancestors with the bits of every step, and every pair of a mother-side and a father-side
+// occurrence counted unless a counted pair runs below it on both paths.
+std::map<int, double> HomozygosityByPathPairs(const CAncestorCollector& c, int generations,
+                                              const std::set<int>& locked)
+{
+    std::map<int, int> sides;
+    for (const auto& r : WalkAll(c, generations))
+        sides[r.ancestor] |= r.side ? 1 : 2;
+    struct COccurrence
+    {
+        int depth;
+        DWORD bits;
+    };
+    std::map<int, std::vector<COccurrence>[2]> occurrences;
+    WalkAncestorPaths(c, c.GetSubject(), c.GetPairFather(), c.GetPairMother(), generations, 2, 2,
+                      [&](const CAncestorPath& p) {
+                          if (sides[p.m_nAncestor] != 3) return;
+                          const DWORD bits = p.m_nParentKind ? p.m_nPathBits | DWORD(1) << p.m_nDepth
+                                                             : p.m_nPathBits & ~(DWORD(1) << p.m_nDepth);
+                          occurrences[p.m_nAncestor][p.m_nSubjectSide].push_back({p.m_nDepth, bits});
+                      });
+    struct CPair
+    {
+        int depth[2];
+        DWORD bits[2];
+    };
+    std::vector<CPair> counted;
+    const auto masked = [](DWORD bits, int depth) {
+        return depth >= 31 ? bits : bits & ((DWORD(1) << (depth + 1)) - 1);
+    };
+    std::map<int, double> result;
+    for (int level = 0; level < generations; ++level)
+        for (auto& [ancestor, bySide] : occurrences) {
+            result[ancestor] += 0.0;
+            if (locked.contains(ancestor)) continue;
+            for (int s = 0; s < 2; ++s)
+                for (const auto& a : bySide[s]) {
+                    if (a.depth != level) continue;
+                    for (const auto& b : bySide[1 - s]) {
+                        const bool seen = std::any_of(counted.begin(), counted.end(), [&](const CPair& p) {
+                            return level >= p.depth[s] && b.depth >= p.depth[1 - s] &&
+                                   masked(a.bits, p.depth[s]) == p.bits[s] &&
+                                   masked(b.bits, p.depth[1 - s]) == p.bits[1 - s];
+                        });
+                        if (seen) continue;
+                        result[ancestor] += std::ldexp(1.0, -(level + b.depth + 1));
+                        CPair pair;
+                        pair.depth[s] = level;
+                        pair.bits[s] = a.bits;
+                        pair.depth[1 - s] = b.depth;
+                        pair.bits[1 - s] = b.bits;
+                        counted.push_back(pair);
+                    }
+                }
+        }
+    return result;
+}
+
+} // namespace
+
+TEST(AncestorHomozygosityTest, FullSibMatingGivesAnEighthToEachGrandparent)
+{
+    CAncestorCollector c;
+    c.SetParents(2, 0, 1);
+    c.SetParents(3, 0, 1);
+    c.SetParents(4, 2, 3);
+    c.SetSubject(4);
+    CAncestorCollection common;
+    CollectCommonAncestors(c, 10, kSortAncestorsByClosest, common);
+    ASSERT_TRUE(ComputeAncestorHomozygosity(c, 10, common.m_entries));
+    ASSERT_EQ(common.m_entries.size(), 2u);
+    for (const auto& e : common.m_entries)
+        EXPECT_EQ(e.GetHomozygosity(), 0.125);
+
+    // One generation: the array is left as it was.
+    common.m_entries[0].SetHomozygosity(7.0);
+    EXPECT_TRUE(ComputeAncestorHomozygosity(c, 1, common.m_entries));
+    EXPECT_EQ(common.m_entries[0].GetHomozygosity(), 7.0);
+}
+
+// On random pedigrees of up to 40 animals with some ancestors inbreeding-locked, every common
+// ancestor's homozygosity equals that of the pair check, at generations up to 12.
+TEST(AncestorHomozygosityTest, EqualsThePathPairCheckOnRandomPedigrees)
+{
+    std::mt19937 random(57);
+    for (int round = 0; round < 150; ++round) {
+        const int n = 3 + int(random() % 38);
+        CAnimalRegister animals;
+        std::set<int> locked;
+        CAncestorCollector c;
+        for (int r = 0; r < n; ++r) {
+            // Few founders and close parents, so that the pedigrees are inbred.
+            const auto pick = [&]() {
+                return r == 0 || random() % 8 == 0 ? kNone : int(r - 1 - random() % std::min(r, 6));
+            };
+            const int father = pick(), mother = pick();
+            const BOOL isLocked = random() % 6 == 0;
+            if (isLocked) locked.insert(r);
+            animals.Add(r, "A", father, mother, isLocked);
+        }
+        c.SetRegister(&animals.reg);
+        const int generations = 1 + int(random() % 12);
+        c.SetSubject(n - 1);
+        c.LoadSubjectParents(generations);
+
+        CAncestorCollection all;
+        CollectAllAncestors(c, generations, 2, 2, kSortAncestorsByName, all);
+        ASSERT_TRUE(ComputeAncestorHomozygosity(c, generations, all.m_entries));
+        if (generations < 2) continue;
+        const auto expected = HomozygosityByPathPairs(c, generations, locked);
+        for (const auto& e : all.m_entries) {
+            const auto it = expected.find(e.GetRecord());
+            EXPECT_NEAR(e.GetHomozygosity(), it == expected.end() ? 0.0 : it->second, 1e-12)
+                << "round " << round << " ancestor " << e.GetRecord();
+        }
+    }
+}
+
+// Where no common ancestor is inbred, the contributions add up to the inbreeding coefficient of the
+// parent-linkage table at the same generations.
+TEST(AncestorHomozygosityTest, SumsToTheInbreedingCoefficientWhereNoCommonAncestorIsInbred)
+{
+    std::mt19937 random(12);
+    int compared = 0;
+    for (int round = 0; round < 200; ++round) {
+        const int n = 3 + int(random() % 38);
+        CAnimalRegister animals;
+        for (int r = 0; r < n; ++r) {
+            const auto pick = [&]() {
+                return r == 0 || random() % 5 == 0 ? kNone : int(r - 1 - random() % std::min(r, 9));
+            };
+            animals.Add(r, "A", pick(), pick());
+        }
+        CAncestorCollector c;
+        c.SetRegister(&animals.reg);
+        c.SetSubject(n - 1);
+        const int generations = 2 + int(random() % 11);
+        c.LoadSubjectParents(generations);
+        CAncestorCollection common;
+        CollectCommonAncestors(c, generations, kSortAncestorsByClosest, common);
+        ASSERT_TRUE(ComputeAncestorHomozygosity(c, generations, common.m_entries));
+
+        CInbreedingResult result;
+        double sum = 0;
+        bool inbredAncestor = false;
+        for (const auto& e : common.m_entries) {
+            sum += e.GetHomozygosity();
+            animals.Table().ComputeInbreeding(e.GetRecord(), CParentLinkTable::kStrictGenerations, 1, result);
+            inbredAncestor = inbredAncestor || result.m_dCoefficient != 0;
+        }
+        if (inbredAncestor) continue;
+        animals.Table().ComputeInbreeding(n - 1, generations, 1, result);
+        EXPECT_NEAR(sum, result.m_dCoefficient, 1e-12) << "round " << round;
+        compared += sum > 0;
+    }
+    EXPECT_GT(compared, 20);
+}
