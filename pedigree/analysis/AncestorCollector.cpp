@@ -10,6 +10,7 @@
 void CAncestorCollector::Reset()
 {
     m_pRegister = nullptr;
+    m_pTable = nullptr;
     m_nSubject = m_nPairFather = m_nPairMother = kNone;
     m_fatherOf.clear();
     m_motherOf.clear();
@@ -19,6 +20,7 @@ void CAncestorCollector::Reset()
 void CAncestorCollector::SetRegister(CRegister* pRegister)
 {
     m_pRegister = pRegister;
+    m_pTable = pRegister ? dynamic_cast<const CParentLinkTable*>(pRegister->GetHook()) : nullptr;
 }
 
 void CAncestorCollector::SetSubject(int animal)
@@ -36,7 +38,7 @@ void CAncestorCollector::SetPair(int father, int mother)
 
 const CParentLinkTable* CAncestorCollector::Table() const
 {
-    return m_pRegister ? dynamic_cast<const CParentLinkTable*>(m_pRegister->GetHook()) : nullptr;
+    return m_pTable;
 }
 
 BOOL CAncestorCollector::IsInbreedingLocked(int animal) const

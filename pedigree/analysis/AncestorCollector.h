@@ -32,6 +32,9 @@ public:
     // The register must have the parent-linkage table as its hook; parents and inbreeding locks are
     // read from it, names from the records.
     void SetRegister(CRegister* pRegister);
+    // Reads the parents and locks from this table instead of the register's hook (a table kept apart
+    // from any register).
+    void SetParentTable(const CParentLinkTable* pTable) { m_pTable = pTable; }
     CRegister* GetRegister() const { return m_pRegister; }
     void SetSubject(int animal);
     // The prospective offspring of the two (either may be kNone); the subject becomes kNone.
@@ -68,6 +71,7 @@ private:
     const CParentLinkTable* Table() const;
 
     CRegister* m_pRegister = nullptr;
+    const CParentLinkTable* m_pTable = nullptr;
     int m_nSubject = kNone;
     int m_nPairFather = kNone;
     int m_nPairMother = kNone;

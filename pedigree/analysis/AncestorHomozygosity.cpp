@@ -2,6 +2,7 @@
 
 #include "pedigree/analysis/AncestorCollector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -15,31 +16,49 @@ struct CCommonState
     CAncestorEntry* pEntry;
     // Pairs by (mother-side depth, father-side depth) that meet first here; g * g, exact.
     std::vector<CPairCount> firstMeetings;
-    // Paths of each length from this ancestor up to the other common ancestors.
-    std::unordered_map<int, std::vector<ULONGLONG>> pathsUp;
 };
 
-// The paths of each length 1 .. maxLength from `from` up to every animal of `targets`.
-void CountPathsUp(const CAncestorCollector& collector, int from, int maxLength,
-                  const std::unordered_map<int, size_t>& targets,
-                  std::unordered_map<int, std::vector<ULONGLONG>>& out)
+// The paths of each length 1 .. maxLength from `from` up to every common ancestor, into `up` (a row of
+// maxLength + 1 counts per common ancestor, all 0 on entry); the rows written are listed in `touched`.
+class CPathsUp
 {
-    std::unordered_map<int, ULONGLONG> layer{{from, 1}};
-    std::unordered_map<int, ULONGLONG> next;
-    for (int length = 1; length <= maxLength && !layer.empty(); ++length) {
-        next.clear();
-        for (const auto& [animal, count] : layer)
-            for (const int parent : {collector.GetFather(animal), collector.GetMother(animal)})
-                if (parent != kNoAnimal) next[parent] += count;
-        for (const auto& [animal, count] : next)
-            if (targets.contains(animal)) {
-                auto& counts = out[animal];
-                counts.resize(size_t(maxLength) + 1, 0);
-                counts[size_t(length)] += count;
-            }
-        layer.swap(next);
+public:
+    CPathsUp(size_t commonCount, int maxLength) : m_nRow(size_t(maxLength) + 1), m_up(commonCount * m_nRow, 0)
+    {
     }
-}
+
+    void Count(const CAncestorCollector& collector, int from, const std::unordered_map<int, size_t>& indexOf)
+    {
+        for (const size_t row : m_touched)
+            std::fill_n(m_up.begin() + ptrdiff_t(row * m_nRow), m_nRow, 0);
+        m_touched.clear();
+        m_layer.clear();
+        m_layer[from] = 1;
+        for (size_t length = 1; length < m_nRow && !m_layer.empty(); ++length) {
+            m_next.clear();
+            for (const auto& [animal, count] : m_layer)
+                for (const int parent : {collector.GetFather(animal), collector.GetMother(animal)})
+                    if (parent != kNoAnimal) m_next[parent] += count;
+            for (const auto& [animal, count] : m_next)
+                if (const auto it = indexOf.find(animal); it != indexOf.end()) {
+                    ULONGLONG* row = Row(it->second);
+                    if (std::all_of(row, row + m_nRow, [](ULONGLONG c) { return c == 0; }))
+                        m_touched.push_back(it->second);
+                    row[length] += count;
+                }
+            m_layer.swap(m_next);
+        }
+    }
+    const std::vector<size_t>& Touched() const { return m_touched; }
+    ULONGLONG* Row(size_t index) { return m_up.data() + index * m_nRow; }
+
+private:
+    size_t m_nRow;
+    std::vector<ULONGLONG> m_up;
+    std::vector<size_t> m_touched;
+    std::unordered_map<int, ULONGLONG> m_layer;
+    std::unordered_map<int, ULONGLONG> m_next;
+};
 
 // The common ancestors, every descendant before its ancestors (a depth-first post-order from the top
 // reversed), so an ancestor's first meetings are known for all those below it.
@@ -84,43 +103,48 @@ BOOL ComputeAncestorHomozygosity(const CAncestorCollector& collector, int genera
         entry.SetHomozygosity(0.0);
         if (entry.GetFarthest(0) < 0 || entry.GetFarthest(1) < 0) continue;
         indexOf[entry.GetRecord()] = states.size();
-        states.push_back({&entry, {}, {}});
+        states.push_back({&entry, {}});
     }
     if (collector.AncestryHoldsLoop()) return FALSE;
-    for (auto& state : states)
-        CountPathsUp(collector, state.pEntry->GetRecord(), generations - 1, indexOf, state.pathsUp);
+    CPathsUp pathsUp(states.size(), generations - 1);
 
-    for (const size_t index : DescendantsFirst(collector, states, indexOf)) {
-        CCommonState& state = states[index];
-        const CAncestorEntry& entry = *state.pEntry;
+    for (auto& state : states) {
         state.firstMeetings.assign(g * g, 0);
         for (size_t dx = 0; dx < g; ++dx)
             for (size_t dy = 0; dy < g; ++dy)
                 state.firstMeetings[dx * g + dy] =
-                    CPairCount(entry.GetCount(0, int(dx))) * entry.GetCount(1, int(dy));
-        // Less the pairs that met first at an unlocked common ancestor below and came on from there.
-        for (const auto& below : states) {
-            if (&below == &state || below.pEntry->IsInbreedingLocked() || below.firstMeetings.empty())
-                continue;
-            const auto up = below.pathsUp.find(entry.GetRecord());
-            if (up == below.pathsUp.end()) continue;
-            const std::vector<ULONGLONG>& paths = up->second;
-            for (size_t x1 = 0; x1 < g; ++x1)
-                for (size_t y1 = 0; y1 < g; ++y1) {
-                    const CPairCount met = below.firstMeetings[x1 * g + y1];
-                    if (met == 0) continue;
-                    for (size_t kx = 1; x1 + kx < g; ++kx)
-                        for (size_t ky = 1; y1 + ky < g; ++ky)
-                            state.firstMeetings[(x1 + kx) * g + y1 + ky] -= met * paths[kx] * paths[ky];
-                }
-        }
-        if (entry.IsInbreedingLocked()) continue;
+                    CPairCount(state.pEntry->GetCount(0, int(dx))) * state.pEntry->GetCount(1, int(dy));
+    }
+    // Descendants first: when an ancestor is reached, every pair that met first below it has been
+    // taken off its counts. The counts are exact modulo 2^128, and every result is below that.
+    std::vector<CPairCount> half(g * g);
+    for (const size_t index : DescendantsFirst(collector, states, indexOf)) {
+        CCommonState& state = states[index];
+        if (state.pEntry->IsInbreedingLocked()) continue;
         double homozygosity = 0.0;
         for (size_t dx = 0; dx < g; ++dx)
             for (size_t dy = 0; dy < g; ++dy)
                 if (const CPairCount pairs = state.firstMeetings[dx * g + dy])
                     homozygosity += std::ldexp(double(pairs), -int(dx + dy + 1));
         state.pEntry->SetHomozygosity(homozygosity);
+        // The pairs met first here, gone on to each common ancestor above: taken off its counts, one
+        // side's steps at a time.
+        pathsUp.Count(collector, state.pEntry->GetRecord(), indexOf);
+        for (const size_t above : pathsUp.Touched()) {
+            const ULONGLONG* paths = pathsUp.Row(above);
+            std::fill(half.begin(), half.end(), 0);
+            for (size_t x1 = 0; x1 < g; ++x1)
+                for (size_t y1 = 0; y1 < g; ++y1)
+                    if (const CPairCount met = state.firstMeetings[x1 * g + y1])
+                        for (size_t ky = 1; y1 + ky < g; ++ky)
+                            half[x1 * g + y1 + ky] += met * paths[ky];
+            std::vector<CPairCount>& target = states[above].firstMeetings;
+            for (size_t x1 = 0; x1 < g; ++x1)
+                for (size_t dy = 0; dy < g; ++dy)
+                    if (const CPairCount met = half[x1 * g + dy])
+                        for (size_t kx = 1; x1 + kx < g; ++kx)
+                            target[(x1 + kx) * g + dy] -= met * paths[kx];
+        }
     }
     return TRUE;
 }
