@@ -11,9 +11,16 @@
 //   generations, under 1 ms at 10);
 // - BM_InbreedingItem0EveryAnimal: item 0 of every animal one by one at 10 generations and
 //   optimisation 4, the cache emptied before each pass; the counter gives the time per animal.
+// - BM_AncestorEntries/8 and /32: the ancestor reports' entries of the deepest animal (its parents
+//   loaded, all and common ancestors collected, the common ancestors' homozygosity), against
+//   BM_PassOverParentArrays (goals: under 50 ms at 8, under 5 s at 32); the counter "paths" gives the
+//   occurrences a path-by-path walk would have visited one by one.
 // The walk's figures include the coefficient, which the walk of the inbreeding kind computes.
 
 #include "bench/GeneratedDatabase.h"
+#include "pedigree/analysis/AncestorCollector.h"
+#include "pedigree/analysis/AncestorEntries.h"
+#include "pedigree/analysis/AncestorHomozygosity.h"
 #include "pedigree/analysis/InbreedingFields.h"
 #include "pedigree/analysis/ParentLinkTable.h"
 #include "pedigree/analysis/PathWalk.h"
@@ -126,6 +133,29 @@ void BM_AncestorWalk60(benchmark::State& state)
     ReportCounts(state, result);
 }
 BENCHMARK(BM_AncestorWalk60)->Unit(benchmark::kMillisecond);
+
+void BM_AncestorEntries(benchmark::State& state)
+{
+    CPedigreeWorkload& workload = Workload();
+    const int generations = int(state.range(0));
+    CAncestorCollection all;
+    CAncestorCollection common;
+    for (auto _ : state) {
+        CAncestorCollector collector;
+        collector.SetParentTable(&workload.table);
+        collector.SetSubject(workload.deepest);
+        collector.LoadSubjectParents(generations);
+        CollectAllAncestors(collector, generations, CAncestorCollector::kMale, CAncestorCollector::kSystemXY,
+                            kSortAncestorsByName, all);
+        CollectCommonAncestors(collector, generations, kSortAncestorsByClosest, common);
+        ComputeAncestorHomozygosity(collector, generations, common.m_entries);
+        benchmark::DoNotOptimize(common.m_entries.data());
+    }
+    state.counters["paths"] = double(all.m_nPaths);
+    state.counters["ancestors"] = double(all.m_entries.size());
+    state.counters["common"] = double(common.m_entries.size());
+}
+BENCHMARK(BM_AncestorEntries)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 
 void BM_PassOverParentArrays(benchmark::State& state)
 {
