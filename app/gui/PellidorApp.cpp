@@ -1,6 +1,7 @@
 #include "app/gui/PellidorApp.h"
 
 #include "app/AppWords.h"
+#include "app/CrashReport.h"
 #include "app/DesktopRegistration.h"
 #include "app/InstallationRun.h"
 #include "app/LocalDateTime.h"
@@ -9,6 +10,7 @@
 #include "app/RecordTypes.h"
 #include "app/SpellingPairs.h"
 #include "app/Tutorials.h"
+#include "app/gui/CrashReportStart.h"
 #include "app/gui/MainFrame.h"
 #include "app/gui/ProgramSeams.h"
 #include "app/gui/RecordTypeBar.h"
@@ -129,6 +131,8 @@ BOOL CPellidorApp::InitInstance()
     m_pInstance->SetReceiver([this](const CString& file) { ReceiveForwardedFile(file); });
 
     InstallProgramSeams();
+    InstallProgramCrashReport();
+    ShowUnshownCrashReport(GetUnshownCrashReportPath(), GetCrashLogPath());
     // The genetics files are written by the program, so they live beside the lookup databases.
     SetGeneticsFolder(GetLookupDataFolder());
     SetLocalDateTimeFormatter(FormatLocalDateTime);
