@@ -3,6 +3,7 @@
 #include "app/AppWords.h"
 #include "app/CrashReport.h"
 #include "app/DesktopRegistration.h"
+#include "app/IdleSteps.h"
 #include "app/InstallationRun.h"
 #include "app/LocalDateTime.h"
 #include "app/ProgramCommandLine.h"
@@ -251,7 +252,14 @@ void CPellidorApp::NoteDocumentPath()
 BOOL CPellidorApp::OnIdle(LONG lCount)
 {
     if (lCount == 0) NoteDocumentPath();
-    return CWinApp::OnIdle(lCount);
+    BOOL more = CWinApp::OnIdle(lCount);
+    if (StepOpenDocuments(lCount)) more = TRUE;
+    return more;
+}
+
+BOOL CPellidorApp::IsIdleMessage(MSG* pMsg)
+{
+    return CWinApp::IsIdleMessage(pMsg) && !IsIdleCountKeepingMessage(pMsg->message);
 }
 
 void CPellidorApp::OnFileNew()
