@@ -12,13 +12,16 @@
 #include "app/SpellingPairs.h"
 #include "app/Tutorials.h"
 #include "app/gui/CrashReportStart.h"
+#include "app/gui/DeleteKey.h"
 #include "app/gui/MainFrame.h"
+#include "app/gui/MenuLookups.h"
 #include "app/gui/ProgramSeams.h"
 #include "app/gui/RecordTypeBar.h"
 #include "app/gui/SingleInstance.h"
 #include "app/gui/StartupTables.h"
 #include "genetics/engine/LoadedGenetics.h"
 #include "persist/PreferenceValues.h"
+#include "records/lookup/LookupDatabases.h"
 #include "persist/RegistryKey.h"
 #include "persist/SettingsGroups.h"
 #include "persist/Terminology.h"
@@ -257,6 +260,17 @@ BOOL CPellidorApp::OnIdle(LONG lCount)
     return more;
 }
 
+BOOL CPellidorApp::PreTranslateMessage(MSG* pMsg)
+{
+    const UINT deleteCommand =
+        GetDeleteKeyCommand(*pMsg, CWnd::GetFocus(), m_pMainWnd, (GetModifierKeyFlags() & MK_SHIFT) != 0);
+    if (deleteCommand != 0) {
+        m_pMainWnd->PostMessage(WM_COMMAND, deleteCommand);
+        return TRUE;
+    }
+    return CWinApp::PreTranslateMessage(pMsg);
+}
+
 BOOL CPellidorApp::IsIdleMessage(MSG* pMsg)
 {
     return CWinApp::IsIdleMessage(pMsg) && !IsIdleCountKeepingMessage(pMsg->message);
@@ -314,6 +328,7 @@ void CPellidorApp::OnAppExit()
 int CPellidorApp::ExitInstance()
 {
     if (!m_bRefused && m_pTemplate) ConfirmSaveSettings(FALSE);
+    CloseLookupDatabases(); // the breeds database, then the titles database
     ShutdownGenetics();
     const int code = CWinApp::ExitInstance();
     return m_bRefused ? kRefusedExitCode : code;
