@@ -127,8 +127,10 @@ void OnFatalSignal(int signal, siginfo_t*, void* context)
     facts.m_registerNames = kRegisterNames;
     facts.m_registers = registers;
     facts.m_nRegisters = ReadRegisters(context, registers);
-    facts.m_frames = frames;
-    facts.m_nFrames = ::backtrace(frames, kMaxCrashFrames); // its library was loaded at installation
+    const int frameCount = ::backtrace(frames, kMaxCrashFrames); // its library was loaded at installation
+    const int faulting = FindFaultingFrame(frames, frameCount, facts.m_address);
+    facts.m_frames = frames + faulting;
+    facts.m_nFrames = frameCount - faulting;
     facts.m_modules = g_prepared.m_modules;
     facts.m_nModules = g_prepared.m_nModules;
 
@@ -262,6 +264,13 @@ void FormatCrashReport(const CCrashFacts& facts, CCrashText& text)
         }
         text.Append("\n");
     }
+}
+
+int FindFaultingFrame(void* const* frames, int count, uintptr_t address)
+{
+    for (int i = 0; i < count; ++i)
+        if (reinterpret_cast<uintptr_t>(frames[i]) == address) return i;
+    return 0;
 }
 
 void FormatCrashTimeStamp(long long localSeconds, CCrashText& text)

@@ -58,6 +58,9 @@ const char* GetCrashSignalName(int signal);
 // "<program> caused a <name> at <address>", the registers five to a line, then one line per frame:
 // its address and the module holding it with the offset into it, or "<UNKNOWN>".
 void FormatCrashReport(const CCrashFacts& facts, CCrashText& text);
+// The first of the return addresses that is the faulting instruction, so that the frames of the handler
+// and of the signal's return are left out; 0 when none is (a signal sent by another process).
+int FindFaultingFrame(void* const* frames, int count, uintptr_t address);
 // "Www Mmm dd hh:mm:ss yyyy", the day padded with a blank, for seconds since 1970 in local time.
 void FormatCrashTimeStamp(long long localSeconds, CCrashText& text);
 // "\nAt ", the time stamp, a line break, the program's path and ":\n": what starts each log entry.

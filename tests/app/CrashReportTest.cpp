@@ -85,6 +85,15 @@ TEST(CrashReport, ReasonRegistersAndFramesWithTheirModules)
     EXPECT_EQ(std::string(cut.Get()), "pellido");
 }
 
+TEST(CrashReport, FramesStartAtTheFaultingInstruction)
+{
+    void* const frames[] = {reinterpret_cast<void*>(0x10), reinterpret_cast<void*>(0x20),
+                            reinterpret_cast<void*>(0x30), reinterpret_cast<void*>(0x30)};
+    EXPECT_EQ(FindFaultingFrame(frames, 4, 0x30), 2);
+    EXPECT_EQ(FindFaultingFrame(frames, 4, 0x40), 0); // not on the stack: every frame is listed
+    EXPECT_EQ(FindFaultingFrame(frames, 0, 0x10), 0);
+}
+
 TEST(CrashReport, TimeStampPadsTheDayWithABlank)
 {
     struct Case
