@@ -1,7 +1,9 @@
 #include "app/gui/PellidorApp.h"
 
 #include "app/AppWords.h"
+#include "app/CrashReport.h"
 #include "app/DesktopRegistration.h"
+#include "app/IdleSteps.h"
 #include "app/InstallationRun.h"
 #include "app/LocalDateTime.h"
 #include "app/ProgramCommandLine.h"
@@ -9,13 +11,17 @@
 #include "app/RecordTypes.h"
 #include "app/SpellingPairs.h"
 #include "app/Tutorials.h"
+#include "app/gui/CrashReportStart.h"
+#include "app/gui/DeleteKey.h"
 #include "app/gui/MainFrame.h"
+#include "app/gui/MenuLookups.h"
 #include "app/gui/ProgramSeams.h"
 #include "app/gui/RecordTypeBar.h"
 #include "app/gui/SingleInstance.h"
 #include "app/gui/StartupTables.h"
 #include "genetics/engine/LoadedGenetics.h"
 #include "persist/PreferenceValues.h"
+#include "records/lookup/LookupDatabases.h"
 #include "persist/RegistryKey.h"
 #include "persist/SettingsGroups.h"
 #include "persist/Terminology.h"
@@ -129,6 +135,8 @@ BOOL CPellidorApp::InitInstance()
     m_pInstance->SetReceiver([this](const CString& file) { ReceiveForwardedFile(file); });
 
     InstallProgramSeams();
+    InstallProgramCrashReport();
+    ShowUnshownCrashReport(GetUnshownCrashReportPath(), GetCrashLogPath());
     // The genetics files are written by the program, so they live beside the lookup databases.
     SetGeneticsFolder(GetLookupDataFolder());
     SetLocalDateTimeFormatter(FormatLocalDateTime);
@@ -247,7 +255,25 @@ void CPellidorApp::NoteDocumentPath()
 BOOL CPellidorApp::OnIdle(LONG lCount)
 {
     if (lCount == 0) NoteDocumentPath();
-    return CWinApp::OnIdle(lCount);
+    BOOL more = CWinApp::OnIdle(lCount);
+    if (StepOpenDocuments(lCount)) more = TRUE;
+    return more;
+}
+
+BOOL CPellidorApp::PreTranslateMessage(MSG* pMsg)
+{
+    const UINT deleteCommand =
+        GetDeleteKeyCommand(*pMsg, CWnd::GetFocus(), m_pMainWnd, (GetModifierKeyFlags() & MK_SHIFT) != 0);
+    if (deleteCommand != 0) {
+        m_pMainWnd->PostMessage(WM_COMMAND, deleteCommand);
+        return TRUE;
+    }
+    return CWinApp::PreTranslateMessage(pMsg);
+}
+
+BOOL CPellidorApp::IsIdleMessage(MSG* pMsg)
+{
+    return CWinApp::IsIdleMessage(pMsg) && !IsIdleCountKeepingMessage(pMsg->message);
 }
 
 void CPellidorApp::OnFileNew()
@@ -302,6 +328,7 @@ void CPellidorApp::OnAppExit()
 int CPellidorApp::ExitInstance()
 {
     if (!m_bRefused && m_pTemplate) ConfirmSaveSettings(FALSE);
+    CloseLookupDatabases(); // the breeds database, then the titles database
     ShutdownGenetics();
     const int code = CWinApp::ExitInstance();
     return m_bRefused ? kRefusedExitCode : code;

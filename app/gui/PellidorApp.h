@@ -37,6 +37,8 @@ public:
     BOOL InitInstance() override;
     int ExitInstance() override;
     BOOL OnIdle(LONG lCount) override;
+    BOOL IsIdleMessage(MSG* pMsg) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     CDatabaseDocument* GetDocument() const;
     CMainFrame* GetMainFrame() const { return m_pFrame; }

@@ -1,4 +1,4 @@
-#include "pictures/PictureFileList.h"
+#include "persist/PictureFileList.h"
 #include "pictures/ThumbnailGrid.h"
 
 #include "platform/base/AppProfile.h"

@@ -18,6 +18,7 @@
 #include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ScratchFolder.h"
+#include "app/CrashReport.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/controls/gui/MenuCommandRegistry.h"
 #include "resources/main_window.h"
@@ -36,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -56,6 +58,7 @@ protected:
     {
         // The desktop's files go to the case's own folder, not the user's.
         ::setenv("XDG_DATA_HOME", m_files.Path("share").ToUtf8().c_str(), 1);
+        ::setenv("XDG_STATE_HOME", m_files.Path("state").ToUtf8().c_str(), 1);
         m_savedPath = GetRegistryRootPath();
         m_savedKey = GetRegistryRootKey();
         InstallProgramSeams();
@@ -71,6 +74,7 @@ protected:
         CDatabaseDocument::SetSampleDataQuestion(m_savedQuestion);
         SetRegistryRoot(m_savedPath, m_savedKey);
         ::unsetenv("XDG_DATA_HOME");
+        ::unsetenv("XDG_STATE_HOME");
         SetMessageBoxEntryPoint(nullptr);
     }
     CString Caption() const
@@ -117,6 +121,16 @@ TEST_F(StartupTest, EverySeamIsInstalled)
     CString text;
     ASSERT_TRUE(LookupMenuText(ID_RECORD_QUICK_ADD, text)) << "the command texts of menus built at run time";
     EXPECT_EQ(text, CString("Quick Data Entry: Add Record...\tCtrl+Keypad+"));
+}
+
+TEST_F(StartupTest, TheReportOfARunEndedByAFaultIsTakenOnce)
+{
+    std::filesystem::create_directories(m_files.Path("state/pellidor").ToUtf8());
+    m_files.Write("state/pellidor/unshown-crash.txt",
+                  "pellidor caused a SIGSEGV (invalid memory access) at 0\n");
+    ASSERT_TRUE(std::filesystem::exists(GetUnshownCrashReportPath().ToUtf8()));
+    ASSERT_TRUE(m_app.InitInstance());
+    EXPECT_FALSE(std::filesystem::exists(GetUnshownCrashReportPath().ToUtf8()));
 }
 
 TEST_F(StartupTest, ANewDatabaseIsSavedClosedAndOpenedAgainThroughTheWindow)

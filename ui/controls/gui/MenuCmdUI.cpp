@@ -10,28 +10,6 @@ CMenuCmdUI::CMenuCmdUI(UINT nID, CCmdTarget* pTarget)
     if (pTarget) DoUpdate(pTarget, FALSE);
 }
 
-void CMenuCmdUI::Enable(BOOL bOn)
-{
-    m_bEnabled = bOn;
-    m_bEnableChanged = TRUE;
-}
-
-void CMenuCmdUI::SetCheck(int nCheck)
-{
-    m_bChecked = nCheck != 0;
-}
-
-void CMenuCmdUI::SetRadio(BOOL bOn)
-{
-    m_bRadio = TRUE;
-    m_bChecked = bOn;
-}
-
-void CMenuCmdUI::SetText(LPCTSTR lpszText)
-{
-    m_strText = lpszText ? lpszText : "";
-}
-
 BOOL AppendUpdatedCommand(CMyMenu& menu, UINT nId, int nImageToolbar, int nImageCommand, CCmdTarget* pTarget,
                           LPCTSTR lpszDefaultText)
 {
@@ -41,7 +19,7 @@ BOOL AppendUpdatedCommand(CMyMenu& menu, UINT nId, int nImageToolbar, int nImage
     if (text.IsEmpty()) return FALSE;
     if (!menu.AppendItem(0, nId, text, nImageToolbar, nImageCommand)) return FALSE;
     menu.EnableMenuItem(nId, MF_BYCOMMAND | (state.m_bEnabled ? MF_ENABLED : MF_GRAYED));
-    if (state.m_bChecked) {
+    if (state.m_nCheck != 0) {
         if (state.m_bRadio)
             menu.CheckMenuRadioItem(nId, nId, nId, MF_BYCOMMAND);
         else

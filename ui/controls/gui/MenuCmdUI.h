@@ -2,28 +2,16 @@
 // Menu items whose states come from the command update handlers: the answers of one command's
 // handlers, menu items appended with them, and a whole menu brought up to date before it opens.
 
-#include "platform/base/CmdUI.h"
-#include "platform/base/String.h"
+#include "persist/CmdUIRecorder.h"
 
 class CMyMenu;
 
 // Asks the target's update handlers about the command when constructed and keeps what they answered.
 // A command without an answer stays disabled; commands without a handler are not disabled for that.
-class CMenuCmdUI : public CCmdUI
+class CMenuCmdUI : public CCmdUIRecorder
 {
 public:
-    CString m_strText;
-    BOOL m_bEnabled = FALSE;
-    BOOL m_bChecked = FALSE;
-    BOOL m_bRadio = FALSE;
-
     CMenuCmdUI(UINT nID, CCmdTarget* pTarget);
-
-    void Enable(BOOL bOn = TRUE) override;
-    void SetCheck(int nCheck = 1) override;
-    // Checks or clears the item as a radio item.
-    void SetRadio(BOOL bOn = TRUE) override;
-    void SetText(LPCTSTR lpszText) override;
 };
 
 // Appends the command with the text its handlers answer, else the default text; enabled, checked or

@@ -1,0 +1,14 @@
+#include "app/gui/DeleteKey.h"
+
+#include "app/gui/MenuLookups.h"
+#include "platform/gui/Keys.h"
+#include "platform/gui/Wnd.h"
+#include "resources/record_list.h"
+
+UINT GetDeleteKeyCommand(const MSG& msg, CWnd* pFocus, CWnd* pMainWnd, BOOL shiftDown)
+{
+    if (msg.message != WM_KEYDOWN || msg.wParam != VK_DELETE || pFocus == nullptr || pMainWnd == nullptr)
+        return 0;
+    if (pFocus->GetDlgCtrlID() == IDC_RV_QUICK_SEARCH || FindTopLevelHost(pFocus) != pMainWnd) return 0;
+    return shiftDown ? ID_RECORD_DELETE_MANY : ID_RECORD_DELETE;
+}
