@@ -160,6 +160,15 @@ void BuildColumnList(CColumnList& columns, std::initializer_list<int> fieldIds)
     }
 }
 
+void AppendCommonColumns(CColumnList& columns)
+{
+    static constexpr int kCommonColumns[] = {436, 437, 438, 439, 440, 2,   3,   4,   376, 377, 378,
+                                             379, 380, 381, 382, 383, 384, 385, 386, 387, 388, 389,
+                                             390, 391, 392, 393, 394, 395, 396, 397, 5};
+    for (int fieldId : kCommonColumns)
+        columns.Add(new CCustomColumn(fieldId));
+}
+
 int FindColumnByFieldId(const CColumnList& columns, int fieldId)
 {
     for (INT_PTR i = 0; i < columns.GetSize(); ++i) {

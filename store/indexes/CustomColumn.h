@@ -73,6 +73,9 @@ public:
 
 // Empties the list, then appends a field column with empty texts for each id up to the first 0.
 void BuildColumnList(CColumnList& columns, std::initializer_list<int> fieldIds);
+// Appends the columns every record type's full list ends with: the created and updated stamps, the
+// user fields and the notes.
+void AppendCommonColumns(CColumnList& columns);
 // The position of the first field column showing the field, or -1; custom columns never match.
 int FindColumnByFieldId(const CColumnList& columns, int fieldId);
 // The same number of columns, pairwise equal.

@@ -4,6 +4,8 @@
 #include "records/accounting/AccountingSchema.h"
 #include "store/schema/RecordSchema.h"
 
+#include "tests/records/OlderVersionWriter.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -42,15 +44,9 @@ TEST(AccountingSchema, IdentityRequiredFieldsAndLinks)
         EXPECT_NE(schema.m_names.PLookup(key), nullptr) << key;
 }
 
-// The fields each older version stored, kind by kind, as the stored layout's table gives them.
-struct CVersionTable
+COlderVersionFields VersionTable(int version)
 {
-    std::vector<int> flags, texts, dates, times, currencies, links, counts;
-};
-
-CVersionTable VersionTable(int version)
-{
-    CVersionTable t;
+    COlderVersionFields t;
     t.flags = {310, 312};
     t.texts = {301, 303, 302, 313, 314, 2, 3, 4, 5};
     t.dates = {298, 311, 315};
@@ -68,74 +64,15 @@ CVersionTable VersionTable(int version)
     return t;
 }
 
-// A record type whose current fields are exactly those of an older accounting version: it writes the
-// golden block of that version, every field holding a value.
-class COlderAccountingWriter : public CRecord
-{
-public:
-    explicit COlderAccountingWriter(int version)
-    {
-        const CVersionTable t = VersionTable(version);
-        static CStringArray choices;
-        if (choices.GetSize() == 0) {
-            choices.Add("No");
-            choices.Add("Yes");
-        }
-        for (int id : t.flags)
-            m_schema.AddChoiceField(id, 0, "F\nF\nF\nF\n4", &choices, nullptr, -1, -1, -1);
-        for (int id : t.texts)
-            m_schema.AddTextField(id, 0, "T\nT\nT\nT\n4", nullptr);
-        for (int id : t.dates)
-            m_schema.AddDateField(id, 0, "D\nD\nD\nD\n4");
-        for (int id : t.times)
-            m_schema.AddTimeField(id, 0, "H\nH\nH\nH\n4");
-        for (int id : t.currencies)
-            m_schema.AddCurrencyField(id, 0, "C\nC\nC\nC\n4");
-        int linkId = 1;
-        for (int id : t.links)
-            m_schema.AddLinkField(id, 0, "L\nL\nL\nL\n4", 0, linkId++, "link", 0, 0);
-        for (int id : t.counts)
-            m_schema.AddCountField(id, 0, "N\nN\nN\nN\n4");
-        m_schema.Finish();
-        m_schema.m_nRecordTag = 0xA0;
-        m_schema.m_nRecordVersion = BYTE(version);
-        m_schema.m_nLastPlainVersion = 1;
-        m_pSchema = &m_schema;
-        SizeValueArrays();
-        for (int id : t.flags)
-            SetFieldFlag(id, TRUE);
-        for (int id : t.texts)
-            SetFieldText(id, "x");
-        for (int id : t.dates)
-            SetFieldDate(id, CPartialDate(2001, 2, 3));
-        for (int id : t.times)
-            SetFieldTime(id, 620);
-        CCurrencyAmount amount;
-        amount.FromDouble(4.5);
-        amount.m_bHasValue = TRUE;
-        for (int id : t.currencies)
-            SetFieldCurrency(id, amount);
-        int number = 7;
-        for (int id : t.links)
-            SetFieldLink(id, number++);
-        for (int id : t.counts)
-            SetFieldNumber(id, 7);
-    }
-    CRecord* Clone() const override { return nullptr; }
-
-private:
-    CRecordSchema m_schema;
-};
-
 TEST(AccountingSchema, EveryOlderVersionDecodesToExactlyItsFields)
 {
     for (int version = 0; version <= 2; ++version) {
-        const std::vector<BYTE> golden = Packed(COlderAccountingWriter(version));
+        const std::vector<BYTE> golden = Packed(COlderVersionWriter(VersionTable(version), 0xA0, version, 1));
         ASSERT_EQ(golden[0], 0xA0);
         ASSERT_EQ(golden[1], version);
         CAccountingRecord read;
         ASSERT_TRUE(read.UnpackValues(nullptr, golden.data(), 0, DWORD(golden.size()))) << version;
-        const CVersionTable t = VersionTable(version);
+        const COlderVersionFields t = VersionTable(version);
         std::set<int> held;
         for (const std::vector<int>* list :
              {&t.flags, &t.texts, &t.dates, &t.times, &t.currencies, &t.links, &t.counts})

@@ -3,6 +3,8 @@
 #include "records/animals/AnimalSchema.h"
 #include "store/schema/RecordSchema.h"
 
+#include "tests/records/OlderVersionWriter.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,20 +14,9 @@
 
 namespace {
 
-// The fields each older version stored, kind by kind, as the stored layout's table gives them.
-struct CVersionTable
+COlderVersionFields VersionTable(int version)
 {
-    std::vector<int> flags, texts, dates, times, currencies, links, counts;
-};
-
-void Append(std::vector<int>& ids, std::initializer_list<int> more)
-{
-    ids.insert(ids.end(), more);
-}
-
-CVersionTable VersionTable(int version)
-{
-    CVersionTable t;
+    COlderVersionFields t;
     t.flags = {17, 18};
     t.texts = {15, 2,  3,  4,  40, 64, 65, 82, 83, 84, 66, 70, 72, 74, 5,  16, 19, 20, 41, 47,
                48, 49, 50, 61, 32, 33, 36, 37, 63, 43, 44, 71, 73, 75, 76, 77, 67, 68, 62, 21};
@@ -41,103 +32,44 @@ CVersionTable VersionTable(int version)
     };
     if (version >= 1) insertBefore(63, 85);
     if (version >= 2) insertBefore(67, 86);
-    if (version >= 3) Append(t.texts, {87});
-    if (version >= 4) Append(t.texts, {89, 90, 91});
-    if (version >= 5) Append(t.flags, {92});
+    if (version >= 3) AppendFieldIds(t.texts, {87});
+    if (version >= 4) AppendFieldIds(t.texts, {89, 90, 91});
+    if (version >= 5) AppendFieldIds(t.flags, {92});
     if (version >= 6) {
-        Append(t.flags, {383, 384, 385, 386, 387});
-        Append(t.texts, {376, 377});
-        Append(t.dates, {378, 379, 380, 381, 382});
-        Append(t.currencies, {388, 389, 390, 391, 392});
-        Append(t.counts, {393, 394, 395, 396, 397});
+        AppendFieldIds(t.flags, {383, 384, 385, 386, 387});
+        AppendFieldIds(t.texts, {376, 377});
+        AppendFieldIds(t.dates, {378, 379, 380, 381, 382});
+        AppendFieldIds(t.currencies, {388, 389, 390, 391, 392});
+        AppendFieldIds(t.counts, {393, 394, 395, 396, 397});
     }
     if (version >= 7) {
-        Append(t.flags, {420});
-        Append(t.texts, {93, 416, 417, 418, 419});
+        AppendFieldIds(t.flags, {420});
+        AppendFieldIds(t.texts, {93, 416, 417, 418, 419});
     }
-    if (version >= 8) Append(t.flags, {421});
+    if (version >= 8) AppendFieldIds(t.flags, {421});
     if (version >= 9) {
-        Append(t.flags, {425, 426});
-        Append(t.texts, {427, 428, 429});
+        AppendFieldIds(t.flags, {425, 426});
+        AppendFieldIds(t.texts, {427, 428, 429});
     }
-    if (version >= 10) Append(t.texts, {435});
+    if (version >= 10) AppendFieldIds(t.texts, {435});
     if (version >= 11) {
-        Append(t.texts, {440, 463, 462});
-        Append(t.dates, {436, 438});
-        Append(t.times, {437, 439});
-        Append(t.links, {458, 459, 460, 461});
+        AppendFieldIds(t.texts, {440, 463, 462});
+        AppendFieldIds(t.dates, {436, 438});
+        AppendFieldIds(t.times, {437, 439});
+        AppendFieldIds(t.links, {458, 459, 460, 461});
     }
-    if (version >= 12) Append(t.texts, {464});
+    if (version >= 12) AppendFieldIds(t.texts, {464});
     return t;
 }
-
-// A record type whose current fields are exactly those of an older animal version: it writes the
-// golden block of that version, every field holding a value.
-class COlderAnimalWriter : public CRecord
-{
-public:
-    explicit COlderAnimalWriter(int version)
-    {
-        const CVersionTable t = VersionTable(version);
-        static CStringArray choices;
-        if (choices.GetSize() == 0) {
-            choices.Add("No");
-            choices.Add("Yes");
-        }
-        for (int id : t.flags)
-            m_schema.AddChoiceField(id, 0, "F\nF\nF\nF\n4", &choices, nullptr, -1, -1, -1);
-        for (int id : t.texts)
-            m_schema.AddTextField(id, 0, "T\nT\nT\nT\n4", nullptr);
-        for (int id : t.dates)
-            m_schema.AddDateField(id, 0, "D\nD\nD\nD\n4");
-        for (int id : t.times)
-            m_schema.AddTimeField(id, 0, "H\nH\nH\nH\n4");
-        for (int id : t.currencies)
-            m_schema.AddCurrencyField(id, 0, "C\nC\nC\nC\n4");
-        int linkId = 1;
-        for (int id : t.links)
-            m_schema.AddLinkField(id, 0, "L\nL\nL\nL\n4", 0, linkId++, "link", 0, 0);
-        for (int id : t.counts)
-            m_schema.AddCountField(id, 0, "N\nN\nN\nN\n4");
-        m_schema.Finish();
-        m_schema.m_nRecordTag = 0x81;
-        m_schema.m_nRecordVersion = BYTE(version);
-        m_schema.m_nLastPlainVersion = 5;
-        m_pSchema = &m_schema;
-        SizeValueArrays();
-        for (int id : t.flags)
-            SetFieldFlag(id, TRUE);
-        for (int id : t.texts)
-            SetFieldText(id, "x");
-        for (int id : t.dates)
-            SetFieldDate(id, CPartialDate(2001, 2, 3));
-        for (int id : t.times)
-            SetFieldTime(id, 620);
-        CCurrencyAmount amount;
-        amount.FromDouble(4.5);
-        amount.m_bHasValue = TRUE;
-        for (int id : t.currencies)
-            SetFieldCurrency(id, amount);
-        int number = 7;
-        for (int id : t.links)
-            SetFieldLink(id, number++);
-        for (int id : t.counts)
-            SetFieldNumber(id, 7);
-    }
-    CRecord* Clone() const override { return nullptr; }
-
-private:
-    CRecordSchema m_schema;
-};
 
 TEST(AnimalVersions, EveryOlderVersionDecodesToExactlyItsFields)
 {
     for (int version = 0; version <= 12; ++version) {
-        const std::vector<BYTE> golden = Packed(COlderAnimalWriter(version));
+        const std::vector<BYTE> golden = Packed(COlderVersionWriter(VersionTable(version), 0x81, version, 5));
         ASSERT_EQ(golden[1], version);
         CAnimalRecord read;
         ASSERT_TRUE(read.UnpackValues(nullptr, golden.data(), 0, DWORD(golden.size()))) << version;
-        const CVersionTable t = VersionTable(version);
+        const COlderVersionFields t = VersionTable(version);
         std::set<int> held;
         for (const std::vector<int>* list :
              {&t.flags, &t.texts, &t.dates, &t.times, &t.currencies, &t.links, &t.counts})

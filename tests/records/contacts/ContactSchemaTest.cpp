@@ -5,6 +5,8 @@
 #include "records/contacts/ContactStockItems.h"
 #include "store/schema/RecordSchema.h"
 
+#include "tests/records/OlderVersionWriter.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -99,15 +101,9 @@ TEST(ContactSchema, AVersionAboveTheCurrentOneIsRefused)
     EXPECT_FALSE(read.UnpackValues(nullptr, bytes.data(), 0, DWORD(bytes.size())));
 }
 
-// The fields each older version stored, kind by kind, as the stored layout's table gives them.
-struct CVersionTable
+COlderVersionFields VersionTable(int version)
 {
-    std::vector<int> flags, texts, dates, currencies, counts;
-};
-
-CVersionTable VersionTable(int version)
-{
-    CVersionTable t;
+    COlderVersionFields t;
     t.flags = {105, 106, 108, 109, 110, 111, 112, 113, 115, 114, 116};
     t.texts = {96, 95, 94, 98, 2, 3, 4, 101, 102, 104, 5, 99, 100, 103};
     if (version >= 1) t.texts.insert(t.texts.end(), {117, 118, 119, 120});
@@ -130,63 +126,14 @@ CVersionTable VersionTable(int version)
     return t;
 }
 
-// A record type whose current fields are exactly those of an older contact version: it writes the
-// golden block of that version, every field holding a value.
-class COlderContactWriter : public CRecord
-{
-public:
-    explicit COlderContactWriter(int version)
-    {
-        const CVersionTable t = VersionTable(version);
-        static CStringArray choices;
-        if (choices.GetSize() == 0) {
-            choices.Add("No");
-            choices.Add("Yes");
-        }
-        for (int id : t.flags)
-            m_schema.AddChoiceField(id, 0, "F\nF\nF\nF\n4", &choices, nullptr, -1, -1, -1);
-        for (int id : t.texts)
-            m_schema.AddTextField(id, 0, "T\nT\nT\nT\n4", nullptr);
-        for (int id : t.dates)
-            m_schema.AddDateField(id, 0, "D\nD\nD\nD\n4");
-        for (int id : t.currencies)
-            m_schema.AddCurrencyField(id, 0, "C\nC\nC\nC\n4");
-        for (int id : t.counts)
-            m_schema.AddCountField(id, 0, "N\nN\nN\nN\n4");
-        m_schema.Finish();
-        m_schema.m_nRecordTag = 130;
-        m_schema.m_nRecordVersion = BYTE(version);
-        m_schema.m_nLastPlainVersion = 5;
-        m_pSchema = &m_schema;
-        SizeValueArrays();
-        for (int id : t.flags)
-            SetFieldFlag(id, TRUE);
-        for (int id : t.texts)
-            SetFieldText(id, "x");
-        for (int id : t.dates)
-            SetFieldDate(id, CPartialDate(2001, 2, 3));
-        CCurrencyAmount amount;
-        amount.FromDouble(4.5);
-        amount.m_bHasValue = TRUE;
-        for (int id : t.currencies)
-            SetFieldCurrency(id, amount);
-        for (int id : t.counts)
-            SetFieldNumber(id, 7);
-    }
-    CRecord* Clone() const override { return nullptr; }
-
-private:
-    CRecordSchema m_schema;
-};
-
 TEST(ContactSchema, EveryOlderVersionDecodesToExactlyItsFields)
 {
     for (int version = 0; version <= 8; ++version) {
-        const std::vector<BYTE> golden = Packed(COlderContactWriter(version));
+        const std::vector<BYTE> golden = Packed(COlderVersionWriter(VersionTable(version), 130, version, 5));
         ASSERT_EQ(golden[1], version);
         CContactRecord read;
         ASSERT_TRUE(read.UnpackValues(nullptr, golden.data(), 0, DWORD(golden.size()))) << version;
-        const CVersionTable t = VersionTable(version);
+        const COlderVersionFields t = VersionTable(version);
         std::set<int> held;
         for (const std::vector<int>* list : {&t.flags, &t.texts, &t.dates, &t.currencies, &t.counts})
             held.insert(list->begin(), list->end());

@@ -3,6 +3,8 @@
 #include "records/shows/ShowSchema.h"
 #include "store/schema/RecordSchema.h"
 
+#include "tests/records/OlderVersionWriter.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,39 +12,28 @@
 
 namespace {
 
-// The fields each older version stored, kind by kind, as the table of stored layouts gives them.
-struct CShowVersionTable
+COlderVersionFields ShowVersionTable(int version)
 {
-    std::vector<int> flags, texts, dates, currencies, links, counts;
-};
-
-void Append(std::vector<int>& ids, std::initializer_list<int> more)
-{
-    ids.insert(ids.end(), more);
-}
-
-CShowVersionTable ShowVersionTable(int version)
-{
-    CShowVersionTable t;
+    COlderVersionFields t;
     t.flags = {166, 167, 168, 169, 174, 176};
-    if (version >= 3) Append(t.flags, {203, 204, 205});
-    if (version >= 4) Append(t.flags, {211, 224, 225});
-    if (version >= 8) Append(t.flags, {383, 384, 385, 386, 387});
+    if (version >= 3) AppendFieldIds(t.flags, {203, 204, 205});
+    if (version >= 4) AppendFieldIds(t.flags, {211, 224, 225});
+    if (version >= 8) AppendFieldIds(t.flags, {383, 384, 385, 386, 387});
     t.texts = {155, 157, 160, 161, 2, 3, 4, 158, 165, 159, 163, 164, 193, 199, 5};
-    if (version >= 1) Append(t.texts, {200});
-    if (version >= 4) Append(t.texts, {212});
-    if (version >= 6) Append(t.texts, {352, 353});
-    if (version >= 8) Append(t.texts, {376, 377});
-    if (version >= 9) Append(t.texts, {359});
+    if (version >= 1) AppendFieldIds(t.texts, {200});
+    if (version >= 4) AppendFieldIds(t.texts, {212});
+    if (version >= 6) AppendFieldIds(t.texts, {352, 353});
+    if (version >= 8) AppendFieldIds(t.texts, {376, 377});
+    if (version >= 9) AppendFieldIds(t.texts, {359});
     t.dates = {156, 195, 198};
-    if (version >= 8) Append(t.dates, {378, 379, 380, 381, 382});
+    if (version >= 8) AppendFieldIds(t.dates, {378, 379, 380, 381, 382});
     t.currencies = {194, 196};
-    if (version >= 8) Append(t.currencies, {388, 389, 390, 391, 392});
+    if (version >= 8) AppendFieldIds(t.currencies, {388, 389, 390, 391, 392});
     t.links = {154, 162};
-    if (version >= 1) Append(t.links, {201});
-    if (version >= 2) Append(t.links, {202});
-    if (version >= 4) Append(t.links, {208, 209});
-    if (version >= 8) Append(t.counts, {393, 394, 395, 396, 397});
+    if (version >= 1) AppendFieldIds(t.links, {201});
+    if (version >= 2) AppendFieldIds(t.links, {202});
+    if (version >= 4) AppendFieldIds(t.links, {208, 209});
+    if (version >= 8) AppendFieldIds(t.counts, {393, 394, 395, 396, 397});
     return t;
 }
 
@@ -53,70 +44,16 @@ std::vector<BYTE> Packed(const CRecord& record)
     return std::vector<BYTE>(out.GetData(), out.GetData() + out.GetSize());
 }
 
-// A record type whose current fields are exactly those of an older show record version: it writes the
-// golden block of that version, every field holding a value.
-class COlderShowWriter : public CRecord
-{
-public:
-    explicit COlderShowWriter(int version)
-    {
-        const CShowVersionTable t = ShowVersionTable(version);
-        static CStringArray choices;
-        if (choices.GetSize() == 0) {
-            choices.Add("No");
-            choices.Add("Yes");
-        }
-        for (int id : t.flags)
-            m_schema.AddChoiceField(id, 0, "F\nF\nF\nF\n4", &choices, nullptr, -1, -1, -1);
-        for (int id : t.texts)
-            m_schema.AddTextField(id, 0, "T\nT\nT\nT\n4", nullptr);
-        for (int id : t.dates)
-            m_schema.AddDateField(id, 0, "D\nD\nD\nD\n4");
-        for (int id : t.currencies)
-            m_schema.AddCurrencyField(id, 0, "C\nC\nC\nC\n4");
-        int linkId = 1;
-        for (int id : t.links)
-            m_schema.AddLinkField(id, 0, "L\nL\nL\nL\n4", 0, linkId++, "link", 0, 0);
-        for (int id : t.counts)
-            m_schema.AddCountField(id, 0, "N\nN\nN\nN\n4");
-        m_schema.Finish();
-        m_schema.m_nRecordTag = kShowRecordTag;
-        m_schema.m_nRecordVersion = BYTE(version);
-        m_schema.m_nLastPlainVersion = kShowLastPlainVersion;
-        m_pSchema = &m_schema;
-        SizeValueArrays();
-        for (int id : t.flags)
-            SetFieldFlag(id, TRUE);
-        for (int id : t.texts)
-            SetFieldText(id, "x");
-        for (int id : t.dates)
-            SetFieldDate(id, CPartialDate(2001, 2, 3));
-        CCurrencyAmount amount;
-        amount.FromDouble(4.5);
-        amount.m_bHasValue = TRUE;
-        for (int id : t.currencies)
-            SetFieldCurrency(id, amount);
-        int number = 7;
-        for (int id : t.links)
-            SetFieldLink(id, number++);
-        for (int id : t.counts)
-            SetFieldNumber(id, 7);
-    }
-    CRecord* Clone() const override { return nullptr; }
-
-private:
-    CRecordSchema m_schema;
-};
-
 TEST(ShowVersions, EveryOlderVersionDecodesToExactlyItsFields)
 {
     for (int version = 0; version <= 9; ++version) {
-        const std::vector<BYTE> golden = Packed(COlderShowWriter(version));
+        const std::vector<BYTE> golden = Packed(
+            COlderVersionWriter(ShowVersionTable(version), kShowRecordTag, version, kShowLastPlainVersion));
         ASSERT_EQ(golden[0], kShowRecordTag);
         ASSERT_EQ(golden[1], version);
         CShowRecord read;
         ASSERT_TRUE(read.UnpackValues(nullptr, golden.data(), 0, DWORD(golden.size()))) << version;
-        const CShowVersionTable t = ShowVersionTable(version);
+        const COlderVersionFields t = ShowVersionTable(version);
         std::set<int> held;
         for (const std::vector<int>* list :
              {&t.flags, &t.texts, &t.dates, &t.currencies, &t.links, &t.counts})
@@ -150,7 +87,7 @@ TEST(ShowVersions, TheCurrentVersionExtendsTheLastOlderOne)
 {
     const CRecordSchema& schema = ShowSchema();
     const CShowRecord record;
-    const CShowVersionTable nine = ShowVersionTable(9);
+    const COlderVersionFields nine = ShowVersionTable(9);
     auto plus = [](std::vector<int> ids, std::initializer_list<int> more) {
         ids.insert(ids.end(), more);
         return ids;
