@@ -173,7 +173,8 @@ TEST_F(GenericEntryTest, AGroupGetsOneBoxAndTheFocusSkipsADisabledField)
         EXPECT_GE(FieldRect(d, 2, 0).top, group.bottom);
         EXPECT_FALSE(FieldWindow(d.m_layout, 0, 1)->IsWindowEnabled());
         EXPECT_FALSE(d.m_layout.IsFieldEnabled(0));
-        EXPECT_EQ(CWnd::GetFocus(), FieldWindow(d.m_layout, 1, 1));
+        // The window system gives the dialog its focus once it is active, which a loaded machine delays.
+        EXPECT_TRUE(PumpUntil([&] { return CWnd::GetFocus() == FieldWindow(d.m_layout, 1, 1); }));
         d.EndDialog(IDCANCEL);
     });
 }
