@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,14 +33,17 @@ private:
     std::vector<std::string>& m_log;
 };
 
-// Idles three times (counts 0, 1 and 2) after each burst of activity.
+// Idles three times (counts 0, 1 and 2) after each burst of activity; a test may act at the end of each
+// idle time.
 class CIdleApp : public CWinApp
 {
 public:
     std::vector<std::string> m_log;
+    std::function<void()> m_afterIdle;
     BOOL OnIdle(LONG lCount) override
     {
         m_log.push_back("idle " + std::to_string(lCount));
+        if (lCount == 2 && m_afterIdle) m_afterIdle();
         return lCount < 2;
     }
 };
@@ -67,8 +71,15 @@ TEST_F(IdleLoopTest, IdleCountGrowsWhileMoreIsAskedAndStartsAgainAfterAMessage)
 {
     m_wnd.PostMessage(WM_STEP, 1);
     m_wnd.PostMessage(WM_STEP, 2);
-    QTimer::singleShot(30, [this] { m_wnd.PostMessage(WM_STEP, 3); });
-    QTimer::singleShot(80, [] { AfxPostQuitMessage(7); });
+    // Each step comes from a timer once the idle time before it has ended, so a slow machine cannot
+    // move a step into the middle of an idle time.
+    int idleTimes = 0;
+    m_app.m_afterIdle = [&] {
+        if (++idleTimes == 1)
+            QTimer::singleShot(10, [this] { m_wnd.PostMessage(WM_STEP, 3); });
+        else
+            QTimer::singleShot(10, [] { AfxPostQuitMessage(7); });
+    };
 
     EXPECT_EQ(m_app.Run(), 7);
     // Idle time comes only once both waiting messages are handled; the timers that post and quit are no
@@ -77,6 +88,7 @@ TEST_F(IdleLoopTest, IdleCountGrowsWhileMoreIsAskedAndStartsAgainAfterAMessage)
                                                "message 3", "idle 0",    "idle 1", "idle 2"};
     EXPECT_EQ(m_app.m_log, expected);
     EXPECT_FALSE(AfxIsQuitPending());
+    m_app.m_afterIdle = nullptr;
 }
 
 TEST_F(IdleLoopTest, QuitWaitsForTheMessagesPostedBeforeIt)
