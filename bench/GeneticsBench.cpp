@@ -77,10 +77,10 @@ void BM_GenotypeTextRead(benchmark::State& state)
     CGeneticsConfigParser section;
     for (const char* name : {"A", "B", "C", "D", "E"}) {
         const UINT gene = section.AddGene(name, false);
-        section.GetGene(gene)->ParseSpecification(section, CString(name) + ", " + CString(name) + "x");
+        section.GetGene(gene)->ParseDeclaration(section, CString(name) + ", " + CString(name) + "x");
     }
     const UINT size = section.AddGene("size", true);
-    section.GetGene(size)->ParseSpecification(section, "places=1 ranges=0,S,10,M,20,L,30");
+    section.GetGene(size)->ParseDeclaration(section, "places=1 ranges=0,S,10,M,20,L,30");
     const CString text = "AAx B,Bx CxC DD ExEx size=12.5";
     CGenotype genotype;
     for (auto _ : state)

@@ -1,5 +1,5 @@
 // The texts of the form model that form templates carry: box geometry, size and position
-// specifications, frame styles, text formats, nine text areas, element content settings and whole box
+// settings, frame styles, text formats, nine text areas, element content settings and whole box
 // texts (kind letter first).
 
 #include "forms/model/BoxFactory.h"

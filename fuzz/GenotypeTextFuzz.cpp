@@ -1,4 +1,4 @@
-// The genetics configuration's gene specifications and links, and the genotype texts read against the
+// The genetics configuration's gene declarations and links, and the genotype texts read against the
 // section they build. Lines "gene NAME ALLELES" and "polygene NAME PARAMETERS" declare genes, "link N M P Q"
 // links gene number N to M, "xlink N" and "ylink N" set sex linkage, "zw" the ZW system; every other line is
 // a genotype text, read with each sex and flag combination and its written form read again.
@@ -42,7 +42,7 @@ void FuzzOneInput(const BYTE* data, size_t size)
         const bool numbered = tokens.GetSize() >= 2 && ParseInt(tokens[1], numbers[0]);
         if ((keyword == "gene" || keyword == "polygene") && tokens.GetSize() == 3) {
             const UINT gene = section.AddGene(tokens[1], keyword == "polygene");
-            section.GetGene(gene)->ParseSpecification(section, tokens[2]);
+            section.GetGene(gene)->ParseDeclaration(section, tokens[2]);
         } else if (keyword == "link" && numbered && tokens.GetSize() == 3) {
             CStringArray rest;
             SplitString(tokens[2], rest, " ");

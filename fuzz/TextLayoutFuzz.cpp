@@ -43,6 +43,8 @@ void FuzzOneInput(const BYTE* data, size_t size)
     CMarkedUpText marked;
     InterpretBraceMarkup(PrepareMarkupLines(text, request.flags & kLayoutTidyBlankLines), request.markup,
                          marked);
+    // The interpreter's parallel arrays must agree whatever the text: a mismatch is the interpreter's own
+    // broken invariant, which the harness reports as a crash (the program never checks this).
     const size_t length = size_t(marked.m_text.GetLength());
     if (marked.m_fonts.size() != length || marked.m_spacings.size() != length ||
         marked.m_items.size() != length || marked.m_fontStyles.size() > size_t(kMaxLayoutFonts))

@@ -24,20 +24,20 @@ int CompareChoiceKey(const CFieldChoiceItem& a, const CFieldChoiceItem& b, DWORD
     return CompareChoiceNumbers(a.m_nSecond, b.m_nSecond);
 }
 
-int CompareChoiceSlots(void* context, int i, int j, DWORD_PTR specification)
+int CompareChoiceSlots(void* context, int i, int j, DWORD_PTR sortKeys)
 {
     const auto* items = static_cast<CPtrArrayEx*>(context);
     return CompareFieldChoiceItems(*static_cast<const CFieldChoiceItem*>(items->GetAt(i)),
                                    *static_cast<const CFieldChoiceItem*>(items->GetAt(j)),
-                                   static_cast<DWORD>(specification));
+                                   static_cast<DWORD>(sortKeys));
 }
 
 } // namespace
 
-int CompareFieldChoiceItems(const CFieldChoiceItem& a, const CFieldChoiceItem& b, DWORD specification)
+int CompareFieldChoiceItems(const CFieldChoiceItem& a, const CFieldChoiceItem& b, DWORD sortKeys)
 {
     for (int shift = 24; shift >= 0; shift -= 8) {
-        const DWORD key = (specification >> shift) & 0xFF;
+        const DWORD key = (sortKeys >> shift) & 0xFF;
         if (key == 0) continue;
         const int result = CompareChoiceKey(a, b, key);
         if (result != 0) {
@@ -49,8 +49,8 @@ int CompareFieldChoiceItems(const CFieldChoiceItem& a, const CFieldChoiceItem& b
     return 0;
 }
 
-void SortFieldChoiceItems(CPtrArrayEx* items, DWORD specification)
+void SortFieldChoiceItems(CPtrArrayEx* items, DWORD sortKeys)
 {
     if (items == nullptr) return;
-    QuickSort(items, static_cast<int>(items->GetSize()), CompareChoiceSlots, SwapArrayItems, specification);
+    QuickSort(items, static_cast<int>(items->GetSize()), CompareChoiceSlots, SwapArrayItems, sortKeys);
 }

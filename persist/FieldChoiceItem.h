@@ -19,7 +19,7 @@ public:
     CString m_strFifth;
 };
 
-// A sort specification holds up to four key bytes, the most significant first; a zero byte is no key.
+// The sort keys hold up to four key bytes, the most significant first; a zero byte is no key.
 inline constexpr DWORD kChoiceKeyDescending = 0x80;
 inline constexpr DWORD kChoiceKeyCaseSensitive = 0x40;
 inline constexpr DWORD kChoiceKeyName = 0x20;
@@ -29,6 +29,6 @@ inline constexpr DWORD kChoiceKeyFirstNumber = 0x08; // when both text bits are 
 inline constexpr DWORD kChoiceSortByName = 0x20000000;
 
 // Negative, 0 or positive by the first key that tells the items apart; 0 when none does.
-int CompareFieldChoiceItems(const CFieldChoiceItem& a, const CFieldChoiceItem& b, DWORD specification);
+int CompareFieldChoiceItems(const CFieldChoiceItem& a, const CFieldChoiceItem& b, DWORD sortKeys);
 // Sorts an array of CFieldChoiceItem pointers in place (not stable); nothing for a null array.
-void SortFieldChoiceItems(CPtrArrayEx* items, DWORD specification);
+void SortFieldChoiceItems(CPtrArrayEx* items, DWORD sortKeys);

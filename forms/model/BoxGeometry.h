@@ -1,6 +1,6 @@
 #pragma once
 // The geometry block every box of a document form carries: its name and id, its position and size
-// specifications, page spanning, stretching, background colour and frame, with the text that is
+// settings, page spanning, stretching, background colour and frame, with the text that is
 // the base of every box's stored text.
 
 #include "forms/model/BoxSpecs.h"

@@ -32,7 +32,7 @@ public:
     CString WriteText() const override;
     BOOL ReadText(LPCTSTR text) override;
     char GetKindLetter() const override { return 'l'; }
-    // The specification reset and the box named "Logo".
+    // The picture choice reset and the box named "Logo".
     void ResetContent();
 
     CLogoSpec m_logoSpec;

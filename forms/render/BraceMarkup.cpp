@@ -209,8 +209,7 @@ void CBraceMarkupReader::CarryOut(char code, const CString& argument)
     }
     case 'p': {
         CInlineItem item;
-        if (ParsePictureSpecification(argument, m_options.xResolution, m_options.yResolution, item))
-            AddItem(item);
+        if (ParseInlinePicture(argument, m_options.xResolution, m_options.yResolution, item)) AddItem(item);
         break;
     }
     case 'v': {

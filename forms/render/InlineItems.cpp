@@ -25,13 +25,13 @@ int MeasurementToUnits(const CString& text, int resolution)
 
 } // namespace
 
-BOOL ParsePictureSpecification(LPCTSTR specification, int xResolution, int yResolution, CInlineItem& item)
+BOOL ParseInlinePicture(LPCTSTR text, int xResolution, int yResolution, CInlineItem& item)
 {
     item = CInlineItem();
     item.m_kind = EInlineItemKind::kPicture;
     item.m_width = item.m_height = CInlineItem::kUnknownSize;
     CStringArray parts;
-    SplitStringAt(specification, parts, '|', SplitTrim | SplitKeepEmpty);
+    SplitStringAt(text, parts, '|', SplitTrim | SplitKeepEmpty);
     if (parts.GetSize() == 0 || parts.GetSize() > kMaxPictureParts) return FALSE;
 
     item.m_pictureName = parts[0];

@@ -35,7 +35,7 @@ inline constexpr char kMarkupCommaCode = 2;
 // optional and possibly empty; the width and height are measurements turned into layout units at the
 // resolutions. FALSE for no part or more than four parts. A size or anchor that does not read is left
 // unknown or 0.
-BOOL ParsePictureSpecification(LPCTSTR specification, int xResolution, int yResolution, CInlineItem& item);
+BOOL ParseInlinePicture(LPCTSTR text, int xResolution, int yResolution, CInlineItem& item);
 
 // The text without its brace codes, for outputs that cannot show them: every "{...}" dropped (from an
 // unclosed "{" the rest of the text), "_" shown as a blank and the characters 1 and 2 as "_" and ",".

@@ -51,9 +51,9 @@ public:
     void Reset();
     void CopyFrom(const CGeneDefinition& other);
 
-    // Reads the gene's specification (its alleles with their shares, or a polygene's parameters) and
+    // Reads the gene's declaration (its alleles with their shares, or a polygene's parameters) and
     // defines its symbols in the section; the message is empty on success.
-    CString ParseSpecification(CGeneticsConfigParser& section, const CString& text);
+    CString ParseDeclaration(CGeneticsConfigParser& section, const CString& text);
     // The population parameters in one line: each allele's share, or the polygene's default.
     CString Describe(const CGeneticsConfigParser& section) const;
 

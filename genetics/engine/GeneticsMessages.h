@@ -9,7 +9,7 @@ inline constexpr const char* kMsgSymbolDefined = "allele or range symbol '%s' al
 inline constexpr const char* kMsgUnknownSymbol = "unknown allele or range symbol '%s'";
 inline constexpr const char* kMsgTooManySymbols = "too many allele or range symbols: '%s' is one too many";
 
-// Gene specifications.
+// Gene declarations.
 inline constexpr const char* kMsgInvalidShare =
     "invalid allele distribution '%s' - valid percentage expected";
 inline constexpr const char* kMsgSharesExceed = "combined allele distribution exceeds 100";

@@ -306,8 +306,7 @@ CString CSectionStatementReader::ReadGene(CStatementLine& line)
         return FormatGeneticsMessage(kMsgDuplicateGeneName, Label(line).GetString(), name.GetString());
     const CGeneKeyword& keyword = *FindGeneKeyword(line.m_tokens[0]);
     const UINT gene = m_section.AddGene(name, keyword.m_bPolygene, keyword.m_nField);
-    const CString error =
-        m_section.GetGene(gene)->ParseSpecification(m_section, JoinTokens(line.m_tokens, 2));
+    const CString error = m_section.GetGene(gene)->ParseDeclaration(m_section, JoinTokens(line.m_tokens, 2));
     if (!error.IsEmpty())
         return FormatGeneticsMessage(kMsgLineProblem, Label(line).GetString(), error.GetString());
     return CString();

@@ -25,7 +25,7 @@ CFieldChoiceItem MakeChoice(LPCTSTR name, int first)
 }
 
 // Sorts copies of the items and gives their names and first numbers, in the sorted order.
-std::vector<std::string> SortedChoices(const std::vector<CFieldChoiceItem>& items, DWORD specification)
+std::vector<std::string> SortedChoices(const std::vector<CFieldChoiceItem>& items, DWORD sortKeys)
 {
     std::vector<std::unique_ptr<CFieldChoiceItem>> owned;
     CPtrArrayEx array;
@@ -33,7 +33,7 @@ std::vector<std::string> SortedChoices(const std::vector<CFieldChoiceItem>& item
         owned.push_back(std::make_unique<CFieldChoiceItem>(item));
         array.Add(owned.back().get());
     }
-    SortFieldChoiceItems(&array, specification);
+    SortFieldChoiceItems(&array, sortKeys);
     std::vector<std::string> order;
     for (INT_PTR i = 0; i < array.GetSize(); ++i) {
         const auto* item = static_cast<const CFieldChoiceItem*>(array.GetAt(i));
@@ -58,7 +58,7 @@ TEST(FieldChoiceItems, SortByEachKeyAndDirection)
     EXPECT_EQ(SortedChoices(numbers, 0x20880000), (std::vector<std::string>{"x3", "x2", "X1"}));
 }
 
-TEST(FieldChoiceItems, ComparisonKeysAndEmptySpecification)
+TEST(FieldChoiceItems, ComparisonKeysAndNoKeys)
 {
     CFieldChoiceItem a = MakeChoice("same", 1);
     CFieldChoiceItem b = MakeChoice("same", 1);

@@ -21,7 +21,7 @@ CBoxSizeSpec Fixed(double inches)
     return spec;
 }
 
-// A geometry with a name, an id and every specification set away from its reset value.
+// A geometry with a name, an id and every position and size setting set away from its reset value.
 CBoxGeometry SampleGeometry()
 {
     CBoxGeometry geometry;

@@ -25,27 +25,27 @@ TEST(MarkupToPlainText, DropsCodesAndShowsTheStandInCharacters)
     EXPECT_EQ(MarkupToPlainText(nullptr), "");
 }
 
-TEST(PictureSpecification, TakesANameWithUpToThreeOptionalParts)
+TEST(InlinePicture, TakesANameWithUpToThreeOptionalParts)
 {
     MeasurementUnits = 0;
     CInlineItem item;
-    ASSERT_TRUE(ParsePictureSpecification("name|||s", 600, 600, item));
+    ASSERT_TRUE(ParseInlinePicture("name|||s", 600, 600, item));
     EXPECT_EQ(item.m_kind, EInlineItemKind::kPicture);
     EXPECT_EQ(item.m_pictureName, "name");
     EXPECT_EQ(item.m_width, CInlineItem::kUnknownSize);
     EXPECT_EQ(item.m_height, CInlineItem::kUnknownSize);
     EXPECT_NE(item.m_anchor, 0);
 
-    ASSERT_TRUE(ParsePictureSpecification(" logo.bmp | -1 | 0.5 | nowhere ", 300, 600, item));
+    ASSERT_TRUE(ParseInlinePicture(" logo.bmp | -1 | 0.5 | nowhere ", 300, 600, item));
     EXPECT_EQ(item.m_pictureName, "logo.bmp");
     EXPECT_EQ(item.m_width, CInlineItem::kUnknownSize); // negative: computed later
     EXPECT_EQ(item.m_height, 300);
     EXPECT_EQ(item.m_anchor, 0);
 
-    ASSERT_TRUE(ParsePictureSpecification("x|2.54cm|36pt", 100, 200, item));
+    ASSERT_TRUE(ParseInlinePicture("x|2.54cm|36pt", 100, 200, item));
     EXPECT_EQ(item.m_width, 100);
     EXPECT_EQ(item.m_height, 100);
 
-    EXPECT_FALSE(ParsePictureSpecification("a|1|2|c|e", 600, 600, item));
-    EXPECT_FALSE(ParsePictureSpecification("", 600, 600, item));
+    EXPECT_FALSE(ParseInlinePicture("a|1|2|c|e", 600, 600, item));
+    EXPECT_FALSE(ParseInlinePicture("", 600, 600, item));
 }

@@ -1,17 +1,17 @@
 #pragma once
-// A small genes section for the tests: discrete genes by their specifications, with sex linkage and a
+// A small genes section for the tests: discrete genes by their declarations, with sex linkage and a
 // polygene, built through the same calls the configuration statements make.
 
 #include "genetics/engine/GeneticsConfigParser.h"
 
 #include <gtest/gtest.h>
 
-// Adds a gene with its specification; the test fails when the specification does.
-inline UINT AddSpecifiedGene(CGeneticsConfigParser& section, const char* name, const char* specification,
+// Adds a gene with its declaration; the test fails when the declaration does.
+inline UINT AddSpecifiedGene(CGeneticsConfigParser& section, const char* name, const char* declaration,
                              bool polygene = false, int sexLinkage = kAutosomal)
 {
     const UINT gene = section.AddGene(name, polygene);
-    EXPECT_EQ(section.GetGene(gene)->ParseSpecification(section, specification), "") << name;
+    EXPECT_EQ(section.GetGene(gene)->ParseDeclaration(section, declaration), "") << name;
     section.GetGene(gene)->SetSexLinkage(sexLinkage);
     return gene;
 }

@@ -6,17 +6,17 @@
 
 namespace {
 
-// The message of one specification read into a fresh section.
-CString SpecificationMessage(const char* specification, bool polygene = false)
+// The message of one declaration read into a fresh section.
+CString DeclarationMessage(const char* declaration, bool polygene = false)
 {
     CGeneticsConfigParser section;
     const UINT gene = section.AddGene("G", polygene);
-    return section.GetGene(gene)->ParseSpecification(section, specification);
+    return section.GetGene(gene)->ParseDeclaration(section, declaration);
 }
 
 } // namespace
 
-TEST(GeneSpecification, AllelesWithoutShareSplitTheRest)
+TEST(GeneDeclaration, AllelesWithoutShareSplitTheRest)
 {
     CGeneticsConfigParser section;
     const UINT gene = AddSpecifiedGene(section, "C", "C:50%, cch, c");
@@ -33,11 +33,11 @@ TEST(GeneSpecification, AllelesWithoutShareSplitTheRest)
     EXPECT_DOUBLE_EQ(section.GetAlleleShare(section.GetGene(other)->GetAlleles()[2]), 0.3);
 }
 
-TEST(GeneSpecification, DiscreteGeneMessages)
+TEST(GeneDeclaration, DiscreteGeneMessages)
 {
     struct Case
     {
-        const char* specification;
+        const char* declaration;
         const char* message;
     } cases[] = {
         {"A:60, a:50", "combined allele distribution exceeds 100"},
@@ -53,19 +53,19 @@ TEST(GeneSpecification, DiscreteGeneMessages)
         {"A :50, a", "invalid allele name(s)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SpecificationMessage(c.specification), c.message) << c.specification;
+        EXPECT_EQ(DeclarationMessage(c.declaration), c.message) << c.declaration;
 }
 
-TEST(GeneSpecification, AnAlleleOfAnotherGeneIsRefused)
+TEST(GeneDeclaration, AnAlleleOfAnotherGeneIsRefused)
 {
     CGeneticsConfigParser section;
     AddSpecifiedGene(section, "A", "A, a");
     const UINT b = section.AddGene("B", false);
-    EXPECT_EQ(section.GetGene(b)->ParseSpecification(section, "B, A"),
+    EXPECT_EQ(section.GetGene(b)->ParseDeclaration(section, "B, A"),
               "allele or range symbol 'A' already defined");
 }
 
-TEST(GeneSpecification, PolygeneParameters)
+TEST(GeneDeclaration, PolygeneParameters)
 {
     CGeneticsConfigParser section;
     const CGeneDefinition& many =
@@ -85,11 +85,11 @@ TEST(GeneSpecification, PolygeneParameters)
     EXPECT_DOUBLE_EQ(stopped.GetDefault(), 4.0);
 }
 
-TEST(GeneSpecification, PolygeneMessages)
+TEST(GeneDeclaration, PolygeneMessages)
 {
     struct Case
     {
-        const char* specification;
+        const char* declaration;
         const char* message;
     } cases[] = {
         {" ; ", "no parameters given"},
@@ -106,7 +106,7 @@ TEST(GeneSpecification, PolygeneMessages)
         {"places=2", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SpecificationMessage(c.specification, true), c.message) << c.specification;
+        EXPECT_EQ(DeclarationMessage(c.declaration, true), c.message) << c.declaration;
 }
 
 TEST(GeneDefinition, RangeSymbolsStandForMidpointsAndRanges)

@@ -1,4 +1,4 @@
-// Reading a gene declaration's specification: a discrete gene's alleles with their shares of the
+// Reading a gene declaration: a discrete gene's alleles with their shares of the
 // population, or a polygene's places, default and ranges with their symbols.
 
 #include "genetics/engine/GeneDefinition.h"
@@ -31,7 +31,7 @@ constexpr double kNoShare = -1.0;
 
 } // namespace
 
-CString CGeneDefinition::ParseSpecification(CGeneticsConfigParser& section, const CString& text)
+CString CGeneDefinition::ParseDeclaration(CGeneticsConfigParser& section, const CString& text)
 {
     std::vector<CString> names;
     std::vector<double> shares;
