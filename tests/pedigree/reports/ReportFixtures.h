@@ -33,6 +33,11 @@ protected:
     // An animal of the sex (-1 none) and parents (-1 none), its breed in the Type field.
     int Add(const char* name, int sex, int father = -1, int mother = -1, const char* breed = "")
     {
+        return AddBorn(name, sex, father, mother, CPartialDate(), breed);
+    }
+    int AddBorn(const char* name, int sex, int father, int mother, const CPartialDate& born,
+                const char* breed = "")
+    {
         using namespace animal_fields;
         BeginTableTransaction(table, 0);
         CRecord* record = animals.CreateRecord(nullptr, nullptr, 0, nullptr);
@@ -41,6 +46,7 @@ protected:
         if (father >= 0) record->SetFieldLink(kFather, father);
         if (mother >= 0) record->SetFieldLink(kMother, mother);
         if (*breed) record->SetFieldText(kType, breed);
+        if (!born.IsEmpty()) record->SetFieldDate(kDateOfBirth, born);
         const int r = record->m_nRecordNumber;
         animals.CommitNewRecord(record);
         EndTableTransaction(table, TRUE, 0, FALSE);
