@@ -5,6 +5,7 @@
 #include "genetics/engine/GeneticsStep.h"
 #include "lookup/dialogs/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
+#include "pedigree/reports/AnimalReportFields.h"
 #include "persist/UiServices.h"
 #include "records/contacts/gui/ContactMenuTexts.h"
 #include "records/lookup/gui/LookupDatabaseViews.h"
@@ -90,6 +91,7 @@ const Installer kInstallers[] = {
     {"InstallLookupDialogs", InstallLookupDialogs},
     {"InstallTitleHighlightRenderer", InstallTitleHighlightRenderer},
     {"InstallLookupDatabaseViews", InstallLookupDatabaseViews},
+    {"InstallAnimalReportFields", InstallAnimalReportFields},
     {"InstallBracketMarkup",
      [] { SetNameMarkupExpander([](const CString& text) { return ExpandBracketMarkup(text); }); }},
     {"SetUiServices",
