@@ -277,14 +277,17 @@ CString BuildAncestorAnalysisText(CAncestorCollector& collector, int generations
 
     CAncestorCollection all;
     CollectAllAncestors(collector, generations, subjectSex, sexSystem, sortCode, all);
-    CAncestorCollection common;
-    CollectCommonAncestors(collector, generations, sortCode, common);
+    // The common ancestors are those of all found on both sides: counted, not collected again.
+    const size_t common =
+        size_t(std::count_if(all.m_entries.begin(), all.m_entries.end(), [](const CAncestorEntry& entry) {
+            return entry.GetFarthest(0) >= 0 && entry.GetFarthest(1) >= 0;
+        }));
     ComputeAncestorHomozygosity(collector, generations, all.m_entries);
     if (sortCode == kSortAncestorsByHomozygosity) SortAncestorEntries(all.m_entries, sortCode);
 
     CRegister* animals = collector.GetRegister();
     CString text = SubjectLines(animals, collector.GetSubject(), genetics);
-    text += SummaryLines(all.m_entries, common.m_entries.size(), generations);
+    text += SummaryLines(all.m_entries, common, generations);
 
     const BOOL showSexLink = genetics && subjectSex != CAncestorCollector::kUnknownSex &&
                              sexSystem != CAncestorCollector::kNoSexSystem;

@@ -19,9 +19,35 @@ CString ReadBreedingName(CRegister* pAnimals, int animal)
 void CBreedingGroups::AddToBreedings(CRegister* pAnimals, int animal, int father, int mother,
                                      const CPartialDate& dateOfBirth)
 {
+    AddNamedToBreedings(pAnimals, animal, ReadBreedingName(pAnimals, animal), father, mother, dateOfBirth);
+}
+
+void CBreedingGroups::AddChildToBreedings(CRegister& animals, int animal)
+{
+    if (!animals.HasRecord(animal)) return;
+    CString name;
+    int father = CBreedingEntry::kNone;
+    int mother = CBreedingEntry::kNone;
+    CPartialDate born;
+    {
+        CRecordPtr record(&animals, animal);
+        if (!record.Get()) return;
+        name = record->GetFieldText(animal_fields::kName, CFieldType::kCurrentValues);
+        father =
+            record->GetFieldInt(animal_fields::kFather, CBreedingEntry::kNone, CFieldType::kCurrentValues);
+        mother =
+            record->GetFieldInt(animal_fields::kMother, CBreedingEntry::kNone, CFieldType::kCurrentValues);
+        record->GetFieldTripleOrDefault(born, animal_fields::kDateOfBirth, CPartialDate(),
+                                        CFieldType::kCurrentValues);
+    }
+    AddNamedToBreedings(&animals, animal, name, father, mother, born);
+}
+
+void CBreedingGroups::AddNamedToBreedings(CRegister* pAnimals, int animal, const CString& name, int father,
+                                          int mother, const CPartialDate& dateOfBirth)
+{
     if (father == CBreedingEntry::kNone && mother == CBreedingEntry::kNone) return;
     std::vector<size_t>& litters = m_byParents[PairKey(father, mother)];
-    const CString name = ReadBreedingName(pAnimals, animal);
     for (const size_t litter : litters) {
         CBreedingEntry& breeding = m_breedings[litter];
         if (!BreedingDatesMatch(dateOfBirth, breeding.m_dateOfBirth)) continue;
@@ -37,25 +63,6 @@ void CBreedingGroups::AddToBreedings(CRegister* pAnimals, int animal, int father
     breeding.AddOffspring(animal, name);
     litters.push_back(m_breedings.size());
     m_breedings.push_back(std::move(breeding));
-}
-
-void CBreedingGroups::AddChildToBreedings(CRegister& animals, int animal)
-{
-    if (!animals.HasRecord(animal)) return;
-    int father = CBreedingEntry::kNone;
-    int mother = CBreedingEntry::kNone;
-    CPartialDate born;
-    {
-        CRecordPtr record(&animals, animal);
-        if (!record.Get()) return;
-        father =
-            record->GetFieldInt(animal_fields::kFather, CBreedingEntry::kNone, CFieldType::kCurrentValues);
-        mother =
-            record->GetFieldInt(animal_fields::kMother, CBreedingEntry::kNone, CFieldType::kCurrentValues);
-        record->GetFieldTripleOrDefault(born, animal_fields::kDateOfBirth, CPartialDate(),
-                                        CFieldType::kCurrentValues);
-    }
-    AddToBreedings(&animals, animal, father, mother, born);
 }
 
 std::vector<CBreedingEntry> CBreedingGroups::FlushBreedings()

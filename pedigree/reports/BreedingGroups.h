@@ -26,6 +26,8 @@ public:
     std::vector<CBreedingEntry> FlushBreedings();
 
 private:
+    void AddNamedToBreedings(CRegister* pAnimals, int animal, const CString& name, int father, int mother,
+                             const CPartialDate& dateOfBirth);
     static long long PairKey(int father, int mother) { return (long long)father << 32 | unsigned(mother); }
 
     std::vector<CBreedingEntry> m_breedings;
