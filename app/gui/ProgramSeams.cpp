@@ -1,12 +1,15 @@
 #include "app/gui/ProgramSeams.h"
 
 #include "app/RecordTypes.h"
+#include "forms/render/BracketMarkup.h"
 #include "genetics/engine/GeneticsStep.h"
 #include "lookup/dialogs/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
+#include "pedigree/reports/AnimalReportFields.h"
 #include "persist/UiServices.h"
 #include "records/contacts/gui/ContactMenuTexts.h"
 #include "records/lookup/gui/LookupDatabaseViews.h"
+#include "store/registers/FieldReferences.h"
 #include "store/registers/Register.h"
 #include "persist/gui/DesktopServices.h"
 #include "platform/base/Document.h"
@@ -88,6 +91,9 @@ const Installer kInstallers[] = {
     {"InstallLookupDialogs", InstallLookupDialogs},
     {"InstallTitleHighlightRenderer", InstallTitleHighlightRenderer},
     {"InstallLookupDatabaseViews", InstallLookupDatabaseViews},
+    {"InstallAnimalReportFields", InstallAnimalReportFields},
+    {"InstallBracketMarkup",
+     [] { SetNameMarkupExpander([](const CString& text) { return ExpandBracketMarkup(text); }); }},
     {"SetUiServices",
      [] {
          static CProgramUiServices services;

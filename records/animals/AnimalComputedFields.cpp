@@ -4,6 +4,7 @@
 #include "pedigree/analysis/ParentLinkTable.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalRecord.h"
+#include "records/animals/AnimalReportFields.h"
 #include "store/registers/BackReferences.h"
 #include "store/registers/Register.h"
 
@@ -15,8 +16,8 @@ namespace {
 constexpr const char* kAncestorBackgroundKeys[] = {"AncestorBkHTMLOn", "AncestorBkHTMLOff",
                                                    "AncestorBkEscape"};
 
-// Keys answered by reports and genetics the program does not have yet: never "!key", so that forms
-// and exports that name them show nothing rather than an error mark.
+// Keys answered by reports and genetics the program does not have yet, or whose answer is not installed:
+// never "!key", so that forms and exports that name them show nothing rather than an error mark.
 constexpr const char* kPendingReportKeys[] = {
     "CommonAncestors",
     "AllAncestors",
@@ -71,6 +72,7 @@ CString CAnimalRecord::GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, in
     const CString key = name ? name : "";
     for (const char* exact : kAncestorBackgroundKeys)
         if (key == exact) return CString();
+    if (CString report; AnswerAnimalReportField(*this, key, arguments, report)) return report;
     for (const char* pending : kPendingReportKeys)
         if (key.CompareNoCase(pending) == 0) return CString();
     if (key.CompareNoCase("Variety") == 0) return GetVarietyText();

@@ -83,19 +83,21 @@ void CollectDescendants(CRegister& animals, int animal, int firstGeneration, int
             for (int child : known->second) {
                 auto [at, isNew] = map.try_emplace(child, entries.size());
                 if (isNew) entries.push_back(CDescendantEntry{child});
-                CDescendantEntry& entry = entries[at->second];
-                entry.lowestGeneration = std::min(entry.lowestGeneration, generation);
-                entry.highestGeneration = std::max(entry.highestGeneration, generation);
-                if (entry.countPerGeneration.size() < size_t(generation) + 1)
-                    entry.countPerGeneration.resize(size_t(generation) + 1);
-                entry.countPerGeneration[size_t(generation)] =
-                    SaturatingSum(entry.countPerGeneration[size_t(generation)], count);
-                entry.totalCount = SaturatingSum(entry.totalCount, count);
+                entries[at->second].AddOccurrences(generation, count);
                 next[child] = SaturatingSum(next[child], count);
             }
         }
         lines = std::move(next);
     }
+}
+
+void CDescendantEntry::AddOccurrences(int generation, std::uint64_t count)
+{
+    lowestGeneration = std::min(lowestGeneration, generation);
+    highestGeneration = std::max(highestGeneration, generation);
+    if (countPerGeneration.size() < size_t(generation) + 1) countPerGeneration.resize(size_t(generation) + 1);
+    countPerGeneration[size_t(generation)] = SaturatingSum(countPerGeneration[size_t(generation)], count);
+    totalCount = SaturatingSum(totalCount, count);
 }
 
 void TagDescendants(CRegister& animals, int animal, int generations, CRecordSet& tagged)

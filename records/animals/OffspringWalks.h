@@ -24,6 +24,9 @@ struct CDescendantEntry
     // (up to the highest); counts that would overflow stay at the largest value.
     std::vector<std::uint64_t> countPerGeneration;
     std::uint64_t totalCount = 0;
+
+    // `count` more lines reach the animal at the generation (the counts saturate).
+    void AddOccurrences(int generation, std::uint64_t count = 1);
 };
 using CDescendantList = std::vector<CDescendantEntry>;
 // Record number to the entry's position in its list, so that a later walk adds to the same entries.

@@ -13,6 +13,7 @@
 #include "platform/gui/WindowPicture.h"
 #include "platform/gui/WindowStyles.h"
 #include "store/document/DatabaseDocument.h"
+#include "store/registers/FieldReferences.h"
 #include "store/schema/FieldEditors.h"
 #include "store/schema/YesNoChoiceTables.h"
 #include "tests/platform/base/TempSettingsFolder.h"
@@ -108,13 +109,15 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "SetDefaultIndexesMaker",      "InstallContactMenuTexts",
                                  "InstallAncestorCollection",   "InstallGeneticsStep",
                                  "InstallLookupDialogs",        "InstallTitleHighlightRenderer",
-                                 "InstallLookupDatabaseViews"}) {
+                                 "InstallLookupDatabaseViews",  "InstallBracketMarkup",
+                                 "InstallAnimalReportFields"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             found = found || names[i] == expected;
         EXPECT_TRUE(found) << expected;
     }
     EXPECT_NE(GetLoadedTextSubstituter(), nullptr);
+    EXPECT_EQ(ExpandNameMarkup("Name: [cuab]"), "Name: AB") << "record names expand their bracket markup";
     EXPECT_NE(GetFieldDialogs(), nullptr);
     EXPECT_EQ(YesNoChoiceTables().m_choiceNames.GetSize(), 2);
     EXPECT_EQ(CString(std::setlocale(LC_NUMERIC, nullptr)), CString("C"));

@@ -1,0 +1,224 @@
+// The ancestor and breeding reports over the generator's herd (100,000 animals, or
+// PELLIDOR_BENCH_ANIMALS), copied into a register of the program's own animal type so that the reports
+// read real animal records:
+// - BM_AncestorsAnalysis/8 and /32: the Ancestors Analysis text of the deepest animal (parents loaded,
+//   all and common ancestors, homozygosity, every row's Inbreed% cell, the result cache emptied before
+//   each run, and names), against
+//   BM_PassOverParentMaps, one pass over that animal's loaded parent maps (goals: under 50 ms at 8,
+//   under 5 s at 32); the counter "paths" gives the paths a path-by-path walk would have followed;
+// - BM_BreedingsReport: the Breedings report of the sire with the most children, against
+//   BM_SortChildrenByParentsAndBirth, the same children found, their parents and dates read and sorted
+//   with std::sort (goal: within 3x).
+
+#include "bench/GeneratedDatabase.h"
+#include "pedigree/analysis/AncestorCollector.h"
+#include "pedigree/analysis/AncestorEntries.h"
+#include "pedigree/analysis/ParentLinkTable.h"
+#include "pedigree/reports/AncestorAnalysisText.h"
+#include "pedigree/reports/BreedingsReport.h"
+#include "records/animals/AnimalFields.h"
+#include "records/animals/AnimalSchema.h"
+#include "records/animals/OffspringWalks.h"
+#include "records/contacts/ContactSchema.h"
+#include "store/records/Record.h"
+#include "store/registers/RecordPtr.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
+#include "store/registers/TableTransaction.h"
+#include "tools/dbgen/HerdRecordTypes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using namespace animal_fields;
+
+constexpr int kNone = CParentLinkTable::kNone;
+// New records per transaction while copying the herd.
+constexpr int kCopyBatch = 1000;
+
+struct CReportsWorkload
+{
+    CReportsWorkload()
+    {
+        CHerdDatabase herd;
+        GenerateHerd(herd, {BenchAnimals(), CDatabaseWorkload::kSeed});
+        contacts.Attach(table, ContactSchema());
+        animals.Attach(table, AnimalSchema());
+        CopyAnimals(herd.GetRegister(kHerdAnimals));
+        const CParentLinkTable& links = Links();
+        std::vector<int> depth(size_t(count), 0);
+        std::vector<int> children(size_t(count), 0);
+        // Parents come before their children, so one pass in record order finds every depth.
+        for (int r = 0; r < count; ++r) {
+            for (const int parent : {links.GetFather(r), links.GetMother(r)}) {
+                if (parent == kNone || parent >= r) continue;
+                depth[size_t(r)] = std::max(depth[size_t(r)], depth[size_t(parent)] + 1);
+                ++children[size_t(parent)];
+            }
+            if (depth[size_t(r)] > depth[size_t(deepest)]) deepest = r;
+            if (children[size_t(r)] > children[size_t(busiestSire)]) busiestSire = r;
+        }
+        for (int r = 0; r < count; ++r)
+            if (links.GetFather(r) != kNone &&
+                children[size_t(links.GetFather(r))] > children[size_t(busiestSire)])
+                busiestSire = links.GetFather(r);
+    }
+
+    // Each herd animal becomes the animal of the same record number, with its name, sex, parents and date
+    // of birth.
+    void CopyAnimals(CRegister& herd)
+    {
+        count = herd.GetRecordCount();
+        for (int first = 0; first < count; first += kCopyBatch) {
+            BeginTableTransaction(table, 0);
+            for (int r = first; r < std::min(count, first + kCopyBatch); ++r) {
+                CRecordPtr source(&herd, r);
+                CRecord* record = animals.CreateRecord(nullptr, nullptr, 0, nullptr);
+                record->SetFieldText(kName,
+                                     source->GetFieldText(kHerdAnimalName, CFieldType::kCurrentValues));
+                record->SetFieldFlag(kSex,
+                                     source->GetFieldInt(kHerdAnimalMale, 0, CFieldType::kCurrentValues));
+                record->SetFieldLink(
+                    kFather, source->GetFieldInt(kHerdAnimalFather, kNone, CFieldType::kCurrentValues));
+                record->SetFieldLink(
+                    kMother, source->GetFieldInt(kHerdAnimalMother, kNone, CFieldType::kCurrentValues));
+                CPartialDate born;
+                source->GetFieldTripleOrDefault(born, kHerdAnimalBorn, CPartialDate(),
+                                                CFieldType::kCurrentValues);
+                record->SetFieldDate(kDateOfBirth, born);
+                animals.CommitNewRecord(record);
+            }
+            EndTableTransaction(table, TRUE, 0, FALSE);
+        }
+    }
+
+    // As a change of the links does.
+    void EmptyInbreedingCache()
+    {
+        auto& links = static_cast<CParentLinkTable&>(*animals.GetHook());
+        links.BeginUpdate(0);
+        links.EndUpdate(0);
+    }
+
+    const CParentLinkTable& Links() { return static_cast<const CParentLinkTable&>(*animals.GetHook()); }
+
+    CRegisterTable table;
+    CRegister contacts;
+    CRegister animals;
+    int count = 0;
+    int deepest = 0;
+    int busiestSire = 0;
+};
+
+CReportsWorkload& Workload()
+{
+    static CReportsWorkload workload;
+    return workload;
+}
+
+void BM_AncestorsAnalysis(benchmark::State& state)
+{
+    CReportsWorkload& workload = Workload();
+    const int generations = int(state.range(0));
+    size_t length = 0;
+    for (auto _ : state) {
+        // Each run cold: the Inbreed% cells computed, not taken from the result cache.
+        state.PauseTiming();
+        workload.EmptyInbreedingCache();
+        state.ResumeTiming();
+        CAncestorCollector collector;
+        collector.SetRegister(&workload.animals);
+        collector.SetSubject(workload.deepest);
+        const CString text =
+            BuildAncestorAnalysisText(collector, generations, CAncestorCollector::kMale,
+                                      CAncestorCollector::kSystemXY, kSortAncestorsByBlood, "");
+        length = size_t(text.GetLength());
+        benchmark::DoNotOptimize(length);
+    }
+    CAncestorCollector collector;
+    collector.SetRegister(&workload.animals);
+    collector.SetSubject(workload.deepest);
+    collector.LoadSubjectParents(generations);
+    CAncestorCollection all;
+    CollectAllAncestors(collector, generations, CAncestorCollector::kMale, CAncestorCollector::kSystemXY,
+                        kSortAncestorsByName, all);
+    state.counters["paths"] = double(all.m_nPaths);
+    state.counters["ancestors"] = double(all.m_entries.size());
+    state.counters["characters"] = double(length);
+}
+BENCHMARK(BM_AncestorsAnalysis)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
+
+void BM_PassOverParentMaps(benchmark::State& state)
+{
+    CReportsWorkload& workload = Workload();
+    CAncestorCollector collector;
+    collector.SetRegister(&workload.animals);
+    collector.SetSubject(workload.deepest);
+    collector.LoadSubjectParents(int(state.range(0)));
+    for (auto _ : state) {
+        // Every loaded animal once, breadth first from the subject's parents.
+        std::vector<int> pending{collector.GetFather(workload.deepest),
+                                 collector.GetMother(workload.deepest)};
+        std::vector<bool> seen(size_t(workload.count), false);
+        size_t visited = 0;
+        while (!pending.empty()) {
+            const int animal = pending.back();
+            pending.pop_back();
+            if (animal == kNone || seen[size_t(animal)]) continue;
+            seen[size_t(animal)] = true;
+            ++visited;
+            pending.push_back(collector.GetFather(animal));
+            pending.push_back(collector.GetMother(animal));
+        }
+        benchmark::DoNotOptimize(visited);
+    }
+}
+BENCHMARK(BM_PassOverParentMaps)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
+
+void BM_BreedingsReport(benchmark::State& state)
+{
+    CReportsWorkload& workload = Workload();
+    CBreedingsReportSettings settings;
+    for (auto _ : state) {
+        settings.Reset();
+        const CString text = settings.RunForAnimal(workload.animals, workload.busiestSire);
+        benchmark::DoNotOptimize(text.GetLength());
+    }
+    state.counters["children"] = double(settings.m_children.size());
+}
+BENCHMARK(BM_BreedingsReport)->Unit(benchmark::kMillisecond);
+
+void BM_SortChildrenByParentsAndBirth(benchmark::State& state)
+{
+    CReportsWorkload& workload = Workload();
+    using CChild = std::tuple<int, int, int, int, int, int>;
+    size_t count = 0;
+    for (auto _ : state) {
+        // The children found and their parents and dates read as the report finds and reads them.
+        std::vector<int> children;
+        CollectOffspring(children, workload.animals, workload.busiestSire);
+        std::vector<CChild> sorted;
+        for (const int child : children) {
+            CRecordPtr record(&workload.animals, child);
+            CPartialDate born;
+            record->GetFieldTripleOrDefault(born, kDateOfBirth, CPartialDate(), CFieldType::kCurrentValues);
+            sorted.emplace_back(record->GetFieldInt(kFather, kNone, CFieldType::kCurrentValues),
+                                record->GetFieldInt(kMother, kNone, CFieldType::kCurrentValues), born.m_nYear,
+                                born.m_nMonth, born.m_nDay, child);
+        }
+        std::sort(sorted.begin(), sorted.end());
+        count = sorted.size();
+        benchmark::DoNotOptimize(sorted.data());
+    }
+    state.counters["children"] = double(count);
+}
+BENCHMARK(BM_SortChildrenByParentsAndBirth)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

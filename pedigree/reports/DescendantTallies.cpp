@@ -1,0 +1,84 @@
+#include "pedigree/reports/DescendantTallies.h"
+
+#include "records/animals/AnimalFields.h"
+#include "records/animals/AnimalRecord.h"
+#include "store/registers/RecordPtr.h"
+#include "store/registers/Register.h"
+#include "text/Fold.h"
+
+#include <algorithm>
+
+namespace {
+
+template <class T> int CompareValues(T a, T b)
+{
+    return int(a > b) - int(a < b);
+}
+
+// Later first, an undated descendant after every dated one.
+int CompareBirthsLatestFirst(const CPartialDate& a, const CPartialDate& b)
+{
+    if (a.IsEmpty() || b.IsEmpty()) return int(a.IsEmpty()) - int(b.IsEmpty());
+    return -a.Compare(b);
+}
+
+int CompareDescendantKey(const CDescendantTally& a, const CDescendantTally& b, int order)
+{
+    switch (order) {
+    case kDescendantsByBirth:
+        return CompareBirthsLatestFirst(a.m_dateOfBirth, b.m_dateOfBirth);
+    case kDescendantsByFirstGeneration:
+        return CompareValues(a.m_counts.lowestGeneration, b.m_counts.lowestGeneration);
+    case kDescendantsByOccurrences:
+        return CompareValues(b.m_counts.totalCount, a.m_counts.totalCount);
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void CDescendantTally::Load(CRegister& animals)
+{
+    if (m_bLoaded) return;
+    m_bLoaded = TRUE;
+    if (!animals.HasRecord(m_counts.record)) return;
+    CRecordPtr holder(&animals, m_counts.record);
+    auto* record = dynamic_cast<CAnimalRecord*>(holder.Get());
+    if (!record) return;
+    m_strName = record->GetFieldText(animal_fields::kName, CFieldType::kCurrentValues);
+    m_strTitledName = record->GetFullTitledName();
+    record->GetFieldTripleOrDefault(m_dateOfBirth, animal_fields::kDateOfBirth, CPartialDate(),
+                                    CFieldType::kCurrentValues);
+    m_nSex = record->GetFieldInt(animal_fields::kSex, animal_fields::kSexUnknown, CFieldType::kCurrentValues);
+}
+
+void LoadDescendants(std::vector<CDescendantTally>& tallies, CRegister& animals)
+{
+    for (CDescendantTally& tally : tallies)
+        tally.Load(animals);
+}
+
+int CompareDescendants(const CDescendantTally& a, const CDescendantTally& b, int order)
+{
+    if (order < kDescendantsByName || order > kDescendantsByOccurrences) return 0;
+    if (const int byKey = CompareDescendantKey(a, b, order)) return byKey;
+    if (const int byName = CompareFolded(a.m_strName, b.m_strName)) return byName;
+    return CompareValues(a.m_counts.record, b.m_counts.record);
+}
+
+void SortDescendants(std::vector<CDescendantTally>& tallies, int order)
+{
+    std::stable_sort(tallies.begin(), tallies.end(),
+                     [order](const CDescendantTally& a, const CDescendantTally& b) {
+                         return CompareDescendants(a, b, order) < 0;
+                     });
+}
+
+void SplitDescendants(const std::vector<CDescendantTally>& tallies, std::vector<CDescendantTally>& first,
+                      std::vector<CDescendantTally>& second)
+{
+    const auto middle = tallies.begin() + std::ptrdiff_t(tallies.size() / 2);
+    first.assign(tallies.begin(), middle);
+    second.assign(middle, tallies.end());
+}

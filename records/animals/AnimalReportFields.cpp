@@ -1,0 +1,17 @@
+#include "records/animals/AnimalReportFields.h"
+
+namespace {
+
+AnimalReportFieldAnswer g_pAnimalReportFieldAnswer = nullptr;
+
+} // namespace
+
+void SetAnimalReportFieldAnswer(AnimalReportFieldAnswer answer)
+{
+    g_pAnimalReportFieldAnswer = answer;
+}
+
+BOOL AnswerAnimalReportField(CAnimalRecord& animal, const CString& key, LPCTSTR arguments, CString& value)
+{
+    return g_pAnimalReportFieldAnswer && g_pAnimalReportFieldAnswer(animal, key, arguments, value);
+}
