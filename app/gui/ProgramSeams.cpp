@@ -2,6 +2,7 @@
 
 #include "app/RecordTypes.h"
 #include "genetics/engine/GeneticsStep.h"
+#include "genetics/engine/GeneticsStore.h"
 #include "lookup/dialogs/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "persist/UiServices.h"
@@ -85,6 +86,7 @@ const Installer kInstallers[] = {
     {"InstallContactMenuTexts", [] { InstallContactMenuTexts(); }},
     {"InstallAncestorCollection", InstallAncestorCollection},
     {"InstallGeneticsStep", InstallGeneticsStep},
+    {"InstallGeneticsStore", InstallGeneticsStore},
     {"InstallLookupDialogs", InstallLookupDialogs},
     {"InstallTitleHighlightRenderer", InstallTitleHighlightRenderer},
     {"InstallLookupDatabaseViews", InstallLookupDatabaseViews},
