@@ -3,12 +3,14 @@
 #include "persist/FileErrorMessage.h"
 #include "persist/UiServices.h"
 #include "persist/XAlloc.h"
+#include "platform/base/ReplacementFile.h"
 #include "text/Path.h"
 #include "text/Trim.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -71,15 +73,28 @@ BOOL LoadTextFileLines(CStringArray& lines, LPCTSTR path, int fileType, int line
 BOOL SaveTextFileLines(const CStringArray& lines, LPCTSTR path, int fileType, CString* error)
 {
     if (error) error->Empty();
-    FILE* file = OpenFileStream(path, "wb");
-    if (!file) return ReportFileError(GetFileErrorMessage(2, path, fileType), error);
+    const CString tidied = NormalisePath(path);
+    const CString full = tidied.IsEmpty() ? CString() : InstallFolderPath(tidied);
+    std::string bytes;
     for (const CString& line : lines) {
-        if (std::fputs(line, file) == EOF || std::fputs("\r\n", file) == EOF) break;
+        bytes.append(line.GetString(), size_t(line.GetLength()));
+        bytes.append("\r\n");
     }
-    if (std::ferror(file)) {
-        CloseFileStream(file);
-        return ReportFileError(GetFileErrorMessage(6, path, fileType), error);
+    // The lines go to a new file that takes the old one's place only once it is whole on the disk, so
+    // a failed or interrupted save leaves the old file as it was.
+    CReplacementFile file;
+    if (full.IsEmpty() || !file.Create(full))
+        return ReportFileError(GetFileErrorMessage(FileErrorOpenWrite, path, fileType), error);
+    try {
+        file.Write(bytes.data(), UINT(bytes.size()));
+    } catch (CFileException&) {
+        return ReportFileError(GetFileErrorMessage(FileErrorWrite, path, fileType), error);
     }
-    if (CloseFileStream(file) != 0) return ReportFileError(GetFileErrorMessage(4, path, fileType), error);
+    try {
+        // A folder that could not be flushed still holds the new file; only a power cut could undo it.
+        file.Commit();
+    } catch (CFileException&) {
+        return ReportFileError(GetFileErrorMessage(FileErrorClose, path, fileType), error);
+    }
     return TRUE;
 }

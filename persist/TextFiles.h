@@ -22,7 +22,8 @@ int CloseFileStream(FILE* stream);
 // file type number, 0 for none) goes to `error` when given, else to the user in a warning.
 BOOL LoadTextFileLines(CStringArray& lines, LPCTSTR path, int fileType, int lineLength, BOOL trim,
                        CString* error = nullptr);
-// Creates or truncates the file and writes every element followed by CR LF, as the files of the
-// program are on every system. TRUE when every line was written and the file closed; errors as for
-// LoadTextFileLines. After a failure the file may hold the lines written so far.
+// Writes every element followed by CR LF, as the files of the program are on every system, into a new
+// file that replaces the old one only once it is whole on the disk (CReplacementFile). TRUE when every
+// line was written and the file is in place; errors as for LoadTextFileLines. After a failure the old
+// file is as it was.
 BOOL SaveTextFileLines(const CStringArray& lines, LPCTSTR path, int fileType, CString* error = nullptr);

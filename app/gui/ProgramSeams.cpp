@@ -3,6 +3,7 @@
 #include "app/RecordTypes.h"
 #include "forms/render/BracketMarkup.h"
 #include "genetics/engine/GeneticsStep.h"
+#include "genetics/engine/GeneticsStore.h"
 #include "lookup/dialogs/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/reports/AnimalReportFields.h"
@@ -88,6 +89,7 @@ const Installer kInstallers[] = {
     {"InstallContactMenuTexts", [] { InstallContactMenuTexts(); }},
     {"InstallAncestorCollection", InstallAncestorCollection},
     {"InstallGeneticsStep", InstallGeneticsStep},
+    {"InstallGeneticsStore", InstallGeneticsStore},
     {"InstallLookupDialogs", InstallLookupDialogs},
     {"InstallTitleHighlightRenderer", InstallTitleHighlightRenderer},
     {"InstallLookupDatabaseViews", InstallLookupDatabaseViews},

@@ -1,5 +1,8 @@
 #include "persist/TextFiles.h"
 
+#include "persist/FileErrorMessage.h"
+#include "platform/base/File.h"
+
 #include "tests/persist/RecordingUi.h"
 #include "tests/support/ScratchFolder.h"
 #include "text/TermTable.h"
@@ -94,4 +97,34 @@ TEST(TextFiles, StreamsOpenRelativeNamesInTheInstallationFolder)
     EXPECT_EQ(CloseFileStream(stream), 0);
     EXPECT_EQ(OpenFileStream("", "rb"), nullptr);
     EXPECT_EQ(OpenFileStream("   ", "rb"), nullptr);
+}
+
+TEST(TextFiles, AFailedSaveLeavesTheOldFileByteForByte)
+{
+    CScratchFolder scratch;
+    const std::string old = "Bramble\r\nold \xe9\r\n";
+    const CString path = scratch.Write("lines.txt", old);
+    CStringArray lines;
+    lines.Add("Agouti");
+    // Each way a replacement can fail: the new file refused, a write refused, the flush or the rename.
+    const struct
+    {
+        CFileFault m_fault;
+        int m_nErrorKind;
+    } cases[] = {
+        {CFileFault::create, FileErrorOpenWrite},
+        {CFileFault::write, FileErrorWrite},
+        {CFileFault::flush, FileErrorClose},
+        {CFileFault::rename, FileErrorClose},
+    };
+    for (const auto& c : cases) {
+        CFileFaultScope fault(c.m_fault, 1);
+        CString error;
+        EXPECT_FALSE(SaveTextFileLines(lines, path, 16, &error));
+        EXPECT_EQ(error, GetFileErrorMessage(c.m_nErrorKind, path, 16));
+        EXPECT_EQ(ReadBytes(path), old);
+        EXPECT_EQ(scratch.Names(), (std::vector<std::string>{"lines.txt"}));
+    }
+    ASSERT_TRUE(SaveTextFileLines(lines, path, 16));
+    EXPECT_EQ(ReadBytes(path), "Agouti\r\n");
 }

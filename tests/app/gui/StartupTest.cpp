@@ -109,8 +109,10 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "SetDefaultIndexesMaker",      "InstallContactMenuTexts",
                                  "InstallAncestorCollection",   "InstallGeneticsStep",
                                  "InstallLookupDialogs",        "InstallTitleHighlightRenderer",
-                                 "InstallLookupDatabaseViews",  "InstallBracketMarkup",
-                                 "InstallAnimalReportFields"}) {
+                                 "InstallLookupDatabaseViews",
+                                 "InstallBracketMarkup",
+                                 "InstallAnimalReportFields",
+                                 "InstallGeneticsStore"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             found = found || names[i] == expected;

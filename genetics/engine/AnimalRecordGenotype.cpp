@@ -1,0 +1,51 @@
+#include "genetics/engine/AnimalRecordGenotype.h"
+
+#include "genetics/engine/AnimalGenotype.h"
+#include "genetics/engine/GenotypeCondition.h"
+#include "genetics/engine/GenotypeText.h"
+#include "genetics/engine/UserGenetics.h"
+#include "store/records/Record.h"
+#include "store/registers/RecordPtr.h"
+#include "store/registers/Register.h"
+
+namespace {
+
+// The fields of an animal record as the configuration's usefor lines and the genotype read them.
+class CAnimalRecordSource : public CGeneticsFieldSource
+{
+public:
+    explicit CAnimalRecordSource(CRecord& record) : m_record(record) {}
+    bool GetFieldText(UINT fieldId, CString& text) const override
+    {
+        if (m_record.IsFieldEmpty(int(fieldId), 0)) return false;
+        text = m_record.GetFieldText(int(fieldId), 0);
+        return true;
+    }
+
+private:
+    CRecord& m_record;
+};
+
+} // namespace
+
+bool ReadAnimalGenotype(const CGeneticsConfigParser& genesSection, CRegister& animals, int r, int wantedSex,
+                        bool addAssumed, CGenotype& genotype, int& sex)
+{
+    const CUserGenetics* owner = genesSection.GetOwner();
+    if (!owner || !animals.m_allocated.Contains(r)) return false;
+    CRecordPtr holder(&animals, r);
+    CRecord* record = holder.Get();
+    if (!record) return false;
+    const CAnimalRecordSource source(*record);
+    const CGeneticsConfigParser* section = owner->FindSectionForRecord(source);
+    if (!section || section->GetGenesSection() != &genesSection) return false;
+    const CString text = GetCombinedGenotype(source);
+    if (text.IsEmpty()) return false;
+    sex = record->GetFieldInt(kAnimalSexField, kSexUnknown, 0);
+    if (sex != kSexFemale && sex != kSexMale) return false;
+    if (wantedSex != kSexUnknown && wantedSex != sex) return false;
+    genotype = CGenotype();
+    if (!CheckAllelePairs(*section, text, genotype, sex, 0).IsEmpty()) return false;
+    if (addAssumed) section->AddAssumedAlleles(genotype, sex);
+    return true;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// An animal's genotype read from its record in the animal register, for the analyses over many
+// animals: counted only under the genes section they ask about.
+
+#include "genetics/engine/Genotype.h"
+
+class CGeneticsConfigParser;
+class CRegister;
+
+// The animal record field holding the sex (0 female, 1 male, 2 or empty not known).
+inline constexpr int kAnimalSexField = 17;
+
+// The genotype of animal r when the section that applies to it has this genes section at its root,
+// its genotype fields are not all empty, its sex is known and is the wanted one (any for 2), and its
+// genotype text reads without error; with the assumed alleles of the applying section for that sex
+// when asked. False otherwise, with nothing reported. The sex goes to *sex.
+bool ReadAnimalGenotype(const CGeneticsConfigParser& genesSection, CRegister& animals, int r, int wantedSex,
+                        bool addAssumed, CGenotype& genotype, int& sex);
