@@ -1,0 +1,146 @@
+#include "forms/designer/gui/LogoBoxPage.h"
+#include "forms/designer/gui/PictureBoxPage.h"
+
+#include "persist/PreferenceValues.h"
+#include "platform/gui/PropertySheet.h"
+#include "resources/dialogs_framework.h"
+#include "resources/form_boxes.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalDialogs.h"
+#include "tests/support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+bool Shown(CWnd* page, int id)
+{
+    CWnd* control = page->GetDlgItem(id);
+    return control && (control->GetStyle() & WS_VISIBLE);
+}
+
+bool Enabled(CWnd* page, int id)
+{
+    CWnd* control = page->GetDlgItem(id);
+    return control && control->IsWindowEnabled();
+}
+
+class BoxPages : public ::testing::Test
+{
+protected:
+    void TearDown() override { UseSimplifiedAnimalEntSheet = FALSE; }
+};
+
+} // namespace
+
+TEST_F(BoxPages, SimplifiedAnimalSheetHidesTheNumberOnlyForTheFirstPicture)
+{
+    UseSimplifiedAnimalEntSheet = TRUE;
+    for (int number : {1, 3}) {
+        CPictureBox box;
+        box.m_pictureSpec.m_pictureNumber = number;
+        box.m_pictureSpec.m_label = "Sire: <ShortTitledName>";
+        CPictureBoxPage page;
+        page.SetBoxSettings(box);
+        CPropertySheet sheet("Picture Box Properties");
+        sheet.AddPage(&page);
+        ASSERT_TRUE(sheet.Create());
+        const bool multi = number != 1;
+        EXPECT_EQ(bool(page.IsMultiPicture()), multi);
+        EXPECT_EQ(Shown(&page, IDC_PICTURE_NUMBER), multi) << number;
+        EXPECT_EQ(Shown(&page, IDC_PICTURE_NUMBER_SPIN), multi) << number;
+        EXPECT_TRUE(Shown(&page, IDC_PICTURE_LABEL));
+        EXPECT_EQ(ControlText(&page, IDC_PICTURE_LABEL), "Sire: <ShortTitledName>");
+        CString note;
+        page.GetDlgItemText(IDC_NOTE1, note);
+        EXPECT_NE(note.Find(multi ? "space to store 4" : "Advanced"), -1) << LPCTSTR(note);
+        EXPECT_EQ(note.Find('~'), -1);
+        if (multi) SaveShot(&sheet, "picture_box_page");
+        sheet.DestroyWindow();
+    }
+}
+
+TEST_F(BoxPages, PictureNumberIsRefusedOutsideOneToFourAndALabelChangeApplies)
+{
+    CPictureBox box;
+    CPictureBoxPage page;
+    page.SetBoxSettings(box);
+    CPropertySheet sheet("Picture Box Properties");
+    sheet.AddPage(&page);
+    ASSERT_TRUE(sheet.Create());
+    {
+        CMessageRecorder messages;
+        page.SetDlgItemText(IDC_PICTURE_NUMBER, "5");
+        EXPECT_FALSE(page.UpdateData(TRUE));
+        EXPECT_EQ(messages.Texts().size(), 1u);
+    }
+    page.SetDlgItemText(IDC_PICTURE_NUMBER, "1");
+    page.SetDlgItemText(IDC_PICTURE_LABEL, "Portrait");
+    ASSERT_TRUE(page.UpdateData(TRUE));
+    EXPECT_TRUE(ApplyPictureBoxPage(box, page));
+    EXPECT_EQ(box.m_pictureSpec.m_label, "Portrait");
+    EXPECT_FALSE(ApplyPictureBoxPage(box, page));
+    sheet.DestroyWindow();
+}
+
+TEST_F(BoxPages, LogoPageEnablesTheControlsOfTheChosenSource)
+{
+    CLogoBoxPage page;
+    CPropertySheet sheet("Logo Box Properties");
+    sheet.AddPage(&page);
+    ASSERT_TRUE(sheet.Create());
+    EXPECT_TRUE(page.IsDlgButtonChecked(IDC_LOGO_DEFAULT));
+    EXPECT_FALSE(Enabled(&page, IDC_LOGO_PICTURE_PATH));
+    EXPECT_FALSE(Enabled(&page, IDC_LOGO_AREA_TEXT_C));
+    EXPECT_EQ(ControlText(&page, IDC_LOGO_AREA_TEXT_C), "Sample custom logo");
+
+    ClickButton(&page, IDC_LOGO_CUSTOM);
+    for (int id : {IDC_LOGO_AREA_TEXT_SW, IDC_LOGO_AREA_JUSTIFY_N, IDC_LOGO_AREA_STYLE_E,
+                   IDC_LOGO_AREA_STYLES_NW, IDC_LOGO_LABEL_W})
+        EXPECT_TRUE(Enabled(&page, id)) << id;
+    EXPECT_FALSE(Enabled(&page, IDC_LOGO_PICTURE_PATH));
+    page.SetDlgItemText(IDC_LOGO_AREA_TEXT_NE, "Hillcrest Cavies");
+    ASSERT_TRUE(page.UpdateData(TRUE));
+    EXPECT_EQ(page.m_spec.m_logoMode, CLogoSpec::kCustomLogo);
+    EXPECT_EQ(page.m_spec.m_customAreas.m_texts[5], "Hillcrest Cavies");
+    EXPECT_EQ(page.m_spec.m_customAreas.m_styleNames[0], "Logo");
+    EXPECT_EQ(page.m_spec.m_customAreas.m_justifications[0], kJustifyCentre);
+    SaveShot(&sheet, "logo_box_page_custom");
+
+    ClickButton(&page, IDC_LOGO_OTHER_PICTURE);
+    EXPECT_TRUE(Enabled(&page, IDC_LOGO_PICTURE_PATH));
+    EXPECT_FALSE(Enabled(&page, IDC_LOGO_AREA_TEXT_C));
+    CLogoBox box;
+    EXPECT_TRUE(ApplyLogoBoxPage(box, page));
+    EXPECT_EQ(box.m_logoSpec.m_customAreas.m_texts[5], "Hillcrest Cavies");
+    sheet.DestroyWindow();
+}
+
+TEST_F(BoxPages, LogoPageRefusesAMissingPictureFileInPictureMode)
+{
+    CScratchFolder folder;
+    const CString picture = folder.Path("club.jpg");
+    std::ofstream(LPCTSTR(picture)) << "picture";
+    CLogoBoxPage page;
+    page.m_spec.m_logoMode = CLogoSpec::kOtherPicture;
+    page.m_spec.m_picturePath = folder.Path("missing.jpg");
+    CPropertySheet sheet("Logo Box Properties");
+    sheet.AddPage(&page);
+    ASSERT_TRUE(sheet.Create());
+    {
+        CMessageRecorder messages;
+        EXPECT_FALSE(page.UpdateData(TRUE));
+        EXPECT_EQ(messages.Texts().size(), 1u);
+    }
+    page.SetDlgItemText(IDC_LOGO_PICTURE_PATH, picture);
+    EXPECT_TRUE(page.UpdateData(TRUE));
+    EXPECT_EQ(page.m_spec.m_picturePath, picture);
+
+    // In the other modes a missing file is no fault.
+    page.SetDlgItemText(IDC_LOGO_PICTURE_PATH, folder.Path("missing.jpg"));
+    ClickButton(&page, IDC_LOGO_DEFAULT);
+    EXPECT_TRUE(page.UpdateData(TRUE));
+    sheet.DestroyWindow();
+}
