@@ -5,9 +5,18 @@
 #include "platform/gui/DataExchange.h"
 #include "resources/dialogs_framework.h"
 #include "resources/form_boxes.h"
+#include "store/registers/Register.h"
+#include "text/NumberText.h"
 #include "text/TermTable.h"
 
+BEGIN_MESSAGE_MAP(CPictureBoxPage, CPropertyPage)
+ON_EN_CHANGE(IDC_PICTURE_NUMBER, &CPictureBoxPage::OnNumberChange)
+END_MESSAGE_MAP()
+
 namespace {
+
+// The preview's margin inside its frame, in pixels.
+constexpr int kPreviewInset = 8;
 
 constexpr int kPictureLabelLongest = 32767;
 
@@ -39,9 +48,20 @@ CPictureBoxPage::CPictureBoxPage() : CPropertyPage(IDD_PICTURE_BOX_PAGE) {}
 
 void CPictureBoxPage::SetBoxSettings(const CPictureBox& box)
 {
+    m_fieldPrefix = box.m_fieldPrefix;
     m_spec.m_pictureNumber = box.m_pictureSpec.m_pictureNumber;
     m_spec.m_label = box.m_pictureSpec.m_label;
     m_multiPicture = !(m_spec.m_pictureNumber == 1 && UseSimplifiedAnimalEntSheet);
+}
+
+void CPictureBoxPage::ReadRecordPictures(CRegister& reg, int record)
+{
+    if (record == CRegister::kNoRecord) return;
+    for (int n = 1; n <= kRecordPictureCount; ++n) {
+        CString field;
+        field.Format("<%sPictureFileName%d>", LPCTSTR(m_fieldPrefix), n);
+        m_fileNames[n - 1] = reg.FormatRecordName(record, field, "", "", 0);
+    }
 }
 
 BOOL CPictureBoxPage::OnInitDialog()
@@ -56,6 +76,15 @@ BOOL CPictureBoxPage::OnInitDialog()
             number->ShowWindow(SW_HIDE);
         }
     }
+    if (CWnd* frame = GetDlgItem(IDC_PICTURE_PREVIEW_FRAME)) {
+        CRect rect;
+        frame->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        rect.DeflateRect(kPreviewInset, kPreviewInset);
+        m_preview.CreateOver(this, rect);
+    }
+    m_initialised = TRUE;
+    UpdatePreview();
     return result;
 }
 
@@ -69,6 +98,27 @@ void CPictureBoxPage::DoDataExchange(CDataExchange* pDX)
         DDV_MinMaxInt(pDX, m_spec.m_pictureNumber, 1, 4);
     }
     DdxTextEx(pDX, IDC_PICTURE_LABEL, m_spec.m_label, 0, kPictureLabelLongest, FALSE, FALSE);
+}
+
+void CPictureBoxPage::UpdatePreview()
+{
+    if (!m_preview.GetSafeHwnd()) return;
+    int number = m_spec.m_pictureNumber;
+    if (m_multiPicture) {
+        CString typed;
+        GetDlgItemText(IDC_PICTURE_NUMBER, typed);
+        typed.Trim();
+        if (!ParseInt(typed, number)) number = 0;
+    }
+    if (number >= 1 && number <= kRecordPictureCount)
+        m_preview.ShowPicture(m_fileNames[number - 1]);
+    else
+        m_preview.HidePicture();
+}
+
+void CPictureBoxPage::OnNumberChange()
+{
+    if (m_initialised) UpdatePreview();
 }
 
 BOOL ApplyPictureBoxPage(CPictureBox& box, const CPictureBoxPage& page)

@@ -5,6 +5,7 @@
 #include "platform/gui/PropertySheet.h"
 #include "resources/dialogs_framework.h"
 #include "resources/form_boxes.h"
+#include "tests/pictures/BmpFixtures.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
@@ -25,6 +26,24 @@ bool Enabled(CWnd* page, int id)
 {
     CWnd* control = page->GetDlgItem(id);
     return control && control->IsWindowEnabled();
+}
+
+// A 24-bit picture of a warm brown square with a cream band across its middle, written into the folder.
+CString WriteSamplePicture(const CScratchFolder& folder)
+{
+    CBmpFixture bmp;
+    bmp.m_nWidth = 64;
+    bmp.m_nHeight = 48;
+    bmp.m_nBits = 24;
+    for (int y = 0; y < bmp.m_nHeight; ++y)
+        for (int x = 0; x < bmp.m_nWidth; ++x) {
+            const bool band = y > 18 && y < 30;
+            for (BYTE channel : {BYTE(band ? 200 : 40), BYTE(band ? 230 : 80), BYTE(band ? 245 : 150)})
+                bmp.m_pixels.push_back(channel);
+        }
+    const CString path = folder.Path("ravo.bmp");
+    std::ofstream(LPCTSTR(path), std::ios::binary) << bmp.Bytes();
+    return path;
 }
 
 class BoxPages : public ::testing::Test
@@ -60,6 +79,32 @@ TEST_F(BoxPages, SimplifiedAnimalSheetHidesTheNumberOnlyForTheFirstPicture)
         if (multi) SaveShot(&sheet, "picture_box_page");
         sheet.DestroyWindow();
     }
+}
+
+TEST_F(BoxPages, PreviewShowsTheRecordsPictureOfTheTypedNumber)
+{
+    CScratchFolder folder;
+    CPictureBox box;
+    box.m_pictureSpec.m_pictureNumber = 2;
+    box.m_pictureSpec.m_label = "Portrait";
+    CPictureBoxPage page;
+    page.SetBoxSettings(box);
+    page.m_fileNames[1] = WriteSamplePicture(folder);
+    CPropertySheet sheet("Picture Box Properties");
+    sheet.AddPage(&page);
+    ASSERT_TRUE(sheet.Create());
+    EXPECT_TRUE(page.m_preview.GetStyle() & WS_VISIBLE);
+    EXPECT_TRUE(page.m_preview.HasPicture());
+    SaveShot(&sheet, "picture_box_page_preview");
+
+    page.SetDlgItemText(IDC_PICTURE_NUMBER, "9");
+    EXPECT_FALSE(page.m_preview.GetStyle() & WS_VISIBLE);
+    page.SetDlgItemText(IDC_PICTURE_NUMBER, " 1 ");
+    EXPECT_TRUE(page.m_preview.GetStyle() & WS_VISIBLE); // shown, though the record has no first picture
+    EXPECT_FALSE(page.m_preview.HasPicture());
+    page.SetDlgItemText(IDC_PICTURE_NUMBER, "2");
+    EXPECT_TRUE(page.m_preview.HasPicture());
+    sheet.DestroyWindow();
 }
 
 TEST_F(BoxPages, PictureNumberIsRefusedOutsideOneToFourAndALabelChangeApplies)
