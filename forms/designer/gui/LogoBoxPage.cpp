@@ -6,6 +6,7 @@
 #include "persist/dialogs/TextExchange.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/DataExchange.h"
+#include "resources/asks.h"
 #include "resources/form_boxes.h"
 #include "text/ShellValues.h"
 
@@ -46,6 +47,8 @@ constexpr int kCompassLabelIds[] = {IDC_LOGO_LABEL_N, IDC_LOGO_LABEL_S, IDC_LOGO
 CLogoBoxPage::CLogoBoxPage() : CPropertyPage(IDD_LOGO_BOX_PAGE)
 {
     GetDefaultTextStyleNames(m_styleNames);
+    for (CMyEdit& edit : m_areaEdits)
+        edit.m_nExpandDialog = IDD_EDIT_TEXT;
 }
 
 BOOL CLogoBoxPage::OnInitDialog()
@@ -89,6 +92,7 @@ void CLogoBoxPage::DoDataExchange(CDataExchange* pDX)
     DDX_Radio(pDX, IDC_LOGO_DEFAULT, m_spec.m_logoMode);
     CTextAreas& areas = m_spec.m_customAreas;
     for (int area = 0; area < kTextAreaCount; ++area) {
+        DDX_Control(pDX, kAreaTextIds[area], m_areaEdits[area]);
         DdxTextEx(pDX, kAreaTextIds[area], areas.m_texts[area], 0, kAreaTextLongest, FALSE, FALSE);
         DDX_CBIndex(pDX, kAreaJustifyIds[area], areas.m_justifications[area]);
         DDX_CBStringExact(pDX, kAreaStyleIds[area], areas.m_styleNames[area]);

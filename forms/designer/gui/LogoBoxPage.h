@@ -5,6 +5,7 @@
 #include "forms/model/PictureBoxes.h"
 #include "platform/base/Array.h"
 #include "platform/gui/PropertyPage.h"
+#include "ui/controls/gui/MyEdit.h"
 #include "ui/files/BrowseButton.h"
 
 class CLogoBoxPage : public CPropertyPage
@@ -16,6 +17,8 @@ public:
     void SetStyleNames(const CStringArray& names) { m_styleNames.Copy(names); }
 
     CLogoSpec m_spec; // the working copy of the box's logo
+    // The areas' texts, in area order; a double click opens one in the larger Edit Text dialog.
+    CMyEdit m_areaEdits[kTextAreaCount];
 
 protected:
     BOOL OnInitDialog() override;

@@ -6,6 +6,7 @@
 #include "resources/dialogs_framework.h"
 #include "resources/form_boxes.h"
 #include "tests/pictures/BmpFixtures.h"
+#include "ui/controls/gui/EditTextDlg.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
@@ -153,6 +154,18 @@ TEST_F(BoxPages, LogoPageEnablesTheControlsOfTheChosenSource)
     EXPECT_EQ(page.m_spec.m_customAreas.m_styleNames[0], "Logo");
     EXPECT_EQ(page.m_spec.m_customAreas.m_justifications[0], kJustifyCentre);
     SaveShot(&sheet, "logo_box_page_custom");
+
+    // A double click opens an area's text in the larger window.
+    CString shown;
+    WhenDialogShows([&](CDialog* editor) {
+        EXPECT_TRUE(dynamic_cast<CEditTextDlg*>(editor));
+        editor->GetDlgItemText(CEditTextDlg::kEditId, shown);
+        editor->SetDlgItemText(CEditTextDlg::kEditId, "Est. 1998");
+        ClickButton(editor, IDOK);
+    });
+    page.m_areaEdits[2].SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_EQ(shown, "");
+    EXPECT_EQ(ControlText(&page, IDC_LOGO_AREA_TEXT_S), "Est. 1998");
 
     ClickButton(&page, IDC_LOGO_OTHER_PICTURE);
     EXPECT_TRUE(Enabled(&page, IDC_LOGO_PICTURE_PATH));
