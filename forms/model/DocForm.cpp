@@ -3,6 +3,7 @@
 #include "forms/model/BoxFactory.h"
 #include "forms/model/TextBoxes.h"
 #include "persist/CommaText.h"
+#include "store/registers/Register.h"
 #include "text/NumberText.h"
 #include "text/TermTable.h"
 
@@ -152,6 +153,19 @@ void CDocForm::MakeBoxNamesUnique()
             other = unique;
         }
     }
+}
+
+void CDocForm::PrepareForRecord(CRegister* reg, int record)
+{
+    for (const auto& box : m_boxes)
+        box->PrepareForRecord(reg, record);
+    if (m_settings.m_watermarkFromFile) {
+        m_watermarkFile = m_settings.m_watermarkFile;
+        return;
+    }
+    const bool expand = reg && (record == CRegister::kNoRecord || reg->m_allocated.Contains(record));
+    m_watermarkFile = expand ? reg->FormatRecordName(record, m_settings.m_watermarkFieldCode, "", "", 0)
+                             : m_settings.m_watermarkFieldCode;
 }
 
 CConfigObject* CDocForm::Clone() const

@@ -57,6 +57,10 @@ public:
     void SetTextBoxText(LPCTSTR text);
     // The "Text" box drops the line breaks at the ends of its laid-out text.
     void SetTextBoxFlag();
+    // Every box's texts resolved for the record of the register, and the watermark file: the fixed
+    // file, or the file the settings' field code names for the record (the code as it stands without a
+    // register or for a record not in use).
+    void PrepareForRecord(CRegister* reg, int record);
     // Every later box sharing an earlier box's name gets "name(2)", "name(3)" ... in list order.
     void MakeBoxNamesUnique();
 

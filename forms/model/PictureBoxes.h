@@ -67,7 +67,7 @@ public:
     void ResetContent();
 
     // The area texts resolved for the record of the register (the document-wide logo fields among them).
-    void PrepareForRecord(CRegister* reg, int record);
+    void PrepareForRecord(CRegister* reg, int record) override;
     // The logo's picture path rebased (CLogoSpec::RebasePicturePath).
     void Notify(const CString* texts, int count) { m_logoSpec.RebasePicturePath(texts, count); }
     // The logo edited on the box's page; TRUE when it differs from the box's and was taken.
@@ -120,7 +120,7 @@ public:
     void ResetContent();
 
     // The area texts resolved for the record of the register.
-    void PrepareForRecord(CRegister* reg, int record);
+    void PrepareForRecord(CRegister* reg, int record) override;
     // The number and label edited on the box's page; TRUE when either differs and both were taken.
     BOOL ApplyPictureSettings(int pictureNumber, const CString& label);
 

@@ -2,8 +2,12 @@
 
 #include "forms/model/BoxFactory.h"
 #include "forms/model/KeptBoxes.h"
+#include "forms/model/PictureBoxes.h"
 #include "forms/model/TextBoxes.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
 #include "tests/forms/model/DecodedItems.h"
+#include "tests/store/registers/RegisterFixtures.h"
 #include "text/NumberText.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +221,32 @@ TEST(DocForm, EditSettingsCopiesBackOnlyOnOk)
     EXPECT_EQ(DocFormSettingsPage(0x4000), kFormSettingsPageBorder);
     // A new item comes from the wizards, none of which is installed here.
     EXPECT_FALSE(form.Edit(nullptr, "Form", TRUE, 0, 1));
+}
+
+TEST(DocForm, PrepareForRecordResolvesTheBoxesAndTheWatermark)
+{
+    CRegisterTable table;
+    CRegister reg;
+    reg.Attach(table, TestRegisterSchema());
+    FillTestRegister(reg, 3);
+    CDocForm form;
+    form.AddBox(std::make_unique<CLogoBox>());
+    auto* logo = static_cast<CLogoBox*>(form.GetBox(0));
+    logo->m_logoSpec.m_logoMode = CLogoSpec::kCustomLogo;
+    logo->m_logoSpec.m_customAreas.m_texts[1] = "<Name>";
+    form.m_settings.m_watermarkFile = "crest.bmp";
+    form.m_settings.m_watermarkFieldCode = "<Name>.jpg";
+    form.PrepareForRecord(&reg, 2);
+    EXPECT_EQ(logo->m_areaLayout.m_resolvedTexts[1], "R2");
+    EXPECT_EQ(form.m_watermarkFile, "crest.bmp");
+
+    form.m_settings.m_watermarkFromFile = 0;
+    form.PrepareForRecord(&reg, 2);
+    EXPECT_EQ(form.m_watermarkFile, "R2.jpg");
+    form.PrepareForRecord(&reg, 3); // no such record
+    EXPECT_EQ(form.m_watermarkFile, "<Name>.jpg");
+    form.PrepareForRecord(nullptr, 2);
+    EXPECT_EQ(form.m_watermarkFile, "<Name>.jpg");
 }
 
 TEST(FormTemplateText, BoxlessFormWritesFiveItemsAndReadsBack)
