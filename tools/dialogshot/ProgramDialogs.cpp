@@ -23,6 +23,7 @@
 #include "ui/prefs/PrefsSheet.h"
 #include "ui/prefs/RarelyChangedOptionsDlg.h"
 #include "tools/dialogshot/EntryDialogs.h"
+#include "tools/dialogshot/FormBoxPages.h"
 #include "ui/prefs/TerminologyCommand.h"
 #include "ui/prefs/TerminologyDlg.h"
 #include "ui/styles/gui/StyleSheet.h"
@@ -284,6 +285,7 @@ std::unique_ptr<CPropertySheet> MakeProgramSheet(int nPageId)
     if (nPageId == IDD_STYLE_ADVANCED || nPageId == IDD_STYLE_OPTIONS1 || nPageId == IDD_STYLE_OPTIONS2)
         return StyleSheet(nPageId);
     if (auto entrySheet = MakeGenericEntrySheet(nPageId)) return entrySheet;
+    if (auto boxSheet = MakeFormBoxSheet(nPageId)) return boxSheet;
     auto sheet = std::make_unique<CPrefsSheet>();
     for (int i = 0; i < sheet->GetPageCount(); ++i) {
         const auto* page = dynamic_cast<CMyPropertyPage*>(sheet->GetPage(i));
