@@ -10,6 +10,8 @@
 #include "platform/base/Geometry.h"
 #include "platform/base/String.h"
 
+class CRegister;
+
 class CFormBox : public CConfigObject
 {
     DECLARE_DYNAMIC(CFormBox)
@@ -28,6 +30,9 @@ public:
     virtual char GetKindLetter() const = 0;
     // Whether the layout keeps the frame's room inside the box.
     virtual BOOL HasFrameInsets() const { return TRUE; }
+    // The box's texts resolved for the record of the register; kinds that show no record's texts do
+    // nothing.
+    virtual void PrepareForRecord(CRegister* reg, int record) {}
     // The caption of the box's properties, "%s" standing for its name.
     virtual CString GetPropertiesCaptionFormat() const;
 
