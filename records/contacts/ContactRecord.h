@@ -49,6 +49,9 @@ public:
                              CRecordCommandTable& table) override;
     void AddTagMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable& table) override;
 
+    // A CContactHook: the cattery-name questions, the cattery index and the duplicate cattery check.
+    CRegisterHook* CreateRegisterHook(CRegister* pRegister) const override;
+
     // The 17 sample contacts of a new database.
     void AddSampleData(CRegister& reg, const CNamedStringMap& terms) override;
 
