@@ -18,7 +18,9 @@ public:
     // The field that holds the input format of a phone number or the address; 0 for any other field.
     static int GetFormatField(int fieldId);
 
-    // "FullName", "Attributes" and the counts, in any letter case; other names as every record.
+    // "FullName", "Attributes", the counts and the animal lists ("SoldTo", "BoughtFrom", "OwnedBy" and
+    // "BredBy" with a sort argument, ContactAnimalList.h), in any letter case; other names as every
+    // record.
     CString GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, int options) override;
     CString GetFullName();
     // The column labels of the set role and enquiry flags, each without its final "?", joined by ", ".
