@@ -51,6 +51,12 @@ public:
                              CRecordCommandTable& table) override;
     void AddTagMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable& table) override;
 
+    // The records of selection 0 to 8 that point at this contact by its name: the animals it owns,
+    // bred, sold and bought, the show records it judged, its vet, vaccination, appointment and
+    // accounting records. FALSE without a surname or when the selection's index is missing.
+    BOOL SearchRelatedRecords(int selection, CIndexConditionList& criteria, CRecordIndex*& index,
+                              CString& caption) override;
+
     // A CContactHook: the cattery-name questions, the cattery index and the duplicate cattery check.
     CRegisterHook* CreateRegisterHook(CRegister* pRegister) const override;
 
