@@ -5,6 +5,7 @@
 #include "lookup/dialogs/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "persist/UiServices.h"
+#include "records/contacts/gui/ContactCommands.h"
 #include "records/contacts/gui/ContactMenuTexts.h"
 #include "records/lookup/gui/LookupDatabaseViews.h"
 #include "store/registers/Register.h"
@@ -83,6 +84,7 @@ const Installer kInstallers[] = {
     {"InstallRecordViewPages", InstallRecordViewPages},
     {"SetDefaultIndexesMaker", [] { CRegister::SetDefaultIndexesMaker(MakeDefaultIndexes); }},
     {"InstallContactMenuTexts", [] { InstallContactMenuTexts(); }},
+    {"InstallContactCommands", InstallContactCommands},
     {"InstallAncestorCollection", InstallAncestorCollection},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallLookupDialogs", InstallLookupDialogs},

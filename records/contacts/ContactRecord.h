@@ -57,6 +57,12 @@ public:
     BOOL SearchRelatedRecords(int selection, CIndexConditionList& criteria, CRecordIndex*& index,
                               CString& caption) override;
 
+    // Opens the web site (an address without "://" as http) or a new mail message to the address, only
+    // as web and mail addresses, and notes the contact first in the database's recent web sites or
+    // mail addresses.
+    void VisitWebSite();
+    void SendMail();
+
     // A CContactHook: the cattery-name questions, the cattery index and the duplicate cattery check.
     CRegisterHook* CreateRegisterHook(CRegister* pRegister) const override;
 
