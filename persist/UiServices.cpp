@@ -22,6 +22,11 @@ int CUiServices::ShowMessage(LPCTSTR text, UINT style, UINT helpContext)
     return kAnswerOk;
 }
 
+int CUiServices::ShowMessageWithAnswers(LPCTSTR text, UINT style, UINT /*answerSet*/)
+{
+    return ShowMessage(text, style, 0);
+}
+
 std::unique_ptr<CProgressDisplay> CUiServices::CreateProgressDisplay()
 {
     return nullptr;

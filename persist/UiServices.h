@@ -19,6 +19,11 @@ inline constexpr UINT kMessageBoxOk = 0x00;
 inline constexpr UINT kMessageBoxWarning = 0x30;     // exclamation icon, OK button
 inline constexpr UINT kMessageBoxInformation = 0x40; // information icon, OK button
 inline constexpr int kAnswerOk = 1;
+// The program's own answer set Yes, Yes to all, No, No to all (the message box's extended flags) and
+// the ids of its two "to all" buttons.
+inline constexpr UINT kAnswerSetYesNoAll = 4;
+inline constexpr int kAnswerYesToAll = 33203;
+inline constexpr int kAnswerNoToAll = 33199;
 
 // Flags of CProgressDisplay::Show.
 enum
@@ -85,6 +90,10 @@ public:
     // Windows message box types; `helpContext` the help id or 0. Returns the button chosen.
     // Default: the text on the standard error stream, and OK.
     virtual int ShowMessage(LPCTSTR text, UINT style, UINT helpContext);
+    // A question with one of the program's own answer sets (`answerSet` as the message box's extended
+    // flags, such as kAnswerSetYesNoAll); returns the button chosen. Default: ShowMessage with the
+    // style alone.
+    virtual int ShowMessageWithAnswers(LPCTSTR text, UINT style, UINT answerSet);
 
     // A new, hidden progress window owned by the caller. Default: none, so nothing is shown.
     virtual std::unique_ptr<CProgressDisplay> CreateProgressDisplay();

@@ -8,6 +8,7 @@
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/reports/AnimalReportFields.h"
 #include "persist/UiServices.h"
+#include "records/contacts/gui/ContactCommands.h"
 #include "records/contacts/gui/ContactMenuTexts.h"
 #include "records/lookup/gui/LookupDatabaseViews.h"
 #include "store/registers/FieldReferences.h"
@@ -87,6 +88,7 @@ const Installer kInstallers[] = {
     {"InstallRecordViewPages", InstallRecordViewPages},
     {"SetDefaultIndexesMaker", [] { CRegister::SetDefaultIndexesMaker(MakeDefaultIndexes); }},
     {"InstallContactMenuTexts", [] { InstallContactMenuTexts(); }},
+    {"InstallContactCommands", InstallContactCommands},
     {"InstallAncestorCollection", InstallAncestorCollection},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},

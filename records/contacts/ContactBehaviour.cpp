@@ -1,7 +1,9 @@
 // What a contact does beyond storing its fields: the roles it starts with, its computed fields and the
 // hidden flags it keeps from its e-mail address and web site.
 
+#include "persist/LineBreaks.h"
 #include "persist/PreferenceValues.h"
+#include "records/contacts/ContactAnimalList.h"
 #include "records/contacts/ContactFields.h"
 #include "records/contacts/ContactInterchange.h"
 #include "records/contacts/ContactNames.h"
@@ -121,6 +123,12 @@ CString CContactRecord::GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, i
     if (key.CompareNoCase("Attributes") == 0) return GetAttributes();
     for (const CCountedLink& count : kCounts)
         if (key.CompareNoCase(count.name) == 0) return GetLinkCountText(*this, count.fieldId);
+    CContactAnimalListSpec list;
+    if (m_pRegister && list.Parse(key, arguments)) {
+        CString text;
+        AddCarriageReturns(text, BuildContactAnimalList(list, *m_pRegister, m_nRecordNumber));
+        return text;
+    }
     return CRecord::GetComputedFieldValue(name, arguments, options);
 }
 

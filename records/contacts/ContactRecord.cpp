@@ -1,5 +1,6 @@
 #include "records/contacts/ContactRecord.h"
 
+#include "records/contacts/ContactHook.h"
 #include "records/contacts/ContactSchema.h"
 #include "records/contacts/ContactVersions.h"
 
@@ -11,6 +12,11 @@ CContactRecord::CContactRecord()
 {
     m_pSchema = &ContactSchema();
     SizeValueArrays();
+}
+
+CRegisterHook* CContactRecord::CreateRegisterHook(CRegister* pRegister) const
+{
+    return new CContactHook(pRegister);
 }
 
 CRecord* CContactRecord::Clone() const

@@ -18,7 +18,9 @@ public:
     // The field that holds the input format of a phone number or the address; 0 for any other field.
     static int GetFormatField(int fieldId);
 
-    // "FullName", "Attributes" and the counts, in any letter case; other names as every record.
+    // "FullName", "Attributes", the counts and the animal lists ("SoldTo", "BoughtFrom", "OwnedBy" and
+    // "BredBy" with a sort argument, ContactAnimalList.h), in any letter case; other names as every
+    // record.
     CString GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, int options) override;
     CString GetFullName();
     // The column labels of the set role and enquiry flags, each without its final "?", joined by ", ".
@@ -48,6 +50,21 @@ public:
     void AddLinkMenuCommands(CRecordMenu& menu, CRecordMenu& dataEntry, CRecordMenu& advanced,
                              CRecordCommandTable& table) override;
     void AddTagMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable& table) override;
+
+    // The records of selection 0 to 8 that point at this contact by its name: the animals it owns,
+    // bred, sold and bought, the show records it judged, its vet, vaccination, appointment and
+    // accounting records. FALSE without a surname or when the selection's index is missing.
+    BOOL SearchRelatedRecords(int selection, CIndexConditionList& criteria, CRecordIndex*& index,
+                              CString& caption) override;
+
+    // Opens the web site (an address without "://" as http) or a new mail message to the address, only
+    // as web and mail addresses, and notes the contact first in the database's recent web sites or
+    // mail addresses.
+    void VisitWebSite();
+    void SendMail();
+
+    // A CContactHook: the cattery-name questions, the cattery index and the duplicate cattery check.
+    CRegisterHook* CreateRegisterHook(CRegister* pRegister) const override;
 
     // The 17 sample contacts of a new database.
     void AddSampleData(CRegister& reg, const CNamedStringMap& terms) override;

@@ -1,5 +1,6 @@
 #include "records/contacts/ContactStockItems.h"
 
+#include "records/contacts/ContactAnimalList.h"
 #include "store/registers/ExportLayout.h"
 #include "store/schema/RecordSchema.h"
 #include "text/TermTable.h"
@@ -84,6 +85,24 @@ void AddContactExportLayouts(CRecordSchema& schema)
         TRUE, TRUE);
 }
 
+namespace {
+
+// The stock forms of an animal-list form type: each list kind with each sort, numbered 4 x sort + kind,
+// printed in landscape.
+std::vector<CContactStockForm> AnimalListStockForms()
+{
+    std::vector<CContactStockForm> forms;
+    for (int kind = 0; kind < CContactAnimalListSpec::kKindCount; ++kind)
+        for (int sort = 0; sort < CContactAnimalListSpec::kSortCount; ++sort) {
+            CString name;
+            name.Format("%s - By %s", AnimalListKindName(kind), AnimalListSortCaption(sort));
+            forms.push_back({CContactAnimalListSpec::kKindCount * sort + kind, name, "Default-Landscape"});
+        }
+    return forms;
+}
+
+} // namespace
+
 const std::vector<CContactFormType>& ContactFormTypes()
 {
     static const std::vector<CContactFormType> types = {
@@ -101,6 +120,8 @@ const std::vector<CContactFormType>& ContactFormTypes()
          "<FullName>",
          {{0, "Admin"}, {1, "All Details"}, {2, "Notes"}, {3, "User Defined Fields"}}},
         {"Custom", "<FullName>", {}},
+        {"AnimalsDocument", "", AnimalListStockForms()},
+        {"AnimalsText", "<FullName>", AnimalListStockForms()},
     };
     return types;
 }
@@ -118,6 +139,10 @@ const std::vector<CContactSampleForm>& ContactSampleForms()
         {"RecordDetailsText", "Record Details - All Details", "All Details", true},
         {"RecordDetailsText", "Record Details - Admin", "Admin", false},
         {"RecordDetailsText", "Record Details - Notes", "Notes", false},
+        {"AnimalsDocument", "~Animals~ - Owned By - By Name", "~Animals~ Owned By", false},
+        {"AnimalsDocument", "~Animals~ - Bred By - By Name", "~Animals~ Bred By", false},
+        {"AnimalsText", "~Animals~ - Owned By - By Name", "~Animals~ Owned By", false},
+        {"AnimalsText", "~Animals~ - Bred By - By Name", "~Animals~ Bred By", false},
     };
     return forms;
 }

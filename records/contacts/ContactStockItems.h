@@ -21,6 +21,8 @@ struct CContactStockForm
 {
     int number;
     CString name;
+    // The printer/paper configuration of the form's variant; empty for the default.
+    CString printerConfiguration;
 };
 struct CContactFormType
 {
@@ -43,6 +45,8 @@ struct CContactSampleForm
 };
 const std::vector<CContactSampleForm>& ContactSampleForms();
 
+// The animal-list form types ("AnimalsDocument", "AnimalsText") take their forms' texts from
+// GetAnimalListFormText (ContactAnimalList.h).
 // The text of the letter stock forms: 1 the sample letter, 2 the change of address; any other number
 // the empty text.
 CString GetContactLetterText(int formNumber);

@@ -97,6 +97,7 @@ public:
     // The navigation history of the places shown while the database is open. The record views install
     // the host that answers for the place in front; the record list notes every change of place.
     void SetRecordPlaceHost(CRecordPlaceHost* host) { m_pPlaceHost = host; }
+    CRecordPlaceHost* GetRecordPlaceHost() const { return m_pPlaceHost; }
     CNavigationHistory& GetNavigationHistory() { return m_history; }
     // Shows the record (for no record, the index) in its register's record list; with no index name the
     // active index, or after a question the default one. FALSE without a host or when it cannot.

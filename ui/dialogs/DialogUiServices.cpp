@@ -2,6 +2,8 @@
 
 #include "platform/gui/CmdTarget.h"
 #include "platform/gui/SystemParameters.h"
+#include "resources/dialogs_framework.h"
+#include "ui/dialogs/MessageBoxButtons.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/dialogs/ProgressWnd.h"
 
@@ -19,6 +21,13 @@ CCmdTarget& CursorTarget()
 int CDialogUiServices::ShowMessage(LPCTSTR text, UINT style, UINT helpContext)
 {
     return ShowMessageBox(text, nullptr, style, helpContext, 0, 0, nullptr);
+}
+
+int CDialogUiServices::ShowMessageWithAnswers(LPCTSTR text, UINT style, UINT answerSet)
+{
+    static_assert(kAnswerSetYesNoAll == MBX_YES_NO_ALL && kAnswerYesToAll == IDC_MB_YES_TO_ALL &&
+                  kAnswerNoToAll == IDC_MB_NO_TO_ALL);
+    return ShowMessageBox(text, nullptr, style, 0, answerSet, 0, nullptr);
 }
 
 std::unique_ptr<CProgressDisplay> CDialogUiServices::CreateProgressDisplay()

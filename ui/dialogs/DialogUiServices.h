@@ -10,6 +10,8 @@ class CDialogUiServices : public CUiServices
 public:
     // The text as it is, through the program's message box.
     int ShowMessage(LPCTSTR text, UINT style, UINT helpContext) override;
+    // The same box with the program's own answer set.
+    int ShowMessageWithAnswers(LPCTSTR text, UINT style, UINT answerSet) override;
     // A CProgressWnd.
     std::unique_ptr<CProgressDisplay> CreateProgressDisplay() override;
     // The desktop's work area (GetWorkArea).

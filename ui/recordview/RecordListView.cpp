@@ -20,6 +20,8 @@
 #include "ui/recordview/ChildRect.h"
 #include "ui/recordview/RecordMenus.h"
 #include "ui/recordview/RecordObjectCommands.h"
+#include "ui/recordview/RecordTypeCommands.h"
+#include "ui/recordview/RecordViewPlaces.h"
 #include "ui/recordview/RecordViewCommands.h"
 #include "ui/recordview/AddFavouriteCommand.h"
 #include "ui/recordview/BulkFieldMenuCommands.h"
@@ -354,6 +356,12 @@ BOOL CRecordListView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLER
         return TRUE;
     // The commands of the current record (of the record type's prototype without one).
     CRegistersDocument* doc = GetRegistersDocument();
+    if (doc && m_pRegister && !pHandlerInfo) {
+        const CRecordCommandContext context{*doc, *m_pRegister, GetCurrentRecordNumber(),
+                                            dynamic_cast<CRecordViewPlaces*>(doc->GetRecordPlaceHost()),
+                                            static_cast<CWnd*>(GetParentFrame())};
+        if (RouteRecordTypeCommand(context, nID, nCode, pExtra)) return TRUE;
+    }
     if (doc && m_pRegister && !pHandlerInfo &&
         RouteRecordObjectCommand(*doc, *m_pRegister, GetCurrentRecordNumber(), nID, nCode, pExtra,
                                  static_cast<CWnd*>(GetParentFrame())))

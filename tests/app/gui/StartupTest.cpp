@@ -112,7 +112,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallLookupDatabaseViews",
                                  "InstallBracketMarkup",
                                  "InstallAnimalReportFields",
-                                 "InstallGeneticsStore"}) {
+                                 "InstallGeneticsStore",
+                                 "InstallContactCommands"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             found = found || names[i] == expected;

@@ -171,12 +171,20 @@ TEST(ContactSchema, ExportLayoutsAndFormTypesKeepTheirOrder)
     EXPECT_TRUE(schema.m_exportLayouts.m_items.PLookup("Sample") != nullptr);
     EXPECT_TRUE(schema.m_exportLayouts.m_items.PLookup("CustomSample") != nullptr);
     const auto& types = ContactFormTypes();
-    ASSERT_EQ(types.size(), 8u);
+    ASSERT_EQ(types.size(), 10u);
     EXPECT_STREQ(types[3].name, "Letter");
     ASSERT_EQ(types[3].forms.size(), 3u);
     EXPECT_STREQ(types[3].forms[0].name, "Change of Address");
     EXPECT_EQ(types[3].forms[0].number, 2);
-    EXPECT_EQ(ContactSampleForms().size(), 10u);
+    // The animal lists: each kind with each sort, numbered so that the kind is the number modulo 4.
+    EXPECT_STREQ(types[9].forms[4].name, "Sold To - By ~FullBreed~");
+    EXPECT_EQ(types[9].forms[4].number, 16);
+    ASSERT_EQ(types[9].forms.size(), 20u);
+    EXPECT_STREQ(types[9].forms[5].name, "Bought From - By Name");
+    EXPECT_EQ(types[9].forms[5].number, 1);
+    EXPECT_STREQ(types[9].forms[19].name, "Bred By - By ~FullBreed~");
+    EXPECT_EQ(types[9].forms[19].number, 19);
+    EXPECT_EQ(ContactSampleForms().size(), 14u);
     EXPECT_TRUE(GetContactLetterText(2).Find("We have moved!") >= 0);
     EXPECT_TRUE(GetContactLetterText(3).IsEmpty());
 }

@@ -1,0 +1,34 @@
+#pragma once
+// The commands a record type answers on the current record of its record list (a contact's Visit Web
+// Site, Add Associated Record and related-record searches, say). A record type's GUI library installs
+// a router for its register at start-up; the record list hands it the commands it does not answer
+// itself, but none while a document update runs.
+
+#include "platform/base/Types.h"
+
+class CRecordViewPlaces;
+class CRegister;
+class CRegistersDocument;
+class CWnd;
+
+struct CRecordCommandContext
+{
+    CRegistersDocument& doc;
+    CRegister& reg;
+    // The current record; kNoRecord without one.
+    int record;
+    // Where search results are shown and records tagged; null when the frame has none.
+    CRecordViewPlaces* places;
+    // The parent of the windows a command opens.
+    CWnd* parent;
+};
+
+// Runs or updates the command; FALSE for an id the type does not answer.
+using CRecordTypeCommandRouter = BOOL (*)(const CRecordCommandContext& context, UINT nId, int nCode,
+                                          void* pExtra);
+
+// Installs the router of the record type at `typeIndex`; null removes it.
+void SetRecordTypeCommandRouter(int typeIndex, CRecordTypeCommandRouter router);
+// The router of the context's register; FALSE without one, and during a document update or an open
+// transaction of the register.
+BOOL RouteRecordTypeCommand(const CRecordCommandContext& context, UINT nId, int nCode, void* pExtra);
