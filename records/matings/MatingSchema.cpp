@@ -7,8 +7,6 @@
 #include "store/schema/YesNoChoiceTables.h"
 #include "text/TermTable.h"
 
-using namespace mating_fields;
-
 namespace {
 
 constexpr unsigned kMatingIconId = 1555;
@@ -28,34 +26,39 @@ constexpr DWORD kStudFeeFlagFlags = 0x20001;
 
 void AddMatingTexts(CRecordSchema& schema)
 {
-    schema.AddTextField(kNotes, kMatingNotesFlags, MatingDefinition("~Notes~", "Notes", 0), nullptr);
-    schema.AddTextField(kTag, kMatingPlainFlags, MatingDefinition("~Tag~", "Tag", 0), nullptr);
-    schema.AddTextField(kReasonForCosts, kMatingPlainFlags,
+    schema.AddTextField(mating_fields::kNotes, kMatingNotesFlags, MatingDefinition("~Notes~", "Notes", 0),
+                        nullptr);
+    schema.AddTextField(mating_fields::kTag, kMatingPlainFlags, MatingDefinition("~Tag~", "Tag", 0), nullptr);
+    schema.AddTextField(mating_fields::kReasonForCosts, kMatingPlainFlags,
                         MatingDefinition("~ReasonForCosts~", "ReasonForCosts", 0), nullptr);
-    schema.AddTextField(kNumberLive, kMatingListedFlags, MatingDefinition("#~NumberLive~", "NumberLive", 0),
-                        nullptr);
-    schema.AddTextField(kNumberStillborn, kMatingListedFlags,
+    schema.AddTextField(mating_fields::kNumberLive, kMatingListedFlags,
+                        MatingDefinition("#~NumberLive~", "NumberLive", 0), nullptr);
+    schema.AddTextField(mating_fields::kNumberStillborn, kMatingListedFlags,
                         MatingDefinition("#~NumberStillborn~", "NumberStillborn", 0), nullptr);
-    schema.AddTextField(kNumberDiedInNesting, kMatingListedFlags,
+    schema.AddTextField(mating_fields::kNumberDiedInNesting, kMatingListedFlags,
                         MatingDefinition("#~NumberDiedInNesting~", "NumberDiedInNesting", 0), nullptr);
-    schema.AddTextField(kDiet, kDietFlags, MatingDefinition("~Diet~", "Diet", 0), nullptr);
-    schema.AddTextField(kReadyIn, kMatingListedFlags, MatingDefinition("~ReadyAfter~", "ReadyIn", 0),
-                        nullptr);
+    schema.AddTextField(mating_fields::kDiet, kDietFlags, MatingDefinition("~Diet~", "Diet", 0), nullptr);
+    schema.AddTextField(mating_fields::kReadyIn, kMatingListedFlags,
+                        MatingDefinition("~ReadyAfter~", "ReadyIn", 0), nullptr);
 }
 
 void AddMatingFields(CRecordSchema& schema)
 {
-    AddMatingParentLinks(schema, kFather, kFatherLinkId, kMother, kMotherLinkId);
-    schema.AddDateField(kStartDate, kRequiredDateFlags, MatingDefinition("~StartDate~", "StartDate", 10));
+    AddMatingParentLinks(schema, mating_fields::kFather, kFatherLinkId, mating_fields::kMother,
+                         kMotherLinkId);
+    schema.AddDateField(mating_fields::kStartDate, kRequiredDateFlags,
+                        MatingDefinition("~StartDate~", "StartDate", 10));
     schema.AddUserTextFields1to3();
     AddMatingTexts(schema);
-    schema.AddDateField(kEndDate, kMatingDateFlags, MatingDefinition("~EndDate~", "EndDate", 10));
-    schema.AddDateField(kDateOfBirth, kMatingDateFlags,
+    schema.AddDateField(mating_fields::kEndDate, kMatingDateFlags,
+                        MatingDefinition("~EndDate~", "EndDate", 10));
+    schema.AddDateField(mating_fields::kDateOfBirth, kMatingDateFlags,
                         "~DateOfBirth~\n~DateOfBirth~\n~DOB~\nDateOfBirth\n10");
-    schema.AddCurrencyField(kFee, kMatingPlainFlags, MatingDefinition("~Fee~", "Fee", 8));
-    schema.AddCurrencyField(kCosts, kMatingPlainFlags, MatingDefinition("~Costs~", "Costs", 8));
+    schema.AddCurrencyField(mating_fields::kFee, kMatingPlainFlags, MatingDefinition("~Fee~", "Fee", 8));
+    schema.AddCurrencyField(mating_fields::kCosts, kMatingPlainFlags,
+                            MatingDefinition("~Costs~", "Costs", 8));
     const CYesNoChoiceTables& yesNo = YesNoChoiceTables();
-    schema.AddChoiceField(kHasAddedStudFeeRecord, kStudFeeFlagFlags,
+    schema.AddChoiceField(mating_fields::kHasAddedStudFeeRecord, kStudFeeFlagFlags,
                           MatingDefinition("Has Added Stud Fee And Costs Accounting Record",
                                            "HasAddedStudFeeAndCostsAccountingRecord", 4),
                           &yesNo.m_choices, &yesNo.m_choiceNames, -1, -1, -1);
@@ -64,9 +67,9 @@ void AddMatingFields(CRecordSchema& schema)
     schema.AddUserFlagFields();
     schema.AddUserCurrencyFields();
     schema.AddUserCountFields();
-    schema.AddCountField(kSurvivingMales, kMatingPlainFlags,
+    schema.AddCountField(mating_fields::kSurvivingMales, kMatingPlainFlags,
                          MatingDefinition("#~SurvivingMales~", "SurvivingMales", 8));
-    schema.AddCountField(kSurvivingFemales, kMatingPlainFlags,
+    schema.AddCountField(mating_fields::kSurvivingFemales, kMatingPlainFlags,
                          MatingDefinition("#~SurvivingFemales~", "SurvivingFemales", 8));
     schema.AddAdminFields();
 }
@@ -130,11 +133,12 @@ struct CMatingType
         schema.m_strTypeName = "Mating";
         schema.m_pRecordClass = RUNTIME_CLASS(CMatingRecord);
         // The fields whose entry controls offer the register's table of earlier entries.
-        schema.m_tokenFields.SetIds({kReasonForCosts, kDiet, 2, 3, 4, 376, 377});
+        schema.m_tokenFields.SetIds(
+            {mating_fields::kReasonForCosts, mating_fields::kDiet, 2, 3, 4, 376, 377});
         schema.m_nRecordVersion = kMatingRecordVersion;
         schema.m_nLastPlainVersion = kMatingLastPlainVersion;
         AddMatingFields(schema);
-        schema.m_nPrincipalField = kStartDate;
+        schema.m_nPrincipalField = mating_fields::kStartDate;
         schema.m_nIconId = kMatingIconId;
         schema.m_nGotoCommand = kGoToMatingsCommand;
         schema.m_strSingularName = "mating";

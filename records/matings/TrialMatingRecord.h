@@ -13,6 +13,23 @@ public:
 
     // The five sample trial matings of a new database, two of them the same pair.
     void AddSampleData(CRegister& reg, const CNamedStringMap& terms) override;
+    // The report fields and the coefficients of the pair; other keys as every record.
+    CString GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, int options) override;
+
+    // The related selections 0 to 4: the matings of the same parents, of the same father and of the
+    // same mother, the trial matings of the same father and of the same mother.
+    BOOL SearchRelatedRecords(int selection, CIndexConditionList& criteria, CRecordIndex*& index,
+                              CString& name) override;
+
+    // Menus; the items' texts are those of the trial-mating menu resource.
+    void AddRecordCommands(CRecordMenu& menu, CRecordCommandTable& table) override;
+    void AddRelatedRecordCommands(CRecordMenu& menu, CRecordCommandTable& table) override;
+    void AddMainMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable& table) override;
+    void AddLinkMenuCommands(CRecordMenu& menu, CRecordMenu& dataEntry, CRecordMenu& advanced,
+                             CRecordCommandTable& table) override;
+    void AddTagMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable& table) override;
+    static CString GetSummaryTemplate();
+
     // The field lists of the stored versions 0 and 1.
     void GetFlagFieldSet(int version, CIdArray& ids) const override;
     void GetTextFieldSet(int version, CIdArray& ids) const override;
