@@ -7,6 +7,8 @@
 #include "persist/UiServices.h"
 #include "records/contacts/gui/ContactMenuTexts.h"
 #include "records/lookup/gui/LookupDatabaseViews.h"
+#include "records/matings/gui/MatingMenuTexts.h"
+#include "records/matings/gui/TrialMatingEntrySheet.h"
 #include "store/registers/Register.h"
 #include "persist/gui/DesktopServices.h"
 #include "platform/base/Document.h"
@@ -83,6 +85,8 @@ const Installer kInstallers[] = {
     {"InstallRecordViewPages", InstallRecordViewPages},
     {"SetDefaultIndexesMaker", [] { CRegister::SetDefaultIndexesMaker(MakeDefaultIndexes); }},
     {"InstallContactMenuTexts", [] { InstallContactMenuTexts(); }},
+    {"InstallMatingMenuTexts", [] { InstallMatingMenuTexts(); }},
+    {"InstallTrialMatingEntrySheet", InstallTrialMatingEntrySheet},
     {"InstallAncestorCollection", InstallAncestorCollection},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallLookupDialogs", InstallLookupDialogs},

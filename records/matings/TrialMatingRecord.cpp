@@ -7,6 +7,28 @@
 
 IMPLEMENT_DYNCREATE(CTrialMatingRecord, CRecord)
 
+namespace {
+
+CTrialMatingRecord::CEntrySheetMaker& TrialMatingSheetMaker()
+{
+    static CTrialMatingRecord::CEntrySheetMaker maker = nullptr;
+    return maker;
+}
+
+} // namespace
+
+void CTrialMatingRecord::SetEntrySheetMaker(CEntrySheetMaker maker)
+{
+    TrialMatingSheetMaker() = maker;
+}
+
+CRecordEntryWindow* CTrialMatingRecord::OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                                        CWnd* pParent)
+{
+    CEntrySheetMaker maker = TrialMatingSheetMaker();
+    return maker ? maker(*this, newRecord, entryFlags, caption, pParent) : nullptr;
+}
+
 CTrialMatingRecord::CTrialMatingRecord()
 {
     m_pSchema = &TrialMatingSchema();

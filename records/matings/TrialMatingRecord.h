@@ -11,6 +11,13 @@ public:
     CTrialMatingRecord();
     CRecord* Clone() const override;
 
+    // The entry sheet of the user interface, made through the maker it installs; null before.
+    CRecordEntryWindow* OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                        CWnd* pParent) override;
+    using CEntrySheetMaker = CRecordEntryWindow* (*)(CTrialMatingRecord& record, BOOL newRecord,
+                                                     int entryFlags, LPCTSTR caption, CWnd* pParent);
+    static void SetEntrySheetMaker(CEntrySheetMaker maker);
+
     // The five sample trial matings of a new database, two of them the same pair.
     void AddSampleData(CRegister& reg, const CNamedStringMap& terms) override;
     // The report fields and the coefficients of the pair; other keys as every record.
