@@ -3,6 +3,7 @@
 #include "records/accounting/AccountingRegistration.h"
 #include "records/animals/AnimalRegistration.h"
 #include "records/contacts/ContactRegistration.h"
+#include "records/matings/MatingRegistration.h"
 #include "records/shows/ShowRegistration.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
@@ -73,6 +74,10 @@ const CRecordSchema& DescribeRecordType(const RecordTypeIdentity& identity)
         return RegisterContactRecordType();
     case kAnimalRecords:
         return RegisterAnimalRecordType();
+    case kMatingRecords:
+        return RegisterMatingRecordType();
+    case kTrialMatingRecords:
+        return RegisterTrialMatingRecordType();
     case kAccountingRecords:
         return RegisterAccountingRecordType();
     case kShowRecords:
@@ -109,6 +114,10 @@ void MakeDefaultIndexes(CRegister& reg)
         CreateContactDefaultIndexes(reg);
     else if (reg.GetSchema() == Schemas()[kAnimalRecords])
         CreateAnimalDefaultIndexes(reg);
+    else if (reg.GetSchema() == Schemas()[kMatingRecords])
+        CreateMatingDefaultIndexes(reg);
+    else if (reg.GetSchema() == Schemas()[kTrialMatingRecords])
+        CreateTrialMatingDefaultIndexes(reg);
     else if (reg.GetSchema() == Schemas()[kAccountingRecords])
         CreateAccountingDefaultIndexes(reg);
     else if (reg.GetSchema() == Schemas()[kShowRecords])

@@ -12,6 +12,8 @@
 #include "records/contacts/gui/ContactMenuTexts.h"
 #include "records/lookup/gui/LookupDatabaseViews.h"
 #include "store/registers/FieldReferences.h"
+#include "records/matings/gui/MatingMenuTexts.h"
+#include "records/matings/gui/TrialMatingEntrySheet.h"
 #include "store/registers/Register.h"
 #include "persist/gui/DesktopServices.h"
 #include "platform/base/Document.h"
@@ -89,6 +91,8 @@ const Installer kInstallers[] = {
     {"SetDefaultIndexesMaker", [] { CRegister::SetDefaultIndexesMaker(MakeDefaultIndexes); }},
     {"InstallContactMenuTexts", [] { InstallContactMenuTexts(); }},
     {"InstallContactCommands", InstallContactCommands},
+    {"InstallMatingMenuTexts", [] { InstallMatingMenuTexts(); }},
+    {"InstallTrialMatingEntrySheet", InstallTrialMatingEntrySheet},
     {"InstallAncestorCollection", InstallAncestorCollection},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},

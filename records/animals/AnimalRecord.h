@@ -72,6 +72,10 @@ public:
     // index is missing.
     BOOL SearchRelatedRecords(int selection, CIndexConditionList& criteria, CRecordIndex*& index,
                               CString& caption) override;
+    // The condition that link field `linkFieldId` of another record type names this animal, by its
+    // Name; nothing, and FALSE, when the animal has no name.
+    using CRecord::AddNameSearchCriterion;
+    BOOL AddNameSearchCriterion(CIndexConditionList& criteria, int linkFieldId);
     // A new index "s-a-littermates", the caller's, of the animals of this father and mother born on the
     // date, showing what a litter list shows; null unless both parents are records with names and the
     // date is complete. `searchIndex` receives the index to narrow the search with.

@@ -185,6 +185,12 @@ BOOL CAnimalRecord::SearchRelatedRecords(int selection, CIndexConditionList& cri
     return index != nullptr;
 }
 
+BOOL CAnimalRecord::AddNameSearchCriterion(CIndexConditionList& criteria, int linkFieldId)
+{
+    return AddNamedLinkCriterion(criteria, linkFieldId,
+                                 GetFieldTextOrDefault(kName, "", CFieldType::kCurrentValues));
+}
+
 CRecordIndex* CAnimalRecord::SelectLitterMates(CRecordIndex*& searchIndex, int father, int mother,
                                                const CPartialDate& dateOfBirth)
 {

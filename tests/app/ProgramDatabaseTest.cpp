@@ -48,8 +48,9 @@ TEST_F(ProgramDatabaseTest, NineRecordTypesInTheRegisterOrderWithTheirTags)
         const CRecordSchema* schema = doc.GetRegister(type)->GetSchema();
         EXPECT_EQ(schema->m_strTypeName, CString(expected[type].name)) << type;
         EXPECT_EQ(schema->m_nRecordTag, expected[type].tag) << type;
-        EXPECT_EQ(IsPlaceholderRecordType(*schema), type != kContactRecords && type != kAnimalRecords &&
-                                                        type != kAccountingRecords && type != kShowRecords)
+        EXPECT_EQ(IsPlaceholderRecordType(*schema),
+                  type != kContactRecords && type != kAnimalRecords && type != kMatingRecords &&
+                      type != kTrialMatingRecords && type != kAccountingRecords && type != kShowRecords)
             << type;
     }
 }

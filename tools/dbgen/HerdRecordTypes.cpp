@@ -1,6 +1,7 @@
 #include "tools/dbgen/HerdRecordTypes.h"
 
 #include "records/contacts/ContactRegistration.h"
+#include "records/matings/MatingRegistration.h"
 
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
@@ -8,7 +9,6 @@
 #include <memory>
 
 IMPLEMENT_DYNCREATE(CHerdAnimalRecord, CRecord)
-IMPLEMENT_DYNCREATE(CHerdMatingRecord, CRecord)
 
 namespace {
 
@@ -19,9 +19,8 @@ constexpr int kMotherLinkId = 2;
 constexpr int kOwnerLinkId = 4;
 constexpr int kBreederLinkId = 5;
 
-// Record tags of the stand-in types, apart from those of the record store's other types.
+// The record tag of the stand-in type, apart from those of the record store's other types.
 constexpr BYTE kAnimalTag = 0x90;
-constexpr BYTE kMatingTag = 0x92;
 
 struct CHerdAnimalType
 {
@@ -51,26 +50,6 @@ struct CHerdAnimalType
     CRecordSchema schema;
 };
 
-struct CHerdMatingType
-{
-    CHerdMatingType()
-    {
-        schema.AddDateField(kHerdMatingStart, 0, "Mated\nMated\nMated\nMated\n10");
-        schema.AddDateField(kHerdMatingBorn, 0, "Litter born\nLitter born\nLitter born\nLitterBorn\n10");
-        schema.AddLinkField(kHerdMatingFather, 0, "Father\nFather\nFather\nFather\n30", kHerdAnimals,
-                            kFatherLinkId, "father", 0, 0);
-        schema.AddLinkField(kHerdMatingMother, 0, "Mother\nMother\nMother\nMother\n30", kHerdAnimals,
-                            kMotherLinkId, "mother", 0, 0);
-        schema.Finish();
-        schema.m_nRecordTag = kMatingTag;
-        schema.m_nRecordVersion = 1;
-        schema.m_strTypeName = "Mating";
-        schema.m_strPluralName = "matings";
-        schema.m_pRecordClass = RUNTIME_CLASS(CHerdMatingRecord);
-    }
-    CRecordSchema schema;
-};
-
 template <class TRecord> CRecord* CloneHerdRecord(const TRecord& record)
 {
     auto copy = std::make_unique<TRecord>();
@@ -93,8 +72,7 @@ const CRecordSchema& HerdContactSchema()
 
 const CRecordSchema& HerdMatingSchema()
 {
-    static CHerdMatingType type;
-    return type.schema;
+    return RegisterMatingRecordType();
 }
 
 CHerdAnimalRecord::CHerdAnimalRecord()
@@ -104,17 +82,6 @@ CHerdAnimalRecord::CHerdAnimalRecord()
 }
 
 CRecord* CHerdAnimalRecord::Clone() const
-{
-    return CloneHerdRecord(*this);
-}
-
-CHerdMatingRecord::CHerdMatingRecord()
-{
-    m_pSchema = &HerdMatingSchema();
-    SizeValueArrays();
-}
-
-CRecord* CHerdMatingRecord::Clone() const
 {
     return CloneHerdRecord(*this);
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The three record types a generated database holds: contacts (the animals' breeders and owners),
-// animals and matings. Contacts are the program's own type; animals and matings stand in for the
-// program's types until those exist, with the fields of the master field table that a pedigree database
-// needs, so that the generated file has the shape of a real one.
+// animals and matings. Contacts and matings are the program's own types; the animals stand in for the
+// program's type, with the fields of the master field table that a pedigree database needs, so that
+// the generated file has the shape of a real one.
 
 #include "records/contacts/ContactFields.h"
+#include "records/matings/MatingFields.h"
 #include "store/records/Record.h"
 
 class CRecordSchema;
@@ -25,10 +26,10 @@ constexpr int kHerdContactSurname = contact_fields::kSurname;
 constexpr int kHerdContactPrefix = contact_fields::kPrefixes;
 constexpr int kHerdContactBreeder = contact_fields::kIsBreeder;
 // Mating fields.
-constexpr int kHerdMatingStart = 126;
-constexpr int kHerdMatingBorn = 128;
-constexpr int kHerdMatingFather = 130;
-constexpr int kHerdMatingMother = 131;
+constexpr int kHerdMatingStart = mating_fields::kStartDate;
+constexpr int kHerdMatingBorn = mating_fields::kDateOfBirth;
+constexpr int kHerdMatingFather = mating_fields::kFather;
+constexpr int kHerdMatingMother = mating_fields::kMother;
 
 // The registers' type indexes, which links and back-references store: the order of attachment, the
 // program's own (contacts first).
@@ -49,14 +50,6 @@ class CHerdAnimalRecord : public CRecord
     DECLARE_DYNCREATE(CHerdAnimalRecord)
 public:
     CHerdAnimalRecord();
-    CRecord* Clone() const override;
-};
-
-class CHerdMatingRecord : public CRecord
-{
-    DECLARE_DYNCREATE(CHerdMatingRecord)
-public:
-    CHerdMatingRecord();
     CRecord* Clone() const override;
 };
 

@@ -185,7 +185,7 @@ TEST_F(HerdGenerator, LinkedRecordsKnowWhoLinksToThem)
     CHerdDatabase database;
     database.Open(Path("herd.cav"));
     CRegister& animals = database.GetRegister(kHerdAnimals);
-    std::map<int, int> young, bred;
+    std::map<int, int> young, sired, bred;
     for (int r = 0; animals.HasRecord(r); ++r) {
         CRecord& record = *animals.GetRecord(r);
         if (const int father = HerdLinkOf(record, kHerdAnimalFather); father != CRegister::kNoRecord)
@@ -194,13 +194,17 @@ TEST_F(HerdGenerator, LinkedRecordsKnowWhoLinksToThem)
     }
     CRegister& matings = database.GetRegister(kHerdMatings);
     for (int m = 0; matings.HasRecord(m); ++m)
-        ++young[HerdLinkOf(*matings.GetRecord(m), kHerdMatingFather)];
-    // Every father's entries: one for each young and each mating it is the father of (link id 1 in both
-    // types); every breeder's: one for each animal it bred (link id 5), which the contact counts.
-    CIdArray fatherLink;
-    fatherLink.SetIds({1});
-    for (const auto& [father, count] : young)
-        EXPECT_EQ(count, animals.CountBackReferences(father, fatherLink)) << father;
+        ++sired[HerdLinkOf(*matings.GetRecord(m), kHerdMatingFather)];
+    // Every father's entries: one for each young (the animal's father link, id 1) and one for each
+    // mating it is the father of (the mating's, id 9); every breeder's: one for each animal it bred
+    // (link id 5), which the contact counts.
+    for (const auto& [links, counts] : {std::pair{std::initializer_list<int>{1}, &young},
+                                        std::pair{std::initializer_list<int>{9}, &sired}}) {
+        CIdArray fatherLink;
+        fatherLink.SetIds(links);
+        for (const auto& [father, count] : *counts)
+            EXPECT_EQ(count, animals.CountBackReferences(father, fatherLink)) << father;
+    }
     CIdArray breederLink;
     breederLink.SetIds({5});
     CRegister& contacts = database.GetRegister(kHerdContacts);

@@ -1,0 +1,75 @@
+#include "records/matings/PairReports.h"
+
+namespace {
+
+CPairReportWriter& InstalledPairReportWriter()
+{
+    static CPairReportWriter writer = nullptr;
+    return writer;
+}
+
+constexpr LPCTSTR kPairReportKeys[] = {
+    "CommonAncestors",
+    "AllAncestors",
+    "AncestorAnalysis",
+    "ZavedudodiInfo",
+    "Descendants",
+    "DescendantsAnalysis",
+    "ReversePedigree",
+    "ReversePedigreeCompact",
+    "ReversePedigreeDeduplicated",
+    "ReversePedigreeCompactDeduplicated",
+    "Breedings",
+    "ExpectedOffspring",
+    "GeneInheritanceProbabilities",
+    "PolygenicFamilialAnalysis",
+};
+
+// Listed among the output keys, so offered on forms, but nothing computes them for a pair yet: they
+// show nothing rather than an unknown key.
+constexpr LPCTSTR kPairKeysWithoutValue[] = {
+    "AllGenotypes", "Phenotype", "PhenotypeWithCarriedTraits", "CarriedTraits", "AssumedGenotype",
+};
+
+bool IsOneOf(const CString& key, const LPCTSTR* keys, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (key.CompareNoCase(keys[i]) == 0) return true;
+    return false;
+}
+
+} // namespace
+
+CPairReportWriter SetPairReportWriter(CPairReportWriter writer)
+{
+    CPairReportWriter previous = InstalledPairReportWriter();
+    InstalledPairReportWriter() = writer;
+    return previous;
+}
+
+BOOL WritePairReport(LPCTSTR key, LPCTSTR arguments, CRegister* animals, int father, int mother,
+                     const CPartialDate& born, CString& text)
+{
+    text.Empty();
+    CString asked = key ? key : "";
+    if (asked.CompareNoCase("AncestorsAnalysis") == 0) asked = "AncestorAnalysis";
+    if (IsOneOf(asked, kPairKeysWithoutValue, std::size(kPairKeysWithoutValue))) return TRUE;
+    if (!IsOneOf(asked, kPairReportKeys, std::size(kPairReportKeys))) return FALSE;
+    CPairReportWriter writer = InstalledPairReportWriter();
+    if (!writer) return TRUE;
+    CPairReportRequest request;
+    request.key = asked;
+    request.arguments = arguments ? arguments : "";
+    request.animals = animals;
+    request.father = father;
+    request.mother = mother;
+    request.born = born;
+    CString report;
+    if (!writer(request, report)) return TRUE;
+    // Forms and exports break lines on carriage return and line feed.
+    for (int i = 0; i < report.GetLength(); ++i) {
+        if (report[i] == '\n') text += '\r';
+        text += report[i];
+    }
+    return TRUE;
+}
