@@ -3,6 +3,7 @@
 #include "records/accounting/AccountingRegistration.h"
 #include "records/animals/AnimalRegistration.h"
 #include "records/contacts/ContactRegistration.h"
+#include "records/diary/DiaryRegistration.h"
 #include "records/shows/ShowRegistration.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
@@ -77,6 +78,8 @@ const CRecordSchema& DescribeRecordType(const RecordTypeIdentity& identity)
         return RegisterAccountingRecordType();
     case kShowRecords:
         return RegisterShowRecordType();
+    case kAppointmentRecords:
+        return RegisterAppointmentRecordType();
     default: {
         CRecordSchema& schema = placeholders[size_t(identity.type)];
         DescribePlaceholder(schema, identity);
@@ -113,6 +116,8 @@ void MakeDefaultIndexes(CRegister& reg)
         CreateAccountingDefaultIndexes(reg);
     else if (reg.GetSchema() == Schemas()[kShowRecords])
         CreateShowDefaultIndexes(reg);
+    else if (reg.GetSchema() == Schemas()[kAppointmentRecords])
+        CreateAppointmentDefaultIndexes(reg);
 }
 
 BOOL IsPlaceholderRecordType(const CRecordSchema& schema)

@@ -49,7 +49,8 @@ TEST_F(ProgramDatabaseTest, NineRecordTypesInTheRegisterOrderWithTheirTags)
         EXPECT_EQ(schema->m_strTypeName, CString(expected[type].name)) << type;
         EXPECT_EQ(schema->m_nRecordTag, expected[type].tag) << type;
         EXPECT_EQ(IsPlaceholderRecordType(*schema), type != kContactRecords && type != kAnimalRecords &&
-                                                        type != kAccountingRecords && type != kShowRecords)
+                                                        type != kAccountingRecords && type != kShowRecords &&
+                                                        type != kAppointmentRecords)
             << type;
     }
 }
