@@ -4,6 +4,7 @@
 #include "records/animals/AnimalRegistration.h"
 #include "records/contacts/ContactRegistration.h"
 #include "records/matings/MatingRegistration.h"
+#include "records/diary/DiaryRegistration.h"
 #include "records/shows/ShowRegistration.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
@@ -82,6 +83,8 @@ const CRecordSchema& DescribeRecordType(const RecordTypeIdentity& identity)
         return RegisterAccountingRecordType();
     case kShowRecords:
         return RegisterShowRecordType();
+    case kAppointmentRecords:
+        return RegisterAppointmentRecordType();
     default: {
         CRecordSchema& schema = placeholders[size_t(identity.type)];
         DescribePlaceholder(schema, identity);
@@ -122,6 +125,8 @@ void MakeDefaultIndexes(CRegister& reg)
         CreateAccountingDefaultIndexes(reg);
     else if (reg.GetSchema() == Schemas()[kShowRecords])
         CreateShowDefaultIndexes(reg);
+    else if (reg.GetSchema() == Schemas()[kAppointmentRecords])
+        CreateAppointmentDefaultIndexes(reg);
 }
 
 BOOL IsPlaceholderRecordType(const CRecordSchema& schema)

@@ -249,7 +249,16 @@ BOOL CRegistersDocument::OnIdleStep(LONG idleCount)
     if (idleCount > 0 && now == m_nLastIdleSecond) return FALSE;
     m_nLastIdleSecond = now;
     ReleaseLoadedClusters(FALSE);
+    RunScheduledChecks(idleCount);
     return FALSE;
+}
+
+void CRegistersDocument::RunScheduledChecks(LONG idleCount)
+{
+    // Never inside an update: a record type's checks change records in updates of their own.
+    if (m_bSecondary || IsUpdateLocked() || m_bBulkUpdate) return;
+    for (int n = 0; n < m_registers.GetCount(); ++n)
+        if (CRegister* reg = m_registers.GetAt(n)) reg->RunScheduledChecks(int(idleCount));
 }
 
 BOOL CRegistersDocument::OnNewDocument()

@@ -123,8 +123,11 @@ public:
     virtual void EndUpdate(BOOL commit, BOOL release = FALSE);
 
     // The idle step: at most once a second unless the idle count is 0; lets the registers trim their
-    // caches. TRUE when more idle time is wanted.
+    // caches and run their record types' timed checks. TRUE when more idle time is wanted.
     virtual BOOL OnIdleStep(LONG idleCount);
+    // The record types' timed checks (the diary's reminders, say), register by register, from the
+    // idle step; none in a secondary document, under the update lock or inside a bulk update.
+    void RunScheduledChecks(LONG idleCount);
     // The input formats of a contact field (the contact entry windows ask for the four format
     // fields); none in a document without them.
     virtual CNamedItemType* FindFieldFormats(int fieldId) { return GetFieldFormats(fieldId); }

@@ -50,7 +50,8 @@ TEST_F(ProgramDatabaseTest, NineRecordTypesInTheRegisterOrderWithTheirTags)
         EXPECT_EQ(schema->m_nRecordTag, expected[type].tag) << type;
         EXPECT_EQ(IsPlaceholderRecordType(*schema),
                   type != kContactRecords && type != kAnimalRecords && type != kMatingRecords &&
-                      type != kTrialMatingRecords && type != kAccountingRecords && type != kShowRecords)
+                      type != kTrialMatingRecords && type != kAccountingRecords && type != kShowRecords &&
+                      type != kAppointmentRecords)
             << type;
     }
 }
