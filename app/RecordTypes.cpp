@@ -3,6 +3,7 @@
 #include "records/accounting/AccountingRegistration.h"
 #include "records/animals/AnimalRegistration.h"
 #include "records/contacts/ContactRegistration.h"
+#include "records/health/HealthRegistration.h"
 #include "records/shows/ShowRegistration.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
@@ -73,6 +74,10 @@ const CRecordSchema& DescribeRecordType(const RecordTypeIdentity& identity)
         return RegisterContactRecordType();
     case kAnimalRecords:
         return RegisterAnimalRecordType();
+    case kVetRecords:
+        return RegisterVetRecordType();
+    case kVaccinationRecords:
+        return RegisterVaccinationRecordType();
     case kAccountingRecords:
         return RegisterAccountingRecordType();
     case kShowRecords:
@@ -109,6 +114,10 @@ void MakeDefaultIndexes(CRegister& reg)
         CreateContactDefaultIndexes(reg);
     else if (reg.GetSchema() == Schemas()[kAnimalRecords])
         CreateAnimalDefaultIndexes(reg);
+    else if (reg.GetSchema() == Schemas()[kVetRecords])
+        CreateVetDefaultIndexes(reg);
+    else if (reg.GetSchema() == Schemas()[kVaccinationRecords])
+        CreateVaccinationDefaultIndexes(reg);
     else if (reg.GetSchema() == Schemas()[kAccountingRecords])
         CreateAccountingDefaultIndexes(reg);
     else if (reg.GetSchema() == Schemas()[kShowRecords])

@@ -164,8 +164,8 @@ TEST_F(StartupTest, ANewDatabaseIsSavedClosedAndOpenedAgainThroughTheWindow)
     frame->SendMessage(WM_COMMAND, ID_FILE_MRU_FILE1);
     EXPECT_EQ(doc->GetPathName(), path) << "opened from the menu";
     EXPECT_EQ(FindMenuItemByText(database, "&2 Herd.vdb", TRUE), -1) << "listed once";
-    EXPECT_EQ(frame->GetRecordTypeBar()->GetPageCount(), 4)
-        << "contacts, animals, accounting and show records are the types built yet";
+    EXPECT_EQ(frame->GetRecordTypeBar()->GetPageCount(), 6)
+        << "contacts, animals, vet, vaccination, accounting and show records are the types built yet";
 
     // A picture of the window for a look, when asked for.
     if (const char* folder = std::getenv("PELLIDOR_SHOT_DIR")) {
