@@ -6,6 +6,7 @@
 #include "pedigree/analysis/AncestorCollection.h"
 #include "persist/UiServices.h"
 #include "records/contacts/gui/ContactMenuTexts.h"
+#include "records/health/gui/HealthEntrySheetsInstall.h"
 #include "records/lookup/gui/LookupDatabaseViews.h"
 #include "store/registers/Register.h"
 #include "persist/gui/DesktopServices.h"
@@ -88,6 +89,7 @@ const Installer kInstallers[] = {
     {"InstallLookupDialogs", InstallLookupDialogs},
     {"InstallTitleHighlightRenderer", InstallTitleHighlightRenderer},
     {"InstallLookupDatabaseViews", InstallLookupDatabaseViews},
+    {"InstallHealthEntrySheets", InstallHealthEntrySheets},
     {"SetUiServices",
      [] {
          static CProgramUiServices services;

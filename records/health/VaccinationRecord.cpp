@@ -1,5 +1,6 @@
 #include "records/health/VaccinationRecord.h"
 
+#include "records/health/HealthEntrySheets.h"
 #include "records/health/HealthVersions.h"
 #include "records/health/VaccinationFields.h"
 #include "records/health/VaccinationSchema.h"
@@ -122,4 +123,11 @@ void CVaccinationRecord::AddSampleData(CRegister& reg, const CNamedStringMap& te
 CString CVaccinationRecord::GetSummaryTemplate()
 {
     return "    ~Date~: <Date>\n    ~Animal~: <RavoFullTitledName>\n    ~Summary~: <Summary>\n";
+}
+
+CRecordEntryWindow* CVaccinationRecord::OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                                        CWnd* pParent)
+{
+    const CHealthEntrySheetMaker maker = HealthEntrySheetMakers().vaccination;
+    return maker ? maker(*this, newRecord, entryFlags, caption, pParent) : nullptr;
 }

@@ -24,6 +24,10 @@ public:
     // The lines a record's summary shows: date, animal and summary of the types.
     static CString GetSummaryTemplate();
 
+    // The vaccination entry sheet, through the maker its windows install; null without one.
+    CRecordEntryWindow* OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                        CWnd* pParent) override;
+
 protected:
     const CHealthTypeRules& Rules() const override;
 };

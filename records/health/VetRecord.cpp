@@ -1,5 +1,6 @@
 #include "records/health/VetRecord.h"
 
+#include "records/health/HealthEntrySheets.h"
 #include "records/health/HealthVersions.h"
 #include "records/health/VetFields.h"
 #include "records/health/VetSchema.h"
@@ -87,4 +88,11 @@ void CVetRecord::AddSampleData(CRegister& reg, const CNamedStringMap& terms)
 CString CVetRecord::GetSummaryTemplate()
 {
     return "    ~DateOfVisit~: <VisitDate>\n    ~Animal~: <RavoFullTitledName>\n    ~Summary~: <Summary>\n";
+}
+
+CRecordEntryWindow* CVetRecord::OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                                CWnd* pParent)
+{
+    const CHealthEntrySheetMaker maker = HealthEntrySheetMakers().vet;
+    return maker ? maker(*this, newRecord, entryFlags, caption, pParent) : nullptr;
 }

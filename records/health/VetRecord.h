@@ -17,6 +17,10 @@ public:
     // The lines a record's summary shows: date, animal and summary.
     static CString GetSummaryTemplate();
 
+    // The vet entry sheet, through the maker its windows install; null without one.
+    CRecordEntryWindow* OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                        CWnd* pParent) override;
+
 protected:
     const CHealthTypeRules& Rules() const override;
 };

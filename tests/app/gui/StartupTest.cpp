@@ -108,7 +108,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "SetDefaultIndexesMaker",      "InstallContactMenuTexts",
                                  "InstallAncestorCollection",   "InstallGeneticsStep",
                                  "InstallLookupDialogs",        "InstallTitleHighlightRenderer",
-                                 "InstallLookupDatabaseViews"}) {
+                                 "InstallLookupDatabaseViews",  "InstallHealthEntrySheets"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             found = found || names[i] == expected;
