@@ -23,3 +23,15 @@
 #define IDC_VET_SUMMARY 41718
 // The note under the summary; the id the program's notes share.
 #define IDC_VET_SUMMARY_NOTE 39933
+
+// The vaccination entry sheet's General page: the animal, vet and date, then eight rows of type,
+// brand, batch numbers and Clear, each kind's ids in a block of eight (row n is the first id + n - 1).
+#define IDD_VACCINATION_GENERAL_PAGE 853
+#define IDC_VACCINATION_CLEAR1 41481
+#define IDC_VACCINATION_TYPES 41490
+#define IDC_VACCINATION_DATE 41489
+#define IDC_VACCINATION_ANIMAL 41491
+#define IDC_VACCINATION_VET 41492
+#define IDC_VACCINATION_BATCH1 41493
+#define IDC_VACCINATION_BRAND1 41501
+#define IDC_VACCINATION_TYPE1 41509

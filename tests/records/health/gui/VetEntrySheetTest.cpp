@@ -1,16 +1,11 @@
-#include "persist/PreferenceValues.h"
-#include "records/animals/AnimalRegistration.h"
-#include "records/contacts/ContactRegistration.h"
 #include "records/health/VetFields.h"
 #include "records/health/gui/VetEntrySheet.h"
 #include "resources/health.h"
-#include "tests/records/health/HealthTestRegisters.h"
+#include "tests/records/health/gui/HealthSheetFixture.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "text/TermTable.h"
-#include "text/gui/ButtonImages.h"
-#include "text/gui/SystemColours.h"
 #include "ui/dialogs/MessageBoxButtons.h"
 
 #include <gtest/gtest.h>
@@ -22,27 +17,8 @@ namespace {
 
 using namespace vet_fields;
 
-struct VetEntrySheet : CHealthRegisters
+struct VetEntrySheet : CHealthSheetFixture
 {
-    VetEntrySheet()
-    {
-        m_savedFormat = DataEntryDateFormat;
-        DataEntryDateFormat = "dd/mm/yyyy";
-        CreateButtonImages();
-        RefreshSystemColours();
-        CreateContactDefaultIndexes(contacts);
-        CreateAnimalDefaultIndexes(animals);
-    }
-    ~VetEntrySheet() override { DataEntryDateFormat = m_savedFormat; }
-
-    int AddContactVet(LPCTSTR surname)
-    {
-        // The vet role, so that the vets' picker offers the contact.
-        return Add(contacts, [&](CRecord& vet) {
-            vet.SetFieldText(contact_fields::kSurname, surname);
-            vet.SetFieldFlag(contact_fields::kIsVet, TRUE);
-        });
-    }
     int AddVisit(const std::function<void(CRecord&)>& fill) { return Add(vets, fill); }
 
     // Runs the sheet on record r opened for update, with `act` once it shows; the sheet's result.
@@ -55,8 +31,6 @@ struct VetEntrySheet : CHealthRegisters
         vets.CancelUpdate(vets.GetRecord(r));
         return result;
     }
-
-    CString m_savedFormat;
 };
 
 TEST_F(VetEntrySheet, ANewRecordStartsOnTodayAndAnExistingOneKeepsItsEmptyDate)
