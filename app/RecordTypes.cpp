@@ -5,6 +5,7 @@
 #include "records/contacts/ContactRegistration.h"
 #include "records/matings/MatingRegistration.h"
 #include "records/diary/DiaryRegistration.h"
+#include "records/health/HealthRegistration.h"
 #include "records/shows/ShowRegistration.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
@@ -79,6 +80,10 @@ const CRecordSchema& DescribeRecordType(const RecordTypeIdentity& identity)
         return RegisterMatingRecordType();
     case kTrialMatingRecords:
         return RegisterTrialMatingRecordType();
+    case kVetRecords:
+        return RegisterVetRecordType();
+    case kVaccinationRecords:
+        return RegisterVaccinationRecordType();
     case kAccountingRecords:
         return RegisterAccountingRecordType();
     case kShowRecords:
@@ -121,6 +126,10 @@ void MakeDefaultIndexes(CRegister& reg)
         CreateMatingDefaultIndexes(reg);
     else if (reg.GetSchema() == Schemas()[kTrialMatingRecords])
         CreateTrialMatingDefaultIndexes(reg);
+    else if (reg.GetSchema() == Schemas()[kVetRecords])
+        CreateVetDefaultIndexes(reg);
+    else if (reg.GetSchema() == Schemas()[kVaccinationRecords])
+        CreateVaccinationDefaultIndexes(reg);
     else if (reg.GetSchema() == Schemas()[kAccountingRecords])
         CreateAccountingDefaultIndexes(reg);
     else if (reg.GetSchema() == Schemas()[kShowRecords])

@@ -10,6 +10,7 @@
 #include "persist/UiServices.h"
 #include "records/contacts/gui/ContactCommands.h"
 #include "records/contacts/gui/ContactMenuTexts.h"
+#include "records/health/gui/HealthEntrySheetsInstall.h"
 #include "records/lookup/gui/LookupDatabaseViews.h"
 #include "store/registers/FieldReferences.h"
 #include "records/matings/gui/MatingMenuTexts.h"
@@ -102,6 +103,7 @@ const Installer kInstallers[] = {
     {"InstallAnimalReportFields", InstallAnimalReportFields},
     {"InstallBracketMarkup",
      [] { SetNameMarkupExpander([](const CString& text) { return ExpandBracketMarkup(text); }); }},
+    {"InstallHealthEntrySheets", InstallHealthEntrySheets},
     {"SetUiServices",
      [] {
          static CProgramUiServices services;

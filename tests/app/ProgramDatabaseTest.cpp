@@ -48,11 +48,7 @@ TEST_F(ProgramDatabaseTest, NineRecordTypesInTheRegisterOrderWithTheirTags)
         const CRecordSchema* schema = doc.GetRegister(type)->GetSchema();
         EXPECT_EQ(schema->m_strTypeName, CString(expected[type].name)) << type;
         EXPECT_EQ(schema->m_nRecordTag, expected[type].tag) << type;
-        EXPECT_EQ(IsPlaceholderRecordType(*schema),
-                  type != kContactRecords && type != kAnimalRecords && type != kMatingRecords &&
-                      type != kTrialMatingRecords && type != kAccountingRecords && type != kShowRecords &&
-                      type != kAppointmentRecords)
-            << type;
+        EXPECT_FALSE(IsPlaceholderRecordType(*schema)) << type;
     }
 }
 
@@ -79,17 +75,17 @@ TEST_F(ProgramDatabaseTest, AnEmptyDatabaseSavesAndOpensButOneWithUnbuiltRecords
     const CString withRecords = m_files.Path("Full.vdb");
     {
         CProgramDatabaseDocument doc;
-        CRegister& vaccinations = *doc.GetRegister(kVaccinationRecords);
-        vaccinations.m_allocated.Add(0);
-        vaccinations.PlaceRecord(CRegister::kAddRecord, 0, vaccinations.CreateRecordObject());
+        CRegister& trialMatings = *doc.GetRegister(kTrialMatingRecords);
+        trialMatings.m_allocated.Add(0);
+        trialMatings.PlaceRecord(CRegister::kAddRecord, 0, trialMatings.CreateRecordObject());
         ASSERT_TRUE(doc.DoSave(withRecords));
     }
     EXPECT_FALSE(reader.OnOpenDocument(withRecords));
     ASSERT_EQ(m_errors.size(), 1u);
-    EXPECT_EQ(m_errors[0].Find("Full.vdb holds vaccinations, which this version"), 0) << m_errors[0];
+    EXPECT_EQ(m_errors[0].Find("Full.vdb holds trial matings, which this version"), 0) << m_errors[0];
     EXPECT_TRUE(reader.GetPathName().IsEmpty());
     EXPECT_TRUE(reader.IsModified()) << "counts as an open whose contents were lost";
-    EXPECT_EQ(reader.GetRegister(kVaccinationRecords)->GetRecordCount(), 0);
+    EXPECT_EQ(reader.GetRegister(kTrialMatingRecords)->GetRecordCount(), 0);
 }
 
 } // namespace

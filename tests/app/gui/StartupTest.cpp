@@ -115,7 +115,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallGeneticsStore",
                                  "InstallContactCommands",
                                  "InstallMatingMenuTexts",
-                                 "InstallTrialMatingEntrySheet"}) {
+                                 "InstallTrialMatingEntrySheet",
+                                 "InstallHealthEntrySheets"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             found = found || names[i] == expected;
