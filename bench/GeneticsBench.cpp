@@ -3,8 +3,10 @@
 // entries (a heap block per genotype). Also one genotype text of 6 items read per iteration; the standard
 // configuration read whole, against splitting its lines into words alone; and one genotype of the
 // standard configuration described with its carried traits, against evaluating every rule's condition
-// on it alone.
+// on it alone. And 1,000 genotypes of the standard configuration counted by the gene frequency analysis
+// (alleles, unknowns and pairs by sex), against adding up their allele codes in a flat array alone.
 
+#include "genetics/engine/GeneFrequencyAnalysis.h"
 #include "genetics/engine/GenotypeText.h"
 #include "genetics/engine/GeneticsConfigParser.h"
 #include "genetics/engine/UserGenetics.h"
@@ -168,6 +170,56 @@ void BM_PhenotypeConditionsBaseline(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PhenotypeConditionsBaseline);
+
+// 1,000 animals of the standard configuration's genes section: five genotypes of its colour genes, some
+// pairs written against the gene's order and some alleles unknown, taken in turn.
+struct CFrequencySample
+{
+    CFrequencySample()
+    {
+        const CStringArray lines = StandardConfigurationLines();
+        configuration.Parse(lines, LineNumbers(lines));
+        section = &configuration.GetSection(0);
+        const char* texts[] = {"Ee Aa Bb CC Pp", "eE aA bb cdca PP Dldl", "E- Aa BB CC pp Ss",
+                               "ee aa Bb cacd Pp Rnrn", "epe A- bB Ccr PP ss"};
+        for (int i = 0; i < 1000; ++i) {
+            CGenotype genotype;
+            CheckAllelePairs(*section, texts[i % 5], genotype, i % 2, 0);
+            genotypes.push_back(genotype);
+        }
+    }
+    CUserGenetics configuration;
+    const CGeneticsConfigParser* section = nullptr;
+    std::vector<CGenotype> genotypes;
+};
+
+void BM_GeneFrequencyCount(benchmark::State& state)
+{
+    const CFrequencySample sample;
+    for (auto _ : state) {
+        CGeneFrequencyAnalysis analysis(*sample.section, CGeneFrequencyRequest());
+        analysis.Prepare();
+        for (size_t i = 0; i < sample.genotypes.size(); ++i)
+            analysis.Count(int(i % 2), sample.genotypes[i]);
+        benchmark::DoNotOptimize(analysis);
+    }
+}
+BENCHMARK(BM_GeneFrequencyCount);
+
+void BM_AlleleTallyBaseline(benchmark::State& state)
+{
+    const CFrequencySample sample;
+    for (auto _ : state) {
+        std::vector<int> counts(0x10000);
+        for (const CGenotype& genotype : sample.genotypes)
+            for (int i = 0; i < genotype.GetCount(); ++i) {
+                ++counts[genotype[i].m_nMaternal];
+                ++counts[genotype[i].m_nPaternal];
+            }
+        benchmark::DoNotOptimize(counts.data());
+    }
+}
+BENCHMARK(BM_AlleleTallyBaseline);
 
 } // namespace
 
