@@ -7,7 +7,6 @@
 #include "records/diary/DiaryRegistration.h"
 #include "records/health/HealthRegistration.h"
 #include "records/shows/ShowRegistration.h"
-#include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
 
@@ -15,87 +14,31 @@
 
 namespace {
 
-// The record of a type not built yet. None is ever filled: a database holding one is not opened.
-class CPlaceholderRecord : public CRecord
-{
-    DECLARE_DYNCREATE(CPlaceholderRecord)
-public:
-    CPlaceholderRecord() = default;
-    CRecord* Clone() const override
-    {
-        auto* copy = new CPlaceholderRecord;
-        copy->CopyFrom(*this);
-        return copy;
-    }
-};
-
-IMPLEMENT_DYNCREATE(CPlaceholderRecord, CRecord)
-
-struct RecordTypeIdentity
+struct RecordTypeDescription
 {
     ERecordType type;
-    const char* internalName;
-    BYTE tag;
-    const char* pluralName;
+    const CRecordSchema& (*describe)();
+    void (*makeDefaultIndexes)(CRegister&);
 };
 
 // In the order the types are described.
-constexpr RecordTypeIdentity kRecordTypes[kRecordTypeCount] = {
-    {kContactRecords, "Contact", 0x82, "contacts"},
-    {kAnimalRecords, "Animal", 0x81, "~animals~"},
-    {kMatingRecords, "Mating", 0x95, "matings"},
-    {kVetRecords, "VetRec", 0x97, "vet records"},
-    {kVaccinationRecords, "JabRec", 0xA1, "vaccinations"},
-    {kTrialMatingRecords, "TrialMating", 0x9C, "trial matings"},
-    {kAppointmentRecords, "Appt", 0x9F, "appointments and tasks"},
-    {kAccountingRecords, "Acct", 0xA0, "accounting records"},
-    {kShowRecords, "Showing", 0x96, "show records"},
+constexpr RecordTypeDescription kRecordTypes[kRecordTypeCount] = {
+    {kContactRecords, RegisterContactRecordType, CreateContactDefaultIndexes},
+    {kAnimalRecords, RegisterAnimalRecordType, CreateAnimalDefaultIndexes},
+    {kMatingRecords, RegisterMatingRecordType, CreateMatingDefaultIndexes},
+    {kVetRecords, RegisterVetRecordType, CreateVetDefaultIndexes},
+    {kVaccinationRecords, RegisterVaccinationRecordType, CreateVaccinationDefaultIndexes},
+    {kTrialMatingRecords, RegisterTrialMatingRecordType, CreateTrialMatingDefaultIndexes},
+    {kAppointmentRecords, RegisterAppointmentRecordType, CreateAppointmentDefaultIndexes},
+    {kAccountingRecords, RegisterAccountingRecordType, CreateAccountingDefaultIndexes},
+    {kShowRecords, RegisterShowRecordType, CreateShowDefaultIndexes},
 };
 
-// The description of each register index: a built type's own schema, else its placeholder's.
+// The description of each register index.
 std::array<const CRecordSchema*, kRecordTypeCount>& Schemas()
 {
     static std::array<const CRecordSchema*, kRecordTypeCount> schemas{};
     return schemas;
-}
-
-void DescribePlaceholder(CRecordSchema& schema, const RecordTypeIdentity& identity)
-{
-    schema.m_strTypeName = identity.internalName;
-    schema.m_nRecordTag = identity.tag;
-    schema.m_strPluralName = identity.pluralName;
-    schema.m_pRecordClass = RUNTIME_CLASS(CPlaceholderRecord);
-    schema.Finish();
-}
-
-const CRecordSchema& DescribeRecordType(const RecordTypeIdentity& identity)
-{
-    static std::array<CRecordSchema, kRecordTypeCount> placeholders;
-    switch (identity.type) {
-    case kContactRecords:
-        return RegisterContactRecordType();
-    case kAnimalRecords:
-        return RegisterAnimalRecordType();
-    case kMatingRecords:
-        return RegisterMatingRecordType();
-    case kTrialMatingRecords:
-        return RegisterTrialMatingRecordType();
-    case kVetRecords:
-        return RegisterVetRecordType();
-    case kVaccinationRecords:
-        return RegisterVaccinationRecordType();
-    case kAccountingRecords:
-        return RegisterAccountingRecordType();
-    case kShowRecords:
-        return RegisterShowRecordType();
-    case kAppointmentRecords:
-        return RegisterAppointmentRecordType();
-    default: {
-        CRecordSchema& schema = placeholders[size_t(identity.type)];
-        DescribePlaceholder(schema, identity);
-        return schema;
-    }
-    }
 }
 
 } // namespace
@@ -103,8 +46,8 @@ const CRecordSchema& DescribeRecordType(const RecordTypeIdentity& identity)
 void RegisterRecordTypes()
 {
     static const bool described = [] {
-        for (const RecordTypeIdentity& identity : kRecordTypes)
-            Schemas()[size_t(identity.type)] = &DescribeRecordType(identity);
+        for (const RecordTypeDescription& description : kRecordTypes)
+            Schemas()[size_t(description.type)] = &description.describe();
         return true;
     }();
     (void)described;
@@ -118,27 +61,10 @@ const CRecordSchema& RecordTypeSchema(int type)
 
 void MakeDefaultIndexes(CRegister& reg)
 {
-    if (reg.GetSchema() == Schemas()[kContactRecords])
-        CreateContactDefaultIndexes(reg);
-    else if (reg.GetSchema() == Schemas()[kAnimalRecords])
-        CreateAnimalDefaultIndexes(reg);
-    else if (reg.GetSchema() == Schemas()[kMatingRecords])
-        CreateMatingDefaultIndexes(reg);
-    else if (reg.GetSchema() == Schemas()[kTrialMatingRecords])
-        CreateTrialMatingDefaultIndexes(reg);
-    else if (reg.GetSchema() == Schemas()[kVetRecords])
-        CreateVetDefaultIndexes(reg);
-    else if (reg.GetSchema() == Schemas()[kVaccinationRecords])
-        CreateVaccinationDefaultIndexes(reg);
-    else if (reg.GetSchema() == Schemas()[kAccountingRecords])
-        CreateAccountingDefaultIndexes(reg);
-    else if (reg.GetSchema() == Schemas()[kShowRecords])
-        CreateShowDefaultIndexes(reg);
-    else if (reg.GetSchema() == Schemas()[kAppointmentRecords])
-        CreateAppointmentDefaultIndexes(reg);
-}
-
-BOOL IsPlaceholderRecordType(const CRecordSchema& schema)
-{
-    return schema.m_pRecordClass == RUNTIME_CLASS(CPlaceholderRecord);
+    for (const RecordTypeDescription& description : kRecordTypes) {
+        if (reg.GetSchema() == Schemas()[size_t(description.type)]) {
+            description.makeDefaultIndexes(reg);
+            return;
+        }
+    }
 }

@@ -29,7 +29,6 @@ enum ERecordType
 void RegisterRecordTypes();
 // The description of the register index `type` (0 to 8).
 const CRecordSchema& RecordTypeSchema(int type);
-BOOL IsPlaceholderRecordType(const CRecordSchema& schema);
-// The default indexes of a register of one of the program's record types (those built so far); a
-// register of any other schema gets none. Installed with CRegister::SetDefaultIndexesMaker.
+// The default indexes of a register of one of the program's record types; a register of any other
+// schema gets none. Installed with CRegister::SetDefaultIndexesMaker.
 void MakeDefaultIndexes(CRegister& reg);

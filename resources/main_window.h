@@ -62,7 +62,6 @@
 #define IDS_RECORD_TYPE_HINT 9709
 
 // The refusal of a database holding records of types this version cannot show: file name, the types.
-#define IDS_UNBUILT_RECORD_TYPES 9710
 
 // The status bar's message pane when no menu item is pointed at.
 #define AFX_IDS_IDLEMESSAGE 0xE001

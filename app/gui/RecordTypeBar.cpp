@@ -24,7 +24,6 @@ void CRecordTypeBar::OnCreated(CCreateContext* pContext)
     if (!doc || !m_pPageClass) return;
     for (int n = 0; n < doc->GetRegisterCount(); ++n) {
         CRegister* reg = doc->GetRegister(n);
-        if (IsPlaceholderRecordType(*reg->GetSchema())) continue;
         CTabPage* page = AddPage(0, reg->m_strDisplayName, n, m_pPageClass, pContext);
         if (auto* view = page ? DYNAMIC_DOWNCAST(CRecordViewBase, page->m_pWnd) : nullptr)
             view->SetRegister(reg);

@@ -48,7 +48,6 @@ TEST_F(ProgramDatabaseTest, NineRecordTypesInTheRegisterOrderWithTheirTags)
         const CRecordSchema* schema = doc.GetRegister(type)->GetSchema();
         EXPECT_EQ(schema->m_strTypeName, CString(expected[type].name)) << type;
         EXPECT_EQ(schema->m_nRecordTag, expected[type].tag) << type;
-        EXPECT_FALSE(IsPlaceholderRecordType(*schema)) << type;
     }
 }
 
@@ -61,7 +60,7 @@ TEST_F(ProgramDatabaseTest, TheLinksGoWithTheDatabase)
     EXPECT_EQ(GetLinkedRecords(), nullptr);
 }
 
-TEST_F(ProgramDatabaseTest, AnEmptyDatabaseSavesAndOpensButOneWithUnbuiltRecordsIsRefused)
+TEST_F(ProgramDatabaseTest, SavedRecordsOfEveryTypeOpenAgain)
 {
     const CString path = m_files.Path("Herd.vdb");
     {
@@ -75,17 +74,17 @@ TEST_F(ProgramDatabaseTest, AnEmptyDatabaseSavesAndOpensButOneWithUnbuiltRecords
     const CString withRecords = m_files.Path("Full.vdb");
     {
         CProgramDatabaseDocument doc;
-        CRegister& trialMatings = *doc.GetRegister(kTrialMatingRecords);
-        trialMatings.m_allocated.Add(0);
-        trialMatings.PlaceRecord(CRegister::kAddRecord, 0, trialMatings.CreateRecordObject());
+        for (int type = 0; type < kRecordTypeCount; ++type) {
+            CRegister& reg = *doc.GetRegister(type);
+            reg.m_allocated.Add(0);
+            reg.PlaceRecord(CRegister::kAddRecord, 0, reg.CreateRecordObject());
+        }
         ASSERT_TRUE(doc.DoSave(withRecords));
     }
-    EXPECT_FALSE(reader.OnOpenDocument(withRecords));
-    ASSERT_EQ(m_errors.size(), 1u);
-    EXPECT_EQ(m_errors[0].Find("Full.vdb holds trial matings, which this version"), 0) << m_errors[0];
-    EXPECT_TRUE(reader.GetPathName().IsEmpty());
-    EXPECT_TRUE(reader.IsModified()) << "counts as an open whose contents were lost";
-    EXPECT_EQ(reader.GetRegister(kTrialMatingRecords)->GetRecordCount(), 0);
+    ASSERT_TRUE(reader.OnOpenDocument(withRecords));
+    EXPECT_TRUE(m_errors.empty());
+    for (int type = 0; type < kRecordTypeCount; ++type)
+        EXPECT_EQ(reader.GetRegister(type)->GetRecordCount(), 1) << type;
 }
 
 } // namespace
