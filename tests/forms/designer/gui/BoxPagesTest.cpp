@@ -196,9 +196,14 @@ TEST_F(BoxPages, LogoPageRefusesAMissingPictureFileInPictureMode)
     EXPECT_TRUE(page.UpdateData(TRUE));
     EXPECT_EQ(page.m_spec.m_picturePath, picture);
 
-    // In the other modes a missing file is no fault.
+    // In the other modes a missing file is no fault, but a folder is.
     page.SetDlgItemText(IDC_LOGO_PICTURE_PATH, folder.Path("missing.jpg"));
     ClickButton(&page, IDC_LOGO_DEFAULT);
     EXPECT_TRUE(page.UpdateData(TRUE));
+    page.SetDlgItemText(IDC_LOGO_PICTURE_PATH, folder.Path());
+    {
+        CMessageRecorder messages;
+        EXPECT_FALSE(page.UpdateData(TRUE));
+    }
     sheet.DestroyWindow();
 }
