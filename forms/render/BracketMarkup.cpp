@@ -10,8 +10,6 @@
 
 #include <algorithm>
 
-using namespace bracket_markup;
-
 namespace {
 
 thread_local int g_nBracketNesting = 0;
@@ -91,7 +89,7 @@ CString EvalConditional(const CString& prefix, const CString& rest)
     const char placeholder = prefix.GetLength() > 1 ? prefix[1] : '%';
     const BOOL templateAlone = prefix.GetLength() > 2 && prefix[2] == '!';
     CStringArray parts;
-    if (!SplitIntoParts(rest, separator, 3, parts)) return CString();
+    if (!bracket_markup::SplitIntoParts(rest, separator, 3, parts)) return CString();
     const CString value = ExpandBracketMarkup(parts[2]);
     if (value.IsEmpty()) return ExpandBracketMarkup(parts[0]);
     const CString& templateText = parts[1];
@@ -106,13 +104,13 @@ CString EvalConditional(const CString& prefix, const CString& rest)
         if (c == '[') ++depth;
         if (c == ']' && depth > 0) --depth;
         if (c != placeholder || depth > 0) continue;
-        AppendBounded(out, ExpandBracketMarkup(templateText.Mid(pieceStart, i - pieceStart)));
-        AppendBounded(out, value);
+        bracket_markup::AppendBounded(out, ExpandBracketMarkup(templateText.Mid(pieceStart, i - pieceStart)));
+        bracket_markup::AppendBounded(out, value);
         pieceStart = i + 1;
         placed = TRUE;
     }
-    AppendBounded(out, ExpandBracketMarkup(templateText.Mid(pieceStart)));
-    if (!placed && !templateAlone) AppendBounded(out, value);
+    bracket_markup::AppendBounded(out, ExpandBracketMarkup(templateText.Mid(pieceStart)));
+    if (!placed && !templateAlone) bracket_markup::AppendBounded(out, value);
     return out;
 }
 
@@ -121,7 +119,7 @@ CString EvalComparison(const CString& prefix, const CString& rest)
 {
     const char separator = prefix.GetLength() > 0 ? prefix[0] : ',';
     CStringArray parts;
-    if (!SplitIntoParts(rest, separator, 4, parts)) return CString();
+    if (!bracket_markup::SplitIntoParts(rest, separator, 4, parts)) return CString();
     const BOOL equal = ExpandBracketMarkup(parts[0]) == ExpandBracketMarkup(parts[1]);
     return ExpandBracketMarkup(parts[equal ? 2 : 3]);
 }
@@ -179,7 +177,7 @@ CString ExpandBracketMarkup(LPCTSTR text)
             if (depth == 0 && !out.IsEmpty() && out[out.GetLength() - 1] == '\\') {
                 out.SetAt(out.GetLength() - 1, '[');
             } else if (depth == 0) {
-                AppendBounded(out, "[");
+                bracket_markup::AppendBounded(out, "[");
             } else {
                 body += c;
             }
@@ -192,7 +190,7 @@ CString ExpandBracketMarkup(LPCTSTR text)
             if (--depth > 0)
                 body += c;
             else if (!body.IsEmpty())
-                AppendBounded(out, EvalBracketConstruct(body));
+                bracket_markup::AppendBounded(out, EvalBracketConstruct(body));
         } else if (depth > 0) {
             body += c;
         } else if (out.GetLength() < kMaxBracketOutput) {
@@ -223,7 +221,7 @@ CString EvalBracketConstruct(const CString& body)
     const CString rest = body.Mid(letterAt + 1);
     switch (body[letterAt]) {
     case 'a':
-        return EvalArithmetic(prefix, rest);
+        return bracket_markup::EvalArithmetic(prefix, rest);
     case 'c':
         return rest.IsEmpty() ? CString() : ConvertCase(rest[0], ExpandBracketMarkup(rest.Mid(1)));
     case 'e':
@@ -247,7 +245,7 @@ CString EvalBracketConstruct(const CString& body)
     case 's':
         return EvalComparison(prefix, rest);
     case 'x':
-        return EvalStringFunction(prefix, rest);
+        return bracket_markup::EvalStringFunction(prefix, rest);
     default:
         return CString();
     }

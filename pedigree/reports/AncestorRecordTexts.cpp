@@ -1,8 +1,10 @@
 #include "pedigree/reports/AncestorRecordTexts.h"
 
 #include "genetics/engine/AnimalGenotype.h"
+#include "genetics/engine/GeneticsConfigParser.h"
 #include "genetics/engine/GenotypeCondition.h"
 #include "genetics/engine/LoadedGenetics.h"
+#include "pedigree/analysis/AncestorCollector.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalRecord.h"
 #include "store/registers/RecordPtr.h"
@@ -49,6 +51,16 @@ CString ExpandAncestorTemplate(CRegister& animals, int animal, const CString& te
 {
     if (templateText.IsEmpty() || !animals.HasRecord(animal)) return CString();
     return animals.FormatRecordName(animal, templateText, "", "", 0);
+}
+
+int GetAnimalGeneticsSexSystem(CRecord& animal)
+{
+    const CUserGenetics* configuration = GetGeneticsConfiguration();
+    const CGeneticsConfigParser* section =
+        configuration ? configuration->FindSectionForRecord(CAncestorGenotypeFields(animal)) : nullptr;
+    if (!section) return CAncestorCollector::kNoSexSystem;
+    return section->GetSexSystem() == CGeneticsConfigParser::kSexSystemXY ? CAncestorCollector::kSystemXY
+                                                                          : CAncestorCollector::kSystemZW;
 }
 
 BOOL IsGeneticsAvailable()

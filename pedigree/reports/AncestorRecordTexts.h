@@ -5,6 +5,7 @@
 
 #include "platform/base/String.h"
 
+class CRecord;
 class CRegister;
 
 struct CAncestorRecordTexts
@@ -22,6 +23,10 @@ struct CAncestorRecordTexts
 CAncestorRecordTexts ReadAncestorRecordTexts(CRegister& animals, int animal, BOOL withGenotype);
 // The template's angle fields filled from the animal's record, with no field-name prefix.
 CString ExpandAncestorTemplate(CRegister& animals, int animal, const CString& templateText);
+
+// The sex system (as CAncestorCollector names it) of the genetics section that applies to the animal;
+// none without a loaded configuration or an applying section.
+int GetAnimalGeneticsSexSystem(CRecord& animal);
 
 // Genetics is available when a configuration is loaded; the reports that need it answer the
 // unavailability text otherwise.

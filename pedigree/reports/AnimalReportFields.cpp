@@ -1,6 +1,7 @@
 #include "pedigree/reports/AnimalReportFields.h"
 
 #include "pedigree/analysis/AncestorCollector.h"
+#include "pedigree/reports/AncestorRecordTexts.h"
 #include "pedigree/reports/AncestorsReportSettings.h"
 #include "pedigree/reports/BreedingsReport.h"
 #include "persist/LineBreaks.h"
@@ -20,9 +21,8 @@ CString RunAnimalReport(CAnimalRecord& animal, const CString& key, const CString
     if (ancestors.Parse(key, arguments)) {
         const int sex = animal.GetFieldInt(animal_fields::kSex, CAncestorCollector::kUnknownSex,
                                            CFieldType::kCurrentValues);
-        // The sex system of the genetics section that applies to the animal is not looked up yet, so the
-        // reports show no sex-linked shares for animals.
-        return ancestors.RunForAnimal(animals, animal.m_nRecordNumber, sex, CAncestorCollector::kNoSexSystem);
+        return ancestors.RunForAnimal(animals, animal.m_nRecordNumber, sex,
+                                      GetAnimalGeneticsSexSystem(animal));
     }
     CBreedingsReportSettings breedings;
     if (breedings.Parse(key, arguments)) return breedings.RunForAnimal(animals, animal.m_nRecordNumber);

@@ -15,15 +15,20 @@ enum class EBreedingKey
     kDate,
 };
 
-using E = EBreedingKey;
-constexpr EBreedingKey kBreedingOrderKeys[12][3] = {
-    {E::kFatherName, E::kMotherName, E::kDate}, {E::kFatherName, E::kDate, E::kMotherName},
-    {E::kMotherName, E::kDate, E::kFatherName}, {E::kMotherName, E::kFatherName, E::kDate},
-    {E::kDate, E::kFatherName, E::kMotherName}, {E::kDate, E::kMotherName, E::kFatherName},
-    {E::kFather, E::kMother, E::kDate},         {E::kFather, E::kDate, E::kMother},
-    {E::kMother, E::kDate, E::kFather},         {E::kMother, E::kFather, E::kDate},
-    {E::kDate, E::kFather, E::kMother},         {E::kDate, E::kMother, E::kFather},
-};
+// The three keys of each order, compared in turn.
+const EBreedingKey (&BreedingOrderKeys(int order))[3]
+{
+    using enum EBreedingKey;
+    static constexpr EBreedingKey keys[12][3] = {
+        {kFatherName, kMotherName, kDate}, {kFatherName, kDate, kMotherName},
+        {kMotherName, kDate, kFatherName}, {kMotherName, kFatherName, kDate},
+        {kDate, kFatherName, kMotherName}, {kDate, kMotherName, kFatherName},
+        {kFather, kMother, kDate},         {kFather, kDate, kMother},
+        {kMother, kDate, kFather},         {kMother, kFather, kDate},
+        {kDate, kFather, kMother},         {kDate, kMother, kFather},
+    };
+    return keys[order];
+}
 
 int Sign(int value)
 {
@@ -64,7 +69,7 @@ int CompareBreedingKey(const CBreedingEntry& a, const CBreedingEntry& b, EBreedi
 int CompareBreedingEntries(const CBreedingEntry& a, const CBreedingEntry& b, int order)
 {
     if (order < 0 || order > 11) return 0;
-    for (const EBreedingKey key : kBreedingOrderKeys[order])
+    for (const EBreedingKey key : BreedingOrderKeys(order))
         if (const int result = CompareBreedingKey(a, b, key)) return result;
     return 0;
 }

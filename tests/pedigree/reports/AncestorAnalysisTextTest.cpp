@@ -56,6 +56,18 @@ TEST_F(AncestorAnalysisTextTest, FullSiblingParentsGiveTheTableWithEveryCellPadd
         << text;
 }
 
+TEST_F(AncestorAnalysisTextTest, TheWhereCellListsDepthsDamSideFirstWithCountsAboveOne)
+{
+    const int gus = Add("Gus", kMaleAnimal);
+    const int bo = Add("Bo", kMaleAnimal, gus);
+    const int bea = Add("Bea", kFemaleAnimal, gus);
+    const int sam = Add("Sam", kMaleAnimal, bo, bea);
+    const int dora = Add("Dora", kFemaleAnimal, gus);
+    const CString text = Analysis(Add("Pip", kMaleAnimal, sam, dora), 3);
+    EXPECT_NE(text.Find("\nGus   M    3      "), -1) << text;
+    EXPECT_NE(text.Find("  D2, S3:2  "), -1) << text;
+}
+
 TEST_F(AncestorAnalysisTextTest, PairsTemplatesAndSortsChangeTheColumns)
 {
     const int gus = Add("Gus", kMaleAnimal);
