@@ -226,7 +226,7 @@ TEST(DialogBaseAids, PageHasTheSameAids)
         GrowBy(&page, 20, 10);
         movedOk = RectInParent(&page, IDOK);
         page.m_background.AddPicture(&picture, PlaceCentre, nullptr, 1, 0, 0, 1.0);
-        page.GetQWidget()->repaint();
+        page.GetQWidget()->grab(); // paints even while the sheet has not yet shown the page on screen
         dialog->EndDialog(IDCANCEL);
     });
     sheet.DoModal();
