@@ -183,7 +183,7 @@ BOOL ComputeInbreedingCoefficient(const CParentLinks& links, const CWalkRequest&
                                   size_t workMemoryBytes, double& coefficient)
 {
     coefficient = 0;
-    const BOOL strict = optimisation == 1 || optimisation == 2;
+    const BOOL strict = IsStrictOptimisation(optimisation);
     const CCoefficientPedigree pedigree = CollectCoefficientPedigree(links, request, optimisation == 3);
     if (strict) {
         CStrictRelationship relationship(pedigree, optimisation == 1);
@@ -191,7 +191,7 @@ BOOL ComputeInbreedingCoefficient(const CParentLinks& links, const CWalkRequest&
         coefficient = relationship.Get(0, g, 0, g) - 1;
         return TRUE;
     }
-    if (kInbreedingEntryBytes * (pedigree.father.size() + 1) >= workMemoryBytes) return FALSE;
+    if (!RelaxedEntriesFit(pedigree.father.size() - 1, workMemoryBytes)) return FALSE;
     coefficient = MeuwissenLuoCoefficient(pedigree);
     return TRUE;
 }

@@ -23,6 +23,17 @@ class CParentLinks;
 // The bytes an entry of the relaxed methods' table takes in the work memory.
 constexpr size_t kInbreedingEntryBytes = 40;
 
+inline BOOL IsStrictOptimisation(int optimisation)
+{
+    return optimisation == 1 || optimisation == 2;
+}
+// Whether the relaxed methods' table of the subject and its `ancestors`, with the entry that stands
+// for an unknown parent, fits in the work memory.
+inline BOOL RelaxedEntriesFit(size_t ancestors, size_t workMemoryBytes)
+{
+    return kInbreedingEntryBytes * (ancestors + 2) < workMemoryBytes;
+}
+
 // The request's coefficient, its generations already clamped. FALSE, with the coefficient 0, when a
 // relaxed method's entry table does not fit in `workMemoryBytes`. The ancestors must hold no loop.
 BOOL ComputeInbreedingCoefficient(const CParentLinks& links, const CWalkRequest& request, int optimisation,

@@ -69,12 +69,15 @@ void CParentLinkTable::BeginUpdate(int mode)
 {
     CRegisterHook::BeginUpdate(mode);
     m_working.CopyFrom(m_committed);
+    m_nWorkingRevision = m_working.GetRevision();
 }
 
 void CParentLinkTable::EndUpdate(int mode)
 {
     CRegisterHook::EndUpdate(mode);
-    m_committed.CopyFrom(m_working);
+    // An update that changed no link keeps the committed copy, and with it the coefficients of every
+    // animal computed from it.
+    if (m_working.GetRevision() != m_nWorkingRevision) m_committed.CopyFrom(m_working);
     m_cache.RemoveAll();
 }
 
@@ -150,19 +153,16 @@ void CParentLinkTable::WalkAncestors(const CRelationshipKey& key, CInbreedingRes
     // Only the inbreeding figures are limited by a strict optimisation: a circularity check or a
     // collection asked for more generations walks them all.
     int g = std::clamp(key.m_nGenerations, kMinGenerations, kMaxGenerations);
-    if (kind == kWalkInbreeding && (key.m_nOptimisation == 1 || key.m_nOptimisation == 2))
+    if (kind == kWalkInbreeding && IsStrictOptimisation(key.m_nOptimisation))
         g = std::min(g, kStrictGenerations);
     const CWalkRequest request{key.m_nSubject, key.m_nMother, key.m_nFather, g, kind, pSet};
 
     sched_yield();
     const auto start = CWalkClock::now();
     m_walk.Run(m_committed, request, m_outcome);
-    if (kind == kWalkInbreeding && !m_outcome.m_counts.HasError()) {
-        const size_t workMemory = size_t(std::clamp(InbreedingWorkingBufferSizeInMegs, 1, 16)) << 20;
-        if (!ComputeInbreedingCoefficient(m_committed, request, key.m_nOptimisation, workMemory,
-                                          m_outcome.m_counts.m_dCoefficient))
-            m_outcome.m_counts.m_bError = TRUE;
-    }
+    if (kind == kWalkInbreeding && !m_outcome.m_counts.HasError() &&
+        !ComputeCoefficient(request, key.m_nOptimisation, m_outcome.m_counts.m_dCoefficient))
+        m_outcome.m_counts.m_bError = TRUE;
     const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(CWalkClock::now() - start);
 
     result = m_outcome.m_counts;
@@ -171,6 +171,37 @@ void CParentLinkTable::WalkAncestors(const CRelationshipKey& key, CInbreedingRes
     if (result.HasCircularity())
         FormatCircularity(result, m_outcome.m_loop, result.m_nCircularityFrom, result.m_nCircularityTo,
                           [this](int r) { return m_pRegister->GetRecordName(r); });
+}
+
+BOOL CParentLinkTable::ComputeCoefficient(const CWalkRequest& request, int optimisation, double& coefficient)
+{
+    const size_t workMemory = size_t(std::clamp(InbreedingWorkingBufferSizeInMegs, 1, 16)) << 20;
+    if (!IsStrictOptimisation(optimisation)) {
+        // The relaxed methods' bound holds whichever way the coefficient is found.
+        if (!RelaxedEntriesFit(size_t(m_outcome.m_counts.m_nUnique), workMemory)) {
+            coefficient = 0;
+            return FALSE;
+        }
+        // Within the generations asked, the whole pedigree is what the walk found: the kept values answer.
+        CPopulationInbreeding& population = CurrentPopulation();
+        const int depth = population.GetOffspringDepth(request.m_nMother, request.m_nFather);
+        if (depth >= 0 && depth <= request.m_nGenerations) {
+            const BOOL ownParents = request.m_nSubject != kNone && population.Has(request.m_nSubject) &&
+                                    request.m_nMother == GetMother(request.m_nSubject) &&
+                                    request.m_nFather == GetFather(request.m_nSubject);
+            coefficient = ownParents
+                              ? population.GetCoefficient(request.m_nSubject)
+                              : population.ComputeOffspringCoefficient(request.m_nMother, request.m_nFather);
+            return TRUE;
+        }
+    }
+    return ComputeInbreedingCoefficient(m_committed, request, optimisation, workMemory, coefficient);
+}
+
+CPopulationInbreeding& CParentLinkTable::CurrentPopulation()
+{
+    if (!m_population.IsCurrentFor(m_committed)) m_population.Compute(m_committed);
+    return m_population;
 }
 
 CString CParentLinkTable::DetectCircularities(int animal, int generations)

@@ -8,6 +8,7 @@
 
 #include "pedigree/analysis/AncestorWalk.h"
 #include "pedigree/analysis/ParentLinks.h"
+#include "pedigree/analysis/PopulationInbreeding.h"
 #include "pedigree/analysis/RelationshipKey.h"
 #include "store/registers/RegisterHook.h"
 
@@ -81,18 +82,27 @@ public:
     int CollectCommonAncestors(int subject, int mother, int father, int generations, CRecordSet& set);
 
     const CRelationshipResultTable& GetResultCache() const { return m_cache; }
+    // The F of every animal of the committed links, computed when first asked for after they change.
+    const CPopulationInbreeding& GetPopulationInbreeding() { return CurrentPopulation(); }
 
 private:
     const CParentLinks& Current() const { return IsInUpdate() ? m_working : m_committed; }
     CParentLinks& Current() { return IsInUpdate() ? m_working : m_committed; }
     void UpdateEntry(int r);
     int Collect(int subject, int mother, int father, int generations, CRecordSet& set, int kind);
+    // The coefficient of a walk that found no error: from the kept F of every animal when a relaxed
+    // optimisation is asked and the whole pedigree lies within the generations, else from the
+    // ancestors the walk found. FALSE when the relaxed methods' entries exceed the work memory.
+    BOOL ComputeCoefficient(const CWalkRequest& request, int optimisation, double& coefficient);
+    CPopulationInbreeding& CurrentPopulation();
 
     CParentLinks m_committed;
     CParentLinks m_working;
     CAncestorWalk m_walk;
     CWalkOutcome m_outcome;
     CRelationshipResultTable m_cache;
+    std::uint64_t m_nWorkingRevision = 0;
+    CPopulationInbreeding m_population;
 };
 
 // The hook an animal register is given: its record type's CreateRegisterHook returns it.

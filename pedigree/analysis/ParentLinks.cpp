@@ -22,6 +22,7 @@ UINT CParentLinks::GetCount() const
 
 void CParentLinks::Grow(UINT count)
 {
+    if (GetCount() < count) ++m_nRevision;
     GrowStream(m_mothers, count);
     GrowStream(m_fathers, count);
     // The bit array copies its bytes as it grows: animals added one at a time grow it by half, not by
@@ -33,10 +34,13 @@ void CParentLinks::Grow(UINT count)
 void CParentLinks::SetEntry(int r, int mother, int father, BOOL locked)
 {
     if (r < 0 || r >= kNone) return;
+    if (UINT(r) < GetCount() && GetMother(r) == mother && GetFather(r) == father && IsLocked(r) == !!locked)
+        return;
     Grow(UINT(r) + 1);
     m_mothers.SetAt(UINT(r), ToStored(mother));
     m_fathers.SetAt(UINT(r), ToStored(father));
     m_locks.SetBit(DWORD(r), locked);
+    ++m_nRevision;
 }
 
 void CParentLinks::SetMother(int r, int mother)
@@ -44,6 +48,7 @@ void CParentLinks::SetMother(int r, int mother)
     if (r < 0 || r >= kNone) return;
     Grow(UINT(r) + 1);
     m_mothers.SetAt(UINT(r), ToStored(mother));
+    ++m_nRevision;
 }
 
 void CParentLinks::SetFather(int r, int father)
@@ -51,11 +56,13 @@ void CParentLinks::SetFather(int r, int father)
     if (r < 0 || r >= kNone) return;
     Grow(UINT(r) + 1);
     m_fathers.SetAt(UINT(r), ToStored(father));
+    ++m_nRevision;
 }
 
 void CParentLinks::ClearEntry(int r)
 {
     if (r < 0) return;
+    ++m_nRevision;
     if (UINT(r) < m_mothers.GetCount()) m_mothers.SetAt(UINT(r), 0);
     if (UINT(r) < m_fathers.GetCount()) m_fathers.SetAt(UINT(r), 0);
     m_locks.SetBit(DWORD(r), FALSE);
@@ -66,11 +73,13 @@ void CParentLinks::Reset(UINT count)
     m_mothers.SetGeometry(4, 0, m_mothers.GetBlockSize(), TRUE);
     m_fathers.SetGeometry(4, 0, m_fathers.GetBlockSize(), TRUE);
     m_locks.SetSize(0);
+    ++m_nRevision;
     Grow(count);
 }
 
 void CParentLinks::CopyFrom(const CParentLinks& other)
 {
+    ++m_nRevision;
     m_mothers = other.m_mothers;
     m_fathers = other.m_fathers;
     // Locks are rare: only the set bits are copied over the cleared array.
@@ -89,6 +98,7 @@ void CParentLinks::Serialize(CArchive& ar)
 {
     // Record number + 1 is stored, so the last record number is one above the indexes' limit.
     constexpr DWORD kMaxStoredParent = CRecordStream::kMaxRecordNumber + 1;
+    if (ar.IsLoading()) ++m_nRevision;
     m_mothers.SerializeEntryNumbers(ar, kMaxStoredParent);
     m_fathers.SerializeEntryNumbers(ar, kMaxStoredParent);
     m_locks.Serialize(ar);

@@ -6,6 +6,8 @@
 #include "persist/BitArray.h"
 #include "store/records/RecordStream.h"
 
+#include <cstdint>
+
 class CArchive;
 
 class CParentLinks
@@ -23,6 +25,9 @@ public:
     BOOL IsLocked(int r) const { return r >= 0 && m_locks.GetBit(DWORD(r)); }
     // The entries held (the larger of the two parent streams).
     UINT GetCount() const;
+    // Changes with every change of an entry, so that values computed from the links know when they
+    // are out of date; writing an entry's own values again is no change.
+    std::uint64_t GetRevision() const { return m_nRevision; }
 
     // Grows the streams and the lock bits to at least `count` entries, the new ones empty.
     void Grow(UINT count);
@@ -52,4 +57,5 @@ private:
     CRecordStream3 m_mothers;
     CRecordStream3 m_fathers;
     CBitArray m_locks;
+    std::uint64_t m_nRevision = 0;
 };

@@ -1,0 +1,171 @@
+#include "pedigree/analysis/PopulationInbreeding.h"
+
+#include "pedigree/analysis/ParentLinks.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+constexpr int kNoKnownParent = -1;
+constexpr int kLeftOut = -1;
+
+// The F an unknown parent counts with in D.
+constexpr double kUnknownParentF = -1;
+
+std::uint64_t ParentPairKey(int mother, int father)
+{
+    const auto [low, high] = std::minmax(mother, father);
+    return std::uint64_t(std::uint32_t(low)) << 32 | std::uint32_t(high);
+}
+
+} // namespace
+
+BOOL CPopulationInbreeding::IsCurrentFor(const CParentLinks& links) const
+{
+    return m_pLinks == &links && m_nRevision == links.GetRevision();
+}
+
+void CPopulationInbreeding::Forget()
+{
+    m_pLinks = nullptr;
+    m_mothers.clear();
+    m_fathers.clear();
+    m_depths.clear();
+    m_coefficients.clear();
+    m_samplingVariances.clear();
+    m_leftOut.clear();
+    m_shares.clear();
+    m_buckets.clear();
+}
+
+BOOL CPopulationInbreeding::Has(int r) const
+{
+    return r >= 0 && size_t(r) < m_depths.size() && m_depths[size_t(r)] != kLeftOut;
+}
+
+int CPopulationInbreeding::KnownParent(int parent) const
+{
+    if (parent == CParentLinks::kNone || m_pLinks->IsLocked(parent)) return kNoKnownParent;
+    return parent;
+}
+
+void CPopulationInbreeding::Compute(const CParentLinks& links)
+{
+    Forget();
+    m_pLinks = &links;
+    m_nRevision = links.GetRevision();
+
+    // Parents beyond the links are animals without parents of their own, as the walk finds them.
+    const int count = int(links.GetCount());
+    int n = count;
+    for (int r = 0; r < count; ++r)
+        for (const int p : {links.GetMother(r), links.GetFather(r)})
+            if (p != CParentLinks::kNone) n = std::max(n, p + 1);
+    m_mothers.assign(size_t(n), kNoKnownParent);
+    m_fathers.assign(size_t(n), kNoKnownParent);
+    for (int r = 0; r < count; ++r) {
+        m_mothers[size_t(r)] = KnownParent(links.GetMother(r));
+        m_fathers[size_t(r)] = KnownParent(links.GetFather(r));
+    }
+
+    // Parents before children (Kahn's order); animals never freed lie on a loop or below one. Each
+    // animal's children are listed once per parent link, so a parent entered twice frees it twice.
+    std::vector<int> unplaced(size_t(n), 0);
+    std::vector<int> childStart(size_t(n) + 1, 0);
+    for (size_t r = 0; r < size_t(n); ++r)
+        for (const int p : {m_mothers[r], m_fathers[r]})
+            if (p != kNoKnownParent) {
+                ++unplaced[r];
+                ++childStart[size_t(p) + 1];
+            }
+    for (size_t r = 0; r < size_t(n); ++r)
+        childStart[r + 1] += childStart[r];
+    std::vector<int> children(size_t(childStart[size_t(n)]));
+    {
+        std::vector<int> next(childStart.begin(), childStart.end() - 1);
+        for (size_t r = 0; r < size_t(n); ++r)
+            for (const int p : {m_mothers[r], m_fathers[r]})
+                if (p != kNoKnownParent) children[size_t(next[size_t(p)]++)] = int(r);
+    }
+    std::vector<int> order;
+    order.reserve(size_t(n));
+    m_depths.assign(size_t(n), 0);
+    for (int r = 0; r < n; ++r)
+        if (unplaced[size_t(r)] == 0) order.push_back(r);
+    for (size_t k = 0; k < order.size(); ++k) {
+        const int x = order[k];
+        for (int c = childStart[size_t(x)]; c < childStart[size_t(x) + 1]; ++c) {
+            const size_t child = size_t(children[size_t(c)]);
+            m_depths[child] = std::max(m_depths[child], m_depths[size_t(x)] + 1);
+            if (--unplaced[child] == 0) order.push_back(int(child));
+        }
+    }
+    for (int r = 0; r < n; ++r)
+        if (unplaced[size_t(r)] != 0) {
+            m_depths[size_t(r)] = kLeftOut;
+            m_leftOut.push_back(r);
+        }
+
+    m_coefficients.assign(size_t(n), 0);
+    m_samplingVariances.assign(size_t(n), 0);
+    m_shares.assign(size_t(n), 0);
+    std::unordered_map<std::uint64_t, double> pairCoefficients;
+    const auto parentF = [&](int p) {
+        return p == kNoKnownParent ? kUnknownParentF : m_coefficients[size_t(p)];
+    };
+    for (const int r : order) {
+        const int mother = m_mothers[size_t(r)], father = m_fathers[size_t(r)];
+        m_samplingVariances[size_t(r)] = 0.5 - 0.25 * (parentF(mother) + parentF(father));
+        if (mother == kNoKnownParent || father == kNoKnownParent) continue;
+        const auto [pair, added] = pairCoefficients.try_emplace(ParentPairKey(mother, father), 0.0);
+        if (added) pair->second = TraceOffspring(mother, father);
+        m_coefficients[size_t(r)] = pair->second;
+    }
+}
+
+double CPopulationInbreeding::TraceOffspring(int mother, int father)
+{
+    const int top = std::max(m_depths[size_t(mother)], m_depths[size_t(father)]);
+    if (m_buckets.size() <= size_t(top)) m_buckets.resize(size_t(top) + 1);
+    // The offspring's own term, then its ancestors' from the youngest lines down.
+    double sum = 0.5 - 0.25 * (m_coefficients[size_t(mother)] + m_coefficients[size_t(father)]) - 1;
+    for (const int p : {mother, father}) {
+        if (m_shares[size_t(p)] == 0) m_buckets[size_t(m_depths[size_t(p)])].push_back(p);
+        m_shares[size_t(p)] += 0.5;
+    }
+    for (int level = top; level >= 0; --level) {
+        std::vector<int>& bucket = m_buckets[size_t(level)];
+        for (const int j : bucket) {
+            const double share = m_shares[size_t(j)];
+            sum += share * share * m_samplingVariances[size_t(j)];
+            for (const int p : {m_mothers[size_t(j)], m_fathers[size_t(j)]}) {
+                if (p == kNoKnownParent) continue;
+                if (m_shares[size_t(p)] == 0) m_buckets[size_t(m_depths[size_t(p)])].push_back(p);
+                m_shares[size_t(p)] += share / 2;
+            }
+            m_shares[size_t(j)] = 0;
+        }
+        bucket.clear();
+    }
+    return sum;
+}
+
+int CPopulationInbreeding::GetOffspringDepth(int mother, int father) const
+{
+    int depth = 0;
+    for (const int p : {mother, father}) {
+        if (KnownParent(p) == kNoKnownParent) continue;
+        if (!Has(p)) return kLeftOut;
+        depth = std::max(depth, m_depths[size_t(p)] + 1);
+    }
+    return depth;
+}
+
+double CPopulationInbreeding::ComputeOffspringCoefficient(int mother, int father)
+{
+    mother = KnownParent(mother);
+    father = KnownParent(father);
+    if (mother == kNoKnownParent || father == kNoKnownParent) return 0;
+    return TraceOffspring(mother, father);
+}
