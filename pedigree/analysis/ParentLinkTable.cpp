@@ -200,7 +200,7 @@ BOOL CParentLinkTable::ComputeCoefficient(const CWalkRequest& request, int optim
 
 CPopulationInbreeding& CParentLinkTable::CurrentPopulation()
 {
-    if (!m_population.IsCurrentFor(m_committed)) m_population.Compute(m_committed);
+    if (!m_population.IsCurrentFor(m_committed)) m_population.Prepare(m_committed);
     return m_population;
 }
 

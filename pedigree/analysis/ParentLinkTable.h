@@ -82,8 +82,8 @@ public:
     int CollectCommonAncestors(int subject, int mother, int father, int generations, CRecordSet& set);
 
     const CRelationshipResultTable& GetResultCache() const { return m_cache; }
-    // The F of every animal of the committed links, computed when first asked for after they change.
-    const CPopulationInbreeding& GetPopulationInbreeding() { return CurrentPopulation(); }
+    // The F of every animal of the committed links, prepared when first asked for after they change.
+    CPopulationInbreeding& GetPopulationInbreeding() { return CurrentPopulation(); }
 
 private:
     const CParentLinks& Current() const { return IsInUpdate() ? m_working : m_committed; }

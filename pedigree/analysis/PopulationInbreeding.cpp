@@ -3,7 +3,6 @@
 #include "pedigree/analysis/ParentLinks.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace {
 
@@ -32,11 +31,15 @@ void CPopulationInbreeding::Forget()
     m_mothers.clear();
     m_fathers.clear();
     m_depths.clear();
+    m_order.clear();
+    m_computed.clear();
+    m_pairCoefficients.clear();
     m_coefficients.clear();
     m_samplingVariances.clear();
     m_leftOut.clear();
     m_shares.clear();
     m_buckets.clear();
+    m_stack.clear();
 }
 
 BOOL CPopulationInbreeding::Has(int r) const
@@ -50,7 +53,7 @@ int CPopulationInbreeding::KnownParent(int parent) const
     return parent;
 }
 
-void CPopulationInbreeding::Compute(const CParentLinks& links)
+void CPopulationInbreeding::Prepare(const CParentLinks& links)
 {
     Forget();
     m_pLinks = &links;
@@ -88,7 +91,7 @@ void CPopulationInbreeding::Compute(const CParentLinks& links)
             for (const int p : {m_mothers[r], m_fathers[r]})
                 if (p != kNoKnownParent) children[size_t(next[size_t(p)]++)] = int(r);
     }
-    std::vector<int> order;
+    std::vector<int>& order = m_order;
     order.reserve(size_t(n));
     m_depths.assign(size_t(n), 0);
     for (int r = 0; r < n; ++r)
@@ -107,21 +110,63 @@ void CPopulationInbreeding::Compute(const CParentLinks& links)
             m_leftOut.push_back(r);
         }
 
+    m_computed.assign(size_t(n), FALSE);
     m_coefficients.assign(size_t(n), 0);
     m_samplingVariances.assign(size_t(n), 0);
     m_shares.assign(size_t(n), 0);
-    std::unordered_map<std::uint64_t, double> pairCoefficients;
+}
+
+void CPopulationInbreeding::ComputeAll()
+{
+    for (const int r : m_order)
+        if (!m_computed[size_t(r)]) ComputeOne(r);
+}
+
+double CPopulationInbreeding::GetCoefficient(int r)
+{
+    ComputeWithAncestors(r);
+    return m_coefficients[size_t(r)];
+}
+
+double CPopulationInbreeding::GetSamplingVariance(int r)
+{
+    ComputeWithAncestors(r);
+    return m_samplingVariances[size_t(r)];
+}
+
+void CPopulationInbreeding::ComputeWithAncestors(int r)
+{
+    if (m_computed[size_t(r)]) return;
+    // Depth first up the lines not yet computed, with an explicit stack: an animal is computed once
+    // both its parents are.
+    m_stack.assign(1, r);
+    while (!m_stack.empty()) {
+        const int x = m_stack.back();
+        BOOL waiting = FALSE;
+        for (const int p : {m_mothers[size_t(x)], m_fathers[size_t(x)]})
+            if (p != kNoKnownParent && !m_computed[size_t(p)]) {
+                m_stack.push_back(p);
+                waiting = TRUE;
+            }
+        if (waiting) continue;
+        m_stack.pop_back();
+        if (!m_computed[size_t(x)]) ComputeOne(x);
+    }
+}
+
+void CPopulationInbreeding::ComputeOne(int r)
+{
+    const int mother = m_mothers[size_t(r)], father = m_fathers[size_t(r)];
     const auto parentF = [&](int p) {
         return p == kNoKnownParent ? kUnknownParentF : m_coefficients[size_t(p)];
     };
-    for (const int r : order) {
-        const int mother = m_mothers[size_t(r)], father = m_fathers[size_t(r)];
-        m_samplingVariances[size_t(r)] = 0.5 - 0.25 * (parentF(mother) + parentF(father));
-        if (mother == kNoKnownParent || father == kNoKnownParent) continue;
-        const auto [pair, added] = pairCoefficients.try_emplace(ParentPairKey(mother, father), 0.0);
+    m_samplingVariances[size_t(r)] = 0.5 - 0.25 * (parentF(mother) + parentF(father));
+    if (mother != kNoKnownParent && father != kNoKnownParent) {
+        const auto [pair, added] = m_pairCoefficients.try_emplace(ParentPairKey(mother, father), 0.0);
         if (added) pair->second = TraceOffspring(mother, father);
         m_coefficients[size_t(r)] = pair->second;
     }
+    m_computed[size_t(r)] = TRUE;
 }
 
 double CPopulationInbreeding::TraceOffspring(int mother, int father)
@@ -167,5 +212,7 @@ double CPopulationInbreeding::ComputeOffspringCoefficient(int mother, int father
     mother = KnownParent(mother);
     father = KnownParent(father);
     if (mother == kNoKnownParent || father == kNoKnownParent) return 0;
+    ComputeWithAncestors(mother);
+    ComputeWithAncestors(father);
     return TraceOffspring(mother, father);
 }

@@ -1,20 +1,23 @@
 #pragma once
-// CPopulationInbreeding: the inbreeding coefficient F of every animal of the parent links in one pass,
-// kept until the links change, so that a coefficient whose whole pedigree lies within the generations
-// asked needs no pass over the subject's ancestors of its own. Locked animals count as unknown parents,
-// as the ancestor walk leaves them out. Animals on a loop of parent links, or descended from one, are
-// reported and left to the walk, which names the loop.
+// CPopulationInbreeding: the inbreeding coefficient F of every animal of the parent links, kept until
+// the links change, so that a coefficient whose whole pedigree lies within the generations asked needs
+// no pass over the subject's ancestors of its own. Locked animals count as unknown parents, as the
+// ancestor walk leaves them out. Animals on a loop of parent links, or descended from one, are reported
+// and left to the walk, which names the loop.
 //
-// The method is Meuwissen and Luo's: F(i) = sum over i and its ancestors j of L(i, j)^2 D(j), less 1,
-// where L(i, j) is the share of j's genes in i and D(j) = 1/2 - (F(father) + F(mother)) / 4 (an unknown
-// parent counting F = -1) the variance of j's Mendelian sampling. The ancestors of each parent pair
-// are visited once, in buckets by their longest line of ancestors (Sargolzaei and Iwaisaki) instead
-// of a sorted list: a parent's line is shorter than its child's, so a bucket is complete when its turn
-// comes. Full sibs share the pair's value.
+// Preparing orders the animals parents first and finds each one's longest line of ancestors, one pass
+// over the links. The coefficients follow when asked for: an animal's own with those of its ancestors,
+// or every animal's in one pass, each computed once. The method is Meuwissen and Luo's: F(i) = sum over
+// i and its ancestors j of L(i, j)^2 D(j), less 1, where L(i, j) is the share of j's genes in i and
+// D(j) = 1/2 - (F(father) + F(mother)) / 4 (an unknown parent counting F = -1) the variance of j's
+// Mendelian sampling. The ancestors of each parent pair are visited once, in buckets by their longest
+// line of ancestors (Sargolzaei and Iwaisaki) instead of a sorted list: a parent's line is shorter than
+// its child's, so a bucket is complete when its turn comes. Full sibs share the pair's value.
 
 #include "platform/base/Types.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class CParentLinks;
@@ -22,17 +25,19 @@ class CParentLinks;
 class CPopulationInbreeding
 {
 public:
-    // Every animal's F, the D and longest line of ancestors of each, and the animals left out, from
-    // the links as they are now.
-    void Compute(const CParentLinks& links);
-    // Whether the values are those of the links at their present revision.
+    // Orders the animals of the links as they are now and forgets every coefficient.
+    void Prepare(const CParentLinks& links);
+    // Whether the order and the coefficients are those of the links at their present revision.
     BOOL IsCurrentFor(const CParentLinks& links) const;
     void Forget();
+    // Every animal's coefficient not yet computed, in one pass.
+    void ComputeAll();
 
     // Whether r's values are known: within the links and on no loop nor below one.
     BOOL Has(int r) const;
-    double GetCoefficient(int r) const { return m_coefficients[size_t(r)]; }
-    double GetSamplingVariance(int r) const { return m_samplingVariances[size_t(r)]; }
+    // F and D of r, which Has, computed with its ancestors' when first asked for.
+    double GetCoefficient(int r);
+    double GetSamplingVariance(int r);
     // The generations above r: 0 without known parents, else one more than its parents' deeper.
     int GetDepth(int r) const { return m_depths[size_t(r)]; }
     // The animals on a loop of parent links or below one, by record number.
@@ -45,9 +50,13 @@ public:
     double ComputeOffspringCoefficient(int mother, int father);
 
 private:
-    // The parent as the pass reads it: -1 for none, for a locked animal and for one beyond the links.
+    // The parent as the pass reads it: -1 for none and for a locked animal.
     int KnownParent(int parent) const;
-    // F of an offspring of two known parents (they may be one animal): one visit of their ancestors.
+    // Computes r's F and D after its ancestors'.
+    void ComputeWithAncestors(int r);
+    void ComputeOne(int r);
+    // F of an offspring of two known parents (they may be one animal) whose F and D are computed: one
+    // visit of their ancestors.
     double TraceOffspring(int mother, int father);
 
     const CParentLinks* m_pLinks = nullptr;
@@ -55,10 +64,16 @@ private:
     std::vector<int> m_mothers;
     std::vector<int> m_fathers;
     std::vector<int> m_depths;
+    // Parents before children; the left-out animals are not in it.
+    std::vector<int> m_order;
+    std::vector<int> m_leftOut;
+    std::vector<BYTE> m_computed;
     std::vector<double> m_coefficients;
     std::vector<double> m_samplingVariances;
-    std::vector<int> m_leftOut;
-    // The tracing's scratch: L of every animal (0 when not reached) and the buckets by depth.
+    std::unordered_map<std::uint64_t, double> m_pairCoefficients;
+    // The tracing's scratch: L of every animal (0 when not reached), the buckets by depth, and the
+    // stack of animals waiting for their ancestors' values.
     std::vector<double> m_shares;
     std::vector<std::vector<int>> m_buckets;
+    std::vector<int> m_stack;
 };

@@ -86,7 +86,7 @@ TEST(PopulationInbreedingTest, EveryAnimalsValuesAreThoseOfThePublishedMethod)
     CParentLinks links;
     FillLinks(links, kTwelveSires, kTwelveDams);
     CPopulationInbreeding population;
-    population.Compute(links);
+    population.Prepare(links);
     const int depth[] = {0, 0, 0, 1, 1, 0, 2, 2, 3, 3, 4, 4};
     for (int r = 1; r <= 12; ++r) {
         ASSERT_TRUE(population.Has(r));
@@ -109,12 +109,12 @@ TEST(PopulationInbreedingTest, LockedParentsCountAsUnknownAndOneParentTwiceAsIts
     // 3 the offspring of 1 and 2; 4 has 3 as both parents; 5 the offspring of 3 and 4, 3 locked.
     FillLinks(links, {0, 0, 1, 3, 4}, {0, 0, 2, 3, 3});
     CPopulationInbreeding population;
-    population.Compute(links);
+    population.Prepare(links);
     EXPECT_DOUBLE_EQ(population.GetCoefficient(4), 0.5);
     EXPECT_DOUBLE_EQ(population.GetCoefficient(5), 0.5);
     links.SetEntry(3, 2, 1, TRUE);
     EXPECT_FALSE(population.IsCurrentFor(links));
-    population.Compute(links);
+    population.Prepare(links);
     EXPECT_DOUBLE_EQ(population.GetCoefficient(4), 0.0);
     EXPECT_DOUBLE_EQ(population.GetCoefficient(5), 0.0);
     EXPECT_EQ(population.GetOffspringDepth(3, 4), 1);
@@ -129,7 +129,7 @@ TEST(PopulationInbreedingTest, ALoopIsReportedAndLeftToTheWalk)
     FillLinks(links, {0, 0, 4, 3, 4, 1, 0}, {0, 0, 0, 0, 1, 2, 0});
     for (int r = 8; r <= 7000; ++r)
         links.SetEntry(r, kNoAnimal, r == 8 ? 4 : r - 1, FALSE);
-    const CPopulationInbreeding& population = table.GetPopulationInbreeding();
+    CPopulationInbreeding& population = table.GetPopulationInbreeding();
     std::vector<int> expected{3, 4, 5};
     for (int r = 8; r <= 7000; ++r)
         expected.push_back(r);
@@ -155,7 +155,7 @@ TEST(PopulationInbreedingTest, KeptUntilTheLinksChange)
     animals.Add(3, "Son", 1, 2);
     animals.Add(4, "Daughter", 1, 2);
     animals.Add(5, "Young", 3, kNoAnimal);
-    const CPopulationInbreeding& population = table.GetPopulationInbreeding();
+    CPopulationInbreeding& population = table.GetPopulationInbreeding();
     EXPECT_DOUBLE_EQ(population.GetCoefficient(5), 0.0);
 
     // An update that writes every entry's own values again keeps them.
