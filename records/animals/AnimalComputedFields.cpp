@@ -1,8 +1,11 @@
-// The animal's answers to output keys: its own derived texts and counts, and the empty text for the
-// reports of pedigree analysis and genetics until the program has them.
+// The animal's answers to output keys: its own derived texts and counts, its inbreeding figures, and
+// the empty text for the reports of pedigree analysis and genetics until the program has them.
+#include "pedigree/analysis/InbreedingFields.h"
+#include "pedigree/analysis/ParentLinkTable.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalRecord.h"
 #include "store/registers/BackReferences.h"
+#include "store/registers/Register.h"
 
 using namespace animal_fields;
 
@@ -33,7 +36,6 @@ constexpr const char* kPendingReportKeys[] = {
     "Phenotype",
     "PhenotypeWithCarriedTraits",
     "CarriedTraits",
-    "InbreedingCoefficient",
 };
 
 struct CAnimalCount
@@ -55,6 +57,15 @@ constexpr CAnimalCount kCounts[] = {
 
 } // namespace
 
+CString CAnimalRecord::GetInbreedingCoefficientText(LPCTSTR arguments)
+{
+    auto* pTable = m_pRegister ? dynamic_cast<CParentLinkTable*>(m_pRegister->GetHook()) : nullptr;
+    if (!pTable || m_nRecordNumber == kNoRecordNumber) return CString();
+    // The committed links answer: while an update is open (an entry dialog's), the table gives the
+    // empty result.
+    return GetAnimalInbreedingField(*pTable, m_nRecordNumber, arguments);
+}
+
 CString CAnimalRecord::GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, int options)
 {
     const CString key = name ? name : "";
@@ -72,6 +83,7 @@ CString CAnimalRecord::GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, in
     if (key.CompareNoCase("AllOwners") == 0) return GetAllOwners();
     if (key.CompareNoCase("GenderAsAncestor") == 0) return GetGenderAsAncestor();
     if (key.CompareNoCase("SexAndStatus") == 0) return GetSexAndStatus(arguments);
+    if (key.CompareNoCase("InbreedingCoefficient") == 0) return GetInbreedingCoefficientText(arguments);
     for (const CAnimalCount& count : kCounts)
         if (key.CompareNoCase(count.key) == 0) return GetLinkCountText(*this, count.fieldId);
     return CRecord::GetComputedFieldValue(name, arguments, options);

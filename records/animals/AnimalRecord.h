@@ -50,6 +50,9 @@ public:
     CString GetGenderAsAncestor();
     // "M", "MN", "F" or "FN", or the marks the comma-separated `arguments` give in that order.
     CString GetSexAndStatus(LPCTSTR arguments);
+    // An item of the animal's inbreeding result over its register's committed parent links, by the
+    // field's arguments (item, generations, optimisation); empty outside an animal register.
+    CString GetInbreedingCoefficientText(LPCTSTR arguments);
 
     // The common fields' entries, then the animal's 50 own: XML id, field id and, for the parents,
     // the parent's field written (its name); both bit lists clear.

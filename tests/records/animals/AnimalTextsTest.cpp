@@ -111,6 +111,7 @@ TEST(AnimalTexts, ReportKeysAreEmptyAndUnknownKeysAreMarked)
 {
     CAnimalRecord animal;
     animal.SetFieldText(kName, "Bramble");
+    // Outside an animal register the inbreeding figures are empty too.
     for (LPCTSTR key : {"AncestorBkHTMLOn", "AncestorBkEscape", "CommonAncestors", "reversepedigree",
                         "InbreedingCoefficient", "Phenotype"})
         EXPECT_EQ(animal.GetComputedFieldValue(key, "", 0), "") << key;
@@ -177,6 +178,35 @@ TEST(AnimalTexts, BreederAndOwnerListsAndCountsReadTheLinkedRecordsByNumber)
     EXPECT_EQ(value(pup, "AllBreeders"), "Jones, Smith");
     herd.contacts.ReleaseLoadedClusters(TRUE);
     EXPECT_EQ(value(mother, "OffspringCount"), "1");
+}
+
+TEST(AnimalTexts, InbreedingCoefficientIsAnItemOfTheAnimalsResult)
+{
+    CHerd herd;
+    BeginTableTransaction(herd.table, 0);
+    const int sire = herd.AddAnimal("Sire", {});
+    const int dam = herd.AddAnimal("Dam", {});
+    const int son = herd.AddAnimal("Son", {{kFather, sire}, {kMother, dam}});
+    const int daughter = herd.AddAnimal("Daughter", {{kFather, sire}, {kMother, dam}});
+    const int pup = herd.AddAnimal("Pup", {{kFather, son}, {kMother, daughter}});
+    EndTableTransaction(herd.table, TRUE, 0, FALSE);
+
+    auto value = [&](int r, LPCTSTR arguments) {
+        return static_cast<CAnimalRecord*>(herd.animals.GetRecord(r))
+            ->GetComputedFieldValue("InbreedingCoefficient", arguments, 0);
+    };
+    EXPECT_EQ(value(pup, ""), "25.0%");
+    EXPECT_EQ(value(pup, "0,10,1"), "25.0%");
+    EXPECT_EQ(value(pup, "5"), "4");
+    EXPECT_EQ(value(son, ""), "0.0%");
+
+    // A locked animal shows no inbreeding.
+    BeginTableTransaction(herd.table, 0);
+    CRecord* copy = herd.animals.BeginUpdate(pup);
+    copy->SetFieldFlag(kInbreedingLock, TRUE);
+    herd.animals.CommitUpdate(copy);
+    EndTableTransaction(herd.table, TRUE, 0, FALSE);
+    EXPECT_EQ(value(pup, ""), "0.0%");
 }
 
 } // namespace
