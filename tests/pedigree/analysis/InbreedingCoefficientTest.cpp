@@ -158,6 +158,14 @@ TEST_F(InbreedingCoefficientTest, SmallPedigreesGiveTheHandComputedValues)
         EXPECT_DOUBLE_EQ(F(10, 10, o), 0.25);
         EXPECT_DOUBLE_EQ(F(11, 10, o), 0.0);
     }
+
+    // 7 the offspring of first cousins 5 and 6 (whose parents 3 and 4 are full sibs): F = 1/16, which
+    // every method shows as the same figure.
+    Fill({0, 0, 1, 1, 3, 4, 5, 0, 0}, {0, 0, 2, 2, 8, 9, 6, 0, 0});
+    for (int o = 1; o <= 4; ++o) {
+        EXPECT_DOUBLE_EQ(F(7, 10, o), 0.0625) << o;
+        EXPECT_STREQ(result.FormatItem(0), "6.3%") << o;
+    }
 }
 
 TEST_F(InbreedingCoefficientTest, OnlyTheMaximalOptimisationLinksTheLastGenerationsParents)
@@ -205,6 +213,7 @@ TEST_F(InbreedingCoefficientTest, TheWorkMemoryBoundsTheRelaxedMethods)
     EXPECT_EQ(result.m_nUnique, 26213);
     EXPECT_TRUE(result.m_bError);
     EXPECT_EQ(result.m_dCoefficient, 0.0);
+    EXPECT_STREQ(result.FormatItem(0), "!E");
     // The strict methods use no work memory.
     table.ComputeInbreeding(1, 4, 1, result);
     EXPECT_FALSE(result.HasError());
