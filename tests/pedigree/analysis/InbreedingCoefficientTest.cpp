@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <random>
@@ -31,6 +32,111 @@ void FillPedigree(CParentLinks& links, const std::vector<int>& sires, const std:
 struct CReferencePedigree
 {
     std::vector<int> father, mother, age;
+    // Whether the ancestors found, through all their links, hold a loop: the walk's error.
+    bool holdsLoop = false;
+
+    // The entries oldest first, numbered from 1: their sires and dams as entries, 0 unknown; the
+    // subject is the last.
+    void Entries(std::vector<int>& sires, std::vector<int>& dams) const
+    {
+        const size_t n = father.size();
+        std::vector<size_t> byAge(n);
+        for (size_t i = 0; i < n; ++i)
+            byAge[i] = i;
+        std::stable_sort(byAge.begin(), byAge.end(), [&](size_t a, size_t b) { return age[a] > age[b]; });
+        std::vector<int> entryOf(n);
+        for (size_t k = 0; k < n; ++k)
+            entryOf[byAge[k]] = int(k) + 1;
+        const auto entry = [&](int slot) { return slot < 0 ? 0 : entryOf[size_t(slot)]; };
+        for (const size_t slot : byAge) {
+            sires.push_back(entry(father[slot]));
+            dams.push_back(entry(mother[slot]));
+        }
+    }
+
+    double MeuwissenLuoCoefficient() const
+    {
+        std::vector<int> sires, dams;
+        Entries(sires, dams);
+        return CMeuwissenLuoReference(sires, dams).f.back();
+    }
+
+    // The pair-list method: the pairs each diagonal needs (phase A), spread to the older pairs they need
+    // (phase B), then valued oldest first (phase C), in the arithmetic of `T`: a(i, i) = diagonal(value
+    // of the parents' pair), a pair's value the mean of two values, `one` the diagonal without parents.
+    template <typename T, typename Diagonal, typename Mean>
+    T PairListDiagonal(T one, Diagonal diagonal, Mean mean) const
+    {
+        std::vector<int> sires, dams;
+        Entries(sires, dams);
+        const int n = int(sires.size());
+        std::vector<int> first(size_t(n) + 1, 0), second(size_t(n) + 1, 0);
+        for (int i = 1; i <= n; ++i) {
+            first[size_t(i)] = std::max(sires[size_t(i) - 1], dams[size_t(i) - 1]);
+            second[size_t(i)] = std::min(sires[size_t(i) - 1], dams[size_t(i) - 1]);
+        }
+        // Each entry's partners, descending.
+        std::vector<std::vector<int>> lists(size_t(n) + 1);
+        const auto findOrInsert = [&](int lo, int hi) {
+            std::vector<int>& list = lists[size_t(lo)];
+            size_t k = 0;
+            while (k < list.size() && list[k] > hi)
+                ++k;
+            if (k == list.size() || list[k] != hi) list.insert(list.begin() + std::ptrdiff_t(k), hi);
+        };
+        for (int i = 1; i <= n; ++i)
+            if (second[size_t(i)] != 0 && second[size_t(i)] != first[size_t(i)])
+                findOrInsert(second[size_t(i)], first[size_t(i)]);
+        std::vector<int> mark(size_t(n) + 1, 0);
+        for (int i = n; i >= 1; --i) {
+            for (const int j : lists[size_t(i)])
+                mark[size_t(j)] = i;
+            // A pair inserted into i's own list lands after the current one: its partner is older.
+            for (size_t k = 0; k < lists[size_t(i)].size(); ++k) {
+                const int j = lists[size_t(i)][k];
+                for (const int p : {first[size_t(j)], second[size_t(j)]}) {
+                    if (p == 0 || p == i || mark[size_t(p)] == i) continue;
+                    findOrInsert(std::min(i, p), std::max(i, p));
+                    mark[size_t(p)] = i;
+                }
+            }
+        }
+        std::map<std::pair<int, int>, T> values;
+        std::vector<std::vector<std::pair<int, T>>> incoming(size_t(n) + 1);
+        std::vector<T> diagonals(size_t(n) + 1, one), scratch(size_t(n) + 1, T());
+        for (int i = 1; i <= n; ++i) {
+            for (const auto& [x, value] : incoming[size_t(i)])
+                scratch[size_t(x)] = value;
+            const int hi = first[size_t(i)], lo = second[size_t(i)];
+            if (lo != 0)
+                diagonals[size_t(i)] = diagonal(lo == hi ? diagonals[size_t(lo)] : values.at({lo, hi}));
+            scratch[size_t(i)] = diagonals[size_t(i)];
+            for (auto j = lists[size_t(i)].rbegin(); j != lists[size_t(i)].rend(); ++j) {
+                const T value = mean(scratch[size_t(first[size_t(*j)])], scratch[size_t(second[size_t(*j)])]);
+                scratch[size_t(*j)] = value;
+                values[{i, *j}] = value;
+                incoming[size_t(*j)].emplace_back(i, value);
+            }
+        }
+        return diagonals[size_t(n)];
+    }
+
+    double PairListCoefficient() const
+    {
+        return PairListDiagonal<double>(
+                   1.0, [](double v) { return 1 + v / 2; }, [](double a, double b) { return (a + b) / 2; }) -
+               1;
+    }
+
+    // Relationships r held as r x (2^30 - 1) in 32 bits, halves rounded up.
+    double FixedPointPairListCoefficient() const
+    {
+        constexpr std::uint32_t kOne = (1u << 30) - 1;
+        const std::uint32_t diagonal = PairListDiagonal<std::uint32_t>(
+            kOne, [](std::uint32_t v) { return ((v + 1) >> 1) + kOne; },
+            [](std::uint32_t a, std::uint32_t b) { return (a + b + 1) >> 1; });
+        return double(diagonal - kOne) / kOne;
+    }
 
     // The tabular method over all pairs, oldest first: a(x, y) for every pair.
     double TabularCoefficient() const
@@ -95,6 +201,19 @@ CReferencePedigree ReferencePedigree(const CParentLinks& links, int mother, int 
         pedigree.father.push_back(s == 0 ? find(father) : find(links.GetFather(animals[s])));
         pedigree.mother.push_back(s == 0 ? find(mother) : find(links.GetMother(animals[s])));
     }
+    std::vector<int> state(n, 0);
+    const std::function<bool(size_t)> cycleFrom = [&](size_t s) {
+        state[s] = 1;
+        for (const int p : {links.GetFather(animals[s]), links.GetMother(animals[s])}) {
+            if (!slot.count(p)) continue;
+            const size_t t = size_t(slot[p]);
+            if (state[t] == 1 || (state[t] == 0 && cycleFrom(t))) return true;
+        }
+        state[s] = 2;
+        return false;
+    };
+    for (size_t s = 1; s < n && !pedigree.holdsLoop; ++s)
+        if (state[s] == 0) pedigree.holdsLoop = cycleFrom(s);
     pedigree.age.assign(n, 0);
     for (size_t round = 0; round < n; ++round)
         for (size_t s = 0; s < n; ++s)
@@ -219,13 +338,15 @@ TEST_F(InbreedingCoefficientTest, TheWorkMemoryBoundsTheRelaxedMethods)
     EXPECT_FALSE(result.HasError());
 }
 
-// Random pedigrees with missing parents, locks, loops and matings: the program's coefficient is the
-// reference methods' wherever the walk finds no error, for every optimisation and g up to 12.
+// Random pedigrees with missing parents, locks, loops and matings: the walk's error is a loop among the
+// ancestors it found, and elsewhere the program's coefficient is that of the methods as first written
+// (the tabular method, the strict recursion without memory, the pair lists in double and in fixed
+// point, Meuwissen and Luo's), for every optimisation and g up to 12.
 TEST_F(InbreedingCoefficientTest, RandomPedigreesAgreeWithTheReferenceMethods)
 {
     std::mt19937 random(20261215);
     CParentLinks& links = table.GetCommitted();
-    int compared = 0, inbred = 0;
+    int compared = 0, inbred = 0, loops = 0;
     for (int round = 0; round < 3000; ++round) {
         const int count = 2 + int(random() % 30);
         links.Reset(0);
@@ -243,18 +364,31 @@ TEST_F(InbreedingCoefficientTest, RandomPedigreesAgreeWithTheReferenceMethods)
         for (int o = 1; o <= 4; ++o) {
             CInbreedingResult result;
             table.ComputeRelationship(kNoParent, mother, father, g, o, result);
-            if (result.HasError()) continue;
             const int walked = o <= 2 ? std::min(g, 16) : g;
             const CReferencePedigree reference = ReferencePedigree(links, mother, father, walked, o == 3);
+            ASSERT_EQ(bool(result.HasError()), reference.holdsLoop) << "round " << round << " o" << o;
+            if (result.HasError()) {
+                ++loops;
+                continue;
+            }
             const double expected =
                 o <= 2 ? reference.StrictCoefficient(walked, o == 1) : reference.TabularCoefficient();
             ASSERT_NEAR(result.m_dCoefficient, expected, 1e-8) << "round " << round << " o" << o << " g" << g;
+            if (o >= 3) {
+                ASSERT_NEAR(result.m_dCoefficient, reference.PairListCoefficient(), 1e-8)
+                    << "round " << round;
+                ASSERT_NEAR(result.m_dCoefficient, reference.FixedPointPairListCoefficient(), 1e-8)
+                    << "round " << round;
+                ASSERT_NEAR(result.m_dCoefficient, reference.MeuwissenLuoCoefficient(), 1e-8)
+                    << "round " << round;
+            }
             ++compared;
             if (expected > 0) ++inbred;
         }
     }
     EXPECT_GT(compared, 6000);
     EXPECT_GT(inbred, 500);
+    EXPECT_GT(loops, 100);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 
+#include <vector>
+
 constexpr int kTestAnimalName = 15;
 constexpr int kNoAnimal = CParentLinkTable::kNone;
 
@@ -45,4 +47,14 @@ public:
 
     CRegisterTable table;
     CRegister reg;
+};
+
+// Entries 1 to n with their sires and dams, parents before offspring, 0 for unknown: the F and D of
+// every entry by the method of Meuwissen and Luo as first published, the ancestors of each visited
+// through a list kept in decreasing entry order.
+struct CMeuwissenLuoReference
+{
+    std::vector<double> f, d;
+
+    CMeuwissenLuoReference(const std::vector<int>& sires, const std::vector<int>& dams);
 };
