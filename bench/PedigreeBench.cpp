@@ -11,6 +11,10 @@
 //   generations, under 1 ms at 10);
 // - BM_InbreedingItem0EveryAnimal: item 0 of every animal one by one at 10 generations and
 //   optimisation 4, the cache emptied before each pass; the counter gives the time per animal.
+// - BM_InbreedingOfEveryAnimal: the F of every animal in one pass, as the table keeps it (goal: under
+//   1 s for 1,000,000 animals, PELLIDOR_BENCH_ANIMALS=1000000).
+// The coefficients' benchmarks also time the plain baseline of the same run, one pass over the parent
+// arrays computing every animal's generation depth, and report it ("baseline_ms") and their ratio.
 // - BM_AncestorEntries/8 and /32: the ancestor reports' entries of the deepest animal (its parents
 //   loaded, all and common ancestors collected, the common ancestors' homozygosity), against
 //   BM_PassOverParentArrays (goals: under 50 ms at 8, under 5 s at 32); the counter "paths" gives the
@@ -29,6 +33,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -108,6 +113,51 @@ CPedigreeWorkload& Workload()
 {
     static CPedigreeWorkload workload;
     return workload;
+}
+
+// Every animal's generation depth in one pass over the parent arrays, the herd being numbered parents
+// first (a parent numbered after its child counts as none).
+int ComputeGenerationDepths(const CParentLinks& links, std::vector<int>& depths)
+{
+    const int count = int(links.GetCount());
+    depths.assign(size_t(count), 0);
+    int deepest = 0;
+    for (int r = 0; r < count; ++r) {
+        for (const int p : {links.GetMother(r), links.GetFather(r)})
+            if (p < r) depths[size_t(r)] = std::max(depths[size_t(r)], depths[size_t(p)] + 1);
+        deepest = std::max(deepest, depths[size_t(r)]);
+    }
+    return deepest;
+}
+
+// The baseline's seconds: the best of a few passes.
+double BaselineSeconds()
+{
+    static const double seconds = [] {
+        const CParentLinks& links = Workload().table.GetCommitted();
+        std::vector<int> depths;
+        double best = 1e9;
+        for (int pass = 0; pass < 5; ++pass) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(ComputeGenerationDepths(links, depths));
+            best = std::min(best,
+                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return best;
+    }();
+    return seconds;
+}
+
+// The baseline and the ratio of the measured seconds of one iteration to it.
+void ReportBaseline(benchmark::State& state, double secondsPerIteration)
+{
+    state.counters["baseline_ms"] = BaselineSeconds() * 1000;
+    state.counters["ratio"] = secondsPerIteration / BaselineSeconds();
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void ReportCounts(benchmark::State& state, const CInbreedingResult& result)
@@ -192,13 +242,19 @@ void BM_RelationshipField(benchmark::State& state)
     CString arguments;
     arguments.Format("0,%d,4", int(state.range(0)));
     CString value;
+    // The F of every animal is kept across the iterations, as the table keeps it until a link changes.
+    workload.table.GetPopulationInbreeding().ComputeAll();
+    double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         workload.EmptyCache();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         value = GetMatingRelationshipField(workload.table, workload.deepest, workload.partner, arguments);
         benchmark::DoNotOptimize(value);
+        seconds += SecondsSince(start);
     }
+    ReportBaseline(state, seconds / double(state.iterations()));
     state.counters["animal"] = workload.deepest;
     state.counters["partner"] = workload.partner;
     state.SetLabel(value.GetString());
@@ -209,20 +265,48 @@ void BM_InbreedingItem0EveryAnimal(benchmark::State& state)
 {
     CPedigreeWorkload& workload = Workload();
     const int count = int(workload.table.GetCommitted().GetCount());
+    workload.table.GetPopulationInbreeding().ComputeAll();
+    double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         workload.EmptyCache();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         for (int r = 0; r < count; ++r) {
             const CString value = GetAnimalInbreedingField(workload.table, r, "0,10,4");
             benchmark::DoNotOptimize(value);
         }
+        seconds += SecondsSince(start);
     }
+    ReportBaseline(state, seconds / double(state.iterations()));
     state.counters["animals"] = count;
     state.counters["seconds_per_animal"] = benchmark::Counter(
         double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_InbreedingItem0EveryAnimal)->Unit(benchmark::kMillisecond);
+
+void BM_InbreedingOfEveryAnimal(benchmark::State& state)
+{
+    const CParentLinks& links = Workload().table.GetCommitted();
+    CPopulationInbreeding population;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        population.Prepare(links);
+        population.ComputeAll();
+        benchmark::DoNotOptimize(population.GetCoefficient(0));
+        seconds += SecondsSince(start);
+    }
+    ReportBaseline(state, seconds / double(state.iterations()));
+    std::vector<int> depths;
+    state.counters["animals"] = double(links.GetCount());
+    state.counters["generations"] = ComputeGenerationDepths(links, depths);
+    double sum = 0;
+    for (UINT r = 0; r < links.GetCount(); ++r)
+        sum += population.GetCoefficient(int(r));
+    state.counters["mean_F"] = sum / double(links.GetCount());
+}
+BENCHMARK(BM_InbreedingOfEveryAnimal)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
