@@ -28,23 +28,18 @@ BOOL CPopulationInbreeding::IsCurrentFor(const CParentLinks& links) const
 void CPopulationInbreeding::Forget()
 {
     m_pLinks = nullptr;
-    m_mothers.clear();
-    m_fathers.clear();
-    m_depths.clear();
+    m_animals.clear();
     m_order.clear();
-    m_computed.clear();
     m_pairCoefficients.clear();
     m_coefficients.clear();
-    m_samplingVariances.clear();
     m_leftOut.clear();
-    m_shares.clear();
     m_buckets.clear();
     m_stack.clear();
 }
 
 BOOL CPopulationInbreeding::Has(int r) const
 {
-    return r >= 0 && size_t(r) < m_depths.size() && m_depths[size_t(r)] != kLeftOut;
+    return r >= 0 && size_t(r) < m_animals.size() && m_animals[size_t(r)].m_nDepth != kLeftOut;
 }
 
 int CPopulationInbreeding::KnownParent(int parent) const
@@ -65,11 +60,10 @@ void CPopulationInbreeding::Prepare(const CParentLinks& links)
     for (int r = 0; r < count; ++r)
         for (const int p : {links.GetMother(r), links.GetFather(r)})
             if (p != CParentLinks::kNone) n = std::max(n, p + 1);
-    m_mothers.assign(size_t(n), kNoKnownParent);
-    m_fathers.assign(size_t(n), kNoKnownParent);
+    m_animals.assign(size_t(n), CAnimalEntry());
     for (int r = 0; r < count; ++r) {
-        m_mothers[size_t(r)] = KnownParent(links.GetMother(r));
-        m_fathers[size_t(r)] = KnownParent(links.GetFather(r));
+        m_animals[size_t(r)].m_nMother = KnownParent(links.GetMother(r));
+        m_animals[size_t(r)].m_nFather = KnownParent(links.GetFather(r));
     }
 
     // Parents before children (Kahn's order); animals never freed lie on a loop or below one. Each
@@ -77,7 +71,7 @@ void CPopulationInbreeding::Prepare(const CParentLinks& links)
     std::vector<int> unplaced(size_t(n), 0);
     std::vector<int> childStart(size_t(n) + 1, 0);
     for (size_t r = 0; r < size_t(n); ++r)
-        for (const int p : {m_mothers[r], m_fathers[r]})
+        for (const int p : {m_animals[r].m_nMother, m_animals[r].m_nFather})
             if (p != kNoKnownParent) {
                 ++unplaced[r];
                 ++childStart[size_t(p) + 1];
@@ -88,38 +82,35 @@ void CPopulationInbreeding::Prepare(const CParentLinks& links)
     {
         std::vector<int> next(childStart.begin(), childStart.end() - 1);
         for (size_t r = 0; r < size_t(n); ++r)
-            for (const int p : {m_mothers[r], m_fathers[r]})
+            for (const int p : {m_animals[r].m_nMother, m_animals[r].m_nFather})
                 if (p != kNoKnownParent) children[size_t(next[size_t(p)]++)] = int(r);
     }
     std::vector<int>& order = m_order;
     order.reserve(size_t(n));
-    m_depths.assign(size_t(n), 0);
     for (int r = 0; r < n; ++r)
         if (unplaced[size_t(r)] == 0) order.push_back(r);
     for (size_t k = 0; k < order.size(); ++k) {
         const int x = order[k];
         for (int c = childStart[size_t(x)]; c < childStart[size_t(x) + 1]; ++c) {
             const size_t child = size_t(children[size_t(c)]);
-            m_depths[child] = std::max(m_depths[child], m_depths[size_t(x)] + 1);
+            m_animals[child].m_nDepth =
+                std::max(m_animals[child].m_nDepth, m_animals[size_t(x)].m_nDepth + 1);
             if (--unplaced[child] == 0) order.push_back(int(child));
         }
     }
     for (int r = 0; r < n; ++r)
         if (unplaced[size_t(r)] != 0) {
-            m_depths[size_t(r)] = kLeftOut;
+            m_animals[size_t(r)].m_nDepth = kLeftOut;
             m_leftOut.push_back(r);
         }
 
-    m_computed.assign(size_t(n), FALSE);
     m_coefficients.assign(size_t(n), 0);
-    m_samplingVariances.assign(size_t(n), 0);
-    m_shares.assign(size_t(n), 0);
 }
 
 void CPopulationInbreeding::ComputeAll()
 {
     for (const int r : m_order)
-        if (!m_computed[size_t(r)]) ComputeOne(r);
+        if (!m_animals[size_t(r)].m_bComputed) ComputeOne(r);
 }
 
 double CPopulationInbreeding::GetCoefficient(int r)
@@ -131,65 +122,66 @@ double CPopulationInbreeding::GetCoefficient(int r)
 double CPopulationInbreeding::GetSamplingVariance(int r)
 {
     ComputeWithAncestors(r);
-    return m_samplingVariances[size_t(r)];
+    return m_animals[size_t(r)].m_dSamplingVariance;
 }
 
 void CPopulationInbreeding::ComputeWithAncestors(int r)
 {
-    if (m_computed[size_t(r)]) return;
+    if (m_animals[size_t(r)].m_bComputed) return;
     // Depth first up the lines not yet computed, with an explicit stack: an animal is computed once
     // both its parents are.
     m_stack.assign(1, r);
     while (!m_stack.empty()) {
         const int x = m_stack.back();
         BOOL waiting = FALSE;
-        for (const int p : {m_mothers[size_t(x)], m_fathers[size_t(x)]})
-            if (p != kNoKnownParent && !m_computed[size_t(p)]) {
+        for (const int p : {m_animals[size_t(x)].m_nMother, m_animals[size_t(x)].m_nFather})
+            if (p != kNoKnownParent && !m_animals[size_t(p)].m_bComputed) {
                 m_stack.push_back(p);
                 waiting = TRUE;
             }
         if (waiting) continue;
         m_stack.pop_back();
-        if (!m_computed[size_t(x)]) ComputeOne(x);
+        if (!m_animals[size_t(x)].m_bComputed) ComputeOne(x);
     }
 }
 
 void CPopulationInbreeding::ComputeOne(int r)
 {
-    const int mother = m_mothers[size_t(r)], father = m_fathers[size_t(r)];
+    const int mother = m_animals[size_t(r)].m_nMother, father = m_animals[size_t(r)].m_nFather;
     const auto parentF = [&](int p) {
         return p == kNoKnownParent ? kUnknownParentF : m_coefficients[size_t(p)];
     };
-    m_samplingVariances[size_t(r)] = 0.5 - 0.25 * (parentF(mother) + parentF(father));
+    m_animals[size_t(r)].m_dSamplingVariance = 0.5 - 0.25 * (parentF(mother) + parentF(father));
     if (mother != kNoKnownParent && father != kNoKnownParent) {
         const auto [pair, added] = m_pairCoefficients.try_emplace(ParentPairKey(mother, father), 0.0);
         if (added) pair->second = TraceOffspring(mother, father);
         m_coefficients[size_t(r)] = pair->second;
     }
-    m_computed[size_t(r)] = TRUE;
+    m_animals[size_t(r)].m_bComputed = TRUE;
 }
 
 double CPopulationInbreeding::TraceOffspring(int mother, int father)
 {
-    const int top = std::max(m_depths[size_t(mother)], m_depths[size_t(father)]);
+    const int top = std::max(m_animals[size_t(mother)].m_nDepth, m_animals[size_t(father)].m_nDepth);
     if (m_buckets.size() <= size_t(top)) m_buckets.resize(size_t(top) + 1);
     // The offspring's own term, then its ancestors' from the youngest lines down.
     double sum = 0.5 - 0.25 * (m_coefficients[size_t(mother)] + m_coefficients[size_t(father)]) - 1;
     for (const int p : {mother, father}) {
-        if (m_shares[size_t(p)] == 0) m_buckets[size_t(m_depths[size_t(p)])].push_back(p);
-        m_shares[size_t(p)] += 0.5;
+        if (m_animals[size_t(p)].m_dShare == 0) m_buckets[size_t(m_animals[size_t(p)].m_nDepth)].push_back(p);
+        m_animals[size_t(p)].m_dShare += 0.5;
     }
     for (int level = top; level >= 0; --level) {
         std::vector<int>& bucket = m_buckets[size_t(level)];
         for (const int j : bucket) {
-            const double share = m_shares[size_t(j)];
-            sum += share * share * m_samplingVariances[size_t(j)];
-            for (const int p : {m_mothers[size_t(j)], m_fathers[size_t(j)]}) {
+            const double share = m_animals[size_t(j)].m_dShare;
+            sum += share * share * m_animals[size_t(j)].m_dSamplingVariance;
+            for (const int p : {m_animals[size_t(j)].m_nMother, m_animals[size_t(j)].m_nFather}) {
                 if (p == kNoKnownParent) continue;
-                if (m_shares[size_t(p)] == 0) m_buckets[size_t(m_depths[size_t(p)])].push_back(p);
-                m_shares[size_t(p)] += share / 2;
+                if (m_animals[size_t(p)].m_dShare == 0)
+                    m_buckets[size_t(m_animals[size_t(p)].m_nDepth)].push_back(p);
+                m_animals[size_t(p)].m_dShare += share / 2;
             }
-            m_shares[size_t(j)] = 0;
+            m_animals[size_t(j)].m_dShare = 0;
         }
         bucket.clear();
     }
@@ -202,7 +194,7 @@ int CPopulationInbreeding::GetOffspringDepth(int mother, int father) const
     for (const int p : {mother, father}) {
         if (KnownParent(p) == kNoKnownParent) continue;
         if (!Has(p)) return kLeftOut;
-        depth = std::max(depth, m_depths[size_t(p)] + 1);
+        depth = std::max(depth, m_animals[size_t(p)].m_nDepth + 1);
     }
     return depth;
 }

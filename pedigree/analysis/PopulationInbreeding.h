@@ -39,7 +39,7 @@ public:
     double GetCoefficient(int r);
     double GetSamplingVariance(int r);
     // The generations above r: 0 without known parents, else one more than its parents' deeper.
-    int GetDepth(int r) const { return m_depths[size_t(r)]; }
+    int GetDepth(int r) const { return m_animals[size_t(r)].m_nDepth; }
     // The animals on a loop of parent links or below one, by record number.
     const std::vector<int>& GetAnimalsLeftOut() const { return m_leftOut; }
 
@@ -61,19 +61,26 @@ private:
 
     const CParentLinks* m_pLinks = nullptr;
     std::uint64_t m_nRevision = 0;
-    std::vector<int> m_mothers;
-    std::vector<int> m_fathers;
-    std::vector<int> m_depths;
+    // What a visit of the tracing reads and writes of one animal, together in one cache line, since
+    // the visits of a large herd jump about it: L of the offspring traced (0 when not reached), D,
+    // the known parents (-1 none), the depth (-1 for the animals left out) and whether F and D are
+    // computed.
+    struct CAnimalEntry
+    {
+        double m_dShare = 0;
+        double m_dSamplingVariance = 0;
+        int m_nMother = -1;
+        int m_nFather = -1;
+        int m_nDepth = 0;
+        BOOL m_bComputed = FALSE;
+    };
+    std::vector<CAnimalEntry> m_animals;
     // Parents before children; the left-out animals are not in it.
     std::vector<int> m_order;
     std::vector<int> m_leftOut;
-    std::vector<BYTE> m_computed;
     std::vector<double> m_coefficients;
-    std::vector<double> m_samplingVariances;
     std::unordered_map<std::uint64_t, double> m_pairCoefficients;
-    // The tracing's scratch: L of every animal (0 when not reached), the buckets by depth, and the
-    // stack of animals waiting for their ancestors' values.
-    std::vector<double> m_shares;
+    // The tracing's buckets by depth, and the stack of animals waiting for their ancestors' values.
     std::vector<std::vector<int>> m_buckets;
     std::vector<int> m_stack;
 };
