@@ -7,10 +7,11 @@
 // - BM_PathWalk20: the path-by-path walk the tests keep as the reference, on the same animal at 20
 //   generations, for comparison;
 // - BM_RelationshipField/60 and /10: Wright's relationship coefficient of that animal and another of
-//   the deepest generation (three computations), the result cache cold (goals: under 5 ms at 60
-//   generations, under 1 ms at 10);
+//   the deepest generation (three computations), the result cache cold and the F of every animal kept,
+//   as the table keeps it until a link changes (goals: under 5 ms at 60 generations, under 1 ms at 10);
 // - BM_InbreedingItem0EveryAnimal: item 0 of every animal one by one at 10 generations and
-//   optimisation 4, the cache emptied before each pass; the counter gives the time per animal.
+//   optimisation 4, the result cache emptied before each pass, the F of every animal kept; the counter
+//   gives the time per animal.
 // - BM_InbreedingOfEveryAnimal: the F of every animal in one pass, as the table keeps it (goal: under
 //   1 s for 1,000,000 animals, PELLIDOR_BENCH_ANIMALS=1000000).
 // The coefficients' benchmarks also time the plain baseline of the same run, one pass over the parent
