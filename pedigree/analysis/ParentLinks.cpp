@@ -6,9 +6,10 @@
 
 namespace {
 
-void GrowStream(CRecordStream3& stream, UINT count)
+void GrowStream(CRecordStream3& stream, std::vector<int>& parents, UINT count)
 {
     if (stream.GetCount() < count) stream.SetGeometry(4, count, stream.GetBlockSize(), TRUE);
+    if (parents.size() < count) parents.resize(count, CParentLinks::kNone);
 }
 
 } // namespace
@@ -23,8 +24,8 @@ UINT CParentLinks::GetCount() const
 void CParentLinks::Grow(UINT count)
 {
     if (GetCount() < count) ++m_nRevision;
-    GrowStream(m_mothers, count);
-    GrowStream(m_fathers, count);
+    GrowStream(m_mothers, m_motherOf, count);
+    GrowStream(m_fathers, m_fatherOf, count);
     // The bit array copies its bytes as it grows: animals added one at a time grow it by half, not by
     // one bit each, so adding n animals copies O(n) bytes rather than O(n^2).
     if (m_locks.GetSize() < count)
@@ -37,8 +38,8 @@ void CParentLinks::SetEntry(int r, int mother, int father, BOOL locked)
     if (UINT(r) < GetCount() && GetMother(r) == mother && GetFather(r) == father && IsLocked(r) == !!locked)
         return;
     Grow(UINT(r) + 1);
-    m_mothers.SetAt(UINT(r), ToStored(mother));
-    m_fathers.SetAt(UINT(r), ToStored(father));
+    SetParent(m_mothers, m_motherOf, r, mother);
+    SetParent(m_fathers, m_fatherOf, r, father);
     m_locks.SetBit(DWORD(r), locked);
     ++m_nRevision;
 }
@@ -47,7 +48,7 @@ void CParentLinks::SetMother(int r, int mother)
 {
     if (r < 0 || r >= kNone) return;
     Grow(UINT(r) + 1);
-    m_mothers.SetAt(UINT(r), ToStored(mother));
+    SetParent(m_mothers, m_motherOf, r, mother);
     ++m_nRevision;
 }
 
@@ -55,7 +56,7 @@ void CParentLinks::SetFather(int r, int father)
 {
     if (r < 0 || r >= kNone) return;
     Grow(UINT(r) + 1);
-    m_fathers.SetAt(UINT(r), ToStored(father));
+    SetParent(m_fathers, m_fatherOf, r, father);
     ++m_nRevision;
 }
 
@@ -63,8 +64,8 @@ void CParentLinks::ClearEntry(int r)
 {
     if (r < 0) return;
     ++m_nRevision;
-    if (UINT(r) < m_mothers.GetCount()) m_mothers.SetAt(UINT(r), 0);
-    if (UINT(r) < m_fathers.GetCount()) m_fathers.SetAt(UINT(r), 0);
+    if (UINT(r) < m_mothers.GetCount()) SetParent(m_mothers, m_motherOf, r, kNone);
+    if (UINT(r) < m_fathers.GetCount()) SetParent(m_fathers, m_fatherOf, r, kNone);
     m_locks.SetBit(DWORD(r), FALSE);
 }
 
@@ -72,6 +73,8 @@ void CParentLinks::Reset(UINT count)
 {
     m_mothers.SetGeometry(4, 0, m_mothers.GetBlockSize(), TRUE);
     m_fathers.SetGeometry(4, 0, m_fathers.GetBlockSize(), TRUE);
+    m_motherOf.clear();
+    m_fatherOf.clear();
     m_locks.SetSize(0);
     ++m_nRevision;
     Grow(count);
@@ -82,6 +85,8 @@ void CParentLinks::CopyFrom(const CParentLinks& other)
     ++m_nRevision;
     m_mothers = other.m_mothers;
     m_fathers = other.m_fathers;
+    m_motherOf = other.m_motherOf;
+    m_fatherOf = other.m_fatherOf;
     // Locks are rare: only the set bits are copied over the cleared array.
     m_locks.SetSize(0);
     m_locks.SetSize(other.m_locks.GetSize());
@@ -98,8 +103,30 @@ void CParentLinks::Serialize(CArchive& ar)
 {
     // Record number + 1 is stored, so the last record number is one above the indexes' limit.
     constexpr DWORD kMaxStoredParent = CRecordStream::kMaxRecordNumber + 1;
-    if (ar.IsLoading()) ++m_nRevision;
+    if (ar.IsLoading()) {
+        ++m_nRevision;
+        m_motherOf.clear();
+        m_fatherOf.clear();
+    }
     m_mothers.SerializeEntryNumbers(ar, kMaxStoredParent);
     m_fathers.SerializeEntryNumbers(ar, kMaxStoredParent);
     m_locks.Serialize(ar);
+    if (ar.IsLoading()) ReadParentsFromStreams();
+}
+
+void CParentLinks::SetParent(CRecordStream3& stream, std::vector<int>& parents, int r, int parent)
+{
+    const DWORD stored = ToStored(parent);
+    stream.SetAt(UINT(r), stored);
+    parents[size_t(r)] = FromStored(stored);
+}
+
+void CParentLinks::ReadParentsFromStreams()
+{
+    for (auto [pStream, pParents] :
+         {std::pair{&m_mothers, &m_motherOf}, std::pair{&m_fathers, &m_fatherOf}}) {
+        pParents->resize(pStream->GetCount());
+        for (UINT i = 0; i < pStream->GetCount(); ++i)
+            (*pParents)[i] = FromStored(pStream->GetAt(i));
+    }
 }

@@ -7,6 +7,7 @@
 #include "store/records/RecordStream.h"
 
 #include <cstdint>
+#include <vector>
 
 class CArchive;
 
@@ -20,8 +21,8 @@ public:
     CParentLinks(const CParentLinks&) = delete;
     CParentLinks& operator=(const CParentLinks&) = delete;
 
-    int GetMother(int r) const { return Lookup(m_mothers, r); }
-    int GetFather(int r) const { return Lookup(m_fathers, r); }
+    int GetMother(int r) const { return Lookup(m_motherOf, r); }
+    int GetFather(int r) const { return Lookup(m_fatherOf, r); }
     BOOL IsLocked(int r) const { return r >= 0 && m_locks.GetBit(DWORD(r)); }
     // The entries held (the larger of the two parent streams).
     UINT GetCount() const;
@@ -46,16 +47,21 @@ public:
     void Serialize(CArchive& ar);
 
 private:
-    static int Lookup(const CRecordStream3& stream, int r)
+    static int Lookup(const std::vector<int>& parents, int r)
     {
-        if (r < 0 || UINT(r) >= stream.GetCount()) return kNone;
-        const DWORD value = stream.GetAt(UINT(r));
-        return value == 0 ? kNone : int(value - 1);
+        return r < 0 || size_t(r) >= parents.size() ? kNone : parents[size_t(r)];
     }
     static DWORD ToStored(int parent) { return parent < 0 || parent >= kNone ? 0 : DWORD(parent) + 1; }
+    static int FromStored(DWORD value) { return value == 0 ? kNone : int(value - 1); }
+    static void SetParent(CRecordStream3& stream, std::vector<int>& parents, int r, int parent);
+    void ReadParentsFromStreams();
 
+    // The streams are the stored form; the walks read every parent from the plain copies beside them,
+    // which a lookup reaches without the streams' block arithmetic.
     CRecordStream3 m_mothers;
     CRecordStream3 m_fathers;
+    std::vector<int> m_motherOf;
+    std::vector<int> m_fatherOf;
     CBitArray m_locks;
     std::uint64_t m_nRevision = 0;
 };
