@@ -11,6 +11,53 @@ namespace {
 
 constexpr int kUnknownEntry = -1;
 
+// The slots of the ancestors collected, by record number: open addressing in a table kept at most half
+// full, since a map's node for every ancestor cost more than the coefficient's arithmetic.
+class CAncestorSlots
+{
+public:
+    CAncestorSlots() : m_cells(64, kEmptyCell) {}
+
+    int Find(int animal) const
+    {
+        for (size_t cell = Hash(animal);; cell = (cell + 1) & (m_cells.size() - 1)) {
+            if (m_cells[cell].first == animal) return m_cells[cell].second;
+            if (m_cells[cell].first == kEmptyCell.first) return kUnknownEntry;
+        }
+    }
+    void Add(int animal, int slot)
+    {
+        if (2 * (m_nUsed + 1) > m_cells.size()) Grow();
+        Place(animal, slot);
+        ++m_nUsed;
+    }
+
+private:
+    static constexpr std::pair<int, int> kEmptyCell{-1, kUnknownEntry};
+
+    size_t Hash(int animal) const
+    {
+        return (size_t(animal) * 0x9E3779B97F4A7C15ull >> 20) & (m_cells.size() - 1);
+    }
+    void Place(int animal, int slot)
+    {
+        size_t cell = Hash(animal);
+        while (m_cells[cell].first != kEmptyCell.first)
+            cell = (cell + 1) & (m_cells.size() - 1);
+        m_cells[cell] = {animal, slot};
+    }
+    void Grow()
+    {
+        std::vector<std::pair<int, int>> old(m_cells.size() * 2, kEmptyCell);
+        old.swap(m_cells);
+        for (const auto& [animal, slot] : old)
+            if (animal != kEmptyCell.first) Place(animal, slot);
+    }
+
+    std::vector<std::pair<int, int>> m_cells;
+    size_t m_nUsed = 0;
+};
+
 // The subject and its ancestors, the subject first and every parent after all of its children, so
 // that the relationship of an entry with an older one expands the younger.
 struct CCoefficientPedigree
@@ -28,16 +75,15 @@ CCoefficientPedigree CollectCoefficientPedigree(const CParentLinks& links, const
     const int g = request.m_nGenerations;
     std::vector<int> animals{request.m_nSubject};
     std::vector<int> generation{0};
-    std::unordered_map<int, int> slotOf;
+    CAncestorSlots slotOf;
     const auto fatherOf = [&](size_t s) { return s == 0 ? request.m_nFather : links.GetFather(animals[s]); };
     const auto motherOf = [&](size_t s) { return s == 0 ? request.m_nMother : links.GetMother(animals[s]); };
     const auto slotOfParent = [&](int parent, BOOL add, int parentGeneration) {
         if (parent == CParentLinks::kNone || links.IsLocked(parent)) return kUnknownEntry;
-        const auto found = slotOf.find(parent);
-        if (found != slotOf.end()) return found->second;
-        if (!add) return kUnknownEntry;
+        const int found = slotOf.Find(parent);
+        if (found != kUnknownEntry || !add) return found;
         const int slot = int(animals.size());
-        slotOf.emplace(parent, slot);
+        slotOf.Add(parent, slot);
         animals.push_back(parent);
         generation.push_back(parentGeneration);
         return slot;
