@@ -115,12 +115,14 @@ void CPopulationInbreeding::ComputeAll()
 
 double CPopulationInbreeding::GetCoefficient(int r)
 {
+    if (!Has(r)) return 0;
     ComputeWithAncestors(r);
     return m_coefficients[size_t(r)];
 }
 
 double CPopulationInbreeding::GetSamplingVariance(int r)
 {
+    if (!Has(r)) return 0;
     ComputeWithAncestors(r);
     return m_animals[size_t(r)].m_dSamplingVariance;
 }
@@ -204,6 +206,8 @@ double CPopulationInbreeding::ComputeOffspringCoefficient(int mother, int father
     mother = KnownParent(mother);
     father = KnownParent(father);
     if (mother == kNoKnownParent || father == kNoKnownParent) return 0;
+    // A parent with no values is the walk's to answer; never climbed here.
+    if (!Has(mother) || !Has(father)) return 0;
     ComputeWithAncestors(mother);
     ComputeWithAncestors(father);
     return TraceOffspring(mother, father);

@@ -35,7 +35,7 @@ public:
 
     // Whether r's values are known: within the links and on no loop nor below one.
     BOOL Has(int r) const;
-    // F and D of r, which Has, computed with its ancestors' when first asked for.
+    // F and D of r, computed with its ancestors' when first asked for; 0 for an animal not Has.
     double GetCoefficient(int r);
     double GetSamplingVariance(int r);
     // The generations above r: 0 without known parents, else one more than its parents' deeper.
@@ -46,13 +46,14 @@ public:
     // The generations the ancestors of an offspring of mother and father span (0 when neither is a
     // known parent), or -1 when either is known but not Has.
     int GetOffspringDepth(int mother, int father) const;
-    // F of an offspring of mother and father, both unknown or Has.
+    // F of an offspring of mother and father, both unknown or Has (0 when a known one is not).
     double ComputeOffspringCoefficient(int mother, int father);
 
 private:
     // The parent as the pass reads it: -1 for none and for a locked animal.
     int KnownParent(int parent) const;
-    // Computes r's F and D after its ancestors'.
+    // Computes r's F and D after its ancestors'. r must Has: up the lines of an animal left out lies a
+    // loop, and this would never end.
     void ComputeWithAncestors(int r);
     void ComputeOne(int r);
     // F of an offspring of two known parents (they may be one animal) whose F and D are computed: one

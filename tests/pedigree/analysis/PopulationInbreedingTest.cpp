@@ -84,6 +84,7 @@ TEST(PopulationInbreedingTest, ALoopIsReportedAndLeftToTheWalk)
         expected.push_back(r);
     EXPECT_EQ(population.GetAnimalsLeftOut(), expected);
     EXPECT_FALSE(population.Has(5));
+    EXPECT_EQ(population.GetCoefficient(5), 0.0);
     EXPECT_TRUE(population.Has(6));
     EXPECT_EQ(population.GetOffspringDepth(5, 6), -1);
 
