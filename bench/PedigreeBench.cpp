@@ -32,9 +32,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -131,7 +132,15 @@ int ComputeGenerationDepths(const CParentLinks& links, std::vector<int>& depths)
     return deepest;
 }
 
-// The baseline's seconds: the best of a few passes.
+// The CPU time of this thread, as the benchmarks' CPU column counts it.
+double ThreadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// The baseline's CPU seconds: the best of a few passes.
 double BaselineSeconds()
 {
     static const double seconds = [] {
@@ -139,26 +148,20 @@ double BaselineSeconds()
         std::vector<int> depths;
         double best = 1e9;
         for (int pass = 0; pass < 5; ++pass) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = ThreadCpuSeconds();
             benchmark::DoNotOptimize(ComputeGenerationDepths(links, depths));
-            best = std::min(best,
-                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            best = std::min(best, ThreadCpuSeconds() - start);
         }
         return best;
     }();
     return seconds;
 }
 
-// The baseline and the ratio of the measured seconds of one iteration to it.
+// The baseline and the ratio of the CPU seconds of one iteration to it.
 void ReportBaseline(benchmark::State& state, double secondsPerIteration)
 {
     state.counters["baseline_ms"] = BaselineSeconds() * 1000;
     state.counters["ratio"] = secondsPerIteration / BaselineSeconds();
-}
-
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void ReportCounts(benchmark::State& state, const CInbreedingResult& result)
@@ -250,10 +253,10 @@ void BM_RelationshipField(benchmark::State& state)
         state.PauseTiming();
         workload.EmptyCache();
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadCpuSeconds();
         value = GetMatingRelationshipField(workload.table, workload.deepest, workload.partner, arguments);
         benchmark::DoNotOptimize(value);
-        seconds += SecondsSince(start);
+        seconds += ThreadCpuSeconds() - start;
     }
     ReportBaseline(state, seconds / double(state.iterations()));
     state.counters["animal"] = workload.deepest;
@@ -272,12 +275,12 @@ void BM_InbreedingItem0EveryAnimal(benchmark::State& state)
         state.PauseTiming();
         workload.EmptyCache();
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadCpuSeconds();
         for (int r = 0; r < count; ++r) {
             const CString value = GetAnimalInbreedingField(workload.table, r, "0,10,4");
             benchmark::DoNotOptimize(value);
         }
-        seconds += SecondsSince(start);
+        seconds += ThreadCpuSeconds() - start;
     }
     ReportBaseline(state, seconds / double(state.iterations()));
     state.counters["animals"] = count;
@@ -292,11 +295,11 @@ void BM_InbreedingOfEveryAnimal(benchmark::State& state)
     CPopulationInbreeding population;
     double seconds = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadCpuSeconds();
         population.Prepare(links);
         population.ComputeAll();
         benchmark::DoNotOptimize(population.GetCoefficient(0));
-        seconds += SecondsSince(start);
+        seconds += ThreadCpuSeconds() - start;
     }
     ReportBaseline(state, seconds / double(state.iterations()));
     std::vector<int> depths;
