@@ -78,7 +78,7 @@ void CPopulationInbreeding::Prepare(const CParentLinks& links)
             }
     for (size_t r = 0; r < size_t(n); ++r)
         childStart[r + 1] += childStart[r];
-    std::vector<int> children(size_t(childStart[size_t(n)]));
+    std::vector<int> children(size_t(childStart.back()));
     {
         std::vector<int> next(childStart.begin(), childStart.end() - 1);
         for (size_t r = 0; r < size_t(n); ++r)
