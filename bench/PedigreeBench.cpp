@@ -13,7 +13,8 @@
 //   optimisation 4, the result cache emptied before each pass, the F of every animal kept; the counter
 //   gives the time per animal.
 // - BM_InbreedingOfEveryAnimal: the F of every animal in one pass, as the table keeps it (goal: under
-//   1 s for 1,000,000 animals, PELLIDOR_BENCH_ANIMALS=1000000).
+//   1 s for 1,000,000 animals, PELLIDOR_BENCH_ANIMALS=1000000); BM_PrepareKeptInbreeding: the order
+//   and depths alone, which the first relaxed coefficient after a change of a link waits for.
 // The coefficients' benchmarks also time the plain baseline of the same run, one pass over the parent
 // arrays computing every animal's generation depth, and report it ("baseline_ms") and their ratio.
 // - BM_AncestorEntries/8 and /32: the ancestor reports' entries of the deepest animal (its parents
@@ -311,6 +312,24 @@ void BM_InbreedingOfEveryAnimal(benchmark::State& state)
     state.counters["mean_F"] = sum / double(links.GetCount());
 }
 BENCHMARK(BM_InbreedingOfEveryAnimal)->Unit(benchmark::kMillisecond);
+
+// What the first relaxed coefficient after a change of a link costs before any F: the animals ordered
+// parents first with their depths.
+void BM_PrepareKeptInbreeding(benchmark::State& state)
+{
+    const CParentLinks& links = Workload().table.GetCommitted();
+    CPopulationInbreeding population;
+    double seconds = 0;
+    for (auto _ : state) {
+        const double start = ThreadCpuSeconds();
+        population.Prepare(links);
+        benchmark::DoNotOptimize(population.GetDepth(0));
+        seconds += ThreadCpuSeconds() - start;
+    }
+    ReportBaseline(state, seconds / double(state.iterations()));
+    state.counters["animals"] = double(links.GetCount());
+}
+BENCHMARK(BM_PrepareKeptInbreeding)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

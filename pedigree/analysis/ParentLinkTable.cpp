@@ -187,8 +187,8 @@ BOOL CParentLinkTable::ComputeCoefficient(const CWalkRequest& request, int optim
         const int depth = population.GetOffspringDepth(request.m_nMother, request.m_nFather);
         if (depth >= 0 && depth <= request.m_nGenerations) {
             const BOOL ownParents = request.m_nSubject != kNone && population.Has(request.m_nSubject) &&
-                                    request.m_nMother == GetMother(request.m_nSubject) &&
-                                    request.m_nFather == GetFather(request.m_nSubject);
+                                    request.m_nMother == m_committed.GetMother(request.m_nSubject) &&
+                                    request.m_nFather == m_committed.GetFather(request.m_nSubject);
             coefficient = ownParents
                               ? population.GetCoefficient(request.m_nSubject)
                               : population.ComputeOffspringCoefficient(request.m_nMother, request.m_nFather);

@@ -9,6 +9,10 @@ namespace {
 constexpr int kNoKnownParent = -1;
 constexpr int kLeftOut = -1;
 
+// How far ahead in a bucket the tracing asks for an animal's entry, and for its parents' entries.
+constexpr size_t kEntriesAhead = 16;
+constexpr size_t kParentsAhead = 8;
+
 // The F an unknown parent counts with in D.
 constexpr double kUnknownParentF = -1;
 
@@ -174,7 +178,17 @@ double CPopulationInbreeding::TraceOffspring(int mother, int father)
     }
     for (int level = top; level >= 0; --level) {
         std::vector<int>& bucket = m_buckets[size_t(level)];
-        for (const int j : bucket) {
+        for (size_t k = 0; k < bucket.size(); ++k) {
+            // The entries of a large herd's ancestors lie far apart: ask for those of the animals a
+            // few visits on, and for their parents' a few visits later, while this one is summed.
+            if (k + kEntriesAhead < bucket.size())
+                __builtin_prefetch(&m_animals[size_t(bucket[k + kEntriesAhead])]);
+            if (k + kParentsAhead < bucket.size()) {
+                const CAnimalEntry& next = m_animals[size_t(bucket[k + kParentsAhead])];
+                for (const int p : {next.m_nMother, next.m_nFather})
+                    if (p != kNoKnownParent) __builtin_prefetch(&m_animals[size_t(p)]);
+            }
+            const int j = bucket[k];
             const double share = m_animals[size_t(j)].m_dShare;
             sum += share * share * m_animals[size_t(j)].m_dSamplingVariance;
             for (const int p : {m_animals[size_t(j)].m_nMother, m_animals[size_t(j)].m_nFather}) {
