@@ -6,6 +6,7 @@
 #include "pedigree/analysis/AncestorCollection.h"
 #include "persist/UiServices.h"
 #include "records/contacts/gui/ContactCommands.h"
+#include "records/contacts/gui/ContactEntrySheet.h"
 #include "records/contacts/gui/ContactMenuTexts.h"
 #include "records/lookup/gui/LookupDatabaseViews.h"
 #include "store/registers/Register.h"
@@ -85,6 +86,7 @@ const Installer kInstallers[] = {
     {"SetDefaultIndexesMaker", [] { CRegister::SetDefaultIndexesMaker(MakeDefaultIndexes); }},
     {"InstallContactMenuTexts", [] { InstallContactMenuTexts(); }},
     {"InstallContactCommands", InstallContactCommands},
+    {"InstallContactEntryWindow", InstallContactEntryWindow},
     {"InstallAncestorCollection", InstallAncestorCollection},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallLookupDialogs", InstallLookupDialogs},

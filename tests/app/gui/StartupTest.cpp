@@ -108,7 +108,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "SetDefaultIndexesMaker",      "InstallContactMenuTexts",
                                  "InstallAncestorCollection",   "InstallGeneticsStep",
                                  "InstallLookupDialogs",        "InstallTitleHighlightRenderer",
-                                 "InstallLookupDatabaseViews",  "InstallContactCommands"}) {
+                                 "InstallLookupDatabaseViews",  "InstallContactCommands",
+                                 "InstallContactEntryWindow"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             found = found || names[i] == expected;
