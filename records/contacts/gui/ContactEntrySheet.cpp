@@ -20,72 +20,72 @@ IMPLEMENT_DYNAMIC(CContactEntrySheet, CRecordEntrySheet)
 
 namespace {
 
-using K = CContactPageControl;
+using CPageControl = CContactPageControl;
 
 constexpr LPCTSTR kBreederPrompt = "SetBreederFlagForContacts";
 
 // In the order the pages exchange them: the breeder reminder follows `IsVet`, so a fault in an
 // earlier field is told first and the fields after it wait for the next exchange.
 const std::vector<CContactPageControl> kStandardGeneralControls = {
-    {IDC_CONTACT_TITLE, kTitle, K::kChoice},
-    {IDC_CONTACT_FORENAMES, kForenames, K::kText},
-    {IDC_CONTACT_SURNAME, kSurname, K::kText},
-    {IDC_CONTACT_PREFIXES, kPrefixes, K::kText},
-    {IDC_CONTACT_PREFIX_NUMBER, kPrefixNumber, K::kText},
-    {IDC_CONTACT_PHONE, kPhone, K::kText},
-    {IDC_CONTACT_EMAIL, kEmail, K::kText},
-    {IDC_CONTACT_COUNTRY, kCountry, K::kChoice},
-    {IDC_CONTACT_IS_BREEDER, kIsBreeder, K::kFlag},
-    {IDC_CONTACT_IS_JUDGE, kIsJudge, K::kFlag},
-    {IDC_CONTACT_ADDRESS, kAddress, K::kNotes},
-    {IDC_CONTACT_IS_VET, kIsVet, K::kFlag},
-    {IDC_CONTACT_JUDGE_OF, kJudgeOf, K::kNotesAtEnd},
-    {IDC_CONTACT_BREEDER_OF, kBreederOf, K::kNotesAtEnd},
+    {IDC_CONTACT_TITLE, kTitle, CPageControl::kChoice},
+    {IDC_CONTACT_FORENAMES, kForenames, CPageControl::kText},
+    {IDC_CONTACT_SURNAME, kSurname, CPageControl::kText},
+    {IDC_CONTACT_PREFIXES, kPrefixes, CPageControl::kText},
+    {IDC_CONTACT_PREFIX_NUMBER, kPrefixNumber, CPageControl::kText},
+    {IDC_CONTACT_PHONE, kPhone, CPageControl::kText},
+    {IDC_CONTACT_EMAIL, kEmail, CPageControl::kText},
+    {IDC_CONTACT_COUNTRY, kCountry, CPageControl::kChoice},
+    {IDC_CONTACT_IS_BREEDER, kIsBreeder, CPageControl::kFlag},
+    {IDC_CONTACT_IS_JUDGE, kIsJudge, CPageControl::kFlag},
+    {IDC_CONTACT_ADDRESS, kAddress, CPageControl::kNotes},
+    {IDC_CONTACT_IS_VET, kIsVet, CPageControl::kFlag},
+    {IDC_CONTACT_JUDGE_OF, kJudgeOf, CPageControl::kNotesAtEnd},
+    {IDC_CONTACT_BREEDER_OF, kBreederOf, CPageControl::kNotesAtEnd},
 };
 
 const std::vector<CContactPageControl> kFullGeneralControls = {
-    {IDC_CONTACT_TITLE, kTitle, K::kChoice},
-    {IDC_CONTACT_FORENAMES, kForenames, K::kText},
-    {IDC_CONTACT_SURNAME, kSurname, K::kText},
-    {IDC_CONTACT_PREFIXES, kPrefixes, K::kText},
-    {IDC_CONTACT_PREFIX_NUMBER, kPrefixNumber, K::kText},
-    {IDC_CONTACT_PHONE, kPhone, K::kText},
-    {IDC_CONTACT_EMAIL, kEmail, K::kText},
-    {IDC_CONTACT_COUNTRY, kCountry, K::kChoice},
-    {IDC_CONTACT_IS_BREEDER, kIsBreeder, K::kFlag},
-    {IDC_CONTACT_IS_JUDGE, kIsJudge, K::kFlag},
-    {IDC_CONTACT_ADDRESS, kAddress, K::kNotes},
-    {IDC_CONTACT_IS_VET, kIsVet, K::kFlag},
-    {IDC_CONTACT_PHONE_ALT, kPhoneAlt, K::kText},
-    {IDC_CONTACT_FAX, kFax, K::kText},
-    {IDC_CONTACT_MOBILE, kMobile, K::kText},
-    {IDC_CONTACT_EMAIL_ALT, kEmailAlt, K::kText},
-    {IDC_CONTACT_WEBSITE, kWebsite, K::kText},
-    {IDC_CONTACT_STUD_ENQUIRY, kStudEnquiry, K::kFlag},
-    {IDC_CONTACT_USED_YOUR_STUDS, kUsedYourStuds, K::kFlag},
-    {IDC_CONTACT_USED_THEIR_STUDS, kUsedTheirStuds, K::kFlag},
-    {IDC_CONTACT_SALE_ENQUIRY, kSaleEnquiry, K::kFlag},
-    {IDC_CONTACT_BOUGHT_FROM_YOU, kBoughtFromYou, K::kFlag},
-    {IDC_CONTACT_BOUGHT_FROM_THEM, kBoughtFromThem, K::kFlag},
-    {IDC_CONTACT_STUD_ENQUIRY_DATE, kStudEnquiryDate, K::kDate},
-    {IDC_CONTACT_SALE_ENQUIRY_DATE, kSaleEnquiryDate, K::kDate},
-    {IDC_CONTACT_IS_SHOW_MANAGER, kIsShowManager, K::kFlag},
-    {IDC_CONTACT_IS_SHOW_BODY, kIsShowOrganisingBody, K::kFlag},
-    {IDC_CONTACT_IS_STUD_OWNER, kIsStudOwner, K::kFlag},
-    {IDC_CONTACT_IS_CLUB_SECRETARY, kIsClubSecretary, K::kFlag},
-    {IDC_CONTACT_IS_SUPPLIER, kIsSupplier, K::kFlag},
-    {IDC_CONTACT_IS_MEDIA, kIsMedia, K::kFlag},
-    {IDC_CONTACT_IS_PET_SHOP, kIsPetShop, K::kFlag},
-    {IDC_CONTACT_IS_EMPLOYEE, kIsEmployee, K::kFlag},
-    {IDC_CONTACT_IS_OTHER, kIsOther, K::kFlag},
+    {IDC_CONTACT_TITLE, kTitle, CPageControl::kChoice},
+    {IDC_CONTACT_FORENAMES, kForenames, CPageControl::kText},
+    {IDC_CONTACT_SURNAME, kSurname, CPageControl::kText},
+    {IDC_CONTACT_PREFIXES, kPrefixes, CPageControl::kText},
+    {IDC_CONTACT_PREFIX_NUMBER, kPrefixNumber, CPageControl::kText},
+    {IDC_CONTACT_PHONE, kPhone, CPageControl::kText},
+    {IDC_CONTACT_EMAIL, kEmail, CPageControl::kText},
+    {IDC_CONTACT_COUNTRY, kCountry, CPageControl::kChoice},
+    {IDC_CONTACT_IS_BREEDER, kIsBreeder, CPageControl::kFlag},
+    {IDC_CONTACT_IS_JUDGE, kIsJudge, CPageControl::kFlag},
+    {IDC_CONTACT_ADDRESS, kAddress, CPageControl::kNotes},
+    {IDC_CONTACT_IS_VET, kIsVet, CPageControl::kFlag},
+    {IDC_CONTACT_PHONE_ALT, kPhoneAlt, CPageControl::kText},
+    {IDC_CONTACT_FAX, kFax, CPageControl::kText},
+    {IDC_CONTACT_MOBILE, kMobile, CPageControl::kText},
+    {IDC_CONTACT_EMAIL_ALT, kEmailAlt, CPageControl::kText},
+    {IDC_CONTACT_WEBSITE, kWebsite, CPageControl::kText},
+    {IDC_CONTACT_STUD_ENQUIRY, kStudEnquiry, CPageControl::kFlag},
+    {IDC_CONTACT_USED_YOUR_STUDS, kUsedYourStuds, CPageControl::kFlag},
+    {IDC_CONTACT_USED_THEIR_STUDS, kUsedTheirStuds, CPageControl::kFlag},
+    {IDC_CONTACT_SALE_ENQUIRY, kSaleEnquiry, CPageControl::kFlag},
+    {IDC_CONTACT_BOUGHT_FROM_YOU, kBoughtFromYou, CPageControl::kFlag},
+    {IDC_CONTACT_BOUGHT_FROM_THEM, kBoughtFromThem, CPageControl::kFlag},
+    {IDC_CONTACT_STUD_ENQUIRY_DATE, kStudEnquiryDate, CPageControl::kDate},
+    {IDC_CONTACT_SALE_ENQUIRY_DATE, kSaleEnquiryDate, CPageControl::kDate},
+    {IDC_CONTACT_IS_SHOW_MANAGER, kIsShowManager, CPageControl::kFlag},
+    {IDC_CONTACT_IS_SHOW_BODY, kIsShowOrganisingBody, CPageControl::kFlag},
+    {IDC_CONTACT_IS_STUD_OWNER, kIsStudOwner, CPageControl::kFlag},
+    {IDC_CONTACT_IS_CLUB_SECRETARY, kIsClubSecretary, CPageControl::kFlag},
+    {IDC_CONTACT_IS_SUPPLIER, kIsSupplier, CPageControl::kFlag},
+    {IDC_CONTACT_IS_MEDIA, kIsMedia, CPageControl::kFlag},
+    {IDC_CONTACT_IS_PET_SHOP, kIsPetShop, CPageControl::kFlag},
+    {IDC_CONTACT_IS_EMPLOYEE, kIsEmployee, CPageControl::kFlag},
+    {IDC_CONTACT_IS_OTHER, kIsOther, CPageControl::kFlag},
 };
 
 const std::vector<CContactPageControl> kMoreControls = {
-    {IDC_CONTACT_JUDGE_OF, kJudgeOf, K::kNotesAtEnd},
-    {IDC_CONTACT_BREEDER_OF, kBreederOf, K::kNotesAtEnd},
-    {IDC_CONTACT_SHOW_MANAGER_OF, kShowManagerOf, K::kNotesAtEnd},
-    {IDC_CONTACT_SECRETARY_OF, kClubSecretaryOf, K::kNotesAtEnd},
-    {IDC_CONTACT_MEMBER_OF, kMemberOf, K::kNotesAtEnd},
+    {IDC_CONTACT_JUDGE_OF, kJudgeOf, CPageControl::kNotesAtEnd},
+    {IDC_CONTACT_BREEDER_OF, kBreederOf, CPageControl::kNotesAtEnd},
+    {IDC_CONTACT_SHOW_MANAGER_OF, kShowManagerOf, CPageControl::kNotesAtEnd},
+    {IDC_CONTACT_SECRETARY_OF, kClubSecretaryOf, CPageControl::kNotesAtEnd},
+    {IDC_CONTACT_MEMBER_OF, kMemberOf, CPageControl::kNotesAtEnd},
 };
 
 // The format choosers with their buttons, and the rows the telephone edits take without them.
@@ -98,7 +98,7 @@ constexpr std::pair<UINT, UINT> kTelephoneRows[] = {{IDC_CONTACT_PHONE, IDC_CONT
                                                     {IDC_CONTACT_MOBILE, IDC_CONTACT_PREFIXES}};
 
 // The control's rectangle in its parent's client coordinates.
-CRect RectInParent(CWnd& control)
+CRect ContactPageRect(CWnd& control)
 {
     CRect rect;
     control.GetWindowRect(&rect);
@@ -132,20 +132,20 @@ void CContactPage::Declare(size_t index)
 {
     const CContactPageControl& control = m_controls[index];
     switch (control.kind) {
-    case K::kText:
+    case CPageControl::kText:
         DeclareText(this, control.id, control.fieldId, EditOf(index), nullptr);
         break;
-    case K::kNotes:
-    case K::kNotesAtEnd:
+    case CPageControl::kNotes:
+    case CPageControl::kNotesAtEnd:
         DeclareNotes(this, control.id, control.fieldId, EditOf(index), nullptr);
         break;
-    case K::kFlag:
+    case CPageControl::kFlag:
         DeclareFlag(this, control.id, control.fieldId);
         break;
-    case K::kChoice:
+    case CPageControl::kChoice:
         DeclareChoice(this, control.id, control.fieldId, m_combos[index].get(), nullptr);
         break;
-    case K::kDate:
+    case CPageControl::kDate:
         DeclareDate(this, control.id, control.fieldId, m_dateButtons[index].get());
         break;
     }
@@ -155,22 +155,22 @@ void CContactPage::Label(size_t index)
 {
     const CContactPageControl& control = m_controls[index];
     switch (control.kind) {
-    case K::kText:
+    case CPageControl::kText:
         LabelText(this, control.id, control.fieldId, EditOf(index), nullptr);
         break;
-    case K::kNotes:
-    case K::kNotesAtEnd:
+    case CPageControl::kNotes:
+    case CPageControl::kNotesAtEnd:
         LabelNotes(this, control.id, control.fieldId, EditOf(index), nullptr);
         // The long lists are added to: entering them puts the caret after the text.
-        if (control.kind == K::kNotesAtEnd) EditOf(index)->m_bNoSelectOnFocus = TRUE;
+        if (control.kind == CPageControl::kNotesAtEnd) EditOf(index)->m_bNoSelectOnFocus = TRUE;
         break;
-    case K::kFlag:
+    case CPageControl::kFlag:
         LabelFlag(this, control.id, control.fieldId);
         break;
-    case K::kChoice:
+    case CPageControl::kChoice:
         LabelChoice(this, control.id, control.fieldId, m_combos[index].get(), nullptr);
         break;
-    case K::kDate:
+    case CPageControl::kDate:
         LabelDate(this, control.id, control.fieldId, m_dateButtons[index].get());
         break;
     }
@@ -180,20 +180,20 @@ void CContactPage::Exchange(CDataExchange* pDX, size_t index)
 {
     const CContactPageControl& control = m_controls[index];
     switch (control.kind) {
-    case K::kText:
+    case CPageControl::kText:
         ExchangeText(pDX, control.id, control.fieldId, EditOf(index), nullptr);
         break;
-    case K::kNotes:
-    case K::kNotesAtEnd:
+    case CPageControl::kNotes:
+    case CPageControl::kNotesAtEnd:
         ExchangeNotes(pDX, control.id, control.fieldId, EditOf(index), nullptr);
         break;
-    case K::kFlag:
+    case CPageControl::kFlag:
         ExchangeFlag(pDX, control.id, control.fieldId);
         break;
-    case K::kChoice:
+    case CPageControl::kChoice:
         ExchangeChoiceHistory(pDX, control.id, control.fieldId, *m_combos[index], nullptr);
         break;
-    case K::kDate:
+    case CPageControl::kDate:
         ExchangeDate(pDX, control.id, control.fieldId, m_dateButtons[index].get());
         break;
     }
@@ -303,8 +303,8 @@ void CContactGeneralPage::HideFormatChoosers()
         GetDlgItem(int(id))->ShowWindow(SW_HIDE);
     // The titles button takes the row of the hidden format buttons.
     CWnd* titles = GetDlgItem(IDC_CONTACT_TITLES);
-    CRect titlesRect = RectInParent(*titles);
-    titlesRect.OffsetRect(0, RectInParent(*GetDlgItem(IDC_CONTACT_PHONE_FORMATS)).top - titlesRect.top);
+    CRect titlesRect = ContactPageRect(*titles);
+    titlesRect.OffsetRect(0, ContactPageRect(*GetDlgItem(IDC_CONTACT_PHONE_FORMATS)).top - titlesRect.top);
     titles->MoveWindow(&titlesRect);
     for (const auto& [id, rowId] : kTelephoneRows)
         AlignRowWith(id, rowId);
@@ -312,13 +312,13 @@ void CContactGeneralPage::HideFormatChoosers()
     // chooser) ends.
     CWnd* phoneBox = GetDlgItem(IDC_CONTACT_PHONE)->GetWindow(GW_HWNDPREV)->GetWindow(GW_HWNDPREV);
     CWnd* otherBox = GetDlgItem(IDC_CONTACT_MOBILE_FORMAT)->GetWindow(GW_HWNDNEXT);
-    CRect box = RectInParent(*phoneBox);
-    box.bottom = RectInParent(*otherBox).bottom;
+    CRect box = ContactPageRect(*phoneBox);
+    box.bottom = ContactPageRect(*otherBox).bottom;
     phoneBox->MoveWindow(&box);
     // The address takes the room of its hidden chooser.
     CWnd* address = GetDlgItem(IDC_CONTACT_ADDRESS);
-    CRect rect = RectInParent(*address);
-    rect.bottom = RectInParent(*GetDlgItem(IDC_CONTACT_ADDRESS_FORMAT)).bottom;
+    CRect rect = ContactPageRect(*address);
+    rect.bottom = ContactPageRect(*GetDlgItem(IDC_CONTACT_ADDRESS_FORMAT)).bottom;
     address->MoveWindow(&rect);
 }
 
@@ -328,11 +328,11 @@ void CContactGeneralPage::AlignRowWith(UINT id, UINT rowId)
     CWnd* row = GetDlgItem(int(rowId));
     CWnd* label = edit->GetWindow(GW_HWNDPREV);
     CWnd* rowLabel = row->GetWindow(GW_HWNDPREV);
-    CRect labelRect = RectInParent(*label);
-    labelRect.OffsetRect(0, RectInParent(*rowLabel).top - labelRect.top);
+    CRect labelRect = ContactPageRect(*label);
+    labelRect.OffsetRect(0, ContactPageRect(*rowLabel).top - labelRect.top);
     label->MoveWindow(&labelRect);
-    CRect editRect = RectInParent(*edit);
-    const CRect rowRect = RectInParent(*row);
+    CRect editRect = ContactPageRect(*edit);
+    const CRect rowRect = ContactPageRect(*row);
     editRect.top = rowRect.top;
     editRect.bottom = rowRect.bottom;
     edit->MoveWindow(&editRect);
