@@ -1,7 +1,6 @@
 #include "records/contacts/gui/ContactEntrySheet.h"
 
 #include "persist/PreferenceValues.h"
-#include "persist/UiServices.h"
 #include "platform/gui/DataExchange.h"
 #include "records/contacts/ContactFields.h"
 #include "records/contacts/ContactRecord.h"
@@ -262,8 +261,7 @@ BOOL CContactSimplifiedGeneralPage::OnInitDialog()
 
 void CContactSimplifiedGeneralPage::OnWantMoreFields()
 {
-    GetUiServices().ShowMessage(SubstitutedTerms(LoadedString(IDS_CONTACT_WANT_MORE_FIELDS)),
-                                kMessageBoxInformation, 0);
+    ShowInfoMsg(nullptr, 0, "%s", LPCTSTR(SubstitutedTerms(LoadedString(IDS_CONTACT_WANT_MORE_FIELDS))));
 }
 
 // --- The full General page ---

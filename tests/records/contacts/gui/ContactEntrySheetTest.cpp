@@ -15,6 +15,8 @@
 #include "text/TermTable.h"
 #include "text/gui/SystemColours.h"
 #include "ui/dialogs/MessagePrompt.h"
+#include "ui/entry/EntryRoadsInstall.h"
+#include "store/registers/EntryDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +200,32 @@ TEST_F(ContactEntrySheetTest, OptionBitZeroLocksTheNameOnBothGeneralPages)
             });
         }
     }
+}
+
+TEST_F(ContactEntrySheetTest, AddingAContactOpensTheContactWindowAndWantMoreFieldsSaysWhereTheyAre)
+{
+    UseSimplifiedContactEntSheet = TRUE;
+    InstallContactEntryWindow();
+    const CEntryDialogOpener saved = SetEntryDialogOpener(nullptr);
+    InstallEntryRoads();
+    CMessageRecorder recorder(IDOK);
+    int pages = 0;
+    WhenDialogShows([&](CDialog* dialog) {
+        auto* sheet = dynamic_cast<CContactEntrySheet*>(dialog);
+        ASSERT_NE(sheet, nullptr);
+        pages = sheet->GetPageCount();
+        ClickButton(sheet->GetActivePage(), IDC_CONTACT_WANT_MORE_FIELDS);
+        ClickButton(sheet, IDCANCEL);
+    });
+    const int before = contacts.GetRecordCount();
+    int added = CRegister::kNoRecord;
+    contacts.AddNewRecord(nullptr, nullptr, 0, 0, nullptr, nullptr, &added);
+    SetEntryDialogOpener(saved);
+    EXPECT_EQ(pages, 4);
+    EXPECT_EQ(contacts.GetRecordCount(), before) << "cancelled";
+    ASSERT_EQ(recorder.Messages().size(), 1u);
+    EXPECT_NE(recorder.Texts()[0].find("'Use advanced contact records'"), std::string::npos)
+        << recorder.Texts()[0];
 }
 
 } // namespace
