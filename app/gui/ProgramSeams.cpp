@@ -9,6 +9,7 @@
 #include "pedigree/reports/AnimalReportFields.h"
 #include "persist/UiServices.h"
 #include "records/contacts/gui/ContactCommands.h"
+#include "records/contacts/gui/ContactEntrySheet.h"
 #include "records/contacts/gui/ContactMenuTexts.h"
 #include "records/health/gui/HealthEntrySheetsInstall.h"
 #include "records/lookup/gui/LookupDatabaseViews.h"
@@ -94,6 +95,7 @@ const Installer kInstallers[] = {
     {"InstallContactCommands", InstallContactCommands},
     {"InstallMatingMenuTexts", [] { InstallMatingMenuTexts(); }},
     {"InstallTrialMatingEntrySheet", InstallTrialMatingEntrySheet},
+    {"InstallContactEntryWindow", InstallContactEntryWindow},
     {"InstallAncestorCollection", InstallAncestorCollection},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},

@@ -36,13 +36,15 @@ int AfxLoadString(UINT id, LPTSTR buffer, UINT bufferSize)
 
 BOOL CString::LoadString(UINT id)
 {
-    // A substituted text may be longer than the resource: grow the buffer until it fits with room to spare.
+    // The whole resource first, then its terms: whether a buffer held the whole text cannot be told
+    // after substitution, which may shorten a cut text below the buffer's size.
     for (UINT size = 256;; size += 256) {
         std::vector<char> buffer(size);
-        const int length = AfxLoadString(id, buffer.data(), size);
+        const int length = LoadStringRaw(id, buffer.data(), int(size));
         if (length == 0) return FALSE;
-        if (UINT(length) < size - 2) {
+        if (UINT(length) < size - 1) {
             m_str.assign(buffer.data(), size_t(length));
+            if (g_substituter && m_str.find('~') != std::string::npos) *this = g_substituter(*this);
             return TRUE;
         }
     }

@@ -72,7 +72,7 @@ constexpr EListColumn kColumnOrder[] = {kNameColumn,  kSexColumn,    kDateOfBirt
                                         kBreedColumn, kFatherColumn, kMotherColumn};
 constexpr LPCTSTR kColumnCaptions[] = {"~Name~", "~DOB~", "~Father~", "~Mother~", "~Breed~", "~Sex~"};
 
-CString CellText(const CAnimalListRow& row, EListColumn column)
+CString AnimalListCellText(const CAnimalListRow& row, EListColumn column)
 {
     switch (column) {
     case kNameColumn:
@@ -100,7 +100,7 @@ int CompareDatePartLatestFirst(int a, int b)
     return a > b ? -1 : 1;
 }
 
-int CompareFolded(const CString& a, const CString& b)
+int CompareAnimalListTexts(const CString& a, const CString& b)
 {
     return CompareTextEx(a, b, COMPARE_EMPTYLAST);
 }
@@ -116,14 +116,14 @@ bool ListRowBefore(const CAnimalListRow& a, const CAnimalListRow& b, int sort)
             CompareDatePartLatestFirst(a.m_dateOfBirth.m_nDay, b.m_dateOfBirth.m_nDay)};
         for (int order : parts)
             if (order != 0) return order < 0;
-        return CompareFolded(a.m_strName, b.m_strName) < 0;
+        return CompareAnimalListTexts(a.m_strName, b.m_strName) < 0;
     }
     case CContactAnimalListSpec::kByFather:
-        return CompareFolded(a.m_strFatherName, b.m_strFatherName) < 0;
+        return CompareAnimalListTexts(a.m_strFatherName, b.m_strFatherName) < 0;
     case CContactAnimalListSpec::kByMother:
-        return CompareFolded(a.m_strMotherName, b.m_strMotherName) < 0;
+        return CompareAnimalListTexts(a.m_strMotherName, b.m_strMotherName) < 0;
     case CContactAnimalListSpec::kByBreed:
-        return CompareFolded(a.m_strBreed, b.m_strBreed) < 0;
+        return CompareAnimalListTexts(a.m_strBreed, b.m_strBreed) < 0;
     default:
         return std::strcmp(a.m_strName, b.m_strName) < 0;
     }
@@ -131,18 +131,18 @@ bool ListRowBefore(const CAnimalListRow& a, const CAnimalListRow& b, int sort)
 
 CAnimalListRowFiller g_rowFiller = nullptr;
 
-CString StoredText(CRecord& record, int fieldId)
+CString AnimalStoredText(CRecord& record, int fieldId)
 {
     return record.GetFieldTextOrDefault(fieldId, "", CFieldType::kCurrentValues);
 }
 
 // The stored name of the animal a parent link of the record points to; empty for none.
-CString ParentName(CRegister& animals, CRecord& record, int linkFieldId)
+CString AnimalParentName(CRegister& animals, CRecord& record, int linkFieldId)
 {
     if (record.IsFieldEmpty(linkFieldId, CFieldType::kCurrentValues)) return CString();
     const int parent = record.GetFieldInt(linkFieldId, CRegister::kNoRecord, CFieldType::kCurrentValues);
     CRecordPtr held(&animals, parent);
-    return held.Get() ? StoredText(*held.Get(), kListAnimalName) : CString();
+    return held.Get() ? AnimalStoredText(*held.Get(), kListAnimalName) : CString();
 }
 
 } // namespace
@@ -201,12 +201,12 @@ void FillAnimalListRowFromFields(CRegister& animals, int r, CAnimalListRow& row)
     CRecordPtr held(&animals, r);
     CRecord* animal = held.Get();
     if (!animal) return;
-    row.m_strName = row.m_strShownName = StoredText(*animal, kListAnimalName);
+    row.m_strName = row.m_strShownName = AnimalStoredText(*animal, kListAnimalName);
     animal->GetFieldTripleOrDefault(row.m_dateOfBirth, kListAnimalDateOfBirth, CPartialDate(),
                                     CFieldType::kCurrentValues);
-    row.m_strBreed = StoredText(*animal, kListAnimalBreed);
-    row.m_strFatherName = row.m_strFatherShownName = ParentName(animals, *animal, kListAnimalFather);
-    row.m_strMotherName = row.m_strMotherShownName = ParentName(animals, *animal, kListAnimalMother);
+    row.m_strBreed = AnimalStoredText(*animal, kListAnimalBreed);
+    row.m_strFatherName = row.m_strFatherShownName = AnimalParentName(animals, *animal, kListAnimalFather);
+    row.m_strMotherName = row.m_strMotherShownName = AnimalParentName(animals, *animal, kListAnimalMother);
 }
 
 void SortAnimalListRows(std::vector<CAnimalListRow>& rows, int sort)
@@ -230,7 +230,7 @@ CString FormatAnimalListTable(const std::vector<CAnimalListRow>& rows, int sort)
     for (const CAnimalListRow& row : rows) {
         cells.emplace_back();
         for (EListColumn column : columns)
-            cells.back().push_back(MarkupToPlainText(CellText(row, column)));
+            cells.back().push_back(MarkupToPlainText(AnimalListCellText(row, column)));
     }
     std::vector<int> widths(columns.size(), 0);
     for (const auto& line : cells)

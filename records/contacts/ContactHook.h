@@ -45,9 +45,6 @@ public:
     // empty ones dropped.
     static void SplitCatteryNames(LPCTSTR prefixes, CStringArray& names);
 
-    // The names collected for the questions, with the contact each came from.
-    const CStringArray& GetPendingNames() const { return m_pendingNames; }
-
 private:
     void CollectCatteryNames(const CRecordSet& added, const CRecordSet& changed);
     void AppendPending(const CString& name, int contact);
@@ -56,6 +53,7 @@ private:
     // The breeder pass (FALSE) or the owner pass (TRUE) over the pending names.
     void OfferLinks(BOOL owners);
 
+    // The names collected for the questions, with the contact each came from.
     CStringArray m_pendingNames;
     CDWordArray m_pendingContacts;
     std::unordered_map<std::string, int> m_catteryIndex;

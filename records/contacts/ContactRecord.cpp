@@ -14,6 +14,23 @@ CContactRecord::CContactRecord()
     SizeValueArrays();
 }
 
+namespace {
+
+CContactRecord::CEntryWindowMaker g_entryWindowMaker = nullptr;
+
+} // namespace
+
+void CContactRecord::SetEntryWindowMaker(CEntryWindowMaker maker)
+{
+    g_entryWindowMaker = maker;
+}
+
+CRecordEntryWindow* CContactRecord::OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                                    CWnd* pParent)
+{
+    return g_entryWindowMaker ? g_entryWindowMaker(*this, newRecord, entryFlags, caption, pParent) : nullptr;
+}
+
 CRegisterHook* CContactRecord::CreateRegisterHook(CRegister* pRegister) const
 {
     return new CContactHook(pRegister);

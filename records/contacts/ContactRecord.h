@@ -63,6 +63,14 @@ public:
     void VisitWebSite();
     void SendMail();
 
+    // The contact entry window, as the user interface makes it (SetEntryWindowMaker); null without it.
+    // `entryFlags` is the window's options word.
+    CRecordEntryWindow* OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                        CWnd* pParent) override;
+    using CEntryWindowMaker = CRecordEntryWindow* (*)(CContactRecord& contact, BOOL newRecord, int options,
+                                                      LPCTSTR caption, CWnd* pParent);
+    static void SetEntryWindowMaker(CEntryWindowMaker maker);
+
     // A CContactHook: the cattery-name questions, the cattery index and the duplicate cattery check.
     CRegisterHook* CreateRegisterHook(CRegister* pRegister) const override;
 

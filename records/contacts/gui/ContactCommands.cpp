@@ -117,7 +117,7 @@ public:
     void Execute() override {}
 };
 
-BOOL RouteCommand(CCommand& command, int nCode, void* pExtra)
+BOOL RouteContactCommandObject(CCommand& command, int nCode, void* pExtra)
 {
     if (nCode == int(CN_COMMAND)) {
         command.Run();
@@ -139,26 +139,26 @@ BOOL RouteContactCommand(const CRecordCommandContext& context, UINT nId, int nCo
 
     if (nId == ID_CONTACT_VISIT_WEBSITE || nId == ID_CONTACT_SEND_MAIL) {
         CContactAddressCommand command(contact, nId, nId == ID_CONTACT_VISIT_WEBSITE ? kWebsite : kEmail);
-        return RouteCommand(command, nCode, pExtra);
+        return RouteContactCommandObject(command, nCode, pExtra);
     }
     for (const CAssociatedRecordKind& kind : kAssociatedRecordKinds) {
         if (kind.command != nId) continue;
         CAddAssociatedRecordCommand command(contact, kind, context.parent);
-        return RouteCommand(command, nCode, pExtra);
+        return RouteContactCommandObject(command, nCode, pExtra);
     }
     for (int selection = 0; selection < int(std::size(kRelatedCommands)); ++selection) {
         const CRelatedCommandIds& ids = kRelatedCommands[selection];
         if (nId != ids.show && nId != ids.tag) continue;
         if (!contact || !context.places) {
             CDisabledContactCommand command(nId);
-            return RouteCommand(command, nCode, pExtra);
+            return RouteContactCommandObject(command, nCode, pExtra);
         }
         if (nId == ids.show) {
             CShowRelatedCommand command(*contact, nId, selection, *context.places);
-            return RouteCommand(command, nCode, pExtra);
+            return RouteContactCommandObject(command, nCode, pExtra);
         }
         CTagRelatedCommand command(*contact, nId, selection, *context.places);
-        return RouteCommand(command, nCode, pExtra);
+        return RouteContactCommandObject(command, nCode, pExtra);
     }
     return FALSE;
 }

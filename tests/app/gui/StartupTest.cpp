@@ -99,7 +99,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
 {
     ASSERT_TRUE(m_app.InitInstance());
     const CStringArray& names = InstalledSeamNames();
-    for (const char* expected : {"InstallTermSubstitution",
+                                 "InstallTermSubstitution",
                                  "InstallDialogPrompts",
                                  "RegisterSaveSettingsPrompt",
                                  "RegisterProgramPrompts",
@@ -126,7 +126,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallContactCommands",
                                  "InstallMatingMenuTexts",
                                  "InstallTrialMatingEntrySheet",
-                                 "InstallHealthEntrySheets"}) {
+                                 "InstallHealthEntrySheets",
+                                 "InstallContactEntryWindow"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             found = found || names[i] == expected;

@@ -1,5 +1,7 @@
 #include "platform/base/Resource.h"
 
+#include "platform/base/String.h"
+#include "resources/record_entry.h"
 #include "resources/resource.h"
 
 #include <gtest/gtest.h>
@@ -258,6 +260,29 @@ TEST(Resource, ProgramStringsLoadFromTheProgramsOwnModule)
         EXPECT_EQ(LoadStringRaw(c.id, buffer, sizeof buffer), int(std::strlen(c.text))) << c.id;
         EXPECT_STREQ(buffer, c.text);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Shortens every term to one letter, as a user's terms may.
+CString ShortTerms(const CString& text)
+{
+    CString out = text;
+    out.Replace("~AppName~", "A");
+    return out;
+}
+
+TEST(Resource, ALongStringIsReadWholeBeforeItsTermsShortenIt)
+{
+    const LoadedTextSubstituter previous = GetLoadedTextSubstituter();
+    SetLoadedTextSubstituter(ShortTerms);
+    const CString hint = LoadedString(IDS_ENTRY_TIME_HINT);
+    SetLoadedTextSubstituter(previous);
+    ASSERT_GT(hint.GetLength(), 300);
+    EXPECT_EQ(hint.Find("~"), -1);
+    EXPECT_EQ(hint.Right(11), CString("am/pm part."));
 }
 
 } // namespace
