@@ -99,7 +99,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
 {
     ASSERT_TRUE(m_app.InitInstance());
     const CStringArray& names = InstalledSeamNames();
-                                 "InstallTermSubstitution",
+    for (const char* expected : {"InstallTermSubstitution",
                                  "InstallDialogPrompts",
                                  "RegisterSaveSettingsPrompt",
                                  "RegisterProgramPrompts",
