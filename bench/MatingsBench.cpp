@@ -5,7 +5,7 @@
 // father" with its due-date column, computed for every row shown, in the middle of the list (goal:
 // under 16 ms a screen). And a form's 60 "LitterMate<n>" codes of one mating in one litter-mate pass,
 // against one build of that litter (goal: within 2x), over 2,000 animals of the program's animal type
-// made in memory, so that the litter is the only one of its parents.
+// made in memory, a litter of six among them.
 
 #include "bench/GeneratedDatabase.h"
 #include "bench/NameKeys.h"
