@@ -3,17 +3,30 @@
 // std::sort of the same keys, the father's and mother's names folded once and the start date, once for
 // each of the 17 indexes (goal: within 2x); and one full screen (1920 by 1080) of the mating list "By
 // father" with its due-date column, computed for every row shown, in the middle of the list (goal:
-// under 16 ms a screen).
+// under 16 ms a screen). And a form's 60 "LitterMate<n>" codes of one mating in one litter-mate pass,
+// against one build of that litter (goal: within 2x), over 2,000 animals of the program's animal type
+// made in memory, a litter of six among them.
 
 #include "bench/GeneratedDatabase.h"
 #include "bench/NameKeys.h"
 #include "platform/gui/WndClassRegistry.h"
+#include "records/animals/AnimalFields.h"
+#include "records/animals/AnimalRegistration.h"
+#include "records/animals/AnimalSchema.h"
+#include "records/contacts/ContactSchema.h"
+#include "records/matings/LitterMatePass.h"
 #include "records/matings/MatingFields.h"
+#include "records/matings/MatingRecord.h"
+#include "records/matings/MatingRegistration.h"
 #include "records/matings/MatingIndexes.h"
 #include "records/matings/MatingSchema.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
+#include "store/registers/RegisterLinks.h"
+#include "store/registers/RegisterTable.h"
+#include "store/registers/TableTransaction.h"
+#include "store/schema/LinkedRecords.h"
 #include "store/schema/RecordSchema.h"
 #include "ui/lists/gui/RecordListWnd.h"
 
@@ -155,6 +168,104 @@ void BM_MatingListScreen(benchmark::State& state)
     state.counters["matings"] = bench->index->GetCount();
 }
 BENCHMARK(BM_MatingListScreen)->Unit(benchmark::kMillisecond);
+
+// 2,000 animals of the program's animal type, among them a litter of six of one father and mother,
+// and the mating they came of.
+struct CLitterWorkload
+{
+    static constexpr int kAnimals = 2000;
+    static constexpr int kLitter = 6;
+    static constexpr int kCodes = 60;
+
+    CLitterWorkload() : links(table)
+    {
+        // A transaction of this many records has its indexes rebuilt at its end, as the program does.
+        InstallRecordIndexes();
+        contacts.Attach(table, ContactSchema());
+        animals.Attach(table, AnimalSchema());
+        matings.Attach(table, MatingSchema());
+        SetLinkedRecords(&links);
+        CreateAnimalDefaultIndexes(animals);
+        CreateMatingDefaultIndexes(matings);
+        const CPartialDate born(2024, 5, 8);
+        BeginTableTransaction(table, 0);
+        const int father = Add("Sire", 1, CRecordSchema::kNoRecord, CRecordSchema::kNoRecord, CPartialDate());
+        const int mother = Add("Dam", 0, CRecordSchema::kNoRecord, CRecordSchema::kNoRecord, CPartialDate());
+        for (int i = 0; i < kAnimals - 2; ++i) {
+            CString name;
+            name.Format("Pup %05d", i);
+            const bool ofTheLitter = i % (kAnimals / kLitter) == 0;
+            Add(name, i % 2, ofTheLitter ? father : CRecordSchema::kNoRecord,
+                ofTheLitter ? mother : CRecordSchema::kNoRecord,
+                ofTheLitter ? born : CPartialDate(2023, 1, 1));
+        }
+        CRecord* record = matings.CreateRecord(nullptr, nullptr, 0, nullptr);
+        record->SetFieldLink(mating_fields::kFather, father);
+        record->SetFieldLink(mating_fields::kMother, mother);
+        record->SetFieldDate(mating_fields::kStartDate, CPartialDate(2024, 3, 1));
+        record->SetFieldDate(mating_fields::kDateOfBirth, born);
+        mating = record->m_nRecordNumber;
+        matings.CommitNewRecord(record);
+        EndTableTransaction(table, TRUE, 0, FALSE);
+    }
+    int Add(LPCTSTR name, int sex, int father, int mother, const CPartialDate& born)
+    {
+        CRecord* animal = animals.CreateRecord(nullptr, nullptr, 0, nullptr);
+        animal->SetFieldText(animal_fields::kName, name);
+        animal->SetFieldFlag(animal_fields::kSex, sex);
+        animal->SetFieldLink(animal_fields::kFather, father);
+        animal->SetFieldLink(animal_fields::kMother, mother);
+        if (!born.IsEmpty()) animal->SetFieldDate(animal_fields::kDateOfBirth, born);
+        const int r = animal->m_nRecordNumber;
+        animals.CommitNewRecord(animal);
+        return r;
+    }
+
+    CRegisterTable table;
+    CRegister contacts, animals, matings;
+    CRegisterLinks links;
+    int mating = CRecordSchema::kNoRecord;
+};
+
+CLitterWorkload& LitterWorkload()
+{
+    static CLitterWorkload* workload = new CLitterWorkload;
+    return *workload;
+}
+
+void BM_OneLitterBuild(benchmark::State& state)
+{
+    CLitterWorkload& workload = LitterWorkload();
+    auto* prototype = static_cast<CMatingRecord*>(workload.matings.GetPrototype());
+    for (auto _ : state) {
+        std::unique_ptr<CRecordIndex> litter(prototype->BuildLitterMateIndex(FALSE, workload.mating));
+        if (!litter || litter->GetCount() != CLitterWorkload::kLitter) state.SkipWithError("no litter");
+    }
+}
+BENCHMARK(BM_OneLitterBuild)->Unit(benchmark::kMicrosecond);
+
+void BM_SixtyLitterMateCodes(benchmark::State& state)
+{
+    CLitterWorkload& workload = LitterWorkload();
+    CRecord* prototype = workload.matings.GetPrototype();
+    std::vector<CString> codes;
+    for (int i = 0; i < CLitterWorkload::kCodes; ++i) {
+        CString code;
+        code.Format("LitterMate%dName", 1 + i % CLitterWorkload::kLitter);
+        codes.push_back(code);
+    }
+    for (auto _ : state) {
+        CLitterMatePass pass;
+        for (const CString& form : codes) {
+            CString code = form;
+            int linked = CRecordSchema::kNoRecord;
+            CRegister* reg = nullptr;
+            prototype->ResolveIndexedLink(workload.mating, code, linked, reg);
+            if (linked == CRecordSchema::kNoRecord) state.SkipWithError("no litter mate");
+        }
+    }
+}
+BENCHMARK(BM_SixtyLitterMateCodes)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

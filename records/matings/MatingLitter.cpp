@@ -5,6 +5,7 @@
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalIndexes.h"
 #include "records/animals/AnimalRecord.h"
+#include "records/matings/LitterMatePass.h"
 #include "records/matings/MatingFields.h"
 #include "records/matings/MatingRecord.h"
 #include "store/indexes/CustomColumn.h"
@@ -16,6 +17,8 @@
 #include "store/schema/RecordSchema.h"
 
 #include <memory>
+
+#include <strings.h>
 
 namespace {
 
@@ -54,9 +57,7 @@ int ReadLitterMateNumber(const CString& text, int position, int& number)
 
 CRecordIndex* CMatingRecord::BuildLitterMateIndex(BOOL registrationOnly, int r)
 {
-    if (r == CRecordSchema::kNoRecord || !m_pRegister) return nullptr;
-    // While records change, an animal's links and date may not be what the litter will be.
-    if (CRegisterHook* hook = m_pRegister->GetHook(); hook && hook->IsInUpdate()) return nullptr;
+    if (r == CRecordSchema::kNoRecord || !m_pRegister || IsInsideUpdate()) return nullptr;
     CRecordPtr holder(m_pRegister, r);
     auto* mating = dynamic_cast<CMatingRecord*>(holder.Get());
     if (!mating) return nullptr;
@@ -76,9 +77,32 @@ CRecordIndex* CMatingRecord::BuildLitterMateIndex(BOOL registrationOnly, int r)
     return litter.release();
 }
 
+BOOL CMatingRecord::IsInsideUpdate() const
+{
+    // While records change, an animal's links and date may not be what the litter will be.
+    CRegisterHook* hook = m_pRegister ? m_pRegister->GetHook() : nullptr;
+    return hook && hook->IsInUpdate();
+}
+
+const CRecordIndex* CMatingRecord::GetLitter(BOOL registrationOnly, int r,
+                                             std::unique_ptr<CRecordIndex>& made)
+{
+    made.reset();
+    if (r == CRecordSchema::kNoRecord || !m_pRegister || IsInsideUpdate()) return nullptr;
+    if (!CLitterMatePass::IsOpen()) {
+        made.reset(BuildLitterMateIndex(registrationOnly, r));
+        return made.get();
+    }
+    if (const CRecordIndex* kept = CLitterMatePass::Find(m_pRegister, r, registrationOnly != FALSE))
+        return kept;
+    return CLitterMatePass::Keep(m_pRegister, r, registrationOnly != FALSE,
+                                 BuildLitterMateIndex(registrationOnly, r));
+}
+
 int CMatingRecord::CountLitterMates(BOOL registrationOnly, int sex)
 {
-    std::unique_ptr<CRecordIndex> litter(BuildLitterMateIndex(registrationOnly, m_nRecordNumber));
+    std::unique_ptr<CRecordIndex> made;
+    const CRecordIndex* litter = GetLitter(registrationOnly, m_nRecordNumber, made);
     if (!litter) return 0;
     if (sex == kAllSexes) return litter->GetCount();
     int count = 0;
@@ -99,7 +123,7 @@ BOOL CMatingRecord::ResolveIndexedLink(int r, CString& text, int& linkedRecord, 
     const CLitterPrefix* prefix = nullptr;
     for (const CLitterPrefix& candidate : kLitterPrefixes)
         if (text.GetLength() >= candidate.length &&
-            text.Left(candidate.length).CompareNoCase(candidate.text) == 0) {
+            strncasecmp(LPCTSTR(text), candidate.text, size_t(candidate.length)) == 0) {
             prefix = &candidate;
             break;
         }
@@ -108,7 +132,8 @@ BOOL CMatingRecord::ResolveIndexedLink(int r, CString& text, int& linkedRecord, 
     if (first < '0' || first > '9') return FALSE;
     int number = 0;
     const int digits = ReadLitterMateNumber(text, prefix->length, number);
-    std::unique_ptr<CRecordIndex> litter(BuildLitterMateIndex(prefix->registrationOnly, r));
+    std::unique_ptr<CRecordIndex> made;
+    const CRecordIndex* litter = GetLitter(prefix->registrationOnly, r, made);
     // The prefix is the mating's even when it names no animal.
     if (!litter) return TRUE;
     const int position = number > 1 ? number - 1 : 0;

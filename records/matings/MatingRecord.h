@@ -5,6 +5,8 @@
 
 #include "store/records/Record.h"
 
+#include <memory>
+
 class CMatingRecord : public CRecord
 {
     DECLARE_DYNCREATE(CMatingRecord)
@@ -70,6 +72,11 @@ public:
     void GetCountFieldSet(int version, CIdArray& ids) const override;
 
 private:
+    // Mating r's litter: the one the open litter-mate pass keeps, else one made for the caller, who
+    // then holds it in `made`; null when the mating has none or the database is inside an update.
+    const CRecordIndex* GetLitter(BOOL registrationOnly, int r, std::unique_ptr<CRecordIndex>& made);
+    // Whether the database is between the start and the end of an update.
+    BOOL IsInsideUpdate() const;
     CPartialDate GetDate(int fieldId);
     // The animal register of the mating's database; null for a mating outside one.
     CRegister* GetAnimalRegister() const;

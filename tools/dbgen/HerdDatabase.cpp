@@ -1,6 +1,9 @@
 #include "tools/dbgen/HerdDatabase.h"
 
 #include "platform/base/Archive.h"
+#include "records/animals/AnimalRegistration.h"
+#include "records/contacts/ContactRegistration.h"
+#include "records/matings/MatingRegistration.h"
 #include "platform/base/File.h"
 #include "store/document/DatabaseFileSave.h"
 #include "store/document/NamedListCollection.h"
@@ -14,6 +17,13 @@ void InstallHerdDatabaseServices()
         return true;
     }();
     (void)installed;
+}
+
+void AttachHerdRegisters(CRegisterTable& table, CRegister (&registers)[kHerdTypeCount])
+{
+    registers[kHerdContacts].Attach(table, RegisterContactRecordType());
+    registers[kHerdAnimals].Attach(table, RegisterAnimalRecordType());
+    registers[kHerdMatings].Attach(table, RegisterMatingRecordType());
 }
 
 CHerdDatabase::CServices::CServices()

@@ -5,7 +5,7 @@
 
 #include "store/document/DatabaseDocument.h"
 #include "store/registers/Register.h"
-#include "tools/dbgen/HerdRecordTypes.h"
+#include "tools/dbgen/HerdRegisters.h"
 
 class CHerdDatabase
 {

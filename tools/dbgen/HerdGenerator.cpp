@@ -1,6 +1,8 @@
 #include "tools/dbgen/HerdGenerator.h"
 
+#include "pedigree/analysis/ParentLinkTable.h"
 #include "store/indexes/RecordIndex.h"
+#include "store/records/Record.h"
 #include "store/registers/BackReferences.h"
 #include "store/schema/DateField.h"
 #include "store/schema/TextField.h"
@@ -79,6 +81,9 @@ public:
         }
         for (int t = 0; t < kHerdTypeCount; ++t)
             m_database.GetRegister(EHerdType(t)).ReleaseLoadedClusters(TRUE);
+        // The animals were placed outside a transaction, which keeps the parent links up to date.
+        if (auto* links = dynamic_cast<CParentLinkTable*>(m_database.GetRegister(kHerdAnimals).GetHook()))
+            links->Rebuild();
         AddIndexes();
         return m_counts;
     }

@@ -41,7 +41,17 @@ using CKillDigest = std::vector<std::pair<int, std::size_t>>;
 // Inode, size and modification time.
 using CKillFileIdentity = std::tuple<ino_t, off_t, time_t, long>;
 
-// Record by record: the register's type, the record number and a hash of every stored field's text.
+// The update stamps a change writes: the child's and the parent's changes are made at different moments.
+constexpr int kKillUpdateStamps[] = {438, 439};
+
+bool IsKillUpdateStamp(int fieldId)
+{
+    return std::find(std::begin(kKillUpdateStamps), std::end(kKillUpdateStamps), fieldId) !=
+           std::end(kKillUpdateStamps);
+}
+
+// Record by record: the register's type, the record number and a hash of the text of every stored field
+// that holds a value, but the update stamps.
 CKillDigest DigestOf(CHerdDatabase& database)
 {
     CKillDigest digest;
@@ -54,9 +64,12 @@ CKillDigest DigestOf(CHerdDatabase& database)
             CRecord* pRecord = reg.GetRecord(r);
             std::string text;
             for (INT_PTR i = 0; i < schema.m_storedFields.GetSize(); ++i) {
+                const int fieldId = int(schema.m_storedFields[i]);
                 CString field;
-                if (const CFieldType* pValue = pRecord->PeekFieldValue(int(schema.m_storedFields[i]), 0))
-                    pValue->GetCanonicalText(field);
+                if (IsKillUpdateStamp(fieldId)) continue;
+                // A value marked empty is not stored: it reads as none once the file is open again.
+                const CFieldType* pValue = pRecord->PeekFieldValue(fieldId, 0);
+                if (pValue && !pRecord->IsFieldEmpty(fieldId, 0)) pValue->GetCanonicalText(field);
                 text += field.ToUtf8();
                 text += '\x1F';
             }

@@ -1,3 +1,4 @@
+#include "records/matings/LitterMatePass.h"
 #include "records/matings/MatingFields.h"
 #include "records/matings/MatingRecord.h"
 #include "records/matings/TrialMatingRecord.h"
@@ -150,6 +151,41 @@ TEST_F(MatingLitter, RelatedSelectionsChooseTheirIndexes)
     EXPECT_TRUE(trial->SearchRelatedRecords(3, criteria, index, title));
     trialMatings.CommitNewRecord(trial);
     EndTableTransaction(table, FALSE, 0, FALSE);
+}
+
+// A pass keeps each litter for the codes that ask again; once it ends, a change shows.
+TEST_F(MatingLitter, APassKeepsTheLitterUntilItEnds)
+{
+    CRecord* prototype = matings.GetPrototype();
+    auto first = [&] {
+        CString text = "LitterMate1Name";
+        int linked = -1;
+        CRegister* reg = nullptr;
+        prototype->ResolveIndexedLink(mating, text, linked, reg);
+        return linked;
+    };
+    {
+        CLitterMatePass pass;
+        EXPECT_EQ(first(), al);
+        {
+            CLitterMatePass inner;
+            EXPECT_EQ(first(), al);
+        }
+        ASSERT_NE(CLitterMatePass::Find(&matings, mating, false), nullptr) << "kept past the inner pass";
+        EXPECT_EQ(Value("LitterMateCount"), "4");
+        // Inside an update no litter is given, kept or not.
+        BeginTableTransaction(table, 0);
+        EXPECT_EQ(Value("LitterMateCount"), "0");
+        EndTableTransaction(table, FALSE, 0, FALSE);
+    }
+    EXPECT_FALSE(CLitterMatePass::IsOpen());
+    BeginTableTransaction(table, 0);
+    CRecord* animal = animals.BeginUpdate(al);
+    animal->SetFieldText(animal_fields::kName, "Zed");
+    animals.CommitUpdate(animal);
+    EndTableTransaction(table, TRUE, 0, FALSE);
+    CLitterMatePass pass;
+    EXPECT_EQ(first(), bea) << "Al, now Zed, is last by name";
 }
 
 } // namespace

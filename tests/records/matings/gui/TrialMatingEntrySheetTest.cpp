@@ -13,6 +13,7 @@
 #include "store/registers/RegisterTable.h"
 #include "store/registers/TableTransaction.h"
 #include "store/schema/LinkedRecords.h"
+#include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "text/gui/ButtonImages.h"
 #include "text/gui/SystemColours.h"
@@ -108,6 +109,31 @@ TEST_F(TrialMatingEntrySheet, TheEntryFlagsLockThePickers)
         trials.CancelUpdate(trial);
         EndTableTransaction(table, FALSE, 0, FALSE);
     }
+}
+
+// A new trial mating starts empty, and OK without its parents keeps the sheet open and says why.
+TEST_F(TrialMatingEntrySheet, OkWithoutTheParentsIsRefused)
+{
+    BeginTableTransaction(table, 0);
+    CRecord* trial = trials.CreateRecord(nullptr, nullptr, 0, nullptr);
+    EXPECT_TRUE(trial->IsFieldEmpty(trial_mating_fields::kFather, 0));
+    EXPECT_TRUE(trial->IsFieldEmpty(trial_mating_fields::kMother, 0));
+    std::unique_ptr<CRecordEntryWindow> window(trial->OpenEntryDialog(TRUE, 0, "Trial Mating", nullptr));
+    auto* sheet = dynamic_cast<CTrialMatingEntrySheet*>(window.get());
+    ASSERT_NE(sheet, nullptr);
+    CMessageRecorder recorder;
+    bool stayedOpen = false;
+    WhenDialogShows([&](CDialog*) {
+        ClickButton(sheet, IDOK);
+        stayedOpen = sheet->IsWindowVisible();
+        ClickButton(sheet, IDCANCEL);
+    });
+    sheet->DoModal();
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_FALSE(recorder.Texts().empty());
+    EXPECT_NE(recorder.Texts()[0].find("fields must be specified"), std::string::npos) << recorder.Texts()[0];
+    trials.CommitNewRecord(trial);
+    EndTableTransaction(table, FALSE, 0, FALSE);
 }
 
 } // namespace

@@ -1,25 +1,23 @@
 #pragma once
-// The three record types a generated database holds: contacts (the animals' breeders and owners),
-// animals and matings. Contacts and matings are the program's own types; the animals stand in for the
-// program's type, with the fields of the master field table that a pedigree database needs, so that
-// the generated file has the shape of a real one.
+// The three registers a generated database holds, each of the program's own record type: contacts (the
+// animals' breeders and owners), animals and matings, in the program's register order, and the fields
+// the generator fills.
 
+#include "records/animals/AnimalFields.h"
 #include "records/contacts/ContactFields.h"
 #include "records/matings/MatingFields.h"
-#include "store/records/Record.h"
 
-class CRecordSchema;
 class CRegister;
 class CRegisterTable;
 
 // Animal fields.
-constexpr int kHerdAnimalName = 15;
-constexpr int kHerdAnimalMale = 17;
-constexpr int kHerdAnimalOwner = 24;
-constexpr int kHerdAnimalBreeder = 25;
-constexpr int kHerdAnimalFather = 27;
-constexpr int kHerdAnimalMother = 28;
-constexpr int kHerdAnimalBorn = 30;
+constexpr int kHerdAnimalName = animal_fields::kName;
+constexpr int kHerdAnimalMale = animal_fields::kSex;
+constexpr int kHerdAnimalOwner = animal_fields::kOwner;
+constexpr int kHerdAnimalBreeder = animal_fields::kBreeder;
+constexpr int kHerdAnimalFather = animal_fields::kFather;
+constexpr int kHerdAnimalMother = animal_fields::kMother;
+constexpr int kHerdAnimalBorn = animal_fields::kDateOfBirth;
 // Contact fields.
 constexpr int kHerdContactForename = contact_fields::kForenames;
 constexpr int kHerdContactSurname = contact_fields::kSurname;
@@ -39,18 +37,6 @@ enum EHerdType
     kHerdAnimals = 1,
     kHerdMatings = 2,
     kHerdTypeCount = 3,
-};
-
-const CRecordSchema& HerdAnimalSchema();
-const CRecordSchema& HerdContactSchema();
-const CRecordSchema& HerdMatingSchema();
-
-class CHerdAnimalRecord : public CRecord
-{
-    DECLARE_DYNCREATE(CHerdAnimalRecord)
-public:
-    CHerdAnimalRecord();
-    CRecord* Clone() const override;
 };
 
 // Attaches the three registers to the table in the order of EHerdType.
