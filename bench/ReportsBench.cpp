@@ -1,6 +1,5 @@
 // The ancestor and breeding reports over the generator's herd (100,000 animals, or
-// PELLIDOR_BENCH_ANIMALS), copied into a register of the program's own animal type so that the reports
-// read real animal records:
+// PELLIDOR_BENCH_ANIMALS), whose animals are the program's own animal records:
 // - BM_AncestorsAnalysis/8 and /32: the Ancestors Analysis text of the deepest animal (parents loaded,
 //   all and common ancestors, homozygosity, every row's Inbreed% cell, the result cache emptied before
 //   each run, and names), against
@@ -17,15 +16,13 @@
 #include "pedigree/reports/AncestorAnalysisText.h"
 #include "pedigree/reports/BreedingsReport.h"
 #include "records/animals/AnimalFields.h"
-#include "records/animals/AnimalSchema.h"
 #include "records/animals/OffspringWalks.h"
-#include "records/contacts/ContactSchema.h"
 #include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
-#include "store/registers/RegisterTable.h"
-#include "store/registers/TableTransaction.h"
-#include "tools/dbgen/HerdRecordTypes.h"
+#include "tools/dbgen/HerdDatabase.h"
+#include "tools/dbgen/HerdGenerator.h"
+#include "tools/dbgen/HerdRegisters.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,18 +35,12 @@ namespace {
 using namespace animal_fields;
 
 constexpr int kNone = CParentLinkTable::kNone;
-// New records per transaction while copying the herd.
-constexpr int kCopyBatch = 1000;
-
 struct CReportsWorkload
 {
     CReportsWorkload()
     {
-        CHerdDatabase herd;
         GenerateHerd(herd, {BenchAnimals(), CDatabaseWorkload::kSeed});
-        contacts.Attach(table, ContactSchema());
-        animals.Attach(table, AnimalSchema());
-        CopyAnimals(herd.GetRegister(kHerdAnimals));
+        count = animals.GetRecordCount();
         const CParentLinkTable& links = Links();
         std::vector<int> depth(size_t(count), 0);
         std::vector<int> children(size_t(count), 0);
@@ -69,34 +60,6 @@ struct CReportsWorkload
                 busiestSire = links.GetFather(r);
     }
 
-    // Each herd animal becomes the animal of the same record number, with its name, sex, parents and date
-    // of birth.
-    void CopyAnimals(CRegister& herd)
-    {
-        count = herd.GetRecordCount();
-        for (int first = 0; first < count; first += kCopyBatch) {
-            BeginTableTransaction(table, 0);
-            for (int r = first; r < std::min(count, first + kCopyBatch); ++r) {
-                CRecordPtr source(&herd, r);
-                CRecord* record = animals.CreateRecord(nullptr, nullptr, 0, nullptr);
-                record->SetFieldText(kName,
-                                     source->GetFieldText(kHerdAnimalName, CFieldType::kCurrentValues));
-                record->SetFieldFlag(kSex,
-                                     source->GetFieldInt(kHerdAnimalMale, 0, CFieldType::kCurrentValues));
-                record->SetFieldLink(
-                    kFather, source->GetFieldInt(kHerdAnimalFather, kNone, CFieldType::kCurrentValues));
-                record->SetFieldLink(
-                    kMother, source->GetFieldInt(kHerdAnimalMother, kNone, CFieldType::kCurrentValues));
-                CPartialDate born;
-                source->GetFieldTripleOrDefault(born, kHerdAnimalBorn, CPartialDate(),
-                                                CFieldType::kCurrentValues);
-                record->SetFieldDate(kDateOfBirth, born);
-                animals.CommitNewRecord(record);
-            }
-            EndTableTransaction(table, TRUE, 0, FALSE);
-        }
-    }
-
     // As a change of the links does.
     void EmptyInbreedingCache()
     {
@@ -107,9 +70,8 @@ struct CReportsWorkload
 
     const CParentLinkTable& Links() { return static_cast<const CParentLinkTable&>(*animals.GetHook()); }
 
-    CRegisterTable table;
-    CRegister contacts;
-    CRegister animals;
+    CHerdDatabase herd;
+    CRegister& animals = herd.GetRegister(kHerdAnimals);
     int count = 0;
     int deepest = 0;
     int busiestSire = 0;
