@@ -6,6 +6,8 @@
 #include "pedigree/analysis/AncestorCollection.h"
 #include "persist/UiServices.h"
 #include "records/contacts/gui/ContactMenuTexts.h"
+#include "records/diary/gui/AppointmentReminderDlg.h"
+#include "records/diary/gui/DiaryMenuTexts.h"
 #include "records/lookup/gui/LookupDatabaseViews.h"
 #include "store/registers/Register.h"
 #include "persist/gui/DesktopServices.h"
@@ -83,6 +85,8 @@ const Installer kInstallers[] = {
     {"InstallRecordViewPages", InstallRecordViewPages},
     {"SetDefaultIndexesMaker", [] { CRegister::SetDefaultIndexesMaker(MakeDefaultIndexes); }},
     {"InstallContactMenuTexts", [] { InstallContactMenuTexts(); }},
+    {"InstallDiaryMenuTexts", [] { InstallDiaryMenuTexts(); }},
+    {"InstallAppointmentReminderDialog", InstallAppointmentReminderDialog},
     {"InstallAncestorCollection", InstallAncestorCollection},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallLookupDialogs", InstallLookupDialogs},

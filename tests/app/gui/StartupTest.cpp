@@ -98,17 +98,29 @@ TEST_F(StartupTest, EverySeamIsInstalled)
 {
     ASSERT_TRUE(m_app.InitInstance());
     const CStringArray& names = InstalledSeamNames();
-    for (const char* expected : {"InstallTermSubstitution",     "InstallDialogPrompts",
-                                 "RegisterSaveSettingsPrompt",  "RegisterProgramPrompts",
-                                 "InstallDialogControls",       "InstallFieldDialogs",
-                                 "InstallRecordIndexes",        "InstallColumnDialogs",
-                                 "InstallNamedListCollections", "InstallDatabaseDialogs",
-                                 "InstallEntryRoads",           "InstallReplacementChooser",
-                                 "InstallVatCodeEditor",        "InstallRecordViewPages",
-                                 "SetDefaultIndexesMaker",      "InstallContactMenuTexts",
-                                 "InstallAncestorCollection",   "InstallGeneticsStep",
-                                 "InstallLookupDialogs",        "InstallTitleHighlightRenderer",
-                                 "InstallLookupDatabaseViews"}) {
+    for (const char* expected : {"InstallTermSubstitution",
+                                 "InstallDialogPrompts",
+                                 "RegisterSaveSettingsPrompt",
+                                 "RegisterProgramPrompts",
+                                 "InstallDialogControls",
+                                 "InstallFieldDialogs",
+                                 "InstallRecordIndexes",
+                                 "InstallColumnDialogs",
+                                 "InstallNamedListCollections",
+                                 "InstallDatabaseDialogs",
+                                 "InstallEntryRoads",
+                                 "InstallReplacementChooser",
+                                 "InstallVatCodeEditor",
+                                 "InstallRecordViewPages",
+                                 "SetDefaultIndexesMaker",
+                                 "InstallContactMenuTexts",
+                                 "InstallAncestorCollection",
+                                 "InstallGeneticsStep",
+                                 "InstallLookupDialogs",
+                                 "InstallTitleHighlightRenderer",
+                                 "InstallLookupDatabaseViews",
+                                 "InstallDiaryMenuTexts",
+                                 "InstallAppointmentReminderDialog"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             found = found || names[i] == expected;
