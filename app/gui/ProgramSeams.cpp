@@ -12,6 +12,8 @@
 #include "records/contacts/gui/ContactEntrySheet.h"
 #include "records/contacts/gui/ContactMenuTexts.h"
 #include "records/health/gui/HealthEntrySheetsInstall.h"
+#include "records/diary/gui/AppointmentReminderDlg.h"
+#include "records/diary/gui/DiaryMenuTexts.h"
 #include "records/lookup/gui/LookupDatabaseViews.h"
 #include "store/registers/FieldReferences.h"
 #include "records/matings/gui/MatingMenuTexts.h"
@@ -96,6 +98,8 @@ const Installer kInstallers[] = {
     {"InstallMatingMenuTexts", [] { InstallMatingMenuTexts(); }},
     {"InstallTrialMatingEntrySheet", InstallTrialMatingEntrySheet},
     {"InstallContactEntryWindow", InstallContactEntryWindow},
+    {"InstallDiaryMenuTexts", [] { InstallDiaryMenuTexts(); }},
+    {"InstallAppointmentReminderDialog", InstallAppointmentReminderDialog},
     {"InstallAncestorCollection", InstallAncestorCollection},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},

@@ -57,6 +57,13 @@ public:
     void GetLinkFieldSet(int version, CIdArray& ids) const override;
     void GetCountFieldSet(int version, CIdArray& ids) const override;
 
+protected:
+    // "Mark Appointment/Task As Complete" on this record: enabled for a stored record not done yet;
+    // a record open in a window is refused with a message.
+    void OnMarkComplete();
+    void OnUpdateMarkComplete(CCmdUI* pCmdUI);
+    DECLARE_MESSAGE_MAP()
+
 private:
     // The linked record's name, or its animal's name, for the related selections; empty without one.
     CString GetLinkedName(int linkFieldId);

@@ -127,7 +127,9 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallMatingMenuTexts",
                                  "InstallTrialMatingEntrySheet",
                                  "InstallHealthEntrySheets",
-                                 "InstallContactEntryWindow"}) {
+                                 "InstallContactEntryWindow",
+                                 "InstallDiaryMenuTexts",
+                                 "InstallAppointmentReminderDialog"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             found = found || names[i] == expected;

@@ -1,7 +1,10 @@
+#include "persist/CmdUIRecorder.h"
 #include "persist/PreferenceValues.h"
+#include "platform/base/MessageMap.h"
 #include "records/diary/AppointmentMoments.h"
 #include "records/diary/AppointmentRecord.h"
 #include "records/diary/AppointmentUpdates.h"
+#include "resources/diary.h"
 
 #include "tests/records/diary/DiaryTestRegister.h"
 
@@ -111,6 +114,35 @@ TEST_F(CAppointmentRecordTest, MarkingCompleteSetsDoneOnlyAndOnlyOnce)
     appointments.CancelUpdate(open);
     EndTableTransaction(table, FALSE, 0, FALSE);
     EXPECT_TRUE(Empty(other, kDone));
+}
+
+} // namespace
+
+namespace {
+
+// What the menus and the list see: the command routed to the record by its register.
+TEST_F(CAppointmentRecordTest, MarkCompleteIsRoutedToTheRecordAndEnabledWhileNotDone)
+{
+    const int r = Add(CPartialDate(2026, 4, 1), 600);
+    auto enabled = [this](int record) {
+        CCmdUIRecorder update;
+        update.m_nID = ID_APPOINTMENT_MARK_COMPLETE;
+        EXPECT_TRUE(appointments.RouteCommandToRecord(record, ID_APPOINTMENT_MARK_COMPLETE,
+                                                      CN_UPDATE_COMMAND_UI, &update, nullptr));
+        return update.m_bEnabled;
+    };
+    EXPECT_TRUE(enabled(r));
+    EXPECT_TRUE(
+        appointments.RouteCommandToRecord(r, ID_APPOINTMENT_MARK_COMPLETE, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(Int(r, kDone), 1);
+    EXPECT_EQ(Int(r, kTakenPlace), 0);
+    EXPECT_FALSE(enabled(r));
+    // The type-level record stands for no record: nothing to mark.
+    CCmdUIRecorder type;
+    type.m_nID = ID_APPOINTMENT_MARK_COMPLETE;
+    type.m_bEnabled = TRUE;
+    appointments.RouteCommandToType(ID_APPOINTMENT_MARK_COMPLETE, CN_UPDATE_COMMAND_UI, &type, nullptr);
+    EXPECT_FALSE(type.m_bEnabled);
 }
 
 } // namespace
