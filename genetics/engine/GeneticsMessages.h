@@ -172,3 +172,12 @@ inline constexpr const char* kMsgNotesAssumedGene = "error in %%%%a%%%% code in 
 inline constexpr const char* kMsgNotesDescribedGene = "error in %%%%d%%%% code in notes: invalid gene %s";
 inline constexpr const char* kMsgNotesPhenotype = "error in %%%%p%%%% code in notes: %s";
 inline constexpr const char* kMsgUnknownPhenotype = "Unknown phenotype";
+
+// The gene probability report and analysis, and the polygene statistics.
+inline constexpr const char* kMsgNoGeneRulesFor = "unable to determine gene rules for %s, %s";
+inline constexpr const char* kMsgNoGeneRulesForPair =
+    "unable to determine gene rules as neither %s nor %s is known";
+inline constexpr const char* kMsgDifferentGeneRules = "%s and %s use different gene rules";
+inline constexpr const char* kMsgAlleleIsPolygenicRange = "allele %s is a polygenic range symbol";
+inline constexpr const char* kMsgUnknownGeneName = "unknown gene '%s'";
+inline constexpr const char* kMsgNoApplicableGenes = "no applicable genes found";
