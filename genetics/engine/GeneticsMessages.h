@@ -181,3 +181,8 @@ inline constexpr const char* kMsgDifferentGeneRules = "%s and %s use different g
 inline constexpr const char* kMsgAlleleIsPolygenicRange = "allele %s is a polygenic range symbol";
 inline constexpr const char* kMsgUnknownGeneName = "unknown gene '%s'";
 inline constexpr const char* kMsgNoApplicableGenes = "no applicable genes found";
+inline constexpr const char* kMsgNotPolygenic = "gene '%s' is not polygenic";
+inline constexpr const char* kMsgNoGeneticRulesFor = "unable to determine genetic rules for '%s'";
+inline constexpr const char* kMsgSameGeneticRules =
+    "the same genetic rules must be used for all %s; e.g. '%s' and '%s' use different rules";
+inline constexpr const char* kMsgNoRulesForAnalysis = "cannot identify genetic rules for this analysis";
