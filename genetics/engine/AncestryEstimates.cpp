@@ -1,13 +1,8 @@
 #include "genetics/engine/AncestryEstimates.h"
 
-#include "genetics/engine/AnimalGenotype.h"
-#include "genetics/engine/AnimalRecordGenotype.h"
+#include "genetics/engine/AnimalGeneticsCache.h"
 #include "genetics/engine/GeneDefinition.h"
 #include "genetics/engine/GeneticsConfigParser.h"
-#include "genetics/engine/GenotypeText.h"
-#include "store/records/Record.h"
-#include "store/registers/RecordPtr.h"
-#include "store/registers/Register.h"
 
 namespace {
 
@@ -40,45 +35,16 @@ void GetAlleleSlotSources(const CGeneticsConfigParser& section, int sexLinkage, 
     }
 }
 
-CAncestryEstimates::CAncestryEstimates(const CGeneticsConfigParser& genesSection, CRegister& animals)
-    : m_section(genesSection), m_animals(animals)
+CAncestryEstimates::CAncestryEstimates(const CGeneticsConfigParser& genesSection,
+                                       CAnimalGeneticsCache& genetics)
+    : m_section(genesSection), m_genetics(genetics)
 {
-    m_collector.SetRegister(&animals);
+    m_collector.SetRegister(&genetics.GetAnimals());
 }
 
-void CAncestryEstimates::Load(int parent, int parentSex, int generations)
+void CAncestryEstimates::Load(int parent, int generations)
 {
-    if (parent == CAncestorCollector::kNone) return;
-    m_collector.LoadParents(parent, generations);
-    CollectGenotypes(parent, parentSex, generations);
-}
-
-void CAncestryEstimates::CollectGenotypes(int animal, int sex, int generations)
-{
-    if (animal == CAncestorCollector::kNone) return;
-    // Each animal is read once; its ancestry is followed again only with more generations left.
-    const auto [it, isNew] = m_generationsRead.try_emplace(animal, generations);
-    if (!isNew && it->second >= generations) return;
-    it->second = generations;
-    if (generations > 0) CollectGenotypes(m_collector.GetFather(animal), kSexMale, generations - 1);
-    if (isNew && m_animals.m_allocated.Contains(animal)) {
-        CRecordPtr holder(&m_animals, animal);
-        if (CRecord* record = holder.Get()) {
-            const CString text = GetCombinedGenotype(CAnimalRecordSource(*record));
-            CGenotype genotype;
-            if (!text.IsEmpty() && CheckAllelePairs(m_section, text, genotype, sex, 0).IsEmpty()) {
-                m_positions[animal] = m_genotypes.size();
-                m_genotypes.push_back(genotype);
-            }
-        }
-    }
-    if (generations > 0) CollectGenotypes(m_collector.GetMother(animal), kSexFemale, generations - 1);
-}
-
-const CGenotype* CAncestryEstimates::FindGenotype(int animal) const
-{
-    const auto it = m_positions.find(animal);
-    return it == m_positions.end() ? nullptr : &m_genotypes[it->second];
+    if (parent != CAncestorCollector::kNone) m_collector.LoadParents(parent, generations);
 }
 
 double CAncestryEstimates::EstimateAllele(int animal, int sex, UINT allele)
@@ -95,7 +61,7 @@ double CAncestryEstimates::EstimateAllele(int animal, int sex, UINT allele)
         if (cached != m_alleleCache.end()) return cached->second;
     }
 
-    const CGenotype* genotype = known ? FindGenotype(animal) : nullptr;
+    const CGenotype* genotype = known ? m_genetics.GetGenotype(m_section, animal, sex) : nullptr;
     const CGeneEntry* entry = genotype ? genotype->Find(gene->GetIndex()) : nullptr;
     const double background = m_section.GetAlleleShare(allele);
     double pm = 0.0, pf = 0.0;
@@ -120,20 +86,20 @@ double CAncestryEstimates::EstimateAllele(int animal, int sex, UINT allele)
     return estimate;
 }
 
-double CAncestryEstimates::EstimatePolygene(int animal, UINT gene, double defaultValue)
+double CAncestryEstimates::EstimatePolygene(int animal, int sex, UINT gene, double defaultValue)
 {
     if (animal == CAncestorCollector::kNone) return defaultValue;
-    const uint64_t key = EstimateKey(animal, 0, gene);
+    const uint64_t key = EstimateKey(animal, UINT(sex), gene);
     const auto cached = m_polygeneCache.find(key);
     if (cached != m_polygeneCache.end()) return cached->second;
-    const CGenotype* genotype = FindGenotype(animal);
+    const CGenotype* genotype = m_genetics.GetGenotype(m_section, animal, sex);
     const CGeneEntry* entry = genotype ? genotype->Find(gene) : nullptr;
     double estimate = 0.0;
     if (entry && entry->IsPolygene())
         estimate = entry->GetMidpoint();
     else
-        estimate = (EstimatePolygene(m_collector.GetMother(animal), gene, defaultValue) +
-                    EstimatePolygene(m_collector.GetFather(animal), gene, defaultValue)) /
+        estimate = (EstimatePolygene(m_collector.GetMother(animal), kSexFemale, gene, defaultValue) +
+                    EstimatePolygene(m_collector.GetFather(animal), kSexMale, gene, defaultValue)) /
                    2;
     m_polygeneCache[key] = estimate;
     return estimate;

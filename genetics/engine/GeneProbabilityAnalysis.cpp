@@ -1,5 +1,6 @@
 #include "genetics/engine/GeneProbabilityAnalysis.h"
 
+#include "genetics/engine/AnimalGeneticsCache.h"
 #include "genetics/engine/AnimalRecordGenotype.h"
 #include "genetics/engine/GeneDefinition.h"
 #include "genetics/engine/GeneticsConfigParser.h"
@@ -39,12 +40,12 @@ struct CProbabilityItem
     int m_nRecord;
 };
 
-std::optional<double> ComputeForOneSex(const CUserGenetics& config, CRegister& animals, int sex, int subject,
-                                       int mother, int father, int generations, const CString& polygene,
+std::optional<double> ComputeForOneSex(CAnimalGeneticsCache& genetics, int sex, int subject, int mother,
+                                       int father, int generations, const CString& polygene,
                                        const CString& allele, int kind)
 {
-    CPedigreeGenotypes pedigree(animals, subject, mother, father);
-    if (!pedigree.FindSection(config).IsEmpty()) return std::nullopt;
+    CPedigreeGenotypes pedigree(genetics, subject, mother, father);
+    if (!pedigree.FindSection().IsEmpty()) return std::nullopt;
     const CGeneticsConfigParser& section = pedigree.GetSection();
     if (!allele.IsEmpty()) {
         UINT code = 0;
@@ -104,18 +105,17 @@ CString FormatItemValue(const CProbabilityItem& item, bool polygene)
 
 } // namespace
 
-std::optional<double> ComputeGeneProbability(const CUserGenetics& config, CRegister& animals, int sex,
-                                             int subject, int mother, int father, int generations,
-                                             const CString& polygene, const CString& allele, int kind)
+std::optional<double> ComputeGeneProbability(CAnimalGeneticsCache& genetics, int sex, int subject, int mother,
+                                             int father, int generations, const CString& polygene,
+                                             const CString& allele, int kind)
 {
     if (sex == kSexFemale || sex == kSexMale)
-        return ComputeForOneSex(config, animals, sex, subject, mother, father, generations, polygene, allele,
-                                kind);
-    const std::optional<double> female = ComputeForOneSex(config, animals, kSexFemale, subject, mother,
-                                                          father, generations, polygene, allele, kind);
+        return ComputeForOneSex(genetics, sex, subject, mother, father, generations, polygene, allele, kind);
+    const std::optional<double> female =
+        ComputeForOneSex(genetics, kSexFemale, subject, mother, father, generations, polygene, allele, kind);
     if (!female) return std::nullopt;
-    const std::optional<double> male = ComputeForOneSex(config, animals, kSexMale, subject, mother, father,
-                                                        generations, polygene, allele, kind);
+    const std::optional<double> male =
+        ComputeForOneSex(genetics, kSexMale, subject, mother, father, generations, polygene, allele, kind);
     if (!male) return std::nullopt;
     return (*female + *male) / 2;
 }
@@ -145,6 +145,8 @@ CString GeneProbabilityAnalysis(const CUserGenetics& config, CRegister& records,
         return progress->IsCancelled() != FALSE;
     };
 
+    // The ancestors behind many of the records are read once for the whole analysis.
+    CAnimalGeneticsCache genetics(config, animals);
     std::vector<CProbabilityItem> items;
     LONGLONG position = 0;
     for (int r = iteration.First(FALSE); r != CRecordIterator::kNoRecord; r = iteration.Next()) {
@@ -167,7 +169,7 @@ CString GeneProbabilityAnalysis(const CUserGenetics& config, CRegister& records,
             }
         }
         items.push_back(
-            {ComputeGeneProbability(config, animals, sex, subject, mother, father, request.m_nGenerations,
+            {ComputeGeneProbability(genetics, sex, subject, mother, father, request.m_nGenerations,
                                     request.m_strPolygene, request.m_strAllele, request.m_nKind),
              r});
         records.ReleaseLoadedClusters(FALSE);

@@ -12,6 +12,7 @@
 
 #include <optional>
 
+class CAnimalGeneticsCache;
 class CRecordIterator;
 class CRegister;
 class CUserGenetics;
@@ -37,10 +38,11 @@ struct CGeneProbabilityAnalysisRequest
 };
 
 // The value for the subject (or the offspring of the pair) taken as the sex, 2 the mean of both
-// sexes; none when it cannot be computed. Any of the animals may be CAncestorCollector::kNone.
-std::optional<double> ComputeGeneProbability(const CUserGenetics& config, CRegister& animals, int sex,
-                                             int subject, int mother, int father, int generations,
-                                             const CString& polygene, const CString& allele, int kind);
+// sexes; none when it cannot be computed. Any of the animals may be CAncestorCollector::kNone; they
+// are read through the cache.
+std::optional<double> ComputeGeneProbability(CAnimalGeneticsCache& genetics, int sex, int subject, int mother,
+                                             int father, int generations, const CString& polygene,
+                                             const CString& allele, int kind);
 
 // The ranked list over the records of the iteration in the register (the animal register itself for
 // animals), with a progress window; the empty text when the user cancels. The loaded configuration is

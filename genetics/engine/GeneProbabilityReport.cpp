@@ -1,5 +1,6 @@
 #include "genetics/engine/GeneProbabilityReport.h"
 
+#include "genetics/engine/AnimalGeneticsCache.h"
 #include "genetics/engine/GeneDefinition.h"
 #include "genetics/engine/GeneticsConfigParser.h"
 #include "genetics/engine/GeneticsMessages.h"
@@ -209,8 +210,9 @@ CString BuildGeneProbabilityReport(CRegister& animals, const CGeneProbabilityReq
 CString BuildGeneProbabilityReport(const CUserGenetics& config, CRegister& animals,
                                    const CGeneProbabilityRequest& request)
 {
-    CPedigreeGenotypes pedigree(animals, request.m_nSubject, request.m_nMother, request.m_nFather);
-    CString message = pedigree.FindSection(config);
+    CAnimalGeneticsCache genetics(config, animals);
+    CPedigreeGenotypes pedigree(genetics, request.m_nSubject, request.m_nMother, request.m_nFather);
+    CString message = pedigree.FindSection();
     if (!message.IsEmpty()) return message;
     std::vector<CAllelePair> selection;
     message = request.m_nSelectionType == kSelectListedAlleles

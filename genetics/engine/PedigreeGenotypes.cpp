@@ -1,13 +1,8 @@
 #include "genetics/engine/PedigreeGenotypes.h"
 
-#include "genetics/engine/AnimalGenotype.h"
-#include "genetics/engine/AnimalRecordGenotype.h"
+#include "genetics/engine/AnimalGeneticsCache.h"
 #include "genetics/engine/GeneticsConfigParser.h"
 #include "genetics/engine/GeneticsMessages.h"
-#include "genetics/engine/GenotypeText.h"
-#include "genetics/engine/UserGenetics.h"
-#include "store/records/Record.h"
-#include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "text/TermTable.h"
 
@@ -42,35 +37,27 @@ double CombineSlotProbabilities(double pm, double pf, int kind)
     }
 }
 
-CPedigreeGenotypes::CPedigreeGenotypes(CRegister& animals, int subject, int mother, int father)
-    : m_animals(animals), m_nSubject(subject), m_nMother(mother), m_nFather(father)
+CPedigreeGenotypes::CPedigreeGenotypes(CAnimalGeneticsCache& genetics, int subject, int mother, int father)
+    : m_genetics(genetics), m_nSubject(subject), m_nMother(mother), m_nFather(father)
 {
 }
 
-CString CPedigreeGenotypes::FindAnimalSection(const CUserGenetics& config, int animal,
-                                              const CGeneticsConfigParser*& section, const char* role)
+CString CPedigreeGenotypes::FindAnimalSection(int animal, const CGeneticsConfigParser*& section,
+                                              const char* role)
 {
-    section = nullptr;
-    if (animal == kNoAnimal) return CString();
-    if (m_animals.m_allocated.Contains(animal)) {
-        CRecordPtr holder(&m_animals, animal);
-        if (CRecord* record = holder.Get()) {
-            const CGeneticsConfigParser* applying = config.FindSectionForRecord(CAnimalRecordSource(*record));
-            section = applying ? applying->GetGenesSection() : nullptr;
-        }
-    }
-    if (section) return CString();
+    section = animal == kNoAnimal ? nullptr : m_genetics.GetGenesSection(animal);
+    if (animal == kNoAnimal || section) return CString();
     // The role names the animal, the title says which one it is.
     return FormatGeneticsMessage(kMsgNoGeneRulesFor, SubstitutedTerms(role).GetString(),
-                                 m_animals.GetRecordName(animal).GetString());
+                                 m_genetics.GetAnimals().GetRecordName(animal).GetString());
 }
 
-CString CPedigreeGenotypes::FindSection(const CUserGenetics& config)
+CString CPedigreeGenotypes::FindSection()
 {
     const CGeneticsConfigParser *subject = nullptr, *mother = nullptr, *father = nullptr;
-    CString message = FindAnimalSection(config, m_nSubject, subject, "~animal~");
-    if (message.IsEmpty()) message = FindAnimalSection(config, m_nMother, mother, "~mother~");
-    if (message.IsEmpty()) message = FindAnimalSection(config, m_nFather, father, "~father~");
+    CString message = FindAnimalSection(m_nSubject, subject, "~animal~");
+    if (message.IsEmpty()) message = FindAnimalSection(m_nMother, mother, "~mother~");
+    if (message.IsEmpty()) message = FindAnimalSection(m_nFather, father, "~father~");
     if (!message.IsEmpty()) return message;
     // A given animal without a section has been reported, so here none was given.
     if (!subject && !mother && !father)
@@ -86,20 +73,11 @@ CString CPedigreeGenotypes::FindSection(const CUserGenetics& config)
 
 void CPedigreeGenotypes::Load(int sex, int generations)
 {
-    m_bSubjectKnown = false;
-    m_subject = CGenotype();
-    if (m_nSubject != kNoAnimal && m_animals.m_allocated.Contains(m_nSubject)) {
-        CRecordPtr holder(&m_animals, m_nSubject);
-        if (CRecord* record = holder.Get()) {
-            const CString text = GetCombinedGenotype(CAnimalRecordSource(*record));
-            m_bSubjectKnown =
-                !text.IsEmpty() && CheckAllelePairs(*m_pSection, text, m_subject, sex, 0).IsEmpty();
-        }
-    }
-    m_pFatherSide = std::make_unique<CAncestryEstimates>(*m_pSection, m_animals);
-    m_pFatherSide->Load(m_nFather, kSexMale, generations - 1);
-    m_pMotherSide = std::make_unique<CAncestryEstimates>(*m_pSection, m_animals);
-    m_pMotherSide->Load(m_nMother, kSexFemale, generations - 1);
+    m_pSubject = m_nSubject == kNoAnimal ? nullptr : m_genetics.GetGenotype(*m_pSection, m_nSubject, sex);
+    m_pFatherSide = std::make_unique<CAncestryEstimates>(*m_pSection, m_genetics);
+    m_pFatherSide->Load(m_nFather, generations - 1);
+    m_pMotherSide = std::make_unique<CAncestryEstimates>(*m_pSection, m_genetics);
+    m_pMotherSide->Load(m_nMother, generations - 1);
 }
 
 void CPedigreeGenotypes::GetSlotProbabilities(UINT allele, int sex, double& pm, double& pf)
@@ -110,20 +88,20 @@ void CPedigreeGenotypes::GetSlotProbabilities(UINT allele, int sex, double& pm, 
     int m = 0, f = 0;
     GetAlleleSlotSources(*m_pSection, gene->GetSexLinkage(), sex, m, f);
     if (m) {
-        const int written = m_bSubjectKnown ? WrittenSlot(m_subject, gene->GetIndex(), allele, true) : -1;
+        const int written = m_pSubject ? WrittenSlot(*m_pSubject, gene->GetIndex(), allele, true) : -1;
         pm = written >= 0 ? written : m_pMotherSide->EstimateAllele(m_nMother, kSexFemale, allele);
     }
     if (f) {
-        const int written = m_bSubjectKnown ? WrittenSlot(m_subject, gene->GetIndex(), allele, false) : -1;
+        const int written = m_pSubject ? WrittenSlot(*m_pSubject, gene->GetIndex(), allele, false) : -1;
         pf = written >= 0 ? written : m_pFatherSide->EstimateAllele(m_nFather, kSexMale, allele);
     }
 }
 
 double CPedigreeGenotypes::EstimatePolygene(UINT gene, double defaultValue)
 {
-    const CGeneEntry* entry = m_bSubjectKnown ? m_subject.Find(gene) : nullptr;
+    const CGeneEntry* entry = m_pSubject ? m_pSubject->Find(gene) : nullptr;
     if (entry && entry->IsPolygene()) return entry->GetMidpoint();
-    return (m_pMotherSide->EstimatePolygene(m_nMother, gene, defaultValue) +
-            m_pFatherSide->EstimatePolygene(m_nFather, gene, defaultValue)) /
+    return (m_pMotherSide->EstimatePolygene(m_nMother, kSexFemale, gene, defaultValue) +
+            m_pFatherSide->EstimatePolygene(m_nFather, kSexMale, gene, defaultValue)) /
            2;
 }

@@ -9,20 +9,20 @@
 
 #include <memory>
 
+class CAnimalGeneticsCache;
 class CGeneticsConfigParser;
-class CRegister;
-class CUserGenetics;
 
 class CPedigreeGenotypes
 {
 public:
-    // Any of the three may be CAncestorCollector::kNone; a mating has no subject.
-    CPedigreeGenotypes(CRegister& animals, int subject, int mother, int father);
+    // Any of the three may be CAncestorCollector::kNone; a mating has no subject. The animals are read
+    // through the cache.
+    CPedigreeGenotypes(CAnimalGeneticsCache& genetics, int subject, int mother, int father);
 
     // Finds the genes section of the subject and the parents: a message when one of them has none, none
     // of them has one, or they differ; else empty. The mother's section is used, else the father's,
     // else the subject's.
-    CString FindSection(const CUserGenetics& config);
+    CString FindSection();
     const CGeneticsConfigParser& GetSection() const { return *m_pSection; }
 
     // Reads the subject's genotype as the sex (0, 1, 2) and the ancestry of each parent over
@@ -37,14 +37,12 @@ public:
     double EstimatePolygene(UINT gene, double defaultValue);
 
 private:
-    CString FindAnimalSection(const CUserGenetics& config, int animal, const CGeneticsConfigParser*& section,
-                              const char* role);
+    CString FindAnimalSection(int animal, const CGeneticsConfigParser*& section, const char* role);
 
-    CRegister& m_animals;
+    CAnimalGeneticsCache& m_genetics;
     int m_nSubject, m_nMother, m_nFather;
     const CGeneticsConfigParser* m_pSection = nullptr;
-    bool m_bSubjectKnown = false;
-    CGenotype m_subject;
+    const CGenotype* m_pSubject = nullptr; // the subject's written genotype
     std::unique_ptr<CAncestryEstimates> m_pMotherSide, m_pFatherSide;
 };
 

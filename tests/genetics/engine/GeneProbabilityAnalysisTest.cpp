@@ -1,5 +1,7 @@
 #include "genetics/engine/GeneProbabilityAnalysis.h"
 
+#include "genetics/engine/AnimalGeneticsCache.h"
+
 #include "records/matings/MatingFields.h"
 #include "records/matings/MatingSchema.h"
 #include "store/indexes/RecordScope.h"
@@ -106,10 +108,9 @@ TEST_F(GeneProbabilityAnalysisTest, AMatingOfEitherSexTakesTheMeanOfBoth)
     const CString sons = Analyse(matings, request);
     EXPECT_NE(sons.Find("\n50.00%  "), -1) << sons;
 
-    EXPECT_EQ(ComputeGeneProbability(config, animals, kSexUnknown, kUnknown, dam, kUnknown, 2, "size", "", 0),
-              12.0);
-    EXPECT_FALSE(
-        ComputeGeneProbability(config, animals, kSexUnknown, kUnknown, dam, kUnknown, 2, "R", "", 0));
+    CAnimalGeneticsCache genetics(config, animals);
+    EXPECT_EQ(ComputeGeneProbability(genetics, kSexUnknown, kUnknown, dam, kUnknown, 2, "size", "", 0), 12.0);
+    EXPECT_FALSE(ComputeGeneProbability(genetics, kSexUnknown, kUnknown, dam, kUnknown, 2, "R", "", 0));
 }
 
 TEST_F(GeneProbabilityAnalysisTest, CancellingInEitherStepGivesNoText)
