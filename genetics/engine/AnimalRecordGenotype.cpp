@@ -8,25 +8,12 @@
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 
-namespace {
-
-// The fields of an animal record as the configuration's usefor lines and the genotype read them.
-class CAnimalRecordSource : public CGeneticsFieldSource
+bool CAnimalRecordSource::GetFieldText(UINT fieldId, CString& text) const
 {
-public:
-    explicit CAnimalRecordSource(CRecord& record) : m_record(record) {}
-    bool GetFieldText(UINT fieldId, CString& text) const override
-    {
-        if (m_record.IsFieldEmpty(int(fieldId), 0)) return false;
-        text = m_record.GetFieldText(int(fieldId), 0);
-        return true;
-    }
-
-private:
-    CRecord& m_record;
-};
-
-} // namespace
+    if (m_record.IsFieldEmpty(int(fieldId), 0)) return false;
+    text = m_record.GetFieldText(int(fieldId), 0);
+    return true;
+}
 
 bool ReadAnimalGenotype(const CGeneticsConfigParser& genesSection, CRegister& animals, int r, int wantedSex,
                         bool addAssumed, CGenotype& genotype, int& sex)

@@ -3,8 +3,10 @@
 // animals: counted only under the genes section they ask about.
 
 #include "genetics/engine/Genotype.h"
+#include "genetics/engine/GenotypeCondition.h"
 
 class CGeneticsConfigParser;
+class CRecord;
 class CRegister;
 
 // The animal record field holding the sex (0 female, 1 male, 2 or empty not known).
@@ -16,3 +18,14 @@ inline constexpr int kAnimalSexField = 17;
 // when asked. False otherwise, with nothing reported. The sex goes to *sex.
 bool ReadAnimalGenotype(const CGeneticsConfigParser& genesSection, CRegister& animals, int r, int wantedSex,
                         bool addAssumed, CGenotype& genotype, int& sex);
+
+// The fields of an animal record as the configuration's usefor lines and the genotype read them.
+class CAnimalRecordSource : public CGeneticsFieldSource
+{
+public:
+    explicit CAnimalRecordSource(CRecord& record) : m_record(record) {}
+    bool GetFieldText(UINT fieldId, CString& text) const override;
+
+private:
+    CRecord& m_record;
+};

@@ -18,8 +18,9 @@ constexpr UINT kFrequencyBusyAnimation = 1505;
 constexpr UINT kFrequencyProgressFlags =
     ProgressCancelButton | ProgressBar | ProgressIcon | ProgressSmoothBar | ProgressMessageLine;
 
-// The animal field whose genes a category takes; 0 for every gene.
-int CategoryGenotypeField(int category)
+} // namespace
+
+int GetCategoryGenotypeField(int category)
 {
     switch (category) {
     case kGeneCategoryBreed:
@@ -39,8 +40,6 @@ int CategoryGenotypeField(int category)
     }
 }
 
-} // namespace
-
 CGeneFrequencyAnalysis::CGeneFrequencyAnalysis(const CGeneticsConfigParser& section,
                                                const CGeneFrequencyRequest& request)
     : m_section(section), m_request(request)
@@ -51,7 +50,7 @@ CString CGeneFrequencyAnalysis::Prepare()
 {
     std::vector<UINT> genes;
     if (m_request.m_genes.empty()) {
-        const int field = CategoryGenotypeField(m_request.m_nCategory);
+        const int field = GetCategoryGenotypeField(m_request.m_nCategory);
         for (UINT gene = 1; int(gene) <= m_section.GetGeneCount(); ++gene) {
             const CGeneDefinition& definition = *m_section.GetGene(gene);
             if (!definition.IsPolygene() && (field == 0 || definition.GetGenotypeField() == field))

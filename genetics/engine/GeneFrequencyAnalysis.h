@@ -28,6 +28,9 @@ enum
     kGeneCategoryDisease = 7,
 };
 
+// The animal field whose genes a category takes; 0 for every gene (kGeneCategoryAll and unknown ones).
+int GetCategoryGenotypeField(int category);
+
 inline constexpr const char* kNoGenesInCategoryMessage = "No genes available in selected category";
 inline constexpr const char* kNoAllelesMessage = "No alleles identified for analysis";
 inline constexpr const char* kNoDataMessage = "No data to analyse";

@@ -172,3 +172,17 @@ inline constexpr const char* kMsgNotesAssumedGene = "error in %%%%a%%%% code in 
 inline constexpr const char* kMsgNotesDescribedGene = "error in %%%%d%%%% code in notes: invalid gene %s";
 inline constexpr const char* kMsgNotesPhenotype = "error in %%%%p%%%% code in notes: %s";
 inline constexpr const char* kMsgUnknownPhenotype = "Unknown phenotype";
+
+// The gene probability report and analysis, and the polygene statistics.
+inline constexpr const char* kMsgNoGeneRulesFor = "unable to determine gene rules for %s, %s";
+inline constexpr const char* kMsgNoGeneRulesForPair =
+    "unable to determine gene rules as neither %s nor %s is known";
+inline constexpr const char* kMsgDifferentGeneRules = "%s and %s use different gene rules";
+inline constexpr const char* kMsgAlleleIsPolygenicRange = "allele %s is a polygenic range symbol";
+inline constexpr const char* kMsgUnknownGeneName = "unknown gene '%s'";
+inline constexpr const char* kMsgNoApplicableGenes = "no applicable genes found";
+inline constexpr const char* kMsgNotPolygenic = "gene '%s' is not polygenic";
+inline constexpr const char* kMsgNoGeneticRulesFor = "unable to determine genetic rules for '%s'";
+inline constexpr const char* kMsgSameGeneticRules =
+    "the same genetic rules must be used for all %s; e.g. '%s' and '%s' use different rules";
+inline constexpr const char* kMsgNoRulesForAnalysis = "cannot identify genetic rules for this analysis";
