@@ -1,6 +1,6 @@
 // The gene probability analysis and report over the generator's herd (100,000 animals, or
-// PELLIDOR_BENCH_ANIMALS), copied into a register of the program's own animal type, every third animal
-// with a written genotype of the gene E:
+// PELLIDOR_BENCH_ANIMALS), copied into a register of its own so that every third animal can be given
+// a written genotype of the gene E:
 // - BM_GeneProbabilityAnalysis: every animal ranked by the chance of E present at 10 generations,
 //   against BM_ReadEveryGenotype, one pass reading every animal's genotype field (goal: within 20x);
 // - BM_GeneProbabilityReport: the report of the deepest animal at 30 generations (goal: under 100 ms).
@@ -21,7 +21,7 @@
 #include "store/registers/RegisterTable.h"
 #include "store/registers/TableTransaction.h"
 #include "text/Split.h"
-#include "tools/dbgen/HerdRecordTypes.h"
+#include "tools/dbgen/HerdRegisters.h"
 
 #include <benchmark/benchmark.h>
 
