@@ -7,6 +7,7 @@
 #include "lookup/dialogs/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/reports/AnimalReportFields.h"
+#include "pedigree/reports/PairReportFields.h"
 #include "persist/UiServices.h"
 #include "records/contacts/gui/ContactCommands.h"
 #include "records/contacts/gui/ContactMenuTexts.h"
@@ -101,6 +102,7 @@ const Installer kInstallers[] = {
     {"InstallTitleHighlightRenderer", InstallTitleHighlightRenderer},
     {"InstallLookupDatabaseViews", InstallLookupDatabaseViews},
     {"InstallAnimalReportFields", InstallAnimalReportFields},
+    {"InstallPairReportFields", InstallPairReportFields},
     {"InstallBracketMarkup",
      [] { SetNameMarkupExpander([](const CString& text) { return ExpandBracketMarkup(text); }); }},
     {"InstallHealthEntrySheets", InstallHealthEntrySheets},

@@ -2,6 +2,7 @@
 
 #include "pedigree/reports/DescendantDetails.h"
 #include "records/animals/OffspringWalks.h"
+#include "store/registers/Register.h"
 #include "text/TermTable.h"
 #include "text/Trim.h"
 

@@ -2,6 +2,8 @@
 
 #include "pedigree/reports/AnimalReportFields.h"
 #include "pedigree/reports/DescendantsReportSettings.h"
+#include "pedigree/reports/PairReportFields.h"
+#include "records/matings/PairReports.h"
 #include "records/animals/AnimalRecord.h"
 #include "records/animals/AnimalReportFields.h"
 #include "store/registers/RecordPtr.h"
@@ -201,6 +203,27 @@ TEST_F(DescendantsRunTest, TheAnimalTypeAnswersTheSixKeysWithCrLfLines)
         animal->GetComputedFieldValue("ReversePedigreeCompactDeduplicated", "", 0).Find("\r\n +-- Sam\r\n"),
         -1);
     SetAnimalReportFieldAnswer(nullptr);
+}
+
+BOOL FakeBreedings(const CPairReportRequest& request, CString& text)
+{
+    text = "breedings of " + request.key;
+    return TRUE;
+}
+
+TEST_F(DescendantsRunTest, AMatingAnswersTheKeysOverItsLitterAndPassesOnTheOthers)
+{
+    const CPairReportWriter previous = SetPairReportWriter(FakeBreedings);
+    InstallPairReportFields();
+    InstallPairReportFields();
+    CString text;
+    ASSERT_TRUE(
+        WritePairReport("descendantsanalysis", "Occurrences,2", &animals, sam, dot, CPartialDate(), text));
+    EXPECT_EQ(text.Left(39), "3 descendants found (4 occurrences)\r\n\r\n");
+    EXPECT_NE(text.Find("\r\n2      Kit "), -1) << text;
+    ASSERT_TRUE(WritePairReport("Breedings", "", &animals, sam, dot, CPartialDate(), text));
+    EXPECT_EQ(text, "breedings of Breedings");
+    SetPairReportWriter(previous);
 }
 
 } // namespace
