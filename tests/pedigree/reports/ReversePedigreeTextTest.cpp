@@ -84,6 +84,50 @@ TEST_F(ReversePedigreeTest, DeduplicatedExpandsADescendantOnceAtItsClosestGenera
                                                                "          +-- Kit F*, 25.0% Inbreed%");
 }
 
+TEST_F(ReversePedigreeTest, InnerBranchesKeepTheirBarsAndADeeperDrawingIsADuplicate)
+{
+    const int dot = Add("Dot", kFemaleAnimal);
+    const int amy = Add("Amy", kFemaleAnimal, sam, dot);
+    const int ben = Add("Ben", kMaleAnimal, sam, dot);
+    Add("Cat", kMaleAnimal, sam, dot);
+    const int kit = Add("Kit", kFemaleAnimal, ben, amy);
+    Add("Tod", kMaleAnimal, -1, kit);
+    Add("Ula", kMaleAnimal, -1, kit);
+    Add("Val", kMaleAnimal, ben);
+    EXPECT_EQ(Tree("ReversePedigreeDeduplicated", "3"), "   +-- Amy F\n"
+                                                        "   |      |    0.0% Inbreed%\n"
+                                                        "   |      |\n"
+                                                        "   |      |      +-- Tod M\n"
+                                                        "   |      |      |          0.0% Inbreed%\n"
+                                                        "   |      |      |      \n"
+                                                        "   |      +-- Kit F\n"
+                                                        "   |             |    25.0% Inbreed%\n"
+                                                        "   |             |\n"
+                                                        "   |             +-- Ula M\n"
+                                                        "   |                        0.0% Inbreed%\n"
+                                                        "   |                    \n"
+                                                        " +-- Sam\n"
+                                                        "   |\n"
+                                                        "   |      +-- Kit F*\n"
+                                                        "   |      |          25.0% Inbreed%\n"
+                                                        "   |      |      \n"
+                                                        "   |-- Ben M\n"
+                                                        "   |      |    0.0% Inbreed%\n"
+                                                        "   |      |\n"
+                                                        "   |      +-- Val M\n"
+                                                        "   |                 0.0% Inbreed%\n"
+                                                        "   |             \n"
+                                                        "   +-- Cat M\n"
+                                                        "              0.0% Inbreed%");
+    // Zed is Sam's child and, through Amy, his grandchild: drawn first under Amy, it is referred to there
+    // and expanded at its closest generation.
+    const int zed = Add("Zed", kMaleAnimal, sam, amy);
+    Add("Yan", kMaleAnimal, zed);
+    const CString tree = Tree("ReversePedigreeCompactDeduplicated", "3");
+    EXPECT_NE(tree.Find("   |      +-- Zed M*, "), -1) << tree;
+    EXPECT_NE(tree.Find("   +-- Zed M, 25.0% Inbreed%\n          +-- Yan M, "), -1) << tree;
+}
+
 TEST_F(ReversePedigreeTest, AnAnimalWithoutSexShowsAQuestionMarkAndNoChildren)
 {
     const int unset = Add("Unset", -1, sam);
