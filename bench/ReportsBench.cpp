@@ -7,7 +7,12 @@
 //   under 5 s at 32); the counter "paths" gives the paths a path-by-path walk would have followed;
 // - BM_BreedingsReport: the Breedings report of the sire with the most children, against
 //   BM_SortChildrenByParentsAndBirth, the same children found, their parents and dates read and sorted
-//   with std::sort (goal: within 3x).
+//   with std::sort (goal: within 3x);
+// - BM_DescendantsAnalysis and BM_ReversePedigreeDeduplicated: the Descendants Analysis (every row's
+//   Inbreed% cell, the result cache emptied before each run) and the compact deduplicated reverse
+//   pedigree of the founder with the most descendants at 30 generations, against
+//   BM_PassOverDescendants, one pass reading the name and date of birth of each of those descendants
+//   (goals: under 5 s and under 2 s); the counter "rows" gives report rows per second.
 
 #include "bench/GeneratedDatabase.h"
 #include "pedigree/analysis/AncestorCollector.h"
@@ -15,6 +20,7 @@
 #include "pedigree/analysis/ParentLinkTable.h"
 #include "pedigree/reports/AncestorAnalysisText.h"
 #include "pedigree/reports/BreedingsReport.h"
+#include "pedigree/reports/DescendantsReportSettings.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/OffspringWalks.h"
 #include "store/records/Record.h"
@@ -27,6 +33,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
 #include <vector>
 
@@ -35,6 +42,7 @@ namespace {
 using namespace animal_fields;
 
 constexpr int kNone = CParentLinkTable::kNone;
+
 struct CReportsWorkload
 {
     CReportsWorkload()
@@ -60,6 +68,36 @@ struct CReportsWorkload
                 busiestSire = links.GetFather(r);
     }
 
+    // The founders each animal descends from, as bit sets, in record order (parents first); the
+    // founder whose bit the most animals carry has the most descendants.
+    void FindBusiestFounder()
+    {
+        const CParentLinkTable& links = Links();
+        std::vector<int> founders;
+        for (int r = 0; r < count; ++r)
+            if (links.GetFather(r) == kNone && links.GetMother(r) == kNone) founders.push_back(r);
+        const size_t words = (founders.size() + 63) / 64;
+        std::vector<std::uint64_t> from(size_t(count) * words, 0);
+        std::vector<int> descendants(founders.size(), 0);
+        size_t nextFounder = 0;
+        for (int r = 0; r < count; ++r) {
+            std::uint64_t* bits = &from[size_t(r) * words];
+            if (nextFounder < founders.size() && founders[nextFounder] == r) {
+                bits[nextFounder / 64] |= std::uint64_t(1) << (nextFounder % 64);
+                ++nextFounder;
+                continue;
+            }
+            for (const int parent : {links.GetFather(r), links.GetMother(r)})
+                if (parent != kNone && parent < r)
+                    for (size_t w = 0; w < words; ++w)
+                        bits[w] |= from[size_t(parent) * words + w];
+            for (size_t f = 0; f < founders.size(); ++f)
+                if ((bits[f / 64] >> (f % 64)) & 1u) ++descendants[f];
+        }
+        const auto most = std::max_element(descendants.begin(), descendants.end());
+        if (most != descendants.end()) busiestFounder = founders[size_t(most - descendants.begin())];
+    }
+
     // As a change of the links does.
     void EmptyInbreedingCache()
     {
@@ -75,11 +113,14 @@ struct CReportsWorkload
     int count = 0;
     int deepest = 0;
     int busiestSire = 0;
+    int busiestFounder = 0;
 };
 
 CReportsWorkload& Workload()
 {
     static CReportsWorkload workload;
+    static const bool founderFound = (workload.FindBusiestFounder(), true);
+    benchmark::DoNotOptimize(founderFound);
     return workload;
 }
 
@@ -180,6 +221,64 @@ void BM_SortChildrenByParentsAndBirth(benchmark::State& state)
     state.counters["children"] = double(count);
 }
 BENCHMARK(BM_SortChildrenByParentsAndBirth)->Unit(benchmark::kMillisecond);
+
+constexpr int kDescendantGenerations = 30;
+
+// One report of the busiest founder at 30 generations; its rows are the descendants.
+void RunDescendantsReport(benchmark::State& state, LPCTSTR key)
+{
+    CReportsWorkload& workload = Workload();
+    CStringArray arguments;
+    arguments.Add("Name");
+    arguments.Add("30");
+    size_t rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        workload.EmptyInbreedingCache();
+        state.ResumeTiming();
+        CDescendantsReportSettings settings;
+        settings.Parse(key, arguments);
+        const CString text = settings.RunForAnimal(workload.animals, workload.busiestFounder);
+        rows = settings.m_descendants.size();
+        benchmark::DoNotOptimize(text.GetLength());
+    }
+    state.counters["descendants"] = double(rows);
+    state.counters["rows"] = benchmark::Counter(double(rows), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_DescendantsAnalysis(benchmark::State& state)
+{
+    RunDescendantsReport(state, "DescendantsAnalysis");
+}
+BENCHMARK(BM_DescendantsAnalysis)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ReversePedigreeDeduplicated(benchmark::State& state)
+{
+    RunDescendantsReport(state, "ReversePedigreeCompactDeduplicated");
+}
+BENCHMARK(BM_ReversePedigreeDeduplicated)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_PassOverDescendants(benchmark::State& state)
+{
+    CReportsWorkload& workload = Workload();
+    CDescendantList entries;
+    CDescendantMap map;
+    CollectDescendants(workload.animals, workload.busiestFounder, 1, kDescendantGenerations, entries, map);
+    for (auto _ : state) {
+        size_t characters = 0;
+        for (const CDescendantEntry& entry : entries) {
+            CRecordPtr record(&workload.animals, entry.record);
+            CPartialDate born;
+            record->GetFieldTripleOrDefault(born, kDateOfBirth, CPartialDate(), CFieldType::kCurrentValues);
+            characters += size_t(record->GetFieldText(kName, CFieldType::kCurrentValues).GetLength()) +
+                          size_t(born.m_nYear);
+        }
+        benchmark::DoNotOptimize(characters);
+    }
+    state.counters["rows"] =
+        benchmark::Counter(double(entries.size()), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_PassOverDescendants)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

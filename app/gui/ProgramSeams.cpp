@@ -7,6 +7,7 @@
 #include "lookup/dialogs/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/reports/AnimalReportFields.h"
+#include "pedigree/reports/PairReportFields.h"
 #include "persist/UiServices.h"
 #include "records/contacts/gui/ContactCommands.h"
 #include "records/contacts/gui/ContactEntrySheet.h"
@@ -107,6 +108,7 @@ const Installer kInstallers[] = {
     {"InstallTitleHighlightRenderer", InstallTitleHighlightRenderer},
     {"InstallLookupDatabaseViews", InstallLookupDatabaseViews},
     {"InstallAnimalReportFields", InstallAnimalReportFields},
+    {"InstallPairReportFields", InstallPairReportFields},
     {"InstallBracketMarkup",
      [] { SetNameMarkupExpander([](const CString& text) { return ExpandBracketMarkup(text); }); }},
     {"InstallHealthEntrySheets", InstallHealthEntrySheets},

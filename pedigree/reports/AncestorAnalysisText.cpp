@@ -8,6 +8,7 @@
 #include "pedigree/analysis/PercentText.h"
 #include "pedigree/reports/AncestorListText.h"
 #include "pedigree/reports/AncestorRecordTexts.h"
+#include "pedigree/reports/PaddedTable.h"
 #include "genetics/engine/LoadedGenetics.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalRecord.h"
@@ -199,24 +200,6 @@ std::vector<CString> AncestorRow(const CAncestorEntry& entry, const std::vector<
     return row;
 }
 
-// Every cell, the last of a row included, padded to its column's widest cell and two blanks.
-CString FormatTable(const std::vector<std::vector<CString>>& rows)
-{
-    std::vector<int> widths;
-    for (const auto& row : rows) {
-        widths.resize(std::max(widths.size(), row.size()), 0);
-        for (size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], row[c].GetLength() + 2);
-    }
-    CString text;
-    for (const auto& row : rows) {
-        for (size_t c = 0; c < row.size(); ++c)
-            text += row[c] + CString(' ', widths[c] - row[c].GetLength());
-        text += "\n";
-    }
-    return text;
-}
-
 // The subject's date of birth and of death and, with genetics, its genotype, then a blank line;
 // nothing for a pair.
 CString SubjectLines(CRegister* animals, int subject, BOOL genetics)
@@ -307,5 +290,5 @@ CString BuildAncestorAnalysisText(CAncestorCollector& collector, int generations
         rows.back().push_back(ColumnHeader(column));
     for (const CAncestorEntry& entry : all.m_entries)
         rows.push_back(AncestorRow(entry, columns, source));
-    return text + FormatTable(rows) + FormatAncestorCutNote(all.m_bCut);
+    return text + FormatPaddedTable(rows) + FormatAncestorCutNote(all.m_bCut);
 }

@@ -4,7 +4,7 @@
 #include "pedigree/reports/AncestorAnalysisText.h"
 #include "pedigree/reports/AncestorListText.h"
 #include "pedigree/reports/ZavedudodiText.h"
-#include "persist/UiServices.h"
+#include "pedigree/reports/ReportWaitCursor.h"
 #include "text/NumberText.h"
 #include "text/TermTable.h"
 
@@ -50,16 +50,6 @@ BOOL ReadReportGenerations(LPCTSTR text, int& generations)
     generations = value;
     return TRUE;
 }
-
-// The application's wait cursor while a report runs.
-class CReportWaitCursor
-{
-public:
-    CReportWaitCursor() { GetUiServices().BeginWaitCursor(); }
-    ~CReportWaitCursor() { GetUiServices().EndWaitCursor(); }
-    CReportWaitCursor(const CReportWaitCursor&) = delete;
-    CReportWaitCursor& operator=(const CReportWaitCursor&) = delete;
-};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "pedigree/reports/AncestorRecordTexts.h"
 #include "pedigree/reports/AncestorsReportSettings.h"
 #include "pedigree/reports/BreedingsReport.h"
+#include "pedigree/reports/DescendantsReportSettings.h"
 #include "persist/LineBreaks.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalRecord.h"
@@ -24,6 +25,8 @@ CString RunAnimalReport(CAnimalRecord& animal, const CString& key, const CString
         return ancestors.RunForAnimal(animals, animal.m_nRecordNumber, sex,
                                       GetAnimalGeneticsSexSystem(animal));
     }
+    CDescendantsReportSettings descendants;
+    if (descendants.Parse(key, arguments)) return descendants.RunForAnimal(animals, animal.m_nRecordNumber);
     CBreedingsReportSettings breedings;
     if (breedings.Parse(key, arguments)) return breedings.RunForAnimal(animals, animal.m_nRecordNumber);
     answered = FALSE;

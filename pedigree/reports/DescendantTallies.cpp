@@ -53,6 +53,14 @@ void CDescendantTally::Load(CRegister& animals)
     m_nSex = record->GetFieldInt(animal_fields::kSex, animal_fields::kSexUnknown, CFieldType::kCurrentValues);
 }
 
+std::vector<CDescendantTally> MakeDescendantTallies(CDescendantList& entries)
+{
+    std::vector<CDescendantTally> tallies(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        tallies[i].m_counts = std::move(entries[i]);
+    return tallies;
+}
+
 void LoadDescendants(std::vector<CDescendantTally>& tallies, CRegister& animals)
 {
     for (CDescendantTally& tally : tallies)

@@ -37,6 +37,8 @@ enum EDescendantOrder
     kDescendantsByOccurrences = 3,
 };
 
+// One tally for each entry of a walk, in its order; the entries are moved out.
+std::vector<CDescendantTally> MakeDescendantTallies(CDescendantList& entries);
 void LoadDescendants(std::vector<CDescendantTally>& tallies, CRegister& animals);
 // Negative when a comes first; every order falls back to the name (accents folded, case kept) and
 // then to the record number, so a report is the same every time. 0 for an unknown order.

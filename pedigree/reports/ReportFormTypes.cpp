@@ -1,6 +1,7 @@
 #include "pedigree/reports/ReportFormTypes.h"
 
 #include "pedigree/reports/AncestorsReportSettings.h"
+#include "pedigree/reports/DescendantsReportSettings.h"
 
 namespace {
 
@@ -74,6 +75,65 @@ CReportFormType MakeBreedingsFormType(LPCTSTR kind, LPCTSTR caption, BOOL forAni
     return type;
 }
 
+// The stock forms' sorts in the order they are listed: name, closest, occurrences, date of birth.
+constexpr int kDescendantsStockSorts[] = {kDescendantsByName, kDescendantsByFirstGeneration,
+                                          kDescendantsByOccurrences, kDescendantsByBirth};
+
+struct CListedDescendantsForm
+{
+    LPCTSTR name;
+    LPCTSTR title;
+};
+
+constexpr CListedDescendantsForm kListedDescendantsForms[] = {
+    {"Descendants - Descendants Analysis - By Closest Descendant - 4 G",
+     "4 G Analysis, By Closest Descendant"},
+    {"Descendants - Descendants Analysis - By Name - 1 G", "1 G Analysis, By Name (Direct Descendants)"},
+    {"Descendants - Descendants Analysis - By ~DateOfBirth~ - 1 G",
+     "1 G Analysis, By ~DateOfBirth~ (Direct Descendants)"},
+    {"Descendants - Descendants Analysis - By Name - 4 G", "4 G Analysis, By Name"},
+    {"Descendants - Reverse Pedigree - By ~DateOfBirth~ - 1 G",
+     "Reverse Pedigrees - 1 G By ~DateOfBirth~ (Direct Descendants)"},
+    {"Descendants - Reverse Pedigree - By ~DateOfBirth~ - 4 G", "Reverse Pedigrees - 4 G By ~DateOfBirth~"},
+    {"Descendants - Reverse Pedigree, Compact & Deduplicated - By Name - 1 G",
+     "Reverse Pedigrees - 1 G By Name (Compact) (Direct Descendants)"},
+    {"Descendants - Reverse Pedigree, Compact & Deduplicated - By Name - 4 G",
+     "Reverse Pedigrees - 4 G By Name (Compact)"},
+};
+
+CString DescendantsListTitle(const CString& caption, const CString& formName)
+{
+    for (const CListedDescendantsForm& listed : kListedDescendantsForms)
+        if (formName == listed.name) return caption + " - " + listed.title;
+    return CString();
+}
+
+// The trees of more than six generations are too wide for an upright page.
+LPCTSTR DescendantsPrinterPaper(int style, int generations)
+{
+    if (style == kDescendantsAnalysis || (style >= kReversePedigree && generations > 6))
+        return "Default-Landscape";
+    return "Default-Portrait";
+}
+
+CReportFormType MakeDescendantsFormType(LPCTSTR kind, LPCTSTR caption)
+{
+    CReportFormType type{kind, 83, "Descendants", caption, {}};
+    for (int style = 0; style < kDescendantsReportStyles; ++style) {
+        for (const int sort : kDescendantsStockSorts) {
+            const CString variantName = GetDescendantsVariantName(style, sort);
+            for (int g = 1; g <= kMaxDescendantGenerations; ++g) {
+                CString name;
+                name.Format("%s - %s - %d G", LPCTSTR(type.name), LPCTSTR(variantName), g);
+                type.forms.push_back({style + kDescendantsReportStyles * sort, name,
+                                      DescendantsPrinterPaper(style, g), g,
+                                      DescendantsListTitle(caption, name)});
+            }
+        }
+    }
+    return type;
+}
+
 } // namespace
 
 const std::vector<CReportFormType>& AncestorsFormTypes()
@@ -89,4 +149,13 @@ std::vector<CReportFormType> BreedingsFormTypes(BOOL forAnimals)
 {
     return {MakeBreedingsFormType("CBreedingsDocFormType", "Breedings - Document Forms", forAnimals),
             MakeBreedingsFormType("CBreedingsTextFormType", "Breedings", forAnimals)};
+}
+
+const std::vector<CReportFormType>& DescendantsFormTypes()
+{
+    static const std::vector<CReportFormType> types{
+        MakeDescendantsFormType("CDescendantsDocFormType", "Descendants - Document Forms"),
+        MakeDescendantsFormType("CDescendantsTextFormType", "Descendants"),
+    };
+    return types;
 }

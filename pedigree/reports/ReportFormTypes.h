@@ -9,7 +9,8 @@
 
 struct CReportStockForm
 {
-    // The report variant: for the Ancestors forms kind + 4 × sort, for the Breedings forms the sort.
+    // The report variant: for the Ancestors forms kind + 4 × sort, for the Descendants forms style + 6 ×
+    // sort, for the Breedings forms the sort.
     int variant = 0;
     // The form's full name, "Ancestors - Common Ancestors - By Name - 8 G".
     CString name;
@@ -34,6 +35,10 @@ struct CReportFormType
 // "CAncestorsDocFormType" and "CAncestorsTextFormType", id 82: every kind in every sort (the Zavedudodi
 // kind by name only) at 2, 4, ..., 32 generations, seven of them listed.
 const std::vector<CReportFormType>& AncestorsFormTypes();
+// "CDescendantsDocFormType" and "CDescendantsTextFormType", id 83: every style in every sort at 1 to 30
+// generations, eight listed; a new form's markup comes from BuildDescendantsReportMarkup with the
+// form's generations as its parameter.
+const std::vector<CReportFormType>& DescendantsFormTypes();
 // "CBreedingsDocFormType" and "CBreedingsTextFormType", id 122: the six sorts; two listed, with short
 // titles of the animal type or of the mating types.
 std::vector<CReportFormType> BreedingsFormTypes(BOOL forAnimals);

@@ -71,3 +71,52 @@ TEST(ReportFormTypesTest, BreedingsFormsListTwoSortsUnderTheRecordTypesShortTitl
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReportFormTypesTest, DescendantsFormsCoverEveryVariantFromOneToThirtyGenerations)
+{
+    const auto& types = DescendantsFormTypes();
+    ASSERT_EQ(types.size(), 2u);
+    const CReportFormType& document = types[0];
+    EXPECT_EQ(document.id, 83);
+    EXPECT_EQ(document.caption, "Descendants - Document Forms");
+    EXPECT_EQ(types[1].caption, "Descendants");
+    EXPECT_EQ(document.forms.size(), size_t(24 * 30));
+    const CReportStockForm* pedigree = FindForm(document, "Descendants - Reverse Pedigree - By Name - 4 G");
+    ASSERT_NE(pedigree, nullptr);
+    EXPECT_EQ(pedigree->variant, 2);
+    EXPECT_EQ(pedigree->printerPaper, "Default-Portrait");
+    struct Case
+    {
+        const char* name;
+        int variant;
+        const char* paper;
+    };
+    for (const Case& c :
+         {Case{"Descendants - Reverse Pedigree, Compact - By No. Of Occurrences - 8 G", 21,
+               "Default-Landscape"},
+          Case{"Descendants - Descendants Listing - By ~DateOfBirth~ - 30 G", 6, "Default-Portrait"},
+          Case{"Descendants - Descendants Analysis - By Closest Descendant - 1 G", 13,
+               "Default-Landscape"}}) {
+        const CReportStockForm* form = FindForm(types[1], c.name);
+        ASSERT_NE(form, nullptr) << c.name;
+        EXPECT_EQ(form->variant, c.variant) << c.name;
+        EXPECT_EQ(form->printerPaper, c.paper) << c.name;
+    }
+    EXPECT_EQ(FindForm(document, "Descendants - Reverse Pedigree - By Name - 31 G"), nullptr);
+    EXPECT_EQ(ListTitles(types[1]),
+              (std::vector<CString>{
+                  "Descendants - 1 G Analysis, By Name (Direct Descendants)",
+                  "Descendants - 4 G Analysis, By Name",
+                  "Descendants - 4 G Analysis, By Closest Descendant",
+                  "Descendants - 1 G Analysis, By ~DateOfBirth~ (Direct Descendants)",
+                  "Descendants - Reverse Pedigrees - 1 G By ~DateOfBirth~ (Direct Descendants)",
+                  "Descendants - Reverse Pedigrees - 4 G By ~DateOfBirth~",
+                  "Descendants - Reverse Pedigrees - 1 G By Name (Compact) (Direct Descendants)",
+                  "Descendants - Reverse Pedigrees - 4 G By Name (Compact)",
+              }));
+    EXPECT_EQ(ListTitles(document).size(), 8u);
+}
+
+} // namespace
