@@ -205,15 +205,15 @@ TEST_F(DescendantsRunTest, TheAnimalTypeAnswersTheSixKeysWithCrLfLines)
     SetAnimalReportFieldAnswer(nullptr);
 }
 
-BOOL FakeBreedings(const CPairReportRequest& request, CString& text)
+BOOL FakeOtherReport(const CPairReportRequest& request, CString& text)
 {
-    text = "breedings of " + request.key;
+    text = "other report: " + request.key;
     return TRUE;
 }
 
-TEST_F(DescendantsRunTest, AMatingAnswersTheKeysOverItsLitterAndPassesOnTheOthers)
+TEST_F(DescendantsRunTest, AMatingAnswersItsReportKeysAndPassesOnTheOthers)
 {
-    const CPairReportWriter previous = SetPairReportWriter(FakeBreedings);
+    const CPairReportWriter previous = SetPairReportWriter(FakeOtherReport);
     InstallPairReportFields();
     InstallPairReportFields();
     CString text;
@@ -221,8 +221,14 @@ TEST_F(DescendantsRunTest, AMatingAnswersTheKeysOverItsLitterAndPassesOnTheOther
         WritePairReport("descendantsanalysis", "Occurrences,2", &animals, sam, dot, CPartialDate(), text));
     EXPECT_EQ(text.Left(39), "3 descendants found (4 occurrences)\r\n\r\n");
     EXPECT_NE(text.Find("\r\n2      Kit "), -1) << text;
+    ASSERT_TRUE(WritePairReport("ExpectedOffspring", "", &animals, sam, dot, CPartialDate(), text));
+    EXPECT_EQ(text, "other report: ExpectedOffspring");
     ASSERT_TRUE(WritePairReport("Breedings", "", &animals, sam, dot, CPartialDate(), text));
-    EXPECT_EQ(text, "breedings of Breedings");
+    EXPECT_NE(text.Find("1 breeding located\r\n\r\n1/1: 01/03/2020"), -1)
+        << "the pair's own litter: " << text;
+    ASSERT_TRUE(WritePairReport("AllAncestors", "Name,2", &animals, sam, dot, CPartialDate(), text));
+    EXPECT_NE(text.Find("{k+}Sam{k-}, 1 occurrence, closest as Parent\r\n  Sire Side Parent"), -1)
+        << "the prospective offspring's ancestors: " << text;
     SetPairReportWriter(previous);
 }
 
