@@ -12,6 +12,7 @@
 #include "records/contacts/gui/ContactCommands.h"
 #include "records/contacts/gui/ContactEntrySheet.h"
 #include "records/contacts/gui/ContactMenuTexts.h"
+#include "records/health/gui/HealthCommands.h"
 #include "records/health/gui/HealthEntrySheetsInstall.h"
 #include "records/diary/gui/AppointmentReminderDlg.h"
 #include "records/diary/gui/DiaryMenuTexts.h"
@@ -112,6 +113,7 @@ const Installer kInstallers[] = {
     {"InstallBracketMarkup",
      [] { SetNameMarkupExpander([](const CString& text) { return ExpandBracketMarkup(text); }); }},
     {"InstallHealthEntrySheets", InstallHealthEntrySheets},
+    {"InstallHealthCommands", InstallHealthCommands},
     {"SetUiServices",
      [] {
          static CProgramUiServices services;

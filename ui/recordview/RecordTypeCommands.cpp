@@ -1,7 +1,10 @@
 #include "ui/recordview/RecordTypeCommands.h"
 
 #include "store/document/RegistersDocument.h"
+#include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
+#include "ui/recordview/CommandRouting.h"
+#include "ui/recordview/RelatedRecordsCommands.h"
 
 #include <map>
 
@@ -12,6 +15,15 @@ std::map<int, CRecordTypeCommandRouter>& TypeCommandRouters()
     static std::map<int, CRecordTypeCommandRouter> routers;
     return routers;
 }
+
+// A related-record command for a list without a current record: never enabled, never run.
+class CDisabledRelatedCommand : public CCommand
+{
+public:
+    explicit CDisabledRelatedCommand(UINT nId) : CCommand(nullptr, nId) {}
+    BOOL IsEnabled() override { return FALSE; }
+    void Execute() override {}
+};
 
 } // namespace
 
@@ -30,4 +42,26 @@ BOOL RouteRecordTypeCommand(const CRecordCommandContext& context, UINT nId, int 
     // A command run from a question asked inside an update would change records under it.
     if (context.doc.IsUpdateLocked() || context.reg.IsInTransaction()) return FALSE;
     return found->second(context, nId, nCode, pExtra);
+}
+
+BOOL RouteRelatedRecordCommand(const CRecordCommandContext& context, const CRelatedCommandIds* ids, int count,
+                               UINT nId, int nCode, void* pExtra)
+{
+    for (int selection = 0; selection < count; ++selection) {
+        if (nId != ids[selection].show && nId != ids[selection].tag) continue;
+        // The record is pinned while its command runs: a search may trim the cache.
+        CRecordPtr held;
+        if (context.record != CRegister::kNoRecord) held.Bind(&context.reg, context.record);
+        if (!held.Get() || !context.places) {
+            CDisabledRelatedCommand command(nId);
+            return RouteCommandObject(command, nCode, pExtra);
+        }
+        if (nId == ids[selection].show) {
+            CShowRelatedCommand command(*held.Get(), nId, selection, *context.places);
+            return RouteCommandObject(command, nCode, pExtra);
+        }
+        CTagRelatedCommand command(*held.Get(), nId, selection, *context.places);
+        return RouteCommandObject(command, nCode, pExtra);
+    }
+    return FALSE;
 }

@@ -32,3 +32,16 @@ void SetRecordTypeCommandRouter(int typeIndex, CRecordTypeCommandRouter router);
 // The router of the context's register; FALSE without one, and during a document update or an open
 // transaction of the register.
 BOOL RouteRecordTypeCommand(const CRecordCommandContext& context, UINT nId, int nCode, void* pExtra);
+
+// A related-record selection's two commands: show its records as search results, or tag them.
+struct CRelatedCommandIds
+{
+    UINT show;
+    UINT tag;
+};
+
+// Runs or updates the show or tag command `nId` among `ids`, indexed by the selection number the
+// current record's SearchRelatedRecords takes, disabled without a current record or a place to show
+// them; FALSE when `nId` is none of them.
+BOOL RouteRelatedRecordCommand(const CRecordCommandContext& context, const CRelatedCommandIds* ids, int count,
+                               UINT nId, int nCode, void* pExtra);

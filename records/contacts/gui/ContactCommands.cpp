@@ -14,7 +14,7 @@
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "ui/recordview/RecordTypeCommands.h"
-#include "ui/recordview/RelatedRecordsCommands.h"
+#include "ui/recordview/CommandRouting.h"
 
 #include <iterator>
 
@@ -91,11 +91,6 @@ private:
 };
 
 // The related-record commands by their selection number (CContactRecord::SearchRelatedRecords).
-struct CRelatedCommandIds
-{
-    UINT show;
-    UINT tag;
-};
 constexpr CRelatedCommandIds kRelatedCommands[] = {
     {ID_CONTACT_SEARCH_ANIMALS_OWNED, ID_CONTACT_TAG_ANIMALS_OWNED},
     {ID_CONTACT_SEARCH_ANIMALS_BRED, ID_CONTACT_TAG_ANIMALS_BRED},
@@ -108,28 +103,6 @@ constexpr CRelatedCommandIds kRelatedCommands[] = {
     {ID_CONTACT_SEARCH_ACCOUNTING, ID_CONTACT_TAG_ACCOUNTING},
 };
 
-// A related-record command for a list without a current contact: never enabled, never run.
-class CDisabledContactCommand : public CCommand
-{
-public:
-    explicit CDisabledContactCommand(UINT nId) : CCommand(nullptr, nId) {}
-    BOOL IsEnabled() override { return FALSE; }
-    void Execute() override {}
-};
-
-BOOL RouteContactCommandObject(CCommand& command, int nCode, void* pExtra)
-{
-    if (nCode == int(CN_COMMAND)) {
-        command.Run();
-        return TRUE;
-    }
-    if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra) {
-        command.UpdateUI(static_cast<CCmdUI*>(pExtra));
-        return TRUE;
-    }
-    return FALSE;
-}
-
 BOOL RouteContactCommand(const CRecordCommandContext& context, UINT nId, int nCode, void* pExtra)
 {
     // The contact is pinned while its command runs: an entry window or a search may trim the cache.
@@ -139,28 +112,15 @@ BOOL RouteContactCommand(const CRecordCommandContext& context, UINT nId, int nCo
 
     if (nId == ID_CONTACT_VISIT_WEBSITE || nId == ID_CONTACT_SEND_MAIL) {
         CContactAddressCommand command(contact, nId, nId == ID_CONTACT_VISIT_WEBSITE ? kWebsite : kEmail);
-        return RouteContactCommandObject(command, nCode, pExtra);
+        return RouteCommandObject(command, nCode, pExtra);
     }
     for (const CAssociatedRecordKind& kind : kAssociatedRecordKinds) {
         if (kind.command != nId) continue;
         CAddAssociatedRecordCommand command(contact, kind, context.parent);
-        return RouteContactCommandObject(command, nCode, pExtra);
+        return RouteCommandObject(command, nCode, pExtra);
     }
-    for (int selection = 0; selection < int(std::size(kRelatedCommands)); ++selection) {
-        const CRelatedCommandIds& ids = kRelatedCommands[selection];
-        if (nId != ids.show && nId != ids.tag) continue;
-        if (!contact || !context.places) {
-            CDisabledContactCommand command(nId);
-            return RouteContactCommandObject(command, nCode, pExtra);
-        }
-        if (nId == ids.show) {
-            CShowRelatedCommand command(*contact, nId, selection, *context.places);
-            return RouteContactCommandObject(command, nCode, pExtra);
-        }
-        CTagRelatedCommand command(*contact, nId, selection, *context.places);
-        return RouteContactCommandObject(command, nCode, pExtra);
-    }
-    return FALSE;
+    return RouteRelatedRecordCommand(context, kRelatedCommands, int(std::size(kRelatedCommands)), nId, nCode,
+                                     pExtra);
 }
 
 } // namespace

@@ -127,6 +127,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallMatingMenuTexts",
                                  "InstallTrialMatingEntrySheet",
                                  "InstallHealthEntrySheets",
+                                 "InstallHealthCommands",
                                  "InstallContactEntryWindow",
                                  "InstallDiaryMenuTexts",
                                  "InstallAppointmentReminderDialog",
