@@ -37,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -64,7 +66,10 @@ protected:
         m_savedKey = GetRegistryRootKey();
         InstallProgramSeams();
         m_savedQuestion = CDatabaseDocument::SetSampleDataQuestion([] { return FALSE; });
-        m_app.SetInstanceName("pellidor-startup-test");
+        // A name of the process's own: test runs of other trees on this machine claim theirs at once.
+        CString instanceName;
+        instanceName.Format("pellidor-startup-test-%d", int(::getpid()));
+        m_app.SetInstanceName(instanceName);
         g_prompts.clear();
         SetMessageBoxEntryPoint(RecordPrompt);
     }
@@ -250,13 +255,15 @@ TEST_F(StartupTest, ADatabaseNamedThatCannotBeOpenedEndsTheProgramWithAnError)
 
 TEST(SingleInstance, ALaterCopyHandsItsFileToTheFirst)
 {
-    CSingleInstance first("pellidor-single-instance-test");
+    CString name;
+    name.Format("pellidor-single-instance-test-%d", int(::getpid()));
+    CSingleInstance first(name);
     ASSERT_TRUE(first.Claim(""));
     std::vector<CString> received;
     first.SetReceiver([&](const CString& file) { received.push_back(file); });
-    CSingleInstance second("pellidor-single-instance-test");
+    CSingleInstance second(name);
     EXPECT_FALSE(second.Claim("/home/b/herd.vdb"));
-    CSingleInstance third("pellidor-single-instance-test");
+    CSingleInstance third(name);
     EXPECT_FALSE(third.Claim(""));
     ASSERT_TRUE(PumpUntil([&] { return received.size() == 2; }, 3000));
     EXPECT_EQ(received[0], CString("/home/b/herd.vdb"));
