@@ -4,3 +4,7 @@
 
 // A box's name given.
 #define IDS_FORM_CIRCULAR_DEPENDENCY 11800
+// The rename dialog of a box: caption, prompt, and the refusal of a name in use (the name given).
+#define IDS_BOX_RENAME_CAPTION 11801
+#define IDS_BOX_RENAME_PROMPT 11802
+#define IDS_BOX_NAME_USED 11803
