@@ -4,9 +4,12 @@
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/Pen.h"
+#include "forms/model/StockFrameStyles.h"
+#include "tests/support/ModalDialogs.h"
 #include "ui/dialogs/RectPlacement.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +184,75 @@ TEST(FrameDrawing, PageBorderScalesTheLayoutsMarginsToThePage)
     const QImage image =
         Render([&](CDC& dc) { DrawPageBorder(dc, unlaid, CPoint(0, 0), CRect(0, 0, 300, 200)); });
     EXPECT_EQ(CountPixels(image, kWhitePixel), 300 * 200);
+}
+
+} // namespace
+
+namespace {
+
+// Every stock frame round a box of its own with its name inside, at 300 dots per inch: the ink of each
+// frame stays inside its box, and a frame of solid lines on its edges draws something there. With shots
+// asked for, the frames are put together on one sheet at half size.
+TEST(FrameDrawing, StockFramesKeepToTheirBoxes)
+{
+    constexpr int resolution = 300, columns = 6, cellWidth = 840, cellHeight = 660, margin = 30;
+    const int count = GetStockFrameStyleCount();
+    const bool shots = !ShotFolder().IsEmpty();
+    QImage sheet;
+    if (shots)
+        sheet = QImage(columns * cellWidth / 2, (count + columns - 1) / columns * cellHeight / 2,
+                       QImage::Format_ARGB32);
+    QPainter painter;
+    if (shots) {
+        sheet.fill(Qt::white);
+        painter.begin(&sheet);
+    }
+    const CRect box(margin, margin, cellWidth - margin, cellHeight - margin);
+    for (int i = 0; i < count; ++i) {
+        const CFrameStyle& style = GetStockFrameStyle(i);
+        const CString name = GetStockFrameStyleName(i);
+        const CFrameInsets insets = style.GetInsets(resolution, resolution);
+        const CRect inner(box.left + insets.left, box.top + insets.top, box.right - insets.right,
+                          box.bottom - insets.bottom);
+        CDC dc;
+        CBitmap bitmap;
+        ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+        ASSERT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, cellWidth, cellHeight));
+        CBitmap* previous = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, cellWidth, cellHeight, RGB(255, 255, 255));
+        DrawFrame(dc, style,
+                  CFrameDrawPlace{box, box, CPoint(0, 0),
+                                  CRect(insets.left, insets.top, insets.right, insets.bottom), resolution,
+                                  resolution});
+        dc.ExtTextOut(inner.left + 4, inner.top + 4, ETO_CLIPPED, &inner, name, UINT(name.GetLength()),
+                      nullptr);
+        dc.SelectObject(previous);
+        const QImage cell = bitmap.GetQImage().convertToFormat(QImage::Format_ARGB32);
+        if (shots)
+            painter.drawImage(QRect(i % columns * cellWidth / 2, i / columns * cellHeight / 2, cellWidth / 2,
+                                    cellHeight / 2),
+                              cell);
+        int inside = 0, outside = 0;
+        for (int y = 0; y < cellHeight; ++y)
+            for (int x = 0; x < cellWidth; ++x) {
+                if (cell.pixel(x, y) == kWhitePixel) continue;
+                const bool in = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+                (in ? inside : outside)++;
+            }
+        EXPECT_EQ(outside, 0) << LPCTSTR(name);
+        bool solidLines = false, pictures = false;
+        for (const CFrameLine& line : style.m_lines)
+            if (line.width.ToDouble() > 0) (FindFrameShape(line.element) ? solidLines : pictures) = true;
+        const bool edges = style.m_topEdge || style.m_leftEdge || style.m_bottomEdge || style.m_rightEdge;
+        // The pictures of the other elements are not installed where the tests run.
+        if (edges && solidLines && !pictures) {
+            EXPECT_GT(inside, 0) << LPCTSTR(name);
+        }
+    }
+    if (shots) {
+        painter.end();
+        sheet.save(QString::fromUtf8(LPCTSTR(ShotFolder() + "/stock_frames_300dpi.png")));
+    }
 }
 
 } // namespace
