@@ -7,6 +7,10 @@
 #include "platform/base/Types.h"
 #include "values/FixedDecimal.h"
 
+#include <optional>
+
+class CDocForm;
+
 enum EBoxSizeKind
 {
     kSizeFixed = 0,
@@ -40,6 +44,17 @@ public:
     CString ToText() const;
     // FALSE for any other text or a number the value cannot hold, with the spec cleared.
     BOOL FromText(LPCTSTR text);
+
+    // The value in device units of the form's last layout along the horizontal (width) or vertical
+    // (height) axis: a page percentage of the printable page, a box percentage of the other box's laid
+    // out size, a length at the form's resolution rounded to nearest; truncated toward zero, never
+    // negative, and at least 1 for a nonzero number. None for a value beyond the int range or a box
+    // the form does not hold.
+    std::optional<int> EvalWidth(const CDocForm& form) const;
+    std::optional<int> EvalHeight(const CDocForm& form) const;
+    // FALSE while a box percentage's other box has no width (height) fixed, or is not in the form.
+    BOOL CanEvalWidth(const CDocForm& form) const;
+    BOOL CanEvalHeight(const CDocForm& form) const;
 
     int m_kind = kSizePercentOfPage;
     CFixedDecimal m_percent; // kinds 1 and 2, 5 decimals

@@ -51,6 +51,7 @@ void CDocForm::Clear()
     m_boxes.clear();
     m_nextBoxId = 1;
     DropIdIndex();
+    ClearLayout();
 }
 
 void CDocForm::Assign(const CDocForm& other)
@@ -64,6 +65,7 @@ void CDocForm::Assign(const CDocForm& other)
     m_nextBoxId = other.m_nextBoxId;
     m_boxIndexBuilt = other.m_boxIndexBuilt;
     m_boxIndex = m_boxIndexBuilt ? other.m_boxIndex : std::unordered_map<UINT, int>();
+    ClearLayout();
 }
 
 int CDocForm::AddBox(std::unique_ptr<CFormBox> box)

@@ -6,9 +6,11 @@
 // built-in form library and in exported form files.
 
 #include "forms/model/FormBox.h"
+#include "forms/model/FormLayout.h"
 #include "forms/model/FormListItem.h"
 #include "forms/model/PrintSettings.h"
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -64,6 +66,17 @@ public:
     // Every later box sharing an earlier box's name gets "name(2)", "name(3)" ... in list order.
     void MakeBoxNamesUnique();
 
+    // Places every box on the strip of pages of the device (page width and height in its units) for
+    // the record context the contents read, grows boxes to their contents unless `flags` has
+    // kLayoutKeepSpecifiedHeights, then lays every box's contents out in its final size. FALSE, with
+    // m_layout not valid, for a device or page with no printable room (the boxes untouched) or when
+    // some box cannot be placed (the boxes keep what was fixed).
+    BOOL Layout(LPARAM context, CLayoutDevice& device, int pageWidth, int pageHeight, int flags);
+    void ClearLayout() { m_layout = CFormLayoutResults(); }
+    // Empty when every box can be placed, else the message naming the first box in list order that
+    // cannot be. The boxes' layouts are reset and left partly marked; m_layout is not touched.
+    CString CheckCircularDependencies();
+
     CConfigObject* Clone() const override;
     // Equal picture kinds, settings, watermark files and boxes in order; the reserved flag and the
     // next id are not compared.
@@ -83,12 +96,16 @@ public:
     CPrintSettings m_settings;
     int m_reservedFlag = 0;  // tri-state; stored and copied, used by nothing
     CString m_watermarkFile; // the watermark picture resolved for the record being printed
+    CFormLayoutResults m_layout;
 
 private:
     static constexpr LPCTSTR kTextBoxName = "Text";
 
     // Whether every position and size that names a box names one the form has.
     bool BoxReferencesResolve() const;
+    // Steps every incomplete box in list order, pass after pass, until all are complete or a pass
+    // fixes nothing; whether all are complete.
+    bool RunPlacementPasses(const std::function<BOOL(CFormBox&)>& step);
 
     std::vector<std::unique_ptr<CFormBox>> m_boxes;
     int m_nextBoxId = 1;

@@ -36,7 +36,7 @@ void CFormBox::ResetBase()
 
 void CFormBox::ClearLayout()
 {
-    m_layoutKnown = FALSE;
+    m_layoutKnown = 0;
     m_layoutX = m_layoutY = m_layoutWidth = m_layoutHeight = 0;
     m_layoutXRes = m_layoutYRes = 0;
     m_layoutRect = CRect();

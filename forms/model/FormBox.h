@@ -4,12 +4,14 @@
 // a packed list of its kind's version letter, the geometry text and the kind's own items.
 
 #include "forms/model/BoxGeometry.h"
+#include "forms/model/FormLayout.h"
 #include "forms/model/TextAreas.h"
 #include "persist/ConfigObject.h"
 #include "platform/base/Array.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/String.h"
 
+class CDocForm;
 class CRegister;
 
 class CFormBox : public CConfigObject
@@ -30,6 +32,14 @@ public:
     virtual char GetKindLetter() const = 0;
     // Whether the layout keeps the frame's room inside the box.
     virtual BOOL HasFrameInsets() const { return TRUE; }
+    // Lays the contents out in the content size (a content height of -1 only measures) and answers the
+    // size they need. `roomOnPage` is the height left on the box's first page and `printableHeight`
+    // the height of a whole page, both less the frame's room. The base box has no contents.
+    virtual CSize LayoutContents(LPARAM context, const CDocForm& form, CLayoutDevice& device,
+                                 int contentWidth, int contentHeight, int roomOnPage, int printableHeight)
+    {
+        return CSize();
+    }
     // The box's texts resolved for the record of the register; kinds that show no record's texts do
     // nothing.
     virtual void PrepareForRecord(CRegister* reg, int record) {}
@@ -43,11 +53,18 @@ public:
     void ResetBase();
     // Forgets the last layout pass; the geometry stays.
     void ClearLayout();
+    // One step of a layout's passes: fixes what the box's specifications allow from what the form has
+    // fixed so far (width, height grown to the contents unless `flags` keeps specified heights, x, y),
+    // moves a box that would cross a page break to the top margin of the next page, and answers whether
+    // anything was fixed.
+    BOOL ResolveLayoutStep(LPARAM context, const CDocForm& form, CLayoutDevice& device, int flags);
+    // The same decisions on the known bits alone: no value, growth or page break.
+    BOOL CheckLayoutStep(const CDocForm& form);
     CBoxGeometry& GetGeometry() { return m_geometry; }
     const CBoxGeometry& GetGeometry() const { return m_geometry; }
 
     CBoxGeometry m_geometry;
-    BOOL m_layoutKnown = FALSE;
+    int m_layoutKnown = 0; // kLayoutKnown bits
     CRect m_layoutRect;
     int m_layoutX = 0;
     int m_layoutY = 0;
@@ -59,6 +76,19 @@ public:
     DWORD m_designState[2] = {0, 0}; // set by the form design view
 
 protected:
+    // What a placing step needs beyond the form; none for the check.
+    struct CPlacing
+    {
+        LPARAM context;
+        CLayoutDevice& device;
+        int flags;
+    };
+    BOOL StepLayout(const CDocForm& form, const CPlacing* placing);
+    void PlaceAlong(const CDocForm& form, bool horizontal, const CPlacing* placing);
+    // FALSE when the grown height leaves the int range.
+    bool GrowToContents(const CDocForm& form, const CPlacing& placing);
+    void MoveOverPageBreak(const CDocForm& form);
+
     // The items of a box text whose version letter is `version` and whose count is `count`, with the
     // geometry read from item 1; FALSE for any other text.
     BOOL ReadBoxItems(LPCTSTR text, LPCTSTR version, int count, CStringArray& items);

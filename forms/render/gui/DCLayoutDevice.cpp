@@ -1,0 +1,15 @@
+#include "forms/render/gui/DCLayoutDevice.h"
+
+#include "platform/gui/DC.h"
+#include "text/gui/ResolutionDC.h"
+
+int CDCLayoutDevice::GetXResolution() const
+{
+    if (const auto* fixed = dynamic_cast<const CResolutionDC*>(&m_dc)) return fixed->m_nLogPixelsX;
+    return m_dc.GetDeviceCaps(LOGPIXELSX);
+}
+
+int CDCLayoutDevice::GetYResolution() const
+{
+    return GetLogPixelsY(&m_dc);
+}
