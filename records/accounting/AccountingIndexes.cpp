@@ -13,6 +13,7 @@
 #include "store/schema/TextField.h"
 #include "store/schema/TimeField.h"
 #include "text/TermTable.h"
+#include "store/schema/AdminFieldIds.h"
 
 #include <vector>
 
@@ -24,10 +25,10 @@ namespace {
 constexpr int kListImage = 35;
 constexpr int kResultsImage = 37;
 
-constexpr int kDateCreated = 436;
-constexpr int kTimeCreated = 437;
-constexpr int kDateUpdated = 438;
-constexpr int kTimeUpdated = 439;
+using admin_fields::kDateCreated;
+using admin_fields::kDateUpdated;
+using admin_fields::kTimeCreated;
+using admin_fields::kTimeUpdated;
 
 constexpr int kNoBalanceKind = -1;
 

@@ -10,6 +10,7 @@
 #include "store/schema/TextField.h"
 #include "store/schema/TimeField.h"
 #include "text/TermTable.h"
+#include "store/schema/AdminFieldIds.h"
 
 #include <optional>
 #include <vector>
@@ -25,10 +26,10 @@ constexpr int kSearchResultsImage = 37;
 constexpr int kOrganisingBodyPicture = 8704;
 constexpr int kVetPicture = 6144;
 
-constexpr int kDateCreated = 436;
-constexpr int kTimeCreated = 437;
-constexpr int kDateUpdated = 438;
-constexpr int kTimeUpdated = 439;
+using admin_fields::kDateCreated;
+using admin_fields::kDateUpdated;
+using admin_fields::kTimeCreated;
+using admin_fields::kTimeUpdated;
 
 // Which sort key leads before the name keys.
 enum class ELeadKey

@@ -2,6 +2,8 @@
 // The field ids of the appointment/task record type: one dated entry of the breeder's diary with its
 // reminder, automatic deletion and repeat.
 
+#include "store/schema/AdminFieldIds.h"
+
 namespace diary_fields {
 
 constexpr int kDescription = 270;
@@ -24,9 +26,9 @@ constexpr int kDone = 443;
 constexpr int kOnlyAutoDeleteWhenDone = 444;
 constexpr int kOnlyRemindWhenNotDone = 445;
 
-constexpr int kDateCreated = 436;
-constexpr int kTimeCreated = 437;
-constexpr int kDateUpdated = 438;
-constexpr int kTimeUpdated = 439;
+using admin_fields::kDateCreated;
+using admin_fields::kDateUpdated;
+using admin_fields::kTimeCreated;
+using admin_fields::kTimeUpdated;
 
 } // namespace diary_fields

@@ -12,6 +12,7 @@
 #include "store/schema/RecordSchema.h"
 #include "store/schema/TextField.h"
 #include "store/schema/TimeField.h"
+#include "store/schema/AdminFieldIds.h"
 
 #include <vector>
 
@@ -21,10 +22,10 @@ namespace {
 constexpr int kHealthListImage = 35;
 constexpr int kHealthResultsImage = 37;
 
-constexpr int kDateCreated = 436;
-constexpr int kTimeCreated = 437;
-constexpr int kDateUpdated = 438;
-constexpr int kTimeUpdated = 439;
+using admin_fields::kDateCreated;
+using admin_fields::kDateUpdated;
+using admin_fields::kTimeCreated;
+using admin_fields::kTimeUpdated;
 
 // The date lists end with the user's own flags, which no field column shows at once.
 constexpr LPCTSTR kUserFlagsHeading = "Attributes";

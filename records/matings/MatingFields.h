@@ -2,6 +2,8 @@
 // The field ids of the mating and trial-mating record types. The user, notes and administration
 // fields are the common ones every record type shares.
 
+#include "store/schema/AdminFieldIds.h"
+
 namespace mating_fields {
 
 // A mating needs its parents and its first day; the rest is filled in as the litter comes.
@@ -26,10 +28,10 @@ constexpr int kSurvivingMales = 147;
 constexpr int kSurvivingFemales = 148;
 
 constexpr int kNotes = 5;
-constexpr int kDateCreated = 436;
-constexpr int kTimeCreated = 437;
-constexpr int kDateUpdated = 438;
-constexpr int kTimeUpdated = 439;
+using admin_fields::kDateCreated;
+using admin_fields::kDateUpdated;
+using admin_fields::kTimeCreated;
+using admin_fields::kTimeUpdated;
 
 } // namespace mating_fields
 

@@ -11,6 +11,7 @@
 #include "store/schema/ReferenceField.h"
 #include "store/schema/TextField.h"
 #include "store/schema/TimeField.h"
+#include "store/schema/AdminFieldIds.h"
 
 #include <vector>
 
@@ -22,10 +23,10 @@ namespace {
 constexpr int kShowIndexImage = 35;
 constexpr int kShowSearchResultsImage = 37;
 
-constexpr int kDateCreated = 436;
-constexpr int kTimeCreated = 437;
-constexpr int kDateUpdated = 438;
-constexpr int kTimeUpdated = 439;
+using admin_fields::kDateCreated;
+using admin_fields::kDateUpdated;
+using admin_fields::kTimeCreated;
+using admin_fields::kTimeUpdated;
 // The animal's name, by which an animal link sorts.
 constexpr int kAnimalName = 15;
 

@@ -9,6 +9,7 @@
 #include "store/schema/TimeField.h"
 #include "text/TermTable.h"
 #include "values/TimeOfDayValue.h"
+#include "store/schema/AdminFieldIds.h"
 
 #include <memory>
 
@@ -19,10 +20,6 @@ namespace {
 constexpr INT_PTR kPreEditGrowStep = 16;
 
 // The administrative fields that the stamps set.
-constexpr int kDateCreatedField = 436;
-constexpr int kTimeCreatedField = 437;
-constexpr int kDateUpdatedField = 438;
-constexpr int kTimeUpdatedField = 439;
 
 struct CXmlFieldRange
 {
@@ -162,18 +159,18 @@ void CRecord::SetFieldFlag(int fieldId, BOOL value)
 
 void CRecord::StampCreated()
 {
-    Stamp(kDateCreatedField, kTimeCreatedField);
+    Stamp(admin_fields::kDateCreated, admin_fields::kTimeCreated);
 }
 
 void CRecord::StampUpdated()
 {
-    Stamp(kDateUpdatedField, kTimeUpdatedField);
+    Stamp(admin_fields::kDateUpdated, admin_fields::kTimeUpdated);
 }
 
 void CRecord::Stamp(int dateFieldId, int timeFieldId)
 {
     // Record types either keep all four administrative fields or none.
-    if (PositionOf(kDateCreatedField) < 0) return;
+    if (PositionOf(admin_fields::kDateCreated) < 0) return;
     CPartialDate today;
     today.SetToday();
     static_cast<CDateFieldType*>(BeginChange(dateFieldId))->SetTriple(today);

@@ -2,6 +2,7 @@
 
 #include "store/schema/FieldFlags.h"
 #include "store/schema/YesNoChoiceTables.h"
+#include "store/schema/AdminFieldIds.h"
 
 // The fields every record type may carry. Stored data knows them by their ids and keys, so both are
 // fixed here for every type alike.
@@ -80,13 +81,13 @@ void CRecordSchema::AddUserCountFields()
 void CRecordSchema::AddAdminFields()
 {
     AddTextField(440, kSourceFlags, "~Source~\n~Source~\n~Source~\nSource\n20", nullptr);
-    AddDateField(436, kStampFlags,
+    AddDateField(admin_fields::kDateCreated, kStampFlags,
                  "~Date~ ~Record~ ~Created~\n~Date~ ~Record~ ~Created~\n~Date~ ~Created~\nDateCreated\n10");
-    AddTimeField(437, kStampFlags,
+    AddTimeField(admin_fields::kTimeCreated, kStampFlags,
                  "~Time~ ~Record~ ~Created~\n~Time~ ~Record~ ~Created~\n~Time~ ~Created~\nTimeCreated\n8");
-    AddDateField(438, kStampFlags,
+    AddDateField(admin_fields::kDateUpdated, kStampFlags,
                  "~Date~ ~Record~ ~Updated~\n~Date~ ~Record~ ~Updated~\n~Date~ ~Updated~\nDateUpdated\n10");
-    AddTimeField(439, kStampFlags,
+    AddTimeField(admin_fields::kTimeUpdated, kStampFlags,
                  "~Time~ ~Record~ ~Updated~\n~Time~ ~Record~ ~Updated~\n~Time~ ~Updated~\nTimeUpdated\n8");
     AddTextField(463, kHistoryFlags, "~History~\n~History~\n~History~\nHistory\n0", nullptr);
 }
