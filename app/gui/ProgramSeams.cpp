@@ -12,6 +12,7 @@
 #include "records/contacts/gui/ContactEntrySheet.h"
 #include "records/contacts/gui/ContactMenuTexts.h"
 #include "records/health/gui/HealthEntrySheetsInstall.h"
+#include "records/diary/gui/AppointmentEntrySheet.h"
 #include "records/diary/gui/AppointmentReminderDlg.h"
 #include "records/diary/gui/DiaryMenuTexts.h"
 #include "records/lookup/gui/LookupDatabaseViews.h"
@@ -100,6 +101,7 @@ const Installer kInstallers[] = {
     {"InstallContactEntryWindow", InstallContactEntryWindow},
     {"InstallDiaryMenuTexts", [] { InstallDiaryMenuTexts(); }},
     {"InstallAppointmentReminderDialog", InstallAppointmentReminderDialog},
+    {"InstallAppointmentEntrySheet", InstallAppointmentEntrySheet},
     {"InstallAncestorCollection", InstallAncestorCollection},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},

@@ -129,7 +129,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallHealthEntrySheets",
                                  "InstallContactEntryWindow",
                                  "InstallDiaryMenuTexts",
-                                 "InstallAppointmentReminderDialog"}) {
+                                 "InstallAppointmentReminderDialog",
+                                 "InstallAppointmentEntrySheet"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             found = found || names[i] == expected;
