@@ -13,6 +13,7 @@
 #include "records/contacts/gui/ContactMenuTexts.h"
 #include "records/health/gui/HealthEntrySheetsInstall.h"
 #include "records/diary/gui/AppointmentEntrySheet.h"
+#include "records/diary/gui/AppointmentRelatedCommands.h"
 #include "records/diary/gui/AppointmentReminderDlg.h"
 #include "records/diary/gui/DiaryMenuTexts.h"
 #include "records/lookup/gui/LookupDatabaseViews.h"
@@ -102,6 +103,7 @@ const Installer kInstallers[] = {
     {"InstallDiaryMenuTexts", [] { InstallDiaryMenuTexts(); }},
     {"InstallAppointmentReminderDialog", InstallAppointmentReminderDialog},
     {"InstallAppointmentEntrySheet", InstallAppointmentEntrySheet},
+    {"InstallAppointmentCommands", InstallAppointmentCommands},
     {"InstallAncestorCollection", InstallAncestorCollection},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},

@@ -130,7 +130,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallContactEntryWindow",
                                  "InstallDiaryMenuTexts",
                                  "InstallAppointmentReminderDialog",
-                                 "InstallAppointmentEntrySheet"}) {
+                                 "InstallAppointmentEntrySheet",
+                                 "InstallAppointmentCommands"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             found = found || names[i] == expected;
