@@ -201,12 +201,9 @@ void CAppointmentGeneralPage::DoDataExchange(CDataExchange* pDX)
     ExchangeTime(pDX, IDC_APPOINTMENT_TIME, kTime);
     ExchangeText(pDX, IDC_APPOINTMENT_DESCRIPTION, kDescription, &m_editDescription, nullptr);
 
+    // Known when saving, the only time the settings check their moments.
     BOOL inPast = FALSE;
-    if (pDX->m_bSaveAndValidate) {
-        if (!SaveMoment(pDX, inPast)) pDX->Fail();
-    } else {
-        inPast = IsMomentDue(ReadMoment(*GetRecord(), kDate, kTime));
-    }
+    if (pDX->m_bSaveAndValidate && !SaveMoment(pDX, inPast)) pDX->Fail();
     // An appointment already in the past may keep a reminder in the past, still before it; a deletion
     // in the past would remove the record at once.
     ExchangeSetting(pDX, m_reminder, kReminderDate, kReminderTime, inPast);
