@@ -100,7 +100,11 @@ struct AppointmentEntrySheet : CDiaryDatabase
 
 TEST_F(AppointmentEntrySheet, HasTheGeneralPageThenTheCommonPagesAndOpensWithTheNewRecordFlags)
 {
-    const int r = Add(CPartialDate(2026, 3, 12), 9 * 60);
+    // As a new appointment starts: nothing but the flags the register fills.
+    const int r = Add(CPartialDate(2026, 3, 12), 9 * 60, [](CRecord& record) {
+        for (int fieldId : {kDate, kTime, kDescription})
+            record.ClearField(fieldId);
+    });
     CAppointmentEntrySheet sheet(appointments.GetRecord(r), TRUE, 0, "Appointment/Task", nullptr);
     std::vector<UINT> pages;
     for (int i = 0; i < sheet.GetPageCount(); ++i)
