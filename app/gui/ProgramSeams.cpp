@@ -14,6 +14,8 @@
 #include "records/contacts/gui/ContactMenuTexts.h"
 #include "records/health/gui/HealthCommands.h"
 #include "records/health/gui/HealthEntrySheetsInstall.h"
+#include "records/diary/gui/AppointmentEntrySheet.h"
+#include "records/diary/gui/AppointmentRelatedCommands.h"
 #include "records/diary/gui/AppointmentReminderDlg.h"
 #include "records/diary/gui/DiaryMenuTexts.h"
 #include "records/lookup/gui/LookupDatabaseViews.h"
@@ -102,6 +104,8 @@ const Installer kInstallers[] = {
     {"InstallContactEntryWindow", InstallContactEntryWindow},
     {"InstallDiaryMenuTexts", [] { InstallDiaryMenuTexts(); }},
     {"InstallAppointmentReminderDialog", InstallAppointmentReminderDialog},
+    {"InstallAppointmentEntrySheet", InstallAppointmentEntrySheet},
+    {"InstallAppointmentCommands", InstallAppointmentCommands},
     {"InstallAncestorCollection", InstallAncestorCollection},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},

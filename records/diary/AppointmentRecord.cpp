@@ -21,6 +21,24 @@ CRecord* CAppointmentRecord::Clone() const
     return copy.release();
 }
 
+namespace {
+
+CAppointmentRecord::CEntryWindowMaker g_appointmentEntryMaker = nullptr;
+
+} // namespace
+
+void CAppointmentRecord::SetEntryWindowMaker(CEntryWindowMaker maker)
+{
+    g_appointmentEntryMaker = maker;
+}
+
+CRecordEntryWindow* CAppointmentRecord::OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                                        CWnd* pParent)
+{
+    return g_appointmentEntryMaker ? g_appointmentEntryMaker(*this, newRecord, entryFlags, caption, pParent)
+                                   : nullptr;
+}
+
 int CAppointmentRecord::RunScheduledChecks(CRegister* pRegister, int /*argument*/)
 {
     if (pRegister) RunAppointmentScan(*pRegister);

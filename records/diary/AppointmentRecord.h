@@ -42,6 +42,14 @@ public:
                              CRecordCommandTable& table) override;
     void AddTagMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable& table) override;
 
+    // The appointment/task entry sheet, as the user interface makes it (SetEntryWindowMaker); null
+    // without it. Bits 0x1, 0x2 and 0x4 of `entryFlags` fix the animal, the contact and the date.
+    CRecordEntryWindow* OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                        CWnd* pParent) override;
+    using CEntryWindowMaker = CRecordEntryWindow* (*)(CAppointmentRecord& appointment, BOOL newRecord,
+                                                      int entryFlags, LPCTSTR caption, CWnd* pParent);
+    static void SetEntryWindowMaker(CEntryWindowMaker maker);
+
     // The reminder, taken-place and automatic-deletion scan (AppointmentScan.h); always 0.
     int RunScheduledChecks(CRegister* pRegister, int argument) override;
 

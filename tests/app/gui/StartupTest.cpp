@@ -136,7 +136,9 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallContactEntryWindow",
                                  "InstallDiaryMenuTexts",
                                  "InstallAppointmentReminderDialog",
-                                 "InstallPairReportFields"}) {
+                                 "InstallPairReportFields",
+                                 "InstallAppointmentEntrySheet",
+                                 "InstallAppointmentCommands"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             found = found || names[i] == expected;
