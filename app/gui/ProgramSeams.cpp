@@ -14,6 +14,7 @@
 #include "records/health/gui/HealthEntrySheetsInstall.h"
 #include "records/lookup/gui/LookupDatabaseViews.h"
 #include "store/registers/FieldReferences.h"
+#include "records/matings/gui/MatingEntrySheet.h"
 #include "records/matings/gui/MatingMenuTexts.h"
 #include "records/matings/gui/TrialMatingEntrySheet.h"
 #include "store/registers/Register.h"
@@ -95,6 +96,7 @@ const Installer kInstallers[] = {
     {"InstallContactCommands", InstallContactCommands},
     {"InstallMatingMenuTexts", [] { InstallMatingMenuTexts(); }},
     {"InstallTrialMatingEntrySheet", InstallTrialMatingEntrySheet},
+    {"InstallMatingEntrySheet", InstallMatingEntrySheet},
     {"InstallContactEntryWindow", InstallContactEntryWindow},
     {"InstallAncestorCollection", InstallAncestorCollection},
     {"InstallGeneticsStep", InstallGeneticsStep},

@@ -126,6 +126,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallContactCommands",
                                  "InstallMatingMenuTexts",
                                  "InstallTrialMatingEntrySheet",
+                                 "InstallMatingEntrySheet",
                                  "InstallHealthEntrySheets",
                                  "InstallContactEntryWindow"}) {
         bool found = false;
