@@ -14,6 +14,7 @@
 #include "records/health/gui/HealthEntrySheetsInstall.h"
 #include "records/lookup/gui/LookupDatabaseViews.h"
 #include "store/registers/FieldReferences.h"
+#include "records/matings/gui/MatingCommands.h"
 #include "records/matings/gui/MatingEntrySheet.h"
 #include "records/matings/gui/MatingMenuTexts.h"
 #include "records/matings/gui/TrialMatingEntrySheet.h"
@@ -97,6 +98,7 @@ const Installer kInstallers[] = {
     {"InstallMatingMenuTexts", [] { InstallMatingMenuTexts(); }},
     {"InstallTrialMatingEntrySheet", InstallTrialMatingEntrySheet},
     {"InstallMatingEntrySheet", InstallMatingEntrySheet},
+    {"InstallMatingCommands", InstallMatingCommands},
     {"InstallContactEntryWindow", InstallContactEntryWindow},
     {"InstallAncestorCollection", InstallAncestorCollection},
     {"InstallGeneticsStep", InstallGeneticsStep},

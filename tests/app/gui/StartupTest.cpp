@@ -127,6 +127,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallMatingMenuTexts",
                                  "InstallTrialMatingEntrySheet",
                                  "InstallMatingEntrySheet",
+                                 "InstallMatingCommands",
                                  "InstallHealthEntrySheets",
                                  "InstallContactEntryWindow"}) {
         bool found = false;

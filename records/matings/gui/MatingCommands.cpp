@@ -1,0 +1,195 @@
+#include "records/matings/gui/MatingCommands.h"
+
+#include "platform/base/Array.h"
+#include "platform/base/CmdUI.h"
+#include "platform/base/MessageMap.h"
+#include "records/matings/MatingFields.h"
+#include "records/matings/MatingSchema.h"
+#include "resources/matings.h"
+#include "store/records/Record.h"
+#include "store/registers/RecordPtr.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
+#include "store/registers/UpdateLock.h"
+#include "store/schema/RecordSchema.h"
+#include "store/schema/ReferenceField.h"
+#include "ui/entry/LinkCommands.h"
+#include "ui/recordview/RecordTypeCommands.h"
+#include "ui/recordview/RelatedRecordsCommands.h"
+
+#include <iterator>
+#include <memory>
+
+namespace {
+
+// A command that is never enabled: one without a current record, or one whose dialog the program does
+// not have yet.
+class CDisabledMatingCommand : public CCommand
+{
+public:
+    explicit CDisabledMatingCommand(UINT nId) : CCommand(nullptr, nId) {}
+    BOOL IsEnabled() override { return FALSE; }
+    void Execute() override {}
+};
+
+// Tag Ancestors and Descendants, Litter Mates and Gene Probability Analysis: their dialogs are not
+// built yet, so their menu items stay disabled.
+constexpr UINT kCommandsAwaitingDialogs[] = {ID_MATING_TAG_ANCESTORS, ID_MATING_TAG_DESCENDANTS,
+                                             ID_MATING_LITTER_MATES, ID_MATING_GENE_PROBABILITIES};
+
+// The related-record commands by their selection number (SearchRelatedRecords of each type); 0 where
+// the selection has no command.
+struct CMatingRelatedIds
+{
+    UINT show;
+    UINT tag;
+};
+constexpr CMatingRelatedIds kMatingRelated[] = {
+    {ID_MATING_SEARCH_CHILDREN, ID_MATING_TAG_CHILDREN},
+    {0, 0}, // the litter for registration only
+    {ID_MATING_SEARCH_SAME_FATHER, ID_MATING_TAG_SAME_FATHER},
+    {ID_MATING_SEARCH_SAME_MOTHER, ID_MATING_TAG_SAME_MOTHER},
+    {ID_MATING_SEARCH_SAME_PARENTS, ID_MATING_TAG_SAME_PARENTS},
+    {ID_MATING_SEARCH_TRIALS_SAME_FATHER, ID_MATING_TAG_TRIALS_SAME_FATHER},
+    {ID_MATING_SEARCH_TRIALS_SAME_MOTHER, ID_MATING_TAG_TRIALS_SAME_MOTHER},
+};
+constexpr CMatingRelatedIds kTrialMatingRelated[] = {
+    {ID_TRIAL_SEARCH_SAME_PARENTS, ID_TRIAL_TAG_SAME_PARENTS},
+    {ID_TRIAL_SEARCH_SAME_FATHER, ID_TRIAL_TAG_SAME_FATHER},
+    {ID_TRIAL_SEARCH_SAME_MOTHER, ID_TRIAL_TAG_SAME_MOTHER},
+    {ID_TRIAL_SEARCH_TRIALS_SAME_FATHER, ID_TRIAL_TAG_TRIALS_SAME_FATHER},
+    {ID_TRIAL_SEARCH_TRIALS_SAME_MOTHER, ID_TRIAL_TAG_TRIALS_SAME_MOTHER},
+};
+
+// The father and mother link positions: Set/Change, Details and Go To of each, on F2 and F3.
+constexpr UINT kParentLinkFirstId = ID_FATHER_SET;
+constexpr UINT kParentLinkLastId = ID_MOTHER_GOTO;
+
+// The entry flags of a mating added from a trial mating: both parent pickers locked, even for a parent
+// the trial mating lacks, so that the new mating keeps the pair that was planned.
+constexpr int kSameParentsEntryFlags = 3;
+
+// A new mating whose father and mother are the trial mating's, in the mating's entry window.
+class CAddMatingWithSameParentsCommand : public CCommand
+{
+public:
+    CAddMatingWithSameParentsCommand(CRecord& trial, CWnd* parent)
+        : CCommand(&trial, ID_TRIAL_ADD_MATING), m_trial(trial), m_pParent(parent)
+    {
+    }
+    void Execute() override
+    {
+        CRegister* trials = m_trial.m_pRegister;
+        CRegister* matings =
+            trials && trials->GetTable() ? trials->GetTable()->GetAt(kMatingTypeIndex) : nullptr;
+        if (!matings || !matings->GetSchema()) return;
+        std::vector<std::unique_ptr<CFieldType>> owned;
+        CObArray presets;
+        AddParentPreset(*matings, trial_mating_fields::kFather, mating_fields::kFather, owned, presets);
+        AddParentPreset(*matings, trial_mating_fields::kMother, mating_fields::kMother, owned, presets);
+        std::unique_ptr<CUpdateLock> lock;
+        matings->AddNewRecord(nullptr, &presets, 0, kSameParentsEntryFlags, m_pParent, &lock, nullptr);
+        if (lock) lock->Release();
+    }
+
+private:
+    // A preset of the mating's link `matingField` to the trial mating's stored parent, when it has one.
+    void AddParentPreset(CRegister& matings, int trialField, int matingField,
+                         std::vector<std::unique_ptr<CFieldType>>& owned, CObArray& presets)
+    {
+        const int parent = m_trial.GetFieldInt(trialField, CRegister::kNoRecord, CFieldType::kCurrentValues);
+        if (parent == CRegister::kNoRecord) return;
+        std::unique_ptr<CFieldType> preset(matings.GetSchema()->CreateFieldItem(matingField));
+        auto* link = dynamic_cast<CReferenceFieldType*>(preset.get());
+        if (!link) return;
+        link->SetRecordNumber(parent);
+        presets.Add(link);
+        owned.push_back(std::move(preset));
+    }
+
+    CRecord& m_trial;
+    CWnd* m_pParent;
+};
+
+BOOL RouteMatingCommandObject(CCommand& command, int nCode, void* pExtra)
+{
+    if (nCode == int(CN_COMMAND)) {
+        command.Run();
+        return TRUE;
+    }
+    if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra) {
+        command.UpdateUI(static_cast<CCmdUI*>(pExtra));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL RouteDisabled(UINT nId, int nCode, void* pExtra)
+{
+    CDisabledMatingCommand command(nId);
+    return RouteMatingCommandObject(command, nCode, pExtra);
+}
+
+// The commands both types answer alike: the parent links and the related records by the type's table.
+// -1 when the id is none of them.
+int RouteSharedCommand(const CRecordCommandContext& context, CRecord* record, const CLinkFieldSettings* links,
+                       const CMatingRelatedIds* related, int relatedCount, UINT nId, int nCode, void* pExtra)
+{
+    if (nId >= kParentLinkFirstId && nId <= kParentLinkLastId) {
+        if (!record) return RouteDisabled(nId, nCode, pExtra);
+        CLinkFieldCommand command(record, nId, links, 2);
+        return RouteMatingCommandObject(command, nCode, pExtra);
+    }
+    for (int selection = 0; selection < relatedCount; ++selection) {
+        const CMatingRelatedIds& ids = related[selection];
+        if (ids.show == 0 || (nId != ids.show && nId != ids.tag)) continue;
+        if (!record || !context.places) return RouteDisabled(nId, nCode, pExtra);
+        if (nId == ids.show) {
+            CShowRelatedCommand command(*record, nId, selection, *context.places);
+            return RouteMatingCommandObject(command, nCode, pExtra);
+        }
+        CTagRelatedCommand command(*record, nId, selection, *context.places);
+        return RouteMatingCommandObject(command, nCode, pExtra);
+    }
+    return -1;
+}
+
+BOOL RouteMatingCommand(const CRecordCommandContext& context, UINT nId, int nCode, void* pExtra)
+{
+    // The mating is pinned while its command runs: a dialog or a search may trim the cache.
+    CRecordPtr held;
+    if (context.record != CRegister::kNoRecord) held.Bind(&context.reg, context.record);
+    const int shared = RouteSharedCommand(context, held.Get(), kMatingLinkSettings, kMatingRelated,
+                                          int(std::size(kMatingRelated)), nId, nCode, pExtra);
+    if (shared >= 0) return shared;
+    for (UINT awaiting : kCommandsAwaitingDialogs) {
+        if (awaiting == nId) return RouteDisabled(nId, nCode, pExtra);
+    }
+    return FALSE;
+}
+
+BOOL RouteTrialMatingCommand(const CRecordCommandContext& context, UINT nId, int nCode, void* pExtra)
+{
+    CRecordPtr held;
+    if (context.record != CRegister::kNoRecord) held.Bind(&context.reg, context.record);
+    const int shared = RouteSharedCommand(context, held.Get(), kTrialMatingLinkSettings, kTrialMatingRelated,
+                                          int(std::size(kTrialMatingRelated)), nId, nCode, pExtra);
+    if (shared >= 0) return shared;
+    if (nId == ID_TRIAL_ADD_MATING) {
+        if (!held.Get()) return RouteDisabled(nId, nCode, pExtra);
+        CAddMatingWithSameParentsCommand command(*held.Get(), context.parent);
+        return RouteMatingCommandObject(command, nCode, pExtra);
+    }
+    if (nId == ID_MATING_TAG_ANCESTORS || nId == ID_MATING_TAG_DESCENDANTS ||
+        nId == ID_MATING_GENE_PROBABILITIES)
+        return RouteDisabled(nId, nCode, pExtra);
+    return FALSE;
+}
+
+} // namespace
+
+void InstallMatingCommands()
+{
+    SetRecordTypeCommandRouter(kMatingTypeIndex, RouteMatingCommand);
+    SetRecordTypeCommandRouter(kTrialMatingTypeIndex, RouteTrialMatingCommand);
+}

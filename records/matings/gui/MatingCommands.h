@@ -1,0 +1,8 @@
+#pragma once
+// The commands a mating or trial mating answers in its record list: setting, opening and going to its
+// father and mother, the related records shown as search results or tagged, and from a trial mating a
+// new mating with the same parents. Tag Ancestors, Tag Descendants, Litter Mates and Gene Probability
+// Analysis are answered too, but stay disabled until their dialogs exist.
+
+// Installs the mating and trial-mating registers' command routers in the record lists, once at start-up.
+void InstallMatingCommands();

@@ -1,0 +1,253 @@
+#include "records/matings/gui/MatingCommands.h"
+
+#include "app/ProgramDatabase.h"
+#include "app/RecordTypes.h"
+#include "persist/CmdUIRecorder.h"
+#include "platform/base/MessageMap.h"
+#include "records/animals/AnimalFields.h"
+#include "records/animals/AnimalRegistration.h"
+#include "records/matings/MatingFields.h"
+#include "records/matings/MatingIndexes.h"
+#include "resources/matings.h"
+#include "store/indexes/RecordIndex.h"
+#include "store/records/Record.h"
+#include "store/registers/EntryDialog.h"
+#include "store/registers/Register.h"
+#include "store/registers/TableTransaction.h"
+#include "tests/persist/RecordingUi.h"
+#include "tests/platform/base/TempSettingsFolder.h"
+#include "ui/recordview/RecordTypeCommands.h"
+#include "ui/recordview/RecordViewBar.h"
+#include "ui/recordview/RecordViewPlaces.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr int kNone = CRegister::kNoRecord;
+
+// What the new mating's entry window was given, and whether it accepts.
+struct CMatingEntrySeen
+{
+    int mode = -1;
+    int father = -2;
+    int mother = -2;
+    bool accept = false;
+};
+CMatingEntrySeen g_matingEntry;
+
+BOOL RecordMatingEntry(CRecord& record, const CEntryDialogRequest& request, CEntryDialogResult& result)
+{
+    g_matingEntry.mode = request.m_nMode;
+    auto link = [&record](int fieldId) {
+        return record.IsFieldEmpty(fieldId, 0) ? kNone : record.GetFieldInt(fieldId, kNone, 0);
+    };
+    g_matingEntry.father = link(mating_fields::kFather);
+    g_matingEntry.mother = link(mating_fields::kMother);
+    if (g_matingEntry.accept && record.IsFieldEmpty(mating_fields::kStartDate, 0))
+        record.SetFieldDate(mating_fields::kStartDate, CPartialDate(2026, 1, 2));
+    result.m_bAccepted = g_matingEntry.accept;
+    result.m_bChanged = g_matingEntry.accept;
+    return TRUE;
+}
+
+struct CMatingTypesReady
+{
+    CMatingTypesReady()
+    {
+        InstallRecordIndexes();
+        RegisterRecordTypes();
+        InstallMatingCommands();
+    }
+};
+
+// A father and a mother; the tests add their matings, trial matings and children.
+class MatingCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CreateAnimalDefaultIndexes(Animals());
+        CreateMatingIndexes(Matings());
+        CreateTrialMatingIndexes(Trials());
+        m_savedOpener = SetEntryDialogOpener(RecordMatingEntry);
+        g_matingEntry = CMatingEntrySeen();
+        father = AddAnimal("Acorn", 1, kNone, kNone, CPartialDate());
+        mother = AddAnimal("Bramble", 0, kNone, kNone, CPartialDate());
+    }
+    void TearDown() override { SetEntryDialogOpener(m_savedOpener); }
+
+    CRegister& Animals() { return *m_doc.GetRegister(kAnimalRecords); }
+    CRegister& Matings() { return *m_doc.GetRegister(kMatingRecords); }
+    CRegister& Trials() { return *m_doc.GetRegister(kTrialMatingRecords); }
+
+    int Add(CRegister& reg, const std::function<void(CRecord&)>& fill)
+    {
+        BeginTableTransaction(m_doc.GetRegisterTable(), 1);
+        CRecord* record = reg.CreateRecord(nullptr, nullptr, 0, nullptr);
+        fill(*record);
+        const int r = record->m_nRecordNumber;
+        reg.CommitNewRecord(record);
+        EndTableTransaction(m_doc.GetRegisterTable(), TRUE, 1, FALSE);
+        return r;
+    }
+    int AddAnimal(LPCTSTR name, int sex, int sire, int dam, const CPartialDate& born)
+    {
+        return Add(Animals(), [&](CRecord& animal) {
+            animal.SetFieldText(animal_fields::kName, name);
+            animal.SetFieldFlag(animal_fields::kSex, sex);
+            if (sire != kNone) animal.SetFieldLink(animal_fields::kFather, sire);
+            if (dam != kNone) animal.SetFieldLink(animal_fields::kMother, dam);
+            if (!born.IsEmpty()) animal.SetFieldDate(animal_fields::kDateOfBirth, born);
+        });
+    }
+    int AddMating(int sire, int dam, const CPartialDate& born)
+    {
+        return Add(Matings(), [&](CRecord& mating) {
+            if (sire != kNone) mating.SetFieldLink(mating_fields::kFather, sire);
+            if (dam != kNone) mating.SetFieldLink(mating_fields::kMother, dam);
+            mating.SetFieldDate(mating_fields::kStartDate, CPartialDate(2025, 3, 1));
+            if (!born.IsEmpty()) mating.SetFieldDate(mating_fields::kDateOfBirth, born);
+        });
+    }
+    int AddTrial(int sire, int dam)
+    {
+        return Add(Trials(), [&](CRecord& trial) {
+            if (sire != kNone) trial.SetFieldLink(trial_mating_fields::kFather, sire);
+            if (dam != kNone) trial.SetFieldLink(trial_mating_fields::kMother, dam);
+        });
+    }
+
+    bool Enabled(CRegister& reg, int r, UINT id)
+    {
+        CCmdUIRecorder state;
+        state.m_nID = id;
+        const CRecordCommandContext context{m_doc, reg, r, &m_places, nullptr};
+        EXPECT_TRUE(RouteRecordTypeCommand(context, id, int(CN_UPDATE_COMMAND_UI), &state)) << id;
+        return state.m_bEnabled != FALSE;
+    }
+    void Run(CRegister& reg, int r, UINT id)
+    {
+        const CRecordCommandContext context{m_doc, reg, r, &m_places, nullptr};
+        EXPECT_TRUE(RouteRecordTypeCommand(context, id, int(CN_COMMAND), nullptr)) << id;
+    }
+
+    CTempSettingsFolder m_settings;
+    CRecordingUi m_ui;
+    CMatingTypesReady m_ready;
+    CProgramDatabaseDocument m_doc;
+    CRecordViewBar m_bar;
+    CRecordViewPlaces m_places{m_doc, m_bar};
+    CEntryDialogOpener m_savedOpener = nullptr;
+    int father = kNone, mother = kNone;
+};
+
+const UINT kEveryMatingCommand[] = {ID_FATHER_SET,
+                                    ID_FATHER_DETAILS,
+                                    ID_FATHER_GOTO,
+                                    ID_MOTHER_SET,
+                                    ID_MOTHER_DETAILS,
+                                    ID_MOTHER_GOTO,
+                                    ID_MATING_LITTER_MATES,
+                                    ID_MATING_TAG_ANCESTORS,
+                                    ID_MATING_TAG_DESCENDANTS,
+                                    ID_MATING_GENE_PROBABILITIES,
+                                    ID_MATING_SEARCH_CHILDREN,
+                                    ID_MATING_TAG_CHILDREN,
+                                    ID_MATING_SEARCH_SAME_FATHER,
+                                    ID_MATING_TAG_SAME_PARENTS,
+                                    ID_MATING_SEARCH_TRIALS_SAME_MOTHER};
+const UINT kEveryTrialCommand[] = {ID_FATHER_SET,
+                                   ID_MOTHER_GOTO,
+                                   ID_TRIAL_ADD_MATING,
+                                   ID_TRIAL_SEARCH_SAME_PARENTS,
+                                   ID_TRIAL_TAG_SAME_FATHER,
+                                   ID_TRIAL_SEARCH_TRIALS_SAME_MOTHER,
+                                   ID_MATING_TAG_ANCESTORS,
+                                   ID_MATING_GENE_PROBABILITIES};
+
+TEST_F(MatingCommandsTest, NoCurrentRecordDisablesEveryCommand)
+{
+    AddMating(father, mother, CPartialDate());
+    AddTrial(father, mother);
+    for (UINT id : kEveryMatingCommand)
+        EXPECT_FALSE(Enabled(Matings(), kNone, id)) << id;
+    for (UINT id : kEveryTrialCommand)
+        EXPECT_FALSE(Enabled(Trials(), kNone, id)) << id;
+}
+
+// Details and Go To need the link set; Set/Change does not.
+TEST_F(MatingCommandsTest, ParentLinkCommandsFollowTheLink)
+{
+    const int fatherless = AddMating(kNone, mother, CPartialDate());
+    EXPECT_TRUE(Enabled(Matings(), fatherless, ID_FATHER_SET));
+    EXPECT_FALSE(Enabled(Matings(), fatherless, ID_FATHER_DETAILS));
+    EXPECT_FALSE(Enabled(Matings(), fatherless, ID_FATHER_GOTO));
+    EXPECT_TRUE(Enabled(Matings(), fatherless, ID_MOTHER_DETAILS));
+    EXPECT_TRUE(Enabled(Matings(), fatherless, ID_MOTHER_GOTO));
+
+    const int motherless = AddTrial(father, kNone);
+    EXPECT_TRUE(Enabled(Trials(), motherless, ID_FATHER_GOTO));
+    EXPECT_TRUE(Enabled(Trials(), motherless, ID_MOTHER_SET));
+    EXPECT_FALSE(Enabled(Trials(), motherless, ID_MOTHER_DETAILS));
+}
+
+// A selection that cannot be formed, or that finds only the mating itself, leaves its command disabled.
+TEST_F(MatingCommandsTest, AssociatedRecordCommandsNeedAnotherRecord)
+{
+    const CPartialDate born(2025, 5, 20);
+    const int unborn = AddMating(father, mother, CPartialDate());
+    AddAnimal("Cobnut", 1, father, mother, born);
+    EXPECT_FALSE(Enabled(Matings(), unborn, ID_MATING_SEARCH_CHILDREN)) << "no date of birth";
+    EXPECT_FALSE(Enabled(Matings(), unborn, ID_MATING_SEARCH_SAME_FATHER)) << "the father's only mating";
+    EXPECT_FALSE(Enabled(Matings(), unborn, ID_MATING_SEARCH_TRIALS_SAME_FATHER));
+
+    const int littered = AddMating(father, mother, born);
+    EXPECT_TRUE(Enabled(Matings(), littered, ID_MATING_SEARCH_CHILDREN));
+    EXPECT_TRUE(Enabled(Matings(), littered, ID_MATING_TAG_CHILDREN));
+    EXPECT_TRUE(Enabled(Matings(), unborn, ID_MATING_SEARCH_SAME_FATHER)) << "a second mating";
+    EXPECT_TRUE(Enabled(Matings(), unborn, ID_MATING_TAG_SAME_PARENTS));
+
+    const int trial = AddTrial(father, kNone);
+    EXPECT_TRUE(Enabled(Matings(), unborn, ID_MATING_SEARCH_TRIALS_SAME_FATHER)) << "one trial mating";
+    EXPECT_FALSE(Enabled(Matings(), unborn, ID_MATING_SEARCH_TRIALS_SAME_MOTHER));
+    EXPECT_TRUE(Enabled(Trials(), trial, ID_TRIAL_SEARCH_SAME_FATHER));
+    EXPECT_FALSE(Enabled(Trials(), trial, ID_TRIAL_SEARCH_TRIALS_SAME_FATHER)) << "only itself";
+}
+
+// Their dialogs are not part of the program yet.
+TEST_F(MatingCommandsTest, CommandsAwaitingTheirDialogsStayDisabled)
+{
+    const int mating = AddMating(father, mother, CPartialDate(2025, 5, 20));
+    const int trial = AddTrial(father, mother);
+    for (UINT id : {ID_MATING_LITTER_MATES, ID_MATING_TAG_ANCESTORS, ID_MATING_TAG_DESCENDANTS,
+                    ID_MATING_GENE_PROBABILITIES})
+        EXPECT_FALSE(Enabled(Matings(), mating, id)) << id;
+    for (UINT id : {ID_MATING_TAG_ANCESTORS, ID_MATING_TAG_DESCENDANTS, ID_MATING_GENE_PROBABILITIES})
+        EXPECT_FALSE(Enabled(Trials(), trial, id)) << id;
+}
+
+// The new mating takes the trial mating's parents, both pickers locked; Cancel adds nothing.
+TEST_F(MatingCommandsTest, AddMatingWithSameParentsPresetsTheParents)
+{
+    const int pair = AddTrial(father, mother);
+    const int motherOnly = AddTrial(kNone, mother);
+    const int before = Matings().GetRecordCount();
+
+    Run(Trials(), motherOnly, ID_TRIAL_ADD_MATING);
+    EXPECT_EQ(g_matingEntry.mode, 3);
+    EXPECT_EQ(g_matingEntry.father, kNone);
+    EXPECT_EQ(g_matingEntry.mother, mother);
+    EXPECT_EQ(Matings().GetRecordCount(), before) << "cancelled";
+
+    g_matingEntry.accept = true;
+    Run(Trials(), pair, ID_TRIAL_ADD_MATING);
+    EXPECT_EQ(g_matingEntry.mode, 3);
+    EXPECT_EQ(g_matingEntry.father, father);
+    EXPECT_EQ(g_matingEntry.mother, mother);
+    EXPECT_EQ(Matings().GetRecordCount(), before + 1);
+}
+
+} // namespace
