@@ -5,7 +5,9 @@
 #include "platform/base/MessageMap.h"
 #include "records/matings/MatingFields.h"
 #include "records/matings/MatingSchema.h"
+#include "records/matings/gui/LitterDateOfBirth.h"
 #include "resources/matings.h"
+#include "store/document/RegistersDocument.h"
 #include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
@@ -32,10 +34,39 @@ public:
     void Execute() override {}
 };
 
-// Tag Ancestors and Descendants, Litter Mates and Gene Probability Analysis: their dialogs are not
-// built yet, so their menu items stay disabled.
+// Tag Ancestors and Descendants and Gene Probability Analysis: their dialogs are not built yet, so
+// their menu items stay disabled.
 constexpr UINT kCommandsAwaitingDialogs[] = {ID_MATING_TAG_ANCESTORS, ID_MATING_TAG_DESCENDANTS,
-                                             ID_MATING_LITTER_MATES, ID_MATING_GENE_PROBABILITIES};
+                                             ID_MATING_GENE_PROBABILITIES};
+
+CLitterMatesOpener& LitterMatesOpener()
+{
+    static CLitterMatesOpener opener = nullptr;
+    return opener;
+}
+
+// The litter of the current mating, after its date of birth was made complete; the views are told, as
+// the dialog may have changed the litter.
+class CLitterMatesCommand : public CCommand
+{
+public:
+    CLitterMatesCommand(const CRecordCommandContext& context, CRecord& mating)
+        : CCommand(&mating, ID_MATING_LITTER_MATES), m_context(context)
+    {
+    }
+    BOOL IsEnabled() override { return LitterMatesOpener() != nullptr && CCommand::IsEnabled(); }
+    void Execute() override
+    {
+        if (!CompleteLitterDateOfBirth(m_context.doc, m_context.reg, m_context.record,
+                                       LitterDateDialog(m_context.parent)))
+            return;
+        LitterMatesOpener()(m_context.reg, m_context.record, m_context.parent);
+        m_context.doc.NotifyViews(nullptr, 1, nullptr);
+    }
+
+private:
+    const CRecordCommandContext& m_context;
+};
 
 // The related-record commands by their selection number (SearchRelatedRecords of each type); 0 where
 // the selection has no command.
@@ -162,6 +193,11 @@ BOOL RouteMatingCommand(const CRecordCommandContext& context, UINT nId, int nCod
     const int shared = RouteSharedCommand(context, held.Get(), kMatingLinkSettings, kMatingRelated,
                                           int(std::size(kMatingRelated)), nId, nCode, pExtra);
     if (shared >= 0) return shared;
+    if (nId == ID_MATING_LITTER_MATES) {
+        if (!held.Get()) return RouteDisabled(nId, nCode, pExtra);
+        CLitterMatesCommand command(context, *held.Get());
+        return RouteMatingCommandObject(command, nCode, pExtra);
+    }
     for (UINT awaiting : kCommandsAwaitingDialogs) {
         if (awaiting == nId) return RouteDisabled(nId, nCode, pExtra);
     }
@@ -187,6 +223,11 @@ BOOL RouteTrialMatingCommand(const CRecordCommandContext& context, UINT nId, int
 }
 
 } // namespace
+
+void SetLitterMatesOpener(CLitterMatesOpener opener)
+{
+    LitterMatesOpener() = opener;
+}
 
 void InstallMatingCommands()
 {

@@ -4,5 +4,13 @@
 // new mating with the same parents. Tag Ancestors, Tag Descendants, Litter Mates and Gene Probability
 // Analysis are answered too, but stay disabled until their dialogs exist.
 
+class CRegister;
+class CWnd;
+
 // Installs the mating and trial-mating registers' command routers in the record lists, once at start-up.
 void InstallMatingCommands();
+
+// Opens the Litter Mates dialog on mating r, once the litter's date of birth is complete. The dialog's
+// library installs it; until then Litter Mates stays disabled. Null removes it.
+using CLitterMatesOpener = void (*)(CRegister& matings, int r, CWnd* pParent);
+void SetLitterMatesOpener(CLitterMatesOpener opener);

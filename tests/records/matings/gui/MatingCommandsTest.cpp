@@ -1,9 +1,11 @@
 #include "records/matings/gui/MatingCommands.h"
+#include "records/matings/gui/LitterDateOfBirth.h"
 
 #include "app/ProgramDatabase.h"
 #include "app/RecordTypes.h"
 #include "persist/CmdUIRecorder.h"
 #include "platform/base/MessageMap.h"
+#include "platform/gui/Dialog.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalRegistration.h"
 #include "records/matings/MatingFields.h"
@@ -11,10 +13,16 @@
 #include "resources/matings.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
+#include "store/registers/RecordPtr.h"
+#include "text/TermTable.h"
 #include "store/registers/EntryDialog.h"
 #include "store/registers/Register.h"
 #include "store/registers/TableTransaction.h"
+#include "resources/value_entry.h"
 #include "tests/persist/RecordingUi.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalDialogs.h"
+#include "values/Calendar.h"
 #include "tests/platform/base/TempSettingsFolder.h"
 #include "ui/recordview/RecordTypeCommands.h"
 #include "ui/recordview/RecordViewBar.h"
@@ -23,6 +31,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -248,6 +258,142 @@ TEST_F(MatingCommandsTest, AddMatingWithSameParentsPresetsTheParents)
     EXPECT_EQ(g_matingEntry.father, father);
     EXPECT_EQ(g_matingEntry.mother, mother);
     EXPECT_EQ(Matings().GetRecordCount(), before + 1);
+}
+
+// The Litter Mates dialog as a stand-in: which mating it was opened on.
+std::vector<int> g_litterMatesOpened;
+void RecordLitterMatesOpened(CRegister&, int r, CWnd*)
+{
+    g_litterMatesOpened.push_back(r);
+}
+
+class LitterMatesCommandTest : public MatingCommandsTest
+{
+protected:
+    void SetUp() override
+    {
+        MatingCommandsTest::SetUp();
+        SetTodayForTests(2026, 12, 15);
+        g_litterMatesOpened.clear();
+        SetLitterMatesOpener(RecordLitterMatesOpened);
+    }
+    void TearDown() override
+    {
+        SetLitterMatesOpener(nullptr);
+        SetTodayForTests(0, 0, 0);
+        MatingCommandsTest::TearDown();
+    }
+
+    CPartialDate Stored(int r, int fieldId)
+    {
+        CRecordPtr mating(&Matings(), r);
+        CPartialDate date;
+        mating->GetFieldTripleOrDefault(date, fieldId, CPartialDate(), 0);
+        return date;
+    }
+    // Runs Litter Mates; at the date prompt, when one shows, notes its prompt and the date it shows,
+    // then types each entry in turn and clicks OK (a null entry clicks Cancel).
+    void RunAnswering(int r, std::vector<const char*> entries)
+    {
+        m_prompt.Empty();
+        m_shown.Empty();
+        if (!entries.empty()) {
+            WhenDialogShows([this, entries](CDialog* dialog) {
+                m_prompt = ControlText(dialog, IDC_DATE_PROMPT);
+                m_shown = ControlText(dialog, IDC_DATE_EDIT);
+                for (const char* entry : entries) {
+                    if (!entry) {
+                        ClickButton(dialog, IDCANCEL);
+                        return;
+                    }
+                    dialog->SetDlgItemText(IDC_DATE_EDIT, entry);
+                    ClickButton(dialog, IDOK);
+                }
+            });
+        }
+        Run(Matings(), r, ID_MATING_LITTER_MATES);
+    }
+
+    CString m_prompt, m_shown;
+};
+
+TEST_F(LitterMatesCommandTest, ACompleteDateOpensTheDialogAndLeavesTheMatingAlone)
+{
+    const int r = AddMating(father, mother, CPartialDate(2025, 5, 20));
+    ASSERT_TRUE(Enabled(Matings(), r, ID_MATING_LITTER_MATES));
+    RunAnswering(r, {});
+    EXPECT_EQ(g_litterMatesOpened, std::vector<int>{r});
+    EXPECT_TRUE(Stored(r, mating_fields::kDateUpdated).IsEmpty()) << "not stamped";
+    EXPECT_FALSE(m_doc.IsInBulkUpdate());
+}
+
+// A partial date is asked for again with its stored part shown; OK stores it and stamps the mating.
+TEST_F(LitterMatesCommandTest, APartialDateIsCompletedAtThePrompt)
+{
+    const std::string complete =
+        SubstitutedTerms("Please enter the complete ~dateofbirth~ for the ~litter~:").GetString();
+    const struct
+    {
+        CPartialDate stored;
+        const char* shown;
+    } cases[] = {{CPartialDate(2025, 0, 0), "2025"}, {CPartialDate(2025, 5, 0), "05/2025"}};
+    for (const auto& c : cases) {
+        const int r = AddMating(father, mother, c.stored);
+        g_litterMatesOpened.clear();
+        RunAnswering(r, {"20/05/2025"});
+        EXPECT_EQ(std::string(m_prompt.GetString()), complete);
+        EXPECT_NE(m_shown.Find(c.shown), -1) << m_shown.GetString();
+        EXPECT_EQ(Stored(r, mating_fields::kDateOfBirth), CPartialDate(2025, 5, 20));
+        EXPECT_EQ(Stored(r, mating_fields::kDateUpdated), CPartialDate(2026, 12, 15));
+        EXPECT_EQ(g_litterMatesOpened, std::vector<int>{r});
+    }
+}
+
+// "?" for the day keeps the date partial: it is stored, the dialog opens, and the next use asks again.
+TEST_F(LitterMatesCommandTest, AnUnknownDayIsStoredAndAskedForAgain)
+{
+    const int r = AddMating(father, mother, CPartialDate());
+    RunAnswering(r, {"?/05/2025"});
+    EXPECT_EQ(std::string(m_prompt.GetString()),
+              SubstitutedTerms("Please enter the ~dateofbirth~ for the ~litter~:").GetString());
+    EXPECT_EQ(Stored(r, mating_fields::kDateOfBirth), CPartialDate(2025, 5, 0));
+    EXPECT_EQ(g_litterMatesOpened.size(), 1u);
+    RunAnswering(r, {nullptr});
+    EXPECT_FALSE(m_prompt.IsEmpty()) << "asked again";
+    EXPECT_EQ(g_litterMatesOpened.size(), 1u) << "cancelled";
+}
+
+// An empty entry is refused and the prompt stays; Cancel then changes nothing and opens nothing.
+TEST_F(LitterMatesCommandTest, AnEmptyEntryIsRefusedAndCancelChangesNothing)
+{
+    const int r = AddMating(father, mother, CPartialDate());
+    CMessageRecorder messages;
+    RunAnswering(r, {"", nullptr});
+    ASSERT_FALSE(messages.Texts().empty());
+    EXPECT_EQ(messages.Texts()[0].rfind("A date is required here", 0), 0u) << messages.Texts()[0];
+    EXPECT_TRUE(Stored(r, mating_fields::kDateOfBirth).IsEmpty());
+    EXPECT_TRUE(Stored(r, mating_fields::kDateUpdated).IsEmpty());
+    EXPECT_TRUE(g_litterMatesOpened.empty());
+    EXPECT_FALSE(m_doc.IsInBulkUpdate());
+}
+
+// A fault raised inside the prompt closes the change bracket and the edit copy: the mating is unchanged
+// and can be edited again.
+TEST_F(LitterMatesCommandTest, AFaultInsideThePromptLeavesNothingOpen)
+{
+    const int r = AddMating(father, mother, CPartialDate(2025, 0, 0));
+    const auto raising = [](const CString&, CPartialDate& date) -> BOOL {
+        date = CPartialDate(2025, 5, 20);
+        throw std::runtime_error("inside the dialog");
+    };
+    EXPECT_THROW(CompleteLitterDateOfBirth(m_doc, Matings(), r, raising), std::runtime_error);
+    EXPECT_FALSE(m_doc.IsInBulkUpdate());
+    EXPECT_EQ(Stored(r, mating_fields::kDateOfBirth), CPartialDate(2025, 0, 0));
+    BeginTableTransaction(m_doc.GetRegisterTable(), 1);
+    CRecord* copy = Matings().BeginUpdate(r);
+    EXPECT_NE(copy, nullptr) << "no edit copy left open";
+    if (copy) Matings().CancelUpdate(copy);
+    EndTableTransaction(m_doc.GetRegisterTable(), FALSE, 1, FALSE);
 }
 
 } // namespace
