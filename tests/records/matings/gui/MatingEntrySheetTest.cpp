@@ -120,6 +120,7 @@ TEST_F(MatingEntrySheet, OpeningFillsTheStartOfANewMatingAndEveryEmptyReadyIn)
             start = ControlText(&sheet.m_general, IDC_MATING_START_DATE);
             readyIn = ControlText(&sheet.m_general, IDC_MATING_READY_IN);
             if (c.newRecord && c.defaultDays == 0) SaveShot(&sheet, "mating_general_page_new");
+            if (!c.newRecord) SaveShot(&sheet, "mating_general_page_edit");
             ClickButton(&sheet, IDCANCEL);
         });
         EXPECT_STREQ(start, c.start) << c.newRecord;
