@@ -61,6 +61,8 @@ public:
 };
 // Null removes the host.
 void SetLinkCommandHost(CLinkCommandHost* pHost);
+// The host installed; null for none.
+CLinkCommandHost* GetLinkCommandHost();
 
 class CLinkFieldCommand : public CCommand
 {

@@ -16,6 +16,7 @@
 #include "store/schema/RecordSchema.h"
 #include "store/schema/ReferenceField.h"
 #include "ui/entry/LinkCommands.h"
+#include "ui/recordview/LinkCommandPlaces.h"
 #include "ui/recordview/RecordTypeCommands.h"
 #include "ui/recordview/RelatedRecordsCommands.h"
 
@@ -168,6 +169,7 @@ int RouteSharedCommand(const CRecordCommandContext& context, CRecord* record, co
 {
     if (nId >= kParentLinkFirstId && nId <= kParentLinkLastId) {
         if (!record) return RouteDisabled(nId, nCode, pExtra);
+        const CRecordViewLinkHost host(context.doc, context.places, context.parent);
         CLinkFieldCommand command(record, nId, links, 2);
         return RouteMatingCommandObject(command, nCode, pExtra);
     }

@@ -24,6 +24,9 @@
 #include "tests/support/ModalDialogs.h"
 #include "values/Calendar.h"
 #include "tests/platform/base/TempSettingsFolder.h"
+#include "ui/entry/LinkCommands.h"
+#include "ui/entry/RecordSelector.h"
+#include "ui/entry/SelectRecordDlg.h"
 #include "ui/recordview/RecordTypeCommands.h"
 #include "ui/recordview/RecordViewBar.h"
 #include "ui/recordview/RecordViewPlaces.h"
@@ -202,6 +205,36 @@ TEST_F(MatingCommandsTest, ParentLinkCommandsFollowTheLink)
     EXPECT_TRUE(Enabled(Trials(), motherless, ID_FATHER_GOTO));
     EXPECT_TRUE(Enabled(Trials(), motherless, ID_MOTHER_SET));
     EXPECT_FALSE(Enabled(Trials(), motherless, ID_MOTHER_DETAILS));
+}
+
+// Set/Change picks the animal in the select dialog and stores it in the mating, stamped, through the
+// document; the record list's host is there only while the command runs.
+TEST_F(MatingCommandsTest, SetChangeStoresTheChosenParent)
+{
+    SetTodayForTests(2026, 12, 15);
+    const int mating = AddMating(father, mother, CPartialDate());
+    const int elder = AddAnimal("Elder", 1, kNone, kNone, CPartialDate());
+    CString caption;
+    auto watch = WhenDialogShows([&](CDialog* dialog) {
+        auto* select = dynamic_cast<CSelectRecordDlg*>(dialog);
+        ASSERT_NE(select, nullptr);
+        dialog->GetWindowText(caption);
+        select->GetSelector()->SelectRecord(elder);
+        ClickButton(dialog, IDOK);
+    });
+    Run(Matings(), mating, ID_FATHER_SET);
+    *watch = true;
+    SetTodayForTests(0, 0, 0);
+    CRecordPtr stored(&Matings(), mating);
+    EXPECT_EQ(stored->GetFieldInt(mating_fields::kFather, kNone, 0), elder);
+    CPartialDate updated;
+    stored->GetFieldTripleOrDefault(updated, mating_fields::kDateUpdated, CPartialDate(), 0);
+    EXPECT_EQ(updated, CPartialDate(2026, 12, 15));
+    EXPECT_EQ(std::string(caption.GetString()),
+              "Select " + std::string(SubstitutedTerms("~Father~").GetString()));
+    EXPECT_FALSE(m_doc.IsInBulkUpdate());
+    EXPECT_EQ(m_doc.GetUpdateLockCount(), 0);
+    EXPECT_EQ(GetLinkCommandHost(), nullptr);
 }
 
 // A selection that cannot be formed, or that finds only the mating itself, leaves its command disabled.
