@@ -1,4 +1,5 @@
 #include "records/matings/gui/MatingCommands.h"
+#include "records/matings/gui/MatingEntrySheet.h"
 #include "records/matings/gui/LitterDateOfBirth.h"
 
 #include "app/ProgramDatabase.h"
@@ -24,6 +25,9 @@
 #include "tests/support/ModalDialogs.h"
 #include "values/Calendar.h"
 #include "tests/platform/base/TempSettingsFolder.h"
+#include "text/gui/ButtonImages.h"
+#include "text/gui/SystemColours.h"
+#include "ui/entry/EntryRoadsInstall.h"
 #include "ui/entry/LinkCommands.h"
 #include "ui/entry/RecordSelector.h"
 #include "ui/entry/SelectRecordDlg.h"
@@ -291,6 +295,36 @@ TEST_F(MatingCommandsTest, AddMatingWithSameParentsPresetsTheParents)
     EXPECT_EQ(g_matingEntry.father, father);
     EXPECT_EQ(g_matingEntry.mother, mother);
     EXPECT_EQ(Matings().GetRecordCount(), before + 1);
+}
+
+// Through the program's own entry road: the mating's entry sheet opens with the preset parent shown and
+// both pickers locked.
+TEST_F(MatingCommandsTest, AddMatingWithSameParentsOpensTheMatingSheetLocked)
+{
+    InstallEntryRoads();
+    InstallMatingEntrySheet();
+    CreateButtonImages();
+    RefreshSystemColours();
+    const int motherOnly = AddTrial(kNone, mother);
+    const int before = Matings().GetRecordCount();
+    bool seen = false, fatherOn = true, motherOn = true;
+    CString shownMother;
+    auto watch = WhenDialogShows([&](CDialog* dialog) {
+        auto* sheet = dynamic_cast<CMatingEntrySheet*>(dialog);
+        ASSERT_NE(sheet, nullptr);
+        seen = true;
+        fatherOn = sheet->m_general.m_father.m_field.IsWindowEnabled();
+        motherOn = sheet->m_general.m_mother.m_field.IsWindowEnabled();
+        sheet->m_general.m_mother.m_field.GetWindowText(shownMother);
+        ClickButton(dialog, IDCANCEL);
+    });
+    Run(Trials(), motherOnly, ID_TRIAL_ADD_MATING);
+    *watch = true;
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(fatherOn);
+    EXPECT_FALSE(motherOn);
+    EXPECT_NE(shownMother.Find("Bramble"), -1) << shownMother.GetString();
+    EXPECT_EQ(Matings().GetRecordCount(), before) << "cancelled";
 }
 
 // The Litter Mates dialog as a stand-in: which mating it was opened on.
