@@ -3,11 +3,14 @@
 #include "platform/base/Array.h"
 #include "platform/base/CmdUI.h"
 #include "platform/base/MessageMap.h"
+#include "genetics/engine/LoadedGenetics.h"
 #include "records/matings/MatingFields.h"
 #include "records/matings/MatingSchema.h"
 #include "records/matings/gui/LitterDateOfBirth.h"
 #include "resources/matings.h"
+#include "store/document/RecordPosition.h"
 #include "store/document/RegistersDocument.h"
+#include "store/indexes/RecordListIndex.h"
 #include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
@@ -18,6 +21,7 @@
 #include "ui/entry/LinkCommands.h"
 #include "ui/recordview/LinkCommandPlaces.h"
 #include "ui/recordview/RecordTypeCommands.h"
+#include "ui/recordview/RecordViewPlaces.h"
 #include "ui/recordview/RelatedRecordsCommands.h"
 
 #include <iterator>
@@ -25,8 +29,7 @@
 
 namespace {
 
-// A command that is never enabled: one without a current record, or one whose dialog the program does
-// not have yet.
+// A command that is never enabled: one without a current record.
 class CDisabledMatingCommand : public CCommand
 {
 public:
@@ -35,15 +38,115 @@ public:
     void Execute() override {}
 };
 
-// Tag Ancestors and Descendants and Gene Probability Analysis: their dialogs are not built yet, so
-// their menu items stay disabled.
-constexpr UINT kCommandsAwaitingDialogs[] = {ID_MATING_TAG_ANCESTORS, ID_MATING_TAG_DESCENDANTS,
-                                             ID_MATING_GENE_PROBABILITIES};
+BOOL RouteMatingCommandObject(CCommand& command, int nCode, void* pExtra)
+{
+    if (nCode == int(CN_COMMAND)) {
+        command.Run();
+        return TRUE;
+    }
+    if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra) {
+        command.UpdateUI(static_cast<CCmdUI*>(pExtra));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL RouteDisabled(UINT nId, int nCode, void* pExtra)
+{
+    CDisabledMatingCommand command(nId);
+    return RouteMatingCommandObject(command, nCode, pExtra);
+}
 
 CLitterMatesOpener& LitterMatesOpener()
 {
     static CLitterMatesOpener opener = nullptr;
     return opener;
+}
+
+CTagRelativesOpener& TagRelativesOpener()
+{
+    static CTagRelativesOpener opener = nullptr;
+    return opener;
+}
+
+CGeneProbabilityOpener& GeneProbabilityOpener()
+{
+    static CGeneProbabilityOpener opener = nullptr;
+    return opener;
+}
+
+// The record list's active index when the list in front shows the command's register with a current
+// record; null otherwise, and the commands that work from the list are disabled.
+CRecordIndex* ActiveIndexOfView(const CRecordCommandContext& context)
+{
+    if (context.record == CRegister::kNoRecord || !context.places) return nullptr;
+    CRecordPosition place;
+    if (!context.places->GetCurrentPlace(place) || place.m_nRegister != context.reg.GetTypeIndex())
+        return nullptr;
+    return FindRecordIndex(context.reg, place.m_strIndexName);
+}
+
+// Tag Ancestors and Tag Descendants of the current mating or trial mating: the dialog tags from the
+// list's active index, the current record first.
+class CTagRelativesCommand : public CCommand
+{
+public:
+    CTagRelativesCommand(const CRecordCommandContext& context, CRecord& record, UINT nId)
+        : CCommand(&record, nId), m_context(context)
+    {
+    }
+    BOOL IsEnabled() override
+    {
+        return TagRelativesOpener() && ActiveIndexOfView(m_context) && CCommand::IsEnabled();
+    }
+    void Execute() override
+    {
+        if (CRecordIndex* active = ActiveIndexOfView(m_context))
+            TagRelativesOpener()(m_nId == ID_MATING_TAG_ANCESTORS, *active, m_context.record,
+                                 m_context.parent);
+    }
+
+private:
+    const CRecordCommandContext& m_context;
+};
+
+// Gene Probability Analysis, which needs a loaded genetics configuration besides the list's record.
+class CGeneProbabilityCommand : public CCommand
+{
+public:
+    CGeneProbabilityCommand(const CRecordCommandContext& context, CRecord& record)
+        : CCommand(&record, ID_MATING_GENE_PROBABILITIES), m_context(context)
+    {
+    }
+    BOOL IsEnabled() override
+    {
+        return GeneProbabilityOpener() && CheckGeneticsAvailable().IsEmpty() &&
+               ActiveIndexOfView(m_context) && CCommand::IsEnabled();
+    }
+    void Execute() override
+    {
+        if (CRecordIndex* active = ActiveIndexOfView(m_context))
+            GeneProbabilityOpener()(m_context.doc, *active, m_context.record, m_context.parent);
+    }
+
+private:
+    const CRecordCommandContext& m_context;
+};
+
+// The commands whose dialogs open from the record list, alike for both types; -1 for another id.
+int RouteListDialogCommand(const CRecordCommandContext& context, CRecord* record, UINT nId, int nCode,
+                           void* pExtra)
+{
+    if (nId != ID_MATING_TAG_ANCESTORS && nId != ID_MATING_TAG_DESCENDANTS &&
+        nId != ID_MATING_GENE_PROBABILITIES)
+        return -1;
+    if (!record) return RouteDisabled(nId, nCode, pExtra);
+    if (nId == ID_MATING_GENE_PROBABILITIES) {
+        CGeneProbabilityCommand command(context, *record);
+        return RouteMatingCommandObject(command, nCode, pExtra);
+    }
+    CTagRelativesCommand command(context, *record, nId);
+    return RouteMatingCommandObject(command, nCode, pExtra);
 }
 
 // The litter of the current mating, after its date of birth was made complete; the views are told, as
@@ -143,25 +246,6 @@ private:
     CWnd* m_pParent;
 };
 
-BOOL RouteMatingCommandObject(CCommand& command, int nCode, void* pExtra)
-{
-    if (nCode == int(CN_COMMAND)) {
-        command.Run();
-        return TRUE;
-    }
-    if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra) {
-        command.UpdateUI(static_cast<CCmdUI*>(pExtra));
-        return TRUE;
-    }
-    return FALSE;
-}
-
-BOOL RouteDisabled(UINT nId, int nCode, void* pExtra)
-{
-    CDisabledMatingCommand command(nId);
-    return RouteMatingCommandObject(command, nCode, pExtra);
-}
-
 // The commands both types answer alike: the parent links and the related records by the type's table.
 // -1 when the id is none of them.
 int RouteSharedCommand(const CRecordCommandContext& context, CRecord* record, const CLinkFieldSettings* links,
@@ -200,10 +284,8 @@ BOOL RouteMatingCommand(const CRecordCommandContext& context, UINT nId, int nCod
         CLitterMatesCommand command(context, *held.Get());
         return RouteMatingCommandObject(command, nCode, pExtra);
     }
-    for (UINT awaiting : kCommandsAwaitingDialogs) {
-        if (awaiting == nId) return RouteDisabled(nId, nCode, pExtra);
-    }
-    return FALSE;
+    const int listDialog = RouteListDialogCommand(context, held.Get(), nId, nCode, pExtra);
+    return listDialog >= 0 ? listDialog : FALSE;
 }
 
 BOOL RouteTrialMatingCommand(const CRecordCommandContext& context, UINT nId, int nCode, void* pExtra)
@@ -218,10 +300,8 @@ BOOL RouteTrialMatingCommand(const CRecordCommandContext& context, UINT nId, int
         CAddMatingWithSameParentsCommand command(*held.Get(), context.parent);
         return RouteMatingCommandObject(command, nCode, pExtra);
     }
-    if (nId == ID_MATING_TAG_ANCESTORS || nId == ID_MATING_TAG_DESCENDANTS ||
-        nId == ID_MATING_GENE_PROBABILITIES)
-        return RouteDisabled(nId, nCode, pExtra);
-    return FALSE;
+    const int listDialog = RouteListDialogCommand(context, held.Get(), nId, nCode, pExtra);
+    return listDialog >= 0 ? listDialog : FALSE;
 }
 
 } // namespace
@@ -229,6 +309,16 @@ BOOL RouteTrialMatingCommand(const CRecordCommandContext& context, UINT nId, int
 void SetLitterMatesOpener(CLitterMatesOpener opener)
 {
     LitterMatesOpener() = opener;
+}
+
+void SetTagRelativesOpener(CTagRelativesOpener opener)
+{
+    TagRelativesOpener() = opener;
+}
+
+void SetGeneProbabilityOpener(CGeneProbabilityOpener opener)
+{
+    GeneProbabilityOpener() = opener;
 }
 
 void InstallMatingCommands()

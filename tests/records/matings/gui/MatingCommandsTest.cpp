@@ -13,6 +13,7 @@
 #include "records/matings/MatingIndexes.h"
 #include "resources/matings.h"
 #include "store/indexes/RecordIndex.h"
+#include "store/document/RecordPosition.h"
 #include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "text/TermTable.h"
@@ -325,6 +326,68 @@ TEST_F(MatingCommandsTest, AddMatingWithSameParentsOpensTheMatingSheetLocked)
     EXPECT_FALSE(motherOn);
     EXPECT_NE(shownMother.Find("Bramble"), -1) << shownMother.GetString();
     EXPECT_EQ(Matings().GetRecordCount(), before) << "cancelled";
+}
+
+// The record list in front, as the dialogs opened from it see it: the mating list on an index.
+class CMatingListInFront : public CRecordViewPlaces
+{
+public:
+    using CRecordViewPlaces::CRecordViewPlaces;
+    BOOL GetCurrentPlace(CRecordPosition& place) override
+    {
+        if (m_nRegister < 0) return FALSE;
+        place = CRecordPosition(m_nRegister, m_strIndex, 0);
+        return TRUE;
+    }
+    int m_nRegister = -1;
+    CString m_strIndex;
+};
+
+struct CTagRelativesOpened
+{
+    BOOL ancestors = FALSE;
+    CString index;
+    int record = -1;
+};
+std::vector<CTagRelativesOpened> g_tagRelativesOpened;
+void RecordTagRelativesOpened(BOOL ancestors, CRecordIndex& activeIndex, int r, CWnd*)
+{
+    g_tagRelativesOpened.push_back({ancestors, activeIndex.GetName(), r});
+}
+
+// Tag Ancestors and Descendants work from the list of the mating's own register, with the list's active
+// index; Gene Probability Analysis needs a loaded genetics configuration as well.
+TEST_F(MatingCommandsTest, DialogCommandsWorkFromTheListInFront)
+{
+    const int mating = AddMating(father, mother, CPartialDate());
+    CMatingListInFront front(m_doc, m_bar);
+    const auto enabled = [&](UINT id) {
+        CCmdUIRecorder state;
+        state.m_nID = id;
+        const CRecordCommandContext context{m_doc, Matings(), mating, &front, nullptr};
+        RouteRecordTypeCommand(context, id, int(CN_UPDATE_COMMAND_UI), &state);
+        return state.m_bEnabled != FALSE;
+    };
+    SetTagRelativesOpener(RecordTagRelativesOpened);
+    g_tagRelativesOpened.clear();
+    EXPECT_FALSE(enabled(ID_MATING_TAG_ANCESTORS)) << "no list in front";
+    front.m_nRegister = kAnimalRecords;
+    front.m_strIndex = "d-a-male-byname";
+    EXPECT_FALSE(enabled(ID_MATING_TAG_ANCESTORS)) << "another register's list";
+    front.m_nRegister = kMatingRecords;
+    front.m_strIndex = "s-m-all-byfather";
+    EXPECT_TRUE(enabled(ID_MATING_TAG_ANCESTORS));
+    EXPECT_TRUE(enabled(ID_MATING_TAG_DESCENDANTS));
+    EXPECT_FALSE(enabled(ID_MATING_GENE_PROBABILITIES)) << "no opener, no genetics";
+
+    const CRecordCommandContext context{m_doc, Matings(), mating, &front, nullptr};
+    RouteRecordTypeCommand(context, ID_MATING_TAG_DESCENDANTS, int(CN_COMMAND), nullptr);
+    SetTagRelativesOpener(nullptr);
+    ASSERT_EQ(g_tagRelativesOpened.size(), 1u);
+    EXPECT_FALSE(g_tagRelativesOpened[0].ancestors);
+    EXPECT_STREQ(g_tagRelativesOpened[0].index, "s-m-all-byfather");
+    EXPECT_EQ(g_tagRelativesOpened[0].record, mating);
+    EXPECT_FALSE(enabled(ID_MATING_TAG_ANCESTORS)) << "the dialog gone";
 }
 
 // The Litter Mates dialog as a stand-in: which mating it was opened on.
