@@ -90,11 +90,6 @@ void SetLinkCommandHost(CLinkCommandHost* pHost)
     g_pLinkCommandHost = pHost;
 }
 
-CLinkCommandHost* GetLinkCommandHost()
-{
-    return g_pLinkCommandHost;
-}
-
 CLinkFieldCommand::CLinkFieldCommand(CRecord* pOwner, UINT nId, int nMode, int nRegisterIndex,
                                      LPCTSTR lpszNoun, LPCTSTR lpszTitleNoun, int nRestriction,
                                      int nSelectorKind, LPCTSTR lpszIndex, LPCTSTR lpszIndex2, int nLinkField)

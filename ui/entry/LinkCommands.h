@@ -61,8 +61,6 @@ public:
 };
 // Null removes the host.
 void SetLinkCommandHost(CLinkCommandHost* pHost);
-// The host installed; null for none.
-CLinkCommandHost* GetLinkCommandHost();
 
 class CLinkFieldCommand : public CCommand
 {

@@ -19,7 +19,6 @@
 #include "store/schema/RecordSchema.h"
 #include "store/schema/ReferenceField.h"
 #include "ui/entry/LinkCommands.h"
-#include "ui/recordview/LinkCommandPlaces.h"
 #include "ui/recordview/RecordTypeCommands.h"
 #include "ui/recordview/RecordViewPlaces.h"
 #include "ui/recordview/RelatedRecordsCommands.h"
@@ -253,7 +252,6 @@ int RouteSharedCommand(const CRecordCommandContext& context, CRecord* record, co
 {
     if (nId >= kParentLinkFirstId && nId <= kParentLinkLastId) {
         if (!record) return RouteDisabled(nId, nCode, pExtra);
-        const CRecordViewLinkHost host(context.doc, context.places, context.parent);
         CLinkFieldCommand command(record, nId, links, 2);
         return RouteMatingCommandObject(command, nCode, pExtra);
     }
