@@ -398,6 +398,8 @@ protected:
     void SetUp() override
     {
         MatingCommandsTest::SetUp();
+        CreateButtonImages();
+        RefreshSystemColours();
         SetTodayForTests(2026, 12, 15);
         g_litterMatesOpened.clear();
         SetLitterMatesOpener(RecordLitterMatesOpened);
@@ -426,6 +428,7 @@ protected:
             WhenDialogShows([this, entries](CDialog* dialog) {
                 m_prompt = ControlText(dialog, IDC_DATE_PROMPT);
                 m_shown = ControlText(dialog, IDC_DATE_EDIT);
+                SaveShot(dialog, "litter_date_prompt");
                 for (const char* entry : entries) {
                     if (!entry) {
                         ClickButton(dialog, IDCANCEL);
