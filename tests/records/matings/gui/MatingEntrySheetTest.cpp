@@ -128,6 +128,18 @@ TEST_F(MatingEntrySheet, OpeningFillsTheStartOfANewMatingAndEveryEmptyReadyIn)
     }
 }
 
+// The days filled in on opening are kept by OK even when the user changed nothing.
+TEST_F(MatingEntrySheet, OkKeepsTheReadyDaysFilledInOnOpening)
+{
+    DefaultDaysReadyWhen = 7;
+    CString stored;
+    RunSheet(false, 0, [&](CMatingEntrySheet& sheet) {
+        ClickButton(&sheet, IDOK);
+        stored = sheet.m_general.GetRecord()->GetFieldText(kReadyIn, 0);
+    });
+    EXPECT_STREQ(stored, "7");
+}
+
 TEST_F(MatingEntrySheet, AnExistingMatingWithoutAStartDateKeepsItEmpty)
 {
     BeginTableTransaction(table, 0);
