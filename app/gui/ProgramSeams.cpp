@@ -20,6 +20,8 @@
 #include "records/diary/gui/DiaryMenuTexts.h"
 #include "records/lookup/gui/LookupDatabaseViews.h"
 #include "store/registers/FieldReferences.h"
+#include "records/matings/gui/MatingCommands.h"
+#include "records/matings/gui/MatingEntrySheet.h"
 #include "records/matings/gui/MatingMenuTexts.h"
 #include "records/matings/gui/TrialMatingEntrySheet.h"
 #include "store/registers/Register.h"
@@ -101,6 +103,8 @@ const Installer kInstallers[] = {
     {"InstallContactCommands", InstallContactCommands},
     {"InstallMatingMenuTexts", [] { InstallMatingMenuTexts(); }},
     {"InstallTrialMatingEntrySheet", InstallTrialMatingEntrySheet},
+    {"InstallMatingEntrySheet", InstallMatingEntrySheet},
+    {"InstallMatingCommands", InstallMatingCommands},
     {"InstallContactEntryWindow", InstallContactEntryWindow},
     {"InstallDiaryMenuTexts", [] { InstallDiaryMenuTexts(); }},
     {"InstallAppointmentReminderDialog", InstallAppointmentReminderDialog},

@@ -8,6 +8,28 @@
 
 IMPLEMENT_DYNCREATE(CMatingRecord, CRecord)
 
+namespace {
+
+CMatingRecord::CEntrySheetMaker& MatingSheetMaker()
+{
+    static CMatingRecord::CEntrySheetMaker maker = nullptr;
+    return maker;
+}
+
+} // namespace
+
+void CMatingRecord::SetEntrySheetMaker(CEntrySheetMaker maker)
+{
+    MatingSheetMaker() = maker;
+}
+
+CRecordEntryWindow* CMatingRecord::OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                                   CWnd* pParent)
+{
+    CEntrySheetMaker maker = MatingSheetMaker();
+    return maker ? maker(*this, newRecord, entryFlags, caption, pParent) : nullptr;
+}
+
 CMatingRecord::CMatingRecord()
 {
     m_pSchema = &MatingSchema();

@@ -14,6 +14,13 @@ public:
     CMatingRecord();
     CRecord* Clone() const override;
 
+    // The entry sheet of the user interface, made through the maker it installs; null before.
+    CRecordEntryWindow* OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                        CWnd* pParent) override;
+    using CEntrySheetMaker = CRecordEntryWindow* (*)(CMatingRecord& record, BOOL newRecord, int entryFlags,
+                                                     LPCTSTR caption, CWnd* pParent);
+    static void SetEntrySheetMaker(CEntrySheetMaker maker);
+
     // A copy of a mating has not had its stud fee accounting record added: it is offered again.
     void ClearTransient() override;
     // The three sample matings of a new database.

@@ -2,6 +2,7 @@
 
 #include "records/matings/MatingSchema.h"
 #include "records/matings/MatingVersions.h"
+#include "records/matings/TrialMatingHook.h"
 
 #include <memory>
 
@@ -27,6 +28,11 @@ CRecordEntryWindow* CTrialMatingRecord::OpenEntryDialog(BOOL newRecord, int entr
 {
     CEntrySheetMaker maker = TrialMatingSheetMaker();
     return maker ? maker(*this, newRecord, entryFlags, caption, pParent) : nullptr;
+}
+
+CRegisterHook* CTrialMatingRecord::CreateRegisterHook(CRegister* pRegister) const
+{
+    return new CTrialMatingHook(pRegister);
 }
 
 CTrialMatingRecord::CTrialMatingRecord()

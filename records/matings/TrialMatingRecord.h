@@ -18,6 +18,9 @@ public:
                                                      int entryFlags, LPCTSTR caption, CWnd* pParent);
     static void SetEntrySheetMaker(CEntrySheetMaker maker);
 
+    // The register's hook, which gives changes to trial matings no follow-ups.
+    CRegisterHook* CreateRegisterHook(CRegister* pRegister) const override;
+
     // The five sample trial matings of a new database, two of them the same pair.
     void AddSampleData(CRegister& reg, const CNamedStringMap& terms) override;
     // The report fields and the coefficients of the pair; other keys as every record.

@@ -2,25 +2,13 @@
 
 #include "records/matings/MatingFields.h"
 #include "records/matings/TrialMatingRecord.h"
+#include "records/matings/gui/ParentPickers.h"
 #include "resources/matings.h"
 #include "resources/record_entry.h"
 #include "text/TermTable.h"
 
 IMPLEMENT_DYNAMIC(CTrialMatingGeneralPage, CRecordEntryPage)
 IMPLEMENT_DYNAMIC(CTrialMatingEntrySheet, CRecordEntrySheet)
-
-namespace {
-
-// A picked parent may be opened, and a new one made from the picker.
-constexpr DWORD kParentPickerFlags = CRecordSelector::kDetailsAllowed | CRecordSelector::kNewAllowed;
-// The entry flags of a new animal made from a picker: its sex, male or female.
-constexpr int kNewFatherEntryFlags = 6;
-constexpr int kNewMotherEntryFlags = 10;
-// The animal register's pickers of males and of females.
-constexpr LPCTSTR kFatherIndex = "d-a-male-byname";
-constexpr LPCTSTR kMotherIndex = "d-a-female-byname";
-
-} // namespace
 
 CTrialMatingGeneralPage::CTrialMatingGeneralPage(CRecord* pRecord)
     : CRecordEntryPage(pRecord, IDD_TRIAL_MATING_GENERAL)
@@ -30,17 +18,21 @@ CTrialMatingGeneralPage::CTrialMatingGeneralPage(CRecord* pRecord)
 
 BOOL CTrialMatingGeneralPage::OnInitDialog()
 {
-    const CString fatherPrompt = SubstitutedTerms("Click here to select the ~father~.");
-    const CString motherPrompt = SubstitutedTerms("Click here to select the ~mother~.");
-    DeclareLink(this, IDC_TRIAL_MATING_FATHER, trial_mating_fields::kFather, m_father, kParentPickerFlags,
-                kNewFatherEntryFlags, kNewFatherEntryFlags, fatherPrompt, kFatherIndex, nullptr);
-    DeclareLink(this, IDC_TRIAL_MATING_MOTHER, trial_mating_fields::kMother, m_mother, kParentPickerFlags,
-                kNewMotherEntryFlags, kNewMotherEntryFlags, motherPrompt, kMotherIndex, nullptr);
+    const CString fatherPrompt = SubstitutedTerms(parent_pickers::kFatherPrompt);
+    const CString motherPrompt = SubstitutedTerms(parent_pickers::kMotherPrompt);
+    DeclareLink(this, IDC_TRIAL_MATING_FATHER, trial_mating_fields::kFather, m_father, parent_pickers::kFlags,
+                parent_pickers::kNewFatherEntryFlags, parent_pickers::kNewFatherEntryFlags, fatherPrompt,
+                parent_pickers::kFatherIndex, nullptr);
+    DeclareLink(this, IDC_TRIAL_MATING_MOTHER, trial_mating_fields::kMother, m_mother, parent_pickers::kFlags,
+                parent_pickers::kNewMotherEntryFlags, parent_pickers::kNewMotherEntryFlags, motherPrompt,
+                parent_pickers::kMotherIndex, nullptr);
     const BOOL result = CRecordEntryPage::OnInitDialog();
-    LabelLink(this, IDC_TRIAL_MATING_FATHER, trial_mating_fields::kFather, m_father, kParentPickerFlags,
-              kNewFatherEntryFlags, kNewFatherEntryFlags, fatherPrompt, kFatherIndex, nullptr);
-    LabelLink(this, IDC_TRIAL_MATING_MOTHER, trial_mating_fields::kMother, m_mother, kParentPickerFlags,
-              kNewMotherEntryFlags, kNewMotherEntryFlags, motherPrompt, kMotherIndex, nullptr);
+    LabelLink(this, IDC_TRIAL_MATING_FATHER, trial_mating_fields::kFather, m_father, parent_pickers::kFlags,
+              parent_pickers::kNewFatherEntryFlags, parent_pickers::kNewFatherEntryFlags, fatherPrompt,
+              parent_pickers::kFatherIndex, nullptr);
+    LabelLink(this, IDC_TRIAL_MATING_MOTHER, trial_mating_fields::kMother, m_mother, parent_pickers::kFlags,
+              parent_pickers::kNewMotherEntryFlags, parent_pickers::kNewMotherEntryFlags, motherPrompt,
+              parent_pickers::kMotherIndex, nullptr);
     m_father.m_bEnabled = !(m_nEntryFlags & kFatherLocked);
     m_mother.m_bEnabled = !(m_nEntryFlags & kMotherLocked);
     m_father.RefreshState();

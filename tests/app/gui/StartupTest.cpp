@@ -131,6 +131,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallContactCommands",
                                  "InstallMatingMenuTexts",
                                  "InstallTrialMatingEntrySheet",
+                                 "InstallMatingEntrySheet",
+                                 "InstallMatingCommands",
                                  "InstallHealthEntrySheets",
                                  "InstallHealthCommands",
                                  "InstallContactEntryWindow",

@@ -1,5 +1,6 @@
 #include "records/matings/MatingFields.h"
 #include "records/matings/MatingRecord.h"
+#include "records/matings/TrialMatingHook.h"
 #include "records/matings/TrialMatingRecord.h"
 #include "text/NamedStringMap.h"
 
@@ -73,6 +74,19 @@ TEST_F(MatingSamples, ThreeMatingsAndFiveTrialMatingsOfTheSampleAnimals)
               again->GetFieldInt(trial_mating_fields::kFather, -2, 0));
     EXPECT_EQ(first->GetFieldInt(trial_mating_fields::kMother, -1, 0),
               again->GetFieldInt(trial_mating_fields::kMother, -2, 0));
+}
+
+} // namespace
+
+namespace {
+
+// Changes to trial matings have no follow-ups: their register's hook is the base's under its own type.
+using TrialMatingRegister = CMatingTestDatabase;
+TEST_F(TrialMatingRegister, HasTheTrialMatingHook)
+{
+    ASSERT_NE(trialMatings.GetHook(), nullptr);
+    EXPECT_TRUE(trialMatings.GetHook()->IsKindOf(RUNTIME_CLASS(CTrialMatingHook)));
+    EXPECT_FALSE(matings.GetHook()->IsKindOf(RUNTIME_CLASS(CTrialMatingHook)));
 }
 
 } // namespace

@@ -21,5 +21,6 @@ void CDateDlg::DoDataExchange(CDataExchange* pDX)
 {
     CMyDialog::DoDataExchange(pDX);
     DDX_DateButton(pDX, IDC_DATE_EDIT, m_btnDate);
-    DDX_PartialDate(pDX, IDC_DATE_EDIT, m_date, m_bAllowPartial ? DDX_DATE_PARTIAL : 0);
+    const int flags = (m_bAllowPartial ? DDX_DATE_PARTIAL : 0) | (m_bRequired ? DDX_DATE_REQUIRED : 0);
+    DDX_PartialDate(pDX, IDC_DATE_EDIT, m_date, flags);
 }

@@ -16,6 +16,8 @@ public:
     CPartialDate m_date;
     // Replaces the prompt above the edit when not empty.
     CString m_strPrompt;
+    // A blank edit is refused ("A date is required here") instead of giving no date.
+    BOOL m_bRequired = FALSE;
 
     BOOL OnInitDialog() override;
 

@@ -1,0 +1,3 @@
+#include "records/matings/TrialMatingHook.h"
+
+IMPLEMENT_DYNAMIC(CTrialMatingHook, CRegisterHook)
