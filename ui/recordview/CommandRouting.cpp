@@ -2,6 +2,18 @@
 
 #include "platform/base/CmdUI.h"
 
+namespace {
+
+class CDisabledCommand : public CCommand
+{
+public:
+    explicit CDisabledCommand(UINT nId) : CCommand(nullptr, nId) {}
+    BOOL IsEnabled() override { return FALSE; }
+    void Execute() override {}
+};
+
+} // namespace
+
 BOOL RouteCommandObject(CCommand& command, int nCode, void* pExtra)
 {
     if (nCode == int(CN_COMMAND)) {
@@ -13,4 +25,10 @@ BOOL RouteCommandObject(CCommand& command, int nCode, void* pExtra)
         return TRUE;
     }
     return FALSE;
+}
+
+BOOL RouteDisabledCommand(UINT nId, int nCode, void* pExtra)
+{
+    CDisabledCommand command(nId);
+    return RouteCommandObject(command, nCode, pExtra);
 }

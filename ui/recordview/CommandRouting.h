@@ -6,3 +6,6 @@
 
 // TRUE when the request was a command or an update with its item.
 BOOL RouteCommandObject(CCommand& command, int nCode, void* pExtra);
+// Answers the command `nId` as one that is never enabled and never runs (a record's command with no
+// current record, say).
+BOOL RouteDisabledCommand(UINT nId, int nCode, void* pExtra);

@@ -16,15 +16,6 @@ std::map<int, CRecordTypeCommandRouter>& TypeCommandRouters()
     return routers;
 }
 
-// A related-record command for a list without a current record: never enabled, never run.
-class CDisabledRelatedCommand : public CCommand
-{
-public:
-    explicit CDisabledRelatedCommand(UINT nId) : CCommand(nullptr, nId) {}
-    BOOL IsEnabled() override { return FALSE; }
-    void Execute() override {}
-};
-
 } // namespace
 
 void SetRecordTypeCommandRouter(int typeIndex, CRecordTypeCommandRouter router)
@@ -52,10 +43,7 @@ BOOL RouteRelatedRecordCommand(const CRecordCommandContext& context, const CRela
         // The record is pinned while its command runs: a search may trim the cache.
         CRecordPtr held;
         if (context.record != CRegister::kNoRecord) held.Bind(&context.reg, context.record);
-        if (!held.Get() || !context.places) {
-            CDisabledRelatedCommand command(nId);
-            return RouteCommandObject(command, nCode, pExtra);
-        }
+        if (!held.Get() || !context.places) return RouteDisabledCommand(nId, nCode, pExtra);
         if (nId == ids[selection].show) {
             CShowRelatedCommand command(*held.Get(), nId, selection, *context.places);
             return RouteCommandObject(command, nCode, pExtra);

@@ -19,42 +19,14 @@
 #include "store/schema/RecordSchema.h"
 #include "store/schema/ReferenceField.h"
 #include "ui/entry/LinkCommands.h"
+#include "ui/recordview/CommandRouting.h"
 #include "ui/recordview/RecordTypeCommands.h"
 #include "ui/recordview/RecordViewPlaces.h"
-#include "ui/recordview/RelatedRecordsCommands.h"
 
 #include <iterator>
 #include <memory>
 
 namespace {
-
-// A command that is never enabled: one without a current record.
-class CDisabledMatingCommand : public CCommand
-{
-public:
-    explicit CDisabledMatingCommand(UINT nId) : CCommand(nullptr, nId) {}
-    BOOL IsEnabled() override { return FALSE; }
-    void Execute() override {}
-};
-
-BOOL RouteMatingCommandObject(CCommand& command, int nCode, void* pExtra)
-{
-    if (nCode == int(CN_COMMAND)) {
-        command.Run();
-        return TRUE;
-    }
-    if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra) {
-        command.UpdateUI(static_cast<CCmdUI*>(pExtra));
-        return TRUE;
-    }
-    return FALSE;
-}
-
-BOOL RouteDisabled(UINT nId, int nCode, void* pExtra)
-{
-    CDisabledMatingCommand command(nId);
-    return RouteMatingCommandObject(command, nCode, pExtra);
-}
 
 CLitterMatesOpener& LitterMatesOpener()
 {
@@ -139,13 +111,13 @@ int RouteListDialogCommand(const CRecordCommandContext& context, CRecord* record
     if (nId != ID_MATING_TAG_ANCESTORS && nId != ID_MATING_TAG_DESCENDANTS &&
         nId != ID_MATING_GENE_PROBABILITIES)
         return -1;
-    if (!record) return RouteDisabled(nId, nCode, pExtra);
+    if (!record) return RouteDisabledCommand(nId, nCode, pExtra);
     if (nId == ID_MATING_GENE_PROBABILITIES) {
         CGeneProbabilityCommand command(context, *record);
-        return RouteMatingCommandObject(command, nCode, pExtra);
+        return RouteCommandObject(command, nCode, pExtra);
     }
     CTagRelativesCommand command(context, *record, nId);
-    return RouteMatingCommandObject(command, nCode, pExtra);
+    return RouteCommandObject(command, nCode, pExtra);
 }
 
 // The litter of the current mating, after its date of birth was made complete; the views are told, as
@@ -173,12 +145,7 @@ private:
 
 // The related-record commands by their selection number (SearchRelatedRecords of each type); 0 where
 // the selection has no command.
-struct CMatingRelatedIds
-{
-    UINT show;
-    UINT tag;
-};
-constexpr CMatingRelatedIds kMatingRelated[] = {
+constexpr CRelatedCommandIds kMatingRelated[] = {
     {ID_MATING_SEARCH_CHILDREN, ID_MATING_TAG_CHILDREN},
     {0, 0}, // the litter for registration only
     {ID_MATING_SEARCH_SAME_FATHER, ID_MATING_TAG_SAME_FATHER},
@@ -187,7 +154,7 @@ constexpr CMatingRelatedIds kMatingRelated[] = {
     {ID_MATING_SEARCH_TRIALS_SAME_FATHER, ID_MATING_TAG_TRIALS_SAME_FATHER},
     {ID_MATING_SEARCH_TRIALS_SAME_MOTHER, ID_MATING_TAG_TRIALS_SAME_MOTHER},
 };
-constexpr CMatingRelatedIds kTrialMatingRelated[] = {
+constexpr CRelatedCommandIds kTrialMatingRelated[] = {
     {ID_TRIAL_SEARCH_SAME_PARENTS, ID_TRIAL_TAG_SAME_PARENTS},
     {ID_TRIAL_SEARCH_SAME_FATHER, ID_TRIAL_TAG_SAME_FATHER},
     {ID_TRIAL_SEARCH_SAME_MOTHER, ID_TRIAL_TAG_SAME_MOTHER},
@@ -248,24 +215,14 @@ private:
 // The commands both types answer alike: the parent links and the related records by the type's table.
 // -1 when the id is none of them.
 int RouteSharedCommand(const CRecordCommandContext& context, CRecord* record, const CLinkFieldSettings* links,
-                       const CMatingRelatedIds* related, int relatedCount, UINT nId, int nCode, void* pExtra)
+                       const CRelatedCommandIds* related, int relatedCount, UINT nId, int nCode, void* pExtra)
 {
     if (nId >= kParentLinkFirstId && nId <= kParentLinkLastId) {
-        if (!record) return RouteDisabled(nId, nCode, pExtra);
+        if (!record) return RouteDisabledCommand(nId, nCode, pExtra);
         CLinkFieldCommand command(record, nId, links, 2);
-        return RouteMatingCommandObject(command, nCode, pExtra);
+        return RouteCommandObject(command, nCode, pExtra);
     }
-    for (int selection = 0; selection < relatedCount; ++selection) {
-        const CMatingRelatedIds& ids = related[selection];
-        if (ids.show == 0 || (nId != ids.show && nId != ids.tag)) continue;
-        if (!record || !context.places) return RouteDisabled(nId, nCode, pExtra);
-        if (nId == ids.show) {
-            CShowRelatedCommand command(*record, nId, selection, *context.places);
-            return RouteMatingCommandObject(command, nCode, pExtra);
-        }
-        CTagRelatedCommand command(*record, nId, selection, *context.places);
-        return RouteMatingCommandObject(command, nCode, pExtra);
-    }
+    if (RouteRelatedRecordCommand(context, related, relatedCount, nId, nCode, pExtra)) return TRUE;
     return -1;
 }
 
@@ -278,9 +235,9 @@ BOOL RouteMatingCommand(const CRecordCommandContext& context, UINT nId, int nCod
                                           int(std::size(kMatingRelated)), nId, nCode, pExtra);
     if (shared >= 0) return shared;
     if (nId == ID_MATING_LITTER_MATES) {
-        if (!held.Get()) return RouteDisabled(nId, nCode, pExtra);
+        if (!held.Get()) return RouteDisabledCommand(nId, nCode, pExtra);
         CLitterMatesCommand command(context, *held.Get());
-        return RouteMatingCommandObject(command, nCode, pExtra);
+        return RouteCommandObject(command, nCode, pExtra);
     }
     const int listDialog = RouteListDialogCommand(context, held.Get(), nId, nCode, pExtra);
     return listDialog >= 0 ? listDialog : FALSE;
@@ -294,9 +251,9 @@ BOOL RouteTrialMatingCommand(const CRecordCommandContext& context, UINT nId, int
                                           int(std::size(kTrialMatingRelated)), nId, nCode, pExtra);
     if (shared >= 0) return shared;
     if (nId == ID_TRIAL_ADD_MATING) {
-        if (!held.Get()) return RouteDisabled(nId, nCode, pExtra);
+        if (!held.Get()) return RouteDisabledCommand(nId, nCode, pExtra);
         CAddMatingWithSameParentsCommand command(*held.Get(), context.parent);
-        return RouteMatingCommandObject(command, nCode, pExtra);
+        return RouteCommandObject(command, nCode, pExtra);
     }
     const int listDialog = RouteListDialogCommand(context, held.Get(), nId, nCode, pExtra);
     return listDialog >= 0 ? listDialog : FALSE;
