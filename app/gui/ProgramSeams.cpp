@@ -12,6 +12,7 @@
 #include "records/contacts/gui/ContactEntrySheet.h"
 #include "records/contacts/gui/ContactMenuTexts.h"
 #include "records/health/gui/HealthEntrySheetsInstall.h"
+#include "records/shows/gui/ShowEntrySheet.h"
 #include "records/lookup/gui/LookupDatabaseViews.h"
 #include "store/registers/FieldReferences.h"
 #include "records/matings/gui/MatingMenuTexts.h"
@@ -106,6 +107,7 @@ const Installer kInstallers[] = {
     {"InstallBracketMarkup",
      [] { SetNameMarkupExpander([](const CString& text) { return ExpandBracketMarkup(text); }); }},
     {"InstallHealthEntrySheets", InstallHealthEntrySheets},
+    {"InstallShowEntrySheet", InstallShowEntrySheet},
     {"SetUiServices",
      [] {
          static CProgramUiServices services;

@@ -1,5 +1,6 @@
 #include "records/shows/ShowRecord.h"
 
+#include "records/shows/ShowEntryFlags.h"
 #include "records/shows/ShowFields.h"
 #include "records/shows/ShowSchema.h"
 #include "records/shows/ShowVersions.h"
@@ -12,6 +13,13 @@ CShowRecord::CShowRecord()
 {
     m_pSchema = &ShowSchema();
     SizeValueArrays();
+}
+
+CRecordEntryWindow* CShowRecord::OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                                 CWnd* pParent)
+{
+    const CShowEntrySheetMaker maker = GetShowEntrySheetMaker();
+    return maker ? maker(*this, newRecord, ChooseShowEntryForm(entryFlags), caption, pParent) : nullptr;
 }
 
 CRecord* CShowRecord::Clone() const
