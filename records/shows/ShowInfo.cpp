@@ -1,5 +1,6 @@
 #include "records/shows/ShowInfo.h"
 
+#include "persist/PreferenceValues.h"
 #include "records/shows/ShowFields.h"
 #include "store/records/Record.h"
 #include "store/registers/IndexConditionList.h"
@@ -125,6 +126,11 @@ bool CShowInfo::Validate(CString* message) const
     const char* fault = name.IsEmpty() ? kNoShowName : date.IsEmpty() ? kNoShowDate : nullptr;
     if (message) *message = fault ? fault : "";
     return !fault;
+}
+
+CString CShowInfo::GetDescription() const
+{
+    return name + ", " + date.Format(OutputDateFormat);
 }
 
 bool CShowInfo::LoadFromRecord(CRegister& shows, int r)

@@ -28,6 +28,8 @@ struct CShowInfo
     // FALSE with "Show name must be given." or, with a name, "Show date must be given."; TRUE with the
     // message emptied. `message` may be null.
     bool Validate(CString* message = nullptr) const;
+    // "name, date", the date in the output date format.
+    CString GetDescription() const;
 
     // The show information of record `r`: a loaded record answers from its current values, another is
     // read from its stored entry without unpacking it. FALSE when it has no show name or no show date;

@@ -2,6 +2,7 @@
 
 #include "records/shows/ShowEntryFlags.h"
 #include "records/shows/ShowFields.h"
+#include "records/shows/ShowHook.h"
 #include "records/shows/ShowSchema.h"
 #include "records/shows/ShowVersions.h"
 
@@ -13,6 +14,11 @@ CShowRecord::CShowRecord()
 {
     m_pSchema = &ShowSchema();
     SizeValueArrays();
+}
+
+CRegisterHook* CShowRecord::CreateRegisterHook(CRegister* pRegister) const
+{
+    return new CShowHook(pRegister);
 }
 
 CRecordEntryWindow* CShowRecord::OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,

@@ -10,6 +10,8 @@ class CShowRecord : public CRecord
 public:
     CShowRecord();
     CRecord* Clone() const override;
+    // The show hook: the show and class names in use and the show records' database check.
+    CRegisterHook* CreateRegisterHook(CRegister* pRegister) const override;
 
     // The show entry sheet, through the maker its windows install, in the form the flags or the
     // preference choose; null without a maker.

@@ -1,6 +1,7 @@
 #include "records/shows/gui/ShowEntrySheet.h"
 
 #include "records/shows/ShowEntryFlags.h"
+#include "records/shows/ShowHook.h"
 #include "resources/record_entry.h"
 #include "store/document/NamedListCollection.h"
 #include "store/document/RegistersDocument.h"
@@ -62,6 +63,11 @@ CRecordEntryWindow* MakeShowEntrySheet(CRecord& record, BOOL newRecord, int entr
 {
     CShowEntryChoices choices;
     FindShowLists(ShowDocumentOf(record), choices);
+    if (auto* hook =
+            record.m_pRegister ? DynamicDowncast<CShowHook>(record.m_pRegister->GetHook()) : nullptr) {
+        choices.showNames = &hook->GetShowNames();
+        choices.classNames = &hook->GetClassNames();
+    }
     return new CShowEntrySheet(&record, newRecord, entryFlags, caption, pParent, choices);
 }
 

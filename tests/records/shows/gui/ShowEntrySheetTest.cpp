@@ -7,6 +7,7 @@
 #include "tests/records/shows/gui/ShowTestRegisters.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ModalDialogs.h"
+#include "platform/gui/ControlView.h"
 #include "values/CurrencyAmount.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +221,40 @@ TEST_F(ShowEntrySheet, TheSimplifiedFormKeepsTheFieldsItDoesNotShow)
     EXPECT_EQ(pRecord->GetFieldTextOrDefault(kSponsor, "", CFieldType::kCurrentValues), "Hay & Co");
     EXPECT_EQ(pRecord->GetFieldTextOrDefault(kCatalogueNumber, "", CFieldType::kCurrentValues), "17");
     EXPECT_FALSE(pRecord->IsFieldEmpty(kClosingDate, CFieldType::kCurrentValues));
+}
+
+TEST_F(ShowEntrySheet, TheNameBoxesOfferTheShowAndClassNamesInUse)
+{
+    const auto entry = [](LPCTSTR show, LPCTSTR className) {
+        return [=](CRecord& record) {
+            record.SetFieldText(kShowName, show);
+            record.SetFieldText(kClassName, className);
+        };
+    };
+    AddEntry(entry("winter show", "bucks"));
+    const int r = AddEntry(entry("Autumn Fair", "Adult"));
+    UseSimplifiedShowingEntSheet = TRUE;
+    CRecord* pRecord = shows.BeginUpdate(r);
+    std::unique_ptr<CRecordEntryWindow> window(pRecord->OpenEntryDialog(FALSE, 0, "Show", nullptr));
+    auto* sheet = dynamic_cast<CShowEntrySheet*>(window.get());
+    ASSERT_NE(sheet, nullptr);
+    std::vector<std::string> showNames, classNames;
+    WhenDialogShows([&](CDialog*) {
+        for (auto [id, names] :
+             {std::pair{IDC_SHOW_NAME, &showNames}, std::pair{IDC_SHOW_CLASS_NAME, &classNames}}) {
+            CControlView<CComboBox> combo(sheet->m_general.GetDlgItem(id)->m_hWnd);
+            for (int i = 0; i < combo->GetCount(); ++i) {
+                CString text;
+                combo->GetLBText(i, text);
+                names->emplace_back(LPCTSTR(text));
+            }
+        }
+        ClickButton(sheet, IDCANCEL);
+    });
+    sheet->DoModal();
+    shows.CancelUpdate(shows.GetRecord(r));
+    EXPECT_EQ(showNames, (std::vector<std::string>{"Autumn Fair", "Winter Show"}));
+    EXPECT_EQ(classNames, (std::vector<std::string>{"Adult", "Bucks"}));
 }
 
 } // namespace
