@@ -56,3 +56,8 @@
 
 // The message of "Want More Fields? - Click Here".
 #define IDS_SHOW_WANT_MORE_FIELDS 11950
+
+// Class Entries: the entries of one class of one show, in the linked-records list of
+// select_dialogs.h with its buttons.
+#define IDD_CLASS_ENTRIES 830
+#define IDC_CLASS_ENTRIES_CAPTION 41316

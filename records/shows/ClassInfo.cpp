@@ -191,8 +191,7 @@ void CClassInfo::AddPresetValues(CObArray& presets) const
     const std::pair<int, const CString*> texts[] = {{kClassNumber, &number},
                                                     {kNumberEntered, &numberEntered},
                                                     {kNumberShown, &numberShown},
-                                                    {kSponsor, &sponsor},
-                                                    {kClassType, &type}};
+                                                    {kSponsor, &sponsor}};
     for (const auto& [fieldId, text] : texts)
         if (!text->IsEmpty()) AddClassTextPreset(presets, fieldId, *text);
     for (const auto& [fieldId, contact] : {std::pair{kJudge, judge}, std::pair{kBOBJudge, bobJudge}}) {
@@ -203,6 +202,7 @@ void CClassInfo::AddPresetValues(CObArray& presets) const
         value->m_bEmpty = 0;
         presets.Add(value);
     }
+    if (!type.IsEmpty()) AddClassTextPreset(presets, kClassType, type);
     if (sex != kBothSexes) {
         auto* value = new CBoolFieldType;
         value->m_nFieldId = kSex;

@@ -152,7 +152,7 @@ TEST(ClassInfo, PresetsAreTheNameAndExactlyTheFieldsSet)
     CClassInfo some = Class("Adult", "Self", CClassInfo::kMale);
     some.sponsor = "Hay & Co";
     some.bobJudge = 2;
-    EXPECT_EQ(fieldsOf(some), (std::vector<int>{kClassName, kSponsor, kClassType, kBOBJudge, kSex}));
+    EXPECT_EQ(fieldsOf(some), (std::vector<int>{kClassName, kSponsor, kBOBJudge, kClassType, kSex}));
 }
 
 } // namespace

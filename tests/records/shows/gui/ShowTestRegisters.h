@@ -1,7 +1,7 @@
 #pragma once
-// Contacts and animals in their registers' places with their default indexes, then the show register,
-// so that the show records' links and the entry pages' selectors find their records; dates in the
-// day/month/year form.
+// Contacts and animals in their registers' places with their default indexes, then the show register
+// with its own, so that the show records' links and the entry pages' selectors find their records;
+// dates in the day/month/year form.
 
 #include "persist/PreferenceValues.h"
 #include "records/animals/AnimalFields.h"
@@ -9,6 +9,7 @@
 #include "records/animals/AnimalSchema.h"
 #include "records/contacts/ContactRegistration.h"
 #include "records/contacts/ContactSchema.h"
+#include "records/shows/ShowIndexes.h"
 #include "records/shows/ShowSchema.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
@@ -37,6 +38,7 @@ struct CShowTestRegisters : ::testing::Test
         RefreshSystemColours();
         CreateContactDefaultIndexes(contacts);
         CreateAnimalDefaultIndexes(animals);
+        CreateShowIndexes(shows);
     }
     ~CShowTestRegisters() override
     {
