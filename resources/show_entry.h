@@ -61,3 +61,19 @@
 // select_dialogs.h with its buttons.
 #define IDD_CLASS_ENTRIES 830
 #define IDC_CLASS_ENTRIES_CAPTION 41316
+
+// Class Info: one class's information, edited before the wizard writes it into the class's records.
+#define IDD_CLASS_INFO 831
+#define IDC_CLASS_INFO_BOB_JUDGE 41317
+#define IDC_CLASS_INFO_SEX_FEMALE 41319
+#define IDC_CLASS_INFO_JUDGE 41322
+#define IDC_CLASS_INFO_NAME 41323
+#define IDC_CLASS_INFO_NUMBER 41324
+#define IDC_CLASS_INFO_NUMBER_ENTERED 41325
+#define IDC_CLASS_INFO_NUMBER_SHOWN 41326
+#define IDC_CLASS_INFO_SPONSOR 41327
+#define IDC_CLASS_INFO_TYPE 41328
+#define IDC_CLASS_INFO_TYPES 41329
+// The sex group's second and third buttons, which follow the first.
+#define IDC_CLASS_INFO_SEX_MALE 11953
+#define IDC_CLASS_INFO_SEX_BOTH 11954

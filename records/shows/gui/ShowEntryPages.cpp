@@ -2,12 +2,11 @@
 
 #include "records/shows/ShowEntryFlags.h"
 #include "records/shows/ShowFields.h"
-#include "resources/named_lists.h"
+#include "records/shows/gui/ShowListConfigure.h"
 #include "resources/show_entry.h"
 #include "store/namedlists/NamedItemType.h"
 #include "store/records/Record.h"
 #include "text/TermTable.h"
-#include "ui/config/gui/NamedItemsDlg.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/dialogs/MessageHelpers.h"
 
@@ -331,14 +330,8 @@ void CShowPage::CustomiseList(UINT buttonId)
         CMyComboBox& combo = Objects(n).combo;
         CString current;
         if (combo.GetCurSel() >= 0) combo.GetLBText(combo.GetCurSel(), current);
-        CNamedItemsDlg dialog(m_choices.listContext, IDD_CONFIGURE_NAME_LIST, this);
-        dialog.m_strSingular = list->GetSingularName();
-        dialog.m_strPlural = list->GetPluralName();
-        dialog.m_strHelp = list->GetHelpText();
-        dialog.m_bNoProperties = TRUE;
-        dialog.m_bPlainList = TRUE;
         CString selected;
-        if (!ConfigureNamedList(*list, dialog, m_choices.listContext, selected, current)) return;
+        if (!ConfigureShowList(*list, m_choices.listContext, this, current, selected)) return;
         RefillChoiceList(c.field, combo, ChooserChoices(c), nullptr);
         combo.SetCurSel(selected.IsEmpty() ? -1 : combo.FindStringExact(-1, selected));
         return;
