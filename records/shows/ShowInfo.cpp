@@ -133,13 +133,19 @@ CString CShowInfo::GetDescription() const
     return name + ", " + date.Format(OutputDateFormat);
 }
 
-bool CShowInfo::LoadFromRecord(CRegister& shows, int r)
+bool CShowInfo::LoadIdentityFromRecord(CRegister& shows, int r)
 {
     Clear();
     const CRecordFieldReader record(shows, r);
     name = StoredText(record, kShowName);
     date = StoredDate(record, kShowDate);
-    if (!Validate()) return false;
+    return Validate();
+}
+
+bool CShowInfo::LoadFromRecord(CRegister& shows, int r)
+{
+    if (!LoadIdentityFromRecord(shows, r)) return false;
+    const CRecordFieldReader record(shows, r);
     status = StoredText(record, kStatus);
     kind = StoredText(record, kKind);
     location = StoredText(record, kShowLocation);

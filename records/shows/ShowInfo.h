@@ -35,6 +35,9 @@ struct CShowInfo
     // read from its stored entry without unpacking it. FALSE when it has no show name or no show date;
     // the other members then stay empty.
     bool LoadFromRecord(CRegister& shows, int r);
+    // The name and date of record `r` alone, the other members emptied: what a walk that only tells
+    // shows apart needs. FALSE as LoadFromRecord.
+    bool LoadIdentityFromRecord(CRegister& shows, int r);
     // Writes all nine fields into a record open for editing: an empty text, a date of year 0 or no
     // contact empties a field that holds a value and leaves an empty one alone.
     void StoreToRecord(CRecord& record) const;

@@ -6,6 +6,8 @@
 #include "store/registers/TableTransaction.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -22,7 +24,7 @@ template <class Visit> void ForEachShowRecord(CRegister& shows, Visit visit)
 bool IsOfShow(CRegister& shows, int r, const CShowInfo& show)
 {
     CShowInfo read;
-    return read.LoadFromRecord(shows, r) && read.IsSameShow(show);
+    return read.LoadIdentityFromRecord(shows, r) && read.IsSameShow(show);
 }
 
 // Writes the records in one change of records; `write` stores the new values into an open record.
@@ -54,18 +56,21 @@ int DeleteRecords(CRegister& shows, const std::vector<int>& records)
 
 std::vector<CShowInfo> CollectShows(CRegister& shows)
 {
+    // Told apart by name and date alone; the whole information is read once per show.
+    std::unordered_set<std::string> seen;
     std::vector<CShowInfo> found;
     ForEachShowRecord(shows, [&](int r) {
         CShowInfo show;
-        if (!show.LoadFromRecord(shows, r)) return;
-        const auto at =
-            std::lower_bound(found.begin(), found.end(), show,
-                             [](const CShowInfo& a, const CShowInfo& b) { return a.CompareForList(b) < 0; });
-        // CompareForList folds the name; identity keeps its case, so equal neighbours are searched.
-        for (auto it = at; it != found.end() && it->CompareForList(show) == 0; ++it)
-            if (it->IsSameShow(show)) return;
-        found.insert(at, show);
+        if (!show.LoadIdentityFromRecord(shows, r)) return;
+        std::string key(LPCTSTR(show.name));
+        for (int part : {show.date.m_nYear, show.date.m_nMonth, show.date.m_nDay})
+            key += '\0' + std::to_string(part);
+        if (!seen.insert(std::move(key)).second) return;
+        show.LoadFromRecord(shows, r);
+        found.push_back(show);
     });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const CShowInfo& a, const CShowInfo& b) { return a.CompareForList(b) < 0; });
     return found;
 }
 
