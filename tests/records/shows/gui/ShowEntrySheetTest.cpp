@@ -100,10 +100,11 @@ std::vector<bool> Enabled(CWnd& page, std::initializer_list<int> ids)
     return enabled;
 }
 
+// Whether the page lets the selector be used; the selector's windows also wait for records to offer.
 bool SelectorEnabled(CShowPage& page, UINT id)
 {
     CRecordSelector* selector = page.FindSelector(id);
-    return selector && selector->m_field.IsWindowEnabled();
+    return selector && selector->m_bEnabled;
 }
 
 TEST_F(ShowEntrySheet, LockBitsFixTheShowAndClassFieldsAndBit20TheAnimal)
@@ -142,7 +143,10 @@ TEST_F(ShowEntrySheet, LockBitsFixTheShowAndClassFieldsAndBit20TheAnimal)
             EXPECT_EQ(Enabled(sheet.m_results, {IDC_SHOW_PLACING, IDC_SHOW_PLACINGS, IDC_SHOW_COMMENTS,
                                                 IDC_SHOW_CC, IDC_SHOW_POINTS, IDC_SHOW_PRIZE_MONEY}),
                       std::vector<bool>(6, true));
-            if (locks == show_entry::kLockShowAndClass) SaveShot(&sheet, "show_entry_sheet_locked");
+            if (locks == show_entry::kLockShowAndClass) {
+                sheet.SetActivePage(2);
+                SaveShot(&sheet, "show_entry_sheet_locked");
+            }
             ClickButton(&sheet, IDCANCEL);
         });
         // The simplified form: a locked show date takes its calendar button with it.
