@@ -55,6 +55,7 @@ TEST_F(ClassEntries, TheTemporaryIndexListsTheClassByPlacingWithItsCaseAndGoesWi
     const int indexes = shows.GetIndexCount();
     std::vector<int> listed;
     CString caption;
+    int rows = 0;
     {
         CClassEntriesDlg dialog(nullptr, shows, show, adult);
         WhenDialogShows([&](CDialog*) {
@@ -64,12 +65,14 @@ TEST_F(ClassEntries, TheTemporaryIndexListsTheClassByPlacingWithItsCaseAndGoesWi
             for (int i = 0; i < index->GetCount(); ++i)
                 listed.push_back(index->GetAt(i));
             dialog.GetDlgItemText(IDC_CLASS_ENTRIES_CAPTION, caption);
+            rows = dialog.m_list.GetRowCount();
             SaveShot(&dialog, "class_entries");
             ClickButton(&dialog, IDCANCEL);
         });
         dialog.DoModal();
     }
     EXPECT_EQ(listed, (std::vector<int>{first, second}));
+    EXPECT_EQ(rows, 2);
     EXPECT_EQ(caption, show.GetDescription() + ", " + adult.GetDescription());
     EXPECT_EQ(shows.GetIndexCount(), indexes);
     EXPECT_EQ(shows.FindIndex(CClassEntriesDlg::kIndexName), nullptr);
