@@ -18,6 +18,7 @@
 #include "records/diary/gui/AppointmentRelatedCommands.h"
 #include "records/diary/gui/AppointmentReminderDlg.h"
 #include "records/diary/gui/DiaryMenuTexts.h"
+#include "records/shows/gui/ShowEntrySheet.h"
 #include "records/lookup/gui/LookupDatabaseViews.h"
 #include "store/registers/FieldReferences.h"
 #include "records/matings/gui/MatingCommands.h"
@@ -122,6 +123,7 @@ const Installer kInstallers[] = {
      [] { SetNameMarkupExpander([](const CString& text) { return ExpandBracketMarkup(text); }); }},
     {"InstallHealthEntrySheets", InstallHealthEntrySheets},
     {"InstallHealthCommands", InstallHealthCommands},
+    {"InstallShowEntrySheet", InstallShowEntrySheet},
     {"SetUiServices",
      [] {
          static CProgramUiServices services;

@@ -1,5 +1,6 @@
 #include "records/shows/ShowInfo.h"
 
+#include "persist/PreferenceValues.h"
 #include "records/shows/ShowFields.h"
 #include "store/records/Record.h"
 #include "store/registers/IndexConditionList.h"
@@ -127,13 +128,24 @@ bool CShowInfo::Validate(CString* message) const
     return !fault;
 }
 
-bool CShowInfo::LoadFromRecord(CRegister& shows, int r)
+CString CShowInfo::GetDescription() const
+{
+    return name + ", " + date.Format(OutputDateFormat);
+}
+
+bool CShowInfo::LoadIdentityFromRecord(CRegister& shows, int r)
 {
     Clear();
     const CRecordFieldReader record(shows, r);
     name = StoredText(record, kShowName);
     date = StoredDate(record, kShowDate);
-    if (!Validate()) return false;
+    return Validate();
+}
+
+bool CShowInfo::LoadFromRecord(CRegister& shows, int r)
+{
+    if (!LoadIdentityFromRecord(shows, r)) return false;
+    const CRecordFieldReader record(shows, r);
     status = StoredText(record, kStatus);
     kind = StoredText(record, kKind);
     location = StoredText(record, kShowLocation);

@@ -28,11 +28,16 @@ struct CShowInfo
     // FALSE with "Show name must be given." or, with a name, "Show date must be given."; TRUE with the
     // message emptied. `message` may be null.
     bool Validate(CString* message = nullptr) const;
+    // "name, date", the date in the output date format.
+    CString GetDescription() const;
 
     // The show information of record `r`: a loaded record answers from its current values, another is
     // read from its stored entry without unpacking it. FALSE when it has no show name or no show date;
     // the other members then stay empty.
     bool LoadFromRecord(CRegister& shows, int r);
+    // The name and date of record `r` alone, the other members emptied: what a walk that only tells
+    // shows apart needs. FALSE as LoadFromRecord.
+    bool LoadIdentityFromRecord(CRegister& shows, int r);
     // Writes all nine fields into a record open for editing: an empty text, a date of year 0 or no
     // contact empties a field that holds a value and leaves an empty one alone.
     void StoreToRecord(CRecord& record) const;

@@ -1,6 +1,8 @@
 #include "records/shows/ShowRecord.h"
 
+#include "records/shows/ShowEntryFlags.h"
 #include "records/shows/ShowFields.h"
+#include "records/shows/ShowHook.h"
 #include "records/shows/ShowSchema.h"
 #include "records/shows/ShowVersions.h"
 
@@ -12,6 +14,18 @@ CShowRecord::CShowRecord()
 {
     m_pSchema = &ShowSchema();
     SizeValueArrays();
+}
+
+CRegisterHook* CShowRecord::CreateRegisterHook(CRegister* pRegister) const
+{
+    return new CShowHook(pRegister);
+}
+
+CRecordEntryWindow* CShowRecord::OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                                 CWnd* pParent)
+{
+    const CShowEntrySheetMaker maker = GetShowEntrySheetMaker();
+    return maker ? maker(*this, newRecord, ChooseShowEntryForm(entryFlags), caption, pParent) : nullptr;
 }
 
 CRecord* CShowRecord::Clone() const

@@ -10,6 +10,13 @@ class CShowRecord : public CRecord
 public:
     CShowRecord();
     CRecord* Clone() const override;
+    // The show hook: the show and class names in use and the show records' database check.
+    CRegisterHook* CreateRegisterHook(CRegister* pRegister) const override;
+
+    // The show entry sheet, through the maker its windows install, in the form the flags or the
+    // preference choose; null without a maker.
+    CRecordEntryWindow* OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                        CWnd* pParent) override;
 
     // A copy of a show record has had none of its follow-ups added: its entry fee and prize money
     // accounting records and its appointment are offered again for it.

@@ -140,7 +140,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallAppointmentReminderDialog",
                                  "InstallPairReportFields",
                                  "InstallAppointmentEntrySheet",
-                                 "InstallAppointmentCommands"}) {
+                                 "InstallAppointmentCommands",
+                                 "InstallShowEntrySheet"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             found = found || names[i] == expected;

@@ -1,0 +1,45 @@
+#pragma once
+// CShowHook: the show register's listener. It keeps the show and class names in use for the entry
+// pages' name boxes, and runs the database check "Inconsistencies in show records": shows whose records
+// disagree about the show, classes whose records disagree about the class, and classes whose records
+// name animals of the other sex. The check reports; it repairs nothing.
+
+#include "platform/base/Array.h"
+#include "platform/base/String.h"
+#include "store/registers/RegisterHook.h"
+
+class CShowHook : public CRegisterHook
+{
+    DECLARE_DYNAMIC(CShowHook)
+public:
+    // The check's bit in the document's list of checks.
+    static constexpr DWORD kShowInconsistencyCheck = 0x20;
+
+    explicit CShowHook(CRegister* pRegister) : CRegisterHook(pRegister) {}
+
+    // The first change bracket builds the name lists from every record while both are empty.
+    void BeginUpdate(int mode) override;
+    void RecordAdded(int r) override { NoteStoredRecord(r); }
+    void RecordChanged(int r) override { NoteStoredRecord(r); }
+    void GetCheckTitle(CDWordArray& checkBits, CStringArray& titles) override;
+    // The check under its bit; 0 when the user cancelled, the lines written so far kept.
+    int RunCheck(CCheckProgress& progress, DWORD chosenChecks, CStringArray& log) override;
+
+    // The show and class names in use: trimmed, every word capitalised, in the accent-folding order
+    // without two that compare equal. They only grow: the names of deleted records stay.
+    const CStringArray& GetShowNames() const { return m_showNames; }
+    const CStringArray& GetClassNames() const { return m_classNames; }
+    // Record r's show and class names into the lists where they are missing.
+    void NoteStoredRecord(int r);
+
+private:
+    void BuildNameLists();
+
+    CStringArray m_showNames;
+    CStringArray m_classNames;
+};
+
+// The report lines of the check; every one is an error ("E" first).
+extern const char* const kShowInconsistentShowLine;
+extern const char* const kShowInconsistentSexLine;
+extern const char* const kShowInconsistentClassLine;

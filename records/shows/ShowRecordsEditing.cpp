@@ -1,0 +1,135 @@
+#include "records/shows/ShowRecordsEditing.h"
+
+#include "store/records/Record.h"
+#include "store/records/RecordSet.h"
+#include "store/registers/Register.h"
+#include "store/registers/TableTransaction.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+
+namespace {
+
+// The update kind that tells the show hook to raise no follow-ups for the records changed.
+constexpr int kNoFollowUpsUpdate = 1;
+
+template <class Visit> void ForEachShowRecord(CRegister& shows, Visit visit)
+{
+    for (int r = shows.m_allocated.NextMember(0); r != CRecordSet::kNoRecord;
+         r = shows.m_allocated.NextMember(r + 1))
+        visit(r);
+}
+
+bool IsOfShow(CRegister& shows, int r, const CShowInfo& show)
+{
+    CShowInfo read;
+    return read.LoadIdentityFromRecord(shows, r) && read.IsSameShow(show);
+}
+
+// Writes the records in one change of records; `write` stores the new values into an open record.
+template <class Write> int RewriteRecords(CRegister& shows, const std::vector<int>& records, Write write)
+{
+    CRegisterTable* table = shows.GetTable();
+    if (table) BeginTableTransaction(*table, kNoFollowUpsUpdate);
+    int rewritten = 0;
+    for (int r : records) {
+        CRecord* pRecord = shows.BeginUpdate(r);
+        if (!pRecord) continue;
+        write(*pRecord);
+        pRecord->StampUpdated();
+        shows.CommitUpdate(pRecord);
+        ++rewritten;
+    }
+    if (table) EndTableTransaction(*table, TRUE, kNoFollowUpsUpdate, FALSE);
+    return rewritten;
+}
+
+int DeleteRecords(CRegister& shows, const std::vector<int>& records)
+{
+    for (int r : records)
+        shows.RemoveRecordByNumber(r, CRecordSet::kNoRecord);
+    return int(records.size());
+}
+
+} // namespace
+
+std::vector<CShowInfo> CollectShows(CRegister& shows)
+{
+    // Told apart by name and date alone; the whole information is read once per show.
+    std::unordered_set<std::string> seen;
+    std::vector<CShowInfo> found;
+    ForEachShowRecord(shows, [&](int r) {
+        CShowInfo show;
+        if (!show.LoadIdentityFromRecord(shows, r)) return;
+        std::string key(LPCTSTR(show.name));
+        for (int part : {show.date.m_nYear, show.date.m_nMonth, show.date.m_nDay})
+            key += '\0' + std::to_string(part);
+        if (!seen.insert(std::move(key)).second) return;
+        show.LoadFromRecord(shows, r);
+        found.push_back(show);
+    });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const CShowInfo& a, const CShowInfo& b) { return a.CompareForList(b) < 0; });
+    return found;
+}
+
+std::vector<CClassInfo> CollectClasses(CRegister& shows, const CShowInfo& show)
+{
+    std::vector<CClassInfo> found;
+    for (int r : RecordsOfShow(shows, show)) {
+        CClassInfo classInfo;
+        if (!classInfo.LoadFromRecord(shows, r)) continue;
+        const auto at = std::lower_bound(
+            found.begin(), found.end(), classInfo,
+            [](const CClassInfo& a, const CClassInfo& b) { return a.CompareForList(b) < 0; });
+        bool known = false;
+        for (auto it = at; it != found.end() && it->CompareForList(classInfo) == 0 && !known; ++it)
+            known = it->IsSameClass(classInfo);
+        if (!known) found.insert(at, classInfo);
+    }
+    return found;
+}
+
+std::vector<int> RecordsOfShow(CRegister& shows, const CShowInfo& show)
+{
+    std::vector<int> records;
+    ForEachShowRecord(shows, [&](int r) {
+        if (IsOfShow(shows, r, show)) records.push_back(r);
+    });
+    return records;
+}
+
+std::vector<int> RecordsOfClass(CRegister& shows, const CShowInfo& show, const CClassInfo& classInfo)
+{
+    std::vector<int> records;
+    for (int r : RecordsOfShow(shows, show)) {
+        CClassInfo read;
+        read.LoadFromRecord(shows, r);
+        if (read.IsSameClass(classInfo)) records.push_back(r);
+    }
+    return records;
+}
+
+int RewriteShow(CRegister& shows, const CShowInfo& oldShow, const CShowInfo& newShow)
+{
+    return RewriteRecords(shows, RecordsOfShow(shows, oldShow),
+                          [&](CRecord& record) { newShow.StoreToRecord(record); });
+}
+
+int RewriteClass(CRegister& shows, const CShowInfo& show, const CClassInfo& oldClass,
+                 const CClassInfo& newClass)
+{
+    return RewriteRecords(shows, RecordsOfClass(shows, show, oldClass),
+                          [&](CRecord& record) { newClass.StoreToRecord(record); });
+}
+
+int DeleteShow(CRegister& shows, const CShowInfo& show)
+{
+    return DeleteRecords(shows, RecordsOfShow(shows, show));
+}
+
+int DeleteClass(CRegister& shows, const CShowInfo& show, const CClassInfo& classInfo)
+{
+    return DeleteRecords(shows, RecordsOfClass(shows, show, classInfo));
+}

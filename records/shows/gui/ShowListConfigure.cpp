@@ -1,0 +1,17 @@
+#include "records/shows/gui/ShowListConfigure.h"
+
+#include "resources/named_lists.h"
+#include "store/namedlists/NamedItemType.h"
+#include "ui/config/gui/NamedItemsDlg.h"
+
+BOOL ConfigureShowList(CNamedItemType& list, LPARAM context, CWnd* pParent, LPCTSTR current,
+                       CString& selected)
+{
+    CNamedItemsDlg dialog(context, IDD_CONFIGURE_NAME_LIST, pParent);
+    dialog.m_strSingular = list.GetSingularName();
+    dialog.m_strPlural = list.GetPluralName();
+    dialog.m_strHelp = list.GetHelpText();
+    dialog.m_bNoProperties = TRUE;
+    dialog.m_bPlainList = TRUE;
+    return ConfigureNamedList(list, dialog, context, selected, current);
+}
