@@ -152,10 +152,11 @@ CCurrencyAmount FieldAmount(CRecord& record, int fieldId)
     return amount;
 }
 
+// As the amount exchange writes amounts into edits.
 CString AmountEntryText(const CCurrencyAmount& amount)
 {
     return amount.m_bHasValue ? amount.Format(PositiveDataEntryCurrencyFormat,
-                                              NegativeDataEntryCurrencyFormat, CCurrencySettings())
+                                              NegativeDataEntryCurrencyFormat, PreferredCurrencySettings())
                               : CString();
 }
 

@@ -98,7 +98,7 @@ struct AccountingEntrySheet : CHealthRegisters
         CCurrencyAmount amount;
         AmountFromHundredths(hundredths, amount);
         return LPCTSTR(amount.Format(PositiveDataEntryCurrencyFormat, NegativeDataEntryCurrencyFormat,
-                                     CCurrencySettings()));
+                                     PreferredCurrencySettings()));
     }
     static std::int64_t Hundredths(CRecord& record, int fieldId)
     {
@@ -181,6 +181,33 @@ TEST_F(AccountingEntrySheet, ANewIncomeOpensWithItsDefaultsAndTakesTheNextInvoic
     EXPECT_TRUE(numberAuto);
     EXPECT_EQ(stored, "41");
     EXPECT_EQ(config.m_nNextInvoiceNumber, 42u);
+}
+
+// A number taken by an OK that the user question then stops is used up: the page still shows no
+// number, and the next OK takes a further one, so that no number is ever issued twice.
+TEST_F(AccountingEntrySheet, ASaveStoppedAfterTakingANumberSkipsIt)
+{
+    const int r = AddEntry([&](CRecord& record) {
+        FillIncome(record);
+        record.ClearField(af::kUserContact);
+    });
+    std::string shownAfterStop = "?";
+    CString stored;
+    CMessageRecorder& recorder = Answer(IDNO);
+    Run(
+        r, FALSE, 0,
+        [&](CRecordSheet& sheet, Page& page) {
+            ClickButton(&sheet, IDOK);
+            shownAfterStop = Text(page, IDC_ACCOUNTING_NUM);
+            recorder.SetAnswer(IDYES);
+            ClickButton(&sheet, IDOK);
+        },
+        [&](CRecord& record) {
+            stored = record.GetFieldTextOrDefault(af::kNum, "", CFieldType::kCurrentValues);
+        });
+    EXPECT_EQ(shownAfterStop, "");
+    EXPECT_EQ(stored, "42");
+    EXPECT_EQ(config.m_nNextInvoiceNumber, 43u);
 }
 
 TEST_F(AccountingEntrySheet, WithoutNumberingTheTypedNumberStaysAndTypingDisablesTheAutoBox)
