@@ -12,7 +12,10 @@
 #include "resources/record_entry.h"
 #include "store/namedlists/NamedItemType.h"
 #include "store/namedlists/VatCodeItem.h"
+#include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
+#include "store/registers/Register.h"
+#include "store/schema/RecordSchema.h"
 #include "text/TermTable.h"
 #include "ui/config/gui/NamedItemsDlg.h"
 #include "ui/config/gui/NamedListCommands.h"
@@ -21,6 +24,7 @@
 #include "ui/values/gui/AmountExchange.h"
 #include "values/PartialDate.h"
 
+#include <algorithm>
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CAccountingGeneralPage, CRecordEntryPage)
@@ -158,6 +162,21 @@ CString AmountEntryText(const CCurrencyAmount& amount)
     return amount.m_bHasValue ? amount.Format(PositiveDataEntryCurrencyFormat,
                                               NegativeDataEntryCurrencyFormat, PreferredCurrencySettings())
                               : CString();
+}
+
+// The first of the user's own contacts in record-number order: the contacts the index "d-c-aha" lists,
+// those that carry the own-user flag. kNoRecord when there is none or the record has no contacts.
+int FirstOwnContact(CRecord& record)
+{
+    if (!record.m_pRegister || !record.m_pSchema) return CRecordSchema::kNoRecord;
+    const int linkId = record.m_pSchema->m_linkIdByField[af::kUserContact];
+    if (linkId < 0 || linkId >= CRecordSchema::kLinkIdCount) return CRecordSchema::kNoRecord;
+    CRegister* contacts = record.m_pRegister->GetSiblingRegister(record.m_pSchema->m_targetByLinkId[linkId]);
+    auto* index = contacts ? dynamic_cast<CRecordIndex*>(contacts->FindIndex("d-c-aha")) : nullptr;
+    int first = CRecordSchema::kNoRecord;
+    for (int i = 0; index && i < index->GetCount(); ++i)
+        first = std::min(first, index->GetAt(i));
+    return first;
 }
 
 } // namespace
@@ -616,6 +635,10 @@ BOOL CAccountingEntrySheet::OnInitDialog()
         CPartialDate today;
         today.SetToday();
         pRecord->SetFieldDate(af::kDate, today);
+    }
+    if (m_bNewRecord && pRecord && pRecord->IsFieldEmpty(af::kUserContact, CFieldType::kCurrentValues)) {
+        const int own = FirstOwnContact(*pRecord);
+        if (own != CRecordSchema::kNoRecord) pRecord->SetFieldLink(af::kUserContact, own);
     }
     return CRecordEntrySheet::OnInitDialog();
 }

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -185,6 +186,32 @@ TEST_F(AccountingEntrySheet, ANewIncomeOpensWithItsDefaultsAndTakesTheNextInvoic
 
 // A number taken by an OK that the user question then stops is used up: the page still shows no
 // number, and the next OK takes a further one, so that no number is ever issued twice.
+// A new record without a user takes the first of the user's own contacts in record-number order; an
+// existing record, or a database without own contacts, keeps its empty user.
+TEST_F(AccountingEntrySheet, ANewRecordTakesTheFirstOwnContactAsItsUser)
+{
+    const int r = AddEntry([&](CRecord& record) { record.SetFieldLink(af::kContact, user); });
+    auto userShown = [&](BOOL isNew) {
+        int shown = -2;
+        Run(r, isNew, 0, [&](CRecordSheet& sheet, Page& page) {
+            shown = page.m_userSelector.m_nRecord;
+            ClickButton(&sheet, IDCANCEL);
+        });
+        return shown;
+    };
+    EXPECT_EQ(userShown(TRUE), CRecordSelector::kNoRecord);
+    const int own1 = AddVet("Own One"), own2 = AddVet("Own Two");
+    for (int own : {own2, own1}) {
+        BeginTableTransaction(table, 0);
+        CRecord* contact = contacts.BeginUpdate(own);
+        contact->SetFieldFlag(contact_fields::kIsOwnUser, TRUE);
+        contacts.CommitUpdate(contact);
+        EndTableTransaction(table, TRUE, 0, FALSE);
+    }
+    EXPECT_EQ(userShown(TRUE), std::min(own1, own2));
+    EXPECT_EQ(userShown(FALSE), CRecordSelector::kNoRecord);
+}
+
 TEST_F(AccountingEntrySheet, ASaveStoppedAfterTakingANumberSkipsIt)
 {
     const int r = AddEntry([&](CRecord& record) {
