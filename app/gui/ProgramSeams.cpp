@@ -9,6 +9,7 @@
 #include "pedigree/reports/AnimalReportFields.h"
 #include "pedigree/reports/PairReportFields.h"
 #include "persist/UiServices.h"
+#include "records/accounting/gui/AccountingEntryInstall.h"
 #include "records/contacts/gui/ContactCommands.h"
 #include "records/contacts/gui/ContactEntrySheet.h"
 #include "records/contacts/gui/ContactMenuTexts.h"
@@ -124,6 +125,7 @@ const Installer kInstallers[] = {
     {"InstallHealthEntrySheets", InstallHealthEntrySheets},
     {"InstallHealthCommands", InstallHealthCommands},
     {"InstallShowEntrySheet", InstallShowEntrySheet},
+    {"InstallAccountingEntrySheet", InstallAccountingEntrySheet},
     {"SetUiServices",
      [] {
          static CProgramUiServices services;

@@ -7,6 +7,25 @@
 
 IMPLEMENT_DYNCREATE(CAccountingRecord, CRecord)
 
+namespace {
+
+CAccountingRecord::CEntryWindowMaker g_accountingEntryWindowMaker = nullptr;
+
+} // namespace
+
+void CAccountingRecord::SetEntryWindowMaker(CEntryWindowMaker maker)
+{
+    g_accountingEntryWindowMaker = maker;
+}
+
+CRecordEntryWindow* CAccountingRecord::OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                                       CWnd* pParent)
+{
+    return g_accountingEntryWindowMaker
+               ? g_accountingEntryWindowMaker(*this, newRecord, entryFlags, caption, pParent)
+               : nullptr;
+}
+
 CAccountingRecord::CAccountingRecord()
 {
     m_pSchema = &AccountingSchema();

@@ -22,6 +22,14 @@ public:
     // entry date and time filled where empty, so that they keep the moment of first entry.
     void UpdatePaidAndExpenseFlags();
 
+    // The accounting entry sheet, as the user interface makes it (SetEntryWindowMaker); null without it,
+    // and the roads that would open one count the entry as cancelled.
+    CRecordEntryWindow* OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                        CWnd* pParent) override;
+    using CEntryWindowMaker = CRecordEntryWindow* (*)(CAccountingRecord& record, BOOL newRecord,
+                                                      int entryFlags, LPCTSTR caption, CWnd* pParent);
+    static void SetEntryWindowMaker(CEntryWindowMaker maker);
+
     // The gross, net and VAT running balances (AccountingBalances.h): a record adds its income minus its
     // expense of the kind, an empty amount counting as zero.
     int GetBalanceColumnCount() const override;

@@ -4,6 +4,7 @@
 #include "records/accounting/AccountingSchema.h"
 
 #include "records/accounting/AccountingFields.h"
+#include "records/accounting/AccountingLayouts.h"
 #include "records/accounting/AccountingRecord.h"
 #include "records/animals/AnimalSchema.h"
 #include "records/contacts/ContactSchema.h"
@@ -129,6 +130,8 @@ struct CAccountingType
         schema.SetNameFormat(kTitleFormat);
         schema.m_strNameDescription = SubstitutedTerms("~Date~, ~Contact~, ~Category~, ~Amount~");
         AddLinkedNames(schema);
+        AddAccountingReportLayouts(schema);
+        AddAccountingExportLayouts(schema);
         schema.Finish();
     }
     CRecordSchema schema;

@@ -141,7 +141,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallPairReportFields",
                                  "InstallAppointmentEntrySheet",
                                  "InstallAppointmentCommands",
-                                 "InstallShowEntrySheet"}) {
+                                 "InstallShowEntrySheet",
+                                 "InstallAccountingEntrySheet"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             found = found || names[i] == expected;

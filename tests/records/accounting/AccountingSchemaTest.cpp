@@ -1,4 +1,5 @@
 #include "persist/ByteBuffer.h"
+#include "persist/PreferenceValues.h"
 #include "records/accounting/AccountingFields.h"
 #include "records/accounting/AccountingRecord.h"
 #include "records/accounting/AccountingSchema.h"
@@ -111,3 +112,25 @@ TEST(AccountingSchema, AVersionAboveTheCurrentOneOrATruncatedRecordIsRefused)
 }
 
 } // namespace
+
+TEST(AccountingSchema, ReportLayoutsComePlainThenInFourGroupings)
+{
+    const CRecordSchema& schema = AccountingSchema();
+    // Listed with the second names only, as the flags of their registration ask.
+    EXPECT_EQ(schema.m_reportLayouts.m_firstNames.GetSize(), 0);
+    const CStringArray& names = schema.m_reportLayouts.m_secondNames;
+    ASSERT_EQ(names.GetSize(), 20);
+    const CString main = TaxIsVAT ? "Main Details (VAT)" : "Main Details (Tax)";
+    EXPECT_EQ(names[0], main);
+    EXPECT_EQ(names[1].Left(main.GetLength() + 12), main + ", grouped by");
+    EXPECT_EQ(names[15], "User Fields");
+    // The plain layout has no group column; grouped by the other party it groups on the contact's name.
+    CString plain, grouped;
+    ASSERT_TRUE(schema.m_reportLayouts.m_items.Lookup(names[0], plain));
+    ASSERT_TRUE(schema.m_reportLayouts.m_items.Lookup(names[1], grouped));
+    EXPECT_EQ(plain.Find("group:"), -1);
+    EXPECT_NE(grouped.Find("\ngroup:ContactFullName=1\nDate=0.75"), -1);
+    EXPECT_NE(plain.Find("\nGrossIncome=0.5"), -1);
+    EXPECT_TRUE(schema.m_exportLayouts.m_items.PLookup("Sample") != nullptr);
+    EXPECT_TRUE(schema.m_exportLayouts.m_items.PLookup("CustomSample") != nullptr);
+}
