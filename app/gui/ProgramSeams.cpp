@@ -8,6 +8,7 @@
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/reports/AnimalReportFields.h"
 #include "persist/UiServices.h"
+#include "records/animals/gui/AnimalEntrySheet.h"
 #include "records/contacts/gui/ContactCommands.h"
 #include "records/contacts/gui/ContactEntrySheet.h"
 #include "records/contacts/gui/ContactMenuTexts.h"
@@ -106,6 +107,7 @@ const Installer kInstallers[] = {
     {"InstallBracketMarkup",
      [] { SetNameMarkupExpander([](const CString& text) { return ExpandBracketMarkup(text); }); }},
     {"InstallHealthEntrySheets", InstallHealthEntrySheets},
+    {"InstallAnimalEntrySheet", InstallAnimalEntrySheet},
     {"SetUiServices",
      [] {
          static CProgramUiServices services;

@@ -127,6 +127,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallMatingMenuTexts",
                                  "InstallTrialMatingEntrySheet",
                                  "InstallHealthEntrySheets",
+                                 "InstallAnimalEntrySheet",
                                  "InstallContactEntryWindow"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
