@@ -10,6 +10,7 @@
 #include "pedigree/reports/PairReportFields.h"
 #include "persist/UiServices.h"
 #include "records/accounting/gui/AccountingEntryInstall.h"
+#include "records/animals/gui/AnimalEntrySheet.h"
 #include "records/contacts/gui/ContactCommands.h"
 #include "records/contacts/gui/ContactEntrySheet.h"
 #include "records/contacts/gui/ContactMenuTexts.h"
@@ -126,6 +127,7 @@ const Installer kInstallers[] = {
     {"InstallHealthCommands", InstallHealthCommands},
     {"InstallShowEntrySheet", InstallShowEntrySheet},
     {"InstallAccountingEntrySheet", InstallAccountingEntrySheet},
+    {"InstallAnimalEntrySheet", InstallAnimalEntrySheet},
     {"SetUiServices",
      [] {
          static CProgramUiServices services;

@@ -86,6 +86,14 @@ public:
     // descendants (which would make it its own ancestor); other links take any record.
     CString CheckLinkTarget(int fieldId, int linked) override;
 
+    // The animal entry window, as the user interface makes it (SetEntryWindowMaker); null without it.
+    // The maker receives the entry flags with the sheet's mode chosen (ChooseAnimalEntryMode).
+    CRecordEntryWindow* OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                        CWnd* pParent) override;
+    using CEntryWindowMaker = CRecordEntryWindow* (*)(CAnimalRecord& animal, BOOL newRecord, int entryFlags,
+                                                      LPCTSTR caption, CWnd* pParent);
+    static void SetEntryWindowMaker(CEntryWindowMaker maker);
+
     // The animal register keeps its table of parent links up to date through this hook.
     CRegisterHook* CreateRegisterHook(CRegister* pRegister) const override;
 

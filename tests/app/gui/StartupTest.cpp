@@ -142,7 +142,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallAppointmentEntrySheet",
                                  "InstallAppointmentCommands",
                                  "InstallShowEntrySheet",
-                                 "InstallAccountingEntrySheet"}) {
+                                 "InstallAccountingEntrySheet",
+                                 "InstallAnimalEntrySheet"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             found = found || names[i] == expected;

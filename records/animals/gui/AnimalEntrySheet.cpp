@@ -1,0 +1,67 @@
+#include "records/animals/gui/AnimalEntrySheet.h"
+
+#include "persist/PreferenceValues.h"
+#include "records/animals/AnimalFields.h"
+#include "records/animals/AnimalRecord.h"
+#include "resources/animal_entry.h"
+
+#include <QUuid>
+
+IMPLEMENT_DYNAMIC(CAnimalEntrySheet, CRecordEntrySheet)
+
+CAnimalEntrySheet::CAnimalEntrySheet(CRecord* pRecord, BOOL bNewRecord, int entryFlags, LPCTSTR caption,
+                                     CWnd* pParent)
+    : CRecordEntrySheet(pRecord, bNewRecord, entryFlags, caption, pParent), m_simpleGeneral(pRecord),
+      m_general(pRecord), m_notes(pRecord, IDD_ANIMAL_NOTES_PAGE),
+      m_userFields(pRecord, IDD_ANIMAL_USER_FIELDS_PAGE), m_admin(pRecord, IDD_ANIMAL_ADMIN_PAGE)
+{
+    // The Ancestors, Breed, More, Health, Genotype, Transfer and Pictures pages join these as they are
+    // built.
+    AddPage(entryFlags & animal_entry::kSimplifiedSheet ? static_cast<CRecordPage*>(&m_simpleGeneral)
+                                                        : static_cast<CRecordPage*>(&m_general));
+    AddPage(&m_notes);
+    AddPage(&m_userFields);
+    AddPage(&m_admin);
+    if (entryFlags & animal_entry::kMale)
+        m_nIconId = IDI_ANIMAL_MALE;
+    else if (entryFlags & animal_entry::kFemale)
+        m_nIconId = IDI_ANIMAL_FEMALE;
+}
+
+INT_PTR CAnimalEntrySheet::DoModal()
+{
+    const INT_PTR result = CRecordEntrySheet::DoModal();
+    CRecord* record = GetRecord();
+    if (result != IDOK || !record || !m_bNewRecord || !UseAnimalNameGUIDMode ||
+        (m_nEntryFlags & animal_entry::kFromAncestorGrid))
+        return result;
+    DWORD words[4];
+    NewGuidWords(words);
+    record->SetFieldText(
+        animal_fields::kName,
+        GuidStampedName(record->GetFieldTextOrDefault(animal_fields::kName, "", CFieldType::kCurrentValues),
+                        words));
+    return result;
+}
+
+void NewGuidWords(DWORD words[4])
+{
+    // Data1; Data2 in the low and Data3 in the high half; then Data4's two halves as little-endian words.
+    const QUuid id = QUuid::createUuid();
+    auto bytesWord = [&id](int first) {
+        return DWORD(id.data4[first]) | DWORD(id.data4[first + 1]) << 8 | DWORD(id.data4[first + 2]) << 16 |
+               DWORD(id.data4[first + 3]) << 24;
+    };
+    words[0] = DWORD(id.data1);
+    words[1] = DWORD(id.data2) | DWORD(id.data3) << 16;
+    words[2] = bytesWord(0);
+    words[3] = bytesWord(4);
+}
+
+void InstallAnimalEntrySheet()
+{
+    CAnimalRecord::SetEntryWindowMaker([](CAnimalRecord& animal, BOOL newRecord, int entryFlags,
+                                          LPCTSTR caption, CWnd* pParent) -> CRecordEntryWindow* {
+        return new CAnimalEntrySheet(&animal, newRecord, entryFlags, caption, pParent);
+    });
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The animal entry sheet, simplified or full by its entry flags. The simplified sheet gathers the most
+// used fields on one General page; the full one has every field of the record on its pages. Both end
+// with the animal's Notes, User Fields and Admin pages.
+
+#include "records/animals/gui/AnimalGeneralPages.h"
+#include "ui/entry/RecordEntrySheet.h"
+
+class CAnimalEntrySheet : public CRecordEntrySheet
+{
+    DECLARE_DYNAMIC(CAnimalEntrySheet)
+public:
+    // `entryFlags` as ChooseAnimalEntryMode gives them: the simplified bit chooses that sheet, and every
+    // page is added with them.
+    CAnimalEntrySheet(CRecord* pRecord, BOOL bNewRecord, int entryFlags, LPCTSTR caption, CWnd* pParent);
+
+    // The run, then, after OK, a new animal's name stamped with a globally unique suffix when
+    // "UseAnimalNameGUIDMode" is on (never for one opened from an ancestor grid).
+    INT_PTR DoModal() override;
+
+    CAnimalGeneralPage m_simpleGeneral;
+    CAnimalGeneralPage2 m_general;
+    CRecordNotesPage m_notes;
+    CRecordUserFieldsPage m_userFields;
+    CRecordAdminPage m_admin;
+};
+
+// The four 32-bit words of a fresh globally unique id.
+void NewGuidWords(DWORD words[4]);
+
+// Makes the animal record's entry window this sheet, once at start-up.
+void InstallAnimalEntrySheet();

@@ -1,0 +1,428 @@
+#include "records/animals/gui/AnimalGeneralPages.h"
+
+#include "persist/PreferenceValues.h"
+#include "persist/SettingsGroups.h"
+#include "platform/gui/DataExchange.h"
+#include "records/animals/AnimalFields.h"
+#include "records/contacts/ContactFields.h"
+#include "records/contacts/ContactHook.h"
+#include "resources/animal_entry.h"
+#include "store/document/RegistersDocument.h"
+#include "store/namedlists/DocumentNamedLists.h"
+#include "store/namedlists/NamedItemType.h"
+#include "store/records/Record.h"
+#include "store/registers/RecordPtr.h"
+#include "store/registers/Register.h"
+#include "text/TermTable.h"
+#include "ui/dialogs/MessageHelpers.h"
+#include "ui/dialogs/MessagePrompt.h"
+
+using namespace animal_fields;
+
+IMPLEMENT_DYNAMIC(CAnimalEntryPage, CRecordEntryPage)
+IMPLEMENT_DYNAMIC(CAnimalGeneralPageBase, CAnimalEntryPage)
+IMPLEMENT_DYNAMIC(CAnimalGeneralPage, CAnimalGeneralPageBase)
+IMPLEMENT_DYNAMIC(CAnimalGeneralPage2, CAnimalGeneralPageBase)
+
+namespace {
+
+constexpr LPCTSTR kGenGapPrompt = "WarnOnGenGapError";
+// The breeder pickers offer breeders only; the owners any contact.
+constexpr LPCTSTR kContactIndex = "d-uniq";
+constexpr LPCTSTR kBreedersIndex = "d-c-breeders";
+constexpr DWORD kContactPickerFlags = CRecordSelector::kDetailsAllowed | CRecordSelector::kNewAllowed;
+
+struct CAnimalTextControl
+{
+    UINT id;
+    int fieldId;
+};
+
+// The simplified page's plain texts after the registering body, in exchange order.
+constexpr CAnimalTextControl kSimplifiedMeasures[] = {
+    {IDC_ANIMAL_POINTS, kPoints},        {IDC_ANIMAL_LEGS, kLegs},
+    {IDC_ANIMAL_GC_NUMBER, kGCNumber},   {IDC_ANIMAL_TATTOO, kTattoo},
+    {IDC_ANIMAL_BRAND_MARK, kBrandMark},
+};
+
+BOOL PickerIsFree(const CRecordSelector& picker)
+{
+    return picker.m_nRecord == CRecordSelector::kNoRecord || !picker.m_bChanged;
+}
+
+// The database that holds the record, found by its register table; null for a record of no open one.
+CRegistersDocument* AnimalDocumentOf(const CRecord& record)
+{
+    if (!record.m_pRegister) return nullptr;
+    for (CRegistersDocument* doc : CRegistersDocument::GetDocumentList())
+        if (&doc->GetRegisterTable() == record.m_pRegister->GetTable()) return doc;
+    return nullptr;
+}
+
+// The names of the database's registering bodies; none outside an open database.
+void RegisteringBodyNames(const CRecord& record, CStringArray& names)
+{
+    CRegistersDocument* doc = AnimalDocumentOf(record);
+    auto* list = doc ? dynamic_cast<CNamedItemType*>(doc->GetItemType(kRegisteringBodiesList)) : nullptr;
+    if (!list) return;
+    POSITION pos = list->m_items.GetStartPosition();
+    while (pos) {
+        CString name, text;
+        list->m_items.GetNextAssoc(pos, name, text);
+        names.Add(name);
+    }
+}
+
+} // namespace
+
+// --- The shared behaviour ---
+
+BEGIN_MESSAGE_MAP(CAnimalGeneralPageBase, CAnimalEntryPage)
+ON_EN_CHANGE(IDC_ANIMAL_NAME, &CAnimalGeneralPageBase::OnNameChanged)
+ON_BN_CLICKED(IDC_ANIMAL_SET_FROM_CATTERIES, &CAnimalGeneralPageBase::OnSetFromCatteries)
+ON_BN_CLICKED(IDC_ANIMAL_AUTO_NAME, &CAnimalGeneralPageBase::OnAutoName)
+ON_MESSAGE(CRecordSelector::kSelectionChangedMessage, &CAnimalGeneralPageBase::OnSelectorChanged)
+END_MESSAGE_MAP()
+
+CAnimalGeneralPageBase::CAnimalGeneralPageBase(CRecord* pRecord, UINT nIDTemplate)
+    : CAnimalEntryPage(pRecord, nIDTemplate)
+{
+    m_breeder.m_strEmptyText = LoadedString(IDS_ANIMAL_BREEDER_PROMPT);
+    m_owner.m_strEmptyText = LoadedString(IDS_ANIMAL_OWNER_PROMPT);
+}
+
+void CAnimalGeneralPageBase::DeclareCommon()
+{
+    DeclareText(this, IDC_ANIMAL_NAME, kName, &m_name, nullptr);
+    DeclareFlagRadio(this, IDC_ANIMAL_STATUS, kStatus);
+    DeclareFlagRadio(this, IDC_ANIMAL_SEX, kSex);
+    DeclareText(this, IDC_ANIMAL_FULL_TITLE, kFullTitle, nullptr, nullptr);
+    DeclareText(this, IDC_ANIMAL_SHORT_TITLE, kShortTitle, nullptr, nullptr);
+    DeclareText(this, IDC_ANIMAL_CAGE, kCage, nullptr, nullptr);
+    DeclareDate(this, IDC_ANIMAL_DATE_OF_BIRTH, kDateOfBirth, &m_dateOfBirthButton);
+    DeclareLink(this, IDC_ANIMAL_BREEDER, kBreeder, m_breeder, kContactPickerFlags, 0, 0, nullptr,
+                kContactIndex, kBreedersIndex);
+    DeclareLink(this, IDC_ANIMAL_OWNER, kOwner, m_owner, kContactPickerFlags, 0, 0, nullptr, kContactIndex,
+                nullptr);
+}
+
+void CAnimalGeneralPageBase::LabelCommon()
+{
+    LabelText(this, IDC_ANIMAL_NAME, kName, &m_name, nullptr);
+    LabelFlagRadio(this, IDC_ANIMAL_STATUS, kStatus);
+    LabelFlagRadio(this, IDC_ANIMAL_SEX, kSex);
+    LabelText(this, IDC_ANIMAL_FULL_TITLE, kFullTitle, nullptr, nullptr);
+    LabelText(this, IDC_ANIMAL_SHORT_TITLE, kShortTitle, nullptr, nullptr);
+    LabelText(this, IDC_ANIMAL_CAGE, kCage, nullptr, nullptr);
+    LabelDate(this, IDC_ANIMAL_DATE_OF_BIRTH, kDateOfBirth, &m_dateOfBirthButton);
+    LabelLink(this, IDC_ANIMAL_BREEDER, kBreeder, m_breeder, kContactPickerFlags, 0, 0, nullptr,
+              kContactIndex, kBreedersIndex);
+    LabelLink(this, IDC_ANIMAL_OWNER, kOwner, m_owner, kContactPickerFlags, 0, 0, nullptr, kContactIndex,
+              nullptr);
+}
+
+BOOL CAnimalGeneralPageBase::OnInitDialog()
+{
+    DeclareFields();
+    const BOOL result = CAnimalEntryPage::OnInitDialog();
+    LabelFields();
+    ApplyEntryFlagLockOut();
+    m_nExchanging = 0;
+    return result;
+}
+
+void CAnimalGeneralPageBase::ExchangeNameSexStatus(CDataExchange* pDX)
+{
+    ExchangeText(pDX, IDC_ANIMAL_NAME, kName, &m_name, nullptr);
+    ExchangeFlagRadio(pDX, IDC_ANIMAL_STATUS, kStatus);
+    ExchangeFlagRadio(pDX, IDC_ANIMAL_SEX, kSex);
+}
+
+void CAnimalGeneralPageBase::ExchangeBreederOwner(CDataExchange* pDX)
+{
+    ExchangeLink(pDX, IDC_ANIMAL_BREEDER, kBreeder, m_breeder);
+    ExchangeLink(pDX, IDC_ANIMAL_OWNER, kOwner, m_owner);
+}
+
+void CAnimalGeneralPageBase::DoDataExchange(CDataExchange* pDX)
+{
+    ++m_nExchanging;
+    CAnimalEntryPage::DoDataExchange(pDX);
+    ExchangeBeforeSexCheck(pDX);
+    if (pDX->m_bSaveAndValidate && !ConfirmUnknownSex()) {
+        --m_nExchanging;
+        pDX->Fail();
+    }
+    ExchangeAfterSexCheck(pDX);
+    if (pDX->m_bSaveAndValidate && !ConfirmGenerationGap()) {
+        --m_nExchanging;
+        pDX->Fail();
+    }
+    --m_nExchanging;
+}
+
+BOOL CAnimalGeneralPageBase::ConfirmUnknownSex()
+{
+    CRecord* record = GetRecord();
+    if (!record || !record->IsFieldEmpty(kSex, CFieldType::kCurrentValues)) return TRUE;
+    return AskYesNoDefaultNo(nullptr, 0, "%s", LPCTSTR(SubstitutedTerms(LoadedString(IDS_ANIMAL_NO_SEX))));
+}
+
+BOOL CAnimalGeneralPageBase::ConfirmGenerationGap()
+{
+    CRecord* record = GetRecord();
+    if (!record || !record->m_pRegister) return TRUE;
+    for (const CString& problem : CheckGenerationGap(*record->m_pRegister, *record, MinGenGap, MaxGenGap)) {
+        // A prompt the user switched off never stops the save, whatever answer it remembers.
+        const BOOL shown = ShouldShowMessagePrompt(kGenGapPrompt);
+        if (!AskYesNoDefaultNo(kGenGapPrompt, 0, "%s.\n\nDo you want to continue?", LPCTSTR(problem)) &&
+            shown)
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CAnimalGeneralPageBase::ApplyEntryFlagLockOut()
+{
+    if (m_nEntryFlags & animal_entry::kSexFixed)
+        for (UINT id : {UINT(IDC_ANIMAL_SEX), UINT(IDC_ANIMAL_SEX_MALE), UINT(IDC_ANIMAL_SEX_UNKNOWN)})
+            GetDlgItem(int(id))->EnableWindow(FALSE);
+    if (m_nEntryFlags & animal_entry::kDateOfBirthFixed) {
+        CWnd* date = GetDlgItem(IDC_ANIMAL_DATE_OF_BIRTH);
+        date->EnableWindow(FALSE);
+        if (m_dateOfBirthButton.m_hWnd) m_dateOfBirthButton.EnableWindow(FALSE);
+    }
+    m_breeder.m_bEnabled = !(m_nEntryFlags & animal_entry::kBreederFixed);
+    m_owner.m_bEnabled = !(m_nEntryFlags & animal_entry::kOwnerFixed);
+    m_breeder.RefreshState();
+    m_owner.RefreshState();
+    // With stamped names an animal's name is its identity once stored: only a new one may be named.
+    if (UseAnimalNameGUIDMode && !m_bNewRecord) {
+        m_name.EnableWindow(FALSE);
+        GetDlgItem(IDC_ANIMAL_AUTO_NAME)->EnableWindow(FALSE);
+    }
+}
+
+void CAnimalGeneralPageBase::StretchSetFromButton(UINT lastPickerId)
+{
+    auto rectOf = [this](UINT id) {
+        CRect rect;
+        GetDlgItem(int(id))->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        return rect;
+    };
+    CWnd* button = GetDlgItem(IDC_ANIMAL_SET_FROM_CATTERIES);
+    CRect rect = rectOf(IDC_ANIMAL_SET_FROM_CATTERIES);
+    rect.top = rectOf(IDC_ANIMAL_BREEDER).top - 2;
+    rect.bottom = rectOf(lastPickerId).bottom + 2;
+    button->MoveWindow(&rect);
+}
+
+void CAnimalGeneralPageBase::DeriveBreederAndOwner(BOOL forced)
+{
+    CRegister* contacts = m_breeder.m_pRegister;
+    auto* hook = contacts ? dynamic_cast<CContactHook*>(contacts->GetHook()) : nullptr;
+    if (!hook || !m_name.m_hWnd) return;
+    CString name;
+    m_name.GetWindowText(name);
+    name.TrimLeft();
+    CCatteryNames catteries;
+    catteries.find = [hook](const CString& candidate) { return hook->FindContactByCatteryName(candidate); };
+    catteries.maxSpaces = hook->GetMaxCatteryNameSpaces();
+    const CNameContacts found =
+        DeriveContactsFromName(name, forced, PickerIsFree(m_breeder), PickerIsFree(m_owner), m_nEntryFlags,
+                               AssumeBreederIsOwnerWhenAutoSettingBreeder, catteries);
+    if (found.breeder != CRecordSelector::kNoRecord) m_breeder.SelectRecord(found.breeder);
+    if (found.owner != CRecordSelector::kNoRecord) m_owner.SelectRecord(found.owner);
+}
+
+void CAnimalGeneralPageBase::OnNameChanged()
+{
+    DeriveBreederAndOwner(FALSE);
+}
+
+void CAnimalGeneralPageBase::OnSetFromCatteries()
+{
+    DeriveBreederAndOwner(TRUE);
+}
+
+void CAnimalGeneralPageBase::OnAutoName()
+{
+    m_name.SetWindowText(NextAutoName);
+    // Stored at once and kept even when the sheet is cancelled: a name once offered is not offered
+    // again.
+    NextAutoName = AdvanceAutoName(NextAutoName);
+    SettingsChanged = TRUE;
+}
+
+LRESULT CAnimalGeneralPageBase::OnSelectorChanged(WPARAM wParam, LPARAM lParam)
+{
+    const int contact = int(lParam);
+    if (UINT(wParam) != IDC_ANIMAL_BREEDER || contact == CRecordSelector::kNoRecord || !m_name.m_hWnd)
+        return 0;
+    CString name;
+    m_name.GetWindowText(name);
+    name.Trim();
+    if (!name.IsEmpty() || !m_breeder.m_pRegister) return 0;
+    CRecordPtr held(m_breeder.m_pRegister, contact);
+    CRecord* breeder = held.Get();
+    if (!breeder) return 0;
+    const CString start = NameFromBreederCatteries(
+        breeder->GetFieldTextOrDefault(contact_fields::kPrefixes, "", CFieldType::kCurrentValues));
+    if (start.IsEmpty()) return 0;
+    m_name.SetWindowText(start);
+    m_name.SetSel(start.GetLength(), start.GetLength());
+    return 0;
+}
+
+// --- The simplified General page ---
+
+BEGIN_MESSAGE_MAP(CAnimalGeneralPage, CAnimalGeneralPageBase)
+ON_EN_CHANGE(IDC_ANIMAL_REG_NO, &CAnimalGeneralPage::OnRegNoChanged)
+ON_BN_CLICKED(IDC_ANIMAL_WANT_MORE_FIELDS, &CAnimalGeneralPage::OnWantMoreFields)
+END_MESSAGE_MAP()
+
+CAnimalGeneralPage::CAnimalGeneralPage(CRecord* pRecord)
+    : CAnimalGeneralPageBase(pRecord, IDD_ANIMAL_SIMPLE_GENERAL_PAGE)
+{
+    AddPageFields({kName, kSex, kStatus, kFullTitle, kShortTitle, kCage, kDateOfBirth, kOwner, kBreeder,
+                   kRegNo, kRegBody, kLegs, kGCNumber, kWins, kPoints, kBrandMark, kTattoo, kPictureFileName1,
+                   kWeight});
+}
+
+void CAnimalGeneralPage::DeclareFields()
+{
+    DeclareCommon();
+    DeclareText(this, IDC_ANIMAL_REG_NO, kRegNo, &m_regNo, nullptr);
+    DeclareChoice(this, IDC_ANIMAL_REG_BODY, kRegBody, &m_regBody, nullptr);
+    DeclareText(this, IDC_ANIMAL_POINTS, kPoints, nullptr, nullptr);
+    DeclareNotes(this, IDC_ANIMAL_WINS, kWins, &m_wins, nullptr);
+    for (const CAnimalTextControl& control : kSimplifiedMeasures)
+        DeclareText(this, control.id, control.fieldId, nullptr, nullptr);
+    DeclarePicturePath(this, IDC_ANIMAL_PICTURE, kPictureFileName1, &m_pictureBrowse, "Picture File Name", 0);
+    DeclareText(this, IDC_ANIMAL_WEIGHT, kWeight, nullptr, nullptr);
+}
+
+void CAnimalGeneralPage::LabelFields()
+{
+    LabelCommon();
+    LabelText(this, IDC_ANIMAL_REG_NO, kRegNo, &m_regNo, nullptr);
+    LabelChoice(this, IDC_ANIMAL_REG_BODY, kRegBody, &m_regBody, nullptr);
+    LabelText(this, IDC_ANIMAL_POINTS, kPoints, nullptr, nullptr);
+    LabelNotes(this, IDC_ANIMAL_WINS, kWins, &m_wins, nullptr);
+    for (const CAnimalTextControl& control : kSimplifiedMeasures)
+        LabelText(this, control.id, control.fieldId, nullptr, nullptr);
+    LabelPicturePath(this, IDC_ANIMAL_PICTURE, kPictureFileName1, &m_pictureBrowse, "Picture File Name", 0);
+    LabelText(this, IDC_ANIMAL_WEIGHT, kWeight, nullptr, nullptr);
+    StretchSetFromButton(IDC_ANIMAL_OWNER);
+}
+
+void CAnimalGeneralPage::ExchangeBeforeSexCheck(CDataExchange* pDX)
+{
+    ExchangeNameSexStatus(pDX);
+}
+
+void CAnimalGeneralPage::ExchangeAfterSexCheck(CDataExchange* pDX)
+{
+    ExchangeText(pDX, IDC_ANIMAL_FULL_TITLE, kFullTitle, nullptr, nullptr);
+    ExchangeText(pDX, IDC_ANIMAL_SHORT_TITLE, kShortTitle, nullptr, nullptr);
+    ExchangeText(pDX, IDC_ANIMAL_CAGE, kCage, nullptr, nullptr);
+    ExchangeDate(pDX, IDC_ANIMAL_DATE_OF_BIRTH, kDateOfBirth, &m_dateOfBirthButton);
+    ExchangeBreederOwner(pDX);
+    ExchangeText(pDX, IDC_ANIMAL_REG_NO, kRegNo, &m_regNo, nullptr);
+    ExchangeChoiceHistory(pDX, IDC_ANIMAL_REG_BODY, kRegBody, m_regBody, nullptr);
+    ExchangeText(pDX, IDC_ANIMAL_POINTS, kPoints, nullptr, nullptr);
+    ExchangeNotes(pDX, IDC_ANIMAL_WINS, kWins, &m_wins, nullptr);
+    for (const CAnimalTextControl& control : kSimplifiedMeasures)
+        ExchangeText(pDX, control.id, control.fieldId, nullptr, nullptr);
+    ExchangePicturePath(pDX, IDC_ANIMAL_PICTURE, kPictureFileName1, &m_pictureBrowse, "Picture File Name", 0);
+    ExchangeText(pDX, IDC_ANIMAL_WEIGHT, kWeight, nullptr, nullptr);
+}
+
+void CAnimalGeneralPage::OnRegNoChanged()
+{
+    if (m_nExchanging != 0 || !AutoDetectRegistry || !m_regNo.m_hWnd || !m_regBody.m_hWnd) return;
+    CString number;
+    m_regNo.GetWindowText(number);
+    CStringArray bodies;
+    RegisteringBodyNames(*GetRecord(), bodies);
+    for (int i = 0; i < m_regBody.GetCount(); ++i) {
+        CString listed;
+        m_regBody.GetLBText(i, listed);
+        bodies.Add(listed);
+    }
+    const int found = FindRegisteringBody(number, bodies);
+    if (found >= 0) m_regBody.SetWindowText(bodies[found]);
+}
+
+void CAnimalGeneralPage::OnWantMoreFields()
+{
+    ShowInfoMsg(nullptr, 0, "%s", LPCTSTR(SubstitutedTerms(LoadedString(IDS_ANIMAL_WANT_MORE_FIELDS))));
+}
+
+// --- The full General page ---
+
+CAnimalGeneralPage2::CAnimalGeneralPage2(CRecord* pRecord)
+    : CAnimalGeneralPageBase(pRecord, IDD_ANIMAL_GENERAL_PAGE)
+{
+    AddPageFields({kName, kSex, kStatus, kFullTitle, kShortTitle, kCage, kDateOfBirth, kOwner, kBreeder,
+                   kSuffix, kPetName, kAdditionalBreeder2, kAdditionalBreeder3, kAdditionalOwner2,
+                   kAdditionalOwner3, kAdditionalTitles});
+}
+
+void CAnimalGeneralPage2::DeclareFields()
+{
+    DeclareCommon();
+    DeclareText(this, IDC_ANIMAL_SUFFIX, kSuffix, nullptr, nullptr);
+    DeclareText(this, IDC_ANIMAL_PET_NAME, kPetName, nullptr, nullptr);
+    DeclareLink(this, IDC_ANIMAL_BREEDER_2, kAdditionalBreeder2, m_breeder2, kContactPickerFlags, 0, 0,
+                nullptr, kContactIndex, kBreedersIndex);
+    DeclareLink(this, IDC_ANIMAL_BREEDER_3, kAdditionalBreeder3, m_breeder3, kContactPickerFlags, 0, 0,
+                nullptr, kContactIndex, kBreedersIndex);
+    DeclareLink(this, IDC_ANIMAL_OWNER_2, kAdditionalOwner2, m_owner2, kContactPickerFlags, 0, 0, nullptr,
+                kContactIndex, nullptr);
+    DeclareLink(this, IDC_ANIMAL_OWNER_3, kAdditionalOwner3, m_owner3, kContactPickerFlags, 0, 0, nullptr,
+                kContactIndex, nullptr);
+    DeclareNotes(this, IDC_ANIMAL_ADDITIONAL_TITLES, kAdditionalTitles, &m_additionalTitles, nullptr);
+}
+
+void CAnimalGeneralPage2::LabelFields()
+{
+    LabelCommon();
+    LabelText(this, IDC_ANIMAL_SUFFIX, kSuffix, nullptr, nullptr);
+    LabelText(this, IDC_ANIMAL_PET_NAME, kPetName, nullptr, nullptr);
+    LabelLink(this, IDC_ANIMAL_BREEDER_2, kAdditionalBreeder2, m_breeder2, kContactPickerFlags, 0, 0, nullptr,
+              kContactIndex, kBreedersIndex);
+    LabelLink(this, IDC_ANIMAL_BREEDER_3, kAdditionalBreeder3, m_breeder3, kContactPickerFlags, 0, 0, nullptr,
+              kContactIndex, kBreedersIndex);
+    LabelLink(this, IDC_ANIMAL_OWNER_2, kAdditionalOwner2, m_owner2, kContactPickerFlags, 0, 0, nullptr,
+              kContactIndex, nullptr);
+    LabelLink(this, IDC_ANIMAL_OWNER_3, kAdditionalOwner3, m_owner3, kContactPickerFlags, 0, 0, nullptr,
+              kContactIndex, nullptr);
+    LabelNotes(this, IDC_ANIMAL_ADDITIONAL_TITLES, kAdditionalTitles, &m_additionalTitles, nullptr);
+    StretchSetFromButton(IDC_ANIMAL_OWNER_3);
+}
+
+void CAnimalGeneralPage2::ExchangeBeforeSexCheck(CDataExchange* pDX)
+{
+    ExchangeText(pDX, IDC_ANIMAL_NAME, kName, &m_name, nullptr);
+    ExchangeText(pDX, IDC_ANIMAL_SUFFIX, kSuffix, nullptr, nullptr);
+    ExchangeFlagRadio(pDX, IDC_ANIMAL_STATUS, kStatus);
+    ExchangeFlagRadio(pDX, IDC_ANIMAL_SEX, kSex);
+}
+
+void CAnimalGeneralPage2::ExchangeAfterSexCheck(CDataExchange* pDX)
+{
+    ExchangeText(pDX, IDC_ANIMAL_PET_NAME, kPetName, nullptr, nullptr);
+    ExchangeText(pDX, IDC_ANIMAL_FULL_TITLE, kFullTitle, nullptr, nullptr);
+    ExchangeText(pDX, IDC_ANIMAL_SHORT_TITLE, kShortTitle, nullptr, nullptr);
+    ExchangeText(pDX, IDC_ANIMAL_CAGE, kCage, nullptr, nullptr);
+    ExchangeDate(pDX, IDC_ANIMAL_DATE_OF_BIRTH, kDateOfBirth, &m_dateOfBirthButton);
+    ExchangeLink(pDX, IDC_ANIMAL_BREEDER, kBreeder, m_breeder);
+    ExchangeLink(pDX, IDC_ANIMAL_BREEDER_2, kAdditionalBreeder2, m_breeder2);
+    ExchangeLink(pDX, IDC_ANIMAL_BREEDER_3, kAdditionalBreeder3, m_breeder3);
+    ExchangeLink(pDX, IDC_ANIMAL_OWNER, kOwner, m_owner);
+    ExchangeLink(pDX, IDC_ANIMAL_OWNER_2, kAdditionalOwner2, m_owner2);
+    ExchangeLink(pDX, IDC_ANIMAL_OWNER_3, kAdditionalOwner3, m_owner3);
+    ExchangeNotes(pDX, IDC_ANIMAL_ADDITIONAL_TITLES, kAdditionalTitles, &m_additionalTitles, nullptr);
+}

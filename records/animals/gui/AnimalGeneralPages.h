@@ -1,0 +1,117 @@
+#pragma once
+// The General pages of the animal entry sheet: the simplified sheet's (the most used fields of the
+// whole record) and the full sheet's (name, sex, status, titles, cage, date of birth, three breeders
+// and three owners). Both check the sex and the generation gap when the page is saved, fill the
+// breeder and owner from cattery names in the animal's name, start the name from a chosen breeder's
+// cattery name and generate names.
+
+#include "records/animals/AnimalEntryRules.h"
+#include "ui/controls/gui/MyComboBox.h"
+#include "ui/controls/gui/MyEdit.h"
+#include "ui/entry/RecordPages.h"
+#include "ui/entry/RecordSelector.h"
+#include "ui/files/BrowseButton.h"
+#include "ui/values/gui/DateButton.h"
+
+// The base of every animal page.
+class CAnimalEntryPage : public CRecordEntryPage
+{
+    DECLARE_DYNAMIC(CAnimalEntryPage)
+public:
+    using CRecordEntryPage::CRecordEntryPage;
+};
+
+class CAnimalGeneralPageBase : public CAnimalEntryPage
+{
+    DECLARE_DYNAMIC(CAnimalGeneralPageBase)
+public:
+    CAnimalGeneralPageBase(CRecord* pRecord, UINT nIDTemplate);
+
+    BOOL OnInitDialog() override;
+
+    // The Name edit changed: the breeder and owner the name's cattery names give, into free pickers.
+    void OnNameChanged();
+    // "Set From Prefix/Affix": the same, replacing whatever the pickers hold.
+    void OnSetFromCatteries();
+    // "Auto": the next generated name into the Name edit; the preference steps on at once.
+    void OnAutoName();
+    // A picker chose a record: a chosen breeder starts an empty name with its first cattery name.
+    LRESULT OnSelectorChanged(WPARAM wParam, LPARAM lParam);
+
+    CMyEdit m_name;
+    CRecordSelector m_breeder;
+    CRecordSelector m_owner;
+    CDateButton m_dateOfBirthButton;
+
+protected:
+    // The exchanges before the sex check, the sex check and the rest; the generation-gap check ends a
+    // save.
+    void DoDataExchange(CDataExchange* pDX) override;
+    virtual void ExchangeBeforeSexCheck(CDataExchange* pDX) = 0;
+    virtual void ExchangeAfterSexCheck(CDataExchange* pDX) = 0;
+    virtual void DeclareFields() = 0;
+    virtual void LabelFields() = 0;
+
+    void DeclareCommon();
+    void LabelCommon();
+    void ExchangeNameSexStatus(CDataExchange* pDX);
+    void ExchangeBreederOwner(CDataExchange* pDX);
+    // The "Set From Prefix/Affix" button keeps its left and width and spans the pickers from the
+    // breeder's to `lastPickerId`, 2 pixels beyond each.
+    void StretchSetFromButton(UINT lastPickerId);
+    // The registering-body detection and the name lock-outs stay off while this is not 0.
+    int m_nExchanging = 1;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL ConfirmUnknownSex();
+    BOOL ConfirmGenerationGap();
+    void DeriveBreederAndOwner(BOOL forced);
+    void ApplyEntryFlagLockOut();
+};
+
+// The simplified sheet's General page, dialog 819.
+class CAnimalGeneralPage : public CAnimalGeneralPageBase
+{
+    DECLARE_DYNAMIC(CAnimalGeneralPage)
+public:
+    explicit CAnimalGeneralPage(CRecord* pRecord);
+
+    // The registration number changed: the registering body it names is chosen.
+    void OnRegNoChanged();
+    void OnWantMoreFields();
+
+    CMyEdit m_regNo;
+    CMyComboBox m_regBody;
+    CMyEdit m_wins;
+    CBrowseButton m_pictureBrowse;
+
+protected:
+    void ExchangeBeforeSexCheck(CDataExchange* pDX) override;
+    void ExchangeAfterSexCheck(CDataExchange* pDX) override;
+    void DeclareFields() override;
+    void LabelFields() override;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// The full sheet's General page, dialog 402.
+class CAnimalGeneralPage2 : public CAnimalGeneralPageBase
+{
+    DECLARE_DYNAMIC(CAnimalGeneralPage2)
+public:
+    explicit CAnimalGeneralPage2(CRecord* pRecord);
+
+    CRecordSelector m_breeder2;
+    CRecordSelector m_breeder3;
+    CRecordSelector m_owner2;
+    CRecordSelector m_owner3;
+    CMyEdit m_additionalTitles;
+
+protected:
+    void ExchangeBeforeSexCheck(CDataExchange* pDX) override;
+    void ExchangeAfterSexCheck(CDataExchange* pDX) override;
+    void DeclareFields() override;
+    void LabelFields() override;
+};
