@@ -14,6 +14,7 @@
 #include "records/health/gui/HealthEntrySheetsInstall.h"
 #include "records/diary/gui/AppointmentReminderDlg.h"
 #include "records/diary/gui/DiaryMenuTexts.h"
+#include "records/lookup/LookupDatabases.h"
 #include "records/lookup/gui/LookupDatabaseViews.h"
 #include "store/registers/FieldReferences.h"
 #include "records/matings/gui/MatingMenuTexts.h"
@@ -104,6 +105,7 @@ const Installer kInstallers[] = {
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},
     {"InstallLookupDialogs", InstallLookupDialogs},
+    {"InstallLookupDatabases", InstallLookupDatabases},
     {"InstallTitleHighlightRenderer", InstallTitleHighlightRenderer},
     {"InstallLookupDatabaseViews", InstallLookupDatabaseViews},
     {"InstallAnimalReportFields", InstallAnimalReportFields},
