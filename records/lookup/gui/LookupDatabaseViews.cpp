@@ -1,5 +1,6 @@
 #include "records/lookup/gui/LookupDatabaseViews.h"
 
+#include "records/lookup/gui/TitleEntryDlg.h"
 #include "records/lookup/gui/TitleHighlightStyleDlg.h"
 
 #include "store/document/TitleHighlightStyles.h"
@@ -9,4 +10,5 @@ void InstallLookupDatabaseViews()
 {
     SetTitleHighlightLookup(GetOpenDatabaseTitleHighlightColour);
     InstallTitleHighlightStyleEditor();
+    InstallTitleEntryDialog();
 }
