@@ -29,3 +29,7 @@
 #define IDC_TITLE_STYLE 41208
 #define IDC_TITLE_SHORT 41210
 #define IDS_TITLE_STYLE_HINT_TAIL 12200
+// The breed page of a breed's entry sheet: the first-page fields of the breeds database's field table
+// and the gestation period's spin.
+#define IDD_BREED_PAGE 821
+#define IDC_BREED_GESTATION_SPIN 12201

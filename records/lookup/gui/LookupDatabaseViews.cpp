@@ -1,5 +1,6 @@
 #include "records/lookup/gui/LookupDatabaseViews.h"
 
+#include "records/lookup/gui/BreedEntrySheet.h"
 #include "records/lookup/gui/TitleEntryDlg.h"
 #include "records/lookup/gui/TitleHighlightStyleDlg.h"
 
@@ -11,4 +12,5 @@ void InstallLookupDatabaseViews()
     SetTitleHighlightLookup(GetOpenDatabaseTitleHighlightColour);
     InstallTitleHighlightStyleEditor();
     InstallTitleEntryDialog();
+    InstallBreedEntrySheet();
 }
