@@ -22,3 +22,14 @@
 #define IDC_STYLE_SMALL_CAPS 41708
 #define IDC_STYLE_UNDERLINE 41709
 #define IDC_STYLE_COLOUR_BUTTON 10555
+// The entry dialog of an animal title: its full and short form and its highlight style, and the
+// note the style's hint ends with.
+#define IDD_TITLE_ENTRY 876
+#define IDC_TITLE_FULL 41207
+#define IDC_TITLE_STYLE 41208
+#define IDC_TITLE_SHORT 41210
+#define IDS_TITLE_STYLE_HINT_TAIL 12200
+// The breed page of a breed's entry sheet: the first-page fields of the breeds database's field table
+// and the gestation period's spin.
+#define IDD_BREED_PAGE 821
+#define IDC_BREED_GESTATION_SPIN 12201

@@ -152,6 +152,9 @@ BOOL CPellidorApp::InitInstance()
     (void)listWindowsRegistered;
     ExchangeAllSettings(1);
     if (commandLine.m_bInstall) {
+        // The installation run opens no database, so it sets up the breeds and titles itself; any
+        // other start loads them with its first database.
+        OpenLookupDatabases();
         RunInstallation();
         return FALSE;
     }

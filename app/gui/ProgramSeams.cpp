@@ -21,6 +21,7 @@
 #include "records/diary/gui/AppointmentReminderDlg.h"
 #include "records/diary/gui/DiaryMenuTexts.h"
 #include "records/shows/gui/ShowEntrySheet.h"
+#include "records/lookup/LookupDatabases.h"
 #include "records/lookup/gui/LookupDatabaseViews.h"
 #include "store/registers/FieldReferences.h"
 #include "records/matings/gui/MatingCommands.h"
@@ -117,6 +118,7 @@ const Installer kInstallers[] = {
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},
     {"InstallLookupDialogs", InstallLookupDialogs},
+    {"InstallLookupDatabases", InstallLookupDatabases},
     {"InstallTitleHighlightRenderer", InstallTitleHighlightRenderer},
     {"InstallLookupDatabaseViews", InstallLookupDatabaseViews},
     {"InstallAnimalReportFields", InstallAnimalReportFields},

@@ -4,6 +4,7 @@
 #include "lookup/LookupTexts.h"
 #include "persist/SettingsGroups.h"
 #include "platform/gui/ComboBox.h"
+#include "platform/gui/DataExchange.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/SystemMetrics.h"
 #include "platform/gui/SystemParameters.h"
@@ -121,4 +122,21 @@ void PutSelectorText(CWnd& control, const CString& text)
     } else {
         control.SetWindowText(text);
     }
+}
+
+void DDX_SelectorButton(CDataExchange* pDX, int nIDC, CSelectorButton& button, CLookupDatabase* pDatabase,
+                        int* pResult)
+{
+    if (button.m_hWnd) return;
+    if (!button.SubclassDlgItem(UINT(nIDC), pDX->m_pDlgWnd)) return;
+    button.SetDatabase(pDatabase);
+    button.m_pResult = pResult;
+}
+
+void BindLookupSelectorFields(const CLookupDatabase& db, DWORD mask, CSelectorButton& button,
+                              CRecord* pRecord, BOOL fillWhenEmpty, BOOL overwrite)
+{
+    for (const LookupFieldInfo* row = db.GetFieldTable(); row && row->m_nFieldId != 0; ++row)
+        if (row->m_nFlags & mask)
+            button.AddTarget(row->m_nFieldId, pRecord, row->m_nControlId, fillWhenEmpty, overwrite);
 }

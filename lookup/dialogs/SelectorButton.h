@@ -5,6 +5,7 @@
 #include "lookup/SelectorTargets.h"
 #include "ui/controls/gui/MyButton.h"
 
+class CDataExchange;
 class CLookupDatabase;
 
 class CSelectorButton : public CMyButton
@@ -43,3 +44,12 @@ private:
 // Puts a chosen text into a page's control: a combo box selects it (or types it into its edit part), a
 // list box selects it, a multi-line edit gains it as a line, any other window takes it as its text.
 void PutSelectorText(CWnd& control, const CString& text);
+
+// A record page's data exchange of its selector button: the first exchange subclasses control `nIDC`
+// and gives the button its database and result variable; later exchanges leave the button as it is.
+void DDX_SelectorButton(CDataExchange* pDX, int nIDC, CSelectorButton& button, CLookupDatabase* pDatabase,
+                        int* pResult);
+// A target on the button for every row of the database's field table that `mask` selects: the row's
+// field copied into `pRecord` and into the row's control.
+void BindLookupSelectorFields(const CLookupDatabase& db, DWORD mask, CSelectorButton& button,
+                              CRecord* pRecord, BOOL fillWhenEmpty, BOOL overwrite);

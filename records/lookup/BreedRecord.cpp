@@ -134,7 +134,25 @@ CRecordSchema& DefinedBreedSchema()
     return schema;
 }
 
+CBreedRecord::CEntrySheetMaker& BreedEntrySheetMaker()
+{
+    static CBreedRecord::CEntrySheetMaker maker = nullptr;
+    return maker;
+}
+
 } // namespace
+
+void CBreedRecord::SetEntrySheetMaker(CEntrySheetMaker maker)
+{
+    BreedEntrySheetMaker() = maker;
+}
+
+CRecordEntryWindow* CBreedRecord::OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                                  CWnd* pParent)
+{
+    CEntrySheetMaker maker = BreedEntrySheetMaker();
+    return maker ? maker(*this, newRecord, entryFlags, caption, pParent) : nullptr;
+}
 
 const CRecordSchema& BreedSchema()
 {

@@ -52,6 +52,12 @@ public:
 
     CBreedRecord();
     CRecord* Clone() const override;
+    // The entry sheet of the user interface, made through the maker it installs; null before.
+    CRecordEntryWindow* OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                        CWnd* pParent) override;
+    using CEntrySheetMaker = CRecordEntryWindow* (*)(CBreedRecord& record, BOOL newRecord, int entryFlags,
+                                                     LPCTSTR caption, CWnd* pParent);
+    static void SetEntrySheetMaker(CEntrySheetMaker maker);
     // The schema's defaults, then the usual gestation period.
     BOOL ApplySchemaDefaults() override;
     // Sorted by the full breed; the main index shows it with the group, variety and eye colour.

@@ -50,7 +50,25 @@ CRecordSchema& DefinedTitleSchema()
     return schema;
 }
 
+CTitleRecord::CEntryDialogMaker& TitleEntryDialogMaker()
+{
+    static CTitleRecord::CEntryDialogMaker maker = nullptr;
+    return maker;
+}
+
 } // namespace
+
+void CTitleRecord::SetEntryDialogMaker(CEntryDialogMaker maker)
+{
+    TitleEntryDialogMaker() = maker;
+}
+
+CRecordEntryWindow* CTitleRecord::OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                                  CWnd* pParent)
+{
+    CEntryDialogMaker maker = TitleEntryDialogMaker();
+    return maker ? maker(*this, newRecord, entryFlags, caption, pParent) : nullptr;
+}
 
 const CRecordSchema& TitleSchema()
 {

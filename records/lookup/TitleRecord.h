@@ -22,6 +22,12 @@ class CTitleRecord : public CLookupRecord
 public:
     CTitleRecord();
     CRecord* Clone() const override;
+    // The entry dialog of the user interface, made through the maker it installs; null before.
+    CRecordEntryWindow* OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
+                                        CWnd* pParent) override;
+    using CEntryDialogMaker = CRecordEntryWindow* (*)(CTitleRecord& record, BOOL newRecord, int entryFlags,
+                                                      LPCTSTR caption, CWnd* pParent);
+    static void SetEntryDialogMaker(CEntryDialogMaker maker);
     // Sorted by the full title; the main index shows the full and short title.
     BOOL CreateLookupIndexes(CRegister& reg) override;
 };

@@ -1,5 +1,7 @@
 #include "records/lookup/gui/LookupDatabaseViews.h"
 
+#include "records/lookup/gui/BreedEntrySheet.h"
+#include "records/lookup/gui/TitleEntryDlg.h"
 #include "records/lookup/gui/TitleHighlightStyleDlg.h"
 
 #include "store/document/TitleHighlightStyles.h"
@@ -9,4 +11,6 @@ void InstallLookupDatabaseViews()
 {
     SetTitleHighlightLookup(GetOpenDatabaseTitleHighlightColour);
     InstallTitleHighlightStyleEditor();
+    InstallTitleEntryDialog();
+    InstallBreedEntrySheet();
 }

@@ -2,6 +2,10 @@
 // roads through the window, and the one running copy per user.
 
 #include "app/gui/MainFrame.h"
+#include "lookup/StandardRecordSet.h"
+#include "records/lookup/BreedDatabase.h"
+#include "records/lookup/LookupDatabases.h"
+#include "records/lookup/TitleDatabase.h"
 #include "app/gui/MenuLookups.h"
 #include "platform/gui/Menu.h"
 #include "app/gui/PellidorApp.h"
@@ -37,8 +41,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -52,8 +54,20 @@ int RecordPrompt(LPCTSTR, LPCTSTR, UINT, UINT, UINT, UINT, LPCTSTR prompt)
     return IDNO;
 }
 
-// Start-up with the settings of a folder of the case's own, a socket name of its own and New's
-// sample-data question answered No.
+// The captions of the first use's option dialogs; every option is taken.
+std::vector<CString> g_optionCaptions;
+
+BOOL TakeEveryOption(const CString& caption, const CString&, const CStringArray& entries,
+                     std::vector<int>& chosen)
+{
+    g_optionCaptions.push_back(caption);
+    for (int i = 0; i < int(entries.GetSize()); ++i)
+        chosen.push_back(i);
+    return TRUE;
+}
+
+// Start-up with the settings and lookup databases of a folder of the case's own, a socket name of its
+// own, New's sample-data question answered No and every option of a first use's standard set taken.
 class StartupTest : public ::testing::Test
 {
 protected:
@@ -62,9 +76,14 @@ protected:
         // The desktop's files go to the case's own folder, not the user's.
         ::setenv("XDG_DATA_HOME", m_files.Path("share").ToUtf8().c_str(), 1);
         ::setenv("XDG_STATE_HOME", m_files.Path("state").ToUtf8().c_str(), 1);
+        ::unsetenv("PELLIDOR_DATA_HOME");
+        m_savedOptionChooser = CStandardRecordSet::SetOptionChooser(TakeEveryOption);
+        g_optionCaptions.clear();
         m_savedPath = GetRegistryRootPath();
         m_savedKey = GetRegistryRootKey();
         InstallProgramSeams();
+        // Installed by the seams, so taken again after them.
+        CStandardRecordSet::SetOptionChooser(TakeEveryOption);
         m_savedQuestion = CDatabaseDocument::SetSampleDataQuestion([] { return FALSE; });
         // A name of the process's own: test runs of other trees on this machine claim theirs at once.
         CString instanceName;
@@ -79,6 +98,7 @@ protected:
         m_app.ExitInstance();
         CDatabaseDocument::SetSampleDataQuestion(m_savedQuestion);
         SetRegistryRoot(m_savedPath, m_savedKey);
+        CStandardRecordSet::SetOptionChooser(m_savedOptionChooser);
         ::unsetenv("XDG_DATA_HOME");
         ::unsetenv("XDG_STATE_HOME");
         SetMessageBoxEntryPoint(nullptr);
@@ -98,6 +118,7 @@ private:
     CString m_savedPath;
     HKEY m_savedKey = nullptr;
     CDatabaseDocument::SampleDataQuestion m_savedQuestion;
+    CStandardRecordSet::OptionChooser m_savedOptionChooser;
 };
 
 TEST_F(StartupTest, EverySeamIsInstalled)
@@ -123,6 +144,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallAncestorCollection",
                                  "InstallGeneticsStep",
                                  "InstallLookupDialogs",
+                                 "InstallLookupDatabases",
                                  "InstallTitleHighlightRenderer",
                                  "InstallLookupDatabaseViews",
                                  "InstallBracketMarkup",
@@ -157,6 +179,55 @@ TEST_F(StartupTest, EverySeamIsInstalled)
     CString text;
     ASSERT_TRUE(LookupMenuText(ID_RECORD_QUICK_ADD, text)) << "the command texts of menus built at run time";
     EXPECT_EQ(text, CString("Quick Data Entry: Add Record...\tCtrl+Keypad+"));
+}
+
+TEST_F(StartupTest, TheFirstDatabaseLoadsTheBreedsAndTitlesUntilExit)
+{
+    ASSERT_EQ(GetBreedDatabase(), nullptr);
+    ASSERT_TRUE(m_app.InitInstance());
+    ASSERT_NE(GetBreedDatabase(), nullptr);
+    ASSERT_NE(GetTitleDatabase(), nullptr);
+    EXPECT_GT(GetBreedDatabase()->GetLookupRegister().GetRecordCount(), 0)
+        << "the first use filled it from its standard set";
+    EXPECT_GT(GetTitleDatabase()->GetLookupRegister().GetRecordCount(), 0);
+    EXPECT_NE(std::find(g_optionCaptions.begin(), g_optionCaptions.end(),
+                        CString("Select Options - Breed Database")),
+              g_optionCaptions.end())
+        << "the first use asked which breeds to take";
+    for (const char* file : {"share/pellidor/vuvizuzivi.dat", "share/pellidor/cavytitles.dat"})
+        EXPECT_TRUE(std::filesystem::exists(m_files.Path(file).ToUtf8())) << file;
+
+    // A later database leaves the loaded ones alone.
+    const CBreedDatabase* breeds = GetBreedDatabase();
+    ASSERT_TRUE(m_app.OpenDatabase(nullptr));
+    EXPECT_EQ(GetBreedDatabase(), breeds);
+    m_app.ExitInstance();
+    EXPECT_EQ(GetBreedDatabase(), nullptr);
+    EXPECT_EQ(GetTitleDatabase(), nullptr);
+}
+
+TEST_F(StartupTest, AStartThatFindsTheBreedsAndTitlesAsksNothing)
+{
+    OpenLookupDatabases();
+    CloseLookupDatabases();
+    g_optionCaptions.clear();
+    ASSERT_TRUE(m_app.InitInstance());
+    EXPECT_NE(GetBreedDatabase(), nullptr);
+    EXPECT_NE(GetTitleDatabase(), nullptr);
+    EXPECT_TRUE(g_optionCaptions.empty());
+}
+
+TEST_F(StartupTest, TheInstallationRunSetsUpTheBreedsAndTitlesWithoutADatabase)
+{
+    char program[] = "pellidor";
+    char install[] = "/install";
+    char* argv[] = {program, install};
+    m_app.SetArguments(2, argv);
+    EXPECT_FALSE(m_app.InitInstance()) << "the run ends the program";
+    EXPECT_EQ(m_app.GetDocument(), nullptr);
+    EXPECT_NE(GetBreedDatabase(), nullptr);
+    EXPECT_NE(GetTitleDatabase(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(m_files.Path("share/pellidor/vuvizuzivi.dat").ToUtf8()));
 }
 
 TEST_F(StartupTest, TheReportOfARunEndedByAFaultIsTakenOnce)

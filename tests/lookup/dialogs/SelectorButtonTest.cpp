@@ -4,6 +4,7 @@
 #include "lookup/dialogs/SelectorButton.h"
 
 #include "platform/gui/ComboBox.h"
+#include "platform/gui/DataExchange.h"
 #include "platform/gui/Dialog.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/WindowStyles.h"
@@ -15,6 +16,8 @@
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -61,10 +64,11 @@ protected:
         return r;
     }
 
-    CString Text(UINT id)
+    CString Text(UINT id) { return Text(m_dialog, id); }
+    static CString Text(CWnd& window, UINT id)
     {
         CString text;
-        m_dialog.GetDlgItemText(int(id), text);
+        window.GetDlgItemText(int(id), text);
         return text;
     }
 
@@ -109,6 +113,33 @@ TEST_F(SelectorButton, AnEmptyListShowsTheEmptyMessage)
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_EQ(messages.Texts()[0], "There are no breeds to choose from.");
     EXPECT_FALSE(m_button.IsPressed());
+}
+
+TEST_F(SelectorButton, APageBindsTheRowsOfItsMaskThroughItsDataExchange)
+{
+    const int r = AddBreed("Self Black", "SB", "Dark");
+    CDialog page;
+    ASSERT_TRUE(page.CreateIndirect(
+        MakeTemplate(WS_POPUP | WS_CAPTION, 200, 100, "Breed",
+                     {TemplateItem(0x80, kButton, BS_PUSHBUTTON, 5, 5, 60, 14),
+                      TemplateItem(0x81, kBreedFullControl, WS_BORDER, 5, 25, 90, 14),
+                      TemplateItem(0x81, kBreedShortControl, WS_BORDER, 5, 45, 90, 14),
+                      TemplateItem(0x81, kBreedGestationControl, WS_BORDER, 5, 65, 90, 14)})));
+    CSelectorButton button;
+    int result = CLookupDatabase::kNoRecord;
+    for (int exchange = 0; exchange < 2; ++exchange) {
+        CDataExchange dx(&page, FALSE);
+        DDX_SelectorButton(&dx, int(kButton), button, &m_db, &result);
+    }
+    ASSERT_EQ(button.m_hWnd, page.GetDlgItem(int(kButton))->m_hWnd);
+    std::unique_ptr<CRecord> animal(m_db.GetLookupRegister().CreateRecordObject());
+    BindLookupSelectorFields(m_db, kLookupIdentifying, button, animal.get(), FALSE, FALSE);
+    button.OnRecordChosen(r);
+    EXPECT_EQ(result, r);
+    EXPECT_EQ(Text(page, kBreedFullControl), "Self Black");
+    EXPECT_EQ(Text(page, kBreedShortControl), "SB");
+    EXPECT_EQ(GetLookupFieldText(*animal, kBreedShort), "SB") << "the record takes the row's field too";
+    EXPECT_EQ(Text(page, kBreedGestationControl), "") << "a row outside the mask";
 }
 
 } // namespace

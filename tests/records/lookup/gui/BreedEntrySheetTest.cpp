@@ -1,0 +1,108 @@
+// The breed's entry sheet: the Breed page shows the breed from the database that holds it and holds
+// the gestation period to 0 to 1000 days.
+
+#include "records/lookup/gui/BreedEntrySheet.h"
+
+#include "lookup/LookupDatabase.h"
+#include "platform/gui/SpinButtonCtrl.h"
+#include "records/lookup/BreedDatabase.h"
+#include "records/lookup/BreedRecord.h"
+#include "resources/lookup_databases.h"
+#include "store/document/LookupDatabaseFiles.h"
+#include "store/document/NamedListCollection.h"
+#include "store/indexes/RecordIndex.h"
+#include "store/records/RecordEntryWindow.h"
+#include "store/registers/Register.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalDialogs.h"
+#include "tests/support/ScratchFolder.h"
+#include "ui/controls/gui/DialogControlsInstall.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kFullBreedEdit = 41166;
+constexpr int kGestationEdit = 41169;
+
+class BreedEntrySheet : public ::testing::Test
+{
+protected:
+    BreedEntrySheet()
+    {
+        static const bool installed = [] {
+            InstallNamedListCollections();
+            InstallRecordIndexes();
+            InstallDialogControls();
+            return true;
+        }();
+        (void)installed;
+        SetLookupDataFolderForTests(m_folder.Path());
+        InstallBreedEntrySheet();
+        OpenBreedDatabase();
+    }
+    ~BreedEntrySheet() override
+    {
+        CloseBreedDatabase();
+        SetLookupDataFolderForTests(nullptr);
+    }
+
+    CScratchFolder m_folder;
+};
+
+TEST_F(BreedEntrySheet, TheGestationPeriodIsHeldToAThousandDays)
+{
+    CRegister& breeds = GetBreedDatabase()->GetLookupRegister();
+    const int r = GetBreedDatabase()->FindRecordByKey(kBreedFullField, "Self Black");
+    ASSERT_NE(r, CLookupDatabase::kNoRecord);
+    const struct
+    {
+        const char* days;
+        const char* refusal; // empty: accepted
+    } cases[] = {{"1001", "Please enter an integer between 0 and 1000."},
+                 {"abc", "Please enter an integer."},
+                 {"1000", ""}};
+    for (const auto& c : cases) {
+        const bool accepted = !*c.refusal;
+        CRecord* record = breeds.BeginUpdate(r);
+        std::unique_ptr<CRecordEntryWindow> window(
+            record->OpenEntryDialog(FALSE, 0, "Breed Details", nullptr));
+        auto* sheet = dynamic_cast<CBreedEntrySheet*>(window.get());
+        ASSERT_NE(sheet, nullptr) << "a breed record opens its sheet once installed";
+        CMessageRecorder messages(IDYES);
+        CString fullBreed, gestation;
+        int lowest = -1, highest = -1;
+        bool stayedOpen = false;
+        WhenDialogShows([&](CDialog*) {
+            CBreedPage& page = sheet->m_breed;
+            page.GetDlgItemText(kFullBreedEdit, fullBreed);
+            page.GetDlgItemText(kGestationEdit, gestation);
+            static_cast<CSpinButtonCtrl*>(page.GetDlgItem(IDC_BREED_GESTATION_SPIN))
+                ->GetRange32(lowest, highest);
+            if (accepted) SaveShot(sheet, "lookup_breed_page");
+            page.SetDlgItemText(kGestationEdit, c.days);
+            ClickButton(sheet, IDOK);
+            stayedOpen = sheet->IsWindowVisible();
+            if (stayedOpen) ClickButton(sheet, IDCANCEL);
+        });
+        sheet->DoModal();
+        EXPECT_EQ(fullBreed, "Self Black");
+        EXPECT_EQ(gestation, "68");
+        EXPECT_EQ(lowest, 0);
+        EXPECT_EQ(highest, 1000);
+        EXPECT_EQ(stayedOpen, !accepted) << c.days;
+        EXPECT_EQ(messages.Texts(),
+                  accepted ? std::vector<std::string>{} : std::vector<std::string>{c.refusal})
+            << c.days;
+        if (accepted) {
+            EXPECT_EQ(GetLookupFieldText(*record, kBreedGestationField), "1000");
+        }
+        breeds.CancelUpdate(record);
+    }
+}
+
+} // namespace
