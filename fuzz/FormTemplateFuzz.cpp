@@ -1,5 +1,5 @@
 // Whole form template texts (the print settings and every kind of box, the kept kinds among them) and
-// the picture and logo specifications: a text that reads must write a text that reads to an equal
+// the picture and logo settings: a text that reads must write a text that reads to an equal
 // form, and write the same text again.
 
 #include "forms/model/BoxFactory.h"

@@ -1,5 +1,6 @@
-// A box's side of the layout passes: fixing its width, height and position from its specifications
-// and from what the form has fixed, for a layout (values) or for the circular-dependency check (bits).
+// A box's side of the layout passes: fixing its width, height and position from its size and position
+// settings and from what the form has fixed, for a layout (values) or for the circular-dependency check
+// (bits).
 #include "forms/model/DocForm.h"
 #include "forms/model/FormBox.h"
 

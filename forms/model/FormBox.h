@@ -53,10 +53,10 @@ public:
     void ResetBase();
     // Forgets the last layout pass; the geometry stays.
     void ClearLayout();
-    // One step of a layout's passes: fixes what the box's specifications allow from what the form has
-    // fixed so far (width, height grown to the contents unless `flags` keeps specified heights, x, y),
-    // moves a box that would cross a page break to the top margin of the next page, and answers whether
-    // anything was fixed.
+    // One step of a layout's passes: fixes what the box's size and position settings allow from what
+    // the form has fixed so far (width, height grown to the contents unless `flags` keeps specified heights,
+    // x, y), moves a box that would cross a page break to the top margin of the next page, and answers
+    // whether anything was fixed.
     BOOL ResolveLayoutStep(LPARAM context, const CDocForm& form, CLayoutDevice& device, int flags);
     // The same decisions on the known bits alone: no value, growth or page break.
     BOOL CheckLayoutStep(const CDocForm& form);

@@ -1,4 +1,4 @@
-// The values of size specifications in the device units of a form's layout.
+// The values of size settings in the device units of a form's layout.
 #include "forms/model/BoxSpecs.h"
 #include "forms/model/DocForm.h"
 
@@ -44,7 +44,7 @@ std::optional<int> EvalAlong(const CBoxSizeSpec& spec, const CDocForm& form, boo
     value = std::trunc(value);
     if (!(value <= INT_MAX)) return std::nullopt;
     if (value < 0) value = 0;
-    // A nonzero specification never gives an empty box or gap.
+    // A nonzero setting never gives an empty box or gap.
     if (value == 0 && number != 0) value = 1;
     return int(value);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The editors of a box's size and position on its general property page. An editor owns no dialog: it
 // takes over controls of the page by id, shows only those its chosen kind needs, and exchanges one
-// specification with them in the page's data exchange. A control's label is the window before it.
+// setting with them in the page's data exchange. A control's label is the window before it.
 // The box choosers list the form's boxes from the page's name and id lists, which the editors read
 // (not copy), so a rename shows after RefreshBoxList.
 

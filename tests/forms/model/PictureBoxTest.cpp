@@ -17,7 +17,7 @@ CString List(std::initializer_list<LPCTSTR> items)
     return EncodeStringList(list);
 }
 
-// A box text of the version around a geometry text, the specification and, for "b", the prefix.
+// A box text of the version around a geometry text, the settings and, for "b", the prefix.
 CString PictureBoxText(LPCTSTR version, const CString& spec, LPCTSTR prefix = nullptr)
 {
     CStringArray items;
