@@ -15,7 +15,13 @@ CFormTypeWizard* CFormType::CreateWizard(CRegister*, LPCTSTR, int, CWnd*, BOOL)
 void CFormType::BuildForm(int flags, CRegister* reg, CConfigItem& form, const CFormTypeWizard* wizard,
                           LPARAM extra)
 {
-    InitFormFromEntry(flags, reg, form, wizard ? wizard->GetFormChoice() : m_defaultChoice, extra);
+    BuildFormFromChoice(flags, reg, form, wizard ? wizard->GetFormChoice() : m_defaultChoice, extra);
+}
+
+void CFormType::BuildFormFromChoice(int flags, CRegister* reg, CConfigItem& form, const CFormChoice& choice,
+                                    LPARAM extra)
+{
+    InitFormFromEntry(flags, reg, form, choice, extra);
 }
 
 void CFormType::AdjustForm(CRegister*, CConfigItem&, int, LPARAM) {}
@@ -79,6 +85,15 @@ void CFormType::MakeForm(int flags, CRegister* reg, const CFormTypeWizard* wizar
 {
     const std::unique_ptr<CConfigItem> form(CreateForm());
     BuildForm(flags, reg, *form, wizard, extra);
+    text = (flags & 1) ? CString() : form->ToText();
+    imageIndex = form->m_nPictureKind;
+}
+
+void CFormType::MakeFormFromChoice(int flags, CRegister* reg, const CFormChoice& choice, CString& text,
+                                   int& imageIndex, LPARAM extra)
+{
+    const std::unique_ptr<CConfigItem> form(CreateForm());
+    BuildFormFromChoice(flags, reg, *form, choice, extra);
     text = (flags & 1) ? CString() : form->ToText();
     imageIndex = form->m_nPictureKind;
 }

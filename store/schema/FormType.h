@@ -60,6 +60,9 @@ public:
     // Fills a new form from the wizard's choices (or the type's default choice without a wizard).
     virtual void BuildForm(int flags, CRegister* reg, CConfigItem& form, const CFormTypeWizard* wizard,
                            LPARAM extra);
+    // Fills a new form from a choice made without a wizard (the default choice, a stock form's).
+    virtual void BuildFormFromChoice(int flags, CRegister* reg, CConfigItem& form, const CFormChoice& choice,
+                                     LPARAM extra);
     // The type's own changes to a form once its layout text is loaded.
     virtual void AdjustForm(CRegister* reg, CConfigItem& form, int styleId, LPARAM extra);
     // Fills the entry table on first use, for types whose entries are costly to build.
@@ -82,6 +85,9 @@ public:
     // index, from the wizard's choices.
     void MakeForm(int flags, CRegister* reg, const CFormTypeWizard* wizard, CString& text, int& imageIndex,
                   LPARAM extra);
+    // The same for a choice made without a wizard.
+    void MakeFormFromChoice(int flags, CRegister* reg, const CFormChoice& choice, CString& text,
+                            int& imageIndex, LPARAM extra);
     // The entry's image index and, unless bit 0 of the flags is set, its text, then AdjustForm; a
     // layout that is no entry leaves the image index and loads an empty text.
     void InitFormFromEntry(int flags, CRegister* reg, CConfigItem& form, const CFormChoice& choice,
