@@ -90,16 +90,22 @@ CConfigItem* CDocFormType::CreateForm() const
 void CDocFormType::BuildForm(int flags, CRegister* reg, CConfigItem& form, const CFormTypeWizard* wizard,
                              LPARAM extra)
 {
-    auto* docForm = dynamic_cast<CDocForm*>(&form);
-    if (!docForm) return;
     if (!wizard) {
-        // As if the wizard were accepted untouched: the layout's own page settings stay.
-        InitFormFromEntry(flags, reg, form, m_defaultChoice, extra);
-        if (!(flags & 1)) FinishNewForm(*docForm, CPrintSettings(docForm->m_settings));
+        BuildFormFromChoice(flags, reg, form, m_defaultChoice, extra);
         return;
     }
-    if (const auto* docWizard = dynamic_cast<const CDocFormTypeWizard*>(wizard))
+    auto* docForm = dynamic_cast<CDocForm*>(&form);
+    const auto* docWizard = dynamic_cast<const CDocFormTypeWizard*>(wizard);
+    if (docForm && docWizard)
         OnNewForm(flags, reg, *docForm, docWizard->GetFormChoice(), docWizard->GetPageSettings(), extra);
+}
+
+void CDocFormType::BuildFormFromChoice(int flags, CRegister* reg, CConfigItem& form,
+                                       const CFormChoice& choice, LPARAM extra)
+{
+    InitFormFromEntry(flags, reg, form, choice, extra);
+    auto* docForm = dynamic_cast<CDocForm*>(&form);
+    if (docForm && !(flags & 1)) FinishNewForm(*docForm, CPrintSettings(docForm->m_settings));
 }
 
 void CDocFormType::OnNewForm(int flags, CRegister* reg, CDocForm& form, const CFormChoice& choice,

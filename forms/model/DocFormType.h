@@ -39,6 +39,9 @@ public:
     // choice; any other wizard leaves the form as it was made.
     void BuildForm(int flags, CRegister* reg, CConfigItem& form, const CFormTypeWizard* wizard,
                    LPARAM extra) override;
+    // As if a wizard were accepted untouched: the layout's own page settings stay.
+    void BuildFormFromChoice(int flags, CRegister* reg, CConfigItem& form, const CFormChoice& choice,
+                             LPARAM extra) override;
 
     // The layout's image index; unless bit 0 of the flags is set, then the layout's template, the
     // wizard's page settings with the advice for labels or envelopes, and the type's new-form flag.
