@@ -25,6 +25,21 @@ UINT FormListHashSize(int kind, BOOL forms)
 CFormListType::CFormListType(CRegister* reg, int kind, BOOL forms)
     : CConfigListType(reg, FormListHashSize(kind, forms)), m_nKind(kind), m_bForms(forms)
 {
+    // The text and HTML lists are named by their own kinds when those are built.
+    if (kind != kFormKindDocument) return;
+    if (forms) {
+        m_strSingular = "Form";
+        m_strPlural = "Forms";
+        m_strHelp =
+            "A document form is a print layout intended for use for high quality printing such as pedigree "
+            "certificates, cover sheets, etc.";
+    } else {
+        m_strSingular = "Template";
+        m_strPlural = "Templates";
+        m_strHelp =
+            "A document form template is a standard 'pattern' or style from which document forms may be "
+            "created.";
+    }
 }
 
 CRegister* CFormListType::GetRegister() const

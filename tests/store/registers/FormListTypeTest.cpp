@@ -151,4 +151,16 @@ TEST(FormListTypeSizes, BucketCountsByListAndKind)
     EXPECT_EQ(CFormListType(nullptr, kFormKindHtml, FALSE).m_items.GetHashTableSize(), 503u);
 }
 
+TEST(FormListTypeWords, DocumentListsNameTheirItems)
+{
+    const CFormListType forms(nullptr, kFormKindDocument, TRUE);
+    const CFormListType templates(nullptr, kFormKindDocument, FALSE);
+    EXPECT_EQ(forms.GetSingularName(), "Form");
+    EXPECT_EQ(forms.GetPluralName(), "Forms");
+    EXPECT_EQ(templates.GetSingularName(), "Template");
+    EXPECT_EQ(templates.GetPluralName(), "Templates");
+    EXPECT_EQ(templates.GetHelpText(), "A document form template is a standard 'pattern' or style from which "
+                                       "document forms may be created.");
+}
+
 } // namespace
