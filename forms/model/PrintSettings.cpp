@@ -80,6 +80,8 @@ bool ParsePercentRun(const CString& text, CFixedDecimal& percent)
 void CPrintSettings::Reset()
 {
     m_printerPaperName.Empty();
+    m_newFormMessage.Empty();
+    m_newFormPromptName.Empty();
     m_watermarkFromFile = 1;
     m_watermarkFile.Empty();
     m_watermarkFieldCode.Empty();

@@ -86,4 +86,8 @@ public:
     CFixedDecimal m_fade;       // percent; 0 draws the picture unfaded
     COLORREF m_watermarkColour; // one-colour pictures drawn in it; DEFAULT_COLOUR keeps their colours
     int m_transparent;          // flag
+    // Not stored: the advice a form made for labels or envelopes shows when it is first displayed, and
+    // the name under which the user may turn that prompt off.
+    CString m_newFormMessage;
+    CString m_newFormPromptName;
 };

@@ -7,6 +7,7 @@
 #include "store/document/ConfigChange.h"
 #include "store/document/RegistersDocument.h"
 #include "store/namedlists/NamedItemType.h"
+#include "store/registers/FormListType.h"
 #include "text/TermTable.h"
 
 namespace {
@@ -53,6 +54,8 @@ void ResetConfigData(CRegistersDocument& document, int code)
             RemoveEmptyEntries(*list);
         else
             list->RemoveAll();
+        // The stock templates come back as placeholders, and an emptied forms list as the stock forms.
+        if (auto* formList = dynamic_cast<CFormListType*>(list)) formList->Refresh();
         ++changed;
     }
     if (changed > 0) NoteConfigChanged(document);

@@ -6,9 +6,11 @@
 #include "store/records/Record.h"
 #include "store/schema/FieldTable.h"
 #include "store/schema/FieldType.h"
+#include "store/schema/FormType.h"
 #include "store/schema/RecordSchema.h"
 #include "store/registers/Cluster.h"
 #include "store/registers/ExportLayoutListType.h"
+#include "store/registers/FormListType.h"
 #include "store/registers/RegisterFormList.h"
 #include "store/registers/RegisterErrors.h"
 #include "store/registers/RegisterHook.h"
@@ -35,6 +37,10 @@ CRegister::CRegister() : m_powerFindConditions(TRUE)
     for (auto& pList : m_configLists)
         pList = std::make_unique<CConfigListType>(this);
     m_configLists[kExportLayouts] = std::make_unique<CExportLayoutListType>(this);
+    for (int kind = 0; kind < kFormKindCount; ++kind) {
+        m_configLists[kDocumentTemplates + kind] = std::make_unique<CFormListType>(this, kind, FALSE);
+        m_configLists[kDocumentForms + kind] = std::make_unique<CFormListType>(this, kind, TRUE);
+    }
 }
 
 // The members go in reverse order: the clusters with their record objects, the prototype, the hook.
@@ -162,6 +168,7 @@ void CRegister::DeleteContents()
     if (m_pSchema) CreateHook();
     for (auto& pList : m_configLists)
         pList->RemoveAll();
+    RefreshFormLists();
     m_nChangeCaseField = 0;
     m_nChangeCaseCode = 1;
     m_indexes.clear();

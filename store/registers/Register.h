@@ -353,6 +353,8 @@ public:
     CFormList& GetFormList();
     void BuildFormList();
     void ClearFormList();
+    // The stock templates' placeholders put back, and forms lists left empty filled with the stock forms.
+    void RefreshFormLists();
     // The text of the named template of a kind: the user's own, else the schema's built-in one.
     CString GetTemplateText(int kind, LPCTSTR name);
     // Adds the type's stock export layouts that the export layout list lacks; a layout of a stock name

@@ -1,5 +1,6 @@
 #include "store/registers/RegisterFormList.h"
 
+#include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
 #include "store/schema/FormType.h"
 #include "store/schema/RecordSchema.h"
@@ -54,6 +55,22 @@ void CRegister::BuildFormList()
         m_pFormList->SetKind(kind);
         m_pSchema->FillFormList(*m_pFormList);
     }
+}
+
+void CRegister::RefreshFormLists()
+{
+    // Templates first: the stock forms are made from the template lists.
+    for (int kind = 0; kind < kFormKindCount; ++kind) {
+        auto& templates = static_cast<CFormListType&>(GetTemplateListType(kind));
+        templates.Connect(m_pSchema, nullptr);
+        templates.Refresh();
+    }
+    for (int kind = 0; kind < kFormKindCount; ++kind) {
+        auto& forms = static_cast<CFormListType&>(GetFormListType(kind));
+        forms.Connect(m_pSchema, &static_cast<CFormListType&>(GetTemplateListType(kind)));
+        forms.Refresh();
+    }
+    ClearFormList();
 }
 
 void CRegister::ClearFormList()

@@ -142,6 +142,7 @@ void CRegister::Load(CArchive& ar)
     }
     LoadTokenStores(ar);
     LoadConfigLists(ar, format);
+    RefreshFormLists();
     if (format >= kMergeTextsFormat) m_mergeFieldTexts.Serialize(ar);
     if (format >= kHookStateFormat)
         m_pHook->Serialize(ar);

@@ -3,6 +3,7 @@
 // Find + Replace request and the timed checks.
 
 #include "store/records/Record.h"
+#include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 #include "store/registers/TransactionHost.h"
@@ -30,8 +31,12 @@ void CRegister::RemoveAllIndexes()
 
 CString CRegister::GetTemplateText(int kind, LPCTSTR name)
 {
+    auto& templates = static_cast<CFormListType&>(GetTemplateListType(kind));
     CString text;
-    if (GetTemplateListType(kind).m_items.Lookup(name, text)) return text;
+    if (templates.m_items.Lookup(name, text) && !text.IsEmpty()) return text;
+    // A stock template the user has not changed is made by its form type.
+    int imageIndex = 0;
+    if (templates.MakeStockFormByName(0, name, imageIndex, text) && !text.IsEmpty()) return text;
     return m_pSchema->GetBuiltInTemplateText(kind, name);
 }
 

@@ -20,6 +20,7 @@ public:
         m_strTitlePrefix = titlePrefix;
     }
     int GetKind() const override { return kFormKindDocument; }
+    CConfigItem* CreateForm() const override { return nullptr; } // these tests make no form
     void SettleDefaultTemplate() override
     {
         ++m_nSettled;

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kAddressField = 5;
-constexpr int kNameField = 15;
+constexpr int kImportNameField = 15;
 
 TEST(TextImportOptions, ReadEveryPartWhateverTheText)
 {
@@ -53,7 +53,7 @@ protected:
     TextFieldImport()
     {
         schema.AddTextField(kAddressField, kFieldMultiLine, "Address\nAddress\nAddress\nAddress\n4", "");
-        schema.AddTextField(kNameField, 0, "Name\nName\nName\nName\n4", "");
+        schema.AddTextField(kImportNameField, 0, "Name\nName\nName\nName\n4", "");
         schema.Finish();
     }
     ~TextFieldImport() override { FreeLookupTables(); }
@@ -82,13 +82,13 @@ protected:
 
 TEST_F(TextFieldImport, ConvertsCaseAndSplitsMultiLineFields)
 {
-    EXPECT_STREQ(Import(kNameField, "smith JONES", "4,,"), "Smith Jones");
-    EXPECT_STREQ(Import(kNameField, "smith JONES", "5,,"), "SMITH jones");
-    EXPECT_STREQ(Import(kNameField, "smith JONES", "0,,"), "smith JONES");
-    EXPECT_STREQ(Import(kNameField, "", "1,,"), "(empty)");
+    EXPECT_STREQ(Import(kImportNameField, "smith JONES", "4,,"), "Smith Jones");
+    EXPECT_STREQ(Import(kImportNameField, "smith JONES", "5,,"), "SMITH jones");
+    EXPECT_STREQ(Import(kImportNameField, "smith JONES", "0,,"), "smith JONES");
+    EXPECT_STREQ(Import(kImportNameField, "", "1,,"), "(empty)");
     EXPECT_STREQ(Import(kAddressField, "1 High St| Town", "0,|,"), "1 High St\r\nTown");
     EXPECT_STREQ(Import(kAddressField, "a||b", "1,|,"), "A\r\n\r\nB") << "empty lines are kept";
-    EXPECT_STREQ(Import(kNameField, "1 High St| Town", "0,|,"), "1 High St| Town")
+    EXPECT_STREQ(Import(kImportNameField, "1 High St| Town", "0,|,"), "1 High St| Town")
         << "a one-line field does not split";
 }
 
@@ -97,18 +97,18 @@ TEST_F(TextFieldImport, TranslatesThroughTheLookupTableOfOneLineFieldsOnly)
     CScratchFolder scratch;
     const CString table = scratch.Write("colours,uk.txt", "Grey,Gray\r\nBLACK,Noir\r\n");
     const CString options = "1,," + table;
-    EXPECT_STREQ(Import(kNameField, "black", options), "Noir") << "looked up after the case conversion";
-    EXPECT_STREQ(Import(kNameField, "white", options), "WHITE");
+    EXPECT_STREQ(Import(kImportNameField, "black", options), "Noir") << "looked up after the case conversion";
+    EXPECT_STREQ(Import(kImportNameField, "white", options), "WHITE");
     EXPECT_STREQ(Import(kAddressField, "black", options), "BLACK") << "a multi-line field keeps no lookup";
-    EXPECT_STREQ(Import(kNameField, "grey", "0,,/no/such/table.txt"), "grey");
+    EXPECT_STREQ(Import(kImportNameField, "grey", "0,,/no/such/table.txt"), "grey");
 }
 
 TEST_F(TextFieldImport, DescribesOnlyWhatTheFieldUses)
 {
-    EXPECT_STREQ(Describe(kNameField, "0,,"), "");
-    EXPECT_STREQ(Describe(kNameField, "3"), "make Sentence case.");
-    EXPECT_STREQ(Describe(kNameField, "1,|,t.txt"), "make UPPER CASE, lookup via t.txt");
-    EXPECT_STREQ(Describe(kNameField, "0,,t.txt"), "lookup via t.txt");
+    EXPECT_STREQ(Describe(kImportNameField, "0,,"), "");
+    EXPECT_STREQ(Describe(kImportNameField, "3"), "make Sentence case.");
+    EXPECT_STREQ(Describe(kImportNameField, "1,|,t.txt"), "make UPPER CASE, lookup via t.txt");
+    EXPECT_STREQ(Describe(kImportNameField, "0,,t.txt"), "lookup via t.txt");
     EXPECT_STREQ(Describe(kAddressField, "5,|,t.txt"), "tOGGLE cASE, multiline split at |");
     EXPECT_STREQ(Describe(kAddressField, "0,,t.txt"), "");
 

@@ -27,7 +27,7 @@ public:
         m_strNewFormHelp = help;
     }
     int GetKind() const override { return m_nKind; }
-    void SettleDefaultTemplate() override {}
+    CConfigItem* CreateForm() const override { return nullptr; } // the menu never makes a form
     int m_nKind;
 };
 

@@ -1,0 +1,182 @@
+#include "store/registers/FormListType.h"
+
+#include "persist/ConfigItem.h"
+#include "platform/base/Archive.h"
+#include "platform/base/Trace.h"
+#include "store/registers/Register.h"
+#include "store/schema/BuiltInItems.h"
+#include "store/schema/FormType.h"
+#include "store/schema/RecordSchema.h"
+
+#include <memory>
+
+IMPLEMENT_DYNAMIC(CFormListType, CConfigListType)
+
+namespace {
+
+UINT FormListHashSize(int kind, BOOL forms)
+{
+    if (forms || !IsFormKind(kind)) return CFormListType::kFormsHashSize;
+    return CFormListType::kTemplateHashSizes[kind];
+}
+
+} // namespace
+
+CFormListType::CFormListType(CRegister* reg, int kind, BOOL forms)
+    : CConfigListType(reg, FormListHashSize(kind, forms)), m_nKind(kind), m_bForms(forms)
+{
+    // The text and HTML lists are named by their own kinds when those are built.
+    if (kind != kFormKindDocument) return;
+    if (forms) {
+        m_strSingular = "Form";
+        m_strPlural = "Forms";
+        m_strHelp =
+            "A document form is a print layout intended for use for high quality printing such as pedigree "
+            "certificates, cover sheets, etc.";
+    } else {
+        m_strSingular = "Template";
+        m_strPlural = "Templates";
+        m_strHelp =
+            "A document form template is a standard 'pattern' or style from which document forms may be "
+            "created.";
+    }
+}
+
+CRegister* CFormListType::GetRegister() const
+{
+    return static_cast<CRegister*>(m_pOwner);
+}
+
+void CFormListType::Connect(const CRecordSchema* schema, const CFormListType* templates)
+{
+    m_pSchema = schema;
+    m_pTemplates = templates;
+}
+
+void CFormListType::Serialize(CArchive& ar)
+{
+    if (!ar.IsStoring() || m_bForms) {
+        CConfigListType::Serialize(ar);
+        return;
+    }
+    const CNamedStringMap texts(m_items);
+    const CNamedPictureMap pictures(m_pictures);
+    RemovePlaceholders(FALSE);
+    try {
+        CConfigListType::Serialize(ar);
+    } catch (...) {
+        m_items = texts;
+        m_pictures = pictures;
+        throw;
+    }
+    m_items = texts;
+    m_pictures = pictures;
+}
+
+void CFormListType::Refresh()
+{
+    if (m_bForms)
+        FillForms();
+    else
+        RefreshTemplates();
+}
+
+void CFormListType::RemovePlaceholders(BOOL all)
+{
+    if (all) {
+        RemoveAll();
+        return;
+    }
+    CStringArray placeholders;
+    for (POSITION pos = m_items.GetStartPosition(); pos;) {
+        CString name, text;
+        m_items.GetNextAssoc(pos, name, text);
+        if (text.IsEmpty()) placeholders.Add(name);
+    }
+    for (const CString& name : placeholders) {
+        m_items.RemoveKey(name);
+        m_pictures.RemoveKey(name);
+    }
+}
+
+void CFormListType::RefreshTemplates()
+{
+    RemovePlaceholders(FALSE);
+    const CRecordSchema* schema = m_pSchema;
+    if (!schema || !IsFormKind(m_nKind)) return;
+    for (int i = 0; i < schema->GetBuiltInFormCount(m_nKind); ++i) {
+        const CBuiltInForm& row = schema->GetBuiltInForm(m_nKind, i);
+        if (!IsBuiltInItemAvailable(row.m_dwAvailability) || HasItem(row.m_strName)) continue;
+        int imageIndex = kNoPicture;
+        CString text;
+        if (MakeStockForm(1, row, imageIndex, text)) SetItem(row.m_strName, "", imageIndex);
+    }
+    for (int n = 0; const CTemplateTableEntry* entry = schema->GetTemplateTableEntry(m_nKind, n); ++n) {
+        if (!entry->m_pszName || !*entry->m_pszName || !IsBuiltInItemAvailable(entry->m_dwAvailability) ||
+            HasItem(entry->m_pszName))
+            continue;
+        SetItem(entry->m_pszName, "", kNoPicture);
+    }
+}
+
+void CFormListType::FillForms()
+{
+    if (GetCount() > 0) return;
+    const CRecordSchema* schema = m_pSchema;
+    const CFormListType* templates = m_pTemplates;
+    if (!schema || !templates || !IsFormKind(m_nKind)) return;
+    for (int i = 0; i < schema->GetBuiltInFormCount(m_nKind); ++i) {
+        const CBuiltInForm& row = schema->GetBuiltInForm(m_nKind, i);
+        if (row.m_strTitle.IsEmpty() || !IsBuiltInItemAvailable(row.m_dwAvailability) ||
+            HasItem(row.m_strTitle))
+            continue;
+        int imageIndex = kNoPicture;
+        CString text;
+        if (templates->MakeStockForm(0, row, imageIndex, text)) SetItem(row.m_strTitle, text, imageIndex);
+    }
+}
+
+CFormType* CFormListType::FindStockFormType(const CBuiltInForm& row) const
+{
+    CFormType* type = m_pSchema ? m_pSchema->FindFormType(m_nKind, row.m_strFormTypeName) : nullptr;
+#ifndef NDEBUG
+    if (!type) {
+        CString message;
+        message.Format("Stock form \"%s\" names the form type \"%s\", which the record type does not hold\n",
+                       LPCTSTR(row.m_strName), LPCTSTR(row.m_strFormTypeName));
+        AfxTrace(message);
+    }
+#endif
+    return type;
+}
+
+BOOL CFormListType::MakeStockForm(int flags, const CBuiltInForm& row, int& imageIndex, CString& text) const
+{
+    imageIndex = kNoPicture;
+    text.Empty();
+    CFormType* type = FindStockFormType(row);
+    if (!type) return FALSE;
+    if (flags & 1) {
+        type->EnsureLoaded();
+        const int* entryImage = type->m_entryImageIndexes.PLookup(row.m_strTemplateName);
+        imageIndex = entryImage ? *entryImage : kNoPicture;
+        return TRUE;
+    }
+    // The wizard is never shown: it only holds the stock row's choice.
+    const CFormChoice choice{row.m_strTemplateName, -1};
+    const std::unique_ptr<CFormTypeWizard> wizard(
+        type->CreateWizard(GetRegister(), choice.m_strLayoutName, choice.m_nStyleId, nullptr, m_bForms));
+    if (wizard)
+        type->MakeForm(flags, GetRegister(), wizard.get(), text, imageIndex, 0);
+    else
+        type->MakeFormFromChoice(flags, GetRegister(), choice, text, imageIndex, 0);
+    return TRUE;
+}
+
+BOOL CFormListType::MakeStockFormByName(int flags, LPCTSTR name, int& imageIndex, CString& text) const
+{
+    imageIndex = kNoPicture;
+    text.Empty();
+    const CBuiltInForm* row = m_pSchema ? m_pSchema->FindBuiltInForm(m_nKind, name) : nullptr;
+    return row ? MakeStockForm(flags, *row, imageIndex, text) : FALSE;
+}

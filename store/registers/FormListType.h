@@ -1,0 +1,58 @@
+#pragma once
+// CFormListType: one of a register's six lists of forms and form templates, a list of forms or of
+// templates for each form kind. The record type's stock templates that the user has not changed are
+// kept as placeholders (an empty text and the image index) and made from their form types on demand;
+// placeholders are never stored, and Refresh puts back those missing.
+
+#include "store/registers/ConfigListType.h"
+
+class CFormType;
+class CRecordSchema;
+class CRegister;
+struct CBuiltInForm;
+
+class CFormListType : public CConfigListType
+{
+    DECLARE_DYNAMIC(CFormListType)
+public:
+    // The hash table sizes: every forms list, and the template lists by kind.
+    static constexpr UINT kFormsHashSize = 103;
+    static constexpr UINT kTemplateHashSizes[3] = {10007, 1009, 503};
+
+    CFormListType(CRegister* reg, int kind, BOOL forms);
+
+    int GetKind() const { return m_nKind; }
+    BOOL IsFormsList() const { return m_bForms; }
+    CRegister* GetRegister() const;
+    // The record type's schema, which holds the stock forms and their form types, and for a forms list
+    // the template list of its kind, which makes the stock forms; set by the register.
+    void Connect(const CRecordSchema* schema, const CFormListType* templates);
+
+    // A template list stores none of its placeholders.
+    void Serialize(CArchive& ar) override;
+    // The list's defaults are its stock items.
+    void AddDefaults(LPARAM context) override { Refresh(); }
+    // A template list: every placeholder dropped, then each available stock template the list does
+    // not hold added as one. A forms list holding no item is filled with the stock forms.
+    void Refresh();
+    // Every item, or only the placeholders.
+    void RemovePlaceholders(BOOL all);
+    BOOL HasItem(LPCTSTR name) const { return m_items.PLookup(name) != nullptr; }
+
+    // The text and image index of the stock template of the kind under the name, made by its form
+    // type; with bit 0 of the flags only the image index. FALSE with an empty text and image index -1
+    // for a name no stock template has, or whose form type the record type does not hold.
+    BOOL MakeStockFormByName(int flags, LPCTSTR name, int& imageIndex, CString& text) const;
+    BOOL MakeStockForm(int flags, const CBuiltInForm& row, int& imageIndex, CString& text) const;
+
+private:
+    void RefreshTemplates();
+    void FillForms();
+    // The form type a stock row names; none, reported in a debug build, when the schema lacks it.
+    CFormType* FindStockFormType(const CBuiltInForm& row) const;
+
+    int m_nKind;
+    BOOL m_bForms;
+    const CRecordSchema* m_pSchema = nullptr;
+    const CFormListType* m_pTemplates = nullptr;
+};

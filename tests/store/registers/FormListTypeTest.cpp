@@ -1,0 +1,166 @@
+#include "store/registers/FormListType.h"
+
+#include "persist/ConfigItem.h"
+#include "platform/base/Archive.h"
+#include "platform/base/MemFile.h"
+#include "store/schema/FormType.h"
+#include "store/schema/RecordSchema.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A form item that is its text.
+class CPlainForm : public CConfigItem
+{
+public:
+    void Reset() override { m_text.Empty(); }
+    CString ToText() const override { return m_text; }
+    BOOL FromText(LPCTSTR text) override
+    {
+        m_text = text;
+        return TRUE;
+    }
+    CString GetDescription() const override { return CString(); }
+    BOOL Edit(CWnd*, LPCTSTR, BOOL, LPARAM, LPARAM) override { return TRUE; }
+    CString m_text;
+};
+
+class CCardType : public CFormType
+{
+public:
+    CCardType()
+    {
+        Reset();
+        m_strName = "Cards";
+        AddNamedEntry("Plain", "plain card", 21, TRUE, 0);
+        AddNamedEntry("Fancy", "fancy card", 22, TRUE, 0);
+    }
+    CConfigItem* CreateForm() const override { return new CPlainForm; }
+    int GetKind() const override { return kFormKindDocument; }
+};
+
+// A record type with two stock document templates of the card type, the second also a form, and one
+// naming a form type it does not hold.
+class FormListTypeTest : public ::testing::Test
+{
+protected:
+    FormListTypeTest()
+        : m_templates(nullptr, kFormKindDocument, FALSE), m_forms(nullptr, kFormKindDocument, TRUE)
+    {
+        m_schema.RegisterItemByKind(new CCardType);
+        m_schema.AddBuiltInForm(kFormKindDocument, "Plain Card", "Cards", "Plain", 0, "", 0, TRUE, TRUE, "",
+                                "");
+        m_schema.AddBuiltInForm(kFormKindDocument, "Fancy Card", "Cards", "Fancy", 0, "", 0, TRUE, TRUE, "",
+                                "My Fancy Card");
+        m_schema.AddBuiltInForm(kFormKindDocument, "Lost Card", "Missing", "Plain", 0, "", 0, TRUE, TRUE, "",
+                                "Lost");
+        m_templates.Connect(&m_schema, nullptr);
+        m_forms.Connect(&m_schema, &m_templates);
+    }
+    static CString Stored(CFormListType& list)
+    {
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            list.Serialize(ar);
+        }
+        file.SeekToBegin();
+        CFormListType read(nullptr, list.GetKind(), list.IsFormsList());
+        CArchive ar(&file, CArchive::load);
+        ar.m_bNewFormat = TRUE; // a database that carries pictures
+        read.Serialize(ar);
+        CString names;
+        for (POSITION pos = read.m_items.GetStartPosition(); pos;) {
+            CString name, text;
+            read.m_items.GetNextAssoc(pos, name, text);
+            names += name + "=" + text + ";";
+        }
+        return names;
+    }
+    CRecordSchema m_schema;
+    CFormListType m_templates;
+    CFormListType m_forms;
+};
+
+TEST_F(FormListTypeTest, StockTemplatesArePlaceholdersThatAreNeverStored)
+{
+    m_templates.Refresh();
+    ASSERT_EQ(m_templates.GetCount(), 2); // the row of the missing type is skipped
+    EXPECT_EQ(m_templates.m_items["Plain Card"], "");
+    EXPECT_EQ(m_templates.GetPicture("Plain Card"), 21);
+    EXPECT_EQ(m_templates.GetPicture("Fancy Card"), 22);
+    EXPECT_EQ(Stored(m_templates), "");
+    EXPECT_EQ(m_templates.GetCount(), 2); // still held after the save
+
+    m_templates.SetItem("Plain Card", "my plain card", 21);
+    EXPECT_EQ(Stored(m_templates), "Plain Card=my plain card;");
+}
+
+TEST_F(FormListTypeTest, ResettingKeepsAChangedStockTemplateOnlyWhenAskedNotTo)
+{
+    m_templates.Refresh();
+    m_templates.SetItem("Plain Card", "my plain card", 21);
+    m_templates.RemovePlaceholders(FALSE);
+    m_templates.Refresh();
+    EXPECT_EQ(m_templates.m_items["Plain Card"], "my plain card");
+    EXPECT_TRUE(m_templates.HasItem("Fancy Card"));
+
+    m_templates.RemovePlaceholders(TRUE);
+    m_templates.Refresh();
+    EXPECT_EQ(m_templates.m_items["Plain Card"], "");
+    EXPECT_EQ(m_templates.GetCount(), 2);
+}
+
+TEST_F(FormListTypeTest, AnEmptyFormsListIsRefilledAndAListWithAnItemIsLeftAlone)
+{
+    m_forms.Refresh();
+    ASSERT_EQ(m_forms.GetCount(), 1);
+    EXPECT_EQ(m_forms.m_items["My Fancy Card"], "fancy card");
+    EXPECT_EQ(m_forms.GetPicture("My Fancy Card"), 22);
+
+    m_forms.RemoveAll();
+    m_forms.SetItem("Mine", "mine", 0);
+    m_forms.Refresh();
+    EXPECT_EQ(m_forms.GetCount(), 1);
+    EXPECT_TRUE(m_forms.HasItem("Mine"));
+}
+
+TEST_F(FormListTypeTest, StockFormsAreMadeByName)
+{
+    int image = 0;
+    CString text = "stale";
+    EXPECT_TRUE(m_templates.MakeStockFormByName(0, "Fancy Card", image, text));
+    EXPECT_EQ(text, "fancy card");
+    EXPECT_EQ(image, 22);
+    EXPECT_TRUE(m_templates.MakeStockFormByName(1, "Fancy Card", image, text));
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(image, 22);
+    text = "stale";
+    EXPECT_FALSE(m_templates.MakeStockFormByName(0, "No Such Card", image, text));
+    EXPECT_EQ(text, "");
+    EXPECT_FALSE(m_templates.MakeStockFormByName(0, "Lost Card", image, text));
+}
+
+TEST(FormListTypeSizes, BucketCountsByListAndKind)
+{
+    for (int kind = 0; kind < kFormKindCount; ++kind)
+        EXPECT_EQ(CFormListType(nullptr, kind, TRUE).m_items.GetHashTableSize(), 103u);
+    EXPECT_EQ(CFormListType(nullptr, kFormKindDocument, FALSE).m_items.GetHashTableSize(), 10007u);
+    EXPECT_EQ(CFormListType(nullptr, kFormKindText, FALSE).m_items.GetHashTableSize(), 1009u);
+    EXPECT_EQ(CFormListType(nullptr, kFormKindHtml, FALSE).m_items.GetHashTableSize(), 503u);
+}
+
+TEST(FormListTypeWords, DocumentListsNameTheirItems)
+{
+    const CFormListType forms(nullptr, kFormKindDocument, TRUE);
+    const CFormListType templates(nullptr, kFormKindDocument, FALSE);
+    EXPECT_EQ(forms.GetSingularName(), "Form");
+    EXPECT_EQ(forms.GetPluralName(), "Forms");
+    EXPECT_EQ(templates.GetSingularName(), "Template");
+    EXPECT_EQ(templates.GetPluralName(), "Templates");
+    EXPECT_EQ(templates.GetHelpText(), "A document form template is a standard 'pattern' or style from which "
+                                       "document forms may be created.");
+}
+
+} // namespace
