@@ -71,9 +71,4 @@ protected:
     void OnMarkComplete();
     void OnUpdateMarkComplete(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
-
-private:
-    // The linked record's name, or its animal's name, for the related selections; empty without one.
-    CString GetLinkedName(int linkFieldId);
-    CString GetLinkedText(int linkFieldId, int fieldId);
 };

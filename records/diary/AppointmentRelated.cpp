@@ -27,25 +27,6 @@ enum EAppointmentSelection
 
 } // namespace
 
-CString CAppointmentRecord::GetLinkedText(int linkFieldId, int fieldId)
-{
-    CLinkedRecords* links = GetLinkedRecords();
-    if (!links || IsFieldEmpty(linkFieldId, CFieldType::kCurrentValues)) return CString();
-    const int r = GetFieldInt(linkFieldId, kNoLinkedRecord, CFieldType::kCurrentValues);
-    const std::unique_ptr<CLinkedFieldValue> held =
-        links->ReadLinkedValue(*m_pSchema, linkFieldId, r, fieldId, CFieldType::kCurrentValues);
-    const auto* text = held ? DynamicDowncast<CTextFieldType>(held->Get()) : nullptr;
-    return text && !text->m_bEmpty ? text->m_strText : CString();
-}
-
-CString CAppointmentRecord::GetLinkedName(int linkFieldId)
-{
-    CLinkedRecords* links = GetLinkedRecords();
-    if (!links || IsFieldEmpty(linkFieldId, CFieldType::kCurrentValues)) return CString();
-    const int r = GetFieldInt(linkFieldId, kNoLinkedRecord, CFieldType::kCurrentValues);
-    return links->GetLinkedRecordName(*m_pSchema, linkFieldId, r);
-}
-
 BOOL CAppointmentRecord::SearchRelatedRecords(int selection, CIndexConditionList& criteria,
                                               CRecordIndex*& index, CString& name)
 {
@@ -59,7 +40,7 @@ BOOL CAppointmentRecord::SearchRelatedRecords(int selection, CIndexConditionList
     switch (selection) {
     case kSameAnimal: {
         // By the linked animal's name, as every selection by a linked animal: names are unique.
-        const CString animal = GetLinkedText(kAnimal, animal_fields::kName);
+        const CString animal = GetLinkedFieldText(kAnimal, animal_fields::kName);
         if (animal.IsEmpty()) return FALSE;
         auto text = std::make_unique<CTextFieldCondition>();
         text->m_nFieldId = animal_fields::kName;
@@ -77,9 +58,9 @@ BOOL CAppointmentRecord::SearchRelatedRecords(int selection, CIndexConditionList
     }
     case kSameContact:
         if (!AddLinkedContactNameCriteria(conditions, kContact,
-                                          GetLinkedText(kContact, contact_fields::kTitle),
-                                          GetLinkedText(kContact, contact_fields::kForenames),
-                                          GetLinkedText(kContact, contact_fields::kSurname)))
+                                          GetLinkedFieldText(kContact, contact_fields::kTitle),
+                                          GetLinkedFieldText(kContact, contact_fields::kForenames),
+                                          GetLinkedFieldText(kContact, contact_fields::kSurname)))
             return FALSE;
         key = "s-ap-all-bycontact";
         linkFieldId = kContact;
@@ -87,7 +68,7 @@ BOOL CAppointmentRecord::SearchRelatedRecords(int selection, CIndexConditionList
     default:
         return FALSE;
     }
-    name.Format("Appointments/tasks concerning %s", LPCTSTR(GetLinkedName(linkFieldId)));
+    name.Format("Appointments/tasks concerning %s", LPCTSTR(GetLinkedRecordName(linkFieldId)));
     index = m_pRegister ? static_cast<CRecordIndex*>(m_pRegister->FindIndex(key)) : nullptr;
     return index != nullptr;
 }

@@ -46,9 +46,6 @@ public:
     void GetCountFieldSet(int version, CIdArray& ids) const override;
 
 private:
-    // A text field of the record a link points to; empty without one.
-    CString GetLinkedText(int linkFieldId, int fieldId);
-    CString GetLinkedName(int linkFieldId);
     BOOL AddSameAnimalCondition(CFieldConditionList& conditions);
     BOOL AddSameJudgeConditions(CFieldConditionList& conditions);
 };

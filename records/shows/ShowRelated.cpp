@@ -41,30 +41,11 @@ std::unique_ptr<CTextFieldCondition> SameTextCondition(int fieldId, const CStrin
 
 } // namespace
 
-CString CShowRecord::GetLinkedText(int linkFieldId, int fieldId)
-{
-    CLinkedRecords* links = GetLinkedRecords();
-    if (!links || IsFieldEmpty(linkFieldId, CFieldType::kCurrentValues)) return CString();
-    const int r = GetFieldInt(linkFieldId, kNoLinkedRecord, CFieldType::kCurrentValues);
-    const std::unique_ptr<CLinkedFieldValue> held =
-        links->ReadLinkedValue(*m_pSchema, linkFieldId, r, fieldId, CFieldType::kCurrentValues);
-    const auto* text = held ? DynamicDowncast<CTextFieldType>(held->Get()) : nullptr;
-    return text && !text->m_bEmpty ? text->m_strText : CString();
-}
-
-CString CShowRecord::GetLinkedName(int linkFieldId)
-{
-    CLinkedRecords* links = GetLinkedRecords();
-    if (!links || IsFieldEmpty(linkFieldId, CFieldType::kCurrentValues)) return CString();
-    const int r = GetFieldInt(linkFieldId, kNoLinkedRecord, CFieldType::kCurrentValues);
-    return links->GetLinkedRecordName(*m_pSchema, linkFieldId, r);
-}
-
 BOOL CShowRecord::AddSameAnimalCondition(CFieldConditionList& conditions)
 {
     // By the linked animal's name, not its number, as every selection by a linked record: two animals
     // of one name share their show records here.
-    const CString name = GetLinkedText(kAnimal, kAnimalNameField);
+    const CString name = GetLinkedFieldText(kAnimal, kAnimalNameField);
     if (name.IsEmpty()) return FALSE;
     auto link = std::make_unique<CReferenceFieldCondition>();
     link->m_nFieldId = kAnimal;
@@ -77,9 +58,10 @@ BOOL CShowRecord::AddSameAnimalCondition(CFieldConditionList& conditions)
 BOOL CShowRecord::AddSameJudgeConditions(CFieldConditionList& conditions)
 {
     // The class judge only: a contact who judged best in show or best of breed is not the class judge.
-    return AddLinkedContactNameCriteria(conditions, kJudge, GetLinkedText(kJudge, contact_fields::kTitle),
-                                        GetLinkedText(kJudge, contact_fields::kForenames),
-                                        GetLinkedText(kJudge, contact_fields::kSurname));
+    return AddLinkedContactNameCriteria(conditions, kJudge,
+                                        GetLinkedFieldText(kJudge, contact_fields::kTitle),
+                                        GetLinkedFieldText(kJudge, contact_fields::kForenames),
+                                        GetLinkedFieldText(kJudge, contact_fields::kSurname));
 }
 
 BOOL CShowRecord::SearchRelatedRecords(int selection, CIndexConditionList& criteria, CRecordIndex*& index,
@@ -95,7 +77,7 @@ BOOL CShowRecord::SearchRelatedRecords(int selection, CIndexConditionList& crite
     case kSameAnimal:
         if (!AddSameAnimalCondition(conditions)) return FALSE;
         key = "s-s-all-byanimal";
-        name.Format("Show records concerning %s", LPCTSTR(GetLinkedName(kAnimal)));
+        name.Format("Show records concerning %s", LPCTSTR(GetLinkedRecordName(kAnimal)));
         break;
     case kSameAnimalAndJudge:
         if (IsFieldEmpty(kJudge, CFieldType::kCurrentValues) || !AddSameAnimalCondition(conditions) ||
@@ -103,7 +85,7 @@ BOOL CShowRecord::SearchRelatedRecords(int selection, CIndexConditionList& crite
             return FALSE;
         key = "s-s-all-byjudge";
         name.Format("Show records concerning %s, where the class judge is %s",
-                    LPCTSTR(GetLinkedName(kAnimal)), LPCTSTR(GetLinkedName(kJudge)));
+                    LPCTSTR(GetLinkedRecordName(kAnimal)), LPCTSTR(GetLinkedRecordName(kJudge)));
         break;
     case kSameShow:
     case kSameShowAndClass: {
@@ -134,7 +116,7 @@ BOOL CShowRecord::SearchRelatedRecords(int selection, CIndexConditionList& crite
     case kSameJudge:
         if (!AddSameJudgeConditions(conditions)) return FALSE;
         key = "s-s-all-byjudge";
-        name.Format("Show records where the class judge is %s", LPCTSTR(GetLinkedName(kJudge)));
+        name.Format("Show records where the class judge is %s", LPCTSTR(GetLinkedRecordName(kJudge)));
         break;
     default:
         return FALSE;

@@ -284,6 +284,11 @@ public:
     {
         return FALSE;
     }
+    // The text of field `fieldId` of the record the link field names, read through the database's
+    // linked records; empty without a link, a database or a text value there.
+    CString GetLinkedFieldText(int linkFieldId, int fieldId);
+    // The name of the record the link field names; empty without a link or a database.
+    CString GetLinkedRecordName(int linkFieldId);
 
     // Whether record `linked` (1,048,576: none) may be put in link field `fieldId` of this record: the
     // empty text when it may, else the reason, in the words the type's entry window uses to refuse
