@@ -22,7 +22,7 @@ struct CDescendantEntry
     int highestGeneration = -1;
     // How many lines of descent reach the animal at each generation, indexed by the generation number
     // (up to the highest); counts that would overflow stay at the largest value.
-    std::vector<std::uint64_t> countPerGeneration;
+    std::vector<std::uint64_t> countPerGeneration{};
     std::uint64_t totalCount = 0;
 
     // `count` more lines reach the animal at the generation (the counts saturate).

@@ -22,7 +22,7 @@ struct CContactStockForm
     int number;
     CString name;
     // The printer/paper configuration of the form's variant; empty for the default.
-    CString printerConfiguration;
+    CString printerConfiguration{};
 };
 struct CContactFormType
 {

@@ -144,7 +144,9 @@ TEST(DatabaseConfigure, PreferencesClosedWithOkTellTheViews)
         doc.OnCmdMsg(ID_CONFIGURE_PREFERENCES, CN_COMMAND, nullptr, nullptr);
         SetPreferencesEditor(previous);
         EXPECT_EQ(view.m_nUpdates, ok ? 1 : 0);
-        if (ok) EXPECT_EQ(view.m_lastHint, 1);
+        if (ok) {
+            EXPECT_EQ(view.m_lastHint, 1);
+        }
         EXPECT_FALSE(doc.IsModified());
         doc.RemoveView(&view);
     }
