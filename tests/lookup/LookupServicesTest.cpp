@@ -44,8 +44,12 @@ TEST_F(LookupServices, FindByKeyIgnoresCaseAndGivesTheStoredKey)
     EXPECT_EQ(text, CString("Abyssinian"));
     for (int n = 0; n < count; ++n) {
         const LookupFieldRequest& request = requests[n];
-        if (request.m_nFieldId == kBreedShort) EXPECT_EQ(request.m_strOwnText, CString("Aby"));
-        if (request.m_nFieldId == kBreedVariety) EXPECT_TRUE(request.m_strOwnText.IsEmpty());
+        if (request.m_nFieldId == kBreedShort) {
+            EXPECT_EQ(request.m_strOwnText, CString("Aby"));
+        }
+        if (request.m_nFieldId == kBreedVariety) {
+            EXPECT_TRUE(request.m_strOwnText.IsEmpty());
+        }
         // The gestation period is a number: it comes as one and leaves the text alone.
         if (request.m_nFieldId == kBreedGestation) {
             EXPECT_EQ(request.m_nOwnNumber, 68);

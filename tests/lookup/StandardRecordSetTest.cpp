@@ -232,7 +232,9 @@ TEST_F(StandardSets, LongFirstUseShowsItsProgress)
         // A set of more than 2,000 rows first reads its options under a window of its own.
         const bool largeSet = c.manyRows + 1 > CStandardRecordSet::kWaitRows;
         ASSERT_EQ(m_ui.m_progress.size(), largeSet ? 2u : 1u) << c.manyRows;
-        if (largeSet) EXPECT_EQ(m_ui.m_progress[0]->m_message, "Please wait...");
+        if (largeSet) {
+            EXPECT_EQ(m_ui.m_progress[0]->m_message, "Please wait...");
+        }
         const CProgressRecord& progress = *m_ui.m_progress.back();
         EXPECT_EQ(progress.m_nFlags, c.style) << c.manyRows;
         EXPECT_EQ(progress.m_message, std::to_string(c.added) + "/" + std::to_string(c.added));

@@ -41,7 +41,9 @@ protected:
         int image = -1;
         m_type.MakeForm(flags, nullptr, wizard, text, image, 0);
         auto form = std::make_unique<CDocForm>();
-        if (!text.IsEmpty()) EXPECT_TRUE(form->FromText(text));
+        if (!text.IsEmpty()) {
+            EXPECT_TRUE(form->FromText(text));
+        }
         form->m_nPictureKind = image;
         return form;
     }

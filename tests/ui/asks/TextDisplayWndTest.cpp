@@ -90,7 +90,9 @@ TEST(TextDisplayWnd, OpensWithNothingSelected)
         dialog.DoModal();
         EXPECT_EQ(start, end) << flags;
         // The OK layout gives the text the focus; the question gives it to No.
-        if (flags == TEXTDISPLAY_OK) EXPECT_EQ(end, length);
+        if (flags == TEXTDISPLAY_OK) {
+            EXPECT_EQ(end, length);
+        }
     }
 }
 

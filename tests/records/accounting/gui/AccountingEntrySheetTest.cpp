@@ -413,7 +413,9 @@ TEST_F(AccountingEntrySheet, SavingChecksTheAmountThePaymentDateAndTheUser)
         EXPECT_TRUE(stayedOpen) << c.name;
         ASSERT_EQ(recorder.Messages().size(), 1u) << c.name;
         EXPECT_EQ(recorder.Messages()[0].text, c.message) << c.name;
-        if (!c.withUser) EXPECT_EQ(recorder.Messages()[0].type & MB_DEFMASK, UINT(MB_DEFBUTTON2)) << c.name;
+        if (!c.withUser) {
+            EXPECT_EQ(recorder.Messages()[0].type & MB_DEFMASK, UINT(MB_DEFBUTTON2)) << c.name;
+        }
     }
 }
 
@@ -471,7 +473,9 @@ TEST_F(AccountingEntrySheet, EntryFlagsFixTheSideTheCategoryAndTheSelectors)
         EXPECT_EQ(sideOn, flags == 0);
         EXPECT_EQ(chooserOn, flags == 0);
         EXPECT_EQ(typesOn, flags == 0);
-        if (flags) EXPECT_EQ(category, "Not In Any List");
+        if (flags) {
+            EXPECT_EQ(category, "Not In Any List");
+        }
     }
     for (auto [flags, animalOn, contactOn, userOn] :
          {std::tuple{0, true, true, true}, std::tuple{1, false, true, true},

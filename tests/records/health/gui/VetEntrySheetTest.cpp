@@ -48,7 +48,9 @@ TEST_F(VetEntrySheet, ANewRecordStartsOnTodayAndAnExistingOneKeepsItsEmptyDate)
             ClickButton(&sheet, IDCANCEL);
         });
         EXPECT_EQ(dated, bool(isNew)) << isNew;
-        if (isNew) EXPECT_TRUE(shown == today);
+        if (isNew) {
+            EXPECT_TRUE(shown == today);
+        }
     }
 }
 
