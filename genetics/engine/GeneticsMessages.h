@@ -105,22 +105,21 @@ inline constexpr const char* kMsgSexSystemChanged =
 inline constexpr const char* kMsgGenesInRules =
     "%s, genes may only be defined for a genes section, not a rules section";
 inline constexpr const char* kMsgGeneArguments =
-    "%s, gene specification should have 2 or more arguments, not %d";
+    "%s, gene declaration should have 2 or more arguments, not %d";
 inline constexpr const char* kMsgInvalidGeneName = "%s, invalid gene name '%s'";
 inline constexpr const char* kMsgDuplicateGeneName = "%s, duplicate gene name '%s'";
 inline constexpr const char* kMsgLineProblem = "%s, %s";
 inline constexpr const char* kMsgLinkInRules =
     "%s, gene linkage may only be defined for a genes section, not a rules section";
 inline constexpr const char* kMsgLinkArguments =
-    "%s, linkage specification should have 3 or 4 arguments, not %d";
+    "%s, linkage declaration should have 3 or 4 arguments, not %d";
 inline constexpr const char* kMsgUnknownGeneQuoted = "%s, unknown gene '%s'";
 inline constexpr const char* kMsgPolygeneLinked =
     "%s, gene '%s' is polygenic and may not be linked to other genes";
 inline constexpr const char* kMsgInvalidCrossover = "%s, invalid crossover probability '%s'";
 inline constexpr const char* kMsgSexLinkInRules =
     "%s, sex linkage may only be defined for a genes section, not a rules section";
-inline constexpr const char* kMsgSexLinkNoGenes =
-    "%s, sex linkage specification requires 1 or more gene names";
+inline constexpr const char* kMsgSexLinkNoGenes = "%s, sex linkage declaration requires 1 or more gene names";
 inline constexpr const char* kMsgPolygeneSexLinked = "%s, gene '%s' is polygenic and may not be sex linked";
 inline constexpr const char* kMsgLinkedSexLinkage =
     "genes %s and %s are linked, but have different sex linkage";
@@ -162,12 +161,12 @@ CString FormatConfigLineLabel(int number);
 // The configuration text around the sections.
 inline constexpr const char* kMsgUnrecognizedExtension =
     "user genetics file contains unrecognized section '%s' near line %d";
-inline constexpr const char* kMsgNoStartLine = "cannot find gene specification start line";
+inline constexpr const char* kMsgNoStartLine = "cannot find gene declaration start line";
 inline constexpr const char* kMsgDuplicateSection = "duplicate section near %s";
 inline constexpr const char* kMsgEmptySection = "empty section near %s";
 inline constexpr const char* kMsgUnknownGotoSection =
     "section '%s' has a '%s' rule referencing an unknown section '%s'";
-inline constexpr const char* kMsgNoSections = "no gene specifications found";
+inline constexpr const char* kMsgNoSections = "no gene declarations found";
 inline constexpr const char* kMsgNotesAssumedGene = "error in %%%%a%%%% code in notes: invalid gene %s";
 inline constexpr const char* kMsgNotesDescribedGene = "error in %%%%d%%%% code in notes: invalid gene %s";
 inline constexpr const char* kMsgNotesPhenotype = "error in %%%%p%%%% code in notes: %s";

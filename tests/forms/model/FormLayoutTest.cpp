@@ -72,7 +72,7 @@ BOOL LayOut(CDocForm& form, int resolution, int pageWidth, int pageHeight, int f
     return form.Layout(0, device, pageWidth, pageHeight, flags);
 }
 
-TEST(FormLayoutTest, SizeSpecificationsTruncateAndNeverVanish)
+TEST(FormLayoutTest, SizeSettingsTruncateAndNeverVanish)
 {
     CDocForm form;
     form.m_layout.xResolution = 300;

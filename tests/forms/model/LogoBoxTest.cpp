@@ -62,7 +62,7 @@ TEST(LogoBox, NewBoxWritesTheDefaultLogoAndTheSampleCustomLogo)
     EXPECT_EQ(box.m_geometry.m_name, "Logo");
 }
 
-TEST(LogoBox, SpecificationModesAndItemCounts)
+TEST(LogoBox, SettingsModesAndItemCounts)
 {
     CLogoSpec spec;
     ASSERT_TRUE(spec.ReadText(LogoSpecText("a", "anything at all", "a")));

@@ -57,7 +57,7 @@ TEST(PictureBox, NewBoxWritesTheFirstPictureWithoutLabelOrPrefix)
     EXPECT_EQ(box.m_geometry.m_name, "Picture");
 }
 
-TEST(PictureBox, SpecificationVersions)
+TEST(PictureBox, SettingsVersions)
 {
     CBoxPictureSpec spec;
     spec.m_pictureNumber = 3;

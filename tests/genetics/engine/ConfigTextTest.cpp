@@ -51,7 +51,7 @@ TEST(ConfigText, SectionHeaders)
     EXPECT_EQ(kind, CGeneticsConfigParser::kRulesSection);
 
     CUserGenetics config;
-    EXPECT_EQ(ParseConfig(config, "gene A A, a"), "cannot find gene specification start line");
+    EXPECT_EQ(ParseConfig(config, "gene A A, a"), "cannot find gene declaration start line");
     EXPECT_EQ(ParseConfig(config, "[genes G]\ngene A A, a\n[genes]"), "line 3, unknown control line");
     EXPECT_EQ(ParseConfig(config, "[genes G]\ngene A A, a\n[rules g]\nbaseon G"),
               "duplicate section near line 3");
