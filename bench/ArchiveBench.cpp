@@ -2,6 +2,7 @@
 // counts and blocks), each record inside a check region and every 1024 records inside an outer
 // one, written to a temporary file and read back.
 
+#include "BenchMain.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
 
@@ -259,4 +260,7 @@ BENCHMARK(BM_Archive)->Arg(4096)->Arg(64 * 1024)->Unit(benchmark::kMillisecond)-
 BENCHMARK(BM_StdioItems)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_StdioStream)->Arg(4096)->Arg(64 * 1024)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithMemory(argc, argv);
+}

@@ -2,6 +2,7 @@
 // (100,000 animals, 2,000 contacts), against std::sort of the same name keys (surname, forenames and
 // title, folded once) once for each of the 22 indexes (goal: within 2x).
 
+#include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
 #include "bench/NameKeys.h"
 #include "records/contacts/ContactFields.h"
@@ -77,4 +78,7 @@ BENCHMARK(BM_StdSortOfTheSameKeys)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithMemory(argc, argv);
+}

@@ -6,6 +6,7 @@
 // BM_StdSortFoldedKeys; the open database under 3 times its file in memory, counted from the process
 // (resident set of a fresh process, and every byte malloc hands out).
 
+#include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
 #include "bench/NameKeys.h"
 #include "bench/PlainFileIo.h"
@@ -282,9 +283,5 @@ BENCHMARK(BM_StdSortFoldedKeys)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], kColdOpenArgument) == 0) return RunColdOpen(argv[2], argv[3]);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithMemory(argc, argv);
 }

@@ -3,6 +3,7 @@
 // grow with the appointments that lie in the future), and creating the 14 standard indexes against
 // std::sort of the same date and time keys once for each index (goal: within 2x).
 
+#include "BenchMain.h"
 #include "records/animals/AnimalSchema.h"
 #include "records/contacts/ContactSchema.h"
 #include "records/diary/AppointmentIndexes.h"
@@ -174,4 +175,7 @@ BENCHMARK(BM_StdSortOfTheSameKeys)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithMemory(argc, argv);
+}

@@ -5,6 +5,7 @@
 //   against BM_ReadEveryGenotype, one pass reading every animal's genotype field (goal: within 20x);
 // - BM_GeneProbabilityReport: the report of the deepest animal at 30 generations (goal: under 100 ms).
 
+#include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
 #include "genetics/engine/GeneProbabilityAnalysis.h"
 #include "genetics/engine/GeneProbabilityReport.h"
@@ -154,4 +155,7 @@ BENCHMARK(BM_GeneProbabilityReport)->Arg(30)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithMemory(argc, argv);
+}

@@ -6,6 +6,7 @@
 // on it alone. And 1,000 genotypes of the standard configuration counted by the gene frequency analysis
 // (alleles, unknowns and pairs by sex), against adding up their allele codes in a flat array alone.
 
+#include "BenchMain.h"
 #include "genetics/engine/GeneFrequencyAnalysis.h"
 #include "genetics/engine/GenotypeText.h"
 #include "genetics/engine/GeneticsConfigParser.h"
@@ -223,4 +224,7 @@ BENCHMARK(BM_AlleleTallyBaseline);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithMemory(argc, argv);
+}

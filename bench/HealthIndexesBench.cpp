@@ -2,6 +2,7 @@
 // animals and 40 vets), against std::sort of the same keys (the animal's name and the contact's name
 // parts folded once, the dates as numbers) once for each index that lists records (goal: within 2x).
 
+#include "BenchMain.h"
 #include "bench/NameKeys.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalSchema.h"
@@ -187,4 +188,7 @@ BENCHMARK(BM_StdSortOfTheSameKeys)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithMemory(argc, argv);
+}

@@ -5,6 +5,7 @@
 // narrowed by the name key. Then an index of the same records by the name of each record's sire, a link
 // into the same register.
 
+#include "BenchMain.h"
 #include "bench/NameKeys.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
@@ -210,4 +211,7 @@ BENCHMARK(BM_RebuildLinkKeyIndex)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithMemory(argc, argv);
+}

@@ -6,6 +6,7 @@
 // page scroll (and a wheel notch); against painting the same visible texts with QPainter directly into
 // the same image (goal: under 16 ms a screen).
 
+#include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/Font.h"
@@ -466,8 +467,5 @@ int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithMemory(argc, argv);
 }

@@ -3,6 +3,7 @@
 // same number of 8-gene genotypes inserted into a hash table. Also the refusal of parents heterozygous
 // at 12 genes, which stops at the bound on distinct offspring.
 
+#include "BenchMain.h"
 #include "genetics/engine/GenotypeText.h"
 #include "genetics/engine/MatingOutcomeTable.h"
 #include "genetics/engine/MatingPrediction.h"
@@ -89,4 +90,7 @@ BENCHMARK(BM_RefuseTwelveHeterozygousGenes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithMemory(argc, argv);
+}

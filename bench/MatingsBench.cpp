@@ -7,6 +7,7 @@
 // against one build of that litter (goal: within 2x), over 2,000 animals of the program's animal type
 // made in memory, a litter of six among them.
 
+#include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
 #include "bench/NameKeys.h"
 #include "platform/gui/WndClassRegistry.h"
@@ -273,8 +274,5 @@ int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithMemory(argc, argv);
 }

@@ -23,6 +23,7 @@
 //   occurrences a path-by-path walk would have visited one by one.
 // The walk's figures include the coefficient, which the walk of the inbreeding kind computes.
 
+#include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
 #include "pedigree/analysis/AncestorCollector.h"
 #include "pedigree/analysis/AncestorEntries.h"
@@ -333,4 +334,7 @@ BENCHMARK(BM_PrepareKeptInbreeding)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithMemory(argc, argv);
+}

@@ -2,6 +2,7 @@
 // section, halftone palette) against plain libjpeg decoding the same file into a buffer. Goal: within
 // 1.3 times.
 
+#include "BenchMain.h"
 #include "pictures/ImageFile.h"
 #include "pictures/gui/DibPicture.h"
 
@@ -85,9 +86,7 @@ int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int status = RunBenchmarksWithMemory(argc, argv);
     std::filesystem::remove(PicturePath());
-    return 0;
+    return status;
 }

@@ -3,6 +3,7 @@
 // std::sort of the same keys in a plain array (goal: within 2x); and one field decoded straight from
 // each of 100,000 packed value blocks (goal: no longer than the key sort).
 
+#include "BenchMain.h"
 #include "persist/ByteBuffer.h"
 #include "store/records/Record.h"
 #include "store/schema/BoolField.h"
@@ -158,4 +159,7 @@ BENCHMARK(BM_DecodeStoredField)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithMemory(argc, argv);
+}

@@ -4,6 +4,7 @@
 // numbers in a std::vector, and finding numbers in it against std::lower_bound (goal: each within 3x
 // its baseline).
 
+#include "BenchMain.h"
 #include "store/records/RecordSet.h"
 #include "store/records/SortedRecordStream.h"
 
@@ -145,4 +146,7 @@ BENCHMARK(BM_PlainLowerBound)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithMemory(argc, argv);
+}

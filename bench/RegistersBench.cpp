@@ -5,6 +5,7 @@
 // The load reports every byte malloc hands out for the loaded register against its file size (goal:
 // under 3x), and one field is decoded straight from the packed entries of every record.
 
+#include "BenchMain.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Document.h"
 #include "platform/base/File.h"
@@ -193,4 +194,7 @@ BENCHMARK(BM_GetStoredFieldValue)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithMemory(argc, argv);
+}

@@ -14,6 +14,7 @@
 //   BM_PassOverDescendants, one pass reading the name and date of birth of each of those descendants
 //   (goals: under 5 s and under 2 s); the counter "rows" gives report rows per second.
 
+#include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
 #include "pedigree/analysis/AncestorCollector.h"
 #include "pedigree/analysis/AncestorEntries.h"
@@ -282,4 +283,7 @@ BENCHMARK(BM_PassOverDescendants)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithMemory(argc, argv);
+}

@@ -11,6 +11,7 @@
 //   against BM_PassOverIndexes, copying out the entries of every index of the database once (goal:
 //   within 3 times).
 
+#include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
 #include "persist/WaitCursorHolder.h"
 #include "store/indexes/RecordIndex.h"
@@ -205,4 +206,7 @@ BENCHMARK(BM_PassOverIndexes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithMemory(argc, argv);
+}

@@ -4,6 +4,7 @@
 // records"), each against a plain walk of the same records reading the same fields through the same
 // field reader (goal: within 2x of it).
 
+#include "BenchMain.h"
 #include "records/shows/ClassInfo.h"
 #include "records/shows/ShowFields.h"
 #include "records/shows/ShowHook.h"
@@ -121,4 +122,7 @@ BENCHMARK(BM_ShowConsistencyCheck)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithMemory(argc, argv);
+}

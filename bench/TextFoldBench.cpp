@@ -2,6 +2,7 @@
 // neighbours of the sorted list compared, the whole list sorted, and a pattern searched in every
 // name. Names are Windows-1252 texts, about one in five with an accented letter.
 
+#include "BenchMain.h"
 #include "text/Fold.h"
 
 #include <benchmark/benchmark.h>
@@ -165,4 +166,7 @@ BENCHMARK(BM_SearchStrstr)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchFindFolded)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchFindFoldedNoCase)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithMemory(argc, argv);
+}

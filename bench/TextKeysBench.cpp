@@ -3,6 +3,7 @@
 // std::sort with the folded comparison in every comparison; and packing and reading back the same names
 // in their stored form.
 
+#include "BenchMain.h"
 #include "persist/BitWriter.h"
 #include "persist/ByteBuffer.h"
 #include "bench/NameKeys.h"
@@ -77,4 +78,7 @@ BENCHMARK(BM_EncodeAndDecodeTexts)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithMemory(argc, argv);
+}

@@ -2,6 +2,7 @@
 // 6.5 inches wide) on the 600 dots-per-inch reference printer, fonts made afresh; against measuring the
 // same characters in the same fonts with QFontMetricsF, one call per run of one font (goal: within 3x).
 
+#include "BenchMain.h"
 #include "forms/render/DefaultTextStyles.h"
 #include "forms/render/TextLayout.h"
 #include "forms/render/gui/LayoutFonts.h"
@@ -105,8 +106,5 @@ int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksWithMemory(argc, argv);
 }

@@ -6,6 +6,7 @@
 // allocation with the allocator's overhead. Its time is measured against packing the same 100,000
 // changed records once.
 
+#include "BenchMain.h"
 #include "bench/ProcessMemory.h"
 #include "platform/base/Archive.h"
 #include "platform/base/File.h"
@@ -197,4 +198,7 @@ BENCHMARK(BM_PackEveryChangedRecordOnce)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithMemory(argc, argv);
+}

@@ -2,6 +2,7 @@
 // "(dd(/mm/yyyy", and one million money amounts in "SX.Y" / "-SX.Y", each parsed and formatted.
 // The counter "per_value" is the time for one value; the goal is below 200 ns.
 
+#include "BenchMain.h"
 #include "values/CurrencyAmount.h"
 #include "values/PartialDate.h"
 
@@ -141,4 +142,7 @@ BENCHMARK(BM_DateParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DateFormat)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AmountParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AmountFormat)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithMemory(argc, argv);
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The benchmarks' common entry: runs the chosen benchmarks as Google Benchmark's own main does, with a
+// console report that adds the process's memory to every benchmark, so each user's road shows what it
+// costs in memory as well as in time.
+
+// Parses the benchmark flags, runs the benchmarks and answers the exit status: 1 for an unknown
+// argument. Each benchmark's line gains "resident" (the process's resident set as it ended) and
+// "peak_resident" (the highest resident set since the benchmark before it ended, its set-up included).
+int RunBenchmarksWithMemory(int argc, char** argv);
