@@ -66,6 +66,7 @@ function(pellidor_test target)
     cmake_parse_arguments(ARG "" "" "DEPS;ENVIRONMENT" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${target})
+    set(PELLIDOR_BATCH_SIZE ${PELLIDOR_TEST_BATCH_SIZE})
     pellidor_batch_sources(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
     # Test code is compiled without optimisation, which halves its compile time; the code under test

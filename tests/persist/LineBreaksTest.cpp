@@ -8,14 +8,14 @@
 
 namespace {
 
-typedef std::vector<CString> Lines;
+typedef std::vector<CString> LineArray;
 
-Lines Elements(const CStringArray& array)
+LineArray Elements(const CStringArray& array)
 {
-    return Lines(array.begin(), array.end());
+    return LineArray(array.begin(), array.end());
 }
 
-CStringArray MakeArray(const Lines& lines)
+CStringArray MakeArray(const LineArray& lines)
 {
     CStringArray array;
     for (const CString& line : lines)
@@ -65,18 +65,18 @@ TEST(LineBreaks, SplittingAtCrLf)
 {
     CStringArray array;
     SplitCrLfLines(array, "a\r\nb\r\n");
-    EXPECT_EQ(Elements(array), (Lines{"a", "b", ""}));
+    EXPECT_EQ(Elements(array), (LineArray{"a", "b", ""}));
     SplitCrLfLines(array, "a\nb\rc");
-    EXPECT_EQ(Elements(array), (Lines{"a\nb\rc"}));
+    EXPECT_EQ(Elements(array), (LineArray{"a\nb\rc"}));
     SplitCrLfLines(array, "");
     EXPECT_TRUE(array.IsEmpty());
 
     SplitLinesAtCrLf("a\r\nb\r\n", array);
-    EXPECT_EQ(Elements(array), (Lines{"a", "b"}));
+    EXPECT_EQ(Elements(array), (LineArray{"a", "b"}));
     SplitLinesAtCrLf("a\n\nb\n\n", array);
-    EXPECT_EQ(Elements(array), (Lines{"a", "", "b"}));
+    EXPECT_EQ(Elements(array), (LineArray{"a", "", "b"}));
     SplitLinesAtCrLf("a\r\nb\nc", array); // one CR LF: only pairs split
-    EXPECT_EQ(Elements(array), (Lines{"a", "b\nc"}));
+    EXPECT_EQ(Elements(array), (LineArray{"a", "b\nc"}));
     SplitLinesAtCrLf(nullptr, array);
     EXPECT_TRUE(array.IsEmpty());
 }
@@ -87,7 +87,7 @@ TEST(LineBreaks, WordWrapBreaksLongLinesBetweenWords)
     {
         const char* text;
         int width;
-        Lines lines;
+        LineArray lines;
     } cases[] = {
         {"the quick brown fox", 10, {"the quick", "brown fox"}},
         {"abcdefghijklmno xy", 10, {"abcdefghijklmno", "xy"}},

@@ -7,11 +7,11 @@
 
 namespace {
 
-using Pairs = std::map<std::string, std::string>;
+using TermPairs = std::map<std::string, std::string>;
 
-Pairs PairsOf(const CNamedStringMap& map)
+TermPairs PairsOf(const CNamedStringMap& map)
 {
-    Pairs pairs;
+    TermPairs pairs;
     for (POSITION pos = map.GetStartPosition(); pos;) {
         CString name, text;
         map.GetNextAssoc(pos, name, text);
@@ -74,7 +74,7 @@ TEST_F(TermTable, AddTermStoresTheDerivedCaseForms)
         LPCTSTR name;
         LPCTSTR value;
         int derive;
-        Pairs expected;
+        TermPairs expected;
     };
     const Case cases[] = {
         {"MaleAnimal", "Boar", 1, {{"MaleAnimal", "Boar"}, {"maleanimal", "boar"}, {"Maleanimal", "Boar"}}},
@@ -114,7 +114,7 @@ TEST_F(TermTable, LaterRegistrationReplacesOnlyItsOwnKeys)
     AddTerm("MaleAnimal", "Buck", 0);
     AddTerm("maleanimal", "sire", 0);
     EXPECT_EQ(PairsOf(GetTermTable()),
-              (Pairs{{"MaleAnimal", "Buck"}, {"maleanimal", "sire"}, {"Maleanimal", "Boar"}}));
+              (TermPairs{{"MaleAnimal", "Buck"}, {"maleanimal", "sire"}, {"Maleanimal", "Boar"}}));
 }
 
 TEST_F(TermTable, AddTermAcceptsTextsOfTheTableItself)
@@ -124,7 +124,7 @@ TEST_F(TermTable, AddTermAcceptsTextsOfTheTableItself)
     ASSERT_NE(own, nullptr);
     AddTerm("Maleanimal", own->GetString(), 1);
     EXPECT_EQ(PairsOf(GetTermTable()),
-              (Pairs{{"MaleAnimal", "Boar"}, {"maleanimal", "boar"}, {"Maleanimal", "boar"}}));
+              (TermPairs{{"MaleAnimal", "Boar"}, {"maleanimal", "boar"}, {"Maleanimal", "boar"}}));
 }
 
 TEST(MakeTitleCase, CapitalisesAfterBreaksAndLowersTheRest)
