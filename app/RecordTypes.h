@@ -1,10 +1,7 @@
 #pragma once
 // The nine record types of a database. Each has its register at a fixed index of the database file
 // (the register order below); start-up describes them once, in the order contact, animal, mating, vet
-// record, vaccination, trial mating, appointment/task, accounting record, show record. A type whose
-// own description is not built yet is a placeholder that knows only its internal name, its record tag
-// and its plural noun: its register keeps the file's layout, the record-type bar does not show it, and
-// a database holding records of it is not opened.
+// record, vaccination, trial mating, appointment/task, accounting record, show record.
 
 #include "platform/base/Types.h"
 

@@ -1,9 +1,7 @@
 #include "tools/dbgen/HerdDatabase.h"
 
 #include "platform/base/Archive.h"
-#include "records/animals/AnimalRegistration.h"
-#include "records/contacts/ContactRegistration.h"
-#include "records/matings/MatingRegistration.h"
+#include "app/RecordTypes.h"
 #include "platform/base/File.h"
 #include "store/document/DatabaseFileSave.h"
 #include "store/document/NamedListCollection.h"
@@ -19,11 +17,12 @@ void InstallHerdDatabaseServices()
     (void)installed;
 }
 
-void AttachHerdRegisters(CRegisterTable& table, CRegister (&registers)[kHerdTypeCount])
+void AttachHerdRegisters(CRegisterTable& table, CRegister (&registers)[kHerdRegisterCount])
 {
-    registers[kHerdContacts].Attach(table, RegisterContactRecordType());
-    registers[kHerdAnimals].Attach(table, RegisterAnimalRecordType());
-    registers[kHerdMatings].Attach(table, RegisterMatingRecordType());
+    static_assert(kHerdRegisterCount == kRecordTypeCount && int(kHerdContacts) == kContactRecords &&
+                  int(kHerdAnimals) == kAnimalRecords && int(kHerdMatings) == kMatingRecords);
+    for (int t = 0; t < kHerdRegisterCount; ++t)
+        registers[t].Attach(table, RecordTypeSchema(t));
 }
 
 CHerdDatabase::CServices::CServices()

@@ -1,7 +1,7 @@
 #pragma once
-// A database document holding the three herd registers, written and read through the program's own
-// file road: the database document's stored form, saved through SaveDatabaseFile. The generator
-// writes through it; benchmarks and file tests open what it wrote.
+// A database document holding the herd registers and the program's other ones, empty, written and read
+// through the program's own file road: the database document's stored form, saved through SaveDatabaseFile.
+// The generator writes through it; benchmarks and file tests open what it wrote.
 
 #include "store/document/DatabaseDocument.h"
 #include "store/registers/Register.h"
@@ -34,7 +34,7 @@ private:
     };
     CServices m_services;
     CDatabaseDocument m_document;
-    CRegister m_registers[kHerdTypeCount];
+    CRegister m_registers[kHerdRegisterCount];
 };
 
 // The document's named lists and the record indexes' maker, installed once; later calls do nothing.

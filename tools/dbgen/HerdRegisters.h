@@ -1,7 +1,8 @@
 #pragma once
-// The three registers a generated database holds, each of the program's own record type: contacts (the
-// animals' breeders and owners), animals and matings, in the program's register order, and the fields
-// the generator fills.
+// The registers a generated database fills, each of the program's own record type: contacts (the
+// animals' breeders and owners), animals and matings, the first three of the program's register order,
+// and the fields the generator fills. The database holds the program's other registers too, empty, so
+// that the program opens it.
 
 #include "records/animals/AnimalFields.h"
 #include "records/contacts/ContactFields.h"
@@ -29,8 +30,8 @@ constexpr int kHerdMatingBorn = mating_fields::kDateOfBirth;
 constexpr int kHerdMatingFather = mating_fields::kFather;
 constexpr int kHerdMatingMother = mating_fields::kMother;
 
-// The registers' type indexes, which links and back-references store: the order of attachment, the
-// program's own (contacts first).
+// The filled registers' type indexes, which links and back-references store: the program's register
+// order (contacts first).
 enum EHerdType
 {
     kHerdContacts = 0,
@@ -39,5 +40,8 @@ enum EHerdType
     kHerdTypeCount = 3,
 };
 
-// Attaches the three registers to the table in the order of EHerdType.
-void AttachHerdRegisters(CRegisterTable& table, CRegister (&registers)[kHerdTypeCount]);
+// Every register of a database file, filled or not.
+inline constexpr int kHerdRegisterCount = 9;
+
+// Attaches a register of each of the program's record types to the table in the program's order.
+void AttachHerdRegisters(CRegisterTable& table, CRegister (&registers)[kHerdRegisterCount]);

@@ -1,6 +1,7 @@
 // The program's start-up as a whole: the seams it installs, the window it opens and the database
 // roads through the window, and the one running copy per user.
 
+#include "tests/app/gui/ProgramTest.h"
 #include "app/gui/MainFrame.h"
 #include "lookup/StandardRecordSet.h"
 #include "records/lookup/BreedDatabase.h"
@@ -46,79 +47,8 @@
 
 namespace {
 
-std::vector<CString> g_prompts;
-
-int RecordPrompt(LPCTSTR, LPCTSTR, UINT, UINT, UINT, UINT, LPCTSTR prompt)
+class StartupTest : public ProgramTest
 {
-    g_prompts.emplace_back(prompt ? prompt : "");
-    return IDNO;
-}
-
-// The captions of the first use's option dialogs; every option is taken.
-std::vector<CString> g_optionCaptions;
-
-BOOL TakeEveryOption(const CString& caption, const CString&, const CStringArray& entries,
-                     std::vector<int>& chosen)
-{
-    g_optionCaptions.push_back(caption);
-    for (int i = 0; i < int(entries.GetSize()); ++i)
-        chosen.push_back(i);
-    return TRUE;
-}
-
-// Start-up with the settings and lookup databases of a folder of the case's own, a socket name of its
-// own, New's sample-data question answered No and every option of a first use's standard set taken.
-class StartupTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        // The desktop's files go to the case's own folder, not the user's.
-        ::setenv("XDG_DATA_HOME", m_files.Path("share").ToUtf8().c_str(), 1);
-        ::setenv("XDG_STATE_HOME", m_files.Path("state").ToUtf8().c_str(), 1);
-        ::unsetenv("PELLIDOR_DATA_HOME");
-        m_savedOptionChooser = CStandardRecordSet::SetOptionChooser(TakeEveryOption);
-        g_optionCaptions.clear();
-        m_savedPath = GetRegistryRootPath();
-        m_savedKey = GetRegistryRootKey();
-        InstallProgramSeams();
-        // Installed by the seams, so taken again after them.
-        CStandardRecordSet::SetOptionChooser(TakeEveryOption);
-        m_savedQuestion = CDatabaseDocument::SetSampleDataQuestion([] { return FALSE; });
-        // A name of the process's own: test runs of other trees on this machine claim theirs at once.
-        CString instanceName;
-        instanceName.Format("pellidor-startup-test-%d", int(::getpid()));
-        m_app.SetInstanceName(instanceName);
-        g_prompts.clear();
-        SetMessageBoxEntryPoint(RecordPrompt);
-    }
-    void TearDown() override
-    {
-        if (CMainFrame* frame = m_app.GetMainFrame(); frame && frame->m_hWnd) frame->DestroyWindow();
-        m_app.ExitInstance();
-        CDatabaseDocument::SetSampleDataQuestion(m_savedQuestion);
-        SetRegistryRoot(m_savedPath, m_savedKey);
-        CStandardRecordSet::SetOptionChooser(m_savedOptionChooser);
-        ::unsetenv("XDG_DATA_HOME");
-        ::unsetenv("XDG_STATE_HOME");
-        SetMessageBoxEntryPoint(nullptr);
-    }
-    CString Caption() const
-    {
-        CString caption;
-        m_app.GetMainFrame()->GetWindowText(caption);
-        return caption;
-    }
-
-    CTempSettingsFolder m_folder;
-    CScratchFolder m_files;
-    CPellidorApp m_app;
-
-private:
-    CString m_savedPath;
-    HKEY m_savedKey = nullptr;
-    CDatabaseDocument::SampleDataQuestion m_savedQuestion;
-    CStandardRecordSet::OptionChooser m_savedOptionChooser;
 };
 
 TEST_F(StartupTest, EverySeamIsInstalled)
@@ -190,9 +120,9 @@ TEST_F(StartupTest, TheFirstDatabaseLoadsTheBreedsAndTitlesUntilExit)
     EXPECT_GT(GetBreedDatabase()->GetLookupRegister().GetRecordCount(), 0)
         << "the first use filled it from its standard set";
     EXPECT_GT(GetTitleDatabase()->GetLookupRegister().GetRecordCount(), 0);
-    EXPECT_NE(std::find(g_optionCaptions.begin(), g_optionCaptions.end(),
+    EXPECT_NE(std::find(s_optionCaptions.begin(), s_optionCaptions.end(),
                         CString("Select Options - Breed Database")),
-              g_optionCaptions.end())
+              s_optionCaptions.end())
         << "the first use asked which breeds to take";
     for (const char* file : {"share/pellidor/vuvizuzivi.dat", "share/pellidor/cavytitles.dat"})
         EXPECT_TRUE(std::filesystem::exists(m_files.Path(file).ToUtf8())) << file;
@@ -210,11 +140,11 @@ TEST_F(StartupTest, AStartThatFindsTheBreedsAndTitlesAsksNothing)
 {
     OpenLookupDatabases();
     CloseLookupDatabases();
-    g_optionCaptions.clear();
+    s_optionCaptions.clear();
     ASSERT_TRUE(m_app.InitInstance());
     EXPECT_NE(GetBreedDatabase(), nullptr);
     EXPECT_NE(GetTitleDatabase(), nullptr);
-    EXPECT_TRUE(g_optionCaptions.empty());
+    EXPECT_TRUE(s_optionCaptions.empty());
 }
 
 TEST_F(StartupTest, TheInstallationRunSetsUpTheBreedsAndTitlesWithoutADatabase)
@@ -247,7 +177,7 @@ TEST_F(StartupTest, ANewDatabaseIsSavedClosedAndOpenedAgainThroughTheWindow)
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(Caption(), CString("Pellidor Cavy - untitled"));
     const bool lowScreen = QGuiApplication::primaryScreen()->size().height() == 600;
-    EXPECT_EQ(g_prompts, lowScreen ? std::vector<CString>{"DisplaySizeWarning"} : std::vector<CString>{})
+    EXPECT_EQ(s_prompts, lowScreen ? std::vector<CString>{"DisplaySizeWarning"} : std::vector<CString>{})
         << "no tutorial is installed, so none is offered";
     CDatabaseDocument* doc = m_app.GetDocument();
     const CString path = m_files.Path("Herd.vdb");
@@ -311,9 +241,9 @@ TEST_F(StartupTest, AboutNamesTheProgramItsVersionAndNotice)
     ASSERT_TRUE(m_app.InitInstance());
     EXPECT_EQ(CPellidorApp::NoticeText(), CString("Copyright 2000-2005 Quilbo Ltd. All rights reserved."));
     EXPECT_EQ(CPellidorApp::AboutText().Find("Pellidor Cavy\nVersion 4.65a\n"), 0);
-    g_prompts.clear();
+    s_prompts.clear();
     m_app.GetMainFrame()->SendMessage(WM_COMMAND, ID_APP_ABOUT);
-    EXPECT_EQ(g_prompts.size(), 1u);
+    EXPECT_EQ(s_prompts.size(), 1u);
 }
 
 TEST_F(StartupTest, ADatabaseNamedThatCannotBeOpenedEndsTheProgramWithAnError)
@@ -324,9 +254,9 @@ TEST_F(StartupTest, ADatabaseNamedThatCannotBeOpenedEndsTheProgramWithAnError)
     file.push_back('\0');
     char* argv[] = {program, file.data()};
     m_app.SetArguments(2, argv);
-    g_prompts.clear();
+    s_prompts.clear();
     EXPECT_FALSE(m_app.InitInstance());
-    EXPECT_FALSE(g_prompts.empty()) << "the failure is told";
+    EXPECT_FALSE(s_prompts.empty()) << "the failure is told";
     EXPECT_EQ(m_app.GetMainFrame(), nullptr);
     EXPECT_EQ(m_app.ExitInstance(), CPellidorApp::kRefusedExitCode);
 }

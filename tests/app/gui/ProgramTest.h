@@ -1,0 +1,98 @@
+#pragma once
+// The whole program started in the test's process: the seams start-up installs, settings and lookup
+// databases in a folder of the case's own, a single-instance name of the process's own, New's
+// sample-data question answered No and every option of a first use's standard set taken.
+
+#include "app/gui/MainFrame.h"
+#include "app/gui/PellidorApp.h"
+#include "app/gui/ProgramSeams.h"
+#include "lookup/StandardRecordSet.h"
+#include "persist/RegistryKey.h"
+#include "platform/base/Registry.h"
+#include "platform/base/String.h"
+#include "store/document/DatabaseDocument.h"
+#include "tests/platform/base/TempSettingsFolder.h"
+#include "tests/support/ScratchFolder.h"
+#include "ui/dialogs/MessageBoxEntry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <unistd.h>
+#include <vector>
+
+class ProgramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The desktop's files go to the case's own folder, not the user's.
+        ::setenv("XDG_DATA_HOME", m_files.Path("share").ToUtf8().c_str(), 1);
+        ::setenv("XDG_STATE_HOME", m_files.Path("state").ToUtf8().c_str(), 1);
+        ::unsetenv("PELLIDOR_DATA_HOME");
+        m_savedOptionChooser = CStandardRecordSet::SetOptionChooser(TakeEveryOption);
+        s_optionCaptions.clear();
+        m_savedPath = GetRegistryRootPath();
+        m_savedKey = GetRegistryRootKey();
+        InstallProgramSeams();
+        // Installed by the seams, so taken again after them.
+        CStandardRecordSet::SetOptionChooser(TakeEveryOption);
+        m_savedQuestion = CDatabaseDocument::SetSampleDataQuestion([] { return FALSE; });
+        // A name of the process's own: test runs of other trees on this machine claim theirs at once.
+        CString instanceName;
+        instanceName.Format("pellidor-program-test-%d", int(::getpid()));
+        m_app.SetInstanceName(instanceName);
+        s_prompts.clear();
+        s_texts.clear();
+        SetMessageBoxEntryPoint(RecordPrompt);
+    }
+    void TearDown() override
+    {
+        if (CMainFrame* frame = m_app.GetMainFrame(); frame && frame->m_hWnd) frame->DestroyWindow();
+        m_app.ExitInstance();
+        CDatabaseDocument::SetSampleDataQuestion(m_savedQuestion);
+        SetRegistryRoot(m_savedPath, m_savedKey);
+        CStandardRecordSet::SetOptionChooser(m_savedOptionChooser);
+        ::unsetenv("XDG_DATA_HOME");
+        ::unsetenv("XDG_STATE_HOME");
+        SetMessageBoxEntryPoint(nullptr);
+    }
+    CString Caption() const
+    {
+        CString caption;
+        m_app.GetMainFrame()->GetWindowText(caption);
+        return caption;
+    }
+
+    // The prompts of the message boxes shown, each answered No.
+    static inline std::vector<CString> s_prompts;
+    // Their texts.
+    static inline std::vector<CString> s_texts;
+    // The captions of the first use's option dialogs.
+    static inline std::vector<CString> s_optionCaptions;
+
+    CTempSettingsFolder m_folder;
+    CScratchFolder m_files;
+    CPellidorApp m_app;
+
+private:
+    static int RecordPrompt(LPCTSTR text, LPCTSTR, UINT, UINT, UINT, UINT, LPCTSTR prompt)
+    {
+        s_texts.emplace_back(text ? text : "");
+        s_prompts.emplace_back(prompt ? prompt : "");
+        return IDNO;
+    }
+    static BOOL TakeEveryOption(const CString& caption, const CString&, const CStringArray& entries,
+                                std::vector<int>& chosen)
+    {
+        s_optionCaptions.push_back(caption);
+        for (int i = 0; i < int(entries.GetSize()); ++i)
+            chosen.push_back(i);
+        return TRUE;
+    }
+
+    CString m_savedPath;
+    HKEY m_savedKey = nullptr;
+    CDatabaseDocument::SampleDataQuestion m_savedQuestion;
+    CStandardRecordSet::OptionChooser m_savedOptionChooser;
+};
