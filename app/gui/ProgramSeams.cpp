@@ -9,6 +9,7 @@
 #include "pedigree/reports/AnimalReportFields.h"
 #include "pedigree/reports/PairReportFields.h"
 #include "persist/UiServices.h"
+#include "pictures/gui/PdfPageBitmap.h"
 #include "records/accounting/gui/AccountingEntryInstall.h"
 #include "records/animals/gui/AnimalEntrySheet.h"
 #include "records/contacts/gui/ContactCommands.h"
@@ -130,6 +131,7 @@ const Installer kInstallers[] = {
     {"InstallShowEntrySheet", InstallShowEntrySheet},
     {"InstallAccountingEntrySheet", InstallAccountingEntrySheet},
     {"InstallAnimalEntrySheet", InstallAnimalEntrySheet},
+    {"InstallPdfPageRenderer", InstallPdfPageRenderer},
     {"SetUiServices",
      [] {
          static CProgramUiServices services;

@@ -36,6 +36,8 @@ public:
     // A new DIB section holding the JPEG, with its pixels; null when it cannot be decoded.
     static HBITMAP LoadJpegFromMemory(const BYTE* data, size_t size, void** pixels);
     static HBITMAP LoadJpegFromFile(LPCTSTR path, void** pixels);
+    // The same for a netpbm picture as the PDF page renderer writes it.
+    static HBITMAP LoadNetpbmFromMemory(const BYTE* data, size_t size, void** pixels);
     // Takes over a DIB section (deleting it when the picture is cleared). `pixels` is its pixel pointer,
     // or null when the picture must not be faded or inked.
     BOOL SetBitmap(HBITMAP bitmap, COLORREF inkColour, void* pixels, double fade, int makeMask);

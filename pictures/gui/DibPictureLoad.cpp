@@ -3,6 +3,7 @@
 #include "pictures/BmpReader.h"
 #include "pictures/DibLimits.h"
 #include "pictures/JpegReader.h"
+#include "pictures/NetpbmReader.h"
 #include "pictures/PictureFile.h"
 #include "pictures/gui/DibPicture.h"
 #include "pictures/gui/PdfPageSource.h"
@@ -96,6 +97,14 @@ HBITMAP CDibPicture::LoadJpegFromFile(LPCTSTR path, void** pixels)
     const CPictureFile file(OpenPictureFile(path));
     CSectionTarget section;
     if (!file || !DecodeJpegFile(file.get(), section.Target())) return nullptr;
+    return section.Take(pixels);
+}
+
+HBITMAP CDibPicture::LoadNetpbmFromMemory(const BYTE* data, size_t size, void** pixels)
+{
+    if (pixels) *pixels = nullptr;
+    CSectionTarget section;
+    if (!DecodeNetpbmMemory(data, size, section.Target())) return nullptr;
     return section.Take(pixels);
 }
 
