@@ -86,9 +86,8 @@ CString RunPdfRenderer(const std::vector<std::string>& arguments, std::chrono::m
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO,
-                                     keepMessages ? messageFile.GetPath().GetString() : "/dev/null", O_WRONLY,
-                                     0);
+    posix_spawn_file_actions_addopen(
+        &actions, STDERR_FILENO, keepMessages ? messageFile.GetPath().GetString() : "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
     const int spawnError = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -135,7 +134,9 @@ namespace {
 
 bool IsExecutableFile(const CString& path)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     const std::string name = path.ToUtf8();
     return ::stat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(name.c_str(), X_OK) == 0;
 }

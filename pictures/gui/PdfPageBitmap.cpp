@@ -71,8 +71,8 @@ CString LoadRenderedPage(const CString& outputPath, const CPdfPageRendering& ren
     const CPictureFile file(OpenPictureFile(outputPath));
     const std::vector<BYTE> bytes = file ? ReadWholePictureFile(file.get()) : std::vector<BYTE>();
     void* pixels = nullptr;
-    const HBITMAP section = bytes.empty() ? nullptr
-                                          : CDibPicture::LoadNetpbmFromMemory(bytes.data(), bytes.size(), &pixels);
+    const HBITMAP section =
+        bytes.empty() ? nullptr : CDibPicture::LoadNetpbmFromMemory(bytes.data(), bytes.size(), &pixels);
     if (!section) return "PDF page conversion failed - invalid bitmap file";
     if (!picture.SetBitmap(section, rendering.inkColour, pixels, rendering.fade, rendering.makeMask)) {
         ::DeleteObject(section);
@@ -121,11 +121,11 @@ CString CPdfPageBitmap::Convert(const CString& pdfPath, const CPdfPageRendering&
 
     const CPdfWaitCursor waiting;
     CString messages;
-    error = RunPdfRenderer(PdfRendererArguments(renderer, path, rendering, outputBase), m_timeLimit, &messages);
+    error =
+        RunPdfRenderer(PdfRendererArguments(renderer, path, rendering, outputBase), m_timeLimit, &messages);
     if (!error.IsEmpty()) return error;
     // pdftoppm ends well after a page it could not allocate, leaving a picture of one pixel.
-    if (messages.Find("memory allocation") >= 0 || messages.Find("Out of memory") >= 0)
-        return kPageTooLarge;
+    if (messages.Find("memory allocation") >= 0 || messages.Find("Out of memory") >= 0) return kPageTooLarge;
     CDibPicture picture;
     error = LoadRenderedPage(outputPath, rendering, picture);
     if (!error.IsEmpty()) return error;
@@ -147,13 +147,14 @@ HBITMAP FindCachedPdfPage(const CString& pdfPath, const CPdfPageRendering& rende
     // The cached page was inked and faded before it was stored: it is taken as it is.
     CDibPicture picture;
     picture.SetPdfAllowed(FALSE);
-    if (!picture.LoadFile(bmpPath, rendering.resolutionX, rendering.resolutionY, 1.0, rendering.bitsPerPixel, 0,
-                          -1, kNoInkColour, 1.0, 0))
+    if (!picture.LoadFile(bmpPath, rendering.resolutionX, rendering.resolutionY, 1.0, rendering.bitsPerPixel,
+                          0, -1, kNoInkColour, 1.0, 0))
         return nullptr;
     return static_cast<HBITMAP>(picture.Detach());
 }
 
-void StorePdfPageInCache(const CDibPicture& picture, const CString& pdfPath, const CPdfPageRendering& rendering)
+void StorePdfPageInCache(const CDibPicture& picture, const CString& pdfPath,
+                         const CPdfPageRendering& rendering)
 {
     CString sigPath, bmpPath, signature;
     if (!PdfCaching || !MakePdfCacheNames(sigPath, bmpPath, signature, pdfPath, rendering)) return;

@@ -43,7 +43,8 @@ HBITMAP FindCachedPdfPage(const CString& pdfPath, const CPdfPageRendering& rende
 // Writes the picture and its signature as the page's cache entry, when caching is on. Each file is
 // written under a temporary name and renamed, the old signature going first, so that a cache entry is
 // either whole or absent; after a failure neither file is left.
-void StorePdfPageInCache(const CDibPicture& picture, const CString& pdfPath, const CPdfPageRendering& rendering);
+void StorePdfPageInCache(const CDibPicture& picture, const CString& pdfPath,
+                         const CPdfPageRendering& rendering);
 
 // Installs the converter as the DIB picture's PDF page renderer.
 void InstallPdfPageRenderer();

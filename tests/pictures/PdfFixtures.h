@@ -17,9 +17,9 @@ inline std::string MakePdf(const std::vector<std::pair<int, int>>& pageSizes)
     objects.push_back("<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pageCount) + " >>");
     for (int i = 0; i < pageCount; ++i) {
         const std::string content = "0 0 1 rg 10 10 20 20 re f";
-        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(pageSizes[i].first) +
-                          " " + std::to_string(pageSizes[i].second) + "] /Contents " +
-                          std::to_string(4 + 2 * i) + " 0 R >>");
+        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " +
+                          std::to_string(pageSizes[i].first) + " " + std::to_string(pageSizes[i].second) +
+                          "] /Contents " + std::to_string(4 + 2 * i) + " 0 R >>");
         objects.push_back("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content +
                           "\nendstream");
     }

@@ -98,8 +98,9 @@ TEST_F(PdfPageBitmapTest, APageHasTheSizeTheRendererGivesItInEachDepth)
     PdfCaching = FALSE;
     // pdftoppm's own picture of the second page at 300 dots per inch, in full.
     const std::string own = m_tools.Path("own").ToUtf8();
-    ASSERT_EQ(std::system(("pdftoppm -f 2 -l 2 -r 300 -singlefile '" + pdf.ToUtf8() + "' '" + own + "'").c_str()),
-              0);
+    ASSERT_EQ(
+        std::system(("pdftoppm -f 2 -l 2 -r 300 -singlefile '" + pdf.ToUtf8() + "' '" + own + "'").c_str()),
+        0);
     EXPECT_EQ(ReadBytes(CString::FromUtf8(own + ".ppm")).substr(0, 11), "P6\n600 150\n");
 
     for (int bits : {1, 8, 24}) {
@@ -140,7 +141,7 @@ TEST_F(PdfPageBitmapTest, APageIsRenderedOnceUntilThePdfChanges)
     EXPECT_EQ(BitmapSize(page.GetBitmap()), CSize(300, 300));
     EXPECT_EQ(Runs(), 1);
     EXPECT_EQ(m_pdfs.Names(), (std::vector<std::string>{"Show.pdf", "_vrel_cache_Show_300_300_25_1.bmp",
-                                                         "_vrel_cache_Show_300_300_25_1.sig"}));
+                                                        "_vrel_cache_Show_300_300_25_1.sig"}));
     CString sigPath, bmpPath, signature;
     ASSERT_TRUE(MakePdfCacheNames(sigPath, bmpPath, signature, pdf, rendering));
     EXPECT_EQ(ReadBytes(sig), signature.ToUtf8() + "\r\n");
