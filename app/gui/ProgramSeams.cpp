@@ -10,6 +10,7 @@
 #include "pedigree/reports/PairReportFields.h"
 #include "persist/UiServices.h"
 #include "pictures/gui/PdfPageBitmap.h"
+#include "pictures/gui/ThumbnailDlg.h"
 #include "records/accounting/gui/AccountingEntryInstall.h"
 #include "records/animals/gui/AnimalEntrySheet.h"
 #include "records/contacts/gui/ContactCommands.h"
@@ -132,6 +133,7 @@ const Installer kInstallers[] = {
     {"InstallAccountingEntrySheet", InstallAccountingEntrySheet},
     {"InstallAnimalEntrySheet", InstallAnimalEntrySheet},
     {"InstallPdfPageRenderer", InstallPdfPageRenderer},
+    {"InstallPictureChooser", InstallPictureChooser},
     {"SetUiServices",
      [] {
          static CProgramUiServices services;

@@ -18,6 +18,7 @@
 #include "platform/gui/ScrollInfo.h"
 #include "platform/gui/SysColors.h"
 #include "platform/gui/WndClassRegistry.h"
+#include "resources/select_picture.h"
 #include "text/Path.h"
 #include "ui/dialogs/RectPlacement.h"
 
@@ -200,7 +201,12 @@ CString CThumbnailWnd::GetCaption(int index)
     CString extension;
     if (!SplitExtension(m_fileNames[index], &name, &extension)) name = m_fileNames[index];
     const CThumbnailPicture* picture = PictureOf(index);
-    return name + ", " + (picture ? picture->m_strDescription : CString("* unknown format *"));
+    CString description;
+    if (picture)
+        description = picture->m_strDescription;
+    else
+        description.LoadString(IDS_SELECT_PICTURE_UNKNOWN_FORMAT);
+    return name + ", " + description;
 }
 
 CThumbnailPicture* CThumbnailWnd::PictureOf(int index)

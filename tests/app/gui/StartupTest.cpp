@@ -166,7 +166,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallShowEntrySheet",
                                  "InstallAccountingEntrySheet",
                                  "InstallAnimalEntrySheet",
-                                 "InstallPdfPageRenderer"}) {
+                                 "InstallPdfPageRenderer",
+                                 "InstallPictureChooser"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             found = found || names[i] == expected;
