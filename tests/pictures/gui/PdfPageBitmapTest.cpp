@@ -8,7 +8,10 @@
 #include "platform/gui/DibSection.h"
 #include "tests/pictures/PdfFixtures.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/ModalDialogs.h"
 #include "text/FileTimes.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +116,32 @@ TEST_F(PdfPageBitmapTest, APageHasTheSizeTheRendererGivesItInEachDepth)
         DIBSECTION section{};
         ASSERT_EQ(::GetObject(page.GetBitmap(), sizeof section, &section), int(sizeof section));
         EXPECT_EQ(section.dsBmih.biBitCount, bits);
+    }
+}
+
+TEST_F(PdfPageBitmapTest, APageIsThePictureTheRendererMakesOfIt)
+{
+    PdfCaching = FALSE;
+    const CString pdf = m_pdfs.Write("Show.pdf", MakePdf({{144, 216}}));
+    CPdfPageRendering rendering;
+    rendering.resolutionX = rendering.resolutionY = 150;
+    CPdfPageBitmap page;
+    ASSERT_EQ(Convert(page, pdf, rendering), "");
+    CDibPicture picture;
+    ASSERT_TRUE(picture.SetBitmap(page.Detach(), kNoInkColour, nullptr, 1.0, 0));
+    const CString ours = m_tools.Path("converted.png");
+    ASSERT_TRUE(picture.SaveAsImageFile(ours, 7));
+    const std::string own = m_tools.Path("pdftoppm").ToUtf8();
+    ASSERT_EQ(std::system(("pdftoppm -png -r 150 -singlefile '" + pdf.ToUtf8() + "' '" + own + "'").c_str()),
+              0);
+    const QImage converted(QString::fromUtf8(ours.ToUtf8()));
+    const QImage reference(QString::fromUtf8(own + ".png"));
+    ASSERT_EQ(converted.size(), QSize(300, 450));
+    EXPECT_EQ(converted.convertToFormat(QImage::Format_RGB32),
+              reference.convertToFormat(QImage::Format_RGB32));
+    if (!ShotFolder().IsEmpty()) {
+        converted.save(QString::fromUtf8((ShotFolder() + "/pdf-page-converted.png").ToUtf8()));
+        reference.save(QString::fromUtf8((ShotFolder() + "/pdf-page-pdftoppm.png").ToUtf8()));
     }
 }
 

@@ -1,12 +1,20 @@
 #include "pictures/gui/ThumbnailDlg.h"
 
+#include "persist/ByteBlock.h"
 #include "persist/PreferenceValues.h"
+#include "persist/SealedFile.h"
+#include "pictures/PictureObject.h"
+#include "pictures/gui/PdfPageSource.h"
+#include "pictures/gui/PdfPageBitmap.h"
 #include "pictures/gui/ThumbnailWnd.h"
 #include "platform/base/AppProfile.h"
 #include "platform/gui/ControlBar.h"
 #include "platform/gui/StatusBar.h"
 #include "platform/gui/SystemParameters.h"
 #include "tests/pictures/BmpFixtures.h"
+#include "tests/pictures/JpegFixtures.h"
+#include "tests/pictures/MetafileFixtures.h"
+#include "tests/pictures/PdfFixtures.h"
 #include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
@@ -24,6 +32,11 @@ std::string TinyBmp()
     bmp.m_nBits = 24;
     bmp.m_pixels.assign(16, 0x40);
     return bmp.Bytes();
+}
+
+std::string AsText(const std::vector<BYTE>& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
 }
 
 // A picture folder set as "DefaultPictureFolder" with a subfolder, another folder outside it, a work
@@ -168,4 +181,51 @@ TEST_F(SelectPictureDlgTest, FirstSizeAndTreeWidthFollowTheWorkArea)
             ClickButton(&dialog, IDCANCEL);
         });
     }
+}
+
+TEST_F(SelectPictureDlgTest, ShowsEveryKindOfPictureWithItsCaption)
+{
+    const BOOL savedCaching = PdfCaching;
+    PdfCaching = FALSE;
+    InstallPdfPageRenderer();
+    const CScratchFolder kinds;
+    CBmpFixture bmp;
+    bmp.m_nBits = 24;
+    bmp.m_nWidth = bmp.m_nHeight = 4;
+    for (int i = 0; i < 16; ++i)
+        bmp.m_pixels.insert(bmp.m_pixels.end(), {BYTE(i * 16), 80, BYTE(255 - i * 16)});
+    kinds.Write("plain.bmp", bmp.Bytes());
+    kinds.Write("photo.jpg", EncodeJpeg(30, 20, 3, JCS_RGB, SolidSamples(30, 20, {200, 120, 40})));
+    kinds.Write("shape.wmf", AsText(CWmfBuilder()
+                                        .Pen(0)
+                                        .Brush(RGB(0, 128, 0))
+                                        .Record(0x012D, {0})
+                                        .Record(0x012D, {1})
+                                        .Rectangle(10, 10, 90, 40)
+                                        .Bytes(0, 0, 100, 50, 100)));
+    kinds.Write("frame.emf", AsText(MakeEnhMetafile(2540, 2540)));
+    CByteBlock sealed;
+    const std::vector<BYTE> emf = MakeEnhMetafile(2540, 5080);
+    SealData(emf.data(), DWORD(emf.size()), kSealedPictureKey, sealed);
+    kinds.Write("sample.pvg", std::string(reinterpret_cast<const char*>(sealed.GetData()), sealed.GetSize()));
+    kinds.Write("page.pdf", MakePdf({{144, 216}}));
+    kinds.Write("broken.jpe", "not a picture");
+
+    Run("", [&](CSelectPictureDlg& dialog) {
+        ShowFolder(dialog, kinds.Path());
+        CThumbnailWnd& viewer = *dialog.GetViewer();
+        std::vector<std::string> captions;
+        for (int i = 0; i < viewer.GetCount(); ++i)
+            captions.push_back(viewer.GetCaption(i).ToUtf8());
+        EXPECT_EQ(captions, (std::vector<std::string>{
+                                "plain, full colour bitmap", "photo, full colour bitmap",
+                                "broken, * unknown format *", "frame, enhanced metafile", "shape, metafile",
+                                "sample, enhanced metafile", "page, PDF File"}));
+        viewer.SelectByName("shape.wmf");
+        viewer.UpdateWindow();
+        SaveShot(&dialog, "select-picture");
+        ClickButton(&dialog, IDCANCEL);
+    });
+    SetPdfPageRenderer(nullptr);
+    PdfCaching = savedCaching;
 }
