@@ -44,42 +44,78 @@ int ScreenDotsPerInch(CDC& dc)
 
 } // namespace
 
-// One file's picture as the viewer loaded it: a raster picture (BMP, JPEG, or a PDF file's first page)
-// or a picture object (metafiles and the program's own graphics files).
+// The size of the largest rectangle of a picture's proportions that fits into `room`, at least a pixel
+// a side; empty for a picture without a size.
+CSize FitPicture(double widthInches, double heightInches, CSize room)
+{
+    if (widthInches <= 0 || heightInches <= 0 || room.cx <= 0 || room.cy <= 0) return CSize();
+    const double scale = std::min(room.cx / widthInches, room.cy / heightInches);
+    return CSize(std::max(1, int(widthInches * scale)), std::max(1, int(heightInches * scale)));
+}
+
+// One file's thumbnail: the picture (a BMP or JPEG, a PDF file's first page, a metafile or one of the
+// program's own graphics files) drawn once at the size that fits a cell, and its description. Only the
+// small copy is kept, so that a folder of large photographs costs the cells' pixels, not the photos'.
 class CThumbnailPicture
 {
 public:
-    CDibPicture m_dib;
-    CPictureObject m_object;
     CString m_strDescription;
 
-    BOOL Load(const CString& path, int dotsPerInch)
+    BOOL Load(const CString& path, int dotsPerInch, CSize room)
     {
-        if (m_dib.LoadFile(path, dotsPerInch, dotsPerInch, 1.0, 0, 0, 0, kNoInkColourAlpha, 1.0, 0)) {
-            m_strDescription = m_dib.GetColourDepthName();
-            return TRUE;
+        CDibPicture dib;
+        CPictureObject object;
+        double width = 0;
+        double height = 0;
+        if (dib.LoadFile(path, dotsPerInch, dotsPerInch, 1.0, 0, 0, 0, kNoInkColourAlpha, 1.0, 0)) {
+            m_strDescription = dib.GetColourDepthName();
+            width = dib.GetWidthInches();
+            height = dib.GetHeightInches();
+        } else if (object.Load(path, dotsPerInch, dotsPerInch, 1.0, kNoInkColourAlpha, 1.0)) {
+            m_strDescription = object.GetMetafile().IsLoaded()      ? "metafile"
+                               : object.GetEnhMetafile().IsLoaded() ? "enhanced metafile"
+                                                                    : "bitmap";
+            width = object.GetWidthInches();
+            height = object.GetHeightInches();
+        } else {
+            return FALSE;
         }
-        if (!m_object.Load(path, dotsPerInch, dotsPerInch, 1.0, kNoInkColourAlpha, 1.0)) return FALSE;
-        m_strDescription = m_object.GetMetafile().IsLoaded()      ? "metafile"
-                           : m_object.GetEnhMetafile().IsLoaded() ? "enhanced metafile"
-                                                                  : "bitmap";
+        const CSize size = FitPicture(width, height, room);
+        if (size.cx == 0) return TRUE;
+        CDC memory;
+        memory.CreateCompatibleDC(nullptr);
+        if (!m_small.CreateBitmap(size.cx, size.cy, 1, 32, nullptr)) return TRUE;
+        CBitmap* old = memory.SelectObject(&m_small);
+        const CRect area(CPoint(), size);
+        memory.FillSolidRect(area, GetSysColor(COLOR_BTNFACE));
+        if (dib.IsLoaded())
+            dib.Draw(&memory, area, area, CPoint(), 0, nullptr, nullptr);
+        else if (object.GetMetafile().IsLoaded())
+            PlayWindowsMetafile(memory, object.GetMetafile(), area);
+        memory.SelectObject(old);
+        m_size = size;
         return TRUE;
     }
-    double WidthInches() const
-    {
-        return m_dib.IsLoaded() ? m_dib.GetWidthInches() : m_object.GetWidthInches();
-    }
-    double HeightInches() const
-    {
-        return m_dib.IsLoaded() ? m_dib.GetHeightInches() : m_object.GetHeightInches();
-    }
+    // Draws the small copy as large as fits into the area, centred.
     void Draw(CDC& dc, const CRect& area)
     {
-        if (m_dib.IsLoaded())
-            m_dib.Draw(&dc, area, area, CPoint(), 0, nullptr, nullptr);
-        else if (m_object.GetMetafile().IsLoaded())
-            PlayWindowsMetafile(dc, m_object.GetMetafile(), area);
+        const CSize size = FitPicture(m_size.cx, m_size.cy, area.Size());
+        if (size.cx == 0) return;
+        const CRect placed =
+            PlaceRectInRect(size.cx, size.cy, area.left, area.top, area.right, area.bottom, 0, 0, 0);
+        if (placed.IsRectEmpty()) return;
+        CDC memory;
+        memory.CreateCompatibleDC(&dc);
+        CBitmap* old = memory.SelectObject(&m_small);
+        dc.SetStretchBltMode(HALFTONE);
+        dc.StretchBlt(placed.left, placed.top, placed.Width(), placed.Height(), &memory, 0, 0, m_size.cx,
+                      m_size.cy, SRCCOPY);
+        memory.SelectObject(old);
     }
+
+private:
+    CBitmap m_small;
+    CSize m_size;
 };
 
 IMPLEMENT_DYNCREATE(CThumbnailWnd, CMyWnd)
@@ -109,6 +145,7 @@ void CThumbnailWnd::SetCellSizeProfile(LPCTSTR lpszSection, LPCTSTR lpszKey)
     m_strProfileSection = lpszSection;
     m_strProfileKey = lpszKey;
     m_grid.SetCellSize(ReadThumbnailCellSize(lpszSection, lpszKey));
+    m_pictures.clear();
     if (m_hWnd) Layout();
 }
 
@@ -216,7 +253,9 @@ CThumbnailPicture* CThumbnailWnd::PictureOf(int index)
     if (found == m_pictures.end()) {
         auto picture = std::make_unique<CThumbnailPicture>();
         CClientDC screen(nullptr);
-        if (!picture->Load(path, ScreenDotsPerInch(screen))) picture.reset();
+        // Room for the picture in a cell without its caption: its borders and frame left out.
+        const CSize room = m_grid.GetCellSize() - CSize(2 * (2 + kPictureFrame), 2 * (2 + kPictureFrame));
+        if (!picture->Load(path, ScreenDotsPerInch(screen), room)) picture.reset();
         found = m_pictures.emplace(path, std::move(picture)).first;
     }
     return found->second.get();
@@ -292,15 +331,7 @@ void CThumbnailWnd::DrawCell(CDC& dc, int index, const CRect& cell)
             area.DeflateRect(1, 1);
         }
     }
-    if (!picture || area.IsRectEmpty()) return;
-    // The largest size of the picture's proportions that fits, centred.
-    const double width = picture->WidthInches();
-    const double height = picture->HeightInches();
-    if (width <= 0 || height <= 0) return;
-    const double scale = std::min(area.Width() / width, area.Height() / height);
-    const CRect placed = PlaceRectInRect(std::max(1, int(width * scale)), std::max(1, int(height * scale)),
-                                         area.left, area.top, area.right, area.bottom, 0, 0, 0);
-    if (!placed.IsRectEmpty()) picture->Draw(dc, placed);
+    if (picture && !area.IsRectEmpty()) picture->Draw(dc, area);
 }
 
 void CThumbnailWnd::OnSize(UINT nType, int cx, int cy)
@@ -453,6 +484,7 @@ void CThumbnailWnd::EndResize(BOOL bAccept)
     GetQWidget()->setCursor(Qt::ArrowCursor);
     if (bAccept) {
         m_grid.SetCellSize(ThumbnailCellSizeFromOutline(m_dragRect));
+        m_pictures.clear();
         if (!m_strProfileSection.IsEmpty() && !m_strProfileKey.IsEmpty())
             WriteThumbnailCellSize(m_strProfileSection, m_strProfileKey, m_grid.GetCellSize());
     }
