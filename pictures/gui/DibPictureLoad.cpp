@@ -91,12 +91,12 @@ HBITMAP CDibPicture::LoadJpegFromMemory(const BYTE* data, size_t size, void** pi
     return section.Take(pixels);
 }
 
-HBITMAP CDibPicture::LoadJpegFromFile(LPCTSTR path, void** pixels)
+HBITMAP CDibPicture::LoadJpegFromFile(LPCTSTR path, void** pixels, CSize fit)
 {
     if (pixels) *pixels = nullptr;
     const CPictureFile file(OpenPictureFile(path));
     CSectionTarget section;
-    if (!file || !DecodeJpegFile(file.get(), section.Target())) return nullptr;
+    if (!file || !DecodeJpegFile(file.get(), section.Target(), fit.cx, fit.cy)) return nullptr;
     return section.Take(pixels);
 }
 

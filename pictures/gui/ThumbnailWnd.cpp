@@ -67,10 +67,18 @@ public:
         CPictureObject object;
         double width = 0;
         double height = 0;
-        if (dib.LoadFile(path, dotsPerInch, dotsPerInch, 1.0, 0, 0, 0, kNoInkColourAlpha, 1.0, 0)) {
+        void* pixels = nullptr;
+        // A JPEG is decoded no larger than the cell needs; anything else loads whole.
+        const HBITMAP reduced = CDibPicture::LoadJpegFromFile(path, &pixels, room);
+        BOOL loaded = reduced && dib.SetBitmap(reduced, kNoInkColourAlpha, pixels, 1.0, 0);
+        if (reduced && !loaded) ::DeleteObject(reduced);
+        if (!loaded)
+            loaded = dib.LoadFile(path, dotsPerInch, dotsPerInch, 1.0, 0, 0, 0, kNoInkColourAlpha, 1.0, 0);
+        if (loaded) {
             m_strDescription = dib.GetColourDepthName();
-            width = dib.GetWidthInches();
-            height = dib.GetHeightInches();
+            // Raster pictures here are taken at one resolution across and down: pixels give proportions.
+            width = dib.GetHeader()->biWidth;
+            height = std::abs(dib.GetHeader()->biHeight);
         } else if (object.Load(path, dotsPerInch, dotsPerInch, 1.0, kNoInkColourAlpha, 1.0)) {
             m_strDescription = object.GetMetafile().IsLoaded()      ? "metafile"
                                : object.GetEnhMetafile().IsLoaded() ? "enhanced metafile"
