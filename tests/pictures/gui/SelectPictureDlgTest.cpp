@@ -134,8 +134,9 @@ TEST_F(SelectPictureDlgTest, TheNextDialogOpensWhereTheLastPictureWasChosen)
                   [&](CSelectPictureDlg& dialog) {
                       ShowFolder(dialog, m_pictures.Path("sub"));
                       EXPECT_EQ(StatusText(dialog), m_pictures.Path("sub") + ", 1 picture(s)");
-                      dialog.GetViewer()->SelectByName("c.bmp");
-                      ClickButton(&dialog, IDOK);
+                      // A double click on the one picture chooses it.
+                      dialog.GetViewer()->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(10, 10));
+                      dialog.GetViewer()->SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(10, 10));
                   }),
               CString("sub/c.bmp"));
     // Cancelled where it opened: the next one opens there again.
