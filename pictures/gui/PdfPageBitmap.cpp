@@ -54,7 +54,7 @@ CString MissingRendererMessage()
                     "computer, or its location on your hard disk is not properly set.\n\nIt comes with "
                     "the poppler-utils package of your distribution.\n\nOnce it is installed ~AppName~ "
                     "finds it by itself; to use another copy, select Preferences from the Configure menu, "
-                    "click on the Misc(2) tab and give its location.",
+                    "click on the PDF tab and give its full name as the 'Trevanne location'.",
                     message);
     return message;
 }
