@@ -275,19 +275,16 @@ void CThumbnailWnd::OnPaint()
     const CSize cell = m_grid.GetCellSize();
     const CRect update = dc.m_ps.rcPaint;
     if (cell.cy > 0) {
-        const int firstRow = update.top / cell.cy + m_grid.GetTopRow();
-        const int lastRow = update.bottom / cell.cy + m_grid.GetTopRow();
+        // Cells run in index order, so the first index past the count ends the painting.
         const int columns = std::max(1, m_grid.GetColumns());
-        for (int row = firstRow; row <= lastRow; ++row) {
-            for (int column = 0; column < columns; ++column) {
-                const int index = row * columns + column;
-                if (index >= m_grid.GetCount()) goto painted;
-                const CRect rect = m_grid.GetCellRect(index);
-                if (rect.left < update.right && rect.right >= update.left) DrawCell(dc, index, rect);
-            }
+        const int first = (update.top / cell.cy + m_grid.GetTopRow()) * columns;
+        const int last =
+            std::min(m_grid.GetCount() - 1, (update.bottom / cell.cy + m_grid.GetTopRow() + 1) * columns - 1);
+        for (int index = first; index <= last; ++index) {
+            const CRect rect = m_grid.GetCellRect(index);
+            if (rect.left < update.right && rect.right >= update.left) DrawCell(dc, index, rect);
         }
     }
-painted:
     if (m_bResizing) dc.DrawFocusRect(m_dragRect);
 }
 
