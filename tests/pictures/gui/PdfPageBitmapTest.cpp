@@ -268,3 +268,15 @@ TEST_F(PdfPageBitmapTest, HostilePdfFilesEndInAnErrorText)
         }
     }
 }
+
+TEST_F(PdfPageBitmapTest, ARendererPastItsTimeLeavesNoPageAndNoCacheEntry)
+{
+    const CString pdf = m_pdfs.Write("Show.pdf", MakePdf({{72, 72}}));
+    WinTrevannePath = m_tools.Write("slow", "#!/bin/sh\nexec sleep 30\n");
+    std::filesystem::permissions(m_tools / "slow", std::filesystem::perms::owner_all);
+    CPdfPageBitmap page;
+    page.m_timeLimit = std::chrono::seconds(1);
+    EXPECT_EQ(page.Convert(pdf, CPdfPageRendering()), "Timed out whilst waiting for PDF page conversion");
+    EXPECT_EQ(page.GetBitmap(), nullptr);
+    EXPECT_EQ(m_pdfs.Names(), std::vector<std::string>{"Show.pdf"});
+}
