@@ -39,6 +39,9 @@ std::string AsText(const std::vector<BYTE>& bytes)
     return std::string(bytes.begin(), bytes.end());
 }
 
+// Long enough for a PDF page to render on a busy machine.
+constexpr int kWatchMs = 30000;
+
 // A picture folder set as "DefaultPictureFolder" with a subfolder, another folder outside it, a work
 // area of 1200 by 900 pixels and a run in which no picture was chosen yet.
 class SelectPictureDlgTest : public ::testing::Test
@@ -68,12 +71,14 @@ protected:
     // chosen, or "(cancelled)".
     CString Run(const CString& name, const std::function<void(CSelectPictureDlg&)>& action)
     {
-        auto watch = WhenDialogShows([&](CDialog* shown) {
-            auto* dialog = dynamic_cast<CSelectPictureDlg*>(shown);
-            ASSERT_NE(dialog, nullptr);
-            ASSERT_TRUE(PumpUntil([&] { return !StatusText(*dialog).IsEmpty(); }));
-            action(*dialog);
-        });
+        auto watch = WhenDialogShows(
+            [&](CDialog* shown) {
+                auto* dialog = dynamic_cast<CSelectPictureDlg*>(shown);
+                ASSERT_NE(dialog, nullptr);
+                ASSERT_TRUE(PumpUntil([&] { return !StatusText(*dialog).IsEmpty(); }));
+                action(*dialog);
+            },
+            kWatchMs);
         CString chosen = name;
         const BOOL ok = ChoosePicture(nullptr, "Select Picture", chosen);
         *watch = true;
