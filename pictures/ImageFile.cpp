@@ -57,12 +57,12 @@ BYTE* CImageFile::Create(int width, int height, int bitsPerPixel, int type)
     m_nType = type;
 
     const size_t blockSize = GetDibSize();
-    m_pBlock.reset(new (std::nothrow) BYTE[blockSize]);
+    // Zeroed whole: a row's padding is written to files as it stands, and no filler copies it.
+    m_pBlock.reset(new (std::nothrow) BYTE[blockSize]());
     if (!m_pBlock) {
         Clear();
         return nullptr;
     }
-    std::memset(m_pBlock.get() + sizeof m_header, 0, size_t(colours) * sizeof(RGBQUAD));
     std::memcpy(m_pBlock.get(), &m_header, sizeof m_header);
     m_pBits = m_pBlock.get() + sizeof m_header + size_t(colours) * sizeof(RGBQUAD);
     return m_pBlock.get();

@@ -93,7 +93,8 @@ void SwapRedBlueRow(BYTE* row, JDIMENSION width)
 // Every library call of a decode, from creating the library object on, behind the recovery point;
 // nothing here owns anything a jump could leak. The source is given once the object exists.
 bool RunJpegDecode(j_decompress_ptr info, CJpegErrorManager& errors, jpeg_progress_mgr& progress,
-                   const std::function<void(j_decompress_ptr)>& setSource, const JpegPixelTarget& target)
+                   const std::function<void(j_decompress_ptr)>& setSource, const JpegPixelTarget& target,
+                   int fitWidth, int fitHeight)
 {
     if (setjmp(errors.m_recovery)) return false;
     jpeg_create_decompress(info);
@@ -108,6 +109,9 @@ bool RunJpegDecode(j_decompress_ptr info, CJpegErrorManager& errors, jpeg_progre
         FailJpeg(j_common_ptr(info), "too large");
     // The library writes blue, green, red itself when it converts to RGB.
     if (components == 3 && info->out_color_space == JCS_RGB) info->out_color_space = JCS_EXT_BGR;
+    info->scale_num = 1;
+    info->scale_denom =
+        unsigned(JpegReductionToFit(info->image_width, info->image_height, fitWidth, fitHeight));
     jpeg_start_decompress(info);
 
     const JDIMENSION width = info->output_width, height = info->output_height;
@@ -169,9 +173,10 @@ struct CJpegDecoder
     // Safe whether or not the object was ever created.
     ~CJpegDecoder() { jpeg_destroy_decompress(&m_info); }
 
-    bool Run(const std::function<void(j_decompress_ptr)>& setSource, const JpegPixelTarget& target)
+    bool Run(const std::function<void(j_decompress_ptr)>& setSource, const JpegPixelTarget& target,
+             int fitWidth = 0, int fitHeight = 0)
     {
-        return RunJpegDecode(&m_info, m_errors, m_progress, setSource, target);
+        return RunJpegDecode(&m_info, m_errors, m_progress, setSource, target, fitWidth, fitHeight);
     }
     CJpegDecoder(const CJpegDecoder&) = delete;
     CJpegDecoder& operator=(const CJpegDecoder&) = delete;
@@ -193,9 +198,21 @@ bool DecodeJpegMemory(const BYTE* data, size_t size, const JpegPixelTarget& targ
     return decoder.Run([&](j_decompress_ptr info) { info->src = &source.m_library; }, target);
 }
 
-bool DecodeJpegFile(FILE* file, const JpegPixelTarget& target)
+bool DecodeJpegFile(FILE* file, const JpegPixelTarget& target, int fitWidth, int fitHeight)
 {
     if (!file) return false;
     CJpegDecoder decoder;
-    return decoder.Run([file](j_decompress_ptr info) { jpeg_stdio_src(info, file); }, target);
+    return decoder.Run([file](j_decompress_ptr info) { jpeg_stdio_src(info, file); }, target, fitWidth,
+                       fitHeight);
+}
+
+int JpegReductionToFit(long long width, long long height, int fitWidth, int fitHeight)
+{
+    if (width <= 0 || height <= 0 || fitWidth <= 0 || fitHeight <= 0) return 1;
+    // The fitted picture is the picture times the smaller of the two ratios; a reduction by d keeps
+    // enough pixels while width / d still reaches the fitted width, that is d * ratio <= 1.
+    const double ratio = std::min(double(fitWidth) / double(width), double(fitHeight) / double(height));
+    for (int denominator : {8, 4, 2})
+        if (denominator * ratio <= 1) return denominator;
+    return 1;
 }

@@ -22,5 +22,9 @@ using JpegPixelTarget = std::function<BYTE*(const BITMAPINFOHEADER& header, cons
 // the target's pixels are then left partly written for the caller to drop. Data that ends early decodes
 // what is there (the rest of the picture stays as the library leaves it); no data at all fails.
 bool DecodeJpegMemory(const BYTE* data, size_t size, const JpegPixelTarget& target);
-// The same from an open file, read from where it stands.
-bool DecodeJpegFile(FILE* file, const JpegPixelTarget& target);
+// The same from an open file, read from where it stands. A size to fit (none by default) lets the library
+// decode at a half, a quarter or an eighth of the picture's size, the smallest whose pixels still fill a
+// picture of the picture's proportions fitted into that size: thumbnails decode a fraction of a photo.
+bool DecodeJpegFile(FILE* file, const JpegPixelTarget& target, int fitWidth = 0, int fitHeight = 0);
+// The denominator of that reduction (1, 2, 4 or 8) for a picture of the size given.
+int JpegReductionToFit(long long width, long long height, int fitWidth, int fitHeight);

@@ -1,14 +1,21 @@
 #include "pictures/PdfRendererProcess.h"
 
 #include "pictures/DibLimits.h"
+#include "pictures/PictureFile.h"
+#include "persist/TempFileName.h"
+#include "text/Path.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -47,8 +54,28 @@ std::vector<std::string> PdfRendererArguments(const CString& renderer, const CSt
     return arguments;
 }
 
-CString RunPdfRenderer(const std::vector<std::string>& arguments, std::chrono::milliseconds timeLimit)
+namespace {
+
+// A hostile PDF may ask for a page far larger than any picture the program takes: the renderer may
+// write no file larger than the largest picture file, nor take memory without bound while it draws.
+// The limits are set as soon as the child exists, long before it has drawn a page.
+void LimitRendererOutput(pid_t child)
 {
+    const rlimit fileSize{rlim_t(kMaxPictureFileBytes), rlim_t(kMaxPictureFileBytes)};
+    ::prlimit(child, RLIMIT_FSIZE, &fileSize, nullptr);
+    const rlimit memory{rlim_t(kMaxRendererMemoryBytes), rlim_t(kMaxRendererMemoryBytes)};
+    ::prlimit(child, RLIMIT_AS, &memory, nullptr);
+}
+
+} // namespace
+
+CString RunPdfRenderer(const std::vector<std::string>& arguments, std::chrono::milliseconds timeLimit,
+                       CString* messages)
+{
+    if (messages) messages->Empty();
+    // The child's complaints go to a private file of ours, read back (their start) once it ends.
+    CTempFileName messageFile;
+    const bool keepMessages = messages && messageFile.CreateFile("txt");
     if (arguments.empty()) return "Failed to create process: no renderer named";
     std::vector<char*> argv;
     for (const std::string& argument : arguments)
@@ -59,7 +86,8 @@ CString RunPdfRenderer(const std::vector<std::string>& arguments, std::chrono::m
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(
+        &actions, STDERR_FILENO, keepMessages ? messageFile.GetPath().GetString() : "/dev/null", O_WRONLY, 0);
     pid_t child = 0;
     const int spawnError = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -69,6 +97,7 @@ CString RunPdfRenderer(const std::vector<std::string>& arguments, std::chrono::m
         return error;
     }
 
+    LimitRendererOutput(child);
     const auto deadline = std::chrono::steady_clock::now() + timeLimit;
     int status = 0;
     for (;;) {
@@ -83,10 +112,56 @@ CString RunPdfRenderer(const std::vector<std::string>& arguments, std::chrono::m
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    if (keepMessages) {
+        if (FILE* file = std::fopen(messageFile.GetPath(), "rb")) {
+            char start[kRendererMessageBytes] = {};
+            const size_t read = std::fread(start, 1, sizeof start, file);
+            std::fclose(file);
+            *messages = CString(start, int(read));
+        }
+    }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return CString();
     if (WIFEXITED(status))
         error.Format("PDF page conversion failed - the renderer ended with status %d", WEXITSTATUS(status));
+    else if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ)
+        error = "PDF page conversion failed - the page is too large";
     else
         error = "PDF page conversion failed - the renderer was stopped";
     return error;
+}
+
+namespace {
+
+bool IsExecutableFile(const CString& path)
+{
+    struct stat status
+    {
+    };
+    const std::string name = path.ToUtf8();
+    return ::stat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(name.c_str(), X_OK) == 0;
+}
+
+} // namespace
+
+CString FindPdfRenderer(const CString& preference)
+{
+    const CString name = preference.IsEmpty() ? CString("pdftoppm") : preference;
+    if (name.Find('/') >= 0) {
+        const CString path = InstallFolderPath(name);
+        return IsExecutableFile(path) ? path : CString();
+    }
+    const CString searchPath = GetEnvironmentText("PATH", nullptr);
+    int start = 0;
+    while (start <= searchPath.GetLength()) {
+        int end = searchPath.Find(':', start);
+        if (end < 0) end = searchPath.GetLength();
+        const CString folder = searchPath.Mid(start, end - start);
+        // An empty entry of the PATH would mean the working folder, which names nothing we chose.
+        if (!folder.IsEmpty() && folder[0] == '/') {
+            const CString path = JoinPath(folder, name);
+            if (IsExecutableFile(path)) return path;
+        }
+        start = end + 1;
+    }
+    return CString();
 }

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ lld libgtest-dev libbenchmark-dev qt6-base-dev libjpeg62-turbo-dev
           libpng-dev zlib1g-dev libexpat1-dev ccache clang-format locales fonts-dejavu-core
-          fonts-liberation clang libclang-rt-14-dev pngcheck jpeginfo)
+          fonts-liberation clang libclang-rt-14-dev pngcheck jpeginfo poppler-utils)
 # Tests read amounts and numbers the way these locales write them.
 locales=(en_GB.UTF-8 fr_FR.UTF-8 de_DE.UTF-8)
 

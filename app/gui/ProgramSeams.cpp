@@ -9,6 +9,8 @@
 #include "pedigree/reports/AnimalReportFields.h"
 #include "pedigree/reports/PairReportFields.h"
 #include "persist/UiServices.h"
+#include "pictures/gui/PdfPageBitmap.h"
+#include "pictures/gui/ThumbnailDlg.h"
 #include "records/accounting/gui/AccountingEntryInstall.h"
 #include "records/animals/gui/AnimalEntrySheet.h"
 #include "records/contacts/gui/ContactCommands.h"
@@ -130,6 +132,8 @@ const Installer kInstallers[] = {
     {"InstallShowEntrySheet", InstallShowEntrySheet},
     {"InstallAccountingEntrySheet", InstallAccountingEntrySheet},
     {"InstallAnimalEntrySheet", InstallAnimalEntrySheet},
+    {"InstallPdfPageRenderer", InstallPdfPageRenderer},
+    {"InstallPictureChooser", InstallPictureChooser},
     {"SetUiServices",
      [] {
          static CProgramUiServices services;

@@ -35,7 +35,10 @@ public:
                     COLORREF inkColour, double fade, int makeMask);
     // A new DIB section holding the JPEG, with its pixels; null when it cannot be decoded.
     static HBITMAP LoadJpegFromMemory(const BYTE* data, size_t size, void** pixels);
-    static HBITMAP LoadJpegFromFile(LPCTSTR path, void** pixels);
+    // A size to fit lets the JPEG decode at a fraction of its size that still fills it (thumbnails).
+    static HBITMAP LoadJpegFromFile(LPCTSTR path, void** pixels, CSize fit = CSize());
+    // The same for a netpbm picture as the PDF page renderer writes it.
+    static HBITMAP LoadNetpbmFromMemory(const BYTE* data, size_t size, void** pixels);
     // Takes over a DIB section (deleting it when the picture is cleared). `pixels` is its pixel pointer,
     // or null when the picture must not be faded or inked.
     BOOL SetBitmap(HBITMAP bitmap, COLORREF inkColour, void* pixels, double fade, int makeMask);

@@ -3,6 +3,7 @@
 #include "pictures/BmpReader.h"
 #include "pictures/DibLimits.h"
 #include "pictures/JpegReader.h"
+#include "pictures/NetpbmReader.h"
 #include "pictures/PictureFile.h"
 #include "pictures/gui/DibPicture.h"
 #include "pictures/gui/PdfPageSource.h"
@@ -90,12 +91,20 @@ HBITMAP CDibPicture::LoadJpegFromMemory(const BYTE* data, size_t size, void** pi
     return section.Take(pixels);
 }
 
-HBITMAP CDibPicture::LoadJpegFromFile(LPCTSTR path, void** pixels)
+HBITMAP CDibPicture::LoadJpegFromFile(LPCTSTR path, void** pixels, CSize fit)
 {
     if (pixels) *pixels = nullptr;
     const CPictureFile file(OpenPictureFile(path));
     CSectionTarget section;
-    if (!file || !DecodeJpegFile(file.get(), section.Target())) return nullptr;
+    if (!file || !DecodeJpegFile(file.get(), section.Target(), fit.cx, fit.cy)) return nullptr;
+    return section.Take(pixels);
+}
+
+HBITMAP CDibPicture::LoadNetpbmFromMemory(const BYTE* data, size_t size, void** pixels)
+{
+    if (pixels) *pixels = nullptr;
+    CSectionTarget section;
+    if (!DecodeNetpbmMemory(data, size, section.Target())) return nullptr;
     return section.Take(pixels);
 }
 

@@ -186,6 +186,33 @@ TEST(JpegReader, ThreeComponentsAreStoredBlueGreenRedBottomRowFirst)
     EXPECT_TRUE(Near(top[0], 20) && Near(top[2], 250)) << int(top[0]) << " " << int(top[2]);
 }
 
+TEST(JpegReader, AFileDecodesNoLargerThanASizeToFitNeeds)
+{
+    const struct
+    {
+        int width, height, fitWidth, fitHeight, denominator;
+    } cases[] = {{3000, 2000, 110, 110, 8}, {300, 200, 110, 110, 2}, {400, 200, 110, 110, 2},
+                 {100, 100, 110, 110, 1},   {3000, 2000, 0, 0, 1},   {0, 10, 5, 5, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(JpegReductionToFit(c.width, c.height, c.fitWidth, c.fitHeight), c.denominator)
+            << c.width << "x" << c.height;
+
+    const std::string jpeg = EncodeJpeg(64, 32, 3, JCS_RGB, SolidSamples(64, 32, {250, 20, 20}));
+    FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    std::fwrite(jpeg.data(), 1, jpeg.size(), file);
+    // Fitted into 8 by 8 the picture is 8 by 4: an eighth of it.
+    for (const auto& [fit, width] : {std::pair{8, 8}, std::pair{0, 64}}) {
+        std::rewind(file);
+        CDecodedDib dib;
+        ASSERT_TRUE(DecodeJpegFile(file, dib.Target(), fit, fit));
+        EXPECT_EQ(dib.m_header.biWidth, width);
+        EXPECT_EQ(dib.m_header.biHeight, width / 2);
+        EXPECT_TRUE(Near(dib.m_pixels[2], 250)) << int(dib.m_pixels[2]);
+    }
+    std::fclose(file);
+}
+
 TEST(JpegReader, CmykChannelsAreScaledByBlack)
 {
     // C, M, Y, K as the library hands them back: K = 128 halves each channel.

@@ -75,6 +75,8 @@ TEST(ImageFile, BmpHeadersGiveTheResolutionAndPixelOffset)
         EXPECT_EQ(Dword(bytes, 38), 2835u);
         EXPECT_EQ(Dword(bytes, 42), 2835u);
         EXPECT_EQ(BYTE(bytes[c.offset]), 0x5A);
+        // Every other pixel byte, a row's padding too, is written as a zero.
+        EXPECT_EQ(bytes.substr(c.offset + 1), std::string(c.imageSize - 1, '\0')) << c.bits;
     }
 }
 
@@ -232,6 +234,9 @@ TEST(ImageFile, WriteFailingPartWayRemovesThePartialFile)
         ::setrlimit(RLIMIT_FSIZE, &limit);
         CImageFile image;
         bool allFailed = image.Create(64, 64, 24, kImageTypeBmp) != nullptr;
+        // Pixels that no format compresses into 100 bytes.
+        for (int i = 0; allFailed && i < image.GetStride() * 64; ++i)
+            image.GetBits()[i] = BYTE(i * 37 + i / 7);
         for (int type : {kImageTypeBmp, kImageTypeJpeg, kImageTypePng})
             allFailed = allFailed && !image.SaveToFile(path, type) && !image.GetLastError().IsEmpty();
         ::_exit(allFailed && !PathExists(path) ? 0 : 1);

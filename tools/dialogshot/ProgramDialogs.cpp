@@ -32,6 +32,8 @@
 #include "resources/value_entry.h"
 #include "resources/entry_layout.h"
 #include "resources/text_style.h"
+#include "resources/select_picture.h"
+#include "pictures/gui/ThumbnailDlg.h"
 #include "forms/render/gui/TextStyleDlg.h"
 
 #include <functional>
@@ -221,6 +223,7 @@ const std::map<int, std::function<std::unique_ptr<CDialog>()>>& Makers()
         {IDD_SELECT_BACKUP, SelectBackup},
         {IDD_ENTRY_PROTOTYPES, MakeGenericEntryDialog},
         {IDD_TEXT_STYLE, TextStyle},
+        {IDD_SELECT_PICTURE, [] { return std::make_unique<CSelectPictureDlg>(nullptr); }},
     };
     return makers;
 }

@@ -95,7 +95,9 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallAppointmentCommands",
                                  "InstallShowEntrySheet",
                                  "InstallAccountingEntrySheet",
-                                 "InstallAnimalEntrySheet"}) {
+                                 "InstallAnimalEntrySheet",
+                                 "InstallPdfPageRenderer",
+                                 "InstallPictureChooser"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             found = found || names[i] == expected;
