@@ -3,6 +3,7 @@
 // files (goal: within 1.5 times), and a repaint of that screen from the viewer's thumbnails (goal: under
 // 16 ms).
 
+#include "BenchMain.h"
 #include "pictures/ImageFile.h"
 #include "pictures/gui/ThumbnailWnd.h"
 #include "platform/gui/WndClassRegistry.h"
@@ -148,9 +149,7 @@ int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int status = RunBenchmarksWithMemory(argc, argv);
     std::filesystem::remove_all(PhotoFolder());
-    return 0;
+    return status;
 }
