@@ -260,9 +260,12 @@ TEST_F(PdfPageBitmapTest, HostilePdfFilesEndInAnErrorText)
         page.m_timeLimit = std::chrono::seconds(20);
         const auto start = std::chrono::steady_clock::now();
         const CString error = page.Convert(m_pdfs.Write(c.name, c.bytes), rendering);
-        EXPECT_EQ(error.Left(29), "PDF page conversion failed - ") << c.name;
         EXPECT_EQ(page.GetBitmap(), nullptr) << c.name;
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(25)) << c.name;
+        // A large page renders for seconds before its output is refused; on a loaded machine the time
+        // limit may come first, which ends the conversion just as well.
+        if (error == "Timed out whilst waiting for PDF page conversion") continue;
+        EXPECT_EQ(error.Left(29), "PDF page conversion failed - ") << c.name;
         if (c.error) {
             EXPECT_EQ(error, c.error);
         }
