@@ -196,6 +196,10 @@ BOOL CPellidorApp::CreateMainWindow()
         return FALSE;
     }
     m_pMainWnd = m_pFrame;
+    // The database opened before the window: each record list gets its first update now, which binds
+    // its list to the active index (without it the first list shown stayed empty and Add disabled
+    // until another record type was chosen).
+    m_pFrame->SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
     m_pFrame->GetRecordTypeBar()->ShowLastRecordType();
     m_pFrame->SetRecentFiles(m_recentFiles.Files());
     const CStringArray tutorials = FindTutorials(m_strProgramFolder, AmericanEnglish);

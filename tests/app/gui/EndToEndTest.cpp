@@ -6,6 +6,7 @@
 
 #include "app/RecordTypes.h"
 #include "app/gui/RecordTypeBar.h"
+#include "persist/CmdUIRecorder.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/gui/AnimalGeneralPages.h"
 #include "records/contacts/ContactFields.h"
@@ -42,6 +43,15 @@ protected:
     CDatabaseDocument& Document() { return *m_app.GetDocument(); }
     CRegister& Register(ERecordType type) { return *Document().GetRegister(int(type)); }
     void Command(UINT id) { Frame().SendMessage(WM_COMMAND, id); }
+    // Whether the menus and toolbars show the command enabled now: its update asked of the window as
+    // the menu asks it.
+    BOOL Enabled(UINT id)
+    {
+        CCmdUIRecorder state;
+        state.m_nID = id;
+        state.DoUpdate(&Frame(), TRUE);
+        return state.m_bEnabled;
+    }
     // The record list in front.
     CRecordListView& ShownList()
     {
@@ -79,6 +89,7 @@ protected:
     int AddContact(LPCTSTR surname, LPCTSTR cattery)
     {
         Command(ID_GOTO_CONTACTS);
+        EXPECT_TRUE(Enabled(ID_RECORD_ADD));
         return Enter(ID_RECORD_ADD, [&](CPropertySheet& sheet) {
             sheet.GetActivePage()->SetDlgItemText(IDC_CONTACT_SURNAME, surname);
             sheet.GetActivePage()->SetDlgItemText(IDC_CONTACT_PREFIXES, cattery);
@@ -136,8 +147,14 @@ protected:
 TEST_F(EndToEndTest, AHerdEnteredThroughTheWindowIsSavedAndComesBackWhole)
 {
     ASSERT_TRUE(m_app.InitInstance());
+    // The window opens on the animals, ready for the first one.
+    PumpPending();
+    EXPECT_NE(ShownList().GetActiveIndex(), nullptr);
+    EXPECT_TRUE(Enabled(ID_RECORD_ADD));
     Command(ID_FILE_NEW);
     EXPECT_EQ(Caption(), CString("Pellidor Cavy - untitled"));
+    EXPECT_NE(ShownList().GetActiveIndex(), nullptr);
+    EXPECT_TRUE(Enabled(ID_RECORD_ADD));
 
     const int hill = AddContact("Hill", "Hill Top");
     ASSERT_GE(hill, 0);

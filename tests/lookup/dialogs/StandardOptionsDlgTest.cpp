@@ -4,6 +4,7 @@
 #include "lookup/dialogs/StandardOptionsDlg.h"
 
 #include "lookup/StandardRecordSet.h"
+#include "platform/gui/WindowPicture.h"
 #include "platform/gui/Wnd.h"
 #include "resources/lookup.h"
 #include "resources/text_dialogs.h"
@@ -11,10 +12,15 @@
 #include "tests/lookup/TestBreedDatabase.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
+#include "text/gui/SystemColours.h"
 #include "ui/dialogs/DialogUiServices.h"
 #include "ui/dialogs/ProgressWnd.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <memory>
 #include <string>
@@ -35,6 +41,7 @@ CRect RectIn(CWnd* parent, int id)
 TEST(StandardOptionsDlg, ShowsTheOptionsUnderTheWholePromptAndGivesBackTheChoice)
 {
     InstallLookupTestServices();
+    RefreshSystemColours();
     CScratchFolder folder;
     SetLookupDataFolderForTests(folder.Path());
     InstallLookupDialogs();
@@ -44,6 +51,7 @@ TEST(StandardOptionsDlg, ShowsTheOptionsUnderTheWholePromptAndGivesBackTheChoice
     CString caption;
     std::vector<CString> entries;
     CRect prompt, list, dialogRect;
+    bool firstRowInked = false;
     WhenDialogShows([&](CDialog* open) {
         open->GetWindowText(caption);
         auto* listBox = static_cast<CListBox*>(open->GetDlgItem(IDC_MULTI_LIST));
@@ -57,6 +65,15 @@ TEST(StandardOptionsDlg, ShowsTheOptionsUnderTheWholePromptAndGivesBackTheChoice
         open->GetClientRect(&dialogRect);
         listBox->SetSel(0, TRUE);
         listBox->SetSel(2, TRUE);
+        // The first row, unselected in the list's own colours, shows its text: some pixel differs from
+        // the row's background.
+        listBox->SetSel(0, FALSE);
+        const QImage rows = WindowPicture(*listBox);
+        const QRgb background = rows.pixel(rows.width() - 2, 1);
+        for (int x = 0; x < rows.width() / 2 && !firstRowInked; ++x)
+            for (int y = 0; y < listBox->GetItemHeight(0) * rows.height() / std::max(1, list.Height()); ++y)
+                firstRowInked = firstRowInked || rows.pixel(x, y) != background;
+        listBox->SetSel(0, TRUE);
         SaveShot(open, "lookup_standard_options");
         ClickButton(open, IDOK);
     });
@@ -64,6 +81,7 @@ TEST(StandardOptionsDlg, ShowsTheOptionsUnderTheWholePromptAndGivesBackTheChoice
     set.SelectOptions(selected, db);
 
     EXPECT_EQ(caption, CString("Select Options - Breed Database"));
+    EXPECT_TRUE(firstRowInked) << "the rows of a list that keeps its own texts draw them";
     const CStringArray& options = set.GetOptions();
     ASSERT_EQ(int(entries.size()), int(options.GetSize()));
     for (size_t i = 0; i < entries.size(); ++i) {

@@ -140,8 +140,20 @@ BOOL CMyListBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESU
 void CMyListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     const int row = int(lpDrawItemStruct->itemID);
-    DrawStoreRow(*lpDrawItemStruct, m_items.GetRowItem<CListBox>(*this, row),
-                 IsWindowEnabled() ? EStoreRowLook::Normal : EStoreRowLook::DisabledList);
+    const EStoreRowLook look = IsWindowEnabled() ? EStoreRowLook::Normal : EStoreRowLook::DisabledList;
+    if (m_bOwnStore) {
+        DrawStoreRow(*lpDrawItemStruct, m_items.GetRowItem<CListBox>(*this, row), look);
+        return;
+    }
+    // The list keeps its texts itself: each draws as a row without a picture.
+    if (row < 0 || row >= GetCount()) {
+        DrawStoreRow(*lpDrawItemStruct, nullptr, look);
+        return;
+    }
+    CString text;
+    CListBox::GetText(row, text);
+    const CStoreItem plain(text, -1);
+    DrawStoreRow(*lpDrawItemStruct, &plain, look);
 }
 
 void CMyListBox::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
