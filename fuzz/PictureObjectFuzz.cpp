@@ -8,7 +8,7 @@
 void FuzzOneInput(const BYTE* data, size_t size)
 {
     CPictureObject picture;
-    if (!picture.LoadFromMemory(data, size, 96, 96, 1.0, RGB(255, 0, 0), 0.5)) return;
+    if (!picture.LoadFromMemory(data, size, 96, 96, 1.0, RGB(255, 0, 0), 0.5, 1)) return;
     (void)picture.GetSize(300, 300);
     (void)picture.IsTwoColour();
 }

@@ -48,7 +48,7 @@ TEST(MetafilePlayer, WideDrawingInASquareKeepsItsProportionsCentredAndInked)
     CMetafilePicture picture;
     ASSERT_TRUE(picture.LoadMemory(bytes.data(), bytes.size(), 1.0, RGB(255, 0, 0), 1.0));
     CPlayCanvas canvas;
-    EXPECT_TRUE(PlayWindowsMetafile(canvas.m_dc, picture, CRect(0, 0, 200, 200)));
+    EXPECT_TRUE(PlayWindowsMetafile(canvas.m_dc, picture, CRect(0, 0, 200, 200), CRect(0, 0, 200, 200)));
     EXPECT_EQ(canvas.At(50, 100), RGB(255, 0, 0)) << "black became the ink";
     canvas.m_dc.Attach(&canvas.m_image);
     EXPECT_EQ(canvas.At(150, 100), RGB(255, 255, 255));
@@ -73,11 +73,12 @@ TEST(MetafilePlayer, ImpossibleRecordsAndIndexesAreSkipped)
     CMetafilePicture picture;
     ASSERT_TRUE(picture.LoadMemory(bytes.data(), bytes.size(), 1.0, 0xFFFFFFFF, 1.0));
     CPlayCanvas canvas;
-    EXPECT_TRUE(PlayWindowsMetafile(canvas.m_dc, picture, CRect(50, 50, 150, 150)));
+    EXPECT_TRUE(PlayWindowsMetafile(canvas.m_dc, picture, CRect(50, 50, 150, 150), CRect(50, 50, 150, 150)));
     EXPECT_EQ(canvas.At(100, 100), RGB(0, 0, 0));
     canvas.m_dc.Attach(&canvas.m_image);
     EXPECT_EQ(canvas.At(20, 20), kBlue);
     canvas.m_dc.Attach(&canvas.m_image);
-    EXPECT_FALSE(PlayWindowsMetafile(canvas.m_dc, picture, CRect(0, 0, 0, 10)));
-    EXPECT_FALSE(PlayWindowsMetafile(canvas.m_dc, CMetafilePicture(), CRect(0, 0, 10, 10)));
+    EXPECT_FALSE(PlayWindowsMetafile(canvas.m_dc, picture, CRect(0, 0, 0, 10), CRect(0, 0, 0, 10)));
+    EXPECT_FALSE(
+        PlayWindowsMetafile(canvas.m_dc, CMetafilePicture(), CRect(0, 0, 10, 10), CRect(0, 0, 10, 10)));
 }
