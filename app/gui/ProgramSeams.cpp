@@ -30,6 +30,8 @@
 #include "records/matings/gui/TrialMatingEntrySheet.h"
 #include "store/registers/Register.h"
 #include "persist/gui/DesktopServices.h"
+#include "pictures/SharedPictureCache.h"
+#include "pictures/gui/PicturePreviews.h"
 #include "platform/base/Document.h"
 #include "store/document/NamedListCollection.h"
 #include "store/document/TitleHighlightStyles.h"
@@ -130,6 +132,8 @@ const Installer kInstallers[] = {
     {"InstallShowEntrySheet", InstallShowEntrySheet},
     {"InstallAccountingEntrySheet", InstallAccountingEntrySheet},
     {"InstallAnimalEntrySheet", InstallAnimalEntrySheet},
+    {"InitPictureCacheLimit", CSharedGdiCache::InitLimit},
+    {"InstallPicturePreviews", InstallPicturePreviews},
     {"SetUiServices",
      [] {
          static CProgramUiServices services;
