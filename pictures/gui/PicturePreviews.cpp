@@ -14,11 +14,11 @@ class CLogoPreviewPane : public CLogoPreview
 public:
     CWnd* GetWindow() override { return m_pane.GetSafeHwnd() ? &m_pane : nullptr; }
     BOOL IsPreviewWindow() override { return m_pane.GetSafeHwnd() != nullptr; }
-    BOOL SetPreview(LPCTSTR lpszText, int nPixelsPerInchX, int nPixelsPerInchY, double dScale, COLORREF colour,
-                    double dSize, int nFlags) override
+    BOOL SetPreview(LPCTSTR lpszText, int nPixelsPerInchX, int nPixelsPerInchY, double dScale,
+                    COLORREF colour, double dSize, int nFlags) override
     {
-        return m_pane.SetPicture(lpszText, nPixelsPerInchX, nPixelsPerInchY, dScale, 0, 1, 0, colour, dSize, TRUE,
-                                 nFlags);
+        return m_pane.SetPicture(lpszText, nPixelsPerInchX, nPixelsPerInchY, dScale, 0, 1, 0, colour, dSize,
+                                 TRUE, nFlags);
     }
 
     CTipWindow m_pane;

@@ -47,8 +47,8 @@ BOOL CTipWindow::PlaceOver(CWnd* pDialog, const CRect& placeholder, LPCTSTR lpsz
 }
 
 BOOL CTipWindow::SetPicture(LPCTSTR lpszFileName, int nResolutionX, int nResolutionY, double dScale,
-                            int nBitsPerPixel, int nColourFlag, int nPage, COLORREF crBlack, double dLightening,
-                            BOOL bEraseFirst, int nTransparency)
+                            int nBitsPerPixel, int nColourFlag, int nPage, COLORREF crBlack,
+                            double dLightening, BOOL bEraseFirst, int nTransparency)
 {
     m_hBitmap = nullptr;
     if (bEraseFirst && GetSafeHwnd()) Invalidate(TRUE);
@@ -122,7 +122,7 @@ void CTipWindow::OnPaint()
     CSize size = m_displaySize;
     if (m_nMaxWidth > 0) size.cx = std::min<LONG>(size.cx, m_nMaxWidth);
     if (m_nMaxHeight > 0) size.cy = std::min<LONG>(size.cy, m_nMaxHeight);
-    const CRect box =
-        PlaceRectInRect(size.cx, size.cy, client.left, client.top, client.right, client.bottom, 0, 0, PlaceCentre);
+    const CRect box = PlaceRectInRect(size.cx, size.cy, client.left, client.top, client.right, client.bottom,
+                                      0, 0, PlaceCentre);
     m_picture.Draw(&dc, box, repaint, CPoint());
 }

@@ -21,9 +21,9 @@ public:
     // Loads the picture (the arguments of CPictureObject::Load) and lays the pane out; FALSE, with the
     // pane empty, when it does not load. The bitmap field is cleared either way; with bEraseFirst the pane
     // repaints even when the load fails.
-    BOOL SetPicture(LPCTSTR lpszFileName, int nResolutionX, int nResolutionY, double dScale, int nBitsPerPixel,
-                    int nColourFlag, int nPage, COLORREF crBlack, double dLightening, BOOL bEraseFirst,
-                    int nTransparency);
+    BOOL SetPicture(LPCTSTR lpszFileName, int nResolutionX, int nResolutionY, double dScale,
+                    int nBitsPerPixel, int nColourFlag, int nPage, COLORREF crBlack, double dLightening,
+                    BOOL bEraseFirst, int nTransparency);
     // Empties the picture and hides the pane.
     void ClearPicture();
     // Remembers whether the owner wants the pane shown; the pane shows only once a layout succeeded.

@@ -71,10 +71,21 @@ private:
     std::vector<BYTE> m_records;
 };
 
-// An enhanced metafile of its header record (frame in hundredths of a millimetre) and end record with the
-// palette entries; `announcedEntries` overrides the end record's count when not negative.
+// An enhanced metafile record of the type with its parameters, appended to `out`.
+inline void AppendEmfRecord(std::vector<BYTE>& out, DWORD type, std::initializer_list<DWORD> parameters)
+{
+    AppendLittleEndian32(out, type);
+    AppendLittleEndian32(out, DWORD(8 + 4 * parameters.size()));
+    for (DWORD parameter : parameters)
+        AppendLittleEndian32(out, parameter);
+}
+
+// An enhanced metafile of its header record (frame in hundredths of a millimetre, no reference device, so
+// 96 units an inch), the records given and the end record with the palette entries; `announcedEntries`
+// overrides the end record's count when not negative.
 inline std::vector<BYTE> MakeEnhMetafile(LONG frameRight, LONG frameBottom, std::vector<DWORD> palette = {},
-                                         long announcedEntries = -1)
+                                         long announcedEntries = -1, const std::vector<BYTE>& records = {},
+                                         WORD handles = 1)
 {
     std::vector<BYTE> out;
     constexpr DWORD kHeaderBytes = 108;
@@ -87,14 +98,15 @@ inline std::vector<BYTE> MakeEnhMetafile(LONG frameRight, LONG frameBottom, std:
         AppendLittleEndian32(out, DWORD(frame));
     AppendLittleEndian32(out, kEnhMetafileSignature);
     AppendLittleEndian32(out, 0x10000);
-    AppendLittleEndian32(out, kHeaderBytes + endBytes);
+    AppendLittleEndian32(out, DWORD(kHeaderBytes + records.size() + endBytes));
     AppendLittleEndian32(out, 2);
-    AppendLittleEndian16(out, 1);
+    AppendLittleEndian16(out, handles);
     AppendLittleEndian16(out, 0);
     AppendLittleEndian32(out, 0);
     AppendLittleEndian32(out, 0);
     AppendLittleEndian32(out, DWORD(palette.size()));
     out.resize(kHeaderBytes, 0);
+    out.insert(out.end(), records.begin(), records.end());
     AppendLittleEndian32(out, 14);
     AppendLittleEndian32(out, endBytes);
     AppendLittleEndian32(out, DWORD(announcedEntries >= 0 ? announcedEntries : long(palette.size())));

@@ -178,7 +178,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
     }
     EXPECT_NE(GetLoadedTextSubstituter(), nullptr);
     EXPECT_NE(GetLogoPreviewFactory(), nullptr) << "the Default Logo page shows its picture";
-    EXPECT_EQ(CSharedGdiCache::GetLimitBytes(), CSharedGdiCache::LimitForMemory(GetPhysicalMemoryMegabytes()));
+    EXPECT_EQ(CSharedGdiCache::GetLimitBytes(),
+              CSharedGdiCache::LimitForMemory(GetPhysicalMemoryMegabytes()));
     EXPECT_EQ(ExpandNameMarkup("Name: [cuab]"), "Name: AB") << "record names expand their bracket markup";
     EXPECT_NE(GetFieldDialogs(), nullptr);
     EXPECT_EQ(YesNoChoiceTables().m_choiceNames.GetSize(), 2);

@@ -1,0 +1,115 @@
+// The picture preview pane: placed in its placeholder's frame, the picture fitted at its proportions,
+// shown only after a layout, a bitmap given directly shown instead until the next picture.
+
+#include "pictures/gui/TipWindow.h"
+#include "platform/gui/Bitmap.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/WindowStyles.h"
+#include "platform/gui/WndClassRegistry.h"
+#include "tests/pictures/MetafileFixtures.h"
+#include "tests/support/ScratchFolder.h"
+#include "text/dialogs/FrameInsets.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+constexpr int kPlaceholderId = 100;
+
+class TipWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dialog.CreateEx(0, AfxRegisterWndClass(0), "Dialog", WS_POPUP, 0, 0, 400, 400, nullptr,
+                                      nullptr));
+        ASSERT_TRUE(m_frame.Create("Picture", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, CRect(10, 10, 310, 310),
+                                   &m_dialog, kPlaceholderId));
+    }
+
+    // An enhanced metafile twice as wide as high, as a file.
+    CString WidePicture()
+    {
+        const std::vector<BYTE> bytes = MakeEnhMetafile(5080, 2540);
+        const std::string path = (m_folder / "wide.emf").string();
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return CString(path.c_str());
+    }
+
+    CWnd m_dialog;
+    CButton m_frame;
+    CScratchFolder m_folder;
+};
+
+CRect WindowRectIn(CWnd& window, CWnd& parent)
+{
+    CRect rect;
+    window.GetWindowRect(&rect);
+    parent.ScreenToClient(&rect);
+    return rect;
+}
+
+} // namespace
+
+TEST_F(TipWindowTest, PlacedInsideTheFrameNarrowedByTheMaximumWidth)
+{
+    CRect inner;
+    InflateRectByFrame(inner, CRect(10, 10, 310, 310));
+    const struct
+    {
+        int maxWidth;
+        int width;
+    } cases[] = {{100, 100}, {-1, inner.Width()}, {0, inner.Width()}, {1000, inner.Width()}};
+    for (const auto& c : cases) {
+        CTipWindow pane;
+        ASSERT_TRUE(pane.PlaceNextTo(&m_dialog, kPlaceholderId, "img", c.maxWidth, -1));
+        const CRect placed = WindowRectIn(pane, m_dialog);
+        EXPECT_EQ(placed.Width(), c.width) << c.maxWidth;
+        EXPECT_EQ(placed.left, inner.left);
+        EXPECT_EQ(placed.Height(), inner.Height());
+        EXPECT_EQ(pane.m_pPlaceholder, &m_frame);
+        EXPECT_FALSE(pane.IsWindowEnabled()) << "the pane takes no input";
+    }
+    CTipWindow missing;
+    EXPECT_FALSE(missing.PlaceNextTo(&m_dialog, kPlaceholderId + 1, "img", -1, -1));
+}
+
+TEST_F(TipWindowTest, WidePictureFillsTheWidthAndShowsOnlyAfterALayout)
+{
+    CTipWindow pane;
+    ASSERT_TRUE(pane.PlaceOver(&m_dialog, CRect(0, 0, 200, 200), "img", 120, 120));
+    m_dialog.ShowWindow(SW_SHOW);
+    pane.SetVisible(TRUE);
+    EXPECT_FALSE(pane.IsWindowVisible()) << "no layout has succeeded yet";
+
+    ASSERT_TRUE(pane.SetPicture(WidePicture(), 96, 96, 1.0, 0, 1, 0, 0, 1.0, TRUE, 0));
+    EXPECT_EQ(pane.m_nShowState, SW_SHOW);
+    EXPECT_TRUE(pane.IsWindowVisible());
+    CRect client;
+    pane.GetClientRect(&client);
+    EXPECT_EQ(pane.m_displaySize, CSize(client.Width(), client.Width() / 2));
+
+    pane.SetVisible(FALSE);
+    EXPECT_FALSE(pane.IsWindowVisible());
+    pane.SetVisible(TRUE);
+    EXPECT_TRUE(pane.IsWindowVisible());
+
+    EXPECT_FALSE(pane.SetPicture("/nowhere/missing.emf", 96, 96, 1.0, 0, 1, 0, 0, 1.0, TRUE, 0));
+    EXPECT_FALSE(pane.m_picture.IsLoaded()) << "a failed load leaves the pane empty";
+    pane.ClearPicture();
+    EXPECT_FALSE(pane.IsWindowVisible());
+}
+
+TEST_F(TipWindowTest, ABitmapGivenDirectlyIsDroppedByTheNextPicture)
+{
+    CTipWindow pane;
+    ASSERT_TRUE(pane.PlaceOver(&m_dialog, CRect(0, 0, 200, 200), "img", -1, -1));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateBitmap(10, 10, 1, 32, nullptr));
+    pane.m_hBitmap = bitmap;
+    ASSERT_TRUE(pane.SetPicture(WidePicture(), 96, 96, 1.0, 0, 1, 0, 0, 1.0, FALSE, 0));
+    EXPECT_EQ(pane.m_hBitmap, nullptr);
+}
