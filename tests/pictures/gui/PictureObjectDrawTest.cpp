@@ -2,9 +2,11 @@
 // picture as it is, and tiles placed whole or cut inside their area.
 
 #include "pictures/PictureObject.h"
+#include "pictures/gui/BackgroundPicture.h"
 #include "platform/gui/DC.h"
 #include "tests/pictures/BmpFixtures.h"
 #include "tests/pictures/MetafileFixtures.h"
+#include "ui/dialogs/RectPlacement.h"
 
 #include <gtest/gtest.h>
 
@@ -231,5 +233,31 @@ TEST(PictureObjectDraw, TilesWholeOrCutStayInsideTheArea)
         EXPECT_EQ(image.pixel(c.x, 5) == qRgb(255, 0, 0), c.red) << "tiling " << c.tiling << " at " << c.x;
         EXPECT_EQ(image.pixel(36, 5), kGround) << "nothing outside the area";
         EXPECT_EQ(image.pixel(20, 12), kGround);
+    }
+}
+
+TEST(PictureObjectDraw, BackgroundPictureSitsAtItsPositionNaturalOrFitted)
+{
+    CBackgroundPicture picture;
+    const std::vector<BYTE> bytes = RedBmp(10);
+    ASSERT_TRUE(picture.LoadFromMemory(bytes.data(), bytes.size(), 96, 96, 1.0, 0xFFFFFFFF, 1.0, 0));
+    IBackgroundPicture& background = picture;
+    EXPECT_EQ(background.GetNaturalSize(192, 192), CSize(20, 20));
+    const struct
+    {
+        int flags;
+        QPoint red, ground;
+    } cases[] = {{0, {95, 55}, {85, 55}},
+                 {1, {65, 35}, {55, 35}}}; // bottom right: 10 x 10, or fitted 40 x 40
+    for (const auto& c : cases) {
+        QImage image(120, 80, QImage::Format_RGB32);
+        image.fill(kGround);
+        CDC dc;
+        dc.Attach(&image);
+        background.Draw(&dc, CRect(0, 20, 100, 60), CRect(0, 0, 120, 80), CSize(10, 10), c.flags, nullptr,
+                        PlaceBottomRight);
+        dc.DeleteDC();
+        EXPECT_EQ(image.pixel(c.red), qRgb(255, 0, 0)) << c.flags;
+        EXPECT_EQ(image.pixel(c.ground), kGround) << c.flags;
     }
 }

@@ -1,6 +1,7 @@
 // The picture preview pane: placed in its placeholder's frame, the picture fitted at its proportions,
 // shown only after a layout, a bitmap given directly shown instead until the next picture.
 
+#include "pictures/gui/PicturePreviews.h"
 #include "pictures/gui/TipWindow.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Button.h"
@@ -9,10 +10,12 @@
 #include "tests/pictures/MetafileFixtures.h"
 #include "tests/support/ScratchFolder.h"
 #include "text/dialogs/FrameInsets.h"
+#include "ui/prefs/LogoPreview.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -112,4 +115,20 @@ TEST_F(TipWindowTest, ABitmapGivenDirectlyIsDroppedByTheNextPicture)
     pane.m_hBitmap = bitmap;
     ASSERT_TRUE(pane.SetPicture(WidePicture(), 96, 96, 1.0, 0, 1, 0, 0, 1.0, FALSE, 0));
     EXPECT_EQ(pane.m_hBitmap, nullptr);
+}
+
+TEST_F(TipWindowTest, TheLogoPreviewShowsTheNamedPictureInAPane)
+{
+    InstallPicturePreviews();
+    const LogoPreviewFactory factory = GetLogoPreviewFactory();
+    ASSERT_NE(factory, nullptr);
+    const std::unique_ptr<CLogoPreview> preview = factory(&m_dialog, CRect(10, 10, 310, 310), "logoimage");
+    SetLogoPreviewFactory(nullptr);
+    ASSERT_TRUE(preview);
+    ASSERT_TRUE(preview->IsPreviewWindow());
+    CString name;
+    preview->GetWindow()->GetWindowText(name);
+    EXPECT_EQ(name, "logoimage");
+    EXPECT_TRUE(preview->SetPreview(WidePicture(), 96, 96, 1.0, 0, 1.0, 0));
+    EXPECT_FALSE(preview->SetPreview("", 96, 96, 1.0, 0, 1.0, 0));
 }
