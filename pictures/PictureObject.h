@@ -18,6 +18,7 @@
 
 class CDC;
 class CPalette;
+class CWnd;
 
 class CPictureObject
 {
@@ -76,6 +77,13 @@ public:
                     int tiling, BOOL fit, CPoint offset) const;
     // The bitmap's palette, else the enhanced metafile's own; null for a Windows metafile or nothing.
     CPalette* GetPalette() const;
+    // Realises the palette in the window's client area (as a background palette unless `foreground`),
+    // invalidating the window without erasing when colours were realised; their number, or -1 without a
+    // palette.
+    int RealizePalette(CWnd* window, BOOL foreground) const;
+    // The bitmap's colour depth in the user's words, "vector graphics" for a metafile, empty when nothing
+    // is loaded.
+    CString GetDescription() const;
 
     // What the GUI layer makes of the picture to draw it (a DIB section, a palette), made at the first
     // drawing and dropped with the picture.

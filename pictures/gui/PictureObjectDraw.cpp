@@ -8,6 +8,8 @@
 #include "pictures/gui/PictureTiles.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/DibSection.h"
+#include "platform/gui/PaintDC.h"
+#include "platform/gui/Wnd.h"
 #include "platform/gui/Palette.h"
 #include "ui/values/gui/PictureScaling.h"
 
@@ -108,4 +110,24 @@ CPalette* CPictureObject::GetPalette() const
     auto& drawing = static_cast<CPictureDrawing&>(GetDrawingForm());
     CPalette& palette = HasBitmap() ? drawing.m_dib.GetPalette() : drawing.m_palette;
     return palette.GetSafeHandle() ? &palette : nullptr;
+}
+
+int CPictureObject::RealizePalette(CWnd* window, BOOL foreground) const
+{
+    CPalette* palette = GetPalette();
+    if (!palette || !window) return -1;
+    CClientDC dc(window);
+    CPalette* previous = dc.SelectPalette(palette, !foreground);
+    const int realised = int(dc.RealizePalette());
+    dc.SelectPalette(previous, TRUE);
+    if (realised > 0) window->InvalidateRect(nullptr, FALSE);
+    return realised;
+}
+
+CString CPictureObject::GetDescription() const
+{
+    if (HasBitmap()) return static_cast<CPictureDrawing&>(GetDrawingForm()).m_dib.GetColourDepthName();
+    if (m_metafile.IsLoaded()) return CMetafilePicture::GetDescription();
+    if (m_enhMetafile.IsLoaded()) return CEnhMetafilePicture::GetDescription();
+    return CString();
 }

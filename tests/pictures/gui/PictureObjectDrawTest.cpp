@@ -261,3 +261,28 @@ TEST(PictureObjectDraw, BackgroundPictureSitsAtItsPositionNaturalOrFitted)
         EXPECT_EQ(image.pixel(c.ground), kGround) << c.flags;
     }
 }
+
+TEST(PictureObjectDraw, DescriptionAndPaletteFollowTheLoadedPart)
+{
+    const struct
+    {
+        std::vector<BYTE> bytes;
+        const char* description;
+        bool palette;
+    } cases[] = {
+        {{}, "", false},
+        {GreyAndWhiteBmp(), "monochrome bitmap", true},
+        {BlackSquareWmf(), "vector graphics", false},
+        {RedEmf(), "vector graphics", false},
+        {MakeEnhMetafile(2540, 2540, {0x00FF0000, 0x0000FF00}), "vector graphics", true},
+    };
+    for (const auto& c : cases) {
+        CPictureObject picture;
+        if (!c.bytes.empty())
+            ASSERT_TRUE(
+                picture.LoadFromMemory(c.bytes.data(), c.bytes.size(), 0, 0, 1.0, 0xFFFFFFFF, 1.0, 0));
+        EXPECT_EQ(picture.GetDescription(), c.description);
+        EXPECT_EQ(picture.GetPalette() != nullptr, c.palette) << c.description;
+        if (!c.palette) EXPECT_EQ(picture.RealizePalette(nullptr, FALSE), -1);
+    }
+}
