@@ -278,11 +278,14 @@ TEST(PictureObjectDraw, DescriptionAndPaletteFollowTheLoadedPart)
     };
     for (const auto& c : cases) {
         CPictureObject picture;
-        if (!c.bytes.empty())
+        if (!c.bytes.empty()) {
             ASSERT_TRUE(
                 picture.LoadFromMemory(c.bytes.data(), c.bytes.size(), 0, 0, 1.0, 0xFFFFFFFF, 1.0, 0));
+        }
         EXPECT_EQ(picture.GetDescription(), c.description);
         EXPECT_EQ(picture.GetPalette() != nullptr, c.palette) << c.description;
-        if (!c.palette) EXPECT_EQ(picture.RealizePalette(nullptr, FALSE), -1);
+        if (!c.palette) {
+            EXPECT_EQ(picture.RealizePalette(nullptr, FALSE), -1);
+        }
     }
 }
