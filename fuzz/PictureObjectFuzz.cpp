@@ -17,5 +17,8 @@ std::vector<FuzzBytes> FuzzSeeds()
 {
     return {MakeEnhMetafile(2540, 1270, {RGB(1, 2, 3)}),
             CWmfBuilder().Pen(0).Rectangle(0, 0, 5, 5).Bytes(0, 0, 9, 9, 9),
-            FuzzSeedImage(9, 5, 1, kImageTypeBmp), FuzzSeedImage(7, 3, 24, kImageTypeJpeg)};
+            FuzzSeedImage(9, 5, 1, kImageTypeBmp),
+            FuzzSeedImage(7, 3, 24, kImageTypeJpeg),
+            SampleWmfDrawing(true),
+            SampleEmfDrawing()};
 }

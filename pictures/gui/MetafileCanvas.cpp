@@ -15,7 +15,10 @@
 namespace {
 
 // Device coordinates beyond this are the mark of a hostile or broken mapping: what maps there is skipped.
-constexpr double kMaxDeviceCoordinate = 1 << 24;
+constexpr double kMaxDeviceCoordinate = 1 << 20;
+// Text taller and pens wider than this many device units are drawn this size: glyphs or strokes of
+// millions of pixels would take the painter minutes.
+constexpr int kMaxStrokeSize = 2048;
 // Saved states beyond this depth are not kept, so a metafile of saves alone cannot grow memory without end.
 constexpr size_t kMaxSavedStates = 256;
 constexpr int kPenStyleMask = 0x0F;
@@ -261,7 +264,8 @@ void CMetafileCanvas::RealisePen()
     const CPenSpec& spec = m_state.m_pen;
     int style = spec.m_nStyle & kPenStyleMask;
     if (style == kPenInsideFrame || style > PS_NULL) style = PS_SOLID;
-    auto pen = std::make_unique<CPen>(style, MapLength(spec.m_width, false), spec.m_colour & 0xFFFFFF);
+    auto pen = std::make_unique<CPen>(style, std::min(MapLength(spec.m_width, false), kMaxStrokeSize),
+                                      spec.m_colour & 0xFFFFFF);
     m_dc.SelectObject(pen.get());
     m_pen = std::move(pen);
 }
@@ -287,9 +291,9 @@ void CMetafileCanvas::RealiseBrush()
 void CMetafileCanvas::RealiseFont()
 {
     LOGFONT font = m_state.m_font;
-    const int height = MapLength(std::fabs(double(font.lfHeight)), true);
+    const int height = std::min(MapLength(std::fabs(double(font.lfHeight)), true), kMaxStrokeSize);
     font.lfHeight = font.lfHeight < 0 ? -height : height;
-    font.lfWidth = MapLength(std::fabs(double(font.lfWidth)), false);
+    font.lfWidth = std::min(MapLength(std::fabs(double(font.lfWidth)), false), kMaxStrokeSize);
     auto made = std::make_unique<CFont>();
     made->CreateFontIndirect(&font);
     m_dc.SelectObject(made.get());

@@ -22,7 +22,6 @@
 #include <QImage>
 
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -30,69 +29,6 @@ namespace {
 
 constexpr QRgb kSheet = 0xFFE0E0E0;
 constexpr QRgb kBoxOutline = 0xFF80A0FF;
-
-// A drawing in black on white, 100 x 60 units: a frame, a zigzag, a filled triangle, a circle and a word;
-// with `bitmap` a 2 x 2 picture of four colours stretched into its right part.
-std::vector<BYTE> SampleWmf(bool bitmap)
-{
-    CWmfBuilder wmf;
-    wmf.Record(0x02FA, {0, 2, 0, 0, 0}).Brush(RGB(255, 255, 255)).Record(0x012D, {0}).Record(0x012D, {1});
-    wmf.Rectangle(2, 2, 98, 58);
-    wmf.Record(0x0325, {5, 8, 50, 18, 10, 28, 50, 38, 10, 48, 50});
-    wmf.Brush(0).Record(0x012D, {2}).Record(0x0324, {3, 55, 50, 75, 10, 95, 50});
-    wmf.Record(0x012D, {1}).Record(0x0418, {30, 80, 10, 60});
-    // A font 12 units high, "Arial", and the text "Cavy" at (8, 5).
-    wmf.Record(0x02FB, {WORD(-12), 0, 0, 0, 400, 0, 0, 0, 0, 'A' | 'r' << 8, 'i' | 'a' << 8, 'l'});
-    wmf.Record(0x012D, {3}).Record(0x0521, {4, 'C' | 'a' << 8, 'v' | 'y' << 8, 5, 8});
-    if (bitmap) {
-        std::vector<WORD> stretch = {0x0020, 0x00CC, 2, 2, 0, 0, 20, 20, 36, 70};
-        for (WORD word : {40, 0, 2, 0, 2, 0, 1, 24, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})
-            stretch.push_back(WORD(word));
-        for (WORD word : {0xFF00, 0x0000, 0x00FF, 0x0000, 0x0000, 0xFFFF, 0xFF00, 0x0000}) // the pixels
-            stretch.push_back(word);
-        std::vector<BYTE> record;
-        AppendLittleEndian32(record, DWORD(3 + stretch.size()));
-        AppendLittleEndian16(record, 0x0B41);
-        for (WORD word : stretch)
-            AppendLittleEndian16(record, word);
-        for (BYTE byte : record)
-            wmf.Raw({byte});
-    }
-    return wmf.Bytes(0, 0, 100, 60, 100);
-}
-
-DWORD FloatBits(float value)
-{
-    DWORD bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-// An enhanced metafile drawn in 96 x 58 units: a green rectangle with a thick outline, an ellipse, a
-// zigzag of 16-bit points and the word "EMF"; its frame is 1 x 0.6 inches unless given (in hundredths of a
-// millimetre), the drawing scaled to the frame by a world transform.
-std::vector<BYTE> SampleEmf(LONG frameRight = 2540, LONG frameBottom = 1524)
-{
-    std::vector<BYTE> records;
-    AppendEmfRecord(records, 35,
-                    {FloatBits(frameRight / 2540.0f), 0, 0, FloatBits(frameBottom / 1524.0f), 0, 0});
-    AppendEmfRecord(records, 38, {1, PS_SOLID, 3, 0, RGB(0, 0, 128)});
-    AppendEmfRecord(records, 37, {1});
-    AppendEmfRecord(records, 39, {2, BS_SOLID, RGB(120, 200, 120), 0});
-    AppendEmfRecord(records, 37, {2});
-    AppendEmfRecord(records, 43, {3, 3, 93, 55});
-    AppendEmfRecord(records, 42, {50, 8, 88, 48});
-    AppendEmfRecord(records, 87, {0, 0, 0, 0, 4, 10 | 50 << 16, 20 | 10 << 16, 30 | 50 << 16, 40 | 10 << 16});
-    std::vector<DWORD> font = {3, DWORD(-14), 0, 0, 0, 700, 0, 0, 'A' | 'r' << 16, 'i' | 'a' << 16, 'l'};
-    font.resize(24, 0);
-    records.insert(records.end(), {82, 0, 0, 0, 8 + 24 * 4, 0, 0, 0});
-    for (DWORD value : font)
-        AppendLittleEndian32(records, value);
-    AppendEmfRecord(records, 37, {3});
-    AppendEmfRecord(records, 84,
-                    {0, 0, 0, 0, 1, 0, 0, 12, 40, 3, 76, 0, 0, 0, 0, 0, 0, 'E' | 'M' << 16, 'F'});
-    return MakeEnhMetafile(frameRight, frameBottom, {}, -1, records, 4);
-}
 
 // A two-colour picture, grey (180, 180, 180) and white: a grey cross on white.
 std::vector<BYTE> GreyCrossBmp()
@@ -142,9 +78,9 @@ TEST(PictureObjectSheet, MetafilesBusyPictureAlignmentsAndTiles)
             COLORREF ink;
             double fade;
         } metafiles[] = {
-            {SampleWmf(false), 0xFFFFFFFF, 1.0}, {SampleWmf(false), RGB(255, 0, 0), 1.0},
-            {SampleWmf(false), 0xFFFFFFFF, 0.5}, {SampleWmf(true), RGB(255, 0, 0), 0.5},
-            {SampleEmf(), 0xFFFFFFFF, 1.0},      {SampleEmf(), RGB(255, 0, 0), 0.5},
+            {SampleWmfDrawing(false), 0xFFFFFFFF, 1.0}, {SampleWmfDrawing(false), RGB(255, 0, 0), 1.0},
+            {SampleWmfDrawing(false), 0xFFFFFFFF, 0.5}, {SampleWmfDrawing(true), RGB(255, 0, 0), 0.5},
+            {SampleEmfDrawing(), 0xFFFFFFFF, 1.0},      {SampleEmfDrawing(), RGB(255, 0, 0), 0.5},
         };
         for (size_t i = 0; i < std::size(metafiles); ++i) {
             const auto picture = SheetPicture(metafiles[i].bytes, metafiles[i].ink, metafiles[i].fade, 0);
@@ -161,7 +97,7 @@ TEST(PictureObjectSheet, MetafilesBusyPictureAlignmentsAndTiles)
             ->Draw(&dc, CRect(45, 335, 125, 415), CRect(10, 300, 160, 450), CPoint());
         // The nine alignments of a 30 x 20 picture in 100 x 60 areas, then tiling 0, 1 and 2 of 40 x 30
         // tiles in 170 x 80 areas.
-        const auto emf = SheetPicture(SampleEmf(), 0xFFFFFFFF, 1.0, 0);
+        const auto emf = SheetPicture(SampleEmfDrawing(), 0xFFFFFFFF, 1.0, 0);
         for (int alignment = 0; alignment < 9; ++alignment) {
             const CRect area(180 + (alignment % 3) * 110, 300 + (alignment / 3) * 70, 0, 0);
             const CRect box(area.left, area.top, area.left + 100, area.top + 60);
@@ -206,7 +142,7 @@ TEST(PictureObjectSheet, PreviewPaneHoldingAWideThenATallPicture)
         LONG right, bottom;
     } pictures[] = {{"wide", 5080, 2540}, {"tall", 1270, 2540}};
     for (const auto& p : pictures) {
-        const std::vector<BYTE> picture = SampleEmf(p.right, p.bottom);
+        const std::vector<BYTE> picture = SampleEmfDrawing(p.right, p.bottom);
         const std::string path = (folder / (std::string(p.name) + ".emf")).string();
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(picture.data()), std::streamsize(picture.size()));
