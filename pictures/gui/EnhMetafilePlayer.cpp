@@ -121,7 +121,7 @@ private:
         return value;
     }
     // Bytes of the record at an offset counted from the record's start, when they lie within it.
-    const BYTE* Block(DWORD offset, DWORD bytes) const
+    const BYTE* Block(DWORD offset, size_t bytes) const
     {
         if (offset < kEmfRecordHeadBytes || offset > m_nBytes + kEmfRecordHeadBytes ||
             bytes > m_nBytes + kEmfRecordHeadBytes - offset)
@@ -488,8 +488,8 @@ void CEnhMetafilePlay::PlayText(bool wide)
     POINT point;
     if (!Point(28, point)) return;
     const DWORD length = Dword(36);
-    const BYTE* text = Block(Dword(40), wide ? 2 * length : length);
-    if (!text || (wide && length > 0x7FFFFFFF)) return;
+    const BYTE* text = Block(Dword(40), (wide ? 2 : 1) * size_t(length));
+    if (!text) return;
     std::string bytes;
     if (wide) {
         std::u16string units(length, u'\0');

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -24,6 +25,9 @@ constexpr size_t kMaxSavedStates = 256;
 constexpr int kPenStyleMask = 0x0F;
 constexpr int kPenInsideFrame = 6;
 constexpr int kLastHatch = 5; // the diagonal cross
+// A blit is scaled whole before it is clipped, so a destination of more pixels than this (a full page at
+// 600 dots per inch has 35 million) is not drawn: a hostile one would ask for gigabytes.
+constexpr int64_t kMaxBlitPixels = int64_t(1) << 26;
 
 // Logical units a millimetre of the fixed mapping modes; 0 for the others.
 double UnitsPerMillimetre(int mode)
@@ -327,6 +331,9 @@ bool CMetafileCanvas::DrawDib(const BYTE* info, size_t infoBytes, const BYTE* bi
         return false;
     POINT topLeft, bottomRight;
     if (!Map(x, y, topLeft) || !Map(x + width, y + height, bottomRight)) return false;
+    const int64_t targetPixels =
+        std::llabs(int64_t(bottomRight.x) - topLeft.x) * std::llabs(int64_t(bottomRight.y) - topLeft.y);
+    if (targetPixels > kMaxBlitPixels) return false;
     const int rows = int(DibRows(header));
     if (sourceFromBottom && header.biHeight > 0) sourceY = rows - sourceY - sourceHeight;
 
