@@ -5,6 +5,7 @@
 #include "pictures/gui/TipWindow.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/WindowPicture.h"
 #include "platform/gui/WindowStyles.h"
 #include "platform/gui/WndClassRegistry.h"
 #include "tests/pictures/MetafileFixtures.h"
@@ -93,7 +94,8 @@ TEST_F(TipWindowTest, WidePictureFillsTheWidthAndShowsOnlyAfterALayout)
     EXPECT_TRUE(pane.IsWindowVisible());
     CRect client;
     pane.GetClientRect(&client);
-    EXPECT_EQ(pane.m_displaySize, CSize(client.Width(), client.Width() / 2));
+    EXPECT_EQ(pane.m_displaySize.cx, client.Width());
+    EXPECT_NEAR(pane.m_displaySize.cy, client.Width() / 2.0, 0.5);
 
     pane.SetVisible(FALSE);
     EXPECT_FALSE(pane.IsWindowVisible());
@@ -131,4 +133,47 @@ TEST_F(TipWindowTest, TheLogoPreviewShowsTheNamedPictureInAPane)
     EXPECT_EQ(name, "logoimage");
     EXPECT_TRUE(preview->SetPreview(WidePicture(), 96, 96, 1.0, 0, 1.0, 0));
     EXPECT_FALSE(preview->SetPreview("", 96, 96, 1.0, 0, 1.0, 0));
+}
+
+TEST_F(TipWindowTest, PaintsTheBitmapCentredUnscaledElseThePictureCentredAtItsProportions)
+{
+    CTipWindow pane;
+    ASSERT_TRUE(pane.PlaceOver(&m_dialog, CRect(0, 0, 120, 120), "img", -1, -1));
+    m_dialog.ShowWindow(SW_SHOW);
+    // A wide red picture: its 2:1 box spans the width, centred top to bottom.
+    std::vector<BYTE> records;
+    AppendEmfRecord(records, 39, {1, 0, RGB(255, 0, 0), 0}); // a solid red brush
+    AppendEmfRecord(records, 37, {1});
+    AppendEmfRecord(records, 37, {0x80000008}); // no pen
+    AppendEmfRecord(records, 43, {0, 0, 200, 100});
+    const std::vector<BYTE> bytes = MakeEnhMetafile(5080, 2540, {}, -1, records, 2);
+    const std::string path = (m_folder / "red.emf").string();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    ASSERT_TRUE(pane.SetPicture(path.c_str(), 96, 96, 1.0, 0, 1, 0, 0, 1.0, TRUE, 0));
+    CRect client;
+    pane.GetClientRect(&client);
+    const QRgb red = qRgb(255, 0, 0);
+    QImage painted = WindowPicture(pane);
+    ASSERT_EQ(pane.m_displaySize.cx, client.Width());
+    ASSERT_NEAR(pane.m_displaySize.cy, client.Width() / 2.0, 0.5);
+    const int middle = client.Height() / 2, top = (client.Height() - pane.m_displaySize.cy) / 2;
+    EXPECT_EQ(painted.pixel(1, middle), red);
+    EXPECT_EQ(painted.pixel(client.Width() - 2, middle), red);
+    EXPECT_EQ(painted.pixel(client.Width() / 2, top + 2), red);
+    EXPECT_NE(painted.pixel(client.Width() / 2, top - 3), red);
+    EXPECT_NE(painted.pixel(client.Width() / 2, top + pane.m_displaySize.cy + 2), red);
+
+    // A 10 x 10 bitmap given directly: centred at its size.
+    CBitmap bitmap;
+    std::vector<DWORD> blue(100, 0x000000FF);
+    ASSERT_TRUE(bitmap.CreateBitmap(10, 10, 1, 32, blue.data()));
+    pane.m_hBitmap = bitmap;
+    pane.Invalidate();
+    painted = WindowPicture(pane);
+    const CPoint centre = client.CenterPoint();
+    EXPECT_EQ(painted.pixel(centre.x, centre.y), qRgb(0, 0, 255));
+    EXPECT_EQ(painted.pixel(centre.x - 4, centre.y - 4), qRgb(0, 0, 255));
+    EXPECT_NE(painted.pixel(centre.x - 7, centre.y), qRgb(0, 0, 255)) << "unscaled";
+    EXPECT_NE(painted.pixel(1, middle), red) << "instead of the picture";
 }
