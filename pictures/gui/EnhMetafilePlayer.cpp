@@ -385,9 +385,10 @@ void CEnhMetafilePlay::PlayShape(DWORD type)
         m_dc.CloseFigure();
         return;
     case EmrFillPath:
-    case EmrStrokeAndFillPath:
-        // Differs from Windows: a path is used up once drawn, so stroke-and-fill fills it only.
         m_dc.FillPath();
+        return;
+    case EmrStrokeAndFillPath:
+        m_dc.StrokeAndFillPath();
         return;
     case EmrStrokePath:
         m_dc.StrokePath();
@@ -470,14 +471,20 @@ void CEnhMetafilePlay::PlayPolyPoly(bool polygon, bool small)
     if (parts > (m_nBytes - 24) / 4) return;
     const std::vector<POINT> points = ReadPoints(24 + 4 * parts, total, small);
     if (points.empty()) return;
+    std::vector<std::vector<POINT>> pieces;
     size_t first = 0;
     for (size_t part = 0; part < parts; ++part) {
         const size_t count = Dword(24 + 4 * part);
         if (count > total - first) return;
-        const std::vector<POINT> piece(points.begin() + long(first), points.begin() + long(first + count));
-        DrawPoints(piece, polygon ? EmrPolygon : EmrPolyline);
+        pieces.emplace_back(points.begin() + long(first), points.begin() + long(first + count));
         first += count;
     }
+    if (polygon) {
+        m_canvas.PolyPolygon(pieces, m_bInPath);
+        return;
+    }
+    for (const std::vector<POINT>& piece : pieces)
+        DrawPoints(piece, EmrPolyline);
 }
 
 // The bounds, the graphics mode, two scales, then the text's reference point, length, where it lies,

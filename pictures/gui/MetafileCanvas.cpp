@@ -304,6 +304,24 @@ void CMetafileCanvas::RealiseFont()
     m_font = std::move(made);
 }
 
+void CMetafileCanvas::PolyPolygon(const std::vector<std::vector<POINT>>& polygons, bool inPath)
+{
+    const CPoint position = m_dc.GetCurrentPosition();
+    if (!inPath) m_dc.BeginPath();
+    for (const std::vector<POINT>& polygon : polygons) {
+        if (polygon.size() < 2) continue;
+        m_dc.MoveTo(polygon[0].x, polygon[0].y);
+        for (size_t i = 1; i < polygon.size(); ++i)
+            m_dc.LineTo(polygon[i].x, polygon[i].y);
+        m_dc.CloseFigure();
+    }
+    if (!inPath) {
+        m_dc.EndPath();
+        m_dc.StrokeAndFillPath();
+    }
+    m_dc.MoveTo(position.x, position.y);
+}
+
 bool CMetafileCanvas::DrawPackedDib(const BYTE* dib, size_t size, double x, double y, double width,
                                     double height, int sourceX, int sourceY, int sourceWidth,
                                     int sourceHeight, DWORD rop, bool sourceFromBottom)

@@ -101,6 +101,10 @@ public:
     // change nothing.
     void Restore(int level);
 
+    // Polygons filled together by the fill mode (so that one inside another is a hole) and outlined, or
+    // added to the path being built. The current position is kept.
+    void PolyPolygon(const std::vector<std::vector<POINT>>& polygons, bool inPath);
+
     // The DIB (information header, colour table and pixels, each checked against the bytes given) copied
     // from its source rectangle into the destination, in logical units; FALSE when it cannot be drawn.
     // `sourceFromBottom`: the source's y counts rows from the bottom of a bottom-up DIB, as StretchDIBits

@@ -225,22 +225,22 @@ void CWindowsMetafilePlay::PlayPoints(bool polygon)
         m_dc.Polyline(points.data(), int(count));
 }
 
-// Each polygon is filled on its own; the fill of holes between polygons is not combined.
 void CWindowsMetafilePlay::PlayPolyPolygon()
 {
     if (m_nWords < 1) return;
-    const size_t polygons = WORD(Word(0));
-    if (polygons > m_nWords - 1) return;
-    size_t next = 1 + polygons;
-    for (size_t p = 0; p < polygons; ++p) {
-        const size_t count = WORD(Word(1 + p));
-        if (count > (m_nWords - next) / 2) return;
-        std::vector<POINT> points(count);
-        for (size_t i = 0; i < count; ++i)
-            if (!m_canvas.Map(Word(next + 2 * i), Word(next + 2 * i + 1), points[i])) return;
-        if (count >= 2) m_dc.Polygon(points.data(), int(count));
-        next += 2 * count;
+    const size_t count = WORD(Word(0));
+    if (count > m_nWords - 1) return;
+    std::vector<std::vector<POINT>> polygons(count);
+    size_t next = 1 + count;
+    for (size_t p = 0; p < count; ++p) {
+        const size_t points = WORD(Word(1 + p));
+        if (points > (m_nWords - next) / 2) return;
+        polygons[p].resize(points);
+        for (size_t i = 0; i < points; ++i)
+            if (!m_canvas.Map(Word(next + 2 * i), Word(next + 2 * i + 1), polygons[p][i])) return;
+        next += 2 * points;
     }
+    m_canvas.PolyPolygon(polygons, false);
 }
 
 void CWindowsMetafilePlay::PlayText()

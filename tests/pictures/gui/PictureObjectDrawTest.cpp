@@ -289,3 +289,39 @@ TEST(PictureObjectDraw, DescriptionAndPaletteFollowTheLoadedPart)
         }
     }
 }
+
+TEST(PictureObjectDraw, PolyPolygonsLeaveHolesAndPathsAreStrokedAndFilled)
+{
+    // A square with a square inside it, filled red by alternate filling: the inner one is a hole.
+    const std::vector<BYTE> wmf =
+        CWmfBuilder()
+            .Record(0x02FA, {5, 0, 0, 0, 0}) // no pen
+            .Brush(RGB(255, 0, 0))
+            .Record(0x012D, {0})
+            .Record(0x012D, {1})
+            .Record(0x0538, {2, 4, 4, 0, 0, 10, 0, 10, 10, 0, 10, 3, 3, 7, 3, 7, 7, 3, 7})
+            .Bytes(0, 0, 10, 10, 10);
+    const std::unique_ptr<CPictureObject> holed = Loaded(wmf);
+    const QImage image = Drawn(*holed, QSize(100, 100), CRect(0, 0, 100, 100));
+    EXPECT_EQ(image.pixel(15, 50), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(50, 50), kGround) << "the inner square is a hole";
+
+    // A path of a triangle, stroked with a thick blue pen and filled green.
+    std::vector<BYTE> records;
+    AppendEmfRecord(records, 38, {1, PS_SOLID, 6, 0, RGB(0, 0, 255)});
+    AppendEmfRecord(records, 37, {1});
+    AppendEmfRecord(records, 39, {2, BS_SOLID, RGB(0, 255, 0), 0});
+    AppendEmfRecord(records, 37, {2});
+    AppendEmfRecord(records, 59, {});
+    AppendEmfRecord(records, 27, {10, 10});
+    AppendEmfRecord(records, 54, {86, 10});
+    AppendEmfRecord(records, 54, {48, 86});
+    AppendEmfRecord(records, 61, {});
+    AppendEmfRecord(records, 60, {});
+    AppendEmfRecord(records, 63, {0, 0, 0, 0});
+    const std::unique_ptr<CPictureObject> path = Loaded(MakeEnhMetafile(2540, 2540, {}, -1, records, 3));
+    const QImage stroked = Drawn(*path, QSize(96, 96), CRect(0, 0, 96, 96));
+    EXPECT_EQ(stroked.pixel(48, 30), qRgb(0, 255, 0)) << "filled";
+    EXPECT_EQ(stroked.pixel(48, 10), qRgb(0, 0, 255)) << "outlined";
+    EXPECT_EQ(stroked.pixel(48, 2), kGround);
+}
