@@ -102,6 +102,14 @@ TEST_F(TipWindowTest, WidePictureFillsTheWidthAndShowsOnlyAfterALayout)
     pane.SetVisible(TRUE);
     EXPECT_TRUE(pane.IsWindowVisible());
 
+    // Without a client area the layout leaves the pane as it was.
+    pane.MoveWindow(0, 0, 0, 0);
+    pane.m_displaySize = CSize(1, 1);
+    pane.UpdateLayout();
+    EXPECT_EQ(pane.m_nShowState, SW_SHOW);
+    EXPECT_EQ(pane.m_displaySize, CSize(1, 1));
+    EXPECT_TRUE(pane.IsWindowVisible());
+
     EXPECT_FALSE(pane.SetPicture("/nowhere/missing.emf", 96, 96, 1.0, 0, 1, 0, 0, 1.0, TRUE, 0));
     EXPECT_FALSE(pane.m_picture.IsLoaded()) << "a failed load leaves the pane empty";
     pane.ClearPicture();
