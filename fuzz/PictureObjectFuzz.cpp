@@ -8,7 +8,7 @@
 void FuzzOneInput(const BYTE* data, size_t size)
 {
     CPictureObject picture;
-    if (!picture.LoadFromMemory(data, size, 96, 96, 1.0, RGB(255, 0, 0), 0.5)) return;
+    if (!picture.LoadFromMemory(data, size, 96, 96, 1.0, RGB(255, 0, 0), 0.5, 1)) return;
     (void)picture.GetSize(300, 300);
     (void)picture.IsTwoColour();
 }
@@ -17,5 +17,8 @@ std::vector<FuzzBytes> FuzzSeeds()
 {
     return {MakeEnhMetafile(2540, 1270, {RGB(1, 2, 3)}),
             CWmfBuilder().Pen(0).Rectangle(0, 0, 5, 5).Bytes(0, 0, 9, 9, 9),
-            FuzzSeedImage(9, 5, 1, kImageTypeBmp), FuzzSeedImage(7, 3, 24, kImageTypeJpeg)};
+            FuzzSeedImage(9, 5, 1, kImageTypeBmp),
+            FuzzSeedImage(7, 3, 24, kImageTypeJpeg),
+            SampleWmfDrawing(true),
+            SampleEmfDrawing()};
 }

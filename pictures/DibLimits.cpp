@@ -4,6 +4,8 @@ namespace {
 
 constexpr int64_t kLargestIndexedBits = 15;
 constexpr int64_t kLargestTabledBits = 8;
+constexpr int64_t kMasksBytes = 12;
+constexpr int64_t kHeaderWithMasksBytes = 52;
 
 bool DepthKnown(int64_t bits)
 {
@@ -34,4 +36,10 @@ bool DibHeaderAcceptable(const BITMAPINFOHEADER& header)
     // A table longer than the depth can index is refused; from 16 bits a table only suggests a palette.
     const int64_t colours = DibHeaderColourCount(header);
     return bits > kLargestTabledBits ? colours <= 256 : colours <= (int64_t(1) << bits);
+}
+
+int64_t DibPixelsOffset(const BITMAPINFOHEADER& header)
+{
+    const bool masksBehind = header.biCompression == BI_BITFIELDS && header.biSize < kHeaderWithMasksBytes;
+    return int64_t(header.biSize) + (masksBehind ? kMasksBytes : 0) + 4 * DibHeaderColourCount(header);
 }

@@ -40,3 +40,7 @@ bool DibSizeAcceptable(int64_t width, int64_t height, int64_t bitsPerPixel);
 // (or colour masks at 16 and 32 bits), a size within the caps and a colour table no longer than the depth
 // allows.
 bool DibHeaderAcceptable(const BITMAPINFOHEADER& header);
+
+// Bytes before a packed bitmap's pixels: its information header, the three colour masks that a header
+// too short to hold them keeps behind it, and its colour table.
+int64_t DibPixelsOffset(const BITMAPINFOHEADER& header);

@@ -36,6 +36,7 @@ BOOL CEnhMetafilePicture::LoadMemory(const BYTE* data, size_t size, double scale
     m_bits.assign(data, data + layout.m_totalBytes);
     m_palette = std::move(layout.m_palette);
     m_nBytes = layout.m_totalBytes;
+    m_nHandles = layout.m_handles;
     m_bLoaded = TRUE;
     return TRUE;
 }

@@ -28,6 +28,8 @@ public:
     DWORD GetByteSize() const { return m_nBytes; }
     // The metafile's palette entries (red, green, blue, flags); empty when it has none.
     const std::vector<DWORD>& GetPaletteEntries() const { return m_palette; }
+    // The size of the metafile's object table, from its header.
+    WORD GetHandleCount() const { return m_nHandles; }
     double GetScale() const { return m_scale; }
     double GetAspect() const { return m_aspect; }
     double GetWidthInches() const { return m_widthInches; }
@@ -41,5 +43,6 @@ private:
     std::vector<DWORD> m_palette;
     BOOL m_bLoaded = FALSE;
     DWORD m_nBytes = 0;
+    WORD m_nHandles = 0;
     double m_scale = 1.0, m_widthInches = 0, m_heightInches = 0, m_aspect = 1.0;
 };

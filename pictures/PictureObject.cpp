@@ -1,6 +1,7 @@
 #include "pictures/PictureObject.h"
 
 #include "pictures/DibLimits.h"
+#include "pictures/LittleEndian.h"
 #include "platform/base/Resource.h"
 #include "resources/progress.h"
 
@@ -11,6 +12,8 @@
 namespace {
 
 constexpr size_t kInfoHeaderSize = 40;
+constexpr DWORD kFileHeaderSize = 14;
+constexpr int kBusyPictureDotsPerInch = 300;
 constexpr double kMetresPerInch = 0.0254;
 constexpr LONGLONG kMaxRows = 0x7FFFFFFF;
 
@@ -26,14 +29,33 @@ int DotsPerInch(LONG pixelsPerMetre)
 
 } // namespace
 
-void CPictureObject::LoadBusyPicture()
+CPictureObject::CPictureObject() = default;
+
+CPictureObject::~CPictureObject() = default;
+
+BOOL CPictureObject::LoadBusyPicture()
 {
     Clear();
     const HINSTANCE module = AfxGetResourceHandle();
     const HRSRC resource = FindResource(module, MAKEINTRESOURCE(IDB_BUSY_PICTURE), RT_BITMAP);
-    if (!resource) return;
-    const BYTE* bytes = static_cast<const BYTE*>(LockResource(LoadResource(module, resource)));
-    if (bytes && SetDib(bytes, SizeofResource(module, resource))) m_loadResolution = CSize(300, 300);
+    if (!resource) return FALSE;
+    const BYTE* dib = static_cast<const BYTE*>(LockResource(LoadResource(module, resource)));
+    const DWORD dibBytes = SizeofResource(module, resource);
+    if (!dib || dibBytes < kInfoHeaderSize) return FALSE;
+    // A bitmap resource is a packed bitmap; the file header in front makes it the BMP file the memory
+    // loader reads, its pixels behind the information header and colour table.
+    BITMAPINFOHEADER header;
+    std::memcpy(&header, dib, sizeof header);
+    const int64_t pixelsAt = kFileHeaderSize + int64_t(header.biSize) + 4 * DibHeaderColourCount(header);
+    std::vector<BYTE> file;
+    file.reserve(kFileHeaderSize + dibBytes);
+    file.insert(file.end(), {'B', 'M'});
+    AppendLittleEndian32(file, DWORD(kFileHeaderSize + dibBytes));
+    AppendLittleEndian32(file, 0);
+    AppendLittleEndian32(file, DWORD(pixelsAt));
+    file.insert(file.end(), dib, dib + dibBytes);
+    return LoadFromMemory(file.data(), file.size(), kBusyPictureDotsPerInch, kBusyPictureDotsPerInch, 1.0,
+                          RGB(0, 0, 0), 0.0, TRUE);
 }
 
 void CPictureObject::Clear()
@@ -44,6 +66,8 @@ void CPictureObject::Clear()
     m_pixels = CSize();
     m_dotsPerInch = CSize();
     m_loadResolution = CSize();
+    m_bMakeMask = FALSE;
+    m_pDrawingForm.reset();
 }
 
 bool CPictureObject::IsTwoColour() const

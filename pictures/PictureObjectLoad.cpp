@@ -102,18 +102,19 @@ BOOL CPictureObject::LoadDibFromMemory(const BYTE* data, size_t size, COLORREF i
 }
 
 BOOL CPictureObject::LoadFromMemory(const BYTE* data, size_t size, int resolutionX, int resolutionY,
-                                    double scale, COLORREF inkColour, double fade)
+                                    double scale, COLORREF inkColour, double fade, int makeMask)
 {
     Clear();
     if (m_enhMetafile.LoadMemory(data, size, scale)) return TRUE;
     if (m_metafile.LoadMemory(data, size, scale, inkColour, fade)) return TRUE;
     if (!LoadDibFromMemory(data, size, inkColour, fade)) return FALSE;
     m_loadResolution = CSize(resolutionX, resolutionY);
+    m_bMakeMask = makeMask != 0;
     return TRUE;
 }
 
-BOOL CPictureObject::Load(LPCTSTR name, int resolutionX, int resolutionY, double scale, COLORREF inkColour,
-                          double fade)
+BOOL CPictureObject::Load(LPCTSTR name, int resolutionX, int resolutionY, double scale, int /*bitsPerPixel*/,
+                          int /*colourFlag*/, int /*page*/, COLORREF inkColour, double fade, int makeMask)
 {
     Clear();
     const std::string given = name ? name : "";
@@ -127,9 +128,10 @@ BOOL CPictureObject::Load(LPCTSTR name, int resolutionX, int resolutionY, double
             !UnsealFileBytes(bytes.data(), DWORD(bytes.size()), kSealedPictureKey, contents))
             return FALSE;
         return LoadFromMemory(contents.GetData(), contents.GetSize(), resolutionX, resolutionY, scale,
-                              inkColour, fade);
+                              inkColour, fade, makeMask);
     }
-    return LoadFromMemory(bytes.data(), bytes.size(), resolutionX, resolutionY, scale, inkColour, fade);
+    return LoadFromMemory(bytes.data(), bytes.size(), resolutionX, resolutionY, scale, inkColour, fade,
+                          makeMask);
 }
 
 void MakeCompanionFileName(CString& name)

@@ -119,7 +119,9 @@ BOOL CSharedGdiCache::LookupOrAdd(LPCTSTR fileName, int resolutionX, int resolut
     if (found < 0) {
         TrimToLimit();
         auto picture = std::make_unique<CPictureObject>();
-        if (!picture->Load(request.m_strName, resolutionX, resolutionY, scale, inkColour, fade)) return FALSE;
+        if (!picture->Load(request.m_strName, resolutionX, resolutionY, scale, bitsPerPixel, colourFlag, page,
+                           inkColour, fade, transparency))
+            return FALSE;
         request.m_nBytes = picture->GetMemoryCost();
         request.m_picture = std::move(picture);
         request.m_nReferences = 1;

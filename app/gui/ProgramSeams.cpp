@@ -32,6 +32,8 @@
 #include "records/matings/gui/TrialMatingEntrySheet.h"
 #include "store/registers/Register.h"
 #include "persist/gui/DesktopServices.h"
+#include "pictures/SharedPictureCache.h"
+#include "pictures/gui/PicturePreviews.h"
 #include "platform/base/Document.h"
 #include "store/document/NamedListCollection.h"
 #include "store/document/TitleHighlightStyles.h"
@@ -134,6 +136,8 @@ const Installer kInstallers[] = {
     {"InstallAnimalEntrySheet", InstallAnimalEntrySheet},
     {"InstallPdfPageRenderer", InstallPdfPageRenderer},
     {"InstallPictureChooser", InstallPictureChooser},
+    {"InitPictureCacheLimit", CSharedGdiCache::InitLimit},
+    {"InstallPicturePreviews", InstallPicturePreviews},
     {"SetUiServices",
      [] {
          static CProgramUiServices services;

@@ -68,6 +68,8 @@ public:
     int GetColourCount() const { return int(m_nColours); }
     DWORD GetMemoryCost() const { return m_nMemoryCost; }
     BOOL HasMask() const { return m_bHasMask; }
+    // The display palette made from the colour table (a halftone one above 8 bits).
+    CPalette& GetPalette() { return m_palette; }
     COLORREF GetInkColour() const { return m_inkColour; }
     double GetScale() const { return m_scale; }
     CSize GetResolution() const { return CSize(m_nResolutionX, m_nResolutionY); }

@@ -1,16 +1,24 @@
 #pragma once
-// Playing a Windows metafile onto any device context: nothing on Linux plays metafiles, so the program
-// reads the published record layout itself. Window origin and extent, pens and brushes (the object table
-// bounded by the header's object count), moves, lines, polylines, polygons, rectangles and ellipses are
-// drawn; other records are skipped, and a record whose size, counts or object index do not hold ends
-// the play or is skipped.
+// Playing metafiles onto any device context: nothing on Linux plays them, so the program reads the
+// published record layouts itself. State (colours, modes, text alignment, mapping, save and restore),
+// objects (pens, brushes, fonts; the slots of palettes, regions and pattern brushes), lines, polylines,
+// polygons, poly-polygons, rectangles, round rectangles, ellipses, arcs, pies, chords, texts, pixels and
+// DIB blits are drawn, and an enhanced metafile's world transform, Béziers and paths; other records are
+// skipped. A record whose size, counts, object index or coordinates do not hold is skipped, and one
+// whose size does not fit ends the play.
 
+#include "pictures/EnhMetafilePicture.h"
 #include "pictures/MetafilePicture.h"
 #include "platform/base/Geometry.h"
 
 class CDC;
 
-// Plays the picture whole into `destination` (device units), at the largest size of its box's proportions
-// that fits, centred, clipped to the destination. FALSE when nothing is loaded or the destination is
-// empty.
-BOOL PlayWindowsMetafile(CDC& dc, const CMetafilePicture& picture, const CRect& destination);
+// Plays the picture whole into `destination` at the largest size of its box's proportions that fits (in
+// the device's millimetres), centred, clipped to the destination and `clip`. FALSE when nothing is loaded
+// or the destination is empty.
+BOOL PlayWindowsMetafile(CDC& dc, const CMetafilePicture& picture, const CRect& destination,
+                         const CRect& clip);
+// Plays the picture stretched so that its frame fills `destination`, clipped to it and `clip`. FALSE
+// when nothing is loaded or the destination is empty.
+BOOL PlayEnhMetafile(CDC& dc, const CEnhMetafilePicture& picture, const CRect& destination,
+                     const CRect& clip);

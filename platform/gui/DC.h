@@ -169,6 +169,8 @@ public:
     BOOL CloseFigure();
     BOOL FillPath();
     BOOL StrokePath();
+    // Fills the path as FillPath does and outlines it with the pen, using it up.
+    BOOL StrokeAndFillPath();
     BOOL AbortPath();
 
     // Shapes are outlined with the pen and filled with the brush. A one-pixel outline of

@@ -67,6 +67,20 @@ BOOL CDC::FillPath()
     return TRUE;
 }
 
+BOOL CDC::StrokeAndFillPath()
+{
+    CImpl& d = *m_pImpl;
+    if (!d.m_path) return FALSE;
+    QPainterPath path = std::move(*d.m_path);
+    d.m_path.reset();
+    QPainter* p = d.Painter();
+    if (!p) return FALSE;
+    path.setFillRule(d.m_state.m_nPolyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    d.Prepare(*p, d.RealizePen(), d.RealizeBrush(*d.m_state.m_brush));
+    p->drawPath(path);
+    return TRUE;
+}
+
 BOOL CDC::StrokePath()
 {
     CImpl& d = *m_pImpl;

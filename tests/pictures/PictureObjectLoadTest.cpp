@@ -89,7 +89,7 @@ TEST(PictureObject, MemoryLoadsByContent)
 {
     CPictureObject picture;
     const std::vector<BYTE> emf = MakeEnhMetafile(2540, 5080);
-    ASSERT_TRUE(picture.LoadFromMemory(emf.data(), emf.size(), 0, 0, 1.0, RGB(255, 0, 0), 0.5));
+    ASSERT_TRUE(picture.LoadFromMemory(emf.data(), emf.size(), 0, 0, 1.0, RGB(255, 0, 0), 0.5, 0));
     EXPECT_TRUE(picture.GetEnhMetafile().IsLoaded());
     EXPECT_FALSE(picture.HasBitmap());
     EXPECT_FALSE(picture.CanFade());
@@ -98,14 +98,14 @@ TEST(PictureObject, MemoryLoadsByContent)
     EXPECT_EQ(picture.GetMemoryCost(), emf.size());
 
     const std::vector<BYTE> wmf = CWmfBuilder().Pen(0).Bytes(0, 0, 200, 100, 100);
-    ASSERT_TRUE(picture.LoadFromMemory(wmf.data(), wmf.size(), 0, 0, 1.0, RGB(255, 0, 0), 1.0));
+    ASSERT_TRUE(picture.LoadFromMemory(wmf.data(), wmf.size(), 0, 0, 1.0, RGB(255, 0, 0), 1.0, 0));
     EXPECT_FALSE(picture.GetEnhMetafile().IsLoaded()) << "every load clears first";
     EXPECT_TRUE(picture.IsTwoColour());
     EXPECT_TRUE(picture.CanFade());
     EXPECT_DOUBLE_EQ(picture.GetWidthInches(), 2.0);
 
     const std::vector<BYTE> bmp = AsBytes(TwoColourBmp().Bytes());
-    ASSERT_TRUE(picture.LoadFromMemory(bmp.data(), bmp.size(), 96, 48, 1.0, RGB(255, 0, 0), 0.0));
+    ASSERT_TRUE(picture.LoadFromMemory(bmp.data(), bmp.size(), 96, 48, 1.0, RGB(255, 0, 0), 0.0, 0));
     EXPECT_TRUE(picture.HasBitmap());
     EXPECT_FALSE(picture.GetMetafile().IsLoaded());
     EXPECT_TRUE(picture.IsTwoColour());
@@ -115,17 +115,17 @@ TEST(PictureObject, MemoryLoadsByContent)
     const BYTE* table = picture.GetDib().data() + 40;
     EXPECT_EQ((std::vector<BYTE>(table, table + 8)), (std::vector<BYTE>{0, 0, 255, 0, 255, 255, 255, 0}))
         << "black took the ink";
-    ASSERT_TRUE(picture.LoadFromMemory(bmp.data(), bmp.size(), 96, 48, 1.0, RGB(255, 0, 0), 1.0));
+    ASSERT_TRUE(picture.LoadFromMemory(bmp.data(), bmp.size(), 96, 48, 1.0, RGB(255, 0, 0), 1.0, 0));
     EXPECT_EQ(picture.GetDib()[40], 0) << "a fade of 1.0 changes nothing, black included";
 
     const std::vector<BYTE> jpeg = AsBytes(EncodeJpeg(4, 3, 3, JCS_RGB, SolidSamples(4, 3, {10, 200, 30})));
-    ASSERT_TRUE(picture.LoadFromMemory(jpeg.data(), jpeg.size(), 0, 0, 1.0, RGB(255, 0, 0), 1.0));
+    ASSERT_TRUE(picture.LoadFromMemory(jpeg.data(), jpeg.size(), 0, 0, 1.0, RGB(255, 0, 0), 1.0, 0));
     EXPECT_EQ(picture.GetPixelSize(), CSize(4, 3));
     EXPECT_FALSE(picture.IsTwoColour());
     EXPECT_EQ(picture.GetSize(300, 300), CSize(4, 3)) << "no resolution: its pixels";
 
     const std::vector<BYTE> nothing(200, 0x5A);
-    EXPECT_FALSE(picture.LoadFromMemory(nothing.data(), nothing.size(), 0, 0, 1.0, RGB(255, 0, 0), 1.0));
+    EXPECT_FALSE(picture.LoadFromMemory(nothing.data(), nothing.size(), 0, 0, 1.0, RGB(255, 0, 0), 1.0, 0));
     EXPECT_FALSE(picture.IsLoaded());
 }
 
@@ -135,32 +135,33 @@ TEST_F(PictureObjectFiles, PreferredFolderWinsAndContentDecides)
     WriteFile(m_root / "program" / "logo.emf", tall);
     WriteFile(m_root / "preferred" / "logo.emf", wide);
     CPictureObject picture;
-    ASSERT_TRUE(picture.Load("logo.emf", 0, 0, 1.0, RGB(0, 0, 0), 1.0));
+    ASSERT_TRUE(picture.Load("logo.emf", 0, 0, 1.0, 0, 1, -1, RGB(0, 0, 0), 1.0, 0));
     EXPECT_DOUBLE_EQ(picture.GetWidthInches(), 2.0) << "the preferred folder's";
-    ASSERT_TRUE(picture.Load((m_root / "program" / "logo.emf").string().c_str(), 0, 0, 1.0, 0, 1.0));
+    ASSERT_TRUE(
+        picture.Load((m_root / "program" / "logo.emf").string().c_str(), 0, 0, 1.0, 0, 1, -1, 0, 1.0, 0));
     EXPECT_DOUBLE_EQ(picture.GetWidthInches(), 1.0);
 
     WriteFile(m_root / "program" / "photo.bmp",
               AsBytes(EncodeJpeg(5, 2, 3, JCS_RGB, SolidSamples(5, 2, {1, 2, 3}))));
-    ASSERT_TRUE(picture.Load("photo.bmp", 0, 0, 1.0, 0, 1.0));
+    ASSERT_TRUE(picture.Load("photo.bmp", 0, 0, 1.0, 0, 1, -1, 0, 1.0, 0));
     EXPECT_EQ(picture.GetPixelSize(), CSize(5, 2));
-    EXPECT_FALSE(picture.Load("missing.bmp", 0, 0, 1.0, 0, 1.0));
-    EXPECT_FALSE(picture.Load("", 0, 0, 1.0, 0, 1.0));
+    EXPECT_FALSE(picture.Load("missing.bmp", 0, 0, 1.0, 0, 1, -1, 0, 1.0, 0));
+    EXPECT_FALSE(picture.Load("", 0, 0, 1.0, 0, 1, -1, 0, 1.0, 0));
 }
 
 TEST_F(PictureObjectFiles, SealedPicturesLoadByContentOrFail)
 {
     WriteFile(m_root / "preferred" / "frame.PVG", Sealed(MakeEnhMetafile(2540, 2540)));
     CPictureObject picture;
-    ASSERT_TRUE(picture.Load("frame.PVG", 0, 0, 1.0, 0, 1.0));
+    ASSERT_TRUE(picture.Load("frame.PVG", 0, 0, 1.0, 0, 1, -1, 0, 1.0, 0));
     EXPECT_TRUE(picture.GetEnhMetafile().IsLoaded());
 
     // A plain metafile named as a sealed file fails: no other loader is tried.
     WriteFile(m_root / "preferred" / "plain.pvg", MakeEnhMetafile(2540, 2540));
-    EXPECT_FALSE(picture.Load("plain.pvg", 0, 0, 1.0, 0, 1.0));
+    EXPECT_FALSE(picture.Load("plain.pvg", 0, 0, 1.0, 0, 1, -1, 0, 1.0, 0));
     EXPECT_FALSE(picture.IsLoaded());
     std::vector<BYTE> damaged = Sealed(MakeEnhMetafile(2540, 2540));
     damaged.back() ^= 0x40;
     WriteFile(m_root / "preferred" / "damaged.pvg", damaged);
-    EXPECT_FALSE(picture.Load("damaged.pvg", 0, 0, 1.0, 0, 1.0));
+    EXPECT_FALSE(picture.Load("damaged.pvg", 0, 0, 1.0, 0, 1, -1, 0, 1.0, 0));
 }

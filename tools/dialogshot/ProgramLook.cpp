@@ -1,6 +1,7 @@
 #include "tools/dialogshot/ProgramLook.h"
 
 #include "persist/Terminology.h"
+#include "pictures/gui/PicturePreviews.h"
 #include "platform/base/Registry.h"
 #include "text/TermTable.h"
 #include "text/gui/ButtonImages.h"
@@ -17,5 +18,6 @@ void InstallProgramLook(const char* settingsFolder)
     RefreshSystemColours();
     CreateButtonImages();
     InstallDialogControls();
+    InstallPicturePreviews();
     ExchangePreferences(nullptr, 1);
 }

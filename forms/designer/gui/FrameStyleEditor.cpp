@@ -49,9 +49,9 @@ CPictureTraits PictureTraits(const CString& path, int resolution, const CFixedDe
     CPictureTraits traits;
     CPictureObject picture;
     if (path.IsEmpty() ||
-        !picture.Load(path, resolution, resolution, magnification.ToDouble() / 100,
+        !picture.Load(path, resolution, resolution, magnification.ToDouble() / 100, 0, 1, -1,
                       colour == DEFAULT_COLOUR ? GetDefaultPrintTextColour(nullptr) : colour,
-                      fade.ToDouble() / 100))
+                      fade.ToDouble() / 100, 0))
         return traits;
     traits.twoColour = picture.IsTwoColour();
     traits.bitmap = picture.HasBitmap();

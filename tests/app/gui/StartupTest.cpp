@@ -3,6 +3,9 @@
 
 #include "tests/app/gui/ProgramTest.h"
 #include "app/gui/MainFrame.h"
+#include "pictures/SharedPictureCache.h"
+#include "text/PhysicalMemory.h"
+#include "ui/prefs/LogoPreview.h"
 #include "lookup/StandardRecordSet.h"
 #include "records/lookup/BreedDatabase.h"
 #include "records/lookup/LookupDatabases.h"
@@ -97,13 +100,18 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallAccountingEntrySheet",
                                  "InstallAnimalEntrySheet",
                                  "InstallPdfPageRenderer",
-                                 "InstallPictureChooser"}) {
+                                 "InstallPictureChooser",
+                                 "InitPictureCacheLimit",
+                                 "InstallPicturePreviews"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             found = found || names[i] == expected;
         EXPECT_TRUE(found) << expected;
     }
     EXPECT_NE(GetLoadedTextSubstituter(), nullptr);
+    EXPECT_NE(GetLogoPreviewFactory(), nullptr) << "the Default Logo page shows its picture";
+    EXPECT_EQ(CSharedGdiCache::GetLimitBytes(),
+              CSharedGdiCache::LimitForMemory(GetPhysicalMemoryMegabytes()));
     EXPECT_EQ(ExpandNameMarkup("Name: [cuab]"), "Name: AB") << "record names expand their bracket markup";
     EXPECT_NE(GetFieldDialogs(), nullptr);
     EXPECT_EQ(YesNoChoiceTables().m_choiceNames.GetSize(), 2);

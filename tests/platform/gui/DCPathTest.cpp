@@ -1,5 +1,5 @@
 // Paths: built between BeginPath and EndPath without drawing, filled by the fill mode, outlined with
-// the pen; Bezier curves from the current position; icons given to icon statics.
+// the pen, or both; Bezier curves from the current position; icons given to icon statics.
 
 #include "DrawFixture.h"
 
@@ -70,6 +70,24 @@ TEST_F(DCPathTest, StrokeOutlinesABezierWithThePen)
     EXPECT_GE(ink.right, 40);
     EXPECT_GT(ink.top, 5); // the curve stays inside its control points
     EXPECT_LT(ink.top, 15);
+}
+
+TEST_F(DCPathTest, StrokeAndFillFillsByTheModeAndOutlinesWithThePen)
+{
+    CBrush grey(RGB(128, 128, 128));
+    CPen black(PS_SOLID, 1, RGB(0, 0, 0));
+    m_dc.SelectObject(&grey);
+    m_dc.SelectObject(&black);
+    m_dc.SetPolyFillMode(ALTERNATE);
+    OverlappingSquares();
+    ASSERT_TRUE(m_dc.StrokeAndFillPath());
+    // Across row 20: the first square's left edge, its fill, the overlap (left out but crossed by the
+    // second square's left edge), the second square's right edge.
+    EXPECT_EQ("#o", Row(20, 10, 11));
+    EXPECT_EQ(".", Row(20, 25, 25));
+    EXPECT_EQ("#", Row(20, 20, 20));
+    EXPECT_EQ("#", Row(20, 40, 40));
+    EXPECT_FALSE(m_dc.StrokeAndFillPath()) << "the path is used up";
 }
 
 TEST(Icon, StaticsShowIconsByHandle)
