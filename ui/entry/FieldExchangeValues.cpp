@@ -39,7 +39,9 @@ void EntryNameButtons(CWnd* pWnd, UINT nId, const CStringArray& texts, INT_PTR c
     CWnd* pButton = pWnd->GetDlgItem(int(nId));
     for (INT_PTR i = 0; i < count && i < texts.GetSize() && pButton; ++i) {
         if (i == count - 1 && !EntryIsRadioButton(pButton)) break;
-        pButton->SetWindowText("&" + texts[i]);
+        // A choice without a name (an unknown status shows as nothing in lists) keeps the button's
+        // own label rather than leaving it blank.
+        if (!texts[i].IsEmpty()) pButton->SetWindowText("&" + texts[i]);
         pButton = pButton->GetNextWindow(GW_HWNDNEXT);
     }
 }

@@ -140,6 +140,20 @@ TEST_F(AnimalEntrySheetTest, TheModeChoosesTheGeneralPageAndTheSexChoosesTheIcon
     EXPECT_EQ(Pages(animal_entry::kSimplifiedSheet), simplified);
 }
 
+TEST_F(AnimalEntrySheetTest, EveryStatusButtonHasALabel)
+{
+    CString neuter, entire, unknown;
+    RunAndOk(animal_entry::kSimplifiedSheet, [&](CAnimalGeneralPageBase& page) {
+        page.GetDlgItemText(IDC_ANIMAL_STATUS, neuter);
+        page.GetDlgItemText(IDC_ANIMAL_STATUS_ENTIRE, entire);
+        page.GetDlgItemText(IDC_ANIMAL_STATUS_UNKNOWN, unknown);
+    });
+    EXPECT_STREQ(neuter, "&Neuter");
+    EXPECT_STREQ(entire, "&Entire");
+    EXPECT_STREQ(unknown, "Unknown")
+        << "an unknown status has no name of its own, so the button keeps its label";
+}
+
 TEST_F(AnimalEntrySheetTest, AnUnknownSexIsAskedAboutAndNoKeepsTheSheetOpen)
 {
     auto clearSex = [](CAnimalGeneralPageBase& page) {
