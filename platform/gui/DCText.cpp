@@ -3,6 +3,7 @@
 #include "platform/gui/DCImpl.h"
 #include "platform/gui/QtText.h"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -67,16 +68,38 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
         d.m_state.m_position.x = d.ToLogical(next, origin.y()).x;
     }
 
+    // A font's escapement turns the text about its reference point; y grows downwards here, so a
+    // counter-clockwise turn is a negative angle.
+    QTransform turn;
+    if (const LONG escapement = d.m_state.m_font->m_font.lfEscapement; escapement % 3600 != 0) {
+        turn.translate(origin.x(), origin.y());
+        turn.rotate(-escapement / 10.0);
+        turn.translate(-origin.x(), -origin.y());
+    }
+
+    if (d.m_openPath) {
+        QPainterPath glyphs;
+        if (widths) {
+            int at = left;
+            for (int i = 0; i < string.size(); ++i) {
+                glyphs.addText(QPointF(at, baseline), font, string.mid(i, 1));
+                at += advances[size_t(i)];
+            }
+        } else {
+            glyphs.addText(QPointF(left, baseline), font, string);
+        }
+        d.m_openPath->addPath(turn.map(glyphs));
+        return TRUE;
+    }
+
     QPainter* p = d.Painter();
     if (!p) return FALSE;
     const QRect box = rect ? d.ToDeviceRect(*rect) : QRect();
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (rect && (options & ETO_OPAQUE)) p->fillRect(box, d.Colour(d.m_state.m_bkColour));
-    const bool clipped = rect && (options & ETO_CLIPPED);
-    if (clipped) {
-        p->save();
-        p->setClipRect(box, Qt::IntersectClip);
-    }
+    p->save();
+    if (rect && (options & ETO_CLIPPED)) p->setClipRect(box, Qt::IntersectClip);
+    p->setTransform(turn, true);
     if (d.m_state.m_nBkMode == OPAQUE && !string.isEmpty())
         p->fillRect(QRect(left, baseline - metrics.ascent(), width, metrics.height()),
                     d.Colour(d.m_state.m_bkColour));
@@ -92,8 +115,31 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
     } else {
         p->drawText(QPoint(left, baseline), string);
     }
-    if (clipped) p->restore();
+    p->restore();
     return TRUE;
+}
+
+DWORD CDC::GetCharacterPlacement(LPCTSTR text, int count, int, LPGCP_RESULTS results, DWORD)
+{
+    if (!m_hDC || !text || count <= 0) return 0;
+    CImpl& d = *m_pImpl;
+    const QString string = TextOf(text, count);
+    const QFontMetricsF metrics(d.Font());
+    // Each advance is the step between the rounded positions before and after its character, so that
+    // the advances add up to the rounded width of the whole text.
+    double position = 0;
+    LONG placed = 0;
+    for (int i = 0; i < string.size(); ++i) {
+        position += metrics.horizontalAdvance(string[i]);
+        const LONG next = d.ToLogicalX(LONG(std::lround(position)));
+        if (results && results->lpDx) results->lpDx[i] = int(next - placed);
+        placed = next;
+    }
+    if (results) {
+        results->nGlyphs = UINT(string.size());
+        results->nMaxFit = int(string.size());
+    }
+    return MAKELONG(WORD(std::min<LONG>(placed, 0xFFFF)), WORD(d.ToLogicalY(d.Metrics().height())));
 }
 
 CSize CDC::GetTextExtent(LPCTSTR text, int count) const
