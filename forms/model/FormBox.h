@@ -97,15 +97,36 @@ protected:
 };
 
 // The boxes that show text in nine areas; the kinds differ by the contents they hold.
+// Their layout context is the register whose record the form shows.
 class CTextAreaBox : public CFormBox
 {
     DECLARE_DYNAMIC(CTextAreaBox)
 public:
     void Reset() override;
+    // The placement cleared and the areas' layouts deleted.
     void ResetLayout() override;
+    // The texts of the areas the kind shows, resolved for the record.
+    void PrepareForRecord(CRegister* reg, int record) override;
+    // The resolved texts laid out in the content width; `context` is the register of the record.
+    CSize LayoutContents(LPARAM context, const CDocForm& form, CLayoutDevice& device, int contentWidth,
+                         int contentHeight, int roomOnPage, int printableHeight) override;
+    // The nine areas the kind shows, before their fields are filled.
+    virtual void BuildAreas(CTextAreas& areas) const { areas.Reset(); }
+    // How the kind's texts are laid out (ETextLayoutFlags).
+    virtual int GetAreaLayoutFlags() const { return 0; }
 
-    CTextAreaSet m_areaLayout; // the area texts resolved for the current record
+    // The areas' texts resolved for the record of the register.
+    void ResolveAreaTexts(CRegister* reg, int record, const CTextAreas& areas);
+    // The resolved texts laid out with the text styles of the register's database (ETextLayoutFlags);
+    // the size they take.
+    CSize MeasureAreas(CRegister* reg, CLayoutDevice& device, int width, int heightLimit, int spaceLeft,
+                       int pageHeight, const CTextAreas& areas, int flags, BOOL fixedHeight);
+
+    CTextAreaSet m_areaLayout; // the area texts resolved for the current record, and their layouts
 };
+
+// The text styles of the database that holds the register; null when no open database holds it.
+const CNamedStringMap* GetRegisterTextStyles(const CRegister* reg);
 
 // The items of a box text that this program does not read yet, kept as they were read so that a form
 // holding the box reads, compares, copies and writes back byte for byte. The geometry is read, so the
