@@ -271,3 +271,21 @@ TEST_F(DCText, TextDrawnIntoAnOpenPathPaintsNothingAndGivesItsOutline)
     EXPECT_TRUE(m_dc.FillPath());
     EXPECT_FALSE(InkBounds().IsRectEmpty());
 }
+
+TEST_F(DCText, AWidthStretchesTheCharactersToIt)
+{
+    SelectFont(20);
+    TEXTMETRIC natural{};
+    m_dc.GetTextMetrics(&natural);
+    const int plain = m_dc.GetTextExtent("Cavies").cx;
+    for (const int factor : {2, 3}) {
+        m_font.DeleteObject();
+        m_font.CreateFont(20, natural.tmAveCharWidth * factor, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0,
+                          "Arial");
+        m_dc.SelectObject(&m_font);
+        TEXTMETRIC stretched{};
+        m_dc.GetTextMetrics(&stretched);
+        EXPECT_EQ(stretched.tmHeight, natural.tmHeight) << factor;
+        EXPECT_NEAR(m_dc.GetTextExtent("Cavies").cx, plain * factor, plain * factor / 10) << factor;
+    }
+}
