@@ -84,8 +84,8 @@ CSize CTextAreaBox::LayoutContents(LPARAM context, const CDocForm&, CLayoutDevic
 {
     CTextAreas areas;
     BuildAreas(areas);
-    return MeasureAreas(reinterpret_cast<CRegister*>(context), device, contentWidth, contentHeight, roomOnPage,
-                        printableHeight, areas, GetAreaLayoutFlags(), FALSE);
+    return MeasureAreas(reinterpret_cast<CRegister*>(context), device, contentWidth, contentHeight,
+                        roomOnPage, printableHeight, areas, GetAreaLayoutFlags(), FALSE);
 }
 
 void CTextAreaBox::ResolveAreaTexts(CRegister* reg, int record, const CTextAreas& areas)
@@ -93,8 +93,9 @@ void CTextAreaBox::ResolveAreaTexts(CRegister* reg, int record, const CTextAreas
     m_areaLayout.ResolveTexts(areas, reg, record, "", "");
 }
 
-CSize CTextAreaBox::MeasureAreas(CRegister* reg, CLayoutDevice& device, int width, int heightLimit, int spaceLeft,
-                                 int pageHeight, const CTextAreas& areas, int flags, BOOL fixedHeight)
+CSize CTextAreaBox::MeasureAreas(CRegister* reg, CLayoutDevice& device, int width, int heightLimit,
+                                 int spaceLeft, int pageHeight, const CTextAreas& areas, int flags,
+                                 BOOL fixedHeight)
 {
     return m_areaLayout.Layout(GetRegisterTextStyles(reg), areas, device, width, heightLimit, spaceLeft,
                                pageHeight, flags, fixedHeight);
@@ -102,15 +103,10 @@ CSize CTextAreaBox::MeasureAreas(CRegister* reg, CLayoutDevice& device, int widt
 
 const CNamedStringMap* GetRegisterTextStyles(const CRegister* reg)
 {
-    if (!reg) return nullptr;
-    for (const CRegistersDocument* document : CRegistersDocument::GetDocumentList()) {
-        for (int n = 0; n < document->GetRegisterCount(); ++n) {
-            if (document->GetRegister(n) != reg) continue;
-            CDocumentCollection* styles = document->GetOwnItemType(CDocumentCollection::kTextStyles);
-            return styles ? styles->GetItemTexts() : nullptr;
-        }
-    }
-    return nullptr;
+    const auto* document = reg ? dynamic_cast<const CRegistersDocument*>(reg->GetTransactionHost()) : nullptr;
+    CDocumentCollection* styles =
+        document ? document->GetOwnItemType(CDocumentCollection::kTextStyles) : nullptr;
+    return styles ? styles->GetItemTexts() : nullptr;
 }
 
 BOOL CKeptBoxText::Read(LPCTSTR text, CBoxGeometry& geometry)

@@ -125,7 +125,7 @@ public:
     CTextAreaSet m_areaLayout; // the area texts resolved for the current record, and their layouts
 };
 
-// The text styles of the database that holds the register; null when no open database holds it.
+// The text styles of the database document that holds the register; null without one.
 const CNamedStringMap* GetRegisterTextStyles(const CRegister* reg);
 
 // The items of a box text that this program does not read yet, kept as they were read so that a form

@@ -24,7 +24,8 @@ CTextAreaSet& CTextAreaSet::operator=(const CTextAreaSet& other)
     if (&other == this) return *this;
     for (int area = 0; area < kTextAreaCount; ++area) {
         m_resolvedTexts[area] = other.m_resolvedTexts[area];
-        m_layouts[area] = other.m_layouts[area] ? std::make_unique<CTextLayout>(*other.m_layouts[area]) : nullptr;
+        m_layouts[area] =
+            other.m_layouts[area] ? std::make_unique<CTextLayout>(*other.m_layouts[area]) : nullptr;
     }
     return *this;
 }
@@ -97,7 +98,8 @@ CSize CTextAreaSet::Layout(const CNamedStringMap* styles, const CTextAreas& area
             // and what is left is on the last of them.
             if (spaceLeft != -1) {
                 spaceLeft -= rowHeight;
-                if (spaceLeft < 1) spaceLeft += int((1LL - spaceLeft + pageHeight - 1) / pageHeight * pageHeight);
+                if (spaceLeft < 1)
+                    spaceLeft += int((1LL - spaceLeft + pageHeight - 1) / pageHeight * pageHeight);
             }
         }
         total += rowHeight;

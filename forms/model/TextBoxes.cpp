@@ -89,5 +89,6 @@ void CContentsBox::BuildAreas(CTextAreas& areas) const
 
 int CContentsBox::GetAreaLayoutFlags() const
 {
-    return (m_format.m_suppressBlankLines ? kLayoutTidyBlankLines : 0) | (m_format.m_sideways ? kLayoutRotated : 0);
+    return (m_format.m_suppressBlankLines ? kLayoutTidyBlankLines : 0) |
+           (m_format.m_sideways ? kLayoutRotated : 0);
 }

@@ -15,9 +15,11 @@ void DrawTextAreas(const CTextAreaSet& areas, CDC& dc, const CRect& inner, const
         const CTextLayout* layout = areas.GetLayout(area);
         if (!layout) continue;
         const CSize laidOut = areas.GetLayoutSize(area);
-        CPoint size = ScalePoint(CPoint(laidOut.cx, laidOut.cy), deviceWidth, deviceHeight, layoutWidth, layoutHeight);
+        CPoint size =
+            ScalePoint(CPoint(laidOut.cx, laidOut.cy), deviceWidth, deviceHeight, layoutWidth, layoutHeight);
         // A block with any text keeps at least a pixel each way.
-        if (laidOut.cx > 0 && laidOut.cy > 0) size = CPoint(std::max(int(size.x), 1), std::max(int(size.y), 1));
+        if (laidOut.cx > 0 && laidOut.cy > 0)
+            size = CPoint(std::max(int(size.x), 1), std::max(int(size.y), 1));
         const CRect block =
             PlaceRectInRect(size.x, size.y, inner.left, inner.top, inner.right, inner.bottom, 0, 0, area);
         CRect visible;
@@ -36,6 +38,6 @@ void CTextAreaBoxPainter::DrawContents(CDC& dc, const CFormBox& box, CPoint offs
     // The room inside the frame on the device against the same room as laid out gives the scale.
     const CRect& insets = box.m_frameInsets;
     DrawTextAreas(areaBox->m_areaLayout, dc, placed, clip, inner.Width(), inner.Height(),
-                  box.m_layoutWidth - insets.left - insets.right, box.m_layoutHeight - insets.top - insets.bottom,
-                  kTextDrawMarkClippedLastLine);
+                  box.m_layoutWidth - insets.left - insets.right,
+                  box.m_layoutHeight - insets.top - insets.bottom, kTextDrawMarkClippedLastLine);
 }

@@ -22,7 +22,8 @@ constexpr int kUprightEscapement = 900; // tenths of a degree: sideways text rea
 class CLayoutDrawing
 {
 public:
-    CLayoutDrawing(const CTextLayout& layout, CDC& dc, const CRect& box, CSize scale, CCapturedOutlines* outlines)
+    CLayoutDrawing(const CTextLayout& layout, CDC& dc, const CRect& box, CSize scale,
+                   CCapturedOutlines* outlines)
         : m_layout(layout), m_dc(dc), m_box(box), m_scale(scale), m_outlines(outlines)
     {
         m_oldAlign = m_dc.SetTextAlign(TA_LEFT | TA_TOP);
@@ -141,7 +142,8 @@ const int* CLayoutDrawing::SpreadAdvances(const CString& text, int extra)
     m_advances.assign(size_t(count), 0);
     GCP_RESULTS results;
     results.lpDx = m_advances.data();
-    if (!m_dc.GetCharacterPlacement(text, count, 0, &results, 0) || results.nGlyphs != UINT(count)) return nullptr;
+    if (!m_dc.GetCharacterPlacement(text, count, 0, &results, 0) || results.nGlyphs != UINT(count))
+        return nullptr;
     // A running share of the extra width; each character takes the whole part of it, the last what is
     // left, so that the text ends exactly at its run's edge.
     const double share = double(extra) / count;
@@ -194,7 +196,8 @@ void CLayoutDrawing::SelectDrawFont(int font, int flags)
     m_font = std::move(made);
     m_dc.GetTextMetrics(&m_metrics);
 
-    COLORREF colour = style.m_style.IsAutomaticColour() ? GetDefaultPrintTextColour(&m_dc) : style.m_style.m_colour;
+    COLORREF colour =
+        style.m_style.IsAutomaticColour() ? GetDefaultPrintTextColour(&m_dc) : style.m_style.m_colour;
     if (flags & kTextDrawBlack) colour = RGB(0, 0, 0);
     // Each outline has one colour: a change ends it, and the next run begins another.
     if (m_capturing && colour != m_dc.GetTextColor()) EndOutline();
@@ -249,10 +252,12 @@ CRect RotateLayoutRect(const CRect& rect, bool rotated, const CRect& box, POINT 
 void DrawTextLayout(const CTextLayout& layout, CDC& dc, const CRect& box, const CRect& clip,
                     CCapturedOutlines* outlines, int flags, int lineCount)
 {
-    if (clip.IsRectEmpty() || box.IsRectEmpty() || layout.m_extentWidth <= 0 || layout.m_extentHeight <= 0) return;
+    if (clip.IsRectEmpty() || box.IsRectEmpty() || layout.m_extentWidth <= 0 || layout.m_extentHeight <= 0)
+        return;
     CSize scale(box.Width(), box.Height());
     if (layout.m_rotated) std::swap(scale.cx, scale.cy);
-    const int count = lineCount < 0 ? int(layout.m_lines.size()) : std::min(lineCount, int(layout.m_lines.size()));
+    const int count =
+        lineCount < 0 ? int(layout.m_lines.size()) : std::min(lineCount, int(layout.m_lines.size()));
 
     std::optional<CLayoutDrawing> drawing;
     std::optional<int> oldBkMode;

@@ -66,7 +66,8 @@ struct CAreaLayout
     {
         for (int area = 0; area < kTextAreaCount; ++area)
             set.m_resolvedTexts[area] = areas.m_texts[area];
-        return set.Layout(nullptr, areas, device, width, heightLimit, spaceLeft, pageHeight, flags, fixedHeight);
+        return set.Layout(nullptr, areas, device, width, heightLimit, spaceLeft, pageHeight, flags,
+                          fixedHeight);
     }
 };
 
@@ -115,7 +116,7 @@ TEST(TextAreaLayout, CornersShareWhatTheMiddleOfTheirRowLeaves)
         EXPECT_EQ(layout.device.OfferTo("120x20").request.width, c.northWestOffer) << c.north;
         EXPECT_EQ(layout.device.OfferTo("60x30").request.width, c.northEastOffer) << c.north;
         EXPECT_EQ(offers.back().text, "60x30");
-        EXPECT_EQ(size.cy, 30); // the tallest of the row
+        EXPECT_EQ(size.cy, 30);                            // the tallest of the row
         EXPECT_EQ(size.cx, c.north[0] == '2' ? 290 : 120); // the widest single area, not the row
     }
 }
@@ -129,10 +130,10 @@ TEST(TextAreaLayout, HeightLimitsStopTheRowsAndShapeTheAnswer)
         size_t laidOut;
         int height;
     } cases[] = {
-        {-1, FALSE, 3, 180}, // no limit: the sum of the rows
+        {-1, FALSE, 3, 180},  // no limit: the sum of the rows
         {100, FALSE, 2, 100}, // the third row finds nothing left
         {500, FALSE, 3, 180},
-        {100, TRUE, 3, 100},  // a fixed height offers every row the whole limit and answers it
+        {100, TRUE, 3, 100}, // a fixed height offers every row the whole limit and answers it
         {500, TRUE, 3, 500},
     };
     for (const auto& c : cases) {

@@ -280,8 +280,8 @@ TEST_F(DCText, AWidthStretchesTheCharactersToIt)
     const int plain = m_dc.GetTextExtent("Cavies").cx;
     for (const int factor : {2, 3}) {
         m_font.DeleteObject();
-        m_font.CreateFont(20, natural.tmAveCharWidth * factor, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0,
-                          "Arial");
+        m_font.CreateFont(20, natural.tmAveCharWidth * factor, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0,
+                          0, 0, "Arial");
         m_dc.SelectObject(&m_font);
         TEXTMETRIC stretched{};
         m_dc.GetTextMetrics(&stretched);

@@ -83,7 +83,8 @@ TEST(TextLayoutDrawing, ABoxTwiceAsWideDoublesPositionsAndWidthsWithTheSameBreak
     ASSERT_GE(layout.m_lines.size(), 2u);
     const CRect narrow = ExtentBox(layout, CPoint(10, 10));
     const CRect wide = ExtentBox(layout, CPoint(10, 10), 2);
-    const QImage once = DrawnOnCanvas([&](CDC& dc) { DrawTextLayout(layout, dc, narrow, narrow, nullptr, 0); });
+    const QImage once =
+        DrawnOnCanvas([&](CDC& dc) { DrawTextLayout(layout, dc, narrow, narrow, nullptr, 0); });
     const QImage twice = DrawnOnCanvas([&](CDC& dc) { DrawTextLayout(layout, dc, wide, wide, nullptr, 0); });
     for (size_t line = 0; line < layout.m_lines.size(); ++line) {
         const CRect a = InkWithin(once, LineBand(layout, line, narrow));
@@ -108,8 +109,10 @@ TEST(TextLayoutDrawing, ARunIsDrawnAsWideAsItsScaledWidth)
     const int inkPastRun = InkWithin(plain).right - runWidth; // the last glyph's bearing
     for (const int percent : {70, 150, 230}) {
         CRect box(0, 0, layout.m_extentWidth * percent / 100, layout.m_extentHeight);
-        const QImage image = DrawnOnCanvas([&](CDC& dc) { DrawTextLayout(layout, dc, box, box, nullptr, 0); });
-        EXPECT_NEAR(InkWithin(image).right, runWidth * percent / 100 + inkPastRun * percent / 100, 3) << percent;
+        const QImage image =
+            DrawnOnCanvas([&](CDC& dc) { DrawTextLayout(layout, dc, box, box, nullptr, 0); });
+        EXPECT_NEAR(InkWithin(image).right, runWidth * percent / 100 + inkPastRun * percent / 100, 3)
+            << percent;
     }
 }
 
@@ -133,7 +136,8 @@ TEST(TextLayoutDrawing, AnOverflowingLastLineEndsInAnEllipsisInsideTheClip)
     };
     for (const auto& c : cases) {
         const CRect clip(box.left, box.top, box.left + c.clipWidth, box.bottom);
-        const QImage image = DrawnOnCanvas([&](CDC& dc) { DrawTextLayout(layout, dc, box, clip, nullptr, c.flags); });
+        const QImage image =
+            DrawnOnCanvas([&](CDC& dc) { DrawTextLayout(layout, dc, box, clip, nullptr, c.flags); });
         const CRect ink = InkWithin(image);
         EXPECT_LE(ink.right, clip.right) << c.clipWidth;
         // The last few pixels of ink: only dots low down with an ellipsis, capitals otherwise.
@@ -143,8 +147,8 @@ TEST(TextLayoutDrawing, AnOverflowingLastLineEndsInAnEllipsisInsideTheClip)
 
     // A clip that leaves no room for a character keeps the ellipsis alone.
     const CRect tight(box.left, box.top, box.left + 4, box.bottom);
-    const QImage image =
-        DrawnOnCanvas([&](CDC& dc) { DrawTextLayout(layout, dc, box, tight, nullptr, kTextDrawMarkClippedLastLine); });
+    const QImage image = DrawnOnCanvas(
+        [&](CDC& dc) { DrawTextLayout(layout, dc, box, tight, nullptr, kTextDrawMarkClippedLastLine); });
     EXPECT_FALSE(InkWithin(image).IsRectEmpty());
     EXPECT_TRUE(InkWithin(image, CRect(0, 0, kCanvas, capTop)).IsRectEmpty());
 }
@@ -154,7 +158,8 @@ TEST(TextLayoutDrawing, FlagOneDrawsColouredTextInBlack)
     const CTextLayout layout = LayOutText("{r#ff0000}Red Roan Agouti", 1000);
     const CRect box = ExtentBox(layout, CPoint(5, 5));
     for (const int flags : {0, int(kTextDrawBlack)}) {
-        const QImage image = DrawnOnCanvas([&](CDC& dc) { DrawTextLayout(layout, dc, box, box, nullptr, flags); });
+        const QImage image =
+            DrawnOnCanvas([&](CDC& dc) { DrawTextLayout(layout, dc, box, box, nullptr, flags); });
         int reddish = 0, inked = 0;
         for (int y = 0; y < 60; ++y)
             for (int x = 0; x < kCanvas; ++x) {
