@@ -50,6 +50,8 @@ public:
 private:
     void DrawRun(const CTextRun& run, CRect runRect, const CRect& clip, int baseline, int flags);
     void SelectDrawFont(int font, int flags);
+    // The font of the index for this box; null when it cannot be made.
+    CFont* MakeDrawFont(int font);
     void BeginOutline();
     void EndOutline();
     // The advances of the text's characters, widened or narrowed so that it is `extra` wider; null when
@@ -63,8 +65,8 @@ private:
     CCapturedOutlines* m_outlines;
     UINT m_oldAlign = 0;
     bool m_capturing = false;
-    std::unique_ptr<CFont> m_font;
-    CFont* m_previousFont = nullptr; // the DC's font before the first one selected here
+    std::vector<std::unique_ptr<CFont>> m_fonts; // by font index, made when first drawn
+    CFont* m_previousFont = nullptr;             // the DC's font before the first one selected here
     bool m_fontSelected = false;
     int m_fontIndex = -1;
     TEXTMETRIC m_metrics{};
@@ -163,13 +165,10 @@ const int* CLayoutDrawing::SpreadAdvances(const CString& text, int extra)
     return m_advances.data();
 }
 
-void CLayoutDrawing::SelectDrawFont(int font, int flags)
+CFont* CLayoutDrawing::MakeDrawFont(int font)
 {
-    if (font == m_fontIndex) return;
-    m_fontIndex = font;
     const CTextStyle& style = m_layout.m_fontStyles[size_t(font)];
     const CLayoutFontMetrics laidOut = GetStyleFontMetrics(style, m_layout.m_yResolution);
-
     // The font measured for the layout, stretched or squeezed both ways as the box is to the extents.
     LOGFONT logFont{};
     logFont.lfHeight = std::max(ScaleY(laidOut.height), 1);
@@ -181,23 +180,27 @@ void CLayoutDrawing::SelectDrawFont(int font, int flags)
     logFont.lfUnderline = (styleFlags & CStyleFlags::kUnderline) ? 1 : 0;
     logFont.lfCharSet = ANSI_CHARSET;
     std::strncpy(logFont.lfFaceName, style.m_face.Left(LF_FACESIZE - 1), LF_FACESIZE - 1);
-
-    if (m_fontSelected) m_dc.SelectObject(m_previousFont);
     auto made = std::make_unique<CFont>();
-    CFont* previous = nullptr;
-    if (made->CreateFontIndirect(&logFont)) {
-        previous = m_dc.SelectObject(made.get());
-    } else {
-        made.reset();
-        previous = static_cast<CFont*>(m_dc.SelectStockObject(SYSTEM_FONT));
-    }
+    if (!made->CreateFontIndirect(&logFont)) return nullptr;
+    m_fonts[size_t(font)] = std::move(made);
+    return m_fonts[size_t(font)].get();
+}
+
+void CLayoutDrawing::SelectDrawFont(int font, int flags)
+{
+    if (font == m_fontIndex) return;
+    m_fontIndex = font;
+    // Each font is made once per drawing, when its run is first drawn.
+    if (m_fonts.size() < m_layout.m_fontStyles.size()) m_fonts.resize(m_layout.m_fontStyles.size());
+    CFont* drawFont = m_fonts[size_t(font)] ? m_fonts[size_t(font)].get() : MakeDrawFont(font);
+    CFont* previous =
+        drawFont ? m_dc.SelectObject(drawFont) : static_cast<CFont*>(m_dc.SelectStockObject(SYSTEM_FONT));
     if (!m_fontSelected) m_previousFont = previous;
     m_fontSelected = true;
-    m_font = std::move(made);
     m_dc.GetTextMetrics(&m_metrics);
 
-    COLORREF colour =
-        style.m_style.IsAutomaticColour() ? GetDefaultPrintTextColour(&m_dc) : style.m_style.m_colour;
+    const CStyleFlags& look = m_layout.m_fontStyles[size_t(font)].m_style;
+    COLORREF colour = look.IsAutomaticColour() ? GetDefaultPrintTextColour(&m_dc) : look.m_colour;
     if (flags & kTextDrawBlack) colour = RGB(0, 0, 0);
     // Each outline has one colour: a change ends it, and the next run begins another.
     if (m_capturing && colour != m_dc.GetTextColor()) EndOutline();

@@ -3,6 +3,7 @@
 
 #include "forms/render/DefaultTextStyles.h"
 #include "forms/render/TextLayout.h"
+#include "forms/render/gui/CentredMarkup.h"
 #include "forms/render/gui/LayoutFonts.h"
 #include "forms/render/gui/TextLayoutDrawing.h"
 #include "platform/gui/Bitmap.h"
@@ -223,4 +224,16 @@ TEST(TextLayoutDrawing, SidewaysTextReadsUpwardsFromTheBoxsLeftEdge)
     const CRect second = InkWithin(image, CRect(box.left + box.Width() / 2, box.top, box.right, box.bottom));
     ASSERT_FALSE(second.IsRectEmpty());
     EXPECT_GT(second.top, box.top + box.Height() * 3 / 4);
+}
+
+TEST(TextLayoutDrawing, MarkupIsDrawnCentredInItsRectangle)
+{
+    const CRect rect(100, 100, 400, 160);
+    const QImage image =
+        DrawnOnCanvas([&](CDC& dc) { DrawCentredMarkup(dc, rect, "Default", "{b+}Best in Show"); });
+    const CRect ink = InkWithin(image);
+    ASSERT_FALSE(ink.IsRectEmpty());
+    EXPECT_TRUE(rect.PtInRect(ink.TopLeft()));
+    EXPECT_NEAR(ink.left - rect.left, rect.right - ink.right, 4);
+    EXPECT_NEAR(ink.top - rect.top, rect.bottom - ink.bottom, 6);
 }
