@@ -148,6 +148,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallTitleHighlightRenderer",
                                  "InstallLookupDatabaseViews",
                                  "InstallBracketMarkup",
+                                 "InstallColourButtonMarkupDrawer",
+                                 "InstallExportDatabaseMaker",
                                  "InstallAnimalReportFields",
                                  "InstallGeneticsStore",
                                  "InstallContactCommands",
