@@ -12,7 +12,20 @@
 #include "platform/base/String.h"
 
 class CDocForm;
+class CEntryLayout;
 class CRegister;
+
+// The printing window's flags to the boxes: the base (a window was given or not), then which questions.
+inline constexpr int kPrintingWithWindow = 64;
+inline constexpr int kPrintingWithoutWindow = 32;
+inline constexpr int kPrintingOwnItems = 1;
+inline constexpr int kPrintingCommonItems = 2;
+
+// The record context of a printing run, handed unchanged to every box.
+struct CPrintingContext
+{
+    LPARAM values[3] = {0, 0, 0};
+};
 
 class CFormBox : public CConfigObject
 {
@@ -43,6 +56,22 @@ public:
     // The box's texts resolved for the record of the register; kinds that show no record's texts do
     // nothing.
     virtual void PrepareForRecord(CRegister* reg, int record) {}
+    // The questions a box asks each time its form is printed: for a page of its own, for the page common
+    // to the run. With a page, the box adds its questions to the page's layout or reads the answers
+    // back; with none it prepares its values without asking. FALSE refuses and ends the run. The base
+    // asks nothing.
+    virtual BOOL HasOwnPrintingItems() const { return FALSE; }
+    virtual BOOL HasCommonPrintingItems() const { return FALSE; }
+    virtual BOOL AddPrintingItems(const CPrintingContext& context, CEntryLayout* page, int flags,
+                                  LPCTSTR caption)
+    {
+        return TRUE;
+    }
+    virtual BOOL ReadPrintingItems(const CPrintingContext& context, CEntryLayout* page, int flags,
+                                   LPCTSTR caption)
+    {
+        return TRUE;
+    }
     // The caption of the box's properties, "%s" standing for its name.
     virtual CString GetPropertiesCaptionFormat() const;
 
