@@ -3,6 +3,8 @@
 #include "platform/gui/DCImpl.h"
 #include "platform/gui/QtText.h"
 
+#include <QGlyphRun>
+
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -12,6 +14,36 @@ namespace {
 QString TextOf(LPCTSTR text, int count)
 {
     return text && count > 0 ? ToQString(CString(text, count)) : QString();
+}
+
+// The characters one by one at the advances given: as one run of glyphs when the font has a glyph for
+// each character, else character by character.
+void DrawPlacedText(QPainter& painter, const QFont& font, const QRawFont& raw, const QString& string,
+                    const std::vector<int>& advances, int left, int baseline)
+{
+    const QList<quint32> glyphs = raw.isValid() ? raw.glyphIndexesForString(string) : QList<quint32>();
+    if (glyphs.size() == string.size()) {
+        QList<QPointF> positions;
+        positions.reserve(glyphs.size());
+        int at = left;
+        for (int i = 0; i < string.size(); ++i) {
+            positions.append(QPointF(at, baseline));
+            at += advances[size_t(i)];
+        }
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        run.setUnderline(font.underline());
+        run.setStrikeOut(font.strikeOut());
+        painter.drawGlyphRun(QPointF(0, 0), run);
+        return;
+    }
+    int at = left;
+    for (int i = 0; i < string.size(); ++i) {
+        painter.drawText(QPoint(at, baseline), string.mid(i, 1));
+        at += advances[size_t(i)];
+    }
 }
 
 } // namespace
@@ -97,9 +129,11 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
     const QRect box = rect ? d.ToDeviceRect(*rect) : QRect();
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (rect && (options & ETO_OPAQUE)) p->fillRect(box, d.Colour(d.m_state.m_bkColour));
-    p->save();
-    if (rect && (options & ETO_CLIPPED)) p->setClipRect(box, Qt::IntersectClip);
-    p->setTransform(turn, true);
+    const bool clipped = rect && (options & ETO_CLIPPED);
+    const bool saved = clipped || !turn.isIdentity();
+    if (saved) p->save();
+    if (clipped) p->setClipRect(box, Qt::IntersectClip);
+    if (!turn.isIdentity()) p->setTransform(turn, true);
     if (d.m_state.m_nBkMode == OPAQUE && !string.isEmpty())
         p->fillRect(QRect(left, baseline - metrics.ascent(), width, metrics.height()),
                     d.Colour(d.m_state.m_bkColour));
@@ -107,15 +141,11 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
     p->setPen(d.Colour(d.m_state.m_textColour));
     p->setBackgroundMode(Qt::TransparentMode);
     if (widths) {
-        int at = left;
-        for (int i = 0; i < string.size(); ++i) {
-            p->drawText(QPoint(at, baseline), string.mid(i, 1));
-            at += advances[size_t(i)];
-        }
+        DrawPlacedText(*p, font, d.RawFont(), string, advances, left, baseline);
     } else {
         p->drawText(QPoint(left, baseline), string);
     }
-    p->restore();
+    if (saved) p->restore();
     return TRUE;
 }
 
@@ -124,7 +154,7 @@ DWORD CDC::GetCharacterPlacement(LPCTSTR text, int count, int, LPGCP_RESULTS res
     if (!m_hDC || !text || count <= 0) return 0;
     CImpl& d = *m_pImpl;
     const QString string = TextOf(text, count);
-    const QFontMetricsF metrics(d.Font());
+    const QFontMetricsF& metrics = d.MetricsF();
     // Each advance is the step between the rounded positions before and after its character, so that
     // the advances add up to the rounded width of the whole text.
     double position = 0;

@@ -87,11 +87,6 @@ CTextExtent CCharWidthTable::Measure(const CString& text) const
     return extent;
 }
 
-CLayoutFontMetrics GetStyleFontMetrics(const CTextStyle& style, int yResolution)
-{
-    return ReadLayoutMetrics(QFontMetricsF(MakeStyleQFont(style, yResolution)));
-}
-
 int GetStyleFontHeight(const CTextStyle& style, int yResolution, double scale)
 {
     const int height = -int(style.m_size * scale * yResolution / 72);

@@ -53,8 +53,6 @@ struct CLayoutFont
 // The character height of a style at a vertical resolution: its size in points at the scale, and at
 // least 4 pixels; negative, as font heights that give the em rather than the cell.
 int GetStyleFontHeight(const CTextStyle& style, int yResolution, double scale);
-// The metrics a style's font was measured with at a vertical resolution, as the layout's lines hold them.
-CLayoutFontMetrics GetStyleFontMetrics(const CTextStyle& style, int yResolution);
 
 // The fonts made for one device context, by style description; only ever added to.
 class CLayoutFontCache : public CDC::CExtension

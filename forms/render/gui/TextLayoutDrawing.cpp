@@ -54,8 +54,10 @@ private:
     CFont* MakeDrawFont(int font);
     void BeginOutline();
     void EndOutline();
-    // The advances of the text's characters, widened or narrowed so that it is `extra` wider; null when
-    // the device does not give them.
+    // The text's width, with the advances of its characters when the device gives one per character.
+    int MeasureAdvances(const CString& text);
+    // The advances last measured, widened or narrowed so that the text is `extra` wider; null when the
+    // device did not give them.
     const int* SpreadAdvances(const CString& text, int extra);
 
     const CTextLayout& m_layout;
@@ -71,6 +73,7 @@ private:
     int m_fontIndex = -1;
     TEXTMETRIC m_metrics{};
     std::vector<int> m_advances;
+    bool m_haveAdvances = false;
 };
 
 void CLayoutDrawing::DrawLine(const CTextLine& line, const CRect& lineRect, const CRect& clip, int flags)
@@ -103,7 +106,9 @@ void CLayoutDrawing::DrawRun(const CTextRun& run, CRect runRect, const CRect& cl
     if (run.item != kNoInlineItem) return;
     SelectDrawFont(run.font, flags);
     CString text = run.text;
-    int textWidth = m_dc.GetTextExtent(text).cx;
+    // The device's own advances give the text's width too; they are drawn as they are when the width
+    // is already the run's, and spread otherwise.
+    int textWidth = MeasureAdvances(text);
 
     if (flags & kTextDrawRunEllipsis) {
         const int ellipsis = m_dc.GetTextExtent(kEllipsis).cx;
@@ -117,14 +122,19 @@ void CLayoutDrawing::DrawRun(const CTextRun& run, CRect runRect, const CRect& cl
             textWidth = m_dc.GetTextExtent(text).cx;
         }
         text += kEllipsis;
-        textWidth = m_dc.GetTextExtent(text).cx;
+        textWidth = MeasureAdvances(text);
         runRect.right += textWidth - before;
     }
 
-    const int extra = runRect.Width() - textWidth;
-    const int* advances = extra != 0 ? SpreadAdvances(text, extra) : nullptr;
+    const int* advances = SpreadAdvances(text, runRect.Width() - textWidth);
     if (m_outlines && !m_capturing) BeginOutline();
-    const UINT options = m_capturing ? 0 : ETO_CLIPPED;
+    POINT corners[3];
+    // Clipping costs each run; a run well inside the clip, its ink's reach included, needs none.
+    CRect reach = m_layout.m_rotated ? Turn(runRect, corners) : runRect;
+    reach.InflateRect(m_metrics.tmMaxCharWidth, m_metrics.tmMaxCharWidth);
+    CRect inside;
+    inside.IntersectRect(reach, clip);
+    const UINT options = m_capturing || inside == reach ? 0 : ETO_CLIPPED;
     const int down = baseline - m_metrics.tmAscent;
     if (!m_layout.m_rotated) {
         m_dc.ExtTextOut(runRect.left, runRect.top + down, options, &clip, text, advances);
@@ -132,20 +142,25 @@ void CLayoutDrawing::DrawRun(const CTextRun& run, CRect runRect, const CRect& cl
     }
     // Turned through the font's escapement about the text's top-left corner; "down" in the text is to
     // the right on the device.
-    POINT corners[3];
-    Turn(runRect, corners);
     m_dc.ExtTextOut(corners[0].x + down, corners[0].y, options, &clip, text, advances);
+}
+
+int CLayoutDrawing::MeasureAdvances(const CString& text)
+{
+    const int count = text.GetLength();
+    m_advances.assign(size_t(count), 0);
+    GCP_RESULTS results;
+    results.lpDx = m_advances.data();
+    const DWORD size = count > 0 ? m_dc.GetCharacterPlacement(text, count, 0, &results, 0) : 0;
+    m_haveAdvances = size != 0 && results.nGlyphs == UINT(count);
+    if (m_haveAdvances) return LOWORD(size);
+    return m_dc.GetTextExtent(text).cx;
 }
 
 const int* CLayoutDrawing::SpreadAdvances(const CString& text, int extra)
 {
     const int count = text.GetLength();
-    if (count == 0) return nullptr;
-    m_advances.assign(size_t(count), 0);
-    GCP_RESULTS results;
-    results.lpDx = m_advances.data();
-    if (!m_dc.GetCharacterPlacement(text, count, 0, &results, 0) || results.nGlyphs != UINT(count))
-        return nullptr;
+    if (!m_haveAdvances || count == 0) return nullptr;
     // A running share of the extra width; each character takes the whole part of it, the last what is
     // left, so that the text ends exactly at its run's edge.
     const double share = double(extra) / count;
@@ -168,7 +183,7 @@ const int* CLayoutDrawing::SpreadAdvances(const CString& text, int extra)
 CFont* CLayoutDrawing::MakeDrawFont(int font)
 {
     const CTextStyle& style = m_layout.m_fontStyles[size_t(font)];
-    const CLayoutFontMetrics laidOut = GetStyleFontMetrics(style, m_layout.m_yResolution);
+    const CLayoutFontMetrics& laidOut = m_layout.m_fontMetrics[size_t(font)];
     // The font measured for the layout, stretched or squeezed both ways as the box is to the extents.
     LOGFONT logFont{};
     logFont.lfHeight = std::max(ScaleY(laidOut.height), 1);
