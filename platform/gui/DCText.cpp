@@ -34,9 +34,15 @@ void DrawPlacedText(QPainter& painter, const QFont& font, const QRawFont& raw, c
         run.setRawFont(raw);
         run.setGlyphIndexes(glyphs);
         run.setPositions(positions);
-        run.setUnderline(font.underline());
-        run.setStrikeOut(font.strikeOut());
         painter.drawGlyphRun(QPointF(0, 0), run);
+        // A glyph run's own lines do not follow placed glyphs: they are drawn along the advances here.
+        const QFontMetricsF metrics(font);
+        const auto rule = [&](double offset) {
+            painter.fillRect(QRectF(left, baseline + offset, at - left, std::max(metrics.lineWidth(), 1.0)),
+                             painter.pen().color());
+        };
+        if (font.underline()) rule(metrics.underlinePos());
+        if (font.strikeOut()) rule(-metrics.strikeOutPos());
         return;
     }
     int at = left;

@@ -43,7 +43,9 @@ QFont RealizeFont(const LOGFONT& logFont, LONG deviceHeight, bool noHinting)
     // units its height was turned into.
     if (logFont.lfWidth > 0 && logFont.lfHeight != 0 && height != 0) {
         const double width = double(logFont.lfWidth) * std::abs(height) / std::abs(double(logFont.lfHeight));
-        const double natural = QFontMetricsF(font).averageCharWidth();
+        // Against the whole-pixel width a text metric gives, so that a font asked for at its own width
+        // is not stretched at all.
+        const double natural = std::round(QFontMetricsF(font).averageCharWidth());
         if (natural > 0) font.setStretch(std::clamp(int(std::lround(100 * width / natural)), 1, 4000));
     }
     return font;

@@ -111,7 +111,8 @@ void CLayoutDrawing::DrawRun(const CTextRun& run, CRect runRect, const CRect& cl
     int textWidth = MeasureAdvances(text);
 
     if (flags & kTextDrawRunEllipsis) {
-        const int ellipsis = m_dc.GetTextExtent(kEllipsis).cx;
+        // Measured as drawn, so that the shortened text ends where it was measured to.
+        const int ellipsis = MeasureAdvances(kEllipsis);
         POINT corners[3];
         const CRect turned = Turn(runRect, corners);
         // The room from the run's start to the clip's edge, along the text.
@@ -119,11 +120,13 @@ void CLayoutDrawing::DrawRun(const CTextRun& run, CRect runRect, const CRect& cl
         const int before = textWidth;
         while (!text.IsEmpty() && room < textWidth + ellipsis) {
             text = text.Left(text.GetLength() - 1);
-            textWidth = m_dc.GetTextExtent(text).cx;
+            textWidth = MeasureAdvances(text);
         }
         text += kEllipsis;
         textWidth = MeasureAdvances(text);
-        runRect.right += textWidth - before;
+        // The run keeps what the device's text lacked of its width, but never reaches past the clip.
+        runRect.right =
+            std::min<LONG>(runRect.right + textWidth - before, runRect.left + std::max(room, textWidth));
     }
 
     const int* advances = SpreadAdvances(text, runRect.Width() - textWidth);
@@ -185,8 +188,10 @@ CFont* CLayoutDrawing::MakeDrawFont(int font)
     const CTextStyle& style = m_layout.m_fontStyles[size_t(font)];
     const CLayoutFontMetrics& laidOut = m_layout.m_fontMetrics[size_t(font)];
     // The font measured for the layout, stretched or squeezed both ways as the box is to the extents.
+    // Its character height is scaled rather than its cell's, since faces here are matched to a cell in
+    // whole pixels: a box the size of the extents then draws with the very font that was measured.
     LOGFONT logFont{};
-    logFont.lfHeight = std::max(ScaleY(laidOut.height), 1);
+    logFont.lfHeight = -std::max(ScaleY(-GetStyleFontHeight(style, m_layout.m_yResolution, 1.0)), 1);
     logFont.lfWidth = std::max(ScaleX(laidOut.averageCharWidth), 1);
     logFont.lfEscapement = logFont.lfOrientation = m_layout.m_rotated ? kUprightEscapement : 0;
     const WORD styleFlags = style.m_style.m_flags;

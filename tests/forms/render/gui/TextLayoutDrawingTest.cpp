@@ -1,10 +1,13 @@
 // Laid-out text drawn into boxes of other sizes, clipped, in black, as outlines and sideways, read back
 // from the pixels of a memory bitmap.
 
+#include "forms/model/TextAreas.h"
 #include "forms/render/DefaultTextStyles.h"
 #include "forms/render/TextLayout.h"
 #include "forms/render/gui/CentredMarkup.h"
+#include "forms/render/gui/DCLayoutDevice.h"
 #include "forms/render/gui/LayoutFonts.h"
+#include "forms/render/gui/TextAreaDrawing.h"
 #include "forms/render/gui/TextLayoutDrawing.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/DC.h"
@@ -146,6 +149,15 @@ TEST(TextLayoutDrawing, AnOverflowingLastLineEndsInAnEllipsisInsideTheClip)
         EXPECT_EQ(InkWithin(image, end).IsRectEmpty(), c.dotsAtTheEnd) << c.clipWidth << " " << c.flags;
     }
 
+    // In a box wider than the extents the shortened run is still spread, but never past the clip.
+    const CRect wide(box.left, box.top, box.left + box.Width() * 3 / 2, box.bottom);
+    const CRect half(wide.left, wide.top, wide.left + wide.Width() / 2, wide.bottom);
+    const QImage spread = DrawnOnCanvas(
+        [&](CDC& dc) { DrawTextLayout(layout, dc, wide, half, nullptr, kTextDrawMarkClippedLastLine); });
+    const CRect spreadInk = InkWithin(spread);
+    EXPECT_TRUE(
+        InkWithin(spread, CRect(spreadInk.right - 6, box.top, spreadInk.right, capTop)).IsRectEmpty());
+
     // A clip that leaves no room for a character keeps the ellipsis alone.
     const CRect tight(box.left, box.top, box.left + 4, box.bottom);
     const QImage image = DrawnOnCanvas(
@@ -236,4 +248,31 @@ TEST(TextLayoutDrawing, MarkupIsDrawnCentredInItsRectangle)
     EXPECT_TRUE(rect.PtInRect(ink.TopLeft()));
     EXPECT_NEAR(ink.left - rect.left, rect.right - ink.right, 4);
     EXPECT_NEAR(ink.top - rect.top, rect.bottom - ink.bottom, 6);
+}
+
+TEST(TextLayoutDrawing, TextAreasAreDrawnAtTheirPlacesInTheBox)
+{
+    CDC measuring;
+    ASSERT_TRUE(measuring.CreateCompatibleDC(nullptr));
+    CDCLayoutDevice device(measuring);
+    CTextAreas areas;
+    areas.m_texts[1] = "North";      // the top's middle
+    areas.m_texts[8] = "South-West"; // the bottom left corner
+    CTextAreaSet set;
+    set.ResolveTexts(areas, nullptr, 0, "", "");
+    const CSize size = set.Layout(nullptr, areas, device, 300, -1, -1, -1, 0, FALSE);
+    ASSERT_GT(size.cy, 0);
+
+    const CRect inner(50, 50, 350, 250);
+    const QImage image =
+        DrawnOnCanvas([&](CDC& dc) { DrawTextAreas(set, dc, inner, inner, 300, 200, 300, 200, 0); });
+    const CRect north = InkWithin(image, CRect(inner.left, inner.top, inner.right, inner.top + 40));
+    const CRect southWest = InkWithin(image, CRect(inner.left, inner.bottom - 40, inner.right, inner.bottom));
+    ASSERT_FALSE(north.IsRectEmpty());
+    ASSERT_FALSE(southWest.IsRectEmpty());
+    EXPECT_NEAR((north.left + north.right) / 2, (inner.left + inner.right) / 2, 4);
+    EXPECT_LT(southWest.left, inner.left + 6);
+    EXPECT_GT(southWest.bottom, inner.bottom - 12);
+    EXPECT_TRUE(
+        InkWithin(image, CRect(inner.left, inner.top + 40, inner.right, inner.bottom - 40)).IsRectEmpty());
 }
