@@ -4,6 +4,8 @@
 #include "forms/designer/gui/FormRecordContext.h"
 
 #include "platform/gui/Menu.h"
+#include "store/document/DatabaseDocument.h"
+#include "store/schema/RecordSchema.h"
 #include "platform/gui/WinApp.h"
 #include "platform/gui/Wnd.h"
 #include "store/registers/Register.h"
@@ -62,7 +64,74 @@ void WhenMenuShows(bool choose)
     });
 }
 
+constexpr UINT kTrimCommand = 33999;
+bool g_stillHeld = false;
+
+// A record whose command trims its register's cache and notes whether it is still the record in use.
+class CTrimmingRecord : public CTestRegisterRecord
+{
+    DECLARE_DYNCREATE(CTrimmingRecord)
+public:
+    BOOL OnCmdMsg(UINT id, int, void*, AFX_CMDHANDLERINFO*) override
+    {
+        if (id != kTrimCommand) return FALSE;
+        CRegister* reg = m_pRegister;
+        const int number = m_nRecordNumber;
+        reg->SetCacheLimit(0);
+        reg->ReleaseLoadedClusters(TRUE);
+        g_stillHeld = reg->GetRecord(number) == this;
+        return TRUE;
+    }
+};
+IMPLEMENT_DYNCREATE(CTrimmingRecord, CTestRegisterRecord)
+
+const CRecordSchema& TrimmingSchema()
+{
+    static CRecordSchema* schema = [] {
+        auto* made = new CRecordSchema;
+        made->AddTextField(kTestText, 0, "Name\nName\nName\nName\n20", "");
+        made->AddCountField(kTestNumber, 0, "Count\nCount\nCount\nCnt\n4");
+        made->Finish();
+        made->m_nRecordTag = 0x9D;
+        made->m_nRecordVersion = 1;
+        made->m_strTypeName = "Cavy";
+        made->m_pRecordClass = RUNTIME_CLASS(CTrimmingRecord);
+        return made;
+    }();
+    return *schema;
+}
+
+class CTrimmingDocument : public CDatabaseDocument
+{
+public:
+    CTrimmingDocument()
+    {
+        m_register.Attach(GetRegisterTable(), TrimmingSchema());
+        FillTestRegister(m_register, 3);
+    }
+    CRegister m_register;
+};
+
 } // namespace
+
+TEST(FormRecordContext, ARecordStaysInMemoryWhileItsCommandRuns)
+{
+    CTrimmingDocument document;
+    CFormRecordContext context({});
+    context.SetRecord(&document.m_register, kSomeList, 1);
+    g_stillHeld = false;
+    EXPECT_TRUE(context.RouteCommand(kTrimCommand, 0, nullptr, nullptr));
+    EXPECT_TRUE(g_stillHeld) << "the current record";
+
+    // A record a context menu item names.
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    context.PrepareContextMenu(menu, 0, 0, 0);
+    const int id = context.GetCommands().Add(kTrimCommand, document.m_register.GetTypeIndex(), 2);
+    g_stillHeld = false;
+    EXPECT_TRUE(context.RouteCommand(UINT(id), 0, nullptr, nullptr));
+    EXPECT_TRUE(g_stillHeld) << "the menu's record";
+}
 
 TEST(FormRecordContext, OnlyAnAllocatedNumberWithARegisterAndAListIsARecord)
 {
