@@ -1,7 +1,10 @@
 #include "app/gui/ProgramSeams.h"
 
+#include "app/ProgramDatabase.h"
 #include "app/RecordTypes.h"
+#include "forms/designer/gui/FormCommands.h"
 #include "forms/render/BracketMarkup.h"
+#include "forms/render/gui/CentredMarkup.h"
 #include "genetics/engine/GeneticsStep.h"
 #include "genetics/engine/GeneticsStore.h"
 #include "lookup/dialogs/StandardOptionsDlg.h"
@@ -129,6 +132,12 @@ const Installer kInstallers[] = {
     {"InstallPairReportFields", InstallPairReportFields},
     {"InstallBracketMarkup",
      [] { SetNameMarkupExpander([](const CString& text) { return ExpandBracketMarkup(text); }); }},
+    {"InstallColourButtonMarkupDrawer", InstallColourButtonMarkupDrawer},
+    {"InstallExportDatabaseMaker",
+     [] {
+         SetExportDatabaseMaker(
+             [] { return std::unique_ptr<CDatabaseDocument>(new CProgramDatabaseDocument); });
+     }},
     {"InstallHealthEntrySheets", InstallHealthEntrySheets},
     {"InstallHealthCommands", InstallHealthCommands},
     {"InstallShowEntrySheet", InstallShowEntrySheet},

@@ -22,6 +22,7 @@ public:
     char GetKindLetter() const override { return 'd'; }
     // The content settings reset but for their kind, the box named "Details", no prefix.
     void ResetContent();
+    void BuildAreas(CTextAreas& areas) const override { m_elementSet.BuildTextAreas(areas, m_fieldPrefix); }
 
     CFormElementSet m_elementSet;
     CString m_fieldPrefix;

@@ -2,6 +2,7 @@
 
 #include "persist/CommaText.h"
 #include "resources/form_model.h"
+#include "store/document/RegistersDocument.h"
 
 IMPLEMENT_DYNAMIC(CFormBox, CConfigObject)
 IMPLEMENT_DYNAMIC(CTextAreaBox, CFormBox)
@@ -68,6 +69,44 @@ void CTextAreaBox::Reset()
 void CTextAreaBox::ResetLayout()
 {
     ClearLayout();
+    m_areaLayout.DeleteLayouts();
+}
+
+void CTextAreaBox::PrepareForRecord(CRegister* reg, int record)
+{
+    CTextAreas areas;
+    BuildAreas(areas);
+    ResolveAreaTexts(reg, record, areas);
+}
+
+CSize CTextAreaBox::LayoutContents(LPARAM context, const CDocForm&, CLayoutDevice& device, int contentWidth,
+                                   int contentHeight, int roomOnPage, int printableHeight)
+{
+    CTextAreas areas;
+    BuildAreas(areas);
+    return MeasureAreas(reinterpret_cast<CRegister*>(context), device, contentWidth, contentHeight,
+                        roomOnPage, printableHeight, areas, GetAreaLayoutFlags(), FALSE);
+}
+
+void CTextAreaBox::ResolveAreaTexts(CRegister* reg, int record, const CTextAreas& areas)
+{
+    m_areaLayout.ResolveTexts(areas, reg, record, "", "");
+}
+
+CSize CTextAreaBox::MeasureAreas(CRegister* reg, CLayoutDevice& device, int width, int heightLimit,
+                                 int spaceLeft, int pageHeight, const CTextAreas& areas, int flags,
+                                 BOOL fixedHeight)
+{
+    return m_areaLayout.Layout(GetRegisterTextStyles(reg), areas, device, width, heightLimit, spaceLeft,
+                               pageHeight, flags, fixedHeight);
+}
+
+const CNamedStringMap* GetRegisterTextStyles(const CRegister* reg)
+{
+    const auto* document = reg ? dynamic_cast<const CRegistersDocument*>(reg->GetTransactionHost()) : nullptr;
+    CDocumentCollection* styles =
+        document ? document->GetOwnItemType(CDocumentCollection::kTextStyles) : nullptr;
+    return styles ? styles->GetItemTexts() : nullptr;
 }
 
 BOOL CKeptBoxText::Read(LPCTSTR text, CBoxGeometry& geometry)

@@ -12,7 +12,20 @@
 #include "platform/base/String.h"
 
 class CDocForm;
+class CEntryLayout;
 class CRegister;
+
+// The printing window's flags to the boxes: the base (a window was given or not), then which questions.
+inline constexpr int kPrintingWithWindow = 64;
+inline constexpr int kPrintingWithoutWindow = 32;
+inline constexpr int kPrintingOwnItems = 1;
+inline constexpr int kPrintingCommonItems = 2;
+
+// The record context of a printing run, handed unchanged to every box.
+struct CPrintingContext
+{
+    LPARAM values[3] = {0, 0, 0};
+};
 
 class CFormBox : public CConfigObject
 {
@@ -43,6 +56,22 @@ public:
     // The box's texts resolved for the record of the register; kinds that show no record's texts do
     // nothing.
     virtual void PrepareForRecord(CRegister* reg, int record) {}
+    // The questions a box asks each time its form is printed: for a page of its own, for the page common
+    // to the run. With a page, the box adds its questions to the page's layout or reads the answers
+    // back; with none it prepares its values without asking. FALSE refuses and ends the run. The base
+    // asks nothing.
+    virtual BOOL HasOwnPrintingItems() const { return FALSE; }
+    virtual BOOL HasCommonPrintingItems() const { return FALSE; }
+    virtual BOOL AddPrintingItems(const CPrintingContext& context, CEntryLayout* page, int flags,
+                                  LPCTSTR caption)
+    {
+        return TRUE;
+    }
+    virtual BOOL ReadPrintingItems(const CPrintingContext& context, CEntryLayout* page, int flags,
+                                   LPCTSTR caption)
+    {
+        return TRUE;
+    }
     // The caption of the box's properties, "%s" standing for its name.
     virtual CString GetPropertiesCaptionFormat() const;
 
@@ -97,15 +126,36 @@ protected:
 };
 
 // The boxes that show text in nine areas; the kinds differ by the contents they hold.
+// Their layout context is the register whose record the form shows.
 class CTextAreaBox : public CFormBox
 {
     DECLARE_DYNAMIC(CTextAreaBox)
 public:
     void Reset() override;
+    // The placement cleared and the areas' layouts deleted.
     void ResetLayout() override;
+    // The texts of the areas the kind shows, resolved for the record.
+    void PrepareForRecord(CRegister* reg, int record) override;
+    // The resolved texts laid out in the content width; `context` is the register of the record.
+    CSize LayoutContents(LPARAM context, const CDocForm& form, CLayoutDevice& device, int contentWidth,
+                         int contentHeight, int roomOnPage, int printableHeight) override;
+    // The nine areas the kind shows, before their fields are filled.
+    virtual void BuildAreas(CTextAreas& areas) const { areas.Reset(); }
+    // How the kind's texts are laid out (ETextLayoutFlags).
+    virtual int GetAreaLayoutFlags() const { return 0; }
 
-    CTextAreaSet m_areaLayout; // the area texts resolved for the current record
+    // The areas' texts resolved for the record of the register.
+    void ResolveAreaTexts(CRegister* reg, int record, const CTextAreas& areas);
+    // The resolved texts laid out with the text styles of the register's database (ETextLayoutFlags);
+    // the size they take.
+    CSize MeasureAreas(CRegister* reg, CLayoutDevice& device, int width, int heightLimit, int spaceLeft,
+                       int pageHeight, const CTextAreas& areas, int flags, BOOL fixedHeight);
+
+    CTextAreaSet m_areaLayout; // the area texts resolved for the current record, and their layouts
 };
+
+// The text styles of the database document that holds the register; null without one.
+const CNamedStringMap* GetRegisterTextStyles(const CRegister* reg);
 
 // The items of a box text that this program does not read yet, kept as they were read so that a form
 // holding the box reads, compares, copies and writes back byte for byte. The geometry is read, so the

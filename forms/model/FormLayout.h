@@ -6,6 +6,9 @@
 #include "platform/base/Geometry.h"
 #include "platform/base/Types.h"
 
+class CTextLayout;
+struct CTextLayoutRequest;
+
 // Bits of CFormBox::m_layoutKnown: the parts of a box already fixed.
 inline constexpr int kLayoutKnownX = 1;
 inline constexpr int kLayoutKnownY = 2;
@@ -41,6 +44,9 @@ public:
     virtual ~CLayoutDevice() = default;
     virtual int GetXResolution() const = 0;
     virtual int GetYResolution() const = 0;
+    // Lays a marked-up text out with the device's fonts at its resolution. A device that is only a
+    // resolution has no fonts to measure with and leaves the layout empty.
+    virtual void LayoutText(CTextLayout& layout, LPCTSTR text, const CTextLayoutRequest& request);
 };
 
 // A device that is only a resolution: for checks and for laying out without measuring on a device.

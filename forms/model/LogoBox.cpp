@@ -139,13 +139,6 @@ BOOL CLogoBox::ReadText(LPCTSTR text)
     return ReadBoxItems(text, kLogoVersion, kLogoBoxItems, items) && m_logoSpec.ReadText(items[2]);
 }
 
-void CLogoBox::PrepareForRecord(CRegister* reg, int record)
-{
-    CTextAreas areas;
-    m_logoSpec.BuildAreaTexts(areas);
-    m_areaLayout.ResolveTexts(areas, reg, record, "", "");
-}
-
 BOOL CLogoBox::ApplyLogoSpec(const CLogoSpec& edited)
 {
     if (m_logoSpec.IsEqual(edited)) return FALSE;

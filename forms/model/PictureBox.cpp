@@ -125,13 +125,6 @@ BOOL CPictureBox::ReadText(LPCTSTR text)
     return TRUE;
 }
 
-void CPictureBox::PrepareForRecord(CRegister* reg, int record)
-{
-    CTextAreas areas;
-    m_pictureSpec.BuildAreaTexts(areas, m_fieldPrefix);
-    m_areaLayout.ResolveTexts(areas, reg, record, "", "");
-}
-
 BOOL CPictureBox::ApplyPictureSettings(int pictureNumber, const CString& label)
 {
     if (m_pictureSpec.m_pictureNumber == pictureNumber && m_pictureSpec.m_label == label) return FALSE;

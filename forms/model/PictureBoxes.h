@@ -66,8 +66,8 @@ public:
     // The logo reset and the box named "Logo".
     void ResetContent();
 
-    // The area texts resolved for the record of the register (the document-wide logo fields among them).
-    void PrepareForRecord(CRegister* reg, int record) override;
+    // The logo's area texts (the document-wide logo fields among them).
+    void BuildAreas(CTextAreas& areas) const override { m_logoSpec.BuildAreaTexts(areas); }
     // The logo's picture path rebased (CLogoSpec::RebasePicturePath).
     void Notify(const CString* texts, int count) { m_logoSpec.RebasePicturePath(texts, count); }
     // The logo edited on the box's page; TRUE when it differs from the box's and was taken.
@@ -119,8 +119,8 @@ public:
     // The first picture, no label or prefix, the box named "Picture"; the subject stays.
     void ResetContent();
 
-    // The area texts resolved for the record of the register.
-    void PrepareForRecord(CRegister* reg, int record) override;
+    // The label and the picture in the centre area.
+    void BuildAreas(CTextAreas& areas) const override { m_pictureSpec.BuildAreaTexts(areas, m_fieldPrefix); }
     // The number and label edited on the box's page; TRUE when either differs and both were taken.
     BOOL ApplyPictureSettings(int pictureNumber, const CString& label);
 

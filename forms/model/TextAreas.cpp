@@ -155,12 +155,6 @@ BOOL CTextAreas::FromText(LPCTSTR text)
     return TRUE;
 }
 
-void CTextAreaSet::Clear()
-{
-    for (CString& text : m_resolvedTexts)
-        text.Empty();
-}
-
 void CTextAreaSet::ResolveTexts(const CTextAreas& areas, CRegister* reg, int record, LPCTSTR fieldPrefix,
                                 LPCTSTR caretPrefix)
 {

@@ -5,10 +5,16 @@
 // areas are numbered, as stored in form templates, centre, north, south, east, west, north-east,
 // north-west, south-east, south-west.
 
+#include "platform/base/Geometry.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
+#include <memory>
+
+class CLayoutDevice;
+class CNamedStringMap;
 class CRegister;
+class CTextLayout;
 
 inline constexpr int kTextAreaCount = 9;
 
@@ -82,11 +88,28 @@ public:
     int m_justifications[kTextAreaCount] = {};
 };
 
+// The rows of areas, top to bottom, each middle first, then left, then right.
+inline constexpr int kTextAreaRows[3][3] = {{1, 6, 5}, {0, 4, 3}, {2, 8, 7}};
+
+// Answers how many palette entries realising a laid-out area's pictures changed (0 or less: none).
+class CAreaPaletteRealizer
+{
+public:
+    virtual ~CAreaPaletteRealizer() = default;
+    virtual int Realize(const CTextLayout& layout, BOOL foreground) = 0;
+};
+
 // The working copy a box with text areas keeps for display: the nine texts as resolved for the
-// current record. The laid-out text of each area joins it with the text layout engine.
+// current record and, after a layout pass, the laid-out text of each area that has any.
 class CTextAreaSet
 {
 public:
+    CTextAreaSet();
+    ~CTextAreaSet();
+    CTextAreaSet(const CTextAreaSet& other);
+    CTextAreaSet& operator=(const CTextAreaSet& other);
+
+    // The texts emptied and the layouts deleted.
     void Clear();
     void Assign(const CTextAreaSet& other) { *this = other; }
     // The areas' texts with their angle fields filled from the register's record (field names after
@@ -95,5 +118,23 @@ public:
     void ResolveTexts(const CTextAreas& areas, CRegister* reg, int record, LPCTSTR fieldPrefix,
                       LPCTSTR caretPrefix);
 
+    // Lays the resolved texts out on the device row by row: each row's middle in the whole width, its
+    // corners in what the middle leaves; rows below an exhausted height limit are not laid out.
+    // `heightLimit`, `spaceLeft` and `pageHeight` may be -1 (none); `flags` are ETextLayoutFlags. Answers
+    // the widest area and the height of the rows (the limit itself when `fixedHeight`).
+    CSize Layout(const CNamedStringMap* styles, const CTextAreas& areas, CLayoutDevice& device, int width,
+                 int heightLimit, int spaceLeft, int pageHeight, int flags, BOOL fixedHeight);
+    void DeleteLayouts();
+    // The area's layout; null while it has none.
+    const CTextLayout* GetLayout(int area) const { return m_layouts[area].get(); }
+    // The area's laid-out width and height as it stands on the page (exchanged for sideways text).
+    CSize GetLayoutSize(int area) const;
+    // The total of the palette entries the areas' pictures changed, -1 when none did. The areas are
+    // asked in code order, with `foreground` until one has changed entries and in the background after.
+    int RealizePalettes(CAreaPaletteRealizer& realizer, BOOL foreground) const;
+
     CString m_resolvedTexts[kTextAreaCount];
+
+private:
+    std::unique_ptr<CTextLayout> m_layouts[kTextAreaCount];
 };

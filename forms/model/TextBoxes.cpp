@@ -1,5 +1,9 @@
 #include "forms/model/TextBoxes.h"
 
+#include "forms/render/TextLayout.h"
+
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CTextBox, CTextAreaBox)
 IMPLEMENT_DYNAMIC(CContentsBox, CTextAreaBox)
 
@@ -72,4 +76,19 @@ BOOL CContentsBox::ReadText(LPCTSTR text)
     Reset();
     CStringArray items;
     return ReadBoxItems(text, kTextBoxVersion, kTextBoxItems, items) && m_format.FromText(items[2]);
+}
+
+void CContentsBox::BuildAreas(CTextAreas& areas) const
+{
+    areas.Reset();
+    const int area = std::clamp(m_format.m_position, 0, kTextAreaCount - 1);
+    areas.m_texts[area] = m_format.m_text;
+    areas.m_styleNames[area] = m_format.m_styleName;
+    areas.m_justifications[area] = m_format.m_justification;
+}
+
+int CContentsBox::GetAreaLayoutFlags() const
+{
+    return (m_format.m_suppressBlankLines ? kLayoutTidyBlankLines : 0) |
+           (m_format.m_sideways ? kLayoutRotated : 0);
 }

@@ -26,6 +26,7 @@ public:
     CString WriteText() const override;
     BOOL ReadText(LPCTSTR text) override;
     char GetKindLetter() const override { return 't'; }
+    void BuildAreas(CTextAreas& areas) const override { areas.CopyFrom(m_contents.m_areas); }
 
     CCustomTextAreas m_contents;
 };
@@ -44,6 +45,10 @@ public:
     CString WriteText() const override;
     BOOL ReadText(LPCTSTR text) override;
     char GetKindLetter() const override { return 's'; }
+    // The format's text alone, in its area with its style and justification.
+    void BuildAreas(CTextAreas& areas) const override;
+    // Blank lines tidied and sideways text as the format says.
+    int GetAreaLayoutFlags() const override;
 
     void SetTextFormat(const CBoxTextFormat& format) { m_format.CopyFrom(format); }
 

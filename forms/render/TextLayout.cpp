@@ -193,6 +193,8 @@ void CTextLayout::LayoutMarkedUpText(const CMarkedUpText& marked, const CTextLay
     if (marked.m_text.IsEmpty()) return;
     m_items = marked.m_inlineItems;
     m_fontStyles = marked.m_fontStyles;
+    for (int font = 0; font < int(m_fontStyles.size()); ++font)
+        m_fontMetrics.push_back(measurer.GetMetrics(font));
     m_rotated = request.flags & kLayoutRotated;
     const int width = m_rotated ? request.height : request.width;
     const int height = m_rotated ? request.width : request.height;

@@ -53,6 +53,7 @@ public:
     std::vector<CTextLine> m_lines;
     std::vector<CInlineItem> m_items;
     std::vector<CTextStyle> m_fontStyles;
+    std::vector<CLayoutFontMetrics> m_fontMetrics; // by font index, as measured; drawing scales them
     int m_extentWidth = 0;
     int m_extentHeight = 0;
     int m_leftOverhang = 0;

@@ -172,6 +172,10 @@ public:
     // Fills the path as FillPath does and outlines it with the pen, using it up.
     BOOL StrokeAndFillPath();
     BOOL AbortPath();
+    // The points and their kinds (PT_*) of the path ended last, in logical units: with a count of 0 the
+    // number of points; else that many points copied, or -1 when the count is too small or there is no
+    // path. Text drawn while a path is open adds its glyph outlines, curves as Bezier points.
+    int GetPath(LPPOINT points, LPBYTE types, int count) const;
 
     // Shapes are outlined with the pen and filled with the brush. A one-pixel outline of
     // Rectangle(l, t, r, b) covers l..r-1 and t..b-1; without a pen the fill covers l..r-2 and t..b-2.
@@ -240,7 +244,9 @@ public:
     // is OPAQUE, placed by the text alignment.
     BOOL TextOut(int x, int y, LPCTSTR text, int count);
     BOOL TextOut(int x, int y, const CString& text) { return TextOut(x, y, text, text.GetLength()); }
-    // `widths`, when given, are the advances from each character to the next, in logical units.
+    // `widths`, when given, are the advances from each character to the next, in logical units. A font
+    // with an escapement turns the text about its reference point, counter-clockwise in tenths of a
+    // degree; while a path is open the text adds its outlines to it and paints nothing.
     BOOL ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UINT count, const int* widths);
     BOOL ExtTextOut(int x, int y, UINT options, LPCRECT rect, const CString& text, const int* widths);
     // Returns the height of the text (with DT_VCENTER or DT_BOTTOM, from rect->top to the bottom of the
@@ -261,6 +267,10 @@ public:
     CSize GetTextExtent(const CString& text) const { return GetTextExtent(text, text.GetLength()); }
     CSize GetOutputTextExtent(LPCTSTR text, int count) const { return GetTextExtent(text, count); }
     CSize GetOutputTextExtent(const CString& text) const { return GetTextExtent(text); }
+    // The advance of each character of the text in the selected font, in logical units, rounded so that
+    // they add up to the text's width; answers the width (low word) and height (high word) of the text,
+    // 0 for an empty text or no font.
+    DWORD GetCharacterPlacement(LPCTSTR text, int count, int maxExtent, LPGCP_RESULTS results, DWORD flags);
     // In logical units.
     BOOL GetTextMetrics(LPTEXTMETRIC metrics) const;
     BOOL GetOutputTextMetrics(LPTEXTMETRIC metrics) const { return GetTextMetrics(metrics); }

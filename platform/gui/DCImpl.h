@@ -9,6 +9,8 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QRawFont>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
@@ -74,6 +76,8 @@ struct CDC::CImpl
     LONG m_nRealizedHeight = 0;
     std::optional<QFont> m_realized;
     std::optional<QFontMetrics> m_realizedMetrics;
+    std::optional<QFontMetricsF> m_realizedMetricsF; // unrounded, for character placement
+    std::optional<QRawFont> m_realizedRaw;           // made when text is first drawn at set advances
 
     // The painter to draw with, begun on the surface and clipped; null when there is nothing to draw on.
     QPainter* Painter();
@@ -111,6 +115,8 @@ struct CDC::CImpl
     void Prepare(QPainter& painter, const QPen& pen, const QBrush& brush) const;
     const QFont& Font();
     const QFontMetrics& Metrics();
+    const QFontMetricsF& MetricsF();
+    const QRawFont& RawFont();
     TEXTMETRIC DeviceTextMetrics();
 };
 

@@ -3,6 +3,8 @@
 
 #include "platform/gui/DCImpl.h"
 
+#include <cmath>
+
 BOOL CDC::BeginPath()
 {
     m_pImpl->m_openPath.emplace();
@@ -92,4 +94,36 @@ BOOL CDC::StrokePath()
     d.Prepare(*p, d.RealizePen(), Qt::NoBrush);
     p->drawPath(path);
     return TRUE;
+}
+
+int CDC::GetPath(LPPOINT points, LPBYTE types, int count) const
+{
+    const CImpl& d = *m_pImpl;
+    if (!d.m_path) return -1;
+    const QPainterPath& path = *d.m_path;
+    const int total = path.elementCount();
+    if (count == 0) return total;
+    if (count < total || !points || !types) return -1;
+    int figureStart = 0;
+    for (int i = 0; i < total; ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        points[i] = d.ToLogical(LONG(std::lround(element.x)), LONG(std::lround(element.y)));
+        switch (element.type) {
+        case QPainterPath::MoveToElement:
+            types[i] = PT_MOVETO;
+            figureStart = i;
+            break;
+        case QPainterPath::LineToElement:
+            types[i] = PT_LINETO;
+            break;
+        default: // a curve's two control points and its end
+            types[i] = PT_BEZIERTO;
+            break;
+        }
+        // A figure that comes back to where it began is closed.
+        const bool lastOfFigure = i + 1 == total || path.elementAt(i + 1).type == QPainterPath::MoveToElement;
+        if (lastOfFigure && i > figureStart && QPointF(element) == QPointF(path.elementAt(figureStart)))
+            types[i] |= PT_CLOSEFIGURE;
+    }
+    return total;
 }

@@ -221,6 +221,8 @@ const QFont& CDC::CImpl::Font()
         // Printers measure without hinting, so that forms lay out alike whatever the screen's settings.
         m_realized = RealizeFont(m_state.m_font->m_font, deviceHeight, m_caps.m_nTechnology == DT_RASPRINTER);
         m_realizedMetrics.emplace(*m_realized);
+        m_realizedMetricsF.emplace(*m_realized);
+        m_realizedRaw.reset();
         m_realizedFor = m_state.m_font;
         m_nRealizedHeight = deviceHeight;
     }
@@ -231,6 +233,19 @@ const QFontMetrics& CDC::CImpl::Metrics()
 {
     Font();
     return *m_realizedMetrics;
+}
+
+const QRawFont& CDC::CImpl::RawFont()
+{
+    Font();
+    if (!m_realizedRaw) m_realizedRaw = QRawFont::fromFont(*m_realized);
+    return *m_realizedRaw;
+}
+
+const QFontMetricsF& CDC::CImpl::MetricsF()
+{
+    Font();
+    return *m_realizedMetricsF;
 }
 
 TEXTMETRIC CDC::CImpl::DeviceTextMetrics()

@@ -3,6 +3,9 @@
 #include "platform/gui/DCImpl.h"
 #include "platform/gui/QtText.h"
 
+#include <QGlyphRun>
+
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -11,6 +14,42 @@ namespace {
 QString TextOf(LPCTSTR text, int count)
 {
     return text && count > 0 ? ToQString(CString(text, count)) : QString();
+}
+
+// The characters one by one at the advances given: as one run of glyphs when the font has a glyph for
+// each character, else character by character.
+void DrawPlacedText(QPainter& painter, const QFont& font, const QRawFont& raw, const QString& string,
+                    const std::vector<int>& advances, int left, int baseline)
+{
+    const QList<quint32> glyphs = raw.isValid() ? raw.glyphIndexesForString(string) : QList<quint32>();
+    if (glyphs.size() == string.size()) {
+        QList<QPointF> positions;
+        positions.reserve(glyphs.size());
+        int at = left;
+        for (int i = 0; i < string.size(); ++i) {
+            positions.append(QPointF(at, baseline));
+            at += advances[size_t(i)];
+        }
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+        // A glyph run's own lines do not follow placed glyphs: they are drawn along the advances here.
+        const QFontMetricsF metrics(font);
+        const auto rule = [&](double offset) {
+            painter.fillRect(QRectF(left, baseline + offset, at - left, std::max(metrics.lineWidth(), 1.0)),
+                             painter.pen().color());
+        };
+        if (font.underline()) rule(metrics.underlinePos());
+        if (font.strikeOut()) rule(-metrics.strikeOutPos());
+        return;
+    }
+    int at = left;
+    for (int i = 0; i < string.size(); ++i) {
+        painter.drawText(QPoint(at, baseline), string.mid(i, 1));
+        at += advances[size_t(i)];
+    }
 }
 
 } // namespace
@@ -67,16 +106,40 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
         d.m_state.m_position.x = d.ToLogical(next, origin.y()).x;
     }
 
+    // A font's escapement turns the text about its reference point; y grows downwards here, so a
+    // counter-clockwise turn is a negative angle.
+    QTransform turn;
+    if (const LONG escapement = d.m_state.m_font->m_font.lfEscapement; escapement % 3600 != 0) {
+        turn.translate(origin.x(), origin.y());
+        turn.rotate(-escapement / 10.0);
+        turn.translate(-origin.x(), -origin.y());
+    }
+
+    if (d.m_openPath) {
+        QPainterPath glyphs;
+        if (widths) {
+            int at = left;
+            for (int i = 0; i < string.size(); ++i) {
+                glyphs.addText(QPointF(at, baseline), font, string.mid(i, 1));
+                at += advances[size_t(i)];
+            }
+        } else {
+            glyphs.addText(QPointF(left, baseline), font, string);
+        }
+        d.m_openPath->addPath(turn.map(glyphs));
+        return TRUE;
+    }
+
     QPainter* p = d.Painter();
     if (!p) return FALSE;
     const QRect box = rect ? d.ToDeviceRect(*rect) : QRect();
     p->setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (rect && (options & ETO_OPAQUE)) p->fillRect(box, d.Colour(d.m_state.m_bkColour));
     const bool clipped = rect && (options & ETO_CLIPPED);
-    if (clipped) {
-        p->save();
-        p->setClipRect(box, Qt::IntersectClip);
-    }
+    const bool saved = clipped || !turn.isIdentity();
+    if (saved) p->save();
+    if (clipped) p->setClipRect(box, Qt::IntersectClip);
+    if (!turn.isIdentity()) p->setTransform(turn, true);
     if (d.m_state.m_nBkMode == OPAQUE && !string.isEmpty())
         p->fillRect(QRect(left, baseline - metrics.ascent(), width, metrics.height()),
                     d.Colour(d.m_state.m_bkColour));
@@ -84,16 +147,35 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
     p->setPen(d.Colour(d.m_state.m_textColour));
     p->setBackgroundMode(Qt::TransparentMode);
     if (widths) {
-        int at = left;
-        for (int i = 0; i < string.size(); ++i) {
-            p->drawText(QPoint(at, baseline), string.mid(i, 1));
-            at += advances[size_t(i)];
-        }
+        DrawPlacedText(*p, font, d.RawFont(), string, advances, left, baseline);
     } else {
         p->drawText(QPoint(left, baseline), string);
     }
-    if (clipped) p->restore();
+    if (saved) p->restore();
     return TRUE;
+}
+
+DWORD CDC::GetCharacterPlacement(LPCTSTR text, int count, int, LPGCP_RESULTS results, DWORD)
+{
+    if (!m_hDC || !text || count <= 0) return 0;
+    CImpl& d = *m_pImpl;
+    const QString string = TextOf(text, count);
+    const QFontMetricsF& metrics = d.MetricsF();
+    // Each advance is the step between the rounded positions before and after its character, so that
+    // the advances add up to the rounded width of the whole text.
+    double position = 0;
+    LONG placed = 0;
+    for (int i = 0; i < string.size(); ++i) {
+        position += metrics.horizontalAdvance(string[i]);
+        const LONG next = d.ToLogicalX(LONG(std::lround(position)));
+        if (results && results->lpDx) results->lpDx[i] = int(next - placed);
+        placed = next;
+    }
+    if (results) {
+        results->nGlyphs = UINT(string.size());
+        results->nMaxFit = int(string.size());
+    }
+    return MAKELONG(WORD(std::min<LONG>(placed, 0xFFFF)), WORD(d.ToLogicalY(d.Metrics().height())));
 }
 
 CSize CDC::GetTextExtent(LPCTSTR text, int count) const

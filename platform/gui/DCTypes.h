@@ -22,6 +22,23 @@ inline constexpr UINT TA_BASELINE = 24;
 inline constexpr UINT ETO_OPAQUE = 0x0002;
 inline constexpr UINT ETO_CLIPPED = 0x0004;
 
+// GetCharacterPlacement: the advances of a text's characters (lpDx, one per character, in logical
+// units) and how many glyphs were placed.
+struct GCP_RESULTS
+{
+    DWORD lStructSize = sizeof(GCP_RESULTS);
+    int* lpDx = nullptr;
+    UINT nGlyphs = 0;
+    int nMaxFit = 0;
+};
+typedef GCP_RESULTS* LPGCP_RESULTS;
+
+// GetPath: the kind of each point; PT_CLOSEFIGURE is added to the last point of a closed figure.
+inline constexpr BYTE PT_CLOSEFIGURE = 0x01;
+inline constexpr BYTE PT_LINETO = 0x02;
+inline constexpr BYTE PT_BEZIERTO = 0x04;
+inline constexpr BYTE PT_MOVETO = 0x06;
+
 // DrawText formats.
 inline constexpr UINT DT_TOP = 0x00000000;
 inline constexpr UINT DT_LEFT = 0x00000000;

@@ -5,6 +5,7 @@
 #include "platform/gui/FontMap.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +39,15 @@ QFont RealizeFont(const LOGFONT& logFont, LONG deviceHeight, bool noHinting)
         font.setStyleHint(QFont::TypeWriter);
     if (noHinting) font.setHintingPreference(QFont::PreferNoHinting);
     if (logFont.lfQuality == NONANTIALIASED_QUALITY) font.setStyleStrategy(QFont::NoAntialias);
+    // A width asks for characters that wide on average: the font is stretched to it, in the device
+    // units its height was turned into.
+    if (logFont.lfWidth > 0 && logFont.lfHeight != 0 && height != 0) {
+        const double width = double(logFont.lfWidth) * std::abs(height) / std::abs(double(logFont.lfHeight));
+        // Against the whole-pixel width a text metric gives, so that a font asked for at its own width
+        // is not stretched at all.
+        const double natural = std::round(QFontMetricsF(font).averageCharWidth());
+        if (natural > 0) font.setStretch(std::clamp(int(std::lround(100 * width / natural)), 1, 4000));
+    }
     return font;
 }
 

@@ -1,5 +1,6 @@
 #include "forms/render/gui/DCLayoutDevice.h"
 
+#include "forms/render/gui/LayoutFonts.h"
 #include "platform/gui/DC.h"
 #include "text/gui/ResolutionDC.h"
 
@@ -12,4 +13,9 @@ int CDCLayoutDevice::GetXResolution() const
 int CDCLayoutDevice::GetYResolution() const
 {
     return GetLogPixelsY(&m_dc);
+}
+
+void CDCLayoutDevice::LayoutText(CTextLayout& layout, LPCTSTR text, const CTextLayoutRequest& request)
+{
+    LayoutTextOnDC(layout, m_dc, text, request);
 }

@@ -12,6 +12,8 @@ public:
     explicit CDCLayoutDevice(CDC& dc) : m_dc(dc) {}
     int GetXResolution() const override;
     int GetYResolution() const override;
+    // With the fonts the DC caches for laid-out texts.
+    void LayoutText(CTextLayout& layout, LPCTSTR text, const CTextLayoutRequest& request) override;
     CDC& GetDC() const { return m_dc; }
 
 private:

@@ -16,22 +16,32 @@ constexpr int kFaceLength = 31;
 constexpr int kBoldWeight = 700;
 constexpr int kNormalWeight = 400;
 
-std::unique_ptr<CLayoutFont> MakeLayoutFont(const CTextStyle& style, int yResolution)
+QFont MakeStyleQFont(const CTextStyle& style, int yResolution)
 {
-    auto made = std::make_unique<CLayoutFont>();
     const WORD flags = style.m_style.m_flags;
-    made->font = MakeQFont(style.m_face.Left(kFaceLength), GetStyleFontHeight(style, yResolution, 1.0),
-                           (flags & CStyleFlags::kBold) ? kBoldWeight : kNormalWeight,
-                           flags & CStyleFlags::kItalic, flags & CStyleFlags::kUnderline);
-    made->metrics = std::make_unique<QFontMetricsF>(made->font);
-    const QFontMetricsF& metrics = *made->metrics;
-    CLayoutFontMetrics& layout = made->layoutMetrics;
+    return MakeQFont(style.m_face.Left(kFaceLength), GetStyleFontHeight(style, yResolution, 1.0),
+                     (flags & CStyleFlags::kBold) ? kBoldWeight : kNormalWeight, flags & CStyleFlags::kItalic,
+                     flags & CStyleFlags::kUnderline);
+}
+
+CLayoutFontMetrics ReadLayoutMetrics(const QFontMetricsF& metrics)
+{
+    CLayoutFontMetrics layout;
     layout.ascent = int(std::ceil(metrics.ascent()));
     layout.descent = int(std::ceil(metrics.descent()));
     layout.height = layout.ascent + layout.descent;
     layout.averageCharWidth = std::max(int(std::lround(metrics.averageCharWidth())), 1);
+    return layout;
+}
+
+std::unique_ptr<CLayoutFont> MakeLayoutFont(const CTextStyle& style, int yResolution)
+{
+    auto made = std::make_unique<CLayoutFont>();
+    made->font = MakeStyleQFont(style, yResolution);
+    made->metrics = std::make_unique<QFontMetricsF>(made->font);
+    made->layoutMetrics = ReadLayoutMetrics(*made->metrics);
     // Every scalable font here has the ink extents that only TrueType fonts reported elsewhere.
-    made->widths.Fill(' ', kLastCharCode, metrics);
+    made->widths.Fill(' ', kLastCharCode, *made->metrics);
     return made;
 }
 

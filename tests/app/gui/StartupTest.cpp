@@ -81,6 +81,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallTitleHighlightRenderer",
                                  "InstallLookupDatabaseViews",
                                  "InstallBracketMarkup",
+                                 "InstallColourButtonMarkupDrawer",
+                                 "InstallExportDatabaseMaker",
                                  "InstallAnimalReportFields",
                                  "InstallGeneticsStore",
                                  "InstallContactCommands",

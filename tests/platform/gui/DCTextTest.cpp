@@ -1,7 +1,10 @@
 #include "DrawFixture.h"
 
+#include "platform/gui/Brush.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/ReferencePrinter.h"
+
+#include <vector>
 
 namespace {
 
@@ -195,4 +198,94 @@ TEST_F(DCText, FontHeightsScaleWithTheMapping)
     printer.SetMapMode(MM_TEXT);
     printer.GetTextMetrics(&tm);
     EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, 100);
+}
+
+TEST_F(DCText, CharacterPlacementGivesAdvancesThatAddUpToTheWidth)
+{
+    SelectFont(-13);
+    const CString text = "Rosette Wimbledon";
+    std::vector<int> dx(size_t(text.GetLength()), -1);
+    GCP_RESULTS results;
+    results.lpDx = dx.data();
+    const DWORD size = m_dc.GetCharacterPlacement(text, text.GetLength(), 0, &results, 0);
+    EXPECT_EQ(results.nGlyphs, UINT(text.GetLength()));
+    int sum = 0;
+    for (const int advance : dx) {
+        EXPECT_GE(advance, 0);
+        sum += advance;
+    }
+    EXPECT_EQ(sum, LOWORD(size));
+    EXPECT_NEAR(sum, m_dc.GetTextExtent(text).cx, 1);
+    EXPECT_EQ(m_dc.GetCharacterPlacement("", 0, 0, &results, 0), 0u);
+}
+
+TEST_F(DCText, AnEscapementOfNinetyDegreesTurnsTheTextUpwards)
+{
+    m_font.DeleteObject();
+    m_font.CreateFont(-16, 0, 900, 900, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    m_dc.SelectObject(&m_font);
+    m_dc.SetBkMode(TRANSPARENT);
+    const int width = m_dc.GetTextExtent("MMMM").cx;
+    // Reference point at the text's top-left: the text climbs from it, its cell lying to the right.
+    m_dc.TextOut(20, 90, "MMMM");
+    const CRect ink = InkBounds();
+    EXPECT_GE(ink.left, 19);
+    EXPECT_LE(ink.right, 20 + 18);
+    EXPECT_LE(ink.bottom, 91);
+    EXPECT_NEAR(ink.Height(), width, 4);
+    EXPECT_GT(ink.Height(), ink.Width());
+}
+
+TEST_F(DCText, TextDrawnIntoAnOpenPathPaintsNothingAndGivesItsOutline)
+{
+    SelectFont(-20);
+    m_dc.BeginPath();
+    m_dc.TextOut(10, 10, "oI");
+    m_dc.EndPath();
+    EXPECT_TRUE(InkBounds().IsRectEmpty());
+    const int count = m_dc.GetPath(nullptr, nullptr, 0);
+    ASSERT_GT(count, 0);
+    std::vector<POINT> points(static_cast<size_t>(count));
+    std::vector<BYTE> types(static_cast<size_t>(count));
+    EXPECT_EQ(m_dc.GetPath(points.data(), types.data(), count - 1), -1);
+    ASSERT_EQ(m_dc.GetPath(points.data(), types.data(), count), count);
+    EXPECT_EQ(types[0], PT_MOVETO);
+    int curves = 0, closed = 0;
+    CRect bounds(points[0].x, points[0].y, points[0].x, points[0].y);
+    for (int i = 0; i < count; ++i) {
+        curves += (types[size_t(i)] & ~PT_CLOSEFIGURE) == PT_BEZIERTO;
+        closed += (types[size_t(i)] & PT_CLOSEFIGURE) != 0;
+        bounds.UnionRect(bounds, CRect(points[size_t(i)], CSize(1, 1)));
+    }
+    EXPECT_EQ(curves % 3, 0);
+    EXPECT_GT(curves, 0); // the "o" is curved
+    EXPECT_GE(closed, 2);
+    EXPECT_GE(bounds.left, 9);
+    EXPECT_GE(bounds.top, 10);
+    EXPECT_LT(bounds.bottom, 10 + 25);
+
+    // The path is still there to fill.
+    CBrush black(RGB(0, 0, 0));
+    m_dc.SelectObject(&black);
+    m_dc.SetPolyFillMode(WINDING);
+    EXPECT_TRUE(m_dc.FillPath());
+    EXPECT_FALSE(InkBounds().IsRectEmpty());
+}
+
+TEST_F(DCText, AWidthStretchesTheCharactersToIt)
+{
+    SelectFont(20);
+    TEXTMETRIC natural{};
+    m_dc.GetTextMetrics(&natural);
+    const int plain = m_dc.GetTextExtent("Cavies").cx;
+    for (const int factor : {2, 3}) {
+        m_font.DeleteObject();
+        m_font.CreateFont(20, natural.tmAveCharWidth * factor, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0,
+                          0, 0, "Arial");
+        m_dc.SelectObject(&m_font);
+        TEXTMETRIC stretched{};
+        m_dc.GetTextMetrics(&stretched);
+        EXPECT_EQ(stretched.tmHeight, natural.tmHeight) << factor;
+        EXPECT_NEAR(m_dc.GetTextExtent("Cavies").cx, plain * factor, plain * factor / 10) << factor;
+    }
 }

@@ -1,0 +1,161 @@
+#include "forms/designer/gui/FormViewBase.h"
+
+#include "forms/designer/gui/FormCommands.h"
+#include "platform/gui/FrameWnd.h"
+#include "resources/form_views.h"
+#include "resources/views.h"
+#include "store/registers/FormListType.h"
+#include "store/registers/Register.h"
+#include "store/schema/RecordSchema.h"
+
+IMPLEMENT_DYNAMIC(CFormViewBase, CStatusFormView)
+
+BEGIN_MESSAGE_MAP(CFormViewBase, CStatusFormView)
+ON_UPDATE_COMMAND_UI(ID_FORM_PROPERTIES, &CFormViewBase::OnUpdateFormProperties)
+ON_COMMAND(ID_FORM_PROPERTIES, &CFormViewBase::OnFormProperties)
+ON_UPDATE_COMMAND_UI(ID_FORM_EXPORT_DISPLAYED, &CFormViewBase::OnUpdateExportDisplayedForm)
+ON_COMMAND(ID_FORM_EXPORT_DISPLAYED, &CFormViewBase::OnExportDisplayedForm)
+END_MESSAGE_MAP()
+
+CFormViewBase::CFormViewBase(UINT templateId)
+    : CStatusFormView(templateId), m_context({[this] { OnUpdate(nullptr, 0, nullptr); },
+                                              [this] {
+                                                  UpdateStatusText();
+                                                  RefreshFrame();
+                                              },
+                                              {}}),
+      m_formMenu(ID_FORM_MENU_FIRST)
+{
+    m_bStatusBar = TRUE;
+    m_nPaneIds[0] = IDS_DOCUMENT_PANE;
+    m_nPanes = 1;
+}
+
+void CFormViewBase::UpdateStatusText()
+{
+    SetStatusText(m_context.GetRecordName());
+}
+
+int CFormViewBase::GetFormCount() const
+{
+    CRegister* reg = m_context.GetRegister();
+    return reg ? int(reg->GetFormListType(GetKind()).GetCount()) : 0;
+}
+
+CFormsMenuList& CFormViewBase::GetFormMenuList()
+{
+    CRegister* reg = m_context.GetRegister();
+    if (!m_formMenuBuilt && reg) {
+        m_formMenu.Clear();
+        for (int kind = kDocumentKind; kind <= kHtmlKind; ++kind) {
+            const CConfigListType& list = reg->GetFormListType(kind);
+            CString name, text;
+            for (POSITION pos = list.m_items.GetStartPosition(); pos;) {
+                list.m_items.GetNextAssoc(pos, name, text);
+                m_formMenu.AddForm(name, DWORD_PTR(list.GetPicture(name)), kind);
+            }
+        }
+        if (const CRecordSchema* schema = reg->GetSchema()) m_formMenu.AddNewFormHelp(*schema);
+        m_formMenuBuilt = TRUE;
+    }
+    return m_formMenu;
+}
+
+void CFormViewBase::FirstUpdate()
+{
+    if (!m_firstUpdate) return;
+    m_firstUpdate = FALSE;
+    if (!m_subclasser.IsHooked()) m_subclasser.Attach(this);
+    UpdateData(FALSE);
+}
+
+void CFormViewBase::OnInitialUpdate()
+{
+    FirstUpdate();
+    OnUpdate(nullptr, 0, nullptr);
+}
+
+void CFormViewBase::OnUpdate(CView* sender, LPARAM hint, CObject* hintObject)
+{
+    FirstUpdate();
+    if (CRegister* reg = m_context.GetRegister()) {
+        // The forms may have changed: the menu's list is made again when next shown.
+        if (!(hint & 1)) m_formMenuBuilt = FALSE;
+        const int kind = GetKind();
+        const CString name = ChooseDisplayedForm(*reg, kind);
+        if (!name.IsEmpty()) {
+            m_displayedFormName = name;
+            ShowForm(reg->GetSelectedItemName(kind));
+        } else {
+            ShowForm("");
+        }
+        RefreshFrame();
+    }
+    CStatusFormView::OnUpdate(sender, hint, hintObject);
+}
+
+BOOL CFormViewBase::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+{
+    return m_context.RouteCommand(id, code, extra, handlerInfo) ||
+           CStatusFormView::OnCmdMsg(id, code, extra, handlerInfo);
+}
+
+BOOL CFormViewBase::PreCreateWindow(CREATESTRUCT& cs)
+{
+    cs.style &= ~WS_BORDER;
+    cs.dwExStyle &= ~WS_EX_CLIENTEDGE;
+    return TRUE;
+}
+
+void CFormViewBase::DoDataExchange(CDataExchange* pDX)
+{
+    CStatusFormView::DoDataExchange(pDX);
+    CFormRecordContext::ClearStatusText(&m_wndStatusBar);
+}
+
+void CFormViewBase::RefreshFrame()
+{
+    if (CFrameWnd* frame = GetParentFrame()) frame->RecalcLayout();
+}
+
+void CFormViewBase::OnUpdateFormProperties(CCmdUI* cmdUI)
+{
+    CFormPropertiesCommand(this).UpdateUI(cmdUI);
+}
+
+void CFormViewBase::OnFormProperties()
+{
+    CFormPropertiesCommand(this).Run();
+}
+
+void CFormViewBase::OnUpdateExportDisplayedForm(CCmdUI* cmdUI)
+{
+    CExportDisplayedFormCommand(this).UpdateUI(cmdUI);
+}
+
+void CFormViewBase::OnExportDisplayedForm()
+{
+    CExportDisplayedFormCommand(this).Run();
+}
+
+CString ChooseDisplayedForm(CRegister& reg, int kind)
+{
+    const CConfigListType& list = reg.GetFormListType(kind);
+    const CRecordSchema* schema = reg.GetSchema();
+    const CString defaultName = schema ? schema->GetDefaultFormName(kind) : CString();
+    if (list.GetCount() == 0) {
+        reg.RefreshFormLists();
+        reg.SetSelectedItemName(kind, defaultName);
+    }
+    if (list.GetCount() == 0) return CString();
+    CString name = reg.GetSelectedItemName(kind);
+    if (list.m_items.PLookup(name)) return name;
+    name = defaultName;
+    if (!list.m_items.PLookup(name)) {
+        CString text;
+        POSITION pos = list.m_items.GetStartPosition();
+        list.m_items.GetNextAssoc(pos, name, text);
+    }
+    reg.SetSelectedItemName(kind, name);
+    return name;
+}

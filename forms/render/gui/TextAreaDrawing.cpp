@@ -1,0 +1,43 @@
+#include "forms/render/gui/TextAreaDrawing.h"
+
+#include "forms/model/FormBox.h"
+#include "forms/model/TextAreas.h"
+#include "forms/render/gui/TextLayoutDrawing.h"
+#include "ui/dialogs/RectPlacement.h"
+#include "ui/values/gui/PictureScaling.h"
+
+#include <algorithm>
+
+void DrawTextAreas(const CTextAreaSet& areas, CDC& dc, const CRect& inner, const CRect& clip, int deviceWidth,
+                   int deviceHeight, int layoutWidth, int layoutHeight, int flags)
+{
+    for (int area = 0; area < kTextAreaCount; ++area) {
+        const CTextLayout* layout = areas.GetLayout(area);
+        if (!layout) continue;
+        const CSize laidOut = areas.GetLayoutSize(area);
+        CPoint size =
+            ScalePoint(CPoint(laidOut.cx, laidOut.cy), deviceWidth, deviceHeight, layoutWidth, layoutHeight);
+        // A block with any text keeps at least a pixel each way.
+        if (laidOut.cx > 0 && laidOut.cy > 0)
+            size = CPoint(std::max(int(size.x), 1), std::max(int(size.y), 1));
+        const CRect block =
+            PlaceRectInRect(size.x, size.y, inner.left, inner.top, inner.right, inner.bottom, 0, 0, area);
+        CRect visible;
+        if (visible.IntersectRect(block, clip)) DrawTextLayout(*layout, dc, block, visible, nullptr, flags);
+    }
+}
+
+void CTextAreaBoxPainter::DrawContents(CDC& dc, const CFormBox& box, CPoint offset, const CRect& inner,
+                                       const CRect& visible, int)
+{
+    const auto* areaBox = dynamic_cast<const CTextAreaBox*>(&box);
+    if (!areaBox) return;
+    CRect placed = inner, clip = visible;
+    placed.OffsetRect(offset);
+    clip.OffsetRect(offset);
+    // The room inside the frame on the device against the same room as laid out gives the scale.
+    const CRect& insets = box.m_frameInsets;
+    DrawTextAreas(areaBox->m_areaLayout, dc, placed, clip, inner.Width(), inner.Height(),
+                  box.m_layoutWidth - insets.left - insets.right,
+                  box.m_layoutHeight - insets.top - insets.bottom, kTextDrawMarkClippedLastLine);
+}
