@@ -40,6 +40,8 @@ public:
 
     // The longest label as given, terms unsubstituted; 0 without lines.
     int GetMaxLabelLength() const;
+    // After each group break, the index of the last line before it.
+    const std::vector<int>& GetGroupBreaks() const { return m_groupBreaks; }
     // 0 the document form's markup, 1 the text form's; empty for any other kind.
     CString GetText(int kind) const;
 
