@@ -1,16 +1,17 @@
 #include "forms/text/gui/PrintTextFormDlg.h"
 
 #include "forms/text/TextFormOutput.h"
+#include "forms/text/gui/RegisterDatabase.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/WaitCursor.h"
 #include "resources/text_forms.h"
 #include "store/document/DocSettings.h"
-#include "store/document/RegistersDocument.h"
 #include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
 #include "store/schema/FormType.h"
 #include "text/TermTable.h"
+#include "store/document/RegistersDocument.h"
 #include "ui/asks/PrintJobLink.h"
 #include "ui/asks/PrintTextStyle.h"
 #include "ui/dialogs/MessageHelpers.h"
@@ -28,11 +29,6 @@ constexpr LPCTSTR kTooLongQuestion =
     "%d line(s) are too long for the available page width. To correct this, you could\n- reduce the size of the "
     "Form font;\n- reduce the line length for this type of Form\n- possibly adjust the printer/paper settings\n\n"
     "Do you to continue printing the form anyway?";
-
-CRegistersDocument* DocumentOf(const CRegister* reg)
-{
-    return reg ? dynamic_cast<CRegistersDocument*>(reg->GetTransactionHost()) : nullptr;
-}
 
 } // namespace
 
@@ -55,16 +51,12 @@ CPrintTextFormDlg::CPrintTextFormDlg(CRegister* pRegister, CWnd* pParent, LPCTST
 
 CDocSettings* CPrintTextFormDlg::GetSettings() const
 {
-    const CRegistersDocument* document = DocumentOf(m_pRegister);
-    return document ? document->GetSettings() : nullptr;
+    return DatabaseSettingsOf(m_pRegister);
 }
 
 const CNamedStringMap* CPrintTextFormDlg::GetConfigurations() const
 {
-    const CRegistersDocument* document = DocumentOf(m_pRegister);
-    CDocumentCollection* configurations =
-        document ? document->GetOwnItemType(CDocumentCollection::kPrinterPaperConfigs) : nullptr;
-    return configurations ? configurations->GetItemTexts() : nullptr;
+    return PrinterPaperConfigsOf(m_pRegister);
 }
 
 BOOL CPrintTextFormDlg::OnInitDialog()
@@ -150,7 +142,7 @@ void CPrintTextFormDlg::OnOK()
 BOOL CPrintTextFormDlg::RunPrint()
 {
     CPrintRequest request;
-    request.m_pDocument = DocumentOf(m_pRegister);
+    request.m_pDocument = DatabaseOf(m_pRegister);
     request.m_strConfiguration = m_options.m_strConfiguration;
     request.m_strDocumentName = SubstitutedTerms("~AppName~") + " - " + m_strFormName;
     request.m_strTitle = m_form.m_options.m_strTitle;
