@@ -33,6 +33,9 @@
 #include "platform/base/Document.h"
 #include "store/document/NamedListCollection.h"
 #include "store/document/TitleHighlightStyles.h"
+#include "forms/text/gui/PdfPrinting.h"
+#include "forms/text/gui/TextFormPropertiesDlg.h"
+#include "forms/text/gui/TextFormWizardDlg.h"
 #include "store/document/dialogs/DatabaseDialogsInstall.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/dialogs/CustomiseColumnDlg.h"
@@ -130,6 +133,12 @@ const Installer kInstallers[] = {
     {"InstallShowEntrySheet", InstallShowEntrySheet},
     {"InstallAccountingEntrySheet", InstallAccountingEntrySheet},
     {"InstallAnimalEntrySheet", InstallAnimalEntrySheet},
+    {"InstallTextFormDialogs",
+     [] {
+         InstallTextFormPropertiesDialog();
+         InstallTextFormWizard();
+     }},
+    {"InstallPdfPrinting", InstallPdfPrinting},
     {"SetUiServices",
      [] {
          static CProgramUiServices services;

@@ -38,7 +38,8 @@ CRect CDCPrintJob::GetPrintableRect()
 
 BOOL CDCPrintJob::Run(const PrintBodyFunction& body)
 {
-    if (m_dc.StartDoc(m_request.m_strDocumentName) <= 0) return FALSE;
+    m_bStarted = m_dc.StartDoc(m_request.m_strDocumentName) > 0;
+    if (!m_bStarted) return FALSE;
     for (int copy = 0; copy < std::max(1, m_request.m_nCopies); ++copy) {
         if (!body(*this)) {
             m_dc.AbortDoc();

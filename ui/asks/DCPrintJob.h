@@ -28,6 +28,8 @@ public:
     const CNamedStringMap* GetTextStyles() override { return m_pTextStyles; }
 
     int GetPageCount() const { return m_nPages; }
+    // FALSE when the device refused to start the document.
+    BOOL HasStarted() const { return m_bStarted; }
 
 private:
     void StartPage();
@@ -38,6 +40,7 @@ private:
     CPrintRequest m_request;
     const CNamedStringMap* m_pTextStyles;
     CString m_strTitle;
+    BOOL m_bStarted = FALSE;
     BOOL m_bPageOpen = FALSE;
     int m_nPages = 0;
     int m_nY = 0;

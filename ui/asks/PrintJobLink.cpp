@@ -2,6 +2,7 @@
 
 #include "platform/base/Array.h"
 #include "platform/gui/DC.h"
+#include "text/TermTable.h"
 
 #include <algorithm>
 
@@ -41,4 +42,13 @@ void PrintTextLines(CPrintBodyJob& job, const CStringArray& lines)
         job.DrawText(page.left, y, clip, text);
         job.SetCurrentY(y + size.cy);
     }
+}
+
+CString PrinterErrorMessage(LPCTSTR name, LPCTSTR error)
+{
+    CString message = SubstitutedTerms("Error ~initialising~ printer '");
+    message += name ? name : "";
+    message += "' - ";
+    message += error ? error : "";
+    return message;
 }

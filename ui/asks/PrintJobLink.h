@@ -81,3 +81,7 @@ BOOL RunPrintJob(CWnd* owner, const CPrintRequest& request, const PrintBodyFunct
 // Each line below the last, at the left edge, clipped to the page's width and to its own (an empty line
 // is one blank high); before every line but the first, a new page when it does not fit.
 void PrintTextLines(CPrintBodyJob& job, const CStringArray& lines);
+
+// "Error initialising printer '<name>' - <error>" in the user's terms: the terms of the program's own
+// words are substituted before the name and error go in, so a "%" or "~" in them stays as it is.
+CString PrinterErrorMessage(LPCTSTR name, LPCTSTR error);

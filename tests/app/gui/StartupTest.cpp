@@ -165,7 +165,9 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallAppointmentCommands",
                                  "InstallShowEntrySheet",
                                  "InstallAccountingEntrySheet",
-                                 "InstallAnimalEntrySheet"}) {
+                                 "InstallAnimalEntrySheet",
+                                 "InstallTextFormDialogs",
+                                 "InstallPdfPrinting"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             found = found || names[i] == expected;

@@ -4,14 +4,20 @@
 #include "forms/text/gui/PrintTextFormDlg.h"
 
 #include "forms/text/TextFormOutput.h"
+#include "forms/text/gui/PdfPrinting.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 #include "tests/store/registers/RegisterFixtures.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/RecordingPrintJob.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/ModalDialogs.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -129,6 +135,31 @@ TEST_F(PrintTextForm, FormDataThatDoesNotReadAndUnknownPrintersAreNamed)
     EXPECT_EQ(m_messages.Texts()[0], "Invalid form data for 'Broken'. ");
     EXPECT_STREQ(InvalidPrinterMessage("50% Laser"), "Invalid printer '50% Laser' ");
     EXPECT_FALSE(dialog.ChoosePrinter(FALSE));
+}
+
+TEST_F(PrintTextForm, ThreeRecordsPrintToAPdfOfThreePages)
+{
+    const auto dialog = MakeDialog("Card of <Name>", "Name: <Name>\r\nCount: <Cnt>", 3);
+    CScratchFolder folder;
+    CPrintRequest request;
+    request.m_strDocumentName = "Cards";
+    request.m_strTitle = "Card of <Name>";
+    request.m_nFlags = kPrintLabelSheets | kPrintPageNumbers;
+    const CString path = folder.Path("cards.pdf");
+    ASSERT_TRUE(PrintToPdfFile(path, request, [&](CPrintBodyJob& job) { return dialog->PrintBody(job); }));
+    const std::string pdf = ReadBytes(path);
+    size_t pages = 0;
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    EXPECT_EQ(pages, 3u);
+    if (const char* keep = std::getenv("PELLIDOR_KEEP_PDF")) std::filesystem::copy_file(
+        std::string(LPCTSTR(path)), keep, std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST(PrinterErrorMessage, NamesAndErrorsAreNeitherFormatsNorTerms)
+{
+    EXPECT_STREQ(PrinterErrorMessage("50%s ~Laser~", "No %d paper"),
+                 "Error initialising printer '50%s ~Laser~' - No %d paper");
 }
 
 } // namespace
