@@ -117,8 +117,11 @@ std::vector<FuzzBytes> FuzzSeeds()
     auto* logo = static_cast<CLogoBox*>(form.GetBox(2));
     logo->m_logoSpec.m_logoMode = CLogoSpec::kOtherPicture;
     logo->m_logoSpec.m_picturePath = "logos\\club.jpg";
-    return {FuzzTextBytes(form.ToText()), FuzzTextBytes(CDocForm().ToText()),
-            FuzzTextBytes(form.m_settings.WriteText()), FuzzTextBytes(picture->m_pictureSpec.WriteText()),
-            FuzzTextBytes(logo->m_logoSpec.WriteText()), FuzzTextBytes(TextFormSeed()),
+    return {FuzzTextBytes(form.ToText()),
+            FuzzTextBytes(CDocForm().ToText()),
+            FuzzTextBytes(form.m_settings.WriteText()),
+            FuzzTextBytes(picture->m_pictureSpec.WriteText()),
+            FuzzTextBytes(logo->m_logoSpec.WriteText()),
+            FuzzTextBytes(TextFormSeed()),
             FuzzTextBytes(CTextFormPrintOptions().WriteText())};
 }

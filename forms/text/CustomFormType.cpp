@@ -7,7 +7,8 @@
 IMPLEMENT_DYNAMIC(CCustomFormType, CTextFormType)
 
 CCustomFormType::CCustomFormType(LPCTSTR titleTemplate, LPCTSTR summaryTemplate)
-    : CTextFormType(kCustomFormNumber, titleTemplate), m_strSummaryTemplate(summaryTemplate ? summaryTemplate : "")
+    : CTextFormType(kCustomFormNumber, titleTemplate),
+      m_strSummaryTemplate(summaryTemplate ? summaryTemplate : "")
 {
     m_strName = "Custom Form";
     if (m_strTitle.IsEmpty()) m_strTitle = "Custom Form";
@@ -23,11 +24,12 @@ CString CCustomFormType::BuildExplanation() const
     text += escaped;
     text += "\nThen with the current record they would be replaced with:\n";
     text += m_strSummaryTemplate;
-    text += "\nYou can also do a certain amount of 'programming' within a text form by using a combination of "
-            "output fields as in the above example together with 'text macros'. Please refer to the Reference "
-            "Manual for further information.\n\n----\nNOTE: To change the contents of this form, select Form "
-            "Properties from the Form menu. This also allows you to set the point, if any, where lines are "
-            "automatically wrapped.";
+    text +=
+        "\nYou can also do a certain amount of 'programming' within a text form by using a combination of "
+        "output fields as in the above example together with 'text macros'. Please refer to the Reference "
+        "Manual for further information.\n\n----\nNOTE: To change the contents of this form, select Form "
+        "Properties from the Form menu. This also allows you to set the point, if any, where lines are "
+        "automatically wrapped.";
     CString result;
     AddCarriageReturns(result, SubstitutedTerms(text));
     return result;

@@ -70,7 +70,8 @@ void CDefaultLayoutBuilder::Append(const CDefaultLayoutBuilder& other)
     m_strText += added.m_strText;
     m_labels.Append(added.m_labels);
     m_values.Append(added.m_values);
-    for (const int groupBreak : added.m_groupBreaks) m_groupBreaks.push_back(groupBreak + before);
+    for (const int groupBreak : added.m_groupBreaks)
+        m_groupBreaks.push_back(groupBreak + before);
 }
 
 void CDefaultLayoutBuilder::NewGroup()
@@ -104,7 +105,8 @@ void CDefaultLayoutBuilder::AddTextBlock(LPCTSTR label, LPCTSTR field)
 void CDefaultLayoutBuilder::AddSection(LPCTSTR label, LPCTSTR field)
 {
     NewGroup();
-    AddLine(label, Formatted("[e,\r\n%%\r\n,[m<%s>]]", field), Formatted("[e,\r\n%%\r\n\r\n,[m<%s>]]", field));
+    AddLine(label, Formatted("[e,\r\n%%\r\n,[m<%s>]]", field),
+            Formatted("[e,\r\n%%\r\n\r\n,[m<%s>]]", field));
 }
 
 void CDefaultLayoutBuilder::AddHighlightedField(LPCTSTR label, LPCTSTR field, LPCTSTR linkPrefix)
@@ -124,13 +126,15 @@ void CDefaultLayoutBuilder::AddTitleLine(LPCTSTR label, LPCTSTR linkPrefix)
 
 void CDefaultLayoutBuilder::AddContactBlock(LPCTSTR label, LPCTSTR linkPrefix)
 {
-    AddLine(label, ContactBlock(kContactBlockText, linkPrefix), ContactBlock(kContactBlockDocument, linkPrefix));
+    AddLine(label, ContactBlock(kContactBlockText, linkPrefix),
+            ContactBlock(kContactBlockDocument, linkPrefix));
 }
 
 void CDefaultLayoutBuilder::AddUserFields()
 {
     NewGroup();
-    for (const auto& line : kUserFields) AddField(line[0], line[1]);
+    for (const auto& line : kUserFields)
+        AddField(line[0], line[1]);
 }
 
 void CDefaultLayoutBuilder::AddNotes()
@@ -151,7 +155,8 @@ void CDefaultLayoutBuilder::AddRecordInfo()
 int CDefaultLayoutBuilder::GetMaxLabelLength() const
 {
     int longest = 0;
-    for (const CString& label : m_labels) longest = std::max(longest, label.GetLength());
+    for (const CString& label : m_labels)
+        longest = std::max(longest, label.GetLength());
     return longest;
 }
 

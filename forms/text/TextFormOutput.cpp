@@ -23,9 +23,11 @@ void TrimBlankLines(CString& text)
 {
     const int length = text.GetLength();
     int first = 0;
-    while (first < length && text[first] == '\n') ++first;
+    while (first < length && text[first] == '\n')
+        ++first;
     int last = length;
-    while (last > first && text[last - 1] == '\n') --last;
+    while (last > first && text[last - 1] == '\n')
+        --last;
     CString result;
     int run = 0;
     for (int i = first; i < last; ++i) {
@@ -58,6 +60,6 @@ void ProduceTextForm(CRegister& reg, int record, const CTextForm& form, BOOL for
                      CString& title, CStringArray& lines)
 {
     title = ExpandTextFormMarkup(reg, record, form.m_options.m_strTitle);
-    BuildTextFormLines(lines, ExpandTextFormMarkup(reg, record, form.m_strText), form.m_options.m_nMaxLineLength,
-                       forDisplay, userName);
+    BuildTextFormLines(lines, ExpandTextFormMarkup(reg, record, form.m_strText),
+                       form.m_options.m_nMaxLineLength, forDisplay, userName);
 }

@@ -44,6 +44,7 @@ public:
 
 // The Configure Form dialogs of text form types, installed by the text form windows; without one a
 // text form type has no wizard and makes its forms from its default choice.
-using TextFormWizardFactory = CTextFormTypeWizard* (*)(CTextFormType& type, CRegister* reg, LPCTSTR layoutName,
-                                                       int styleId, CWnd* parent, BOOL isForm);
+using TextFormWizardFactory = CTextFormTypeWizard* (*)(CTextFormType& type, CRegister* reg,
+                                                       LPCTSTR layoutName, int styleId, CWnd* parent,
+                                                       BOOL isForm);
 TextFormWizardFactory SetTextFormWizardFactory(TextFormWizardFactory factory);

@@ -48,7 +48,8 @@ public:
     std::vector<std::string> Texts() const
     {
         std::vector<std::string> texts;
-        for (const Line& line : m_lines) texts.push_back(line.text);
+        for (const Line& line : m_lines)
+            texts.push_back(line.text);
         return texts;
     }
 

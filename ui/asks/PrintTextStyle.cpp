@@ -3,7 +3,8 @@
 #include "platform/gui/DC.h"
 #include "ui/styles/gui/PrintTextColour.h"
 
-CPrintTextStyle::CPrintTextStyle(CDC& dc, const CNamedStringMap* styles, LPCTSTR name, LPCTSTR fallback) : m_dc(dc)
+CPrintTextStyle::CPrintTextStyle(CDC& dc, const CNamedStringMap* styles, LPCTSTR name, LPCTSTR fallback)
+    : m_dc(dc)
 {
     if (!styles || !m_style.Lookup(*styles, name)) {
         m_style.Reset();
@@ -17,7 +18,7 @@ CPrintTextStyle::CPrintTextStyle(CDC& dc, const CNamedStringMap* styles, LPCTSTR
                       DEFAULT_CHARSET, 0, 0, 0, 0, m_style.m_face);
     m_pOldFont = dc.SelectObject(&m_font);
     m_oldColour = dc.SetTextColor(m_style.m_style.IsAutomaticColour() ? GetDefaultPrintTextColour(&dc)
-                                                                       : m_style.m_style.m_colour);
+                                                                      : m_style.m_style.m_colour);
 }
 
 CPrintTextStyle::~CPrintTextStyle()

@@ -51,7 +51,8 @@ BOOL CPrintableTextDlg::Print()
     request.m_strHeader1 = GetHeader1();
     request.m_strHeader2 = GetHeader2();
     request.m_strFooter = GetFooter();
-    request.m_nFlags = kPrintLabelSheets | (m_bPageNumbers ? kPrintPageNumbers : 0) | (m_bDateTime ? kPrintDateTime : 0);
+    request.m_nFlags =
+        kPrintLabelSheets | (m_bPageNumbers ? kPrintPageNumbers : 0) | (m_bDateTime ? kPrintDateTime : 0);
     request.m_nCopies = m_nCopies;
     return RunPrintJob(this, request, [this](CPrintBodyJob& job) { return PrintBody(job); });
 }

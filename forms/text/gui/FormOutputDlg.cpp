@@ -10,15 +10,16 @@ IMPLEMENT_DYNAMIC(CFormOutputDlg, CDatabaseDialog)
 
 namespace {
 
-constexpr LPCTSTR kPrintDateHint = "Date of printing - defaults to current date. To include this date on a custom "
-                                   "form, use the <$PrintDate> field.";
+constexpr LPCTSTR kPrintDateHint =
+    "Date of printing - defaults to current date. To include this date on a custom "
+    "form, use the <$PrintDate> field.";
 
 } // namespace
 
 CFormOutputDlg::CFormOutputDlg(UINT nIDTemplate, CRegister* pRegister, CWnd* pParentWnd, LPCTSTR formName,
                                LPCTSTR formText, CRecordIndex* pIndex, int nRecord, int nScopeKind)
-    : CDatabaseDialog(nIDTemplate, pParentWnd, pIndex, nRecord, nScopeKind), m_strFormName(SubstitutedTerms(formName)),
-      m_strFormText(formText ? formText : "")
+    : CDatabaseDialog(nIDTemplate, pParentWnd, pIndex, nRecord, nScopeKind),
+      m_strFormName(SubstitutedTerms(formName)), m_strFormText(formText ? formText : "")
 {
     if (pRegister) m_pRegister = pRegister;
     if (CurrentPrintDate().IsEmpty()) CurrentPrintDate().SetToday();

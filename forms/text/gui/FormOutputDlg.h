@@ -16,8 +16,8 @@ public:
 
     // The form name's terms are substituted; a null form text is the empty text. A register of its own
     // replaces the index's, and without a printing date current, today becomes it.
-    CFormOutputDlg(UINT nIDTemplate, CRegister* pRegister, CWnd* pParentWnd, LPCTSTR formName, LPCTSTR formText,
-                   CRecordIndex* pIndex, int nRecord, int nScopeKind);
+    CFormOutputDlg(UINT nIDTemplate, CRegister* pRegister, CWnd* pParentWnd, LPCTSTR formName,
+                   LPCTSTR formText, CRecordIndex* pIndex, int nRecord, int nScopeKind);
     // The printing date goes back to no date.
     ~CFormOutputDlg() override;
 

@@ -11,7 +11,8 @@ namespace {
 const CNamedStringMap* TextStylesOfDocument(CObject* document)
 {
     const auto* database = dynamic_cast<CRegistersDocument*>(document);
-    CDocumentCollection* styles = database ? database->GetOwnItemType(CDocumentCollection::kTextStyles) : nullptr;
+    CDocumentCollection* styles =
+        database ? database->GetOwnItemType(CDocumentCollection::kTextStyles) : nullptr;
     return styles ? styles->GetItemTexts() : nullptr;
 }
 

@@ -25,10 +25,11 @@ namespace {
 // Records printed between releases of the register's loaded clusters.
 constexpr int kClusterReleaseStep = 100;
 
-constexpr LPCTSTR kTooLongQuestion =
-    "%d line(s) are too long for the available page width. To correct this, you could\n- reduce the size of the "
-    "Form font;\n- reduce the line length for this type of Form\n- possibly adjust the printer/paper settings\n\n"
-    "Do you to continue printing the form anyway?";
+constexpr LPCTSTR kTooLongQuestion = "%d line(s) are too long for the available page width. To correct this, "
+                                     "you could\n- reduce the size of the "
+                                     "Form font;\n- reduce the line length for this type of Form\n- possibly "
+                                     "adjust the printer/paper settings\n\n"
+                                     "Do you to continue printing the form anyway?";
 
 } // namespace
 
@@ -102,7 +103,8 @@ BOOL CPrintTextFormDlg::ValidateForm()
 BOOL CPrintTextFormDlg::ChoosePrinter(BOOL)
 {
     if (m_hWnd) {
-        if (auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_PRINT_FORM_CONFIG)); combo && combo->GetCurSel() >= 0)
+        if (auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_PRINT_FORM_CONFIG));
+            combo && combo->GetCurSel() >= 0)
             combo->GetLBText(combo->GetCurSel(), m_options.m_strConfiguration);
     }
     const CNamedStringMap* configurations = GetConfigurations();
@@ -156,7 +158,9 @@ BOOL CPrintTextFormDlg::RunPrint()
 void CPrintTextFormDlg::AddToRecentList()
 {
     CDocSettings* settings = GetSettings();
-    if (!settings || !static_cast<CFormListType&>(m_pRegister->GetFormListType(kFormKindText)).HasItem(m_strFormName)) return;
+    if (!settings ||
+        !static_cast<CFormListType&>(m_pRegister->GetFormListType(kFormKindText)).HasItem(m_strFormName))
+        return;
     const int type = m_pRegister->GetTypeIndex();
     // The list is the settings' own, which keep it from here on.
     if (CRecentList* recent = settings->GetTextFormPrintList(type)) recent->Add(m_strFormName);

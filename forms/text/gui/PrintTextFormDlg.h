@@ -16,8 +16,8 @@ class CPrintTextFormDlg : public CFormOutputDlg
 {
 public:
     // The options are read from the database's settings of the register's record type.
-    CPrintTextFormDlg(CRegister* pRegister, CWnd* pParent, LPCTSTR formName, LPCTSTR formText, CRecordIndex* pIndex,
-                      int nRecord, int nFlags = 2);
+    CPrintTextFormDlg(CRegister* pRegister, CWnd* pParent, LPCTSTR formName, LPCTSTR formText,
+                      CRecordIndex* pIndex, int nRecord, int nFlags = 2);
 
     // The stored form read; "Invalid form data for '%s'" and FALSE when it does not read.
     BOOL ValidateForm();

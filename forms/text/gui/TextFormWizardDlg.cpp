@@ -6,8 +6,8 @@
 
 CTextFormWizardDlg::CTextFormWizardDlg(CTextFormType& type, UINT nIDTemplate, LPCTSTR styleName, int styleId,
                                        CWnd* pParent, BOOL isForm)
-    : CMyDialog(nIDTemplate, pParent), m_type(type), m_strStyle(styleName ? styleName : ""), m_nStyleId(styleId),
-      m_options(type.GetEntryOptions(m_strStyle))
+    : CMyDialog(nIDTemplate, pParent), m_type(type), m_strStyle(styleName ? styleName : ""),
+      m_nStyleId(styleId), m_options(type.GetEntryOptions(m_strStyle))
 {
     SetCaptionF("%s", LPCTSTR(type.GetWizardTitle(isForm)));
 }
@@ -18,7 +18,8 @@ BOOL CTextFormWizardDlg::OnInitDialog()
         CStringArray names;
         CDWordArray values;
         m_type.ListLayouts(names, values);
-        for (const CString& name : names) styles->AddString(name);
+        for (const CString& name : names)
+            styles->AddString(name);
     }
     return CMyDialog::OnInitDialog();
 }

@@ -137,8 +137,12 @@ void CTextFormWnd::OnDraw(CDC* pDC)
     const CSize page(m_laidOutSize.cx + 2 * kMargin, m_laidOutSize.cy + 2 * kMargin);
     update.OffsetRect(scroll.x, scroll.y);
     const COLORREF face = GetSysColor(COLOR_3DFACE);
-    if (update.right > page.cx) pDC->FillSolidRect(page.cx - scroll.x, update.top - scroll.y, update.right - page.cx, update.Height(), face);
-    if (update.bottom > page.cy) pDC->FillSolidRect(update.left - scroll.x, page.cy - scroll.y, update.Width(), update.bottom - page.cy, face);
+    if (update.right > page.cx)
+        pDC->FillSolidRect(page.cx - scroll.x, update.top - scroll.y, update.right - page.cx, update.Height(),
+                           face);
+    if (update.bottom > page.cy)
+        pDC->FillSolidRect(update.left - scroll.x, page.cy - scroll.y, update.Width(),
+                           update.bottom - page.cy, face);
     CRect pageRect(-scroll.x, -scroll.y, page.cx - scroll.x, page.cy - scroll.y);
     pDC->FillSolidRect(&pageRect, GetPageColour());
     pDC->Draw3dRect(&pageRect, GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DDKSHADOW));

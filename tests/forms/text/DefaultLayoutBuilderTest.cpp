@@ -67,7 +67,8 @@ TEST(DefaultLayoutBuilder, EachKindOfLineWritesItsMarkup)
 TEST(DefaultLayoutBuilder, GroupsBreakTheTextFormAndMoveWhenAppended)
 {
     CDefaultLayoutBuilder head;
-    for (const char* field : {"A", "B", "C", "D", "E"}) head.AddField(field, field);
+    for (const char* field : {"A", "B", "C", "D", "E"})
+        head.AddField(field, field);
     CDefaultLayoutBuilder tail;
     tail.AddField("F", "F");
     tail.AddField("G", "G");

@@ -58,7 +58,8 @@ TEST(TextFormLines, WrappingBreaksBetweenWordsAndLeavesLongWordsWhole)
         const std::vector<CString> footer = FooterLines("");
         std::vector<CString> got = Lines(lines);
         ASSERT_GE(got.size(), c.lines.size()) << c.body;
-        EXPECT_EQ(std::vector<CString>(got.begin(), got.begin() + ptrdiff_t(c.lines.size())), c.lines) << c.body;
+        EXPECT_EQ(std::vector<CString>(got.begin(), got.begin() + ptrdiff_t(c.lines.size())), c.lines)
+            << c.body;
         if (c.length == 0) {
             EXPECT_EQ(std::vector<CString>(got.begin() + ptrdiff_t(c.lines.size()), got.end()),
                       std::vector<CString>(footer.begin() + 1, footer.end()))

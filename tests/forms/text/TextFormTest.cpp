@@ -45,14 +45,9 @@ TEST(TextForm, TheStoredOptionsReadOnlyWhenWellFormed)
         bool reads;
         int lineLength;
     } cases[] = {
-        {"a4,1,0,2,1,a80t", true, 80},
-        {"a4,1,0,1,1,a0t", true, 0},
-        {"a4,1,0,3,1,a 12t", true, 12},
-        {"a4,1,0,2,1,a-1t", false, 0},
-        {"a4,1,0,2,1,ax1t", false, 0},
-        {"a4,1,0,2,1,a80?", false, 0},
-        {"a4,1,0,2,1,b80t", false, 0},
-        {"a3,1,0,2,a80", false, 0},
+        {"a4,1,0,2,1,a80t", true, 80}, {"a4,1,0,1,1,a0t", true, 0},   {"a4,1,0,3,1,a 12t", true, 12},
+        {"a4,1,0,2,1,a-1t", false, 0}, {"a4,1,0,2,1,ax1t", false, 0}, {"a4,1,0,2,1,a80?", false, 0},
+        {"a4,1,0,2,1,b80t", false, 0}, {"a3,1,0,2,a80", false, 0},
     };
     for (const auto& c : cases) {
         CTextForm form;

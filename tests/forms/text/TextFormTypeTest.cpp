@@ -143,8 +143,9 @@ TEST(CustomFormType, TheExplanationShowsTheSummaryEscapedThenRawWithCrLf)
         ASSERT_TRUE(form.FromText(text)) << c.summary;
         EXPECT_EQ(imageIndex, 103);
         EXPECT_STREQ(form.m_options.m_strTitle, "<Name>");
-        CString expected = "The content of a form such as this is defined by text containing placeholders for "
-                           "fields taken from the database. E.g. if your form were to include the lines:\r\n";
+        CString expected =
+            "The content of a form such as this is defined by text containing placeholders for "
+            "fields taken from the database. E.g. if your form were to include the lines:\r\n";
         expected += c.escaped;
         expected += "\r\nThen with the current record they would be replaced with:\r\n";
         expected += c.summary;

@@ -151,7 +151,8 @@ TEST(ContactDetailsLayout, TheRecordDetailsTypesFillANewFormFromTheContactsLayou
         documentType.BuildFormFromChoice(0, &contacts, form, {"Fixed", style}, 0);
         const auto* box = dynamic_cast<const CContentsBox*>(form.FindTextBox());
         ASSERT_NE(box, nullptr);
-        EXPECT_STREQ(box->m_format.m_text, SubstitutedTerms(contact.GetDetailsFormSpec(0, style, 0))) << style;
+        EXPECT_STREQ(box->m_format.m_text, SubstitutedTerms(contact.GetDetailsFormSpec(0, style, 0)))
+            << style;
         EXPECT_EQ(box->m_format.m_suppressBlankLines, 1) << style;
         EXPECT_EQ(box->m_format.m_position, 6) << style;
     }

@@ -61,19 +61,21 @@ TEST(TextDisplayPrinting, LongLinesWrapAtTheAverageCharactersThatFitAndLongWords
     EXPECT_EQ(longest.text, "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz");
     EXPECT_EQ(longest.clip.right, 1000);
     // Each line below the one before.
-    for (size_t i = 1; i < job.m_lines.size(); ++i) EXPECT_GT(job.m_lines[i].y, job.m_lines[i - 1].y);
+    for (size_t i = 1; i < job.m_lines.size(); ++i)
+        EXPECT_GT(job.m_lines[i].y, job.m_lines[i - 1].y);
 }
 
 TEST(TextDisplayPrinting, PrintAsksTheJobWithTheFlagsAndWithoutADocumentPrintsNothing)
 {
     CPrintRequest asked;
     int runs = 0;
-    const PrintJobRunner previous = SetPrintJobRunner([&](CWnd*, const CPrintRequest& request, const PrintBodyFunction& body) {
-        asked = request;
-        ++runs;
-        CRecordingPrintJob job;
-        return body(job);
-    });
+    const PrintJobRunner previous =
+        SetPrintJobRunner([&](CWnd*, const CPrintRequest& request, const PrintBodyFunction& body) {
+            asked = request;
+            ++runs;
+            CRecordingPrintJob job;
+            return body(job);
+        });
     CTextDisplayWnd window(&g_document, TEXTDISPLAY_CLOSE, nullptr);
     window.SetBodyText("Text");
     window.m_strPrintTitle = "Printed title";

@@ -47,7 +47,8 @@ TEST_F(FormOutputDlg, CopiesOutside1To99AreRefused)
     });
     dialog.DoModal();
     ASSERT_EQ(taken.size(), 4u);
-    for (size_t i = 0; i < taken.size(); ++i) EXPECT_EQ(taken[i], cases[i].taken) << cases[i].copies;
+    for (size_t i = 0; i < taken.size(); ++i)
+        EXPECT_EQ(taken[i], cases[i].taken) << cases[i].copies;
     EXPECT_EQ(dialog.m_nCopies, 99);
     EXPECT_STREQ(name, "Animal Details");
 }

@@ -37,7 +37,8 @@ protected:
         form.m_options.m_strTitle = title;
         form.m_options.m_nMaxLineLength = 0;
         form.m_strText = body;
-        auto dialog = std::make_unique<CPrintTextFormDlg>(&m_register, nullptr, "Details", form.ToText(), nullptr, 0);
+        auto dialog =
+            std::make_unique<CPrintTextFormDlg>(&m_register, nullptr, "Details", form.ToText(), nullptr, 0);
         if (count == 1) {
             dialog->m_scope.m_nKind = CRecordIterator::kSelectedRecord;
             dialog->m_scope.m_nRecord = 0;
@@ -65,7 +66,8 @@ TEST_F(PrintTextForm, EachRecordOnAPageOfItsOwnWithItsTitleAndSuffix)
         EXPECT_EQ(job.m_nPages, count);
         std::vector<std::string> expected;
         for (int i = 0; i < count; ++i)
-            for (const CString& line : footer) expected.push_back(line.IsEmpty() ? " " : LPCTSTR(line));
+            for (const CString& line : footer)
+                expected.push_back(line.IsEmpty() ? " " : LPCTSTR(line));
         EXPECT_EQ(job.Texts(), expected);
         if (count == 3) {
             EXPECT_EQ(job.m_suffixes, (std::vector<std::string>{"_1", "_2", "_3"}));
@@ -105,10 +107,11 @@ TEST_F(PrintTextForm, TheJobsFlagsFollowTheOptionsAndAFailedJobPrintsNothingMore
 {
     const auto dialog = MakeDialog("<Name>", "Body", 3);
     CPrintRequest asked;
-    const PrintJobRunner previous = SetPrintJobRunner([&](CWnd*, const CPrintRequest& request, const PrintBodyFunction&) {
-        asked = request;
-        return FALSE;
-    });
+    const PrintJobRunner previous =
+        SetPrintJobRunner([&](CWnd*, const CPrintRequest& request, const PrintBodyFunction&) {
+            asked = request;
+            return FALSE;
+        });
     const struct
     {
         int pageNumbers;
@@ -152,8 +155,9 @@ TEST_F(PrintTextForm, ThreeRecordsPrintToAPdfOfThreePages)
     for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
         if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
     EXPECT_EQ(pages, 3u);
-    if (const char* keep = std::getenv("PELLIDOR_KEEP_PDF")) std::filesystem::copy_file(
-        std::string(LPCTSTR(path)), keep, std::filesystem::copy_options::overwrite_existing);
+    if (const char* keep = std::getenv("PELLIDOR_KEEP_PDF"))
+        std::filesystem::copy_file(std::string(LPCTSTR(path)), keep,
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 TEST(PrinterErrorMessage, NamesAndErrorsAreNeitherFormatsNorTerms)

@@ -71,7 +71,8 @@ TEST_F(TextFormWnd, AShortFormStillShowsAPageOf80ColumnsAnd30Lines)
 TEST_F(TextFormWnd, WithoutWrappingThePageGrowsToTheLongestLine)
 {
     CString longLine;
-    for (int i = 0; i < 60; ++i) longLine += "word ";
+    for (int i = 0; i < 60; ++i)
+        longLine += "word ";
     longLine.TrimRight();
     AddForm("Wide", "", longLine, 0);
     AddForm("Narrow", "", longLine, 80);
@@ -122,7 +123,8 @@ TEST_F(TextFormWnd, CopyPutsTheLinesWithoutTheTitleJoinedWithCrLf)
     CString copied;
     ASSERT_TRUE(GetClipboardText(copied));
     CString expected;
-    for (INT_PTR i = 0; i < window.GetLines().GetSize(); ++i) expected += (i ? "\r\n" : "") + window.GetLines()[i];
+    for (INT_PTR i = 0; i < window.GetLines().GetSize(); ++i)
+        expected += (i ? "\r\n" : "") + window.GetLines()[i];
     EXPECT_STREQ(copied, expected);
     EXPECT_EQ(copied.Left(8), "One\r\nTwo");
 }
@@ -138,9 +140,10 @@ TEST_F(TextFormWnd, PrintCommandsNameTheFormsTheyDoNotKnow)
 {
     ::PrintTextForm(m_register, nullptr, "Missing", nullptr, 0);
     // No recent forms: Print Recent prints the view's form as Print does.
-    PrintRecentTextForm(m_register, nullptr, "Also missing", nullptr, 0, [](const CStringArray&) { return 0; });
+    PrintRecentTextForm(m_register, nullptr, "Also missing", nullptr, 0,
+                        [](const CStringArray&) { return 0; });
     EXPECT_EQ(m_messages.Texts(), (std::vector<std::string>{"Invalid text form name 'Missing'. ",
-                                                             "Invalid text form name 'Also missing'. "}));
+                                                            "Invalid text form name 'Also missing'. "}));
 }
 
 } // namespace
