@@ -8,12 +8,17 @@
 #include "persist/ClipboardText.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/ReferencePrinter.h"
+#include "platform/gui/WndClassRegistry.h"
 #include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 #include "store/schema/FormType.h"
 #include "tests/store/registers/RegisterFixtures.h"
 #include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalDialogs.h"
+
+#include <QImage>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +132,29 @@ TEST_F(TextFormWnd, CopyPutsTheLinesWithoutTheTitleJoinedWithCrLf)
         expected += (i ? "\r\n" : "") + window.GetLines()[i];
     EXPECT_STREQ(copied, expected);
     EXPECT_EQ(copied.Left(8), "One\r\nTwo");
+}
+
+TEST_F(TextFormWnd, AsAWindowItLaysOutWhenItPaints)
+{
+    AddForm("Card", "Card of <Name>", "Name:_<Name>\r\n\r\n\r\nCount:_<Cnt>", 40);
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "Text form", WS_POPUP | WS_VISIBLE, 0, 0, 520, 360,
+                                nullptr, nullptr));
+    CTextFormWnd window;
+    ASSERT_TRUE(window.CreateEx(WS_EX_CLIENTEDGE, AfxRegisterWndClass(0), "textform",
+                                WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 520, 360), &parent, 40185));
+    window.SetFormName("Card");
+    window.SetRecord(&m_register, 2);
+    // The first paint lays out and asks for another, which draws the page.
+    window.GetQWidget()->grab();
+    EXPECT_TRUE(window.IsLaidOut());
+    const QImage picture = window.GetQWidget()->grab().toImage();
+    // The page is white, and the face colour shows beside and below it only.
+    EXPECT_EQ(picture.pixel(40, 60) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_STREQ(window.GetShownTitle(), "Card of R2");
+    SaveShot(&parent, "text_form_window");
+    window.DestroyWindow();
+    parent.DestroyWindow();
 }
 
 TEST_F(TextFormWnd, WhiteTextShowsOnABlackPage)
