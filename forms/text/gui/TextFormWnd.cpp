@@ -78,16 +78,24 @@ BOOL CTextFormWnd::LayOut(CDC& dc)
     const BOOL wasLaidOut = m_bLaidOut;
     m_bLaidOut = FALSE;
     m_bLayoutWaited = FALSE;
+    if (LayOutLines(dc)) {
+        m_bLaidOut = TRUE;
+        if (m_hWnd) SetScrollSizes(m_laidOutSize.cx + 2 * kMargin, m_laidOutSize.cy + 2 * kMargin);
+    } else if (wasLaidOut && m_hWnd) {
+        SetScrollSizes(1, 1);
+    }
+    return m_bLaidOut;
+}
+
+BOOL CTextFormWnd::LayOutLines(CDC& dc)
+{
     if (!m_pRegister || m_nRecord < 0 || m_nRecord >= CRegister::kNoRecord) return FALSE;
     if (const CTransactionHost* host = m_pRegister->GetTransactionHost(); host && host->IsUpdateLocked()) {
         m_bLayoutWaited = TRUE;
         return FALSE;
     }
     const CString stored = FindStoredText();
-    if (stored.IsEmpty() || !m_form.FromText(stored)) {
-        if (wasLaidOut && m_hWnd) SetScrollSizes(1, 1);
-        return FALSE;
-    }
+    if (stored.IsEmpty() || !m_form.FromText(stored)) return FALSE;
     {
         const CWaitCursor wait;
         ProduceTextForm(*m_pRegister, m_nRecord, m_form, TRUE, m_strUserName, m_strTitle, m_lines);
@@ -112,8 +120,6 @@ BOOL CTextFormWnd::LayOut(CDC& dc)
     }
     m_laidOutSize.cx = std::max(m_laidOutSize.cx, LONG(kMinColumns * metrics.tmAveCharWidth));
     m_laidOutSize.cy = std::max(m_laidOutSize.cy, LONG(kMinLines * metrics.tmHeight));
-    if (m_hWnd) SetScrollSizes(m_laidOutSize.cx + 2 * kMargin, m_laidOutSize.cy + 2 * kMargin);
-    m_bLaidOut = TRUE;
     return TRUE;
 }
 

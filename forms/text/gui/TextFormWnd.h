@@ -60,6 +60,8 @@ protected:
 
 private:
     CString FindStoredText() const;
+    // The title, lines and sizes; FALSE when there is nothing to lay out yet.
+    BOOL LayOutLines(CDC& dc);
 
     CRegister* m_pRegister = nullptr;
     int m_nRecord = -1;
