@@ -7,6 +7,7 @@
 #include "persist/LineBreaks.h"
 #include "persist/TextFiles.h"
 #include "platform/gui/DC.h"
+#include "platform/gui/Keys.h"
 #include "platform/gui/PaintDC.h"
 #include "platform/gui/SysColors.h"
 #include "platform/gui/WaitCursor.h"
@@ -203,4 +204,48 @@ BOOL CTextFormWnd::SaveAs(CWnd* owner)
     const CString path = dialog.GetPathName();
     if (settings) settings->SetFormSavedAs(kFormKindText, type, path);
     return SaveTextFileLines(m_lines, path, FindFileTypeByExtension(path));
+}
+
+void CTextFormWnd::NotifyParent(int kind, int x, int y, UINT keyFlags)
+{
+    CTextFormMouseNotify notify{kind, x, y, keyFlags};
+    if (CWnd* parent = GetParent()) parent->SendMessage(kTextFormMouseMessage, 0, LPARAM(&notify));
+}
+
+void CTextFormWnd::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    CScrollWnd::OnLButtonDown(nFlags, point);
+    NotifyParent(CTextFormMouseNotify::kLeftDown, point.x, point.y, nFlags);
+}
+
+void CTextFormWnd::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    CScrollWnd::OnLButtonUp(nFlags, point);
+    NotifyParent(CTextFormMouseNotify::kLeftUp, point.x, point.y, nFlags);
+}
+
+void CTextFormWnd::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    CScrollWnd::OnRButtonDown(nFlags, point);
+    NotifyParent(CTextFormMouseNotify::kRightDown, point.x, point.y, nFlags);
+}
+
+void CTextFormWnd::OnRButtonUp(UINT nFlags, CPoint point)
+{
+    CScrollWnd::OnRButtonUp(nFlags, point);
+    NotifyParent(CTextFormMouseNotify::kRightUp, point.x, point.y, nFlags);
+}
+
+void CTextFormWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    CScrollWnd::OnLButtonDblClk(nFlags, point);
+    NotifyParent(CTextFormMouseNotify::kLeftDoubleClick, point.x, point.y, nFlags);
+}
+
+void CTextFormWnd::OnContextMenu(CWnd*, CPoint pos)
+{
+    CPoint point = pos;
+    if (pos.x != -1 || pos.y != -1) ScreenToClient(&point);
+    const UINT keys = ((GetKeyState(VK_SHIFT) < 0) ? 4 : 0) | ((GetKeyState(VK_CONTROL) < 0) ? 8 : 0);
+    NotifyParent(CTextFormMouseNotify::kContextMenu, point.x, point.y, keys);
 }

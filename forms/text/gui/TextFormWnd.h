@@ -16,6 +16,26 @@ class CRegister;
 // of that name; empty when neither has one.
 CString FindTextFormText(CRegister& reg, LPCTSTR name);
 
+// What the display window sends its parent (as a pointer in the message's LPARAM) about the mouse.
+inline constexpr UINT kTextFormMouseMessage = 1042;
+struct CTextFormMouseNotify
+{
+    enum EKind
+    {
+        kLeftDown = 1,
+        kLeftUp = 2,
+        kRightDown = 3,
+        kRightUp = 4,
+        kLeftDoubleClick = 5,
+        // From the keyboard the point is (-1, -1); the key flags are 4 for Shift and 8 for Control.
+        kContextMenu = 6,
+    };
+    int kind;
+    int x;
+    int y;
+    UINT keyFlags;
+};
+
 // The page behind text of the colour: black behind white text, else white.
 COLORREF TextFormPageColour(COLORREF textColour);
 
@@ -57,9 +77,16 @@ public:
 
 protected:
     void OnDraw(CDC* pDC) override;
+    void OnLButtonDown(UINT nFlags, CPoint point) override;
+    void OnLButtonUp(UINT nFlags, CPoint point) override;
+    void OnRButtonDown(UINT nFlags, CPoint point) override;
+    void OnRButtonUp(UINT nFlags, CPoint point) override;
+    void OnLButtonDblClk(UINT nFlags, CPoint point) override;
+    void OnContextMenu(CWnd* pWnd, CPoint pos) override;
 
 private:
     CString FindStoredText() const;
+    void NotifyParent(int kind, int x, int y, UINT keyFlags);
     // The title, lines and sizes; FALSE when there is nothing to lay out yet.
     BOOL LayOutLines(CDC& dc);
 

@@ -157,6 +157,40 @@ TEST_F(TextFormWnd, AsAWindowItLaysOutWhenItPaints)
     parent.DestroyWindow();
 }
 
+// A parent that keeps what the display window tells it about the mouse.
+class CMouseListener : public CWnd
+{
+public:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override
+    {
+        if (message != kTextFormMouseMessage) return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+        m_notes.push_back(*reinterpret_cast<const CTextFormMouseNotify*>(lParam));
+        return TRUE;
+    }
+    std::vector<CTextFormMouseNotify> m_notes;
+};
+
+TEST_F(TextFormWnd, TheMouseAndTheContextMenuKeyAreToldToTheParent)
+{
+    CMouseListener parent;
+    ASSERT_TRUE(
+        parent.CreateEx(0, AfxRegisterWndClass(0), "Text form", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr));
+    CTextFormWnd window;
+    ASSERT_TRUE(window.CreateEx(0, AfxRegisterWndClass(0), "textform", WS_CHILD | WS_VISIBLE,
+                                CRect(0, 0, 300, 200), &parent, 40185));
+    window.SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(30, 40));
+    window.SendMessage(WM_CONTEXTMENU, WPARAM(0), MAKELPARAM(WORD(-1), WORD(-1)));
+    ASSERT_EQ(parent.m_notes.size(), 2u);
+    EXPECT_EQ(parent.m_notes[0].kind, CTextFormMouseNotify::kRightDown);
+    EXPECT_EQ(parent.m_notes[0].x, 30);
+    EXPECT_EQ(parent.m_notes[0].y, 40);
+    EXPECT_EQ(parent.m_notes[1].kind, CTextFormMouseNotify::kContextMenu);
+    EXPECT_EQ(parent.m_notes[1].x, -1);
+    EXPECT_EQ(parent.m_notes[1].y, -1);
+    window.DestroyWindow();
+    parent.DestroyWindow();
+}
+
 TEST_F(TextFormWnd, WhiteTextShowsOnABlackPage)
 {
     EXPECT_EQ(TextFormPageColour(RGB(255, 255, 255)), RGB(0, 0, 0));
