@@ -203,6 +203,11 @@ BOOL CTextFormWnd::SaveAs(CWnd* owner)
     if (dialog.DoModal() != IDOK) return FALSE;
     const CString path = dialog.GetPathName();
     if (settings) settings->SetFormSavedAs(kFormKindText, type, path);
+    return SaveLines(path);
+}
+
+BOOL CTextFormWnd::SaveLines(LPCTSTR path) const
+{
     return SaveTextFileLines(m_lines, path, FindFileTypeByExtension(path));
 }
 

@@ -71,6 +71,8 @@ public:
     // The Save As dialog on the form's file type, then the lines written with CR LF; the chosen path
     // is kept for the record type. FALSE when cancelled or not written (the writer said why).
     BOOL SaveAs(CWnd* owner);
+    // Every line followed by CR LF into the file; the writer tells its own errors.
+    BOOL SaveLines(LPCTSTR path) const;
 
     // The user's own name for the footer; empty while the program keeps none.
     CString m_strUserName;

@@ -16,6 +16,7 @@
 #include "tests/store/registers/RegisterFixtures.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <QImage>
 #include <QWidget>
@@ -189,6 +190,21 @@ TEST_F(TextFormWnd, TheMouseAndTheContextMenuKeyAreToldToTheParent)
     EXPECT_EQ(parent.m_notes[1].y, -1);
     window.DestroyWindow();
     parent.DestroyWindow();
+}
+
+TEST_F(TextFormWnd, SavedLinesEndWithCrLf)
+{
+    AddForm("Card", "Title", "One\r\n\r\n\r\nTwo", 0);
+    CTextFormWnd window;
+    window.SetFormName("Card");
+    window.SetRecord(&m_register, 0);
+    ASSERT_TRUE(window.LayOut(m_dc));
+    CScratchFolder folder;
+    ASSERT_TRUE(window.SaveLines(folder.Path("card.txt")));
+    std::string expected = "One\r\n\r\nTwo\r\n\r\n----\r\n";
+    expected += LPCTSTR(window.GetLines()[5]);
+    expected += "\r\n";
+    EXPECT_EQ(ReadBytes(folder.Path("card.txt")), expected);
 }
 
 TEST_F(TextFormWnd, WhiteTextShowsOnABlackPage)
