@@ -1,10 +1,12 @@
-// Whole form template texts (the print settings and every kind of box, the kept kinds among them) and
-// the picture and logo settings: a text that reads must write a text that reads to an equal
-// form, and write the same text again.
+// Whole form template texts (the print settings and every kind of box, the kept kinds among them), the
+// picture and logo settings, text forms and their print options: a text that reads must write a text
+// that reads to an equal form, and write the same text again.
 
 #include "forms/model/BoxFactory.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/PictureBoxes.h"
+#include "forms/text/TextForm.h"
+#include "forms/text/TextFormPrintOptions.h"
 #include "fuzz/FuzzText.h"
 
 #include <cstdlib>
@@ -54,6 +56,27 @@ void CheckLogoSpec(const CString& text)
     spec.BuildAreaTexts(areas);
 }
 
+void CheckTextForm(const CString& text)
+{
+    CTextForm form;
+    if (!form.FromText(text)) return;
+    Require(form.m_options.m_nMaxLineLength >= 0);
+    const CString written = form.ToText();
+    CTextForm again;
+    Require(again.FromText(written) && again.IsEqual(&form) && again.ToText() == written);
+}
+
+// Any text reads, to the defaults when it is no options text.
+void CheckTextFormPrintOptions(const CString& text)
+{
+    CTextFormPrintOptions options;
+    options.ReadText(text);
+    const CString written = options.WriteText();
+    CTextFormPrintOptions again;
+    again.ReadText(written);
+    Require(again.WriteText() == written);
+}
+
 } // namespace
 
 void FuzzOneInput(const BYTE* data, size_t size)
@@ -63,7 +86,22 @@ void FuzzOneInput(const BYTE* data, size_t size)
     CheckPrintSettings(text);
     CheckPictureSpec(text);
     CheckLogoSpec(text);
+    CheckTextForm(text);
+    CheckTextFormPrintOptions(text);
 }
+
+namespace {
+
+CString TextFormSeed()
+{
+    CTextForm form;
+    form.m_options.m_strTitle = "<FullName>";
+    form.m_options.m_nMaxLineLength = 72;
+    form.m_strText = "[e,[m[9rPhone:]] %\r\n,[m<Phone>]]";
+    return form.ToText();
+}
+
+} // namespace
 
 std::vector<FuzzBytes> FuzzSeeds()
 {
@@ -79,7 +117,11 @@ std::vector<FuzzBytes> FuzzSeeds()
     auto* logo = static_cast<CLogoBox*>(form.GetBox(2));
     logo->m_logoSpec.m_logoMode = CLogoSpec::kOtherPicture;
     logo->m_logoSpec.m_picturePath = "logos\\club.jpg";
-    return {FuzzTextBytes(form.ToText()), FuzzTextBytes(CDocForm().ToText()),
-            FuzzTextBytes(form.m_settings.WriteText()), FuzzTextBytes(picture->m_pictureSpec.WriteText()),
-            FuzzTextBytes(logo->m_logoSpec.WriteText())};
+    return {FuzzTextBytes(form.ToText()),
+            FuzzTextBytes(CDocForm().ToText()),
+            FuzzTextBytes(form.m_settings.WriteText()),
+            FuzzTextBytes(picture->m_pictureSpec.WriteText()),
+            FuzzTextBytes(logo->m_logoSpec.WriteText()),
+            FuzzTextBytes(TextFormSeed()),
+            FuzzTextBytes(CTextFormPrintOptions().WriteText())};
 }

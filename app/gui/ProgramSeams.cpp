@@ -40,6 +40,9 @@
 #include "platform/base/Document.h"
 #include "store/document/NamedListCollection.h"
 #include "store/document/TitleHighlightStyles.h"
+#include "forms/text/gui/PdfPrinting.h"
+#include "forms/text/gui/TextFormPropertiesDlg.h"
+#include "forms/text/gui/TextFormWizardDlg.h"
 #include "store/document/dialogs/DatabaseDialogsInstall.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/dialogs/CustomiseColumnDlg.h"
@@ -147,6 +150,12 @@ const Installer kInstallers[] = {
     {"InstallPictureChooser", InstallPictureChooser},
     {"InitPictureCacheLimit", CSharedGdiCache::InitLimit},
     {"InstallPicturePreviews", InstallPicturePreviews},
+    {"InstallTextFormDialogs",
+     [] {
+         InstallTextFormPropertiesDialog();
+         InstallTextFormWizard();
+     }},
+    {"InstallPdfPrinting", InstallPdfPrinting},
     {"SetUiServices",
      [] {
          static CProgramUiServices services;

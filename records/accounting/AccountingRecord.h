@@ -11,6 +11,9 @@ class CAccountingRecord : public CRecord
 public:
     CAccountingRecord();
     CRecord* Clone() const override;
+    // The Record Details layouts: 0 "Admin", 1 "All Details (VAT)", 2 "All Details (Non-VAT)", 3 "Notes",
+    // 4 "User Defined Fields" (AccountingDetailsLayouts.cpp).
+    CString GetDetailsFormSpec(int kind, int styleId, LPARAM data) const override;
 
     // The preset values, then an unpaid expense stamped with the moment of entry, over any presets of
     // these four fields.

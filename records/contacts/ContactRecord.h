@@ -22,6 +22,9 @@ public:
     // "BredBy" with a sort argument, ContactAnimalList.h), in any letter case; other names as every
     // record.
     CString GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, int options) override;
+    // The Record Details layouts: 0 "Admin", 1 "All Details", 2 "Notes", 3 "User Defined Fields"
+    // (ContactDetailsLayout.cpp).
+    CString GetDetailsFormSpec(int kind, int styleId, LPARAM data) const override;
     CString GetFullName();
     // The column labels of the set role and enquiry flags, each without its final "?", joined by ", ".
     CString GetAttributes();

@@ -11,6 +11,9 @@ class CAppointmentRecord : public CRecord
 public:
     CAppointmentRecord();
     CRecord* Clone() const override;
+    // The Record Details layouts: 0 "Admin", 1 "All Details", 2 "Notes", 3 "User Defined Fields"
+    // (AppointmentDetailsLayouts.cpp).
+    CString GetDetailsFormSpec(int kind, int styleId, LPARAM data) const override;
 
     // Both recompute TakenPlace (UpdateTakenPlace).
     void UpdateDerivedFields(int transactionMode) override;

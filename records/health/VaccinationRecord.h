@@ -10,6 +10,9 @@ class CVaccinationRecord : public CHealthRecord
 public:
     CVaccinationRecord();
     CRecord* Clone() const override;
+    // The Record Details layouts: 0 "Admin", 1 "All Details", 2 "Notes", 3 "User Defined Fields"
+    // (HealthDetailsLayouts.cpp).
+    CString GetDetailsFormSpec(int kind, int styleId, LPARAM data) const override;
 
     // "Summary", in any letter case; other names as every record.
     CString GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, int options) override;

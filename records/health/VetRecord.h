@@ -10,6 +10,9 @@ class CVetRecord : public CHealthRecord
 public:
     CVetRecord();
     CRecord* Clone() const override;
+    // The Record Details layouts: 0 "Admin", 1 "All Details", 2 "Notes", 3 "User Defined Fields"
+    // (HealthDetailsLayouts.cpp).
+    CString GetDetailsFormSpec(int kind, int styleId, LPARAM data) const override;
 
     // The 5 sample vet records of a new database.
     void AddSampleData(CRegister& reg, const CNamedStringMap& terms) override;

@@ -29,6 +29,9 @@ public:
     // The litter counts, report fields, coefficients, dates and total charge, keys in any letter
     // case; other keys as every record. `options` 1 writes dates in the export format.
     CString GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, int options) override;
+    // The Record Details layouts: 0 "Admin", 1 "All Details", 2 "Notes", 3 "User Defined Fields"
+    // (MatingDetailsLayouts.cpp).
+    CString GetDetailsFormSpec(int kind, int styleId, LPARAM data) const override;
     // The start date, and " to " the end date when it is set and differs.
     CString FormatMatingDates(int options);
     // The start date plus the gestation days; empty without a start or with no gestation.

@@ -25,6 +25,9 @@ public:
     void AddSampleData(CRegister& reg, const CNamedStringMap& terms) override;
     // The report fields and the coefficients of the pair; other keys as every record.
     CString GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, int options) override;
+    // The Record Details layouts: 0 "Admin", 1 "All Details", 2 "Notes", 3 "User Defined Fields"
+    // (MatingDetailsLayouts.cpp).
+    CString GetDetailsFormSpec(int kind, int styleId, LPARAM data) const override;
 
     // The related selections 0 to 4: the matings of the same parents, of the same father and of the
     // same mother, the trial matings of the same father and of the same mother.

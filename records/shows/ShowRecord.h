@@ -10,6 +10,9 @@ class CShowRecord : public CRecord
 public:
     CShowRecord();
     CRecord* Clone() const override;
+    // The Record Details layouts: 0 "Admin", 1 "All Details", 2 "Results", 3 "Notes", 4 "User Defined
+    // Fields" (ShowDetailsLayouts.cpp).
+    CString GetDetailsFormSpec(int kind, int styleId, LPARAM data) const override;
     // The show hook: the show and class names in use and the show records' database check.
     CRegisterHook* CreateRegisterHook(CRegister* pRegister) const override;
 

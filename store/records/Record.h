@@ -202,6 +202,10 @@ public:
         return FALSE;
     }
 
+    // The Record Details layout of one style (numbered by the type from 0) as form markup of the kind
+    // (0 document form, 1 text form); empty for a style or kind the type does not have, as in the base.
+    virtual CString GetDetailsFormSpec(int kind, int styleId, LPARAM data) const { return CString(); }
+
     // The value of a computed field by name. The base knows "UserAttributes" (in any letter case): the
     // names of the set user flags; a type handles its own names first and falls back to it. No name gives
     // the empty text, a name nobody knows "!" and the name.

@@ -25,21 +25,24 @@ UINT FormListHashSize(int kind, BOOL forms)
 CFormListType::CFormListType(CRegister* reg, int kind, BOOL forms)
     : CConfigListType(reg, FormListHashSize(kind, forms)), m_nKind(kind), m_bForms(forms)
 {
-    // The text and HTML lists are named by their own kinds when those are built.
-    if (kind != kFormKindDocument) return;
-    if (forms) {
-        m_strSingular = "Form";
-        m_strPlural = "Forms";
-        m_strHelp =
-            "A document form is a print layout intended for use for high quality printing such as pedigree "
-            "certificates, cover sheets, etc.";
-    } else {
-        m_strSingular = "Template";
-        m_strPlural = "Templates";
-        m_strHelp =
-            "A document form template is a standard 'pattern' or style from which document forms may be "
-            "created.";
-    }
+    // The HTML lists are named by their own kind when it is built.
+    if (kind != kFormKindDocument && kind != kFormKindText) return;
+    m_strSingular = forms ? "Form" : "Template";
+    m_strPlural = forms ? "Forms" : "Templates";
+    static constexpr LPCTSTR kHelp[2][2] = {
+        {"A document form template is a standard 'pattern' or style from which document forms may be "
+         "created.",
+         "A document form is a print layout intended for use for high quality printing such as pedigree "
+         "certificates, cover sheets, etc."},
+        {"A text form template is a standard 'pattern' or style from which text forms may be created.",
+         "A text form is a form layout which produces simple formatted text. \r\n\r\nWhilst you can print a "
+         "text "
+         "form, they are really intended for situations where you want to transfer textual output from "
+         "Pellidor to "
+         "other applications. \r\n\r\nA good example of this is if you wish to produce a textual pedigree to "
+         "email to someone."},
+    };
+    m_strHelp = kHelp[kind][forms ? 1 : 0];
 }
 
 CRegister* CFormListType::GetRegister() const

@@ -9,6 +9,7 @@ BEGIN_MESSAGE_MAP(CErrorListDlg, CPrintableTextDlg)
 ON_BN_CLICKED(IDC_EL_YES, &CErrorListDlg::OnYes)
 ON_BN_CLICKED(IDC_EL_NO, &CErrorListDlg::OnNo)
 ON_BN_CLICKED(IDC_EL_COPY, &CErrorListDlg::OnCopy)
+ON_BN_CLICKED(IDC_EL_PRINT, &CErrorListDlg::OnPrint)
 END_MESSAGE_MAP()
 
 namespace {

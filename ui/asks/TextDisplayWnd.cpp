@@ -8,6 +8,7 @@ BEGIN_MESSAGE_MAP(CTextDisplayWnd, CPrintableTextDlg)
 ON_BN_CLICKED(IDC_TD_YES, &CTextDisplayWnd::OnYes)
 ON_BN_CLICKED(IDC_TD_NO, &CTextDisplayWnd::OnNo)
 ON_BN_CLICKED(IDC_TD_COPY, &CTextDisplayWnd::OnCopy)
+ON_BN_CLICKED(IDC_TD_PRINT, &CTextDisplayWnd::OnPrint)
 END_MESSAGE_MAP()
 
 namespace {
@@ -44,6 +45,7 @@ void CTextDisplayWnd::SetBodyText(LPCTSTR lpszText)
     if (m_hWnd) {
         SetDlgItemText(IDC_TD_TEXT, m_strText);
         if (CWnd* copy = GetDlgItem(IDC_TD_COPY)) copy->EnableWindow(!m_strText.IsEmpty());
+        UpdatePrintButton();
     }
 }
 

@@ -104,7 +104,9 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallPdfPageRenderer",
                                  "InstallPictureChooser",
                                  "InitPictureCacheLimit",
-                                 "InstallPicturePreviews"}) {
+                                 "InstallPicturePreviews",
+                                 "InstallTextFormDialogs",
+                                 "InstallPdfPrinting"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             found = found || names[i] == expected;

@@ -163,4 +163,20 @@ TEST(FormListTypeWords, DocumentListsNameTheirItems)
                                        "document forms may be created.");
 }
 
+TEST(FormListTypeWords, TextListsNameTheirItemsAndTellWhatTextFormsAreFor)
+{
+    const CFormListType forms(nullptr, kFormKindText, TRUE);
+    const CFormListType templates(nullptr, kFormKindText, FALSE);
+    EXPECT_EQ(forms.GetSingularName(), "Form");
+    EXPECT_EQ(templates.GetPluralName(), "Templates");
+    EXPECT_EQ(templates.GetHelpText(),
+              "A text form template is a standard 'pattern' or style from which text forms "
+              "may be created.");
+    EXPECT_EQ(forms.GetHelpText().Left(72),
+              "A text form is a form layout which produces simple formatted text. "
+              "\r\n\r\nW");
+    const CString ending = "if you wish to produce a textual pedigree to email to someone.";
+    EXPECT_EQ(forms.GetHelpText().Right(ending.GetLength()), ending);
+}
+
 } // namespace

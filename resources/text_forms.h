@@ -1,0 +1,29 @@
+#pragma once
+// Ids of the text form dialogs and the text form view. Included by the resource script and by the
+// program's C++ code, so it holds nothing but #define lines of numbers.
+
+#define IDD_TEXT_FORM_PROPERTIES 636
+#define IDD_PRINT_TEXT_FORM 637
+#define IDD_TEXT_FORM_WIZARD 638
+#define IDD_TEXT_FORM_VIEW 640
+
+#define IDC_TEXT_FORM_STYLE 39475
+#define IDC_FORM_OUTPUT_NAME 39471
+#define IDC_TEXT_FORM_TIP 39933
+#define IDC_FORM_OUTPUT_COPIES 40015
+#define IDC_FORM_OUTPUT_PAGE_NUMBERS 40016
+#define IDC_FORM_OUTPUT_DATE_TIME 40017
+#define IDC_FORM_OUTPUT_RECORDS 40066
+#define IDC_TEXT_FORM_LINE_LENGTH 40175
+#define IDC_TEXT_FORM_TITLE 40176
+#define IDC_PRINT_FORM_PAPER_BIN 40177
+#define IDC_PRINT_FORM_PAPER_SIZE 40178
+#define IDC_PRINT_FORM_PAPER_TYPE 40179
+#define IDC_PRINT_FORM_PRINTER 40180
+#define IDC_PRINT_FORM_CONFIG_BUTTON 40181
+#define IDC_PRINT_FORM_CONFIG 40182
+#define IDC_TEXT_FORM_WINDOW 40185
+#define IDC_TEXT_FORM_TEXT 40186
+#define IDC_FORM_OUTPUT_DATE 40448
+// The calendar button beside the printing date.
+#define IDC_FORM_OUTPUT_DATE_BUTTON 12400
