@@ -10,6 +10,7 @@
 #include "pedigree/reports/PairReportFields.h"
 #include "persist/UiServices.h"
 #include "records/accounting/gui/AccountingEntryInstall.h"
+#include "records/animals/gui/AnimalCommands.h"
 #include "records/animals/gui/AnimalEntrySheet.h"
 #include "records/contacts/gui/ContactCommands.h"
 #include "records/contacts/gui/ContactEntrySheet.h"
@@ -130,6 +131,7 @@ const Installer kInstallers[] = {
     {"InstallShowEntrySheet", InstallShowEntrySheet},
     {"InstallAccountingEntrySheet", InstallAccountingEntrySheet},
     {"InstallAnimalEntrySheet", InstallAnimalEntrySheet},
+    {"InstallAnimalCommands", InstallAnimalCommands},
     {"SetUiServices",
      [] {
          static CProgramUiServices services;

@@ -64,6 +64,10 @@ public:
     // The "Linked Records" popup: the animal's breeders, owners and vet, its parents and theirs; the
     // additional breeders and owners only with the full entry sheet.
     void AddRelatedRecordCommands(CRecordMenu& menu, CRecordCommandTable& table) override;
+    // Tag Ancestors and Tag Descendants at the end of the Tag menu's "Advanced" popup.
+    void AddTagMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable& table) override;
+    // The four genetics analyses at the end of the "Advanced" popup.
+    void AddMainMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable& table) override;
 
     // The related-record selections of the record menu, numbered 0 to 11: direct descendants, the
     // siblings by father, by mother, full and of the litter, then the show, vaccination and vet records,

@@ -165,7 +165,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallAppointmentCommands",
                                  "InstallShowEntrySheet",
                                  "InstallAccountingEntrySheet",
-                                 "InstallAnimalEntrySheet"}) {
+                                 "InstallAnimalEntrySheet",
+                                 "InstallAnimalCommands"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             found = found || names[i] == expected;
