@@ -3,6 +3,7 @@
 #include "persist/PreferenceValues.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalRecord.h"
+#include "resources/animal_litters.h"
 #include "resources/animal_relatives.h"
 #include "store/records/RecordMenu.h"
 #include "store/registers/RelatedRecordsMenu.h"
@@ -63,8 +64,9 @@ void CAnimalRecord::AddTagMenuCommands(CRecordMenu&, CRecordMenu& advanced, CRec
     advanced.AppendCommand(ID_ANIMAL_TAG_DESCENDANTS);
 }
 
-void CAnimalRecord::AddMainMenuCommands(CRecordMenu&, CRecordMenu& advanced, CRecordCommandTable&)
+void CAnimalRecord::AddMainMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable&)
 {
+    menu.AppendCommand(ID_ANIMAL_ADD_LITTER);
     advanced.AppendSeparator();
     for (UINT command : {ID_ANIMAL_GENE_FREQUENCY, ID_ANIMAL_GENE_PROBABILITY, ID_ANIMAL_COVARIANCE_RELATIVES,
                          ID_ANIMAL_COVARIANCE_TRAITS})

@@ -66,7 +66,7 @@ public:
     void AddRelatedRecordCommands(CRecordMenu& menu, CRecordCommandTable& table) override;
     // Tag Ancestors and Tag Descendants at the end of the Tag menu's "Advanced" popup.
     void AddTagMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable& table) override;
-    // The four genetics analyses at the end of the "Advanced" popup.
+    // Add Litter in the menu; the four genetics analyses at the end of its "Advanced" popup.
     void AddMainMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable& table) override;
 
     // The related-record selections of the record menu, numbered 0 to 11: direct descendants, the
@@ -85,6 +85,9 @@ public:
     // date is complete. `searchIndex` receives the index to narrow the search with.
     CRecordIndex* SelectLitterMates(CRecordIndex*& searchIndex, int father, int mother,
                                     const CPartialDate& dateOfBirth);
+    // A new "s-a-littermates" index, the caller's, of the animals that meet the criteria (none: every
+    // animal), with the columns and sort of a litter list.
+    CRecordIndex* NewLitterMatesIndex(const CIndexConditionList& criteria);
 
     // Refuses, as a parent, a record of the other sex and the animal itself or one of its
     // descendants (which would make it its own ancestor); other links take any record.

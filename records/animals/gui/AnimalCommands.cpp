@@ -2,6 +2,8 @@
 
 #include "persist/LineBreaks.h"
 #include "records/animals/AnimalSchema.h"
+#include "records/animals/gui/AddLitterDlg.h"
+#include "records/animals/gui/LitterMatesDlg.h"
 #include "records/animals/gui/TagRelativesDlg.h"
 #include "records/matings/gui/MatingCommands.h"
 #include "resources/animal_relatives.h"
@@ -134,5 +136,7 @@ void InstallAnimalCommands()
 {
     SetRecordTypeCommandRouter(kAnimalTypeIndex, RouteAnimalCommand);
     SetTagRelativesOpener(OpenTagRelativesDlg);
+    SetLitterMatesOpener(OpenMatingLitterMates);
+    CRegistersDocument::SetAddLitterRoad([](CRegistersDocument& doc) { RunAddLitter(doc, nullptr); });
     RegisterMenuTexts(IDR_ANIMAL_RELATIVES_MENU);
 }

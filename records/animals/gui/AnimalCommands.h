@@ -22,5 +22,6 @@ void SetGeneticsAnalysisRunner(CGeneticsAnalysisRunner runner);
 // analysis command; FALSE for another id.
 BOOL GetGeneticsAnalysisKind(UINT nId, int& scopeKind, UINT& titleId);
 
-// Installs the animal register's command router and the mating types' tagging dialog, once at start-up.
+// Installs the animal register's command router, the mating types' tagging dialog and Litter Mates
+// list, and the document's Add Litter, once at start-up.
 void InstallAnimalCommands();

@@ -1,4 +1,6 @@
 #include "records/animals/gui/AnimalCommands.h"
+#include "records/animals/gui/AddLitterDlg.h"
+#include "records/animals/gui/LitterMatesDlg.h"
 #include "records/animals/gui/TagRelativesDlg.h"
 
 #include "app/ProgramDatabase.h"
@@ -11,7 +13,13 @@
 #include "records/animals/AnimalRegistration.h"
 #include "records/matings/MatingIndexes.h"
 #include "records/matings/gui/MatingCommands.h"
+#include "records/contacts/ContactFields.h"
+#include "resources/animal_litters.h"
 #include "resources/animal_relatives.h"
+#include "persist/PreferenceValues.h"
+#include "store/document/RecordPlaceHost.h"
+#include "store/schema/RecordSchema.h"
+#include "store/schema/ReferenceField.h"
 #include "resources/matings.h"
 #include "store/document/RecordPosition.h"
 #include "store/indexes/RecordIndex.h"
@@ -260,6 +268,202 @@ TEST_F(AnimalCommandsTest, TagAncestorsRunsFromTheDialogOnTheCurrentAnimal)
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_NE(shown[0].find("between 1 and 100"), std::string::npos) << shown[0];
     EXPECT_EQ(shown[1], "2 animals tagged.");
+}
+
+// The record list in front as the document's navigation sees it.
+class CPlaceInFront : public CRecordPlaceHost
+{
+public:
+    BOOL GetCurrentPlace(CRecordPosition& place) override
+    {
+        if (m_nRecord == kNone) return FALSE;
+        place = CRecordPosition(kAnimalRecords, "d-uniq", m_nRecord);
+        return TRUE;
+    }
+    BOOL GoToRecord(int, LPCTSTR, int) override { return FALSE; }
+    int TrackHistoryMenu(const CStringArray&, const std::vector<int>&) override { return -1; }
+    void Beep() override {}
+    void ActivateQuickSearch() override {}
+    int m_nRecord = kNone;
+};
+
+class LitterDialogsTest : public AnimalCommandsTest
+{
+protected:
+    void SetUp() override
+    {
+        AnimalCommandsTest::SetUp();
+        m_doc.SetRecordPlaceHost(&m_place);
+    }
+    void TearDown() override { m_doc.SetRecordPlaceHost(nullptr); }
+    int AddOwner(LPCTSTR surname)
+    {
+        CRegister& contacts = *m_doc.GetRegister(kContactRecords);
+        BeginTableTransaction(m_doc.GetRegisterTable(), 1);
+        CRecord* record = contacts.CreateRecord(nullptr, nullptr, 0, nullptr);
+        record->SetFieldText(contact_fields::kSurname, surname);
+        const int r = record->m_nRecordNumber;
+        contacts.CommitNewRecord(record);
+        EndTableTransaction(m_doc.GetRegisterTable(), TRUE, 1, FALSE);
+        return r;
+    }
+    void SetLink(int r, int fieldId, int target)
+    {
+        BeginTableTransaction(m_doc.GetRegisterTable(), 1);
+        CRecord* copy = Animals().BeginUpdate(r);
+        copy->SetFieldLink(fieldId, target);
+        Animals().CommitUpdate(copy);
+        EndTableTransaction(m_doc.GetRegisterTable(), TRUE, 1, FALSE);
+    }
+    void SetBorn(int r, const CPartialDate& date)
+    {
+        BeginTableTransaction(m_doc.GetRegisterTable(), 1);
+        CRecord* copy = Animals().BeginUpdate(r);
+        copy->SetFieldDate(animal_fields::kDateOfBirth, date);
+        Animals().CommitUpdate(copy);
+        EndTableTransaction(m_doc.GetRegisterTable(), TRUE, 1, FALSE);
+    }
+    // The field ids of the presets, with the record number of each link and 0 for the date.
+    static std::vector<std::pair<int, int>> Presets(CLitterMatesDlg& dialog)
+    {
+        std::vector<std::pair<int, int>> presets;
+        for (INT_PTR i = 0; i < dialog.m_presets.GetSize(); ++i) {
+            auto* value = static_cast<CFieldType*>(dialog.m_presets[i]);
+            auto* link = dynamic_cast<CReferenceFieldType*>(value);
+            presets.emplace_back(value->m_nFieldId, link ? link->m_nRecord : 0);
+        }
+        return presets;
+    }
+
+    CPlaceInFront m_place;
+};
+
+TEST_F(LitterDialogsTest, AddLitterPresetsTheCurrentAnimalAndNeedsBothParents)
+{
+    CMessageRecorder messages(IDOK);
+    m_doc.SetModifiedFlag(FALSE);
+    struct Case
+    {
+        int current;
+        int father, mother;
+    };
+    for (const Case c : {Case{sire, sire, kNone}, Case{dam, kNone, dam}, Case{kNone, kNone, kNone}}) {
+        m_place.m_nRecord = c.current;
+        messages.Clear();
+        int father = -1, mother = -1;
+        bool stayedOpen = false;
+        auto watch = WhenDialogShows([&](CDialog* dialog) {
+            auto* add = dynamic_cast<CAddLitterDlg*>(dialog);
+            ASSERT_NE(add, nullptr);
+            father = add->m_nFather;
+            mother = add->m_nMother;
+            ClickButton(dialog, IDOK);
+            stayedOpen = dialog->IsWindowVisible() != FALSE;
+            dialog->EndDialog(IDCANCEL);
+        });
+        m_doc.OnAddLitter();
+        EXPECT_EQ(father, c.father);
+        EXPECT_EQ(mother, c.mother);
+        EXPECT_TRUE(stayedOpen);
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        EXPECT_EQ(messages.Texts()[0],
+                  c.father == kNone ? "You must specify the father." : "You must specify the mother.");
+    }
+    EXPECT_FALSE(m_doc.IsModified());
+}
+
+// An empty date is accepted: the list then shows no animal, yet adds new ones with the parents.
+TEST_F(LitterDialogsTest, AnEmptyDateOpensAnEmptyLitterThatStillAdds)
+{
+    m_place.m_nRecord = sire;
+    m_doc.SetModifiedFlag(FALSE);
+    std::vector<std::string> seen;
+    int rows = -1;
+    std::vector<std::pair<int, int>> presets;
+    int addFlags = 0;
+    auto watch = WhileDialogsShow([&](CDialog* dialog) {
+        if (auto* add = dynamic_cast<CAddLitterDlg*>(dialog)) {
+            add->m_motherSelector.SelectRecord(dam);
+            ClickButton(dialog, IDOK);
+            return true;
+        }
+        auto* mates = dynamic_cast<CLitterMatesDlg*>(dialog);
+        if (!mates) return false;
+        rows = mates->m_list.GetRowCount();
+        seen.push_back(std::string(LPCTSTR(ControlText(dialog, IDC_LITTER_MATES_CAPTION))));
+        presets = Presets(*mates);
+        addFlags = mates->m_nAddFlags;
+        dialog->EndDialog(IDCANCEL);
+        return false;
+    });
+    m_doc.OnAddLitter();
+    EXPECT_EQ(rows, 0) << "the kit has the parents but the litter has no date";
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], "Children for 'Acorn x Bramble, ':");
+    EXPECT_EQ(presets, (std::vector<std::pair<int, int>>{{animal_fields::kFather, sire},
+                                                         {animal_fields::kMother, dam}}));
+    EXPECT_EQ(addFlags, 0x41);
+    EXPECT_FALSE(m_doc.IsModified()) << "Add Litter itself changes nothing";
+}
+
+TEST_F(LitterDialogsTest, ALitterListsItsAnimalsWithTheMothersOwnerAsBreederAndOwner)
+{
+    const CPartialDate born(2025, 4, 3);
+    SetBorn(kit, born);
+    const int owner = AddOwner("Hill Top");
+    const int other = AddOwner("Dale");
+    SetLink(dam, animal_fields::kOwner, owner);
+    SetLink(dam, animal_fields::kAdditionalOwner2, other);
+    const BOOL savedSimplified = UseSimplifiedAnimalEntSheet;
+    for (const BOOL simplified : {TRUE, FALSE}) {
+        UseSimplifiedAnimalEntSheet = simplified;
+        CLitterMatesDlg dialog(Animals(), sire, dam, born, nullptr);
+        std::vector<std::pair<int, int>> expected{{animal_fields::kDateOfBirth, 0},
+                                                  {animal_fields::kFather, sire},
+                                                  {animal_fields::kMother, dam},
+                                                  {animal_fields::kBreeder, owner},
+                                                  {animal_fields::kOwner, owner}};
+        if (!simplified) {
+            expected.push_back({animal_fields::kAdditionalBreeder2, other});
+            expected.push_back({animal_fields::kAdditionalOwner2, other});
+        }
+        EXPECT_EQ(Presets(dialog), expected) << simplified;
+        EXPECT_EQ(dialog.m_nAddFlags, 0x41 | 0x20 | 0x80);
+        EXPECT_STREQ(dialog.m_strTitle, CString("Acorn x Bramble, ") + born.Format(OutputDateFormat));
+    }
+    UseSimplifiedAnimalEntSheet = savedSimplified;
+
+    // The list shows the kit; Sell follows whether the user's own contacts own the chosen animal.
+    static BOOL ownedByUser = FALSE;
+    CLitterMateRoads roads;
+    roads.isOwnedByUser = [](CRegister&, int) { return ownedByUser; };
+    roads.recordSale = [](CRegister&, int, CWnd*) {};
+    SetLitterMateRoads(roads);
+    int rows = -1;
+    BOOL sellOff = TRUE, sellOn = FALSE, printOn = TRUE;
+    auto watch = WhenDialogShows([&](CDialog* dialog) {
+        auto* mates = static_cast<CLitterMatesDlg*>(dialog);
+        rows = mates->m_list.GetRowCount();
+        auto enabled = [&](UINT id) {
+            CCmdUIRecorder state;
+            state.m_nID = id;
+            dialog->OnCmdMsg(id, int(CN_UPDATE_COMMAND_UI), &state, nullptr);
+            return state.m_bEnabled;
+        };
+        ownedByUser = FALSE;
+        sellOff = enabled(IDC_LITTER_MATES_SELL);
+        ownedByUser = TRUE;
+        sellOn = enabled(IDC_LITTER_MATES_SELL);
+        printOn = enabled(IDC_LITTER_MATES_PRINT_PEDIGREE);
+        dialog->EndDialog(IDCANCEL);
+    });
+    CLitterMatesDlg dialog(Animals(), sire, dam, born, nullptr);
+    dialog.DoModal();
+    SetLitterMateRoads(CLitterMateRoads());
+    EXPECT_EQ(rows, 1);
+    EXPECT_FALSE(sellOff);
+    EXPECT_TRUE(sellOn);
+    EXPECT_FALSE(printOn) << "no print road";
 }
 
 } // namespace
