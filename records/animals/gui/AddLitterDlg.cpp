@@ -33,12 +33,13 @@ struct CParentSelector
     int entryFlags;
     LPCTSTR index;
     UINT emptyText;
+    UINT hint;
 };
 constexpr CParentSelector kParentSelectors[] = {
     {&CAddLitterDlg::m_fatherSelector, IDC_LITTER_FATHER, kNewFatherEntryFlags, kFatherIndex,
-     IDS_LITTER_FATHER_UNKNOWN},
+     IDS_LITTER_FATHER_UNKNOWN, IDS_LITTER_FATHER_HINT},
     {&CAddLitterDlg::m_motherSelector, IDC_LITTER_MOTHER, kNewMotherEntryFlags, kMotherIndex,
-     IDS_LITTER_MOTHER_UNKNOWN},
+     IDS_LITTER_MOTHER_UNKNOWN, IDS_LITTER_MOTHER_HINT},
 };
 
 } // namespace
@@ -54,6 +55,7 @@ BOOL CAddLitterDlg::OnInitDialog()
         (this->*parent.selector)
             .Setup(this, parent.id, &m_animals, kParentSelectorFlags, parent.entryFlags, parent.entryFlags,
                    SubstitutedTerms(LoadedString(parent.emptyText)), parent.index, nullptr);
+        (this->*parent.selector).m_strHintPrefix = SubstitutedTerms(LoadedString(parent.hint));
         m_selectors.push_back(&(this->*parent.selector));
     }
     SetCaptionF("%s", LPCTSTR(SubstitutedTerms(GetCaption())));
