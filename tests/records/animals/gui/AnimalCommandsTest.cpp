@@ -249,6 +249,7 @@ TEST_F(AnimalCommandsTest, TagAncestorsRunsFromTheDialogOnTheCurrentAnimal)
         for (int id : {IDC_TAG_WHICH_RECORDS, IDC_TAG_WHICH_RELATIVES, IDC_TAG_SHARED_BY_ALL})
             texts.push_back(std::string(LPCTSTR(ControlText(dialog, id))));
         EXPECT_STREQ(ControlText(dialog, IDC_TAG_GENERATIONS), "8");
+        SaveShot(dialog, "tag-ancestors");
         dialog->SetDlgItemText(IDC_TAG_GENERATIONS, "101");
         ClickButton(dialog, IDOK);
         EXPECT_TRUE(dialog->IsWindowVisible()) << "the range check keeps it open";
@@ -444,6 +445,7 @@ TEST_F(LitterDialogsTest, ALitterListsItsAnimalsWithTheMothersOwnerAsBreederAndO
     auto watch = WhenDialogShows([&](CDialog* dialog) {
         auto* mates = static_cast<CLitterMatesDlg*>(dialog);
         rows = mates->m_list.GetRowCount();
+        SaveShot(dialog, "litter-mates");
         auto enabled = [&](UINT id) {
             CCmdUIRecorder state;
             state.m_nID = id;
