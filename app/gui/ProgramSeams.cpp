@@ -15,6 +15,7 @@
 #include "pictures/gui/PdfPageBitmap.h"
 #include "pictures/gui/ThumbnailDlg.h"
 #include "records/accounting/gui/AccountingEntryInstall.h"
+#include "records/animals/gui/AnimalCommands.h"
 #include "records/animals/gui/AnimalEntrySheet.h"
 #include "records/contacts/gui/ContactCommands.h"
 #include "records/contacts/gui/ContactEntrySheet.h"
@@ -156,6 +157,7 @@ const Installer kInstallers[] = {
          InstallTextFormWizard();
      }},
     {"InstallPdfPrinting", InstallPdfPrinting},
+    {"InstallAnimalCommands", InstallAnimalCommands},
     {"SetUiServices",
      [] {
          static CProgramUiServices services;

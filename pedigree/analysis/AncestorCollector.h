@@ -61,6 +61,12 @@ public:
 
     // Sets the parents of an animal in the maps, for tests and for pedigrees entered by hand.
     void SetParents(int animal, int father, int mother);
+    // One parent of an animal in its map (kNone: known to have none), as a pedigree chart edits them.
+    void SetFather(int animal, int father) { m_fatherOf[animal] = father; }
+    void SetMother(int animal, int mother) { m_motherOf[animal] = mother; }
+    // Whether the map holds an entry for the animal (kNone among them), as against one never loaded.
+    BOOL HasFatherEntry(int animal) const { return m_fatherOf.contains(animal); }
+    BOOL HasMotherEntry(int animal) const { return m_motherOf.contains(animal); }
 
 private:
     static int Lookup(const std::unordered_map<int, int>& map, int animal)

@@ -1,7 +1,10 @@
-// The animal's items in the program's menus: the records its links reach.
+// The animal's items in the program's menus: the records its links reach, the relatives-tagging and
+// the genetics-analysis commands.
 #include "persist/PreferenceValues.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalRecord.h"
+#include "resources/animal_litters.h"
+#include "resources/animal_relatives.h"
 #include "store/records/RecordMenu.h"
 #include "store/registers/RelatedRecordsMenu.h"
 
@@ -52,4 +55,20 @@ void CAnimalRecord::AddRelatedRecordCommands(CRecordMenu& menu, CRecordCommandTa
                                  {kMother, kAdditionalOwner3}});
     }
     AddLinkedRecordsMenu(menu, std::move(linked));
+}
+
+void CAnimalRecord::AddTagMenuCommands(CRecordMenu&, CRecordMenu& advanced, CRecordCommandTable&)
+{
+    advanced.AppendSeparator();
+    advanced.AppendCommand(ID_ANIMAL_TAG_ANCESTORS);
+    advanced.AppendCommand(ID_ANIMAL_TAG_DESCENDANTS);
+}
+
+void CAnimalRecord::AddMainMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable&)
+{
+    menu.AppendCommand(ID_ANIMAL_ADD_LITTER);
+    advanced.AppendSeparator();
+    for (UINT command : {ID_ANIMAL_GENE_FREQUENCY, ID_ANIMAL_GENE_PROBABILITY, ID_ANIMAL_COVARIANCE_RELATIVES,
+                         ID_ANIMAL_COVARIANCE_TRAITS})
+        advanced.AppendCommand(command);
 }

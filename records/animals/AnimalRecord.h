@@ -64,6 +64,10 @@ public:
     // The "Linked Records" popup: the animal's breeders, owners and vet, its parents and theirs; the
     // additional breeders and owners only with the full entry sheet.
     void AddRelatedRecordCommands(CRecordMenu& menu, CRecordCommandTable& table) override;
+    // Tag Ancestors and Tag Descendants at the end of the Tag menu's "Advanced" popup.
+    void AddTagMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable& table) override;
+    // Add Litter in the menu; the four genetics analyses at the end of its "Advanced" popup.
+    void AddMainMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable& table) override;
 
     // The related-record selections of the record menu, numbered 0 to 11: direct descendants, the
     // siblings by father, by mother, full and of the litter, then the show, vaccination and vet records,
@@ -81,6 +85,9 @@ public:
     // date is complete. `searchIndex` receives the index to narrow the search with.
     CRecordIndex* SelectLitterMates(CRecordIndex*& searchIndex, int father, int mother,
                                     const CPartialDate& dateOfBirth);
+    // A new "s-a-littermates" index, the caller's, of the animals that meet the criteria (none: every
+    // animal), with the columns and sort of a litter list.
+    CRecordIndex* NewLitterMatesIndex(const CIndexConditionList& criteria);
 
     // Refuses, as a parent, a record of the other sex and the animal itself or one of its
     // descendants (which would make it its own ancestor); other links take any record.

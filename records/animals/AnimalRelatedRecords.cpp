@@ -204,6 +204,12 @@ CRecordIndex* CAnimalRecord::SelectLitterMates(CRecordIndex*& searchIndex, int f
         return nullptr;
     AddDateOfBirthCondition(criteria, dateOfBirth);
     searchIndex = FindIndex(m_pRegister, "s-a-all-bymother");
+    return NewLitterMatesIndex(criteria);
+}
+
+CRecordIndex* CAnimalRecord::NewLitterMatesIndex(const CIndexConditionList& criteria)
+{
+    if (!m_pRegister) return nullptr;
     CIndexItemList keys;
     if (CRecordIndex* results = FindIndex(m_pRegister, "subset")) keys.CopyFrom(results->m_sortKeys);
     CColumnList columns;

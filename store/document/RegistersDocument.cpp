@@ -3,6 +3,7 @@
 #include "persist/FileFormatException.h"
 #include "persist/UiServices.h"
 #include "platform/base/CmdUI.h"
+#include "resources/animal_litters.h"
 #include "resources/configure_commands.h"
 #include "resources/database.h"
 #include "resources/inconsistencies.h"
@@ -25,6 +26,8 @@ ON_COMMAND(ID_GO_FORWARD, &CRegistersDocument::OnGoForward)
 ON_COMMAND(ID_GO_FORWARD_LIST, &CRegistersDocument::OnGoForwardList)
 ON_COMMAND(ID_FOCUS_QUICK_SEARCH, &CRegistersDocument::OnFocusQuickSearch)
 ON_COMMAND(ID_TOOLS_DETECT_INCONSISTENCIES, &CRegistersDocument::DetectInconsistencies)
+ON_COMMAND(ID_ANIMAL_ADD_LITTER, &CRegistersDocument::OnAddLitter)
+ON_UPDATE_COMMAND_UI(ID_ANIMAL_ADD_LITTER, &CRegistersDocument::OnUpdateAddLitter)
 ON_COMMAND(ID_CONFIGURE_AUTOCOMPLETE_TERMS, &CRegistersDocument::OnEditAutoCompleteTerms)
 ON_UPDATE_COMMAND_UI(ID_CONFIGURE_AUTOCOMPLETE_TERMS, &CRegistersDocument::OnUpdateEditAutoCompleteTerms)
 ON_UPDATE_COMMAND_UI(ID_GO_BACK, &CRegistersDocument::OnUpdateGoBack)
@@ -39,6 +42,12 @@ std::vector<CRegistersDocument*>& DocumentList()
 {
     static std::vector<CRegistersDocument*> documents;
     return documents;
+}
+
+CRegistersDocument::CAddLitterRoad& AddLitterRoad()
+{
+    static CRegistersDocument::CAddLitterRoad road = nullptr;
+    return road;
 }
 
 // A secondary document's registers keep this many clusters loaded (and trim to half).
@@ -164,6 +173,21 @@ CString CRegistersDocument::GetHistoryMenuText(const CRecordPosition& place)
     // A menu takes a single "&" as the mark of the next letter.
     text.Replace("&", "&&");
     return text;
+}
+
+void CRegistersDocument::SetAddLitterRoad(CAddLitterRoad road)
+{
+    AddLitterRoad() = road;
+}
+
+void CRegistersDocument::OnAddLitter()
+{
+    if (AddLitterRoad() && !IsUpdateLocked()) AddLitterRoad()(*this);
+}
+
+void CRegistersDocument::OnUpdateAddLitter(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(AddLitterRoad() != nullptr && !IsUpdateLocked());
 }
 
 BOOL CRegistersDocument::GetCurrentPlace(CRecordPosition& place)

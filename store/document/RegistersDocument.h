@@ -20,6 +20,7 @@
 #include <vector>
 
 class CDocSettings;
+class CCmdUI;
 class CRecordPlaceHost;
 class CNamedItemType;
 class CRegister;
@@ -153,6 +154,12 @@ public:
     // choice; above 1,000 records it asks first. The findings go to the check log, or the user hears
     // that there were none.
     void DetectInconsistencies();
+    // Add Litter: the animal type's dialogs run it through the road they install at start-up; the
+    // command is disabled until then.
+    using CAddLitterRoad = void (*)(CRegistersDocument& doc);
+    static void SetAddLitterRoad(CAddLitterRoad road);
+    void OnAddLitter();
+    void OnUpdateAddLitter(CCmdUI* pCmdUI);
     // What the idle index check found (CRegisterIndex::EIndexCheckFinding): a wanted repair runs the
     // automatic check and repair; a declined one stops the check until the database is next opened
     // or repaired.

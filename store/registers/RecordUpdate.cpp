@@ -47,6 +47,11 @@ CRecord* CRegister::BeginUpdate(int r)
     return pCopy;
 }
 
+BOOL CRegister::IsOpenForUpdate(int r)
+{
+    return IsListed(m_openUpdate, r);
+}
+
 void CRegister::CommitUpdate(CRecord* pCopy)
 {
     // Before the copy leaves the open list, which keeps it through the trim.

@@ -292,6 +292,8 @@ public:
     // transaction CommitUpdate and CommitNewRecord first trim the cache (records open for update or
     // creation stay), so no pointer to another record is held across them.
     CRecord* BeginUpdate(int r);
+    // Whether record r is open for update (between BeginUpdate and its commit or cancel).
+    BOOL IsOpenForUpdate(int r);
     void CommitUpdate(CRecord* pCopy);
     void CancelUpdate(CRecord* pCopy);
     void FinishUpdate(CRecord* pCopy, BOOL accepted);

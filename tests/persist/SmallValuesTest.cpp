@@ -70,6 +70,42 @@ TEST(PagedArray2, EmptyFirstPartReadsTheSecondFromZero)
     EXPECT_EQ(list.GetAt(1), 301u);
 }
 
+// Each growth adds one element; a page comes only when the new element needs one, and zero-filling
+// clears exactly the new bytes of a page that is already there.
+TEST(PagedArray, SetSizeGrowsByOneElementAndZeroFillsOnRequest)
+{
+    CPagedArray array;
+    array.m_nPerPage = 3;
+    array.m_nElementSize = 4;
+    struct Step
+    {
+        BOOL zeroFill;
+        int full, partial, allocated;
+    };
+    const Step steps[] = {
+        {TRUE, 0, 1, 1}, {TRUE, 0, 2, 1}, {FALSE, 1, 0, 1}, {TRUE, 1, 1, 2}, {TRUE, 1, 2, 2}};
+    for (size_t n = 0; n < std::size(steps); ++n) {
+        if (n == 1) std::memset(array.m_ppPages[0] + 4, 0xAB, 8); // stale bytes beyond the end
+        array.SetSize(steps[n].zeroFill);
+        EXPECT_EQ(array.m_nCount, UINT(n + 1));
+        EXPECT_EQ(array.m_nFullPages, steps[n].full) << n;
+        EXPECT_EQ(array.m_nPartialCount, steps[n].partial) << n;
+        EXPECT_EQ(array.m_nAllocatedPages, steps[n].allocated) << n;
+        const BYTE* element = array.ElementAt(UINT(n));
+        if (steps[n].zeroFill) {
+            EXPECT_EQ(element[0] | element[1] | element[2] | element[3], 0) << n;
+        } else {
+            EXPECT_EQ(element[0], 0xAB) << "left as it was";
+        }
+        std::memset(array.ElementAt(UINT(n)), int(n + 1), 4);
+    }
+    EXPECT_EQ(array.ElementAt(0)[0], 1);
+    EXPECT_EQ(array.ElementAt(4)[3], 5);
+    array.FreePages();
+    EXPECT_EQ(array.m_ppPages, nullptr);
+    EXPECT_EQ(array.m_nCount, 0u);
+}
+
 TEST(BitWriter, GrowsFromTheInlineAreaInSteps1024AndResetsBackToIt)
 {
     CBitWriter writer;

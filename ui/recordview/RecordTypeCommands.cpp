@@ -1,9 +1,12 @@
 #include "ui/recordview/RecordTypeCommands.h"
 
+#include "store/document/RecordPosition.h"
 #include "store/document/RegistersDocument.h"
+#include "store/indexes/RecordListIndex.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "ui/recordview/CommandRouting.h"
+#include "ui/recordview/RecordViewPlaces.h"
 #include "ui/recordview/RelatedRecordsCommands.h"
 
 #include <map>
@@ -17,6 +20,15 @@ std::map<int, CRecordTypeCommandRouter>& TypeCommandRouters()
 }
 
 } // namespace
+
+CRecordIndex* FindActiveIndexOfView(const CRecordCommandContext& context)
+{
+    if (context.record == CRegister::kNoRecord || !context.places) return nullptr;
+    CRecordPosition place;
+    if (!context.places->GetCurrentPlace(place) || place.m_nRegister != context.reg.GetTypeIndex())
+        return nullptr;
+    return FindRecordIndex(context.reg, place.m_strIndexName);
+}
 
 void SetRecordTypeCommandRouter(int typeIndex, CRecordTypeCommandRouter router)
 {

@@ -6,6 +6,7 @@
 
 #include "platform/base/Types.h"
 
+class CRecordIndex;
 class CRecordViewPlaces;
 class CRegister;
 class CRegistersDocument;
@@ -26,6 +27,10 @@ struct CRecordCommandContext
 // Runs or updates the command; FALSE for an id the type does not answer.
 using CRecordTypeCommandRouter = BOOL (*)(const CRecordCommandContext& context, UINT nId, int nCode,
                                           void* pExtra);
+
+// The record list's active index when the list in front shows the context's register with a current
+// record; null otherwise, and the commands that work from the list are disabled.
+CRecordIndex* FindActiveIndexOfView(const CRecordCommandContext& context);
 
 // Installs the router of the record type at `typeIndex`; null removes it.
 void SetRecordTypeCommandRouter(int typeIndex, CRecordTypeCommandRouter router);

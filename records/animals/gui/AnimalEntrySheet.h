@@ -3,6 +3,7 @@
 // used fields on one General page; the full one has every field of the record on its pages. Both end
 // with the animal's Notes, User Fields and Admin pages.
 
+#include "records/animals/gui/AnimalAncestorsPage.h"
 #include "records/animals/gui/AnimalGeneralPages.h"
 #include "ui/entry/RecordEntrySheet.h"
 
@@ -14,12 +15,14 @@ public:
     // page is added with them.
     CAnimalEntrySheet(CRecord* pRecord, BOOL bNewRecord, int entryFlags, LPCTSTR caption, CWnd* pParent);
 
-    // The run, then, after OK, a new animal's name stamped with a globally unique suffix when
-    // "UseAnimalNameGUIDMode" is on (never for one opened from an ancestor grid).
+    // The run, then, after OK, the links the Ancestors page edited written into the ancestors' records
+    // and a new animal's name stamped with a globally unique suffix when "UseAnimalNameGUIDMode" is on
+    // (never for one opened from an ancestor grid).
     INT_PTR DoModal() override;
 
     CAnimalGeneralPage m_simpleGeneral;
     CAnimalGeneralPage2 m_general;
+    CAnimalAncestorsPage m_ancestors;
     CRecordNotesPage m_notes;
     CRecordUserFieldsPage m_userFields;
     CRecordAdminPage m_admin;

@@ -46,17 +46,6 @@ CGeneProbabilityOpener& GeneProbabilityOpener()
     return opener;
 }
 
-// The record list's active index when the list in front shows the command's register with a current
-// record; null otherwise, and the commands that work from the list are disabled.
-CRecordIndex* ActiveIndexOfView(const CRecordCommandContext& context)
-{
-    if (context.record == CRegister::kNoRecord || !context.places) return nullptr;
-    CRecordPosition place;
-    if (!context.places->GetCurrentPlace(place) || place.m_nRegister != context.reg.GetTypeIndex())
-        return nullptr;
-    return FindRecordIndex(context.reg, place.m_strIndexName);
-}
-
 // Tag Ancestors and Tag Descendants of the current mating or trial mating: the dialog tags from the
 // list's active index, the current record first.
 class CTagRelativesCommand : public CCommand
@@ -68,11 +57,11 @@ public:
     }
     BOOL IsEnabled() override
     {
-        return TagRelativesOpener() && ActiveIndexOfView(m_context) && CCommand::IsEnabled();
+        return TagRelativesOpener() && FindActiveIndexOfView(m_context) && CCommand::IsEnabled();
     }
     void Execute() override
     {
-        if (CRecordIndex* active = ActiveIndexOfView(m_context))
+        if (CRecordIndex* active = FindActiveIndexOfView(m_context))
             TagRelativesOpener()(m_nId == ID_MATING_TAG_ANCESTORS, *active, m_context.record,
                                  m_context.parent);
     }
@@ -92,11 +81,11 @@ public:
     BOOL IsEnabled() override
     {
         return GeneProbabilityOpener() && CheckGeneticsAvailable().IsEmpty() &&
-               ActiveIndexOfView(m_context) && CCommand::IsEnabled();
+               FindActiveIndexOfView(m_context) && CCommand::IsEnabled();
     }
     void Execute() override
     {
-        if (CRecordIndex* active = ActiveIndexOfView(m_context))
+        if (CRecordIndex* active = FindActiveIndexOfView(m_context))
             GeneProbabilityOpener()(m_context.doc, *active, m_context.record, m_context.parent);
     }
 

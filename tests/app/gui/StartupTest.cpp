@@ -106,7 +106,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InitPictureCacheLimit",
                                  "InstallPicturePreviews",
                                  "InstallTextFormDialogs",
-                                 "InstallPdfPrinting"}) {
+                                 "InstallPdfPrinting",
+                                 "InstallAnimalCommands"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
             found = found || names[i] == expected;

@@ -128,7 +128,7 @@ TEST_F(AnimalEntrySheetTest, TheModeChoosesTheGeneralPageAndTheSexChoosesTheIcon
 {
     UseSimplifiedAnimalEntSheet = TRUE;
     const std::vector<UINT> simplified = {819, 403, 404, 401};
-    const std::vector<UINT> full = {402, 403, 404, 401};
+    const std::vector<UINT> full = {402, 813, 403, 404, 401};
     UINT icon = 1;
     EXPECT_EQ(Pages(0, &icon), simplified);
     EXPECT_EQ(icon, 0u);
@@ -138,6 +138,9 @@ TEST_F(AnimalEntrySheetTest, TheModeChoosesTheGeneralPageAndTheSexChoosesTheIcon
     EXPECT_EQ(Pages(animal_entry::kFemale | animal_entry::kOpenOnNotes, &icon), full);
     EXPECT_EQ(icon, 1552u);
     EXPECT_EQ(Pages(animal_entry::kSimplifiedSheet), simplified);
+    // An animal entered from a cell of an ancestor chart has no chart of its own.
+    EXPECT_EQ(Pages(animal_entry::kFullSheet | animal_entry::kFromAncestorGrid),
+              (std::vector<UINT>{402, 403, 404, 401}));
 }
 
 TEST_F(AnimalEntrySheetTest, EveryStatusButtonHasALabel)

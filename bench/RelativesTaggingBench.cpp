@@ -1,0 +1,98 @@
+// Tag Ancestors over a generated herd (100,000 animals, or PELLIDOR_BENCH_ANIMALS): the ancestors of the
+// 1,000 youngest animals over 24 generations, only those shared by 2 or more of them
+// (BM_TagAncestorsShared, the run of the Tag Ancestors dialog without its windows), against
+// BM_PlainSharedAncestors, a plain breadth-first walk of each animal's ancestors over the committed
+// parent links, merged in a hash map of counts (goal: within 2x). The counter "tagged" gives the
+// animals found.
+
+#include "bench/GeneratedDatabase.h"
+#include "pedigree/analysis/AncestorCollection.h"
+#include "pedigree/analysis/ParentLinkTable.h"
+#include "records/animals/RelativesTagging.h"
+#include "store/records/RecordSet.h"
+#include "store/registers/Register.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace {
+
+constexpr int kChosen = 1000;
+constexpr int kGenerations = 24;
+
+struct CRelativesWorkload
+{
+    CRelativesWorkload()
+    {
+        InstallAncestorCollection();
+        GenerateHerd(database, {BenchAnimals(), CDatabaseWorkload::kSeed});
+        const int count = animals().GetRecordCount();
+        for (int r = count - kChosen; r < count; ++r)
+            chosen.push_back(r);
+    }
+    CRegister& animals() { return database.GetRegister(kHerdAnimals); }
+
+    CHerdDatabase database;
+    std::vector<int> chosen;
+};
+
+CRelativesWorkload& Workload()
+{
+    static CRelativesWorkload workload;
+    return workload;
+}
+
+void BM_TagAncestorsShared(benchmark::State& state)
+{
+    CRelativesWorkload& workload = Workload();
+    CRelativesSearch search;
+    search.generations = kGenerations;
+    int found = 0;
+    for (auto _ : state) {
+        CRecordSet result;
+        int failed = 0;
+        RunRelativesSearch(workload.animals(), workload.animals(), workload.chosen, search,
+                           kTagSharedByTwoOrMore, result, failed, nullptr);
+        found = result.GetCount();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["tagged"] = found;
+}
+BENCHMARK(BM_TagAncestorsShared)->Unit(benchmark::kMillisecond);
+
+void BM_PlainSharedAncestors(benchmark::State& state)
+{
+    CRelativesWorkload& workload = Workload();
+    const auto* table = dynamic_cast<const CParentLinkTable*>(workload.animals().GetHook());
+    int found = 0;
+    for (auto _ : state) {
+        std::unordered_map<int, int> counts;
+        for (const int animal : workload.chosen) {
+            std::unordered_set<int> seen;
+            std::vector<int> current{animal};
+            for (int generation = 0; generation < kGenerations && !current.empty(); ++generation) {
+                std::vector<int> next;
+                for (const int r : current)
+                    for (const int parent : {table->GetFather(r), table->GetMother(r)})
+                        if (parent != CParentLinkTable::kNone && seen.insert(parent).second)
+                            next.push_back(parent);
+                current = std::move(next);
+            }
+            for (const int r : seen)
+                ++counts[r];
+        }
+        found = 0;
+        for (const auto& [r, count] : counts)
+            found += count >= 2;
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["tagged"] = found;
+}
+BENCHMARK(BM_PlainSharedAncestors)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

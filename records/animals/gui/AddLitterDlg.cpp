@@ -1,0 +1,105 @@
+#include "records/animals/gui/AddLitterDlg.h"
+
+#include "records/animals/AnimalEntryRules.h"
+#include "records/animals/AnimalFields.h"
+#include "records/animals/AnimalSchema.h"
+#include "records/animals/gui/LitterMatesDlg.h"
+#include "resources/animal_litters.h"
+#include "store/document/RecordPlaceHost.h"
+#include "store/document/RecordPosition.h"
+#include "store/document/RegistersDocument.h"
+#include "store/records/Record.h"
+#include "store/registers/RecordPtr.h"
+#include "store/registers/Register.h"
+#include "text/TermTable.h"
+#include "ui/dialogs/MessageHelpers.h"
+#include "ui/values/gui/DateExchange.h"
+
+IMPLEMENT_DYNAMIC(CAddLitterDlg, CRecordDlg)
+
+namespace {
+
+constexpr DWORD kParentSelectorFlags = CRecordSelector::kDetailsAllowed | CRecordSelector::kNewAllowed;
+// A new parent made from a picker has its sex fixed.
+constexpr int kNewFatherEntryFlags = animal_entry::kSexFixed | animal_entry::kMale;
+constexpr int kNewMotherEntryFlags = animal_entry::kSexFixed | animal_entry::kFemale;
+constexpr LPCTSTR kFatherIndex = "d-a-male-byname";
+constexpr LPCTSTR kMotherIndex = "d-a-female-byname";
+
+struct CParentSelector
+{
+    CRecordSelector CAddLitterDlg::*selector;
+    UINT id;
+    int entryFlags;
+    LPCTSTR index;
+    UINT emptyText;
+    UINT hint;
+};
+constexpr CParentSelector kParentSelectors[] = {
+    {&CAddLitterDlg::m_fatherSelector, IDC_LITTER_FATHER, kNewFatherEntryFlags, kFatherIndex,
+     IDS_LITTER_FATHER_UNKNOWN, IDS_LITTER_FATHER_HINT},
+    {&CAddLitterDlg::m_motherSelector, IDC_LITTER_MOTHER, kNewMotherEntryFlags, kMotherIndex,
+     IDS_LITTER_MOTHER_UNKNOWN, IDS_LITTER_MOTHER_HINT},
+};
+
+} // namespace
+
+CAddLitterDlg::CAddLitterDlg(CRegister& animals, CWnd* pParent)
+    : CRecordDlg(IDD_ADD_LITTER, pParent), m_animals(animals)
+{
+}
+
+BOOL CAddLitterDlg::OnInitDialog()
+{
+    for (const CParentSelector& parent : kParentSelectors) {
+        (this->*parent.selector)
+            .Setup(this, parent.id, &m_animals, kParentSelectorFlags, parent.entryFlags, parent.entryFlags,
+                   SubstitutedTerms(LoadedString(parent.emptyText)), parent.index, nullptr);
+        (this->*parent.selector).m_strHintPrefix = SubstitutedTerms(LoadedString(parent.hint));
+        m_selectors.push_back(&(this->*parent.selector));
+    }
+    SetCaptionF("%s", LPCTSTR(SubstitutedTerms(GetCaption())));
+    const BOOL result = CRecordDlg::OnInitDialog();
+    for (const CParentSelector& parent : kParentSelectors)
+        (this->*parent.selector)
+            .Layout(this, parent.id, &m_animals, kParentSelectorFlags, parent.entryFlags, parent.entryFlags,
+                    SubstitutedTerms(LoadedString(parent.emptyText)), parent.index, nullptr);
+    return result;
+}
+
+void CAddLitterDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CRecordDlg::DoDataExchange(pDX);
+    DDX_DateButton(pDX, IDC_LITTER_DATE_OF_BIRTH, m_dateButton,
+                   SubstitutedTerms(LoadedString(IDS_LITTER_DATE_HINT)));
+    DDX_PartialDate(pDX, IDC_LITTER_DATE_OF_BIRTH, m_dateOfBirth, DDX_DATE_PARTIAL);
+    m_fatherSelector.Exchange(pDX, IDC_LITTER_FATHER, m_nFather, SubstitutedTerms("~father~"));
+    if (pDX->m_bSaveAndValidate && m_nFather == CRecordSelector::kNoRecord)
+        FailWithWarning(pDX, "%s", LPCTSTR(SubstitutedTerms(LoadedString(IDS_LITTER_NO_FATHER))));
+    m_motherSelector.Exchange(pDX, IDC_LITTER_MOTHER, m_nMother, SubstitutedTerms("~mother~"));
+    if (pDX->m_bSaveAndValidate && m_nMother == CRecordSelector::kNoRecord)
+        FailWithWarning(pDX, "%s", LPCTSTR(SubstitutedTerms(LoadedString(IDS_LITTER_NO_MOTHER))));
+}
+
+void RunAddLitter(CRegistersDocument& doc, CWnd* pParent)
+{
+    CRegister* animals = doc.GetRegister(kAnimalTypeIndex);
+    if (!animals) return;
+    CAddLitterDlg dialog(*animals, pParent);
+    CRecordPosition place;
+    CRecordPlaceHost* host = doc.GetRecordPlaceHost();
+    if (host && host->GetCurrentPlace(place) && place.m_nRegister == kAnimalTypeIndex && place.HasRecord()) {
+        CRecordPtr held(animals, place.m_nRecord);
+        if (CRecord* animal = held.Get();
+            animal && !animal->IsFieldEmpty(animal_fields::kSex, CFieldType::kCurrentValues)) {
+            const int sex = animal->GetFieldInt(animal_fields::kSex, animal_fields::kSexUnknown,
+                                                CFieldType::kCurrentValues);
+            if (sex == animal_fields::kSexMale) dialog.m_nFather = place.m_nRecord;
+            if (sex == animal_fields::kSexFemale) dialog.m_nMother = place.m_nRecord;
+        }
+    }
+    if (dialog.DoModal() != IDOK) return;
+    CLitterMatesDlg mates(*animals, dialog.m_nFather, dialog.m_nMother, dialog.m_dateOfBirth, pParent);
+    mates.DoModal();
+    doc.NotifyViews(nullptr);
+}

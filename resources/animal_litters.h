@@ -1,0 +1,28 @@
+#pragma once
+// Ids of the Add Litter and Litter Mates dialogs (animal_litters.rc2). Included by the resource script
+// and by the program's C++ code, so it holds nothing but #define lines of numbers.
+
+#define IDD_ADD_LITTER 805
+#define IDD_LITTER_MATES 811
+
+#define IDC_LITTER_DATE_OF_BIRTH 41032
+#define IDC_LITTER_FATHER 41033
+#define IDC_LITTER_MOTHER 41034
+
+#define IDC_LITTER_MATES_CAPTION 41115
+#define IDC_LITTER_MATES_PRINT_PEDIGREE 41116
+#define IDC_LITTER_MATES_PRINT_AGREEMENT 41117
+#define IDC_LITTER_MATES_SELL 41118
+
+// The document's command.
+#define ID_ANIMAL_ADD_LITTER 35284
+
+#define IDS_LITTER_FATHER_UNKNOWN 12520
+#define IDS_LITTER_MOTHER_UNKNOWN 12521
+#define IDS_LITTER_FATHER_HINT 12522
+#define IDS_LITTER_MOTHER_HINT 12523
+#define IDS_LITTER_DATE_HINT 12524
+#define IDS_LITTER_NO_FATHER 12525
+#define IDS_LITTER_NO_MOTHER 12526
+#define IDS_LITTER_DEFAULT_PEDIGREE_FORM 12527
+#define IDS_LITTER_DEFAULT_AGREEMENT_FORM 12528

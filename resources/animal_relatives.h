@@ -1,0 +1,36 @@
+#pragma once
+// Ids of the Tag Ancestors and Tag Descendants dialogs and of the animal's relatives-tagging and
+// genetics-analysis commands (animal_relatives.rc2). Included by the resource script and by the
+// program's C++ code, so it holds nothing but #define lines of numbers.
+
+#define IDD_TAG_ANCESTORS 874
+#define IDD_TAG_DESCENDANTS 875
+
+#define IDC_TAG_WHICH_RECORDS 41697
+#define IDC_TAG_WHICH_RELATIVES 41698
+#define IDC_TAG_GENERATIONS 41696
+#define IDC_TAG_GENERATIONS_SPIN 12500
+#define IDC_TAG_ALL_ANCESTORS 41701
+#define IDC_TAG_COMMON_ANCESTORS 41702
+#define IDC_TAG_ALL_LOCATED 41695
+#define IDC_TAG_SHARED_BY_TWO 41700
+#define IDC_TAG_SHARED_BY_ALL 41699
+
+#define IDS_RELATIVES_TAGGED 12501
+#define IDS_RELATIVES_ALREADY_TAGGED 12502
+#define IDS_RELATIVES_TAGGING 12503
+#define IDS_RELATIVES_ANCESTOR_ERROR 12504
+
+// The animal record's commands.
+#define ID_ANIMAL_TAG_ANCESTORS 35261
+#define ID_ANIMAL_TAG_DESCENDANTS 35262
+#define ID_ANIMAL_COVARIANCE_RELATIVES 35285
+#define ID_ANIMAL_COVARIANCE_TRAITS 35286
+#define ID_ANIMAL_GENE_FREQUENCY 35288
+#define ID_ANIMAL_GENE_PROBABILITY 35289
+
+#define IDS_REPORT_GENE_FREQUENCY 12505
+#define IDS_REPORT_GENE_PROBABILITY 12506
+#define IDS_REPORT_COVARIANCE_RELATIVES 12507
+#define IDS_REPORT_COVARIANCE_TRAITS 12508
+#define IDR_ANIMAL_RELATIVES_MENU 12509

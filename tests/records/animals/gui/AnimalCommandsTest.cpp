@@ -1,0 +1,471 @@
+#include "records/animals/gui/AnimalCommands.h"
+#include "records/animals/gui/AddLitterDlg.h"
+#include "records/animals/gui/LitterMatesDlg.h"
+#include "records/animals/gui/TagRelativesDlg.h"
+
+#include "app/ProgramDatabase.h"
+#include "app/RecordTypes.h"
+#include "pedigree/analysis/AncestorCollection.h"
+#include "persist/CmdUIRecorder.h"
+#include "platform/base/MessageMap.h"
+#include "platform/gui/Dialog.h"
+#include "records/animals/AnimalFields.h"
+#include "records/animals/AnimalRegistration.h"
+#include "records/matings/MatingIndexes.h"
+#include "records/matings/gui/MatingCommands.h"
+#include "records/contacts/ContactFields.h"
+#include "resources/animal_litters.h"
+#include "resources/animal_relatives.h"
+#include "persist/PreferenceValues.h"
+#include "store/document/RecordPlaceHost.h"
+#include "store/schema/RecordSchema.h"
+#include "store/schema/ReferenceField.h"
+#include "resources/matings.h"
+#include "store/document/RecordPosition.h"
+#include "store/indexes/RecordIndex.h"
+#include "store/indexes/RecordScope.h"
+#include "store/records/Record.h"
+#include "store/registers/Register.h"
+#include "store/registers/TableTransaction.h"
+#include "tests/persist/RecordingUi.h"
+#include "tests/platform/base/TempSettingsFolder.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalDialogs.h"
+#include "text/TermTable.h"
+#include "ui/asks/TextDisplayWnd.h"
+#include "ui/dialogs/MessagePrompt.h"
+#include "ui/entry/EntryRoadsInstall.h"
+#include "ui/recordview/RecordTypeCommands.h"
+#include "ui/recordview/RecordViewBar.h"
+#include "ui/recordview/RecordViewPlaces.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kNone = CRegister::kNoRecord;
+
+const UINT kEveryAnimalCommand[] = {ID_ANIMAL_TAG_ANCESTORS,        ID_ANIMAL_TAG_DESCENDANTS,
+                                    ID_ANIMAL_GENE_FREQUENCY,       ID_ANIMAL_GENE_PROBABILITY,
+                                    ID_ANIMAL_COVARIANCE_RELATIVES, ID_ANIMAL_COVARIANCE_TRAITS};
+
+struct CAnimalTypesReady
+{
+    CAnimalTypesReady()
+    {
+        InstallTermSubstitution();
+        InstallRecordIndexes();
+        RegisterRecordTypes();
+        InstallAncestorCollection();
+        InstallMatingCommands();
+        InstallAnimalCommands();
+        if (!FindMessagePrompt("TaggedAncestorsMsg")) RegisterProgramPrompts();
+    }
+};
+
+// The record list in front: a register's list on an index, or none.
+class CListInFront : public CRecordViewPlaces
+{
+public:
+    using CRecordViewPlaces::CRecordViewPlaces;
+    BOOL GetCurrentPlace(CRecordPosition& place) override
+    {
+        if (m_nRegister < 0) return FALSE;
+        place = CRecordPosition(m_nRegister, m_strIndex, 0);
+        return TRUE;
+    }
+    int m_nRegister = -1;
+    CString m_strIndex;
+};
+
+// What the analysis runner was asked.
+struct CAnalysisAsked
+{
+    UINT id = 0;
+    int scopeKind = -1;
+    int record = -1;
+};
+std::vector<CAnalysisAsked> g_analysesAsked;
+BOOL g_analysisAccepted = TRUE;
+BOOL RecordAnalysis(UINT nId, CRecordIndex&, int r, int scopeKind, CString& report, CWnd*)
+{
+    g_analysesAsked.push_back({nId, scopeKind, r});
+    report = "first line\nsecond line";
+    return g_analysisAccepted;
+}
+
+class AnimalCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CreateAnimalDefaultIndexes(Animals());
+        CreateMatingIndexes(Matings());
+        sire = Add("Acorn", 1, kNone, kNone);
+        dam = Add("Bramble", 0, kNone, kNone);
+        kit = Add("Clover", 0, sire, dam);
+    }
+
+    CRegister& Animals() { return *m_doc.GetRegister(kAnimalRecords); }
+    CRegister& Matings() { return *m_doc.GetRegister(kMatingRecords); }
+    int Add(LPCTSTR name, int sex, int father, int mother)
+    {
+        BeginTableTransaction(m_doc.GetRegisterTable(), 1);
+        CRecord* record = Animals().CreateRecord(nullptr, nullptr, 0, nullptr);
+        record->SetFieldText(animal_fields::kName, name);
+        if (sex >= 0) record->SetFieldFlag(animal_fields::kSex, sex);
+        if (father != kNone) record->SetFieldLink(animal_fields::kFather, father);
+        if (mother != kNone) record->SetFieldLink(animal_fields::kMother, mother);
+        const int r = record->m_nRecordNumber;
+        Animals().CommitNewRecord(record);
+        EndTableTransaction(m_doc.GetRegisterTable(), TRUE, 1, FALSE);
+        return r;
+    }
+    void ShowAnimalList()
+    {
+        m_front.m_nRegister = kAnimalRecords;
+        m_front.m_strIndex = "d-uniq";
+    }
+    bool Enabled(CRegister& reg, int r, UINT id)
+    {
+        CCmdUIRecorder state;
+        state.m_nID = id;
+        const CRecordCommandContext context{m_doc, reg, r, &m_front, nullptr};
+        EXPECT_TRUE(RouteRecordTypeCommand(context, id, int(CN_UPDATE_COMMAND_UI), &state)) << id;
+        return state.m_bEnabled != FALSE;
+    }
+    void Run(int r, UINT id)
+    {
+        const CRecordCommandContext context{m_doc, Animals(), r, &m_front, nullptr};
+        EXPECT_TRUE(RouteRecordTypeCommand(context, id, int(CN_COMMAND), nullptr)) << id;
+    }
+
+    CTempSettingsFolder m_settings;
+    CRecordingUi m_ui;
+    CAnimalTypesReady m_ready;
+    CProgramDatabaseDocument m_doc;
+    CRecordViewBar m_bar;
+    CListInFront m_front{m_doc, m_bar};
+    int sire = kNone, dam = kNone, kit = kNone;
+};
+
+TEST_F(AnimalCommandsTest, CommandsNeedTheAnimalListInFrontWithACurrentAnimal)
+{
+    SetGeneticsAnalysisRunner(RecordAnalysis);
+    for (UINT id : kEveryAnimalCommand)
+        EXPECT_FALSE(Enabled(Animals(), kit, id)) << id << " without a list in front";
+    ShowAnimalList();
+    for (UINT id : kEveryAnimalCommand) {
+        EXPECT_FALSE(Enabled(Animals(), kNone, id)) << id << " without a current animal";
+        EXPECT_TRUE(Enabled(Animals(), kit, id)) << id;
+    }
+    SetGeneticsAnalysisRunner(nullptr);
+    EXPECT_TRUE(Enabled(Animals(), kit, ID_ANIMAL_TAG_ANCESTORS));
+    EXPECT_FALSE(Enabled(Animals(), kit, ID_ANIMAL_COVARIANCE_TRAITS)) << "no analysis dialogs yet";
+
+    // The mating list's tagging commands open the same dialog.
+    BeginTableTransaction(m_doc.GetRegisterTable(), 1);
+    CRecord* record = Matings().CreateRecord(nullptr, nullptr, 0, nullptr);
+    const int r = record->m_nRecordNumber;
+    Matings().CommitNewRecord(record);
+    EndTableTransaction(m_doc.GetRegisterTable(), TRUE, 1, FALSE);
+    const CRecordCommandContext mating{m_doc, Matings(), r, &m_front, nullptr};
+    m_front.m_nRegister = kMatingRecords;
+    m_front.m_strIndex = "s-m-all-byfather";
+    CCmdUIRecorder state;
+    state.m_nID = ID_MATING_TAG_ANCESTORS;
+    RouteRecordTypeCommand(mating, ID_MATING_TAG_ANCESTORS, int(CN_UPDATE_COMMAND_UI), &state);
+    EXPECT_TRUE(state.m_bEnabled);
+}
+
+TEST_F(AnimalCommandsTest, AnAnalysisOpensOnItsChoiceAndShowsItsReportUnderItsTitle)
+{
+    ShowAnimalList();
+    SetGeneticsAnalysisRunner(RecordAnalysis);
+    struct Case
+    {
+        UINT id;
+        int scopeKind;
+        const char* title;
+    };
+    const Case cases[] = {
+        {ID_ANIMAL_GENE_FREQUENCY, CRecordIterator::kAutomatic, "Gene Frequency Analysis"},
+        {ID_ANIMAL_GENE_PROBABILITY, CRecordIterator::kAutomatic, "Gene Probability Analysis"},
+        {ID_ANIMAL_COVARIANCE_RELATIVES, CRecordIterator::kAutomatic,
+         "Covariance Analysis Between Relatives"},
+        {ID_ANIMAL_COVARIANCE_TRAITS, CRecordIterator::kAllListed, "Covariance Analysis Between Traits"},
+    };
+    for (const Case& c : cases) {
+        g_analysesAsked.clear();
+        CString caption, text, printTitle;
+        auto watch = WhenDialogShows([&](CDialog* dialog) {
+            auto* window = dynamic_cast<CTextDisplayWnd*>(dialog);
+            ASSERT_NE(window, nullptr);
+            caption = window->GetCaption();
+            text = window->m_strText;
+            printTitle = window->GetPrintTitle();
+            dialog->EndDialog(IDOK);
+        });
+        Run(kit, c.id);
+        ASSERT_EQ(g_analysesAsked.size(), 1u) << c.title;
+        EXPECT_EQ(g_analysesAsked[0].scopeKind, c.scopeKind) << c.title;
+        EXPECT_EQ(g_analysesAsked[0].record, kit);
+        EXPECT_STREQ(caption, c.title);
+        EXPECT_STREQ(printTitle, c.title);
+        EXPECT_STREQ(text, "first line\r\nsecond line");
+    }
+    // Cancelling the options shows no report.
+    g_analysisAccepted = FALSE;
+    bool shown = false;
+    auto watch = WhenDialogShows(
+        [&](CDialog* dialog) {
+            shown = true;
+            dialog->EndDialog(IDOK);
+        },
+        300);
+    Run(kit, ID_ANIMAL_GENE_FREQUENCY);
+    EXPECT_FALSE(shown);
+    *watch = true;
+    g_analysisAccepted = TRUE;
+    SetGeneticsAnalysisRunner(nullptr);
+}
+
+// Tag Ancestors from the list: the dialog opens on the current animal alone, with the record type's
+// noun in its texts; a number of generations out of range keeps it open; the run reports its counts.
+TEST_F(AnimalCommandsTest, TagAncestorsRunsFromTheDialogOnTheCurrentAnimal)
+{
+    ShowAnimalList();
+    CMessageRecorder messages(IDOK);
+    std::vector<std::string> texts;
+    int scopeKind = -1;
+    auto watch = WhenDialogShows([&](CDialog* dialog) {
+        auto* tag = dynamic_cast<CTagRelativesDlg*>(dialog);
+        ASSERT_NE(tag, nullptr);
+        scopeKind = tag->m_scope.m_nKind;
+        for (int id : {IDC_TAG_WHICH_RECORDS, IDC_TAG_WHICH_RELATIVES, IDC_TAG_SHARED_BY_ALL})
+            texts.push_back(std::string(LPCTSTR(ControlText(dialog, id))));
+        EXPECT_STREQ(ControlText(dialog, IDC_TAG_GENERATIONS), "8");
+        SaveShot(dialog, "tag-ancestors");
+        dialog->SetDlgItemText(IDC_TAG_GENERATIONS, "101");
+        ClickButton(dialog, IDOK);
+        EXPECT_TRUE(dialog->IsWindowVisible()) << "the range check keeps it open";
+        dialog->SetDlgItemText(IDC_TAG_GENERATIONS, "3");
+        ClickButton(dialog, IDOK);
+    });
+    Run(kit, ID_ANIMAL_TAG_ANCESTORS);
+    EXPECT_EQ(scopeKind, CRecordIterator::kSelectedRecord);
+    ASSERT_EQ(texts.size(), 3u);
+    for (const std::string& text : texts)
+        EXPECT_EQ(text.find("%s"), std::string::npos) << text;
+    EXPECT_NE(texts[0].find("Which animals do you want"), std::string::npos) << texts[0];
+    EXPECT_TRUE(Animals().m_tagged.Contains(sire));
+    EXPECT_TRUE(Animals().m_tagged.Contains(dam));
+    EXPECT_FALSE(Animals().m_tagged.Contains(kit));
+    const std::vector<std::string> shown = messages.Texts();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(shown[0].find("between 1 and 100"), std::string::npos) << shown[0];
+    EXPECT_EQ(shown[1], "2 animals tagged.");
+}
+
+// The record list in front as the document's navigation sees it.
+class CPlaceInFront : public CRecordPlaceHost
+{
+public:
+    BOOL GetCurrentPlace(CRecordPosition& place) override
+    {
+        if (m_nRecord == kNone) return FALSE;
+        place = CRecordPosition(kAnimalRecords, "d-uniq", m_nRecord);
+        return TRUE;
+    }
+    BOOL GoToRecord(int, LPCTSTR, int) override { return FALSE; }
+    int TrackHistoryMenu(const CStringArray&, const std::vector<int>&) override { return -1; }
+    void Beep() override {}
+    void ActivateQuickSearch() override {}
+    int m_nRecord = kNone;
+};
+
+class LitterDialogsTest : public AnimalCommandsTest
+{
+protected:
+    void SetUp() override
+    {
+        AnimalCommandsTest::SetUp();
+        m_doc.SetRecordPlaceHost(&m_place);
+    }
+    void TearDown() override { m_doc.SetRecordPlaceHost(nullptr); }
+    int AddOwner(LPCTSTR surname)
+    {
+        CRegister& contacts = *m_doc.GetRegister(kContactRecords);
+        BeginTableTransaction(m_doc.GetRegisterTable(), 1);
+        CRecord* record = contacts.CreateRecord(nullptr, nullptr, 0, nullptr);
+        record->SetFieldText(contact_fields::kSurname, surname);
+        const int r = record->m_nRecordNumber;
+        contacts.CommitNewRecord(record);
+        EndTableTransaction(m_doc.GetRegisterTable(), TRUE, 1, FALSE);
+        return r;
+    }
+    void SetLink(int r, int fieldId, int target)
+    {
+        BeginTableTransaction(m_doc.GetRegisterTable(), 1);
+        CRecord* copy = Animals().BeginUpdate(r);
+        copy->SetFieldLink(fieldId, target);
+        Animals().CommitUpdate(copy);
+        EndTableTransaction(m_doc.GetRegisterTable(), TRUE, 1, FALSE);
+    }
+    void SetBorn(int r, const CPartialDate& date)
+    {
+        BeginTableTransaction(m_doc.GetRegisterTable(), 1);
+        CRecord* copy = Animals().BeginUpdate(r);
+        copy->SetFieldDate(animal_fields::kDateOfBirth, date);
+        Animals().CommitUpdate(copy);
+        EndTableTransaction(m_doc.GetRegisterTable(), TRUE, 1, FALSE);
+    }
+    // The field ids of the presets, with the record number of each link and 0 for the date.
+    static std::vector<std::pair<int, int>> Presets(CLitterMatesDlg& dialog)
+    {
+        std::vector<std::pair<int, int>> presets;
+        for (INT_PTR i = 0; i < dialog.m_presets.GetSize(); ++i) {
+            auto* value = static_cast<CFieldType*>(dialog.m_presets[i]);
+            auto* link = dynamic_cast<CReferenceFieldType*>(value);
+            presets.emplace_back(value->m_nFieldId, link ? link->m_nRecord : 0);
+        }
+        return presets;
+    }
+
+    CPlaceInFront m_place;
+};
+
+TEST_F(LitterDialogsTest, AddLitterPresetsTheCurrentAnimalAndNeedsBothParents)
+{
+    CMessageRecorder messages(IDOK);
+    m_doc.SetModifiedFlag(FALSE);
+    struct Case
+    {
+        int current;
+        int father, mother;
+    };
+    for (const Case c : {Case{sire, sire, kNone}, Case{dam, kNone, dam}, Case{kNone, kNone, kNone}}) {
+        m_place.m_nRecord = c.current;
+        messages.Clear();
+        int father = -1, mother = -1;
+        bool stayedOpen = false;
+        auto watch = WhenDialogShows([&](CDialog* dialog) {
+            auto* add = dynamic_cast<CAddLitterDlg*>(dialog);
+            ASSERT_NE(add, nullptr);
+            father = add->m_nFather;
+            mother = add->m_nMother;
+            ClickButton(dialog, IDOK);
+            stayedOpen = dialog->IsWindowVisible() != FALSE;
+            dialog->EndDialog(IDCANCEL);
+        });
+        m_doc.OnAddLitter();
+        EXPECT_EQ(father, c.father);
+        EXPECT_EQ(mother, c.mother);
+        EXPECT_TRUE(stayedOpen);
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        EXPECT_EQ(messages.Texts()[0],
+                  c.father == kNone ? "You must specify the father." : "You must specify the mother.");
+    }
+    EXPECT_FALSE(m_doc.IsModified());
+}
+
+// An empty date is accepted: the list then shows no animal, yet adds new ones with the parents.
+TEST_F(LitterDialogsTest, AnEmptyDateOpensAnEmptyLitterThatStillAdds)
+{
+    m_place.m_nRecord = sire;
+    m_doc.SetModifiedFlag(FALSE);
+    std::vector<std::string> seen;
+    int rows = -1;
+    std::vector<std::pair<int, int>> presets;
+    int addFlags = 0;
+    auto watch = WhileDialogsShow([&](CDialog* dialog) {
+        if (auto* add = dynamic_cast<CAddLitterDlg*>(dialog)) {
+            add->m_motherSelector.SelectRecord(dam);
+            ClickButton(dialog, IDOK);
+            return true;
+        }
+        auto* mates = dynamic_cast<CLitterMatesDlg*>(dialog);
+        if (!mates) return false;
+        rows = mates->m_list.GetRowCount();
+        seen.push_back(std::string(LPCTSTR(ControlText(dialog, IDC_LITTER_MATES_CAPTION))));
+        presets = Presets(*mates);
+        addFlags = mates->m_nAddFlags;
+        dialog->EndDialog(IDCANCEL);
+        return false;
+    });
+    m_doc.OnAddLitter();
+    EXPECT_EQ(rows, 0) << "the kit has the parents but the litter has no date";
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], "Children for 'Acorn x Bramble, ':");
+    EXPECT_EQ(presets, (std::vector<std::pair<int, int>>{{animal_fields::kFather, sire},
+                                                         {animal_fields::kMother, dam}}));
+    EXPECT_EQ(addFlags, 0x41);
+    EXPECT_FALSE(m_doc.IsModified()) << "Add Litter itself changes nothing";
+}
+
+TEST_F(LitterDialogsTest, ALitterListsItsAnimalsWithTheMothersOwnerAsBreederAndOwner)
+{
+    const CPartialDate born(2025, 4, 3);
+    SetBorn(kit, born);
+    const int owner = AddOwner("Hill Top");
+    const int other = AddOwner("Dale");
+    SetLink(dam, animal_fields::kOwner, owner);
+    SetLink(dam, animal_fields::kAdditionalOwner2, other);
+    const BOOL savedSimplified = UseSimplifiedAnimalEntSheet;
+    for (const BOOL simplified : {TRUE, FALSE}) {
+        UseSimplifiedAnimalEntSheet = simplified;
+        CLitterMatesDlg dialog(Animals(), sire, dam, born, nullptr);
+        std::vector<std::pair<int, int>> expected{{animal_fields::kDateOfBirth, 0},
+                                                  {animal_fields::kFather, sire},
+                                                  {animal_fields::kMother, dam},
+                                                  {animal_fields::kBreeder, owner},
+                                                  {animal_fields::kOwner, owner}};
+        if (!simplified) {
+            expected.push_back({animal_fields::kAdditionalBreeder2, other});
+            expected.push_back({animal_fields::kAdditionalOwner2, other});
+        }
+        EXPECT_EQ(Presets(dialog), expected) << simplified;
+        EXPECT_EQ(dialog.m_nAddFlags, 0x41 | 0x20 | 0x80);
+        EXPECT_STREQ(dialog.m_strTitle, CString("Acorn x Bramble, ") + born.Format(OutputDateFormat));
+    }
+    UseSimplifiedAnimalEntSheet = savedSimplified;
+
+    // The list shows the kit; Sell follows whether the user's own contacts own the chosen animal.
+    static BOOL ownedByUser = FALSE;
+    CLitterMateRoads roads;
+    roads.isOwnedByUser = [](CRegister&, int) { return ownedByUser; };
+    roads.recordSale = [](CRegister&, int, CWnd*) {};
+    SetLitterMateRoads(roads);
+    int rows = -1;
+    BOOL sellOff = TRUE, sellOn = FALSE, printOn = TRUE;
+    auto watch = WhenDialogShows([&](CDialog* dialog) {
+        auto* mates = static_cast<CLitterMatesDlg*>(dialog);
+        rows = mates->m_list.GetRowCount();
+        SaveShot(dialog, "litter-mates");
+        auto enabled = [&](UINT id) {
+            CCmdUIRecorder state;
+            state.m_nID = id;
+            dialog->OnCmdMsg(id, int(CN_UPDATE_COMMAND_UI), &state, nullptr);
+            return state.m_bEnabled;
+        };
+        ownedByUser = FALSE;
+        sellOff = enabled(IDC_LITTER_MATES_SELL);
+        ownedByUser = TRUE;
+        sellOn = enabled(IDC_LITTER_MATES_SELL);
+        printOn = enabled(IDC_LITTER_MATES_PRINT_PEDIGREE);
+        dialog->EndDialog(IDCANCEL);
+    });
+    CLitterMatesDlg dialog(Animals(), sire, dam, born, nullptr);
+    dialog.DoModal();
+    SetLitterMateRoads(CLitterMateRoads());
+    EXPECT_EQ(rows, 1);
+    EXPECT_FALSE(sellOff);
+    EXPECT_TRUE(sellOn);
+    EXPECT_FALSE(printOn) << "no print road";
+}
+
+} // namespace
