@@ -5,6 +5,7 @@
 // parent links, merged in a hash map of counts (goal: within 2x). The counter "tagged" gives the
 // animals found.
 
+#include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/analysis/ParentLinkTable.h"
@@ -95,4 +96,7 @@ BENCHMARK(BM_PlainSharedAncestors)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithMemory(argc, argv);
+}
