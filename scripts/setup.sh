@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs and the locales the tests use, quietly when they are all
-# present.
+# present. "desktop" adds what scripts/desktop-walkthrough.sh runs the program with: a virtual screen,
+# keys and clicks sent to it, and screen pictures.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ lld libgtest-dev libbenchmark-dev qt6-base-dev libjpeg62-turbo-dev
           libpng-dev zlib1g-dev libexpat1-dev ccache clang-format locales fonts-dejavu-core
           fonts-liberation clang libclang-rt-14-dev pngcheck jpeginfo poppler-utils)
+if [ "${1:-}" = "desktop" ]; then
+    packages+=(xvfb xauth xdotool imagemagick)
+fi
 # Tests read amounts and numbers the way these locales write them.
 locales=(en_GB.UTF-8 fr_FR.UTF-8 de_DE.UTF-8)
 
