@@ -5,7 +5,6 @@
 #include "pictures/DibFade.h"
 #include "pictures/PictureObject.h"
 #include "pictures/gui/DibPicture.h"
-#include "pictures/gui/MetafilePlayer.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/Capture.h"
 #include "platform/gui/DCTypes.h"
@@ -79,7 +78,7 @@ public:
             // Raster pictures here are taken at one resolution across and down: pixels give proportions.
             width = dib.GetHeader()->biWidth;
             height = std::abs(dib.GetHeader()->biHeight);
-        } else if (object.Load(path, dotsPerInch, dotsPerInch, 1.0, kNoInkColourAlpha, 1.0)) {
+        } else if (object.Load(path, dotsPerInch, dotsPerInch, 1.0, 24, 0, 0, kNoInkColourAlpha, 1.0, 0)) {
             m_strDescription = object.GetMetafile().IsLoaded()      ? "metafile"
                                : object.GetEnhMetafile().IsLoaded() ? "enhanced metafile"
                                                                     : "bitmap";
@@ -98,8 +97,8 @@ public:
         memory.FillSolidRect(area, GetSysColor(COLOR_BTNFACE));
         if (dib.IsLoaded())
             dib.Draw(&memory, area, area, CPoint(), 0, nullptr, nullptr);
-        else if (object.GetMetafile().IsLoaded())
-            PlayWindowsMetafile(memory, object.GetMetafile(), area);
+        else
+            object.Draw(&memory, area, area, CPoint());
         memory.SelectObject(old);
         m_size = size;
         return TRUE;
