@@ -42,6 +42,8 @@ protected:
     }
     ~TitleEntryDlg() override
     {
+        // The dialog holds its record through the titles database, so it goes first.
+        m_window.reset();
         CloseTitleDatabase();
         SetLookupDataFolderForTests(nullptr);
     }
