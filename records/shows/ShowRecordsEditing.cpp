@@ -4,6 +4,7 @@
 #include "store/records/RecordSet.h"
 #include "store/registers/Register.h"
 #include "store/registers/TableTransaction.h"
+#include "text/QuickSort.h"
 
 #include <algorithm>
 #include <string>
@@ -30,8 +31,10 @@ bool IsOfShow(CRegister& shows, int r, const CShowInfo& show)
 // Writes the records in one change of records; `write` stores the new values into an open record.
 template <class Write> int RewriteRecords(CRegister& shows, const std::vector<int>& records, Write write)
 {
+    // The document's change of records when there is one: its update lock holds the views back until the
+    // end, and its hooks hear the kind that raises no follow-ups.
     CRegisterTable* table = shows.GetTable();
-    if (table) BeginTableTransaction(*table, kNoFollowUpsUpdate);
+    if (table) BeginDocumentTransaction(*table, kNoFollowUpsUpdate);
     int rewritten = 0;
     for (int r : records) {
         CRecord* pRecord = shows.BeginUpdate(r);
@@ -41,7 +44,7 @@ template <class Write> int RewriteRecords(CRegister& shows, const std::vector<in
         shows.CommitUpdate(pRecord);
         ++rewritten;
     }
-    if (table) EndTableTransaction(*table, TRUE, kNoFollowUpsUpdate, FALSE);
+    if (table) EndDocumentTransaction(*table, TRUE, kNoFollowUpsUpdate);
     return rewritten;
 }
 
@@ -52,7 +55,31 @@ int DeleteRecords(CRegister& shows, const std::vector<int>& records)
     return int(records.size());
 }
 
+// The key's list order against element `index` of a list of shows or classes.
+template <class Info> int CompareKeyWithElement(void* list, const void* key, int index, DWORD_PTR)
+{
+    return static_cast<const Info*>(key)->CompareForList(
+        (*static_cast<const std::vector<Info>*>(list))[index]);
+}
+
+template <class Info> int FindInList(const std::vector<Info>& list, const Info& key)
+{
+    // A missing key gives -(position)-1, which is the bitwise complement of the position.
+    return BinarySearch(&key, const_cast<std::vector<Info>*>(&list), int(list.size()),
+                        CompareKeyWithElement<Info>, 0);
+}
+
 } // namespace
+
+int FindShowInList(const std::vector<CShowInfo>& list, const CShowInfo& key)
+{
+    return FindInList(list, key);
+}
+
+int FindClassInList(const std::vector<CClassInfo>& list, const CClassInfo& key)
+{
+    return FindInList(list, key);
+}
 
 std::vector<CShowInfo> CollectShows(CRegister& shows)
 {

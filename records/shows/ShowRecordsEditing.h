@@ -20,6 +20,11 @@ std::vector<CShowInfo> CollectShows(CRegister& shows);
 // its record of the lowest number. Records without a class name belong to none.
 std::vector<CClassInfo> CollectClasses(CRegister& shows, const CShowInfo& show);
 
+// Where `key` stands in a list in list order: its index, or the bitwise complement of the index it
+// would be inserted at.
+int FindShowInList(const std::vector<CShowInfo>& list, const CShowInfo& key);
+int FindClassInList(const std::vector<CClassInfo>& list, const CClassInfo& key);
+
 // The record numbers of the show, or of one class of it, in increasing order.
 std::vector<int> RecordsOfShow(CRegister& shows, const CShowInfo& show);
 std::vector<int> RecordsOfClass(CRegister& shows, const CShowInfo& show, const CClassInfo& classInfo);
