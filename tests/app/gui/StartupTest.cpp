@@ -164,6 +164,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallAppointmentEntrySheet",
                                  "InstallAppointmentCommands",
                                  "InstallShowEntrySheet",
+                                 "InstallShowCommands",
                                  "InstallAccountingEntrySheet",
                                  "InstallAnimalEntrySheet"}) {
         bool found = false;
