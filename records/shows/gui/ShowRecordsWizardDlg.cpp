@@ -226,8 +226,10 @@ void CShowRecordsWizardDlg::EditShow()
     const CShowInfo oldShow = *selected;
     CShowInfo newShow = oldShow;
     if (!RunShowInfo(newShow)) return;
-    int position = FindShowInList(m_shows, newShow);
-    if (position >= 0 && position != current && !newShow.IsSameShow(oldShow) &&
+    // The same show keeps its line, even where another show sorts equal to it (names alike but for
+    // their accents), which the search may find first.
+    int position = newShow.IsSameShow(oldShow) ? current : FindShowInList(m_shows, newShow);
+    if (position >= 0 && position != current &&
         !AskYesNoDefaultNo(nullptr, 0,
                            "There are already records for the show '%s'.\n\nDo you mean to merge the records "
                            "for the two shows together?",
@@ -300,8 +302,8 @@ void CShowRecordsWizardDlg::EditClass()
     const CClassInfo oldClass = *selected;
     CClassInfo newClass = oldClass;
     if (!RunClassInfo(newClass)) return;
-    int position = FindClassInList(m_classes, newClass);
-    if (position >= 0 && position != current && !newClass.IsSameClass(oldClass) &&
+    int position = newClass.IsSameClass(oldClass) ? current : FindClassInList(m_classes, newClass);
+    if (position >= 0 && position != current &&
         !AskYesNoDefaultNo(
             nullptr, 0,
             "There are already records for the class '%s' in show '%s'.\n\nDo you mean to merge "

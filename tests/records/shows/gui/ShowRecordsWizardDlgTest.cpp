@@ -156,6 +156,24 @@ TEST_F(ShowWizard, EditingALocationRewritesTheShowsRecordsAndKeepsTheLine)
     EXPECT_EQ(Location(other), "Hall") << "a show differing only in case is another show";
 }
 
+TEST_F(ShowWizard, AShowSortingEqualToAnotherKeepsItsOwnLineWhenEdited)
+{
+    AddEntry(Show("Ete", 8, "Hall"), Class("Adult"));
+    const int accented = AddEntry(Show("\xC9te", 8, "Hall"), Class("Adult"));
+    CMessageRecorder recorder(IDNO);
+    Run([](CShowRecordsWizardDlg& wizard) {
+        for (int line = 0; line < 2; ++line) {
+            wizard.m_showList.SetCurSel(line);
+            AnswerShowInfo(
+                [](CShowInfoDlg& dialog) { dialog.SetDlgItemText(IDC_SHOW_INFO_LOCATION, "Barn"); });
+            wizard.EditShow();
+            EXPECT_EQ(wizard.m_showList.GetCount(), 2) << line;
+        }
+    });
+    EXPECT_TRUE(recorder.Messages().empty()) << "no merge question for the show itself";
+    EXPECT_EQ(Location(accented), "Barn");
+}
+
 TEST_F(ShowWizard, RenamingOntoAListedShowAsksAndYesMergesIntoOneLine)
 {
     const int summer = AddEntry(Show("Summer", 8), Class("Adult"));
