@@ -40,3 +40,7 @@
 #define IDC_SHOW_WIZARD_NEW_SHOW 41689
 #define IDC_SHOW_WIZARD_SHOW_INFO 41690
 #define IDC_SHOW_WIZARD_SHOWS 41691
+
+// The questions after a show record the register would not give for changing or deleting.
+#define IDS_SHOW_RECORD_NOT_CHANGED 13000
+#define IDS_SHOW_RECORD_NOT_DELETED 13001
