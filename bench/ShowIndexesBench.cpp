@@ -1,7 +1,9 @@
 // Creating the 13 default indexes of 100,000 show records (of 2,000 animals and 40 judges, 1,000 shows
 // of 10 classes), against std::sort of the same keys (the animal's name, the judge's name parts, the
 // show and class names and the placing folded once, the dates as numbers) once for each index that
-// lists records (goal: within 2x).
+// lists records (goal: within 2x); and drawing one full screen (1920 by 1080) of the record list of
+// "By show name & class", its animal and judge columns read through the links, at the top, the middle
+// and the end (goal: under 16 ms a screen).
 
 #include "bench/NameKeys.h"
 #include "records/animals/AnimalFields.h"
@@ -11,13 +13,20 @@
 #include "records/shows/ShowFields.h"
 #include "records/shows/ShowIndexes.h"
 #include "records/shows/ShowSchema.h"
+#include "platform/gui/WndClassRegistry.h"
+#include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterLinks.h"
 #include "store/registers/RegisterTable.h"
 #include "store/registers/TableTransaction.h"
 #include "store/schema/LinkedRecords.h"
+#include "ui/lists/gui/RecordListWnd.h"
 #include "values/PartialDate.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -206,6 +215,61 @@ void BM_StdSortOfTheSameShowKeys(benchmark::State& state)
 }
 BENCHMARK(BM_StdSortOfTheSameShowKeys)->Unit(benchmark::kMillisecond);
 
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+constexpr UINT kBenchShowListId = 502;
+
+// The record list of "By show name & class" on a screen-sized window.
+struct CShowScreen
+{
+    CWnd host;
+    CRecordListWnd list;
+    QImage image{kScreenWidth, kScreenHeight, QImage::Format_RGB32};
+
+    CShowScreen()
+    {
+        CShowIndexWorkload& w = Workload();
+        CreateShowIndexes(w.shows);
+        host.CreateEx(0, AfxRegisterWndClass(0), "Bench", WS_POPUP, 0, 0, kScreenWidth, kScreenHeight,
+                      nullptr, nullptr);
+        list.Register(kBenchShowListId);
+        list.Create("LISTWND", "", WS_VISIBLE, CRect(0, 0, kScreenWidth, kScreenHeight), &host,
+                    kBenchShowListId);
+        list.SetIndex(static_cast<CRecordIndex*>(w.shows.FindIndex("byshowname")), CRecordListWnd::kNoRecord,
+                      nullptr);
+        list.Relayout();
+    }
+    void GoTo(int row)
+    {
+        list.SetCurSel(row);
+        list.EnsureVisible(FALSE);
+    }
+    void Paint() { list.GetQWidget()->render(&image); }
+};
+
+CShowScreen& ShowScreen()
+{
+    static CShowScreen* screen = new CShowScreen;
+    return *screen;
+}
+
+void BM_ShowListScreen(benchmark::State& state)
+{
+    const int rows[] = {0, kShowRecordCount / 2, kShowRecordCount - 1};
+    ShowScreen().GoTo(rows[state.range(0)]);
+    for (auto _ : state)
+        ShowScreen().Paint();
+}
+BENCHMARK(BM_ShowListScreen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
