@@ -362,7 +362,7 @@ void CShowRecordsWizardDlg::OpenClassEntries()
     if (RecordsOfClass(m_registerOfShows, *show, classInfo).empty()) RemoveClassLine(line);
 }
 
-BOOL RunShowRecordsWizard(CRegister& shows, CWnd* pParent)
+void RunShowRecordsWizard(CRegister& shows, CWnd* pParent)
 {
     CRegisterTable* table = shows.GetTable();
     CRegister* contacts =
@@ -370,5 +370,4 @@ BOOL RunShowRecordsWizard(CRegister& shows, CWnd* pParent)
     CShowRecordsWizardDlg(pParent, shows, contacts, FindShowEntryChoices(shows)).DoModal();
     for (CRegistersDocument* doc : CRegistersDocument::GetDocumentList())
         if (table && &doc->GetRegisterTable() == table) doc->NotifyViews(nullptr);
-    return TRUE;
 }

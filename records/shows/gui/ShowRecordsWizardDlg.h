@@ -71,5 +71,5 @@ private:
     int m_nShowRefill = 0;
 };
 
-// Makes the show records' command "Show Records Wizard..." open the wizard and then tell the views.
-BOOL RunShowRecordsWizard(CRegister& shows, CWnd* pParent);
+// The command "Show Records Wizard...": the wizard on the register's records, then the document's views told.
+void RunShowRecordsWizard(CRegister& shows, CWnd* pParent);
