@@ -22,6 +22,8 @@ inline constexpr int kAnswerOk = 1;
 // The program's own answer set Yes, Yes to all, No, No to all (the message box's extended flags) and
 // the ids of its two "to all" buttons.
 inline constexpr UINT kAnswerSetYesNoAll = 4;
+// Yes, Yes to all and No.
+inline constexpr UINT kAnswerSetYesYesAllNo = 6;
 inline constexpr int kAnswerYesToAll = 33203;
 inline constexpr int kAnswerNoToAll = 33199;
 

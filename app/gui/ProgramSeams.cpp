@@ -26,6 +26,7 @@
 #include "records/diary/gui/AppointmentRelatedCommands.h"
 #include "records/diary/gui/AppointmentReminderDlg.h"
 #include "records/diary/gui/DiaryMenuTexts.h"
+#include "records/shows/gui/ShowCommands.h"
 #include "records/shows/gui/ShowEntrySheet.h"
 #include "records/lookup/LookupDatabases.h"
 #include "records/lookup/gui/LookupDatabaseViews.h"
@@ -145,6 +146,7 @@ const Installer kInstallers[] = {
     {"InstallHealthEntrySheets", InstallHealthEntrySheets},
     {"InstallHealthCommands", InstallHealthCommands},
     {"InstallShowEntrySheet", InstallShowEntrySheet},
+    {"InstallShowCommands", InstallShowCommands},
     {"InstallAccountingEntrySheet", InstallAccountingEntrySheet},
     {"InstallAnimalEntrySheet", InstallAnimalEntrySheet},
     {"InstallPdfPageRenderer", InstallPdfPageRenderer},

@@ -133,6 +133,11 @@ CString CShowInfo::GetDescription() const
     return name + ", " + date.Format(OutputDateFormat);
 }
 
+CString CShowInfo::GetListText() const
+{
+    return name + "\t" + date.Format(OutputDateFormat);
+}
+
 bool CShowInfo::LoadIdentityFromRecord(CRegister& shows, int r)
 {
     Clear();

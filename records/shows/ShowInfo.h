@@ -30,6 +30,8 @@ struct CShowInfo
     bool Validate(CString* message = nullptr) const;
     // "name, date", the date in the output date format.
     CString GetDescription() const;
+    // The two columns of a list of shows: the name, a tab and the date in the output date format.
+    CString GetListText() const;
 
     // The show information of record `r`: a loaded record answers from its current values, another is
     // read from its stored entry without unpacking it. FALSE when it has no show name or no show date;

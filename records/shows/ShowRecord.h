@@ -8,6 +8,16 @@ class CShowRecord : public CRecord
 {
     DECLARE_DYNCREATE(CShowRecord)
 public:
+    // The related-record selections of SearchRelatedRecords.
+    enum ERelatedSelection
+    {
+        kSameAnimal = 0,
+        kSameAnimalAndJudge = 1,
+        kSameShow = 2,
+        kSameShowAndClass = 3,
+        kSameJudge = 4,
+    };
+
     CShowRecord();
     CRecord* Clone() const override;
     // The Record Details layouts: 0 "Admin", 1 "All Details", 2 "Results", 3 "Notes", 4 "User Defined
@@ -36,6 +46,19 @@ public:
     // needs is empty or the register lacks the selection's index.
     BOOL SearchRelatedRecords(int selection, CIndexConditionList& criteria, CRecordIndex*& index,
                               CString& name) override;
+
+    // Menus: the Show Records Wizard in the context menu and the Record menu; the popups "Search For
+    // Associated Records" and "Tag Associated Records" with the five selections each; the "Linked
+    // Records" popup (the animal, its breeders and owners, then the class, BIS and BOB judges); with the
+    // simplified show entry sheet the advanced data entry commands.
+    void AddTypeMenuCommands(CRecordMenu& menu) override;
+    void AddRelatedRecordCommands(CRecordMenu& menu, CRecordCommandTable& table) override;
+    void AddMainMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable& table) override;
+    void AddLinkMenuCommands(CRecordMenu& menu, CRecordMenu& dataEntry, CRecordMenu& advanced,
+                             CRecordCommandTable& table) override;
+    void AddTagMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable& table) override;
+    // The lines a record's summary shows: show date, animal and judge.
+    static CString GetSummaryTemplate();
 
     // The 9 sample show records of a new database: three shows of the sample animals.
     void AddSampleData(CRegister& reg, const CNamedStringMap& terms) override;

@@ -1,9 +1,15 @@
 #include "records/shows/ShowRecordsEditing.h"
 
+#include "persist/UiServices.h"
+#include "persist/UserPrompts.h"
+#include "resources/shows.h"
 #include "store/records/Record.h"
 #include "store/records/RecordSet.h"
 #include "store/registers/Register.h"
 #include "store/registers/TableTransaction.h"
+#include "store/schema/RecordSchema.h"
+#include "text/TermTable.h"
+#include "text/QuickSort.h"
 
 #include <algorithm>
 #include <string>
@@ -27,32 +33,103 @@ bool IsOfShow(CRegister& shows, int r, const CShowInfo& show)
     return read.LoadIdentityFromRecord(shows, r) && read.IsSameShow(show);
 }
 
-// Writes the records in one change of records; `write` stores the new values into an open record.
-template <class Write> int RewriteRecords(CRegister& shows, const std::vector<int>& records, Write write)
+constexpr UINT kQuestionIcon = 0x20;
+
+// After a record the register would not give for changing or deleting: the user goes on with the
+// others (Yes), goes on without being asked again (Yes to all) or stops (No).
+class CRefusalQuestions
 {
+public:
+    explicit CRefusalQuestions(UINT questionId) : m_nQuestionId(questionId) {}
+
+    // FALSE when the user stops.
+    bool GoOnAfter(CRegister& shows, int r)
+    {
+        if (m_bYesToAll) return true;
+        const CString name =
+            shows.HasRecord(r) ? shows.GetRecordName(r) : CRecordSchema::FormatRecordNumber(r);
+        // The name goes in after the terms and without a format: either may hold "%" or "~".
+        CString question = SubstitutedTerms(LoadedString(m_nQuestionId));
+        question.Replace("%s", name);
+        const int answer =
+            GetUiServices().ShowMessageWithAnswers(question, kQuestionIcon, kAnswerSetYesYesAllNo);
+        m_bYesToAll = answer == kAnswerYesToAll;
+        return answer == kAnswerYes || m_bYesToAll;
+    }
+
+private:
+    UINT m_nQuestionId;
+    bool m_bYesToAll = false;
+};
+
+} // namespace
+
+int RewriteShowRecords(CRegister& shows, const std::vector<int>& records,
+                       const std::function<void(CRecord&)>& write)
+{
+    // The document's change of records when there is one: its update lock holds the views back until the
+    // end, and its hooks hear the kind that raises no follow-ups.
     CRegisterTable* table = shows.GetTable();
-    if (table) BeginTableTransaction(*table, kNoFollowUpsUpdate);
+    if (table) BeginDocumentTransaction(*table, kNoFollowUpsUpdate);
     int rewritten = 0;
+    CRefusalQuestions refusals(IDS_SHOW_RECORD_NOT_CHANGED);
     for (int r : records) {
         CRecord* pRecord = shows.BeginUpdate(r);
-        if (!pRecord) continue;
+        if (!pRecord) {
+            if (!refusals.GoOnAfter(shows, r)) break;
+            continue;
+        }
         write(*pRecord);
         pRecord->StampUpdated();
         shows.CommitUpdate(pRecord);
         ++rewritten;
     }
-    if (table) EndTableTransaction(*table, TRUE, kNoFollowUpsUpdate, FALSE);
+    if (table) EndDocumentTransaction(*table, TRUE, kNoFollowUpsUpdate);
     return rewritten;
 }
 
-int DeleteRecords(CRegister& shows, const std::vector<int>& records)
+int DeleteShowRecords(CRegister& shows, const std::vector<int>& records)
 {
-    for (int r : records)
+    int deleted = 0;
+    CRefusalQuestions refusals(IDS_SHOW_RECORD_NOT_DELETED);
+    for (int r : records) {
+        if (!shows.m_allocated.Contains(r)) {
+            if (!refusals.GoOnAfter(shows, r)) break;
+            continue;
+        }
         shows.RemoveRecordByNumber(r, CRecordSet::kNoRecord);
-    return int(records.size());
+        ++deleted;
+    }
+    return deleted;
+}
+
+namespace {
+
+// The key's list order against element `index` of a list of shows or classes.
+template <class Info> int CompareKeyWithElement(void* list, const void* key, int index, DWORD_PTR)
+{
+    return static_cast<const Info*>(key)->CompareForList(
+        (*static_cast<const std::vector<Info>*>(list))[index]);
+}
+
+template <class Info> int FindInList(const std::vector<Info>& list, const Info& key)
+{
+    // A missing key gives -(position)-1, which is the bitwise complement of the position.
+    return BinarySearch(&key, const_cast<std::vector<Info>*>(&list), int(list.size()),
+                        CompareKeyWithElement<Info>, 0);
 }
 
 } // namespace
+
+int FindShowInList(const std::vector<CShowInfo>& list, const CShowInfo& key)
+{
+    return FindInList(list, key);
+}
+
+int FindClassInList(const std::vector<CClassInfo>& list, const CClassInfo& key)
+{
+    return FindInList(list, key);
+}
 
 std::vector<CShowInfo> CollectShows(CRegister& shows)
 {
@@ -113,23 +190,23 @@ std::vector<int> RecordsOfClass(CRegister& shows, const CShowInfo& show, const C
 
 int RewriteShow(CRegister& shows, const CShowInfo& oldShow, const CShowInfo& newShow)
 {
-    return RewriteRecords(shows, RecordsOfShow(shows, oldShow),
-                          [&](CRecord& record) { newShow.StoreToRecord(record); });
+    return RewriteShowRecords(shows, RecordsOfShow(shows, oldShow),
+                              [&](CRecord& record) { newShow.StoreToRecord(record); });
 }
 
 int RewriteClass(CRegister& shows, const CShowInfo& show, const CClassInfo& oldClass,
                  const CClassInfo& newClass)
 {
-    return RewriteRecords(shows, RecordsOfClass(shows, show, oldClass),
-                          [&](CRecord& record) { newClass.StoreToRecord(record); });
+    return RewriteShowRecords(shows, RecordsOfClass(shows, show, oldClass),
+                              [&](CRecord& record) { newClass.StoreToRecord(record); });
 }
 
 int DeleteShow(CRegister& shows, const CShowInfo& show)
 {
-    return DeleteRecords(shows, RecordsOfShow(shows, show));
+    return DeleteShowRecords(shows, RecordsOfShow(shows, show));
 }
 
 int DeleteClass(CRegister& shows, const CShowInfo& show, const CClassInfo& classInfo)
 {
-    return DeleteRecords(shows, RecordsOfClass(shows, show, classInfo));
+    return DeleteShowRecords(shows, RecordsOfClass(shows, show, classInfo));
 }

@@ -18,15 +18,6 @@ using namespace show_fields;
 
 namespace {
 
-enum ERelatedSelection
-{
-    kSameAnimal = 0,
-    kSameAnimalAndJudge = 1,
-    kSameShow = 2,
-    kSameShowAndClass = 3,
-    kSameJudge = 4,
-};
-
 constexpr int kAnimalNameField = 15;
 
 std::unique_ptr<CTextFieldCondition> SameTextCondition(int fieldId, const CString& text)

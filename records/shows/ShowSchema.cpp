@@ -4,6 +4,7 @@
 #include "records/animals/AnimalSchema.h"
 #include "records/contacts/ContactSchema.h"
 #include "records/shows/ShowFields.h"
+#include "records/shows/ShowLayouts.h"
 #include "records/shows/ShowRecord.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/YesNoChoiceTables.h"
@@ -197,6 +198,7 @@ struct CShowType
         schema.m_strNameDescription = SubstitutedTerms("~Name~, ~Show~ ~Name~, ~Show~ ~Date~, ~Class~");
         AddLinkSubfields(schema);
         schema.AddFieldName("~Awards~", "Awards", TRUE);
+        AddShowLayouts(schema);
         schema.m_dSelectorListFactor = kSelectorListFactor;
         schema.Finish();
     }

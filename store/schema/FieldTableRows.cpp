@@ -182,114 +182,130 @@ const CFieldTableRow g_fieldTable[kFieldIdCount] = {
     {kValueTypeText, "__m_str_birthweight_range", kObsoleteHelp},                                 // 143
     {kValueTypeText, "m_str_readywhen", "When the young are ready to leave."},                    // 144
     {kValueTypeFlag, "m_flag_hasaddedstudfeeandcostsacctent",
-     "Whether the stud fee and costs of the ~mating~ have been entered as accounting records."},       // 145
-    {kValueTypeFlag, "__m_flag_artificialinsem", kObsoleteHelp},                                       // 146
-    {kValueTypeWholeNumber, "m_int_survivingmales", "The number of male young that survived."},        // 147
-    {kValueTypeWholeNumber, "m_int_survivingfemales", "The number of female young that survived."},    // 148
-    {kValueTypeUnused, "m_unused_5", nullptr},                                                         // 149
-    {kValueTypeUnused, "m_unused_6", nullptr},                                                         // 150
-    {kValueTypeUnused, "m_unused_7", nullptr},                                                         // 151
-    {kValueTypeUnused, "m_unused_8", nullptr},                                                         // 152
-    {kValueTypeUnused, "m_unused_9", nullptr},                                                         // 153
-    {kValueTypeAnimalLink, "s_refanimal_animal", "The ~animal~ that was shown."},                      // 154
-    {kValueTypeText, "s_str_showname", "The name of the ~show~."},                                     // 155
-    {kValueTypeDate, "s_date_show", "The date of the ~show~."},                                        // 156
-    {kValueTypeText, "s_str_classname", "The name of the class in which the ~animal~ was shown."},     // 157
-    {kValueTypeText, "s_str_classnumber", "The number of the class in which the ~animal~ was shown."}, // 158
-    {kValueTypeText, "s_str_catalognumber", "The ~animal~'s number in the catalogue of the ~show~."},  // 159
-    {kValueTypeText, "s_str_placing", "The ~animal~'s placing in its class."},                         // 160
-    {kValueTypeText, "s_str_otheraward", "Any other award the ~animal~ won at the ~show~."},           // 161
-    {kValueTypeContactLink, "s_refcontact_judge", "The ~judge~ of the class."},                        // 162
-    {kValueTypeText, "s_str_numentered", "The number of ~animals~ entered in the class."},             // 163
-    {kValueTypeText, "s_str_numshown", "The number of ~animals~ shown in the class."},                 // 164
-    {kValueTypeText, "s_strmulti_judgescomments", "What the ~judge~ said about the ~animal~."},        // 165
-    {kValueTypeFlag, "s_flag_cc", "Whether the ~animal~ won a ~CC~."},                                 // 166
-    {kValueTypeFlag, "s_flag_cc_reserve", "Whether the ~animal~ won a ~CCwithheld~."},                 // 167
-    {kValueTypeFlag, "s_flag_gcc", "Whether the ~animal~ won a ~GCC~."},                               // 168
-    {kValueTypeFlag, "s_flag_gcc_reserve", "Whether the ~animal~ won a ~GCCwithheld~."},               // 169
-    {kValueTypeFlag, "__s_flag_pc", kObsoleteHelp},                                                    // 170
-    {kValueTypeFlag, "__s_flag_pc_reserve", kObsoleteHelp},                                            // 171
-    {kValueTypeFlag, "__s_flag_gpc", kObsoleteHelp},                                                   // 172
-    {kValueTypeFlag, "__s_flag_gpc_reserve", kObsoleteHelp},                                           // 173
-    {kValueTypeFlag, "s_flag_bob", "Whether the ~animal~ won ~BestOfBreed~."},                         // 174
-    {kValueTypeFlag, "__s_flag_bov", kObsoleteHelp},                                                   // 175
-    {kValueTypeFlag, "s_flag_bis", "Whether the ~animal~ won ~BestInShow~."},                          // 176
-    {kValueTypeFlag, "__s_flag_supreme_bis", kObsoleteHelp},                                           // 177
-    {kValueTypeFlag, "__s_flag_merit", kObsoleteHelp},                                                 // 178
-    {kValueTypeFlag, "__s_flag_ic", kObsoleteHelp},                                                    // 179
-    {kValueTypeFlag, "__s_flag_cace", kObsoleteHelp},                                                  // 180
-    {kValueTypeFlag, "__s_flag_cape", kObsoleteHelp},                                                  // 181
-    {kValueTypeFlag, "__s_flag_cagcib", kObsoleteHelp},                                                // 182
-    {kValueTypeFlag, "__s_flag_cagpib", kObsoleteHelp},                                                // 183
-    {kValueTypeFlag, "__s_flag_cacib", kObsoleteHelp},                                                 // 184
-    {kValueTypeFlag, "__s_flag_capib", kObsoleteHelp},                                                 // 185
-    {kValueTypeFlag, "__s_flag_cac", kObsoleteHelp},                                                   // 186
-    {kValueTypeFlag, "__s_flag_cap", kObsoleteHelp},                                                   // 187
-    {kValueTypeFlag, "__s_flag_bb", kObsoleteHelp},                                                    // 188
-    {kValueTypeFlag, "__s_flag_colourcert", kObsoleteHelp},                                            // 189
-    {kValueTypeFlag, "__s_flag_bos", kObsoleteHelp},                                                   // 190
-    {kValueTypeFlag, "__s_flag_multiple_bis", kObsoleteHelp},                                          // 191
-    {kValueTypeFlag, "__s_flag_bog", kObsoleteHelp},                                                   // 192
-    {kValueTypeText, "s_str_sponsor", "The sponsor of the class or the ~show~."},                      // 193
-    {kValueTypeCurrency, "s_currency_entryfee", "The fee paid to enter the ~animal~ in the ~show~."},  // 194
-    {kValueTypeDate, "s_date_entered", "The date on which the ~animal~ was entered in the ~show~."},   // 195
-    {kValueTypeCurrency, "s_currency_prizemoney", "The prize money the ~animal~ won."},                // 196
+     "Whether the stud fee and costs of the ~mating~ have been entered as accounting records."},    // 145
+    {kValueTypeFlag, "__m_flag_artificialinsem", kObsoleteHelp},                                    // 146
+    {kValueTypeWholeNumber, "m_int_survivingmales", "The number of male young that survived."},     // 147
+    {kValueTypeWholeNumber, "m_int_survivingfemales", "The number of female young that survived."}, // 148
+    {kValueTypeUnused, "m_unused_5", nullptr},                                                      // 149
+    {kValueTypeUnused, "m_unused_6", nullptr},                                                      // 150
+    {kValueTypeUnused, "m_unused_7", nullptr},                                                      // 151
+    {kValueTypeUnused, "m_unused_8", nullptr},                                                      // 152
+    {kValueTypeUnused, "m_unused_9", nullptr},                                                      // 153
+    {kValueTypeAnimalLink, "s_refanimal_animal", nullptr},                                          // 154
+    {kValueTypeText, "s_str_showname",
+     "This should be the name of the show - sometimes this is the same as a club. If the same show is run "
+     "annually, we suggest that you don't include the date as part of the show name - the date of the show "
+     "can be recorded separately. This field must be given."},                                       // 155
+    {kValueTypeDate, "s_date_show", "Specify the date of the show here. This field must be given."}, // 156
+    {kValueTypeText, "s_str_classname",
+     "This should be the name of the class/ring into which the ~animal~ is entered. This field must be "
+     "given."},                                                                                   // 157
+    {kValueTypeText, "s_str_classnumber", "Enter any class/ring number here."},                   // 158
+    {kValueTypeText, "s_str_catalognumber", "Enter any ~catalogue~ number for this entry here."}, // 159
+    {kValueTypeText, "s_str_placing",
+     "This should be used to record the 'main' result of this entry in the class/ring."}, // 160
+    {kValueTypeText, "s_str_otheraward",
+     "This is a place for you to enter other award(s) your ~animal~ may have won but which ~AppName~ does "
+     "not have a specific field for."},                     // 161
+    {kValueTypeContactLink, "s_refcontact_judge", nullptr}, // 162
+    {kValueTypeText, "s_str_numentered",
+     "This should be the number of entries that were submitted for this class/ring.\r\n\r\nNOTE: There is a "
+     "separate field for the number of entries that actually appeared on the day."}, // 163
+    {kValueTypeText, "s_str_numshown",
+     "This should be the number of entries that appeared on the day for this class/ring."}, // 164
+    {kValueTypeText, "s_strmulti_judgescomments",
+     "This is where you should record the judges comments/critique."}, // 165
+    {kValueTypeFlag, "s_flag_cc", nullptr},                            // 166
+    {kValueTypeFlag, "s_flag_cc_reserve", nullptr},                    // 167
+    {kValueTypeFlag, "s_flag_gcc", nullptr},                           // 168
+    {kValueTypeFlag, "s_flag_gcc_reserve", nullptr},                   // 169
+    {kValueTypeFlag, "__s_flag_pc", kObsoleteHelp},                    // 170
+    {kValueTypeFlag, "__s_flag_pc_reserve", kObsoleteHelp},            // 171
+    {kValueTypeFlag, "__s_flag_gpc", kObsoleteHelp},                   // 172
+    {kValueTypeFlag, "__s_flag_gpc_reserve", kObsoleteHelp},           // 173
+    {kValueTypeFlag, "s_flag_bob", nullptr},                           // 174
+    {kValueTypeFlag, "__s_flag_bov", kObsoleteHelp},                   // 175
+    {kValueTypeFlag, "s_flag_bis", nullptr},                           // 176
+    {kValueTypeFlag, "__s_flag_supreme_bis", kObsoleteHelp},           // 177
+    {kValueTypeFlag, "__s_flag_merit", kObsoleteHelp},                 // 178
+    {kValueTypeFlag, "__s_flag_ic", kObsoleteHelp},                    // 179
+    {kValueTypeFlag, "__s_flag_cace", kObsoleteHelp},                  // 180
+    {kValueTypeFlag, "__s_flag_cape", kObsoleteHelp},                  // 181
+    {kValueTypeFlag, "__s_flag_cagcib", kObsoleteHelp},                // 182
+    {kValueTypeFlag, "__s_flag_cagpib", kObsoleteHelp},                // 183
+    {kValueTypeFlag, "__s_flag_cacib", kObsoleteHelp},                 // 184
+    {kValueTypeFlag, "__s_flag_capib", kObsoleteHelp},                 // 185
+    {kValueTypeFlag, "__s_flag_cac", kObsoleteHelp},                   // 186
+    {kValueTypeFlag, "__s_flag_cap", kObsoleteHelp},                   // 187
+    {kValueTypeFlag, "__s_flag_bb", kObsoleteHelp},                    // 188
+    {kValueTypeFlag, "__s_flag_colourcert", kObsoleteHelp},            // 189
+    {kValueTypeFlag, "__s_flag_bos", kObsoleteHelp},                   // 190
+    {kValueTypeFlag, "__s_flag_multiple_bis", kObsoleteHelp},          // 191
+    {kValueTypeFlag, "__s_flag_bog", kObsoleteHelp},                   // 192
+    {kValueTypeText, "s_str_sponsor",
+     "This is where you should record the name of any sponsor of this class/ring. E.g. a club name."}, // 193
+    {kValueTypeCurrency, "s_currency_entryfee", "Specify the entry fee here."},                        // 194
+    {kValueTypeDate, "s_date_entered",
+     "This is the date on which you submitted your entry for the show."},                              // 195
+    {kValueTypeCurrency, "s_currency_prizemoney", "Enter any prize money awarded here."},              // 196
     {kValueTypeContactLink, "__s_refcontact_handler", kObsoleteHelp},                                  // 197
-    {kValueTypeDate, "s_date_closing", "The closing date for entries to the ~show~."},                 // 198
-    {kValueTypeText, "s_str_points", "The points the ~animal~ won at the ~show~."},                    // 199
-    {kValueTypeText, "s_strmulti_location", "Where the ~show~ takes place."},                          // 200
-    {kValueTypeContactLink, "s_refcontact_manager", "The ~showmanager~ of the ~show~."},               // 201
-    {kValueTypeOrganisingBodyLink, "s_refcontact_organisingbody",
-     "The body that organises the ~show~."}, // 202
+    {kValueTypeDate, "s_date_closing", "This is the closing date for entries to the show. Optional."}, // 198
+    {kValueTypeText, "s_str_points",
+     "If you show using a points based system to record results, you can enter any points awarded here. "
+     "This may or may not be appropriate to you, depending on your country and/or governing "
+     "~organisation~."},                                                             // 199
+    {kValueTypeText, "s_strmulti_location", "Enter the location of the show here."}, // 200
+    {kValueTypeContactLink, "s_refcontact_manager", nullptr},                        // 201
+    {kValueTypeOrganisingBodyLink, "s_refcontact_organisingbody", nullptr},          // 202
     {kValueTypeFlag, "s_flag_hasaddedprizemoneyacctent",
      "Whether the prize money has been entered as an accounting record."}, // 203
     {kValueTypeFlag, "s_flag_hasaddedentryfeeacctent",
      "Whether the entry fee has been entered as an accounting record."}, // 204
     {kValueTypeFlag, "s_flag_hasaddedapptent",
-     "Whether an appointment has been entered for the ~show~."},                              // 205
-    {kValueTypeContactLink, "__s_refcontact_groupjudge", kObsoleteHelp},                      // 206
-    {kValueTypeContactLink, "__s_refcontact_referee", kObsoleteHelp},                         // 207
-    {kValueTypeContactLink, "s_refcontact_bisjudge", "The ~judge~ of ~BestInShow~."},         // 208
-    {kValueTypeContactLink, "s_refcontact_bobjudge", "The ~judge~ of ~BestOfBreed~."},        // 209
-    {kValueTypeContactLink, "__s_refcontact_bovjudge", kObsoleteHelp},                        // 210
-    {kValueTypeFlag, "s_flag_male", "Whether the ~animal~ shown is male or female."},         // 211
-    {kValueTypeText, "s_str_type", "The type of the ~show~."},                                // 212
-    {kValueTypeFlag, "__s_flag_bp", kObsoleteHelp},                                           // 213
-    {kValueTypeFlag, "__s_flag_bpib", kObsoleteHelp},                                         // 214
-    {kValueTypeFlag, "__s_flag_bpib_reserve", kObsoleteHelp},                                 // 215
-    {kValueTypeFlag, "__s_flag_best_avnsc", kObsoleteHelp},                                   // 216
-    {kValueTypeFlag, "__s_flag_best_av", kObsoleteHelp},                                      // 217
-    {kValueTypeFlag, "__s_flag_best_brace_in_group", kObsoleteHelp},                          // 218
-    {kValueTypeFlag, "__s_flag_best_brace_in_group_reserve", kObsoleteHelp},                  // 219
-    {kValueTypeFlag, "__s_flag_best_brace_in_show", kObsoleteHelp},                           // 220
-    {kValueTypeFlag, "__s_flag_best_brace_in_show_reserve", kObsoleteHelp},                   // 221
-    {kValueTypeFlag, "__s_flag_best_veteran", kObsoleteHelp},                                 // 222
-    {kValueTypeFlag, "__s_flag_bog_reserve", kObsoleteHelp},                                  // 223
-    {kValueTypeFlag, "s_flag_bis_reserve", "Whether the ~animal~ won ~ReserveBestInShow~."},  // 224
-    {kValueTypeFlag, "s_flag_bob_reserve", "Whether the ~animal~ won ~ReserveBestOfBreed~."}, // 225
-    {kValueTypeFlag, "__s_flag_best_veteran_reserve", kObsoleteHelp},                         // 226
-    {kValueTypeFlag, "__s_flag_bov_reserve", kObsoleteHelp},                                  // 227
-    {kValueTypeFlag, "__s_flag_bis_child", kObsoleteHelp},                                    // 228
-    {kValueTypeAnimalLink, "j_refanimal_animal", "The ~animal~ that was vaccinated."},        // 229
-    {kValueTypeVetLink, "j_refcontact_vet", "The vet who gave the vaccination."},             // 230
-    {kValueTypeDate, "j_date_jab", "The date on which the vaccination was given."},           // 231
-    {kValueTypeText, "j_str_type1", "The type of the first vaccine given."},                  // 232
-    {kValueTypeText, "j_str_vaccinebrand1", "The brand of the first vaccine given."},         // 233
-    {kValueTypeText, "j_str_batchnos1", "The batch numbers of the first vaccine given."},     // 234
-    {kValueTypeText, "j_str_type2", "The type of the second vaccine given."},                 // 235
-    {kValueTypeText, "j_str_vaccinebrand2", "The brand of the second vaccine given."},        // 236
-    {kValueTypeText, "j_str_batchnos2", "The batch numbers of the second vaccine given."},    // 237
-    {kValueTypeText, "j_str_type3", "The type of the third vaccine given."},                  // 238
-    {kValueTypeText, "j_str_vaccinebrand3", "The brand of the third vaccine given."},         // 239
-    {kValueTypeText, "j_str_batchnos3", "The batch numbers of the third vaccine given."},     // 240
-    {kValueTypeText, "j_str_type4", "The type of the fourth vaccine given."},                 // 241
-    {kValueTypeText, "j_str_vaccinebrand4", "The brand of the fourth vaccine given."},        // 242
-    {kValueTypeText, "j_str_batchnos4", "The batch numbers of the fourth vaccine given."},    // 243
-    {kValueTypeAnimalLink, "v_refanimal_animal", "The ~animal~ that was seen by the vet."},   // 244
-    {kValueTypeVetLink, "v_refcontact_vet", "The vet who was visited."},                      // 245
-    {kValueTypeDate, "v_date_visit", "The date of the visit to the vet."},                    // 246
-    {kValueTypeText, "v_str_summary", "A summary of what the vet found and did."},            // 247
-    {kValueTypeCurrency, "v_currency_fee", "The vet's fee for the visit."},                   // 248
+     "Whether an appointment has been entered for the ~show~."},                                      // 205
+    {kValueTypeContactLink, "__s_refcontact_groupjudge", kObsoleteHelp},                              // 206
+    {kValueTypeContactLink, "__s_refcontact_referee", kObsoleteHelp},                                 // 207
+    {kValueTypeContactLink, "s_refcontact_bisjudge", nullptr},                                        // 208
+    {kValueTypeContactLink, "s_refcontact_bobjudge", nullptr},                                        // 209
+    {kValueTypeContactLink, "__s_refcontact_bovjudge", kObsoleteHelp},                                // 210
+    {kValueTypeFlag, "s_flag_male", "If the class/ring is for a specific sex, select the sex here."}, // 211
+    {kValueTypeText, "s_str_type", "This is the 'type' of the class/ring."},                          // 212
+    {kValueTypeFlag, "__s_flag_bp", kObsoleteHelp},                                                   // 213
+    {kValueTypeFlag, "__s_flag_bpib", kObsoleteHelp},                                                 // 214
+    {kValueTypeFlag, "__s_flag_bpib_reserve", kObsoleteHelp},                                         // 215
+    {kValueTypeFlag, "__s_flag_best_avnsc", kObsoleteHelp},                                           // 216
+    {kValueTypeFlag, "__s_flag_best_av", kObsoleteHelp},                                              // 217
+    {kValueTypeFlag, "__s_flag_best_brace_in_group", kObsoleteHelp},                                  // 218
+    {kValueTypeFlag, "__s_flag_best_brace_in_group_reserve", kObsoleteHelp},                          // 219
+    {kValueTypeFlag, "__s_flag_best_brace_in_show", kObsoleteHelp},                                   // 220
+    {kValueTypeFlag, "__s_flag_best_brace_in_show_reserve", kObsoleteHelp},                           // 221
+    {kValueTypeFlag, "__s_flag_best_veteran", kObsoleteHelp},                                         // 222
+    {kValueTypeFlag, "__s_flag_bog_reserve", kObsoleteHelp},                                          // 223
+    {kValueTypeFlag, "s_flag_bis_reserve", nullptr},                                                  // 224
+    {kValueTypeFlag, "s_flag_bob_reserve", nullptr},                                                  // 225
+    {kValueTypeFlag, "__s_flag_best_veteran_reserve", kObsoleteHelp},                                 // 226
+    {kValueTypeFlag, "__s_flag_bov_reserve", kObsoleteHelp},                                          // 227
+    {kValueTypeFlag, "__s_flag_bis_child", kObsoleteHelp},                                            // 228
+    {kValueTypeAnimalLink, "j_refanimal_animal", "The ~animal~ that was vaccinated."},                // 229
+    {kValueTypeVetLink, "j_refcontact_vet", "The vet who gave the vaccination."},                     // 230
+    {kValueTypeDate, "j_date_jab", "The date on which the vaccination was given."},                   // 231
+    {kValueTypeText, "j_str_type1", "The type of the first vaccine given."},                          // 232
+    {kValueTypeText, "j_str_vaccinebrand1", "The brand of the first vaccine given."},                 // 233
+    {kValueTypeText, "j_str_batchnos1", "The batch numbers of the first vaccine given."},             // 234
+    {kValueTypeText, "j_str_type2", "The type of the second vaccine given."},                         // 235
+    {kValueTypeText, "j_str_vaccinebrand2", "The brand of the second vaccine given."},                // 236
+    {kValueTypeText, "j_str_batchnos2", "The batch numbers of the second vaccine given."},            // 237
+    {kValueTypeText, "j_str_type3", "The type of the third vaccine given."},                          // 238
+    {kValueTypeText, "j_str_vaccinebrand3", "The brand of the third vaccine given."},                 // 239
+    {kValueTypeText, "j_str_batchnos3", "The batch numbers of the third vaccine given."},             // 240
+    {kValueTypeText, "j_str_type4", "The type of the fourth vaccine given."},                         // 241
+    {kValueTypeText, "j_str_vaccinebrand4", "The brand of the fourth vaccine given."},                // 242
+    {kValueTypeText, "j_str_batchnos4", "The batch numbers of the fourth vaccine given."},            // 243
+    {kValueTypeAnimalLink, "v_refanimal_animal", "The ~animal~ that was seen by the vet."},           // 244
+    {kValueTypeVetLink, "v_refcontact_vet", "The vet who was visited."},                              // 245
+    {kValueTypeDate, "v_date_visit", "The date of the visit to the vet."},                            // 246
+    {kValueTypeText, "v_str_summary", "A summary of what the vet found and did."},                    // 247
+    {kValueTypeCurrency, "v_currency_fee", "The vet's fee for the visit."},                           // 248
     {kValueTypeFlag, "v_flag_hasaddedacctent",
      "Whether the vet's fee has been entered as an accounting record."}, // 249
     {kValueTypeFlag, "v_flag_hasaddedapptent",
@@ -391,23 +407,25 @@ const CFieldTableRow g_fieldTable[kFieldIdCount] = {
     {kValueTypeUnused, "x_unused_8", nullptr},                                                        // 340
     {kValueTypeUnused, "x_unused_9", nullptr},                                                        // 341
     {kValueTypeFlag, "j_flag_hasaddedvetent",
-     "Whether the vaccination has been entered as a vet record."},        // 342
-    {kValueTypeUnused, "__s_flag_cacc", nullptr},                         // 343
-    {kValueTypeUnused, "__s_flag_cagc", nullptr},                         // 344
-    {kValueTypeUnused, "__s_flag_casc", nullptr},                         // 345
-    {kValueTypeUnused, "__s_flag_caic", nullptr},                         // 346
-    {kValueTypeUnused, "__s_flag_cacn", nullptr},                         // 347
-    {kValueTypeUnused, "__s_flag_cagn", nullptr},                         // 348
-    {kValueTypeUnused, "__s_flag_casn", nullptr},                         // 349
-    {kValueTypeUnused, "__s_flag_cain", nullptr},                         // 350
-    {kValueTypeUnused, "__s_flag_bis_neuter", nullptr},                   // 351
-    {kValueTypeText, "s_str_showstatus", "The status of the ~show~."},    // 352
-    {kValueTypeText, "s_str_showkind", "The kind of the ~show~."},        // 353
-    {kValueTypeUnused, "__s_flag_winners_maleanimal", nullptr},           // 354
-    {kValueTypeUnused, "__s_flag_winners_maleanimal_reserve", nullptr},   // 355
-    {kValueTypeUnused, "__s_flag_winners_femaleanimal", nullptr},         // 356
-    {kValueTypeUnused, "__s_flag_winners_femaleanimal_reserve", nullptr}, // 357
-    {kValueTypeUnused, "__s_flag_bow", nullptr},                          // 358
+     "Whether the vaccination has been entered as a vet record."}, // 342
+    {kValueTypeUnused, "__s_flag_cacc", nullptr},                  // 343
+    {kValueTypeUnused, "__s_flag_cagc", nullptr},                  // 344
+    {kValueTypeUnused, "__s_flag_casc", nullptr},                  // 345
+    {kValueTypeUnused, "__s_flag_caic", nullptr},                  // 346
+    {kValueTypeUnused, "__s_flag_cacn", nullptr},                  // 347
+    {kValueTypeUnused, "__s_flag_cagn", nullptr},                  // 348
+    {kValueTypeUnused, "__s_flag_casn", nullptr},                  // 349
+    {kValueTypeUnused, "__s_flag_cain", nullptr},                  // 350
+    {kValueTypeUnused, "__s_flag_bis_neuter", nullptr},            // 351
+    {kValueTypeText, "s_str_showstatus",
+     "This is the overall status of the show - e.g. Championship, Sanction etc."}, // 352
+    {kValueTypeText, "s_str_showkind",
+     "This is the kind of show - e.g. All ~Breed~, specific ~breed~, etc."}, // 353
+    {kValueTypeUnused, "__s_flag_winners_maleanimal", nullptr},              // 354
+    {kValueTypeUnused, "__s_flag_winners_maleanimal_reserve", nullptr},      // 355
+    {kValueTypeUnused, "__s_flag_winners_femaleanimal", nullptr},            // 356
+    {kValueTypeUnused, "__s_flag_winners_femaleanimal_reserve", nullptr},    // 357
+    {kValueTypeUnused, "__s_flag_bow", nullptr},                             // 358
     {kValueTypeText, "s_str_points_shadow",
      "The points the ~animal~ won at the ~show~, as they are counted."},                       // 359
     {kValueTypeUnused, "s_unused47", nullptr},                                                 // 360

@@ -25,8 +25,8 @@ int CDialogUiServices::ShowMessage(LPCTSTR text, UINT style, UINT helpContext)
 
 int CDialogUiServices::ShowMessageWithAnswers(LPCTSTR text, UINT style, UINT answerSet)
 {
-    static_assert(kAnswerSetYesNoAll == MBX_YES_NO_ALL && kAnswerYesToAll == IDC_MB_YES_TO_ALL &&
-                  kAnswerNoToAll == IDC_MB_NO_TO_ALL);
+    static_assert(kAnswerSetYesNoAll == MBX_YES_NO_ALL && kAnswerSetYesYesAllNo == MBX_YES_YESALL_NO &&
+                  kAnswerYesToAll == IDC_MB_YES_TO_ALL && kAnswerNoToAll == IDC_MB_NO_TO_ALL);
     return ShowMessageBox(text, nullptr, style, 0, answerSet, 0, nullptr);
 }
 

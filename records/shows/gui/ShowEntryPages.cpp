@@ -2,7 +2,7 @@
 
 #include "records/shows/ShowEntryFlags.h"
 #include "records/shows/ShowFields.h"
-#include "records/shows/gui/ShowListConfigure.h"
+#include "records/shows/gui/CustomiseListCommand.h"
 #include "resources/show_entry.h"
 #include "store/namedlists/NamedItemType.h"
 #include "store/records/Record.h"
@@ -328,12 +328,9 @@ void CShowPage::CustomiseList(UINT buttonId)
         CNamedItemType* list = c.customiseId == buttonId ? m_choices.lists[c.list] : nullptr;
         if (!list) continue;
         CMyComboBox& combo = Objects(n).combo;
-        CString current;
-        if (combo.GetCurSel() >= 0) combo.GetLBText(combo.GetCurSel(), current);
-        CString selected;
-        if (!ConfigureShowList(*list, m_choices.listContext, this, current, selected)) return;
-        RefillChoiceList(c.field, combo, ChooserChoices(c), nullptr);
-        combo.SetCurSel(selected.IsEmpty() ? -1 : combo.FindStringExact(-1, selected));
+        CCustomiseListCommand(this, buttonId, list, m_choices.listContext, combo, [&] {
+            RefillChoiceList(c.field, combo, ChooserChoices(c), nullptr);
+        }).Run();
         return;
     }
 }

@@ -33,13 +33,12 @@ CShowEntrySheet::CShowEntrySheet(CRecord* pRecord, BOOL bNewRecord, int nEntryFl
 
 namespace {
 
-// The database that holds the record, found by its register table; null for a record of no open
+// The database that holds the register, found by its register table; null for a register of no open
 // database.
-CRegistersDocument* ShowDocumentOf(const CRecord& record)
+CRegistersDocument* ShowDocumentOf(const CRegister& shows)
 {
-    if (!record.m_pRegister) return nullptr;
     for (CRegistersDocument* doc : CRegistersDocument::GetDocumentList())
-        if (&doc->GetRegisterTable() == record.m_pRegister->GetTable()) return doc;
+        if (&doc->GetRegisterTable() == shows.GetTable()) return doc;
     return nullptr;
 }
 
@@ -62,16 +61,22 @@ CRecordEntryWindow* MakeShowEntrySheet(CRecord& record, BOOL newRecord, int entr
                                        CWnd* pParent)
 {
     CShowEntryChoices choices;
-    FindShowLists(ShowDocumentOf(record), choices);
-    if (auto* hook =
-            record.m_pRegister ? DynamicDowncast<CShowHook>(record.m_pRegister->GetHook()) : nullptr) {
-        choices.showNames = &hook->GetShowNames();
-        choices.classNames = &hook->GetClassNames();
-    }
+    if (record.m_pRegister) choices = FindShowEntryChoices(*record.m_pRegister);
     return new CShowEntrySheet(&record, newRecord, entryFlags, caption, pParent, choices);
 }
 
 } // namespace
+
+CShowEntryChoices FindShowEntryChoices(CRegister& shows)
+{
+    CShowEntryChoices choices;
+    FindShowLists(ShowDocumentOf(shows), choices);
+    if (auto* hook = DynamicDowncast<CShowHook>(shows.GetHook())) {
+        choices.showNames = &hook->GetShowNames();
+        choices.classNames = &hook->GetClassNames();
+    }
+    return choices;
+}
 
 void InstallShowEntrySheet()
 {

@@ -24,6 +24,11 @@ public:
     CRecordAdminPage m_admin;
 };
 
+class CRegister;
+// What the show windows offer for the register's records: its database's lists of the show records and
+// the show and class names in use.
+CShowEntryChoices FindShowEntryChoices(CRegister& shows);
+
 // Makes CShowRecord::OpenEntryDialog open the sheet, its choosers on the record's database's lists and
 // its name boxes on the show and class names in use.
 void InstallShowEntrySheet();

@@ -99,6 +99,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallAppointmentEntrySheet",
                                  "InstallAppointmentCommands",
                                  "InstallShowEntrySheet",
+                                 "InstallShowCommands",
                                  "InstallAccountingEntrySheet",
                                  "InstallAnimalEntrySheet",
                                  "InstallPdfPageRenderer",

@@ -8,6 +8,7 @@
 #include "store/records/RecordMenu.h"
 #include "store/registers/IndexConditionList.h"
 
+#include "tests/records/TextMenu.h"
 #include "tests/records/health/HealthTestRegisters.h"
 
 #include <gtest/gtest.h>
@@ -165,26 +166,6 @@ TEST_F(CHealthIndexes, ASelectionWithoutItsLinkOrItsIndexFindsNothing)
     EXPECT_EQ(Names(vets).back(), "s-v-all-byvet");
     EXPECT_TRUE(Related(vets, noAnimal, CHealthRecord::kSameVet));
 }
-
-// A menu that keeps its items as texts: "-" for a separator, a popup's caption, a command's id.
-class CTextMenu : public CRecordMenu
-{
-public:
-    int GetItemCount() const override { return int(items.size()); }
-    void AppendSeparator() override { items.push_back("-"); }
-    void AppendCommand(UINT nId, UINT baseCommand, LPCTSTR text) override
-    {
-        items.push_back(std::to_string(baseCommand ? baseCommand : nId));
-    }
-    std::unique_ptr<CRecordMenu> CreatePopup() override { return std::make_unique<CTextMenu>(); }
-    void AppendPopup(std::unique_ptr<CRecordMenu> popup, LPCTSTR caption, int imageCommand) override
-    {
-        items.push_back(std::string(caption ? caption : ""));
-        popups.push_back(static_cast<CTextMenu&>(*popup).items);
-    }
-    std::vector<std::string> items;
-    std::vector<std::vector<std::string>> popups;
-};
 
 TEST_F(CHealthIndexes, TheRelatedRecordMenusHoldTheirCommandsAndTheLinkedRecords)
 {

@@ -1,5 +1,7 @@
+#include "persist/PreferenceValues.h"
 #include "records/shows/ShowFields.h"
 #include "records/shows/ShowInfo.h"
+#include "records/shows/ShowRecordsEditing.h"
 #include "records/shows/ShowRecord.h"
 #include "records/shows/ShowSchema.h"
 #include "store/registers/Cluster.h"
@@ -43,6 +45,26 @@ TEST(ShowInfo, ListOrderIsTheLaterDateFirstThenTheFoldedName)
         EXPECT_EQ(c.a.CompareForList(c.b), c.order) << c.a.name << " " << c.b.name;
         EXPECT_EQ(c.b.CompareForList(c.a), -c.order) << c.a.name << " " << c.b.name;
     }
+}
+
+TEST(ShowInfo, ListTextAndSearchFollowTheListOrder)
+{
+    const CString keptFormat = OutputDateFormat;
+    OutputDateFormat = "dd/mm/yyyy";
+    EXPECT_EQ(Show("Summer", 2005, 6, 4).GetListText(), "Summer\t04/06/2005");
+    EXPECT_EQ(Show("Summer", 2005, 6, 4).GetDescription(), "Summer, 04/06/2005");
+    OutputDateFormat = keptFormat;
+    const std::vector<CShowInfo> list = {Show("Summer", 2006), Show("Alpha", 2005), Show("Summer", 2005)};
+    const struct
+    {
+        CShowInfo key;
+        int found;
+    } cases[] = {
+        {Show("Summer", 2005), 2}, {Show("\xC5lpha", 2005), 1}, {Show("Winter", 2007), ~0},
+        {Show("Beta", 2005), ~2},  {Show("Summer", 2004), ~3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FindShowInList(list, c.key), c.found) << c.key.name;
 }
 
 TEST(ShowInfo, IdentityIsNameWithCaseAndDate)

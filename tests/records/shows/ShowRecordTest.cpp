@@ -121,3 +121,68 @@ TEST(ShowRecord, ACopyHasNoFollowUpsAddedAndKeepsTheRest)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ShowRecord, ReportLayoutsAreGroupedEachWayThenPlainAndExportLayoutsFollow)
+{
+    const CRecordSchema& schema = ShowSchema();
+    const CStringArray& names = schema.m_reportLayouts.m_secondNames;
+    ASSERT_EQ(names.GetSize(), 28);
+    EXPECT_EQ(schema.m_reportLayouts.m_firstNames.GetSize(), 0) << "registered with the flags 1 and 0";
+    const struct
+    {
+        int index;
+        LPCTSTR name;
+    } cases[] = {
+        {0, "Main Details, grouped by ravo"},
+        {1, "Results, grouped by ravo"},
+        {4, "Main Details, grouped by judge"},
+        {8, "Main Details, grouped by entry fee"},
+        {15, "User Fields, grouped by show"},
+        {23, "User Fields, grouped by placing"},
+        {24, "Main Details"},
+        {27, "User Fields"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(names[c.index], c.name) << c.index;
+    // A layout text: the page, the group column, then each column with its width in inches.
+    const CString* grouped = schema.m_reportLayouts.m_items.PLookup("Notes, grouped by class");
+    ASSERT_NE(grouped, nullptr);
+    EXPECT_EQ(*grouped, "Default-Landscape\ngroup:ClassName=1\nRavoShortTitledName=1.2\nShowName=0.75\n"
+                        "ShowDate=0.75\nClassName=0.5\nJudgeFullName=1.2\nNotes=4.5");
+    EXPECT_EQ(schema.m_exportLayouts.m_firstNames.GetSize(), 0);
+    ASSERT_EQ(schema.m_exportLayouts.m_secondNames.GetSize(), 1) << "CustomSample is listed in neither";
+    EXPECT_EQ(schema.m_exportLayouts.m_secondNames[0], "Sample");
+    EXPECT_NE(schema.m_exportLayouts.m_items.PLookup("CustomSample"), nullptr);
+}
+
+TEST(ShowRecord, TheTypesOwnFieldsHaveTheirTooltipsAndLinksAndAwardsNone)
+{
+    const struct
+    {
+        int field;
+        const char* help;
+    } cases[] = {
+        {kShowDate, "Specify the date of the show here. This field must be given."},
+        {kClassNumber, "Enter any class/ring number here."},
+        {kSex, "If the class/ring is for a specific sex, select the sex here."},
+        {kStatus, "This is the overall status of the show - e.g. Championship, Sanction etc."},
+        {kNumberEntered,
+         "This should be the number of entries that were submitted for this class/ring.\r\n\r\n"
+         "NOTE: There is a separate field for the number of entries that actually appeared on "
+         "the day."},
+        {kAnimal, ""},
+        {kJudge, ""},
+        {kOrganisingBody, ""},
+        {kBIS, ""},
+        {kRBOB, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetFieldHelpText(c.field), c.help) << c.field;
+    // The user's terms reach them.
+    EXPECT_EQ(GetFieldHelpText(kCatalogueNumber),
+              SubstitutedTerms("Enter any ~catalogue~ number for this entry here."));
+}
+
+} // namespace

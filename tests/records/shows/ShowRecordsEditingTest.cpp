@@ -1,3 +1,5 @@
+#include "persist/UiServices.h"
+#include "persist/UserPrompts.h"
 #include "records/shows/ShowFields.h"
 #include "records/shows/ShowRecordsEditing.h"
 #include "records/shows/ShowSchema.h"
@@ -6,6 +8,7 @@
 #include "store/registers/RegisterTable.h"
 #include "store/registers/TableTransaction.h"
 #include "store/schema/FieldType.h"
+#include "tests/persist/RecordingUi.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +142,64 @@ TEST_F(ShowRecordsEditing, ARewriteReachesEveryRecordWithTheCacheTrimmed)
     EXPECT_EQ(RewriteShow(shows, EditedShow("Summer"), EditedShow("Autumn", 2)), 200);
     EXPECT_TRUE(RecordsOfShow(shows, EditedShow("Summer")).empty());
     EXPECT_EQ(RecordsOfShow(shows, EditedShow("Autumn", 2)).size(), 200u);
+}
+
+// Answers the questions with the answers given, in turn, then No.
+class CAnsweringUi : public CRecordingUi
+{
+public:
+    explicit CAnsweringUi(std::vector<int> answers) : m_answers(std::move(answers)) {}
+    int ShowMessageWithAnswers(LPCTSTR text, UINT style, UINT answerSet) override
+    {
+        m_questions.push_back(text);
+        EXPECT_EQ(answerSet, kAnswerSetYesYesAllNo);
+        const int answer = m_answers.empty() ? kAnswerNo : m_answers.front();
+        if (!m_answers.empty()) m_answers.erase(m_answers.begin());
+        return answer;
+    }
+    std::vector<int> m_answers;
+    std::vector<std::string> m_questions;
+};
+
+TEST_F(ShowRecordsEditing, ARecordTheRegisterWillNotGiveAsksWhetherToGoOn)
+{
+    constexpr int kGone = 900;
+    const struct
+    {
+        bool deleting;
+        int answer;
+        size_t questions;
+        int done;
+    } cases[] = {
+        {false, kAnswerYes, 2, 3}, {false, kAnswerYesToAll, 1, 3}, {false, kAnswerNo, 1, 1},
+        {true, kAnswerYes, 2, 3},  {true, kAnswerYesToAll, 1, 3},  {true, kAnswerNo, 1, 1},
+    };
+    // A register of its own per case.
+    struct CFresh : ShowRecordsEditing
+    {
+        void TestBody() override {}
+    };
+    for (const auto& c : cases) {
+        CFresh fresh;
+        std::vector<int> records;
+        for (LPCTSTR className : {"Adult", "Pairs", "Young"})
+            records.push_back(fresh.AddEntry(EditedShow("Summer", 1, "Hall"), EditedClass(className)));
+        // Numbers that hold no record, as the register would refuse them.
+        records.insert(records.begin() + 1, kGone);
+        records.insert(records.begin() + 3, kGone + 1);
+        CAnsweringUi ui({c.answer, c.answer});
+        const CShowInfo renamed = EditedShow("Winter", 1, "Barn");
+        const int done = c.deleting ? DeleteShowRecords(fresh.shows, records)
+                                    : RewriteShowRecords(fresh.shows, records, [&](CRecord& record) {
+                                          renamed.StoreToRecord(record);
+                                      });
+        EXPECT_EQ(done, c.done) << c.deleting << " " << c.answer;
+        ASSERT_EQ(ui.m_questions.size(), c.questions) << c.deleting << " " << c.answer;
+        const std::string expected = c.deleting ? "could not be deleted" : "could not be changed";
+        EXPECT_NE(ui.m_questions[0].find(expected), std::string::npos) << ui.m_questions[0];
+        EXPECT_NE(ui.m_questions[0].find(std::to_string(kGone)), std::string::npos) << ui.m_questions[0];
+        EXPECT_EQ(fresh.shows.m_allocated.GetCount(), c.deleting ? 3 - c.done : 3);
+    }
 }
 
 } // namespace

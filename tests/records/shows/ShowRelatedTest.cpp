@@ -5,16 +5,22 @@
 #include "records/shows/ShowIndexes.h"
 #include "records/shows/ShowRecord.h"
 #include "records/shows/ShowSchema.h"
+#include "persist/PreferenceValues.h"
+#include "resources/record_list.h"
+#include "resources/shows.h"
 #include "store/indexes/RecordIndex.h"
+#include "store/records/RecordCommandTable.h"
 #include "store/registers/IndexConditionList.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterLinks.h"
 #include "store/registers/RegisterTable.h"
 #include "store/registers/TableTransaction.h"
 #include "store/schema/LinkedRecords.h"
+#include "tests/records/TextMenu.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace show_fields;
@@ -119,6 +125,58 @@ TEST_F(CShowRelated, JudgeSelectionsUseTheClassJudgeOnly)
     CRecord* unjudged = entries[2];
     EXPECT_TRUE(Found(unjudged, 4).empty()) << "no class judge, no selection";
     EXPECT_TRUE(Found(unjudged, 1).empty());
+}
+
+TEST_F(CShowRelated, TheMenusHoldTheFiveSelectionsTheWizardAndTheLinkedRecords)
+{
+    CRecord* entry = Entry("Summer", 1, "Open", Animal("Amy"), Contact("Judd"));
+    const std::vector<std::string> search = {"35249", "35252", "35250", "35253", "35254"};
+    const std::vector<std::string> tag = {"35255", "35258", "35256", "35259", "35260"};
+    const BOOL keptAnimalSheet = UseSimplifiedAnimalEntSheet;
+    const BOOL keptShowSheet = UseSimplifiedShowingEntSheet;
+    // The animal, its breeders and owners (only the first of each with the simplified animal sheet), a
+    // separator and the three judges.
+    for (auto [simplified, entries] : {std::pair{TRUE, size_t(7)}, std::pair{FALSE, size_t(11)}}) {
+        UseSimplifiedAnimalEntSheet = simplified;
+        CTextMenu menu;
+        menu.AppendSeparator();
+        CRecordCommandTable commands;
+        entry->AddRelatedRecordCommands(menu, commands);
+        ASSERT_EQ(menu.popups.size(), 3u);
+        EXPECT_EQ(menu.items[1], "-");
+        EXPECT_EQ(menu.popups[0], search);
+        EXPECT_EQ(menu.popups[1], tag);
+        EXPECT_EQ(menu.items.back(), "Linked Records");
+        EXPECT_EQ(menu.popups[2].size(), entries) << simplified;
+    }
+    const std::string wizard = std::to_string(ID_SHOW_RECORDS_WIZARD);
+    CTextMenu context;
+    context.AppendCommand(1, 0, nullptr);
+    entry->AddTypeMenuCommands(context);
+    EXPECT_EQ(context.items, (std::vector<std::string>{"1", "-", wizard}));
+    CTextMenu main, advanced;
+    CRecordCommandTable commands;
+    entry->AddMainMenuCommands(main, advanced, commands);
+    EXPECT_EQ(main.items, (std::vector<std::string>{wizard, "-"}));
+    // The full sheet stays within reach of the simplified one's users.
+    for (BOOL simplified : {TRUE, FALSE}) {
+        UseSimplifiedShowingEntSheet = simplified;
+        CTextMenu link, dataEntry;
+        entry->AddLinkMenuCommands(link, dataEntry, advanced, commands);
+        EXPECT_EQ(link.popups.size(), 2u);
+        EXPECT_EQ(link.popups[0], search);
+        EXPECT_EQ(link.items.back(), "-");
+        const std::vector<std::string> advancedEntry = {"-", std::to_string(ID_RECORD_ADVANCED_ADD),
+                                                        std::to_string(ID_RECORD_ADVANCED_DUPLICATE),
+                                                        std::to_string(ID_RECORD_ADVANCED_UPDATE)};
+        EXPECT_EQ(dataEntry.items, simplified ? advancedEntry : std::vector<std::string>{}) << simplified;
+    }
+    CTextMenu tagMenu;
+    entry->AddTagMenuCommands(tagMenu, advanced, commands);
+    ASSERT_EQ(tagMenu.popups.size(), 1u);
+    EXPECT_EQ(tagMenu.popups[0], tag);
+    UseSimplifiedAnimalEntSheet = keptAnimalSheet;
+    UseSimplifiedShowingEntSheet = keptShowSheet;
 }
 
 } // namespace

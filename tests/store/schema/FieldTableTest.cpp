@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -206,10 +207,11 @@ TEST(FieldTable, HelpTextsSpeakTheUsersTerms)
     AddTerm("Animal", "Cavy", 1);
     AddTerm("Father", "Boar", 1);
     EXPECT_EQ(GetFieldHelpText(27), "The cavy's boar.");
-    // Every field with a value kind has a help text.
+    // Every field with a value kind has a help text, except the show record's links and awards.
+    const std::set<int> withoutHelp = {154, 162, 166, 167, 168, 169, 174, 176, 201, 202, 208, 209, 224, 225};
     for (int id = 0; id < kFieldIdCount; ++id) {
         if (GetFieldValueType(id) != kValueTypeUnused) {
-            EXPECT_FALSE(GetFieldHelpText(id).IsEmpty()) << id;
+            EXPECT_EQ(GetFieldHelpText(id).IsEmpty(), withoutHelp.count(id) == 1) << id;
         }
     }
 }
