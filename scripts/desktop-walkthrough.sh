@@ -124,5 +124,14 @@ xdotool key 1
 wait_for "^Pellidor Cavy - Meadowsweet.vdb"
 sleep 1
 shot reopened
+# The matings list with its Record menu open.
+main_keys alt+g
+sleep 0.5
+xdotool key m
+sleep 1
+main_keys alt+r
+sleep 1
+shot matings-record-menu
+xdotool key Escape
 test -s "$database"
 echo "Walkthrough done: the database was saved, closed and opened again."
