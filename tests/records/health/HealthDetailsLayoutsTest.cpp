@@ -34,7 +34,9 @@ TEST(HealthDetailsLayouts, EachStyleHoldsTheHeadAndItsOwnGroups)
             const CString text = c.record->GetDetailsFormSpec(kind, c.style, 0);
             EXPECT_GE(text.Find("<RavoShortTitledName>"), 0) << c.style << kind;
             EXPECT_GE(text.Find(c.holds), 0) << c.holds << kind;
-            if (c.lacks) EXPECT_LT(text.Find(c.lacks), 0) << c.lacks << kind;
+            if (c.lacks) {
+                EXPECT_LT(text.Find(c.lacks), 0) << c.lacks << kind;
+            }
         }
     }
     // The first and last sets of vaccines, labelled by their numbers.

@@ -658,9 +658,9 @@ TEST_F(GenericEntryTest, AStretchedFieldReachesTheRightEdgeOfTheWidest)
 {
     CGenericEntryDlg dlg;
     dlg.m_layout.AddTextField("Sire", nullptr, kEntryOptional, nullptr, "", 10, 0, 0);
-    dlg.m_layout.AddTextField("Dam", nullptr, kEntryOptional | kEntryNewColumn, nullptr, "", 10, 0, 0);
-    dlg.m_layout.AddTextField("Notes", nullptr, kEntryOptional | kEntryNewBand | kEntryStretch, nullptr, "",
-                              5, 0, 0);
+    dlg.m_layout.AddTextField("Dam", nullptr, int(kEntryOptional) | kEntryNewColumn, nullptr, "", 10, 0, 0);
+    dlg.m_layout.AddTextField("Notes", nullptr, int(kEntryOptional) | kEntryNewBand | kEntryStretch, nullptr,
+                              "", 5, 0, 0);
     dlg.m_layout.AddButtonField("Pedigree...", nullptr, kEntryStretch, nullptr);
     RunEntryDialog(dlg, [](CGenericEntryDlg& d) {
         const int right = FieldRect(d, 1, 1).right;

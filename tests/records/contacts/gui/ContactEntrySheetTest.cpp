@@ -166,9 +166,11 @@ TEST_F(ContactEntrySheetTest, WithoutFormatsThePhonesMoveBesideTheOtherEditsAndT
                                                 {IDC_CONTACT_FAX, IDC_CONTACT_WEBSITE},
                                                 {IDC_CONTACT_MOBILE, IDC_CONTACT_PREFIXES}};
             // Phone and Email share their row in the template already.
-            for (const auto& [phone, other] : rows)
-                if (!mask || phone != IDC_CONTACT_PHONE)
+            for (const auto& [phone, other] : rows) {
+                if (!mask || phone != IDC_CONTACT_PHONE) {
                     EXPECT_EQ(rect(phone).top == rect(other).top, !mask) << phone;
+                }
+            }
             CRect phoneBox, otherBox;
             page.GetDlgItem(IDC_CONTACT_PHONE)
                 ->GetWindow(GW_HWNDPREV)
