@@ -3,6 +3,7 @@
 #include "app/SplitterPosition.h"
 #include "app/WindowOnScreen.h"
 #include "app/Tutorials.h"
+#include "app/gui/Help.h"
 #include "app/gui/MainLinkCommandHost.h"
 #include "app/gui/MainMenu.h"
 #include "app/gui/MainToolbars.h"
@@ -439,14 +440,12 @@ BOOL CMainFrame::RouteCustomiseCommand(UINT nID, int nCode, void* pExtra)
 
 BOOL CMainFrame::RouteTutorialCommand(UINT nID, int nCode, void* pExtra)
 {
-    if (nID < ID_HELP_TUTORIAL || nID >= ID_HELP_TUTORIAL + UINT(m_tutorials.GetSize())) return FALSE;
-    if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra) {
+    if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra && nID >= ID_HELP_TUTORIAL &&
+        nID < ID_HELP_TUTORIAL + UINT(m_tutorials.GetSize())) {
         static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
         return TRUE;
     }
-    if (nCode != int(CN_COMMAND)) return FALSE;
-    GetUiServices().OpenWithDesktop(m_tutorials[INT_PTR(nID - ID_HELP_TUTORIAL)], FALSE);
-    return TRUE;
+    return nCode == int(CN_COMMAND) && RunTutorialCommand(m_tutorials, nID);
 }
 
 void CMainFrame::QueueMessage(LPCTSTR promptName, LPCTSTR text)

@@ -9,6 +9,8 @@
 #include "app/gui/MenuLookups.h"
 #include "platform/gui/Menu.h"
 #include "app/gui/PellidorApp.h"
+#include "app/gui/TipDlg.h"
+#include "tests/support/ModalDialogs.h"
 #include "app/gui/ProgramSeams.h"
 #include "app/gui/RecordTypeBar.h"
 #include "app/gui/SingleInstance.h"
@@ -91,9 +93,22 @@ protected:
         m_app.SetInstanceName(instanceName);
         g_prompts.clear();
         SetMessageBoxEntryPoint(RecordPrompt);
+        // The tip a start-up shows is closed as soon as it shows.
+        ResetTipsForTests();
+        m_tipsShown = 0;
+        m_tipWatch = WhileDialogsShow(
+            [this](CDialog* dialog) {
+                if (dynamic_cast<CTipDlg*>(dialog)) {
+                    ++m_tipsShown;
+                    ClickButton(dialog, IDOK);
+                }
+                return true;
+            },
+            60000);
     }
     void TearDown() override
     {
+        *m_tipWatch = true;
         if (CMainFrame* frame = m_app.GetMainFrame(); frame && frame->m_hWnd) frame->DestroyWindow();
         m_app.ExitInstance();
         CDatabaseDocument::SetSampleDataQuestion(m_savedQuestion);
@@ -113,6 +128,8 @@ protected:
     CTempSettingsFolder m_folder;
     CScratchFolder m_files;
     CPellidorApp m_app;
+    std::shared_ptr<bool> m_tipWatch;
+    int m_tipsShown = 0;
 
 private:
     CString m_savedPath;
@@ -124,6 +141,7 @@ private:
 TEST_F(StartupTest, EverySeamIsInstalled)
 {
     ASSERT_TRUE(m_app.InitInstance());
+    EXPECT_EQ(m_tipsShown, 1) << "a tip shows once the window is up";
     const CStringArray& names = InstalledSeamNames();
     for (const char* expected : {"InstallTermSubstitution",
                                  "InstallDialogPrompts",
