@@ -180,13 +180,18 @@ void CTipDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CTipDlg::OnInitDialog()
 {
     CSettingsDialog::OnInitDialog();
-    if (m_picture.LoadBitmap(IDB_BUSY_PICTURE)) m_pictureSize = m_picture.GetSize();
     CRect placeholder;
     CWnd* picture = GetDlgItem(IDC_TIP_PICTURE);
     picture->GetWindowRect(placeholder);
     ScreenToClient(placeholder);
     m_picturePos = placeholder.TopLeft();
     picture->DestroyWindow();
+    // The picture is drawn in the placeholder's width, its sides in their proportion.
+    if (m_picture.LoadBitmap(IDB_BUSY_PICTURE)) {
+        m_bitmapSize = m_picture.GetSize();
+        if (m_bitmapSize.cx > 0)
+            m_pictureSize = CSize(placeholder.Width(), placeholder.Width() * m_bitmapSize.cy / m_bitmapSize.cx);
+    }
 
     // The texts are drawn by the dialog, on its own colours; their controls only hold them.
     const int pictureRight = m_picturePos.x + m_pictureSize.cx;
@@ -287,7 +292,8 @@ void CTipDlg::OnPaint()
         // The picture's white stands on the shadow colour, as the strip around it.
         dc.SetBkColor(shadow);
         dc.SetTextColor(RGB(0, 0, 0));
-        dc.BitBlt(m_picturePos.x, m_picturePos.y, m_pictureSize.cx, m_pictureSize.cy, &memory, 0, 0, SRCCOPY);
+        dc.StretchBlt(m_picturePos.x, m_picturePos.y, m_pictureSize.cx, m_pictureSize.cy, &memory, 0, 0,
+                      m_bitmapSize.cx, m_bitmapSize.cy, SRCCOPY);
         memory.SelectObject(old);
     }
 

@@ -49,7 +49,8 @@ private:
     std::unique_ptr<CTipReader> m_pOwnReader; // over a stream given to this dialog
     CTipReader* m_pReader;
     CBitmap m_picture;
-    CSize m_pictureSize;
+    CSize m_bitmapSize;
+    CSize m_pictureSize; // as drawn
     CPoint m_picturePos;
     CRect m_textBox;
     CFont m_headerFont;
