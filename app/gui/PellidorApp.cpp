@@ -19,6 +19,7 @@
 #include "app/gui/ProgramSeams.h"
 #include "app/gui/RecordTypeBar.h"
 #include "app/gui/SingleInstance.h"
+#include "app/gui/SplashWnd.h"
 #include "app/gui/StartupTables.h"
 #include "app/gui/TipDlg.h"
 #include "genetics/engine/LoadedGenetics.h"
@@ -178,6 +179,8 @@ BOOL CPellidorApp::InitInstance()
         RunInstallation();
         return FALSE;
     }
+    // While the tutorial is offered at each start, its question comes in place of the splash.
+    EnableSplash(!ShouldShowMessagePrompt("RunTutorialPrompt"));
     SetResetPrintersRequested(commandLine.m_bResetPrinters);
     CDatabaseDocument::SetBackgroundCheckDisabled(commandLine.m_bDisableCheck);
     m_recentFiles.Load();
@@ -222,6 +225,7 @@ BOOL CPellidorApp::CreateMainWindow()
     m_pFrame->BuildMenu(tutorials);
     NoteDocumentPath();
     if ((m_pFrame->GetStyle() & WS_VISIBLE) == 0) m_pFrame->ShowWindow(SW_SHOW);
+    ShowSplash();
     OfferStartupNotes(tutorials.GetSize() > 0);
     return TRUE;
 }
@@ -286,6 +290,7 @@ BOOL CPellidorApp::OnIdle(LONG lCount)
 
 BOOL CPellidorApp::PreTranslateMessage(MSG* pMsg)
 {
+    if (SplashPreTranslate(pMsg)) return TRUE;
     const UINT deleteCommand =
         GetDeleteKeyCommand(*pMsg, CWnd::GetFocus(), m_pMainWnd, (GetModifierKeyFlags() & MK_SHIFT) != 0);
     if (deleteCommand != 0) {
@@ -332,7 +337,7 @@ CString CPellidorApp::AboutText()
 
 void CPellidorApp::OnAppAbout()
 {
-    ShowMessageBox(AboutText(), nullptr, MB_OK | MB_ICONINFORMATION, 0, 0, 0, nullptr);
+    RunAboutWindow();
 }
 
 void CPellidorApp::OnOpenRecentFile(UINT nID)

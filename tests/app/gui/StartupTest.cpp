@@ -43,6 +43,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -330,8 +334,23 @@ TEST_F(StartupTest, AboutNamesTheProgramItsVersionAndNotice)
     EXPECT_EQ(CPellidorApp::NoticeText(), CString("Copyright 2000-2005 Quilbo Ltd. All rights reserved."));
     EXPECT_EQ(CPellidorApp::AboutText().Find("Pellidor Cavy\nVersion 4.65a\n"), 0);
     g_prompts.clear();
+    // The About window stays until its OK button is pressed.
+    QTimer presser;
+    QObject::connect(&presser, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || top == m_app.GetMainFrame()->GetQWidget()) continue;
+            for (QPushButton* button : top->findChildren<QPushButton*>()) {
+                if (!button->text().contains("OK")) continue;
+                presser.stop();
+                button->click();
+                return;
+            }
+        }
+    });
+    presser.start(20);
     m_app.GetMainFrame()->SendMessage(WM_COMMAND, ID_APP_ABOUT);
-    EXPECT_EQ(g_prompts.size(), 1u);
+    EXPECT_TRUE(g_prompts.empty()) << "a window of its own, not a message box";
+    EXPECT_FALSE(presser.isActive()) << "it was shown and closed";
 }
 
 TEST_F(StartupTest, ADatabaseNamedThatCannotBeOpenedEndsTheProgramWithAnError)
