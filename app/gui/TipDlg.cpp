@@ -190,7 +190,8 @@ BOOL CTipDlg::OnInitDialog()
     if (m_picture.LoadBitmap(IDB_BUSY_PICTURE)) {
         m_bitmapSize = m_picture.GetSize();
         if (m_bitmapSize.cx > 0)
-            m_pictureSize = CSize(placeholder.Width(), placeholder.Width() * m_bitmapSize.cy / m_bitmapSize.cx);
+            m_pictureSize =
+                CSize(placeholder.Width(), placeholder.Width() * m_bitmapSize.cy / m_bitmapSize.cx);
     }
 
     // The texts are drawn by the dialog, on its own colours; their controls only hold them.

@@ -67,8 +67,8 @@ TEST(TipData, StepsWrapAtBothEndsAfterAStoredIndexIsClampedToTheTips)
         const char* counter;
     };
     const Case cases[] = {
-        {100, 99, +1, 0, "1/100"},   {100, 0, -1, 99, "100/100"}, {100, 41, +1, 42, "43/100"},
-        {3, 250, +1, 0, "1/3"},      {3, 250, -1, 1, "2/3"},      {1, 0, +1, 0, "1/1"},
+        {100, 99, +1, 0, "1/100"}, {100, 0, -1, 99, "100/100"}, {100, 41, +1, 42, "43/100"},
+        {3, 250, +1, 0, "1/3"},    {3, 250, -1, 1, "2/3"},      {1, 0, +1, 0, "1/1"},
     };
     for (const Case& c : cases) {
         std::vector<BYTE> bytes = NumberedTips(c.nCount);
@@ -137,7 +137,8 @@ TEST(TipData, AnyEntryOrTextBeyondTheStreamGivesTheFallback)
     }
 
     // Without a readable count there are no tips: the counter and the index are left alone.
-    for (const std::vector<BYTE>& bytes : {std::vector<BYTE>{}, std::vector<BYTE>{1, 0}, std::vector<BYTE>{0, 0, 0, 0}}) {
+    for (const std::vector<BYTE>& bytes :
+         {std::vector<BYTE>{}, std::vector<BYTE>{1, 0}, std::vector<BYTE>{0, 0, 0, 0}}) {
         std::vector<BYTE> copy = bytes;
         CMemFile stream(copy.data(), UINT(copy.size()));
         CTipReader reader(stream);

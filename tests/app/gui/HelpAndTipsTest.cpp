@@ -41,7 +41,8 @@ class HelpCommands : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_folder = std::filesystem::temp_directory_path() / "pellidor-help-test" / "Pellidor-Help-BritishEnglish";
+        m_folder =
+            std::filesystem::temp_directory_path() / "pellidor-help-test" / "Pellidor-Help-BritishEnglish";
         std::filesystem::remove_all(m_folder.parent_path());
         std::filesystem::create_directories(m_folder);
         for (const char* page : {"index.html", "176073.html", "176176.html"})
@@ -66,8 +67,8 @@ TEST_F(HelpCommands, RequestsOpenTheMappedPageAndWithoutTheFolderWarnWithItsName
     EXPECT_TRUE(ShowHelp(kFaqTopic, kHelpContext));
     EXPECT_TRUE(ShowHelp(0, kHelpFinder));
     EXPECT_FALSE(ShowHelp(131477, 2));
-    const std::vector<std::string> expected{std::string(Page("176176.html")), std::string(Page("176073.html")),
-                                            std::string(Page("index.html"))};
+    const std::vector<std::string> expected{
+        std::string(Page("176176.html")), std::string(Page("176073.html")), std::string(Page("index.html"))};
     EXPECT_EQ(m_ui.m_opened, expected);
     EXPECT_TRUE(messages.Texts().empty());
 
@@ -76,7 +77,8 @@ TEST_F(HelpCommands, RequestsOpenTheMappedPageAndWithoutTheFolderWarnWithItsName
     EXPECT_EQ(m_ui.m_opened.size(), 3u) << "nothing else happens";
     ASSERT_EQ(messages.Texts().size(), 1u);
     const std::string warning = messages.Texts()[0];
-    EXPECT_NE(warning.find("cannot locate the help file:\n- Pellidor-Help-BritishEnglish."), std::string::npos);
+    EXPECT_NE(warning.find("cannot locate the help file:\n- Pellidor-Help-BritishEnglish."),
+              std::string::npos);
     EXPECT_NE(warning.find(kMakerWebSite), std::string::npos);
 }
 
@@ -102,7 +104,8 @@ TEST_F(HelpCommands, TutorialCommandsOpenTheirTutorialOrWarnWhenThereAreNone)
     EXPECT_TRUE(RunTutorialCommand(tutorials, ID_HELP_TUTORIAL + 2)) << "beyond the list: nothing";
     EXPECT_FALSE(RunTutorialCommand(tutorials, ID_HELP_TUTORIAL + 100));
     EXPECT_FALSE(RunTutorialCommand(tutorials, ID_HELP_TUTORIAL - 1));
-    EXPECT_EQ(m_ui.m_opened, std::vector<std::string>{"/opt/pellidor/TutorialBritishEnglish/2-Pedigrees.html"});
+    EXPECT_EQ(m_ui.m_opened,
+              std::vector<std::string>{"/opt/pellidor/TutorialBritishEnglish/2-Pedigrees.html"});
     EXPECT_EQ(messages.Texts().size(), 1u);
 }
 

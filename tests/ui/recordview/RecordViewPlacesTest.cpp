@@ -184,9 +184,9 @@ int GoToChecked(CRecordViewPlaces& places, UINT id)
 
 // The nine Go To commands in the menu's order, with the register each one brings forward.
 const std::pair<UINT, int> kGoToCommands[] = {
-    {ID_GOTO_ANIMALS, 1},      {ID_GOTO_CONTACTS, 0},     {ID_GOTO_MATINGS, 2},
-    {ID_GOTO_VACCINATIONS, 3}, {ID_GOTO_VET_RECORDS, 5},  {ID_GOTO_TRIAL_MATINGS, 4},
-    {ID_GOTO_APPOINTMENTS, 6}, {ID_GOTO_ACCOUNTS, 7},     {ID_GOTO_SHOWS, 8}};
+    {ID_GOTO_ANIMALS, 1},      {ID_GOTO_CONTACTS, 0},    {ID_GOTO_MATINGS, 2},
+    {ID_GOTO_VACCINATIONS, 3}, {ID_GOTO_VET_RECORDS, 5}, {ID_GOTO_TRIAL_MATINGS, 4},
+    {ID_GOTO_APPOINTMENTS, 6}, {ID_GOTO_ACCOUNTS, 7},    {ID_GOTO_SHOWS, 8}};
 
 TEST_F(RecordViewPlaces, ExactlyOneGoToCommandIsCheckedAndItFollowsTheRecordTypeInFront)
 {
