@@ -3,7 +3,9 @@
 #include "app/SplitterPosition.h"
 #include "app/WindowOnScreen.h"
 #include "app/Tutorials.h"
+#include "app/gui/ConfigDataCommands.h"
 #include "app/gui/Help.h"
+#include "store/document/DatabaseDocument.h"
 #include "app/gui/MainLinkCommandHost.h"
 #include "app/gui/MainMenu.h"
 #include "app/gui/MainToolbars.h"
@@ -406,6 +408,9 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
         return TRUE;
     if (m_pDocument && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     if (m_pPlaces && m_pPlaces->RouteGoToRegisterCommand(nID, nCode, pExtra)) return TRUE;
+    if (auto* database = dynamic_cast<CDatabaseDocument*>(m_pDocument);
+        database && RouteConfigDataCommand(*database, nID, nCode, pExtra))
+        return TRUE;
     if (RouteBarCommand(nID, nCode, pExtra) || RouteCustomiseCommand(nID, nCode, pExtra) ||
         RouteTutorialCommand(nID, nCode, pExtra))
         return TRUE;
