@@ -3,7 +3,6 @@
 #include "app/gui/PellidorApp.h"
 #include "pictures/PictureObject.h"
 #include "platform/gui/SystemParameters.h"
-#include "resources/dialogs_framework.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -14,10 +13,11 @@ namespace {
 
 constexpr int kMinimumWidth = 500;
 constexpr int kMaximumWidth = 600;
-// The splash: the picture and the text, above all other windows.
-constexpr UINT kSplashFlags = PW_ICON | PW_TOPMOST;
+// The splash: the picture and the text, above all other windows. The picture panel shows the program's
+// picture, so no icon goes beside it.
+constexpr UINT kSplashFlags = PW_TOPMOST;
 // About: the same with an OK button, which (as Escape) closes it.
-constexpr UINT kAboutFlags = PW_ICON | PW_BUTTON | PW_OK;
+constexpr UINT kAboutFlags = PW_BUTTON | PW_OK;
 
 BOOL g_bSplashWanted = FALSE;
 CSplashWnd* g_pSplash = nullptr;
@@ -66,7 +66,7 @@ void ShowSplash()
     if (!g_bSplashWanted || g_pSplash) return;
     g_bSplashWanted = FALSE;
     g_pSplash = new CSplashWnd;
-    if (!g_pSplash->Create(nullptr, IDI_PROGRAM, "", CPellidorApp::AboutText(), kSplashFlags)) {
+    if (!g_pSplash->Create(nullptr, 0, "", CPellidorApp::AboutText(), kSplashFlags)) {
         delete g_pSplash;
         return;
     }
@@ -111,7 +111,7 @@ BOOL SplashPreTranslate(const MSG* pMsg)
 void RunAboutWindow()
 {
     CAboutWnd about;
-    if (!about.Show(nullptr, IDI_PROGRAM, "", CPellidorApp::AboutText(), kAboutFlags)) return;
+    if (!about.Show(nullptr, 0, "", CPellidorApp::AboutText(), kAboutFlags)) return;
     while (!about.m_bCancelled && about.m_hWnd)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     about.Close();

@@ -65,6 +65,7 @@ TEST_F(SplashTest, AMessageBoxLeavesItOpenAndItsTimerHidesIt)
 {
     Show();
     EXPECT_EQ(GetSplashWnd()->GetStyle() & WS_VISIBLE, DWORD(WS_VISIBLE));
+    SaveShot(GetSplashWnd(), "splash");
     {
         CMessageRecorder messages;
         ShowInfoMsg(nullptr, 0, "%s", "Starting");
