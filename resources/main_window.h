@@ -39,6 +39,8 @@
 // Help menu items: the tutorials (34300 onwards, one per tutorial) go before Frequently Asked Questions.
 #define ID_HELP_TUTORIAL 34300
 #define ID_HELP_FAQ 33183
+#define ID_HELP_WEB_SITE 33188
+#define ID_HELP_SEND_MAIL 33185
 
 // Shows the next of the information messages queued by operations that have ended.
 #define ID_SHOW_QUEUED_MESSAGE 33142

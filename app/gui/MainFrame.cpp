@@ -3,6 +3,9 @@
 #include "app/SplitterPosition.h"
 #include "app/WindowOnScreen.h"
 #include "app/Tutorials.h"
+#include "app/gui/ConfigDataCommands.h"
+#include "app/gui/Help.h"
+#include "store/document/DatabaseDocument.h"
 #include "app/gui/MainLinkCommandHost.h"
 #include "app/gui/MainMenu.h"
 #include "app/gui/MainToolbars.h"
@@ -405,6 +408,9 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
         return TRUE;
     if (m_pDocument && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     if (m_pPlaces && m_pPlaces->RouteGoToRegisterCommand(nID, nCode, pExtra)) return TRUE;
+    if (auto* database = dynamic_cast<CDatabaseDocument*>(m_pDocument);
+        database && RouteConfigDataCommand(*database, nID, nCode, pExtra))
+        return TRUE;
     if (RouteBarCommand(nID, nCode, pExtra) || RouteCustomiseCommand(nID, nCode, pExtra) ||
         RouteTutorialCommand(nID, nCode, pExtra))
         return TRUE;
@@ -439,14 +445,12 @@ BOOL CMainFrame::RouteCustomiseCommand(UINT nID, int nCode, void* pExtra)
 
 BOOL CMainFrame::RouteTutorialCommand(UINT nID, int nCode, void* pExtra)
 {
-    if (nID < ID_HELP_TUTORIAL || nID >= ID_HELP_TUTORIAL + UINT(m_tutorials.GetSize())) return FALSE;
-    if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra) {
+    if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra && nID >= ID_HELP_TUTORIAL &&
+        nID < ID_HELP_TUTORIAL + UINT(m_tutorials.GetSize())) {
         static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
         return TRUE;
     }
-    if (nCode != int(CN_COMMAND)) return FALSE;
-    GetUiServices().OpenWithDesktop(m_tutorials[INT_PTR(nID - ID_HELP_TUTORIAL)], FALSE);
-    return TRUE;
+    return nCode == int(CN_COMMAND) && RunTutorialCommand(m_tutorials, nID);
 }
 
 void CMainFrame::QueueMessage(LPCTSTR promptName, LPCTSTR text)

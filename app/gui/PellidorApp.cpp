@@ -13,12 +13,15 @@
 #include "app/Tutorials.h"
 #include "app/gui/CrashReportStart.h"
 #include "app/gui/DeleteKey.h"
+#include "app/gui/Help.h"
 #include "app/gui/MainFrame.h"
 #include "app/gui/MenuLookups.h"
 #include "app/gui/ProgramSeams.h"
 #include "app/gui/RecordTypeBar.h"
 #include "app/gui/SingleInstance.h"
+#include "app/gui/SplashWnd.h"
 #include "app/gui/StartupTables.h"
+#include "app/gui/TipDlg.h"
 #include "genetics/engine/LoadedGenetics.h"
 #include "persist/PreferenceValues.h"
 #include "records/lookup/LookupDatabases.h"
@@ -28,7 +31,9 @@
 #include "platform/base/AppProfile.h"
 #include "platform/base/CmdUI.h"
 #include "platform/gui/WindowStyles.h"
+#include "resources/dialogs_framework.h"
 #include "resources/main_window.h"
+#include "resources/tips.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/document/LookupDatabaseFiles.h"
 #include "store/document/PrinterCheck.h"
@@ -39,6 +44,9 @@
 #include "ui/controls/gui/MenuCommandRegistry.h"
 #include "ui/dialogs/MessageBoxButtons.h"
 #include "ui/dialogs/MessageBoxEntry.h"
+#include "ui/dialogs/MessagePrompt.h"
+#include "ui/dialogs/MessagePromptsDlg.h"
+#include "ui/lists/gui/RecordListWnd.h"
 #include "ui/files/FileDialogEx.h"
 #include "ui/lists/gui/ColumnExtents.h"
 #include "ui/prefs/Preferences.h"
@@ -53,6 +61,8 @@
 namespace {
 
 constexpr char kCompanyName[] = "Quilbo Ltd";
+// The help folders installed beside the program begin with this name.
+constexpr char kHelpBaseName[] = "Pellidor";
 
 } // namespace
 
@@ -62,6 +72,14 @@ ON_COMMAND(ID_FILE_OPEN, &CPellidorApp::OnFileOpen)
 ON_COMMAND(ID_APP_EXIT, &CPellidorApp::OnAppExit)
 ON_COMMAND(ID_APP_ABOUT, &CPellidorApp::OnAppAbout)
 ON_COMMAND_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, &CPellidorApp::OnOpenRecentFile)
+ON_COMMAND(ID_HELP, &CPellidorApp::OnHelp)
+ON_COMMAND(ID_HELP_FINDER, &CPellidorApp::OnHelpFinder)
+ON_COMMAND(ID_HELP_FAQ, &CPellidorApp::OnHelpFaq)
+ON_COMMAND(ID_HELP_TIP_OF_THE_DAY, &CPellidorApp::OnTipOfTheDay)
+ON_COMMAND(ID_HELP_WEB_SITE, &CPellidorApp::OnWebSite)
+ON_COMMAND(ID_HELP_SEND_MAIL, &CPellidorApp::OnSendMail)
+ON_COMMAND(ID_CONFIGURE_MESSAGE_PROMPTS, &CPellidorApp::OnMessagePrompts)
+ON_UPDATE_COMMAND_UI(ID_CONFIGURE_MESSAGE_PROMPTS, &CPellidorApp::OnUpdateMessagePrompts)
 END_MESSAGE_MAP()
 
 CPellidorApp::CPellidorApp() : m_strInstanceName(CSingleInstance::UserServerName()) {}
@@ -102,6 +120,7 @@ BOOL CPellidorApp::StartTermsAndSettings()
     RegisterSpellingPairs(AmericanEnglish, TaxIsVAT);
     m_strProgramFolder = CString::FromUtf8(QCoreApplication::applicationDirPath().toStdString());
     InitTerminology(m_strProgramFolder);
+    SetHelpFolder(FindHelpFolder(m_strProgramFolder, kHelpBaseName, AmericanEnglish));
     return TRUE;
 }
 
@@ -150,6 +169,8 @@ BOOL CPellidorApp::InitInstance()
     InitAppWords();
     static const bool listWindowsRegistered = RegisterSettingsGroup(ExchangeListWindowSettings);
     (void)listWindowsRegistered;
+    static const bool tipsRegistered = RegisterSettingsGroup(ExchangeTipSettings);
+    (void)tipsRegistered;
     ExchangeAllSettings(1);
     if (commandLine.m_bInstall) {
         // The installation run opens no database, so it sets up the breeds and titles itself; any
@@ -158,6 +179,8 @@ BOOL CPellidorApp::InitInstance()
         RunInstallation();
         return FALSE;
     }
+    // While the tutorial is offered at each start, its question comes in place of the splash.
+    EnableSplash(!ShouldShowMessagePrompt("RunTutorialPrompt"));
     SetResetPrintersRequested(commandLine.m_bResetPrinters);
     CDatabaseDocument::SetBackgroundCheckDisabled(commandLine.m_bDisableCheck);
     m_recentFiles.Load();
@@ -206,6 +229,7 @@ BOOL CPellidorApp::CreateMainWindow()
     m_pFrame->BuildMenu(tutorials);
     NoteDocumentPath();
     if ((m_pFrame->GetStyle() & WS_VISIBLE) == 0) m_pFrame->ShowWindow(SW_SHOW);
+    ShowSplash();
     OfferStartupNotes(tutorials.GetSize() > 0);
     return TRUE;
 }
@@ -220,6 +244,7 @@ void CPellidorApp::OfferStartupNotes(BOOL hasTutorials)
         ShowMessageBox(LoadedString(IDS_RUN_TUTORIAL_QUESTION), nullptr,
                        MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, 0, 0, 0, "RunTutorialPrompt") == IDYES)
         m_pFrame->PostMessage(WM_COMMAND, ID_HELP_TUTORIAL);
+    if (ShowTipAtStartup()) OnTipOfTheDay();
 }
 
 BOOL CPellidorApp::OpenDatabase(LPCTSTR path)
@@ -269,6 +294,7 @@ BOOL CPellidorApp::OnIdle(LONG lCount)
 
 BOOL CPellidorApp::PreTranslateMessage(MSG* pMsg)
 {
+    if (SplashPreTranslate(pMsg)) return TRUE;
     const UINT deleteCommand =
         GetDeleteKeyCommand(*pMsg, CWnd::GetFocus(), m_pMainWnd, (GetModifierKeyFlags() & MK_SHIFT) != 0);
     if (deleteCommand != 0) {
@@ -315,16 +341,62 @@ CString CPellidorApp::AboutText()
 
 void CPellidorApp::OnAppAbout()
 {
-    ShowMessageBox(AboutText(), nullptr, MB_OK | MB_ICONINFORMATION, 0, 0, 0, nullptr);
+    RunAboutWindow();
 }
 
 void CPellidorApp::OnOpenRecentFile(UINT nID)
 {
+    if (IsFormBeingDesigned()) return;
     const INT_PTR index = INT_PTR(nID - ID_FILE_MRU_FILE1);
     if (index >= m_recentFiles.Files().GetSize()) return;
     const CString path = m_recentFiles.Files()[index];
     if (m_pFrame && !m_pFrame->SaveModifiedDocument()) return;
     OpenDatabase(path);
+}
+
+void CPellidorApp::OnHelp()
+{
+    // A dialog's help shows its own page; the main window's, the help's first page.
+    if (const auto* dialog = dynamic_cast<CDialog*>(CWnd::GetActiveWindow()); dialog && dialog->m_nIDHelp)
+        ShowHelp(kHelpDialogContextBase + dialog->m_nIDHelp, kHelpContext);
+    else
+        ShowHelp(0, kHelpFinder);
+}
+
+void CPellidorApp::OnHelpFinder()
+{
+    ShowHelp(0, kHelpFinder);
+}
+
+void CPellidorApp::OnHelpFaq()
+{
+    ShowHelp(kFaqTopic, kHelpContext);
+}
+
+void CPellidorApp::OnTipOfTheDay()
+{
+    CTipDlg dialog(m_pFrame);
+    dialog.DoModal();
+}
+
+void CPellidorApp::OnWebSite()
+{
+    OpenMakerWebSite();
+}
+
+void CPellidorApp::OnSendMail()
+{
+    MailMaker();
+}
+
+void CPellidorApp::OnMessagePrompts()
+{
+    ConfigureMessagePrompts(m_pFrame);
+}
+
+void CPellidorApp::OnUpdateMessagePrompts(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(HasMessagePrompts());
 }
 
 void CPellidorApp::OnAppExit()

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CDatabaseDocument;
+class CCmdUI;
 class CMainFrame;
 class CSingleInstance;
 
@@ -56,6 +57,14 @@ protected:
     void OnAppExit();
     void OnAppAbout();
     void OnOpenRecentFile(UINT nID);
+    void OnHelp();
+    void OnHelpFinder();
+    void OnHelpFaq();
+    void OnTipOfTheDay();
+    void OnWebSite();
+    void OnSendMail();
+    void OnMessagePrompts();
+    void OnUpdateMessagePrompts(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 

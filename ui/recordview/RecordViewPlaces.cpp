@@ -79,6 +79,9 @@ BOOL CRecordViewPlaces::SelectRegisterTab(int registerNumber)
     const int page = FindRegisterPage(registerNumber);
     auto* view = DYNAMIC_DOWNCAST(CRecordListView, m_bar.GetPageWnd(page));
     if (!view) return FALSE;
+    // The record type already in front is left as it is: no refresh, no history entry, the focus
+    // where the user put it.
+    if (m_bar.m_nCurrent == page) return TRUE;
     SelectPageQuietly(page);
     view->OnUpdate(nullptr, CRecordListView::kHintKeepFields, nullptr);
     view->FocusList();

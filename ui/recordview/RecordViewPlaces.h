@@ -46,7 +46,8 @@ public:
     // The register number of the record list in front; -1 without one.
     int CurrentRegisterNumber() const;
     // Brings the register's record list to the front (the switch itself not noted in the history),
-    // refreshed and with its list focused; FALSE when no page shows the register.
+    // refreshed and with its list focused (the refresh notes the new place once); the one in front
+    // already is left untouched. FALSE when no page shows the register.
     BOOL SelectRegisterTab(int registerNumber);
     // Runs or updates a command of the Go To menu; FALSE for an id that is none of them.
     BOOL RouteGoToRegisterCommand(UINT nId, int nCode, void* pExtra);

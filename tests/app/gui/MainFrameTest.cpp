@@ -10,6 +10,7 @@
 #include "platform/gui/Menu.h"
 
 #include <QAction>
+#include <QTest>
 #include <QWidget>
 #include <QMenu>
 #include "resources/main_window.h"
@@ -361,6 +362,18 @@ TEST_F(MainFrameTest, TheLinkCommandsSeeTheRecordListInFront)
     CRecordTypeBar* bar = frame->GetRecordTypeBar();
     ASSERT_TRUE(bar->SelectPage(bar->FindRecordTypePage(1)));
     EXPECT_EQ(host.GetShownRegister(), &m_doc.m_second);
+}
+
+TEST_F(MainFrameTest, CtrlAGoesToAnimalsFromAnotherRecordType)
+{
+    CMainFrame* frame = OpenFrame();
+    CRecordTypeBar* bar = frame->GetRecordTypeBar();
+    ASSERT_TRUE(bar->SelectPage(bar->FindRecordTypePage(0)));
+    CWnd* list = bar->GetCurrentPageWnd();
+    ASSERT_NE(list, nullptr);
+    QTest::keyClick(list->GetQWidget(), Qt::Key_A, Qt::ControlModifier);
+    PumpPending();
+    EXPECT_EQ(bar->CurrentRecordType(), 1);
 }
 
 } // namespace

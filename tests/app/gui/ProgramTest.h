@@ -6,18 +6,21 @@
 #include "app/gui/MainFrame.h"
 #include "app/gui/PellidorApp.h"
 #include "app/gui/ProgramSeams.h"
+#include "app/gui/TipDlg.h"
 #include "lookup/StandardRecordSet.h"
 #include "persist/RegistryKey.h"
 #include "platform/base/Registry.h"
 #include "platform/base/String.h"
 #include "store/document/DatabaseDocument.h"
 #include "tests/platform/base/TempSettingsFolder.h"
+#include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <unistd.h>
 #include <vector>
 
@@ -45,9 +48,22 @@ protected:
         s_prompts.clear();
         s_texts.clear();
         SetMessageBoxEntryPoint(RecordPrompt);
+        // The tip a start-up shows is closed as soon as it shows.
+        ResetTipsForTests();
+        m_tipsShown = 0;
+        m_tipWatch = WhileDialogsShow(
+            [this](CDialog* dialog) {
+                if (dynamic_cast<CTipDlg*>(dialog)) {
+                    ++m_tipsShown;
+                    ClickButton(dialog, IDOK);
+                }
+                return true;
+            },
+            60000);
     }
     void TearDown() override
     {
+        *m_tipWatch = true;
         if (CMainFrame* frame = m_app.GetMainFrame(); frame && frame->m_hWnd) frame->DestroyWindow();
         m_app.ExitInstance();
         CDatabaseDocument::SetSampleDataQuestion(m_savedQuestion);
@@ -74,6 +90,8 @@ protected:
     CTempSettingsFolder m_folder;
     CScratchFolder m_files;
     CPellidorApp m_app;
+    // The tips shown at start-up, each closed at once.
+    int m_tipsShown = 0;
 
 private:
     static int RecordPrompt(LPCTSTR text, LPCTSTR, UINT, UINT, UINT, UINT, LPCTSTR prompt)
@@ -91,6 +109,7 @@ private:
         return TRUE;
     }
 
+    std::shared_ptr<bool> m_tipWatch;
     CString m_savedPath;
     HKEY m_savedKey = nullptr;
     CDatabaseDocument::SampleDataQuestion m_savedQuestion;

@@ -36,7 +36,10 @@
 #include "text/gui/SystemColours.h"
 #include "platform/gui/Messages.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPushButton>
+#include <QTimer>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenu>
@@ -57,6 +60,7 @@ class StartupTest : public ProgramTest
 TEST_F(StartupTest, EverySeamIsInstalled)
 {
     ASSERT_TRUE(m_app.InitInstance());
+    EXPECT_EQ(m_tipsShown, 1) << "a tip shows once the window is up";
     const CStringArray& names = InstalledSeamNames();
     for (const char* expected : {"InstallTermSubstitution",
                                  "InstallDialogPrompts",
@@ -258,8 +262,23 @@ TEST_F(StartupTest, AboutNamesTheProgramItsVersionAndNotice)
     EXPECT_EQ(CPellidorApp::NoticeText(), CString("Copyright 2000-2005 Quilbo Ltd. All rights reserved."));
     EXPECT_EQ(CPellidorApp::AboutText().Find("Pellidor Cavy\nVersion 4.65a\n"), 0);
     s_prompts.clear();
+    // The About window stays until its OK button is pressed.
+    QTimer presser;
+    QObject::connect(&presser, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || top == m_app.GetMainFrame()->GetQWidget()) continue;
+            for (QPushButton* button : top->findChildren<QPushButton*>()) {
+                if (!button->text().contains("OK")) continue;
+                presser.stop();
+                button->click();
+                return;
+            }
+        }
+    });
+    presser.start(20);
     m_app.GetMainFrame()->SendMessage(WM_COMMAND, ID_APP_ABOUT);
-    EXPECT_EQ(s_prompts.size(), 1u);
+    EXPECT_TRUE(s_prompts.empty()) << "a window of its own, not a message box";
+    EXPECT_FALSE(presser.isActive()) << "it was shown and closed";
 }
 
 TEST_F(StartupTest, ADatabaseNamedThatCannotBeOpenedEndsTheProgramWithAnError)

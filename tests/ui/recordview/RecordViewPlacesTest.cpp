@@ -182,17 +182,44 @@ int GoToChecked(CRecordViewPlaces& places, UINT id)
     return state.m_nCheck;
 }
 
-TEST_F(RecordViewPlaces, TheGoToMenuChecksAndSwitchesTheRecordTypeInFront)
+// The nine Go To commands in the menu's order, with the register each one brings forward.
+const std::pair<UINT, int> kGoToCommands[] = {
+    {ID_GOTO_ANIMALS, 1},      {ID_GOTO_CONTACTS, 0},    {ID_GOTO_MATINGS, 2},
+    {ID_GOTO_VACCINATIONS, 3}, {ID_GOTO_VET_RECORDS, 5}, {ID_GOTO_TRIAL_MATINGS, 4},
+    {ID_GOTO_APPOINTMENTS, 6}, {ID_GOTO_ACCOUNTS, 7},    {ID_GOTO_SHOWS, 8}};
+
+TEST_F(RecordViewPlaces, ExactlyOneGoToCommandIsCheckedAndItFollowsTheRecordTypeInFront)
 {
-    EXPECT_EQ(places.CurrentRegisterNumber(), 0);
-    EXPECT_EQ(GoToChecked(places, ID_GOTO_CONTACTS), 1);
-    EXPECT_EQ(GoToChecked(places, ID_GOTO_ANIMALS), 0);
-    ASSERT_TRUE(places.RouteGoToRegisterCommand(ID_GOTO_ANIMALS, int(CN_COMMAND), nullptr));
-    EXPECT_EQ(bar->m_nCurrent, 1);
-    EXPECT_EQ(places.CurrentRegisterNumber(), 1);
-    EXPECT_EQ(GoToChecked(places, ID_GOTO_ANIMALS), 1);
+    for (int front : {0, 1}) {
+        bar->SelectPage(front);
+        for (const auto& [id, registerNumber] : kGoToCommands)
+            EXPECT_EQ(GoToChecked(places, id), registerNumber == front ? 1 : 0) << id << " with " << front;
+    }
     EXPECT_FALSE(places.SelectRegisterTab(2)) << "no page shows the register";
     EXPECT_FALSE(places.RouteGoToRegisterCommand(ID_RECORD_ADD, int(CN_COMMAND), nullptr));
+}
+
+TEST_F(RecordViewPlaces, GoingToTheRecordTypeInFrontChangesNothingAndASwitchIsNotedOnce)
+{
+    doc.ClearNavigationHistory();
+    CNavigationHistory& history = doc.GetNavigationHistory();
+    Show(2);
+    const size_t before = history.GetEntries().size();
+    // Changed behind the view's back, so that only a refresh shows it.
+    doc.m_first.SetActiveIndexName("zaras");
+
+    ASSERT_TRUE(places.RouteGoToRegisterCommand(ID_GOTO_CONTACTS, int(CN_COMMAND), nullptr));
+    EXPECT_EQ(bar->m_nCurrent, 0);
+    EXPECT_EQ(View(0)->GetActiveIndexName(), "") << "the view in front is not refreshed";
+    EXPECT_EQ(history.GetEntries().size(), before);
+
+    ASSERT_TRUE(places.RouteGoToRegisterCommand(ID_GOTO_ANIMALS, int(CN_COMMAND), nullptr));
+    EXPECT_EQ(bar->m_nCurrent, 1);
+    ASSERT_EQ(history.GetEntries().size(), before + 1) << "the switch is noted once";
+    EXPECT_EQ(history.GetEntries().back().m_nRegister, 0);
+
+    ASSERT_TRUE(places.RouteGoToRegisterCommand(ID_GOTO_CONTACTS, int(CN_COMMAND), nullptr));
+    EXPECT_EQ(View(0)->GetActiveIndexName(), "zaras") << "a view brought forward is refreshed";
 }
 
 // Criteria of one condition on the name.
