@@ -59,9 +59,20 @@ public:
     using SampleDataMaker = std::function<void(CDatabaseDocument&)>;
     static SampleDataMaker SetSampleDataMaker(SampleDataMaker maker);
     // The sample records of a new database, when no maker is installed: the substitution values
-    // (SampleValues.h) from this year, then every register's type adds its samples from them, all in
-    // one bulk update.
+    // (SampleValues.h) from this year, the sample contacts of the user's region (SampleContacts.h) and
+    // the breeds and titles of the lookup databases, then every register's type adds its samples from
+    // them, all in one bulk update; last a note names the standard breeds and titles the samples added.
     void CreateSampleData(int year);
+    // The sample breeds and titles: the lookup databases add their names and values to the map
+    // (AddSampleValues), each standard entry they had to add for the samples noted in `added`. Installed
+    // at start-up by the lookup databases; until then the samples name breeds and titles by their keys.
+    // Returns the previous one.
+    using SampleLookupValues = std::function<void(CNamedStringMap& values, CStringArray& added)>;
+    static SampleLookupValues SetSampleLookupValues(SampleLookupValues source);
+    // The contact (register 0) whose Title, Forenames and Surname equal the three texts, an empty text
+    // asking for an empty field, found through the index "s-c-unique", or "d-uniq" during a bulk update
+    // (which is kept up to date as records are added); 1,048,576 when there is none or no such index.
+    int FindContactByName(LPCTSTR title, LPCTSTR forenames, LPCTSTR surname);
 
     // What New and Open need ready before a database is made or read: the breeds and animal-titles
     // databases open and the genetics configuration loaded. Installed at start-up by those
