@@ -1,4 +1,5 @@
 #include "app/gui/ProgramSeams.h"
+#include "app/gui/RecentContactMenus.h"
 
 #include "app/RecordTypes.h"
 #include "forms/render/BracketMarkup.h"
@@ -105,6 +106,7 @@ const Installer kInstallers[] = {
     {"SetDefaultIndexesMaker", [] { CRegister::SetDefaultIndexesMaker(MakeDefaultIndexes); }},
     {"InstallContactMenuTexts", [] { InstallContactMenuTexts(); }},
     {"InstallContactCommands", InstallContactCommands},
+    {"InstallRecentContactMenus", InstallRecentContactMenus},
     {"InstallMatingMenuTexts", [] { InstallMatingMenuTexts(); }},
     {"InstallTrialMatingEntrySheet", InstallTrialMatingEntrySheet},
     {"InstallMatingEntrySheet", InstallMatingEntrySheet},

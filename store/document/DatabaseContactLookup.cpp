@@ -5,7 +5,6 @@
 #include "store/registers/Register.h"
 
 namespace {
-constexpr int kContactRegister = 0;
 constexpr LPCTSTR kContactNameIndex = "s-c-unique";
 // The uniqueness index is kept up to date record by record, so it also knows the contacts added earlier in
 // the same bulk update.

@@ -15,6 +15,7 @@
 #include "resources/database.h"
 #include "resources/configure_commands.h"
 #include "resources/database_import.h"
+#include "resources/recent_contacts.h"
 #include "store/document/DatabaseFileSave.h"
 #include "store/document/DatabaseSettings.h"
 #include "store/document/NamedListCollection.h"
@@ -35,6 +36,14 @@ ON_COMMAND(ID_CONFIGURE_TERMINOLOGY, &CDatabaseDocument::OnConfigureTerminology)
 ON_COMMAND(ID_CONFIGURE_PREFERENCES, &CDatabaseDocument::OnConfigurePreferences)
 ON_UPDATE_COMMAND_UI(ID_IMPORT_VERSION2_DATABASE, &CDatabaseDocument::OnUpdateAlwaysDisabled)
 ON_UPDATE_COMMAND_UI(ID_CONFIGURE_TERMINOLOGY, &CDatabaseDocument::OnUpdateConfigureTerminology)
+ON_COMMAND(ID_RECENT_EMAIL_ADDRESSES, &CDatabaseDocument::ChooseContactToMail)
+ON_COMMAND(ID_RECENT_EMAIL_MENU, &CDatabaseDocument::ShowRecentEmailMenu)
+ON_COMMAND(ID_RECENT_WEB_SITES, &CDatabaseDocument::ChooseContactWebSite)
+ON_COMMAND(ID_RECENT_WEB_SITE_MENU, &CDatabaseDocument::ShowRecentWebSiteMenu)
+ON_UPDATE_COMMAND_UI(ID_RECENT_EMAIL_ADDRESSES, &CDatabaseDocument::OnUpdateRecentEmail)
+ON_UPDATE_COMMAND_UI(ID_RECENT_EMAIL_MENU, &CDatabaseDocument::OnUpdateRecentEmail)
+ON_UPDATE_COMMAND_UI(ID_RECENT_WEB_SITES, &CDatabaseDocument::OnUpdateRecentWebSite)
+ON_UPDATE_COMMAND_UI(ID_RECENT_WEB_SITE_MENU, &CDatabaseDocument::OnUpdateRecentWebSite)
 END_MESSAGE_MAP()
 
 namespace {

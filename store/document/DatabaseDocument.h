@@ -24,6 +24,8 @@ public:
     static constexpr DWORD kWriterBuild = 465;
     // What a header of format 0, which stores no build, counts as.
     static constexpr DWORD kFormat0Build = 302;
+    // The register of the contacts.
+    static constexpr int kContactRegister = 0;
 
     CDatabaseDocument();
     // Gives back the fatal-error rescue that was installed before this database.
@@ -170,6 +172,21 @@ public:
     void AddRecentWebSite(LPCTSTR title, LPCTSTR forenames, LPCTSTR surname, LPCTSTR address);
     CRecentList& GetRecentEmailAddresses();
     CRecentList& GetRecentWebSites();
+    // The contact register's index of contacts with an e-mail address (or a web site) lists a record.
+    BOOL HasContactsWithEmail();
+    BOOL HasContactsWithWebSite();
+    // Recently Used Email Addresses (33205): dialog 608 over the contacts with an e-mail address, the
+    // most recent one chosen first; the contact picked gets a new mail message (RecentContactCommands.h).
+    void ChooseContactToMail();
+    // Recently Visited Web Sites (33207): the same with dialog 652 and the contacts' web sites.
+    void ChooseContactWebSite();
+    // The toolbar arrows of 33205 and 33207 (33206, 33208): a menu of the recent entries with an address
+    // below the button, or the dialog when there is none; the entry chosen moves to the front and its
+    // address goes to the mail program or the browser.
+    void ShowRecentEmailMenu();
+    void ShowRecentWebSiteMenu();
+    void OnUpdateRecentEmail(CCmdUI* pCmdUI);
+    void OnUpdateRecentWebSite(CCmdUI* pCmdUI);
 
 protected:
     // "Autosave <program> Database As" while autosaving, else the framework's title.

@@ -9,10 +9,14 @@
 #include "records/lookup/LookupDatabases.h"
 #include "records/matings/MatingFields.h"
 #include "store/document/LookupDatabaseFiles.h"
+#include "store/document/RecentContacts.h"
+#include "store/document/RecentContactCommands.h"
+#include "store/indexes/RecordIndex.h"
 #include "store/indexes/SampleRecords.h"
 #include "store/records/Record.h"
 #include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/records/lookup/LookupDatabasesFixture.h"
+#include "platform/base/CmdUI.h"
 #include "text/RegionalSettings.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +172,193 @@ TEST_F(SampleDatabaseTest, FindContactByNameMatchesEveryPartAnEmptyOneOnlyEmpty)
     EXPECT_EQ(doc.FindContactByName("Dr", "Ada", "Quill"), added);
     doc.EndUpdate(TRUE);
     EXPECT_EQ(doc.FindContactByName("Dr", "Ada", "Quill"), added);
+}
+
+// The recent address commands over a sample database, the dialog and the menu answered by the test.
+class RecentContactCommandsTest : public SampleDatabaseTest
+{
+protected:
+    RecentContactCommandsTest()
+    {
+        m_previousPicker = SetRecentContactPicker(
+            [this](UINT dialogId, CRecordIndex& index, LPCTSTR listName, int preselect) {
+                m_picks.push_back({dialogId, CString(listName), preselect, index.GetName()});
+                return m_nPicked;
+            });
+        m_previousTracker = SetRecentContactMenuTracker([this](const CStringArray& texts, UINT imageCommand) {
+            m_menuTexts.Copy(texts);
+            m_nMenuImage = imageCommand;
+            return m_nMenuChoice;
+        });
+        m_previousOpener = SetContactAddressOpener(nullptr);
+    }
+    ~RecentContactCommandsTest() override
+    {
+        SetRecentContactPicker(m_previousPicker);
+        SetRecentContactMenuTracker(m_previousTracker);
+        SetContactAddressOpener(m_previousOpener);
+    }
+
+    // A contact of the surname, e-mail address and web site, added in a transaction of its own as the
+    // entry windows do, so that the indexes take it; its record number.
+    static int AddContact(CDatabaseDocument& doc, LPCTSTR surname, LPCTSTR email, LPCTSTR webSite)
+    {
+        doc.BeginUpdate(1);
+        CRegister& contacts = *doc.GetRegister(kContactRecords);
+        CRecord* contact = contacts.CreateRecord(nullptr, nullptr, 0, nullptr);
+        contact->SetFieldText(contact_fields::kSurname, surname);
+        if (*email) contact->SetFieldText(contact_fields::kEmail, email);
+        if (*webSite) contact->SetFieldText(contact_fields::kWebsite, webSite);
+        const int r = contact->m_nRecordNumber;
+        contacts.CommitNewRecord(contact);
+        doc.EndUpdate(TRUE);
+        return r;
+    }
+
+    struct CPick
+    {
+        UINT dialogId;
+        CString listName;
+        int preselect;
+        CString indexName;
+    };
+    std::vector<CPick> m_picks;
+    int m_nPicked = CRegister::kNoRecord;
+    CStringArray m_menuTexts;
+    UINT m_nMenuImage = 0;
+    int m_nMenuChoice = -1;
+
+private:
+    RecentContactPicker m_previousPicker;
+    RecentContactMenuTracker m_previousTracker;
+    ContactAddressOpener m_previousOpener;
+};
+
+// Notes what the update handler said.
+class CEnableProbe : public CCmdUI
+{
+public:
+    void Enable(BOOL bOn) override { m_bEnabled = bOn; }
+    BOOL m_bEnabled = -1;
+};
+
+TEST_F(RecentContactCommandsTest, TheCommandsAreEnabledOnlyWhileAContactHasAnAddress)
+{
+    for (const BOOL sampleData : {TRUE, FALSE}) {
+        CDatabaseDocument::SetSampleDataQuestion([sampleData] { return sampleData; });
+        CProgramDatabaseDocument doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        CEnableProbe mail, web;
+        doc.OnUpdateRecentEmail(&mail);
+        doc.OnUpdateRecentWebSite(&web);
+        EXPECT_EQ(mail.m_bEnabled, sampleData) << "sample data " << sampleData;
+        EXPECT_EQ(web.m_bEnabled, sampleData) << "sample data " << sampleData;
+        if (sampleData) continue;
+        // A contact without either keeps them disabled; one with a web site enables only that one.
+        AddContact(doc, "Nobody", "", "");
+        AddContact(doc, "Webber", "", "www.webber.example");
+        doc.OnUpdateRecentEmail(&mail);
+        doc.OnUpdateRecentWebSite(&web);
+        EXPECT_FALSE(mail.m_bEnabled);
+        EXPECT_TRUE(web.m_bEnabled);
+    }
+}
+
+TEST_F(RecentContactCommandsTest, TheDialogPreselectsTheMostRecentContactAndMailsThePickedOne)
+{
+    CProgramDatabaseDocument doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    // An empty list: the menu command opens the dialog, with nothing preselected.
+    doc.ShowRecentEmailMenu();
+    ASSERT_EQ(m_picks.size(), 1u);
+    EXPECT_EQ(m_picks[0].dialogId, 608u);
+    EXPECT_EQ(m_picks[0].listName, CString("EmailAddresses"));
+    EXPECT_EQ(m_picks[0].indexName, CString("s-c-withemailaddresses-byname"));
+    EXPECT_EQ(m_picks[0].preselect, -1);
+    EXPECT_EQ(m_menuTexts.GetSize(), 0) << "no menu";
+
+    const int helen = doc.FindContactByName("Mrs", "Helen", "Ashworth");
+    ASSERT_NE(helen, CRegister::kNoRecord);
+    doc.AddRecentEmailAddress("Mrs", "Helen", "Ashworth", "old@address.example");
+    m_nPicked = helen;
+    doc.ChooseContactToMail();
+    ASSERT_EQ(m_picks.size(), 2u);
+    auto* index = dynamic_cast<CRecordIndex*>(
+        doc.GetRegister(kContactRecords)->FindIndex("s-c-withemailaddresses-byname"));
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(m_picks[1].preselect, index->FindRecordPosition(helen, 0));
+    EXPECT_GE(m_picks[1].preselect, 0);
+    ASSERT_EQ(m_ui.m_opened.size(), 1u);
+    EXPECT_EQ(m_ui.m_opened[0], "mailto:helen@meadowsweet-cavies.example");
+    CRecentContact latest;
+    ASSERT_TRUE(latest.Unpack(doc.GetRecentEmailAddresses().m_items[0]));
+    EXPECT_EQ(latest.m_strAddress, CString("helen@meadowsweet-cavies.example")) << "the mail is noted";
+
+    // The web sites: dialog 652 over their own index.
+    doc.ChooseContactWebSite();
+    ASSERT_EQ(m_picks.size(), 3u);
+    EXPECT_EQ(m_picks[2].dialogId, 652u);
+    EXPECT_EQ(m_picks[2].listName, CString("WebSites"));
+    EXPECT_EQ(m_picks[2].indexName, CString("s-c-withwebsites-byname"));
+    EXPECT_EQ(m_ui.m_opened.back(), "http://www.meadowsweet-cavies.example");
+}
+
+TEST_F(RecentContactCommandsTest, AMenuItemChosenOpensItsAddressAndMovesToTheFrontUnlessFirst)
+{
+    CProgramDatabaseDocument doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    for (LPCTSTR address : {"c@three.example", "b@two.example", "a@one.example"})
+        doc.AddRecentEmailAddress("", "", "Smith & Sons", address);
+    const struct
+    {
+        int choice;
+        const char* opened;
+        const char* first;
+    } cases[] = {{0, "mailto:a@one.example", "a@one.example"},
+                 {2, "mailto:c@three.example", "c@three.example"},
+                 {-1, nullptr, "c@three.example"}};
+    for (const auto& c : cases) {
+        m_nMenuChoice = c.choice;
+        m_ui.m_opened.clear();
+        doc.ShowRecentEmailMenu();
+        ASSERT_EQ(m_menuTexts.GetSize(), 3);
+        EXPECT_EQ(m_nMenuImage, 33205u);
+        EXPECT_EQ(m_menuTexts[0].Find("Smith && Sons ("), 0) << m_menuTexts[0];
+        if (c.opened) {
+            ASSERT_EQ(m_ui.m_opened.size(), 1u);
+            EXPECT_EQ(m_ui.m_opened[0], c.opened);
+        } else {
+            EXPECT_TRUE(m_ui.m_opened.empty()) << "a dismissed menu does nothing";
+        }
+        CRecentContact first;
+        ASSERT_TRUE(first.Unpack(doc.GetRecentEmailAddresses().m_items[0]));
+        EXPECT_EQ(first.m_strAddress, CString(c.first)) << c.choice;
+        EXPECT_EQ(doc.GetRecentEmailAddresses().m_items.GetSize(), 3);
+    }
+    EXPECT_TRUE(m_picks.empty()) << "the dialog did not open";
+}
+
+TEST_F(RecentContactCommandsTest, AddressesFromContactsOpenOnlyAsEncodedMailOrWebPages)
+{
+    CProgramDatabaseDocument doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    m_nPicked = AddContact(doc, "Imported", "a@b.c?attach=/etc/passwd", "file:///etc");
+    doc.ChooseContactToMail();
+    doc.ChooseContactWebSite();
+    ASSERT_EQ(m_ui.m_opened.size(), 1u) << "the file address is refused";
+    EXPECT_EQ(m_ui.m_opened[0], "mailto:a@b.c%3fattach%3d%2fetc%2fpasswd");
+    ASSERT_FALSE(m_ui.m_messages.empty());
+    EXPECT_NE(m_ui.m_messages.back().m_text.find("Only web addresses beginning with http:// or https://"),
+              std::string::npos);
+
+    // The same through the recent menus.
+    m_ui.m_opened.clear();
+    m_nMenuChoice = 0;
+    doc.ShowRecentEmailMenu();
+    doc.ShowRecentWebSiteMenu();
+    EXPECT_EQ(m_nMenuImage, 33207u);
+    ASSERT_EQ(m_ui.m_opened.size(), 1u);
+    EXPECT_EQ(m_ui.m_opened[0], "mailto:a@b.c%3fattach%3d%2fetc%2fpasswd");
 }
 
 } // namespace

@@ -9,11 +9,13 @@
 #include "store/document/DatabaseDocument.h"
 #include "store/document/DatabaseInconsistencies.h"
 #include "store/document/DatabaseRepair.h"
+#include "store/document/RecentContactCommands.h"
 #include "store/document/dialogs/BackupDialogs.h"
 #include "store/document/dialogs/ConfigImportDialogs.h"
 #include "ui/asks/ErrorListDlg.h"
 #include "ui/asks/OptionsDlg.h"
 #include "ui/config/gui/ListEntriesDlg.h"
+#include "ui/entry/SelectFromListDlg.h"
 #include "ui/asks/SampleDataQuestion.h"
 #include "ui/files/FileDialogEx.h"
 #include "ui/prefs/PrefsSheet.h"
@@ -70,6 +72,17 @@ BOOL EditAutoCompleteTerms(CStringArray& terms)
     return TRUE;
 }
 
+// Dialog 608 or 652 over the contacts of the index; the contact picked, or none.
+int PickRecentContact(UINT dialogId, CRecordIndex& index, LPCTSTR listName, int preselect)
+{
+    CSelectFromListDlg dialog(dialogId, AfxGetMainWnd());
+    dialog.m_pIndex = &index;
+    dialog.m_strListKey = listName;
+    dialog.m_nRow = preselect;
+    if (dialog.DoModal() != IDOK) return CSelectFromListDlg::kNoRecord;
+    return dialog.GetSelectedRecord();
+}
+
 } // namespace
 
 void InstallDatabaseDialogs()
@@ -77,6 +90,7 @@ void InstallDatabaseDialogs()
     CDatabaseDocument::SetSampleDataQuestion([] { return AskForSampleData(); });
     CDocument::SetSavePrompt(AskDatabasePath);
     SetRepairLogViewer(ShowRepairLog);
+    SetRecentContactPicker(PickRecentContact);
     SetInconsistencyCheckChooser(ChooseInconsistencyChecks);
     SetAutoCompleteTermsEditor(EditAutoCompleteTerms);
     SetPreferencesEditor([] {

@@ -151,6 +151,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallAnimalReportFields",
                                  "InstallGeneticsStore",
                                  "InstallContactCommands",
+                                 "InstallRecentContactMenus",
                                  "InstallMatingMenuTexts",
                                  "InstallTrialMatingEntrySheet",
                                  "InstallMatingEntrySheet",
