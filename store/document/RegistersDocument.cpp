@@ -5,7 +5,9 @@
 #include "platform/base/CmdUI.h"
 #include "resources/configure_commands.h"
 #include "resources/database.h"
+#include "resources/document_commands.h"
 #include "resources/inconsistencies.h"
+#include "resources/main_window.h"
 #include "resources/record_list.h"
 #include "store/document/DocSettings.h"
 #include "store/document/PrinterCheck.h"
@@ -26,6 +28,9 @@ ON_COMMAND(ID_GO_FORWARD_LIST, &CRegistersDocument::OnGoForwardList)
 ON_COMMAND(ID_FOCUS_QUICK_SEARCH, &CRegistersDocument::OnFocusQuickSearch)
 ON_COMMAND(ID_TOOLS_DETECT_INCONSISTENCIES, &CRegistersDocument::DetectInconsistencies)
 ON_COMMAND(ID_CONFIGURE_AUTOCOMPLETE_TERMS, &CRegistersDocument::OnEditAutoCompleteTerms)
+ON_COMMAND(ID_TOOLS_CLEAR_HISTORY_FIELDS, &CRegistersDocument::ClearHistoryFields)
+ON_COMMAND(ID_DATABASE_PROPERTIES, &CRegistersDocument::OnDatabaseProperties)
+ON_COMMAND(ID_FILE_SAVE_AS, &CRegistersDocument::OnFileSaveAs)
 ON_UPDATE_COMMAND_UI(ID_CONFIGURE_AUTOCOMPLETE_TERMS, &CRegistersDocument::OnUpdateEditAutoCompleteTerms)
 ON_UPDATE_COMMAND_UI(ID_GO_BACK, &CRegistersDocument::OnUpdateGoBack)
 ON_UPDATE_COMMAND_UI(ID_GO_BACK_LIST, &CRegistersDocument::OnUpdateGoBack)

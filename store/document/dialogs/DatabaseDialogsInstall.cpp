@@ -8,10 +8,12 @@
 #include "store/document/DatabaseConfigure.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/document/DatabaseInconsistencies.h"
+#include "store/document/DatabaseProperties.h"
 #include "store/document/DatabaseRepair.h"
 #include "store/document/RecentContactCommands.h"
 #include "store/document/dialogs/BackupDialogs.h"
 #include "store/document/dialogs/ConfigImportDialogs.h"
+#include "store/document/dialogs/DatabasePropertiesDlg.h"
 #include "ui/asks/ErrorListDlg.h"
 #include "ui/asks/OptionsDlg.h"
 #include "ui/config/gui/ListEntriesDlg.h"
@@ -83,6 +85,12 @@ int PickRecentContact(UINT dialogId, CRecordIndex& index, LPCTSTR listName, int 
     return dialog.GetSelectedRecord();
 }
 
+void ShowDatabaseProperties(const CRegistersDocument& document)
+{
+    CDatabasePropertiesDlg dialog(document, AfxGetMainWnd());
+    dialog.DoModal();
+}
+
 } // namespace
 
 void InstallDatabaseDialogs()
@@ -91,6 +99,7 @@ void InstallDatabaseDialogs()
     CDocument::SetSavePrompt(AskDatabasePath);
     SetRepairLogViewer(ShowRepairLog);
     SetRecentContactPicker(PickRecentContact);
+    SetDatabasePropertiesViewer(ShowDatabaseProperties);
     SetInconsistencyCheckChooser(ChooseInconsistencyChecks);
     SetAutoCompleteTermsEditor(EditAutoCompleteTerms);
     SetPreferencesEditor([] {
