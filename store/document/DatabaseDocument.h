@@ -136,6 +136,11 @@ public:
     void OnConfigureTerminology();
     // Terminology is offered while there are terms the user may change.
     void OnUpdateConfigureTerminology(CCmdUI* pCmdUI);
+    // Configure > a configured list (expense and income types, VAT codes, vaccination types, registering
+    // bodies, contact titles, the show record lists, text pedigree decoding formats, phone and address
+    // field formats): its Configure dialog through the installed configurer (DatabaseConfigure.h). The
+    // field formats, while "MaskFieldsEnabled" is clear, show a warning instead and open nothing.
+    void OnConfigureList(UINT id);
     // Configure > Preferences through the installed sheet (DatabaseConfigure.h); OK tells the views.
     void OnConfigurePreferences();
     // Disables the command whatever the command filters say (the import of second-version databases).

@@ -14,9 +14,11 @@
 #include "store/document/dialogs/BackupDialogs.h"
 #include "store/document/dialogs/ConfigImportDialogs.h"
 #include "store/document/dialogs/DatabasePropertiesDlg.h"
+#include "store/namedlists/NamedItemType.h"
 #include "ui/asks/ErrorListDlg.h"
 #include "ui/asks/OptionsDlg.h"
 #include "ui/config/gui/ListEntriesDlg.h"
+#include "ui/config/gui/NamedItemsDlg.h"
 #include "ui/entry/SelectFromListDlg.h"
 #include "ui/asks/SampleDataQuestion.h"
 #include "ui/files/FileDialogEx.h"
@@ -91,6 +93,24 @@ void ShowDatabaseProperties(const CRegistersDocument& document)
     dialog.DoModal();
 }
 
+// The list's Configure dialog: items of a kind with its own item editor get New, Duplicate and Update,
+// a list of plain names only its names.
+void ConfigureDatabaseList(CNamedItemType& list, CRegistersDocument& document)
+{
+    const LPARAM context = reinterpret_cast<LPARAM>(static_cast<CDocument*>(&document));
+    CRuntimeClass* itemClass = list.GetItemClass();
+    CNamedItemsDlg dialog(context, itemClass ? IDD_CONFIGURE_ITEMS : IDD_CONFIGURE_NAME_LIST,
+                          AfxGetMainWnd());
+    dialog.m_strSingular = list.GetSingularName();
+    dialog.m_strPlural = list.GetPluralName();
+    dialog.m_strHelp = list.GetHelpText();
+    dialog.m_pItemClass = itemClass;
+    dialog.m_bNoProperties = !itemClass;
+    dialog.m_bPlainList = !itemClass;
+    CString selected;
+    ConfigureNamedList(list, dialog, context, selected, nullptr);
+}
+
 } // namespace
 
 void InstallDatabaseDialogs()
@@ -100,6 +120,7 @@ void InstallDatabaseDialogs()
     SetRepairLogViewer(ShowRepairLog);
     SetRecentContactPicker(PickRecentContact);
     SetDatabasePropertiesViewer(ShowDatabaseProperties);
+    SetNamedListConfigurer(ConfigureDatabaseList);
     SetInconsistencyCheckChooser(ChooseInconsistencyChecks);
     SetAutoCompleteTermsEditor(EditAutoCompleteTerms);
     SetPreferencesEditor([] {
