@@ -1,4 +1,5 @@
 #include "app/gui/ProgramSeams.h"
+#include "app/gui/RecentContactMenus.h"
 
 #include "app/ProgramDatabase.h"
 #include "app/RecordTypes.h"
@@ -117,6 +118,7 @@ const Installer kInstallers[] = {
     {"SetDefaultIndexesMaker", [] { CRegister::SetDefaultIndexesMaker(MakeDefaultIndexes); }},
     {"InstallContactMenuTexts", [] { InstallContactMenuTexts(); }},
     {"InstallContactCommands", InstallContactCommands},
+    {"InstallRecentContactMenus", InstallRecentContactMenus},
     {"InstallMatingMenuTexts", [] { InstallMatingMenuTexts(); }},
     {"InstallTrialMatingEntrySheet", InstallTrialMatingEntrySheet},
     {"InstallMatingEntrySheet", InstallMatingEntrySheet},

@@ -5,9 +5,12 @@
 #include "records/lookup/TitleDatabase.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/document/LookupDatabaseFiles.h"
+#include "store/document/SampleValues.h"
 #include "store/indexes/SampleRecords.h"
+#include "text/Split.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -38,6 +41,37 @@ std::vector<CLookupDatabaseFile> InstalledLookupFiles()
     return files;
 }
 
+// Adds one lookup database's sample names and values to the map, and each standard entry it had to add
+// (one line of `note` each) to `added`.
+void AddSamplePairs(CNamedStringMap& map, const CStringArray& names, const CStringArray& values,
+                    const CString& note, CStringArray& added)
+{
+    std::vector<CSampleValue> pairs;
+    pairs.reserve(size_t(names.GetSize()));
+    for (INT_PTR i = 0; i < names.GetSize() && i < values.GetSize(); ++i)
+        pairs.push_back({names[i], values[i]});
+    AddSampleValues(map, pairs.data(), int(pairs.size()));
+    CStringArray lines;
+    SplitLines(lines, note);
+    for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+        if (!lines[i].IsEmpty()) added.Add(lines[i]);
+}
+
+// The breeds first, then the titles, each from the loaded database (New has opened both).
+void AddLookupSampleValues(CNamedStringMap& map, CStringArray& added)
+{
+    CStringArray names, values;
+    CString note;
+    if (CBreedDatabase* breeds = GetBreedDatabase()) {
+        breeds->GetSampleValues(names, values, note);
+        AddSamplePairs(map, names, values, note, added);
+    }
+    if (CTitleDatabase* titles = GetTitleDatabase()) {
+        titles->GetSampleValues(names, values, note);
+        AddSamplePairs(map, names, values, note, added);
+    }
+}
+
 } // namespace
 
 void OpenLookupDatabases()
@@ -57,4 +91,5 @@ void InstallLookupDatabases()
     CDatabaseDocument::SetLookupDatabasesStep(OpenLookupDatabases);
     SetLookupDatabaseFiles(InstalledLookupFiles);
     SetSampleLookupCompleter(CompleteSampleFromLookup);
+    CDatabaseDocument::SetSampleLookupValues(AddLookupSampleValues);
 }

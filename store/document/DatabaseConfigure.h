@@ -7,6 +7,9 @@
 
 #include <functional>
 
+class CNamedItemType;
+class CRegistersDocument;
+
 // The Terminology dialog: TRUE after OK (the terms adopted and saved), with `saveWithDatabase` the
 // state of its "Save with database" box, which it shows as given.
 using CTerminologyEditor = std::function<BOOL(int& saveWithDatabase)>;
@@ -24,3 +27,8 @@ inline constexpr char kAutoCompleteTermCharacters[] =
 // The Preferences sheet: TRUE after OK, the preferences then changed and saved.
 using CPreferencesEditor = std::function<BOOL()>;
 CPreferencesEditor SetPreferencesEditor(CPreferencesEditor editor);
+
+// The Configure dialog of one of the database's configured lists, editing it in place and marking the
+// document modified when it changed something.
+using CNamedListConfigurer = std::function<void(CNamedItemType& list, CRegistersDocument& document)>;
+CNamedListConfigurer SetNamedListConfigurer(CNamedListConfigurer configurer);

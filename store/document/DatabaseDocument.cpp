@@ -15,6 +15,7 @@
 #include "resources/database.h"
 #include "resources/configure_commands.h"
 #include "resources/database_import.h"
+#include "resources/recent_contacts.h"
 #include "store/document/DatabaseFileSave.h"
 #include "store/document/DatabaseSettings.h"
 #include "store/document/NamedListCollection.h"
@@ -35,6 +36,34 @@ ON_COMMAND(ID_CONFIGURE_TERMINOLOGY, &CDatabaseDocument::OnConfigureTerminology)
 ON_COMMAND(ID_CONFIGURE_PREFERENCES, &CDatabaseDocument::OnConfigurePreferences)
 ON_UPDATE_COMMAND_UI(ID_IMPORT_VERSION2_DATABASE, &CDatabaseDocument::OnUpdateAlwaysDisabled)
 ON_UPDATE_COMMAND_UI(ID_CONFIGURE_TERMINOLOGY, &CDatabaseDocument::OnUpdateConfigureTerminology)
+// The configured lists' ids are not contiguous: a range of one id each.
+ON_COMMAND_RANGE(ID_CONFIGURE_EXPENSE_TYPES, ID_CONFIGURE_EXPENSE_TYPES, &CDatabaseDocument::OnConfigureList)
+ON_COMMAND_RANGE(ID_CONFIGURE_INCOME_TYPES, ID_CONFIGURE_INCOME_TYPES, &CDatabaseDocument::OnConfigureList)
+ON_COMMAND_RANGE(ID_CONFIGURE_VAT_CODES, ID_CONFIGURE_VAT_CODES, &CDatabaseDocument::OnConfigureList)
+ON_COMMAND_RANGE(ID_CONFIGURE_VACCINATION_TYPES, ID_CONFIGURE_VACCINATION_TYPES,
+                 &CDatabaseDocument::OnConfigureList)
+ON_COMMAND_RANGE(ID_CONFIGURE_REGISTERING_BODIES, ID_CONFIGURE_REGISTERING_BODIES,
+                 &CDatabaseDocument::OnConfigureList)
+ON_COMMAND_RANGE(ID_CONFIGURE_CONTACT_TITLES, ID_CONFIGURE_CONTACT_TITLES,
+                 &CDatabaseDocument::OnConfigureList)
+ON_COMMAND_RANGE(ID_CONFIGURE_CLASS_PLACINGS, ID_CONFIGURE_CLASS_PLACINGS,
+                 &CDatabaseDocument::OnConfigureList)
+ON_COMMAND_RANGE(ID_CONFIGURE_CLASS_TYPES, ID_CONFIGURE_CLASS_TYPES, &CDatabaseDocument::OnConfigureList)
+ON_COMMAND_RANGE(ID_CONFIGURE_KINDS_OF_SHOW, ID_CONFIGURE_KINDS_OF_SHOW, &CDatabaseDocument::OnConfigureList)
+ON_COMMAND_RANGE(ID_CONFIGURE_SHOW_STATUSES, ID_CONFIGURE_SHOW_STATUSES, &CDatabaseDocument::OnConfigureList)
+ON_COMMAND_RANGE(ID_CONFIGURE_DECODING_FORMATS, ID_CONFIGURE_DECODING_FORMATS,
+                 &CDatabaseDocument::OnConfigureList)
+ON_COMMAND_RANGE(ID_CONFIGURE_PHONE_FORMATS, ID_CONFIGURE_PHONE_FORMATS, &CDatabaseDocument::OnConfigureList)
+ON_COMMAND_RANGE(ID_CONFIGURE_ADDRESS_FORMATS, ID_CONFIGURE_ADDRESS_FORMATS,
+                 &CDatabaseDocument::OnConfigureList)
+ON_COMMAND(ID_RECENT_EMAIL_ADDRESSES, &CDatabaseDocument::ChooseContactToMail)
+ON_COMMAND(ID_RECENT_EMAIL_MENU, &CDatabaseDocument::ShowRecentEmailMenu)
+ON_COMMAND(ID_RECENT_WEB_SITES, &CDatabaseDocument::ChooseContactWebSite)
+ON_COMMAND(ID_RECENT_WEB_SITE_MENU, &CDatabaseDocument::ShowRecentWebSiteMenu)
+ON_UPDATE_COMMAND_UI(ID_RECENT_EMAIL_ADDRESSES, &CDatabaseDocument::OnUpdateRecentEmail)
+ON_UPDATE_COMMAND_UI(ID_RECENT_EMAIL_MENU, &CDatabaseDocument::OnUpdateRecentEmail)
+ON_UPDATE_COMMAND_UI(ID_RECENT_WEB_SITES, &CDatabaseDocument::OnUpdateRecentWebSite)
+ON_UPDATE_COMMAND_UI(ID_RECENT_WEB_SITE_MENU, &CDatabaseDocument::OnUpdateRecentWebSite)
 END_MESSAGE_MAP()
 
 namespace {

@@ -24,6 +24,8 @@ public:
     static constexpr DWORD kWriterBuild = 465;
     // What a header of format 0, which stores no build, counts as.
     static constexpr DWORD kFormat0Build = 302;
+    // The register of the contacts.
+    static constexpr int kContactRegister = 0;
 
     CDatabaseDocument();
     // Gives back the fatal-error rescue that was installed before this database.
@@ -59,9 +61,20 @@ public:
     using SampleDataMaker = std::function<void(CDatabaseDocument&)>;
     static SampleDataMaker SetSampleDataMaker(SampleDataMaker maker);
     // The sample records of a new database, when no maker is installed: the substitution values
-    // (SampleValues.h) from this year, then every register's type adds its samples from them, all in
-    // one bulk update.
+    // (SampleValues.h) from this year, the sample contacts of the user's region (SampleContacts.h) and
+    // the breeds and titles of the lookup databases, then every register's type adds its samples from
+    // them, all in one bulk update; last a note names the standard breeds and titles the samples added.
     void CreateSampleData(int year);
+    // The sample breeds and titles: the lookup databases add their names and values to the map
+    // (AddSampleValues), each standard entry they had to add for the samples noted in `added`. Installed
+    // at start-up by the lookup databases; until then the samples name breeds and titles by their keys.
+    // Returns the previous one.
+    using SampleLookupValues = std::function<void(CNamedStringMap& values, CStringArray& added)>;
+    static SampleLookupValues SetSampleLookupValues(SampleLookupValues source);
+    // The contact (register 0) whose Title, Forenames and Surname equal the three texts, an empty text
+    // asking for an empty field, found through the index "s-c-unique", or "d-uniq" during a bulk update
+    // (which is kept up to date as records are added); 1,048,576 when there is none or no such index.
+    int FindContactByName(LPCTSTR title, LPCTSTR forenames, LPCTSTR surname);
 
     // What New and Open need ready before a database is made or read: the breeds and animal-titles
     // databases open and the genetics configuration loaded. Installed at start-up by those
@@ -123,6 +136,11 @@ public:
     void OnConfigureTerminology();
     // Terminology is offered while there are terms the user may change.
     void OnUpdateConfigureTerminology(CCmdUI* pCmdUI);
+    // Configure > a configured list (expense and income types, VAT codes, vaccination types, registering
+    // bodies, contact titles, the show record lists, text pedigree decoding formats, phone and address
+    // field formats): its Configure dialog through the installed configurer (DatabaseConfigure.h). The
+    // field formats, while "MaskFieldsEnabled" is clear, show a warning instead and open nothing.
+    void OnConfigureList(UINT id);
     // Configure > Preferences through the installed sheet (DatabaseConfigure.h); OK tells the views.
     void OnConfigurePreferences();
     // Disables the command whatever the command filters say (the import of second-version databases).
@@ -159,6 +177,21 @@ public:
     void AddRecentWebSite(LPCTSTR title, LPCTSTR forenames, LPCTSTR surname, LPCTSTR address);
     CRecentList& GetRecentEmailAddresses();
     CRecentList& GetRecentWebSites();
+    // The contact register's index of contacts with an e-mail address (or a web site) lists a record.
+    BOOL HasContactsWithEmail();
+    BOOL HasContactsWithWebSite();
+    // Recently Used Email Addresses (33205): dialog 608 over the contacts with an e-mail address, the
+    // most recent one chosen first; the contact picked gets a new mail message (RecentContactCommands.h).
+    void ChooseContactToMail();
+    // Recently Visited Web Sites (33207): the same with dialog 652 and the contacts' web sites.
+    void ChooseContactWebSite();
+    // The toolbar arrows of 33205 and 33207 (33206, 33208): a menu of the recent entries with an address
+    // below the button, or the dialog when there is none; the entry chosen moves to the front and its
+    // address goes to the mail program or the browser.
+    void ShowRecentEmailMenu();
+    void ShowRecentWebSiteMenu();
+    void OnUpdateRecentEmail(CCmdUI* pCmdUI);
+    void OnUpdateRecentWebSite(CCmdUI* pCmdUI);
 
 protected:
     // "Autosave <program> Database As" while autosaving, else the framework's title.

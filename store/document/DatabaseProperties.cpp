@@ -7,6 +7,8 @@
 #include "store/schema/RecordSchema.h"
 #include "text/TermTable.h"
 
+#include <utility>
+
 namespace {
 
 // Below this many records the average says little.
@@ -43,4 +45,18 @@ CString FormatDatabaseDetails(const CRegistersDocument& document)
         details.AppendFormat(" %d %s\r\n", count, LPCTSTR(noun));
     }
     return details;
+}
+
+namespace {
+DatabasePropertiesViewer g_propertiesViewer = nullptr;
+} // namespace
+
+DatabasePropertiesViewer SetDatabasePropertiesViewer(DatabasePropertiesViewer viewer)
+{
+    return std::exchange(g_propertiesViewer, viewer);
+}
+
+void CRegistersDocument::OnDatabaseProperties()
+{
+    if (g_propertiesViewer) g_propertiesViewer(*this);
 }

@@ -12,3 +12,8 @@ CString GetDatabasePropertiesName(const CRegistersDocument& document);
 // The size line (only when the file was read or written), then one line per register in register
 // order, the record type's singular noun for a count of 1 and its plural otherwise.
 CString FormatDatabaseDetails(const CRegistersDocument& document);
+
+// Database > Database Properties shows dialog 455 for the document; the database dialogs install it
+// at start-up. Returns the one it replaces; with none the command does nothing.
+using DatabasePropertiesViewer = void (*)(const CRegistersDocument& document);
+DatabasePropertiesViewer SetDatabasePropertiesViewer(DatabasePropertiesViewer viewer);

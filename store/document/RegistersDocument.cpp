@@ -6,7 +6,9 @@
 #include "resources/animal_litters.h"
 #include "resources/configure_commands.h"
 #include "resources/database.h"
+#include "resources/document_commands.h"
 #include "resources/inconsistencies.h"
+#include "resources/main_window.h"
 #include "resources/record_list.h"
 #include "store/document/DocSettings.h"
 #include "store/document/PrinterCheck.h"
@@ -29,6 +31,9 @@ ON_COMMAND(ID_TOOLS_DETECT_INCONSISTENCIES, &CRegistersDocument::DetectInconsist
 ON_COMMAND(ID_ANIMAL_ADD_LITTER, &CRegistersDocument::OnAddLitter)
 ON_UPDATE_COMMAND_UI(ID_ANIMAL_ADD_LITTER, &CRegistersDocument::OnUpdateAddLitter)
 ON_COMMAND(ID_CONFIGURE_AUTOCOMPLETE_TERMS, &CRegistersDocument::OnEditAutoCompleteTerms)
+ON_COMMAND(ID_TOOLS_CLEAR_HISTORY_FIELDS, &CRegistersDocument::ClearHistoryFields)
+ON_COMMAND(ID_DATABASE_PROPERTIES, &CRegistersDocument::OnDatabaseProperties)
+ON_COMMAND(ID_FILE_SAVE_AS, &CRegistersDocument::OnFileSaveAs)
 ON_UPDATE_COMMAND_UI(ID_CONFIGURE_AUTOCOMPLETE_TERMS, &CRegistersDocument::OnUpdateEditAutoCompleteTerms)
 ON_UPDATE_COMMAND_UI(ID_GO_BACK, &CRegistersDocument::OnUpdateGoBack)
 ON_UPDATE_COMMAND_UI(ID_GO_BACK_LIST, &CRegistersDocument::OnUpdateGoBack)

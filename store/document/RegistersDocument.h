@@ -149,6 +149,11 @@ public:
     BOOL CheckAndRepair(BOOL requested);
     // Empties the History field of every record, after asking.
     void ClearHistoryFields();
+    // Database > Database Properties (33138) through the installed viewer (DatabaseProperties.h).
+    void OnDatabaseProperties();
+    // Database > Save As: asks for a path, proposing the database's own (its title when it has none),
+    // and saves there; the path becomes the database's once the save succeeded.
+    void OnFileSaveAs();
     // Detect Database Inconsistencies: the checks the hooks offer, chosen through the installed
     // chooser (DatabaseInconsistencies.h) from the settings' "InconsistencyChecks", which keep the
     // choice; above 1,000 records it asks first. The findings go to the check log, or the user hears

@@ -103,3 +103,10 @@ void CRegistersDocument::LoadRegistersDocument(CArchive& ar)
         throw;
     }
 }
+
+void CRegistersDocument::OnFileSaveAs()
+{
+    CString path = GetPathName().IsEmpty() ? GetTitle() : GetPathName();
+    if (!AskSavePath(GetSavePromptTitle(), path)) return;
+    if (OnSaveDocument(path)) SetPathName(path);
+}

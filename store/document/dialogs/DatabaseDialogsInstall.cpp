@@ -8,12 +8,18 @@
 #include "store/document/DatabaseConfigure.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/document/DatabaseInconsistencies.h"
+#include "store/document/DatabaseProperties.h"
 #include "store/document/DatabaseRepair.h"
+#include "store/document/RecentContactCommands.h"
 #include "store/document/dialogs/BackupDialogs.h"
 #include "store/document/dialogs/ConfigImportDialogs.h"
+#include "store/document/dialogs/DatabasePropertiesDlg.h"
+#include "store/namedlists/NamedItemType.h"
 #include "ui/asks/ErrorListDlg.h"
 #include "ui/asks/OptionsDlg.h"
 #include "ui/config/gui/ListEntriesDlg.h"
+#include "ui/config/gui/NamedItemsDlg.h"
+#include "ui/entry/SelectFromListDlg.h"
 #include "ui/asks/SampleDataQuestion.h"
 #include "ui/files/FileDialogEx.h"
 #include "ui/prefs/PrefsSheet.h"
@@ -70,6 +76,41 @@ BOOL EditAutoCompleteTerms(CStringArray& terms)
     return TRUE;
 }
 
+// Dialog 608 or 652 over the contacts of the index; the contact picked, or none.
+int PickRecentContact(UINT dialogId, CRecordIndex& index, LPCTSTR listName, int preselect)
+{
+    CSelectFromListDlg dialog(dialogId, AfxGetMainWnd());
+    dialog.m_pIndex = &index;
+    dialog.m_strListKey = listName;
+    dialog.m_nRow = preselect;
+    if (dialog.DoModal() != IDOK) return CSelectFromListDlg::kNoRecord;
+    return dialog.GetSelectedRecord();
+}
+
+void ShowDatabaseProperties(const CRegistersDocument& document)
+{
+    CDatabasePropertiesDlg dialog(document, AfxGetMainWnd());
+    dialog.DoModal();
+}
+
+// The list's Configure dialog: items of a kind with its own item editor get New, Duplicate and Update,
+// a list of plain names only its names.
+void ConfigureDatabaseList(CNamedItemType& list, CRegistersDocument& document)
+{
+    const LPARAM context = reinterpret_cast<LPARAM>(static_cast<CDocument*>(&document));
+    CRuntimeClass* itemClass = list.GetItemClass();
+    CNamedItemsDlg dialog(context, itemClass ? IDD_CONFIGURE_ITEMS : IDD_CONFIGURE_NAME_LIST,
+                          AfxGetMainWnd());
+    dialog.m_strSingular = list.GetSingularName();
+    dialog.m_strPlural = list.GetPluralName();
+    dialog.m_strHelp = list.GetHelpText();
+    dialog.m_pItemClass = itemClass;
+    dialog.m_bNoProperties = !itemClass;
+    dialog.m_bPlainList = !itemClass;
+    CString selected;
+    ConfigureNamedList(list, dialog, context, selected, nullptr);
+}
+
 } // namespace
 
 void InstallDatabaseDialogs()
@@ -77,6 +118,9 @@ void InstallDatabaseDialogs()
     CDatabaseDocument::SetSampleDataQuestion([] { return AskForSampleData(); });
     CDocument::SetSavePrompt(AskDatabasePath);
     SetRepairLogViewer(ShowRepairLog);
+    SetRecentContactPicker(PickRecentContact);
+    SetDatabasePropertiesViewer(ShowDatabaseProperties);
+    SetNamedListConfigurer(ConfigureDatabaseList);
     SetInconsistencyCheckChooser(ChooseInconsistencyChecks);
     SetAutoCompleteTermsEditor(EditAutoCompleteTerms);
     SetPreferencesEditor([] {

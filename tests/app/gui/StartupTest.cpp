@@ -90,6 +90,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallAnimalReportFields",
                                  "InstallGeneticsStore",
                                  "InstallContactCommands",
+                                 "InstallRecentContactMenus",
                                  "InstallMatingMenuTexts",
                                  "InstallTrialMatingEntrySheet",
                                  "InstallMatingEntrySheet",
@@ -124,6 +125,9 @@ TEST_F(StartupTest, EverySeamIsInstalled)
               CSharedGdiCache::LimitForMemory(GetPhysicalMemoryMegabytes()));
     EXPECT_EQ(ExpandNameMarkup("Name: [cuab]"), "Name: AB") << "record names expand their bracket markup";
     EXPECT_NE(GetFieldDialogs(), nullptr);
+    const auto sampleLookupValues = CDatabaseDocument::SetSampleLookupValues(nullptr);
+    EXPECT_TRUE(sampleLookupValues) << "a new database's sample breeds and titles";
+    CDatabaseDocument::SetSampleLookupValues(sampleLookupValues);
     EXPECT_EQ(YesNoChoiceTables().m_choiceNames.GetSize(), 2);
     EXPECT_EQ(CString(std::setlocale(LC_NUMERIC, nullptr)), CString("C"));
     CString text;

@@ -1,15 +1,20 @@
 #include "store/document/SampleValues.h"
 
+#include "platform/base/WinIni.h"
 #include "store/document/DatabaseDocument.h"
+#include "store/document/SampleContacts.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
+#include "tests/persist/RecordingUi.h"
+#include "text/RegionalSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -66,6 +71,46 @@ TEST(SampleValues, TheAddedEntriesNoteIsSingularForOne)
     EXPECT_NE(two.find("remove these entries"), std::string::npos);
 }
 
+TEST(SampleValues, TheRegionalSettingsChooseTheContactsTable)
+{
+    const struct
+    {
+        LPCTSTR country;
+        LPCTSTR domesticCountry;
+        LPCTSTR addressFormat;
+        LPCTSTR phoneFormat;
+        LPCTSTR foreignCountry;
+    } cases[] = {
+        {"44", "United Kingdom", "UK-4line", "Area Num", "Netherlands"},
+        {"33", "United Kingdom", "International-4line", "Country Area Num", "Netherlands"},
+        {"389", "United Kingdom", "International-4line", "Country Area Num", "Netherlands"},
+        {"1", "United States", "USA-3line", "Area-Exchg-Num", "United Kingdom"},
+        {"61", "United States", "USA-3line", "Area-Exchg-Num", "United Kingdom"},
+    };
+    for (const auto& c : cases) {
+        SetWinIniValueForTests("intl", "iCountry", c.country);
+        ResetRegionalSettingsForTests();
+        CNamedStringMap values;
+        StartSampleValues(values, 2026);
+        AddRegionalSampleContacts(values);
+        EXPECT_EQ(values.GetCount(), 4 + kSampleContactValueCount) << c.country;
+        EXPECT_STREQ(ValueOf(values, "DomesticCountry"), c.domesticCountry) << c.country;
+        EXPECT_STREQ(ValueOf(values, "DomesticBreeder1AddrMask"), c.addressFormat) << c.country;
+        EXPECT_STREQ(ValueOf(values, "Vet1PhoneMask"), c.phoneFormat) << c.country;
+        EXPECT_STREQ(ValueOf(values, "ForeignBreeder1Country"), c.foreignCountry) << c.country;
+        // The second breeder's home is the first one's, through references.
+        EXPECT_STREQ(ValueOf(values, "DomesticBreeder2Address"), ValueOf(values, "DomesticBreeder1Address"));
+        EXPECT_STREQ(ValueOf(values, "DomesticBreeder2PhoneMask"), c.phoneFormat) << c.country;
+        // Every name holds title, forenames and surname, and a club its name as the surname.
+        for (LPCTSTR key : {"ForeignBreeder2", "DomesticBreeder5", "Judge1", "ShowManager2", "Club3"})
+            EXPECT_EQ(ValueOf(values, CString(key) + "Name").Remove('^'), 2) << key;
+        EXPECT_STREQ(ValueOf(values, "Club1Name").Left(2), "^^");
+        EXPECT_STREQ(ValueOf(values, "ForeignBreeder2WebSite"), "") << "about half the values are empty";
+    }
+    SetWinIniValueForTests("intl", "iCountry", nullptr);
+    ResetRegionalSettingsForTests();
+}
+
 // Notes what the sample data of its type was given.
 class CSampleRecord : public CRecord
 {
@@ -112,6 +157,48 @@ TEST(SampleValues, EveryRecordTypeAddsItsSamplesInOneBulkUpdate)
     EXPECT_STREQ(CSampleRecord::s_year, "2025");
     EXPECT_TRUE(CSampleRecord::s_bInBulkUpdate);
     EXPECT_FALSE(doc.IsInBulkUpdate());
+}
+
+TEST(SampleValues, TheLookupDatabasesAddTheirSamplesAndTheNoteNamesWhatTheyAdded)
+{
+    const struct
+    {
+        std::vector<const char*> added;
+        const char* shown;
+    } cases[] = {
+        {{}, nullptr},
+        {{"Breed: 'Dutch'"}, "the following breed/animaltitle to the standard"},
+        {{"Breed: 'Dutch'", "Animal Title: 'Champion'"}, "the following breeds/animaltitles to the standard"},
+    };
+    for (const auto& c : cases) {
+        CRecordingUi ui;
+        CString seenYear;
+        const auto previous =
+            CDatabaseDocument::SetSampleLookupValues([&](CNamedStringMap& values, CStringArray& added) {
+                seenYear = ValueOf(values, "Y1");
+                EXPECT_STRNE(ValueOf(values, "DomesticBreeder1Name"), "(missing)")
+                    << "the contacts come first";
+                const CSampleValue breed[] = {{"animal1breed", "~breed1~"}};
+                AddSampleValues(values, breed, 1);
+                for (const char* entry : c.added)
+                    added.Add(entry);
+            });
+        CDatabaseDocument doc;
+        CRegister reg;
+        reg.Attach(doc.GetRegisterTable(), SampleSchema());
+        doc.CreateSampleData(2026);
+        CDatabaseDocument::SetSampleLookupValues(previous);
+        EXPECT_STREQ(seenYear, "2025");
+        if (!c.shown) {
+            EXPECT_TRUE(ui.m_messages.empty());
+            continue;
+        }
+        ASSERT_EQ(ui.m_messages.size(), 1u);
+        EXPECT_NE(ui.m_messages[0].m_text.find(c.shown), std::string::npos) << ui.m_messages[0].m_text;
+        EXPECT_EQ(ui.m_messages[0].m_text.find('~'), std::string::npos) << "the terms are substituted";
+        for (const char* entry : c.added)
+            EXPECT_NE(ui.m_messages[0].m_text.find(std::string(entry) + "\n"), std::string::npos);
+    }
 }
 
 } // namespace
