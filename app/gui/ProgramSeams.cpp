@@ -42,6 +42,9 @@
 #include "store/document/NamedListCollection.h"
 #include "store/document/TitleHighlightStyles.h"
 #include "forms/text/gui/PdfPrinting.h"
+#include "forms/text/gui/TextFormView.h"
+#include "app/gui/MainFrame.h"
+#include "ui/controls/gui/MyPopupMenu.h"
 #include "forms/text/gui/TextFormPropertiesDlg.h"
 #include "forms/text/gui/TextFormWizardDlg.h"
 #include "store/document/dialogs/DatabaseDialogsInstall.h"
@@ -157,6 +160,15 @@ const Installer kInstallers[] = {
          InstallTextFormWizard();
      }},
     {"InstallPdfPrinting", InstallPdfPrinting},
+    {"InstallDropDownMenuTracker",
+     [] {
+         SetDropDownMenuTracker([](CMyPopupMenu& menu) {
+             auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+             if (!frame) return -1;
+             frame->PlaceDropDownMenu(menu);
+             return frame->TrackDropDownMenu(menu);
+         });
+     }},
     {"InstallAnimalCommands", InstallAnimalCommands},
     {"SetUiServices",
      [] {

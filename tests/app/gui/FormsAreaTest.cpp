@@ -1,0 +1,118 @@
+// The forms area of the main window: a forms view per record type, the one of the chosen record type
+// in front, and its form views showing the record list's current record.
+
+#include "tests/app/gui/ProgramTest.h"
+
+#include "app/RecordTypes.h"
+#include "app/gui/FormsArea.h"
+#include "app/gui/RecordTypeBar.h"
+#include "forms/designer/gui/DocFormView.h"
+#include "forms/model/DocForm.h"
+#include "forms/model/StockFrameStyles.h"
+#include "forms/model/TextBoxes.h"
+#include "forms/text/TextForm.h"
+#include "forms/text/gui/TextFormView.h"
+#include "platform/gui/WindowPicture.h"
+#include "resources/main_window.h"
+#include "resources/records.h"
+#include "store/indexes/RecordIndex.h"
+#include "store/registers/FormListType.h"
+#include "store/registers/Register.h"
+#include "store/schema/FormType.h"
+#include "tests/support/GuiTestSupport.h"
+#include "tools/dbgen/HerdDatabase.h"
+#include "tools/dbgen/HerdGenerator.h"
+#include "ui/recordview/RecordListView.h"
+
+#include <QImage>
+
+namespace {
+
+// One framed text box across the top of the page naming the record.
+CString CardFormText()
+{
+    CDocForm form;
+    auto box = std::make_unique<CTextBox>();
+    box->m_geometry.m_name = "Title";
+    box->m_geometry.m_width.m_kind = kSizeFixed;
+    box->m_geometry.m_width.m_amount = MakeMeasurement(5);
+    box->m_geometry.m_height.m_kind = kSizeFixed;
+    box->m_geometry.m_height.m_amount = MakeMeasurement(1.5);
+    box->m_geometry.m_frame = GetSingleLineFrameStyle();
+    box->m_contents.m_areas.SetArea(0, "Default", "{h+100%}<FullName>");
+    box->m_contents.m_areas.SetArea(1, "Default", "Record card");
+    form.AddBox(std::move(box));
+    return form.ToText();
+}
+
+class FormsAreaTest : public ProgramTest
+{
+protected:
+    CMainFrame& Frame() { return *m_app.GetMainFrame(); }
+    CRecordListView& ShownList()
+    {
+        return *DYNAMIC_DOWNCAST(CRecordListView, Frame().GetRecordTypeBar()->GetCurrentPageWnd());
+    }
+    CFormsArea& Area() { return *DYNAMIC_DOWNCAST(CFormsArea, Frame().m_wndSplitter.GetPane(0, 1)); }
+    CFormsView& ShownForms() { return *DYNAMIC_DOWNCAST(CFormsView, Area().GetCurrentPageWnd()); }
+};
+
+TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
+{
+    const CString path = m_files.Path("Generated.vdb");
+    {
+        CHerdDatabase herd;
+        GenerateHerd(herd, CHerdOptions{100, 3});
+        herd.Save(path);
+    }
+    ASSERT_TRUE(m_app.InitInstance());
+    ASSERT_TRUE(m_app.OpenDatabase(path));
+    ASSERT_NE(Frame().m_wndSplitter.GetPane(0, 1), nullptr);
+    CDatabaseDocument& doc = *m_app.GetDocument();
+    ASSERT_EQ(Area().GetPageCount(), doc.GetRegisterCount()) << "a forms view per record type";
+    // A document and a text form of the breeder's own for every record type.
+    for (int n = 0; n < doc.GetRegisterCount(); ++n) {
+        doc.GetRegister(n)->GetFormListType(kFormKindDocument).SetItem("Card", CardFormText(), 1);
+        CTextForm text;
+        text.m_options.m_strTitle = "Details";
+        text.m_strText = "Name: <FullName>";
+        doc.GetRegister(n)->GetFormListType(kFormKindText).SetItem("Details", text.ToText(), 1);
+    }
+    doc.UpdateAllViews(nullptr);
+
+    for (const UINT command : {ID_GOTO_CONTACTS, ID_GOTO_ANIMALS}) {
+        Frame().SendMessage(WM_COMMAND, command);
+        PumpPending();
+        CRecordListView& list = ShownList();
+        EXPECT_EQ(Area().m_nCurrent, list.GetFormsPage()) << command;
+        CFormsView& forms = ShownForms();
+        ASSERT_EQ(forms.GetPageCount(), 2);
+        auto* document = DYNAMIC_DOWNCAST(CDocFormView, forms.GetPageWnd(CFormsView::kDocumentPage));
+        auto* text = DYNAMIC_DOWNCAST(CTextFormView, forms.GetPageWnd(CFormsView::kTextPage));
+        ASSERT_TRUE(document && text);
+        const int current = list.GetCurrentRecordNumber();
+        ASSERT_NE(current, CRecordListView::kNoRecord) << command;
+        for (CFormViewBase* view : {static_cast<CFormViewBase*>(document), static_cast<CFormViewBase*>(text)}) {
+            EXPECT_EQ(view->m_context.GetRegister(), list.GetRegister()) << command;
+            EXPECT_EQ(view->m_context.GetRecord(), current) << command;
+        }
+        // The document view lays its form out for that record.
+        EXPECT_EQ(document->m_wndForm.m_record, current) << command;
+        EXPECT_NE(document->m_wndForm.GetForm(), nullptr) << command;
+
+        // Another record of the list reaches the form views too.
+        list.m_list.SetCurrentRecord(list.GetActiveIndex()->GetAt(1));
+        list.SyncCurrentRecord();
+        EXPECT_EQ(document->m_context.GetRecord(), list.GetCurrentRecordNumber()) << command;
+        EXPECT_EQ(text->m_context.GetRecord(), list.GetCurrentRecordNumber()) << command;
+    }
+
+    if (const char* folder = std::getenv("PELLIDOR_SHOT_DIR")) {
+        Frame().ShowWindow(SW_SHOWNORMAL);
+        Frame().MoveWindow(CRect(0, 0, 1280, 800));
+        PumpPending();
+        WindowPicture(Frame()).save(QString::fromUtf8(folder) + "/main-window-forms.png");
+    }
+}
+
+} // namespace
