@@ -7,6 +7,8 @@
 #include "ui/recordview/RecordFormsPage.h"
 #include "ui/views/TabContainer.h"
 
+class CFormViewBase;
+
 class CFormsArea : public CTabContainer, public CRecordFormsPage
 {
     DECLARE_DYNCREATE(CFormsArea)
@@ -25,6 +27,15 @@ public:
         kDocumentPage = 0,
         kTextPage = 1,
     };
+
+    // The form view of the page in front; none before the pages exist.
+    CFormViewBase* GetCurrentFormView() const;
+    // Makes the form the record type's current form of the kind, brings the page of that kind to the
+    // front and shows the form there.
+    void ChooseForm(int kind, LPCTSTR name);
+
+    // The record type's forms listed in the menus: enabled, and chosen, while no form is designed.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 protected:
     // The document and text form views; the first is shown.

@@ -22,6 +22,7 @@
 #include "tests/support/GuiTestSupport.h"
 #include "tools/dbgen/HerdDatabase.h"
 #include "tools/dbgen/HerdGenerator.h"
+#include "ui/entry/FormsMenuList.h"
 #include "ui/recordview/RecordListView.h"
 
 #include <QImage>
@@ -107,11 +108,29 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
         EXPECT_EQ(text->m_context.GetRecord(), list.GetCurrentRecordNumber()) << command;
     }
 
+    // Choosing the text form from the Form menu's list brings the text page to the front.
+    CFormsView& forms = ShownForms();
+    CFormsMenuList& menu = forms.GetCurrentFormView()->GetFormMenuList();
+    UINT details = 0;
+    for (int id = menu.GetFirstCommandId(); id < menu.GetFirstCommandId() + menu.GetItemCount(); ++id)
+        if (auto* item = dynamic_cast<CFormMenuItem*>(menu.GetItemByCommand(id));
+            item && item->GetFormName() == "Details" && item->GetExtra() == kFormKindText)
+            details = UINT(id);
+    ASSERT_NE(details, 0u);
+    Frame().SendMessage(WM_COMMAND, details);
+    EXPECT_EQ(forms.m_nCurrent, CFormsView::kTextPage);
+    auto* text = DYNAMIC_DOWNCAST(CTextFormView, forms.GetCurrentFormView());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->m_displayedFormName, "Details");
+
     if (const char* folder = std::getenv("PELLIDOR_SHOT_DIR")) {
         Frame().ShowWindow(SW_SHOWNORMAL);
         Frame().MoveWindow(CRect(0, 0, 1280, 800));
         PumpPending();
-        WindowPicture(Frame()).save(QString::fromUtf8(folder) + "/main-window-forms.png");
+        WindowPicture(Frame()).save(QString::fromUtf8(folder) + "/main-window-text-form.png");
+        Frame().SendMessage(WM_COMMAND, ID_GOTO_CONTACTS);
+        PumpPending();
+        WindowPicture(Frame()).save(QString::fromUtf8(folder) + "/main-window-document-form.png");
     }
 }
 
