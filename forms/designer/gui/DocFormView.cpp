@@ -1,5 +1,8 @@
 #include "forms/designer/gui/DocFormView.h"
 
+#include "forms/designer/gui/FormCommands.h"
+#include "platform/base/CmdUI.h"
+#include "resources/form_views.h"
 #include "resources/text_forms.h"
 #include "resources/views.h"
 #include "ui/lists/gui/RecordListWnd.h"
@@ -9,9 +12,22 @@ namespace {
 // The display window's id in the view, after the status bar's.
 constexpr UINT kFormWindowId = CStatusFormView::kStatusBarId + 1;
 
+// Save As of a document form: only its menu update, which lists the forms; it has nothing to run yet.
+class CSaveDocFormCommand : public CFormCommand
+{
+public:
+    explicit CSaveDocFormCommand(CFormViewBase* view) : CFormCommand(view, ID_FORM_SAVE_AS) {}
+    BOOL IsEnabled() override { return FALSE; }
+    void Execute() override {}
+};
+
 } // namespace
 
 IMPLEMENT_DYNCREATE(CDocFormView, CFormViewBase)
+
+BEGIN_MESSAGE_MAP(CDocFormView, CFormViewBase)
+ON_UPDATE_COMMAND_UI(ID_FORM_SAVE_AS, &CDocFormView::OnUpdateSaveAs)
+END_MESSAGE_MAP()
 
 // Until zooming is built the view has no controls of its own: the empty form view template.
 CDocFormView::CDocFormView() : CFormViewBase(IDD_TEXT_FORM_VIEW)
@@ -50,4 +66,9 @@ BOOL CDocFormView::PlaceContent(CRect& rc)
 {
     if (m_wndForm.m_hWnd) m_wndForm.MoveWindow(rc);
     return TRUE;
+}
+
+void CDocFormView::OnUpdateSaveAs(CCmdUI* cmdUI)
+{
+    CSaveDocFormCommand(this).UpdateUI(cmdUI);
 }

@@ -23,4 +23,8 @@ public:
 protected:
     int OnCreate(LPCREATESTRUCT createStruct) override;
     BOOL PlaceContent(CRect& rc) override;
+    // Lists the record type's forms in the Form menu; saving a document form is not built, so the
+    // item itself stays disabled.
+    void OnUpdateSaveAs(CCmdUI* cmdUI);
+    DECLARE_MESSAGE_MAP()
 };

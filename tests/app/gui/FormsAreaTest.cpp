@@ -5,6 +5,7 @@
 
 #include "app/RecordTypes.h"
 #include "app/gui/FormsArea.h"
+#include "app/gui/MenuLookups.h"
 #include "app/gui/RecordTypeBar.h"
 #include "forms/designer/gui/DocFormView.h"
 #include "forms/model/DocForm.h"
@@ -12,7 +13,9 @@
 #include "forms/model/TextBoxes.h"
 #include "forms/text/TextForm.h"
 #include "forms/text/gui/TextFormView.h"
+#include "platform/gui/Menu.h"
 #include "platform/gui/WindowPicture.h"
+#include "resources/form_views.h"
 #include "resources/main_window.h"
 #include "resources/records.h"
 #include "store/indexes/RecordIndex.h"
@@ -26,6 +29,11 @@
 #include "ui/recordview/RecordListView.h"
 
 #include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <vector>
 
 namespace {
 
@@ -108,6 +116,20 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
         EXPECT_EQ(text->m_context.GetRecord(), list.GetCurrentRecordNumber()) << command;
     }
 
+    // Opening the Form menu lists the record type's forms between its first separator and New Form.
+    CMenu* formMenu = FindSubMenuByPath(Frame().GetMenu(), "Form", TRUE);
+    ASSERT_NE(formMenu, nullptr);
+    for (int opened = 0; opened < 2; ++opened)
+        Frame().SendMessage(WM_INITMENUPOPUP, WPARAM(formMenu->m_hMenu), MAKELPARAM(3, FALSE));
+    std::vector<CString> listed;
+    for (int i = 0; i < formMenu->GetMenuItemCount(); ++i)
+        if (formMenu->GetMenuItemID(i) >= UINT(ID_FORM_MENU_FIRST) && formMenu->GetMenuItemID(i) < UINT(ID_FORM_MENU_FIRST + 100)) {
+            CString item;
+            formMenu->GetMenuString(i, item, MF_BYPOSITION);
+            listed.push_back(item);
+        }
+    EXPECT_EQ(listed.size(), 2u) << "the document and the text form, once";
+
     // Choosing the text form from the Form menu's list brings the text page to the front.
     CFormsView& forms = ShownForms();
     CFormsMenuList& menu = forms.GetCurrentFormView()->GetFormMenuList();
@@ -131,6 +153,14 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
         Frame().SendMessage(WM_COMMAND, ID_GOTO_CONTACTS);
         PumpPending();
         WindowPicture(Frame()).save(QString::fromUtf8(folder) + "/main-window-document-form.png");
+        auto* window = qobject_cast<QMainWindow*>(Frame().GetQWidget());
+        for (QAction* action : window->menuBar()->actions())
+            if (QMenu* menu = action->menu(); menu && action->text().remove('&') == "Form") {
+                menu->popup(QPoint(0, 0));
+                PumpPending();
+                menu->grab().save(QString::fromUtf8(folder) + "/menu-form.png");
+                menu->hide();
+            }
     }
 }
 
