@@ -33,7 +33,8 @@ void CFormsView::OnCreated(CCreateContext* pContext)
     } pages[] = {
         {"Document", "Click here to display 'Document' forms, suitable for high quality printout.",
          RUNTIME_CLASS(CDocFormView)},
-        {"Text", "Click here to display 'Text' forms, e.g. for emailing a pedigree.", RUNTIME_CLASS(CTextFormView)},
+        {"Text", "Click here to display 'Text' forms, e.g. for emailing a pedigree.",
+         RUNTIME_CLASS(CTextFormView)},
     };
     for (int kind = 0; kind < int(std::size(pages)); ++kind)
         if (CTabPage* page = AddPage(kind, pages[kind].caption, pages[kind].viewClass, pContext))
@@ -60,7 +61,8 @@ void CFormsView::ChooseForm(int kind, LPCTSTR name)
 BOOL CFormsView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     CFormViewBase* view = GetCurrentFormView();
-    CMenuItemNode* node = view && !IsFormBeingDesigned() ? view->GetFormMenuList().GetItemByCommand(int(nID)) : nullptr;
+    CMenuItemNode* node =
+        view && !IsFormBeingDesigned() ? view->GetFormMenuList().GetItemByCommand(int(nID)) : nullptr;
     if (node && nCode == int(CN_UPDATE_COMMAND_UI) && pExtra) {
         static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
         return TRUE;

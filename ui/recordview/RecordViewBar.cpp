@@ -53,7 +53,8 @@ void CRecordViewBar::OnPageChanged(int nOld, int nNew)
     if (!view || !view->m_hWnd) return;
     view->RefreshCurrentRecord();
     // The forms area follows with the page of the chosen record type.
-    if (CTabContainer* forms = view->GetFormsArea(); forms && forms->m_hWnd) forms->SelectPage(view->GetFormsPage());
+    if (CTabContainer* forms = view->GetFormsArea(); forms && forms->m_hWnd)
+        forms->SelectPage(view->GetFormsPage());
     if (CFrameWnd* frame = view->GetParentFrame()) frame->SetActiveView(view, TRUE);
     view->FocusList();
 }

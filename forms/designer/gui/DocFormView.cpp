@@ -30,9 +30,7 @@ ON_UPDATE_COMMAND_UI(ID_FORM_SAVE_AS, &CDocFormView::OnUpdateSaveAs)
 END_MESSAGE_MAP()
 
 // Until zooming is built the view has no controls of its own: the empty form view template.
-CDocFormView::CDocFormView() : CFormViewBase(IDD_TEXT_FORM_VIEW)
-{
-}
+CDocFormView::CDocFormView() : CFormViewBase(IDD_TEXT_FORM_VIEW) {}
 
 void CDocFormView::UpdateStatusText()
 {

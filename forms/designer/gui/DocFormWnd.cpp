@@ -53,7 +53,9 @@ void CDocFormWnd::Layout()
     m_form.reset();
     m_stamp = GetRegisterStamp(m_register);
     m_layoutNeeded = 0;
-    const CString text = !m_byName ? m_formText : m_register ? FindDocFormText(*m_register, m_formName) : CString();
+    const CString text = !m_byName    ? m_formText
+                         : m_register ? FindDocFormText(*m_register, m_formName)
+                                      : CString();
     auto form = std::make_unique<CDocForm>();
     if (!m_register || m_record == kNoRecord || text.IsEmpty() || !form->FromText(text)) {
         SetScrollSizes(0, 0);
@@ -69,7 +71,8 @@ void CDocFormWnd::Layout()
     }
     const int screenDpi = GetSafeHwnd() ? CClientDC(this).GetDeviceCaps(LOGPIXELSX) : 96;
     const int printerDpi = std::max(1, form->m_layout.xResolution);
-    m_screenPage = CSize(MulDiv(m_layoutPage.cx, screenDpi, printerDpi), MulDiv(m_layoutPage.cy, screenDpi, printerDpi));
+    m_screenPage =
+        CSize(MulDiv(m_layoutPage.cx, screenDpi, printerDpi), MulDiv(m_layoutPage.cy, screenDpi, printerDpi));
     m_form = std::move(form);
     const int pages = std::max(1, m_form->m_layout.pageCount);
     const CRect last = GetPageRect(pages - 1);

@@ -18,14 +18,14 @@ ON_COMMAND(ID_FORM_EXPORT_DISPLAYED, &CFormViewBase::OnExportDisplayedForm)
 END_MESSAGE_MAP()
 
 CFormViewBase::CFormViewBase(UINT templateId)
-    : CStatusFormView(templateId), m_context({[this] { OnUpdate(nullptr, 0, nullptr); },
-                                              [this] {
-                                                  UpdateStatusText();
-                                                  RefreshFrame();
-                                              },
-                                              [this](CMenu& menu, CRecordPopupCommands& commands) {
-                                                  AddContextMenuItems(menu, commands);
-                                              }}),
+    : CStatusFormView(templateId),
+      m_context(
+          {[this] { OnUpdate(nullptr, 0, nullptr); },
+           [this] {
+               UpdateStatusText();
+               RefreshFrame();
+           },
+           [this](CMenu& menu, CRecordPopupCommands& commands) { AddContextMenuItems(menu, commands); }}),
       m_formMenu(ID_FORM_MENU_FIRST)
 {
     m_bStatusBar = TRUE;

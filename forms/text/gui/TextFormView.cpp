@@ -78,9 +78,7 @@ ON_UPDATE_COMMAND_UI(ID_FORM_SAVE_AS, &CTextFormView::OnUpdateTextCommand)
 ON_COMMAND(ID_FORM_SAVE_AS, &CTextFormView::OnSaveAs)
 END_MESSAGE_MAP()
 
-CTextFormView::CTextFormView() : CFormViewBase(IDD_TEXT_FORM_VIEW)
-{
-}
+CTextFormView::CTextFormView() : CFormViewBase(IDD_TEXT_FORM_VIEW) {}
 
 void CTextFormView::UpdateStatusText()
 {

@@ -101,7 +101,8 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
         ASSERT_TRUE(document && text);
         const int current = list.GetCurrentRecordNumber();
         ASSERT_NE(current, CRecordListView::kNoRecord) << command;
-        for (CFormViewBase* view : {static_cast<CFormViewBase*>(document), static_cast<CFormViewBase*>(text)}) {
+        for (CFormViewBase* view :
+             {static_cast<CFormViewBase*>(document), static_cast<CFormViewBase*>(text)}) {
             EXPECT_EQ(view->m_context.GetRegister(), list.GetRegister()) << command;
             EXPECT_EQ(view->m_context.GetRecord(), current) << command;
         }
@@ -123,7 +124,8 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
         Frame().SendMessage(WM_INITMENUPOPUP, WPARAM(formMenu->m_hMenu), MAKELPARAM(3, FALSE));
     std::vector<CString> listed;
     for (int i = 0; i < formMenu->GetMenuItemCount(); ++i)
-        if (formMenu->GetMenuItemID(i) >= UINT(ID_FORM_MENU_FIRST) && formMenu->GetMenuItemID(i) < UINT(ID_FORM_MENU_FIRST + 100)) {
+        if (formMenu->GetMenuItemID(i) >= UINT(ID_FORM_MENU_FIRST) &&
+            formMenu->GetMenuItemID(i) < UINT(ID_FORM_MENU_FIRST + 100)) {
             CString item;
             formMenu->GetMenuString(i, item, MF_BYPOSITION);
             listed.push_back(item);
