@@ -4,6 +4,8 @@
 #include "app/RecordTypes.h"
 #include "forms/designer/gui/FormCommands.h"
 #include "forms/render/BracketMarkup.h"
+#include "forms/render/DefaultTextStyles.h"
+#include "store/namedlists/TextStyleKind.h"
 #include "forms/render/gui/CentredMarkup.h"
 #include "genetics/engine/GeneticsStep.h"
 #include "genetics/engine/GeneticsStore.h"
@@ -160,6 +162,7 @@ const Installer kInstallers[] = {
          InstallTextFormWizard();
      }},
     {"InstallPdfPrinting", InstallPdfPrinting},
+    {"InstallTextStyleDefaults", [] { SetTextStyleDefaultsAdder(AddMissingDefaultTextStyles); }},
     {"InstallDropDownMenuTracker",
      [] {
          SetDropDownMenuTracker([](CMyPopupMenu& menu) {

@@ -18,6 +18,7 @@
 #include "resources/form_views.h"
 #include "resources/main_window.h"
 #include "resources/records.h"
+#include "store/document/DocumentCollection.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
@@ -78,6 +79,12 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
     ASSERT_TRUE(m_app.OpenDatabase(path));
     ASSERT_NE(Frame().m_wndSplitter.GetPane(0, 1), nullptr);
     CDatabaseDocument& doc = *m_app.GetDocument();
+    // The forms' text styles: the database holds the program's default ones.
+    CDocumentCollection* styles = doc.GetOwnItemType(CDocumentCollection::kTextStyles);
+    ASSERT_NE(styles, nullptr);
+    CString description;
+    EXPECT_TRUE(styles->GetItemTexts()->Lookup("Text Form", description));
+    EXPECT_EQ(description, "Courier New,10,FixedWidth");
     ASSERT_EQ(Area().GetPageCount(), doc.GetRegisterCount()) << "a forms view per record type";
     // A document and a text form of the breeder's own for every record type.
     for (int n = 0; n < doc.GetRegisterCount(); ++n) {
