@@ -122,6 +122,14 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
         list.SyncCurrentRecord();
         EXPECT_EQ(document->m_context.GetRecord(), list.GetCurrentRecordNumber()) << command;
         EXPECT_EQ(text->m_context.GetRecord(), list.GetCurrentRecordNumber()) << command;
+        CString label;
+        forms.m_wndFormLabel.GetWindowText(label);
+        EXPECT_EQ(label, "Card") << command;
+        // No record: the label says so.
+        forms.BindRecord(list.GetRegister(), list.GetActiveIndex(), CRecordListView::kNoRecord);
+        forms.m_wndFormLabel.GetWindowText(label);
+        EXPECT_EQ(label, "Card (no record to display)") << command;
+        list.SyncCurrentRecord();
     }
 
     // Opening the Form menu lists the record type's forms between its first separator and New Form.
@@ -153,6 +161,9 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
     auto* text = DYNAMIC_DOWNCAST(CTextFormView, forms.GetCurrentFormView());
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->m_displayedFormName, "Details");
+    CString label;
+    forms.m_wndFormLabel.GetWindowText(label);
+    EXPECT_EQ(label, "Details");
 
     if (const char* folder = std::getenv("PELLIDOR_SHOT_DIR")) {
         Frame().ShowWindow(SW_SHOWNORMAL);
