@@ -16,18 +16,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The page forms are laid out on until printer and paper configurations choose one: the reference
-// printer's A4 sheet, measured with its fonts.
-CDC& LayoutPrinter()
-{
-    static CReferencePrinterDC printer(EReferencePaper::A4);
-    return printer;
-}
-
-} // namespace
-
 CString FindDocFormText(CRegister& reg, LPCTSTR name)
 {
     if (!name || !*name) return CString();
@@ -62,7 +50,10 @@ void CDocFormWnd::Layout()
         return;
     }
     form->PrepareForRecord(m_register, m_record);
-    CDC& printer = LayoutPrinter();
+    // The page forms are laid out on until printer and paper configurations choose one: the reference
+    // printer's A4 sheet, measured with its fonts, which the window keeps cached.
+    if (!m_printer) m_printer = std::make_unique<CReferencePrinterDC>(EReferencePaper::A4);
+    CDC& printer = *m_printer;
     m_layoutPage = CSize(printer.GetDeviceCaps(HORZRES), printer.GetDeviceCaps(VERTRES));
     CDCLayoutDevice device(printer);
     if (!form->Layout(LPARAM(m_register), device, m_layoutPage.cx, m_layoutPage.cy, 0)) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 class CDocForm;
+class CReferencePrinterDC;
 
 // The stored text of the document form of the name: the register's own, else the record type's stock
 // form of that name; empty when neither has one.
@@ -37,6 +38,7 @@ protected:
 private:
     void DrawPage(CDC& dc, int page, const CRect& sheet, const CRect& clip);
 
+    std::unique_ptr<CReferencePrinterDC> m_printer;
     std::unique_ptr<CDocForm> m_form;
     CSize m_layoutPage;
     CSize m_screenPage;
