@@ -8,6 +8,9 @@
 #define ID_FORM_SAVE_AS 33167
 #define ID_FORM_PROPERTIES 33166
 #define ID_FORM_EXPORT_DISPLAYED 33156
+#define ID_FORM_PRINT 33163
+#define ID_FORM_PRINT_RECENT 33165
+#define ID_FORM_COPY 33153
 
 // The record type's forms listed in the Form menu take the ids from here up.
 #define ID_FORM_MENU_FIRST 12310

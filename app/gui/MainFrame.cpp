@@ -6,6 +6,7 @@
 #include "app/gui/ConfigDataCommands.h"
 #include "app/gui/Help.h"
 #include "store/document/DatabaseDocument.h"
+#include "app/gui/FormsArea.h"
 #include "app/gui/MainLinkCommandHost.h"
 #include "app/gui/MainMenu.h"
 #include "app/gui/MainToolbars.h"
@@ -37,7 +38,6 @@
 #include "ui/controls/gui/MyMenu.h"
 #include "ui/controls/gui/MyPopupMenu.h"
 #include "ui/views/CustomizeToolbarDlg.h"
-#include "ui/views/MainTabPane.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -146,10 +146,16 @@ BOOL CMainFrame::CreateColumns(CRegistersDocument* pDoc)
                       &m_wndSplitter, UINT(CSplitterWnd::IdFromRowCol(0, 0)), &context))
         return FALSE;
     m_pRecordTypeBar = pBar;
-    auto* pForms = new CMainTabPane;
+    auto* pForms = new CFormsArea;
     if (!pForms->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), &m_wndSplitter,
                         UINT(CSplitterWnd::IdFromRowCol(0, 1)), &context))
         return FALSE;
+    pBar->AttachFormsArea(pForms, RUNTIME_CLASS(CFormsView), &context);
+    // The forms of the record type shown first, for its current record.
+    if (CRecordViewBase* view = pBar->GetRecordView(pBar->m_nCurrent)) {
+        pForms->SelectPage(view->GetFormsPage());
+        view->RefreshCurrentRecord();
+    }
     if (pDoc) {
         m_pPlaces = std::make_unique<CRecordViewPlaces>(*pDoc, *pBar);
         pDoc->SetRecordPlaceHost(m_pPlaces.get());

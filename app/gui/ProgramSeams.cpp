@@ -5,6 +5,8 @@
 #include "app/RecordTypes.h"
 #include "forms/designer/gui/FormCommands.h"
 #include "forms/render/BracketMarkup.h"
+#include "forms/render/DefaultTextStyles.h"
+#include "store/namedlists/TextStyleKind.h"
 #include "forms/render/gui/CentredMarkup.h"
 #include "genetics/engine/GeneticsStep.h"
 #include "genetics/engine/GeneticsStore.h"
@@ -44,6 +46,9 @@
 #include "store/document/NamedListCollection.h"
 #include "store/document/TitleHighlightStyles.h"
 #include "forms/text/gui/PdfPrinting.h"
+#include "forms/text/gui/TextFormView.h"
+#include "app/gui/MainFrame.h"
+#include "ui/controls/gui/MyPopupMenu.h"
 #include "forms/text/gui/TextFormPropertiesDlg.h"
 #include "forms/text/gui/TextFormWizardDlg.h"
 #include "store/document/dialogs/DatabaseDialogsInstall.h"
@@ -161,6 +166,16 @@ const Installer kInstallers[] = {
          InstallTextFormWizard();
      }},
     {"InstallPdfPrinting", InstallPdfPrinting},
+    {"InstallTextStyleDefaults", [] { SetTextStyleDefaultsAdder(AddMissingDefaultTextStyles); }},
+    {"InstallDropDownMenuTracker",
+     [] {
+         SetDropDownMenuTracker([](CMyPopupMenu& menu) {
+             auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+             if (!frame) return -1;
+             frame->PlaceDropDownMenu(menu);
+             return frame->TrackDropDownMenu(menu);
+         });
+     }},
     {"InstallAnimalCommands", InstallAnimalCommands},
     {"SetUiServices",
      [] {

@@ -4,6 +4,7 @@
 #include "store/namedlists/NameListKinds.h"
 #include "store/namedlists/DocumentItemTypes.h"
 #include "store/namedlists/NamedItemType.h"
+#include "store/namedlists/TextStyleKind.h"
 #include "store/namedlists/TitleHighlightStyleKind.h"
 #include "store/namedlists/VatCodeKind.h"
 
@@ -26,6 +27,8 @@ std::unique_ptr<CNamedItemType> MakeNamedListDescriptor(EDocumentNamedList list)
     switch (list) {
     case kTitleHighlightStylesList:
         return std::make_unique<CTitleHighlightStyleKind>();
+    case kTextStylesList:
+        return std::make_unique<CTextStyleKind>();
     case kVatCodesList:
         return std::make_unique<CVatCodeKind>();
     case kRegisteringBodiesList:

@@ -200,6 +200,7 @@ void CRecordListView::SyncCurrentRecord()
         m_list.SyncSelection(m_nCentreCurrentRow > 0);
     }
     UpdateCounts();
+    BindFormsRecord(GetActiveIndex(), GetCurrentRecordNumber());
     if (CRegistersDocument* doc = GetRegistersDocument()) doc->NotePosition();
 }
 

@@ -27,6 +27,18 @@ void CRecordViewBar::OnCreated(CCreateContext* pContext)
     }
 }
 
+void CRecordViewBar::AttachFormsArea(CTabContainer* pArea, CRuntimeClass* pFormsPageClass,
+                                     CCreateContext* pContext)
+{
+    if (!pArea) return;
+    for (int n = 0; n < GetPageCount(); ++n) {
+        CRecordViewBase* view = GetRecordView(n);
+        if (!view) continue;
+        view->AttachFormsArea(pArea, pArea->GetPageCount());
+        pArea->AddPage(-1, "", pFormsPageClass, pContext);
+    }
+}
+
 BOOL CRecordViewBar::CanChangePage(int, int)
 {
     if (!IsFormBeingDesigned()) return TRUE;
@@ -40,6 +52,9 @@ void CRecordViewBar::OnPageChanged(int nOld, int nNew)
     CRecordViewBase* view = GetRecordView(nNew);
     if (!view || !view->m_hWnd) return;
     view->RefreshCurrentRecord();
+    // The forms area follows with the page of the chosen record type.
+    if (CTabContainer* forms = view->GetFormsArea(); forms && forms->m_hWnd)
+        forms->SelectPage(view->GetFormsPage());
     if (CFrameWnd* frame = view->GetParentFrame()) frame->SetActiveView(view, TRUE);
     view->FocusList();
 }

@@ -18,6 +18,10 @@ public:
 
     CRecordViewBase* GetRecordView(int nPage) const;
 
+    // Gives every record view, in order, its page of the forms area: a page of the class added to the
+    // area for each, with an empty caption. Called once both panes of the main window exist.
+    void AttachFormsArea(CTabContainer* pArea, CRuntimeClass* pFormsPageClass, CCreateContext* pContext);
+
     // Adds a page for every register of the creation context's document, linked to its register.
     void OnCreated(CCreateContext* pContext) override;
     // A different page is refused, with a message, while a form is being designed.

@@ -5,6 +5,8 @@
 #include "platform/gui/DataExchange.h"
 #include "resources/record_list.h"
 #include "ui/controls/gui/ListExchange.h"
+#include "ui/recordview/RecordFormsPage.h"
+#include "ui/views/TabContainer.h"
 
 IMPLEMENT_DYNAMIC(CRecordViewBase, CStatusFormView)
 
@@ -64,4 +66,10 @@ BOOL CRecordViewBase::LayoutSelectorRow(CRect& rcContent)
 void CRecordViewBase::AdjustSelectorRect(CRect& rcSelector, const CRect& rcContent)
 {
     rcSelector.right = rcContent.right;
+}
+
+void CRecordViewBase::BindFormsRecord(CRecordIndex* pIndex, int nRecord)
+{
+    CWnd* page = m_pFormsArea && m_pFormsArea->m_hWnd ? m_pFormsArea->GetPageWnd(m_nFormsPage) : nullptr;
+    if (auto* forms = dynamic_cast<CRecordFormsPage*>(page)) forms->BindRecord(m_pRegister, pIndex, nRecord);
 }

@@ -8,7 +8,9 @@
 #include "ui/controls/gui/MyComboBox.h"
 #include "ui/views/StatusFormView.h"
 
+class CRecordIndex;
 class CRegister;
+class CTabContainer;
 
 class CRecordViewBase : public CStatusFormView
 {
@@ -27,6 +29,17 @@ public:
     virtual void RefreshCurrentRecord() {}
     virtual void FocusList() { SetFocus(); }
 
+    // The forms area of the main window and the index of the page that shows this record type's forms.
+    void AttachFormsArea(CTabContainer* pArea, int nPage)
+    {
+        m_pFormsArea = pArea;
+        m_nFormsPage = nPage;
+    }
+    CTabContainer* GetFormsArea() const { return m_pFormsArea; }
+    int GetFormsPage() const { return m_nFormsPage; }
+    // The record handed to this record type's page of the forms area, when the view has one.
+    void BindFormsRecord(CRecordIndex* pIndex, int nRecord);
+
     void SetRegister(CRegister* pRegister) { m_pRegister = pRegister; }
     CRegister* GetRegister() const { return m_pRegister; }
 
@@ -40,6 +53,8 @@ protected:
     BOOL PlaceContent(CRect& rc) override;
 
     CRegister* m_pRegister = nullptr;
+    CTabContainer* m_pFormsArea = nullptr;
+    int m_nFormsPage = -1;
 
 private:
     BOOL LayoutSelectorRow(CRect& rcContent);

@@ -18,12 +18,14 @@ ON_COMMAND(ID_FORM_EXPORT_DISPLAYED, &CFormViewBase::OnExportDisplayedForm)
 END_MESSAGE_MAP()
 
 CFormViewBase::CFormViewBase(UINT templateId)
-    : CStatusFormView(templateId), m_context({[this] { OnUpdate(nullptr, 0, nullptr); },
-                                              [this] {
-                                                  UpdateStatusText();
-                                                  RefreshFrame();
-                                              },
-                                              {}}),
+    : CStatusFormView(templateId),
+      m_context(
+          {[this] { OnUpdate(nullptr, 0, nullptr); },
+           [this] {
+               UpdateStatusText();
+               RefreshFrame();
+           },
+           [this](CMenu& menu, CRecordPopupCommands& commands) { AddContextMenuItems(menu, commands); }}),
       m_formMenu(ID_FORM_MENU_FIRST)
 {
     m_bStatusBar = TRUE;
@@ -34,6 +36,11 @@ CFormViewBase::CFormViewBase(UINT templateId)
 void CFormViewBase::UpdateStatusText()
 {
     SetStatusText(m_context.GetRecordName());
+}
+
+void CFormViewBase::SetRecord(CRegister* reg, CRecordIndex* list, int record)
+{
+    m_context.SetRecord(reg, list, record);
 }
 
 int CFormViewBase::GetFormCount() const
@@ -85,7 +92,7 @@ void CFormViewBase::OnUpdate(CView* sender, LPARAM hint, CObject* hintObject)
         const CString name = ChooseDisplayedForm(*reg, kind);
         if (!name.IsEmpty()) {
             m_displayedFormName = name;
-            ShowForm(reg->GetSelectedItemName(kind));
+            ShowForm(name);
         } else {
             ShowForm("");
         }

@@ -28,6 +28,8 @@ public:
     virtual void UpdateStatusText();
     // Displays the named form; an empty name shows nothing.
     virtual void ShowForm(LPCTSTR name) = 0;
+    // The record to show forms for: the context takes it; a derived view then hands it to its window.
+    virtual void SetRecord(CRegister* reg, CRecordIndex* list, int record);
 
     // The forms of the view's kind the register holds; 0 without a register.
     int GetFormCount() const;
@@ -49,6 +51,8 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     // Asks the frame that holds the view to lay itself out again.
     virtual void RefreshFrame();
+    // The view's own items added to a context menu about to be shown; the base adds none.
+    virtual void AddContextMenuItems(CMenu& menu, CRecordPopupCommands& commands) {}
 
     void OnUpdateFormProperties(CCmdUI* cmdUI);
     void OnFormProperties();

@@ -1,6 +1,9 @@
 #include "forms/render/gui/LayoutFonts.h"
 
 #include "forms/render/LayoutUnits.h"
+#include "forms/render/gui/InlinePictures.h"
+#include "pictures/PictureObject.h"
+#include "pictures/SharedPictureCache.h"
 #include "platform/gui/FontMap.h"
 #include "platform/gui/QtText.h"
 #include "text/gui/ResolutionDC.h"
@@ -141,6 +144,19 @@ const CLayoutFont& CDCTextMeasurer::Font(int font)
 CLayoutFontMetrics CDCTextMeasurer::GetMetrics(int font)
 {
     return Font(font).layoutMetrics;
+}
+
+BOOL CDCTextMeasurer::GetPictureSize(const CString& name, int& width, int& height)
+{
+    int xResolution = 0, yResolution = 0;
+    GetLayoutResolution(m_dc, xResolution, yResolution);
+    CSharedGdiCache handle;
+    const CPictureObject* picture = LoadInlinePicture(handle, name);
+    if (!picture) return FALSE;
+    const CSize size = picture->GetSize(xResolution, yResolution);
+    width = size.cx;
+    height = size.cy;
+    return TRUE;
 }
 
 CTextExtent CDCTextMeasurer::MeasureText(int font, const CString& text)

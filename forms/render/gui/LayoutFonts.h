@@ -79,6 +79,8 @@ public:
 
     CLayoutFontMetrics GetMetrics(int font) override;
     CTextExtent MeasureText(int font, const CString& text) override;
+    // The picture's size at the DC's layout resolution, loaded through the picture cache.
+    BOOL GetPictureSize(const CString& name, int& width, int& height) override;
 
 private:
     const CLayoutFont& Font(int font);

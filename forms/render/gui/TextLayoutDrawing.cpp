@@ -2,11 +2,16 @@
 
 #include "forms/render/BraceMarkup.h"
 #include "forms/render/TextLayout.h"
+#include "forms/render/gui/InlinePictures.h"
 #include "forms/render/gui/LayoutFonts.h"
+#include "pictures/PictureObject.h"
+#include "pictures/SharedPictureCache.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/Font.h"
+#include "ui/dialogs/RectPlacement.h"
 #include "ui/styles/gui/PrintTextColour.h"
+#include "ui/values/gui/PictureScaling.h"
 
 #include <cstring>
 #include <memory>
@@ -49,6 +54,10 @@ public:
 
 private:
     void DrawRun(const CTextRun& run, CRect runRect, const CRect& clip, int baseline, int flags);
+    // A picture item of the text, standing on the line's baseline as tall as it measured.
+    void DrawPicture(const CTextRun& run, const CRect& runRect, const CRect& clip, int baseline);
+    // The error text, black on red, in the room of a picture that does not load.
+    void DrawMissingPicture(const CString& name, const CRect& room);
     void SelectDrawFont(int font, int flags);
     // The font of the index for this box; null when it cannot be made.
     CFont* MakeDrawFont(int font);
@@ -99,11 +108,57 @@ void CLayoutDrawing::DrawLine(const CTextLine& line, const CRect& lineRect, cons
     }
 }
 
+void CLayoutDrawing::DrawPicture(const CTextRun& run, const CRect& runRect, const CRect& clip, int baseline)
+{
+    if (run.item < 0 || size_t(run.item) >= m_layout.m_items.size()) return;
+    const CInlineItem& item = m_layout.m_items[size_t(run.item)];
+    if (item.m_kind != EInlineItemKind::kPicture) return;
+    const CRect place(runRect.left, runRect.top + baseline - ScaleY(run.ascent), runRect.right,
+                      runRect.top + baseline);
+    POINT corners[3];
+    // Sideways text puts the picture in the turned room, upright.
+    const CRect room = Turn(place, corners);
+    CRect visible;
+    if (room.IsRectEmpty() || !visible.IntersectRect(room, clip)) return;
+    CSharedGdiCache handle;
+    const CPictureObject* picture = LoadInlinePicture(handle, item.m_pictureName);
+    if (!picture) {
+        DrawMissingPicture(item.m_pictureName, room);
+        return;
+    }
+    // The picture keeps its proportions within its room, placed at its anchor.
+    const CSize fitted = ScaleToDevice(&m_dc, room.Width(), room.Height(), picture->GetWidthInches(),
+                                       picture->GetHeightInches());
+    const CRect placed = PlaceRectInRect(fitted.cx, fitted.cy, room.left, room.top, room.right, room.bottom,
+                                         0, 0, item.m_anchor);
+    picture->Draw(&m_dc, placed, visible, CPoint(0, 0));
+}
+
+void CLayoutDrawing::DrawMissingPicture(const CString& name, const CRect& room)
+{
+    CString text;
+    text.Format("** error: unable to display %s", LPCTSTR(name));
+    const COLORREF oldText = m_dc.SetTextColor(RGB(0, 0, 0));
+    const COLORREF oldBack = m_dc.SetBkColor(RGB(255, 0, 0));
+    const int oldMode = m_dc.SetBkMode(OPAQUE);
+    auto* oldFont = static_cast<CFont*>(m_dc.SelectStockObject(DEFAULT_GUI_FONT));
+    m_dc.FillSolidRect(&room, RGB(255, 0, 0));
+    CRect area = room;
+    m_dc.DrawText(text, &area, DT_WORDBREAK | DT_NOPREFIX);
+    m_dc.SelectObject(oldFont);
+    m_dc.SetBkMode(oldMode);
+    m_dc.SetBkColor(oldBack);
+    m_dc.SetTextColor(oldText);
+}
+
 void CLayoutDrawing::DrawRun(const CTextRun& run, CRect runRect, const CRect& clip, int baseline, int flags)
 {
     if (clip.IsRectEmpty() || runRect.IsRectEmpty()) return;
-    // Tabs and indents are room only; pictures in the flow are not drawn here.
-    if (run.item != kNoInlineItem) return;
+    // Tabs and indents are room only; pictures have no outline to capture.
+    if (run.item != kNoInlineItem) {
+        if (!m_outlines) DrawPicture(run, runRect, clip, baseline);
+        return;
+    }
     SelectDrawFont(run.font, flags);
     CString text = run.text;
     // The device's own advances give the text's width too; they are drawn as they are when the width

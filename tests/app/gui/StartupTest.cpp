@@ -113,6 +113,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallPicturePreviews",
                                  "InstallTextFormDialogs",
                                  "InstallPdfPrinting",
+                                 "InstallDropDownMenuTracker",
+                                 "InstallTextStyleDefaults",
                                  "InstallAnimalCommands"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)

@@ -11,12 +11,14 @@
 #include "forms/render/gui/TextLayoutDrawing.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/DC.h"
+#include "tests/support/ScratchFolder.h"
 #include "text/gui/ResolutionDC.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -275,4 +277,62 @@ TEST(TextLayoutDrawing, TextAreasAreDrawnAtTheirPlacesInTheBox)
     EXPECT_GT(southWest.bottom, inner.bottom - 12);
     EXPECT_TRUE(
         InkWithin(image, CRect(inner.left, inner.top + 40, inner.right, inner.bottom - 40)).IsRectEmpty());
+}
+
+namespace {
+
+// Pixels of the colour (0xRRGGBB) inside `area`.
+int ColouredWithin(const QImage& image, const CRect& area, QRgb colour)
+{
+    int count = 0;
+    for (int y = std::max<LONG>(area.top, 0); y < std::min<LONG>(area.bottom, kCanvas); ++y)
+        for (int x = std::max<LONG>(area.left, 0); x < std::min<LONG>(area.right, kCanvas); ++x)
+            count += (image.pixel(x, y) & 0xFFFFFF) == colour;
+    return count;
+}
+
+} // namespace
+
+// A picture named in the text takes its room as the layout sized it and is drawn there in its own
+// proportions at its anchor, scaled with the box; a picture that does not load shows the error text on
+// red in its room.
+TEST(TextLayoutDrawing, PicturesInTheTextAreDrawnInTheirRuns)
+{
+    CScratchFolder folder;
+    const CString path = folder.Path("blue.bmp");
+    QImage blue(40, 20, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(QString::fromUtf8(LPCTSTR(path)), "BMP"));
+
+    // A room of one inch by one inch at 96 dots per inch, the picture at its top ("n").
+    const CTextLayout layout = LayOutText("ab{p" + path + "|1|1|n}cd", 1000);
+    ASSERT_EQ(layout.m_lines.size(), 1u);
+    const std::vector<CTextRun>& runs = layout.m_lines[0].m_runs;
+    const auto picture =
+        std::find_if(runs.begin(), runs.end(), [](const CTextRun& run) { return run.item >= 0; });
+    ASSERT_NE(picture, runs.end());
+    EXPECT_EQ(picture->width, 96);
+    EXPECT_EQ(picture->ascent, 96);
+    int left = layout.m_lines[0].m_firstRunOffset;
+    for (auto run = runs.begin(); run != picture; ++run)
+        left += run->width;
+
+    for (const int percent : {100, 200}) {
+        const CRect box(0, 0, layout.m_extentWidth * percent / 100, layout.m_extentHeight * percent / 100);
+        const QImage image =
+            DrawnOnCanvas([&](CDC& dc) { DrawTextLayout(layout, dc, box, box, nullptr, 0); });
+        const int top = (layout.m_lines[0].m_maxAscent - 96) * percent / 100;
+        // Twice as wide as high: the full width of the room and half its height, at the top.
+        const CRect placed(left * percent / 100, top, (left + 96) * percent / 100, top + 48 * percent / 100);
+        const int inside = ColouredWithin(image, placed, 0x0000FF);
+        EXPECT_GE(inside, placed.Width() * placed.Height() * 9 / 10) << percent;
+        EXPECT_EQ(ColouredWithin(image, CRect(0, 0, kCanvas, kCanvas), 0x0000FF), inside) << percent;
+    }
+
+    const CTextLayout missing = LayOutText("ab{p" + folder.Path("none.bmp") + "|1|0.5}cd", 1000);
+    const QImage image = DrawnOnCanvas([&](CDC& dc) {
+        const CRect box = ExtentBox(missing, CPoint(0, 0));
+        DrawTextLayout(missing, dc, box, box, nullptr, 0);
+    });
+    EXPECT_GT(ColouredWithin(image, CRect(0, 0, kCanvas, kCanvas), 0xFF0000), 96 * 48 / 2);
 }

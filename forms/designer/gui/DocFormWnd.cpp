@@ -1,0 +1,108 @@
+#include "forms/designer/gui/DocFormWnd.h"
+
+#include "forms/model/DocForm.h"
+#include "forms/render/gui/BoxDrawing.h"
+#include "forms/render/gui/DCLayoutDevice.h"
+#include "forms/render/gui/FrameDrawing.h"
+#include "forms/render/gui/TextAreaDrawing.h"
+#include "platform/gui/DC.h"
+#include "platform/gui/DialogUnits.h"
+#include "platform/gui/PaintDC.h"
+#include "platform/gui/ReferencePrinter.h"
+#include "platform/gui/SysColors.h"
+#include "store/registers/FormListType.h"
+#include "store/registers/Register.h"
+#include "store/schema/FormType.h"
+
+#include <algorithm>
+
+CString FindDocFormText(CRegister& reg, LPCTSTR name)
+{
+    if (!name || !*name) return CString();
+    auto& forms = static_cast<CFormListType&>(reg.GetFormListType(kFormKindDocument));
+    CString text;
+    if (forms.m_items.Lookup(name, text) && !text.IsEmpty()) return text;
+    int imageIndex = -1;
+    forms.MakeStockFormByName(0, name, imageIndex, text);
+    return text;
+}
+
+CDocFormWnd::CDocFormWnd() = default;
+CDocFormWnd::~CDocFormWnd() = default;
+
+CRect CDocFormWnd::GetPageRect(int page) const
+{
+    const int top = kPageGap + page * (m_screenPage.cy + kPageGap);
+    return CRect(kPageGap, top, kPageGap + m_screenPage.cx, top + m_screenPage.cy);
+}
+
+void CDocFormWnd::Layout()
+{
+    m_form.reset();
+    m_stamp = GetRegisterStamp(m_register);
+    m_layoutNeeded = 0;
+    const CString text = !m_byName    ? m_formText
+                         : m_register ? FindDocFormText(*m_register, m_formName)
+                                      : CString();
+    auto form = std::make_unique<CDocForm>();
+    if (!m_register || m_record == kNoRecord || text.IsEmpty() || !form->FromText(text)) {
+        SetScrollSizes(0, 0);
+        return;
+    }
+    form->PrepareForRecord(m_register, m_record);
+    // The page forms are laid out on until printer and paper configurations choose one: the reference
+    // printer's A4 sheet, measured with its fonts, which the window keeps cached.
+    if (!m_printer) m_printer = std::make_unique<CReferencePrinterDC>(EReferencePaper::A4);
+    CDC& printer = *m_printer;
+    m_layoutPage = CSize(printer.GetDeviceCaps(HORZRES), printer.GetDeviceCaps(VERTRES));
+    CDCLayoutDevice device(printer);
+    if (!form->Layout(LPARAM(m_register), device, m_layoutPage.cx, m_layoutPage.cy, 0)) {
+        SetScrollSizes(0, 0);
+        return;
+    }
+    const int screenDpi = GetSafeHwnd() ? CClientDC(this).GetDeviceCaps(LOGPIXELSX) : 96;
+    const int printerDpi = std::max(1, form->m_layout.xResolution);
+    m_screenPage =
+        CSize(MulDiv(m_layoutPage.cx, screenDpi, printerDpi), MulDiv(m_layoutPage.cy, screenDpi, printerDpi));
+    m_form = std::move(form);
+    const int pages = std::max(1, m_form->m_layout.pageCount);
+    const CRect last = GetPageRect(pages - 1);
+    SetScrollSizes(last.right + kPageGap, last.bottom + kPageGap);
+}
+
+void CDocFormWnd::OnDraw(CDC* pDC)
+{
+    CRect clip;
+    pDC->GetClipBox(&clip);
+    pDC->FillSolidRect(&clip, GetSysColor(COLOR_3DFACE));
+    if (!m_form) return;
+    const CPoint scroll = GetScrollPosition();
+    for (int page = 0; page < std::max(1, m_form->m_layout.pageCount); ++page) {
+        CRect sheet = GetPageRect(page);
+        sheet.OffsetRect(-scroll.x, -scroll.y);
+        CRect visible;
+        if (visible.IntersectRect(sheet, clip)) DrawPage(*pDC, page, sheet, visible);
+    }
+}
+
+void CDocFormWnd::DrawPage(CDC& dc, int page, const CRect& sheet, const CRect& clip)
+{
+    CRect shadow = sheet;
+    shadow.OffsetRect(3, 3);
+    dc.FillSolidRect(&shadow, GetSysColor(COLOR_3DSHADOW));
+    dc.FillSolidRect(&sheet, RGB(255, 255, 255));
+    CTextAreaBoxPainter painter;
+    const int pageTop = page * m_layoutPage.cy;
+    for (int i = 0; i < m_form->GetBoxCount(); ++i) {
+        const CFormBox& box = *m_form->GetBox(i);
+        CRect rect = box.m_layoutRect;
+        if (rect.bottom <= pageTop || rect.top >= pageTop + m_layoutPage.cy) continue;
+        rect.OffsetRect(0, -pageTop);
+        const CRect device(sheet.left + MulDiv(rect.left, sheet.Width(), m_layoutPage.cx),
+                           sheet.top + MulDiv(rect.top, sheet.Height(), m_layoutPage.cy),
+                           sheet.left + MulDiv(rect.right, sheet.Width(), m_layoutPage.cx),
+                           sheet.top + MulDiv(rect.bottom, sheet.Height(), m_layoutPage.cy));
+        DrawFormBox(dc, box, CPoint(0, 0), device, clip, 0, painter);
+    }
+    DrawPageBorder(dc, *m_form, CPoint(0, 0), sheet);
+}

@@ -1,0 +1,192 @@
+#include "forms/text/gui/TextFormView.h"
+
+#include "forms/designer/gui/FormCommands.h"
+#include "forms/render/gui/FormSelectorWnd.h"
+#include "forms/text/gui/TextFormCommands.h"
+#include "platform/base/CmdUI.h"
+#include "platform/gui/Menu.h"
+#include "resources/form_views.h"
+#include "resources/text_forms.h"
+#include "resources/views.h"
+#include "store/registers/Register.h"
+#include "ui/controls/gui/MyPopupMenu.h"
+
+#include <utility>
+
+namespace {
+
+// The recently printed forms' menu items take the ids from here up.
+constexpr UINT kRecentFormMenuFirst = 56000;
+
+DropDownMenuTracker& Tracker()
+{
+    static DropDownMenuTracker tracker;
+    return tracker;
+}
+
+// The text commands of the view: the Form commands' rule, and a text laid out to work on.
+class CTextFormCommand : public CFormCommand
+{
+public:
+    CTextFormCommand(CTextFormView* view, UINT id, std::function<void()> action = {})
+        : CFormCommand(view, id), m_pTextView(view), m_action(std::move(action))
+    {
+    }
+    BOOL IsEnabled() override { return CFormCommand::IsEnabled() && m_pTextView->m_wndForm.IsLaidOut(); }
+    void Execute() override
+    {
+        if (m_action) m_action();
+    }
+
+private:
+    CTextFormView* m_pTextView;
+    std::function<void()> m_action;
+};
+
+// The recently printed forms as a menu under the toolbar button; the chosen one's position.
+int ChooseRecentForm(const CStringArray& names)
+{
+    if (!Tracker()) return -1;
+    CMyPopupMenu menu;
+    for (int i = 0; i < names.GetSize(); ++i) {
+        // "&" in a form's name is shown, not taken as the item's mnemonic.
+        CString text = names[i];
+        text.Replace("&", "&&");
+        menu.AppendMenu(MF_STRING, UINT_PTR(kRecentFormMenuFirst + i), text);
+    }
+    return Tracker()(menu);
+}
+
+} // namespace
+
+DropDownMenuTracker SetDropDownMenuTracker(DropDownMenuTracker tracker)
+{
+    return std::exchange(Tracker(), std::move(tracker));
+}
+
+IMPLEMENT_DYNCREATE(CTextFormView, CFormViewBase)
+
+BEGIN_MESSAGE_MAP(CTextFormView, CFormViewBase)
+ON_MESSAGE(kTextFormMouseMessage, &CTextFormView::OnFormMouse)
+ON_UPDATE_COMMAND_UI(ID_FORM_PRINT, &CTextFormView::OnUpdateTextCommand)
+ON_COMMAND(ID_FORM_PRINT, &CTextFormView::OnPrint)
+ON_UPDATE_COMMAND_UI(ID_FORM_PRINT_RECENT, &CTextFormView::OnUpdateTextCommand)
+ON_COMMAND(ID_FORM_PRINT_RECENT, &CTextFormView::OnPrintRecent)
+ON_UPDATE_COMMAND_UI(ID_FORM_COPY, &CTextFormView::OnUpdateTextCommand)
+ON_COMMAND(ID_FORM_COPY, &CTextFormView::OnCopyToClipboard)
+ON_UPDATE_COMMAND_UI(ID_FORM_SAVE_AS, &CTextFormView::OnUpdateTextCommand)
+ON_COMMAND(ID_FORM_SAVE_AS, &CTextFormView::OnSaveAs)
+END_MESSAGE_MAP()
+
+CTextFormView::CTextFormView() : CFormViewBase(IDD_TEXT_FORM_VIEW) {}
+
+void CTextFormView::UpdateStatusText()
+{
+    SetPaneText(IDS_DOCUMENT_PANE, "Text");
+    CFormViewBase::UpdateStatusText();
+}
+
+void CTextFormView::ShowForm(LPCTSTR name)
+{
+    m_wndForm.SetFormName(name);
+    UpdateStatusText();
+}
+
+void CTextFormView::SetRecord(CRegister* reg, CRecordIndex* list, int record)
+{
+    CFormViewBase::SetRecord(reg, list, record);
+    m_wndForm.SetRecord(reg, record);
+}
+
+BOOL CTextFormView::CanUseText()
+{
+    return CTextFormCommand(this, ID_FORM_COPY).IsEnabled();
+}
+
+int CTextFormView::OnCreate(LPCREATESTRUCT createStruct)
+{
+    if (CFormViewBase::OnCreate(createStruct) == -1) return -1;
+    if (!m_wndForm.m_hWnd) {
+        if (!m_wndForm.CreateEx(WS_EX_CLIENTEDGE, RegisterFormWindowClass(), "textform",
+                                WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 0, 0), this,
+                                IDC_TEXT_FORM_WINDOW))
+            return -1;
+        m_wndForm.SetScrollSizes(1, 1);
+    }
+    return 0;
+}
+
+BOOL CTextFormView::PlaceContent(CRect& rc)
+{
+    if (m_wndForm.m_hWnd) {
+        m_wndForm.MoveWindow(rc);
+        m_wndForm.Invalidate();
+    }
+    return TRUE;
+}
+
+void CTextFormView::AddContextMenuItems(CMenu& menu, CRecordPopupCommands&)
+{
+    if (menu.GetMenuItemCount() > 0) menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING, ID_FORM_PRINT, "&Print...\tCtrl+P");
+    menu.AppendMenu(MF_STRING, ID_FORM_COPY, "&Copy To Clipboard\tCtrl+C");
+    menu.AppendMenu(MF_STRING, ID_FORM_SAVE_AS, "&Save As...");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING, ID_FORM_PROPERTIES, "Form Properties...");
+}
+
+void CTextFormView::ShowContextMenu(int x, int y)
+{
+    CPoint at(x, y);
+    if (x < 0 || y < 0) {
+        CRect client;
+        GetClientRect(client);
+        at = client.CenterPoint();
+        ClientToScreen(&at);
+    } else {
+        m_wndForm.ClientToScreen(&at);
+    }
+    CMyPopupMenu menu;
+    m_context.PrepareContextMenu(menu, 0, at.x, at.y);
+    m_context.RunContextMenu(menu, TPM_LEFTBUTTON | TPM_RIGHTBUTTON);
+}
+
+LRESULT CTextFormView::OnFormMouse(WPARAM, LPARAM lParam)
+{
+    const auto* notify = reinterpret_cast<const CTextFormMouseNotify*>(lParam);
+    if (notify && (notify->kind == CTextFormMouseNotify::kRightDown ||
+                   notify->kind == CTextFormMouseNotify::kContextMenu))
+        ShowContextMenu(notify->x, notify->y);
+    return 0;
+}
+
+void CTextFormView::OnUpdateTextCommand(CCmdUI* cmdUI)
+{
+    CTextFormCommand(this, cmdUI->m_nID).UpdateUI(cmdUI);
+}
+
+void CTextFormView::OnPrint()
+{
+    CTextFormCommand(this, ID_FORM_PRINT, [this] {
+        PrintTextForm(*m_context.GetRegister(), this, m_displayedFormName, m_context.GetRecordList(),
+                      m_context.GetRecord());
+    }).Run();
+}
+
+void CTextFormView::OnPrintRecent()
+{
+    CTextFormCommand(this, ID_FORM_PRINT_RECENT, [this] {
+        PrintRecentTextForm(*m_context.GetRegister(), this, m_displayedFormName, m_context.GetRecordList(),
+                            m_context.GetRecord(), ChooseRecentForm);
+    }).Run();
+}
+
+void CTextFormView::OnCopyToClipboard()
+{
+    CTextFormCommand(this, ID_FORM_COPY, [this] { m_wndForm.CopyToClipboard(this); }).Run();
+}
+
+void CTextFormView::OnSaveAs()
+{
+    CTextFormCommand(this, ID_FORM_SAVE_AS, [this] { m_wndForm.SaveAs(this); }).Run();
+}

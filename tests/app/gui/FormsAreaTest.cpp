@@ -1,0 +1,187 @@
+// The forms area of the main window: a forms view per record type, the one of the chosen record type
+// in front, and its form views showing the record list's current record.
+
+#include "tests/app/gui/ProgramTest.h"
+
+#include "app/RecordTypes.h"
+#include "app/gui/FormsArea.h"
+#include "app/gui/MenuLookups.h"
+#include "app/gui/RecordTypeBar.h"
+#include "forms/designer/gui/DocFormView.h"
+#include "forms/model/DocForm.h"
+#include "forms/model/StockFrameStyles.h"
+#include "forms/model/TextBoxes.h"
+#include "forms/text/TextForm.h"
+#include "forms/text/gui/TextFormView.h"
+#include "platform/gui/Menu.h"
+#include "platform/gui/WindowPicture.h"
+#include "resources/form_views.h"
+#include "resources/main_window.h"
+#include "resources/records.h"
+#include "store/document/DocumentCollection.h"
+#include "store/indexes/RecordIndex.h"
+#include "store/registers/FormListType.h"
+#include "store/registers/Register.h"
+#include "store/schema/FormType.h"
+#include "tests/support/GuiTestSupport.h"
+#include "tools/dbgen/HerdDatabase.h"
+#include "tools/dbgen/HerdGenerator.h"
+#include "ui/entry/FormsMenuList.h"
+#include "ui/recordview/RecordListView.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <vector>
+
+namespace {
+
+// One framed text box across the top of the page naming the record.
+CString CardFormText()
+{
+    CDocForm form;
+    auto box = std::make_unique<CTextBox>();
+    box->m_geometry.m_name = "Title";
+    box->m_geometry.m_width.m_kind = kSizeFixed;
+    box->m_geometry.m_width.m_amount = MakeMeasurement(5);
+    box->m_geometry.m_height.m_kind = kSizeFixed;
+    box->m_geometry.m_height.m_amount = MakeMeasurement(1.5);
+    box->m_geometry.m_frame = GetSingleLineFrameStyle();
+    box->m_contents.m_areas.SetArea(0, "Default", "{h+100%}<FullName>");
+    box->m_contents.m_areas.SetArea(1, "Default", "Record card");
+    form.AddBox(std::move(box));
+    return form.ToText();
+}
+
+class FormsAreaTest : public ProgramTest
+{
+protected:
+    CMainFrame& Frame() { return *m_app.GetMainFrame(); }
+    CRecordListView& ShownList()
+    {
+        return *DYNAMIC_DOWNCAST(CRecordListView, Frame().GetRecordTypeBar()->GetCurrentPageWnd());
+    }
+    CFormsArea& Area() { return *DYNAMIC_DOWNCAST(CFormsArea, Frame().m_wndSplitter.GetPane(0, 1)); }
+    CFormsView& ShownForms() { return *DYNAMIC_DOWNCAST(CFormsView, Area().GetCurrentPageWnd()); }
+};
+
+TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
+{
+    const CString path = m_files.Path("Generated.vdb");
+    {
+        CHerdDatabase herd;
+        GenerateHerd(herd, CHerdOptions{100, 3});
+        herd.Save(path);
+    }
+    ASSERT_TRUE(m_app.InitInstance());
+    ASSERT_TRUE(m_app.OpenDatabase(path));
+    ASSERT_NE(Frame().m_wndSplitter.GetPane(0, 1), nullptr);
+    CDatabaseDocument& doc = *m_app.GetDocument();
+    // The forms' text styles: the database holds the program's default ones.
+    CDocumentCollection* styles = doc.GetOwnItemType(CDocumentCollection::kTextStyles);
+    ASSERT_NE(styles, nullptr);
+    CString description;
+    EXPECT_TRUE(styles->GetItemTexts()->Lookup("Text Form", description));
+    EXPECT_EQ(description, "Courier New,10,FixedWidth");
+    ASSERT_EQ(Area().GetPageCount(), doc.GetRegisterCount()) << "a forms view per record type";
+    // A document and a text form of the breeder's own for every record type.
+    for (int n = 0; n < doc.GetRegisterCount(); ++n) {
+        doc.GetRegister(n)->GetFormListType(kFormKindDocument).SetItem("Card", CardFormText(), 1);
+        CTextForm text;
+        text.m_options.m_strTitle = "Details";
+        text.m_strText = "Name: <FullName>";
+        doc.GetRegister(n)->GetFormListType(kFormKindText).SetItem("Details", text.ToText(), 1);
+    }
+    doc.UpdateAllViews(nullptr);
+
+    for (const UINT command : {ID_GOTO_CONTACTS, ID_GOTO_ANIMALS}) {
+        Frame().SendMessage(WM_COMMAND, command);
+        PumpPending();
+        CRecordListView& list = ShownList();
+        EXPECT_EQ(Area().m_nCurrent, list.GetFormsPage()) << command;
+        CFormsView& forms = ShownForms();
+        ASSERT_EQ(forms.GetPageCount(), 2);
+        auto* document = DYNAMIC_DOWNCAST(CDocFormView, forms.GetPageWnd(CFormsView::kDocumentPage));
+        auto* text = DYNAMIC_DOWNCAST(CTextFormView, forms.GetPageWnd(CFormsView::kTextPage));
+        ASSERT_TRUE(document && text);
+        const int current = list.GetCurrentRecordNumber();
+        ASSERT_NE(current, CRecordListView::kNoRecord) << command;
+        for (CFormViewBase* view :
+             {static_cast<CFormViewBase*>(document), static_cast<CFormViewBase*>(text)}) {
+            EXPECT_EQ(view->m_context.GetRegister(), list.GetRegister()) << command;
+            EXPECT_EQ(view->m_context.GetRecord(), current) << command;
+        }
+        // The document view lays its form out for that record.
+        EXPECT_EQ(document->m_wndForm.m_record, current) << command;
+        EXPECT_NE(document->m_wndForm.GetForm(), nullptr) << command;
+
+        // Another record of the list reaches the form views too.
+        list.m_list.SetCurrentRecord(list.GetActiveIndex()->GetAt(1));
+        list.SyncCurrentRecord();
+        EXPECT_EQ(document->m_context.GetRecord(), list.GetCurrentRecordNumber()) << command;
+        EXPECT_EQ(text->m_context.GetRecord(), list.GetCurrentRecordNumber()) << command;
+        CString label;
+        forms.m_wndFormLabel.GetWindowText(label);
+        EXPECT_EQ(label, "Card") << command;
+        // No record: the label says so.
+        forms.BindRecord(list.GetRegister(), list.GetActiveIndex(), CRecordListView::kNoRecord);
+        forms.m_wndFormLabel.GetWindowText(label);
+        EXPECT_EQ(label, "Card (no record to display)") << command;
+        list.SyncCurrentRecord();
+    }
+
+    // Opening the Form menu lists the record type's forms between its first separator and New Form.
+    CMenu* formMenu = FindSubMenuByPath(Frame().GetMenu(), "Form", TRUE);
+    ASSERT_NE(formMenu, nullptr);
+    for (int opened = 0; opened < 2; ++opened)
+        Frame().SendMessage(WM_INITMENUPOPUP, WPARAM(formMenu->m_hMenu), MAKELPARAM(3, FALSE));
+    std::vector<CString> listed;
+    for (int i = 0; i < formMenu->GetMenuItemCount(); ++i)
+        if (formMenu->GetMenuItemID(i) >= UINT(ID_FORM_MENU_FIRST) &&
+            formMenu->GetMenuItemID(i) < UINT(ID_FORM_MENU_FIRST + 100)) {
+            CString item;
+            formMenu->GetMenuString(i, item, MF_BYPOSITION);
+            listed.push_back(item);
+        }
+    EXPECT_EQ(listed.size(), 2u) << "the document and the text form, once";
+
+    // Choosing the text form from the Form menu's list brings the text page to the front.
+    CFormsView& forms = ShownForms();
+    CFormsMenuList& menu = forms.GetCurrentFormView()->GetFormMenuList();
+    UINT details = 0;
+    for (int id = menu.GetFirstCommandId(); id < menu.GetFirstCommandId() + menu.GetItemCount(); ++id)
+        if (auto* item = dynamic_cast<CFormMenuItem*>(menu.GetItemByCommand(id));
+            item && item->GetFormName() == "Details" && item->GetExtra() == kFormKindText)
+            details = UINT(id);
+    ASSERT_NE(details, 0u);
+    Frame().SendMessage(WM_COMMAND, details);
+    EXPECT_EQ(forms.m_nCurrent, CFormsView::kTextPage);
+    auto* text = DYNAMIC_DOWNCAST(CTextFormView, forms.GetCurrentFormView());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->m_displayedFormName, "Details");
+    CString label;
+    forms.m_wndFormLabel.GetWindowText(label);
+    EXPECT_EQ(label, "Details");
+
+    if (const char* folder = std::getenv("PELLIDOR_SHOT_DIR")) {
+        Frame().ShowWindow(SW_SHOWNORMAL);
+        Frame().MoveWindow(CRect(0, 0, 1280, 800));
+        PumpPending();
+        WindowPicture(Frame()).save(QString::fromUtf8(folder) + "/main-window-text-form.png");
+        Frame().SendMessage(WM_COMMAND, ID_GOTO_CONTACTS);
+        PumpPending();
+        WindowPicture(Frame()).save(QString::fromUtf8(folder) + "/main-window-document-form.png");
+        auto* window = qobject_cast<QMainWindow*>(Frame().GetQWidget());
+        for (QAction* action : window->menuBar()->actions())
+            if (QMenu* menu = action->menu(); menu && action->text().remove('&') == "Form") {
+                menu->popup(QPoint(0, 0));
+                PumpPending();
+                menu->grab().save(QString::fromUtf8(folder) + "/menu-form.png");
+                menu->hide();
+            }
+    }
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+// The document form view: the record drawn through the chosen document form on A4 sheets at the
+// screen's size, and its kind in the status bar.
+
+#include "forms/designer/gui/DocFormView.h"
+
+#include "forms/model/DocForm.h"
+#include "forms/model/StockFrameStyles.h"
+#include "forms/model/TextBoxes.h"
+#include "platform/gui/Bitmap.h"
+#include "platform/gui/DC.h"
+#include "platform/gui/ReferencePrinter.h"
+#include "store/registers/FormListType.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
+#include "store/schema/FormType.h"
+#include "tests/store/registers/RegisterFixtures.h"
+#include "tests/support/ModalDialogs.h"
+#include "tests/ui/views/ViewTestFrame.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CRecordIndex* const kDocViewList = reinterpret_cast<CRecordIndex*>(alignof(std::max_align_t));
+
+// A form of one framed text box 4 inches wide showing the record's name in its centre area.
+CString NameCardText(double heightInches)
+{
+    CDocForm form;
+    auto box = std::make_unique<CTextBox>();
+    box->m_geometry.m_name = "Name";
+    for (CBoxSizeSpec* spec : {&box->m_geometry.m_width, &box->m_geometry.m_height}) {
+        spec->m_kind = kSizeFixed;
+        spec->m_amount = MakeMeasurement(spec == &box->m_geometry.m_width ? 4.0 : heightInches);
+    }
+    box->m_geometry.m_frame = GetSingleLineFrameStyle();
+    box->m_contents.m_areas.SetArea(0, "Default", "<Name>");
+    form.AddBox(std::move(box));
+    return form.ToText();
+}
+
+// Opens the window's drawing to the test.
+class CDrawnDocFormWnd : public CDocFormWnd
+{
+public:
+    using CDocFormWnd::OnDraw;
+};
+
+class DocFormView : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_register.Attach(m_table, TestRegisterSchema());
+        FillTestRegister(m_register, 3);
+        m_register.GetFormListType(kFormKindDocument).SetItem("Card", NameCardText(1), 7);
+        m_register.GetFormListType(kFormKindDocument).SetItem("Tall Card", NameCardText(20), 8);
+    }
+
+    CRegisterTable m_table;
+    CRegister m_register;
+    CViewTestFrame m_frame;
+};
+
+TEST_F(DocFormView, DrawsTheRecordOnA4SheetsAtTheScreensSize)
+{
+    const struct
+    {
+        const char* form;
+        int record;
+        int pages; // 0: nothing laid out
+    } cases[] = {
+        {"Card", 1, 1},
+        {"Tall Card", 1, 2}, // a box taller than a page spans pages
+        {"Card", CFormSelectorWnd::kNoRecord, 0},
+        {"Unknown", 1, 0},
+    };
+    for (const auto& c : cases) {
+        auto* window = new CDrawnDocFormWnd;
+        ASSERT_TRUE(window->CreateEx(0, RegisterFormWindowClass(), "docform", WS_CHILD | WS_VISIBLE,
+                                     CRect(0, 0, 400, 300), m_frame.Get(), 5));
+        window->SetFormName(c.form, FALSE);
+        window->SetRecord(&m_register, c.record);
+        if (c.pages == 0) {
+            EXPECT_EQ(window->GetForm(), nullptr) << c.form;
+            window->DestroyWindow();
+            delete window;
+            continue;
+        }
+        ASSERT_NE(window->GetForm(), nullptr) << c.form;
+        EXPECT_EQ(window->GetForm()->m_layout.pageCount, c.pages) << c.form;
+        // The printable part of an A4 sheet in proportion.
+        const CSize sheet = window->GetScreenPageSize();
+        CReferencePrinterDC printer(EReferencePaper::A4);
+        EXPECT_NEAR(double(sheet.cy) / sheet.cx,
+                    double(printer.GetDeviceCaps(VERTRES)) / printer.GetDeviceCaps(HORZRES), 0.01)
+            << c.form;
+
+        const CRect first = window->GetPageRect(0);
+        CDC memory;
+        CBitmap bitmap;
+        ASSERT_TRUE(memory.CreateCompatibleDC(nullptr));
+        ASSERT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, first.right + 20, first.bottom + 20));
+        CBitmap* previous = memory.SelectObject(&bitmap);
+        window->OnDraw(&memory);
+        memory.SelectObject(previous);
+        const QImage image = bitmap.GetQImage().convertToFormat(QImage::Format_RGB32);
+        // The sheet is white where no box is, and the framed box left ink near its top left corner.
+        EXPECT_EQ(image.pixel(first.right - 5, first.bottom - 5) & 0xFFFFFF, 0xFFFFFFu) << c.form;
+        int ink = 0;
+        for (int y = first.top; y < first.top + first.Height() / 3; ++y)
+            for (int x = first.left; x < first.right; ++x)
+                ink += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+        EXPECT_GT(ink, 100) << c.form;
+        if (!ShotFolder().IsEmpty())
+            image.save(QString::fromUtf8(LPCTSTR(ShotFolder())) + "/doc_form_" + c.form + ".png");
+        window->DestroyWindow();
+        delete window;
+    }
+}
+
+TEST_F(DocFormView, ShowsTheChosenFormAndNamesItsKind)
+{
+    auto* view = new CDocFormView;
+    ASSERT_TRUE(m_frame.MakeView(view, nullptr, CRect(0, 0, 500, 400)));
+    view->SendMessage(WM_INITIALUPDATE);
+    view->SetRecord(&m_register, kDocViewList, 2);
+    EXPECT_FALSE(view->m_displayedFormName.IsEmpty());
+    EXPECT_EQ(view->m_wndForm.m_formName, view->m_displayedFormName);
+    ASSERT_NE(view->m_wndForm.GetForm(), nullptr);
+    EXPECT_EQ(view->m_wndStatusBar.GetText(0), "Document");
+    EXPECT_EQ(view->m_wndStatusBar.GetText(1), m_register.GetRecordName(2));
+}
+
+} // namespace
