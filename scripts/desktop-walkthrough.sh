@@ -62,7 +62,7 @@ echo "Pictures in $shots:"
 build/release/main/pellidor >"$home/program.log" 2>&1 &
 program_pid=$!
 
-# First start: every standard breed and title offered, then an empty database.
+# First start: every standard breed and title offered, then an empty database with the tip of the day.
 for _ in 1 2; do
     wait_for "^(Select Options|New Database)"
     xdotool search --onlyvisible --name "^Select Options" >/dev/null 2>&1 || break
@@ -74,6 +74,16 @@ wait_for "^New Database"
 shot new-database-question
 xdotool key Down Return
 wait_for "^Pellidor Cavy - untitled"
+# The tip of the day comes once the window is up.
+for _ in $(seq 30); do
+    xdotool search --onlyvisible --name "^Tip Of The Day" >/dev/null 2>&1 && break
+    sleep 0.1
+done
+if xdotool search --onlyvisible --name "^Tip Of The Day" >/dev/null 2>&1; then
+    shot tip-of-the-day
+    xdotool key alt+c
+    sleep 0.5
+fi
 xdotool windowsize "$(xdotool search --onlyvisible --name '^Pellidor' | head -1)" 1280 800
 sleep 1
 shot main-window
