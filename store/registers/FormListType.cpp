@@ -165,8 +165,8 @@ BOOL CFormListType::MakeStockForm(int flags, const CBuiltInForm& row, int& image
         imageIndex = entryImage ? *entryImage : kNoPicture;
         return TRUE;
     }
-    // The wizard is never shown: it only holds the stock row's choice.
-    const CFormChoice choice{row.m_strTemplateName, -1};
+    // The wizard is never shown: it only holds the stock row's choice, whose number is the style.
+    const CFormChoice choice{row.m_strTemplateName, row.m_nTemplateNumber};
     const std::unique_ptr<CFormTypeWizard> wizard(
         type->CreateWizard(GetRegister(), choice.m_strLayoutName, choice.m_nStyleId, nullptr, m_bForms));
     if (wizard)
