@@ -79,7 +79,7 @@ public:
             // Raster pictures here are taken at one resolution across and down: pixels give proportions.
             width = dib.GetHeader()->biWidth;
             height = std::abs(dib.GetHeader()->biHeight);
-        } else if (object.Load(path, dotsPerInch, dotsPerInch, 1.0, kNoInkColourAlpha, 1.0)) {
+        } else if (object.Load(path, dotsPerInch, dotsPerInch, 1.0, 0, 1, -1, kNoInkColourAlpha, 1.0, 0)) {
             m_strDescription = object.GetMetafile().IsLoaded()      ? "metafile"
                                : object.GetEnhMetafile().IsLoaded() ? "enhanced metafile"
                                                                     : "bitmap";
@@ -99,7 +99,7 @@ public:
         if (dib.IsLoaded())
             dib.Draw(&memory, area, area, CPoint(), 0, nullptr, nullptr);
         else if (object.GetMetafile().IsLoaded())
-            PlayWindowsMetafile(memory, object.GetMetafile(), area);
+            PlayWindowsMetafile(memory, object.GetMetafile(), area, area);
         memory.SelectObject(old);
         m_size = size;
         return TRUE;
