@@ -44,6 +44,7 @@
 #include "forms/text/gui/PdfPrinting.h"
 #include "forms/text/gui/TextFormPropertiesDlg.h"
 #include "forms/text/gui/TextFormWizardDlg.h"
+#include "forms/model/DocFormListType.h"
 #include "store/document/dialogs/DatabaseDialogsInstall.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/dialogs/CustomiseColumnDlg.h"
@@ -157,6 +158,7 @@ const Installer kInstallers[] = {
          InstallTextFormWizard();
      }},
     {"InstallPdfPrinting", InstallPdfPrinting},
+    {"InstallDocumentFormLists", InstallDocumentFormLists},
     {"InstallAnimalCommands", InstallAnimalCommands},
     {"SetUiServices",
      [] {

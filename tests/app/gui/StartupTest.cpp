@@ -107,6 +107,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallPicturePreviews",
                                  "InstallTextFormDialogs",
                                  "InstallPdfPrinting",
+                                 "InstallDocumentFormLists",
                                  "InstallAnimalCommands"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
