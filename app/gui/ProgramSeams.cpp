@@ -45,6 +45,7 @@
 #include "forms/text/gui/TextFormPropertiesDlg.h"
 #include "forms/text/gui/TextFormWizardDlg.h"
 #include "forms/model/DocFormListType.h"
+#include "forms/designer/gui/DocFormWizardDlg.h"
 #include "store/document/dialogs/DatabaseDialogsInstall.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/dialogs/CustomiseColumnDlg.h"
@@ -159,6 +160,7 @@ const Installer kInstallers[] = {
      }},
     {"InstallPdfPrinting", InstallPdfPrinting},
     {"InstallDocumentFormLists", InstallDocumentFormLists},
+    {"InstallDocFormWizard", InstallDocFormWizard},
     {"InstallAnimalCommands", InstallAnimalCommands},
     {"SetUiServices",
      [] {

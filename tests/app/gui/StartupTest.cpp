@@ -108,6 +108,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallTextFormDialogs",
                                  "InstallPdfPrinting",
                                  "InstallDocumentFormLists",
+                                 "InstallDocFormWizard",
                                  "InstallAnimalCommands"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
