@@ -46,6 +46,7 @@
 #include "forms/text/gui/TextFormWizardDlg.h"
 #include "forms/model/DocFormListType.h"
 #include "forms/designer/gui/DocFormWizardDlg.h"
+#include "forms/designer/gui/FormWizardRunner.h"
 #include "store/document/dialogs/DatabaseDialogsInstall.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/dialogs/CustomiseColumnDlg.h"
@@ -161,6 +162,7 @@ const Installer kInstallers[] = {
     {"InstallPdfPrinting", InstallPdfPrinting},
     {"InstallDocumentFormLists", InstallDocumentFormLists},
     {"InstallDocFormWizard", InstallDocFormWizard},
+    {"InstallFormItemWizard", InstallFormItemWizard},
     {"InstallAnimalCommands", InstallAnimalCommands},
     {"SetUiServices",
      [] {

@@ -109,6 +109,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallPdfPrinting",
                                  "InstallDocumentFormLists",
                                  "InstallDocFormWizard",
+                                 "InstallFormItemWizard",
                                  "InstallAnimalCommands"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)

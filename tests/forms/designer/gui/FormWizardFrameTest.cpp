@@ -1,4 +1,5 @@
 #include "forms/designer/gui/DocFormWizardDlg.h"
+#include "forms/designer/gui/FormWizardRunner.h"
 
 #include "forms/model/DocForm.h"
 #include "resources/form_wizards.h"
@@ -120,6 +121,35 @@ TEST(FormWizardFrame, AWizardNeverShownHoldsTheDefaultOrTheChoiceItWasMadeWith)
     EXPECT_EQ(
         CDocFormWizardDlg(type, nullptr, "Fancy", -1, nullptr, TRUE).GetPageSettings().m_printerPaperName,
         "Default-Portrait");
+}
+
+TEST(FormWizardRunner, ANewItemIsMadeWithTheOnlyTypeOfItsKindUnlessTheWizardIsCancelled)
+{
+    RefreshSystemColours();
+    CRecordSchema schema;
+    schema.m_pRecordClass = TestRegisterSchema().m_pRecordClass;
+    schema.RegisterItemByKind(new CWizardCardType(2));
+    CRegisterTable table;
+    CRegister reg;
+    reg.Attach(table, schema);
+    const DocFormWizardFactory previous = SetDocFormWizardFactory(nullptr);
+    InstallDocFormWizard();
+    for (int button : {IDCANCEL, IDOK}) {
+        CDocForm item;
+        item.m_nPictureKind = 5;
+        CString caption;
+        WhenDialogShows([&](CDialog* open) {
+            open->GetWindowText(caption);
+            ClickButton(open, button);
+        });
+        const BOOL made =
+            RunNewFormItemWizard(item, nullptr, "New Form", reinterpret_cast<LPARAM>(&reg), TRUE, 1);
+        EXPECT_EQ(caption, "Form Wizard");
+        EXPECT_EQ(made, button == IDOK);
+        EXPECT_EQ(item.m_nPictureKind, button == IDOK ? 21 : 5);
+        EXPECT_EQ(item.m_settings.m_printerPaperName, button == IDOK ? "Default-Labels" : "Default-Portrait");
+    }
+    SetDocFormWizardFactory(previous);
 }
 
 } // namespace
