@@ -27,7 +27,6 @@ bool HasFormTypes(const CRegister* reg, int kind)
     return types && types->GetSize() > 0;
 }
 
-
 } // namespace
 
 CNewFormTypePage::CNewFormTypePage(CNewFormSheet& sheet) : CMyPropertyPage(IDD_NEW_FORM_TYPE), m_sheet(sheet)
