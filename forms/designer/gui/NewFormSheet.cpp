@@ -1,5 +1,6 @@
 #include "forms/designer/gui/NewFormSheet.h"
 
+#include "forms/designer/gui/FormWizardRunner.h"
 #include "forms/model/NewFormName.h"
 #include "persist/ObjectOwnerArray.h"
 #include "platform/gui/DataExchange.h"
@@ -179,4 +180,24 @@ INT_PTR CNewFormSheet::DoModal()
         if (!HasFormTypes(m_pRegister, kind) && kind == m_nKind) m_nKind = (m_nKind + 1) % kFormKindCount;
     }
     return CMyPropertySheet::DoModal();
+}
+
+BOOL MakeNewForm(const CNewFormSheet& sheet, CWnd* parent)
+{
+    CRegister* reg = sheet.m_pRegister;
+    const int kind = sheet.m_nKind;
+    if (!reg || !reg->GetSchema() || !IsFormKind(kind)) return FALSE;
+    CString text;
+    int imageIndex = -1;
+    if (sheet.m_bCreateNew) {
+        CFormType* type = reg->GetSchema()->FindFormType(kind, sheet.m_strTypeName);
+        if (!type || !MakeFormWithWizard(*type, reg, parent, TRUE, text, imageIndex)) return FALSE;
+    } else {
+        text = reg->GetTemplateText(kind, sheet.m_strTemplateName);
+        imageIndex = reg->GetTemplateListType(kind).GetPicture(sheet.m_strTemplateName);
+    }
+    if (text.IsEmpty()) return FALSE;
+    reg->GetFormListType(kind).SetItem(sheet.m_strName, text, imageIndex);
+    reg->ClearFormList();
+    return TRUE;
 }

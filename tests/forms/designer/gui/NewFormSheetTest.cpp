@@ -1,5 +1,6 @@
 #include "forms/designer/gui/NewFormSheet.h"
 
+#include "forms/model/DocForm.h"
 #include "resources/form_wizards.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
@@ -22,7 +23,7 @@ class CKindType : public CFormType
 {
 public:
     CKindType(LPCTSTR name, int kind) : m_nKind(kind) { m_strName = name; }
-    CConfigItem* CreateForm() const override { return nullptr; }
+    CConfigItem* CreateForm() const override { return new CDocForm; }
     int GetKind() const override { return m_nKind; }
     int m_nKind;
 };
@@ -146,6 +147,32 @@ TEST(NewFormSheet, TheSourcePageOffersTemplatesOnlyWhenThereAreSome)
         EXPECT_EQ(copyCaption, "Finish");
         EXPECT_EQ(stayed, 1);
         EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Please select a form template."});
+    }
+}
+
+TEST(NewFormSheet, TheFormIsMadeWithTheTypeOrCopiedFromTheTemplateUnderItsName)
+{
+    struct Case
+    {
+        BOOL createNew;
+        LPCTSTR templateName;
+        bool made;
+        int imageIndex;
+    } cases[] = {{TRUE, "", true, -1}, {FALSE, "Mine", true, 7}, {FALSE, "Nothing Like It", false, 0}};
+    for (const Case& c : cases) {
+        CNewFormRecordType type({kFormKindDocument});
+        type.reg.GetTemplateListType(kFormKindDocument).SetItem("Mine", "my template", 7);
+        type.sheet.m_strName = "Pedigree Card";
+        type.sheet.m_bCreateNew = c.createNew;
+        type.sheet.m_strTypeName = "Custom Form";
+        type.sheet.m_strTemplateName = c.templateName;
+        EXPECT_EQ(MakeNewForm(type.sheet, nullptr), c.made) << c.templateName;
+        const CNamedItemType& forms = type.reg.GetFormListType(kFormKindDocument);
+        const CString* text = forms.m_items.PLookup("Pedigree Card");
+        ASSERT_EQ(text != nullptr, c.made);
+        if (!c.made) continue;
+        EXPECT_EQ(*text, c.createNew ? CDocForm().ToText() : CString("my template"));
+        EXPECT_EQ(forms.GetPicture("Pedigree Card"), c.imageIndex);
     }
 }
 
