@@ -51,6 +51,9 @@
 #include "ui/controls/gui/MyPopupMenu.h"
 #include "forms/text/gui/TextFormPropertiesDlg.h"
 #include "forms/text/gui/TextFormWizardDlg.h"
+#include "forms/model/DocFormListType.h"
+#include "forms/designer/gui/DocFormWizardDlg.h"
+#include "forms/designer/gui/FormWizardRunner.h"
 #include "store/document/dialogs/DatabaseDialogsInstall.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/dialogs/CustomiseColumnDlg.h"
@@ -176,6 +179,9 @@ const Installer kInstallers[] = {
              return frame->TrackDropDownMenu(menu);
          });
      }},
+    {"InstallDocumentFormLists", InstallDocumentFormLists},
+    {"InstallDocFormWizard", InstallDocFormWizard},
+    {"InstallFormItemWizard", InstallFormItemWizard},
     {"InstallAnimalCommands", InstallAnimalCommands},
     {"SetUiServices",
      [] {

@@ -3,6 +3,8 @@
 
 #include "records/accounting/AccountingSchema.h"
 
+#include "forms/text/StandardFormTypes.h"
+#include "persist/PreferenceValues.h"
 #include "records/accounting/AccountingFields.h"
 #include "records/accounting/AccountingLayouts.h"
 #include "records/accounting/AccountingRecord.h"
@@ -111,6 +113,10 @@ constexpr const char* kTitleFormat =
     "<Date>, <ContactFullName>, [:e:%, :[m<Ctgory>]]"
     "[e,[m~net~ ~expense~] ,[m<NetExpense>]] [e,[m~net~ ~income~] ,[m<NetIncome>]]";
 
+// How an accounting record is summed up, the example of a new custom form.
+constexpr LPCTSTR kAccountingSummary =
+    "    ~Date~: <Date>\n    ~Contact~: <ContactFullName>\n    ~Description~: <Description>\n";
+
 struct CAccountingType
 {
     CAccountingType()
@@ -132,6 +138,13 @@ struct CAccountingType
         AddLinkedNames(schema);
         AddAccountingReportLayouts(schema);
         AddAccountingExportLayouts(schema);
+        const std::vector<CDetailsFormStyle> styles = {
+            {0, "Admin"},
+            {1, TaxIsVAT ? "All Details (VAT)" : "All Details (Tax)"},
+            {2, TaxIsVAT ? "All Details (Non-VAT)" : "All Details (Non-Tax)"},
+            {3, "Notes"},
+            {4, "User Defined Fields"}};
+        RegisterStandardFormTypes(schema, {kTitleFormat, kAccountingSummary, styles, styles, {}});
         schema.Finish();
     }
     CRecordSchema schema;

@@ -1,5 +1,6 @@
 #include "records/animals/AnimalSchema.h"
 
+#include "forms/text/StandardFormTypes.h"
 #include "records/animals/AnimalReportLayouts.h"
 
 #include "records/animals/AnimalChoiceTables.h"
@@ -372,6 +373,18 @@ constexpr const char* kDuplicateNameHelp =
     "If the ~animal~ is not in that list either, its record most likely exists with the wrong sex: the "
     "lists of ancestors show only males for a father and only females for a mother.";
 
+// The Record Details styles; text forms offer the first nine.
+const std::vector<CDetailsFormStyle>& AnimalDocumentStyles()
+{
+    static const std::vector<CDetailsFormStyle> styles = {
+        {0, "General"},     {1, "~Breed~"},      {2, "Genetics"},
+        {3, "Health"},      {4, "Transfer"},     {5, "Admin"},
+        {6, "All Details"}, {7, "Notes"},        {8, "User Defined Fields"},
+        {9, "Picture #1"},  {10, "Picture #2"},  {11, "Picture #3"},
+        {12, "Picture #4"}, {13, "All Pictures"}};
+    return styles;
+}
+
 struct CAnimalType
 {
     CAnimalType()
@@ -429,6 +442,12 @@ struct CAnimalType
         AddLinkSubfields(schema);
         schema.SetDuplicateNote(SubstitutedTerms(kDuplicateNameHelp));
         AddAnimalReportLayouts(schema);
+        RegisterStandardFormTypes(schema,
+                                  {"<FullTitledName>",
+                                   CAnimalRecord::GetSummaryTemplate(),
+                                   AnimalDocumentStyles(),
+                                   {AnimalDocumentStyles().begin(), AnimalDocumentStyles().begin() + 9},
+                                   {}});
         schema.Finish();
     }
     CRecordSchema schema;

@@ -3,6 +3,7 @@
 
 #include "records/contacts/ContactSchema.h"
 
+#include "forms/text/StandardFormTypes.h"
 #include "records/contacts/ContactFields.h"
 #include "records/contacts/ContactRecord.h"
 #include "records/contacts/ContactStockItems.h"
@@ -159,6 +160,11 @@ void AddExtraFieldNames(CRecordSchema& schema)
         schema.AddFieldName(name[0], name[1], TRUE);
 }
 
+// How a contact is summed up, the example of a new custom form.
+constexpr LPCTSTR kContactSummary = "    ~ContactTitle~: <Title>\n    ~Forenames~/~Initials~: <Forenames>\n"
+                                    "    ~Surname~/~Organisation~: <Surname>\n    ~Cattery~: <Prefixes>\n"
+                                    "    ~Phone~: <Phone>\n";
+
 struct CContactType
 {
     CContactType()
@@ -184,6 +190,8 @@ struct CContactType
         AddExtraFieldNames(schema);
         AddContactReportLayouts(schema);
         AddContactExportLayouts(schema);
+        RegisterStandardFormTypes(schema, {"<FullName>", kContactSummary, CommonDetailsStyles(),
+                                           CommonDetailsStyles(), CommonDetailsSampleForms()});
         schema.Finish();
     }
     CRecordSchema schema;

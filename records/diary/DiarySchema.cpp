@@ -1,5 +1,6 @@
 #include "records/diary/DiarySchema.h"
 
+#include "forms/text/StandardFormTypes.h"
 #include "records/animals/AnimalSchema.h"
 #include "records/contacts/ContactSchema.h"
 #include "records/diary/AppointmentRecord.h"
@@ -78,6 +79,11 @@ void AddFields(CRecordSchema& schema)
              Same("Only Remind When Not ~Done~", "OnlyRemindWhenNotDone", 4));
 }
 
+// How an appointment is summed up, the example of a new custom form.
+constexpr LPCTSTR kAppointmentSummary =
+    "    ~Date~: <Date>\n    ~Time~: <Time>\n    ~Contact~: <ContactFullName>\n"
+    "    ~Description~: <Description>\n";
+
 struct CAppointmentType
 {
     CAppointmentType()
@@ -103,6 +109,8 @@ struct CAppointmentType
         ContactSchema().AddLinkedFieldNames(schema, SubstitutedTerms("~Contact~"), "Contact");
         AddAppointmentReportLayouts(schema);
         AddAppointmentExportLayouts(schema);
+        RegisterStandardFormTypes(schema, {"<Date> <Time>", kAppointmentSummary, CommonDetailsStyles(),
+                                           CommonDetailsStyles(), CommonDetailsSampleForms()});
         schema.Finish();
     }
     CRecordSchema schema;

@@ -4,6 +4,7 @@
 
 #include "records/health/VaccinationSchema.h"
 
+#include "forms/text/StandardFormTypes.h"
 #include "records/health/HealthDefinitions.h"
 #include "records/health/HealthLayouts.h"
 #include "records/health/VaccinationFields.h"
@@ -96,6 +97,9 @@ struct CVaccinationType
         // The computed summary of the types, for forms, markup and the title.
         schema.AddFieldName("~Summary~", "Summary", TRUE);
         AddVaccinationLayouts(schema);
+        RegisterStandardFormTypes(schema, {"<Date>, <RavoShortTitledName>, <Type>",
+                                           CVaccinationRecord::GetSummaryTemplate(), CommonDetailsStyles(),
+                                           CommonDetailsStyles(), CommonDetailsSampleForms()});
         schema.Finish();
     }
     CRecordSchema schema;

@@ -3,6 +3,7 @@
 
 #include "records/health/VetSchema.h"
 
+#include "forms/text/StandardFormTypes.h"
 #include "records/health/HealthDefinitions.h"
 #include "records/health/HealthLayouts.h"
 #include "records/health/VetFields.h"
@@ -61,6 +62,9 @@ struct CVetType
         schema.m_strNameDescription = SubstitutedTerms("~Name~, ~Date~");
         AddHealthLinkedNames(schema);
         AddVetLayouts(schema);
+        RegisterStandardFormTypes(schema,
+                                  {"<VisitDate>, <RavoShortTitledName>", CVetRecord::GetSummaryTemplate(),
+                                   CommonDetailsStyles(), CommonDetailsStyles(), CommonDetailsSampleForms()});
         schema.Finish();
     }
     CRecordSchema schema;

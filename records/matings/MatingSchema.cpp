@@ -1,5 +1,6 @@
 #include "records/matings/MatingSchema.h"
 
+#include "forms/text/StandardFormTypes.h"
 #include "records/matings/MatingFields.h"
 #include "records/matings/MatingRecord.h"
 #include "records/matings/MatingTypeParts.h"
@@ -150,6 +151,9 @@ struct CMatingType
         AddParentLinkedNames(schema);
         AddMatingOutputKeys(schema);
         AddMatingLayouts(schema);
+        RegisterStandardFormTypes(schema,
+                                  {schema.m_strNameFormat, CMatingRecord::GetSummaryTemplate(),
+                                   CommonDetailsStyles(), CommonDetailsStyles(), CommonDetailsSampleForms()});
         schema.Finish();
     }
     CRecordSchema schema;

@@ -1,4 +1,5 @@
 #include "records/matings/MatingFields.h"
+#include "forms/text/StandardFormTypes.h"
 #include "records/matings/MatingSchema.h"
 #include "records/matings/MatingTypeParts.h"
 #include "records/matings/TrialMatingRecord.h"
@@ -82,6 +83,13 @@ struct CTrialMatingType
         AddPairOutputKeys(schema, true);
         AddParentLinkedNames(schema);
         AddTrialMatingLayouts(schema);
+        RegisterStandardFormTypes(
+            schema,
+            {schema.m_strNameFormat,
+             CTrialMatingRecord::GetSummaryTemplate(),
+             CommonDetailsStyles(),
+             CommonDetailsStyles(),
+             {{"Admin", "Admin", false}, {"All Details", "All Details", false}, {"Notes", "Notes", false}}});
         schema.Finish();
     }
     CRecordSchema schema;

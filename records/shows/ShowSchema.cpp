@@ -1,5 +1,6 @@
 #include "records/shows/ShowSchema.h"
 
+#include "forms/text/StandardFormTypes.h"
 #include "records/animals/AnimalChoiceTables.h"
 #include "records/animals/AnimalSchema.h"
 #include "records/contacts/ContactSchema.h"
@@ -173,6 +174,13 @@ void AddLinkSubfields(CRecordSchema& schema)
         contacts.AddLinkedFieldNames(schema, SubstitutedTerms(prefix[1]), prefix[0]);
 }
 
+// How a show record is summed up, the example of a new custom form.
+constexpr LPCTSTR kShowSummary =
+    "    ~Show~ ~Date~: <ShowDate>\n    ~Animal~: <RavoFullTitledName>\n    ~Judge~: <JudgeFullName>\n";
+
+const std::vector<CDetailsFormStyle> kShowDetailsStyles = {
+    {0, "Admin"}, {1, "All Details"}, {2, "Results"}, {3, "Notes"}, {4, "User Defined Fields"}};
+
 struct CShowType
 {
     CShowType()
@@ -200,6 +208,9 @@ struct CShowType
         schema.AddFieldName("~Awards~", "Awards", TRUE);
         AddShowLayouts(schema);
         schema.m_dSelectorListFactor = kSelectorListFactor;
+        RegisterStandardFormTypes(schema,
+                                  {"<ShowDate>, <ShowName>, <RavoShortTitledName>", kShowSummary,
+                                   kShowDetailsStyles, kShowDetailsStyles, CommonDetailsSampleForms()});
         schema.Finish();
     }
     CRecordSchema schema;

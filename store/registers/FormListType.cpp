@@ -14,6 +14,8 @@ IMPLEMENT_DYNAMIC(CFormListType, CConfigListType)
 
 namespace {
 
+FormListTypeMaker g_formListTypeMaker = nullptr;
+
 UINT FormListHashSize(int kind, BOOL forms)
 {
     if (forms || !IsFormKind(kind)) return CFormListType::kFormsHashSize;
@@ -165,8 +167,8 @@ BOOL CFormListType::MakeStockForm(int flags, const CBuiltInForm& row, int& image
         imageIndex = entryImage ? *entryImage : kNoPicture;
         return TRUE;
     }
-    // The wizard is never shown: it only holds the stock row's choice.
-    const CFormChoice choice{row.m_strTemplateName, -1};
+    // The wizard is never shown: it only holds the stock row's choice, whose number is the style.
+    const CFormChoice choice{row.m_strTemplateName, row.m_nTemplateNumber};
     const std::unique_ptr<CFormTypeWizard> wizard(
         type->CreateWizard(GetRegister(), choice.m_strLayoutName, choice.m_nStyleId, nullptr, m_bForms));
     if (wizard)
@@ -182,4 +184,17 @@ BOOL CFormListType::MakeStockFormByName(int flags, LPCTSTR name, int& imageIndex
     text.Empty();
     const CBuiltInForm* row = m_pSchema ? m_pSchema->FindBuiltInForm(m_nKind, name) : nullptr;
     return row ? MakeStockForm(flags, *row, imageIndex, text) : FALSE;
+}
+
+FormListTypeMaker SetFormListTypeMaker(FormListTypeMaker maker)
+{
+    const FormListTypeMaker previous = g_formListTypeMaker;
+    g_formListTypeMaker = maker;
+    return previous;
+}
+
+std::unique_ptr<CFormListType> MakeFormListType(CRegister* reg, int kind, BOOL forms)
+{
+    if (g_formListTypeMaker) return g_formListTypeMaker(reg, kind, forms);
+    return std::make_unique<CFormListType>(reg, kind, forms);
 }

@@ -6,6 +6,8 @@
 
 #include "store/registers/ConfigListType.h"
 
+#include <memory>
+
 class CFormType;
 class CRecordSchema;
 class CRegister;
@@ -56,3 +58,9 @@ private:
     const CRecordSchema* m_pSchema = nullptr;
     const CFormListType* m_pTemplates = nullptr;
 };
+
+// Makes a register's form and template lists. The form model installs one that gives each kind's lists
+// the class of their items; without one they are plain lists of their kind.
+using FormListTypeMaker = std::unique_ptr<CFormListType> (*)(CRegister* reg, int kind, BOOL forms);
+FormListTypeMaker SetFormListTypeMaker(FormListTypeMaker maker);
+std::unique_ptr<CFormListType> MakeFormListType(CRegister* reg, int kind, BOOL forms);

@@ -38,8 +38,8 @@ CRegister::CRegister() : m_powerFindConditions(TRUE)
         pList = std::make_unique<CConfigListType>(this);
     m_configLists[kExportLayouts] = std::make_unique<CExportLayoutListType>(this);
     for (int kind = 0; kind < kFormKindCount; ++kind) {
-        m_configLists[kDocumentTemplates + kind] = std::make_unique<CFormListType>(this, kind, FALSE);
-        m_configLists[kDocumentForms + kind] = std::make_unique<CFormListType>(this, kind, TRUE);
+        m_configLists[kDocumentTemplates + kind] = MakeFormListType(this, kind, FALSE);
+        m_configLists[kDocumentForms + kind] = MakeFormListType(this, kind, TRUE);
     }
 }
 

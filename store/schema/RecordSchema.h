@@ -174,6 +174,11 @@ public:
     // Adds the available built-in forms and template-table entries of the list's kind that the list
     // does not hold yet.
     void FillFormList(CFormList& list) const;
+    // A style the wizards of a form type class offer, by name and id; the first one registered for a
+    // class is its types' default style.
+    void AddFormStyle(const CRuntimeClass* formTypeClass, LPCTSTR name, int id);
+    // Empties both lists, then adds the styles registered for exactly this class, in their order.
+    void GetFormStyles(const CRuntimeClass* formTypeClass, CDWordArray& ids, CStringArray& names) const;
 
     // Per-type members, set by the definition routine.
     CString m_strTypeName;
@@ -268,6 +273,9 @@ public:
     CStringArray m_formCategorySingulars;
     CStringArray m_formCategoryPlurals;
     CStringArray m_formCategoryHelps;
+    std::vector<const CRuntimeClass*> m_formStyleClasses;
+    CDWordArray m_formStyleIds;
+    CStringArray m_formStyleNames;
 
 private:
     bool IsTypeField(int id) const { return id >= 0 && id < kFieldIdCount; }

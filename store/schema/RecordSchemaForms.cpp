@@ -294,3 +294,22 @@ void CRecordSchema::FillFormList(CFormList& list) const
         list.m_objects[entry.m_pszName] = entry.m_pObject;
     }
 }
+
+void CRecordSchema::AddFormStyle(const CRuntimeClass* formTypeClass, LPCTSTR name, int id)
+{
+    m_formStyleClasses.push_back(formTypeClass);
+    m_formStyleIds.Add(DWORD(id));
+    m_formStyleNames.Add(SubstitutedTerms(name));
+}
+
+void CRecordSchema::GetFormStyles(const CRuntimeClass* formTypeClass, CDWordArray& ids,
+                                  CStringArray& names) const
+{
+    ids.RemoveAll();
+    names.RemoveAll();
+    for (size_t i = 0; i < m_formStyleClasses.size(); ++i) {
+        if (m_formStyleClasses[i] != formTypeClass) continue;
+        ids.Add(m_formStyleIds[INT_PTR(i)]);
+        names.Add(m_formStyleNames[INT_PTR(i)]);
+    }
+}

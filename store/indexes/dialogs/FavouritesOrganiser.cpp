@@ -7,7 +7,6 @@
 #include "store/indexes/dialogs/SelectionCriteriaEditor.h"
 #include "store/registers/Register.h"
 #include "store/registers/TransactionHost.h"
-#include "text/TermTable.h"
 
 IMPLEMENT_DYNCREATE(CFavouriteSearchItem, CConfigItem)
 
@@ -95,7 +94,7 @@ COrganiseFavouritesDlg::COrganiseFavouritesDlg(CRegister& reg, BOOL tag, int max
     m_strButtonWord = GetSearchNoun(FALSE);
     m_nMaxCount = maxCount;
     m_pItemClass = RUNTIME_CLASS(CFavouriteSearchItem);
-    SubstituteTerms(kOrganiseFavouritesCaption, m_strCaptionFormat);
+    m_strCaptionFormat = kOrganiseFavouritesCaption;
 }
 
 INT_PTR COrganiseFavouritesDlg::DoModal()

@@ -3,7 +3,6 @@
 #include "resources/named_lists.h"
 #include "store/registers/ExportLayout.h"
 #include "store/registers/ExportLayoutListType.h"
-#include "text/TermTable.h"
 
 IMPLEMENT_DYNAMIC(COrganiseItemsDlg, CNamedItemsDlg)
 IMPLEMENT_DYNAMIC(COrganiseExportLayoutsDlg, COrganiseItemsDlg)
@@ -15,13 +14,18 @@ constexpr const char* kOrganiseCaption = "~Organise~ %s";
 } // namespace
 
 COrganiseItemsDlg::COrganiseItemsDlg(CConfigListType& list, LPARAM context, CWnd* pParent)
-    : CNamedItemsDlg(context, IDD_CONFIGURE_ITEMS, pParent), m_pListType(&list)
+    : COrganiseItemsDlg(list, context, IDD_CONFIGURE_ITEMS, pParent)
+{
+}
+
+COrganiseItemsDlg::COrganiseItemsDlg(CConfigListType& list, LPARAM context, UINT nIDTemplate, CWnd* pParent)
+    : CNamedItemsDlg(context, nIDTemplate, pParent), m_pListType(&list)
 {
     m_strSingular = list.GetSingularName();
     m_strPlural = list.GetPluralName();
     m_strHelp = list.GetHelpText();
     m_pItemClass = list.GetItemClass();
-    SubstituteTerms(kOrganiseCaption, m_strCaptionFormat);
+    m_strCaptionFormat = kOrganiseCaption;
 }
 
 COrganiseExportLayoutsDlg::COrganiseExportLayoutsDlg(CExportLayoutListType& list, LPARAM context,

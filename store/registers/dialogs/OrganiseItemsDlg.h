@@ -13,6 +13,8 @@ class COrganiseItemsDlg : public CNamedItemsDlg
     DECLARE_DYNAMIC(COrganiseItemsDlg)
 public:
     COrganiseItemsDlg(CConfigListType& list, LPARAM context, CWnd* pParent = nullptr);
+    // On a dialog template of the Configure dialog's other layouts.
+    COrganiseItemsDlg(CConfigListType& list, LPARAM context, UINT nIDTemplate, CWnd* pParent);
 
     CConfigListType* m_pListType;
 };

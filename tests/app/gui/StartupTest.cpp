@@ -115,6 +115,9 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallPdfPrinting",
                                  "InstallDropDownMenuTracker",
                                  "InstallTextStyleDefaults",
+                                 "InstallDocumentFormLists",
+                                 "InstallDocFormWizard",
+                                 "InstallFormItemWizard",
                                  "InstallAnimalCommands"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)

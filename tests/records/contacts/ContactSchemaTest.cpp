@@ -189,4 +189,17 @@ TEST(ContactSchema, ExportLayoutsAndFormTypesKeepTheirOrder)
     EXPECT_TRUE(GetContactLetterText(3).IsEmpty());
 }
 
+TEST(ContactSchema, OffersRecordDetailsAndCustomForms)
+{
+    const CRecordSchema& schema = ContactSchema();
+    for (int kind : {kFormKindDocument, kFormKindText})
+        EXPECT_TRUE(schema.FindFormType(kind, "Record Details") != nullptr) << kind;
+    EXPECT_TRUE(schema.FindFormType(kFormKindText, "Custom Form") != nullptr);
+    EXPECT_EQ(schema.GetDefaultFormName(kFormKindText), "All Details");
+    const CBuiltInForm* notes = schema.FindBuiltInForm(kFormKindDocument, "Record Details - Notes");
+    ASSERT_TRUE(notes);
+    EXPECT_EQ(notes->m_nTemplateNumber, 2);
+    EXPECT_EQ(notes->m_strTitle, "Notes");
+}
+
 } // namespace

@@ -38,6 +38,11 @@ public:
     }
     CConfigItem* CreateForm() const override { return new CPlainForm; }
     int GetKind() const override { return kFormKindDocument; }
+    // The style shows in the text, so a test sees which style a stock form was made in.
+    void AdjustForm(CRegister*, CConfigItem& form, int styleId, LPARAM) override
+    {
+        if (styleId > 0) static_cast<CPlainForm&>(form).m_text.AppendFormat(" in style %d", styleId);
+    }
 };
 
 // A record type with two stock document templates of the card type, the second also a form, and one
@@ -140,6 +145,15 @@ TEST_F(FormListTypeTest, StockFormsAreMadeByName)
     EXPECT_FALSE(m_templates.MakeStockFormByName(0, "No Such Card", image, text));
     EXPECT_EQ(text, "");
     EXPECT_FALSE(m_templates.MakeStockFormByName(0, "Lost Card", image, text));
+}
+
+TEST_F(FormListTypeTest, AStockFormIsMadeInTheStyleItsRowNumbers)
+{
+    m_schema.AddBuiltInForm(kFormKindDocument, "Bold Card", "Cards", "Plain", 2, "", 0, TRUE, TRUE, "", "");
+    int image = 0;
+    CString text;
+    EXPECT_TRUE(m_templates.MakeStockFormByName(0, "Bold Card", image, text));
+    EXPECT_EQ(text, "plain card in style 2");
 }
 
 TEST(FormListTypeSizes, BucketCountsByListAndKind)

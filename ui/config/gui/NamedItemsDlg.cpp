@@ -6,6 +6,7 @@
 #include "resources/asks.h"
 #include "resources/named_lists.h"
 #include "text/CaseConversion.h"
+#include "text/TermTable.h"
 #include "text/Trim.h"
 #include "text/gui/WindowUtilities.h"
 #include "ui/asks/TextEntryDlg.h"
@@ -45,11 +46,13 @@ BOOL HoldsNoCase(const CStringArray& names, LPCTSTR name)
     return FALSE;
 }
 
+// The words filled in by plain replacement of the one "%s": a caption whose terms were substituted may
+// hold a "%" of the breeder's own, which must never act as a format.
 CString Filled(const CString& format, LPCTSTR value)
 {
-    CString text;
-    text.Format(format, value);
-    return text;
+    const int at = format.Find("%s");
+    if (at < 0) return format;
+    return format.Left(at) + value + format.Mid(at + 2);
 }
 
 // Same names with the same values, whatever the order.
@@ -111,7 +114,7 @@ BOOL CNamedItemsDlg::OnInitDialog()
 
     CString caption = m_strCaptionFormat;
     if (caption.IsEmpty()) GetWindowText(caption);
-    SetWindowText(Filled(caption, m_strPlural));
+    SetWindowText(SubstitutedTerms(Filled(caption, m_strPlural)));
     if (CWnd* label = LabelBefore(IDC_NAMED_LIST)) {
         CString text;
         label->GetWindowText(text);

@@ -60,7 +60,8 @@ public:
     CString m_strInitialName;
     // The name selected when OK was pressed.
     CString m_strSelectedName;
-    // Replaces the resource's caption when set.
+    // Replaces the resource's caption when set: its "%s" takes the plural noun, and its terms are
+    // substituted after, so a term is never part of a format.
     CString m_strCaptionFormat;
     // New and Duplicate are unavailable when the list holds this many items; -1 for no limit.
     int m_nMaxCount = -1;

@@ -1,0 +1,14 @@
+#pragma once
+// The organise dialog of a record type's document forms or document form templates: the Configure
+// dialog of named items on its tall layout, in the list's own words.
+
+#include "store/registers/dialogs/OrganiseItemsDlg.h"
+
+class CDocFormListType;
+
+class CDocFormsOrganiseDlg : public COrganiseItemsDlg
+{
+    DECLARE_DYNAMIC(CDocFormsOrganiseDlg)
+public:
+    CDocFormsOrganiseDlg(CDocFormListType& list, LPARAM context, CWnd* pParent = nullptr);
+};

@@ -1,0 +1,18 @@
+#include "forms/model/DocFormListType.h"
+
+#include "forms/model/DocForm.h"
+
+IMPLEMENT_DYNAMIC(CDocFormListType, CFormListType)
+
+CRuntimeClass* CDocFormListType::GetItemClass() const
+{
+    return RUNTIME_CLASS(CDocForm);
+}
+
+void InstallDocumentFormLists()
+{
+    SetFormListTypeMaker([](CRegister* reg, int kind, BOOL forms) -> std::unique_ptr<CFormListType> {
+        if (kind == kFormKindDocument) return std::make_unique<CDocFormListType>(reg, forms);
+        return std::make_unique<CFormListType>(reg, kind, forms);
+    });
+}

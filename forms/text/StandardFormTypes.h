@@ -1,0 +1,43 @@
+#pragma once
+// The form types every record type offers whatever else it has: Record Details as document and as
+// text forms, and Custom Forms. Filed in the record type's schema with the Record Details styles and
+// a stock template for each style; the forms a new database gets are the styles named as sample forms.
+
+#include "platform/base/String.h"
+
+#include <vector>
+
+class CRecordSchema;
+
+struct CDetailsFormStyle
+{
+    int id;
+    CString name;
+};
+
+// A Record Details stock template that a new database also holds as a form under `title`.
+struct CDetailsSampleForm
+{
+    CString styleName;
+    CString title;
+    bool makeDefault;
+};
+
+struct CStandardFormTypes
+{
+    // Titles a record in text forms ("<FullName>" for contacts).
+    CString titleTemplate;
+    // The record type's summary template, the example of a new custom form.
+    CString summaryTemplate;
+    std::vector<CDetailsFormStyle> documentStyles;
+    std::vector<CDetailsFormStyle> textStyles;
+    // Given to both kinds.
+    std::vector<CDetailsSampleForm> sampleForms;
+};
+
+// The styles most record types describe: "Admin", "All Details", "Notes", "User Defined Fields".
+const std::vector<CDetailsFormStyle>& CommonDetailsStyles();
+// "All Details" (the default form), "Admin" and "Notes".
+const std::vector<CDetailsSampleForm>& CommonDetailsSampleForms();
+
+void RegisterStandardFormTypes(CRecordSchema& schema, const CStandardFormTypes& types);

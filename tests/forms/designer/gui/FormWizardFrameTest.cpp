@@ -1,0 +1,155 @@
+#include "forms/designer/gui/DocFormWizardDlg.h"
+#include "forms/designer/gui/FormWizardRunner.h"
+
+#include "forms/model/DocForm.h"
+#include "resources/form_wizards.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
+#include "store/schema/RecordSchema.h"
+#include "tests/store/registers/RegisterFixtures.h"
+#include "tests/support/ModalDialogs.h"
+#include "text/TermTable.h"
+#include "text/gui/SystemColours.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CWizardCardType : public CDocFormType
+{
+    DECLARE_DYNAMIC(CWizardCardType)
+public:
+    explicit CWizardCardType(int entries)
+    {
+        for (LPCTSTR name : {"Plain", "Fancy"}) {
+            if (entries-- <= 0) break;
+            CDocForm form;
+            form.m_settings.m_printerPaperName =
+                name == CString("Plain") ? "Default-Labels" : "Default-Portrait";
+            AddNamedEntry(name, form.ToText(), 21, TRUE, 0);
+        }
+        m_strName = "Cards";
+        m_defaultChoice.m_nStyleId = 7;
+    }
+};
+IMPLEMENT_DYNAMIC(CWizardCardType, CDocFormType)
+
+// One run of the Configure Form dialog, what it showed and what it chose.
+struct CWizardRun
+{
+    void Open(int entries, int styles, BOOL isForm, UINT dialogId = IDD_DOC_FORM_WIZARD)
+    {
+        for (int id = 0; id < styles; ++id)
+            schema.AddFormStyle(RUNTIME_CLASS(CWizardCardType), id ? "Bold" : "Plain", id);
+        schema.m_pRecordClass = TestRegisterSchema().m_pRecordClass;
+        reg.Attach(table, schema);
+        CWizardCardType type(entries);
+        type.m_nWizardDialogId = dialogId;
+        CDocFormWizardDlg dialog(type, &reg, nullptr, -1, nullptr, isForm);
+        WhenDialogShows([&](CDialog* open) {
+            layoutEnabled = open->GetDlgItem(IDC_FORM_WIZARD_LAYOUT) &&
+                            open->GetDlgItem(IDC_FORM_WIZARD_LAYOUT)->IsWindowEnabled();
+            styleEnabled = open->GetDlgItem(IDC_FORM_WIZARD_STYLE)->IsWindowEnabled();
+            note = ControlText(open, IDC_FORM_WIZARD_NOTE);
+            caption = dialog.GetCaption();
+            if (entries == 2 && styles == 2)
+                SaveShot(open, isForm ? "configure_document_form" : "configure_document_template");
+            ClickButton(open, IDOK);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        choice = dialog.GetFormChoice();
+    }
+    CRecordSchema schema;
+    CRegisterTable table;
+    CRegister reg;
+    bool layoutEnabled = false, styleEnabled = false;
+    CString note, caption;
+    CFormChoice choice;
+};
+
+TEST(FormWizardFrame, TheChoosersAreEnabledOnlyWhenThereIsAChoice)
+{
+    RefreshSystemColours();
+    struct Case
+    {
+        int entries, styles;
+        bool layout, style;
+    } cases[] = {{1, 1, false, false}, {2, 0, true, false}, {2, 2, true, true}};
+    for (const Case& c : cases) {
+        CWizardRun test;
+        test.Open(c.entries, c.styles, TRUE);
+        EXPECT_EQ(test.layoutEnabled, c.layout) << c.entries;
+        EXPECT_EQ(test.styleEnabled, c.style) << c.styles;
+        EXPECT_EQ(test.caption, "Form Wizard");
+        EXPECT_EQ(test.choice.m_strLayoutName, "Plain");
+    }
+}
+
+TEST(FormWizardFrame, ATemplateWizardSaysWhereFurtherChangesAreMade)
+{
+    AddTerm("customisations", "tweaks", 0);
+    CWizardRun run;
+    run.Open(2, 2, FALSE, IDD_DOC_FORM_STYLE_WIZARD);
+    const CString& note = run.note;
+    const CString& caption = run.caption;
+    const CFormChoice& choice = run.choice;
+    EXPECT_EQ(note,
+              "When you subsequently create a form from this template, you can then make further tweaks "
+              "using Design Mode (on the Form menu).");
+    EXPECT_EQ(caption, "Template Wizard");
+    // The type's default style is not among those offered: none is shown selected, and 0 is taken.
+    EXPECT_EQ(choice.m_nStyleId, 0);
+    AddTerm("customisations", "customisations", 0);
+}
+
+TEST(FormWizardFrame, AWizardNeverShownHoldsTheDefaultOrTheChoiceItWasMadeWith)
+{
+    CWizardCardType type(2);
+    struct Case
+    {
+        LPCTSTR layout;
+        int style;
+        LPCTSTR wantLayout;
+        int wantStyle;
+    } cases[] = {{nullptr, -1, "Plain", 7}, {"", 0, "Plain", 0}, {"Fancy", 3, "Fancy", 3}};
+    for (const Case& c : cases) {
+        CDocFormWizardDlg dialog(type, nullptr, c.layout, c.style, nullptr, TRUE);
+        EXPECT_EQ(dialog.GetFormChoice().m_strLayoutName, c.wantLayout);
+        EXPECT_EQ(dialog.GetFormChoice().m_nStyleId, c.wantStyle);
+    }
+    // The page settings are the chosen layout's own.
+    EXPECT_EQ(
+        CDocFormWizardDlg(type, nullptr, "Fancy", -1, nullptr, TRUE).GetPageSettings().m_printerPaperName,
+        "Default-Portrait");
+}
+
+TEST(FormWizardRunner, ANewItemIsMadeWithTheOnlyTypeOfItsKindUnlessTheWizardIsCancelled)
+{
+    RefreshSystemColours();
+    CRecordSchema schema;
+    schema.m_pRecordClass = TestRegisterSchema().m_pRecordClass;
+    schema.RegisterItemByKind(new CWizardCardType(2));
+    CRegisterTable table;
+    CRegister reg;
+    reg.Attach(table, schema);
+    const DocFormWizardFactory previous = SetDocFormWizardFactory(nullptr);
+    InstallDocFormWizard();
+    for (int button : {IDCANCEL, IDOK}) {
+        CDocForm item;
+        item.m_nPictureKind = 5;
+        CString caption;
+        WhenDialogShows([&](CDialog* open) {
+            open->GetWindowText(caption);
+            ClickButton(open, button);
+        });
+        const BOOL made =
+            RunNewFormItemWizard(item, nullptr, "New Form", reinterpret_cast<LPARAM>(&reg), TRUE, 1);
+        EXPECT_EQ(caption, "Form Wizard");
+        EXPECT_EQ(made, button == IDOK);
+        EXPECT_EQ(item.m_nPictureKind, button == IDOK ? 21 : 5);
+        EXPECT_EQ(item.m_settings.m_printerPaperName, button == IDOK ? "Default-Labels" : "Default-Portrait");
+    }
+    SetDocFormWizardFactory(previous);
+}
+
+} // namespace
