@@ -5,6 +5,7 @@
 #include "forms/designer/gui/FormCommands.h"
 #include "forms/render/BracketMarkup.h"
 #include "forms/render/gui/CentredMarkup.h"
+#include "genetics/engine/AnimalRecordGenetics.h"
 #include "genetics/engine/GeneticsStep.h"
 #include "genetics/engine/GeneticsStore.h"
 #include "lookup/dialogs/StandardOptionsDlg.h"
@@ -128,6 +129,7 @@ const Installer kInstallers[] = {
     {"InstallAncestorCollection", InstallAncestorCollection},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},
+    {"InstallAnimalGenetics", InstallAnimalGenetics},
     {"InstallLookupDialogs", InstallLookupDialogs},
     {"InstallLookupDatabases", InstallLookupDatabases},
     {"InstallTitleHighlightRenderer", InstallTitleHighlightRenderer},

@@ -85,6 +85,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallExportDatabaseMaker",
                                  "InstallAnimalReportFields",
                                  "InstallGeneticsStore",
+                                 "InstallAnimalGenetics",
                                  "InstallContactCommands",
                                  "InstallMatingMenuTexts",
                                  "InstallTrialMatingEntrySheet",
