@@ -202,12 +202,13 @@ void CheckGenotypeRules(CRecord& animal, CStringArray& messages, CStringArray* c
                                CRegisterCheckFields(animal.m_pRegister), messages, consistent);
 }
 
-void VerifyAnimalGenotype(CRecord& animal, bool reportAlways, CStringArray& messages)
+void VerifyAnimalGenotype(CRecord& animal, bool reportAlways, CStringArray& messages,
+                          CMatingOutcomeTable* possible)
 {
     const CParentSource mother(animal, kAnimalMotherField), father(animal, kAnimalFatherField);
-    CMatingOutcomeTable possible;
+    CMatingOutcomeTable local;
     VerifyGenotype(CAnimalRecordSource(animal), RecordSex(animal), mother.source.get(), father.source.get(),
-                   reportAlways, messages, possible);
+                   reportAlways, messages, possible ? *possible : local);
 }
 
 void StoreGenotypeInRecord(const CGeneticsConfigParser& section, const CGenotype& genotype, CRecord& record,

@@ -9,6 +9,7 @@
 
 class CGenotype;
 class CGeneticsConfigParser;
+class CMatingOutcomeTable;
 class CRecord;
 
 // The phenotype texts of GetPhenotypeText.
@@ -30,8 +31,10 @@ CString GetPhenotypeText(CRecord& animal, int mode, bool quiet, CString* assumed
 // of the fields that agree in *consistent. Both lists are emptied first.
 void CheckGenotypeRules(CRecord& animal, CStringArray& messages, CStringArray* consistent = nullptr);
 // Appends the lines ("E" errors, "W" suggestions) of the animal's genotype against the offspring its
-// parents (its register's records) can have; see VerifyGenotype.
-void VerifyAnimalGenotype(CRecord& animal, bool reportAlways, CStringArray& messages);
+// parents (its register's records) can have; see VerifyGenotype. The parents' possible offspring go to
+// *possible when given.
+void VerifyAnimalGenotype(CRecord& animal, bool reportAlways, CStringArray& messages,
+                          CMatingOutcomeTable* possible = nullptr);
 
 // Modes of StoreGenotypeInRecord.
 enum
