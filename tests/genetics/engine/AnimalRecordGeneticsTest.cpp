@@ -253,3 +253,20 @@ TEST_F(AnimalRecordGenetics, ChecksAreOfferedAndCancelStops)
     EXPECT_EQ(Hook().RunCheck(cancelling, CheckAnimalLinkSex, log), 0);
     EXPECT_EQ(cancelling.m_nAdvanced, 10);
 }
+
+TEST_F(AnimalRecordGenetics, TheDeepestCircularityCheckRunsOncePerAnimal)
+{
+    const int first = Add("First", 1, "");
+    const int second = Add("Second", 1, "", first);
+    Add("Outside", 0, "");
+    BeginTableTransaction(table, 0);
+    CRecord* looped = animals.BeginUpdate(first);
+    looped->SetFieldLink(animal_fields::kFather, second);
+    animals.CommitUpdate(looped);
+    EndTableTransaction(table, TRUE, 0, FALSE);
+
+    const CStringArray log = Check(CheckCircularity8 | CheckCircularity32);
+    ASSERT_EQ(log.GetSize(), 2);
+    EXPECT_EQ(log[0].Left(9), "E'First' ");
+    EXPECT_EQ(log[1].Left(10), "E'Second' ");
+}
