@@ -213,3 +213,42 @@ TEST_F(AnimalGenotypePageTest, BreedDefaultsFollowTheSexWhenGivenPerSex)
         }
     }
 }
+
+TEST_F(AnimalGenotypePageTest, SavedDefaultsGoToTheColumnOfTheSex)
+{
+    struct Case
+    {
+        int sex;
+        const char* breed;
+        int field;            // the breed field that receives the coat colour genotype
+        const char* question; // the start of the question asked first, "" for none
+    };
+    const Case cases[] = {
+        {1, "Lunkarya", kCoatColourGenotypeField, ""},
+        {0, "Perlak", 475, ""},
+        {1, "Perlak", 474, ""},
+        {1, "Empty", kCoatColourGenotypeField, "There is no genotype entered"},
+    };
+    AddTerm("genotype", "genotype", 0);
+    for (const Case& c : cases) {
+        m_messages.Clear();
+        const char* typed = *c.question ? "" : "BB";
+        BOOL saved = FALSE;
+        RunOnGenotype(c.sex, c.breed, [&](CAnimalGenotypePage& page) {
+            page.SetDlgItemText(IDC_GENOTYPE_COAT_COLOUR, typed);
+            saved = page.SaveAsBreedDefault();
+        });
+        EXPECT_TRUE(saved) << c.breed;
+        CString stored;
+        LookupFieldRequest request;
+        request.m_nFieldId = c.field;
+        request.m_pText = &stored;
+        ASSERT_TRUE(GetBreedDatabase()->FetchByKey(kType, c.breed, 1, &request));
+        EXPECT_EQ(stored, typed) << c.breed << " " << c.sex;
+        const std::vector<std::string> texts = m_messages.Texts();
+        if (*c.question) {
+            ASSERT_FALSE(texts.empty());
+            EXPECT_EQ(texts[0].rfind(c.question, 0), 0u) << texts[0];
+        }
+    }
+}
