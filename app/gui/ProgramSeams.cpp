@@ -8,6 +8,7 @@
 #include "forms/render/DefaultTextStyles.h"
 #include "store/namedlists/TextStyleKind.h"
 #include "forms/render/gui/CentredMarkup.h"
+#include "genetics/engine/AnimalRecordGenetics.h"
 #include "genetics/engine/GeneticsStep.h"
 #include "genetics/engine/GeneticsStore.h"
 #include "lookup/dialogs/StandardOptionsDlg.h"
@@ -139,6 +140,7 @@ const Installer kInstallers[] = {
     {"InstallAncestorCollection", InstallAncestorCollection},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},
+    {"InstallAnimalGenetics", InstallAnimalGenetics},
     {"InstallLookupDialogs", InstallLookupDialogs},
     {"InstallLookupDatabases", InstallLookupDatabases},
     {"InstallTitleHighlightRenderer", InstallTitleHighlightRenderer},

@@ -72,3 +72,22 @@ void CheckGenerationGap(int animalMonth, const int* motherMonth, const int* fath
         if (!message.IsEmpty()) messages.Add(SubstitutedTerms(message));
     }
 }
+
+namespace {
+CAnimalGeneticsCheck g_geneticsCheck;
+}
+
+void SetAnimalGeneticsCheck(const CAnimalGeneticsCheck& check)
+{
+    g_geneticsCheck = check;
+}
+
+bool IsAnimalGeneticsCheckAvailable()
+{
+    return g_geneticsCheck.check && g_geneticsCheck.unavailable && g_geneticsCheck.unavailable().IsEmpty();
+}
+
+void RunAnimalGeneticsCheck(CRegister& animals, int r, CStringArray& lines)
+{
+    if (g_geneticsCheck.check) g_geneticsCheck.check(animals, r, lines);
+}

@@ -7,6 +7,8 @@
 #include "platform/base/Array.h"
 #include "platform/base/String.h"
 
+class CRegister;
+
 // The check bits of the animal register.
 enum
 {
@@ -43,3 +45,17 @@ bool GetBirthMonthNumber(int year, int month, int& number);
 // plus 1, compared with the limits (0 for none).
 void CheckGenerationGap(int animalMonth, const int* motherMonth, const int* fatherMonth, int minGap,
                         int maxGap, CStringArray& messages);
+
+// The genetic check of one animal, which the genetics engine installs at start-up: the reason it cannot
+// run (empty when it can) and the animal's message lines, each beginning with its kind ("E" or "W").
+// Until installed the check is offered disabled.
+struct CAnimalGeneticsCheck
+{
+    CString (*unavailable)() = nullptr;
+    void (*check)(CRegister& animals, int r, CStringArray& lines) = nullptr;
+};
+void SetAnimalGeneticsCheck(const CAnimalGeneticsCheck& check);
+// Whether the installed check can run now.
+bool IsAnimalGeneticsCheckAvailable();
+// The installed check's lines for animal r; nothing when none is installed.
+void RunAnimalGeneticsCheck(CRegister& animals, int r, CStringArray& lines);

@@ -12,6 +12,7 @@
 #include "pedigree/analysis/RelationshipKey.h"
 #include "store/registers/RegisterHook.h"
 
+class CRecord;
 class CRecordSet;
 
 // The animal fields the table reads, and the link ids of the two parent links.
@@ -57,6 +58,15 @@ public:
     void RecordDeleting(int r) override;
     void RecordDeleted(int r) override;
     void AllRecordsDeleted() override;
+    // The database inconsistency check's parentage checks (the bits of ParentLinkChecks.h): offered in
+    // their order, the genetic one disabled while genetics cannot run and the generation gaps while no
+    // gap limit is set; run over every animal once.
+    void GetCheckTitle(CDWordArray& checkBits, CStringArray& titles) override;
+    DWORD GetDisabledChecks() const override;
+    int RunCheck(CCheckProgress& progress, DWORD chosenChecks, CStringArray& log) override;
+    // One line for every record of the referring register that names the animal through the link.
+    static void ReportLinkSexConflicts(CRecord& animal, CRegister& referring, int linkId, const CString& name,
+                                       const CString& sexText, CStringArray& log);
     // Check and repair ends by building the table anew.
     void FinalAdjust() override { Rebuild(); }
     // A register stored before the table was: built once, with a progress window for a large one.

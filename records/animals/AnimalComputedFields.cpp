@@ -1,5 +1,5 @@
 // The animal's answers to output keys: its own derived texts and counts, its inbreeding figures, and
-// the empty text for the reports of pedigree analysis and genetics until the program has them.
+// the answers of the reports and of genetics installed by their libraries, the empty text until then.
 #include "pedigree/analysis/InbreedingFields.h"
 #include "pedigree/analysis/ParentLinkTable.h"
 #include "records/animals/AnimalFields.h"
@@ -73,6 +73,7 @@ CString CAnimalRecord::GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, in
     for (const char* exact : kAncestorBackgroundKeys)
         if (key == exact) return CString();
     if (CString report; AnswerAnimalReportField(*this, key, arguments, report)) return report;
+    if (CString genetics; AnswerAnimalGeneticsField(*this, key, arguments, genetics)) return genetics;
     for (const char* pending : kPendingReportKeys)
         if (key.CompareNoCase(pending) == 0) return CString();
     if (key.CompareNoCase("Variety") == 0) return GetVarietyText();

@@ -1,7 +1,7 @@
 #pragma once
-// The animal type's report fields (the ancestor reports, breedings) are answered by the reports'
-// library, which links this one: it installs its answer at start-up. Until then those keys give the
-// empty text.
+// The animal type's report fields (the ancestor reports, breedings) and its genetics fields are
+// answered by the libraries of the reports and of genetics, which link this one: they install their
+// answers at start-up. Until then those keys give the empty text.
 
 #include "platform/base/String.h"
 
@@ -12,3 +12,8 @@ using AnimalReportFieldAnswer = BOOL (*)(CAnimalRecord& animal, const CString& k
                                          CString& value);
 void SetAnimalReportFieldAnswer(AnimalReportFieldAnswer answer);
 BOOL AnswerAnimalReportField(CAnimalRecord& animal, const CString& key, LPCTSTR arguments, CString& value);
+
+// The genetics fields (the assumed genotype and the phenotypes) are answered the same way by the
+// genetics engine, which links this library too.
+void SetAnimalGeneticsFieldAnswer(AnimalReportFieldAnswer answer);
+BOOL AnswerAnimalGeneticsField(CAnimalRecord& animal, const CString& key, LPCTSTR arguments, CString& value);

@@ -12,14 +12,15 @@ IMPLEMENT_DYNAMIC(CAnimalEntrySheet, CRecordEntrySheet)
 CAnimalEntrySheet::CAnimalEntrySheet(CRecord* pRecord, BOOL bNewRecord, int entryFlags, LPCTSTR caption,
                                      CWnd* pParent)
     : CRecordEntrySheet(pRecord, bNewRecord, entryFlags, caption, pParent), m_simpleGeneral(pRecord),
-      m_general(pRecord), m_ancestors(pRecord), m_notes(pRecord, IDD_ANIMAL_NOTES_PAGE),
+      m_general(pRecord), m_ancestors(pRecord), m_genotype(pRecord), m_notes(pRecord, IDD_ANIMAL_NOTES_PAGE),
       m_userFields(pRecord, IDD_ANIMAL_USER_FIELDS_PAGE), m_admin(pRecord, IDD_ANIMAL_ADMIN_PAGE)
 {
-    // The Breed, More, Health, Genotype, Transfer and Pictures pages join these as they are built.
+    // The Breed, More, Health, Transfer and Pictures pages join these as they are built.
     const BOOL simplified = entryFlags & animal_entry::kSimplifiedSheet;
     AddPage(simplified ? static_cast<CRecordPage*>(&m_simpleGeneral) : static_cast<CRecordPage*>(&m_general));
     // An animal entered from a cell of an ancestor chart has no chart of its own.
     if (!simplified && !(entryFlags & animal_entry::kFromAncestorGrid)) AddPage(&m_ancestors);
+    if (!simplified) AddPage(&m_genotype);
     AddPage(&m_notes);
     AddPage(&m_userFields);
     AddPage(&m_admin);

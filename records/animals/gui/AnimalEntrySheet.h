@@ -5,6 +5,7 @@
 
 #include "records/animals/gui/AnimalAncestorsPage.h"
 #include "records/animals/gui/AnimalGeneralPages.h"
+#include "records/animals/gui/AnimalGenotypePage.h"
 #include "ui/entry/RecordEntrySheet.h"
 
 class CAnimalEntrySheet : public CRecordEntrySheet
@@ -23,6 +24,7 @@ public:
     CAnimalGeneralPage m_simpleGeneral;
     CAnimalGeneralPage2 m_general;
     CAnimalAncestorsPage m_ancestors;
+    CAnimalGenotypePage m_genotype;
     CRecordNotesPage m_notes;
     CRecordUserFieldsPage m_userFields;
     CRecordAdminPage m_admin;

@@ -89,6 +89,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallExportDatabaseMaker",
                                  "InstallAnimalReportFields",
                                  "InstallGeneticsStore",
+                                 "InstallAnimalGenetics",
                                  "InstallContactCommands",
                                  "InstallRecentContactMenus",
                                  "InstallMatingMenuTexts",
