@@ -10,6 +10,8 @@ class CVaccinationRecord : public CHealthRecord
 public:
     CVaccinationRecord();
     CRecord* Clone() const override;
+    // The register's follow-ups (CVaccinationHook).
+    CRegisterHook* CreateRegisterHook(CRegister* pRegister) const override;
 
     // "Summary", in any letter case; other names as every record.
     CString GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, int options) override;

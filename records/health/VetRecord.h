@@ -10,6 +10,8 @@ class CVetRecord : public CHealthRecord
 public:
     CVetRecord();
     CRecord* Clone() const override;
+    // The register's follow-ups (CVetHook).
+    CRegisterHook* CreateRegisterHook(CRegister* pRegister) const override;
 
     // The 5 sample vet records of a new database.
     void AddSampleData(CRegister& reg, const CNamedStringMap& terms) override;
