@@ -6,6 +6,7 @@
 
 #include "platform/base/Array.h"
 #include "platform/base/String.h"
+#include "store/registers/FollowUpWork.h"
 #include "store/registers/RegisterHook.h"
 
 class CShowHook : public CRegisterHook
@@ -19,6 +20,10 @@ public:
 
     // The first change bracket builds the name lists from every record while both are empty.
     void BeginUpdate(int mode) override;
+    // A batch begins: the hook's own changes are forgotten and the batch's records collected.
+    void CommitUpdate(int mode, const CRecordSet& added, const CRecordSet& changed) override;
+    // Collects the pass's records and works through every one collected.
+    void AfterRecordsChanged(int mode, const CRecordSet& added, const CRecordSet& changed) override;
     void RecordAdded(int r) override { NoteStoredRecord(r); }
     void RecordChanged(int r) override { NoteStoredRecord(r); }
     void GetCheckTitle(CDWordArray& checkBits, CStringArray& titles) override;
@@ -32,11 +37,18 @@ public:
     // Record r's show and class names into the lists where they are missing.
     void NoteStoredRecord(int r);
 
+    // Makes sure the organising body of show record r is known: when `body` is none, the user is asked
+    // to choose one (and then to confirm going on without), a chosen one is stored in the record at
+    // once, and `asked` is set. `body` stays none when the user went on without.
+    void EnsureOrganisingBody(int& body, BOOL& asked, int r);
+
 private:
     void BuildNameLists();
+    void ProcessShowRecord(const CFollowUpItem& item);
 
     CStringArray m_showNames;
     CStringArray m_classNames;
+    CFollowUpWork m_work;
 };
 
 // The report lines of the check; every one is an error ("E" first).
