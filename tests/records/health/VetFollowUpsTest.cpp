@@ -224,10 +224,20 @@ TEST_F(VetFollowUps, QuietUpdatesAndIncompleteVisitsAskNothing)
 
 TEST_F(VetFollowUps, AnErrorInsideASheetReleasesItsLockAndLeavesNoRecordOpen)
 {
-    sheetActions = {[](CRecord&) -> BOOL { throw std::runtime_error("sheet failed"); }};
-    EXPECT_THROW(AddVisit(Amount(25), "Claw clipping"), std::runtime_error);
-    EXPECT_EQ(host.m_nLocks, 0);
-    EXPECT_TRUE(Records(Accounts()).empty());
+    const CSheetAction keep = [](CRecord&) { return TRUE; };
+    const CSheetAction fail = [](CRecord&) -> BOOL { throw std::runtime_error("sheet failed"); };
+    // The accounting sheet fails; then the appointment's, after the accounting record was kept.
+    const std::deque<CSheetAction> scripts[] = {{fail}, {keep, fail}};
+    for (const auto& script : scripts) {
+        sheetActions = script;
+        EXPECT_THROW(AddVisit(Amount(25), "Claw clipping"), std::runtime_error);
+        EXPECT_EQ(host.m_nLocks, 0) << script.size();
+        EXPECT_EQ(Records(Accounts()).size(), script.size() - 1);
+        EXPECT_TRUE(Records(Diary()).empty());
+        EXPECT_TRUE(Accounts().m_openNew.GetCount() == 0 && Diary().m_openNew.GetCount() == 0);
+        // The failed batch is left to the command's handler; the next one starts afresh.
+        EndTableTransaction(table, FALSE, 0, FALSE);
+    }
 }
 
 } // namespace
