@@ -98,7 +98,10 @@ struct CFollowUpDatabase : ::testing::Test
     // What the stood-in sheet does with its record; TRUE keeps it.
     using CSheetAction = std::function<BOOL(CRecord&)>;
 
-    CFollowUpDatabase() : links(table)
+    // The registers go into `pTable` (a database document's) when one is given, else into a table of
+    // the fixture's own.
+    explicit CFollowUpDatabase(CRegisterTable* pTable = nullptr)
+        : table(pTable ? *pTable : m_ownTable), links(table)
     {
         const CRecordSchema* schemas[] = {&ContactSchema(),     &AnimalSchema(),      &MatingSchema(),
                                           &VaccinationSchema(), &TrialMatingSchema(), &VetSchema(),
@@ -172,7 +175,11 @@ struct CFollowUpDatabase : ::testing::Test
     }
     CRecord& Get(CRegister& reg, int r) { return *reg.GetRecord(r); }
 
-    CRegisterTable table;
+private:
+    CRegisterTable m_ownTable;
+
+public:
+    CRegisterTable& table;
     CRegister registers[9];
     CRegisterLinks links;
     CCountingHost host;

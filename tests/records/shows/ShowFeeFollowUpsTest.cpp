@@ -1,7 +1,12 @@
+#include "persist/AccountsConfig.h"
 #include "persist/PreferenceValues.h"
+#include "records/accounting/AccountingCompletion.h"
 #include "records/accounting/AccountingFields.h"
 #include "records/diary/DiaryFields.h"
 #include "records/shows/ShowFields.h"
+#include "store/document/DatabaseDocument.h"
+#include "store/document/NamedListCollection.h"
+#include "store/namedlists/NamedItemType.h"
 #include "store/registers/RecordChoice.h"
 #include "values/Calendar.h"
 #include "values/PartialDate.h"
@@ -60,7 +65,7 @@ BOOL ScriptedChoice(CRegister&, const CRecordChoiceRequest& request, int& chosen
 
 struct ShowFeeFollowUps : CFollowUpDatabase
 {
-    ShowFeeFollowUps()
+    explicit ShowFeeFollowUps(CRegisterTable* pTable = nullptr) : CFollowUpDatabase(pTable)
     {
         SetTodayForTests(2024, 6, 15);
         m_savedFormat = OutputDateFormat;
@@ -204,6 +209,41 @@ TEST_F(ShowFeeFollowUps, EditsWithoutFeeChangesAskOnlyForTheDiaryAndQuietUpdates
     AddShow({2024, 9, 1}, Amount(5), Amount(10), CRegister::kNoRecord, 1);
     EXPECT_TRUE(ui.m_messages.empty());
     EXPECT_TRUE(Chooser().requests.empty());
+}
+
+// The registers in an open database's table, so that the accounting records are completed on its
+// settings: numbering on, VAT on with the built-in codes.
+struct CDatabaseHolder
+{
+    ~CDatabaseHolder() { CDocumentCollection::SetMaker(previousMaker); }
+
+    // The database's named lists are made through the maker the program installs at start-up.
+    CDocumentCollection::Maker previousMaker = InstallNamedListCollections();
+    CDatabaseDocument doc;
+};
+struct ShowFeesInADatabase : CDatabaseHolder, ShowFeeFollowUps
+{
+    ShowFeesInADatabase() : ShowFeeFollowUps(&doc.GetRegisterTable())
+    {
+        const CAccountingSettings settings = FindAccountingSettings(Accounts());
+        settings.accounts->m_bAutoInvoiceNumbers = TRUE;
+        settings.accounts->m_nNextInvoiceNumber = 41;
+        settings.accounts->m_bVatEnabled = TRUE;
+        settings.vatCodes->AddDefaults(0);
+    }
+};
+
+TEST_F(ShowFeesInADatabase, PrizeMoneyTakesNoInvoiceNumberAndNoVatWhereTheEntryFeeBearsIt)
+{
+    AddShow({2023, 9, 1}, Amount(5), Amount(10), club);
+    ASSERT_EQ(sheets.size(), 2u);
+    CRecord& entryFee = Get(Accounts(), sheets[0].record);
+    EXPECT_EQ(entryFee.GetFieldText(af::kVatCode, 0), "S");
+    CRecord& prize = Get(Accounts(), sheets[1].record);
+    EXPECT_TRUE(prize.IsFieldEmpty(af::kNum, 0));
+    EXPECT_EQ(prize.GetFieldText(af::kVatCode, 0), "N");
+    EXPECT_EQ(prize.GetFieldText(af::kVatRate, 0), "0%");
+    EXPECT_EQ(FindAccountingSettings(Accounts()).accounts->m_nNextInvoiceNumber, 41u);
 }
 
 } // namespace
