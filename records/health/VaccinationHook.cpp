@@ -12,7 +12,7 @@
 #include "text/TermTable.h"
 #include "values/PartialDate.h"
 
-IMPLEMENT_DYNAMIC(CVaccinationHook, CRegisterHook)
+IMPLEMENT_DYNAMIC(CVaccinationHook, CFollowUpHook)
 
 namespace vf = vaccination_fields;
 
@@ -47,22 +47,7 @@ BOOL ReadVaccinationVisit(CRegister& reg, int r, CVaccinationVisit& visit)
 
 } // namespace
 
-void CVaccinationHook::CommitUpdate(int mode, const CRecordSet& added, const CRecordSet& changed)
-{
-    if (mode == kQuietUpdateMode) return;
-    ClearOwnChanges();
-    m_work.Collect(*m_pRegister, added, changed, nullptr);
-}
-
-void CVaccinationHook::AfterRecordsChanged(int mode, const CRecordSet& added, const CRecordSet& changed)
-{
-    if (mode == kQuietUpdateMode) return;
-    m_work.Collect(*m_pRegister, added, changed, nullptr);
-    for (const CFollowUpItem& item : m_work.Take())
-        if (item.added || !IsOwnChange(item.r)) ProcessRecord(item);
-}
-
-void CVaccinationHook::ProcessRecord(const CFollowUpItem& item)
+void CVaccinationHook::ProcessFollowUps(const CFollowUpItem& item)
 {
     CVaccinationVisit visit;
     if (!ReadVaccinationVisit(*m_pRegister, item.r, visit)) return;

@@ -5,22 +5,15 @@
 // record without an animal, a vet or a dated visit gets neither. Updates of mode 1 (imports, the show
 // records wizard) bring none.
 
-#include "store/registers/FollowUpWork.h"
-#include "store/registers/RegisterHook.h"
+#include "store/registers/FollowUpHook.h"
 
-class CVaccinationHook : public CRegisterHook
+class CVaccinationHook : public CFollowUpHook
 {
     DECLARE_DYNAMIC(CVaccinationHook)
 public:
-    using CRegisterHook::CRegisterHook;
+    // Watches no value: every change offers the vet record again.
+    explicit CVaccinationHook(CRegister* pRegister) : CFollowUpHook(pRegister, nullptr) {}
 
-    // A batch begins: the hook's own changes are forgotten and the batch's records collected.
-    void CommitUpdate(int mode, const CRecordSet& added, const CRecordSet& changed) override;
-    // Collects the pass's records and works through every one collected.
-    void AfterRecordsChanged(int mode, const CRecordSet& added, const CRecordSet& changed) override;
-
-private:
-    void ProcessRecord(const CFollowUpItem& item);
-
-    CFollowUpWork m_work;
+protected:
+    void ProcessFollowUps(const CFollowUpItem& item) override;
 };

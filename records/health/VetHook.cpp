@@ -13,7 +13,7 @@
 #include "text/TermTable.h"
 #include "values/PartialDate.h"
 
-IMPLEMENT_DYNAMIC(CVetHook, CRegisterHook)
+IMPLEMENT_DYNAMIC(CVetHook, CFollowUpHook)
 
 namespace vetf = vet_fields;
 
@@ -56,27 +56,9 @@ BOOL ReadVisit(CRegister& reg, int r, CVisit& visit)
 
 } // namespace
 
-void CVetHook::CommitUpdate(int mode, const CRecordSet& added, const CRecordSet& changed)
-{
-    if (mode == kQuietUpdateMode) return;
-    ClearOwnChanges();
-    CollectChanges(added, changed);
-}
+CVetHook::CVetHook(CRegister* pRegister) : CFollowUpHook(pRegister, ReadFeeChange) {}
 
-void CVetHook::AfterRecordsChanged(int mode, const CRecordSet& added, const CRecordSet& changed)
-{
-    if (mode == kQuietUpdateMode) return;
-    CollectChanges(added, changed);
-    for (const CFollowUpItem& item : m_work.Take())
-        if (item.added || !IsOwnChange(item.r)) ProcessRecord(item);
-}
-
-void CVetHook::CollectChanges(const CRecordSet& added, const CRecordSet& changed)
-{
-    m_work.Collect(*m_pRegister, added, changed, ReadFeeChange);
-}
-
-void CVetHook::ProcessRecord(const CFollowUpItem& item)
+void CVetHook::ProcessFollowUps(const CFollowUpItem& item)
 {
     CVisit visit;
     if (!ReadVisit(*m_pRegister, item.r, visit)) return;

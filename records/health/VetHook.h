@@ -5,23 +5,15 @@
 // appointment in the diary. A record without an animal, a vet or a dated visit gets none. Updates of
 // mode 1 (imports, the show records wizard) bring none.
 
-#include "store/registers/FollowUpWork.h"
-#include "store/registers/RegisterHook.h"
+#include "store/registers/FollowUpHook.h"
 
-class CVetHook : public CRegisterHook
+class CVetHook : public CFollowUpHook
 {
     DECLARE_DYNAMIC(CVetHook)
 public:
-    using CRegisterHook::CRegisterHook;
+    // Watches the fee.
+    explicit CVetHook(CRegister* pRegister);
 
-    // A batch begins: the hook's own changes are forgotten and the batch's records collected.
-    void CommitUpdate(int mode, const CRecordSet& added, const CRecordSet& changed) override;
-    // Collects the pass's records and works through every one collected.
-    void AfterRecordsChanged(int mode, const CRecordSet& added, const CRecordSet& changed) override;
-
-private:
-    void CollectChanges(const CRecordSet& added, const CRecordSet& changed);
-    void ProcessRecord(const CFollowUpItem& item);
-
-    CFollowUpWork m_work;
+protected:
+    void ProcessFollowUps(const CFollowUpItem& item) override;
 };

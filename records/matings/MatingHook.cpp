@@ -16,7 +16,7 @@
 
 #include <cstdint>
 
-IMPLEMENT_DYNAMIC(CMatingHook, CRegisterHook)
+IMPLEMENT_DYNAMIC(CMatingHook, CFollowUpHook)
 
 namespace mf = mating_fields;
 
@@ -70,22 +70,9 @@ void MarkContact(CRegister& contacts, int contact, int fieldId)
 
 } // namespace
 
-void CMatingHook::CommitUpdate(int mode, const CRecordSet& added, const CRecordSet& changed)
-{
-    if (mode == kQuietUpdateMode) return;
-    ClearOwnChanges();
-    m_work.Collect(*m_pRegister, added, changed, ReadChargesChange);
-}
+CMatingHook::CMatingHook(CRegister* pRegister) : CFollowUpHook(pRegister, ReadChargesChange) {}
 
-void CMatingHook::AfterRecordsChanged(int mode, const CRecordSet& added, const CRecordSet& changed)
-{
-    if (mode == kQuietUpdateMode) return;
-    m_work.Collect(*m_pRegister, added, changed, ReadChargesChange);
-    for (const CFollowUpItem& item : m_work.Take())
-        if (item.added || !IsOwnChange(item.r)) ProcessMating(item);
-}
-
-void CMatingHook::ProcessMating(const CFollowUpItem& item)
+void CMatingHook::ProcessFollowUps(const CFollowUpItem& item)
 {
     CRegister& matings = *m_pRegister;
     CRegister* animals = matings.GetSiblingRegister(kAnimalTypeIndex);

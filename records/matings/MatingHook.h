@@ -5,22 +5,15 @@
 // fee or costs, offers to book the charge as a stud fee income or expense (asked again only when the
 // charges change). Updates of mode 1 (sample data, merged show classes) bring nothing.
 
-#include "store/registers/FollowUpWork.h"
-#include "store/registers/RegisterHook.h"
+#include "store/registers/FollowUpHook.h"
 
-class CMatingHook : public CRegisterHook
+class CMatingHook : public CFollowUpHook
 {
     DECLARE_DYNAMIC(CMatingHook)
 public:
-    using CRegisterHook::CRegisterHook;
+    // Watches the charges, fee plus costs.
+    explicit CMatingHook(CRegister* pRegister);
 
-    // A batch begins: the hook's own changes are forgotten and the batch's matings collected.
-    void CommitUpdate(int mode, const CRecordSet& added, const CRecordSet& changed) override;
-    // Collects the pass's matings and works through every one collected.
-    void AfterRecordsChanged(int mode, const CRecordSet& added, const CRecordSet& changed) override;
-
-private:
-    void ProcessMating(const CFollowUpItem& item);
-
-    CFollowUpWork m_work;
+protected:
+    void ProcessFollowUps(const CFollowUpItem& item) override;
 };

@@ -85,22 +85,9 @@ private:
 
 } // namespace
 
-void CShowHook::CommitUpdate(int mode, const CRecordSet& added, const CRecordSet& changed)
-{
-    if (mode == kQuietUpdateMode) return;
-    ClearOwnChanges();
-    m_work.Collect(*m_pRegister, added, changed, ReadShowFeeChanges);
-}
+CShowHook::CShowHook(CRegister* pRegister) : CFollowUpHook(pRegister, ReadShowFeeChanges) {}
 
-void CShowHook::AfterRecordsChanged(int mode, const CRecordSet& added, const CRecordSet& changed)
-{
-    if (mode == kQuietUpdateMode) return;
-    m_work.Collect(*m_pRegister, added, changed, ReadShowFeeChanges);
-    for (const CFollowUpItem& item : m_work.Take())
-        if (item.added || !IsOwnChange(item.r)) ProcessShowRecord(item);
-}
-
-void CShowHook::ProcessShowRecord(const CFollowUpItem& item)
+void CShowHook::ProcessFollowUps(const CFollowUpItem& item)
 {
     CShowEntry entry;
     if (!ReadShowEntry(*m_pRegister, item.r, entry)) return;

@@ -6,24 +6,20 @@
 
 #include "platform/base/Array.h"
 #include "platform/base/String.h"
-#include "store/registers/FollowUpWork.h"
-#include "store/registers/RegisterHook.h"
+#include "store/registers/FollowUpHook.h"
 
-class CShowHook : public CRegisterHook
+class CShowHook : public CFollowUpHook
 {
     DECLARE_DYNAMIC(CShowHook)
 public:
     // The check's bit in the document's list of checks.
     static constexpr DWORD kShowInconsistencyCheck = 0x20;
 
-    explicit CShowHook(CRegister* pRegister) : CRegisterHook(pRegister) {}
+    // Watches the entry fee and the prize money.
+    explicit CShowHook(CRegister* pRegister);
 
     // The first change bracket builds the name lists from every record while both are empty.
     void BeginUpdate(int mode) override;
-    // A batch begins: the hook's own changes are forgotten and the batch's records collected.
-    void CommitUpdate(int mode, const CRecordSet& added, const CRecordSet& changed) override;
-    // Collects the pass's records and works through every one collected.
-    void AfterRecordsChanged(int mode, const CRecordSet& added, const CRecordSet& changed) override;
     void RecordAdded(int r) override { NoteStoredRecord(r); }
     void RecordChanged(int r) override { NoteStoredRecord(r); }
     void GetCheckTitle(CDWordArray& checkBits, CStringArray& titles) override;
@@ -42,13 +38,14 @@ public:
     // once, and `asked` is set. `body` stays none when the user went on without.
     void EnsureOrganisingBody(int& body, BOOL& asked, int r);
 
+protected:
+    void ProcessFollowUps(const CFollowUpItem& item) override;
+
 private:
     void BuildNameLists();
-    void ProcessShowRecord(const CFollowUpItem& item);
 
     CStringArray m_showNames;
     CStringArray m_classNames;
-    CFollowUpWork m_work;
 };
 
 // The report lines of the check; every one is an error ("E" first).
