@@ -3,6 +3,10 @@
 // pages' name boxes, and runs the database check "Inconsistencies in show records": shows whose records
 // disagree about the show, classes whose records disagree about the class, and classes whose records
 // name animals of the other sex. The check reports; it repairs nothing.
+// For every show record added or changed by the user it offers the entry's follow-ups
+// (ShowFeeFollowUps.cpp): accounting records for the entry fee and the prize money (asked again only
+// when that amount changes) and, for a show still to come, an entry in the diary; all three need the
+// show's organising body, which is asked for once when the record has none.
 
 #include "platform/base/Array.h"
 #include "platform/base/String.h"
