@@ -20,6 +20,7 @@
 #include "platform/base/String.h"
 #include "platform/gui/WindowPicture.h"
 #include "platform/gui/WindowStyles.h"
+#include "store/registers/RecordChoice.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/registers/FieldReferences.h"
 #include "store/schema/FieldEditors.h"
@@ -119,6 +120,9 @@ TEST_F(StartupTest, EverySeamIsInstalled)
               CSharedGdiCache::LimitForMemory(GetPhysicalMemoryMegabytes()));
     EXPECT_EQ(ExpandNameMarkup("Name: [cuab]"), "Name: AB") << "record names expand their bracket markup";
     EXPECT_NE(GetFieldDialogs(), nullptr);
+    const CRecordChooser chooser = SetRecordChooser(nullptr);
+    EXPECT_NE(chooser, nullptr) << "the register hooks choose records through the selection dialog";
+    SetRecordChooser(chooser);
     EXPECT_EQ(YesNoChoiceTables().m_choiceNames.GetSize(), 2);
     EXPECT_EQ(CString(std::setlocale(LC_NUMERIC, nullptr)), CString("C"));
     CString text;
