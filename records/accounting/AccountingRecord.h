@@ -21,6 +21,11 @@ public:
     // Both recompute the expense and paid flags and fill an empty entry stamp (UpdatePaidAndExpenseFlags).
     void UpdateDerivedFields(int transactionMode) override;
     void RefreshDerivedFields() override;
+    // Twenty sample records: sales and a purchase of the sample animals, a stud fee, vet and show fees,
+    // supplies and prize money.
+    void AddSampleData(CRegister& reg, const CNamedStringMap& terms) override;
+    // The lines a summary form shows for each record: date, contact and description.
+    static CString GetSummaryTemplate();
     // An expense unless the net income holds a non-zero amount; paid when a payment date is set; the
     // entry date and time filled where empty, so that they keep the moment of first entry.
     void UpdatePaidAndExpenseFlags();
