@@ -6,6 +6,7 @@
 #include "records/accounting/AccountingMoney.h"
 #include "resources/follow_ups.h"
 #include "store/document/DatabaseDocument.h"
+#include "store/document/DatabaseSettings.h"
 #include "store/document/NamedListCollection.h"
 #include "store/namedlists/DocumentNamedLists.h"
 #include "store/namedlists/NamedItemType.h"
@@ -66,6 +67,7 @@ CAccountingSettings FindAccountingSettings(const CRegister& reg)
         settings.incomeTypes = AccountingListOf(*doc, kIncomeTypesList);
         settings.expenseTypes = AccountingListOf(*doc, kExpenseTypesList);
         settings.vatCodes = AccountingListOf(*doc, kVatCodesList);
+        settings.remembered = dynamic_cast<CDatabaseSettings*>(doc->GetSettings());
         settings.context = reinterpret_cast<LPARAM>(doc);
         break;
     }

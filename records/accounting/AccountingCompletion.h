@@ -7,19 +7,22 @@
 #include "platform/base/Types.h"
 
 class CAccountsConfig;
+class CDatabaseSettings;
 class CNamedItemType;
 class CRecord;
 class CRegister;
 
 // The database's accounts settings (invoice numbering, VAT) and its income types, expense types and VAT
-// codes. `context` names the lists' holder for the Configure dialogs and the choosers' Properties,
-// which mark it modified. Any may be null for a register of no open database.
+// codes, and the database's own settings, which remember the forms last printed. `context` names the lists'
+// holder for the Configure dialogs and the choosers' Properties, which mark it modified. Any may be null for
+// a register of no open database.
 struct CAccountingSettings
 {
     CAccountsConfig* accounts = nullptr;
     CNamedItemType* incomeTypes = nullptr;
     CNamedItemType* expenseTypes = nullptr;
     CNamedItemType* vatCodes = nullptr;
+    CDatabaseSettings* remembered = nullptr;
     LPARAM context = 0;
 };
 
