@@ -4,3 +4,10 @@
 // The questions that offer to print an invoice or a receipt once an income has been stored.
 #define IDS_ACCOUNTING_PRINT_INVOICE 13600
 #define IDS_ACCOUNTING_PRINT_RECEIPT 13601
+
+// The Accounts Configuration dialog: invoice numbering and VAT.
+#define IDD_ACCOUNTS_SETUP 800
+#define IDC_ACCOUNTS_AUTO_NUMBERING 41000
+#define IDC_ACCOUNTS_NEXT_NUMBER 41001
+#define IDC_ACCOUNTS_VAT_ENABLED 41002
+#define IDC_ACCOUNTS_VAT_NUMBER 41003

@@ -15,6 +15,7 @@
 #include "pictures/gui/PdfPageBitmap.h"
 #include "pictures/gui/ThumbnailDlg.h"
 #include "records/accounting/gui/AccountingEntryInstall.h"
+#include "records/accounting/gui/AccountsSetupDlg.h"
 #include "records/animals/gui/AnimalCommands.h"
 #include "records/animals/gui/AnimalEntrySheet.h"
 #include "records/contacts/gui/ContactCommands.h"
@@ -146,6 +147,7 @@ const Installer kInstallers[] = {
     {"InstallHealthCommands", InstallHealthCommands},
     {"InstallShowEntrySheet", InstallShowEntrySheet},
     {"InstallAccountingEntrySheet", InstallAccountingEntrySheet},
+    {"InstallAccountsSetup", InstallAccountsSetup},
     {"InstallAnimalEntrySheet", InstallAnimalEntrySheet},
     {"InstallPdfPageRenderer", InstallPdfPageRenderer},
     {"InstallPictureChooser", InstallPictureChooser},

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class CAccountsConfig;
+
 // The Terminology dialog: TRUE after OK (the terms adopted and saved), with `saveWithDatabase` the
 // state of its "Save with database" box, which it shows as given.
 using CTerminologyEditor = std::function<BOOL(int& saveWithDatabase)>;
@@ -24,3 +26,7 @@ inline constexpr char kAutoCompleteTermCharacters[] =
 // The Preferences sheet: TRUE after OK, the preferences then changed and saved.
 using CPreferencesEditor = std::function<BOOL()>;
 CPreferencesEditor SetPreferencesEditor(CPreferencesEditor editor);
+
+// The Accounts Configuration dialog: TRUE after OK, with `config` (a copy of the database's) as edited.
+using CAccountsSetupEditor = std::function<BOOL(CAccountsConfig& config)>;
+CAccountsSetupEditor SetAccountsSetupEditor(CAccountsSetupEditor editor);

@@ -101,6 +101,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallAppointmentCommands",
                                  "InstallShowEntrySheet",
                                  "InstallAccountingEntrySheet",
+                                 "InstallAccountsSetup",
                                  "InstallAnimalEntrySheet",
                                  "InstallPdfPageRenderer",
                                  "InstallPictureChooser",
