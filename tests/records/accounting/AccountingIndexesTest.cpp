@@ -17,9 +17,8 @@
 
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 using namespace accounting_fields;
