@@ -14,6 +14,7 @@
 #include "persist/UiServices.h"
 #include "pictures/gui/PdfPageBitmap.h"
 #include "pictures/gui/ThumbnailDlg.h"
+#include "records/accounting/gui/AccountingCommands.h"
 #include "records/accounting/gui/AccountingEntryInstall.h"
 #include "records/accounting/gui/AccountsSetupDlg.h"
 #include "records/animals/gui/AnimalCommands.h"
@@ -148,6 +149,7 @@ const Installer kInstallers[] = {
     {"InstallShowEntrySheet", InstallShowEntrySheet},
     {"InstallAccountingEntrySheet", InstallAccountingEntrySheet},
     {"InstallAccountsSetup", InstallAccountsSetup},
+    {"InstallAccountingCommands", InstallAccountingCommands},
     {"InstallAnimalEntrySheet", InstallAnimalEntrySheet},
     {"InstallPdfPageRenderer", InstallPdfPageRenderer},
     {"InstallPictureChooser", InstallPictureChooser},

@@ -102,6 +102,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallShowEntrySheet",
                                  "InstallAccountingEntrySheet",
                                  "InstallAccountsSetup",
+                                 "InstallAccountingCommands",
                                  "InstallAnimalEntrySheet",
                                  "InstallPdfPageRenderer",
                                  "InstallPictureChooser",
