@@ -1,5 +1,7 @@
 #include "records/accounting/AccountingStockTexts.h"
 
+#include "records/accounting/InvoiceOffer.h"
+
 namespace {
 
 // What an invoice or receipt shows for an expense record in place of the form.
@@ -70,7 +72,54 @@ CString IssuerBlock(const CString& prefix)
     return block;
 }
 
+std::vector<CAccountingStockForm> DetailsForms(BOOL taxIsVat)
+{
+    return {{0, "Admin"},
+            {1, taxIsVat ? "All Details (VAT)" : "All Details (Tax)"},
+            {2, taxIsVat ? "All Details (Non-VAT)" : "All Details (Non-Tax)"},
+            {3, "Notes"},
+            {4, "User Defined Fields"}};
+}
+
 } // namespace
+
+std::vector<CAccountingFormType> AccountingFormTypes(BOOL taxIsVat)
+{
+    return {
+        {"RecordDetailsDocument", "", DetailsForms(taxIsVat)},
+        {"InvoiceWizard",
+         "Invoice",
+         {{0, kReceiptFormName},
+          {1, kTaxInvoiceFormName},
+          {2, kNonTaxInvoiceFormName},
+          {4, "Blank"},
+          {3, "Sample"}}},
+        {"LetterWizard", "Letter", {{1, "Blank"}, {0, "Sample"}}},
+        {"DocumentWizard", "Custom Form", {{0, "FixedStyle"}}},
+        {"Standard", "Merge", {}},
+        {"RecordDetailsText", "", DetailsForms(taxIsVat)},
+        {"Custom", "", {}},
+    };
+}
+
+std::vector<CAccountingFormTitle> AccountingFormTitles(BOOL taxIsVat)
+{
+    const CString invoice = "Invoice - ";
+    return {
+        {"RecordDetailsDocument", "Record Details - Admin", "Admin", false},
+        {"RecordDetailsDocument", "Record Details - Notes", "Notes", false},
+        {"RecordDetailsDocument",
+         taxIsVat ? "Record Details - All Details (Non-VAT)" : "Record Details - All Details (Non-Tax)",
+         "All Details", true},
+        {"InvoiceWizard", invoice + kNonTaxInvoiceFormName, kNonTaxInvoiceFormName, false},
+        {"InvoiceWizard", invoice + kTaxInvoiceFormName, kTaxInvoiceFormName, false},
+        {"InvoiceWizard", invoice + kReceiptFormName, kReceiptFormName, false},
+        {"InvoiceWizard", "Invoice - Sample", "Sample Invoice", false},
+        {"LetterWizard", "Letter - Sample", "Sample Letter", false},
+        {"RecordDetailsText", "Record Details - Admin", "Admin", false},
+        {"RecordDetailsText", "Record Details - Notes", "Notes", false},
+    };
+}
 
 CString GetAccountingInvoiceText(int index)
 {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -59,6 +61,32 @@ TEST(AccountingStockTexts, TheHeadersNameTheUserOrTheBreeder)
         "[\r\nj<BreederFullName>\r\n<BreederAddress>[e,\r\n[m~Phone~]: ,[m<BreederPhone>]][e,\r\n[m~Fax~]: "
         ",[m<BreederFax>]][e,\r\n[m~Email~]: ,[m[u<BreederEmail>]]][e,\r\n[m~Web~]: "
         ",[m[u<BreederWebsite>]]]]");
+}
+
+// The details forms follow the tax word; the invoices keep "(Tax)" whatever it is.
+TEST(AccountingStockTexts, TheFormTypesInOrderWithTheirStockForms)
+{
+    for (const auto& [taxIsVat, allDetails] :
+         {std::pair<BOOL, const char*>{TRUE, "All Details (VAT)"}, {FALSE, "All Details (Tax)"}}) {
+        const std::vector<CAccountingFormType> types = AccountingFormTypes(taxIsVat);
+        std::vector<std::string> kinds;
+        for (const CAccountingFormType& type : types)
+            kinds.push_back(type.kind);
+        EXPECT_EQ(kinds,
+                  (std::vector<std::string>{"RecordDetailsDocument", "InvoiceWizard", "LetterWizard",
+                                            "DocumentWizard", "Standard", "RecordDetailsText", "Custom"}));
+        EXPECT_STREQ(types[0].forms[1].name, allDetails);
+        EXPECT_STREQ(types[5].forms[1].name, allDetails);
+        ASSERT_EQ(types[1].forms.size(), 5u);
+        EXPECT_STREQ(types[1].forms[1].name, "Invoice (Tax)");
+        EXPECT_STREQ(types[1].forms[2].name, "Invoice (Non-Tax)");
+        const std::vector<CAccountingFormTitle> titles = AccountingFormTitles(taxIsVat);
+        ASSERT_EQ(titles.size(), 10u);
+        EXPECT_STREQ(titles[2].caption, taxIsVat ? "Record Details - All Details (Non-VAT)"
+                                                 : "Record Details - All Details (Non-Tax)");
+        EXPECT_TRUE(titles[2].makeDefault);
+        EXPECT_STREQ(titles[4].caption, "Invoice - Invoice (Tax)");
+    }
 }
 
 } // namespace
