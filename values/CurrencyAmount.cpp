@@ -210,14 +210,17 @@ BOOL CCurrencyAmount::Parse(LPCTSTR text, LPCTSTR positiveFormat, LPCTSTR negati
         m_bHasValue = TRUE;
         return TRUE;
     }
-    if (tooLarge && error) {
-        CCurrencyAmount largest;
-        largest.m_nValue = kMaxWholeUnits | (99u << 24);
-        largest.m_bHasValue = TRUE;
-        *error = "The amount is too large. The largest amount that can be held is " +
-                 largest.Format("X.Y", "X.Y", settings) + ".";
-    }
+    if (tooLarge && error) *error = TooLargeMessage(settings);
     return FALSE;
+}
+
+CString CCurrencyAmount::TooLargeMessage(const CCurrencySettings& settings)
+{
+    CCurrencyAmount largest;
+    largest.m_nValue = kMaxWholeUnits | (99u << 24);
+    largest.m_bHasValue = TRUE;
+    return "The amount is too large. The largest amount that can be held is " +
+           largest.Format("X.Y", "X.Y", settings) + ".";
 }
 
 namespace {

@@ -55,6 +55,8 @@ public:
     // stored form is refused and `error`, when given, receives why. On failure the amount is kept.
     BOOL Parse(LPCTSTR text, LPCTSTR positiveFormat, LPCTSTR negativeFormat,
                const CCurrencySettings& settings, CString* error = nullptr);
+    // Why an amount beyond the stored form is refused, naming the largest one held.
+    static CString TooLargeMessage(const CCurrencySettings& settings);
     // The amount in the format of its sign; empty without a value or without a format.
     CString Format(LPCTSTR positiveFormat, LPCTSTR negativeFormat, const CCurrencySettings& settings) const;
 

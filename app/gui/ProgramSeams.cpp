@@ -18,7 +18,9 @@
 #include "persist/UiServices.h"
 #include "pictures/gui/PdfPageBitmap.h"
 #include "pictures/gui/ThumbnailDlg.h"
+#include "records/accounting/gui/AccountingCommands.h"
 #include "records/accounting/gui/AccountingEntryInstall.h"
+#include "records/accounting/gui/AccountsSetupDlg.h"
 #include "records/animals/gui/AnimalCommands.h"
 #include "records/animals/gui/AnimalEntrySheet.h"
 #include "records/contacts/gui/ContactCommands.h"
@@ -160,6 +162,8 @@ const Installer kInstallers[] = {
     {"InstallShowEntrySheet", InstallShowEntrySheet},
     {"InstallShowCommands", InstallShowCommands},
     {"InstallAccountingEntrySheet", InstallAccountingEntrySheet},
+    {"InstallAccountsSetup", InstallAccountsSetup},
+    {"InstallAccountingCommands", InstallAccountingCommands},
     {"InstallAnimalEntrySheet", InstallAnimalEntrySheet},
     {"InstallPdfPageRenderer", InstallPdfPageRenderer},
     {"InstallPictureChooser", InstallPictureChooser},

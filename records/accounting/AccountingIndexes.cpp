@@ -33,6 +33,10 @@ using admin_fields::kTimeUpdated;
 constexpr int kNoBalanceKind = -1;
 
 // Which sort keys lead before the transaction date.
+// The user flags column of the record-date lists.
+constexpr LPCTSTR kUserFlagsHeading = "Attributes";
+constexpr LPCTSTR kUserFlagsTemplate = "<UserAttributes>";
+
 enum class EAccountLead
 {
     kDate,
@@ -57,6 +61,8 @@ struct CAccountIndexRow
     // The running balance the list shows beside the columns; kNoBalanceKind keeps the index's own.
     int balance;
     std::vector<int> columns;
+    // The record-date lists end with the user flags, as the other types' record-date lists do.
+    bool userFlagsColumn = false;
 };
 
 const std::vector<CAccountIndexRow>& AccountIndexRows()
@@ -150,7 +156,8 @@ const std::vector<CAccountIndexRow>& AccountIndexRows()
          false,
          kNetBalance,
          {kDateCreated, kTimeCreated, kDate, kContact, kAnimal, kCategory, kDescription, kNum, kNetExpense,
-          kNetIncome}},
+          kNetIncome},
+         true},
         {"byupdatedate",
          "By date of last update",
          EAccountLead::kUpdated,
@@ -159,7 +166,8 @@ const std::vector<CAccountIndexRow>& AccountIndexRows()
          false,
          kNetBalance,
          {kDateUpdated, kTimeUpdated, kDate, kContact, kAnimal, kCategory, kDescription, kNum, kNetExpense,
-          kNetIncome}},
+          kNetIncome},
+         true},
     };
     return rows;
 }
@@ -224,6 +232,12 @@ CRecordIndex* MakeAccountIndex(CRegister& accounts, const CAccountIndexRow& row)
     CColumnList columns;
     for (int fieldId : row.columns)
         columns.Add(new CCustomColumn(fieldId));
+    if (row.userFlagsColumn) {
+        auto* flags = new CCustomColumn;
+        flags->m_strLabel = kUserFlagsHeading;
+        flags->m_strTemplate = kUserFlagsTemplate;
+        columns.Add(flags);
+    }
     return new CRecordIndex(row.name, row.caption, &accounts, keys, conditions, CRecordIndex::kOrdinary,
                             &columns, row.offered, row.image);
 }

@@ -21,6 +21,11 @@ public:
     // Both recompute the expense and paid flags and fill an empty entry stamp (UpdatePaidAndExpenseFlags).
     void UpdateDerivedFields(int transactionMode) override;
     void RefreshDerivedFields() override;
+    // Twenty sample records: sales and a purchase of the sample animals, a stud fee, vet and show fees,
+    // supplies and prize money.
+    void AddSampleData(CRegister& reg, const CNamedStringMap& terms) override;
+    // The lines a summary form shows for each record: date, contact and description.
+    static CString GetSummaryTemplate();
     // An expense unless the net income holds a non-zero amount; paid when a payment date is set; the
     // entry date and time filled where empty, so that they keep the moment of first entry.
     void UpdatePaidAndExpenseFlags();
@@ -47,6 +52,25 @@ public:
     void DrawBalance(int kind, const BYTE* balance, CRegister& reg, CWnd* list, CDC* dc, const RECT& cell,
                      BOOL selected, COLORREF textColour, COLORREF backColour) const override;
 
+    // The related-record selections.
+    enum ERelatedSelection
+    {
+        kSameAnimal = 0,
+        kSameContact = 1,
+    };
+    // The records of the same animal or of the same contact, found by the linked record's name through
+    // the type's hidden index. FALSE for an empty link, a linked record without a name, another
+    // selection, or a register that lacks the index.
+    BOOL SearchRelatedRecords(int selection, CIndexConditionList& criteria, CRecordIndex*& index,
+                              CString& name) override;
+    // The "Search For Associated Records" and "Tag Associated Records" popups with the two commands
+    // each, and the "Linked Records" popup: the animal, its breeders and owners (only the first of each
+    // with the simplified animal entry sheet), a separator and the contact.
+    void AddRelatedRecordCommands(CRecordMenu& menu, CRecordCommandTable& table) override;
+    void AddLinkMenuCommands(CRecordMenu& menu, CRecordMenu& dataEntry, CRecordMenu& advanced,
+                             CRecordCommandTable& table) override;
+    void AddTagMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable& table) override;
+
     // The field lists of the stored versions 0 to 2; each version extends the one before.
     void GetFlagFieldSet(int version, CIdArray& ids) const override;
     void GetTextFieldSet(int version, CIdArray& ids) const override;
@@ -55,4 +79,9 @@ public:
     void GetCurrencyFieldSet(int version, CIdArray& ids) const override;
     void GetLinkFieldSet(int version, CIdArray& ids) const override;
     void GetCountFieldSet(int version, CIdArray& ids) const override;
+
+private:
+    static void AddSearchPopup(CRecordMenu& menu);
+    static void AddTagPopup(CRecordMenu& menu);
+    void AddLinkedRecordsPopup(CRecordMenu& menu, CRecordCommandTable& table);
 };

@@ -1,5 +1,6 @@
 #include "records/health/VaccinationRecord.h"
 
+#include "records/health/VaccinationHook.h"
 #include "records/health/HealthEntrySheets.h"
 #include "records/health/HealthVersions.h"
 #include "records/health/VaccinationFields.h"
@@ -72,6 +73,11 @@ CVaccinationRecord::CVaccinationRecord()
 {
     m_pSchema = &VaccinationSchema();
     SizeValueArrays();
+}
+
+CRegisterHook* CVaccinationRecord::CreateRegisterHook(CRegister* pRegister) const
+{
+    return new CVaccinationHook(pRegister);
 }
 
 CRecord* CVaccinationRecord::Clone() const

@@ -13,6 +13,8 @@ public:
     // The Record Details layouts: 0 "Admin", 1 "All Details", 2 "Notes", 3 "User Defined Fields"
     // (HealthDetailsLayouts.cpp).
     CString GetDetailsFormSpec(int kind, int styleId, LPARAM data) const override;
+    // The register's follow-ups (CVaccinationHook).
+    CRegisterHook* CreateRegisterHook(CRegister* pRegister) const override;
 
     // "Summary", in any letter case; other names as every record.
     CString GetComputedFieldValue(LPCTSTR name, LPCTSTR arguments, int options) override;

@@ -1,5 +1,6 @@
 #include "records/health/VetRecord.h"
 
+#include "records/health/VetHook.h"
 #include "records/health/HealthEntrySheets.h"
 #include "records/health/HealthVersions.h"
 #include "records/health/VetFields.h"
@@ -65,6 +66,11 @@ CVetRecord::CVetRecord()
 {
     m_pSchema = &VetSchema();
     SizeValueArrays();
+}
+
+CRegisterHook* CVetRecord::CreateRegisterHook(CRegister* pRegister) const
+{
+    return new CVetHook(pRegister);
 }
 
 CRecord* CVetRecord::Clone() const

@@ -13,6 +13,8 @@ public:
     // The Record Details layouts: 0 "Admin", 1 "All Details", 2 "Notes", 3 "User Defined Fields"
     // (HealthDetailsLayouts.cpp).
     CString GetDetailsFormSpec(int kind, int styleId, LPARAM data) const override;
+    // The register's follow-ups (CVetHook).
+    CRegisterHook* CreateRegisterHook(CRegister* pRegister) const override;
 
     // The 5 sample vet records of a new database.
     void AddSampleData(CRegister& reg, const CNamedStringMap& terms) override;

@@ -1,5 +1,6 @@
 #include "records/matings/MatingRecord.h"
 
+#include "records/matings/MatingHook.h"
 #include "records/matings/MatingFields.h"
 #include "records/matings/MatingSchema.h"
 #include "records/matings/MatingVersions.h"
@@ -34,6 +35,11 @@ CMatingRecord::CMatingRecord()
 {
     m_pSchema = &MatingSchema();
     SizeValueArrays();
+}
+
+CRegisterHook* CMatingRecord::CreateRegisterHook(CRegister* pRegister) const
+{
+    return new CMatingHook(pRegister);
 }
 
 CRecord* CMatingRecord::Clone() const

@@ -13,6 +13,8 @@ class CMatingRecord : public CRecord
 public:
     CMatingRecord();
     CRecord* Clone() const override;
+    // The register's stud fee follow-ups (CMatingHook).
+    CRegisterHook* CreateRegisterHook(CRegister* pRegister) const override;
 
     // The entry sheet of the user interface, made through the maker it installs; null before.
     CRecordEntryWindow* OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,

@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-IMPLEMENT_DYNAMIC(CShowHook, CRegisterHook)
+IMPLEMENT_DYNAMIC(CShowHook, CFollowUpHook)
 
 const char* const kShowInconsistentShowLine =
     "Eone or more show records for the show '%s' have inconsistent show information";

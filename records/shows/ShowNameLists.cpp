@@ -54,7 +54,7 @@ void SortUnique(std::vector<CString>& names, CStringArray& into)
 
 void CShowHook::BeginUpdate(int mode)
 {
-    CRegisterHook::BeginUpdate(mode);
+    CFollowUpHook::BeginUpdate(mode);
     if (m_showNames.GetSize() == 0 && m_classNames.GetSize() == 0) BuildNameLists();
 }
 

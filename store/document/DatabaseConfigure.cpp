@@ -24,6 +24,12 @@ CAutoCompleteTermsEditor& InstalledTermsEditor()
     return editor;
 }
 
+CAccountsSetupEditor& InstalledAccountsSetupEditor()
+{
+    static CAccountsSetupEditor editor;
+    return editor;
+}
+
 CPreferencesEditor& InstalledPreferencesEditor()
 {
     static CPreferencesEditor editor;
@@ -78,6 +84,21 @@ void CDatabaseDocument::OnConfigurePreferences()
 {
     if (InstalledPreferencesEditor() && InstalledPreferencesEditor()())
         NotifyViews(nullptr, kConfigurationHint);
+}
+
+CAccountsSetupEditor SetAccountsSetupEditor(CAccountsSetupEditor editor)
+{
+    CAccountsSetupEditor previous = std::move(InstalledAccountsSetupEditor());
+    InstalledAccountsSetupEditor() = std::move(editor);
+    return previous;
+}
+
+void CDatabaseDocument::OnConfigureAccounts()
+{
+    if (!InstalledAccountsSetupEditor()) return;
+    CAccountsConfig edited;
+    edited.CopyFrom(m_accountsConfig);
+    if (InstalledAccountsSetupEditor()(edited)) ApplyAccountsConfig(edited);
 }
 
 BOOL CDatabaseDocument::ApplyAccountsConfig(const CAccountsConfig& edited)

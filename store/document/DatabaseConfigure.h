@@ -9,6 +9,7 @@
 
 class CNamedItemType;
 class CRegistersDocument;
+class CAccountsConfig;
 
 // The Terminology dialog: TRUE after OK (the terms adopted and saved), with `saveWithDatabase` the
 // state of its "Save with database" box, which it shows as given.
@@ -32,3 +33,6 @@ CPreferencesEditor SetPreferencesEditor(CPreferencesEditor editor);
 // document modified when it changed something.
 using CNamedListConfigurer = std::function<void(CNamedItemType& list, CRegistersDocument& document)>;
 CNamedListConfigurer SetNamedListConfigurer(CNamedListConfigurer configurer);
+// The Accounts Configuration dialog: TRUE after OK, with `config` (a copy of the database's) as edited.
+using CAccountsSetupEditor = std::function<BOOL(CAccountsConfig& config)>;
+CAccountsSetupEditor SetAccountsSetupEditor(CAccountsSetupEditor editor);

@@ -34,6 +34,7 @@ ON_COMMAND(ID_FILE_SAVE, &CDatabaseDocument::OnFileSave)
 ON_COMMAND(ID_DATABASE_AUTOSAVE, &CDatabaseDocument::OnAutosave)
 ON_COMMAND(ID_CONFIGURE_TERMINOLOGY, &CDatabaseDocument::OnConfigureTerminology)
 ON_COMMAND(ID_CONFIGURE_PREFERENCES, &CDatabaseDocument::OnConfigurePreferences)
+ON_COMMAND(ID_CONFIGURE_ACCOUNTS_SETUP, &CDatabaseDocument::OnConfigureAccounts)
 ON_UPDATE_COMMAND_UI(ID_IMPORT_VERSION2_DATABASE, &CDatabaseDocument::OnUpdateAlwaysDisabled)
 ON_UPDATE_COMMAND_UI(ID_CONFIGURE_TERMINOLOGY, &CDatabaseDocument::OnUpdateConfigureTerminology)
 // The configured lists' ids are not contiguous: a range of one id each.

@@ -130,6 +130,9 @@ public:
     // the number and the VAT number exactly) is taken, marks the database modified and tells the
     // views; TRUE then. An equal one changes nothing.
     BOOL ApplyAccountsConfig(const CAccountsConfig& edited);
+    // Configure > Accounts > Setup through the installed dialog (DatabaseConfigure.h), then
+    // ApplyAccountsConfig on what it closed with OK.
+    void OnConfigureAccounts();
     // Configure > Terminology through the installed editor (DatabaseConfigure.h): OK with "Save with
     // database" ticked, or with the box changed, sets the database's own terminology flag from it
     // and marks the database modified.

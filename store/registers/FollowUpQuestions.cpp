@@ -7,6 +7,7 @@
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterHook.h"
+#include "text/TermTable.h"
 #include "values/CurrencyAmount.h"
 
 namespace {
@@ -31,6 +32,11 @@ BOOL AskAddEntry(BOOL warn, UINT shortId, UINT warningId, LPCTSTR entryDescripti
 }
 
 } // namespace
+
+BOOL CRegisterHook::AskFollowUpYesNo(LPCTSTR text)
+{
+    return GetUiServices().ShowMessage(SubstitutedTerms(text), kFollowUpYesNo, 0) == kFollowUpAnswerYes;
+}
 
 BOOL CRegisterHook::IsFollowUpDone(int r, int doneFieldId) const
 {

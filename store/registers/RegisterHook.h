@@ -7,9 +7,12 @@
 
 #include "platform/base/Array.h"
 #include "platform/base/Object.h"
+#include "store/records/RecordSet.h"
 
 class CArchive;
 class CCurrencyAmount;
+class CObArray;
+class CRecord;
 class CRegister;
 class CRecordSet;
 
@@ -29,6 +32,9 @@ class CRegisterHook : public CObject
 public:
     static constexpr BYTE kMarker = 0xA4;
     static constexpr BYTE kFormat = 0;
+    // The update mode of imports, sample records and the show records wizard, whose changes bring no
+    // follow-up questions.
+    static constexpr int kQuietUpdateMode = 1;
 
     explicit CRegisterHook(CRegister* pRegister) : m_pRegister(pRegister) {}
     ~CRegisterHook() override = default;
@@ -77,6 +83,32 @@ public:
     BOOL AskAddLinkedRecord(BOOL added, int r, int doneFieldId, LPCTSTR recordDescription,
                             LPCTSTR linkedDescription);
 
+    // Adds the follow-up record of `target` with the initial values `presets` through its entry sheet,
+    // opened with `entryFlags` and owned by the main window; a record that cannot be created is reported.
+    // When the user keeps it, record r's field `doneFieldId` is set (MarkFollowUpDone). Every update
+    // lock the entry hands back is released before this returns, whatever ends it. TRUE when added.
+    BOOL AddFollowUpRecord(int r, int doneFieldId, CRegister& target, const CObArray& presets,
+                           int entryFlags);
+    // After a follow-up record was added: record r's yes/no field `doneFieldId` is set to Yes (its
+    // earlier value kept, no update stamp) when r can be opened for update, and r is noted as changed by
+    // the hook either way.
+    void MarkFollowUpDone(int r, int doneFieldId);
+    // The working copy of record r of `reg` for a follow-up's change; null when r has no record or is
+    // open in an entry window, whose edit a second working copy would lose.
+    static CRecord* BeginFollowUpUpdate(CRegister& reg, int r);
+    // Tells that record r of `reg` cannot be changed now: it is gone or open in an entry window.
+    static void ReportCannotUpdate(CRegister& reg, int r);
+
+    // A yes/no question of a follow-up with Yes preselected, its terms substituted; TRUE for Yes.
+    static BOOL AskFollowUpYesNo(LPCTSTR text);
+
+    // The records of its own register that the hook changed itself in the current batch (a flag that
+    // says a follow-up was added, a link it asked for): their change comes back to the hook in the next
+    // pass, which passes over them, so the passes end. Emptied when a batch is committed.
+    void AddChangedRecord(int r) { m_ownChanges.Add(r); }
+    BOOL IsOwnChange(int r) const { return m_ownChanges.Contains(r); }
+    void ClearOwnChanges() { m_ownChanges.Clear(TRUE); }
+
     CRegister* GetRegister() const { return m_pRegister; }
     BOOL IsInUpdate() const { return m_nInUpdate != 0; }
 
@@ -86,4 +118,7 @@ protected:
 
     CRegister* m_pRegister;
     int m_nInUpdate = 0;
+
+private:
+    CRecordSet m_ownChanges;
 };

@@ -1,11 +1,14 @@
 #include "ui/entry/EntryRoadsInstall.h"
 
 #include "platform/gui/Wnd.h"
+#include "resources/record_selector.h"
 #include "store/records/Record.h"
 #include "store/registers/EntryDialog.h"
+#include "store/registers/RecordChoice.h"
 #include "store/registers/Register.h"
 #include "ui/entry/LinkedRecordsDlg.h"
 #include "ui/entry/RecordSelectorEntry.h"
+#include "ui/entry/SelectRecordDlg.h"
 
 namespace {
 
@@ -33,11 +36,22 @@ BOOL EditLinkedRecord(CRegister& reg, int r, int entryFlags, CWnd* pParent)
     return reg.EditRecord(r, entryFlags, pParent, nullptr, nullptr);
 }
 
+// The record-selection dialog, owned by the main window.
+BOOL ChooseRecordInDialog(CRegister& reg, const CRecordChoiceRequest& request, int& chosen)
+{
+    CSelectRecordDlg dialog(IDD_SELECT_RECORD, nullptr, &reg, request.m_strNoun, request.m_nSelectorMode,
+                            request.m_nRestriction, 0, nullptr, request.m_strIndex, request.m_strIndex2);
+    if (dialog.DoModal() != IDOK || dialog.m_nSelected == CSelectRecordDlg::kNoRecord) return FALSE;
+    chosen = dialog.m_nSelected;
+    return TRUE;
+}
+
 } // namespace
 
 void InstallEntryRoads()
 {
     SetEntryDialogOpener(OpenRecordEntryWindow);
+    SetRecordChooser(ChooseRecordInDialog);
     CLinkedRecordRoads roads;
     roads.addRecord = AddLinkedRecord;
     roads.editRecord = EditLinkedRecord;

@@ -6,6 +6,7 @@
 // The page keeps the six amount fields consistent: it stores net, VAT and gross on the side the record
 // belongs to (income or expense) and clears the other side's three.
 
+#include "records/accounting/AccountingCompletion.h"
 #include "ui/config/gui/NamedItemChooser.h"
 #include "ui/controls/gui/MyEdit.h"
 #include "ui/dialogs/Command.h"
@@ -15,20 +16,8 @@
 #include "ui/values/gui/CalculatorButton.h"
 #include "ui/values/gui/DateButton.h"
 
-class CAccountsConfig;
-class CNamedItemType;
-
-// What the sheet reads and changes beside the record: the database's accounts settings (invoice
-// numbering, VAT) and its income types, expense types and VAT codes. `context` names the lists' holder
-// for the Configure dialogs and the choosers' Properties, which mark it modified.
-struct CAccountingSheetSettings
-{
-    CAccountsConfig* accounts = nullptr;
-    CNamedItemType* incomeTypes = nullptr;
-    CNamedItemType* expenseTypes = nullptr;
-    CNamedItemType* vatCodes = nullptr;
-    LPARAM context = 0;
-};
+// What the sheet reads and changes beside the record: the database's accounts settings and lists.
+using CAccountingSheetSettings = CAccountingSettings;
 
 class CAccountingGeneralPage : public CRecordEntryPage
 {

@@ -20,6 +20,7 @@
 #include "platform/base/String.h"
 #include "platform/gui/WindowPicture.h"
 #include "platform/gui/WindowStyles.h"
+#include "store/registers/RecordChoice.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/registers/FieldReferences.h"
 #include "store/schema/FieldEditors.h"
@@ -107,6 +108,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallShowEntrySheet",
                                  "InstallShowCommands",
                                  "InstallAccountingEntrySheet",
+                                 "InstallAccountsSetup",
+                                 "InstallAccountingCommands",
                                  "InstallAnimalEntrySheet",
                                  "InstallPdfPageRenderer",
                                  "InstallPictureChooser",
@@ -134,6 +137,9 @@ TEST_F(StartupTest, EverySeamIsInstalled)
     const auto sampleLookupValues = CDatabaseDocument::SetSampleLookupValues(nullptr);
     EXPECT_TRUE(sampleLookupValues) << "a new database's sample breeds and titles";
     CDatabaseDocument::SetSampleLookupValues(sampleLookupValues);
+    const CRecordChooser chooser = SetRecordChooser(nullptr);
+    EXPECT_NE(chooser, nullptr) << "the register hooks choose records through the selection dialog";
+    SetRecordChooser(chooser);
     EXPECT_EQ(YesNoChoiceTables().m_choiceNames.GetSize(), 2);
     EXPECT_EQ(CString(std::setlocale(LC_NUMERIC, nullptr)), CString("C"));
     CString text;

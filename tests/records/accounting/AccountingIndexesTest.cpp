@@ -4,6 +4,7 @@
 #include "records/accounting/AccountingMoney.h"
 #include "records/accounting/AccountingSchema.h"
 #include "persist/PreferenceValues.h"
+#include "store/indexes/CustomColumn.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <tuple>
 #include <vector>
 
 using namespace accounting_fields;
@@ -95,6 +97,17 @@ TEST_F(CAccountingIndexes, ANewDatabaseGetsTheTwelveIndexesInOrderAndASecondRunA
     EXPECT_EQ(Index("bycategory").m_sortKeys.GetItem(1)->m_nFieldId, kDate);
     EXPECT_EQ(Index("subset").m_nImageNumber, 37);
     EXPECT_EQ(Index("s-ac-all-bypayee").m_nImageNumber, 35);
+    // The record-date lists end with the user flags; the others with their last field.
+    for (const auto& [name, label, content] :
+         {std::tuple<LPCTSTR, LPCTSTR, LPCTSTR>{"bycreationdate", "Attributes", "<UserAttributes>"},
+          {"byupdatedate", "Attributes", "<UserAttributes>"},
+          {"bycategory", "", ""}}) {
+        const CColumnList& columns = Index(name).m_columns;
+        ASSERT_GT(columns.GetSize(), 0) << name;
+        const CCustomColumn* last = columns.GetColumn(columns.GetSize() - 1);
+        EXPECT_STREQ(last->m_strLabel, label) << name;
+        EXPECT_STREQ(last->m_strTemplate, content) << name;
+    }
 }
 
 TEST_F(CAccountingIndexes, TheDefaultIndexIsCaptionedAgainInTheTermsOfTheMoment)
