@@ -42,9 +42,10 @@ shot() {
     import -window root "$(printf '%s/%02d-%s.png' "$shots" "$step" "$1")"
     echo "  $(printf '%02d' "$step") $1"
 }
-# The name of the top window on screen; waits up to ten seconds for one matching the pattern.
+# Waits up to a minute for a window on screen whose name matches the pattern (a first start fills the
+# breeds and titles under a progress window first).
 wait_for() {
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
         if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then return 0; fi
         sleep 0.1
     done
