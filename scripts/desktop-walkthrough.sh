@@ -68,12 +68,18 @@ for _ in 1 2; do
     wait_for "^(Select Options|New Database)"
     xdotool search --onlyvisible --name "^Select Options" >/dev/null 2>&1 || break
     shot first-use-options
-    xdotool key alt+a Return
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Select Options' | head -1)"
+    xdotool key alt+a
+    sleep 0.5
+    xdotool key Return
     sleep 1
 done
 wait_for "^New Database"
 shot new-database-question
-xdotool key Down Return
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^New Database' | head -1)"
+xdotool key Down
+sleep 0.3
+xdotool key Return
 wait_for "^Pellidor Cavy - untitled"
 # The tip of the day comes once the window is up.
 for _ in $(seq 30); do
