@@ -115,7 +115,9 @@ add_animal "Meadowsweet Clover" alt+s sow
 shot clover-added
 
 # The quick search box finds Clover.
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Pellidor' | head -1)"
 xdotool mousemove 120 149 click 1
+sleep 0.3
 xdotool type --delay 10 "Meadowsweet C"
 sleep 1
 shot quick-search
