@@ -124,11 +124,14 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
         EXPECT_EQ(text->m_context.GetRecord(), list.GetCurrentRecordNumber()) << command;
         CString label;
         forms.m_wndFormLabel.GetWindowText(label);
-        EXPECT_EQ(label, "Card") << command;
+        // The label names the form shown (the remembered one, else the record type's default).
+        const CString shown = document->m_displayedFormName;
+        EXPECT_FALSE(shown.IsEmpty()) << command;
+        EXPECT_EQ(label, shown) << command;
         // No record: the label says so.
         forms.BindRecord(list.GetRegister(), list.GetActiveIndex(), CRecordListView::kNoRecord);
         forms.m_wndFormLabel.GetWindowText(label);
-        EXPECT_EQ(label, "Card (no record to display)") << command;
+        EXPECT_EQ(label, shown + " (no record to display)") << command;
         list.SyncCurrentRecord();
     }
 

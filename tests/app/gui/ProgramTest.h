@@ -11,6 +11,7 @@
 #include "persist/RegistryKey.h"
 #include "platform/base/Registry.h"
 #include "platform/base/String.h"
+#include "platform/gui/IdleLoop.h"
 #include "store/document/DatabaseDocument.h"
 #include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/support/ModalDialogs.h"
@@ -66,6 +67,9 @@ protected:
         *m_tipWatch = true;
         if (CMainFrame* frame = m_app.GetMainFrame(); frame && frame->m_hWnd) frame->DestroyWindow();
         m_app.ExitInstance();
+        // The main window's end asks the message loop to quit; the program's loop would take that
+        // request as it ends, and no test runs it, so it is taken here before it ends the next dialog.
+        AfxTakeQuit();
         CDatabaseDocument::SetSampleDataQuestion(m_savedQuestion);
         SetRegistryRoot(m_savedPath, m_savedKey);
         CStandardRecordSet::SetOptionChooser(m_savedOptionChooser);
