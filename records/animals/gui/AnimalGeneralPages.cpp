@@ -75,6 +75,22 @@ void RegisteringBodyNames(const CRecord& record, CStringArray& names)
 
 } // namespace
 
+void SelectRegisteringBody(const CRecord& record, CMyEdit& number, CMyComboBox& bodyChooser)
+{
+    if (!AutoDetectRegistry || !number.m_hWnd || !bodyChooser.m_hWnd) return;
+    CString text;
+    number.GetWindowText(text);
+    CStringArray bodies;
+    RegisteringBodyNames(record, bodies);
+    for (int i = 0; i < bodyChooser.GetCount(); ++i) {
+        CString listed;
+        bodyChooser.GetLBText(i, listed);
+        bodies.Add(listed);
+    }
+    const int found = FindRegisteringBody(text, bodies);
+    if (found >= 0) bodyChooser.SetWindowText(bodies[found]);
+}
+
 // --- The shared behaviour ---
 
 BEGIN_MESSAGE_MAP(CAnimalGeneralPageBase, CAnimalEntryPage)
@@ -341,18 +357,7 @@ void CAnimalGeneralPage::ExchangeAfterSexCheck(CDataExchange* pDX)
 
 void CAnimalGeneralPage::OnRegNoChanged()
 {
-    if (m_nExchanging != 0 || !AutoDetectRegistry || !m_regNo.m_hWnd || !m_regBody.m_hWnd) return;
-    CString number;
-    m_regNo.GetWindowText(number);
-    CStringArray bodies;
-    RegisteringBodyNames(*GetRecord(), bodies);
-    for (int i = 0; i < m_regBody.GetCount(); ++i) {
-        CString listed;
-        m_regBody.GetLBText(i, listed);
-        bodies.Add(listed);
-    }
-    const int found = FindRegisteringBody(number, bodies);
-    if (found >= 0) m_regBody.SetWindowText(bodies[found]);
+    if (m_nExchanging == 0) SelectRegisteringBody(*GetRecord(), m_regNo, m_regBody);
 }
 
 void CAnimalGeneralPage::OnWantMoreFields()

@@ -13,6 +13,10 @@
 #include "ui/files/BrowseButton.h"
 #include "ui/values/gui/DateButton.h"
 
+// The registering body a typed registration number names (the longest found in it, ignoring case),
+// chosen in the chooser beside it when "AutoDetectRegistry" is on; the pages call it for typing only.
+void SelectRegisteringBody(const CRecord& record, CMyEdit& number, CMyComboBox& bodyChooser);
+
 // The base of every animal page.
 class CAnimalEntryPage : public CRecordEntryPage
 {
