@@ -46,7 +46,8 @@ void CPictureFilePreview::ShowFile(const CString& name)
     CString trimmed = name;
     trimmed.Trim();
     if (!trimmed.IsEmpty()) {
-        QImageReader reader(QString::fromStdString(FindFileInFolders(trimmed, GetPictureSearchFolders()).ToUtf8()));
+        QImageReader reader(
+            QString::fromStdString(FindFileInFolders(trimmed, GetPictureSearchFolders()).ToUtf8()));
         reader.setAllocationLimit(kAllocationLimitMb);
         reader.setAutoTransform(true);
         CRect client;
@@ -69,10 +70,10 @@ void CPictureFilePreview::OnPaint()
     dc.FillSolidRect(&client, GetSysColor(COLOR_BTNFACE));
     if (m_image->isNull()) return;
     // Never larger than the window, whatever the reader gave.
-    const QImage shown = m_image->width() > client.Width() || m_image->height() > client.Height()
-                             ? m_image->scaled(client.Width(), client.Height(), Qt::KeepAspectRatio,
-                                               Qt::SmoothTransformation)
-                             : *m_image;
+    const QImage shown =
+        m_image->width() > client.Width() || m_image->height() > client.Height()
+            ? m_image->scaled(client.Width(), client.Height(), Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            : *m_image;
     dc.DrawQImage(client.left + (client.Width() - shown.width()) / 2,
                   client.top + (client.Height() - shown.height()) / 2, shown);
 }

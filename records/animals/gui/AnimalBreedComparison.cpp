@@ -122,9 +122,9 @@ BOOL CAnimalBreedPage::CompareWithBreedDatabase(BOOL lists, BOOL records)
                 if (slot.breedText == slot.animalText) continue;
                 if (++differences > kListedDifferences) continue;
                 if (!lines.IsEmpty()) lines += '\n';
-                lines += FormatThenSubstitute(IDS_BREED_DIFFERENCE_LINE, {GetFieldLabel(slot.fieldId),
-                                                                          QuotedOrEmpty(slot.breedText),
-                                                                          QuotedOrEmpty(slot.animalText)});
+                lines += FormatThenSubstitute(IDS_BREED_DIFFERENCE_LINE,
+                                              {GetFieldLabel(slot.fieldId), QuotedOrEmpty(slot.breedText),
+                                               QuotedOrEmpty(slot.animalText)});
             }
             if (differences > kListedDifferences) lines += '\n' + LoadedString(IDS_BREED_MORE_DIFFERENCES);
             if (differences > 0) {
@@ -143,16 +143,18 @@ BOOL CAnimalBreedPage::CompareWithBreedDatabase(BOOL lists, BOOL records)
                 }
             }
         } else {
-            const int answer = AskYesNoCancel(nullptr, 0, "%s",
-                                              LPCTSTR(FormatThenSubstitute(IDS_BREED_NOT_FOUND, {fullBreed})));
+            const int answer = AskYesNoCancel(
+                nullptr, 0, "%s", LPCTSTR(FormatThenSubstitute(IDS_BREED_NOT_FOUND, {fullBreed})));
             if (answer == IDCANCEL) return FALSE;
             if (answer == IDYES) {
                 if (shortBreed.IsEmpty()) {
-                    ShowWarningMsg(nullptr, 0, "%s", LPCTSTR(SubstitutedTerms(LoadedString(IDS_BREED_SHORT_NEEDED))));
+                    ShowWarningMsg(nullptr, 0, "%s",
+                                   LPCTSTR(SubstitutedTerms(LoadedString(IDS_BREED_SHORT_NEEDED))));
                     return FALSE;
                 }
                 if (breeds->FindRecordByKey(kAbbrevType, shortBreed) != CLookupDatabase::kNoRecord) {
-                    ShowWarningMsg(nullptr, 0, "%s", LPCTSTR(FormatThenSubstitute(IDS_BREED_SHORT_TAKEN, {shortBreed})));
+                    ShowWarningMsg(nullptr, 0, "%s",
+                                   LPCTSTR(FormatThenSubstitute(IDS_BREED_SHORT_TAKEN, {shortBreed})));
                     return FALSE;
                 }
                 const auto requests = AnimalRequests(breedSlots);
@@ -183,8 +185,8 @@ BOOL CAnimalBreedPage::CompareWithBreedDatabase(BOOL lists, BOOL records)
             texts += text;
         }
         if (!missing.empty()) {
-            const int answer = AskYesNoCancel(nullptr, 0, "%s",
-                                              LPCTSTR(FormatThenSubstitute(IDS_BREED_LIST_VALUES_ASK, {texts})));
+            const int answer = AskYesNoCancel(
+                nullptr, 0, "%s", LPCTSTR(FormatThenSubstitute(IDS_BREED_LIST_VALUES_ASK, {texts})));
             if (answer == IDCANCEL) return FALSE;
             if (answer == IDYES) {
                 const auto requests = AnimalRequests(missing);

@@ -118,7 +118,8 @@ BOOL CAnimalBreedPage::OnSetActive()
         edit->EnableWindow(gestation);
         if (CWnd* spin = edit->GetNextWindow(GW_HWNDNEXT)) spin->EnableWindow(gestation);
     }
-    ShowInfoMsg(kBreedPagePrompt, 0, "%s", LPCTSTR(SubstitutedTerms(LoadedString(IDS_ANIMAL_BREED_PAGE_PROMPT))));
+    ShowInfoMsg(kBreedPagePrompt, 0, "%s",
+                LPCTSTR(SubstitutedTerms(LoadedString(IDS_ANIMAL_BREED_PAGE_PROMPT))));
     // Other pages may have changed the breed fields (a breed default, a genotype page's choice).
     CBreedDatabase* breeds = GetBreedDatabase();
     if (breeds && record) ShowLookupRecordInControls(*breeds, kLookupFirstPage, *this, *record);
@@ -139,14 +140,17 @@ void CAnimalBreedPage::DoDataExchange(CDataExchange* pDX)
     ExchangeGestation(pDX);
     DDX_SelectorButton(pDX, IDC_ANIMAL_BREED_SELECT, m_breedSelect, breeds, &LastBreedSel);
     CRecord* record = GetRecord();
-    if (!pDX->m_bSaveAndValidate || !record || record->GetFieldInt(kIsNonStandard, 0, CFieldType::kCurrentValues))
+    if (!pDX->m_bSaveAndValidate || !record ||
+        record->GetFieldInt(kIsNonStandard, 0, CFieldType::kCurrentValues))
         return;
-    if (!CompareWithBreedDatabase(UpdateBreedDatabaseListsDuringAnimalEntry, UpdateBreedDatabaseDuringAnimalEntry))
+    if (!CompareWithBreedDatabase(UpdateBreedDatabaseListsDuringAnimalEntry,
+                                  UpdateBreedDatabaseDuringAnimalEntry))
         pDX->Fail();
-    // The comparison may have replaced the breeds database: its lists are read afresh.
+    // The comparison may have replaced the breeds database: its lists are read afresh. The texts stay,
+    // since OK saves the page a second time.
     breeds = GetBreedDatabase();
     m_breedSelect.SetDatabase(breeds);
-    if (breeds) ResetLookupValueListCombos(*breeds, kLookupFirstPage, m_combos);
+    if (breeds) FillLookupValueListCombos(*breeds, kLookupFirstPage, *this, m_combos);
 }
 
 void CAnimalBreedPage::ExchangeGestation(CDataExchange* pDX)

@@ -20,7 +20,8 @@ constexpr DWORD kVetPickerFlags = CRecordSelector::kDetailsAllowed | CRecordSele
 
 CAnimalHealthPage::CAnimalHealthPage(CRecord* pRecord) : CAnimalEntryPage(pRecord, IDD_ANIMAL_HEALTH_PAGE)
 {
-    AddPageFields({kVaccinationSummary, kBloodType, kCauseOfDeath, kHealthNotes, kUsualVet, kWeight, kDateOfDeath});
+    AddPageFields(
+        {kVaccinationSummary, kBloodType, kCauseOfDeath, kHealthNotes, kUsualVet, kWeight, kDateOfDeath});
     m_usualVet.m_strHintPrefix = SubstitutedTerms(LoadedString(IDS_ANIMAL_USUAL_VET_HINT));
 }
 
@@ -31,8 +32,8 @@ BOOL CAnimalHealthPage::OnInitDialog()
     DeclareText(this, IDC_ANIMAL_CAUSE_OF_DEATH, kCauseOfDeath, &m_causeOfDeath, nullptr);
     DeclareText(this, IDC_ANIMAL_WEIGHT, kWeight, nullptr, nullptr);
     DeclareText(this, IDC_ANIMAL_BLOOD_TYPE, kBloodType, nullptr, nullptr);
-    DeclareLink(this, IDC_ANIMAL_USUAL_VET, kUsualVet, m_usualVet, kVetPickerFlags, 0, 0, nullptr, kVetPickerAllIndex,
-                kVetsIndex);
+    DeclareLink(this, IDC_ANIMAL_USUAL_VET, kUsualVet, m_usualVet, kVetPickerFlags, 0, 0, nullptr,
+                kVetPickerAllIndex, kVetsIndex);
     DeclareText(this, IDC_ANIMAL_HEALTH_NOTES, kHealthNotes, &m_healthNotes, nullptr);
     const BOOL result = CAnimalEntryPage::OnInitDialog();
     LabelText(this, IDC_ANIMAL_VACCINATIONS, kVaccinationSummary, &m_vaccinations, nullptr);
@@ -40,8 +41,8 @@ BOOL CAnimalHealthPage::OnInitDialog()
     LabelText(this, IDC_ANIMAL_CAUSE_OF_DEATH, kCauseOfDeath, &m_causeOfDeath, nullptr);
     LabelText(this, IDC_ANIMAL_WEIGHT, kWeight, nullptr, nullptr);
     LabelText(this, IDC_ANIMAL_BLOOD_TYPE, kBloodType, nullptr, nullptr);
-    LabelLink(this, IDC_ANIMAL_USUAL_VET, kUsualVet, m_usualVet, kVetPickerFlags, 0, 0, nullptr, kVetPickerAllIndex,
-              kVetsIndex);
+    LabelLink(this, IDC_ANIMAL_USUAL_VET, kUsualVet, m_usualVet, kVetPickerFlags, 0, 0, nullptr,
+              kVetPickerAllIndex, kVetsIndex);
     LabelText(this, IDC_ANIMAL_HEALTH_NOTES, kHealthNotes, &m_healthNotes, nullptr);
     // The notes are added to: entering them leaves the text unselected.
     m_healthNotes.m_bNoSelectOnFocus = TRUE;

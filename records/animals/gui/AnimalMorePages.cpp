@@ -46,9 +46,9 @@ END_MESSAGE_MAP()
 
 CAnimalMorePage::CAnimalMorePage(CRecord* pRecord) : CAnimalEntryPage(pRecord, IDD_ANIMAL_MORE_PAGE)
 {
-    AddPageFields({kRegNo, kRegBody, kRegDate, kRegCountry, kRegNoAlt, kRegBodyAlt, kRegDateAlt, kRegCountryAlt,
-                   kIncludeInRegDocs, kIsForBreeding, kAlternateName, kInbreedingLock, kIsActive, kLegs, kGCNumber,
-                   kWins, kPoints, kBrandMark, kTattoo});
+    AddPageFields({kRegNo, kRegBody, kRegDate, kRegCountry, kRegNoAlt, kRegBodyAlt, kRegDateAlt,
+                   kRegCountryAlt, kIncludeInRegDocs, kIsForBreeding, kAlternateName, kInbreedingLock,
+                   kIsActive, kLegs, kGCNumber, kWins, kPoints, kBrandMark, kTattoo});
 }
 
 BOOL CAnimalMorePage::OnInitDialog()
@@ -83,7 +83,8 @@ BOOL CAnimalMorePage::OnInitDialog()
     // The registering bodies' configuration window is not in the program yet.
     if (CWnd* bodies = GetDlgItem(IDC_ANIMAL_REG_BODIES)) bodies->EnableWindow(FALSE);
     if (auto* hints = dynamic_cast<CHintCtrl*>(GetHints()))
-        hints->AddHintForItem(this, IDC_ANIMAL_REG_BODIES, SubstitutedTerms(LoadedString(IDS_ANIMAL_REG_BODIES_HINT)));
+        hints->AddHintForItem(this, IDC_ANIMAL_REG_BODIES,
+                              SubstitutedTerms(LoadedString(IDS_ANIMAL_REG_BODIES_HINT)));
     m_nExchanging = 0;
     return result;
 }
@@ -130,10 +131,11 @@ void CAnimalMorePage::OnRegNoAltChanged()
 
 // --- Transfer ---
 
-CAnimalTransferPage::CAnimalTransferPage(CRecord* pRecord) : CAnimalEntryPage(pRecord, IDD_ANIMAL_TRANSFER_PAGE)
+CAnimalTransferPage::CAnimalTransferPage(CRecord* pRecord)
+    : CAnimalEntryPage(pRecord, IDD_ANIMAL_TRANSFER_PAGE)
 {
-    AddPageFields({kImportFromCountry, kExportToCountry, kPurchasePrice, kSalePrice, kBoughtOnDate, kSoldOnDate,
-                   kBoughtFrom, kSoldTo});
+    AddPageFields({kImportFromCountry, kExportToCountry, kPurchasePrice, kSalePrice, kBoughtOnDate,
+                   kSoldOnDate, kBoughtFrom, kSoldTo});
     m_boughtFrom.m_strHintPrefix = SubstitutedTerms(LoadedString(IDS_ANIMAL_BOUGHT_FROM_HINT));
     m_soldTo.m_strHintPrefix = SubstitutedTerms(LoadedString(IDS_ANIMAL_SOLD_TO_HINT));
 }
@@ -145,8 +147,8 @@ BOOL CAnimalTransferPage::OnInitDialog()
     DeclareChoice(this, IDC_ANIMAL_IMPORT_COUNTRY, kImportFromCountry, &m_importCountry, nullptr);
     DeclareAmount(this, IDC_ANIMAL_PURCHASE_PRICE, kPurchasePrice, &m_purchasePriceButton);
     DeclareDate(this, IDC_ANIMAL_BOUGHT_ON, kBoughtOnDate, &m_boughtOnButton);
-    DeclareLink(this, IDC_ANIMAL_SOLD_TO, kSoldTo, m_soldTo, kTransferPickerFlags, 0, 0, nullptr, kTransferContactIndex,
-                nullptr);
+    DeclareLink(this, IDC_ANIMAL_SOLD_TO, kSoldTo, m_soldTo, kTransferPickerFlags, 0, 0, nullptr,
+                kTransferContactIndex, nullptr);
     DeclareChoice(this, IDC_ANIMAL_EXPORT_COUNTRY, kExportToCountry, &m_exportCountry, nullptr);
     DeclareAmount(this, IDC_ANIMAL_SALE_PRICE, kSalePrice, &m_salePriceButton);
     DeclareDate(this, IDC_ANIMAL_SOLD_ON, kSoldOnDate, &m_soldOnButton);
@@ -156,8 +158,8 @@ BOOL CAnimalTransferPage::OnInitDialog()
     LabelChoice(this, IDC_ANIMAL_IMPORT_COUNTRY, kImportFromCountry, &m_importCountry, nullptr);
     LabelAmount(this, IDC_ANIMAL_PURCHASE_PRICE, kPurchasePrice, &m_purchasePriceButton);
     LabelDate(this, IDC_ANIMAL_BOUGHT_ON, kBoughtOnDate, &m_boughtOnButton);
-    LabelLink(this, IDC_ANIMAL_SOLD_TO, kSoldTo, m_soldTo, kTransferPickerFlags, 0, 0, nullptr, kTransferContactIndex,
-              nullptr);
+    LabelLink(this, IDC_ANIMAL_SOLD_TO, kSoldTo, m_soldTo, kTransferPickerFlags, 0, 0, nullptr,
+              kTransferContactIndex, nullptr);
     LabelChoice(this, IDC_ANIMAL_EXPORT_COUNTRY, kExportToCountry, &m_exportCountry, nullptr);
     LabelAmount(this, IDC_ANIMAL_SALE_PRICE, kSalePrice, &m_salePriceButton);
     LabelDate(this, IDC_ANIMAL_SOLD_ON, kSoldOnDate, &m_soldOnButton);

@@ -33,7 +33,8 @@ constexpr DWORD kPicturePathChecks = DDX_PATH_ASK_IF_MISSING | DDX_PATH_PLAIN_FI
 
 } // namespace
 
-CAnimalPicturesPage::CAnimalPicturesPage(CRecord* pRecord) : CAnimalEntryPage(pRecord, IDD_ANIMAL_PICTURES_PAGE)
+CAnimalPicturesPage::CAnimalPicturesPage(CRecord* pRecord)
+    : CAnimalEntryPage(pRecord, IDD_ANIMAL_PICTURES_PAGE)
 {
     for (const CPictureRow& row : kPictureRows)
         AddPageFields({row.fieldId});
@@ -42,12 +43,12 @@ CAnimalPicturesPage::CAnimalPicturesPage(CRecord* pRecord) : CAnimalEntryPage(pR
 BOOL CAnimalPicturesPage::OnInitDialog()
 {
     for (int n = 0; n < kPictureCount; ++n)
-        DeclareFilePath(this, kPictureRows[n].edit, kPictureRows[n].fieldId, &m_browse[n], kBrowseTitle, nullptr, 0,
-                        0);
+        DeclareFilePath(this, kPictureRows[n].edit, kPictureRows[n].fieldId, &m_browse[n], kBrowseTitle,
+                        nullptr, 0, 0);
     const BOOL result = CAnimalEntryPage::OnInitDialog();
     for (int n = 0; n < kPictureCount; ++n) {
-        LabelFilePath(this, kPictureRows[n].edit, kPictureRows[n].fieldId, &m_browse[n], kBrowseTitle, nullptr, 0,
-                      0);
+        LabelFilePath(this, kPictureRows[n].edit, kPictureRows[n].fieldId, &m_browse[n], kBrowseTitle,
+                      nullptr, 0, 0);
         m_previews[n].CreateInside(this, kPictureRows[n].box, IntToString(n + 1));
         CString name;
         GetDlgItemText(int(kPictureRows[n].edit), name);
@@ -86,6 +87,6 @@ void CAnimalPicturesPage::ExchangePicture(CDataExchange* pDX, int n)
     DdxPath(pDX, int(row.edit), path, 0, nullptr, kPicturePathChecks, nullptr);
     if (pDX->m_bSaveAndValidate) StoreFieldText(row.fieldId, path, nullptr);
     if (!m_browse[n].m_hWnd)
-        DDX_BrowseButton(pDX, int(row.edit), m_browse[n], nullptr, TRUE, kBrowseTitle, nullptr, DefaultPictureFolder,
-                         kFileTypePicture, nullptr, kBrowseOpenExisting);
+        DDX_BrowseButton(pDX, int(row.edit), m_browse[n], nullptr, TRUE, kBrowseTitle, nullptr,
+                         DefaultPictureFolder, kFileTypePicture, nullptr, kBrowseOpenExisting);
 }
