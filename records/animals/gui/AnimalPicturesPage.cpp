@@ -1,5 +1,6 @@
 #include "records/animals/gui/AnimalPicturesPage.h"
 
+#include "persist/FileStatus.h"
 #include "persist/PreferenceValues.h"
 #include "persist/dialogs/PathExchange.h"
 #include "platform/gui/DataExchange.h"
@@ -83,9 +84,18 @@ void CAnimalPicturesPage::ExchangePicture(CDataExchange* pDX, int n)
     AddFieldHint(pDX, row.edit, row.fieldId, nullptr);
     CString path;
     if (!pDX->m_bSaveAndValidate) path = LoadFieldText(row.fieldId, nullptr);
+    // OK saves the page twice: a missing file the user agreed to keep is asked about once.
+    CString shown;
+    GetDlgItemText(int(row.edit), shown);
+    shown.Trim();
+    const BOOL agreed = !m_strKeptMissing[n].IsEmpty() && shown == m_strKeptMissing[n];
     // No label: the messages speak of the "file" and its name.
-    DdxPath(pDX, int(row.edit), path, 0, nullptr, kPicturePathChecks, nullptr);
-    if (pDX->m_bSaveAndValidate) StoreFieldText(row.fieldId, path, nullptr);
+    DdxPath(pDX, int(row.edit), path, 0, nullptr, agreed ? DDX_PATH_PLAIN_FILE : kPicturePathChecks, nullptr);
+    if (pDX->m_bSaveAndValidate) {
+        DWORD attributes = 0;
+        m_strKeptMissing[n] = path.IsEmpty() || GetFileStatusBits(path, attributes) ? CString() : path;
+        StoreFieldText(row.fieldId, path, nullptr);
+    }
     if (!m_browse[n].m_hWnd)
         DDX_BrowseButton(pDX, int(row.edit), m_browse[n], nullptr, TRUE, kBrowseTitle, nullptr,
                          DefaultPictureFolder, kFileTypePicture, nullptr, kBrowseOpenExisting);

@@ -26,4 +26,7 @@ private:
     // A name given must be a file: a missing one is asked about, a folder, hidden or system file
     // refused. A relative name is completed with the current folder.
     void ExchangePicture(CDataExchange* pDX, int n);
+
+    // The missing file each row's user agreed to keep, as the edit shows it.
+    CString m_strKeptMissing[kPictureCount];
 };

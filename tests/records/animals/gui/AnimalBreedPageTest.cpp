@@ -42,8 +42,6 @@ using namespace animal_fields;
 
 namespace {
 
-constexpr int kBreedPageIndex = 1;
-
 struct CFieldText
 {
     int fieldId;
@@ -164,7 +162,7 @@ protected:
         bool closed = true;
         WhenDialogShows([&](CDialog* dialog) {
             auto& shown = *dynamic_cast<CPropertySheet*>(dialog);
-            shown.SetActivePage(kBreedPageIndex);
+            shown.SetActivePage(&sheet.m_breed);
             act(sheet.m_breed);
             ClickButton(&shown, IDOK);
             closed = !(shown.m_hWnd && shown.IsWindowVisible());
