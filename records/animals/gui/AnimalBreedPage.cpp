@@ -44,7 +44,10 @@ CString RangeMessage(int lowest, int highest)
 
 } // namespace
 
-CAnimalBreedPage::CAnimalBreedPage(CRecord* pRecord) : CAnimalEntryPage(pRecord, IDD_ANIMAL_BREED_PAGE)
+// The tab reads the breeder's own word for breed.
+CAnimalBreedPage::CAnimalBreedPage(CRecord* pRecord)
+    : CAnimalEntryPage(pRecord, IDD_ANIMAL_BREED_PAGE,
+                       SubstitutedTerms(LoadedString(IDS_ANIMAL_BREED_CAPTION)))
 {
     AddPageFields({kTemperament, kFaults, kIsNonStandard});
     if (CBreedDatabase* breeds = GetBreedDatabase()) {

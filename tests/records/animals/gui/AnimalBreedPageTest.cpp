@@ -250,6 +250,7 @@ TEST_F(AnimalBreedPageTest, AStandardBreedSetsEveryBreedFieldButOnlyEmptyGenotyp
             page.m_breedSelect.OnRecordChosen(testBreed);
             page.GetDlgItemText(41166, fullBreedShown);
             page.GetDlgItemText(41180, varietyShown);
+            if (!*genotype) SaveShot(page.GetParent(), "animal_breed_page");
         });
         EXPECT_EQ(LastBreedSel, testBreed);
         EXPECT_STREQ(fullBreedShown, "Test Breed");

@@ -113,6 +113,7 @@ TEST_F(AnimalDetailPagesTest, TheUsualVetListsVetsAndShiftEveryContactAndTheNote
         page.m_healthNotes.SetFocus();
         PumpPending();
         page.m_healthNotes.GetSel(start, end);
+        SaveShot(&sheet, "animal_health_page");
     });
     EXPECT_STREQ(validIndex, "d-c-vets");
     EXPECT_STREQ(allIndex, "d-uniq");
@@ -137,6 +138,7 @@ TEST_F(AnimalDetailPagesTest, ATypedRegistrationNumberChoosesItsBodyButLoadingDo
         page.m_regBody.GetWindowText(typed);
         page.m_regNoAlt.SetWindowText("No. 5 CBA");
         page.m_regBodyAlt.GetWindowText(typedAlt);
+        SaveShot(&sheet, "animal_more_page");
     });
     EXPECT_STREQ(loaded, "");
     EXPECT_STREQ(typed, "ACBA");
@@ -176,6 +178,7 @@ TEST_F(AnimalDetailPagesTest, PictureNamesMustBeFilesAndTheirPreviewsFollowTheTe
                 sheet.SetActivePage(&sheet.m_pictures);
                 sheet.m_pictures.SetDlgItemText(IDC_ANIMAL_PICTURE_3, c.name);
                 preview = sheet.m_pictures.m_previews[2].HasPicture();
+                if (preview) SaveShot(&sheet, "animal_pictures_page");
             },
             c.answer);
         EXPECT_EQ(closed, c.closed) << c.name;
