@@ -86,3 +86,14 @@
 #define IDS_ANIMAL_BOUGHT_FROM_HINT 12919
 #define IDS_ANIMAL_SOLD_TO_HINT 12920
 #define IDS_ANIMAL_BREED_CAPTION 12921
+
+// The General pages' titles selector buttons: their texts and the controls of 402's additional titles.
+#define IDS_ANIMAL_TITLE_LIST_EMPTY 12922
+#define IDS_ANIMAL_TITLE_SELECT_HINT 12923
+#define IDS_ANIMAL_TITLE_SELECT_HINT_FULL 12924
+#define IDS_ANIMAL_TITLE_ADD_HINT 12925
+#define IDC_ANIMAL_TITLE_ADD 41188
+#define IDC_ANIMAL_TITLE_SELECT 41196
+#define IDC_ANIMAL_TITLE_SHORT 41211
+// The title highlight style's chooser, which a chosen standard title fills.
+#define IDC_ANIMAL_TITLE_STYLE 41208

@@ -6,7 +6,9 @@
 #include "records/animals/AnimalFields.h"
 #include "records/contacts/ContactFields.h"
 #include "records/contacts/ContactHook.h"
+#include "records/lookup/TitleDatabase.h"
 #include "resources/animal_entry.h"
+#include "resources/animal_pages.h"
 #include "store/document/RegistersDocument.h"
 #include "store/namedlists/DocumentNamedLists.h"
 #include "store/namedlists/NamedItemType.h"
@@ -15,6 +17,7 @@
 #include "store/registers/Register.h"
 #include "text/TermTable.h"
 #include "ui/dialogs/MessageHelpers.h"
+#include "ui/controls/gui/HintCtrl.h"
 #include "ui/dialogs/MessagePrompt.h"
 
 using namespace animal_fields;
@@ -142,6 +145,7 @@ BOOL CAnimalGeneralPageBase::OnInitDialog()
     DeclareFields();
     const BOOL result = CAnimalEntryPage::OnInitDialog();
     LabelFields();
+    SetUpTitleButtons();
     ApplyEntryFlagLockOut();
     m_nExchanging = 0;
     return result;
@@ -164,6 +168,7 @@ void CAnimalGeneralPageBase::DoDataExchange(CDataExchange* pDX)
 {
     ++m_nExchanging;
     CAnimalEntryPage::DoDataExchange(pDX);
+    ExchangeTitleButtons(pDX);
     ExchangeBeforeSexCheck(pDX);
     if (pDX->m_bSaveAndValidate && !ConfirmUnknownSex()) {
         --m_nExchanging;
@@ -175,6 +180,26 @@ void CAnimalGeneralPageBase::DoDataExchange(CDataExchange* pDX)
         pDX->Fail();
     }
     --m_nExchanging;
+}
+
+void CAnimalGeneralPageBase::ExchangeTitleButtons(CDataExchange* pDX)
+{
+    DDX_SelectorButton(pDX, IDC_ANIMAL_TITLE_SELECT, m_titleSelect, GetTitleDatabase(), &LastTitleSel);
+}
+
+void CAnimalGeneralPageBase::SetUpTitleButtons()
+{
+    CRecord* record = GetRecord();
+    for (const auto& [fieldId, controlId] : {std::pair{kFullTitle, UINT(IDC_ANIMAL_FULL_TITLE)},
+                                             std::pair{kShortTitle, UINT(IDC_ANIMAL_SHORT_TITLE)},
+                                             std::pair{kTitleHighlightStyle, UINT(IDC_ANIMAL_TITLE_STYLE)}})
+        m_titleSelect.AddTarget(fieldId, record, controlId, TRUE, TRUE);
+    m_titleSelect.m_strEmptyMessage = LoadedString(IDS_ANIMAL_TITLE_LIST_EMPTY);
+    if (auto* hints = dynamic_cast<CHintCtrl*>(GetHints()))
+        hints->AddHintForItem(this, IDC_ANIMAL_TITLE_SELECT,
+                              SubstitutedTerms(LoadedString(GetTemplateId() == IDD_ANIMAL_GENERAL_PAGE
+                                                                ? IDS_ANIMAL_TITLE_SELECT_HINT_FULL
+                                                                : IDS_ANIMAL_TITLE_SELECT_HINT)));
 }
 
 BOOL CAnimalGeneralPageBase::ConfirmUnknownSex()
@@ -367,6 +392,10 @@ void CAnimalGeneralPage::OnWantMoreFields()
 
 // --- The full General page ---
 
+BEGIN_MESSAGE_MAP(CAnimalGeneralPage2, CAnimalGeneralPageBase)
+ON_BN_CLICKED(IDC_ANIMAL_TITLE_SHORT, &CAnimalGeneralPage2::OnShortTitlesClicked)
+END_MESSAGE_MAP()
+
 CAnimalGeneralPage2::CAnimalGeneralPage2(CRecord* pRecord)
     : CAnimalGeneralPageBase(pRecord, IDD_ANIMAL_GENERAL_PAGE)
 {
@@ -430,4 +459,36 @@ void CAnimalGeneralPage2::ExchangeAfterSexCheck(CDataExchange* pDX)
     ExchangeLink(pDX, IDC_ANIMAL_OWNER_2, kAdditionalOwner2, m_owner2);
     ExchangeLink(pDX, IDC_ANIMAL_OWNER_3, kAdditionalOwner3, m_owner3);
     ExchangeNotes(pDX, IDC_ANIMAL_ADDITIONAL_TITLES, kAdditionalTitles, &m_additionalTitles, nullptr);
+}
+
+void CAnimalGeneralPage2::ExchangeTitleButtons(CDataExchange* pDX)
+{
+    CAnimalGeneralPageBase::ExchangeTitleButtons(pDX);
+    DDX_SelectorButton(pDX, IDC_ANIMAL_TITLE_ADD, m_titleAdd, GetTitleDatabase(), &LastTitleSel);
+}
+
+void CAnimalGeneralPage2::SetUpTitleButtons()
+{
+    CAnimalGeneralPageBase::SetUpTitleButtons();
+    m_titleAdd.m_strEmptyMessage = LoadedString(IDS_ANIMAL_TITLE_LIST_EMPTY);
+    CheckDlgButton(IDC_ANIMAL_TITLE_SHORT, AnimalDetailsUseShortAdditionalTitles ? 1 : 0);
+    AimTitleAdd();
+    if (auto* hints = dynamic_cast<CHintCtrl*>(GetHints()))
+        hints->AddHintForItem(this, IDC_ANIMAL_TITLE_ADD,
+                              SubstitutedTerms(LoadedString(IDS_ANIMAL_TITLE_ADD_HINT)));
+}
+
+void CAnimalGeneralPage2::AimTitleAdd()
+{
+    // A line of the box, never a field of the record: the box itself is exchanged.
+    m_titleAdd.AddTarget(AnimalDetailsUseShortAdditionalTitles ? kShortTitle : kFullTitle, nullptr,
+                         IDC_ANIMAL_ADDITIONAL_TITLES, FALSE, FALSE);
+}
+
+void CAnimalGeneralPage2::OnShortTitlesClicked()
+{
+    const BOOL useShort = IsDlgButtonChecked(IDC_ANIMAL_TITLE_SHORT) != 0;
+    if (useShort == AnimalDetailsUseShortAdditionalTitles) return;
+    SetAnimalDetailsUseShortAdditionalTitles(useShort);
+    AimTitleAdd();
 }

@@ -5,6 +5,7 @@
 // breeder and owner from cattery names in the animal's name, start the name from a chosen breeder's
 // cattery name and generate names.
 
+#include "lookup/dialogs/SelectorButton.h"
 #include "records/animals/AnimalEntryRules.h"
 #include "ui/controls/gui/MyComboBox.h"
 #include "ui/controls/gui/MyEdit.h"
@@ -46,6 +47,8 @@ public:
     CRecordSelector m_breeder;
     CRecordSelector m_owner;
     CDateButton m_dateOfBirthButton;
+    // "Choose From Standard Titles": a standard title's full and short title and highlight style.
+    CSelectorButton m_titleSelect;
 
 protected:
     // The exchanges before the sex check, the sex check and the rest; the generation-gap check ends a
@@ -60,6 +63,10 @@ protected:
     void LabelCommon();
     void ExchangeNameSexStatus(CDataExchange* pDX);
     void ExchangeBreederOwner(CDataExchange* pDX);
+    // The titles selector buttons join the titles database on the first exchange.
+    virtual void ExchangeTitleButtons(CDataExchange* pDX);
+    // What the titles selector buttons copy, and their hints; after the page's own set-up.
+    virtual void SetUpTitleButtons();
     // The "Set From Prefix/Affix" button keeps its left and width and spans the pickers from the
     // breeder's to `lastPickerId`, 2 pixels beyond each.
     void StretchSetFromButton(UINT lastPickerId);
@@ -112,10 +119,22 @@ public:
     CRecordSelector m_owner2;
     CRecordSelector m_owner3;
     CMyEdit m_additionalTitles;
+    // "Add...": a standard title's short or full title as a line of the additional titles.
+    CSelectorButton m_titleAdd;
+
+    // "Short": which of a title's names "Add..." adds, for every animal from now on.
+    void OnShortTitlesClicked();
 
 protected:
     void ExchangeBeforeSexCheck(CDataExchange* pDX) override;
     void ExchangeAfterSexCheck(CDataExchange* pDX) override;
     void DeclareFields() override;
     void LabelFields() override;
+    void ExchangeTitleButtons(CDataExchange* pDX) override;
+    void SetUpTitleButtons() override;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void AimTitleAdd();
 };
