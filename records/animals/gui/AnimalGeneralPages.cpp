@@ -321,6 +321,7 @@ LRESULT CAnimalGeneralPageBase::OnSelectorChanged(WPARAM wParam, LPARAM lParam)
 BEGIN_MESSAGE_MAP(CAnimalGeneralPage, CAnimalGeneralPageBase)
 ON_EN_CHANGE(IDC_ANIMAL_REG_NO, &CAnimalGeneralPage::OnRegNoChanged)
 ON_BN_CLICKED(IDC_ANIMAL_WANT_MORE_FIELDS, &CAnimalGeneralPage::OnWantMoreFields)
+ON_EN_CHANGE(IDC_ANIMAL_PICTURE, &CAnimalGeneralPage::OnPictureChanged)
 END_MESSAGE_MAP()
 
 CAnimalGeneralPage::CAnimalGeneralPage(CRecord* pRecord)
@@ -356,6 +357,16 @@ void CAnimalGeneralPage::LabelFields()
     LabelPicturePath(this, IDC_ANIMAL_PICTURE, kPictureFileName1, &m_pictureBrowse, "Picture File Name", 0);
     LabelText(this, IDC_ANIMAL_WEIGHT, kWeight, nullptr, nullptr);
     StretchSetFromButton(IDC_ANIMAL_OWNER);
+    m_picturePreview.CreateInside(this, IDC_ANIMAL_PICTURE_BOX_1, "1");
+    OnPictureChanged();
+}
+
+void CAnimalGeneralPage::OnPictureChanged()
+{
+    if (!m_picturePreview.m_hWnd) return;
+    CString name;
+    GetDlgItemText(IDC_ANIMAL_PICTURE, name);
+    m_picturePreview.ShowFile(name);
 }
 
 void CAnimalGeneralPage::ExchangeBeforeSexCheck(CDataExchange* pDX)

@@ -6,6 +6,7 @@
 // cattery name and generate names.
 
 #include "lookup/dialogs/SelectorButton.h"
+#include "pictures/gui/PictureFilePreview.h"
 #include "records/animals/AnimalEntryRules.h"
 #include "ui/controls/gui/MyComboBox.h"
 #include "ui/controls/gui/MyEdit.h"
@@ -92,11 +93,14 @@ public:
     // The registration number changed: the registering body it names is chosen.
     void OnRegNoChanged();
     void OnWantMoreFields();
+    // The picture's name changed: the preview follows it.
+    void OnPictureChanged();
 
     CMyEdit m_regNo;
     CMyComboBox m_regBody;
     CMyEdit m_wins;
     CBrowseButton m_pictureBrowse;
+    CPictureFilePreview m_picturePreview;
 
 protected:
     void ExchangeBeforeSexCheck(CDataExchange* pDX) override;

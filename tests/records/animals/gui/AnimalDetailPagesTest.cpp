@@ -69,10 +69,11 @@ protected:
 
     // Runs the full sheet on Pip, acts on it once it shows and ends with OK (Cancel when the OK was
     // refused), the questions answered with `answer`; whether OK closed it.
-    bool RunSheet(const std::function<void(CAnimalEntrySheet&)>& act, int answer = IDYES)
+    bool RunSheet(const std::function<void(CAnimalEntrySheet&)>& act, int answer = IDYES,
+                  int entryFlags = animal_entry::kFullSheet)
     {
         CRecord* copy = animals.BeginUpdate(pip);
-        CAnimalEntrySheet sheet(copy, FALSE, animal_entry::kFullSheet, "Animal", nullptr);
+        CAnimalEntrySheet sheet(copy, FALSE, entryFlags, "Animal", nullptr);
         CMessageRecorder recorder(answer);
         bool closed = true;
         WhenDialogShows([&](CDialog* dialog) {
@@ -190,6 +191,18 @@ TEST_F(AnimalDetailPagesTest, PictureNamesMustBeFilesAndTheirPreviewsFollowTheTe
             EXPECT_STREQ(PipText(kPictureFileName3), c.name);
         }
     }
+    // The simplified General page's one picture has its preview too.
+    BOOL before = TRUE, after = FALSE;
+    RunSheet(
+        [&](CAnimalEntrySheet& sheet) {
+            CAnimalGeneralPage& page = sheet.m_simpleGeneral;
+            before = page.m_picturePreview.HasPicture();
+            page.SetDlgItemText(IDC_ANIMAL_PICTURE, picture);
+            after = page.m_picturePreview.HasPicture();
+        },
+        IDYES, animal_entry::kSimplifiedSheet);
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(after);
 }
 
 } // namespace
