@@ -65,7 +65,7 @@ CString QuotedOrEmpty(const CString& text)
     return text.IsEmpty() ? LoadedString(IDS_BREED_EMPTY_VALUE) : "'" + text + "'";
 }
 
-// The requests of the breedSlots' fields with the animal's texts.
+// The requests of the compared fields with the animal's texts.
 std::unique_ptr<LookupFieldRequest[]> AnimalRequests(const std::vector<CBreedSlot>& breedSlots)
 {
     auto requests = std::make_unique<LookupFieldRequest[]>(breedSlots.size());
@@ -113,12 +113,16 @@ BOOL CAnimalBreedPage::CompareWithBreedDatabase(BOOL lists, BOOL records)
     if (records && !fullBreed.IsEmpty()) {
         const int r = breeds->FindRecordByKey(kType, fullBreed);
         if (r != CLookupDatabase::kNoRecord) {
-            CRecordPtr held(&breeds->GetLookupRegister(), r);
-            CRecord* breed = held.Get();
+            {
+                // Released before any change: a change replaces the loaded database and its register.
+                CRecordPtr held(&breeds->GetLookupRegister(), r);
+                CRecord* breed = held.Get();
+                for (CBreedSlot& slot : breedSlots)
+                    slot.breedText = breed ? GetLookupFieldText(*breed, slot.fieldId) : CString();
+            }
             CString lines;
             int differences = 0;
-            for (CBreedSlot& slot : breedSlots) {
-                slot.breedText = breed ? GetLookupFieldText(*breed, slot.fieldId) : CString();
+            for (const CBreedSlot& slot : breedSlots) {
                 if (slot.breedText == slot.animalText) continue;
                 if (++differences > kListedDifferences) continue;
                 if (!lines.IsEmpty()) lines += '\n';

@@ -374,17 +374,23 @@ TEST_F(AnimalBreedPageTest, ANonStandardAnimalIsNeverComparedAndOkAsksOnce)
 
 TEST_F(AnimalBreedPageTest, ANewAnimalWithoutAFullBreedTakesTheLastChosenBreed)
 {
-    LastBreedSel = testBreed;
-    for (const char* fullBreed : {"", "Own Breed"}) {
+    const struct
+    {
+        int lastBreed;
+        const char* fullBreed;
+        bool takesBreed;
+    } cases[] = {{testBreed, "", true}, {testBreed, "Own Breed", false}, {testBreed + 1000, "", false}};
+    for (const auto& c : cases) {
+        LastBreedSel = c.lastBreed;
         const int animal =
-            AddAnimal(kSexFemale, {{kType, fullBreed}, {kVariety, ""}, {kCoatColourGenotype, ""}});
+            AddAnimal(kSexFemale, {{kType, c.fullBreed}, {kVariety, ""}, {kCoatColourGenotype, ""}});
         CString variety, genotype;
         RunOnBreedPage(animal, TRUE, [&](CAnimalBreedPage& page) {
             variety = GetLookupFieldText(*page.GetRecord(), kVariety);
             genotype = GetLookupFieldText(*page.GetRecord(), kCoatColourGenotype);
         });
-        EXPECT_STREQ(variety, *fullBreed ? "" : "Self") << fullBreed;
-        EXPECT_STREQ(genotype, *fullBreed ? "" : "aa") << fullBreed;
+        EXPECT_STREQ(variety, c.takesBreed ? "Self" : "") << c.fullBreed << c.lastBreed;
+        EXPECT_STREQ(genotype, c.takesBreed ? "aa" : "") << c.fullBreed << c.lastBreed;
     }
 }
 
