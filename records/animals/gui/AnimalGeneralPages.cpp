@@ -9,6 +9,7 @@
 #include "records/lookup/TitleDatabase.h"
 #include "resources/animal_entry.h"
 #include "resources/animal_pages.h"
+#include "store/document/NamedListCollection.h"
 #include "store/document/RegistersDocument.h"
 #include "store/namedlists/DocumentNamedLists.h"
 #include "store/namedlists/NamedItemType.h"
@@ -66,8 +67,12 @@ CRegistersDocument* AnimalDocumentOf(const CRecord& record)
 void RegisteringBodyNames(const CRecord& record, CStringArray& names)
 {
     CRegistersDocument* doc = AnimalDocumentOf(record);
-    auto* list = doc ? dynamic_cast<CNamedItemType*>(doc->GetItemType(kRegisteringBodiesList)) : nullptr;
-    if (!list) return;
+    // The document holds its lists in the order of the registration table, each in its collection.
+    auto* collection = doc && doc->GetItemTypeCount() > kRegisteringBodiesList
+                           ? dynamic_cast<CNamedListCollection*>(doc->GetItemType(kRegisteringBodiesList))
+                           : nullptr;
+    if (!collection) return;
+    CNamedItemType* list = &collection->GetList();
     POSITION pos = list->m_items.GetStartPosition();
     while (pos) {
         CString name, text;

@@ -12,7 +12,10 @@
 #include "records/contacts/ContactSchema.h"
 #include "resources/animal_entry.h"
 #include "resources/animal_pages.h"
+#include "store/document/DatabaseDocument.h"
+#include "store/document/NamedListCollection.h"
 #include "store/indexes/RecordIndex.h"
+#include "store/namedlists/DocumentNamedLists.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
@@ -37,6 +40,14 @@
 using namespace animal_fields;
 
 namespace {
+
+// The database lists are made for the documents of the fixture.
+struct CNamedListsInstalled
+{
+    CNamedListsInstalled() : previous(InstallNamedListCollections()) {}
+    ~CNamedListsInstalled() { CDocumentCollection::SetMaker(previous); }
+    CDocumentCollection::Maker previous;
+};
 
 class AnimalDetailPagesTest : public ::testing::Test
 {
@@ -93,7 +104,10 @@ protected:
     }
     CString PipText(int fieldId) { return animals.GetRecord(pip)->GetFieldTextOrDefault(fieldId, "", 0); }
 
-    CRegisterTable table;
+    CNamedListsInstalled m_lists;
+    // The animals belong to a database, whose registering bodies the More page finds.
+    CDatabaseDocument database;
+    CRegisterTable& table = database.GetRegisterTable();
     CRegister contacts;
     CRegister animals;
     int pip = 0;
@@ -129,23 +143,26 @@ TEST_F(AnimalDetailPagesTest, ATypedRegistrationNumberChoosesItsBodyButLoadingDo
     RunSheet([&](CAnimalEntrySheet& sheet) {
         sheet.SetActivePage(&sheet.m_more);
         CAnimalMorePage& page = sheet.m_more;
-        for (CMyComboBox* bodies : {&page.m_regBody, &page.m_regBodyAlt})
-            for (LPCTSTR body : {"CBA", "ACBA"})
-                bodies->AddString(body);
+        // The database's bodies and one the alternate field has held.
+        for (LPCTSTR body : {"CBA", "ACBA"})
+            static_cast<CNamedListCollection*>(database.GetItemType(kRegisteringBodiesList))
+                ->GetList()
+                .SetItem(body, "", 0);
+        page.m_regBodyAlt.AddString("No. 5 Club");
         // Pip's number "cba 77" goes in again as the page loads: no body is chosen for it.
         page.UpdateData(FALSE);
         page.m_regBody.GetWindowText(loaded);
         page.m_regNo.SetWindowText("acba 1234");
         page.m_regBody.GetWindowText(typed);
-        page.m_regNoAlt.SetWindowText("No. 5 CBA");
+        page.m_regNoAlt.SetWindowText("no. 5 club 12");
         page.m_regBodyAlt.GetWindowText(typedAlt);
         SaveShot(&sheet, "animal_more_page");
     });
     EXPECT_STREQ(loaded, "");
     EXPECT_STREQ(typed, "ACBA");
-    EXPECT_STREQ(typedAlt, "CBA");
+    EXPECT_STREQ(typedAlt, "No. 5 Club");
     EXPECT_STREQ(PipText(kRegBody), "ACBA");
-    EXPECT_STREQ(PipText(kRegBodyAlt), "CBA");
+    EXPECT_STREQ(PipText(kRegBodyAlt), "No. 5 Club");
 }
 
 TEST_F(AnimalDetailPagesTest, PictureNamesMustBeFilesAndTheirPreviewsFollowTheText)
