@@ -18,6 +18,7 @@
 #include "store/registers/Register.h"
 #include "text/TermTable.h"
 #include "ui/dialogs/MessageHelpers.h"
+#include "ui/config/gui/PlainNameListConfigure.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/dialogs/MessagePrompt.h"
 
@@ -63,16 +64,22 @@ CRegistersDocument* AnimalDocumentOf(const CRecord& record)
     return nullptr;
 }
 
-// The names of the database's registering bodies; none outside an open database.
-void RegisteringBodyNames(const CRecord& record, CStringArray& names)
+// The database's registering bodies; null outside an open database.
+CNamedItemType* RegisteringBodiesOf(const CRecord& record)
 {
     CRegistersDocument* doc = AnimalDocumentOf(record);
     // The document holds its lists in the order of the registration table, each in its collection.
     auto* collection = doc && doc->GetItemTypeCount() > kRegisteringBodiesList
                            ? dynamic_cast<CNamedListCollection*>(doc->GetItemType(kRegisteringBodiesList))
                            : nullptr;
-    if (!collection) return;
-    CNamedItemType* list = &collection->GetList();
+    return collection ? &collection->GetList() : nullptr;
+}
+
+// The names of the database's registering bodies; none outside an open database.
+void RegisteringBodyNames(const CRecord& record, CStringArray& names)
+{
+    CNamedItemType* list = RegisteringBodiesOf(record);
+    if (!list) return;
     POSITION pos = list->m_items.GetStartPosition();
     while (pos) {
         CString name, text;
@@ -82,6 +89,43 @@ void RegisteringBodyNames(const CRecord& record, CStringArray& names)
 }
 
 } // namespace
+
+void ExchangeRegisteringBody(CFieldBinder& binder, CDataExchange* pDX, UINT nId, int fieldId,
+                             CMyComboBox& chooser)
+{
+    CStringArray names;
+    if (CRecord* record = binder.GetRecord()) RegisteringBodyNames(*record, names);
+    binder.ExchangeChoiceList(pDX, nId, fieldId, chooser, names, nullptr, nullptr);
+}
+
+void SetUpRegisteringBodiesButton(CWnd& page, const CRecord& record)
+{
+    CWnd* button = page.GetDlgItem(IDC_ANIMAL_REG_BODIES);
+    if (!button) return;
+    button->EnableWindow(RegisteringBodiesOf(record) != nullptr);
+    if (CHintCtrl* hints = page.GetHintCtrl())
+        hints->AddHintForItem(&page, IDC_ANIMAL_REG_BODIES,
+                              SubstitutedTerms(LoadedString(IDS_ANIMAL_REG_BODIES_HINT)));
+}
+
+BOOL ConfigureRegisteringBodies(CFieldBinder& binder, CWnd* page,
+                                std::initializer_list<std::pair<int, CMyComboBox*>> choosers)
+{
+    CRecord* record = binder.GetRecord();
+    CNamedItemType* list = record ? RegisteringBodiesOf(*record) : nullptr;
+    if (!list || choosers.size() == 0) return FALSE;
+    CString current;
+    choosers.begin()->second->GetWindowText(current);
+    CString selected;
+    if (!ConfigurePlainNameList(*list, reinterpret_cast<LPARAM>(AnimalDocumentOf(*record)), page, current,
+                                selected))
+        return FALSE;
+    CStringArray names;
+    RegisteringBodyNames(*record, names);
+    for (const auto& [fieldId, chooser] : choosers)
+        binder.RefillChoiceList(fieldId, *chooser, names, nullptr);
+    return TRUE;
+}
 
 void SelectRegisteringBody(const CRecord& record, CMyEdit& number, CMyComboBox& bodyChooser)
 {
@@ -327,6 +371,7 @@ BEGIN_MESSAGE_MAP(CAnimalGeneralPage, CAnimalGeneralPageBase)
 ON_EN_CHANGE(IDC_ANIMAL_REG_NO, &CAnimalGeneralPage::OnRegNoChanged)
 ON_BN_CLICKED(IDC_ANIMAL_WANT_MORE_FIELDS, &CAnimalGeneralPage::OnWantMoreFields)
 ON_EN_CHANGE(IDC_ANIMAL_PICTURE, &CAnimalGeneralPage::OnPictureChanged)
+ON_BN_CLICKED(IDC_ANIMAL_REG_BODIES, &CAnimalGeneralPage::OnRegisteringBodies)
 END_MESSAGE_MAP()
 
 CAnimalGeneralPage::CAnimalGeneralPage(CRecord* pRecord)
@@ -364,6 +409,12 @@ void CAnimalGeneralPage::LabelFields()
     StretchSetFromButton(IDC_ANIMAL_OWNER);
     m_picturePreview.CreateInside(this, IDC_ANIMAL_PICTURE_BOX_1, "1");
     OnPictureChanged();
+    SetUpRegisteringBodiesButton(*this, *GetRecord());
+}
+
+void CAnimalGeneralPage::OnRegisteringBodies()
+{
+    ConfigureRegisteringBodies(*this, this, {{kRegBody, &m_regBody}});
 }
 
 void CAnimalGeneralPage::OnPictureChanged()
@@ -387,7 +438,7 @@ void CAnimalGeneralPage::ExchangeAfterSexCheck(CDataExchange* pDX)
     ExchangeDate(pDX, IDC_ANIMAL_DATE_OF_BIRTH, kDateOfBirth, &m_dateOfBirthButton);
     ExchangeBreederOwner(pDX);
     ExchangeText(pDX, IDC_ANIMAL_REG_NO, kRegNo, &m_regNo, nullptr);
-    ExchangeChoiceHistory(pDX, IDC_ANIMAL_REG_BODY, kRegBody, m_regBody, nullptr);
+    ExchangeRegisteringBody(*this, pDX, IDC_ANIMAL_REG_BODY, kRegBody, m_regBody);
     ExchangeText(pDX, IDC_ANIMAL_POINTS, kPoints, nullptr, nullptr);
     ExchangeNotes(pDX, IDC_ANIMAL_WINS, kWins, &m_wins, nullptr);
     for (const CAnimalTextControl& control : kSimplifiedMeasures)

@@ -15,9 +15,22 @@
 #include "ui/files/BrowseButton.h"
 #include "ui/values/gui/DateButton.h"
 
+#include <initializer_list>
+#include <utility>
+
 // The registering body a typed registration number names (the longest found in it, ignoring case),
 // chosen in the chooser beside it when "AutoDetectRegistry" is on; the pages call it for typing only.
 void SelectRegisteringBody(const CRecord& record, CMyEdit& number, CMyComboBox& bodyChooser);
+
+// The registering body's chooser: the database's registering bodies, and any name typed.
+void ExchangeRegisteringBody(CFieldBinder& binder, CDataExchange* pDX, UINT nId, int fieldId,
+                             CMyComboBox& chooser);
+// "Registering Bodies...": enabled in an open database, with its hint.
+void SetUpRegisteringBodiesButton(CWnd& page, const CRecord& record);
+// The registering bodies' Configure dialog, opened at the first chooser's body; after a change every
+// chooser (its field and combo) lists the bodies anew, keeping its text. Whether the list changed.
+BOOL ConfigureRegisteringBodies(CFieldBinder& binder, CWnd* page,
+                                std::initializer_list<std::pair<int, CMyComboBox*>> choosers);
 
 // The base of every animal page.
 class CAnimalEntryPage : public CRecordEntryPage
@@ -93,6 +106,7 @@ public:
     // The registration number changed: the registering body it names is chosen.
     void OnRegNoChanged();
     void OnWantMoreFields();
+    void OnRegisteringBodies();
     // The picture's name changed: the preview follows it.
     void OnPictureChanged();
 

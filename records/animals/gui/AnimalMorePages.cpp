@@ -4,7 +4,6 @@
 #include "resources/animal_entry.h"
 #include "resources/animal_pages.h"
 #include "text/TermTable.h"
-#include "ui/controls/gui/HintCtrl.h"
 
 using namespace animal_fields;
 
@@ -42,6 +41,7 @@ constexpr CMoreControl kMoreFlags[] = {
 BEGIN_MESSAGE_MAP(CAnimalMorePage, CAnimalEntryPage)
 ON_EN_CHANGE(IDC_ANIMAL_REG_NO, &CAnimalMorePage::OnRegNoChanged)
 ON_EN_CHANGE(IDC_ANIMAL_REG_NO_ALT, &CAnimalMorePage::OnRegNoAltChanged)
+ON_BN_CLICKED(IDC_ANIMAL_REG_BODIES, &CAnimalMorePage::OnRegisteringBodies)
 END_MESSAGE_MAP()
 
 CAnimalMorePage::CAnimalMorePage(CRecord* pRecord) : CAnimalEntryPage(pRecord, IDD_ANIMAL_MORE_PAGE)
@@ -80,11 +80,7 @@ BOOL CAnimalMorePage::OnInitDialog()
     LabelNotes(this, IDC_ANIMAL_WINS, kWins, &m_wins, nullptr);
     for (const CMoreControl& control : kMoreFlags)
         LabelFlag(this, control.id, control.fieldId);
-    // The registering bodies' configuration window is not in the program yet.
-    if (CWnd* bodies = GetDlgItem(IDC_ANIMAL_REG_BODIES)) bodies->EnableWindow(FALSE);
-    if (auto* hints = dynamic_cast<CHintCtrl*>(GetHints()))
-        hints->AddHintForItem(this, IDC_ANIMAL_REG_BODIES,
-                              SubstitutedTerms(LoadedString(IDS_ANIMAL_REG_BODIES_HINT)));
+    SetUpRegisteringBodiesButton(*this, *GetRecord());
     m_nExchanging = 0;
     return result;
 }
@@ -105,11 +101,11 @@ void CAnimalMorePage::DoDataExchange(CDataExchange* pDX)
 void CAnimalMorePage::ExchangeFields(CDataExchange* pDX)
 {
     ExchangeText(pDX, IDC_ANIMAL_REG_NO, kRegNo, &m_regNo, nullptr);
-    ExchangeChoiceHistory(pDX, IDC_ANIMAL_REG_BODY, kRegBody, m_regBody, nullptr);
+    ExchangeRegisteringBody(*this, pDX, IDC_ANIMAL_REG_BODY, kRegBody, m_regBody);
     ExchangeDate(pDX, IDC_ANIMAL_REG_DATE, kRegDate, &m_regDateButton);
     ExchangeChoiceHistory(pDX, IDC_ANIMAL_REG_COUNTRY, kRegCountry, m_regCountry, nullptr);
     ExchangeText(pDX, IDC_ANIMAL_REG_NO_ALT, kRegNoAlt, &m_regNoAlt, nullptr);
-    ExchangeChoiceHistory(pDX, IDC_ANIMAL_REG_BODY_ALT, kRegBodyAlt, m_regBodyAlt, nullptr);
+    ExchangeRegisteringBody(*this, pDX, IDC_ANIMAL_REG_BODY_ALT, kRegBodyAlt, m_regBodyAlt);
     ExchangeDate(pDX, IDC_ANIMAL_REG_DATE_ALT, kRegDateAlt, &m_regDateAltButton);
     ExchangeChoiceHistory(pDX, IDC_ANIMAL_REG_COUNTRY_ALT, kRegCountryAlt, m_regCountryAlt, nullptr);
     for (const CMoreControl& control : kMoreFlags)
@@ -127,6 +123,11 @@ void CAnimalMorePage::OnRegNoChanged()
 void CAnimalMorePage::OnRegNoAltChanged()
 {
     if (m_nExchanging == 0) SelectRegisteringBody(*GetRecord(), m_regNoAlt, m_regBodyAlt);
+}
+
+void CAnimalMorePage::OnRegisteringBodies()
+{
+    ConfigureRegisteringBodies(*this, this, {{kRegBody, &m_regBody}, {kRegBodyAlt, &m_regBodyAlt}});
 }
 
 // --- Transfer ---

@@ -18,6 +18,8 @@ public:
     // A registration number changed: the registering body it names is chosen beside it.
     void OnRegNoChanged();
     void OnRegNoAltChanged();
+    // "Registering Bodies...": the list configured, both choosers listing it anew.
+    void OnRegisteringBodies();
 
     CMyEdit m_regNo;
     CMyEdit m_regNoAlt;

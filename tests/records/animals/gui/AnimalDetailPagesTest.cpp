@@ -136,31 +136,43 @@ TEST_F(AnimalDetailPagesTest, TheUsualVetListsVetsAndShiftEveryContactAndTheNote
     EXPECT_STREQ(PipText(kHealthNotes), "Sneezed in May");
 }
 
-TEST_F(AnimalDetailPagesTest, ATypedRegistrationNumberChoosesItsBodyButLoadingDoesNot)
+TEST_F(AnimalDetailPagesTest, TheChoosersListTheDatabasesBodiesAndATypedNumberChoosesOne)
 {
     AutoDetectRegistry = TRUE;
-    CString loaded, typed, typedAlt;
+    for (LPCTSTR body : {"CBA", "ACBA"})
+        static_cast<CNamedListCollection*>(database.GetItemType(kRegisteringBodiesList))
+            ->GetList()
+            .SetItem(body, "", 0);
+    CString loaded, typed, typedAlt, configureCaption;
+    int listed = 0;
+    BOOL configurable = FALSE;
     RunSheet([&](CAnimalEntrySheet& sheet) {
         sheet.SetActivePage(&sheet.m_more);
         CAnimalMorePage& page = sheet.m_more;
-        // The database's bodies and one the alternate field has held.
-        for (LPCTSTR body : {"CBA", "ACBA"})
-            static_cast<CNamedListCollection*>(database.GetItemType(kRegisteringBodiesList))
-                ->GetList()
-                .SetItem(body, "", 0);
-        page.m_regBodyAlt.AddString("No. 5 Club");
-        // Pip's number "cba 77" goes in again as the page loads: no body is chosen for it.
-        page.UpdateData(FALSE);
+        listed = page.m_regBody.GetCount();
+        // Pip's number "cba 77" went in as the page loaded: no body was chosen for it.
         page.m_regBody.GetWindowText(loaded);
         page.m_regNo.SetWindowText("acba 1234");
         page.m_regBody.GetWindowText(typed);
+        // A body the alternate field held is found as well.
+        page.m_regBodyAlt.AddString("No. 5 Club");
         page.m_regNoAlt.SetWindowText("no. 5 club 12");
         page.m_regBodyAlt.GetWindowText(typedAlt);
         SaveShot(&sheet, "animal_more_page");
+        configurable = page.GetDlgItem(IDC_ANIMAL_REG_BODIES)->IsWindowEnabled();
+        WhenDialogShows([&](CDialog* configure) {
+            configure->GetWindowText(configureCaption);
+            ClickButton(configure, IDCANCEL);
+        });
+        ClickButton(&page, IDC_ANIMAL_REG_BODIES);
     });
+    EXPECT_EQ(listed, 2);
     EXPECT_STREQ(loaded, "");
     EXPECT_STREQ(typed, "ACBA");
     EXPECT_STREQ(typedAlt, "No. 5 Club");
+    EXPECT_TRUE(configurable);
+    EXPECT_NE(std::string(configureCaption).find("Registering Bodies"), std::string::npos)
+        << configureCaption;
     EXPECT_STREQ(PipText(kRegBody), "ACBA");
     EXPECT_STREQ(PipText(kRegBodyAlt), "No. 5 Club");
 }
