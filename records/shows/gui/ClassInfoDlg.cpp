@@ -2,7 +2,7 @@
 
 #include "persist/dialogs/TextExchange.h"
 #include "platform/gui/DataExchange.h"
-#include "records/shows/gui/ShowListConfigure.h"
+#include "ui/config/gui/PlainNameListConfigure.h"
 #include "resources/show_entry.h"
 #include "store/namedlists/NamedItemType.h"
 #include "text/TermTable.h"
@@ -90,7 +90,7 @@ void CClassInfoDlg::ConfigureClassTypes()
     if (!m_pClassTypes) return;
     CString current, selected;
     m_type.GetWindowText(current);
-    if (!ConfigureShowList(*m_pClassTypes, m_listContext, this, current, selected)) return;
+    if (!ConfigurePlainNameList(*m_pClassTypes, m_listContext, this, current, selected)) return;
     FillTypes();
     m_type.SetCurSel(selected.IsEmpty() ? -1 : m_type.FindStringExact(-1, selected));
 }

@@ -2,7 +2,7 @@
 
 #include "records/shows/ShowEntryFlags.h"
 #include "records/shows/ShowFields.h"
-#include "records/shows/gui/ShowListConfigure.h"
+#include "ui/config/gui/PlainNameListConfigure.h"
 #include "resources/show_entry.h"
 #include "store/namedlists/NamedItemType.h"
 #include "store/records/Record.h"
@@ -331,7 +331,7 @@ void CShowPage::CustomiseList(UINT buttonId)
         CString current;
         if (combo.GetCurSel() >= 0) combo.GetLBText(combo.GetCurSel(), current);
         CString selected;
-        if (!ConfigureShowList(*list, m_choices.listContext, this, current, selected)) return;
+        if (!ConfigurePlainNameList(*list, m_choices.listContext, this, current, selected)) return;
         RefillChoiceList(c.field, combo, ChooserChoices(c), nullptr);
         combo.SetCurSel(selected.IsEmpty() ? -1 : combo.FindStringExact(-1, selected));
         return;

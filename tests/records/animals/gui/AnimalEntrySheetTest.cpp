@@ -127,8 +127,9 @@ protected:
 TEST_F(AnimalEntrySheetTest, TheModeChoosesTheGeneralPageAndTheSexChoosesTheIcon)
 {
     UseSimplifiedAnimalEntSheet = TRUE;
-    const std::vector<UINT> simplified = {819, 403, 404, 401};
-    const std::vector<UINT> full = {402, 813, 403, 404, 401};
+    // The Genotype page is not in the sheet yet.
+    const std::vector<UINT> simplified = {819, 813, 814, 403, 404, 401};
+    const std::vector<UINT> full = {402, 817, 813, 814, 816, 820, 818, 403, 404, 401};
     UINT icon = 1;
     EXPECT_EQ(Pages(0, &icon), simplified);
     EXPECT_EQ(icon, 0u);
