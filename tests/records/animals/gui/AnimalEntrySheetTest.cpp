@@ -141,7 +141,7 @@ TEST_F(AnimalEntrySheetTest, TheModeChoosesTheGeneralPageAndTheSexChoosesTheIcon
     EXPECT_EQ(Pages(animal_entry::kSimplifiedSheet), simplified);
     // An animal entered from a cell of an ancestor chart has no chart of its own.
     EXPECT_EQ(Pages(animal_entry::kFullSheet | animal_entry::kFromAncestorGrid),
-              (std::vector<UINT>{402, 403, 404, 401}));
+              (std::vector<UINT>{402, 817, 814, 816, 820, 818, 403, 404, 401}));
 }
 
 TEST_F(AnimalEntrySheetTest, EveryStatusButtonHasALabel)
