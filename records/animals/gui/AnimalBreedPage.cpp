@@ -8,6 +8,7 @@
 #include "platform/gui/SpinButtonCtrl.h"
 #include "records/animals/AnimalFields.h"
 #include "records/lookup/BreedDatabase.h"
+#include "records/lookup/gui/ConfigureLookupDatabases.h"
 #include "resources/animal_pages.h"
 #include "store/records/Record.h"
 #include "text/NumberText.h"
@@ -18,6 +19,10 @@
 using namespace animal_fields;
 
 IMPLEMENT_DYNAMIC(CAnimalBreedPage, CAnimalEntryPage)
+
+BEGIN_MESSAGE_MAP(CAnimalBreedPage, CAnimalEntryPage)
+ON_BN_CLICKED(IDC_ANIMAL_CONFIGURE_BREEDS, &CAnimalBreedPage::OnConfigureBreeds)
+END_MESSAGE_MAP()
 
 namespace {
 
@@ -87,12 +92,19 @@ BOOL CAnimalBreedPage::OnInitDialog()
         BindLookupSelectorFields(*breeds, kLookupGenotypePage, m_breedSelect, record, FALSE, FALSE);
     }
     m_breedSelect.m_strEmptyMessage = LoadedString(IDS_ANIMAL_BREED_LIST_EMPTY);
-    // The breeds database's Configure commands are not in the program yet: their buttons stay
-    // disabled until they are.
-    for (UINT id : {UINT(IDC_ANIMAL_CUSTOMISE_BREEDS), UINT(IDC_ANIMAL_CONFIGURE_BREEDS)})
-        if (CWnd* button = GetDlgItem(int(id))) button->EnableWindow(FALSE);
+    // The selector list's configuration is not in the program yet: its button stays disabled.
+    if (CWnd* button = GetDlgItem(IDC_ANIMAL_CUSTOMISE_BREEDS)) button->EnableWindow(FALSE);
     AddButtonHints();
     return result;
+}
+
+void CAnimalBreedPage::OnConfigureBreeds()
+{
+    ConfigureBreeds(GetParent());
+    // The command may have replaced the breeds database.
+    CLookupDatabase* breeds = GetBreedDatabase();
+    m_breedSelect.SetDatabase(breeds);
+    if (breeds) FillLookupValueListCombos(*breeds, kLookupFirstPage, *this, m_combos);
 }
 
 void CAnimalBreedPage::AddButtonHints()

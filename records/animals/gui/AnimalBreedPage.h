@@ -38,6 +38,9 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
+    // Configure Breeds; then the page follows the database it may have replaced.
+    void OnConfigureBreeds();
+    DECLARE_MESSAGE_MAP()
 
 private:
     // The gestation period belongs to a female or an animal of unknown sex.
