@@ -33,7 +33,8 @@ ON_COMMAND_RANGE(ID_LOOKUP_FIELD_LIST_FIRST, ID_LOOKUP_IMPORT_TEXT, &CLookupList
 ON_COMMAND_RANGE(IDC_LOOKUP_UPDATE, ID_LOOKUP_TRANSFER_FIELD, &CLookupListEditor::OnEditorCommand)
 ON_UPDATE_COMMAND_UI_RANGE(ID_LOOKUP_FIELD_LIST_FIRST, ID_LOOKUP_IMPORT_TEXT,
                            &CLookupListEditor::OnUpdateEditorCommand)
-ON_UPDATE_COMMAND_UI_RANGE(IDC_LOOKUP_UPDATE, ID_LOOKUP_TRANSFER_FIELD, &CLookupListEditor::OnUpdateEditorCommand)
+ON_UPDATE_COMMAND_UI_RANGE(IDC_LOOKUP_UPDATE, ID_LOOKUP_TRANSFER_FIELD,
+                           &CLookupListEditor::OnUpdateEditorCommand)
 ON_CBN_SELCHANGE(IDC_LOOKUP_SORT, &CLookupListEditor::OnSortChange)
 END_MESSAGE_MAP()
 
@@ -230,7 +231,8 @@ void CLookupListEditor::OnEditorCommand(UINT nId)
             if (id >= ID_LOOKUP_FIELD_LIST_FIRST && id <= ID_LOOKUP_FIELD_LIST_LAST) {
                 const CIdArray& fields = editor.m_pDatabase->GetValueListFields();
                 const INT_PTR n = INT_PTR(id - ID_LOOKUP_FIELD_LIST_FIRST);
-                if (n < fields.GetSize()) EditLookupFieldListValues(*editor.m_pDatabase, int(fields[n]), &editor);
+                if (n < fields.GetSize())
+                    EditLookupFieldListValues(*editor.m_pDatabase, int(fields[n]), &editor);
             }
             break;
         }
@@ -242,15 +244,17 @@ void CLookupListEditor::BuildMenu(UINT button, CMyPopupMenu& menu)
 {
     const LookupEditorState state = GetState();
     auto add = [&](UINT id, const CString& text) {
-        menu.AppendCommand(MF_STRING | (IsLookupEditorCommandEnabled(id, state) ? 0 : MF_GRAYED), id, 0, text);
+        menu.AppendCommand(MF_STRING | (IsLookupEditorCommandEnabled(id, state) ? 0 : MF_GRAYED), id, 0,
+                           text);
     };
     if (button == IDC_LOOKUP_ADD) {
         for (UINT id : {UINT(ID_LOOKUP_NEW), UINT(ID_LOOKUP_DUPLICATE), UINT(ID_LOOKUP_ADD_STANDARD)})
             add(id, LookupAddMenuText(*m_pDatabase, id));
     } else if (button == IDC_LOOKUP_ADVANCED) {
-        for (UINT id : {UINT(ID_LOOKUP_IMPORT_TEXT), UINT(ID_LOOKUP_IMPORT_LAYOUTS), UINT(ID_LOOKUP_FIND_REPLACE),
-                        UINT(ID_LOOKUP_CHANGE_CASE), UINT(ID_LOOKUP_TRANSFER_FIELD), UINT(ID_LOOKUP_DELETE_ALL),
-                        UINT(ID_LOOKUP_SELECTOR_LIST)})
+        for (UINT id :
+             {UINT(ID_LOOKUP_IMPORT_TEXT), UINT(ID_LOOKUP_IMPORT_LAYOUTS), UINT(ID_LOOKUP_FIND_REPLACE),
+              UINT(ID_LOOKUP_CHANGE_CASE), UINT(ID_LOOKUP_TRANSFER_FIELD), UINT(ID_LOOKUP_DELETE_ALL),
+              UINT(ID_LOOKUP_SELECTOR_LIST)})
             add(id, LoadedString(id));
         if (m_bDefaultRecordCommands) {
             menu.AppendSeparator();
@@ -295,9 +299,9 @@ void CLookupListEditor::NewRecord(BOOL duplicate)
     // Held in the register's recent clusters while the command runs.
     CRecordPtr pattern(m_pRegister, duplicate ? templateRecord : CRecordListWnd::kNoRecord);
     if (duplicate && !pattern.Get()) return;
-    const CString title = duplicate
-                              ? LookupDuplicateRecordTitle(*m_pDatabase, m_pRegister->GetRecordName(templateRecord))
-                              : LookupNewRecordTitle(*m_pDatabase);
+    const CString title =
+        duplicate ? LookupDuplicateRecordTitle(*m_pDatabase, m_pRegister->GetRecordName(templateRecord))
+                  : LookupNewRecordTitle(*m_pDatabase);
     m_pDatabase->BeginUpdate(0);
     CString reason;
     CRecord* record = m_pRegister->CreateRecord(duplicate ? pattern.Get() : nullptr, nullptr, 0, &reason);

@@ -107,6 +107,7 @@ BOOL AddBreed(const CString& fullBreed, const CString& shortBreed, int count,
 BOOL AddBreedFieldValues(int count, const LookupFieldRequest* requests)
 {
     return ChangeLookupDatabase(
-        LoadedBreedDatabase(), [&](CLookupDatabase& copy) { return copy.AddStoredValues(count, requests) == 1; },
+        LoadedBreedDatabase(),
+        [&](CLookupDatabase& copy) { return copy.AddStoredValues(count, requests) == 1; },
         BreedsUpdateFailed());
 }

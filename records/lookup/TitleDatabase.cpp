@@ -25,7 +25,6 @@ const LookupFieldInfo kTitleFieldTable[] = {
 constexpr int kFirstTitleAnimals[] = {5, 11};
 constexpr int kSecondTitleAnimals[] = {8, 13};
 
-
 CString TitlesUpdateFailed()
 {
     CString text;

@@ -139,11 +139,10 @@ TEST_F(LookupListEditor, AnEmptyListOffersOnlyWhatNeedsNoRecord)
                                             "Additional Standard Breeds..."}));
         // The text import is not in the program yet, so its two commands stay greyed.
         EXPECT_EQ(MenuItems(editor, IDC_LOOKUP_ADVANCED),
-                  (std::vector<std::string>{"-Import Text File...", "-Text File Import Layouts...",
-                                            "-Find+Replace...", "-Change Case...", "-Transfer Field...",
-                                            "-Delete All", "-Configure Selector List...",
-                                            "-Set Displayed Record As Default (Currently: none)",
-                                            "-Set No Default"}));
+                  (std::vector<std::string>{
+                      "-Import Text File...", "-Text File Import Layouts...", "-Find+Replace...",
+                      "-Change Case...", "-Transfer Field...", "-Delete All", "-Configure Selector List...",
+                      "-Set Displayed Record As Default (Currently: none)", "-Set No Default"}));
         EXPECT_EQ(Details(editor), "");
     });
 }
@@ -180,7 +179,8 @@ TEST_F(LookupListEditor, NewAndDuplicateAddTheEnteredRecordAndMakeItCurrent)
         Command(editor, ID_LOOKUP_NEW);
         EXPECT_EQ(CurrentName(editor), "Texel Satin");
     });
-    EXPECT_EQ(m_script.titles, (std::vector<CString>{"New Breed", "New Breed (based on Texel)", "New Breed"}));
+    EXPECT_EQ(m_script.titles,
+              (std::vector<CString>{"New Breed", "New Breed (based on Texel)", "New Breed"}));
     EXPECT_TRUE(m_db.IsModified());
     EXPECT_EQ(m_db.GetLookupRegister().m_allocated.GetCount(), 3);
     CRecordPtr duplicate(&m_db.GetLookupRegister(), m_db.FindRecordByKey(kBreedFull, "Texel Satin"));
@@ -214,7 +214,8 @@ TEST_F(LookupListEditor, DeletingTheLastRowMakesTheNewLastRowCurrent)
     AddBreed("Crested", "Smooth");
     CMessageRecorder messages(IDYES);
     Run([this](CLookupListEditor& editor) {
-        editor.m_list.SetIndex(editor.m_list.GetIndex(), m_db.FindRecordByKey(kBreedFull, "Crested"), nullptr);
+        editor.m_list.SetIndex(editor.m_list.GetIndex(), m_db.FindRecordByKey(kBreedFull, "Crested"),
+                               nullptr);
         editor.m_list.Refresh();
         ASSERT_EQ(CurrentName(editor), "Crested");
         ASSERT_EQ(editor.m_list.GetCurSel(), 1);
@@ -236,7 +237,8 @@ TEST_F(LookupListEditor, TheDefaultRecordIsNamedInTheMenuAndCanBeCleared)
     AddBreed("Abyssinian", "Rough");
     Run([](CLookupListEditor& editor) {
         Command(editor, ID_LOOKUP_SET_DEFAULT);
-        EXPECT_EQ(MenuItems(editor, IDC_LOOKUP_ADVANCED)[7], "Set Displayed Record As Default (Currently: Abyssinian)");
+        EXPECT_EQ(MenuItems(editor, IDC_LOOKUP_ADVANCED)[7],
+                  "Set Displayed Record As Default (Currently: Abyssinian)");
         Command(editor, ID_LOOKUP_SET_NO_DEFAULT);
         EXPECT_EQ(MenuItems(editor, IDC_LOOKUP_ADVANCED).back(), "-Set No Default");
     });
