@@ -5,6 +5,7 @@
 
 #include "lookup/dialogs/LookupListEditor.h"
 #include "records/lookup/BreedDatabase.h"
+#include "records/lookup/BreedRecord.h"
 #include "records/lookup/TitleDatabase.h"
 #include "records/lookup/TitleRecord.h"
 #include "resources/lookup_editor.h"
@@ -26,12 +27,13 @@
 
 namespace {
 
+int g_enteredField = kTitleFullField;
 CString g_enteredTitle;
 
-// The entry window of a new title: the full title typed, OK.
+// The entry window of a new record: its name typed, OK.
 BOOL EnterTitle(CRecord& record, const CEntryDialogRequest&, CEntryDialogResult& result)
 {
-    record.SetFieldText(kTitleFullField, g_enteredTitle);
+    record.SetFieldText(g_enteredField, g_enteredTitle);
     result.m_bAccepted = TRUE;
     result.m_bChanged = TRUE;
     return TRUE;
@@ -134,12 +136,20 @@ TEST_F(ConfigureLookupDatabases, OnlyTheBreedsEditorOpensWithItsIntroduction)
     CMessageRecorder messages;
     Configure(&ConfigureTitles, [](CLookupListEditor& editor) {
         PumpPending();
+        SaveShot(&editor, "lookup_editor_titles");
         EXPECT_FALSE(editor.m_bFieldLists);
         EXPECT_FALSE(editor.m_bDefaultRecordCommands);
     });
     EXPECT_TRUE(messages.Messages().empty());
     Configure(&ConfigureBreeds, [](CLookupListEditor& editor) {
         PumpUntil([] { return false; }, 100);
+        // A red default record and a blue breed of the user's among the standard breeds.
+        editor.SendMessage(WM_COMMAND, ID_LOOKUP_SET_DEFAULT, 0);
+        g_enteredField = kBreedFullField;
+        g_enteredTitle = "Abyssinian Satin Own";
+        editor.SendMessage(WM_COMMAND, ID_LOOKUP_NEW, 0);
+        g_enteredField = kTitleFullField;
+        SaveShot(&editor, "lookup_editor_breeds");
         EXPECT_TRUE(editor.m_bFieldLists);
         EXPECT_TRUE(editor.m_bDefaultRecordCommands);
     });
