@@ -44,8 +44,9 @@ namespace {
 constexpr UINT kDropDownButtonImages = 1351;
 constexpr int kDropDownImage = 4 * 256;
 
-// The "d-" indexes offered as sort orders.
+// The "d-" indexes of the fields are the sort orders; the one of the unique key is none.
 constexpr const char* kSortIndexPrefix = "d-";
+constexpr const char* kUniquenessIndexName = "d-uniq";
 
 // One of the editor's commands, enabled by the editor's rules over the command filters.
 class CLookupEditorCommand : public CCommand
@@ -87,13 +88,14 @@ CLookupListEditor::CLookupListEditor(UINT nIDTemplate, CWnd* pParent) : CMyDialo
 
 int CLookupListEditor::GetCurrentRecord() const
 {
-    return m_list.GetIndex() && m_list.GetRowCount() > 0 ? m_list.GetCurRecord() : CRecordListWnd::kNoRecord;
+    return m_list.GetIndex() && m_list.GetRowCount() > 0 ? m_list.GetCurrentRecord()
+                                                         : CRecordColumnListWnd::kNoRecord;
 }
 
 LookupEditorState CLookupListEditor::GetState() const
 {
     LookupEditorState state;
-    state.recordSelected = GetCurrentRecord() != CRecordListWnd::kNoRecord;
+    state.recordSelected = GetCurrentRecord() != CRecordColumnListWnd::kNoRecord;
     state.findActive = m_bFindActive;
     state.fieldLists = m_bFieldLists;
     state.hasDefaultRecord = m_pDatabase && m_pDatabase->GetDefaultRecord() != CLookupDatabase::kNoRecord;
@@ -123,8 +125,8 @@ BOOL CLookupListEditor::OnInitDialog()
     int initial = -1;
     for (int i = 0; i < m_pRegister->GetIndexCount(); ++i) {
         auto* index = dynamic_cast<CRecordIndex*>(m_pRegister->GetIndex(i));
-        if (!index || !index->m_bOffered || index->GetName().Find(kSortIndexPrefix) != 0 ||
-            index->GetDescription().IsEmpty())
+        if (!index || index->GetName().Find(kSortIndexPrefix) != 0 ||
+            index->GetName() == kUniquenessIndexName || index->GetDescription().IsEmpty())
             continue;
         const int item = m_sort.AddString(index->GetDescription());
         m_sort.SetItemDataPtr(item, index);
@@ -133,8 +135,7 @@ BOOL CLookupListEditor::OnInitDialog()
             initial = item;
     }
     m_sort.SetCurSel(initial >= 0 ? initial : 0);
-    m_list.Relayout();
-    BindList(CRecordListWnd::kNoRecord);
+    BindList(CRecordColumnListWnd::kNoRecord);
     m_list.SetFocus();
     m_bSettingUp = FALSE;
     RefreshDetails();
@@ -151,8 +152,12 @@ CRecordIndex* CLookupListEditor::SelectedIndex()
 
 void CLookupListEditor::BindList(int r)
 {
-    m_list.SetIndex(SelectedIndex(), r, nullptr);
-    m_list.Refresh();
+    CRecordIndex* index = SelectedIndex();
+    if (m_list.GetIndex() != index) m_list.SetIndex(index, nullptr);
+    // The row count first, so that the record is found among all the rows.
+    m_list.SyncSelection(FALSE);
+    if (r == CRecordColumnListWnd::kNoRecord || !m_list.SetCurrentRecord(r)) m_list.EnsureCurrent();
+    m_list.SyncSelection(FALSE);
 }
 
 void CLookupListEditor::RefreshDetails()
@@ -297,7 +302,7 @@ void CLookupListEditor::NewRecord(BOOL duplicate)
 {
     const int templateRecord = GetCurrentRecord();
     // Held in the register's recent clusters while the command runs.
-    CRecordPtr pattern(m_pRegister, duplicate ? templateRecord : CRecordListWnd::kNoRecord);
+    CRecordPtr pattern(m_pRegister, duplicate ? templateRecord : CRecordColumnListWnd::kNoRecord);
     if (duplicate && !pattern.Get()) return;
     const CString title =
         duplicate ? LookupDuplicateRecordTitle(*m_pDatabase, m_pRegister->GetRecordName(templateRecord))
@@ -306,7 +311,7 @@ void CLookupListEditor::NewRecord(BOOL duplicate)
     CString reason;
     CRecord* record = m_pRegister->CreateRecord(duplicate ? pattern.Get() : nullptr, nullptr, 0, &reason);
     BOOL accepted = FALSE;
-    int r = CRecordListWnd::kNoRecord;
+    int r = CRecordColumnListWnd::kNoRecord;
     if (!record) {
         GetUiServices().ShowMessage(duplicate ? LookupDuplicateFailure(*m_pDatabase, reason)
                                               : LookupNewRecordFailure(*m_pDatabase, reason),
@@ -354,15 +359,12 @@ void CLookupListEditor::DeleteRecord()
     const int r = GetCurrentRecord();
     const CString question = LookupDeleteQuestion(*m_pDatabase, m_pRegister->GetRecordName(r));
     if (!AskYesNoWarn(LookupDeletePromptName(*m_pDatabase), 0, "%s", LPCTSTR(question))) return;
-    const int row = m_list.GetCurSel();
     m_pDatabase->BeginUpdate(0);
-    const BOOL removed = m_pRegister->RemoveRecordByNumber(r, CRecordListWnd::kNoRecord) != 0;
+    const BOOL removed = m_pRegister->RemoveRecordByNumber(r, CRecordColumnListWnd::kNoRecord) != 0;
     m_pDatabase->EndUpdate(removed);
     if (!removed) return;
     // The list keeps the row, clamped to the new last row, and takes the record found there.
-    CRecordIndex* index = SelectedIndex();
-    const int count = index ? index->GetCount() : 0;
-    ShowChange(count > 0 ? index->GetAt(row < count ? row : count - 1) : CRecordListWnd::kNoRecord);
+    ShowChange(CRecordColumnListWnd::kNoRecord);
 }
 
 void CLookupListEditor::DeleteAllRecords()
@@ -371,7 +373,7 @@ void CLookupListEditor::DeleteAllRecords()
     m_pDatabase->BeginUpdate(0);
     m_pRegister->DeleteAllRecords();
     m_pDatabase->EndUpdate(TRUE);
-    ShowChange(CRecordListWnd::kNoRecord);
+    ShowChange(CRecordColumnListWnd::kNoRecord);
 }
 
 void CLookupListEditor::Find(BOOL next)
@@ -393,8 +395,8 @@ void CLookupListEditor::Find(BOOL next)
     if (index && m_pRegister->m_pFindCondition) {
         CIndexConditionList conditions(FALSE);
         conditions.m_conditions.Add(m_pRegister->m_pFindCondition->Clone());
-        found = index->Search(conditions, fromTop ? 0 : m_list.GetCurSel() + 1, CRecordListWnd::kNoRecord,
-                              CRecordIndex::kAskBeforeLengthySearch, 0);
+        found = index->Search(conditions, fromTop ? 0 : m_list.GetCurrentRow() + 1,
+                              CRecordColumnListWnd::kNoRecord, CRecordIndex::kAskBeforeLengthySearch, 0);
     }
     m_bFindActive = found >= 0;
     if (found < 0) {

@@ -8,7 +8,7 @@
 #include "platform/gui/ComboBox.h"
 #include "ui/controls/gui/MyButton.h"
 #include "ui/dialogs/MyDialog.h"
-#include "ui/lists/gui/RecordListWnd.h"
+#include "ui/lists/gui/RecordColumnListWnd.h"
 
 class CLookupDatabase;
 class CMyPopupMenu;
@@ -29,7 +29,8 @@ public:
     // The default-record items of the More menu (breeds).
     BOOL m_bDefaultRecordCommands = FALSE;
 
-    CRecordListWnd m_list;
+    // Coloured by the record type: the default record red, the user's records blue.
+    CRecordColumnListWnd m_list;
     CComboBox m_sort;
     CMyButton m_advanced, m_add, m_fieldLists;
 

@@ -203,7 +203,7 @@ TEST_F(LookupListEditor, ARowActivatedIsUpdatedAndStaysCurrentAfterItsSortFieldC
         editor.SendMessage(WM_NOTIFY, IDC_LOOKUP_LIST, reinterpret_cast<LPARAM>(&activate));
         PumpPending();
         EXPECT_EQ(editor.GetCurrentRecord(), texel);
-        EXPECT_EQ(editor.m_list.GetCurSel(), 2);
+        EXPECT_EQ(editor.m_list.GetCurrentRow(), 2);
         EXPECT_EQ(Details(editor), "Breed: Texel");
     });
     EXPECT_EQ(m_script.titles, (std::vector<CString>{"Breed Details"}));
@@ -216,18 +216,18 @@ TEST_F(LookupListEditor, DeletingTheLastRowMakesTheNewLastRowCurrent)
     AddBreed("Crested", "Smooth");
     CMessageRecorder messages(IDYES);
     Run([this](CLookupListEditor& editor) {
-        editor.m_list.SetIndex(editor.m_list.GetIndex(), m_db.FindRecordByKey(kBreedFull, "Crested"),
-                               nullptr);
-        editor.m_list.Refresh();
+        editor.m_list.SetCurrentRecord(m_db.FindRecordByKey(kBreedFull, "Crested"));
+        editor.m_list.SyncSelection(FALSE);
         ASSERT_EQ(CurrentName(editor), "Crested");
-        ASSERT_EQ(editor.m_list.GetCurSel(), 1);
+        ASSERT_EQ(editor.m_list.GetCurrentRow(), 1);
         Command(editor, IDC_LOOKUP_DELETE);
         EXPECT_EQ(CurrentName(editor), "Abyssinian");
         Command(editor, ID_LOOKUP_DELETE_ALL);
-        EXPECT_EQ(editor.GetCurrentRecord(), CRecordListWnd::kNoRecord);
+        EXPECT_EQ(editor.GetCurrentRecord(), CRecordColumnListWnd::kNoRecord);
     });
     ASSERT_EQ(messages.Messages().size(), 2u);
     EXPECT_EQ(messages.Texts()[0], "Are you sure you want to remove the breed 'Crested' permanently?");
+    EXPECT_EQ(messages.Messages()[0].prompt, "PromptConfirmDelete-breed");
     EXPECT_EQ(messages.Texts()[1], "Are you sure you want to delete all breeds?");
     // No is the default of Delete All.
     EXPECT_EQ(messages.Messages()[1].type & 0x0F00u, MB_DEFBUTTON2);

@@ -15,6 +15,7 @@
 #include "store/records/Record.h"
 #include "store/registers/EntryDialog.h"
 #include "store/registers/RecordPtr.h"
+#include "store/schema/dialogs/FieldDialogsInstall.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
@@ -47,6 +48,8 @@ protected:
         static const bool installed = [] {
             InstallNamedListCollections();
             InstallRecordIndexes();
+            // The list's cells draw their fields' values as in the program.
+            InstallFieldDialogs();
             return true;
         }();
         (void)installed;
@@ -150,6 +153,11 @@ TEST_F(ConfigureLookupDatabases, OnlyTheBreedsEditorOpensWithItsIntroduction)
         editor.SendMessage(WM_COMMAND, ID_LOOKUP_NEW, 0);
         g_enteredField = kTitleFullField;
         SaveShot(&editor, "lookup_editor_breeds");
+        // The sort orders of a database loaded from its file, the breed group first.
+        EXPECT_GT(editor.m_sort.GetCount(), 1);
+        CString sort;
+        editor.m_sort.GetWindowText(sort);
+        EXPECT_FALSE(sort.IsEmpty());
         EXPECT_TRUE(editor.m_bFieldLists);
         EXPECT_TRUE(editor.m_bDefaultRecordCommands);
     });
