@@ -263,6 +263,28 @@ TEST_F(AnimalBreedPageTest, AStandardBreedSetsEveryBreedFieldButOnlyEmptyGenotyp
     }
 }
 
+TEST_F(AnimalBreedPageTest, ConfigureBreedsOpensTheBreedsEditorAndThePageFollowsTheDatabase)
+{
+    const int animal = AddAnimal(kSexFemale, {{kType, "Other"}});
+    CString editorCaption;
+    BOOL configureEnabled = FALSE, customiseEnabled = TRUE;
+    CMessageRecorder recorder;
+    RunOnBreedPage(animal, FALSE, [&](CAnimalBreedPage& page) {
+        configureEnabled = page.GetDlgItem(IDC_ANIMAL_CONFIGURE_BREEDS)->IsWindowEnabled();
+        customiseEnabled = page.GetDlgItem(IDC_ANIMAL_CUSTOMISE_BREEDS)->IsWindowEnabled();
+        auto watch = WhenDialogShows([&](CDialog* editor) {
+            editor->GetWindowText(editorCaption);
+            ClickButton(editor, IDCANCEL);
+        });
+        ClickButton(&page, IDC_ANIMAL_CONFIGURE_BREEDS);
+        *watch = true;
+    });
+    EXPECT_TRUE(configureEnabled);
+    // The selector list's configuration is still to come.
+    EXPECT_FALSE(customiseEnabled);
+    EXPECT_EQ(editorCaption.Find("Configure "), 0);
+}
+
 TEST_F(AnimalBreedPageTest, DifferencesListThreeLinesThenEtcAndCancelKeepsThePageOpen)
 {
     const int animal = AddAnimal(kSexFemale, {{kVariety, "50% roan"},
