@@ -49,9 +49,10 @@ BOOL IsLookupEditorCommandEnabled(UINT command, const LookupEditorState& state)
     case ID_LOOKUP_CHANGE_CASE:
     case ID_LOOKUP_TRANSFER_FIELD:
     case ID_LOOKUP_DELETE_ALL:
-    case ID_LOOKUP_SELECTOR_LIST:
     case ID_LOOKUP_SET_DEFAULT:
         return state.recordSelected;
+    case ID_LOOKUP_SELECTOR_LIST:
+        return state.selectorListAvailable && state.recordSelected;
     case IDC_LOOKUP_FIND_NEXT:
         return state.recordSelected && state.findActive;
     case ID_LOOKUP_SET_NO_DEFAULT:

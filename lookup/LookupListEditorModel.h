@@ -22,6 +22,8 @@ struct LookupEditorState
     BOOL hasDefaultRecord = FALSE;
     // The text-file import is in the program; until it is, its two commands stay closed.
     BOOL textImportAvailable = FALSE;
+    // The selector list's configuration sheet is in the program; until it is, its command stays closed.
+    BOOL selectorListAvailable = FALSE;
 };
 
 // Whether the editor's command (a button, a drop-down menu item or a field-lists item) is enabled;

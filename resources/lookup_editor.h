@@ -30,6 +30,10 @@
 #define ID_LOOKUP_FIELD_LIST_FIRST 39856
 #define ID_LOOKUP_FIELD_LIST_LAST 39875
 
+// The two dialogs: Configure Breeds and Configure Animal Titles.
+#define IDD_LOOKUP_EDITOR_BREEDS 824
+#define IDD_LOOKUP_EDITOR_TITLES 880
+
 // The editor's texts.
 #define IDS_LOOKUP_NEW_TITLE 11050
 #define IDS_LOOKUP_BASED_ON 11051
@@ -48,3 +52,5 @@
 #define IDS_LOOKUP_IMPORT_NOTICE 11063
 // The caption of the stored values of a drop-down field.
 #define IDS_LOOKUP_FIELD_LIST_CAPTION 11064
+// The opening prompt of Configure Breeds.
+#define IDS_LOOKUP_BREEDS_INTRODUCTION 13700

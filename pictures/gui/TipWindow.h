@@ -4,6 +4,7 @@
 // the pane's own, not the picture cache's. A bitmap given directly is shown instead, centred and unscaled.
 
 #include "pictures/PictureObject.h"
+#include "platform/gui/GdiTypes.h"
 #include "platform/gui/Wnd.h"
 
 class CTipWindow : public CWnd

@@ -37,18 +37,18 @@ const LookupFieldInfo kBreedFieldTable[] = {
     {0, 0, 0},
 };
 
-CLoadedLookupDatabase& LoadedBreeds()
-{
-    static CLoadedLookupDatabase loaded([] { return std::make_unique<CBreedDatabase>(); });
-    return loaded;
-}
-
 CString BreedsUpdateFailed()
 {
     return SubstitutedTerms(LoadedString(IDS_BREEDS_UPDATE_FAILED));
 }
 
 } // namespace
+
+CLoadedLookupDatabase& LoadedBreedDatabase()
+{
+    static CLoadedLookupDatabase loaded([] { return std::make_unique<CBreedDatabase>(); });
+    return loaded;
+}
 
 CBreedDatabase::CBreedDatabase()
     : CLookupDatabase(BreedSchema(), CString(kBaseFileName) + ".dat", kBreedFieldTable, kBreedGroupField),
@@ -70,23 +70,23 @@ const std::vector<int>& CBreedDatabase::GetGenotypeFields()
 
 CBreedDatabase* GetBreedDatabase()
 {
-    return static_cast<CBreedDatabase*>(LoadedBreeds().Get());
+    return static_cast<CBreedDatabase*>(LoadedBreedDatabase().Get());
 }
 
 void OpenBreedDatabase()
 {
-    LoadedBreeds().Open();
+    LoadedBreedDatabase().Open();
 }
 
 void CloseBreedDatabase()
 {
-    LoadedBreeds().Close();
+    LoadedBreedDatabase().Close();
 }
 
 BOOL UpdateBreed(const CString& fullBreed, int count, const LookupFieldRequest* requests)
 {
     return ChangeLookupDatabase(
-        LoadedBreeds(),
+        LoadedBreedDatabase(),
         [&](CLookupDatabase& copy) {
             return copy.UpdateByKey(kBreedFullField, fullBreed, count, requests) == 1;
         },
@@ -100,13 +100,14 @@ BOOL AddBreed(const CString& fullBreed, const CString& shortBreed, int count,
     const auto all =
         RequestsAfterKeys(kBreedFullField, fullBreed, kBreedShortField, shortBreed, count, requests, total);
     return ChangeLookupDatabase(
-        LoadedBreeds(), [&](CLookupDatabase& copy) { return copy.AddRecord(total, all.get()) == 1; },
+        LoadedBreedDatabase(), [&](CLookupDatabase& copy) { return copy.AddRecord(total, all.get()) == 1; },
         BreedsUpdateFailed());
 }
 
 BOOL AddBreedFieldValues(int count, const LookupFieldRequest* requests)
 {
     return ChangeLookupDatabase(
-        LoadedBreeds(), [&](CLookupDatabase& copy) { return copy.AddStoredValues(count, requests) == 1; },
+        LoadedBreedDatabase(),
+        [&](CLookupDatabase& copy) { return copy.AddStoredValues(count, requests) == 1; },
         BreedsUpdateFailed());
 }

@@ -4,6 +4,7 @@
 // database document finds none, and every change goes through a fresh copy that is saved and swapped
 // in (CLoadedLookupDatabase), so callers fetch it again after each command.
 
+#include "lookup/LoadedLookupDatabase.h"
 #include "lookup/LookupDatabase.h"
 #include "lookup/StandardRecordSet.h"
 #include "store/document/LookupDatabaseFiles.h"
@@ -34,6 +35,8 @@ private:
     std::vector<int> m_genotypeFields;
 };
 
+// The program's one loaded breeds database, through which every change is made.
+CLoadedLookupDatabase& LoadedBreedDatabase();
 // The loaded breeds database; null before OpenBreedDatabase and after CloseBreedDatabase.
 CBreedDatabase* GetBreedDatabase();
 // Loads the database (offering the first use's set-up) unless one is loaded.

@@ -25,12 +25,6 @@ const LookupFieldInfo kTitleFieldTable[] = {
 constexpr int kFirstTitleAnimals[] = {5, 11};
 constexpr int kSecondTitleAnimals[] = {8, 13};
 
-CLoadedLookupDatabase& LoadedTitles()
-{
-    static CLoadedLookupDatabase loaded([] { return std::make_unique<CTitleDatabase>(); });
-    return loaded;
-}
-
 CString TitlesUpdateFailed()
 {
     CString text;
@@ -39,6 +33,12 @@ CString TitlesUpdateFailed()
 }
 
 } // namespace
+
+CLoadedLookupDatabase& LoadedTitleDatabase()
+{
+    static CLoadedLookupDatabase loaded([] { return std::make_unique<CTitleDatabase>(); });
+    return loaded;
+}
 
 CTitleDatabase::CTitleDatabase()
     : CLookupDatabase(TitleSchema(), CString(kBaseFileName) + ".dat", kTitleFieldTable, kTitleFullField),
@@ -75,17 +75,17 @@ void CTitleDatabase::GetSampleValues(CStringArray& names, CStringArray& values, 
 
 CTitleDatabase* GetTitleDatabase()
 {
-    return static_cast<CTitleDatabase*>(LoadedTitles().Get());
+    return static_cast<CTitleDatabase*>(LoadedTitleDatabase().Get());
 }
 
 void OpenTitleDatabase()
 {
-    LoadedTitles().Open();
+    LoadedTitleDatabase().Open();
 }
 
 void CloseTitleDatabase()
 {
-    LoadedTitles().Close();
+    LoadedTitleDatabase().Close();
 }
 
 BOOL AddTitle(const CString& fullTitle, const CString& shortTitle, int count,
@@ -95,6 +95,6 @@ BOOL AddTitle(const CString& fullTitle, const CString& shortTitle, int count,
     const auto all =
         RequestsAfterKeys(kTitleFullField, fullTitle, kTitleShortField, shortTitle, count, requests, total);
     return ChangeLookupDatabase(
-        LoadedTitles(), [&](CLookupDatabase& copy) { return copy.AddRecord(total, all.get()) == 1; },
+        LoadedTitleDatabase(), [&](CLookupDatabase& copy) { return copy.AddRecord(total, all.get()) == 1; },
         TitlesUpdateFailed());
 }

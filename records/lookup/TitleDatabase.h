@@ -3,6 +3,7 @@
 // the record store copies an animal's short title and highlight style from, and which the importers
 // add to. Its one loaded instance changes as the breeds database's does (CLoadedLookupDatabase).
 
+#include "lookup/LoadedLookupDatabase.h"
 #include "lookup/LookupDatabase.h"
 #include "lookup/StandardRecordSet.h"
 #include "store/document/LookupDatabaseFiles.h"
@@ -27,6 +28,8 @@ private:
     CStandardRecordSet m_standardTitles;
 };
 
+// The program's one loaded titles database, through which every change is made.
+CLoadedLookupDatabase& LoadedTitleDatabase();
 // The loaded titles database; null before OpenTitleDatabase and after CloseTitleDatabase.
 CTitleDatabase* GetTitleDatabase();
 void OpenTitleDatabase();

@@ -102,6 +102,11 @@ void CFieldItem::Serialize(CArchive& ar)
     }
 }
 
+void CFieldCondition::GetDependentFields(CIdArray& ids) const
+{
+    ids.Add(DWORD(m_nFieldId));
+}
+
 void CFieldCondition::GetModeText(CString& text) const
 {
     if (m_nMode == kNoValue)

@@ -235,6 +235,9 @@ public:
     virtual void Describe(CString& text, const CRecordSchema& schema) const { GetModeText(text); }
     // A new match editor of the family for one run of the Field Match dialog, owned by the caller.
     virtual CFieldMatchEditor* CreateMatchEditor(const CRecordSchema& schema) const;
+    // The fields whose values the condition reads, appended to `ids`: its own field; a kind that
+    // reads more adds them.
+    virtual void GetDependentFields(CIdArray& ids) const;
 
     // The base part of the stored form; every family calls it first, then stores its own part. A
     // stored field id outside the field table is refused as damage (8045, sub-code 3).

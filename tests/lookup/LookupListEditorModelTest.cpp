@@ -41,6 +41,10 @@ TEST(LookupEditorCommands, EnabledByTheSelectionFindAndDefault)
     selected.textImportAvailable = TRUE;
     EXPECT_TRUE(IsLookupEditorCommandEnabled(ID_LOOKUP_IMPORT_LAYOUTS, selected));
     EXPECT_TRUE(IsLookupEditorCommandEnabled(ID_LOOKUP_IMPORT_TEXT, selected));
+    // So does the selector list's configuration, for its sheet.
+    EXPECT_FALSE(IsLookupEditorCommandEnabled(ID_LOOKUP_SELECTOR_LIST, selected));
+    selected.selectorListAvailable = TRUE;
+    EXPECT_TRUE(IsLookupEditorCommandEnabled(ID_LOOKUP_SELECTOR_LIST, selected));
 
     // Set No Default follows the database's default record, not the selection.
     LookupEditorState withDefault;

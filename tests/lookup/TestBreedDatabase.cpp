@@ -40,6 +40,7 @@ struct CTestBreedType
         schema.m_nRecordTag = 0x9E;
         schema.m_nRecordVersion = 1;
         schema.m_strTypeName = "Breed";
+        schema.m_strNameFormat = "<Type>";
         schema.m_strSingularName = "breed";
         schema.m_strPluralName = "breeds";
         schema.m_pRecordClass = RUNTIME_CLASS(CTestBreedRecord);

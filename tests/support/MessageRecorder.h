@@ -15,6 +15,9 @@ struct RecordedMessage
 {
     std::string text;
     UINT type = 0;
+    std::string caption;
+    // The name under which the user may switch the message off; empty for none.
+    std::string prompt;
 };
 
 class CMessageRecorder
@@ -55,9 +58,9 @@ private:
         static Recorded state;
         return state;
     }
-    static int Record(LPCTSTR text, LPCTSTR, UINT type, UINT, UINT, UINT, LPCTSTR)
+    static int Record(LPCTSTR text, LPCTSTR caption, UINT type, UINT, UINT, UINT, LPCTSTR prompt)
     {
-        State().messages.push_back({text ? text : "", type});
+        State().messages.push_back({text ? text : "", type, caption ? caption : "", prompt ? prompt : ""});
         return State().answer;
     }
 };

@@ -1,9 +1,13 @@
 #include "records/animals/gui/AnimalEntrySheet.h"
 
+#include "lookup/LookupDatabase.h"
 #include "persist/PreferenceValues.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalRecord.h"
+#include "records/lookup/BreedDatabase.h"
 #include "resources/animal_entry.h"
+#include "store/registers/RecordPtr.h"
+#include "store/registers/Register.h"
 
 #include <QUuid>
 
@@ -12,15 +16,26 @@ IMPLEMENT_DYNAMIC(CAnimalEntrySheet, CRecordEntrySheet)
 CAnimalEntrySheet::CAnimalEntrySheet(CRecord* pRecord, BOOL bNewRecord, int entryFlags, LPCTSTR caption,
                                      CWnd* pParent)
     : CRecordEntrySheet(pRecord, bNewRecord, entryFlags, caption, pParent), m_simpleGeneral(pRecord),
-      m_general(pRecord), m_ancestors(pRecord), m_genotype(pRecord), m_notes(pRecord, IDD_ANIMAL_NOTES_PAGE),
+      m_general(pRecord), m_more(pRecord), m_ancestors(pRecord), m_breed(pRecord), m_health(pRecord),
+      m_genotype(pRecord), m_transfer(pRecord), m_pictures(pRecord), m_notes(pRecord, IDD_ANIMAL_NOTES_PAGE),
       m_userFields(pRecord, IDD_ANIMAL_USER_FIELDS_PAGE), m_admin(pRecord, IDD_ANIMAL_ADMIN_PAGE)
 {
-    // The Breed, More, Health, Transfer and Pictures pages join these as they are built.
-    const BOOL simplified = entryFlags & animal_entry::kSimplifiedSheet;
-    AddPage(simplified ? static_cast<CRecordPage*>(&m_simpleGeneral) : static_cast<CRecordPage*>(&m_general));
     // An animal entered from a cell of an ancestor chart has no chart of its own.
-    if (!simplified && !(entryFlags & animal_entry::kFromAncestorGrid)) AddPage(&m_ancestors);
-    if (!simplified) AddPage(&m_genotype);
+    const BOOL chart = !(entryFlags & animal_entry::kFromAncestorGrid);
+    if (entryFlags & animal_entry::kSimplifiedSheet) {
+        AddPage(&m_simpleGeneral);
+        if (chart) AddPage(&m_ancestors);
+        AddPage(&m_breed);
+    } else {
+        AddPage(&m_general);
+        AddPage(&m_more);
+        if (chart) AddPage(&m_ancestors);
+        AddPage(&m_breed);
+        AddPage(&m_health);
+        AddPage(&m_genotype);
+        AddPage(&m_transfer);
+        AddPage(&m_pictures);
+    }
     AddPage(&m_notes);
     AddPage(&m_userFields);
     AddPage(&m_admin);
@@ -28,6 +43,29 @@ CAnimalEntrySheet::CAnimalEntrySheet(CRecord* pRecord, BOOL bNewRecord, int entr
         m_nIconId = IDI_ANIMAL_MALE;
     else if (entryFlags & animal_entry::kFemale)
         m_nIconId = IDI_ANIMAL_FEMALE;
+}
+
+BOOL CAnimalEntrySheet::OnInitDialog()
+{
+    // Kept as chosen even when the sheet is then cancelled: the choice lives in the settings.
+    if (m_bNewRecord)
+        if (CRecord* record = GetRecord()) ApplyLastChosenBreed(*record);
+    return CRecordEntrySheet::OnInitDialog();
+}
+
+void ApplyLastChosenBreed(CRecord& animal)
+{
+    CBreedDatabase* breeds = GetBreedDatabase();
+    if (!breeds || !animal.IsFieldEmpty(animal_fields::kType, CFieldType::kCurrentValues) ||
+        LastBreedSel == CLookupDatabase::kNoRecord)
+        return;
+    CRegister& lookup = breeds->GetLookupRegister();
+    if (!lookup.HasRecord(LastBreedSel)) return;
+    CRecordPtr held(&lookup, LastBreedSel);
+    CRecord* breed = held.Get();
+    if (!breed) return;
+    for (const LookupFieldInfo* row = breeds->GetFieldTable(); row->m_nFieldId != 0; ++row)
+        SetLookupFieldText(animal, row->m_nFieldId, GetLookupFieldText(*breed, row->m_nFieldId));
 }
 
 INT_PTR CAnimalEntrySheet::DoModal()

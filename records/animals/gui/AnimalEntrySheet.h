@@ -4,8 +4,12 @@
 // with the animal's Notes, User Fields and Admin pages.
 
 #include "records/animals/gui/AnimalAncestorsPage.h"
+#include "records/animals/gui/AnimalBreedPage.h"
 #include "records/animals/gui/AnimalGeneralPages.h"
 #include "records/animals/gui/AnimalGenotypePage.h"
+#include "records/animals/gui/AnimalHealthPage.h"
+#include "records/animals/gui/AnimalMorePages.h"
+#include "records/animals/gui/AnimalPicturesPage.h"
 #include "ui/entry/RecordEntrySheet.h"
 
 class CAnimalEntrySheet : public CRecordEntrySheet
@@ -20,15 +24,27 @@ public:
     // and a new animal's name stamped with a globally unique suffix when "UseAnimalNameGUIDMode" is on
     // (never for one opened from an ancestor grid).
     INT_PTR DoModal() override;
+    // A new animal without a full breed takes the fields of the standard breed chosen last, then the
+    // sheet opens.
+    BOOL OnInitDialog() override;
 
     CAnimalGeneralPage m_simpleGeneral;
     CAnimalGeneralPage2 m_general;
+    CAnimalMorePage m_more;
     CAnimalAncestorsPage m_ancestors;
+    CAnimalBreedPage m_breed;
+    CAnimalHealthPage m_health;
     CAnimalGenotypePage m_genotype;
+    CAnimalTransferPage m_transfer;
+    CAnimalPicturesPage m_pictures;
     CRecordNotesPage m_notes;
     CRecordUserFieldsPage m_userFields;
     CRecordAdminPage m_admin;
 };
+
+// The fields of the breeds database's field table copied from the standard breed "LastBreedSel"
+// names into a new animal that has no full breed; nothing when that breed is gone.
+void ApplyLastChosenBreed(CRecord& animal);
 
 // The four 32-bit words of a fresh globally unique id.
 void NewGuidWords(DWORD words[4]);

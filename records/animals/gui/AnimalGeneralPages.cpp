@@ -6,7 +6,10 @@
 #include "records/animals/AnimalFields.h"
 #include "records/contacts/ContactFields.h"
 #include "records/contacts/ContactHook.h"
+#include "records/lookup/TitleDatabase.h"
 #include "resources/animal_entry.h"
+#include "resources/animal_pages.h"
+#include "store/document/NamedListCollection.h"
 #include "store/document/RegistersDocument.h"
 #include "store/namedlists/DocumentNamedLists.h"
 #include "store/namedlists/NamedItemType.h"
@@ -15,6 +18,8 @@
 #include "store/registers/Register.h"
 #include "text/TermTable.h"
 #include "ui/dialogs/MessageHelpers.h"
+#include "ui/config/gui/PlainNameListConfigure.h"
+#include "ui/controls/gui/HintCtrl.h"
 #include "ui/dialogs/MessagePrompt.h"
 
 using namespace animal_fields;
@@ -59,11 +64,21 @@ CRegistersDocument* AnimalDocumentOf(const CRecord& record)
     return nullptr;
 }
 
+// The database's registering bodies; null outside an open database.
+CNamedItemType* RegisteringBodiesOf(const CRecord& record)
+{
+    CRegistersDocument* doc = AnimalDocumentOf(record);
+    // The document holds its lists in the order of the registration table, each in its collection.
+    auto* collection = doc && doc->GetItemTypeCount() > kRegisteringBodiesList
+                           ? dynamic_cast<CNamedListCollection*>(doc->GetItemType(kRegisteringBodiesList))
+                           : nullptr;
+    return collection ? &collection->GetList() : nullptr;
+}
+
 // The names of the database's registering bodies; none outside an open database.
 void RegisteringBodyNames(const CRecord& record, CStringArray& names)
 {
-    CRegistersDocument* doc = AnimalDocumentOf(record);
-    auto* list = doc ? dynamic_cast<CNamedItemType*>(doc->GetItemType(kRegisteringBodiesList)) : nullptr;
+    CNamedItemType* list = RegisteringBodiesOf(record);
     if (!list) return;
     POSITION pos = list->m_items.GetStartPosition();
     while (pos) {
@@ -74,6 +89,59 @@ void RegisteringBodyNames(const CRecord& record, CStringArray& names)
 }
 
 } // namespace
+
+void ExchangeRegisteringBody(CFieldBinder& binder, CDataExchange* pDX, UINT nId, int fieldId,
+                             CMyComboBox& chooser)
+{
+    CStringArray names;
+    if (CRecord* record = binder.GetRecord()) RegisteringBodyNames(*record, names);
+    binder.ExchangeChoiceList(pDX, nId, fieldId, chooser, names, nullptr, nullptr);
+}
+
+void SetUpRegisteringBodiesButton(CWnd& page, const CRecord& record)
+{
+    CWnd* button = page.GetDlgItem(IDC_ANIMAL_REG_BODIES);
+    if (!button) return;
+    button->EnableWindow(RegisteringBodiesOf(record) != nullptr);
+    if (CHintCtrl* hints = page.GetHintCtrl())
+        hints->AddHintForItem(&page, IDC_ANIMAL_REG_BODIES,
+                              SubstitutedTerms(LoadedString(IDS_ANIMAL_REG_BODIES_HINT)));
+}
+
+BOOL ConfigureRegisteringBodies(CFieldBinder& binder, CWnd* page,
+                                std::initializer_list<std::pair<int, CMyComboBox*>> choosers)
+{
+    CRecord* record = binder.GetRecord();
+    CNamedItemType* list = record ? RegisteringBodiesOf(*record) : nullptr;
+    if (!list || choosers.size() == 0) return FALSE;
+    CString current;
+    choosers.begin()->second->GetWindowText(current);
+    CString selected;
+    if (!ConfigurePlainNameList(*list, reinterpret_cast<LPARAM>(AnimalDocumentOf(*record)), page, current,
+                                selected))
+        return FALSE;
+    CStringArray names;
+    RegisteringBodyNames(*record, names);
+    for (const auto& [fieldId, chooser] : choosers)
+        binder.RefillChoiceList(fieldId, *chooser, names, nullptr);
+    return TRUE;
+}
+
+void SelectRegisteringBody(const CRecord& record, CMyEdit& number, CMyComboBox& bodyChooser)
+{
+    if (!AutoDetectRegistry || !number.m_hWnd || !bodyChooser.m_hWnd) return;
+    CString text;
+    number.GetWindowText(text);
+    CStringArray bodies;
+    RegisteringBodyNames(record, bodies);
+    for (int i = 0; i < bodyChooser.GetCount(); ++i) {
+        CString listed;
+        bodyChooser.GetLBText(i, listed);
+        bodies.Add(listed);
+    }
+    const int found = FindRegisteringBody(text, bodies);
+    if (found >= 0) bodyChooser.SetWindowText(bodies[found]);
+}
 
 // --- The shared behaviour ---
 
@@ -126,6 +194,7 @@ BOOL CAnimalGeneralPageBase::OnInitDialog()
     DeclareFields();
     const BOOL result = CAnimalEntryPage::OnInitDialog();
     LabelFields();
+    SetUpTitleButtons();
     ApplyEntryFlagLockOut();
     m_nExchanging = 0;
     return result;
@@ -148,6 +217,7 @@ void CAnimalGeneralPageBase::DoDataExchange(CDataExchange* pDX)
 {
     ++m_nExchanging;
     CAnimalEntryPage::DoDataExchange(pDX);
+    ExchangeTitleButtons(pDX);
     ExchangeBeforeSexCheck(pDX);
     if (pDX->m_bSaveAndValidate && !ConfirmUnknownSex()) {
         --m_nExchanging;
@@ -159,6 +229,26 @@ void CAnimalGeneralPageBase::DoDataExchange(CDataExchange* pDX)
         pDX->Fail();
     }
     --m_nExchanging;
+}
+
+void CAnimalGeneralPageBase::ExchangeTitleButtons(CDataExchange* pDX)
+{
+    DDX_SelectorButton(pDX, IDC_ANIMAL_TITLE_SELECT, m_titleSelect, GetTitleDatabase(), &LastTitleSel);
+}
+
+void CAnimalGeneralPageBase::SetUpTitleButtons()
+{
+    CRecord* record = GetRecord();
+    for (const auto& [fieldId, controlId] : {std::pair{kFullTitle, UINT(IDC_ANIMAL_FULL_TITLE)},
+                                             std::pair{kShortTitle, UINT(IDC_ANIMAL_SHORT_TITLE)},
+                                             std::pair{kTitleHighlightStyle, UINT(IDC_ANIMAL_TITLE_STYLE)}})
+        m_titleSelect.AddTarget(fieldId, record, controlId, TRUE, TRUE);
+    m_titleSelect.m_strEmptyMessage = LoadedString(IDS_ANIMAL_TITLE_LIST_EMPTY);
+    if (auto* hints = dynamic_cast<CHintCtrl*>(GetHints()))
+        hints->AddHintForItem(this, IDC_ANIMAL_TITLE_SELECT,
+                              SubstitutedTerms(LoadedString(GetTemplateId() == IDD_ANIMAL_GENERAL_PAGE
+                                                                ? IDS_ANIMAL_TITLE_SELECT_HINT_FULL
+                                                                : IDS_ANIMAL_TITLE_SELECT_HINT)));
 }
 
 BOOL CAnimalGeneralPageBase::ConfirmUnknownSex()
@@ -280,6 +370,8 @@ LRESULT CAnimalGeneralPageBase::OnSelectorChanged(WPARAM wParam, LPARAM lParam)
 BEGIN_MESSAGE_MAP(CAnimalGeneralPage, CAnimalGeneralPageBase)
 ON_EN_CHANGE(IDC_ANIMAL_REG_NO, &CAnimalGeneralPage::OnRegNoChanged)
 ON_BN_CLICKED(IDC_ANIMAL_WANT_MORE_FIELDS, &CAnimalGeneralPage::OnWantMoreFields)
+ON_EN_CHANGE(IDC_ANIMAL_PICTURE, &CAnimalGeneralPage::OnPictureChanged)
+ON_BN_CLICKED(IDC_ANIMAL_REG_BODIES, &CAnimalGeneralPage::OnRegisteringBodies)
 END_MESSAGE_MAP()
 
 CAnimalGeneralPage::CAnimalGeneralPage(CRecord* pRecord)
@@ -315,6 +407,22 @@ void CAnimalGeneralPage::LabelFields()
     LabelPicturePath(this, IDC_ANIMAL_PICTURE, kPictureFileName1, &m_pictureBrowse, "Picture File Name", 0);
     LabelText(this, IDC_ANIMAL_WEIGHT, kWeight, nullptr, nullptr);
     StretchSetFromButton(IDC_ANIMAL_OWNER);
+    m_picturePreview.CreateInside(this, IDC_ANIMAL_PICTURE_BOX_1, "1");
+    OnPictureChanged();
+    SetUpRegisteringBodiesButton(*this, *GetRecord());
+}
+
+void CAnimalGeneralPage::OnRegisteringBodies()
+{
+    ConfigureRegisteringBodies(*this, this, {{kRegBody, &m_regBody}});
+}
+
+void CAnimalGeneralPage::OnPictureChanged()
+{
+    if (!m_picturePreview.m_hWnd) return;
+    CString name;
+    GetDlgItemText(IDC_ANIMAL_PICTURE, name);
+    m_picturePreview.ShowFile(name);
 }
 
 void CAnimalGeneralPage::ExchangeBeforeSexCheck(CDataExchange* pDX)
@@ -330,7 +438,7 @@ void CAnimalGeneralPage::ExchangeAfterSexCheck(CDataExchange* pDX)
     ExchangeDate(pDX, IDC_ANIMAL_DATE_OF_BIRTH, kDateOfBirth, &m_dateOfBirthButton);
     ExchangeBreederOwner(pDX);
     ExchangeText(pDX, IDC_ANIMAL_REG_NO, kRegNo, &m_regNo, nullptr);
-    ExchangeChoiceHistory(pDX, IDC_ANIMAL_REG_BODY, kRegBody, m_regBody, nullptr);
+    ExchangeRegisteringBody(*this, pDX, IDC_ANIMAL_REG_BODY, kRegBody, m_regBody);
     ExchangeText(pDX, IDC_ANIMAL_POINTS, kPoints, nullptr, nullptr);
     ExchangeNotes(pDX, IDC_ANIMAL_WINS, kWins, &m_wins, nullptr);
     for (const CAnimalTextControl& control : kSimplifiedMeasures)
@@ -341,18 +449,7 @@ void CAnimalGeneralPage::ExchangeAfterSexCheck(CDataExchange* pDX)
 
 void CAnimalGeneralPage::OnRegNoChanged()
 {
-    if (m_nExchanging != 0 || !AutoDetectRegistry || !m_regNo.m_hWnd || !m_regBody.m_hWnd) return;
-    CString number;
-    m_regNo.GetWindowText(number);
-    CStringArray bodies;
-    RegisteringBodyNames(*GetRecord(), bodies);
-    for (int i = 0; i < m_regBody.GetCount(); ++i) {
-        CString listed;
-        m_regBody.GetLBText(i, listed);
-        bodies.Add(listed);
-    }
-    const int found = FindRegisteringBody(number, bodies);
-    if (found >= 0) m_regBody.SetWindowText(bodies[found]);
+    if (m_nExchanging == 0) SelectRegisteringBody(*GetRecord(), m_regNo, m_regBody);
 }
 
 void CAnimalGeneralPage::OnWantMoreFields()
@@ -361,6 +458,10 @@ void CAnimalGeneralPage::OnWantMoreFields()
 }
 
 // --- The full General page ---
+
+BEGIN_MESSAGE_MAP(CAnimalGeneralPage2, CAnimalGeneralPageBase)
+ON_BN_CLICKED(IDC_ANIMAL_TITLE_SHORT, &CAnimalGeneralPage2::OnShortTitlesClicked)
+END_MESSAGE_MAP()
 
 CAnimalGeneralPage2::CAnimalGeneralPage2(CRecord* pRecord)
     : CAnimalGeneralPageBase(pRecord, IDD_ANIMAL_GENERAL_PAGE)
@@ -425,4 +526,36 @@ void CAnimalGeneralPage2::ExchangeAfterSexCheck(CDataExchange* pDX)
     ExchangeLink(pDX, IDC_ANIMAL_OWNER_2, kAdditionalOwner2, m_owner2);
     ExchangeLink(pDX, IDC_ANIMAL_OWNER_3, kAdditionalOwner3, m_owner3);
     ExchangeNotes(pDX, IDC_ANIMAL_ADDITIONAL_TITLES, kAdditionalTitles, &m_additionalTitles, nullptr);
+}
+
+void CAnimalGeneralPage2::ExchangeTitleButtons(CDataExchange* pDX)
+{
+    CAnimalGeneralPageBase::ExchangeTitleButtons(pDX);
+    DDX_SelectorButton(pDX, IDC_ANIMAL_TITLE_ADD, m_titleAdd, GetTitleDatabase(), &LastTitleSel);
+}
+
+void CAnimalGeneralPage2::SetUpTitleButtons()
+{
+    CAnimalGeneralPageBase::SetUpTitleButtons();
+    m_titleAdd.m_strEmptyMessage = LoadedString(IDS_ANIMAL_TITLE_LIST_EMPTY);
+    CheckDlgButton(IDC_ANIMAL_TITLE_SHORT, AnimalDetailsUseShortAdditionalTitles ? 1 : 0);
+    AimTitleAdd();
+    if (auto* hints = dynamic_cast<CHintCtrl*>(GetHints()))
+        hints->AddHintForItem(this, IDC_ANIMAL_TITLE_ADD,
+                              SubstitutedTerms(LoadedString(IDS_ANIMAL_TITLE_ADD_HINT)));
+}
+
+void CAnimalGeneralPage2::AimTitleAdd()
+{
+    // A line of the box, never a field of the record: the box itself is exchanged.
+    m_titleAdd.AddTarget(AnimalDetailsUseShortAdditionalTitles ? kShortTitle : kFullTitle, nullptr,
+                         IDC_ANIMAL_ADDITIONAL_TITLES, FALSE, FALSE);
+}
+
+void CAnimalGeneralPage2::OnShortTitlesClicked()
+{
+    const BOOL useShort = IsDlgButtonChecked(IDC_ANIMAL_TITLE_SHORT) != 0;
+    if (useShort == AnimalDetailsUseShortAdditionalTitles) return;
+    SetAnimalDetailsUseShortAdditionalTitles(useShort);
+    AimTitleAdd();
 }

@@ -5,6 +5,8 @@
 // breeder and owner from cattery names in the animal's name, start the name from a chosen breeder's
 // cattery name and generate names.
 
+#include "lookup/dialogs/SelectorButton.h"
+#include "pictures/gui/PictureFilePreview.h"
 #include "records/animals/AnimalEntryRules.h"
 #include "ui/controls/gui/MyComboBox.h"
 #include "ui/controls/gui/MyEdit.h"
@@ -12,6 +14,23 @@
 #include "ui/entry/RecordSelector.h"
 #include "ui/files/BrowseButton.h"
 #include "ui/values/gui/DateButton.h"
+
+#include <initializer_list>
+#include <utility>
+
+// The registering body a typed registration number names (the longest found in it, ignoring case),
+// chosen in the chooser beside it when "AutoDetectRegistry" is on; the pages call it for typing only.
+void SelectRegisteringBody(const CRecord& record, CMyEdit& number, CMyComboBox& bodyChooser);
+
+// The registering body's chooser: the database's registering bodies, and any name typed.
+void ExchangeRegisteringBody(CFieldBinder& binder, CDataExchange* pDX, UINT nId, int fieldId,
+                             CMyComboBox& chooser);
+// "Registering Bodies...": enabled in an open database, with its hint.
+void SetUpRegisteringBodiesButton(CWnd& page, const CRecord& record);
+// The registering bodies' Configure dialog, opened at the first chooser's body; after a change every
+// chooser (its field and combo) lists the bodies anew, keeping its text. Whether the list changed.
+BOOL ConfigureRegisteringBodies(CFieldBinder& binder, CWnd* page,
+                                std::initializer_list<std::pair<int, CMyComboBox*>> choosers);
 
 // The base of every animal page.
 class CAnimalEntryPage : public CRecordEntryPage
@@ -42,6 +61,8 @@ public:
     CRecordSelector m_breeder;
     CRecordSelector m_owner;
     CDateButton m_dateOfBirthButton;
+    // "Choose From Standard Titles": a standard title's full and short title and highlight style.
+    CSelectorButton m_titleSelect;
 
 protected:
     // The exchanges before the sex check, the sex check and the rest; the generation-gap check ends a
@@ -56,6 +77,10 @@ protected:
     void LabelCommon();
     void ExchangeNameSexStatus(CDataExchange* pDX);
     void ExchangeBreederOwner(CDataExchange* pDX);
+    // The titles selector buttons join the titles database on the first exchange.
+    virtual void ExchangeTitleButtons(CDataExchange* pDX);
+    // What the titles selector buttons copy, and their hints; after the page's own set-up.
+    virtual void SetUpTitleButtons();
     // The "Set From Prefix/Affix" button keeps its left and width and spans the pickers from the
     // breeder's to `lastPickerId`, 2 pixels beyond each.
     void StretchSetFromButton(UINT lastPickerId);
@@ -81,11 +106,15 @@ public:
     // The registration number changed: the registering body it names is chosen.
     void OnRegNoChanged();
     void OnWantMoreFields();
+    void OnRegisteringBodies();
+    // The picture's name changed: the preview follows it.
+    void OnPictureChanged();
 
     CMyEdit m_regNo;
     CMyComboBox m_regBody;
     CMyEdit m_wins;
     CBrowseButton m_pictureBrowse;
+    CPictureFilePreview m_picturePreview;
 
 protected:
     void ExchangeBeforeSexCheck(CDataExchange* pDX) override;
@@ -108,10 +137,22 @@ public:
     CRecordSelector m_owner2;
     CRecordSelector m_owner3;
     CMyEdit m_additionalTitles;
+    // "Add...": a standard title's short or full title as a line of the additional titles.
+    CSelectorButton m_titleAdd;
+
+    // "Short": which of a title's names "Add..." adds, for every animal from now on.
+    void OnShortTitlesClicked();
 
 protected:
     void ExchangeBeforeSexCheck(CDataExchange* pDX) override;
     void ExchangeAfterSexCheck(CDataExchange* pDX) override;
     void DeclareFields() override;
     void LabelFields() override;
+    void ExchangeTitleButtons(CDataExchange* pDX) override;
+    void SetUpTitleButtons() override;
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void AimTitleAdd();
 };

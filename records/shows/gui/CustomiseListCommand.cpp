@@ -1,6 +1,6 @@
 #include "records/shows/gui/CustomiseListCommand.h"
 
-#include "records/shows/gui/ShowListConfigure.h"
+#include "ui/config/gui/PlainNameListConfigure.h"
 #include "ui/controls/gui/MyComboBox.h"
 
 CCustomiseListCommand::CCustomiseListCommand(CWnd* pOwner, UINT nId, CNamedItemType* list, LPARAM context,
@@ -19,7 +19,7 @@ void CCustomiseListCommand::Execute()
     else
         m_chooser.GetWindowText(current);
     CString selected;
-    if (!ConfigureShowList(*m_pList, m_context, static_cast<CWnd*>(m_pOwner), current, selected)) return;
+    if (!ConfigurePlainNameList(*m_pList, m_context, static_cast<CWnd*>(m_pOwner), current, selected)) return;
     m_refill();
     m_chooser.SetCurSel(selected.IsEmpty() ? -1 : m_chooser.FindStringExact(-1, selected));
 }

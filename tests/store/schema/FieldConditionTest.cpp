@@ -136,4 +136,14 @@ TEST(FieldCondition, EntriesCarryTheClassCode)
     EXPECT_EQ(none, nullptr);
 }
 
+TEST(FieldCondition, AConditionDependsOnItsOneField)
+{
+    CBoolFieldCondition condition;
+    condition.m_nFieldId = 27;
+    CIdArray ids;
+    condition.GetDependentFields(ids);
+    ASSERT_EQ(ids.GetSize(), 1);
+    EXPECT_EQ(int(ids[0]), 27);
+}
+
 } // namespace

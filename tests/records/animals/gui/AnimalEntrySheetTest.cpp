@@ -127,8 +127,8 @@ protected:
 TEST_F(AnimalEntrySheetTest, TheModeChoosesTheGeneralPageAndTheSexChoosesTheIcon)
 {
     UseSimplifiedAnimalEntSheet = TRUE;
-    const std::vector<UINT> simplified = {819, 403, 404, 401};
-    const std::vector<UINT> full = {402, 813, 815, 403, 404, 401};
+    const std::vector<UINT> simplified = {819, 813, 814, 403, 404, 401};
+    const std::vector<UINT> full = {402, 817, 813, 814, 816, 815, 820, 818, 403, 404, 401};
     UINT icon = 1;
     EXPECT_EQ(Pages(0, &icon), simplified);
     EXPECT_EQ(icon, 0u);
@@ -140,7 +140,7 @@ TEST_F(AnimalEntrySheetTest, TheModeChoosesTheGeneralPageAndTheSexChoosesTheIcon
     EXPECT_EQ(Pages(animal_entry::kSimplifiedSheet), simplified);
     // An animal entered from a cell of an ancestor chart has no chart of its own.
     EXPECT_EQ(Pages(animal_entry::kFullSheet | animal_entry::kFromAncestorGrid),
-              (std::vector<UINT>{402, 815, 403, 404, 401}));
+              (std::vector<UINT>{402, 817, 814, 816, 815, 820, 818, 403, 404, 401}));
 }
 
 TEST_F(AnimalEntrySheetTest, EveryStatusButtonHasALabel)

@@ -1,11 +1,11 @@
-#include "records/shows/gui/ShowListConfigure.h"
+#include "ui/config/gui/PlainNameListConfigure.h"
 
 #include "resources/named_lists.h"
 #include "store/namedlists/NamedItemType.h"
 #include "ui/config/gui/NamedItemsDlg.h"
 
-BOOL ConfigureShowList(CNamedItemType& list, LPARAM context, CWnd* pParent, LPCTSTR current,
-                       CString& selected)
+BOOL ConfigurePlainNameList(CNamedItemType& list, LPARAM context, CWnd* pParent, LPCTSTR current,
+                            CString& selected)
 {
     CNamedItemsDlg dialog(context, IDD_CONFIGURE_NAME_LIST, pParent);
     dialog.m_strSingular = list.GetSingularName();

@@ -1,0 +1,39 @@
+#include "records/lookup/gui/ConfigureLookupDatabases.h"
+
+#include "lookup/dialogs/LookupListEditor.h"
+#include "records/lookup/BreedDatabase.h"
+#include "records/lookup/TitleDatabase.h"
+#include "resources/lookup_editor.h"
+
+namespace {
+
+// Runs the editor on the copy; whether it ended with OK (the copy is saved only when it also changed).
+BOOL RunListEditor(CLookupDatabase& copy, UINT dialogId, BOOL breeds, CWnd* pParent)
+{
+    CLookupListEditor editor(dialogId, pParent);
+    editor.m_pDatabase = &copy;
+    editor.m_pRegister = &copy.GetLookupRegister();
+    editor.m_bFieldLists = breeds;
+    editor.m_bDefaultRecordCommands = breeds;
+    if (breeds) {
+        // Its terms are substituted as it is shown.
+        editor.m_extras.m_strMessage = LoadedString(IDS_LOOKUP_BREEDS_INTRODUCTION);
+        editor.m_extras.m_strPromptName = "PromptConfigureBreeds";
+    }
+    return editor.DoModal() == IDOK;
+}
+
+} // namespace
+
+BOOL ConfigureBreeds(CWnd* pParent)
+{
+    return LoadedBreedDatabase().Edit(
+        [&](CLookupDatabase& copy) { return RunListEditor(copy, IDD_LOOKUP_EDITOR_BREEDS, TRUE, pParent); });
+}
+
+BOOL ConfigureTitles(CWnd* pParent)
+{
+    return LoadedTitleDatabase().Edit(
+        [&](CLookupDatabase& copy) { return RunListEditor(copy, IDD_LOOKUP_EDITOR_TITLES, FALSE, pParent); },
+        FALSE);
+}

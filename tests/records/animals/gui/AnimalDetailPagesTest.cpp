@@ -1,0 +1,237 @@
+// The full animal sheet's Health, More and Pictures pages: the usual vet picker's lists, the health
+// notes entered without a selection, the registering body found in a typed number, and the checks and
+// previews of the picture files.
+
+#include "records/animals/gui/AnimalEntrySheet.h"
+
+#include "persist/PreferenceValues.h"
+#include "records/animals/AnimalFields.h"
+#include "records/animals/AnimalSchema.h"
+#include "records/contacts/ContactFields.h"
+#include "records/contacts/ContactRegistration.h"
+#include "records/contacts/ContactSchema.h"
+#include "resources/animal_entry.h"
+#include "resources/animal_pages.h"
+#include "store/document/DatabaseDocument.h"
+#include "store/document/NamedListCollection.h"
+#include "store/indexes/RecordIndex.h"
+#include "store/namedlists/DocumentNamedLists.h"
+#include "store/records/Record.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
+#include "store/registers/TableTransaction.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalDialogs.h"
+#include "tests/support/ScratchFolder.h"
+#include "text/TermTable.h"
+#include "text/gui/ButtonImages.h"
+#include "text/gui/SystemColours.h"
+#include "ui/controls/gui/DialogControlsInstall.h"
+#include "ui/dialogs/MessageBoxButtons.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace animal_fields;
+
+namespace {
+
+// The database lists are made for the documents of the fixture.
+struct CNamedListsInstalled
+{
+    CNamedListsInstalled() : previous(InstallNamedListCollections()) {}
+    ~CNamedListsInstalled() { CDocumentCollection::SetMaker(previous); }
+    CDocumentCollection::Maker previous;
+};
+
+class AnimalDetailPagesTest : public ::testing::Test
+{
+protected:
+    AnimalDetailPagesTest()
+    {
+        static const bool installed = [] {
+            InstallRecordIndexes();
+            InstallDialogControls();
+            InstallTermSubstitution();
+            CreateButtonImages();
+            RefreshSystemColours();
+            return true;
+        }();
+        (void)installed;
+        contacts.Attach(table, ContactSchema());
+        CreateContactDefaultIndexes(contacts);
+        animals.Attach(table, AnimalSchema());
+        BeginTableTransaction(table, 0);
+        CRecord* record = animals.CreateRecord(nullptr, nullptr, 0, nullptr);
+        record->SetFieldText(kName, "Pip");
+        record->SetFieldFlag(kSex, kSexFemale);
+        record->SetFieldText(kRegNo, "cba 77");
+        record->SetFieldText(kHealthNotes, "Sneezed in May");
+        pip = record->m_nRecordNumber;
+        animals.CommitNewRecord(record);
+        EndTableTransaction(table, TRUE, 0, FALSE);
+    }
+    ~AnimalDetailPagesTest() override { AutoDetectRegistry = m_savedDetect; }
+
+    // Runs the full sheet on Pip, acts on it once it shows and ends with OK (Cancel when the OK was
+    // refused), the questions answered with `answer`; whether OK closed it.
+    bool RunSheet(const std::function<void(CAnimalEntrySheet&)>& act, int answer = IDYES,
+                  int entryFlags = animal_entry::kFullSheet)
+    {
+        CRecord* copy = animals.BeginUpdate(pip);
+        CAnimalEntrySheet sheet(copy, FALSE, entryFlags, "Animal", nullptr);
+        CMessageRecorder recorder(answer);
+        bool closed = true;
+        WhenDialogShows([&](CDialog* dialog) {
+            auto& shown = *dynamic_cast<CPropertySheet*>(dialog);
+            act(sheet);
+            ClickButton(&shown, IDOK);
+            closed = !(shown.m_hWnd && shown.IsWindowVisible());
+            if (!closed) ClickButton(&shown, IDCANCEL);
+        });
+        const INT_PTR result = sheet.DoModal();
+        m_messages = recorder.Texts();
+        if (result == IDOK)
+            animals.CommitUpdate(copy);
+        else
+            animals.CancelUpdate(copy);
+        return closed;
+    }
+    CString PipText(int fieldId) { return animals.GetRecord(pip)->GetFieldTextOrDefault(fieldId, "", 0); }
+
+    CNamedListsInstalled m_lists;
+    // The animals belong to a database, whose registering bodies the More page finds.
+    CDatabaseDocument database;
+    CRegisterTable& table = database.GetRegisterTable();
+    CRegister contacts;
+    CRegister animals;
+    int pip = 0;
+    std::vector<std::string> m_messages;
+    BOOL m_savedDetect = AutoDetectRegistry;
+};
+
+TEST_F(AnimalDetailPagesTest, TheUsualVetListsVetsAndShiftEveryContactAndTheNotesAreEnteredUnselected)
+{
+    CString validIndex, allIndex;
+    int start = -1, end = -1;
+    RunSheet([&](CAnimalEntrySheet& sheet) {
+        sheet.SetActivePage(&sheet.m_health);
+        CAnimalHealthPage& page = sheet.m_health;
+        const auto& indexes = page.m_usualVet.m_field.m_indexes;
+        if (indexes.m_pValidIndex) validIndex = indexes.m_pValidIndex->GetName();
+        if (indexes.m_pIndex) allIndex = indexes.m_pIndex->GetName();
+        page.m_healthNotes.SetFocus();
+        PumpPending();
+        page.m_healthNotes.GetSel(start, end);
+        SaveShot(&sheet, "animal_health_page");
+    });
+    EXPECT_STREQ(validIndex, "d-c-vets");
+    EXPECT_STREQ(allIndex, "d-uniq");
+    EXPECT_EQ(start, end) << "nothing selected";
+    EXPECT_STREQ(PipText(kHealthNotes), "Sneezed in May");
+}
+
+TEST_F(AnimalDetailPagesTest, TheChoosersListTheDatabasesBodiesAndATypedNumberChoosesOne)
+{
+    AutoDetectRegistry = TRUE;
+    for (LPCTSTR body : {"CBA", "ACBA"})
+        static_cast<CNamedListCollection*>(database.GetItemType(kRegisteringBodiesList))
+            ->GetList()
+            .SetItem(body, "", 0);
+    CString loaded, typed, typedAlt, configureCaption;
+    int listed = 0;
+    BOOL configurable = FALSE;
+    RunSheet([&](CAnimalEntrySheet& sheet) {
+        sheet.SetActivePage(&sheet.m_more);
+        CAnimalMorePage& page = sheet.m_more;
+        listed = page.m_regBody.GetCount();
+        // Pip's number "cba 77" went in as the page loaded: no body was chosen for it.
+        page.m_regBody.GetWindowText(loaded);
+        page.m_regNo.SetWindowText("acba 1234");
+        page.m_regBody.GetWindowText(typed);
+        // A body the alternate field held is found as well.
+        page.m_regBodyAlt.AddString("No. 5 Club");
+        page.m_regNoAlt.SetWindowText("no. 5 club 12");
+        page.m_regBodyAlt.GetWindowText(typedAlt);
+        SaveShot(&sheet, "animal_more_page");
+        configurable = page.GetDlgItem(IDC_ANIMAL_REG_BODIES)->IsWindowEnabled();
+        WhenDialogShows([&](CDialog* configure) {
+            configure->GetWindowText(configureCaption);
+            ClickButton(configure, IDCANCEL);
+        });
+        ClickButton(&page, IDC_ANIMAL_REG_BODIES);
+    });
+    EXPECT_EQ(listed, 2);
+    EXPECT_STREQ(loaded, "");
+    EXPECT_STREQ(typed, "ACBA");
+    EXPECT_STREQ(typedAlt, "No. 5 Club");
+    EXPECT_TRUE(configurable);
+    EXPECT_NE(std::string(configureCaption).find("Registering Bodies"), std::string::npos)
+        << configureCaption;
+    EXPECT_STREQ(PipText(kRegBody), "ACBA");
+    EXPECT_STREQ(PipText(kRegBodyAlt), "No. 5 Club");
+}
+
+TEST_F(AnimalDetailPagesTest, PictureNamesMustBeFilesAndTheirPreviewsFollowTheText)
+{
+    CScratchFolder folder;
+    const CString picture = folder.Path() + "/pip.png";
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(QString::fromStdString(picture.ToUtf8())));
+    const CString missing = folder.Path() + "/gone.png";
+    const struct
+    {
+        CString name;
+        int answer;
+        bool closed;
+        std::string message; // empty: none
+        bool preview;
+    } cases[] = {
+        // The refusals first: once an update was committed, a Cancel asks about losing it.
+        {missing, IDNO, false,
+         "File '" + std::string(missing) + "' does not exist.\n\nDo you wish to continue?", false},
+        {folder.Path(), IDYES, false, "File '" + std::string(folder.Path()) + "' is not a file.", false},
+        {picture, IDYES, true, "", true},
+        {missing, IDYES, true,
+         "File '" + std::string(missing) + "' does not exist.\n\nDo you wish to continue?", false},
+    };
+    for (const auto& c : cases) {
+        BOOL preview = FALSE;
+        const bool closed = RunSheet(
+            [&](CAnimalEntrySheet& sheet) {
+                sheet.SetActivePage(&sheet.m_pictures);
+                sheet.m_pictures.SetDlgItemText(IDC_ANIMAL_PICTURE_3, c.name);
+                preview = sheet.m_pictures.m_previews[2].HasPicture();
+                if (preview) SaveShot(&sheet, "animal_pictures_page");
+            },
+            c.answer);
+        EXPECT_EQ(closed, c.closed) << c.name;
+        EXPECT_EQ(bool(preview), c.preview) << c.name;
+        EXPECT_EQ(m_messages,
+                  c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message})
+            << c.name;
+        if (closed) {
+            EXPECT_STREQ(PipText(kPictureFileName3), c.name);
+        }
+    }
+    // The simplified General page's one picture has its preview too.
+    BOOL before = TRUE, after = FALSE;
+    RunSheet(
+        [&](CAnimalEntrySheet& sheet) {
+            CAnimalGeneralPage& page = sheet.m_simpleGeneral;
+            before = page.m_picturePreview.HasPicture();
+            page.SetDlgItemText(IDC_ANIMAL_PICTURE, picture);
+            after = page.m_picturePreview.HasPicture();
+        },
+        IDYES, animal_entry::kSimplifiedSheet);
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(after);
+}
+
+} // namespace
