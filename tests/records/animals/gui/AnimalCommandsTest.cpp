@@ -12,9 +12,16 @@
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalRegistration.h"
 #include "records/matings/MatingIndexes.h"
+#include "records/shows/ShowRegistration.h"
 #include "records/matings/gui/MatingCommands.h"
 #include "records/contacts/ContactFields.h"
+#include "resources/animal_commands.h"
 #include "resources/animal_litters.h"
+#include "resources/main_window.h"
+#include "platform/base/AccelTable.h"
+#include "platform/base/Resource.h"
+#include "platform/gui/Keys.h"
+#include "store/registers/EntryDialog.h"
 #include "resources/animal_relatives.h"
 #include "persist/PreferenceValues.h"
 #include "store/document/RecordPlaceHost.h"
@@ -42,6 +49,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -466,6 +474,175 @@ TEST_F(LitterDialogsTest, ALitterListsItsAnimalsWithTheMothersOwnerAsBreederAndO
     EXPECT_FALSE(sellOff);
     EXPECT_TRUE(sellOn);
     EXPECT_FALSE(printOn) << "no print road";
+}
+
+// What the entry window of an added record was given: its entry flags and its preset links.
+struct CEntrySeen
+{
+    int flags = -1;
+    std::vector<std::pair<int, int>> links;
+};
+CEntrySeen g_entry;
+BOOL RecordEntry(CRecord& record, const CEntryDialogRequest& request, CEntryDialogResult& result)
+{
+    g_entry.flags = request.m_nMode;
+    for (int field : {130, 131, 287, 288, 229, 230, 244, 245, 275, 300, 154}) {
+        std::unique_ptr<CFieldType> kind(record.m_pSchema->CreateFieldItem(field));
+        if (dynamic_cast<CReferenceFieldType*>(kind.get()) && !record.IsFieldEmpty(field, 0))
+            g_entry.links.emplace_back(field, record.GetFieldInt(field, -1, 0));
+    }
+    result.m_bAccepted = FALSE;
+    return TRUE;
+}
+
+class AnimalRecordCommandsTest : public AnimalCommandsTest
+{
+protected:
+    void SetUp() override
+    {
+        AnimalCommandsTest::SetUp();
+        m_savedOpener = SetEntryDialogOpener(RecordEntry);
+        ShowAnimalList();
+    }
+    void TearDown() override { SetEntryDialogOpener(m_savedOpener); }
+    int AddVet()
+    {
+        CRegister& contacts = *m_doc.GetRegister(kContactRecords);
+        BeginTableTransaction(m_doc.GetRegisterTable(), 1);
+        CRecord* record = contacts.CreateRecord(nullptr, nullptr, 0, nullptr);
+        record->SetFieldText(contact_fields::kSurname, "Herriot");
+        const int r = record->m_nRecordNumber;
+        contacts.CommitNewRecord(record);
+        CRecord* copy = Animals().BeginUpdate(sire);
+        copy->SetFieldLink(animal_fields::kUsualVet, r);
+        Animals().CommitUpdate(copy);
+        EndTableTransaction(m_doc.GetRegisterTable(), TRUE, 1, FALSE);
+        return r;
+    }
+    int RecordCount()
+    {
+        int count = 0;
+        for (int type = 0; type <= 8; ++type)
+            count += m_doc.GetRegister(type)->GetRecordCount();
+        return count;
+    }
+
+    CEntryDialogOpener m_savedOpener = nullptr;
+};
+
+TEST_F(AnimalRecordCommandsTest, NothingIsEnabledWithoutACurrentAnimal)
+{
+    std::vector<UINT> ids = {ID_ANIMAL_RECORD_PURCHASE, ID_ANIMAL_RECORD_SALE};
+    for (UINT id = 35318; id <= 35329; ++id)
+        ids.push_back(id);
+    for (UINT id = 35005; id <= 35033; ++id)
+        if (id != ID_ANIMAL_RECORD_SALE) ids.push_back(id);
+    for (UINT id : {33000u, 33001u, 33002u})
+        ids.push_back(id);
+    for (UINT id : ids)
+        EXPECT_FALSE(Enabled(Animals(), kNone, id)) << id;
+    // Purchase and sale wait for the accounts' dialogs.
+    EXPECT_FALSE(Enabled(Animals(), kit, ID_ANIMAL_RECORD_PURCHASE));
+    EXPECT_FALSE(Enabled(Animals(), kit, ID_ANIMAL_RECORD_SALE));
+}
+
+TEST_F(AnimalRecordCommandsTest, AddAssociatedRecordPresetsTheAnimalAndFixesItsLink)
+{
+    const int vet = AddVet();
+    const int unknown = Add("Dandelion", -1, kNone, kNone);
+    struct Case
+    {
+        UINT id;
+        int animal;
+        int flags;
+        std::vector<std::pair<int, int>> links;
+    };
+    const Case cases[] = {
+        {ID_ANIMAL_ADD_MATING, dam, 2, {{131, dam}}},
+        {ID_ANIMAL_ADD_MATING, sire, 1, {{130, sire}}},
+        {ID_ANIMAL_ADD_TRIAL_MATING, dam, 2, {{288, dam}}},
+        {ID_ANIMAL_ADD_TRIAL_MATING, sire, 1, {{287, sire}}},
+        {ID_ANIMAL_ADD_VACCINATION, sire, 1, {{229, sire}, {230, vet}}},
+        {ID_ANIMAL_ADD_VACCINATION, dam, 1, {{229, dam}}},
+        {ID_ANIMAL_ADD_VET_RECORD, sire, 1, {{244, sire}, {245, vet}}},
+        {ID_ANIMAL_ADD_APPOINTMENT, kit, 1, {{275, kit}}},
+        {ID_ANIMAL_ADD_ACCOUNTING, kit, 1, {{300, kit}}},
+        {ID_ANIMAL_ADD_SHOW_RECORD, kit, 1048576, {{154, kit}}},
+    };
+    const int before = RecordCount();
+    for (const Case& c : cases) {
+        g_entry = CEntrySeen();
+        ASSERT_TRUE(Enabled(Animals(), c.animal, c.id)) << c.id;
+        Run(c.animal, c.id);
+        EXPECT_EQ(g_entry.flags, c.flags) << c.id;
+        EXPECT_EQ(g_entry.links, c.links) << c.id;
+    }
+    EXPECT_EQ(RecordCount(), before) << "every entry was cancelled";
+    // Without a sex the animal takes neither side of a pair.
+    EXPECT_FALSE(Enabled(Animals(), unknown, ID_ANIMAL_ADD_MATING));
+    EXPECT_FALSE(Enabled(Animals(), unknown, ID_ANIMAL_ADD_TRIAL_MATING));
+    EXPECT_TRUE(Enabled(Animals(), unknown, ID_ANIMAL_ADD_VET_RECORD));
+}
+
+TEST_F(AnimalRecordCommandsTest, LinkCommandsNeedTheLinkForDetailsAndGoTo)
+{
+    for (UINT set : {35318u, 35321u, 35324u, 35327u}) {
+        EXPECT_TRUE(Enabled(Animals(), sire, set)) << set;
+        EXPECT_FALSE(Enabled(Animals(), sire, set + 1)) << set << " details of an empty link";
+        EXPECT_FALSE(Enabled(Animals(), sire, set + 2)) << set << " go to of an empty link";
+    }
+    EXPECT_TRUE(Enabled(Animals(), kit, ID_MOTHER_DETAILS));
+    EXPECT_TRUE(Enabled(Animals(), kit, ID_FATHER_GOTO));
+    AddVet();
+    EXPECT_FALSE(Enabled(Animals(), sire, ID_OWNER_DETAILS)) << "the vet is no owner";
+}
+
+TEST_F(AnimalRecordCommandsTest, RelatedRecordsNeedARecordOtherThanTheAnimalItself)
+{
+    // The kit is an only child: its father's other offspring are none but itself.
+    EXPECT_FALSE(Enabled(Animals(), kit, ID_ANIMAL_SEARCH_FATHER_SIDE));
+    EXPECT_FALSE(Enabled(Animals(), kit, ID_ANIMAL_TAG_FATHER_SIDE));
+    EXPECT_TRUE(Enabled(Animals(), sire, ID_ANIMAL_SEARCH_DESCENDANTS));
+    EXPECT_TRUE(Enabled(Animals(), sire, ID_ANIMAL_TAG_DIRECT_DESCENDANTS));
+    Add("Daisy", 0, sire, kNone);
+    EXPECT_TRUE(Enabled(Animals(), kit, ID_ANIMAL_SEARCH_FATHER_SIDE));
+    EXPECT_TRUE(Enabled(Animals(), kit, ID_ANIMAL_TAG_FATHER_SIDE));
+    EXPECT_FALSE(Enabled(Animals(), kit, ID_ANIMAL_SEARCH_FULL_SIBLINGS));
+
+    // Show Records stands last in the menus but is the selection of show records, in both families.
+    EXPECT_FALSE(Enabled(Animals(), kit, ID_ANIMAL_SEARCH_SHOW_RECORDS));
+    CRegister& shows = *m_doc.GetRegister(8);
+    CreateShowDefaultIndexes(shows);
+    BeginTableTransaction(m_doc.GetRegisterTable(), 1);
+    CRecord* show = shows.CreateRecord(nullptr, nullptr, 0, nullptr);
+    show->SetFieldLink(154, kit);
+    shows.CommitNewRecord(show);
+    EndTableTransaction(m_doc.GetRegisterTable(), TRUE, 1, FALSE);
+    EXPECT_TRUE(Enabled(Animals(), kit, ID_ANIMAL_SEARCH_SHOW_RECORDS));
+    EXPECT_TRUE(Enabled(Animals(), kit, ID_ANIMAL_TAG_SHOW_RECORDS));
+    EXPECT_FALSE(Enabled(Animals(), kit, ID_ANIMAL_SEARCH_VET_RECORDS));
+}
+
+TEST(AnimalKeys, FunctionKeysReachTheFourLinksWithCtrlForDetailsAndShiftForGoTo)
+{
+    constexpr BYTE kVirtKey = 0x01, kNoInvert = 0x02, kShift = 0x04, kControl = 0x08;
+    const HRSRC resource = FindResource(nullptr, MAKEINTRESOURCE(IDR_MAIN_KEYS), RT_ACCELERATOR);
+    ASSERT_NE(resource, nullptr);
+    CAccelTable table;
+    ASSERT_TRUE(table.Read(LockResource(LoadResource(nullptr, resource)), SizeofResource(nullptr, resource)));
+    auto command = [&table](WORD key, BYTE modifier) {
+        for (const CAccelTableEntry& entry : table.m_entries)
+            if (entry.m_key == key && (entry.m_fVirt & ~kNoInvert) == (kVirtKey | modifier)) return int(entry.m_cmd);
+        return -1;
+    };
+    for (WORD link = 0; link < 4; ++link) {
+        const WORD key = WORD(VK_F2 + link);
+        EXPECT_EQ(command(key, 0), 35318 + 3 * link) << link;
+        EXPECT_EQ(command(key, kControl), 35319 + 3 * link) << link;
+        EXPECT_EQ(command(key, kShift), 35320 + 3 * link) << link;
+    }
+    EXPECT_EQ(command(WORD(VK_F2 + 1), kControl), ID_MOTHER_DETAILS);
+    EXPECT_EQ(command(WORD(VK_F5), kShift), ID_OWNER_GOTO);
 }
 
 } // namespace
