@@ -9,6 +9,7 @@
 #include "records/matings/gui/MatingCommands.h"
 #include "resources/animal_commands.h"
 #include "resources/animal_relatives.h"
+#include "resources/shows.h"
 #include "store/document/RegistersDocument.h"
 #include "store/indexes/RecordScope.h"
 #include "store/records/Record.h"
@@ -129,6 +130,7 @@ constexpr CAssociatedRecordKind kAssociatedRecordKinds[] = {
 };
 
 constexpr int kFemale = 0;
+constexpr int kShowRegister = 8;
 
 class CAddAssociatedRecordCommand : public CCommand
 {
@@ -188,6 +190,14 @@ BOOL RouteAnimalCommand(const CRecordCommandContext& context, UINT nId, int nCod
     // The accounts' purchase and sale dialogs are not in the program yet.
     if (nId == ID_ANIMAL_RECORD_PURCHASE || nId == ID_ANIMAL_RECORD_SALE)
         return RouteDisabledCommand(nId, nCode, pExtra);
+    // The Show Records Wizard of the animal's Tools menu works on the show records, as from their list.
+    if (nId == ID_SHOW_RECORDS_WIZARD) {
+        CRegister* shows = context.reg.GetSiblingRegister(kShowRegister);
+        if (!shows) return RouteDisabledCommand(nId, nCode, pExtra);
+        const CRecordCommandContext showContext{context.doc, *shows, CRegister::kNoRecord, context.places,
+                                                context.parent};
+        return RouteRecordTypeCommand(showContext, nId, nCode, pExtra);
+    }
     if (nId >= kLinkCommandFirstId && nId <= kLinkCommandLastId) {
         // Without a current animal the type's prototype receives the command, which disables it.
         CRecordPtr held;

@@ -13,11 +13,13 @@
 #include "records/animals/AnimalRegistration.h"
 #include "records/matings/MatingIndexes.h"
 #include "records/shows/ShowRegistration.h"
+#include "records/shows/gui/ShowCommands.h"
 #include "records/matings/gui/MatingCommands.h"
 #include "records/contacts/ContactFields.h"
 #include "resources/animal_commands.h"
 #include "resources/animal_litters.h"
 #include "resources/main_window.h"
+#include "resources/shows.h"
 #include "platform/base/AccelTable.h"
 #include "platform/base/Resource.h"
 #include "platform/gui/Keys.h"
@@ -71,6 +73,7 @@ struct CAnimalTypesReady
         InstallAncestorCollection();
         InstallMatingCommands();
         InstallAnimalCommands();
+        InstallShowCommands();
         if (!FindMessagePrompt("TaggedAncestorsMsg")) RegisterProgramPrompts();
     }
 };
@@ -541,6 +544,8 @@ TEST_F(AnimalRecordCommandsTest, NothingIsEnabledWithoutACurrentAnimal)
         ids.push_back(id);
     for (UINT id : ids)
         EXPECT_FALSE(Enabled(Animals(), kNone, id)) << id;
+    // The Tools menu's wizard works on the show records, whichever animal is current.
+    EXPECT_TRUE(Enabled(Animals(), kNone, ID_SHOW_RECORDS_WIZARD));
     // Purchase and sale wait for the accounts' dialogs.
     EXPECT_FALSE(Enabled(Animals(), kit, ID_ANIMAL_RECORD_PURCHASE));
     EXPECT_FALSE(Enabled(Animals(), kit, ID_ANIMAL_RECORD_SALE));
