@@ -21,28 +21,28 @@ namespace {
 
 void AddSearchSubmenu(CRecordMenu& menu)
 {
-    AddSearchAssociatedMenu(menu, {ID_ANIMAL_SEARCH_DESCENDANTS, 0, ID_ANIMAL_SEARCH_FATHER_SIDE,
-                                   ID_ANIMAL_SEARCH_MOTHER_SIDE, ID_ANIMAL_SEARCH_FULL_SIBLINGS,
-                                   ID_ANIMAL_SEARCH_LITTER, 0, ID_ANIMAL_SEARCH_VACCINATIONS,
-                                   ID_ANIMAL_SEARCH_VET_RECORDS, ID_ANIMAL_SEARCH_MATINGS,
-                                   ID_ANIMAL_SEARCH_TRIAL_MATINGS, ID_ANIMAL_SEARCH_APPOINTMENTS,
-                                   ID_ANIMAL_SEARCH_ACCOUNTING, ID_ANIMAL_SEARCH_SHOW_RECORDS});
+    AddSearchAssociatedMenu(
+        menu, {ID_ANIMAL_SEARCH_DESCENDANTS, 0, ID_ANIMAL_SEARCH_FATHER_SIDE, ID_ANIMAL_SEARCH_MOTHER_SIDE,
+               ID_ANIMAL_SEARCH_FULL_SIBLINGS, ID_ANIMAL_SEARCH_LITTER, 0, ID_ANIMAL_SEARCH_VACCINATIONS,
+               ID_ANIMAL_SEARCH_VET_RECORDS, ID_ANIMAL_SEARCH_MATINGS, ID_ANIMAL_SEARCH_TRIAL_MATINGS,
+               ID_ANIMAL_SEARCH_APPOINTMENTS, ID_ANIMAL_SEARCH_ACCOUNTING, ID_ANIMAL_SEARCH_SHOW_RECORDS});
 }
 
 void AddTagSubmenu(CRecordMenu& menu)
 {
-    AddTagAssociatedMenu(menu, {ID_ANIMAL_TAG_DIRECT_DESCENDANTS, 0, ID_ANIMAL_TAG_FATHER_SIDE,
-                                ID_ANIMAL_TAG_MOTHER_SIDE, ID_ANIMAL_TAG_FULL_SIBLINGS, ID_ANIMAL_TAG_LITTER, 0,
-                                ID_ANIMAL_TAG_VACCINATIONS, ID_ANIMAL_TAG_VET_RECORDS, ID_ANIMAL_TAG_MATINGS,
-                                ID_ANIMAL_TAG_TRIAL_MATINGS, ID_ANIMAL_TAG_APPOINTMENTS,
-                                ID_ANIMAL_TAG_ACCOUNTING, ID_ANIMAL_TAG_SHOW_RECORDS});
+    AddTagAssociatedMenu(
+        menu, {ID_ANIMAL_TAG_DIRECT_DESCENDANTS, 0, ID_ANIMAL_TAG_FATHER_SIDE, ID_ANIMAL_TAG_MOTHER_SIDE,
+               ID_ANIMAL_TAG_FULL_SIBLINGS, ID_ANIMAL_TAG_LITTER, 0, ID_ANIMAL_TAG_VACCINATIONS,
+               ID_ANIMAL_TAG_VET_RECORDS, ID_ANIMAL_TAG_MATINGS, ID_ANIMAL_TAG_TRIAL_MATINGS,
+               ID_ANIMAL_TAG_APPOINTMENTS, ID_ANIMAL_TAG_ACCOUNTING, ID_ANIMAL_TAG_SHOW_RECORDS});
 }
 
 void AddAssociatedSubmenu(CRecordMenu& menu)
 {
-    AddAssociatedRecordMenu(menu, {ID_ANIMAL_ADD_MATING, ID_ANIMAL_ADD_TRIAL_MATING, ID_ANIMAL_ADD_VACCINATION,
-                                   ID_ANIMAL_ADD_VET_RECORD, ID_ANIMAL_ADD_APPOINTMENT, ID_ANIMAL_ADD_ACCOUNTING,
-                                   ID_ANIMAL_ADD_SHOW_RECORD});
+    AddAssociatedRecordMenu(menu,
+                            {ID_ANIMAL_ADD_MATING, ID_ANIMAL_ADD_TRIAL_MATING, ID_ANIMAL_ADD_VACCINATION,
+                             ID_ANIMAL_ADD_VET_RECORD, ID_ANIMAL_ADD_APPOINTMENT, ID_ANIMAL_ADD_ACCOUNTING,
+                             ID_ANIMAL_ADD_SHOW_RECORD});
 }
 
 // The four links' Set/Change, Details and Go To, each popup with its link's image.
@@ -173,7 +173,7 @@ void CAnimalRecord::AddMainMenuCommands(CRecordMenu& menu, CRecordMenu& advanced
     menu.AppendCommand(ID_SHOW_RECORDS_WIZARD);
     menu.AppendSeparator();
     advanced.AppendSeparator();
-    for (UINT command : {ID_ANIMAL_COVARIANCE_RELATIVES, ID_ANIMAL_COVARIANCE_TRAITS, ID_ANIMAL_GENE_FREQUENCY,
-                         ID_ANIMAL_GENE_PROBABILITY})
+    for (UINT command : {ID_ANIMAL_COVARIANCE_RELATIVES, ID_ANIMAL_COVARIANCE_TRAITS,
+                         ID_ANIMAL_GENE_FREQUENCY, ID_ANIMAL_GENE_PROBABILITY})
         advanced.AppendCommand(command);
 }

@@ -120,12 +120,9 @@ struct CAssociatedRecordKind
     int vetFieldId;
 };
 constexpr CAssociatedRecordKind kAssociatedRecordKinds[] = {
-    {ID_ANIMAL_ADD_MATING, 2, 130, 1, 131, 2, 0},
-    {ID_ANIMAL_ADD_TRIAL_MATING, 4, 287, 1, 288, 2, 0},
-    {ID_ANIMAL_ADD_VACCINATION, 3, 229, 1, 0, 0, 230},
-    {ID_ANIMAL_ADD_VET_RECORD, 5, 244, 1, 0, 0, 245},
-    {ID_ANIMAL_ADD_APPOINTMENT, 6, 275, 1, 0, 0, 0},
-    {ID_ANIMAL_ADD_ACCOUNTING, 7, 300, 1, 0, 0, 0},
+    {ID_ANIMAL_ADD_MATING, 2, 130, 1, 131, 2, 0},          {ID_ANIMAL_ADD_TRIAL_MATING, 4, 287, 1, 288, 2, 0},
+    {ID_ANIMAL_ADD_VACCINATION, 3, 229, 1, 0, 0, 230},     {ID_ANIMAL_ADD_VET_RECORD, 5, 244, 1, 0, 0, 245},
+    {ID_ANIMAL_ADD_APPOINTMENT, 6, 275, 1, 0, 0, 0},       {ID_ANIMAL_ADD_ACCOUNTING, 7, 300, 1, 0, 0, 0},
     {ID_ANIMAL_ADD_SHOW_RECORD, 8, 154, 1048576, 0, 0, 0},
 };
 
@@ -157,9 +154,10 @@ public:
             field = m_kind.motherFieldId;
             flags = m_kind.motherEntryFlags;
         }
-        const int vet = m_kind.vetFieldId ? m_pAnimal->GetFieldInt(animal_fields::kUsualVet, CRegister::kNoRecord,
-                                                                   CFieldType::kCurrentValues)
-                                          : CRegister::kNoRecord;
+        const int vet = m_kind.vetFieldId
+                            ? m_pAnimal->GetFieldInt(animal_fields::kUsualVet, CRegister::kNoRecord,
+                                                     CFieldType::kCurrentValues)
+                            : CRegister::kNoRecord;
         AddAssociatedRecord(*m_pAnimal, m_kind.typeIndex, field, flags, 0, m_pParent, m_kind.vetFieldId, vet);
     }
 

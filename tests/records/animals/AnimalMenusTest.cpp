@@ -67,9 +67,9 @@ TEST(AnimalMenus, LinkedRecordsShowTheAdditionalBreedersAndOwnersOnlyWithTheFull
     UseSimplifiedAnimalEntSheet = kept;
 }
 
-const Items kSearchItems = {"35012", "-", "35014", "35018", "35013", "35016", "-",
+const Items kSearchItems = {"35012", "-",     "35014", "35018", "35013", "35016", "-",
                             "35015", "35021", "35017", "35020", "33001", "35011", "35019"};
-const Items kTagItems = {"35024", "-", "35026", "35030", "35025", "35028", "-",
+const Items kTagItems = {"35024", "-",     "35026", "35030", "35025", "35028", "-",
                          "35027", "35033", "35029", "35032", "33002", "35023", "35031"};
 const Items kAddItems = {"35007", "35009", "35006", "35010", "33000", "35005", "35008"};
 

@@ -637,7 +637,8 @@ TEST(AnimalKeys, FunctionKeysReachTheFourLinksWithCtrlForDetailsAndShiftForGoTo)
     ASSERT_TRUE(table.Read(LockResource(LoadResource(nullptr, resource)), SizeofResource(nullptr, resource)));
     auto command = [&table](WORD key, BYTE modifier) {
         for (const CAccelTableEntry& entry : table.m_entries)
-            if (entry.m_key == key && (entry.m_fVirt & ~kNoInvert) == (kVirtKey | modifier)) return int(entry.m_cmd);
+            if (entry.m_key == key && (entry.m_fVirt & ~kNoInvert) == (kVirtKey | modifier))
+                return int(entry.m_cmd);
         return -1;
     };
     for (WORD link = 0; link < 4; ++link) {
