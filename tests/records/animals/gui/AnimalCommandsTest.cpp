@@ -24,6 +24,8 @@
 #include "platform/base/Resource.h"
 #include "platform/gui/Keys.h"
 #include "store/registers/EntryDialog.h"
+#include "store/registers/RecordPtr.h"
+#include "ui/entry/SelectRecordDlg.h"
 #include "resources/animal_relatives.h"
 #include "persist/PreferenceValues.h"
 #include "store/document/RecordPlaceHost.h"
@@ -626,6 +628,55 @@ TEST_F(AnimalRecordCommandsTest, RelatedRecordsNeedARecordOtherThanTheAnimalItse
     EXPECT_TRUE(Enabled(Animals(), kit, ID_ANIMAL_SEARCH_SHOW_RECORDS));
     EXPECT_TRUE(Enabled(Animals(), kit, ID_ANIMAL_TAG_SHOW_RECORDS));
     EXPECT_FALSE(Enabled(Animals(), kit, ID_ANIMAL_SEARCH_VET_RECORDS));
+}
+
+// Set/Change opens the select dialog over the linked register with the link's noun, restriction and
+// indexes, and stores the chosen record unless the animal's check refuses it.
+TEST_F(AnimalRecordCommandsTest, SetChangeChoosesTheLinkedRecordInTheSelectDialog)
+{
+    const int vet = AddVet();
+    const int stranger = Add("Dusk", 1, kNone, kNone);
+    struct Case
+    {
+        UINT id;
+        const char* noun;
+        int restriction;
+        const char* index;
+        const char* index2;
+        int field;
+        int chosen;
+        int stored;
+    };
+    const Case cases[] = {
+        {ID_FATHER_SET, "father", 1, "d-a-male-byname", "", animal_fields::kFather, stranger, stranger},
+        {ID_MOTHER_SET, "mother", 2, "d-a-female-byname", "", animal_fields::kMother, sire, dam},
+        {ID_BREEDER_SET, "breeder", 1, "d-uniq", "d-c-breeders", animal_fields::kBreeder, vet, vet},
+        {ID_OWNER_SET, "owner", 0, "d-uniq", "", animal_fields::kOwner, vet, vet},
+    };
+    CMessageRecorder messages(IDOK);
+    for (const Case& c : cases) {
+        messages.Clear();
+        CString noun, index, index2;
+        int restriction = -1;
+        auto watch = WhenDialogShows([&](CDialog* dialog) {
+            auto* select = dynamic_cast<CSelectRecordDlg*>(dialog);
+            ASSERT_NE(select, nullptr);
+            noun = select->m_strNoun;
+            restriction = select->m_nRestriction;
+            index = select->m_strIndex;
+            index2 = select->m_strIndex2;
+            if (c.id == ID_FATHER_SET) SaveShot(dialog, "select-father");
+            select->m_nSelected = c.chosen;
+            dialog->EndDialog(IDOK);
+        });
+        Run(kit, c.id);
+        EXPECT_STREQ(noun, c.noun);
+        EXPECT_EQ(restriction, c.restriction) << c.noun;
+        EXPECT_STREQ(index, c.index);
+        EXPECT_STREQ(index2, c.index2);
+        EXPECT_EQ(CRecordPtr(&Animals(), kit)->GetFieldInt(c.field, kNone, 0), c.stored) << c.noun;
+        EXPECT_EQ(messages.Texts().size(), c.chosen == c.stored ? 0u : 1u) << c.noun << " a male as mother";
+    }
 }
 
 TEST(AnimalKeys, FunctionKeysReachTheFourLinksWithCtrlForDetailsAndShiftForGoTo)
