@@ -50,8 +50,8 @@ void BM_StdSortOfTheSameKeys(benchmark::State& state)
         database.Open(GetDatabaseWorkload().Path());
         CRegister& animals = database.GetRegister(kHerdAnimals);
         for (int r = 0; animals.HasRecord(r); ++r)
-            keys.push_back(FoldedKey(
-                std::string(LPCTSTR(animals.GetRecord(r)->GetFieldTextOrDefault(animal_fields::kName, "", 0)))));
+            keys.push_back(FoldedKey(std::string(
+                LPCTSTR(animals.GetRecord(r)->GetFieldTextOrDefault(animal_fields::kName, "", 0)))));
     }
     for (auto _ : state) {
         for (int i = 0; i < kAnimalIndexCount; ++i) {
