@@ -26,6 +26,7 @@
 #include "store/registers/EntryDialog.h"
 #include "store/registers/RecordPtr.h"
 #include "ui/entry/SelectRecordDlg.h"
+#include "ui/controls/gui/MenuCommandRegistry.h"
 #include "resources/animal_relatives.h"
 #include "persist/PreferenceValues.h"
 #include "store/document/RecordPlaceHost.h"
@@ -676,6 +677,29 @@ TEST_F(AnimalRecordCommandsTest, SetChangeChoosesTheLinkedRecordInTheSelectDialo
         EXPECT_STREQ(index2, c.index2);
         EXPECT_EQ(CRecordPtr(&Animals(), kit)->GetFieldInt(c.field, kNone, 0), c.stored) << c.noun;
         EXPECT_EQ(messages.Texts().size(), c.chosen == c.stored ? 0u : 1u) << c.noun << " a male as mother";
+    }
+}
+
+// The texts are looked up with the user's terms in place.
+TEST_F(AnimalRecordCommandsTest, EveryCommandOfTheAnimalMenusHasItsText)
+{
+    const std::pair<UINT, const char*> texts[] = {
+        {ID_ANIMAL_RECORD_PURCHASE, "Record Purchase Of This Child/Animal..."},
+        {ID_ANIMAL_ADD_MATING, "Mating..."},
+        {ID_ANIMAL_ADD_SHOW_RECORD, "Show Record..."},
+        {ID_ANIMAL_SEARCH_FATHER_SIDE, "Father Side Siblings"},
+        {ID_ANIMAL_TAG_SHOW_RECORDS, "Show Records"},
+        {ID_BREEDER_DETAILS, "Details...\tCtrl+F4"},
+        {ID_OWNER_GOTO, "Go To...\tShift+F5"},
+    };
+    for (const auto& [id, expected] : texts) {
+        CString text;
+        EXPECT_TRUE(LookupMenuText(id, text)) << id;
+        EXPECT_STREQ(text, expected);
+    }
+    for (UINT id = 35004; id <= 35033; ++id) {
+        CString text;
+        EXPECT_TRUE(LookupMenuText(id, text)) << id;
     }
 }
 
