@@ -61,13 +61,21 @@ public:
     // The markup of an animal's summary: one line per detail, each indented by four blanks.
     static CString GetSummaryTemplate();
 
-    // The "Linked Records" popup: the animal's breeders, owners and vet, its parents and theirs; the
-    // additional breeders and owners only with the full entry sheet.
+    // Record Purchase, Record Sale and Add Litter, for the animal's popup in another record's menu.
+    void AddRecordCommands(CRecordMenu& menu, CRecordCommandTable& table) override;
+    // The popups to search for, tag and add associated records, and "Linked Records".
     void AddRelatedRecordCommands(CRecordMenu& menu, CRecordCommandTable& table) override;
-    // Tag Ancestors and Tag Descendants at the end of the Tag menu's "Advanced" popup.
+    // The Tag menu's "Tag Associated Records" popup; Tag Ancestors and Tag Descendants at the end of its
+    // "Advanced" popup.
     void AddTagMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable& table) override;
-    // Add Litter in the menu; the four genetics analyses at the end of its "Advanced" popup.
+    // Purchase and sale, Add Litter and the Show Records Wizard in the Tools menu; the four genetics
+    // analyses at the end of its "Advanced" popup.
     void AddMainMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable& table) override;
+    // The quick (and, with the simplified sheet, the advanced) data-entry commands and the four links'
+    // commands in "More Data Entry Options"; the popups to search for and add associated records and
+    // "Linked Records" in the Record menu.
+    void AddLinkMenuCommands(CRecordMenu& menu, CRecordMenu& dataEntry, CRecordMenu& advanced,
+                             CRecordCommandTable& table) override;
 
     // The related-record selections of the record menu, numbered 0 to 11: direct descendants, the
     // siblings by father, by mother, full and of the litter, then the show, vaccination and vet records,
@@ -114,6 +122,9 @@ public:
     void GetCountFieldSet(int version, CIdArray& ids) const override;
 
 private:
+    // The "Linked Records" popup: the animal's breeders, owners and vet, its parents and theirs; the
+    // additional breeders and owners only with the full entry sheet.
+    void AddLinkedRecords(CRecordMenu& menu, CRecordCommandTable& table);
     CString JoinLinkedNames(std::initializer_list<int> linkFields);
 };
 

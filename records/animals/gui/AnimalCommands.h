@@ -1,9 +1,10 @@
 #pragma once
-// The commands an animal answers in its record list: Tag Ancestors and Tag Descendants, which open the
-// relatives-tagging dialog on the list's active index with the current animal chosen, and the four
-// genetics analyses, which run their options dialog and analysis through the runner the genetics
-// dialogs' library installs and show the report. Installing them also gives the mating and trial-mating
-// lists their Tag Ancestors and Tag Descendants dialog.
+// The commands an animal answers in its record list: adding a record of another type that names it,
+// its four links' Set/Change, Details and Go To, its related records to show or tag, Tag Ancestors and
+// Tag Descendants, which open the relatives-tagging dialog on the list's active index with the current
+// animal chosen, and the four genetics analyses, which run their options dialog and analysis through
+// the runner the genetics dialogs' library installs and show the report. Installing them also gives the
+// mating and trial-mating lists their Tag Ancestors and Tag Descendants dialog.
 
 #include "platform/base/String.h"
 #include "platform/base/Types.h"

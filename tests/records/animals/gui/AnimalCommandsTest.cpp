@@ -12,9 +12,21 @@
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalRegistration.h"
 #include "records/matings/MatingIndexes.h"
+#include "records/shows/ShowRegistration.h"
+#include "records/shows/gui/ShowCommands.h"
 #include "records/matings/gui/MatingCommands.h"
 #include "records/contacts/ContactFields.h"
+#include "resources/animal_commands.h"
 #include "resources/animal_litters.h"
+#include "resources/main_window.h"
+#include "resources/shows.h"
+#include "platform/base/AccelTable.h"
+#include "platform/base/Resource.h"
+#include "platform/gui/Keys.h"
+#include "store/registers/EntryDialog.h"
+#include "store/registers/RecordPtr.h"
+#include "ui/entry/SelectRecordDlg.h"
+#include "ui/controls/gui/MenuCommandRegistry.h"
 #include "resources/animal_relatives.h"
 #include "persist/PreferenceValues.h"
 #include "store/document/RecordPlaceHost.h"
@@ -42,6 +54,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,6 +76,7 @@ struct CAnimalTypesReady
         InstallAncestorCollection();
         InstallMatingCommands();
         InstallAnimalCommands();
+        InstallShowCommands();
         if (!FindMessagePrompt("TaggedAncestorsMsg")) RegisterProgramPrompts();
     }
 };
@@ -466,6 +480,250 @@ TEST_F(LitterDialogsTest, ALitterListsItsAnimalsWithTheMothersOwnerAsBreederAndO
     EXPECT_FALSE(sellOff);
     EXPECT_TRUE(sellOn);
     EXPECT_FALSE(printOn) << "no print road";
+}
+
+// What the entry window of an added record was given: its entry flags and its preset links.
+struct CEntrySeen
+{
+    int flags = -1;
+    std::vector<std::pair<int, int>> links;
+};
+CEntrySeen g_entry;
+BOOL RecordEntry(CRecord& record, const CEntryDialogRequest& request, CEntryDialogResult& result)
+{
+    g_entry.flags = request.m_nMode;
+    for (int field : {130, 131, 287, 288, 229, 230, 244, 245, 275, 300, 154}) {
+        std::unique_ptr<CFieldType> kind(record.m_pSchema->CreateFieldItem(field));
+        if (dynamic_cast<CReferenceFieldType*>(kind.get()) && !record.IsFieldEmpty(field, 0))
+            g_entry.links.emplace_back(field, record.GetFieldInt(field, -1, 0));
+    }
+    result.m_bAccepted = FALSE;
+    return TRUE;
+}
+
+class AnimalRecordCommandsTest : public AnimalCommandsTest
+{
+protected:
+    void SetUp() override
+    {
+        AnimalCommandsTest::SetUp();
+        m_savedOpener = SetEntryDialogOpener(RecordEntry);
+        ShowAnimalList();
+    }
+    void TearDown() override { SetEntryDialogOpener(m_savedOpener); }
+    int AddVet()
+    {
+        CRegister& contacts = *m_doc.GetRegister(kContactRecords);
+        BeginTableTransaction(m_doc.GetRegisterTable(), 1);
+        CRecord* record = contacts.CreateRecord(nullptr, nullptr, 0, nullptr);
+        record->SetFieldText(contact_fields::kSurname, "Herriot");
+        const int r = record->m_nRecordNumber;
+        contacts.CommitNewRecord(record);
+        CRecord* copy = Animals().BeginUpdate(sire);
+        copy->SetFieldLink(animal_fields::kUsualVet, r);
+        Animals().CommitUpdate(copy);
+        EndTableTransaction(m_doc.GetRegisterTable(), TRUE, 1, FALSE);
+        return r;
+    }
+    int RecordCount()
+    {
+        int count = 0;
+        for (int type = 0; type <= 8; ++type)
+            count += m_doc.GetRegister(type)->GetRecordCount();
+        return count;
+    }
+
+    CEntryDialogOpener m_savedOpener = nullptr;
+};
+
+TEST_F(AnimalRecordCommandsTest, NothingIsEnabledWithoutACurrentAnimal)
+{
+    std::vector<UINT> ids = {ID_ANIMAL_RECORD_PURCHASE, ID_ANIMAL_RECORD_SALE};
+    for (UINT id = 35318; id <= 35329; ++id)
+        ids.push_back(id);
+    for (UINT id = 35005; id <= 35033; ++id)
+        if (id != ID_ANIMAL_RECORD_SALE) ids.push_back(id);
+    for (UINT id : {33000u, 33001u, 33002u})
+        ids.push_back(id);
+    for (UINT id : ids)
+        EXPECT_FALSE(Enabled(Animals(), kNone, id)) << id;
+    // The Tools menu's wizard works on the show records, whichever animal is current.
+    EXPECT_TRUE(Enabled(Animals(), kNone, ID_SHOW_RECORDS_WIZARD));
+    // Purchase and sale wait for the accounts' dialogs.
+    EXPECT_FALSE(Enabled(Animals(), kit, ID_ANIMAL_RECORD_PURCHASE));
+    EXPECT_FALSE(Enabled(Animals(), kit, ID_ANIMAL_RECORD_SALE));
+}
+
+TEST_F(AnimalRecordCommandsTest, AddAssociatedRecordPresetsTheAnimalAndFixesItsLink)
+{
+    const int vet = AddVet();
+    const int unknown = Add("Dandelion", -1, kNone, kNone);
+    struct Case
+    {
+        UINT id;
+        int animal;
+        int flags;
+        std::vector<std::pair<int, int>> links;
+    };
+    const Case cases[] = {
+        {ID_ANIMAL_ADD_MATING, dam, 2, {{131, dam}}},
+        {ID_ANIMAL_ADD_MATING, sire, 1, {{130, sire}}},
+        {ID_ANIMAL_ADD_TRIAL_MATING, dam, 2, {{288, dam}}},
+        {ID_ANIMAL_ADD_TRIAL_MATING, sire, 1, {{287, sire}}},
+        {ID_ANIMAL_ADD_VACCINATION, sire, 1, {{229, sire}, {230, vet}}},
+        {ID_ANIMAL_ADD_VACCINATION, dam, 1, {{229, dam}}},
+        {ID_ANIMAL_ADD_VET_RECORD, sire, 1, {{244, sire}, {245, vet}}},
+        {ID_ANIMAL_ADD_APPOINTMENT, kit, 1, {{275, kit}}},
+        {ID_ANIMAL_ADD_ACCOUNTING, kit, 1, {{300, kit}}},
+        {ID_ANIMAL_ADD_SHOW_RECORD, kit, 1048576, {{154, kit}}},
+    };
+    const int before = RecordCount();
+    for (const Case& c : cases) {
+        g_entry = CEntrySeen();
+        ASSERT_TRUE(Enabled(Animals(), c.animal, c.id)) << c.id;
+        Run(c.animal, c.id);
+        EXPECT_EQ(g_entry.flags, c.flags) << c.id;
+        EXPECT_EQ(g_entry.links, c.links) << c.id;
+    }
+    EXPECT_EQ(RecordCount(), before) << "every entry was cancelled";
+    // Without a sex the animal takes neither side of a pair.
+    EXPECT_FALSE(Enabled(Animals(), unknown, ID_ANIMAL_ADD_MATING));
+    EXPECT_FALSE(Enabled(Animals(), unknown, ID_ANIMAL_ADD_TRIAL_MATING));
+    EXPECT_TRUE(Enabled(Animals(), unknown, ID_ANIMAL_ADD_VET_RECORD));
+}
+
+TEST_F(AnimalRecordCommandsTest, LinkCommandsNeedTheLinkForDetailsAndGoTo)
+{
+    for (UINT set : {35318u, 35321u, 35324u, 35327u}) {
+        EXPECT_TRUE(Enabled(Animals(), sire, set)) << set;
+        EXPECT_FALSE(Enabled(Animals(), sire, set + 1)) << set << " details of an empty link";
+        EXPECT_FALSE(Enabled(Animals(), sire, set + 2)) << set << " go to of an empty link";
+    }
+    EXPECT_TRUE(Enabled(Animals(), kit, ID_MOTHER_DETAILS));
+    EXPECT_TRUE(Enabled(Animals(), kit, ID_FATHER_GOTO));
+    AddVet();
+    EXPECT_FALSE(Enabled(Animals(), sire, ID_OWNER_DETAILS)) << "the vet is no owner";
+}
+
+TEST_F(AnimalRecordCommandsTest, RelatedRecordsNeedARecordOtherThanTheAnimalItself)
+{
+    // The kit is an only child: its father's other offspring are none but itself.
+    EXPECT_FALSE(Enabled(Animals(), kit, ID_ANIMAL_SEARCH_FATHER_SIDE));
+    EXPECT_FALSE(Enabled(Animals(), kit, ID_ANIMAL_TAG_FATHER_SIDE));
+    EXPECT_TRUE(Enabled(Animals(), sire, ID_ANIMAL_SEARCH_DESCENDANTS));
+    EXPECT_TRUE(Enabled(Animals(), sire, ID_ANIMAL_TAG_DIRECT_DESCENDANTS));
+    Add("Daisy", 0, sire, kNone);
+    EXPECT_TRUE(Enabled(Animals(), kit, ID_ANIMAL_SEARCH_FATHER_SIDE));
+    EXPECT_TRUE(Enabled(Animals(), kit, ID_ANIMAL_TAG_FATHER_SIDE));
+    EXPECT_FALSE(Enabled(Animals(), kit, ID_ANIMAL_SEARCH_FULL_SIBLINGS));
+
+    // Show Records stands last in the menus but is the selection of show records, in both families.
+    EXPECT_FALSE(Enabled(Animals(), kit, ID_ANIMAL_SEARCH_SHOW_RECORDS));
+    CRegister& shows = *m_doc.GetRegister(8);
+    CreateShowDefaultIndexes(shows);
+    BeginTableTransaction(m_doc.GetRegisterTable(), 1);
+    CRecord* show = shows.CreateRecord(nullptr, nullptr, 0, nullptr);
+    show->SetFieldLink(154, kit);
+    shows.CommitNewRecord(show);
+    EndTableTransaction(m_doc.GetRegisterTable(), TRUE, 1, FALSE);
+    EXPECT_TRUE(Enabled(Animals(), kit, ID_ANIMAL_SEARCH_SHOW_RECORDS));
+    EXPECT_TRUE(Enabled(Animals(), kit, ID_ANIMAL_TAG_SHOW_RECORDS));
+    EXPECT_FALSE(Enabled(Animals(), kit, ID_ANIMAL_SEARCH_VET_RECORDS));
+}
+
+// Set/Change opens the select dialog over the linked register with the link's noun, restriction and
+// indexes, and stores the chosen record unless the animal's check refuses it.
+TEST_F(AnimalRecordCommandsTest, SetChangeChoosesTheLinkedRecordInTheSelectDialog)
+{
+    const int vet = AddVet();
+    const int stranger = Add("Dusk", 1, kNone, kNone);
+    struct Case
+    {
+        UINT id;
+        const char* noun;
+        int restriction;
+        const char* index;
+        const char* index2;
+        int field;
+        int chosen;
+        int stored;
+    };
+    const Case cases[] = {
+        {ID_FATHER_SET, "father", 1, "d-a-male-byname", "", animal_fields::kFather, stranger, stranger},
+        {ID_MOTHER_SET, "mother", 2, "d-a-female-byname", "", animal_fields::kMother, sire, dam},
+        {ID_BREEDER_SET, "breeder", 1, "d-uniq", "d-c-breeders", animal_fields::kBreeder, vet, vet},
+        {ID_OWNER_SET, "owner", 0, "d-uniq", "", animal_fields::kOwner, vet, vet},
+    };
+    CMessageRecorder messages(IDOK);
+    for (const Case& c : cases) {
+        messages.Clear();
+        CString noun, index, index2;
+        int restriction = -1;
+        auto watch = WhenDialogShows([&](CDialog* dialog) {
+            auto* select = dynamic_cast<CSelectRecordDlg*>(dialog);
+            ASSERT_NE(select, nullptr);
+            noun = select->m_strNoun;
+            restriction = select->m_nRestriction;
+            index = select->m_strIndex;
+            index2 = select->m_strIndex2;
+            if (c.id == ID_FATHER_SET) SaveShot(dialog, "select-father");
+            select->m_nSelected = c.chosen;
+            dialog->EndDialog(IDOK);
+        });
+        Run(kit, c.id);
+        EXPECT_STREQ(noun, c.noun);
+        EXPECT_EQ(restriction, c.restriction) << c.noun;
+        EXPECT_STREQ(index, c.index);
+        EXPECT_STREQ(index2, c.index2);
+        EXPECT_EQ(CRecordPtr(&Animals(), kit)->GetFieldInt(c.field, kNone, 0), c.stored) << c.noun;
+        EXPECT_EQ(messages.Texts().size(), c.chosen == c.stored ? 0u : 1u) << c.noun << " a male as mother";
+    }
+}
+
+// The texts are looked up with the user's terms in place.
+TEST_F(AnimalRecordCommandsTest, EveryCommandOfTheAnimalMenusHasItsText)
+{
+    const std::pair<UINT, const char*> texts[] = {
+        {ID_ANIMAL_RECORD_PURCHASE, "Record Purchase Of This Child/Animal..."},
+        {ID_ANIMAL_ADD_MATING, "Mating..."},
+        {ID_ANIMAL_ADD_SHOW_RECORD, "Show Record..."},
+        {ID_ANIMAL_SEARCH_FATHER_SIDE, "Father Side Siblings"},
+        {ID_ANIMAL_TAG_SHOW_RECORDS, "Show Records"},
+        {ID_BREEDER_DETAILS, "Details...\tCtrl+F4"},
+        {ID_OWNER_GOTO, "Go To...\tShift+F5"},
+    };
+    for (const auto& [id, expected] : texts) {
+        CString text;
+        EXPECT_TRUE(LookupMenuText(id, text)) << id;
+        EXPECT_STREQ(text, expected);
+    }
+    for (UINT id = 35004; id <= 35033; ++id) {
+        CString text;
+        EXPECT_TRUE(LookupMenuText(id, text)) << id;
+    }
+}
+
+TEST(AnimalKeys, FunctionKeysReachTheFourLinksWithCtrlForDetailsAndShiftForGoTo)
+{
+    constexpr BYTE kVirtKey = 0x01, kNoInvert = 0x02, kShift = 0x04, kControl = 0x08;
+    const HRSRC resource = FindResource(nullptr, MAKEINTRESOURCE(IDR_MAIN_KEYS), RT_ACCELERATOR);
+    ASSERT_NE(resource, nullptr);
+    CAccelTable table;
+    ASSERT_TRUE(table.Read(LockResource(LoadResource(nullptr, resource)), SizeofResource(nullptr, resource)));
+    auto command = [&table](WORD key, BYTE modifier) {
+        for (const CAccelTableEntry& entry : table.m_entries)
+            if (entry.m_key == key && (entry.m_fVirt & ~kNoInvert) == (kVirtKey | modifier))
+                return int(entry.m_cmd);
+        return -1;
+    };
+    for (WORD link = 0; link < 4; ++link) {
+        const WORD key = WORD(VK_F2 + link);
+        EXPECT_EQ(command(key, 0), 35318 + 3 * link) << link;
+        EXPECT_EQ(command(key, kControl), 35319 + 3 * link) << link;
+        EXPECT_EQ(command(key, kShift), 35320 + 3 * link) << link;
+    }
+    EXPECT_EQ(command(WORD(VK_F2 + 1), kControl), ID_MOTHER_DETAILS);
+    EXPECT_EQ(command(WORD(VK_F5), kShift), ID_OWNER_GOTO);
 }
 
 } // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// Ids of the animal record's commands on the current animal: adding an associated record, recording its
+// purchase or sale, its breeder's and owner's link commands and its related records to show or tag
+// (animal_commands.rc2). The father's and mother's link commands are the mating's (matings.h). Included
+// by the resource script and by the program's C++ code, so it holds nothing but #define lines of numbers.
+
+// The menu that holds the commands' texts.
+#define IDR_ANIMAL_COMMANDS_MENU 13900
+
+#define ID_ANIMAL_ADD_APPOINTMENT 33000
+#define ID_ANIMAL_RECORD_PURCHASE 35004
+#define ID_ANIMAL_ADD_ACCOUNTING 35005
+#define ID_ANIMAL_ADD_VACCINATION 35006
+#define ID_ANIMAL_ADD_MATING 35007
+#define ID_ANIMAL_ADD_SHOW_RECORD 35008
+#define ID_ANIMAL_ADD_TRIAL_MATING 35009
+#define ID_ANIMAL_ADD_VET_RECORD 35010
+#define ID_ANIMAL_RECORD_SALE 35022
+
+#define ID_ANIMAL_SEARCH_APPOINTMENTS 33001
+#define ID_ANIMAL_SEARCH_ACCOUNTING 35011
+#define ID_ANIMAL_SEARCH_DESCENDANTS 35012
+#define ID_ANIMAL_SEARCH_FULL_SIBLINGS 35013
+#define ID_ANIMAL_SEARCH_FATHER_SIDE 35014
+#define ID_ANIMAL_SEARCH_VACCINATIONS 35015
+#define ID_ANIMAL_SEARCH_LITTER 35016
+#define ID_ANIMAL_SEARCH_MATINGS 35017
+#define ID_ANIMAL_SEARCH_MOTHER_SIDE 35018
+#define ID_ANIMAL_SEARCH_SHOW_RECORDS 35019
+#define ID_ANIMAL_SEARCH_TRIAL_MATINGS 35020
+#define ID_ANIMAL_SEARCH_VET_RECORDS 35021
+
+#define ID_ANIMAL_TAG_APPOINTMENTS 33002
+#define ID_ANIMAL_TAG_ACCOUNTING 35023
+#define ID_ANIMAL_TAG_DIRECT_DESCENDANTS 35024
+#define ID_ANIMAL_TAG_FULL_SIBLINGS 35025
+#define ID_ANIMAL_TAG_FATHER_SIDE 35026
+#define ID_ANIMAL_TAG_VACCINATIONS 35027
+#define ID_ANIMAL_TAG_LITTER 35028
+#define ID_ANIMAL_TAG_MATINGS 35029
+#define ID_ANIMAL_TAG_MOTHER_SIDE 35030
+#define ID_ANIMAL_TAG_SHOW_RECORDS 35031
+#define ID_ANIMAL_TAG_TRIAL_MATINGS 35032
+#define ID_ANIMAL_TAG_VET_RECORDS 35033
+
+#define ID_BREEDER_SET 35324
+#define ID_BREEDER_DETAILS 35325
+#define ID_BREEDER_GOTO 35326
+#define ID_OWNER_SET 35327
+#define ID_OWNER_DETAILS 35328
+#define ID_OWNER_GOTO 35329
