@@ -58,7 +58,7 @@ protected:
         BeginTableTransaction(table, 0);
         CRecord* record = animals.CreateRecord(nullptr, nullptr, 0, nullptr);
         record->SetFieldText(kName, "Pip");
-        record->SetFieldFlag(kSex, kSexFemale);
+        record->SetFieldFlag(kSex, animal_fields::kSexFemale);
         pip = record->m_nRecordNumber;
         animals.CommitNewRecord(record);
         EndTableTransaction(table, TRUE, 0, FALSE);
