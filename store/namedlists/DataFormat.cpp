@@ -42,7 +42,8 @@ const CBuiltInFormat kBuiltInAddressFormats[] = {
      "123 Main Street\nBloggsville, CA\n12345", kNorthAmerica},
     {"USA-4line", "Street1-*-1\nStreet2-*-1\nTownOrCity-*-1,StateOrRegion-*-1\nZipOrPostcode-*-0",
      "Apt. 5\n123 Main Street\nBloggsville, CA\n12345", kNowhere},
-    {"USA-5line", "Street1-*-1\nStreet2-*-1\nStreet3-*-1\nTownOrCity-*-1,StateOrRegion-*-1\nZipOrPostcode-*-0",
+    {"USA-5line",
+     "Street1-*-1\nStreet2-*-1\nStreet3-*-1\nTownOrCity-*-1,StateOrRegion-*-1\nZipOrPostcode-*-0",
      "Apt. 5\n123 Main Street\nBloggsville\nBig City, CA\n12345", kNowhere},
     {"UK-3line", "Street1-*-1\nTownOrCity-*-1\nStateOrRegion-*-1,ZipOrPostcode-*-0",
      "123 High Street\nMytown\nAnycounty, AB1 2CD", kUnitedKingdom},
@@ -56,7 +57,8 @@ const CBuiltInFormat kBuiltInAddressFormats[] = {
      "Street1-*-1\nStreet2-*-1\nTownOrCity-*-1\nStateOrRegion-*-1,ZipOrPostcode-*-0\nCountry-*-1",
      "123 Main Street\nMyvillage\nMytown\nMyregion, POSTAL-CODE\nMycountry", kNowhere},
     {"International-6line",
-     "Street1-*-1\nStreet2-*-1\nTownOrCity-*-1\nStreet3-*-1\nStateOrRegion-*-1,ZipOrPostcode-*-0\nCountry-*-1",
+     "Street1-*-1\nStreet2-*-1\nTownOrCity-*-1\nStreet3-*-1\nStateOrRegion-*-1,ZipOrPostcode-*-0\nCountry-*-"
+     "1",
      "Apt. 124\n123 Main Street\nMyvillage\nMytown\nMyregion, POSTAL-CODE\nMycountry", kNowhere},
 };
 

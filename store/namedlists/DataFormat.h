@@ -71,4 +71,3 @@ private:
 
 // The name of the first format of the list that loads and is the default; "Not Used" when none is.
 CString GetDefaultFormatName(const CNamedItemType& list);
-

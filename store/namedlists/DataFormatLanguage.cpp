@@ -104,7 +104,8 @@ CString CFormatElement::ParseDefinition(CString& rest)
         while (at < length && (IsFormatAlnum(rest[at]) || rest[at] == '_'))
             ++at;
         m_strName = rest.Left(at);
-        if (at == length) return NamedMessage("there is a missing separator after the element name '%s'", m_strName);
+        if (at == length)
+            return NamedMessage("there is a missing separator after the element name '%s'", m_strName);
         const char separator = rest[at++];
         if (IsFormatSpace(separator) || IsFormatAlnum(separator))
             return NamedMessage("there is an invalid separator after the element name '%s'", m_strName);
@@ -184,7 +185,8 @@ BOOL CFormatElement::Match(CString& text, const CFormatElement* next)
         const char ch = text[at];
         if (next) {
             if (!next->IsNamed()) {
-                if (m_strValue.GetLength() >= m_nMinLength && TextBeginsWith(text, at, next->m_strLiteral)) break;
+                if (m_strValue.GetLength() >= m_nMinLength && TextBeginsWith(text, at, next->m_strLiteral))
+                    break;
             } else if (IsInCharClass(ch, next->m_nCharClass)) {
                 break;
             }
@@ -197,7 +199,8 @@ BOOL CFormatElement::Match(CString& text, const CFormatElement* next)
     // A blank inside a value of digits or letters ends it: the rest goes back to the text.
     for (int i = 0; i < m_strValue.GetLength(); ++i) {
         const char ch = m_strValue[i];
-        const BOOL belongs = IsFormatSpace(ch) ? m_nCharClass == kAnyCharacter : IsInCharClass(ch, m_nCharClass);
+        const BOOL belongs =
+            IsFormatSpace(ch) ? m_nCharClass == kAnyCharacter : IsInCharClass(ch, m_nCharClass);
         if (!belongs) {
             left = m_strValue.Mid(i) + left;
             m_strValue = m_strValue.Left(i);
@@ -249,10 +252,12 @@ CString CFormatParser::Parse(LPCTSTR definition)
     std::vector<CString> names;
     for (const CFormatElement& element : m_elements)
         if (element.IsNamed()) names.push_back(element.m_strName);
-    std::sort(names.begin(), names.end(), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
+    std::sort(names.begin(), names.end(),
+              [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
     // "Ignore" names text that is matched and thrown away, as often as needed.
     for (size_t i = 1; i < names.size(); ++i)
-        if (names[i] == names[i - 1] && names[i] != "Ignore") return NamedMessage("duplicate element seen (%s)", names[i]);
+        if (names[i] == names[i - 1] && names[i] != "Ignore")
+            return NamedMessage("duplicate element seen (%s)", names[i]);
     return CString();
 }
 
@@ -315,7 +320,8 @@ CString CFormatParser::MatchText(LPCTSTR text, BOOL quoted)
                                                element.m_strName);
                     } else {
                         message = NamedMessage("'%s' was expected but not seen", element.m_strLiteral);
-                        if (e != 0) message += " (this could be caused by an earlier inconsistency in the data)";
+                        if (e != 0)
+                            message += " (this could be caused by an earlier inconsistency in the data)";
                     }
                     if (lines.size() > 1) {
                         CString where;

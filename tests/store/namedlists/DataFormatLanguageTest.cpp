@@ -84,18 +84,28 @@ TEST(FormatLanguage, TextsMatchLineByLine)
         {"Street1-*-1\nTownOrCity-*-1,StateOrRegion-*-1 ZipOrPostcode-*-0",
          "123 Main Street\r\nBloggsville, CA 12345",
          "",
-         {{"Street1", "123 Main Street"}, {"TownOrCity", "Bloggsville"}, {"StateOrRegion", "CA"},
+         {{"Street1", "123 Main Street"},
+          {"TownOrCity", "Bloggsville"},
+          {"StateOrRegion", "CA"},
           {"ZipOrPostcode", "12345"}}},
         {"Area/#/1-Num/*/1", "123-4567", "", {{"Area", "123"}, {"Num", "4567"}}},
-        {"Area/#/1-Num/*/1", "12a-4567",
+        {"Area/#/1-Num/*/1",
+         "12a-4567",
          "'-' was expected but not seen (this could be caused by an earlier inconsistency in the data)",
          {{"Area", "12"}, {"Num", ""}}},
-        {"Area/#/1-Num/*/1", "1234567", "unable to match element 'Num' against the supplied data",
+        {"Area/#/1-Num/*/1",
+         "1234567",
+         "unable to match element 'Num' against the supplied data",
          {{"Area", "1234567"}, {"Num", ""}}},
         // A blank ends a value of digits.
         {"Area/#/1 Num/*/1", "12 34", "", {{"Area", "12"}, {"Num", "34"}}},
-        {"A-*-1\nB-*-1\nC-*-1", "one\ntwo", "the element 'C' is missing", {{"A", "one"}, {"B", "two"}, {"C", ""}}},
-        {"A-*-1\nB-#-1", "one\ntwo", "in line 2, unable to match element 'B' against the supplied data",
+        {"A-*-1\nB-*-1\nC-*-1",
+         "one\ntwo",
+         "the element 'C' is missing",
+         {{"A", "one"}, {"B", "two"}, {"C", ""}}},
+        {"A-*-1\nB-#-1",
+         "one\ntwo",
+         "in line 2, unable to match element 'B' against the supplied data",
          {{"A", "one"}, {"B", ""}}},
         {"A-*-2-3", "abcd", "unable to match element 'A' against the supplied data", {{"A", "abcd"}}},
         // An empty definition line passes over one text line; lines past the definition are ignored.
@@ -140,7 +150,8 @@ TEST(FormatLanguage, ItemsAreFoundByNameOrPrefix)
         BOOL ok;
         const char* name;
         BOOL negate, prefix;
-    } specs[] = {{" ! Street * ", TRUE, "Street", TRUE, TRUE}, {"Town", TRUE, "Town", FALSE, FALSE},
+    } specs[] = {{" ! Street * ", TRUE, "Street", TRUE, TRUE},
+                 {"Town", TRUE, "Town", FALSE, FALSE},
                  {" ! * ", FALSE, "", TRUE, TRUE}};
     for (const auto& s : specs) {
         CString name;

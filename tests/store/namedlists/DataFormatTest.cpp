@@ -55,7 +55,8 @@ TEST(DataFormat, DescriptionShowsTheExampleIndented)
 
 TEST(DataFormat, ElementsAreExtractedByRequest)
 {
-    const CDataFormat usa4 = Format("Street1-*-1\nStreet2-*-1\nTownOrCity-*-1,StateOrRegion-*-1\nZipOrPostcode-*-0");
+    const CDataFormat usa4 =
+        Format("Street1-*-1\nStreet2-*-1\nTownOrCity-*-1,StateOrRegion-*-1\nZipOrPostcode-*-0");
     const char* address = "Apt. 5\n123 Main Street\nBloggsville, CA\n12345";
     EXPECT_EQ(usa4.ExtractElements(address, "Street*", ", "), "Apt. 5, 123 Main Street");
     EXPECT_EQ(usa4.ExtractElements(address, "!Street*", ", "), "Bloggsville, CA, 12345");
@@ -78,7 +79,8 @@ TEST(DataFormat, CheckSaysWhyATextDoesNotFit)
     EXPECT_EQ(Format("Area/#/1-Num/*/1").Check("123-4567"), "");
     EXPECT_EQ(Format("Area/#/1-Num/*/1").Check("1234567"),
               "unable to match element 'Num' against the supplied data");
-    EXPECT_EQ(Format("Area").Check("1"), "error in format: 'there is a missing separator after the element name 'Area''");
+    EXPECT_EQ(Format("Area").Check("1"),
+              "error in format: 'there is a missing separator after the element name 'Area''");
 }
 
 TEST(DataFormatKind, BuiltInFormatsAreCreatedOnceAndTheCountryChoosesTheDefaults)
