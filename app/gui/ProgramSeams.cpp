@@ -62,6 +62,7 @@
 #include "store/indexes/dialogs/CustomiseColumnDlg.h"
 #include "store/schema/dialogs/FieldDialogsInstall.h"
 #include "text/TermTable.h"
+#include "ui/config/gui/DataFormatDialogs.h"
 #include "ui/config/gui/VatCodeDlg.h"
 #include "ui/controls/gui/DialogControlsInstall.h"
 #include "ui/dialogs/DialogPrompts.h"
@@ -125,6 +126,7 @@ const Installer kInstallers[] = {
     {"InstallEntryRoads", InstallEntryRoads},
     {"InstallReplacementChooser", InstallReplacementChooser},
     {"InstallVatCodeEditor", InstallVatCodeEditor},
+    {"InstallDataFormatEditor", InstallDataFormatEditor},
     {"InstallRecordViewPages", InstallRecordViewPages},
     {"SetDefaultIndexesMaker", [] { CRegister::SetDefaultIndexesMaker(MakeDefaultIndexes); }},
     {"InstallContactMenuTexts", [] { InstallContactMenuTexts(); }},
@@ -135,6 +137,7 @@ const Installer kInstallers[] = {
     {"InstallMatingEntrySheet", InstallMatingEntrySheet},
     {"InstallMatingCommands", InstallMatingCommands},
     {"InstallContactEntryWindow", InstallContactEntryWindow},
+    {"InstallDataFormatCheck", InstallDataFormatCheck},
     {"InstallDiaryMenuTexts", [] { InstallDiaryMenuTexts(); }},
     {"InstallAppointmentReminderDialog", InstallAppointmentReminderDialog},
     {"InstallAppointmentEntrySheet", InstallAppointmentEntrySheet},

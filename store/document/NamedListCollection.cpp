@@ -1,6 +1,7 @@
 #include "store/document/NamedListCollection.h"
 
 #include "store/document/RegistersDocument.h"
+#include "store/namedlists/DataFormat.h"
 #include "store/namedlists/NameListKinds.h"
 #include "store/namedlists/DocumentItemTypes.h"
 #include "store/namedlists/NamedItemType.h"
@@ -43,6 +44,12 @@ std::unique_ptr<CNamedItemType> MakeNamedListDescriptor(EDocumentNamedList list)
         return std::make_unique<CShowStatusKind>();
     case kContactTitlesList:
         return std::make_unique<CContactTitleKind>();
+    case kFirstDecodingFormatsList:
+        return std::make_unique<CDataFormatKind>(kPhoneFormats);
+    case kSecondDecodingFormatsList:
+        return std::make_unique<CDataFormatKind>(kAddressFormats);
+    case kThirdDecodingFormatsList:
+        return std::make_unique<CDataFormatKind>(kTextPedigreeFormats);
     default:
         if (kDocumentNamedLists[list].databaseOnly)
             return std::make_unique<CTableNamedList<CDatabaseItemType>>(kDocumentNamedLists[list]);

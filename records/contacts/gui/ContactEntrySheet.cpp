@@ -5,7 +5,17 @@
 #include "records/contacts/ContactFields.h"
 #include "records/contacts/ContactRecord.h"
 #include "resources/contacts_entry.h"
+#include "store/document/NamedListCollection.h"
+#include "store/document/RegistersDocument.h"
+#include "store/namedlists/DataFormat.h"
+#include "store/namedlists/DocumentNamedLists.h"
+#include "store/registers/Register.h"
 #include "text/TermTable.h"
+#include "ui/entry/FieldValidation.h"
+#include "ui/config/gui/DataFormatDialogs.h"
+#include "ui/config/gui/ListChooserExchange.h"
+#include "ui/config/gui/PlainNameListConfigure.h"
+#include "ui/controls/gui/HintCtrl.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/dialogs/MessagePrompt.h"
 
@@ -26,7 +36,7 @@ constexpr LPCTSTR kBreederPrompt = "SetBreederFlagForContacts";
 // In the order the pages exchange them: the breeder reminder follows `IsVet`, so a fault in an
 // earlier field is told first and the fields after it wait for the next exchange.
 const std::vector<CContactPageControl> kStandardGeneralControls = {
-    {IDC_CONTACT_TITLE, kTitle, CPageControl::kChoice},
+    {IDC_CONTACT_TITLE, kTitle, CPageControl::kTitle},
     {IDC_CONTACT_FORENAMES, kForenames, CPageControl::kText},
     {IDC_CONTACT_SURNAME, kSurname, CPageControl::kText},
     {IDC_CONTACT_PREFIXES, kPrefixes, CPageControl::kText},
@@ -42,22 +52,28 @@ const std::vector<CContactPageControl> kStandardGeneralControls = {
     {IDC_CONTACT_BREEDER_OF, kBreederOf, CPageControl::kNotesAtEnd},
 };
 
+// With "MaskFieldsEnabled" each telephone number and the address are checked against their formats
+// right after both are saved, so a mismatch is told before the breeder reminder after `IsVet`.
 const std::vector<CContactPageControl> kFullGeneralControls = {
-    {IDC_CONTACT_TITLE, kTitle, CPageControl::kChoice},
+    {IDC_CONTACT_TITLE, kTitle, CPageControl::kTitle},
     {IDC_CONTACT_FORENAMES, kForenames, CPageControl::kText},
     {IDC_CONTACT_SURNAME, kSurname, CPageControl::kText},
     {IDC_CONTACT_PREFIXES, kPrefixes, CPageControl::kText},
     {IDC_CONTACT_PREFIX_NUMBER, kPrefixNumber, CPageControl::kText},
-    {IDC_CONTACT_PHONE, kPhone, CPageControl::kText},
+    {IDC_CONTACT_PHONE_FORMAT, kPhoneFormat, CPageControl::kFormat},
+    {IDC_CONTACT_PHONE, kPhone, CPageControl::kText, kPhone, kPhoneFormat},
     {IDC_CONTACT_EMAIL, kEmail, CPageControl::kText},
     {IDC_CONTACT_COUNTRY, kCountry, CPageControl::kChoice},
     {IDC_CONTACT_IS_BREEDER, kIsBreeder, CPageControl::kFlag},
     {IDC_CONTACT_IS_JUDGE, kIsJudge, CPageControl::kFlag},
     {IDC_CONTACT_ADDRESS, kAddress, CPageControl::kNotes},
+    {IDC_CONTACT_ADDRESS_FORMAT, kAddressFormat, CPageControl::kFormat, kAddress, kAddressFormat},
     {IDC_CONTACT_IS_VET, kIsVet, CPageControl::kFlag},
-    {IDC_CONTACT_PHONE_ALT, kPhoneAlt, CPageControl::kText},
+    {IDC_CONTACT_PHONE_ALT, kPhoneAlt, CPageControl::kText, kPhoneAlt, kPhoneFormat},
     {IDC_CONTACT_FAX, kFax, CPageControl::kText},
+    {IDC_CONTACT_FAX_FORMAT, kFaxFormat, CPageControl::kFormat, kFax, kFaxFormat},
     {IDC_CONTACT_MOBILE, kMobile, CPageControl::kText},
+    {IDC_CONTACT_MOBILE_FORMAT, kMobileFormat, CPageControl::kFormat, kMobile, kMobileFormat},
     {IDC_CONTACT_EMAIL_ALT, kEmailAlt, CPageControl::kText},
     {IDC_CONTACT_WEBSITE, kWebsite, CPageControl::kText},
     {IDC_CONTACT_STUD_ENQUIRY, kStudEnquiry, CPageControl::kFlag},
@@ -96,6 +112,24 @@ constexpr std::pair<UINT, UINT> kTelephoneRows[] = {{IDC_CONTACT_PHONE, IDC_CONT
                                                     {IDC_CONTACT_FAX, IDC_CONTACT_WEBSITE},
                                                     {IDC_CONTACT_MOBILE, IDC_CONTACT_PREFIXES}};
 
+// The database that holds the record, found by its register table; null for a record of no open one.
+CRegistersDocument* ContactDocumentOf(const CRecord* record)
+{
+    if (!record || !record->m_pRegister) return nullptr;
+    for (CRegistersDocument* doc : CRegistersDocument::GetDocumentList())
+        if (&doc->GetRegisterTable() == record->m_pRegister->GetTable()) return doc;
+    return nullptr;
+}
+
+CNamedItemType* DocumentList(const CRecord* record, EDocumentNamedList list)
+{
+    CRegistersDocument* doc = ContactDocumentOf(record);
+    auto* collection = doc && doc->GetItemTypeCount() > list
+                           ? dynamic_cast<CNamedListCollection*>(doc->GetItemType(list))
+                           : nullptr;
+    return collection ? &collection->GetList() : nullptr;
+}
+
 // The control's rectangle in its parent's client coordinates.
 CRect ContactPageRect(CWnd& control)
 {
@@ -120,17 +154,78 @@ CContactPage::CContactPage(CRecord* pRecord, UINT nIDTemplate, std::vector<CCont
     : CRecordEntryPage(pRecord, nIDTemplate), m_controls(std::move(controls))
 {
     for (const CContactPageControl& control : m_controls) {
-        AddPageFields({control.fieldId});
+        if (IsShown(control)) AddPageFields({control.fieldId});
         m_edits.push_back(std::make_unique<CMyEdit>());
         m_combos.push_back(std::make_unique<CMyComboBox>());
         m_dateButtons.push_back(std::make_unique<CDateButton>());
+        m_choosers.push_back(std::make_unique<CNamedItemChooser>());
     }
+}
+
+BOOL CContactPage::IsShown(const CContactPageControl& control) const
+{
+    return control.kind != CPageControl::kFormat || MaskFieldsEnabled;
+}
+
+LPARAM CContactPage::DocumentContextOfRecord() const
+{
+    return DocumentContext(ContactDocumentOf(GetRecord()));
+}
+
+CNamedItemType* CContactPage::FormatListOf(int formatFieldId) const
+{
+    return DocumentList(GetRecord(), formatFieldId == kAddressFormat ? kSecondDecodingFormatsList
+                                                                     : kFirstDecodingFormatsList);
+}
+
+CNamedItemType* CContactPage::TitleList() const
+{
+    return DocumentList(GetRecord(), kContactTitlesList);
+}
+
+CNamedItemChooser* CContactPage::ChooserOf(int fieldId)
+{
+    for (size_t i = 0; i < m_controls.size(); ++i)
+        if (m_controls[i].fieldId == fieldId && IsShown(m_controls[i]) &&
+            (m_controls[i].kind == CPageControl::kTitle || m_controls[i].kind == CPageControl::kFormat))
+            return m_choosers[i].get();
+    return nullptr;
+}
+
+void CContactPage::ExchangeListChoice(CDataExchange* pDX, size_t index)
+{
+    const CContactPageControl& control = m_controls[index];
+    const BOOL title = control.kind == CPageControl::kTitle;
+    CNamedItemType* list = title ? TitleList() : FormatListOf(control.fieldId);
+    if (!list) {
+        // Outside an open database the title offers the values it has held; formats offer nothing.
+        if (title) ExchangeChoiceHistory(pDX, control.id, control.fieldId, *m_combos[index], nullptr);
+        return;
+    }
+    AddFieldHint(pDX, control.id, control.fieldId, nullptr);
+    CString value;
+    if (!pDX->m_bSaveAndValidate)
+        value = LoadFieldText(control.fieldId, title ? "" : GetDefaultFormatName(*list));
+    // A typed title must be one of the list's (or be added to it); a format is chosen from its list.
+    const int flags = CNamedItemChooser::kEmptyAccepted |
+                      (title ? CNamedItemChooser::kStandardStorage : CNamedItemChooser::kUnchecked);
+    CNamedItemChooser& chooser = *m_choosers[index];
+    ExchangeListChooser(chooser, *list, pDX, control.id, 0, value, DocumentContextOfRecord(), flags);
+    if (!pDX->m_bSaveAndValidate) return;
+    StoreFieldText(control.fieldId, value, "");
+    // Adding a typed title fills the list anew, which empties the box: it shows the title again for
+    // the next save (OK saves the page twice).
+    if (title && chooser.m_combo.GetWindowTextLength() == 0) chooser.m_combo.SelectTextOrEdit(value, -1);
 }
 
 void CContactPage::Declare(size_t index)
 {
     const CContactPageControl& control = m_controls[index];
     switch (control.kind) {
+    case CPageControl::kTitle:
+    case CPageControl::kFormat:
+        if (IsShown(control)) DeclareField(this, control.id, control.fieldId);
+        break;
     case CPageControl::kText:
         DeclareText(this, control.id, control.fieldId, EditOf(index), nullptr);
         break;
@@ -154,6 +249,9 @@ void CContactPage::Label(size_t index)
 {
     const CContactPageControl& control = m_controls[index];
     switch (control.kind) {
+    case CPageControl::kTitle:
+    case CPageControl::kFormat:
+        break;
     case CPageControl::kText:
         LabelText(this, control.id, control.fieldId, EditOf(index), nullptr);
         break;
@@ -179,6 +277,10 @@ void CContactPage::Exchange(CDataExchange* pDX, size_t index)
 {
     const CContactPageControl& control = m_controls[index];
     switch (control.kind) {
+    case CPageControl::kTitle:
+    case CPageControl::kFormat:
+        if (IsShown(control)) ExchangeListChoice(pDX, index);
+        break;
     case CPageControl::kText:
         ExchangeText(pDX, control.id, control.fieldId, EditOf(index), nullptr);
         break;
@@ -212,9 +314,97 @@ void CContactPage::DoDataExchange(CDataExchange* pDX)
 {
     CRecordEntryPage::DoDataExchange(pDX);
     for (size_t i = 0; i < m_controls.size(); ++i) {
+        const CContactPageControl& control = m_controls[i];
         Exchange(pDX, i);
-        if (pDX->m_bSaveAndValidate && m_controls[i].fieldId == kIsVet && !ConfirmNotBreeder()) pDX->Fail();
+        if (!pDX->m_bSaveAndValidate) continue;
+        if (control.checkedFieldId && MaskFieldsEnabled) {
+            CNamedItemType* formats = FormatListOf(control.formatFieldId);
+            if (formats &&
+                !CheckFieldFormat(control.checkedFieldId, control.formatFieldId, formats->m_items)) {
+                pDX->PrepareCtrl(int(control.id));
+                pDX->Fail();
+            }
+        }
+        if (control.fieldId == kIsVet && !ConfirmNotBreeder()) pDX->Fail();
     }
+}
+
+void CContactPage::AddButtonHints(std::initializer_list<std::pair<UINT, UINT>> hints)
+{
+    CHintCtrl* hintCtrl = GetHintCtrl();
+    if (!hintCtrl) return;
+    for (const auto& [id, text] : hints)
+        hintCtrl->AddHintForItem(this, int(id), SubstitutedTerms(LoadedString(text)));
+}
+
+void CContactPage::ConfigureTitles()
+{
+    CNamedItemType* list = TitleList();
+    CNamedItemChooser* chooser = ChooserOf(kTitle);
+    if (!list || !chooser || !chooser->m_combo.m_hWnd) return;
+    CString selected;
+    if (ConfigurePlainNameList(*list, DocumentContextOfRecord(), this, chooser->GetSelName(), selected))
+        chooser->Fill(selected);
+}
+
+void CContactPage::ConfigureFormats(int formatFieldId)
+{
+    auto* list = dynamic_cast<CDataFormatKind*>(FormatListOf(formatFieldId));
+    CNamedItemChooser* chooser = ChooserOf(formatFieldId);
+    if (!list || !chooser) return;
+    CString selected;
+    if (!ConfigureDataFormats(*list, DocumentContextOfRecord(), this, chooser->GetSelName(), selected))
+        return;
+    // Every chooser of the list keeps its own choice.
+    const int phones[] = {kPhoneFormat, kFaxFormat, kMobileFormat};
+    for (int fieldId : formatFieldId == kAddressFormat
+                           ? std::vector<int>{kAddressFormat}
+                           : std::vector<int>(std::begin(phones), std::end(phones)))
+        if (CNamedItemChooser* each = ChooserOf(fieldId)) each->Fill(nullptr);
+}
+
+// --- The buttons' commands ---
+
+CContactTitlesCommand::CContactTitlesCommand(CContactPage& page) : CCommand(&page, IDC_CONTACT_TITLES) {}
+
+BOOL CContactTitlesCommand::IsEnabled()
+{
+    auto& page = *static_cast<CContactPage*>(m_pOwner);
+    return page.TitleList() && !page.IsNameLocked() && CCommand::IsEnabled();
+}
+
+void CContactTitlesCommand::Execute()
+{
+    static_cast<CContactPage*>(m_pOwner)->ConfigureTitles();
+}
+
+CAddressFormatsCommand::CAddressFormatsCommand(CContactPage& page)
+    : CCommand(&page, IDC_CONTACT_ADDRESS_FORMATS)
+{
+}
+
+BOOL CAddressFormatsCommand::IsEnabled()
+{
+    auto& page = *static_cast<CContactPage*>(m_pOwner);
+    return page.ChooserOf(kAddressFormat) && page.FormatListOf(kAddressFormat) && CCommand::IsEnabled();
+}
+
+void CAddressFormatsCommand::Execute()
+{
+    static_cast<CContactPage*>(m_pOwner)->ConfigureFormats(kAddressFormat);
+}
+
+CPhoneFormatsCommand::CPhoneFormatsCommand(CContactPage& page) : CCommand(&page, IDC_CONTACT_PHONE_FORMATS) {}
+
+BOOL CPhoneFormatsCommand::IsEnabled()
+{
+    auto& page = *static_cast<CContactPage*>(m_pOwner);
+    return page.ChooserOf(kPhoneFormat) && page.FormatListOf(kPhoneFormat) && CCommand::IsEnabled();
+}
+
+void CPhoneFormatsCommand::Execute()
+{
+    static_cast<CContactPage*>(m_pOwner)->ConfigureFormats(kPhoneFormat);
 }
 
 BOOL CContactPage::ConfirmNotBreeder()
@@ -243,6 +433,8 @@ void CContactPage::LockNameFields()
 
 BEGIN_MESSAGE_MAP(CContactSimplifiedGeneralPage, CContactPage)
 ON_BN_CLICKED(IDC_CONTACT_WANT_MORE_FIELDS, &CContactSimplifiedGeneralPage::OnWantMoreFields)
+ON_COMMAND(IDC_CONTACT_TITLES, &CContactSimplifiedGeneralPage::OnTitles)
+ON_UPDATE_COMMAND_UI(IDC_CONTACT_TITLES, &CContactSimplifiedGeneralPage::OnUpdateTitles)
 END_MESSAGE_MAP()
 
 CContactSimplifiedGeneralPage::CContactSimplifiedGeneralPage(CRecord* pRecord)
@@ -253,10 +445,19 @@ CContactSimplifiedGeneralPage::CContactSimplifiedGeneralPage(CRecord* pRecord)
 BOOL CContactSimplifiedGeneralPage::OnInitDialog()
 {
     const BOOL result = CContactPage::OnInitDialog();
-    // The contact titles list is not kept yet: its button has nothing to configure.
-    if (CWnd* titles = GetDlgItem(IDC_CONTACT_TITLES)) titles->EnableWindow(FALSE);
+    AddButtonHints({{IDC_CONTACT_TITLES, IDS_CONTACT_TITLES_HINT}});
     LockNameFields();
     return result;
+}
+
+void CContactSimplifiedGeneralPage::OnTitles()
+{
+    CContactTitlesCommand(*this).Run();
+}
+
+void CContactSimplifiedGeneralPage::OnUpdateTitles(CCmdUI* pCmdUI)
+{
+    CContactTitlesCommand(*this).UpdateUI(pCmdUI);
 }
 
 void CContactSimplifiedGeneralPage::OnWantMoreFields()
@@ -266,28 +467,59 @@ void CContactSimplifiedGeneralPage::OnWantMoreFields()
 
 // --- The full General page ---
 
+BEGIN_MESSAGE_MAP(CContactGeneralPage, CContactPage)
+ON_COMMAND(IDC_CONTACT_TITLES, &CContactGeneralPage::OnTitles)
+ON_COMMAND(IDC_CONTACT_ADDRESS_FORMATS, &CContactGeneralPage::OnAddressFormats)
+ON_COMMAND(IDC_CONTACT_PHONE_FORMATS, &CContactGeneralPage::OnPhoneFormats)
+ON_UPDATE_COMMAND_UI(IDC_CONTACT_TITLES, &CContactGeneralPage::OnUpdateTitles)
+ON_UPDATE_COMMAND_UI(IDC_CONTACT_ADDRESS_FORMATS, &CContactGeneralPage::OnUpdateAddressFormats)
+ON_UPDATE_COMMAND_UI(IDC_CONTACT_PHONE_FORMATS, &CContactGeneralPage::OnUpdatePhoneFormats)
+END_MESSAGE_MAP()
+
 CContactGeneralPage::CContactGeneralPage(CRecord* pRecord)
     : CContactPage(pRecord, IDD_CONTACT_GENERAL_PAGE, kFullGeneralControls)
 {
-    if (MaskFieldsEnabled) AddPageFields({kAddressFormat, kPhoneFormat, kFaxFormat, kMobileFormat});
 }
 
 BOOL CContactGeneralPage::OnInitDialog()
 {
     const BOOL result = CContactPage::OnInitDialog();
-    if (MaskFieldsEnabled) {
-        // The address and phone format lists are not kept yet: their choosers and buttons show, but
-        // offer nothing to choose or configure.
-        for (UINT id : kFormatChoosers)
-            GetDlgItem(int(id))->EnableWindow(FALSE);
-        for (UINT id : kFormatButtons)
-            GetDlgItem(int(id))->EnableWindow(FALSE);
-    } else {
-        HideFormatChoosers();
-    }
-    if (CWnd* titles = GetDlgItem(IDC_CONTACT_TITLES)) titles->EnableWindow(FALSE);
+    if (!MaskFieldsEnabled) HideFormatChoosers();
+    AddButtonHints({{IDC_CONTACT_TITLES, IDS_CONTACT_TITLES_HINT},
+                    {IDC_CONTACT_ADDRESS_FORMATS, IDS_CONTACT_ADDRESS_FORMATS_HINT},
+                    {IDC_CONTACT_PHONE_FORMATS, IDS_CONTACT_PHONE_FORMATS_HINT}});
     LockNameFields();
     return result;
+}
+
+void CContactGeneralPage::OnTitles()
+{
+    CContactTitlesCommand(*this).Run();
+}
+
+void CContactGeneralPage::OnAddressFormats()
+{
+    CAddressFormatsCommand(*this).Run();
+}
+
+void CContactGeneralPage::OnPhoneFormats()
+{
+    CPhoneFormatsCommand(*this).Run();
+}
+
+void CContactGeneralPage::OnUpdateTitles(CCmdUI* pCmdUI)
+{
+    CContactTitlesCommand(*this).UpdateUI(pCmdUI);
+}
+
+void CContactGeneralPage::OnUpdateAddressFormats(CCmdUI* pCmdUI)
+{
+    CAddressFormatsCommand(*this).UpdateUI(pCmdUI);
+}
+
+void CContactGeneralPage::OnUpdatePhoneFormats(CCmdUI* pCmdUI)
+{
+    CPhoneFormatsCommand(*this).UpdateUI(pCmdUI);
 }
 
 void CContactGeneralPage::HideFormatChoosers()
@@ -375,4 +607,23 @@ CRecordEntryWindow* MakeContactEntrySheet(CContactRecord& contact, BOOL newRecor
 void InstallContactEntryWindow()
 {
     CContactRecord::SetEntryWindowMaker(MakeContactEntrySheet);
+}
+
+namespace {
+
+// The entry pages name a format by its stored text in the database's list.
+int CheckStoredDataFormat(LPCTSTR itemText, LPCTSTR text, CString& error, CString& example)
+{
+    CDataFormat format;
+    if (!format.FromText(itemText)) return kDataFormatUnreadable;
+    error = format.Check(text);
+    example = format.m_strExample;
+    return error.IsEmpty() ? kDataFormatMatches : kDataFormatMismatch;
+}
+
+} // namespace
+
+void InstallDataFormatCheck()
+{
+    SetDataFormatCheck(&CheckStoredDataFormat);
 }
