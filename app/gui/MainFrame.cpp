@@ -39,6 +39,7 @@
 #include "ui/controls/gui/MyPopupMenu.h"
 #include "ui/views/CustomizeToolbarDlg.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QGuiApplication>
 #include <QMenu>
@@ -418,7 +419,7 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
         database && RouteConfigDataCommand(*database, nID, nCode, pExtra))
         return TRUE;
     if (RouteBarCommand(nID, nCode, pExtra) || RouteCustomiseCommand(nID, nCode, pExtra) ||
-        RouteTutorialCommand(nID, nCode, pExtra))
+        RouteTutorialCommand(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     if (nID == ID_SHOW_QUEUED_MESSAGE && nCode == int(CN_COMMAND)) {
         ShowQueuedMessage();
@@ -449,14 +450,20 @@ BOOL CMainFrame::RouteCustomiseCommand(UINT nID, int nCode, void* pExtra)
     return TRUE;
 }
 
-BOOL CMainFrame::RouteTutorialCommand(UINT nID, int nCode, void* pExtra)
+BOOL CMainFrame::RouteTutorialCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
+    // The first tutorial command stays enabled without tutorials, so that it can say none is found.
+    const UINT shown = UINT(std::max<INT_PTR>(m_tutorials.GetSize(), 1));
     if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra && nID >= ID_HELP_TUTORIAL &&
-        nID < ID_HELP_TUTORIAL + UINT(m_tutorials.GetSize())) {
+        nID < ID_HELP_TUTORIAL + shown) {
         static_cast<CCmdUI*>(pExtra)->Enable(TRUE);
         return TRUE;
     }
-    return nCode == int(CN_COMMAND) && RunTutorialCommand(m_tutorials, nID);
+    if (nCode != int(CN_COMMAND)) return FALSE;
+    // A command-state update asks whether a handler exists by routing the command with handler
+    // information: that only asks, it runs nothing (running it showed the warning at every idle update).
+    if (pHandlerInfo) return nID >= ID_HELP_TUTORIAL && nID < ID_HELP_TUTORIAL + shown;
+    return RunTutorialCommand(m_tutorials, nID);
 }
 
 void CMainFrame::QueueMessage(LPCTSTR promptName, LPCTSTR text)

@@ -115,7 +115,7 @@ private:
     void ConnectMenuPrompts(CMenu* pMenu);
     BOOL RouteBarCommand(UINT nID, int nCode, void* pExtra);
     BOOL RouteCustomiseCommand(UINT nID, int nCode, void* pExtra);
-    BOOL RouteTutorialCommand(UINT nID, int nCode, void* pExtra);
+    BOOL RouteTutorialCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
     void ShowQueuedMessage();
 
     CString m_strTitle;

@@ -151,6 +151,16 @@ TEST_F(EndToEndTest, AHerdEnteredThroughTheWindowIsSavedAndComesBackWhole)
     PumpPending();
     EXPECT_NE(ShownList().GetActiveIndex(), nullptr);
     EXPECT_TRUE(Enabled(ID_RECORD_ADD));
+    // Without tutorials, asking the tutorial command's state (as menus and toolbars do at idle time)
+    // runs nothing: no warning that none is found until the command itself is chosen.
+    s_texts.clear();
+    EXPECT_TRUE(Enabled(ID_HELP_TUTORIAL));
+    AFX_CMDHANDLERINFO handler{};
+    Frame().OnCmdMsg(ID_HELP_TUTORIAL + 1, int(CN_COMMAND), nullptr, &handler);
+    EXPECT_TRUE(s_texts.empty());
+    Command(ID_HELP_TUTORIAL);
+    ASSERT_EQ(s_texts.size(), 1u);
+    EXPECT_EQ(s_texts[0].Find("Cannot locate tutorial help files"), 0);
     Command(ID_FILE_NEW);
     EXPECT_EQ(Caption(), CString("Pellidor Cavy - untitled"));
     EXPECT_NE(ShownList().GetActiveIndex(), nullptr);
