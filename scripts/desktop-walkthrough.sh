@@ -90,13 +90,6 @@ if xdotool search --onlyvisible --name "^Tip Of The Day" >/dev/null 2>&1; then
     shot tip-of-the-day
     xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Tip Of The Day' | head -1)"
     xdotool key alt+c
-    sleep 1
-fi
-# Closing the tip at a first start without tutorials installed brings a warning that none are found.
-if xdotool search --onlyvisible --name "^pellidor$" >/dev/null 2>&1; then
-    shot startup-warning
-    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^pellidor$' | head -1)"
-    xdotool key Return
     sleep 0.5
 fi
 xdotool windowsize "$(xdotool search --onlyvisible --name '^Pellidor' | head -1)" 1280 800
