@@ -96,7 +96,7 @@ xdotool windowsize "$(xdotool search --onlyvisible --name '^Pellidor' | head -1)
 sleep 1
 shot main-window
 
-# Two animals through Record > Add Record.
+# Two animals through Record > Add Record, the sex chosen with the mouse.
 add_animal() {
     main_keys alt+r
     sleep 0.5
@@ -104,15 +104,16 @@ add_animal() {
     wait_for "^New "
     sleep 0.5
     xdotool type --delay 10 "$1"
-    xdotool key "$2"
+    # The sex button by its place in the centred sheet: its letter is shared with a tab's.
+    xdotool mousemove 337 "$2" click 1
     shot "entry-$3"
     xdotool key Return
     sleep 1
     wait_for "^Pellidor Cavy"
 }
-add_animal "Meadowsweet Bramble" alt+b boar
+add_animal "Meadowsweet Bramble" 305 boar
 shot bramble-added
-add_animal "Meadowsweet Clover" alt+s sow
+add_animal "Meadowsweet Clover" 290 sow
 shot clover-added
 
 # The quick search box finds Clover.
