@@ -122,6 +122,11 @@ void CCurrencyAmount::FromDouble(double x)
         m_nValue = 0;
         return;
     }
+    // A number too large to read (infinity) is the largest amount: its fraction would be no number.
+    if (std::isinf(x)) {
+        m_nValue = kMaxWholeUnits | (negative ? kSignBit : 0);
+        return;
+    }
     const double truncated = std::floor(x);
     const DWORD whole = truncated >= double(kMaxWholeUnits) ? kMaxWholeUnits : DWORD(truncated);
     double hundredths = ((x - truncated) + 0.005) * 100.0;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using archive_hex::Loaded;
@@ -40,6 +42,8 @@ TEST(CurrencyAmount, PacksWholeUnitsHundredthsAndSign)
     EXPECT_DOUBLE_EQ(Amount(2.999).ToDouble(), 3.0);
     // Arithmetic beyond the stored form keeps the largest whole amount.
     EXPECT_EQ(Amount(12345678.5).m_nValue, 9999999u | (50u << 24));
+    EXPECT_EQ(Amount(std::numeric_limits<double>::infinity()).m_nValue, 9999999u);
+    EXPECT_EQ(Amount(-std::numeric_limits<double>::infinity()).m_nValue, 9999999u | 0x80000000u);
     EXPECT_TRUE(CCurrencyAmount::CanHold(9999999.99));
     EXPECT_FALSE(CCurrencyAmount::CanHold(10000000.0));
     EXPECT_FALSE(CCurrencyAmount::CanHold(-10000000.0));
