@@ -18,11 +18,11 @@
 #include "store/schema/RecordSchema.h"
 #include "text/TermTable.h"
 #include "ui/config/gui/NamedItemsDlg.h"
-#include "ui/config/gui/NamedListCommands.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/values/gui/AmountExchange.h"
 #include "values/PartialDate.h"
+#include "ui/config/gui/ListChooserExchange.h"
 
 #include <algorithm>
 #include <memory>
@@ -118,29 +118,6 @@ constexpr CItemHint kItemHints[] = {
     {IDC_ACCOUNTING_VAT_AUTO, kVatAutoHint},
     {IDC_ACCOUNTING_NUM_AUTO, kNumberAutoHint},
 };
-
-// The choosers' Properties and their offer to add a typed name, on the list the chooser carries as its
-// extra value.
-BOOL EditChosenItem(const CStringArray&, LPCTSTR name, CWnd* parent, CNamedStringMap&, CNamedPictureMap&,
-                    NamedItemDefaultText, LPARAM context, LPARAM list)
-{
-    return EditListItem(*reinterpret_cast<CNamedItemType*>(list), name, parent, context, 0);
-}
-BOOL CreateChosenItem(LPCTSTR name, CWnd* parent, CNamedStringMap&, CNamedPictureMap&, NamedItemDefaultText,
-                      LPARAM context, LPARAM list)
-{
-    return NewListItem(*reinterpret_cast<CNamedItemType*>(list), name, parent, context, 0);
-}
-
-void ExchangeChooser(CNamedItemChooser& chooser, CNamedItemType& list, CDataExchange* pDX, UINT nId,
-                     UINT nButtonId, CString& value, LPARAM context, int flags)
-{
-    CStringArray fixed;
-    list.GetFixedNames(fixed);
-    chooser.Exchange(list.GetItemClass(), fixed, pDX, int(nId), int(nButtonId), value, list.GetSingularName(),
-                     list.GetHelpText(), CreateChosenItem, EditChosenItem, list.m_items, list.m_pictures,
-                     nullptr, context, reinterpret_cast<LPARAM>(&list), flags);
-}
 
 // The list's entry of that name read as a VAT code; FALSE when it has none or its text is refused.
 BOOL ReadVatCode(const CNamedItemType& list, const CString& name, CVatCodeItem& code)
@@ -417,7 +394,8 @@ void CAccountingGeneralPage::ExchangeCategories(CDataExchange* pDX, BOOL expense
         if (!side.list || (pDX->m_bSaveAndValidate && side.expense != expense)) continue;
         // The other side's chooser offers its own list's default: the category names the record's side.
         CString value = category.IsEmpty() || side.expense != expense ? CString(side.defaultName) : category;
-        ExchangeChooser(side.chooser, *side.list, pDX, side.id, side.buttonId, value, m_settings.context, 0);
+        ExchangeListChooser(side.chooser, *side.list, pDX, side.id, side.buttonId, value, m_settings.context,
+                            0);
         if (pDX->m_bSaveAndValidate)
             StoreFieldText(af::kCategory, value, "");
         else if (side.chooser.m_combo.GetWindowTextLength() == 0)
@@ -445,9 +423,9 @@ void CAccountingGeneralPage::ExchangeVatCode(CDataExchange* pDX)
             ShowWarningMsg(nullptr, 0, SubstitutedTerms(kAccountingUnknownVatCodeMessage), code.GetString());
     }
     if (pDX->m_bSaveAndValidate) name = m_vatChooser.GetSelName();
-    ExchangeChooser(m_vatChooser, *m_settings.vatCodes, pDX, IDC_ACCOUNTING_VAT_CHOOSER,
-                    IDC_ACCOUNTING_VAT_CHOOSER_BUTTON, name, m_settings.context,
-                    CNamedItemChooser::kEmptyAccepted | CNamedItemChooser::kUnchecked);
+    ExchangeListChooser(m_vatChooser, *m_settings.vatCodes, pDX, IDC_ACCOUNTING_VAT_CHOOSER,
+                        IDC_ACCOUNTING_VAT_CHOOSER_BUTTON, name, m_settings.context,
+                        CNamedItemChooser::kEmptyAccepted | CNamedItemChooser::kUnchecked);
 }
 
 void CAccountingGeneralPage::AskAboutMissingUser(CDataExchange* pDX, BOOL expense)
