@@ -1557,13 +1557,13 @@ void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler, CC
     for (CWnd* child = GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
         state.m_pOther = child;
         state.m_nID = UINT(child->GetDlgCtrlID());
-        BOOL disable = bDisableIfNoHndler;
-        if (disable && (child->SendMessage(WM_GETDLGCODE) & DLGC_BUTTON)) {
-            // Buttons that change by themselves (and group boxes) need no handler to stay enabled.
+        // Only buttons that act through a command go grey without a handler: lists, edits and combo
+        // boxes work by themselves, and so do buttons that change by themselves (and group boxes).
+        BOOL disable = FALSE;
+        if (bDisableIfNoHndler && (child->SendMessage(WM_GETDLGCODE) & DLGC_BUTTON)) {
             const DWORD kind = child->GetStyle() & BS_TYPEMASK;
-            if (kind == BS_AUTOCHECKBOX || kind == BS_AUTO3STATE || kind == BS_GROUPBOX ||
-                kind == BS_AUTORADIOBUTTON)
-                disable = FALSE;
+            disable = !(kind == BS_AUTOCHECKBOX || kind == BS_AUTO3STATE || kind == BS_GROUPBOX ||
+                        kind == BS_AUTORADIOBUTTON);
         }
         state.DoUpdate(pTarget, disable);
     }

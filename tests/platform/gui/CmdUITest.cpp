@@ -1,6 +1,9 @@
 #include "tests/support/GuiTestSupport.h"
 
 #include "platform/base/CmdUI.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/Edit.h"
+#include "platform/gui/ListBox.h"
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/MenuOwnerDraw.h"
@@ -411,3 +414,27 @@ TEST(Menu, RemovedPopupLivesOnAndDestroyingTheMenuLetsGoOfIt)
 }
 
 } // namespace
+
+TEST(DialogControls, OnlyCommandButtonsWithoutAHandlerAreGreyed)
+{
+    CWnd parent;
+    ASSERT_TRUE(
+        parent.CreateEx(0, "PellidorTestWindow", "", WS_OVERLAPPED, CRect(0, 0, 400, 300), nullptr, 0));
+    CButton push, check, handled;
+    CListBox list;
+    CEdit edit;
+    ASSERT_TRUE(push.Create("Go", WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, 50, 20), &parent, ID_NO_HANDLER));
+    ASSERT_TRUE(check.Create("On", WS_CHILD | BS_AUTOCHECKBOX, CRect(0, 20, 50, 40), &parent, 201));
+    ASSERT_TRUE(handled.Create("Show", WS_CHILD | BS_PUSHBUTTON, CRect(0, 40, 50, 60), &parent, ID_SHOW));
+    ASSERT_TRUE(list.Create(WS_CHILD | LBS_NOTIFY, CRect(60, 0, 160, 100), &parent, 202));
+    ASSERT_TRUE(edit.Create(WS_CHILD, CRect(60, 100, 160, 120), &parent, 203));
+
+    CTarget target;
+    parent.UpdateDialogControls(&target, TRUE);
+    EXPECT_FALSE(push.IsWindowEnabled());
+    EXPECT_TRUE(check.IsWindowEnabled());
+    EXPECT_TRUE(handled.IsWindowEnabled());
+    // A record list or an edit with no command of its own id works by itself and stays enabled.
+    EXPECT_TRUE(list.IsWindowEnabled());
+    EXPECT_TRUE(edit.IsWindowEnabled());
+}
