@@ -254,7 +254,9 @@ const void* CRecordSchema::GetFieldData(int id) const
 
 const CStringArray* CRecordSchema::GetChoiceNames(int id) const
 {
-    return IsTypeField(id) ? static_cast<const CStringArray*>(m_fieldExtra[id]) : nullptr;
+    // The extra pointer of a file-name field is its describing text, not a name list.
+    if (!IsTypeField(id) || m_flagFields.IndexOf(id) < 0) return nullptr;
+    return static_cast<const CStringArray*>(m_fieldExtra[id]);
 }
 
 void CRecordSchema::GetChoiceLimits(int id, int* limit1, int* limit2, int* limit3) const

@@ -212,6 +212,7 @@ TEST(RecordSchema, FieldQueriesAnswerFromTheirArrays)
     EXPECT_EQ(schema.GetFieldData(132), nullptr);
     EXPECT_EQ(schema.GetFieldData(17), &choices);
     EXPECT_EQ(schema.GetChoiceNames(17), &names);
+    EXPECT_EQ(schema.GetChoiceNames(21), nullptr) << "a file-name field's describing text is no name list";
     EXPECT_EQ(schema.GetFieldData(21), nullptr);
     EXPECT_TRUE(Holds(schema.m_textFields, 21));
     EXPECT_TRUE(Holds(schema.m_fileNameFields, 21));
