@@ -1,6 +1,7 @@
 #include "records/animals/AnimalEntryRules.h"
 
 #include "persist/Crc32.h"
+#include "pedigree/analysis/ParentLinkChecks.h"
 #include "persist/PreferenceValues.h"
 #include "records/animals/AnimalFields.h"
 #include "records/contacts/ContactHook.h"
@@ -8,7 +9,6 @@
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
-#include "text/TermTable.h"
 
 #include <cctype>
 
@@ -147,33 +147,21 @@ std::vector<CString> CheckGenerationGap(CRegister& animals, CRecord& animal, int
     std::vector<CString> problems;
     CPartialDate born;
     animal.GetFieldTripleOrDefault(born, kDateOfBirth, CPartialDate(), CFieldType::kCurrentValues);
-    if ((minGap <= 0 && maxGap <= 0) || born.IsEmpty() || born.m_nMonth == 0) return problems;
-    const struct
-    {
-        int field;
-        LPCTSTR word;
-    } parents[] = {{kMother, "~mother~"}, {kFather, "~father~"}};
-    for (const auto& parent : parents) {
+    int bornMonth = 0;
+    if (born.IsEmpty() || !GetBirthMonthNumber(born.m_nYear, born.m_nMonth, bornMonth)) return problems;
+    int parentMonths[2] = {};
+    const int* known[2] = {};
+    const int parentFields[2] = {kMother, kFather};
+    for (int i = 0; i < 2; ++i) {
         CPartialDate parentBorn;
-        if (!ParentBirth(animals, animal.GetFieldInt(parent.field, kNoContact, CFieldType::kCurrentValues),
-                         parentBorn))
-            continue;
-        const int gap =
-            (born.m_nYear * 12 + born.m_nMonth) - (parentBorn.m_nYear * 12 + parentBorn.m_nMonth) + 1;
-        // The parent's word goes in as an argument and the terms are substituted afterwards, so a
-        // term holding "%" shows as it is.
-        CString problem;
-        if (minGap > 0 && gap < minGap)
-            problem.Format(
-                "Generation gap is less than the minimum when compared to the ~dateofbirth~ of the %s "
-                "of this ~animal~ (min. %d month(s))",
-                parent.word, minGap);
-        else if (maxGap > 0 && gap > maxGap)
-            problem.Format(
-                "Generation gap is greater than the maximum when compared to the ~dateofbirth~ of the "
-                "%s of this ~animal~ (max. %d month(s))",
-                parent.word, maxGap);
-        if (!problem.IsEmpty()) problems.push_back(SubstitutedTerms(problem));
+        if (ParentBirth(animals, animal.GetFieldInt(parentFields[i], kNoContact, CFieldType::kCurrentValues),
+                        parentBorn) &&
+            GetBirthMonthNumber(parentBorn.m_nYear, parentBorn.m_nMonth, parentMonths[i]))
+            known[i] = &parentMonths[i];
     }
+    CStringArray messages;
+    CheckGenerationGap(bornMonth, known[0], known[1], minGap, maxGap, messages);
+    for (INT_PTR i = 0; i < messages.GetSize(); ++i)
+        problems.push_back(messages[i]);
     return problems;
 }
