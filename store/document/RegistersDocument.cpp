@@ -82,6 +82,14 @@ const std::vector<CRegistersDocument*>& CRegistersDocument::GetDocumentList()
     return DocumentList();
 }
 
+CRegistersDocument* CRegistersDocument::FindHolding(const CRegister* pRegister)
+{
+    if (!pRegister) return nullptr;
+    for (CRegistersDocument* doc : DocumentList())
+        if (&doc->m_registers == pRegister->GetTable()) return doc;
+    return nullptr;
+}
+
 void CRegistersDocument::AddItemType(std::unique_ptr<CDocumentCollection> pCollection)
 {
     pCollection->SetDocument(this);

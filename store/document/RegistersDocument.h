@@ -40,6 +40,9 @@ public:
 
     // Every live registers document, oldest first; the application's idle processing steps each.
     static const std::vector<CRegistersDocument*>& GetDocumentList();
+    // The live document whose register table holds the register; null for none or for a register of
+    // no open database.
+    static CRegistersDocument* FindHolding(const CRegister* pRegister);
 
     // Construction and registration.
     void AddItemType(std::unique_ptr<CDocumentCollection> pCollection);

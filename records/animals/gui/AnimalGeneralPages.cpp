@@ -55,19 +55,10 @@ BOOL PickerIsFree(const CRecordSelector& picker)
     return picker.m_nRecord == CRecordSelector::kNoRecord || !picker.m_bChanged;
 }
 
-// The database that holds the record, found by its register table; null for a record of no open one.
-CRegistersDocument* AnimalDocumentOf(const CRecord& record)
-{
-    if (!record.m_pRegister) return nullptr;
-    for (CRegistersDocument* doc : CRegistersDocument::GetDocumentList())
-        if (&doc->GetRegisterTable() == record.m_pRegister->GetTable()) return doc;
-    return nullptr;
-}
-
 // The database's registering bodies; null outside an open database.
 CNamedItemType* RegisteringBodiesOf(const CRecord& record)
 {
-    CRegistersDocument* doc = AnimalDocumentOf(record);
+    CRegistersDocument* doc = CRegistersDocument::FindHolding(record.m_pRegister);
     // The document holds its lists in the order of the registration table, each in its collection.
     auto* collection = doc && doc->GetItemTypeCount() > kRegisteringBodiesList
                            ? dynamic_cast<CNamedListCollection*>(doc->GetItemType(kRegisteringBodiesList))
@@ -117,8 +108,9 @@ BOOL ConfigureRegisteringBodies(CFieldBinder& binder, CWnd* page,
     CString current;
     choosers.begin()->second->GetWindowText(current);
     CString selected;
-    if (!ConfigurePlainNameList(*list, reinterpret_cast<LPARAM>(AnimalDocumentOf(*record)), page, current,
-                                selected))
+    if (!ConfigurePlainNameList(
+            *list, reinterpret_cast<LPARAM>(CRegistersDocument::FindHolding(record->m_pRegister)), page,
+            current, selected))
         return FALSE;
     CStringArray names;
     RegisteringBodyNames(*record, names);

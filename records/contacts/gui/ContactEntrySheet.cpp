@@ -112,13 +112,10 @@ constexpr std::pair<UINT, UINT> kTelephoneRows[] = {{IDC_CONTACT_PHONE, IDC_CONT
                                                     {IDC_CONTACT_FAX, IDC_CONTACT_WEBSITE},
                                                     {IDC_CONTACT_MOBILE, IDC_CONTACT_PREFIXES}};
 
-// The database that holds the record, found by its register table; null for a record of no open one.
+// The database that holds the record; null for a record of no open one.
 CRegistersDocument* ContactDocumentOf(const CRecord* record)
 {
-    if (!record || !record->m_pRegister) return nullptr;
-    for (CRegistersDocument* doc : CRegistersDocument::GetDocumentList())
-        if (&doc->GetRegisterTable() == record->m_pRegister->GetTable()) return doc;
-    return nullptr;
+    return record ? CRegistersDocument::FindHolding(record->m_pRegister) : nullptr;
 }
 
 CNamedItemType* DocumentList(const CRecord* record, EDocumentNamedList list)

@@ -17,16 +17,6 @@ CRecordEntryWindow* MakeVetEntrySheet(CRecord& record, BOOL newRecord, int entry
     return new CVetEntrySheet(&record, newRecord, entryFlags, caption, pParent);
 }
 
-// The database that holds the record, found by its register table; null for a record of no open
-// database.
-CRegistersDocument* DocumentOf(const CRecord& record)
-{
-    if (!record.m_pRegister) return nullptr;
-    for (CRegistersDocument* doc : CRegistersDocument::GetDocumentList())
-        if (&doc->GetRegisterTable() == record.m_pRegister->GetTable()) return doc;
-    return nullptr;
-}
-
 // The database's list of vaccination types, known by its words.
 CNamedItemType* VaccinationTypesOf(CRegistersDocument* doc)
 {
@@ -42,7 +32,7 @@ CNamedItemType* VaccinationTypesOf(CRegistersDocument* doc)
 CRecordEntryWindow* MakeVaccinationEntrySheet(CRecord& record, BOOL newRecord, int entryFlags,
                                               LPCTSTR caption, CWnd* pParent)
 {
-    CRegistersDocument* doc = DocumentOf(record);
+    CRegistersDocument* doc = CRegistersDocument::FindHolding(record.m_pRegister);
     return new CVaccinationEntrySheet(&record, newRecord, entryFlags, caption, pParent,
                                       VaccinationTypesOf(doc), reinterpret_cast<LPARAM>(doc));
 }

@@ -33,15 +33,6 @@ CShowEntrySheet::CShowEntrySheet(CRecord* pRecord, BOOL bNewRecord, int nEntryFl
 
 namespace {
 
-// The database that holds the register, found by its register table; null for a register of no open
-// database.
-CRegistersDocument* ShowDocumentOf(const CRegister& shows)
-{
-    for (CRegistersDocument* doc : CRegistersDocument::GetDocumentList())
-        if (&doc->GetRegisterTable() == shows.GetTable()) return doc;
-    return nullptr;
-}
-
 // The document's four lists of the show records, known by their words.
 void FindShowLists(CRegistersDocument* doc, CShowEntryChoices& choices)
 {
@@ -70,7 +61,7 @@ CRecordEntryWindow* MakeShowEntrySheet(CRecord& record, BOOL newRecord, int entr
 CShowEntryChoices FindShowEntryChoices(CRegister& shows)
 {
     CShowEntryChoices choices;
-    FindShowLists(ShowDocumentOf(shows), choices);
+    FindShowLists(CRegistersDocument::FindHolding(&shows), choices);
     if (auto* hook = DynamicDowncast<CShowHook>(shows.GetHook())) {
         choices.showNames = &hook->GetShowNames();
         choices.classNames = &hook->GetClassNames();

@@ -368,6 +368,5 @@ void RunShowRecordsWizard(CRegister& shows, CWnd* pParent)
     CRegister* contacts =
         table && kContactTypeIndex < table->GetCount() ? table->GetAt(kContactTypeIndex) : nullptr;
     CShowRecordsWizardDlg(pParent, shows, contacts, FindShowEntryChoices(shows)).DoModal();
-    for (CRegistersDocument* doc : CRegistersDocument::GetDocumentList())
-        if (table && &doc->GetRegisterTable() == table) doc->NotifyViews(nullptr);
+    if (CRegistersDocument* doc = CRegistersDocument::FindHolding(&shows)) doc->NotifyViews(nullptr);
 }
