@@ -2,6 +2,7 @@
 
 #include "store/document/RegistersDocument.h"
 #include "store/records/Record.h"
+#include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "ui/recordview/RecordObjectCommands.h"
 
@@ -29,9 +30,13 @@ BOOL CRecordPopupCommands::Dispatch(UINT popupId, int nCode, void* pExtra, AFX_C
     if (reg == nullptr || m_pDocument->IsUpdateLocked() || entry.record < 0 ||
         entry.record >= CRegister::kNoRecord || !reg->m_allocated.Contains(entry.record))
         return FALSE;
-    // A record type's own handlers come first; the commands every record answers after them.
-    if (CRecord* record = reg->GetRecord(entry.record))
-        if (record->OnCmdMsg(entry.command, nCode, pExtra, pHandlerInfo)) return TRUE;
+    // A record type's own handlers come first; the commands every record answers after them. The record
+    // stays pinned while its handler runs, which may load enough others to trim it.
+    {
+        CRecordPtr holder(reg, entry.record);
+        if (CRecord* record = holder.Get())
+            if (record->OnCmdMsg(entry.command, nCode, pExtra, pHandlerInfo)) return TRUE;
+    }
     return RouteRecordObjectCommand(*m_pDocument, *reg, entry.record, entry.command, nCode, pExtra,
                                     m_pParent);
 }
