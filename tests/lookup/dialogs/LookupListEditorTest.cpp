@@ -157,7 +157,7 @@ TEST_F(LookupListEditor, TheTitlesEditorHasNoFieldListsNorDefaultRecordItems)
             EXPECT_TRUE(!fieldLists || !fieldLists->IsWindowVisible());
             const auto items = MenuItems(editor, IDC_LOOKUP_ADVANCED);
             EXPECT_EQ(items.size(), 7u);
-            EXPECT_EQ(items.back(), "-Configure Selector List...");
+            EXPECT_EQ(items.back(), "Configure Selector List...");
             EXPECT_EQ(items.front(), "-Import Text File...");
             EXPECT_EQ(items[2], "Find+Replace...");
         },
