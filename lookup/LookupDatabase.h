@@ -174,10 +174,11 @@ public:
 
     // The indexes of a lookup record type's register, made by the type's CreateLookupIndexes: the main
     // index (no name, "<Plural> Index", sorted by the sort fields that are not 0, showing the main
-    // columns), the uniqueness index "d-uniq" and a "d-" index for every visible sortable field. Indexes
-    // that exist only get their columns again; a missing "d-" index is made (after a warning, once, when
-    // the register holds more than 500 records) and then the owning database is written again after
-    // its open. TRUE when a "d-" index was made.
+    // columns), the uniqueness index "d-uniq" and a "d-" index for every visible sortable field. "d-"
+    // indexes that exist only get their columns again, the main index only when it has none (its
+    // columns are the user's choice); a missing "d-" index is made (after a warning, once, when the
+    // register holds more than 500 records) and then the owning database is written again after its
+    // open. TRUE when a "d-" index was made.
     static constexpr int kIndexWarningRecords = 500;
     static BOOL CreateLookupIndexes(const CLookupRecord& type, CRegister& reg, int sortField1, int sortField2,
                                     int sortField3, const CColumnList& mainColumns);
