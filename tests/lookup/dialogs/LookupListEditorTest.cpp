@@ -248,6 +248,23 @@ TEST_F(LookupListEditor, TheDefaultRecordIsNamedInTheMenuAndCanBeCleared)
     EXPECT_TRUE(m_db.IsModified());
 }
 
+// Configure Selector List runs the database's wizard over the editor; its Cancel changes nothing.
+TEST_F(LookupListEditor, ConfigureSelectorListOpensTheDatabasesWizard)
+{
+    AddBreed("Abyssinian", "Rough");
+    CString shown;
+    Run([&](CLookupListEditor& editor) {
+        auto watch = WhenDialogShows([&](CDialog* sheet) {
+            sheet->GetWindowText(shown);
+            ClickButton(sheet, IDCANCEL);
+        });
+        Command(editor, ID_LOOKUP_SELECTOR_LIST);
+        *watch = true;
+    });
+    EXPECT_EQ(shown, "Configure ~Breeds~");
+    EXPECT_FALSE(m_db.IsModified());
+}
+
 TEST_F(LookupListEditor, FindNextClosesAgainAfterAFailedFindAndASortChange)
 {
     AddBreed("Abyssinian", "Rough");
