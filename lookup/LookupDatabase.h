@@ -22,6 +22,8 @@
 #include <vector>
 
 class CColumnList;
+class CIndexConditionList;
+class CIndexItemList;
 class CLookupRecord;
 class CProgressDisplay;
 class CStandardRecordSet;
@@ -172,13 +174,36 @@ public:
 
     // The indexes of a lookup record type's register, made by the type's CreateLookupIndexes: the main
     // index (no name, "<Plural> Index", sorted by the sort fields that are not 0, showing the main
-    // columns), the uniqueness index "d-uniq" and a "d-" index for every visible sortable field. Indexes
-    // that exist only get their columns again; a missing "d-" index is made (after a warning, once, when
-    // the register holds more than 500 records) and then the owning database is written again after
-    // its open. TRUE when a "d-" index was made.
+    // columns), the uniqueness index "d-uniq" and a "d-" index for every visible sortable field. "d-"
+    // indexes that exist only get their columns again, the main index only when it has none (its
+    // columns are the user's choice); a missing "d-" index is made (after a warning, once, when the
+    // register holds more than 500 records) and then the owning database is written again after its
+    // open. TRUE when a "d-" index was made.
     static constexpr int kIndexWarningRecords = 500;
     static BOOL CreateLookupIndexes(const CLookupRecord& type, CRegister& reg, int sortField1, int sortField2,
                                     int sortField3, const CColumnList& mainColumns);
+
+    // The selector list is the main index: the list a selector button drops. Its wizard's caption (a
+    // string id) and its pages' dialogs, in the order the wizard shows them; a database without pages
+    // has no wizard.
+    struct SelectorListPages
+    {
+        UINT caption = 0;
+        UINT criteria = 0;
+        UINT sortOrder = 0;
+        UINT columns = 0;
+    };
+    const SelectorListPages& GetSelectorListPages() const { return m_selectorListPages; }
+    BOOL HasSelectorList() const { return m_selectorListPages.criteria != 0; }
+    // What the wizard ended with: when the criteria with their matching mode, the sort keys or the
+    // columns differ from the main index's, the database is marked modified, the index takes the
+    // criteria and keys and is rebuilt, and its columns become copies of these; TRUE then. Equal, or
+    // without a main index, nothing changes.
+    BOOL SetSelectorListDefinition(const CIndexConditionList& criteria, const CIndexItemList& keys,
+                                   const CColumnList& columns);
+
+protected:
+    SelectorListPages m_selectorListPages;
 
 private:
     // The first use: a standard set chosen, its options picked and their rows added in one document

@@ -53,7 +53,9 @@ BOOL CLookupDatabase::CreateLookupIndexes(const CLookupRecord& type, CRegister& 
 {
     const CRecordSchema& schema = *reg.GetSchema();
     if (auto* main = static_cast<CRecordIndex*>(reg.FindIndex(""))) {
-        main->m_columns.CloneFrom(mainColumns);
+        // The main index is the selector list, whose columns the user chooses in its wizard: they
+        // are kept as stored, so that the choice outlives the run.
+        if (main->m_columns.GetSize() == 0) main->m_columns.CloneFrom(mainColumns);
     } else {
         CIndexItemList keys;
         for (int fieldId : {sortField1, sortField2, sortField3})
@@ -92,4 +94,17 @@ BOOL CLookupDatabase::CreateLookupIndexes(const CLookupRecord& type, CRegister& 
     if (created)
         if (CLookupDatabase* db = OfRegister(reg)) db->SetResaveAfterOpen();
     return created;
+}
+
+BOOL CLookupDatabase::SetSelectorListDefinition(const CIndexConditionList& criteria,
+                                                const CIndexItemList& keys, const CColumnList& columns)
+{
+    auto* main = static_cast<CRecordIndex*>(m_register.FindIndexByName(""));
+    if (!main || (main->m_conditions.IsEqual(criteria) && main->m_sortKeys.IsEqual(keys) &&
+                  main->m_columns.Compare(columns)))
+        return FALSE;
+    SetModifiedFlag(TRUE);
+    main->SetDefinition(keys, criteria, nullptr);
+    main->m_columns.CloneFrom(columns);
+    return TRUE;
 }

@@ -22,7 +22,7 @@ struct LookupEditorState
     BOOL hasDefaultRecord = FALSE;
     // The text-file import is in the program; until it is, its two commands stay closed.
     BOOL textImportAvailable = FALSE;
-    // The selector list's configuration sheet is in the program; until it is, its command stays closed.
+    // The database has a selector-list wizard (CLookupDatabase::HasSelectorList).
     BOOL selectorListAvailable = FALSE;
 };
 

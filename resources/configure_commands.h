@@ -20,3 +20,7 @@
 #define ID_CONFIGURE_PHONE_FORMATS 33124
 #define ID_CONFIGURE_ADDRESS_FORMATS 33123
 #define ID_CONFIGURE_ACCOUNTS_SETUP 35188
+// The list editors of the breeds and animal-titles databases, and the genetics configuration.
+#define ID_CONFIGURE_BREEDS 35189
+#define ID_CONFIGURE_TITLES 35201
+#define ID_CONFIGURE_GENETICS 35191

@@ -2,6 +2,7 @@
 
 #include "lookup/LookupDatabase.h"
 #include "lookup/dialogs/FieldListValuesDlg.h"
+#include "lookup/dialogs/SelectorListSheet.h"
 #include "persist/UiServices.h"
 #include "platform/base/CmdUI.h"
 #include "platform/gui/Keys.h"
@@ -98,6 +99,7 @@ LookupEditorState CLookupListEditor::GetState() const
     state.recordSelected = GetCurrentRecord() != CRecordColumnListWnd::kNoRecord;
     state.findActive = m_bFindActive;
     state.fieldLists = m_bFieldLists;
+    state.selectorListAvailable = m_pDatabase && m_pDatabase->HasSelectorList();
     state.hasDefaultRecord = m_pDatabase && m_pDatabase->GetDefaultRecord() != CLookupDatabase::kNoRecord;
     return state;
 }
@@ -225,6 +227,10 @@ void CLookupListEditor::OnEditorCommand(UINT nId)
         case ID_LOOKUP_CHANGE_CASE:
         case ID_LOOKUP_TRANSFER_FIELD:
             editor.RunRegisterOperation(id);
+            break;
+        case ID_LOOKUP_SELECTOR_LIST:
+            // The sheet marks the copy modified when it changed the selector list.
+            CSelectorListSheet(*editor.m_pDatabase, &editor).DoModal();
             break;
         case ID_LOOKUP_SET_DEFAULT:
             editor.SetDefault(editor.GetCurrentRecord());

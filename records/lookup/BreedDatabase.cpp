@@ -6,6 +6,7 @@
 #include "records/lookup/LookupChanges.h"
 #include "resources/lookup.h"
 #include "resources/lookup_databases.h"
+#include "resources/lookup_selector.h"
 #include "resources/resource.h"
 
 #include <memory>
@@ -57,6 +58,8 @@ CBreedDatabase::CBreedDatabase()
                        IDR_LOOKUP_STANDARD_BREEDS, IDS_LOOKUP_BREEDS_PROMPT)
 {
     AddStandardSet("Standard", m_standardBreeds);
+    m_selectorListPages = {IDS_BREED_SELECTOR_CAPTION, IDD_BREED_SELECTOR_CRITERIA,
+                           IDD_BREED_SELECTOR_SORT_ORDER, IDD_BREED_SELECTOR_COLUMNS};
 }
 
 const std::vector<int>& CBreedDatabase::GetGenotypeFields()

@@ -5,6 +5,7 @@
 #include "records/lookup/TitleRecord.h"
 #include "resources/lookup.h"
 #include "resources/lookup_databases.h"
+#include "resources/lookup_selector.h"
 #include "store/namedlists/TitleHighlightStyleKind.h"
 
 #include <memory>
@@ -45,6 +46,8 @@ CTitleDatabase::CTitleDatabase()
       m_standardTitles({kTitleFullField, kTitleShortField}, IDR_LOOKUP_STANDARD_TITLES, IDS_TITLES_PROMPT)
 {
     AddStandardSet("Standard", m_standardTitles);
+    m_selectorListPages = {IDS_TITLE_SELECTOR_CAPTION, IDD_TITLE_SELECTOR_CRITERIA,
+                           IDD_TITLE_SELECTOR_SORT_ORDER, IDD_TITLE_SELECTOR_COLUMNS};
 }
 
 void CTitleDatabase::PrepareNewRecord(CRecord& record)

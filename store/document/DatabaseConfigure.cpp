@@ -7,6 +7,8 @@
 #include "platform/base/CmdUI.h"
 #include "store/document/DatabaseDocument.h"
 
+#include <utility>
+
 namespace {
 
 // The views show the preferences' and the accounting configuration's words and numbers again.
@@ -28,6 +30,12 @@ CAccountsSetupEditor& InstalledAccountsSetupEditor()
 {
     static CAccountsSetupEditor editor;
     return editor;
+}
+
+CLookupListConfigurer& InstalledLookupListConfigurer()
+{
+    static CLookupListConfigurer configurer;
+    return configurer;
 }
 
 CPreferencesEditor& InstalledPreferencesEditor()
@@ -108,6 +116,16 @@ BOOL CDatabaseDocument::ApplyAccountsConfig(const CAccountsConfig& edited)
     SetModifiedFlag(TRUE);
     NotifyViews(nullptr, kConfigurationHint);
     return TRUE;
+}
+
+CLookupListConfigurer SetLookupListConfigurer(CLookupListConfigurer configurer)
+{
+    return std::exchange(InstalledLookupListConfigurer(), std::move(configurer));
+}
+
+void CDatabaseDocument::OnConfigureLookupList(UINT id)
+{
+    if (InstalledLookupListConfigurer()) InstalledLookupListConfigurer()(id);
 }
 
 void CRegistersDocument::OnEditAutoCompleteTerms()

@@ -36,3 +36,7 @@ CNamedListConfigurer SetNamedListConfigurer(CNamedListConfigurer configurer);
 // The Accounts Configuration dialog: TRUE after OK, with `config` (a copy of the database's) as edited.
 using CAccountsSetupEditor = std::function<BOOL(CAccountsConfig& config)>;
 CAccountsSetupEditor SetAccountsSetupEditor(CAccountsSetupEditor editor);
+// The list editor of the breeds (ID_CONFIGURE_BREEDS) or the animal-titles (ID_CONFIGURE_TITLES)
+// database, which saves and swaps in its own database.
+using CLookupListConfigurer = std::function<void(UINT command)>;
+CLookupListConfigurer SetLookupListConfigurer(CLookupListConfigurer configurer);

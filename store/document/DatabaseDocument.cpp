@@ -36,6 +36,10 @@ ON_COMMAND(ID_CONFIGURE_TERMINOLOGY, &CDatabaseDocument::OnConfigureTerminology)
 ON_COMMAND(ID_CONFIGURE_PREFERENCES, &CDatabaseDocument::OnConfigurePreferences)
 ON_COMMAND(ID_CONFIGURE_ACCOUNTS_SETUP, &CDatabaseDocument::OnConfigureAccounts)
 ON_UPDATE_COMMAND_UI(ID_IMPORT_VERSION2_DATABASE, &CDatabaseDocument::OnUpdateAlwaysDisabled)
+// The genetics configuration dialog is not in the program yet.
+ON_UPDATE_COMMAND_UI(ID_CONFIGURE_GENETICS, &CDatabaseDocument::OnUpdateAlwaysDisabled)
+ON_COMMAND_RANGE(ID_CONFIGURE_BREEDS, ID_CONFIGURE_BREEDS, &CDatabaseDocument::OnConfigureLookupList)
+ON_COMMAND_RANGE(ID_CONFIGURE_TITLES, ID_CONFIGURE_TITLES, &CDatabaseDocument::OnConfigureLookupList)
 ON_UPDATE_COMMAND_UI(ID_CONFIGURE_TERMINOLOGY, &CDatabaseDocument::OnUpdateConfigureTerminology)
 // The configured lists' ids are not contiguous: a range of one id each.
 ON_COMMAND_RANGE(ID_CONFIGURE_EXPENSE_TYPES, ID_CONFIGURE_EXPENSE_TYPES, &CDatabaseDocument::OnConfigureList)

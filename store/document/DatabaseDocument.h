@@ -144,6 +144,10 @@ public:
     // field formats): its Configure dialog through the installed configurer (DatabaseConfigure.h). The
     // field formats, while "MaskFieldsEnabled" is clear, show a warning instead and open nothing.
     void OnConfigureList(UINT id);
+    // Configure > Breeds and Configure > Animal Titles: the lookup database's list editor through the
+    // installed configurer (DatabaseConfigure.h). The editor saves its own database; the document is
+    // not changed.
+    void OnConfigureLookupList(UINT id);
     // Configure > Preferences through the installed sheet (DatabaseConfigure.h); OK tells the views.
     void OnConfigurePreferences();
     // Disables the command whatever the command filters say (the import of second-version databases).

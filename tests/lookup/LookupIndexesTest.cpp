@@ -111,20 +111,25 @@ TEST_F(LookupIndexes, MissingIndexesAreMadeOnceWarnedAboveFiveHundredAndWrittenB
     }
 }
 
-TEST_F(LookupIndexes, CompleteFileOnlyGetsItsColumnsAndIsNotWritten)
+// The main index is the selector list, whose columns the user chose in its wizard: they outlive the
+// run, while the sort orders' columns are the type's own again.
+TEST_F(LookupIndexes, CompleteFileKeepsItsSelectorColumnsAndIsNotWritten)
 {
+    std::vector<int> fullColumns;
     {
         CTestBreedDatabase db;
         db.Load();
         AddBreed(db, {{kBreedFull, "Rex"}});
+        fullColumns = ColumnFields(IndexOf(db, kFullIndex)->m_columns);
         BuildColumnList(IndexOf(db, "")->m_columns, {kBreedTail});
+        BuildColumnList(IndexOf(db, kFullIndex)->m_columns, {kBreedTail});
         ASSERT_TRUE(db.OnSaveDocument(db.GetFilePath()));
     }
     const std::string before = ReadBytes(FilePath());
     CTestBreedDatabase db;
     db.Load();
-    EXPECT_EQ(ColumnFields(IndexOf(db, "")->m_columns),
-              (std::vector<int>{kBreedFull, kBreedGroup, kBreedVariety, kBreedEyes}));
+    EXPECT_EQ(ColumnFields(IndexOf(db, "")->m_columns), (std::vector<int>{kBreedTail}));
+    EXPECT_EQ(ColumnFields(IndexOf(db, kFullIndex)->m_columns), fullColumns);
     EXPECT_EQ(ReadBytes(FilePath()), before);
     EXPECT_TRUE(m_ui.m_messages.empty());
 }

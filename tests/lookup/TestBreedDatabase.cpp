@@ -1,5 +1,6 @@
 #include "tests/lookup/TestBreedDatabase.h"
 
+#include "resources/lookup_selector.h"
 #include "store/document/NamedListCollection.h"
 #include "store/indexes/CustomColumn.h"
 #include "store/indexes/RecordIndex.h"
@@ -100,6 +101,8 @@ CTestBreedDatabase::CTestBreedDatabase(CStandardRecordSet* set)
     : CLookupDatabase(TestBreedSchema(), "vuvizuzivi.dat", kTestBreedFields, kBreedGroup)
 {
     if (set) AddStandardSet("Standard", *set);
+    m_selectorListPages = {IDS_BREED_SELECTOR_CAPTION, IDD_BREED_SELECTOR_CRITERIA,
+                           IDD_BREED_SELECTOR_SORT_ORDER, IDD_BREED_SELECTOR_COLUMNS};
 }
 
 std::vector<int> StandardBreedColumns()

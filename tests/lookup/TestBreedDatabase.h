@@ -50,7 +50,7 @@ public:
 class CTestBreedDatabase : public CLookupDatabase
 {
 public:
-    // With a set, it is registered as "Standard".
+    // With a set, it is registered as "Standard". Its selector-list wizard is the breeds'.
     explicit CTestBreedDatabase(CStandardRecordSet* set = nullptr);
 };
 

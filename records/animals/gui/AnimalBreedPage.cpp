@@ -22,6 +22,7 @@ IMPLEMENT_DYNAMIC(CAnimalBreedPage, CAnimalEntryPage)
 
 BEGIN_MESSAGE_MAP(CAnimalBreedPage, CAnimalEntryPage)
 ON_BN_CLICKED(IDC_ANIMAL_CONFIGURE_BREEDS, &CAnimalBreedPage::OnConfigureBreeds)
+ON_BN_CLICKED(IDC_ANIMAL_CUSTOMISE_BREEDS, &CAnimalBreedPage::OnCustomiseBreeds)
 END_MESSAGE_MAP()
 
 namespace {
@@ -92,8 +93,6 @@ BOOL CAnimalBreedPage::OnInitDialog()
         BindLookupSelectorFields(*breeds, kLookupGenotypePage, m_breedSelect, record, FALSE, FALSE);
     }
     m_breedSelect.m_strEmptyMessage = LoadedString(IDS_ANIMAL_BREED_LIST_EMPTY);
-    // The selector list's configuration is not in the program yet: its button stays disabled.
-    if (CWnd* button = GetDlgItem(IDC_ANIMAL_CUSTOMISE_BREEDS)) button->EnableWindow(FALSE);
     AddButtonHints();
     return result;
 }
@@ -105,6 +104,13 @@ void CAnimalBreedPage::OnConfigureBreeds()
     CLookupDatabase* breeds = GetBreedDatabase();
     m_breedSelect.SetDatabase(breeds);
     if (breeds) FillLookupValueListCombos(*breeds, kLookupFirstPage, *this, m_combos);
+}
+
+void CAnimalBreedPage::OnCustomiseBreeds()
+{
+    ConfigureBreedSelectorList(GetParent());
+    // The command may have replaced the breeds database.
+    m_breedSelect.SetDatabase(GetBreedDatabase());
 }
 
 void CAnimalBreedPage::AddButtonHints()

@@ -40,6 +40,8 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     // Configure Breeds; then the page follows the database it may have replaced.
     void OnConfigureBreeds();
+    // Customise Standard Breed List: the breed selector list's wizard, likewise.
+    void OnCustomiseBreeds();
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -1,9 +1,13 @@
 #include "records/lookup/gui/ConfigureLookupDatabases.h"
 
 #include "lookup/dialogs/LookupListEditor.h"
+#include "lookup/dialogs/SelectorListSheet.h"
+#include "platform/gui/WinApp.h"
 #include "records/lookup/BreedDatabase.h"
 #include "records/lookup/TitleDatabase.h"
+#include "resources/configure_commands.h"
 #include "resources/lookup_editor.h"
+#include "store/document/DatabaseConfigure.h"
 
 namespace {
 
@@ -36,4 +40,20 @@ BOOL ConfigureTitles(CWnd* pParent)
     return LoadedTitleDatabase().Edit(
         [&](CLookupDatabase& copy) { return RunListEditor(copy, IDD_LOOKUP_EDITOR_TITLES, FALSE, pParent); },
         FALSE);
+}
+
+BOOL ConfigureBreedSelectorList(CWnd* pParent)
+{
+    return LoadedBreedDatabase().Edit(
+        [&](CLookupDatabase& copy) { return CSelectorListSheet(copy, pParent).DoModal() == IDOK; });
+}
+
+void InstallLookupListConfigurer()
+{
+    SetLookupListConfigurer([](UINT command) {
+        if (command == ID_CONFIGURE_BREEDS)
+            ConfigureBreeds(AfxGetMainWnd());
+        else if (command == ID_CONFIGURE_TITLES)
+            ConfigureTitles(AfxGetMainWnd());
+    });
 }

@@ -1,6 +1,7 @@
 #include "records/lookup/gui/LookupDatabaseViews.h"
 
 #include "records/lookup/gui/BreedEntrySheet.h"
+#include "records/lookup/gui/ConfigureLookupDatabases.h"
 #include "records/lookup/gui/TitleEntryDlg.h"
 #include "records/lookup/gui/TitleHighlightStyleDlg.h"
 
@@ -13,4 +14,5 @@ void InstallLookupDatabaseViews()
     InstallTitleHighlightStyleEditor();
     InstallTitleEntryDialog();
     InstallBreedEntrySheet();
+    InstallLookupListConfigurer();
 }

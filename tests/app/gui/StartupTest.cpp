@@ -21,6 +21,7 @@
 #include "platform/gui/WindowPicture.h"
 #include "platform/gui/WindowStyles.h"
 #include "store/registers/RecordChoice.h"
+#include "store/document/DatabaseConfigure.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/registers/FieldReferences.h"
 #include "store/schema/FieldEditors.h"
@@ -139,6 +140,9 @@ TEST_F(StartupTest, EverySeamIsInstalled)
     const auto sampleLookupValues = CDatabaseDocument::SetSampleLookupValues(nullptr);
     EXPECT_TRUE(sampleLookupValues) << "a new database's sample breeds and titles";
     CDatabaseDocument::SetSampleLookupValues(sampleLookupValues);
+    const CLookupListConfigurer lookupLists = SetLookupListConfigurer(nullptr);
+    EXPECT_TRUE(lookupLists) << "Configure > Breeds and Animal Titles open the list editors";
+    SetLookupListConfigurer(lookupLists);
     const CRecordChooser chooser = SetRecordChooser(nullptr);
     EXPECT_NE(chooser, nullptr) << "the register hooks choose records through the selection dialog";
     SetRecordChooser(chooser);

@@ -157,7 +157,7 @@ TEST_F(LookupListEditor, TheTitlesEditorHasNoFieldListsNorDefaultRecordItems)
             EXPECT_TRUE(!fieldLists || !fieldLists->IsWindowVisible());
             const auto items = MenuItems(editor, IDC_LOOKUP_ADVANCED);
             EXPECT_EQ(items.size(), 7u);
-            EXPECT_EQ(items.back(), "-Configure Selector List...");
+            EXPECT_EQ(items.back(), "Configure Selector List...");
             EXPECT_EQ(items.front(), "-Import Text File...");
             EXPECT_EQ(items[2], "Find+Replace...");
         },
@@ -246,6 +246,23 @@ TEST_F(LookupListEditor, TheDefaultRecordIsNamedInTheMenuAndCanBeCleared)
     });
     EXPECT_EQ(m_db.GetDefaultRecord(), CLookupDatabase::kNoRecord);
     EXPECT_TRUE(m_db.IsModified());
+}
+
+// Configure Selector List runs the database's wizard over the editor; its Cancel changes nothing.
+TEST_F(LookupListEditor, ConfigureSelectorListOpensTheDatabasesWizard)
+{
+    AddBreed("Abyssinian", "Rough");
+    CString shown;
+    Run([&](CLookupListEditor& editor) {
+        auto watch = WhenDialogShows([&](CDialog* sheet) {
+            sheet->GetWindowText(shown);
+            ClickButton(sheet, IDCANCEL);
+        });
+        Command(editor, ID_LOOKUP_SELECTOR_LIST);
+        *watch = true;
+    });
+    EXPECT_EQ(shown, "Configure ~Breeds~");
+    EXPECT_FALSE(m_db.IsModified());
 }
 
 TEST_F(LookupListEditor, FindNextClosesAgainAfterAFailedFindAndASortChange)

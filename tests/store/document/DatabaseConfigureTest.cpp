@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(DatabaseConfigure, ATickedSaveWithDatabaseBoxAlwaysMarksTheDatabase)
@@ -152,10 +154,26 @@ TEST(DatabaseConfigure, PreferencesClosedWithOkTellTheViews)
     }
 }
 
-TEST(DatabaseCommands, ImportingASecondVersionDatabaseIsAlwaysDisabled)
+// The import of second-version databases, and the genetics configuration until its dialog exists.
+TEST(DatabaseCommands, CommandsWithoutTheirDialogsAreAlwaysDisabled)
 {
     CDatabaseDocument doc;
-    EXPECT_EQ(CommandEnabled(doc, ID_IMPORT_VERSION2_DATABASE), 0);
+    for (UINT id : {UINT(ID_IMPORT_VERSION2_DATABASE), UINT(ID_CONFIGURE_GENETICS)})
+        EXPECT_EQ(CommandEnabled(doc, id), 0) << id;
+}
+
+// The breeds and titles editors save their own databases: the breeding database is not touched.
+TEST(DatabaseCommands, BreedsAndTitlesReachTheirListEditors)
+{
+    std::vector<UINT> opened;
+    const CLookupListConfigurer previous =
+        SetLookupListConfigurer([&](UINT command) { opened.push_back(command); });
+    CDatabaseDocument doc;
+    for (UINT id : {UINT(ID_CONFIGURE_BREEDS), UINT(ID_CONFIGURE_TITLES)})
+        doc.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(opened, (std::vector<UINT>{ID_CONFIGURE_BREEDS, ID_CONFIGURE_TITLES}));
+    EXPECT_FALSE(doc.IsModified());
+    SetLookupListConfigurer(previous);
 }
 
 TEST(DatabaseCommands, TerminologyIsOfferedWhileThereAreTermsToChange)

@@ -5,6 +5,7 @@
 
 #include "lookup/LookupDatabase.h"
 #include "persist/PreferenceValues.h"
+#include "platform/gui/PropertySheet.h"
 #include "platform/gui/SpinButtonCtrl.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalSchema.h"
@@ -20,6 +21,7 @@
 #include "store/registers/RecordPtr.h"
 #include "store/registers/RegisterTable.h"
 #include "store/registers/TableTransaction.h"
+#include "tests/support/GuiTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
@@ -280,9 +282,26 @@ TEST_F(AnimalBreedPageTest, ConfigureBreedsOpensTheBreedsEditorAndThePageFollows
         *watch = true;
     });
     EXPECT_TRUE(configureEnabled);
-    // The selector list's configuration is still to come.
-    EXPECT_FALSE(customiseEnabled);
+    EXPECT_TRUE(customiseEnabled);
     EXPECT_EQ(editorCaption.Find("Configure "), 0);
+}
+
+TEST_F(AnimalBreedPageTest, CustomiseOpensTheBreedSelectorListsWizard)
+{
+    const int animal = AddAnimal(kSexFemale, {{kType, "Other"}});
+    CString pageCaption;
+    RunOnBreedPage(animal, FALSE, [&](CAnimalBreedPage& page) {
+        auto watch = WhenDialogShows([&](CDialog* sheet) {
+            PumpPending();
+            static_cast<CPropertySheet*>(static_cast<CWnd*>(sheet))
+                ->GetActivePage()
+                ->GetWindowText(pageCaption);
+            ClickButton(sheet, IDCANCEL);
+        });
+        ClickButton(&page, IDC_ANIMAL_CUSTOMISE_BREEDS);
+        *watch = true;
+    });
+    EXPECT_EQ(pageCaption, SubstitutedTerms("~Breed~ Selector List - Selection Criteria"));
 }
 
 TEST_F(AnimalBreedPageTest, DifferencesListThreeLinesThenEtcAndCancelKeepsThePageOpen)

@@ -4,13 +4,19 @@
 #include "records/lookup/gui/ConfigureLookupDatabases.h"
 
 #include "lookup/dialogs/LookupListEditor.h"
+#include "lookup/dialogs/SelectorListSheet.h"
 #include "records/lookup/BreedDatabase.h"
 #include "records/lookup/BreedRecord.h"
 #include "records/lookup/TitleDatabase.h"
 #include "records/lookup/TitleRecord.h"
+#include "resources/configure_commands.h"
+#include "resources/index_editors.h"
 #include "resources/lookup_editor.h"
+#include "store/document/DatabaseConfigure.h"
+#include "store/document/DatabaseDocument.h"
 #include "store/document/LookupDatabaseFiles.h"
 #include "store/document/NamedListCollection.h"
+#include "store/indexes/CustomColumn.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
 #include "store/registers/EntryDialog.h"
@@ -169,6 +175,95 @@ TEST_F(ConfigureLookupDatabases, OnlyTheBreedsEditorOpensWithItsIntroduction)
               0u);
     EXPECT_NE(intro.text.find("click the More button and then select Configure Selector List."),
               std::string::npos);
+}
+
+TEST_F(ConfigureLookupDatabases, TheDatabaseCommandsOpenTheirEditorsAndLeaveTheDatabaseAlone)
+{
+    InstallLookupListConfigurer();
+    CDatabaseDocument doc;
+    const std::pair<UINT, const char*> commands[] = {{ID_CONFIGURE_BREEDS, "Configure ~Breeds~"},
+                                                     {ID_CONFIGURE_TITLES, "Configure ~AnimalTitles~"}};
+    for (const auto& [id, caption] : commands) {
+        CString shown;
+        WhenDialogShows([&](CDialog* open) {
+            open->GetWindowText(shown);
+            ClickButton(open, IDOK);
+        });
+        CMessageRecorder messages;
+        doc.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+        EXPECT_EQ(shown, SubstitutedTerms(caption)) << id;
+        EXPECT_FALSE(doc.IsModified()) << id;
+    }
+    SetLookupListConfigurer(nullptr);
+}
+
+// The Breed page's Customise button: the wizard on a fresh copy, the file written only for a change,
+// and the columns chosen kept by the next load.
+TEST_F(ConfigureLookupDatabases, TheBreedSelectorListIsSavedOnlyForAChangeWhichTheNextLoadKeeps)
+{
+    // The empty criteria are confirmed as meaning every breed.
+    CMessageRecorder messages(IDYES);
+    auto runWizard = [](const std::function<void(CSelectorListSheet&, int page)>& act) {
+        WhenDialogShows([&](CDialog* open) {
+            auto& sheet = *static_cast<CSelectorListSheet*>(open);
+            for (int page = 0; page < 3; ++page) {
+                PumpPending();
+                act(sheet, page);
+                ClickButton(&sheet, page < 2 ? ID_WIZNEXT : ID_WIZFINISH);
+            }
+        });
+        return ConfigureBreedSelectorList(nullptr);
+    };
+    const CBreedDatabase* breeds = GetBreedDatabase();
+    const auto stamp = Stamp(*breeds);
+    EXPECT_FALSE(runWizard([](CSelectorListSheet& sheet, int page) {
+        const char* shots[] = {"breed_selector_criteria", "breed_selector_sort_order",
+                               "breed_selector_columns"};
+        SaveShot(&sheet, shots[page]);
+    }));
+    EXPECT_EQ(Stamp(*breeds), stamp);
+    EXPECT_EQ(GetBreedDatabase(), breeds);
+
+    // The first displayed field, the full breed, removed.
+    EXPECT_TRUE(runWizard([](CSelectorListSheet& sheet, int page) {
+        if (page == 2) ClickButton(sheet.GetActivePage(), IDC_EDITOR_REMOVE);
+    }));
+    auto mainColumns = [] {
+        const auto* main =
+            static_cast<const CRecordIndex*>(GetBreedDatabase()->GetLookupRegister().FindIndexByName(""));
+        return FindColumnByFieldId(main->m_columns, kBreedFullField);
+    };
+    EXPECT_EQ(mainColumns(), -1);
+    CloseBreedDatabase();
+    OpenBreedDatabase();
+    EXPECT_EQ(mainColumns(), -1);
+}
+
+// The titles' wizard pages, in the breeder's words.
+TEST_F(ConfigureLookupDatabases, TheTitlesSelectorListHasItsOwnPages)
+{
+    CMessageRecorder messages(IDYES);
+    CSelectorListSheet sheet(*GetTitleDatabase(), nullptr);
+    std::vector<CString> captions;
+    WhenDialogShows([&](CDialog* open) {
+        const char* shots[] = {"title_selector_criteria", "title_selector_sort_order",
+                               "title_selector_columns"};
+        for (int page = 0; page < 3; ++page) {
+            PumpPending();
+            SaveShot(&sheet, shots[page]);
+            CString caption;
+            sheet.GetActivePage()->GetWindowText(caption);
+            captions.push_back(caption);
+            if (page < 2) ClickButton(&sheet, ID_WIZNEXT);
+        }
+        ClickButton(open, IDCANCEL);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+    EXPECT_EQ(captions,
+              (std::vector<CString>{SubstitutedTerms("~AnimalTitle~ Selector List - Selection Criteria"),
+                                    SubstitutedTerms("~AnimalTitle~ Selector List - Sort Order"),
+                                    SubstitutedTerms("~AnimalTitle~ Selector List - Displayed Fields")}));
+    EXPECT_FALSE(GetTitleDatabase()->IsModified());
 }
 
 } // namespace
