@@ -8,6 +8,8 @@
 #include "resources/configure_commands.h"
 #include "resources/database_import.h"
 #include "store/document/DatabaseDocument.h"
+#include "store/document/NamedListCollection.h"
+#include "store/namedlists/DocumentNamedLists.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +152,32 @@ TEST(DatabaseConfigure, PreferencesClosedWithOkTellTheViews)
         EXPECT_FALSE(doc.IsModified());
         doc.RemoveView(&view);
     }
+}
+
+TEST(DatabaseConfigure, HighlightStylesClosedWithOkTellTheViewsChangedOrNot)
+{
+    const auto previousMaker = InstallNamedListCollections();
+    for (BOOL ok : {FALSE, TRUE}) {
+        CDatabaseDocument doc;
+        const CNamedItemType* opened = nullptr;
+        const auto previous = SetNamedListConfigurer([&](CNamedItemType& list, CRegistersDocument&) {
+            opened = &list;
+            return ok;
+        });
+        CHintRecordingView view;
+        doc.AddView(&view);
+        EXPECT_TRUE(doc.OnCmdMsg(ID_CONFIGURE_TITLE_HIGHLIGHT_STYLES, CN_COMMAND, nullptr, nullptr));
+        SetNamedListConfigurer(previous);
+        EXPECT_EQ(
+            opened,
+            &dynamic_cast<CNamedListCollection*>(doc.GetItemType(kTitleHighlightStylesList))->GetList());
+        EXPECT_EQ(view.m_nUpdates, ok ? 1 : 0);
+        if (ok) {
+            EXPECT_EQ(view.m_lastHint, 1);
+        }
+        doc.RemoveView(&view);
+    }
+    CDocumentCollection::SetMaker(previousMaker);
 }
 
 TEST(DatabaseCommands, ImportingASecondVersionDatabaseIsAlwaysDisabled)
