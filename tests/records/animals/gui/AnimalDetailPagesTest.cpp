@@ -25,6 +25,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
+#include "text/RegionalSettings.h"
 #include "text/TermTable.h"
 #include "text/gui/ButtonImages.h"
 #include "text/gui/SystemColours.h"
@@ -249,6 +250,30 @@ TEST_F(AnimalDetailPagesTest, TheChoosersListTheDatabasesBodiesAndATypedNumberCh
         << configureCaption;
     EXPECT_STREQ(PipText(kRegBody), "ACBA");
     EXPECT_STREQ(PipText(kRegBodyAlt), "No. 5 Club");
+}
+
+TEST_F(AnimalDetailPagesTest, CountriesOfferTheProgramsCountriesStartingAtTheUsersOwn)
+{
+    std::vector<int> listed;
+    std::vector<CString> preferred;
+    RunSheet([&](CAnimalEntrySheet& sheet) {
+        sheet.SetActivePage(&sheet.m_more);
+        sheet.SetActivePage(&sheet.m_transfer);
+        for (CMyComboBox* combo : {&sheet.m_more.m_regCountry, &sheet.m_more.m_regCountryAlt,
+                                   &sheet.m_transfer.m_importCountry, &sheet.m_transfer.m_exportCountry}) {
+            listed.push_back(combo->GetCount());
+            preferred.push_back(combo->m_strPreferred);
+        }
+        // A country the list lacks is kept as typed.
+        sheet.m_transfer.m_importCountry.SetWindowText("Peru");
+        sheet.m_transfer.m_exportCountry.SelectTextOrEdit("France", -1);
+    });
+    EXPECT_EQ(listed, std::vector<int>(4, 30));
+    for (const CString& country : preferred)
+        EXPECT_EQ(country, LocalCountryName());
+    EXPECT_STREQ(PipText(kImportFromCountry), "Peru");
+    EXPECT_STREQ(PipText(kExportToCountry), "France");
+    EXPECT_STREQ(PipText(kRegCountry), "") << "an empty country stays empty";
 }
 
 TEST_F(AnimalDetailPagesTest, PictureNamesMustBeFilesAndTheirPreviewsFollowTheText)
