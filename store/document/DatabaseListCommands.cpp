@@ -1,6 +1,7 @@
 // The Configure menu's commands of the database's configured lists: each opens the list's Configure
 // dialog through the installed configurer; the phone and address field formats only while field
-// formats are in use. After OK of the title highlight styles the views draw anew, changed or not.
+// formats are in use. After OK of the text styles or the title highlight styles the views draw anew,
+// changed or not.
 
 #include "persist/PreferenceValues.h"
 #include "persist/UiServices.h"
@@ -17,7 +18,9 @@
 namespace {
 
 constexpr LPARAM kNoViewsHint = -1;
-// The views draw titled names in their highlight styles' colours from the configuration.
+// The views draw forms in the text styles, and titled names in their highlight styles' colours from the
+// configuration.
+constexpr LPARAM kTextStylesHint = 0;
 constexpr LPARAM kTitledNamesHint = 1;
 
 struct CListCommand
@@ -57,6 +60,7 @@ constexpr CListCommand kListCommands[] = {
     {ID_CONFIGURE_PHONE_FORMATS, kFirstDecodingFormatsList, kPhoneFormatsOff},
     {ID_CONFIGURE_ADDRESS_FORMATS, kSecondDecodingFormatsList, kAddressFormatsOff},
     {ID_CONFIGURE_TITLE_HIGHLIGHT_STYLES, kTitleHighlightStylesList, nullptr, kTitledNamesHint},
+    {ID_CONFIGURE_TEXT_STYLES, kTextStylesList, nullptr, kTextStylesHint},
 };
 
 CNamedListConfigurer& Configurer()

@@ -121,6 +121,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallPdfPrinting",
                                  "InstallDropDownMenuTracker",
                                  "InstallTextStyleDefaults",
+                                 "InstallTextStyleItems",
                                  "InstallDocumentFormLists",
                                  "InstallDocFormWizard",
                                  "InstallFormItemWizard",

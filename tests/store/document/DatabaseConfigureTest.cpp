@@ -154,28 +154,36 @@ TEST(DatabaseConfigure, PreferencesClosedWithOkTellTheViews)
     }
 }
 
-TEST(DatabaseConfigure, HighlightStylesClosedWithOkTellTheViewsChangedOrNot)
+TEST(DatabaseConfigure, StylesClosedWithOkTellTheViewsChangedOrNot)
 {
     const auto previousMaker = InstallNamedListCollections();
-    for (BOOL ok : {FALSE, TRUE}) {
-        CDatabaseDocument doc;
-        const CNamedItemType* opened = nullptr;
-        const auto previous = SetNamedListConfigurer([&](CNamedItemType& list, CRegistersDocument&) {
-            opened = &list;
-            return ok;
-        });
-        CHintRecordingView view;
-        doc.AddView(&view);
-        EXPECT_TRUE(doc.OnCmdMsg(ID_CONFIGURE_TITLE_HIGHLIGHT_STYLES, CN_COMMAND, nullptr, nullptr));
-        SetNamedListConfigurer(previous);
-        EXPECT_EQ(
-            opened,
-            &dynamic_cast<CNamedListCollection*>(doc.GetItemType(kTitleHighlightStylesList))->GetList());
-        EXPECT_EQ(view.m_nUpdates, ok ? 1 : 0);
-        if (ok) {
-            EXPECT_EQ(view.m_lastHint, 1);
+    const struct
+    {
+        UINT id;
+        EDocumentNamedList list;
+        LPARAM hint;
+    } cases[] = {{ID_CONFIGURE_TITLE_HIGHLIGHT_STYLES, kTitleHighlightStylesList, 1},
+                 {ID_CONFIGURE_TEXT_STYLES, kTextStylesList, 0}};
+    for (const auto& c : cases) {
+        for (BOOL ok : {FALSE, TRUE}) {
+            CDatabaseDocument doc;
+            const CNamedItemType* opened = nullptr;
+            const auto previous = SetNamedListConfigurer([&](CNamedItemType& list, CRegistersDocument&) {
+                opened = &list;
+                return ok;
+            });
+            CHintRecordingView view;
+            doc.AddView(&view);
+            EXPECT_TRUE(doc.OnCmdMsg(c.id, CN_COMMAND, nullptr, nullptr));
+            SetNamedListConfigurer(previous);
+            EXPECT_EQ(opened, &dynamic_cast<CNamedListCollection*>(doc.GetItemType(c.list))->GetList())
+                << c.id;
+            EXPECT_EQ(view.m_nUpdates, ok ? 1 : 0) << c.id;
+            if (ok) {
+                EXPECT_EQ(view.m_lastHint, c.hint) << c.id;
+            }
+            doc.RemoveView(&view);
         }
-        doc.RemoveView(&view);
     }
     CDocumentCollection::SetMaker(previousMaker);
 }
