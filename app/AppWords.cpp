@@ -1,6 +1,7 @@
 #include "app/AppWords.h"
 
 #include "store/schema/YesNoChoiceTables.h"
+#include "text/CountryNames.h"
 #include "text/Split.h"
 #include "text/TermTable.h"
 #include "values/DateNames.h"
@@ -49,15 +50,6 @@ constexpr std::pair<AppWord, AppWord> kLetterPairs[] = {
     {AppWord::Males, AppWord::Females},
     {AppWord::Entire, AppWord::Neuter},
 };
-
-// The countries offered when the user's terms set no list of their own.
-constexpr char kDefaultCountries[] =
-    "~Country_Mexico~,~Country_NewZealand~,~Country_Canada~,~Country_Australia~,~Country_Austria~,"
-    "~Country_Belgium~,~Country_CzechRepublic~,~Country_Denmark~,~Country_Finland~,~Country_France~,"
-    "~Country_Germany~,~Country_Greece~,~Country_Hungary~,~Country_Ireland~,~Country_Italy~,"
-    "~Country_Luxembourg~,~Country_Malta~,~Country_Netherlands~,~Country_Norway~,~Country_Poland~,"
-    "~Country_Portugal~,~Country_Romania~,~Country_Spain~,~Country_Sweden~,~Country_Switzerland~,"
-    "~Country_Turkey~,~Country_UnitedKingdom~,~Country_Russia~,~Country_SouthAfrica~,~Country_UnitedStates~";
 
 CStringArray MakeList(std::initializer_list<CString> entries)
 {
@@ -134,16 +126,7 @@ void CAppWords::Build()
     m_animalSexPlural = MakeFamily(AppWord::FemaleAnimals, AppWord::MaleAnimals, animalThirds, TRUE);
     AppendPlainSexes(m_animalSexPlural, m_sexPlural);
     m_neutering = MakeFamily(AppWord::Neuter, AppWord::Entire, {unknown}, TRUE);
-    ReadCountries();
-}
-
-void CAppWords::ReadCountries()
-{
-    m_countries.RemoveAll();
-    const CString list = SubstitutedTerms("~CountryList~");
-    if (list != "CountryList") SplitString(list, m_countries, ",");
-    if (m_countries.GetSize() > 0) return;
-    SplitString(SubstitutedTerms(kDefaultCountries), m_countries, ",");
+    ReadCountryNames(m_countries);
 }
 
 CAppWords& AppWords()

@@ -70,7 +70,6 @@ private:
     CChoiceFamily MakeFamily(AppWord negative, AppWord positive, std::vector<CString> thirds,
                              BOOL codedUnknown) const;
     CString Coded(AppWord word) const;
-    void ReadCountries();
 
     CString m_words[int(AppWord::Count)];
     char m_letters[int(AppWord::Count)] = {};

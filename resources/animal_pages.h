@@ -95,5 +95,11 @@
 #define IDC_ANIMAL_TITLE_ADD 41188
 #define IDC_ANIMAL_TITLE_SELECT 41196
 #define IDC_ANIMAL_TITLE_SHORT 41211
-// The title highlight style's chooser, which a chosen standard title fills.
+// The title highlight styles' choosers with their "..." buttons (the one a chosen standard title fills
+// first), and the button that configures the styles.
 #define IDC_ANIMAL_TITLE_STYLE 41208
+#define IDC_ANIMAL_TITLE_STYLE_BUTTON 41209
+#define IDC_ANIMAL_ADDITIONAL_STYLE 41189
+#define IDC_ANIMAL_ADDITIONAL_STYLE_BUTTON 41190
+#define IDC_ANIMAL_TITLE_STYLES 41206
+#define IDS_ANIMAL_TITLE_STYLES_HINT 15000

@@ -8,6 +8,7 @@
 #include "forms/render/DefaultTextStyles.h"
 #include "store/namedlists/TextStyleKind.h"
 #include "forms/render/gui/CentredMarkup.h"
+#include "forms/render/gui/TextStyleItem.h"
 #include "genetics/engine/AnimalRecordGenetics.h"
 #include "genetics/engine/GeneticsStep.h"
 #include "genetics/engine/GeneticsStore.h"
@@ -179,6 +180,7 @@ const Installer kInstallers[] = {
      }},
     {"InstallPdfPrinting", InstallPdfPrinting},
     {"InstallTextStyleDefaults", [] { SetTextStyleDefaultsAdder(AddMissingDefaultTextStyles); }},
+    {"InstallTextStyleItems", [] { SetTextStyleItemClass(RUNTIME_CLASS(CTextStyleItem)); }},
     {"InstallDropDownMenuTracker",
      [] {
          SetDropDownMenuTracker([](CMyPopupMenu& menu) {

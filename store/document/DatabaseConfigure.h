@@ -30,8 +30,8 @@ using CPreferencesEditor = std::function<BOOL()>;
 CPreferencesEditor SetPreferencesEditor(CPreferencesEditor editor);
 
 // The Configure dialog of one of the database's configured lists, editing it in place and marking the
-// document modified when it changed something.
-using CNamedListConfigurer = std::function<void(CNamedItemType& list, CRegistersDocument& document)>;
+// document modified when it changed something; TRUE when it ended with OK, changed or not.
+using CNamedListConfigurer = std::function<BOOL(CNamedItemType& list, CRegistersDocument& document)>;
 CNamedListConfigurer SetNamedListConfigurer(CNamedListConfigurer configurer);
 // The Accounts Configuration dialog: TRUE after OK, with `config` (a copy of the database's) as edited.
 using CAccountsSetupEditor = std::function<BOOL(CAccountsConfig& config)>;

@@ -1,6 +1,7 @@
 // The Configure menu's commands of the database's configured lists: each opens the list's Configure
 // dialog through the installed configurer; the phone and address field formats only while field
-// formats are in use.
+// formats are in use. After OK of the text styles or the title highlight styles the views draw anew,
+// changed or not.
 
 #include "persist/PreferenceValues.h"
 #include "persist/UiServices.h"
@@ -16,12 +17,20 @@
 
 namespace {
 
+constexpr LPARAM kNoViewsHint = -1;
+// The views draw forms in the text styles, and titled names in their highlight styles' colours from the
+// configuration.
+constexpr LPARAM kTextStylesHint = 0;
+constexpr LPARAM kTitledNamesHint = 1;
+
 struct CListCommand
 {
     UINT id;
     EDocumentNamedList list;
     // Shown instead of the dialog while field formats are not in use; null for a list without that rule.
     LPCTSTR formatsOffWarning;
+    // The hint the views are told after OK; kNoViewsHint for none.
+    LPARAM viewsHint = kNoViewsHint;
 };
 
 constexpr char kPhoneFormatsOff[] =
@@ -50,6 +59,8 @@ constexpr CListCommand kListCommands[] = {
     {ID_CONFIGURE_DECODING_FORMATS, kThirdDecodingFormatsList, nullptr},
     {ID_CONFIGURE_PHONE_FORMATS, kFirstDecodingFormatsList, kPhoneFormatsOff},
     {ID_CONFIGURE_ADDRESS_FORMATS, kSecondDecodingFormatsList, kAddressFormatsOff},
+    {ID_CONFIGURE_TITLE_HIGHLIGHT_STYLES, kTitleHighlightStylesList, nullptr, kTitledNamesHint},
+    {ID_CONFIGURE_TEXT_STYLES, kTextStylesList, nullptr, kTextStylesHint},
 };
 
 CNamedListConfigurer& Configurer()
@@ -75,7 +86,8 @@ void CDatabaseDocument::OnConfigureList(UINT id)
         }
         if (int(command.list) >= GetItemTypeCount()) return;
         auto* collection = dynamic_cast<CNamedListCollection*>(GetItemType(int(command.list)));
-        if (collection && Configurer()) Configurer()(collection->GetList(), *this);
+        if (!collection || !Configurer() || !Configurer()(collection->GetList(), *this)) return;
+        if (command.viewsHint != kNoViewsHint) NotifyViews(nullptr, command.viewsHint);
         return;
     }
 }

@@ -10,7 +10,18 @@ TextStyleDefaultsAdder& Adder()
     return adder;
 }
 
+CRuntimeClass*& ItemClass()
+{
+    static CRuntimeClass* itemClass = nullptr;
+    return itemClass;
+}
+
 } // namespace
+
+CRuntimeClass* SetTextStyleItemClass(CRuntimeClass* itemClass)
+{
+    return std::exchange(ItemClass(), itemClass);
+}
 
 TextStyleDefaultsAdder SetTextStyleDefaultsAdder(TextStyleDefaultsAdder adder)
 {
@@ -35,4 +46,9 @@ void CTextStyleKind::AddDefaults(LPARAM)
         int picture = 0;
         if (!m_pictures.Lookup(name, picture)) m_pictures.SetAt(name, kStylePicture);
     }
+}
+
+CRuntimeClass* CTextStyleKind::GetItemClass() const
+{
+    return ItemClass();
 }

@@ -10,6 +10,10 @@
 using TextStyleDefaultsAdder = void (*)(CNamedStringMap& styles);
 TextStyleDefaultsAdder SetTextStyleDefaultsAdder(TextStyleDefaultsAdder adder);
 
+// The class of the list's items, whose properties the form rendering edits (installed at start-up);
+// returns the previous one. Without one the styles are configured as names alone.
+CRuntimeClass* SetTextStyleItemClass(CRuntimeClass* itemClass);
+
 class CTextStyleKind : public CRegistersItemType
 {
     DECLARE_DYNAMIC(CTextStyleKind)
@@ -21,4 +25,6 @@ public:
 
     // The default styles that are missing, each with the style picture. Nothing is marked modified.
     void AddDefaults(LPARAM context) override;
+    // The installed item class.
+    CRuntimeClass* GetItemClass() const override;
 };

@@ -11,6 +11,8 @@
 #include "store/schema/FieldTable.h"
 #include "store/schema/RecordSchema.h"
 #include "store/registers/Register.h"
+#include "text/CountryNames.h"
+#include "text/RegionalSettings.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/controls/gui/ListCtrlHelper.h"
 #include "ui/controls/gui/ListExchange.h"
@@ -270,6 +272,15 @@ void CFieldBinder::ExchangeChoiceList(CDataExchange* pDX, UINT nId, int fieldId,
     if (!pDX->m_bSaveAndValidate) text = LoadFieldText(fieldId, defaultText);
     DDX_ComboText(pDX, int(nId), text, -1);
     if (pDX->m_bSaveAndValidate) StoreFieldText(fieldId, text, defaultText);
+}
+
+void CFieldBinder::ExchangeCountry(CDataExchange* pDX, UINT nId, int fieldId, CMyComboBox& combo)
+{
+    // Opened while empty, the list starts at the user's own country.
+    if (!pDX->m_bSaveAndValidate) combo.m_strPreferred = LocalCountryName();
+    CStringArray countries;
+    ReadCountryNames(countries);
+    ExchangeChoiceList(pDX, nId, fieldId, combo, countries, nullptr, nullptr);
 }
 
 void CFieldBinder::ExchangeChoiceMap(CDataExchange* pDX, UINT nId, int fieldId, CMyComboBox& combo,

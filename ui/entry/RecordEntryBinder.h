@@ -129,6 +129,9 @@ public:
                                     LPCTSTR defaultText);
     virtual void ExchangeChoiceHistory(CDataExchange* pDX, UINT nId, int fieldId, CMyComboBox& combo,
                                        LPCTSTR defaultText);
+    // A country: the program's countries, any other name typed kept as it is; opened while empty, the
+    // list starts at the country of the regional settings.
+    void ExchangeCountry(CDataExchange* pDX, UINT nId, int fieldId, CMyComboBox& combo);
     virtual void RefillChoiceMap(int fieldId, CMyComboBox& combo, const CMapStringToString& choices,
                                  const CDWordArray* pItemData);
     virtual void RefillChoiceList(int fieldId, CMyComboBox& combo, const CStringArray& choices,

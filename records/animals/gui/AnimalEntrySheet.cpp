@@ -6,6 +6,7 @@
 #include "records/animals/AnimalRecord.h"
 #include "records/lookup/BreedDatabase.h"
 #include "resources/animal_entry.h"
+#include "platform/gui/DataExchange.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 
@@ -51,6 +52,18 @@ BOOL CAnimalEntrySheet::OnInitDialog()
     if (m_bNewRecord)
         if (CRecord* record = GetRecord()) ApplyLastChosenBreed(*record);
     return CRecordEntrySheet::OnInitDialog();
+}
+
+void CAnimalEntrySheet::DoDataExchange(CDataExchange* pDX)
+{
+    CRecordEntrySheet::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate || m_bGenotypeVerified || !VerifyGeneticsDuringAnimalEntry) return;
+    CRecord* record = GetRecord();
+    if (!record) return;
+    m_bGenotypeVerified = TRUE;
+    if (ConfirmAnimalGenotype(*record, this)) return;
+    m_bGenotypeVerified = FALSE;
+    pDX->Fail();
 }
 
 void ApplyLastChosenBreed(CRecord& animal)

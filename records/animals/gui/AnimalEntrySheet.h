@@ -40,6 +40,14 @@ public:
     CRecordNotesPage m_notes;
     CRecordUserFieldsPage m_userFields;
     CRecordAdminPage m_admin;
+
+protected:
+    // After the record sheet's checks, the genotype verification while "VerifyGeneticsDuringAnimalEntry"
+    // is on: once per run, unless the user answered No, which keeps the sheet open.
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    BOOL m_bGenotypeVerified = FALSE;
 };
 
 // The fields of the breeds database's field table copied from the standard breed "LastBreedSel"

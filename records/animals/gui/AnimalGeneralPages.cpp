@@ -11,13 +11,17 @@
 #include "resources/animal_pages.h"
 #include "store/document/NamedListCollection.h"
 #include "store/document/RegistersDocument.h"
+#include "store/namedlists/DocumentItemTypes.h"
 #include "store/namedlists/DocumentNamedLists.h"
 #include "store/namedlists/NamedItemType.h"
+#include "store/namedlists/TitleHighlightStyleKind.h"
 #include "store/records/Record.h"
+#include "store/schema/RecordSchema.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "text/TermTable.h"
 #include "ui/dialogs/MessageHelpers.h"
+#include "ui/config/gui/ListChooserExchange.h"
 #include "ui/config/gui/PlainNameListConfigure.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/dialogs/MessagePrompt.h"
@@ -55,15 +59,26 @@ BOOL PickerIsFree(const CRecordSelector& picker)
     return picker.m_nRecord == CRecordSelector::kNoRecord || !picker.m_bChanged;
 }
 
-// The database's registering bodies; null outside an open database.
-CNamedItemType* RegisteringBodiesOf(const CRecord& record)
+// The database that holds the record; null for a record of no open one.
+CRegistersDocument* AnimalDocumentOf(const CRecord& record)
 {
-    CRegistersDocument* doc = CRegistersDocument::FindHolding(record.m_pRegister);
+    return CRegistersDocument::FindHolding(record.m_pRegister);
+}
+
+// One of the database's named lists; null outside an open database.
+CNamedItemType* DocumentListOf(const CRecord& record, EDocumentNamedList which)
+{
+    CRegistersDocument* doc = AnimalDocumentOf(record);
     // The document holds its lists in the order of the registration table, each in its collection.
-    auto* collection = doc && doc->GetItemTypeCount() > kRegisteringBodiesList
-                           ? dynamic_cast<CNamedListCollection*>(doc->GetItemType(kRegisteringBodiesList))
+    auto* collection = doc && doc->GetItemTypeCount() > which
+                           ? dynamic_cast<CNamedListCollection*>(doc->GetItemType(which))
                            : nullptr;
     return collection ? &collection->GetList() : nullptr;
+}
+
+CNamedItemType* RegisteringBodiesOf(const CRecord& record)
+{
+    return DocumentListOf(record, kRegisteringBodiesList);
 }
 
 // The names of the database's registering bodies; none outside an open database.
@@ -108,9 +123,7 @@ BOOL ConfigureRegisteringBodies(CFieldBinder& binder, CWnd* page,
     CString current;
     choosers.begin()->second->GetWindowText(current);
     CString selected;
-    if (!ConfigurePlainNameList(
-            *list, reinterpret_cast<LPARAM>(CRegistersDocument::FindHolding(record->m_pRegister)), page,
-            current, selected))
+    if (!ConfigurePlainNameList(*list, DocumentContext(AnimalDocumentOf(*record)), page, current, selected))
         return FALSE;
     CStringArray names;
     RegisteringBodyNames(*record, names);
@@ -142,6 +155,7 @@ ON_EN_CHANGE(IDC_ANIMAL_NAME, &CAnimalGeneralPageBase::OnNameChanged)
 ON_BN_CLICKED(IDC_ANIMAL_SET_FROM_CATTERIES, &CAnimalGeneralPageBase::OnSetFromCatteries)
 ON_BN_CLICKED(IDC_ANIMAL_AUTO_NAME, &CAnimalGeneralPageBase::OnAutoName)
 ON_MESSAGE(CRecordSelector::kSelectionChangedMessage, &CAnimalGeneralPageBase::OnSelectorChanged)
+ON_BN_CLICKED(IDC_ANIMAL_TITLE_STYLES, &CAnimalGeneralPageBase::OnTitleStyles)
 END_MESSAGE_MAP()
 
 CAnimalGeneralPageBase::CAnimalGeneralPageBase(CRecord* pRecord, UINT nIDTemplate)
@@ -158,6 +172,7 @@ void CAnimalGeneralPageBase::DeclareCommon()
     DeclareFlagRadio(this, IDC_ANIMAL_SEX, kSex);
     DeclareText(this, IDC_ANIMAL_FULL_TITLE, kFullTitle, nullptr, nullptr);
     DeclareText(this, IDC_ANIMAL_SHORT_TITLE, kShortTitle, nullptr, nullptr);
+    DeclareField(this, IDC_ANIMAL_TITLE_STYLE, kTitleHighlightStyle);
     DeclareText(this, IDC_ANIMAL_CAGE, kCage, nullptr, nullptr);
     DeclareDate(this, IDC_ANIMAL_DATE_OF_BIRTH, kDateOfBirth, &m_dateOfBirthButton);
     DeclareLink(this, IDC_ANIMAL_BREEDER, kBreeder, m_breeder, kContactPickerFlags, 0, 0, nullptr,
@@ -205,6 +220,50 @@ void CAnimalGeneralPageBase::ExchangeBreederOwner(CDataExchange* pDX)
     ExchangeLink(pDX, IDC_ANIMAL_OWNER, kOwner, m_owner);
 }
 
+void CAnimalGeneralPageBase::ExchangeTitleStyle(CDataExchange* pDX, CNamedItemChooser& chooser, UINT nId,
+                                                UINT nButtonId, int fieldId)
+{
+    CRecord* record = GetRecord();
+    CNamedItemType* styles = record ? DocumentListOf(*record, kTitleHighlightStylesList) : nullptr;
+    if (!styles) {
+        if (CWnd* button = GetDlgItem(int(nButtonId))) button->EnableWindow(FALSE);
+        ExchangeChoiceHistory(pDX, nId, fieldId, chooser.m_combo, nullptr);
+        return;
+    }
+    // The field's default, the word for none, means no highlight, as the empty name does.
+    const CRecordSchema* schema = record->m_pRegister ? record->m_pRegister->GetSchema() : nullptr;
+    const CString noneWord = schema ? schema->GetDefaultText(fieldId) : CString();
+    auto isNoHighlight = [&noneWord](const CString& style) { return style.IsEmpty() || style == noneWord; };
+    CString value;
+    if (!pDX->m_bSaveAndValidate) {
+        value = LoadFieldText(fieldId, "");
+        if (isNoHighlight(value)) value.Empty();
+        // Only a new animal is given the style new titles get: an older one keeps its own.
+        if (value.IsEmpty() && m_bNewRecord) value = CTitleHighlightStyleKind::kDefaultStyleName;
+    }
+    ExchangeListChooser(chooser, *styles, pDX, nId, nButtonId, value,
+                        DocumentContext(AnimalDocumentOf(*record)), CNamedItemChooser::kEmptyAccepted);
+    if (!pDX->m_bSaveAndValidate || (isNoHighlight(value) && isNoHighlight(LoadFieldText(fieldId, ""))))
+        return;
+    StoreFieldText(fieldId, value.IsEmpty() ? noneWord : value, "");
+}
+
+void CAnimalGeneralPageBase::OnTitleStyles()
+{
+    CRecord* record = GetRecord();
+    CNamedItemType* styles = record ? DocumentListOf(*record, kTitleHighlightStylesList) : nullptr;
+    if (!styles) return;
+    CString selected;
+    if (ConfigureDocumentList(*styles, DocumentContext(AnimalDocumentOf(*record)), this,
+                              m_titleStyle.GetSelName(), selected))
+        RefillTitleStyles(selected);
+}
+
+void CAnimalGeneralPageBase::RefillTitleStyles(const CString& chosen)
+{
+    m_titleStyle.Fill(chosen);
+}
+
 void CAnimalGeneralPageBase::DoDataExchange(CDataExchange* pDX)
 {
     ++m_nExchanging;
@@ -241,6 +300,11 @@ void CAnimalGeneralPageBase::SetUpTitleButtons()
                               SubstitutedTerms(LoadedString(GetTemplateId() == IDD_ANIMAL_GENERAL_PAGE
                                                                 ? IDS_ANIMAL_TITLE_SELECT_HINT_FULL
                                                                 : IDS_ANIMAL_TITLE_SELECT_HINT)));
+    GetDlgItem(IDC_ANIMAL_TITLE_STYLES)
+        ->EnableWindow(record && DocumentListOf(*record, kTitleHighlightStylesList) != nullptr);
+    if (auto* hints = dynamic_cast<CHintCtrl*>(GetHints()))
+        hints->AddHintForItem(this, IDC_ANIMAL_TITLE_STYLES,
+                              SubstitutedTerms(LoadedString(IDS_ANIMAL_TITLE_STYLES_HINT)));
 }
 
 BOOL CAnimalGeneralPageBase::ConfirmUnknownSex()
@@ -369,8 +433,25 @@ END_MESSAGE_MAP()
 CAnimalGeneralPage::CAnimalGeneralPage(CRecord* pRecord)
     : CAnimalGeneralPageBase(pRecord, IDD_ANIMAL_SIMPLE_GENERAL_PAGE)
 {
-    AddPageFields({kName, kSex, kStatus, kFullTitle, kShortTitle, kCage, kDateOfBirth, kOwner, kBreeder,
-                   kRegNo, kRegBody, kLegs, kGCNumber, kWins, kPoints, kBrandMark, kTattoo, kPictureFileName1,
+    AddPageFields({kName,
+                   kSex,
+                   kStatus,
+                   kFullTitle,
+                   kShortTitle,
+                   kTitleHighlightStyle,
+                   kCage,
+                   kDateOfBirth,
+                   kOwner,
+                   kBreeder,
+                   kRegNo,
+                   kRegBody,
+                   kLegs,
+                   kGCNumber,
+                   kWins,
+                   kPoints,
+                   kBrandMark,
+                   kTattoo,
+                   kPictureFileName1,
                    kWeight});
 }
 
@@ -426,6 +507,8 @@ void CAnimalGeneralPage::ExchangeAfterSexCheck(CDataExchange* pDX)
 {
     ExchangeText(pDX, IDC_ANIMAL_FULL_TITLE, kFullTitle, nullptr, nullptr);
     ExchangeText(pDX, IDC_ANIMAL_SHORT_TITLE, kShortTitle, nullptr, nullptr);
+    ExchangeTitleStyle(pDX, m_titleStyle, IDC_ANIMAL_TITLE_STYLE, IDC_ANIMAL_TITLE_STYLE_BUTTON,
+                       kTitleHighlightStyle);
     ExchangeText(pDX, IDC_ANIMAL_CAGE, kCage, nullptr, nullptr);
     ExchangeDate(pDX, IDC_ANIMAL_DATE_OF_BIRTH, kDateOfBirth, &m_dateOfBirthButton);
     ExchangeBreederOwner(pDX);
@@ -453,14 +536,15 @@ void CAnimalGeneralPage::OnWantMoreFields()
 
 BEGIN_MESSAGE_MAP(CAnimalGeneralPage2, CAnimalGeneralPageBase)
 ON_BN_CLICKED(IDC_ANIMAL_TITLE_SHORT, &CAnimalGeneralPage2::OnShortTitlesClicked)
+ON_EN_CHANGE(IDC_ANIMAL_ADDITIONAL_TITLES, &CAnimalGeneralPage2::OnAdditionalTitlesChanged)
 END_MESSAGE_MAP()
 
 CAnimalGeneralPage2::CAnimalGeneralPage2(CRecord* pRecord)
     : CAnimalGeneralPageBase(pRecord, IDD_ANIMAL_GENERAL_PAGE)
 {
-    AddPageFields({kName, kSex, kStatus, kFullTitle, kShortTitle, kCage, kDateOfBirth, kOwner, kBreeder,
-                   kSuffix, kPetName, kAdditionalBreeder2, kAdditionalBreeder3, kAdditionalOwner2,
-                   kAdditionalOwner3, kAdditionalTitles});
+    AddPageFields({kName, kSex, kStatus, kFullTitle, kShortTitle, kTitleHighlightStyle, kCage, kDateOfBirth,
+                   kOwner, kBreeder, kAdditionalTitlesHighlightStyle, kSuffix, kPetName, kAdditionalBreeder2,
+                   kAdditionalBreeder3, kAdditionalOwner2, kAdditionalOwner3, kAdditionalTitles});
 }
 
 void CAnimalGeneralPage2::DeclareFields()
@@ -477,6 +561,7 @@ void CAnimalGeneralPage2::DeclareFields()
     DeclareLink(this, IDC_ANIMAL_OWNER_3, kAdditionalOwner3, m_owner3, kContactPickerFlags, 0, 0, nullptr,
                 kContactIndex, nullptr);
     DeclareNotes(this, IDC_ANIMAL_ADDITIONAL_TITLES, kAdditionalTitles, &m_additionalTitles, nullptr);
+    DeclareField(this, IDC_ANIMAL_ADDITIONAL_STYLE, kAdditionalTitlesHighlightStyle);
 }
 
 void CAnimalGeneralPage2::LabelFields()
@@ -509,6 +594,10 @@ void CAnimalGeneralPage2::ExchangeAfterSexCheck(CDataExchange* pDX)
     ExchangeText(pDX, IDC_ANIMAL_PET_NAME, kPetName, nullptr, nullptr);
     ExchangeText(pDX, IDC_ANIMAL_FULL_TITLE, kFullTitle, nullptr, nullptr);
     ExchangeText(pDX, IDC_ANIMAL_SHORT_TITLE, kShortTitle, nullptr, nullptr);
+    ExchangeTitleStyle(pDX, m_titleStyle, IDC_ANIMAL_TITLE_STYLE, IDC_ANIMAL_TITLE_STYLE_BUTTON,
+                       kTitleHighlightStyle);
+    ExchangeTitleStyle(pDX, m_additionalStyle, IDC_ANIMAL_ADDITIONAL_STYLE,
+                       IDC_ANIMAL_ADDITIONAL_STYLE_BUTTON, kAdditionalTitlesHighlightStyle);
     ExchangeText(pDX, IDC_ANIMAL_CAGE, kCage, nullptr, nullptr);
     ExchangeDate(pDX, IDC_ANIMAL_DATE_OF_BIRTH, kDateOfBirth, &m_dateOfBirthButton);
     ExchangeLink(pDX, IDC_ANIMAL_BREEDER, kBreeder, m_breeder);
@@ -535,6 +624,22 @@ void CAnimalGeneralPage2::SetUpTitleButtons()
     if (auto* hints = dynamic_cast<CHintCtrl*>(GetHints()))
         hints->AddHintForItem(this, IDC_ANIMAL_TITLE_ADD,
                               SubstitutedTerms(LoadedString(IDS_ANIMAL_TITLE_ADD_HINT)));
+}
+
+void CAnimalGeneralPage2::RefillTitleStyles(const CString&)
+{
+    m_titleStyle.Fill(nullptr);
+    m_additionalStyle.Fill(nullptr);
+}
+
+void CAnimalGeneralPage2::OnAdditionalTitlesChanged()
+{
+    CMyComboBox& combo = m_additionalStyle.m_combo;
+    if (m_nExchanging != 0 || !combo.m_hWnd || m_additionalTitles.GetWindowTextLength() == 0) return;
+    CString style;
+    combo.GetWindowText(style);
+    style.Trim();
+    if (style.IsEmpty()) combo.SelectTextOrEdit(CTitleHighlightStyleKind::kDefaultStyleName, -1);
 }
 
 void CAnimalGeneralPage2::AimTitleAdd()

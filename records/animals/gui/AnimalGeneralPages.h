@@ -8,6 +8,7 @@
 #include "lookup/dialogs/SelectorButton.h"
 #include "pictures/gui/PictureFilePreview.h"
 #include "records/animals/AnimalEntryRules.h"
+#include "ui/config/gui/NamedItemChooser.h"
 #include "ui/controls/gui/MyComboBox.h"
 #include "ui/controls/gui/MyEdit.h"
 #include "ui/entry/RecordPages.h"
@@ -56,6 +57,9 @@ public:
     void OnAutoName();
     // A picker chose a record: a chosen breeder starts an empty name with its first cattery name.
     LRESULT OnSelectorChanged(WPARAM wParam, LPARAM lParam);
+    // "Title Highlight Styles...": the styles' Configure dialog, opened at the title's style; after OK
+    // the choosers list the styles anew.
+    void OnTitleStyles();
 
     CMyEdit m_name;
     CRecordSelector m_breeder;
@@ -63,6 +67,8 @@ public:
     CDateButton m_dateOfBirthButton;
     // "Choose From Standard Titles": a standard title's full and short title and highlight style.
     CSelectorButton m_titleSelect;
+    // The title's highlight style, with its "..." button.
+    CNamedItemChooser m_titleStyle;
 
 protected:
     // The exchanges before the sex check, the sex check and the rest; the generation-gap check ends a
@@ -77,6 +83,14 @@ protected:
     void LabelCommon();
     void ExchangeNameSexStatus(CDataExchange* pDX);
     void ExchangeBreederOwner(CDataExchange* pDX);
+    // A highlight style chooser over the open database's styles (outside one, the styles the field has
+    // held). The field's word for none shows as the empty name (no highlight), and a new animal
+    // without a style shows "Default"; the style chosen is stored by its name, the empty name as the
+    // word for none.
+    void ExchangeTitleStyle(CDataExchange* pDX, CNamedItemChooser& chooser, UINT nId, UINT nButtonId,
+                            int fieldId);
+    // After the styles' Configure dialog ended with OK, with the style it chose.
+    virtual void RefillTitleStyles(const CString& chosen);
     // The titles selector buttons join the titles database on the first exchange.
     virtual void ExchangeTitleButtons(CDataExchange* pDX);
     // What the titles selector buttons copy, and their hints; after the page's own set-up.
@@ -140,8 +154,13 @@ public:
     // "Add...": a standard title's short or full title as a line of the additional titles.
     CSelectorButton m_titleAdd;
 
+    // The additional titles' highlight style, with its "..." button.
+    CNamedItemChooser m_additionalStyle;
+
     // "Short": which of a title's names "Add..." adds, for every animal from now on.
     void OnShortTitlesClicked();
+    // Typing additional titles while their style is the empty name (no highlight) makes it "Default".
+    void OnAdditionalTitlesChanged();
 
 protected:
     void ExchangeBeforeSexCheck(CDataExchange* pDX) override;
@@ -150,6 +169,8 @@ protected:
     void LabelFields() override;
     void ExchangeTitleButtons(CDataExchange* pDX) override;
     void SetUpTitleButtons() override;
+    // Both choosers keep their own styles.
+    void RefillTitleStyles(const CString& chosen) override;
 
     DECLARE_MESSAGE_MAP()
 

@@ -337,10 +337,25 @@ void CAnimalGenotypePage::VerifyAgainstBreedFields()
     } else if (problems.IsEmpty()) {
         ShowWarningMsgEx(nullptr, caption, "%s", LPCTSTR(TermText(IDS_GENOTYPE_NO_BREED_FIELDS)));
     } else {
-        const CString header = count > 0 ? TermText(IDS_GENOTYPE_ALSO_CONSISTENT) + JoinLabels(consistent)
-                                         : TermText(IDS_GENOTYPE_NONE_CONSISTENT);
-        ShowErrorList(nullptr, caption, problems, ERRORLIST_REPORT, header, this);
+        ShowErrorList(nullptr, caption, problems, ERRORLIST_REPORT, DescribeConsistentFields(consistent),
+                      this);
     }
+}
+
+CString DescribeConsistentFields(const CStringArray& consistent)
+{
+    return consistent.IsEmpty() ? TermText(IDS_GENOTYPE_NONE_CONSISTENT)
+                                : TermText(IDS_GENOTYPE_ALSO_CONSISTENT) + JoinLabels(consistent);
+}
+
+BOOL ConfirmAnimalGenotype(CRecord& animal, CWnd* parent)
+{
+    CStringArray problems, consistent;
+    CheckGenotypeRules(animal, problems, &consistent);
+    if (CountErrors(problems) == 0) VerifyAnimalGenotype(animal, false, problems);
+    if (problems.IsEmpty()) return TRUE;
+    return AskContinueAfterErrors(nullptr, TermText(IDS_GENOTYPE_VERIFY_CAPTION), problems,
+                                  ERRORLIST_YES_DEFAULT, DescribeConsistentFields(consistent), parent);
 }
 
 void CAnimalGenotypePage::VerifyAgainstParents()

@@ -53,3 +53,12 @@ private:
     // Set while the page itself writes into the edits.
     BOOL m_bWriting = FALSE;
 };
+
+// The words above a verification's problems: the fields that did agree, each as the check wrote it, or
+// that none did.
+CString DescribeConsistentFields(const CStringArray& consistent);
+
+// The check the sheet runs at OK while "VerifyGeneticsDuringAnimalEntry" is on: the animal's gene
+// rules, then, when they found no error, its genotype against its sex and parents; any problem is
+// shown with the question whether to go on. TRUE to go on.
+BOOL ConfirmAnimalGenotype(CRecord& animal, CWnd* parent);

@@ -103,11 +103,11 @@ void CAnimalMorePage::ExchangeFields(CDataExchange* pDX)
     ExchangeText(pDX, IDC_ANIMAL_REG_NO, kRegNo, &m_regNo, nullptr);
     ExchangeRegisteringBody(*this, pDX, IDC_ANIMAL_REG_BODY, kRegBody, m_regBody);
     ExchangeDate(pDX, IDC_ANIMAL_REG_DATE, kRegDate, &m_regDateButton);
-    ExchangeChoiceHistory(pDX, IDC_ANIMAL_REG_COUNTRY, kRegCountry, m_regCountry, nullptr);
+    ExchangeCountry(pDX, IDC_ANIMAL_REG_COUNTRY, kRegCountry, m_regCountry);
     ExchangeText(pDX, IDC_ANIMAL_REG_NO_ALT, kRegNoAlt, &m_regNoAlt, nullptr);
     ExchangeRegisteringBody(*this, pDX, IDC_ANIMAL_REG_BODY_ALT, kRegBodyAlt, m_regBodyAlt);
     ExchangeDate(pDX, IDC_ANIMAL_REG_DATE_ALT, kRegDateAlt, &m_regDateAltButton);
-    ExchangeChoiceHistory(pDX, IDC_ANIMAL_REG_COUNTRY_ALT, kRegCountryAlt, m_regCountryAlt, nullptr);
+    ExchangeCountry(pDX, IDC_ANIMAL_REG_COUNTRY_ALT, kRegCountryAlt, m_regCountryAlt);
     for (const CMoreControl& control : kMoreFlags)
         ExchangeFlag(pDX, control.id, control.fieldId);
     for (const CMoreControl& control : kMoreTexts)
@@ -171,8 +171,8 @@ BOOL CAnimalTransferPage::OnInitDialog()
 void CAnimalTransferPage::DoDataExchange(CDataExchange* pDX)
 {
     CAnimalEntryPage::DoDataExchange(pDX);
-    ExchangeChoiceHistory(pDX, IDC_ANIMAL_IMPORT_COUNTRY, kImportFromCountry, m_importCountry, nullptr);
-    ExchangeChoiceHistory(pDX, IDC_ANIMAL_EXPORT_COUNTRY, kExportToCountry, m_exportCountry, nullptr);
+    ExchangeCountry(pDX, IDC_ANIMAL_IMPORT_COUNTRY, kImportFromCountry, m_importCountry);
+    ExchangeCountry(pDX, IDC_ANIMAL_EXPORT_COUNTRY, kExportToCountry, m_exportCountry);
     ExchangeAmount(pDX, IDC_ANIMAL_PURCHASE_PRICE, kPurchasePrice, &m_purchasePriceButton);
     ExchangeAmount(pDX, IDC_ANIMAL_SALE_PRICE, kSalePrice, &m_salePriceButton);
     ExchangeDate(pDX, IDC_ANIMAL_BOUGHT_ON, kBoughtOnDate, &m_boughtOnButton);

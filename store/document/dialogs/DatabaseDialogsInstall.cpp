@@ -14,11 +14,11 @@
 #include "store/document/dialogs/BackupDialogs.h"
 #include "store/document/dialogs/ConfigImportDialogs.h"
 #include "store/document/dialogs/DatabasePropertiesDlg.h"
-#include "store/namedlists/NamedItemType.h"
+#include "store/namedlists/DocumentItemTypes.h"
 #include "ui/asks/ErrorListDlg.h"
 #include "ui/asks/OptionsDlg.h"
 #include "ui/config/gui/ListEntriesDlg.h"
-#include "ui/config/gui/NamedItemsDlg.h"
+#include "ui/config/gui/PlainNameListConfigure.h"
 #include "ui/entry/SelectFromListDlg.h"
 #include "ui/asks/SampleDataQuestion.h"
 #include "ui/files/FileDialogEx.h"
@@ -93,22 +93,10 @@ void ShowDatabaseProperties(const CRegistersDocument& document)
     dialog.DoModal();
 }
 
-// The list's Configure dialog: items of a kind with its own item editor get New, Duplicate and Update,
-// a list of plain names only its names.
-void ConfigureDatabaseList(CNamedItemType& list, CRegistersDocument& document)
+BOOL ConfigureDatabaseList(CNamedItemType& list, CRegistersDocument& document)
 {
-    const LPARAM context = reinterpret_cast<LPARAM>(static_cast<CDocument*>(&document));
-    CRuntimeClass* itemClass = list.GetItemClass();
-    CNamedItemsDlg dialog(context, itemClass ? IDD_CONFIGURE_ITEMS : IDD_CONFIGURE_NAME_LIST,
-                          AfxGetMainWnd());
-    dialog.m_strSingular = list.GetSingularName();
-    dialog.m_strPlural = list.GetPluralName();
-    dialog.m_strHelp = list.GetHelpText();
-    dialog.m_pItemClass = itemClass;
-    dialog.m_bNoProperties = !itemClass;
-    dialog.m_bPlainList = !itemClass;
     CString selected;
-    ConfigureNamedList(list, dialog, context, selected, nullptr);
+    return ConfigureDocumentList(list, DocumentContext(&document), AfxGetMainWnd(), nullptr, selected);
 }
 
 } // namespace

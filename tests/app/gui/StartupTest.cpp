@@ -122,6 +122,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallPdfPrinting",
                                  "InstallDropDownMenuTracker",
                                  "InstallTextStyleDefaults",
+                                 "InstallTextStyleItems",
                                  "InstallDocumentFormLists",
                                  "InstallDocFormWizard",
                                  "InstallFormItemWizard",

@@ -8,6 +8,8 @@
 #include "resources/configure_commands.h"
 #include "resources/database_import.h"
 #include "store/document/DatabaseDocument.h"
+#include "store/document/NamedListCollection.h"
+#include "store/namedlists/DocumentNamedLists.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +154,40 @@ TEST(DatabaseConfigure, PreferencesClosedWithOkTellTheViews)
         EXPECT_FALSE(doc.IsModified());
         doc.RemoveView(&view);
     }
+}
+
+TEST(DatabaseConfigure, StylesClosedWithOkTellTheViewsChangedOrNot)
+{
+    const auto previousMaker = InstallNamedListCollections();
+    const struct
+    {
+        UINT id;
+        EDocumentNamedList list;
+        LPARAM hint;
+    } cases[] = {{ID_CONFIGURE_TITLE_HIGHLIGHT_STYLES, kTitleHighlightStylesList, 1},
+                 {ID_CONFIGURE_TEXT_STYLES, kTextStylesList, 0}};
+    for (const auto& c : cases) {
+        for (BOOL ok : {FALSE, TRUE}) {
+            CDatabaseDocument doc;
+            const CNamedItemType* opened = nullptr;
+            const auto previous = SetNamedListConfigurer([&](CNamedItemType& list, CRegistersDocument&) {
+                opened = &list;
+                return ok;
+            });
+            CHintRecordingView view;
+            doc.AddView(&view);
+            EXPECT_TRUE(doc.OnCmdMsg(c.id, CN_COMMAND, nullptr, nullptr));
+            SetNamedListConfigurer(previous);
+            EXPECT_EQ(opened, &dynamic_cast<CNamedListCollection*>(doc.GetItemType(c.list))->GetList())
+                << c.id;
+            EXPECT_EQ(view.m_nUpdates, ok ? 1 : 0) << c.id;
+            if (ok) {
+                EXPECT_EQ(view.m_lastHint, c.hint) << c.id;
+            }
+            doc.RemoveView(&view);
+        }
+    }
+    CDocumentCollection::SetMaker(previousMaker);
 }
 
 // The import of second-version databases, and the genetics configuration until its dialog exists.

@@ -99,6 +99,7 @@ TEST(DocumentCommands, EachConfiguredListCommandOpensItsOwnList)
     const auto previous = SetNamedListConfigurer([&](CNamedItemType& list, CRegistersDocument& document) {
         EXPECT_EQ(&document, &doc);
         opened.push_back(&list);
+        return TRUE;
     });
     auto listOf = [&](EDocumentNamedList list) {
         return &dynamic_cast<CNamedListCollection*>(doc.GetItemType(list))->GetList();

@@ -15,3 +15,16 @@ BOOL ConfigurePlainNameList(CNamedItemType& list, LPARAM context, CWnd* pParent,
     dialog.m_bPlainList = TRUE;
     return ConfigureNamedList(list, dialog, context, selected, current);
 }
+
+BOOL ConfigureDocumentList(CNamedItemType& list, LPARAM context, CWnd* pParent, LPCTSTR current,
+                           CString& selected)
+{
+    CRuntimeClass* itemClass = list.GetItemClass();
+    if (!itemClass) return ConfigurePlainNameList(list, context, pParent, current, selected);
+    CNamedItemsDlg dialog(context, IDD_CONFIGURE_ITEMS, pParent);
+    dialog.m_strSingular = list.GetSingularName();
+    dialog.m_strPlural = list.GetPluralName();
+    dialog.m_strHelp = list.GetHelpText();
+    dialog.m_pItemClass = itemClass;
+    return ConfigureNamedList(list, dialog, context, selected, current);
+}

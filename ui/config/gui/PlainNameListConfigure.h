@@ -1,6 +1,8 @@
 #pragma once
-// The Configure dialog of a plain name list of the database (placings, class types, registering
-// bodies...): names without properties, as the entry pages open it from their customise buttons.
+// The Configure dialog of a list of the database, as the Configure menu and the entry pages' customise
+// buttons open it: a plain name list (placings, class types, registering bodies...) shows names without
+// properties; a list of items of a class of their own (highlight styles...) also creates, duplicates and
+// edits them through their properties window.
 
 #include "platform/base/String.h"
 
@@ -8,6 +10,9 @@ class CNamedItemType;
 class CWnd;
 
 // Runs the list's Configure dialog with `current` chosen, marking changes in the holder `context`
-// names; TRUE when the list changed, with the name to choose in `selected`.
+// names; TRUE when it ended with OK (changed or not), with the name to choose in `selected`.
 BOOL ConfigurePlainNameList(CNamedItemType& list, LPARAM context, CWnd* pParent, LPCTSTR current,
                             CString& selected);
+// The same for any list: with its item class's properties when it has one, else as plain names.
+BOOL ConfigureDocumentList(CNamedItemType& list, LPARAM context, CWnd* pParent, LPCTSTR current,
+                           CString& selected);

@@ -1,11 +1,15 @@
 #include "forms/render/gui/TextStyleDlg.h"
+#include "forms/render/gui/TextStyleItem.h"
 
+#include "forms/render/DefaultTextStyles.h"
 #include "platform/gui/ComboBox.h"
 #include "resources/text_style.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -76,4 +80,37 @@ TEST(TextStyleDlg, AFixedWidthStyleListsOnlyFixedPitchFaces)
     }
     EXPECT_GT(fixedFaces, 0);
     EXPECT_LT(fixedFaces, allFaces);
+}
+
+TEST(TextStyleItem, ItsTextIsTheDescriptionAndItsPropertiesEditTheStyle)
+{
+    CTextStyleItem item;
+    ASSERT_TRUE(item.FromText("Courier New,12,Bold Red"));
+    EXPECT_EQ(item.ToText(), "Courier New,12,Bold Red");
+    EXPECT_EQ(item.GetDescription(), item.m_style.GetDisplayText());
+    EXPECT_EQ(item.m_nPictureKind, CTextStyle::kItemNumber);
+    WhenDialogShows([&](CDialog* open) {
+        open->SetDlgItemText(IDC_TEXT_STYLE_SIZE, "20");
+        ClickButton(open, IDOK);
+    });
+    ASSERT_TRUE(item.Edit(nullptr, "'Code' Text Style Properties", FALSE, 0, 0));
+    // The face shown is the nearest the machine has; the size and flags are the item's.
+    EXPECT_EQ(item.ToText(), item.m_style.m_face + ",20,Bold Red");
+
+    std::unique_ptr<CConfigObject> copy(item.Clone());
+    EXPECT_TRUE(item.IsEqual(copy.get()));
+    EXPECT_FALSE(item.FromText("Courier New")) << "no description without a size";
+
+    // Every style a new database starts with opens as an item and is written back as the same style.
+    CNamedStringMap defaults;
+    AddMissingDefaultTextStyles(defaults);
+    ASSERT_GT(defaults.GetCount(), 0);
+    CString name, text;
+    for (POSITION pos = defaults.GetStartPosition(); pos;) {
+        defaults.GetNextAssoc(pos, name, text);
+        EXPECT_TRUE(item.FromText(text)) << name;
+        CTextStyleItem again;
+        EXPECT_TRUE(again.FromText(item.ToText())) << name;
+        EXPECT_TRUE(again.IsEqual(&item)) << name;
+    }
 }

@@ -1,6 +1,6 @@
-// The full animal sheet's Health, More and Pictures pages: the usual vet picker's lists, the health
-// notes entered without a selection, the registering body found in a typed number, and the checks and
-// previews of the picture files.
+// The animal sheet's pages over a database: the title highlight style choosers and their Configure
+// dialog, the usual vet picker's lists, the health notes entered without a selection, the registering
+// body found in a typed number, and the checks and previews of the picture files.
 
 #include "records/animals/gui/AnimalEntrySheet.h"
 
@@ -16,6 +16,8 @@
 #include "store/document/NamedListCollection.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/namedlists/DocumentNamedLists.h"
+#include "store/namedlists/TitleHighlightStyle.h"
+#include "ui/config/gui/NamedItemsDlg.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
@@ -23,6 +25,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
+#include "text/RegionalSettings.h"
 #include "text/TermTable.h"
 #include "text/gui/ButtonImages.h"
 #include "text/gui/SystemColours.h"
@@ -115,6 +118,78 @@ protected:
     BOOL m_savedDetect = AutoDetectRegistry;
 };
 
+TEST_F(AnimalDetailPagesTest, TheStyleChoosersOfferTheDatabasesStylesAndKeepAnOlderAnimalsEmptyStyle)
+{
+    CNamedItemType& styles =
+        static_cast<CNamedListCollection*>(database.GetItemType(kTitleHighlightStylesList))->GetList();
+    styles.AddDefaults(0);
+    styles.SetItem("Champion", "Bold Green", CTitleHighlightStyle::kStylePicture);
+    int listed = 0;
+    CString titleLoaded, additionalLoaded, additionalTyped;
+    BOOL buttonsEnabled = FALSE;
+    RunSheet([&](CAnimalEntrySheet& sheet) {
+        CAnimalGeneralPage2& page = sheet.m_general;
+        listed = page.m_titleStyle.m_combo.GetCount();
+        page.m_titleStyle.m_combo.GetWindowText(titleLoaded);
+        page.m_additionalStyle.m_combo.GetWindowText(additionalLoaded);
+        buttonsEnabled = page.GetDlgItem(IDC_ANIMAL_TITLE_STYLE_BUTTON)->IsWindowEnabled() &&
+                         page.GetDlgItem(IDC_ANIMAL_TITLE_STYLES)->IsWindowEnabled();
+        page.m_additionalTitles.SetWindowText("TCh");
+        page.m_additionalStyle.m_combo.GetWindowText(additionalTyped);
+        page.m_titleStyle.m_combo.SelectTextOrEdit("Champion", -1);
+        SaveShot(&sheet, "animal_general_page_styles");
+    });
+    EXPECT_EQ(listed, styles.m_items.GetCount());
+    EXPECT_STREQ(titleLoaded, "") << "an older animal's empty style stays the empty name";
+    EXPECT_STREQ(additionalLoaded, "");
+    EXPECT_STREQ(additionalTyped, "Default");
+    EXPECT_TRUE(buttonsEnabled);
+    EXPECT_STREQ(PipText(kTitleHighlightStyle), "Champion");
+    EXPECT_STREQ(PipText(kAdditionalTitlesHighlightStyle), "Default");
+
+    // Typing into the additional titles leaves a style the user chose as it is, the empty name
+    // included once the box holds text.
+    RunSheet([&](CAnimalEntrySheet& sheet) {
+        CAnimalGeneralPage2& page = sheet.m_general;
+        page.m_additionalStyle.m_combo.SelectTextOrEdit("Bold", -1);
+        page.m_additionalTitles.SetWindowText("TCh GCh");
+        page.m_additionalStyle.m_combo.GetWindowText(additionalTyped);
+    });
+    EXPECT_STREQ(additionalTyped, "Bold");
+}
+
+TEST_F(AnimalDetailPagesTest, HighlightStylesOpensAtTheTitlesStyleAndTheChooserListsTheStylesAfterOk)
+{
+    CNamedItemType& styles =
+        static_cast<CNamedListCollection*>(database.GetItemType(kTitleHighlightStylesList))->GetList();
+    styles.AddDefaults(0);
+    int before = 0, after = 0;
+    CString openedAt, shown;
+    RunSheet(
+        [&](CAnimalEntrySheet& sheet) {
+            CAnimalGeneralPage& page = sheet.m_simpleGeneral;
+            before = page.m_titleStyle.m_combo.GetCount();
+            page.m_titleStyle.m_combo.SelectTextOrEdit("Blue", -1);
+            SaveShot(&sheet, "animal_simple_general_page_styles");
+            WhenDialogShows([&](CDialog* shownDialog) {
+                auto* configure = dynamic_cast<CNamedItemsDlg*>(shownDialog);
+                ASSERT_NE(configure, nullptr);
+                openedAt = configure->GetSelectedName();
+                configure->m_items.SetAt("Gold", "Bold Yellow");
+                ClickButton(configure, IDOK);
+            });
+            ClickButton(&page, IDC_ANIMAL_TITLE_STYLES);
+            after = page.m_titleStyle.m_combo.GetCount();
+            page.m_titleStyle.m_combo.GetWindowText(shown);
+        },
+        IDYES, animal_entry::kSimplifiedSheet);
+    EXPECT_STREQ(openedAt, "Blue");
+    EXPECT_EQ(after, before + 1);
+    EXPECT_STREQ(shown, "Blue") << "the style the dialog chose";
+    EXPECT_TRUE(database.IsModified());
+    EXPECT_STREQ(PipText(kTitleHighlightStyle), "Blue");
+}
+
 TEST_F(AnimalDetailPagesTest, TheUsualVetListsVetsAndShiftEveryContactAndTheNotesAreEnteredUnselected)
 {
     CString validIndex, allIndex;
@@ -175,6 +250,30 @@ TEST_F(AnimalDetailPagesTest, TheChoosersListTheDatabasesBodiesAndATypedNumberCh
         << configureCaption;
     EXPECT_STREQ(PipText(kRegBody), "ACBA");
     EXPECT_STREQ(PipText(kRegBodyAlt), "No. 5 Club");
+}
+
+TEST_F(AnimalDetailPagesTest, CountriesOfferTheProgramsCountriesStartingAtTheUsersOwn)
+{
+    std::vector<int> listed;
+    std::vector<CString> preferred;
+    RunSheet([&](CAnimalEntrySheet& sheet) {
+        sheet.SetActivePage(&sheet.m_more);
+        sheet.SetActivePage(&sheet.m_transfer);
+        for (CMyComboBox* combo : {&sheet.m_more.m_regCountry, &sheet.m_more.m_regCountryAlt,
+                                   &sheet.m_transfer.m_importCountry, &sheet.m_transfer.m_exportCountry}) {
+            listed.push_back(combo->GetCount());
+            preferred.push_back(combo->m_strPreferred);
+        }
+        // A country the list lacks is kept as typed.
+        sheet.m_transfer.m_importCountry.SetWindowText("Peru");
+        sheet.m_transfer.m_exportCountry.SelectTextOrEdit("France", -1);
+    });
+    EXPECT_EQ(listed, std::vector<int>(4, 30));
+    for (const CString& country : preferred)
+        EXPECT_EQ(country, LocalCountryName());
+    EXPECT_STREQ(PipText(kImportFromCountry), "Peru");
+    EXPECT_STREQ(PipText(kExportToCountry), "France");
+    EXPECT_STREQ(PipText(kRegCountry), "") << "an empty country stays empty";
 }
 
 TEST_F(AnimalDetailPagesTest, PictureNamesMustBeFilesAndTheirPreviewsFollowTheText)

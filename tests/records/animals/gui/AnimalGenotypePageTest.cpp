@@ -6,12 +6,14 @@
 #include "genetics/engine/LoadedGenetics.h"
 #include "lookup/LookupFieldTable.h"
 #include "persist/CmdUIRecorder.h"
+#include "persist/PreferenceValues.h"
 #include "platform/base/MessageMap.h"
 #include "records/animals/AnimalEntryRules.h"
 #include "records/animals/AnimalFields.h"
 #include "records/lookup/BreedDatabase.h"
 #include "records/lookup/LookupDatabases.h"
 #include "resources/animal_genotype.h"
+#include "resources/asks.h"
 #include "store/document/LookupDatabaseFiles.h"
 #include "store/document/NamedListCollection.h"
 #include "store/indexes/RecordIndex.h"
@@ -116,6 +118,40 @@ protected:
         }
         Animals().DiscardNewRecord(record);
         EndTableTransaction(m_doc.GetRegisterTable(), FALSE, 1, FALSE);
+    }
+    // The full sheet on a new female named New, OK pressed until it closes (at most twice), each genotype
+    // question answered in turn from `answers`; the questions' captions and texts, and whether the sheet
+    // closed.
+    bool OkUntilClosed(const std::vector<int>& answers, std::vector<std::string>& questions)
+    {
+        BeginTableTransaction(m_doc.GetRegisterTable(), 1);
+        CRecord* record = Animals().CreateRecord(nullptr, nullptr, 0, nullptr);
+        record->SetFieldText(kName, "New");
+        record->SetFieldFlag(kSex, animal_fields::kSexFemale);
+        bool closed = false;
+        {
+            CAnimalEntrySheet sheet(record, TRUE, animal_entry::kFullSheet, "Animal", nullptr);
+            WhenDialogShows([&](CDialog* dialog) {
+                auto& shown = *dynamic_cast<CAnimalEntrySheet*>(dialog);
+                for (size_t press = 0; press < 2 && !closed; ++press) {
+                    if (press < answers.size())
+                        WhenDialogShows([&, answer = answers[press]](CDialog* question) {
+                            CString caption;
+                            question->GetWindowText(caption);
+                            questions.push_back(std::string(caption) + "|" +
+                                                std::string(ControlText(question, IDC_EL_TEXT)));
+                            ClickButton(question, answer);
+                        });
+                    ClickButton(&shown, IDOK);
+                    closed = !(shown.m_hWnd && shown.IsWindowVisible());
+                }
+                if (!closed) ClickButton(&shown, IDCANCEL);
+            });
+            sheet.DoModal();
+        }
+        Animals().DiscardNewRecord(record);
+        EndTableTransaction(m_doc.GetRegisterTable(), FALSE, 1, FALSE);
+        return closed;
     }
     static CString EditText(CAnimalGenotypePage& page, UINT id)
     {
@@ -251,4 +287,35 @@ TEST_F(AnimalGenotypePageTest, SavedDefaultsGoToTheColumnOfTheSex)
             EXPECT_EQ(texts[0].rfind(c.question, 0), 0u) << texts[0];
         }
     }
+}
+
+TEST_F(AnimalGenotypePageTest, OkVerifiesTheGenotypeWhileThePreferenceAsksAndNoKeepsTheSheetOpen)
+{
+    const BOOL saved = VerifyGeneticsDuringAnimalEntry;
+    std::vector<std::string> questions;
+
+    // A genotype the rules find nothing wrong with passes without a question.
+    VerifyGeneticsDuringAnimalEntry = TRUE;
+    EXPECT_TRUE(OkUntilClosed({}, questions));
+    EXPECT_TRUE(questions.empty());
+
+    VerifyGeneticsDuringAnimalEntry = FALSE;
+    UnloadGeneticsConfiguration();
+    EXPECT_TRUE(OkUntilClosed({}, questions)) << "never asked while the preference is off";
+    EXPECT_TRUE(questions.empty());
+
+    // Without genetics the rules cannot be found: an error, asked about at every OK until accepted.
+    VerifyGeneticsDuringAnimalEntry = TRUE;
+    EXPECT_TRUE(OkUntilClosed({IDC_EL_NO, IDC_EL_YES}, questions));
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[0].find("Verify "), 0u) << questions[0];
+    EXPECT_NE(questions[0].find("No field(s) were verified as being consistent with the stated "),
+              std::string::npos)
+        << questions[0];
+    EXPECT_NE(questions[0].find("Do you wish to continue?"), std::string::npos) << questions[0];
+
+    questions.clear();
+    EXPECT_FALSE(OkUntilClosed({IDC_EL_NO, IDC_EL_NO}, questions)) << "No keeps the sheet open";
+    EXPECT_EQ(questions.size(), 2u);
+    VerifyGeneticsDuringAnimalEntry = saved;
 }
