@@ -1,10 +1,7 @@
 #include "forms/designer/gui/DocFormWnd.h"
 
+#include "forms/designer/gui/DocFormPages.h"
 #include "forms/model/DocForm.h"
-#include "forms/render/gui/BoxDrawing.h"
-#include "forms/render/gui/DCLayoutDevice.h"
-#include "forms/render/gui/FrameDrawing.h"
-#include "forms/render/gui/TextAreaDrawing.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/PaintDC.h"
@@ -44,22 +41,16 @@ void CDocFormWnd::Layout()
     const CString text = !m_byName    ? m_formText
                          : m_register ? FindDocFormText(*m_register, m_formName)
                                       : CString();
-    auto form = std::make_unique<CDocForm>();
-    if (!m_register || m_record == kNoRecord || text.IsEmpty() || !form->FromText(text)) {
-        SetScrollSizes(0, 0);
-        return;
-    }
-    form->PrepareForRecord(m_register, m_record);
     // The page forms are laid out on until printer and paper configurations choose one: the reference
     // printer's A4 sheet, measured with its fonts, which the window keeps cached.
     if (!m_printer) m_printer = std::make_unique<CReferencePrinterDC>(EReferencePaper::A4);
-    CDC& printer = *m_printer;
-    m_layoutPage = CSize(printer.GetDeviceCaps(HORZRES), printer.GetDeviceCaps(VERTRES));
-    CDCLayoutDevice device(printer);
-    if (!form->Layout(LPARAM(m_register), device, m_layoutPage.cx, m_layoutPage.cy, 0)) {
+    std::unique_ptr<CDocForm> form;
+    if (m_register && m_record != kNoRecord) form = LayOutDocForm(*m_register, m_record, text, *m_printer);
+    if (!form) {
         SetScrollSizes(0, 0);
         return;
     }
+    m_layoutPage = CSize(m_printer->GetDeviceCaps(HORZRES), m_printer->GetDeviceCaps(VERTRES));
     const int screenDpi = GetSafeHwnd() ? CClientDC(this).GetDeviceCaps(LOGPIXELSX) : 96;
     const int printerDpi = std::max(1, form->m_layout.xResolution);
     m_screenPage =
@@ -91,18 +82,5 @@ void CDocFormWnd::DrawPage(CDC& dc, int page, const CRect& sheet, const CRect& c
     shadow.OffsetRect(3, 3);
     dc.FillSolidRect(&shadow, GetSysColor(COLOR_3DSHADOW));
     dc.FillSolidRect(&sheet, RGB(255, 255, 255));
-    CTextAreaBoxPainter painter;
-    const int pageTop = page * m_layoutPage.cy;
-    for (int i = 0; i < m_form->GetBoxCount(); ++i) {
-        const CFormBox& box = *m_form->GetBox(i);
-        CRect rect = box.m_layoutRect;
-        if (rect.bottom <= pageTop || rect.top >= pageTop + m_layoutPage.cy) continue;
-        rect.OffsetRect(0, -pageTop);
-        const CRect device(sheet.left + MulDiv(rect.left, sheet.Width(), m_layoutPage.cx),
-                           sheet.top + MulDiv(rect.top, sheet.Height(), m_layoutPage.cy),
-                           sheet.left + MulDiv(rect.right, sheet.Width(), m_layoutPage.cx),
-                           sheet.top + MulDiv(rect.bottom, sheet.Height(), m_layoutPage.cy));
-        DrawFormBox(dc, box, CPoint(0, 0), device, clip, 0, painter);
-    }
-    DrawPageBorder(dc, *m_form, CPoint(0, 0), sheet);
+    DrawDocFormPage(dc, *m_form, page, m_layoutPage, sheet, clip);
 }

@@ -3,6 +3,7 @@
 
 #include "forms/designer/gui/DocFormView.h"
 
+#include "forms/designer/gui/DocFormPages.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/StockFrameStyles.h"
 #include "forms/model/TextBoxes.h"
@@ -17,7 +18,10 @@
 #include "tests/support/ModalDialogs.h"
 #include "tests/ui/views/ViewTestFrame.h"
 
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +136,81 @@ TEST_F(DocFormView, ShowsTheChosenFormAndNamesItsKind)
     ASSERT_NE(view->m_wndForm.GetForm(), nullptr);
     EXPECT_EQ(view->m_wndStatusBar.GetText(0), "Document");
     EXPECT_EQ(view->m_wndStatusBar.GetText(1), m_register.GetRecordName(2));
+}
+
+// A big-endian 32-bit number of a PNG chunk.
+quint32 Be32(const QByteArray& bytes, int at)
+{
+    quint32 value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = value << 8 | quint8(bytes[at + i]);
+    return value;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(DocFormView, WritesItsPagesAsPngPicturesAndPdfPages)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    CReferencePrinterDC printer(EReferencePaper::A4);
+    const auto card = LayOutDocForm(m_register, 1, FindDocFormText(m_register, "Card"), printer);
+    const auto tall = LayOutDocForm(m_register, 1, FindDocFormText(m_register, "Tall Card"), printer);
+    ASSERT_TRUE(card && tall);
+    ASSERT_EQ(tall->m_layout.pageCount, 2);
+    const QString dir = folder.path() + "/";
+    const auto path = [&](const char* name) { return CString::FromUtf8((dir + name).toStdString()); };
+
+    // The whole A4 sheet at 150 dpi, the resolution recorded as dots per metre.
+    ASSERT_TRUE(SaveDocFormAsPng(*card, path("card.png"), 150));
+    const QByteArray png = ReadAll(dir + "card.png");
+    ASSERT_GT(png.size(), 33);
+    EXPECT_EQ(png.left(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(png.mid(12, 4), "IHDR");
+    EXPECT_EQ(Be32(png, 16), 1240u);
+    EXPECT_EQ(Be32(png, 20), 1754u);
+    const int phys = png.indexOf("pHYs");
+    ASSERT_GT(phys, 0);
+    EXPECT_EQ(Be32(png, phys + 4), 5906u);
+    EXPECT_EQ(Be32(png, phys + 8), 5906u);
+    EXPECT_EQ(png[phys + 12], 1); // per metre
+    // The framed box, 4 inches wide, starts 1/6 inch in from the sheet's corner and the rest stays white.
+    const QImage image(dir + "card.png");
+    int ink = 0;
+    for (int x = 30; x < 600; ++x) {
+        bool inked = false;
+        for (int y = 20; y < 32; ++y)
+            inked = inked || (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+        ink += inked;
+    }
+    EXPECT_EQ(ink, 570);
+    EXPECT_EQ(image.pixel(1000, 1700) & 0xFFFFFF, 0xFFFFFFu);
+
+    // A form of two pages: numbered files beside the name, none under the name itself.
+    ASSERT_TRUE(SaveDocFormAsPng(*tall, path("tall.png"), 150));
+    EXPECT_FALSE(QFile::exists(dir + "tall.png"));
+    EXPECT_EQ(QImage(dir + "tall_1.png").size(), QSize(1240, 1754));
+    EXPECT_EQ(QImage(dir + "tall_2.png").size(), QSize(1240, 1754));
+    EXPECT_FALSE(QFile::exists(dir + "tall_3.png"));
+
+    // PDF: one A4 page (595 by 842 points) per page of the form.
+    const QRegularExpression page("/Type\\s*/Page[^s]");
+    for (const auto& [form, name, pages] :
+         {std::tuple{card.get(), "card.pdf", 1}, {tall.get(), "tall.pdf", 2}}) {
+        ASSERT_TRUE(SaveDocFormAsPdf(*form, path(name))) << name;
+        const QString pdf = QString::fromLatin1(ReadAll(dir + name));
+        EXPECT_TRUE(pdf.startsWith("%PDF-")) << name;
+        EXPECT_EQ(pdf.count(page), pages) << name;
+        EXPECT_TRUE(pdf.contains(QRegularExpression("/MediaBox \\[0 0 595\\.\\d* 842\\.\\d*\\]"))) << name;
+    }
+
+    // Nothing can be written in a folder that does not exist.
+    EXPECT_FALSE(SaveDocFormAsPng(*card, path("missing/card.png"), 150));
+    EXPECT_FALSE(SaveDocFormAsPdf(*card, path("missing/card.pdf")));
 }
 
 } // namespace

@@ -1,0 +1,123 @@
+#include "forms/designer/gui/DocFormPages.h"
+
+#include "forms/model/DocForm.h"
+#include "forms/render/gui/BoxDrawing.h"
+#include "forms/render/gui/DCLayoutDevice.h"
+#include "forms/render/gui/FrameDrawing.h"
+#include "forms/render/gui/TextAreaDrawing.h"
+#include "persist/PathParts.h"
+#include "platform/gui/DC.h"
+#include "platform/gui/DialogUnits.h"
+#include "platform/gui/ReferencePrinter.h"
+#include "text/Path.h"
+
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kMetresPerInch = 0.0254;
+
+int PageCount(const CDocForm& form)
+{
+    return std::max(1, form.m_layout.pageCount);
+}
+
+// The printable area the form was laid out on: the reference printer's.
+CSize ReferencePage()
+{
+    const CDeviceCaps caps = ReferencePrinterCaps(EReferencePaper::A4);
+    return CSize(caps.m_nHorzRes, caps.m_nVertRes);
+}
+
+// A page file beside `path`: the path itself for page 0, else its base name with "_<page>".
+CString PageFileName(const CString& path, int page)
+{
+    if (page == 0) return path;
+    CString folder, name, base, ext;
+    SplitPath(path, &folder, &name);
+    CString numbered;
+    if (SplitExtension(name, &base, &ext))
+        numbered.Format("%s_%d.%s", LPCTSTR(base), page, LPCTSTR(ext));
+    else
+        numbered.Format("%s_%d", LPCTSTR(name), page);
+    return folder.IsEmpty() ? numbered : JoinPath(folder, numbered);
+}
+
+} // namespace
+
+std::unique_ptr<CDocForm> LayOutDocForm(CRegister& reg, int record, const CString& text, CDC& printer)
+{
+    auto form = std::make_unique<CDocForm>();
+    if (text.IsEmpty() || !form->FromText(text)) return nullptr;
+    form->PrepareForRecord(&reg, record);
+    CDCLayoutDevice device(printer);
+    if (!form->Layout(LPARAM(&reg), device, printer.GetDeviceCaps(HORZRES), printer.GetDeviceCaps(VERTRES),
+                      0))
+        return nullptr;
+    return form;
+}
+
+void DrawDocFormPage(CDC& dc, const CDocForm& form, int page, CSize layoutPage, const CRect& sheet,
+                     const CRect& clip)
+{
+    CTextAreaBoxPainter painter;
+    const int pageTop = page * layoutPage.cy;
+    for (int i = 0; i < form.GetBoxCount(); ++i) {
+        const CFormBox& box = *form.GetBox(i);
+        CRect rect = box.m_layoutRect;
+        if (rect.bottom <= pageTop || rect.top >= pageTop + layoutPage.cy) continue;
+        rect.OffsetRect(0, -pageTop);
+        const CRect device(sheet.left + MulDiv(rect.left, sheet.Width(), layoutPage.cx),
+                           sheet.top + MulDiv(rect.top, sheet.Height(), layoutPage.cy),
+                           sheet.left + MulDiv(rect.right, sheet.Width(), layoutPage.cx),
+                           sheet.top + MulDiv(rect.bottom, sheet.Height(), layoutPage.cy));
+        DrawFormBox(dc, box, CPoint(0, 0), device, clip, 0, painter);
+    }
+    DrawPageBorder(dc, form, CPoint(0, 0), sheet);
+}
+
+BOOL SaveDocFormAsPng(const CDocForm& form, const CString& path, int dpi)
+{
+    if (dpi < 1) return FALSE;
+    const CDeviceCaps caps = ReferencePrinterCaps(EReferencePaper::A4);
+    const CSize layoutPage = ReferencePage();
+    // The sheet's size in inches at the resolution, rounded, as an image printer makes its pages.
+    const int width = int(double(caps.m_nPhysicalWidth) / caps.m_nLogPixelsX * dpi + 0.5);
+    const int height = int(double(caps.m_nPhysicalHeight) / caps.m_nLogPixelsY * dpi + 0.5);
+    const int dotsPerMetre = int(std::lround(dpi / kMetresPerInch));
+    const int pages = PageCount(form);
+    for (int page = 0; page < pages; ++page) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        {
+            CReferencePrinterDC dc(EReferencePaper::A4, &image);
+            const CRect sheet(CPoint(0, 0), layoutPage);
+            DrawDocFormPage(dc, form, page, layoutPage, sheet, sheet);
+        }
+        const CString file = PageFileName(path, pages > 1 ? page + 1 : 0);
+        if (!image.save(QString::fromStdString(file.ToUtf8()), "PNG")) return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL SaveDocFormAsPdf(const CDocForm& form, const CString& path)
+{
+    CReferencePrinterDC dc(EReferencePaper::A4, path);
+    if (dc.StartDoc(LPCTSTR(path)) <= 0) return FALSE;
+    const CSize layoutPage = ReferencePage();
+    const CRect sheet(CPoint(0, 0), layoutPage);
+    for (int page = 0; page < PageCount(form); ++page) {
+        if (dc.StartPage() <= 0) {
+            dc.AbortDoc();
+            return FALSE;
+        }
+        DrawDocFormPage(dc, form, page, layoutPage, sheet, sheet);
+        dc.EndPage();
+    }
+    return dc.EndDoc() > 0;
+}
