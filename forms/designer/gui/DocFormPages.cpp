@@ -60,21 +60,28 @@ std::unique_ptr<CDocForm> LayOutDocForm(CRegister& reg, int record, const CStrin
     return form;
 }
 
+BOOL GetBoxRectOnSheet(const CFormBox& box, int page, CSize layoutPage, const CRect& sheet, CRect& rect)
+{
+    const int pageTop = page * layoutPage.cy;
+    CRect laid = box.m_layoutRect;
+    if (laid.bottom <= pageTop || laid.top >= pageTop + layoutPage.cy) return FALSE;
+    laid.OffsetRect(0, -pageTop);
+    rect = CRect(sheet.left + MulDiv(laid.left, sheet.Width(), layoutPage.cx),
+                 sheet.top + MulDiv(laid.top, sheet.Height(), layoutPage.cy),
+                 sheet.left + MulDiv(laid.right, sheet.Width(), layoutPage.cx),
+                 sheet.top + MulDiv(laid.bottom, sheet.Height(), layoutPage.cy));
+    return TRUE;
+}
+
 void DrawDocFormPage(CDC& dc, const CDocForm& form, int page, CSize layoutPage, const CRect& sheet,
                      const CRect& clip)
 {
     CTextAreaBoxPainter painter;
-    const int pageTop = page * layoutPage.cy;
     for (int i = 0; i < form.GetBoxCount(); ++i) {
         const CFormBox& box = *form.GetBox(i);
-        CRect rect = box.m_layoutRect;
-        if (rect.bottom <= pageTop || rect.top >= pageTop + layoutPage.cy) continue;
-        rect.OffsetRect(0, -pageTop);
-        const CRect device(sheet.left + MulDiv(rect.left, sheet.Width(), layoutPage.cx),
-                           sheet.top + MulDiv(rect.top, sheet.Height(), layoutPage.cy),
-                           sheet.left + MulDiv(rect.right, sheet.Width(), layoutPage.cx),
-                           sheet.top + MulDiv(rect.bottom, sheet.Height(), layoutPage.cy));
-        DrawFormBox(dc, box, CPoint(0, 0), device, clip, 0, painter);
+        CRect device;
+        if (GetBoxRectOnSheet(box, page, layoutPage, sheet, device))
+            DrawFormBox(dc, box, CPoint(0, 0), device, clip, 0, painter);
     }
     DrawPageBorder(dc, form, CPoint(0, 0), sheet);
 }

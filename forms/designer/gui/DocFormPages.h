@@ -9,12 +9,15 @@
 
 class CDC;
 class CDocForm;
+class CFormBox;
 class CRegister;
 
 // The form of `text` laid out for the record on `printer`'s printable area; none when the text cannot
 // be read or the form not laid out.
 std::unique_ptr<CDocForm> LayOutDocForm(CRegister& reg, int record, const CString& text, CDC& printer);
 
+// Where the part of a laid-out box that falls on the page lies on `sheet`; FALSE when none of it does.
+BOOL GetBoxRectOnSheet(const CFormBox& box, int page, CSize layoutPage, const CRect& sheet, CRect& rect);
 // One page of a laid-out form drawn into `sheet` (the printable area of the page on `dc`), each box
 // scaled from the `layoutPage` it was laid out on; only what meets `clip` is drawn.
 void DrawDocFormPage(CDC& dc, const CDocForm& form, int page, CSize layoutPage, const CRect& sheet,

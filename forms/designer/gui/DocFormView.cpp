@@ -1,7 +1,14 @@
 #include "forms/designer/gui/DocFormView.h"
 
+#include "forms/designer/gui/DocFormDesignMode.h"
 #include "forms/designer/gui/FormCommands.h"
+#include "forms/model/FormBox.h"
 #include "platform/base/CmdUI.h"
+#include "store/registers/ConfigListType.h"
+#include "store/registers/Register.h"
+#include "store/registers/TransactionHost.h"
+#include "text/gui/WindowUtilities.h"
+#include "ui/dialogs/MessageHelpers.h"
 #include "resources/form_views.h"
 #include "resources/text_forms.h"
 #include "resources/views.h"
@@ -21,26 +28,124 @@ public:
     void Execute() override {}
 };
 
+// Design Mode: a check command, for a form laid out for a valid record.
+class CDesignModeCommand : public CFormCommand
+{
+public:
+    explicit CDesignModeCommand(CDocFormView* view)
+        : CFormCommand(view, ID_FORM_DESIGN_MODE), m_pDocView(view)
+    {
+        m_nKind = KindCheck;
+    }
+    BOOL IsEnabled() override { return CFormCommand::IsEnabled() && m_pDocView->m_wndForm.GetForm(); }
+    BOOL IsChecked() override { return m_pDocView->IsDesigning(); }
+    void Execute() override { m_pDocView->ToggleDesignMode(); }
+
+private:
+    CDocFormView* m_pDocView;
+};
+
 } // namespace
 
 IMPLEMENT_DYNCREATE(CDocFormView, CFormViewBase)
 
 BEGIN_MESSAGE_MAP(CDocFormView, CFormViewBase)
 ON_UPDATE_COMMAND_UI(ID_FORM_SAVE_AS, &CDocFormView::OnUpdateSaveAs)
+ON_UPDATE_COMMAND_UI(ID_FORM_DESIGN_MODE, &CDocFormView::OnUpdateDesignMode)
+ON_COMMAND(ID_FORM_DESIGN_MODE, &CDocFormView::OnDesignMode)
 END_MESSAGE_MAP()
 
 // Until zooming is built the view has no controls of its own: the empty form view template.
 CDocFormView::CDocFormView() : CFormViewBase(IDD_TEXT_FORM_VIEW) {}
 
+CDocFormView::~CDocFormView()
+{
+    // A view that goes while designing takes design mode with it: nothing could end it any more.
+    if (IsDesigning()) SetDesigningDocFormView(nullptr);
+}
+
+BOOL CDocFormView::IsDesigning() const
+{
+    return GetDesigningDocFormView() == this;
+}
+
+void CDocFormView::ToggleDesignMode()
+{
+    if (IsDesigning())
+        LeaveDesignMode();
+    else
+        EnterDesignMode();
+}
+
+void CDocFormView::EnterDesignMode()
+{
+    CRegister* reg = m_context.GetRegister();
+    // One form at a time is designed in the whole program.
+    if (GetDesigningDocFormView()) return;
+    const CString text = reg ? FindDocFormText(*reg, m_wndForm.m_formName) : CString();
+    m_editedForm.Clear();
+    if (text.IsEmpty() || !m_editedForm.FromText(text)) {
+        ErrorBeep();
+        return;
+    }
+    m_entryText = text;
+    m_entryFormText = m_editedForm.ToText();
+    SetDesigningDocFormView(this);
+    m_wndForm.SetFormText(text, FALSE);
+    m_wndForm.SetDisplayMode(1, TRUE);
+    if (m_editedForm.GetBoxCount() > 0) m_wndForm.SelectBox(m_editedForm.GetBox(0)->m_geometry.m_name);
+    UpdateStatusText();
+}
+
+void CDocFormView::LeaveDesignMode()
+{
+    // The form written back from its reading counts as unchanged too: the view shows it so after an
+    // update, and a stored text written by hand need not be spelled as the form writes it.
+    const CString current = m_wndForm.m_formText;
+    if (current == m_entryText || current == m_entryFormText) {
+        EndDesignMode(TRUE);
+        return;
+    }
+    const int answer = AskYesNoCancel(nullptr, 0, "%s", LoadedString(IDS_KEEP_FORM_CHANGES).GetString());
+    if (answer == IDCANCEL) return;
+    CRegister* reg = m_context.GetRegister();
+    if (answer == IDYES && reg) {
+        // A stock form kept here becomes a stored form of the same name.
+        auto& forms = reg->GetFormListType(kDocumentKind);
+        int picture = forms.GetPicture(m_wndForm.m_formName);
+        if (picture == CNamedItemType::kNoPicture) picture = 0;
+        forms.SetItem(m_wndForm.m_formName, current, picture);
+        reg->m_bModified = TRUE;
+        if (CTransactionHost* host = reg->GetTransactionHost()) host->SetModified();
+    }
+    EndDesignMode(FALSE);
+}
+
+void CDocFormView::EndDesignMode(BOOL refresh)
+{
+    m_wndForm.SetDisplayMode(0, refresh);
+    m_wndForm.ClearSelection();
+    SetDesigningDocFormView(nullptr);
+    m_editedForm.Clear();
+    m_entryText.Empty();
+    m_entryFormText.Empty();
+    // Unchanged, the text shown is the stored form's already; else the stored form is shown again.
+    m_wndForm.SetFormName(m_wndForm.m_formName, !refresh);
+    UpdateStatusText();
+}
+
 void CDocFormView::UpdateStatusText()
 {
-    SetPaneText(IDS_DOCUMENT_PANE, IsFormBeingDesigned() ? "Design" : "Document");
+    SetPaneText(IDS_DOCUMENT_PANE, IsDesigning() ? "Design" : "Document");
     CFormViewBase::UpdateStatusText();
 }
 
 void CDocFormView::ShowForm(LPCTSTR name)
 {
-    m_wndForm.SetFormName(name, TRUE);
+    if (!name || !*name || !IsDesigning())
+        m_wndForm.SetFormName(name, TRUE);
+    else
+        m_wndForm.SetFormText(m_editedForm.ToText(), TRUE);
     UpdateStatusText();
 }
 
@@ -69,4 +174,14 @@ BOOL CDocFormView::PlaceContent(CRect& rc)
 void CDocFormView::OnUpdateSaveAs(CCmdUI* cmdUI)
 {
     CSaveDocFormCommand(this).UpdateUI(cmdUI);
+}
+
+void CDocFormView::OnUpdateDesignMode(CCmdUI* cmdUI)
+{
+    CDesignModeCommand(this).UpdateUI(cmdUI);
+}
+
+void CDocFormView::OnDesignMode()
+{
+    CDesignModeCommand(this).Run();
 }

@@ -5,12 +5,14 @@
 
 #include "forms/designer/gui/DocFormWnd.h"
 #include "forms/designer/gui/FormViewBase.h"
+#include "forms/model/DocForm.h"
 
 class CDocFormView : public CFormViewBase
 {
     DECLARE_DYNCREATE(CDocFormView)
 public:
     CDocFormView();
+    ~CDocFormView() override;
 
     int GetKind() const override { return kDocumentKind; }
     // "Document" in the kind pane ("Design" while a form is designed), then the record's name.
@@ -18,7 +20,17 @@ public:
     void ShowForm(LPCTSTR name) override;
     void SetRecord(CRegister* reg, CRecordIndex* list, int record) override;
 
+    // Design mode: entered with the displayed form's text in the edited form (a beep and nothing else
+    // when there is no readable text); left at once when the text is as it was, else after asking
+    // whether the changes are kept (Cancel stays in design mode).
+    BOOL IsDesigning() const;
+    void ToggleDesignMode();
+
     CDocFormWnd m_wndForm;
+    // The form being designed, and its text when design mode began, as stored and as the form writes it.
+    CDocForm m_editedForm;
+    CString m_entryText;
+    CString m_entryFormText;
 
 protected:
     int OnCreate(LPCREATESTRUCT createStruct) override;
@@ -26,5 +38,13 @@ protected:
     // Lists the record type's forms in the Form menu; saving a document form is not built, so the
     // item itself stays disabled.
     void OnUpdateSaveAs(CCmdUI* cmdUI);
+    void OnUpdateDesignMode(CCmdUI* cmdUI);
+    void OnDesignMode();
     DECLARE_MESSAGE_MAP()
+
+private:
+    void EnterDesignMode();
+    void LeaveDesignMode();
+    // Back to browsing, the form shown by its name again.
+    void EndDesignMode(BOOL refresh);
 };

@@ -2,6 +2,8 @@
 
 #include "forms/designer/gui/DocFormPages.h"
 #include "forms/model/DocForm.h"
+#include "forms/model/FormBox.h"
+#include "platform/gui/Brush.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/PaintDC.h"
@@ -31,6 +33,23 @@ CRect CDocFormWnd::GetPageRect(int page) const
 {
     const int top = kPageGap + page * (m_screenPage.cy + kPageGap);
     return CRect(kPageGap, top, kPageGap + m_screenPage.cx, top + m_screenPage.cy);
+}
+
+void CDocFormWnd::SetDisplayMode(int mode, BOOL refresh)
+{
+    if (mode == m_displayMode) return;
+    m_displayMode = mode;
+    if (refresh) Refresh();
+}
+
+BOOL CDocFormWnd::SelectBox(LPCTSTR name)
+{
+    CString chosen = name ? name : "";
+    if (m_form && !chosen.IsEmpty() && !m_form->FindBox(chosen)) chosen.Empty();
+    if (chosen == m_selectedBox) return FALSE;
+    m_selectedBox = chosen;
+    if (GetSafeHwnd()) Invalidate(TRUE);
+    return TRUE;
 }
 
 void CDocFormWnd::Layout()
@@ -83,4 +102,27 @@ void CDocFormWnd::DrawPage(CDC& dc, int page, const CRect& sheet, const CRect& c
     dc.FillSolidRect(&shadow, GetSysColor(COLOR_3DSHADOW));
     dc.FillSolidRect(&sheet, RGB(255, 255, 255));
     DrawDocFormPage(dc, *m_form, page, m_layoutPage, sheet, clip);
+    MarkSelection(dc, page, sheet);
+}
+
+void CDocFormWnd::MarkSelection(CDC& dc, int page, const CRect& sheet)
+{
+    const CFormBox* box = m_selectedBox.IsEmpty() ? nullptr : m_form->FindBox(m_selectedBox);
+    CRect rect;
+    if (!box || !GetBoxRectOnSheet(*box, page, m_layoutPage, sheet, rect)) return;
+    // Yellow hatching on blue, as wide as a tracker's border, lying inside the box.
+    constexpr int kBorder = 4;
+    CBrush hatch(HS_BDIAGONAL, RGB(255, 255, 0));
+    const COLORREF oldBack = dc.SetBkColor(RGB(0, 0, 255));
+    const int oldMode = dc.SetBkMode(OPAQUE);
+    const CRect sides[] = {
+        {rect.left, rect.top, rect.right, rect.top + kBorder},
+        {rect.left, rect.bottom - kBorder, rect.right, rect.bottom},
+        {rect.left, rect.top, rect.left + kBorder, rect.bottom},
+        {rect.right - kBorder, rect.top, rect.right, rect.bottom},
+    };
+    for (const CRect& side : sides)
+        dc.FillRect(&side, &hatch);
+    dc.SetBkMode(oldMode);
+    dc.SetBkColor(oldBack);
 }

@@ -30,6 +30,16 @@ public:
     // Where the page's sheet lies in the whole drawing.
     CRect GetPageRect(int page) const;
 
+    // 0 browsing, 1 designing with the record's data. A change with `refresh` lays out and repaints.
+    int GetDisplayMode() const { return m_displayMode; }
+    void SetDisplayMode(int mode, BOOL refresh);
+
+    // The selected box, by its name (compared exactly); empty for none.
+    const CString& GetSelectedBox() const { return m_selectedBox; }
+    // TRUE when the selection changed; a name the form has no box of clears it.
+    BOOL SelectBox(LPCTSTR name);
+    void ClearSelection() { SelectBox(nullptr); }
+
     void Layout() override;
 
 protected:
@@ -37,9 +47,13 @@ protected:
 
 private:
     void DrawPage(CDC& dc, int page, const CRect& sheet, const CRect& clip);
+    // The selected box marked by a hatched border inside its rectangle.
+    void MarkSelection(CDC& dc, int page, const CRect& sheet);
 
     std::unique_ptr<CReferencePrinterDC> m_printer;
     std::unique_ptr<CDocForm> m_form;
     CSize m_layoutPage;
     CSize m_screenPage;
+    int m_displayMode = 0;
+    CString m_selectedBox;
 };

@@ -123,6 +123,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallTextStyleDefaults",
                                  "InstallDocumentFormLists",
                                  "InstallDocFormWizard",
+                                 "InstallDocFormDesignModeQuery",
                                  "InstallFormItemWizard",
                                  "InstallAnimalCommands"}) {
         bool found = false;

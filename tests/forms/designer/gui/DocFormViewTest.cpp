@@ -3,20 +3,26 @@
 
 #include "forms/designer/gui/DocFormView.h"
 
+#include "forms/designer/gui/DocFormDesignMode.h"
 #include "forms/designer/gui/DocFormPages.h"
+#include "forms/designer/gui/FormCommands.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/StockFrameStyles.h"
 #include "forms/model/TextBoxes.h"
+#include "persist/CmdUIRecorder.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/ReferencePrinter.h"
 #include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
+#include "resources/form_views.h"
 #include "store/schema/FormType.h"
 #include "tests/store/registers/RegisterFixtures.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/ui/views/ViewTestFrame.h"
+#include "ui/dialogs/MessageBoxEntry.h"
+#include "ui/lists/gui/RecordListWnd.h"
 
 #include <QFile>
 #include <QImage>
@@ -136,6 +142,159 @@ TEST_F(DocFormView, ShowsTheChosenFormAndNamesItsKind)
     ASSERT_NE(view->m_wndForm.GetForm(), nullptr);
     EXPECT_EQ(view->m_wndStatusBar.GetText(0), "Document");
     EXPECT_EQ(view->m_wndStatusBar.GetText(1), m_register.GetRecordName(2));
+}
+
+// The message boxes asked, each answered with the next scripted answer.
+std::vector<CString> g_asked;
+int g_answer = IDCANCEL;
+
+int ScriptedAnswer(LPCTSTR text, LPCTSTR, UINT, UINT, UINT, UINT, LPCTSTR)
+{
+    g_asked.push_back(text);
+    return g_answer;
+}
+
+// The Design Mode menu item as the view updates it.
+struct DesignModeItem
+{
+    explicit DesignModeItem(CDocFormView* view)
+    {
+        CCmdUIRecorder item;
+        item.m_nID = ID_FORM_DESIGN_MODE;
+        item.DoUpdate(view, FALSE);
+        enabled = item.m_bEnabled;
+        checked = item.m_nCheck;
+    }
+    BOOL enabled;
+    int checked;
+};
+
+class DocFormDesignMode : public DocFormView
+{
+protected:
+    void SetUp() override
+    {
+        DocFormView::SetUp();
+        InstallDocFormDesignModeQuery();
+        SetMessageBoxEntryPoint(ScriptedAnswer);
+        g_asked.clear();
+        m_view = new CDocFormView;
+        ASSERT_TRUE(m_frame.MakeView(m_view, nullptr, CRect(0, 0, 500, 400)));
+        m_view->SendMessage(WM_INITIALUPDATE);
+        m_view->SetRecord(&m_register, kDocViewList, 2);
+        m_view->m_wndForm.SetFormName("Card", TRUE);
+    }
+    void TearDown() override
+    {
+        SetMessageBoxEntryPoint(nullptr);
+        SetFormDesignModeQuery(nullptr);
+    }
+
+    // What the designer's edits leave: another text shown for the form.
+    void Edit() { m_view->m_wndForm.SetFormText(NameCardText(2), TRUE); }
+    CString StoredCard()
+    {
+        CString text;
+        m_register.GetFormListType(kFormKindDocument).m_items.Lookup("Card", text);
+        return text;
+    }
+
+    CDocFormView* m_view = nullptr;
+};
+
+TEST_F(DocFormDesignMode, EntersWithTheDisplayedFormAndItsFirstBoxSelected)
+{
+    EXPECT_TRUE(DesignModeItem(m_view).enabled);
+    EXPECT_EQ(DesignModeItem(m_view).checked, 0);
+    m_view->ToggleDesignMode();
+    EXPECT_TRUE(IsFormBeingDesigned());
+    EXPECT_EQ(DesignModeItem(m_view).checked, 1);
+    EXPECT_EQ(m_view->m_wndForm.m_byName, 0);
+    EXPECT_EQ(m_view->m_wndForm.m_formText, StoredCard());
+    EXPECT_EQ(m_view->m_wndForm.GetDisplayMode(), 1);
+    EXPECT_EQ(m_view->m_wndForm.GetSelectedBox(), "Name");
+    EXPECT_EQ(m_view->m_wndStatusBar.GetText(0), "Design");
+    // Exporting the displayed form waits until design mode is left.
+    EXPECT_FALSE(CExportDisplayedFormCommand(m_view).IsEnabled());
+    // An update while designing keeps showing the designed form.
+    m_view->OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(m_view->m_wndForm.m_byName, 0);
+
+    // Left without changes: nothing is asked.
+    m_view->ToggleDesignMode();
+    EXPECT_TRUE(g_asked.empty());
+    EXPECT_FALSE(IsFormBeingDesigned());
+    EXPECT_EQ(m_view->m_wndForm.m_byName, 1);
+    EXPECT_EQ(m_view->m_wndForm.GetDisplayMode(), 0);
+    EXPECT_TRUE(m_view->m_wndForm.GetSelectedBox().IsEmpty());
+    EXPECT_EQ(m_view->m_wndStatusBar.GetText(0), "Document");
+    EXPECT_TRUE(CExportDisplayedFormCommand(m_view).IsEnabled());
+}
+
+TEST_F(DocFormDesignMode, LeavingAChangedFormAsksWhetherToKeepIt)
+{
+    const CString before = StoredCard();
+    m_view->ToggleDesignMode();
+    Edit();
+    g_answer = IDCANCEL;
+    m_view->ToggleDesignMode();
+    ASSERT_EQ(g_asked.size(), 1u);
+    EXPECT_EQ(g_asked[0], "Do you want to keep the changes have been made to the active form?");
+    EXPECT_TRUE(m_view->IsDesigning());
+    EXPECT_EQ(m_view->m_wndForm.m_formText, NameCardText(2));
+
+    g_answer = IDNO;
+    m_view->ToggleDesignMode();
+    EXPECT_FALSE(m_view->IsDesigning());
+    EXPECT_EQ(StoredCard(), before);
+    EXPECT_EQ(m_view->m_wndForm.m_byName, 1);
+    ASSERT_NE(m_view->m_wndForm.GetForm(), nullptr);
+    EXPECT_EQ(m_view->m_wndForm.GetForm()->ToText(), before); // the stored form on screen again
+    EXPECT_FALSE(m_register.m_bModified);
+
+    // Yes stores the text, and the next design mode starts from it.
+    m_view->ToggleDesignMode();
+    Edit();
+    g_answer = IDYES;
+    m_view->ToggleDesignMode();
+    EXPECT_FALSE(m_view->IsDesigning());
+    EXPECT_EQ(StoredCard(), NameCardText(2));
+    EXPECT_EQ(m_register.GetFormListType(kFormKindDocument).GetPicture("Card"), 7);
+    EXPECT_TRUE(m_register.m_bModified);
+    m_view->ToggleDesignMode();
+    EXPECT_EQ(m_view->m_wndForm.m_formText, NameCardText(2));
+    m_view->ToggleDesignMode();
+}
+
+TEST_F(DocFormDesignMode, NeedsAReadableFormAndSelectsNothingInAnEmptyOne)
+{
+    auto& forms = m_register.GetFormListType(kFormKindDocument);
+    forms.SetItem("Empty", CDocForm().ToText(), 9);
+    forms.SetItem("Broken", "not a form", 10);
+    m_view->m_wndForm.SetFormName("Empty", TRUE);
+    m_view->ToggleDesignMode();
+    EXPECT_TRUE(m_view->IsDesigning());
+    EXPECT_TRUE(m_view->m_wndForm.GetSelectedBox().IsEmpty());
+    m_view->ToggleDesignMode();
+
+    // A text the form cannot read: design mode stays off (the window shows nothing to design).
+    m_view->m_wndForm.SetFormName("Broken", TRUE);
+    EXPECT_FALSE(DesignModeItem(m_view).enabled);
+    m_view->ToggleDesignMode();
+    EXPECT_FALSE(m_view->IsDesigning());
+
+    // Only one form is designed at a time, and a view that goes ends its design mode.
+    m_view->m_wndForm.SetFormName("Card", TRUE);
+    auto* other = new CDocFormView;
+    ASSERT_TRUE(m_frame.MakeView(other, nullptr, CRect(0, 0, 500, 400)));
+    other->SendMessage(WM_INITIALUPDATE);
+    other->SetRecord(&m_register, kDocViewList, 1);
+    other->ToggleDesignMode();
+    ASSERT_TRUE(other->IsDesigning());
+    m_view->ToggleDesignMode();
+    EXPECT_FALSE(m_view->IsDesigning());
+    other->DestroyWindow();
+    EXPECT_FALSE(IsFormBeingDesigned());
 }
 
 // A big-endian 32-bit number of a PNG chunk.
