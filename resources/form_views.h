@@ -27,3 +27,11 @@
 
 // Leaving design mode after the designed form changed.
 #define IDS_KEEP_FORM_CHANGES 14600
+
+// The document form view: its template, with the zoom chooser and its label above the form, and the
+// information line beside them.
+#define IDD_DOC_FORM_VIEW 466
+#define IDC_DOC_FORM_INFO 39249
+#define IDC_DOC_FORM_ZOOM 39250
+#define IDC_DOC_FORM_ZOOM_LABEL 39251
+#define IDC_DOC_FORM_CANVAS 39248

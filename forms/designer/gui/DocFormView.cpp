@@ -3,21 +3,20 @@
 #include "forms/designer/gui/DocFormDesignMode.h"
 #include "forms/designer/gui/FormCommands.h"
 #include "forms/model/FormBox.h"
+#include "persist/gui/WindowDrawing.h"
 #include "platform/base/CmdUI.h"
+#include "store/document/DocSettings.h"
+#include "store/document/RegistersDocument.h"
 #include "store/registers/ConfigListType.h"
 #include "store/registers/Register.h"
 #include "store/registers/TransactionHost.h"
 #include "text/gui/WindowUtilities.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "resources/form_views.h"
-#include "resources/text_forms.h"
 #include "resources/views.h"
 #include "ui/lists/gui/RecordListWnd.h"
 
 namespace {
-
-// The display window's id in the view, after the status bar's.
-constexpr UINT kFormWindowId = CStatusFormView::kStatusBarId + 1;
 
 // Save As of a document form: only its menu update, which lists the forms; it has nothing to run yet.
 class CSaveDocFormCommand : public CFormCommand
@@ -45,6 +44,12 @@ private:
     CDocFormView* m_pDocView;
 };
 
+CDocSettings* SettingsOf(CRegister* reg)
+{
+    auto* database = reg ? dynamic_cast<CRegistersDocument*>(reg->GetTransactionHost()) : nullptr;
+    return database ? database->GetSettings() : nullptr;
+}
+
 } // namespace
 
 IMPLEMENT_DYNCREATE(CDocFormView, CFormViewBase)
@@ -53,10 +58,10 @@ BEGIN_MESSAGE_MAP(CDocFormView, CFormViewBase)
 ON_UPDATE_COMMAND_UI(ID_FORM_SAVE_AS, &CDocFormView::OnUpdateSaveAs)
 ON_UPDATE_COMMAND_UI(ID_FORM_DESIGN_MODE, &CDocFormView::OnUpdateDesignMode)
 ON_COMMAND(ID_FORM_DESIGN_MODE, &CDocFormView::OnDesignMode)
+ON_CBN_SELCHANGE(IDC_DOC_FORM_ZOOM, &CDocFormView::OnZoomSelected)
 END_MESSAGE_MAP()
 
-// Until zooming is built the view has no controls of its own: the empty form view template.
-CDocFormView::CDocFormView() : CFormViewBase(IDD_TEXT_FORM_VIEW) {}
+CDocFormView::CDocFormView() : CFormViewBase(IDD_DOC_FORM_VIEW) {}
 
 CDocFormView::~CDocFormView()
 {
@@ -153,6 +158,8 @@ void CDocFormView::SetRecord(CRegister* reg, CRecordIndex* list, int record)
 {
     CFormViewBase::SetRecord(reg, list, record);
     m_wndForm.SetRecord(reg, record);
+    if (m_wndForm.m_zoomCombo.GetSafeHwnd())
+        m_wndForm.m_zoomCombo.EnableWindow(m_context.IsValidRecord() && GetFormCount() > 0);
 }
 
 int CDocFormView::OnCreate(LPCREATESTRUCT createStruct)
@@ -160,14 +167,64 @@ int CDocFormView::OnCreate(LPCREATESTRUCT createStruct)
     if (CFormViewBase::OnCreate(createStruct) == -1) return -1;
     if (!m_wndForm.m_hWnd &&
         !m_wndForm.CreateEx(WS_EX_CLIENTEDGE, RegisterFormWindowClass(), "docform", WS_CHILD | WS_VISIBLE,
-                            CRect(0, 0, 0, 0), this, kFormWindowId))
+                            CRect(0, 0, 0, 0), this, IDC_DOC_FORM_CANVAS))
         return -1;
     return 0;
 }
 
+void CDocFormView::DoDataExchange(CDataExchange* pDX)
+{
+    CFormViewBase::DoDataExchange(pDX);
+    if (m_wndForm.m_zoomCombo.GetSafeHwnd() || !GetDlgItem(IDC_DOC_FORM_ZOOM)) return;
+    m_bFillingZoom = TRUE;
+    m_wndForm.AttachZoomCombo(this, IDC_DOC_FORM_ZOOM, kZoomPageWidth);
+    m_bFillingZoom = FALSE;
+}
+
+void CDocFormView::OnUpdate(CView* sender, LPARAM hint, CObject* hintObject)
+{
+    CFormViewBase::OnUpdate(sender, hint, hintObject);
+    // The record type's own zoom, when the database keeps one.
+    CRegister* reg = m_context.GetRegister();
+    CDocSettings* settings = SettingsOf(reg);
+    if (!m_wndForm.m_zoomCombo.GetSafeHwnd() || !settings) return;
+    const int zoom = settings->GetZoom(reg->GetTypeIndex());
+    if (zoom == m_wndForm.GetZoom() || zoom < 0 || zoom >= kZoomCount) return;
+    m_bFillingZoom = TRUE;
+    m_wndForm.m_zoomCombo.SetZoom(zoom);
+    m_bFillingZoom = FALSE;
+    m_wndForm.OnZoomChanged();
+}
+
+void CDocFormView::OnZoomSelected()
+{
+    CRegister* reg = m_context.GetRegister();
+    if (CDocSettings* settings = SettingsOf(reg); settings && !m_bFillingZoom)
+        settings->SetZoom(reg->GetTypeIndex(), m_wndForm.m_zoomCombo.GetZoom());
+    m_wndForm.m_zoomCombo.OnSelectionChanged();
+}
+
 BOOL CDocFormView::PlaceContent(CRect& rc)
 {
-    if (m_wndForm.m_hWnd) m_wndForm.MoveWindow(rc);
+    if (!m_wndForm.m_hWnd) return FALSE;
+    int top = rc.top;
+    CWnd* combo = GetDlgItem(IDC_DOC_FORM_ZOOM);
+    CWnd* label = GetDlgItem(IDC_DOC_FORM_ZOOM_LABEL);
+    CWnd* info = GetDlgItem(IDC_DOC_FORM_INFO);
+    if (combo && label) {
+        // The chooser at the right edge, its label just before it, the information line up to them.
+        CRect comboRect = GetChildRectInParent(combo);
+        comboRect.OffsetRect(rc.right - comboRect.right, 0);
+        combo->MoveWindow(comboRect);
+        CRect labelRect = GetChildRectInParent(label);
+        labelRect.OffsetRect(comboRect.left - 4 - labelRect.right, 0);
+        label->MoveWindow(labelRect);
+        if (info)
+            info->MoveWindow(
+                CRect(rc.left, labelRect.top, std::max(rc.left, labelRect.left - 8), labelRect.bottom));
+        top = std::max(labelRect.bottom, comboRect.bottom);
+    }
+    m_wndForm.MoveWindow(CRect(rc.left, top, rc.right, std::max(top, rc.bottom)));
     return TRUE;
 }
 

@@ -19,6 +19,8 @@ public:
     void UpdateStatusText() override;
     void ShowForm(LPCTSTR name) override;
     void SetRecord(CRegister* reg, CRecordIndex* list, int record) override;
+    // The base's choice of form, then the zoom the database keeps for the record type.
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
 
     // Design mode: entered with the displayed form's text in the edited form (a beep and nothing else
     // when there is no readable text); left at once when the text is as it was, else after asking
@@ -31,10 +33,18 @@ public:
     CDocForm m_editedForm;
     CString m_entryText;
     CString m_entryFormText;
+    // Set while the view itself chooses the zoom, which is then not kept.
+    BOOL m_bFillingZoom = FALSE;
 
 protected:
     int OnCreate(LPCREATESTRUCT createStruct) override;
+    // The first exchange makes the zoom chooser.
+    void DoDataExchange(CDataExchange* pDX) override;
+    // The zoom chooser and its label at the top right, the information line left of them, the form
+    // window below.
     BOOL PlaceContent(CRect& rc) override;
+    // A zoom the user chose is kept by the database for the record type.
+    void OnZoomSelected();
     // Lists the record type's forms in the Form menu; saving a document form is not built, so the
     // item itself stays disabled.
     void OnUpdateSaveAs(CCmdUI* cmdUI);

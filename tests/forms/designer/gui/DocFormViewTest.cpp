@@ -12,7 +12,10 @@
 #include "persist/CmdUIRecorder.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/DC.h"
+#include "platform/gui/PaintDC.h"
 #include "platform/gui/ReferencePrinter.h"
+#include "store/document/DatabaseDocument.h"
+#include "store/document/DocSettings.h"
 #include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
@@ -142,6 +145,66 @@ TEST_F(DocFormView, ShowsTheChosenFormAndNamesItsKind)
     ASSERT_NE(view->m_wndForm.GetForm(), nullptr);
     EXPECT_EQ(view->m_wndStatusBar.GetText(0), "Document");
     EXPECT_EQ(view->m_wndStatusBar.GetText(1), m_register.GetRecordName(2));
+}
+
+// A database whose register of the test record type shows the card.
+class CCardDatabase : public CDatabaseDocument
+{
+public:
+    CCardDatabase()
+    {
+        m_register.Attach(GetRegisterTable(), TestRegisterSchema());
+        FillTestRegister(m_register, 2);
+        m_register.GetFormListType(kFormKindDocument).SetItem("Card", NameCardText(1), 7);
+    }
+    CRegister m_register;
+};
+
+TEST_F(DocFormView, ZoomsAsChosenAndTheDatabaseKeepsTheZoomOfTheRecordType)
+{
+    CCardDatabase database;
+    CDocSettings& settings = *database.GetSettings();
+    const int type = database.m_register.GetTypeIndex();
+    auto* view = new CDocFormView;
+    ASSERT_TRUE(m_frame.MakeView(view, nullptr, CRect(0, 0, 500, 400)));
+    view->SendMessage(WM_INITIALUPDATE);
+    view->SetRecord(&database.m_register, kDocViewList, 1);
+    CZoomCombo& combo = view->m_wndForm.m_zoomCombo;
+    ASSERT_NE(combo.GetSafeHwnd(), nullptr);
+    ASSERT_EQ(combo.GetCount(), kZoomCount);
+    CString text;
+    combo.GetLBText(combo.GetCurSel(), text);
+    EXPECT_EQ(text, "Page Width");
+    EXPECT_TRUE(combo.IsWindowEnabled());
+    // The chooser sits above the form at the view's right edge.
+    CRect comboRect, formRect, viewRect;
+    combo.GetWindowRect(&comboRect);
+    view->m_wndForm.GetWindowRect(&formRect);
+    view->GetWindowRect(&viewRect);
+    EXPECT_EQ(comboRect.right, viewRect.right);
+    EXPECT_GE(formRect.top, comboRect.bottom);
+
+    // 100%: the printable area at its real size in the screen's inches.
+    combo.SetCurSel(8);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_DOC_FORM_ZOOM, CBN_SELCHANGE), LPARAM(combo.GetSafeHwnd()));
+    const int dpi = CClientDC(&view->m_wndForm).GetDeviceCaps(LOGPIXELSX);
+    EXPECT_EQ(view->m_wndForm.GetScreenPageSize().cx, int(4761.0 * dpi / 600 + 0.5));
+    EXPECT_EQ(settings.GetZoom(type), 8);
+
+    // An update shows the zoom the database keeps; none kept leaves the zoom as it is.
+    settings.SetZoom(type, 12);
+    view->OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(view->m_wndForm.GetZoom(), 12);
+    EXPECT_EQ(view->m_wndForm.GetScreenPageSize().cx, int(4761.0 * dpi / 600 * 0.5 + 0.5));
+    SaveShot(view, "doc_form_view_50");
+    settings.SetZoom(type, CDocSettings::kDefaultZoom);
+    view->OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(view->m_wndForm.GetZoom(), 12);
+
+    // Without a record there is nothing to zoom.
+    view->SetRecord(&database.m_register, kDocViewList, CFormSelectorWnd::kNoRecord);
+    EXPECT_FALSE(combo.IsWindowEnabled());
+    view->DestroyWindow();
 }
 
 // The message boxes asked, each answered with the next scripted answer.
