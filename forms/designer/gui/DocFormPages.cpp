@@ -12,6 +12,7 @@
 #include "text/Path.h"
 
 #include <QImage>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -89,21 +90,34 @@ void DrawDocFormPage(CDC& dc, const CDocForm& form, int page, CSize layoutPage, 
 BOOL SaveDocFormAsPng(const CDocForm& form, const CString& path, int dpi)
 {
     if (dpi < 1) return FALSE;
-    const CDeviceCaps caps = ReferencePrinterCaps(EReferencePaper::A4);
+    const CDeviceCaps printer = ReferencePrinterCaps(EReferencePaper::A4);
     const CSize layoutPage = ReferencePage();
-    // The sheet's size in inches at the resolution, rounded, as an image printer makes its pages.
-    const int width = int(double(caps.m_nPhysicalWidth) / caps.m_nLogPixelsX * dpi + 0.5);
-    const int height = int(double(caps.m_nPhysicalHeight) / caps.m_nLogPixelsY * dpi + 0.5);
+    // The picture is a device of its own resolution, as the screen is, rather than the printer's page
+    // scaled down: frames keep lines at least a pixel wide where the printer's would fall between pixels.
+    const auto atDpi = [&](int printerPixels, int printerDpi) {
+        return int(double(printerPixels) / printerDpi * dpi + 0.5);
+    };
+    CDeviceCaps caps = printer;
+    caps.m_nLogPixelsX = caps.m_nLogPixelsY = dpi;
+    caps.m_nPhysicalWidth = atDpi(printer.m_nPhysicalWidth, printer.m_nLogPixelsX);
+    caps.m_nPhysicalHeight = atDpi(printer.m_nPhysicalHeight, printer.m_nLogPixelsY);
+    caps.m_nPhysicalOffsetX = atDpi(printer.m_nPhysicalOffsetX, printer.m_nLogPixelsX);
+    caps.m_nPhysicalOffsetY = atDpi(printer.m_nPhysicalOffsetY, printer.m_nLogPixelsY);
+    caps.m_nHorzRes = atDpi(printer.m_nHorzRes, printer.m_nLogPixelsX);
+    caps.m_nVertRes = atDpi(printer.m_nVertRes, printer.m_nLogPixelsY);
+    // As on the printer, the device's origin is the printable area's corner on the sheet.
+    const CRect sheet(0, 0, caps.m_nHorzRes, caps.m_nVertRes);
+    const QTransform toImage = QTransform::fromTranslate(caps.m_nPhysicalOffsetX, caps.m_nPhysicalOffsetY);
     const int dotsPerMetre = int(std::lround(dpi / kMetresPerInch));
     const int pages = PageCount(form);
     for (int page = 0; page < pages; ++page) {
-        QImage image(width, height, QImage::Format_RGB32);
+        QImage image(caps.m_nPhysicalWidth, caps.m_nPhysicalHeight, QImage::Format_RGB32);
         image.fill(Qt::white);
         image.setDotsPerMeterX(dotsPerMetre);
         image.setDotsPerMeterY(dotsPerMetre);
         {
-            CReferencePrinterDC dc(EReferencePaper::A4, &image);
-            const CRect sheet(CPoint(0, 0), layoutPage);
+            CDC dc;
+            dc.Attach(&image, caps, toImage);
             DrawDocFormPage(dc, form, page, layoutPage, sheet, sheet);
         }
         const CString file = PageFileName(path, pages > 1 ? page + 1 : 0);

@@ -8,6 +8,7 @@
 #include "forms/designer/gui/FormCommands.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/StockFrameStyles.h"
+#include "forms/model/TextAreas.h"
 #include "forms/model/TextBoxes.h"
 #include "persist/CmdUIRecorder.h"
 #include "platform/gui/Bitmap.h"
@@ -205,6 +206,94 @@ TEST_F(DocFormView, ZoomsAsChosenAndTheDatabaseKeepsTheZoomOfTheRecordType)
     view->SetRecord(&database.m_register, kDocViewList, CFormSelectorWnd::kNoRecord);
     EXPECT_FALSE(combo.IsWindowEnabled());
     view->DestroyWindow();
+}
+
+// The smallest rectangle holding every pixel that is not white, in `area`, scaled by `scale`.
+QRect InkBounds(const QImage& image, const QRect& area, double scale)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ink |= QRect(x, y, 1, 1);
+    return QRect(int(ink.left() * scale), int(ink.top() * scale), int(ink.width() * scale),
+                 int(ink.height() * scale));
+}
+
+// A form to look at: nine areas of a custom text box in several styles and justifications, a sideways
+// text, a text too long for its box, single-line frames and a page border. Written at 150 and at 600
+// dots per inch, every text keeps its place and its line breaks.
+TEST_F(DocFormView, ALookingFormDrawsAlikeAtEveryResolution)
+{
+    CDocForm form;
+    form.m_settings.m_pageBorder = *FindStockFrameStyle("Frame - Double Line With Hollow Corners");
+    auto areas = std::make_unique<CTextBox>();
+    areas->m_geometry.m_name = "Areas";
+    areas->m_geometry.m_width.m_kind = areas->m_geometry.m_height.m_kind = kSizeFixed;
+    areas->m_geometry.m_width.m_amount = MakeMeasurement(6.5);
+    areas->m_geometry.m_height.m_amount = MakeMeasurement(3);
+    areas->m_geometry.m_frame = GetSingleLineFrameStyle();
+    const char* texts[kTextAreaCount] = {
+        "Pedigree of <Name>, the centre area, centred and long enough to break over several lines",
+        "North",
+        "South",
+        "East, right-justified",
+        "West",
+        "North-East",
+        "North-West",
+        "South-East",
+        "South-West"};
+    const char* styles[] = {"Pedigree - Name", "Print Header", "Normal", "Default"};
+    for (int area = 0; area < kTextAreaCount; ++area)
+        areas->m_contents.m_areas.SetArea(area, styles[area % 4], texts[area]);
+    areas->m_contents.m_areas.m_justifications[3] = kJustifyRight;
+    form.AddBox(std::move(areas));
+    auto sideways = std::make_unique<CContentsBox>("Sideways");
+    sideways->m_geometry.m_width.m_kind = sideways->m_geometry.m_height.m_kind = kSizeFixed;
+    sideways->m_geometry.m_width.m_amount = MakeMeasurement(1);
+    sideways->m_geometry.m_height.m_amount = MakeMeasurement(3);
+    sideways->m_geometry.m_frame = GetSingleLineFrameStyle();
+    CBoxSizeSpec againstTheEdge;
+    againstTheEdge.m_kind = kSizeFixed;
+    againstTheEdge.m_amount = MakeMeasurement(0);
+    sideways->m_geometry.m_x.Set(kAnchorPageEnd, againstTheEdge, 0);
+    CBoxTextFormat format;
+    format.Set("Pedigree - Name", "Reading upwards");
+    format.m_sideways = 1;
+    sideways->SetTextFormat(format);
+    form.AddBox(std::move(sideways));
+    m_register.GetFormListType(kFormKindDocument).SetItem("Looking", form.ToText(), 9);
+
+    CReferencePrinterDC printer(EReferencePaper::A4);
+    const auto laid = LayOutDocForm(m_register, 1, FindDocFormText(m_register, "Looking"), printer);
+    ASSERT_TRUE(laid);
+    QTemporaryDir folder;
+    const QString dir = ShotFolder().IsEmpty() ? folder.path() : QString::fromUtf8(LPCTSTR(ShotFolder()));
+    const auto path = [&](const char* name) { return CString::FromUtf8((dir + "/" + name).toStdString()); };
+    ASSERT_TRUE(SaveDocFormAsPng(*laid, path("looking_150.png"), 150));
+    ASSERT_TRUE(SaveDocFormAsPng(*laid, path("looking_300.png"), 300));
+    ASSERT_TRUE(SaveDocFormAsPdf(*laid, path("looking_600.pdf")));
+    const QImage low(dir + "/looking_150.png"), high(dir + "/looking_300.png");
+    ASSERT_EQ(high.size(), QSize(2481, 3508));
+    for (int i = 0; i < laid->GetBoxCount(); ++i) {
+        // Inside the box's frame (at 600 dpi, 100 pixels in from the sheet's corner), the text's ink lies
+        // alike at both resolutions.
+        const CRect box = laid->GetBox(i)->m_layoutRect;
+        const QRect inside(box.left + 100 + 40, box.top + 100 + 40, box.Width() - 80, box.Height() - 80);
+        const auto scaled = [&](int by) {
+            return QRect(inside.left() / by, inside.top() / by, inside.width() / by, inside.height() / by);
+        };
+        const QRect lowInk = InkBounds(low, scaled(4), 4), highInk = InkBounds(high, scaled(2), 2);
+        ASSERT_FALSE(lowInk.isEmpty()) << i;
+        EXPECT_NEAR(lowInk.left(), highInk.left(), 12) << i;
+        EXPECT_NEAR(lowInk.top(), highInk.top(), 12) << i;
+        EXPECT_NEAR(lowInk.right(), highInk.right(), 12) << i;
+        EXPECT_NEAR(lowInk.bottom(), highInk.bottom(), 12) << i;
+    }
+    // The page border's four corners, at the printable area's corners, 25 pixels in from the sheet's.
+    const QRect printable(25, 25, 1190, 1704);
+    for (const QPoint corner :
+         {printable.topLeft(), printable.topRight(), printable.bottomLeft(), printable.bottomRight()})
+        EXPECT_FALSE(InkBounds(low, QRect(corner - QPoint(8, 8), QSize(17, 17)), 1).isEmpty()) << corner.x();
 }
 
 // The message boxes asked, each answered with the next scripted answer.
