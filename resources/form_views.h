@@ -35,3 +35,5 @@
 #define IDC_DOC_FORM_ZOOM 39250
 #define IDC_DOC_FORM_ZOOM_LABEL 39251
 #define IDC_DOC_FORM_CANVAS 39248
+// The hint of the document form view's zoom chooser.
+#define IDS_DOC_FORM_ZOOM_HINT 14601

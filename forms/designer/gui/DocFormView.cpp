@@ -10,6 +10,7 @@
 #include "store/registers/ConfigListType.h"
 #include "store/registers/Register.h"
 #include "store/registers/TransactionHost.h"
+#include "text/TermTable.h"
 #include "text/gui/WindowUtilities.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "resources/form_views.h"
@@ -61,7 +62,16 @@ ON_COMMAND(ID_FORM_DESIGN_MODE, &CDocFormView::OnDesignMode)
 ON_CBN_SELCHANGE(IDC_DOC_FORM_ZOOM, &CDocFormView::OnZoomSelected)
 END_MESSAGE_MAP()
 
-CDocFormView::CDocFormView() : CFormViewBase(IDD_DOC_FORM_VIEW) {}
+CDocFormView::CDocFormView() : CFormViewBase(IDD_DOC_FORM_VIEW)
+{
+    m_hints.m_pParent = this;
+}
+
+BOOL CDocFormView::PreTranslateMessage(MSG* msg)
+{
+    m_hints.RelayEvent(msg);
+    return CFormViewBase::PreTranslateMessage(msg);
+}
 
 CDocFormView::~CDocFormView()
 {
@@ -179,6 +189,7 @@ void CDocFormView::DoDataExchange(CDataExchange* pDX)
     m_bFillingZoom = TRUE;
     m_wndForm.AttachZoomCombo(this, IDC_DOC_FORM_ZOOM, kZoomPageWidth);
     m_bFillingZoom = FALSE;
+    m_hints.AddHint(&m_wndForm.m_zoomCombo, SubstitutedTerms(LoadedString(IDS_DOC_FORM_ZOOM_HINT)));
 }
 
 void CDocFormView::OnUpdate(CView* sender, LPARAM hint, CObject* hintObject)

@@ -6,6 +6,7 @@
 #include "forms/designer/gui/DocFormWnd.h"
 #include "forms/designer/gui/FormViewBase.h"
 #include "forms/model/DocForm.h"
+#include "ui/controls/gui/HintCtrl.h"
 
 class CDocFormView : public CFormViewBase
 {
@@ -19,6 +20,7 @@ public:
     void UpdateStatusText() override;
     void ShowForm(LPCTSTR name) override;
     void SetRecord(CRegister* reg, CRecordIndex* list, int record) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
     // The base's choice of form, then the zoom the database keeps for the record type.
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
 
@@ -33,6 +35,7 @@ public:
     CDocForm m_editedForm;
     CString m_entryText;
     CString m_entryFormText;
+    CHintCtrl m_hints;
     // Set while the view itself chooses the zoom, which is then not kept.
     BOOL m_bFillingZoom = FALSE;
 

@@ -6,6 +6,8 @@
 #include "platform/gui/Brush.h"
 #include "platform/gui/SystemMetrics.h"
 #include "platform/gui/DC.h"
+#include "platform/gui/Keys.h"
+#include "platform/gui/Messages.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/PaintDC.h"
 #include "platform/gui/ReferencePrinter.h"
@@ -53,6 +55,68 @@ CRect CDocFormWnd::GetPageRect(int page) const
 {
     const int top = page * m_geometry.cell.cy + m_geometry.gap.cy;
     return CRect(CPoint(m_geometry.gap.cx, top), m_geometry.paper);
+}
+
+CRect CDocFormWnd::GetFormAreaRect(int page) const
+{
+    const CRect paper = GetPageRect(page);
+    return CRect(paper.left + m_geometry.margins.left, paper.top + m_geometry.margins.top,
+                 paper.right - m_geometry.margins.right, paper.bottom - m_geometry.margins.bottom);
+}
+
+const CFormBox* CDocFormWnd::HitTest(CPoint point) const
+{
+    if (!m_form || !m_geometry.valid || m_geometry.cell.cy <= 0 || point.y < 0) return nullptr;
+    const int page = point.y / m_geometry.cell.cy;
+    if (page >= m_printerPage.pageCount) return nullptr;
+    const CRect formArea = GetFormAreaRect(page);
+    for (int i = 0; i < m_form->GetBoxCount(); ++i) {
+        const CFormBox* box = m_form->GetBox(i);
+        CRect rect;
+        if (GetBoxRectOnSheet(*box, page, m_printerPage.formArea, formArea, rect) && rect.PtInRect(point))
+            return box;
+    }
+    return nullptr;
+}
+
+void CDocFormWnd::SelectBoxAt(CPoint client)
+{
+    if (m_selectedBox.IsEmpty()) return;
+    if (const CFormBox* hit = HitTest(client + GetScrollPosition()))
+        if (SelectBox(hit->m_geometry.m_name)) UpdateWindow();
+}
+
+void CDocFormWnd::OnLButtonDown(UINT flags, CPoint point)
+{
+    SelectBoxAt(point);
+    CFormSelectorWnd::OnLButtonDown(flags, point);
+}
+
+void CDocFormWnd::OnRButtonDown(UINT flags, CPoint point)
+{
+    CFormSelectorWnd::OnRButtonDown(flags, point);
+    SelectBoxAt(point);
+}
+
+void CDocFormWnd::OnKeyDown(UINT key, UINT repeats, UINT flags)
+{
+    int index = -1;
+    if (key != VK_TAB || m_selectedBox.IsEmpty() || !m_form || !m_form->FindBox(m_selectedBox, &index)) {
+        CFormSelectorWnd::OnKeyDown(key, repeats, flags);
+        return;
+    }
+    const int count = m_form->GetBoxCount();
+    const int next = GetKeyState(VK_SHIFT) < 0 ? (index - 1 + count) % count : (index + 1) % count;
+    SelectBox(m_form->GetBox(next)->m_geometry.m_name);
+}
+
+BOOL CDocFormWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (message != WM_GETDLGCODE) return CFormSelectorWnd::OnWndMsg(message, wParam, lParam, result);
+    // Tab is asked for by name too: the dialog keys take it from a window that only wants all keys.
+    *result =
+        DLGC_WANTARROWS | DLGC_WANTCHARS | (m_selectedBox.IsEmpty() ? 0 : DLGC_WANTALLKEYS | DLGC_WANTTAB);
+    return TRUE;
 }
 
 BOOL CDocFormWnd::AttachZoomCombo(CWnd* parent, UINT id, int initial)

@@ -11,6 +11,7 @@
 
 class CDocForm;
 class CDocFormWnd;
+class CFormBox;
 class CReferencePrinterDC;
 
 // The stored text of the document form of the name: the register's own, else the record type's stock
@@ -65,6 +66,9 @@ public:
     // TRUE when the selection changed; a name the form has no box of clears it.
     BOOL SelectBox(LPCTSTR name);
     void ClearSelection() { SelectBox(nullptr); }
+    // The box of the displayed form under a point of the whole drawing (the scroll position added to
+    // a client point); none over paper, gaps or margins.
+    const CFormBox* HitTest(CPoint point) const;
 
     void Layout() override;
 
@@ -72,10 +76,20 @@ public:
 
 protected:
     void OnDraw(CDC* pDC) override;
+    // While a box is selected a click on another box selects it; Tab and Shift+Tab select the next and
+    // the previous box, round the form.
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+    void OnKeyDown(UINT key, UINT repeats, UINT flags) override;
+    // The arrows and characters; every key (Tab too) while a box is selected.
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 private:
     // The screen geometry of the laid-out form at the zoom, and the scroll sizes it gives.
     void ComputeGeometry();
+    // The printable area of the page within the page's sheet, in the whole drawing.
+    CRect GetFormAreaRect(int page) const;
+    void SelectBoxAt(CPoint client);
     void DrawPage(CDC& dc, int page, const CRect& paper, const CRect& clip);
     // The selected box marked by a hatched border inside its rectangle.
     void MarkSelection(CDC& dc, int page, const CRect& formArea);

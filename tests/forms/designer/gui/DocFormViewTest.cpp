@@ -177,6 +177,7 @@ TEST_F(DocFormView, ZoomsAsChosenAndTheDatabaseKeepsTheZoomOfTheRecordType)
     combo.GetLBText(combo.GetCurSel(), text);
     EXPECT_EQ(text, "Page Width");
     EXPECT_TRUE(combo.IsWindowEnabled());
+    EXPECT_EQ(view->m_hints.GetHint(&combo).Left(21), "Click here to zoom in");
     // The chooser sits above the form at the view's right edge.
     CRect comboRect, formRect, viewRect;
     combo.GetWindowRect(&comboRect);
@@ -415,6 +416,65 @@ TEST_F(DocFormDesignMode, LeavingAChangedFormAsksWhetherToKeepIt)
     EXPECT_TRUE(m_register.m_bModified);
     m_view->ToggleDesignMode();
     EXPECT_EQ(m_view->m_wndForm.m_formText, NameCardText(2));
+    m_view->ToggleDesignMode();
+}
+
+TEST_F(DocFormDesignMode, TabAndClicksMoveTheSelectionRoundTheBoxes)
+{
+    // Three cards one below the other.
+    CDocForm form;
+    const CFormBox* above = nullptr;
+    for (const char* name : {"First", "Second", "Third"}) {
+        CDocForm one;
+        one.FromText(NameCardText(1));
+        auto box = std::unique_ptr<CFormBox>(static_cast<CFormBox*>(one.GetBox(0)->Clone()));
+        box->m_geometry.m_name = name;
+        if (above) {
+            CBoxSizeSpec gap;
+            gap.m_kind = kSizeFixed;
+            gap.m_amount = MakeMeasurement(0.2);
+            box->m_geometry.m_y.Set(kAnchorAfterBox, gap, above->m_geometry.m_id);
+        }
+        above = box.get();
+        form.AddBox(std::move(box));
+    }
+    m_register.GetFormListType(kFormKindDocument).SetItem("Three", form.ToText(), 9);
+    m_view->m_wndForm.SetFormName("Three", TRUE);
+    CDocFormWnd& canvas = m_view->m_wndForm;
+    // Browsing: nothing is selected, and a click selects nothing.
+    const auto centreOf = [&](LPCTSTR name) {
+        const CSize layoutPage(4761, 6816);
+        CRect formArea = canvas.GetPageRect(0);
+        const CRect& margins = canvas.GetGeometry().margins;
+        formArea.DeflateRect(margins.left, margins.top, margins.right, margins.bottom);
+        CRect rect;
+        EXPECT_TRUE(GetBoxRectOnSheet(*canvas.GetForm()->FindBox(name), 0, layoutPage, formArea, rect))
+            << name;
+        EXPECT_EQ(canvas.HitTest(rect.CenterPoint()), canvas.GetForm()->FindBox(name)) << name;
+        const CPoint scroll = canvas.GetScrollPosition();
+        return CPoint(rect.CenterPoint().x - scroll.x, rect.CenterPoint().y - scroll.y);
+    };
+    const auto click = [&](CPoint at) {
+        canvas.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        canvas.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    };
+    click(centreOf("Second"));
+    EXPECT_TRUE(canvas.GetSelectedBox().IsEmpty());
+    EXPECT_EQ(canvas.HitTest(CPoint(1, 1)), nullptr); // the gap round the sheet
+
+    m_view->ToggleDesignMode();
+    ASSERT_EQ(canvas.GetSelectedBox(), "First");
+    click(centreOf("Third"));
+    EXPECT_EQ(canvas.GetSelectedBox(), "Third");
+    click(CPoint(1, 1)); // empty paper keeps the selection
+    EXPECT_EQ(canvas.GetSelectedBox(), "Third");
+    canvas.SetFocus();
+    PressKey(&canvas, Qt::Key_Tab);
+    EXPECT_EQ(canvas.GetSelectedBox(), "First");
+    PressKey(&canvas, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(canvas.GetSelectedBox(), "Third");
+    PressKey(&canvas, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(canvas.GetSelectedBox(), "Second");
     m_view->ToggleDesignMode();
 }
 
