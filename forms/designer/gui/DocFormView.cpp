@@ -103,6 +103,7 @@ void CDocFormView::EnterDesignMode()
         ErrorBeep();
         return;
     }
+    m_designedFormName = m_wndForm.m_formName;
     m_entryText = text;
     m_entryFormText = m_editedForm.ToText();
     SetDesigningDocFormView(this);
@@ -127,9 +128,9 @@ void CDocFormView::LeaveDesignMode()
     if (answer == IDYES && reg) {
         // A stock form kept here becomes a stored form of the same name.
         auto& forms = reg->GetFormListType(kDocumentKind);
-        int picture = forms.GetPicture(m_wndForm.m_formName);
+        int picture = forms.GetPicture(m_designedFormName);
         if (picture == CNamedItemType::kNoPicture) picture = 0;
-        forms.SetItem(m_wndForm.m_formName, current, picture);
+        forms.SetItem(m_designedFormName, current, picture);
         reg->m_bModified = TRUE;
         if (CTransactionHost* host = reg->GetTransactionHost()) host->SetModified();
     }
@@ -145,7 +146,8 @@ void CDocFormView::EndDesignMode(BOOL refresh)
     m_entryText.Empty();
     m_entryFormText.Empty();
     // Unchanged, the text shown is the stored form's already; else the stored form is shown again.
-    m_wndForm.SetFormName(m_wndForm.m_formName, !refresh);
+    m_wndForm.SetFormName(m_designedFormName, !refresh);
+    m_designedFormName.Empty();
     UpdateStatusText();
 }
 

@@ -31,8 +31,10 @@ public:
     void ToggleDesignMode();
 
     CDocFormWnd m_wndForm;
-    // The form being designed, and its text when design mode began, as stored and as the form writes it.
+    // The form being designed, its name, and its text when design mode began, as stored and as the form
+    // writes it.
     CDocForm m_editedForm;
+    CString m_designedFormName;
     CString m_entryText;
     CString m_entryFormText;
     CHintCtrl m_hints;

@@ -405,14 +405,17 @@ TEST_F(DocFormDesignMode, LeavingAChangedFormAsksWhetherToKeepIt)
     EXPECT_EQ(m_view->m_wndForm.GetForm()->ToText(), before); // the stored form on screen again
     EXPECT_FALSE(m_register.m_bModified);
 
-    // Yes stores the text, and the next design mode starts from it.
+    // Yes stores the text under the designed form's name, even when the view was told meanwhile to
+    // show no form, and the next design mode starts from it.
     m_view->ToggleDesignMode();
+    m_view->ShowForm("");
     Edit();
     g_answer = IDYES;
     m_view->ToggleDesignMode();
     EXPECT_FALSE(m_view->IsDesigning());
     EXPECT_EQ(StoredCard(), NameCardText(2));
     EXPECT_EQ(m_register.GetFormListType(kFormKindDocument).GetPicture("Card"), 7);
+    EXPECT_EQ(m_view->m_wndForm.m_formName, "Card");
     EXPECT_TRUE(m_register.m_bModified);
     m_view->ToggleDesignMode();
     EXPECT_EQ(m_view->m_wndForm.m_formText, NameCardText(2));
