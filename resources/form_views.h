@@ -11,6 +11,7 @@
 #define ID_FORM_PRINT 33163
 #define ID_FORM_PRINT_RECENT 33165
 #define ID_FORM_COPY 33153
+#define ID_FORM_DESIGN_MODE 33154
 
 // The record type's forms listed in the Form menu take the ids from here up.
 #define ID_FORM_MENU_FIRST 12310
@@ -23,3 +24,16 @@
 
 // The printing window's page of the questions common to the run.
 #define IDS_PRINTING_OTHER_RECORDS 12304
+
+// Leaving design mode after the designed form changed.
+#define IDS_KEEP_FORM_CHANGES 14600
+
+// The document form view: its template, with the zoom chooser and its label above the form, and the
+// information line beside them.
+#define IDD_DOC_FORM_VIEW 466
+#define IDC_DOC_FORM_INFO 39249
+#define IDC_DOC_FORM_ZOOM 39250
+#define IDC_DOC_FORM_ZOOM_LABEL 39251
+#define IDC_DOC_FORM_CANVAS 39248
+// The hint of the document form view's zoom chooser.
+#define IDS_DOC_FORM_ZOOM_HINT 14601

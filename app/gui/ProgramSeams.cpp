@@ -56,6 +56,7 @@
 #include "forms/text/gui/TextFormPropertiesDlg.h"
 #include "forms/text/gui/TextFormWizardDlg.h"
 #include "forms/model/DocFormListType.h"
+#include "forms/designer/gui/DocFormDesignMode.h"
 #include "forms/designer/gui/DocFormWizardDlg.h"
 #include "forms/designer/gui/FormWizardRunner.h"
 #include "store/document/dialogs/DatabaseDialogsInstall.h"
@@ -192,6 +193,7 @@ const Installer kInstallers[] = {
      }},
     {"InstallDocumentFormLists", InstallDocumentFormLists},
     {"InstallDocFormWizard", InstallDocFormWizard},
+    {"InstallDocFormDesignModeQuery", InstallDocFormDesignModeQuery},
     {"InstallFormItemWizard", InstallFormItemWizard},
     {"InstallAnimalCommands", InstallAnimalCommands},
     {"SetUiServices",

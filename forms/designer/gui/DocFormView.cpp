@@ -1,16 +1,23 @@
 #include "forms/designer/gui/DocFormView.h"
 
+#include "forms/designer/gui/DocFormDesignMode.h"
 #include "forms/designer/gui/FormCommands.h"
+#include "forms/model/FormBox.h"
+#include "persist/gui/WindowDrawing.h"
 #include "platform/base/CmdUI.h"
+#include "store/document/DocSettings.h"
+#include "store/document/RegistersDocument.h"
+#include "store/registers/ConfigListType.h"
+#include "store/registers/Register.h"
+#include "store/registers/TransactionHost.h"
+#include "text/TermTable.h"
+#include "text/gui/WindowUtilities.h"
+#include "ui/dialogs/MessageHelpers.h"
 #include "resources/form_views.h"
-#include "resources/text_forms.h"
 #include "resources/views.h"
 #include "ui/lists/gui/RecordListWnd.h"
 
 namespace {
-
-// The display window's id in the view, after the status bar's.
-constexpr UINT kFormWindowId = CStatusFormView::kStatusBarId + 1;
 
 // Save As of a document form: only its menu update, which lists the forms; it has nothing to run yet.
 class CSaveDocFormCommand : public CFormCommand
@@ -21,26 +28,141 @@ public:
     void Execute() override {}
 };
 
+// Design Mode: a check command, for a form laid out for a valid record.
+class CDesignModeCommand : public CFormCommand
+{
+public:
+    explicit CDesignModeCommand(CDocFormView* view)
+        : CFormCommand(view, ID_FORM_DESIGN_MODE), m_pDocView(view)
+    {
+        m_nKind = KindCheck;
+    }
+    BOOL IsEnabled() override { return CFormCommand::IsEnabled() && m_pDocView->m_wndForm.GetForm(); }
+    BOOL IsChecked() override { return m_pDocView->IsDesigning(); }
+    void Execute() override { m_pDocView->ToggleDesignMode(); }
+
+private:
+    CDocFormView* m_pDocView;
+};
+
+CDocSettings* SettingsOf(CRegister* reg)
+{
+    auto* database = reg ? dynamic_cast<CRegistersDocument*>(reg->GetTransactionHost()) : nullptr;
+    return database ? database->GetSettings() : nullptr;
+}
+
 } // namespace
 
 IMPLEMENT_DYNCREATE(CDocFormView, CFormViewBase)
 
 BEGIN_MESSAGE_MAP(CDocFormView, CFormViewBase)
 ON_UPDATE_COMMAND_UI(ID_FORM_SAVE_AS, &CDocFormView::OnUpdateSaveAs)
+ON_UPDATE_COMMAND_UI(ID_FORM_DESIGN_MODE, &CDocFormView::OnUpdateDesignMode)
+ON_COMMAND(ID_FORM_DESIGN_MODE, &CDocFormView::OnDesignMode)
+ON_CBN_SELCHANGE(IDC_DOC_FORM_ZOOM, &CDocFormView::OnZoomSelected)
 END_MESSAGE_MAP()
 
-// Until zooming is built the view has no controls of its own: the empty form view template.
-CDocFormView::CDocFormView() : CFormViewBase(IDD_TEXT_FORM_VIEW) {}
+CDocFormView::CDocFormView() : CFormViewBase(IDD_DOC_FORM_VIEW)
+{
+    m_hints.m_pParent = this;
+}
+
+BOOL CDocFormView::PreTranslateMessage(MSG* msg)
+{
+    m_hints.RelayEvent(msg);
+    return CFormViewBase::PreTranslateMessage(msg);
+}
+
+CDocFormView::~CDocFormView()
+{
+    // A view that goes while designing takes design mode with it: nothing could end it any more.
+    if (IsDesigning()) SetDesigningDocFormView(nullptr);
+}
+
+BOOL CDocFormView::IsDesigning() const
+{
+    return GetDesigningDocFormView() == this;
+}
+
+void CDocFormView::ToggleDesignMode()
+{
+    if (IsDesigning())
+        LeaveDesignMode();
+    else
+        EnterDesignMode();
+}
+
+void CDocFormView::EnterDesignMode()
+{
+    CRegister* reg = m_context.GetRegister();
+    // One form at a time is designed in the whole program.
+    if (GetDesigningDocFormView()) return;
+    const CString text = reg ? FindDocFormText(*reg, m_wndForm.m_formName) : CString();
+    m_editedForm.Clear();
+    if (text.IsEmpty() || !m_editedForm.FromText(text)) {
+        ErrorBeep();
+        return;
+    }
+    m_designedFormName = m_wndForm.m_formName;
+    m_entryText = text;
+    m_entryFormText = m_editedForm.ToText();
+    SetDesigningDocFormView(this);
+    m_wndForm.SetFormText(text, FALSE);
+    m_wndForm.SetDisplayMode(1, TRUE);
+    if (m_editedForm.GetBoxCount() > 0) m_wndForm.SelectBox(m_editedForm.GetBox(0)->m_geometry.m_name);
+    UpdateStatusText();
+}
+
+void CDocFormView::LeaveDesignMode()
+{
+    // The form written back from its reading counts as unchanged too: the view shows it so after an
+    // update, and a stored text written by hand need not be spelled as the form writes it.
+    const CString current = m_wndForm.m_formText;
+    if (current == m_entryText || current == m_entryFormText) {
+        EndDesignMode(TRUE);
+        return;
+    }
+    const int answer = AskYesNoCancel(nullptr, 0, "%s", LoadedString(IDS_KEEP_FORM_CHANGES).GetString());
+    if (answer == IDCANCEL) return;
+    CRegister* reg = m_context.GetRegister();
+    if (answer == IDYES && reg) {
+        // A stock form kept here becomes a stored form of the same name.
+        auto& forms = reg->GetFormListType(kDocumentKind);
+        int picture = forms.GetPicture(m_designedFormName);
+        if (picture == CNamedItemType::kNoPicture) picture = 0;
+        forms.SetItem(m_designedFormName, current, picture);
+        reg->m_bModified = TRUE;
+        if (CTransactionHost* host = reg->GetTransactionHost()) host->SetModified();
+    }
+    EndDesignMode(FALSE);
+}
+
+void CDocFormView::EndDesignMode(BOOL refresh)
+{
+    m_wndForm.SetDisplayMode(0, refresh);
+    m_wndForm.ClearSelection();
+    SetDesigningDocFormView(nullptr);
+    m_editedForm.Clear();
+    m_entryText.Empty();
+    m_entryFormText.Empty();
+    // Unchanged, the text shown is the stored form's already; else the stored form is shown again.
+    m_wndForm.SetFormName(m_designedFormName, !refresh);
+    m_designedFormName.Empty();
+    UpdateStatusText();
+}
 
 void CDocFormView::UpdateStatusText()
 {
-    SetPaneText(IDS_DOCUMENT_PANE, IsFormBeingDesigned() ? "Design" : "Document");
+    SetPaneText(IDS_DOCUMENT_PANE, IsDesigning() ? "Design" : "Document");
     CFormViewBase::UpdateStatusText();
 }
 
 void CDocFormView::ShowForm(LPCTSTR name)
 {
-    m_wndForm.SetFormName(name, TRUE);
+    if (!name || !*name || !IsDesigning())
+        m_wndForm.SetFormName(name, TRUE);
+    else
+        m_wndForm.SetFormText(m_editedForm.ToText(), TRUE);
     UpdateStatusText();
 }
 
@@ -48,6 +170,8 @@ void CDocFormView::SetRecord(CRegister* reg, CRecordIndex* list, int record)
 {
     CFormViewBase::SetRecord(reg, list, record);
     m_wndForm.SetRecord(reg, record);
+    if (m_wndForm.m_zoomCombo.GetSafeHwnd())
+        m_wndForm.m_zoomCombo.EnableWindow(m_context.IsValidRecord() && GetFormCount() > 0);
 }
 
 int CDocFormView::OnCreate(LPCREATESTRUCT createStruct)
@@ -55,18 +179,79 @@ int CDocFormView::OnCreate(LPCREATESTRUCT createStruct)
     if (CFormViewBase::OnCreate(createStruct) == -1) return -1;
     if (!m_wndForm.m_hWnd &&
         !m_wndForm.CreateEx(WS_EX_CLIENTEDGE, RegisterFormWindowClass(), "docform", WS_CHILD | WS_VISIBLE,
-                            CRect(0, 0, 0, 0), this, kFormWindowId))
+                            CRect(0, 0, 0, 0), this, IDC_DOC_FORM_CANVAS))
         return -1;
     return 0;
 }
 
+void CDocFormView::DoDataExchange(CDataExchange* pDX)
+{
+    CFormViewBase::DoDataExchange(pDX);
+    if (m_wndForm.m_zoomCombo.GetSafeHwnd() || !GetDlgItem(IDC_DOC_FORM_ZOOM)) return;
+    m_bFillingZoom = TRUE;
+    m_wndForm.AttachZoomCombo(this, IDC_DOC_FORM_ZOOM, kZoomPageWidth);
+    m_bFillingZoom = FALSE;
+    m_hints.AddHint(&m_wndForm.m_zoomCombo, SubstitutedTerms(LoadedString(IDS_DOC_FORM_ZOOM_HINT)));
+}
+
+void CDocFormView::OnUpdate(CView* sender, LPARAM hint, CObject* hintObject)
+{
+    CFormViewBase::OnUpdate(sender, hint, hintObject);
+    // The record type's own zoom, when the database keeps one.
+    CRegister* reg = m_context.GetRegister();
+    CDocSettings* settings = SettingsOf(reg);
+    if (!m_wndForm.m_zoomCombo.GetSafeHwnd() || !settings) return;
+    const int zoom = settings->GetZoom(reg->GetTypeIndex());
+    if (zoom == m_wndForm.GetZoom() || zoom < 0 || zoom >= kZoomCount) return;
+    m_bFillingZoom = TRUE;
+    m_wndForm.m_zoomCombo.SetZoom(zoom);
+    m_bFillingZoom = FALSE;
+    m_wndForm.OnZoomChanged();
+}
+
+void CDocFormView::OnZoomSelected()
+{
+    CRegister* reg = m_context.GetRegister();
+    if (CDocSettings* settings = SettingsOf(reg); settings && !m_bFillingZoom)
+        settings->SetZoom(reg->GetTypeIndex(), m_wndForm.m_zoomCombo.GetZoom());
+    m_wndForm.m_zoomCombo.OnSelectionChanged();
+}
+
 BOOL CDocFormView::PlaceContent(CRect& rc)
 {
-    if (m_wndForm.m_hWnd) m_wndForm.MoveWindow(rc);
+    if (!m_wndForm.m_hWnd) return FALSE;
+    int top = rc.top;
+    CWnd* combo = GetDlgItem(IDC_DOC_FORM_ZOOM);
+    CWnd* label = GetDlgItem(IDC_DOC_FORM_ZOOM_LABEL);
+    CWnd* info = GetDlgItem(IDC_DOC_FORM_INFO);
+    if (combo && label) {
+        // The chooser at the right edge, its label just before it, the information line up to them.
+        CRect comboRect = GetChildRectInParent(combo);
+        comboRect.OffsetRect(rc.right - comboRect.right, 0);
+        combo->MoveWindow(comboRect);
+        CRect labelRect = GetChildRectInParent(label);
+        labelRect.OffsetRect(comboRect.left - 4 - labelRect.right, 0);
+        label->MoveWindow(labelRect);
+        if (info)
+            info->MoveWindow(
+                CRect(rc.left, labelRect.top, std::max(rc.left, labelRect.left - 8), labelRect.bottom));
+        top = std::max(labelRect.bottom, comboRect.bottom);
+    }
+    m_wndForm.MoveWindow(CRect(rc.left, top, rc.right, std::max(top, rc.bottom)));
     return TRUE;
 }
 
 void CDocFormView::OnUpdateSaveAs(CCmdUI* cmdUI)
 {
     CSaveDocFormCommand(this).UpdateUI(cmdUI);
+}
+
+void CDocFormView::OnUpdateDesignMode(CCmdUI* cmdUI)
+{
+    CDesignModeCommand(this).UpdateUI(cmdUI);
+}
+
+void CDocFormView::OnDesignMode()
+{
+    CDesignModeCommand(this).Run();
 }

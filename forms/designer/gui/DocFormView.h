@@ -5,26 +5,61 @@
 
 #include "forms/designer/gui/DocFormWnd.h"
 #include "forms/designer/gui/FormViewBase.h"
+#include "forms/model/DocForm.h"
+#include "ui/controls/gui/HintCtrl.h"
 
 class CDocFormView : public CFormViewBase
 {
     DECLARE_DYNCREATE(CDocFormView)
 public:
     CDocFormView();
+    ~CDocFormView() override;
 
     int GetKind() const override { return kDocumentKind; }
     // "Document" in the kind pane ("Design" while a form is designed), then the record's name.
     void UpdateStatusText() override;
     void ShowForm(LPCTSTR name) override;
     void SetRecord(CRegister* reg, CRecordIndex* list, int record) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    // The base's choice of form, then the zoom the database keeps for the record type.
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
+
+    // Design mode: entered with the displayed form's text in the edited form (a beep and nothing else
+    // when there is no readable text); left at once when the text is as it was, else after asking
+    // whether the changes are kept (Cancel stays in design mode).
+    BOOL IsDesigning() const;
+    void ToggleDesignMode();
 
     CDocFormWnd m_wndForm;
+    // The form being designed, its name, and its text when design mode began, as stored and as the form
+    // writes it.
+    CDocForm m_editedForm;
+    CString m_designedFormName;
+    CString m_entryText;
+    CString m_entryFormText;
+    CHintCtrl m_hints;
+    // Set while the view itself chooses the zoom, which is then not kept.
+    BOOL m_bFillingZoom = FALSE;
 
 protected:
     int OnCreate(LPCREATESTRUCT createStruct) override;
+    // The first exchange makes the zoom chooser.
+    void DoDataExchange(CDataExchange* pDX) override;
+    // The zoom chooser and its label at the top right, the information line left of them, the form
+    // window below.
     BOOL PlaceContent(CRect& rc) override;
+    // A zoom the user chose is kept by the database for the record type.
+    void OnZoomSelected();
     // Lists the record type's forms in the Form menu; saving a document form is not built, so the
     // item itself stays disabled.
     void OnUpdateSaveAs(CCmdUI* cmdUI);
+    void OnUpdateDesignMode(CCmdUI* cmdUI);
+    void OnDesignMode();
     DECLARE_MESSAGE_MAP()
+
+private:
+    void EnterDesignMode();
+    void LeaveDesignMode();
+    // Back to browsing, the form shown by its name again.
+    void EndDesignMode(BOOL refresh);
 };

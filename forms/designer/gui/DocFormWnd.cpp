@@ -1,11 +1,13 @@
 #include "forms/designer/gui/DocFormWnd.h"
 
+#include "forms/designer/gui/DocFormPages.h"
 #include "forms/model/DocForm.h"
-#include "forms/render/gui/BoxDrawing.h"
-#include "forms/render/gui/DCLayoutDevice.h"
-#include "forms/render/gui/FrameDrawing.h"
-#include "forms/render/gui/TextAreaDrawing.h"
+#include "forms/model/FormBox.h"
+#include "platform/gui/Brush.h"
+#include "platform/gui/SystemMetrics.h"
 #include "platform/gui/DC.h"
+#include "platform/gui/Keys.h"
+#include "platform/gui/Messages.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/PaintDC.h"
 #include "platform/gui/ReferencePrinter.h"
@@ -27,13 +29,174 @@ CString FindDocFormText(CRegister& reg, LPCTSTR name)
     return text;
 }
 
+int CZoomCombo::GetZoom() const
+{
+    const int selection = GetCurSel();
+    const int zoom = selection < 0 ? -1 : int(GetItemData(selection));
+    return zoom >= 0 && zoom < kZoomCount ? zoom : kZoomPageWidth;
+}
+
+void CZoomCombo::SetZoom(int index)
+{
+    if (index == kZoomCount) return;
+    for (int row = 0; row < GetCount(); ++row)
+        if (int(GetItemData(row)) == index) SetCurSel(row);
+}
+
+void CZoomCombo::OnSelectionChanged()
+{
+    if (!m_bBusy && m_pCanvas) m_pCanvas->OnZoomChanged();
+}
+
 CDocFormWnd::CDocFormWnd() = default;
 CDocFormWnd::~CDocFormWnd() = default;
 
 CRect CDocFormWnd::GetPageRect(int page) const
 {
-    const int top = kPageGap + page * (m_screenPage.cy + kPageGap);
-    return CRect(kPageGap, top, kPageGap + m_screenPage.cx, top + m_screenPage.cy);
+    const int top = page * m_geometry.cell.cy + m_geometry.gap.cy;
+    return CRect(CPoint(m_geometry.gap.cx, top), m_geometry.paper);
+}
+
+CRect CDocFormWnd::GetFormAreaRect(int page) const
+{
+    const CRect paper = GetPageRect(page);
+    return CRect(paper.left + m_geometry.margins.left, paper.top + m_geometry.margins.top,
+                 paper.right - m_geometry.margins.right, paper.bottom - m_geometry.margins.bottom);
+}
+
+const CFormBox* CDocFormWnd::HitTest(CPoint point) const
+{
+    if (!m_form || !m_geometry.valid || m_geometry.cell.cy <= 0 || point.y < 0) return nullptr;
+    const int page = point.y / m_geometry.cell.cy;
+    if (page >= m_printerPage.pageCount) return nullptr;
+    const CRect formArea = GetFormAreaRect(page);
+    for (int i = 0; i < m_form->GetBoxCount(); ++i) {
+        const CFormBox* box = m_form->GetBox(i);
+        CRect rect;
+        if (GetBoxRectOnSheet(*box, page, m_printerPage.formArea, formArea, rect) && rect.PtInRect(point))
+            return box;
+    }
+    return nullptr;
+}
+
+void CDocFormWnd::SelectBoxAt(CPoint client)
+{
+    if (m_selectedBox.IsEmpty()) return;
+    if (const CFormBox* hit = HitTest(client + GetScrollPosition()))
+        if (SelectBox(hit->m_geometry.m_name)) UpdateWindow();
+}
+
+void CDocFormWnd::OnLButtonDown(UINT flags, CPoint point)
+{
+    SelectBoxAt(point);
+    CFormSelectorWnd::OnLButtonDown(flags, point);
+}
+
+void CDocFormWnd::OnRButtonDown(UINT flags, CPoint point)
+{
+    CFormSelectorWnd::OnRButtonDown(flags, point);
+    SelectBoxAt(point);
+}
+
+void CDocFormWnd::OnKeyDown(UINT key, UINT repeats, UINT flags)
+{
+    int index = -1;
+    if (key != VK_TAB || m_selectedBox.IsEmpty() || !m_form || !m_form->FindBox(m_selectedBox, &index)) {
+        CFormSelectorWnd::OnKeyDown(key, repeats, flags);
+        return;
+    }
+    const int count = m_form->GetBoxCount();
+    const int next = GetKeyState(VK_SHIFT) < 0 ? (index - 1 + count) % count : (index + 1) % count;
+    SelectBox(m_form->GetBox(next)->m_geometry.m_name);
+}
+
+BOOL CDocFormWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (message != WM_GETDLGCODE) return CFormSelectorWnd::OnWndMsg(message, wParam, lParam, result);
+    // Tab is asked for by name too: the dialog keys take it from a window that only wants all keys.
+    *result =
+        DLGC_WANTARROWS | DLGC_WANTCHARS | (m_selectedBox.IsEmpty() ? 0 : DLGC_WANTALLKEYS | DLGC_WANTTAB);
+    return TRUE;
+}
+
+BOOL CDocFormWnd::AttachZoomCombo(CWnd* parent, UINT id, int initial)
+{
+    if (!parent || !m_zoomCombo.SubclassDlgItem(id, parent)) return FALSE;
+    m_zoomCombo.m_pCanvas = this;
+    m_zoomCombo.m_bBusy = TRUE;
+    m_zoomCombo.ResetContent();
+    const CString choices = kZoomChoices;
+    for (int index = 0, start = 0; index < kZoomCount; ++index) {
+        int comma = choices.Find(',', start);
+        if (comma < 0) comma = choices.GetLength();
+        m_zoomCombo.SetItemData(m_zoomCombo.AddString(choices.Mid(start, comma - start)), DWORD_PTR(index));
+        start = comma + 1;
+    }
+    m_zoomCombo.SetZoom(initial >= 0 && initial < kZoomCount ? initial : kZoomPageWidth);
+    m_zoomCombo.m_bBusy = FALSE;
+    return TRUE;
+}
+
+int CDocFormWnd::GetZoom() const
+{
+    return m_zoomCombo.GetSafeHwnd() ? m_zoomCombo.GetZoom() : m_zoom;
+}
+
+void CDocFormWnd::SetZoom(int index)
+{
+    if (index < 0 || index >= kZoomCount) return;
+    m_zoom = index;
+    OnZoomChanged();
+}
+
+void CDocFormWnd::OnZoomChanged()
+{
+    ComputeGeometry();
+    if (GetSafeHwnd()) Invalidate(TRUE);
+}
+
+void CDocFormWnd::ComputeGeometry()
+{
+    m_geometry = SScreenPageGeometry();
+    if (!m_form) return;
+    SScreenClient client;
+    client.dpi = CSize(96, 96);
+    if (GetSafeHwnd()) {
+        CClientDC dc(this);
+        client.dpi = CSize(dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY));
+        CRect rect;
+        GetClientRect(&rect);
+        client.bars = CSize(GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL));
+        const DWORD style = GetStyle();
+        client.size = CSize(rect.Width() + (style & WS_VSCROLL ? client.bars.cx : 0),
+                            rect.Height() + (style & WS_HSCROLL ? client.bars.cy : 0));
+    }
+    m_geometry = ComputeScreenGeometry(m_printerPage, GetZoom(), client, m_displayMode != 2);
+    // The scroll bars coming or going resize the window: that must not lay the form out again.
+    const int inSize = m_inSize;
+    m_inSize = 1;
+    if (m_geometry.valid)
+        SetScrollSizes(m_geometry.cell.cx, m_geometry.cell.cy * m_printerPage.pageCount);
+    else
+        SetScrollSizes(1, 1);
+    m_inSize = inSize;
+}
+
+void CDocFormWnd::SetDisplayMode(int mode, BOOL refresh)
+{
+    if (mode == m_displayMode) return;
+    m_displayMode = mode;
+    if (refresh) Refresh();
+}
+
+BOOL CDocFormWnd::SelectBox(LPCTSTR name)
+{
+    CString chosen = name ? name : "";
+    if (m_form && !chosen.IsEmpty() && !m_form->FindBox(chosen)) chosen.Empty();
+    if (chosen == m_selectedBox) return FALSE;
+    m_selectedBox = chosen;
+    if (GetSafeHwnd()) Invalidate(TRUE);
+    return TRUE;
 }
 
 void CDocFormWnd::Layout()
@@ -44,30 +207,26 @@ void CDocFormWnd::Layout()
     const CString text = !m_byName    ? m_formText
                          : m_register ? FindDocFormText(*m_register, m_formName)
                                       : CString();
-    auto form = std::make_unique<CDocForm>();
-    if (!m_register || m_record == kNoRecord || text.IsEmpty() || !form->FromText(text)) {
-        SetScrollSizes(0, 0);
-        return;
-    }
-    form->PrepareForRecord(m_register, m_record);
     // The page forms are laid out on until printer and paper configurations choose one: the reference
     // printer's A4 sheet, measured with its fonts, which the window keeps cached.
     if (!m_printer) m_printer = std::make_unique<CReferencePrinterDC>(EReferencePaper::A4);
-    CDC& printer = *m_printer;
-    m_layoutPage = CSize(printer.GetDeviceCaps(HORZRES), printer.GetDeviceCaps(VERTRES));
-    CDCLayoutDevice device(printer);
-    if (!form->Layout(LPARAM(m_register), device, m_layoutPage.cx, m_layoutPage.cy, 0)) {
+    std::unique_ptr<CDocForm> form;
+    if (m_register && m_record != kNoRecord) form = LayOutDocForm(*m_register, m_record, text, *m_printer);
+    if (!form) {
         SetScrollSizes(0, 0);
         return;
     }
-    const int screenDpi = GetSafeHwnd() ? CClientDC(this).GetDeviceCaps(LOGPIXELSX) : 96;
-    const int printerDpi = std::max(1, form->m_layout.xResolution);
-    m_screenPage =
-        CSize(MulDiv(m_layoutPage.cx, screenDpi, printerDpi), MulDiv(m_layoutPage.cy, screenDpi, printerDpi));
+    CDC& printer = *m_printer;
+    m_printerPage.resolution = CSize(printer.GetDeviceCaps(LOGPIXELSX), printer.GetDeviceCaps(LOGPIXELSY));
+    m_printerPage.paper = CSize(printer.GetDeviceCaps(PHYSICALWIDTH), printer.GetDeviceCaps(PHYSICALHEIGHT));
+    m_printerPage.formArea = CSize(printer.GetDeviceCaps(HORZRES), printer.GetDeviceCaps(VERTRES));
+    const CPoint offset(printer.GetDeviceCaps(PHYSICALOFFSETX), printer.GetDeviceCaps(PHYSICALOFFSETY));
+    m_printerPage.margins =
+        CRect(offset.x, offset.y, m_printerPage.paper.cx - offset.x - m_printerPage.formArea.cx,
+              m_printerPage.paper.cy - offset.y - m_printerPage.formArea.cy);
+    m_printerPage.pageCount = std::max(1, form->m_layout.pageCount);
     m_form = std::move(form);
-    const int pages = std::max(1, m_form->m_layout.pageCount);
-    const CRect last = GetPageRect(pages - 1);
-    SetScrollSizes(last.right + kPageGap, last.bottom + kPageGap);
+    ComputeGeometry();
 }
 
 void CDocFormWnd::OnDraw(CDC* pDC)
@@ -75,34 +234,48 @@ void CDocFormWnd::OnDraw(CDC* pDC)
     CRect clip;
     pDC->GetClipBox(&clip);
     pDC->FillSolidRect(&clip, GetSysColor(COLOR_3DFACE));
-    if (!m_form) return;
+    if (!m_form || !m_geometry.valid) return;
     const CPoint scroll = GetScrollPosition();
-    for (int page = 0; page < std::max(1, m_form->m_layout.pageCount); ++page) {
-        CRect sheet = GetPageRect(page);
-        sheet.OffsetRect(-scroll.x, -scroll.y);
+    for (int page = 0; page < m_printerPage.pageCount; ++page) {
+        CRect paper = GetPageRect(page);
+        paper.OffsetRect(-scroll.x, -scroll.y);
         CRect visible;
-        if (visible.IntersectRect(sheet, clip)) DrawPage(*pDC, page, sheet, visible);
+        if (visible.IntersectRect(paper, clip)) DrawPage(*pDC, page, paper, visible);
     }
 }
 
-void CDocFormWnd::DrawPage(CDC& dc, int page, const CRect& sheet, const CRect& clip)
+void CDocFormWnd::DrawPage(CDC& dc, int page, const CRect& paper, const CRect& clip)
 {
-    CRect shadow = sheet;
-    shadow.OffsetRect(3, 3);
-    dc.FillSolidRect(&shadow, GetSysColor(COLOR_3DSHADOW));
-    dc.FillSolidRect(&sheet, RGB(255, 255, 255));
-    CTextAreaBoxPainter painter;
-    const int pageTop = page * m_layoutPage.cy;
-    for (int i = 0; i < m_form->GetBoxCount(); ++i) {
-        const CFormBox& box = *m_form->GetBox(i);
-        CRect rect = box.m_layoutRect;
-        if (rect.bottom <= pageTop || rect.top >= pageTop + m_layoutPage.cy) continue;
-        rect.OffsetRect(0, -pageTop);
-        const CRect device(sheet.left + MulDiv(rect.left, sheet.Width(), m_layoutPage.cx),
-                           sheet.top + MulDiv(rect.top, sheet.Height(), m_layoutPage.cy),
-                           sheet.left + MulDiv(rect.right, sheet.Width(), m_layoutPage.cx),
-                           sheet.top + MulDiv(rect.bottom, sheet.Height(), m_layoutPage.cy));
-        DrawFormBox(dc, box, CPoint(0, 0), device, clip, 0, painter);
+    if (m_geometry.gap.cx > 0) {
+        CRect shadow = paper;
+        shadow.OffsetRect(3, 3);
+        dc.FillSolidRect(&shadow, GetSysColor(COLOR_3DSHADOW));
     }
-    DrawPageBorder(dc, *m_form, CPoint(0, 0), sheet);
+    dc.FillSolidRect(&paper, RGB(255, 255, 255));
+    const CRect formArea(paper.left + m_geometry.margins.left, paper.top + m_geometry.margins.top,
+                         paper.right - m_geometry.margins.right, paper.bottom - m_geometry.margins.bottom);
+    DrawDocFormPage(dc, *m_form, page, m_printerPage.formArea, formArea, clip);
+    MarkSelection(dc, page, formArea);
+}
+
+void CDocFormWnd::MarkSelection(CDC& dc, int page, const CRect& formArea)
+{
+    const CFormBox* box = m_selectedBox.IsEmpty() ? nullptr : m_form->FindBox(m_selectedBox);
+    CRect rect;
+    if (!box || !GetBoxRectOnSheet(*box, page, m_printerPage.formArea, formArea, rect)) return;
+    // Yellow hatching on blue, as wide as a tracker's border, lying inside the box.
+    constexpr int kBorder = 4;
+    CBrush hatch(HS_BDIAGONAL, RGB(255, 255, 0));
+    const COLORREF oldBack = dc.SetBkColor(RGB(0, 0, 255));
+    const int oldMode = dc.SetBkMode(OPAQUE);
+    const CRect sides[] = {
+        {rect.left, rect.top, rect.right, rect.top + kBorder},
+        {rect.left, rect.bottom - kBorder, rect.right, rect.bottom},
+        {rect.left, rect.top, rect.left + kBorder, rect.bottom},
+        {rect.right - kBorder, rect.top, rect.right, rect.bottom},
+    };
+    for (const CRect& side : sides)
+        dc.FillRect(&side, &hatch);
+    dc.SetBkMode(oldMode);
+    dc.SetBkColor(oldBack);
 }

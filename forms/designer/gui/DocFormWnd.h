@@ -1,45 +1,104 @@
 #pragma once
 // CDocFormWnd: the document form view's display window. The form is laid out once on the printer's
-// page for the record and drawn from that layout at the screen's size, page below page, each page a
-// white sheet on the window's face colour.
+// page for the record and drawn from that layout at the chosen zoom, page below page, each sheet of
+// paper white in a gap of the window's face colour.
 
+#include "forms/designer/gui/ZoomGeometry.h"
 #include "forms/render/gui/FormSelectorWnd.h"
+#include "ui/controls/gui/MyComboBox.h"
 
 #include <memory>
 
 class CDocForm;
+class CDocFormWnd;
+class CFormBox;
 class CReferencePrinterDC;
 
 // The stored text of the document form of the name: the register's own, else the record type's stock
 // form of that name; empty when neither has one.
 CString FindDocFormText(CRegister& reg, LPCTSTR name);
 
+// The zoom choices of a display window, each row's item data its index.
+class CZoomCombo : public CMyComboBox
+{
+public:
+    // The selected choice; "Page Width" without a valid selection.
+    int GetZoom() const;
+    // Selects the choice; the index that stands for no stored zoom (20) changes nothing.
+    void SetZoom(int index);
+    // The window's geometry follows the selection, unless the list is being filled.
+    void OnSelectionChanged();
+
+    CDocFormWnd* m_pCanvas = nullptr;
+    BOOL m_bBusy = FALSE;
+};
+
 class CDocFormWnd : public CFormSelectorWnd
 {
 public:
-    // Room around and between the pages on the screen.
-    static constexpr int kPageGap = 10;
-
     CDocFormWnd();
     ~CDocFormWnd() override;
 
     // The form as laid out for the shown record; none when nothing could be laid out.
     const CDocForm* GetForm() const { return m_form.get(); }
-    // One page's size on the screen.
-    CSize GetScreenPageSize() const { return m_screenPage; }
-    // Where the page's sheet lies in the whole drawing.
+    // The printable part of one page on the screen.
+    CSize GetScreenPageSize() const { return m_geometry.formArea; }
+    const SScreenPageGeometry& GetGeometry() const { return m_geometry; }
+    // Where the page's sheet of paper lies in the whole drawing.
     CRect GetPageRect(int page) const;
+
+    // Takes over the parent's combo box `id` as the zoom chooser, filled with the choices and showing
+    // `initial` (an index outside the choices shows "Page Width"). FALSE when there is no such control.
+    BOOL AttachZoomCombo(CWnd* parent, UINT id, int initial);
+    // The zoom shown: the combo box's once attached, else the window's own.
+    int GetZoom() const;
+    // Without a combo box, the zoom the window shows.
+    void SetZoom(int index);
+    // Works the screen geometry out again for the zoom and repaints.
+    void OnZoomChanged();
+
+    // 0 browsing, 1 designing with the record's data. A change with `refresh` lays out and repaints.
+    int GetDisplayMode() const { return m_displayMode; }
+    void SetDisplayMode(int mode, BOOL refresh);
+
+    // The selected box, by its name (compared exactly); empty for none.
+    const CString& GetSelectedBox() const { return m_selectedBox; }
+    // TRUE when the selection changed; a name the form has no box of clears it.
+    BOOL SelectBox(LPCTSTR name);
+    void ClearSelection() { SelectBox(nullptr); }
+    // The box of the displayed form under a point of the whole drawing (the scroll position added to
+    // a client point); none over paper, gaps or margins.
+    const CFormBox* HitTest(CPoint point) const;
 
     void Layout() override;
 
+    CZoomCombo m_zoomCombo;
+
 protected:
     void OnDraw(CDC* pDC) override;
+    // While a box is selected a click on another box selects it; Tab and Shift+Tab select the next and
+    // the previous box, round the form.
+    void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnRButtonDown(UINT flags, CPoint point) override;
+    void OnKeyDown(UINT key, UINT repeats, UINT flags) override;
+    // The arrows and characters; every key (Tab too) while a box is selected.
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
 private:
-    void DrawPage(CDC& dc, int page, const CRect& sheet, const CRect& clip);
+    // The screen geometry of the laid-out form at the zoom, and the scroll sizes it gives.
+    void ComputeGeometry();
+    // The printable area of the page within the page's sheet, in the whole drawing.
+    CRect GetFormAreaRect(int page) const;
+    void SelectBoxAt(CPoint client);
+    void DrawPage(CDC& dc, int page, const CRect& paper, const CRect& clip);
+    // The selected box marked by a hatched border inside its rectangle.
+    void MarkSelection(CDC& dc, int page, const CRect& formArea);
 
     std::unique_ptr<CReferencePrinterDC> m_printer;
     std::unique_ptr<CDocForm> m_form;
-    CSize m_layoutPage;
-    CSize m_screenPage;
+    SPrinterPageGeometry m_printerPage;
+    SScreenPageGeometry m_geometry;
+    int m_zoom = kZoomPageWidth;
+    int m_displayMode = 0;
+    CString m_selectedBox;
 };

@@ -3,6 +3,7 @@
 // form type's own wizard or copied from one of the record type's templates. The caller makes the form
 // from what the sheet holds after IDOK.
 
+#include "platform/base/Map.h"
 #include "platform/gui/TreeCtrl.h"
 #include "ui/controls/gui/MyListBox.h"
 #include "ui/dialogs/MyPropertyPage.h"

@@ -125,6 +125,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallTextStyleItems",
                                  "InstallDocumentFormLists",
                                  "InstallDocFormWizard",
+                                 "InstallDocFormDesignModeQuery",
                                  "InstallFormItemWizard",
                                  "InstallAnimalCommands"}) {
         bool found = false;

@@ -3,21 +3,35 @@
 
 #include "forms/designer/gui/DocFormView.h"
 
+#include "forms/designer/gui/DocFormDesignMode.h"
+#include "forms/designer/gui/DocFormPages.h"
+#include "forms/designer/gui/FormCommands.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/StockFrameStyles.h"
+#include "forms/model/TextAreas.h"
 #include "forms/model/TextBoxes.h"
+#include "persist/CmdUIRecorder.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/DC.h"
+#include "platform/gui/PaintDC.h"
 #include "platform/gui/ReferencePrinter.h"
+#include "store/document/DatabaseDocument.h"
+#include "store/document/DocSettings.h"
 #include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
+#include "resources/form_views.h"
 #include "store/schema/FormType.h"
 #include "tests/store/registers/RegisterFixtures.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/ui/views/ViewTestFrame.h"
+#include "ui/dialogs/MessageBoxEntry.h"
+#include "ui/lists/gui/RecordListWnd.h"
 
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +146,445 @@ TEST_F(DocFormView, ShowsTheChosenFormAndNamesItsKind)
     ASSERT_NE(view->m_wndForm.GetForm(), nullptr);
     EXPECT_EQ(view->m_wndStatusBar.GetText(0), "Document");
     EXPECT_EQ(view->m_wndStatusBar.GetText(1), m_register.GetRecordName(2));
+}
+
+// A database whose register of the test record type shows the card.
+class CCardDatabase : public CDatabaseDocument
+{
+public:
+    CCardDatabase()
+    {
+        m_register.Attach(GetRegisterTable(), TestRegisterSchema());
+        FillTestRegister(m_register, 2);
+        m_register.GetFormListType(kFormKindDocument).SetItem("Card", NameCardText(1), 7);
+    }
+    CRegister m_register;
+};
+
+TEST_F(DocFormView, ZoomsAsChosenAndTheDatabaseKeepsTheZoomOfTheRecordType)
+{
+    CCardDatabase database;
+    CDocSettings& settings = *database.GetSettings();
+    const int type = database.m_register.GetTypeIndex();
+    auto* view = new CDocFormView;
+    ASSERT_TRUE(m_frame.MakeView(view, nullptr, CRect(0, 0, 500, 400)));
+    view->SendMessage(WM_INITIALUPDATE);
+    view->SetRecord(&database.m_register, kDocViewList, 1);
+    CZoomCombo& combo = view->m_wndForm.m_zoomCombo;
+    ASSERT_NE(combo.GetSafeHwnd(), nullptr);
+    ASSERT_EQ(combo.GetCount(), kZoomCount);
+    CString text;
+    combo.GetLBText(combo.GetCurSel(), text);
+    EXPECT_EQ(text, "Page Width");
+    EXPECT_TRUE(combo.IsWindowEnabled());
+    EXPECT_EQ(view->m_hints.GetHint(&combo).Left(21), "Click here to zoom in");
+    // The chooser sits above the form at the view's right edge.
+    CRect comboRect, formRect, viewRect;
+    combo.GetWindowRect(&comboRect);
+    view->m_wndForm.GetWindowRect(&formRect);
+    view->GetWindowRect(&viewRect);
+    EXPECT_EQ(comboRect.right, viewRect.right);
+    EXPECT_GE(formRect.top, comboRect.bottom);
+
+    // 100%: the printable area at its real size in the screen's inches.
+    combo.SetCurSel(8);
+    view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_DOC_FORM_ZOOM, CBN_SELCHANGE), LPARAM(combo.GetSafeHwnd()));
+    const int dpi = CClientDC(&view->m_wndForm).GetDeviceCaps(LOGPIXELSX);
+    EXPECT_EQ(view->m_wndForm.GetScreenPageSize().cx, int(4761.0 * dpi / 600 + 0.5));
+    EXPECT_EQ(settings.GetZoom(type), 8);
+
+    // An update shows the zoom the database keeps; none kept leaves the zoom as it is.
+    settings.SetZoom(type, 12);
+    view->OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(view->m_wndForm.GetZoom(), 12);
+    EXPECT_EQ(view->m_wndForm.GetScreenPageSize().cx, int(4761.0 * dpi / 600 * 0.5 + 0.5));
+    SaveShot(view, "doc_form_view_50");
+    settings.SetZoom(type, CDocSettings::kDefaultZoom);
+    view->OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(view->m_wndForm.GetZoom(), 12);
+
+    // Without a record there is nothing to zoom.
+    view->SetRecord(&database.m_register, kDocViewList, CFormSelectorWnd::kNoRecord);
+    EXPECT_FALSE(combo.IsWindowEnabled());
+    view->DestroyWindow();
+}
+
+// The smallest rectangle holding every pixel that is not white, in `area`, scaled by `scale`.
+QRect InkBounds(const QImage& image, const QRect& area, double scale)
+{
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ink |= QRect(x, y, 1, 1);
+    return QRect(int(ink.left() * scale), int(ink.top() * scale), int(ink.width() * scale),
+                 int(ink.height() * scale));
+}
+
+// A form to look at: nine areas of a custom text box in several styles and justifications, a sideways
+// text, a text too long for its box, single-line frames and a page border. Written at 150 and at 600
+// dots per inch, every text keeps its place and its line breaks.
+TEST_F(DocFormView, ALookingFormDrawsAlikeAtEveryResolution)
+{
+    CDocForm form;
+    form.m_settings.m_pageBorder = *FindStockFrameStyle("Frame - Double Line With Hollow Corners");
+    auto areas = std::make_unique<CTextBox>();
+    areas->m_geometry.m_name = "Areas";
+    areas->m_geometry.m_width.m_kind = areas->m_geometry.m_height.m_kind = kSizeFixed;
+    areas->m_geometry.m_width.m_amount = MakeMeasurement(6.5);
+    areas->m_geometry.m_height.m_amount = MakeMeasurement(3);
+    areas->m_geometry.m_frame = GetSingleLineFrameStyle();
+    const char* texts[kTextAreaCount] = {
+        "Pedigree of <Name>, the centre area, centred and long enough to break over several lines",
+        "North",
+        "South",
+        "East, right-justified",
+        "West",
+        "North-East",
+        "North-West",
+        "South-East",
+        "South-West"};
+    const char* styles[] = {"Pedigree - Name", "Print Header", "Normal", "Default"};
+    for (int area = 0; area < kTextAreaCount; ++area)
+        areas->m_contents.m_areas.SetArea(area, styles[area % 4], texts[area]);
+    areas->m_contents.m_areas.m_justifications[3] = kJustifyRight;
+    form.AddBox(std::move(areas));
+    auto sideways = std::make_unique<CContentsBox>("Sideways");
+    sideways->m_geometry.m_width.m_kind = sideways->m_geometry.m_height.m_kind = kSizeFixed;
+    sideways->m_geometry.m_width.m_amount = MakeMeasurement(1);
+    sideways->m_geometry.m_height.m_amount = MakeMeasurement(3);
+    sideways->m_geometry.m_frame = GetSingleLineFrameStyle();
+    CBoxSizeSpec againstTheEdge;
+    againstTheEdge.m_kind = kSizeFixed;
+    againstTheEdge.m_amount = MakeMeasurement(0);
+    sideways->m_geometry.m_x.Set(kAnchorPageEnd, againstTheEdge, 0);
+    CBoxTextFormat format;
+    format.Set("Pedigree - Name", "Reading upwards");
+    format.m_sideways = 1;
+    sideways->SetTextFormat(format);
+    form.AddBox(std::move(sideways));
+    m_register.GetFormListType(kFormKindDocument).SetItem("Looking", form.ToText(), 9);
+
+    CReferencePrinterDC printer(EReferencePaper::A4);
+    const auto laid = LayOutDocForm(m_register, 1, FindDocFormText(m_register, "Looking"), printer);
+    ASSERT_TRUE(laid);
+    QTemporaryDir folder;
+    const QString dir = ShotFolder().IsEmpty() ? folder.path() : QString::fromUtf8(LPCTSTR(ShotFolder()));
+    const auto path = [&](const char* name) { return CString::FromUtf8((dir + "/" + name).toStdString()); };
+    ASSERT_TRUE(SaveDocFormAsPng(*laid, path("looking_150.png"), 150));
+    ASSERT_TRUE(SaveDocFormAsPng(*laid, path("looking_300.png"), 300));
+    ASSERT_TRUE(SaveDocFormAsPdf(*laid, path("looking_600.pdf")));
+    const QImage low(dir + "/looking_150.png"), high(dir + "/looking_300.png");
+    ASSERT_EQ(high.size(), QSize(2481, 3508));
+    for (int i = 0; i < laid->GetBoxCount(); ++i) {
+        // Inside the box's frame (at 600 dpi, 100 pixels in from the sheet's corner), the text's ink lies
+        // alike at both resolutions.
+        const CRect box = laid->GetBox(i)->m_layoutRect;
+        const QRect inside(box.left + 100 + 40, box.top + 100 + 40, box.Width() - 80, box.Height() - 80);
+        const auto scaled = [&](int by) {
+            return QRect(inside.left() / by, inside.top() / by, inside.width() / by, inside.height() / by);
+        };
+        const QRect lowInk = InkBounds(low, scaled(4), 4), highInk = InkBounds(high, scaled(2), 2);
+        ASSERT_FALSE(lowInk.isEmpty()) << i;
+        EXPECT_NEAR(lowInk.left(), highInk.left(), 12) << i;
+        EXPECT_NEAR(lowInk.top(), highInk.top(), 12) << i;
+        EXPECT_NEAR(lowInk.right(), highInk.right(), 12) << i;
+        EXPECT_NEAR(lowInk.bottom(), highInk.bottom(), 12) << i;
+    }
+    // The page border's four corners, at the printable area's corners, 25 pixels in from the sheet's.
+    const QRect printable(25, 25, 1190, 1704);
+    for (const QPoint corner :
+         {printable.topLeft(), printable.topRight(), printable.bottomLeft(), printable.bottomRight()})
+        EXPECT_FALSE(InkBounds(low, QRect(corner - QPoint(8, 8), QSize(17, 17)), 1).isEmpty()) << corner.x();
+}
+
+// The message boxes asked, each answered with the next scripted answer.
+std::vector<CString> g_asked;
+int g_answer = IDCANCEL;
+
+int ScriptedAnswer(LPCTSTR text, LPCTSTR, UINT, UINT, UINT, UINT, LPCTSTR)
+{
+    g_asked.push_back(text);
+    return g_answer;
+}
+
+// The Design Mode menu item as the view updates it.
+struct DesignModeItem
+{
+    explicit DesignModeItem(CDocFormView* view)
+    {
+        CCmdUIRecorder item;
+        item.m_nID = ID_FORM_DESIGN_MODE;
+        item.DoUpdate(view, FALSE);
+        enabled = item.m_bEnabled;
+        checked = item.m_nCheck;
+    }
+    BOOL enabled;
+    int checked;
+};
+
+class DocFormDesignMode : public DocFormView
+{
+protected:
+    void SetUp() override
+    {
+        DocFormView::SetUp();
+        InstallDocFormDesignModeQuery();
+        SetMessageBoxEntryPoint(ScriptedAnswer);
+        g_asked.clear();
+        m_view = new CDocFormView;
+        ASSERT_TRUE(m_frame.MakeView(m_view, nullptr, CRect(0, 0, 500, 400)));
+        m_view->SendMessage(WM_INITIALUPDATE);
+        m_view->SetRecord(&m_register, kDocViewList, 2);
+        m_view->m_wndForm.SetFormName("Card", TRUE);
+    }
+    void TearDown() override
+    {
+        SetMessageBoxEntryPoint(nullptr);
+        SetFormDesignModeQuery(nullptr);
+    }
+
+    // What the designer's edits leave: another text shown for the form.
+    void Edit() { m_view->m_wndForm.SetFormText(NameCardText(2), TRUE); }
+    CString StoredCard()
+    {
+        CString text;
+        m_register.GetFormListType(kFormKindDocument).m_items.Lookup("Card", text);
+        return text;
+    }
+
+    CDocFormView* m_view = nullptr;
+};
+
+TEST_F(DocFormDesignMode, EntersWithTheDisplayedFormAndItsFirstBoxSelected)
+{
+    EXPECT_TRUE(DesignModeItem(m_view).enabled);
+    EXPECT_EQ(DesignModeItem(m_view).checked, 0);
+    m_view->ToggleDesignMode();
+    EXPECT_TRUE(IsFormBeingDesigned());
+    EXPECT_EQ(DesignModeItem(m_view).checked, 1);
+    EXPECT_EQ(m_view->m_wndForm.m_byName, 0);
+    EXPECT_EQ(m_view->m_wndForm.m_formText, StoredCard());
+    EXPECT_EQ(m_view->m_wndForm.GetDisplayMode(), 1);
+    EXPECT_EQ(m_view->m_wndForm.GetSelectedBox(), "Name");
+    EXPECT_EQ(m_view->m_wndStatusBar.GetText(0), "Design");
+    // Exporting the displayed form waits until design mode is left.
+    EXPECT_FALSE(CExportDisplayedFormCommand(m_view).IsEnabled());
+    // An update while designing keeps showing the designed form.
+    m_view->OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(m_view->m_wndForm.m_byName, 0);
+
+    // Left without changes: nothing is asked.
+    m_view->ToggleDesignMode();
+    EXPECT_TRUE(g_asked.empty());
+    EXPECT_FALSE(IsFormBeingDesigned());
+    EXPECT_EQ(m_view->m_wndForm.m_byName, 1);
+    EXPECT_EQ(m_view->m_wndForm.GetDisplayMode(), 0);
+    EXPECT_TRUE(m_view->m_wndForm.GetSelectedBox().IsEmpty());
+    EXPECT_EQ(m_view->m_wndStatusBar.GetText(0), "Document");
+    EXPECT_TRUE(CExportDisplayedFormCommand(m_view).IsEnabled());
+}
+
+TEST_F(DocFormDesignMode, LeavingAChangedFormAsksWhetherToKeepIt)
+{
+    const CString before = StoredCard();
+    m_view->ToggleDesignMode();
+    Edit();
+    g_answer = IDCANCEL;
+    m_view->ToggleDesignMode();
+    ASSERT_EQ(g_asked.size(), 1u);
+    EXPECT_EQ(g_asked[0], "Do you want to keep the changes have been made to the active form?");
+    EXPECT_TRUE(m_view->IsDesigning());
+    EXPECT_EQ(m_view->m_wndForm.m_formText, NameCardText(2));
+
+    g_answer = IDNO;
+    m_view->ToggleDesignMode();
+    EXPECT_FALSE(m_view->IsDesigning());
+    EXPECT_EQ(StoredCard(), before);
+    EXPECT_EQ(m_view->m_wndForm.m_byName, 1);
+    ASSERT_NE(m_view->m_wndForm.GetForm(), nullptr);
+    EXPECT_EQ(m_view->m_wndForm.GetForm()->ToText(), before); // the stored form on screen again
+    EXPECT_FALSE(m_register.m_bModified);
+
+    // Yes stores the text under the designed form's name, even when the view was told meanwhile to
+    // show no form, and the next design mode starts from it.
+    m_view->ToggleDesignMode();
+    m_view->ShowForm("");
+    Edit();
+    g_answer = IDYES;
+    m_view->ToggleDesignMode();
+    EXPECT_FALSE(m_view->IsDesigning());
+    EXPECT_EQ(StoredCard(), NameCardText(2));
+    EXPECT_EQ(m_register.GetFormListType(kFormKindDocument).GetPicture("Card"), 7);
+    EXPECT_EQ(m_view->m_wndForm.m_formName, "Card");
+    EXPECT_TRUE(m_register.m_bModified);
+    m_view->ToggleDesignMode();
+    EXPECT_EQ(m_view->m_wndForm.m_formText, NameCardText(2));
+    m_view->ToggleDesignMode();
+}
+
+TEST_F(DocFormDesignMode, TabAndClicksMoveTheSelectionRoundTheBoxes)
+{
+    // Three cards one below the other.
+    CDocForm form;
+    const CFormBox* above = nullptr;
+    for (const char* name : {"First", "Second", "Third"}) {
+        CDocForm one;
+        one.FromText(NameCardText(1));
+        auto box = std::unique_ptr<CFormBox>(static_cast<CFormBox*>(one.GetBox(0)->Clone()));
+        box->m_geometry.m_name = name;
+        if (above) {
+            CBoxSizeSpec gap;
+            gap.m_kind = kSizeFixed;
+            gap.m_amount = MakeMeasurement(0.2);
+            box->m_geometry.m_y.Set(kAnchorAfterBox, gap, above->m_geometry.m_id);
+        }
+        above = box.get();
+        form.AddBox(std::move(box));
+    }
+    m_register.GetFormListType(kFormKindDocument).SetItem("Three", form.ToText(), 9);
+    m_view->m_wndForm.SetFormName("Three", TRUE);
+    CDocFormWnd& canvas = m_view->m_wndForm;
+    // Browsing: nothing is selected, and a click selects nothing.
+    const auto centreOf = [&](LPCTSTR name) {
+        const CSize layoutPage(4761, 6816);
+        CRect formArea = canvas.GetPageRect(0);
+        const CRect& margins = canvas.GetGeometry().margins;
+        formArea.DeflateRect(margins.left, margins.top, margins.right, margins.bottom);
+        CRect rect;
+        EXPECT_TRUE(GetBoxRectOnSheet(*canvas.GetForm()->FindBox(name), 0, layoutPage, formArea, rect))
+            << name;
+        EXPECT_EQ(canvas.HitTest(rect.CenterPoint()), canvas.GetForm()->FindBox(name)) << name;
+        const CPoint scroll = canvas.GetScrollPosition();
+        return CPoint(rect.CenterPoint().x - scroll.x, rect.CenterPoint().y - scroll.y);
+    };
+    const auto click = [&](CPoint at) {
+        canvas.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        canvas.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    };
+    click(centreOf("Second"));
+    EXPECT_TRUE(canvas.GetSelectedBox().IsEmpty());
+    EXPECT_EQ(canvas.HitTest(CPoint(1, 1)), nullptr); // the gap round the sheet
+
+    m_view->ToggleDesignMode();
+    ASSERT_EQ(canvas.GetSelectedBox(), "First");
+    click(centreOf("Third"));
+    EXPECT_EQ(canvas.GetSelectedBox(), "Third");
+    click(CPoint(1, 1)); // empty paper keeps the selection
+    EXPECT_EQ(canvas.GetSelectedBox(), "Third");
+    canvas.SetFocus();
+    PressKey(&canvas, Qt::Key_Tab);
+    EXPECT_EQ(canvas.GetSelectedBox(), "First");
+    PressKey(&canvas, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(canvas.GetSelectedBox(), "Third");
+    PressKey(&canvas, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(canvas.GetSelectedBox(), "Second");
+    m_view->ToggleDesignMode();
+}
+
+TEST_F(DocFormDesignMode, NeedsAReadableFormAndSelectsNothingInAnEmptyOne)
+{
+    auto& forms = m_register.GetFormListType(kFormKindDocument);
+    forms.SetItem("Empty", CDocForm().ToText(), 9);
+    forms.SetItem("Broken", "not a form", 10);
+    m_view->m_wndForm.SetFormName("Empty", TRUE);
+    m_view->ToggleDesignMode();
+    EXPECT_TRUE(m_view->IsDesigning());
+    EXPECT_TRUE(m_view->m_wndForm.GetSelectedBox().IsEmpty());
+    m_view->ToggleDesignMode();
+
+    // A text the form cannot read: design mode stays off (the window shows nothing to design).
+    m_view->m_wndForm.SetFormName("Broken", TRUE);
+    EXPECT_FALSE(DesignModeItem(m_view).enabled);
+    m_view->ToggleDesignMode();
+    EXPECT_FALSE(m_view->IsDesigning());
+
+    // Only one form is designed at a time, and a view that goes ends its design mode.
+    m_view->m_wndForm.SetFormName("Card", TRUE);
+    auto* other = new CDocFormView;
+    ASSERT_TRUE(m_frame.MakeView(other, nullptr, CRect(0, 0, 500, 400)));
+    other->SendMessage(WM_INITIALUPDATE);
+    other->SetRecord(&m_register, kDocViewList, 1);
+    other->ToggleDesignMode();
+    ASSERT_TRUE(other->IsDesigning());
+    m_view->ToggleDesignMode();
+    EXPECT_FALSE(m_view->IsDesigning());
+    other->DestroyWindow();
+    EXPECT_FALSE(IsFormBeingDesigned());
+}
+
+// A big-endian 32-bit number of a PNG chunk.
+quint32 Be32(const QByteArray& bytes, int at)
+{
+    quint32 value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = value << 8 | quint8(bytes[at + i]);
+    return value;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(DocFormView, WritesItsPagesAsPngPicturesAndPdfPages)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    CReferencePrinterDC printer(EReferencePaper::A4);
+    const auto card = LayOutDocForm(m_register, 1, FindDocFormText(m_register, "Card"), printer);
+    const auto tall = LayOutDocForm(m_register, 1, FindDocFormText(m_register, "Tall Card"), printer);
+    ASSERT_TRUE(card && tall);
+    ASSERT_EQ(tall->m_layout.pageCount, 2);
+    const QString dir = folder.path() + "/";
+    const auto path = [&](const char* name) { return CString::FromUtf8((dir + name).toStdString()); };
+
+    // The whole A4 sheet at 150 dpi, the resolution recorded as dots per metre.
+    ASSERT_TRUE(SaveDocFormAsPng(*card, path("card.png"), 150));
+    const QByteArray png = ReadAll(dir + "card.png");
+    ASSERT_GT(png.size(), 33);
+    EXPECT_EQ(png.left(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(png.mid(12, 4), "IHDR");
+    EXPECT_EQ(Be32(png, 16), 1240u);
+    EXPECT_EQ(Be32(png, 20), 1754u);
+    const int phys = png.indexOf("pHYs");
+    ASSERT_GT(phys, 0);
+    EXPECT_EQ(Be32(png, phys + 4), 5906u);
+    EXPECT_EQ(Be32(png, phys + 8), 5906u);
+    EXPECT_EQ(png[phys + 12], 1); // per metre
+    // The framed box, 4 inches wide, starts 1/6 inch in from the sheet's corner and the rest stays white.
+    const QImage image(dir + "card.png");
+    int ink = 0;
+    for (int x = 30; x < 600; ++x) {
+        bool inked = false;
+        for (int y = 20; y < 32; ++y)
+            inked = inked || (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+        ink += inked;
+    }
+    EXPECT_EQ(ink, 570);
+    EXPECT_EQ(image.pixel(1000, 1700) & 0xFFFFFF, 0xFFFFFFu);
+
+    // A form of two pages: numbered files beside the name, none under the name itself.
+    ASSERT_TRUE(SaveDocFormAsPng(*tall, path("tall.png"), 150));
+    EXPECT_FALSE(QFile::exists(dir + "tall.png"));
+    EXPECT_EQ(QImage(dir + "tall_1.png").size(), QSize(1240, 1754));
+    EXPECT_EQ(QImage(dir + "tall_2.png").size(), QSize(1240, 1754));
+    EXPECT_FALSE(QFile::exists(dir + "tall_3.png"));
+
+    // PDF: one A4 page (595 by 842 points) per page of the form.
+    const QRegularExpression page("/Type\\s*/Page[^s]");
+    for (const auto& [form, name, pages] :
+         {std::tuple{card.get(), "card.pdf", 1}, {tall.get(), "tall.pdf", 2}}) {
+        ASSERT_TRUE(SaveDocFormAsPdf(*form, path(name))) << name;
+        const QString pdf = QString::fromLatin1(ReadAll(dir + name));
+        EXPECT_TRUE(pdf.startsWith("%PDF-")) << name;
+        EXPECT_EQ(pdf.count(page), pages) << name;
+        EXPECT_TRUE(pdf.contains(QRegularExpression("/MediaBox \\[0 0 595\\.\\d* 842\\.\\d*\\]"))) << name;
+    }
+
+    // Nothing can be written in a folder that does not exist.
+    EXPECT_FALSE(SaveDocFormAsPng(*card, path("missing/card.png"), 150));
+    EXPECT_FALSE(SaveDocFormAsPdf(*card, path("missing/card.pdf")));
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// A document form laid out once for a record on the printer's page and drawn from that layout on any
+// device: the screen at its zoom, an image at its resolution, a PDF file at the printer's own.
+
+#include "platform/base/String.h"
+#include "platform/base/Geometry.h"
+
+#include <memory>
+
+class CDC;
+class CDocForm;
+class CFormBox;
+class CRegister;
+
+// The form of `text` laid out for the record on `printer`'s printable area; none when the text cannot
+// be read or the form not laid out.
+std::unique_ptr<CDocForm> LayOutDocForm(CRegister& reg, int record, const CString& text, CDC& printer);
+
+// Where the part of a laid-out box that falls on the page lies on `sheet`; FALSE when none of it does.
+BOOL GetBoxRectOnSheet(const CFormBox& box, int page, CSize layoutPage, const CRect& sheet, CRect& rect);
+// One page of a laid-out form drawn into `sheet` (the printable area of the page on `dc`), each box
+// scaled from the `layoutPage` it was laid out on; only what meets `clip` is drawn.
+void DrawDocFormPage(CDC& dc, const CDocForm& form, int page, CSize layoutPage, const CRect& sheet,
+                     const CRect& clip);
+
+// The pages of a form laid out on the reference A4 printer written as PNG pictures of the whole sheet at
+// `dpi` dots per inch (recorded in the files): one page to `path` itself, more to "<base>_1.png",
+// "<base>_2.png" and so on beside it. FALSE when a file cannot be written.
+BOOL SaveDocFormAsPng(const CDocForm& form, const CString& path, int dpi);
+// The pages of a form laid out on the reference A4 printer written into one PDF file at its 600 dots
+// per inch. FALSE when the file cannot be made.
+BOOL SaveDocFormAsPdf(const CDocForm& form, const CString& path);
