@@ -95,7 +95,7 @@ void ShowDatabaseProperties(const CRegistersDocument& document)
 
 // The list's Configure dialog: items of a kind with its own item editor get New, Duplicate and Update,
 // a list of plain names only its names.
-void ConfigureDatabaseList(CNamedItemType& list, CRegistersDocument& document)
+BOOL ConfigureDatabaseList(CNamedItemType& list, CRegistersDocument& document, CString& selected)
 {
     const LPARAM context = reinterpret_cast<LPARAM>(static_cast<CDocument*>(&document));
     CRuntimeClass* itemClass = list.GetItemClass();
@@ -107,8 +107,8 @@ void ConfigureDatabaseList(CNamedItemType& list, CRegistersDocument& document)
     dialog.m_pItemClass = itemClass;
     dialog.m_bNoProperties = !itemClass;
     dialog.m_bPlainList = !itemClass;
-    CString selected;
-    ConfigureNamedList(list, dialog, context, selected, nullptr);
+    const CString initial = selected;
+    return ConfigureNamedList(list, dialog, context, selected, initial);
 }
 
 } // namespace
