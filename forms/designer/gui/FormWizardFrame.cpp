@@ -83,7 +83,8 @@ CString CFormWizardFrame::GetLayoutName() const
 {
     if (!m_layoutCombo.GetSafeHwnd()) return m_choice.m_strLayoutName;
     CString name;
-    m_layoutCombo.GetWindowText(name);
+    const int selected = m_layoutCombo.GetCurSel();
+    if (selected >= 0) m_layoutCombo.GetLBText(selected, name);
     return name;
 }
 

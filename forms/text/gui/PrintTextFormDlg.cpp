@@ -1,7 +1,7 @@
 #include "forms/text/gui/PrintTextFormDlg.h"
 
 #include "forms/text/TextFormOutput.h"
-#include "forms/text/gui/RegisterDatabase.h"
+#include "store/document/RegisterDatabase.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/WaitCursor.h"

@@ -2,7 +2,13 @@
 #include "forms/designer/gui/FormWizardRunner.h"
 
 #include "forms/model/DocForm.h"
+#include "platform/gui/ComboBox.h"
 #include "resources/form_wizards.h"
+#include "store/document/DatabaseConfigure.h"
+#include "store/document/DatabaseDocument.h"
+#include "store/document/NamedListCollection.h"
+#include "store/document/RegisterDatabase.h"
+#include "store/namedlists/NamedItemType.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 #include "store/schema/RecordSchema.h"
@@ -12,6 +18,8 @@
 #include "text/gui/SystemColours.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -121,6 +129,82 @@ TEST(FormWizardFrame, AWizardNeverShownHoldsTheDefaultOrTheChoiceItWasMadeWith)
     EXPECT_EQ(
         CDocFormWizardDlg(type, nullptr, "Fancy", -1, nullptr, TRUE).GetPageSettings().m_printerPaperName,
         "Default-Portrait");
+}
+
+// A database holding printer/paper configurations, with one register for the wizard.
+class CPrintersDocument : public CDatabaseDocument
+{
+public:
+    explicit CPrintersDocument(CRecordSchema& schema)
+    {
+        schema.m_pRecordClass = TestRegisterSchema().m_pRecordClass;
+        m_register.Attach(GetRegisterTable(), schema);
+        for (LPCTSTR name : {"Default-Labels", "Default-Portrait", "Wide"})
+            PrinterPaperListOf(&m_register)->m_items.SetAt(name, "");
+    }
+    CRegister m_register;
+};
+
+TEST(FormWizardFrame, ThePrinterPaperFollowsTheLayoutUntilChosenAndComesFromTheConfigureDialog)
+{
+    RefreshSystemColours();
+    const auto previousMaker = InstallNamedListCollections();
+    CRecordSchema schema;
+    for (int id = 0; id < 2; ++id)
+        schema.AddFormStyle(RUNTIME_CLASS(CWizardCardType), id ? "Bold" : "Plain", id);
+    CPrintersDocument doc(schema);
+    CWizardCardType type(2);
+    CString configuredOn;
+    const auto previousConfigurer =
+        SetNamedListConfigurer([&](CNamedItemType& list, CRegistersDocument&, CString& selected) {
+            configuredOn = selected;
+            list.m_items.SetAt("Narrow", "");
+            selected = "Narrow";
+            return TRUE;
+        });
+    CDocFormWizardDlg dialog(type, &doc.m_register, nullptr, -1, nullptr, TRUE);
+    std::vector<CString> shown;
+    WhenDialogShows([&](CDialog* open) {
+        auto changeLayout = [&](LPCTSTR name) {
+            auto* layouts = static_cast<CComboBox*>(open->GetDlgItem(IDC_FORM_WIZARD_LAYOUT));
+            layouts->SetCurSel(layouts->FindStringExact(-1, name));
+            open->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FORM_WIZARD_LAYOUT, CBN_SELCHANGE),
+                              LPARAM(layouts->GetSafeHwnd()));
+            shown.push_back(ControlText(open, IDC_FORM_WIZARD_PRINTER_PAPER));
+        };
+        shown.push_back(ControlText(open, IDC_FORM_WIZARD_PRINTER_PAPER));
+        changeLayout("Fancy");
+        changeLayout("Plain");
+        SaveShot(open, "configure_document_form_printer_paper");
+        ClickButton(open, IDC_FORM_WIZARD_PRINTER_PAPER_CONFIGS);
+        shown.push_back(ControlText(open, IDC_FORM_WIZARD_PRINTER_PAPER));
+        ClickButton(open, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(shown,
+              (std::vector<CString>{"Default-Labels", "Default-Portrait", "Default-Labels", "Narrow"}));
+    EXPECT_EQ(configuredOn, "Default-Labels") << "the dialog opens on the choice";
+    EXPECT_EQ(dialog.GetFormChoice().m_strLayoutName, "Plain");
+    EXPECT_EQ(dialog.GetPageSettings().m_printerPaperName, "Narrow");
+    SetNamedListConfigurer(previousConfigurer);
+    CDocumentCollection::SetMaker(previousMaker);
+}
+
+TEST(FormWizardFrame, OutsideADatabaseThePrinterPaperIsTheLayoutsOwnAndCannotBeChosen)
+{
+    RefreshSystemColours();
+    CWizardCardType type(2);
+    CDocFormWizardDlg dialog(type, nullptr, "Fancy", -1, nullptr, TRUE);
+    bool comboEnabled = true, configureEnabled = true;
+    WhenDialogShows([&](CDialog* open) {
+        comboEnabled = open->GetDlgItem(IDC_FORM_WIZARD_PRINTER_PAPER)->IsWindowEnabled();
+        configureEnabled = open->GetDlgItem(IDC_FORM_WIZARD_PRINTER_PAPER_CONFIGS)->IsWindowEnabled();
+        ClickButton(open, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_FALSE(comboEnabled);
+    EXPECT_FALSE(configureEnabled);
+    EXPECT_EQ(dialog.GetPageSettings().m_printerPaperName, "Default-Portrait");
 }
 
 TEST(FormWizardRunner, ANewItemIsMadeWithTheOnlyTypeOfItsKindUnlessTheWizardIsCancelled)
