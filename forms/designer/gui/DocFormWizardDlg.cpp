@@ -6,6 +6,7 @@
 
 BEGIN_MESSAGE_MAP(CDocFormWizardDlg, CFormWizardBase)
 ON_CBN_SELCHANGE(IDC_FORM_WIZARD_LAYOUT, &CDocFormWizardDlg::OnLayoutChanged)
+ON_NOTIFY(TVN_SELCHANGED, IDC_FORM_WIZARD_LAYOUT_TREE, &CDocFormWizardDlg::OnLayoutTreeChanged)
 ON_BN_CLICKED(IDC_FORM_WIZARD_PRINTER_PAPER_CONFIGS, &CDocFormWizardDlg::OnPrinterPaperConfigurations)
 END_MESSAGE_MAP()
 
@@ -51,6 +52,12 @@ void CDocFormWizardDlg::OnLayoutChanged()
     if (m_frame.m_bInitialising) return;
     TakeLayoutSettings(m_frame.GetLayoutName());
     m_printerPaper.Select(m_settings.m_printerPaperName);
+}
+
+void CDocFormWizardDlg::OnLayoutTreeChanged(NMHDR*, LRESULT* result)
+{
+    OnLayoutChanged();
+    *result = 0;
 }
 
 void CDocFormWizardDlg::OnPrinterPaperConfigurations()

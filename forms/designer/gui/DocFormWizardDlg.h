@@ -1,5 +1,6 @@
 #pragma once
-// The Configure Form dialog of document form types (462 with a layout choice, 464 with only the style):
+// The Configure Form dialog of document form types (462 with a layout choice, 464 with only the style,
+// 576 with the layouts in a tree):
 // the wizard frame's choice and the printer/paper configuration the form is made for. The page
 // settings are the chosen layout's own, on the configuration chosen here; choosing another layout
 // shows that layout's own configuration.
@@ -24,6 +25,7 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnLayoutChanged();
+    void OnLayoutTreeChanged(NMHDR* header, LRESULT* result);
     void OnPrinterPaperConfigurations();
 
     DECLARE_MESSAGE_MAP()

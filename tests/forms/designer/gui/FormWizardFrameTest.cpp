@@ -3,6 +3,7 @@
 
 #include "forms/model/DocForm.h"
 #include "platform/gui/ComboBox.h"
+#include "platform/gui/TreeCtrl.h"
 #include "resources/form_wizards.h"
 #include "store/document/DatabaseConfigure.h"
 #include "store/document/DatabaseDocument.h"
@@ -187,6 +188,69 @@ TEST(FormWizardFrame, ThePrinterPaperFollowsTheLayoutUntilChosenAndComesFromTheC
     EXPECT_EQ(dialog.GetFormChoice().m_strLayoutName, "Plain");
     EXPECT_EQ(dialog.GetPageSettings().m_printerPaperName, "Narrow");
     SetNamedListConfigurer(previousConfigurer);
+    CDocumentCollection::SetMaker(previousMaker);
+}
+
+// Layouts grouped by the part of their names before " - ", each on its own paper.
+class CGroupedLayoutsType : public CDocFormType
+{
+public:
+    CGroupedLayoutsType()
+    {
+        const struct
+        {
+            LPCTSTR name, paper;
+        } layouts[] = {{"Pedigrees - Four Generations", "Default-Portrait"},
+                       {"Pedigrees - Five Generations", "Wide"},
+                       {"Plain", "Default-Labels"}};
+        for (const auto& layout : layouts) {
+            CDocForm form;
+            form.m_settings.m_printerPaperName = layout.paper;
+            AddNamedEntry(layout.name, form.ToText(), 21, TRUE, 0);
+        }
+        m_nWizardDialogId = IDD_DOC_FORM_LAYOUT_WIZARD;
+    }
+};
+
+TEST(FormWizardFrame, TheLayoutTreeIsFilledOnceAndItsChoiceBringsTheLayoutsPaper)
+{
+    RefreshSystemColours();
+    const auto previousMaker = InstallNamedListCollections();
+    CRecordSchema schema;
+    CPrintersDocument doc(schema);
+    CGroupedLayoutsType type;
+    CDocFormWizardDlg dialog(type, &doc.m_register, nullptr, -1, nullptr, TRUE);
+    UINT itemsBefore = 0, itemsAfter = 0;
+    CString selectedFirst, groupName, paper;
+    bool enabled = false;
+    WhenDialogShows([&](CDialog* open) {
+        auto* tree = static_cast<CTreeCtrl*>(open->GetDlgItem(IDC_FORM_WIZARD_LAYOUT_TREE));
+        enabled = tree->IsWindowEnabled();
+        itemsBefore = tree->GetCount();
+        selectedFirst = tree->GetItemText(tree->GetSelectedItem());
+        open->UpdateData(FALSE);
+        itemsAfter = tree->GetCount();
+        HTREEITEM group = tree->GetRootItem();
+        for (HTREEITEM item = group; item; item = tree->GetNextSiblingItem(item))
+            if (tree->GetChildItem(item)) group = item;
+        groupName = tree->GetItemText(group);
+        HTREEITEM five = tree->GetChildItem(group);
+        while (five && tree->GetItemText(five).Find("Five") < 0)
+            five = tree->GetNextSiblingItem(five);
+        tree->SelectItem(five);
+        paper = ControlText(open, IDC_FORM_WIZARD_PRINTER_PAPER);
+        SaveShot(open, "configure_document_form_layout_tree");
+        ClickButton(open, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(itemsBefore, 4u) << "a group of two and a layout of its own";
+    EXPECT_EQ(itemsAfter, itemsBefore);
+    EXPECT_EQ(groupName, "Pedigrees");
+    EXPECT_NE(selectedFirst.Find("Four Generations"), -1) << "the type's default layout, first added";
+    EXPECT_EQ(paper, "Wide");
+    EXPECT_EQ(dialog.GetFormChoice().m_strLayoutName, "Pedigrees - Five Generations");
+    EXPECT_EQ(dialog.GetPageSettings().m_printerPaperName, "Wide");
     CDocumentCollection::SetMaker(previousMaker);
 }
 
