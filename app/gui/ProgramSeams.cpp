@@ -56,6 +56,7 @@
 #include "forms/text/gui/TextFormWizardDlg.h"
 #include "forms/model/DocFormListType.h"
 #include "forms/designer/gui/DocFormWizardDlg.h"
+#include "forms/designer/gui/DocFormsOrganiseDlg.h"
 #include "forms/designer/gui/FormWizardRunner.h"
 #include "store/document/dialogs/DatabaseDialogsInstall.h"
 #include "store/indexes/RecordIndex.h"
@@ -190,6 +191,7 @@ const Installer kInstallers[] = {
      }},
     {"InstallDocumentFormLists", InstallDocumentFormLists},
     {"InstallDocFormWizard", InstallDocFormWizard},
+    {"InstallDocFormsOrganiseDialog", InstallDocFormsOrganiseDialog},
     {"InstallFormItemWizard", InstallFormItemWizard},
     {"InstallAnimalCommands", InstallAnimalCommands},
     {"SetUiServices",

@@ -123,6 +123,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallTextStyleDefaults",
                                  "InstallDocumentFormLists",
                                  "InstallDocFormWizard",
+                                 "InstallDocFormsOrganiseDialog",
                                  "InstallFormItemWizard",
                                  "InstallAnimalCommands"}) {
         bool found = false;
