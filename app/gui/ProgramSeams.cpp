@@ -57,6 +57,7 @@
 #include "forms/model/DocFormListType.h"
 #include "forms/designer/gui/DocFormWizardDlg.h"
 #include "forms/designer/gui/DocFormsOrganiseDlg.h"
+#include "forms/designer/gui/PageSetupWindows.h"
 #include "forms/designer/gui/FormWizardRunner.h"
 #include "store/document/dialogs/DatabaseDialogsInstall.h"
 #include "store/indexes/RecordIndex.h"
@@ -192,6 +193,7 @@ const Installer kInstallers[] = {
     {"InstallDocumentFormLists", InstallDocumentFormLists},
     {"InstallDocFormWizard", InstallDocFormWizard},
     {"InstallDocFormsOrganiseDialog", InstallDocFormsOrganiseDialog},
+    {"InstallPageSetupWindows", InstallPageSetupWindows},
     {"InstallFormItemWizard", InstallFormItemWizard},
     {"InstallAnimalCommands", InstallAnimalCommands},
     {"SetUiServices",

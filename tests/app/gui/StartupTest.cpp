@@ -124,6 +124,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallDocumentFormLists",
                                  "InstallDocFormWizard",
                                  "InstallDocFormsOrganiseDialog",
+                                 "InstallPageSetupWindows",
                                  "InstallFormItemWizard",
                                  "InstallAnimalCommands"}) {
         bool found = false;
