@@ -12,6 +12,9 @@
 #define ID_FORM_PRINT_RECENT 33165
 #define ID_FORM_COPY 33153
 #define ID_FORM_DESIGN_MODE 33154
+#define ID_FORM_DOCUMENT_TEMPLATES 33159
+#define ID_FORM_HTML_TEMPLATES 33160
+#define ID_FORM_TEXT_TEMPLATES 33161
 
 // The record type's forms listed in the Form menu take the ids from here up.
 #define ID_FORM_MENU_FIRST 12310

@@ -8,12 +8,20 @@
 #define IDC_SELECT_FORM_TYPE_LIST 39114
 
 // The Configure Form dialogs of document form types: with a layout choice, and with only the style and
-// printer/paper choices.
+// printer/paper choices; the printer/paper chooser's ids are those of every printer/paper chooser.
 #define IDD_DOC_FORM_WIZARD 462
 #define IDD_DOC_FORM_STYLE_WIZARD 464
+// With the layouts in a tree and a preview of the chosen layout, and no style.
+#define IDD_DOC_FORM_LAYOUT_WIZARD 576
+#define IDC_FORM_WIZARD_PRINTER 39245
+#define IDC_FORM_WIZARD_PREVIEW 39246
 
+#define IDC_FORM_WIZARD_PRINTER_PAPER 39222
+#define IDC_FORM_WIZARD_PRINTER_PAPER_CONFIGS 39223
+#define IDC_FORM_WIZARD_PRINTER_PAPER_EDIT 39224
 #define IDC_FORM_WIZARD_NOTE 39472
 #define IDC_FORM_WIZARD_LAYOUT 39473
+#define IDC_FORM_WIZARD_LAYOUT_TREE 39474
 #define IDC_FORM_WIZARD_STYLE 39475
 
 // The New Form wizard: the kind and name page and the source page.

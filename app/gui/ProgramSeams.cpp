@@ -58,6 +58,8 @@
 #include "forms/model/DocFormListType.h"
 #include "forms/designer/gui/DocFormDesignMode.h"
 #include "forms/designer/gui/DocFormWizardDlg.h"
+#include "forms/designer/gui/DocFormsOrganiseDlg.h"
+#include "forms/designer/gui/PageSetupWindows.h"
 #include "forms/designer/gui/FormWizardRunner.h"
 #include "store/document/dialogs/DatabaseDialogsInstall.h"
 #include "store/indexes/RecordIndex.h"
@@ -194,6 +196,8 @@ const Installer kInstallers[] = {
     {"InstallDocumentFormLists", InstallDocumentFormLists},
     {"InstallDocFormWizard", InstallDocFormWizard},
     {"InstallDocFormDesignModeQuery", InstallDocFormDesignModeQuery},
+    {"InstallDocFormsOrganiseDialog", InstallDocFormsOrganiseDialog},
+    {"InstallPageSetupWindows", InstallPageSetupWindows},
     {"InstallFormItemWizard", InstallFormItemWizard},
     {"InstallAnimalCommands", InstallAnimalCommands},
     {"SetUiServices",

@@ -22,6 +22,10 @@ public:
     void GetDefaultedFields(CIdArray& ids) const override { GetDefaultedFields(0, ids); }
     // The 30 sample animals of a new database.
     void AddSampleData(CRegister& reg, const CNamedStringMap& terms) override;
+    // The fourteen Record Details layouts (styles 0 to 13: General, Breed, Genetics, Health, Transfer,
+    // Admin, All Details, Notes, User Defined Fields, Picture #1 to #4, All Pictures) as document (kind
+    // 0) or text form (kind 1) markup, terms substituted; empty for any other style or kind.
+    CString GetDetailsFormSpec(int kind, int styleId, LPARAM data) const override;
 
     // The link ids of the records that a count field counts: the offspring count counts the animals
     // whose father or mother is this one, the other counts the records of their own type. Any other

@@ -3,6 +3,7 @@
 // installs: without one a command does nothing.
 
 #include "platform/base/Array.h"
+#include "platform/base/String.h"
 #include "platform/base/Types.h"
 
 #include <functional>
@@ -29,9 +30,11 @@ inline constexpr char kAutoCompleteTermCharacters[] =
 using CPreferencesEditor = std::function<BOOL()>;
 CPreferencesEditor SetPreferencesEditor(CPreferencesEditor editor);
 
-// The Configure dialog of one of the database's configured lists, editing it in place and marking the
-// document modified when it changed something; TRUE when it ended with OK, changed or not.
-using CNamedListConfigurer = std::function<BOOL(CNamedItemType& list, CRegistersDocument& document)>;
+// The Configure dialog of one of the database's configured lists, opened on `selected`, editing it in
+// place and marking the document modified when it changed something. TRUE after OK, with `selected`
+// the name chosen in the dialog.
+using CNamedListConfigurer =
+    std::function<BOOL(CNamedItemType& list, CRegistersDocument& document, CString& selected)>;
 CNamedListConfigurer SetNamedListConfigurer(CNamedListConfigurer configurer);
 // The Accounts Configuration dialog: TRUE after OK, with `config` (a copy of the database's) as edited.
 using CAccountsSetupEditor = std::function<BOOL(CAccountsConfig& config)>;

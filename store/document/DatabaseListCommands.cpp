@@ -1,7 +1,8 @@
 // The Configure menu's commands of the database's configured lists: each opens the list's Configure
 // dialog through the installed configurer; the phone and address field formats only while field
 // formats are in use. After OK of the text styles or the title highlight styles the views draw anew,
-// changed or not.
+// changed or not. Every database, the breeds and titles databases too, configures its printer/paper
+// configurations the same way.
 
 #include "persist/PreferenceValues.h"
 #include "persist/UiServices.h"
@@ -86,8 +87,22 @@ void CDatabaseDocument::OnConfigureList(UINT id)
         }
         if (int(command.list) >= GetItemTypeCount()) return;
         auto* collection = dynamic_cast<CNamedListCollection*>(GetItemType(int(command.list)));
-        if (!collection || !Configurer() || !Configurer()(collection->GetList(), *this)) return;
+        CString selected;
+        if (!collection || !Configurer() || !Configurer()(collection->GetList(), *this, selected)) return;
         if (command.viewsHint != kNoViewsHint) NotifyViews(nullptr, command.viewsHint);
         return;
     }
+}
+
+BOOL CRegistersDocument::ConfigurePrinterPaperConfigs(CString& selected)
+{
+    auto* collection =
+        dynamic_cast<CNamedListCollection*>(GetOwnItemType(CDocumentCollection::kPrinterPaperConfigs));
+    return collection && Configurer() && Configurer()(collection->GetList(), *this, selected);
+}
+
+void CRegistersDocument::OnConfigurePrinterPaper()
+{
+    CString selected;
+    ConfigurePrinterPaperConfigs(selected);
 }

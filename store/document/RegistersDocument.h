@@ -152,6 +152,11 @@ public:
     BOOL CheckAndRepair(BOOL requested);
     // Empties the History field of every record, after asking.
     void ClearHistoryFields();
+    // The Configure dialog of the printer/paper configurations through the installed configurer
+    // (DatabaseConfigure.h), opened on `selected`: TRUE after OK, with `selected` the name chosen there.
+    // Configure > Printer/Paper Configurations (33121) and the printer/paper choosers open it.
+    BOOL ConfigurePrinterPaperConfigs(CString& selected);
+    void OnConfigurePrinterPaper();
     // Database > Database Properties (33138) through the installed viewer (DatabaseProperties.h).
     void OnDatabaseProperties();
     // Database > Save As: asks for a path, proposing the database's own (its title when it has none),

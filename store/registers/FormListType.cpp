@@ -4,6 +4,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/Trace.h"
 #include "store/registers/Register.h"
+#include "store/registers/TransactionHost.h"
 #include "store/schema/BuiltInItems.h"
 #include "store/schema/FormType.h"
 #include "store/schema/RecordSchema.h"
@@ -50,6 +51,14 @@ CFormListType::CFormListType(CRegister* reg, int kind, BOOL forms)
 CRegister* CFormListType::GetRegister() const
 {
     return static_cast<CRegister*>(m_pOwner);
+}
+
+void CFormListType::SetModified(LPARAM)
+{
+    CRegister* reg = GetRegister();
+    if (!reg) return;
+    reg->ClearFormList();
+    if (CTransactionHost* host = reg->GetTransactionHost()) host->SetModified();
 }
 
 void CFormListType::Connect(const CRecordSchema* schema, const CFormListType* templates)

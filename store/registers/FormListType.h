@@ -34,6 +34,9 @@ public:
     void Serialize(CArchive& ar) override;
     // The list's defaults are its stock items.
     void AddDefaults(LPARAM context) override { Refresh(); }
+    // A change made through the list's Configure or organise dialog marks the register's database
+    // modified, which stores the forms, and drops the register's cached form list.
+    void SetModified(LPARAM context) override;
     // A template list: every placeholder dropped, then each available stock template the list does
     // not hold added as one. A forms list holding no item is filled with the stock forms.
     void Refresh();

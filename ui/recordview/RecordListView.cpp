@@ -20,6 +20,7 @@
 #include "ui/recordview/ChildRect.h"
 #include "ui/recordview/RecordMenus.h"
 #include "ui/recordview/RecordObjectCommands.h"
+#include "ui/recordview/FormTemplateCommands.h"
 #include "ui/recordview/RecordTypeCommands.h"
 #include "ui/recordview/RecordViewPlaces.h"
 #include "ui/recordview/RecordViewCommands.h"
@@ -353,6 +354,7 @@ BOOL CRecordListView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLER
         (RouteTagCommand(*this, nID, nCode, pExtra) || RouteIndexCommand(*this, nID, nCode, pExtra) ||
          RouteSearchCommand(*this, nID, nCode, pExtra) ||
          RouteAddFavouriteCommand(*this, nID, nCode, pExtra) ||
+         RouteFormTemplatesCommand(*this, nID, nCode, pExtra) ||
          RouteBulkFieldCommand(*this, nID, nCode, pExtra)))
         return TRUE;
     // The commands of the current record (of the record type's prototype without one).

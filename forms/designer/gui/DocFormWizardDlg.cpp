@@ -1,13 +1,29 @@
 #include "forms/designer/gui/DocFormWizardDlg.h"
 
 #include "forms/model/DocForm.h"
+#include "platform/gui/MessageMap.h"
+#include "resources/form_wizards.h"
+
+BEGIN_MESSAGE_MAP(CDocFormWizardDlg, CFormWizardBase)
+ON_CBN_SELCHANGE(IDC_FORM_WIZARD_LAYOUT, &CDocFormWizardDlg::OnLayoutChanged)
+ON_NOTIFY(TVN_SELCHANGED, IDC_FORM_WIZARD_LAYOUT_TREE, &CDocFormWizardDlg::OnLayoutTreeChanged)
+ON_BN_CLICKED(IDC_FORM_WIZARD_PRINTER_PAPER_CONFIGS, &CDocFormWizardDlg::OnPrinterPaperConfigurations)
+END_MESSAGE_MAP()
 
 CDocFormWizardDlg::CDocFormWizardDlg(CDocFormType& type, CRegister* reg, LPCTSTR layoutName, int styleId,
                                      CWnd* pParent, BOOL isForm)
     : CFormWizardBase(type.m_nWizardDialogId, pParent, isForm),
-      m_frame(reg, type, layoutName, styleId, isForm), m_type(type)
+      m_frame(reg, type, layoutName, styleId, isForm), m_printerPaper(reg), m_type(type)
 {
     SetCaptionF("%s", LPCTSTR(type.GetWizardTitle(isForm)));
+    TakeLayoutSettings(m_frame.GetLayoutName());
+}
+
+void CDocFormWizardDlg::TakeLayoutSettings(const CString& layoutName)
+{
+    const CString* text = m_type.m_entryTexts.PLookup(layoutName);
+    CDocForm layout;
+    if (text && layout.FromText(*text)) m_settings = layout.m_settings;
 }
 
 BOOL CDocFormWizardDlg::OnInitDialog()
@@ -22,14 +38,31 @@ void CDocFormWizardDlg::DoDataExchange(CDataExchange* pDX)
 {
     CFormWizardBase::DoDataExchange(pDX);
     m_frame.DoDataExchange(pDX);
+    if (!GetDlgItem(IDC_FORM_WIZARD_PRINTER_PAPER)) return;
+    // A database without configurations leaves the layout's own.
+    CString name = m_settings.m_printerPaperName;
+    m_printerPaper.Exchange(pDX, IDC_FORM_WIZARD_PRINTER_PAPER, IDC_FORM_WIZARD_PRINTER_PAPER_EDIT, name);
+    if (!name.IsEmpty()) m_settings.m_printerPaperName = name;
+    if (CWnd* configure = GetDlgItem(IDC_FORM_WIZARD_PRINTER_PAPER_CONFIGS))
+        configure->EnableWindow(m_printerPaper.m_chooser.m_combo.GetSafeHwnd() != nullptr);
 }
 
-CPrintSettings CDocFormWizardDlg::GetPageSettings() const
+void CDocFormWizardDlg::OnLayoutChanged()
 {
-    CDocForm layout;
-    const CString* text = m_type.m_entryTexts.PLookup(m_frame.GetLayoutName());
-    if (text) layout.FromText(*text);
-    return layout.m_settings;
+    if (m_frame.m_bInitialising) return;
+    TakeLayoutSettings(m_frame.GetLayoutName());
+    m_printerPaper.Select(m_settings.m_printerPaperName);
+}
+
+void CDocFormWizardDlg::OnLayoutTreeChanged(NMHDR*, LRESULT* result)
+{
+    OnLayoutChanged();
+    *result = 0;
+}
+
+void CDocFormWizardDlg::OnPrinterPaperConfigurations()
+{
+    m_printerPaper.OnConfigurations();
 }
 
 void InstallDocFormWizard()

@@ -2,6 +2,7 @@
 
 #include "forms/model/DocFormListType.h"
 #include "resources/named_lists.h"
+#include "store/registers/dialogs/RegisterListConfigure.h"
 
 IMPLEMENT_DYNAMIC(CDocFormsOrganiseDlg, COrganiseItemsDlg)
 
@@ -9,4 +10,14 @@ CDocFormsOrganiseDlg::CDocFormsOrganiseDlg(CDocFormListType& list, LPARAM contex
     : COrganiseItemsDlg(list, context, IDD_CONFIGURE_ITEMS_TALL, pParent)
 {
     m_strCaptionFormat = list.IsFormsList() ? "~Organise~ %s" : "Document Form %s";
+}
+
+void InstallDocFormsOrganiseDialog()
+{
+    SetOrganiseDialogMaker(
+        RUNTIME_CLASS(CDocFormListType),
+        [](CConfigListType& list, LPARAM context, CWnd* parent) -> std::unique_ptr<COrganiseItemsDlg> {
+            return std::make_unique<CDocFormsOrganiseDlg>(static_cast<CDocFormListType&>(list), context,
+                                                          parent);
+        });
 }

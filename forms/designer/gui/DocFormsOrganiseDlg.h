@@ -12,3 +12,6 @@ class CDocFormsOrganiseDlg : public COrganiseItemsDlg
 public:
     CDocFormsOrganiseDlg(CDocFormListType& list, LPARAM context, CWnd* pParent = nullptr);
 };
+
+// Makes it the organise dialog of the document form lists (store/registers/dialogs/RegisterListConfigure.h).
+void InstallDocFormsOrganiseDialog();

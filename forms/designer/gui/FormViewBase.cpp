@@ -1,6 +1,7 @@
 #include "forms/designer/gui/FormViewBase.h"
 
 #include "forms/designer/gui/FormCommands.h"
+#include "forms/designer/gui/NewFormSheet.h"
 #include "platform/gui/FrameWnd.h"
 #include "resources/form_views.h"
 #include "resources/views.h"
@@ -11,6 +12,7 @@
 IMPLEMENT_DYNAMIC(CFormViewBase, CStatusFormView)
 
 BEGIN_MESSAGE_MAP(CFormViewBase, CStatusFormView)
+ON_COMMAND(ID_FORM_NEW, &CFormViewBase::OnNewForm)
 ON_UPDATE_COMMAND_UI(ID_FORM_PROPERTIES, &CFormViewBase::OnUpdateFormProperties)
 ON_COMMAND(ID_FORM_PROPERTIES, &CFormViewBase::OnFormProperties)
 ON_UPDATE_COMMAND_UI(ID_FORM_EXPORT_DISPLAYED, &CFormViewBase::OnUpdateExportDisplayedForm)
@@ -123,6 +125,28 @@ void CFormViewBase::DoDataExchange(CDataExchange* pDX)
 void CFormViewBase::RefreshFrame()
 {
     if (CFrameWnd* frame = GetParentFrame()) frame->RecalcLayout();
+}
+
+void CFormViewBase::OnNewForm()
+{
+    CRegister* reg = m_context.GetRegister();
+    if (!reg) return;
+    CNewFormSheet sheet(AfxGetMainWnd());
+    sheet.m_pRegister = reg;
+    // The sheet checks the new name against the names of the forms of every kind.
+    CMapStringToString existing[kHtmlKind + 1];
+    for (int kind = kDocumentKind; kind <= kHtmlKind; ++kind) {
+        const CNamedStringMap& forms = reg->GetFormListType(kind).m_items;
+        CString name, text;
+        for (POSITION pos = forms.GetStartPosition(); pos;) {
+            forms.GetNextAssoc(pos, name, text);
+            existing[kind][name] = text;
+        }
+        sheet.m_existingForms[kind] = &existing[kind];
+    }
+    if (sheet.DoModal() != IDOK || !FileNewForm(sheet, AfxGetMainWnd())) return;
+    reg->SetSelectedItemName(sheet.m_nKind, sheet.m_strName);
+    OnUpdate(nullptr, 0, nullptr);
 }
 
 void CFormViewBase::OnUpdateFormProperties(CCmdUI* cmdUI)

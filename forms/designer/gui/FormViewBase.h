@@ -54,6 +54,8 @@ protected:
     // The view's own items added to a context menu about to be shown; the base adds none.
     virtual void AddContextMenuItems(CMenu& menu, CRecordPopupCommands& commands) {}
 
+    // Form > New Form: the New Form wizard over the record type's forms; the form made is displayed.
+    void OnNewForm();
     void OnUpdateFormProperties(CCmdUI* cmdUI);
     void OnFormProperties();
     void OnUpdateExportDisplayedForm(CCmdUI* cmdUI);

@@ -6,11 +6,15 @@
 
 #include "store/schema/FormType.h"
 #include "ui/controls/gui/MyComboBox.h"
+#include "ui/controls/gui/MyTreeCtrl.h"
 #include "ui/dialogs/MyDialog.h"
 #include "ui/dialogs/MyPropertyPage.h"
 #include "ui/dialogs/MyPropertySheet.h"
 
+#include <memory>
+
 class CDataExchange;
+class CMenuItemList;
 class CRegister;
 
 class CFormWizardBase : public CMyDialog
@@ -50,6 +54,7 @@ public:
     // replace it (-1 keeps the default style). The styles offered are those the register's record type
     // files for the type's class.
     CFormWizardFrame(CRegister* reg, CFormType& type, LPCTSTR layoutName, int styleId, BOOL isForm);
+    ~CFormWizardFrame();
 
     // The dialog or page calls Attach before its base initialisation and AfterInitDialog after it, and
     // DoDataExchange from its own exchange after the base's.
@@ -57,7 +62,8 @@ public:
     void AfterInitDialog();
     void DoDataExchange(CDataExchange* pDX);
 
-    // From the controls while they exist, else the choice the frame holds.
+    // From the controls while they exist, else the choice the frame holds. In the layout tree a group
+    // of layouts is no layout: its name is empty.
     CString GetLayoutName() const;
     int GetStyleId() const;
     CFormChoice GetChoice() const { return {GetLayoutName(), GetStyleId()}; }
@@ -73,6 +79,16 @@ private:
     CFormType& m_type;
     CRegister* const m_pRegister;
     const BOOL m_bForm;
+    // The layouts in the tree, their names grouped at " - " as menus group them; made when the tree is
+    // first filled.
+    void FillLayoutTree();
+    // The tree item of the named layout; null for a name the tree does not hold.
+    HTREEITEM FindLayoutItem(const CString& name) const;
+
     CMyComboBox m_layoutCombo;
+    CMyTreeCtrl m_layoutTree;
+    std::unique_ptr<CMenuItemList> m_pTreeBuilder;
+    // The entry names in the order given to the tree builder, which numbers its items by it.
+    CStringArray m_treeNames;
     CMyComboBox m_styleCombo;
 };

@@ -3,11 +3,15 @@
 #include "forms/designer/gui/FormWizardRunner.h"
 #include "forms/model/NewFormName.h"
 #include "persist/ObjectOwnerArray.h"
+#include "persist/UserPrompts.h"
 #include "platform/gui/DataExchange.h"
 #include "resources/form_wizards.h"
+#include "store/document/RegisterDatabase.h"
+#include "store/document/RegistersDocument.h"
 #include "store/registers/Register.h"
 #include "store/schema/FormType.h"
 #include "store/schema/RecordSchema.h"
+#include "text/TermTable.h"
 #include "ui/dialogs/MessageHelpers.h"
 
 namespace {
@@ -21,6 +25,22 @@ const CObjectOwnerArray* FormTypesOf(const CRegister* reg, int kind)
     const CRecordSchema* schema = reg ? reg->GetSchema() : nullptr;
     return schema && IsFormKind(kind) ? &schema->m_formTypes[kind] : nullptr;
 }
+
+constexpr char kDesignModePrompt[] =
+    "To make further ~customisations~ to this form, use the Design Mode feature:\r\n\r\n1. Select Design "
+    "Mode "
+    "from the Form menu.\r\n2. Point the mouse at the part of the form you want to ~customise~.\r\n3. "
+    "Double-click the mouse. A window opens from which you can make changes to this part of the "
+    "form.\r\n4. Repeat steps 2 and 3 as necessary.\r\n5. When finished, select Design Mode again from the "
+    "Form menu.\r\n\r\nNOTES:\r\n1. If this is a 'merge' form, you should first open the Form Properties "
+    "window (available through the Form menu) and then select the name of the PDF file that contains the "
+    "form layout. When doing this you should also:\r\n- (a) switch to the 'Default-Landscape' printer "
+    "layout if the PDF file is landscape oriented;\r\n- (b) set the alignment to North-West;\r\n- (c) turn "
+    "OFF the 'Stretch' option;\r\n- (d) turn ON the 'Bleed' option\r\n2. If this is not a 'merge' form, but "
+    "you would like to use a 'watermark' image as a background to the form, you do this by selecting Form "
+    "Properties (also on the Form menu) and entering the image filename.";
+constexpr char kTextFormPropertiesPrompt[] =
+    "To make further ~customisations~ to this form, select Form Properties from the Form menu.";
 
 bool HasFormTypes(const CRegister* reg, int kind)
 {
@@ -199,5 +219,16 @@ BOOL MakeNewForm(const CNewFormSheet& sheet, CWnd* parent)
     if (text.IsEmpty()) return FALSE;
     reg->GetFormListType(kind).SetItem(sheet.m_strName, text, imageIndex);
     reg->ClearFormList();
+    return TRUE;
+}
+
+BOOL FileNewForm(const CNewFormSheet& sheet, CWnd* parent)
+{
+    if (!MakeNewForm(sheet, parent)) return FALSE;
+    if (CRegistersDocument* database = DatabaseOf(sheet.m_pRegister)) database->SetModifiedFlag(TRUE);
+    if (sheet.m_nKind == kFormKindDocument)
+        UserShowPromptedInfo("DesignModePrompt", SubstitutedTerms(kDesignModePrompt));
+    else if (sheet.m_nKind == kFormKindText)
+        UserShowPromptedInfo("TextFormPropertiesPrompt", SubstitutedTerms(kTextFormPropertiesPrompt));
     return TRUE;
 }

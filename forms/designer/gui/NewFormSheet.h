@@ -74,3 +74,8 @@ public:
 // template (a stock template's text made on demand), filed under the new name among the register's forms
 // of its kind with its image index. FALSE when the type's wizard was cancelled or no text was made.
 BOOL MakeNewForm(const CNewFormSheet& sheet, CWnd* parent);
+
+// MakeNewForm, and for a form made: its database marked modified (its forms are saved with it) and the
+// prompt, which the user may turn off, that says where the form is changed further: Design Mode for a
+// document form, Form Properties for a text form.
+BOOL FileNewForm(const CNewFormSheet& sheet, CWnd* parent);

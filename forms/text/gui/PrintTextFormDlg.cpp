@@ -1,8 +1,7 @@
 #include "forms/text/gui/PrintTextFormDlg.h"
 
 #include "forms/text/TextFormOutput.h"
-#include "forms/text/gui/RegisterDatabase.h"
-#include "platform/gui/ComboBox.h"
+#include "store/document/RegisterDatabase.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/WaitCursor.h"
 #include "resources/text_forms.h"
@@ -18,6 +17,7 @@
 
 BEGIN_MESSAGE_MAP(CPrintTextFormDlg, CFormOutputDlg)
 ON_CBN_SELCHANGE(IDC_PRINT_FORM_CONFIG, &CPrintTextFormDlg::OnConfigurationChanged)
+ON_MESSAGE(kNamedItemsChangedMessage, &CPrintTextFormDlg::OnConfigurationsChanged)
 END_MESSAGE_MAP()
 
 namespace {
@@ -44,7 +44,8 @@ CString InvalidPrinterMessage(LPCTSTR name)
 CPrintTextFormDlg::CPrintTextFormDlg(CRegister* pRegister, CWnd* pParent, LPCTSTR formName, LPCTSTR formText,
                                      CRecordIndex* pIndex, int nRecord, int)
     : CFormOutputDlg(IDD_PRINT_TEXT_FORM, pRegister, pParent, formName, formText, pIndex, nRecord,
-                     CRecordIterator::kAutomatic)
+                     CRecordIterator::kAutomatic),
+      m_printerPaper(pRegister)
 {
     if (const CDocSettings* settings = GetSettings())
         m_options.ReadText(settings->GetTextFormPrint(m_pRegister->GetTypeIndex()));
@@ -62,15 +63,6 @@ const CNamedStringMap* CPrintTextFormDlg::GetConfigurations() const
 
 BOOL CPrintTextFormDlg::OnInitDialog()
 {
-    if (auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_PRINT_FORM_CONFIG))) {
-        if (const CNamedStringMap* configurations = GetConfigurations()) {
-            for (POSITION pos = configurations->GetStartPosition(); pos;) {
-                CString name, text;
-                configurations->GetNextAssoc(pos, name, text);
-                combo->AddString(name);
-            }
-        }
-    }
     m_bInitialising = TRUE;
     const BOOL result = CFormOutputDlg::OnInitDialog();
     m_bInitialising = FALSE;
@@ -87,10 +79,8 @@ void CPrintTextFormDlg::DoDataExchange(CDataExchange* pDX)
     CFormOutputDlg::DoDataExchange(pDX);
     DDX_Check(pDX, IDC_FORM_OUTPUT_PAGE_NUMBERS, m_options.m_nPageNumbers);
     DDX_Check(pDX, IDC_FORM_OUTPUT_DATE_TIME, m_options.m_nDateTime);
-    if (!pDX->m_bSaveAndValidate) {
-        if (auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_PRINT_FORM_CONFIG)))
-            combo->SelectString(-1, m_options.m_strConfiguration);
-    }
+    m_printerPaper.Exchange(pDX, IDC_PRINT_FORM_CONFIG, IDC_PRINT_FORM_CONFIG_BUTTON,
+                            m_options.m_strConfiguration);
 }
 
 BOOL CPrintTextFormDlg::ValidateForm()
@@ -103,9 +93,8 @@ BOOL CPrintTextFormDlg::ValidateForm()
 BOOL CPrintTextFormDlg::ChoosePrinter(BOOL)
 {
     if (m_hWnd) {
-        if (auto* combo = static_cast<CComboBox*>(GetDlgItem(IDC_PRINT_FORM_CONFIG));
-            combo && combo->GetCurSel() >= 0)
-            combo->GetLBText(combo->GetCurSel(), m_options.m_strConfiguration);
+        const CString chosen = m_printerPaper.GetSelName();
+        if (!chosen.IsEmpty()) m_options.m_strConfiguration = chosen;
     }
     const CNamedStringMap* configurations = GetConfigurations();
     if (!configurations || !configurations->PLookup(m_options.m_strConfiguration)) {
@@ -129,6 +118,12 @@ void CPrintTextFormDlg::UpdatePrinterInfo(BOOL fromControl)
 void CPrintTextFormDlg::OnConfigurationChanged()
 {
     if (!m_bInitialising) UpdatePrinterInfo(TRUE);
+}
+
+LRESULT CPrintTextFormDlg::OnConfigurationsChanged(WPARAM, LPARAM)
+{
+    UpdatePrinterInfo(TRUE);
+    return 0;
 }
 
 void CPrintTextFormDlg::OnOK()

@@ -6,6 +6,7 @@
 
 #include "forms/text/TextForm.h"
 #include "forms/text/TextFormPrintOptions.h"
+#include "forms/designer/gui/PrinterPaperChooser.h"
 #include "forms/text/gui/FormOutputDlg.h"
 
 class CPrintBodyJob;
@@ -36,6 +37,8 @@ public:
 
     CTextForm m_form;
     CTextFormPrintOptions m_options;
+    // The printer/paper configuration, one of the database's, on combo 40182 with its "..." button.
+    CPrinterPaperChooser m_printerPaper;
     CString m_strRecordTitle;
     BOOL m_bPrinterReady = FALSE;
     BOOL m_bInitialising = FALSE;
@@ -47,6 +50,8 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
     void OnConfigurationChanged();
+    // After the "..." button changed the configurations.
+    LRESULT OnConfigurationsChanged(WPARAM, LPARAM);
     CDocSettings* GetSettings() const;
     // The database's printer/paper configurations by name; none without a database.
     const CNamedStringMap* GetConfigurations() const;

@@ -1,7 +1,7 @@
 #include "forms/text/gui/TextFormCommands.h"
 
 #include "forms/text/gui/PrintTextFormDlg.h"
-#include "forms/text/gui/RegisterDatabase.h"
+#include "store/document/RegisterDatabase.h"
 #include "forms/text/gui/TextFormWnd.h"
 #include "persist/RecentList.h"
 #include "store/document/DocSettings.h"

@@ -1,7 +1,7 @@
 #include "forms/text/gui/TextFormWnd.h"
 
 #include "forms/text/TextFormOutput.h"
-#include "forms/text/gui/RegisterDatabase.h"
+#include "store/document/RegisterDatabase.h"
 #include "persist/ClipboardText.h"
 #include "persist/FileTypes.h"
 #include "persist/LineBreaks.h"

@@ -93,10 +93,12 @@ void ShowDatabaseProperties(const CRegistersDocument& document)
     dialog.DoModal();
 }
 
-BOOL ConfigureDatabaseList(CNamedItemType& list, CRegistersDocument& document)
+// The list's Configure dialog, opened on `selected`: items of a kind with its own item editor get New,
+// Duplicate and Update, a list of plain names only its names.
+BOOL ConfigureDatabaseList(CNamedItemType& list, CRegistersDocument& document, CString& selected)
 {
-    CString selected;
-    return ConfigureDocumentList(list, DocumentContext(&document), AfxGetMainWnd(), nullptr, selected);
+    const CString initial = selected;
+    return ConfigureDocumentList(list, DocumentContext(&document), AfxGetMainWnd(), initial, selected);
 }
 
 } // namespace

@@ -126,6 +126,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallDocumentFormLists",
                                  "InstallDocFormWizard",
                                  "InstallDocFormDesignModeQuery",
+                                 "InstallDocFormsOrganiseDialog",
+                                 "InstallPageSetupWindows",
                                  "InstallFormItemWizard",
                                  "InstallAnimalCommands"}) {
         bool found = false;

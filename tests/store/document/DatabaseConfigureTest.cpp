@@ -170,10 +170,11 @@ TEST(DatabaseConfigure, StylesClosedWithOkTellTheViewsChangedOrNot)
         for (BOOL ok : {FALSE, TRUE}) {
             CDatabaseDocument doc;
             const CNamedItemType* opened = nullptr;
-            const auto previous = SetNamedListConfigurer([&](CNamedItemType& list, CRegistersDocument&) {
-                opened = &list;
-                return ok;
-            });
+            const auto previous =
+                SetNamedListConfigurer([&](CNamedItemType& list, CRegistersDocument&, CString&) {
+                    opened = &list;
+                    return ok;
+                });
             CHintRecordingView view;
             doc.AddView(&view);
             EXPECT_TRUE(doc.OnCmdMsg(c.id, CN_COMMAND, nullptr, nullptr));

@@ -96,11 +96,12 @@ TEST(DocumentCommands, EachConfiguredListCommandOpensItsOwnList)
     const auto previousMaker = InstallNamedListCollections();
     CDatabaseDocument doc;
     std::vector<const CNamedItemType*> opened;
-    const auto previous = SetNamedListConfigurer([&](CNamedItemType& list, CRegistersDocument& document) {
-        EXPECT_EQ(&document, &doc);
-        opened.push_back(&list);
-        return TRUE;
-    });
+    const auto previous =
+        SetNamedListConfigurer([&](CNamedItemType& list, CRegistersDocument& document, CString&) {
+            EXPECT_EQ(&document, &doc);
+            opened.push_back(&list);
+            return TRUE;
+        });
     auto listOf = [&](EDocumentNamedList list) {
         return &dynamic_cast<CNamedListCollection*>(doc.GetItemType(list))->GetList();
     };
@@ -142,6 +143,42 @@ TEST(DocumentCommands, EachConfiguredListCommandOpensItsOwnList)
         }
     }
     MaskFieldsEnabled = savedMasks;
+    SetNamedListConfigurer(previous);
+    CDocumentCollection::SetMaker(previousMaker);
+}
+
+TEST(DocumentCommands, PrinterPaperConfigurationsOpenOnTheGivenNameAndGiveBackTheChosenOne)
+{
+    const auto previousMaker = InstallNamedListCollections();
+    CDatabaseDocument doc;
+    const CNamedItemType* printers =
+        &dynamic_cast<CNamedListCollection*>(doc.GetOwnItemType(CDocumentCollection::kPrinterPaperConfigs))
+             ->GetList();
+    std::vector<std::pair<const CNamedItemType*, CString>> opened;
+    BOOL answer = FALSE;
+    const auto previous =
+        SetNamedListConfigurer([&](CNamedItemType& list, CRegistersDocument&, CString& selected) {
+            opened.emplace_back(&list, selected);
+            selected = "Default-Labels";
+            return answer;
+        });
+
+    // The Configure menu's command opens them on no name.
+    EXPECT_TRUE(doc.OnCmdMsg(ID_CONFIGURE_PRINTER_PAPER, CN_COMMAND, nullptr, nullptr));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].first, printers);
+    EXPECT_EQ(opened[0].second, CString());
+
+    // A chooser's button opens them on its choice and takes the name chosen after OK.
+    for (const BOOL ok : {FALSE, TRUE}) {
+        answer = ok;
+        CString selected = "Default-Portrait";
+        EXPECT_EQ(doc.ConfigurePrinterPaperConfigs(selected), ok);
+        EXPECT_EQ(opened.back().second, CString("Default-Portrait"));
+    }
+    SetNamedListConfigurer(nullptr);
+    CString selected;
+    EXPECT_FALSE(doc.ConfigurePrinterPaperConfigs(selected)) << "nothing installed to open them";
     SetNamedListConfigurer(previous);
     CDocumentCollection::SetMaker(previousMaker);
 }

@@ -12,6 +12,7 @@
 #include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
+#include "resources/form_views.h"
 #include "store/registers/EntryDialog.h"
 #include "store/schema/FieldEditors.h"
 #include "store/schema/TextField.h"
@@ -260,6 +261,24 @@ TEST_F(RecordListView, EntryCommandsNeedACurrentRowExceptAdd)
     view->OnUpdate(nullptr, 0, nullptr);
     EXPECT_TRUE(IsCommandEnabled(*view, ID_RECORD_ADD)) << "the search results";
     EXPECT_TRUE(IsCommandEnabled(*view, ID_RECORD_ADVANCED_ADD));
+}
+
+TEST_F(RecordListView, FormTemplatesAreOfferedForTheKindsThatHaveSomeAndOpenInTheirOrganiseDialog)
+{
+    const UINT ids[] = {ID_FORM_DOCUMENT_TEMPLATES, ID_FORM_TEXT_TEMPLATES, ID_FORM_HTML_TEMPLATES};
+    for (int kind = 0; kind < 3; ++kind)
+        doc.m_cavies.GetTemplateListType(kind).RemoveAll();
+    doc.m_cavies.GetTemplateListType(1).SetItem("Card", "", 3);
+    for (int kind = 0; kind < 3; ++kind)
+        EXPECT_EQ(IsCommandEnabled(*view, ids[kind]), kind == 1) << kind;
+
+    CString caption;
+    WhenDialogShows([&](CDialog* open) {
+        open->GetWindowText(caption);
+        ClickButton(open, IDCANCEL);
+    });
+    EXPECT_TRUE(view->OnCmdMsg(ID_FORM_TEXT_TEMPLATES, int(CN_COMMAND), nullptr, nullptr));
+    EXPECT_NE(caption.Find("Templates"), -1) << caption;
 }
 
 TEST_F(RecordListView, AddedOrUpdatedRecordsOutsideTheIndexAreReported)

@@ -2,6 +2,12 @@
 
 #include "forms/model/DocForm.h"
 #include "forms/model/DocFormListType.h"
+#include "resources/named_lists.h"
+#include "store/document/DatabaseDocument.h"
+#include "store/registers/Register.h"
+#include "store/registers/dialogs/RegisterListConfigure.h"
+#include "tests/store/registers/RegisterFixtures.h"
+#include "tests/support/MessageRecorder.h"
 #include "tests/support/ListBoxRows.h"
 #include "tests/support/ModalDialogs.h"
 #include "text/TermTable.h"
@@ -45,6 +51,51 @@ TEST(DocFormsOrganiseDlg, IsCaptionedInTheBreedersWordsForFormsAndTemplates)
         EXPECT_EQ(rows, "Certificate|Pedigree");
     }
     AddTerm("Organise", "Organise", 0);
+}
+
+// A database with one register whose document form lists are the form model's.
+class CFormsDatabase : public CDatabaseDocument
+{
+public:
+    CFormsDatabase()
+    {
+        m_register.Attach(GetRegisterTable(), TestRegisterSchema());
+        m_register.GetTemplateListType(kFormKindDocument).SetItem("Pedigree", CDocForm().ToText(), 41);
+        m_register.GetTemplateListType(kFormKindDocument).SetItem("Certificate", CDocForm().ToText(), 42);
+        SetModifiedFlag(FALSE);
+    }
+    CRegister m_register;
+};
+
+TEST(DocFormsOrganiseDlg, TheTemplatesOfARecordTypeAreOrganisedInItAndAChangeMarksTheDatabaseModified)
+{
+    RefreshSystemColours();
+    const FormListTypeMaker previousLists = SetFormListTypeMaker(nullptr);
+    InstallDocumentFormLists();
+    InstallDocFormsOrganiseDialog();
+    CMessageRecorder messages{IDYES};
+    for (const int button : {IDCANCEL, IDOK}) {
+        for (const bool remove : {false, true}) {
+            CFormsDatabase doc;
+            CConfigListType& templates = doc.m_register.GetTemplateListType(kFormKindDocument);
+            CString caption;
+            WhenDialogShows([&](CDialog* open) {
+                open->GetWindowText(caption);
+                if (remove) ClickButton(open, IDC_NAMED_DELETE);
+                ClickButton(open, button);
+            });
+            CString selected = "Pedigree";
+            EXPECT_EQ(ConfigureRegisterList(templates, reinterpret_cast<LPARAM>(&doc.m_register), nullptr,
+                                            selected),
+                      button == IDOK);
+            EXPECT_EQ(caption, "Document Form Templates");
+            const bool changed = button == IDOK && remove;
+            EXPECT_EQ(templates.m_items.GetCount(), changed ? 1 : 2);
+            EXPECT_EQ(doc.IsModified(), changed) << button << remove;
+        }
+    }
+    SetOrganiseDialogMaker(RUNTIME_CLASS(CDocFormListType), nullptr);
+    SetFormListTypeMaker(previousLists);
 }
 
 } // namespace

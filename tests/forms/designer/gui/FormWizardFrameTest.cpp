@@ -2,7 +2,14 @@
 #include "forms/designer/gui/FormWizardRunner.h"
 
 #include "forms/model/DocForm.h"
+#include "platform/gui/ComboBox.h"
+#include "platform/gui/TreeCtrl.h"
 #include "resources/form_wizards.h"
+#include "store/document/DatabaseConfigure.h"
+#include "store/document/DatabaseDocument.h"
+#include "store/document/NamedListCollection.h"
+#include "store/document/RegisterDatabase.h"
+#include "store/namedlists/NamedItemType.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 #include "store/schema/RecordSchema.h"
@@ -12,6 +19,8 @@
 #include "text/gui/SystemColours.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -121,6 +130,145 @@ TEST(FormWizardFrame, AWizardNeverShownHoldsTheDefaultOrTheChoiceItWasMadeWith)
     EXPECT_EQ(
         CDocFormWizardDlg(type, nullptr, "Fancy", -1, nullptr, TRUE).GetPageSettings().m_printerPaperName,
         "Default-Portrait");
+}
+
+// A database holding printer/paper configurations, with one register for the wizard.
+class CPrintersDocument : public CDatabaseDocument
+{
+public:
+    explicit CPrintersDocument(CRecordSchema& schema)
+    {
+        schema.m_pRecordClass = TestRegisterSchema().m_pRecordClass;
+        m_register.Attach(GetRegisterTable(), schema);
+        for (LPCTSTR name : {"Default-Labels", "Default-Portrait", "Wide"})
+            PrinterPaperListOf(&m_register)->m_items.SetAt(name, "");
+    }
+    CRegister m_register;
+};
+
+TEST(FormWizardFrame, ThePrinterPaperFollowsTheLayoutUntilChosenAndComesFromTheConfigureDialog)
+{
+    RefreshSystemColours();
+    const auto previousMaker = InstallNamedListCollections();
+    CRecordSchema schema;
+    for (int id = 0; id < 2; ++id)
+        schema.AddFormStyle(RUNTIME_CLASS(CWizardCardType), id ? "Bold" : "Plain", id);
+    CPrintersDocument doc(schema);
+    CWizardCardType type(2);
+    CString configuredOn;
+    const auto previousConfigurer =
+        SetNamedListConfigurer([&](CNamedItemType& list, CRegistersDocument&, CString& selected) {
+            configuredOn = selected;
+            list.m_items.SetAt("Narrow", "");
+            selected = "Narrow";
+            return TRUE;
+        });
+    CDocFormWizardDlg dialog(type, &doc.m_register, nullptr, -1, nullptr, TRUE);
+    std::vector<CString> shown;
+    WhenDialogShows([&](CDialog* open) {
+        auto changeLayout = [&](LPCTSTR name) {
+            auto* layouts = static_cast<CComboBox*>(open->GetDlgItem(IDC_FORM_WIZARD_LAYOUT));
+            layouts->SetCurSel(layouts->FindStringExact(-1, name));
+            open->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FORM_WIZARD_LAYOUT, CBN_SELCHANGE),
+                              LPARAM(layouts->GetSafeHwnd()));
+            shown.push_back(ControlText(open, IDC_FORM_WIZARD_PRINTER_PAPER));
+        };
+        shown.push_back(ControlText(open, IDC_FORM_WIZARD_PRINTER_PAPER));
+        changeLayout("Fancy");
+        changeLayout("Plain");
+        SaveShot(open, "configure_document_form_printer_paper");
+        ClickButton(open, IDC_FORM_WIZARD_PRINTER_PAPER_CONFIGS);
+        shown.push_back(ControlText(open, IDC_FORM_WIZARD_PRINTER_PAPER));
+        ClickButton(open, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(shown,
+              (std::vector<CString>{"Default-Labels", "Default-Portrait", "Default-Labels", "Narrow"}));
+    EXPECT_EQ(configuredOn, "Default-Labels") << "the dialog opens on the choice";
+    EXPECT_EQ(dialog.GetFormChoice().m_strLayoutName, "Plain");
+    EXPECT_EQ(dialog.GetPageSettings().m_printerPaperName, "Narrow");
+    SetNamedListConfigurer(previousConfigurer);
+    CDocumentCollection::SetMaker(previousMaker);
+}
+
+// Layouts grouped by the part of their names before " - ", each on its own paper.
+class CGroupedLayoutsType : public CDocFormType
+{
+public:
+    CGroupedLayoutsType()
+    {
+        const struct
+        {
+            LPCTSTR name, paper;
+        } layouts[] = {{"Pedigrees - Four Generations", "Default-Portrait"},
+                       {"Pedigrees - Five Generations", "Wide"},
+                       {"Plain", "Default-Labels"}};
+        for (const auto& layout : layouts) {
+            CDocForm form;
+            form.m_settings.m_printerPaperName = layout.paper;
+            AddNamedEntry(layout.name, form.ToText(), 21, TRUE, 0);
+        }
+        m_nWizardDialogId = IDD_DOC_FORM_LAYOUT_WIZARD;
+    }
+};
+
+TEST(FormWizardFrame, TheLayoutTreeIsFilledOnceAndItsChoiceBringsTheLayoutsPaper)
+{
+    RefreshSystemColours();
+    const auto previousMaker = InstallNamedListCollections();
+    CRecordSchema schema;
+    CPrintersDocument doc(schema);
+    CGroupedLayoutsType type;
+    CDocFormWizardDlg dialog(type, &doc.m_register, nullptr, -1, nullptr, TRUE);
+    UINT itemsBefore = 0, itemsAfter = 0;
+    CString selectedFirst, groupName, paper;
+    bool enabled = false;
+    WhenDialogShows([&](CDialog* open) {
+        auto* tree = static_cast<CTreeCtrl*>(open->GetDlgItem(IDC_FORM_WIZARD_LAYOUT_TREE));
+        enabled = tree->IsWindowEnabled();
+        itemsBefore = tree->GetCount();
+        selectedFirst = tree->GetItemText(tree->GetSelectedItem());
+        open->UpdateData(FALSE);
+        itemsAfter = tree->GetCount();
+        HTREEITEM group = tree->GetRootItem();
+        for (HTREEITEM item = group; item; item = tree->GetNextSiblingItem(item))
+            if (tree->GetChildItem(item)) group = item;
+        groupName = tree->GetItemText(group);
+        HTREEITEM five = tree->GetChildItem(group);
+        while (five && tree->GetItemText(five).Find("Five") < 0)
+            five = tree->GetNextSiblingItem(five);
+        tree->SelectItem(five);
+        paper = ControlText(open, IDC_FORM_WIZARD_PRINTER_PAPER);
+        SaveShot(open, "configure_document_form_layout_tree");
+        ClickButton(open, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(itemsBefore, 4u) << "a group of two and a layout of its own";
+    EXPECT_EQ(itemsAfter, itemsBefore);
+    EXPECT_EQ(groupName, "Pedigrees");
+    EXPECT_NE(selectedFirst.Find("Four Generations"), -1) << "the type's default layout, first added";
+    EXPECT_EQ(paper, "Wide");
+    EXPECT_EQ(dialog.GetFormChoice().m_strLayoutName, "Pedigrees - Five Generations");
+    EXPECT_EQ(dialog.GetPageSettings().m_printerPaperName, "Wide");
+    CDocumentCollection::SetMaker(previousMaker);
+}
+
+TEST(FormWizardFrame, OutsideADatabaseThePrinterPaperIsTheLayoutsOwnAndCannotBeChosen)
+{
+    RefreshSystemColours();
+    CWizardCardType type(2);
+    CDocFormWizardDlg dialog(type, nullptr, "Fancy", -1, nullptr, TRUE);
+    bool comboEnabled = true, configureEnabled = true;
+    WhenDialogShows([&](CDialog* open) {
+        comboEnabled = open->GetDlgItem(IDC_FORM_WIZARD_PRINTER_PAPER)->IsWindowEnabled();
+        configureEnabled = open->GetDlgItem(IDC_FORM_WIZARD_PRINTER_PAPER_CONFIGS)->IsWindowEnabled();
+        ClickButton(open, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_FALSE(comboEnabled);
+    EXPECT_FALSE(configureEnabled);
+    EXPECT_EQ(dialog.GetPageSettings().m_printerPaperName, "Default-Portrait");
 }
 
 TEST(FormWizardRunner, ANewItemIsMadeWithTheOnlyTypeOfItsKindUnlessTheWizardIsCancelled)

@@ -1,7 +1,9 @@
 #include "forms/designer/gui/NewFormSheet.h"
 
 #include "forms/model/DocForm.h"
+#include "persist/UserPrompts.h"
 #include "resources/form_wizards.h"
+#include "store/document/DatabaseDocument.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 #include "store/schema/FormType.h"
@@ -31,14 +33,16 @@ public:
 // A record type offering form types of the kinds given, and its register with templates of the text kind.
 struct CNewFormRecordType
 {
-    explicit CNewFormRecordType(std::initializer_list<int> kinds, bool templates = false)
+    // The register is in the given table (a database's) or in a table of its own.
+    explicit CNewFormRecordType(std::initializer_list<int> kinds, bool templates = false,
+                                CRegisterTable* inTable = nullptr)
     {
         schema.m_pRecordClass = TestRegisterSchema().m_pRecordClass;
         for (int kind : kinds) {
             schema.RegisterItemByKind(new CKindType("Custom Form", kind));
             schema.RegisterItemByKind(new CKindType("Record Details", kind));
         }
-        reg.Attach(table, schema);
+        reg.Attach(inTable ? *inTable : table, schema);
         if (templates) reg.GetTemplateListType(kFormKindText).SetItem("Record Details - Notes", "", 43);
         sheet.m_pRegister = &reg;
         sheet.m_existingForms[kFormKindText] = &textForms;
@@ -174,6 +178,38 @@ TEST(NewFormSheet, TheFormIsMadeWithTheTypeOrCopiedFromTheTemplateUnderItsName)
         EXPECT_EQ(*text, c.createNew ? CDocForm().ToText() : CString("my template"));
         EXPECT_EQ(forms.GetPicture("Pedigree Card"), c.imageIndex);
     }
+}
+
+TEST(NewFormSheet, AFormMadeMarksItsDatabaseModifiedAndSaysWhereItIsChangedFurther)
+{
+    static std::vector<std::string> prompts;
+    SetShowPromptedInfoHook([](LPCTSTR name, LPCTSTR) { prompts.emplace_back(name); });
+    struct Case
+    {
+        int kind;
+        LPCTSTR templateName;
+        bool made;
+        std::vector<std::string> prompts;
+    } cases[] = {{kFormKindDocument, "Mine", true, {"DesignModePrompt"}},
+                 {kFormKindText, "Mine", true, {"TextFormPropertiesPrompt"}},
+                 {kFormKindHtml, "Mine", true, {}},
+                 {kFormKindDocument, "Nothing Like It", false, {}}};
+    for (const Case& c : cases) {
+        CDatabaseDocument doc;
+        doc.SetModifiedFlag(FALSE);
+        CNewFormRecordType type({kFormKindDocument, kFormKindText, kFormKindHtml}, false,
+                                &doc.GetRegisterTable());
+        type.reg.GetTemplateListType(c.kind).SetItem("Mine", "my template", 7);
+        type.sheet.m_strName = "Pedigree Card";
+        type.sheet.m_nKind = c.kind;
+        type.sheet.m_bCreateNew = FALSE;
+        type.sheet.m_strTemplateName = c.templateName;
+        prompts.clear();
+        EXPECT_EQ(FileNewForm(type.sheet, nullptr), c.made) << c.kind;
+        EXPECT_EQ(doc.IsModified(), c.made) << c.kind << " (saving keeps the new form)";
+        EXPECT_EQ(prompts, c.prompts) << c.kind;
+    }
+    SetShowPromptedInfoHook(nullptr);
 }
 
 } // namespace

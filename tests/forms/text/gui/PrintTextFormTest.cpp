@@ -5,6 +5,12 @@
 
 #include "forms/text/TextFormOutput.h"
 #include "forms/text/gui/PdfPrinting.h"
+#include "platform/gui/ComboBox.h"
+#include "resources/text_forms.h"
+#include "store/document/DatabaseDocument.h"
+#include "store/document/NamedListCollection.h"
+#include "store/document/RegisterDatabase.h"
+#include "store/namedlists/NamedItemType.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
@@ -13,6 +19,7 @@
 #include "tests/support/RecordingPrintJob.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ModalDialogs.h"
+#include "text/gui/SystemColours.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +165,43 @@ TEST_F(PrintTextForm, ThreeRecordsPrintToAPdfOfThreePages)
     if (const char* keep = std::getenv("PELLIDOR_KEEP_PDF"))
         std::filesystem::copy_file(std::string(LPCTSTR(path)), keep,
                                    std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST(PrintTextFormInADatabase, TheDatabasesConfigurationsAreOfferedAndTheChosenOneIsShown)
+{
+    RefreshSystemColours();
+    const auto previousMaker = InstallNamedListCollections();
+    CMessageRecorder messages{IDYES};
+    CDatabaseDocument doc;
+    CRegister reg;
+    reg.Attach(doc.GetRegisterTable(), TestRegisterSchema());
+    FillTestRegister(reg, 1);
+    for (LPCTSTR name : {"Default-Portrait", "Wide"})
+        PrinterPaperListOf(&reg)->m_items.SetAt(name, "");
+    CTextForm form;
+    CPrintTextFormDlg dialog(&reg, nullptr, "Details", form.ToText(), nullptr, 0);
+    int rows = 0;
+    bool printEnabled = false;
+    CString first, chosen;
+    WhenDialogShows([&](CDialog* open) {
+        auto* combo = static_cast<CComboBox*>(open->GetDlgItem(IDC_PRINT_FORM_CONFIG));
+        rows = combo->GetCount();
+        first = ControlText(open, IDC_PRINT_FORM_PRINTER);
+        printEnabled = open->GetDlgItem(IDOK)->IsWindowEnabled();
+        combo->SetCurSel(combo->FindStringExact(-1, "Wide"));
+        open->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PRINT_FORM_CONFIG, CBN_SELCHANGE),
+                          LPARAM(combo->GetSafeHwnd()));
+        chosen = ControlText(open, IDC_PRINT_FORM_PRINTER);
+        SaveShot(open, "print_text_form_printer_paper");
+        ClickButton(open, IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(first, "Default-Portrait");
+    EXPECT_TRUE(printEnabled);
+    EXPECT_EQ(chosen, "Wide");
+    EXPECT_TRUE(messages.Texts().empty());
+    CDocumentCollection::SetMaker(previousMaker);
 }
 
 TEST(PrinterErrorMessage, NamesAndErrorsAreNeitherFormatsNorTerms)

@@ -1,5 +1,6 @@
-#include "forms/text/gui/RegisterDatabase.h"
+#include "store/document/RegisterDatabase.h"
 
+#include "store/document/NamedListCollection.h"
 #include "store/document/RegistersDocument.h"
 #include "store/registers/Register.h"
 
@@ -33,4 +34,13 @@ const CNamedStringMap* TextStylesOf(const CRegister* reg)
 const CNamedStringMap* PrinterPaperConfigsOf(const CRegister* reg)
 {
     return CollectionTexts(reg, CDocumentCollection::kPrinterPaperConfigs);
+}
+
+CNamedItemType* PrinterPaperListOf(const CRegister* reg)
+{
+    const CRegistersDocument* database = DatabaseOf(reg);
+    auto* collection = database ? dynamic_cast<CNamedListCollection*>(
+                                      database->GetOwnItemType(CDocumentCollection::kPrinterPaperConfigs))
+                                : nullptr;
+    return collection ? &collection->GetList() : nullptr;
 }

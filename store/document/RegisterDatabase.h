@@ -1,7 +1,8 @@
 #pragma once
-// The database a register belongs to and the collections of it that text forms print and show with.
+// The database a register belongs to and the collections of it that forms print and show with.
 
 class CDocSettings;
+class CNamedItemType;
 class CNamedStringMap;
 class CRegister;
 class CRegistersDocument;
@@ -13,3 +14,6 @@ CDocSettings* DatabaseSettingsOf(const CRegister* reg);
 // a database.
 const CNamedStringMap* TextStylesOf(const CRegister* reg);
 const CNamedStringMap* PrinterPaperConfigsOf(const CRegister* reg);
+// The database's list of printer/paper configurations, which the printer/paper choosers offer; none
+// outside a database.
+CNamedItemType* PrinterPaperListOf(const CRegister* reg);

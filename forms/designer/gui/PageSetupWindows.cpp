@@ -1,0 +1,164 @@
+#include "forms/designer/gui/PageSetupWindows.h"
+
+#include "forms/designer/gui/FrameStyleDlg.h"
+#include "forms/model/DocForm.h"
+#include "platform/gui/MessageMap.h"
+#include "platform/gui/PaintDC.h"
+#include "resources/form_geometry.h"
+#include "resources/form_wizards.h"
+#include "resources/page_setup.h"
+
+BEGIN_MESSAGE_MAP(CFormPrinterPaperDlg, CFormPropertyDlg)
+ON_BN_CLICKED(IDC_FORM_WIZARD_PRINTER_PAPER_CONFIGS, &CFormPrinterPaperDlg::OnConfigurations)
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CFormPrinterPaperPage, CFormPropertyPage)
+ON_BN_CLICKED(IDC_FORM_WIZARD_PRINTER_PAPER_CONFIGS, &CFormPrinterPaperPage::OnConfigurations)
+END_MESSAGE_MAP()
+
+namespace {
+
+// A template has no form view whose Design Mode the note points to.
+void ShowDesignModeNote(CWnd& window, BOOL isForm)
+{
+    if (CWnd* note = window.GetDlgItem(IDC_FORM_DESIGN_MODE_NOTE))
+        note->ShowWindow(isForm ? SW_SHOW : SW_HIDE);
+}
+
+void ExchangePrinterPaper(CPrinterPaperChooser& chooser, CDataExchange* pDX, CDocForm& working)
+{
+    chooser.Exchange(pDX, IDC_FORM_WIZARD_PRINTER_PAPER, IDC_FORM_WIZARD_PRINTER_PAPER_EDIT,
+                     working.m_settings.m_printerPaperName);
+}
+
+CString SettingsCaption(LPCTSTR title, BOOL isForm)
+{
+    return isForm ? CString(title) : CString("Template - ") + title;
+}
+
+CRegister* RegisterOf(LPARAM context)
+{
+    return reinterpret_cast<CRegister*>(context);
+}
+
+int EditDocFormSettings(CDocForm& working, EDocFormSettingsPage page, CWnd* parent, LPCTSTR, LPARAM context,
+                        BOOL isForm)
+{
+    switch (page) {
+    case kFormSettingsPrinterPaper: {
+        CFormPrinterPaperDlg dialog(working, RegisterOf(context), parent, isForm);
+        return int(dialog.DoModal());
+    }
+    case kFormSettingsPageBorder: {
+        CFrameStyleDlg dialog(working.m_settings.m_pageBorder, parent);
+        dialog.SetCaptionF("%s", LPCTSTR(SettingsCaption("Page Border", isForm)));
+        const INT_PTR result = dialog.DoModal();
+        if (result == IDOK) working.m_settings.m_pageBorder = dialog.m_style;
+        return int(result);
+    }
+    case kFormSettingsSheet: {
+        CPageSetupSheet sheet(working, RegisterOf(context), parent, isForm);
+        return int(sheet.DoModal());
+    }
+    case kFormSettingsWatermark:
+        break;
+    }
+    return IDCANCEL;
+}
+
+} // namespace
+
+CFormPrinterPaperDlg::CFormPrinterPaperDlg(CDocForm& working, CRegister* reg, CWnd* parent, BOOL isForm)
+    : CFormPropertyDlg(&working, IDD_FORM_PRINTER_PAPER, parent, isForm), m_working(working),
+      m_printerPaper(reg)
+{
+    SetCaptionF("%s", LPCTSTR(SettingsCaption("Printer/Paper", isForm)));
+}
+
+BOOL CFormPrinterPaperDlg::OnInitDialog()
+{
+    const BOOL result = CFormPropertyDlg::OnInitDialog();
+    ShowDesignModeNote(*this, m_bForm);
+    return result;
+}
+
+void CFormPrinterPaperDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CFormPropertyDlg::DoDataExchange(pDX);
+    ExchangePrinterPaper(m_printerPaper, pDX, m_working);
+}
+
+void CFormPrinterPaperDlg::OnConfigurations()
+{
+    m_printerPaper.OnConfigurations();
+}
+
+CFormPrinterPaperPage::CFormPrinterPaperPage(CDocForm& working, CRegister* reg, BOOL isForm)
+    : CFormPropertyPage(&working, IDD_FORM_PRINTER_PAPER_PAGE, isForm), m_working(working),
+      m_printerPaper(reg)
+{
+}
+
+BOOL CFormPrinterPaperPage::OnInitDialog()
+{
+    const BOOL result = CFormPropertyPage::OnInitDialog();
+    ShowDesignModeNote(*this, m_bForm);
+    return result;
+}
+
+void CFormPrinterPaperPage::DoDataExchange(CDataExchange* pDX)
+{
+    CFormPropertyPage::DoDataExchange(pDX);
+    ExchangePrinterPaper(m_printerPaper, pDX, m_working);
+}
+
+void CFormPrinterPaperPage::OnConfigurations()
+{
+    m_printerPaper.OnConfigurations();
+}
+
+CFormPageBorderPage::CFormPageBorderPage(CDocForm& working, BOOL isForm)
+    : CFormPropertyPage(&working, IDD_PAGE_BORDER_PAGE, isForm), m_working(working)
+{
+}
+
+BOOL CFormPageBorderPage::OnInitDialog()
+{
+    CFormPropertyPage::OnInitDialog();
+    CRect client;
+    GetClientRect(&client);
+    m_editor.SetPreviewRect(client);
+    m_editor.InitFromStyle();
+    return TRUE;
+}
+
+void CFormPageBorderPage::DoDataExchange(CDataExchange* pDX)
+{
+    CFormPropertyPage::DoDataExchange(pDX);
+    m_editor.DoDataExchange(pDX, m_working.m_settings.m_pageBorder);
+}
+
+BOOL CFormPageBorderPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (lParam && m_editor.OnCommand(LOWORD(wParam), HIWORD(wParam))) return TRUE;
+    return CFormPropertyPage::OnCommand(wParam, lParam);
+}
+
+void CFormPageBorderPage::OnPaint()
+{
+    CPaintDC dc(this);
+    m_editor.PaintPreview(dc);
+}
+
+CPageSetupSheet::CPageSetupSheet(CDocForm& working, CRegister* reg, CWnd* parent, BOOL isForm)
+    : CFormPropertySheet(&working, FormPropertiesCaption(isForm), parent, isForm),
+      m_printerPaperPage(working, reg, isForm), m_pageBorderPage(working, isForm)
+{
+    AddPage(&m_printerPaperPage);
+    AddPage(&m_pageBorderPage);
+}
+
+void InstallPageSetupWindows()
+{
+    SetDocFormSettingsEditor(EditDocFormSettings);
+}

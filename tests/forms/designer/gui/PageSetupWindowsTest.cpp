@@ -1,0 +1,98 @@
+// The page set-up of a document form or template: the printer/paper configuration chosen among the
+// database's, the captions of a form's and a template's windows, and the form changed only on OK.
+
+#include "forms/designer/gui/PageSetupWindows.h"
+
+#include "forms/model/DocForm.h"
+#include "platform/gui/ComboBox.h"
+#include "resources/form_wizards.h"
+#include "resources/page_setup.h"
+#include "store/document/DatabaseDocument.h"
+#include "store/document/NamedListCollection.h"
+#include "store/document/RegisterDatabase.h"
+#include "store/namedlists/NamedItemType.h"
+#include "store/registers/Register.h"
+#include "tests/store/registers/RegisterFixtures.h"
+#include "tests/support/ModalDialogs.h"
+#include "text/gui/SystemColours.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CPageSetupDatabase : public CDatabaseDocument
+{
+public:
+    CPageSetupDatabase()
+    {
+        m_register.Attach(GetRegisterTable(), TestRegisterSchema());
+        for (LPCTSTR name : {"Default-Portrait", "Wide"})
+            PrinterPaperListOf(&m_register)->m_items.SetAt(name, "");
+    }
+    CRegister m_register;
+};
+
+struct PageSetupWindows : ::testing::Test
+{
+    PageSetupWindows()
+    {
+        RefreshSystemColours();
+        InstallPageSetupWindows();
+    }
+    ~PageSetupWindows() override
+    {
+        SetDocFormSettingsEditor(nullptr);
+        CDocumentCollection::SetMaker(previousMaker);
+    }
+    CDocumentCollection::Maker previousMaker = InstallNamedListCollections();
+    CPageSetupDatabase doc;
+};
+
+TEST_F(PageSetupWindows, ThePrinterPaperDialogChangesTheFormOnlyOnOk)
+{
+    for (const BOOL isForm : {TRUE, FALSE}) {
+        for (const int button : {IDCANCEL, IDOK}) {
+            CDocForm form;
+            form.m_nPictureKind = 12;
+            CString caption;
+            bool noteShown = true;
+            WhenDialogShows([&](CDialog* open) {
+                open->GetWindowText(caption);
+                noteShown = open->GetDlgItem(IDC_FORM_DESIGN_MODE_NOTE)->IsWindowVisible();
+                auto* combo = static_cast<CComboBox*>(open->GetDlgItem(IDC_FORM_WIZARD_PRINTER_PAPER));
+                combo->SetCurSel(combo->FindStringExact(-1, "Wide"));
+                if (isForm && button == IDOK) SaveShot(open, "form_printer_paper");
+                ClickButton(open, button);
+            });
+            const int flags = (isForm ? 1 : 0) | 0x1000;
+            EXPECT_EQ(form.Edit(nullptr, "", FALSE, reinterpret_cast<LPARAM>(&doc.m_register), flags),
+                      button == IDOK);
+            EXPECT_EQ(caption, isForm ? "Printer/Paper" : "Template - Printer/Paper");
+            EXPECT_EQ(noteShown, bool(isForm)) << "a template has no Design Mode to point to";
+            EXPECT_EQ(form.m_settings.m_printerPaperName, button == IDOK ? "Wide" : "Default-Portrait");
+            EXPECT_EQ(form.m_nPictureKind, 12);
+        }
+    }
+}
+
+TEST_F(PageSetupWindows, TheSheetHoldsThePrinterPaperAndPageBorderPagesUnderTheFlagsCaption)
+{
+    for (const BOOL isForm : {TRUE, FALSE}) {
+        CDocForm form;
+        CString caption;
+        int pages = 0;
+        WhenDialogShows([&](CDialog* open) {
+            auto* sheet = static_cast<CPropertySheet*>(static_cast<CWnd*>(open));
+            open->GetWindowText(caption);
+            pages = sheet->GetPageCount();
+            if (isForm) SaveShot(open, "form_properties_printer_paper");
+            ClickButton(open, IDOK);
+        });
+        EXPECT_TRUE(form.Edit(nullptr, "", FALSE, reinterpret_cast<LPARAM>(&doc.m_register), isForm ? 1 : 0));
+        EXPECT_EQ(caption, isForm ? "Form Properties" : "Template Properties");
+        EXPECT_EQ(pages, 2);
+        EXPECT_TRUE(form.m_settings.IsEqual(CDocForm().m_settings)) << "OK without a change changes nothing";
+    }
+}
+
+} // namespace
