@@ -119,6 +119,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallPicturePreviews",
                                  "InstallTextFormDialogs",
                                  "InstallPdfPrinting",
+                                 "InstallPrintFormDialog",
+                                 "InstallLitterMatePrinting",
                                  "InstallDropDownMenuTracker",
                                  "InstallTextStyleDefaults",
                                  "InstallDocumentFormLists",
