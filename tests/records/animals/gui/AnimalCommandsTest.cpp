@@ -503,6 +503,7 @@ TEST_F(LitterDialogsTest, PrintPedigreeOffersTheLastPrintedFormOnTheChosenAnimal
     auto watch = WhileDialogsShow([&](CDialog* dialog) {
         if (auto* print = dynamic_cast<CPrintFormDlg*>(dialog)) {
             offered.push_back(std::string(LPCTSTR(ControlText(dialog, IDC_PRINT_FORM_CHOOSER))));
+            SaveShot(dialog, "print-form");
             records.push_back(print->m_scope.First(FALSE));
             ClickButton(dialog, IDCANCEL);
             return true;
