@@ -4,7 +4,15 @@
 #include "forms/text/gui/PrintFormDlg.h"
 
 #include "forms/model/TextBoxes.h"
+#include "persist/RecentList.h"
+#include "platform/gui/ComboBox.h"
 #include "resources/text_forms.h"
+#include "store/document/DatabaseDocument.h"
+#include "store/document/DocSettings.h"
+#include "store/document/NamedListCollection.h"
+#include "store/registers/FormListType.h"
+#include "store/schema/FormType.h"
+#include "ui/asks/PrintJobLink.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 #include "tests/store/registers/RegisterFixtures.h"
@@ -25,9 +33,10 @@ CBoxSizeSpec Inches(double inches)
 }
 
 // A form of two boxes 6 inches high, one below the other: two pages of the reference printer's A4.
-CString TwoPageForm()
+CString TwoPageForm(LPCTSTR printerPaper = CDocForm::kDefaultPrinterPaper)
 {
     CDocForm form;
+    form.m_settings.m_printerPaperName = printerPaper;
     int previous = -1;
     for (const LPCTSTR name : {"Top", "Bottom"}) {
         auto box = std::make_unique<CTextBox>();
@@ -108,6 +117,88 @@ TEST_F(PrintFormDlg, AFormThatDoesNotReadLeavesTheDialogOpenWithPrintDisabled)
         EXPECT_STREQ(chosen, "Broken");
         EXPECT_EQ(m_messages.Texts().size(), *text ? 1u : 0u) << text;
     }
+}
+
+// The database's lists are made through the maker the program installs at start-up.
+struct CListsMaker
+{
+    ~CListsMaker() { CDocumentCollection::SetMaker(previous); }
+    CDocumentCollection::Maker previous = InstallNamedListCollections();
+};
+
+// A database of three records with two stored forms: "Card" on its one configuration "Default-Portrait",
+// "Odd Card" on one the database does not have.
+class CPrintDatabase : private CListsMaker, public CDatabaseDocument
+{
+public:
+    CPrintDatabase()
+    {
+        GetOwnItemType(CDocumentCollection::kPrinterPaperConfigs)
+            ->GetItemTexts()
+            ->SetAt(CDocForm::kDefaultPrinterPaper, "");
+        m_register.Attach(GetRegisterTable(), TestRegisterSchema());
+        FillTestRegister(m_register, 3);
+        auto& forms = static_cast<CFormListType&>(m_register.GetFormListType(kFormKindDocument));
+        forms.SetItem("Card", TwoPageForm(), -1);
+        forms.SetItem("Odd Card", TwoPageForm("Nowhere"), -1);
+    }
+    CRegister m_register;
+};
+
+// In a database: the form's configuration shown, Print ending the dialog and printing the chosen record
+// after it, under the configuration, the form chosen remembered at the front of the recent list.
+TEST(PrintFormDlgInADatabase, PrintPrintsTheRecordOnTheFormsConfigurationAndRemembersTheForm)
+{
+    CMessageRecorder messages{IDOK};
+    CPrintDatabase database;
+    CPrintRequest asked;
+    int pages = 0;
+    const PrintJobRunner previous =
+        SetPrintJobRunner([&](CWnd*, const CPrintRequest& request, const PrintBodyFunction& body) {
+            asked = request;
+            CRecordingPrintJob job;
+            const BOOL printed = body(job);
+            pages = job.m_nPages;
+            return printed;
+        });
+    CString printer;
+    WhenDialogShows([&](CDialog* open) {
+        printer = ControlText(open, IDC_PRINT_FORM_DOC_PRINTER);
+        ClickButton(open, IDOK);
+    });
+    CString chosen;
+    EXPECT_TRUE(PromptPrintForm(nullptr, database.m_register, 2, "Card", chosen));
+    SetPrintJobRunner(previous);
+    EXPECT_STREQ(chosen, "Card");
+    EXPECT_STREQ(printer, "Default-Portrait");
+    EXPECT_STREQ(asked.m_strConfiguration, "Default-Portrait");
+    EXPECT_EQ(asked.m_nRecordCount, 1);
+    EXPECT_EQ(CString(asked.m_strDocumentName).Right(7), " - Card");
+    EXPECT_EQ(pages, 2);
+    CRecentList* recent = database.GetSettings()->GetDocFormPrintList(database.m_register.GetTypeIndex());
+    ASSERT_NE(recent, nullptr);
+    ASSERT_GT(recent->m_items.GetSize(), 0);
+    EXPECT_STREQ(recent->m_items[0], "Card");
+    EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
+}
+
+TEST(PrintFormDlgInADatabase, ChoosingAFormOnAMissingConfigurationClosesTheDialog)
+{
+    CMessageRecorder messages{IDOK};
+    CPrintDatabase database;
+    WhenDialogShows([&](CDialog* open) {
+        auto* chooser = static_cast<CComboBox*>(open->GetDlgItem(IDC_PRINT_FORM_CHOOSER));
+        chooser->SetCurSel(chooser->FindStringExact(-1, "Odd Card"));
+        open->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PRINT_FORM_CHOOSER, CBN_SELCHANGE),
+                          LPARAM(chooser->m_hWnd));
+        // Never left open should the change not close it.
+        if (open->IsWindowVisible()) open->EndDialog(IDCANCEL);
+    });
+    CPrintFormDlg dialog(IDD_PRINT_FORM, &database.m_register, nullptr, "Card", nullptr, 0);
+    EXPECT_EQ(dialog.DoModal(), CPrintFormDlg::kSetupFailed);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0].rfind("Form 'Odd Card' uses invalid printer 'Nowhere'", 0), 0u)
+        << messages.Texts()[0];
 }
 
 } // namespace
