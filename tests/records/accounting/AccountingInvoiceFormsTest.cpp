@@ -2,6 +2,7 @@
 // block, and what the invoices and the receipt show for an income and an expense record.
 
 #include "forms/model/DocForm.h"
+#include "forms/model/FormLayout.h"
 #include "forms/model/TextBoxes.h"
 #include "forms/text/TextFormOutput.h"
 #include "records/accounting/AccountingFields.h"
@@ -105,6 +106,17 @@ TEST_F(AccountingInvoiceForms, TheStockFormsListByTheirSecondNamesUnderTheIssuer
     const auto* address = dynamic_cast<const CContentsBox*>(form.FindBox("Name & Address"));
     ASSERT_NE(address, nullptr);
     EXPECT_EQ(std::string(address->m_format.m_text).rfind("[\r\nj<BreederFullName>", 0), 0u);
+
+    // The block across the top of the printable page, the text right below it over the rest.
+    CResolutionOnlyDevice device(600, 600);
+    constexpr int width = 4000, height = 6000;
+    ASSERT_TRUE(form.Layout(0, device, width, height, 0));
+    const CRect& top = address->m_layoutRect;
+    const CRect& body = form.FindTextBox()->m_layoutRect;
+    EXPECT_EQ(top.top, form.m_layout.margins.top);
+    EXPECT_EQ(body.top, top.bottom);
+    EXPECT_EQ(top.Width(), body.Width());
+    EXPECT_NEAR(double(top.Height()) / (top.Height() + body.Height()), 0.15, 0.01);
 }
 
 } // namespace
