@@ -198,7 +198,8 @@ BOOL CPrintFormDlg::PrintPages(CPrintBodyJob& job)
     const int count = m_scope.Count();
     int printed = 0;
     for (int r = m_scope.First(FALSE); r != CRecordIterator::kNoRecord; r = m_scope.Next()) {
-        if (job.IsCancelled()) break;
+        // A cancelled run abandons the document: it is neither finished as printed nor remembered.
+        if (job.IsCancelled()) return FALSE;
         if (count > 1) {
             CString suffix;
             suffix.Format("_%d", printed + 1);

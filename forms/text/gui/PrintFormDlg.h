@@ -33,7 +33,7 @@ public:
     // The configuration's name in the printer field; empty fields without one.
     void ShowPrinterInfo();
     // One copy: every chosen record's form laid out on the job's page and drawn page by page. FALSE when
-    // a form does not read or cannot be laid out, which abandons the document.
+    // a form does not read or cannot be laid out, or the user cancelled, which abandons the document.
     BOOL PrintPages(CPrintBodyJob& job);
     // The print job over the chosen records; TRUE when every copy printed to its end.
     BOOL Print();

@@ -84,7 +84,7 @@ TEST_F(PrintFormDlg, EachRecordStartsANewPageAndEveryFormPagePrints)
 
     CRecordingPrintJob cancelled;
     cancelled.m_bCancelled = TRUE;
-    EXPECT_TRUE(dialog.PrintPages(cancelled));
+    EXPECT_FALSE(dialog.PrintPages(cancelled));
     EXPECT_EQ(cancelled.m_nPages, 0);
 }
 
@@ -153,21 +153,30 @@ TEST(PrintFormDlgInADatabase, PrintPrintsTheRecordOnTheFormsConfigurationAndReme
     CPrintDatabase database;
     CPrintRequest asked;
     int pages = 0;
+    BOOL cancel = TRUE;
     const PrintJobRunner previous =
         SetPrintJobRunner([&](CWnd*, const CPrintRequest& request, const PrintBodyFunction& body) {
             asked = request;
             CRecordingPrintJob job;
+            job.m_bCancelled = cancel;
             const BOOL printed = body(job);
             pages = job.m_nPages;
             return printed;
         });
     CString printer;
-    WhenDialogShows([&](CDialog* open) {
-        printer = ControlText(open, IDC_PRINT_FORM_DOC_PRINTER);
-        ClickButton(open, IDOK);
-    });
     CString chosen;
-    EXPECT_TRUE(PromptPrintForm(nullptr, database.m_register, 2, "Card", chosen));
+    CRecentList* recent = database.GetSettings()->GetDocFormPrintList(database.m_register.GetTypeIndex());
+    ASSERT_NE(recent, nullptr);
+    // A run cancelled in the printing window remembers nothing.
+    for (const BOOL cancelled : {TRUE, FALSE}) {
+        cancel = cancelled;
+        WhenDialogShows([&](CDialog* open) {
+            printer = ControlText(open, IDC_PRINT_FORM_DOC_PRINTER);
+            ClickButton(open, IDOK);
+        });
+        EXPECT_TRUE(PromptPrintForm(nullptr, database.m_register, 2, "Card", chosen));
+        EXPECT_EQ(recent->m_items.GetSize(), cancelled ? 0 : 1);
+    }
     SetPrintJobRunner(previous);
     EXPECT_STREQ(chosen, "Card");
     EXPECT_STREQ(printer, "Default-Portrait");
@@ -175,8 +184,6 @@ TEST(PrintFormDlgInADatabase, PrintPrintsTheRecordOnTheFormsConfigurationAndReme
     EXPECT_EQ(asked.m_nRecordCount, 1);
     EXPECT_EQ(CString(asked.m_strDocumentName).Right(7), " - Card");
     EXPECT_EQ(pages, 2);
-    CRecentList* recent = database.GetSettings()->GetDocFormPrintList(database.m_register.GetTypeIndex());
-    ASSERT_NE(recent, nullptr);
     ASSERT_GT(recent->m_items.GetSize(), 0);
     EXPECT_STREQ(recent->m_items[0], "Card");
     EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
