@@ -50,6 +50,9 @@
 #include "store/document/NamedListCollection.h"
 #include "store/document/TitleHighlightStyles.h"
 #include "forms/text/gui/PdfPrinting.h"
+#include "forms/text/gui/PrintFormDlg.h"
+#include "records/accounting/InvoiceOffer.h"
+#include "records/animals/gui/LitterMatePrinting.h"
 #include "forms/text/gui/TextFormView.h"
 #include "app/gui/MainFrame.h"
 #include "ui/controls/gui/MyPopupMenu.h"
@@ -182,6 +185,8 @@ const Installer kInstallers[] = {
          InstallTextFormWizard();
      }},
     {"InstallPdfPrinting", InstallPdfPrinting},
+    {"InstallPrintFormDialog", [] { SetPrintFormPrompt(PromptPrintForm); }},
+    {"InstallLitterMatePrinting", InstallLitterMatePrinting},
     {"InstallTextStyleDefaults", [] { SetTextStyleDefaultsAdder(AddMissingDefaultTextStyles); }},
     {"InstallTextStyleItems", [] { SetTextStyleItemClass(RUNTIME_CLASS(CTextStyleItem)); }},
     {"InstallDropDownMenuTracker",

@@ -8,6 +8,7 @@
 #include "records/accounting/AccountingFields.h"
 #include "records/accounting/AccountingLayouts.h"
 #include "records/accounting/AccountingRecord.h"
+#include "records/accounting/AccountingStockTexts.h"
 #include "records/animals/AnimalSchema.h"
 #include "records/contacts/ContactSchema.h"
 #include "store/schema/RecordSchema.h"
@@ -145,6 +146,7 @@ struct CAccountingType
             {3, "Notes"},
             {4, "User Defined Fields"}};
         RegisterStandardFormTypes(schema, {kTitleFormat, kAccountingSummary, styles, styles, {}});
+        AddAccountingLetterFormTypes(schema, TaxIsVAT);
         schema.Finish();
     }
     CRecordSchema schema;

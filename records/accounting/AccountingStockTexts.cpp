@@ -1,8 +1,15 @@
 #include "records/accounting/AccountingStockTexts.h"
 
+#include "forms/text/StockTextFormType.h"
 #include "records/accounting/InvoiceOffer.h"
+#include "store/schema/FormType.h"
+#include "store/schema/RecordSchema.h"
 
 namespace {
+
+// The classes of the invoice and letter form types as AccountingFormTypes names them.
+constexpr LPCTSTR kInvoiceFormsKind = "InvoiceWizard";
+constexpr LPCTSTR kLetterFormsKind = "LetterWizard";
 
 // What an invoice or receipt shows for an expense record in place of the form.
 #define EXPENSE_NOTICE                                                                                       \
@@ -87,14 +94,14 @@ std::vector<CAccountingFormType> AccountingFormTypes(BOOL taxIsVat)
 {
     return {
         {"RecordDetailsDocument", "", DetailsForms(taxIsVat)},
-        {"InvoiceWizard",
+        {kInvoiceFormsKind,
          "Invoice",
          {{0, kReceiptFormName},
           {1, kTaxInvoiceFormName},
           {2, kNonTaxInvoiceFormName},
           {4, "Blank"},
           {3, "Sample"}}},
-        {"LetterWizard", "Letter", {{1, "Blank"}, {0, "Sample"}}},
+        {kLetterFormsKind, "Letter", {{1, "Blank"}, {0, "Sample"}}},
         {"DocumentWizard", "Custom Form", {{0, "FixedStyle"}}},
         {"Standard", "Merge", {}},
         {"RecordDetailsText", "", DetailsForms(taxIsVat)},
@@ -150,4 +157,24 @@ CString GetAccountingInvoiceHeader()
 CString GetAccountingLetterHeader()
 {
     return IssuerBlock("Breeder");
+}
+
+void AddAccountingLetterFormTypes(CRecordSchema& schema, BOOL taxIsVat)
+{
+    for (const CAccountingFormType& formType : AccountingFormTypes(taxIsVat)) {
+        const bool invoices = CString(formType.kind) == kInvoiceFormsKind;
+        if (!invoices && CString(formType.kind) != kLetterFormsKind) continue;
+        auto* type = new CStockTextDocFormType(
+            formType.name, invoices ? GetAccountingInvoiceHeader() : GetAccountingLetterHeader(),
+            invoices ? GetAccountingInvoiceText : GetAccountingLetterText);
+        schema.RegisterItemByKind(type);
+        type->EnsureLoaded();
+        for (const CAccountingStockForm& form : formType.forms)
+            schema.AddBuiltInForm(kFormKindDocument, type->m_strName + " - " + form.name, type->m_strName,
+                                  type->m_defaultChoice.m_strLayoutName, form.number, "", 0, TRUE, FALSE, "",
+                                  "");
+        for (const CAccountingFormTitle& title : AccountingFormTitles(taxIsVat))
+            if (CString(title.kind) == formType.kind)
+                schema.SetBuiltInFormTitle(*type, title.caption, title.entryName, title.makeDefault);
+    }
 }

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class CRecordSchema;
+
 // The names of the form types' stock forms and the second names a new database lists them by; the
 // record details forms are named for VAT or tax as `taxIsVat` says, the invoices never are.
 struct CAccountingStockForm
@@ -44,3 +46,7 @@ CString GetAccountingLetterText(int index);
 // The header of the invoice forms, the user's own business (LicUser); of the letters, the breeder.
 CString GetAccountingInvoiceHeader();
 CString GetAccountingLetterHeader();
+
+// Files the invoice and letter form types in the schema with their stock forms, each form made from
+// its stock text under the issuer's block and listed by its second name ("Invoice - Receipt").
+void AddAccountingLetterFormTypes(CRecordSchema& schema, BOOL taxIsVat);

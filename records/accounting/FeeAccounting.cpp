@@ -4,6 +4,7 @@
 #include "records/accounting/AccountingCompletion.h"
 #include "records/accounting/AccountingFields.h"
 #include "records/accounting/AccountingSchema.h"
+#include "records/accounting/InvoiceOffer.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterHook.h"
@@ -57,5 +58,8 @@ BOOL BookFee(CRegisterHook& hook, CFeeBooking& booking)
     int added = CRegister::kNoRecord;
     if (!accounts->EnterNewRecord(record, kFeeBookingEntryFlags, nullptr, &lock, &added)) return FALSE;
     hook.MarkFollowUpDone(booking.m_nRecord, booking.m_nFlagField);
+    // Asked while the add's update lock is still held, so the views repaint once after the printing.
+    if (booking.m_bOfferInvoice && booking.m_bIncome)
+        OfferInvoiceOrReceipt(nullptr, *accounts, added, FindAccountingSettings(*accounts));
     return TRUE;
 }

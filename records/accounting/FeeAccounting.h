@@ -47,6 +47,8 @@ public:
     CString m_strDescription;
     BOOL m_bIncome = FALSE;
     DWORD m_nCompletionFlags = 0;
+    // An income kept in the sheet is offered for printing as an invoice and, when paid, a receipt.
+    BOOL m_bOfferInvoice = FALSE;
 };
 
 // Runs the booking on the accounting register of the hook's database. TRUE when an accounting record

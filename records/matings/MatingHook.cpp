@@ -108,6 +108,7 @@ void CMatingHook::ProcessFollowUps(const CFollowUpItem& item)
     booking.m_nFlagField = mf::kHasAddedStudFeeRecord;
     booking.m_bFeeChanged = (item.changedValues & kChargesChanged) != 0;
     booking.m_bIncome = sireIsUsers;
+    booking.m_bOfferInvoice = TRUE;
     booking.m_strFeeWords =
         LoadedString(sireIsUsers ? IDS_FOLLOWUP_STUD_INCOME_WORDS : IDS_FOLLOWUP_STUD_EXPENSE_WORDS);
     booking.m_strPaidQuestion =

@@ -25,6 +25,8 @@ struct CLitterMateRoads
     void (*printForm)(CRegister& animals, int r, int formKind, LPCTSTR defaultForm, CWnd* pParent) = nullptr;
 };
 void SetLitterMateRoads(const CLitterMateRoads& roads);
+// The roads installed, so that a library installs its own and keeps the others'.
+const CLitterMateRoads& GetLitterMateRoads();
 
 class CLitterMatesDlg : public CTempIndexRecordsDlg
 {

@@ -120,6 +120,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallPicturePreviews",
                                  "InstallTextFormDialogs",
                                  "InstallPdfPrinting",
+                                 "InstallPrintFormDialog",
+                                 "InstallLitterMatePrinting",
                                  "InstallDropDownMenuTracker",
                                  "InstallTextStyleDefaults",
                                  "InstallTextStyleItems",

@@ -1,4 +1,5 @@
 #include "records/accounting/AccountingFields.h"
+#include "records/accounting/InvoiceOffer.h"
 #include "records/contacts/ContactFields.h"
 #include "records/matings/MatingFields.h"
 #include "values/Calendar.h"
@@ -111,7 +112,7 @@ TEST_F(StudFeeFollowUps, OwnersAndChargesDecideWhatIsMarkedAndAsked)
          Amount(30),
          CCurrencyAmount(),
          {"Do you want to add an accounting record for this stud fee income?",
-          "Have you been paid for this mating?"},
+          "Have you been paid for this mating?", "Do you want to print an invoice right now?"},
          true,
          true},
         {"neither the user's", false, false, Amount(30), CCurrencyAmount(), {}, false, false},
@@ -135,6 +136,51 @@ TEST_F(StudFeeFollowUps, OwnersAndChargesDecideWhatIsMarkedAndAsked)
     EXPECT_EQ(booked->GetFieldText(af::kCategory, 0), "Stud Fee Income");
     EXPECT_EQ(booked->GetFieldText(af::kDescription, 0), "Mating with Clover");
     EXPECT_TRUE(booked->IsFieldEmpty(af::kDatePaid, 0));
+}
+
+// The print dialog stand-in: the record and form it was offered, ending with OK on the form offered.
+struct CPrintOffer
+{
+    int record;
+    std::string form;
+};
+std::vector<CPrintOffer> g_printOffers;
+
+BOOL PrintStandIn(CWnd*, CRegister&, int record, const CString& preselected, CString& chosen)
+{
+    g_printOffers.push_back({record, std::string(preselected)});
+    chosen = preselected;
+    return TRUE;
+}
+
+TEST_F(StudFeeFollowUps, AKeptPaidIncomeOffersTheInvoiceAndTheReceiptAndAnExpenseNeither)
+{
+    g_printOffers.clear();
+    const CPrintFormPrompt previous = SetPrintFormPrompt(PrintStandIn);
+    ui.m_answers = {kYes, kYes, kYes, kYes};
+    AddMating(user, other, Amount(30), CCurrencyAmount());
+    EXPECT_EQ(ui.Texts(),
+              (std::vector<std::string>{"Do you want to add an accounting record for this stud fee income?",
+                                        "Have you been paid for this mating?",
+                                        "Do you want to print an invoice right now?",
+                                        "Do you want to print a receipt right now?"}));
+    CRecord* booked = Booked();
+    ASSERT_NE(booked, nullptr);
+    ASSERT_EQ(g_printOffers.size(), 2u);
+    for (const CPrintOffer& offer : g_printOffers)
+        EXPECT_EQ(offer.record, booked->m_nRecordNumber);
+    EXPECT_EQ(g_printOffers[1].form, "Invoice - Receipt");
+
+    // A cancelled sheet offers nothing; so does an expense.
+    g_printOffers.clear();
+    sheetActions = {[](CRecord&) { return FALSE; }};
+    ui.m_answers = {kYes, kYes, kYes, kYes};
+    AddMating(user, AddContact("Cancelled"), Amount(30), CCurrencyAmount());
+    ui.m_answers = {kYes, kYes, kYes, kYes};
+    AddMating(other, user, Amount(30), CCurrencyAmount());
+    EXPECT_EQ(ui.Texts(), (std::vector<std::string>{kExpenseQuestion, "Have you paid for this mating?"}));
+    EXPECT_TRUE(g_printOffers.empty());
+    SetPrintFormPrompt(previous);
 }
 
 TEST_F(StudFeeFollowUps, ALaterChangeAsksOnlyWhenTheChargesChangeAndACancelKeepsTheFlag)

@@ -1,6 +1,7 @@
 // The form view base: which form it shows for a record type, when its Form commands are enabled, the
 // forms listed in the Form menu, and the export of the displayed form into a database file of its own.
 
+#include "forms/designer/gui/DocFormWnd.h"
 #include "forms/designer/gui/FormCommands.h"
 #include "forms/designer/gui/FormViewBase.h"
 
@@ -9,6 +10,7 @@
 #include "resources/form_views.h"
 #include "resources/views.h"
 #include "store/document/DatabaseDocument.h"
+#include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
 #include "store/schema/FormType.h"
 #include "store/schema/RecordSchema.h"
@@ -165,6 +167,23 @@ TEST_F(FormViewBaseTest, ARecordTypeWithoutFormsGetsItsStockFormsAndShowsTheDefa
     EXPECT_EQ(view.m_displayedFormName, "Fancy Card");
     EXPECT_EQ(Reg().GetFormListType(CFormViewBase::kDocumentKind).GetCount(), 2);
     EXPECT_EQ(view.GetFormCount(), 2);
+}
+
+// A document form is printed and shown from the database's text of it, else from the record type's stock
+// form of that name.
+TEST_F(FormViewBaseTest, ADocumentFormsTextIsTheStoredOneElseTheStockOne)
+{
+    auto& forms = static_cast<CFormListType&>(Reg().GetFormListType(CFormViewBase::kDocumentKind));
+    forms.SetItem("Plain Card", "mine", -1);
+    forms.SetItem("Fancy Card", "", -1);
+    EXPECT_STREQ(FindDocFormText(Reg(), "Plain Card"), "mine");
+    int image = -1;
+    CString stock;
+    ASSERT_TRUE(forms.MakeStockFormByName(0, "Fancy Card", image, stock));
+    EXPECT_FALSE(stock.IsEmpty());
+    EXPECT_STREQ(FindDocFormText(Reg(), "Fancy Card"), stock);
+    EXPECT_TRUE(FindDocFormText(Reg(), "No Such Card").IsEmpty());
+    EXPECT_TRUE(FindDocFormText(Reg(), "").IsEmpty());
 }
 
 TEST_F(FormViewBaseTest, AFormThatIsGoneFallsBackToTheDefaultThenToTheFirst)

@@ -1,6 +1,10 @@
 #include "records/animals/gui/AnimalCommands.h"
 #include "records/animals/gui/AddLitterDlg.h"
 #include "records/animals/gui/LitterMatesDlg.h"
+#include "records/animals/gui/LitterMatePrinting.h"
+#include "forms/text/gui/PrintFormDlg.h"
+#include "resources/text_forms.h"
+#include "store/document/DatabaseSettings.h"
 #include "records/animals/gui/TagRelativesDlg.h"
 
 #include "app/ProgramDatabase.h"
@@ -50,6 +54,8 @@
 #include "ui/recordview/RecordTypeCommands.h"
 #include "ui/recordview/RecordViewBar.h"
 #include "ui/recordview/RecordViewPlaces.h"
+
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -480,6 +486,45 @@ TEST_F(LitterDialogsTest, ALitterListsItsAnimalsWithTheMothersOwnerAsBreederAndO
     EXPECT_FALSE(sellOff);
     EXPECT_TRUE(sellOn);
     EXPECT_FALSE(printOn) << "no print road";
+}
+
+// Print Pedigree opens the Print Form dialog on the chosen animal with the form printed last, the stock
+// pedigree form while none was; Cancel remembers nothing.
+TEST_F(LitterDialogsTest, PrintPedigreeOffersTheLastPrintedFormOnTheChosenAnimal)
+{
+    const CPartialDate born(2025, 4, 3);
+    SetBorn(kit, born);
+    const CLitterMateRoads saved = GetLitterMateRoads();
+    InstallLitterMatePrinting();
+    auto* settings = dynamic_cast<CDatabaseSettings*>(m_doc.GetSettings());
+    ASSERT_NE(settings, nullptr);
+    std::vector<std::string> offered;
+    std::vector<int> records;
+    auto watch = WhileDialogsShow([&](CDialog* dialog) {
+        if (auto* print = dynamic_cast<CPrintFormDlg*>(dialog)) {
+            offered.push_back(std::string(LPCTSTR(ControlText(dialog, IDC_PRINT_FORM_CHOOSER))));
+            SaveShot(dialog, "print-form");
+            records.push_back(print->m_scope.First(FALSE));
+            ClickButton(dialog, IDCANCEL);
+            return true;
+        }
+        if (!dynamic_cast<CLitterMatesDlg*>(dialog)) return false;
+        // Clicked from the event loop, so that this watch sees the dialogs the clicks open.
+        QTimer::singleShot(0, [dialog, settings] {
+            ClickButton(dialog, IDC_LITTER_MATES_PRINT_PEDIGREE);
+            settings->SetRecentText(RecentText::PedigreeForm, "Pedigree - 5 G");
+            ClickButton(dialog, IDC_LITTER_MATES_PRINT_PEDIGREE);
+            dialog->EndDialog(IDCANCEL);
+        });
+        return true;
+    });
+    CLitterMatesDlg dialog(Animals(), sire, dam, born, nullptr);
+    dialog.DoModal();
+    *watch = true;
+    SetLitterMateRoads(saved);
+    EXPECT_EQ(offered, (std::vector<std::string>{"Pedigree - 3 G Grid, Logo, Inbreeding", "Pedigree - 5 G"}));
+    EXPECT_EQ(records, (std::vector<int>{kit, kit}));
+    EXPECT_EQ(settings->GetRecentText(RecentText::PedigreeForm), "Pedigree - 5 G");
 }
 
 // What the entry window of an added record was given: its entry flags and its preset links.

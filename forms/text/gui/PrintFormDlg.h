@@ -1,0 +1,61 @@
+#pragma once
+// The Print Form dialog of document forms (dialog 460): the form to print, chosen from the record type's
+// stored document forms, the printer/paper configuration the form names, the number of copies and the
+// printing date. After OK the form is printed once for every chosen record, each record from a new page,
+// on the form's configuration.
+
+#include "forms/model/DocForm.h"
+#include "forms/text/gui/FormOutputDlg.h"
+
+class CPrintBodyJob;
+
+class CPrintFormDlg : public CFormOutputDlg
+{
+public:
+    // The result when the dialog closed itself because its form or printer could not be set up.
+    static constexpr int kSetupFailed = 3;
+
+    // Prints record `nRecord` of the register. Without a form text the form is looked up by its name
+    // (terms substituted) among the register's stored document forms, then its stock forms.
+    CPrintFormDlg(UINT nIDTemplate, CRegister* pRegister, CWnd* pParent, LPCTSTR formName, LPCTSTR formText,
+                  int nRecord);
+
+    // 1 after OK (printing was attempted), 2 on Cancel, kSetupFailed when the form's configuration is
+    // not the database's. The printing runs once the dialog has gone, under its parent window.
+    INT_PTR DoModal() override;
+
+    // The form text read into the form; "Invalid form data for '%s'" when it does not read. FALSE for
+    // an empty or unreadable text.
+    BOOL LoadForm();
+    // The form read and its configuration found among the database's. TRUE, without a configuration,
+    // when the form does not read; FALSE after "Form '%s' uses invalid printer '%s' ".
+    BOOL LoadFormAndPrinter();
+    // The configuration's name in the printer field; empty fields without one.
+    void ShowPrinterInfo();
+    // One copy: every chosen record's form laid out on the job's page and drawn page by page. FALSE when
+    // a form does not read or cannot be laid out, or the user cancelled, which abandons the document.
+    BOOL PrintPages(CPrintBodyJob& job);
+    // The print job over the chosen records; TRUE when every copy printed to its end.
+    BOOL Print();
+    // A form of the register's stored document forms goes to the front of its recently printed list.
+    void RememberPrintedForm();
+
+    CDocForm m_form;
+    // The form's configuration; empty until found, and then nothing can be printed.
+    CString m_strConfiguration;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnOK() override;
+    void OnFormChanged();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void LookUpFormText();
+    void FillFormChooser();
+};
+
+// Dialog 460 over `parent` on record `record` of `reg` with `preselected` chosen: TRUE, with the form
+// chosen, when it ended with OK.
+BOOL PromptPrintForm(CWnd* parent, CRegister& reg, int record, const CString& preselected, CString& chosen);

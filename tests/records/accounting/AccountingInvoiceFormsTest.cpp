@@ -1,0 +1,122 @@
+// The invoice and letter forms as document forms: each stock form made from its text under the issuer's
+// block, and what the invoices and the receipt show for an income and an expense record.
+
+#include "forms/model/DocForm.h"
+#include "forms/model/FormLayout.h"
+#include "forms/model/TextBoxes.h"
+#include "forms/text/TextFormOutput.h"
+#include "records/accounting/AccountingFields.h"
+#include "records/accounting/AccountingSchema.h"
+#include "records/accounting/AccountingStockTexts.h"
+#include "store/records/Record.h"
+#include "store/registers/FormListType.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
+#include "store/registers/TableTransaction.h"
+#include "store/schema/BuiltInItems.h"
+#include "store/schema/FormType.h"
+#include "store/schema/RecordSchema.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+namespace af = accounting_fields;
+
+const std::string kExpenseNoticeShown =
+    "** Expense Record Displayed - Invoice/Receipt Forms Are Only Intended For Use With Income Records **";
+
+struct AccountingInvoiceForms : ::testing::Test
+{
+    AccountingInvoiceForms() { reg.Attach(table, AccountingSchema()); }
+
+    int Add(int side, int hundredths)
+    {
+        BeginTableTransaction(table, 0);
+        CRecord* record = reg.CreateRecord(nullptr, nullptr, 0, nullptr);
+        CCurrencyAmount amount;
+        amount.m_nValue = hundredths;
+        amount.m_bHasValue = TRUE;
+        record->SetFieldCurrency(side, amount);
+        record->SetFieldText(af::kVatRate, "17.5%");
+        record->SetFieldText(af::kDescription, "Sale of Rosie");
+        const int r = record->m_nRecordNumber;
+        reg.CommitNewRecord(record);
+        EndTableTransaction(table, TRUE, 0, FALSE);
+        return r;
+    }
+
+    // The stock form of the name as a new database gets it, its "Text" box expanded for record r.
+    std::string Render(LPCTSTR name, int r)
+    {
+        const auto& forms = static_cast<CFormListType&>(reg.GetFormListType(kFormKindDocument));
+        int image = -1;
+        CString text;
+        EXPECT_TRUE(forms.MakeStockFormByName(0, name, image, text)) << name;
+        CDocForm form;
+        EXPECT_TRUE(form.FromText(text)) << name;
+        const CFormBox* box = form.FindTextBox();
+        const auto* contents = dynamic_cast<const CContentsBox*>(box);
+        if (!contents) return "(no text box)";
+        return std::string(ExpandTextFormMarkup(reg, r, contents->m_format.m_text));
+    }
+
+    CRegisterTable table;
+    CRegister reg;
+};
+
+TEST_F(AccountingInvoiceForms, AnExpenseRecordShowsOnlyTheNoticeInEveryInvoiceAndTheReceipt)
+{
+    const int expense = Add(af::kNetExpense, 2500);
+    for (const LPCTSTR name : {"Invoice - Receipt", "Invoice - Invoice (Tax)", "Invoice - Invoice (Non-Tax)"})
+        EXPECT_EQ(Render(name, expense), kExpenseNoticeShown) << name;
+}
+
+TEST_F(AccountingInvoiceForms, TheTaxInvoiceOfAnIncomeWithoutVatShowsZeroAfterTheRate)
+{
+    const int income = Add(af::kNetIncome, 10000);
+    const std::string invoice = Render("Invoice - Invoice (Tax)", income);
+    EXPECT_NE(invoice.find("@ 17.5%, 0.00"), std::string::npos) << invoice;
+    EXPECT_NE(invoice.find("Sale of Rosie"), std::string::npos) << invoice;
+    EXPECT_EQ(invoice.find("Expense Record Displayed"), std::string::npos);
+    EXPECT_EQ(Render("Invoice - Blank", income), "");
+}
+
+TEST_F(AccountingInvoiceForms, TheStockFormsListByTheirSecondNamesUnderTheIssuersBlock)
+{
+    const CRecordSchema& schema = AccountingSchema();
+    for (const auto& [name, title] :
+         {std::pair<const char*, const char*>{"Invoice - Receipt", "Invoice - Receipt"},
+          {"Invoice - Invoice (Tax)", "Invoice - Invoice (Tax)"},
+          {"Invoice - Sample", "Invoice - Sample Invoice"},
+          {"Letter - Sample", "Letter - Sample Letter"},
+          {"Letter - Blank", ""}}) {
+        const CBuiltInForm* form = schema.FindBuiltInForm(kFormKindDocument, name);
+        ASSERT_NE(form, nullptr) << name;
+        EXPECT_STREQ(form->m_strTitle, title) << name;
+    }
+    const auto& forms = static_cast<CFormListType&>(reg.GetFormListType(kFormKindDocument));
+    int image = -1;
+    CString text;
+    ASSERT_TRUE(forms.MakeStockFormByName(0, "Letter - Sample", image, text));
+    CDocForm form;
+    ASSERT_TRUE(form.FromText(text));
+    const auto* address = dynamic_cast<const CContentsBox*>(form.FindBox("Name & Address"));
+    ASSERT_NE(address, nullptr);
+    EXPECT_EQ(std::string(address->m_format.m_text).rfind("[\r\nj<BreederFullName>", 0), 0u);
+
+    // The block across the top of the printable page, the text right below it over the rest.
+    CResolutionOnlyDevice device(600, 600);
+    constexpr int width = 4000, height = 6000;
+    ASSERT_TRUE(form.Layout(0, device, width, height, 0));
+    const CRect& top = address->m_layoutRect;
+    const CRect& body = form.FindTextBox()->m_layoutRect;
+    EXPECT_EQ(top.top, form.m_layout.margins.top);
+    EXPECT_EQ(body.top, top.bottom);
+    EXPECT_EQ(top.Width(), body.Width());
+    EXPECT_NEAR(double(top.Height()) / (top.Height() + body.Height()), 0.15, 0.01);
+}
+
+} // namespace
