@@ -5,7 +5,7 @@
 #include "forms/render/gui/DCLayoutDevice.h"
 #include "forms/render/gui/FrameDrawing.h"
 #include "forms/render/gui/TextAreaDrawing.h"
-#include "forms/text/gui/RegisterDatabase.h"
+#include "store/document/RegisterDatabase.h"
 #include "persist/RecentList.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/WaitCursor.h"

@@ -1,7 +1,7 @@
 #include "records/animals/gui/LitterMatePrinting.h"
 
 #include "forms/text/gui/PrintFormDlg.h"
-#include "forms/text/gui/RegisterDatabase.h"
+#include "store/document/RegisterDatabase.h"
 #include "records/animals/gui/LitterMatesDlg.h"
 #include "store/document/DatabaseSettings.h"
 
