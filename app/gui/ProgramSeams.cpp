@@ -21,6 +21,7 @@
 #include "records/accounting/gui/AccountingCommands.h"
 #include "records/accounting/gui/AccountingEntryInstall.h"
 #include "records/accounting/gui/AccountsSetupDlg.h"
+#include "records/accounting/gui/AnimalTransferDlg.h"
 #include "records/animals/gui/AnimalCommands.h"
 #include "records/animals/gui/AnimalEntrySheet.h"
 #include "records/contacts/gui/ContactCommands.h"
@@ -167,6 +168,7 @@ const Installer kInstallers[] = {
     {"InstallAccountingEntrySheet", InstallAccountingEntrySheet},
     {"InstallAccountsSetup", InstallAccountsSetup},
     {"InstallAccountingCommands", InstallAccountingCommands},
+    {"InstallAnimalTransfers", InstallAnimalTransfers},
     {"InstallAnimalEntrySheet", InstallAnimalEntrySheet},
     {"InstallPdfPageRenderer", InstallPdfPageRenderer},
     {"InstallPictureChooser", InstallPictureChooser},

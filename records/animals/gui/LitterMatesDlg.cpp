@@ -97,6 +97,11 @@ void SetLitterMateRoads(const CLitterMateRoads& roads)
     g_litterMateRoads = roads;
 }
 
+const CLitterMateRoads& GetLitterMateRoads()
+{
+    return g_litterMateRoads;
+}
+
 CLitterMatesDlg::CLitterMatesDlg(CRegister& animals, int father, int mother, const CPartialDate& dateOfBirth,
                                  CWnd* pParent)
     : CTempIndexRecordsDlg(IDD_LITTER_MATES, pParent), m_nFather(father), m_nMother(mother),

@@ -25,6 +25,8 @@ struct CLitterMateRoads
     void (*printForm)(CRegister& animals, int r, int formKind, LPCTSTR defaultForm, CWnd* pParent) = nullptr;
 };
 void SetLitterMateRoads(const CLitterMateRoads& roads);
+// The roads installed so far: each library sets its own and keeps the others'.
+const CLitterMateRoads& GetLitterMateRoads();
 
 class CLitterMatesDlg : public CTempIndexRecordsDlg
 {

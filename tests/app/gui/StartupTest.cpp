@@ -112,6 +112,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallAccountingEntrySheet",
                                  "InstallAccountsSetup",
                                  "InstallAccountingCommands",
+                                 "InstallAnimalTransfers",
                                  "InstallAnimalEntrySheet",
                                  "InstallPdfPageRenderer",
                                  "InstallPictureChooser",
