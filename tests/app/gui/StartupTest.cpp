@@ -113,6 +113,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallAccountsSetup",
                                  "InstallAccountingCommands",
                                  "InstallAnimalTransfers",
+                                 "InstallOwnContactsKeeper",
                                  "InstallAnimalEntrySheet",
                                  "InstallPdfPageRenderer",
                                  "InstallPictureChooser",

@@ -4,6 +4,7 @@
 #include "records/contacts/ContactFields.h"
 #include "records/contacts/ContactRegistration.h"
 #include "resources/animal_transfer.h"
+#include "tests/records/OwnNamesForTests.h"
 #include "tests/records/health/HealthTestRegisters.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/MessageRecorder.h"
@@ -22,6 +23,7 @@ namespace {
 // An animal of another contact and one of the user's own contact "Self", the dialogs worked by the test.
 struct AnimalTransferDlg : CHealthRegisters
 {
+    // "Mrs Self" is the user's own name.
     AnimalTransferDlg()
     {
         CreateButtonImages();
@@ -31,7 +33,6 @@ struct AnimalTransferDlg : CHealthRegisters
         self = Add(contacts, [](CRecord& c) {
             c.SetFieldText(contact_fields::kTitle, "Mrs");
             c.SetFieldText(contact_fields::kSurname, "Self");
-            c.SetFieldFlag(contact_fields::kIsOwnUser, TRUE);
         });
         other = AddVet("Other");
         theirs = Owned("Theirs", other);
@@ -56,6 +57,7 @@ struct AnimalTransferDlg : CHealthRegisters
         return result;
     }
 
+    CScopedOwnNames names{"Mrs, , Self"};
     CMessageRecorder recorder{IDNO};
     int self = 0, other = 0, theirs = 0, mine = 0;
 };

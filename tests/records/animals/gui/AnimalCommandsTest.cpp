@@ -41,6 +41,7 @@
 #include "store/registers/TableTransaction.h"
 #include "tests/persist/RecordingUi.h"
 #include "tests/platform/base/TempSettingsFolder.h"
+#include "tests/records/OwnNamesForTests.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "text/TermTable.h"
@@ -560,13 +561,13 @@ TEST_F(AnimalRecordCommandsTest, PurchaseAndSaleFollowWhetherTheOwnerIsTheUsersO
 {
     static std::vector<std::pair<int, BOOL>> transfers;
     transfers.clear();
+    const CScopedOwnNames names{"Self"};
     SetAnimalTransferRoad([](CRegister&, int r, BOOL sale, CWnd*) { transfers.push_back({r, sale}); });
     CRegister& contacts = *m_doc.GetRegister(kContactRecords);
     auto addOwner = [&](BOOL own) {
         BeginTableTransaction(m_doc.GetRegisterTable(), 1);
         CRecord* record = contacts.CreateRecord(nullptr, nullptr, 0, nullptr);
         record->SetFieldText(contact_fields::kSurname, own ? "Self" : "Other");
-        if (own) record->SetFieldFlag(contact_fields::kIsOwnUser, TRUE);
         const int r = record->m_nRecordNumber;
         contacts.CommitNewRecord(record);
         CRecord* animal = Animals().BeginUpdate(own ? sire : dam);
