@@ -14,6 +14,7 @@
 #include "store/document/dialogs/BackupDialogs.h"
 #include "store/document/dialogs/ConfigImportDialogs.h"
 #include "store/document/dialogs/DatabasePropertiesDlg.h"
+#include "store/namedlists/AccountingTypeKinds.h"
 #include "store/namedlists/NamedItemType.h"
 #include "ui/asks/ErrorListDlg.h"
 #include "ui/asks/OptionsDlg.h"
@@ -107,6 +108,11 @@ void ConfigureDatabaseList(CNamedItemType& list, CRegistersDocument& document)
     dialog.m_pItemClass = itemClass;
     dialog.m_bNoProperties = !itemClass;
     dialog.m_bPlainList = !itemClass;
+    // The accounting type lists' items have no properties; their buttons name a type.
+    if (const auto* types = dynamic_cast<const CAccountingTypeKind*>(&list)) {
+        dialog.m_strButtonWord = types->GetButtonWord();
+        dialog.m_bNoProperties = TRUE;
+    }
     CString selected;
     ConfigureNamedList(list, dialog, context, selected, nullptr);
 }
