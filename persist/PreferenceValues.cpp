@@ -30,6 +30,7 @@ CString NextAutoName = "A0001";
 BOOL UseSimplifiedShowingEntSheet = TRUE;
 CString DefaultRegistry;
 BOOL AssumeBreederIsOwnerWhenAutoSettingBreeder = TRUE;
+CString OwnNames;
 
 int InbreedingGens = 10;
 int InbreedingPrecision = 1;

@@ -62,6 +62,9 @@ extern BOOL UseSimplifiedShowingEntSheet;
 // "DefaultRegistry": the registry of new animal records.
 extern CString DefaultRegistry;
 extern BOOL AssumeBreederIsOwnerWhenAutoSettingBreeder;
+// "OwnNames": the names the user goes by, a comma text of entries "title, forenames, surname"
+// (records/contacts/OwnContacts.h); empty on a new installation.
+extern CString OwnNames;
 
 // The Inbreeding page: generations (2..60), decimal places (1..5), the computation mode (1..4, kept
 // in that range) and the working buffer in megabytes (1..16).

@@ -22,6 +22,8 @@
 #include "records/accounting/gui/AccountingCommands.h"
 #include "records/accounting/gui/AccountingEntryInstall.h"
 #include "records/accounting/gui/AccountsSetupDlg.h"
+#include "records/accounting/gui/AnimalTransferDlg.h"
+#include "records/contacts/OwnContacts.h"
 #include "records/animals/gui/AnimalCommands.h"
 #include "records/animals/gui/AnimalEntrySheet.h"
 #include "records/contacts/gui/ContactCommands.h"
@@ -47,6 +49,7 @@
 #include "pictures/SharedPictureCache.h"
 #include "pictures/gui/PicturePreviews.h"
 #include "platform/base/Document.h"
+#include "store/document/DatabaseDocument.h"
 #include "store/document/NamedListCollection.h"
 #include "store/document/TitleHighlightStyles.h"
 #include "forms/text/gui/PdfPrinting.h"
@@ -174,6 +177,8 @@ const Installer kInstallers[] = {
     {"InstallAccountingEntrySheet", InstallAccountingEntrySheet},
     {"InstallAccountsSetup", InstallAccountsSetup},
     {"InstallAccountingCommands", InstallAccountingCommands},
+    {"InstallAnimalTransfers", InstallAnimalTransfers},
+    {"InstallOwnContactsKeeper", [] { CDatabaseDocument::SetOwnContactsKeeper(RefreshOwnContacts); }},
     {"InstallAnimalEntrySheet", InstallAnimalEntrySheet},
     {"InstallPdfPageRenderer", InstallPdfPageRenderer},
     {"InstallPictureChooser", InstallPictureChooser},

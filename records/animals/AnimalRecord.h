@@ -105,6 +105,11 @@ public:
     // descendants (which would make it its own ancestor); other links take any record.
     CString CheckLinkTarget(int fieldId, int linked) override;
 
+    // Record Purchase is offered for an animal whose owner is not one of the user's own contacts,
+    // Record Sale for one that one of them owns; neither without an owner or outside a register.
+    BOOL CanRecordPurchase();
+    BOOL CanRecordSale();
+
     // The animal entry window, as the user interface makes it (SetEntryWindowMaker); null without it.
     // The maker receives the entry flags with the sheet's mode chosen (ChooseAnimalEntryMode).
     CRecordEntryWindow* OpenEntryDialog(BOOL newRecord, int entryFlags, LPCTSTR caption,
@@ -126,6 +131,8 @@ public:
     void GetCountFieldSet(int version, CIdArray& ids) const override;
 
 private:
+    // -1 without an owner or contacts, else whether the owner is one of the user's own contacts.
+    int OwnedByUser();
     // The "Linked Records" popup: the animal's breeders, owners and vet, its parents and theirs; the
     // additional breeders and owners only with the full entry sheet.
     void AddLinkedRecords(CRecordMenu& menu, CRecordCommandTable& table);

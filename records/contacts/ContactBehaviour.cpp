@@ -8,6 +8,7 @@
 #include "records/contacts/ContactInterchange.h"
 #include "records/contacts/ContactNames.h"
 #include "records/contacts/ContactRecord.h"
+#include "records/contacts/OwnContacts.h"
 #include "store/registers/BackReferences.h"
 #include "store/schema/RecordSchema.h"
 #include "text/TermTable.h"
@@ -158,6 +159,8 @@ void CContactRecord::UpdateDerivedFlags()
             GetFieldInt(flag, 0, CFieldType::kCurrentValues) != has)
             SetFieldFlag(flag, has);
     }
+    const BOOL own = HasOwnName(*this);
+    if (GetFieldInt(kIsOwnUser, 0, CFieldType::kCurrentValues) != own) SetFieldFlag(kIsOwnUser, own);
 }
 
 BOOL CContactRecord::BuildContactNameCriteria(CFieldConditionList& conditions, LPCTSTR title,

@@ -88,6 +88,8 @@ public:
     void GetCountFieldSet(int version, CIdArray& ids) const override;
 
 private:
+    // The hidden flags that follow other fields: an e-mail address, a web site, one of the user's own
+    // names.
     void UpdateDerivedFlags();
 };
 

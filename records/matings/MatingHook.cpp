@@ -7,6 +7,7 @@
 #include "records/animals/AnimalSchema.h"
 #include "records/contacts/ContactFields.h"
 #include "records/contacts/ContactSchema.h"
+#include "records/contacts/OwnContacts.h"
 #include "records/matings/MatingFields.h"
 #include "resources/follow_ups.h"
 #include "store/records/Record.h"
@@ -48,13 +49,6 @@ int LinkOf(CRegister& reg, int r, int fieldId)
                       : CRegister::kNoRecord;
 }
 
-// Whether the contact is one of the user's own.
-BOOL IsUsersOwn(CRegister& contacts, int contact)
-{
-    CRecordPtr held(&contacts, contact);
-    return held.Get() && held->GetFieldInt(contact_fields::kIsOwnUser, 0, CFieldType::kCurrentValues) != 0;
-}
-
 // Sets the contact's yes/no field; a contact that cannot be opened for editing is passed over.
 void MarkContact(CRegister& contacts, int contact, int fieldId)
 {
@@ -89,8 +83,8 @@ void CMatingHook::ProcessFollowUps(const CFollowUpItem& item)
         CRecordPtr held(&matings, item.r);
         if (held.Get()) tag = held->GetFieldTextOrDefault(mf::kTag, "", CFieldType::kCurrentValues);
     }
-    const BOOL sireIsUsers = IsUsersOwn(*contacts, fatherOwner);
-    const BOOL damIsUsers = IsUsersOwn(*contacts, motherOwner);
+    const BOOL sireIsUsers = IsUsersOwnContact(*contacts, fatherOwner);
+    const BOOL damIsUsers = IsUsersOwnContact(*contacts, motherOwner);
     if (sireIsUsers) MarkContact(*contacts, motherOwner, contact_fields::kUsedYourStuds);
     if (damIsUsers) MarkContact(*contacts, fatherOwner, contact_fields::kUsedTheirStuds);
 

@@ -90,8 +90,11 @@ void CDatabaseDocument::OnConfigureTerminology()
 
 void CDatabaseDocument::OnConfigurePreferences()
 {
-    if (InstalledPreferencesEditor() && InstalledPreferencesEditor()())
+    if (InstalledPreferencesEditor() && InstalledPreferencesEditor()()) {
+        // The names the user goes by may have changed.
+        KeepOwnContacts();
         NotifyViews(nullptr, kConfigurationHint);
+    }
 }
 
 CAccountsSetupEditor SetAccountsSetupEditor(CAccountsSetupEditor editor)

@@ -361,6 +361,20 @@ BOOL CDatabaseDocument::OnNewDocument()
     return result;
 }
 
+namespace {
+CDatabaseDocument::COwnContactsKeeper g_ownContactsKeeper = nullptr;
+} // namespace
+
+void CDatabaseDocument::SetOwnContactsKeeper(COwnContactsKeeper keeper)
+{
+    g_ownContactsKeeper = keeper;
+}
+
+void CDatabaseDocument::KeepOwnContacts()
+{
+    if (g_ownContactsKeeper) g_ownContactsKeeper(*this);
+}
+
 BOOL CDatabaseDocument::OnOpenDocument(LPCTSTR path)
 {
     CFileLock lock;
@@ -385,6 +399,7 @@ BOOL CDatabaseDocument::OnOpenDocument(LPCTSTR path)
         if (opened) {
             m_lock = std::move(lock);
             LoadSettings(path);
+            KeepOwnContacts();
         } else {
             // The contents are gone: an empty database that kept the old name could be saved over it.
             m_lock.Release();

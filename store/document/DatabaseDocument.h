@@ -107,6 +107,11 @@ public:
     BOOL StepBackgroundCheck();
     // The start-up switch "disablecheck" turns the background check off for the whole run.
     static void SetBackgroundCheckDisabled(BOOL disabled);
+    // Brings the user's own contacts in step with the names the user goes by, after an open and after
+    // the preferences changed; the contacts install it at start-up.
+    using COwnContactsKeeper = void (*)(CRegistersDocument& doc);
+    static void SetOwnContactsKeeper(COwnContactsKeeper keeper);
+    void KeepOwnContacts();
     BOOL IsAutosaveArmed() const { return m_bAutosaveArmed; }
     // When the next autosave falls due, in calendar seconds.
     LONGLONG GetNextAutosave() const { return m_nNextAutosave; }

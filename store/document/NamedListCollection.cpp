@@ -1,6 +1,7 @@
 #include "store/document/NamedListCollection.h"
 
 #include "store/document/RegistersDocument.h"
+#include "store/namedlists/AccountingTypeKinds.h"
 #include "store/namedlists/DataFormat.h"
 #include "store/namedlists/NameListKinds.h"
 #include "store/namedlists/DocumentItemTypes.h"
@@ -30,6 +31,12 @@ std::unique_ptr<CNamedItemType> MakeNamedListDescriptor(EDocumentNamedList list)
         return std::make_unique<CTitleHighlightStyleKind>();
     case kTextStylesList:
         return std::make_unique<CTextStyleKind>();
+    case kExpenseTypesList:
+        return std::make_unique<CExpenseTypeKind>();
+    case kIncomeTypesList:
+        return std::make_unique<CIncomeTypeKind>();
+    case kVaccinationTypesList:
+        return std::make_unique<CVaccinationTypeKind>();
     case kVatCodesList:
         return std::make_unique<CVatCodeKind>();
     case kRegisteringBodiesList:

@@ -6,8 +6,10 @@
 #include "platform/base/WinIni.h"
 #include "records/animals/AnimalFields.h"
 #include "records/contacts/ContactFields.h"
+#include "records/contacts/OwnContacts.h"
 #include "records/lookup/LookupDatabases.h"
 #include "records/matings/MatingFields.h"
+#include "store/document/DatabaseConfigure.h"
 #include "store/document/LookupDatabaseFiles.h"
 #include "store/document/RecentContacts.h"
 #include "store/document/RecentContactCommands.h"
@@ -15,6 +17,7 @@
 #include "store/indexes/SampleRecords.h"
 #include "store/records/Record.h"
 #include "tests/platform/base/TempSettingsFolder.h"
+#include "tests/records/OwnNamesForTests.h"
 #include "tests/records/lookup/LookupDatabasesFixture.h"
 #include "platform/base/CmdUI.h"
 #include "text/RegionalSettings.h"
@@ -172,6 +175,47 @@ TEST_F(SampleDatabaseTest, FindContactByNameMatchesEveryPartAnEmptyOneOnlyEmpty)
     EXPECT_EQ(doc.FindContactByName("Dr", "Ada", "Quill"), added);
     doc.EndUpdate(TRUE);
     EXPECT_EQ(doc.FindContactByName("Dr", "Ada", "Quill"), added);
+}
+
+// The user's own contacts follow the names the user goes by: the sample contacts take them as they are
+// stored, and confirmed preferences bring every contact in step with a changed list, which the index
+// of own contacts follows.
+TEST_F(SampleDatabaseTest, TheOwnContactsFollowTheUsersNames)
+{
+    CScopedOwnNames names{"MRS, Helen, Ashworth"};
+    CDatabaseDocument::SetOwnContactsKeeper(RefreshOwnContacts);
+    const CPreferencesEditor previousEditor = SetPreferencesEditor([] { return TRUE; });
+    CProgramDatabaseDocument doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    CRegister& contacts = *doc.GetRegister(kContactRecords);
+    const int helen = doc.FindContactByName("Mrs", "Helen", "Ashworth");
+    const int club = doc.FindContactByName("", "", "Northshire Cavy Club");
+    ASSERT_NE(club, CRegister::kNoRecord);
+    auto listed = [&] {
+        std::vector<int> records;
+        auto* index = dynamic_cast<CRecordIndex*>(contacts.FindIndex("d-c-aha"));
+        for (int i = 0; index && i < index->GetCount(); ++i)
+            records.push_back(index->GetAt(i));
+        return records;
+    };
+    EXPECT_EQ(listed(), std::vector<int>{helen});
+    EXPECT_EQ(FirstUsersOwnContact(contacts), helen);
+
+    doc.SetModifiedFlag(FALSE);
+    OwnNames.Empty();
+    CScopedOwnNames::Add("Northshire Cavy Club");
+    doc.OnConfigurePreferences();
+    EXPECT_EQ(listed(), std::vector<int>{club});
+    EXPECT_TRUE(IsUsersOwnContact(contacts, club));
+    EXPECT_FALSE(IsUsersOwnContact(contacts, helen));
+    EXPECT_TRUE(doc.IsModified()) << "the flags are stored with the database";
+
+    // Nothing to change: nothing marked.
+    doc.SetModifiedFlag(FALSE);
+    doc.OnConfigurePreferences();
+    EXPECT_FALSE(doc.IsModified());
+    SetPreferencesEditor(previousEditor);
+    CDatabaseDocument::SetOwnContactsKeeper(nullptr);
 }
 
 // The recent address commands over a sample database, the dialog and the menu answered by the test.

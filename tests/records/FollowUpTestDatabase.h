@@ -27,6 +27,7 @@
 #include "store/schema/LinkedRecords.h"
 #include "store/schema/RecordSchema.h"
 #include "tests/persist/RecordingUi.h"
+#include "tests/records/OwnNamesForTests.h"
 
 #include <gtest/gtest.h>
 
@@ -149,12 +150,12 @@ struct CFollowUpDatabase : ::testing::Test
         reg.CommitUpdate(copy);
         EndTableTransaction(table, TRUE, mode, FALSE);
     }
+    // A contact of one of the user's own names is the user's own.
     int AddContact(LPCTSTR surname, BOOL ownUser = FALSE)
     {
-        return Add(Contacts(), [&](CRecord& contact) {
-            contact.SetFieldText(contact_fields::kSurname, surname);
-            if (ownUser) contact.SetFieldFlag(contact_fields::kIsOwnUser, TRUE);
-        });
+        if (ownUser) CScopedOwnNames::Add(surname);
+        return Add(Contacts(),
+                   [&](CRecord& contact) { contact.SetFieldText(contact_fields::kSurname, surname); });
     }
     int AddAnimal(LPCTSTR name, int owner = CRegister::kNoRecord, int usualVet = CRegister::kNoRecord)
     {
@@ -182,6 +183,7 @@ public:
     CRegisterTable& table;
     CRegister registers[9];
     CRegisterLinks links;
+    CScopedOwnNames ownNames;
     CCountingHost host;
     CScriptedUi ui;
     std::vector<COpenedSheet> sheets;

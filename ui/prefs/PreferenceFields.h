@@ -41,6 +41,7 @@ struct CMiscPreferenceFields : CRarelyChangedFields
     int m_nUseSimplifiedShowingEntSheet = 0;
     CString m_strDefaultRegistry;
     int m_nAssumeBreederIsOwnerWhenAutoSettingBreeder = 0;
+    CString m_strOwnNames;
 };
 
 struct CInbreedingPreferenceFields

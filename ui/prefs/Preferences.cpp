@@ -134,6 +134,7 @@ void ExchangeMiscRows(const CPrefsExchange& x, CMiscPreferenceFields* page)
     x.Text("DefaultRegistry", "", DefaultRegistry, x.Field(f.m_strDefaultRegistry));
     x.Flag("AssumeBreederIsOwnerWhenAutoSettingBreeder", 1, AssumeBreederIsOwnerWhenAutoSettingBreeder,
            x.Field(f.m_nAssumeBreederIsOwnerWhenAutoSettingBreeder));
+    x.Text("OwnNames", "", OwnNames, x.Field(f.m_strOwnNames));
 }
 
 void ExchangeInbreedingRows(const CPrefsExchange& x, CInbreedingPreferenceFields* page)

@@ -3,14 +3,17 @@
 #include "persist/dialogs/CheckExchange.h"
 #include "persist/dialogs/PathExchange.h"
 #include "persist/dialogs/TextExchange.h"
+#include "persist/CommaText.h"
 #include "platform/gui/DataExchange.h"
 #include "resources/preferences.h"
 #include "ui/prefs/Preferences.h"
 #include "ui/prefs/PrefsExchange.h"
+#include "ui/config/gui/ListEntriesDlg.h"
 #include "ui/prefs/RarelyChangedOptionsDlg.h"
 
 BEGIN_MESSAGE_MAP(CPrefsMiscPage, CSettingsPage)
 ON_BN_CLICKED(IDC_PREF_RARELY_CHANGED, &CPrefsMiscPage::OnRarelyChangedOptions)
+ON_BN_CLICKED(IDC_PREF_OWN_NAMES, &CPrefsMiscPage::OnYourNames)
 END_MESSAGE_MAP()
 
 namespace {
@@ -67,4 +70,13 @@ void CPrefsMiscPage::OnRarelyChangedOptions()
     CRarelyChangedOptionsDlg dialog(GetParent());
     static_cast<CRarelyChangedFields&>(dialog) = *this;
     if (dialog.DoModal() == IDOK) static_cast<CRarelyChangedFields&>(*this) = dialog;
+}
+
+void CPrefsMiscPage::OnYourNames()
+{
+    CListEntriesDlg dialog(IDD_OWN_NAMES, GetParent());
+    dialog.m_strSingular = "name";
+    dialog.m_strPlural = "names";
+    DecodeStringList(m_strOwnNames, dialog.m_entries);
+    if (dialog.DoModal() == IDOK) m_strOwnNames = EncodeStringList(dialog.m_entries);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The Misc page of the Preferences sheet: entry options, the default pictures folder, country,
-// registry and next automatic name, and the Rarely Changed Options dialog.
+// registry and next automatic name, the Rarely Changed Options dialog and the names the user goes by.
 
 #include "persist/dialogs/SettingsDialogs.h"
 #include "ui/files/BrowseButton.h"
@@ -13,6 +13,8 @@ public:
 
     BOOL OnInitDialog() override;
     void OnRarelyChangedOptions();
+    // The names the user goes by, in the list entries editor.
+    void OnYourNames();
 
     CFolderButton m_pictureFolderButton;
     int m_bLoading = FALSE;

@@ -7,12 +7,12 @@
 #include "platform/gui/DataExchange.h"
 #include "records/accounting/AccountingFields.h"
 #include "records/accounting/AccountingMoney.h"
+#include "records/contacts/OwnContacts.h"
 #include "resources/accounting_entry.h"
 #include "resources/named_lists.h"
 #include "resources/record_entry.h"
 #include "store/namedlists/NamedItemType.h"
 #include "store/namedlists/VatCodeItem.h"
-#include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
@@ -24,7 +24,6 @@
 #include "values/PartialDate.h"
 #include "ui/config/gui/ListChooserExchange.h"
 
-#include <algorithm>
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CAccountingGeneralPage, CRecordEntryPage)
@@ -149,11 +148,7 @@ int FirstOwnContact(CRecord& record)
     const int linkId = record.m_pSchema->m_linkIdByField[af::kUserContact];
     if (linkId < 0 || linkId >= CRecordSchema::kLinkIdCount) return CRecordSchema::kNoRecord;
     CRegister* contacts = record.m_pRegister->GetSiblingRegister(record.m_pSchema->m_targetByLinkId[linkId]);
-    auto* index = contacts ? dynamic_cast<CRecordIndex*>(contacts->FindIndex("d-c-aha")) : nullptr;
-    int first = CRecordSchema::kNoRecord;
-    for (int i = 0; index && i < index->GetCount(); ++i)
-        first = std::min(first, index->GetAt(i));
-    return first;
+    return contacts ? FirstUsersOwnContact(*contacts) : CRecordSchema::kNoRecord;
 }
 
 } // namespace

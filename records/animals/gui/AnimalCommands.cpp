@@ -2,6 +2,7 @@
 
 #include "persist/LineBreaks.h"
 #include "records/animals/AnimalFields.h"
+#include "records/animals/AnimalRecord.h"
 #include "records/animals/AnimalSchema.h"
 #include "records/animals/gui/AddLitterDlg.h"
 #include "records/animals/gui/LitterMatesDlg.h"
@@ -32,6 +33,42 @@ CGeneticsAnalysisRunner& AnalysisRunner()
     static CGeneticsAnalysisRunner runner = nullptr;
     return runner;
 }
+
+CAnimalTransferRoad& TransferRoad()
+{
+    static CAnimalTransferRoad road = nullptr;
+    return road;
+}
+
+// Record Purchase and Record Sale of the current animal: the purchase of an animal someone else owns,
+// the sale of one the user owns.
+class CAnimalTransferCommand : public CCommand
+{
+public:
+    CAnimalTransferCommand(const CRecordCommandContext& context, UINT nId)
+        : CCommand(&context.reg, nId), m_context(context)
+    {
+    }
+    BOOL IsEnabled() override
+    {
+        if (!CCommand::IsEnabled() || !TransferRoad() || m_context.record == CRegister::kNoRecord)
+            return FALSE;
+        CRecordPtr held(&m_context.reg, m_context.record);
+        auto* animal = dynamic_cast<CAnimalRecord*>(held.Get());
+        if (!animal) return FALSE;
+        return IsSale() ? animal->CanRecordSale() : animal->CanRecordPurchase();
+    }
+    void Execute() override
+    {
+        TransferRoad()(m_context.reg, m_context.record, IsSale(), m_context.parent);
+        m_context.doc.NotifyViews(nullptr);
+    }
+
+private:
+    BOOL IsSale() const { return m_nId == ID_ANIMAL_RECORD_SALE; }
+
+    const CRecordCommandContext& m_context;
+};
 
 struct CAnalysisKind
 {
@@ -185,9 +222,10 @@ constexpr CRelatedCommandIds kRelatedCommands[] = {
 
 BOOL RouteAnimalCommand(const CRecordCommandContext& context, UINT nId, int nCode, void* pExtra)
 {
-    // The accounts' purchase and sale dialogs are not in the program yet.
-    if (nId == ID_ANIMAL_RECORD_PURCHASE || nId == ID_ANIMAL_RECORD_SALE)
-        return RouteDisabledCommand(nId, nCode, pExtra);
+    if (nId == ID_ANIMAL_RECORD_PURCHASE || nId == ID_ANIMAL_RECORD_SALE) {
+        CAnimalTransferCommand command(context, nId);
+        return RouteCommandObject(command, nCode, pExtra);
+    }
     // The Show Records Wizard of the animal's Tools menu works on the show records, as from their list.
     if (nId == ID_SHOW_RECORDS_WIZARD) {
         CRegister* shows = context.reg.GetSiblingRegister(kShowRegister);
@@ -231,6 +269,11 @@ BOOL RouteAnimalCommand(const CRecordCommandContext& context, UINT nId, int nCod
 }
 
 } // namespace
+
+void SetAnimalTransferRoad(CAnimalTransferRoad road)
+{
+    TransferRoad() = road;
+}
 
 void SetGeneticsAnalysisRunner(CGeneticsAnalysisRunner runner)
 {

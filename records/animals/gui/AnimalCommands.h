@@ -10,6 +10,7 @@
 #include "platform/base/Types.h"
 
 class CRecordIndex;
+class CRegister;
 class CWnd;
 
 // Runs the options dialog of the analysis of command `nId` on the index and record, with the initial
@@ -22,6 +23,11 @@ void SetGeneticsAnalysisRunner(CGeneticsAnalysisRunner runner);
 // The initial choice of records (a CRecordIterator kind) and the report title's string id of an
 // analysis command; FALSE for another id.
 BOOL GetGeneticsAnalysisKind(UINT nId, int& scopeKind, UINT& titleId);
+
+// Records the purchase (`sale` FALSE) or the sale of animal r of `animals`. Until one is installed
+// Record Purchase and Record Sale stay disabled.
+using CAnimalTransferRoad = void (*)(CRegister& animals, int r, BOOL sale, CWnd* pParent);
+void SetAnimalTransferRoad(CAnimalTransferRoad road);
 
 // Installs the animal register's command router, the mating types' tagging dialog and Litter Mates
 // list, and the document's Add Litter, once at start-up.

@@ -113,6 +113,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallAccountingEntrySheet",
                                  "InstallAccountsSetup",
                                  "InstallAccountingCommands",
+                                 "InstallAnimalTransfers",
+                                 "InstallOwnContactsKeeper",
                                  "InstallAnimalEntrySheet",
                                  "InstallPdfPageRenderer",
                                  "InstallPictureChooser",

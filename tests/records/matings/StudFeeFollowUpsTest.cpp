@@ -121,9 +121,10 @@ TEST_F(StudFeeFollowUps, OwnersAndChargesDecideWhatIsMarkedAndAsked)
     };
     for (const auto& c : cases) {
         ui.m_answers = {kYes, kNo};
-        // Each case its own contacts, so that no mark of an earlier case is seen.
-        const int sireOwner = AddContact("Sire Owner", c.sireUsers);
-        const int damOwner = AddContact("Dam Owner", c.damUsers);
+        // Each case its own contacts, so that no mark of an earlier case is seen; the user's own go by
+        // names of their own.
+        const int sireOwner = AddContact(CString("Sire Owner - ") + c.name, c.sireUsers);
+        const int damOwner = AddContact(CString("Dam Owner - ") + c.name, c.damUsers);
         AddMating(sireOwner, damOwner, c.fee, c.costs);
         EXPECT_EQ(ui.Texts(), c.texts) << c.name;
         EXPECT_EQ(bool(ContactFlag(damOwner, cf::kUsedYourStuds)), c.usedYours) << c.name;

@@ -25,6 +25,8 @@
 #include "ui/prefs/LogoPreview.h"
 #include "ui/prefs/Preferences.h"
 #include "ui/prefs/RarelyChangedOptionsDlg.h"
+#include "ui/config/gui/ListEntriesDlg.h"
+#include "persist/CommaText.h"
 #include "values/CurrencyAmount.h"
 #include "values/CurrencyFormats.h"
 
@@ -179,6 +181,40 @@ TEST_F(PrefsSheet, CancelDiscardsRarelyChangedOptionsTakenWithOk)
     // The dialog's own OK already said that the missing ancestor text waits for a restart.
     ASSERT_EQ(recorder.Texts().size(), 1u);
     EXPECT_NE(recorder.Texts()[0].find("default 'Missing Ancestor' field"), std::string::npos);
+}
+
+// "Your Names..." edits the names the user goes by in the list entries editor; the sheet's OK keeps them.
+TEST_F(PrefsSheet, YourNamesAreEditedAsAListAndKeptWithOk)
+{
+    CStringArray start;
+    start.Add("Mr, John, Smith");
+    OwnNames = EncodeStringList(start);
+    int shownRows = -1;
+    EXPECT_EQ(Run([&](CPrefsSheet& sheet) {
+                  sheet.SetActivePage(&sheet.m_misc);
+                  WhenDialogShows([&](CDialog* dialog) {
+                      auto* names = dynamic_cast<CListEntriesDlg*>(dialog);
+                      ASSERT_NE(names, nullptr);
+                      shownRows = names->m_list.GetCount();
+                      names->m_list.AddString("Mrs, Helen, Ashworth");
+                      SaveShot(dialog, "your_names");
+                      ClickButton(dialog, IDOK);
+                  });
+                  ClickButton(&sheet.m_misc, IDC_PREF_OWN_NAMES);
+                  ClickButton(&sheet, IDOK);
+              }),
+              IDOK);
+    EXPECT_EQ(shownRows, 1);
+    CStringArray kept;
+    ASSERT_TRUE(DecodeStringList(OwnNames, kept));
+    ASSERT_EQ(kept.GetSize(), 2);
+    EXPECT_EQ(kept[0], "Mr, John, Smith");
+    EXPECT_EQ(kept[1], "Mrs, Helen, Ashworth");
+    // Saved with the other preferences, a fresh load reads them back.
+    ExchangePreferences(nullptr, 0);
+    OwnNames.Empty();
+    ExchangePreferences(nullptr, 1);
+    EXPECT_EQ(OwnNames, EncodeStringList(kept));
 }
 
 // The left edge of a control in its dialog's client area.

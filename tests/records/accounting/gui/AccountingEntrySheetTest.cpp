@@ -9,6 +9,7 @@
 #include "resources/accounting_entry.h"
 #include "store/namedlists/NamedItemType.h"
 #include "store/namedlists/VatCodeKind.h"
+#include "tests/records/OwnNamesForTests.h"
 #include "tests/records/health/HealthTestRegisters.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/MessageRecorder.h"
@@ -200,14 +201,8 @@ TEST_F(AccountingEntrySheet, ANewRecordTakesTheFirstOwnContactAsItsUser)
         return shown;
     };
     EXPECT_EQ(userShown(TRUE), CRecordSelector::kNoRecord);
+    const CScopedOwnNames names{"Own One", "Own Two"};
     const int own1 = AddVet("Own One"), own2 = AddVet("Own Two");
-    for (int own : {own2, own1}) {
-        BeginTableTransaction(table, 0);
-        CRecord* contact = contacts.BeginUpdate(own);
-        contact->SetFieldFlag(contact_fields::kIsOwnUser, TRUE);
-        contacts.CommitUpdate(contact);
-        EndTableTransaction(table, TRUE, 0, FALSE);
-    }
     EXPECT_EQ(userShown(TRUE), std::min(own1, own2));
     EXPECT_EQ(userShown(FALSE), CRecordSelector::kNoRecord);
 }

@@ -45,6 +45,7 @@
 #include "store/registers/TableTransaction.h"
 #include "tests/persist/RecordingUi.h"
 #include "tests/platform/base/TempSettingsFolder.h"
+#include "tests/records/OwnNamesForTests.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "text/TermTable.h"
@@ -594,9 +595,47 @@ TEST_F(AnimalRecordCommandsTest, NothingIsEnabledWithoutACurrentAnimal)
         EXPECT_FALSE(Enabled(Animals(), kNone, id)) << id;
     // The Tools menu's wizard works on the show records, whichever animal is current.
     EXPECT_TRUE(Enabled(Animals(), kNone, ID_SHOW_RECORDS_WIZARD));
-    // Purchase and sale wait for the accounts' dialogs.
+    // Purchase and sale stay disabled until the accounts install their road.
     EXPECT_FALSE(Enabled(Animals(), kit, ID_ANIMAL_RECORD_PURCHASE));
     EXPECT_FALSE(Enabled(Animals(), kit, ID_ANIMAL_RECORD_SALE));
+}
+
+// With the road installed, Record Purchase follows an owner who is not one of the user's own contacts
+// and Record Sale one who is; running either hands the animal and the kind to the road.
+TEST_F(AnimalRecordCommandsTest, PurchaseAndSaleFollowWhetherTheOwnerIsTheUsersOwn)
+{
+    static std::vector<std::pair<int, BOOL>> transfers;
+    transfers.clear();
+    const CScopedOwnNames names{"Self"};
+    SetAnimalTransferRoad([](CRegister&, int r, BOOL sale, CWnd*) { transfers.push_back({r, sale}); });
+    CRegister& contacts = *m_doc.GetRegister(kContactRecords);
+    auto addOwner = [&](BOOL own) {
+        BeginTableTransaction(m_doc.GetRegisterTable(), 1);
+        CRecord* record = contacts.CreateRecord(nullptr, nullptr, 0, nullptr);
+        record->SetFieldText(contact_fields::kSurname, own ? "Self" : "Other");
+        const int r = record->m_nRecordNumber;
+        contacts.CommitNewRecord(record);
+        CRecord* animal = Animals().BeginUpdate(own ? sire : dam);
+        animal->SetFieldLink(animal_fields::kOwner, r);
+        Animals().CommitUpdate(animal);
+        EndTableTransaction(m_doc.GetRegisterTable(), TRUE, 1, FALSE);
+    };
+    addOwner(TRUE);
+    addOwner(FALSE);
+    struct Case
+    {
+        int animal;
+        bool purchase, sale;
+    } cases[] = {{sire, false, true}, {dam, true, false}, {kit, false, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(Enabled(Animals(), c.animal, ID_ANIMAL_RECORD_PURCHASE), c.purchase) << c.animal;
+        EXPECT_EQ(Enabled(Animals(), c.animal, ID_ANIMAL_RECORD_SALE), c.sale) << c.animal;
+    }
+    Run(sire, ID_ANIMAL_RECORD_SALE);
+    Run(dam, ID_ANIMAL_RECORD_PURCHASE);
+    SetAnimalTransferRoad(nullptr);
+    EXPECT_EQ(transfers, (std::vector<std::pair<int, BOOL>>{{sire, TRUE}, {dam, FALSE}}));
+    EXPECT_FALSE(Enabled(Animals(), sire, ID_ANIMAL_RECORD_SALE)) << "no road";
 }
 
 TEST_F(AnimalRecordCommandsTest, AddAssociatedRecordPresetsTheAnimalAndFixesItsLink)

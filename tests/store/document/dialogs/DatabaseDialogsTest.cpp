@@ -12,6 +12,11 @@
 #include "store/document/DatabaseDocument.h"
 #include "store/document/DatabaseInconsistencies.h"
 #include "store/document/DatabaseRepair.h"
+#include "store/document/NamedListCollection.h"
+#include "resources/configure_commands.h"
+#include "text/TermTable.h"
+#include "text/gui/ButtonImages.h"
+#include "text/gui/SystemColours.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/ui/files/FileDialogWatch.h"
@@ -194,4 +199,66 @@ TEST_F(DatabaseDialogs, PreferencesOpenThePreferencesSheet)
     });
     EXPECT_FALSE(editor());
     EXPECT_TRUE(shown);
+}
+
+// Configure > Accounts > Expense Types opens dialog 427 on the list: built-in names starred with the note
+// under the list and the buttons naming a type; the vaccination types have neither.
+TEST_F(DatabaseDialogs, TheTypeListsShowTheirBuiltInNamesAndButtonWords)
+{
+    RefreshSystemColours();
+    CreateButtonImages();
+    const CNamedStringMap savedTerms = GetTermTable();
+    AddTerm("Child", "Pup", 0);
+    AddTerm("Animal", "Cavy", 0);
+    const CDocumentCollection::Maker previousMaker = InstallNamedListCollections();
+    {
+        CDatabaseDocument doc;
+        for (EDocumentNamedList list : {kExpenseTypesList, kVaccinationTypesList})
+            dynamic_cast<CNamedListCollection*>(doc.GetItemType(list))->GetList().AddDefaults(0);
+        struct Shown
+        {
+            CString caption, newText, deleteText;
+            bool note = false;
+            std::vector<std::string> rows;
+        };
+        auto configure = [&](UINT command, const char* shot) {
+            Shown shown;
+            WhenDialogShows([&](CDialog* dialog) {
+                dialog->GetWindowText(shown.caption);
+                shown.newText = ControlText(dialog, IDC_NAMED_NEW);
+                shown.deleteText = ControlText(dialog, IDC_NAMED_DELETE);
+                shown.note = dialog->GetDlgItem(IDC_NAMED_NOTE)->IsWindowVisible() != FALSE;
+                auto* list = dynamic_cast<CListBox*>(dialog->GetDlgItem(IDC_NAMED_LIST));
+                for (int i = 0; list && i < list->GetCount(); ++i) {
+                    CString row;
+                    list->GetText(i, row);
+                    shown.rows.push_back(row.GetString());
+                }
+                SaveShot(dialog, shot);
+                ClickButton(dialog, IDCANCEL);
+            });
+            doc.OnCmdMsg(command, CN_COMMAND, nullptr, nullptr);
+            return shown;
+        };
+        const Shown expenses = configure(ID_CONFIGURE_EXPENSE_TYPES, "expense_types");
+        EXPECT_EQ(expenses.caption, "Configure Expense Types");
+        EXPECT_EQ(expenses.newText, "&New Type...");
+        EXPECT_EQ(expenses.deleteText, "Delete Type");
+        EXPECT_TRUE(expenses.note);
+        ASSERT_EQ(expenses.rows.size(), 12u);
+        auto holds = [](const std::vector<std::string>& rows, const char* row) {
+            return std::find(rows.begin(), rows.end(), row) != rows.end();
+        };
+        EXPECT_TRUE(holds(expenses.rows, "Pup/Cavy Purchase*"));
+        EXPECT_TRUE(holds(expenses.rows, "Food"));
+
+        const Shown vaccinations = configure(ID_CONFIGURE_VACCINATION_TYPES, "vaccination_types");
+        EXPECT_EQ(vaccinations.newText, "&New...");
+        EXPECT_EQ(vaccinations.deleteText, "Delete");
+        EXPECT_FALSE(vaccinations.note);
+        EXPECT_EQ(vaccinations.rows,
+                  (std::vector<std::string>{"Bacterial Podermatitis", "Ringworm", "Scurvy"}));
+    }
+    CDocumentCollection::SetMaker(previousMaker);
+    GetTermTable() = savedTerms;
 }
