@@ -2,6 +2,7 @@
 // BeginPath and EndPath, then filled or outlined through Qt's painter paths.
 
 #include "platform/gui/DCImpl.h"
+#include "platform/gui/Rgn.h"
 
 #include <cmath>
 
@@ -126,4 +127,15 @@ int CDC::GetPath(LPPOINT points, LPBYTE types, int count) const
             types[i] |= PT_CLOSEFIGURE;
     }
     return total;
+}
+
+BOOL CRgn::CreateFromPath(CDC* dc)
+{
+    if (!dc || !dc->m_pImpl->m_path) return FALSE;
+    CDC::CImpl& d = *dc->m_pImpl;
+    const Qt::FillRule rule = d.m_state.m_nPolyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
+    const QPolygon outline = d.m_path->toFillPolygon().toPolygon();
+    d.m_path.reset();
+    DeleteObject();
+    return CreateRectRgn(0, 0, 0, 0) && SetQRegion(QRegion(outline, rule)) != ERROR;
 }
