@@ -180,7 +180,8 @@ void CWindowsMetafilePlay::PlayState(WORD function)
         }
         return;
     // The viewport is in the DC's units: the player starts it as the fitted destination, and a metafile
-    // that sets its own places itself there instead, as on the device it was made for.
+    // that sets its own places itself there instead, as on the device it was made for. Differs from
+    // Windows: its origin counts from the DC's logical origin, not from the device's.
     case 0x020D: // viewport origin: y, x
         if (m_nWords >= 2) mapping.m_viewportOrgX = Word(1), mapping.m_viewportOrgY = Word(0);
         return;
