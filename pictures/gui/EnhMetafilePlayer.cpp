@@ -8,6 +8,7 @@
 #include "platform/gui/DC.h"
 
 #include <cmath>
+#include <optional>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -77,6 +78,10 @@ enum EEnhRecord : DWORD
     EmrStrokePath = 64,
     EmrSelectClipPath = 67,
     EmrAbortPath = 68,
+    EmrFillRgn = 71,
+    EmrFrameRgn = 72,
+    EmrInvertRgn = 73,
+    EmrPaintRgn = 74,
     EmrExtSelectClipRgn = 75,
     EmrBitBlt = 76,
     EmrStretchBlt = 77,
@@ -159,6 +164,12 @@ private:
     void PlayBlit(DWORD type);
     void PlayDibToDevice();
     bool PlayClip(DWORD type);
+    // The rectangles of the region of `regionBytes` at `offset` (its header, then the rectangles); FALSE
+    // when it does not fit the record.
+    bool ReadRegion(size_t offset, DWORD regionBytes, std::vector<RECT>& rects) const;
+    void PlayRegion(DWORD type);
+    // The brush an object index names: a slot's, or a stock brush.
+    std::optional<CBrushSpec> BrushOf(DWORD index) const;
     // The record's bitmap named by the offsets and sizes of its information and rows at `offset`;
     // empty when either lies outside the record.
     CDibBlock Dib(size_t offset) const;
@@ -272,16 +283,11 @@ bool CEnhMetafilePlay::PlayObject(DWORD type)
     case EmrSelectObject:
         if (!Has(4)) return true;
         if (Dword(0) & kStockObject) {
+            if (const std::optional<CBrushSpec> brush = BrushOf(Dword(0))) {
+                m_canvas.SelectBrush(*brush);
+                return true;
+            }
             switch (Dword(0) & ~kStockObject) {
-            case WHITE_BRUSH:
-                m_canvas.SelectBrush(CBrushSpec{BS_SOLID, RGB(255, 255, 255), 0, nullptr});
-                break;
-            case BLACK_BRUSH:
-                m_canvas.SelectBrush(CBrushSpec{BS_SOLID, 0, 0, nullptr});
-                break;
-            case NULL_BRUSH:
-                m_canvas.SelectBrush(CBrushSpec{BS_NULL, 0, 0, nullptr});
-                break;
             case WHITE_PEN:
                 m_canvas.SelectPen(CPenSpec{PS_SOLID, 0, RGB(255, 255, 255)});
                 break;
@@ -613,19 +619,76 @@ bool CEnhMetafilePlay::PlayClip(DWORD type)
             if (mode == RGN_COPY) m_canvas.SelectClipRects({}, RGN_COPY, true);
             return true;
         }
-        if (regionBytes < kRegionHeaderBytes || regionBytes > m_nBytes - 8) return true;
-        const size_t count = Dword(16);
-        if (count > (regionBytes - kRegionHeaderBytes) / kRectBytes) return true;
-        std::vector<RECT> rects(count);
-        for (size_t i = 0; i < count; ++i) {
-            const size_t at = 8 + kRegionHeaderBytes + kRectBytes * i;
-            rects[i] = RECT{Long(at), Long(at + 4), Long(at + 8), Long(at + 12)};
-        }
-        m_canvas.SelectClipRects(rects, mode, true);
+        std::vector<RECT> rects;
+        if (ReadRegion(8, regionBytes, rects)) m_canvas.SelectClipRects(rects, mode, true);
         return true;
     }
+    case EmrFillRgn:
+    case EmrFrameRgn:
+    case EmrInvertRgn:
+    case EmrPaintRgn:
+        PlayRegion(type);
+        return true;
     default:
         return false;
+    }
+}
+
+bool CEnhMetafilePlay::ReadRegion(size_t offset, DWORD regionBytes, std::vector<RECT>& rects) const
+{
+    if (offset > m_nBytes || regionBytes < kRegionHeaderBytes || regionBytes > m_nBytes - offset)
+        return false;
+    const size_t count = Dword(offset + 8);
+    if (count > (regionBytes - kRegionHeaderBytes) / kRectBytes) return false;
+    rects.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = offset + kRegionHeaderBytes + kRectBytes * i;
+        rects[i] = RECT{Long(at), Long(at + 4), Long(at + 8), Long(at + 12)};
+    }
+    return true;
+}
+
+// The bounds, the region's size, then: fill and frame the brush (frame its stroke's width and height in
+// logical units), all the region.
+void CEnhMetafilePlay::PlayRegion(DWORD type)
+{
+    using EPaint = CMetafileCanvas::ERegionPaint;
+    const size_t regionAt = type == EmrFrameRgn ? 32 : type == EmrFillRgn ? 24 : 20;
+    std::vector<RECT> rects;
+    if (!Has(regionAt) || !ReadRegion(regionAt, Dword(16), rects)) return;
+    if (type == EmrInvertRgn || type == EmrPaintRgn) {
+        m_canvas.PaintRects(rects, type == EmrInvertRgn ? EPaint::Invert : EPaint::Paint, nullptr);
+        return;
+    }
+    const std::optional<CBrushSpec> brush = BrushOf(Dword(20));
+    if (!brush) return;
+    if (type == EmrFillRgn)
+        m_canvas.PaintRects(rects, EPaint::Fill, &*brush);
+    else
+        m_canvas.PaintRects(rects, EPaint::Frame, &*brush, Long(24), Long(28));
+}
+
+std::optional<CBrushSpec> CEnhMetafilePlay::BrushOf(DWORD index) const
+{
+    if (!(index & kStockObject)) {
+        const CBrushSpec* brush = m_canvas.GetBrush(index);
+        return brush ? std::optional<CBrushSpec>(*brush) : std::nullopt;
+    }
+    switch (index & ~kStockObject) {
+    case WHITE_BRUSH:
+        return CBrushSpec{BS_SOLID, RGB(255, 255, 255), 0, nullptr};
+    case LTGRAY_BRUSH:
+        return CBrushSpec{BS_SOLID, RGB(192, 192, 192), 0, nullptr};
+    case GRAY_BRUSH:
+        return CBrushSpec{BS_SOLID, RGB(128, 128, 128), 0, nullptr};
+    case DKGRAY_BRUSH:
+        return CBrushSpec{BS_SOLID, RGB(64, 64, 64), 0, nullptr};
+    case BLACK_BRUSH:
+        return CBrushSpec{BS_SOLID, 0, 0, nullptr};
+    case NULL_BRUSH:
+        return CBrushSpec{BS_NULL, 0, 0, nullptr};
+    default:
+        return std::nullopt;
     }
 }
 

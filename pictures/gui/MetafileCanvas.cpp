@@ -538,11 +538,28 @@ void CMetafileCanvas::SelectClipRegion(size_t slot)
 void CMetafileCanvas::PaintRegion(size_t regionSlot, ERegionPaint how, size_t brushSlot, double frameWidth,
                                   double frameHeight)
 {
-    const std::optional<QRegion> area = SlotRegion(regionSlot);
-    if (!area) return;
+    if (const std::optional<QRegion> area = SlotRegion(regionSlot))
+        PaintArea(*area, how, GetBrush(brushSlot), frameWidth, frameHeight);
+}
+
+void CMetafileCanvas::PaintRects(const std::vector<RECT>& rects, ERegionPaint how, const CBrushSpec* brush,
+                                 double frameWidth, double frameHeight)
+{
+    if (const std::optional<QRegion> area = DeviceRegion(rects, true))
+        PaintArea(*area, how, brush, frameWidth, frameHeight);
+}
+
+const CBrushSpec* CMetafileCanvas::GetBrush(size_t slot) const
+{
+    return slot < m_slots.size() && m_slots[slot].m_kind == ESlot::Brush ? &m_slots[slot].m_brush : nullptr;
+}
+
+void CMetafileCanvas::PaintArea(const QRegion& area, ERegionPaint how, const CBrushSpec* brush,
+                                double frameWidth, double frameHeight)
+{
     CRgn region;
     region.CreateRectRgn(0, 0, 0, 0);
-    region.SetQRegion(*area);
+    region.SetQRegion(area);
     if (how == ERegionPaint::Paint) {
         m_dc.PaintRgn(&region);
         return;
@@ -551,12 +568,12 @@ void CMetafileCanvas::PaintRegion(size_t regionSlot, ERegionPaint how, size_t br
         m_dc.InvertRgn(&region);
         return;
     }
-    if (brushSlot >= m_slots.size() || m_slots[brushSlot].m_kind != ESlot::Brush) return;
-    const std::unique_ptr<CBrush> brush = MakeBrush(m_slots[brushSlot].m_brush);
+    if (!brush) return;
+    const std::unique_ptr<CBrush> made = MakeBrush(*brush);
     if (how == ERegionPaint::Fill)
-        m_dc.FillRgn(&region, brush.get());
+        m_dc.FillRgn(&region, made.get());
     else
-        m_dc.FrameRgn(&region, brush.get(), MapLength(frameWidth, false), MapLength(frameHeight, true));
+        m_dc.FrameRgn(&region, made.get(), MapLength(frameWidth, false), MapLength(frameHeight, true));
 }
 
 void CMetafileCanvas::RealiseFont()

@@ -156,6 +156,12 @@ public:
     };
     void PaintRegion(size_t regionSlot, ERegionPaint how, size_t brushSlot = 0, double frameWidth = 0,
                      double frameHeight = 0);
+    // The same for an enhanced metafile's region, in the reference device's units, and a brush given
+    // (null for painting and inverting).
+    void PaintRects(const std::vector<RECT>& rects, ERegionPaint how, const CBrushSpec* brush,
+                    double frameWidth = 0, double frameHeight = 0);
+    // The brush of a slot; null when the slot holds none.
+    const CBrushSpec* GetBrush(size_t slot) const;
 
     // Polygons filled together by the fill mode (so that one inside another is a hole) and outlined, or
     // added to the path being built. The current position is kept.
@@ -224,6 +230,8 @@ private:
     std::optional<QRegion> SlotRegion(size_t slot);
     void CombineClip(const QRegion& region, int mode);
     void ApplyClip();
+    void PaintArea(const QRegion& area, ERegionPaint how, const CBrushSpec* brush, double frameWidth,
+                   double frameHeight);
 
     CDC& m_dc;
     std::vector<CSlot> m_slots;

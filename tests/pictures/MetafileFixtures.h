@@ -338,5 +338,9 @@ inline std::vector<BYTE> SampleEmfClipDrawing()
     AppendEmfRecord(records, 80,
                     WithEmfDib({0, 0, 0, 0, 10, 10, 0, 0, 2, 2, 0, 0, 0, 0, 0, 0, 2}, 10, FourColourDib()));
     AppendEmfRecord(records, 75, {0, 5}); // no clipping
+    std::vector<DWORD> fill = {0, 0, 0, 0, 48, 1};
+    const std::vector<DWORD> region = EmfRegion(5, {RECT{20, 20, 70, 30}});
+    fill.insert(fill.end(), region.begin() + 2, region.end());
+    AppendEmfRecord(records, 71, fill);
     return MakeEnhMetafile(2540, 2540, {}, -1, records, 3);
 }

@@ -404,3 +404,26 @@ TEST(MetafilePlayer, EnhancedClipRecordsCutTheDrawingWithinTheMetaRegion)
     EXPECT_EQ(Pixel(image, 10, 10), kPlayBlack);
     EXPECT_EQ(Pixel(image, 80, 80), kBlue);
 }
+
+TEST(MetafilePlayer, EnhancedRegionsAreFilledFramedAndInverted)
+{
+    // Squares (10, 10)-(40, 40) and (60, 60)-(90, 90), one unit a pixel: filled red, framed 5 units thick
+    // in the stock black brush, then the first inverted.
+    const auto region = [](std::vector<DWORD> fields, std::initializer_list<RECT> rects) {
+        const std::vector<DWORD> data = EmfRegion(RGN_COPY, rects);
+        fields.insert(fields.end(), data.begin() + 2, data.end()); // the header and rectangles
+        return fields;
+    };
+    std::vector<BYTE> records = BlackBrushEmfRecords();
+    AppendEmfRecord(records, 39, {2, BS_SOLID, kPlayRed, 0});
+    const std::initializer_list<RECT> squares = {RECT{10, 10, 40, 40}, RECT{60, 60, 90, 90}};
+    AppendEmfRecord(records, 71, region({0, 0, 0, 0, 64, 2}, squares));
+    AppendEmfRecord(records, 72, region({0, 0, 0, 0, 64, 0x80000000 | BLACK_BRUSH, 5, 5}, squares));
+    AppendEmfRecord(records, 73, region({0, 0, 0, 0, 48}, {RECT{10, 10, 40, 40}}));
+    const QImage image = Played(MakeEnhMetafile(2540, 2540, {}, -1, records, 3), CRect(0, 0, 96, 96));
+    EXPECT_EQ(Pixel(image, 75, 75), kPlayRed);
+    EXPECT_EQ(Pixel(image, 62, 75), kPlayBlack) << "the frame";
+    EXPECT_EQ(Pixel(image, 50, 50), kBlue);
+    EXPECT_EQ(Pixel(image, 25, 25), RGB(0, 255, 255)) << "red inverted";
+    EXPECT_EQ(Pixel(image, 12, 25), kPlayWhite) << "black inverted";
+}
