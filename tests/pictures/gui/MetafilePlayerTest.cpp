@@ -9,6 +9,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -426,4 +428,40 @@ TEST(MetafilePlayer, EnhancedRegionsAreFilledFramedAndInverted)
     EXPECT_EQ(Pixel(image, 50, 50), kBlue);
     EXPECT_EQ(Pixel(image, 25, 25), RGB(0, 255, 255)) << "red inverted";
     EXPECT_EQ(Pixel(image, 12, 25), kPlayWhite) << "black inverted";
+}
+
+// For eyes (PELLIDOR_SHOTS): the drawings of clipping, regions, pattern brushes and set bits, each in a
+// tall and a wide box; nothing lands outside its box.
+TEST(MetafilePlayer, ClippingSheet)
+{
+    QImage sheet(420, 150, QImage::Format_RGB32);
+    sheet.fill(qRgb(0, 0, 255));
+    const CRect boxes[] = {{10, 10, 70, 140}, {80, 30, 200, 110}, {220, 10, 280, 140}, {290, 30, 410, 110}};
+    {
+        CDC dc;
+        ASSERT_TRUE(dc.Attach(&sheet));
+        CMetafilePicture wmf;
+        CEnhMetafilePicture emf;
+        const std::vector<BYTE> wmfBytes = SampleWmfClipDrawing(), emfBytes = SampleEmfClipDrawing();
+        ASSERT_TRUE(wmf.LoadMemory(wmfBytes.data(), wmfBytes.size(), 1.0, 0xFFFFFFFF, 1.0));
+        ASSERT_TRUE(emf.LoadMemory(emfBytes.data(), emfBytes.size(), 1.0));
+        for (size_t i = 0; i < 2; ++i) {
+            dc.FillSolidRect(&boxes[i], RGB(255, 255, 255));
+            PlayWindowsMetafile(dc, wmf, boxes[i], boxes[i]);
+            dc.FillSolidRect(&boxes[i + 2], RGB(255, 255, 255));
+            PlayEnhMetafile(dc, emf, boxes[i + 2], boxes[i + 2]);
+        }
+    }
+    if (const char* folder = std::getenv("PELLIDOR_SHOTS"))
+        sheet.save(QString(folder) + "/metafile_clipping.png");
+    for (int y = 0; y < sheet.height(); ++y) {
+        for (int x = 0; x < sheet.width(); ++x) {
+            const bool inside = std::any_of(std::begin(boxes), std::end(boxes), [x, y](const CRect& box) {
+                return box.PtInRect(CPoint(x, y)) != FALSE;
+            });
+            if (!inside) {
+                ASSERT_EQ(sheet.pixel(x, y), qRgb(0, 0, 255)) << x << "," << y;
+            }
+        }
+    }
 }
