@@ -4,6 +4,8 @@
 #include "platform/gui/DCImpl.h"
 #include "platform/gui/Rgn.h"
 
+#include <QBitmap>
+
 #include <cmath>
 
 BOOL CDC::BeginPath()
@@ -129,13 +131,29 @@ int CDC::GetPath(LPPOINT points, LPBYTE types, int count) const
     return total;
 }
 
+// Differs from Windows: the region keeps only what of the path lies on the surface. Qt's polygon regions
+// take time that grows steeply with their height (a triangle 60000 pixels tall took minutes), so the path
+// is filled into a mask of the part of the surface it covers, as FillPath fills it, and read back.
 BOOL CRgn::CreateFromPath(CDC* dc)
 {
     if (!dc || !dc->m_pImpl->m_path) return FALSE;
     CDC::CImpl& d = *dc->m_pImpl;
-    const Qt::FillRule rule = d.m_state.m_nPolyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
-    const QPolygon outline = d.m_path->toFillPolygon().toPolygon();
+    QPainterPath path = std::move(*d.m_path);
     d.m_path.reset();
+    path.setFillRule(d.m_state.m_nPolyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    const QRect area = path.controlPointRect().toAlignedRect().intersected(d.Bounds());
+    QRegion region;
+    if (!area.isEmpty()) {
+        QBitmap mask(area.size());
+        mask.clear();
+        QPainter painter(&mask);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::color1);
+        painter.translate(-area.topLeft());
+        painter.drawPath(path);
+        painter.end();
+        region = QRegion(mask).translated(area.topLeft());
+    }
     DeleteObject();
-    return CreateRectRgn(0, 0, 0, 0) && SetQRegion(QRegion(outline, rule)) != ERROR;
+    return CreateRectRgn(0, 0, 0, 0) && SetQRegion(std::move(region)) != ERROR;
 }

@@ -19,8 +19,8 @@ public:
     // `width` and `height` are those of the ellipse that rounds the corners.
     BOOL CreateRoundRectRgn(int left, int top, int right, int bottom, int width, int height);
     BOOL CreatePolygonRgn(const POINT* points, int count, int fillMode);
-    // The area of the path that `dc` ended last, by its fill mode, in device units; the path is used up.
-    // FALSE when there is no ended path.
+    // The area of the path that `dc` ended last, by its fill mode, in device units, as far as it lies on
+    // the DC's surface; the path is used up. FALSE when there is no ended path.
     BOOL CreateFromPath(CDC* dc);
 
     // These return NULLREGION, SIMPLEREGION, COMPLEXREGION or ERROR.

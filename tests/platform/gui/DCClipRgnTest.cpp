@@ -122,3 +122,19 @@ TEST_F(DCClipRgn, RegionFromAPathUsesItUp)
     CRgn again;
     EXPECT_FALSE(again.CreateFromPath(&m_dc));
 }
+
+TEST_F(DCClipRgn, RegionFromAPathKeepsWhatLiesOnTheSurface)
+{
+    // A triangle a million pixels tall (as a polygon region it would take hours): its part on the surface.
+    m_dc.BeginPath();
+    m_dc.MoveTo(0, 0);
+    m_dc.LineTo(1 << 20, 0);
+    m_dc.LineTo(0, 1 << 20);
+    m_dc.CloseFigure();
+    m_dc.EndPath();
+    CRgn region;
+    ASSERT_TRUE(region.CreateFromPath(&m_dc));
+    CRect box;
+    EXPECT_EQ(region.GetRgnBox(&box), SIMPLEREGION);
+    EXPECT_EQ(Str(box), "0,0,200,120");
+}
