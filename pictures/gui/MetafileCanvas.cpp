@@ -9,7 +9,8 @@
 #include "platform/gui/Pen.h"
 #include "platform/gui/Rgn.h"
 
-#include <QPolygon>
+#include <QPainterPath>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -414,11 +415,14 @@ std::optional<QRegion> CMetafileCanvas::DeviceRegion(const std::vector<RECT>& re
             const LONG left = std::min(points[0].x, points[2].x), top = std::min(points[0].y, points[2].y);
             parts.emplace_back(QRect(int(left), int(top), int(std::labs(points[2].x - points[0].x)),
                                      int(std::labs(points[2].y - points[0].y))));
-        } else {
-            // Turned by a world transform.
-            parts.emplace_back(
-                QPolygon({QPoint(points[0].x, points[0].y), QPoint(points[1].x, points[1].y),
-                          QPoint(points[2].x, points[2].y), QPoint(points[3].x, points[3].y)}));
+        } else if (m_visible) {
+            // Turned by a world transform: only what can be seen is kept.
+            QPainterPath turned;
+            turned.addPolygon(
+                QPolygonF({QPointF(points[0].x, points[0].y), QPointF(points[1].x, points[1].y),
+                           QPointF(points[2].x, points[2].y), QPointF(points[3].x, points[3].y)}));
+            turned.closeSubpath();
+            parts.push_back(FilledArea(turned, m_visible->boundingRect()));
         }
     }
     // United in pairs, so that each rectangle is merged into a few regions, not into one growing one.

@@ -131,9 +131,22 @@ int CDC::GetPath(LPPOINT points, LPBYTE types, int count) const
     return total;
 }
 
-// Differs from Windows: the region keeps only what of the path lies on the surface. Qt's polygon regions
-// take time that grows steeply with their height (a triangle 60000 pixels tall took minutes), so the path
-// is filled into a mask of the part of the surface it covers, as FillPath fills it, and read back.
+QRegion FilledArea(const QPainterPath& path, const QRect& within)
+{
+    const QRect area = path.controlPointRect().toAlignedRect().intersected(within);
+    if (area.isEmpty()) return QRegion();
+    QBitmap mask(area.size());
+    mask.clear();
+    QPainter painter(&mask);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::color1);
+    painter.translate(-area.topLeft());
+    painter.drawPath(path);
+    painter.end();
+    return QRegion(mask).translated(area.topLeft());
+}
+
+// Differs from Windows: the region keeps only what of the path lies on the surface (FilledArea).
 BOOL CRgn::CreateFromPath(CDC* dc)
 {
     if (!dc || !dc->m_pImpl->m_path) return FALSE;
@@ -141,19 +154,6 @@ BOOL CRgn::CreateFromPath(CDC* dc)
     QPainterPath path = std::move(*d.m_path);
     d.m_path.reset();
     path.setFillRule(d.m_state.m_nPolyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
-    const QRect area = path.controlPointRect().toAlignedRect().intersected(d.Bounds());
-    QRegion region;
-    if (!area.isEmpty()) {
-        QBitmap mask(area.size());
-        mask.clear();
-        QPainter painter(&mask);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::color1);
-        painter.translate(-area.topLeft());
-        painter.drawPath(path);
-        painter.end();
-        region = QRegion(mask).translated(area.topLeft());
-    }
     DeleteObject();
-    return CreateRectRgn(0, 0, 0, 0) && SetQRegion(std::move(region)) != ERROR;
+    return CreateRectRgn(0, 0, 0, 0) && SetQRegion(FilledArea(path, d.Bounds())) != ERROR;
 }

@@ -7,6 +7,7 @@
 #include <QRegion>
 
 class CDC;
+class QPainterPath;
 
 class CRgn : public CGdiObject
 {
@@ -50,3 +51,6 @@ private:
 
 // The kind of region: NULLREGION, SIMPLEREGION or COMPLEXREGION.
 int RegionKind(const QRegion& region);
+// The pixels a filled path covers within `within`, read from a mask the path is filled into: Qt's polygon
+// regions take time that grows steeply with their height (a triangle 60000 pixels tall took minutes).
+QRegion FilledArea(const QPainterPath& path, const QRect& within);

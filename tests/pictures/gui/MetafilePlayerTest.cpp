@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <random>
 
@@ -464,4 +465,23 @@ TEST(MetafilePlayer, ClippingSheet)
             }
         }
     }
+}
+
+TEST(MetafilePlayer, ClippingTurnedByTheWorldTransform)
+{
+    // Under a turn of 45 degrees moved 48 units right, a clipping square nearly a million units wide,
+    // then one of 40 units: a diamond hanging from (48, 0). Filled without the turn.
+    const DWORD c = FloatBits(std::sqrt(0.5f)), s = c, minusS = FloatBits(-std::sqrt(0.5f));
+    std::vector<BYTE> records = BlackBrushEmfRecords();
+    AppendEmfRecord(records, 35, {c, s, minusS, c, FloatBits(48), 0});
+    AppendEmfRecord(records, 30, {DWORD(-700000), DWORD(-700000), 700000, 700000});
+    AppendEmfRecord(records, 30, {0, 0, 40, 40});
+    AppendEmfRecord(records, 36, {0, 0, 0, 0, 0, 0, 1});
+    AppendEmfRecord(records, 43, {0, 0, 96, 96});
+    const QImage image = Played(MakeEnhMetafile(2540, 2540, {}, -1, records, 2), CRect(0, 0, 96, 96));
+    EXPECT_EQ(Pixel(image, 48, 28), kPlayBlack);
+    EXPECT_EQ(Pixel(image, 48, 50), kPlayBlack);
+    EXPECT_EQ(Pixel(image, 10, 10), kBlue);
+    EXPECT_EQ(Pixel(image, 80, 10), kBlue);
+    EXPECT_EQ(Pixel(image, 48, 70), kBlue);
 }
