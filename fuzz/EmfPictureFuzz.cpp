@@ -14,5 +14,5 @@ void FuzzOneInput(const BYTE* data, size_t size)
 std::vector<FuzzBytes> FuzzSeeds()
 {
     return {MakeEnhMetafile(2540, 1270), MakeEnhMetafile(100, 300, {RGB(1, 2, 3), RGB(4, 5, 6)}),
-            SampleEmfDrawing()};
+            SampleEmfDrawing(), SampleEmfClipDrawing()};
 }

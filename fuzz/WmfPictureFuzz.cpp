@@ -20,5 +20,7 @@ std::vector<FuzzBytes> FuzzSeeds()
             .Colour(0x0209, 0x01000001)
             .Bytes(0, 0, 5, 9, 0),
         CWmfBuilder().Pen(RGB(9, 9, 9)).Record(0x0940, {0, 0, 0, 0}).Brush(0).Bytes(-5, -5, 5, 5, 1440, 2),
-        SampleWmfDrawing(false), SampleWmfDrawing(true)};
+        SampleWmfDrawing(false),
+        SampleWmfDrawing(true),
+        SampleWmfClipDrawing()};
 }

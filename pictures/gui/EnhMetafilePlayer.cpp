@@ -8,6 +8,7 @@
 #include "platform/gui/DC.h"
 
 #include <cmath>
+#include <optional>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,7 +23,9 @@ constexpr double kMaxTransformFactor = 1e6;
 constexpr DWORD kStockObject = 0x80000000;
 constexpr DWORD kGeometricPen = 0x00010000;
 constexpr size_t kLogFontBytes = 92;
-constexpr size_t kFaceOffset = 32; // in a font record's LOGFONTW, after the object index
+constexpr size_t kFaceOffset = 32;        // in a font record's LOGFONTW, after the object index
+constexpr size_t kRegionHeaderBytes = 32; // a region's header before its rectangles
+constexpr size_t kRectBytes = 16;
 
 enum EEnhRecord : DWORD
 {
@@ -45,7 +48,11 @@ enum EEnhRecord : DWORD
     EmrSetTextAlign = 22,
     EmrSetTextColour = 24,
     EmrSetBackColour = 25,
+    EmrOffsetClipRgn = 26,
     EmrMoveTo = 27,
+    EmrSetMetaRgn = 28,
+    EmrExcludeClipRect = 29,
+    EmrIntersectClipRect = 30,
     EmrSaveDC = 33,
     EmrRestoreDC = 34,
     EmrSetWorldTransform = 35,
@@ -69,9 +76,16 @@ enum EEnhRecord : DWORD
     EmrFillPath = 62,
     EmrStrokeAndFillPath = 63,
     EmrStrokePath = 64,
+    EmrSelectClipPath = 67,
     EmrAbortPath = 68,
+    EmrFillRgn = 71,
+    EmrFrameRgn = 72,
+    EmrInvertRgn = 73,
+    EmrPaintRgn = 74,
+    EmrExtSelectClipRgn = 75,
     EmrBitBlt = 76,
     EmrStretchBlt = 77,
+    EmrSetDibitsToDevice = 80,
     EmrStretchDibBits = 81,
     EmrCreateFont = 82,
     EmrTextA = 83,
@@ -148,6 +162,17 @@ private:
     void DrawPoints(const std::vector<POINT>& points, DWORD type);
     void PlayText(bool wide);
     void PlayBlit(DWORD type);
+    void PlayDibToDevice();
+    bool PlayClip(DWORD type);
+    // The rectangles of the region of `regionBytes` at `offset` (its header, then the rectangles); FALSE
+    // when it does not fit the record.
+    bool ReadRegion(size_t offset, DWORD regionBytes, std::vector<RECT>& rects) const;
+    void PlayRegion(DWORD type);
+    // The brush an object index names: a slot's, or a stock brush.
+    std::optional<CBrushSpec> BrushOf(DWORD index) const;
+    // The record's bitmap named by the offsets and sizes of its information and rows at `offset`;
+    // empty when either lies outside the record.
+    CDibBlock Dib(size_t offset) const;
     void PlayTransform(DWORD type);
 
     CMetafileCanvas& m_canvas;
@@ -191,12 +216,15 @@ void CEnhMetafilePlay::PlayRecord(DWORD type)
     case EmrStretchDibBits:
         PlayBlit(type);
         return;
+    case EmrSetDibitsToDevice:
+        PlayDibToDevice();
+        return;
     case EmrSetWorldTransform:
     case EmrModifyWorldTransform:
         PlayTransform(type);
         return;
     default:
-        if (!PlayState(type) && !PlayObject(type)) PlayShape(type);
+        if (!PlayState(type) && !PlayObject(type) && !PlayClip(type)) PlayShape(type);
         return;
     }
 }
@@ -255,16 +283,11 @@ bool CEnhMetafilePlay::PlayObject(DWORD type)
     case EmrSelectObject:
         if (!Has(4)) return true;
         if (Dword(0) & kStockObject) {
+            if (const std::optional<CBrushSpec> brush = BrushOf(Dword(0))) {
+                m_canvas.SelectBrush(*brush);
+                return true;
+            }
             switch (Dword(0) & ~kStockObject) {
-            case WHITE_BRUSH:
-                m_canvas.SelectBrush(CBrushSpec{BS_SOLID, RGB(255, 255, 255), 0});
-                break;
-            case BLACK_BRUSH:
-                m_canvas.SelectBrush(CBrushSpec{BS_SOLID, 0, 0});
-                break;
-            case NULL_BRUSH:
-                m_canvas.SelectBrush(CBrushSpec{BS_NULL, 0, 0});
-                break;
             case WHITE_PEN:
                 m_canvas.SelectPen(CPenSpec{PS_SOLID, 0, RGB(255, 255, 255)});
                 break;
@@ -295,12 +318,18 @@ bool CEnhMetafilePlay::PlayObject(DWORD type)
                                      Dword(20) & kGeometricPen ? double(Long(24)) : 0.0, Dword(32)});
         return true;
     case EmrCreateBrush:
-        if (Has(16)) m_canvas.SetBrush(Dword(0), CBrushSpec{UINT(Dword(4)), Dword(8), int(Long(12))});
+        if (Has(16))
+            m_canvas.SetBrush(Dword(0), CBrushSpec{UINT(Dword(4)), Dword(8), int(Long(12)), nullptr});
         return true;
     case EmrCreateMonoBrush:
     case EmrCreateDibPatternBrush:
-        // A pattern brush's bitmap is not drawn: it fills nothing.
-        if (Has(4)) m_canvas.SetBrush(Dword(0), CBrushSpec{BS_NULL, 0, 0});
+        // The object, the colour use, then the bitmap. Palette indexes in place of colours cannot be told
+        // apart on a true-colour surface: such a brush fills nothing.
+        if (Has(24))
+            m_canvas.SetBrush(Dword(0),
+                              Dword(4) == DIB_RGB_COLORS || type == EmrCreateMonoBrush
+                                  ? CMetafileCanvas::MakePatternBrush(Dib(8), type == EmrCreateMonoBrush)
+                                  : CBrushSpec{BS_NULL, 0, 0, nullptr});
         return true;
     case EmrCreatePalette:
         if (Has(4)) m_canvas.SetOther(Dword(0));
@@ -537,8 +566,130 @@ void CEnhMetafilePlay::PlayBlit(DWORD type)
     const BYTE* info = Block(infoAt, infoBytes);
     const BYTE* bits = Block(bitsAt, bitsBytes);
     if (!info || !bits) return;
-    m_canvas.DrawDib(info, infoBytes, bits, bitsBytes, x, y, width, height, sourceX, sourceY, sourceWidth,
-                     sourceHeight, rop, type == EmrStretchDibBits);
+    m_canvas.DrawDib(CDibBlock{info, infoBytes, bits, bitsBytes}, x, y, width, height, sourceX, sourceY,
+                     sourceWidth, sourceHeight, rop, type == EmrStretchDibBits);
+}
+
+CDibBlock CEnhMetafilePlay::Dib(size_t offset) const
+{
+    const DWORD infoBytes = Dword(offset + 4), bitsBytes = Dword(offset + 12);
+    const BYTE* info = Block(Dword(offset), infoBytes);
+    const BYTE* bits = Block(Dword(offset + 8), bitsBytes);
+    return info && bits ? CDibBlock{info, infoBytes, bits, bitsBytes} : CDibBlock{};
+}
+
+// The bounds, destination x and y, source x and y (from the bottom), width, height, the bitmap, its
+// colour use, first scan and scans.
+void CEnhMetafilePlay::PlayDibToDevice()
+{
+    if (!Has(68) || Dword(56) != DIB_RGB_COLORS) return;
+    m_canvas.DrawDibScans(Dib(40), Long(16), Long(20), Long(24), Long(28), Long(32), Long(36), Dword(60),
+                          Dword(64));
+}
+
+bool CEnhMetafilePlay::PlayClip(DWORD type)
+{
+    switch (type) {
+    case EmrIntersectClipRect:
+    case EmrExcludeClipRect:
+        if (Has(16)) {
+            const RECT rect{Long(0), Long(4), Long(8), Long(12)};
+            if (type == EmrIntersectClipRect)
+                m_canvas.IntersectClip(rect);
+            else
+                m_canvas.ExcludeClip(rect);
+        }
+        return true;
+    case EmrOffsetClipRgn:
+        if (Has(8)) m_canvas.OffsetClip(Long(0), Long(4));
+        return true;
+    case EmrSelectClipPath:
+        if (Has(4)) m_canvas.SelectClipPath(Long(0));
+        return true;
+    case EmrSetMetaRgn:
+        m_canvas.SetMetaClip();
+        return true;
+    case EmrExtSelectClipRgn: {
+        // The region's size and the mode, then its header and rectangles in the reference device's units;
+        // no region with RGN_COPY removes the clipping.
+        if (!Has(8)) return true;
+        const DWORD regionBytes = Dword(0);
+        const int mode = Long(4);
+        if (regionBytes == 0) {
+            if (mode == RGN_COPY) m_canvas.SelectClipRects({}, RGN_COPY, true);
+            return true;
+        }
+        std::vector<RECT> rects;
+        if (ReadRegion(8, regionBytes, rects)) m_canvas.SelectClipRects(rects, mode, true);
+        return true;
+    }
+    case EmrFillRgn:
+    case EmrFrameRgn:
+    case EmrInvertRgn:
+    case EmrPaintRgn:
+        PlayRegion(type);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CEnhMetafilePlay::ReadRegion(size_t offset, DWORD regionBytes, std::vector<RECT>& rects) const
+{
+    if (offset > m_nBytes || regionBytes < kRegionHeaderBytes || regionBytes > m_nBytes - offset)
+        return false;
+    const size_t count = Dword(offset + 8);
+    if (count > (regionBytes - kRegionHeaderBytes) / kRectBytes) return false;
+    rects.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = offset + kRegionHeaderBytes + kRectBytes * i;
+        rects[i] = RECT{Long(at), Long(at + 4), Long(at + 8), Long(at + 12)};
+    }
+    return true;
+}
+
+// The bounds, the region's size, then: fill and frame the brush (frame its stroke's width and height in
+// logical units), all the region.
+void CEnhMetafilePlay::PlayRegion(DWORD type)
+{
+    using EPaint = CMetafileCanvas::ERegionPaint;
+    const size_t regionAt = type == EmrFrameRgn ? 32 : type == EmrFillRgn ? 24 : 20;
+    std::vector<RECT> rects;
+    if (!Has(regionAt) || !ReadRegion(regionAt, Dword(16), rects)) return;
+    if (type == EmrInvertRgn || type == EmrPaintRgn) {
+        m_canvas.PaintRects(rects, type == EmrInvertRgn ? EPaint::Invert : EPaint::Paint, nullptr);
+        return;
+    }
+    const std::optional<CBrushSpec> brush = BrushOf(Dword(20));
+    if (!brush) return;
+    if (type == EmrFillRgn)
+        m_canvas.PaintRects(rects, EPaint::Fill, &*brush);
+    else
+        m_canvas.PaintRects(rects, EPaint::Frame, &*brush, Long(24), Long(28));
+}
+
+std::optional<CBrushSpec> CEnhMetafilePlay::BrushOf(DWORD index) const
+{
+    if (!(index & kStockObject)) {
+        const CBrushSpec* brush = m_canvas.GetBrush(index);
+        return brush ? std::optional<CBrushSpec>(*brush) : std::nullopt;
+    }
+    switch (index & ~kStockObject) {
+    case WHITE_BRUSH:
+        return CBrushSpec{BS_SOLID, RGB(255, 255, 255), 0, nullptr};
+    case LTGRAY_BRUSH:
+        return CBrushSpec{BS_SOLID, RGB(192, 192, 192), 0, nullptr};
+    case GRAY_BRUSH:
+        return CBrushSpec{BS_SOLID, RGB(128, 128, 128), 0, nullptr};
+    case DKGRAY_BRUSH:
+        return CBrushSpec{BS_SOLID, RGB(64, 64, 64), 0, nullptr};
+    case BLACK_BRUSH:
+        return CBrushSpec{BS_SOLID, 0, 0, nullptr};
+    case NULL_BRUSH:
+        return CBrushSpec{BS_NULL, 0, 0, nullptr};
+    default:
+        return std::nullopt;
+    }
 }
 
 void CEnhMetafilePlay::PlayTransform(DWORD type)
@@ -597,7 +748,7 @@ BOOL PlayEnhMetafile(CDC& dc, const CEnhMetafilePicture& picture, const CRect& d
     }
     if (width <= 0 || height <= 0) return TRUE;
     CMetafileCanvas canvas(dc, picture.GetHandleCount());
-    dc.IntersectClipRect(&visible);
+    canvas.ClipTo(visible);
     canvas.SetViewportUnitsPerMillimetre(pixelsPerMmX, pixelsPerMmY);
     CAffine toDestination;
     toDestination.m11 = destination.Width() / width;

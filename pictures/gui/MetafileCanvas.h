@@ -9,9 +9,13 @@
 #include "platform/gui/DCTypes.h"
 #include "platform/gui/GdiTypes.h"
 
+#include <QRegion>
+
 #include <memory>
+#include <optional>
 #include <vector>
 
+class CBitmap;
 class CBrush;
 class CDC;
 class CFont;
@@ -25,6 +29,7 @@ struct CAffine
     void Apply(double& x, double& y) const;
     // This transform followed by `next`.
     CAffine Then(const CAffine& next) const;
+    bool operator==(const CAffine&) const = default;
 };
 
 struct CMetafileMapping
@@ -33,6 +38,7 @@ struct CMetafileMapping
     double m_windowOrgX = 0, m_windowOrgY = 0, m_windowExtX = 1, m_windowExtY = 1;
     double m_viewportOrgX = 0, m_viewportOrgY = 0, m_viewportExtX = 1, m_viewportExtY = 1;
     CAffine m_world;
+    bool operator==(const CMetafileMapping&) const = default;
 };
 
 struct CPenSpec
@@ -47,6 +53,20 @@ struct CBrushSpec
     UINT m_nStyle = BS_SOLID;
     COLORREF m_colour = 0xFFFFFF;
     int m_nHatch = 0;
+    // BS_PATTERN: the tile, shared by the brush's copies (slots, saved states).
+    std::shared_ptr<CBitmap> m_pattern;
+};
+
+// A device-independent bitmap inside a record: its information header with the colour table, and its rows.
+struct CDibBlock
+{
+    const BYTE* m_pInfo = nullptr;
+    size_t m_nInfoBytes = 0;
+    const BYTE* m_pBits = nullptr;
+    size_t m_nBitsBytes = 0;
+
+    // A packed DIB, its rows right behind its colour table; empty when its header is unusable.
+    static CDibBlock FromPacked(const BYTE* dib, size_t size);
 };
 
 class CMetafileCanvas
@@ -80,10 +100,12 @@ public:
     void SetBrush(size_t slot, const CBrushSpec& brush);
     // The font's height and width are in logical units, mapped when it is selected.
     void SetFont(size_t slot, const LOGFONT& font);
-    // An object the players do not draw with (a palette, a region) still takes its slot, so that later
-    // indexes stay right.
+    // An object the players do not draw with (a palette) still takes its slot, so that later indexes stay
+    // right.
     void SetOther(size_t slot);
+    // A region's slot selected becomes the clipping, as SelectClipRegion makes it.
     void Select(size_t slot);
+    void SelectClipRegion(size_t slot);
     void SelectPen(const CPenSpec& pen);
     void SelectBrush(const CBrushSpec& brush);
     void SelectDefaultFont();
@@ -101,6 +123,46 @@ public:
     // change nothing.
     void Restore(int level);
 
+    // A pattern brush tiled with the DIB in its own colours or, when `monochrome`, its set bits in the
+    // background colour and the others in the text colour; a hollow brush when the DIB cannot be used.
+    static CBrushSpec MakePatternBrush(const CDibBlock& dib, bool monochrome);
+    // A pattern brush from a device-dependent monochrome bitmap: rows from the top, `rowBytes` apart.
+    static CBrushSpec MakeMonochromePatternBrush(const BYTE* rows, size_t bytes, int width, int height,
+                                                 size_t rowBytes);
+
+    // Clipping. Whatever the metafile asks, drawing stays inside `visible` (in the DC's units), which
+    // the player gives first. Rectangles are in logical units; an enhanced metafile's regions in the
+    // reference device's (the viewport's) units. An area whose corners map out of range is ignored.
+    void ClipTo(const CRect& visible);
+    void IntersectClip(const RECT& rect);
+    void ExcludeClip(const RECT& rect);
+    void OffsetClip(double dx, double dy);
+    // RGN_AND, RGN_OR, RGN_XOR, RGN_DIFF or RGN_COPY of the rectangles; RGN_COPY without any removes the
+    // metafile's clipping.
+    void SelectClipRects(const std::vector<RECT>& rects, int mode, bool viewportUnits);
+    // The path ended last, used up.
+    void SelectClipPath(int mode);
+    // The clipping so far becomes a bound that later clipping cannot leave, and the clipping is removed.
+    void SetMetaClip();
+
+    // A Windows metafile's region (rectangles in logical units, mapped when used) takes its slot.
+    void SetRegion(size_t slot, std::vector<RECT> rects);
+    enum class ERegionPaint
+    {
+        Paint, // with the selected brush
+        Fill,  // with the brush of a slot
+        Frame, // its inner edge, with the brush of a slot
+        Invert
+    };
+    void PaintRegion(size_t regionSlot, ERegionPaint how, size_t brushSlot = 0, double frameWidth = 0,
+                     double frameHeight = 0);
+    // The same for an enhanced metafile's region, in the reference device's units, and a brush given
+    // (null for painting and inverting).
+    void PaintRects(const std::vector<RECT>& rects, ERegionPaint how, const CBrushSpec* brush,
+                    double frameWidth = 0, double frameHeight = 0);
+    // The brush of a slot; null when the slot holds none.
+    const CBrushSpec* GetBrush(size_t slot) const;
+
     // Polygons filled together by the fill mode (so that one inside another is a hole) and outlined, or
     // added to the path being built. The current position is kept.
     void PolyPolygon(const std::vector<std::vector<POINT>>& polygons, bool inPath);
@@ -109,13 +171,13 @@ public:
     // from its source rectangle into the destination, in logical units; FALSE when it cannot be drawn.
     // `sourceFromBottom`: the source's y counts rows from the bottom of a bottom-up DIB, as StretchDIBits
     // counts them.
-    bool DrawDib(const BYTE* info, size_t infoBytes, const BYTE* bits, size_t bitsBytes, double x, double y,
-                 double width, double height, int sourceX, int sourceY, int sourceWidth, int sourceHeight,
-                 DWORD rop, bool sourceFromBottom);
-    // The same for a packed DIB, its pixels right behind its colour table.
-    bool DrawPackedDib(const BYTE* dib, size_t size, double x, double y, double width, double height,
-                       int sourceX, int sourceY, int sourceWidth, int sourceHeight, DWORD rop,
-                       bool sourceFromBottom);
+    bool DrawDib(const CDibBlock& dib, double x, double y, double width, double height, int sourceX,
+                 int sourceY, int sourceWidth, int sourceHeight, DWORD rop, bool sourceFromBottom);
+    // Set-bits-to-device: the DIB's rows `startScan` to `startScan` + `scans` (from its bottom) are all the
+    // rows given; what of the source rectangle (its y from the bottom) lies in them is copied to (x, y),
+    // one source pixel a logical unit, so that it scales with the drawing.
+    bool DrawDibScans(const CDibBlock& dib, double x, double y, int sourceX, int sourceY, int width,
+                      int height, DWORD startScan, DWORD scans);
 
 private:
     enum class ESlot
@@ -124,6 +186,7 @@ private:
         Pen,
         Brush,
         Font,
+        Region,
         Other
     };
     struct CSlot
@@ -132,6 +195,11 @@ private:
         CPenSpec m_pen;
         CBrushSpec m_brush;
         LOGFONT m_font{};
+        std::vector<RECT> m_region;
+        // The region in device units, kept for the mapping it was made at: a metafile may use one region
+        // many times.
+        std::optional<QRegion> m_deviceRegion;
+        CMetafileMapping m_regionMapping;
     };
     struct CState
     {
@@ -144,13 +212,26 @@ private:
         int m_nBackMode = OPAQUE;
         UINT m_nTextAlign = 0;
         int m_nFillMode = ALTERNATE;
+        // In device units; none: the metafile has set none.
+        std::optional<QRegion> m_clip;
+        std::optional<QRegion> m_metaClip;
     };
 
     void Realise();
+    static std::unique_ptr<CBrush> MakeBrush(const CBrushSpec& spec);
     void RealisePen();
     void RealiseBrush();
     void RealiseFont();
     void Transform(double& x, double& y) const;
+    // The area of the rectangles in device units; none when a corner maps out of range.
+    std::optional<QRegion> DeviceRegion(const std::vector<RECT>& rects, bool viewportUnits) const;
+    // A region slot's area in device units at the mapping in force; none when it is no region or maps
+    // out of range.
+    std::optional<QRegion> SlotRegion(size_t slot);
+    void CombineClip(const QRegion& region, int mode);
+    void ApplyClip();
+    void PaintArea(const QRegion& area, ERegionPaint how, const CBrushSpec* brush, double frameWidth,
+                   double frameHeight);
 
     CDC& m_dc;
     std::vector<CSlot> m_slots;
@@ -158,6 +239,7 @@ private:
     std::vector<CState> m_saved;
     CAffine m_device;
     double m_unitsPerMmX = 1, m_unitsPerMmY = 1;
+    std::optional<QRegion> m_visible; // device units
     std::unique_ptr<CPen> m_pen;
     std::unique_ptr<CBrush> m_brush;
     std::unique_ptr<CFont> m_font;

@@ -12,7 +12,11 @@
 namespace {
 
 constexpr size_t kWmfRecordHeadBytes = 6;
-constexpr size_t kFaceOffsetWords = 9; // a font record's face name behind its 18 bytes of metrics
+constexpr size_t kFaceOffsetWords = 9;  // a font record's face name behind its 18 bytes of metrics
+constexpr size_t kRegionScansWord = 11; // a region's scans behind its 22 bytes of header and bounds
+// A pattern brush's device-dependent bitmap: its 14-byte header, 18 spare bytes, then its rows.
+constexpr size_t kBitmap16RowsWord = 16;
+constexpr WORD kPatternStyle = 3; // BS_PATTERN
 
 class CWindowsMetafilePlay
 {
@@ -63,7 +67,16 @@ private:
     void PlayText();
     void PlayExtText();
     void PlayDib(WORD function);
+    void PlayDibToDevice();
+    void PlayClip(WORD function);
     void Create(WORD function);
+    void CreateRegion(size_t slot);
+    CBrushSpec PatternBrush(WORD function) const;
+    // The rectangle stored bottom, right, top, left from `index`, unmapped.
+    RECT LogicalBox(size_t index) const
+    {
+        return RECT{Word(index + 3), Word(index + 2), Word(index + 1), Word(index)};
+    }
 
     CMetafileCanvas& m_canvas;
     CDC& m_dc;
@@ -102,6 +115,19 @@ void CWindowsMetafilePlay::PlayRecord(WORD function)
     case 0x0B41: // DIB stretch-blit
     case 0x0F43: // stretched DIB
         PlayDib(function);
+        return;
+    case 0x0D33: // DIB bits to the device
+        PlayDibToDevice();
+        return;
+    case 0x0416: // clip: intersect a rectangle, bottom, right, top, left
+    case 0x0415: // exclude one
+    case 0x0220: // move the clipping: y, x
+    case 0x012C: // a region as the clipping
+    case 0x012B: // paint a region with the brush: region
+    case 0x0228: // fill one: region, brush
+    case 0x0429: // frame one: region, brush, height, width
+    case 0x012A: // invert one: region
+        PlayClip(function);
         return;
     case 0x00F7: // palette
     case 0x01F9: // pattern brush
@@ -153,6 +179,28 @@ void CWindowsMetafilePlay::PlayState(WORD function)
             mapping.m_windowExtY = mapping.m_windowExtY * Word(1) / Word(0);
         }
         return;
+    // The viewport is in the DC's units: the player starts it as the fitted destination, and a metafile
+    // that sets its own places itself there instead, as on the device it was made for. Differs from
+    // Windows: its origin counts from the DC's logical origin, not from the device's.
+    case 0x020D: // viewport origin: y, x
+        if (m_nWords >= 2) mapping.m_viewportOrgX = Word(1), mapping.m_viewportOrgY = Word(0);
+        return;
+    case 0x0211: // viewport origin moved: y, x
+        if (m_nWords >= 2) mapping.m_viewportOrgX += Word(1), mapping.m_viewportOrgY += Word(0);
+        return;
+    case 0x020E: // viewport extent: y, x
+        if (m_nWords >= 2 && Word(0) != 0 && Word(1) != 0)
+            mapping.m_viewportExtX = Word(1), mapping.m_viewportExtY = Word(0);
+        return;
+    case 0x0412: // viewport extent scaled: y denominator, y numerator, x denominator, x numerator
+        if (m_nWords >= 4 && Word(0) != 0 && Word(1) != 0 && Word(2) != 0 && Word(3) != 0) {
+            mapping.m_viewportExtX = mapping.m_viewportExtX * Word(3) / Word(2);
+            mapping.m_viewportExtY = mapping.m_viewportExtY * Word(1) / Word(0);
+        }
+        return;
+    case 0x0103: // mapping mode
+        if (m_nWords >= 1 && Word(0) >= MM_TEXT && Word(0) <= MM_ANISOTROPIC) mapping.m_nMapMode = Word(0);
+        return;
     case 0x001E: // save
         m_canvas.Save();
         return;
@@ -166,8 +214,7 @@ void CWindowsMetafilePlay::PlayState(WORD function)
         if (m_nWords >= 1) m_canvas.Delete(WORD(Word(0)));
         return;
     default:
-        // Differs from Windows: the viewport and the mapping mode are the fitted destination's, so the
-        // records that would move them are skipped, as are clipping, regions and palettes.
+        // Other records (palettes, escapes, drawing modes) are skipped.
         return;
     }
 }
@@ -290,8 +337,50 @@ void CWindowsMetafilePlay::PlayDib(WORD function)
         sourceWidth = Word(fixed - 7);
         sourceHeight = Word(fixed - 8);
     }
-    m_canvas.DrawPackedDib(dib, dibBytes, x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight,
-                           rop, function == 0x0F43);
+    m_canvas.DrawDib(CDibBlock::FromPacked(dib, dibBytes), x, y, width, height, sourceX, sourceY, sourceWidth,
+                     sourceHeight, rop, function == 0x0F43);
+}
+
+// Colour use, scans, first scan, source y (from the bottom) and x, height, width, destination y and x, then
+// the DIB. Palette indexes in place of colours cannot be told apart on a true-colour surface: skipped.
+void CWindowsMetafilePlay::PlayDibToDevice()
+{
+    constexpr size_t fixed = 9;
+    if (m_nWords <= fixed + 1 || Word(0) != DIB_RGB_COLORS) return;
+    m_canvas.DrawDibScans(CDibBlock::FromPacked(m_pParameters + 2 * fixed, 2 * (m_nWords - fixed)), Word(8),
+                          Word(7), Word(4), Word(3), Word(6), Word(5), WORD(Word(2)), WORD(Word(1)));
+}
+
+void CWindowsMetafilePlay::PlayClip(WORD function)
+{
+    using EPaint = CMetafileCanvas::ERegionPaint;
+    switch (function) {
+    case 0x0416:
+        if (m_nWords >= 4) m_canvas.IntersectClip(LogicalBox(0));
+        return;
+    case 0x0415:
+        if (m_nWords >= 4) m_canvas.ExcludeClip(LogicalBox(0));
+        return;
+    case 0x0220:
+        if (m_nWords >= 2) m_canvas.OffsetClip(Word(1), Word(0));
+        return;
+    case 0x012C:
+        if (m_nWords >= 1) m_canvas.SelectClipRegion(WORD(Word(0)));
+        return;
+    case 0x012B:
+        if (m_nWords >= 1) m_canvas.PaintRegion(WORD(Word(0)), EPaint::Paint);
+        return;
+    case 0x012A:
+        if (m_nWords >= 1) m_canvas.PaintRegion(WORD(Word(0)), EPaint::Invert);
+        return;
+    case 0x0228:
+        if (m_nWords >= 2) m_canvas.PaintRegion(WORD(Word(0)), EPaint::Fill, WORD(Word(1)));
+        return;
+    default: // 0x0429
+        if (m_nWords >= 4)
+            m_canvas.PaintRegion(WORD(Word(0)), EPaint::Frame, WORD(Word(1)), Word(3), Word(2));
+        return;
+    }
 }
 
 // A new object takes the first free slot of the table; with none free it is not kept.
@@ -301,10 +390,11 @@ void CWindowsMetafilePlay::Create(WORD function)
     if (function == 0x02FA && m_nWords >= 5) {
         m_canvas.SetPen(slot, CPenSpec{WORD(Word(0)), double(Word(1)), Colour(3)});
     } else if (function == 0x02FC && m_nWords >= 3) {
-        m_canvas.SetBrush(slot, CBrushSpec{UINT(WORD(Word(0))), Colour(1), int(WORD(Word(3)))});
+        m_canvas.SetBrush(slot, CBrushSpec{UINT(WORD(Word(0))), Colour(1), int(WORD(Word(3))), nullptr});
     } else if (function == 0x01F9 || function == 0x0142) {
-        // A pattern brush's bitmap is not drawn: it fills nothing.
-        m_canvas.SetBrush(slot, CBrushSpec{BS_NULL, 0, 0});
+        m_canvas.SetBrush(slot, PatternBrush(function));
+    } else if (function == 0x06FF) {
+        CreateRegion(slot);
     } else if (function == 0x02FB && m_nWords >= kFaceOffsetWords) {
         LOGFONT font{};
         font.lfHeight = Word(0);
@@ -326,6 +416,42 @@ void CWindowsMetafilePlay::Create(WORD function)
     }
 }
 
+// A pattern brush: from a device-dependent monochrome bitmap (0x01F9), or from a DIB behind the style and
+// the colour use (0x0142), monochrome for the pattern style.
+CBrushSpec CWindowsMetafilePlay::PatternBrush(WORD function) const
+{
+    if (function == 0x01F9) {
+        if (m_nWords <= kBitmap16RowsWord) return CBrushSpec{BS_NULL, 0, 0, nullptr};
+        const BYTE* depth = m_pParameters + 8; // planes, then bits a pixel
+        if (depth[0] != 1 || depth[1] != 1) return CBrushSpec{BS_NULL, 0, 0, nullptr};
+        return CMetafileCanvas::MakeMonochromePatternBrush(m_pParameters + 2 * kBitmap16RowsWord,
+                                                           2 * (m_nWords - kBitmap16RowsWord), Word(1),
+                                                           Word(2), WORD(Word(3)));
+    }
+    if (m_nWords <= 2 || Word(1) != DIB_RGB_COLORS) return CBrushSpec{BS_NULL, 0, 0, nullptr};
+    return CMetafileCanvas::MakePatternBrush(CDibBlock::FromPacked(m_pParameters + 4, 2 * (m_nWords - 2)),
+                                             Word(0) == kPatternStyle);
+}
+
+// A region's scans, each its count of x values, top, bottom, that many left and right values and its count
+// again: every pair a rectangle. A scan that does not fit ends the region.
+void CWindowsMetafilePlay::CreateRegion(size_t slot)
+{
+    std::vector<RECT> rects;
+    const size_t scans = m_nWords > kRegionScansWord ? WORD(Word(5)) : 0;
+    size_t at = kRegionScansWord;
+    for (size_t scan = 0; scan < scans; ++scan) {
+        if (m_nWords - at < 3) break;
+        const size_t count = WORD(Word(at));
+        if (count % 2 != 0 || count + 4 > m_nWords - at) break;
+        const short top = Word(at + 1), bottom = Word(at + 2);
+        for (size_t i = 0; i < count; i += 2)
+            rects.push_back(RECT{Word(at + 3 + i), top, Word(at + 4 + i), bottom});
+        at += count + 4;
+    }
+    m_canvas.SetRegion(slot, std::move(rects));
+}
+
 } // namespace
 
 BOOL PlayWindowsMetafile(CDC& dc, const CMetafilePicture& picture, const CRect& destination,
@@ -339,7 +465,9 @@ BOOL PlayWindowsMetafile(CDC& dc, const CMetafilePicture& picture, const CRect& 
     const CSize fitted = FitSizeToDevice(&dc, destination.Width(), destination.Height(), boxWidth, boxHeight);
     {
         CMetafileCanvas canvas(dc, picture.GetMetaHeader().m_objects);
-        dc.IntersectClipRect(&visible);
+        canvas.ClipTo(visible);
+        canvas.SetViewportUnitsPerMillimetre(dc.GetDeviceCaps(LOGPIXELSX) / 25.4,
+                                             dc.GetDeviceCaps(LOGPIXELSY) / 25.4);
         CMetafileMapping& mapping = canvas.Mapping();
         mapping.m_nMapMode = MM_ANISOTROPIC;
         mapping.m_windowOrgX = box.m_left;

@@ -1,11 +1,12 @@
 #pragma once
 // Playing metafiles onto any device context: nothing on Linux plays them, so the program reads the
-// published record layouts itself. State (colours, modes, text alignment, mapping, save and restore),
-// objects (pens, brushes, fonts; the slots of palettes, regions and pattern brushes), lines, polylines,
-// polygons, poly-polygons, rectangles, round rectangles, ellipses, arcs, pies, chords, texts, pixels and
-// DIB blits are drawn, and an enhanced metafile's world transform, Béziers and paths; other records are
-// skipped. A record whose size, counts, object index or coordinates do not hold is skipped, and one
-// whose size does not fit ends the play.
+// published record layouts itself. State (colours, modes, text alignment, mapping, window and viewport,
+// save and restore), objects (pens, brushes and pattern brushes, fonts, regions; the slots of palettes),
+// clipping, lines, polylines, polygons, poly-polygons, rectangles, round rectangles, ellipses, arcs, pies,
+// chords, regions, texts, pixels and DIB blits and bits are drawn, and an enhanced metafile's world
+// transform, Béziers, paths and clipping path; other records are skipped. A record whose size, counts,
+// object index or coordinates do not hold is skipped, and one whose size does not fit ends the play.
+// Whatever a metafile clips to, nothing is drawn outside the destination.
 
 #include "pictures/EnhMetafilePicture.h"
 #include "pictures/MetafilePicture.h"

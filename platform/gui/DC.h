@@ -203,6 +203,11 @@ public:
     void FrameRect(LPCRECT rect, CBrush* brush);
     void InvertRect(LPCRECT rect);
     BOOL FillRgn(CRgn* region, CBrush* brush);
+    // Fills with the selected brush.
+    BOOL PaintRgn(CRgn* region);
+    // The inside edge of the region, `width` and `height` logical units thick.
+    BOOL FrameRgn(CRgn* region, CBrush* brush, int width, int height);
+    BOOL InvertRgn(CRgn* region);
     // Top and left lines in the first colour, bottom and right in the second.
     void Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight);
     void Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight);
@@ -288,5 +293,7 @@ public:
     std::unique_ptr<CExtension> m_pExtension;
 
 private:
+    // The path ended last, for CRgn::CreateFromPath.
+    friend class CRgn;
     std::unique_ptr<CImpl> m_pImpl;
 };

@@ -98,6 +98,51 @@ BOOL CDC::FillRgn(CRgn* region, CBrush* brush)
     return TRUE;
 }
 
+BOOL CDC::PaintRgn(CRgn* region)
+{
+    CImpl& d = *m_pImpl;
+    // The selected brush may have been deleted meanwhile: its data stays while it is selected.
+    QPainter* p = region && region->GetSafeHandle() && d.m_state.m_brush ? d.Painter() : nullptr;
+    if (!p) return FALSE;
+    d.Prepare(*p, Qt::NoPen, d.RealizeBrush(*d.m_state.m_brush));
+    for (const QRect& part : region->GetQRegion())
+        p->drawRect(part);
+    return TRUE;
+}
+
+BOOL CDC::FrameRgn(CRgn* region, CBrush* brush, int width, int height)
+{
+    CImpl& d = *m_pImpl;
+    const CGdiDataPtr data = brush ? FindGdiData(brush->m_hObject) : nullptr;
+    QPainter* p = region && data && data->m_nType == OBJ_BRUSH ? d.Painter() : nullptr;
+    if (!p || !region->GetSafeHandle()) return FALSE;
+    const int cx = std::max(1, int(std::abs(d.ToDeviceX(width)))),
+              cy = std::max(1, int(std::abs(d.ToDeviceY(height))));
+    // What lies deeper than the thickness on every side is the inside; the rest is the frame.
+    const QRegion whole = region->GetQRegion();
+    const QRegion inside = whole.translated(cx, 0)
+                               .intersected(whole.translated(-cx, 0))
+                               .intersected(whole.translated(0, cy))
+                               .intersected(whole.translated(0, -cy))
+                               .intersected(whole);
+    d.Prepare(*p, Qt::NoPen, d.RealizeBrush(*data));
+    for (const QRect& part : whole.subtracted(inside))
+        p->drawRect(part);
+    return TRUE;
+}
+
+BOOL CDC::InvertRgn(CRgn* region)
+{
+    CImpl& d = *m_pImpl;
+    QPainter* p = region && region->GetSafeHandle() ? d.Painter() : nullptr;
+    if (!p || !d.CanCombine(*p)) return FALSE;
+    p->setCompositionMode(QPainter::RasterOp_NotDestination);
+    for (const QRect& part : region->GetQRegion())
+        p->fillRect(part, Qt::black);
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    return TRUE;
+}
+
 void CDC::Draw3dRect(LPCRECT rect, COLORREF topLeft, COLORREF bottomRight)
 {
     if (rect)

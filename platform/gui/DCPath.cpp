@@ -2,6 +2,9 @@
 // BeginPath and EndPath, then filled or outlined through Qt's painter paths.
 
 #include "platform/gui/DCImpl.h"
+#include "platform/gui/Rgn.h"
+
+#include <QBitmap>
 
 #include <cmath>
 
@@ -126,4 +129,31 @@ int CDC::GetPath(LPPOINT points, LPBYTE types, int count) const
             types[i] |= PT_CLOSEFIGURE;
     }
     return total;
+}
+
+QRegion FilledArea(const QPainterPath& path, const QRect& within)
+{
+    const QRect area = path.controlPointRect().toAlignedRect().intersected(within);
+    if (area.isEmpty()) return QRegion();
+    QBitmap mask(area.size());
+    mask.clear();
+    QPainter painter(&mask);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::color1);
+    painter.translate(-area.topLeft());
+    painter.drawPath(path);
+    painter.end();
+    return QRegion(mask).translated(area.topLeft());
+}
+
+// Differs from Windows: the region keeps only what of the path lies on the surface (FilledArea).
+BOOL CRgn::CreateFromPath(CDC* dc)
+{
+    if (!dc || !dc->m_pImpl->m_path) return FALSE;
+    CDC::CImpl& d = *dc->m_pImpl;
+    QPainterPath path = std::move(*d.m_path);
+    d.m_path.reset();
+    path.setFillRule(d.m_state.m_nPolyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    DeleteObject();
+    return CreateRectRgn(0, 0, 0, 0) && SetQRegion(FilledArea(path, d.Bounds())) != ERROR;
 }

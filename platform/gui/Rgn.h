@@ -6,6 +6,9 @@
 
 #include <QRegion>
 
+class CDC;
+class QPainterPath;
+
 class CRgn : public CGdiObject
 {
     DECLARE_DYNAMIC(CRgn)
@@ -17,6 +20,9 @@ public:
     // `width` and `height` are those of the ellipse that rounds the corners.
     BOOL CreateRoundRectRgn(int left, int top, int right, int bottom, int width, int height);
     BOOL CreatePolygonRgn(const POINT* points, int count, int fillMode);
+    // The area of the path that `dc` ended last, by its fill mode, in device units, as far as it lies on
+    // the DC's surface; the path is used up. FALSE when there is no ended path.
+    BOOL CreateFromPath(CDC* dc);
 
     // These return NULLREGION, SIMPLEREGION, COMPLEXREGION or ERROR.
     int CombineRgn(const CRgn* first, const CRgn* second, int mode);
@@ -45,3 +51,6 @@ private:
 
 // The kind of region: NULLREGION, SIMPLEREGION or COMPLEXREGION.
 int RegionKind(const QRegion& region);
+// The pixels a filled path covers within `within`, read from a mask the path is filled into: Qt's polygon
+// regions take time that grows steeply with their height (a triangle 60000 pixels tall took minutes).
+QRegion FilledArea(const QPainterPath& path, const QRect& within);

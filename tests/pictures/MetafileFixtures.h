@@ -4,6 +4,7 @@
 
 #include "pictures/LittleEndian.h"
 #include "pictures/MetafileRecords.h"
+#include "platform/base/Geometry.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -14,6 +15,10 @@ class CWmfBuilder
 public:
     // A record of the function with its parameter words.
     CWmfBuilder& Record(WORD function, std::initializer_list<WORD> parameters)
+    {
+        return Record(function, std::vector<WORD>(parameters));
+    }
+    CWmfBuilder& Record(WORD function, const std::vector<WORD>& parameters)
     {
         AppendLittleEndian32(m_records, DWORD(3 + parameters.size()));
         AppendLittleEndian16(m_records, function);
@@ -31,6 +36,12 @@ public:
     CWmfBuilder& Rectangle(short left, short top, short right, short bottom)
     {
         return Record(0x041B, {WORD(bottom), WORD(right), WORD(top), WORD(left)});
+    }
+    // The size of the header's object table (4 unless set).
+    CWmfBuilder& Objects(WORD count)
+    {
+        m_nObjects = count;
+        return *this;
     }
     // Raw bytes, for records of impossible sizes.
     CWmfBuilder& Raw(std::initializer_list<BYTE> bytes)
@@ -56,7 +67,7 @@ public:
         AppendLittleEndian16(out, 9);
         AppendLittleEndian16(out, 0x0300);
         AppendLittleEndian32(out, words);
-        AppendLittleEndian16(out, 4);
+        AppendLittleEndian16(out, m_nObjects);
         AppendLittleEndian32(out, 8);
         AppendLittleEndian16(out, 0);
         out.insert(out.end(), m_records.begin(), m_records.end());
@@ -70,10 +81,46 @@ private:
     static WORD High(COLORREF colour) { return WORD(colour >> 16); }
 
     std::vector<BYTE> m_records;
+    WORD m_nObjects = 4;
 };
 
+// A packed device-independent bitmap: its 40-byte header, the colour table and the rows given (each
+// padded to 4 bytes by the caller), bottom row first for a positive height.
+inline std::vector<BYTE> PackedDib(LONG width, LONG height, WORD bitsPerPixel,
+                                   const std::vector<DWORD>& colours, const std::vector<BYTE>& rows)
+{
+    std::vector<BYTE> out;
+    AppendLittleEndian32(out, 40);
+    AppendLittleEndian32(out, DWORD(width));
+    AppendLittleEndian32(out, DWORD(height));
+    AppendLittleEndian16(out, 1);
+    AppendLittleEndian16(out, bitsPerPixel);
+    for (DWORD field : {0u, 0u, 0u, 0u, DWORD(colours.size()), 0u})
+        AppendLittleEndian32(out, field);
+    for (DWORD colour : colours)
+        AppendLittleEndian32(out, colour);
+    out.insert(out.end(), rows.begin(), rows.end());
+    return out;
+}
+
+// Bytes as the little-endian words (or double words) of a record, the last one padded with zeros.
+inline std::vector<WORD> AsWords(const std::vector<BYTE>& bytes)
+{
+    std::vector<WORD> words((bytes.size() + 1) / 2, 0);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        words[i / 2] = WORD(words[i / 2] | bytes[i] << (8 * (i % 2)));
+    return words;
+}
+inline std::vector<DWORD> AsDwords(const std::vector<BYTE>& bytes)
+{
+    std::vector<DWORD> dwords((bytes.size() + 3) / 4, 0);
+    for (size_t i = 0; i < bytes.size(); ++i)
+        dwords[i / 4] |= DWORD(bytes[i]) << (8 * (i % 4));
+    return dwords;
+}
+
 // An enhanced metafile record of the type with its parameters, appended to `out`.
-inline void AppendEmfRecord(std::vector<BYTE>& out, DWORD type, std::initializer_list<DWORD> parameters)
+inline void AppendEmfRecord(std::vector<BYTE>& out, DWORD type, const std::vector<DWORD>& parameters)
 {
     AppendLittleEndian32(out, type);
     AppendLittleEndian32(out, DWORD(8 + 4 * parameters.size()));
@@ -179,4 +226,121 @@ inline std::vector<BYTE> SampleEmfDrawing(LONG frameRight = 2540, LONG frameBott
     AppendEmfRecord(records, 84,
                     {0, 0, 0, 0, 1, 0, 0, 12, 40, 3, 76, 0, 0, 0, 0, 0, 0, 'E' | 'M' << 16, 'F'});
     return MakeEnhMetafile(frameRight, frameBottom, {}, -1, records, 4);
+}
+
+// An 8 x 8 pattern of one bit a pixel whose columns alternate, the first (x = 0) set: colour 1 in a DIB,
+// the background colour in a monochrome bitmap.
+inline std::vector<BYTE> StripedPatternDib(COLORREF clear, COLORREF set)
+{
+    std::vector<BYTE> rows;
+    for (int row = 0; row < 8; ++row)
+        rows.insert(rows.end(), {0xAA, 0, 0, 0});
+    const auto quad = [](COLORREF c) { return DWORD(GetBValue(c) | GetGValue(c) << 8 | GetRValue(c) << 16); };
+    return PackedDib(8, 8, 1, {quad(clear), quad(set)}, rows);
+}
+
+// A 2 x 2 DIB of 24 bits: red and green in its bottom row, yellow and black in its top row.
+inline std::vector<BYTE> FourColourDib()
+{
+    return PackedDib(2, 2, 24, {}, {0, 0, 255, 0, 255, 0, 0, 0, 0, 255, 255, 0, 0, 0, 0, 0});
+}
+
+// The records of a set-bits-to-device record of `dib` at (x, y), its rows `start` to `start` + `scans`.
+inline std::vector<WORD> WmfDibToDevice(short x, short y, WORD start, WORD scans,
+                                        const std::vector<BYTE>& dib)
+{
+    std::vector<WORD> words = {0, scans, start, 0, 0, 2, 2, WORD(y), WORD(x)};
+    const std::vector<WORD> bits = AsWords(dib);
+    words.insert(words.end(), bits.begin(), bits.end());
+    return words;
+}
+
+// A region of the rectangles (left, top, right, bottom), one scan each.
+inline std::vector<WORD> WmfRegion(std::initializer_list<RECT> rects)
+{
+    std::vector<WORD> words = {0, 6, 0, 0, 0, WORD(rects.size()), 1, 0, 0, 0, 0};
+    for (const RECT& r : rects)
+        words.insert(words.end(), {2, WORD(r.top), WORD(r.bottom), WORD(r.left), WORD(r.right), 2});
+    return words;
+}
+
+// A drawing 100 x 100 units of clipping, regions, pattern brushes and bits set to the device, to seed the
+// damaged-metafile tests.
+inline std::vector<BYTE> SampleWmfClipDrawing()
+{
+    CWmfBuilder wmf;
+    wmf.Objects(6).Record(0x0103, {8}) /* anisotropic */.Record(0x001E, {}).Record(0x0416, {95, 95, 5, 5});
+    wmf.Record(0x06FF, WmfRegion({RECT{10, 10, 40, 40}, RECT{60, 60, 90, 90}}));
+    std::vector<WORD> pattern = {5, 0};
+    for (WORD word : AsWords(StripedPatternDib(RGB(255, 0, 0), RGB(0, 128, 0))))
+        pattern.push_back(word);
+    wmf.Record(0x0142, pattern);
+    wmf.Record(0x01F9, {0, 8, 8, 2, 0x0101, 0,    0,    0,    0,    0,    0,    0,
+                        0, 0, 0, 0, 0xAA,   0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55});
+    wmf.Record(0x02FA, {5, 0, 0, 0, 0}) /* no pen */.Brush(RGB(200, 0, 0));
+    wmf.Record(0x012D, {3}).Record(0x012D, {1}).Rectangle(0, 0, 100, 50);
+    wmf.Record(0x012D, {2}).Rectangle(0, 50, 100, 100);
+    wmf.Record(0x0228, {0, 4}).Record(0x0429, {0, 4, 2, 2}).Record(0x012C, {0}).Rectangle(0, 0, 50, 100);
+    wmf.Record(0x0127, {0xFFFF}).Record(0x0416, {30, 30, 0, 0}).Record(0x0220, {20, 20});
+    wmf.Record(0x0415, {25, 25, 22, 22}).Record(0x0D33, WmfDibToDevice(20, 20, 0, 2, FourColourDib()));
+    wmf.Record(0x012A, {0}).Record(0x020D, {10, 10}).Record(0x020E, {50, 50}).Rectangle(0, 0, 20, 20);
+    return wmf.Bytes(0, 0, 100, 100, 100);
+}
+
+// An enhanced-metafile region record's fields: the size, the mode, the header and the rectangles, in the
+// reference device's units.
+inline std::vector<DWORD> EmfRegion(int mode, std::initializer_list<RECT> rects)
+{
+    std::vector<DWORD> fields = {DWORD(32 + 16 * rects.size()), DWORD(mode), 32, 1, DWORD(rects.size()),
+                                 DWORD(16 * rects.size()),      0,           0,  0, 0};
+    for (const RECT& r : rects)
+        fields.insert(fields.end(), {DWORD(r.left), DWORD(r.top), DWORD(r.right), DWORD(r.bottom)});
+    return fields;
+}
+
+// A record's fields followed by a bitmap, with the bitmap's offset and sizes (information, rows) put at
+// `at` (a field index) as its record gives them.
+inline std::vector<DWORD> WithEmfDib(std::vector<DWORD> fields, size_t at, const std::vector<BYTE>& dib)
+{
+    const DWORD infoBytes = 40 + 4 * ReadMetaDword(&dib[32]);
+    const DWORD infoAt = DWORD(8 + 4 * fields.size());
+    fields[at] = infoAt, fields[at + 1] = infoBytes;
+    fields[at + 2] = infoAt + infoBytes, fields[at + 3] = DWORD(dib.size()) - infoBytes;
+    for (DWORD value : AsDwords(dib))
+        fields.push_back(value);
+    return fields;
+}
+
+// An enhanced metafile of 96 x 96 units (an inch) with clipping, a clipping path, pattern brushes and bits
+// set to the device, to seed the damaged-metafile tests.
+inline std::vector<BYTE> SampleEmfClipDrawing()
+{
+    std::vector<BYTE> records;
+    AppendEmfRecord(records, 37, {0x80000008}); // no pen
+    AppendEmfRecord(records, 94, WithEmfDib({1, 0, 0, 0, 0, 0}, 2, StripedPatternDib(0xFF, 0xFF00)));
+    AppendEmfRecord(records, 93, WithEmfDib({2, 0, 0, 0, 0, 0}, 2, StripedPatternDib(0, 0xFFFFFF)));
+    AppendEmfRecord(records, 30, {4, 4, 92, 92});
+    AppendEmfRecord(records, 29, {40, 40, 50, 50});
+    AppendEmfRecord(records, 37, {1});
+    AppendEmfRecord(records, 43, {0, 0, 96, 48});
+    AppendEmfRecord(records, 75, EmfRegion(2 /* or */, {RECT{0, 60, 96, 96}}));
+    AppendEmfRecord(records, 28, {});
+    AppendEmfRecord(records, 37, {2});
+    AppendEmfRecord(records, 43, {0, 48, 96, 96});
+    AppendEmfRecord(records, 59, {});
+    AppendEmfRecord(records, 27, {0, 0});
+    AppendEmfRecord(records, 54, {96, 0});
+    AppendEmfRecord(records, 54, {0, 96});
+    AppendEmfRecord(records, 61, {});
+    AppendEmfRecord(records, 60, {});
+    AppendEmfRecord(records, 67, {1}); // and
+    AppendEmfRecord(records, 26, {5, 5});
+    AppendEmfRecord(records, 80,
+                    WithEmfDib({0, 0, 0, 0, 10, 10, 0, 0, 2, 2, 0, 0, 0, 0, 0, 0, 2}, 10, FourColourDib()));
+    AppendEmfRecord(records, 75, {0, 5}); // no clipping
+    std::vector<DWORD> fill = {0, 0, 0, 0, 48, 1};
+    const std::vector<DWORD> region = EmfRegion(5, {RECT{20, 20, 70, 30}});
+    fill.insert(fill.end(), region.begin() + 2, region.end());
+    AppendEmfRecord(records, 71, fill);
+    return MakeEnhMetafile(2540, 2540, {}, -1, records, 3);
 }
