@@ -398,7 +398,8 @@ void CAnimalGeneralPage::DeclareFields()
     DeclareNotes(this, IDC_ANIMAL_WINS, kWins, &m_wins, nullptr);
     for (const CAnimalTextControl& control : kSimplifiedMeasures)
         DeclareText(this, control.id, control.fieldId, nullptr, nullptr);
-    DeclarePicturePath(this, IDC_ANIMAL_PICTURE, kPictureFileName1, &m_pictureBrowse, "Picture File Name", 0);
+    DeclarePicturePath(this, IDC_ANIMAL_PICTURE, kPictureFileName1, &m_pictureBrowse,
+                       GetRecord()->GetFieldExtraText(kPictureFileName1), 0);
     DeclareText(this, IDC_ANIMAL_WEIGHT, kWeight, nullptr, nullptr);
 }
 
@@ -411,7 +412,8 @@ void CAnimalGeneralPage::LabelFields()
     LabelNotes(this, IDC_ANIMAL_WINS, kWins, &m_wins, nullptr);
     for (const CAnimalTextControl& control : kSimplifiedMeasures)
         LabelText(this, control.id, control.fieldId, nullptr, nullptr);
-    LabelPicturePath(this, IDC_ANIMAL_PICTURE, kPictureFileName1, &m_pictureBrowse, "Picture File Name", 0);
+    LabelPicturePath(this, IDC_ANIMAL_PICTURE, kPictureFileName1, &m_pictureBrowse,
+                     GetRecord()->GetFieldExtraText(kPictureFileName1), 0);
     LabelText(this, IDC_ANIMAL_WEIGHT, kWeight, nullptr, nullptr);
     StretchSetFromButton(IDC_ANIMAL_OWNER);
     m_picturePreview.CreateInside(this, IDC_ANIMAL_PICTURE_BOX_1, "1");
@@ -450,7 +452,8 @@ void CAnimalGeneralPage::ExchangeAfterSexCheck(CDataExchange* pDX)
     ExchangeNotes(pDX, IDC_ANIMAL_WINS, kWins, &m_wins, nullptr);
     for (const CAnimalTextControl& control : kSimplifiedMeasures)
         ExchangeText(pDX, control.id, control.fieldId, nullptr, nullptr);
-    ExchangePicturePath(pDX, IDC_ANIMAL_PICTURE, kPictureFileName1, &m_pictureBrowse, "Picture File Name", 0);
+    ExchangePicturePath(pDX, IDC_ANIMAL_PICTURE, kPictureFileName1, &m_pictureBrowse,
+                        GetRecord()->GetFieldExtraText(kPictureFileName1), 0);
     ExchangeText(pDX, IDC_ANIMAL_WEIGHT, kWeight, nullptr, nullptr);
 }
 
