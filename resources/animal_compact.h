@@ -8,6 +8,7 @@
 #define IDC_ANIMAL_COMPACT_FATHER 41726
 #define IDC_ANIMAL_COMPACT_MOTHER 41727
 
+// The breeder and owner pickers' notes, shown by the General pages too.
 #define IDS_ANIMAL_BREEDER_NOTE 14400
 #define IDS_ANIMAL_OWNER_NOTE 14401
 #define IDS_ANIMAL_COMPACT_FATHER_HINT 14402

@@ -7,6 +7,7 @@
 #include "records/contacts/ContactFields.h"
 #include "records/contacts/ContactHook.h"
 #include "records/lookup/TitleDatabase.h"
+#include "resources/animal_compact.h"
 #include "resources/animal_entry.h"
 #include "resources/animal_pages.h"
 #include "store/document/NamedListCollection.h"
@@ -157,6 +158,8 @@ CAnimalGeneralPageBase::CAnimalGeneralPageBase(CRecord* pRecord, UINT nIDTemplat
 {
     m_breeder.m_strEmptyText = LoadedString(IDS_ANIMAL_BREEDER_PROMPT);
     m_owner.m_strEmptyText = LoadedString(IDS_ANIMAL_OWNER_PROMPT);
+    m_breeder.m_strHintSuffix = SubstitutedTerms(LoadedString(IDS_ANIMAL_BREEDER_NOTE));
+    m_owner.m_strHintSuffix = SubstitutedTerms(LoadedString(IDS_ANIMAL_OWNER_NOTE));
 }
 
 void CAnimalGeneralPageBase::DeclareCommon()
