@@ -28,7 +28,7 @@ public:
     // Drops the list, or beeps or warns when there is nothing to list.
     void DropList();
     // The record picked in the list (kNoRecord for none) copied into the targets.
-    void OnRecordChosen(int r);
+    virtual void OnRecordChosen(int r);
 
 protected:
     BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;

@@ -392,6 +392,9 @@ struct CAnimalType
         schema.m_nTypeIndex = kAnimalTypeIndex;
         schema.m_strTypeName = "Animal";
         schema.m_pRecordClass = RUNTIME_CLASS(CAnimalRecord);
+        // The animal selector lives in the window half of the type, which this library does not link:
+        // found by name once the program's classes are registered, else the generic selector stands in.
+        schema.m_pSelectorClass = CRuntimeClass::FromName(kAnimalSelectorClass);
         schema.m_nBarPictures[0] = kSelectorImage;
         schema.m_nBarPictures[1] = kSelectorImage;
         // The fields whose entry controls offer the register's table of earlier entries.

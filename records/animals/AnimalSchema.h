@@ -13,6 +13,8 @@ constexpr unsigned char kAnimalRecordVersion = 13;
 constexpr unsigned char kAnimalLastPlainVersion = 5;
 // The share of the main window the animals' record list takes by default, in percent.
 constexpr int kAnimalSplitterShare = 35;
+// The run-time class name of the animal's record selector.
+constexpr const char* kAnimalSelectorClass = "CAnimalSelectCtrl";
 
 // The animal schema, filled on first use (after the contact schema, whose listed keys name the
 // contact links' subfields) and kept for the run.

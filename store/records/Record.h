@@ -69,6 +69,8 @@ public:
     // Typed reads; an empty value gives the default. A null or empty default text gives an empty text;
     // a set value holding an empty text gives that empty text, not the default.
     CString GetFieldTextOrDefault(int fieldId, LPCTSTR defaultText, int valueSet);
+    // The extra text the record type keeps for the field (a file name's kind); empty for none.
+    CString GetFieldExtraText(int fieldId) const;
     // The first payload word of a flag, time or whole number.
     int GetFieldInt(int fieldId, int defaultValue, int valueSet);
     int GetFieldInt2(int fieldId, int defaultValue, int valueSet)

@@ -2,6 +2,7 @@
 // store a value the field cannot hold.
 
 #include "store/records/Record.h"
+#include "store/schema/RecordSchema.h"
 #include "store/schema/BoolField.h"
 #include "store/schema/CurrencyField.h"
 #include "store/schema/DateField.h"
@@ -20,6 +21,11 @@ CString CRecord::GetFieldTextOrDefault(int fieldId, LPCTSTR defaultText, int val
     const auto* value = GetValueOfKind<CTextFieldType>(fieldId, valueSet);
     if (!value || value->m_bEmpty) return CString(defaultText ? defaultText : "");
     return value->m_strText;
+}
+
+CString CRecord::GetFieldExtraText(int fieldId) const
+{
+    return m_pSchema ? m_pSchema->GetFieldExtraText(fieldId) : CString();
 }
 
 int CRecord::GetFieldInt(int fieldId, int defaultValue, int valueSet)

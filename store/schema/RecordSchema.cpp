@@ -252,11 +252,20 @@ const void* CRecordSchema::GetFieldData(int id) const
     return IsTypeField(id) ? m_fieldData[id] : nullptr;
 }
 
+// The one extra pointer per field is a choice-name table or a text by the field's kind: each is read
+// only for its own kind.
 const CStringArray* CRecordSchema::GetChoiceNames(int id) const
 {
-    // The extra pointer of a file-name field is its describing text, not a name list.
-    if (!IsTypeField(id) || m_flagFields.IndexOf(id) < 0) return nullptr;
-    return static_cast<const CStringArray*>(m_fieldExtra[id]);
+    return IsTypeField(id) && m_flagFields.IndexOf(id) >= 0
+               ? static_cast<const CStringArray*>(m_fieldExtra[id])
+               : nullptr;
+}
+
+CString CRecordSchema::GetFieldExtraText(int id) const
+{
+    return IsTypeField(id) && m_fileNameFields.IndexOf(id) >= 0 && m_fieldExtra[id]
+               ? CString(static_cast<LPCTSTR>(m_fieldExtra[id]))
+               : CString();
 }
 
 void CRecordSchema::GetChoiceLimits(int id, int* limit1, int* limit2, int* limit3) const

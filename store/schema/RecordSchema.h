@@ -100,7 +100,10 @@ public:
     // A text field's default text (a CString) or a flag field's choice table (a CStringArray); null
     // when the field has neither.
     const void* GetFieldData(int id) const;
+    // A flag field's choice-name table; null for any other field.
     const CStringArray* GetChoiceNames(int id) const;
+    // A file-name field's extra text (what kind of file it names); empty for any other field.
+    CString GetFieldExtraText(int id) const;
     // The three image numbers of a flag field; a null output is skipped.
     void GetChoiceLimits(int id, int* limit1, int* limit2, int* limit3) const;
     BOOL IsMultiLineField(int id) const;

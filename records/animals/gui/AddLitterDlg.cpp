@@ -28,7 +28,7 @@ constexpr LPCTSTR kMotherIndex = "d-a-female-byname";
 
 struct CParentSelector
 {
-    CRecordSelector CAddLitterDlg::*selector;
+    CAnimalSelectCtrl CAddLitterDlg::*selector;
     UINT id;
     int entryFlags;
     LPCTSTR index;

@@ -3,8 +3,8 @@
 // after OK the caller opens the litter's Litter Mates list. The document's Add Litter command runs it.
 
 #include "platform/base/Types.h"
+#include "records/animals/gui/AnimalSelectCtrl.h"
 #include "ui/entry/RecordEntryDlg.h"
-#include "ui/entry/RecordSelector.h"
 #include "ui/values/gui/DateButton.h"
 #include "values/PartialDate.h"
 
@@ -26,8 +26,8 @@ public:
     int m_nFather = CRecordSelector::kNoRecord;
     int m_nMother = CRecordSelector::kNoRecord;
     CRegister& m_animals;
-    CRecordSelector m_fatherSelector;
-    CRecordSelector m_motherSelector;
+    CAnimalSelectCtrl m_fatherSelector;
+    CAnimalSelectCtrl m_motherSelector;
 
 protected:
     // Refuses OK without a father or a mother.

@@ -187,10 +187,10 @@ void CAnimalAncestorsPage::LayOutCells()
 {
     CRecord* record = GetRecord();
     CRegister* animals = record ? record->m_pRegister : nullptr;
+    // The size of the first cell's buttons, in the order the selector places them.
     CSize button(10, 10);
-    for (CWnd* wnd :
-         {static_cast<CWnd*>(&m_cells[0].m_btnClear), static_cast<CWnd*>(&m_cells[0].m_btnDetails),
-          static_cast<CWnd*>(&m_cells[0].m_btnNew)}) {
+    for (CWnd* wnd : {static_cast<CWnd*>(&m_cells[0].m_btnNew), static_cast<CWnd*>(&m_cells[0].m_btnDetails),
+                      static_cast<CWnd*>(&m_cells[0].m_btnClear)}) {
         if (!wnd->m_hWnd) continue;
         CRect rect;
         wnd->GetWindowRect(&rect);
@@ -210,29 +210,10 @@ void CAnimalAncestorsPage::LayOutCells()
         const CAncestorCellRow& cells = kAncestorCells[row];
         CAncestorCellCtrl& cell = m_cells[row];
         cell.m_bPropagate = TRUE;
-        if (!UseOverlappingAncestorEntry && cell.m_field.m_hWnd) {
-            const CRect rect = ComputeAncestorCellRect(area, button, cells.generation, cells.place);
-            std::vector<CWnd*> buttons;
-            for (CWnd* wnd : {static_cast<CWnd*>(&cell.m_btnClear), static_cast<CWnd*>(&cell.m_btnDetails),
-                              static_cast<CWnd*>(&cell.m_btnNew)})
-                if (wnd->m_hWnd) buttons.push_back(wnd);
-            const int buttonsWidth = int(buttons.size()) * button.cx;
-            if (cells.generation == 3) {
-                // Beside the name.
-                cell.m_field.MoveWindow(rect.left, rect.top, rect.Width() - buttonsWidth, rect.Height());
-                for (size_t i = 0; i < buttons.size(); ++i)
-                    buttons[i]->MoveWindow(rect.right - buttonsWidth + int(i) * button.cx, rect.top,
-                                           button.cx, rect.Height());
-            } else {
-                // Below the name, flush right, the pair in the middle of the cell's height.
-                const int block = 2 * button.cy + 2;
-                const int top = rect.top + std::max(0, (rect.Height() - block) / 2);
-                cell.m_field.MoveWindow(rect.left, top, rect.Width(), button.cy);
-                for (size_t i = 0; i < buttons.size(); ++i)
-                    buttons[i]->MoveWindow(rect.right - buttonsWidth + int(i) * button.cx,
-                                           top + button.cy + 2, button.cx, button.cy);
-            }
-        }
+        // The overlapping layout keeps the resource's places, which its connecting lines join.
+        if (!UseOverlappingAncestorEntry)
+            cell.SetPlacement(ComputeAncestorCellRect(area, button, cells.generation, cells.place),
+                              cells.generation < 3);
         cell.Layout(this, cells.id, animals, kCellSelectorFlags, 0, 0, nullptr, nullptr, nullptr);
     }
 }

@@ -8,7 +8,7 @@
 #include "pedigree/analysis/AncestorCollector.h"
 #include "platform/base/Types.h"
 #include "records/animals/gui/AnimalGeneralPages.h"
-#include "ui/entry/RecordSelector.h"
+#include "records/animals/gui/AnimalSelectCtrl.h"
 
 #include <vector>
 
@@ -40,7 +40,7 @@ extern const CAncestorCellRow kAncestorCells[kAncestorCellCount];
 // the width (each at least 3 buttons + 4, 4 narrower than the column) and the rest for generation 3.
 CRect ComputeAncestorCellRect(const CRect& area, CSize button, int generation, int place);
 
-class CAncestorCellCtrl : public CRecordSelector
+class CAncestorCellCtrl : public CAnimalSelectCtrl
 {
 public:
     // A cell behind an empty cell is disabled with its buttons; otherwise the selector's own rule.

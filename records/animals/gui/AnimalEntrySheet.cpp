@@ -4,6 +4,7 @@
 #include "persist/PreferenceValues.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalRecord.h"
+#include "records/animals/gui/AnimalCompactDlg.h"
 #include "records/lookup/BreedDatabase.h"
 #include "resources/animal_entry.h"
 #include "platform/gui/DataExchange.h"
@@ -118,6 +119,8 @@ void InstallAnimalEntrySheet()
 {
     CAnimalRecord::SetEntryWindowMaker([](CAnimalRecord& animal, BOOL newRecord, int entryFlags,
                                           LPCTSTR caption, CWnd* pParent) -> CRecordEntryWindow* {
+        if (entryFlags & animal_entry::kCompactDialog)
+            return new CAnimalEntCompactDlg_Vrel(&animal, newRecord, entryFlags, caption, pParent);
         return new CAnimalEntrySheet(&animal, newRecord, entryFlags, caption, pParent);
     });
 }

@@ -57,5 +57,6 @@ void ApplyLastChosenBreed(CRecord& animal);
 // The four 32-bit words of a fresh globally unique id.
 void NewGuidWords(DWORD words[4]);
 
-// Makes the animal record's entry window this sheet, once at start-up.
+// Makes the animal record's entry window this sheet, or the compact dialog for the quick data-entry
+// commands, once at start-up.
 void InstallAnimalEntrySheet();

@@ -7,6 +7,7 @@
 #include "records/contacts/ContactFields.h"
 #include "records/contacts/ContactHook.h"
 #include "records/lookup/TitleDatabase.h"
+#include "resources/animal_compact.h"
 #include "resources/animal_entry.h"
 #include "resources/animal_pages.h"
 #include "store/document/NamedListCollection.h"
@@ -163,6 +164,8 @@ CAnimalGeneralPageBase::CAnimalGeneralPageBase(CRecord* pRecord, UINT nIDTemplat
 {
     m_breeder.m_strEmptyText = LoadedString(IDS_ANIMAL_BREEDER_PROMPT);
     m_owner.m_strEmptyText = LoadedString(IDS_ANIMAL_OWNER_PROMPT);
+    m_breeder.m_strHintSuffix = SubstitutedTerms(LoadedString(IDS_ANIMAL_BREEDER_NOTE));
+    m_owner.m_strHintSuffix = SubstitutedTerms(LoadedString(IDS_ANIMAL_OWNER_NOTE));
 }
 
 void CAnimalGeneralPageBase::DeclareCommon()
@@ -270,12 +273,12 @@ void CAnimalGeneralPageBase::DoDataExchange(CDataExchange* pDX)
     CAnimalEntryPage::DoDataExchange(pDX);
     ExchangeTitleButtons(pDX);
     ExchangeBeforeSexCheck(pDX);
-    if (pDX->m_bSaveAndValidate && !ConfirmUnknownSex()) {
+    if (pDX->m_bSaveAndValidate && !ConfirmAnimalWithoutSex(GetRecord())) {
         --m_nExchanging;
         pDX->Fail();
     }
     ExchangeAfterSexCheck(pDX);
-    if (pDX->m_bSaveAndValidate && !ConfirmGenerationGap()) {
+    if (pDX->m_bSaveAndValidate && !ConfirmAnimalGenerationGap(GetRecord())) {
         --m_nExchanging;
         pDX->Fail();
     }
@@ -307,16 +310,14 @@ void CAnimalGeneralPageBase::SetUpTitleButtons()
                               SubstitutedTerms(LoadedString(IDS_ANIMAL_TITLE_STYLES_HINT)));
 }
 
-BOOL CAnimalGeneralPageBase::ConfirmUnknownSex()
+BOOL ConfirmAnimalWithoutSex(const CRecord* record)
 {
-    CRecord* record = GetRecord();
     if (!record || !record->IsFieldEmpty(kSex, CFieldType::kCurrentValues)) return TRUE;
     return AskYesNoDefaultNo(nullptr, 0, "%s", LPCTSTR(SubstitutedTerms(LoadedString(IDS_ANIMAL_NO_SEX))));
 }
 
-BOOL CAnimalGeneralPageBase::ConfirmGenerationGap()
+BOOL ConfirmAnimalGenerationGap(CRecord* record)
 {
-    CRecord* record = GetRecord();
     if (!record || !record->m_pRegister) return TRUE;
     for (const CString& problem : CheckGenerationGap(*record->m_pRegister, *record, MinGenGap, MaxGenGap)) {
         // A prompt the user switched off never stops the save, whatever answer it remembers.
@@ -328,20 +329,25 @@ BOOL CAnimalGeneralPageBase::ConfirmGenerationGap()
     return TRUE;
 }
 
+void ApplyAnimalEntryLockOut(CWnd& wnd, int entryFlags, CDateButton& dateButton, CRecordSelector& breeder,
+                             CRecordSelector& owner)
+{
+    if (entryFlags & animal_entry::kSexFixed)
+        for (UINT id : {UINT(IDC_ANIMAL_SEX), UINT(IDC_ANIMAL_SEX_MALE), UINT(IDC_ANIMAL_SEX_UNKNOWN)})
+            wnd.GetDlgItem(int(id))->EnableWindow(FALSE);
+    if (entryFlags & animal_entry::kDateOfBirthFixed) {
+        wnd.GetDlgItem(IDC_ANIMAL_DATE_OF_BIRTH)->EnableWindow(FALSE);
+        if (dateButton.m_hWnd) dateButton.EnableWindow(FALSE);
+    }
+    breeder.m_bEnabled = !(entryFlags & animal_entry::kBreederFixed);
+    owner.m_bEnabled = !(entryFlags & animal_entry::kOwnerFixed);
+    breeder.RefreshState();
+    owner.RefreshState();
+}
+
 void CAnimalGeneralPageBase::ApplyEntryFlagLockOut()
 {
-    if (m_nEntryFlags & animal_entry::kSexFixed)
-        for (UINT id : {UINT(IDC_ANIMAL_SEX), UINT(IDC_ANIMAL_SEX_MALE), UINT(IDC_ANIMAL_SEX_UNKNOWN)})
-            GetDlgItem(int(id))->EnableWindow(FALSE);
-    if (m_nEntryFlags & animal_entry::kDateOfBirthFixed) {
-        CWnd* date = GetDlgItem(IDC_ANIMAL_DATE_OF_BIRTH);
-        date->EnableWindow(FALSE);
-        if (m_dateOfBirthButton.m_hWnd) m_dateOfBirthButton.EnableWindow(FALSE);
-    }
-    m_breeder.m_bEnabled = !(m_nEntryFlags & animal_entry::kBreederFixed);
-    m_owner.m_bEnabled = !(m_nEntryFlags & animal_entry::kOwnerFixed);
-    m_breeder.RefreshState();
-    m_owner.RefreshState();
+    ApplyAnimalEntryLockOut(*this, m_nEntryFlags, m_dateOfBirthButton, m_breeder, m_owner);
     // With stamped names an animal's name is its identity once stored: only a new one may be named.
     if (UseAnimalNameGUIDMode && !m_bNewRecord) {
         m_name.EnableWindow(FALSE);
@@ -364,32 +370,33 @@ void CAnimalGeneralPageBase::StretchSetFromButton(UINT lastPickerId)
     button->MoveWindow(&rect);
 }
 
-void CAnimalGeneralPageBase::DeriveBreederAndOwner(BOOL forced)
+void DeriveBreederAndOwnerFromName(CMyEdit& nameEdit, CRecordSelector& breeder, CRecordSelector& owner,
+                                   int entryFlags, BOOL forced)
 {
-    CRegister* contacts = m_breeder.m_pRegister;
+    CRegister* contacts = breeder.m_pRegister;
     auto* hook = contacts ? dynamic_cast<CContactHook*>(contacts->GetHook()) : nullptr;
-    if (!hook || !m_name.m_hWnd) return;
+    if (!hook || !nameEdit.m_hWnd) return;
     CString name;
-    m_name.GetWindowText(name);
+    nameEdit.GetWindowText(name);
     name.TrimLeft();
     CCatteryNames catteries;
     catteries.find = [hook](const CString& candidate) { return hook->FindContactByCatteryName(candidate); };
     catteries.maxSpaces = hook->GetMaxCatteryNameSpaces();
     const CNameContacts found =
-        DeriveContactsFromName(name, forced, PickerIsFree(m_breeder), PickerIsFree(m_owner), m_nEntryFlags,
+        DeriveContactsFromName(name, forced, PickerIsFree(breeder), PickerIsFree(owner), entryFlags,
                                AssumeBreederIsOwnerWhenAutoSettingBreeder, catteries);
-    if (found.breeder != CRecordSelector::kNoRecord) m_breeder.SelectRecord(found.breeder);
-    if (found.owner != CRecordSelector::kNoRecord) m_owner.SelectRecord(found.owner);
+    if (found.breeder != CRecordSelector::kNoRecord) breeder.SelectRecord(found.breeder);
+    if (found.owner != CRecordSelector::kNoRecord) owner.SelectRecord(found.owner);
 }
 
 void CAnimalGeneralPageBase::OnNameChanged()
 {
-    DeriveBreederAndOwner(FALSE);
+    DeriveBreederAndOwnerFromName(m_name, m_breeder, m_owner, m_nEntryFlags, FALSE);
 }
 
 void CAnimalGeneralPageBase::OnSetFromCatteries()
 {
-    DeriveBreederAndOwner(TRUE);
+    DeriveBreederAndOwnerFromName(m_name, m_breeder, m_owner, m_nEntryFlags, TRUE);
 }
 
 void CAnimalGeneralPageBase::OnAutoName()
@@ -401,23 +408,26 @@ void CAnimalGeneralPageBase::OnAutoName()
     SettingsChanged = TRUE;
 }
 
-LRESULT CAnimalGeneralPageBase::OnSelectorChanged(WPARAM wParam, LPARAM lParam)
+void StartNameFromBreeder(CMyEdit& nameEdit, CRegister* contacts, int contact)
 {
-    const int contact = int(lParam);
-    if (UINT(wParam) != IDC_ANIMAL_BREEDER || contact == CRecordSelector::kNoRecord || !m_name.m_hWnd)
-        return 0;
+    if (contact == CRecordSelector::kNoRecord || !nameEdit.m_hWnd || !contacts) return;
     CString name;
-    m_name.GetWindowText(name);
+    nameEdit.GetWindowText(name);
     name.Trim();
-    if (!name.IsEmpty() || !m_breeder.m_pRegister) return 0;
-    CRecordPtr held(m_breeder.m_pRegister, contact);
+    if (!name.IsEmpty()) return;
+    CRecordPtr held(contacts, contact);
     CRecord* breeder = held.Get();
-    if (!breeder) return 0;
+    if (!breeder) return;
     const CString start = NameFromBreederCatteries(
         breeder->GetFieldTextOrDefault(contact_fields::kPrefixes, "", CFieldType::kCurrentValues));
-    if (start.IsEmpty()) return 0;
-    m_name.SetWindowText(start);
-    m_name.SetSel(start.GetLength(), start.GetLength());
+    if (start.IsEmpty()) return;
+    nameEdit.SetWindowText(start);
+    nameEdit.SetSel(start.GetLength(), start.GetLength());
+}
+
+LRESULT CAnimalGeneralPageBase::OnSelectorChanged(WPARAM wParam, LPARAM lParam)
+{
+    if (UINT(wParam) == IDC_ANIMAL_BREEDER) StartNameFromBreeder(m_name, m_breeder.m_pRegister, int(lParam));
     return 0;
 }
 
@@ -464,7 +474,8 @@ void CAnimalGeneralPage::DeclareFields()
     DeclareNotes(this, IDC_ANIMAL_WINS, kWins, &m_wins, nullptr);
     for (const CAnimalTextControl& control : kSimplifiedMeasures)
         DeclareText(this, control.id, control.fieldId, nullptr, nullptr);
-    DeclarePicturePath(this, IDC_ANIMAL_PICTURE, kPictureFileName1, &m_pictureBrowse, "Picture File Name", 0);
+    DeclarePicturePath(this, IDC_ANIMAL_PICTURE, kPictureFileName1, &m_pictureBrowse,
+                       GetRecord()->GetFieldExtraText(kPictureFileName1), 0);
     DeclareText(this, IDC_ANIMAL_WEIGHT, kWeight, nullptr, nullptr);
 }
 
@@ -477,7 +488,8 @@ void CAnimalGeneralPage::LabelFields()
     LabelNotes(this, IDC_ANIMAL_WINS, kWins, &m_wins, nullptr);
     for (const CAnimalTextControl& control : kSimplifiedMeasures)
         LabelText(this, control.id, control.fieldId, nullptr, nullptr);
-    LabelPicturePath(this, IDC_ANIMAL_PICTURE, kPictureFileName1, &m_pictureBrowse, "Picture File Name", 0);
+    LabelPicturePath(this, IDC_ANIMAL_PICTURE, kPictureFileName1, &m_pictureBrowse,
+                     GetRecord()->GetFieldExtraText(kPictureFileName1), 0);
     LabelText(this, IDC_ANIMAL_WEIGHT, kWeight, nullptr, nullptr);
     StretchSetFromButton(IDC_ANIMAL_OWNER);
     m_picturePreview.CreateInside(this, IDC_ANIMAL_PICTURE_BOX_1, "1");
@@ -518,7 +530,8 @@ void CAnimalGeneralPage::ExchangeAfterSexCheck(CDataExchange* pDX)
     ExchangeNotes(pDX, IDC_ANIMAL_WINS, kWins, &m_wins, nullptr);
     for (const CAnimalTextControl& control : kSimplifiedMeasures)
         ExchangeText(pDX, control.id, control.fieldId, nullptr, nullptr);
-    ExchangePicturePath(pDX, IDC_ANIMAL_PICTURE, kPictureFileName1, &m_pictureBrowse, "Picture File Name", 0);
+    ExchangePicturePath(pDX, IDC_ANIMAL_PICTURE, kPictureFileName1, &m_pictureBrowse,
+                        GetRecord()->GetFieldExtraText(kPictureFileName1), 0);
     ExchangeText(pDX, IDC_ANIMAL_WEIGHT, kWeight, nullptr, nullptr);
 }
 

@@ -33,6 +33,21 @@ void SetUpRegisteringBodiesButton(CWnd& page, const CRecord& record);
 BOOL ConfigureRegisteringBodies(CFieldBinder& binder, CWnd* page,
                                 std::initializer_list<std::pair<int, CMyComboBox*>> choosers);
 
+// What the General pages and the compact entry dialog share, on the controls of the same ids.
+// A save of an animal without sex goes on only when the user agrees.
+BOOL ConfirmAnimalWithoutSex(const CRecord* record);
+// A save goes on past each generation-gap problem the user accepts (or no longer is asked about).
+BOOL ConfirmAnimalGenerationGap(CRecord* record);
+// The entry flags' lock-outs: the sex buttons, the date of birth and its calendar, the breeder and the
+// owner.
+void ApplyAnimalEntryLockOut(CWnd& wnd, int entryFlags, CDateButton& dateButton, CRecordSelector& breeder,
+                             CRecordSelector& owner);
+// The breeder and owner the name's cattery names give, into free pickers (into both when `forced`).
+void DeriveBreederAndOwnerFromName(CMyEdit& nameEdit, CRecordSelector& breeder, CRecordSelector& owner,
+                                   int entryFlags, BOOL forced);
+// A breeder chosen while the name is empty starts the name with the breeder's first cattery name.
+void StartNameFromBreeder(CMyEdit& nameEdit, CRegister* contacts, int contact);
+
 // The base of every animal page.
 class CAnimalEntryPage : public CRecordEntryPage
 {
@@ -104,9 +119,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    BOOL ConfirmUnknownSex();
-    BOOL ConfirmGenerationGap();
-    void DeriveBreederAndOwner(BOOL forced);
     void ApplyEntryFlagLockOut();
 };
 

@@ -29,7 +29,6 @@ constexpr CPictureRow kPictureRows[CAnimalPicturesPage::kPictureCount] = {
     {IDC_ANIMAL_PICTURE_4, IDC_ANIMAL_PICTURE_BOX_4, kPictureFileName4},
 };
 
-constexpr LPCTSTR kBrowseTitle = "Picture File Name";
 constexpr DWORD kPicturePathChecks = DDX_PATH_ASK_IF_MISSING | DDX_PATH_PLAIN_FILE;
 
 } // namespace
@@ -44,12 +43,12 @@ CAnimalPicturesPage::CAnimalPicturesPage(CRecord* pRecord)
 BOOL CAnimalPicturesPage::OnInitDialog()
 {
     for (int n = 0; n < kPictureCount; ++n)
-        DeclareFilePath(this, kPictureRows[n].edit, kPictureRows[n].fieldId, &m_browse[n], kBrowseTitle,
-                        nullptr, 0, 0);
+        DeclareFilePath(this, kPictureRows[n].edit, kPictureRows[n].fieldId, &m_browse[n],
+                        GetRecord()->GetFieldExtraText(kPictureRows[n].fieldId), nullptr, 0, 0);
     const BOOL result = CAnimalEntryPage::OnInitDialog();
     for (int n = 0; n < kPictureCount; ++n) {
-        LabelFilePath(this, kPictureRows[n].edit, kPictureRows[n].fieldId, &m_browse[n], kBrowseTitle,
-                      nullptr, 0, 0);
+        LabelFilePath(this, kPictureRows[n].edit, kPictureRows[n].fieldId, &m_browse[n],
+                      GetRecord()->GetFieldExtraText(kPictureRows[n].fieldId), nullptr, 0, 0);
         m_previews[n].CreateInside(this, kPictureRows[n].box, IntToString(n + 1));
         CString name;
         GetDlgItemText(int(kPictureRows[n].edit), name);
@@ -97,6 +96,7 @@ void CAnimalPicturesPage::ExchangePicture(CDataExchange* pDX, int n)
         StoreFieldText(row.fieldId, path, nullptr);
     }
     if (!m_browse[n].m_hWnd)
-        DDX_BrowseButton(pDX, int(row.edit), m_browse[n], nullptr, TRUE, kBrowseTitle, nullptr,
-                         DefaultPictureFolder, kFileTypePicture, nullptr, kBrowseOpenExisting);
+        DDX_BrowseButton(pDX, int(row.edit), m_browse[n], nullptr, TRUE,
+                         GetRecord()->GetFieldExtraText(row.fieldId), nullptr, DefaultPictureFolder,
+                         kFileTypePicture, nullptr, kBrowseOpenExisting);
 }

@@ -146,6 +146,20 @@ TEST(AnimalSchema, OutputKeysAndLinkSubfields)
     EXPECT_EQ(label->Find(", Name"), label->GetLength() - 6);
 }
 
+// The extra pointer of a field is read only as what its kind keeps there.
+TEST(AnimalSchema, ThePictureFieldsCarryTheirExtraTextAndNoChoiceNames)
+{
+    CAnimalRecord record;
+    for (int id : {kPictureFileName1, kPictureFileName2, kPictureFileName3, kPictureFileName4}) {
+        EXPECT_STREQ(record.GetFieldExtraText(id), "Picture File Name") << id;
+        EXPECT_EQ(AnimalSchema().GetChoiceNames(id), nullptr) << id;
+    }
+    EXPECT_STREQ(record.GetFieldExtraText(kName), "");
+    EXPECT_STREQ(record.GetFieldExtraText(kSex), "") << "a flag field keeps its choice names there";
+    EXPECT_NE(AnimalSchema().GetChoiceNames(kSex), nullptr);
+    EXPECT_STREQ(record.GetFieldExtraText(-1), "");
+}
+
 TEST(AnimalSchema, ARecordWrittenNowIsOfTheCurrentVersion)
 {
     CAnimalRecord record;

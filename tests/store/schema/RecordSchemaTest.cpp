@@ -212,8 +212,10 @@ TEST(RecordSchema, FieldQueriesAnswerFromTheirArrays)
     EXPECT_EQ(schema.GetFieldData(132), nullptr);
     EXPECT_EQ(schema.GetFieldData(17), &choices);
     EXPECT_EQ(schema.GetChoiceNames(17), &names);
-    EXPECT_EQ(schema.GetChoiceNames(21), nullptr) << "a file-name field's describing text is no name list";
     EXPECT_EQ(schema.GetFieldData(21), nullptr);
+    EXPECT_EQ(schema.GetFieldExtraText(21), "Picture File Name");
+    EXPECT_EQ(schema.GetChoiceNames(21), nullptr) << "a file name's extra text is no choice table";
+    EXPECT_EQ(schema.GetFieldExtraText(17), "") << "a flag field's choice names are no text";
     EXPECT_TRUE(Holds(schema.m_textFields, 21));
     EXPECT_TRUE(Holds(schema.m_fileNameFields, 21));
     EXPECT_FALSE(Holds(schema.m_changeCaseFields, 21));

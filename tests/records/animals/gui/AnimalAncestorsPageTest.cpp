@@ -266,4 +266,39 @@ TEST_F(AnimalAncestorsPageTest, TheOverlappingLayoutDrawsLinesToTheParents)
     });
 }
 
+// Without the overlapping layout every cell fills its computed rectangle: the name above its buttons in
+// generations 0 to 2, beside them in generation 3.
+TEST_F(AnimalAncestorsPageTest, TheCellsFillTheirPlacesWithTheButtonsBelowOrBeside)
+{
+    CMessageRecorder messages(IDYES);
+    UseOverlappingAncestorEntry = FALSE;
+    RunOnAncestors(FALSE, kit, [&](CAnimalAncestorsPage& page) {
+        auto clientRect = [&page](CWnd& wnd) {
+            CRect rect;
+            wnd.GetWindowRect(&rect);
+            page.ScreenToClient(&rect);
+            return rect;
+        };
+        for (const int row : {kFatherRow, 3, 0}) {
+            CAncestorCellCtrl& cell = page.m_cells[row];
+            ASSERT_TRUE(cell.m_bPlacementSet) << row;
+            EXPECT_EQ(cell.m_bButtonsBelow, kAncestorCells[row].generation < 3) << row;
+            const CRect place = cell.m_rcPlacement;
+            const CRect field = clientRect(cell.m_field);
+            const CRect newButton = clientRect(cell.m_btnNew);
+            EXPECT_EQ(newButton.right, place.right) << row;
+            EXPECT_EQ(newButton.bottom, place.bottom) << row;
+            EXPECT_EQ(field.TopLeft(), place.TopLeft()) << row;
+            if (cell.m_bButtonsBelow) {
+                EXPECT_EQ(field.right, place.right) << row;
+                EXPECT_EQ(field.bottom, newButton.top) << row;
+            } else {
+                EXPECT_EQ(field.bottom, place.bottom) << row;
+                EXPECT_EQ(field.right, clientRect(cell.m_btnClear).left)
+                    << row << ": up to the leftmost button";
+            }
+        }
+    });
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "records/animals/gui/AnimalCommands.h"
 #include "records/animals/gui/AddLitterDlg.h"
+#include "records/animals/gui/AnimalSelectCtrl.h"
 #include "records/animals/gui/LitterMatesDlg.h"
 #include "records/animals/gui/LitterMatePrinting.h"
 #include "forms/text/gui/PrintFormDlg.h"
@@ -743,6 +744,7 @@ TEST_F(AnimalRecordCommandsTest, SetChangeChoosesTheLinkedRecordInTheSelectDialo
         messages.Clear();
         CString noun, index, index2;
         int restriction = -1;
+        bool animalSelector = false;
         auto watch = WhenDialogShows([&](CDialog* dialog) {
             auto* select = dynamic_cast<CSelectRecordDlg*>(dialog);
             ASSERT_NE(select, nullptr);
@@ -750,6 +752,7 @@ TEST_F(AnimalRecordCommandsTest, SetChangeChoosesTheLinkedRecordInTheSelectDialo
             restriction = select->m_nRestriction;
             index = select->m_strIndex;
             index2 = select->m_strIndex2;
+            animalSelector = dynamic_cast<CAnimalSelectCtrl*>(select->GetSelector()) != nullptr;
             if (c.id == ID_FATHER_SET) SaveShot(dialog, "select-father");
             select->m_nSelected = c.chosen;
             dialog->EndDialog(IDOK);
@@ -759,6 +762,8 @@ TEST_F(AnimalRecordCommandsTest, SetChangeChoosesTheLinkedRecordInTheSelectDialo
         EXPECT_EQ(restriction, c.restriction) << c.noun;
         EXPECT_STREQ(index, c.index);
         EXPECT_STREQ(index2, c.index2);
+        EXPECT_EQ(animalSelector, c.field == animal_fields::kFather || c.field == animal_fields::kMother)
+            << c.noun << ": the type's own selector";
         EXPECT_EQ(CRecordPtr(&Animals(), kit)->GetFieldInt(c.field, kNone, 0), c.stored) << c.noun;
         EXPECT_EQ(messages.Texts().size(), c.chosen == c.stored ? 0u : 1u) << c.noun << " a male as mother";
     }
