@@ -3,6 +3,8 @@
 (0xFF00FF) for transparent, written as a 24-bit BMP. Run it again after changing an image:
     scripts/make-button-images.py resources/bitmaps/button_images.bmp
 """
+import importlib.util
+import os
 import struct
 import sys
 
@@ -138,6 +140,17 @@ percent(56)
 for position in range(9):
     alignment(68 + position, position)
 browse(120)
+
+# The record types' pictures, by register number from image 100 on: the shapes of their Go To commands
+# on the toolbars, so that the record-type bar and the menus show one picture for each.
+_spec = importlib.util.spec_from_file_location(
+    "toolbar_images", os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-toolbar-images.py"))
+toolbar_images = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(toolbar_images)
+for register, command in enumerate((33182, 33180, 35226, 35225, 35228, 35229, 33181, 35224, 35227)):
+    for y, row in enumerate(toolbar_images.draw_small(command)):
+        for x, colour in enumerate(row):
+            put(100 + register, x, y, colour)
 
 row_bytes = W * COUNT * 3
 padding = (4 - row_bytes % 4) % 4

@@ -452,8 +452,16 @@ def write_ico(path, sizes):
         f.write(out)
 
 
-folder_out = sys.argv[1]
-write_bmp(os.path.join(folder_out, "toolbar_large.bmp"), strip(LARGE, 48, 51), 48, 51)
-write_bmp_16(os.path.join(folder_out, "toolbar_small.bmp"), strip(SMALL, 16, 15), 16, 15)
-if len(sys.argv) > 2:
-    write_ico(os.path.join(sys.argv[2], "program.ico"), (16, 32, 48))
+def draw_small(command):
+    """One command's picture at the small size (16 by 15, magenta transparent), for other strips."""
+    c = Canvas(16, 15)
+    DRAW[command](c)
+    return c.px
+
+
+if __name__ == "__main__":
+    folder_out = sys.argv[1]
+    write_bmp(os.path.join(folder_out, "toolbar_large.bmp"), strip(LARGE, 48, 51), 48, 51)
+    write_bmp_16(os.path.join(folder_out, "toolbar_small.bmp"), strip(SMALL, 16, 15), 16, 15)
+    if len(sys.argv) > 2:
+        write_ico(os.path.join(sys.argv[2], "program.ico"), (16, 32, 48))

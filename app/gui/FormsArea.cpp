@@ -12,6 +12,7 @@
 #include "ui/controls/gui/MenuItemListView.h"
 #include "ui/controls/gui/MyPopupMenu.h"
 #include "store/registers/Register.h"
+#include "text/gui/ButtonImages.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/entry/FormsMenuList.h"
 #include "ui/lists/gui/RecordListWnd.h"
@@ -23,16 +24,13 @@ IMPLEMENT_DYNCREATE(CFormsView, CFormsArea)
 
 void CFormsArea::BindRecord(CRegister* reg, CRecordIndex* index, int record)
 {
-    for (int n = 0; n < GetPageCount(); ++n) {
-        CWnd* page = GetPageWnd(n);
-        if (auto* view = DYNAMIC_DOWNCAST(CFormViewBase, page))
-            view->SetRecord(reg, index, record);
-        else if (auto* area = dynamic_cast<CRecordFormsPage*>(page))
-            area->BindRecord(reg, index, record);
-    }
+    for (int n = 0; n < GetPageCount(); ++n)
+        if (auto* page = dynamic_cast<CRecordFormsPage*>(GetPageWnd(n))) page->BindRecord(reg, index, record);
 }
 
 namespace {
+
+constexpr int kDisplayImageWord = 31 << 8;
 
 CFont* DefaultGuiFont()
 {
@@ -50,8 +48,9 @@ BOOL CFormsView::CreateControls()
         return FALSE;
     m_wndDisplay.SetFont(DefaultGuiFont());
     m_wndFormLabel.SetFont(DefaultGuiFont());
-    // The program's picture strip: image 31 in both states.
-    m_wndDisplay.SetImages(1351, RGB(255, 0, 255), 16, 15, 31, 31);
+    // Image 31 of the shared strip in both states; the button takes image words (the index times 256).
+    m_wndDisplay.SetImages(IDB_BUTTON_IMAGES, BUTTON_IMAGE_MASK, BUTTON_IMAGE_WIDTH, BUTTON_IMAGE_HEIGHT,
+                           kDisplayImageWord, kDisplayImageWord);
     CClientDC dc(&m_wndDisplay);
     CFont* old = dc.SelectObject(DefaultGuiFont());
     const CSize text = dc.GetTextExtent(" Display ");

@@ -1,9 +1,12 @@
 #include "platform/gui/MenuOwnerDraw.h"
 
 #include "platform/gui/DC.h"
+#include "platform/gui/Font.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/OwnerDraw.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -78,6 +81,16 @@ UINT DrawStateOf(const QAction* action, const QStyleOption* option)
     return drawState;
 }
 
+// The menu's font as a font of the device context: its family, pixel height, weight and slant.
+bool MenuFont(CFont& font, const QWidget* widget)
+{
+    const QFont menuFont = widget ? widget->font() : QApplication::font("QMenu");
+    const QFontInfo info(menuFont);
+    return font.CreateFont(-info.pixelSize(), 0, 0, 0, info.bold() ? FW_BOLD : FW_NORMAL, BYTE(info.italic()),
+                           0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
+                           CString::FromUtf8(info.family().toStdString())) != FALSE;
+}
+
 class COwnerDrawMenuStyle : public QProxyStyle
 {
 public:
@@ -93,6 +106,10 @@ public:
         }
         CDC dc;
         dc.AttachPainter(painter);
+        // As on Windows, the item is drawn with the menu's font, the one its size was measured in, not
+        // the bold default font of a fresh device context.
+        CFont font;
+        CFont* oldFont = MenuFont(font, widget) ? dc.SelectObject(&font) : nullptr;
         DRAWITEMSTRUCT item{};
         item.CtlType = ODT_MENU;
         item.itemID = MenuItemIdOf(action);
@@ -104,6 +121,7 @@ public:
         item.rcItem = RECT{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
         item.itemData = MenuItemDataOf(action);
         menu->DrawItem(&item);
+        if (oldFont) dc.SelectObject(oldFont);
         dc.DeleteDC();
         // As on Windows, the menu draws the arrow of an owner-drawn item that opens a submenu.
         if (element == CE_MenuItem && action->menu()) DrawSubmenuArrow(option, painter, widget);

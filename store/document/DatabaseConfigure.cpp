@@ -141,6 +141,14 @@ void CRegistersDocument::OnEditAutoCompleteTerms()
     SetModifiedFlag(TRUE);
 }
 
+CCompletionWordList& CRegistersDocument::GetAutoCompleteWords()
+{
+    m_autoCompleteWords = CCompletionWordList();
+    for (const CString& term : m_autoCompleteTerms)
+        m_autoCompleteWords.AddWord(term);
+    return m_autoCompleteWords;
+}
+
 void CRegistersDocument::OnUpdateEditAutoCompleteTerms(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(EnableAutoCompletion);

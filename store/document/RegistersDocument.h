@@ -14,6 +14,7 @@
 #include "store/registers/RegisterTable.h"
 #include "store/registers/TransactionHost.h"
 #include "store/registers/UpdateLock.h"
+#include "text/CompletionWordList.h"
 #include "text/NamedStringMap.h"
 
 #include <memory>
@@ -199,6 +200,9 @@ public:
     DWORD GetDatabaseFlags() const { return m_nDatabaseFlags; }
     void SetDatabaseFlags(DWORD flags) { m_nDatabaseFlags = flags; }
     CStringArray& GetAutoCompleteTerms() { return m_autoCompleteTerms; }
+    // The terms as the completing edits of dialogs look them up; made again from the terms at each
+    // call, so an edit holding it offers the terms of its dialog's opening.
+    CCompletionWordList& GetAutoCompleteWords();
     // Configure > Advanced > Autocompletion Terms, enabled while "EnableAutoCompletion" is set: the
     // installed list editor (DatabaseConfigure.h) edits a copy, which replaces the terms and marks
     // the database modified when it differs by count or by any entry, case included.
@@ -235,6 +239,7 @@ protected:
     BOOL m_bModifiedBeforeUpdate = FALSE;
     int m_nDeleteBatchNesting = 0;
     CStringArray m_autoCompleteTerms;
+    CCompletionWordList m_autoCompleteWords;
     LONGLONG m_nLastIdleSecond = 0;
     std::vector<std::unique_ptr<CDocumentCollection>> m_collections;
     CDocumentCollection* m_ownCollections[CDocumentCollection::kOwnCollectionCount] = {};

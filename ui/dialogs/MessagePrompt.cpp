@@ -167,6 +167,11 @@ BOOL HasMessagePrompts()
     return !Prompts().empty();
 }
 
+void SwapMessagePromptsForTests(std::vector<std::unique_ptr<CMessagePrompt>>& prompts)
+{
+    Prompts().swap(prompts);
+}
+
 BOOL ShouldShowMessagePrompt(LPCTSTR lpszName, int* pnAnswer)
 {
     RegisteredPrompt prompt;

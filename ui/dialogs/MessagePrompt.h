@@ -36,6 +36,9 @@ const std::vector<std::unique_ptr<CMessagePrompt>>& GetMessagePrompts();
 // The registered prompt of this name, or null.
 const CMessagePrompt* FindMessagePrompt(LPCTSTR lpszName);
 BOOL HasMessagePrompts();
+// Tests: exchanges the registered prompts with `prompts`, so that a case can run with none and put
+// the program's back after.
+void SwapMessagePromptsForTests(std::vector<std::unique_ptr<CMessagePrompt>>& prompts);
 
 // TRUE when the prompt is to be shown (no answer stored, or one that still shows it); FALSE when the
 // user switched it off. pnAnswer gets 0 when it is shown, else the remembered answer.

@@ -1,5 +1,5 @@
 #pragma once
-// What a page of the forms area does with the record a record view shows: the forms area and its
+// What a forms pane or a form view does with the record a record view shows: the forms area and its
 // forms views pass the record on to every form view they hold, which show it through their forms.
 
 class CRecordIndex;

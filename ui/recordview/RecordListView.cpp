@@ -201,8 +201,17 @@ void CRecordListView::SyncCurrentRecord()
         m_list.SyncSelection(m_nCentreCurrentRow > 0);
     }
     UpdateCounts();
-    BindFormsRecord(GetActiveIndex(), GetCurrentRecordNumber());
+    ShowInPartnerPane(GetActiveIndex(), GetCurrentRecordNumber());
     if (CRegistersDocument* doc = GetRegistersDocument()) doc->NotePosition();
+}
+
+void CRecordListView::ShowPartnerRecord(CRegister* pRegister, CRecordIndex*, int nRecord)
+{
+    // Two lists may be each other's partners: the one already on the record stops the round.
+    if (pRegister != m_pRegister || !m_list.m_hWnd || nRecord == kNoRecord ||
+        nRecord == GetCurrentRecordNumber() || !m_list.SetCurrentRecord(nRecord))
+        return;
+    SyncCurrentRecord();
 }
 
 void CRecordListView::UpdateCounts()

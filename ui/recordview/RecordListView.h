@@ -66,6 +66,9 @@ public:
     // command objects, the rest to the message map.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
+    // As another view's partner: a record of this view's register that its active index lists becomes
+    // current; any other is not shown, and the current record stays.
+    void ShowPartnerRecord(CRegister* pRegister, CRecordIndex* pIndex, int nRecord) override;
     void RefreshCurrentRecord() override { SyncCurrentRecord(); }
     void FocusList() override;
 

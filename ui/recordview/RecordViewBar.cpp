@@ -6,6 +6,7 @@
 #include "store/registers/Register.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/lists/gui/RecordListWnd.h"
+#include "ui/recordview/RecordTypeImages.h"
 #include "ui/recordview/RecordViewBase.h"
 
 IMPLEMENT_DYNCREATE(CRecordViewBar, CViewSelectorBar)
@@ -19,9 +20,12 @@ void CRecordViewBar::OnCreated(CCreateContext* pContext)
 {
     auto* doc = pContext ? dynamic_cast<CRegistersDocument*>(pContext->m_pCurrentDoc) : nullptr;
     if (!doc || !m_pPageClass) return;
+    int image = 0;
     for (int n = 0; n < doc->GetRegisterCount(); ++n) {
         CRegister* reg = doc->GetRegister(n);
-        CTabPage* page = AddPage(0, reg->m_strDisplayName, n, m_pPageClass, pContext);
+        // A record type without a picture of its own shows the one before it.
+        if (const int own = RegisterImageValue(reg->GetTypeIndex()); own >= 0) image = own;
+        CTabPage* page = AddPage(image, reg->m_strDisplayName, n, m_pPageClass, pContext);
         if (auto* view = page ? DYNAMIC_DOWNCAST(CRecordViewBase, page->m_pWnd) : nullptr)
             view->SetRegister(reg);
     }

@@ -68,8 +68,32 @@ void CRecordViewBase::AdjustSelectorRect(CRect& rcSelector, const CRect& rcConte
     rcSelector.right = rcContent.right;
 }
 
-void CRecordViewBase::BindFormsRecord(CRecordIndex* pIndex, int nRecord)
+void CRecordViewBase::AttachFormsArea(CTabContainer* pArea, int nPage)
 {
-    CWnd* page = m_pFormsArea && m_pFormsArea->m_hWnd ? m_pFormsArea->GetPageWnd(m_nFormsPage) : nullptr;
-    if (auto* forms = dynamic_cast<CRecordFormsPage*>(page)) forms->BindRecord(m_pRegister, pIndex, nRecord);
+    m_pFormsArea = pArea;
+    m_nFormsPage = nPage;
+    SetPartnerPane(pArea, CTabContainer::kFirstPageId + UINT(nPage));
+}
+
+void CRecordViewBase::SetPartnerPane(CWnd* pParent, UINT nId)
+{
+    m_hPartnerParent = pParent ? pParent->m_hWnd : nullptr;
+    m_nPartnerId = nId;
+}
+
+CWnd* CRecordViewBase::GetPartnerPane() const
+{
+    if (!m_hPartnerParent || !::IsWindow(m_hPartnerParent)) return nullptr;
+    CWnd* parent = CWnd::FromHandle(m_hPartnerParent);
+    return parent ? parent->GetDlgItem(int(m_nPartnerId)) : nullptr;
+}
+
+void CRecordViewBase::ShowInPartnerPane(CRecordIndex* pIndex, int nRecord)
+{
+    CWnd* pane = GetPartnerPane();
+    if (!pane || pane == this) return;
+    if (auto* view = DYNAMIC_DOWNCAST(CRecordViewBase, pane))
+        view->ShowPartnerRecord(m_pRegister, pIndex, nRecord);
+    else if (auto* forms = dynamic_cast<CRecordFormsPage*>(pane))
+        forms->BindRecord(m_pRegister, pIndex, nRecord);
 }

@@ -29,16 +29,21 @@ public:
     virtual void RefreshCurrentRecord() {}
     virtual void FocusList() { SetFocus(); }
 
-    // The forms area of the main window and the index of the page that shows this record type's forms.
-    void AttachFormsArea(CTabContainer* pArea, int nPage)
-    {
-        m_pFormsArea = pArea;
-        m_nFormsPage = nPage;
-    }
+    // The forms area of the main window and the index of the page that shows this record type's forms;
+    // that page becomes the partner pane.
+    void AttachFormsArea(CTabContainer* pArea, int nPage);
     CTabContainer* GetFormsArea() const { return m_pFormsArea; }
     int GetFormsPage() const { return m_nFormsPage; }
-    // The record handed to this record type's page of the forms area, when the view has one.
-    void BindFormsRecord(CRecordIndex* pIndex, int nRecord);
+
+    // The pane beside the view that shows its current record: the child `nId` of `pParent`. It is
+    // looked up at each use, so a pane closed since is never followed.
+    void SetPartnerPane(CWnd* pParent, UINT nId);
+    CWnd* GetPartnerPane() const;
+    // Tells the partner pane to show the record, each kind of pane in its own way: a second record view
+    // moves to it, a forms pane hands it to every form view it holds, a form view shows it.
+    void ShowInPartnerPane(CRecordIndex* pIndex, int nRecord);
+    // What this view does as another view's partner; the base shows nothing.
+    virtual void ShowPartnerRecord(CRegister* /*pRegister*/, CRecordIndex* /*pIndex*/, int /*nRecord*/) {}
 
     void SetRegister(CRegister* pRegister) { m_pRegister = pRegister; }
     CRegister* GetRegister() const { return m_pRegister; }
@@ -55,6 +60,8 @@ protected:
     CRegister* m_pRegister = nullptr;
     CTabContainer* m_pFormsArea = nullptr;
     int m_nFormsPage = -1;
+    HWND m_hPartnerParent = nullptr;
+    UINT m_nPartnerId = 0;
 
 private:
     BOOL LayoutSelectorRow(CRect& rcContent);

@@ -1,5 +1,7 @@
 #include "ui/recordview/RecordViewPlaces.h"
 
+#include "ui/recordview/RecordTypeImages.h"
+
 #include "persist/WaitCursorHolder.h"
 #include "platform/base/CmdUI.h"
 #include "platform/base/MessageMap.h"
@@ -16,6 +18,7 @@
 #include "ui/controls/gui/MyPopupMenu.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/recordview/RecordListView.h"
+#include "ui/recordview/RecordTypeImages.h"
 #include "ui/recordview/RecordViewBar.h"
 
 #include <iterator>
@@ -44,11 +47,6 @@ private:
 constexpr LPCTSTR kTagsAddedPrompt = "PromptTagsAdded";
 // A range longer than this shows the wait cursor while it is tagged.
 constexpr int kTagWaitPositions = 200;
-
-// The Go To menu's commands by register number.
-const UINT kGoToRegisterIds[] = {ID_GOTO_CONTACTS,     ID_GOTO_ANIMALS,       ID_GOTO_MATINGS,
-                                 ID_GOTO_VACCINATIONS, ID_GOTO_TRIAL_MATINGS, ID_GOTO_VET_RECORDS,
-                                 ID_GOTO_APPOINTMENTS, ID_GOTO_ACCOUNTS,      ID_GOTO_SHOWS};
 
 // A Go To menu command: checked for the record type in front, switching to its own.
 class CGoToRegisterCommand : public CCommand
@@ -90,8 +88,8 @@ BOOL CRecordViewPlaces::SelectRegisterTab(int registerNumber)
 
 BOOL CRecordViewPlaces::RouteGoToRegisterCommand(UINT nId, int nCode, void* pExtra)
 {
-    for (int n = 0; n < int(std::size(kGoToRegisterIds)); ++n) {
-        if (kGoToRegisterIds[n] != nId) continue;
+    for (int n = 0; GoToRegisterCommand(n) != 0; ++n) {
+        if (GoToRegisterCommand(n) != nId) continue;
         CGoToRegisterCommand command(*this, nId, n);
         if (nCode == int(CN_COMMAND)) {
             command.Run();
@@ -174,11 +172,20 @@ BOOL CRecordViewPlaces::GoToRecord(int registerNumber, LPCTSTR indexName, int re
     return TRUE;
 }
 
-int CRecordViewPlaces::TrackHistoryMenu(const CStringArray& texts, const std::vector<int>&)
+void CRecordViewPlaces::FillHistoryMenu(CMyMenu& menu, const CStringArray& texts,
+                                        const std::vector<int>& registerNumbers)
+{
+    for (INT_PTR i = 0; i < texts.GetSize(); ++i) {
+        // Each place shows its record type's picture: the one of the record type's Go To command.
+        const UINT image = size_t(i) < registerNumbers.size() ? GoToRegisterCommand(registerNumbers[i]) : 0;
+        menu.AppendItem(MF_STRING, kFirstHistoryItem + UINT(i), texts[i], -1, image ? int(image) : -1);
+    }
+}
+
+int CRecordViewPlaces::TrackHistoryMenu(const CStringArray& texts, const std::vector<int>& registerNumbers)
 {
     CMyPopupMenu menu;
-    for (INT_PTR i = 0; i < texts.GetSize(); ++i)
-        menu.AppendMenu(MF_STRING, kFirstHistoryItem + UINT(i), texts[i]);
+    FillHistoryMenu(menu, texts, registerNumbers);
     CPoint point;
     GetCursorPos(&point);
     menu.m_bScreenFromWindow = FALSE;

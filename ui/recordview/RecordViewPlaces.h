@@ -8,6 +8,7 @@
 
 class CColumnList;
 class CIndexConditionList;
+class CMyMenu;
 class CIndexItemList;
 class CRecordIndex;
 class CRecordListView;
@@ -29,6 +30,9 @@ public:
     // question). Named: that index, or the default one when it does not list the record, without asking.
     BOOL GoToRecord(int registerNumber, LPCTSTR indexName, int record) override;
     int TrackHistoryMenu(const CStringArray& texts, const std::vector<int>& registerNumbers) override;
+    // The history menu's items, ids from kFirstHistoryItem on, each with its record type's picture.
+    static void FillHistoryMenu(CMyMenu& menu, const CStringArray& texts,
+                                const std::vector<int>& registerNumbers);
     void Beep() override;
     void ActivateQuickSearch() override;
 

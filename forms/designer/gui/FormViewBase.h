@@ -7,9 +7,10 @@
 #include "forms/designer/gui/FormRecordContext.h"
 #include "ui/dialogs/WndSubclasser.h"
 #include "ui/entry/FormsMenuList.h"
+#include "ui/recordview/RecordFormsPage.h"
 #include "ui/views/StatusFormView.h"
 
-class CFormViewBase : public CStatusFormView
+class CFormViewBase : public CStatusFormView, public CRecordFormsPage
 {
     DECLARE_DYNAMIC(CFormViewBase)
 public:
@@ -30,6 +31,11 @@ public:
     virtual void ShowForm(LPCTSTR name) = 0;
     // The record to show forms for: the context takes it; a derived view then hands it to its window.
     virtual void SetRecord(CRegister* reg, CRecordIndex* list, int record);
+    // As a record view's partner pane, or a page of one, the view shows the record.
+    void BindRecord(CRegister* reg, CRecordIndex* index, int record) override
+    {
+        SetRecord(reg, index, record);
+    }
 
     // The forms of the view's kind the register holds; 0 without a register.
     int GetFormCount() const;

@@ -2,7 +2,7 @@
 
 #include "persist/dialogs/TextExchange.h"
 #include "platform/gui/DataExchange.h"
-#include "records/shows/gui/CustomiseListCommand.h"
+#include "platform/base/CmdUI.h"
 #include "resources/show_entry.h"
 #include "store/namedlists/NamedItemType.h"
 #include "text/TermTable.h"
@@ -12,6 +12,7 @@ IMPLEMENT_DYNAMIC(CClassInfoDlg, CRecordDlg)
 
 BEGIN_MESSAGE_MAP(CClassInfoDlg, CRecordDlg)
 ON_BN_CLICKED(IDC_CLASS_INFO_TYPES, &CClassInfoDlg::OnClassTypes)
+ON_UPDATE_COMMAND_UI(IDC_CLASS_INFO_TYPES, &CClassInfoDlg::OnUpdateClassTypes)
 END_MESSAGE_MAP()
 
 namespace {
@@ -85,11 +86,20 @@ void CClassInfoDlg::DoDataExchange(CDataExchange* pDX)
     }
 }
 
+CCustomiseListCommand CClassInfoDlg::MakeClassTypesCommand()
+{
+    return CCustomiseListCommand(this, IDC_CLASS_INFO_TYPES, m_pClassTypes, m_listContext, m_type,
+                                 [this] { FillTypes(); });
+}
+
 void CClassInfoDlg::ConfigureClassTypes()
 {
-    CCustomiseListCommand(this, IDC_CLASS_INFO_TYPES, m_pClassTypes, m_listContext, m_type, [this] {
-        FillTypes();
-    }).Run();
+    MakeClassTypesCommand().Run();
+}
+
+void CClassInfoDlg::OnUpdateClassTypes(CCmdUI* pCmdUI)
+{
+    MakeClassTypesCommand().UpdateUI(pCmdUI);
 }
 
 void CClassInfoDlg::OnClassTypes()

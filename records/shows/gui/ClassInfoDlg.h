@@ -3,6 +3,7 @@
 // the caller puts in before the modal run and reads back after OK. An empty name is refused.
 
 #include "records/shows/ClassInfo.h"
+#include "records/shows/gui/CustomiseListCommand.h"
 #include "ui/controls/gui/MyComboBox.h"
 #include "ui/entry/RecordEntryDlg.h"
 #include "ui/entry/RecordSelector.h"
@@ -31,10 +32,13 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnClassTypes();
+    // "Class Types..." is enabled unless a command filter says otherwise.
+    void OnUpdateClassTypes(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
     void FillTypes();
+    CCustomiseListCommand MakeClassTypesCommand();
 
     CRegister* m_pContacts;
     CNamedItemType* m_pClassTypes;

@@ -2,6 +2,7 @@
 
 #include "records/shows/ShowEntryFlags.h"
 #include "records/shows/ShowFields.h"
+#include "platform/base/CmdUI.h"
 #include "records/shows/gui/CustomiseListCommand.h"
 #include "resources/show_entry.h"
 #include "store/namedlists/NamedItemType.h"
@@ -16,6 +17,7 @@ IMPLEMENT_DYNAMIC(CShowGeneralPage, CShowPage)
 // The four customise buttons lie in this range; the handler ignores the other buttons in it.
 BEGIN_MESSAGE_MAP(CShowPage, CRecordEntryPage)
 ON_CONTROL_RANGE(BN_CLICKED, IDC_SHOW_CLASS_TYPES, IDC_SHOW_STATUSES, &CShowPage::OnCustomiseList)
+ON_UPDATE_COMMAND_UI_RANGE(IDC_SHOW_CLASS_TYPES, IDC_SHOW_STATUSES, &CShowPage::OnUpdateCustomiseList)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CShowGeneralPage, CShowPage)
@@ -321,16 +323,27 @@ void CShowPage::OnCustomiseList(UINT nId)
     CustomiseList(nId);
 }
 
+void CShowPage::OnUpdateCustomiseList(CCmdUI* pCmdUI)
+{
+    WithCustomiseCommand(pCmdUI->m_nID,
+                         [pCmdUI](CCustomiseListCommand& command) { command.UpdateUI(pCmdUI); });
+}
+
 void CShowPage::CustomiseList(UINT buttonId)
+{
+    WithCustomiseCommand(buttonId, [](CCustomiseListCommand& command) { command.Run(); });
+}
+
+void CShowPage::WithCustomiseCommand(UINT buttonId, const std::function<void(CCustomiseListCommand&)>& act)
 {
     for (size_t n = 0; n < m_controls.size(); ++n) {
         const CShowControl& c = m_controls[n];
         CNamedItemType* list = c.customiseId == buttonId ? m_choices.lists[c.list] : nullptr;
         if (!list) continue;
         CMyComboBox& combo = Objects(n).combo;
-        CCustomiseListCommand(this, buttonId, list, m_choices.listContext, combo, [&] {
-            RefillChoiceList(c.field, combo, ChooserChoices(c), nullptr);
-        }).Run();
+        CCustomiseListCommand command(this, buttonId, list, m_choices.listContext, combo,
+                                      [&] { RefillChoiceList(c.field, combo, ChooserChoices(c), nullptr); });
+        act(command);
         return;
     }
 }

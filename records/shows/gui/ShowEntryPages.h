@@ -12,9 +12,11 @@
 #include "ui/values/gui/CalculatorButton.h"
 #include "ui/values/gui/DateButton.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 
+class CCustomiseListCommand;
 class CNamedItemType;
 
 // What the sheet's choosers and name boxes offer: the database's four lists of the show records (any
@@ -75,9 +77,13 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnCustomiseList(UINT nId);
+    // The customising buttons are enabled unless a command filter says otherwise.
+    void OnUpdateCustomiseList(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Hands the command of the customise button `buttonId` to `act`; nothing for another id.
+    void WithCustomiseCommand(UINT buttonId, const std::function<void(CCustomiseListCommand&)>& act);
     struct CControlObjects;
     CControlObjects& Objects(size_t n);
     // What a chooser offers: its list's names and the record's own text when the list lacks it.

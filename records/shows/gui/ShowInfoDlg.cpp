@@ -1,9 +1,10 @@
 #include "records/shows/gui/ShowInfoDlg.h"
 
 #include "persist/dialogs/TextExchange.h"
+#include "platform/base/CmdUI.h"
 #include "platform/gui/DataExchange.h"
-#include "records/shows/gui/CustomiseListCommand.h"
 #include "resources/shows.h"
+#include "store/document/RegistersDocument.h"
 #include "store/namedlists/NamedItemType.h"
 #include "text/TermTable.h"
 #include "ui/dialogs/MessageHelpers.h"
@@ -14,6 +15,8 @@ IMPLEMENT_DYNAMIC(CShowInfoDlg, CRecordDlg)
 BEGIN_MESSAGE_MAP(CShowInfoDlg, CRecordDlg)
 ON_CONTROL_RANGE(BN_CLICKED, IDC_SHOW_INFO_KINDS, IDC_SHOW_INFO_KINDS, &CShowInfoDlg::OnCustomiseList)
 ON_CONTROL_RANGE(BN_CLICKED, IDC_SHOW_INFO_STATUSES, IDC_SHOW_INFO_STATUSES, &CShowInfoDlg::OnCustomiseList)
+ON_UPDATE_COMMAND_UI(IDC_SHOW_INFO_KINDS, &CShowInfoDlg::OnUpdateCustomiseList)
+ON_UPDATE_COMMAND_UI(IDC_SHOW_INFO_STATUSES, &CShowInfoDlg::OnUpdateCustomiseList)
 END_MESSAGE_MAP()
 
 namespace {
@@ -95,6 +98,13 @@ void CShowInfoDlg::DoDataExchange(CDataExchange* pDX)
     DDX_DateButton(pDX, IDC_SHOW_INFO_CLOSING_DATE, m_closingDateButton,
                    "Enter the closing date for show entries here. This is optional.");
     DDX_PartialDate(pDX, IDC_SHOW_INFO_CLOSING_DATE, m_info.closingDate);
+    for (auto [edit, id] :
+         {std::pair{&m_name, IDC_SHOW_INFO_NAME}, std::pair{&m_location, IDC_SHOW_INFO_LOCATION}}) {
+        if (edit->m_hWnd) continue;
+        DDX_Control(pDX, id, *edit);
+        if (CRegistersDocument* doc = CRegistersDocument::FindHolding(m_pContacts))
+            edit->m_pWordList = &doc->GetAutoCompleteWords();
+    }
     DdxText(pDX, IDC_SHOW_INFO_NAME, m_info.name, 1, kLongestShowText);
     DdxText(pDX, IDC_SHOW_INFO_LOCATION, m_info.location, 0, kLongestShowText);
     m_manager.Exchange(pDX, IDC_SHOW_INFO_MANAGER, m_info.showManager, SubstitutedTerms("~showmanager~"));
@@ -111,17 +121,26 @@ void CShowInfoDlg::DoDataExchange(CDataExchange* pDX)
     }
 }
 
-void CShowInfoDlg::CustomiseList(UINT buttonId)
+CCustomiseListCommand CShowInfoDlg::MakeCustomiseCommand(UINT buttonId)
 {
     const bool kinds = buttonId == IDC_SHOW_INFO_KINDS;
     CMyComboBox& combo = kinds ? m_kind : m_status;
     CNamedItemType* list = kinds ? m_pKinds : m_pStatuses;
-    CCustomiseListCommand(this, buttonId, list, m_listContext, combo, [&] {
-        FillChooser(combo, list, CString());
-    }).Run();
+    return CCustomiseListCommand(this, buttonId, list, m_listContext, combo,
+                                 [this, &combo, list] { FillChooser(combo, list, CString()); });
+}
+
+void CShowInfoDlg::CustomiseList(UINT buttonId)
+{
+    MakeCustomiseCommand(buttonId).Run();
 }
 
 void CShowInfoDlg::OnCustomiseList(UINT nId)
 {
     CustomiseList(nId);
+}
+
+void CShowInfoDlg::OnUpdateCustomiseList(CCmdUI* pCmdUI)
+{
+    MakeCustomiseCommand(pCmdUI->m_nID).UpdateUI(pCmdUI);
 }

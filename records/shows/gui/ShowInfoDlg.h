@@ -4,7 +4,9 @@
 // back after OK. A show needs a name and a date; a closing date, when given, must be complete.
 
 #include "records/shows/ShowInfo.h"
+#include "records/shows/gui/CustomiseListCommand.h"
 #include "ui/controls/gui/MyComboBox.h"
+#include "ui/controls/gui/MyEdit.h"
 #include "ui/entry/RecordEntryDlg.h"
 #include "ui/entry/RecordSelector.h"
 #include "ui/values/gui/DateButton.h"
@@ -32,10 +34,15 @@ public:
     CRecordSelector m_bisJudge;
     CMyComboBox m_kind;
     CMyComboBox m_status;
+    // The name and location complete from the database's autocompletion terms.
+    CMyEdit m_name;
+    CMyEdit m_location;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnCustomiseList(UINT nId);
+    // The customising buttons are enabled unless a command filter says otherwise.
+    void OnUpdateCustomiseList(CCmdUI* pCmdUI);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -43,6 +50,8 @@ private:
     // stays chosen.
     void FillChooser(CMyComboBox& combo, const CNamedItemType* list, const CString& held);
     void SetUpSelectors(BOOL layout);
+    // The command of "Kinds of Show..." or "Show Statuses...", over its list and chooser.
+    CCustomiseListCommand MakeCustomiseCommand(UINT buttonId);
 
     CRegister* m_pContacts;
     CNamedItemType* m_pKinds;

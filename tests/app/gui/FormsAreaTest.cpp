@@ -103,6 +103,10 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
         EXPECT_EQ(Area().m_nCurrent, list.GetFormsPage()) << command;
         CFormsView& forms = ShownForms();
         ASSERT_EQ(forms.GetPageCount(), 2);
+        EXPECT_EQ(list.GetPartnerPane(), &forms) << "the record type's forms are the list's partner";
+        // The Display button shows image 31 of the shared strip, given as an image word.
+        EXPECT_EQ(forms.m_wndDisplay.m_layout.nImage, 31 << 8);
+        EXPECT_EQ(forms.m_wndDisplay.m_layout.nDisabledImage, 31 << 8);
         auto* document = DYNAMIC_DOWNCAST(CDocFormView, forms.GetPageWnd(CFormsView::kDocumentPage));
         auto* text = DYNAMIC_DOWNCAST(CTextFormView, forms.GetPageWnd(CFormsView::kTextPage));
         ASSERT_TRUE(document && text);

@@ -16,6 +16,8 @@
 #include "app/gui/ProgramSeams.h"
 #include "app/gui/RecordTypeBar.h"
 #include "app/gui/SingleInstance.h"
+#include "app/gui/SplashWnd.h"
+#include "persist/PromptAnswers.h"
 #include "platform/base/Registry.h"
 #include "platform/base/String.h"
 #include "platform/gui/WindowPicture.h"
@@ -31,7 +33,11 @@
 #include "tests/support/ScratchFolder.h"
 #include "app/CrashReport.h"
 #include "ui/dialogs/MessageBoxEntry.h"
+#include "ui/dialogs/MessagePrompt.h"
+#include "persist/CmdUIRecorder.h"
 #include "ui/controls/gui/MenuCommandRegistry.h"
+#include "ui/controls/gui/MyMenu.h"
+#include "resources/dialogs_framework.h"
 #include "resources/main_window.h"
 #include "resources/record_list.h"
 #include "text/WindowsVersion.h"
@@ -50,6 +56,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -208,6 +215,7 @@ TEST_F(StartupTest, TheInstallationRunSetsUpTheBreedsAndTitlesWithoutADatabase)
     EXPECT_NE(GetBreedDatabase(), nullptr);
     EXPECT_NE(GetTitleDatabase(), nullptr);
     EXPECT_TRUE(std::filesystem::exists(m_files.Path("share/pellidor/vuvizuzivi.dat").ToUtf8()));
+    EXPECT_FALSE(IsSplashShown()) << "never in the installation run";
 }
 
 TEST_F(StartupTest, TheReportOfARunEndedByAFaultIsTakenOnce)
@@ -300,6 +308,7 @@ TEST_F(StartupTest, AboutNamesTheProgramItsVersionAndNotice)
             for (QPushButton* button : top->findChildren<QPushButton*>()) {
                 if (!button->text().contains("OK")) continue;
                 presser.stop();
+                SaveWidgetShot(top, "about_window");
                 button->click();
                 return;
             }
@@ -309,6 +318,91 @@ TEST_F(StartupTest, AboutNamesTheProgramItsVersionAndNotice)
     m_app.GetMainFrame()->SendMessage(WM_COMMAND, ID_APP_ABOUT);
     EXPECT_TRUE(s_prompts.empty()) << "a window of its own, not a message box";
     EXPECT_FALSE(presser.isActive()) << "it was shown and closed";
+}
+
+TEST_F(StartupTest, TheSplashShowsOnlyOnceTheTutorialIsNoLongerOfferedAtEachStart)
+{
+    ASSERT_TRUE(m_app.InitInstance());
+    EXPECT_FALSE(IsSplashShown()) << "the tutorial's question comes in its place";
+
+    // The breeder answers No and asks not to be asked again (the settings are loaded once a process,
+    // so the answer stays in them): the next start shows the splash.
+    const RegisteredPrompt tutorial{"RunTutorialPrompt", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, 0};
+    SetPromptAnswer(PromptAnswers, tutorial, FALSE, IDNO);
+    m_app.GetMainFrame()->DestroyWindow();
+    m_app.ExitInstance();
+    AfxTakeQuit();
+    ASSERT_TRUE(m_app.InitInstance());
+    EXPECT_TRUE(IsSplashShown());
+    HideSplash();
+    PromptAnswers.RemoveKey("RunTutorialPrompt");
+}
+
+TEST_F(StartupTest, MessagePromptsIsEnabledOnlyWithAPromptRegistered)
+{
+    ASSERT_TRUE(m_app.InitInstance());
+    const auto enabled = [&] {
+        CCmdUIRecorder state;
+        state.m_nID = ID_CONFIGURE_MESSAGE_PROMPTS;
+        m_app.OnCmdMsg(ID_CONFIGURE_MESSAGE_PROMPTS, int(CN_UPDATE_COMMAND_UI), &state, nullptr);
+        return state.m_bEnabled;
+    };
+    EXPECT_TRUE(enabled());
+    std::vector<std::unique_ptr<CMessagePrompt>> none;
+    SwapMessagePromptsForTests(none);
+    EXPECT_FALSE(enabled());
+    SwapMessagePromptsForTests(none);
+    EXPECT_TRUE(enabled());
+}
+
+// The texts of a menu's items in order, "-" for a separator.
+std::vector<std::string> MenuTexts(CMenu* menu)
+{
+    std::vector<std::string> texts;
+    for (int n = 0; menu && n < menu->GetMenuItemCount(); ++n) {
+        CString text;
+        menu->GetMenuString(UINT(n), text, MF_BYPOSITION);
+        texts.push_back(menu->GetMenuItemID(n) == 0 ? std::string("-") : std::string(LPCTSTR(text)));
+    }
+    return texts;
+}
+
+TEST_F(StartupTest, TheHelpMenuHoldsTwoTutorialsInAPopupAndTheResetTreeItsKinds)
+{
+    ASSERT_TRUE(m_app.InitInstance());
+    CStringArray tutorials;
+    tutorials.Add("/opt/pellidor/TutorialBritishEnglish/1-Getting-Started.html");
+    tutorials.Add("/opt/pellidor/TutorialBritishEnglish/2-Pedigrees-And-Litters.html");
+    CMainFrame& frame = *m_app.GetMainFrame();
+    frame.BuildMenu(tutorials);
+    auto* help = dynamic_cast<CMyMenu*>(FindSubMenuByPath(frame.GetMenu(), "Help", FALSE));
+    ASSERT_NE(help, nullptr);
+    const std::vector<std::string> texts = MenuTexts(help);
+    const auto tutorial = std::find(texts.begin(), texts.end(), "Tutorial");
+    ASSERT_NE(tutorial, texts.end());
+    EXPECT_EQ(*(tutorial + 1), "Frequently Asked Questions...") << "the tutorials come before the questions";
+    for (size_t n = 1; n < texts.size(); ++n)
+        EXPECT_FALSE(texts[n] == "-" && texts[n - 1] == "-") << n << ": no doubled separator";
+    EXPECT_NE(texts.front(), "-");
+    EXPECT_NE(texts.back(), "-");
+    CMenu* popup = help->GetSubMenu(int(tutorial - texts.begin()));
+    EXPECT_EQ(MenuTexts(popup), (std::vector<std::string>{"Getting Started", "Pedigrees And Litters"}));
+    help->GetQMenu()->adjustSize();
+    SaveWidgetShot(help->GetQMenu(), "help_menu_two_tutorials");
+    if (auto* tutorialMenu = dynamic_cast<CMyMenu*>(popup)) {
+        tutorialMenu->GetQMenu()->adjustSize();
+        SaveWidgetShot(tutorialMenu->GetQMenu(), "help_tutorials");
+    }
+
+    auto* reset = dynamic_cast<CMyMenu*>(
+        FindSubMenuByPath(frame.GetMenu(), "Configure|Reset Configuration Data", FALSE));
+    ASSERT_NE(reset, nullptr);
+    const std::vector<std::string> kinds = MenuTexts(reset);
+    ASSERT_FALSE(kinds.empty());
+    for (size_t n = 1; n < kinds.size(); ++n)
+        EXPECT_FALSE(kinds[n] == "-" && kinds[n - 1] == "-") << n;
+    reset->GetQMenu()->adjustSize();
+    SaveWidgetShot(reset->GetQMenu(), "reset_configuration_data");
 }
 
 TEST_F(StartupTest, ADatabaseNamedThatCannotBeOpenedEndsTheProgramWithAnError)

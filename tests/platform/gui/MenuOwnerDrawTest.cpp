@@ -5,6 +5,7 @@
 #include "platform/gui/Menu.h"
 #include "platform/gui/Wnd.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenu>
@@ -17,12 +18,16 @@
 
 namespace {
 
+constexpr char kSample[] = "Send Mail Message to Pellidor...";
+
 // Measures its items 120 by 24 and fills them red, or blue while selected.
 class CRecordingMenu : public CMenu
 {
 public:
     std::vector<MEASUREITEMSTRUCT> m_measured;
     std::vector<DRAWITEMSTRUCT> m_drawn;
+    // How wide the device context draws a sample text.
+    int m_nSampleWidth = 0;
 
     void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override
     {
@@ -34,6 +39,7 @@ public:
     {
         m_drawn.push_back(*lpDrawItemStruct);
         CDC* dc = CDC::FromHandle(lpDrawItemStruct->hDC);
+        m_nSampleWidth = dc->GetTextExtent(CString(kSample)).cx;
         dc->FillSolidRect(&lpDrawItemStruct->rcItem, RGB(255, 0, 0));
     }
 };
@@ -68,6 +74,8 @@ TEST(MenuOwnerDraw, OwnerDrawnItemsAreMeasuredAndDrawnByTheMenuObject)
     EXPECT_EQ(drawn.rcItem.bottom - drawn.rcItem.top, 24);
     const CRect rect(drawn.rcItem);
     EXPECT_EQ(shot.pixelColor(rect.CenterPoint().x, rect.CenterPoint().y), QColor(255, 0, 0));
+    // The item is drawn in the menu's font, which its owner measures texts in, so what was measured fits.
+    EXPECT_NEAR(menu.m_nSampleWidth, QFontMetrics(qmenu->font()).horizontalAdvance(kSample), 1);
 }
 
 TEST(MenuOwnerDraw, OwnerDrawnMenuBarItemsAreDrawnByTheBarsMenuObject)

@@ -26,6 +26,7 @@
 #include "ui/controls/gui/MyPopupMenu.h"
 #include "ui/lists/gui/RecordListWnd.h"
 #include "platform/gui/Menu.h"
+#include "ui/recordview/RecordFormsPage.h"
 #include "ui/recordview/RecordMenus.h"
 #include "ui/recordview/RecordObjectCommands.h"
 #include "ui/recordview/RecordViewCommands.h"
@@ -336,6 +337,71 @@ TEST_F(RecordListView, TagRecordOnTheCurrentRecordTogglesItsTagAndCheck)
     EXPECT_TRUE(script.requests.empty());
     EXPECT_TRUE(messages.Texts().empty());
     EXPECT_EQ(doc.m_cavies.m_tagged.GetCount(), 2);
+}
+
+// A pane that only remembers the records it was told to show.
+class CRecordingFormsPane : public CWnd, public CRecordFormsPage
+{
+public:
+    void BindRecord(CRegister* reg, CRecordIndex* index, int record) override
+    {
+        m_shown.push_back({reg, index, record});
+    }
+    struct SShown
+    {
+        CRegister* reg;
+        CRecordIndex* index;
+        int record;
+    };
+    std::vector<SShown> m_shown;
+};
+
+TEST_F(RecordListView, ASecondRecordListAsPartnerMovesToTheRecordAndTheRoundStops)
+{
+    auto* partner = new CRecordListView;
+    ASSERT_TRUE(frame.MakeView(partner, &doc, CRect(0, 300, 420, 600), nullptr, 0xE901));
+    partner->SetRegister(&doc.m_cavies);
+    partner->SendMessage(WM_INITIALUPDATE);
+    PumpPending();
+    // Each is the other's partner: moving one moves the other, and nothing runs on.
+    view->SetPartnerPane(frame.Get(), 0xE901);
+    partner->SetPartnerPane(frame.Get(), 0xE900);
+    ASSERT_EQ(view->GetPartnerPane(), partner);
+
+    view->m_list.SetCurrentRecord(3);
+    view->SyncCurrentRecord();
+    EXPECT_EQ(partner->GetCurrentRecordNumber(), 3);
+    partner->m_list.SetCurrentRecord(5);
+    partner->SyncCurrentRecord();
+    EXPECT_EQ(view->GetCurrentRecordNumber(), 5);
+
+    // A record of another register, no record, or one that its index does not list leaves it in place.
+    CRegister other;
+    other.Attach(doc.GetRegisterTable(), IndexedSchema());
+    partner->ShowPartnerRecord(&other, nullptr, 2);
+    partner->ShowPartnerRecord(&doc.m_cavies, nullptr, CRecordListView::kNoRecord);
+    partner->ShowPartnerRecord(&doc.m_cavies, nullptr, 40);
+    EXPECT_EQ(partner->GetCurrentRecordNumber(), 5);
+}
+
+TEST_F(RecordListView, AFormsPaneAsPartnerIsToldEveryRecordAndAClosedOneIsNotFollowed)
+{
+    auto* pane = new CRecordingFormsPane;
+    ASSERT_TRUE(pane->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 10, 10), frame.Get(), 0xE902));
+    view->SetPartnerPane(frame.Get(), 0xE902);
+    view->m_list.SetCurrentRecord(2);
+    view->SyncCurrentRecord();
+    ASSERT_FALSE(pane->m_shown.empty());
+    EXPECT_EQ(pane->m_shown.back().reg, &doc.m_cavies);
+    EXPECT_EQ(pane->m_shown.back().index, all);
+    EXPECT_EQ(pane->m_shown.back().record, 2);
+
+    pane->DestroyWindow();
+    delete pane;
+    EXPECT_EQ(view->GetPartnerPane(), nullptr);
+    view->m_list.SetCurrentRecord(4);
+    view->SyncCurrentRecord();
+    EXPECT_EQ(view->GetCurrentRecordNumber(), 4);
 }
 
 TEST_F(RecordListView, TheContextMenuHoldsTheRecordsCommandsThenAddRecord)

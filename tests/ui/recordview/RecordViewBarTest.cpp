@@ -15,6 +15,7 @@
 #include "tests/ui/views/ViewTestFrame.h"
 #include "text/gui/SystemColours.h"
 #include "ui/lists/gui/RecordListWnd.h"
+#include "ui/recordview/RecordTypeImages.h"
 #include "ui/recordview/RecordViewBase.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +193,39 @@ TEST(RecordViewBase, TheHeaderRowRunsTheSelectorToTheRightEdgeWithTheLabelBefore
         view->m_wndSelector.AddString(title);
     view->m_wndSelector.SetCurSel(0);
     SaveWidgetShot(f.frame->GetQWidget(), "record_view_bar");
+}
+
+// Ten registers: the program's nine record types and one more, which has no picture of its own.
+class CTenRegisterDocument : public CRegistersDocument
+{
+public:
+    CTenRegisterDocument()
+    {
+        for (CRegister& reg : m_registers)
+            reg.Attach(GetRegisterTable(), TestRegisterSchema());
+    }
+    CRegister m_registers[10];
+};
+
+TEST(RecordViewBar, EachEntryShowsItsRecordTypesPictureAndOneWithoutTakesThePreviousOne)
+{
+    CViewTestFrame frame;
+    CTenRegisterDocument doc;
+    CCreateContext context;
+    context.m_pCurrentDoc = &doc;
+    context.m_pCurrentFrame = frame.Get();
+    auto* bar = new CRecordViewBar;
+    bar->m_pPageClass = RUNTIME_CLASS(CCountingRecordView);
+    ASSERT_TRUE(bar->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 420, 320), frame.Get(),
+                            AFX_IDW_PANE_FIRST, &context));
+    ASSERT_EQ(bar->m_wndSelector.GetCount(), 10);
+    for (int row = 0; row < 9; ++row) {
+        EXPECT_EQ(bar->m_wndSelector.GetItemImage(row), RegisterImageValue(row) >> 8) << row;
+        EXPECT_NE(GoToRegisterCommand(row), 0u) << row;
+    }
+    EXPECT_EQ(bar->m_wndSelector.GetItemImage(0), 100) << "the pictures follow each other from 100";
+    EXPECT_EQ(RegisterImageValue(9), -1);
+    EXPECT_EQ(bar->m_wndSelector.GetItemImage(9), bar->m_wndSelector.GetItemImage(8));
 }
 
 } // namespace

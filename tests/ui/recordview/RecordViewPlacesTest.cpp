@@ -18,6 +18,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/ui/views/ViewTestFrame.h"
 #include "text/gui/SystemColours.h"
+#include "ui/controls/gui/MyPopupMenu.h"
 #include "ui/dialogs/DialogUiServices.h"
 #include "ui/recordview/RecordListView.h"
 #include "ui/recordview/RecordViewBar.h"
@@ -374,4 +375,29 @@ TEST_F(RecordViewPlaces, TaggingRelatedRecordsTagsEveryOneAndTellsHowMany)
     EXPECT_EQ(doc.m_first.m_tagged.GetCount(), 300);
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_EQ(messages.Texts()[0].rfind("300 cavies tagged.", 0), 0u);
+}
+
+TEST(RecordViewPlacesHistoryMenu, EachPlaceShowsItsRecordTypesGoToPicture)
+{
+    CStringArray texts;
+    for (LPCTSTR text : {"Zara", "Sires && Dams", "Mr Cole"})
+        texts.Add(text);
+    CMyPopupMenu menu;
+    CRecordViewPlaces::FillHistoryMenu(menu, texts, {1, 20, 0});
+    ASSERT_EQ(menu.GetItemCount(), 3);
+    const struct
+    {
+        UINT id;
+        LPCTSTR text;
+        int image;
+    } expected[] = {{56000, "Zara", int(ID_GOTO_ANIMALS)},
+                    {56001, "Sires && Dams", -1},
+                    {56002, "Mr Cole", int(ID_GOTO_CONTACTS)}};
+    for (int n = 0; n < 3; ++n) {
+        const CMenuItemRecord* item = menu.GetItemRecord(UINT(n));
+        ASSERT_TRUE(item) << n;
+        EXPECT_EQ(item->nId, expected[n].id) << n;
+        EXPECT_EQ(item->strText, expected[n].text) << n;
+        EXPECT_EQ(item->nImageCommand, expected[n].image) << n << ": a register of no record type has none";
+    }
 }

@@ -4,6 +4,7 @@
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
+#include "ui/dialogs/CommandFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,30 @@ TEST_F(ClassInfoDialog, AnEmptyNameIsRefusedAndTheDialogStaysOpen)
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(recorder.Messages().size(), 1u);
     EXPECT_EQ(recorder.Messages()[0].text, "Please enter between 1 and 32767 characters.");
+}
+
+// Blocks Class Types..., as a mode of the program may.
+class CClassTypesBlocker : public CCommandFilter
+{
+public:
+    BOOL IsEnabled(UINT) override { return FALSE; }
+};
+
+TEST_F(ClassInfoDialog, ClassTypesIsEnabledUnlessAFilterSaysOtherwise)
+{
+    for (const bool blocked : {false, true}) {
+        CClassTypesBlocker filter;
+        if (blocked) CCommandFilter::AddIds(&filter, IDC_CLASS_INFO_TYPES);
+        BOOL enabled = !blocked;
+        CClassInfo info;
+        Run(info, [&](CClassInfoDlg& dialog) {
+            dialog.GetDlgItem(IDC_CLASS_INFO_TYPES)->EnableWindow(blocked);
+            dialog.UpdateDialogControls(&dialog, FALSE);
+            enabled = dialog.GetDlgItem(IDC_CLASS_INFO_TYPES)->IsWindowEnabled();
+            ClickButton(&dialog, IDCANCEL);
+        });
+        EXPECT_EQ(enabled, !blocked) << blocked;
+    }
 }
 
 } // namespace

@@ -2,14 +2,18 @@
 #include "records/shows/gui/ShowInfoDlg.h"
 #include "resources/named_lists.h"
 #include "resources/shows.h"
+#include "store/document/RegistersDocument.h"
 #include "store/namedlists/NameListKinds.h"
 #include "tests/records/shows/gui/ShowTestRegisters.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "ui/config/gui/NamedItemsDlg.h"
+#include "ui/dialogs/CommandFilter.h"
 
 #include <gtest/gtest.h>
+
+#include <QTest>
 
 #include <functional>
 #include <string>
@@ -135,6 +139,68 @@ TEST_F(ShowInfoDialog, KindsOfShowRefillsTheChooserOnlyAfterOk)
         EXPECT_EQ(rows, c.rows) << c.answer;
         EXPECT_EQ(info.kind, c.chosen) << c.answer;
     }
+}
+
+// Blocks the commands it lists, as a mode of the program may.
+class CBlockingFilter : public CCommandFilter
+{
+public:
+    BOOL IsEnabled(UINT) override { return FALSE; }
+};
+
+TEST_F(ShowInfoDialog, TheCustomiseButtonsAreEnabledUnlessAFilterSaysOtherwise)
+{
+    CBlockingFilter filter;
+    CCommandFilter::AddIds(&filter, IDC_SHOW_INFO_STATUSES);
+    BOOL kindsEnabled = FALSE, statusesEnabled = TRUE;
+    CShowInfo info;
+    Run(info, [&](CShowInfoDlg& dialog) {
+        dialog.UpdateDialogControls(&dialog, FALSE);
+        kindsEnabled = dialog.GetDlgItem(IDC_SHOW_INFO_KINDS)->IsWindowEnabled();
+        statusesEnabled = dialog.GetDlgItem(IDC_SHOW_INFO_STATUSES)->IsWindowEnabled();
+        ClickButton(&dialog, IDCANCEL);
+    });
+    EXPECT_TRUE(kindsEnabled);
+    EXPECT_FALSE(statusesEnabled);
+}
+
+// The contacts of an open database, whose autocompletion terms the dialog's edits complete from.
+class CTermsDocument : public CRegistersDocument
+{
+public:
+    CTermsDocument() { m_contacts.Attach(GetRegisterTable(), ContactSchema()); }
+    CRegister m_contacts;
+};
+
+TEST_F(ShowInfoDialog, NameAndLocationCompleteFromTheDatabasesTerms)
+{
+    const BOOL saved = EnableAutoCompletion;
+    EnableAutoCompletion = TRUE;
+    CTermsDocument doc;
+    CreateContactDefaultIndexes(doc.m_contacts);
+    doc.GetAutoCompleteTerms().Add("Championship");
+    doc.GetAutoCompleteTerms().Add("Cornwall");
+    CShowInfoDlg dialog(nullptr, &doc.m_contacts, &kinds, nullptr, 0);
+    CString name, location;
+    BOOL offered = FALSE;
+    WhenDialogShows([&](CDialog*) {
+        offered = dialog.m_name.m_pWordList == &doc.GetAutoCompleteWords() &&
+                  dialog.m_location.m_pWordList == dialog.m_name.m_pWordList;
+        // Each edit completes a word as it is typed; the completed part stays selected.
+        for (CMyEdit* edit : {&dialog.m_name, &dialog.m_location}) {
+            edit->SetWindowText("");
+            edit->SetFocus();
+            QTest::keyClicks(edit->GetQWidget(), "Spring Corn");
+        }
+        dialog.m_name.GetWindowText(name);
+        dialog.m_location.GetWindowText(location);
+        ClickButton(&dialog, IDCANCEL);
+    });
+    dialog.DoModal();
+    EnableAutoCompletion = saved;
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(name, "Spring Cornwall");
+    EXPECT_EQ(location, "Spring Cornwall");
 }
 
 } // namespace
