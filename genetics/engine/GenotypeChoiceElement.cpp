@@ -141,7 +141,8 @@ CString CGenotypeChoiceElement::ParseChoices(const CGeneticsConfigParser& sectio
         std::vector<CGenotype> alternatives;
         for (const CString& text : SplitOutsideParentheses(genotypeText, ';')) {
             CGenotype alternative;
-            const CString error = CheckAllelePairs(section, text, alternative, kSexUnknown, AllelePairsRanges);
+            const CString error =
+                CheckAllelePairs(section, text, alternative, kSexUnknown, AllelePairsRanges);
             if (!error.IsEmpty()) return error;
             alternatives.push_back(alternative);
         }
@@ -262,7 +263,8 @@ bool CGenotypeChoiceElement::DescribeField(const CGeneticsConfigParser& section,
         }
         field.m_nInitialIndex = index;
     } else {
-        const CGeneDefinition* gene = m_coveredGenes.size() == 1 ? section.GetGene(m_coveredGenes[0]) : nullptr;
+        const CGeneDefinition* gene =
+            m_coveredGenes.size() == 1 ? section.GetGene(m_coveredGenes[0]) : nullptr;
         m_bSinglePolygene = gene && gene->IsPolygene();
         field.m_nKind = CGenotypeFieldSpec::kChoice;
         field.m_nOptions |= kGenotypeFieldList;
@@ -303,12 +305,12 @@ bool CGenotypeChoiceElement::GetShownValue(const CGeneticsConfigParser& section,
     return true;
 }
 
-const CGenotype& CGenotypeChoiceElement::GetChosenAlleles(const CGeneticsConfigParser& section, int checkIndex,
-                                                          const CString& fieldText)
+const CGenotype& CGenotypeChoiceElement::GetChosenAlleles(const CGeneticsConfigParser& section,
+                                                          int checkIndex, const CString& fieldText)
 {
     if (m_nPresentation == kCheckBox)
         return checkIndex >= 0 && checkIndex < int(m_choices.size()) ? m_choices[size_t(checkIndex)].front()
-                                                                      : m_empty;
+                                                                     : m_empty;
     const int named = IndexOfName(fieldText);
     if (named >= 0) return m_choices[size_t(named)].front();
     if (!HasOtherValues()) return m_empty;

@@ -122,7 +122,8 @@ std::unique_ptr<CGenotypeElement> CGenotypeTabElement::Clone() const
     return std::make_unique<CGenotypeTabElement>(*this);
 }
 
-CString CGenotypeTabElement::ParseAttributes(const CGeneticsConfigParser& section, std::vector<CString>& words)
+CString CGenotypeTabElement::ParseAttributes(const CGeneticsConfigParser& section,
+                                             std::vector<CString>& words)
 {
     const CString error = CGenotypeElement::ParseAttributes(section, words);
     if (!error.IsEmpty()) return error;
@@ -156,8 +157,8 @@ CString CGenotypeFieldElement::ParseAttributes(const CGeneticsConfigParser& sect
         char letter;
         DWORD set;
         DWORD clear;
-    } kLetters[] = {{'a', 0x1, 0},      {'c', 0x2, 0},      {'n', 0x8, 0},           {'d', 0x40, 0},
-                    {'e', 0x20, 0},     {'v', 0x4000, 0},   {'x', 0x8000, 0},        {'y', 0, 0x8000},
+    } kLetters[] = {{'a', 0x1, 0},      {'c', 0x2, 0},     {'n', 0x8, 0},    {'d', 0x40, 0},
+                    {'e', 0x20, 0},     {'v', 0x4000, 0},  {'x', 0x8000, 0}, {'y', 0, 0x8000},
                     {'X', 0x800000, 0}, {'Y', 0, 0x800000}};
     m_strUnknownLetters.Empty();
     for (char c : m_strFlags.View()) {
@@ -195,8 +196,9 @@ CGenotypeFieldSpec DescribeDisplayField(CGenotypeElement::EType type, DWORD opti
     case CGenotypeElement::kPhenotype:
         field.m_nKind = CGenotypeFieldSpec::kMultiLine;
         field.m_strLabel = SubstitutedTerms("Computed ~phenotype~:");
-        field.m_strHelp = SubstitutedTerms("This is the ~phenotype~ that is deduced from the above ~genotype~ "
-                                           "using the current genetics configuration.");
+        field.m_strHelp =
+            SubstitutedTerms("This is the ~phenotype~ that is deduced from the above ~genotype~ "
+                             "using the current genetics configuration.");
         break;
     default:
         field.m_nKind = CGenotypeFieldSpec::kMultiLine;
@@ -227,8 +229,10 @@ CString CGenotypeControlElement::ParseAttributes(const CGeneticsConfigParser& se
         return CString();
     });
     TakeLetters(m_strUnknownLetters, "fmFM", [&](char c) {
-        (c == 'f' ? m_bDisabledForMales : c == 'm' ? m_bDisabledForFemales : c == 'F' ? m_bFemaleOnly : m_bMaleOnly) =
-            true;
+        (c == 'f'   ? m_bDisabledForMales
+         : c == 'm' ? m_bDisabledForFemales
+         : c == 'F' ? m_bFemaleOnly
+                    : m_bMaleOnly) = true;
     });
     return error;
 }
@@ -288,7 +292,8 @@ std::unique_ptr<CGenotypeElement> CGenotypeMenuElement::Clone() const
     return std::make_unique<CGenotypeMenuElement>(*this);
 }
 
-CString CGenotypeMenuElement::ParseAttributes(const CGeneticsConfigParser& section, std::vector<CString>& words)
+CString CGenotypeMenuElement::ParseAttributes(const CGeneticsConfigParser& section,
+                                              std::vector<CString>& words)
 {
     const CString error = CGenotypeCommandElement::ParseAttributes(section, words);
     if (!error.IsEmpty()) return error;

@@ -196,7 +196,7 @@ public:
     bool HasOtherValues() const { return m_bOtherValues && m_nPresentation == kList; }
     int GetChoiceCount() const { return int(m_names.GetSize()); }
 
-    bool m_bAssumedChoice = false; // "u"
+    bool m_bAssumedChoice = false;   // "u"
     bool m_bGenotypeInNames = false; // "g"
     bool m_bOtherValues = false;     // "o"
     bool m_bSorted = false;          // "s"
@@ -212,7 +212,7 @@ public:
     std::vector<UINT> m_coveredGenes;
     bool m_bSinglePolygene = false;
     CGenotype m_typedValue;
-    int m_nSex = kSexUnknown;
+    int m_nSex = 2; // unknown until described
 
 private:
     CString ParseChoices(const CGeneticsConfigParser& section, const CString& value);

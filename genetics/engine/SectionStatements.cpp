@@ -537,7 +537,8 @@ CString CSectionStatementReader::ReadRuleArgument(const CStatementLine& line, in
 CString CSectionStatementReader::ReadSelectGenotype(CStatementLine& line)
 {
     CString error;
-    std::unique_ptr<CGenotypeElement> element = ParseGenotypeElement(m_section, line.m_tokens, Label(line), error);
+    std::unique_ptr<CGenotypeElement> element =
+        ParseGenotypeElement(m_section, line.m_tokens, Label(line), error);
     if (!element) return error;
     m_section.m_genotypeElements.push_back(std::move(element));
     return CString();

@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr const char* kSelectionGenes = "[genes G]\ngene E E, e\ngene A A, a\npolygene size places=1 default=10\n";
+constexpr const char* kSelectionGenes =
+    "[genes G]\ngene E E, e\ngene A A, a\npolygene size places=1 default=10\n";
 
 // The elements of a genes section holding the lines; the parse's message when it fails.
 struct CDescription
@@ -17,7 +18,10 @@ struct CDescription
     explicit CDescription(const CString& lines) { error = ParseConfig(config, kSelectionGenes + lines); }
     const CGeneticsConfigParser& Section() const { return config.GetSection(0); }
     CGenotypeElement& Element(int index) const { return *Section().GetGenotypeElements()[size_t(index)]; }
-    CGenotypeChoiceElement& Choice(int index) const { return static_cast<CGenotypeChoiceElement&>(Element(index)); }
+    CGenotypeChoiceElement& Choice(int index) const
+    {
+        return static_cast<CGenotypeChoiceElement&>(Element(index));
+    }
 };
 
 } // namespace
@@ -31,26 +35,34 @@ TEST(GenotypeSelection, LineErrors)
     } kCases[] = {
         {"selectgenotype", "line 5, insufficient arguments for 'selectgenotype' line"},
         {"selectgenotype widget", "line 5, unknown element type 'widget' for 'selectgenotype' line"},
-        {"selectgenotype tab flags=n", "line 5, error in 'selectgenotype' line: unknown option(s): 'flags=n'"},
-        {"selectgenotype genes choices", "line 5, error in 'selectgenotype' line: at least 2 choices are required"},
+        {"selectgenotype tab flags=n",
+         "line 5, error in 'selectgenotype' line: unknown option(s): 'flags=n'"},
+        {"selectgenotype genes choices",
+         "line 5, error in 'selectgenotype' line: at least 2 choices are required"},
         {"selectgenotype genes choices=X:EE|Y:ee choices",
          "line 5, error in 'selectgenotype' line: unknown option(s): 'choices'"},
         {"selectgenotype genes flags=rlz choices=EE|ee",
          "line 5, error in 'selectgenotype' line: unknown flag characters: 'z'"},
-        {"selectgenotype button flags=u", "line 5, error in 'selectgenotype' line: unknown flag characters: 'u'"},
+        {"selectgenotype button flags=u",
+         "line 5, error in 'selectgenotype' line: unknown flag characters: 'u'"},
         {"selectgenotype genes choices=X*:EE|Y*:ee",
          "line 5, error in 'selectgenotype' line: default choice multiply defined"},
-        {"selectgenotype genes choices=X:EE|x:ee", "line 5, error in 'selectgenotype' line: duplicate choice 'x' seen"},
-        {"selectgenotype genes choices=X:EE|Y:", "line 5, error in 'selectgenotype' line: missing alleles for choice #2"},
+        {"selectgenotype genes choices=X:EE|x:ee",
+         "line 5, error in 'selectgenotype' line: duplicate choice 'x' seen"},
+        {"selectgenotype genes choices=X:EE|Y:",
+         "line 5, error in 'selectgenotype' line: missing alleles for choice #2"},
         {"selectgenotype genes flags=u choices=Assumed:EE|Y:ee",
-         "line 5, error in 'selectgenotype' line: when 'u' flag given, you may not explicitly add an 'assumed' "
+         "line 5, error in 'selectgenotype' line: when 'u' flag given, you may not explicitly add an "
+         "'assumed' "
          "choice"},
         {"selectgenotype button onclick=", "line 5, error in 'selectgenotype' line: action list missing"},
-        {"selectgenotype menu items=Clear", "line 5, error in 'selectgenotype' line: colon missing in action list"},
+        {"selectgenotype menu items=Clear",
+         "line 5, error in 'selectgenotype' line: colon missing in action list"},
         {"selectgenotype menu items=:~E", "line 5, error in 'selectgenotype' line: action list has no name"},
-        {"selectgenotype button onclick=~e", "line 5, error in 'selectgenotype' line: unknown gene 'e' in action element"},
-        {"selectgenotype button onclick=\"EE if\"",
-         "line 5, error in 'selectgenotype' line: error in action element: unknown allele or range symbol 'if'"},
+        {"selectgenotype button onclick=~e",
+         "line 5, error in 'selectgenotype' line: unknown gene 'e' in action element"},
+        {"selectgenotype button onclick=\"EE if\"", "line 5, error in 'selectgenotype' line: error in action "
+                                                    "element: unknown allele or range symbol 'if'"},
         {"selectgenotype button onclick=\"EE if ee not not AA\"",
          "line 5, error in 'selectgenotype' line: error in 'if' clause: unexpected 'not' seen"},
     };
@@ -110,9 +122,11 @@ TEST(GenotypeSelection, FieldsFollowTheSexAndTheGenotype)
 
     // A check box of two unnamed choices and "Assumed" has three states; disabled for a male.
     field = CGenotypeFieldSpec();
-    ASSERT_TRUE(description.Element(1).DescribeField(section, kSexMale, CGenotype(), covered, "Genes", field));
+    ASSERT_TRUE(
+        description.Element(1).DescribeField(section, kSexMale, CGenotype(), covered, "Genes", field));
     EXPECT_EQ(field.m_nKind, CGenotypeFieldSpec::kCheckBox);
-    EXPECT_EQ(field.m_nOptions, DWORD(kGenotypeFieldThreeState | kGenotypeFieldDisabled | kGenotypeFieldGrouped));
+    EXPECT_EQ(field.m_nOptions,
+              DWORD(kGenotypeFieldThreeState | kGenotypeFieldDisabled | kGenotypeFieldGrouped));
     EXPECT_EQ(field.m_strGroup, "Genes");
     EXPECT_EQ(field.m_nInitialIndex, 2); // no default: "Assumed"
 
@@ -134,7 +148,8 @@ TEST(GenotypeSelection, FieldsFollowTheSexAndTheGenotype)
     // Other values: a genotype no choice matches shows its own text, and a bare number is the polygene.
     CGenotypeChoiceElement& other = description.Choice(3);
     field = CGenotypeFieldSpec();
-    ASSERT_TRUE(other.DescribeField(section, kSexUnknown, ReadGenotype(section, "size=7.5"), covered, "", field));
+    ASSERT_TRUE(
+        other.DescribeField(section, kSexUnknown, ReadGenotype(section, "size=7.5"), covered, "", field));
     EXPECT_TRUE(field.m_bUseText);
     EXPECT_EQ(field.m_strText, "7.5");
     EXPECT_EQ(field.m_names[3], "Other Value:");
@@ -145,9 +160,10 @@ TEST(GenotypeSelection, FieldsFollowTheSexAndTheGenotype)
 
 TEST(GenotypeSelection, ActionsTestTheGenotypeBeforeTheClick)
 {
-    CDescription description("selectgenotype button onclick=\"~E ~A\"\n"
-                             "selectgenotype button onclick=\"ee if EE ; EE if not EE\"\n"
-                             "selectgenotype menu items=\"Red && gold: ee|Agouti: AA size=3\" items=\"Bad: ~A\"");
+    CDescription description(
+        "selectgenotype button onclick=\"~E ~A\"\n"
+        "selectgenotype button onclick=\"ee if EE ; EE if not EE\"\n"
+        "selectgenotype menu items=\"Red && gold: ee|Agouti: AA size=3\" items=\"Bad: ~A\"");
     ASSERT_EQ(description.error, "");
     const CGeneticsConfigParser& section = description.Section();
     const auto& clear = static_cast<const CGenotypeButtonElement&>(description.Element(0));

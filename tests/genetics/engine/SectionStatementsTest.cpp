@@ -76,7 +76,8 @@ TEST(SectionStatements, ReportsEachStatementsErrorsWithTheLineLabel)
         {false, "baseon Nowhere", "line 1, baseon 'Nowhere' not known"},
         {false, "selectgenotype", "line 1, insufficient arguments for 'selectgenotype' line"},
         {false, "selectgenotype widget", "line 1, unknown element type 'widget' for 'selectgenotype' line"},
-        {false, "selectgenotype Button x y", "line 1, error in 'selectgenotype' line: unknown option(s): 'x'"},
+        {false, "selectgenotype Button x y",
+         "line 1, error in 'selectgenotype' line: unknown option(s): 'x'"},
         {false, "E- means Agouti lethal", ""},
         {false, "always lethal", ""},
     };
