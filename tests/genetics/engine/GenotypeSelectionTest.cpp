@@ -129,6 +129,10 @@ TEST(GenotypeSelection, FieldsFollowTheSexAndTheGenotype)
               DWORD(kGenotypeFieldThreeState | kGenotypeFieldDisabled | kGenotypeFieldGrouped));
     EXPECT_EQ(field.m_strGroup, "Genes");
     EXPECT_EQ(field.m_nInitialIndex, 2); // no default: "Assumed"
+    // Its third state stands for "Assumed" and adds nothing.
+    auto& box = description.Choice(1);
+    EXPECT_EQ(box.GetChosenAlleles(section, 2, "").GetCount(), 0);
+    EXPECT_EQ(box.GetChosenAlleles(section, 1, "").ToText(section), "ee");
 
     // The default for an empty genotype, else the matching choice (any alternative), else "Assumed".
     CGenotypeChoiceElement& list = description.Choice(2);

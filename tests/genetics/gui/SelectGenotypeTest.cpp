@@ -75,6 +75,14 @@ TEST_F(SelectGenotypeTest, PagesCountTabsThatElementsFollow)
         ASSERT_EQ(ParseSelectionConfig(config, CString(kSelectionGenes) + test.lines + kSelectionRules), "");
         EXPECT_EQ(CountSelectGenotypePages(config.GetSection(1), test.sex), test.pages) << test.lines;
     }
+
+    // Pages of at most 13 elements are the sheet's alone: one tab of 14 is one page, a single dialog.
+    CString fourteen = CString(kSelectionGenes) + "selectgenotype tab label=T\n";
+    for (int i = 0; i < 14; ++i)
+        fourteen += "selectgenotype button label=Clear onclick=~A\n";
+    CUserGenetics config;
+    ASSERT_EQ(ParseSelectionConfig(config, fourteen + kSelectionRules), "");
+    EXPECT_EQ(CountSelectGenotypePages(config.GetSection(1), 1), 1);
 }
 
 TEST_F(SelectGenotypeTest, SheetContinuesFullPagesAndFollowsOtherPages)
