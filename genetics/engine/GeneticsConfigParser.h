@@ -8,6 +8,7 @@
 #include "genetics/engine/GeneDefinition.h"
 #include "genetics/engine/GeneEntry.h"
 #include "genetics/engine/GenotypeCondition.h"
+#include "genetics/engine/GenotypeSelection.h"
 #include "genetics/engine/LinkagePattern.h"
 #include "platform/base/Array.h"
 #include "platform/base/String.h"
@@ -62,14 +63,6 @@ struct CGeneticsRule
     CString m_strText;
     UINT m_nFieldId = 0;
     int m_nLine = 0;
-};
-
-// One "selectgenotype" element of the genotype dialogs: its type and the tokens of its options, which
-// the dialogs read.
-struct CGenotypeElement
-{
-    CString m_strType;
-    std::vector<CString> m_tokens;
 };
 
 // Description modes of CGeneticsConfigParser::DescribeGenotype.
@@ -153,7 +146,11 @@ public:
     void CollectPhenotypeWords(const CGenotype& genotype, std::vector<CString>& phrases, CString& name) const;
     void CollectCarriedTraits(const CGenotype& genotype, std::vector<CString>& phrases) const;
 
-    const std::vector<CGenotypeElement>& GetGenotypeElements() const { return m_genotypeElements; }
+    // The elements of the Select Genotype window, inherited ones first, in line order.
+    const std::vector<std::unique_ptr<CGenotypeElement>>& GetGenotypeElements() const
+    {
+        return m_genotypeElements;
+    }
 
     int GetKind() const { return m_nKind; }
     void SetKind(int kind) { m_nKind = kind; }
@@ -284,7 +281,7 @@ private:
     std::vector<CGeneticsRule> m_rules;
     bool m_bUseforAll = false;
     std::vector<std::unique_ptr<CUseforCondition>> m_useforConditions;
-    std::vector<CGenotypeElement> m_genotypeElements;
+    std::vector<std::unique_ptr<CGenotypeElement>> m_genotypeElements;
 
     // Per parent (mother, father), per linkage group, the gamete patterns.
     std::vector<std::vector<CLinkagePattern>> m_linkagePatterns[2];

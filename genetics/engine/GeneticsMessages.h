@@ -130,6 +130,26 @@ inline constexpr const char* kMsgDescribeSelector = "%s, 'describe' line has unk
 inline constexpr const char* kMsgSelectArguments = "%s, insufficient arguments for 'selectgenotype' line";
 inline constexpr const char* kMsgSelectType = "%s, unknown element type '%s' for 'selectgenotype' line";
 inline constexpr const char* kMsgUnknownControlLine = "%s, unknown control line";
+inline constexpr const char* kMsgSelectError = "%s, error in 'selectgenotype' line: %s";
+
+// The elements of the genotype dialogs' description and their actions.
+inline constexpr const char* kMsgSelectUnknownFlags = "unknown flag characters: '%s'";
+inline constexpr const char* kMsgSelectUnknownOptions = "unknown option(s): '%s'";
+inline constexpr const char* kMsgSelectTwoDefaults = "default choice multiply defined";
+inline constexpr const char* kMsgSelectDuplicateChoice = "duplicate choice '%s' seen";
+inline constexpr const char* kMsgSelectMissingAlleles = "missing alleles for choice #%d";
+inline constexpr const char* kMsgSelectTwoChoices = "at least 2 choices are required";
+inline constexpr const char* kMsgSelectExplicitAssumed =
+    "when 'u' flag given, you may not explicitly add an 'assumed' choice";
+inline constexpr const char* kMsgActionListMissing = "action list missing";
+inline constexpr const char* kMsgActionListColon = "colon missing in action list";
+inline constexpr const char* kMsgActionListNoName = "action list has no name";
+inline constexpr const char* kMsgActionMissing = "action missing";
+inline constexpr const char* kMsgIfClauseMissing = "'if' clause missing";
+inline constexpr const char* kMsgIfClauseError = "error in 'if' clause: %s";
+inline constexpr const char* kMsgActionElementMissing = "action element missing";
+inline constexpr const char* kMsgActionUnknownGene = "unknown gene '%s' in action element";
+inline constexpr const char* kMsgActionElementError = "error in action element: %s";
 
 // Rule lines.
 inline constexpr const char* kMsgRuleOnlyGenes =

@@ -89,9 +89,6 @@ const CGeneKeyword* FindGeneKeyword(const CString& word)
     return nullptr;
 }
 
-constexpr const char* kElementTypes[] = {"genes",     "button",         "menu", "genotype",
-                                         "phenotype", "assumedalleles", "tab"};
-
 // A crossover percentage: the leading run of digits, "." and "-" read as a number (none: 0), held to
 // five decimals. False when the run does not read as a number.
 bool ReadCrossoverPercentage(const CString& text, double& percentage)
@@ -539,18 +536,12 @@ CString CSectionStatementReader::ReadRuleArgument(const CStatementLine& line, in
 
 CString CSectionStatementReader::ReadSelectGenotype(CStatementLine& line)
 {
-    if (line.m_tokens.size() < 2) return FormatGeneticsMessage(kMsgSelectArguments, Label(line).GetString());
-    const CString& type = line.m_tokens[1];
-    for (const char* known : kElementTypes) {
-        if (type.CompareNoCase(known) == 0) {
-            CGenotypeElement element;
-            element.m_strType = known;
-            element.m_tokens.assign(line.m_tokens.begin() + 2, line.m_tokens.end());
-            m_section.m_genotypeElements.push_back(std::move(element));
-            return CString();
-        }
-    }
-    return FormatGeneticsMessage(kMsgSelectType, Label(line).GetString(), type.GetString());
+    CString error;
+    std::unique_ptr<CGenotypeElement> element =
+        ParseGenotypeElement(m_section, line.m_tokens, Label(line), error);
+    if (!element) return error;
+    m_section.m_genotypeElements.push_back(std::move(element));
+    return CString();
 }
 
 CString CSectionStatementReader::ReadRemaining(CStatementLine& line)
@@ -576,7 +567,8 @@ void CGeneticsConfigParser::InheritFrom(const CGeneticsConfigParser& base)
     m_shareOverridden = base.m_shareOverridden;
     m_overrideShares = base.m_overrideShares;
     m_symbolNumbers = base.m_symbolNumbers;
-    m_genotypeElements = base.m_genotypeElements;
+    for (const auto& element : base.m_genotypeElements)
+        m_genotypeElements.push_back(element->Clone());
     m_genotypeDescriptions = base.m_genotypeDescriptions;
     for (const CGeneticsRule& rule : base.m_rules) {
         if (rule.m_nKind == kRuleGoto) continue;

@@ -4,7 +4,9 @@
 #include "genetics/engine/AnimalRecordGenetics.h"
 #include "genetics/engine/AnimalRecordGenotype.h"
 #include "genetics/engine/LoadedGenetics.h"
+#include "genetics/engine/GenotypeText.h"
 #include "genetics/engine/MatingOutcomeTable.h"
+#include "genetics/gui/SelectGenotypeDlg.h"
 #include "platform/base/CmdUI.h"
 #include "records/animals/AnimalFields.h"
 #include "records/lookup/BreedDatabase.h"
@@ -118,10 +120,13 @@ public:
     BOOL IsEnabled() override
     {
         if (!CCommand::IsEnabled()) return FALSE;
-        // Choosing a genotype in a window and setting up the configuration need the genetics windows,
-        // which the program does not have yet.
-        if (m_nId == IDC_GENOTYPE_CONFIGURE || m_nId == IDC_GENOTYPE_SELECT) return FALSE;
-        return CheckGeneticsAvailable().IsEmpty();
+        // Setting up the configuration needs the genetics configuration window, which the program does
+        // not have yet.
+        if (m_nId == IDC_GENOTYPE_CONFIGURE) return FALSE;
+        if (!CheckGeneticsAvailable().IsEmpty()) return FALSE;
+        CRecord* record = m_page.GetRecord();
+        return m_nId != IDC_GENOTYPE_SELECT ||
+               (record && !record->IsFieldEmpty(kSex, CFieldType::kCurrentValues));
     }
     void Execute() override
     {
@@ -137,6 +142,9 @@ public:
             break;
         case IDC_GENOTYPE_VERIFY_PARENTS:
             m_page.VerifyAgainstParents();
+            break;
+        case IDC_GENOTYPE_SELECT:
+            m_page.SelectGenotype();
             break;
         default:
             break;
@@ -382,6 +390,46 @@ void CAnimalGenotypePage::VerifyAgainstParents()
     list.m_bTextsOnly = TRUE;
     list.SetCaptionF("%s", LPCTSTR(TermText(IDS_GENOTYPE_POSSIBLE_CAPTION)));
     list.DoModal();
+}
+
+void CAnimalGenotypePage::SelectGenotype()
+{
+    if (!UpdateData(TRUE)) return;
+    CRecord* record = GetRecord();
+    const CUserGenetics* config = GetGeneticsConfiguration();
+    if (!record || !config) return;
+    CSelectGenotypeRequest request(GetParent());
+    const CString caption = request.m_strCaption;
+    request.m_nSex = record->GetFieldInt(kSex, 2, CFieldType::kCurrentValues);
+    const CAnimalRecordSource source(*record);
+    CAnimalGenotype genotype;
+    CString error;
+    if (!PredictGenotype(*config, source, request.m_nSex, GenotypeWithoutText | GenotypeLenientReading,
+                         genotype, error) ||
+        !genotype.m_pGenesSection) {
+        ShowWarningMsgEx(nullptr, caption, "%s", LPCTSTR(error));
+        return;
+    }
+    // The problems a lenient reading let through are the breeder's to accept before choosing.
+    CStringArray problems;
+    if (!genotype.m_strText.IsEmpty())
+        CheckAllelePairs(*genotype.m_pSection, genotype.m_strText, genotype.m_alleles, request.m_nSex,
+                         AllelePairsLenient, &problems);
+    if (!problems.IsEmpty()) {
+        CString joined;
+        for (INT_PTR i = 0; i < problems.GetSize(); ++i)
+            joined += (i > 0 ? "\n - " : "") + problems[i];
+        CString question;
+        question.Format(LoadedString(IDS_GENOTYPE_SELECT_PROBLEMS), LPCTSTR(joined));
+        if (!AskYesNoCaption(nullptr, caption, "%s", LPCTSTR(SubstitutedTerms(question)))) return;
+    }
+    request.m_pRulesSection = genotype.m_pSection;
+    request.m_pGenesSection = genotype.m_pGenesSection;
+    request.m_genotype = genotype.m_alleles;
+    if (!request.Run()) return;
+    StoreGenotypeInRecord(*request.m_pGenesSection, request.m_genotype, *record, 0);
+    ReloadEdits();
+    PostRefresh();
 }
 
 void CAnimalGenotypePage::OnGenotypeCommand(UINT nId)

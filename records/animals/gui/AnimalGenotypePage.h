@@ -32,6 +32,9 @@ public:
     BOOL SaveAsBreedDefault();
     void VerifyAgainstBreedFields();
     void VerifyAgainstParents();
+    // The genotype chosen in the Select Genotype window that the configuration describes, written into
+    // the six fields on OK.
+    void SelectGenotype();
     // The display's current text.
     CString GetPhenotypeDisplay() const;
 

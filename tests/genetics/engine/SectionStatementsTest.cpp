@@ -76,7 +76,8 @@ TEST(SectionStatements, ReportsEachStatementsErrorsWithTheLineLabel)
         {false, "baseon Nowhere", "line 1, baseon 'Nowhere' not known"},
         {false, "selectgenotype", "line 1, insufficient arguments for 'selectgenotype' line"},
         {false, "selectgenotype widget", "line 1, unknown element type 'widget' for 'selectgenotype' line"},
-        {false, "selectgenotype Button x y", ""},
+        {false, "selectgenotype Button x y",
+         "line 1, error in 'selectgenotype' line: unknown option(s): 'x'"},
         {false, "E- means Agouti lethal", ""},
         {false, "always lethal", ""},
     };
@@ -180,12 +181,13 @@ TEST(SectionStatements, DescribesAndReplacesMarkers)
 TEST(SectionStatements, KeepsGenotypeElementsForTheDialogs)
 {
     CUserGenetics config;
-    ASSERT_EQ(ParseConfig(config, "[genes G]\ngene E E, e\nselectgenotype TAB Colours x\n"
-                                  "[rules R]\nbaseon G\nselectgenotype menu E"),
+    ASSERT_EQ(ParseConfig(config, "[genes G]\ngene E E, e\nselectgenotype TAB label=Colours\n"
+                                  "[rules R]\nbaseon G\nselectgenotype menu items=Clear:~E"),
               "");
+    // The rules section inherits the genes section's elements as copies of its own.
     const auto& elements = config.GetSection(1).GetGenotypeElements();
     ASSERT_EQ(elements.size(), 2u);
-    EXPECT_EQ(elements[0].m_strType, "tab");
-    EXPECT_EQ(elements[0].m_tokens, (std::vector<CString>{"Colours", "x"}));
-    EXPECT_EQ(elements[1].m_strType, "menu");
+    EXPECT_EQ(elements[0]->GetType(), CGenotypeElement::kTab);
+    EXPECT_NE(elements[0].get(), config.GetSection(0).GetGenotypeElements()[0].get());
+    EXPECT_EQ(elements[1]->GetType(), CGenotypeElement::kMenu);
 }

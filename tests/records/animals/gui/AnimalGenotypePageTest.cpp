@@ -4,6 +4,7 @@
 #include "app/ProgramDatabase.h"
 #include "app/RecordTypes.h"
 #include "genetics/engine/LoadedGenetics.h"
+#include "genetics/gui/SelectGenotypeDlg.h"
 #include "lookup/LookupFieldTable.h"
 #include "persist/CmdUIRecorder.h"
 #include "persist/PreferenceValues.h"
@@ -28,6 +29,7 @@
 #include "text/TermTable.h"
 #include "text/gui/ButtonImages.h"
 #include "text/gui/SystemColours.h"
+#include "ui/entry/EntryFields.h"
 
 #include <QCoreApplication>
 
@@ -318,4 +320,61 @@ TEST_F(AnimalGenotypePageTest, OkVerifiesTheGenotypeWhileThePreferenceAsksAndNoK
     EXPECT_FALSE(OkUntilClosed({IDC_EL_NO, IDC_EL_NO}, questions)) << "No keeps the sheet open";
     EXPECT_EQ(questions.size(), 2u);
     VerifyGeneticsDuringAnimalEntry = saved;
+}
+
+TEST_F(AnimalGenotypePageTest, SelectGenotypeNeedsTheSexAndWritesTheChoice)
+{
+    m_genetics.Write("Genetics.Txt", "[genes G]\ngene E E, e\ncolourgene B B, b\nEE assumed\n"
+                                     "selectgenotype genes label=Extension: choices=\"Black*:EE|Red:ee\"\n"
+                                     "[rules R]\nbaseon G\nusefor all\nE- say Black\nee say Red\n");
+    CString error;
+    ASSERT_TRUE(LoadGeneticsConfiguration(TRUE, FALSE, &error)) << error;
+    BOOL withoutSex = TRUE;
+    RunOnGenotype(-1, "",
+                  [&](CAnimalGenotypePage& page) { withoutSex = Enabled(page, IDC_GENOTYPE_SELECT); });
+    EXPECT_FALSE(withoutSex);
+
+    BOOL enabled = FALSE;
+    CString shownFirst, shownAfter, general, coatColour;
+    RunOnGenotype(1, "", [&](CAnimalGenotypePage& page) {
+        enabled = Enabled(page, IDC_GENOTYPE_SELECT);
+        page.SetDlgItemText(IDC_GENOTYPE_OTHER, "Ee");
+        page.SetDlgItemText(IDC_GENOTYPE_COAT_COLOUR, "Bb");
+        WhenDialogShows([&](CDialog* dialog) {
+            auto* select = dynamic_cast<CSelectGenotypeDlg*>(dialog);
+            if (!select) return;
+            CGenotypeSelectionModel& model = select->m_model;
+            auto specified = [&] {
+                CString text;
+                static_cast<CEntryTextField*>(select->m_layout.GetField(model.m_nSpecifiedField))
+                    ->GetEdit()
+                    ->GetWindowText(text);
+                return text;
+            };
+            shownFirst = specified();
+            select->m_layout.SetChoice(model.m_fieldIndexes[0], "Red");
+            select->OnFieldChanged(model.m_fieldIndexes[0]);
+            shownAfter = specified();
+            SaveShot(select, "select-genotype");
+            ClickButton(select, IDOK);
+        });
+        page.SelectGenotype();
+        general = EditText(page, IDC_GENOTYPE_OTHER);
+        coatColour = EditText(page, IDC_GENOTYPE_COAT_COLOUR);
+    });
+    EXPECT_TRUE(enabled);
+    // Ee matches no choice, so the first shows; the genes the window does not cover stay as they were.
+    EXPECT_EQ(shownFirst, "EE (Bb)");
+    EXPECT_EQ(shownAfter, "ee (Bb)");
+    EXPECT_EQ(general, "ee");
+    EXPECT_EQ(coatColour, "Bb");
+}
+
+TEST_F(AnimalGenotypePageTest, SelectGenotypeWithoutADescriptionExplains)
+{
+    RunOnGenotype(0, "", [&](CAnimalGenotypePage& page) { page.SelectGenotype(); });
+    ASSERT_FALSE(m_messages.Texts().empty());
+    EXPECT_NE(m_messages.Texts().back().find("to be chosen using the 'Select Genotype' button"),
+              std::string::npos)
+        << m_messages.Texts().back();
 }
