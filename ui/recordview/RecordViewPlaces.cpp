@@ -1,7 +1,5 @@
 #include "ui/recordview/RecordViewPlaces.h"
 
-#include "ui/recordview/RecordTypeImages.h"
-
 #include "persist/WaitCursorHolder.h"
 #include "platform/base/CmdUI.h"
 #include "platform/base/MessageMap.h"
@@ -16,6 +14,7 @@
 #include "store/schema/RecordSchema.h"
 #include "text/gui/WindowUtilities.h"
 #include "ui/controls/gui/MyPopupMenu.h"
+#include "ui/dialogs/Command.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/recordview/RecordListView.h"
 #include "ui/recordview/RecordTypeImages.h"
