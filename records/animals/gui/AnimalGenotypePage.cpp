@@ -5,11 +5,13 @@
 #include "genetics/engine/AnimalRecordGenotype.h"
 #include "genetics/engine/LoadedGenetics.h"
 #include "genetics/engine/MatingOutcomeTable.h"
+#include "genetics/gui/GeneticsConfigDlg.h"
 #include "platform/base/CmdUI.h"
 #include "records/animals/AnimalFields.h"
 #include "records/lookup/BreedDatabase.h"
 #include "resources/animal_genotype.h"
 #include "resources/text_dialogs.h"
+#include "store/document/RegistersDocument.h"
 #include "store/records/Record.h"
 #include "text/TermTable.h"
 #include "text/dialogs/SingleSelectListDlg.h"
@@ -118,9 +120,11 @@ public:
     BOOL IsEnabled() override
     {
         if (!CCommand::IsEnabled()) return FALSE;
-        // Choosing a genotype in a window and setting up the configuration need the genetics windows,
-        // which the program does not have yet.
-        if (m_nId == IDC_GENOTYPE_CONFIGURE || m_nId == IDC_GENOTYPE_SELECT) return FALSE;
+        // Setting up the configuration is how the other commands become possible.
+        if (m_nId == IDC_GENOTYPE_CONFIGURE) return TRUE;
+        // Choosing a genotype in a window needs the Select Genotype dialog, which the program does not
+        // have yet.
+        if (m_nId == IDC_GENOTYPE_SELECT) return FALSE;
         return CheckGeneticsAvailable().IsEmpty();
     }
     void Execute() override
@@ -137,6 +141,9 @@ public:
             break;
         case IDC_GENOTYPE_VERIFY_PARENTS:
             m_page.VerifyAgainstParents();
+            break;
+        case IDC_GENOTYPE_CONFIGURE:
+            m_page.ConfigureGenetics();
             break;
         default:
             break;
@@ -356,6 +363,15 @@ BOOL ConfirmAnimalGenotype(CRecord& animal, CWnd* parent)
     if (problems.IsEmpty()) return TRUE;
     return AskContinueAfterErrors(nullptr, TermText(IDS_GENOTYPE_VERIFY_CAPTION), problems,
                                   ERRORLIST_YES_DEFAULT, DescribeConsistentFields(consistent), parent);
+}
+
+void CAnimalGenotypePage::ConfigureGenetics()
+{
+    CRecord* record = GetRecord();
+    CGeneticsConfigDlg dialog(record ? CRegistersDocument::FindHolding(record->m_pRegister) : nullptr, GetParent());
+    dialog.DoModal();
+    // Another configuration may compute another phenotype.
+    PostRefresh();
 }
 
 void CAnimalGenotypePage::VerifyAgainstParents()

@@ -32,6 +32,8 @@ public:
     BOOL SaveAsBreedDefault();
     void VerifyAgainstBreedFields();
     void VerifyAgainstParents();
+    // The Genetics Configuration dialog for the animal's database, over the sheet.
+    void ConfigureGenetics();
     // The display's current text.
     CString GetPhenotypeDisplay() const;
 

@@ -93,6 +93,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallAnimalReportFields",
                                  "InstallGeneticsStore",
                                  "InstallAnimalGenetics",
+                                 "InstallGeneticsConfigDialog",
                                  "InstallContactCommands",
                                  "InstallRecentContactMenus",
                                  "InstallMatingMenuTexts",
