@@ -36,7 +36,8 @@ ON_COMMAND_RANGE(IDC_GC_SELECT_FEMALE, IDC_GC_SELECT_MALE, &CGeneticsConfigDlg::
 ON_COMMAND_RANGE(IDC_GC_EDIT_CONFIG, IDC_GC_EDIT_CONFIG, &CGeneticsConfigDlg::OnCommandButton)
 ON_COMMAND_RANGE(IDC_GC_PREDICT, IDC_GC_PREDICT, &CGeneticsConfigDlg::OnCommandButton)
 ON_COMMAND_RANGE(IDC_GC_POPULATION_DEFAULTS, IDC_GC_CHOOSE_STANDARD, &CGeneticsConfigDlg::OnCommandButton)
-ON_UPDATE_COMMAND_UI_RANGE(IDC_GC_SELECT_FEMALE, IDC_GC_SELECT_MALE, &CGeneticsConfigDlg::OnUpdateCommandButton)
+ON_UPDATE_COMMAND_UI_RANGE(IDC_GC_SELECT_FEMALE, IDC_GC_SELECT_MALE,
+                           &CGeneticsConfigDlg::OnUpdateCommandButton)
 ON_UPDATE_COMMAND_UI_RANGE(IDC_GC_EDIT_CONFIG, IDC_GC_EDIT_CONFIG, &CGeneticsConfigDlg::OnUpdateCommandButton)
 ON_UPDATE_COMMAND_UI_RANGE(IDC_GC_PREDICT, IDC_GC_PREDICT, &CGeneticsConfigDlg::OnUpdateCommandButton)
 ON_UPDATE_COMMAND_UI_RANGE(IDC_GC_POPULATION_DEFAULTS, IDC_GC_CHOOSE_STANDARD,
@@ -169,11 +170,16 @@ CString CGeneticsConfigDlg::GetToolTipText(UINT nId, HWND hWnd)
     {
         UINT control;
         UINT text;
-    } kTips[] = {{IDC_GC_FEMALE_GENOTYPE, IDS_GC_TIP_FEMALE},   {IDC_GC_MALE_GENOTYPE, IDS_GC_TIP_MALE},
-                 {IDC_GC_RELOAD, IDS_GC_TIP_RELOAD},            {IDC_GC_EDIT_CONFIG, IDS_GC_TIP_EDIT},
-                 {IDC_GC_CHOOSE_STANDARD, IDS_GC_TIP_STANDARD}, {IDC_GC_PREDICT, IDS_GC_TIP_PREDICT},
-                 {IDC_GC_SHOW_NOTES, IDS_GC_TIP_NOTES},         {IDC_GC_POPULATION_DEFAULTS, IDS_GC_TIP_DEFAULTS},
-                 {IDC_GC_SELECT_FEMALE, IDS_GC_TIP_SELECT_FEMALE}, {IDC_GC_SELECT_MALE, IDS_GC_TIP_SELECT_MALE}};
+    } kTips[] = {{IDC_GC_FEMALE_GENOTYPE, IDS_GC_TIP_FEMALE},
+                 {IDC_GC_MALE_GENOTYPE, IDS_GC_TIP_MALE},
+                 {IDC_GC_RELOAD, IDS_GC_TIP_RELOAD},
+                 {IDC_GC_EDIT_CONFIG, IDS_GC_TIP_EDIT},
+                 {IDC_GC_CHOOSE_STANDARD, IDS_GC_TIP_STANDARD},
+                 {IDC_GC_PREDICT, IDS_GC_TIP_PREDICT},
+                 {IDC_GC_SHOW_NOTES, IDS_GC_TIP_NOTES},
+                 {IDC_GC_POPULATION_DEFAULTS, IDS_GC_TIP_DEFAULTS},
+                 {IDC_GC_SELECT_FEMALE, IDS_GC_TIP_SELECT_FEMALE},
+                 {IDC_GC_SELECT_MALE, IDS_GC_TIP_SELECT_MALE}};
     for (const auto& tip : kTips)
         if (tip.control == nId) return TermText(tip.text);
     return CTextDisplayWnd::GetToolTipText(nId, hWnd);
@@ -191,7 +197,8 @@ void CGeneticsConfigDlg::RefillRuleSets()
     }
     for (int i = 0; i < config->GetSectionCount(); ++i) {
         const CGeneticsConfigParser& section = config->GetSection(i);
-        if (section.GetKind() == CGeneticsConfigParser::kRulesSection) m_ruleSets.AddString(section.GetName());
+        if (section.GetKind() == CGeneticsConfigParser::kRulesSection)
+            m_ruleSets.AddString(section.GetName());
     }
     if (previous.IsEmpty() || m_ruleSets.SelectString(-1, previous) < 0) {
         if (m_ruleSets.GetCount() > 0) m_ruleSets.SetCurSel(0);
@@ -215,7 +222,8 @@ CGeneticsConfigParser* CGeneticsConfigDlg::GetSelectedRuleSet() const
     if (name.IsEmpty()) return nullptr;
     for (int i = 0; i < config->GetSectionCount(); ++i) {
         CGeneticsConfigParser& section = config->GetSection(i);
-        if (section.GetKind() == CGeneticsConfigParser::kRulesSection && section.GetName().CompareNoCase(name) == 0)
+        if (section.GetKind() == CGeneticsConfigParser::kRulesSection &&
+            section.GetName().CompareNoCase(name) == 0)
             return &section;
     }
     return nullptr;
@@ -376,8 +384,8 @@ CString CGeneticsConfigDlg::BuildPredictionReport() const
         report += line;
     }
     CMatingOutcomeTable table;
-    const CString error =
-        rules ? PredictOffspring(*rules, table, m_genotype[0], m_genotype[1]) : CString(kGeneticsUnavailableMessage);
+    const CString error = rules ? PredictOffspring(*rules, table, m_genotype[0], m_genotype[1])
+                                : CString(kGeneticsUnavailableMessage);
     if (!error.IsEmpty()) {
         line.Format("\nError: %s\n", LPCTSTR(error));
         return report + line;

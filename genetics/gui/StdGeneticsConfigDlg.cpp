@@ -191,7 +191,8 @@ void CStdGeneticsConfigDlg::OnOK()
     if (InstallStandardConfiguration(*this, m_fileNames[index], m_notes[index])) EndDialog(IDOK);
 }
 
-BOOL InstallStandardConfiguration(CStdGeneticsConfigDlg& dialog, const CString& fileName, const CString& notes)
+BOOL InstallStandardConfiguration(CStdGeneticsConfigDlg& dialog, const CString& fileName,
+                                  const CString& notes)
 {
     const CString source = JoinPath(GetStandardGeneticsFolder(), fileName);
     if (!FileExists(source)) {
@@ -213,7 +214,8 @@ BOOL InstallStandardConfiguration(CStdGeneticsConfigDlg& dialog, const CString& 
         std::filesystem::remove(current.ToUtf8(), error);
     }
     const int sourceKind = FindFileTypeByExtension(fileName);
-    const char* target = sourceKind == kStandardGeneticsFileKind ? kStandardGeneticsFileName : kGeneticsTextFileName;
+    const char* target =
+        sourceKind == kStandardGeneticsFileKind ? kStandardGeneticsFileName : kGeneticsTextFileName;
     CFileCopier copier;
     copier.m_bConfirmOverwrite = FALSE;
     copier.AddPair(source, JoinPath(GetGeneticsFolder(), target));
@@ -222,7 +224,8 @@ BOOL InstallStandardConfiguration(CStdGeneticsConfigDlg& dialog, const CString& 
     if (copied) {
         const int dot = fileName.Find('.');
         CString caption;
-        caption.Format(LoadedString(IDS_SGC_NOTES_CAPTION), LPCTSTR(dot >= 0 ? fileName.Left(dot) : fileName));
+        caption.Format(LoadedString(IDS_SGC_NOTES_CAPTION),
+                       LPCTSTR(dot >= 0 ? fileName.Left(dot) : fileName));
         ShowGeneticsNotes(dialog.m_pDocument, &dialog, caption, BuildGeneticsNotesText(notes, sourceKind));
     }
     return copied;

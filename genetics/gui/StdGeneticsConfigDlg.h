@@ -50,4 +50,5 @@ private:
 // Copies the standard configuration of the file name into the genetics folder in place of the one in
 // use (after asking when there is one) and reloads; its notes then show over the dialog. Whether the
 // copy was made.
-BOOL InstallStandardConfiguration(CStdGeneticsConfigDlg& dialog, const CString& fileName, const CString& notes);
+BOOL InstallStandardConfiguration(CStdGeneticsConfigDlg& dialog, const CString& fileName,
+                                  const CString& notes);

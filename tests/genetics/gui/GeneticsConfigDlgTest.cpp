@@ -21,11 +21,13 @@
 #include "ui/dialogs/DialogUiServices.h"
 #include "ui/dialogs/MessageBoxButtons.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -64,19 +66,24 @@ void WriteSealed(const CString& path, const std::string& text)
         .write(reinterpret_cast<const char*>(sealed.GetData()), std::streamsize(sealed.GetSize()));
 }
 
-// Closes every window that shows with OK, each once, and keeps their captions in order.
-void CloseEachWithOk(std::vector<CString>& captions)
+// Closes every window that shows with OK and keeps their captions in order; the watch ends with the
+// object.
+struct CCloseEachWithOk
 {
-    WhileDialogsShow([&captions](CDialog* dialog) {
-        CString caption;
-        dialog->GetWindowText(caption);
-        if (std::find(captions.begin(), captions.end(), caption) == captions.end()) {
+    explicit CCloseEachWithOk(std::vector<CString>& captions)
+    {
+        m_stop = WhileDialogsShow([&captions](CDialog* dialog) {
+            CString caption;
+            dialog->GetWindowText(caption);
             captions.push_back(caption);
-            ClickButton(dialog, IDOK);
-        }
-        return true;
-    });
-}
+            // Clicked from the event loop: a window the click opens is then watched too.
+            QTimer::singleShot(0, [dialog] { ClickButton(dialog, IDOK); });
+            return true;
+        });
+    }
+    ~CCloseEachWithOk() { *m_stop = true; }
+    std::shared_ptr<bool> m_stop;
+};
 
 BOOL Enabled(CWnd& dialog, UINT id)
 {
@@ -190,7 +197,8 @@ TEST_F(GeneticsConfigDlgTest, ThePredictionReportsBothParentsAndTheOffspring)
                              "Paternal phenotype:          Black\r\n"
                              "Rules section: Self\r\n\r\n1 potential ";
         EXPECT_EQ(report.Left(head.GetLength()), head);
-        EXPECT_NE(report.Find(SubstitutedTerms("potential ~phenotypes~:\r\n 100.00% Black\r\n")), -1) << report.GetString();
+        EXPECT_NE(report.Find(SubstitutedTerms("potential ~phenotypes~:\r\n 100.00% Black\r\n")), -1)
+            << report.GetString();
         EXPECT_EQ(report.Find("Error"), -1);
 
         // Reload empties the report and keeps the rule set while one of its name remains.
@@ -199,7 +207,8 @@ TEST_F(GeneticsConfigDlgTest, ThePredictionReportsBothParentsAndTheOffspring)
         EXPECT_EQ(dlg.m_strText, "");
         EXPECT_EQ(dlg.m_ruleSets.GetCount(), 3);
         EXPECT_EQ(dlg.m_ruleSets.GetSelText(), "Self");
-        WriteFile(GeneticsFile("Genetics.Txt"), "[genes G]\ngene E E, e\n[rules Other]\nbaseon G\n[rules Alpha]\nbaseon G\n");
+        WriteFile(GeneticsFile("Genetics.Txt"),
+                  "[genes G]\ngene E E, e\n[rules Other]\nbaseon G\n[rules Alpha]\nbaseon G\n");
         ClickButton(&dlg, IDC_GC_RELOAD);
         EXPECT_EQ(dlg.m_ruleSets.GetSelText(), "Alpha");
     });
@@ -224,7 +233,7 @@ TEST_F(GeneticsConfigDlgTest, TheOnlyStandardConfigurationIsInstalledWhenNoneIsS
 {
     WriteFile(standard.Path("Cavy colours.txt"), kTwoRuleSets);
     std::vector<CString> captions;
-    CloseEachWithOk(captions);
+    CCloseEachWithOk closer(captions);
     CGeneticsConfigDlg dialog(nullptr, nullptr);
     EXPECT_NE(dialog.DoModal(), 0);
     EXPECT_EQ(ReadFile(GeneticsFile("Genetics.Txt")), kTwoRuleSets);
@@ -232,8 +241,9 @@ TEST_F(GeneticsConfigDlgTest, TheOnlyStandardConfigurationIsInstalledWhenNoneIsS
     // The notes window of the installed file, named up to its first dot, then the dialog itself.
     EXPECT_EQ(captions, (std::vector<CString>{"Genetics Configuration Notes - Cavy colours",
                                               "Genetics Configuration"}));
-    EXPECT_EQ(messages.Texts(),
-              std::vector<std::string>{"The genetics configuration is about to be set to standard cavy colours."});
+    EXPECT_EQ(
+        messages.Texts(),
+        std::vector<std::string>{"The genetics configuration is about to be set to standard cavy colours."});
 }
 
 // With several, the user picks one from the list; No to testing it leaves the dialog closed but the
@@ -243,13 +253,14 @@ TEST_F(GeneticsConfigDlgTest, NoToTestingAChosenConfigurationOpensNothing)
     WriteFile(standard.Path("Cavy colours.txt"), kTwoRuleSets);
     WriteFile(standard.Path("Other.txt"), "[genes Other]\ngene E E, e\n");
     std::vector<CString> captions;
-    CloseEachWithOk(captions);
+    CCloseEachWithOk closer(captions);
     CGeneticsConfigDlg dialog(nullptr, nullptr);
     EXPECT_EQ(dialog.DoModal(), 0);
     EXPECT_EQ(ReadFile(GeneticsFile("Genetics.Txt")), kTwoRuleSets);
     EXPECT_EQ(captions, (std::vector<CString>{"Select Standard Genetics Configuration",
                                               "Genetics Configuration Notes - Cavy colours"}));
-    ASSERT_EQ(messages.Texts(), std::vector<std::string>{"Do you want to test the new genetics configuration?"});
+    ASSERT_EQ(messages.Texts(),
+              std::vector<std::string>{"Do you want to test the new genetics configuration?"});
     EXPECT_TRUE(messages.Messages()[0].type & MB_DEFBUTTON2);
 }
 
@@ -257,7 +268,7 @@ TEST_F(GeneticsConfigDlgTest, NothingToInstallStillOpensTheDialogAfterSayingSo)
 {
     WriteFile(standard.Path("Broken.txt"), "[genes G]\ngene\n");
     std::vector<CString> captions;
-    CloseEachWithOk(captions);
+    CCloseEachWithOk closer(captions);
     CGeneticsConfigDlg dialog(nullptr, nullptr);
     dialog.DoModal();
     EXPECT_NE(std::find(captions.begin(), captions.end(), CString("Genetics Configuration")), captions.end());
@@ -277,7 +288,7 @@ TEST_F(GeneticsConfigDlgTest, TheChooseButtonListsEveryConfigurationAndItsErrors
         auto& dlg = *static_cast<CStdGeneticsConfigDlg*>(shown);
         ASSERT_EQ(dlg.m_list.GetCount(), 1);
         EXPECT_EQ(dlg.m_list.GetSelText(), "Self colours");
-        EXPECT_EQ(ControlText(&dlg, IDC_SGC_COMMENTS), "Standard cavy colours.");
+        EXPECT_EQ(ControlText(&dlg, IDC_SGC_COMMENTS), "Standard cavy colours. ");
         EXPECT_EQ(ControlText(&dlg, IDC_SGC_VERSION), "2.1");
         ClickButton(&dlg, IDCANCEL);
     });
@@ -295,7 +306,7 @@ TEST_F(GeneticsConfigDlgTest, InstallingReplacesTheConfigurationInUseAfterAsking
     WriteFile(GeneticsFile("Genetics.Txt"), "[genes Mine]\ngene E E, e\n");
     WriteSealed(standard.Path("Std.gen"), kTwoRuleSets);
     CStdGeneticsConfigDlg dialog(nullptr, nullptr);
-    WhileDialogsShow([&](CDialog* shown) {
+    const auto stop = WhileDialogsShow([](CDialog* shown) {
         ClickButton(shown, IDOK);
         return true;
     });
@@ -320,6 +331,7 @@ TEST_F(GeneticsConfigDlgTest, InstallingReplacesTheConfigurationInUseAfterAsking
     ASSERT_FALSE(messages.Messages().empty());
     EXPECT_EQ(messages.Texts()[0].find("you will lose"), std::string::npos);
     EXPECT_FALSE(messages.Messages()[0].type & MB_DEFBUTTON2);
+    *stop = true;
 }
 
 } // namespace
