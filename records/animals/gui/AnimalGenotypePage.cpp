@@ -368,7 +368,8 @@ BOOL ConfirmAnimalGenotype(CRecord& animal, CWnd* parent)
 void CAnimalGenotypePage::ConfigureGenetics()
 {
     CRecord* record = GetRecord();
-    CGeneticsConfigDlg dialog(record ? CRegistersDocument::FindHolding(record->m_pRegister) : nullptr, GetParent());
+    CGeneticsConfigDlg dialog(record ? CRegistersDocument::FindHolding(record->m_pRegister) : nullptr,
+                              GetParent());
     dialog.DoModal();
     // Another configuration may compute another phenotype.
     PostRefresh();

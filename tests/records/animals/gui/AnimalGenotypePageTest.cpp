@@ -211,6 +211,20 @@ TEST_F(AnimalGenotypePageTest, WithoutGeneticsOnlyTheReasonShows)
     EXPECT_NE(m_messages.Texts()[0].find("You need to configure the genetics"), std::string::npos);
 }
 
+// Configure Genetics opens the Genetics Configuration dialog over the sheet.
+TEST_F(AnimalGenotypePageTest, ConfigureGeneticsOpensTheConfigurationDialog)
+{
+    CString caption;
+    RunOnGenotype(1, "", [&](CAnimalGenotypePage& page) {
+        WhenDialogShows([&](CDialog* shown) {
+            shown->GetWindowText(caption);
+            ClickButton(shown, IDOK);
+        });
+        ClickButton(&page, IDC_GENOTYPE_CONFIGURE);
+    });
+    EXPECT_EQ(caption, "Genetics Configuration");
+}
+
 TEST_F(AnimalGenotypePageTest, BreedDefaultsFollowTheSexWhenGivenPerSex)
 {
     struct Case
