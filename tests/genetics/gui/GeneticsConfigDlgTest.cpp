@@ -165,6 +165,7 @@ TEST_F(GeneticsConfigDlgTest, EachSideShowsThePhenotypeOfWhatIsTyped)
             EXPECT_EQ(dlg.m_strGenotype[1], trimmed) << c.typed;
             EXPECT_EQ(dlg.m_bValid[1], 1) << c.typed;
         }
+        SaveShot(&dlg, "genetics_config_dialog");
         // The prediction uses the genotype completed with the assumed alleles.
         EXPECT_NE(dlg.m_genotype[1].ToText(*dlg.GetSelectedRuleSet()).Find("BB"), -1);
 
