@@ -18,6 +18,7 @@
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
 #include "text/TermTable.h"
+#include "ui/controls/gui/EditTextDlg.h"
 #include "ui/dialogs/DialogUiServices.h"
 #include "ui/dialogs/MessageBoxButtons.h"
 
@@ -226,6 +227,26 @@ TEST_F(GeneticsConfigDlgTest, GenesWithoutRuleSetsComputeNothing)
         EXPECT_TRUE(Enabled(dlg, IDC_GC_POPULATION_DEFAULTS));
         EXPECT_TRUE(Enabled(dlg, IDC_GC_EDIT_CONFIG));
     });
+}
+
+// A line longer than the reader's usual limit comes back whole: splitting it would change the
+// configuration when the editor writes it back.
+TEST_F(GeneticsConfigDlgTest, EditingKeepsLongLinesWhole)
+{
+    const std::string text = "[genes G]\r\n# " + std::string(3000, 'x') + "\r\ngene E E, e\r\n";
+    WriteFile(GeneticsFile("Genetics.Txt"), text);
+    int lines = 0;
+    Run([&](CGeneticsConfigDlg& dlg) {
+        WhenDialogShows([&](CDialog* editor) {
+            CStringArray shown;
+            static_cast<CEditTextDlg*>(editor)->GetLines(shown);
+            lines = int(shown.GetSize());
+            ClickButton(editor, IDOK);
+        });
+        ClickButton(&dlg, IDC_GC_EDIT_CONFIG);
+    });
+    EXPECT_EQ(lines, 3);
+    EXPECT_EQ(ReadFile(GeneticsFile("Genetics.Txt")), text);
 }
 
 // Without a configuration file the only standard configuration is installed without a list, and the
