@@ -3,6 +3,7 @@
 
 #include "records/lookup/gui/BreedEntrySheet.h"
 
+#include "genetics/gui/StdGeneticsConfigDlg.h"
 #include "lookup/LookupDatabase.h"
 #include "platform/gui/SpinButtonCtrl.h"
 #include "records/lookup/BreedDatabase.h"
@@ -163,6 +164,48 @@ TEST_F(BreedEntrySheet, TheGenotypeModeChoosesTheFieldsTheColumnsEdit)
         EXPECT_TRUE(messages.Texts().empty());
         breeds.CancelUpdate(record);
     }
+}
+
+// A breed stored per sex opens per sex, each column on its sex's fields; Configure Genetics opens the
+// Genetics Configuration dialog.
+TEST_F(BreedEntrySheet, APerSexBreedShowsBothColumnsAndConfiguresGenetics)
+{
+    SetStandardGeneticsFolder(m_folder.Path());
+    CRegister& breeds = GetBreedDatabase()->GetLookupRegister();
+    const int r = GetBreedDatabase()->FindRecordByKey(kBreedFullField, "Self Black");
+    ASSERT_NE(r, CLookupDatabase::kNoRecord);
+    CRecord* record = breeds.BeginUpdate(r);
+    record->SetFieldFlag(kBreedSexSpecificField, TRUE);
+    record->SetFieldText(466, "EE");
+    record->SetFieldText(467, "ee");
+    std::unique_ptr<CRecordEntryWindow> window(record->OpenEntryDialog(FALSE, 0, "Breed Details", nullptr));
+    auto* sheet = dynamic_cast<CBreedEntrySheet*>(window.get());
+    ASSERT_NE(sheet, nullptr);
+    CMessageRecorder messages(IDOK);
+    CString male, female, configCaption;
+    BOOL perSex = FALSE, rightEnabled = FALSE;
+    WhenDialogShows([&](CDialog*) {
+        sheet->SetActivePage(&sheet->m_genotype);
+        CGenotypePage& page = sheet->m_genotype;
+        perSex = page.IsSexSpecific();
+        rightEnabled = page.GetDlgItem(IDC_BG_FEMALE_BREED)->IsWindowEnabled();
+        page.GetDlgItemText(IDC_BG_MALE_BREED, male);
+        page.GetDlgItemText(IDC_BG_FEMALE_BREED, female);
+        WhenDialogShows([&](CDialog* shown) {
+            shown->GetWindowText(configCaption);
+            ClickButton(shown, IDOK);
+        });
+        ClickButton(&page, IDC_BG_CONFIGURE);
+        ClickButton(sheet, IDCANCEL);
+    });
+    sheet->DoModal();
+    breeds.CancelUpdate(record);
+    SetStandardGeneticsFolder("");
+    EXPECT_TRUE(perSex);
+    EXPECT_TRUE(rightEnabled);
+    EXPECT_EQ(male, "EE");
+    EXPECT_EQ(female, "ee");
+    EXPECT_EQ(configCaption, "Genetics Configuration");
 }
 
 } // namespace
