@@ -229,6 +229,26 @@ TEST_F(GeneticsConfigDlgTest, GenesWithoutRuleSetsComputeNothing)
     });
 }
 
+// The notes window: the built-in paragraphs of an editable configuration, then the configuration's own
+// notes, under the caption that is also the printed title.
+TEST_F(GeneticsConfigDlgTest, TheNotesFollowTheParagraphsOfTheFileKind)
+{
+    WriteFile(GeneticsFile("Genetics.Txt"), "[genes G]\nnotes Colour genes only\ngene E E, e\n");
+    CString caption, body;
+    Run([&](CGeneticsConfigDlg& dlg) {
+        WhenDialogShows([&](CDialog* notes) {
+            notes->GetWindowText(caption);
+            body = static_cast<CTextDisplayWnd*>(notes)->m_strText;
+            ClickButton(notes, IDOK);
+        });
+        ClickButton(&dlg, IDC_GC_SHOW_NOTES);
+    });
+    EXPECT_EQ(caption, "Genetics Configuration Notes");
+    EXPECT_NE(body.Find("'Genetics.Txt'"), -1) << body.GetString();
+    EXPECT_EQ(body.Right(17), "Colour genes only");
+    EXPECT_EQ(BuildGeneticsNotesText("", kStandardGeneticsFileKind).Find("'Genetics.Txt', which"), -1);
+}
+
 // A line longer than the reader's usual limit comes back whole: splitting it would change the
 // configuration when the editor writes it back.
 TEST_F(GeneticsConfigDlgTest, EditingKeepsLongLinesWhole)
