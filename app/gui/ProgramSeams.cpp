@@ -12,6 +12,7 @@
 #include "genetics/engine/AnimalRecordGenetics.h"
 #include "genetics/engine/GeneticsStep.h"
 #include "genetics/engine/GeneticsStore.h"
+#include "genetics/gui/GeneticsConfigDlg.h"
 #include "lookup/dialogs/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/reports/AnimalReportFields.h"
@@ -156,6 +157,7 @@ const Installer kInstallers[] = {
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},
     {"InstallAnimalGenetics", InstallAnimalGenetics},
+    {"InstallGeneticsConfigDialog", InstallGeneticsConfigDialog},
     {"InstallLookupDialogs", InstallLookupDialogs},
     {"InstallLookupDatabases", InstallLookupDatabases},
     {"InstallTitleHighlightRenderer", InstallTitleHighlightRenderer},

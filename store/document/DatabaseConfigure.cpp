@@ -38,6 +38,12 @@ CLookupListConfigurer& InstalledLookupListConfigurer()
     return configurer;
 }
 
+CGeneticsConfigurer& InstalledGeneticsConfigurer()
+{
+    static CGeneticsConfigurer configurer;
+    return configurer;
+}
+
 CPreferencesEditor& InstalledPreferencesEditor()
 {
     static CPreferencesEditor editor;
@@ -129,6 +135,19 @@ CLookupListConfigurer SetLookupListConfigurer(CLookupListConfigurer configurer)
 void CDatabaseDocument::OnConfigureLookupList(UINT id)
 {
     if (InstalledLookupListConfigurer()) InstalledLookupListConfigurer()(id);
+}
+
+CGeneticsConfigurer SetGeneticsConfigurer(CGeneticsConfigurer configurer)
+{
+    return std::exchange(InstalledGeneticsConfigurer(), std::move(configurer));
+}
+
+void CDatabaseDocument::OnConfigureGenetics()
+{
+    if (InstalledGeneticsConfigurer()) InstalledGeneticsConfigurer()(*this);
+    // The dialog may have loaded another configuration even when it was cancelled: the views' genetics
+    // fields are computed anew.
+    NotifyViews(nullptr, kConfigurationHint);
 }
 
 void CRegistersDocument::OnEditAutoCompleteTerms()

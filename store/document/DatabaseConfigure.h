@@ -11,6 +11,7 @@
 class CNamedItemType;
 class CRegistersDocument;
 class CAccountsConfig;
+class CDatabaseDocument;
 
 // The Terminology dialog: TRUE after OK (the terms adopted and saved), with `saveWithDatabase` the
 // state of its "Save with database" box, which it shows as given.
@@ -43,3 +44,6 @@ CAccountsSetupEditor SetAccountsSetupEditor(CAccountsSetupEditor editor);
 // database, which saves and swaps in its own database.
 using CLookupListConfigurer = std::function<void(UINT command)>;
 CLookupListConfigurer SetLookupListConfigurer(CLookupListConfigurer configurer);
+// The Genetics Configuration dialog for the document, whatever it ends with.
+using CGeneticsConfigurer = std::function<void(CDatabaseDocument& document)>;
+CGeneticsConfigurer SetGeneticsConfigurer(CGeneticsConfigurer configurer);

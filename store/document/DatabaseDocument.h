@@ -153,6 +153,9 @@ public:
     // installed configurer (DatabaseConfigure.h). The editor saves its own database; the document is
     // not changed.
     void OnConfigureLookupList(UINT id);
+    // Configure > Genetics: the Genetics Configuration dialog through the installed configurer
+    // (DatabaseConfigure.h); the views are told afterwards, whatever it ended with.
+    void OnConfigureGenetics();
     // Configure > Preferences through the installed sheet (DatabaseConfigure.h); OK tells the views.
     void OnConfigurePreferences();
     // Disables the command whatever the command filters say (the import of second-version databases).

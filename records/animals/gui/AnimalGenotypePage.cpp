@@ -7,11 +7,13 @@
 #include "genetics/engine/GenotypeText.h"
 #include "genetics/engine/MatingOutcomeTable.h"
 #include "genetics/gui/SelectGenotypeDlg.h"
+#include "genetics/gui/GeneticsConfigDlg.h"
 #include "platform/base/CmdUI.h"
 #include "records/animals/AnimalFields.h"
 #include "records/lookup/BreedDatabase.h"
 #include "resources/animal_genotype.h"
 #include "resources/text_dialogs.h"
+#include "store/document/RegistersDocument.h"
 #include "store/records/Record.h"
 #include "text/TermTable.h"
 #include "text/dialogs/SingleSelectListDlg.h"
@@ -120,9 +122,8 @@ public:
     BOOL IsEnabled() override
     {
         if (!CCommand::IsEnabled()) return FALSE;
-        // Setting up the configuration needs the genetics configuration window, which the program does
-        // not have yet.
-        if (m_nId == IDC_GENOTYPE_CONFIGURE) return FALSE;
+        // Setting up the configuration is how the other commands become possible.
+        if (m_nId == IDC_GENOTYPE_CONFIGURE) return TRUE;
         if (!CheckGeneticsAvailable().IsEmpty()) return FALSE;
         CRecord* record = m_page.GetRecord();
         return m_nId != IDC_GENOTYPE_SELECT ||
@@ -145,6 +146,9 @@ public:
             break;
         case IDC_GENOTYPE_SELECT:
             m_page.SelectGenotype();
+            break;
+        case IDC_GENOTYPE_CONFIGURE:
+            m_page.ConfigureGenetics();
             break;
         default:
             break;
@@ -364,6 +368,16 @@ BOOL ConfirmAnimalGenotype(CRecord& animal, CWnd* parent)
     if (problems.IsEmpty()) return TRUE;
     return AskContinueAfterErrors(nullptr, TermText(IDS_GENOTYPE_VERIFY_CAPTION), problems,
                                   ERRORLIST_YES_DEFAULT, DescribeConsistentFields(consistent), parent);
+}
+
+void CAnimalGenotypePage::ConfigureGenetics()
+{
+    CRecord* record = GetRecord();
+    CGeneticsConfigDlg dialog(record ? CRegistersDocument::FindHolding(record->m_pRegister) : nullptr,
+                              GetParent());
+    dialog.DoModal();
+    // Another configuration may compute another phenotype.
+    PostRefresh();
 }
 
 void CAnimalGenotypePage::VerifyAgainstParents()

@@ -35,6 +35,8 @@ public:
     // The genotype chosen in the Select Genotype window that the configuration describes, written into
     // the six fields on OK.
     void SelectGenotype();
+    // The Genetics Configuration dialog for the animal's database, over the sheet.
+    void ConfigureGenetics();
     // The display's current text.
     CString GetPhenotypeDisplay() const;
 

@@ -50,9 +50,11 @@ void CBreedPage::DoDataExchange(CDataExchange* pDX)
 
 CBreedEntrySheet::CBreedEntrySheet(CRecord* pRecord, BOOL bNewRecord, int nEntryFlags, LPCTSTR pszCaption,
                                    CWnd* pParentWnd)
-    : CRecordEntrySheet(pRecord, bNewRecord, nEntryFlags, pszCaption, pParentWnd), m_breed(pRecord)
+    : CRecordEntrySheet(pRecord, bNewRecord, nEntryFlags, pszCaption, pParentWnd), m_breed(pRecord),
+      m_genotype(pRecord)
 {
     AddPage(&m_breed);
+    AddPage(&m_genotype);
 }
 
 void InstallBreedEntrySheet()

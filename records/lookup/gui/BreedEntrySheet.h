@@ -1,9 +1,10 @@
 #pragma once
 // The entry sheet of a breed: the Breed page (821), the first-page fields of the breeds database's
 // field table against the database that holds the record, with the gestation period held to 0 to
-// 1000 days. The genotype page joins it with the genetics user interface.
+// 1000 days, and the Genotype page (825) with the breed's typical genotypes.
 
 #include "lookup/LookupFieldTable.h"
+#include "records/lookup/gui/BreedGenotypePage.h"
 #include "ui/controls/gui/MyComboBox.h"
 #include "ui/entry/RecordEntrySheet.h"
 
@@ -35,6 +36,7 @@ public:
                      CWnd* pParentWnd = nullptr);
 
     CBreedPage m_breed;
+    CGenotypePage m_genotype;
 };
 
 // Makes CBreedRecord::OpenEntryDialog open the sheet.

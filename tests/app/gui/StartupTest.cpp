@@ -100,6 +100,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallAnimalReportFields",
                                  "InstallGeneticsStore",
                                  "InstallAnimalGenetics",
+                                 "InstallGeneticsConfigDialog",
                                  "InstallContactCommands",
                                  "InstallRecentContactMenus",
                                  "InstallMatingMenuTexts",

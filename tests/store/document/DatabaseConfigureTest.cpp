@@ -191,12 +191,30 @@ TEST(DatabaseConfigure, StylesClosedWithOkTellTheViewsChangedOrNot)
     CDocumentCollection::SetMaker(previousMaker);
 }
 
-// The import of second-version databases, and the genetics configuration until its dialog exists.
+// The import of second-version databases has no dialog in the program.
 TEST(DatabaseCommands, CommandsWithoutTheirDialogsAreAlwaysDisabled)
 {
     CDatabaseDocument doc;
-    for (UINT id : {UINT(ID_IMPORT_VERSION2_DATABASE), UINT(ID_CONFIGURE_GENETICS)})
-        EXPECT_EQ(CommandEnabled(doc, id), 0) << id;
+    EXPECT_EQ(CommandEnabled(doc, ID_IMPORT_VERSION2_DATABASE), 0);
+}
+
+// Genetics has no rule of its own (no update handler answers) and tells the views even when the
+// dialog is cancelled, leaving the database unchanged.
+TEST(DatabaseCommands, GeneticsRunsItsDialogAndTellsTheViews)
+{
+    CDatabaseDocument doc;
+    EXPECT_EQ(CommandEnabled(doc, ID_CONFIGURE_GENETICS), -1);
+    CDatabaseDocument* given = nullptr;
+    const CGeneticsConfigurer previous = SetGeneticsConfigurer([&](CDatabaseDocument& d) { given = &d; });
+    CHintRecordingView view;
+    doc.AddView(&view);
+    doc.OnCmdMsg(ID_CONFIGURE_GENETICS, CN_COMMAND, nullptr, nullptr);
+    SetGeneticsConfigurer(previous);
+    EXPECT_EQ(given, &doc);
+    EXPECT_EQ(view.m_nUpdates, 1);
+    EXPECT_EQ(view.m_lastHint, 1);
+    EXPECT_FALSE(doc.IsModified());
+    doc.RemoveView(&view);
 }
 
 // The breeds and titles editors save their own databases: the breeding database is not touched.

@@ -207,9 +207,24 @@ TEST_F(AnimalGenotypePageTest, WithoutGeneticsOnlyTheReasonShows)
             enabled.push_back(Enabled(page, id));
     });
     EXPECT_EQ(display, CString("Computed phenotype:\r\n") + kGeneticsUnavailableMessage);
-    EXPECT_EQ(enabled, std::vector<BOOL>(6, FALSE));
+    // Only Configure Genetics (the first), which sets a configuration up.
+    EXPECT_EQ(enabled, (std::vector<BOOL>{TRUE, FALSE, FALSE, FALSE, FALSE, FALSE}));
     ASSERT_FALSE(m_messages.Texts().empty());
     EXPECT_NE(m_messages.Texts()[0].find("You need to configure the genetics"), std::string::npos);
+}
+
+// Configure Genetics opens the Genetics Configuration dialog over the sheet.
+TEST_F(AnimalGenotypePageTest, ConfigureGeneticsOpensTheConfigurationDialog)
+{
+    CString caption;
+    RunOnGenotype(1, "", [&](CAnimalGenotypePage& page) {
+        WhenDialogShows([&](CDialog* shown) {
+            shown->GetWindowText(caption);
+            ClickButton(shown, IDOK);
+        });
+        ClickButton(&page, IDC_GENOTYPE_CONFIGURE);
+    });
+    EXPECT_EQ(caption, "Genetics Configuration");
 }
 
 TEST_F(AnimalGenotypePageTest, BreedDefaultsFollowTheSexWhenGivenPerSex)

@@ -1,12 +1,14 @@
 // The breed's entry sheet: the Breed page shows the breed from the database that holds it and holds
-// the gestation period to 0 to 1000 days.
+// the gestation period to 0 to 1000 days; the Genotype page edits the common or per-sex genotypes.
 
 #include "records/lookup/gui/BreedEntrySheet.h"
 
+#include "genetics/gui/StdGeneticsConfigDlg.h"
 #include "lookup/LookupDatabase.h"
 #include "platform/gui/SpinButtonCtrl.h"
 #include "records/lookup/BreedDatabase.h"
 #include "records/lookup/BreedRecord.h"
+#include "resources/genetics_config.h"
 #include "resources/lookup_databases.h"
 #include "store/document/LookupDatabaseFiles.h"
 #include "store/document/NamedListCollection.h"
@@ -103,6 +105,107 @@ TEST_F(BreedEntrySheet, TheGestationPeriodIsHeldToAThousandDays)
         }
         breeds.CancelUpdate(record);
     }
+}
+
+// Per sex the right column starts as a copy of the left; back to common it empties, and the save then
+// writes only the common fields, leaving the per-sex ones as they were.
+TEST_F(BreedEntrySheet, TheGenotypeModeChoosesTheFieldsTheColumnsEdit)
+{
+    CRegister& breeds = GetBreedDatabase()->GetLookupRegister();
+    const int r = GetBreedDatabase()->FindRecordByKey(kBreedFullField, "Self Black");
+    ASSERT_NE(r, CLookupDatabase::kNoRecord);
+    for (const bool endPerSex : {false, true}) {
+        CRecord* record = breeds.BeginUpdate(r);
+        record->ClearField(kBreedSexSpecificField);
+        record->SetFieldText(466, "EE");
+        record->SetFieldText(467, "ee");
+        record->SetFieldText(73, "BB");
+        std::unique_ptr<CRecordEntryWindow> window(
+            record->OpenEntryDialog(FALSE, 0, "Breed Details", nullptr));
+        auto* sheet = dynamic_cast<CBreedEntrySheet*>(window.get());
+        ASSERT_NE(sheet, nullptr);
+        CMessageRecorder messages(IDYES);
+        CString loadedLeft, copied, emptied;
+        BOOL rightEnabled = TRUE;
+        WhenDialogShows([&](CDialog*) {
+            sheet->SetActivePage(&sheet->m_genotype);
+            CGenotypePage& page = sheet->m_genotype;
+            // An unset mode reads as common: the left column shows the common fields.
+            EXPECT_FALSE(page.IsSexSpecific());
+            page.GetDlgItemText(IDC_BG_MALE_COAT_COLOUR, loadedLeft);
+            rightEnabled = page.GetDlgItem(IDC_BG_FEMALE_COAT_COLOUR)->IsWindowEnabled();
+            page.SetDlgItemText(IDC_BG_MALE_BREED, " Aa ");
+            ClickButton(&page, IDC_BG_SEX_SPECIFIC);
+            page.GetDlgItemText(IDC_BG_FEMALE_BREED, copied);
+            SaveShot(sheet, "lookup_breed_genotype_page");
+            if (!endPerSex) {
+                ClickButton(&page, IDC_BG_COMMON);
+                page.GetDlgItemText(IDC_BG_FEMALE_BREED, emptied);
+            }
+            ClickButton(sheet, IDOK);
+        });
+        sheet->DoModal();
+        EXPECT_EQ(loadedLeft, "BB");
+        EXPECT_FALSE(rightEnabled);
+        EXPECT_EQ(copied, "Aa");
+        EXPECT_EQ(emptied, "");
+        EXPECT_EQ(record->GetFieldInt(kBreedSexSpecificField, 0, 0), endPerSex ? 1 : 0);
+        if (endPerSex) {
+            // Per sex: the left column went to the male fields, the copy to the female ones.
+            EXPECT_EQ(GetLookupFieldText(*record, 466), "Aa");
+            EXPECT_EQ(GetLookupFieldText(*record, 467), "Aa");
+            EXPECT_EQ(GetLookupFieldText(*record, 474), "BB");
+        } else {
+            EXPECT_EQ(GetLookupFieldText(*record, 464), "Aa");
+            EXPECT_EQ(GetLookupFieldText(*record, 73), "BB");
+            EXPECT_EQ(GetLookupFieldText(*record, 466), "EE");
+            EXPECT_EQ(GetLookupFieldText(*record, 467), "ee");
+        }
+        EXPECT_TRUE(messages.Texts().empty());
+        breeds.CancelUpdate(record);
+    }
+}
+
+// A breed stored per sex opens per sex, each column on its sex's fields; Configure Genetics opens the
+// Genetics Configuration dialog.
+TEST_F(BreedEntrySheet, APerSexBreedShowsBothColumnsAndConfiguresGenetics)
+{
+    SetStandardGeneticsFolder(m_folder.Path());
+    CRegister& breeds = GetBreedDatabase()->GetLookupRegister();
+    const int r = GetBreedDatabase()->FindRecordByKey(kBreedFullField, "Self Black");
+    ASSERT_NE(r, CLookupDatabase::kNoRecord);
+    CRecord* record = breeds.BeginUpdate(r);
+    record->SetFieldFlag(kBreedSexSpecificField, TRUE);
+    record->SetFieldText(466, "EE");
+    record->SetFieldText(467, "ee");
+    std::unique_ptr<CRecordEntryWindow> window(record->OpenEntryDialog(FALSE, 0, "Breed Details", nullptr));
+    auto* sheet = dynamic_cast<CBreedEntrySheet*>(window.get());
+    ASSERT_NE(sheet, nullptr);
+    CMessageRecorder messages(IDOK);
+    CString male, female, configCaption;
+    BOOL perSex = FALSE, rightEnabled = FALSE;
+    WhenDialogShows([&](CDialog*) {
+        sheet->SetActivePage(&sheet->m_genotype);
+        CGenotypePage& page = sheet->m_genotype;
+        perSex = page.IsSexSpecific();
+        rightEnabled = page.GetDlgItem(IDC_BG_FEMALE_BREED)->IsWindowEnabled();
+        page.GetDlgItemText(IDC_BG_MALE_BREED, male);
+        page.GetDlgItemText(IDC_BG_FEMALE_BREED, female);
+        WhenDialogShows([&](CDialog* shown) {
+            shown->GetWindowText(configCaption);
+            ClickButton(shown, IDOK);
+        });
+        ClickButton(&page, IDC_BG_CONFIGURE);
+        ClickButton(sheet, IDCANCEL);
+    });
+    sheet->DoModal();
+    breeds.CancelUpdate(record);
+    SetStandardGeneticsFolder("");
+    EXPECT_TRUE(perSex);
+    EXPECT_TRUE(rightEnabled);
+    EXPECT_EQ(male, "EE");
+    EXPECT_EQ(female, "ee");
+    EXPECT_EQ(configCaption, "Genetics Configuration");
 }
 
 } // namespace
