@@ -1,6 +1,6 @@
 // Creating the contact register's 22 standard indexes over the contacts of the generated database
-// (100,000 animals, 2,000 contacts), against std::sort of the same name keys (surname, forenames and
-// title, folded once) once for each of the 22 indexes (goal: within 2x).
+// (100,000 animals, 2,100 contacts with the vets), against std::sort of the same name keys (surname,
+// forenames and title, folded once) once for each of the 22 indexes (goal: within 2x).
 
 #include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The generated database the database benchmarks open: 100,000 animals with their breeders, owners and
-// matings (seed 1), or PELLIDOR_BENCH_ANIMALS animals, written once per process into a private
-// temporary folder through the program's own save road and removed at exit.
+// The generated database the database benchmarks open: 100,000 animals with their breeders, owners, vets,
+// matings, vet visits and vaccinations (seed 1), or PELLIDOR_BENCH_ANIMALS animals, written once per
+// process into a private temporary folder through the program's own save road and removed at exit.
 
 #include "tools/dbgen/HerdDatabase.h"
 #include "tools/dbgen/HerdGenerator.h"

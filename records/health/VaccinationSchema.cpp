@@ -6,6 +6,7 @@
 
 #include "forms/text/StandardFormTypes.h"
 #include "records/health/HealthDefinitions.h"
+#include "records/health/HealthLetters.h"
 #include "records/health/HealthLayouts.h"
 #include "records/health/VaccinationFields.h"
 #include "records/health/VaccinationRecord.h"
@@ -100,6 +101,7 @@ struct CVaccinationType
         RegisterStandardFormTypes(schema, {"<Date>, <RavoShortTitledName>, <Type>",
                                            CVaccinationRecord::GetSummaryTemplate(), CommonDetailsStyles(),
                                            CommonDetailsStyles(), CommonDetailsSampleForms()});
+        AddHealthLetterFormType(schema, GetVaccinationLetterText);
         schema.Finish();
     }
     CRecordSchema schema;

@@ -5,6 +5,7 @@
 
 #include "forms/text/StandardFormTypes.h"
 #include "records/health/HealthDefinitions.h"
+#include "records/health/HealthLetters.h"
 #include "records/health/HealthLayouts.h"
 #include "records/health/VetFields.h"
 #include "records/health/VetRecord.h"
@@ -65,6 +66,7 @@ struct CVetType
         RegisterStandardFormTypes(schema,
                                   {"<VisitDate>, <RavoShortTitledName>", CVetRecord::GetSummaryTemplate(),
                                    CommonDetailsStyles(), CommonDetailsStyles(), CommonDetailsSampleForms()});
+        AddHealthLetterFormType(schema, GetVetLetterText);
         schema.Finish();
     }
     CRecordSchema schema;

@@ -9,6 +9,7 @@
 #include "store/namedlists/TextStyleKind.h"
 #include "store/namedlists/TitleHighlightStyleKind.h"
 #include "store/namedlists/VatCodeKind.h"
+#include "text/TermTable.h"
 
 namespace {
 
@@ -120,4 +121,15 @@ void AddDatabaseNamedLists(CRegistersDocument& document)
     for (const CDocumentNamedListEntry& entry : kDocumentNamedLists) {
         if (entry.databaseOnly) document.AddItemType(std::make_unique<CNamedListCollection>(entry.list));
     }
+}
+
+CNamedItemType* FindDocumentNamedList(CRegistersDocument* pDocument, EDocumentNamedList list)
+{
+    if (!pDocument) return nullptr;
+    const CString plural = SubstitutedTerms(kDocumentNamedLists[list].plural);
+    for (int n = 0; n < pDocument->GetItemTypeCount(); ++n) {
+        auto* collection = dynamic_cast<CNamedListCollection*>(pDocument->GetItemType(n));
+        if (collection && collection->GetList().GetPluralName() == plural) return &collection->GetList();
+    }
+    return nullptr;
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 class CNamedItemType;
+class CRegistersDocument;
 
 class CNamedListCollection : public CDocumentCollection
 {
@@ -40,3 +41,7 @@ CDocumentCollection::Maker InstallNamedListCollections();
 // document stores every list in the order of the registration table. A document made without its
 // own lists (no maker installed) gets none of these either.
 void AddDatabaseNamedLists(CRegistersDocument& document);
+
+// The document's list of that entry, known by its words; none without a document or when the document
+// holds no such list.
+CNamedItemType* FindDocumentNamedList(CRegistersDocument* pDocument, EDocumentNamedList list);

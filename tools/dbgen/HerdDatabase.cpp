@@ -20,7 +20,8 @@ void InstallHerdDatabaseServices()
 void AttachHerdRegisters(CRegisterTable& table, CRegister (&registers)[kHerdRegisterCount])
 {
     static_assert(kHerdRegisterCount == kRecordTypeCount && int(kHerdContacts) == kContactRecords &&
-                  int(kHerdAnimals) == kAnimalRecords && int(kHerdMatings) == kMatingRecords);
+                  int(kHerdAnimals) == kAnimalRecords && int(kHerdMatings) == kMatingRecords &&
+                  int(kHerdVaccinations) == kVaccinationRecords && int(kHerdVets) == kVetRecords);
     for (int t = 0; t < kHerdRegisterCount; ++t)
         registers[t].Attach(table, RecordTypeSchema(t));
 }

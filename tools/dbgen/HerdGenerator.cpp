@@ -1,12 +1,15 @@
 #include "tools/dbgen/HerdGenerator.h"
 
 #include "pedigree/analysis/ParentLinkTable.h"
+#include "store/document/NamedListCollection.h"
 #include "store/indexes/RecordIndex.h"
+#include "store/namedlists/NamedItemType.h"
 #include "store/records/Record.h"
 #include "store/registers/BackReferences.h"
 #include "store/schema/DateField.h"
 #include "store/schema/TextField.h"
 #include "tools/dbgen/HerdDatabase.h"
+#include "values/CurrencyAmount.h"
 #include "values/PartialDate.h"
 
 #include <algorithm>
@@ -24,6 +27,8 @@ constexpr int kLeastFounders = 4;
 constexpr int kAnimalsPerFounder = 300;
 constexpr int kAnimalsPerContact = 50;
 constexpr int kAnimalsPerMating = 10;
+constexpr int kAnimalsPerVet = 1000;
+constexpr int kLeastVets = 2;
 constexpr int kLargestLitter = 6;
 // Below 1000: the chances, in thousandths, of a popular sire, of a parent from two generations back,
 // of an owner other than the breeder and of a breeder contact.
@@ -31,6 +36,11 @@ constexpr int kPopularSirePerMille = 300;
 constexpr int kOlderParentPerMille = 150;
 constexpr int kOtherOwnerPerMille = 250;
 constexpr int kBreederContactPerMille = 600;
+// The chance, in thousandths, of an animal with its owner's usual vet, and of a visit with a fee.
+constexpr int kUsualVetPerMille = 850;
+constexpr int kFeePerMille = 700;
+// Health records fall within this many years of the animal's birth.
+constexpr int kHealthYears = 4;
 // The first males of a generation are its popular sires.
 constexpr int kPopularSiresPerGeneration = 4;
 // The mean litter, in thousandths, which sets how many litters get a mating record.
@@ -50,6 +60,15 @@ const char* const kSyllables[] = {"Bram", "Cott", "Ash",   "Hol",   "Wood", "Ros
                                   "Hay",  "Kes",  "Lan",   "Pen",   "Tre",  "Wyn"};
 const char* const kSuffixes[] = {"ley",   "field", "ton",   "dene", "wick",
                                  "stead", "ford",  "croft", "by",   "mere"};
+const char* const kVisitSummaries[] = {
+    "Annual check-up", "Teeth trimmed", "Nails clipped",         "Mites treated",
+    "Abscess lanced",  "Eye infection", "Respiratory infection", "Weight loss",
+    "Skin complaint",  "Castrated",     "Lump examined",         "Pre-show health check"};
+const char* const kVaccinationTypes[] = {"Ringworm", "Mites", "Lice", "Scurvy", "Bordetella", "Worming"};
+const char* const kVaccineBrands[] = {"Cavivax", "Dermacure", "Ivomec", "Vetstrep", "Panacur"};
+// The most vaccinations one record holds here; a record can hold eight.
+constexpr int kMostVaccinationsPerRecord = 3;
+
 const char* const kForenames[] = {"Ann",   "Bill",  "Carol", "David", "Edith", "Frank", "Grace", "Henry",
                                   "Irene", "James", "Kate",  "Louis", "Mary",  "Neil",  "Olive", "Peter"};
 const char* const kSurnames[] = {"Smith",  "Jackson", "Osmond", "Hill",   "Rose",  "O'Neil",
@@ -68,6 +87,7 @@ public:
     {
         m_counts.generations = kHerdGenerations;
         MakeContacts(std::max(1, m_nAnimals / kAnimalsPerContact));
+        MakeVets(std::max(kLeastVets, m_nAnimals / kAnimalsPerVet));
         m_counts.founders = std::clamp(m_nAnimals / kAnimalsPerFounder, kLeastFounders, kMostFounders);
         MakeFounders();
         const int young = m_nAnimals - m_counts.founders;
@@ -79,6 +99,7 @@ public:
                                   : young - (kHerdGenerations - 1) * (young / kHerdGenerations);
             MakeGeneration(g, quota);
         }
+        MakeHealthRecords();
         for (int t = 0; t < kHerdTypeCount; ++t)
             m_database.GetRegister(EHerdType(t)).ReleaseLoadedClusters(TRUE);
         // The animals were placed outside a transaction, which keeps the parent links up to date.
@@ -121,6 +142,24 @@ private:
             m_prefixes.push_back(prefix);
             Place(kHerdContacts, pRecord, m_counts.contacts);
         }
+        m_nPeople = m_counts.contacts;
+    }
+
+    // The vets follow the breeders and owners, so that no animal is bred or owned by one; each owner
+    // takes one of them as the usual vet of most of its animals.
+    void MakeVets(int count)
+    {
+        CRegister& reg = m_database.GetRegister(kHerdContacts);
+        for (int v = 0; v < count; ++v) {
+            CRecord* pRecord = reg.CreateRecordObject();
+            pRecord->SetFieldText(kHerdContactForename, Pick(kForenames));
+            pRecord->SetFieldText(kHerdContactSurname, Pick(kSurnames));
+            pRecord->SetFieldFlag(kHerdContactVet, TRUE);
+            Place(kHerdContacts, pRecord, m_counts.contacts);
+        }
+        m_counts.vets = count;
+        for (int c = 0; c < m_nPeople; ++c)
+            m_ownersVet.push_back(m_nPeople + Below(count));
     }
 
     // "Prefix Word Word", with a number added where that name is taken.
@@ -155,9 +194,11 @@ private:
         if (father != CRegister::kNoRecord) pRecord->SetFieldLink(kHerdAnimalFather, father);
         if (mother != CRegister::kNoRecord) pRecord->SetFieldLink(kHerdAnimalMother, mother);
         pRecord->SetFieldDate(kHerdAnimalBorn, born);
+        if (Chance(kUsualVetPerMille)) pRecord->SetFieldLink(kHerdAnimalUsualVet, m_ownersVet[size_t(owner)]);
         const int r = m_counts.animals;
         Place(kHerdAnimals, pRecord, m_counts.animals);
         m_owners.push_back(owner);
+        m_bornYears.push_back(born.m_nYear);
         auto& bySex = male ? m_males : m_females;
         if (bySex.size() <= size_t(generation)) bySex.resize(size_t(generation) + 1);
         bySex[size_t(generation)].push_back(r);
@@ -167,7 +208,7 @@ private:
     void MakeFounders()
     {
         for (int f = 0; f < m_counts.founders; ++f) {
-            const int breeder = Below(m_counts.contacts);
+            const int breeder = Below(m_nPeople);
             AddAnimal(f % 2 == 0, 0, CRegister::kNoRecord, CRegister::kNoRecord, breeder, breeder,
                       DateIn(kFirstYear, 1));
         }
@@ -209,7 +250,7 @@ private:
             const int breeder = m_owners[size_t(dam)];
             const int litter = std::min(quota, 1 + Below(kLargestLitter));
             for (int y = 0; y < litter; ++y) {
-                const int owner = Chance(kOtherOwnerPerMille) ? Below(m_counts.contacts) : breeder;
+                const int owner = Chance(kOtherOwnerPerMille) ? Below(m_nPeople) : breeder;
                 AddAnimal(Below(2) == 0, g, sire, dam, breeder, owner, born);
             }
             quota -= litter;
@@ -227,6 +268,52 @@ private:
         pRecord->SetFieldLink(kHerdMatingFather, sire);
         pRecord->SetFieldLink(kHerdMatingMother, dam);
         Place(kHerdMatings, pRecord, m_counts.matings);
+    }
+
+    // A vet visit and a vaccination record for each animal on average, of animals picked at random, each
+    // with the owner's vet on a date within a few years of the animal's birth.
+    void MakeHealthRecords()
+    {
+        const int animals = m_counts.animals;
+        for (int v = 0; v < animals; ++v) {
+            const int animal = Below(animals);
+            CRecord* pRecord = m_database.GetRegister(kHerdVets).CreateRecordObject();
+            pRecord->SetFieldLink(kHerdVisitAnimal, animal);
+            pRecord->SetFieldLink(kHerdVisitVet, m_ownersVet[size_t(m_owners[size_t(animal)])]);
+            pRecord->SetFieldDate(kHerdVisitDate, HealthDate(animal));
+            pRecord->SetFieldText(kHerdVisitSummary, Pick(kVisitSummaries));
+            if (Chance(kFeePerMille)) {
+                CCurrencyAmount fee;
+                fee.FromDouble(15 + Below(60) + Below(100) / 100.0);
+                fee.m_bHasValue = TRUE;
+                pRecord->SetFieldCurrency(kHerdVisitFee, fee);
+            }
+            Place(kHerdVets, pRecord, m_counts.visits);
+        }
+        for (int v = 0; v < animals; ++v) {
+            const int animal = Below(animals);
+            CRecord* pRecord = m_database.GetRegister(kHerdVaccinations).CreateRecordObject();
+            pRecord->SetFieldLink(kHerdJabAnimal, animal);
+            pRecord->SetFieldLink(kHerdJabVet, m_ownersVet[size_t(m_owners[size_t(animal)])]);
+            pRecord->SetFieldDate(kHerdJabDate, HealthDate(animal));
+            const int sets = 1 + Below(kMostVaccinationsPerRecord);
+            for (int n = 1; n <= sets; ++n) {
+                pRecord->SetFieldText(vaccination_fields::TypeField(n), Pick(kVaccinationTypes));
+                pRecord->SetFieldText(vaccination_fields::BrandField(n), Pick(kVaccineBrands));
+                pRecord->SetFieldText(vaccination_fields::BatchNumbersField(n),
+                                      CString(("B" + std::to_string(10000 + Below(90000))).c_str()));
+            }
+            Place(kHerdVaccinations, pRecord, m_counts.vaccinations);
+        }
+        // The types the vaccination sheet offers.
+        if (CNamedItemType* types = FindDocumentNamedList(&m_database.GetDocument(), kVaccinationTypesList))
+            for (const char* type : kVaccinationTypes)
+                types->SetItem(type, "", CNamedItemType::kNoPicture);
+    }
+
+    CPartialDate HealthDate(int animal)
+    {
+        return DateIn(m_bornYears[size_t(animal)] + Below(kHealthYears), 1);
     }
 
     void AddIndex(EHerdType type, LPCTSTR description, CFieldItem* pKey, CFieldItem* pSecondKey)
@@ -257,11 +344,16 @@ private:
     std::mt19937 m_random;
     int m_nAnimals;
     int m_nMatingPerMille = 0;
+    // The contacts who breed and own animals: all but the vets.
+    int m_nPeople = 0;
     CHerdCounts m_counts;
     std::vector<std::string> m_prefixes;
     std::unordered_set<std::string> m_names;
     // The owner of each animal, by record number.
     std::vector<int> m_owners;
+    std::vector<int> m_bornYears;
+    // The usual vet of each breeder's and owner's animals, by contact record number.
+    std::vector<int> m_ownersVet;
     std::vector<std::vector<int>> m_males;
     std::vector<std::vector<int>> m_females;
 };

@@ -2,7 +2,9 @@
 // Makes a realistic breeding database: a few hundred founders and at least twenty generations of
 // litters (one to six young sharing both parents and the date of birth), popular sires used again and
 // again so that pedigrees hold inbreeding, dates rising by generation, unique names, about one contact
-// for every fifty animals as their breeders and owners, and about one mating for every ten animals.
+// for every fifty animals as their breeders and owners, about one mating for every ten animals, a vet for
+// every thousand animals (at least two) who is most owners' usual vet, and as many vet visits and as many
+// vaccination records as animals, each of an animal after its birth with its owner's vet.
 // The same options give the same records, so the same file.
 
 #include <cstdint>
@@ -26,10 +28,15 @@ struct CHerdCounts
     int founders = 0;
     int generations = 0;
     int litters = 0;
+    // The contacts include the vets, which follow the breeders and owners.
     int contacts = 0;
+    int vets = 0;
     int matings = 0;
+    int visits = 0;
+    int vaccinations = 0;
 };
 
 // Fills the empty registers of the database with the herd and gives the animal and contact registers
-// their indexes, built. The number of animals must lie within kMinHerdAnimals and kMaxHerdAnimals.
+// their indexes, built; the vet and vaccination registers get theirs when the program opens the file. The
+// number of animals must lie within kMinHerdAnimals and kMaxHerdAnimals.
 CHerdCounts GenerateHerd(CHerdDatabase& database, const CHerdOptions& options);

@@ -1,11 +1,13 @@
 #pragma once
 // The registers a generated database fills, each of the program's own record type: contacts (the
-// animals' breeders and owners), animals and matings, the first three of the program's register order,
-// and the fields the generator fills. The database holds the program's other registers too, empty, so
-// that the program opens it.
+// animals' breeders and owners, and their vets), animals, matings, vaccinations and vet visits, at their
+// places in the program's register order, and the fields the generator fills. The database holds the
+// program's other registers too, empty, so that the program opens it.
 
 #include "records/animals/AnimalFields.h"
 #include "records/contacts/ContactFields.h"
+#include "records/health/VaccinationFields.h"
+#include "records/health/VetFields.h"
 #include "records/matings/MatingFields.h"
 
 class CRegister;
@@ -19,25 +21,40 @@ constexpr int kHerdAnimalBreeder = animal_fields::kBreeder;
 constexpr int kHerdAnimalFather = animal_fields::kFather;
 constexpr int kHerdAnimalMother = animal_fields::kMother;
 constexpr int kHerdAnimalBorn = animal_fields::kDateOfBirth;
+constexpr int kHerdAnimalUsualVet = animal_fields::kUsualVet;
 // Contact fields.
 constexpr int kHerdContactForename = contact_fields::kForenames;
 constexpr int kHerdContactSurname = contact_fields::kSurname;
 constexpr int kHerdContactPrefix = contact_fields::kPrefixes;
 constexpr int kHerdContactBreeder = contact_fields::kIsBreeder;
+constexpr int kHerdContactVet = contact_fields::kIsVet;
 // Mating fields.
 constexpr int kHerdMatingStart = mating_fields::kStartDate;
 constexpr int kHerdMatingBorn = mating_fields::kDateOfBirth;
 constexpr int kHerdMatingFather = mating_fields::kFather;
 constexpr int kHerdMatingMother = mating_fields::kMother;
+// Vet visit fields.
+constexpr int kHerdVisitAnimal = vet_fields::kAnimal;
+constexpr int kHerdVisitVet = vet_fields::kVet;
+constexpr int kHerdVisitDate = vet_fields::kVisitDate;
+constexpr int kHerdVisitSummary = vet_fields::kSummary;
+constexpr int kHerdVisitFee = vet_fields::kFee;
+// Vaccination fields.
+constexpr int kHerdJabAnimal = vaccination_fields::kAnimal;
+constexpr int kHerdJabVet = vaccination_fields::kVet;
+constexpr int kHerdJabDate = vaccination_fields::kDate;
 
 // The filled registers' type indexes, which links and back-references store: the program's register
-// order (contacts first).
+// order (contacts first). Every filled register lies below kHerdTypeCount; the trial matings between
+// them stay empty.
 enum EHerdType
 {
     kHerdContacts = 0,
     kHerdAnimals = 1,
     kHerdMatings = 2,
-    kHerdTypeCount = 3,
+    kHerdVaccinations = 3,
+    kHerdVets = 5,
+    kHerdTypeCount = 6,
 };
 
 // Every register of a database file, filled or not.

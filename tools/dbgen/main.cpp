@@ -60,9 +60,11 @@ int main(int argc, char** argv)
         const CHerdCounts counts = GenerateHerd(database, options);
         database.Save(CString::FromUtf8(output));
         std::printf("%s: %llu bytes\n", output, (unsigned long long)std::filesystem::file_size(output));
-        std::printf("animals %d (founders %d, generations %d, litters %d), contacts %d, matings %d\n",
-                    counts.animals, counts.founders, counts.generations, counts.litters, counts.contacts,
-                    counts.matings);
+        std::printf(
+            "animals %d (founders %d, generations %d, litters %d), contacts %d (vets %d), matings %d, "
+            "vet visits %d, vaccination records %d\n",
+            counts.animals, counts.founders, counts.generations, counts.litters, counts.contacts, counts.vets,
+            counts.matings, counts.visits, counts.vaccinations);
     } catch (CException& e) {
         std::fprintf(stderr, "pellidor_dbgen: %s\n", e.GetErrorMessage().ToUtf8().c_str());
         return 1;

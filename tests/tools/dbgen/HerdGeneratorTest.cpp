@@ -91,17 +91,24 @@ TEST_F(HerdGenerator, CountsFollowTheNumberOfAnimals)
 {
     const CHerdCounts counts = Generate("herd.cav", kHerdTestAnimals, 1);
     EXPECT_EQ(kHerdTestAnimals, counts.animals);
-    EXPECT_EQ(kHerdTestAnimals / 50, counts.contacts);
+    EXPECT_EQ(3, counts.vets);
+    EXPECT_EQ(kHerdTestAnimals / 50 + counts.vets, counts.contacts);
     EXPECT_NEAR(kHerdTestAnimals / 10, counts.matings, kHerdTestAnimals / 40);
     EXPECT_GE(counts.generations, 20);
+    EXPECT_EQ(kHerdTestAnimals, counts.visits);
+    EXPECT_EQ(kHerdTestAnimals, counts.vaccinations);
 
     CHerdDatabase database;
     database.Open(Path("herd.cav"));
-    const int registers[] = {counts.contacts, counts.animals, counts.matings};
-    for (int t = 0; t < kHerdTypeCount; ++t) {
-        CRegister& reg = database.GetRegister(EHerdType(t));
-        EXPECT_TRUE(reg.HasRecord(registers[t] - 1)) << t;
-        EXPECT_FALSE(reg.HasRecord(registers[t])) << t;
+    const std::pair<EHerdType, int> registers[] = {{kHerdContacts, counts.contacts},
+                                                   {kHerdAnimals, counts.animals},
+                                                   {kHerdMatings, counts.matings},
+                                                   {kHerdVaccinations, counts.vaccinations},
+                                                   {kHerdVets, counts.visits}};
+    for (const auto& [type, count] : registers) {
+        CRegister& reg = database.GetRegister(type);
+        EXPECT_TRUE(reg.HasRecord(count - 1)) << type;
+        EXPECT_FALSE(reg.HasRecord(count)) << type;
     }
     EXPECT_EQ(2, database.GetRegister(kHerdAnimals).GetIndexCount());
 }
@@ -214,6 +221,49 @@ TEST_F(HerdGenerator, LinkedRecordsKnowWhoLinksToThem)
                   contacts.GetRecord(breeder)->GetComputedFieldValue("BredCount", "", 0))
             << breeder;
     }
+}
+
+// Every visit and vaccination is of an animal already born, with a vet, most of them the animal's usual
+// vet; no vet breeds or owns an animal.
+TEST_F(HerdGenerator, HealthRecordsAreOfBornAnimalsWithTheirVets)
+{
+    Generate("herd.cav", kHerdTestAnimals, 4);
+    CHerdDatabase database;
+    database.Open(Path("herd.cav"));
+    CRegister& contacts = database.GetRegister(kHerdContacts);
+    const std::vector<CHerdAnimalFacts> animals = ReadAnimals(database.GetRegister(kHerdAnimals));
+    auto isVet = [&](int contact) {
+        return contact != CRegister::kNoRecord &&
+               contacts.GetRecord(contact)->GetFieldInt(kHerdContactVet, 0, 0) != 0;
+    };
+    for (const CHerdAnimalFacts& a : animals) {
+        EXPECT_FALSE(isVet(a.breeder));
+        EXPECT_FALSE(isVet(a.owner));
+    }
+    CRegister& animalRegister = database.GetRegister(kHerdAnimals);
+    for (const auto& [type, animalField, vetField, dateField] :
+         {std::tuple{kHerdVets, kHerdVisitAnimal, kHerdVisitVet, kHerdVisitDate},
+          std::tuple{kHerdVaccinations, kHerdJabAnimal, kHerdJabVet, kHerdJabDate}}) {
+        CRegister& reg = database.GetRegister(type);
+        int usual = 0, records = 0;
+        for (int r = 0; reg.HasRecord(r); ++r, ++records) {
+            CRecord& record = *reg.GetRecord(r);
+            const int animal = HerdLinkOf(record, animalField);
+            const int vet = HerdLinkOf(record, vetField);
+            ASSERT_GE(animal, 0);
+            ASSERT_LT(size_t(animal), animals.size());
+            EXPECT_TRUE(isVet(vet)) << type << " " << r;
+            CPartialDate date;
+            record.GetFieldTripleOrDefault(date, dateField, CPartialDate(), 0);
+            EXPECT_GE(date.m_nYear, animals[size_t(animal)].born.m_nYear) << type << " " << r;
+            usual += vet == HerdLinkOf(*animalRegister.GetRecord(animal), kHerdAnimalUsualVet);
+        }
+        EXPECT_GT(usual, records * 3 / 4) << type;
+    }
+    EXPECT_FALSE(database.GetRegister(kHerdVaccinations)
+                     .GetRecord(0)
+                     ->GetFieldTextOrDefault(vaccination_fields::TypeField(1), "", 0)
+                     .IsEmpty());
 }
 
 TEST_F(HerdGenerator, AnimalCountOutsideTheRangeIsRefused)
