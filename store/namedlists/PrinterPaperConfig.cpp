@@ -109,7 +109,8 @@ void CPrinterPaperConfig::Reset()
 void CPrinterPaperConfig::CopyFrom(const CPrinterPaperConfig& other)
 {
     if (this == &other) return;
-    SetPrinter(other.m_strDriver, other.m_strPrinter, other.m_strPort, DuplicateGlobalBlock(other.m_hDevMode));
+    SetPrinter(other.m_strDriver, other.m_strPrinter, other.m_strPort,
+               DuplicateGlobalBlock(other.m_hDevMode));
     m_bLandscape = other.m_bLandscape;
     m_strLabelSheet = other.m_strLabelSheet;
     m_bColour = other.m_bColour;
@@ -134,14 +135,15 @@ BOOL CPrinterPaperConfig::IsEqual(const CConfigObject* other) const
 {
     const auto* config = dynamic_cast<const CPrinterPaperConfig*>(other);
     if (!config) return FALSE;
-    const BOOL gapsEqual = !m_bCalibrated ||
-                           (LengthsEqual(m_topGap, config->m_topGap) && LengthsEqual(m_leftGap, config->m_leftGap) &&
-                            LengthsEqual(m_bottomGap, config->m_bottomGap) &&
-                            LengthsEqual(m_rightGap, config->m_rightGap));
+    const BOOL gapsEqual =
+        !m_bCalibrated ||
+        (LengthsEqual(m_topGap, config->m_topGap) && LengthsEqual(m_leftGap, config->m_leftGap) &&
+         LengthsEqual(m_bottomGap, config->m_bottomGap) && LengthsEqual(m_rightGap, config->m_rightGap));
     return config->m_nPictureKind == m_nPictureKind && config->m_strDriver == m_strDriver &&
            config->m_strPrinter == m_strPrinter && config->m_strPort == m_strPort &&
            !config->m_bLandscape == !m_bLandscape && LengthsEqual(m_topMargin, config->m_topMargin) &&
-           LengthsEqual(m_leftMargin, config->m_leftMargin) && LengthsEqual(m_bottomMargin, config->m_bottomMargin) &&
+           LengthsEqual(m_leftMargin, config->m_leftMargin) &&
+           LengthsEqual(m_bottomMargin, config->m_bottomMargin) &&
            LengthsEqual(m_rightMargin, config->m_rightMargin) && !config->m_bCalibrated == !m_bCalibrated &&
            !config->m_bColour == !m_bColour && gapsEqual && config->m_strLabelSheet == m_strLabelSheet &&
            GlobalBlocksEqual(m_hDevMode, config->m_hDevMode) &&
@@ -175,7 +177,8 @@ BOOL CPrinterPaperConfig::FromText(LPCTSTR text)
     CStringArray list;
     if (!DecodeStringList(text, list) || list.IsEmpty()) return FALSE;
     const BOOL firstVersion = list[0] == kFirstVersion;
-    if (!(firstVersion && list.GetSize() == kFirstVersionEntries) && !(list[0] == kVersion && list.GetSize() == kEntries))
+    if (!(firstVersion && list.GetSize() == kFirstVersionEntries) &&
+        !(list[0] == kVersion && list.GetSize() == kEntries))
         return FALSE;
     m_strDriver = list[1];
     m_strPrinter = list[2];
@@ -187,8 +190,8 @@ BOOL CPrinterPaperConfig::FromText(LPCTSTR text)
     if (!ReadFlag(list[9], m_bLandscape)) return FALSE;
     m_strLabelSheet = list[10];
     if (!ReadFlag(list[11], m_bCalibrated)) return FALSE;
-    if (!ReadLength(list[12], m_topGap) || !ReadLength(list[13], m_leftGap) || !ReadLength(list[14], m_bottomGap) ||
-        !ReadLength(list[15], m_rightGap))
+    if (!ReadLength(list[12], m_topGap) || !ReadLength(list[13], m_leftGap) ||
+        !ReadLength(list[14], m_bottomGap) || !ReadLength(list[15], m_rightGap))
         return FALSE;
     if (!ReadFlag(list[16], m_bColour)) return FALSE;
     // A settings block belongs to a named printer, and a named printer has its block.
@@ -218,7 +221,8 @@ BOOL CPrinterPaperConfig::Edit(CWnd* parent, LPCTSTR caption, BOOL, LPARAM conte
 
 CString CPrinterPaperConfig::GetPropertiesTip(LPCTSTR kindName, BOOL marginsOnly) const
 {
-    return marginsOnly ? CString("Click here to alter the print margins.") : CConfigItem::GetPropertiesTip(kindName);
+    return marginsOnly ? CString("Click here to alter the print margins.")
+                       : CConfigItem::GetPropertiesTip(kindName);
 }
 
 CString CPrinterPaperConfig::GetPropertiesCaption(LPCTSTR kindName, BOOL marginsOnly) const

@@ -71,9 +71,9 @@ TEST(PrinterPaperConfig, APrinterWithItsSettingsBlockRoundTrips)
     config.m_leftGap.FromDouble(0.25);
     config.m_bColour = FALSE;
     config.SetLabelSheetName("Avery L7160");
-    EXPECT_STREQ(config.ToText(), ConfigEntries({"b", "HP Driver", "HP", "lp0", "4:0a0bff00", "0.5 in", "0.5 in",
-                                             "0.5 in", "0.5 in", "t", "Avery L7160", "t", "0 in", "0.25 in",
-                                             "0 in", "0 in", "f", "t"}));
+    EXPECT_STREQ(config.ToText(), ConfigEntries({"b", "HP Driver", "HP", "lp0", "4:0a0bff00", "0.5 in",
+                                                 "0.5 in", "0.5 in", "0.5 in", "t", "Avery L7160", "t",
+                                                 "0 in", "0.25 in", "0 in", "0 in", "f", "t"}));
     CPrinterPaperConfig read;
     ASSERT_TRUE(read.FromText(config.ToText()));
     EXPECT_TRUE(read.IsEqual(&config));
@@ -81,8 +81,8 @@ TEST(PrinterPaperConfig, APrinterWithItsSettingsBlockRoundTrips)
     EXPECT_EQ(GlobalSize(read.m_hDevMode), 4u);
 
     // Capital hexadecimal digits read too; the third state of a flag counts as set.
-    ASSERT_TRUE(read.FromText(ConfigEntries({"b", "HP Driver", "HP", "lp0", "4:0A0BFF00", "1", "2 CM", "3 xx", "", "u",
-                                         "", "i", "0", "0", "0", "0", "2", "N"})));
+    ASSERT_TRUE(read.FromText(ConfigEntries({"b", "HP Driver", "HP", "lp0", "4:0A0BFF00", "1", "2 CM", "3 xx",
+                                             "", "u", "", "i", "0", "0", "0", "0", "2", "N"})));
     EXPECT_TRUE(GlobalBlocksEqual(read.m_hDevMode, config.m_hDevMode));
     EXPECT_TRUE(read.m_bLandscape);
     EXPECT_TRUE(read.m_bCalibrated);
@@ -95,7 +95,8 @@ TEST(PrinterPaperConfig, APrinterWithItsSettingsBlockRoundTrips)
 
 TEST(PrinterPaperConfig, TextsThatAreNotValidAreRefused)
 {
-    const CString blank[] = {"", "", "", "", "0.5", "0.5", "0.5", "0.5", "f", "", "f", "0", "0", "0", "0", "t"};
+    const CString blank[] = {"",  "", "",  "",  "0.5", "0.5", "0.5", "0.5",
+                             "f", "", "f", "0", "0",   "0",   "0",   "t"};
     auto entries = [&](LPCTSTR version, int count) {
         CStringArray list;
         list.Add(version);
@@ -120,14 +121,14 @@ TEST(PrinterPaperConfig, TextsThatAreNotValidAreRefused)
         const char* text;
         bool valid;
     } const cases[] = {
-        {5, "half", false},            // a margin that is no measurement
-        {13, "x", false},              // nor a gap
-        {9, "maybe", false},           // a flag
-        {16, "", false},               // colour
-        {17, "?", false},              // orientation changeable
-        {4, "4:0a0b", true},           // a damaged block is no block, which suits a configuration without names
-        {4, "4:0a0bff00", false},      // a block without the printer's names
-        {2, "HP", false},              // a printer name without a block
+        {5, "half", false},       // a margin that is no measurement
+        {13, "x", false},         // nor a gap
+        {9, "maybe", false},      // a flag
+        {16, "", false},          // colour
+        {17, "?", false},         // orientation changeable
+        {4, "4:0a0b", true},      // a damaged block is no block, which suits a configuration without names
+        {4, "4:0a0bff00", false}, // a block without the printer's names
+        {2, "HP", false},         // a printer name without a block
     };
     for (const auto& c : cases) {
         CStringArray list;
