@@ -6,8 +6,11 @@
 #include "store/document/DatabaseDocument.h"
 #include "store/document/NamedListCollection.h"
 #include "store/namedlists/PrinterPaperConfigKind.h"
+#include "platform/gui/ListBox.h"
 #include "resources/dialogs_framework.h"
+#include "resources/named_lists.h"
 #include "tests/support/ModalDialogs.h"
+#include "ui/config/gui/PlainNameListConfigure.h"
 
 #include <gtest/gtest.h>
 
@@ -119,15 +122,40 @@ TEST_F(PrinterPaperDialog, TheMarginsFormChangesOnlyTheMargins)
     CPrinterPaperConfig config = Standard(CPrinterPaperConfigKind::kLandscape);
     CString caption;
     WhenDialogShows([&](CDialog* shown) {
-        caption = ControlText(shown, 0);
+        shown->GetWindowText(caption);
         SaveShot(shown, "print_margins");
         shown->SetDlgItemText(IDC_PRINTER_PAPER_BOTTOM, "2 cm");
         ClickButton(shown, IDOK);
     });
     ASSERT_TRUE(config.Edit(nullptr, "", FALSE, DocumentContext(m_pDatabase.get()), 1));
+    EXPECT_EQ(caption, "Print Margins");
     EXPECT_STREQ(config.m_bottomMargin.ToText(), "0.78740157");
     EXPECT_TRUE(config.m_bLandscape);
     EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(PrinterPaperDialog, TheConfigureDialogListsTheStandardConfigurationsWhichStay)
+{
+    auto* collection = static_cast<CNamedListCollection*>(
+        m_pDatabase->GetOwnItemType(CDocumentCollection::kPrinterPaperConfigs));
+    CString caption, newText;
+    int rows = 0;
+    BOOL deleteEnabled = TRUE;
+    WhenDialogShows([&](CDialog* shown) {
+        shown->GetWindowText(caption);
+        newText = ControlText(shown, IDC_NAMED_NEW);
+        rows = static_cast<CListBox*>(shown->GetDlgItem(IDC_NAMED_LIST))->GetCount();
+        deleteEnabled = shown->GetDlgItem(IDC_NAMED_DELETE)->IsWindowEnabled();
+        SaveShot(shown, "configure_printer_paper");
+        ClickButton(shown, IDCANCEL);
+    });
+    CString selected;
+    EXPECT_FALSE(ConfigureDocumentList(collection->GetList(), DocumentContext(m_pDatabase.get()), nullptr,
+                                       CPrinterPaperConfigKind::kPortrait, selected));
+    EXPECT_EQ(caption, "Configure Printer/Paper Configurations");
+    EXPECT_EQ(newText, "&New Configuration...");
+    EXPECT_EQ(rows, 4);
+    EXPECT_FALSE(deleteEnabled);
 }
 
 } // namespace
