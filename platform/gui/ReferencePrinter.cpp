@@ -3,12 +3,14 @@
 #include "platform/gui/QtText.h"
 
 #include <QImage>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPrinterInfo>
 #include <QTransform>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -28,7 +30,7 @@ QTransform PrintableAreaOnSheet()
 
 } // namespace
 
-CDeviceCaps ReferencePrinterCaps(EReferencePaper paper)
+CDeviceCaps ReferencePrinterCaps(EReferencePaper paper, bool landscape)
 {
     CDeviceCaps caps;
     caps.m_nTechnology = DT_RASPRINTER;
@@ -41,6 +43,7 @@ CDeviceCaps ReferencePrinterCaps(EReferencePaper paper)
         caps.m_nPhysicalWidth = kDotsPerInch * 17 / 2;
         caps.m_nPhysicalHeight = kDotsPerInch * 11;
     }
+    if (landscape) std::swap(caps.m_nPhysicalWidth, caps.m_nPhysicalHeight);
     caps.m_nPhysicalOffsetX = kOffset;
     caps.m_nPhysicalOffsetY = kOffset;
     caps.m_nHorzRes = caps.m_nPhysicalWidth - 2 * kOffset;
@@ -54,14 +57,14 @@ CReferencePrinterDC::CReferencePrinterDC(EReferencePaper paper)
     Attach(nullptr, ReferencePrinterCaps(paper), QTransform());
 }
 
-CReferencePrinterDC::CReferencePrinterDC(EReferencePaper paper, const CString& path)
+CReferencePrinterDC::CReferencePrinterDC(EReferencePaper paper, const CString& path, bool landscape)
     : m_pWriter(std::make_unique<QPdfWriter>(QString::fromStdString(path.ToUtf8())))
 {
     // The whole sheet is the writer's page; the DC's origin is the printable area's corner on it.
     m_pWriter->setResolution(kDotsPerInch);
-    m_pWriter->setPageSize(PageSize(paper));
-    m_pWriter->setPageMargins(QMarginsF(0, 0, 0, 0));
-    Attach(m_pWriter.get(), ReferencePrinterCaps(paper), PrintableAreaOnSheet());
+    m_pWriter->setPageLayout(QPageLayout(
+        PageSize(paper), landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    Attach(m_pWriter.get(), ReferencePrinterCaps(paper, landscape), PrintableAreaOnSheet());
 }
 
 CReferencePrinterDC::CReferencePrinterDC(EReferencePaper paper, QImage* image)

@@ -20,8 +20,9 @@ enum class EReferencePaper
     Letter, // 8.5 x 11 in
 };
 
-// 600 dpi; the sheet's pixels rounded to the nearest (A4: 4961 x 7016); offsets 100 pixels.
-CDeviceCaps ReferencePrinterCaps(EReferencePaper paper);
+// 600 dpi; the sheet's pixels rounded to the nearest (A4: 4961 x 7016, turned for landscape); offsets
+// 100 pixels.
+CDeviceCaps ReferencePrinterCaps(EReferencePaper paper, bool landscape = false);
 
 class CReferencePrinterDC : public CDC
 {
@@ -29,7 +30,7 @@ public:
     // Measures only.
     explicit CReferencePrinterDC(EReferencePaper paper);
     // Writes the pages (StartDoc, StartPage, EndPage, EndDoc) into a PDF file at `path` (UTF-8 on disk).
-    CReferencePrinterDC(EReferencePaper paper, const CString& path);
+    CReferencePrinterDC(EReferencePaper paper, const CString& path, bool landscape = false);
     // Draws the sheet scaled onto `image`, which must outlive the DC; one page only.
     CReferencePrinterDC(EReferencePaper paper, QImage* image);
     ~CReferencePrinterDC() override;

@@ -6,6 +6,7 @@
 #include "store/namedlists/NameListKinds.h"
 #include "store/namedlists/DocumentItemTypes.h"
 #include "store/namedlists/NamedItemType.h"
+#include "store/namedlists/PrinterPaperConfigKind.h"
 #include "store/namedlists/TextStyleKind.h"
 #include "store/namedlists/TitleHighlightStyleKind.h"
 #include "store/namedlists/VatCodeKind.h"
@@ -30,6 +31,8 @@ std::unique_ptr<CNamedItemType> MakeNamedListDescriptor(EDocumentNamedList list)
     switch (list) {
     case kTitleHighlightStylesList:
         return std::make_unique<CTitleHighlightStyleKind>();
+    case kPrinterPaperConfigurationsList:
+        return std::make_unique<CPrinterPaperConfigKind>();
     case kTextStylesList:
         return std::make_unique<CTextStyleKind>();
     case kExpenseTypesList:

@@ -27,9 +27,15 @@ int CDCPrintJob::LineHeight() const
     return m_dc.GetTextExtent(" ", 1).cy;
 }
 
+CRect CDCPrintJob::PageRect() const
+{
+    if (!m_request.m_rcPrinting.IsRectEmpty()) return m_request.m_rcPrinting;
+    return CRect(0, 0, m_dc.GetDeviceCaps(HORZRES), m_dc.GetDeviceCaps(VERTRES));
+}
+
 CRect CDCPrintJob::GetPrintableRect()
 {
-    CRect page(0, 0, m_dc.GetDeviceCaps(HORZRES), m_dc.GetDeviceCaps(VERTRES));
+    CRect page = PageRect();
     const int gap = LineHeight() * 3 / 2;
     if (!m_request.m_strTitle.IsEmpty()) page.top += gap;
     if (m_request.m_nFlags & (kPrintPageNumbers | kPrintDateTime)) page.bottom -= gap;
@@ -80,15 +86,16 @@ void CDCPrintJob::StartPage()
     ++m_nPages;
     const CRect page = GetPrintableRect();
     // The reserved head and foot are spaced by the request's title, whatever the pages show.
-    if (!m_strTitle.IsEmpty()) m_dc.TextOut(page.left, 0, m_strTitle);
+    if (!m_strTitle.IsEmpty()) m_dc.TextOut(page.left, PageRect().top, m_strTitle);
     m_nY = page.top;
 }
 
 void CDCPrintJob::EndPage()
 {
-    const int bottom = m_dc.GetDeviceCaps(VERTRES) - LineHeight();
-    const int right = m_dc.GetDeviceCaps(HORZRES);
-    if (m_request.m_nFlags & kPrintDateTime) m_dc.TextOut(0, bottom, FormatNow());
+    const CRect page = PageRect();
+    const int bottom = page.bottom - LineHeight();
+    const int right = page.right;
+    if (m_request.m_nFlags & kPrintDateTime) m_dc.TextOut(page.left, bottom, FormatNow());
     if (m_request.m_nFlags & kPrintPageNumbers) {
         CString number;
         number.Format("Page %d", m_nPages);

@@ -32,6 +32,8 @@ public:
     BOOL HasStarted() const { return m_bStarted; }
 
 private:
+    // The request's printing area, or the device's whole printable area.
+    CRect PageRect() const;
     void StartPage();
     void EndPage();
     int LineHeight() const;

@@ -66,6 +66,9 @@ struct CPrintRequest
     int m_nCopies = 1;
     // For the progress; -1 when the body prints no records.
     int m_nRecordCount = -1;
+    // The part of the device's printable area the job prints in (the configuration's margins), in the
+    // device's units; empty for the whole printable area.
+    CRect m_rcPrinting;
 };
 
 // The body, once per copy; FALSE abandons the whole document and prints no further copies.

@@ -165,7 +165,9 @@ TEST_F(ConfigData, ResettingAListAsksOnceAndEmptiesIt)
     }
     EXPECT_EQ(Collection(12).GetCount(), 0);
     EXPECT_EQ(Collection(59).GetCount(), 0);
-    EXPECT_EQ(Collection(13).GetCount(), 1);
+    // The kept configuration, and the four standard ones every database holds.
+    EXPECT_EQ(Collection(13).GetCount(), 5);
+    EXPECT_NE(Collection(13).m_items.PLookup("Kept"), nullptr);
     EXPECT_TRUE(m_doc.IsModified());
 }
 

@@ -131,7 +131,9 @@ TEST_F(ConfigImport, CancelAllKeepsWhatWasImportedBefore)
     EXPECT_EQ(m_asked.size(), 4u);
     EXPECT_EQ(Target(12).GetCount(), 1);
     EXPECT_EQ(Target(12).m_items["Avery"], "from file");
-    EXPECT_EQ(Target(13).GetCount(), 0);
+    // Nothing from the file: the four standard configurations every database holds.
+    EXPECT_EQ(Target(13).GetCount(), 4);
+    EXPECT_EQ(Target(13).m_items.PLookup("Dennison"), nullptr);
     EXPECT_TRUE(m_doc.IsModified());
 }
 

@@ -2,6 +2,7 @@
 
 #include "resources/named_lists.h"
 #include "store/namedlists/NamedItemType.h"
+#include "store/namedlists/PrinterPaperConfigKind.h"
 #include "ui/config/gui/NamedItemsDlg.h"
 
 BOOL ConfigurePlainNameList(CNamedItemType& list, LPARAM context, CWnd* pParent, LPCTSTR current,
@@ -26,5 +27,7 @@ BOOL ConfigureDocumentList(CNamedItemType& list, LPARAM context, CWnd* pParent, 
     dialog.m_strPlural = list.GetPluralName();
     dialog.m_strHelp = list.GetHelpText();
     dialog.m_pItemClass = itemClass;
+    if (dynamic_cast<const CPrinterPaperConfigKind*>(&list))
+        dialog.m_strButtonWord = CPrinterPaperConfigKind::GetButtonWord();
     return ConfigureNamedList(list, dialog, context, selected, current);
 }

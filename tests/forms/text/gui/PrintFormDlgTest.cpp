@@ -126,16 +126,15 @@ struct CListsMaker
     CDocumentCollection::Maker previous = InstallNamedListCollections();
 };
 
-// A database of three records with two stored forms: "Card" on its one configuration "Default-Portrait",
+// A database of three records with two stored forms: "Card" on its standard configuration "Default-Portrait",
 // "Odd Card" on one the database does not have.
 class CPrintDatabase : private CListsMaker, public CDatabaseDocument
 {
 public:
     CPrintDatabase()
     {
-        GetOwnItemType(CDocumentCollection::kPrinterPaperConfigs)
-            ->GetItemTexts()
-            ->SetAt(CDocForm::kDefaultPrinterPaper, "");
+        // The standard configurations every database holds, "Default-Portrait" among them.
+        NotifyConfigChanged();
         m_register.Attach(GetRegisterTable(), TestRegisterSchema());
         FillTestRegister(m_register, 3);
         auto& forms = static_cast<CFormListType&>(m_register.GetFormListType(kFormKindDocument));

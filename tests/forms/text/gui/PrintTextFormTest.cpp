@@ -6,11 +6,13 @@
 #include "forms/text/TextFormOutput.h"
 #include "forms/text/gui/PdfPrinting.h"
 #include "platform/gui/ComboBox.h"
+#include "platform/gui/ReferencePrinter.h"
 #include "resources/text_forms.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/document/NamedListCollection.h"
 #include "store/document/RegisterDatabase.h"
 #include "store/namedlists/NamedItemType.h"
+#include "store/namedlists/PrinterPaperConfig.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -165,6 +168,50 @@ TEST_F(PrintTextForm, ThreeRecordsPrintToAPdfOfThreePages)
     if (const char* keep = std::getenv("PELLIDOR_KEEP_PDF"))
         std::filesystem::copy_file(std::string(LPCTSTR(path)), keep,
                                    std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST(PrinterPaperOnThePdfPrinter, TheMarginsAreMeasuredFromTheSheetOrTheCalibratedGaps)
+{
+    CPrinterPaperConfig config;
+    // A4 at 600 dpi with 100 pixels unprintable round the edge; half an inch is 300 pixels.
+    EXPECT_EQ(PrinterPaperPrintingArea(config, ReferencePrinterCaps(EReferencePaper::A4)),
+              CRect(200, 200, 4561, 6616));
+    EXPECT_EQ(PrinterPaperPrintingArea(config, ReferencePrinterCaps(EReferencePaper::A4, true)),
+              CRect(200, 200, 6616, 4561));
+    config.m_bCalibrated = TRUE;
+    EXPECT_EQ(PrinterPaperPrintingArea(config, ReferencePrinterCaps(EReferencePaper::A4)),
+              CRect(300, 300, 4461, 6516));
+}
+
+TEST(PrinterPaperOnThePdfPrinter, ALandscapeConfigurationPrintsLandscapePages)
+{
+    const auto previousMaker = InstallNamedListCollections();
+    {
+        CDatabaseDocument doc;
+        doc.NotifyConfigChanged();
+        CScratchFolder folder;
+        CPrintRequest request;
+        request.m_pDocument = &doc;
+        request.m_strConfiguration = "Default-Landscape";
+        const CString path = folder.Path("wide.pdf");
+        CRect area;
+        ASSERT_TRUE(PrintToPdfFile(path, request, [&](CPrintBodyJob& job) {
+            area = job.GetPrintableRect();
+            CStringArray lines;
+            lines.Add("Wide");
+            PrintTextLines(job, lines);
+            return TRUE;
+        }));
+        EXPECT_EQ(area, CRect(200, 200, 6616, 4561));
+        const std::string pdf = ReadBytes(path);
+        const size_t box = pdf.find("/MediaBox [");
+        ASSERT_NE(box, std::string::npos);
+        double left = 0, top = 0, width = 0, height = 0;
+        ASSERT_EQ(std::sscanf(pdf.c_str() + box, "/MediaBox [%lf %lf %lf %lf", &left, &top, &width, &height),
+                  4);
+        EXPECT_GT(width, height);
+    }
+    CDocumentCollection::SetMaker(previousMaker);
 }
 
 TEST(PrintTextFormInADatabase, TheDatabasesConfigurationsAreOfferedAndTheChosenOneIsShown)
