@@ -11,6 +11,7 @@
 #include "platform/gui/WndClassRegistry.h"
 #include "records/accounting/AccountingFields.h"
 #include "records/accounting/AccountingIndexes.h"
+#include "records/accounting/AccountingMoney.h"
 #include "records/accounting/AccountingSchema.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalSchema.h"
@@ -24,7 +25,6 @@
 #include "store/registers/TableTransaction.h"
 #include "store/schema/LinkedRecords.h"
 #include "ui/lists/gui/RecordListWnd.h"
-#include "values/CurrencyAmount.h"
 #include "values/PartialDate.h"
 
 #include <QApplication>
@@ -97,8 +97,7 @@ struct CAccountingWorkload
             const int vat = net * 175 / 1000;
             auto put = [&record](int fieldId, int hundredths) {
                 CCurrencyAmount amount;
-                amount.m_nValue = hundredths;
-                amount.m_bHasValue = TRUE;
+                AmountFromHundredths(hundredths, amount);
                 record.SetFieldCurrency(fieldId, amount);
             };
             put(income ? af::kNetIncome : af::kNetExpense, net);
