@@ -126,7 +126,10 @@ TEST_F(AccountingInvoiceForms, TheReceiptAndInvoicesAreFilledFromThePaidIncome)
     EXPECT_NE(receipt.find("Sale of Rosie"), std::string::npos) << receipt;
     EXPECT_EQ(receipt.find('<'), std::string::npos) << "no field left unfilled: " << receipt;
     const std::string tax = Render("Invoice - Invoice (Tax)", income);
-    for (const char* shown : {"Ann Dutton", "41", "100.00", "@ 17.5%, \xA3" "17.50", "117.50"})
+    for (const char* shown : {"Ann Dutton", "41", "100.00",
+                              "@ 17.5%, \xA3"
+                              "17.50",
+                              "117.50"})
         EXPECT_NE(tax.find(shown), std::string::npos) << shown << " in " << tax;
     const std::string plain = Render("Invoice - Invoice (Non-Tax)", income);
     EXPECT_NE(plain.find("117.50"), std::string::npos) << plain;
