@@ -1,5 +1,5 @@
 // 100,000 accounting records (of 300 animals and 200 contacts, a few years of dates, incomes and
-// expenses mixed, made in memory as the generator makes its records): creating the 12 standard indexes
+// expenses mixed, made in memory): creating the 12 standard indexes
 // against std::sort of the same keys (the animal's name, the contact's name parts and the category folded
 // once, the dates as numbers) once for each index that lists records (goal: within 2x); and drawing the
 // last screen (1920 by 1080) of "Gross by date (~VAT~)" with its gross balance column (goal: under
