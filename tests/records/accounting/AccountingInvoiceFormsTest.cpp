@@ -6,8 +6,11 @@
 #include "forms/model/TextBoxes.h"
 #include "forms/text/TextFormOutput.h"
 #include "records/accounting/AccountingFields.h"
+#include "records/accounting/AccountingMoney.h"
 #include "records/accounting/AccountingSchema.h"
 #include "records/accounting/AccountingStockTexts.h"
+#include "records/contacts/ContactFields.h"
+#include "records/contacts/ContactSchema.h"
 #include "store/records/Record.h"
 #include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
@@ -30,16 +33,24 @@ const std::string kExpenseNoticeShown =
 
 struct AccountingInvoiceForms : ::testing::Test
 {
-    AccountingInvoiceForms() { reg.Attach(table, AccountingSchema()); }
+    AccountingInvoiceForms()
+    {
+        contacts.Attach(table, ContactSchema());
+        reg.Attach(table, AccountingSchema());
+    }
+
+    static CCurrencyAmount Money(int hundredths)
+    {
+        CCurrencyAmount amount;
+        EXPECT_TRUE(AmountFromHundredths(hundredths, amount));
+        return amount;
+    }
 
     int Add(int side, int hundredths)
     {
         BeginTableTransaction(table, 0);
         CRecord* record = reg.CreateRecord(nullptr, nullptr, 0, nullptr);
-        CCurrencyAmount amount;
-        amount.m_nValue = hundredths;
-        amount.m_bHasValue = TRUE;
-        record->SetFieldCurrency(side, amount);
+        record->SetFieldCurrency(side, Money(hundredths));
         record->SetFieldText(af::kVatRate, "17.5%");
         record->SetFieldText(af::kDescription, "Sale of Rosie");
         const int r = record->m_nRecordNumber;
@@ -64,6 +75,7 @@ struct AccountingInvoiceForms : ::testing::Test
     }
 
     CRegisterTable table;
+    CRegister contacts;
     CRegister reg;
 };
 
@@ -82,6 +94,45 @@ TEST_F(AccountingInvoiceForms, TheTaxInvoiceOfAnIncomeWithoutVatShowsZeroAfterTh
     EXPECT_NE(invoice.find("Sale of Rosie"), std::string::npos) << invoice;
     EXPECT_EQ(invoice.find("Expense Record Displayed"), std::string::npos);
     EXPECT_EQ(Render("Invoice - Blank", income), "");
+}
+
+// The receipt and the invoices take the other party, the dates, the number and the amounts from the
+// record they are printed for.
+TEST_F(AccountingInvoiceForms, TheReceiptAndInvoicesAreFilledFromThePaidIncome)
+{
+    BeginTableTransaction(table, 0);
+    CRecord* buyer = contacts.CreateRecord(nullptr, nullptr, 0, nullptr);
+    buyer->SetFieldText(contact_fields::kForenames, "Ann");
+    buyer->SetFieldText(contact_fields::kSurname, "Dutton");
+    const int contact = buyer->m_nRecordNumber;
+    contacts.CommitNewRecord(buyer);
+    EndTableTransaction(table, TRUE, 0, FALSE);
+
+    const int income = Add(af::kNetIncome, 10000);
+    BeginTableTransaction(table, 0);
+    CRecord* record = reg.BeginUpdate(income);
+    ASSERT_NE(record, nullptr);
+    record->SetFieldLink(af::kContact, contact);
+    record->SetFieldText(af::kNum, "41");
+    record->SetFieldDate(af::kDatePaid, CPartialDate(2026, 3, 14));
+    record->SetFieldCurrency(af::kGrossIncome, Money(11750));
+    record->SetFieldCurrency(af::kVatIncome, Money(1750));
+    reg.CommitUpdate(record);
+    EndTableTransaction(table, TRUE, 0, FALSE);
+
+    const std::string receipt = Render("Invoice - Receipt", income);
+    EXPECT_NE(receipt.find("Ann Dutton"), std::string::npos) << receipt;
+    EXPECT_NE(receipt.find("117.50"), std::string::npos) << receipt;
+    EXPECT_NE(receipt.find("Sale of Rosie"), std::string::npos) << receipt;
+    EXPECT_EQ(receipt.find('<'), std::string::npos) << "no field left unfilled: " << receipt;
+    const std::string tax = Render("Invoice - Invoice (Tax)", income);
+    for (const char* shown : {"Ann Dutton", "41", "100.00",
+                              "@ 17.5%, \xA3"
+                              "17.50",
+                              "117.50"})
+        EXPECT_NE(tax.find(shown), std::string::npos) << shown << " in " << tax;
+    const std::string plain = Render("Invoice - Invoice (Non-Tax)", income);
+    EXPECT_NE(plain.find("117.50"), std::string::npos) << plain;
 }
 
 TEST_F(AccountingInvoiceForms, TheStockFormsListByTheirSecondNamesUnderTheIssuersBlock)
