@@ -29,7 +29,9 @@ TEST(AccountingDetailsLayouts, EachStyleHoldsTheHeadAndItsOwnGroups)
         EXPECT_GE(text.Find("j<LicUserFullName>"), 0) << c.style;
         EXPECT_GE(text.Find("[m<Ctgory>]"), 0) << c.style;
         EXPECT_GE(text.Find(c.holds), 0) << c.holds;
-        if (c.lacks) EXPECT_LT(text.Find(c.lacks), 0) << c.lacks;
+        if (c.lacks) {
+            EXPECT_LT(text.Find(c.lacks), 0) << c.lacks;
+        }
         EXPECT_GE(record.GetDetailsFormSpec(0, c.style, 0).Find("{T"), 0) << c.style;
     }
     for (const int style : {-1, 5})

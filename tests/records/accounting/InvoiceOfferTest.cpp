@@ -139,7 +139,9 @@ TEST_F(InvoiceOffer, TheReceiptIsOfferedForAPaidRecordWhateverTheInvoiceAnswer)
         OfferInvoiceOrReceipt(nullptr, reg, r, settings);
         ASSERT_EQ(int(ui.m_asked.size()), c.questions) << c.paid;
         EXPECT_EQ(ui.m_asked[0], "Do you want to print an invoice right now?");
-        if (c.questions == 2) EXPECT_EQ(ui.m_asked[1], "Do you want to print a receipt right now?");
+        if (c.questions == 2) {
+            EXPECT_EQ(ui.m_asked[1], "Do you want to print a receipt right now?");
+        }
         EXPECT_EQ(g_offered, c.offered);
     }
 }
