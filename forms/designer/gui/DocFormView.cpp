@@ -19,13 +19,28 @@
 
 namespace {
 
-// Save As of a document form: only its menu update, which lists the forms; it has nothing to run yet.
+DocFormSaveAsPrompt g_saveAsPrompt = nullptr;
+
+// Save As: the displayed form, as it is shown (the designed text in design mode), written to files for
+// the record; its menu update also lists the forms.
 class CSaveDocFormCommand : public CFormCommand
 {
 public:
-    explicit CSaveDocFormCommand(CFormViewBase* view) : CFormCommand(view, ID_FORM_SAVE_AS) {}
-    BOOL IsEnabled() override { return FALSE; }
-    void Execute() override {}
+    explicit CSaveDocFormCommand(CDocFormView* view) : CFormCommand(view, ID_FORM_SAVE_AS), m_pDocView(view) {}
+    BOOL IsEnabled() override
+    {
+        return g_saveAsPrompt && CFormCommand::IsEnabled() && m_pDocView->m_wndForm.GetForm();
+    }
+    void Execute() override
+    {
+        CRegister* reg = m_pDocView->m_context.GetRegister();
+        if (!reg) return;
+        const CDocFormWnd& shown = m_pDocView->m_wndForm;
+        g_saveAsPrompt(m_pDocView, *reg, m_pDocView->m_context.GetRecord(), shown.m_formName, shown.m_formText);
+    }
+
+private:
+    CDocFormView* m_pDocView;
 };
 
 // Design Mode: a check command, for a form laid out for a valid record.
@@ -53,10 +68,18 @@ CDocSettings* SettingsOf(CRegister* reg)
 
 } // namespace
 
+DocFormSaveAsPrompt SetDocFormSaveAsPrompt(DocFormSaveAsPrompt prompt)
+{
+    const DocFormSaveAsPrompt previous = g_saveAsPrompt;
+    g_saveAsPrompt = prompt;
+    return previous;
+}
+
 IMPLEMENT_DYNCREATE(CDocFormView, CFormViewBase)
 
 BEGIN_MESSAGE_MAP(CDocFormView, CFormViewBase)
 ON_UPDATE_COMMAND_UI(ID_FORM_SAVE_AS, &CDocFormView::OnUpdateSaveAs)
+ON_COMMAND(ID_FORM_SAVE_AS, &CDocFormView::OnSaveAs)
 ON_UPDATE_COMMAND_UI(ID_FORM_DESIGN_MODE, &CDocFormView::OnUpdateDesignMode)
 ON_COMMAND(ID_FORM_DESIGN_MODE, &CDocFormView::OnDesignMode)
 ON_CBN_SELCHANGE(IDC_DOC_FORM_ZOOM, &CDocFormView::OnZoomSelected)
@@ -244,6 +267,11 @@ BOOL CDocFormView::PlaceContent(CRect& rc)
 void CDocFormView::OnUpdateSaveAs(CCmdUI* cmdUI)
 {
     CSaveDocFormCommand(this).UpdateUI(cmdUI);
+}
+
+void CDocFormView::OnSaveAs()
+{
+    CSaveDocFormCommand(this).Run();
 }
 
 void CDocFormView::OnUpdateDesignMode(CCmdUI* cmdUI)

@@ -50,9 +50,10 @@ protected:
     BOOL PlaceContent(CRect& rc) override;
     // A zoom the user chose is kept by the database for the record type.
     void OnZoomSelected();
-    // Lists the record type's forms in the Form menu; saving a document form is not built, so the
-    // item itself stays disabled.
+    // Lists the record type's forms in the Form menu; the item is enabled over a laid-out form while a
+    // Save As prompt is installed.
     void OnUpdateSaveAs(CCmdUI* cmdUI);
+    void OnSaveAs();
     void OnUpdateDesignMode(CCmdUI* cmdUI);
     void OnDesignMode();
     DECLARE_MESSAGE_MAP()
@@ -63,3 +64,11 @@ private:
     // Back to browsing, the form shown by its name again.
     void EndDesignMode(BOOL refresh);
 };
+
+// Save As of the displayed document form for `record` of `reg` over `parent`, with the form's name and
+// the text shown (empty: the form found by its name). The Save Form As dialog is installed at start-up;
+// without a prompt the command stays disabled.
+using DocFormSaveAsPrompt = void (*)(CWnd* parent, CRegister& reg, int record, const CString& name,
+                                     const CString& text);
+// Returns the prompt it replaces.
+DocFormSaveAsPrompt SetDocFormSaveAsPrompt(DocFormSaveAsPrompt prompt);

@@ -169,7 +169,7 @@ void CPrintFormDlg::OnOK()
 INT_PTR CPrintFormDlg::DoModal()
 {
     const INT_PTR result = CFormOutputDlg::DoModal();
-    if (result == IDOK && Print()) RememberPrintedForm();
+    if (result == IDOK && Print() && !m_bSaveToFile) RememberPrintedForm();
     return result;
 }
 

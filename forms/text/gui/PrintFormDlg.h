@@ -36,11 +36,14 @@ public:
     // a form does not read or cannot be laid out, or the user cancelled, which abandons the document.
     BOOL PrintPages(CPrintBodyJob& job);
     // The print job over the chosen records; TRUE when every copy printed to its end.
-    BOOL Print();
+    virtual BOOL Print();
     // A form of the register's stored document forms goes to the front of its recently printed list.
     void RememberPrintedForm();
 
     CDocForm m_form;
+    // Set by the dialogs that write files in place of printing: what they write is not remembered as
+    // printed.
+    BOOL m_bSaveToFile = FALSE;
     // The form's configuration; empty until found, and then nothing can be printed.
     CString m_strConfiguration;
 

@@ -131,6 +131,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallTextFormDialogs",
                                  "InstallPdfPrinting",
                                  "InstallPrintFormDialog",
+                                 "InstallSaveFormAsDialog",
                                  "InstallLitterMatePrinting",
                                  "InstallDropDownMenuTracker",
                                  "InstallTextStyleDefaults",

@@ -148,6 +148,56 @@ TEST_F(DocFormView, ShowsTheChosenFormAndNamesItsKind)
     EXPECT_EQ(view->m_wndStatusBar.GetText(1), m_register.GetRecordName(2));
 }
 
+// What the Save As command handed to the prompt.
+struct CSaveAsCall
+{
+    int calls = 0;
+    int record = -1;
+    CString name;
+    CString text;
+};
+CSaveAsCall g_saveAs;
+
+void RecordSaveAs(CWnd*, CRegister&, int record, const CString& name, const CString& text)
+{
+    ++g_saveAs.calls;
+    g_saveAs.record = record;
+    g_saveAs.name = name;
+    g_saveAs.text = text;
+}
+
+BOOL SaveAsEnabled(CDocFormView* view)
+{
+    CCmdUIRecorder item;
+    item.m_nID = ID_FORM_SAVE_AS;
+    item.DoUpdate(view, FALSE);
+    return item.m_bEnabled;
+}
+
+TEST_F(DocFormView, SaveAsHandsTheShownFormAndRecordToTheInstalledPrompt)
+{
+    auto* view = new CDocFormView;
+    ASSERT_TRUE(m_frame.MakeView(view, nullptr, CRect(0, 0, 500, 400)));
+    view->SendMessage(WM_INITIALUPDATE);
+    view->SetRecord(&m_register, kDocViewList, 2);
+    view->ShowForm("Card");
+    ASSERT_NE(view->m_wndForm.GetForm(), nullptr);
+    const DocFormSaveAsPrompt previous = SetDocFormSaveAsPrompt(nullptr);
+    EXPECT_FALSE(SaveAsEnabled(view));
+    SetDocFormSaveAsPrompt(RecordSaveAs);
+    g_saveAs = {};
+    EXPECT_TRUE(SaveAsEnabled(view));
+    view->SendMessage(WM_COMMAND, ID_FORM_SAVE_AS);
+    EXPECT_EQ(g_saveAs.calls, 1);
+    EXPECT_EQ(g_saveAs.record, 2);
+    EXPECT_STREQ(g_saveAs.name, "Card");
+    EXPECT_EQ(g_saveAs.text, view->m_wndForm.m_formText);
+    // Nothing laid out, nothing to save.
+    view->SetRecord(&m_register, kDocViewList, CFormSelectorWnd::kNoRecord);
+    EXPECT_FALSE(SaveAsEnabled(view));
+    SetDocFormSaveAsPrompt(previous);
+}
+
 // A database whose register of the test record type shows the card.
 class CCardDatabase : public CDatabaseDocument
 {
