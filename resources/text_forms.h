@@ -8,6 +8,8 @@
 #define IDD_TEXT_FORM_VIEW 640
 // The Print Form dialog of document forms on one record, with the form chosen in it.
 #define IDD_PRINT_FORM 460
+// Print Form of the form a view shows, on the records chosen.
+#define IDD_PRINT_SHOWN_FORM 459
 // Save Form As: the displayed form's pages written as pictures or PDF pages.
 #define IDD_SAVE_FORM_AS 461
 #define IDC_SAVE_FORM_BACKGROUND 39240

@@ -196,6 +196,7 @@ const Installer kInstallers[] = {
     {"InstallPdfPrinting", InstallPdfPrinting},
     {"InstallPrintFormDialog", [] { SetPrintFormPrompt(PromptPrintForm); }},
     {"InstallSaveFormAsDialog", [] { SetDocFormSaveAsPrompt(PromptSaveFormAs); }},
+    {"InstallPrintShownFormDialog", [] { SetDocFormPrintPrompt(PromptPrintShownForm); }},
     {"InstallLitterMatePrinting", InstallLitterMatePrinting},
     {"InstallTextStyleDefaults", [] { SetTextStyleDefaultsAdder(AddMissingDefaultTextStyles); }},
     {"InstallTextStyleItems", [] { SetTextStyleItemClass(RUNTIME_CLASS(CTextStyleItem)); }},

@@ -134,8 +134,9 @@ BOOL SaveDocFormAsPng(const CDocForm& form, const CString& path, int dpi, const 
     const QSize size(paper.right() + 1 + 2 * edge, paper.bottom() + 1 + 2 * edge);
     // As on the printer, the device's origin is the printable area's corner on the sheet.
     const CRect sheet(0, 0, caps.m_nHorzRes, caps.m_nVertRes);
-    const QTransform toImage = QTransform::fromTranslate(paper.left() + frame.margin + caps.m_nPhysicalOffsetX,
-                                                         paper.top() + frame.margin + caps.m_nPhysicalOffsetY);
+    const QTransform toImage =
+        QTransform::fromTranslate(paper.left() + frame.margin + caps.m_nPhysicalOffsetX,
+                                  paper.top() + frame.margin + caps.m_nPhysicalOffsetY);
     const QColor background(GetRValue(frame.background), GetGValue(frame.background),
                             GetBValue(frame.background));
     const int dotsPerMetre = int(std::lround(dpi / kMetresPerInch));

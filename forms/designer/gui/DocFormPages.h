@@ -43,7 +43,8 @@ int PictureSizeChoiceDpi(int choice, const CPagePictureFrame& frame);
 // The pages of a form laid out on the reference A4 printer written as PNG pictures of the whole sheet at
 // `dpi` dots per inch (recorded in the files), in `frame`: one page to `path` itself, more to
 // "<base>_1.png", "<base>_2.png" and so on beside it. FALSE when a file cannot be written.
-BOOL SaveDocFormAsPng(const CDocForm& form, const CString& path, int dpi, const CPagePictureFrame& frame = {});
+BOOL SaveDocFormAsPng(const CDocForm& form, const CString& path, int dpi,
+                      const CPagePictureFrame& frame = {});
 // The pages of a form laid out on the reference A4 printer written into one PDF file at its 600 dots
 // per inch. FALSE when the file cannot be made.
 BOOL SaveDocFormAsPdf(const CDocForm& form, const CString& path);

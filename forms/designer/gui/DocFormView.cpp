@@ -17,30 +17,38 @@
 #include "resources/views.h"
 #include "ui/lists/gui/RecordListWnd.h"
 
+#include <utility>
+
 namespace {
 
-DocFormSaveAsPrompt g_saveAsPrompt = nullptr;
+DocFormOutputPrompt g_printPrompt = nullptr;
+DocFormOutputPrompt g_saveAsPrompt = nullptr;
 
-// Save As: the displayed form, as it is shown (the designed text in design mode), written to files for
-// the record; its menu update also lists the forms.
-class CSaveDocFormCommand : public CFormCommand
+// Print and Save As: the displayed form, as it is shown (the designed text in design mode), printed or
+// written to files for the record; the menu update of Save As also lists the forms.
+class CDocFormOutputCommand : public CFormCommand
 {
 public:
-    explicit CSaveDocFormCommand(CDocFormView* view) : CFormCommand(view, ID_FORM_SAVE_AS), m_pDocView(view) {}
+    CDocFormOutputCommand(CDocFormView* view, UINT id, DocFormOutputPrompt prompt)
+        : CFormCommand(view, id), m_pDocView(view), m_prompt(prompt)
+    {
+    }
     BOOL IsEnabled() override
     {
-        return g_saveAsPrompt && CFormCommand::IsEnabled() && m_pDocView->m_wndForm.GetForm();
+        return m_prompt && CFormCommand::IsEnabled() && m_pDocView->m_wndForm.GetForm();
     }
     void Execute() override
     {
         CRegister* reg = m_pDocView->m_context.GetRegister();
         if (!reg) return;
         const CDocFormWnd& shown = m_pDocView->m_wndForm;
-        g_saveAsPrompt(m_pDocView, *reg, m_pDocView->m_context.GetRecord(), shown.m_formName, shown.m_formText);
+        m_prompt(m_pDocView, *reg, m_pDocView->m_context.GetRecordList(), m_pDocView->m_context.GetRecord(),
+                 shown.m_formName, shown.m_formText);
     }
 
 private:
     CDocFormView* m_pDocView;
+    DocFormOutputPrompt m_prompt;
 };
 
 // Design Mode: a check command, for a form laid out for a valid record.
@@ -68,11 +76,14 @@ CDocSettings* SettingsOf(CRegister* reg)
 
 } // namespace
 
-DocFormSaveAsPrompt SetDocFormSaveAsPrompt(DocFormSaveAsPrompt prompt)
+DocFormOutputPrompt SetDocFormPrintPrompt(DocFormOutputPrompt prompt)
 {
-    const DocFormSaveAsPrompt previous = g_saveAsPrompt;
-    g_saveAsPrompt = prompt;
-    return previous;
+    return std::exchange(g_printPrompt, prompt);
+}
+
+DocFormOutputPrompt SetDocFormSaveAsPrompt(DocFormOutputPrompt prompt)
+{
+    return std::exchange(g_saveAsPrompt, prompt);
 }
 
 IMPLEMENT_DYNCREATE(CDocFormView, CFormViewBase)
@@ -80,6 +91,8 @@ IMPLEMENT_DYNCREATE(CDocFormView, CFormViewBase)
 BEGIN_MESSAGE_MAP(CDocFormView, CFormViewBase)
 ON_UPDATE_COMMAND_UI(ID_FORM_SAVE_AS, &CDocFormView::OnUpdateSaveAs)
 ON_COMMAND(ID_FORM_SAVE_AS, &CDocFormView::OnSaveAs)
+ON_UPDATE_COMMAND_UI(ID_FORM_PRINT, &CDocFormView::OnUpdatePrint)
+ON_COMMAND(ID_FORM_PRINT, &CDocFormView::OnPrint)
 ON_UPDATE_COMMAND_UI(ID_FORM_DESIGN_MODE, &CDocFormView::OnUpdateDesignMode)
 ON_COMMAND(ID_FORM_DESIGN_MODE, &CDocFormView::OnDesignMode)
 ON_CBN_SELCHANGE(IDC_DOC_FORM_ZOOM, &CDocFormView::OnZoomSelected)
@@ -266,12 +279,22 @@ BOOL CDocFormView::PlaceContent(CRect& rc)
 
 void CDocFormView::OnUpdateSaveAs(CCmdUI* cmdUI)
 {
-    CSaveDocFormCommand(this).UpdateUI(cmdUI);
+    CDocFormOutputCommand(this, ID_FORM_SAVE_AS, g_saveAsPrompt).UpdateUI(cmdUI);
 }
 
 void CDocFormView::OnSaveAs()
 {
-    CSaveDocFormCommand(this).Run();
+    CDocFormOutputCommand(this, ID_FORM_SAVE_AS, g_saveAsPrompt).Run();
+}
+
+void CDocFormView::OnUpdatePrint(CCmdUI* cmdUI)
+{
+    CDocFormOutputCommand(this, ID_FORM_PRINT, g_printPrompt).UpdateUI(cmdUI);
+}
+
+void CDocFormView::OnPrint()
+{
+    CDocFormOutputCommand(this, ID_FORM_PRINT, g_printPrompt).Run();
 }
 
 void CDocFormView::OnUpdateDesignMode(CCmdUI* cmdUI)

@@ -54,6 +54,8 @@ protected:
     // Save As prompt is installed.
     void OnUpdateSaveAs(CCmdUI* cmdUI);
     void OnSaveAs();
+    void OnUpdatePrint(CCmdUI* cmdUI);
+    void OnPrint();
     void OnUpdateDesignMode(CCmdUI* cmdUI);
     void OnDesignMode();
     DECLARE_MESSAGE_MAP()
@@ -65,10 +67,12 @@ private:
     void EndDesignMode(BOOL refresh);
 };
 
-// Save As of the displayed document form for `record` of `reg` over `parent`, with the form's name and
-// the text shown (empty: the form found by its name). The Save Form As dialog is installed at start-up;
-// without a prompt the command stays disabled.
-using DocFormSaveAsPrompt = void (*)(CWnd* parent, CRegister& reg, int record, const CString& name,
-                                     const CString& text);
-// Returns the prompt it replaces.
-DocFormSaveAsPrompt SetDocFormSaveAsPrompt(DocFormSaveAsPrompt prompt);
+// Printing (Print) or saving (Save As) the displayed document form over `parent`: the form's name and
+// the text shown (empty: the form found by its name), the view's record list and its record `record` of
+// `reg`. The Print Form and Save Form As dialogs are installed at start-up; without a prompt the command
+// stays disabled.
+using DocFormOutputPrompt = void (*)(CWnd* parent, CRegister& reg, CRecordIndex* list, int record,
+                                     const CString& name, const CString& text);
+// Each returns the prompt it replaces.
+DocFormOutputPrompt SetDocFormPrintPrompt(DocFormOutputPrompt prompt);
+DocFormOutputPrompt SetDocFormSaveAsPrompt(DocFormOutputPrompt prompt);

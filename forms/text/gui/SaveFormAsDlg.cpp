@@ -116,7 +116,8 @@ BOOL CSaveFormAsDlg::Print()
     const int dpi = PictureSizeChoiceDpi(m_nImageSize, frame);
     if (kind == EOutputKind::Unsupported || dpi < 1) {
         ShowWarningMsg(nullptr, 0, "Error - %s",
-                       kind == EOutputKind::Unsupported ? "unsupported bitmap file extension" : "margins too large");
+                       kind == EOutputKind::Unsupported ? "unsupported bitmap file extension"
+                                                        : "margins too large");
         return FALSE;
     }
     if (!m_pRegister || m_strFormText.IsEmpty()) return FALSE;
@@ -135,7 +136,8 @@ BOOL CSaveFormAsDlg::Print()
     return written;
 }
 
-void PromptSaveFormAs(CWnd* parent, CRegister& reg, int record, const CString& name, const CString& text)
+void PromptSaveFormAs(CWnd* parent, CRegister& reg, CRecordIndex*, int record, const CString& name,
+                      const CString& text)
 {
     CSaveFormAsDlg dialog(&reg, parent, name, text.IsEmpty() ? nullptr : LPCTSTR(text), record);
     dialog.DoModal();

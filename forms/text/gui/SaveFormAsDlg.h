@@ -36,5 +36,6 @@ private:
 };
 
 // Save Form As over `parent` for the form `name` (its text `text`, or found by the name when empty) on
-// record `record` of `reg`.
-void PromptSaveFormAs(CWnd* parent, CRegister& reg, int record, const CString& name, const CString& text);
+// record `record` of `reg`; the dialog asks for no other records, so `list` goes unused.
+void PromptSaveFormAs(CWnd* parent, CRegister& reg, CRecordIndex* list, int record, const CString& name,
+                      const CString& text);

@@ -132,6 +132,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallPdfPrinting",
                                  "InstallPrintFormDialog",
                                  "InstallSaveFormAsDialog",
+                                 "InstallPrintShownFormDialog",
                                  "InstallLitterMatePrinting",
                                  "InstallDropDownMenuTracker",
                                  "InstallTextStyleDefaults",

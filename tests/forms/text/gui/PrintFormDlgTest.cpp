@@ -198,6 +198,41 @@ TEST(PrintFormDlgInADatabase, PrintPrintsTheRecordOnTheFormsConfigurationAndReme
     EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
 }
 
+// The form view's Print (459): the shown form named, its configuration shown, and the record printed
+// through the print job after Print, with the shown text rather than the stored one.
+TEST(PrintFormDlgInADatabase, TheShownFormPrintsFromTheViewsDialog)
+{
+    CMessageRecorder messages{IDOK};
+    CPrintDatabase database;
+    int pages = 0;
+    const PrintJobRunner previous =
+        SetPrintJobRunner([&](CWnd*, const CPrintRequest&, const PrintBodyFunction& body) {
+            CRecordingPrintJob job;
+            const BOOL printed = body(job);
+            pages = job.m_nPages;
+            return printed;
+        });
+    CString name, printer, caption;
+    WhenDialogShows([&](CDialog* open) {
+        name = ControlText(open, IDC_FORM_OUTPUT_NAME);
+        printer = ControlText(open, IDC_PRINT_FORM_DOC_PRINTER);
+        open->GetWindowText(caption);
+        ClickButton(open, IDOK);
+        if (open->IsWindowVisible()) open->EndDialog(IDCANCEL);
+    });
+    // Shown: a one-page card, while the stored "Card" has two pages.
+    CDocForm shown;
+    shown.FromText(TwoPageForm());
+    shown.RemoveBox(shown.GetBox(1));
+    PromptPrintShownForm(nullptr, database.m_register, nullptr, 2, "Card", shown.ToText());
+    SetPrintJobRunner(previous);
+    EXPECT_STREQ(name, "Card");
+    EXPECT_STREQ(printer, "Default-Portrait");
+    EXPECT_EQ(CString(caption).Left(13), "Print Form - ");
+    EXPECT_EQ(pages, 1);
+    EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
+}
+
 TEST(PrintFormDlgInADatabase, ChoosingAFormOnAMissingConfigurationClosesTheDialog)
 {
     CMessageRecorder messages{IDOK};
@@ -329,9 +364,15 @@ TEST(SaveFormAsDlg, SizeChoicesGiveTheResolutionThatFits)
 {
     const CPagePictureFrame plain, framed{4, TRUE, 0xFFFFFF};
     // The A4 sheet of 8.27 by 11.69 inches: its height decides within every landscape size.
-    for (const auto& [choice, frame, dpi] : {std::tuple{0, plain, 41}, {1, plain, 51}, {1, framed, 50},
-                                             {2, plain, 65}, {3, plain, 87}, {4, plain, 102},
-                                             {5, plain, 75}, {9, framed, 1200}, {10, plain, 75},
+    for (const auto& [choice, frame, dpi] : {std::tuple{0, plain, 41},
+                                             {1, plain, 51},
+                                             {1, framed, 50},
+                                             {2, plain, 65},
+                                             {3, plain, 87},
+                                             {4, plain, 102},
+                                             {5, plain, 75},
+                                             {9, framed, 1200},
+                                             {10, plain, 75},
                                              {-1, plain, 75}})
         EXPECT_EQ(PictureSizeChoiceDpi(choice, frame), dpi) << choice;
     EXPECT_EQ(PictureSizeChoiceDpi(0, CPagePictureFrame{300, FALSE, 0}), 0);
