@@ -8,6 +8,21 @@
 #define IDD_TEXT_FORM_VIEW 640
 // The Print Form dialog of document forms on one record, with the form chosen in it.
 #define IDD_PRINT_FORM 460
+// Print Form of the form a view shows, on the records chosen.
+#define IDD_PRINT_SHOWN_FORM 459
+// Save Form As: the displayed form's pages written as pictures or PDF pages.
+#define IDD_SAVE_FORM_AS 461
+#define IDC_SAVE_FORM_BACKGROUND 39240
+#define IDC_SAVE_FORM_MARGIN 39241
+#define IDC_SAVE_FORM_FILE 39242
+#define IDC_SAVE_FORM_SIZE 39243
+#define IDC_SAVE_FORM_PAPER_EDGE 39244
+#define IDC_SAVE_FORM_BROWSE 16800
+#define IDC_SAVE_FORM_BACKGROUND_BUTTON 16801
+#define IDS_SAVE_FORM_FILE_HINT 16802
+#define IDS_SAVE_FORM_BACKGROUND_HINT 16803
+#define IDS_SAVE_FORM_PNG_FILTER 16804
+#define IDS_SAVE_FORM_PDF_FILTER 16805
 
 #define IDC_TEXT_FORM_STYLE 39475
 #define IDC_FORM_OUTPUT_NAME 39471

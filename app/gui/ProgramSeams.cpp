@@ -55,6 +55,8 @@
 #include "store/document/TitleHighlightStyles.h"
 #include "forms/text/gui/PdfPrinting.h"
 #include "forms/text/gui/PrintFormDlg.h"
+#include "forms/text/gui/SaveFormAsDlg.h"
+#include "forms/designer/gui/DocFormView.h"
 #include "records/accounting/InvoiceOffer.h"
 #include "records/animals/gui/LitterMatePrinting.h"
 #include "forms/text/gui/TextFormView.h"
@@ -193,6 +195,8 @@ const Installer kInstallers[] = {
      }},
     {"InstallPdfPrinting", InstallPdfPrinting},
     {"InstallPrintFormDialog", [] { SetPrintFormPrompt(PromptPrintForm); }},
+    {"InstallSaveFormAsDialog", [] { SetDocFormSaveAsPrompt(PromptSaveFormAs); }},
+    {"InstallPrintShownFormDialog", [] { SetDocFormPrintPrompt(PromptPrintShownForm); }},
     {"InstallLitterMatePrinting", InstallLitterMatePrinting},
     {"InstallTextStyleDefaults", [] { SetTextStyleDefaultsAdder(AddMissingDefaultTextStyles); }},
     {"InstallTextStyleItems", [] { SetTextStyleItemClass(RUNTIME_CLASS(CTextStyleItem)); }},

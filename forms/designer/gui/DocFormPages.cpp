@@ -11,10 +11,12 @@
 #include "platform/gui/ReferencePrinter.h"
 #include "text/Path.h"
 
+#include <QColor>
 #include <QImage>
 #include <QTransform>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 namespace {
@@ -87,9 +89,29 @@ void DrawDocFormPage(CDC& dc, const CDocForm& form, int page, CSize layoutPage, 
     DrawPageBorder(dc, form, CPoint(0, 0), sheet);
 }
 
-BOOL SaveDocFormAsPng(const CDocForm& form, const CString& path, int dpi)
+int PictureSizeChoiceDpi(int choice, const CPagePictureFrame& frame)
 {
-    if (dpi < 1) return FALSE;
+    static constexpr int kFitWithin[][2] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}, {1600, 1200}};
+    static constexpr int kResolutions[] = {75, 150, 300, 600, 1200};
+    constexpr int kFixedSizes = int(std::size(kFitWithin));
+    if (choice < 0 || choice >= kPictureSizeChoices) return kResolutions[0];
+    if (choice >= kFixedSizes) return kResolutions[choice - kFixedSizes];
+    // The sheet measured at 600 dots per inch, scaled to what the edge, its shadow and the margins leave.
+    const CDeviceCaps printer = ReferencePrinterCaps(EReferencePaper::A4);
+    const int edge = frame.paperEdge ? 1 : 0;
+    const int reserve = 3 * edge + 2 * frame.margin;
+    const int width = kFitWithin[choice][0] - reserve, height = kFitWithin[choice][1] - reserve;
+    if (width < 1 || height < 1) return 0;
+    const int sheetWidth = int(double(printer.m_nPhysicalWidth) / printer.m_nLogPixelsX * 600);
+    const int sheetHeight = int(double(printer.m_nPhysicalHeight) / printer.m_nLogPixelsY * 600);
+    const double scale = std::min(double(width) / sheetWidth, double(height) / sheetHeight);
+    // Rounded down, so that the sheet at this resolution stays within the size.
+    return std::max(1, int(scale * 600));
+}
+
+BOOL SaveDocFormAsPng(const CDocForm& form, const CString& path, int dpi, const CPagePictureFrame& frame)
+{
+    if (dpi < 1 || frame.margin < 0) return FALSE;
     const CDeviceCaps printer = ReferencePrinterCaps(EReferencePaper::A4);
     const CSize layoutPage = ReferencePage();
     // The picture is a device of its own resolution, as the screen is, rather than the printer's page
@@ -105,14 +127,44 @@ BOOL SaveDocFormAsPng(const CDocForm& form, const CString& path, int dpi)
     caps.m_nPhysicalOffsetY = atDpi(printer.m_nPhysicalOffsetY, printer.m_nLogPixelsY);
     caps.m_nHorzRes = atDpi(printer.m_nHorzRes, printer.m_nLogPixelsX);
     caps.m_nVertRes = atDpi(printer.m_nVertRes, printer.m_nLogPixelsY);
+    // The paper: the sheet with its margins, inside the edge; the shadow beyond the edge.
+    const int edge = frame.paperEdge ? 1 : 0;
+    const QRect paper(edge, edge, caps.m_nPhysicalWidth + 2 * frame.margin,
+                      caps.m_nPhysicalHeight + 2 * frame.margin);
+    const QSize size(paper.right() + 1 + 2 * edge, paper.bottom() + 1 + 2 * edge);
     // As on the printer, the device's origin is the printable area's corner on the sheet.
     const CRect sheet(0, 0, caps.m_nHorzRes, caps.m_nVertRes);
-    const QTransform toImage = QTransform::fromTranslate(caps.m_nPhysicalOffsetX, caps.m_nPhysicalOffsetY);
+    const QTransform toImage =
+        QTransform::fromTranslate(paper.left() + frame.margin + caps.m_nPhysicalOffsetX,
+                                  paper.top() + frame.margin + caps.m_nPhysicalOffsetY);
+    const QColor background(GetRValue(frame.background), GetGValue(frame.background),
+                            GetBValue(frame.background));
     const int dotsPerMetre = int(std::lround(dpi / kMetresPerInch));
     const int pages = PageCount(form);
     for (int page = 0; page < pages; ++page) {
-        QImage image(caps.m_nPhysicalWidth, caps.m_nPhysicalHeight, QImage::Format_RGB32);
+        QImage image(size, QImage::Format_RGB32);
+        if (image.isNull()) return FALSE;
         image.fill(Qt::white);
+        if (edge) {
+            QImage* target = &image;
+            const auto fill = [target](const QRect& rect, const QColor& colour) {
+                for (int y = rect.top(); y <= rect.bottom(); ++y)
+                    for (int x = rect.left(); x <= rect.right(); ++x)
+                        target->setPixelColor(x, y, colour);
+            };
+            const QRect framed = paper.adjusted(-edge, -edge, edge, edge);
+            fill(QRect(framed.left(), framed.top(), framed.width(), edge), Qt::black);
+            fill(QRect(framed.left(), framed.bottom(), framed.width(), edge), Qt::black);
+            fill(QRect(framed.left(), framed.top(), edge, framed.height()), Qt::black);
+            fill(QRect(framed.right(), framed.top(), edge, framed.height()), Qt::black);
+            const QColor shadow(127, 127, 127);
+            fill(QRect(framed.right() + 1, framed.top() + edge, edge, framed.height()), shadow);
+            fill(QRect(framed.left() + edge, framed.bottom() + 1, framed.width(), edge), shadow);
+        }
+        for (int y = paper.top(); y <= paper.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            std::fill(line + paper.left(), line + paper.right() + 1, background.rgb());
+        }
         image.setDotsPerMeterX(dotsPerMetre);
         image.setDotsPerMeterY(dotsPerMetre);
         {

@@ -4,6 +4,7 @@
 
 #include "platform/base/String.h"
 #include "platform/base/Geometry.h"
+#include "platform/base/Types.h"
 
 #include <memory>
 
@@ -23,10 +24,27 @@ BOOL GetBoxRectOnSheet(const CFormBox& box, int page, CSize layoutPage, const CR
 void DrawDocFormPage(CDC& dc, const CDocForm& form, int page, CSize layoutPage, const CRect& sheet,
                      const CRect& clip);
 
+// What surrounds the sheet in a page picture: a margin of `background` paper, in pixels, and with
+// `paperEdge` a black line round the paper with a grey shadow at its right and bottom.
+struct CPagePictureFrame
+{
+    int margin = 0;
+    BOOL paperEdge = FALSE;
+    COLORREF background = 0xFFFFFF;
+};
+
+// The size choices of a page picture, in their order: five sizes the picture fits within, then five
+// resolutions.
+inline constexpr int kPictureSizeChoices = 10;
+// The resolution a size choice gives the A4 sheet in its frame: the largest whose picture fits within a
+// fixed size, or the choice's own (75 for a choice out of range). 0 when the frame leaves no room.
+int PictureSizeChoiceDpi(int choice, const CPagePictureFrame& frame);
+
 // The pages of a form laid out on the reference A4 printer written as PNG pictures of the whole sheet at
-// `dpi` dots per inch (recorded in the files): one page to `path` itself, more to "<base>_1.png",
-// "<base>_2.png" and so on beside it. FALSE when a file cannot be written.
-BOOL SaveDocFormAsPng(const CDocForm& form, const CString& path, int dpi);
+// `dpi` dots per inch (recorded in the files), in `frame`: one page to `path` itself, more to
+// "<base>_1.png", "<base>_2.png" and so on beside it. FALSE when a file cannot be written.
+BOOL SaveDocFormAsPng(const CDocForm& form, const CString& path, int dpi,
+                      const CPagePictureFrame& frame = {});
 // The pages of a form laid out on the reference A4 printer written into one PDF file at its 600 dots
 // per inch. FALSE when the file cannot be made.
 BOOL SaveDocFormAsPdf(const CDocForm& form, const CString& path);

@@ -17,15 +17,38 @@
 #include "resources/views.h"
 #include "ui/lists/gui/RecordListWnd.h"
 
+#include <utility>
+
 namespace {
 
-// Save As of a document form: only its menu update, which lists the forms; it has nothing to run yet.
-class CSaveDocFormCommand : public CFormCommand
+DocFormOutputPrompt g_printPrompt = nullptr;
+DocFormOutputPrompt g_saveAsPrompt = nullptr;
+
+// Print and Save As: the displayed form, as it is shown (the designed text in design mode), printed or
+// written to files for the record; the menu update of Save As also lists the forms.
+class CDocFormOutputCommand : public CFormCommand
 {
 public:
-    explicit CSaveDocFormCommand(CFormViewBase* view) : CFormCommand(view, ID_FORM_SAVE_AS) {}
-    BOOL IsEnabled() override { return FALSE; }
-    void Execute() override {}
+    CDocFormOutputCommand(CDocFormView* view, UINT id, DocFormOutputPrompt prompt)
+        : CFormCommand(view, id), m_pDocView(view), m_prompt(prompt)
+    {
+    }
+    BOOL IsEnabled() override
+    {
+        return m_prompt && CFormCommand::IsEnabled() && m_pDocView->m_wndForm.GetForm();
+    }
+    void Execute() override
+    {
+        CRegister* reg = m_pDocView->m_context.GetRegister();
+        if (!reg) return;
+        const CDocFormWnd& shown = m_pDocView->m_wndForm;
+        m_prompt(m_pDocView, *reg, m_pDocView->m_context.GetRecordList(), m_pDocView->m_context.GetRecord(),
+                 shown.m_formName, shown.m_formText);
+    }
+
+private:
+    CDocFormView* m_pDocView;
+    DocFormOutputPrompt m_prompt;
 };
 
 // Design Mode: a check command, for a form laid out for a valid record.
@@ -53,10 +76,23 @@ CDocSettings* SettingsOf(CRegister* reg)
 
 } // namespace
 
+DocFormOutputPrompt SetDocFormPrintPrompt(DocFormOutputPrompt prompt)
+{
+    return std::exchange(g_printPrompt, prompt);
+}
+
+DocFormOutputPrompt SetDocFormSaveAsPrompt(DocFormOutputPrompt prompt)
+{
+    return std::exchange(g_saveAsPrompt, prompt);
+}
+
 IMPLEMENT_DYNCREATE(CDocFormView, CFormViewBase)
 
 BEGIN_MESSAGE_MAP(CDocFormView, CFormViewBase)
 ON_UPDATE_COMMAND_UI(ID_FORM_SAVE_AS, &CDocFormView::OnUpdateSaveAs)
+ON_COMMAND(ID_FORM_SAVE_AS, &CDocFormView::OnSaveAs)
+ON_UPDATE_COMMAND_UI(ID_FORM_PRINT, &CDocFormView::OnUpdatePrint)
+ON_COMMAND(ID_FORM_PRINT, &CDocFormView::OnPrint)
 ON_UPDATE_COMMAND_UI(ID_FORM_DESIGN_MODE, &CDocFormView::OnUpdateDesignMode)
 ON_COMMAND(ID_FORM_DESIGN_MODE, &CDocFormView::OnDesignMode)
 ON_CBN_SELCHANGE(IDC_DOC_FORM_ZOOM, &CDocFormView::OnZoomSelected)
@@ -243,7 +279,22 @@ BOOL CDocFormView::PlaceContent(CRect& rc)
 
 void CDocFormView::OnUpdateSaveAs(CCmdUI* cmdUI)
 {
-    CSaveDocFormCommand(this).UpdateUI(cmdUI);
+    CDocFormOutputCommand(this, ID_FORM_SAVE_AS, g_saveAsPrompt).UpdateUI(cmdUI);
+}
+
+void CDocFormView::OnSaveAs()
+{
+    CDocFormOutputCommand(this, ID_FORM_SAVE_AS, g_saveAsPrompt).Run();
+}
+
+void CDocFormView::OnUpdatePrint(CCmdUI* cmdUI)
+{
+    CDocFormOutputCommand(this, ID_FORM_PRINT, g_printPrompt).UpdateUI(cmdUI);
+}
+
+void CDocFormView::OnPrint()
+{
+    CDocFormOutputCommand(this, ID_FORM_PRINT, g_printPrompt).Run();
 }
 
 void CDocFormView::OnUpdateDesignMode(CCmdUI* cmdUI)

@@ -50,9 +50,12 @@ protected:
     BOOL PlaceContent(CRect& rc) override;
     // A zoom the user chose is kept by the database for the record type.
     void OnZoomSelected();
-    // Lists the record type's forms in the Form menu; saving a document form is not built, so the
-    // item itself stays disabled.
+    // Lists the record type's forms in the Form menu; the item is enabled over a laid-out form while a
+    // Save As prompt is installed.
     void OnUpdateSaveAs(CCmdUI* cmdUI);
+    void OnSaveAs();
+    void OnUpdatePrint(CCmdUI* cmdUI);
+    void OnPrint();
     void OnUpdateDesignMode(CCmdUI* cmdUI);
     void OnDesignMode();
     DECLARE_MESSAGE_MAP()
@@ -63,3 +66,13 @@ private:
     // Back to browsing, the form shown by its name again.
     void EndDesignMode(BOOL refresh);
 };
+
+// Printing (Print) or saving (Save As) the displayed document form over `parent`: the form's name and
+// the text shown (empty: the form found by its name), the view's record list and its record `record` of
+// `reg`. The Print Form and Save Form As dialogs are installed at start-up; without a prompt the command
+// stays disabled.
+using DocFormOutputPrompt = void (*)(CWnd* parent, CRegister& reg, CRecordIndex* list, int record,
+                                     const CString& name, const CString& text);
+// Each returns the prompt it replaces.
+DocFormOutputPrompt SetDocFormPrintPrompt(DocFormOutputPrompt prompt);
+DocFormOutputPrompt SetDocFormSaveAsPrompt(DocFormOutputPrompt prompt);

@@ -59,9 +59,9 @@ void DrawFormPage(CDC& dc, const CDocForm& form, int page, const CRect& area)
 } // namespace
 
 CPrintFormDlg::CPrintFormDlg(UINT nIDTemplate, CRegister* pRegister, CWnd* pParent, LPCTSTR formName,
-                             LPCTSTR formText, int nRecord)
-    : CFormOutputDlg(nIDTemplate, pRegister, pParent, formName, formText, nullptr, nRecord,
-                     CRecordIterator::kSelectedRecord)
+                             LPCTSTR formText, int nRecord, CRecordIndex* pIndex)
+    : CFormOutputDlg(nIDTemplate, pRegister, pParent, formName, formText, pIndex, nRecord,
+                     pIndex ? CRecordIterator::kAutomatic : CRecordIterator::kSelectedRecord)
 {
     m_scope.m_pRegister = pRegister;
     if (m_strFormText.IsEmpty()) LookUpFormText();
@@ -169,7 +169,7 @@ void CPrintFormDlg::OnOK()
 INT_PTR CPrintFormDlg::DoModal()
 {
     const INT_PTR result = CFormOutputDlg::DoModal();
-    if (result == IDOK && Print()) RememberPrintedForm();
+    if (result == IDOK && Print() && !m_bSaveToFile) RememberPrintedForm();
     return result;
 }
 
@@ -225,6 +225,14 @@ BOOL CPrintFormDlg::PrintPages(CPrintBodyJob& job)
         if (++printed % kRecordsBetweenReleases == 0) m_pRegister->ReleaseLoadedClusters(FALSE);
     }
     return TRUE;
+}
+
+void PromptPrintShownForm(CWnd* parent, CRegister& reg, CRecordIndex* list, int record, const CString& name,
+                          const CString& text)
+{
+    CPrintFormDlg dialog(IDD_PRINT_SHOWN_FORM, &reg, parent, name, text.IsEmpty() ? nullptr : LPCTSTR(text),
+                         record, list);
+    dialog.DoModal();
 }
 
 BOOL PromptPrintForm(CWnd* parent, CRegister& reg, int record, const CString& preselected, CString& chosen)

@@ -15,10 +15,11 @@ public:
     // The result when the dialog closed itself because its form or printer could not be set up.
     static constexpr int kSetupFailed = 3;
 
-    // Prints record `nRecord` of the register. Without a form text the form is looked up by its name
-    // (terms substituted) among the register's stored document forms, then its stock forms.
+    // Prints record `nRecord` of the register, or with `pIndex` the records chosen from it (templates
+    // with the record choice). Without a form text the form is looked up by its name (terms
+    // substituted) among the register's stored document forms, then its stock forms.
     CPrintFormDlg(UINT nIDTemplate, CRegister* pRegister, CWnd* pParent, LPCTSTR formName, LPCTSTR formText,
-                  int nRecord);
+                  int nRecord, CRecordIndex* pIndex = nullptr);
 
     // 1 after OK (printing was attempted), 2 on Cancel, kSetupFailed when the form's configuration is
     // not the database's. The printing runs once the dialog has gone, under its parent window.
@@ -36,11 +37,14 @@ public:
     // a form does not read or cannot be laid out, or the user cancelled, which abandons the document.
     BOOL PrintPages(CPrintBodyJob& job);
     // The print job over the chosen records; TRUE when every copy printed to its end.
-    BOOL Print();
+    virtual BOOL Print();
     // A form of the register's stored document forms goes to the front of its recently printed list.
     void RememberPrintedForm();
 
     CDocForm m_form;
+    // Set by the dialogs that write files in place of printing: what they write is not remembered as
+    // printed.
+    BOOL m_bSaveToFile = FALSE;
     // The form's configuration; empty until found, and then nothing can be printed.
     CString m_strConfiguration;
 
@@ -55,6 +59,11 @@ private:
     void LookUpFormText();
     void FillFormChooser();
 };
+
+// Print Form (459) over `parent` for the form `name` (its text `text`, or found by the name when empty),
+// the records chosen from `list` with `record` selected.
+void PromptPrintShownForm(CWnd* parent, CRegister& reg, CRecordIndex* list, int record, const CString& name,
+                          const CString& text);
 
 // Dialog 460 over `parent` on record `record` of `reg` with `preselected` chosen: TRUE, with the form
 // chosen, when it ended with OK.

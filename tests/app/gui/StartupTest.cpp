@@ -131,6 +131,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallTextFormDialogs",
                                  "InstallPdfPrinting",
                                  "InstallPrintFormDialog",
+                                 "InstallSaveFormAsDialog",
+                                 "InstallPrintShownFormDialog",
                                  "InstallLitterMatePrinting",
                                  "InstallDropDownMenuTracker",
                                  "InstallTextStyleDefaults",

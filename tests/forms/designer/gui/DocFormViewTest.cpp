@@ -148,6 +148,58 @@ TEST_F(DocFormView, ShowsTheChosenFormAndNamesItsKind)
     EXPECT_EQ(view->m_wndStatusBar.GetText(1), m_register.GetRecordName(2));
 }
 
+// What the Print or Save As command handed to its prompt.
+struct COutputCall
+{
+    int calls = 0;
+    CRecordIndex* list = nullptr;
+    int record = -1;
+    CString name;
+    CString text;
+};
+COutputCall g_output;
+
+void RecordOutput(CWnd*, CRegister&, CRecordIndex* list, int record, const CString& name, const CString& text)
+{
+    g_output = {g_output.calls + 1, list, record, name, text};
+}
+
+BOOL CommandEnabled(CDocFormView* view, UINT id)
+{
+    CCmdUIRecorder item;
+    item.m_nID = id;
+    item.DoUpdate(view, FALSE);
+    return item.m_bEnabled;
+}
+
+TEST_F(DocFormView, PrintAndSaveAsHandTheShownFormAndRecordToTheirInstalledPrompts)
+{
+    auto* view = new CDocFormView;
+    ASSERT_TRUE(m_frame.MakeView(view, nullptr, CRect(0, 0, 500, 400)));
+    view->SendMessage(WM_INITIALUPDATE);
+    for (const auto& [id, install] : {std::pair{UINT(ID_FORM_PRINT), &SetDocFormPrintPrompt},
+                                      {UINT(ID_FORM_SAVE_AS), &SetDocFormSaveAsPrompt}}) {
+        view->SetRecord(&m_register, kDocViewList, 2);
+        view->ShowForm("Card");
+        ASSERT_NE(view->m_wndForm.GetForm(), nullptr);
+        const DocFormOutputPrompt previous = install(nullptr);
+        EXPECT_FALSE(CommandEnabled(view, id)) << id;
+        install(RecordOutput);
+        g_output = {};
+        EXPECT_TRUE(CommandEnabled(view, id)) << id;
+        view->SendMessage(WM_COMMAND, id);
+        EXPECT_EQ(g_output.calls, 1) << id;
+        EXPECT_EQ(g_output.list, kDocViewList) << id;
+        EXPECT_EQ(g_output.record, 2) << id;
+        EXPECT_STREQ(g_output.name, "Card");
+        EXPECT_EQ(g_output.text, view->m_wndForm.m_formText) << id;
+        // Nothing laid out, nothing to print or save.
+        view->SetRecord(&m_register, kDocViewList, CFormSelectorWnd::kNoRecord);
+        EXPECT_FALSE(CommandEnabled(view, id)) << id;
+        install(previous);
+    }
+}
+
 // A database whose register of the test record type shows the card.
 class CCardDatabase : public CDatabaseDocument
 {

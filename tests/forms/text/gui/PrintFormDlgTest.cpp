@@ -2,6 +2,9 @@
 // form in turn, and the form or configuration that cannot be set up.
 
 #include "forms/text/gui/PrintFormDlg.h"
+#include "forms/text/gui/SaveFormAsDlg.h"
+
+#include "forms/designer/gui/DocFormPages.h"
 
 #include "forms/model/TextBoxes.h"
 #include "persist/RecentList.h"
@@ -19,6 +22,12 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/RecordingPrintJob.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -188,6 +197,41 @@ TEST(PrintFormDlgInADatabase, PrintPrintsTheRecordOnTheFormsConfigurationAndReme
     EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
 }
 
+// The form view's Print (459): the shown form named, its configuration shown, and the record printed
+// through the print job after Print, with the shown text rather than the stored one.
+TEST(PrintFormDlgInADatabase, TheShownFormPrintsFromTheViewsDialog)
+{
+    CMessageRecorder messages{IDOK};
+    CPrintDatabase database;
+    int pages = 0;
+    const PrintJobRunner previous =
+        SetPrintJobRunner([&](CWnd*, const CPrintRequest&, const PrintBodyFunction& body) {
+            CRecordingPrintJob job;
+            const BOOL printed = body(job);
+            pages = job.m_nPages;
+            return printed;
+        });
+    CString name, printer, caption;
+    WhenDialogShows([&](CDialog* open) {
+        name = ControlText(open, IDC_FORM_OUTPUT_NAME);
+        printer = ControlText(open, IDC_PRINT_FORM_DOC_PRINTER);
+        open->GetWindowText(caption);
+        ClickButton(open, IDOK);
+        if (open->IsWindowVisible()) open->EndDialog(IDCANCEL);
+    });
+    // Shown: a one-page card, while the stored "Card" has two pages.
+    CDocForm shown;
+    shown.FromText(TwoPageForm());
+    shown.RemoveBox(shown.GetBox(1));
+    PromptPrintShownForm(nullptr, database.m_register, nullptr, 2, "Card", shown.ToText());
+    SetPrintJobRunner(previous);
+    EXPECT_STREQ(name, "Card");
+    EXPECT_STREQ(printer, "Default-Portrait");
+    EXPECT_EQ(CString(caption).Left(13), "Print Form - ");
+    EXPECT_EQ(pages, 1);
+    EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
+}
+
 TEST(PrintFormDlgInADatabase, ChoosingAFormOnAMissingConfigurationClosesTheDialog)
 {
     CMessageRecorder messages{IDOK};
@@ -205,6 +249,132 @@ TEST(PrintFormDlgInADatabase, ChoosingAFormOnAMissingConfigurationClosesTheDialo
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_EQ(messages.Texts()[0].rfind("Form 'Odd Card' uses invalid printer 'Nowhere'", 0), 0u)
         << messages.Texts()[0];
+}
+
+quint32 Be32(const QByteArray& bytes, int at)
+{
+    quint32 value = 0;
+    for (int i = 0; i < 4; ++i)
+        value = value << 8 | quint8(bytes[at + i]);
+    return value;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Save Form As on record 2 of the database, its controls filled as the user would, Save pressed.
+struct CSaveRun
+{
+    CString file;
+    int size = 6; // 150 dpi
+    CString margin = "10";
+    BOOL edge = TRUE;
+    COLORREF background = RGB(255, 0, 0);
+};
+
+INT_PTR RunSaveFormAs(CPrintDatabase& database, const CSaveRun& run)
+{
+    CSaveFormAsDlg dialog(&database.m_register, nullptr, "Card", nullptr, 2);
+    dialog.m_background = run.background;
+    WhenDialogShows([&](CDialog* open) {
+        open->SetDlgItemText(IDC_SAVE_FORM_FILE, run.file);
+        open->SetDlgItemText(IDC_SAVE_FORM_MARGIN, run.margin);
+        static_cast<CComboBox*>(open->GetDlgItem(IDC_SAVE_FORM_SIZE))->SetCurSel(run.size);
+        open->CheckDlgButton(IDC_SAVE_FORM_PAPER_EDGE, run.edge);
+        ClickButton(open, IDOK);
+        if (open->IsWindowVisible()) open->EndDialog(IDCANCEL);
+    });
+    return dialog.DoModal();
+}
+
+// The pages of the two-page form as numbered PNG files beside the chosen name, each the A4 sheet at
+// 150 dpi in its margin of background, edge and shadow, the resolution in the files; a PDF file of two
+// pages; nothing written, and the error told, for a kind that is neither, and nothing remembered as
+// printed.
+TEST(SaveFormAsDlg, WritesTheFormsPagesAsFramedPngPicturesOrPdfPages)
+{
+    CMessageRecorder messages{IDOK};
+    CPrintDatabase database;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString dir = folder.path() + "/";
+    const auto path = [&](const char* name) { return CString::FromUtf8((dir + name).toStdString()); };
+
+    ASSERT_EQ(RunSaveFormAs(database, {path("card.png")}), IDOK);
+    EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files), (QStringList{"card_1.png", "card_2.png"}));
+    for (const char* name : {"card_1.png", "card_2.png"}) {
+        const QByteArray png = ReadAll(dir + name);
+        ASSERT_GT(png.size(), 33) << name;
+        EXPECT_EQ(png.left(8), QByteArray("\x89PNG\r\n\x1a\n", 8)) << name;
+        // 1240 by 1754 of sheet, 10 pixels of margin on each side, the edge on both and the shadow.
+        EXPECT_EQ(Be32(png, 16), 1240u + 20 + 3) << name;
+        EXPECT_EQ(Be32(png, 20), 1754u + 20 + 3) << name;
+        const int phys = png.indexOf("pHYs");
+        ASSERT_GT(phys, 0) << name;
+        EXPECT_EQ(Be32(png, phys + 4), 5906u) << name;
+        EXPECT_EQ(Be32(png, phys + 8), 5906u) << name;
+        EXPECT_EQ(png[phys + 12], 1) << name;
+    }
+    const QImage page(dir + "card_1.png");
+    const int right = page.width() - 1, bottom = page.height() - 1;
+    EXPECT_EQ(page.pixel(0, 0) & 0xFFFFFF, 0u);                  // the edge
+    EXPECT_EQ(page.pixel(right - 1, bottom - 1) & 0xFFFFFF, 0u); // its far corner
+    EXPECT_EQ(page.pixel(right, 5) & 0xFFFFFF, 0x7F7F7Fu);       // the shadow
+    EXPECT_EQ(page.pixel(5, bottom) & 0xFFFFFF, 0x7F7F7Fu);
+    EXPECT_EQ(page.pixel(right, 0) & 0xFFFFFF, 0xFFFFFFu); // the corners beyond the shadow
+    EXPECT_EQ(page.pixel(0, bottom) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(page.pixel(5, 5) & 0xFFFFFF, 0xFF0000u); // the margin, and the sheet, in the background
+    EXPECT_EQ(page.pixel(right - 20, bottom - 20) & 0xFFFFFF, 0xFF0000u);
+
+    ASSERT_EQ(RunSaveFormAs(database, {path("card.pdf")}), IDOK);
+    const QString pdf = QString::fromLatin1(ReadAll(dir + "card.pdf"));
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_EQ(pdf.count(QRegularExpression("/Type\\s*/Page[^s]")), 2);
+
+    // Neither a picture nor a PDF, and a margin that leaves no room within the fixed size.
+    for (const auto& [run, error] :
+         {std::pair{CSaveRun{path("card.jpg")}, "unsupported bitmap file extension"},
+          {CSaveRun{path("card"), 6}, "unsupported bitmap file extension"},
+          {CSaveRun{path("small.png"), 0, "600"}, "margins too large"}}) {
+        messages.Clear();
+        EXPECT_EQ(RunSaveFormAs(database, run), IDOK);
+        ASSERT_EQ(messages.Texts().size(), 1u) << error;
+        EXPECT_EQ(messages.Texts()[0].rfind(std::string("Error - ") + error, 0), 0u) << messages.Texts()[0];
+    }
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files), (QStringList{"card.pdf", "card_1.png", "card_2.png"}));
+    // A file that cannot be written is told, not passed over.
+    messages.Clear();
+    EXPECT_EQ(RunSaveFormAs(database, {path("missing/card.png")}), IDOK);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_NE(messages.Texts()[0].find("could not be written"), std::string::npos);
+
+    CRecentList* recent = database.GetSettings()->GetDocFormPrintList(database.m_register.GetTypeIndex());
+    ASSERT_NE(recent, nullptr);
+    EXPECT_EQ(recent->m_items.GetSize(), 0);
+}
+
+// The resolution of each size choice: the five fixed sizes the framed A4 sheet fits within, the five
+// resolutions as named, 75 outside the choices.
+TEST(SaveFormAsDlg, SizeChoicesGiveTheResolutionThatFits)
+{
+    const CPagePictureFrame plain, framed{4, TRUE, 0xFFFFFF};
+    // The A4 sheet of 8.27 by 11.69 inches: its height decides within every landscape size.
+    for (const auto& [choice, frame, dpi] : {std::tuple{0, plain, 41},
+                                             {1, plain, 51},
+                                             {1, framed, 50},
+                                             {2, plain, 65},
+                                             {3, plain, 87},
+                                             {4, plain, 102},
+                                             {5, plain, 75},
+                                             {9, framed, 1200},
+                                             {10, plain, 75},
+                                             {-1, plain, 75}})
+        EXPECT_EQ(PictureSizeChoiceDpi(choice, frame), dpi) << choice;
+    EXPECT_EQ(PictureSizeChoiceDpi(0, CPagePictureFrame{300, FALSE, 0}), 0);
 }
 
 } // namespace
