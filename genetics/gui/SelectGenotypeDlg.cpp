@@ -114,13 +114,13 @@ CString CSelectGenotypeRequest::PrepareForRecord(CRecord& record, const CString&
     const CUserGenetics* config = GetGeneticsConfiguration();
     m_pRulesSection = config ? config->FindSectionForRecord(CAnimalRecordSource(record)) : nullptr;
     m_pGenesSection = m_pRulesSection ? m_pRulesSection->GetGenesSection() : nullptr;
-    if (!m_pGenesSection) return SubstitutedTerms(LoadedString(IDS_BG_NO_RULES));
+    if (!m_pGenesSection) return SubstitutedTerms(LoadedString(IDS_SG_NO_RULES));
     m_genotype = CGenotype();
     if (start.IsEmpty()) return CString();
     const CString error = CheckAllelePairs(*m_pRulesSection, start, m_genotype, m_nSex, 0);
     if (error.IsEmpty()) return CString();
     CString message;
-    message.Format(LoadedString(IDS_BG_SELECT_ERROR), LPCTSTR(SubstitutedTerms("~genotype~")), LPCTSTR(start),
+    message.Format(LoadedString(IDS_SG_READ_ERROR), LPCTSTR(SubstitutedTerms("~genotype~")), LPCTSTR(start),
                    LPCTSTR(error));
     return message;
 }
