@@ -7,6 +7,7 @@
 #include "genetics/engine/MatingPrediction.h"
 #include "genetics/engine/UserGenetics.h"
 #include "genetics/gui/PopulationDefaultsSheet.h"
+#include "genetics/gui/SelectGenotypeDlg.h"
 #include "genetics/gui/StdGeneticsConfigDlg.h"
 #include "persist/FileStatus.h"
 #include "persist/LineBreaks.h"
@@ -73,11 +74,6 @@ public:
             return loaded && m_dialog.m_bValid[0] == 1 && m_dialog.m_bValid[1] == 1;
         case IDC_GC_POPULATION_DEFAULTS:
             return loaded;
-        case IDC_GC_SELECT_FEMALE:
-        case IDC_GC_SELECT_MALE:
-            // Choosing a genotype in a window of its own needs the Select Genotype dialog, which the
-            // program does not have yet.
-            return FALSE;
         default:
             break;
         }
@@ -88,6 +84,10 @@ public:
             return kind == kGeneticsTextFileKind;
         }
         if (m_nId == IDC_GC_SHOW_NOTES) return loaded;
+        // The window is built from the selected rule set: a configuration without one has nothing to
+        // offer.
+        if (m_nId == IDC_GC_SELECT_FEMALE || m_nId == IDC_GC_SELECT_MALE)
+            return loaded && m_dialog.GetSelectedRuleSet() != nullptr;
         return TRUE;
     }
 
@@ -102,6 +102,12 @@ public:
             break;
         case IDC_GC_SHOW_NOTES:
             m_dialog.ShowNotes();
+            break;
+        case IDC_GC_SELECT_FEMALE:
+            m_dialog.SelectGenotype(0);
+            break;
+        case IDC_GC_SELECT_MALE:
+            m_dialog.SelectGenotype(1);
             break;
         case IDC_GC_CHOOSE_STANDARD:
             m_dialog.ChooseStandardConfiguration();
@@ -356,6 +362,31 @@ void CGeneticsConfigDlg::ShowNotes()
     GetGeneticsFileNames(nullptr, nullptr, &kind);
     ShowGeneticsNotes(m_pDocument, this, LoadedString(IDS_GC_NOTES_CAPTION),
                       BuildGeneticsNotesText(config->GetNotes(), kind));
+}
+
+void CGeneticsConfigDlg::SelectGenotype(int side)
+{
+    const UINT editId = side == 0 ? IDC_GC_FEMALE_GENOTYPE : IDC_GC_MALE_GENOTYPE;
+    CSelectGenotypeRequest request(this);
+    request.m_nSex = side;
+    CString text;
+    GetDlgItemText(editId, text);
+    text.Trim();
+    request.m_pRulesSection = GetSelectedRuleSet();
+    if (!request.m_pRulesSection) return;
+    request.m_pGenesSection = request.m_pRulesSection->GetGenesSection();
+    if (!text.IsEmpty()) {
+        const CString error = CheckAllelePairs(*request.m_pRulesSection, text, request.m_genotype, side, 0);
+        if (!error.IsEmpty()) {
+            ShowWarningMsg(nullptr, 0, LoadedString(IDS_GC_SELECT_ERROR),
+                           LPCTSTR(SubstitutedTerms("~genotype~")), LPCTSTR(text), LPCTSTR(error));
+            return;
+        }
+    }
+    ShowInfoMsg("SelectGenotypeMsg", 0, "%s", LPCTSTR(TermText(IDS_GC_SELECT_PROMPT)));
+    if (!request.Run()) return;
+    // The edit's change notification recomputes the side.
+    SetDlgItemText(editId, request.m_genotype.ToText(*request.m_pGenesSection));
 }
 
 void CGeneticsConfigDlg::ChooseStandardConfiguration()

@@ -56,6 +56,8 @@ private:
     void Reload();
     void EditConfiguration();
     void ShowNotes();
+    // The side's genotype chosen in the Select Genotype window, starting from what its edit holds.
+    void SelectGenotype(int side);
     void ChooseStandardConfiguration();
     void PredictMatingResults();
     void EditPopulationDefaults();

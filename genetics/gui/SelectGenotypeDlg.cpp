@@ -1,9 +1,14 @@
 #include "genetics/gui/SelectGenotypeDlg.h"
 
+#include "genetics/engine/AnimalRecordGenetics.h"
+#include "genetics/engine/AnimalRecordGenotype.h"
 #include "genetics/engine/GeneticsConfigParser.h"
 #include "genetics/engine/GenotypeSelection.h"
+#include "genetics/engine/GenotypeText.h"
 #include "genetics/engine/LoadedGenetics.h"
+#include "genetics/engine/UserGenetics.h"
 #include "resources/entry_layout.h"
+#include "resources/genetics_config.h"
 #include "text/TermTable.h"
 #include "ui/controls/gui/MyPopupMenu.h"
 #include "ui/dialogs/MessageHelpers.h"
@@ -102,6 +107,32 @@ CString NoSelectionMessage()
 CSelectGenotypeRequest::CSelectGenotypeRequest(CWnd* pParent)
     : m_strCaption(SubstitutedTerms("Select ~Genotype~")), m_pParent(pParent)
 {
+}
+
+CString CSelectGenotypeRequest::PrepareForRecord(CRecord& record, const CString& start)
+{
+    const CUserGenetics* config = GetGeneticsConfiguration();
+    m_pRulesSection = config ? config->FindSectionForRecord(CAnimalRecordSource(record)) : nullptr;
+    m_pGenesSection = m_pRulesSection ? m_pRulesSection->GetGenesSection() : nullptr;
+    if (!m_pGenesSection) return SubstitutedTerms(LoadedString(IDS_SG_NO_RULES));
+    m_genotype = CGenotype();
+    if (start.IsEmpty()) return CString();
+    const CString error = CheckAllelePairs(*m_pRulesSection, start, m_genotype, m_nSex, 0);
+    if (error.IsEmpty()) return CString();
+    CString message;
+    message.Format(LoadedString(IDS_SG_READ_ERROR), LPCTSTR(SubstitutedTerms("~genotype~")), LPCTSTR(start),
+                   LPCTSTR(error));
+    return message;
+}
+
+void CSelectGenotypeRequest::StoreInRecord(CRecord& record) const
+{
+    if (m_pGenesSection) StoreGenotypeInRecord(*m_pGenesSection, m_genotype, record, 0);
+}
+
+BOOL CSelectGenotypeRequest::IsAvailable()
+{
+    return GetGeneticsConfiguration() != nullptr;
 }
 
 int CountSelectGenotypePages(const CGeneticsConfigParser& rules, int sex)

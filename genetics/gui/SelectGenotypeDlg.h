@@ -14,6 +14,7 @@
 class CEntryLayout;
 class CGeneticsConfigParser;
 class CGenotypeElement;
+class CRecord;
 class CWnd;
 
 class CSelectGenotypeRequest
@@ -23,6 +24,15 @@ public:
     // Shows the window; 1 when the user pressed OK (the genotype then holds the choice), else 0 with the
     // genotype unchanged. A description without an element for the sex shows why instead, and gives 0.
     int Run();
+    // Readies the request for a record's genotype from the loaded configuration: the first section used
+    // for the record, its genes section, and the starting text read for m_nSex. The warning to show
+    // when it cannot start (no section for the record, a starting text that does not read); empty when
+    // ready.
+    CString PrepareForRecord(CRecord& record, const CString& start);
+    // The chosen genotype into the record's genotype fields, each gene's alleles into its category's.
+    void StoreInRecord(CRecord& record) const;
+    // Whether a genetics configuration is loaded, which every request needs.
+    static BOOL IsAvailable();
 
     // 0 female, 1 male, 2 either sex.
     int m_nSex = 0;

@@ -29,7 +29,7 @@ const LookupFieldInfo kBreedFieldTable[] = {
     {kBreedEyeColourField, kLookupValueList | kLookupFirstPage, 41164},
     {kBreedEarTypeField, kLookupValueList | kLookupFirstPage, 41162},
     {kBreedTailTypeField, kLookupValueList | kLookupFirstPage, 41177},
-    {kBreedGenotypeField, kLookupGenotypePage, 41156},
+    {kBreedBreedGenotypeField, kLookupGenotypePage, 41156},
     {kBreedOtherGenotypeField, kLookupGenotypePage, 41172},
     {kBreedDiseaseGenotypeField, kLookupGenotypePage, 41161},
     {kBreedCoatPatternGenotypeField, kLookupGenotypePage, 41160},

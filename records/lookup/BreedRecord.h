@@ -24,7 +24,7 @@ enum EBreedField : int
     kBreedFurTypeField = 86,
     kBreedVarietyField = 93,
     kBreedDiseaseGenotypeField = 435,
-    kBreedGenotypeField = 464,
+    kBreedBreedGenotypeField = 464,
     kBreedSexSpecificField = 465,
 };
 

@@ -1,6 +1,8 @@
 #include "records/lookup/gui/BreedGenotypePage.h"
 
+#include "genetics/engine/GeneEntry.h"
 #include "genetics/gui/GeneticsConfigDlg.h"
+#include "genetics/gui/SelectGenotypeDlg.h"
 #include "platform/base/CmdUI.h"
 #include "platform/gui/DataExchange.h"
 #include "records/lookup/BreedRecord.h"
@@ -10,6 +12,7 @@
 #include "store/schema/FieldType.h"
 #include "text/TermTable.h"
 #include "ui/dialogs/Command.h"
+#include "ui/dialogs/MessageHelpers.h"
 
 #include <iterator>
 
@@ -42,20 +45,26 @@ constexpr CGenotypeRow kRows[6] = {
     {435, 470, 471, IDC_BG_MALE_DISEASE, IDC_BG_FEMALE_DISEASE},
 };
 
+// The Select Genotype window's sex for a common genotype.
+constexpr int kEitherSex = 2;
+
 class CBreedGenotypeCommand : public CCommand
 {
 public:
     CBreedGenotypeCommand(CGenotypePage* page, UINT nId) : CCommand(page, nId), m_page(*page) {}
     BOOL IsEnabled() override
     {
-        // Choosing a genotype in a window needs the Select Genotype dialog, which the program does not
-        // have yet.
-        if (m_nId != IDC_BG_CONFIGURE) return FALSE;
-        return CCommand::IsEnabled();
+        if (!CCommand::IsEnabled()) return FALSE;
+        if (m_nId == IDC_BG_CONFIGURE) return TRUE;
+        if (m_nId == IDC_BG_SELECT_RIGHT && !m_page.IsSexSpecific()) return FALSE;
+        return CSelectGenotypeRequest::IsAvailable();
     }
     void Execute() override
     {
-        if (m_nId == IDC_BG_CONFIGURE) m_page.ConfigureGenetics();
+        if (m_nId == IDC_BG_CONFIGURE)
+            m_page.ConfigureGenetics();
+        else
+            m_page.SelectGenotype(m_nId == IDC_BG_SELECT_RIGHT);
     }
 
 private:
@@ -148,6 +157,44 @@ void CGenotypePage::ConfigureGenetics()
     CGeneticsConfigDlg dialog(record ? CRegistersDocument::FindHolding(record->m_pRegister) : nullptr,
                               GetParent());
     dialog.DoModal();
+}
+
+void CGenotypePage::SelectGenotype(BOOL female)
+{
+    if (m_nSuppress > 0 || !UpdateData(TRUE)) return;
+    CRecord* record = GetRecord();
+    if (!record || !CSelectGenotypeRequest::IsAvailable()) return;
+    const BOOL perSex = IsSexSpecific();
+    CSelectGenotypeRequest request(GetParent());
+    if (female)
+        request.m_strCaption = SubstitutedTerms(LoadedString(IDS_BG_SELECT_FEMALE));
+    else if (perSex)
+        request.m_strCaption = SubstitutedTerms(LoadedString(IDS_BG_SELECT_MALE));
+    request.m_nSex = female ? kSexFemale : perSex ? kSexMale : kEitherSex;
+
+    CString start;
+    for (const CGenotypeRow& row : kRows) {
+        CString text;
+        GetDlgItemText(female ? row.right : row.left, text);
+        text.Trim();
+        if (text.IsEmpty()) continue;
+        if (!start.IsEmpty()) start += ' ';
+        start += text;
+    }
+    const CString problem = request.PrepareForRecord(*record, start);
+    if (!problem.IsEmpty()) {
+        ShowWarningMsgEx(nullptr, request.m_strCaption, "%s", LPCTSTR(problem));
+        return;
+    }
+    if (!request.Run()) return;
+    request.StoreInRecord(*record);
+    // Per sex the choice also stays in the common fields, which that mode does not show.
+    if (perSex) {
+        for (const CGenotypeRow& row : kRows)
+            record->SetFieldText(female ? row.female : row.male,
+                                 record->GetFieldText(row.common, CFieldType::kCurrentValues));
+    }
+    UpdateData(FALSE);
 }
 
 void CGenotypePage::OnCommandButton(UINT nId)

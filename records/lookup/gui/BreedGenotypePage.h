@@ -21,6 +21,9 @@ public:
     void OnGenotypeModeChanged();
     // The Genetics Configuration dialog for the breeds database, over the sheet.
     void ConfigureGenetics();
+    // The genotype chosen in the Select Genotype window: the female one (right column, per sex only)
+    // or the male or common one (left column), written to the record and shown again.
+    void SelectGenotype(BOOL female);
     BOOL IsSexSpecific() const;
 
     void OnCommandButton(UINT nId);

@@ -3,6 +3,7 @@
 // installed in place of the configuration in use.
 
 #include "genetics/gui/GeneticsConfigDlg.h"
+#include "genetics/gui/SelectGenotypeDlg.h"
 #include "genetics/gui/StdGeneticsConfigDlg.h"
 
 #include "genetics/engine/GeneticsConfigText.h"
@@ -176,8 +177,6 @@ TEST_F(GeneticsConfigDlgTest, EachSideShowsThePhenotypeOfWhatIsTyped)
         EXPECT_EQ(error.Left(10), "** Error: ");
         EXPECT_EQ(error.Right(3), " **");
         EXPECT_FALSE(Enabled(dlg, IDC_GC_PREDICT));
-        // The Select buttons wait for the Select Genotype window.
-        EXPECT_FALSE(Enabled(dlg, IDC_GC_SELECT_FEMALE));
     });
     DisplayAssumedGenotypes = wasDisplayed;
     EXPECT_TRUE(messages.Texts().empty());
@@ -226,6 +225,62 @@ TEST_F(GeneticsConfigDlgTest, GenesWithoutRuleSetsComputeNothing)
         EXPECT_FALSE(Enabled(dlg, IDC_GC_PREDICT));
         EXPECT_TRUE(Enabled(dlg, IDC_GC_POPULATION_DEFAULTS));
         EXPECT_TRUE(Enabled(dlg, IDC_GC_EDIT_CONFIG));
+        // The Select Genotype window is built from a rule set.
+        EXPECT_FALSE(Enabled(dlg, IDC_GC_SELECT_FEMALE));
+        EXPECT_FALSE(Enabled(dlg, IDC_GC_SELECT_MALE));
+    });
+}
+
+// Select: the window starts from the side's typed genotype read for that sex, after the prompt about
+// the configuration; OK puts the choice into the edit, which recomputes the side. A typed genotype
+// that does not read is reported and opens nothing.
+TEST_F(GeneticsConfigDlgTest, SelectStartsFromTheTypedGenotypeAndPutsTheChoiceBack)
+{
+    WriteFile(GeneticsFile("Genetics.Txt"),
+              "[genes G]\ngene E E, e\n"
+              "selectgenotype genes label=Extension: choices=\"Black*:EE|Red:ee\"\n"
+              "[rules R]\nbaseon G\nusefor all\nE- say Black\nee say Red\n");
+    Run([&](CGeneticsConfigDlg& dlg) {
+        EXPECT_TRUE(Enabled(dlg, IDC_GC_SELECT_FEMALE));
+        dlg.SetDlgItemText(IDC_GC_MALE_GENOTYPE, " EE ");
+        CString started, caption;
+        int sex = -1;
+        WhenDialogShows([&](CDialog* dialog) {
+            auto* select = dynamic_cast<CSelectGenotypeDlg*>(dialog);
+            if (!select) return;
+            started = select->m_working.ToText(*select->m_model.m_pGenes);
+            sex = select->m_model.m_nSex;
+            select->GetWindowText(caption);
+            select->m_layout.SetChoice(select->m_model.m_fieldIndexes[0], "Red");
+            select->OnFieldChanged(select->m_model.m_fieldIndexes[0]);
+            ClickButton(select, IDOK);
+        });
+        ClickButton(&dlg, IDC_GC_SELECT_MALE);
+        EXPECT_EQ(started, "EE");
+        EXPECT_EQ(sex, 1);
+        EXPECT_EQ(caption, SubstitutedTerms("Select ~Genotype~"));
+        EXPECT_EQ(ControlText(&dlg, IDC_GC_MALE_GENOTYPE), "ee");
+        EXPECT_EQ(dlg.m_strPhenotype[1], "Red");
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        EXPECT_EQ(messages.Messages()[0].prompt, "SelectGenotypeMsg");
+        EXPECT_EQ(messages.Texts()[0].rfind("The contents of the window that is about to be displayed", 0),
+                  0u);
+
+        messages.Clear();
+        bool shown = false;
+        auto stop = WhenDialogShows([&](CDialog* dialog) {
+            shown = true;
+            ClickButton(dialog, IDCANCEL);
+        });
+        dlg.SetDlgItemText(IDC_GC_FEMALE_GENOTYPE, "Qq");
+        ClickButton(&dlg, IDC_GC_SELECT_FEMALE);
+        *stop = true;
+        EXPECT_FALSE(shown);
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        const CString prefix = SubstitutedTerms("Error in ~genotype~ 'Qq' - ");
+        const CString shownError = messages.Texts()[0].c_str();
+        EXPECT_EQ(shownError.Left(prefix.GetLength()), prefix);
+        EXPECT_EQ(ControlText(&dlg, IDC_GC_FEMALE_GENOTYPE), "Qq");
     });
 }
 

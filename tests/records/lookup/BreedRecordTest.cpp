@@ -70,7 +70,7 @@ TEST(BreedRecordType, OlderStoredVersionsDecodeTheirTextsInTableOrder)
             << int(c.version);
         EXPECT_EQ(GetLookupFieldText(record, kBreedDiseaseGenotypeField), c.version >= 3 ? "p" : "")
             << int(c.version);
-        EXPECT_EQ(GetLookupFieldText(record, kBreedGenotypeField), "");
+        EXPECT_EQ(GetLookupFieldText(record, kBreedBreedGenotypeField), "");
     }
 }
 

@@ -3,8 +3,11 @@
 
 #include "records/lookup/gui/BreedEntrySheet.h"
 
+#include "genetics/engine/LoadedGenetics.h"
+#include "genetics/gui/SelectGenotypeDlg.h"
 #include "genetics/gui/StdGeneticsConfigDlg.h"
 #include "lookup/LookupDatabase.h"
+#include "persist/CmdUIRecorder.h"
 #include "platform/gui/SpinButtonCtrl.h"
 #include "records/lookup/BreedDatabase.h"
 #include "records/lookup/BreedRecord.h"
@@ -18,7 +21,9 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
+#include "text/TermTable.h"
 #include "ui/controls/gui/DialogControlsInstall.h"
+#include "ui/entry/EntryFields.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +60,21 @@ protected:
 
     CScratchFolder m_folder;
 };
+
+BOOL Enabled(CWnd& page, UINT id)
+{
+    CCmdUIRecorder state;
+    state.m_nID = id;
+    page.OnCmdMsg(id, int(CN_UPDATE_COMMAND_UI), &state, nullptr);
+    return state.m_bEnabled;
+}
+
+CString PageText(CWnd& page, UINT id)
+{
+    CString text;
+    page.GetDlgItemText(id, text);
+    return text;
+}
 
 TEST_F(BreedEntrySheet, TheGestationPeriodIsHeldToAThousandDays)
 {
@@ -206,6 +226,138 @@ TEST_F(BreedEntrySheet, APerSexBreedShowsBothColumnsAndConfiguresGenetics)
     EXPECT_EQ(male, "EE");
     EXPECT_EQ(female, "ee");
     EXPECT_EQ(configCaption, "Genetics Configuration");
+}
+
+// Select Genotype: the window starts from the column's texts joined, for either sex in common mode and
+// for the column's sex per sex, and its choice goes to the common fields; per sex it is also copied to
+// that sex's fields, the other sex's left as they were. Without a configuration neither button works,
+// and the female one only per sex.
+TEST_F(BreedEntrySheet, SelectGenotypeStartsFromTheColumnAndWritesTheChoice)
+{
+    CScratchFolder genetics;
+    genetics.Write("Genetics.Txt", "[genes G]\ngene E E, e\ncolourgene B B, b\n"
+                                   "selectgenotype genes label=Extension: choices=\"Black*:EE|Red:ee\"\n"
+                                   "[rules R]\nbaseon G\nusefor all\nE- say Black\nee say Red\n");
+    SetGeneticsFolder(genetics.Path());
+    CRegister& breeds = GetBreedDatabase()->GetLookupRegister();
+    const int r = GetBreedDatabase()->FindRecordByKey(kBreedFullField, "Self Black");
+    ASSERT_NE(r, CLookupDatabase::kNoRecord);
+    const struct
+    {
+        bool perSex;
+        UINT button;
+        const char* caption;
+        int sex;
+    } cases[] = {{false, IDC_BG_SELECT_LEFT, "Select ~Genotype~", 2},
+                 {true, IDC_BG_SELECT_RIGHT, "Select ~Female~ ~Genotype~", 0},
+                 {true, IDC_BG_SELECT_LEFT, "Select ~Male~ ~Genotype~", 1}};
+    for (const auto& c : cases) {
+        const bool female = c.button == IDC_BG_SELECT_RIGHT;
+        UnloadGeneticsConfiguration();
+        CRecord* record = breeds.BeginUpdate(r);
+        record->SetFieldFlag(kBreedSexSpecificField, c.perSex);
+        for (const int field : {67, 468, 469})
+            record->SetFieldText(field, "EE");
+        for (const int field : {73, 474, 475})
+            record->SetFieldText(field, "Bb");
+        std::unique_ptr<CRecordEntryWindow> window(
+            record->OpenEntryDialog(FALSE, 0, "Breed Details", nullptr));
+        auto* sheet = dynamic_cast<CBreedEntrySheet*>(window.get());
+        ASSERT_NE(sheet, nullptr);
+        CMessageRecorder messages(IDOK);
+        BOOL enabledWithout = TRUE, enabledRightCommon = TRUE, enabled = FALSE;
+        CString shown, caption, other, coatColour;
+        int sex = -1;
+        WhenDialogShows([&](CDialog*) {
+            sheet->SetActivePage(&sheet->m_genotype);
+            CGenotypePage& page = sheet->m_genotype;
+            enabledWithout = Enabled(page, c.button);
+            CString error;
+            EXPECT_TRUE(LoadGeneticsConfiguration(TRUE, FALSE, &error)) << error;
+            enabled = Enabled(page, c.button);
+            if (!c.perSex) enabledRightCommon = Enabled(page, IDC_BG_SELECT_RIGHT);
+            WhenDialogShows([&](CDialog* dialog) {
+                auto* select = dynamic_cast<CSelectGenotypeDlg*>(dialog);
+                if (!select) return;
+                CGenotypeSelectionModel& model = select->m_model;
+                static_cast<CEntryTextField*>(select->m_layout.GetField(model.m_nSpecifiedField))
+                    ->GetEdit()
+                    ->GetWindowText(shown);
+                select->GetWindowText(caption);
+                sex = model.m_nSex;
+                select->m_layout.SetChoice(model.m_fieldIndexes[0], "Red");
+                select->OnFieldChanged(model.m_fieldIndexes[0]);
+                ClickButton(select, IDOK);
+            });
+            ClickButton(&page, c.button);
+            other = PageText(page, female ? IDC_BG_FEMALE_OTHER : IDC_BG_MALE_OTHER);
+            coatColour = PageText(page, female ? IDC_BG_FEMALE_COAT_COLOUR : IDC_BG_MALE_COAT_COLOUR);
+            ClickButton(sheet, IDOK);
+        });
+        sheet->DoModal();
+        EXPECT_FALSE(enabledWithout);
+        EXPECT_TRUE(enabled);
+        if (!c.perSex) EXPECT_FALSE(enabledRightCommon);
+        EXPECT_EQ(caption, SubstitutedTerms(c.caption));
+        EXPECT_EQ(sex, c.sex);
+        EXPECT_EQ(shown, "EE (Bb)");
+        EXPECT_EQ(other, "ee");
+        EXPECT_EQ(coatColour, "Bb");
+        EXPECT_EQ(GetLookupFieldText(*record, 67), "ee");
+        if (c.perSex) {
+            EXPECT_EQ(GetLookupFieldText(*record, female ? 469 : 468), "ee");
+            EXPECT_EQ(GetLookupFieldText(*record, female ? 468 : 469), "EE");
+        }
+        EXPECT_EQ(messages.Messages().size(), 0u);
+        breeds.CancelUpdate(record);
+    }
+    UnloadGeneticsConfiguration();
+    SetGeneticsFolder("");
+}
+
+// A column that does not read as a genotype is reported under the window's caption and opens nothing.
+TEST_F(BreedEntrySheet, SelectGenotypeRefusesAColumnThatDoesNotRead)
+{
+    CScratchFolder genetics;
+    genetics.Write("Genetics.Txt", "[genes G]\ngene E E, e\n"
+                                   "selectgenotype genes label=Extension: choices=\"Black*:EE|Red:ee\"\n"
+                                   "[rules R]\nbaseon G\nusefor all\nE- say Black\n");
+    SetGeneticsFolder(genetics.Path());
+    CString error;
+    ASSERT_TRUE(LoadGeneticsConfiguration(TRUE, FALSE, &error)) << error;
+    CRegister& breeds = GetBreedDatabase()->GetLookupRegister();
+    const int r = GetBreedDatabase()->FindRecordByKey(kBreedFullField, "Self Black");
+    ASSERT_NE(r, CLookupDatabase::kNoRecord);
+    CRecord* record = breeds.BeginUpdate(r);
+    record->ClearField(kBreedSexSpecificField);
+    record->SetFieldText(67, "Qq");
+    record->SetFieldText(464, "");
+    std::unique_ptr<CRecordEntryWindow> window(record->OpenEntryDialog(FALSE, 0, "Breed Details", nullptr));
+    auto* sheet = dynamic_cast<CBreedEntrySheet*>(window.get());
+    ASSERT_NE(sheet, nullptr);
+    CMessageRecorder messages(IDOK);
+    bool selectShown = false;
+    WhenDialogShows([&](CDialog*) {
+        sheet->SetActivePage(&sheet->m_genotype);
+        auto stop = WhenDialogShows([&](CDialog* dialog) {
+            selectShown = true;
+            ClickButton(dialog, IDCANCEL);
+        });
+        ClickButton(&sheet->m_genotype, IDC_BG_SELECT_LEFT);
+        *stop = true;
+        ClickButton(sheet, IDCANCEL);
+    });
+    sheet->DoModal();
+    EXPECT_FALSE(selectShown);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(CString(messages.Messages()[0].caption.c_str()), SubstitutedTerms("Select ~Genotype~"));
+    // The message box starts its text with a capital.
+    const CString prefix = SubstitutedTerms("Error in ~genotype~ 'Qq' - ");
+    EXPECT_EQ(CString(messages.Texts()[0].c_str()).Left(prefix.GetLength()), prefix);
+    EXPECT_EQ(GetLookupFieldText(*record, 67), "Qq");
+    breeds.CancelUpdate(record);
+    UnloadGeneticsConfiguration();
+    SetGeneticsFolder("");
 }
 
 } // namespace
