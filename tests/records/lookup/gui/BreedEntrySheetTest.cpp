@@ -297,7 +297,9 @@ TEST_F(BreedEntrySheet, SelectGenotypeStartsFromTheColumnAndWritesTheChoice)
         sheet->DoModal();
         EXPECT_FALSE(enabledWithout);
         EXPECT_TRUE(enabled);
-        if (!c.perSex) EXPECT_FALSE(enabledRightCommon);
+        if (!c.perSex) {
+            EXPECT_FALSE(enabledRightCommon);
+        }
         EXPECT_EQ(caption, SubstitutedTerms(c.caption));
         EXPECT_EQ(sex, c.sex);
         EXPECT_EQ(shown, "EE (Bb)");
