@@ -305,6 +305,9 @@ BOOL CRegistersDocument::OnNewDocument()
     SetModifiedFlag(FALSE);
     NotifyViews(nullptr);
     const BOOL result = CDocument::OnNewDocument();
+    // A new database's registers start with their types' defaults: column groups and stock list items.
+    for (int n = 0; n < m_registers.GetCount(); ++n)
+        if (CRegister* reg = m_registers.GetAt(n)) reg->SetUpDefaults();
     NotifyConfigChanged();
     CreateDefaultIndexes();
     SetModifiedFlag(FALSE);

@@ -203,6 +203,21 @@ TEST(RegistersDocument, NewAndEveryOpenGiveTheRegistersTheirDefaultIndexes)
     CRegister::SetDefaultIndexesMaker(nullptr);
 }
 
+TEST(RegistersDocument, OnlyANewDatabaseGivesItsRegistersTheirTypesDefaults)
+{
+    static std::vector<CRegister*> given;
+    given.clear();
+    CRegister::SetDefaultColumnGroupsMaker([](CRegister& reg) { given.push_back(&reg); });
+    auto quiet = CDocument::SetErrorReporter([](const CString&) {});
+    CTestRegistersDocument doc;
+    EXPECT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(given, std::vector<CRegister*>{&doc.m_register});
+    doc.OnOpenDocument("/nonexistent/folder/herd.cav"); // an opened database keeps what it holds
+    EXPECT_EQ(given.size(), 1u);
+    CDocument::SetErrorReporter(quiet);
+    CRegister::SetDefaultColumnGroupsMaker(nullptr);
+}
+
 } // namespace
 
 namespace {
