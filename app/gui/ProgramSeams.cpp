@@ -1,6 +1,7 @@
 #include "app/gui/ProgramSeams.h"
 #include "app/gui/RecentContactMenus.h"
 
+#include "app/DocumentFields.h"
 #include "app/ProgramDatabase.h"
 #include "app/RecordTypes.h"
 #include "forms/designer/gui/FormCommands.h"
@@ -168,6 +169,7 @@ const Installer kInstallers[] = {
     {"InstallPairReportFields", InstallPairReportFields},
     {"InstallBracketMarkup",
      [] { SetNameMarkupExpander([](const CString& text) { return ExpandBracketMarkup(text); }); }},
+    {"InstallDocumentFieldResolver", InstallDocumentFieldResolver},
     {"InstallColourButtonMarkupDrawer", InstallColourButtonMarkupDrawer},
     {"InstallExportDatabaseMaker",
      [] {

@@ -4,6 +4,7 @@
 #include "forms/render/InlineItems.h"
 #include "forms/text/TextForm.h"
 #include "persist/LineBreaks.h"
+#include "store/registers/FieldReferences.h"
 #include "store/registers/Register.h"
 #include "text/TermTable.h"
 
@@ -56,10 +57,11 @@ CString ExpandTextFormMarkup(CRegister& reg, int record, LPCTSTR markup)
     return MarkupToPlainText(ExpandBracketMarkup(reg.FormatRecordName(record, markup, "", nullptr, 0)));
 }
 
-void ProduceTextForm(CRegister& reg, int record, const CTextForm& form, BOOL forDisplay, LPCTSTR userName,
-                     CString& title, CStringArray& lines)
+void ProduceTextForm(CRegister& reg, int record, const CTextForm& form, BOOL forDisplay, CString& title,
+                     CStringArray& lines)
 {
     title = ExpandTextFormMarkup(reg, record, form.m_options.m_strTitle);
+    const CString userName = ResolveDocumentField(&reg, "LicencedUserFullName", CStringArray(), 0);
     BuildTextFormLines(lines, ExpandTextFormMarkup(reg, record, form.m_strText),
                        form.m_options.m_nMaxLineLength, forDisplay, userName);
 }

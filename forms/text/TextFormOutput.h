@@ -24,6 +24,7 @@ void BuildTextFormLines(CStringArray& lines, LPCTSTR plainBody, int maxLineLengt
 // A markup text for record r: its angle fields, then its bracket markup, then its brace codes.
 CString ExpandTextFormMarkup(CRegister& reg, int record, LPCTSTR markup);
 
-// The title and the lines of the form for record r.
-void ProduceTextForm(CRegister& reg, int record, const CTextForm& form, BOOL forDisplay, LPCTSTR userName,
-                     CString& title, CStringArray& lines);
+// The title and the lines of the form for record r; the footer names the user by the document-wide
+// field "LicencedUserFullName" of the register's document.
+void ProduceTextForm(CRegister& reg, int record, const CTextForm& form, BOOL forDisplay, CString& title,
+                     CStringArray& lines);

@@ -161,8 +161,8 @@ public:
     // Disables the command whatever the command filters say (the import of second-version databases).
     void OnUpdateAlwaysDisabled(CCmdUI* pCmdUI);
     // The text of a document-wide field of a designed form: "VATNumber" is the accounting
-    // configuration's VAT number, any other name goes to the document fields' resolver
-    // (store/registers/FieldReferences.h); no name gives the empty text.
+    // configuration's VAT number, any other name one of the fields every document shares
+    // (DocumentWideFields.h); no name gives the empty text.
     CString ResolveFormField(LPCTSTR name, const CStringArray& arguments, int flags) const;
     // The two header bytes that are kept and written back as read.
     BYTE m_nHeaderByteA = 0;

@@ -1,5 +1,5 @@
 #include "store/document/DatabaseDocument.h"
-#include "store/registers/FieldReferences.h"
+#include "store/document/DocumentWideFields.h"
 
 namespace {
 constexpr char kVatNumberField[] = "VATNumber";
@@ -9,5 +9,5 @@ CString CDatabaseDocument::ResolveFormField(LPCTSTR name, const CStringArray& ar
 {
     if (!name || !*name) return CString();
     if (CString(name) == kVatNumberField) return m_accountsConfig.m_strVatNumber;
-    return ResolveDocumentField(name, arguments, flags);
+    return ResolveCommonDocumentField(name, arguments, flags);
 }

@@ -127,9 +127,11 @@ void SetDocumentFieldResolver(DocumentFieldResolver resolver)
     g_pDocumentFieldResolver = resolver;
 }
 
-CString ResolveDocumentField(LPCTSTR name, const CStringArray& arguments, int options)
+CString ResolveDocumentField(const CRegister* pRegister, LPCTSTR name, const CStringArray& arguments,
+                             int options)
 {
-    return g_pDocumentFieldResolver ? g_pDocumentFieldResolver(name, arguments, options) : CString();
+    return g_pDocumentFieldResolver ? g_pDocumentFieldResolver(pRegister, name, arguments, options)
+                                    : CString();
 }
 
 void SetNameMarkupExpander(NameMarkupExpander expander)

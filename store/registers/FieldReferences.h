@@ -19,10 +19,13 @@ void ResolveFieldText(CString& out, CRegister& reg, int r, LPCTSTR text, int opt
 // key matches or the link is empty or names a number without a record.
 BOOL StepLinkPrefix(CRegister& reg, int r, CString& text, CRegister*& pNextRegister, int& nextRecord);
 
-// Document-wide fields; empty until the database document installs its answer.
-using DocumentFieldResolver = CString (*)(LPCTSTR name, const CStringArray& arguments, int options);
+// Document-wide fields ("$Name"); empty until start-up installs the answer. `pRegister` is the register
+// whose record is being expanded, through which the answer finds its document (none: no document).
+using DocumentFieldResolver = CString (*)(const CRegister* pRegister, LPCTSTR name,
+                                          const CStringArray& arguments, int options);
 void SetDocumentFieldResolver(DocumentFieldResolver resolver);
-CString ResolveDocumentField(LPCTSTR name, const CStringArray& arguments, int options);
+CString ResolveDocumentField(const CRegister* pRegister, LPCTSTR name, const CStringArray& arguments,
+                             int options);
 
 // The bracket markup of names ("[...]"); a text without "[" passes unchanged, and so does every text
 // until the markup's subsystem installs its expander.

@@ -130,7 +130,7 @@ CString CRegister::ResolveFieldReference(int r, LPCTSTR reference, int options)
     CString name;
     CStringArray arguments;
     SplitReference(reference, name, arguments);
-    if (name[0] == '$') return ResolveDocumentField(LPCTSTR(name) + 1, arguments, options);
+    if (name[0] == '$') return ResolveDocumentField(this, LPCTSTR(name) + 1, arguments, options);
 
     CFieldConversion conversion;
     BOOL convert = FALSE;

@@ -1,9 +1,15 @@
 // A new database with sample data, as the program makes it: every record type, the breeds and titles
 // databases and the contacts of the user's region.
 
+#include "app/DocumentFields.h"
 #include "app/ProgramDatabase.h"
 
+#include "forms/text/TextForm.h"
+#include "forms/text/TextFormOutput.h"
+
 #include "platform/base/WinIni.h"
+#include "records/accounting/AccountingFields.h"
+#include "records/accounting/AccountingStockTexts.h"
 #include "records/animals/AnimalFields.h"
 #include "records/contacts/ContactFields.h"
 #include "records/contacts/OwnContacts.h"
@@ -16,11 +22,15 @@
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/SampleRecords.h"
 #include "store/records/Record.h"
+#include "store/registers/FieldReferences.h"
 #include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/records/OwnNamesForTests.h"
 #include "tests/records/lookup/LookupDatabasesFixture.h"
 #include "platform/base/CmdUI.h"
 #include "text/RegionalSettings.h"
+#include "text/TermTable.h"
+#include "values/Calendar.h"
+#include "values/PartialDate.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +226,68 @@ TEST_F(SampleDatabaseTest, TheOwnContactsFollowTheUsersNames)
     EXPECT_FALSE(doc.IsModified());
     SetPreferencesEditor(previousEditor);
     CDatabaseDocument::SetOwnContactsKeeper(nullptr);
+}
+
+// The document-wide fields as the program answers them: found through the register being drawn.
+TEST_F(SampleDatabaseTest, FormsShowTheVatNumberTheDateAndTheUsersOwnName)
+{
+    CScopedOwnNames names{"MRS, Helen, Ashworth"};
+    CDatabaseDocument::SetOwnContactsKeeper(RefreshOwnContacts);
+    const CPreferencesEditor previousEditor = SetPreferencesEditor([] { return TRUE; });
+    SetDocumentFieldResolver(ResolveProgramDocumentField);
+    SetTodayForTests(2031, 12, 31);
+    CProgramDatabaseDocument doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.GetAccountsConfig().m_strVatNumber = "GB 123 4567 89";
+    CRegister& accounts = *doc.GetRegister(kAccountingRecords);
+    int income = CRegister::kNoRecord;
+    for (int r = 0; r < kRecordScan && income == CRegister::kNoRecord; ++r)
+        if (accounts.HasRecord(r) &&
+            accounts.GetRecord(r)->GetFieldInt(accounting_fields::kIsExpense, 0, 0) == 0)
+            income = r;
+    ASSERT_NE(income, CRegister::kNoRecord);
+
+    // A form made from a stock text holds it with its terms substituted.
+    const CString invoice =
+        ExpandTextFormMarkup(accounts, income, SubstitutedTerms(GetAccountingInvoiceText(1)));
+    EXPECT_GE(invoice.Find("GB 123 4567 89"), 0) << invoice;
+    const CString today = CPartialDate(2031, 12, 31).Format(OutputDateFormat);
+    const CString receipt =
+        ExpandTextFormMarkup(accounts, income, SubstitutedTerms(GetAccountingInvoiceText(0)));
+    EXPECT_GE(receipt.Find(today), 0) << receipt;
+
+    CRegister& contacts = *doc.GetRegister(kContactRecords);
+    const int helen = doc.FindContactByName("Mrs", "Helen", "Ashworth");
+    ASSERT_NE(helen, CRegister::kNoRecord);
+    // The footer's sentence may wrap: its lines joined again at the breaks.
+    auto footer = [&] {
+        CTextForm form;
+        CString title;
+        CStringArray lines;
+        ProduceTextForm(contacts, helen, form, TRUE, title, lines);
+        CString joined;
+        for (INT_PTR i = 0; i < lines.GetSize(); ++i)
+            joined += (i ? " " : "") + lines[i];
+        return joined;
+    };
+    const CString fullName = contacts.ResolveFieldReference(helen, "FullName", 0);
+    ASSERT_FALSE(fullName.IsEmpty());
+    EXPECT_GE(footer().Find(", for " + fullName + "."), 0) << footer();
+    // The same details through "$" fields of any record of the database.
+    EXPECT_EQ(
+        accounts.FormatRecordName(income, "<$LicencedUserFullName>|<$licenceduseraddress>", "", nullptr, 0),
+        fullName + "|" + contacts.ResolveFieldReference(helen, "Address", 0));
+
+    // Without names of their own the user has no contact, and the footer names nobody.
+    OwnNames.Empty();
+    doc.OnConfigurePreferences();
+    EXPECT_EQ(footer().Find(", for "), -1) << footer();
+    EXPECT_STREQ(accounts.FormatRecordName(income, "<$LicencedUserFullName>", "", nullptr, 0), "");
+
+    SetTodayForTests(0, 0, 0);
+    SetDocumentFieldResolver(nullptr);
+    CDatabaseDocument::SetOwnContactsKeeper(nullptr);
+    SetPreferencesEditor(previousEditor);
 }
 
 // The recent address commands over a sample database, the dialog and the menu answered by the test.

@@ -181,7 +181,7 @@ BOOL CPrintTextFormDlg::PrintBody(CPrintBodyJob& job)
         CStringArray lines;
         {
             const CWaitCursor wait;
-            ProduceTextForm(*m_pRegister, r, m_form, FALSE, m_strUserName, m_strRecordTitle, lines);
+            ProduceTextForm(*m_pRegister, r, m_form, FALSE, m_strRecordTitle, lines);
         }
         job.SetHeaderTitle(m_strRecordTitle);
         job.GetCurrentY();

@@ -42,8 +42,6 @@ public:
     CString m_strRecordTitle;
     BOOL m_bPrinterReady = FALSE;
     BOOL m_bInitialising = FALSE;
-    // The user's own name for the footer; empty while the program keeps none.
-    CString m_strUserName;
 
 protected:
     BOOL OnInitDialog() override;

@@ -99,7 +99,7 @@ BOOL CTextFormWnd::LayOutLines(CDC& dc)
     if (stored.IsEmpty() || !m_form.FromText(stored)) return FALSE;
     {
         const CWaitCursor wait;
-        ProduceTextForm(*m_pRegister, m_nRecord, m_form, TRUE, m_strUserName, m_strTitle, m_lines);
+        ProduceTextForm(*m_pRegister, m_nRecord, m_form, TRUE, m_strTitle, m_lines);
     }
     const CPrintTextStyle style(dc, TextStylesOf(m_pRegister), "Text Form", nullptr);
     m_textColour = dc.GetTextColor();

@@ -74,9 +74,6 @@ public:
     // Every line followed by CR LF into the file; the writer tells its own errors.
     BOOL SaveLines(LPCTSTR path) const;
 
-    // The user's own name for the footer; empty while the program keeps none.
-    CString m_strUserName;
-
 protected:
     void OnDraw(CDC* pDC) override;
     void OnLButtonDown(UINT nFlags, CPoint point) override;

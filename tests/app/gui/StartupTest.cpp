@@ -95,6 +95,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallTitleHighlightRenderer",
                                  "InstallLookupDatabaseViews",
                                  "InstallBracketMarkup",
+                                 "InstallDocumentFieldResolver",
                                  "InstallColourButtonMarkupDrawer",
                                  "InstallExportDatabaseMaker",
                                  "InstallAnimalReportFields",

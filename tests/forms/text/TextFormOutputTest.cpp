@@ -117,7 +117,7 @@ TEST(TextFormOutput, TitleAndBodyExpandFieldsBracketsAndBraces)
     form.m_strText = "Name_is [u<Name>]";
     CString title;
     CStringArray lines;
-    ProduceTextForm(reg, 2, form, TRUE, "", title, lines);
+    ProduceTextForm(reg, 2, form, TRUE, title, lines);
     EXPECT_STREQ(title, "R2");
     ASSERT_GT(lines.GetSize(), 0);
     EXPECT_STREQ(lines[0], "Name is R2");

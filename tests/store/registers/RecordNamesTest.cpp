@@ -16,9 +16,9 @@
 
 namespace {
 
-CString SuffixField(LPCTSTR name, const CStringArray& arguments, int options)
+CString SuffixField(const CRegister* pRegister, LPCTSTR name, const CStringArray&, int)
 {
-    return CString(name) == "Suffix" ? CString("t") : CString();
+    return pRegister && CString(name) == "Suffix" ? CString("t") : CString();
 }
 
 class RecordNamesTest : public ::testing::Test
