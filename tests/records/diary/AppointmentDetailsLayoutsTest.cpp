@@ -26,7 +26,9 @@ TEST(AppointmentDetailsLayouts, EachStyleHoldsTheHeadAndItsOwnGroups)
             EXPECT_GE(text.Find("[m<PrettyRepeatPeriod>]"), 0) << c.style << kind;
             EXPECT_GE(text.Find("j<ContactFullName>"), 0) << c.style << kind;
             EXPECT_GE(text.Find(c.holds), 0) << c.holds << kind;
-            if (c.lacks) EXPECT_LT(text.Find(c.lacks), 0) << c.lacks << kind;
+            if (c.lacks) {
+                EXPECT_LT(text.Find(c.lacks), 0) << c.lacks << kind;
+            }
         }
     }
     for (const int style : {-1, 4})

@@ -65,7 +65,9 @@ TEST(HealthLetters, TheSampleAndTheBlankLetterAreStockFormsUnderTheUsersOwnBlock
             const auto* body = dynamic_cast<const CContentsBox*>(form.FindTextBox());
             ASSERT_NE(body, nullptr) << name;
             EXPECT_EQ(sample, std::string(body->m_format.m_text).rfind(c.opening, 0) == 0) << name;
-            if (!sample) EXPECT_EQ(std::string(body->m_format.m_text), "") << name;
+            if (!sample) {
+                EXPECT_EQ(std::string(body->m_format.m_text), "") << name;
+            }
         }
     }
 }

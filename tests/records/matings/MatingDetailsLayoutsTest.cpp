@@ -41,7 +41,9 @@ TEST(MatingDetailsLayouts, EachStyleHoldsTheParentsAndItsOwnGroups)
             const CString text = c.record->GetDetailsFormSpec(kind, c.style, 0);
             EXPECT_TRUE(Holds(text, "<FatherShortTitledName>")) << c.style << kind;
             EXPECT_TRUE(Holds(text, c.holds)) << c.holds << kind;
-            if (c.lacks) EXPECT_FALSE(Holds(text, c.lacks)) << c.lacks << kind;
+            if (c.lacks) {
+                EXPECT_FALSE(Holds(text, c.lacks)) << c.lacks << kind;
+            }
         }
     }
     // The children in the text form: the label right-aligned in the width of the longest, which
