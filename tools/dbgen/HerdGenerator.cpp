@@ -300,8 +300,9 @@ private:
             for (int n = 1; n <= sets; ++n) {
                 pRecord->SetFieldText(vaccination_fields::TypeField(n), Pick(kVaccinationTypes));
                 pRecord->SetFieldText(vaccination_fields::BrandField(n), Pick(kVaccineBrands));
-                pRecord->SetFieldText(vaccination_fields::BatchNumbersField(n),
-                                      CString(("B" + std::to_string(10000 + Below(90000))).c_str()));
+                CString batch;
+                batch.Format("B%d", 10000 + Below(90000));
+                pRecord->SetFieldText(vaccination_fields::BatchNumbersField(n), batch);
             }
             Place(kHerdVaccinations, pRecord, m_counts.vaccinations);
         }
