@@ -57,8 +57,9 @@ public:
     // The built-in names, which can be neither edited, renamed nor deleted.
     void GetFixedNames(CStringArray& names) const override;
     void GetInternalNames(CStringArray& names) const override { GetFixedNames(names); }
-    // The word the Configure dialog adds to its buttons ("&New Type..."); empty for none.
-    const CString& GetButtonWord() const { return m_strButtonWord; }
+    // The types are names only; their buttons name a type (none for vaccination types).
+    BOOL HasItemProperties() const override { return FALSE; }
+    CString GetButtonWord() const override { return m_strButtonWord; }
 
 protected:
     CAccountingTypeKind(int configurationKind, CRuntimeClass* itemClass, LPCTSTR singular, LPCTSTR plural,

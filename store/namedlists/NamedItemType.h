@@ -44,6 +44,11 @@ public:
     virtual void SetModified(LPARAM context);
     // The class of the kind's items; none for a list whose items are kept by a kind not built here.
     virtual CRuntimeClass* GetItemClass() const { return nullptr; }
+    // Whether the Configure dialog edits an item's properties; a list of named items of no class of
+    // their own, or whose items hold nothing to edit, offers names only.
+    virtual BOOL HasItemProperties() const { return GetItemClass() != nullptr; }
+    // The word the Configure dialog adds to its buttons ("&New Type..."); empty for the plain words.
+    virtual CString GetButtonWord() const { return CString(); }
     // Names may also use the punctuation of the extended name characters.
     virtual BOOL AllowsWideNames() const { return FALSE; }
 

@@ -24,5 +24,5 @@ public:
     CRuntimeClass* GetItemClass() const override;
 
     // The word added to the Configure dialog's buttons.
-    static LPCTSTR GetButtonWord() { return "Configuration"; }
+    CString GetButtonWord() const override { return "Configuration"; }
 };

@@ -23,9 +23,6 @@ public:
     // The fixed names and "Default", which may be edited but not renamed or deleted.
     void GetInternalNames(CStringArray& names) const override;
     CRuntimeClass* GetItemClass() const override;
-
-    // The word added to the Configure dialog's buttons.
-    static LPCTSTR GetButtonWord() { return "Style"; }
 };
 
 // The style's opening brace codes for designed forms.

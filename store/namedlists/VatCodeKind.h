@@ -23,5 +23,5 @@ public:
     CRuntimeClass* GetItemClass() const override;
 
     // The word added to the Configure dialog's buttons.
-    static LPCTSTR GetButtonWord() { return "Code"; }
+    CString GetButtonWord() const override { return "Code"; }
 };

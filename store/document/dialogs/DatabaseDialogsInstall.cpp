@@ -16,12 +16,10 @@
 #include "store/document/dialogs/DatabasePropertiesDlg.h"
 #include "store/document/dialogs/PrinterPaperDlg.h"
 #include "store/namedlists/DocumentItemTypes.h"
-#include "store/namedlists/AccountingTypeKinds.h"
 #include "store/namedlists/NamedItemType.h"
 #include "ui/asks/ErrorListDlg.h"
 #include "ui/asks/OptionsDlg.h"
 #include "ui/config/gui/ListEntriesDlg.h"
-#include "ui/config/gui/NamedItemsDlg.h"
 #include "ui/config/gui/PlainNameListConfigure.h"
 #include "ui/entry/SelectFromListDlg.h"
 #include "ui/asks/SampleDataQuestion.h"
@@ -102,21 +100,6 @@ void ShowDatabaseProperties(const CRegistersDocument& document)
 BOOL ConfigureDatabaseList(CNamedItemType& list, CRegistersDocument& document, CString& selected)
 {
     const CString initial = selected;
-    // The accounting type lists' items have no properties; their buttons name a type.
-    if (const auto* types = dynamic_cast<const CAccountingTypeKind*>(&list)) {
-        const LPARAM context = DocumentContext(&document);
-        CRuntimeClass* itemClass = list.GetItemClass();
-        CNamedItemsDlg dialog(context, itemClass ? IDD_CONFIGURE_ITEMS : IDD_CONFIGURE_NAME_LIST,
-                              AfxGetMainWnd());
-        dialog.m_strSingular = list.GetSingularName();
-        dialog.m_strPlural = list.GetPluralName();
-        dialog.m_strHelp = list.GetHelpText();
-        dialog.m_pItemClass = itemClass;
-        dialog.m_bNoProperties = TRUE;
-        dialog.m_bPlainList = !itemClass;
-        dialog.m_strButtonWord = types->GetButtonWord();
-        return ConfigureNamedList(list, dialog, context, selected, initial);
-    }
     return ConfigureDocumentList(list, DocumentContext(&document), AfxGetMainWnd(), initial, selected);
 }
 

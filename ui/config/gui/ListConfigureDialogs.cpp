@@ -34,5 +34,5 @@ CVatCodesDlg::CVatCodesDlg(const CVatCodeKind& kind, LPARAM context, CWnd* pPare
 {
     TakeWords(*this, kind);
     m_pItemClass = RUNTIME_CLASS(CVatCodeItem);
-    m_strButtonWord = CVatCodeKind::GetButtonWord();
+    m_strButtonWord = kind.GetButtonWord();
 }

@@ -2,7 +2,6 @@
 
 #include "resources/named_lists.h"
 #include "store/namedlists/NamedItemType.h"
-#include "store/namedlists/PrinterPaperConfigKind.h"
 #include "ui/config/gui/NamedItemsDlg.h"
 
 BOOL ConfigurePlainNameList(CNamedItemType& list, LPARAM context, CWnd* pParent, LPCTSTR current,
@@ -14,6 +13,7 @@ BOOL ConfigurePlainNameList(CNamedItemType& list, LPARAM context, CWnd* pParent,
     dialog.m_strHelp = list.GetHelpText();
     dialog.m_bNoProperties = TRUE;
     dialog.m_bPlainList = TRUE;
+    dialog.m_strButtonWord = list.GetButtonWord();
     return ConfigureNamedList(list, dialog, context, selected, current);
 }
 
@@ -27,7 +27,7 @@ BOOL ConfigureDocumentList(CNamedItemType& list, LPARAM context, CWnd* pParent, 
     dialog.m_strPlural = list.GetPluralName();
     dialog.m_strHelp = list.GetHelpText();
     dialog.m_pItemClass = itemClass;
-    if (dynamic_cast<const CPrinterPaperConfigKind*>(&list))
-        dialog.m_strButtonWord = CPrinterPaperConfigKind::GetButtonWord();
+    dialog.m_bNoProperties = !list.HasItemProperties();
+    dialog.m_strButtonWord = list.GetButtonWord();
     return ConfigureNamedList(list, dialog, context, selected, current);
 }
