@@ -13,12 +13,9 @@ struct CHelpTopicRow
     UINT nTopic;
 };
 
-// Dialog contexts whose help is a page shared with others.
+// Dialog contexts whose help is a page shared with others, sorted by context.
 constexpr CHelpTopicRow kHelpTopics[] = {
-    {131477, 176176}, {131603, 176185}, {131604, 176185}, {131922, 176185}, {131923, 176185},
-    {131972, 176185}, {131685, 131684}, {131686, 131684}, {131687, 131684}, {131688, 131684},
-    {131689, 131684}, {131690, 131684}, {131691, 131684}, {131692, 131684}, {131693, 131684},
-    {131694, 131684}, {131695, 131684},
+#include "app/HelpTopicTable.inc"
 };
 
 } // namespace

@@ -2,12 +2,17 @@
 
 #include "app/HelpTopics.h"
 
+#include "platform/base/Resource.h"
+#include "tests/support/TestFolders.h"
 #include "text/Path.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -60,6 +65,71 @@ TEST_F(HelpFolders, ATopicWithoutAPageShowsTheFirstPage)
     EXPECT_EQ(HelpPagePath(Root(), 131603, kHelpContext), JoinPath(Root(), "index.html"));
     EXPECT_EQ(HelpPagePath(Root(), 131477, kHelpFinder), JoinPath(Root(), "index.html"));
     EXPECT_EQ(HelpPagePath(Root(), 131477, 2), "");
+}
+
+// The help's pages as they are installed: help/ of the sources.
+std::filesystem::path HelpSources()
+{
+    return std::filesystem::path(TestDataFolder()) / ".." / ".." / "help";
+}
+
+std::string ReadPage(const std::filesystem::path& page)
+{
+    std::ostringstream text;
+    text << std::ifstream(page).rdbuf();
+    return text.str();
+}
+
+// The dialogs a page says it describes.
+std::set<UINT> DescribedDialogs(const std::string& page)
+{
+    std::set<UINT> dialogs;
+    std::smatch match;
+    if (!std::regex_search(page, match, std::regex(R"re(<meta name="dialogs" content="([0-9 ]*)">)re")))
+        return dialogs;
+    std::istringstream ids(match[1].str());
+    for (UINT id = 0; ids >> id;)
+        dialogs.insert(id);
+    return dialogs;
+}
+
+TEST(HelpPages, EveryDialogOfTheProgramReachesAPageThatDescribesIt)
+{
+    // Templates that never show: the dialog-unit measure and the generic entry windows' prototypes.
+    const std::set<UINT> neverShown = {458, 479};
+    const CString folder(HelpSources().string().c_str());
+    const CString first = JoinPath(folder, "index.html");
+    int dialogs = 0;
+    for (UINT id = 1; id <= 0xFFFF; ++id) {
+        if (!FindResource(AfxGetResourceHandle(), MAKEINTRESOURCE(id), RT_DIALOG) || neverShown.count(id))
+            continue;
+        ++dialogs;
+        const CString page = HelpPagePath(folder, kHelpDialogContextBase + id, kHelpContext);
+        ASSERT_NE(page, first) << "no help page for dialog " << id;
+        EXPECT_EQ(DescribedDialogs(ReadPage(LPCTSTR(page))).count(id), 1u)
+            << LPCTSTR(page) << " does not describe dialog " << id;
+    }
+    EXPECT_GT(dialogs, 200) << "the dialogs were not found in the resources";
+}
+
+TEST(HelpPages, TheTopicTableMatchesThePagesAndTheContentsLinkThemAll)
+{
+    const std::string contents = ReadPage(HelpSources() / "index.html");
+    for (const auto& entry : std::filesystem::directory_iterator(HelpSources())) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() != ".html") continue;
+        const std::string page = ReadPage(entry.path());
+        EXPECT_NE(page.find(R"(<link rel="stylesheet" href="help.css">)"), std::string::npos) << name;
+        if (name != "index.html") {
+            EXPECT_NE(contents.find("href=\"" + name + "\""), std::string::npos)
+                << name << " is not in the contents";
+        }
+        for (const UINT dialog : DescribedDialogs(page)) {
+            const UINT context = kHelpDialogContextBase + dialog;
+            EXPECT_EQ(std::to_string(MapHelpTopic(context)) + ".html", name)
+                << "context " << context << ": run scripts/help-topics.py";
+        }
+    }
 }
 
 } // namespace
