@@ -3,6 +3,7 @@
 #include "persist/FileStatus.h"
 #include "persist/OpenDocument.h"
 #include "persist/UiServices.h"
+#include "platform/gui/PropertySheet.h"
 #include "resources/main_window.h"
 #include "text/Path.h"
 #include "ui/dialogs/MessageHelpers.h"
@@ -24,6 +25,16 @@ CString& HelpFolder()
 void SetHelpFolder(LPCTSTR folder)
 {
     HelpFolder() = folder ? folder : "";
+}
+
+UINT HelpDialogOf(const CWnd* window)
+{
+    if (const auto* sheet = dynamic_cast<const CPropertySheet*>(window)) {
+        if (const CPropertyPage* page = sheet->GetActivePage(); page && page->m_nIDHelp)
+            return page->m_nIDHelp;
+    }
+    const auto* dialog = dynamic_cast<const CDialog*>(window);
+    return dialog ? dialog->m_nIDHelp : 0;
 }
 
 BOOL ShowHelp(UINT id, UINT request)

@@ -6,6 +6,8 @@
 #include "app/HelpTopics.h"
 #include "platform/base/Array.h"
 
+class CWnd;
+
 inline constexpr LPCTSTR kMakerWebSite = "https://www.quilbo.example/pellidor/";
 inline constexpr LPCTSTR kMakerMailAddress = "support@quilbo.example";
 
@@ -14,6 +16,9 @@ void SetHelpFolder(LPCTSTR folder);
 // Shows the page of a context or topic (kHelpContext) or the first page (kHelpFinder); without the
 // help folder, a warning that names it. FALSE when nothing was opened.
 BOOL ShowHelp(UINT id, UINT request);
+// The dialog whose page a window's help shows: a property sheet's is the page in front (the sheet's
+// own when that page has none), a dialog's its own; 0 for a window that is no dialog.
+UINT HelpDialogOf(const CWnd* window);
 // Opens the maker's web site in the browser, or a new mail message to the maker.
 BOOL OpenMakerWebSite();
 BOOL MailMaker();

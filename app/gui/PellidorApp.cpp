@@ -356,9 +356,10 @@ void CPellidorApp::OnOpenRecentFile(UINT nID)
 
 void CPellidorApp::OnHelp()
 {
-    // A dialog's help shows its own page; the main window's, the help's first page.
-    if (const auto* dialog = dynamic_cast<CDialog*>(CWnd::GetActiveWindow()); dialog && dialog->m_nIDHelp)
-        ShowHelp(kHelpDialogContextBase + dialog->m_nIDHelp, kHelpContext);
+    // A dialog's help shows its own page (a record window's, its page in front); the main window's, the
+    // help's first page.
+    if (const UINT dialog = HelpDialogOf(CWnd::GetActiveWindow()))
+        ShowHelp(kHelpDialogContextBase + dialog, kHelpContext);
     else
         ShowHelp(0, kHelpFinder);
 }

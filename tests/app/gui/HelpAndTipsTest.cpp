@@ -5,6 +5,9 @@
 #include "app/gui/TipDlg.h"
 
 #include "persist/ResourceStream.h"
+#include "platform/gui/PropertySheet.h"
+#include "resources/backups.h"
+#include "resources/record_entry.h"
 #include "resources/main_window.h"
 #include "resources/tips.h"
 #include "tests/support/GuiTestSupport.h"
@@ -80,6 +83,22 @@ TEST_F(HelpCommands, RequestsOpenTheMappedPageAndWithoutTheFolderWarnWithItsName
     EXPECT_NE(warning.find("cannot locate the help file:\n- Pellidor-Help-BritishEnglish."),
               std::string::npos);
     EXPECT_NE(warning.find(kMakerWebSite), std::string::npos);
+}
+
+TEST(HelpDialogOf, ADialogAsksForItsOwnPageAndASheetForThePageInFront)
+{
+    CDialog dialog(IDD_DATABASE_PROPERTIES);
+    EXPECT_EQ(HelpDialogOf(&dialog), UINT(IDD_DATABASE_PROPERTIES));
+    CPropertyPage notes(IDD_RECORD_NOTES_PAGE);
+    CPropertyPage admin(IDD_RECORD_ADMIN_PAGE);
+    CPropertySheet sheet("Record", nullptr, 1);
+    sheet.AddPage(&notes);
+    sheet.AddPage(&admin);
+    EXPECT_EQ(HelpDialogOf(&sheet), UINT(IDD_RECORD_ADMIN_PAGE));
+    CPropertySheet empty("Record");
+    empty.m_nIDHelp = IDD_DATABASE_PROPERTIES;
+    EXPECT_EQ(HelpDialogOf(&empty), UINT(IDD_DATABASE_PROPERTIES)) << "a sheet without pages keeps its own";
+    EXPECT_EQ(HelpDialogOf(nullptr), 0u);
 }
 
 TEST_F(HelpCommands, TheMakersAddressesAreTheProgramsOwnWebAndMailAddresses)
