@@ -1,6 +1,9 @@
 #include "pedigree/forms/GenerationTextTable.h"
 
 #include "pedigree/forms/PedigreeColumnStyles.h"
+#include "persist/CommaText.h"
+#include "text/ColourText.h"
+#include "text/NumberText.h"
 
 CGenerationTextTable::CGenerationTextTable()
 {
@@ -36,6 +39,52 @@ BOOL CGenerationTextTable::IsEqual(const CGenerationTextTable& other) const
     return TRUE;
 }
 
+CString CGenerationTextTable::WriteText() const
+{
+    CStringArray list;
+    list.Add("d");
+    list.Add(IntToString(m_nGenerations));
+    for (int i = 0; i < m_nGenerations && i < kMaxGenerations; ++i) {
+        list.Add(m_widths[i].FormatPercent());
+        list.Add(m_styles[i].ToText());
+    }
+    list.Add(m_totalWidth.FormatPercent());
+    return EncodeStringList(list);
+}
+
+BOOL CGenerationTextTable::ReadText(LPCTSTR text)
+{
+    ResetGenerations();
+    CStringArray list;
+    if (!DecodeStringList(text, list) || list.GetSize() < 1) return FALSE;
+    const CString version = list[0];
+    if (version != "a" && version != "b" && version != "c" && version != "d") return FALSE;
+    int generations = 0;
+    if (list.GetSize() < 2 || !ParseInt(list[1], generations) || generations < 0 ||
+        generations > kMaxGenerations)
+        return FALSE;
+    m_nGenerations = generations;
+    const int perGeneration = version == "c" ? 5 : 2;
+    if (list.GetSize() != perGeneration * generations + 3) return FALSE;
+    INT_PTR next = 2;
+    for (int i = 0; i < generations; ++i) {
+        if (!m_widths[i].Parse(list[next++])) return FALSE;
+        CStyleValue& style = m_styles[i];
+        BOOL read = FALSE;
+        if (version == "a")
+            read = style.FromInt(list[next]);
+        else if (version == "b")
+            read = style.FromHex(list[next]);
+        else if (version == "c")
+            read = style.FromHex4(list[next], list[next + 1], list[next + 2], list[next + 3]);
+        else
+            read = style.FromText(list[next]);
+        if (!read) return FALSE;
+        next += perGeneration - 1;
+    }
+    return m_totalWidth.Parse(list[next]);
+}
+
 CGenerationTextTable2::CGenerationTextTable2()
 {
     SetColourDefaults();
@@ -59,4 +108,41 @@ BOOL CGenerationTextTable2::IsEqual(const CGenerationTextTable2& other) const
            m_femaleBackground == other.m_femaleBackground &&
            m_ancestorBackground == other.m_ancestorBackground &&
            m_labelBackground == other.m_labelBackground && m_labelTextColour == other.m_labelTextColour;
+}
+
+CString CGenerationTextTable2::WriteText() const
+{
+    CStringArray list;
+    list.Add("b");
+    list.Add(CGenerationTextTable::WriteText());
+    list.Add(TriStateCode(m_nGenerationLabels));
+    list.Add(ColourToHtml(m_labelBackground));
+    list.Add(TriStateCode(m_nGenderCoded));
+    for (DWORD colour : {m_maleBackground, m_femaleBackground, m_ancestorBackground, m_labelTextColour})
+        list.Add(ColourToHtml(colour));
+    return EncodeStringList(list);
+}
+
+BOOL CGenerationTextTable2::ReadText(LPCTSTR text)
+{
+    SetColourDefaults();
+    CStringArray list;
+    if (!DecodeStringList(text, list)) return FALSE;
+    const BOOL older = list.GetSize() == 8 && list[0] == "a";
+    if (!older && !(list.GetSize() == 9 && list[0] == "b")) return FALSE;
+    if (!CGenerationTextTable::ReadText(list[1])) return FALSE;
+    COLORREF labelBackground, male, female, ancestor;
+    if (!ParseTriState(list[2], m_nGenerationLabels) || !ParseHtmlColour(list[3], labelBackground) ||
+        !ParseTriState(list[4], m_nGenderCoded) || !ParseHtmlColour(list[5], male) ||
+        !ParseHtmlColour(list[6], female) || !ParseHtmlColour(list[7], ancestor))
+        return FALSE;
+    m_labelBackground = labelBackground;
+    m_maleBackground = male;
+    m_femaleBackground = female;
+    m_ancestorBackground = ancestor;
+    if (older) return TRUE;
+    COLORREF labelText;
+    if (!ParseHtmlColour(list[8], labelText)) return FALSE;
+    m_labelTextColour = labelText;
+    return TRUE;
 }

@@ -22,6 +22,12 @@ public:
     void ApplyToColumns(int columnStyle);
     // Entries beyond the generations in use take part.
     BOOL IsEqual(const CGenerationTextTable& other) const;
+    // A packed list: "d", the number of generations, each generation's width and option set, the
+    // total width.
+    CString WriteText() const;
+    // Also the older "a" (32 option bits), "b" (64) and "c" (four words) forms. FALSE on any fault,
+    // keeping what was read after the reset.
+    BOOL ReadText(LPCTSTR text);
 
     int m_nGenerations = 4;
     CStyleValue m_styles[kMaxGenerations]; // entry i for generation i + 1: 0 the parents
@@ -38,6 +44,11 @@ public:
 
     void SetColourDefaults();
     BOOL IsEqual(const CGenerationTextTable2& other) const;
+    // A packed list of nine: "b", the table's text, the labels switch, the labels' background, the
+    // gender-coded switch, the male, female and ancestor backgrounds and the labels' text colour.
+    CString WriteText() const;
+    // Also the older "a" list of eight, without the labels' text colour.
+    BOOL ReadText(LPCTSTR text);
 
     int m_nGenderCoded = 0;
     DWORD m_maleBackground = 0xC09E7D;
