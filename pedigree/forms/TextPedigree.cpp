@@ -55,12 +55,12 @@ public:
     }
 
 private:
-    static BOOL Bit(unsigned bits, int k) { return (bits >> k) & 1; }
+    static BOOL Bit(ULONGLONG bits, int k) { return (bits >> k) & 1; }
 
-    void WriteSide(unsigned bits, int depth)
+    void WriteSide(ULONGLONG bits, int depth)
     {
         if (depth >= m_style.m_nGenerations || depth >= CGenerationTextTable::kMaxGenerations) return;
-        WriteSide(bits | (1u << (depth + 1)), depth + 1);
+        WriteSide(bits | (ULONGLONG(1) << (depth + 1)), depth + 1);
         CString levels;
         for (int k = 0; k < depth; ++k)
             levels += Bit(bits, k) == Bit(bits, k + 1) ? "       " : "  |    ";
@@ -69,7 +69,7 @@ private:
         CString continuation = " " + levels + (Bit(bits, depth) ? "  |    " : "       ") + "  ";
         if (!last) continuation += "|";
         int flags = m_nTreeFlags + (Bit(bits, depth) ? kTreeFather : kTreeMother);
-        const unsigned upToDepth = (2u << depth) - 1;
+        const ULONGLONG upToDepth = (ULONGLONG(2) << depth) - 1;
         if (last && (bits & upToDepth) == upToDepth)
             flags += kTreeTopmost;
         else if (last && (bits & upToDepth) == 0)
