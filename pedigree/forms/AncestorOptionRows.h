@@ -2,6 +2,7 @@
 // The static table the ancestor option catalogue is built from: option rows, each owning one bit,
 // between group headings and separators (rows without a bit) that shape the chooser's pages.
 
+#include "platform/base/String.h"
 #include "platform/base/Types.h"
 
 #include <cstddef>
@@ -30,3 +31,20 @@ struct SAncestorOptionRow
 
 // The 170 rows in chooser order.
 const SAncestorOptionRow* GetAncestorOptionRows(size_t& count);
+
+// An option row's flags with those of the headings and separators right before it, which start its
+// chooser page or its run of options, and their labels (the earliest heading's wins).
+template <class Row> DWORD GatherRowGroup(const Row* rows, size_t i, CString& group, CString& subgroup)
+{
+    DWORD flags = rows[i].flags;
+    for (size_t j = i; j > 0 && rows[j - 1].bit < 0; --j) {
+        const Row& before = rows[j - 1];
+        flags |= before.flags;
+        if (!before.optionLabel) continue;
+        if (before.flags & kRowGroupHeading)
+            group = before.optionLabel;
+        else
+            subgroup = before.optionLabel;
+    }
+    return flags;
+}

@@ -20,18 +20,8 @@ std::unique_ptr<CStyleOptionTable> BuildCatalogue()
     for (size_t i = 0; i < count; ++i) {
         const SAncestorOptionRow& row = rows[i];
         if (row.bit < 0) continue;
-        // The headings and separators right before an option start its page or its run of options.
-        DWORD flags = row.flags;
         CString group, subgroup;
-        for (size_t j = i; j > 0 && rows[j - 1].bit < 0; --j) {
-            const SAncestorOptionRow& before = rows[j - 1];
-            flags |= before.flags;
-            if (!before.optionLabel) continue;
-            if (before.flags & kRowGroupHeading)
-                group = before.optionLabel;
-            else
-                subgroup = before.optionLabel;
-        }
+        DWORD flags = GatherRowGroup(rows, i, group, subgroup);
         if (catalogue.GetCount() == 0) flags |= STYLE_STARTS_GROUP;
         ULONGLONG masks[4] = {0, 0, 0, 0};
         masks[row.bit / 64] = ULONGLONG(1) << (row.bit % 64);

@@ -167,16 +167,16 @@ CString BuildAncestorNameMarkup(const CStyleValue& options, DWORD flags, LPCTSTR
 
 int GetPedigreeSubjectKind(int layout)
 {
-    if (layout >= 6 && layout <= 10) return 2;
-    if (layout >= 11 && layout <= 13) return 4;
-    return 1;
+    if (layout >= 6 && layout <= 10) return kSubjectLitter;
+    if (layout >= 11 && layout <= 13) return kSubjectTrialMating;
+    return kSubjectAnimal;
 }
 
 CString BuildSubjectNameMarkup(const CStyleValue& options, int layout, DWORD flags, LPCTSTR prefix,
                                LPCTSTR missingPrefix)
 {
     // The subject catalogues number their title options by the subject kind.
-    const BOOL litter = GetPedigreeSubjectKind(layout) == 2;
+    const BOOL litter = GetPedigreeSubjectKind(layout) == kSubjectLitter;
     DWORD word = flags & 0xFF;
     if (options.IsBitSet(litter ? 232 : 224)) word |= kNameFullTitles;
     if (options.IsBitSet(litter ? 231 : 223)) word |= kNameAdditionalTitles;

@@ -45,7 +45,14 @@ CString BuildAncestorNameMarkup(const CStyleValue& options, DWORD flags, LPCTSTR
                                 LPCTSTR missingPrefix);
 CString BuildNameMarkup(DWORD flags, LPCTSTR prefix, LPCTSTR missingPrefix, LPCTSTR pictureField);
 
-// The subject kind of a layout code: 2 a litter (6 to 10), 4 a trial mating (11 to 13), else 1.
+// Subject kinds of pedigree layouts.
+enum ESubjectKind
+{
+    kSubjectAnimal = 1,
+    kSubjectLitter = 2, // father, mother and the mating
+    kSubjectTrialMating = 4,
+};
+// The subject kind of a layout code: a litter for 6 to 10, a trial mating for 11 to 13.
 int GetPedigreeSubjectKind(int layout);
 // The subject's name line: its title options are those of the layout's subject kind, with no
 // picture and no background codes.

@@ -3,6 +3,11 @@
 #include "pedigree/forms/AncestorOptions.h"
 #include "pedigree/forms/FieldMarkup.h"
 #include "pedigree/forms/PedigreeColumnStyles.h"
+#include "pedigree/forms/SubjectDetails.h"
+#include "text/TermTable.h"
+
+#include <cctype>
+#include <cstdlib>
 
 #include <functional>
 
@@ -204,4 +209,39 @@ CString BuildVerifyText(const CTextPedigreeStyle& style, const std::map<CString,
         return name.IsEmpty() ? CString() : name + details;
     });
     return walk.Walk(nullptr);
+}
+
+CString BuildTextPedigreeText(const CTextPedigreeStyle& style, int pedigreeKind, LPCTSTR options,
+                              int columnStyle)
+{
+    CTextPedigreeStyle used = style;
+    LPCTSTR p = options ? options : "";
+    for (; isalpha(static_cast<unsigned char>(*p)); ++p) {
+        if (*p == 'c') used.m_nCompact = 1;
+        if (*p == 's') used.m_nCompact = 0;
+        if (*p == 'i') used.m_nCompact = used.m_nImportable = 1;
+    }
+    if (isdigit(static_cast<unsigned char>(*p))) {
+        const long generations = strtol(p, nullptr, 10);
+        if (generations >= 1 && generations <= 16) {
+            used.m_nGenerations = int(generations);
+            used.ApplyStyleCode(columnStyle, pedigreeKind);
+        }
+    }
+
+    auto name = [&](LPCTSTR prefix) {
+        return BuildSubjectNameMarkup(used.m_headingStyle, pedigreeKind, 0, prefix, "^");
+    };
+    CString text;
+    if (pedigreeKind == kLitterPedigree || pedigreeKind == kTrialMatingPedigree) {
+        text = pedigreeKind == kLitterPedigree ? "~LitterPedigree~ ~Of~: " : "~TrialMatingPedigree~ ~Of~: ";
+        text += name("Father") + " x " + name("Mother");
+    } else {
+        text = "~Pedigree~ ~Of~ " + name(nullptr);
+    }
+    text += "\r\n\r\n";
+    text += BuildSubjectDetailsMarkup(0, pedigreeKind, used.m_headingStyle, kDetailsTextPedigree, FALSE, 0);
+    text += "\r\n\r\n";
+    text += BuildTextPedigreeTree(used, pedigreeKind);
+    return SubstitutedTerms(text);
 }

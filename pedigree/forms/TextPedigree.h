@@ -33,6 +33,13 @@ public:
     int m_nImportable = 0;
 };
 
+// The whole text of a text pedigree form: the heading with the subject's name, the subject's
+// details and the tree, its terms substituted. The options text may change the layout ("c" compact,
+// "s" spaced, "i" importable) and then, by a number from 1 to 16, the generations, which then take
+// the column style's default option sets.
+CString BuildTextPedigreeText(const CTextPedigreeStyle& style, int pedigreeKind, LPCTSTR options,
+                              int columnStyle);
+
 // The tree of the pedigree: the father's side, the centre line (the subject, or the mating of a
 // litter or trial-mating pedigree) and the mother's side, its "~" terms left for the caller.
 CString BuildTextPedigreeTree(const CTextPedigreeStyle& style, int pedigreeKind);

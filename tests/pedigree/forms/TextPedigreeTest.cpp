@@ -2,6 +2,8 @@
 
 #include "pedigree/forms/AncestorOptions.h"
 #include "pedigree/forms/FieldMarkup.h"
+#include "pedigree/forms/PedigreeColumnStyles.h"
+#include "text/TermTable.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,34 @@ TEST(TextPedigree, ImportableStyle)
     EXPECT_TRUE(style.m_styles[2].IsBitSet(kAncestorRegNo));
     EXPECT_TRUE(style.m_headingStyle.IsBitSet(206));
     EXPECT_FALSE(style.m_headingStyle.IsBitSet(64));
+}
+
+} // namespace
+
+namespace {
+
+TEST(TextPedigree, WholeTextHeadingDetailsAndTree)
+{
+    CTextPedigreeStyle style;
+    const CString text = BuildTextPedigreeText(style, kAnimalPedigree, "ci2", kColumnImportable);
+    CTextPedigreeStyle importable;
+    importable.SetImportable(2);
+    const CString heading =
+        SubstitutedTerms("~Pedigree~ ~Of~ ") + "<FullTitledName>[e, %,[m[j<AdditionalTitles>]]]";
+    EXPECT_EQ(text.Find(heading + "\r\n\r\n[\r\nj"), 0) << text;
+    const CString tree = SubstitutedTerms(BuildTextPedigreeTree(importable, kAnimalPedigree));
+    EXPECT_EQ(text.Right(tree.GetLength() + 5), "]\r\n\r\n" + tree) << text;
+    EXPECT_NE(text.Find("<BreederFullName>"), -1);
+
+    // Only numbers from 1 to 16 change the generations.
+    const CString unchanged = BuildTextPedigreeText(style, kAnimalPedigree, "s17", kColumnImportable);
+    EXPECT_EQ(unchanged.Right(BuildTextPedigreeTree(style, kAnimalPedigree).GetLength()),
+              SubstitutedTerms(BuildTextPedigreeTree(style, kAnimalPedigree)));
+    const CString litter = BuildTextPedigreeText(style, kLitterPedigree, "", kColumnVariety);
+    EXPECT_EQ(litter.Find(SubstitutedTerms("~LitterPedigree~ ~Of~: ") + "<FatherShortTitledName> x "
+                                                                        "<MotherShortTitledName>\r\n\r\n"),
+              0)
+        << litter;
 }
 
 } // namespace
