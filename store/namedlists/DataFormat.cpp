@@ -80,8 +80,7 @@ struct CBuiltInFormats
     size_t count;
 };
 
-// The text pedigree formats come from the text pedigree forms, which are not built: that list has
-// "Not Used" alone.
+// The text pedigree formats are made by the text pedigree forms (GetTextPedigreeFormats), not kept here.
 CBuiltInFormats BuiltInFormatsOf(int listKind)
 {
     if (listKind == kAddressFormats) return {kBuiltInAddressFormats, std::size(kBuiltInAddressFormats)};
