@@ -16,6 +16,7 @@
 #include "genetics/gui/GeneticsConfigDlg.h"
 #include "lookup/dialogs/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
+#include "pedigree/forms/TextPedigreeFormats.h"
 #include "pedigree/reports/AnimalReportFields.h"
 #include "pedigree/reports/PairReportFields.h"
 #include "persist/UiServices.h"
@@ -152,6 +153,7 @@ const Installer kInstallers[] = {
     {"InstallMatingCommands", InstallMatingCommands},
     {"InstallContactEntryWindow", InstallContactEntryWindow},
     {"InstallDataFormatCheck", InstallDataFormatCheck},
+    {"InstallTextPedigreeFormats", InstallTextPedigreeFormats},
     {"InstallDiaryMenuTexts", [] { InstallDiaryMenuTexts(); }},
     {"InstallAppointmentReminderDialog", InstallAppointmentReminderDialog},
     {"InstallAppointmentEntrySheet", InstallAppointmentEntrySheet},

@@ -1,6 +1,7 @@
 #include "records/animals/AnimalSchema.h"
 
 #include "forms/text/StandardFormTypes.h"
+#include "pedigree/forms/TextPedigreeFormType.h"
 #include "records/animals/AnimalReportLayouts.h"
 
 #include "records/animals/AnimalChoiceTables.h"
@@ -445,6 +446,7 @@ struct CAnimalType
         AddLinkSubfields(schema);
         schema.SetDuplicateNote(SubstitutedTerms(kDuplicateNameHelp));
         AddAnimalReportLayouts(schema);
+        RegisterAnimalTextPedigreeForms(schema);
         RegisterStandardFormTypes(schema,
                                   {"<FullTitledName>",
                                    CAnimalRecord::GetSummaryTemplate(),

@@ -16,6 +16,7 @@ namespace {
 constexpr LPCTSTR kNotUsed = "Not Used";
 
 DataFormatEditor g_dataFormatEditor = nullptr;
+TextPedigreeFormatMaker g_textPedigreeFormatMaker = nullptr;
 
 // Where a built-in format is the default: the regional settings' country decides, North America
 // before the United Kingdom.
@@ -79,8 +80,7 @@ struct CBuiltInFormats
     size_t count;
 };
 
-// The text pedigree formats come from the text pedigree forms, which are not built: that list has
-// "Not Used" alone.
+// The text pedigree formats are made by the text pedigree forms (GetTextPedigreeFormats), not kept here.
 CBuiltInFormats BuiltInFormatsOf(int listKind)
 {
     if (listKind == kAddressFormats) return {kBuiltInAddressFormats, std::size(kBuiltInAddressFormats)};
@@ -256,6 +256,13 @@ void CDataFormatKind::AddDefaults(LPARAM)
         format.m_nIsDefault = isDefault;
         SetItem(name, format.ToText(), CDataFormat::kDataFormatPicture);
     };
+    if (m_nListKind == kTextPedigreeFormats) {
+        CStringArray names, definitions;
+        GetTextPedigreeFormats(names, definitions);
+        for (INT_PTR i = 0; i < names.GetSize(); ++i)
+            create(names[i], definitions[i], "", FALSE);
+        return;
+    }
     create(kNotUsed, "", "", FALSE);
     const CBuiltInFormats builtIns = BuiltInFormatsOf(m_nListKind);
     for (size_t i = 0; i < builtIns.count; ++i) {
@@ -276,6 +283,40 @@ void CDataFormatKind::GetFixedNames(CStringArray& names) const
 void CDataFormatKind::GetInternalNames(CStringArray& names) const
 {
     GetFixedNames(names);
+}
+
+void SetTextPedigreeFormatMaker(TextPedigreeFormatMaker maker)
+{
+    g_textPedigreeFormatMaker = maker;
+}
+
+void GetTextPedigreeFormats(CStringArray& names, CStringArray& definitions)
+{
+    names.RemoveAll();
+    definitions.RemoveAll();
+    if (!g_textPedigreeFormatMaker) return;
+    // The case conversion the text pedigree import applies to the decoded names, as the titled
+    // name's parameter: 1 upper case, 4 title case.
+    struct SVariant
+    {
+        LPCTSTR suffix;
+        LPCTSTR titledName;
+    };
+    static const SVariant kVariants[] = {
+        {"", nullptr},
+        {" - UPPER CASE names", "TitledName-*-1-0-#1#"},
+        {" - Title Case names", "TitledName-*-1-0-#4#"},
+    };
+    for (const SVariant& variant : kVariants) {
+        for (int generations = 2; generations <= 5; ++generations) {
+            CString name;
+            name.Format("VREL Importable Text Pedigree - %d Gen%s", generations, variant.suffix);
+            CString definition = g_textPedigreeFormatMaker(generations);
+            if (variant.titledName) definition.Replace("TitledName-*-1-0", variant.titledName);
+            names.Add(name);
+            definitions.Add(definition);
+        }
+    }
 }
 
 CString GetDefaultFormatName(const CNamedItemType& list)

@@ -50,6 +50,15 @@ public:
 using DataFormatEditor = BOOL (*)(CDataFormat& format, CWnd* parent, LPCTSTR caption, int listKind);
 void SetDataFormatEditor(DataFormatEditor editor);
 
+// The decoding definition of the importable text pedigree of a number of generations, which the text
+// pedigree forms make; installed at start-up. Without it the text pedigree formats are not created.
+using TextPedigreeFormatMaker = CString (*)(int generations);
+void SetTextPedigreeFormatMaker(TextPedigreeFormatMaker maker);
+
+// The built-in text pedigree formats, in the order they are created: 2 to 5 generations as they are
+// printed, then with the names read in upper case, then in title case. Empty without the maker.
+void GetTextPedigreeFormats(CStringArray& names, CStringArray& definitions);
+
 class CDataFormatKind : public CDatabaseItemType
 {
     DECLARE_DYNAMIC(CDataFormatKind)
@@ -58,7 +67,8 @@ public:
 
     int GetListKind() const { return m_nListKind; }
     // Creates every built-in format that is missing or does not load; readable ones stay as they are.
-    // The defaults follow the country of the regional settings.
+    // The defaults follow the country of the regional settings. The text pedigree list has no
+    // "Not Used" format of its own.
     void AddDefaults(LPARAM context) override;
     // "Not Used" and the built-in formats: never renamed, deleted or edited.
     void GetFixedNames(CStringArray& names) const override;

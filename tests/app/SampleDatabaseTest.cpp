@@ -6,11 +6,15 @@
 
 #include "forms/text/TextForm.h"
 #include "forms/text/TextFormOutput.h"
+#include "pedigree/forms/PedigreeColumnStyles.h"
+#include "pedigree/forms/TextPedigreeFormType.h"
+#include "pedigree/forms/TextPedigreeFormats.h"
 
 #include "platform/base/WinIni.h"
 #include "records/accounting/AccountingFields.h"
 #include "records/accounting/AccountingStockTexts.h"
 #include "records/animals/AnimalFields.h"
+#include "records/animals/AnimalSchema.h"
 #include "records/contacts/ContactFields.h"
 #include "records/contacts/OwnContacts.h"
 #include "records/lookup/LookupDatabases.h"
@@ -21,6 +25,9 @@
 #include "store/document/RecentContactCommands.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/SampleRecords.h"
+#include "store/namedlists/DataFormat.h"
+#include "store/namedlists/DataFormatLanguage.h"
+#include "store/document/NamedListCollection.h"
 #include "store/records/Record.h"
 #include "store/registers/FieldReferences.h"
 #include "tests/platform/base/TempSettingsFolder.h"
@@ -154,6 +161,65 @@ TEST_F(SampleDatabaseTest, AnimalsContactsAndMatingsHaveRealNamesAndLinks)
             named = named || (!name.IsEmpty() && father.Right(name.GetLength()) == name);
         EXPECT_TRUE(named) << father;
     }
+}
+
+// An animal's importable text pedigree, printed from the stock form and read back with the database's
+// own built-in decoding format.
+TEST_F(SampleDatabaseTest, ImportableTextPedigreeReadsBackThroughTheBuiltInFormat)
+{
+    InstallTextPedigreeFormats();
+    CProgramDatabaseDocument doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    CRegister& animals = *doc.GetRegister(kAnimalRecords);
+    auto* type = AnimalSchema().FindFormType(kFormKindText, "Text Pedigree");
+    ASSERT_NE(type, nullptr);
+    CString formText;
+    int imageIndex = 0;
+    type->MakeFormFromChoice(0, &animals, {"Importable 2 G", kColumnImportable}, formText, imageIndex, 0);
+    CTextForm form;
+    ASSERT_TRUE(form.FromText(formText));
+
+    auto field = [&](int r, LPCTSTR markup) { return ExpandTextFormMarkup(animals, r, markup); };
+    int subject = CRegister::kNoRecord;
+    for (int r = 0; r < kRecordScan && subject == CRegister::kNoRecord; ++r)
+        if (animals.HasRecord(r) && !field(r, "<FatherFatherShortTitledName>").IsEmpty() &&
+            !field(r, "<MotherShortTitledName>").IsEmpty())
+            subject = r;
+    ASSERT_NE(subject, CRegister::kNoRecord);
+
+    // The tree is the body's last seven lines; their indents go as the definition's do.
+    const CString body = field(subject, form.m_strText);
+    std::vector<CString> lines;
+    for (int start = 0;;) {
+        const int end = body.Find("\r\n", start);
+        lines.push_back(body.Mid(start, (end < 0 ? body.GetLength() : end) - start));
+        if (end < 0) break;
+        start = end + 2;
+    }
+    ASSERT_GE(lines.size(), 7u) << body;
+    CString tree;
+    for (size_t i = lines.size() - 7; i < lines.size(); ++i) {
+        CString line = lines[i];
+        line.TrimLeft(' ');
+        tree += line + "\r\n";
+    }
+
+    CString stored;
+    const auto* list = static_cast<CNamedListCollection*>(doc.GetItemType(kThirdDecodingFormatsList));
+    ASSERT_TRUE(list->GetList().m_items.Lookup("VREL Importable Text Pedigree - 2 Gen", stored));
+    CDataFormat format;
+    ASSERT_TRUE(format.FromText(stored));
+    CFormatParser parser;
+    ASSERT_EQ(parser.Parse(format.m_strDefinition), "");
+    ASSERT_EQ(parser.MatchText(tree, FALSE), "") << body;
+    auto value = [&](LPCTSTR name) { return parser.GetValue(parser.FindElement(name, 0, FALSE, FALSE)); };
+    EXPECT_EQ(value("_TitledName"), field(subject, "<ShortTitledName>")) << body;
+    EXPECT_EQ(value("_Sex"), field(subject, "<Sex>")) << body;
+    EXPECT_EQ(value("S_TitledName"), field(subject, "<FatherShortTitledName>")) << body;
+    EXPECT_EQ(value("SS_TitledName"), field(subject, "<FatherFatherShortTitledName>")) << body;
+    EXPECT_EQ(value("D_TitledName"), field(subject, "<MotherShortTitledName>")) << body;
+    EXPECT_EQ(value("D_DateOfBirth"), field(subject, "<MotherDateOfBirth>")) << body;
+    SetTextPedigreeFormatMaker(nullptr);
 }
 
 TEST_F(SampleDatabaseTest, FindContactByNameMatchesEveryPartAnEmptyOneOnlyEmpty)

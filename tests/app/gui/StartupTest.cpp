@@ -112,6 +112,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallHealthCommands",
                                  "InstallContactEntryWindow",
                                  "InstallDataFormatCheck",
+                                 "InstallTextPedigreeFormats",
                                  "InstallDiaryMenuTexts",
                                  "InstallAppointmentReminderDialog",
                                  "InstallPairReportFields",
