@@ -53,6 +53,7 @@
 #include "pictures/gui/PicturePreviews.h"
 #include "platform/base/Document.h"
 #include "store/document/DatabaseDocument.h"
+#include "store/document/FormatElements.h"
 #include "store/document/NamedListCollection.h"
 #include "store/document/TitleHighlightStyles.h"
 #include "forms/text/gui/PdfPrinting.h"
@@ -166,6 +167,7 @@ const Installer kInstallers[] = {
     {"InstallLookupDialogs", InstallLookupDialogs},
     {"InstallLookupDatabases", InstallLookupDatabases},
     {"InstallTitleHighlightRenderer", InstallTitleHighlightRenderer},
+    {"InstallFormatElementReader", InstallFormatElementReader},
     {"InstallLookupDatabaseViews", InstallLookupDatabaseViews},
     {"InstallAnimalReportFields", InstallAnimalReportFields},
     {"InstallPairReportFields", InstallPairReportFields},

@@ -78,7 +78,7 @@ void CContactRecord::InitNew(const CObArray& presets, DWORD flags)
     if (!DefaultCountry.IsEmpty()) SetFieldText(kCountry, DefaultCountry);
 }
 
-int CContactRecord::GetFormatField(int fieldId)
+int CContactRecord::GetFormatField(int fieldId) const
 {
     switch (fieldId) {
     case kPhone:

@@ -16,7 +16,7 @@ public:
     // or command that creates the contact), then the "DefaultCountry" preference as the country.
     void InitNew(const CObArray& presets, DWORD flags) override;
     // The field that holds the input format of a phone number or the address; 0 for any other field.
-    static int GetFormatField(int fieldId);
+    int GetFormatField(int fieldId) const override;
 
     // "FullName", "Attributes", the counts and the animal lists ("SoldTo", "BoughtFrom", "OwnedBy" and
     // "BredBy" with a sort argument, ContactAnimalList.h), in any letter case; other names as every

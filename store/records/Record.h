@@ -330,6 +330,9 @@ public:
 
     // The field ids the schema gives defaults.
     virtual void GetDefaultedFields(CIdArray& ids) const;
+    // The field that names the data format in which `fieldId` is written (an address or a telephone
+    // number); 0 when the field has none.
+    virtual int GetFormatField(int /*fieldId*/) const { return 0; }
     // The common fields' XML ids (into `xmlIds`) and field ids (into `fieldIds`), with 0 in the three
     // other lists; the user fields only when `includeUserFields`.
     virtual void GetXmlFieldIds(CDWordArray& xmlIds, CIdArray& fieldIds, CDWordArray& list3,

@@ -49,12 +49,11 @@ BOOL CFieldConversion::Parse(LPCTSTR text)
     if (parts.GetSize() == 0) return TRUE;
     int code;
     if (!ParseInt(parts[0], code) || code < 0 || code > kLastCaseCode) return FALSE;
+    const int oneLine = parts.GetSize() >= 2 ? OneLineCode(parts[1]) : 0;
+    // A bad flag fails the whole conversion: nothing of it is kept.
+    if (oneLine < 0) return FALSE;
     m_nCase = code;
-    if (parts.GetSize() >= 2) {
-        const int oneLine = OneLineCode(parts[1]);
-        if (oneLine < 0) return FALSE;
-        m_nOneLine = oneLine;
-    }
+    m_nOneLine = oneLine;
     return TRUE;
 }
 
@@ -70,6 +69,8 @@ void CFieldConversion::Apply(CString& text) const
         CString line = lines[i];
         TrimText(line);
         if (!line.IsEmpty() && line[line.GetLength() - 1] == ',') line = line.Left(line.GetLength() - 1);
+        // "Hill Lane ," loses its space as well as its comma.
+        TrimText(line);
         if (i > 0) joined += ", ";
         joined += line;
     }

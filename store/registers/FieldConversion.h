@@ -10,10 +10,11 @@ class CFieldConversion
 public:
     // The text after "cnv=": parts separated by ";" outside parentheses, the case code 0 to 5, then
     // optionally the one-line flag (0/F/N, 1/T/Y or 2/I/U, any case). FALSE for any other first or
-    // second part; further parts are ignored. No parts at all is no conversion.
+    // second part, which leave no conversion; further parts are ignored. No parts at all is no
+    // conversion.
     BOOL Parse(LPCTSTR text);
     // The case first, then with the one-line flag the lines trimmed, each stripped of one "," that
-    // ends it, and joined with ", ".
+    // ends it and trimmed again, and joined with ", ".
     void Apply(CString& text) const;
 
     int m_nCase = 0;

@@ -63,7 +63,9 @@ public:
               COLORREF backColour, COLORREF textColour) const override;
     void GetCanonicalText(CString& text) const override;
     // The text for a field reference of a form or a record name: the text itself, line breaks kept,
-    // unless the first option asks for a file name, a picture path or title highlighting.
+    // unless the first option asks for a file name, a picture path or title highlighting, or another
+    // option names an element of the data format the record's format field names
+    // (FormatElementOutput.h).
     void GetOutputText(CString& text, const CRecordSchema& schema, int recordNumber,
                        const CStringArray& options, int mode) const override;
     void GetInterchangeType(CString& type, CString& extra) const override;

@@ -2,6 +2,8 @@
 
 #include "persist/PathParts.h"
 #include "pictures/PictureFolders.h"
+#include "store/schema/FormatElementOutput.h"
+#include "store/schema/RecordSchema.h"
 #include "store/schema/TitleHighlightOutput.h"
 
 namespace {
@@ -21,6 +23,35 @@ CString PicturePath(const CString& name)
     CString path = FindFileInFolders(name, GetPictureSearchFolders());
     path.Replace('\\', '/');
     return path;
+}
+
+BOOL HasPrefixNoCase(const CString& word, const char* prefix, int length)
+{
+    return word.GetLength() >= length && word.Left(length).CompareNoCase(prefix) == 0;
+}
+
+// The element that the last "mask=" or "element=" word names; empty when none does.
+CString RequestedElement(const CStringArray& options)
+{
+    constexpr char kMask[] = "mask=";
+    constexpr char kElement[] = "element=";
+    CString element;
+    for (INT_PTR i = 0; i < options.GetSize(); ++i) {
+        if (HasPrefixNoCase(options[i], kMask, int(sizeof kMask) - 1))
+            element = options[i].Mid(int(sizeof kMask) - 1);
+        else if (HasPrefixNoCase(options[i], kElement, int(sizeof kElement) - 1))
+            element = options[i].Mid(int(sizeof kElement) - 1);
+    }
+    return element;
+}
+
+// Lines of a multi-line element are joined as the field's own lines are; "nosep", written in lower
+// case only, runs them together.
+CString ElementSeparator(const CStringArray& options, BOOL multiLine)
+{
+    for (INT_PTR i = 0; i < options.GetSize(); ++i)
+        if (options[i] == "nosep") return CString();
+    return multiLine ? CString("\r\n") : CString(" ");
 }
 
 } // namespace
@@ -43,7 +74,13 @@ void CTextFieldType::GetOutputText(CString& text, const CRecordSchema& schema, i
         text = RenderTitleHighlight(text, ETitleHighlightOutput::kHtmlEffectsOn);
     } else if (first.CompareNoCase("htmleffectsoff") == 0) {
         text = RenderTitleHighlight(text, ETitleHighlightOutput::kHtmlEffectsOff);
+    } else {
+        const CString element = RequestedElement(options);
+        if (element.IsEmpty()) return;
+        // The formats read the text with every underscore taken as a space.
+        CString source = text;
+        source.Replace('_', ' ');
+        ReadFormatElement(schema, recordNumber, m_nFieldId, source, element,
+                          ElementSeparator(options, schema.IsMultiLineField(m_nFieldId)), text);
     }
-    // The element options of addressed fields leave the text as it is until the database keeps data
-    // formats.
 }

@@ -15,6 +15,7 @@
 #include "store/document/dialogs/BackupDialogs.h"
 #include "store/document/dialogs/DatabasePropertiesDlg.h"
 #include "store/namedlists/VatCodeKind.h"
+#include "store/schema/dialogs/ImportTextFieldDlg.h"
 #include "ui/config/gui/ListConfigureDialogs.h"
 #include "ui/config/gui/ListEntriesDlg.h"
 #include "ui/controls/gui/EditTextDlg.h"
@@ -33,6 +34,7 @@
 #include "resources/entry_layout.h"
 #include "resources/text_style.h"
 #include "resources/select_picture.h"
+#include "resources/text_import.h"
 #include "pictures/gui/ThumbnailDlg.h"
 #include "forms/render/gui/TextStyleDlg.h"
 
@@ -187,6 +189,18 @@ std::unique_ptr<CDialog> SelectBackup()
     return dialog;
 }
 
+// A one-line text column of a fixed-width file, in title case through a lookup table; a multi-line
+// field's variant (split on, lookup off) is the GUI tests' picture.
+std::unique_ptr<CDialog> ImportTextField()
+{
+    auto dialog = std::make_unique<CImportTextFieldDlg>(nullptr, FALSE);
+    dialog->m_nFlags = CFieldItemDlg::kFixedWidth;
+    dialog->m_nColumn = 12;
+    dialog->m_nWidth = 30;
+    dialog->m_strOptions = "4,,/home/breeder/breeds.txt";
+    return dialog;
+}
+
 const std::map<int, std::function<std::unique_ptr<CDialog>()>>& Makers()
 {
     static const std::map<int, std::function<std::unique_ptr<CDialog>()>> makers = {
@@ -224,6 +238,7 @@ const std::map<int, std::function<std::unique_ptr<CDialog>()>>& Makers()
         {IDD_ENTRY_PROTOTYPES, MakeGenericEntryDialog},
         {IDD_TEXT_STYLE, TextStyle},
         {IDD_SELECT_PICTURE, [] { return std::make_unique<CSelectPictureDlg>(nullptr); }},
+        {IDD_IMPORT_TEXT_FIELD, ImportTextField},
     };
     return makers;
 }

@@ -93,6 +93,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallLookupDialogs",
                                  "InstallLookupDatabases",
                                  "InstallTitleHighlightRenderer",
+                                 "InstallFormatElementReader",
                                  "InstallLookupDatabaseViews",
                                  "InstallBracketMarkup",
                                  "InstallDocumentFieldResolver",

@@ -190,12 +190,13 @@ TEST(ContactBehaviour, SortKeysOrderBySurnameForenamesTitle)
 
 TEST(ContactBehaviour, FormatFieldsPairWithTheirNumbers)
 {
-    EXPECT_EQ(CContactRecord::GetFormatField(kPhone), kPhoneFormat);
-    EXPECT_EQ(CContactRecord::GetFormatField(kPhoneAlt), kPhoneFormat);
-    EXPECT_EQ(CContactRecord::GetFormatField(kFax), kFaxFormat);
-    EXPECT_EQ(CContactRecord::GetFormatField(kMobile), kMobileFormat);
-    EXPECT_EQ(CContactRecord::GetFormatField(kAddress), kAddressFormat);
-    EXPECT_EQ(CContactRecord::GetFormatField(kEmail), 0);
+    const CContactRecord contact;
+    EXPECT_EQ(contact.GetFormatField(kPhone), kPhoneFormat);
+    EXPECT_EQ(contact.GetFormatField(kPhoneAlt), kPhoneFormat);
+    EXPECT_EQ(contact.GetFormatField(kFax), kFaxFormat);
+    EXPECT_EQ(contact.GetFormatField(kMobile), kMobileFormat);
+    EXPECT_EQ(contact.GetFormatField(kAddress), kAddressFormat);
+    EXPECT_EQ(contact.GetFormatField(kEmail), 0);
 }
 
 } // namespace

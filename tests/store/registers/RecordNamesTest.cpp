@@ -53,6 +53,7 @@ TEST_F(RecordNamesTest, TemplatesExpandTheirAngleFields)
         {"<cnt,name>", "Count"},
         {"<Flg,cnv=1>", "YES"},
         {"<Flg,cnv=9>", "Yes"},
+        {"<Flg,cnv=7>", "Yes"},
         {"<Flg, cnv=2 >", "yes"},
         {"<Sire..Cnt>", "5"},
         {"<sireline..Cnt>", "5"},
@@ -135,16 +136,17 @@ TEST(FieldConversion, ParsesCaseAndOneLineCodes)
         int caseCode;
         int oneLine;
     };
-    const Case cases[] = {{"", TRUE, 0, 0},      {"1", TRUE, 1, 0},  {"5;y", TRUE, 5, 1},
-                          {"0;I;x", TRUE, 0, 2}, {"9", FALSE, 0, 0}, {"2;q", FALSE, 2, 0},
-                          {" ; 3", TRUE, 3, 0},  {"x", FALSE, 0, 0}};
+    const Case cases[] = {{"", TRUE, 0, 0},      {"1", TRUE, 1, 0},   {"5;y", TRUE, 5, 1},
+                          {"0;I;x", TRUE, 0, 2}, {"9", FALSE, 0, 0},  {"2;q", FALSE, 0, 0},
+                          {" ; 3", TRUE, 3, 0},  {"x", FALSE, 0, 0},  {"7", FALSE, 0, 0},
+                          {"1(;)", FALSE, 0, 0}, {"3;F", TRUE, 3, 0}, {"1;yes", FALSE, 0, 0}};
     for (const Case& c : cases) {
         CFieldConversion conversion;
+        conversion.m_nCase = 4;
         EXPECT_EQ(conversion.Parse(c.text), c.ok) << c.text;
-        if (c.ok) {
-            EXPECT_EQ(conversion.m_nCase, c.caseCode) << c.text;
-            EXPECT_EQ(conversion.m_nOneLine, c.oneLine) << c.text;
-        }
+        // A failed parse keeps nothing of what it read.
+        EXPECT_EQ(conversion.m_nCase, c.caseCode) << c.text;
+        EXPECT_EQ(conversion.m_nOneLine, c.oneLine) << c.text;
     }
 }
 
@@ -156,9 +158,13 @@ TEST(FieldConversion, JoinsAnAddressOnOneLine)
     conversion.Apply(address);
     EXPECT_STREQ(address, "12 High St, Leeds, LS1");
     ASSERT_TRUE(conversion.Parse("1;1"));
-    address = "a,\nb";
+    address = "a ,\nb";
     conversion.Apply(address);
-    EXPECT_STREQ(address, "A, B");
+    EXPECT_STREQ(address, "A, B") << "the space before a dropped comma goes too";
+    ASSERT_TRUE(conversion.Parse("0;n"));
+    address = "a ,\nb";
+    conversion.Apply(address);
+    EXPECT_STREQ(address, "a ,\nb");
 }
 
 TEST_F(RecordNamesTest, DefinitionLinesAndFieldLists)

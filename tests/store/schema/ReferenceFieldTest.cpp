@@ -161,6 +161,20 @@ TEST_F(ReferenceFieldTest, EmptyLinksSortLastAndEqualLinksReadNoRecord)
     });
 }
 
+TEST_F(ReferenceFieldTest, AReferenceShowsTheLinkedNameAndTextsImportNoLink)
+{
+    CStringArray options;
+    options.Add("filename");
+    CString text = "stale";
+    Link(1).GetOutputText(text, m_fixture.schema, 0, options, 0);
+    EXPECT_STREQ(text, "Bramble");
+    Link(-1).GetOutputText(text, m_fixture.schema, 0, options, 0);
+    EXPECT_STREQ(text, "");
+    CObjectOwnerArray values;
+    EXPECT_EQ(Link(-1).ParseText(m_fixture.schema, "Bramble", "", values), 0);
+    EXPECT_EQ(values.GetSize(), 0);
+}
+
 TEST_F(ReferenceFieldTest, KeysSortInTheOrderOfCompare)
 {
     const CRecordSchema& schema = m_fixture.schema;

@@ -2,6 +2,8 @@
 #include "store/schema/TitleHighlightOutput.h"
 
 #include "persist/ObjectOwnerArray.h"
+#include "store/schema/FieldFlags.h"
+#include "store/schema/FormatElementOutput.h"
 #include "store/schema/RecordSchema.h"
 
 #include <gtest/gtest.h>
@@ -245,6 +247,48 @@ TEST(TextFieldValue, TitleHighlightElementsRenderTheStyleNamedByTheValue)
         EXPECT_EQ(output, c.output) << c.option;
     }
     SetTitleHighlightRenderer(previous);
+}
+
+// Shows what the element options asked of the data formats: "<record>|<field>|<text>|<element>|<separator>".
+BOOL ReadElementForTest(const CRecordSchema&, int recordNumber, int fieldId, const CString& text,
+                        const CString& element, const CString& separator, CString& result)
+{
+    result.Format("%d|%d|%s|%s|%s", recordNumber, fieldId, text.GetString(), element.GetString(),
+                  separator.GetString());
+    return TRUE;
+}
+
+TEST(TextFieldValue, ElementOptionsAskTheFormatsWithTheFieldsSeparator)
+{
+    constexpr int kOneLineField = 8;
+    CRecordSchema schema;
+    schema.AddTextField(kTextField, kFieldMultiLine, "Address\nAddress\nAddress\nAddress\n40", "");
+    schema.AddTextField(kOneLineField, 0, "Phone\nPhone\nPhone\nPhone\n20", "");
+    schema.Finish();
+    const FormatElementReader previous = SetFormatElementReader(ReadElementForTest);
+    const struct
+    {
+        int fieldId;
+        std::vector<const char*> options;
+        const char* output;
+    } cases[] = {
+        {kTextField, {"element=Town"}, "4|7|1 High St\r\nMy Town|Town|\r\n"},
+        {kOneLineField, {"x", "mask=Area", "y"}, "4|8|1 High St\r\nMy Town|Area| "},
+        {kTextField, {"element=Town", "nosep"}, "4|7|1 High St\r\nMy Town|Town|"},
+        {kTextField, {"NOSEP", "element=Town"}, "4|7|1 High St\r\nMy Town|Town|\r\n"},
+        {kTextField, {"nosep"}, "1 High St\r\nMy_Town"},
+    };
+    for (const auto& c : cases) {
+        CStringArray options;
+        for (const char* option : c.options)
+            options.Add(option);
+        CTextFieldType value = TextValue("1 High St\r\nMy_Town");
+        value.m_nFieldId = c.fieldId;
+        CString output;
+        value.GetOutputText(output, schema, 4, options, 0);
+        EXPECT_EQ(output, c.output) << options[0];
+    }
+    SetFormatElementReader(previous);
 }
 
 TEST(TextFieldCondition, OnlyCaseIgnoringExactLeftAndRightConditionsGiveASearchKey)

@@ -301,6 +301,18 @@ TEST_F(TimeFieldTest, ImportReadsTypedTimes)
     }
 }
 
+TEST_F(TimeFieldTest, OutputIsTheShownTimeWhateverTheOptions)
+{
+    CStringArray options;
+    options.Add("element=Hour");
+    options.Add("filename");
+    CString text = "stale";
+    TimeValue(Clock(7, 5)).GetOutputText(text, m_fixture.schema, 0, options, 0);
+    EXPECT_STREQ(text, "07:05");
+    TimeValue(NO_TIME).GetOutputText(text, m_fixture.schema, 0, options, 0);
+    EXPECT_STREQ(text, "");
+}
+
 // The message id and sub-code of the file-format error that reading `hex` raises; (0, -1) for none,
 // (-1, -1) for the archive's own exception.
 std::pair<int, int> TimeStoredErrorOf(const char* hex, CConfigObject& object)

@@ -9,6 +9,8 @@
 #include "resources/field_dialogs.h"
 #include "store/schema/FieldFlags.h"
 #include "store/schema/RecordSchema.h"
+#include "store/schema/ReferenceField.h"
+#include "store/schema/TimeField.h"
 #include "tests/support/ModalDialogs.h"
 
 #include <gtest/gtest.h>
@@ -398,11 +400,31 @@ TEST(ChoiceImportDlg, EditsThePatternsOfEachValueWithoutColons)
     EXPECT_STREQ(dialog->m_strOptions, "n, (not so):yes, y");
     EXPECT_EQ(dialog->m_nWidth, 4);
 
+    SetFieldDialogs(nullptr);
+}
+
+TEST(FieldItemDlg, KindsWithoutImportOptionsTakeTheColumnAndWidthOnly)
+{
+    InstallFieldDialogs();
+    CEditorSchema fixture;
     CIntFieldType number;
-    number.m_nFieldId = kTestNumberField;
-    std::unique_ptr<CFieldItemDlg> plain(number.CreateFormatDialog(nullptr, fixture.schema));
-    ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(plain->GetRuntimeClass(), RUNTIME_CLASS(CFieldItemDlg));
+    CTimeFieldType time;
+    CReferenceFieldType link;
+    for (const CFieldType* value :
+         {static_cast<const CFieldType*>(&number), static_cast<const CFieldType*>(&time),
+          static_cast<const CFieldType*>(&link)}) {
+        const char* kind = value->GetRuntimeClass()->m_lpszClassName;
+        std::unique_ptr<CFieldItemDlg> plain(value->CreateFormatDialog(nullptr, fixture.schema));
+        ASSERT_NE(plain, nullptr) << kind;
+        EXPECT_EQ(plain->GetRuntimeClass(), RUNTIME_CLASS(CFieldItemDlg)) << kind;
+        EXPECT_EQ(plain->m_nIDHelp, UINT(IDD_IMPORT_FIELD)) << kind;
+        CString text = "stale";
+        value->GetDefaultFormat(text, fixture.schema);
+        EXPECT_STREQ(text, "") << kind;
+        text = "stale";
+        value->DescribeFormat(text, "1,|,t.txt", fixture.schema);
+        EXPECT_STREQ(text, "") << kind;
+    }
     SetFieldDialogs(nullptr);
 }
 
