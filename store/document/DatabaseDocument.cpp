@@ -15,6 +15,7 @@
 #include "resources/database.h"
 #include "resources/configure_commands.h"
 #include "resources/database_import.h"
+#include "resources/main_window.h"
 #include "resources/recent_contacts.h"
 #include "store/document/DatabaseFileSave.h"
 #include "store/document/DatabaseSettings.h"
@@ -38,6 +39,7 @@ ON_COMMAND(ID_CONFIGURE_PREFERENCES, &CDatabaseDocument::OnConfigurePreferences)
 ON_COMMAND(ID_CONFIGURE_ACCOUNTS_SETUP, &CDatabaseDocument::OnConfigureAccounts)
 ON_UPDATE_COMMAND_UI(ID_IMPORT_VERSION2_DATABASE, &CDatabaseDocument::OnUpdateAlwaysDisabled)
 ON_COMMAND(ID_VIEW_RESTORE, &CDatabaseDocument::OnViewRestore)
+ON_COMMAND(ID_DEBUG_ASSERT_VALID, &CDatabaseDocument::OnAssertValid)
 ON_COMMAND_RANGE(ID_IMPORT_TEXT_CONTACTS, ID_IMPORT_TEXT_CONTACTS, &CDatabaseDocument::OnImport)
 ON_COMMAND_RANGE(ID_IMPORT_TEXT_ANIMALS, ID_IMPORT_TEXT_ANIMALS, &CDatabaseDocument::OnImport)
 ON_COMMAND_RANGE(ID_IMPORT_TEXT_MATINGS, ID_IMPORT_TEXT_MATINGS, &CDatabaseDocument::OnImport)

@@ -176,6 +176,9 @@ public:
     // show the record type the database was last worked with ("MRU_Reg") and the state kept for each
     // (RecordPlaceHost.h), then the views are told. Nothing happens without record views.
     void OnViewRestore();
+    // Debug > Assert Document Valid: offered while the debug menu shows, and does nothing; the
+    // background check is what checks the database.
+    void OnAssertValid() {}
     // The text of a document-wide field of a designed form: "VATNumber" is the accounting
     // configuration's VAT number, any other name one of the fields every document shares
     // (DocumentWideFields.h); no name gives the empty text.

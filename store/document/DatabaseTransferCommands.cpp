@@ -93,9 +93,8 @@ BOOL CDatabaseDocument::GetCurrentAnimal(CRecordPosition& place)
 void CDatabaseDocument::OnExport(UINT id)
 {
     const CExportDialogRunner* runner = FindExportRunner(id);
-    CRecordPlaceHost* host = GetRecordPlaceHost();
-    if (!runner || !*runner || !host) return;
-    host->SelectRegisterTab(kAnimalRegister);
+    if (!runner || !*runner) return;
+    SelectRegisterTab(kAnimalRegister);
     // A shortcut reaches the command even while the menu item is grey.
     CRecordPosition place;
     if (GetCurrentAnimal(place)) (*runner)(*this, place);

@@ -8,6 +8,7 @@
 #include "resources/configure_commands.h"
 #include "resources/database.h"
 #include "resources/database_import.h"
+#include "resources/main_window.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/document/DatabaseSettings.h"
 #include "store/document/DatabaseTransfers.h"
@@ -196,11 +197,16 @@ TEST(DatabaseConfigure, StylesClosedWithOkTellTheViewsChangedOrNot)
     CDocumentCollection::SetMaker(previousMaker);
 }
 
-// The import of second-version databases has no dialog in the program.
-TEST(DatabaseCommands, CommandsWithoutTheirDialogsAreAlwaysDisabled)
+// The import of second-version databases has no dialog in the program; the debug menu's check has
+// nothing to do.
+TEST(DatabaseCommands, CommandsWithoutEffect)
 {
     CDatabaseDocument doc;
     EXPECT_EQ(CommandEnabled(doc, ID_IMPORT_VERSION2_DATABASE), 0);
+    // The debug menu's Assert Document Valid is answered, and changes nothing.
+    doc.SetModifiedFlag(FALSE);
+    EXPECT_TRUE(doc.OnCmdMsg(ID_DEBUG_ASSERT_VALID, CN_COMMAND, nullptr, nullptr));
+    EXPECT_FALSE(doc.IsModified());
 }
 
 // Genetics has no rule of its own (no update handler answers) and tells the views even when the
