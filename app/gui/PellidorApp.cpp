@@ -249,9 +249,9 @@ void CPellidorApp::OfferStartupNotes(BOOL hasTutorials)
 
 BOOL CPellidorApp::OpenDatabase(LPCTSTR path)
 {
+    // The database posts the restore of its views, which shows the record type last worked with.
     const BOOL opened = m_pTemplate && m_pTemplate->OpenDocumentFile(path) != nullptr;
     NoteDocumentPath();
-    if (m_pFrame && m_pFrame->GetRecordTypeBar()) m_pFrame->GetRecordTypeBar()->ShowLastRecordType();
     return opened;
 }
 

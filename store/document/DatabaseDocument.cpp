@@ -15,10 +15,12 @@
 #include "resources/database.h"
 #include "resources/configure_commands.h"
 #include "resources/database_import.h"
+#include "resources/main_window.h"
 #include "resources/recent_contacts.h"
 #include "store/document/DatabaseFileSave.h"
 #include "store/document/DatabaseSettings.h"
 #include "store/document/NamedListCollection.h"
+#include "store/document/RecordPlaceHost.h"
 #include "text/SortedArrays.h"
 #include "store/namedlists/NamedItemType.h"
 
@@ -36,6 +38,38 @@ ON_COMMAND(ID_CONFIGURE_TERMINOLOGY, &CDatabaseDocument::OnConfigureTerminology)
 ON_COMMAND(ID_CONFIGURE_PREFERENCES, &CDatabaseDocument::OnConfigurePreferences)
 ON_COMMAND(ID_CONFIGURE_ACCOUNTS_SETUP, &CDatabaseDocument::OnConfigureAccounts)
 ON_UPDATE_COMMAND_UI(ID_IMPORT_VERSION2_DATABASE, &CDatabaseDocument::OnUpdateAlwaysDisabled)
+ON_COMMAND(ID_VIEW_RESTORE, &CDatabaseDocument::OnViewRestore)
+ON_COMMAND(ID_DEBUG_ASSERT_VALID, &CDatabaseDocument::OnAssertValid)
+ON_COMMAND_RANGE(ID_IMPORT_TEXT_CONTACTS, ID_IMPORT_TEXT_CONTACTS, &CDatabaseDocument::OnImport)
+ON_COMMAND_RANGE(ID_IMPORT_TEXT_ANIMALS, ID_IMPORT_TEXT_ANIMALS, &CDatabaseDocument::OnImport)
+ON_COMMAND_RANGE(ID_IMPORT_TEXT_MATINGS, ID_IMPORT_TEXT_MATINGS, &CDatabaseDocument::OnImport)
+ON_COMMAND_RANGE(ID_IMPORT_TEXT_VACCINATIONS, ID_IMPORT_TEXT_VACCINATIONS, &CDatabaseDocument::OnImport)
+ON_COMMAND_RANGE(ID_IMPORT_TEXT_TRIAL_MATINGS, ID_IMPORT_TEXT_TRIAL_MATINGS, &CDatabaseDocument::OnImport)
+ON_COMMAND_RANGE(ID_IMPORT_TEXT_VET_RECORDS, ID_IMPORT_TEXT_VET_RECORDS, &CDatabaseDocument::OnImport)
+ON_COMMAND_RANGE(ID_IMPORT_TEXT_DIARY, ID_IMPORT_TEXT_DIARY, &CDatabaseDocument::OnImport)
+ON_COMMAND_RANGE(ID_IMPORT_TEXT_ACCOUNTS, ID_IMPORT_TEXT_ACCOUNTS, &CDatabaseDocument::OnImport)
+ON_COMMAND_RANGE(ID_IMPORT_TEXT_SHOWS, ID_IMPORT_TEXT_SHOWS, &CDatabaseDocument::OnImport)
+ON_COMMAND_RANGE(ID_IMPORT_TEXT_PEDIGREE, ID_IMPORT_TEXT_PEDIGREE, &CDatabaseDocument::OnImport)
+ON_COMMAND_RANGE(ID_IMPORT_DATABASE, ID_IMPORT_DATABASE, &CDatabaseDocument::OnImport)
+ON_COMMAND_RANGE(ID_IMPORT_XML, ID_IMPORT_XML, &CDatabaseDocument::OnImport)
+ON_COMMAND_RANGE(ID_IMPORT_COMPUPED, ID_IMPORT_COMPUPED, &CDatabaseDocument::OnImport)
+ON_COMMAND_RANGE(ID_IMPORT_GEDCOM, ID_IMPORT_GEDCOM, &CDatabaseDocument::OnImport)
+ON_UPDATE_COMMAND_UI(ID_IMPORT_TEXT_CONTACTS, &CDatabaseDocument::OnUpdateImport)
+ON_UPDATE_COMMAND_UI(ID_IMPORT_TEXT_ANIMALS, &CDatabaseDocument::OnUpdateImport)
+ON_UPDATE_COMMAND_UI(ID_IMPORT_TEXT_MATINGS, &CDatabaseDocument::OnUpdateImport)
+ON_UPDATE_COMMAND_UI(ID_IMPORT_TEXT_VACCINATIONS, &CDatabaseDocument::OnUpdateImport)
+ON_UPDATE_COMMAND_UI(ID_IMPORT_TEXT_TRIAL_MATINGS, &CDatabaseDocument::OnUpdateImport)
+ON_UPDATE_COMMAND_UI(ID_IMPORT_TEXT_VET_RECORDS, &CDatabaseDocument::OnUpdateImport)
+ON_UPDATE_COMMAND_UI(ID_IMPORT_TEXT_DIARY, &CDatabaseDocument::OnUpdateImport)
+ON_UPDATE_COMMAND_UI(ID_IMPORT_TEXT_ACCOUNTS, &CDatabaseDocument::OnUpdateImport)
+ON_UPDATE_COMMAND_UI(ID_IMPORT_TEXT_SHOWS, &CDatabaseDocument::OnUpdateImport)
+ON_UPDATE_COMMAND_UI(ID_IMPORT_TEXT_PEDIGREE, &CDatabaseDocument::OnUpdateImport)
+ON_UPDATE_COMMAND_UI(ID_IMPORT_DATABASE, &CDatabaseDocument::OnUpdateImport)
+ON_UPDATE_COMMAND_UI(ID_IMPORT_XML, &CDatabaseDocument::OnUpdateImport)
+ON_UPDATE_COMMAND_UI(ID_IMPORT_COMPUPED, &CDatabaseDocument::OnUpdateImport)
+ON_UPDATE_COMMAND_UI(ID_IMPORT_GEDCOM, &CDatabaseDocument::OnUpdateImport)
+ON_COMMAND_RANGE(ID_EXPORT_WEB_DATABASE, ID_EXPORT_XML, &CDatabaseDocument::OnExport)
+ON_UPDATE_COMMAND_UI_RANGE(ID_EXPORT_WEB_DATABASE, ID_EXPORT_XML, &CDatabaseDocument::OnUpdateExport)
 ON_COMMAND(ID_CONFIGURE_GENETICS, &CDatabaseDocument::OnConfigureGenetics)
 ON_COMMAND_RANGE(ID_CONFIGURE_BREEDS, ID_CONFIGURE_BREEDS, &CDatabaseDocument::OnConfigureLookupList)
 ON_COMMAND_RANGE(ID_CONFIGURE_TITLES, ID_CONFIGURE_TITLES, &CDatabaseDocument::OnConfigureLookupList)
@@ -516,6 +550,16 @@ void CDatabaseDocument::OnAutosave()
 CString CDatabaseDocument::GetSavePromptTitle() const
 {
     return g_bAutosaving ? LoadedString(IDS_DB_AUTOSAVE_AS) : CRegistersDocument::GetSavePromptTitle();
+}
+
+void CDatabaseDocument::OnViewRestore()
+{
+    const auto* settings = dynamic_cast<const CDatabaseSettings*>(GetSettings());
+    const int remembered =
+        int(settings ? settings->m_nLastRecordType : CDatabaseSettings::kDefaultRecordType);
+    CRecordPlaceHost* host = GetRecordPlaceHost();
+    if (!host || !host->RestoreRecordViews(remembered)) return;
+    NotifyViews(nullptr, 0);
 }
 
 void CDatabaseDocument::RestoreViews()

@@ -13,6 +13,7 @@
 #include <functional>
 
 class CPartialDate;
+class CRecordPosition;
 class CRecentList;
 
 class CDatabaseDocument : public CRegistersDocument
@@ -26,6 +27,8 @@ public:
     static constexpr DWORD kFormat0Build = 302;
     // The register of the contacts.
     static constexpr int kContactRegister = 0;
+    // The register of the animals.
+    static constexpr int kAnimalRegister = 1;
 
     CDatabaseDocument();
     // Gives back the fatal-error rescue that was installed before this database.
@@ -160,6 +163,22 @@ public:
     void OnConfigurePreferences();
     // Disables the command whatever the command filters say (the import of second-version databases).
     void OnUpdateAlwaysDisabled(CCmdUI* pCmdUI);
+    // Database > Import: the command's import dialog through the installed runner (DatabaseTransfers.h);
+    // disabled without one.
+    void OnImport(UINT id);
+    void OnUpdateImport(CCmdUI* pCmdUI);
+    // Database > Export > Web Database and XML: the animal record list comes to the front and the
+    // command's export dialog (DatabaseTransfers.h) is given its active index and current record.
+    // Disabled without a current animal or without a dialog.
+    void OnExport(UINT id);
+    void OnUpdateExport(CCmdUI* pCmdUI);
+    // View restore (ID_VIEW_RESTORE), which New and Open post to the first view: the record views
+    // show the record type the database was last worked with ("MRU_Reg") and the state kept for each
+    // (RecordPlaceHost.h), then the views are told. Nothing happens without record views.
+    void OnViewRestore();
+    // Debug > Assert Document Valid: offered while the debug menu shows, and does nothing; the
+    // background check is what checks the database.
+    void OnAssertValid() {}
     // The text of a document-wide field of a designed form: "VATNumber" is the accounting
     // configuration's VAT number, any other name one of the fields every document shares
     // (DocumentWideFields.h); no name gives the empty text.
@@ -217,6 +236,8 @@ protected:
     virtual void RunAutomaticRepair();
 
 private:
+    // The animal record list's index and current record; FALSE without a current animal.
+    BOOL GetCurrentAnimal(CRecordPosition& place);
     void LoadHeader(CArchive& ar);
     // The lookup databases and the genetics configuration, before New and Open.
     void RunPreparationSteps();

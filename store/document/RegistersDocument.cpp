@@ -204,6 +204,11 @@ void CRegistersDocument::OnUpdateAddLitter(CCmdUI* pCmdUI)
     pCmdUI->Enable(AddLitterRoad() != nullptr && !IsUpdateLocked());
 }
 
+BOOL CRegistersDocument::SelectRegisterTab(int registerNumber)
+{
+    return m_pPlaceHost && m_pPlaceHost->SelectRegisterTab(registerNumber);
+}
+
 BOOL CRegistersDocument::GetCurrentPlace(CRecordPosition& place)
 {
     return m_pPlaceHost && m_pPlaceHost->GetCurrentPlace(place);

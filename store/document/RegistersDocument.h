@@ -103,6 +103,8 @@ public:
     // the host that answers for the place in front; the record list notes every change of place.
     void SetRecordPlaceHost(CRecordPlaceHost* host) { m_pPlaceHost = host; }
     CRecordPlaceHost* GetRecordPlaceHost() const { return m_pPlaceHost; }
+    // Brings the register's record list to the front; FALSE without one (or without record views).
+    BOOL SelectRegisterTab(int registerNumber);
     CNavigationHistory& GetNavigationHistory() { return m_history; }
     // Shows the record (for no record, the index) in its register's record list; with no index name the
     // active index, or after a question the default one. FALSE without a host or when it cannot.

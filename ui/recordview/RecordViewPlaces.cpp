@@ -5,6 +5,7 @@
 #include "platform/base/MessageMap.h"
 #include "platform/gui/CursorPos.h"
 #include "resources/record_list.h"
+#include "store/document/DocSettings.h"
 #include "store/document/RegistersDocument.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/RecordListIndex.h"
@@ -82,6 +83,35 @@ BOOL CRecordViewPlaces::SelectRegisterTab(int registerNumber)
     SelectPageQuietly(page);
     view->OnUpdate(nullptr, CRecordListView::kHintKeepFields, nullptr);
     view->FocusList();
+    return TRUE;
+}
+
+BOOL CRecordViewPlaces::GetRegisterPlace(int registerNumber, CRecordPosition& place)
+{
+    int page = -1;
+    const CRecordListView* view = FindListView(registerNumber, page);
+    if (!view) return FALSE;
+    place = CRecordPosition(registerNumber, view->GetActiveIndexName(), view->GetCurrentRecordNumber());
+    return TRUE;
+}
+
+BOOL CRecordViewPlaces::RestoreRecordViews(int rememberedRegister)
+{
+    const int pages = m_bar.GetPageCount();
+    if (pages == 0) return FALSE;
+    const int remembered = FindRegisterPage(rememberedRegister);
+    if (remembered >= 0) SelectPageQuietly(remembered);
+    const CDocSettings* settings = m_doc.GetSettings();
+    for (int i = 0; i <= pages; ++i) {
+        if (i == remembered) continue;
+        const int page = i == pages ? remembered : i;
+        auto* view = DYNAMIC_DOWNCAST(CRecordListView, m_bar.GetPageWnd(page));
+        CRegister* reg = view ? view->GetRegister() : nullptr;
+        if (!reg) continue;
+        reg->m_bIndexSetChanged = TRUE;
+        if (auto* forms = DYNAMIC_DOWNCAST(CTabContainer, view->GetPartnerPane()))
+            forms->SelectPage(settings ? settings->GetDataView(reg->GetTypeIndex()) : 0);
+    }
     return TRUE;
 }
 

@@ -35,6 +35,9 @@ public:
                                 const std::vector<int>& registerNumbers);
     void Beep() override;
     void ActivateQuickSearch() override;
+    BOOL GetRegisterPlace(int registerNumber, CRecordPosition& place) override;
+    // The remembered register's page is handled last, so that its forms page is the last one chosen.
+    BOOL RestoreRecordViews(int rememberedRegister) override;
 
     // Fills the register's search results index ("subset") from the criteria and sort keys, rebuilding
     // it from `source` only when they differ from what it holds, and shows it; the columns, when given,
@@ -52,7 +55,7 @@ public:
     // Brings the register's record list to the front (the switch itself not noted in the history),
     // refreshed and with its list focused (the refresh notes the new place once); the one in front
     // already is left untouched. FALSE when no page shows the register.
-    BOOL SelectRegisterTab(int registerNumber);
+    BOOL SelectRegisterTab(int registerNumber) override;
     // Runs or updates a command of the Go To menu; FALSE for an id that is none of them.
     BOOL RouteGoToRegisterCommand(UINT nId, int nCode, void* pExtra);
 

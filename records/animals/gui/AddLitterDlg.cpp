@@ -101,5 +101,5 @@ void RunAddLitter(CRegistersDocument& doc, CWnd* pParent)
     if (dialog.DoModal() != IDOK) return;
     CLitterMatesDlg mates(*animals, dialog.m_nFather, dialog.m_nMother, dialog.m_dateOfBirth, pParent);
     mates.DoModal();
-    doc.NotifyViews(nullptr);
+    doc.NotifyViews(nullptr, 1);
 }

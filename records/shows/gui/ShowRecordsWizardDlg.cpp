@@ -367,6 +367,9 @@ void RunShowRecordsWizard(CRegister& shows, CWnd* pParent)
     CRegisterTable* table = shows.GetTable();
     CRegister* contacts =
         table && kContactTypeIndex < table->GetCount() ? table->GetAt(kContactTypeIndex) : nullptr;
+    CRegistersDocument* doc = CRegistersDocument::FindHolding(&shows);
+    // Reached from an animal's Tools menu too: the show records come to the front first.
+    if (doc) doc->SelectRegisterTab(shows.GetTypeIndex());
     CShowRecordsWizardDlg(pParent, shows, contacts, FindShowEntryChoices(shows)).DoModal();
-    if (CRegistersDocument* doc = CRegistersDocument::FindHolding(&shows)) doc->NotifyViews(nullptr);
+    if (doc) doc->NotifyViews(nullptr, 1);
 }

@@ -71,5 +71,6 @@ private:
     int m_nShowRefill = 0;
 };
 
-// The command "Show Records Wizard...": the wizard on the register's records, then the document's views told.
+// The command "Show Records Wizard...": the show records' list brought to the front, the wizard on the
+// register's records, then the document's views told (hint 1), whatever it ended with.
 void RunShowRecordsWizard(CRegister& shows, CWnd* pParent);

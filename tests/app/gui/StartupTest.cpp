@@ -287,6 +287,23 @@ TEST_F(StartupTest, ANewDatabaseIsSavedClosedAndOpenedAgainThroughTheWindow)
     }
 }
 
+// The database's view restore, posted by New and Open, brings back the record type the database was
+// last worked with: the matings for the saved herd, the animals for a new database.
+TEST_F(StartupTest, OpeningADatabaseShowsTheRecordTypeLastWorkedWith)
+{
+    ASSERT_TRUE(m_app.InitInstance());
+    CRecordTypeBar* bar = m_app.GetMainFrame()->GetRecordTypeBar();
+    const CString path = m_files.Path("Herd.vdb");
+    ASSERT_TRUE(m_app.GetDocument()->DoSave(path));
+    ASSERT_TRUE(bar->SelectPage(bar->FindRecordTypePage(2)));
+    ASSERT_TRUE(m_app.OpenDatabase(nullptr));
+    PumpPending();
+    EXPECT_EQ(bar->CurrentRecordType(), 1);
+    ASSERT_TRUE(m_app.OpenDatabase(path));
+    PumpPending();
+    EXPECT_EQ(bar->CurrentRecordType(), 2);
+}
+
 TEST_F(StartupTest, WinverSetsTheLevelTheSystemColoursFollow)
 {
     char program[] = "pellidor";

@@ -6,8 +6,14 @@
 #include "platform/base/CmdUI.h"
 #include "platform/base/MessageMap.h"
 #include "resources/configure_commands.h"
+#include "resources/database.h"
 #include "resources/database_import.h"
+#include "resources/main_window.h"
 #include "store/document/DatabaseDocument.h"
+#include "store/document/DatabaseSettings.h"
+#include "store/document/DatabaseTransfers.h"
+#include "store/document/RecordPlaceHost.h"
+#include "store/document/RecordPosition.h"
 #include "store/document/NamedListCollection.h"
 #include "store/namedlists/DocumentNamedLists.h"
 
@@ -191,11 +197,16 @@ TEST(DatabaseConfigure, StylesClosedWithOkTellTheViewsChangedOrNot)
     CDocumentCollection::SetMaker(previousMaker);
 }
 
-// The import of second-version databases has no dialog in the program.
-TEST(DatabaseCommands, CommandsWithoutTheirDialogsAreAlwaysDisabled)
+// The import of second-version databases has no dialog in the program; the debug menu's check has
+// nothing to do.
+TEST(DatabaseCommands, CommandsWithoutEffect)
 {
     CDatabaseDocument doc;
     EXPECT_EQ(CommandEnabled(doc, ID_IMPORT_VERSION2_DATABASE), 0);
+    // The debug menu's Assert Document Valid is answered, and changes nothing.
+    doc.SetModifiedFlag(FALSE);
+    EXPECT_TRUE(doc.OnCmdMsg(ID_DEBUG_ASSERT_VALID, CN_COMMAND, nullptr, nullptr));
+    EXPECT_FALSE(doc.IsModified());
 }
 
 // Genetics has no rule of its own (no update handler answers) and tells the views even when the
@@ -241,6 +252,133 @@ TEST(DatabaseCommands, TerminologyIsOfferedWhileThereAreTermsToChange)
     lists.m_names.Add("Animal");
     EXPECT_EQ(CommandEnabled(doc, ID_CONFIGURE_TERMINOLOGY), 1);
     lists = saved;
+}
+
+// The record lists of the main window as far as the import, export and view restore commands ask them:
+// the animal list's index and current record, which register is in front, what was restored.
+class CAnimalListHost : public CRecordPlaceHost
+{
+public:
+    BOOL GetCurrentPlace(CRecordPosition&) override { return FALSE; }
+    BOOL GoToRecord(int, LPCTSTR, int) override { return FALSE; }
+    int TrackHistoryMenu(const CStringArray&, const std::vector<int>&) override { return -1; }
+    void Beep() override {}
+    void ActivateQuickSearch() override {}
+    BOOL GetRegisterPlace(int registerNumber, CRecordPosition& place) override
+    {
+        if (registerNumber != CDatabaseDocument::kAnimalRegister) return FALSE;
+        place = CRecordPosition(registerNumber, "s-a-byname", m_nCurrentAnimal);
+        return TRUE;
+    }
+    BOOL SelectRegisterTab(int registerNumber) override
+    {
+        m_nFront = registerNumber;
+        return TRUE;
+    }
+    BOOL RestoreRecordViews(int rememberedRegister) override
+    {
+        m_restored.push_back(rememberedRegister);
+        return m_bHasViews;
+    }
+    int m_nCurrentAnimal = CRecordPosition::kNoRecord;
+    int m_nFront = -1;
+    BOOL m_bHasViews = TRUE;
+    std::vector<int> m_restored;
+};
+
+// Each import command hands its dialog the register the Text File (CSV) item names, -1 for the other
+// sources; without an installed dialog it is disabled and does nothing. The import of second-version
+// databases stays disabled whatever is installed.
+TEST(DatabaseCommands, ImportsReachTheirDialogsWithTheirRegisters)
+{
+    const struct
+    {
+        UINT id;
+        int registerNumber;
+    } cases[] = {{ID_IMPORT_TEXT_CONTACTS, 0},      {ID_IMPORT_TEXT_ANIMALS, 1},
+                 {ID_IMPORT_TEXT_MATINGS, 2},       {ID_IMPORT_TEXT_VACCINATIONS, 3},
+                 {ID_IMPORT_TEXT_TRIAL_MATINGS, 4}, {ID_IMPORT_TEXT_VET_RECORDS, 5},
+                 {ID_IMPORT_TEXT_DIARY, 6},         {ID_IMPORT_TEXT_ACCOUNTS, 7},
+                 {ID_IMPORT_TEXT_SHOWS, 8},         {ID_IMPORT_TEXT_PEDIGREE, -1},
+                 {ID_IMPORT_DATABASE, -1},          {ID_IMPORT_XML, -1},
+                 {ID_IMPORT_COMPUPED, -1},          {ID_IMPORT_GEDCOM, -1}};
+    CDatabaseDocument doc;
+    for (const auto& c : cases) {
+        EXPECT_EQ(CommandEnabled(doc, c.id), 0) << c.id;
+        int given = -2;
+        CDatabaseDocument* run = nullptr;
+        const CImportDialogRunner previous = SetImportDialogRunner(c.id, [&](CDatabaseDocument& d, int reg) {
+            run = &d;
+            given = reg;
+        });
+        EXPECT_EQ(CommandEnabled(doc, c.id), 1) << c.id;
+        EXPECT_EQ(CommandEnabled(doc, ID_IMPORT_VERSION2_DATABASE), 0);
+        doc.OnCmdMsg(c.id, CN_COMMAND, nullptr, nullptr);
+        SetImportDialogRunner(c.id, previous);
+        EXPECT_EQ(run, &doc) << c.id;
+        EXPECT_EQ(given, c.registerNumber) << c.id;
+    }
+    EXPECT_FALSE(doc.IsModified());
+}
+
+// Export > Web Database and XML are offered only while the animal list has a current record, and run
+// from the animal list brought to the front, with its index and record.
+TEST(DatabaseCommands, ExportsNeedACurrentAnimal)
+{
+    CDatabaseDocument doc;
+    CAnimalListHost host;
+    doc.SetRecordPlaceHost(&host);
+    for (UINT id : {UINT(ID_EXPORT_WEB_DATABASE), UINT(ID_EXPORT_XML)}) {
+        std::vector<CRecordPosition> runs;
+        const CExportDialogRunner previous = SetExportDialogRunner(
+            id, [&](CDatabaseDocument&, const CRecordPosition& place) { runs.push_back(place); });
+        host.m_nCurrentAnimal = CRecordPosition::kNoRecord;
+        EXPECT_EQ(CommandEnabled(doc, id), 0) << id;
+        doc.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+        EXPECT_TRUE(runs.empty()) << "a shortcut reaches the command while it is grey";
+
+        host.m_nCurrentAnimal = 7;
+        host.m_nFront = 0;
+        EXPECT_EQ(CommandEnabled(doc, id), 1) << id;
+        doc.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr);
+        EXPECT_EQ(host.m_nFront, CDatabaseDocument::kAnimalRegister);
+        ASSERT_EQ(runs.size(), 1u);
+        EXPECT_EQ(runs[0].m_nRegister, 1);
+        EXPECT_STREQ(runs[0].m_strIndexName, "s-a-byname");
+        EXPECT_EQ(runs[0].m_nRecord, 7);
+
+        SetExportDialogRunner(id, nullptr);
+        EXPECT_EQ(CommandEnabled(doc, id), 0) << "no export dialog installed";
+        SetExportDialogRunner(id, previous);
+    }
+    doc.SetRecordPlaceHost(nullptr);
+    EXPECT_EQ(CommandEnabled(doc, ID_EXPORT_XML), 0) << "no record lists";
+}
+
+// View restore hands the record views the record type the database was last worked with, then tells
+// the views with hint 0; without record views it does nothing.
+TEST(DatabaseCommands, ViewRestoreShowsTheRememberedRecordType)
+{
+    CDatabaseDocument doc;
+    CAnimalListHost host;
+    CHintRecordingView view;
+    doc.AddView(&view);
+    doc.OnCmdMsg(ID_VIEW_RESTORE, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(view.m_nUpdates, 0);
+
+    doc.SetRecordPlaceHost(&host);
+    static_cast<CDatabaseSettings*>(doc.GetSettings())->m_nLastRecordType = 2;
+    doc.OnCmdMsg(ID_VIEW_RESTORE, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(host.m_restored, std::vector<int>{2});
+    EXPECT_EQ(view.m_nUpdates, 1);
+    EXPECT_EQ(view.m_lastHint, 0);
+
+    host.m_bHasViews = FALSE;
+    doc.OnCmdMsg(ID_VIEW_RESTORE, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(host.m_restored.size(), 2u);
+    EXPECT_EQ(view.m_nUpdates, 1) << "no record views to restore";
+    doc.SetRecordPlaceHost(nullptr);
+    doc.RemoveView(&view);
 }
 
 } // namespace

@@ -23,6 +23,8 @@
 #include "ui/recordview/RecordListView.h"
 #include "ui/recordview/RecordViewBar.h"
 #include "ui/recordview/RelatedRecordsCommands.h"
+#include "ui/views/PlaceholderViews.h"
+#include "ui/views/TabContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +223,38 @@ TEST_F(RecordViewPlaces, GoingToTheRecordTypeInFrontChangesNothingAndASwitchIsNo
 
     ASSERT_TRUE(places.RouteGoToRegisterCommand(ID_GOTO_CONTACTS, int(CN_COMMAND), nullptr));
     EXPECT_EQ(View(0)->GetActiveIndexName(), "zaras") << "a view brought forward is refreshed";
+}
+
+// After New and Open: the remembered record type in front, every register's index chooser refilled at
+// its next update, and each record type's forms on the page kept for it (0 when none is kept).
+TEST_F(RecordViewPlaces, ViewRestoreShowsTheRememberedTypeAndTheKeptFormPages)
+{
+    CCreateContext none;
+    CTabContainer* forms[2] = {};
+    for (int page = 0; page < 2; ++page) {
+        forms[page] = new CTabContainer;
+        const UINT id = 0x300 + UINT(page);
+        ASSERT_TRUE(
+            forms[page]->Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 100), frame.Get(), id, &none));
+        for (int n = 0; n < 2; ++n)
+            ASSERT_NE(forms[page]->AddPage(0, "", RUNTIME_CLASS(CBlankPageView), &none), nullptr);
+        forms[page]->SelectPage(1);
+        View(page)->SetPartnerPane(frame.Get(), id);
+    }
+    doc.GetSettings()->SetDataView(1, 1);
+    doc.m_first.m_bIndexSetChanged = doc.m_second.m_bIndexSetChanged = FALSE;
+    bar->SelectPage(0);
+
+    EXPECT_TRUE(places.RestoreRecordViews(1));
+    EXPECT_EQ(bar->m_nCurrent, 1);
+    EXPECT_TRUE(doc.m_first.m_bIndexSetChanged);
+    EXPECT_TRUE(doc.m_second.m_bIndexSetChanged);
+    EXPECT_EQ(forms[0]->m_nCurrent, 0) << "no page kept for the first record type";
+    EXPECT_EQ(forms[1]->m_nCurrent, 1);
+
+    // A remembered record type without a record list leaves the one in front.
+    EXPECT_TRUE(places.RestoreRecordViews(7));
+    EXPECT_EQ(bar->m_nCurrent, 1);
 }
 
 // Criteria of one condition on the name.

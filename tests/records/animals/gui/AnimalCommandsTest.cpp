@@ -363,6 +363,8 @@ protected:
 
 TEST_F(LitterDialogsTest, AddLitterPresetsTheCurrentAnimalAndNeedsBothParents)
 {
+    // An animal of unknown sex (the field left empty) presets neither parent.
+    const int unknown = Add("Dusk", -1, kNone, kNone);
     CMessageRecorder messages(IDOK);
     m_doc.SetModifiedFlag(FALSE);
     struct Case
@@ -370,7 +372,8 @@ TEST_F(LitterDialogsTest, AddLitterPresetsTheCurrentAnimalAndNeedsBothParents)
         int current;
         int father, mother;
     };
-    for (const Case c : {Case{sire, sire, kNone}, Case{dam, kNone, dam}, Case{kNone, kNone, kNone}}) {
+    for (const Case c : {Case{sire, sire, kNone}, Case{dam, kNone, dam}, Case{kNone, kNone, kNone},
+                         Case{unknown, kNone, kNone}}) {
         m_place.m_nRecord = c.current;
         messages.Clear();
         int father = -1, mother = -1;

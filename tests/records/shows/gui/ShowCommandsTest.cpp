@@ -12,6 +12,9 @@
 #include "store/registers/TableTransaction.h"
 #include "tests/persist/RecordingUi.h"
 #include "tests/platform/base/TempSettingsFolder.h"
+#include "tests/support/ModalDialogs.h"
+#include "records/shows/gui/ShowRecordsWizardDlg.h"
+#include "store/document/RecordPlaceHost.h"
 #include "ui/recordview/RecordTypeCommands.h"
 #include "ui/recordview/RecordViewBar.h"
 #include "ui/recordview/RecordViewPlaces.h"
@@ -85,6 +88,58 @@ TEST_F(ShowCommands, TheSameShowNeedsAnotherRecordOfItsNameInAnyCaseAndItsDate)
     EXPECT_EQ(Enabled(first, ID_SHOW_SEARCH_SAME_ANIMAL), 0) << "no animal";
     EXPECT_EQ(Enabled(first, ID_SHOW_SEARCH_SAME_JUDGE), 0) << "no judge";
     EXPECT_EQ(Enabled(CRegister::kNoRecord, ID_SHOW_RECORDS_WIZARD), 1) << "the wizard needs no record";
+}
+
+// The record lists of the main window as far as the wizard asks them: which register came to the front.
+class CFrontRecorder : public CRecordPlaceHost
+{
+public:
+    BOOL GetCurrentPlace(CRecordPosition&) override { return FALSE; }
+    BOOL GoToRecord(int, LPCTSTR, int) override { return FALSE; }
+    int TrackHistoryMenu(const CStringArray&, const std::vector<int>&) override { return -1; }
+    void Beep() override {}
+    void ActivateQuickSearch() override {}
+    BOOL SelectRegisterTab(int registerNumber) override
+    {
+        m_nFront = registerNumber;
+        return TRUE;
+    }
+    int m_nFront = -1;
+};
+
+class CHintRecordingView : public CDocumentView
+{
+public:
+    void OnDocumentUpdate(CDocumentView*, LPARAM hint, CObject*) override
+    {
+        ++m_nUpdates;
+        m_lastHint = hint;
+    }
+    int m_nUpdates = 0;
+    LPARAM m_lastHint = -1;
+};
+
+// The wizard, from the show list or an animal's Tools menu, brings the show records to the front first
+// and tells the views with hint 1 even when it is cancelled.
+TEST_F(ShowCommands, TheWizardShowsTheShowRecordsAndTellsTheViewsWhateverItEndsWith)
+{
+    CFrontRecorder host;
+    CHintRecordingView view;
+    m_doc.SetRecordPlaceHost(&host);
+    m_doc.AddView(&view);
+    int frontWhenShown = -1;
+    auto watch = WhenDialogShows([&](CDialog* dialog) {
+        frontWhenShown = host.m_nFront;
+        EXPECT_NE(dynamic_cast<CShowRecordsWizardDlg*>(dialog), nullptr);
+        ClickButton(dialog, IDCANCEL);
+    });
+    const CRecordCommandContext context{m_doc, Shows(), CRegister::kNoRecord, &m_places, nullptr};
+    EXPECT_TRUE(RouteRecordTypeCommand(context, ID_SHOW_RECORDS_WIZARD, int(CN_COMMAND), nullptr));
+    EXPECT_EQ(frontWhenShown, int(kShowRecords));
+    EXPECT_EQ(view.m_nUpdates, 1);
+    EXPECT_EQ(view.m_lastHint, 1);
+    m_doc.RemoveView(&view);
+    m_doc.SetRecordPlaceHost(nullptr);
 }
 
 } // namespace
