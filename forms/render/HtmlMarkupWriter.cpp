@@ -80,6 +80,32 @@ void AppendSwitch(CHtmlMarkupWriter& writer, LPCTSTR key, LPCTSTR match, const C
 
 } // namespace
 
+CString EscapeHtmlFieldValue(const CString& value)
+{
+    if (value.FindOneOf("&<>\"'[]{}\\,_%") < 0) return value;
+    CString escaped;
+    for (int i = 0; i < value.GetLength(); ++i) {
+        const char c = value[i];
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        case '\'':
+        case '[':
+        case ']':
+        case '{':
+        case '}':
+        case '\\':
+        case ',':
+        case '_':
+        case '%': escaped.AppendFormat("&#%d;", int(c)); break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
 void CHtmlMarkupWriter::WriteTag(LPCTSTR name, LPCTSTR attributes, BOOL opening, BOOL lineBreak)
 {
     CShortTextBuffer tag;

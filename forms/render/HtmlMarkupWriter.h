@@ -7,6 +7,12 @@
 #include "platform/base/String.h"
 #include "text/TextBuffer.h"
 
+// A record's value made safe to stand in an HTML form's text: the characters of HTML ("&", "<", ">",
+// quotes) and those of the form markup the text still passes through ("[", "]", "{", "}", "\\", ",",
+// "_", "%") become character references, so a value shows as written and never opens a tag, a script
+// or a markup construct.
+CString EscapeHtmlFieldValue(const CString& value);
+
 class CHtmlMarkupWriter
 {
 public:
