@@ -12,6 +12,7 @@
 #include "forms/model/StockFrameStyles.h"
 #include "forms/model/TextBoxes.h"
 #include "forms/text/TextForm.h"
+#include "forms/text/gui/HtmlFormView.h"
 #include "forms/text/gui/TextFormView.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/WindowPicture.h"
@@ -102,18 +103,19 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
         CRecordListView& list = ShownList();
         EXPECT_EQ(Area().m_nCurrent, list.GetFormsPage()) << command;
         CFormsView& forms = ShownForms();
-        ASSERT_EQ(forms.GetPageCount(), 2);
+        ASSERT_EQ(forms.GetPageCount(), 3);
         EXPECT_EQ(list.GetPartnerPane(), &forms) << "the record type's forms are the list's partner";
         // The Display button shows image 31 of the shared strip, given as an image word.
         EXPECT_EQ(forms.m_wndDisplay.m_layout.nImage, 31 << 8);
         EXPECT_EQ(forms.m_wndDisplay.m_layout.nDisabledImage, 31 << 8);
         auto* document = DYNAMIC_DOWNCAST(CDocFormView, forms.GetPageWnd(CFormsView::kDocumentPage));
         auto* text = DYNAMIC_DOWNCAST(CTextFormView, forms.GetPageWnd(CFormsView::kTextPage));
-        ASSERT_TRUE(document && text);
+        auto* html = DYNAMIC_DOWNCAST(CHtmlFormView, forms.GetPageWnd(CFormsView::kHtmlPage));
+        ASSERT_TRUE(document && text && html);
         const int current = list.GetCurrentRecordNumber();
         ASSERT_NE(current, CRecordListView::kNoRecord) << command;
-        for (CFormViewBase* view :
-             {static_cast<CFormViewBase*>(document), static_cast<CFormViewBase*>(text)}) {
+        for (CFormViewBase* view : {static_cast<CFormViewBase*>(document), static_cast<CFormViewBase*>(text),
+                                    static_cast<CFormViewBase*>(html)}) {
             EXPECT_EQ(view->m_context.GetRegister(), list.GetRegister()) << command;
             EXPECT_EQ(view->m_context.GetRecord(), current) << command;
         }
@@ -126,6 +128,7 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
         list.SyncCurrentRecord();
         EXPECT_EQ(document->m_context.GetRecord(), list.GetCurrentRecordNumber()) << command;
         EXPECT_EQ(text->m_context.GetRecord(), list.GetCurrentRecordNumber()) << command;
+        EXPECT_EQ(html->m_context.GetRecord(), list.GetCurrentRecordNumber()) << command;
         CString label;
         forms.m_wndFormLabel.GetWindowText(label);
         // The label names the form shown (the remembered one, else the record type's default).
