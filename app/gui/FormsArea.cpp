@@ -173,7 +173,7 @@ void CFormsView::ChooseForm(int kind, LPCTSTR name)
     if (!reg) return;
     reg->SetSelectedItemName(kind, name);
     // The pages stand in the order of the form kinds.
-    const int page = kind == CFormViewBase::kTextKind ? kTextPage
+    const int page = kind == CFormViewBase::kTextKind   ? kTextPage
                      : kind == CFormViewBase::kHtmlKind ? kHtmlPage
                                                         : kDocumentPage;
     SelectPage(page);

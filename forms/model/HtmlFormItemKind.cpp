@@ -9,11 +9,12 @@ CHtmlFormItemKind::CHtmlFormItemKind(CRegister* reg, BOOL forms) : CFormListType
 {
     m_strSingular = forms ? "Form" : "Template";
     m_strPlural = forms ? "Forms" : "Templates";
-    m_strHelp = forms ? "An HTML form is a screen layout which generates HTML text, suitable for publishing on "
-                        "the world wide web.\r\n\r\nYou use an HTML form to produce a pedigree that is to be "
-                        "included on a web page."
-                      : "An HTML form template is a standard 'pattern' or style from which HTML forms may be "
-                        "created.";
+    m_strHelp = forms
+                    ? "An HTML form is a screen layout which generates HTML text, suitable for publishing on "
+                      "the world wide web.\r\n\r\nYou use an HTML form to produce a pedigree that is to be "
+                      "included on a web page."
+                    : "An HTML form template is a standard 'pattern' or style from which HTML forms may be "
+                      "created.";
 }
 
 CRuntimeClass* CHtmlFormItemKind::GetItemClass() const

@@ -163,7 +163,7 @@ void CTextAreaSet::ResolveTexts(const CTextAreas& areas, CRegister* reg, int rec
     // The bracket markup works on the filled fields ("[e...]" tests a value), before the brace codes
     // are laid out.
     for (int area = 0; area < kTextAreaCount; ++area)
-        m_resolvedTexts[area] =
-            expand ? ExpandBracketMarkup(reg->FormatRecordName(record, areas.m_texts[area], fieldPrefix, caretPrefix, 0))
-                   : areas.m_texts[area];
+        m_resolvedTexts[area] = expand ? ExpandBracketMarkup(reg->FormatRecordName(
+                                             record, areas.m_texts[area], fieldPrefix, caretPrefix, 0))
+                                       : areas.m_texts[area];
 }

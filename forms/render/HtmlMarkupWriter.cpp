@@ -87,10 +87,18 @@ CString EscapeHtmlFieldValue(const CString& value)
     for (int i = 0; i < value.GetLength(); ++i) {
         const char c = value[i];
         switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
         case '\'':
         case '[':
         case ']':
@@ -99,8 +107,11 @@ CString EscapeHtmlFieldValue(const CString& value)
         case '\\':
         case ',':
         case '_':
-        case '%': escaped.AppendFormat("&#%d;", int(c)); break;
-        default: escaped += c;
+        case '%':
+            escaped.AppendFormat("&#%d;", int(c));
+            break;
+        default:
+            escaped += c;
         }
     }
     return escaped;

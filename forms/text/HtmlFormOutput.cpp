@@ -8,7 +8,8 @@
 
 CString ExpandHtmlFormMarkup(CRegister& reg, int record, LPCTSTR markup)
 {
-    return MarkupToPlainText(ExpandBracketMarkup(FormatRecordNameEscaped(reg, record, markup, EscapeHtmlFieldValue)));
+    return MarkupToPlainText(
+        ExpandBracketMarkup(FormatRecordNameEscaped(reg, record, markup, EscapeHtmlFieldValue)));
 }
 
 void ProduceHtmlFormLines(CRegister& reg, int record, LPCTSTR markup, CStringArray& lines)

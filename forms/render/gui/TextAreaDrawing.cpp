@@ -35,7 +35,8 @@ void DrawTextAreas(const CTextAreaSet& areas, CDC& dc, const CRect& inner, const
         if (block.bottom > inner.bottom && !layout->m_rotated && laidOut.cy > 0) {
             lines = 0;
             while (lines < int(layout->m_lines.size()) &&
-                   block.top + MulDiv(layout->m_lines[size_t(lines)].m_bottom, size.y, laidOut.cy) <= inner.bottom)
+                   block.top + MulDiv(layout->m_lines[size_t(lines)].m_bottom, size.y, laidOut.cy) <=
+                       inner.bottom)
                 ++lines;
             lines = std::max(lines, 1);
             drawFlags |= kTextDrawMarkLastLine;

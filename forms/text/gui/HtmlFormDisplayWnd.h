@@ -27,7 +27,8 @@ protected:
     {
         return FindHtmlFormText(reg, name);
     }
-    BOOL ProduceLines(CRegister& reg, int record, LPCTSTR stored, CString& title, CStringArray& lines) override;
+    BOOL ProduceLines(CRegister& reg, int record, LPCTSTR stored, CString& title,
+                      CStringArray& lines) override;
     LPCTSTR GetStyleName() const override { return "HTML Form"; }
 
 private:

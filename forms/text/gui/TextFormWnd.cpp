@@ -124,7 +124,8 @@ BOOL CTextFormWnd::LayOutLines(CDC& dc)
     return TRUE;
 }
 
-BOOL CTextFormWnd::ProduceLines(CRegister& reg, int record, LPCTSTR stored, CString& title, CStringArray& lines)
+BOOL CTextFormWnd::ProduceLines(CRegister& reg, int record, LPCTSTR stored, CString& title,
+                                CStringArray& lines)
 {
     if (!m_form.FromText(stored)) return FALSE;
     ProduceTextForm(reg, record, m_form, TRUE, title, lines);

@@ -77,9 +77,13 @@ public:
 
 protected:
     // The stored text of the form of the name.
-    virtual CString FindNamedFormText(CRegister& reg, LPCTSTR name) const { return FindTextFormText(reg, name); }
+    virtual CString FindNamedFormText(CRegister& reg, LPCTSTR name) const
+    {
+        return FindTextFormText(reg, name);
+    }
     // The title and lines of the stored form for the record; FALSE when the form does not read.
-    virtual BOOL ProduceLines(CRegister& reg, int record, LPCTSTR stored, CString& title, CStringArray& lines);
+    virtual BOOL ProduceLines(CRegister& reg, int record, LPCTSTR stored, CString& title,
+                              CStringArray& lines);
     // The document's text style the lines are shown in.
     virtual LPCTSTR GetStyleName() const { return "Text Form"; }
     CRegister* GetRegister() const { return m_pRegister; }

@@ -35,9 +35,9 @@ TEST(HtmlFormTemplate, StoredAsFourItemsAndReadBack)
 
 TEST(HtmlFormTemplate, MalformedTextsAreRefusedAndLeaveTheItemEmpty)
 {
-    for (const CString& text : {StoredText({"a", "a1,1,a", "a1,1,a", "x", "y"}),
-                                StoredText({"b", "a1,1,a", "a1,1,a", "x"}),
-                                StoredText({"a", "a1,1,b", "a1,1,a", "x"}), CString("not a list")}) {
+    for (const CString& text :
+         {StoredText({"a", "a1,1,a", "a1,1,a", "x", "y"}), StoredText({"b", "a1,1,a", "a1,1,a", "x"}),
+          StoredText({"a", "a1,1,b", "a1,1,a", "x"}), CString("not a list")}) {
         CHtmlFormTemplate form;
         form.m_strMarkup = "old";
         EXPECT_FALSE(form.FromText(text)) << text;
@@ -67,7 +67,8 @@ TEST(HtmlFormItemKind, EveryRegisterKeepsItsHtmlFormsAsHtmlFormItems)
     CRegister reg;
     SetFormListTypeMaker(previous);
     for (BOOL forms : {TRUE, FALSE}) {
-        CConfigListType& list = forms ? reg.GetFormListType(kFormKindHtml) : reg.GetTemplateListType(kFormKindHtml);
+        CConfigListType& list =
+            forms ? reg.GetFormListType(kFormKindHtml) : reg.GetTemplateListType(kFormKindHtml);
         ASSERT_TRUE(list.IsKindOf(RUNTIME_CLASS(CHtmlFormItemKind)));
         EXPECT_EQ(list.GetSingularName(), forms ? "Form" : "Template");
         EXPECT_EQ(list.m_items.GetHashTableSize(), forms ? 103u : 503u);

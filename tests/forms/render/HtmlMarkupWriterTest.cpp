@@ -41,8 +41,9 @@ TEST(HtmlMarkupWriter, LabelledRowsUnconditionalAndConditional)
     CHtmlMarkupWriter plain;
     plain.WriteLabelledRow("[", "]", "(", ")", 30, "", "Agouti", TRUE);
     plain.WriteLabelledRow("", "", "", "", 30, "Sire", "", TRUE); // an empty value writes nothing
-    EXPECT_STREQ(plain.GetText(), "\\<tr>\\<td width=\"30%\">[&nbsp;]\\</td>\\<td width=\"70%\">(Agouti)\\</td>"
-                                  "\\</tr>\r\n");
+    EXPECT_STREQ(plain.GetText(),
+                 "\\<tr>\\<td width=\"30%\">[&nbsp;]\\</td>\\<td width=\"70%\">(Agouti)\\</td>"
+                 "\\</tr>\r\n");
 
     struct CCase
     {
@@ -76,10 +77,11 @@ TEST(HtmlMarkupWriter, SwitchedRowsChooseByTheKey)
         writer.WriteSwitchedValueRow("", "", "Breeder", c.key, "Owner", "same");
         EXPECT_EQ(Expanded(writer), CString(c.expected)) << c.key;
     }
-    for (const CCase& c : {CCase{"same", "<tr><td width=\"40%\">Breeder and owner</td><td width=\"60%\">Ann"
-                                         "</td></tr>\r\n"},
-                           CCase{"other", "<tr><td width=\"40%\">Breeder</td><td width=\"60%\">Ann</td></tr>\r\n"
-                                          "<tr><td width=\"40%\">Owner</td><td width=\"60%\">Bob</td></tr>\r\n"}}) {
+    for (const CCase& c :
+         {CCase{"same", "<tr><td width=\"40%\">Breeder and owner</td><td width=\"60%\">Ann"
+                        "</td></tr>\r\n"},
+          CCase{"other", "<tr><td width=\"40%\">Breeder</td><td width=\"60%\">Ann</td></tr>\r\n"
+                         "<tr><td width=\"40%\">Owner</td><td width=\"60%\">Bob</td></tr>\r\n"}}) {
         CHtmlMarkupWriter writer;
         writer.WriteSwitchedLabelledRow("", "", "", "", 40, "Breeder", "Ann", c.key, "Owner", "Bob", "same",
                                         "Breeder and owner", TRUE);

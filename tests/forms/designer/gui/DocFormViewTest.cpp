@@ -308,7 +308,8 @@ CString WriteSamplePicture(const QString& folder)
     picture.fill(QColor(200, 220, 255));
     for (int y = 0; y < 200; ++y)
         for (int x = 0; x < 300; ++x)
-            if ((x - 150) * (x - 150) + (y - 100) * (y - 100) < 80 * 80) picture.setPixel(x, y, qRgb(200, 0, 0));
+            if ((x - 150) * (x - 150) + (y - 100) * (y - 100) < 80 * 80)
+                picture.setPixel(x, y, qRgb(200, 0, 0));
     const QString path = folder + "/disc.bmp";
     return picture.save(path, "BMP") ? CString::FromUtf8(path.toStdString()) : CString();
 }
@@ -376,15 +377,17 @@ TEST_F(DocFormView, ALookingFormDrawsAlikeAtEveryResolution)
         auto box = std::make_unique<CPictureBox>();
         box->m_fieldPrefix = prefix;
         box->m_pictureSpec.m_label = previous ? "Without a picture" : "With the record's picture";
-        Placed(*box, 2.5, 2, previous ? kAnchorAfterBox : kAnchorPageStart, previous, kAnchorAfterBox, logoId);
+        Placed(*box, 2.5, 2, previous ? kAnchorAfterBox : kAnchorPageStart, previous, kAnchorAfterBox,
+               logoId);
         previous = form.AddBox(std::move(box));
     }
     auto overflow = std::make_unique<CTextBox>();
     overflow->m_geometry.m_name = "Overflow";
-    overflow->m_contents.m_areas.SetArea(0, "Normal",
-                                         "A text far too long for its small box, which goes on and on over many "
-                                         "more lines than the box can hold, so that the last line the box shows "
-                                         "ends in three dots where the box cuts it off");
+    overflow->m_contents.m_areas.SetArea(
+        0, "Normal",
+        "A text far too long for its small box, which goes on and on over many "
+        "more lines than the box can hold, so that the last line the box shows "
+        "ends in three dots where the box cuts it off");
     Placed(*overflow, 2.5, 0.5, kAnchorAfterBox, previous, kAnchorAfterBox, logoId);
     form.AddBox(std::move(overflow));
     reg.GetFormListType(kFormKindDocument).SetItem("Looking", form.ToText(), 9);
@@ -414,7 +417,8 @@ TEST_F(DocFormView, ALookingFormDrawsAlikeAtEveryResolution)
         EXPECT_NEAR(lowInk.left(), highInk.left(), 12) << i;
         EXPECT_NEAR(lowInk.top(), highInk.top(), 12) << i;
         // Where "..." cuts a line follows the characters' widths on the device.
-        if (laid->GetBox(i)->m_geometry.m_name != "Overflow") EXPECT_NEAR(lowInk.right(), highInk.right(), 12) << i;
+        if (laid->GetBox(i)->m_geometry.m_name != "Overflow")
+            EXPECT_NEAR(lowInk.right(), highInk.right(), 12) << i;
         EXPECT_NEAR(lowInk.bottom(), highInk.bottom(), 12) << i;
     }
     // The page border's four corners, at the printable area's corners, 25 pixels in from the sheet's.
