@@ -137,6 +137,21 @@ TEST_F(HtmlFormView, AnUnreadableFormOrNoRecordLeavesTheCommandsOff)
     EXPECT_FALSE(m_view->CanUseText());
 }
 
+TEST_F(HtmlFormView, AFormNameTheFormsLackIsLookedForAmongTheTemplates)
+{
+    CHtmlFormTemplate pattern;
+    pattern.m_strMarkup = "pattern";
+    m_register.GetTemplateListType(kFormKindHtml).SetItem("Pattern", pattern.ToText(), 3);
+    EXPECT_EQ(FindHtmlFormText(m_register, "Web"), [&] {
+        CString text;
+        m_register.GetFormListType(kFormKindHtml).m_items.Lookup("Web", text);
+        return text;
+    }());
+    EXPECT_EQ(FindHtmlFormText(m_register, "Pattern"), pattern.ToText());
+    EXPECT_TRUE(FindHtmlFormText(m_register, "Nothing").IsEmpty());
+    EXPECT_TRUE(FindHtmlFormText(m_register, "").IsEmpty());
+}
+
 TEST_F(HtmlFormView, TheContextMenuGetsCopySaveAndPreview)
 {
     for (const bool itemBefore : {false, true}) {
