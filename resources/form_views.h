@@ -40,3 +40,8 @@
 #define IDC_DOC_FORM_CANVAS 39248
 // The hint of the document form view's zoom chooser.
 #define IDS_DOC_FORM_ZOOM_HINT 14601
+
+// The HTML form view: its empty template, its display window and the HTML Preview command.
+#define IDD_HTML_FORM_VIEW 528
+#define IDC_HTML_FORM_WINDOW 39728
+#define ID_FORM_HTML_PREVIEW 33157

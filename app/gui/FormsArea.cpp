@@ -1,6 +1,7 @@
 #include "app/gui/FormsArea.h"
 
 #include "forms/designer/gui/DocFormView.h"
+#include "forms/text/gui/HtmlFormView.h"
 #include "forms/text/gui/TextFormView.h"
 #include "platform/base/CmdUI.h"
 #include "platform/gui/DC.h"
@@ -152,6 +153,8 @@ void CFormsView::OnCreated(CCreateContext* pContext)
          RUNTIME_CLASS(CDocFormView)},
         {"Text", "Click here to display 'Text' forms, e.g. for emailing a pedigree.",
          RUNTIME_CLASS(CTextFormView)},
+        {"HTML", "Click here to display 'HTML' forms, e.g. to publish a pedigree on the world wide web.",
+         RUNTIME_CLASS(CHtmlFormView)},
     };
     for (int kind = 0; kind < int(std::size(pages)); ++kind)
         if (CTabPage* page = AddPage(kind, pages[kind].caption, pages[kind].viewClass, pContext))
@@ -169,8 +172,10 @@ void CFormsView::ChooseForm(int kind, LPCTSTR name)
     CRegister* reg = current ? current->m_context.GetRegister() : nullptr;
     if (!reg) return;
     reg->SetSelectedItemName(kind, name);
-    // There is no HTML page yet: its forms are shown by no view.
-    const int page = kind == CFormViewBase::kTextKind ? kTextPage : kDocumentPage;
+    // The pages stand in the order of the form kinds.
+    const int page = kind == CFormViewBase::kTextKind   ? kTextPage
+                     : kind == CFormViewBase::kHtmlKind ? kHtmlPage
+                                                        : kDocumentPage;
     SelectPage(page);
     if (CFormViewBase* shown = GetCurrentFormView()) shown->OnUpdate(nullptr, 0, nullptr);
     RefreshFormLabel();

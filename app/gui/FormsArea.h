@@ -33,6 +33,7 @@ public:
     {
         kDocumentPage = 0,
         kTextPage = 1,
+        kHtmlPage = 2,
     };
 
     // The form view of the page in front; none before the pages exist.

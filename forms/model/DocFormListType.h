@@ -15,5 +15,5 @@ public:
     CRuntimeClass* GetItemClass() const override;
 };
 
-// Makes every register's document lists of this class.
+// Makes every register's document lists of this class, and its HTML lists `CHtmlFormItemKind`s.
 void InstallDocumentFormLists();

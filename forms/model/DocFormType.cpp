@@ -1,6 +1,7 @@
 #include "forms/model/DocFormType.h"
 
 #include "forms/model/DocForm.h"
+#include "forms/model/FrameStyle.h"
 #include "forms/model/TextBoxes.h"
 #include "text/TermTable.h"
 
@@ -132,6 +133,8 @@ void CDocFormType::AddFixedForm(LPCTSTR name, LPCTSTR text, LPCTSTR style, int i
     form.m_settings.m_printerPaperName =
         printerPaper && *printerPaper ? printerPaper : CDocForm::kDefaultPrinterPaper;
     auto box = std::make_unique<CContentsBox>("Text");
+    // A full-page box: a size of no percent would leave its text nowhere to be drawn.
+    box->m_geometry.m_width.m_percent = box->m_geometry.m_height.m_percent = MakePercent(100);
     box->m_geometry.m_allowPageSpanning = 1;
     box->m_geometry.m_stretchHeight = 1;
     box->m_format.Reset();

@@ -1,6 +1,7 @@
 #include "forms/model/TextAreas.h"
 
 #include "forms/model/StoredNumbers.h"
+#include "forms/render/BracketMarkup.h"
 #include "persist/CommaText.h"
 #include "store/registers/Register.h"
 #include "text/NumberText.h"
@@ -159,8 +160,10 @@ void CTextAreaSet::ResolveTexts(const CTextAreas& areas, CRegister* reg, int rec
                                 LPCTSTR caretPrefix)
 {
     const bool expand = reg && (record == CRegister::kNoRecord || reg->m_allocated.Contains(record));
+    // The bracket markup works on the filled fields ("[e...]" tests a value), before the brace codes
+    // are laid out.
     for (int area = 0; area < kTextAreaCount; ++area)
-        m_resolvedTexts[area] =
-            expand ? reg->FormatRecordName(record, areas.m_texts[area], fieldPrefix, caretPrefix, 0)
-                   : areas.m_texts[area];
+        m_resolvedTexts[area] = expand ? ExpandBracketMarkup(reg->FormatRecordName(
+                                             record, areas.m_texts[area], fieldPrefix, caretPrefix, 0))
+                                       : areas.m_texts[area];
 }

@@ -113,8 +113,8 @@ public:
     void Clear();
     void Assign(const CTextAreaSet& other) { *this = other; }
     // The areas' texts with their angle fields filled from the register's record (field names after
-    // `fieldPrefix`, "^" fields after `caretPrefix`) when a register is given and the record is in use
-    // or is the register's "no record" number; else the texts as stored.
+    // `fieldPrefix`, "^" fields after `caretPrefix`) and their bracket markup expanded, when a register
+    // is given and the record is in use or is the register's "no record" number; else the texts as stored.
     void ResolveTexts(const CTextAreas& areas, CRegister* reg, int record, LPCTSTR fieldPrefix,
                       LPCTSTR caretPrefix);
 

@@ -64,14 +64,12 @@ void SplitReference(LPCTSTR reference, CString& name, CStringArray& arguments)
     TrimText(name);
 }
 
-} // namespace
-
-CString CRegister::FormatRecordName(int r, LPCTSTR templateText, LPCTSTR fieldPrefix, LPCTSTR caretPrefix,
-                                    int options)
+CString FillAngleFields(CRegister& reg, int r, LPCTSTR templateText, LPCTSTR fieldPrefix, LPCTSTR caretPrefix,
+                        int options, FieldValueEscaper escape)
 {
     if (!templateText || !*templateText) return CString();
     if (!std::strchr(templateText, '<')) return CString(templateText);
-    if (g_nFieldNesting >= kMaxFieldNesting) return CString();
+    if (g_nFieldNesting >= CRegister::kMaxFieldNesting) return CString();
     CNestingGuard nesting;
 
     CTextBuilder output;
@@ -102,16 +100,29 @@ CString CRegister::FormatRecordName(int r, LPCTSTR templateText, LPCTSTR fieldPr
                 field.Append('>');
             } else if (field.GetLength() > 0) {
                 const CString reference =
-                    FormatRecordName(r, field.GetText(), fieldPrefix, caretPrefix, options);
+                    reg.FormatRecordName(r, field.GetText(), fieldPrefix, caretPrefix, options);
                 CString value;
-                ResolveFieldText(value, *this, r, reference, options);
-                output.Append(value);
+                ResolveFieldText(value, reg, r, reference, options);
+                output.Append(escape ? escape(value) : value);
             }
         } else {
             field.Append(c);
         }
     }
     return CString(output.GetText());
+}
+
+} // namespace
+
+CString CRegister::FormatRecordName(int r, LPCTSTR templateText, LPCTSTR fieldPrefix, LPCTSTR caretPrefix,
+                                    int options)
+{
+    return FillAngleFields(*this, r, templateText, fieldPrefix, caretPrefix, options, nullptr);
+}
+
+CString FormatRecordNameEscaped(CRegister& reg, int r, LPCTSTR templateText, FieldValueEscaper escape)
+{
+    return FillAngleFields(reg, r, templateText, "", nullptr, 0, escape);
 }
 
 CString CRegister::GetRecordName(int r)

@@ -8,6 +8,7 @@
 #include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
+#include "ui/controls/gui/MyPopupMenu.h"
 
 IMPLEMENT_DYNAMIC(CFormViewBase, CStatusFormView)
 
@@ -125,6 +126,22 @@ void CFormViewBase::DoDataExchange(CDataExchange* pDX)
 void CFormViewBase::RefreshFrame()
 {
     if (CFrameWnd* frame = GetParentFrame()) frame->RecalcLayout();
+}
+
+void CFormViewBase::ShowContextMenuAt(CWnd& window, int x, int y)
+{
+    CPoint at(x, y);
+    if (x < 0 || y < 0) {
+        CRect client;
+        GetClientRect(client);
+        at = client.CenterPoint();
+        ClientToScreen(&at);
+    } else {
+        window.ClientToScreen(&at);
+    }
+    CMyPopupMenu menu;
+    m_context.PrepareContextMenu(menu, 0, at.x, at.y);
+    m_context.RunContextMenu(menu, TPM_LEFTBUTTON | TPM_RIGHTBUTTON);
 }
 
 void CFormViewBase::OnNewForm()

@@ -59,6 +59,9 @@ protected:
     virtual void RefreshFrame();
     // The view's own items added to a context menu about to be shown; the base adds none.
     virtual void AddContextMenuItems(CMenu& menu, CRecordPopupCommands& commands) {}
+    // The record's context menu at a point of the window; a negative coordinate (the keyboard) opens it
+    // at the centre of the view.
+    void ShowContextMenuAt(CWnd& window, int x, int y);
 
     // Form > New Form: the New Form wizard over the record type's forms; the form made is displayed.
     void OnNewForm();

@@ -2,6 +2,7 @@
 
 #include "forms/model/FormBox.h"
 #include "forms/model/TextAreas.h"
+#include "forms/render/TextLayout.h"
 #include "forms/render/gui/TextLayoutDrawing.h"
 #include "ui/dialogs/RectPlacement.h"
 #include "ui/values/gui/PictureScaling.h"
@@ -20,10 +21,27 @@ void DrawTextAreas(const CTextAreaSet& areas, CDC& dc, const CRect& inner, const
         // A block with any text keeps at least a pixel each way.
         if (laidOut.cx > 0 && laidOut.cy > 0)
             size = CPoint(std::max(int(size.x), 1), std::max(int(size.y), 1));
-        const CRect block =
+        // A block larger than the room starts where the room's edge cuts it and keeps its size, so that
+        // its text is drawn at the same scale as every other and cut off (with "...") at the room's edge
+        // rather than squeezed into it.
+        const CRect placed =
             PlaceRectInRect(size.x, size.y, inner.left, inner.top, inner.right, inner.bottom, 0, 0, area);
+        const CRect block(placed.left, placed.top, placed.left + size.x, placed.top + size.y);
         CRect visible;
-        if (visible.IntersectRect(block, clip)) DrawTextLayout(*layout, dc, block, visible, nullptr, flags);
+        if (!visible.IntersectRect(block, clip) || !visible.IntersectRect(visible, inner)) continue;
+        // Text running below the room shows its whole lines only, the last of them ending in "...".
+        int lines = -1;
+        int drawFlags = flags;
+        if (block.bottom > inner.bottom && !layout->m_rotated && laidOut.cy > 0) {
+            lines = 0;
+            while (lines < int(layout->m_lines.size()) &&
+                   block.top + MulDiv(layout->m_lines[size_t(lines)].m_bottom, size.y, laidOut.cy) <=
+                       inner.bottom)
+                ++lines;
+            lines = std::max(lines, 1);
+            drawFlags |= kTextDrawMarkLastLine;
+        }
+        DrawTextLayout(*layout, dc, block, visible, nullptr, drawFlags, lines);
     }
 }
 

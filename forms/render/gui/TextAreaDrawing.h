@@ -9,8 +9,8 @@ class CDC;
 class CTextAreaSet;
 
 // Each area's laid-out size scaled from layout to device units (`deviceWidth` over `layoutWidth`, and
-// likewise down) and placed in `inner`, drawn where it meets `clip` with the text drawing flags.
-// Areas whose texts are wide may overlap.
+// likewise down) and placed in `inner`, drawn where it meets `clip` and `inner` with the text drawing
+// flags; text beyond `inner` is cut off there. Areas whose texts are wide may overlap.
 void DrawTextAreas(const CTextAreaSet& areas, CDC& dc, const CRect& inner, const CRect& clip, int deviceWidth,
                    int deviceHeight, int layoutWidth, int layoutHeight, int flags);
 

@@ -137,18 +137,7 @@ void CTextFormView::AddContextMenuItems(CMenu& menu, CRecordPopupCommands&)
 
 void CTextFormView::ShowContextMenu(int x, int y)
 {
-    CPoint at(x, y);
-    if (x < 0 || y < 0) {
-        CRect client;
-        GetClientRect(client);
-        at = client.CenterPoint();
-        ClientToScreen(&at);
-    } else {
-        m_wndForm.ClientToScreen(&at);
-    }
-    CMyPopupMenu menu;
-    m_context.PrepareContextMenu(menu, 0, at.x, at.y);
-    m_context.RunContextMenu(menu, TPM_LEFTBUTTON | TPM_RIGHTBUTTON);
+    ShowContextMenuAt(m_wndForm, x, y);
 }
 
 LRESULT CTextFormView::OnFormMouse(WPARAM, LPARAM lParam)

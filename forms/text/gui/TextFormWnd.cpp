@@ -71,7 +71,7 @@ void CTextFormWnd::InvalidateLayout()
 CString CTextFormWnd::FindStoredText() const
 {
     if (m_bDirectText) return m_strFormText;
-    return m_pRegister ? FindTextFormText(*m_pRegister, m_strFormName) : CString();
+    return m_pRegister ? FindNamedFormText(*m_pRegister, m_strFormName) : CString();
 }
 
 BOOL CTextFormWnd::LayOut(CDC& dc)
@@ -96,12 +96,12 @@ BOOL CTextFormWnd::LayOutLines(CDC& dc)
         return FALSE;
     }
     const CString stored = FindStoredText();
-    if (stored.IsEmpty() || !m_form.FromText(stored)) return FALSE;
+    if (stored.IsEmpty()) return FALSE;
     {
         const CWaitCursor wait;
-        ProduceTextForm(*m_pRegister, m_nRecord, m_form, TRUE, m_strTitle, m_lines);
+        if (!ProduceLines(*m_pRegister, m_nRecord, stored, m_strTitle, m_lines)) return FALSE;
     }
-    const CPrintTextStyle style(dc, TextStylesOf(m_pRegister), "Text Form", nullptr);
+    const CPrintTextStyle style(dc, TextStylesOf(m_pRegister), GetStyleName(), nullptr);
     m_textColour = dc.GetTextColor();
     TEXTMETRIC metrics{};
     dc.GetTextMetrics(&metrics);
@@ -121,6 +121,14 @@ BOOL CTextFormWnd::LayOutLines(CDC& dc)
     }
     m_laidOutSize.cx = std::max(m_laidOutSize.cx, LONG(kMinColumns * metrics.tmAveCharWidth));
     m_laidOutSize.cy = std::max(m_laidOutSize.cy, LONG(kMinLines * metrics.tmHeight));
+    return TRUE;
+}
+
+BOOL CTextFormWnd::ProduceLines(CRegister& reg, int record, LPCTSTR stored, CString& title,
+                                CStringArray& lines)
+{
+    if (!m_form.FromText(stored)) return FALSE;
+    ProduceTextForm(reg, record, m_form, TRUE, title, lines);
     return TRUE;
 }
 
@@ -157,7 +165,7 @@ void CTextFormWnd::OnDraw(CDC* pDC)
     inner.DeflateRect(2, 2, 4, 4);
     pDC->Draw3dRect(&inner, face, face);
 
-    const CPrintTextStyle style(*pDC, TextStylesOf(m_pRegister), "Text Form", nullptr);
+    const CPrintTextStyle style(*pDC, TextStylesOf(m_pRegister), GetStyleName(), nullptr);
     const int oldMode = pDC->SetBkMode(TRANSPARENT);
     int y = kMargin - scroll.y;
     const int x = kMargin - scroll.x;

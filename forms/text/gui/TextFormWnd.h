@@ -2,7 +2,8 @@
 // CTextFormWnd: the text form view's display window. It shows the current record through a text form:
 // the title produced for the record above the form's lines, in the "Text Form" style on a white page
 // (black when the text is white) with a shadow frame, at least 80 average characters wide and 30 lines
-// high. Its lines are what Copy To Clipboard and Save As take.
+// high. Its lines are what Copy To Clipboard and Save As take. The HTML form view's window shows the
+// lines of its HTML forms on the same page.
 
 #include "forms/text/TextForm.h"
 #include "platform/base/Array.h"
@@ -70,11 +71,23 @@ public:
     void CopyToClipboard(CWnd* owner) const;
     // The Save As dialog on the form's file type, then the lines written with CR LF; the chosen path
     // is kept for the record type. FALSE when cancelled or not written (the writer said why).
-    BOOL SaveAs(CWnd* owner);
+    virtual BOOL SaveAs(CWnd* owner);
     // Every line followed by CR LF into the file; the writer tells its own errors.
     BOOL SaveLines(LPCTSTR path) const;
 
 protected:
+    // The stored text of the form of the name.
+    virtual CString FindNamedFormText(CRegister& reg, LPCTSTR name) const
+    {
+        return FindTextFormText(reg, name);
+    }
+    // The title and lines of the stored form for the record; FALSE when the form does not read.
+    virtual BOOL ProduceLines(CRegister& reg, int record, LPCTSTR stored, CString& title,
+                              CStringArray& lines);
+    // The document's text style the lines are shown in.
+    virtual LPCTSTR GetStyleName() const { return "Text Form"; }
+    CRegister* GetRegister() const { return m_pRegister; }
+
     void OnDraw(CDC* pDC) override;
     void OnLButtonDown(UINT nFlags, CPoint point) override;
     void OnLButtonUp(UINT nFlags, CPoint point) override;

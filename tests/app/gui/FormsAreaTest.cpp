@@ -11,9 +11,14 @@
 #include "forms/model/DocForm.h"
 #include "forms/model/StockFrameStyles.h"
 #include "forms/model/TextBoxes.h"
+#include "forms/model/HtmlFormTemplate.h"
+#include "forms/render/HtmlMarkupWriter.h"
 #include "forms/text/TextForm.h"
+#include "forms/text/gui/HtmlFormView.h"
 #include "forms/text/gui/TextFormView.h"
+#include "persist/CmdUIRecorder.h"
 #include "platform/gui/Menu.h"
+#include "platform/gui/PaintDC.h"
 #include "platform/gui/WindowPicture.h"
 #include "resources/form_views.h"
 #include "resources/main_window.h"
@@ -33,6 +38,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 
 #include <vector>
 
@@ -93,6 +99,10 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
         text.m_options.m_strTitle = "Details";
         text.m_strText = "Name: <FullName>";
         doc.GetRegister(n)->GetFormListType(kFormKindText).SetItem("Details", text.ToText(), 1);
+        CHtmlFormTemplate html;
+        // The animals' name or the contacts' full name, whichever the record type has.
+        html.m_strMarkup = "\\<html>\\<body>\r\n\\<h1><Name><FullName>\\</h1>\r\n\\</body>\\</html>";
+        doc.GetRegister(n)->GetFormListType(kFormKindHtml).SetItem("Web", html.ToText(), 1);
     }
     doc.UpdateAllViews(nullptr);
 
@@ -102,18 +112,19 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
         CRecordListView& list = ShownList();
         EXPECT_EQ(Area().m_nCurrent, list.GetFormsPage()) << command;
         CFormsView& forms = ShownForms();
-        ASSERT_EQ(forms.GetPageCount(), 2);
+        ASSERT_EQ(forms.GetPageCount(), 3);
         EXPECT_EQ(list.GetPartnerPane(), &forms) << "the record type's forms are the list's partner";
         // The Display button shows image 31 of the shared strip, given as an image word.
         EXPECT_EQ(forms.m_wndDisplay.m_layout.nImage, 31 << 8);
         EXPECT_EQ(forms.m_wndDisplay.m_layout.nDisabledImage, 31 << 8);
         auto* document = DYNAMIC_DOWNCAST(CDocFormView, forms.GetPageWnd(CFormsView::kDocumentPage));
         auto* text = DYNAMIC_DOWNCAST(CTextFormView, forms.GetPageWnd(CFormsView::kTextPage));
-        ASSERT_TRUE(document && text);
+        auto* html = DYNAMIC_DOWNCAST(CHtmlFormView, forms.GetPageWnd(CFormsView::kHtmlPage));
+        ASSERT_TRUE(document && text && html);
         const int current = list.GetCurrentRecordNumber();
         ASSERT_NE(current, CRecordListView::kNoRecord) << command;
-        for (CFormViewBase* view :
-             {static_cast<CFormViewBase*>(document), static_cast<CFormViewBase*>(text)}) {
+        for (CFormViewBase* view : {static_cast<CFormViewBase*>(document), static_cast<CFormViewBase*>(text),
+                                    static_cast<CFormViewBase*>(html)}) {
             EXPECT_EQ(view->m_context.GetRegister(), list.GetRegister()) << command;
             EXPECT_EQ(view->m_context.GetRecord(), current) << command;
         }
@@ -126,6 +137,7 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
         list.SyncCurrentRecord();
         EXPECT_EQ(document->m_context.GetRecord(), list.GetCurrentRecordNumber()) << command;
         EXPECT_EQ(text->m_context.GetRecord(), list.GetCurrentRecordNumber()) << command;
+        EXPECT_EQ(html->m_context.GetRecord(), list.GetCurrentRecordNumber()) << command;
         CString label;
         forms.m_wndFormLabel.GetWindowText(label);
         // The label names the form shown (the remembered one, else the record type's default).
@@ -152,7 +164,7 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
             formMenu->GetMenuString(i, item, MF_BYPOSITION);
             listed.push_back(item);
         }
-    EXPECT_EQ(listed.size(), 2u) << "the document and the text form, once";
+    EXPECT_EQ(listed.size(), 3u) << "the document, the text and the HTML form, once";
 
     // Choosing the text form from the Form menu's list brings the text page to the front.
     CFormsView& forms = ShownForms();
@@ -172,6 +184,29 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
     forms.m_wndFormLabel.GetWindowText(label);
     EXPECT_EQ(label, "Details");
 
+    // Choosing the HTML form brings the HTML page to the front, showing the record's HTML text.
+    forms.ChooseForm(kFormKindHtml, "Web");
+    EXPECT_EQ(forms.m_nCurrent, CFormsView::kHtmlPage);
+    auto* html = DYNAMIC_DOWNCAST(CHtmlFormView, forms.GetCurrentFormView());
+    ASSERT_NE(html, nullptr);
+    EXPECT_EQ(html->m_displayedFormName, "Web");
+    {
+        CClientDC dc(&html->m_wndForm);
+        ASSERT_TRUE(html->m_wndForm.LayOut(dc));
+    }
+    ASSERT_EQ(html->m_wndForm.GetLines().GetSize(), 3);
+    EXPECT_EQ(html->m_wndForm.GetLines()[0], "<html><body>");
+    const CString name = html->m_context.GetRegister()->GetRecordName(html->m_context.GetRecord());
+    EXPECT_EQ(html->m_wndForm.GetLines()[1], "<h1>" + EscapeHtmlFieldValue(name) + "</h1>");
+    EXPECT_EQ(html->m_wndStatusBar.GetText(0), "HTML");
+    for (const UINT id : {UINT(ID_FORM_COPY), UINT(ID_FORM_SAVE_AS), UINT(ID_FORM_HTML_PREVIEW)}) {
+        CCmdUIRecorder item;
+        item.m_nID = id;
+        item.DoUpdate(&Frame(), FALSE);
+        EXPECT_TRUE(item.m_bEnabled) << id;
+    }
+    forms.ChooseForm(kFormKindText, "Details");
+
     if (const char* folder = std::getenv("PELLIDOR_SHOT_DIR")) {
         Frame().ShowWindow(SW_SHOWNORMAL);
         Frame().MoveWindow(CRect(0, 0, 1280, 800));
@@ -188,6 +223,29 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
                 menu->grab().save(QString::fromUtf8(folder) + "/menu-form.png");
                 menu->hide();
             }
+        // The HTML form view with its status bar, and the Form menu drawn open under its title.
+        Frame().SendMessage(WM_COMMAND, ID_GOTO_ANIMALS);
+        PumpPending();
+        ShownForms().ChooseForm(kFormKindHtml, "Web");
+        PumpPending();
+        QImage shot = WindowPicture(Frame());
+        shot.save(QString::fromUtf8(folder) + "/main-window-html-form.png");
+        for (QAction* action : window->menuBar()->actions())
+            if (QMenu* menu = action->menu(); menu && action->text().remove('&') == "Form") {
+                // A popup of its own shows the states of the menu's last update: update it as opening does.
+                CMenu* formMenu = FindSubMenuByPath(Frame().GetMenu(), "Form", TRUE);
+                Frame().SendMessage(WM_INITMENUPOPUP, WPARAM(formMenu->m_hMenu), MAKELPARAM(3, FALSE));
+                menu->popup(QPoint(0, 0));
+                PumpPending();
+                // The picture holds the window's title bar above its client area.
+                const QPoint at =
+                    window->menuBar()->mapTo(window, window->menuBar()->actionGeometry(action).bottomLeft()) +
+                    QPoint(0, shot.height() - window->height());
+                QPainter painter(&shot);
+                painter.drawPixmap(at, menu->grab());
+                menu->hide();
+            }
+        shot.save(QString::fromUtf8(folder) + "/main-window-html-form-menu.png");
     }
 }
 

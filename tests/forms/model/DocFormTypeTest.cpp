@@ -50,7 +50,7 @@ protected:
     CDocFormType m_type;
 };
 
-TEST_F(DocFormTypeTest, AFixedFormIsOneSpanningStretchedTextBoxOnTheDefaultPrinterPaper)
+TEST_F(DocFormTypeTest, AFixedFormIsOneFullPageSpanningStretchedTextBoxOnTheDefaultPrinterPaper)
 {
     EXPECT_EQ(m_type.m_defaultChoice.m_strLayoutName, "Notes");
     EXPECT_EQ(m_type.m_entryListed["Notes"], 1);
@@ -63,6 +63,10 @@ TEST_F(DocFormTypeTest, AFixedFormIsOneSpanningStretchedTextBoxOnTheDefaultPrint
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->m_geometry.m_allowPageSpanning, 1);
     EXPECT_EQ(box->m_geometry.m_stretchHeight, 1);
+    for (const CBoxSizeSpec* size : {&box->m_geometry.m_width, &box->m_geometry.m_height}) {
+        EXPECT_EQ(size->m_kind, kSizePercentOfPage);
+        EXPECT_EQ(size->ToText(), "ap100%");
+    }
     EXPECT_EQ(box->m_format.m_position, 6);
     EXPECT_EQ(box->m_format.m_styleName, "Heading");
     EXPECT_EQ(box->m_format.m_text, "<Name>");

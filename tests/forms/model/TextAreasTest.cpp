@@ -206,10 +206,13 @@ TEST(TextAreaSet, ResolvesTextsForRecordsInUseAndForNoRecord)
     CTextAreas areas;
     areas.m_texts[0] = "<Name>";
     areas.m_texts[5] = "Litter of \\<Dam>";
+    // The bracket markup tests the filled fields: a picture only when the record names one.
+    areas.m_texts[8] = "[eNot given,{p%},[m<Name>]][eNot given,{p%},[m<Nothing>]]";
     CTextAreaSet set;
     set.ResolveTexts(areas, &reg, 2, "", nullptr);
     EXPECT_EQ(set.m_resolvedTexts[0], "R2");
     EXPECT_EQ(set.m_resolvedTexts[5], "Litter of <Dam>");
+    EXPECT_EQ(set.m_resolvedTexts[8], "{pR2}Not given");
     set.ResolveTexts(areas, &reg, CRegister::kNoRecord, "", nullptr);
     EXPECT_EQ(set.m_resolvedTexts[5], "Litter of <Dam>"); // expanded, with no record's values
     for (int unexpanded : {3, -1, CRegister::kNoRecord + 1}) {

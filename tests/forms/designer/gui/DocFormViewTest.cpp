@@ -7,15 +7,20 @@
 #include "forms/designer/gui/DocFormPages.h"
 #include "forms/designer/gui/FormCommands.h"
 #include "forms/model/DocForm.h"
+#include "forms/render/DefaultTextStyles.h"
 #include "forms/model/StockFrameStyles.h"
 #include "forms/model/TextAreas.h"
+#include "forms/model/PictureBoxes.h"
 #include "forms/model/TextBoxes.h"
+#include "store/registers/FieldReferences.h"
 #include "persist/CmdUIRecorder.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/PaintDC.h"
 #include "platform/gui/ReferencePrinter.h"
 #include "store/document/DatabaseDocument.h"
+#include "store/document/DocumentCollection.h"
+#include "store/document/NamedListCollection.h"
 #include "store/document/DocSettings.h"
 #include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
@@ -272,21 +277,69 @@ QRect InkBounds(const QImage& image, const QRect& area, double scale)
                  int(ink.height() * scale));
 }
 
+// A box `width` by `height` inches in a single-line frame, placed by the anchors (and the boxes they
+// name) at a tenth of an inch from what it is placed against.
+void Placed(CFormBox& box, double width, double height, int xAnchor, int xBox, int yAnchor, int yBox)
+{
+    box.m_geometry.m_width.m_kind = box.m_geometry.m_height.m_kind = kSizeFixed;
+    box.m_geometry.m_width.m_amount = MakeMeasurement(width);
+    box.m_geometry.m_height.m_amount = MakeMeasurement(height);
+    box.m_geometry.m_frame = GetSingleLineFrameStyle();
+    CBoxSizeSpec gap;
+    gap.m_kind = kSizeFixed;
+    gap.m_amount = MakeMeasurement(xAnchor == kAnchorPageStart && xBox == 0 ? 0 : 0.1);
+    box.m_geometry.m_x.Set(xAnchor, gap, xBox);
+    gap.m_amount = MakeMeasurement(yAnchor == kAnchorPageStart ? 0 : 0.1);
+    box.m_geometry.m_y.Set(yAnchor, gap, yBox);
+}
+
+// The record's picture: the test record type has no picture field, so the picture boxes name a
+// document-wide field that stands in for it.
+CString g_recordPicture;
+CString RecordPictureField(const CRegister*, LPCTSTR name, const CStringArray&, int)
+{
+    return CString(name) == "PictureFileName1" ? g_recordPicture : CString();
+}
+
+// A picture of a red disc on a pale blue ground, 3 by 2 units, so that a stretched copy shows.
+CString WriteSamplePicture(const QString& folder)
+{
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(QColor(200, 220, 255));
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            if ((x - 150) * (x - 150) + (y - 100) * (y - 100) < 80 * 80)
+                picture.setPixel(x, y, qRgb(200, 0, 0));
+    const QString path = folder + "/disc.bmp";
+    return picture.save(path, "BMP") ? CString::FromUtf8(path.toStdString()) : CString();
+}
+
 // A form to look at: nine areas of a custom text box in several styles and justifications, a sideways
-// text, a text too long for its box, single-line frames and a page border. Written at 150 and at 600
-// dots per inch, every text keeps its place and its line breaks.
+// text, a logo box showing a named picture, a contents box, a picture box with the record's picture and
+// one without, a text too long for its box, single-line frames and a page border. Written at 150 and at
+// 600 dots per inch, every text keeps its place and its line breaks.
 TEST_F(DocFormView, ALookingFormDrawsAlikeAtEveryResolution)
 {
+    QTemporaryDir folder;
+    const QString dir = ShotFolder().IsEmpty() ? folder.path() : QString::fromUtf8(LPCTSTR(ShotFolder()));
+    const CString picture = WriteSamplePicture(dir);
+    ASSERT_FALSE(picture.IsEmpty());
+
+    // A database gives the texts its text styles, the program's default ones.
+    const CDocumentCollection::Maker previousMaker = InstallNamedListCollections();
+    CCardDatabase database;
+    CDocumentCollection::SetMaker(previousMaker);
+    CDocumentCollection* textStyles = database.GetOwnItemType(CDocumentCollection::kTextStyles);
+    ASSERT_TRUE(textStyles && textStyles->GetItemTexts());
+    AddMissingDefaultTextStyles(*textStyles->GetItemTexts());
+    CRegister& reg = database.m_register;
     CDocForm form;
     form.m_settings.m_pageBorder = *FindStockFrameStyle("Frame - Double Line With Hollow Corners");
     auto areas = std::make_unique<CTextBox>();
     areas->m_geometry.m_name = "Areas";
-    areas->m_geometry.m_width.m_kind = areas->m_geometry.m_height.m_kind = kSizeFixed;
-    areas->m_geometry.m_width.m_amount = MakeMeasurement(6.5);
-    areas->m_geometry.m_height.m_amount = MakeMeasurement(3);
-    areas->m_geometry.m_frame = GetSingleLineFrameStyle();
+    Placed(*areas, 6.5, 3, kAnchorPageStart, 0, kAnchorPageStart, 0);
     const char* texts[kTextAreaCount] = {
-        "Pedigree of <Name>, the centre area, centred and long enough to break over several lines",
+        "The centre area of <Name>, centred and long enough to break over several lines",
         "North",
         "South",
         "East, right-justified",
@@ -299,28 +352,52 @@ TEST_F(DocFormView, ALookingFormDrawsAlikeAtEveryResolution)
     for (int area = 0; area < kTextAreaCount; ++area)
         areas->m_contents.m_areas.SetArea(area, styles[area % 4], texts[area]);
     areas->m_contents.m_areas.m_justifications[3] = kJustifyRight;
-    form.AddBox(std::move(areas));
+    const int areasId = form.AddBox(std::move(areas));
     auto sideways = std::make_unique<CContentsBox>("Sideways");
-    sideways->m_geometry.m_width.m_kind = sideways->m_geometry.m_height.m_kind = kSizeFixed;
-    sideways->m_geometry.m_width.m_amount = MakeMeasurement(1);
-    sideways->m_geometry.m_height.m_amount = MakeMeasurement(3);
-    sideways->m_geometry.m_frame = GetSingleLineFrameStyle();
-    CBoxSizeSpec againstTheEdge;
-    againstTheEdge.m_kind = kSizeFixed;
-    againstTheEdge.m_amount = MakeMeasurement(0);
-    sideways->m_geometry.m_x.Set(kAnchorPageEnd, againstTheEdge, 0);
+    Placed(*sideways, 1, 3, kAnchorPageEnd, 0, kAnchorPageStart, 0);
     CBoxTextFormat format;
     format.Set("Pedigree - Name", "Reading upwards");
     format.m_sideways = 1;
     sideways->SetTextFormat(format);
     form.AddBox(std::move(sideways));
-    m_register.GetFormListType(kFormKindDocument).SetItem("Looking", form.ToText(), 9);
+
+    auto logo = std::make_unique<CLogoBox>();
+    logo->m_logoSpec.m_logoMode = CLogoSpec::kOtherPicture;
+    logo->m_logoSpec.m_picturePath = picture;
+    Placed(*logo, 2, 1.5, kAnchorPageStart, 0, kAnchorAfterBox, areasId);
+    const int logoId = form.AddBox(std::move(logo));
+    auto contents = std::make_unique<CContentsBox>("Contents");
+    format.Set("Pedigree - Name", "Pedigree of <Name>");
+    format.m_sideways = 0;
+    contents->SetTextFormat(format);
+    Placed(*contents, 5.5, 0.8, kAnchorAfterBox, logoId, kAnchorAfterBox, areasId);
+    form.AddBox(std::move(contents));
+    int previous = 0;
+    for (const char* prefix : {"$", "$No"}) {
+        auto box = std::make_unique<CPictureBox>();
+        box->m_fieldPrefix = prefix;
+        box->m_pictureSpec.m_label = previous ? "Without a picture" : "With the record's picture";
+        Placed(*box, 2.5, 2, previous ? kAnchorAfterBox : kAnchorPageStart, previous, kAnchorAfterBox,
+               logoId);
+        previous = form.AddBox(std::move(box));
+    }
+    auto overflow = std::make_unique<CTextBox>();
+    overflow->m_geometry.m_name = "Overflow";
+    overflow->m_contents.m_areas.SetArea(
+        0, "Normal",
+        "A text far too long for its small box, which goes on and on over many "
+        "more lines than the box can hold, so that the last line the box shows "
+        "ends in three dots where the box cuts it off");
+    Placed(*overflow, 2.5, 0.5, kAnchorAfterBox, previous, kAnchorAfterBox, logoId);
+    form.AddBox(std::move(overflow));
+    reg.GetFormListType(kFormKindDocument).SetItem("Looking", form.ToText(), 9);
+    g_recordPicture = picture;
+    SetDocumentFieldResolver(RecordPictureField);
 
     CReferencePrinterDC printer(EReferencePaper::A4);
-    const auto laid = LayOutDocForm(m_register, 1, FindDocFormText(m_register, "Looking"), printer);
+    const auto laid = LayOutDocForm(reg, 1, FindDocFormText(reg, "Looking"), printer);
+    SetDocumentFieldResolver(nullptr);
     ASSERT_TRUE(laid);
-    QTemporaryDir folder;
-    const QString dir = ShotFolder().IsEmpty() ? folder.path() : QString::fromUtf8(LPCTSTR(ShotFolder()));
     const auto path = [&](const char* name) { return CString::FromUtf8((dir + "/" + name).toStdString()); };
     ASSERT_TRUE(SaveDocFormAsPng(*laid, path("looking_150.png"), 150));
     ASSERT_TRUE(SaveDocFormAsPng(*laid, path("looking_300.png"), 300));
@@ -339,7 +416,9 @@ TEST_F(DocFormView, ALookingFormDrawsAlikeAtEveryResolution)
         ASSERT_FALSE(lowInk.isEmpty()) << i;
         EXPECT_NEAR(lowInk.left(), highInk.left(), 12) << i;
         EXPECT_NEAR(lowInk.top(), highInk.top(), 12) << i;
-        EXPECT_NEAR(lowInk.right(), highInk.right(), 12) << i;
+        // Where "..." cuts a line follows the characters' widths on the device.
+        if (laid->GetBox(i)->m_geometry.m_name != "Overflow")
+            EXPECT_NEAR(lowInk.right(), highInk.right(), 12) << i;
         EXPECT_NEAR(lowInk.bottom(), highInk.bottom(), 12) << i;
     }
     // The page border's four corners, at the printable area's corners, 25 pixels in from the sheet's.

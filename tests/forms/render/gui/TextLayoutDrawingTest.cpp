@@ -279,6 +279,39 @@ TEST(TextLayoutDrawing, TextAreasAreDrawnAtTheirPlacesInTheBox)
         InkWithin(image, CRect(inner.left, inner.top + 40, inner.right, inner.bottom - 40)).IsRectEmpty());
 }
 
+TEST(TextLayoutDrawing, TextTallerThanItsRoomKeepsItsScaleAndShowsWholeLinesEndingInDots)
+{
+    CDC measuring;
+    ASSERT_TRUE(measuring.CreateCompatibleDC(nullptr));
+    CDCLayoutDevice device(measuring);
+    CTextAreas areas;
+    areas.m_texts[0] = "one two three four five six seven eight nine ten eleven twelve thirteen fourteen "
+                       "fifteen sixteen seventeen eighteen nineteen twenty";
+    CTextAreaSet set;
+    set.ResolveTexts(areas, nullptr, 0, "", "");
+    set.Layout(nullptr, areas, device, 150, -1, -1, -1, 0, FALSE);
+    const CTextLayout& layout = *set.GetLayout(0);
+    ASSERT_GE(layout.m_lines.size(), 4u);
+    // Room for two and a half lines.
+    const int lineHeight = layout.m_lines[0].m_bottom - layout.m_lines[0].m_top;
+    const CRect inner(50, 50, 50 + layout.m_extentWidth, 50 + lineHeight * 5 / 2);
+    const QImage cut = DrawnOnCanvas([&](CDC& dc) {
+        DrawTextAreas(set, dc, inner, inner, inner.Width(), inner.Height(), inner.Width(), inner.Height(), 0);
+    });
+    const QImage whole = DrawnOnCanvas([&](CDC& dc) {
+        DrawTextLayout(layout, dc, CRect(50, 50, 50 + layout.m_extentWidth, 50 + layout.m_extentHeight),
+                       CRect(0, 0, kCanvas, kCanvas), nullptr, 0);
+    });
+    // The first line is drawn as it is without a room, not squeezed; nothing shows below the second.
+    const CRect firstBand(inner.left, inner.top, inner.right, inner.top + lineHeight);
+    EXPECT_EQ(InkWithin(cut, firstBand), InkWithin(whole, firstBand));
+    EXPECT_TRUE(InkWithin(cut, CRect(0, inner.top + 2 * lineHeight, kCanvas, kCanvas)).IsRectEmpty());
+    // The second line ends in "..." in place of its last characters.
+    const CRect secondBand(inner.left, inner.top + lineHeight, inner.right, inner.top + 2 * lineHeight);
+    EXPECT_NE(cut.copy(QRect(secondBand.left, secondBand.top, secondBand.Width(), secondBand.Height())),
+              whole.copy(QRect(secondBand.left, secondBand.top, secondBand.Width(), secondBand.Height())));
+}
+
 namespace {
 
 // Pixels of the colour (0xRRGGBB) inside `area`.
