@@ -9,6 +9,7 @@
 #include "persist/WaitCursorHolder.h"
 #include "store/records/Record.h"
 #include "store/records/RecordSet.h"
+#include "store/registers/RecordFieldReader.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "store/schema/KeySort.h"
@@ -134,8 +135,9 @@ private:
     void ShareLinkedLevel(size_t linked);
     void MakeKeys();
     void StoreKeys(int t, CFieldValueSource& source);
-    // Whether the index selects record t.
-    BOOL Selects(CRecordIndex& index, CRecord& record) const;
+    // Whether the index selects the record whose fields these are.
+    BOOL Selects(const CRecordIndex& index, const CFieldValueSource& fields,
+                 const CRecordSchema& schema) const;
     void Pass();
     void FillAndSort(CRecordIndex& index, const CRecordSet& records);
     void SortByRecords(CRecordIndex& index, std::vector<int>& numbers);
@@ -259,11 +261,12 @@ void CIndexRebuild::StoreKeys(int t, CFieldValueSource& source)
     }
 }
 
-BOOL CIndexRebuild::Selects(CRecordIndex& index, CRecord& record) const
+BOOL CIndexRebuild::Selects(const CRecordIndex& index, const CFieldValueSource& fields,
+                            const CRecordSchema& schema) const
 {
     const CIndexConditionList& conditions = index.m_conditions;
-    if (conditions.m_conditions.GetSize() == 0) return conditions.m_bMatchAny;
-    return record.MatchesConditions(conditions.m_conditions, conditions.m_bMatchAny, m_nValueSet);
+    return CRecord::MatchesConditions(fields, schema, conditions.m_conditions, conditions.m_bMatchAny,
+                                      m_nValueSet);
 }
 
 void CIndexRebuild::Advance(int steps)
@@ -274,30 +277,27 @@ void CIndexRebuild::Advance(int steps)
 
 void CIndexRebuild::Pass()
 {
-    // Without conditions no record is tested, so records not in the cache need not be unpacked.
-    BOOL testsRecords = FALSE;
-    for (const CRecordIndex* index : m_indexes)
-        testsRecords = testsRecords || index->m_conditions.m_conditions.GetSize() > 0;
     // Linked records of this register have their keys stored whether an index selects them or not.
     BOOL storesEveryRecord = FALSE;
     for (const CSortLevel& level : m_levels)
         storesEveryRecord = storesEveryRecord || (level.m_nFieldId == 0 && level.m_pLinkedReg == &m_reg);
+    const CRecordSchema& schema = *m_reg.GetSchema();
     int handled = 0;
     for (int t = m_reg.m_allocated.NextMember(0); t < CRecordSet::kNoRecord;
          t = m_reg.m_allocated.NextMember(t + 1)) {
         Advance(1);
+        // The conditions read only the fields they test: a record not in the cache stays packed, as
+        // unpacking every record cost a rebuild with a condition most of its time.
+        CRecordFieldReader fields(m_reg, t);
+        if (!fields.HasRecord()) continue;
         CRecordPtr record;
-        if (testsRecords || m_reg.PeekRecord(t)) {
+        if (m_reg.PeekRecord(t)) {
             record.Bind(&m_reg, t);
             if (!record.Get()) continue;
-        } else if (!m_reg.HasRecord(t)) {
-            continue;
         }
         BOOL selected = FALSE;
         for (size_t i = 0; i < m_indexes.size(); ++i) {
-            if (record.Get() ? !Selects(*m_indexes[i], *record.Get())
-                             : !m_indexes[i]->m_conditions.m_bMatchAny)
-                continue;
+            if (!Selects(*m_indexes[i], fields, schema)) continue;
             m_selected[i]->Add(t);
             selected = TRUE;
         }
