@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -45,6 +46,9 @@ struct CSortLevel
     // hold no direction.
     std::unique_ptr<CFieldItem> m_pLoader;
     std::unique_ptr<CSortKeyBuffer> m_pKeys;
+    // A link key's keys as plain numbers, the linked records put in order once (PlaceLinkedKeys): one
+    // for each order of the link keys met on the level.
+    std::vector<std::pair<std::unique_ptr<CFieldItem>, std::unique_ptr<CSortKeyBuffer>>> m_placed;
     // A linked level's register; the linked level of a link key whose register is unknown is left out,
     // and that key reads its linked records for each link.
     CRegister* m_pLinkedReg = nullptr;
@@ -141,6 +145,8 @@ private:
     void Pass();
     void FillAndSort(CRecordIndex& index, const CRecordSet& records);
     void SortByRecords(CRecordIndex& index, std::vector<int>& numbers);
+    // A link key's placed keys on its level, made when first asked for; null for any other key.
+    const CSortKeyBuffer* PlacedKeys(CSortLevel& level, const CFieldItem& key);
     CSortLevel* LevelOf(const CFieldItem& key);
     void Advance(int steps);
 
@@ -323,20 +329,36 @@ void CIndexRebuild::SortByRecords(CRecordIndex& index, std::vector<int>& numbers
     });
 }
 
+const CSortKeyBuffer* CIndexRebuild::PlacedKeys(CSortLevel& level, const CFieldItem& key)
+{
+    const auto* link = DynamicDowncast<CReferenceFieldItem>(&key);
+    if (!link) return nullptr;
+    for (const auto& [item, keys] : level.m_placed)
+        if (item->IsEqual(&key)) return keys.get();
+    std::unique_ptr<CSortKeyBuffer> placed(link->PlaceLinkedKeys(*level.m_pKeys));
+    if (!placed) return nullptr;
+    level.m_placed.emplace_back(static_cast<CFieldItem*>(key.Clone()), std::move(placed));
+    return level.m_placed.back().second.get();
+}
+
 void CIndexRebuild::FillAndSort(CRecordIndex& index, const CRecordSet& records)
 {
     std::vector<int> numbers;
     for (int r = records.NextMember(0); r < CRecordSet::kNoRecord; r = records.NextMember(r + 1))
         numbers.push_back(r);
+    // Placing a link's records costs about one sort of them, repaid when the index is a large part of
+    // the register (several default indexes sort by the same links).
+    const bool placesLinks = numbers.size() > 1 && numbers.size() * 4 >= size_t(m_nRecords);
     std::vector<CKeySortColumn> columns;
     BOOL keyed = TRUE;
     for (INT_PTR k = 0; k < index.m_sortKeys.GetSize(); ++k) {
         const CFieldItem* key = index.m_sortKeys.GetItem(k);
-        const CSortLevel* level = key ? LevelOf(*key) : nullptr;
+        CSortLevel* level = key ? LevelOf(*key) : nullptr;
         if (!level) continue;
         if (!level->m_pKeys) keyed = FALSE;
+        const CSortKeyBuffer* placed = placesLinks && level->m_pKeys ? PlacedKeys(*level, *key) : nullptr;
         // The level's keys, compared in this index's own direction.
-        columns.push_back({key, level->m_pKeys.get()});
+        columns.push_back({key, placed ? placed : level->m_pKeys.get()});
     }
     if (numbers.size() > 1) {
         if (keyed)
