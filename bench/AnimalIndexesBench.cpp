@@ -1,7 +1,8 @@
 // Creating the animal register's 24 standard indexes over the animals of the generated database
 // (100,000 animals, or PELLIDOR_BENCH_ANIMALS), against std::sort of the animals' folded names once for
-// each of the 24 indexes (goal: within 2x). The indexes sort on further keys (parents' names, dates)
-// and filter by sex, so the baseline is the lower bound of the same number of sorts.
+// each of the 24 indexes (goal: within 2x). The indexes sort on further keys (parents', breeders' and
+// owners' names read through the links, dates) and filter by sex, so the baseline is the lower bound of
+// the same number of sorts.
 
 #include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
@@ -9,6 +10,8 @@
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalRegistration.h"
 #include "store/records/Record.h"
+#include "store/registers/RegisterLinks.h"
+#include "store/schema/LinkedRecords.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +30,10 @@ void BM_CreateAnimalIndexes(benchmark::State& state)
         state.PauseTiming();
         auto database = std::make_unique<CHerdDatabase>();
         database->Open(GetDatabaseWorkload().Path());
+        // The links readable, as the program has them: the parent, breeder and owner keys read the
+        // linked records' names.
+        CRegisterLinks links(database->GetDocument().GetRegisterTable());
+        SetLinkedRecords(&links);
         CRegister& animals = database->GetRegister(kHerdAnimals);
         // Unpacked first, as the baseline's keys are read first: the indexes' own work is measured.
         for (int r = 0; animals.HasRecord(r); ++r)
@@ -36,6 +43,7 @@ void BM_CreateAnimalIndexes(benchmark::State& state)
         CreateAnimalDefaultIndexes(animals);
         state.PauseTiming();
         if (animals.GetIndexCount() - before != kAnimalIndexCount) state.SkipWithError("indexes missing");
+        SetLinkedRecords(nullptr);
         database.reset();
         state.ResumeTiming();
     }

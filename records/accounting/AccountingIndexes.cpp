@@ -246,13 +246,17 @@ CRecordIndex* MakeAccountIndex(CRegister& accounts, const CAccountIndexRow& row)
 
 void CreateAccountingIndexes(CRegister& accounts)
 {
+    // Added in table order, then built together: one pass reads each record once for all of them.
+    std::vector<CRecordIndex*> added;
     for (const CAccountIndexRow& row : AccountIndexRows()) {
         if (!accounts.FindIndex(row.name)) {
             CRecordIndex* index = MakeAccountIndex(accounts, row);
             if (row.balance != kNoBalanceKind) index->SetBalanceColumn(row.balance);
-            accounts.AddIndex(index, 0);
+            accounts.AddIndex(index, CRegister::kAddIndexUnbuilt);
+            added.push_back(index);
         } else if (row.recaptioned)
             static_cast<CRecordIndex*>(accounts.FindIndex(row.name))->m_strDescription =
                 SubstitutedTerms(row.caption);
     }
+    BuildIndexesTogether(added);
 }

@@ -479,15 +479,21 @@ void BuildAnimalListColumns(CColumnList& columns)
 
 void CreateAnimalDefaultIndexes(CRegister& animals)
 {
+    // Added in table order, then built together: one pass reads each animal once for all of them.
+    std::vector<CRecordIndex*> added;
     for (const CAnimalIndexRow& row : IndexRows()) {
-        if (!animals.FindIndex(row.name)) animals.AddIndex(MakeIndex(animals, row), 0);
+        if (!animals.FindIndex(row.name)) {
+            added.push_back(MakeIndex(animals, row));
+            animals.AddIndex(added.back(), CRegister::kAddIndexUnbuilt);
+        }
         // The uniqueness index follows the first, as the record selectors' list of all animals.
         if (row.name[0] == '\0' && !animals.FindIndex("d-uniq")) {
             CColumnList leading;
             BuildColumnList(leading, {kShortTitle});
-            CreateUniquenessIndex(animals, leading);
+            added.push_back(CreateUniquenessIndex(animals, leading, FALSE));
         }
     }
+    BuildIndexesTogether(added);
     for (const CAnimalCaption& caption : kAnimalCaptions)
         SetCaption(animals, caption);
 }

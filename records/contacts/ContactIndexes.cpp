@@ -351,6 +351,8 @@ void BuildContactListColumns(CColumnList& columns)
 
 void CreateContactIndexes(CRegister& contacts)
 {
+    // Added in table order, then built together: one pass reads each record once for all of them.
+    std::vector<CRecordIndex*> added;
     for (const CIndexRow& row : IndexRows()) {
         const bool made = !contacts.FindIndex(row.name);
         if (made) {
@@ -359,14 +361,17 @@ void CreateContactIndexes(CRegister& contacts)
                 index->m_nImages[0] = index->m_nImages[1] = kOrganisingBodyPicture;
             if (row.flag == kIsVet) index->m_nImages[0] = index->m_nImages[1] = kVetPicture;
             if (row.flag == kIsOwnUser) index->m_strDescription = kOwnDetailsCaption;
-            contacts.AddIndex(index, 0);
+            contacts.AddIndex(index, CRegister::kAddIndexUnbuilt);
+            added.push_back(index);
         }
         // The uniqueness index follows the first, as the record selectors' list of all contacts.
         if (row.name[0] == '\0') {
-            if (!contacts.FindIndex("d-uniq")) CreateUniquenessIndex(contacts, CColumnList());
+            if (!contacts.FindIndex("d-uniq"))
+                added.push_back(CreateUniquenessIndex(contacts, CColumnList(), FALSE));
             SetCaption(contacts, "d-uniq", "contacts");
         }
     }
+    BuildIndexesTogether(added);
     SetCaption(contacts, "subset", "Search Results");
     for (const CPickerCaption& picker : kPickerCaptions)
         SetCaption(contacts, picker.name, SubstitutedTerms(picker.caption));

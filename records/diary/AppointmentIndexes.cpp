@@ -281,11 +281,15 @@ CRecordIndex* MakeDiaryIndex(CRegister& appointments, const CDiaryIndexRow& row)
 
 void CreateAppointmentIndexes(CRegister& appointments)
 {
+    // Added in table order, then built together: one pass reads each record once for all of them.
+    std::vector<CRecordIndex*> added;
     for (const CDiaryIndexRow& row : DiaryIndexRows()) {
-        if (!appointments.FindIndex(row.name))
-            appointments.AddIndex(MakeDiaryIndex(appointments, row), 0);
-        else if (row.recaptioned)
+        if (!appointments.FindIndex(row.name)) {
+            added.push_back(MakeDiaryIndex(appointments, row));
+            appointments.AddIndex(added.back(), CRegister::kAddIndexUnbuilt);
+        } else if (row.recaptioned)
             static_cast<CRecordIndex*>(appointments.FindIndex(row.name))->m_strDescription =
                 SubstitutedTerms(row.caption);
     }
+    BuildIndexesTogether(added);
 }

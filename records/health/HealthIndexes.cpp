@@ -164,8 +164,14 @@ CRecordIndex* MakeHealthIndex(CRegister& reg, const CHealthIndexRow& row, const 
 void CreateHealthIndexes(CRegister& reg, const std::vector<CHealthIndexRow>& rows,
                          const CHealthIndexLinks& links)
 {
-    for (const CHealthIndexRow& row : rows)
-        if (!reg.FindIndex(row.name)) reg.AddIndex(MakeHealthIndex(reg, row, links), 0);
+    // Added in table order, then built together: one pass reads each record and its links once.
+    std::vector<CRecordIndex*> added;
+    for (const CHealthIndexRow& row : rows) {
+        if (reg.FindIndex(row.name)) continue;
+        added.push_back(MakeHealthIndex(reg, row, links));
+        reg.AddIndex(added.back(), CRegister::kAddIndexUnbuilt);
+    }
+    BuildIndexesTogether(added);
     if (auto* subset = static_cast<CRecordIndex*>(reg.FindIndex("subset")))
         subset->m_strDescription = "Search Results";
 }

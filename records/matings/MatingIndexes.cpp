@@ -126,8 +126,14 @@ CRecordIndex* MakeMatingIndex(CRegister& reg, const CMatingIndexRow& row)
 
 void CreateMatingIndexRows(CRegister& reg, const std::vector<CMatingIndexRow>& rows)
 {
-    for (const CMatingIndexRow& row : rows)
-        if (!reg.FindIndex(row.name)) reg.AddIndex(MakeMatingIndex(reg, row), 0);
+    // Added in table order, then built together: one pass reads each record once for all of them.
+    std::vector<CRecordIndex*> added;
+    for (const CMatingIndexRow& row : rows) {
+        if (reg.FindIndex(row.name)) continue;
+        added.push_back(MakeMatingIndex(reg, row));
+        reg.AddIndex(added.back(), CRegister::kAddIndexUnbuilt);
+    }
+    BuildIndexesTogether(added);
     // A caption the user gave the search results does not last: they are the search results.
     if (CRegisterIndex* subset = reg.FindIndex("subset")) subset->SetDescription("Search Results");
 }

@@ -186,8 +186,14 @@ CRecordIndex* MakeShowIndex(CRegister& shows, const CShowIndexRow& row)
 
 void CreateShowIndexes(CRegister& shows)
 {
-    for (const CShowIndexRow& row : ShowIndexRows())
-        if (!shows.FindIndex(row.name)) shows.AddIndex(MakeShowIndex(shows, row), 0);
+    // Added in table order, then built together: one pass reads each record once for all of them.
+    std::vector<CRecordIndex*> added;
+    for (const CShowIndexRow& row : ShowIndexRows()) {
+        if (shows.FindIndex(row.name)) continue;
+        added.push_back(MakeShowIndex(shows, row));
+        shows.AddIndex(added.back(), CRegister::kAddIndexUnbuilt);
+    }
+    BuildIndexesTogether(added);
     if (auto* subset = static_cast<CRecordIndex*>(shows.FindIndex("subset")))
         subset->m_strDescription = "Search Results";
 }

@@ -9,6 +9,7 @@
 #include "persist/WaitCursorHolder.h"
 #include "store/records/Record.h"
 #include "store/records/RecordSet.h"
+#include "store/registers/RecordFieldReader.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "store/schema/KeySort.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -44,6 +46,9 @@ struct CSortLevel
     // hold no direction.
     std::unique_ptr<CFieldItem> m_pLoader;
     std::unique_ptr<CSortKeyBuffer> m_pKeys;
+    // A link key's keys as plain numbers, the linked records put in order once (PlaceLinkedKeys): one
+    // for each order of the link keys met on the level.
+    std::vector<std::pair<std::unique_ptr<CFieldItem>, std::unique_ptr<CSortKeyBuffer>>> m_placed;
     // A linked level's register; the linked level of a link key whose register is unknown is left out,
     // and that key reads its linked records for each link.
     CRegister* m_pLinkedReg = nullptr;
@@ -134,11 +139,14 @@ private:
     void ShareLinkedLevel(size_t linked);
     void MakeKeys();
     void StoreKeys(int t, CFieldValueSource& source);
-    // Whether the index selects record t.
-    BOOL Selects(CRecordIndex& index, CRecord& record) const;
+    // Whether the index selects the record whose fields these are.
+    BOOL Selects(const CRecordIndex& index, const CFieldValueSource& fields,
+                 const CRecordSchema& schema) const;
     void Pass();
     void FillAndSort(CRecordIndex& index, const CRecordSet& records);
     void SortByRecords(CRecordIndex& index, std::vector<int>& numbers);
+    // A link key's placed keys on its level, made when first asked for; null for any other key.
+    const CSortKeyBuffer* PlacedKeys(CSortLevel& level, const CFieldItem& key);
     CSortLevel* LevelOf(const CFieldItem& key);
     void Advance(int steps);
 
@@ -259,11 +267,12 @@ void CIndexRebuild::StoreKeys(int t, CFieldValueSource& source)
     }
 }
 
-BOOL CIndexRebuild::Selects(CRecordIndex& index, CRecord& record) const
+BOOL CIndexRebuild::Selects(const CRecordIndex& index, const CFieldValueSource& fields,
+                            const CRecordSchema& schema) const
 {
     const CIndexConditionList& conditions = index.m_conditions;
-    if (conditions.m_conditions.GetSize() == 0) return conditions.m_bMatchAny;
-    return record.MatchesConditions(conditions.m_conditions, conditions.m_bMatchAny, m_nValueSet);
+    return CRecord::MatchesConditions(fields, schema, conditions.m_conditions, conditions.m_bMatchAny,
+                                      m_nValueSet);
 }
 
 void CIndexRebuild::Advance(int steps)
@@ -274,30 +283,27 @@ void CIndexRebuild::Advance(int steps)
 
 void CIndexRebuild::Pass()
 {
-    // Without conditions no record is tested, so records not in the cache need not be unpacked.
-    BOOL testsRecords = FALSE;
-    for (const CRecordIndex* index : m_indexes)
-        testsRecords = testsRecords || index->m_conditions.m_conditions.GetSize() > 0;
     // Linked records of this register have their keys stored whether an index selects them or not.
     BOOL storesEveryRecord = FALSE;
     for (const CSortLevel& level : m_levels)
         storesEveryRecord = storesEveryRecord || (level.m_nFieldId == 0 && level.m_pLinkedReg == &m_reg);
+    const CRecordSchema& schema = *m_reg.GetSchema();
     int handled = 0;
     for (int t = m_reg.m_allocated.NextMember(0); t < CRecordSet::kNoRecord;
          t = m_reg.m_allocated.NextMember(t + 1)) {
         Advance(1);
+        // The conditions read only the fields they test: a record not in the cache stays packed, as
+        // unpacking every record cost a rebuild with a condition most of its time.
+        CRecordFieldReader fields(m_reg, t);
+        if (!fields.HasRecord()) continue;
         CRecordPtr record;
-        if (testsRecords || m_reg.PeekRecord(t)) {
+        if (m_reg.PeekRecord(t)) {
             record.Bind(&m_reg, t);
             if (!record.Get()) continue;
-        } else if (!m_reg.HasRecord(t)) {
-            continue;
         }
         BOOL selected = FALSE;
         for (size_t i = 0; i < m_indexes.size(); ++i) {
-            if (record.Get() ? !Selects(*m_indexes[i], *record.Get())
-                             : !m_indexes[i]->m_conditions.m_bMatchAny)
-                continue;
+            if (!Selects(*m_indexes[i], fields, schema)) continue;
             m_selected[i]->Add(t);
             selected = TRUE;
         }
@@ -323,20 +329,36 @@ void CIndexRebuild::SortByRecords(CRecordIndex& index, std::vector<int>& numbers
     });
 }
 
+const CSortKeyBuffer* CIndexRebuild::PlacedKeys(CSortLevel& level, const CFieldItem& key)
+{
+    const auto* link = DynamicDowncast<CReferenceFieldItem>(&key);
+    if (!link) return nullptr;
+    for (const auto& [item, keys] : level.m_placed)
+        if (item->IsEqual(&key)) return keys.get();
+    std::unique_ptr<CSortKeyBuffer> placed(link->PlaceLinkedKeys(*level.m_pKeys));
+    if (!placed) return nullptr;
+    level.m_placed.emplace_back(static_cast<CFieldItem*>(key.Clone()), std::move(placed));
+    return level.m_placed.back().second.get();
+}
+
 void CIndexRebuild::FillAndSort(CRecordIndex& index, const CRecordSet& records)
 {
     std::vector<int> numbers;
     for (int r = records.NextMember(0); r < CRecordSet::kNoRecord; r = records.NextMember(r + 1))
         numbers.push_back(r);
+    // Placing a link's records costs about one sort of them, repaid when the index is a large part of
+    // the register (several default indexes sort by the same links).
+    const bool placesLinks = numbers.size() > 1 && numbers.size() * 4 >= size_t(m_nRecords);
     std::vector<CKeySortColumn> columns;
     BOOL keyed = TRUE;
     for (INT_PTR k = 0; k < index.m_sortKeys.GetSize(); ++k) {
         const CFieldItem* key = index.m_sortKeys.GetItem(k);
-        const CSortLevel* level = key ? LevelOf(*key) : nullptr;
+        CSortLevel* level = key ? LevelOf(*key) : nullptr;
         if (!level) continue;
         if (!level->m_pKeys) keyed = FALSE;
+        const CSortKeyBuffer* placed = placesLinks && level->m_pKeys ? PlacedKeys(*level, *key) : nullptr;
         // The level's keys, compared in this index's own direction.
-        columns.push_back({key, level->m_pKeys.get()});
+        columns.push_back({key, placed ? placed : level->m_pKeys.get()});
     }
     if (numbers.size() > 1) {
         if (keyed)

@@ -235,5 +235,10 @@ private:
 void InstallRecordIndexes();
 
 // Makes the register's uniqueness index "d-uniq", a picker sorted by the type's unique-key fields that
-// shows the leading columns and then those fields, built at once and added to the register's table.
-CRecordIndex* CreateUniquenessIndex(CRegister& reg, const CColumnList& leadingColumns);
+// shows the leading columns and then those fields, and adds it to the register's table; built at once
+// unless `build` is FALSE, for a caller that builds it together with others (BuildIndexesTogether).
+CRecordIndex* CreateUniquenessIndex(CRegister& reg, const CColumnList& leadingColumns, BOOL build = TRUE);
+
+// Builds indexes of one register, added to its table unbuilt, in one pass over its records: each record
+// is read, tested and its sort fields extracted once for all of them (a register's default indexes).
+void BuildIndexesTogether(const std::vector<CRecordIndex*>& indexes);

@@ -18,16 +18,20 @@
 #include <bit>
 #include <memory>
 
-namespace {
-
-} // namespace
-
 void CRecordIndex::RebuildFrom(CRecordIndex* source, CProgressDisplay* progress)
 {
     // No command reaches a record, and the background check waits, while the entries are rebuilt.
     CUpdateLock lock(m_pRegister->GetTransactionHost());
     CWaitCursorHolder wait;
     Rebuild(source, progress, CFieldType::kCurrentValues, wait);
+}
+
+void BuildIndexesTogether(const std::vector<CRecordIndex*>& indexes)
+{
+    if (indexes.empty()) return;
+    CUpdateLock lock(indexes.front()->GetRegister()->GetTransactionHost());
+    CWaitCursorHolder wait;
+    RebuildIndexes(indexes, nullptr, CFieldType::kCurrentValues, wait);
 }
 
 void CRecordIndex::SetSortKeys(const CIndexItemList& keys, CRecordIndex* source)

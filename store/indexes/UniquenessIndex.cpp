@@ -8,7 +8,7 @@
 
 #include <memory>
 
-CRecordIndex* CreateUniquenessIndex(CRegister& reg, const CColumnList& leadingColumns)
+CRecordIndex* CreateUniquenessIndex(CRegister& reg, const CColumnList& leadingColumns, BOOL build)
 {
     const CIdArray& fields = reg.GetSchema()->m_uniqueKeyFields;
     CIndexItemList keys;
@@ -24,7 +24,7 @@ CRecordIndex* CreateUniquenessIndex(CRegister& reg, const CColumnList& leadingCo
     auto* index = new CRecordIndex("d-uniq", "", &reg, keys, CIndexConditionList(TRUE), CRecordIndex::kPicker,
                                    &columns, FALSE, -1);
     reg.AddIndex(index);
-    index->RebuildFrom(nullptr, nullptr);
+    if (build) index->RebuildFrom(nullptr, nullptr);
     reg.m_bModified = TRUE;
     return index;
 }

@@ -120,6 +120,11 @@ public:
     int CompareKeys(const CSortKeyBuffer& keys, int i, int j) const override;
     // Linked keys sort each linked record once, through the sub-key's own sort.
     void SortPositions(const CSortKeyBuffer& keys, int* positions, size_t count) const override;
+    // For a rebuild that sorts several large indexes by the same link: keys over `keys` (linked keys,
+    // their column filled) that order entries as plain numbers. The records linked to are put in this
+    // item's order once, for every entry and every index, instead of once for each sort. Null for keys
+    // that hold no links. The result reads `keys` and its column while it lives.
+    CSortKeyBuffer* PlaceLinkedKeys(const CSortKeyBuffer& keys) const;
     void Serialize(CArchive& ar) override;
 
 private:
@@ -127,6 +132,10 @@ private:
     // nothing stored, when that record has no value in the sub-key's field.
     BOOL LoadLinkedKey(const CReferenceFieldType& link, CSortKeyBuffer& subKeys, int position,
                        int valueSet) const;
+    // Puts `linked` (records of the linked keys `keys` whose key has a value) in the sub-key's order
+    // and gives each its place in `places`, by record number: records whose keys compare equal share
+    // one. The number of places.
+    UINT PlaceLinked(const CSortKeyBuffer& keys, std::vector<int>& linked, std::vector<UINT>& places) const;
 };
 
 // Orders links by the linked record's number.

@@ -11,6 +11,7 @@
 #include "store/schema/SortItemList.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 #include <vector>
 
@@ -111,6 +112,48 @@ public:
         }
     }
     std::vector<int> m_records;
+};
+
+// Linked keys as plain numbers: each record linked to with a value takes its place in the sub-key's
+// order (its direction included), records whose keys compare equal sharing one; links to a record
+// without a value, then empty links, come after every place both ways, as CompareKeys has them.
+class CPlacedLinkKeys : public CSortKeyBuffer
+{
+public:
+    CPlacedLinkKeys(const CReferenceKeyBuffer& links, std::vector<UINT> places, UINT placeCount)
+        : CSortKeyBuffer(links.m_nCount), m_links(links), m_places(std::move(places)),
+          m_nBits(std::bit_width(ULONGLONG(placeCount) + 1))
+    {
+    }
+    int GetOrderKeyBits() const override { return m_nBits; }
+    // The places hold the sub-key's direction already: `ascending` turns nothing round.
+    void AppendOrderKeys(const int* positions, int count, BOOL ascending, ULONGLONG* orderKeys) const override
+    {
+        const ULONGLONG emptyLink = EmptyOrderKey(m_nBits);
+        const ULONGLONG withoutValue = emptyLink - 1;
+        for (int n = 0; n < count; ++n) {
+            const int position = positions[n];
+            const BYTE rank = m_links.GetRank(position);
+            const ULONGLONG orderKey = rank == kEmptyLink ? emptyLink
+                                       : rank == kLinkedWithoutValue
+                                           ? withoutValue
+                                           : m_places[size_t(m_links.m_links[size_t(position)])];
+            orderKeys[n] = orderKeys[n] << m_nBits | orderKey;
+        }
+    }
+    int Compare(int i, int j) const
+    {
+        ULONGLONG a = 0, b = 0;
+        AppendOrderKeys(&i, 1, TRUE, &a);
+        AppendOrderKeys(&j, 1, TRUE, &b);
+        return a < b ? -1 : a > b ? 1 : 0;
+    }
+
+private:
+    const CReferenceKeyBuffer& m_links;
+    // By linked record number.
+    std::vector<UINT> m_places;
+    int m_nBits;
 };
 
 const CReferenceFieldType* LinkOf(CFieldValueSource& record, int fieldId, int valueSet)
@@ -232,6 +275,8 @@ BOOL CReferenceFieldItem::LoadLinkedKey(const CReferenceFieldType& link, CSortKe
 
 int CReferenceFieldItem::CompareKeys(const CSortKeyBuffer& keys, int i, int j) const
 {
+    // Only placed keys have order keys.
+    if (keys.GetOrderKeyBits() != 0) return static_cast<const CPlacedLinkKeys&>(keys).Compare(i, j);
     const auto& buffer = static_cast<const CReferenceKeyBuffer&>(keys);
     const BYTE a = buffer.GetRank(i), b = buffer.GetRank(j);
     if (a != b) return a < b ? -1 : 1;
@@ -243,45 +288,68 @@ int CReferenceFieldItem::CompareKeys(const CSortKeyBuffer& keys, int i, int j) c
 
 void CReferenceFieldItem::SortPositions(const CSortKeyBuffer& keys, int* positions, size_t count) const
 {
-    const auto& buffer = static_cast<const CReferenceKeyBuffer&>(keys);
-    if (!buffer.HoldsLinks() || !m_pSubKey) {
+    if (keys.GetOrderKeyBits() != 0 || !m_pSubKey ||
+        !static_cast<const CReferenceKeyBuffer&>(keys).HoldsLinks()) {
         CFieldItem::SortPositions(keys, positions, count);
         return;
     }
-    // The linked records are put in order once each, however many entries link to them, through the
-    // sub-key's own sort; each entry then takes its linked record's place, and the entries are sorted
-    // as plain numbers.
+    const auto& buffer = static_cast<const CReferenceKeyBuffer&>(keys);
+    // The linked records are put in order once each, however many entries link to them; each entry
+    // then takes its linked record's place, and the entries are sorted as plain numbers.
     std::vector<int> linked;
     for (size_t n = 0; n < count; ++n)
         if (buffer.GetRank(positions[n]) == kLinkedValue)
             linked.push_back(buffer.m_links[size_t(positions[n])]);
     std::sort(linked.begin(), linked.end());
     linked.erase(std::unique(linked.begin(), linked.end()), linked.end());
-    m_pSubKey->SortPositions(*buffer.m_linked.m_pKeys, linked.data(), linked.size());
-    // (linked record, place) by record number; records whose keys compare equal share a place.
-    std::vector<std::pair<int, ULONGLONG>> places(linked.size());
-    ULONGLONG place = 0;
-    for (size_t k = 0; k < linked.size(); ++k) {
-        if (k > 0 && m_pSubKey->CompareKeys(*buffer.m_linked.m_pKeys, linked[k - 1], linked[k]) != 0) ++place;
-        places[k] = {linked[k], place};
-    }
-    std::sort(places.begin(), places.end());
-    // Links to records without a value, then empty links, after every place.
-    const ULONGLONG withoutValue = ULONGLONG(linked.size()), emptyLink = withoutValue + 1;
+    std::vector<UINT> places;
+    const ULONGLONG withoutValue = PlaceLinked(buffer, linked, places), emptyLink = withoutValue + 1;
     std::vector<ULONGLONG> packed(count);
     for (size_t n = 0; n < count; ++n) {
         const int position = positions[n];
         const BYTE rank = buffer.GetRank(position);
-        ULONGLONG at = rank == kEmptyLink ? emptyLink : withoutValue;
-        if (rank == kLinkedValue) {
-            const int record = buffer.m_links[size_t(position)];
-            at = std::lower_bound(places.begin(), places.end(), std::make_pair(record, ULONGLONG(0)))->second;
-        }
+        const ULONGLONG at = rank == kEmptyLink            ? emptyLink
+                             : rank == kLinkedWithoutValue ? withoutValue
+                                                           : places[size_t(buffer.m_links[size_t(position)])];
         packed[n] = at << 32 | ULONGLONG(unsigned(position));
     }
     std::sort(packed.begin(), packed.end());
     for (size_t n = 0; n < count; ++n)
         positions[n] = int(packed[n] & 0xFFFFFFFFULL);
+}
+
+UINT CReferenceFieldItem::PlaceLinked(const CSortKeyBuffer& keys, std::vector<int>& linked,
+                                      std::vector<UINT>& places) const
+{
+    const auto& buffer = static_cast<const CReferenceKeyBuffer&>(keys);
+    m_pSubKey->SortPositions(*buffer.m_linked.m_pKeys, linked.data(), linked.size());
+    places.assign(buffer.m_linked.m_pStates->size(), 0);
+    UINT place = 0;
+    for (size_t k = 0; k < linked.size(); ++k) {
+        if (k > 0 && m_pSubKey->CompareKeys(*buffer.m_linked.m_pKeys, linked[k - 1], linked[k]) != 0) ++place;
+        places[size_t(linked[k])] = place;
+    }
+    return linked.empty() ? 0 : place + 1;
+}
+
+CSortKeyBuffer* CReferenceFieldItem::PlaceLinkedKeys(const CSortKeyBuffer& keys) const
+{
+    if (keys.GetOrderKeyBits() != 0 || !m_pSubKey) return nullptr;
+    const auto& buffer = static_cast<const CReferenceKeyBuffer&>(keys);
+    if (!buffer.HoldsLinks()) return nullptr;
+    // The records some entry links to with a value, each once, in number order.
+    std::vector<BYTE> seen(buffer.m_linked.m_pStates->size());
+    std::vector<int> linked;
+    for (size_t position = 0; position < buffer.m_links.size(); ++position) {
+        const int record = buffer.m_links[position];
+        if (buffer.GetRank(int(position)) != kLinkedValue || seen[size_t(record)]) continue;
+        seen[size_t(record)] = 1;
+        linked.push_back(record);
+    }
+    std::sort(linked.begin(), linked.end());
+    std::vector<UINT> places;
+    const UINT placeCount = PlaceLinked(buffer, linked, places);
+    return new CPlacedLinkKeys(buffer, std::move(places), placeCount);
 }
 
 void CReferenceFieldItem::Serialize(CArchive& ar)

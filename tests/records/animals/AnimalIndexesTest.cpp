@@ -2,6 +2,7 @@
 #include "records/animals/AnimalIndexes.h"
 #include "records/animals/AnimalRegistration.h"
 #include "records/animals/AnimalSchema.h"
+#include "records/contacts/ContactFields.h"
 #include "records/contacts/ContactSchema.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <vector>
 
@@ -57,12 +59,13 @@ struct CAnimalIndexes : ::testing::Test
     }
     ~CAnimalIndexes() override { SetLinkedRecords(nullptr); }
 
-    // Adds an animal of the sex given (-1 for none) with its parents, in a transaction of its own.
+    // Adds an animal of the sex given (-1 for none) with its parents, in a transaction of its own; an
+    // empty name leaves it without one.
     int Add(LPCTSTR name, int sex, int father = -1, int mother = -1)
     {
         BeginTableTransaction(table, 0);
         CRecord* record = animals.CreateRecord(nullptr, nullptr, 0, nullptr);
-        record->SetFieldText(kName, name);
+        if (*name) record->SetFieldText(kName, name);
         if (sex >= 0) record->SetFieldFlag(kSex, sex);
         if (father >= 0) record->SetFieldLink(kFather, father);
         if (mother >= 0) record->SetFieldLink(kMother, mother);
@@ -79,6 +82,18 @@ struct CAnimalIndexes : ::testing::Test
         copy->SetFieldTime(437, minutes);
         animals.CommitUpdate(copy);
         EndTableTransaction(table, TRUE, 0, FALSE);
+    }
+    int AddContact(LPCTSTR surname, LPCTSTR forenames)
+    {
+        BeginTableTransaction(table, 0);
+        CRecord* record = contacts.CreateRecord(nullptr, nullptr, 0, nullptr);
+        // An empty part stays without a value.
+        if (*surname) record->SetFieldText(contact_fields::kSurname, surname);
+        if (*forenames) record->SetFieldText(contact_fields::kForenames, forenames);
+        const int r = record->m_nRecordNumber;
+        contacts.CommitNewRecord(record);
+        EndTableTransaction(table, TRUE, 0, FALSE);
+        return r;
     }
     CRecordIndex& Index(LPCTSTR name) { return *static_cast<CRecordIndex*>(animals.FindIndex(name)); }
     std::vector<int> Entries(LPCTSTR name)
@@ -259,6 +274,58 @@ TEST_F(CAnimalIndexes, CreationDateListsTheNewestFirstThenTheLatestTimeThenName)
     SetCreated(newest, CPartialDate(2024, 1, 1), 100);
     EXPECT_EQ(Entries("bycreationdate"), (std::vector<int>{newest, lateA, lateB, early, old}));
     EXPECT_STREQ(Index("bycreationdate").m_columns.GetColumn(6)->m_strTemplate, "<UserAttributes>");
+}
+
+// A herd whose keys tie, are missing, and link to animals and contacts with and without names: the
+// indexes built together, and each built alone, hold the order they held while kept record by record.
+TEST_F(CAnimalIndexes, BuiltTogetherOrAloneTheyHoldTheOrderKeptRecordByRecord)
+{
+    CreateAnimalDefaultIndexes(animals);
+    const std::pair<LPCTSTR, LPCTSTR> people[] = {{"Smith", "Ann"}, {"smith", ""},    {"", "Bob"},
+                                                  {"Jones", "Bob"}, {"Smith", "Ann"}, {"Émile", "Zoe"}};
+    std::vector<int> contactNumbers;
+    for (const auto& [surname, forenames] : people)
+        contactNumbers.push_back(AddContact(surname, forenames));
+    const LPCTSTR types[] = {"Abyssinian", "abyssinian", "", "Rex", "Péruvian"};
+    std::vector<int> herd;
+    for (int a = 0; a < 120; ++a) {
+        // Every thirteenth animal has no name, type or registration number: records whose keys are all
+        // missing keep the order they were added in, which a rebuild keeps too. The others' names
+        // differ however they are folded.
+        const bool unnamed = a % 13 == 5;
+        CString name;
+        name.Format("%c%c%d", 'A' + (a * 7) % 26, 'a' + (a * 5) % 26, a);
+        const int father = a > 3 && a % 4 != 0 ? herd[size_t((a * 11) % a)] : -1;
+        const int mother = a > 3 && a % 6 != 1 ? herd[size_t((a * 17) % a)] : -1;
+        const int r = Add(unnamed ? "" : LPCTSTR(name), a % 5 == 4 ? -1 : a % 2, father, mother);
+        BeginTableTransaction(table, 0);
+        CRecord* copy = animals.BeginUpdate(r);
+        if (*types[a % 5] && !unnamed) copy->SetFieldText(kType, types[a % 5]);
+        if (a % 3 != 0 && !unnamed) copy->SetFieldText(kRegNo, a % 7 == 0 ? CString("R1") : name.Right(2));
+        if (a % 4 != 3) copy->SetFieldLink(kBreeder, contactNumbers[size_t(a % 6)]);
+        if (a % 5 != 2) copy->SetFieldLink(kOwner, contactNumbers[size_t((a / 2) % 6)]);
+        if (a % 9 == 0) copy->SetFieldLink(kSoldTo, contactNumbers[size_t(a % 4)]);
+        copy->SetFieldDate(436, CPartialDate(2020 + a % 3, 1 + a % 2, 1));
+        copy->SetFieldTime(437, (a % 4) * 60);
+        animals.CommitUpdate(copy);
+        EndTableTransaction(table, TRUE, 0, FALSE);
+        herd.push_back(r);
+    }
+    std::map<CString, std::vector<int>> kept;
+    std::vector<CRecordIndex*> indexes;
+    for (const CString& name : Names()) {
+        kept[name] = Entries(name);
+        indexes.push_back(&Index(name));
+    }
+    ASSERT_EQ(kept["s-a-all-byname"].size(), herd.size());
+    BuildIndexesTogether(indexes);
+    for (const CString& name : Names())
+        EXPECT_EQ(Entries(name), kept[name]) << "built together: " << LPCTSTR(name);
+    for (CRecordIndex* index : indexes) {
+        index->RebuildFrom(nullptr, nullptr);
+        EXPECT_EQ(Entries(index->GetName()), kept[index->GetName()])
+            << "alone: " << LPCTSTR(index->GetName());
+    }
 }
 
 TEST_F(CAnimalIndexes, TheRightToLeftListHasOneKeyReadingNamesFromTheEnd)

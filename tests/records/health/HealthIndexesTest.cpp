@@ -4,6 +4,7 @@
 #include "records/health/VaccinationFields.h"
 #include "records/health/VetFields.h"
 #include "resources/health.h"
+#include "store/indexes/RecordIndex.h"
 #include "store/records/RecordCommandTable.h"
 #include "store/records/RecordMenu.h"
 #include "store/registers/IndexConditionList.h"
@@ -115,6 +116,37 @@ TEST_F(CHealthIndexes, TheDateListsShowTheNewestFirstThenByTheAnimalsName)
     const int jabZoe = AddVaccination(zoe, vet, CPartialDate(2020, 1, 1));
     const int jabAmy = AddVaccination(amy, vet, CPartialDate(2020, 1, 1));
     EXPECT_EQ(Entries(vaccinations, "bydate"), (std::vector<int>{jabAmy, jabZoe, jabOlder}));
+}
+
+// Visits and vaccinations whose animals and vets share names ignoring case, have none or are missing,
+// on shared dates: built together, the indexes hold the order they held while kept record by record.
+TEST_F(CHealthIndexes, BuiltTogetherTheyHoldTheOrderKeptRecordByRecord)
+{
+    CreateVetIndexes(vets);
+    CreateVaccinationIndexes(vaccinations);
+    const auto unnamed = [](CRecord&) {};
+    const std::vector<int> herd = {AddAnimal("Amy"), AddAnimal("amy"), AddAnimal("Zoë"), AddAnimal("Bea"),
+                                   Add(animals, unnamed)};
+    const std::vector<int> practice = {AddVet("Herriot"), AddVet("herriot"), AddVet("Farnon"),
+                                       Add(contacts, unnamed)};
+    for (int n = 0; n < 60; ++n) {
+        const int animal = n % 7 == 6 ? -1 : herd[size_t(n % 5)];
+        const int vet = n % 11 == 10 ? -1 : practice[size_t((n / 3) % 4)];
+        const CPartialDate date(2020 + n % 2, 1 + (n / 2) % 3, 1);
+        AddVisit(animal, vet, date);
+        AddVaccination(animal, vet, date);
+    }
+    for (CRegister* reg : {&vets, &vaccinations}) {
+        std::vector<std::vector<int>> kept;
+        std::vector<CRecordIndex*> indexes;
+        for (const CString& name : Names(*reg)) {
+            kept.push_back(Entries(*reg, name));
+            indexes.push_back(static_cast<CRecordIndex*>(reg->FindIndex(name)));
+        }
+        BuildIndexesTogether(indexes);
+        for (size_t i = 0; i < indexes.size(); ++i)
+            EXPECT_EQ(Entries(*reg, indexes[i]->GetName()), kept[i]) << LPCTSTR(indexes[i]->GetName());
+    }
 }
 
 TEST_F(CHealthIndexes, RelatedRecordsAreThoseOfTheSameAnimalOrVetByName)

@@ -166,6 +166,28 @@ TEST_F(IndexLinkKey, RebuildOrdersBySireNameAsInsertionDoes)
     }
 }
 
+// Two indexes by the sire's name, up and down, rebuilt together: each is sorted by its own order of the
+// sires (put in order once for each), equal entries in record order as one-by-one insertion has them.
+TEST_F(IndexLinkKey, IndexesBySireNameBothWaysRebuiltTogetherHoldTheirInsertionOrder)
+{
+    std::vector<CRecordIndex*> oneByOne, rebuilt;
+    for (BOOL ascending : {TRUE, FALSE}) {
+        CIndexItemList keys;
+        keys.m_items.Add(SireNameKey(ascending));
+        oneByOne.push_back(MakeIndex(data.reg, keys, CIndexConditionList(TRUE)));
+        for (int r = 0; r < kAnimals; ++r)
+            oneByOne.back()->InsertRecord(r, 0);
+        rebuilt.push_back(MakeIndex(data.reg, keys, CIndexConditionList(TRUE)));
+    }
+    CWaitCursorHolder wait;
+    RebuildIndexes(rebuilt, nullptr, 0, wait);
+    for (size_t i = 0; i < rebuilt.size(); ++i) {
+        ASSERT_EQ(rebuilt[i]->GetCount(), kAnimals);
+        for (int p = 0; p < kAnimals; ++p)
+            EXPECT_EQ(rebuilt[i]->GetAt(p), oneByOne[i]->GetAt(p)) << (i == 0 ? "up" : "down") << " at " << p;
+    }
+}
+
 // Animals of one sire, or of sires of one name, are ordered by their own names after it.
 TEST_F(IndexLinkKey, AnimalsOfOneSireNameFollowTheNextKey)
 {
