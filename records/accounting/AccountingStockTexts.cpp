@@ -1,6 +1,6 @@
 #include "records/accounting/AccountingStockTexts.h"
 
-#include "forms/text/StockTextFormType.h"
+#include "forms/text/LetterFormWizard.h"
 #include "records/accounting/InvoiceOffer.h"
 #include "store/schema/FormType.h"
 #include "store/schema/RecordSchema.h"
@@ -164,9 +164,9 @@ void AddAccountingLetterFormTypes(CRecordSchema& schema, BOOL taxIsVat)
     for (const CAccountingFormType& formType : AccountingFormTypes(taxIsVat)) {
         const bool invoices = CString(formType.kind) == kInvoiceFormsKind;
         if (!invoices && CString(formType.kind) != kLetterFormsKind) continue;
-        auto* type = new CStockTextDocFormType(
+        auto* type = new CLetterFormWizard(
             formType.name, invoices ? GetAccountingInvoiceHeader() : GetAccountingLetterHeader(),
-            invoices ? GetAccountingInvoiceText : GetAccountingLetterText);
+            CLetterFormWizard::kNoPictures, invoices ? GetAccountingInvoiceText : GetAccountingLetterText);
         schema.RegisterItemByKind(type);
         type->EnsureLoaded();
         for (const CAccountingStockForm& form : formType.forms)
