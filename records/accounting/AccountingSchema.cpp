@@ -3,6 +3,7 @@
 
 #include "records/accounting/AccountingSchema.h"
 
+#include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
 #include "persist/PreferenceValues.h"
 #include "records/accounting/AccountingFields.h"
@@ -147,6 +148,7 @@ struct CAccountingType
             {4, "User Defined Fields"}};
         RegisterStandardFormTypes(schema, {kTitleFormat, kAccountingSummary, styles, styles, {}});
         AddAccountingLetterFormTypes(schema, TaxIsVAT);
+        AddMergeFormType(schema);
         schema.Finish();
     }
     CRecordSchema schema;

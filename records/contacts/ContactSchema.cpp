@@ -3,6 +3,7 @@
 
 #include "records/contacts/ContactSchema.h"
 
+#include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
 #include "records/contacts/ContactFields.h"
 #include "records/contacts/ContactRecord.h"
@@ -191,7 +192,8 @@ struct CContactType
         AddContactReportLayouts(schema);
         AddContactExportLayouts(schema);
         RegisterStandardFormTypes(schema, {"<FullName>", kContactSummary, CommonDetailsStyles(),
-                                           CommonDetailsStyles(), CommonDetailsSampleForms()});
+                                           CommonDetailsStyles(), CommonDetailsSampleForms(),
+                                           [](CRecordSchema& s) { AddMergeFormType(s); }});
         schema.Finish();
     }
     CRecordSchema schema;

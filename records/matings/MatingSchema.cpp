@@ -1,5 +1,6 @@
 #include "records/matings/MatingSchema.h"
 
+#include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
 #include "records/matings/MatingFields.h"
 #include "records/matings/MatingRecord.h"
@@ -153,7 +154,8 @@ struct CMatingType
         AddMatingLayouts(schema);
         RegisterStandardFormTypes(schema,
                                   {schema.m_strNameFormat, CMatingRecord::GetSummaryTemplate(),
-                                   CommonDetailsStyles(), CommonDetailsStyles(), CommonDetailsSampleForms()});
+                                   CommonDetailsStyles(), CommonDetailsStyles(), CommonDetailsSampleForms(),
+                                   [](CRecordSchema& s) { AddMergeFormType(s); }});
         schema.Finish();
     }
     CRecordSchema schema;

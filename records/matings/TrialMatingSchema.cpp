@@ -1,4 +1,5 @@
 #include "records/matings/MatingFields.h"
+#include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
 #include "records/matings/MatingSchema.h"
 #include "records/matings/MatingTypeParts.h"
@@ -89,7 +90,8 @@ struct CTrialMatingType
              CTrialMatingRecord::GetSummaryTemplate(),
              CommonDetailsStyles(),
              CommonDetailsStyles(),
-             {{"Admin", "Admin", false}, {"All Details", "All Details", false}, {"Notes", "Notes", false}}});
+             {{"Admin", "Admin", false}, {"All Details", "All Details", false}, {"Notes", "Notes", false}},
+             [](CRecordSchema& s) { AddMergeFormType(s); }});
         schema.Finish();
     }
     CRecordSchema schema;

@@ -1,5 +1,6 @@
 #include "records/shows/ShowSchema.h"
 
+#include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
 #include "records/animals/AnimalChoiceTables.h"
 #include "records/animals/AnimalSchema.h"
@@ -208,9 +209,10 @@ struct CShowType
         schema.AddFieldName("~Awards~", "Awards", TRUE);
         AddShowLayouts(schema);
         schema.m_dSelectorListFactor = kSelectorListFactor;
-        RegisterStandardFormTypes(schema,
-                                  {"<ShowDate>, <ShowName>, <RavoShortTitledName>", kShowSummary,
-                                   kShowDetailsStyles, kShowDetailsStyles, CommonDetailsSampleForms()});
+        RegisterStandardFormTypes(schema, {"<ShowDate>, <ShowName>, <RavoShortTitledName>", kShowSummary,
+                                           kShowDetailsStyles, kShowDetailsStyles, CommonDetailsSampleForms(),
+                                           // A show record's merge forms number their pages from 1.
+                                           [](CRecordSchema& s) { AddMergeFormType(s, 1); }});
         schema.Finish();
     }
     CRecordSchema schema;

@@ -1,0 +1,47 @@
+// The record types whose definitions list merge forms offer the "Merge" form type with its nine
+// page-count styles; show records number them from 1, the others from 0.
+
+#include "forms/text/StandardFormType.h"
+#include "records/accounting/AccountingSchema.h"
+#include "records/contacts/ContactSchema.h"
+#include "records/health/VaccinationSchema.h"
+#include "records/health/VetSchema.h"
+#include "records/matings/MatingSchema.h"
+#include "records/shows/ShowSchema.h"
+#include "store/schema/FormType.h"
+#include "store/schema/RecordSchema.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(MergeFormTypes, EveryTypeListingThemOffersNinePagesFromItsFirstId)
+{
+    struct
+    {
+        const CRecordSchema& (*schema)();
+        DWORD firstId;
+    } cases[] = {
+        {ContactSchema, 0},    {MatingSchema, 0}, {TrialMatingSchema, 0}, {ShowSchema, 1},
+        {AccountingSchema, 0}, {VetSchema, 0},    {VaccinationSchema, 0},
+    };
+    for (const auto& c : cases) {
+        const CRecordSchema& schema = c.schema();
+        SCOPED_TRACE(std::string(schema.m_strTypeName));
+        const CFormType* merge = schema.FindFormType(kFormKindDocument, "Merge");
+        ASSERT_NE(dynamic_cast<const CStandardFormType*>(merge), nullptr);
+        CDWordArray ids;
+        CStringArray names;
+        schema.GetFormStyles(merge->GetRuntimeClass(), ids, names);
+        ASSERT_EQ(names.GetSize(), 9);
+        EXPECT_EQ(names[0], "1 page");
+        EXPECT_EQ(ids[0], c.firstId);
+        EXPECT_EQ(names[8], "9 pages");
+        EXPECT_EQ(ids[8], c.firstId + 8);
+        EXPECT_EQ(merge->m_defaultChoice.m_nStyleId, int(c.firstId));
+    }
+}
+
+} // namespace
