@@ -1,5 +1,6 @@
 #include "records/diary/DiarySchema.h"
 
+#include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
 #include "records/animals/AnimalSchema.h"
 #include "records/contacts/ContactSchema.h"
@@ -110,7 +111,8 @@ struct CAppointmentType
         AddAppointmentReportLayouts(schema);
         AddAppointmentExportLayouts(schema);
         RegisterStandardFormTypes(schema, {"<Date> <Time>", kAppointmentSummary, CommonDetailsStyles(),
-                                           CommonDetailsStyles(), CommonDetailsSampleForms()});
+                                           CommonDetailsStyles(), CommonDetailsSampleForms(),
+                                           [](CRecordSchema& s) { AddMergeFormType(s); }});
         schema.Finish();
     }
     CRecordSchema schema;

@@ -1,9 +1,11 @@
-// The record types whose definitions list merge forms offer the "Merge" form type with its nine
-// page-count styles; show records number them from 1, the others from 0.
+// Every record type offers the "Merge" form type with its nine page-count styles; show records number
+// them from 1, the others from 0.
 
 #include "forms/text/StandardFormType.h"
 #include "records/accounting/AccountingSchema.h"
+#include "records/animals/AnimalSchema.h"
 #include "records/contacts/ContactSchema.h"
+#include "records/diary/DiarySchema.h"
 #include "records/health/VaccinationSchema.h"
 #include "records/health/VetSchema.h"
 #include "records/matings/MatingSchema.h"
@@ -24,8 +26,9 @@ TEST(MergeFormTypes, EveryTypeListingThemOffersNinePagesFromItsFirstId)
         const CRecordSchema& (*schema)();
         DWORD firstId;
     } cases[] = {
-        {ContactSchema, 0},    {MatingSchema, 0}, {TrialMatingSchema, 0}, {ShowSchema, 1},
-        {AccountingSchema, 0}, {VetSchema, 0},    {VaccinationSchema, 0},
+        {AnimalSchema, 0},     {AppointmentSchema, 0}, {ContactSchema, 0},
+        {MatingSchema, 0},     {TrialMatingSchema, 0}, {ShowSchema, 1},
+        {AccountingSchema, 0}, {VetSchema, 0},         {VaccinationSchema, 0},
     };
     for (const auto& c : cases) {
         const CRecordSchema& schema = c.schema();
