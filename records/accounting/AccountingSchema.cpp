@@ -3,6 +3,7 @@
 
 #include "records/accounting/AccountingSchema.h"
 
+#include "forms/text/DocumentFormWizard.h"
 #include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
 #include "persist/PreferenceValues.h"
@@ -148,6 +149,7 @@ struct CAccountingType
             {4, "User Defined Fields"}};
         RegisterStandardFormTypes(schema, {kTitleFormat, kAccountingSummary, styles, styles, {}});
         AddAccountingLetterFormTypes(schema, TaxIsVAT);
+        AddCustomDocumentFormType(schema);
         AddMergeFormType(schema);
         schema.Finish();
     }

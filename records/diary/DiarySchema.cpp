@@ -1,5 +1,6 @@
 #include "records/diary/DiarySchema.h"
 
+#include "forms/text/DocumentFormWizard.h"
 #include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
 #include "records/animals/AnimalSchema.h"
@@ -110,9 +111,12 @@ struct CAppointmentType
         ContactSchema().AddLinkedFieldNames(schema, SubstitutedTerms("~Contact~"), "Contact");
         AddAppointmentReportLayouts(schema);
         AddAppointmentExportLayouts(schema);
-        RegisterStandardFormTypes(schema, {"<Date> <Time>", kAppointmentSummary, CommonDetailsStyles(),
-                                           CommonDetailsStyles(), CommonDetailsSampleForms(),
-                                           [](CRecordSchema& s) { AddMergeFormType(s); }});
+        RegisterStandardFormTypes(schema,
+                                  {"<Date> <Time>", kAppointmentSummary, CommonDetailsStyles(),
+                                   CommonDetailsStyles(), CommonDetailsSampleForms(), [](CRecordSchema& s) {
+                                       AddCustomDocumentFormType(s);
+                                       AddMergeFormType(s);
+                                   }});
         schema.Finish();
     }
     CRecordSchema schema;

@@ -1,5 +1,6 @@
 #include "records/health/HealthLetters.h"
 
+#include "forms/text/DocumentFormWizard.h"
 #include "forms/text/LetterFormWizard.h"
 #include "forms/text/StandardFormType.h"
 #include "records/contacts/ContactStockItems.h"
@@ -82,6 +83,7 @@ void AddHealthDocumentFormTypes(CRecordSchema& schema, CString (*text)(int index
     }
     schema.SetBuiltInFormTitle(*letter, "Letter - Sample", "Sample Letter", FALSE);
 
+    AddCustomDocumentFormType(schema);
     AddMergeFormType(schema);
 }
 

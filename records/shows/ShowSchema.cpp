@@ -1,5 +1,6 @@
 #include "records/shows/ShowSchema.h"
 
+#include "forms/text/DocumentFormWizard.h"
 #include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
 #include "records/animals/AnimalChoiceTables.h"
@@ -212,7 +213,10 @@ struct CShowType
         RegisterStandardFormTypes(schema, {"<ShowDate>, <ShowName>, <RavoShortTitledName>", kShowSummary,
                                            kShowDetailsStyles, kShowDetailsStyles, CommonDetailsSampleForms(),
                                            // A show record's merge forms number their pages from 1.
-                                           [](CRecordSchema& s) { AddMergeFormType(s, 1); }});
+                                           [](CRecordSchema& s) {
+                                               AddCustomDocumentFormType(s);
+                                               AddMergeFormType(s, 1);
+                                           }});
         schema.Finish();
     }
     CRecordSchema schema;

@@ -1,6 +1,7 @@
 // Every record type offers the "Merge" form type with its nine page-count styles; show records number
 // them from 1, the others from 0.
 
+#include "forms/text/DocumentFormWizard.h"
 #include "forms/text/StandardFormType.h"
 #include "records/accounting/AccountingSchema.h"
 #include "records/animals/AnimalSchema.h"
@@ -44,6 +45,20 @@ TEST(MergeFormTypes, EveryTypeListingThemOffersNinePagesFromItsFirstId)
         EXPECT_EQ(names[8], "9 pages");
         EXPECT_EQ(ids[8], c.firstId + 8);
         EXPECT_EQ(merge->m_defaultChoice.m_nStyleId, int(c.firstId));
+    }
+}
+
+TEST(CustomDocumentForms, TheTypesOfOneAnimalsFormsComposeThemFromTheDefaultElements)
+{
+    for (const CRecordSchema& (*schema)() :
+         {AccountingSchema, AppointmentSchema, VaccinationSchema, ShowSchema, VetSchema}) {
+        const CRecordSchema& types = schema();
+        SCOPED_TRACE(std::string(types.m_strTypeName));
+        const auto* custom =
+            dynamic_cast<const CDocumentFormWizard*>(types.FindFormType(kFormKindDocument, "Custom Form"));
+        ASSERT_NE(custom, nullptr);
+        EXPECT_EQ(custom->m_elements.GetSize(), 7);
+        EXPECT_EQ(custom->m_nHighestElement, 6);
     }
 }
 

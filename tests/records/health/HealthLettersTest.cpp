@@ -73,7 +73,7 @@ TEST(HealthLetters, TheSampleAndTheBlankLetterAreStockFormsUnderTheUsersOwnBlock
     }
 }
 
-TEST(HealthLetters, TheLetterAndMergeTypesFollowTheDocumentRecordDetailsUnderTheUsersOwnBlock)
+TEST(HealthLetters, TheLetterCustomAndMergeTypesFollowTheDocumentRecordDetails)
 {
     for (const CHealthLetterCase& c : kLetterCases) {
         const CRecordSchema& schema = c.schema();
@@ -82,7 +82,7 @@ TEST(HealthLetters, TheLetterAndMergeTypesFollowTheDocumentRecordDetailsUnderThe
         const CObjectOwnerArray& types = schema.m_formTypes[kFormKindDocument];
         for (INT_PTR n = 0; n < types.GetSize(); ++n)
             names.emplace_back(static_cast<const CFormType*>(types[n])->m_strName);
-        EXPECT_EQ(names, (std::vector<std::string>{"Record Details", "Letter", "Merge"}));
+        EXPECT_EQ(names, (std::vector<std::string>{"Record Details", "Letter", "Custom Form", "Merge"}));
 
         const CFormType* letter = schema.FindFormType(kFormKindDocument, "Letter");
         ASSERT_NE(letter, nullptr);
@@ -101,6 +101,13 @@ TEST(HealthLetters, TheLetterAndMergeTypesFollowTheDocumentRecordDetailsUnderThe
         EXPECT_EQ(styles[0], "Sample");
         EXPECT_EQ(ids[0], 1u);
         EXPECT_EQ(styles[1], "Blank");
+        const CFormType* custom = schema.FindFormType(kFormKindDocument, "Custom Form");
+        ASSERT_NE(custom, nullptr);
+        schema.GetFormStyles(custom->GetRuntimeClass(), ids, styles);
+        ASSERT_EQ(styles.GetSize(), 1);
+        EXPECT_EQ(styles[0], "FixedStyle");
+        EXPECT_EQ(custom->m_strTitle, "Custom Forms");
+        EXPECT_EQ(custom->GetEntryCount(), 0) << "the layouts are made on first use";
         const CFormType* merge = schema.FindFormType(kFormKindDocument, "Merge");
         ASSERT_NE(merge, nullptr);
         schema.GetFormStyles(merge->GetRuntimeClass(), ids, styles);
