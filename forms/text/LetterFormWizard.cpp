@@ -3,11 +3,14 @@
 #include "forms/model/DocForm.h"
 #include "forms/model/PictureBoxes.h"
 #include "forms/model/TextBoxes.h"
+#include "store/schema/RecordSchema.h"
 #include "text/TermTable.h"
 
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CLetterFormWizard, CDocFormType)
+IMPLEMENT_DYNAMIC(CPrimaryLetterFormWizard, CLetterFormWizard)
+IMPLEMENT_DYNAMIC(CSecondaryLetterFormWizard, CLetterFormWizard)
 
 namespace {
 
@@ -194,4 +197,16 @@ void CLetterFormWizard::AdjustForm(CRegister*, CConfigItem& form, int styleId, L
     auto* docForm = dynamic_cast<CDocForm*>(&form);
     if (!docForm || !m_text) return;
     docForm->SetTextBoxText(SubstitutedTerms(m_text(styleId)));
+}
+
+void AddLetterFormType(CRecordSchema& schema, CLetterFormWizard* letter,
+                       const std::vector<SLetterStyle>& styles)
+{
+    schema.RegisterItemByKind(letter);
+    if (!styles.empty()) letter->m_defaultChoice.m_nStyleId = styles.front().id;
+    for (const SLetterStyle& style : styles) {
+        schema.AddFormStyle(letter->GetRuntimeClass(), style.name, style.id);
+        schema.AddBuiltInForm(kFormKindDocument, letter->m_strName + " - " + style.name, letter->m_strName,
+                              letter->m_defaultChoice.m_strLayoutName, style.id, "", 0, TRUE, FALSE, "", "");
+    }
 }

@@ -6,6 +6,10 @@
 
 #include "forms/model/DocFormType.h"
 
+#include <vector>
+
+class CRecordSchema;
+
 class CLetterFormWizard : public CDocFormType
 {
     DECLARE_DYNAMIC(CLetterFormWizard)
@@ -35,3 +39,30 @@ public:
 private:
     StyleText m_text;
 };
+
+// A record type with two letter types gives each its own class, under which the schema files its
+// styles: the first (letters, or agreements and invoices) and the second (the further letters).
+class CPrimaryLetterFormWizard : public CLetterFormWizard
+{
+    DECLARE_DYNAMIC(CPrimaryLetterFormWizard)
+public:
+    using CLetterFormWizard::CLetterFormWizard;
+};
+
+class CSecondaryLetterFormWizard : public CLetterFormWizard
+{
+    DECLARE_DYNAMIC(CSecondaryLetterFormWizard)
+public:
+    using CLetterFormWizard::CLetterFormWizard;
+};
+
+struct SLetterStyle
+{
+    int id;
+    CString name;
+};
+
+// Files the letter type with the schema, then each style, which is also a stock form "<type> -
+// <style>" on the default layout; the first style is the type's default.
+void AddLetterFormType(CRecordSchema& schema, CLetterFormWizard* letter,
+                       const std::vector<SLetterStyle>& styles);

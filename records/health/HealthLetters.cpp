@@ -71,16 +71,8 @@ namespace {
 void AddHealthDocumentFormTypes(CRecordSchema& schema, CString (*text)(int index))
 {
     auto* letter =
-        new CLetterFormWizard("Letter", GetContactLetterhead(), CLetterFormWizard::kNoPictures, text);
-    schema.RegisterItemByKind(letter);
-    letter->EnsureLoaded();
-    letter->m_defaultChoice.m_nStyleId = kSampleLetter;
-    for (const auto& [number, name] :
-         {std::pair{kSampleLetter, "Sample"}, std::pair{kBlankLetter, "Blank"}}) {
-        schema.AddFormStyle(letter->GetRuntimeClass(), name, number);
-        schema.AddBuiltInForm(kFormKindDocument, letter->m_strName + " - " + name, letter->m_strName,
-                              letter->m_defaultChoice.m_strLayoutName, number, "", 0, TRUE, FALSE, "", "");
-    }
+        new CPrimaryLetterFormWizard("Letter", GetContactLetterhead(), CLetterFormWizard::kNoPictures, text);
+    AddLetterFormType(schema, letter, {{kSampleLetter, "Sample"}, {kBlankLetter, "Blank"}});
     schema.SetBuiltInFormTitle(*letter, "Letter - Sample", "Sample Letter", FALSE);
 
     AddCustomDocumentFormType(schema);
