@@ -4,6 +4,7 @@
 #include "forms/text/LetterFormWizard.h"
 #include "records/accounting/AccountingSchema.h"
 #include "records/contacts/ContactSchema.h"
+#include "records/diary/DiarySchema.h"
 #include "records/health/VetSchema.h"
 #include "records/shows/ShowSchema.h"
 #include "store/schema/BuiltInItems.h"
@@ -32,6 +33,7 @@ TEST(LetterFormTypes, EachLetterTypeListsItsOwnStylesAndTitlesItsSamples)
          {"Change of Address", "Sample", "Blank"},
          "Letter - Sample",
          "Letter - Sample Letter"},
+        {AppointmentSchema, "Letter", {"Blank", "Sample"}, "Letter - Sample", "Letter - Sample Letter"},
         {ShowSchema, "Letter", {"Sample", "Blank"}, "Letter - Sample", "Letter - Sample Letter"},
         {VetSchema, "Letter", {"Sample", "Blank"}, "Letter - Sample", "Letter - Sample Letter"},
         {AccountingSchema, "Letter", {"Blank", "Sample"}, "Letter - Sample", "Letter - Sample Letter"},
