@@ -135,7 +135,7 @@ TEST_F(AccountingInvoiceForms, TheReceiptAndInvoicesAreFilledFromThePaidIncome)
     EXPECT_NE(plain.find("117.50"), std::string::npos) << plain;
 }
 
-TEST_F(AccountingInvoiceForms, TheStockFormsListByTheirSecondNamesUnderTheIssuersBlock)
+TEST_F(AccountingInvoiceForms, TheStockFormsListByTheirSecondNamesAndTheIssuersBlockHeadsTheAddressLayouts)
 {
     const CRecordSchema& schema = AccountingSchema();
     for (const auto& [name, title] :

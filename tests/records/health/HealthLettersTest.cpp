@@ -1,5 +1,6 @@
-// The vet and vaccination letters: the "Letter" form type's two stock forms, the sample under the user's
-// own name-and-address block, and the sample texts.
+// The vet and vaccination letters and merge forms: the document form types in their order, the
+// "Letter" type's two stock forms on its default layout, its layouts with the user's own
+// name-and-address block, and the sample texts.
 
 #include "forms/model/DocForm.h"
 #include "forms/model/TextBoxes.h"
@@ -39,7 +40,7 @@ const CHealthLetterCase kLetterCases[] = {
      2154},
 };
 
-TEST(HealthLetters, TheSampleAndTheBlankLetterAreStockFormsUnderTheUsersOwnBlock)
+TEST(HealthLetters, TheSampleAndTheBlankLetterAreStockFormsOnTheDefaultLayout)
 {
     for (const CHealthLetterCase& c : kLetterCases) {
         const CRecordSchema& schema = c.schema();
