@@ -328,13 +328,16 @@ void CDocumentFormWizard::ComposeLayout(LPCTSTR printerPaper, int headHeight, co
     AddNamedEntry(headName + " - Body-" + kModes[mode].name + " - " + bodyName, form.ToText(), -1, TRUE, 0);
 }
 
-void AddCustomDocumentFormType(CRecordSchema& schema)
+void AddCustomDocumentFormType(CRecordSchema& schema, void (*addElements)(CDocumentFormWizard& wizard))
 {
     auto* wizard = new CDocumentFormWizard("Custom Form", CDocumentFormWizard::kKindNumber);
     wizard->m_strTitle = "Custom Forms";
     wizard->m_strSingularName = "Custom Form";
     wizard->m_strPluralName = "Custom Forms";
     schema.RegisterItemByKind(wizard);
-    wizard->SetDefaultElements();
+    if (addElements)
+        addElements(*wizard);
+    else
+        wizard->SetDefaultElements();
     schema.AddFormStyle(wizard->GetRuntimeClass(), "FixedStyle", 0);
 }

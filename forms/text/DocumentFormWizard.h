@@ -66,5 +66,7 @@ private:
     void AddLayouts(const std::vector<std::vector<int>>& heads, int mode, const std::vector<int>& body);
 };
 
-// Files the "Custom Form" wizard with the default elements and its one style, "FixedStyle".
-void AddCustomDocumentFormType(CRecordSchema& schema);
+// Files the "Custom Form" wizard with its one style, "FixedStyle", and its elements: those `addElements`
+// gives it, or the default elements.
+void AddCustomDocumentFormType(CRecordSchema& schema,
+                               void (*addElements)(CDocumentFormWizard& wizard) = nullptr);

@@ -1,8 +1,10 @@
 #include "records/matings/MatingSchema.h"
 
+#include "forms/text/DocumentFormWizard.h"
 #include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
 #include "records/matings/MatingFields.h"
+#include "records/matings/MatingFormElements.h"
 #include "records/matings/MatingRecord.h"
 #include "records/matings/MatingTypeParts.h"
 #include "store/schema/RecordSchema.h"
@@ -152,10 +154,12 @@ struct CMatingType
         AddParentLinkedNames(schema);
         AddMatingOutputKeys(schema);
         AddMatingLayouts(schema);
-        RegisterStandardFormTypes(schema,
-                                  {schema.m_strNameFormat, CMatingRecord::GetSummaryTemplate(),
-                                   CommonDetailsStyles(), CommonDetailsStyles(), CommonDetailsSampleForms(),
-                                   [](CRecordSchema& s) { AddMergeFormType(s); }});
+        RegisterStandardFormTypes(schema, {schema.m_strNameFormat, CMatingRecord::GetSummaryTemplate(),
+                                           CommonDetailsStyles(), CommonDetailsStyles(),
+                                           CommonDetailsSampleForms(), [](CRecordSchema& s) {
+                                               AddCustomDocumentFormType(s, AddMatingFormElements);
+                                               AddMergeFormType(s);
+                                           }});
         schema.Finish();
     }
     CRecordSchema schema;

@@ -1,6 +1,8 @@
 #include "records/matings/MatingFields.h"
+#include "forms/text/DocumentFormWizard.h"
 #include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
+#include "records/matings/MatingFormElements.h"
 #include "records/matings/MatingSchema.h"
 #include "records/matings/MatingTypeParts.h"
 #include "records/matings/TrialMatingRecord.h"
@@ -91,7 +93,10 @@ struct CTrialMatingType
              CommonDetailsStyles(),
              CommonDetailsStyles(),
              {{"Admin", "Admin", false}, {"All Details", "All Details", false}, {"Notes", "Notes", false}},
-             [](CRecordSchema& s) { AddMergeFormType(s); }});
+             [](CRecordSchema& s) {
+                 AddCustomDocumentFormType(s, AddTrialMatingFormElements);
+                 AddMergeFormType(s);
+             }});
         schema.Finish();
     }
     CRecordSchema schema;
