@@ -5,6 +5,7 @@
 #include "forms/text/StandardFormTypes.h"
 #include "records/matings/MatingFields.h"
 #include "records/matings/MatingFormElements.h"
+#include "records/matings/MatingLetters.h"
 #include "records/matings/MatingRecord.h"
 #include "records/matings/MatingTypeParts.h"
 #include "store/schema/RecordSchema.h"
@@ -157,6 +158,7 @@ struct CMatingType
         RegisterStandardFormTypes(schema, {schema.m_strNameFormat, CMatingRecord::GetSummaryTemplate(),
                                            CommonDetailsStyles(), CommonDetailsStyles(),
                                            CommonDetailsSampleForms(), [](CRecordSchema& s) {
+                                               AddMatingLetters(s);
                                                AddCustomDocumentFormType(s, AddMatingFormElements);
                                                AddMergeFormType(s);
                                            }});

@@ -3,6 +3,7 @@
 #include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
 #include "records/matings/MatingFormElements.h"
+#include "records/matings/MatingLetters.h"
 #include "records/matings/MatingSchema.h"
 #include "records/matings/MatingTypeParts.h"
 #include "records/matings/TrialMatingRecord.h"
@@ -94,6 +95,7 @@ struct CTrialMatingType
              CommonDetailsStyles(),
              {{"Admin", "Admin", false}, {"All Details", "All Details", false}, {"Notes", "Notes", false}},
              [](CRecordSchema& s) {
+                 AddTrialMatingLetters(s);
                  AddCustomDocumentFormType(s, AddTrialMatingFormElements);
                  AddMergeFormType(s);
              }});
