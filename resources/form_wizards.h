@@ -11,6 +11,10 @@
 // printer/paper choices; the printer/paper chooser's ids are those of every printer/paper chooser.
 #define IDD_DOC_FORM_WIZARD 462
 #define IDD_DOC_FORM_STYLE_WIZARD 464
+// The letter wizard's: layout and style with a preview of the chosen layout; the merge forms': the
+// number of pages and the printer/paper, without a layout.
+#define IDD_LETTER_FORM_WIZARD 555
+#define IDD_MERGE_FORM_WIZARD 524
 // With the layouts in a tree and a preview of the chosen layout, and no style.
 #define IDD_DOC_FORM_LAYOUT_WIZARD 576
 #define IDC_FORM_WIZARD_PRINTER 39245

@@ -126,6 +126,22 @@ BOOL CBoxPositionSpec::FromText(LPCTSTR text)
     return m_distance.FromText(colon + 1);
 }
 
+CBoxSizeSpec PercentOfPage(double percent)
+{
+    CBoxSizeSpec spec;
+    spec.m_kind = kSizePercentOfPage;
+    spec.m_percent = MakePercent(percent);
+    return spec;
+}
+
+CBoxSizeSpec PercentOfBox(int boxId, double percent)
+{
+    CBoxSizeSpec spec = PercentOfPage(percent);
+    spec.m_kind = kSizePercentOfBox;
+    spec.m_refBoxId = boxId;
+    return spec;
+}
+
 const CBoxSizeSpec& GetStandardSizeSpec(int index)
 {
     static const std::array<CBoxSizeSpec, kStandardSizeSpecCount> specs = [] {

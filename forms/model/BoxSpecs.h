@@ -87,6 +87,10 @@ public:
     int m_refBoxId = 0;
 };
 
+// A share of the printable page, and of another box's laid-out size (5 decimals).
+CBoxSizeSpec PercentOfPage(double percent);
+CBoxSizeSpec PercentOfBox(int boxId, double percent);
+
 // The choices of the geometry editors are the string table's comma-separated lists
 // IDS_WIDTH_SPEC_CHOICES, IDS_HEIGHT_SPEC_CHOICES (in EBoxSizeKind order) and
 // IDS_HORIZONTAL_POSITION_CHOICES, IDS_VERTICAL_POSITION_CHOICES (in EBoxAnchor order)

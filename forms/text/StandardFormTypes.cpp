@@ -44,6 +44,7 @@ const std::vector<CDetailsSampleForm>& CommonDetailsSampleForms()
 void RegisterStandardFormTypes(CRecordSchema& schema, const CStandardFormTypes& types)
 {
     FileDetailsType(schema, new CRecordDetailsDocFormType, types.documentStyles, types.sampleForms);
+    if (types.addDocumentTypes) types.addDocumentTypes(schema);
     FileDetailsType(schema, new CRecordDetailsTextFormType(types.titleTemplate), types.textStyles,
                     types.sampleForms);
     schema.RegisterItemByKind(new CCustomFormType(types.titleTemplate, types.summaryTemplate));

@@ -1,7 +1,8 @@
 #pragma once
 // The form types every record type offers whatever else it has: Record Details as document and as
-// text forms, and Custom Forms. Filed in the record type's schema with the Record Details styles and
-// a stock template for each style; the forms a new database gets are the styles named as sample forms.
+// text forms, and Custom Forms, with the record type's other document form types between them. Filed
+// in the record type's schema with the Record Details styles and a stock template for each style; the
+// forms a new database gets are the styles named as sample forms.
 
 #include "platform/base/String.h"
 
@@ -33,6 +34,9 @@ struct CStandardFormTypes
     std::vector<CDetailsFormStyle> textStyles;
     // Given to both kinds.
     std::vector<CDetailsSampleForm> sampleForms;
+    // The record type's further document form types (letters, merge forms), filed right after the
+    // document Record Details type so that they keep their place in the type's list.
+    void (*addDocumentTypes)(CRecordSchema& schema) = nullptr;
 };
 
 // The styles most record types describe: "Admin", "All Details", "Notes", "User Defined Fields".

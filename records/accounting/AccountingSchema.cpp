@@ -3,6 +3,8 @@
 
 #include "records/accounting/AccountingSchema.h"
 
+#include "forms/text/DocumentFormWizard.h"
+#include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
 #include "persist/PreferenceValues.h"
 #include "records/accounting/AccountingFields.h"
@@ -147,6 +149,8 @@ struct CAccountingType
             {4, "User Defined Fields"}};
         RegisterStandardFormTypes(schema, {kTitleFormat, kAccountingSummary, styles, styles, {}});
         AddAccountingLetterFormTypes(schema, TaxIsVAT);
+        AddCustomDocumentFormType(schema);
+        AddMergeFormType(schema);
         schema.Finish();
     }
     CRecordSchema schema;

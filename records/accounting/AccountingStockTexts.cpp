@@ -1,6 +1,6 @@
 #include "records/accounting/AccountingStockTexts.h"
 
-#include "forms/text/StockTextFormType.h"
+#include "forms/text/LetterFormWizard.h"
 #include "records/accounting/InvoiceOffer.h"
 #include "store/schema/FormType.h"
 #include "store/schema/RecordSchema.h"
@@ -164,15 +164,17 @@ void AddAccountingLetterFormTypes(CRecordSchema& schema, BOOL taxIsVat)
     for (const CAccountingFormType& formType : AccountingFormTypes(taxIsVat)) {
         const bool invoices = CString(formType.kind) == kInvoiceFormsKind;
         if (!invoices && CString(formType.kind) != kLetterFormsKind) continue;
-        auto* type = new CStockTextDocFormType(
-            formType.name, invoices ? GetAccountingInvoiceHeader() : GetAccountingLetterHeader(),
-            invoices ? GetAccountingInvoiceText : GetAccountingLetterText);
-        schema.RegisterItemByKind(type);
-        type->EnsureLoaded();
+        CLetterFormWizard* type = nullptr;
+        if (invoices)
+            type = new CPrimaryLetterFormWizard(formType.name, GetAccountingInvoiceHeader(),
+                                                CLetterFormWizard::kNoPictures, GetAccountingInvoiceText);
+        else
+            type = new CSecondaryLetterFormWizard(formType.name, GetAccountingLetterHeader(),
+                                                  CLetterFormWizard::kNoPictures, GetAccountingLetterText);
+        std::vector<SLetterStyle> styles;
         for (const CAccountingStockForm& form : formType.forms)
-            schema.AddBuiltInForm(kFormKindDocument, type->m_strName + " - " + form.name, type->m_strName,
-                                  type->m_defaultChoice.m_strLayoutName, form.number, "", 0, TRUE, FALSE, "",
-                                  "");
+            styles.push_back({form.number, form.name});
+        AddLetterFormType(schema, type, styles);
         for (const CAccountingFormTitle& title : AccountingFormTitles(taxIsVat))
             if (CString(title.kind) == formType.kind)
                 schema.SetBuiltInFormTitle(*type, title.caption, title.entryName, title.makeDefault);

@@ -1,5 +1,6 @@
 #include "records/animals/AnimalSchema.h"
 
+#include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
 #include "pedigree/forms/TextPedigreeFormType.h"
 #include "records/animals/AnimalReportLayouts.h"
@@ -452,7 +453,8 @@ struct CAnimalType
                                    CAnimalRecord::GetSummaryTemplate(),
                                    AnimalDocumentStyles(),
                                    {AnimalDocumentStyles().begin(), AnimalDocumentStyles().begin() + 9},
-                                   {}});
+                                   {},
+                                   [](CRecordSchema& s) { AddMergeFormType(s); }});
         schema.Finish();
     }
     CRecordSchema schema;

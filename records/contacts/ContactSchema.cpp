@@ -3,6 +3,8 @@
 
 #include "records/contacts/ContactSchema.h"
 
+#include "forms/text/LetterFormWizard.h"
+#include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
 #include "records/contacts/ContactFields.h"
 #include "records/contacts/ContactRecord.h"
@@ -165,6 +167,24 @@ constexpr LPCTSTR kContactSummary = "    ~ContactTitle~: <Title>\n    ~Forenames
                                     "    ~Surname~/~Organisation~: <Surname>\n    ~Cattery~: <Prefixes>\n"
                                     "    ~Phone~: <Phone>\n";
 
+// The letters, from the stock items' tables: their styles, the stock forms of each, and the titles the
+// samples are listed by.
+void AddContactLetters(CRecordSchema& schema)
+{
+    for (const CContactFormType& type : ContactFormTypes()) {
+        if (type.kind != "LetterWizard") continue;
+        std::vector<SLetterStyle> styles;
+        for (const CContactStockForm& form : type.forms)
+            styles.push_back({form.number, form.name});
+        auto* letter = new CPrimaryLetterFormWizard(type.name, GetContactLetterhead(),
+                                                    CLetterFormWizard::kNoPictures, GetContactLetterText);
+        AddLetterFormType(schema, letter, styles);
+        for (const CContactSampleForm& sample : ContactSampleForms())
+            if (sample.kind == type.kind)
+                schema.SetBuiltInFormTitle(*letter, sample.listedName, sample.sampleName, sample.makeDefault);
+    }
+}
+
 struct CContactType
 {
     CContactType()
@@ -190,8 +210,12 @@ struct CContactType
         AddExtraFieldNames(schema);
         AddContactReportLayouts(schema);
         AddContactExportLayouts(schema);
-        RegisterStandardFormTypes(schema, {"<FullName>", kContactSummary, CommonDetailsStyles(),
-                                           CommonDetailsStyles(), CommonDetailsSampleForms()});
+        RegisterStandardFormTypes(schema,
+                                  {"<FullName>", kContactSummary, CommonDetailsStyles(),
+                                   CommonDetailsStyles(), CommonDetailsSampleForms(), [](CRecordSchema& s) {
+                                       AddContactLetters(s);
+                                       AddMergeFormType(s);
+                                   }});
         schema.Finish();
     }
     CRecordSchema schema;

@@ -1,10 +1,14 @@
 #include "records/diary/DiarySchema.h"
 
+#include "forms/text/DocumentFormWizard.h"
+#include "forms/text/LetterFormWizard.h"
+#include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
 #include "records/animals/AnimalSchema.h"
 #include "records/contacts/ContactSchema.h"
 #include "records/diary/AppointmentRecord.h"
 #include "records/diary/DiaryFields.h"
+#include "records/diary/DiaryFormTypes.h"
 #include "records/diary/DiaryStockItems.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/YesNoChoiceTables.h"
@@ -84,6 +88,24 @@ constexpr LPCTSTR kAppointmentSummary =
     "    ~Date~: <Date>\n    ~Time~: <Time>\n    ~Contact~: <ContactFullName>\n"
     "    ~Description~: <Description>\n";
 
+// The letters under the user's own name and address, from the appointment form types' table: their
+// styles, the stock forms of each, and the titles the samples are listed by.
+void AddAppointmentLetters(CRecordSchema& schema)
+{
+    for (const CDiaryFormType& type : AppointmentFormTypes()) {
+        if (CString(type.kind) != "LetterWizard") continue;
+        std::vector<SLetterStyle> styles;
+        for (const CDiaryStockForm& form : type.forms)
+            styles.push_back({form.number, form.name});
+        auto* letter = new CPrimaryLetterFormWizard(type.name, GetAppointmentLetterhead(),
+                                                    CLetterFormWizard::kNoPictures, GetAppointmentLetterText);
+        AddLetterFormType(schema, letter, styles);
+        for (const CDiaryFormTitle& title : AppointmentFormTitles())
+            if (CString(title.kind) == type.kind)
+                schema.SetBuiltInFormTitle(*letter, title.entryName, title.caption, title.makeDefault);
+    }
+}
+
 struct CAppointmentType
 {
     CAppointmentType()
@@ -109,8 +131,13 @@ struct CAppointmentType
         ContactSchema().AddLinkedFieldNames(schema, SubstitutedTerms("~Contact~"), "Contact");
         AddAppointmentReportLayouts(schema);
         AddAppointmentExportLayouts(schema);
-        RegisterStandardFormTypes(schema, {"<Date> <Time>", kAppointmentSummary, CommonDetailsStyles(),
-                                           CommonDetailsStyles(), CommonDetailsSampleForms()});
+        RegisterStandardFormTypes(schema,
+                                  {"<Date> <Time>", kAppointmentSummary, CommonDetailsStyles(),
+                                   CommonDetailsStyles(), CommonDetailsSampleForms(), [](CRecordSchema& s) {
+                                       AddAppointmentLetters(s);
+                                       AddCustomDocumentFormType(s);
+                                       AddMergeFormType(s);
+                                   }});
         schema.Finish();
     }
     CRecordSchema schema;

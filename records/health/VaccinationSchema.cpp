@@ -100,8 +100,8 @@ struct CVaccinationType
         AddVaccinationLayouts(schema);
         RegisterStandardFormTypes(schema, {"<Date>, <RavoShortTitledName>, <Type>",
                                            CVaccinationRecord::GetSummaryTemplate(), CommonDetailsStyles(),
-                                           CommonDetailsStyles(), CommonDetailsSampleForms()});
-        AddHealthLetterFormType(schema, GetVaccinationLetterText);
+                                           CommonDetailsStyles(), CommonDetailsSampleForms(),
+                                           AddVaccinationDocumentFormTypes});
         schema.Finish();
     }
     CRecordSchema schema;

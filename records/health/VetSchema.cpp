@@ -65,8 +65,8 @@ struct CVetType
         AddVetLayouts(schema);
         RegisterStandardFormTypes(schema,
                                   {"<VisitDate>, <RavoShortTitledName>", CVetRecord::GetSummaryTemplate(),
-                                   CommonDetailsStyles(), CommonDetailsStyles(), CommonDetailsSampleForms()});
-        AddHealthLetterFormType(schema, GetVetLetterText);
+                                   CommonDetailsStyles(), CommonDetailsStyles(), CommonDetailsSampleForms(),
+                                   AddVetDocumentFormTypes});
         schema.Finish();
     }
     CRecordSchema schema;

@@ -1,7 +1,11 @@
 #include "records/matings/MatingSchema.h"
 
+#include "forms/text/DocumentFormWizard.h"
+#include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
 #include "records/matings/MatingFields.h"
+#include "records/matings/MatingFormElements.h"
+#include "records/matings/MatingLetters.h"
 #include "records/matings/MatingRecord.h"
 #include "records/matings/MatingTypeParts.h"
 #include "store/schema/RecordSchema.h"
@@ -151,9 +155,13 @@ struct CMatingType
         AddParentLinkedNames(schema);
         AddMatingOutputKeys(schema);
         AddMatingLayouts(schema);
-        RegisterStandardFormTypes(schema,
-                                  {schema.m_strNameFormat, CMatingRecord::GetSummaryTemplate(),
-                                   CommonDetailsStyles(), CommonDetailsStyles(), CommonDetailsSampleForms()});
+        RegisterStandardFormTypes(schema, {schema.m_strNameFormat, CMatingRecord::GetSummaryTemplate(),
+                                           CommonDetailsStyles(), CommonDetailsStyles(),
+                                           CommonDetailsSampleForms(), [](CRecordSchema& s) {
+                                               AddMatingLetters(s);
+                                               AddCustomDocumentFormType(s, AddMatingFormElements);
+                                               AddMergeFormType(s);
+                                           }});
         schema.Finish();
     }
     CRecordSchema schema;

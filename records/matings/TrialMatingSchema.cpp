@@ -1,5 +1,9 @@
 #include "records/matings/MatingFields.h"
+#include "forms/text/DocumentFormWizard.h"
+#include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
+#include "records/matings/MatingFormElements.h"
+#include "records/matings/MatingLetters.h"
 #include "records/matings/MatingSchema.h"
 #include "records/matings/MatingTypeParts.h"
 #include "records/matings/TrialMatingRecord.h"
@@ -89,7 +93,12 @@ struct CTrialMatingType
              CTrialMatingRecord::GetSummaryTemplate(),
              CommonDetailsStyles(),
              CommonDetailsStyles(),
-             {{"Admin", "Admin", false}, {"All Details", "All Details", false}, {"Notes", "Notes", false}}});
+             {{"Admin", "Admin", false}, {"All Details", "All Details", false}, {"Notes", "Notes", false}},
+             [](CRecordSchema& s) {
+                 AddTrialMatingLetters(s);
+                 AddCustomDocumentFormType(s, AddTrialMatingFormElements);
+                 AddMergeFormType(s);
+             }});
         schema.Finish();
     }
     CRecordSchema schema;

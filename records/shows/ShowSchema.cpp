@@ -1,10 +1,15 @@
 #include "records/shows/ShowSchema.h"
 
+#include "forms/text/DocumentFormWizard.h"
+#include "forms/text/LetterFormWizard.h"
+#include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
 #include "records/animals/AnimalChoiceTables.h"
 #include "records/animals/AnimalSchema.h"
 #include "records/contacts/ContactSchema.h"
+#include "records/contacts/ContactStockItems.h"
 #include "records/shows/ShowFields.h"
+#include "records/shows/ShowFormTypes.h"
 #include "records/shows/ShowLayouts.h"
 #include "records/shows/ShowRecord.h"
 #include "store/schema/RecordSchema.h"
@@ -181,6 +186,24 @@ constexpr LPCTSTR kShowSummary =
 const std::vector<CDetailsFormStyle> kShowDetailsStyles = {
     {0, "Admin"}, {1, "All Details"}, {2, "Results"}, {3, "Notes"}, {4, "User Defined Fields"}};
 
+// The letters under the user's own contact block, from the show form types' table: their styles, the
+// stock forms of each, and the titles the samples are listed by.
+void AddShowLetters(CRecordSchema& schema)
+{
+    for (const CShowFormType& type : ShowFormTypes()) {
+        if (CString(type.kind) != "LetterWizard") continue;
+        std::vector<SLetterStyle> styles;
+        for (const CShowStockForm& form : type.forms)
+            styles.push_back({form.number, form.name});
+        auto* letter = new CPrimaryLetterFormWizard(type.name, GetContactLetterhead(),
+                                                    CLetterFormWizard::kNoPictures, GetShowLetterText);
+        AddLetterFormType(schema, letter, styles);
+        for (const CShowFormTitle& title : ShowFormTitles())
+            if (CString(title.kind) == type.kind)
+                schema.SetBuiltInFormTitle(*letter, title.entryName, title.caption, title.makeDefault);
+    }
+}
+
 struct CShowType
 {
     CShowType()
@@ -208,9 +231,14 @@ struct CShowType
         schema.AddFieldName("~Awards~", "Awards", TRUE);
         AddShowLayouts(schema);
         schema.m_dSelectorListFactor = kSelectorListFactor;
-        RegisterStandardFormTypes(schema,
-                                  {"<ShowDate>, <ShowName>, <RavoShortTitledName>", kShowSummary,
-                                   kShowDetailsStyles, kShowDetailsStyles, CommonDetailsSampleForms()});
+        RegisterStandardFormTypes(schema, {"<ShowDate>, <ShowName>, <RavoShortTitledName>", kShowSummary,
+                                           kShowDetailsStyles, kShowDetailsStyles, CommonDetailsSampleForms(),
+                                           // A show record's merge forms number their pages from 1.
+                                           [](CRecordSchema& s) {
+                                               AddShowLetters(s);
+                                               AddCustomDocumentFormType(s);
+                                               AddMergeFormType(s, 1);
+                                           }});
         schema.Finish();
     }
     CRecordSchema schema;

@@ -5,6 +5,7 @@
 #include "platform/gui/FrameWnd.h"
 #include "platform/gui/Menu.h"
 #include "resources/record_list.h"
+#include "resources/record_view_output.h"
 #include "resources/records.h"
 #include "store/document/RegistersDocument.h"
 #include "store/indexes/RecordIndex.h"
@@ -21,6 +22,7 @@
 #include "ui/recordview/RecordMenus.h"
 #include "ui/recordview/RecordObjectCommands.h"
 #include "ui/recordview/FormTemplateCommands.h"
+#include "ui/recordview/LayoutCommands.h"
 #include "ui/recordview/RecordTypeCommands.h"
 #include "ui/recordview/RecordViewPlaces.h"
 #include "ui/recordview/RecordViewCommands.h"
@@ -336,16 +338,18 @@ BOOL CRecordListView::PlaceContent(CRect& rc)
 BOOL CRecordListView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     if (m_menuCommands.Dispatch(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
-    // The Record menu opens with the update of Find Next, the Tag menu with that of Untag All Records:
+    // The Record menu opens with the update of Find Next, the Tag menu with that of Untag All Records,
+    // the Tools menu with that of Print Report:
     // their record-dependent tails are rebuilt then, and the items' own handlers still answer.
     if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra && m_pRegister &&
-        (nID == ID_RECORD_FIND_NEXT || nID == ID_TAG_UNTAG_ALL)) {
+        (nID == ID_RECORD_FIND_NEXT || nID == ID_TAG_UNTAG_ALL || nID == ID_TOOLS_PRINT_REPORT)) {
         if (CMenu* menu = static_cast<CCmdUI*>(pExtra)->m_pMenu) {
             m_menuCommands.Reset();
             m_menuCommands.SetDocument(GetRegistersDocument(), GetParentFrame());
-            RebuildRecordMenu(*menu,
-                              nID == ID_RECORD_FIND_NEXT ? ERecordMainMenu::Record : ERecordMainMenu::Tag,
-                              *m_pRegister, GetCurrentRecordNumber(), m_menuCommands);
+            const ERecordMainMenu which = nID == ID_RECORD_FIND_NEXT ? ERecordMainMenu::Record
+                                          : nID == ID_TAG_UNTAG_ALL  ? ERecordMainMenu::Tag
+                                                                     : ERecordMainMenu::Tools;
+            RebuildRecordMenu(*menu, which, *m_pRegister, GetCurrentRecordNumber(), m_menuCommands);
         }
     }
     if (const SRecordEntryCommand* entry = FindRecordEntryCommand(nID)) {
@@ -364,7 +368,7 @@ BOOL CRecordListView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLER
          RouteSearchCommand(*this, nID, nCode, pExtra) ||
          RouteAddFavouriteCommand(*this, nID, nCode, pExtra) ||
          RouteFormTemplatesCommand(*this, nID, nCode, pExtra) ||
-         RouteBulkFieldCommand(*this, nID, nCode, pExtra)))
+         RouteLayoutCommand(*this, nID, nCode, pExtra) || RouteBulkFieldCommand(*this, nID, nCode, pExtra)))
         return TRUE;
     // The commands of the current record (of the record type's prototype without one).
     CRegistersDocument* doc = GetRegistersDocument();

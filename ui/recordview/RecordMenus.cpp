@@ -12,6 +12,20 @@ namespace {
 // The Record menu's popup of further entry styles.
 constexpr int kDataEntryPosition = 6;
 
+// The menu's fixed items end at its nth separator.
+int KeptSeparators(ERecordMainMenu which)
+{
+    switch (which) {
+    case ERecordMainMenu::Record:
+        return 2;
+    case ERecordMainMenu::Tag:
+        return 3;
+    case ERecordMainMenu::Tools:
+        break;
+    }
+    return 1;
+}
+
 // The position of the menu's nth separator (1 the first), or -1.
 int FindSeparator(const CMenu& menu, int nth)
 {
@@ -57,6 +71,10 @@ void AddRecordItems(CMenu& menu, ERecordMainMenu which, CRegister& reg, int r, C
         record->AddTagMenuCommands(items, advancedItems, table);
         return;
     }
+    if (which == ERecordMainMenu::Tools) {
+        record->AddMainMenuCommands(items, advancedItems, table);
+        return;
+    }
     // A Record menu without "More Data Entry Options" gives the record a popup that nobody shows.
     CMenu unshown;
     if (!dataEntry) {
@@ -72,7 +90,7 @@ void AddRecordItems(CMenu& menu, ERecordMainMenu which, CRegister& reg, int r, C
 void RebuildRecordMenu(CMenu& menu, ERecordMainMenu which, CRegister& reg, int r, CRecordCommandTable& table)
 {
     const BOOL recordMenu = which == ERecordMainMenu::Record;
-    const int tailStart = FindSeparator(menu, recordMenu ? 2 : 3);
+    const int tailStart = FindSeparator(menu, KeptSeparators(which));
     if (tailStart < 0) return;
 
     // The "Advanced" popup is the last popup of the tail; it is kept while the rest of the tail goes.

@@ -1,6 +1,7 @@
 #include "ui/recordview/RecordViewCommands.h"
 
 #include "resources/record_list.h"
+#include "resources/records.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/RecordListIndex.h"
 #include "store/registers/RecordPtr.h"

@@ -29,14 +29,6 @@ CBoxSizeSpec Inches(double inches)
     return spec;
 }
 
-CBoxSizeSpec PercentOfPage(double percent)
-{
-    CBoxSizeSpec spec;
-    spec.m_kind = kSizePercentOfPage;
-    spec.m_percent = MakePercent(percent);
-    return spec;
-}
-
 // A box of a fixed size at the top left margin, stretching off, appended to the form.
 CMeasuredBox& AddBox(CDocForm& form, LPCTSTR name, double width, double height, int contentHeight = 0)
 {

@@ -135,7 +135,7 @@ TEST_F(AccountingInvoiceForms, TheReceiptAndInvoicesAreFilledFromThePaidIncome)
     EXPECT_NE(plain.find("117.50"), std::string::npos) << plain;
 }
 
-TEST_F(AccountingInvoiceForms, TheStockFormsListByTheirSecondNamesUnderTheIssuersBlock)
+TEST_F(AccountingInvoiceForms, TheStockFormsListByTheirSecondNamesAndTheIssuersBlockHeadsTheAddressLayouts)
 {
     const CRecordSchema& schema = AccountingSchema();
     for (const auto& [name, title] :
@@ -154,20 +154,28 @@ TEST_F(AccountingInvoiceForms, TheStockFormsListByTheirSecondNamesUnderTheIssuer
     ASSERT_TRUE(forms.MakeStockFormByName(0, "Letter - Sample", image, text));
     CDocForm form;
     ASSERT_TRUE(form.FromText(text));
-    const auto* address = dynamic_cast<const CContentsBox*>(form.FindBox("Name & Address"));
-    ASSERT_NE(address, nullptr);
-    EXPECT_EQ(std::string(address->m_format.m_text).rfind("[\r\nj<BreederFullName>", 0), 0u);
-
-    // The block across the top of the printable page, the text right below it over the rest.
+    // The stock forms take the default layout, the logo across the top with the text right below it.
+    ASSERT_EQ(form.GetBoxCount(), 2);
+    EXPECT_EQ(form.GetBox(0)->GetKindLetter(), 'l');
     CResolutionOnlyDevice device(600, 600);
     constexpr int width = 4000, height = 6000;
     ASSERT_TRUE(form.Layout(0, device, width, height, 0));
-    const CRect& top = address->m_layoutRect;
+    const CRect& top = form.GetBox(0)->m_layoutRect;
     const CRect& body = form.FindTextBox()->m_layoutRect;
     EXPECT_EQ(top.top, form.m_layout.margins.top);
     EXPECT_EQ(body.top, top.bottom);
     EXPECT_EQ(top.Width(), body.Width());
-    EXPECT_NEAR(double(top.Height()) / (top.Height() + body.Height()), 0.15, 0.01);
+
+    // The issuer's block is in the layouts that have a name-and-address box.
+    const CFormType* letters = schema.FindFormType(kFormKindDocument, "Letter");
+    ASSERT_NE(letters, nullptr);
+    CString withAddress;
+    ASSERT_TRUE(letters->m_entryTexts.Lookup("Logo & Address boxes", withAddress));
+    CDocForm addressed;
+    ASSERT_TRUE(addressed.FromText(withAddress));
+    const auto* address = dynamic_cast<const CContentsBox*>(addressed.FindBox("Name & Address"));
+    ASSERT_NE(address, nullptr);
+    EXPECT_EQ(std::string(address->m_format.m_text).rfind("[\r\nj<BreederFullName>", 0), 0u);
 }
 
 } // namespace

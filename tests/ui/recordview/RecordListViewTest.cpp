@@ -13,6 +13,11 @@
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "resources/form_views.h"
+#include "resources/main_window.h"
+#include "resources/record_view_output.h"
+#include "persist/CommaText.h"
+#include "ui/config/gui/NamedItemsDlg.h"
+#include "ui/recordview/LayoutCommands.h"
 #include "store/registers/EntryDialog.h"
 #include "store/schema/FieldEditors.h"
 #include "store/schema/TextField.h"
@@ -280,6 +285,119 @@ TEST_F(RecordListView, FormTemplatesAreOfferedForTheKindsThatHaveSomeAndOpenInTh
     });
     EXPECT_TRUE(view->OnCmdMsg(ID_FORM_TEXT_TEMPLATES, int(CN_COMMAND), nullptr, nullptr));
     EXPECT_NE(caption.Find("Templates"), -1) << caption;
+}
+
+TEST_F(RecordListView, LayoutCommandsNeedWhatTheyActOnAndTheMissingOutputsStayGrey)
+{
+    struct
+    {
+        UINT id;
+        BOOL withRow;
+        BOOL withoutRow;
+    } cases[] = {
+        {ID_CONFIGURE_REPORT_LAYOUTS, TRUE, FALSE},  {ID_CONFIGURE_EXPORT_LAYOUTS, TRUE, TRUE},
+        {ID_CONFIGURE_IMPORT_LAYOUTS, FALSE, FALSE}, {ID_CONFIGURE_FIELD_NAMES, FALSE, FALSE},
+        {ID_EXPORT_TEXT_FILE, FALSE, FALSE},         {ID_TOOLS_PRINT_REPORT, FALSE, FALSE},
+    };
+    view->m_list.SetCurrentRecord(3);
+    view->SyncCurrentRecord();
+    for (const auto& c : cases)
+        EXPECT_EQ(IsCommandEnabled(*view, c.id), c.withRow) << c.id << " (the herd has no user fields)";
+    doc.AddIndex("none", "Nobody", TRUE, CRecordIndex::kOrdinary, FALSE);
+    doc.m_cavies.m_bIndexSetChanged = TRUE;
+    doc.m_cavies.SetActiveIndexName("none");
+    view->OnUpdate(nullptr, 0, nullptr);
+    ASSERT_EQ(view->m_list.GetRowCount(), 0);
+    for (const auto& c : cases)
+        EXPECT_EQ(IsCommandEnabled(*view, c.id), c.withoutRow) << c.id;
+}
+
+TEST_F(RecordListView, ReportAndExportLayoutsOpenOnTheLayoutLastUsed)
+{
+    for (int list : {CRegister::kReportLayouts, CRegister::kExportLayouts}) {
+        doc.m_cavies.GetConfigList(list).SetItem("Litters", "", 0);
+        doc.m_cavies.GetConfigList(list).SetItem("Sales", "", 0);
+    }
+    view->m_list.SetCurrentRecord(3);
+    view->SyncCurrentRecord();
+    auto openedOn = [&](UINT id) {
+        CString selected = "(not shown)";
+        WhenDialogShows([&](CDialog* open) {
+            const auto& items = *static_cast<CNamedItemsDlg*>(open);
+            selected = items.m_strInitialName;
+            if (!selected.IsEmpty()) EXPECT_EQ(items.GetSelectedName(), selected);
+            ClickButton(open, IDCANCEL);
+        });
+        view->SendMessage(WM_COMMAND, id);
+        return std::string(LPCTSTR(selected));
+    };
+    EXPECT_EQ(openedOn(ID_CONFIGURE_REPORT_LAYOUTS), "") << "no report printed yet";
+    EXPECT_EQ(openedOn(ID_CONFIGURE_EXPORT_LAYOUTS), "");
+
+    CDocSettings& settings = *doc.GetSettings();
+    const int type = doc.m_cavies.GetTypeIndex();
+    CStringArray report, exported;
+    for (LPCTSTR entry : {"a", "Sales", "", "1", "1"})
+        report.Add(entry);
+    for (LPCTSTR entry : {"a", "Litters", "", "0"})
+        exported.Add(entry);
+    settings.SetReportLayout(type, EncodeStringList(report));
+    settings.SetExportLayout(type, EncodeStringList(exported));
+    EXPECT_EQ(openedOn(ID_CONFIGURE_REPORT_LAYOUTS), "Sales");
+    EXPECT_EQ(openedOn(ID_CONFIGURE_EXPORT_LAYOUTS), "Litters");
+    EXPECT_FALSE(doc.IsModified()) << "the command stores nothing";
+}
+
+TEST(LayoutSettings, OnlyAWellFormedTextNamesTheLayoutLastUsed)
+{
+    auto list = [](std::initializer_list<LPCTSTR> entries) {
+        CStringArray texts;
+        for (LPCTSTR entry : entries)
+            texts.Add(entry);
+        return EncodeStringList(texts);
+    };
+    struct
+    {
+        ELayoutSettings kind;
+        CString text;
+        const char* name;
+    } cases[] = {
+        {ELayoutSettings::Report, list({"a", "Sales", "", "1", "1"}), "Sales"},
+        {ELayoutSettings::Report, list({"a", "Sales", "", "1"}), ""},
+        {ELayoutSettings::Report, list({"b", "Sales", "", "1", "1"}), ""},
+        {ELayoutSettings::Report, list({"a", "Sales", "", "1", "x"}), ""},
+        {ELayoutSettings::Export, list({"a", "Litters", "Other", "-2"}), "Litters"},
+        {ELayoutSettings::Export, list({"a", "Litters", "", "1", "1"}), ""},
+        {ELayoutSettings::Export, "", ""},
+        {ELayoutSettings::Export, "not a list", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadLastLayoutName(c.kind, c.text), c.name) << LPCTSTR(c.text);
+}
+
+TEST_F(RecordListView, OpeningTheToolsMenuTwiceLeavesOneTail)
+{
+    view->m_list.SetCurrentRecord(4);
+    view->SyncCurrentRecord();
+    CMenu bar;
+    ASSERT_TRUE(bar.LoadMenu(IDR_MAIN_MENU));
+    CMenu* tools = nullptr;
+    for (int position = 0; position < bar.GetMenuItemCount() && !tools; ++position) {
+        CMenu* menu = bar.GetSubMenu(position);
+        if (menu && menu->GetMenuItemID(0) == ID_TOOLS_PRINT_REPORT) tools = menu;
+    }
+    ASSERT_NE(tools, nullptr);
+    CEnableState state;
+    state.m_nID = ID_TOOLS_PRINT_REPORT;
+    state.m_pMenu = tools;
+    for (int opening = 0; opening < 2; ++opening)
+        view->OnCmdMsg(ID_TOOLS_PRINT_REPORT, int(CN_UPDATE_COMMAND_UI), &state, nullptr);
+    EXPECT_FALSE(state.m_bOn) << "no report printing yet";
+    // The herd's records add no tools: Print Report, one separator and "Advanced".
+    ASSERT_EQ(tools->GetMenuItemCount(), 3);
+    EXPECT_EQ(tools->GetMenuItemID(1), 0u);
+    ASSERT_NE(tools->GetSubMenu(2), nullptr);
+    EXPECT_EQ(tools->GetSubMenu(2)->GetMenuItemCount(), 2);
 }
 
 TEST_F(RecordListView, AddedOrUpdatedRecordsOutsideTheIndexAreReported)

@@ -3,7 +3,11 @@
 #include "ui/recordview/RecordMenus.h"
 
 #include "platform/gui/Menu.h"
+#include "resources/document_commands.h"
+#include "resources/inconsistencies.h"
+#include "resources/main_window.h"
 #include "resources/record_list.h"
+#include "resources/record_view_output.h"
 #include "store/records/Record.h"
 #include "store/records/RecordCommandTable.h"
 #include "store/records/RecordMenu.h"
@@ -21,6 +25,7 @@ namespace {
 constexpr UINT kRecordItem = 55000;
 constexpr UINT kAdvancedItem = 55100;
 constexpr UINT kDataEntryItem = 55200;
+constexpr UINT kToolItem = 55300;
 
 int g_lastRecord = -2;
 
@@ -44,6 +49,15 @@ public:
         AddTagMenuCommands(menu, advanced, table);
         dataEntry.AppendSeparator();
         dataEntry.AppendCommand(kDataEntryItem, 0, "Data entry item");
+    }
+    // Like the record types', the tools end with a separator of their own.
+    void AddMainMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable&) override
+    {
+        g_lastRecord = m_nRecordNumber;
+        menu.AppendCommand(kToolItem, 0, "Tool item");
+        menu.AppendSeparator();
+        advanced.AppendSeparator();
+        advanced.AppendCommand(kAdvancedItem, 0, "Advanced item");
     }
     void AddTagMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable&) override
     {
@@ -126,6 +140,30 @@ TEST_F(RecordMenus, OpeningTheRecordMenuTwiceLeavesOneTail)
     EXPECT_EQ(record.GetMenuItemCount(), fixed + 3);
     record.GetQMenu()->adjustSize();
     SaveWidgetShot(record.GetQMenu(), "record_menu");
+}
+
+TEST_F(RecordMenus, OpeningTheToolsMenuTwiceLeavesOneSetOfToolsOneSeparatorAndOneAdvanced)
+{
+    CMenu main;
+    ASSERT_TRUE(main.LoadMenu(IDR_MAIN_MENU));
+    CMenu* tools = nullptr;
+    for (int position = 0; position < main.GetMenuItemCount() && !tools; ++position) {
+        CMenu* menu = main.GetSubMenu(position);
+        if (menu && menu->GetMenuItemID(0) == ID_TOOLS_PRINT_REPORT) tools = menu;
+    }
+    ASSERT_NE(tools, nullptr);
+    for (int r : {7, 3, int(CRegister::kNoRecord)})
+        RebuildRecordMenu(*tools, ERecordMainMenu::Tools, reg, r, commands);
+    EXPECT_EQ(g_lastRecord, CRecord::kNoRecordNumber) << "without a record the record type adds its tools";
+    EXPECT_EQ(Ids(*tools), (std::vector<int>{ID_TOOLS_PRINT_REPORT, 0, int(kToolItem), 0, -1}));
+    CString text;
+    tools->GetMenuString(4, text, MF_BYPOSITION);
+    EXPECT_EQ(text, "Advanced");
+    EXPECT_EQ(Ids(*tools->GetSubMenu(4)),
+              (std::vector<int>{ID_TOOLS_DETECT_INCONSISTENCIES, ID_TOOLS_CLEAR_HISTORY_FIELDS, 0,
+                                int(kAdvancedItem)}));
+    tools->GetQMenu()->adjustSize();
+    SaveWidgetShot(tools->GetQMenu(), "tools_menu");
 }
 
 TEST_F(RecordMenus, TheTagMenuKeepsItsThirdSeparatorAndAnEmptyAdvancedIsGrey)

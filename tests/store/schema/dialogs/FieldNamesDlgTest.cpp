@@ -8,6 +8,7 @@
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
+#include "store/registers/TransactionHost.h"
 #include "store/schema/RecordSchema.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
@@ -47,11 +48,27 @@ const CRecordSchema& FieldNamesSchema()
     return *schema;
 }
 
+// The database the register belongs to: how often it was marked modified and its views told.
+class CFieldNamesHost : public CTransactionHost
+{
+public:
+    CFile* GetPagingFile() override { return nullptr; }
+    void DiscardPagingFile() override {}
+    void NoteRecordCommitted() override {}
+    void SetModified() override { ++m_nModified; }
+    BOOL IsUpdateLocked() const override { return FALSE; }
+    void ReleaseLoadedClusters(BOOL) override {}
+    void NotifyViews() override { ++m_nNotified; }
+    int m_nModified = 0;
+    int m_nNotified = 0;
+};
+
 class FieldNamesDlgTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
+        table.SetTransactionHost(&host);
         SetUiServices(&services);
         reg.Attach(table, FieldNamesSchema());
     }
@@ -70,6 +87,7 @@ protected:
         return ConfigureFieldNames(reg, nullptr);
     }
 
+    CFieldNamesHost host;
     CDialogUiServices services;
     CMessageRecorder messages{IDOK};
     CRegisterTable table;
@@ -97,11 +115,15 @@ TEST_F(FieldNamesDlgTest, TheSchemasTextsAreListedAndTheFirstOkStoresEveryUserFi
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(*text, "User Field 1\nUser Field 1\nUser1\nUser1\n0");
     EXPECT_TRUE(reg.m_bModified);
+    EXPECT_EQ(host.m_nModified, 1);
+    EXPECT_EQ(host.m_nNotified, 1);
 
-    // A second OK without edits changes nothing.
+    // A second OK without edits leaves the database unmodified and its views alone.
     reg.m_bModified = FALSE;
     EXPECT_FALSE(Run([](CFieldNamesDlg&) {}));
     EXPECT_FALSE(reg.m_bModified);
+    EXPECT_EQ(host.m_nModified, 1);
+    EXPECT_EQ(host.m_nNotified, 1);
 }
 
 TEST_F(FieldNamesDlgTest, EditedNamesAreStoredAndEveryCheckKeepsTheDialogOpen)

@@ -1,0 +1,25 @@
+#pragma once
+// The record view's commands on the layouts and field names of its record type: Configure > Report
+// Layouts, Configure > Advanced > Field Names, Text File Export Layouts and Text File Import Layouts,
+// and the two outputs Database > Export > Text File (CSV) and Tools > Print Report. A layout list opens
+// on the layout the record type's settings last used.
+
+#include "platform/base/String.h"
+#include "platform/base/Types.h"
+
+class CRecordListView;
+
+// The record type's settings texts kept in the database's settings ("ReportData", "ExportData"), each
+// naming the layout last used.
+enum class ELayoutSettings
+{
+    Report,
+    Export,
+};
+
+// The layout name a settings text holds; empty when the text is missing or malformed, as a fresh
+// settings object would have it.
+CString ReadLastLayoutName(ELayoutSettings kind, LPCTSTR text);
+
+// Runs or updates one of the six commands; FALSE for any other id.
+BOOL RouteLayoutCommand(CRecordListView& view, UINT nId, int nCode, void* pExtra);
