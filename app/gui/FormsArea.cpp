@@ -12,6 +12,8 @@
 #include "resources/form_views.h"
 #include "ui/controls/gui/MenuItemListView.h"
 #include "ui/controls/gui/MyPopupMenu.h"
+#include "store/document/DocSettings.h"
+#include "store/document/RegistersDocument.h"
 #include "store/registers/Register.h"
 #include "text/gui/ButtonImages.h"
 #include "ui/dialogs/MessageHelpers.h"
@@ -97,7 +99,18 @@ void CFormsView::LayoutPages()
 void CFormsView::OnPageChanged(int nOld, int nNew)
 {
     CFormsArea::OnPageChanged(nOld, nNew);
+    RememberPage(nNew);
     RefreshFormLabel();
+}
+
+void CFormsView::RememberPage(int page)
+{
+    // The database's settings keep the page per record type: view restore brings it back on reopening.
+    CFormViewBase* view = GetCurrentFormView();
+    CRegister* reg = view ? view->m_context.GetRegister() : nullptr;
+    const auto* doc = reg ? dynamic_cast<CRegistersDocument*>(reg->GetTransactionHost()) : nullptr;
+    if (CDocSettings* settings = doc ? doc->GetSettings() : nullptr)
+        settings->SetDataView(reg->GetTypeIndex(), page);
 }
 
 void CFormsView::RefreshFormLabel()

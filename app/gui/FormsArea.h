@@ -64,4 +64,8 @@ protected:
     void OnPageChanged(int nOld, int nNew) override;
     // The document and text form views; the first is shown.
     void OnCreated(CCreateContext* pContext) override;
+
+private:
+    // Notes the page in front as the record type's data view; nothing before a record type is bound.
+    void RememberPage(int page);
 };

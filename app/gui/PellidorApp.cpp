@@ -104,9 +104,17 @@ BOOL CPellidorApp::Refuse()
     return FALSE;
 }
 
+void CPellidorApp::SetAppTitle(LPCTSTR title)
+{
+    m_strAppTitle = title ? title : "";
+    m_pszAppName = m_strAppTitle.GetString();
+}
+
 BOOL CPellidorApp::StartTermsAndSettings()
 {
     RegisterSpeciesTerms();
+    // Without it the boxes that give no caption of their own were headed by the executable's file name.
+    SetAppTitle(SubstitutedTerms("~FullAppName~"));
     const CString productFolder = SubstitutedTerms("~AppDir~");
     SetRegistryRoot(CString("Software\\") + kCompanyName + "\\" + productFolder, HKEY_CURRENT_USER);
     AfxGetAppProfile().SetRegistryKey(kCompanyName);

@@ -41,6 +41,9 @@ public:
     BOOL IsIdleMessage(MSG* pMsg) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
+    // The program's title: the caption of every message box that has none.
+    void SetAppTitle(LPCTSTR title);
+
     CDatabaseDocument* GetDocument() const;
     CMainFrame* GetMainFrame() const { return m_pFrame; }
     const CString& GetProgramFolder() const { return m_strProgramFolder; }
@@ -83,6 +86,8 @@ private:
     std::vector<CString> m_arguments;
     CString m_strInstanceName;
     CString m_strProgramFolder;
+    // What the framework's application name points at once the title is set.
+    CString m_strAppTitle;
     std::unique_ptr<CSingleDocTemplate> m_pTemplate;
     std::unique_ptr<CSingleInstance> m_pInstance;
     CMainFrame* m_pFrame = nullptr;

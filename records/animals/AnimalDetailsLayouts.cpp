@@ -52,14 +52,16 @@ CDefaultLayoutBuilder GeneralLines()
                         {"~BrandMark~", "BrandMark"},
                         {"~Tattoo~", "Tattoo"}});
     general.NewGroup();
+    // The registering body and country under the short labels of their columns: the vocabulary has no
+    // word of its own for either.
     AddFields(general, {{"~ShortRegistrationNo~", "RegNo"},
-                        {"~ShortRegistrationBody~", "RegBody"},
+                        {"~ShortRegisteringBody~", "RegBody"},
                         {"~ShortRegistrationDate~", "RegDate"},
-                        {"~ShortRegistrationCountry~", "RegCountry"},
+                        {"~Country~ ~of~ ~ShortRegistration~", "RegCountry"},
                         {"~ShortRegistrationNo~ (~ShortAlternate~)", "RegNoAlt"},
-                        {"~ShortRegistrationBody~ (~ShortAlternate~)", "RegBodyAlt"},
+                        {"~ShortRegisteringBody~ (~ShortAlternate~)", "RegBodyAlt"},
                         {"~ShortRegistrationDate~ (~ShortAlternate~)", "RegDateAlt"},
-                        {"~ShortRegistrationCountry~ (~ShortAlternate~)", "RegCountryAlt"},
+                        {"~Country~ ~of~ ~ShortRegistration~ (~ShortAlternate~)", "RegCountryAlt"},
                         {"~IncludeInRegDocs~?", "IncludeInRegDocs"},
                         {"~ForBreeding~?", "IsForBreeding"},
                         {"~Alternate~ ~Name~", "AlternateName"}});

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kSampleAnimalCount = 30;
 
-// The first sample date, from which the others follow.
+// The youngest sample animal's date of birth, from which its ancestors' dates follow.
 constexpr int kFirstDateAnimal = 11;
 constexpr LPCTSTR kFirstDate = "19/11/1981";
 
@@ -20,8 +20,9 @@ struct CDatePair
     int target;
 };
 
-// Each target's date is the source's plus 400 days and the pair's position; later pairs overwrite
-// earlier targets, as a litter's parents and offspring are dated along the family lines.
+// Each pair is a sample animal and one of its parents: the parent is born 400 days and the pair's
+// position before its young, so that every family line runs back in time from animal 11. Later pairs
+// overwrite earlier targets.
 constexpr CDatePair kSampleDatePairs[] = {
     {11, 6}, {6, 5},   {5, 15},  {15, 22}, {15, 13}, {5, 23}, {23, 25}, {23, 18}, {6, 30},  {30, 9},
     {9, 4},  {9, 27},  {30, 12}, {12, 14}, {12, 27}, {11, 1}, {1, 2},   {2, 28},  {28, 7},  {28, 10},
@@ -117,7 +118,7 @@ void CBreedDatabase::GetSampleValues(CStringArray& names, CStringArray& values, 
         if (dates[kSampleDatePairs[i].source].IsEmpty() ||
             !ReadSampleDate(dates[kSampleDatePairs[i].source], day))
             continue;
-        dates[kSampleDatePairs[i].target] = WriteSampleDate(day + std::chrono::days(400 + i));
+        dates[kSampleDatePairs[i].target] = WriteSampleDate(day - std::chrono::days(400 + i));
     }
 
     names.RemoveAll();

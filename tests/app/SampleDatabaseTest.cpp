@@ -41,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -161,6 +162,33 @@ TEST_F(SampleDatabaseTest, AnimalsContactsAndMatingsHaveRealNamesAndLinks)
             named = named || (!name.IsEmpty() && father.Right(name.GetLength()) == name);
         EXPECT_TRUE(named) << father;
     }
+}
+
+// A date of birth as year, month and day in one number; 0 for none. The sample dates read day first.
+int BirthOrder(const CString& text)
+{
+    int d = 0, m = 0, y = 0;
+    return std::sscanf(text, "%d/%d/%d", &d, &m, &y) == 3 ? (y * 100 + m) * 100 + d : 0;
+}
+
+TEST_F(SampleDatabaseTest, EverySampleParentIsBornBeforeItsYoung)
+{
+    CProgramDatabaseDocument doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    CRegister& animals = *doc.GetRegister(kAnimalRecords);
+    int compared = 0;
+    for (int r = 0; r < kRecordScan; ++r) {
+        if (!animals.HasRecord(r)) continue;
+        const int born = BirthOrder(ExpandTextFormMarkup(animals, r, "<DateOfBirth>"));
+        for (const LPCTSTR parent : {"Father", "Mother"}) {
+            const int parentBorn =
+                BirthOrder(ExpandTextFormMarkup(animals, r, CString("<") + parent + "DateOfBirth>"));
+            if (born == 0 || parentBorn == 0) continue;
+            ++compared;
+            EXPECT_LT(parentBorn, born) << ExpandTextFormMarkup(animals, r, "<Name>") << ", " << parent;
+        }
+    }
+    EXPECT_GE(compared, 15) << "the dated family lines";
 }
 
 // An animal's importable text pedigree, printed from the stock form and read back with the database's

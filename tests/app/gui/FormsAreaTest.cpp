@@ -23,6 +23,7 @@
 #include "resources/form_views.h"
 #include "resources/main_window.h"
 #include "resources/records.h"
+#include "store/document/DocSettings.h"
 #include "store/document/DocumentCollection.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/registers/FormListType.h"
@@ -247,6 +248,40 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
             }
         shot.save(QString::fromUtf8(folder) + "/main-window-html-form-menu.png");
     }
+}
+
+TEST_F(FormsAreaTest, TheFormsPageLastShownComesBackWithTheDatabase)
+{
+    const CString path = m_files.Path("Pages.vdb");
+    const CString other = m_files.Path("Other.vdb");
+    for (const CString& file : {path, other}) {
+        CHerdDatabase herd;
+        GenerateHerd(herd, CHerdOptions{100, 1});
+        herd.Save(file);
+    }
+    ASSERT_TRUE(m_app.InitInstance());
+    ASSERT_TRUE(m_app.OpenDatabase(path));
+    PumpPending();
+    Frame().SendMessage(WM_COMMAND, ID_GOTO_CONTACTS);
+    PumpPending();
+    ASSERT_TRUE(ShownForms().SelectPage(CFormsView::kTextPage));
+    const CDocSettings* settings = m_app.GetDocument()->GetSettings();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->GetDataView(kContactRecords), CFormsView::kTextPage);
+    EXPECT_EQ(settings->GetDataView(kAnimalRecords), CFormsView::kDocumentPage);
+
+    // Another database in between, then the first again: its contacts come back on the text page.
+    ASSERT_TRUE(m_app.OpenDatabase(other));
+    PumpPending();
+    EXPECT_EQ(ShownForms().m_nCurrent, CFormsView::kDocumentPage);
+    ASSERT_TRUE(m_app.OpenDatabase(path));
+    PumpPending();
+    Frame().SendMessage(WM_COMMAND, ID_GOTO_CONTACTS);
+    PumpPending();
+    EXPECT_EQ(ShownForms().m_nCurrent, CFormsView::kTextPage);
+    Frame().SendMessage(WM_COMMAND, ID_GOTO_ANIMALS);
+    PumpPending();
+    EXPECT_EQ(ShownForms().m_nCurrent, CFormsView::kDocumentPage);
 }
 
 } // namespace

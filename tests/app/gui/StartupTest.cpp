@@ -361,6 +361,13 @@ TEST_F(StartupTest, TheSplashShowsOnlyOnceTheTutorialIsNoLongerOfferedAtEachStar
     PromptAnswers.RemoveKey("RunTutorialPrompt");
 }
 
+TEST_F(StartupTest, BoxesWithoutACaptionOfTheirOwnCarryTheProgramsTitle)
+{
+    ASSERT_TRUE(m_app.InitInstance());
+    // The tutorial's question at start-up is one of them.
+    EXPECT_STREQ(GetApplicationTitle(), "Pellidor Cavy");
+}
+
 TEST_F(StartupTest, MessagePromptsIsEnabledOnlyWithAPromptRegistered)
 {
     ASSERT_TRUE(m_app.InitInstance());

@@ -99,9 +99,9 @@ TEST_F(BreedDatabase, SampleValuesFollowTheirTable)
     EXPECT_EQ(table["breed1"], "Self Black");
     EXPECT_EQ(table["breed5"], "Abyssinian");
     EXPECT_EQ(table["animal11dob"], "19/11/1981");
-    EXPECT_EQ(table["animal6dob"], "24/12/1982");
-    EXPECT_EQ(table["animal5dob"], "29/01/1984");
-    EXPECT_EQ(table["animal23dob"], "23/04/1985");
+    EXPECT_EQ(table["animal6dob"], "15/10/1980");
+    EXPECT_EQ(table["animal5dob"], "10/09/1979");
+    EXPECT_EQ(table["animal23dob"], "17/06/1978");
     EXPECT_EQ(table["animal11regno"], "XY 000011");
     EXPECT_EQ(table["animal3dob"], "");
     EXPECT_EQ(table["animal3regno"], "");
