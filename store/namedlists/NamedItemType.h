@@ -49,6 +49,8 @@ public:
     virtual BOOL HasItemProperties() const { return GetItemClass() != nullptr; }
     // The word the Configure dialog adds to its buttons ("&New Type..."); empty for the plain words.
     virtual CString GetButtonWord() const { return CString(); }
+    // Whether the Configure dialog is the wider one, for items whose one-line summaries are long.
+    virtual BOOL HasWideConfigureDialog() const { return FALSE; }
     // Names may also use the punctuation of the extended name characters.
     virtual BOOL AllowsWideNames() const { return FALSE; }
 
