@@ -12,6 +12,7 @@
 #include "store/document/NamedListCollection.h"
 #include "store/document/RegistersDocument.h"
 #include "store/namedlists/DocumentItemTypes.h"
+#include "store/namedlists/LabelSheetType.h"
 #include "store/namedlists/NamedItemType.h"
 #include "text/gui/WindowUtilities.h"
 #include "ui/config/gui/NamedListCommands.h"
@@ -48,11 +49,16 @@ CFixedDecimal Inches(double value)
     return length;
 }
 
-// The unprintable gaps of the device printing stands on, left, top, right, bottom. The print engine
-// draws on the reference printer, so its gaps are the ones a configuration can print within.
-void DeviceGaps(CFixedDecimal gaps[4])
+// The device printing stands on: the print engine draws on the reference printer, so its paper and
+// gaps are the ones a configuration prints within.
+CDeviceCaps PrintingDeviceCaps(BOOL landscape)
 {
-    const CDeviceCaps caps = ReferencePrinterCaps(EReferencePaper::A4);
+    return ReferencePrinterCaps(EReferencePaper::A4, landscape != FALSE);
+}
+
+// The device's unprintable gaps, left, top, right, bottom.
+void DeviceGaps(const CDeviceCaps& caps, CFixedDecimal gaps[4])
+{
     const double x = caps.m_nLogPixelsX, y = caps.m_nLogPixelsY;
     gaps[0] = Inches(caps.m_nPhysicalOffsetX / x);
     gaps[1] = Inches(caps.m_nPhysicalOffsetY / y);
@@ -222,27 +228,44 @@ void CPrinterPaperDlg::GatherPrinterChoice()
 
 BOOL CPrinterPaperDlg::GetSmallestMargins(CFixedDecimal margins[4])
 {
-    if (!m_working.m_strLabelSheet.IsEmpty()) {
-        // The layout of a label sheet type comes with the label sheet types' own item class.
+    const CDeviceCaps caps = PrintingDeviceCaps(m_working.m_bLandscape);
+    CFixedDecimal gaps[4];
+    if (m_working.m_bCalibrated) {
+        gaps[0] = m_working.m_leftGap;
+        gaps[1] = m_working.m_topGap;
+        gaps[2] = m_working.m_rightGap;
+        gaps[3] = m_working.m_bottomGap;
+    } else {
+        DeviceGaps(caps, gaps);
+    }
+    if (m_working.m_strLabelSheet.IsEmpty()) {
+        for (int side = 0; side < 4; ++side)
+            margins[side] = gaps[side];
+        return TRUE;
+    }
+    CLabelSheetType sheet;
+    CNamedItemType* labelSheets = LabelSheetTypes();
+    if (!labelSheets || !sheet.Lookup(labelSheets->m_items, m_working.m_strLabelSheet)) {
         ShowWarningMsg(nullptr, 0, "Unable to determine details of label type '%s'",
                        LPCTSTR(m_working.m_strLabelSheet));
         return FALSE;
     }
-    if (m_working.m_bCalibrated) {
-        margins[0] = m_working.m_leftGap;
-        margins[1] = m_working.m_topGap;
-        margins[2] = m_working.m_rightGap;
-        margins[3] = m_working.m_bottomGap;
-        return TRUE;
+    // The margins of a label configuration lie inside each label: the smallest is how far the
+    // unprintable border reaches into the outermost labels.
+    const CLabelLayout layout = sheet.ComputeLayout(
+        Inches(double(caps.m_nPhysicalWidth) / caps.m_nLogPixelsX),
+        Inches(double(caps.m_nPhysicalHeight) / caps.m_nLogPixelsY), m_working.m_bLandscape);
+    const CFixedDecimal* outer[4] = {&layout.m_leftMargin, &layout.m_topMargin, &layout.m_rightMargin,
+                                     &layout.m_bottomMargin};
+    for (int side = 0; side < 4; ++side) {
+        margins[side] = CFixedDecimal::Subtract(gaps[side], *outer[side]);
+        if (margins[side].m_bNegative) margins[side] = Inches(0);
     }
-    DeviceGaps(margins);
     return TRUE;
 }
 
 BOOL CPrinterPaperDlg::CheckMarginsPrintable()
 {
-    // Margins inside labels are checked against a label layout, which is not known yet.
-    if (!m_working.m_strLabelSheet.IsEmpty()) return TRUE;
     CFixedDecimal smallest[4];
     if (!GetSmallestMargins(smallest)) return FALSE;
     const CFixedDecimal* margins[4] = {&m_working.m_leftMargin, &m_working.m_topMargin,
@@ -264,8 +287,10 @@ void CPrinterPaperDlg::UpdateLabelDescription()
         CString name;
         GetDlgItemText(IDC_PRINTER_PAPER_LABEL_SHEET, name);
         CNamedItemType* labelSheets = LabelSheetTypes();
-        description =
-            labelSheets && labelSheets->m_items.PLookup(name) ? name : CString("Invalid label specification");
+        CLabelSheetType sheet;
+        description = labelSheets && sheet.Lookup(labelSheets->m_items, name)
+                          ? sheet.GetDescription()
+                          : CString("Invalid label specification");
     }
     SetDlgItemText(IDC_PRINTER_PAPER_LABEL_DESCRIPTION, description);
 }
