@@ -3,6 +3,7 @@
 // program's stock sheets, which are always put back when missing or damaged and may be edited but not
 // renamed or deleted, and the user's own.
 
+#include "resources/named_lists.h"
 #include "store/namedlists/DocumentItemTypes.h"
 
 class CLabelSheetTypeKind : public CRegistersItemType
@@ -19,5 +20,5 @@ public:
     CRuntimeClass* GetItemClass() const override;
     CString GetButtonWord() const override { return "Type"; }
     // A sheet's summary names its size and counts.
-    BOOL HasWideConfigureDialog() const override { return TRUE; }
+    UINT GetConfigureDialogId() const override { return IDD_CONFIGURE_ITEMS_WIDE_NAMES; }
 };

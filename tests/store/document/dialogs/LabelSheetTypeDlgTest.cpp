@@ -11,6 +11,8 @@
 #include "store/namedlists/LabelSheetTypeKind.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ModalDialogs.h"
+#include "text/gui/ButtonImages.h"
+#include "text/gui/SystemColours.h"
 #include "ui/config/gui/PlainNameListConfigure.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +176,9 @@ TEST_F(LabelSheetTypeDialog, AStockSheetBeyondTheLimitsIsRefusedUntilBroughtWith
 
 TEST_F(LabelSheetTypeDialog, TheConfigureDialogListsTheStockSheetsWhichStayAndAnUpdateMarksTheDatabase)
 {
+    // The program reads the system colours and makes the row pictures at start-up.
+    RefreshSystemColours();
+    CreateButtonImages();
     for (const int button : {IDCANCEL, IDOK}) {
         CString caption, newText, summary;
         int rows = 0;
