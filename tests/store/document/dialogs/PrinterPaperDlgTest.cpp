@@ -10,6 +10,8 @@
 #include "resources/dialogs_framework.h"
 #include "resources/named_lists.h"
 #include "tests/support/ModalDialogs.h"
+#include "text/gui/ButtonImages.h"
+#include "text/gui/SystemColours.h"
 #include "ui/config/gui/PlainNameListConfigure.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +138,9 @@ TEST_F(PrinterPaperDialog, TheMarginsFormChangesOnlyTheMargins)
 
 TEST_F(PrinterPaperDialog, TheConfigureDialogListsTheStandardConfigurationsWhichStay)
 {
+    // The program reads the system colours and makes the row pictures at start-up.
+    RefreshSystemColours();
+    CreateButtonImages();
     auto* collection = static_cast<CNamedListCollection*>(
         m_pDatabase->GetOwnItemType(CDocumentCollection::kPrinterPaperConfigs));
     CString caption, newText;
