@@ -38,16 +38,21 @@ TEST_F(DocumentListCommandsTest, EachCommandOpensItsListAndAnEditMarksTheDatabas
         CDocumentCollection::EOwnCollection kind;
         const char* item;
         const char* newText;
+        const char* shot;
         std::function<void(CDialog*)> edit;
     } cases[] = {
         {ID_CONFIGURE_PRINTER_PAPER, CDocumentCollection::kPrinterPaperConfigs, "Default-Portrait",
-         "&New Configuration...", [](CDialog* item) { item->SetDlgItemText(IDC_PRINTER_PAPER_TOP, "1 in"); }},
+         "&New Configuration...", "program_configure_printer_paper",
+         [](CDialog* item) { item->SetDlgItemText(IDC_PRINTER_PAPER_TOP, "1 in"); }},
         {ID_CONFIGURE_LABEL_SHEET_TYPES, CDocumentCollection::kLabelSheetTypes, "Avery L7160", "&New Type...",
+         "program_configure_label_sheets",
          [](CDialog* item) { item->SetDlgItemText(IDC_LABEL_SHEET_DOWN, "6"); }},
         {ID_CONFIGURE_TEXT_STYLES, CDocumentCollection::kTextStyles, "Letter", "&New Style...",
+         "program_configure_text_styles",
          [](CDialog* item) { item->SetDlgItemText(IDC_TEXT_STYLE_SIZE, "20"); }},
         {ID_CONFIGURE_TITLE_HIGHLIGHT_STYLES, CDocumentCollection::kTitleHighlightStyles, "Default",
-         "&New Style...", [](CDialog* item) { ClickButton(item, IDC_STYLE_BOLD); }},
+         "&New Style...", "program_configure_highlight_styles",
+         [](CDialog* item) { ClickButton(item, IDC_STYLE_BOLD); }},
     };
     for (const auto& c : cases) {
         CNamedItemType& list = List(c.kind);
@@ -65,6 +70,7 @@ TEST_F(DocumentListCommandsTest, EachCommandOpensItsListAndAnEditMarksTheDatabas
                 configure->m_list.SetCurSel(configure->m_list.FindString(-1, c.item));
                 configure->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_NAMED_LIST, LBN_SELCHANGE),
                                        LPARAM(configure->m_list.m_hWnd));
+                if (button == IDOK) SaveShot(shown, c.shot);
                 WhenDialogShows([&](CDialog* item) {
                     c.edit(item);
                     edited = true;
