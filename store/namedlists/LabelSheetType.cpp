@@ -4,6 +4,7 @@
 #include "persist/PreferenceValues.h"
 #include "text/NamedStringMap.h"
 #include "text/NumberText.h"
+#include "values/PrintLength.h"
 
 #include <memory>
 #include <utility>
@@ -14,17 +15,8 @@ namespace {
 
 constexpr LPCTSTR kSheetVersion = "a";
 constexpr INT_PTR kSheetEntries = 10;
-constexpr int kSheetLengthDecimals = 8;
 
 LabelSheetTypeEditor g_sheetEditor = nullptr;
-
-CFixedDecimal SheetLength(double value)
-{
-    CFixedDecimal length;
-    length.m_nDecimals = kSheetLengthDecimals;
-    length.FromDouble(value);
-    return length;
-}
 
 BOOL ReadCount(const CString& text, int& count)
 {
@@ -46,7 +38,7 @@ CLabelLayout::CLabelLayout()
 {
     for (CFixedDecimal* length : {&m_leftMargin, &m_topMargin, &m_rightMargin, &m_bottomMargin,
                                   &m_horizontalPitch, &m_verticalPitch, &m_labelWidth, &m_labelHeight})
-        *length = SheetLength(0);
+        *length = PrintLength(0);
 }
 
 CLabelSheetType::CLabelSheetType()
@@ -59,7 +51,7 @@ void CLabelSheetType::Reset()
     m_nPictureKind = kSheetPicture;
     m_strDescription.Empty();
     m_topMargin = m_leftMargin = m_verticalPitch = m_horizontalPitch = m_labelHeight = m_labelWidth =
-        SheetLength(0);
+        PrintLength(0);
     m_nColumns = 0;
     m_nRows = 0;
 }
@@ -167,10 +159,10 @@ CLabelLayout CLabelSheetType::ComputeLayout(const CFixedDecimal& paperWidth, con
         std::swap(layout.m_labelHeight, layout.m_labelWidth);
         std::swap(layout.m_nRows, layout.m_nColumns);
     }
-    layout.m_rightMargin = SheetLength(paperWidth.ToDouble() - layout.m_leftMargin.ToDouble() -
+    layout.m_rightMargin = PrintLength(paperWidth.ToDouble() - layout.m_leftMargin.ToDouble() -
                                        (layout.m_nColumns - 1) * layout.m_horizontalPitch.ToDouble() -
                                        layout.m_labelWidth.ToDouble());
-    layout.m_bottomMargin = SheetLength(paperHeight.ToDouble() - layout.m_topMargin.ToDouble() -
+    layout.m_bottomMargin = PrintLength(paperHeight.ToDouble() - layout.m_topMargin.ToDouble() -
                                         (layout.m_nRows - 1) * layout.m_verticalPitch.ToDouble() -
                                         layout.m_labelHeight.ToDouble());
     return layout;

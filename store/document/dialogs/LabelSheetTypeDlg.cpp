@@ -6,6 +6,7 @@
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/values/gui/FixedDecimalExchange.h"
 #include "ui/values/gui/WholeNumberExchange.h"
+#include "values/PrintLength.h"
 
 #include <utility>
 
@@ -14,14 +15,6 @@ IMPLEMENT_DYNAMIC(CLabelSheetTypeDlg, CNamedItemDlg)
 namespace {
 
 constexpr int kMaxDescriptionLength = 32767;
-
-CFixedDecimal SheetInches(double value)
-{
-    CFixedDecimal length;
-    length.m_nDecimals = 8;
-    length.FromDouble(value);
-    return length;
-}
 
 BOOL IsDescriptionCharacter(char c)
 {
@@ -57,7 +50,7 @@ void CLabelSheetTypeDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Measurement(pDX, IDC_LABEL_SHEET_TOP, m_sheet.m_topMargin, DDX_FIXED_REPORT_INVALID);
     DDX_Measurement(pDX, IDC_LABEL_SHEET_LEFT, m_sheet.m_leftMargin, DDX_FIXED_REPORT_INVALID);
     // The sizes of labels and the distances between them must make a sheet that can be printed.
-    const CFixedDecimal smallest = SheetInches(0.1), largest = SheetInches(10);
+    const CFixedDecimal smallest = PrintLength(0.1), largest = PrintLength(10);
     for (const auto& [id, length] : {std::pair{IDC_LABEL_SHEET_VERTICAL_PITCH, &m_sheet.m_verticalPitch},
                                      std::pair{IDC_LABEL_SHEET_HORIZONTAL_PITCH, &m_sheet.m_horizontalPitch},
                                      std::pair{IDC_LABEL_SHEET_HEIGHT, &m_sheet.m_labelHeight},

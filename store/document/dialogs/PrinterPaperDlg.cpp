@@ -18,6 +18,7 @@
 #include "ui/config/gui/NamedListCommands.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/values/gui/FixedDecimalExchange.h"
+#include "values/PrintLength.h"
 
 #include <utility>
 
@@ -41,14 +42,6 @@ namespace {
 constexpr LPCTSTR kPrintSystemDriver = "CUPS";
 constexpr LPCTSTR kPrintSystemPort = "CUPS:";
 
-CFixedDecimal Inches(double value)
-{
-    CFixedDecimal length;
-    length.m_nDecimals = 8;
-    length.FromDouble(value);
-    return length;
-}
-
 // The device printing stands on: the print engine draws on the reference printer, so its paper and
 // gaps are the ones a configuration prints within.
 CDeviceCaps PrintingDeviceCaps(BOOL landscape)
@@ -60,10 +53,10 @@ CDeviceCaps PrintingDeviceCaps(BOOL landscape)
 void DeviceGaps(const CDeviceCaps& caps, CFixedDecimal gaps[4])
 {
     const double x = caps.m_nLogPixelsX, y = caps.m_nLogPixelsY;
-    gaps[0] = Inches(caps.m_nPhysicalOffsetX / x);
-    gaps[1] = Inches(caps.m_nPhysicalOffsetY / y);
-    gaps[2] = Inches((caps.m_nPhysicalWidth - caps.m_nHorzRes - caps.m_nPhysicalOffsetX) / x);
-    gaps[3] = Inches((caps.m_nPhysicalHeight - caps.m_nVertRes - caps.m_nPhysicalOffsetY) / y);
+    gaps[0] = PrintLength(caps.m_nPhysicalOffsetX / x);
+    gaps[1] = PrintLength(caps.m_nPhysicalOffsetY / y);
+    gaps[2] = PrintLength((caps.m_nPhysicalWidth - caps.m_nHorzRes - caps.m_nPhysicalOffsetX) / x);
+    gaps[3] = PrintLength((caps.m_nPhysicalHeight - caps.m_nVertRes - caps.m_nPhysicalOffsetY) / y);
 }
 
 BOOL EditPrinterPaper(CPrinterPaperConfig& working, CWnd* parent, LPCTSTR caption, CDocument* document,
@@ -185,7 +178,7 @@ void CPrinterPaperDlg::DoDataExchange(CDataExchange* pDX)
         DDX_Check(pDX, IDC_PRINTER_PAPER_COLOUR, colour);
         m_working.m_bColour = colour != 0;
     }
-    const CFixedDecimal none = Inches(0), most = Inches(10);
+    const CFixedDecimal none = PrintLength(0), most = PrintLength(10);
     for (const auto& [id, margin] : {std::pair{IDC_PRINTER_PAPER_TOP, &m_working.m_topMargin},
                                      std::pair{IDC_PRINTER_PAPER_BOTTOM, &m_working.m_bottomMargin},
                                      std::pair{IDC_PRINTER_PAPER_LEFT, &m_working.m_leftMargin},
@@ -253,13 +246,13 @@ BOOL CPrinterPaperDlg::GetSmallestMargins(CFixedDecimal margins[4])
     // The margins of a label configuration lie inside each label: the smallest is how far the
     // unprintable border reaches into the outermost labels.
     const CLabelLayout layout = sheet.ComputeLayout(
-        Inches(double(caps.m_nPhysicalWidth) / caps.m_nLogPixelsX),
-        Inches(double(caps.m_nPhysicalHeight) / caps.m_nLogPixelsY), m_working.m_bLandscape);
+        PrintLength(double(caps.m_nPhysicalWidth) / caps.m_nLogPixelsX),
+        PrintLength(double(caps.m_nPhysicalHeight) / caps.m_nLogPixelsY), m_working.m_bLandscape);
     const CFixedDecimal* outer[4] = {&layout.m_leftMargin, &layout.m_topMargin, &layout.m_rightMargin,
                                      &layout.m_bottomMargin};
     for (int side = 0; side < 4; ++side) {
         margins[side] = CFixedDecimal::Subtract(gaps[side], *outer[side]);
-        if (margins[side].m_bNegative) margins[side] = Inches(0);
+        if (margins[side].m_bNegative) margins[side] = PrintLength(0);
     }
     return TRUE;
 }

@@ -3,6 +3,7 @@
 
 #include "persist/CommaText.h"
 #include "persist/PreferenceValues.h"
+#include "values/PrintLength.h"
 
 #include <gtest/gtest.h>
 
@@ -35,14 +36,6 @@ CLabelSheetType StockSheet(LPCTSTR name)
     CLabelSheetType sheet;
     EXPECT_TRUE(sheet.Lookup(kind.m_items, name)) << name;
     return sheet;
-}
-
-CFixedDecimal Inches(double value)
-{
-    CFixedDecimal length;
-    length.m_nDecimals = 8;
-    length.FromDouble(value);
-    return length;
 }
 
 TEST(LabelSheetType, StoredTextIsExactAndReadsBackWhateverTheUnitOfWritingAndReading)
@@ -116,7 +109,7 @@ TEST(LabelSheetType, TextsOfAnotherShapeOrWithBadValuesDoNotLoad)
 TEST(LabelSheetType, LayoutOnLandscapePaperTurnsTheSheetAndMarginsMayBeNegative)
 {
     const CLabelSheetType sheet = StockSheet("Avery L7159");
-    const CFixedDecimal width = Inches(8.27), height = Inches(11.69);
+    const CFixedDecimal width = PrintLength(8.27), height = PrintLength(11.69);
 
     const CLabelLayout portrait = sheet.ComputeLayout(width, height, FALSE);
     EXPECT_EQ(portrait.m_nColumns, 3);
@@ -133,7 +126,7 @@ TEST(LabelSheetType, LayoutOnLandscapePaperTurnsTheSheetAndMarginsMayBeNegative)
     EXPECT_EQ(landscape.m_labelWidth.Compare(sheet.m_labelHeight), 0);
     EXPECT_EQ(landscape.m_horizontalPitch.Compare(sheet.m_verticalPitch), 0);
 
-    const CLabelLayout small = sheet.ComputeLayout(Inches(4), Inches(5), FALSE);
+    const CLabelLayout small = sheet.ComputeLayout(PrintLength(4), PrintLength(5), FALSE);
     EXPECT_TRUE(small.m_rightMargin.m_bNegative);
     EXPECT_TRUE(small.m_bottomMargin.m_bNegative);
 
