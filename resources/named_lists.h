@@ -3,8 +3,8 @@
 // by the program's C++ code, so it holds nothing but #define lines of numbers.
 
 // "Configure %s" in its sizes: 427 (standard), 428 (wider names), 429 (no summary, short), 434 (plain
-// name list), 439 (wide), 440 (with a default), 441 (no summary, tall); 430 to 433, 435 to 438 and 442
-// are further sizes of the same layout.
+// name list), 439 (wide, with buttons wide enough for a long word), 440 (with a default), 441 (no
+// summary, tall); 430 to 433, 435 to 438 and 442 are further sizes of the same layout.
 #define IDD_CONFIGURE_ITEMS 427
 #define IDD_CONFIGURE_ITEMS_WIDE_NAMES 428
 #define IDD_CONFIGURE_ITEMS_NO_SUMMARY 429

@@ -2,7 +2,7 @@
 // dialog through the installed configurer; the phone and address field formats only while field
 // formats are in use. After OK of the text styles or the title highlight styles the views draw anew,
 // changed or not. Every database, the breeds and titles databases too, configures its printer/paper
-// configurations the same way.
+// configurations and its label sheet types the same way.
 
 #include "persist/PreferenceValues.h"
 #include "persist/UiServices.h"
@@ -94,15 +94,25 @@ void CDatabaseDocument::OnConfigureList(UINT id)
     }
 }
 
+BOOL CRegistersDocument::ConfigureOwnList(CDocumentCollection::EOwnCollection kind, CString& selected)
+{
+    auto* collection = dynamic_cast<CNamedListCollection*>(GetOwnItemType(kind));
+    return collection && Configurer() && Configurer()(collection->GetList(), *this, selected);
+}
+
 BOOL CRegistersDocument::ConfigurePrinterPaperConfigs(CString& selected)
 {
-    auto* collection =
-        dynamic_cast<CNamedListCollection*>(GetOwnItemType(CDocumentCollection::kPrinterPaperConfigs));
-    return collection && Configurer() && Configurer()(collection->GetList(), *this, selected);
+    return ConfigureOwnList(CDocumentCollection::kPrinterPaperConfigs, selected);
 }
 
 void CRegistersDocument::OnConfigurePrinterPaper()
 {
     CString selected;
     ConfigurePrinterPaperConfigs(selected);
+}
+
+void CRegistersDocument::OnConfigureLabelSheetTypes()
+{
+    CString selected;
+    ConfigureOwnList(CDocumentCollection::kLabelSheetTypes, selected);
 }

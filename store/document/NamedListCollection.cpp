@@ -5,6 +5,7 @@
 #include "store/namedlists/DataFormat.h"
 #include "store/namedlists/NameListKinds.h"
 #include "store/namedlists/DocumentItemTypes.h"
+#include "store/namedlists/LabelSheetTypeKind.h"
 #include "store/namedlists/NamedItemType.h"
 #include "store/namedlists/PrinterPaperConfigKind.h"
 #include "store/namedlists/TextStyleKind.h"
@@ -14,21 +15,11 @@
 
 namespace {
 
-// A list whose kind the program does not build yet: the table's words and hash size, no defaults; at
-// the level of the document that holds it.
-template <class TLevel> class CTableNamedList : public TLevel
-{
-public:
-    explicit CTableNamedList(const CDocumentNamedListEntry& entry) : TLevel(entry.hashSize)
-    {
-        this->m_strSingular = entry.singular;
-        this->m_strPlural = entry.plural;
-    }
-};
-
 std::unique_ptr<CNamedItemType> MakeNamedListDescriptor(EDocumentNamedList list)
 {
     switch (list) {
+    case kLabelSheetTypesList:
+        return std::make_unique<CLabelSheetTypeKind>();
     case kTitleHighlightStylesList:
         return std::make_unique<CTitleHighlightStyleKind>();
     case kPrinterPaperConfigurationsList:
@@ -61,11 +52,11 @@ std::unique_ptr<CNamedItemType> MakeNamedListDescriptor(EDocumentNamedList list)
         return std::make_unique<CDataFormatKind>(kAddressFormats);
     case kThirdDecodingFormatsList:
         return std::make_unique<CDataFormatKind>(kTextPedigreeFormats);
-    default:
-        if (kDocumentNamedLists[list].databaseOnly)
-            return std::make_unique<CTableNamedList<CDatabaseItemType>>(kDocumentNamedLists[list]);
-        return std::make_unique<CTableNamedList<CRegistersItemType>>(kDocumentNamedLists[list]);
+    case kDocumentNamedListCount:
+        break;
     }
+    // The count names no list.
+    return std::make_unique<CNamedItemType>();
 }
 
 // The registers document's own collections are the first entries of the table, in the same order.

@@ -34,6 +34,7 @@ ON_COMMAND(ID_CONFIGURE_AUTOCOMPLETE_TERMS, &CRegistersDocument::OnEditAutoCompl
 ON_COMMAND(ID_TOOLS_CLEAR_HISTORY_FIELDS, &CRegistersDocument::ClearHistoryFields)
 ON_COMMAND(ID_DATABASE_PROPERTIES, &CRegistersDocument::OnDatabaseProperties)
 ON_COMMAND(ID_CONFIGURE_PRINTER_PAPER, &CRegistersDocument::OnConfigurePrinterPaper)
+ON_COMMAND(ID_CONFIGURE_LABEL_SHEET_TYPES, &CRegistersDocument::OnConfigureLabelSheetTypes)
 ON_COMMAND(ID_FILE_SAVE_AS, &CRegistersDocument::OnFileSaveAs)
 ON_UPDATE_COMMAND_UI(ID_CONFIGURE_AUTOCOMPLETE_TERMS, &CRegistersDocument::OnUpdateEditAutoCompleteTerms)
 ON_UPDATE_COMMAND_UI(ID_GO_BACK, &CRegistersDocument::OnUpdateGoBack)

@@ -160,6 +160,8 @@ public:
     // Configure > Printer/Paper Configurations (33121) and the printer/paper choosers open it.
     BOOL ConfigurePrinterPaperConfigs(CString& selected);
     void OnConfigurePrinterPaper();
+    // Configure > Advanced > Label Sheet Types (33114), the same way.
+    void OnConfigureLabelSheetTypes();
     // Database > Database Properties (33138) through the installed viewer (DatabaseProperties.h).
     void OnDatabaseProperties();
     // Database > Save As: asks for a path, proposing the database's own (its title when it has none),
@@ -286,4 +288,6 @@ private:
 
     void LoadRegistersDocument(CArchive& ar);
     void StoreRegistersDocument(CArchive& ar);
+    // The Configure dialog of one of the document's own lists through the installed configurer.
+    BOOL ConfigureOwnList(CDocumentCollection::EOwnCollection kind, CString& selected);
 };

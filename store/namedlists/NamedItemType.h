@@ -49,6 +49,9 @@ public:
     virtual BOOL HasItemProperties() const { return GetItemClass() != nullptr; }
     // The word the Configure dialog adds to its buttons ("&New Type..."); empty for the plain words.
     virtual CString GetButtonWord() const { return CString(); }
+    // The template of the kind's Configure dialog when it needs a wider one than the framework's own
+    // (for long names or summaries); 0 for the framework's.
+    virtual UINT GetConfigureDialogId() const { return 0; }
     // Names may also use the punctuation of the extended name characters.
     virtual BOOL AllowsWideNames() const { return FALSE; }
 

@@ -8,6 +8,7 @@
 #include "store/namedlists/DocumentItemTypes.h"
 #include "text/NamedStringMap.h"
 #include "text/NumberText.h"
+#include "values/PrintLength.h"
 
 #include <memory>
 #include <utility>
@@ -20,22 +21,13 @@ constexpr LPCTSTR kFirstVersion = "a";
 constexpr LPCTSTR kVersion = "b";
 constexpr INT_PTR kFirstVersionEntries = 17;
 constexpr INT_PTR kEntries = 18;
-constexpr int kLengthDecimals = 8;
 constexpr char kBlockSeparator = ':';
 
 PrinterPaperEditor g_editor = nullptr;
 
-CFixedDecimal Inches(double value)
-{
-    CFixedDecimal length;
-    length.m_nDecimals = kLengthDecimals;
-    length.FromDouble(value);
-    return length;
-}
-
 BOOL ReadLength(const CString& text, CFixedDecimal& length)
 {
-    length = Inches(0);
+    length = PrintLength(0);
     return length.ParseMeasurement(text, MeasurementUnits);
 }
 
@@ -100,9 +92,9 @@ void CPrinterPaperConfig::Reset()
     m_bLandscape = FALSE;
     m_strLabelSheet.Empty();
     m_bColour = TRUE;
-    m_topMargin = m_leftMargin = m_bottomMargin = m_rightMargin = Inches(0.5);
+    m_topMargin = m_leftMargin = m_bottomMargin = m_rightMargin = PrintLength(0.5);
     m_bCalibrated = FALSE;
-    m_topGap = m_leftGap = m_bottomGap = m_rightGap = Inches(0);
+    m_topGap = m_leftGap = m_bottomGap = m_rightGap = PrintLength(0);
     m_bOrientationChangeable = TRUE;
 }
 

@@ -3,6 +3,7 @@
 // database). Four standard configurations are always present; they may be edited but not renamed or
 // deleted.
 
+#include "resources/named_lists.h"
 #include "store/namedlists/DocumentItemTypes.h"
 
 class CPrinterPaperConfigKind : public CRegistersItemType
@@ -25,4 +26,6 @@ public:
 
     // The word added to the Configure dialog's buttons.
     CString GetButtonWord() const override { return "Configuration"; }
+    // A configuration's summary names its printer and paper.
+    UINT GetConfigureDialogId() const override { return IDD_CONFIGURE_ITEMS_WIDE; }
 };

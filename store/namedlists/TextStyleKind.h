@@ -3,6 +3,7 @@
 // to. The program's default styles belong to the form rendering, which the store does not link: it
 // installs the step that adds the missing ones.
 
+#include "resources/named_lists.h"
 #include "store/namedlists/DocumentItemTypes.h"
 
 // Adds to a list of style descriptions, by name, each default style it lacks; a name present keeps its
@@ -27,4 +28,6 @@ public:
     void AddDefaults(LPARAM context) override;
     // The installed item class.
     CRuntimeClass* GetItemClass() const override;
+    CString GetButtonWord() const override { return "Style"; }
+    UINT GetConfigureDialogId() const override { return IDD_CONFIGURE_ITEMS_WIDE_NAMES; }
 };

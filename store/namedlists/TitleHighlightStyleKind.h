@@ -23,6 +23,7 @@ public:
     // The fixed names and "Default", which may be edited but not renamed or deleted.
     void GetInternalNames(CStringArray& names) const override;
     CRuntimeClass* GetItemClass() const override;
+    CString GetButtonWord() const override { return "Style"; }
 };
 
 // The style's opening brace codes for designed forms.

@@ -14,6 +14,7 @@
 #include "store/document/dialogs/BackupDialogs.h"
 #include "store/document/dialogs/ConfigImportDialogs.h"
 #include "store/document/dialogs/DatabasePropertiesDlg.h"
+#include "store/document/dialogs/LabelSheetTypeDlg.h"
 #include "store/document/dialogs/PrinterPaperDlg.h"
 #include "store/namedlists/DocumentItemTypes.h"
 #include "store/namedlists/NamedItemType.h"
@@ -122,6 +123,7 @@ void InstallDatabaseDialogs()
     SetTerminologyEditor(
         [](int& saveWithDatabase) { return RunTerminologyCommand(AfxGetMainWnd(), saveWithDatabase); });
     InstallPrinterPaperEditor();
+    InstallLabelSheetTypeEditor();
     InstallBackupDialogs();
     InstallConfigImportDialogs();
 }

@@ -12,11 +12,13 @@
 #include "store/document/NamedListCollection.h"
 #include "store/document/RegistersDocument.h"
 #include "store/namedlists/DocumentItemTypes.h"
+#include "store/namedlists/LabelSheetType.h"
 #include "store/namedlists/NamedItemType.h"
 #include "text/gui/WindowUtilities.h"
 #include "ui/config/gui/NamedListCommands.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/values/gui/FixedDecimalExchange.h"
+#include "values/PrintLength.h"
 
 #include <utility>
 
@@ -40,24 +42,21 @@ namespace {
 constexpr LPCTSTR kPrintSystemDriver = "CUPS";
 constexpr LPCTSTR kPrintSystemPort = "CUPS:";
 
-CFixedDecimal Inches(double value)
+// The device printing stands on: the print engine draws on the reference printer, so its paper and
+// gaps are the ones a configuration prints within.
+CDeviceCaps PrintingDeviceCaps(BOOL landscape)
 {
-    CFixedDecimal length;
-    length.m_nDecimals = 8;
-    length.FromDouble(value);
-    return length;
+    return ReferencePrinterCaps(EReferencePaper::A4, landscape != FALSE);
 }
 
-// The unprintable gaps of the device printing stands on, left, top, right, bottom. The print engine
-// draws on the reference printer, so its gaps are the ones a configuration can print within.
-void DeviceGaps(CFixedDecimal gaps[4])
+// The device's unprintable gaps, left, top, right, bottom.
+void DeviceGaps(const CDeviceCaps& caps, CFixedDecimal gaps[4])
 {
-    const CDeviceCaps caps = ReferencePrinterCaps(EReferencePaper::A4);
     const double x = caps.m_nLogPixelsX, y = caps.m_nLogPixelsY;
-    gaps[0] = Inches(caps.m_nPhysicalOffsetX / x);
-    gaps[1] = Inches(caps.m_nPhysicalOffsetY / y);
-    gaps[2] = Inches((caps.m_nPhysicalWidth - caps.m_nHorzRes - caps.m_nPhysicalOffsetX) / x);
-    gaps[3] = Inches((caps.m_nPhysicalHeight - caps.m_nVertRes - caps.m_nPhysicalOffsetY) / y);
+    gaps[0] = PrintLength(caps.m_nPhysicalOffsetX / x);
+    gaps[1] = PrintLength(caps.m_nPhysicalOffsetY / y);
+    gaps[2] = PrintLength((caps.m_nPhysicalWidth - caps.m_nHorzRes - caps.m_nPhysicalOffsetX) / x);
+    gaps[3] = PrintLength((caps.m_nPhysicalHeight - caps.m_nVertRes - caps.m_nPhysicalOffsetY) / y);
 }
 
 BOOL EditPrinterPaper(CPrinterPaperConfig& working, CWnd* parent, LPCTSTR caption, CDocument* document,
@@ -179,7 +178,7 @@ void CPrinterPaperDlg::DoDataExchange(CDataExchange* pDX)
         DDX_Check(pDX, IDC_PRINTER_PAPER_COLOUR, colour);
         m_working.m_bColour = colour != 0;
     }
-    const CFixedDecimal none = Inches(0), most = Inches(10);
+    const CFixedDecimal none = PrintLength(0), most = PrintLength(10);
     for (const auto& [id, margin] : {std::pair{IDC_PRINTER_PAPER_TOP, &m_working.m_topMargin},
                                      std::pair{IDC_PRINTER_PAPER_BOTTOM, &m_working.m_bottomMargin},
                                      std::pair{IDC_PRINTER_PAPER_LEFT, &m_working.m_leftMargin},
@@ -222,27 +221,44 @@ void CPrinterPaperDlg::GatherPrinterChoice()
 
 BOOL CPrinterPaperDlg::GetSmallestMargins(CFixedDecimal margins[4])
 {
-    if (!m_working.m_strLabelSheet.IsEmpty()) {
-        // The layout of a label sheet type comes with the label sheet types' own item class.
+    const CDeviceCaps caps = PrintingDeviceCaps(m_working.m_bLandscape);
+    CFixedDecimal gaps[4];
+    if (m_working.m_bCalibrated) {
+        gaps[0] = m_working.m_leftGap;
+        gaps[1] = m_working.m_topGap;
+        gaps[2] = m_working.m_rightGap;
+        gaps[3] = m_working.m_bottomGap;
+    } else {
+        DeviceGaps(caps, gaps);
+    }
+    if (m_working.m_strLabelSheet.IsEmpty()) {
+        for (int side = 0; side < 4; ++side)
+            margins[side] = gaps[side];
+        return TRUE;
+    }
+    CLabelSheetType sheet;
+    CNamedItemType* labelSheets = LabelSheetTypes();
+    if (!labelSheets || !sheet.Lookup(labelSheets->m_items, m_working.m_strLabelSheet)) {
         ShowWarningMsg(nullptr, 0, "Unable to determine details of label type '%s'",
                        LPCTSTR(m_working.m_strLabelSheet));
         return FALSE;
     }
-    if (m_working.m_bCalibrated) {
-        margins[0] = m_working.m_leftGap;
-        margins[1] = m_working.m_topGap;
-        margins[2] = m_working.m_rightGap;
-        margins[3] = m_working.m_bottomGap;
-        return TRUE;
+    // The margins of a label configuration lie inside each label: the smallest is how far the
+    // unprintable border reaches into the outermost labels.
+    const CLabelLayout layout = sheet.ComputeLayout(
+        PrintLength(double(caps.m_nPhysicalWidth) / caps.m_nLogPixelsX),
+        PrintLength(double(caps.m_nPhysicalHeight) / caps.m_nLogPixelsY), m_working.m_bLandscape);
+    const CFixedDecimal* outer[4] = {&layout.m_leftMargin, &layout.m_topMargin, &layout.m_rightMargin,
+                                     &layout.m_bottomMargin};
+    for (int side = 0; side < 4; ++side) {
+        margins[side] = CFixedDecimal::Subtract(gaps[side], *outer[side]);
+        if (margins[side].m_bNegative) margins[side] = PrintLength(0);
     }
-    DeviceGaps(margins);
     return TRUE;
 }
 
 BOOL CPrinterPaperDlg::CheckMarginsPrintable()
 {
-    // Margins inside labels are checked against a label layout, which is not known yet.
-    if (!m_working.m_strLabelSheet.IsEmpty()) return TRUE;
     CFixedDecimal smallest[4];
     if (!GetSmallestMargins(smallest)) return FALSE;
     const CFixedDecimal* margins[4] = {&m_working.m_leftMargin, &m_working.m_topMargin,
@@ -264,8 +280,10 @@ void CPrinterPaperDlg::UpdateLabelDescription()
         CString name;
         GetDlgItemText(IDC_PRINTER_PAPER_LABEL_SHEET, name);
         CNamedItemType* labelSheets = LabelSheetTypes();
-        description =
-            labelSheets && labelSheets->m_items.PLookup(name) ? name : CString("Invalid label specification");
+        CLabelSheetType sheet;
+        description = labelSheets && sheet.Lookup(labelSheets->m_items, name)
+                          ? sheet.GetDescription()
+                          : CString("Invalid label specification");
     }
     SetDlgItemText(IDC_PRINTER_PAPER_LABEL_DESCRIPTION, description);
 }

@@ -163,7 +163,9 @@ TEST_F(ConfigData, ResettingAListAsksOnceAndEmptiesIt)
         ASSERT_EQ(questions.m_questions.size(), 2u);
         EXPECT_NE(questions.m_questions[0].find("   Label Sheet Types\n"), std::string::npos);
     }
-    EXPECT_EQ(Collection(12).GetCount(), 0);
+    // The user's sheet goes; the 41 stock sheets every database holds come back.
+    EXPECT_EQ(Collection(12).GetCount(), 41);
+    EXPECT_EQ(Collection(12).m_items.PLookup("Avery"), nullptr);
     EXPECT_EQ(Collection(59).GetCount(), 0);
     // The kept configuration, and the four standard ones every database holds.
     EXPECT_EQ(Collection(13).GetCount(), 5);

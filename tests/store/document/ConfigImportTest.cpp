@@ -10,6 +10,9 @@
 
 namespace {
 
+// An import puts the stock label sheets back beside what it brought.
+constexpr int kStockSheets = 41;
+
 class ConfigImport : public DatabaseFolderFixture
 {
 protected:
@@ -82,14 +85,14 @@ TEST_F(ConfigImport, AnExportedItemFileIsMergedWithoutQuestions)
     ImportConfigData(m_doc, kLabelSheetTypesCategory);
     EXPECT_EQ(m_asked, std::vector<std::string>({"file Import Label Sheet Types Import"}));
     EXPECT_TRUE(questions.m_questions.empty());
-    EXPECT_EQ(Target(12).GetCount(), 3);
+    EXPECT_EQ(Target(12).GetCount(), kStockSheets + 3);
     EXPECT_EQ(Target(12).m_items["Avery"], "from file");
     EXPECT_EQ(Target(12).GetPicture("Avery"), 7);
     EXPECT_EQ(Target(12).m_items["Own"], "mine");
     EXPECT_TRUE(m_doc.IsModified());
 }
 
-TEST_F(ConfigImport, ReplacingAllFromADatabaseWithNoneLeavesNone)
+TEST_F(ConfigImport, ReplacingAllFromADatabaseWithNoneLeavesTheStockSheets)
 {
     WriteSource(0, {});
     Target(12).SetItem("Own", "mine", 1);
@@ -98,7 +101,8 @@ TEST_F(ConfigImport, ReplacingAllFromADatabaseWithNoneLeavesNone)
     ASSERT_EQ(m_asked.size(), 2u);
     EXPECT_EQ(m_asked[1], "Importing Label Sheet Types from " + m_strSource.Str());
     EXPECT_EQ(questions.m_questions.size(), 1u);
-    EXPECT_EQ(Target(12).GetCount(), 0);
+    EXPECT_EQ(Target(12).GetCount(), kStockSheets);
+    EXPECT_EQ(Target(12).m_items.PLookup("Own"), nullptr);
     EXPECT_TRUE(m_doc.IsModified());
     // The source was read as a secondary document and never written.
     ASSERT_EQ(m_sources.size(), 1u);
@@ -129,7 +133,7 @@ TEST_F(ConfigImport, CancelAllKeepsWhatWasImportedBefore)
     // Label sheet types, then printer/paper configurations, then no further collection.
     EXPECT_EQ(m_asked.back(), "pick 1");
     EXPECT_EQ(m_asked.size(), 4u);
-    EXPECT_EQ(Target(12).GetCount(), 1);
+    EXPECT_EQ(Target(12).GetCount(), kStockSheets + 1);
     EXPECT_EQ(Target(12).m_items["Avery"], "from file");
     // Nothing from the file: the four standard configurations every database holds.
     EXPECT_EQ(Target(13).GetCount(), 4);

@@ -183,4 +183,21 @@ TEST(DocumentCommands, PrinterPaperConfigurationsOpenOnTheGivenNameAndGiveBackTh
     CDocumentCollection::SetMaker(previousMaker);
 }
 
+TEST(DocumentCommands, LabelSheetTypesOpenTheirOwnList)
+{
+    const auto previousMaker = InstallNamedListCollections();
+    CDatabaseDocument doc;
+    const CNamedItemType* opened = nullptr;
+    const auto previous = SetNamedListConfigurer([&](CNamedItemType& list, CRegistersDocument&, CString&) {
+        opened = &list;
+        return TRUE;
+    });
+    EXPECT_TRUE(doc.OnCmdMsg(ID_CONFIGURE_LABEL_SHEET_TYPES, CN_COMMAND, nullptr, nullptr));
+    SetNamedListConfigurer(previous);
+    EXPECT_EQ(opened,
+              &dynamic_cast<CNamedListCollection*>(doc.GetOwnItemType(CDocumentCollection::kLabelSheetTypes))
+                   ->GetList());
+    CDocumentCollection::SetMaker(previousMaker);
+}
+
 } // namespace

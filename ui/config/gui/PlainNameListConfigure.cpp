@@ -22,7 +22,8 @@ BOOL ConfigureDocumentList(CNamedItemType& list, LPARAM context, CWnd* pParent, 
 {
     CRuntimeClass* itemClass = list.GetItemClass();
     if (!itemClass) return ConfigurePlainNameList(list, context, pParent, current, selected);
-    CNamedItemsDlg dialog(context, IDD_CONFIGURE_ITEMS, pParent);
+    const UINT templateId = list.GetConfigureDialogId();
+    CNamedItemsDlg dialog(context, templateId ? templateId : IDD_CONFIGURE_ITEMS, pParent);
     dialog.m_strSingular = list.GetSingularName();
     dialog.m_strPlural = list.GetPluralName();
     dialog.m_strHelp = list.GetHelpText();

@@ -10,6 +10,8 @@
 #include "resources/dialogs_framework.h"
 #include "resources/named_lists.h"
 #include "tests/support/ModalDialogs.h"
+#include "text/gui/ButtonImages.h"
+#include "text/gui/SystemColours.h"
 #include "ui/config/gui/PlainNameListConfigure.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +138,9 @@ TEST_F(PrinterPaperDialog, TheMarginsFormChangesOnlyTheMargins)
 
 TEST_F(PrinterPaperDialog, TheConfigureDialogListsTheStandardConfigurationsWhichStay)
 {
+    // The program reads the system colours and makes the row pictures at start-up.
+    RefreshSystemColours();
+    CreateButtonImages();
     auto* collection = static_cast<CNamedListCollection*>(
         m_pDatabase->GetOwnItemType(CDocumentCollection::kPrinterPaperConfigs));
     CString caption, newText;
@@ -156,6 +161,47 @@ TEST_F(PrinterPaperDialog, TheConfigureDialogListsTheStandardConfigurationsWhich
     EXPECT_EQ(newText, "&New Configuration...");
     EXPECT_EQ(rows, 4);
     EXPECT_FALSE(deleteEnabled);
+}
+
+TEST_F(PrinterPaperDialog, LabelPaperShowsTheSheetAndItsSmallestMarginsLieInsideTheLabels)
+{
+    CPrinterPaperConfig config = Standard(CPrinterPaperConfigKind::kLabels);
+    CString description, smallestLeft, smallestBottom;
+    WhenDialogShows([&](CDialog* shown) {
+        description = ControlText(shown, IDC_PRINTER_PAPER_LABEL_DESCRIPTION);
+        ClickButton(shown, IDC_PRINTER_PAPER_SMALLEST);
+        smallestLeft = ControlText(shown, IDC_PRINTER_PAPER_LEFT);
+        smallestBottom = ControlText(shown, IDC_PRINTER_PAPER_BOTTOM);
+        ClickButton(shown, IDOK);
+    });
+    ASSERT_TRUE(config.Edit(nullptr, "", FALSE, DocumentContext(m_pDatabase.get()), 0));
+    EXPECT_EQ(description, "A4 Address Labels, 3 column(s), 7 row(s), 2.5 in x 1.5 in");
+    // The outer labels of the sheet lie well inside the printable area.
+    EXPECT_EQ(smallestLeft, "0 in");
+    EXPECT_EQ(smallestBottom, "0 in");
+    EXPECT_STREQ(config.m_leftMargin.ToText(), "0");
+    EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(PrinterPaperDialog, ASheetThatDoesNotReadIsNamedInvalidAndHasNoSmallestMargins)
+{
+    CPrinterPaperConfig config = Standard(CPrinterPaperConfigKind::kLabels);
+    m_pDatabase->GetOwnItemType(CDocumentCollection::kLabelSheetTypes)
+        ->GetItemTexts()
+        ->SetAt("Avery L7160", "a1,1,x");
+    CString description, left;
+    WhenDialogShows([&](CDialog* shown) {
+        description = ControlText(shown, IDC_PRINTER_PAPER_LABEL_DESCRIPTION);
+        AnswerNextMessage(IDOK);
+        ClickButton(shown, IDC_PRINTER_PAPER_SMALLEST);
+        left = ControlText(shown, IDC_PRINTER_PAPER_LEFT);
+        ClickButton(shown, IDCANCEL);
+    });
+    EXPECT_FALSE(config.Edit(nullptr, "", FALSE, DocumentContext(m_pDatabase.get()), 0));
+    EXPECT_EQ(description, "Invalid label specification");
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_NE(m_messages[0].Find("Unable to determine details of label type 'Avery L7160'"), -1);
+    EXPECT_EQ(left, "0.5 in") << "the margins as they were";
 }
 
 } // namespace
