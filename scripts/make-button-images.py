@@ -129,7 +129,58 @@ def browse(image):
         put(image, 13 + i, 11 + i, DARK)
 
 
+def ring(image, cx, cy, radius, colour):
+    """A circle two pixels thick around (cx, cy)."""
+    for y in range(H):
+        for x in range(W):
+            d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+            if radius - 1.0 <= d <= radius + 0.6:
+                put(image, x, y, colour)
+
+
+def female(image, colour):
+    ring(image, 7.5, 5, 3.6, colour)
+    rect(image, 7, 9, 8, 14, colour)
+    rect(image, 5, 11, 10, 12, colour)
+
+
+def male(image, colour):
+    ring(image, 6, 9, 3.6, colour)
+    for i in range(4):
+        rect(image, 9 + i, 5 - i, 10 + i, 6 - i, colour)
+    rect(image, 10, 1, 14, 2, colour)
+    rect(image, 13, 1, 14, 5, colour)
+
+
+def unknown_sex(image):
+    # A question mark: the top of a ring down its right side, a stem and a dot.
+    ring(image, 7.5, 5, 3.6, GREY)
+    for y in range(H):
+        for x in range(W):
+            if y > 7 or (y > 5 and x < 8):
+                put(image, x, y, MASK)
+    rect(image, 7, 8, 8, 10, GREY)
+    rect(image, 7, 12, 8, 13, GREY)
+
+
+def record_list(image):
+    rect(image, 1, 1, 10, 13, WHITE)
+    frame(image, 1, 1, 10, 13, DARK)
+    for y in (4, 7, 10):
+        rect(image, 3, y, 8, y, GREY)
+    # A pointer picking a row.
+    for i in range(4):
+        rect(image, 11 + i, 7 - i, 11 + i, 7 + i, NAVY)
+
+
+PINK = (200, 40, 120)
 dropdown_list(4)
+record_list(9)
+male(10, BLUE)
+female(11, PINK)
+female(14, PINK)
+male(15, BLUE)
+unknown_sex(16)
 calendar(7)
 folder(12, False)
 folder(13, True)

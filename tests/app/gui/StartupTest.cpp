@@ -28,6 +28,7 @@
 #include "store/registers/FieldReferences.h"
 #include "store/schema/FieldEditors.h"
 #include "store/schema/YesNoChoiceTables.h"
+#include "text/gui/ButtonImages.h"
 #include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ScratchFolder.h"
@@ -68,7 +69,9 @@ class StartupTest : public ProgramTest
 
 TEST_F(StartupTest, EverySeamIsInstalled)
 {
+    g_buttonImages.DeleteImageList();
     ASSERT_TRUE(m_app.InitInstance());
+    EXPECT_GT(g_buttonImages.GetImageCount(), 0) << "the selectors' and list cells' small images";
     EXPECT_EQ(m_tipsShown, 1) << "a tip shows once the window is up";
     const CStringArray& names = InstalledSeamNames();
     for (const char* expected : {"InstallTermSubstitution",
