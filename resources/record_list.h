@@ -68,13 +68,14 @@
 // After tagging the records that meet conditions: the count and the singular or plural name.
 #define IDS_RV_TAGS_ADDED 8908
 
-// The Record and Tag menus' popup of further commands, appended again at each opening; the two menus
-// and the accelerators of the record views' commands.
+// The Tools, Record and Tag menus' popup of further commands, appended again at each opening; the
+// three menus and the accelerators of the record views' commands.
 #define IDS_RV_ADVANCED_MENU 8909
 #define IDR_RECORD_MENUS 8910
 #define IDR_RECORD_VIEW_KEYS 8911
 // The fixed items of the two menus that other parts of the record view carry out.
 #define ID_RECORD_POWER_FIND 33221
+#define ID_TOOLS_PRINT_REPORT 33282
 #define ID_RECORD_FIND 33222
 #define ID_RECORD_FIND_NEXT 33217
 #define ID_RECORD_SEARCH 33224

@@ -336,16 +336,18 @@ BOOL CRecordListView::PlaceContent(CRect& rc)
 BOOL CRecordListView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     if (m_menuCommands.Dispatch(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
-    // The Record menu opens with the update of Find Next, the Tag menu with that of Untag All Records:
-    // their record-dependent tails are rebuilt then, and the items' own handlers still answer.
+    // The Tools menu opens with the update of Print Report, the Record menu with that of Find Next, the
+    // Tag menu with that of Untag All Records: their record-dependent tails are rebuilt then, and the
+    // items' own handlers still answer.
     if (nCode == int(CN_UPDATE_COMMAND_UI) && pExtra && m_pRegister &&
-        (nID == ID_RECORD_FIND_NEXT || nID == ID_TAG_UNTAG_ALL)) {
+        (nID == ID_TOOLS_PRINT_REPORT || nID == ID_RECORD_FIND_NEXT || nID == ID_TAG_UNTAG_ALL)) {
         if (CMenu* menu = static_cast<CCmdUI*>(pExtra)->m_pMenu) {
             m_menuCommands.Reset();
             m_menuCommands.SetDocument(GetRegistersDocument(), GetParentFrame());
-            RebuildRecordMenu(*menu,
-                              nID == ID_RECORD_FIND_NEXT ? ERecordMainMenu::Record : ERecordMainMenu::Tag,
-                              *m_pRegister, GetCurrentRecordNumber(), m_menuCommands);
+            const ERecordMainMenu which = nID == ID_TOOLS_PRINT_REPORT ? ERecordMainMenu::Tools
+                                          : nID == ID_RECORD_FIND_NEXT ? ERecordMainMenu::Record
+                                                                       : ERecordMainMenu::Tag;
+            RebuildRecordMenu(*menu, which, *m_pRegister, GetCurrentRecordNumber(), m_menuCommands);
         }
     }
     if (const SRecordEntryCommand* entry = FindRecordEntryCommand(nID)) {

@@ -53,6 +53,10 @@ void AddRecordItems(CMenu& menu, ERecordMainMenu which, CRegister& reg, int r, C
     if (!record) return;
     CMyRecordMenu items(menu);
     CMyRecordMenu advancedItems(advanced);
+    if (which == ERecordMainMenu::Tools) {
+        record->AddMainMenuCommands(items, advancedItems, table);
+        return;
+    }
     if (which == ERecordMainMenu::Tag) {
         record->AddTagMenuCommands(items, advancedItems, table);
         return;
@@ -72,7 +76,7 @@ void AddRecordItems(CMenu& menu, ERecordMainMenu which, CRegister& reg, int r, C
 void RebuildRecordMenu(CMenu& menu, ERecordMainMenu which, CRegister& reg, int r, CRecordCommandTable& table)
 {
     const BOOL recordMenu = which == ERecordMainMenu::Record;
-    const int tailStart = FindSeparator(menu, recordMenu ? 2 : 3);
+    const int tailStart = FindSeparator(menu, which == ERecordMainMenu::Tools ? 1 : recordMenu ? 2 : 3);
     if (tailStart < 0) return;
 
     // The "Advanced" popup is the last popup of the tail; it is kept while the rest of the tail goes.

@@ -3,6 +3,7 @@
 #include "ui/recordview/RecordMenus.h"
 
 #include "platform/gui/Menu.h"
+#include "resources/index_editors.h"
 #include "resources/record_list.h"
 #include "store/records/Record.h"
 #include "store/records/RecordCommandTable.h"
@@ -44,6 +45,11 @@ public:
         AddTagMenuCommands(menu, advanced, table);
         dataEntry.AppendSeparator();
         dataEntry.AppendCommand(kDataEntryItem, 0, "Data entry item");
+    }
+    void AddMainMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable& table) override
+    {
+        AddTagMenuCommands(menu, advanced, table);
+        menu.AppendSeparator();
     }
     void AddTagMenuCommands(CRecordMenu& menu, CRecordMenu& advanced, CRecordCommandTable&) override
     {
@@ -150,6 +156,16 @@ TEST_F(RecordMenus, TheTagMenuKeepsItsThirdSeparatorAndAnEmptyAdvancedIsGrey)
     RebuildRecordMenu(bare, ERecordMainMenu::Record, untyped, 3, commands);
     ASSERT_EQ(bare.GetMenuItemCount(), 5);
     EXPECT_NE(bare.GetMenuState(4, MF_BYPOSITION) & MF_GRAYED, 0u) << "an empty Advanced is shown disabled";
+}
+
+TEST_F(RecordMenus, TheToolsMenuKeepsPrintReportAndOneSeparatorBeforeTheRecordsTools)
+{
+    CMenu& tools = *bar.GetSubMenu(2);
+    for (int opening = 0; opening < 2; ++opening)
+        RebuildRecordMenu(tools, ERecordMainMenu::Tools, reg, 7, commands);
+    // The record's tool ends with a separator of its own: no second one comes before "Advanced".
+    EXPECT_EQ(Ids(tools), (std::vector<int>{ID_TOOLS_PRINT_REPORT, 0, int(kRecordItem + 7), 0, -1}));
+    EXPECT_EQ(Ids(*tools.GetSubMenu(4)), (std::vector<int>{ID_TOOLS_REPAIR_DATABASE, 0, int(kAdvancedItem)}));
 }
 
 } // namespace
