@@ -198,10 +198,18 @@ _spec = importlib.util.spec_from_file_location(
     "toolbar_images", os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-toolbar-images.py"))
 toolbar_images = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(toolbar_images)
-for register, command in enumerate((33182, 33180, 35226, 35225, 35228, 35229, 33181, 35224, 35227)):
+def copy_toolbar_image(image, command):
     for y, row in enumerate(toolbar_images.draw_small(command)):
         for x, colour in enumerate(row):
-            put(100 + register, x, y, colour)
+            put(image, x, y, colour)
+
+
+for register, command in enumerate((33182, 33180, 35226, 35225, 35228, 35229, 33181, 35224, 35227)):
+    copy_toolbar_image(100 + register, command)
+# The selector buttons and index pictures the record types name: matings, shows, vet visits, trial
+# matings, appointments, vaccinations and the organising bodies, in their record types' pictures.
+for image, command in ((22, 35226), (23, 35227), (24, 35229), (27, 35228), (28, 33181), (33, 35225), (34, 33182)):
+    copy_toolbar_image(image, command)
 
 row_bytes = W * COUNT * 3
 padding = (4 - row_bytes % 4) % 4

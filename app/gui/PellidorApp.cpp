@@ -163,6 +163,7 @@ BOOL CPellidorApp::InitInstance()
     if (!CheckScreen()) return Refuse();
     // The menus show the small toolbar's images beside their commands.
     AddImageToolbar(IDR_SMALL_TOOLBAR);
+    AddImageToolbar(IDR_MENU_IMAGES);
     // The small images of the selectors' buttons, the calendar buttons and the list cells that draw a
     // picture in place of a value (an animal's sex).
     CreateButtonImages();
