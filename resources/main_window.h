@@ -15,6 +15,9 @@
 // The toolbars: large (48 by 51 images) and small (16 by 15), each a TOOLBAR with its BITMAP.
 #define IDR_LARGE_TOOLBAR 103
 #define IDR_SMALL_TOOLBAR 104
+// The pictures the menus show for commands that are on no toolbar, a TOOLBAR with its BITMAP that is
+// never shown as a bar.
+#define IDR_MENU_IMAGES 18200
 
 // The framework's commands of the main window.
 #define ID_FILE_NEW 0xE100

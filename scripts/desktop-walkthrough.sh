@@ -2,7 +2,11 @@
 # Runs the release program as a person would: on a virtual screen (Xvfb), driven by keys and clicks sent
 # to its real windows (xdotool), with a picture of the screen after each step. First start (the breed
 # and title choices, an empty database), two animals added through the entry window, the list searched,
-# the database saved, a new one made and the saved one opened again from the recent list.
+# the database saved, a new one made and the saved one opened again from the recent list. Then a
+# generated herd of about 300 cavies with their vet visits and vaccinations: the animal lists, the
+# Tools, Record and Tag menus with their submenus, the sire chooser on F2, the vet and vaccination lists
+# and their entry windows, the contacts with a contact's window and its titles dialog; and the two
+# health pages drawn empty by tools/dialogshot.
 # Usage: scripts/desktop-walkthrough.sh [PICTURE_FOLDER]   (default: build/walkthrough)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +15,7 @@ scripts/setup.sh desktop
 if [ ! -f build/release/build.ninja ]; then
     cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPELLIDOR_TESTS=OFF >/dev/null
 fi
-cmake --build build/release --target pellidor -j "$(nproc)" | grep -v -E '^\[[0-9]+/[0-9]+\] ' || true
+cmake --build build/release --target pellidor pellidor_dbgen dialogshot -j "$(nproc)" | grep -v -E '^\[[0-9]+/[0-9]+\] ' || true
 test "${PIPESTATUS[0]}" -eq 0
 
 mkdir -p "$shots"
@@ -155,4 +159,137 @@ sleep 1
 shot matings-record-menu
 xdotool key Escape
 test -s "$database"
-echo "Walkthrough done: the database was saved, closed and opened again."
+echo "The database was saved, closed and opened again."
+
+# A generated herd, opened from the command line by a second start with the same settings.
+herd="$home/Herd.vdb"
+build/release/tools/dbgen/pellidor_dbgen --animals 300 "$herd" >/dev/null
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+build/release/main/pellidor "$herd" >>"$home/program.log" 2>&1 &
+program_pid=$!
+# Ended without its exit, the first run may have kept no settings: the options are answered again.
+for _ in 1 2; do
+    wait_for "^(Select Options|Pellidor Cavy - Herd.vdb)"
+    xdotool search --onlyvisible --name "^Select Options" >/dev/null 2>&1 || break
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Select Options' | head -1)"
+    xdotool key alt+a
+    sleep 0.5
+    xdotool key Return
+    sleep 1
+done
+wait_for "^Pellidor Cavy - Herd.vdb"
+for _ in $(seq 30); do
+    xdotool search --onlyvisible --name "^Tip Of The Day" >/dev/null 2>&1 && break
+    sleep 0.1
+done
+if xdotool search --onlyvisible --name "^Tip Of The Day" >/dev/null 2>&1; then
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Tip Of The Day' | head -1)"
+    xdotool key Escape
+    sleep 0.5
+fi
+xdotool windowsize "$(xdotool search --onlyvisible --name '^Pellidor' | head -1)" 1280 780
+sleep 1
+# The list pane widened by its splitter, so that the columns show.
+xdotool mousemove 187 400 mousedown 1 mousemove 600 400 mousemove 900 400 mouseup 1
+sleep 1
+shot herd-by-name
+# A menu opened with the mouse on the menu bar, then each submenu by resting on its item.
+open_menu() {
+    # Enough Escapes to close a menu open with a submenu, then a click on the menu bar.
+    xdotool key Escape Escape Escape
+    sleep 0.5
+    xdotool mousemove "$1" 17 click 1
+    sleep 1
+}
+rest_on() {
+    xdotool mousemove "$1" "$2"
+    sleep 1.2
+}
+open_menu 427
+shot herd-tools-menu
+rest_on 460 140
+shot herd-tools-advanced
+open_menu 127
+shot herd-record-menu
+rest_on 200 150
+shot herd-record-more-data-entry
+rest_on 700 308
+shot herd-record-sire
+open_menu 127
+rest_on 200 249
+shot herd-record-search-associated
+open_menu 127
+rest_on 200 268
+shot herd-record-add-associated
+open_menu 127
+rest_on 200 287
+shot herd-record-linked-records
+open_menu 182
+shot herd-tag-menu
+rest_on 250 213
+shot herd-tag-associated
+open_menu 182
+rest_on 250 237
+shot herd-tag-advanced
+xdotool key Escape Escape Escape
+sleep 0.5
+# F2 chooses the sire of the current cavy.
+main_keys F2
+wait_for "^Select "
+sleep 0.5
+shot herd-select-sire
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Select ' | head -1)"
+xdotool key Escape
+sleep 0.5
+# The inbreeding table, chosen by typing in the open View list.
+xdotool mousemove 300 127 click 1
+sleep 0.8
+xdotool type --delay 10 "Inb"
+xdotool key Return
+sleep 1.5
+shot herd-inbreeding-table
+# The vet visits and the vaccinations, each chosen in the Go to menu by the place of its item (the
+# cavies' word shares the vaccinations' letter), each list with a record opened by a double click.
+health() {
+    open_menu 289
+    xdotool mousemove 330 "$1" click 1
+    sleep 1.5
+    shot "herd-$2-list"
+    xdotool mousemove 100 207 click --repeat 2 1
+    wait_for "^$3 Record Details"
+    sleep 0.5
+    shot "herd-$2-record"
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "^$3 Record Details" | head -1)"
+    xdotool key Escape
+    sleep 0.5
+}
+health 112 vet Vet
+health 93 vaccination Vaccination
+# The contacts, one of them opened, and its titles dialog from the button at the foot of its page.
+open_menu 289
+xdotool mousemove 330 55 click 1
+sleep 1.5
+shot herd-contacts-list
+xdotool mousemove 100 207 click --repeat 2 1
+wait_for "^Contact Details"
+sleep 0.5
+shot herd-contact-record
+xdotool mousemove 831 559 click 1
+wait_for "^Configure Contact Titles"
+sleep 0.5
+shot herd-contact-titles
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Configure Contact Titles' | head -1)"
+xdotool key Escape
+sleep 0.5
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Contact Details' | head -1)"
+xdotool key Escape
+sleep 0.5
+
+# The vet and vaccination General pages as their templates draw them, empty.
+for page in 889 853; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$page" -o "$shots/dialog-$page.png" \
+        2>/dev/null
+    echo "     dialog-$page"
+done
+echo "Walkthrough done."

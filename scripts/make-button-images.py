@@ -129,7 +129,58 @@ def browse(image):
         put(image, 13 + i, 11 + i, DARK)
 
 
+def ring(image, cx, cy, radius, colour):
+    """A circle two pixels thick around (cx, cy)."""
+    for y in range(H):
+        for x in range(W):
+            d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+            if radius - 1.0 <= d <= radius + 0.6:
+                put(image, x, y, colour)
+
+
+def female(image, colour):
+    ring(image, 7.5, 5, 3.6, colour)
+    rect(image, 7, 9, 8, 14, colour)
+    rect(image, 5, 11, 10, 12, colour)
+
+
+def male(image, colour):
+    ring(image, 6, 9, 3.6, colour)
+    for i in range(4):
+        rect(image, 9 + i, 5 - i, 10 + i, 6 - i, colour)
+    rect(image, 10, 1, 14, 2, colour)
+    rect(image, 13, 1, 14, 5, colour)
+
+
+def unknown_sex(image):
+    # A question mark: the top of a ring down its right side, a stem and a dot.
+    ring(image, 7.5, 5, 3.6, GREY)
+    for y in range(H):
+        for x in range(W):
+            if y > 7 or (y > 5 and x < 8):
+                put(image, x, y, MASK)
+    rect(image, 7, 8, 8, 10, GREY)
+    rect(image, 7, 12, 8, 13, GREY)
+
+
+def record_list(image):
+    rect(image, 1, 1, 10, 13, WHITE)
+    frame(image, 1, 1, 10, 13, DARK)
+    for y in (4, 7, 10):
+        rect(image, 3, y, 8, y, GREY)
+    # A pointer picking a row.
+    for i in range(4):
+        rect(image, 11 + i, 7 - i, 11 + i, 7 + i, NAVY)
+
+
+PINK = (200, 40, 120)
 dropdown_list(4)
+record_list(9)
+male(10, BLUE)
+female(11, PINK)
+female(14, PINK)
+male(15, BLUE)
+unknown_sex(16)
 calendar(7)
 folder(12, False)
 folder(13, True)
@@ -147,10 +198,18 @@ _spec = importlib.util.spec_from_file_location(
     "toolbar_images", os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-toolbar-images.py"))
 toolbar_images = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(toolbar_images)
-for register, command in enumerate((33182, 33180, 35226, 35225, 35228, 35229, 33181, 35224, 35227)):
+def copy_toolbar_image(image, command):
     for y, row in enumerate(toolbar_images.draw_small(command)):
         for x, colour in enumerate(row):
-            put(100 + register, x, y, colour)
+            put(image, x, y, colour)
+
+
+for register, command in enumerate((33182, 33180, 35226, 35225, 35228, 35229, 33181, 35224, 35227)):
+    copy_toolbar_image(100 + register, command)
+# The selector buttons and index pictures the record types name: matings, shows, vet visits, trial
+# matings, appointments, vaccinations and the organising bodies, in their record types' pictures.
+for image, command in ((22, 35226), (23, 35227), (24, 35229), (27, 35228), (28, 33181), (33, 35225), (34, 33182)):
+    copy_toolbar_image(image, command)
 
 row_bytes = W * COUNT * 3
 padding = (4 - row_bytes % 4) % 4

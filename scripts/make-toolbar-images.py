@@ -4,7 +4,8 @@
 own size rather than scaled. Shapes are given on a 16 by 16 grid and filled without smoothing, so
 every edge stays crisp. The large strip is a 24-bit BMP with magenta (0xFF00FF) transparent; the small
 one, whose images the menus show too, is a 16-colour BMP on the button face colour (192, 192, 192),
-which the menus take as transparent. Writes both:
+which the menus take as transparent, as is the small strip of the menus' pictures of commands on no
+toolbar (18200). Writes all three:
     scripts/make-toolbar-images.py resources/bitmaps
 With a second folder it also draws the program's icon there (program.ico: a cavy on a green tile, at
 16, 32 and 48 pixels, 32-bit with transparency):
@@ -18,6 +19,8 @@ MASK = (255, 0, 255)
 INK, PAPER, SHADE = (40, 48, 64), (255, 255, 255), (150, 158, 170)
 BLUE, GREEN, RED, GOLD, BROWN = (44, 100, 190), (46, 140, 70), (196, 48, 40), (236, 180, 50), (150, 96, 48)
 
+# Pictures of commands that are on no toolbar, which the menus show: the father and mother popups.
+MENU_ONLY = [35248, 35247]
 LARGE = [33212, 33218, 33205, 33207, 0, 57603, 33282, 0, 33192, 0, 33180, 33182, 35226, 35225, 35229, 35228,
          33181, 35224, 35227, 0, 33211, 33229, 33215, 33224, 33222, 33217, 33221, 0, 33163, 33153, 33167, 0,
          33158, 33154, 0, 57667, 57664, 33188]
@@ -328,7 +331,20 @@ DRAW = {
     33126: lambda c: toolbar_custom(c, True), 33127: lambda c: toolbar_custom(c, False), 33115: lambda c: gear(c, BLUE),
     57667: book, 33187: lightbulb, 34300: lambda c: question(c, GREEN), 33183: question, 57664: info,
     33188: globe, 33185: envelope,
+    35248: lambda c: male(c, BLUE), 35247: lambda c: female(c, (230, 140, 170)),
 }
+
+
+def male(c, colour):
+    c.ring(6.5, 9.5, 4.5, colour, MASK)
+    c.line(9.5, 6.5, 13.5, 2.5, 1.6, colour)
+    c.poly([(9.5, 1.5), (15, 1.5), (15, 7)], colour)
+
+
+def female(c, colour):
+    c.ring(8, 5.5, 4.5, colour, MASK)
+    c.rect(7.2, 9.5, 8.8, 15.5, colour)
+    c.rect(5, 12, 11, 13.6, colour)
 
 
 def arrow_small(c):
@@ -463,5 +479,6 @@ if __name__ == "__main__":
     folder_out = sys.argv[1]
     write_bmp(os.path.join(folder_out, "toolbar_large.bmp"), strip(LARGE, 48, 51), 48, 51)
     write_bmp_16(os.path.join(folder_out, "toolbar_small.bmp"), strip(SMALL, 16, 15), 16, 15)
+    write_bmp_16(os.path.join(folder_out, "menu_images.bmp"), strip(MENU_ONLY, 16, 15), 16, 15)
     if len(sys.argv) > 2:
         write_ico(os.path.join(sys.argv[2], "program.ico"), (16, 32, 48))

@@ -39,6 +39,7 @@
 #include "store/document/PrinterCheck.h"
 #include "text/ShellValues.h"
 #include "text/FileTimes.h"
+#include "text/gui/ButtonImages.h"
 #include "text/TermTable.h"
 #include "text/gui/SystemColours.h"
 #include "ui/controls/gui/MenuCommandRegistry.h"
@@ -170,6 +171,10 @@ BOOL CPellidorApp::InitInstance()
     if (!CheckScreen()) return Refuse();
     // The menus show the small toolbar's images beside their commands.
     AddImageToolbar(IDR_SMALL_TOOLBAR);
+    AddImageToolbar(IDR_MENU_IMAGES);
+    // The small images of the selectors' buttons, the calendar buttons and the list cells that draw a
+    // picture in place of a value (an animal's sex).
+    CreateButtonImages();
     RegisterMenuTexts(IDR_MAIN_MENU);
     RegisterMenuTexts(IDR_COMMAND_TEXTS);
     RegisterMenuImageTables();

@@ -26,14 +26,21 @@ int KeptSeparators(ERecordMainMenu which)
     return 1;
 }
 
+BOOL IsSeparatorAt(const CMenu& menu, int position)
+{
+    if (position < 0) return FALSE;
+    // A popup's state holds its item count in its second byte, where a count of 8 to 15 reads as the
+    // separator flag.
+    const UINT state = menu.GetMenuState(UINT(position), MF_BYPOSITION);
+    return (state & MF_POPUP) == 0 && (state & MF_SEPARATOR) != 0;
+}
+
 // The position of the menu's nth separator (1 the first), or -1.
 int FindSeparator(const CMenu& menu, int nth)
 {
     int seen = 0;
     for (int position = 0; position < menu.GetMenuItemCount(); ++position) {
-        if (menu.GetMenuState(UINT(position), MF_BYPOSITION) & MF_SEPARATOR) {
-            if (++seen == nth) return position;
-        }
+        if (IsSeparatorAt(menu, position) && ++seen == nth) return position;
     }
     return -1;
 }
@@ -49,11 +56,6 @@ void TrimAtSeparator(CMenu& menu, int nth)
 {
     const int separator = FindSeparator(menu, nth);
     if (separator >= 0) DeleteFrom(menu, separator);
-}
-
-BOOL IsSeparatorAt(const CMenu& menu, int position)
-{
-    return position >= 0 && (menu.GetMenuState(UINT(position), MF_BYPOSITION) & MF_SEPARATOR) != 0;
 }
 
 // The current record's items for the menu, or the record type's without one.

@@ -28,6 +28,12 @@
 #include "store/registers/FieldReferences.h"
 #include "store/schema/FieldEditors.h"
 #include "store/schema/YesNoChoiceTables.h"
+#include "text/gui/ButtonImages.h"
+#include "persist/ToolbarCommands.h"
+#include "platform/base/Resource.h"
+#include "platform/gui/Bitmap.h"
+#include "resources/main_window.h"
+#include "ui/controls/gui/MenuCommandRegistry.h"
 #include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ScratchFolder.h"
@@ -68,7 +74,9 @@ class StartupTest : public ProgramTest
 
 TEST_F(StartupTest, EverySeamIsInstalled)
 {
+    g_buttonImages.DeleteImageList();
     ASSERT_TRUE(m_app.InitInstance());
+    EXPECT_GT(g_buttonImages.GetImageCount(), 0) << "the selectors' and list cells' small images";
     EXPECT_EQ(m_tipsShown, 1) << "a tip shows once the window is up";
     const CStringArray& names = InstalledSeamNames();
     for (const char* expected : {"InstallTermSubstitution",
@@ -172,6 +180,21 @@ TEST_F(StartupTest, EverySeamIsInstalled)
     CString text;
     ASSERT_TRUE(LookupMenuText(ID_RECORD_QUICK_ADD, text)) << "the command texts of menus built at run time";
     EXPECT_EQ(text, CString("Quick Data Entry: Add Record...\tCtrl+Keypad+"));
+}
+
+TEST_F(StartupTest, TheFatherAndMotherPopupsFindTheirPicturesOnAToolbarNeverShown)
+{
+    ASSERT_TRUE(m_app.InitInstance());
+    const std::vector<UINT>& toolbars = GetImageToolbars();
+    EXPECT_NE(std::find(toolbars.begin(), toolbars.end(), UINT(IDR_MENU_IMAGES)), toolbars.end());
+    CUIntArray ids;
+    ASSERT_TRUE(LoadToolbarCommands(ids, MAKEINTRESOURCE(IDR_MENU_IMAGES), TRUE));
+    ASSERT_EQ(ids.GetSize(), 2);
+    EXPECT_EQ(ids[0], 35248u);
+    EXPECT_EQ(ids[1], 35247u);
+    CBitmap strip;
+    ASSERT_TRUE(strip.LoadBitmap(IDR_MENU_IMAGES));
+    EXPECT_EQ(strip.GetQImage().size(), QSize(32, 15)) << "one 16 by 15 picture a command";
 }
 
 TEST_F(StartupTest, TheFirstDatabaseLoadsTheBreedsAndTitlesUntilExit)

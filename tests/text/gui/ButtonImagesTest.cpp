@@ -36,7 +36,8 @@ TEST(ButtonImages, TheProgramsStripHoldsEveryNamedImage)
     ASSERT_TRUE(CreateButtonImages());
     ASSERT_GE(g_buttonImages.GetImageCount(), 121);
     // The images the controls name each draw something; the ones between them may be empty.
-    for (const int index : {4, 7, 12, 13, 25, 26, 31, 56, 68, 69, 70, 71, 72, 73, 74, 75, 76, 120}) {
+    for (const int index : {4,  7,  9,  10, 11, 12, 13, 14, 15, 16, 22, 23, 24, 25, 26, 27,
+                            28, 31, 33, 34, 56, 68, 69, 70, 71, 72, 73, 74, 75, 76, 120}) {
         const QImage image = g_buttonImages.GetImage(index);
         ASSERT_EQ(image.size(), QSize(BUTTON_IMAGE_WIDTH, BUTTON_IMAGE_HEIGHT));
         bool drawn = false;

@@ -6,6 +6,7 @@
 #include "resources/document_commands.h"
 #include "resources/inconsistencies.h"
 #include "resources/main_window.h"
+#include "resources/index_editors.h"
 #include "resources/record_list.h"
 #include "resources/record_view_output.h"
 #include "store/records/Record.h"
@@ -164,6 +165,25 @@ TEST_F(RecordMenus, OpeningTheToolsMenuTwiceLeavesOneSetOfToolsOneSeparatorAndOn
                                 int(kAdvancedItem)}));
     tools->GetQMenu()->adjustSize();
     SaveWidgetShot(tools->GetQMenu(), "tools_menu");
+}
+
+TEST_F(RecordMenus, APopupOfEightToFifteenItemsIsNoSeparator)
+{
+    // An animal fills "More Data Entry Options" with more than eight items; the next opening must still
+    // find the Record menu's second separator after the searches, not at that popup.
+    CMenu& record = *bar.GetSubMenu(0);
+    const int fixed = record.GetMenuItemCount() - 1;
+    CMenu& dataEntry = *record.GetSubMenu(6);
+    dataEntry.AppendMenu(MF_SEPARATOR);
+    for (UINT id = 1; id <= 9; ++id)
+        dataEntry.AppendMenu(MF_STRING, kDataEntryItem + id, "Earlier item");
+    ASSERT_EQ(record.GetMenuState(6, MF_BYPOSITION) & MF_SEPARATOR, UINT(MF_SEPARATOR)) << "12 items";
+    RebuildRecordMenu(record, ERecordMainMenu::Record, reg, 7, commands);
+    const std::vector<int> ids = Ids(record);
+    ASSERT_EQ(int(ids.size()), fixed + 3);
+    EXPECT_EQ(ids[8], int(ID_RECORD_FIND)) << "the searches stay";
+    EXPECT_EQ(Ids(dataEntry), (std::vector<int>{ID_RECORD_UPDATE_NOTES, ID_RECORD_UPDATE_USER_FIELDS, 0,
+                                                int(kDataEntryItem)}));
 }
 
 TEST_F(RecordMenus, TheTagMenuKeepsItsThirdSeparatorAndAnEmptyAdvancedIsGrey)

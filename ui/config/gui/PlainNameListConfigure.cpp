@@ -11,7 +11,10 @@ BOOL ConfigurePlainNameList(CNamedItemType& list, LPARAM context, CWnd* pParent,
     dialog.m_strSingular = list.GetSingularName();
     dialog.m_strPlural = list.GetPluralName();
     dialog.m_strHelp = list.GetHelpText();
+    // Its item class makes the names New adds; the names may use the wider characters.
+    dialog.m_pItemClass = list.GetItemClass();
     dialog.m_bNoProperties = TRUE;
+    dialog.m_bWideNames = TRUE;
     dialog.m_bPlainList = TRUE;
     dialog.m_strButtonWord = list.GetButtonWord();
     return ConfigureNamedList(list, dialog, context, selected, current);

@@ -211,9 +211,13 @@ TEST_F(ContactListsTest, TheTitlesDialogRefillsTheChooserOnOkAndCancelChangesNot
     for (int close : {IDCANCEL, IDOK}) {
         CString caption, shown;
         int listed = 0;
+        bool newEnabled = false, updateEnabled = true;
         RunAndOk(0, IDYES, [&](CContactPage& page) {
             WhenDialogShows([&](CDialog* configure) {
                 configure->GetWindowText(caption);
+                configure->SendMessage(WM_KICKIDLE);
+                newEnabled = configure->GetDlgItem(IDC_NAMED_NEW)->IsWindowEnabled() != FALSE;
+                updateEnabled = configure->GetDlgItem(IDC_NAMED_UPDATE)->IsWindowEnabled() != FALSE;
                 // A title added in the dialog's copy of the list, then chosen there.
                 auto& dialog = *dynamic_cast<CNamedItemsDlg*>(configure);
                 dialog.m_items.SetAt("Baroness", "a1,1,a");
@@ -228,6 +232,8 @@ TEST_F(ContactListsTest, TheTitlesDialogRefillsTheChooserOnOkAndCancelChangesNot
         });
         SCOPED_TRACE(close == IDOK ? "OK" : "Cancel");
         EXPECT_TRUE(Holds(caption.Str(), "Configure Contact")) << caption;
+        EXPECT_TRUE(newEnabled) << "a title can be added";
+        EXPECT_FALSE(updateEnabled) << "a title has no properties";
         EXPECT_EQ(shown, close == IDOK ? "Baroness" : "Dr");
         EXPECT_EQ(listed, close == IDOK ? 22 : 21);
     }
