@@ -7,8 +7,12 @@
 
 #include "persist/CommaText.h"
 #include "resources/report_print.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/ComboBox.h"
+#include "resources/text_forms.h"
+#include "store/document/DatabaseDocument.h"
 #include "store/document/DocSettings.h"
+#include "store/document/NamedListCollection.h"
 #include "store/document/RegisterDatabase.h"
 #include "store/document/RegistersDocument.h"
 #include "store/indexes/RecordIndex.h"
@@ -21,6 +25,7 @@
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/RecordingPrintJob.h"
 #include "text/NamedStringMap.h"
+#include "text/TermTable.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +222,37 @@ TEST_F(PrintReport, ACancelledRunStopsBeforeTheNextTable)
     EXPECT_TRUE(job.m_lines.empty());
 }
 
+TEST_F(PrintReport, CopiesAndTitleOutOfRangeAreRefusedAndNothingIsStored)
+{
+    CDocSettings* settings = DatabaseSettingsOf(&herd.m_cavies);
+    ASSERT_NE(settings, nullptr);
+    const struct
+    {
+        LPCTSTR copies;
+        CString title;
+        LPCTSTR message;
+    } cases[] = {
+        {"0", "", "Please enter an integer between 1 and 99."},
+        {"100", "", "Please enter an integer between 1 and 99."},
+        {"1", CString('t', 201), "Please enter between 0 and 200 characters."},
+    };
+    for (const auto& c : cases) {
+        messages.Clear();
+        settings->SetReportLayout(herd.m_cavies.GetTypeIndex(), "");
+        CPrintReportDlg dialog(nullptr, index, 0, 1);
+        WhenDialogShows([&](CDialog* open) {
+            open->SetDlgItemText(IDC_REPORT_TITLE, c.title);
+            open->SetDlgItemText(IDC_FORM_OUTPUT_COPIES, c.copies);
+            ClickButton(open, IDOK);
+            ClickButton(open, IDCANCEL);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        ASSERT_EQ(messages.Texts().size(), 1u) << c.copies;
+        EXPECT_EQ(messages.Texts()[0].rfind(c.message, 0), 0u) << messages.Texts()[0];
+        EXPECT_TRUE(settings->GetReportLayout(herd.m_cavies.GetTypeIndex()).IsEmpty());
+    }
+}
+
 // The print runner of the tests counts the runs and prints nothing.
 struct CCountingRunner
 {
@@ -269,6 +305,80 @@ TEST_F(PrintReport, CancelStoresAndPrintsNothingAndOkRemembersEvenAnInvalidPrint
     ASSERT_TRUE(stored.FromText(settings->GetReportLayout(type)));
     EXPECT_STREQ(stored.m_strLayout, "Main");
     EXPECT_TRUE(stored.m_strTitle.IsEmpty());
+}
+
+// The database's lists, among them its standard printer/paper configurations, are made through the
+// maker the program installs at start-up.
+struct CListsMaker
+{
+    ~CListsMaker() { CDocumentCollection::SetMaker(previous); }
+    CDocumentCollection::Maker previous = InstallNamedListCollections();
+};
+
+class CReportDatabase : private CListsMaker, public CDatabaseDocument
+{
+public:
+    CReportDatabase()
+    {
+        NotifyConfigChanged();
+        m_cavies.Attach(GetRegisterTable(), IndexedSchema());
+        for (const LPCTSTR name : {"Bramble", "Apple"}) {
+            CRecord* record = m_cavies.CreateRecordObject();
+            record->SetFieldText(kIndexedName, name);
+            const int r = name[0] == 'B' ? 0 : 1;
+            m_cavies.m_allocated.Add(r);
+            m_cavies.PlaceRecord(CRegister::kAddRecord, r, record);
+        }
+        CIndexItemList keys;
+        AddNameKey(keys, TRUE);
+        CIndexConditionList conditions(TRUE);
+        m_pIndex = new CRecordIndex("names", "Names", &m_cavies, keys, conditions, CRecordIndex::kOrdinary,
+                                    nullptr, TRUE, CRecordIndex::kUserIndexImage);
+        m_cavies.AddIndex(m_pIndex);
+        m_pIndex->Build();
+        m_cavies.GetConfigList(CRegister::kReportLayouts).SetItem("Main", "Default-Portrait\nName=1", 50);
+    }
+    CRegister m_cavies;
+    CRecordIndex* m_pIndex = nullptr;
+};
+
+// OK prints the chosen records under the layout's configuration, the document named for a report without
+// a title; the dialog closes only when the run answered that everything printed.
+TEST(PrintReportInADatabase, OkPrintsTheRecordsAndClosesOnlyWhenTheRunSucceeds)
+{
+    CMessageRecorder messages{IDOK};
+    CReportDatabase database;
+    for (const BOOL succeeds : {FALSE, TRUE}) {
+        CPrintRequest asked;
+        Texts drawn;
+        const PrintJobRunner previous =
+            SetPrintJobRunner([&](CWnd*, const CPrintRequest& request, const PrintBodyFunction& body) {
+                asked = request;
+                CRecordingPrintJob job;
+                body(job);
+                drawn = job.Texts();
+                return succeeds;
+            });
+        CPrintReportDlg dialog(nullptr, database.m_pIndex, 0, CRecordIterator::kAllListed);
+        WhenDialogShows([&](CDialog* open) {
+            auto* chooser = static_cast<CComboBox*>(open->GetDlgItem(IDC_REPORT_LAYOUT));
+            chooser->SetCurSel(chooser->FindStringExact(-1, "Main"));
+            open->SetDlgItemText(IDC_REPORT_TITLE, "  ");
+            open->SetDlgItemText(IDC_FORM_OUTPUT_COPIES, "2");
+            static_cast<CButton*>(open->GetDlgItem(IDC_FORM_OUTPUT_PAGE_NUMBERS))->SetCheck(BST_UNCHECKED);
+            ClickButton(open, IDOK);
+            if (open->m_hWnd && open->IsWindowVisible()) ClickButton(open, IDCANCEL);
+        });
+        EXPECT_EQ(dialog.DoModal(), succeeds ? IDOK : IDCANCEL);
+        SetPrintJobRunner(previous);
+        EXPECT_STREQ(asked.m_strConfiguration, "Default-Portrait");
+        EXPECT_STREQ(asked.m_strDocumentName, SubstitutedTerms("~AppName~") + " - Report");
+        EXPECT_EQ(asked.m_nFlags, int(kPrintDateTime));
+        EXPECT_EQ(asked.m_nCopies, 2);
+        EXPECT_EQ(asked.m_nRecordCount, 2);
+        EXPECT_EQ(drawn, (Texts{"Name", "Apple", "Bramble"}));
+    }
+    EXPECT_TRUE(messages.Texts().empty());
 }
 
 } // namespace
