@@ -6,6 +6,7 @@
 #include "text/Fold.h"
 #include "text/Trim.h"
 #include "ui/asks/PrintJobLink.h"
+#include "ui/asks/PrintTextStyle.h"
 #include "ui/dialogs/MessageHelpers.h"
 
 #include <algorithm>
@@ -35,6 +36,45 @@ CStringArray LinesOf(const CString& text)
     }
 }
 
+// The database's style of each kind of text, and the standard one where the database lacks it.
+struct SReportStyle
+{
+    LPCTSTR name;
+    LPCTSTR standard;
+};
+const SReportStyle kReportStyles[] = {
+    {"Report Column Headers", "Times New Roman,10,Bold"},
+    {"Report Text", "Times New Roman,10"},
+    {"Report Group Header", "Times New Roman,12"},
+};
+
+// The text broken into lines no wider than `width` in the context's font, at blanks where it can; a word
+// wider than the width stands alone on its line.
+CStringArray WrapToWidth(CDC& dc, const CString& text, int width)
+{
+    CStringArray wrapped;
+    const CStringArray paragraphs = LinesOf(text);
+    for (int p = 0; p < paragraphs.GetSize(); ++p) {
+        CString line;
+        CString rest = paragraphs[p];
+        for (;;) {
+            const int blank = rest.Find(' ');
+            const CString word = blank < 0 ? rest : rest.Left(blank);
+            const CString longer = line.IsEmpty() ? word : line + " " + word;
+            if (!line.IsEmpty() && dc.GetTextExtent(longer).cx > width) {
+                wrapped.Add(line);
+                line = word;
+            } else {
+                line = longer;
+            }
+            if (blank < 0) break;
+            rest = rest.Mid(blank + 1);
+        }
+        wrapped.Add(line);
+    }
+    return wrapped;
+}
+
 CString FieldTemplate(const CReportColumn& column)
 {
     return "<" + column.m_strKey + ">";
@@ -59,16 +99,19 @@ CString CReportPrinter::CellText(int r, const CReportColumn& column) const
     return m_register.FormatRecordName(r, FieldTemplate(column), "", "", 0);
 }
 
-int CReportPrinter::TextHeight(const CString& text) const
+int CReportPrinter::TextHeight(const CString& text, int width, EStyle style) const
 {
-    return int(LinesOf(text).GetSize()) * m_nLineHeight;
+    CDC& dc = m_pJob->GetDC();
+    const SReportStyle& named = kReportStyles[style];
+    const CPrintTextStyle selected(dc, m_pJob->GetTextStyles(), named.name, named.standard);
+    return int(WrapToWidth(dc, text, width).GetSize()) * dc.GetTextExtent(" ", 1).cy;
 }
 
 int CReportPrinter::RowHeight(int r) const
 {
     int height = 0;
     for (const CReportColumn& column : m_layout.m_outputFields)
-        height = std::max(height, TextHeight(CellText(r, column)));
+        height = std::max(height, TextHeight(CellText(r, column), Px(column.m_width, m_rx), kCell));
     return height;
 }
 
@@ -77,7 +120,6 @@ void CReportPrinter::ComputeGeometry(CPrintBodyJob& job)
     CDC& dc = job.GetDC();
     m_rx = dc.GetDeviceCaps(LOGPIXELSX);
     m_ry = dc.GetDeviceCaps(LOGPIXELSY);
-    m_nLineHeight = dc.GetTextExtent(" ", 1).cy;
     m_gx = Px(m_layout.m_columnGap, m_rx);
     m_gy = Px(m_layout.m_rowGap, m_ry);
     m_hx = Px(0.01, m_rx);
@@ -111,7 +153,8 @@ void CReportPrinter::ComputeGeometry(CPrintBodyJob& job)
         }
         m_positions.push_back(x);
         x += pitch;
-        m_nHeadingHeight = std::max(m_nHeadingHeight, TextHeight(HeadingOf(column)));
+        m_nHeadingHeight =
+            std::max(m_nHeadingHeight, TextHeight(HeadingOf(column), Px(column.m_width, m_rx), kHeading));
     }
 }
 
@@ -120,11 +163,15 @@ void CReportPrinter::Fill(CPrintBodyJob& job, int left, int top, int right, int 
     job.GetDC().FillSolidRect(CRect(left, top, right, bottom), kGridColour);
 }
 
-void CReportPrinter::DrawCell(CPrintBodyJob& job, const CRect& cell, const CString& text) const
+void CReportPrinter::DrawCell(CPrintBodyJob& job, const CRect& cell, const CString& text, EStyle style) const
 {
-    const CStringArray lines = LinesOf(text);
+    CDC& dc = job.GetDC();
+    const SReportStyle& named = kReportStyles[style];
+    const CPrintTextStyle selected(dc, job.GetTextStyles(), named.name, named.standard);
+    const int lineHeight = dc.GetTextExtent(" ", 1).cy;
+    const CStringArray lines = WrapToWidth(dc, text, cell.Width());
     for (int i = 0; i < lines.GetSize(); ++i)
-        job.DrawText(cell.left, cell.top + i * m_nLineHeight, cell, lines[i]);
+        job.DrawText(cell.left, cell.top + i * lineHeight, cell, lines[i]);
 }
 
 void CReportPrinter::DrawTable(CPrintBodyJob& job, const std::vector<SRow>& rows, const CString& header,
@@ -141,7 +188,8 @@ void CReportPrinter::DrawTable(CPrintBodyJob& job, const std::vector<SRow>& rows
         const int y1 = job.GetCurrentY();
         int top = y1;
         if (headerHeight > 0) {
-            if (g == 0) DrawCell(job, CRect(m_body.left, y1, m_body.right, y1 + headerHeight), header);
+            if (g == 0)
+                DrawCell(job, CRect(m_body.left, y1, m_body.right, y1 + headerHeight), header, kGroupHeader);
             top = y1 + headerHeight;
         }
         const int first = m_pageStarts[size_t(g)];
@@ -160,7 +208,10 @@ void CReportPrinter::DrawTable(CPrintBodyJob& job, const std::vector<SRow>& rows
                 const int x = m_positions[size_t(c)];
                 const int w = Px(column.m_width, m_rx);
                 const CRect cell(x + m_tx, rowTop + m_ty, x + m_tx + w, rowTop + m_ty + height);
-                DrawCell(job, cell, record < 0 ? HeadingOf(column) : CellText(record, column));
+                if (record < 0)
+                    DrawCell(job, cell, HeadingOf(column), kHeading);
+                else
+                    DrawCell(job, cell, CellText(record, column), kCell);
                 if (m_layout.m_bGridLines)
                     Fill(job, x + w + m_gx - m_hx, rowTop, x + w + m_gx, rowTop + height + m_gy);
             }
@@ -184,7 +235,8 @@ BOOL CReportPrinter::PrintRecords(CPrintBodyJob& job, const std::vector<int>& re
         // Every further table begins a new page.
         if (next > 0) job.MoveToPageEnd();
         const CString tableHeader = tables == 0 ? header : CString();
-        const int headerHeight = tableHeader.IsEmpty() ? 0 : TextHeight(tableHeader);
+        const int headerHeight =
+            tableHeader.IsEmpty() ? 0 : TextHeight(tableHeader, m_body.Width(), kGroupHeader);
         std::vector<SRow> rows;
         for (;;) {
             if (job.IsCancelled()) return FALSE;
@@ -260,6 +312,7 @@ BOOL CReportPrinter::PrintGroup(CPrintBodyJob& job, const std::vector<int>& reco
 
 BOOL CReportPrinter::PrintPages(CPrintBodyJob& job)
 {
+    m_pJob = &job;
     if (m_pageStarts.empty()) {
         m_body = job.GetPrintableRect();
         ComputeGeometry(job);

@@ -33,12 +33,21 @@ private:
         int height;
     };
 
+    // The database's text styles of headings, cells and group headers.
+    enum EStyle
+    {
+        kHeading,
+        kCell,
+        kGroupHeader,
+    };
+
     void ComputeGeometry(CPrintBodyJob& job);
     CString HeadingOf(const CReportColumn& column) const;
     CString CellText(int r, const CReportColumn& column) const;
-    int TextHeight(const CString& text) const;
+    // The height of the text laid out in the style at the width.
+    int TextHeight(const CString& text, int width, EStyle style) const;
     int RowHeight(int r) const;
-    void DrawCell(CPrintBodyJob& job, const CRect& cell, const CString& text) const;
+    void DrawCell(CPrintBodyJob& job, const CRect& cell, const CString& text, EStyle style) const;
     void Fill(CPrintBodyJob& job, int left, int top, int right, int bottom) const;
     void DrawTable(CPrintBodyJob& job, const std::vector<SRow>& rows, const CString& header,
                    int headerHeight);
@@ -55,7 +64,8 @@ private:
     std::vector<int> m_pageStarts;
     std::vector<int> m_positions;
     int m_nHeadingHeight = 0;
-    int m_nLineHeight = 0;
+    // The job of the copy being printed.
+    CPrintBodyJob* m_pJob = nullptr;
     int m_rx = 0, m_ry = 0;
     int m_gx = 0, m_gy = 0, m_hx = 0, m_hy = 0, m_lx = 0, m_ly = 0, m_tx = 0, m_ty = 0;
     CRect m_body;

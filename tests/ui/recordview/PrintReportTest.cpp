@@ -174,6 +174,26 @@ TEST_F(PrintReport, AHeadingRowThenOneRowPerRecordInTheOrderOfTheList)
     EXPECT_EQ(job.m_lines[0].clip.Width(), 900);
 }
 
+TEST_F(PrintReport, ACellWiderThanItsColumnWrapsAndTheNextRowFollowsItsLastLine)
+{
+    herd.Add(4, "Apple Blossom Time", 3);
+    index->Build();
+    CRecordingPrintJob job;
+    Print(job, "Default-Portrait\nName=0.8");
+    // The heading, Apple, then the wrapped name's lines.
+    ASSERT_GE(job.m_lines.size(), 5u);
+    std::string joined;
+    size_t line = 2;
+    for (; line < job.m_lines.size() && job.m_lines[line].text != "Bramble"; ++line)
+        joined += (joined.empty() ? "" : " ") + job.m_lines[line].text;
+    EXPECT_EQ(joined, "Apple Blossom Time");
+    EXPECT_GE(line, 4u) << "wrapped onto two lines or more";
+    ASSERT_LT(line, job.m_lines.size());
+    EXPECT_GT(job.m_lines[line].y, job.m_lines[line - 1].y);
+    for (size_t wrapped = 3; wrapped < line; ++wrapped)
+        EXPECT_GT(job.m_lines[wrapped].y, job.m_lines[wrapped - 1].y);
+}
+
 TEST_F(PrintReport, GroupsFollowTheirSortedValuesWithAHeaderAndACount)
 {
     // The keys are texts: "12" sorts before "4". Inside a group the records keep the list's order; the
