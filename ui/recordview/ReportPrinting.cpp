@@ -8,6 +8,7 @@
 #include "ui/asks/PrintJobLink.h"
 #include "ui/asks/PrintTextStyle.h"
 #include "ui/dialogs/MessageHelpers.h"
+#include "ui/styles/gui/PrintTextColour.h"
 
 #include <algorithm>
 #include <set>
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int kTablesBetweenReleases = 100;
-constexpr COLORREF kGridColour = RGB(0, 0, 0);
 
 // A length in inches as whole device pixels, rounded half up.
 int Px(double inches, int resolution)
@@ -160,7 +160,7 @@ void CReportPrinter::ComputeGeometry(CPrintBodyJob& job)
 
 void CReportPrinter::Fill(CPrintBodyJob& job, int left, int top, int right, int bottom) const
 {
-    job.GetDC().FillSolidRect(CRect(left, top, right, bottom), kGridColour);
+    job.GetDC().FillSolidRect(CRect(left, top, right, bottom), m_gridColour);
 }
 
 void CReportPrinter::DrawCell(CPrintBodyJob& job, const CRect& cell, const CString& text, EStyle style) const
@@ -313,6 +313,7 @@ BOOL CReportPrinter::PrintGroup(CPrintBodyJob& job, const std::vector<int>& reco
 BOOL CReportPrinter::PrintPages(CPrintBodyJob& job)
 {
     m_pJob = &job;
+    m_gridColour = GetDefaultPrintTextColour(&job.GetDC());
     if (m_pageStarts.empty()) {
         m_body = job.GetPrintableRect();
         ComputeGeometry(job);

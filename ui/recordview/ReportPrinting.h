@@ -6,6 +6,7 @@
 // and kept for the later ones.
 
 #include "platform/base/String.h"
+#include "platform/base/Types.h"
 #include "store/registers/ReportLayout.h"
 
 #include <vector>
@@ -66,6 +67,8 @@ private:
     int m_nHeadingHeight = 0;
     // The job of the copy being printed.
     CPrintBodyJob* m_pJob = nullptr;
+    // The grid's lines take the colour of printed text.
+    COLORREF m_gridColour = 0;
     int m_rx = 0, m_ry = 0;
     int m_gx = 0, m_gy = 0, m_hx = 0, m_hy = 0, m_lx = 0, m_ly = 0, m_tx = 0, m_ty = 0;
     CRect m_body;
