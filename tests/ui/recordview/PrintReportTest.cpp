@@ -80,6 +80,11 @@ protected:
     {
         CReportLayout layout;
         EXPECT_TRUE(layout.FromText(layoutText)) << layoutText;
+        Print(job, layout, expected, title);
+    }
+    void Print(CRecordingPrintJob& job, const CReportLayout& layout, BOOL expected = TRUE,
+               LPCTSTR title = "Herd")
+    {
         CRecordIterator all(index, 0, CRecordIterator::kAllListed);
         CReportPrinter printer(herd.m_cavies, layout, all, title);
         EXPECT_EQ(printer.PrintPages(job), expected);
@@ -206,6 +211,36 @@ TEST_F(PrintReport, GroupsFollowTheirSortedValuesWithAHeaderAndACount)
     // Without a new page per group the second table follows on the same page, half an inch below.
     EXPECT_EQ(job.m_nPages, 1);
     EXPECT_GE(job.m_lines[6].y - job.m_lines[5].y, 300);
+}
+
+TEST_F(PrintReport, WithANewPagePerGroupEachGroupStartsAPage)
+{
+    CReportLayout layout;
+    ASSERT_TRUE(layout.FromText("Default-Portrait\ngroup:Count=1\nName=1.5"));
+    layout.m_bNewPagePerGroup = TRUE;
+    CRecordingPrintJob job;
+    Print(job, layout);
+    EXPECT_EQ(job.m_nPages, 2);
+    ASSERT_EQ(job.m_lines.size(), 10u);
+    EXPECT_EQ(job.m_lines[5].page, 2);
+    EXPECT_EQ(job.m_lines[5].text, "Count=4");
+}
+
+TEST_F(PrintReport, GridLinesWidenNarrowGapsToThreeHairlines)
+{
+    // 600 dpi: a hairline is 6 pixels; gaps of 0.02 inch become 18 pixels with grid lines.
+    for (const BOOL grid : {TRUE, FALSE}) {
+        CReportLayout layout;
+        ASSERT_TRUE(layout.FromText("Default-Portrait\nName=1\nCount=1"));
+        layout.m_bGridLines = grid;
+        layout.m_columnGap = layout.m_rowGap = 0.02;
+        CRecordingPrintJob job;
+        Print(job, layout);
+        ASSERT_EQ(job.m_lines.size(), 10u);
+        EXPECT_EQ(job.m_lines[1].clip.left - job.m_lines[0].clip.left, 600 + (grid ? 18 : 12)) << grid;
+        // Without grid lines the first column starts at the body's left edge.
+        if (!grid) EXPECT_EQ(job.m_lines[0].clip.left, 0);
+    }
 }
 
 TEST_F(PrintReport, ColumnsWiderThanThePageContinueOnASecondPageWithoutTheTitle)
