@@ -7,8 +7,10 @@
 #include "store/registers/Register.h"
 #include "store/registers/dialogs/RegisterListConfigure.h"
 #include "store/schema/RecordSchema.h"
+#include "store/registers/PrintReportSettings.h"
 #include "store/schema/dialogs/FieldNamesDlg.h"
 #include "ui/recordview/CommandRouting.h"
+#include "ui/recordview/PrintReportDlg.h"
 #include "ui/recordview/RecordListView.h"
 #include "ui/recordview/RecordViewCommands.h"
 
@@ -24,12 +26,8 @@ struct SLayoutSettingsForm
     int firstNumber;
 };
 
-// Report: "a", the layout, a second name and two numbers; export: "a", the layout, a second name and a
-// number.
-constexpr SLayoutSettingsForm kForms[] = {
-    {"a", 5, 1, 3},
-    {"a", 4, 1, 3},
-};
+// Export: "a", the layout, a second name and a number. The report's are the Print Report dialog's.
+constexpr SLayoutSettingsForm kExportForm = {"a", 4, 1, 3};
 
 CString LastLayoutName(const CRegister& reg, ELayoutSettings kind)
 {
@@ -57,6 +55,18 @@ public:
 };
 
 // Enabled as the filters allow; a view without a record type has no layouts to show.
+class CPrintReportCommand : public CSelectedRecordCommand
+{
+public:
+    using CSelectedRecordCommand::CSelectedRecordCommand;
+    void Execute() override
+    {
+        // The dialog offers the current record, the tagged records and the listed ones.
+        PromptPrintReport(View().GetParentFrame(), *View().GetActiveIndex(), View().GetCurrentRecordNumber(),
+                          1);
+    }
+};
+
 class CExportLayoutsCommand : public CRecordViewCommand
 {
 public:
@@ -81,7 +91,12 @@ public:
 
 CString ReadLastLayoutName(ELayoutSettings kind, LPCTSTR text)
 {
-    const SLayoutSettingsForm& form = kForms[int(kind)];
+    if (kind == ELayoutSettings::Report) {
+        CPrintReportSettings settings;
+        settings.FromText(text);
+        return settings.m_strLayout;
+    }
+    const SLayoutSettingsForm& form = kExportForm;
     CStringArray entries;
     if (!text || !DecodeStringList(text, entries) || entries.GetSize() != form.entries ||
         entries[0] != form.version)
@@ -108,11 +123,14 @@ BOOL RouteLayoutCommand(CRecordListView& view, UINT nId, int nCode, void* pExtra
         CFieldNamesCommand command(view, nId);
         return RouteCommandObject(command, nCode, pExtra);
     }
-    // No record type keeps import layouts yet, and the text export and report printing dialogs are
-    // still to come: until they are, their items stay grey.
+    case ID_TOOLS_PRINT_REPORT: {
+        CPrintReportCommand command(view, nId);
+        return RouteCommandObject(command, nCode, pExtra);
+    }
+    // No record type keeps import layouts yet, and the text export dialog is still to come: until it
+    // is, their items stay grey.
     case ID_CONFIGURE_IMPORT_LAYOUTS:
     case ID_EXPORT_TEXT_FILE:
-    case ID_TOOLS_PRINT_REPORT:
         return RouteDisabledCommand(nId, nCode, pExtra);
     default:
         return FALSE;

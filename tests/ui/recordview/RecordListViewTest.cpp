@@ -287,7 +287,7 @@ TEST_F(RecordListView, FormTemplatesAreOfferedForTheKindsThatHaveSomeAndOpenInTh
     EXPECT_NE(caption.Find("Templates"), -1) << caption;
 }
 
-TEST_F(RecordListView, LayoutCommandsNeedWhatTheyActOnAndTheMissingOutputsStayGrey)
+TEST_F(RecordListView, LayoutCommandsNeedWhatTheyActOnAndTheMissingOutputStaysGrey)
 {
     struct
     {
@@ -297,7 +297,7 @@ TEST_F(RecordListView, LayoutCommandsNeedWhatTheyActOnAndTheMissingOutputsStayGr
     } cases[] = {
         {ID_CONFIGURE_REPORT_LAYOUTS, TRUE, FALSE},  {ID_CONFIGURE_EXPORT_LAYOUTS, TRUE, TRUE},
         {ID_CONFIGURE_IMPORT_LAYOUTS, FALSE, FALSE}, {ID_CONFIGURE_FIELD_NAMES, FALSE, FALSE},
-        {ID_EXPORT_TEXT_FILE, FALSE, FALSE},         {ID_TOOLS_PRINT_REPORT, FALSE, FALSE},
+        {ID_EXPORT_TEXT_FILE, FALSE, FALSE},         {ID_TOOLS_PRINT_REPORT, TRUE, FALSE},
     };
     view->m_list.SetCurrentRecord(3);
     view->SyncCurrentRecord();
@@ -392,7 +392,7 @@ TEST_F(RecordListView, OpeningTheToolsMenuTwiceLeavesOneTail)
     state.m_pMenu = tools;
     for (int opening = 0; opening < 2; ++opening)
         view->OnCmdMsg(ID_TOOLS_PRINT_REPORT, int(CN_UPDATE_COMMAND_UI), &state, nullptr);
-    EXPECT_FALSE(state.m_bOn) << "no report printing yet";
+    EXPECT_TRUE(state.m_bOn);
     // The herd's records add no tools: Print Report, one separator and "Advanced".
     ASSERT_EQ(tools->GetMenuItemCount(), 3);
     EXPECT_EQ(tools->GetMenuItemID(1), 0u);

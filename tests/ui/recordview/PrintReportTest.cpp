@@ -1,0 +1,439 @@
+// Print Report over a small herd: the remembered choices, the layouts the record types register, the
+// table a report lays out with its headings, groups and columns continued on a second page, and the
+// dialog's OK and Cancel.
+
+#include "ui/recordview/PrintReportDlg.h"
+#include "ui/recordview/ReportPrinting.h"
+
+#include "persist/CommaText.h"
+#include "resources/report_print.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/ComboBox.h"
+#include "resources/text_forms.h"
+#include "store/document/DatabaseDocument.h"
+#include "store/document/DocSettings.h"
+#include "store/document/NamedListCollection.h"
+#include "store/document/RegisterDatabase.h"
+#include "store/document/RegistersDocument.h"
+#include "store/indexes/RecordIndex.h"
+#include "store/indexes/RecordScope.h"
+#include "store/records/Record.h"
+#include "store/registers/ConfigListType.h"
+#include "store/registers/Register.h"
+#include "tests/store/indexes/IndexFixtures.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalDialogs.h"
+#include "tests/support/RecordingPrintJob.h"
+#include "text/NamedStringMap.h"
+#include "text/TermTable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CReportHerd : public CRegistersDocument
+{
+public:
+    CReportHerd()
+    {
+        m_pSettings = std::make_unique<CDocSettings>();
+        GetRegisterTable().SetIndexPositions(m_pSettings.get());
+        m_cavies.Attach(GetRegisterTable(), IndexedSchema());
+    }
+    void Add(int r, LPCTSTR name, int count)
+    {
+        CRecord* record = m_cavies.CreateRecordObject();
+        record->SetFieldText(kIndexedName, name);
+        record->SetFieldNumber(kIndexedCount, count);
+        m_cavies.m_allocated.Add(r);
+        m_cavies.PlaceRecord(CRegister::kAddRecord, r, record);
+    }
+    CRecordIndex* AddIndex()
+    {
+        CIndexItemList keys;
+        AddNameKey(keys, TRUE);
+        CIndexConditionList conditions(TRUE);
+        auto* index = new CRecordIndex("names", "Names", &m_cavies, keys, conditions, CRecordIndex::kOrdinary,
+                                       nullptr, TRUE, CRecordIndex::kUserIndexImage);
+        m_cavies.AddIndex(index);
+        index->Build();
+        return index;
+    }
+    CRegister m_cavies;
+};
+
+class PrintReport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Records 0 to 3 list by name: Bramble, clover, Apple, Dandelion.
+        herd.Add(0, "Bramble", 4);
+        herd.Add(1, "clover", 12);
+        herd.Add(2, "Apple", 4);
+        herd.Add(3, "Dandelion", 12);
+        index = herd.AddIndex();
+    }
+
+    // The texts the report draws over the whole herd in the order of the names.
+    void Print(CRecordingPrintJob& job, LPCTSTR layoutText, BOOL expected = TRUE, LPCTSTR title = "Herd")
+    {
+        CReportLayout layout;
+        EXPECT_TRUE(layout.FromText(layoutText)) << layoutText;
+        Print(job, layout, expected, title);
+    }
+    void Print(CRecordingPrintJob& job, const CReportLayout& layout, BOOL expected = TRUE,
+               LPCTSTR title = "Herd")
+    {
+        CRecordIterator all(index, 0, CRecordIterator::kAllListed);
+        CReportPrinter printer(herd.m_cavies, layout, all, title);
+        EXPECT_EQ(printer.PrintPages(job), expected);
+        pageStarts = printer.GetPageStarts();
+    }
+
+    CMessageRecorder messages{IDYES};
+    CReportHerd herd;
+    CRecordIndex* index = nullptr;
+    std::vector<int> pageStarts;
+};
+
+using Texts = std::vector<std::string>;
+
+TEST(PrintReportSettings, RoundTripAndEveryMalformedTextGivesTheDefaults)
+{
+    CPrintReportSettings settings;
+    EXPECT_TRUE(settings.m_strLayout.IsEmpty());
+    EXPECT_TRUE(settings.m_strTitle.IsEmpty());
+    EXPECT_TRUE(settings.m_bPageNumbers && settings.m_bDateTime);
+    settings.m_strLayout = "Main, Details";
+    settings.m_strTitle = "Show \"stock\"";
+    settings.m_bDateTime = FALSE;
+    CStringArray entries;
+    ASSERT_TRUE(DecodeStringList(settings.ToText(), entries));
+    ASSERT_EQ(entries.GetSize(), 5);
+    EXPECT_STREQ(entries[0], "a");
+    EXPECT_STREQ(entries[3], "t");
+    EXPECT_STREQ(entries[4], "f");
+    CPrintReportSettings read;
+    ASSERT_TRUE(read.FromText(settings.ToText()));
+    EXPECT_STREQ(read.m_strLayout, "Main, Details");
+    EXPECT_STREQ(read.m_strTitle, "Show \"stock\"");
+    EXPECT_TRUE(read.m_bPageNumbers);
+    EXPECT_FALSE(read.m_bDateTime);
+
+    const auto list = [](std::initializer_list<LPCTSTR> items) {
+        CStringArray array;
+        for (LPCTSTR item : items)
+            array.Add(item);
+        return EncodeStringList(array);
+    };
+    for (const CString& text :
+         {list({"a", "L", "T", "f"}), list({"a", "L", "T", "f", "f", "x"}), list({"b", "L", "T", "f", "f"}),
+          list({"a", "L", "T", "f", "?"}), CString()}) {
+        CPrintReportSettings reset;
+        reset.m_strLayout = "old";
+        reset.m_bPageNumbers = FALSE;
+        EXPECT_FALSE(reset.FromText(text)) << LPCTSTR(text);
+        EXPECT_TRUE(reset.m_strLayout.IsEmpty());
+        EXPECT_TRUE(reset.m_bPageNumbers);
+    }
+}
+
+TEST(ReportLayoutText, TheLinesTheRecordTypesRegisterRead)
+{
+    CReportLayout layout;
+    ASSERT_TRUE(layout.FromText("Default-Landscape\ngroup:Flag=1\nName=1.5\nCount=0.75"));
+    EXPECT_STREQ(layout.m_strPrinterPaper, "Default-Landscape");
+    ASSERT_EQ(layout.m_groupFields.size(), 1u);
+    EXPECT_STREQ(layout.m_groupFields[0].m_strKey, "Flag");
+    ASSERT_EQ(layout.m_outputFields.size(), 2u);
+    EXPECT_STREQ(layout.m_outputFields[1].m_strKey, "Count");
+    EXPECT_DOUBLE_EQ(layout.m_outputFields[1].m_width, 0.75);
+    EXPECT_TRUE(layout.m_bHeadings && layout.m_bGridLines);
+    for (LPCTSTR bad : {"Default-Portrait", "Default-Portrait\nName", "Default-Portrait\nName=wide", ""}) {
+        EXPECT_FALSE(layout.FromText(bad)) << bad;
+        EXPECT_TRUE(layout.m_outputFields.empty());
+        EXPECT_STREQ(layout.m_strPrinterPaper, "Default-Portrait");
+    }
+    CNamedStringMap items;
+    items["Main"] = "Default-Portrait\nName=1";
+    EXPECT_TRUE(layout.LoadNamed(items, "Main"));
+    EXPECT_FALSE(layout.LoadNamed(items, "main"));
+}
+
+TEST_F(PrintReport, AHeadingRowThenOneRowPerRecordInTheOrderOfTheList)
+{
+    CRecordingPrintJob job;
+    Print(job, "Default-Portrait\nName=1.5\nCount=0.5");
+    EXPECT_EQ(job.Texts(),
+              (Texts{"Name", "Count", "Apple", "4", "Bramble", "4", "clover", "12", "Dandelion", "12"}));
+    EXPECT_EQ(job.m_nPages, 1);
+    EXPECT_EQ(job.m_statusTexts.size(), 4u);
+    EXPECT_EQ(pageStarts, (std::vector<int>{0}));
+    // Each row below the one before; the columns side by side, the second a column gap right of the first.
+    ASSERT_EQ(job.m_lines.size(), 10u);
+    EXPECT_GT(job.m_lines[2].y, job.m_lines[0].y);
+    EXPECT_EQ(job.m_lines[2].y, job.m_lines[3].y);
+    // 600 dpi: the first column 1.5 inches and the grid's gap of 0.1 inch.
+    EXPECT_EQ(job.m_lines[1].clip.left - job.m_lines[0].clip.left, 900 + 60);
+    EXPECT_EQ(job.m_lines[0].clip.Width(), 900);
+}
+
+TEST_F(PrintReport, ACellWiderThanItsColumnWrapsAndTheNextRowFollowsItsLastLine)
+{
+    herd.Add(4, "Apple Blossom Time", 3);
+    index->Build();
+    CRecordingPrintJob job;
+    Print(job, "Default-Portrait\nName=0.8");
+    // The heading, Apple, then the wrapped name's lines.
+    ASSERT_GE(job.m_lines.size(), 5u);
+    std::string joined;
+    size_t line = 2;
+    for (; line < job.m_lines.size() && job.m_lines[line].text != "Bramble"; ++line)
+        joined += (joined.empty() ? "" : " ") + job.m_lines[line].text;
+    EXPECT_EQ(joined, "Apple Blossom Time");
+    EXPECT_GE(line, 4u) << "wrapped onto two lines or more";
+    ASSERT_LT(line, job.m_lines.size());
+    EXPECT_GT(job.m_lines[line].y, job.m_lines[line - 1].y);
+    for (size_t wrapped = 3; wrapped < line; ++wrapped)
+        EXPECT_GT(job.m_lines[wrapped].y, job.m_lines[wrapped - 1].y);
+}
+
+TEST_F(PrintReport, GroupsFollowTheirSortedValuesWithAHeaderAndACount)
+{
+    // The keys are texts: "12" sorts before "4". Inside a group the records keep the list's order; the
+    // inner level's empty value reads "unspecified".
+    CRecordingPrintJob job;
+    Print(job, "Default-Portrait\ngroup:Count=1\ngroup:Flag=1\nName=1.5");
+    const Texts expected{"Count=12", "Flag unspecified", "2 records", "Name", "clover", "Dandelion",
+                         "Count=4",  "Flag unspecified", "2 records", "Name", "Apple",  "Bramble"};
+    EXPECT_EQ(job.Texts(), expected);
+    // Without a new page per group the second table follows on the same page, half an inch below.
+    EXPECT_EQ(job.m_nPages, 1);
+    EXPECT_GE(job.m_lines[6].y - job.m_lines[5].y, 300);
+}
+
+TEST_F(PrintReport, WithANewPagePerGroupEachGroupStartsAPage)
+{
+    CReportLayout layout;
+    ASSERT_TRUE(layout.FromText("Default-Portrait\ngroup:Count=1\nName=1.5"));
+    layout.m_bNewPagePerGroup = TRUE;
+    CRecordingPrintJob job;
+    Print(job, layout);
+    EXPECT_EQ(job.m_nPages, 2);
+    ASSERT_EQ(job.m_lines.size(), 10u);
+    EXPECT_EQ(job.m_lines[5].page, 2);
+    EXPECT_EQ(job.m_lines[5].text, "Count=4");
+}
+
+TEST_F(PrintReport, GridLinesWidenNarrowGapsToThreeHairlines)
+{
+    // 600 dpi: a hairline is 6 pixels; gaps of 0.02 inch become 18 pixels with grid lines.
+    for (const BOOL grid : {TRUE, FALSE}) {
+        CReportLayout layout;
+        ASSERT_TRUE(layout.FromText("Default-Portrait\nName=1\nCount=1"));
+        layout.m_bGridLines = grid;
+        layout.m_columnGap = layout.m_rowGap = 0.02;
+        CRecordingPrintJob job;
+        Print(job, layout);
+        ASSERT_EQ(job.m_lines.size(), 10u);
+        EXPECT_EQ(job.m_lines[1].clip.left - job.m_lines[0].clip.left, 600 + (grid ? 18 : 12)) << grid;
+        // Without grid lines the first column starts at the body's left edge.
+        if (!grid) EXPECT_EQ(job.m_lines[0].clip.left, 0);
+    }
+}
+
+TEST_F(PrintReport, ColumnsWiderThanThePageContinueOnASecondPageWithoutTheTitle)
+{
+    CRecordingPrintJob job;
+    Print(job, "Default-Portrait\nName=5\nCount=5");
+    EXPECT_EQ(pageStarts, (std::vector<int>{0, 1}));
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_NE(messages.Texts()[0].find("span multiple pages 'horizontally'"), std::string::npos);
+    EXPECT_EQ(job.m_nPages, 2);
+    Texts first, second;
+    for (const CRecordingPrintJob::Line& line : job.m_lines)
+        (line.page == 1 ? first : second).push_back(line.text);
+    EXPECT_EQ(first, (Texts{"Name", "Apple", "Bramble", "clover", "Dandelion"}));
+    EXPECT_EQ(second, (Texts{"Count", "4", "4", "12", "12"}));
+    EXPECT_EQ(job.m_titles, (Texts{"", "Herd"}));
+
+    messages.SetAnswer(IDNO);
+    CRecordingPrintJob declined;
+    Print(declined, "Default-Portrait\nName=5\nCount=5", FALSE);
+    EXPECT_TRUE(declined.m_lines.empty());
+    EXPECT_EQ(declined.m_nPages, 0);
+}
+
+TEST_F(PrintReport, ACancelledRunStopsBeforeTheNextTable)
+{
+    CReportLayout layout;
+    ASSERT_TRUE(layout.FromText("Default-Portrait\nName=1"));
+    CRecordIterator all(index, 0, CRecordIterator::kAllListed);
+    CReportPrinter printer(herd.m_cavies, layout, all, "");
+    CRecordingPrintJob job;
+    job.m_bCancelled = TRUE;
+    EXPECT_FALSE(printer.PrintPages(job));
+    EXPECT_TRUE(job.m_lines.empty());
+}
+
+TEST_F(PrintReport, CopiesAndTitleOutOfRangeAreRefusedAndNothingIsStored)
+{
+    CDocSettings* settings = DatabaseSettingsOf(&herd.m_cavies);
+    ASSERT_NE(settings, nullptr);
+    const struct
+    {
+        LPCTSTR copies;
+        CString title;
+        LPCTSTR message;
+    } cases[] = {
+        {"0", "", "Please enter an integer between 1 and 99."},
+        {"100", "", "Please enter an integer between 1 and 99."},
+        {"1", CString('t', 201), "Please enter between 0 and 200 characters."},
+    };
+    for (const auto& c : cases) {
+        messages.Clear();
+        settings->SetReportLayout(herd.m_cavies.GetTypeIndex(), "");
+        CPrintReportDlg dialog(nullptr, index, 0, 1);
+        WhenDialogShows([&](CDialog* open) {
+            open->SetDlgItemText(IDC_REPORT_TITLE, c.title);
+            open->SetDlgItemText(IDC_FORM_OUTPUT_COPIES, c.copies);
+            ClickButton(open, IDOK);
+            ClickButton(open, IDCANCEL);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        ASSERT_EQ(messages.Texts().size(), 1u) << c.copies;
+        EXPECT_EQ(messages.Texts()[0].rfind(c.message, 0), 0u) << messages.Texts()[0];
+        EXPECT_TRUE(settings->GetReportLayout(herd.m_cavies.GetTypeIndex()).IsEmpty());
+    }
+}
+
+// The print runner of the tests counts the runs and prints nothing.
+struct CCountingRunner
+{
+    CCountingRunner()
+    {
+        previous = SetPrintJobRunner([this](CWnd*, const CPrintRequest& request, const PrintBodyFunction&) {
+            requests.push_back(request);
+            return TRUE;
+        });
+    }
+    ~CCountingRunner() { SetPrintJobRunner(previous); }
+    PrintJobRunner previous;
+    std::vector<CPrintRequest> requests;
+};
+
+TEST_F(PrintReport, CancelStoresAndPrintsNothingAndOkRemembersEvenAnInvalidPrinter)
+{
+    herd.m_cavies.GetConfigList(CRegister::kReportLayouts).SetItem("Main", "Nowhere\nName=1", 50);
+    const int type = herd.m_cavies.GetTypeIndex();
+    CDocSettings* settings = DatabaseSettingsOf(&herd.m_cavies);
+    ASSERT_NE(settings, nullptr);
+    settings->SetReportLayout(type, "");
+    CCountingRunner runner;
+    {
+        CPrintReportDlg dialog(nullptr, index, 0, 1);
+        CString caption;
+        WhenDialogShows([&](CDialog* open) {
+            open->GetWindowText(caption);
+            ClickButton(open, IDCANCEL);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_STREQ(caption, "Print Report - Cavies") << LPCTSTR(caption);
+    }
+    EXPECT_TRUE(runner.requests.empty());
+    EXPECT_TRUE(settings->GetReportLayout(type).IsEmpty());
+
+    CPrintReportDlg dialog(nullptr, index, 0, 1);
+    WhenDialogShows([&](CDialog* open) {
+        auto* chooser = static_cast<CComboBox*>(open->GetDlgItem(IDC_REPORT_LAYOUT));
+        chooser->SetCurSel(chooser->FindStringExact(-1, "Main"));
+        open->SetDlgItemText(IDC_REPORT_TITLE, "   ");
+        ClickButton(open, IDOK);
+        ClickButton(open, IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_TRUE(runner.requests.empty());
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0].rfind("Invalid printer 'Nowhere'", 0), 0u) << messages.Texts()[0];
+    CPrintReportSettings stored;
+    ASSERT_TRUE(stored.FromText(settings->GetReportLayout(type)));
+    EXPECT_STREQ(stored.m_strLayout, "Main");
+    EXPECT_TRUE(stored.m_strTitle.IsEmpty());
+}
+
+// The database's lists, among them its standard printer/paper configurations, are made through the
+// maker the program installs at start-up.
+struct CListsMaker
+{
+    ~CListsMaker() { CDocumentCollection::SetMaker(previous); }
+    CDocumentCollection::Maker previous = InstallNamedListCollections();
+};
+
+class CReportDatabase : private CListsMaker, public CDatabaseDocument
+{
+public:
+    CReportDatabase()
+    {
+        NotifyConfigChanged();
+        m_cavies.Attach(GetRegisterTable(), IndexedSchema());
+        for (const LPCTSTR name : {"Bramble", "Apple"}) {
+            CRecord* record = m_cavies.CreateRecordObject();
+            record->SetFieldText(kIndexedName, name);
+            const int r = name[0] == 'B' ? 0 : 1;
+            m_cavies.m_allocated.Add(r);
+            m_cavies.PlaceRecord(CRegister::kAddRecord, r, record);
+        }
+        CIndexItemList keys;
+        AddNameKey(keys, TRUE);
+        CIndexConditionList conditions(TRUE);
+        m_pIndex = new CRecordIndex("names", "Names", &m_cavies, keys, conditions, CRecordIndex::kOrdinary,
+                                    nullptr, TRUE, CRecordIndex::kUserIndexImage);
+        m_cavies.AddIndex(m_pIndex);
+        m_pIndex->Build();
+        m_cavies.GetConfigList(CRegister::kReportLayouts).SetItem("Main", "Default-Portrait\nName=1", 50);
+    }
+    CRegister m_cavies;
+    CRecordIndex* m_pIndex = nullptr;
+};
+
+// OK prints the chosen records under the layout's configuration, the document named for a report without
+// a title; the dialog closes only when the run answered that everything printed.
+TEST(PrintReportInADatabase, OkPrintsTheRecordsAndClosesOnlyWhenTheRunSucceeds)
+{
+    CMessageRecorder messages{IDOK};
+    CReportDatabase database;
+    for (const BOOL succeeds : {FALSE, TRUE}) {
+        CPrintRequest asked;
+        Texts drawn;
+        const PrintJobRunner previous =
+            SetPrintJobRunner([&](CWnd*, const CPrintRequest& request, const PrintBodyFunction& body) {
+                asked = request;
+                CRecordingPrintJob job;
+                body(job);
+                drawn = job.Texts();
+                return succeeds;
+            });
+        CPrintReportDlg dialog(nullptr, database.m_pIndex, 0, CRecordIterator::kAllListed);
+        WhenDialogShows([&](CDialog* open) {
+            auto* chooser = static_cast<CComboBox*>(open->GetDlgItem(IDC_REPORT_LAYOUT));
+            chooser->SetCurSel(chooser->FindStringExact(-1, "Main"));
+            open->SetDlgItemText(IDC_REPORT_TITLE, "  ");
+            open->SetDlgItemText(IDC_FORM_OUTPUT_COPIES, "2");
+            static_cast<CButton*>(open->GetDlgItem(IDC_FORM_OUTPUT_PAGE_NUMBERS))->SetCheck(BST_UNCHECKED);
+            ClickButton(open, IDOK);
+            if (open->m_hWnd && open->IsWindowVisible()) ClickButton(open, IDCANCEL);
+        });
+        EXPECT_EQ(dialog.DoModal(), succeeds ? IDOK : IDCANCEL);
+        SetPrintJobRunner(previous);
+        EXPECT_STREQ(asked.m_strConfiguration, "Default-Portrait");
+        EXPECT_STREQ(asked.m_strDocumentName, SubstitutedTerms("~AppName~") + " - Report");
+        EXPECT_EQ(asked.m_nFlags, int(kPrintDateTime));
+        EXPECT_EQ(asked.m_nCopies, 2);
+        EXPECT_EQ(asked.m_nRecordCount, 2);
+        EXPECT_EQ(drawn, (Texts{"Name", "Apple", "Bramble"}));
+    }
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
+} // namespace

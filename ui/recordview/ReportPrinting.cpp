@@ -1,0 +1,343 @@
+#include "ui/recordview/ReportPrinting.h"
+
+#include "platform/gui/DC.h"
+#include "store/indexes/RecordScope.h"
+#include "store/registers/Register.h"
+#include "text/Fold.h"
+#include "text/Trim.h"
+#include "ui/asks/PrintJobLink.h"
+#include "ui/asks/PrintTextStyle.h"
+#include "ui/dialogs/MessageHelpers.h"
+#include "ui/styles/gui/PrintTextColour.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+constexpr int kTablesBetweenReleases = 100;
+
+// A length in inches as whole device pixels, rounded half up.
+int Px(double inches, int resolution)
+{
+    return int(inches * resolution + 0.5);
+}
+
+CStringArray LinesOf(const CString& text)
+{
+    CString rest = text;
+    rest.Remove('\r');
+    CStringArray lines;
+    for (;;) {
+        const int end = rest.Find('\n');
+        lines.Add(end < 0 ? rest : rest.Left(end));
+        if (end < 0) return lines;
+        rest = rest.Mid(end + 1);
+    }
+}
+
+// The database's style of each kind of text, and the standard one where the database lacks it.
+struct SReportStyle
+{
+    LPCTSTR name;
+    LPCTSTR standard;
+};
+const SReportStyle kReportStyles[] = {
+    {"Report Column Headers", "Times New Roman,10,Bold"},
+    {"Report Text", "Times New Roman,10"},
+    {"Report Group Header", "Times New Roman,12"},
+};
+
+// The text broken into lines no wider than `width` in the context's font, at blanks where it can; a word
+// wider than the width stands alone on its line.
+CStringArray WrapToWidth(CDC& dc, const CString& text, int width)
+{
+    CStringArray wrapped;
+    const CStringArray paragraphs = LinesOf(text);
+    for (int p = 0; p < paragraphs.GetSize(); ++p) {
+        CString line;
+        CString rest = paragraphs[p];
+        for (;;) {
+            const int blank = rest.Find(' ');
+            const CString word = blank < 0 ? rest : rest.Left(blank);
+            const CString longer = line.IsEmpty() ? word : line + " " + word;
+            if (!line.IsEmpty() && dc.GetTextExtent(longer).cx > width) {
+                wrapped.Add(line);
+                line = word;
+            } else {
+                line = longer;
+            }
+            if (blank < 0) break;
+            rest = rest.Mid(blank + 1);
+        }
+        wrapped.Add(line);
+    }
+    return wrapped;
+}
+
+CString FieldTemplate(const CReportColumn& column)
+{
+    return "<" + column.m_strKey + ">";
+}
+
+} // namespace
+
+CReportPrinter::CReportPrinter(CRegister& reg, const CReportLayout& layout, CRecordIterator& selection,
+                               LPCTSTR title)
+    : m_register(reg), m_layout(layout), m_selection(selection), m_strTitle(title ? title : "")
+{
+}
+
+CString CReportPrinter::HeadingOf(const CReportColumn& column) const
+{
+    const int field = m_register.FindFieldByKey(column.m_strKey);
+    return field < 0 ? column.m_strKey : m_register.GetFieldLabel(field);
+}
+
+CString CReportPrinter::CellText(int r, const CReportColumn& column) const
+{
+    return m_register.FormatRecordName(r, FieldTemplate(column), "", "", 0);
+}
+
+int CReportPrinter::TextHeight(const CString& text, int width, EStyle style) const
+{
+    CDC& dc = m_pJob->GetDC();
+    const SReportStyle& named = kReportStyles[style];
+    const CPrintTextStyle selected(dc, m_pJob->GetTextStyles(), named.name, named.standard);
+    return int(WrapToWidth(dc, text, width).GetSize()) * dc.GetTextExtent(" ", 1).cy;
+}
+
+int CReportPrinter::RowHeight(int r) const
+{
+    int height = 0;
+    for (const CReportColumn& column : m_layout.m_outputFields)
+        height = std::max(height, TextHeight(CellText(r, column), Px(column.m_width, m_rx), kCell));
+    return height;
+}
+
+void CReportPrinter::ComputeGeometry(CPrintBodyJob& job)
+{
+    CDC& dc = job.GetDC();
+    m_rx = dc.GetDeviceCaps(LOGPIXELSX);
+    m_ry = dc.GetDeviceCaps(LOGPIXELSY);
+    m_gx = Px(m_layout.m_columnGap, m_rx);
+    m_gy = Px(m_layout.m_rowGap, m_ry);
+    m_hx = Px(0.01, m_rx);
+    m_hy = Px(0.01, m_ry);
+    if (m_layout.m_bGridLines) {
+        m_gx = std::max(m_gx, 3 * m_hx);
+        m_gy = std::max(m_gy, 3 * m_hy);
+        m_lx = m_hx;
+        m_ly = m_hy;
+        m_tx = (m_gx - m_hx) / 2;
+        m_ty = (m_gy - m_hy) / 2;
+    } else {
+        m_lx = -m_gx;
+        m_ly = -m_gy;
+        m_tx = m_gx;
+        m_ty = m_gy;
+    }
+    // Every horizontal page takes at least one column, however wide.
+    const int minimumPitch = Px(0.01, m_rx) + m_gx;
+    bool newPage = true;
+    int x = 0;
+    m_nHeadingHeight = 0;
+    for (int c = 0; c < int(m_layout.m_outputFields.size()); ++c) {
+        const CReportColumn& column = m_layout.m_outputFields[size_t(c)];
+        const int pitch = std::max(Px(column.m_width, m_rx) + m_gx, minimumPitch);
+        if (!newPage && x + pitch > m_body.right) newPage = true;
+        if (newPage) {
+            x = m_body.left + m_lx;
+            m_pageStarts.push_back(c);
+            newPage = false;
+        }
+        m_positions.push_back(x);
+        x += pitch;
+        m_nHeadingHeight =
+            std::max(m_nHeadingHeight, TextHeight(HeadingOf(column), Px(column.m_width, m_rx), kHeading));
+    }
+}
+
+void CReportPrinter::Fill(CPrintBodyJob& job, int left, int top, int right, int bottom) const
+{
+    job.GetDC().FillSolidRect(CRect(left, top, right, bottom), m_gridColour);
+}
+
+void CReportPrinter::DrawCell(CPrintBodyJob& job, const CRect& cell, const CString& text, EStyle style) const
+{
+    CDC& dc = job.GetDC();
+    const SReportStyle& named = kReportStyles[style];
+    const CPrintTextStyle selected(dc, job.GetTextStyles(), named.name, named.standard);
+    const int lineHeight = dc.GetTextExtent(" ", 1).cy;
+    const CStringArray lines = WrapToWidth(dc, text, cell.Width());
+    for (int i = 0; i < lines.GetSize(); ++i)
+        job.DrawText(cell.left, cell.top + i * lineHeight, cell, lines[i]);
+}
+
+void CReportPrinter::DrawTable(CPrintBodyJob& job, const std::vector<SRow>& rows, const CString& header,
+                               int headerHeight)
+{
+    const int pages = int(m_pageStarts.size());
+    const int columns = int(m_layout.m_outputFields.size());
+    for (int g = 0; g < pages; ++g) {
+        if (g > 0) {
+            // The title heads only the pages of the first columns.
+            if (g == 1) job.SetHeaderTitle("");
+            job.MoveToPageEnd();
+        }
+        const int y1 = job.GetCurrentY();
+        int top = y1;
+        if (headerHeight > 0) {
+            if (g == 0)
+                DrawCell(job, CRect(m_body.left, y1, m_body.right, y1 + headerHeight), header, kGroupHeader);
+            top = y1 + headerHeight;
+        }
+        const int first = m_pageStarts[size_t(g)];
+        const int last = g + 1 < pages ? m_pageStarts[size_t(g) + 1] - 1 : columns - 1;
+        const int right =
+            m_positions[size_t(last)] + Px(m_layout.m_outputFields[size_t(last)].m_width, m_rx) + m_gx;
+        const int tableTop = top;
+        if (m_layout.m_bGridLines) {
+            Fill(job, m_body.left + m_hx, top, right, top + m_hy);
+            top += m_hy;
+        }
+        int rowTop = top;
+        const auto drawRow = [&](int record, int height) {
+            for (int c = first; c <= last; ++c) {
+                const CReportColumn& column = m_layout.m_outputFields[size_t(c)];
+                const int x = m_positions[size_t(c)];
+                const int w = Px(column.m_width, m_rx);
+                const CRect cell(x + m_tx, rowTop + m_ty, x + m_tx + w, rowTop + m_ty + height);
+                if (record < 0)
+                    DrawCell(job, cell, HeadingOf(column), kHeading);
+                else
+                    DrawCell(job, cell, CellText(record, column), kCell);
+                if (m_layout.m_bGridLines)
+                    Fill(job, x + w + m_gx - m_hx, rowTop, x + w + m_gx, rowTop + height + m_gy);
+            }
+            rowTop += height + m_gy;
+            if (m_layout.m_bGridLines) Fill(job, m_body.left + m_hx, rowTop - m_hy, right, rowTop);
+        };
+        if (m_layout.m_bHeadings) drawRow(-1, m_nHeadingHeight);
+        for (const SRow& row : rows)
+            drawRow(row.record, row.height);
+        if (m_layout.m_bGridLines) Fill(job, m_body.left, tableTop, m_body.left + m_hx, rowTop);
+        job.SetCurrentY(rowTop + Px(0.5, m_ry));
+    }
+    if (pages > 1) job.SetHeaderTitle(m_strTitle);
+}
+
+BOOL CReportPrinter::PrintRecords(CPrintBodyJob& job, const std::vector<int>& records, const CString& header)
+{
+    size_t next = 0;
+    int tables = 0;
+    while (next < records.size()) {
+        // Every further table begins a new page.
+        if (next > 0) job.MoveToPageEnd();
+        const CString tableHeader = tables == 0 ? header : CString();
+        const int headerHeight =
+            tableHeader.IsEmpty() ? 0 : TextHeight(tableHeader, m_body.Width(), kGroupHeader);
+        std::vector<SRow> rows;
+        for (;;) {
+            if (job.IsCancelled()) return FALSE;
+            const int y0 = job.GetCurrentY();
+            const bool newPage = y0 <= m_body.top;
+            int end = headerHeight + y0 + m_ly + (m_layout.m_bHeadings ? m_nHeadingHeight + m_gy : 0);
+            while (next + rows.size() < records.size()) {
+                const int r = records[next + rows.size()];
+                const int h = RowHeight(r);
+                // A row taller than a page prints alone on a fresh one.
+                if (!(rows.empty() && newPage) && end + h + m_gy > m_body.bottom) break;
+                rows.push_back({r, h});
+                end += h + m_gy;
+                job.SetStatusText("Printing " + m_register.GetRecordName(r));
+            }
+            if (!rows.empty()) break;
+            job.MoveToPageEnd();
+        }
+        DrawTable(job, rows, tableHeader, headerHeight);
+        next += rows.size();
+        ++tables;
+        if (++m_nTables % kTablesBetweenReleases == 0) m_register.ReleaseLoadedClusters(FALSE);
+    }
+    return !job.IsCancelled();
+}
+
+BOOL CReportPrinter::PrintGroup(CPrintBodyJob& job, const std::vector<int>& records,
+                                const CString& parentHeader, int level)
+{
+    const CReportColumn& column = m_layout.m_groupFields[size_t(level)];
+    const CString out = FieldTemplate(column);
+    std::vector<CString> keyOf;
+    std::vector<CString> keys;
+    for (const int r : records) {
+        CString key = m_register.FormatRecordName(r, out, "", "", 2);
+        TrimText(key);
+        keyOf.push_back(key);
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+    }
+    // Ignoring case and accents; the empty key last.
+    std::stable_sort(keys.begin(), keys.end(), [](const CString& a, const CString& b) {
+        if (a.IsEmpty() || b.IsEmpty()) return !a.IsEmpty() && b.IsEmpty();
+        return CompareFoldedNoCase(a, b) < 0;
+    });
+    const bool innermost = level + 1 == int(m_layout.m_groupFields.size());
+    for (const CString& key : keys) {
+        std::vector<int> group;
+        for (size_t i = 0; i < records.size(); ++i) {
+            if (keyOf[i] == key) group.push_back(records[i]);
+        }
+        CString shown = m_register.FormatRecordName(group.front(), out, "", "", 0);
+        shown.Replace("\r\n", ", ");
+        CString header = parentHeader;
+        if (!header.IsEmpty()) header += "\r\n";
+        header += HeadingOf(column) + (shown.IsEmpty() ? CString(" unspecified") : "=" + shown);
+        if (!innermost) {
+            if (!PrintGroup(job, group, header, level + 1)) return FALSE;
+            continue;
+        }
+        // Inside a group the records keep the order of the selection.
+        const std::set<int> members(group.begin(), group.end());
+        std::vector<int> ordered;
+        for (const int r : m_selectionOrder) {
+            if (members.count(r)) ordered.push_back(r);
+        }
+        CString count;
+        count.Format("\r\n%d %s", int(ordered.size()), ordered.size() == 1 ? "record" : "records");
+        if (!PrintRecords(job, ordered, header + count)) return FALSE;
+        if (m_layout.m_bNewPagePerGroup) job.MoveToPageEnd();
+    }
+    return !job.IsCancelled();
+}
+
+BOOL CReportPrinter::PrintPages(CPrintBodyJob& job)
+{
+    m_pJob = &job;
+    m_gridColour = GetDefaultPrintTextColour(&job.GetDC());
+    if (m_pageStarts.empty()) {
+        m_body = job.GetPrintableRect();
+        ComputeGeometry(job);
+        if (m_pageStarts.size() > 1) {
+            const bool grouped = !m_layout.m_groupFields.empty();
+            CString question = "There is insufficient space on one page to fit all the columns.Printing the "
+                               "report as it stands will span multiple pages 'horizontally'.\n\nAre you sure "
+                               "you wish to continue?";
+            if (grouped) question += "\n\n(this will necessitate forcing a new page between each group)";
+            if (!AskYesNoDefaultNo(nullptr, 0, "%s", LPCTSTR(question))) {
+                m_pageStarts.clear();
+                m_positions.clear();
+                return FALSE;
+            }
+            // For this run only: each group's columns continue on pages of their own.
+            if (grouped) m_layout.m_bNewPagePerGroup = TRUE;
+        }
+    }
+    if (m_pageStarts.empty()) return TRUE;
+    m_selectionOrder.clear();
+    for (int r = m_selection.First(FALSE); r != CRecordIterator::kNoRecord; r = m_selection.Next())
+        m_selectionOrder.push_back(r);
+    if (m_layout.m_groupFields.empty()) return PrintRecords(job, m_selectionOrder, CString());
+    std::vector<int> ascending = m_selectionOrder;
+    std::sort(ascending.begin(), ascending.end());
+    return PrintGroup(job, ascending, CString(), 0);
+}
