@@ -6,7 +6,7 @@
 #include "resources/resource.h"
 #include "store/records/Record.h"
 #include "store/registers/FieldReferences.h"
-#include "store/registers/RecordPtr.h"
+#include "store/registers/FieldValueRef.h"
 #include "store/registers/Register.h"
 #include "store/schema/FieldEditors.h"
 #include "store/schema/RecordSchema.h"
@@ -94,10 +94,10 @@ CString CCustomColumn::GetCellText(CRegister& reg, int r) const
         return m_strTemplate.IsEmpty()
                    ? CString()
                    : ExpandNameMarkup(reg.FormatRecordName(r, m_strTemplate, "", nullptr, 0));
-    // Reading a linked record's name may trim this record from the cache, so it is held pinned.
-    CRecordPtr record(&reg, r);
-    const CFieldType* value =
-        record.Get() ? record->PeekFieldValue(m_nFieldId, CFieldType::kCurrentValues) : nullptr;
+    // The holder pins a loaded record (reading a linked record's name may trim the cache) and makes
+    // the link counts, which no record stores.
+    const CFieldValueRef ref(reg, r, m_nFieldId, CFieldType::kCurrentValues);
+    const CFieldType* value = ref.Get();
     if (!value || value->m_bEmpty) return CString();
     const CRecordSchema& schema = *reg.GetSchema();
     if (schema.m_linkFields.IndexOf(m_nFieldId) >= 0) {
@@ -124,10 +124,9 @@ void CCustomColumn::DrawCell(CRegister& reg, int r, CWnd* list, CDC* dc, const R
         return;
     }
     // A link draws its linked record's name, and reading that may trim this record from the cache.
-    CRecordPtr record(&reg, r);
-    const CFieldType* value =
-        record.Get() ? record->PeekFieldValue(m_nFieldId, CFieldType::kCurrentValues) : nullptr;
-    if (value) value->Draw(*reg.GetSchema(), list, dc, cell, selected, backColour, textColour);
+    const CFieldValueRef ref(reg, r, m_nFieldId, CFieldType::kCurrentValues);
+    if (const CFieldType* value = ref.Get())
+        value->Draw(*reg.GetSchema(), list, dc, cell, selected, backColour, textColour);
 }
 
 void CCustomColumn::Serialize(CArchive& ar)

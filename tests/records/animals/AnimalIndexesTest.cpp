@@ -237,6 +237,25 @@ TEST_F(CAnimalIndexes, TheInbreedingTableEndsWithNineItemsOfTheInbreedingValue)
     }
 }
 
+TEST_F(CAnimalIndexes, TheOffspringColumnCountsTheYoungOfALoadedOrStoredParent)
+{
+    const int sire = Add("Sire", kSexMale);
+    const int dam = Add("Dam", kSexFemale);
+    for (LPCTSTR name : {"Ash", "Bay", "Cob"})
+        Add(name, -1, sire, dam);
+    const int pup = Add("Pup", kSexFemale);
+    CreateAnimalDefaultIndexes(animals);
+    const CCustomColumn& offspring = *Index("bynameplusinbreeding").m_columns.GetColumn(3);
+    ASSERT_EQ(offspring.m_nFieldId, kOffspringCount);
+    // Once with the records in the cache, once read from their stored entries.
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(offspring.GetCellText(animals, sire), "3") << pass;
+        EXPECT_EQ(offspring.GetCellText(animals, dam), "3") << pass;
+        EXPECT_EQ(offspring.GetCellText(animals, pup), "0") << pass;
+        animals.ReleaseLoadedClusters(TRUE);
+    }
+}
+
 TEST_F(CAnimalIndexes, PickersSelectBySexAndParentListsOrderByTheOtherParent)
 {
     const int sire = Add("Sire", kSexMale);
