@@ -107,16 +107,40 @@ BOOL CRecordIndex::CheckLoadedEntries()
     return TRUE;
 }
 
+BOOL CRecordIndex::HasEntriesInOrder()
+{
+    std::optional<CRecordFieldReader> readers[2];
+    int before = -1;
+    for (int position = 0; position < GetCount(); ++position) {
+        const int r = GetAt(position);
+        std::optional<CRecordFieldReader>& current = readers[position & 1];
+        current.emplace(*m_pRegister, r);
+        if (!current->HasRecord()) return FALSE;
+        if (before >= 0 && CompareEntryOrder(*readers[(position - 1) & 1], before, *current, r,
+                                             CFieldType::kCurrentValues) > 0)
+            return FALSE;
+        before = r;
+        if ((position + 1) % kReleaseInterval == 0) m_pRegister->ReleaseLoadedClusters(FALSE);
+    }
+    m_pRegister->ReleaseLoadedClusters(FALSE);
+    return TRUE;
+}
+
 void CRecordIndex::OnRegisterLoaded()
 {
-    if (!m_bLoadedDamaged) return;
+    const BOOL damaged = m_bLoadedDamaged;
     m_bLoadedDamaged = FALSE;
-    // The document repairs the database once it is read; the index is usable until then.
-    m_pRegister->m_bRebuildIndexes = TRUE;
     try {
+        // An index stored in another order than the one this program keeps (a file whose equal keys
+        // were left in another order) is rebuilt quietly: its records are all there.
+        if (!damaged && HasEntriesInOrder()) return;
+        // A damaged one is repaired by the document once the database is read; the rebuilt index is
+        // usable until then.
+        if (damaged) m_pRegister->m_bRebuildIndexes = TRUE;
         RebuildFrom(nullptr, nullptr);
     } catch (CFileFormatException&) {
-        // A damaged record among those the rebuild reads is the repair's to remove.
+        // A damaged record among those read is the repair's to remove.
+        m_pRegister->m_bRebuildIndexes = TRUE;
         Clear();
     }
 }
@@ -140,7 +164,6 @@ BOOL CRecordIndex::CheckStep(ECheckVerdict& verdict)
     if (m_nCheckCursor < 0) m_nCheckCursor = 0;
     const auto deadline = std::chrono::steady_clock::now() + m_checkSliceTime;
     const CRecordSet& allocated = m_pRegister->m_allocated;
-    const CRecordSchema& schema = *m_pRegister->GetSchema();
     CString finding;
     // The order of neighbours is checked on their sort fields alone, decoded from the stored records:
     // unpacking two records an entry made a slice of 500 entries take over 100 ms. Two readers take
@@ -165,8 +188,7 @@ BOOL CRecordIndex::CheckStep(ECheckVerdict& verdict)
         current.emplace(*m_pRegister, r);
         const std::optional<CRecordFieldReader>& before = readerAt(position - 1);
         if (position > 0 && before && before->HasRecord() && current->HasRecord() &&
-            CRecord::CompareBySortItems(*before, *current, schema, m_sortKeys.m_items,
-                                        CFieldType::kCurrentValues) > 0) {
+            CompareEntryOrder(*before, GetAt(position - 1), *current, r, CFieldType::kCurrentValues) > 0) {
             finding.Format(kOutOfOrderText, LPCTSTR(m_pRegister->m_strDisplayName), LPCTSTR(m_strDescription),
                            r, position);
             break;
