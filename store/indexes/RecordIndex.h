@@ -204,8 +204,6 @@ private:
                           int secondNumber, int valueSet) const;
     // The order of record `record`, number r, against the record at a position.
     int CompareWithEntry(const CRecord& record, int r, int position, int valueSet);
-    // Whether the entries are in the index's order, read from the stored records.
-    BOOL HasEntriesInOrder();
     void InsertTagBit(int position, BOOL tagged);
     void RemoveTagBit(int position, BOOL tagged);
     void RecomputeFirstTagged();

@@ -107,40 +107,16 @@ BOOL CRecordIndex::CheckLoadedEntries()
     return TRUE;
 }
 
-BOOL CRecordIndex::HasEntriesInOrder()
-{
-    std::optional<CRecordFieldReader> readers[2];
-    int before = -1;
-    for (int position = 0; position < GetCount(); ++position) {
-        const int r = GetAt(position);
-        std::optional<CRecordFieldReader>& current = readers[position & 1];
-        current.emplace(*m_pRegister, r);
-        if (!current->HasRecord()) return FALSE;
-        if (before >= 0 && CompareEntryOrder(*readers[(position - 1) & 1], before, *current, r,
-                                             CFieldType::kCurrentValues) > 0)
-            return FALSE;
-        before = r;
-        if ((position + 1) % kReleaseInterval == 0) m_pRegister->ReleaseLoadedClusters(FALSE);
-    }
-    m_pRegister->ReleaseLoadedClusters(FALSE);
-    return TRUE;
-}
-
 void CRecordIndex::OnRegisterLoaded()
 {
-    const BOOL damaged = m_bLoadedDamaged;
+    if (!m_bLoadedDamaged) return;
     m_bLoadedDamaged = FALSE;
+    // The document repairs the database once it is read; the index is usable until then.
+    m_pRegister->m_bRebuildIndexes = TRUE;
     try {
-        // An index stored in another order than the one this program keeps (a file whose equal keys
-        // were left in another order) is rebuilt quietly: its records are all there.
-        if (!damaged && HasEntriesInOrder()) return;
-        // A damaged one is repaired by the document once the database is read; the rebuilt index is
-        // usable until then.
-        if (damaged) m_pRegister->m_bRebuildIndexes = TRUE;
         RebuildFrom(nullptr, nullptr);
     } catch (CFileFormatException&) {
-        // A damaged record among those read is the repair's to remove.
-        m_pRegister->m_bRebuildIndexes = TRUE;
+        // A damaged record among those the rebuild reads is the repair's to remove.
         Clear();
     }
 }

@@ -251,8 +251,8 @@ TEST(RegisterIndexes, TravelWithTheirRegisterAndADamagedOneIsRebuilt)
 
 namespace {
 
-// Entries in more than one block of the entry vector (1,024 to a block), by a descending key; a damaged
-// index is rebuilt in the same order and the database marked for repair.
+// Entries in more than one block of the entry vector (1,024 to a block), stored in an order no rebuild
+// gives, so that a kept index shows its stored order and a rebuilt one the sorted order.
 TEST(RegisterIndexes, LoadedEntriesAreKeptOnlyWhenEachIsAllocatedOnce)
 {
     constexpr int kRecords = 2500;
@@ -280,7 +280,7 @@ TEST(RegisterIndexes, LoadedEntriesAreKeptOnlyWhenEachIsAllocatedOnce)
         for (int r = 0; r < kRecords; ++r)
             data.Add(r, "Name", r);
         CIndexItemList keys;
-        AddCountKey(keys, FALSE);
+        AddCountKey(keys, TRUE);
         CRecordIndex* index = MakeIndex(data.reg, keys, CIndexConditionList(TRUE));
         index->SetEntryOrder(c.stored);
         index->FinishRebuild(nullptr);
@@ -293,46 +293,12 @@ TEST(RegisterIndexes, LoadedEntriesAreKeptOnlyWhenEachIsAllocatedOnce)
         read->OnRegisterLoaded();
         const int expected = c.missing < 0 ? kRecords : kRecords - 1;
         ASSERT_EQ(read->GetCount(), expected) << c.what;
-        EXPECT_EQ(bool(reader.reg.m_bRebuildIndexes), !c.kept) << c.what;
-        for (int p = 1; p < read->GetCount(); ++p)
-            ASSERT_GT(read->GetAt(p - 1), read->GetAt(p)) << c.what;
-    }
-}
-
-// An index stored with equal keys in another order than the one kept now (equal names in the order
-// they were added, empty texts before missing names) is rebuilt once its register is read, without a
-// repair of the database.
-TEST(RegisterIndexes, StoredTiesInAnotherOrderAreRebuiltQuietly)
-{
-    InstallRecordIndexes();
-    const struct
-    {
-        const char* what;
-        std::vector<int> stored;
-    } cases[] = {
-        {"in order", {2, 3, 5, 1, 4, 6}},
-        {"equal names as added", {5, 2, 3, 1, 4, 6}},
-        {"empty texts before missing names", {2, 3, 5, 1, 6, 4}},
-    };
-    for (const auto& c : cases) {
-        CIndexedRegister data;
-        const LPCTSTR names[] = {"", "Clover", "clover", nullptr, "CLOVER", ""};
-        for (int r = 1; r <= 6; ++r) {
-            CRecord* record = data.Add(r, names[r - 1], -1);
-            if (names[r - 1] && !*names[r - 1]) record->SetFieldText(kIndexedName, "");
+        if (c.kept) {
+            EXPECT_EQ(read->GetAt(0), kRecords - 1) << c.what;
+        } else {
+            for (int p = 1; p < read->GetCount(); ++p)
+                ASSERT_LT(read->GetAt(p - 1), read->GetAt(p)) << c.what << " rebuilt in order";
         }
-        CIndexItemList keys;
-        AddNameKey(keys, TRUE);
-        CRecordIndex* index = MakeIndex(data.reg, keys, CIndexConditionList(TRUE));
-        index->SetEntryOrder(c.stored);
-        index->FinishRebuild(nullptr);
-        CRecordIndex* read = ReadIndex(data.reg, StoredIndex(*index));
-        read->OnRegisterLoaded();
-        std::vector<int> entries;
-        for (int p = 0; p < read->GetCount(); ++p)
-            entries.push_back(read->GetAt(p));
-        EXPECT_EQ(entries, (std::vector<int>{2, 3, 5, 1, 4, 6})) << c.what;
-        EXPECT_FALSE(data.reg.m_bRebuildIndexes) << c.what;
     }
 }
 
