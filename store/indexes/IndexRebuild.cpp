@@ -256,11 +256,12 @@ void CIndexRebuild::StoreKeys(int t, CFieldValueSource& source)
             level.m_pLoader->LoadKey(*level.m_pKeys, t, source, m_nValueSet);
             if (!level.m_bTracksValues) continue;
             const CFieldType* value = source.GetTypedFieldValue(level.m_nFieldId, m_nValueSet);
-            level.m_states[size_t(t)] = value && !value->m_bEmpty ? kLinkedKeyValue : kLinkedKeyNoValue;
+            level.m_states[size_t(t)] =
+                value && !value->OrdersAsEmpty() ? kLinkedKeyValue : kLinkedKeyNoValue;
         } else if (level.m_pLinkedReg == &m_reg) {
             // This record is a linked record too: its key is stored at its own number.
             const CFieldType* value = source.GetTypedFieldValue(level.m_nSubFieldId, m_nValueSet);
-            if (!value || value->m_bEmpty) continue;
+            if (!value || value->OrdersAsEmpty()) continue;
             level.m_pLoader->LoadKey(*level.m_pKeys, t, source, m_nValueSet);
             level.m_states[size_t(t)] = kLinkedKeyValue;
         }

@@ -134,14 +134,23 @@ CRecord* CRecordIndex::RecordAt(int position)
     return m_pRegister->GetRecord(GetAt(position));
 }
 
-int CRecordIndex::CompareWithEntry(const CRecord& record, int position, int valueSet)
+int CRecordIndex::CompareEntryOrder(const CFieldValueSource& first, int firstNumber,
+                                    const CFieldValueSource& second, int secondNumber, int valueSet) const
+{
+    const int order =
+        CRecord::CompareBySortItems(first, second, *m_pRegister->GetSchema(), m_sortKeys.m_items, valueSet);
+    if (order != 0) return order;
+    return firstNumber < secondNumber ? -1 : firstNumber > secondNumber ? 1 : 0;
+}
+
+int CRecordIndex::CompareWithEntry(const CRecord& record, int r, int position, int valueSet)
 {
     // Only the entry's sort fields are read: a binary search unpacking every record it probes cost
     // most of each insertion and deletion.
-    const CRecordFieldReader entry(*m_pRegister, GetAt(position));
+    const int entryNumber = GetAt(position);
+    const CRecordFieldReader entry(*m_pRegister, entryNumber);
     if (!entry.HasRecord()) return -1;
-    return CRecord::CompareBySortItems(record, entry, *m_pRegister->GetSchema(), m_sortKeys.m_items,
-                                       valueSet);
+    return CompareEntryOrder(record, r, entry, entryNumber, valueSet);
 }
 
 namespace {
@@ -171,27 +180,16 @@ int CRecordIndex::FindRecordPosition(int r, int valueSet)
     // The sought record stays pinned while the entries it is compared with are fetched.
     CRecordPtr sought(m_pRegister, r);
     if (!sought.Get()) return -1;
+    // The record number orders complete ties, so only the record's own entry compares equal.
     int lo = 0, hi = GetCount() - 1;
     while (lo <= hi) {
         const int mid = (lo + hi) / 2;
-        const int order = CompareWithEntry(*sought.Get(), mid, valueSet);
-        if (order < 0) {
+        const int order = CompareWithEntry(*sought.Get(), r, mid, valueSet);
+        if (order == 0) return mid;
+        if (order < 0)
             hi = mid - 1;
-        } else if (order > 0) {
+        else
             lo = mid + 1;
-        } else {
-            if (GetAt(mid) == r) return mid;
-            // Equal keys: the record is somewhere in the run around mid.
-            for (int p = mid - 1; p >= 0; --p) {
-                if (GetAt(p) == r) return p;
-                if (CompareWithEntry(*sought.Get(), p, valueSet) != 0) break;
-            }
-            for (int p = mid + 1; p < GetCount(); ++p) {
-                if (GetAt(p) == r) return p;
-                if (CompareWithEntry(*sought.Get(), p, valueSet) != 0) break;
-            }
-            return -1;
-        }
     }
     return -1;
 }
@@ -201,27 +199,17 @@ int CRecordIndex::InsertRecord(int r, int valueSet)
     CRecordPtr record(m_pRegister, r);
     if (!record.Get()) return -1;
     if (!record->MatchesConditions(m_conditions.m_conditions, m_conditions.m_bMatchAny, valueSet)) return -1;
-    int position = 0;
-    if (GetCount() > 0) {
-        int lo = 0, hi = GetCount() - 1;
-        position = -1;
-        while (lo <= hi) {
-            const int mid = (lo + hi) / 2;
-            const int order = CompareWithEntry(*record.Get(), mid, valueSet);
-            if (order < 0) {
-                hi = mid - 1;
-            } else if (order > 0) {
-                lo = mid + 1;
-            } else {
-                // After the last equal entry, so that equal keys keep the order they were inserted in.
-                position = mid + 1;
-                while (position < GetCount() && CompareWithEntry(*record.Get(), position, valueSet) == 0)
-                    ++position;
-                break;
-            }
-        }
-        if (position < 0) position = hi + 1;
+    // Among entries whose keys equal its own the record takes its place by number, as a rebuild puts
+    // them; an entry of its own number (never there while the index is sound) is passed.
+    int lo = 0, hi = GetCount() - 1;
+    while (lo <= hi) {
+        const int mid = (lo + hi) / 2;
+        if (CompareWithEntry(*record.Get(), r, mid, valueSet) < 0)
+            hi = mid - 1;
+        else
+            lo = mid + 1;
     }
+    const int position = lo;
     m_withdrawn.Remove(r);
     m_entries.InsertAt(UINT(position), DWORD(r));
     m_nFirstStaleBalance = std::min(m_nFirstStaleBalance, position);

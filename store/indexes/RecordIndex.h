@@ -16,6 +16,7 @@
 #include <chrono>
 #include <vector>
 
+class CFieldValueSource;
 class CProgressDisplay;
 class CRecord;
 class CWaitCursorHolder;
@@ -64,8 +65,9 @@ public:
 
     // Upkeep. `valueSet` selects which values of the record decide (see CRecord::GetFieldValue), so that
     // an entry can be found by the values the record had when it was inserted.
-    // The position the record took, after every entry whose keys equal its own; -1 when it does not
-    // meet the conditions.
+    // Entries are in the order of their sort keys, and entries whose keys tie completely in the order of
+    // their record numbers, however the index was filled. The position the record took; -1 when it
+    // does not meet the conditions.
     int InsertRecord(int r, int valueSet) override;
     BOOL RemoveRecord(int r, int valueSet) override;
     int FindRecordPosition(int r, int valueSet);
@@ -197,8 +199,11 @@ public:
 private:
     // The record at a position, fetched when needed; null for a number the register does not hold.
     CRecord* RecordAt(int position);
-    // The order of record `pRecord` against the record at a position.
-    int CompareWithEntry(const CRecord& record, int position, int valueSet);
+    // The order of two records in the index: by the sort keys, complete ties by record number.
+    int CompareEntryOrder(const CFieldValueSource& first, int firstNumber, const CFieldValueSource& second,
+                          int secondNumber, int valueSet) const;
+    // The order of record `record`, number r, against the record at a position.
+    int CompareWithEntry(const CRecord& record, int r, int position, int valueSet);
     void InsertTagBit(int position, BOOL tagged);
     void RemoveTagBit(int position, BOOL tagged);
     void RecomputeFirstTagged();

@@ -140,7 +140,6 @@ BOOL CRecordIndex::CheckStep(ECheckVerdict& verdict)
     if (m_nCheckCursor < 0) m_nCheckCursor = 0;
     const auto deadline = std::chrono::steady_clock::now() + m_checkSliceTime;
     const CRecordSet& allocated = m_pRegister->m_allocated;
-    const CRecordSchema& schema = *m_pRegister->GetSchema();
     CString finding;
     // The order of neighbours is checked on their sort fields alone, decoded from the stored records:
     // unpacking two records an entry made a slice of 500 entries take over 100 ms. Two readers take
@@ -165,8 +164,7 @@ BOOL CRecordIndex::CheckStep(ECheckVerdict& verdict)
         current.emplace(*m_pRegister, r);
         const std::optional<CRecordFieldReader>& before = readerAt(position - 1);
         if (position > 0 && before && before->HasRecord() && current->HasRecord() &&
-            CRecord::CompareBySortItems(*before, *current, schema, m_sortKeys.m_items,
-                                        CFieldType::kCurrentValues) > 0) {
+            CompareEntryOrder(*before, GetAt(position - 1), *current, r, CFieldType::kCurrentValues) > 0) {
             finding.Format(kOutOfOrderText, LPCTSTR(m_pRegister->m_strDisplayName), LPCTSTR(m_strDescription),
                            r, position);
             break;

@@ -73,34 +73,34 @@ void CRecordIndex::Rebuild(CRecordIndex* source, CProgressDisplay* progress, int
     std::vector<int> numbers;
     if (source->NarrowRange(m_conditions, lower, upper, valueSet) && lower <= upper) {
         if (upper - lower + 1 >= kSourceWaitPositions) wait.Show();
-        // The keys are taken while each record is in hand; the sort then compares keys only.
-        const int span = upper - lower + 1;
+        // The keys are taken while each record is in hand, each at its record's number, so that the
+        // sort puts complete ties in number order as every index keeps them; it then compares keys only.
+        const int keyCount = m_pRegister->m_allocated.GetHighestMember() + 1;
         std::vector<std::unique_ptr<CSortKeyBuffer>> keys;
         std::vector<CKeySortColumn> columns;
         for (INT_PTR k = 0; k < m_sortKeys.GetSize(); ++k) {
             const CFieldItem* key = m_sortKeys.GetItem(k);
             if (!key) continue;
-            keys.emplace_back(key->AllocKeys(span));
+            keys.emplace_back(key->AllocKeys(keyCount));
             columns.push_back({key, keys.back().get()});
         }
         // Only the tested and sorted fields are read; a record that is not loaded stays packed.
         const CRecordSchema& schema = *m_pRegister->GetSchema();
         for (int p = lower; p <= upper; ++p) {
-            CRecordFieldReader record(*m_pRegister, source->GetAt(p));
-            if (record.HasRecord() && CRecord::MatchesConditions(record, schema, m_conditions.m_conditions,
-                                                                 m_conditions.m_bMatchAny, valueSet)) {
+            const int r = source->GetAt(p);
+            CRecordFieldReader record(*m_pRegister, r);
+            if (r < keyCount && record.HasRecord() &&
+                CRecord::MatchesConditions(record, schema, m_conditions.m_conditions,
+                                           m_conditions.m_bMatchAny, valueSet)) {
                 for (const CKeySortColumn& column : columns)
                     if (column.m_pKeys)
-                        column.m_pItem->LoadKey(*const_cast<CSortKeyBuffer*>(column.m_pKeys),
-                                                int(numbers.size()), record, valueSet);
-                numbers.push_back(source->GetAt(p));
+                        column.m_pItem->LoadKey(*const_cast<CSortKeyBuffer*>(column.m_pKeys), r, record,
+                                                valueSet);
+                numbers.push_back(r);
             }
             if ((p - lower + 1) % CRecordIndex::kReleaseInterval == 0)
                 m_pRegister->ReleaseLoadedClusters(FALSE);
         }
-        std::vector<int> order(numbers.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            order[i] = int(i);
         BOOL keyed = TRUE;
         for (const CKeySortColumn& column : columns)
             keyed = keyed && column.m_pKeys;
@@ -109,11 +109,7 @@ void CRecordIndex::Rebuild(CRecordIndex* source, CProgressDisplay* progress, int
             RebuildIndexes({this}, progress, valueSet, wait);
             return;
         }
-        if (order.size() > 1) SortByKeys(columns, order);
-        std::vector<int> sorted(order.size());
-        for (size_t i = 0; i < order.size(); ++i)
-            sorted[i] = numbers[size_t(order[i])];
-        numbers.swap(sorted);
+        if (numbers.size() > 1) SortByKeys(columns, numbers);
     }
     SetEntryOrder(numbers);
     FinishRebuild(nullptr);

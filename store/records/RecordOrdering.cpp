@@ -20,8 +20,8 @@ int CRecord::CompareBySortItems(const CFieldValueSource& mine, const CFieldValue
         if (!item) continue;
         const CFieldType* mineValue = mine.PeekFieldValue(item->m_nFieldId, valueSet);
         const CFieldType* theirValue = theirs.PeekFieldValue(item->m_nFieldId, valueSet);
-        const BOOL mineEmpty = !mineValue || mineValue->m_bEmpty;
-        const BOOL theirsEmpty = !theirValue || theirValue->m_bEmpty;
+        const BOOL mineEmpty = !mineValue || mineValue->OrdersAsEmpty();
+        const BOOL theirsEmpty = !theirValue || theirValue->OrdersAsEmpty();
         int result;
         if (mineEmpty || theirsEmpty)
             result = mineEmpty == theirsEmpty ? 0 : (mineEmpty ? 1 : -1);

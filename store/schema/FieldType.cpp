@@ -69,7 +69,10 @@ BOOL CFieldItem::EditOrder(const CRecordSchema& schema, CWnd* parent)
 
 void CFieldItem::SortPositions(const CSortKeyBuffer& keys, int* positions, size_t count) const
 {
-    std::sort(positions, positions + count, [&](int a, int b) { return CompareKeys(keys, a, b) < 0; });
+    std::sort(positions, positions + count, [&](int a, int b) {
+        const int order = CompareKeys(keys, a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
 }
 
 void CFieldItem::FreeKeys(CSortKeyBuffer*& keys)

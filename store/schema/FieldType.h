@@ -42,6 +42,11 @@ public:
     // Nonzero: the field has no value and the payload is not looked at.
     int m_bEmpty = 1;
 
+    // Whether indexes order the value as no value: it has none, or what it holds is nothing to order
+    // by (an empty text). Every comparison of sort keys, whether of records or of key buffers, treats
+    // such values alike, so that an index kept record by record and one rebuilt agree.
+    virtual BOOL OrdersAsEmpty() const { return m_bEmpty != 0; }
+
     virtual void Assign(const CFieldType& other) = 0;
     // Negative, 0 or positive; the item gives the direction.
     virtual int Compare(const CFieldType& other, const CRecordSchema& schema, const CFieldItem& item,
@@ -189,8 +194,9 @@ public:
     virtual CSortKeyBuffer* AllocKeys(int count) const { return nullptr; }
     virtual void LoadKey(CSortKeyBuffer& keys, int position, CFieldValueSource& record, int valueSet) const {}
     virtual int CompareKeys(const CSortKeyBuffer& keys, int i, int j) const { return 0; }
-    // Puts `positions` in the order of CompareKeys; equal keys keep no particular order. A family may
-    // sort faster through what its buffer holds, never in another order.
+    // Puts `positions` in the order of CompareKeys, positions with equal keys in increasing order (the
+    // order an index keeps for complete ties). A family may sort faster through what its buffer holds,
+    // never in another order.
     virtual void SortPositions(const CSortKeyBuffer& keys, int* positions, size_t count) const;
     // Deletes the buffer and clears the caller's pointer.
     static void FreeKeys(CSortKeyBuffer*& keys);

@@ -15,5 +15,5 @@ struct CKeySortColumn
 };
 
 // Puts `positions` (each below every buffer's count) in the order of the columns' CompareKeys.
-// Positions whose keys are equal in every column keep no particular order.
+// Positions whose keys are equal in every column come in increasing order.
 void SortByKeys(std::span<const CKeySortColumn> columns, std::span<int> positions);

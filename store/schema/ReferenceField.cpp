@@ -20,8 +20,8 @@ int CompareRecordNumbers(int a, int b)
 int CompareLinkedValues(const CFieldType* a, const CFieldType* b, const CRecordSchema& linkedSchema,
                         const CFieldItem& subKey, int valueSet)
 {
-    const bool aEmpty = !a || a->m_bEmpty;
-    const bool bEmpty = !b || b->m_bEmpty;
+    const bool aEmpty = !a || a->OrdersAsEmpty();
+    const bool bEmpty = !b || b->OrdersAsEmpty();
     if (aEmpty || bEmpty) return aEmpty == bEmpty ? 0 : aEmpty ? 1 : -1;
     return a->Compare(*b, linkedSchema, subKey, valueSet);
 }

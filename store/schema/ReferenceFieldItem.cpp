@@ -267,7 +267,7 @@ BOOL CReferenceFieldItem::LoadLinkedKey(const CReferenceFieldType& link, CSortKe
     const std::unique_ptr<CLinkedFieldValue> linked =
         link.ReadLinked(*m_pSchema, m_pSubKey->m_nFieldId, valueSet);
     CFieldType* value = linked ? linked->Get() : nullptr;
-    if (!value || value->m_bEmpty) return FALSE;
+    if (!value || value->OrdersAsEmpty()) return FALSE;
     CSingleValueSource source(*value);
     m_pSubKey->LoadKey(subKeys, position, source, valueSet);
     return TRUE;

@@ -67,8 +67,8 @@ int CTextFieldType::Compare(const CFieldType& other, const CRecordSchema& schema
                             int valueSet) const
 {
     const auto& text = static_cast<const CTextFieldType&>(other);
-    if (m_bEmpty) return text.m_bEmpty ? 0 : 1;
-    if (text.m_bEmpty) return -1;
+    const BOOL empty = OrdersAsEmpty(), otherEmpty = text.OrdersAsEmpty();
+    if (empty || otherEmpty) return empty == otherEmpty ? 0 : empty ? 1 : -1;
     const auto* textItem = DynamicDowncast<CTextFieldItem>(&item);
     const int flags = kTextSortFlags | int(textItem ? textItem->m_nOptions : 0);
     const int result =

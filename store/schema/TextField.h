@@ -34,8 +34,10 @@ public:
     // Byte for byte: texts that differ only in case are not equal.
     BOOL IsEqual(const CConfigObject* other) const override;
     void Assign(const CFieldType& other) override;
-    // Accents and case ignored, with the item's prefix and from-the-end options; empty values after set
-    // ones in both directions.
+    // An empty text orders as no value.
+    BOOL OrdersAsEmpty() const override { return m_bEmpty || m_strText.IsEmpty(); }
+    // Accents and case ignored, with the item's prefix and from-the-end options; empty values and empty
+    // texts after set ones in both directions.
     int Compare(const CFieldType& other, const CRecordSchema& schema, const CFieldItem& item,
                 int valueSet) const override;
     BOOL Matches(const CRecordSchema& schema, const CFieldCondition& condition, int valueSet) const override;

@@ -179,24 +179,25 @@ void CKeyColumn::SortPositions(int* positions, size_t count, int flags, BOOL asc
     }
     const BYTE* area = m_pArea.get();
     const DWORD header = m_bShortLengths ? kShortKeyHeader : kLongKeyHeader;
-    const auto before = [=](const CPrefixedKey& a, const CPrefixedKey& b) {
-        if (a.prefix != b.prefix) return a.prefix < b.prefix;
+    // The ascending order of two keys' texts.
+    const auto compare = [=](const CPrefixedKey& a, const CPrefixedKey& b) {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
         const BYTE* pa = area + a.offset;
         const BYTE* pb = area + b.offset;
         const DWORD lengthA = header == kShortKeyHeader ? pa[0] : ReadLongLength(pa);
         const DWORD lengthB = header == kShortKeyHeader ? pb[0] : ReadLongLength(pb);
         // The same bytes compare equal under every option; many keys repeat (surnames, colours).
-        if (lengthA == lengthB && std::memcmp(pa + header, pb + header, lengthA) == 0) return false;
+        if (lengthA == lengthB && std::memcmp(pa + header, pb + header, lengthA) == 0) return 0;
         return CompareTextEx(reinterpret_cast<const char*>(pa + header),
-                             reinterpret_cast<const char*>(pb + header), flags, int(lengthA),
-                             int(lengthB)) < 0;
+                             reinterpret_cast<const char*>(pb + header), flags, int(lengthA), int(lengthB));
     };
-    if (ascending)
-        std::sort(keys.begin(), keys.end(), before);
-    else
-        std::sort(keys.begin(), keys.end(),
-                  [&](const CPrefixedKey& a, const CPrefixedKey& b) { return before(b, a); });
+    const int direction = ascending ? 1 : -1;
+    std::sort(keys.begin(), keys.end(), [&](const CPrefixedKey& a, const CPrefixedKey& b) {
+        const int order = compare(a, b) * direction;
+        return order != 0 ? order < 0 : a.position < b.position;
+    });
     // Empty keys follow every other key in both directions.
+    std::sort(empties.begin(), empties.end());
     int* out = positions;
     for (const CPrefixedKey& key : keys)
         *out++ = key.position;

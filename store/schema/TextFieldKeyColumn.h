@@ -30,7 +30,7 @@ public:
     // every other key in both directions.
     int CompareKeys(int i, int j, int flags, BOOL ascending) const;
     // Puts `positions` in the order of CompareKeys under the same flags and direction; positions with
-    // equal keys keep no particular order.
+    // equal keys in increasing order.
     void SortPositions(int* positions, size_t count, int flags, BOOL ascending) const;
     // Gives back the area's unused end.
     void Compact();

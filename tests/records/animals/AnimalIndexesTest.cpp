@@ -56,6 +56,9 @@ struct CAnimalIndexes : ::testing::Test
         contacts.Attach(table, ContactSchema());
         animals.Attach(table, AnimalSchema());
         SetLinkedRecords(&links);
+        // A change that reaches many records (an animal with many offspring) rebuilds the deferred
+        // indexes, as in the program.
+        InstallRecordIndexes();
     }
     ~CAnimalIndexes() override { SetLinkedRecords(nullptr); }
 
@@ -87,9 +90,9 @@ struct CAnimalIndexes : ::testing::Test
     {
         BeginTableTransaction(table, 0);
         CRecord* record = contacts.CreateRecord(nullptr, nullptr, 0, nullptr);
-        // An empty part stays without a value.
-        if (*surname) record->SetFieldText(contact_fields::kSurname, surname);
-        if (*forenames) record->SetFieldText(contact_fields::kForenames, forenames);
+        // A null part stays without a value; an empty one is an empty text.
+        if (surname) record->SetFieldText(contact_fields::kSurname, surname);
+        if (forenames) record->SetFieldText(contact_fields::kForenames, forenames);
         const int r = record->m_nRecordNumber;
         contacts.CommitNewRecord(record);
         EndTableTransaction(table, TRUE, 0, FALSE);
@@ -295,41 +298,57 @@ TEST_F(CAnimalIndexes, CreationDateListsTheNewestFirstThenTheLatestTimeThenName)
     EXPECT_STREQ(Index("bycreationdate").m_columns.GetColumn(6)->m_strTemplate, "<UserAttributes>");
 }
 
-// A herd whose keys tie, are missing, and link to animals and contacts with and without names: the
-// indexes built together, and each built alone, hold the order they held while kept record by record.
+// A herd whose keys tie (names, types and contacts differing only in case or accents), are empty texts
+// or missing, and link to animals and contacts with and without names, changed after later animals were
+// added: the indexes built together, and each built alone, hold the order they held while kept record
+// by record.
 TEST_F(CAnimalIndexes, BuiltTogetherOrAloneTheyHoldTheOrderKeptRecordByRecord)
 {
     CreateAnimalDefaultIndexes(animals);
-    const std::pair<LPCTSTR, LPCTSTR> people[] = {{"Smith", "Ann"}, {"smith", ""},    {"", "Bob"},
-                                                  {"Jones", "Bob"}, {"Smith", "Ann"}, {"Émile", "Zoe"}};
+    const std::pair<LPCTSTR, LPCTSTR> people[] = {{"Smith", "Ann"}, {"smith", ""},     {"", "Bob"},
+                                                  {"Jones", "Bob"}, {"Smith", "Ann"},  {"Émile", "Zoe"},
+                                                  {nullptr, "Bob"}, {"SMITH", nullptr}};
     std::vector<int> contactNumbers;
     for (const auto& [surname, forenames] : people)
         contactNumbers.push_back(AddContact(surname, forenames));
-    const LPCTSTR types[] = {"Abyssinian", "abyssinian", "", "Rex", "Péruvian"};
+    const LPCTSTR types[] = {"Abyssinian", "abyssinian", "", "Rex", "Péruvian", nullptr};
+    const LPCTSTR tiedNames[] = {"Bramble", "bramble", "BRAMBLE", ""};
     std::vector<int> herd;
-    for (int a = 0; a < 120; ++a) {
-        // Every thirteenth animal has no name, type or registration number: records whose keys are all
-        // missing keep the order they were added in, which a rebuild keeps too. The others' names
-        // differ however they are folded.
-        const bool unnamed = a % 13 == 5;
+    // Each animal's values, the second time round changed so that it joins the ties of animals added
+    // after it.
+    const auto setValues = [&](CRecord& animal, int a, int round) {
         CString name;
         name.Format("%c%c%d", 'A' + (a * 7) % 26, 'a' + (a * 5) % 26, a);
-        const int father = a > 3 && a % 4 != 0 ? herd[size_t((a * 11) % a)] : -1;
-        const int mother = a > 3 && a % 6 != 1 ? herd[size_t((a * 17) % a)] : -1;
-        const int r = Add(unnamed ? "" : LPCTSTR(name), a % 5 == 4 ? -1 : a % 2, father, mother);
+        const int v = a + round * 3;
+        if (v % 13 == 5)
+            animal.SetFieldText(kName, tiedNames[size_t(v % 4)]);
+        else if (v % 11 != 7)
+            animal.SetFieldText(kName, name);
+        if (const LPCTSTR type = types[size_t(v % 6)]) animal.SetFieldText(kType, type);
+        if (v % 3 != 0)
+            animal.SetFieldText(kRegNo, v % 7 == 0 ? CString("R1") : v % 7 == 1 ? "" : name.Right(2));
+        if (v % 4 != 3) animal.SetFieldLink(kBreeder, contactNumbers[size_t(v % 8)]);
+        if (v % 5 != 2) animal.SetFieldLink(kOwner, contactNumbers[size_t((v / 2) % 8)]);
+        if (v % 9 == 0) animal.SetFieldLink(kSoldTo, contactNumbers[size_t(v % 4)]);
+        animal.SetFieldDate(436, CPartialDate(2020 + v % 3, 1 + v % 2, 1));
+        animal.SetFieldTime(437, (v % 4) * 60);
+    };
+    const auto update = [&](int r, int a, int round) {
         BeginTableTransaction(table, 0);
         CRecord* copy = animals.BeginUpdate(r);
-        if (*types[a % 5] && !unnamed) copy->SetFieldText(kType, types[a % 5]);
-        if (a % 3 != 0 && !unnamed) copy->SetFieldText(kRegNo, a % 7 == 0 ? CString("R1") : name.Right(2));
-        if (a % 4 != 3) copy->SetFieldLink(kBreeder, contactNumbers[size_t(a % 6)]);
-        if (a % 5 != 2) copy->SetFieldLink(kOwner, contactNumbers[size_t((a / 2) % 6)]);
-        if (a % 9 == 0) copy->SetFieldLink(kSoldTo, contactNumbers[size_t(a % 4)]);
-        copy->SetFieldDate(436, CPartialDate(2020 + a % 3, 1 + a % 2, 1));
-        copy->SetFieldTime(437, (a % 4) * 60);
+        setValues(*copy, a, round);
         animals.CommitUpdate(copy);
         EndTableTransaction(table, TRUE, 0, FALSE);
+    };
+    for (int a = 0; a < 120; ++a) {
+        const int father = a > 3 && a % 4 != 0 ? herd[size_t((a * 11) % a)] : -1;
+        const int mother = a > 3 && a % 6 != 1 ? herd[size_t((a * 17) % a)] : -1;
+        const int r = Add("", a % 5 == 4 ? -1 : a % 2, father, mother);
+        update(r, a, 0);
         herd.push_back(r);
     }
+    for (int a = 0; a < 120; a += 5)
+        update(herd[size_t(a)], a, 1);
     std::map<CString, std::vector<int>> kept;
     std::vector<CRecordIndex*> indexes;
     for (const CString& name : Names()) {

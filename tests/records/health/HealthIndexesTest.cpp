@@ -118,23 +118,37 @@ TEST_F(CHealthIndexes, TheDateListsShowTheNewestFirstThenByTheAnimalsName)
     EXPECT_EQ(Entries(vaccinations, "bydate"), (std::vector<int>{jabAmy, jabZoe, jabOlder}));
 }
 
-// Visits and vaccinations whose animals and vets share names ignoring case, have none or are missing,
-// on shared dates: built together, the indexes hold the order they held while kept record by record.
+// Visits and vaccinations whose animals and vets share names ignoring case, have an empty name, none or
+// are missing, on shared dates, some changed after later ones were added: built together, the indexes
+// hold the order they held while kept record by record.
 TEST_F(CHealthIndexes, BuiltTogetherTheyHoldTheOrderKeptRecordByRecord)
 {
     CreateVetIndexes(vets);
     CreateVaccinationIndexes(vaccinations);
     const auto unnamed = [](CRecord&) {};
-    const std::vector<int> herd = {AddAnimal("Amy"), AddAnimal("amy"), AddAnimal("Zoë"), AddAnimal("Bea"),
-                                   Add(animals, unnamed)};
+    const std::vector<int> herd = {AddAnimal("Amy"), AddAnimal("amy"),      AddAnimal("Zoë"),
+                                   AddAnimal("Bea"), Add(animals, unnamed), AddAnimal("")};
     const std::vector<int> practice = {AddVet("Herriot"), AddVet("herriot"), AddVet("Farnon"),
-                                       Add(contacts, unnamed)};
+                                       Add(contacts, unnamed), AddVet("")};
+    std::vector<std::pair<int, int>> added;
     for (int n = 0; n < 60; ++n) {
-        const int animal = n % 7 == 6 ? -1 : herd[size_t(n % 5)];
-        const int vet = n % 11 == 10 ? -1 : practice[size_t((n / 3) % 4)];
+        const int animal = n % 7 == 6 ? -1 : herd[size_t(n % 6)];
+        const int vet = n % 11 == 10 ? -1 : practice[size_t((n / 3) % 5)];
         const CPartialDate date(2020 + n % 2, 1 + (n / 2) % 3, 1);
-        AddVisit(animal, vet, date);
-        AddVaccination(animal, vet, date);
+        added.emplace_back(AddVisit(animal, vet, date), AddVaccination(animal, vet, date));
+    }
+    // Early records given the values of later ones join their ties after them.
+    const auto moveTo = [&](CRegister& reg, int r, int vetField, int dateField) {
+        BeginTableTransaction(table, 0);
+        CRecord* copy = reg.BeginUpdate(r);
+        copy->SetFieldLink(vetField, practice[1]);
+        copy->SetFieldDate(dateField, CPartialDate(2021, 2, 1));
+        reg.CommitUpdate(copy);
+        EndTableTransaction(table, TRUE, 0, FALSE);
+    };
+    for (int n = 0; n < 60; n += 4) {
+        moveTo(vets, added[size_t(n)].first, vet_fields::kVet, vet_fields::kVisitDate);
+        moveTo(vaccinations, added[size_t(n)].second, vac::kVet, vac::kDate);
     }
     for (CRegister* reg : {&vets, &vaccinations}) {
         std::vector<std::vector<int>> kept;

@@ -53,10 +53,13 @@ std::pair<CRecordIndex*, CRecordIndex*> CountIndexesBothWays(CRegister& reg)
 }
 
 // Gives record r a value in every field family, or none, by turns: each field is empty for every
-// fifth record at its own offset, so empty values meet set values and each other.
+// fifth record at its own offset, so empty values meet set values and each other; every other empty
+// name is an empty text rather than no value. The names tie when case and accents are ignored.
 void AddMixedRecord(CIndexedRegister& data, int r)
 {
-    CRecord* record = data.Add(r, r % 5 == 0 ? "" : (r % 3 ? "Clover" : "bramble"), r % 5 == 1 ? -1 : r % 7);
+    const LPCTSTR names[] = {"Clover", "bramble", "clover", "Brámble", "CLOVER"};
+    CRecord* record = data.Add(r, r % 5 == 0 ? "" : names[(r + r / 5) % 5], r % 5 == 1 ? -1 : r % 7);
+    if (r % 10 == 0) record->SetFieldText(kIndexedName, "");
     if (r % 5 != 2) record->SetFieldFlag(kIndexedFlag, r % 2);
     if (r % 5 != 3) record->SetFieldDate(kIndexedDate, CPartialDate(2000 + r % 4, r % 3 ? 5 : 0, 0));
     if (r % 5 != 4) record->SetFieldCurrency(kIndexedAmount, CCurrencyAmount(DWORD(r % 6 * 100), TRUE));
@@ -103,14 +106,60 @@ TEST(IndexRebuild, OneOrderForEmptyValuesInEveryFamily)
             }
             CRecordIndex* rebuilt = MakeIndex(data.reg, keys, CIndexConditionList(TRUE));
             rebuilt->RebuildFrom(nullptr, nullptr);
-            ASSERT_EQ(rebuilt->GetCount(), 60);
-            for (int p = 0; p < 60; ++p) {
-                CRecord* a = data.reg.GetRecord(oneByOne->GetAt(p));
-                CRecord* b = data.reg.GetRecord(rebuilt->GetAt(p));
-                EXPECT_EQ(a->CompareBySortItems(*b, keys.m_items, 0), 0)
-                    << "field " << fieldId << (ascending ? " up" : " down") << " at " << p;
-            }
+            EXPECT_EQ(EntryList(*rebuilt), EntryList(*oneByOne))
+                << "field " << fieldId << (ascending ? " up" : " down");
         }
+    }
+}
+
+// A small register kept record by record in a shuffled order, with records taken out, changed and put
+// back and others deleted, holds entry by entry what a rebuild from the records and one from another
+// index give: complete ties (case and accents only, empty texts and missing values) by record number.
+TEST(IndexRebuild, KeptRecordByRecordItHoldsTheRebuildsOrderEntryByEntry)
+{
+    const std::vector<std::vector<std::pair<int, BOOL>>> keySets = {
+        {{kIndexedName, TRUE}},
+        {{kIndexedName, FALSE}},
+        {{kIndexedCount, TRUE}, {kIndexedName, FALSE}},
+        {{kIndexedFlag, FALSE}, {kIndexedName, TRUE}, {kIndexedCount, FALSE}},
+        {{kIndexedDate, TRUE}, {kIndexedAmount, FALSE}},
+    };
+    constexpr int kRecords = 64;
+    for (size_t set = 0; set < keySets.size(); ++set) {
+        CIndexedRegister data;
+        CIndexItemList keys;
+        for (const auto& [fieldId, ascending] : keySets[set])
+            keys.m_items.Add(KeyOn(fieldId, ascending));
+        CRecordIndex* kept = MakeIndex(data.reg, keys, CIndexConditionList(TRUE));
+        for (int n = 0; n < kRecords; ++n) {
+            const int r = (n * 37 + 11) % kRecords;
+            AddMixedRecord(data, r);
+            ASSERT_GE(kept->InsertRecord(r, 0), 0);
+        }
+        for (int r = 3; r < kRecords; r += 7) {
+            ASSERT_TRUE(kept->RemoveRecord(r, 0)) << "set " << set << ", record " << r;
+            if (r % 2) {
+                data.reg.ClearAllocated(r);
+                continue;
+            }
+            CRecord* record = data.reg.GetRecord(r);
+            record->SetFieldText(kIndexedName, r % 4 ? "" : "clóver");
+            record->SetFieldNumber(kIndexedCount, 2);
+            kept->InsertRecord(r, 0);
+        }
+        CRecordIndex* rebuilt = MakeIndex(data.reg, keys, CIndexConditionList(TRUE));
+        rebuilt->RebuildFrom(nullptr, nullptr);
+        EXPECT_EQ(EntryList(*kept), EntryList(*rebuilt)) << "set " << set;
+        // The source's entries come in another order than their numbers.
+        CIndexItemList byCount;
+        AddCountKey(byCount, FALSE);
+        CRecordIndex* source = MakeIndex(data.reg, byCount, CIndexConditionList(TRUE));
+        source->RebuildFrom(nullptr, nullptr);
+        CRecordIndex* fromSource = MakeIndex(data.reg, keys, CIndexConditionList(TRUE));
+        fromSource->RebuildFrom(source, nullptr);
+        EXPECT_EQ(EntryList(*fromSource), EntryList(*kept)) << "set " << set << " from another index";
+        for (int p = 0; p < kept->GetCount(); ++p)
+            EXPECT_EQ(kept->FindRecordPosition(kept->GetAt(p), 0), p) << "set " << set;
     }
 }
 

@@ -36,18 +36,18 @@ protected:
     CIndexConditionList conditions{TRUE};
 };
 
-TEST_F(RecordIndexTest, EqualKeysGoAfterEveryEqualEntry)
+TEST_F(RecordIndexTest, EqualKeysTakeTheirPlaceByRecordNumber)
 {
     auto index = MakeIndex(data.reg, keys, conditions);
     Insert(*index, 1, "Bramble");
-    Insert(*index, 2, "Clover");
+    Insert(*index, 6, "Clover");
     Insert(*index, 3, "Clover");
-    Insert(*index, 4, "Clover");
+    Insert(*index, 4, "clover");
     Insert(*index, 5, "Daisy");
-    EXPECT_EQ(Insert(*index, 6, "Clover"), 4);
+    EXPECT_EQ(Insert(*index, 2, "Clover"), 1);
     EXPECT_EQ(EntriesOf(*index), (std::vector<int>{1, 2, 3, 4, 6, 5}));
-    ASSERT_TRUE(index->RemoveRecord(2, 0));
-    EXPECT_EQ(index->InsertRecord(2, 0), 4) << "inserted again, last among the equal ones";
+    ASSERT_TRUE(index->RemoveRecord(4, 0));
+    EXPECT_EQ(index->InsertRecord(4, 0), 3) << "inserted again in its place by number";
     EXPECT_FALSE(index->RemoveRecord(9, 0));
     EXPECT_EQ(index->GetCount(), 6);
 }
