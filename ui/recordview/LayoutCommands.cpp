@@ -1,9 +1,12 @@
 #include "ui/recordview/LayoutCommands.h"
 
+#include "interchange/export/TextExportSettings.h"
+#include "interchange/export/gui/ExportTextDlg.h"
 #include "persist/CommaText.h"
 #include "resources/record_view_output.h"
 #include "store/document/DocSettings.h"
 #include "store/document/RegisterDatabase.h"
+#include "store/indexes/RecordScope.h"
 #include "store/registers/Register.h"
 #include "store/registers/dialogs/RegisterListConfigure.h"
 #include "store/schema/RecordSchema.h"
@@ -14,22 +17,9 @@
 
 namespace {
 
-// How each settings text is laid out: its version letter, its number of entries, where the layout
-// name stands and which entries must read as numbers.
-struct SLayoutSettingsForm
-{
-    LPCTSTR version;
-    int entries;
-    int nameEntry;
-    int firstNumber;
-};
-
-// Report: "a", the layout, a second name and two numbers; export: "a", the layout, a second name and a
-// number.
-constexpr SLayoutSettingsForm kForms[] = {
-    {"a", 5, 1, 3},
-    {"a", 4, 1, 3},
-};
+// The report settings text: "a", the layout, a second name and two numbers.
+constexpr int kReportEntries = 5;
+constexpr int kReportFirstNumber = 3;
 
 CString LastLayoutName(const CRegister& reg, ELayoutSettings kind)
 {
@@ -65,6 +55,19 @@ public:
     void Execute() override { ConfigureLayouts(View(), CRegister::kExportLayouts, ELayoutSettings::Export); }
 };
 
+// The export of the view's records through an export layout, with the scope chosen by what is tagged
+// and listed.
+class CExportTextCommand : public CSelectedRecordCommand
+{
+public:
+    using CSelectedRecordCommand::CSelectedRecordCommand;
+    void Execute() override
+    {
+        ShowExportTextDialog(View().GetActiveIndex(), View().GetCurrentRecordNumber(),
+                             CRecordIterator::kAutomatic);
+    }
+};
+
 class CFieldNamesCommand : public CRecordViewCommand
 {
 public:
@@ -81,16 +84,19 @@ public:
 
 CString ReadLastLayoutName(ELayoutSettings kind, LPCTSTR text)
 {
-    const SLayoutSettingsForm& form = kForms[int(kind)];
+    if (kind == ELayoutSettings::Export) {
+        CTextExportSettings settings;
+        settings.FromText(text);
+        return settings.m_strLayout;
+    }
     CStringArray entries;
-    if (!text || !DecodeStringList(text, entries) || entries.GetSize() != form.entries ||
-        entries[0] != form.version)
+    if (!text || !DecodeStringList(text, entries) || entries.GetSize() != kReportEntries || entries[0] != "a")
         return CString();
-    for (int n = form.firstNumber; n < form.entries; ++n) {
+    for (int n = kReportFirstNumber; n < kReportEntries; ++n) {
         int number = 0;
         if (!TextToInt(entries[n], number)) return CString();
     }
-    return entries[form.nameEntry];
+    return entries[1];
 }
 
 BOOL RouteLayoutCommand(CRecordListView& view, UINT nId, int nCode, void* pExtra)
@@ -104,14 +110,17 @@ BOOL RouteLayoutCommand(CRecordListView& view, UINT nId, int nCode, void* pExtra
         CExportLayoutsCommand command(view, nId);
         return RouteCommandObject(command, nCode, pExtra);
     }
+    case ID_EXPORT_TEXT_FILE: {
+        CExportTextCommand command(view, nId);
+        return RouteCommandObject(command, nCode, pExtra);
+    }
     case ID_CONFIGURE_FIELD_NAMES: {
         CFieldNamesCommand command(view, nId);
         return RouteCommandObject(command, nCode, pExtra);
     }
-    // No record type keeps import layouts yet, and the text export and report printing dialogs are
-    // still to come: until they are, their items stay grey.
+    // No record type keeps import layouts yet, and the report printing dialog is still to come: until
+    // they are, their items stay grey.
     case ID_CONFIGURE_IMPORT_LAYOUTS:
-    case ID_EXPORT_TEXT_FILE:
     case ID_TOOLS_PRINT_REPORT:
         return RouteDisabledCommand(nId, nCode, pExtra);
     default:
