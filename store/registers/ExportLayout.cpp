@@ -24,6 +24,17 @@ constexpr const char kQuoteLetters[] = "nsdo";
 // The field item's own stored version.
 constexpr const char* kFieldItemVersion = "b";
 
+// The position of the single letter in the letters; -1 for anything else.
+int LayoutLetterIndex(const CString& text, const char* letters)
+{
+    if (text.GetLength() != 1) return -1;
+    for (int n = 0; letters[n]; ++n)
+        if (letters[n] == text[0]) return n;
+    return -1;
+}
+
+} // namespace
+
 CString LayoutBoolText(BOOL value)
 {
     return value == FALSE ? "f" : value == TRUE ? "t" : "i";
@@ -58,17 +69,6 @@ BOOL LayoutBoolFromText(const CString& text, BOOL& value)
         return FALSE;
     }
 }
-
-// The position of the single letter in the letters; -1 for anything else.
-int LayoutLetterIndex(const CString& text, const char* letters)
-{
-    if (text.GetLength() != 1) return -1;
-    for (int n = 0; letters[n]; ++n)
-        if (letters[n] == text[0]) return n;
-    return -1;
-}
-
-} // namespace
 
 void SetExportLayoutEditor(ExportLayoutEditor editor)
 {

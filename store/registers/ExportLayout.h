@@ -67,6 +67,12 @@ CString MakeExportLayoutFromFields(const LPCTSTR* names, int count);
 // The stored text of a default layout that writes the export string.
 CString MakeExportLayoutFromString(LPCTSTR exportString);
 
+// The one-letter truth values of layouts and their remembered choices: FALSE is written "f", TRUE "t"
+// and any other value "i"; reading takes one of 0 F N f n as FALSE, 1 T Y t y as TRUE and 2 I U i u
+// as 2, and refuses anything else.
+CString LayoutBoolText(BOOL value);
+BOOL LayoutBoolFromText(const CString& text, BOOL& value);
+
 // The dialog that edits a layout for a record type; TRUE when the user confirmed.
 using ExportLayoutEditor = BOOL (*)(CExportLayout& layout, CWnd* parent, LPCTSTR caption, LPARAM context);
 void SetExportLayoutEditor(ExportLayoutEditor editor);

@@ -1,9 +1,11 @@
 #include "ui/recordview/LayoutCommands.h"
 
-#include "persist/CommaText.h"
+#include "interchange/export/TextExportSettings.h"
+#include "interchange/export/gui/ExportTextDlg.h"
 #include "resources/record_view_output.h"
 #include "store/document/DocSettings.h"
 #include "store/document/RegisterDatabase.h"
+#include "store/indexes/RecordScope.h"
 #include "store/registers/Register.h"
 #include "store/registers/dialogs/RegisterListConfigure.h"
 #include "store/schema/RecordSchema.h"
@@ -15,19 +17,6 @@
 #include "ui/recordview/RecordViewCommands.h"
 
 namespace {
-
-// How each settings text is laid out: its version letter, its number of entries, where the layout
-// name stands and which entries must read as numbers.
-struct SLayoutSettingsForm
-{
-    LPCTSTR version;
-    int entries;
-    int nameEntry;
-    int firstNumber;
-};
-
-// Export: "a", the layout, a second name and a number. The report's are the Print Report dialog's.
-constexpr SLayoutSettingsForm kExportForm = {"a", 4, 1, 3};
 
 CString LastLayoutName(const CRegister& reg, ELayoutSettings kind)
 {
@@ -75,6 +64,19 @@ public:
     void Execute() override { ConfigureLayouts(View(), CRegister::kExportLayouts, ELayoutSettings::Export); }
 };
 
+// The export of the view's records through an export layout, with the scope chosen by what is tagged
+// and listed.
+class CExportTextCommand : public CSelectedRecordCommand
+{
+public:
+    using CSelectedRecordCommand::CSelectedRecordCommand;
+    void Execute() override
+    {
+        ShowExportTextDialog(View().GetActiveIndex(), View().GetCurrentRecordNumber(),
+                             CRecordIterator::kAutomatic);
+    }
+};
+
 class CFieldNamesCommand : public CRecordViewCommand
 {
 public:
@@ -96,16 +98,9 @@ CString ReadLastLayoutName(ELayoutSettings kind, LPCTSTR text)
         settings.FromText(text);
         return settings.m_strLayout;
     }
-    const SLayoutSettingsForm& form = kExportForm;
-    CStringArray entries;
-    if (!text || !DecodeStringList(text, entries) || entries.GetSize() != form.entries ||
-        entries[0] != form.version)
-        return CString();
-    for (int n = form.firstNumber; n < form.entries; ++n) {
-        int number = 0;
-        if (!TextToInt(entries[n], number)) return CString();
-    }
-    return entries[form.nameEntry];
+    CTextExportSettings settings;
+    settings.FromText(text);
+    return settings.m_strLayout;
 }
 
 BOOL RouteLayoutCommand(CRecordListView& view, UINT nId, int nCode, void* pExtra)
@@ -127,10 +122,12 @@ BOOL RouteLayoutCommand(CRecordListView& view, UINT nId, int nCode, void* pExtra
         CPrintReportCommand command(view, nId);
         return RouteCommandObject(command, nCode, pExtra);
     }
-    // No record type keeps import layouts yet, and the text export dialog is still to come: until it
-    // is, their items stay grey.
+    case ID_EXPORT_TEXT_FILE: {
+        CExportTextCommand command(view, nId);
+        return RouteCommandObject(command, nCode, pExtra);
+    }
+    // No record type keeps import layouts yet: until one does, the item stays grey.
     case ID_CONFIGURE_IMPORT_LAYOUTS:
-    case ID_EXPORT_TEXT_FILE:
         return RouteDisabledCommand(nId, nCode, pExtra);
     default:
         return FALSE;

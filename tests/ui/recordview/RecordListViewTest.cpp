@@ -15,7 +15,12 @@
 #include "resources/form_views.h"
 #include "resources/main_window.h"
 #include "resources/record_view_output.h"
+#include "interchange/export/TextExportSettings.h"
+#include "interchange/export/gui/ExportTextDlg.h"
+#include "persist/ClipboardText.h"
 #include "persist/CommaText.h"
+#include "store/indexes/RecordScope.h"
+#include "store/registers/ExportLayout.h"
 #include "ui/config/gui/NamedItemsDlg.h"
 #include "ui/recordview/LayoutCommands.h"
 #include "store/registers/EntryDialog.h"
@@ -297,7 +302,7 @@ TEST_F(RecordListView, LayoutCommandsNeedWhatTheyActOnAndTheMissingOutputStaysGr
     } cases[] = {
         {ID_CONFIGURE_REPORT_LAYOUTS, TRUE, FALSE},  {ID_CONFIGURE_EXPORT_LAYOUTS, TRUE, TRUE},
         {ID_CONFIGURE_IMPORT_LAYOUTS, FALSE, FALSE}, {ID_CONFIGURE_FIELD_NAMES, FALSE, FALSE},
-        {ID_EXPORT_TEXT_FILE, FALSE, FALSE},         {ID_TOOLS_PRINT_REPORT, TRUE, FALSE},
+        {ID_EXPORT_TEXT_FILE, TRUE, FALSE},          {ID_TOOLS_PRINT_REPORT, TRUE, FALSE},
     };
     view->m_list.SetCurrentRecord(3);
     view->SyncCurrentRecord();
@@ -325,7 +330,9 @@ TEST_F(RecordListView, ReportAndExportLayoutsOpenOnTheLayoutLastUsed)
         WhenDialogShows([&](CDialog* open) {
             const auto& items = *static_cast<CNamedItemsDlg*>(open);
             selected = items.m_strInitialName;
-            if (!selected.IsEmpty()) EXPECT_EQ(items.GetSelectedName(), selected);
+            if (!selected.IsEmpty()) {
+                EXPECT_EQ(items.GetSelectedName(), selected);
+            }
             ClickButton(open, IDCANCEL);
         });
         view->SendMessage(WM_COMMAND, id);
@@ -348,6 +355,44 @@ TEST_F(RecordListView, ReportAndExportLayoutsOpenOnTheLayoutLastUsed)
     EXPECT_FALSE(doc.IsModified()) << "the command stores nothing";
 }
 
+TEST_F(RecordListView, ExportTextFileExportsTheTaggedRecordsThroughTheRememberedLayout)
+{
+    const LPCTSTR fields[] = {"Name"};
+    doc.m_cavies.GetConfigList(CRegister::kExportLayouts)
+        .SetItem("Names", MakeExportLayoutFromFields(fields, 1), 0);
+    CTextExportSettings remembered;
+    remembered.m_strLayout = "Names";
+    remembered.m_nDestination = CTextExportSettings::kToClipboard;
+    CDocSettings& settings = *doc.GetSettings();
+    settings.SetExportLayout(doc.m_cavies.GetTypeIndex(), remembered.ToText());
+    view->m_list.SetCurrentRecord(3);
+    view->SyncCurrentRecord();
+
+    CString caption;
+    int record = -1;
+    int kind = -1;
+    WhenDialogShows([&](CDialog* open) {
+        const auto& dialog = *static_cast<CExportTextDlg*>(open);
+        open->GetWindowText(caption);
+        record = dialog.m_scope.m_nRecord;
+        kind = dialog.m_scope.m_nKind;
+        ClickButton(open, IDOK);
+        // A dialog that stayed open (a failed export) is closed, so that the failure shows.
+        ClickButton(open, IDCANCEL);
+    });
+    view->SendMessage(WM_COMMAND, ID_EXPORT_TEXT_FILE);
+    EXPECT_EQ(caption, "Export Cavies");
+    EXPECT_EQ(record, view->GetCurrentRecordNumber());
+    EXPECT_EQ(kind, CRecordIterator::kTaggedListed) << "the tagged records of the list are proposed";
+    CString text;
+    ASSERT_TRUE(GetClipboardText(text));
+    EXPECT_EQ(text, "Name\r\n\xC9"
+                    "b\xE8"
+                    "ne\r\nFudge\r\n");
+    EXPECT_EQ(settings.GetExportLayout(doc.m_cavies.GetTypeIndex()), remembered.ToText());
+    EXPECT_FALSE(doc.IsModified()) << "remembering the choices changes no data";
+}
+
 TEST(LayoutSettings, OnlyAWellFormedTextNamesTheLayoutLastUsed)
 {
     auto list = [](std::initializer_list<LPCTSTR> entries) {
@@ -366,7 +411,8 @@ TEST(LayoutSettings, OnlyAWellFormedTextNamesTheLayoutLastUsed)
         {ELayoutSettings::Report, list({"a", "Sales", "", "1"}), ""},
         {ELayoutSettings::Report, list({"b", "Sales", "", "1", "1"}), ""},
         {ELayoutSettings::Report, list({"a", "Sales", "", "1", "x"}), ""},
-        {ELayoutSettings::Export, list({"a", "Litters", "Other", "-2"}), "Litters"},
+        {ELayoutSettings::Export, list({"a", "Litters", "Other", "t"}), "Litters"},
+        {ELayoutSettings::Export, list({"a", "Litters", "Other", "-2"}), ""},
         {ELayoutSettings::Export, list({"a", "Litters", "", "1", "1"}), ""},
         {ELayoutSettings::Export, "", ""},
         {ELayoutSettings::Export, "not a list", ""},

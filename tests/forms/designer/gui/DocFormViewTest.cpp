@@ -417,8 +417,9 @@ TEST_F(DocFormView, ALookingFormDrawsAlikeAtEveryResolution)
         EXPECT_NEAR(lowInk.left(), highInk.left(), 12) << i;
         EXPECT_NEAR(lowInk.top(), highInk.top(), 12) << i;
         // Where "..." cuts a line follows the characters' widths on the device.
-        if (laid->GetBox(i)->m_geometry.m_name != "Overflow")
+        if (laid->GetBox(i)->m_geometry.m_name != "Overflow") {
             EXPECT_NEAR(lowInk.right(), highInk.right(), 12) << i;
+        }
         EXPECT_NEAR(lowInk.bottom(), highInk.bottom(), 12) << i;
     }
     // The page border's four corners, at the printable area's corners, 25 pixels in from the sheet's.
