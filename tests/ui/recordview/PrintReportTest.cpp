@@ -239,7 +239,9 @@ TEST_F(PrintReport, GridLinesWidenNarrowGapsToThreeHairlines)
         ASSERT_EQ(job.m_lines.size(), 10u);
         EXPECT_EQ(job.m_lines[1].clip.left - job.m_lines[0].clip.left, 600 + (grid ? 18 : 12)) << grid;
         // Without grid lines the first column starts at the body's left edge.
-        if (!grid) EXPECT_EQ(job.m_lines[0].clip.left, 0);
+        if (!grid) {
+            EXPECT_EQ(job.m_lines[0].clip.left, 0);
+        }
     }
 }
 
