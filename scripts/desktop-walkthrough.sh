@@ -63,21 +63,41 @@ main_keys() {
     xdotool key "$@"
 }
 
+# Answers "Select Options" (every standard breed and title offered), which a first start asks twice,
+# until the window titled like $1 comes; $2, when given, names a picture of the question.
+answer_first_use_options() {
+    for _ in 1 2; do
+        wait_for "^(Select Options|$1)"
+        xdotool search --onlyvisible --name "^Select Options" >/dev/null 2>&1 || break
+        if [ -n "${2:-}" ]; then shot "$2"; fi
+        xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Select Options' | head -1)"
+        xdotool key alt+a
+        sleep 0.5
+        xdotool key Return
+        sleep 1
+    done
+}
+# The tip of the day comes once the window is up: closed with the keys given, after a picture named
+# $1 when one is given.
+close_tip() {
+    for _ in $(seq 30); do
+        xdotool search --onlyvisible --name "^Tip Of The Day" >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    if xdotool search --onlyvisible --name "^Tip Of The Day" >/dev/null 2>&1; then
+        if [ -n "$1" ]; then shot "$1"; fi
+        xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Tip Of The Day' | head -1)"
+        xdotool key "$2"
+        sleep 0.5
+    fi
+}
+
 echo "Pictures in $shots:"
 build/release/main/pellidor >"$home/program.log" 2>&1 &
 program_pid=$!
 
 # First start: every standard breed and title offered, then an empty database with the tip of the day.
-for _ in 1 2; do
-    wait_for "^(Select Options|New Database)"
-    xdotool search --onlyvisible --name "^Select Options" >/dev/null 2>&1 || break
-    shot first-use-options
-    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Select Options' | head -1)"
-    xdotool key alt+a
-    sleep 0.5
-    xdotool key Return
-    sleep 1
-done
+answer_first_use_options "New Database" first-use-options
 wait_for "^New Database"
 shot new-database-question
 xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^New Database' | head -1)"
@@ -85,17 +105,7 @@ xdotool key Down
 sleep 0.3
 xdotool key Return
 wait_for "^Pellidor Cavy - untitled"
-# The tip of the day comes once the window is up.
-for _ in $(seq 30); do
-    xdotool search --onlyvisible --name "^Tip Of The Day" >/dev/null 2>&1 && break
-    sleep 0.1
-done
-if xdotool search --onlyvisible --name "^Tip Of The Day" >/dev/null 2>&1; then
-    shot tip-of-the-day
-    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Tip Of The Day' | head -1)"
-    xdotool key alt+c
-    sleep 0.5
-fi
+close_tip tip-of-the-day alt+c
 xdotool windowsize "$(xdotool search --onlyvisible --name '^Pellidor' | head -1)" 1280 800
 sleep 1
 shot main-window
@@ -169,25 +179,9 @@ wait "$program_pid" 2>/dev/null || true
 build/release/main/pellidor "$herd" >>"$home/program.log" 2>&1 &
 program_pid=$!
 # Ended without its exit, the first run may have kept no settings: the options are answered again.
-for _ in 1 2; do
-    wait_for "^(Select Options|Pellidor Cavy - Herd.vdb)"
-    xdotool search --onlyvisible --name "^Select Options" >/dev/null 2>&1 || break
-    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Select Options' | head -1)"
-    xdotool key alt+a
-    sleep 0.5
-    xdotool key Return
-    sleep 1
-done
+answer_first_use_options "Pellidor Cavy - Herd.vdb"
 wait_for "^Pellidor Cavy - Herd.vdb"
-for _ in $(seq 30); do
-    xdotool search --onlyvisible --name "^Tip Of The Day" >/dev/null 2>&1 && break
-    sleep 0.1
-done
-if xdotool search --onlyvisible --name "^Tip Of The Day" >/dev/null 2>&1; then
-    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Tip Of The Day' | head -1)"
-    xdotool key Escape
-    sleep 0.5
-fi
+close_tip "" Escape
 xdotool windowsize "$(xdotool search --onlyvisible --name '^Pellidor' | head -1)" 1280 780
 sleep 1
 # The list pane widened by its splitter, so that the columns show.
