@@ -2,7 +2,8 @@
 // (100,000 animals, or PELLIDOR_BENCH_ANIMALS), against std::sort of the animals' folded names once for
 // each of the 24 indexes (goal: within 2x). The indexes sort on further keys (parents', breeders' and
 // owners' names read through the links, dates) and filter by sex, so the baseline is the lower bound of
-// the same number of sorts.
+// the same number of sorts. Cold: straight after opening the file; warm: every animal unpacked first,
+// as the baseline's keys are read first.
 
 #include "BenchMain.h"
 #include "bench/GeneratedDatabase.h"
@@ -24,6 +25,12 @@ namespace {
 
 constexpr int kAnimalIndexCount = 24;
 
+enum EStart
+{
+    kCold,
+    kWarm,
+};
+
 void BM_CreateAnimalIndexes(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -35,9 +42,10 @@ void BM_CreateAnimalIndexes(benchmark::State& state)
         CRegisterLinks links(database->GetDocument().GetRegisterTable());
         SetLinkedRecords(&links);
         CRegister& animals = database->GetRegister(kHerdAnimals);
-        // Unpacked first, as the baseline's keys are read first: the indexes' own work is measured.
-        for (int r = 0; animals.HasRecord(r); ++r)
-            animals.GetRecord(r);
+        if (state.range(0) == kWarm) {
+            for (int r = 0; animals.HasRecord(r); ++r)
+                animals.GetRecord(r);
+        }
         const int before = animals.GetIndexCount();
         state.ResumeTiming();
         CreateAnimalDefaultIndexes(animals);
@@ -48,7 +56,7 @@ void BM_CreateAnimalIndexes(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_CreateAnimalIndexes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CreateAnimalIndexes)->Arg(kCold)->Arg(kWarm)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_StdSortOfTheSameKeys(benchmark::State& state)
 {
