@@ -24,12 +24,8 @@ constexpr LPCTSTR kPreviewFileName = "HtmlForm.html";
 CString FindHtmlFormText(CRegister& reg, LPCTSTR name)
 {
     if (!name || !*name) return CString();
-    auto& forms = static_cast<CFormListType&>(reg.GetFormListType(kFormKindHtml));
-    CString text;
-    if (forms.m_items.Lookup(name, text) && !text.IsEmpty()) return text;
-    int imageIndex = -1;
-    if (forms.MakeStockFormByName(0, name, imageIndex, text) && !text.IsEmpty()) return text;
-    return HtmlFormBuiltInText(name, reg);
+    const CString text = FindStoredFormText(reg, kFormKindHtml, name);
+    return text.IsEmpty() ? HtmlFormBuiltInText(name, reg) : text;
 }
 
 BOOL CHtmlFormDisplayWnd::ProduceLines(CRegister& reg, int record, LPCTSTR stored, CString& title,

@@ -29,15 +29,20 @@ constexpr LPCTSTR kSaveAsTitle = "Save Text Form As";
 
 } // namespace
 
-CString FindTextFormText(CRegister& reg, LPCTSTR name)
+CString FindStoredFormText(CRegister& reg, int kind, LPCTSTR name)
 {
     if (!name || !*name) return CString();
-    auto& forms = static_cast<CFormListType&>(reg.GetFormListType(kFormKindText));
+    auto& forms = static_cast<CFormListType&>(reg.GetFormListType(kind));
     CString text;
     if (forms.m_items.Lookup(name, text) && !text.IsEmpty()) return text;
     int imageIndex = -1;
     forms.MakeStockFormByName(0, name, imageIndex, text);
     return text;
+}
+
+CString FindTextFormText(CRegister& reg, LPCTSTR name)
+{
+    return FindStoredFormText(reg, kFormKindText, name);
 }
 
 void CTextFormWnd::SetFormName(LPCTSTR name)

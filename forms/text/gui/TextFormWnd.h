@@ -13,8 +13,10 @@
 
 class CRegister;
 
-// The stored text of the text form of the name: the register's own, else the record type's stock form
-// of that name; empty when neither has one.
+// The stored text of the form of the name among the register's forms of a kind: the register's own,
+// else the record type's stock form of that name; empty when neither has one.
+CString FindStoredFormText(CRegister& reg, int kind, LPCTSTR name);
+// The same among the text forms.
 CString FindTextFormText(CRegister& reg, LPCTSTR name);
 
 // What the display window sends its parent (as a pointer in the message's LPARAM) about the mouse.
