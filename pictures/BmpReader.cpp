@@ -44,6 +44,7 @@ bool ReadBmpLayout(const BYTE* data, size_t size, CBmpLayout& layout)
     const size_t imageBytes = size_t(DibStride(header.biWidth, DibBitsPerPixel(header)) * DibRows(header));
     layout.m_header = header;
     layout.m_pInfo = info;
+    layout.m_nInfoBytes = infoBytes;
     layout.m_nImageBytes = imageBytes;
     if (pixelOffset < size) {
         layout.m_pPixels = data + pixelOffset;

@@ -11,6 +11,9 @@ struct CBmpLayout
     BITMAPINFOHEADER m_header{};
     // The information header as it stands in the buffer, with the colour table (or masks) behind it.
     const BYTE* m_pInfo = nullptr;
+    // How many bytes the buffer holds from the information header on: from 16 bits a colour table only
+    // suggests a palette and may be cut short.
+    size_t m_nInfoBytes = 0;
     // The pixels to copy into the bitmap and how many of them the buffer holds: the image size or what
     // is left from the pixel offset to the end, whichever is less (0 when the offset lies beyond it).
     const BYTE* m_pPixels = nullptr;

@@ -11,6 +11,7 @@
 #include "pictures/PictureFolders.h"
 #include "pictures/PictureObject.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -21,11 +22,9 @@ namespace {
 // the whole pixel area (what the file lacks of it left 0).
 std::vector<BYTE> PackedDibOfBmp(const CBmpLayout& layout)
 {
-    const BITMAPINFOHEADER& header = layout.m_header;
-    size_t infoBytes = header.biSize + 4 * size_t(DibHeaderColourCount(header));
-    if (header.biCompression == BI_BITFIELDS && header.biSize < sizeof(BITMAPINFOHEADER) + 12)
-        infoBytes += 12;
-    std::vector<BYTE> packed(layout.m_pInfo, layout.m_pInfo + infoBytes);
+    const size_t infoBytes = size_t(DibPixelsOffset(layout.m_header));
+    // What the buffer lacks of a suggested colour table is left 0, never read past the buffer.
+    std::vector<BYTE> packed(layout.m_pInfo, layout.m_pInfo + std::min(infoBytes, layout.m_nInfoBytes));
     packed.resize(infoBytes + layout.m_nImageBytes, 0);
     if (layout.m_nPixelBytes) std::memcpy(packed.data() + infoBytes, layout.m_pPixels, layout.m_nPixelBytes);
     return packed;

@@ -343,3 +343,18 @@ TEST(DibFade, PixelsFadeOverEveryRowAndKeepTheFourthByte)
     FadePixels(indexed.data(), header, 0.5);
     EXPECT_EQ(indexed, (std::vector<BYTE>{0, 1, 2, 3}));
 }
+
+// From 16 bits a colour table only suggests a palette: one cut short behind the colour masks is read,
+// and the layout says how much of the information the buffer holds.
+TEST(BmpReader, ASuggestedColourTableMayBeCutShortBehindTheMasks)
+{
+    CBmpFixture b;
+    b.m_nBits = 16;
+    b.m_nCompression = BI_BITFIELDS;
+    b.m_table.resize(2);
+    std::string bytes = b.Bytes();
+    bytes.resize(14 + 40 + 12 + 4, '\0');
+    CBmpLayout layout;
+    ASSERT_TRUE(ReadBmpLayout(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), layout));
+    EXPECT_EQ(layout.m_nInfoBytes, 40u + 12 + 4);
+}
