@@ -13,7 +13,7 @@
 #include "platform/gui/DC.h"
 #include "platform/gui/FontMap.h"
 #include "platform/gui/QtText.h"
-#include "text/gui/ResolutionDC.h"
+#include "ui/drawing/ResolutionDC.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

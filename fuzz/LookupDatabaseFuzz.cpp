@@ -4,7 +4,7 @@
 #include "fuzz/FuzzTarget.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
-#include "tests/lookup/TestBreedDatabase.h"
+#include "tests/lookupfiles/TestBreedDatabase.h"
 
 #include <vector>
 

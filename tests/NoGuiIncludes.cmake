@@ -1,7 +1,8 @@
 # Fails when a file of a library without a GUI includes a header of the GUI layer (ui/, platform/gui/)
 # or of Qt, or when a folder under ui/ builds a library without the GUI layer. The libraries without a
-# GUI are every folder outside ui/ and platform/gui/ that is not a gui/ or dialogs/ half: the record
-# store and everything below it, and the subsystems to come. They are built and tested headless (the
+# GUI are every folder outside ui/ and platform/gui/ that is not a gui/ half: the record store and
+# everything below it, and the subsystems to come. The lowest libraries (text, persist, values) have no
+# window half at all: a gui/ folder under them is checked like the rest of them. They are built and tested headless (the
 # sanitizer build has no Qt), and the record store below must not reach the windows above it.
 # Run as: cmake -DROOT=<repository root> -P NoGuiIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -22,7 +23,12 @@ foreach(entry IN LISTS top_entries)
     file(GLOB_RECURSE found RELATIVE ${ROOT} ${ROOT}/${entry}/*.h ${ROOT}/${entry}/*.cpp)
     list(APPEND files ${found})
 endforeach()
-list(FILTER files EXCLUDE REGEX "(^|/)(gui|dialogs)/")
+list(FILTER files EXCLUDE REGEX "(^|/)gui/")
+# The lowest libraries keep no window code: nothing under them counts as a window half.
+file(GLOB_RECURSE lowest RELATIVE ${ROOT} ${ROOT}/text/*.h ${ROOT}/text/*.cpp ${ROOT}/persist/*.h ${ROOT}/persist/*.cpp
+     ${ROOT}/values/*.h ${ROOT}/values/*.cpp)
+list(APPEND files ${lowest})
+list(REMOVE_DUPLICATES files)
 foreach(program IN LISTS gui_programs)
     list(FILTER files EXCLUDE REGEX "^${program}/")
 endforeach()
@@ -40,7 +46,7 @@ foreach(file IN LISTS files)
 endforeach()
 if(found)
     message(FATAL_ERROR "Libraries without a GUI include the GUI layer or Qt (move the header down out of "
-                        "ui/, or the including file into the folder's gui/ or dialogs/ half):${found}")
+                        "ui/, or the including file into the folder's gui/ half, or up into ui/ for text, persist and values):${found}")
 endif()
 
 # ui/ holds only code that shows or asks: every library under it is built on the GUI layer.

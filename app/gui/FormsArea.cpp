@@ -15,7 +15,7 @@
 #include "store/document/DocSettings.h"
 #include "store/document/RegistersDocument.h"
 #include "store/registers/Register.h"
-#include "text/gui/ButtonImages.h"
+#include "ui/drawing/ButtonImages.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/entry/FormsMenuList.h"
 #include "ui/lists/gui/RecordListWnd.h"

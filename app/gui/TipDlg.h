@@ -5,7 +5,7 @@
 // smaller until it fits its box, and drawn with the picture on the button-shadow colour.
 
 #include "app/TipData.h"
-#include "persist/dialogs/SettingsDialogs.h"
+#include "ui/exchange/SettingsDialogs.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Font.h"
 

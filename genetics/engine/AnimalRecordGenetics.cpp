@@ -12,7 +12,7 @@
 #include "persist/PreferenceValues.h"
 #include "records/animals/AnimalRecord.h"
 #include "records/animals/AnimalReportFields.h"
-#include "records/lookup/BreedDatabase.h"
+#include "records/breedstitles/BreedDatabase.h"
 #include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"

@@ -5,8 +5,8 @@
 // CSelectPictureDlg, the Select Picture dialog, which shows the thumbnails of the folder and returns the
 // chosen file relative to the picture folders.
 
-#include "persist/dialogs/DialogSplitterWnd.h"
-#include "persist/dialogs/StatusBarDialog.h"
+#include "ui/exchange/DialogSplitterWnd.h"
+#include "ui/exchange/StatusBarDialog.h"
 #include "pictures/PictureChoice.h"
 #include "ui/controls/gui/MyButton.h"
 #include "ui/filetree/FileTreeCtrl.h"

@@ -1,9 +1,9 @@
-# Fails when a file of the text libraries (text/, text/gui/) includes a header of persist/: persist stands
-# on text, so an include the other way would make the two libraries need each other again.
+# Fails when a file of the text library includes a header of persist/: persist stands on text, so an
+# include the other way would make the two libraries need each other again.
 # Run as: cmake -DROOT=<repository root> -P NoPersistIncludes.cmake
-file(GLOB files ${ROOT}/text/*.h ${ROOT}/text/*.cpp ${ROOT}/text/gui/*.h ${ROOT}/text/gui/*.cpp)
+file(GLOB files ${ROOT}/text/*.h ${ROOT}/text/*.cpp)
 if(NOT files)
-    message(FATAL_ERROR "No files of the text libraries under '${ROOT}'")
+    message(FATAL_ERROR "No files of the text library under '${ROOT}'")
 endif()
 set(found "")
 foreach(file IN LISTS files)
@@ -14,6 +14,6 @@ foreach(file IN LISTS files)
     endforeach()
 endforeach()
 if(found)
-    message(FATAL_ERROR "The text libraries include persist (move the header down into text, or the "
+    message(FATAL_ERROR "The text library includes persist (move the header down into text, or the "
                         "including file up into persist):${found}")
 endif()

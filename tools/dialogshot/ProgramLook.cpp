@@ -4,8 +4,8 @@
 #include "pictures/gui/PicturePreviews.h"
 #include "platform/base/Registry.h"
 #include "text/TermTable.h"
-#include "text/gui/ButtonImages.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/ButtonImages.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/controls/gui/DialogControlsInstall.h"
 #include "ui/prefs/Preferences.h"
 

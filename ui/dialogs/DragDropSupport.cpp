@@ -1,6 +1,6 @@
 #include "ui/dialogs/DragDropSupport.h"
 
-#include "persist/gui/DataObjectText.h"
+#include "ui/desktop/DataObjectText.h"
 #include "platform/gui/Messages.h"
 #include "platform/gui/Wnd.h"
 

@@ -4,7 +4,7 @@
 #include "platform/gui/DC.h"
 #include "platform/gui/SysColors.h"
 #include "platform/gui/Wnd.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 
 #include <QPalette>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "ui/dialogs/MyMessageBoxDlg.h"
 
 #include "persist/PromptAnswers.h"
-#include "persist/gui/WindowDrawing.h"
+#include "ui/desktop/WindowDrawing.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/DialogItem.h"

@@ -1,6 +1,6 @@
 #include "ui/dialogs/MyPropertySheet.h"
 
-#include "persist/gui/WindowDrawing.h"
+#include "ui/desktop/WindowDrawing.h"
 #include "platform/gui/Keys.h"
 #include "platform/gui/TabCtrl.h"
 #include "resources/dialogs_framework.h"

@@ -1,11 +1,11 @@
 // The entry fields that choose: flags as a check box or radio buttons, choices as a combo box (with a
 // side edit for a free entry) or radio buttons, and the push button whose click is its change.
 
-#include "persist/gui/WindowDrawing.h"
+#include "ui/desktop/WindowDrawing.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/WindowStyles.h"
 #include "resources/entry_layout.h"
-#include "text/gui/ButtonImages.h"
+#include "ui/drawing/ButtonImages.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/controls/gui/ListCtrlHelper.h"
 #include "ui/dialogs/DialogMetricsProbe.h"

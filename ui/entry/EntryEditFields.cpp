@@ -1,8 +1,8 @@
 // The entry fields shown in an edit: texts, multi-line texts, numbers with a spin, dates with the
 // calendar button and amounts with the calculator button.
 
-#include "persist/dialogs/TextExchange.h"
-#include "persist/gui/WindowDrawing.h"
+#include "ui/exchange/TextExchange.h"
+#include "ui/desktop/WindowDrawing.h"
 #include "platform/gui/Edit.h"
 #include "platform/gui/SpinButtonCtrl.h"
 #include "platform/gui/WindowStyles.h"

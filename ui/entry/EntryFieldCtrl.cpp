@@ -1,7 +1,7 @@
 #include "ui/entry/EntryFieldCtrl.h"
 
 #include "resources/entry_layout.h"
-#include "persist/gui/WindowDrawing.h"
+#include "ui/desktop/WindowDrawing.h"
 #include "platform/gui/Wnd.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/dialogs/DialogMetricsProbe.h"

@@ -1,6 +1,6 @@
 #include "ui/entry/EntryLayout.h"
 
-#include "persist/gui/WindowDrawing.h"
+#include "ui/desktop/WindowDrawing.h"
 #include "platform/base/Resource.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/Dialog.h"
@@ -10,7 +10,7 @@
 #include "platform/gui/SysColors.h"
 #include "platform/gui/Wnd.h"
 #include "resources/entry_layout.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/dialogs/DialogFonts.h"
 #include "ui/dialogs/DialogMetricsProbe.h"
 #include "ui/entry/EntryFields.h"

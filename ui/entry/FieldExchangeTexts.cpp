@@ -2,8 +2,8 @@
 // texts, notes, file and picture names, and texts chosen in combo boxes.
 
 #include "persist/PreferenceValues.h"
-#include "persist/dialogs/PathExchange.h"
-#include "persist/dialogs/TextExchange.h"
+#include "ui/exchange/PathExchange.h"
+#include "ui/exchange/TextExchange.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/Edit.h"
 #include "store/records/Record.h"

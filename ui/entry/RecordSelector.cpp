@@ -12,7 +12,7 @@
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
 #include "text/TextTransform.h"
-#include "text/gui/WindowUtilities.h"
+#include "ui/drawing/WindowUtilities.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/entry/RecordSelectorEntry.h"

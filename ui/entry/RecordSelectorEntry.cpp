@@ -5,7 +5,7 @@
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
-#include "text/gui/WindowUtilities.h"
+#include "ui/drawing/WindowUtilities.h"
 #include "store/records/RecordEntryWindow.h"
 #include "ui/dialogs/MessageHelpers.h"
 

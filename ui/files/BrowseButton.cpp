@@ -4,7 +4,7 @@
 #include "platform/gui/Messages.h"
 #include "platform/gui/Wnd.h"
 #include "resources/controls.h"
-#include "text/gui/ButtonImages.h"
+#include "ui/drawing/ButtonImages.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/dialogs/DialogFonts.h"
 #include "ui/files/FolderBrowser.h"

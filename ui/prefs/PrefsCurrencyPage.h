@@ -2,7 +2,7 @@
 // The Currency page of the Preferences sheet: the formats of amounts typed, listed, printed, exported and
 // imported, and the currency, decimal and grouping symbols.
 
-#include "persist/dialogs/SettingsDialogs.h"
+#include "ui/exchange/SettingsDialogs.h"
 #include "ui/controls/gui/MyComboBox.h"
 #include "ui/prefs/PreferenceFields.h"
 

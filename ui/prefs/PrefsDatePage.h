@@ -2,7 +2,7 @@
 // The Date page of the Preferences sheet: the formats dates are typed, shown and printed, exported and
 // imported in.
 
-#include "persist/dialogs/SettingsDialogs.h"
+#include "ui/exchange/SettingsDialogs.h"
 #include "ui/controls/gui/MyComboBox.h"
 #include "ui/prefs/PreferenceFields.h"
 

@@ -1,6 +1,6 @@
 #include "ui/prefs/PrefsExchange.h"
 
-#include "persist/dialogs/SpinRange.h"
+#include "ui/exchange/SpinRange.h"
 #include "platform/gui/DataExchange.h"
 #include "text/Split.h"
 #include "text/TermTable.h"

@@ -2,7 +2,7 @@
 // The Inbreeding page of the Preferences sheet: generations, precision, computation mode and working
 // buffer of the inbreeding computations.
 
-#include "persist/dialogs/SettingsDialogs.h"
+#include "ui/exchange/SettingsDialogs.h"
 #include "ui/controls/gui/MyComboBox.h"
 #include "ui/prefs/PreferenceFields.h"
 

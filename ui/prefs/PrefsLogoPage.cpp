@@ -1,8 +1,8 @@
 #include "ui/prefs/PrefsLogoPage.h"
 
 #include "persist/PreferenceValues.h"
-#include "persist/dialogs/PathExchange.h"
-#include "persist/dialogs/TextExchange.h"
+#include "ui/exchange/PathExchange.h"
+#include "ui/exchange/TextExchange.h"
 #include "platform/gui/DataExchange.h"
 #include "resources/asks.h"
 #include "resources/preferences.h"

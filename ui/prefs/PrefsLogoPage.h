@@ -2,7 +2,7 @@
 // The Default Logo page of the Preferences sheet: the markup text or the picture that documents show
 // where the breeder's logo goes.
 
-#include "persist/dialogs/SettingsDialogs.h"
+#include "ui/exchange/SettingsDialogs.h"
 #include "ui/controls/gui/MyEditEx.h"
 #include "ui/files/BrowseButton.h"
 #include "ui/prefs/LogoPreview.h"

@@ -1,8 +1,8 @@
 #include "ui/prefs/PrefsMiscPage.h"
 
-#include "persist/dialogs/CheckExchange.h"
-#include "persist/dialogs/PathExchange.h"
-#include "persist/dialogs/TextExchange.h"
+#include "ui/exchange/CheckExchange.h"
+#include "ui/exchange/PathExchange.h"
+#include "ui/exchange/TextExchange.h"
 #include "persist/CommaText.h"
 #include "platform/gui/DataExchange.h"
 #include "resources/preferences.h"

@@ -2,7 +2,7 @@
 // The Misc page of the Preferences sheet: entry options, the default pictures folder, country,
 // registry and next automatic name, the Rarely Changed Options dialog and the names the user goes by.
 
-#include "persist/dialogs/SettingsDialogs.h"
+#include "ui/exchange/SettingsDialogs.h"
 #include "ui/files/BrowseButton.h"
 #include "ui/prefs/PreferenceFields.h"
 

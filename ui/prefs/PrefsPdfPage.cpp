@@ -1,8 +1,8 @@
 #include "ui/prefs/PrefsPdfPage.h"
 
 #include "persist/LineBreaks.h"
-#include "persist/dialogs/PathExchange.h"
-#include "persist/dialogs/TextExchange.h"
+#include "ui/exchange/PathExchange.h"
+#include "ui/exchange/TextExchange.h"
 #include "platform/gui/DataExchange.h"
 #include "resources/preferences.h"
 #include "text/TermTable.h"

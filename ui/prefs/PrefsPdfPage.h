@@ -2,7 +2,7 @@
 // The PDF page of the Preferences sheet: where the external PDF page renderer and its files are, and
 // whether rendered pages are cached.
 
-#include "persist/dialogs/SettingsDialogs.h"
+#include "ui/exchange/SettingsDialogs.h"
 #include "ui/files/BrowseButton.h"
 #include "ui/prefs/PreferenceFields.h"
 

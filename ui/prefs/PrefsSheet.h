@@ -2,7 +2,7 @@
 // CPrefsSheet: the Preferences sheet, seven pages over the preferences; OK copies every page back,
 // Cancel leaves the preferences as they were.
 
-#include "persist/dialogs/SettingsDialogs.h"
+#include "ui/exchange/SettingsDialogs.h"
 #include "ui/prefs/PrefsCurrencyPage.h"
 #include "ui/prefs/PrefsDatePage.h"
 #include "ui/prefs/PrefsInbreedingPage.h"

@@ -2,7 +2,7 @@
 // The User Interface page of the Preferences sheet: spelling, entry and hint options, the record list's
 // colours and font size, the printed text colour and the measurement unit.
 
-#include "persist/dialogs/SettingsDialogs.h"
+#include "ui/exchange/SettingsDialogs.h"
 #include "ui/controls/gui/MyComboBox.h"
 #include "ui/prefs/PreferenceFields.h"
 #include "ui/styles/gui/ColourEditButton.h"

@@ -1,7 +1,7 @@
 #include "ui/prefs/RarelyChangedOptionsDlg.h"
 
 #include "persist/PreferenceValues.h"
-#include "persist/dialogs/TextExchange.h"
+#include "ui/exchange/TextExchange.h"
 #include "platform/gui/DataExchange.h"
 #include "resources/preferences.h"
 #include "ui/prefs/PrefsExchange.h"

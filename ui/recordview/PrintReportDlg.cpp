@@ -1,6 +1,6 @@
 #include "ui/recordview/PrintReportDlg.h"
 
-#include "persist/dialogs/TextExchange.h"
+#include "ui/exchange/TextExchange.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/SpinButtonCtrl.h"
@@ -13,7 +13,7 @@
 #include "store/namedlists/PrinterPaperConfig.h"
 #include "store/registers/ConfigListType.h"
 #include "store/registers/Register.h"
-#include "store/registers/dialogs/RegisterListConfigure.h"
+#include "store/registers/gui/RegisterListConfigure.h"
 #include "text/NamedStringMap.h"
 #include "text/TermTable.h"
 #include "ui/asks/PrintJobLink.h"

@@ -14,7 +14,7 @@
 #include "store/registers/UpdateLock.h"
 #include "store/schema/RecordSchema.h"
 #include "text/TermTable.h"
-#include "text/gui/WindowUtilities.h"
+#include "ui/drawing/WindowUtilities.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/entry/DeleteRecords.h"
 #include "ui/lists/gui/RecordListWnd.h"

@@ -13,7 +13,7 @@
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "store/schema/RecordSchema.h"
-#include "text/gui/WindowUtilities.h"
+#include "ui/drawing/WindowUtilities.h"
 #include "ui/controls/gui/MyPopupMenu.h"
 #include "ui/dialogs/Command.h"
 #include "ui/dialogs/MessageHelpers.h"

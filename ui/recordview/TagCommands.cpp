@@ -8,10 +8,10 @@
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/RecordListIndex.h"
 #include "store/indexes/SearchAndTag.h"
-#include "store/indexes/dialogs/FavouritesOrganiser.h"
-#include "store/indexes/dialogs/SelectionCriteriaEditor.h"
+#include "store/indexes/gui/FavouritesOrganiser.h"
+#include "store/indexes/gui/SelectionCriteriaEditor.h"
 #include "store/registers/Register.h"
-#include "text/gui/WindowUtilities.h"
+#include "ui/drawing/WindowUtilities.h"
 #include "ui/recordview/CommandRouting.h"
 #include "ui/recordview/RecordListView.h"
 

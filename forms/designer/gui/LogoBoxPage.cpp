@@ -2,8 +2,8 @@
 
 #include "forms/render/DefaultTextStyles.h"
 #include "persist/PreferenceValues.h"
-#include "persist/dialogs/PathExchange.h"
-#include "persist/dialogs/TextExchange.h"
+#include "ui/exchange/PathExchange.h"
+#include "ui/exchange/TextExchange.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/DataExchange.h"
 #include "resources/asks.h"

@@ -1,7 +1,7 @@
 #include "forms/designer/gui/PictureBoxPage.h"
 
 #include "persist/PreferenceValues.h"
-#include "persist/dialogs/TextExchange.h"
+#include "ui/exchange/TextExchange.h"
 #include "platform/gui/DataExchange.h"
 #include "resources/dialogs_framework.h"
 #include "resources/form_boxes.h"

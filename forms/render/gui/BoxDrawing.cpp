@@ -5,7 +5,7 @@
 #include "platform/gui/Brush.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/DialogUnits.h"
-#include "text/gui/HatchedLabelBox.h"
+#include "ui/drawing/HatchedLabelBox.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "forms/render/gui/LayoutFonts.h"
 #include "platform/gui/DC.h"
-#include "text/gui/ResolutionDC.h"
+#include "ui/drawing/ResolutionDC.h"
 
 int CDCLayoutDevice::GetXResolution() const
 {

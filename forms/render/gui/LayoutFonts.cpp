@@ -6,7 +6,7 @@
 #include "pictures/SharedPictureCache.h"
 #include "platform/gui/FontMap.h"
 #include "platform/gui/QtText.h"
-#include "text/gui/ResolutionDC.h"
+#include "ui/drawing/ResolutionDC.h"
 
 #include <algorithm>
 #include <cmath>

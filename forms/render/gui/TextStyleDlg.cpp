@@ -1,7 +1,7 @@
 #include "forms/render/gui/TextStyleDlg.h"
 
 #include "platform/gui/DataExchange.h"
-#include "persist/dialogs/SpinRange.h"
+#include "ui/exchange/SpinRange.h"
 #include "resources/text_style.h"
 #include "text/NumberText.h"
 

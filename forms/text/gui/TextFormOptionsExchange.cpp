@@ -1,7 +1,7 @@
 #include "forms/text/gui/TextFormOptionsExchange.h"
 
 #include "forms/text/TextFormOptions.h"
-#include "persist/dialogs/TextExchange.h"
+#include "ui/exchange/TextExchange.h"
 #include "platform/gui/SpinButtonCtrl.h"
 #include "platform/gui/Wnd.h"
 #include "resources/text_forms.h"

@@ -2,13 +2,13 @@
 
 #include "interchange/export/TextExport.h"
 #include "persist/FileTypes.h"
-#include "persist/dialogs/PathExchange.h"
+#include "ui/exchange/PathExchange.h"
 #include "resources/text_export.h"
 #include "store/document/DocSettings.h"
 #include "store/document/RegisterDatabase.h"
 #include "store/registers/ConfigListType.h"
 #include "store/registers/Register.h"
-#include "store/registers/dialogs/RegisterListConfigure.h"
+#include "store/registers/gui/RegisterListConfigure.h"
 #include "ui/config/gui/ListChooserExchange.h"
 
 BEGIN_MESSAGE_MAP(CExportTextDlg, CDatabaseDialog)

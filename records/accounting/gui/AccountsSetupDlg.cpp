@@ -1,6 +1,6 @@
 #include "records/accounting/gui/AccountsSetupDlg.h"
 
-#include "persist/dialogs/TextExchange.h"
+#include "ui/exchange/TextExchange.h"
 #include "platform/gui/DataExchange.h"
 #include "resources/accounting.h"
 #include "store/document/DatabaseConfigure.h"

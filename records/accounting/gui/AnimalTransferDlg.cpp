@@ -15,7 +15,7 @@
 #include "store/registers/Register.h"
 #include "text/ParagraphReflow.h"
 #include "text/TermTable.h"
-#include "text/gui/WindowUtilities.h"
+#include "ui/drawing/WindowUtilities.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/values/gui/AmountExchange.h"
 #include "ui/values/gui/DateExchange.h"

@@ -2,10 +2,10 @@
 // to the breeds database stays there even when the sheet is then cancelled: the database is a file of
 // its own, written at once, while the animal is only kept at OK.
 
-#include "lookup/LookupDatabase.h"
+#include "lookupfiles/LookupDatabase.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/gui/AnimalBreedPage.h"
-#include "records/lookup/BreedDatabase.h"
+#include "records/breedstitles/BreedDatabase.h"
 #include "resources/animal_pages.h"
 #include "resources/asks.h"
 #include "store/records/Record.h"

@@ -4,8 +4,8 @@
 // breed, with the temperament, the faults and the non-standard flag. Leaving the page with a breed
 // that is not marked non-standard compares it with the breeds database, which may correct either side.
 
-#include "lookup/LookupFieldTable.h"
-#include "lookup/dialogs/SelectorButton.h"
+#include "lookupfiles/LookupFieldTable.h"
+#include "lookupfiles/gui/SelectorButton.h"
 #include "records/animals/gui/AnimalGeneralPages.h"
 
 // The "Choose From Standard Breeds" button of the page.

@@ -5,7 +5,7 @@
 // cattery names while the name is typed, a breeder starting an empty name, the registering body found
 // in a typed registration number, and the sex and generation-gap checks of a save.
 
-#include "lookup/dialogs/SelectorButton.h"
+#include "lookupfiles/gui/SelectorButton.h"
 #include "records/animals/gui/AnimalSelectCtrl.h"
 #include "ui/controls/gui/MyComboBox.h"
 #include "ui/controls/gui/MyEdit.h"

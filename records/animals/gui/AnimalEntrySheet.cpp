@@ -1,11 +1,11 @@
 #include "records/animals/gui/AnimalEntrySheet.h"
 
-#include "lookup/LookupDatabase.h"
+#include "lookupfiles/LookupDatabase.h"
 #include "persist/PreferenceValues.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalRecord.h"
 #include "records/animals/gui/AnimalCompactDlg.h"
-#include "records/lookup/BreedDatabase.h"
+#include "records/breedstitles/BreedDatabase.h"
 #include "resources/animal_entry.h"
 #include "platform/gui/DataExchange.h"
 #include "store/registers/RecordPtr.h"

@@ -6,7 +6,7 @@
 #include "records/animals/AnimalFields.h"
 #include "records/contacts/ContactFields.h"
 #include "records/contacts/ContactHook.h"
-#include "records/lookup/TitleDatabase.h"
+#include "records/breedstitles/TitleDatabase.h"
 #include "resources/animal_compact.h"
 #include "resources/animal_entry.h"
 #include "resources/animal_pages.h"

@@ -5,7 +5,7 @@
 // breeder and owner from cattery names in the animal's name, start the name from a chosen breeder's
 // cattery name and generate names.
 
-#include "lookup/dialogs/SelectorButton.h"
+#include "lookupfiles/gui/SelectorButton.h"
 #include "pictures/gui/PictureFilePreview.h"
 #include "records/animals/AnimalEntryRules.h"
 #include "ui/config/gui/NamedItemChooser.h"

@@ -2,7 +2,7 @@
 
 #include "persist/FileStatus.h"
 #include "persist/PreferenceValues.h"
-#include "persist/dialogs/PathExchange.h"
+#include "ui/exchange/PathExchange.h"
 #include "platform/gui/DataExchange.h"
 #include "records/animals/AnimalFields.h"
 #include "resources/animal_entry.h"

@@ -8,7 +8,7 @@
 #include "resources/diary.h"
 #include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
-#include "text/gui/WindowUtilities.h"
+#include "ui/drawing/WindowUtilities.h"
 #include "values/TimeOfDay.h"
 
 using namespace diary_fields;

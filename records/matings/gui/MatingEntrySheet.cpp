@@ -1,7 +1,7 @@
 #include "records/matings/gui/MatingEntrySheet.h"
 
 #include "persist/PreferenceValues.h"
-#include "persist/dialogs/SpinRange.h"
+#include "ui/exchange/SpinRange.h"
 #include "platform/gui/DataExchange.h"
 #include "records/matings/MatingFields.h"
 #include "records/matings/MatingRecord.h"

@@ -1,6 +1,6 @@
 #include "records/shows/gui/ClassInfoDlg.h"
 
-#include "persist/dialogs/TextExchange.h"
+#include "ui/exchange/TextExchange.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/base/CmdUI.h"
 #include "resources/show_entry.h"

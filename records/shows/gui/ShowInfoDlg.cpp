@@ -1,6 +1,6 @@
 #include "records/shows/gui/ShowInfoDlg.h"
 
-#include "persist/dialogs/TextExchange.h"
+#include "ui/exchange/TextExchange.h"
 #include "platform/base/CmdUI.h"
 #include "platform/gui/DataExchange.h"
 #include "resources/shows.h"

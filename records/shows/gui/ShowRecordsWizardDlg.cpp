@@ -12,7 +12,7 @@
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 #include "store/registers/TableTransaction.h"
-#include "text/gui/WindowUtilities.h"
+#include "ui/drawing/WindowUtilities.h"
 #include "ui/controls/gui/ListCtrlHelper.h"
 #include "ui/dialogs/MessageHelpers.h"
 

@@ -24,7 +24,7 @@
 #include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/store/indexes/IndexFixtures.h"
 #include "tests/support/GuiTestSupport.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 
 #include <gtest/gtest.h>
 

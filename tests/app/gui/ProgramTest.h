@@ -7,7 +7,7 @@
 #include "app/gui/PellidorApp.h"
 #include "app/gui/ProgramSeams.h"
 #include "app/gui/TipDlg.h"
-#include "lookup/StandardRecordSet.h"
+#include "lookupfiles/StandardRecordSet.h"
 #include "persist/RegistryKey.h"
 #include "platform/base/Registry.h"
 #include "platform/base/String.h"

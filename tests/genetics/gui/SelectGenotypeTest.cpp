@@ -9,7 +9,7 @@
 #include "tests/support/ModalDialogs.h"
 #include "text/Split.h"
 #include "text/TermTable.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/controls/gui/DialogControlsInstall.h"
 #include "ui/entry/EntryFields.h"
 

@@ -10,7 +10,7 @@
 #include "platform/gui/WndClassRegistry.h"
 #include "tests/pictures/MetafileFixtures.h"
 #include "tests/support/ScratchFolder.h"
-#include "text/dialogs/FrameInsets.h"
+#include "ui/listdialogs/FrameInsets.h"
 #include "ui/prefs/LogoPreview.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 
 #include "ui/asks/ErrorListDlg.h"
 
-#include "persist/gui/DesktopServices.h"
+#include "ui/desktop/DesktopServices.h"
 #include "resources/asks.h"
 #include "tests/support/ModalDialogs.h"
 

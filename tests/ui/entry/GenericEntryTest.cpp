@@ -16,7 +16,7 @@
 #include "tests/support/ModalDialogs.h"
 #include "tests/ui/entry/EntryTestRecord.h"
 #include "tests/ui/entry/SelectorFixtures.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/controls/gui/DialogControlsInstall.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/dialogs/CommandFilter.h"

@@ -12,7 +12,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/ui/entry/SelectorFixtures.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/controls/gui/DialogControlsInstall.h"
 #include "ui/entry/RecordSelector.h"
 #include "ui/entry/SelectRecordDlg.h"

@@ -22,12 +22,12 @@
 #include "tests/store/indexes/IndexFixtures.h"
 #include "store/schema/FieldEditors.h"
 #include "store/schema/TextField.h"
-#include "store/schema/dialogs/FieldDialogsInstall.h"
+#include "store/schema/gui/FieldDialogsInstall.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/ui/views/ViewTestFrame.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/recordview/RecordListView.h"
 
 #include <gtest/gtest.h>

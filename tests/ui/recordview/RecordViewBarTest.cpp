@@ -13,7 +13,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/ui/views/ViewTestFrame.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/lists/gui/RecordListWnd.h"
 #include "ui/recordview/RecordTypeImages.h"
 #include "ui/recordview/RecordViewBase.h"

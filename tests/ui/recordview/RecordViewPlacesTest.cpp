@@ -17,7 +17,7 @@
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/ui/views/ViewTestFrame.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/controls/gui/MyPopupMenu.h"
 #include "ui/dialogs/DialogUiServices.h"
 #include "ui/recordview/RecordListView.h"

@@ -1,6 +1,6 @@
 #include "ui/config/gui/DataFormatDialogs.h"
 
-#include "persist/dialogs/TextExchange.h"
+#include "ui/exchange/TextExchange.h"
 #include "platform/gui/DataExchange.h"
 #include "resources/data_formats.h"
 #include "resources/named_lists.h"

@@ -4,7 +4,7 @@
 #include "resources/asks.h"
 #include "resources/named_lists.h"
 #include "text/CaseConversion.h"
-#include "text/gui/WindowUtilities.h"
+#include "ui/drawing/WindowUtilities.h"
 #include "ui/asks/TextEntryDlg.h"
 #include "ui/dialogs/MessageHelpers.h"
 

@@ -3,7 +3,7 @@
 #include "persist/ConfigItem.h"
 #include "platform/gui/DataExchange.h"
 #include "text/CaseConversion.h"
-#include "text/gui/WindowUtilities.h"
+#include "ui/drawing/WindowUtilities.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/controls/gui/ListExchange.h"
 #include "ui/dialogs/MyPropertyPage.h"

@@ -5,7 +5,7 @@
 #include "platform/gui/DataExchange.h"
 #include "resources/asks.h"
 #include "text/CaseConversion.h"
-#include "text/gui/WindowUtilities.h"
+#include "ui/drawing/WindowUtilities.h"
 #include "ui/asks/TextEntryDlg.h"
 #include "ui/controls/gui/MyComboBox.h"
 #include "ui/controls/gui/MyListBox.h"

@@ -8,7 +8,7 @@
 #include "text/CaseConversion.h"
 #include "text/TermTable.h"
 #include "text/Trim.h"
-#include "text/gui/WindowUtilities.h"
+#include "ui/drawing/WindowUtilities.h"
 #include "ui/asks/TextEntryDlg.h"
 #include "ui/controls/gui/ListCtrlHelper.h"
 #include "ui/dialogs/MessageHelpers.h"

@@ -1,6 +1,6 @@
 #include "ui/config/gui/VatCodeDlg.h"
 
-#include "persist/dialogs/TextExchange.h"
+#include "ui/exchange/TextExchange.h"
 #include "resources/named_lists.h"
 #include "ui/values/gui/FixedDecimalExchange.h"
 

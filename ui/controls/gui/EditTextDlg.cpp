@@ -4,7 +4,7 @@
 #include "platform/gui/Font.h"
 #include "persist/LineBreaks.h"
 #include "text/Split.h"
-#include "text/gui/ResolutionDC.h"
+#include "ui/drawing/ResolutionDC.h"
 
 #include <cstdarg>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "platform/gui/SysColors.h"
 #include "platform/gui/SystemMetrics.h"
 #include "platform/gui/SystemParameters.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/dialogs/DialogFonts.h"
 

@@ -3,7 +3,7 @@
 #include "platform/gui/HelpInfo.h"
 #include "platform/gui/SystemParameters.h"
 #include "text/TermTable.h"
-#include "text/gui/WindowUtilities.h"
+#include "ui/drawing/WindowUtilities.h"
 #include "ui/controls/gui/HelpNoteWnd.h"
 #include "ui/dialogs/ControlToolTips.h"
 #include "ui/dialogs/DialogFonts.h"

@@ -2,7 +2,7 @@
 
 #include "platform/gui/Brush.h"
 #include "platform/gui/DC.h"
-#include "text/gui/ButtonImages.h"
+#include "ui/drawing/ButtonImages.h"
 
 #include <algorithm>
 

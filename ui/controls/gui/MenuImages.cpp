@@ -1,6 +1,6 @@
 #include "ui/controls/gui/MenuImages.h"
 
-#include "persist/gui/SysColorBitmap.h"
+#include "ui/desktop/SysColorBitmap.h"
 #include "platform/base/Resource.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/DC.h"

@@ -8,7 +8,7 @@
 #include "platform/gui/SysColors.h"
 #include "platform/gui/Pen.h"
 #include "platform/gui/SysColors.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/controls/gui/ButtonEnabler.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/controls/gui/MyComboBox.h"

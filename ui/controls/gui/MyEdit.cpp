@@ -1,7 +1,7 @@
 #include "ui/controls/gui/MyEdit.h"
 
 #include "persist/PreferenceValues.h"
-#include "persist/gui/DataObjectText.h"
+#include "ui/desktop/DataObjectText.h"
 #include "platform/base/CmdUI.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/Keys.h"

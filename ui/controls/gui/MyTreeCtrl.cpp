@@ -1,7 +1,7 @@
 #include "ui/controls/gui/MyTreeCtrl.h"
 
 #include "platform/gui/DataExchange.h"
-#include "text/gui/ButtonImages.h"
+#include "ui/drawing/ButtonImages.h"
 #include "ui/dialogs/MessageHelpers.h"
 
 IMPLEMENT_DYNAMIC(CTreeNode, CObject)

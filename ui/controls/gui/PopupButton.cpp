@@ -3,7 +3,7 @@
 #include "platform/gui/DC.h"
 #include "platform/gui/SysColors.h"
 #include "platform/gui/WindowStyles.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 
 void CPopupButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {

@@ -9,7 +9,7 @@
 #include "store/schema/FieldType.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/TextField.h"
-#include "text/gui/WindowUtilities.h"
+#include "ui/drawing/WindowUtilities.h"
 #include "ui/controls/gui/CellText.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/lists/gui/ListFonts.h"

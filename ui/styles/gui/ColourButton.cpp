@@ -4,7 +4,7 @@
 #include "platform/gui/DCTypes.h"
 #include "platform/gui/SysColors.h"
 #include "platform/gui/WindowStyles.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 
 IMPLEMENT_DYNAMIC(CColourButton, CMyButton)
 

@@ -4,8 +4,8 @@
 #include "platform/gui/SysColors.h"
 #include "platform/gui/WindowStyles.h"
 #include "text/ShellValues.h"
-#include "text/gui/ButtonImages.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/ButtonImages.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/styles/gui/ColourPalettePopup.h"
 #include "values/NamedColours.h"
 

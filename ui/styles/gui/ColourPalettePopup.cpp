@@ -9,7 +9,7 @@
 #include "platform/gui/SystemMetrics.h"
 #include "platform/gui/WindowStyles.h"
 #include "text/ShellValues.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/controls/gui/PlacePopupRect.h"
 #include "ui/dialogs/DialogFonts.h"
 #include "ui/styles/gui/ColourDialog.h"

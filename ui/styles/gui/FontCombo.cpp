@@ -5,7 +5,7 @@
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/SysColors.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/controls/gui/ListCtrlHelper.h"
 #include "ui/controls/gui/ListExchange.h"
 #include "ui/styles/gui/FontFaces.h"

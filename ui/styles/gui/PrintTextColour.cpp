@@ -4,7 +4,7 @@
 #include "platform/gui/DC.h"
 #include "platform/gui/DCTypes.h"
 #include "platform/gui/SysColors.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 
 namespace {
 // The automatic colour: the output chooses its own.

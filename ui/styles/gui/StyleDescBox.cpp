@@ -3,7 +3,7 @@
 #include "platform/base/Exception.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/WindowStyles.h"
-#include "text/gui/ButtonImages.h"
+#include "ui/drawing/ButtonImages.h"
 #include "ui/controls/gui/HintCtrl.h"
 #include "ui/styles/gui/StyleSheet.h"
 #include "values/StyleOptionTable.h"

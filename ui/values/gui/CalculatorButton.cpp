@@ -3,7 +3,7 @@
 #include "persist/PreferenceValues.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/WindowStyles.h"
-#include "text/gui/ButtonImages.h"
+#include "ui/drawing/ButtonImages.h"
 #include "ui/dialogs/DialogFonts.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "values/CurrencyAmount.h"

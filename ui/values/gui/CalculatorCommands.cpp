@@ -5,7 +5,7 @@
 
 #include "platform/gui/Keys.h"
 #include "text/NumberText.h"
-#include "text/gui/WindowUtilities.h"
+#include "ui/drawing/WindowUtilities.h"
 
 #include <algorithm>
 #include <cmath>

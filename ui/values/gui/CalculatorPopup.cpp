@@ -1,13 +1,13 @@
 #include "ui/values/gui/CalculatorPopup.h"
 
-#include "persist/gui/CalculatorKey.h"
+#include "ui/desktop/CalculatorKey.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/Keys.h"
 #include "platform/gui/PaintDC.h"
 #include "platform/gui/SysColors.h"
 #include "platform/gui/SystemMetrics.h"
 #include "text/AnsiChars.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/controls/gui/PlacePopupRect.h"
 
 #include <algorithm>

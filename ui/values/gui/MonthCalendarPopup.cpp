@@ -4,7 +4,7 @@
 #include "platform/gui/Keys.h"
 #include "platform/gui/PaintDC.h"
 #include "platform/gui/SysColors.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/controls/gui/PlacePopupRect.h"
 #include "ui/dialogs/DialogFonts.h"
 #include "values/Calendar.h"

@@ -5,13 +5,13 @@
 #include "resources/named_lists.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/registers/Register.h"
-#include "store/registers/dialogs/RegisterListConfigure.h"
+#include "store/registers/gui/RegisterListConfigure.h"
 #include "tests/store/registers/RegisterFixtures.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ListBoxRows.h"
 #include "tests/support/ModalDialogs.h"
 #include "text/TermTable.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/config/gui/NamedItemsDlg.h"
 
 #include <gtest/gtest.h>

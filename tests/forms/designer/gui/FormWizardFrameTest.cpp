@@ -16,7 +16,7 @@
 #include "tests/store/registers/RegisterFixtures.h"
 #include "tests/support/ModalDialogs.h"
 #include "text/TermTable.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 
 #include <gtest/gtest.h>
 

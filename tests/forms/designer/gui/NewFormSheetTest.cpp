@@ -12,7 +12,7 @@
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 
 #include <gtest/gtest.h>
 

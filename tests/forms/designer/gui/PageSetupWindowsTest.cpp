@@ -14,7 +14,7 @@
 #include "store/registers/Register.h"
 #include "tests/store/registers/RegisterFixtures.h"
 #include "tests/support/ModalDialogs.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 
 #include <gtest/gtest.h>
 

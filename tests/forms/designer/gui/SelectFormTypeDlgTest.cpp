@@ -5,7 +5,7 @@
 #include "store/schema/FormType.h"
 #include "tests/support/ListBoxRows.h"
 #include "tests/support/ModalDialogs.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 
 #include <gtest/gtest.h>
 

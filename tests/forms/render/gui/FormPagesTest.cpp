@@ -7,7 +7,7 @@
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/DC.h"
 #include "tests/support/ModalDialogs.h"
-#include "text/gui/ResolutionDC.h"
+#include "ui/drawing/ResolutionDC.h"
 
 #include <QImage>
 

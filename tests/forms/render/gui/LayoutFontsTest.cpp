@@ -1,7 +1,7 @@
 #include "forms/render/DefaultTextStyles.h"
 #include "forms/render/TextLayout.h"
 #include "forms/render/gui/LayoutFonts.h"
-#include "text/gui/ResolutionDC.h"
+#include "ui/drawing/ResolutionDC.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/DC.h"
 #include "tests/support/ScratchFolder.h"
-#include "text/gui/ResolutionDC.h"
+#include "ui/drawing/ResolutionDC.h"
 
 #include <QImage>
 

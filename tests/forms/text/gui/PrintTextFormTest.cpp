@@ -21,7 +21,7 @@
 #include "tests/support/RecordingPrintJob.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ModalDialogs.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 
 #include <gtest/gtest.h>
 

@@ -27,8 +27,8 @@
 #include "tests/support/ScratchFolder.h"
 #include "text/RegionalSettings.h"
 #include "text/TermTable.h"
-#include "text/gui/ButtonImages.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/ButtonImages.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/controls/gui/DialogControlsInstall.h"
 #include "ui/dialogs/MessageBoxButtons.h"
 

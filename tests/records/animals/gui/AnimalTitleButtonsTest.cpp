@@ -3,12 +3,12 @@
 
 #include "records/animals/gui/AnimalEntrySheet.h"
 
-#include "lookup/LookupDatabase.h"
+#include "lookupfiles/LookupDatabase.h"
 #include "persist/PreferenceValues.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalSchema.h"
 #include "records/contacts/ContactSchema.h"
-#include "records/lookup/TitleDatabase.h"
+#include "records/breedstitles/TitleDatabase.h"
 #include "resources/animal_entry.h"
 #include "resources/animal_pages.h"
 #include "store/document/LookupDatabaseFiles.h"
@@ -22,8 +22,8 @@
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
 #include "text/TermTable.h"
-#include "text/gui/ButtonImages.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/ButtonImages.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/controls/gui/DialogControlsInstall.h"
 #include "ui/dialogs/MessageBoxButtons.h"
 

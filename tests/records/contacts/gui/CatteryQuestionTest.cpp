@@ -16,7 +16,7 @@
 #include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/support/ModalDialogs.h"
 #include "text/TermTable.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/dialogs/DialogPrompts.h"
 #include "ui/dialogs/DialogUiServices.h"
 

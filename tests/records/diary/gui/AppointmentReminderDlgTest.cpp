@@ -9,7 +9,7 @@
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
-#include "text/gui/ButtonImages.h"
+#include "ui/drawing/ButtonImages.h"
 #include "ui/dialogs/ComboExchange.h"
 
 #include <gtest/gtest.h>

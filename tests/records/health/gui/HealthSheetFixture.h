@@ -6,8 +6,8 @@
 #include "records/animals/AnimalRegistration.h"
 #include "records/contacts/ContactRegistration.h"
 #include "tests/records/health/HealthTestRegisters.h"
-#include "text/gui/ButtonImages.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/ButtonImages.h"
+#include "ui/drawing/SystemColours.h"
 
 struct CHealthSheetFixture : CHealthRegisters
 {

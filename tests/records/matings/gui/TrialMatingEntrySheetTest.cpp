@@ -15,8 +15,8 @@
 #include "store/schema/LinkedRecords.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
-#include "text/gui/ButtonImages.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/ButtonImages.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/controls/gui/MenuCommandRegistry.h"
 
 #include <gtest/gtest.h>

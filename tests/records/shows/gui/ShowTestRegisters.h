@@ -17,8 +17,8 @@
 #include "store/registers/RegisterTable.h"
 #include "store/registers/TableTransaction.h"
 #include "store/schema/LinkedRecords.h"
-#include "text/gui/ButtonImages.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/ButtonImages.h"
+#include "ui/drawing/SystemColours.h"
 
 #include <gtest/gtest.h>
 

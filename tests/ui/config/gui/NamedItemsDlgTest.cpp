@@ -4,11 +4,11 @@
 #include "resources/named_lists.h"
 #include "tests/support/ListBoxRows.h"
 #include "tests/support/MessageRecorder.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 #include "tests/support/ModalDialogs.h"
 #include "store/namedlists/NameListKinds.h"
 #include "store/namedlists/VatCodeKind.h"
-#include "text/gui/ButtonImages.h"
+#include "ui/drawing/ButtonImages.h"
 #include "ui/dialogs/CommandFilter.h"
 
 #include <gtest/gtest.h>

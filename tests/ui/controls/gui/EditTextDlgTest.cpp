@@ -5,7 +5,7 @@
 
 #include "resources/asks.h"
 #include "tests/support/ModalDialogs.h"
-#include "text/gui/ResolutionDC.h"
+#include "ui/drawing/ResolutionDC.h"
 
 #include <QTest>
 #include <QWidget>

@@ -8,8 +8,8 @@
 #include "platform/gui/Edit.h"
 #include "platform/gui/Static.h"
 #include "platform/gui/SysColors.h"
-#include "text/gui/ButtonImages.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/ButtonImages.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/controls/gui/PopupMessages.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "tests/support/GuiTestSupport.h"
 #include "tests/ui/controls/gui/ListTestSupport.h"
-#include "text/gui/ButtonImages.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/ButtonImages.h"
+#include "ui/drawing/SystemColours.h"
 
 #include <QCoreApplication>
 

@@ -2,8 +2,8 @@
 
 #include "platform/gui/DC.h"
 #include "platform/gui/SysColors.h"
-#include "text/gui/ButtonImages.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/ButtonImages.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/controls/gui/StandardItemHeight.h"
 
 #include <QAbstractItemView>

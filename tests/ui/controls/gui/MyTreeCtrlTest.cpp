@@ -9,7 +9,7 @@
 #include "platform/gui/WindowStyles.h"
 #include "tests/support/DialogTemplates.h"
 #include "tests/support/MessageRecorder.h"
-#include "text/gui/ButtonImages.h"
+#include "ui/drawing/ButtonImages.h"
 #include "ui/dialogs/MyStatic.h"
 
 #include <QImage>

@@ -8,7 +8,7 @@
 #include "tests/support/DialogTemplates.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ModalDialogs.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 
 #include <gtest/gtest.h>
 

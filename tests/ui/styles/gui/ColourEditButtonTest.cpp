@@ -9,7 +9,7 @@
 #include "tests/support/DialogTemplates.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tests/support/ModalDialogs.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/styles/gui/ColourPalettePopup.h"
 #include "values/NamedColours.h"
 

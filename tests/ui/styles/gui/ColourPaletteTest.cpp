@@ -10,7 +10,7 @@
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/PopupOwner.h"
 #include "text/ShellValues.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/styles/gui/ColourDialog.h"
 #include "values/NamedColours.h"
 

@@ -6,7 +6,7 @@
 #include "platform/gui/DC.h"
 #include "platform/gui/DeviceCaps.h"
 #include "platform/gui/SysColors.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 
 #include <QImage>
 #include <QTransform>

@@ -13,8 +13,8 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "resources/value_entry.h"
-#include "text/gui/ButtonImages.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/ButtonImages.h"
+#include "ui/drawing/SystemColours.h"
 #include "ui/controls/gui/DialogControlsInstall.h"
 #include "values/StyleOptionTable.h"
 

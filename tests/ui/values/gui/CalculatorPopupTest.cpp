@@ -3,11 +3,11 @@
 
 #include "ui/values/gui/CalculatorPopup.h"
 
-#include "persist/gui/CalculatorKey.h"
+#include "ui/desktop/CalculatorKey.h"
 #include "platform/gui/SystemParameters.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/PopupOwner.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 
 #include <QTest>
 #include <QWidget>

@@ -11,7 +11,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/PopupOwner.h"
-#include "text/gui/SystemColours.h"
+#include "ui/drawing/SystemColours.h"
 #include "values/Calendar.h"
 #include "ui/values/gui/DateExchange.h"
 

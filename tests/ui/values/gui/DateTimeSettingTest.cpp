@@ -10,7 +10,7 @@
 #include "tests/support/DialogTemplates.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
-#include "text/gui/ButtonImages.h"
+#include "ui/drawing/ButtonImages.h"
 #include "ui/dialogs/ComboExchange.h"
 #include "values/Calendar.h"
 #include "values/TimeOfDayValue.h"

@@ -1,0 +1,37 @@
+#include "store/registers/gui/OrganiseItemsDlg.h"
+
+#include "resources/named_lists.h"
+#include "store/registers/ExportLayout.h"
+#include "store/registers/ExportLayoutListType.h"
+
+IMPLEMENT_DYNAMIC(COrganiseItemsDlg, CNamedItemsDlg)
+IMPLEMENT_DYNAMIC(COrganiseExportLayoutsDlg, COrganiseItemsDlg)
+
+namespace {
+
+constexpr const char* kOrganiseCaption = "~Organise~ %s";
+
+} // namespace
+
+COrganiseItemsDlg::COrganiseItemsDlg(CConfigListType& list, LPARAM context, CWnd* pParent)
+    : COrganiseItemsDlg(list, context, IDD_CONFIGURE_ITEMS, pParent)
+{
+}
+
+COrganiseItemsDlg::COrganiseItemsDlg(CConfigListType& list, LPARAM context, UINT nIDTemplate, CWnd* pParent)
+    : CNamedItemsDlg(context, nIDTemplate, pParent), m_pListType(&list)
+{
+    m_strSingular = list.GetSingularName();
+    m_strPlural = list.GetPluralName();
+    m_strHelp = list.GetHelpText();
+    m_pItemClass = list.GetItemClass();
+    m_strCaptionFormat = kOrganiseCaption;
+}
+
+COrganiseExportLayoutsDlg::COrganiseExportLayoutsDlg(CExportLayoutListType& list, LPARAM context,
+                                                     CWnd* pParent)
+    : COrganiseItemsDlg(list, context, pParent)
+{
+    m_pItemClass = RUNTIME_CLASS(CExportLayout);
+    m_strButtonWord = CExportLayoutListType::kShortName;
+}

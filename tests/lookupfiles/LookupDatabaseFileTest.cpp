@@ -1,0 +1,244 @@
+#include "lookupfiles/LookupDatabase.h"
+
+#include "persist/FileFormatException.h"
+#include "platform/base/Archive.h"
+#include "platform/base/MemFile.h"
+#include "tests/lookupfiles/LookupFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<BYTE>;
+
+Bytes Cat(std::initializer_list<Bytes> parts)
+{
+    Bytes all;
+    for (const Bytes& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+// Reads the bytes into the database; the exception it raised, or none.
+std::unique_ptr<CFileFormatException> LoadBytes(CLookupDatabase& db, Bytes bytes)
+{
+    CMemFile file(bytes.data(), UINT(bytes.size()));
+    CArchive ar(&file, CArchive::load);
+    ar.m_pDocument = &db;
+    try {
+        db.Serialize(ar);
+    } catch (CFileFormatException& e) {
+        return std::make_unique<CFileFormatException>(e);
+    }
+    return nullptr;
+}
+
+// The registers document's body of an empty breeds database: what follows the lookup header.
+Bytes EmptyBody()
+{
+    CTestBreedDatabase db;
+    db.Load();
+    const Bytes all = LookupFixture::StoredBytes(db);
+    for (size_t i = 0; i + 1 < all.size(); ++i)
+        if (all[i] == 0x0C && all[i + 1] == 0xFD) return Bytes(all.begin() + long(i), all.end());
+    return {};
+}
+
+const Bytes kRavo = {0x04, 'r', 'a', 'v', 'o'};
+
+class LookupFile : public LookupFixture
+{
+};
+
+} // namespace
+
+TEST_F(LookupFile, NewBreedsDatabaseHeaderIsGolden)
+{
+    CTestBreedDatabase db;
+    db.Load();
+    const Bytes stored = StoredBytes(db);
+    Bytes expected =
+        Cat({{0x14, 0xFD, 0x05, 0x00}, kRavo, {0x00, 0x00, 0x10, 0x00}, {0x08, 0x00, 0x00, 0x00}});
+    for (BYTE field : {93, 66, 86, 70, 72, 74, 76, 77})
+        expected.insert(expected.end(), {field, 0x00, 0x00, 0x00, 0x00, 0x00});
+    expected.push_back(0x00); // no set chosen
+    expected.insert(expected.end(), {0x0C, 0xFD});
+    ASSERT_GE(stored.size(), expected.size());
+    EXPECT_EQ(Bytes(stored.begin(), stored.begin() + long(expected.size())), expected);
+}
+
+TEST_F(LookupFile, RoundTripKeepsRecordsListsDefaultAndSetName)
+{
+    {
+        CTestBreedDatabase db;
+        db.Load();
+        const int r = AddBreed(db, {{kBreedFull, "Abyssinian"}, {kBreedVariety, "Red"}});
+        db.SetDefaultRecord(r);
+        db.CopyStoredValues(kBreedEyes, [] {
+            CStringArray eyes;
+            eyes.Add("Pink");
+            eyes.Add("Dark");
+            return eyes;
+        }());
+        db.SetChosenSetName("Standard");
+        ASSERT_TRUE(db.OnSaveDocument(db.GetFilePath()));
+    }
+    CTestBreedDatabase db;
+    db.Load();
+    db.AfterLoad();
+    EXPECT_FALSE(db.IsModified());
+    ASSERT_EQ(db.GetLookupRegister().GetRecordCount(), 1);
+    EXPECT_EQ(db.GetDefaultRecord(), 0);
+    EXPECT_EQ(db.GetChosenSetName(), CString("Standard"));
+    ASSERT_EQ(db.GetStoredValues(kBreedEyes).GetSize(), 2);
+    EXPECT_EQ(db.GetStoredValues(kBreedEyes)[1], CString("Dark"));
+    CStringArray varieties;
+    db.GetValueList(kBreedVariety, varieties, FALSE);
+    ASSERT_EQ(varieties.GetSize(), 1);
+    EXPECT_EQ(varieties[0], CString("Red"));
+}
+
+TEST_F(LookupFile, Version2FileLoadsBareAndIsWrittenBackAsVersion5)
+{
+    CTestBreedDatabase db;
+    db.SetChosenSetName("left over");
+    ASSERT_EQ(LoadBytes(db, Cat({{0x14, 0xFD, 0x02, 0x00}, kRavo, EmptyBody()})), nullptr);
+    EXPECT_EQ(db.GetDefaultRecord(), CLookupDatabase::kNoRecord);
+    EXPECT_TRUE(db.GetStoredValues(kBreedVariety).IsEmpty());
+    EXPECT_TRUE(db.GetChosenSetName().IsEmpty());
+    const Bytes again = StoredBytes(db);
+    EXPECT_EQ(Bytes(again.begin(), again.begin() + 4), (Bytes{0x14, 0xFD, 0x05, 0x00}));
+}
+
+TEST_F(LookupFile, RefusesOtherFilesWithTheirSubCodes)
+{
+    const struct
+    {
+        const char* what;
+        Bytes bytes;
+        const char* message;
+    } cases[] = {
+        {"species in another case", Cat({{0x14, 0xFD, 0x05, 0x00, 0x04, 'R', 'a', 'v', 'o'}}),
+         "Corrupt file (unsupported lookup data document format) (2)"},
+        {"a later format", Cat({{0x14, 0xFD, 0x06, 0x00}, kRavo}),
+         "Corrupt file (unsupported lookup data document format) (2)"},
+        {"another tag", Cat({{0x0C, 0xFD, 0x05, 0x00}, kRavo}),
+         "Corrupt file (lookup data document expected) (1)"},
+        // Counts and lengths beyond what the file holds are refused before anything is allocated.
+        {"a list count beyond the file",
+         Cat({{0x14, 0xFD, 0x05, 0x00}, kRavo, {0, 0, 0x10, 0, 0xFF, 0xFF, 0xFF, 0x0F}}),
+         "Corrupt file (unsupported lookup data document format) (2)"},
+        {"a string-array count beyond the file",
+         Cat({{0x14, 0xFD, 0x05, 0x00},
+              kRavo,
+              {0, 0, 0x10, 0, 1, 0, 0, 0, 93, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}}),
+         "Corrupt file (unsupported lookup data document format) (2)"},
+        {"a text length beyond the file",
+         Cat({{0x14, 0xFD, 0x05, 0x00},
+              kRavo,
+              {0, 0, 0x10, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}}),
+         "Corrupt file (unsupported lookup data document format) (2)"},
+    };
+    for (const auto& c : cases) {
+        CTestBreedDatabase db;
+        db.SetDefaultRecord(0);
+        const auto error = LoadBytes(db, c.bytes);
+        ASSERT_NE(error, nullptr) << c.what;
+        EXPECT_EQ(error->GetMessageText(""), CString(c.message)) << c.what;
+        EXPECT_EQ(db.GetDefaultRecord(), CLookupDatabase::kNoRecord) << c.what;
+    }
+}
+
+TEST_F(LookupFile, StoredListOfAFieldWithoutValueListIsDropped)
+{
+    CTestBreedDatabase db;
+    const Bytes header = Cat({{0x14, 0xFD, 0x05, 0x00},
+                              kRavo,
+                              {0x00, 0x00, 0x10, 0x00, 0x02, 0x00, 0x00, 0x00},
+                              {64, 0, 0, 0, 1, 0, 4, 'L', 'o', 's', 't'},
+                              {93, 0, 0, 0, 1, 0, 4, 'R', 'o', 'a', 'n'},
+                              {0x00}});
+    ASSERT_EQ(LoadBytes(db, Cat({header, EmptyBody()})), nullptr);
+    EXPECT_TRUE(db.GetStoredValues(kBreedFull).IsEmpty());
+    ASSERT_EQ(db.GetStoredValues(kBreedVariety).GetSize(), 1);
+    EXPECT_EQ(db.GetStoredValues(kBreedVariety)[0], CString("Roan"));
+}
+
+TEST_F(LookupFile, FailedWritesKeepTheOldBytesAndLeaveNoStrayFile)
+{
+    {
+        CTestBreedDatabase db;
+        db.Load();
+        AddBreed(db, {{kBreedFull, "Abyssinian"}});
+        ASSERT_TRUE(db.OnSaveDocument(db.GetFilePath()));
+    }
+    const std::string before = ReadBytes(FilePath());
+    for (CFileFault fault : {CFileFault::write, CFileFault::flush, CFileFault::rename}) {
+        CTestBreedDatabase db;
+        db.Load();
+        AddBreed(db, {{kBreedFull, "Rex"}});
+        {
+            const CFileFaultScope scope(fault, 1);
+            EXPECT_FALSE(db.OnSaveDocument(db.GetFilePath())) << int(fault);
+        }
+        EXPECT_EQ(ReadBytes(FilePath()), before) << int(fault);
+        // The lock file stays while the database holds its lock.
+        EXPECT_EQ(m_folder.Names(), (std::vector<std::string>{".vuvizuzivi.dat.lock", "vuvizuzivi.dat"}))
+            << int(fault);
+    }
+}
+
+TEST_F(LookupFile, AFileAnotherCopyOfTheProgramHoldsIsReadButNotWritten)
+{
+    CTestBreedDatabase held;
+    held.Load();
+    AddBreed(held, {{kBreedFull, "Abyssinian"}});
+    ASSERT_TRUE(held.OnSaveDocument(held.GetFilePath()));
+    const std::string before = ReadBytes(FilePath());
+    const pid_t child = ::fork();
+    if (child == 0) {
+        CTestBreedDatabase other;
+        other.Load();
+        AddBreed(other, {{kBreedFull, "Rex"}});
+        const bool read = other.GetLookupRegister().GetRecordCount() == 2;
+        const bool refused = !other.OnSaveDocument(other.GetFilePath());
+        ::_exit(read && refused && m_ui.m_messages.size() == 1 ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ReadBytes(FilePath()), before);
+}
+
+TEST_F(LookupFile, UnreadableFileIsKeptBesideItselfBeforeItIsWrittenOver)
+{
+    m_folder.Write("vuvizuzivi.dat", "not a lookup file");
+    CTestBreedDatabase db;
+    db.Load();
+    EXPECT_EQ(db.GetLookupRegister().GetRecordCount(), 0);
+    EXPECT_NE(db.GetLookupRegister().FindIndex("d-a_str_breeddb_full"), nullptr);
+    ASSERT_EQ(m_ui.m_messages.size(), 1u); // the failure, reported by the open
+    EXPECT_TRUE(db.LoadFailed());
+    EXPECT_EQ(ReadBytes(FilePath()), "not a lookup file");
+
+    AddBreed(db, {{kBreedFull, "Rex"}});
+    EXPECT_EQ(db.FindRecordByKey(kBreedFull, "rex"), 0);
+    ASSERT_TRUE(db.OnSaveDocument(db.GetFilePath()));
+    EXPECT_EQ(ReadBytes(m_folder.Path("vuvizuzivi.dat.bad")), "not a lookup file");
+    ASSERT_EQ(m_ui.m_messages.size(), 2u);
+    EXPECT_NE(m_ui.m_messages[1].m_text.find("vuvizuzivi.dat.bad"), std::string::npos);
+
+    // Kept once: the next write replaces only the new file.
+    m_folder.Write("vuvizuzivi.dat.bad", "kept");
+    ASSERT_TRUE(db.OnSaveDocument(db.GetFilePath()));
+    EXPECT_EQ(ReadBytes(m_folder.Path("vuvizuzivi.dat.bad")), "kept");
+    CTestBreedDatabase reread;
+    reread.Load();
+    EXPECT_EQ(reread.GetLookupRegister().GetRecordCount(), 1);
+}

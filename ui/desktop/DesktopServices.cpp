@@ -1,0 +1,50 @@
+#include "ui/desktop/DesktopServices.h"
+
+#include "platform/gui/Clipboard.h"
+
+#include <QDesktopServices>
+#include <QPrinterInfo>
+#include <QUrl>
+
+#include <cstring>
+
+int CDesktopUiServices::OpenWithDesktop(LPCTSTR target, BOOL isAddress)
+{
+    // The target goes to the desktop's own open call as a URL: nothing is run through a shell.
+    const QString text = QString::fromUtf8(CString(target).ToUtf8().c_str());
+    const QUrl url = isAddress ? QUrl(text, QUrl::StrictMode) : QUrl::fromLocalFile(text);
+    if (!url.isValid()) return kOpenNoAssociation;
+    return QDesktopServices::openUrl(url) ? kOpenSucceeded : kOpenNoAssociation;
+}
+
+int CDesktopUiServices::SetClipboardData(CWnd* window, UINT format, const void* data, size_t size)
+{
+    if (format != kClipboardAnsiText) return CUiServices::SetClipboardData(window, format, data, size);
+    // Text on the clipboard ends at its first zero, as the program's texts do.
+    const char* text = static_cast<const char*>(data);
+    const CString value(text, int(strnlen(text, size)));
+    return SetClipboardText(value) ? ClipboardDone : ClipboardSetFailed;
+}
+
+BOOL CDesktopUiServices::GetClipboardData(UINT format, std::string& data, BOOL& present)
+{
+    if (format != kClipboardAnsiText) return CUiServices::GetClipboardData(format, data, present);
+    const CString text = GetClipboardText();
+    present = !text.IsEmpty();
+    data = text.Str();
+    return TRUE;
+}
+
+BOOL CDesktopUiServices::GetDefaultPrinterEntry(CString& entry)
+{
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (printer.isNull()) return FALSE;
+    // The entry is "name,driver,port": neither the name nor the driver may hold a comma.
+    CString name = CString::FromUtf8(printer.printerName().toStdString());
+    CString driver = CString::FromUtf8(printer.makeAndModel().toStdString());
+    name.Replace(',', ' ');
+    driver.Replace(',', ' ');
+    if (driver.IsEmpty()) driver = "CUPS";
+    entry = name + "," + driver + ",CUPS:";
+    return TRUE;
+}
