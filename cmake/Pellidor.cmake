@@ -50,6 +50,14 @@ function(pellidor_library target)
     add_library(${target} STATIC)
     pellidor_batch_sources(${target} ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    # The top CMakeLists.txt lists the folders lower ones first: a library stands only on libraries
+    # already made, so the layers cannot grow a loop unnoticed.
+    foreach(dep IN LISTS ARG_DEPS)
+        if(NOT TARGET ${dep})
+            message(FATAL_ERROR "${target} links ${dep}, which is not made yet: list its folder before "
+                                "${CMAKE_CURRENT_SOURCE_DIR} in the top CMakeLists.txt")
+        endif()
+    endforeach()
     if(ARG_DEPS)
         target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     endif()
