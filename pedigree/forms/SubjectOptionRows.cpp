@@ -113,13 +113,44 @@ const int kLitterContactBits[][kContactDetailCount] = {
 };
 // clang-format on
 
-// Stands in a catalogue's table for the eight rows of one contact block.
+// Stand in a catalogue's table for the eight rows of one contact block, and for the rows of the
+// record's five user fields of each kind.
 constexpr DWORD kRowContactBlock = 0x100;
+constexpr DWORD kRowUserFields = 0x200;
 
 constexpr SSubjectOptionRow ContactRows(EContactBlock block)
 {
     return {kRowContactBlock, nullptr, block, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 }
+
+constexpr SSubjectOptionRow UserFieldRows()
+{
+    return {kRowUserFields, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+}
+
+// The user fields of each kind, five of each, in chooser order, a separator between the kinds.
+constexpr int kUserFieldCount = 5;
+
+struct SUserFieldKind
+{
+    LPCTSTR kind; // in the help
+    LPCTSTR key;  // "UserDate" of "<UserDate1>"
+    int firstBit; // of fields #1 to #5, for all but the text fields
+};
+
+// clang-format off
+const SUserFieldKind kUserFieldKinds[] = {
+    {"text", "User", -1},
+    {"date", "UserDate", 236},
+    {"flag", "UserFlag", 241},
+    {"currency", "UserCurrency", 246},
+    {"count", "UserCount", 251},
+};
+// clang-format on
+
+// The animals number their first three text fields from 11, the matings from 10.
+const int kAnimalUserTextBits[kUserFieldCount] = {11, 12, 13, 234, 235};
+const int kMatingUserTextBits[kUserFieldCount] = {10, 11, 12, 234, 235};
 
 // clang-format off
 const SSubjectOptionRow kAnimalRows[] = {
@@ -223,35 +254,7 @@ const SSubjectOptionRow kAnimalRows[] = {
     {0, "the ~animal~'s '~computed~' ~phenotype~ & ~carriedtraits~", 35, "~Computed~ ~Phenotype~ & ~CarriedTraits~", "~Phenotype~ & ~CarriedTraits~", "<PhenotypeWithCarriedTraits>", nullptr, nullptr, nullptr, nullptr},
     {0, "the ~animal~'s '~computed~' ~carriedtraits~", 36, "~Computed~ ~CarriedTraits~", "~CarriedTraits~", "<CarriedTraits>", nullptr, nullptr, nullptr, nullptr},
     {0x1, nullptr, -1, "User", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined text field #1", 11, "<User1,name>", "<User1,name>", "<User1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined text field #2", 12, "<User2,name>", "<User2,name>", "<User2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined text field #3", 13, "<User3,name>", "<User3,name>", "<User3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined text field #4", 234, "<User4,name>", "<User4,name>", "<User4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined text field #5", 235, "<User5,name>", "<User5,name>", "<User5>", nullptr, nullptr, nullptr, nullptr},
-    {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined date field #1", 236, "<UserDate1,name>", "<UserDate1,name>", "<UserDate1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined date field #2", 237, "<UserDate2,name>", "<UserDate2,name>", "<UserDate2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined date field #3", 238, "<UserDate3,name>", "<UserDate3,name>", "<UserDate3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined date field #4", 239, "<UserDate4,name>", "<UserDate4,name>", "<UserDate4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined date field #5", 240, "<UserDate5,name>", "<UserDate5,name>", "<UserDate5>", nullptr, nullptr, nullptr, nullptr},
-    {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined flag field #1", 241, "<UserFlag1,name>", "<UserFlag1,name>", "<UserFlag1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined flag field #2", 242, "<UserFlag2,name>", "<UserFlag2,name>", "<UserFlag2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined flag field #3", 243, "<UserFlag3,name>", "<UserFlag3,name>", "<UserFlag3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined flag field #4", 244, "<UserFlag4,name>", "<UserFlag4,name>", "<UserFlag4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined flag field #5", 245, "<UserFlag5,name>", "<UserFlag5,name>", "<UserFlag5>", nullptr, nullptr, nullptr, nullptr},
-    {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined currency field #1", 246, "<UserCurrency1,name>", "<UserCurrency1,name>", "<UserCurrency1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined currency field #2", 247, "<UserCurrency2,name>", "<UserCurrency2,name>", "<UserCurrency2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined currency field #3", 248, "<UserCurrency3,name>", "<UserCurrency3,name>", "<UserCurrency3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined currency field #4", 249, "<UserCurrency4,name>", "<UserCurrency4,name>", "<UserCurrency4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined currency field #5", 250, "<UserCurrency5,name>", "<UserCurrency5,name>", "<UserCurrency5>", nullptr, nullptr, nullptr, nullptr},
-    {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined count field #1", 251, "<UserCount1,name>", "<UserCount1,name>", "<UserCount1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined count field #2", 252, "<UserCount2,name>", "<UserCount2,name>", "<UserCount2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined count field #3", 253, "<UserCount3,name>", "<UserCount3,name>", "<UserCount3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined count field #4", 254, "<UserCount4,name>", "<UserCount4,name>", "<UserCount4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined count field #5", 255, "<UserCount5,name>", "<UserCount5,name>", "<UserCount5>", nullptr, nullptr, nullptr, nullptr},
+    UserFieldRows(),
 };
 
 const SSubjectOptionRow kLitterRows[] = {
@@ -417,35 +420,7 @@ const SSubjectOptionRow kLitterRows[] = {
     {0, "the '~computed~' ~phenotype~ & ~carriedtraits~ of the parents", 33, "~Computed~ ~Phenotype~ & ~CarriedTraits~", "~Phenotype~ & ~CarriedTraits~", "<%sPhenotypeWithCarriedTraits>", nullptr, nullptr, nullptr, nullptr},
     {0, "the '~computed~' ~carriedtraits~ of the parents", 34, "~Computed~ ~CarriedTraits~", "~CarriedTraits~", "<%sCarriedTraits>", nullptr, nullptr, nullptr, nullptr},
     {0x1, nullptr, -1, "User", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined text field #1", 10, "<User1,name>", "<User1,name>", "<User1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined text field #2", 11, "<User2,name>", "<User2,name>", "<User2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined text field #3", 12, "<User3,name>", "<User3,name>", "<User3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined text field #4", 234, "<User4,name>", "<User4,name>", "<User4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined text field #5", 235, "<User5,name>", "<User5,name>", "<User5>", nullptr, nullptr, nullptr, nullptr},
-    {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined date field #1", 236, "<UserDate1,name>", "<UserDate1,name>", "<UserDate1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined date field #2", 237, "<UserDate2,name>", "<UserDate2,name>", "<UserDate2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined date field #3", 238, "<UserDate3,name>", "<UserDate3,name>", "<UserDate3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined date field #4", 239, "<UserDate4,name>", "<UserDate4,name>", "<UserDate4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined date field #5", 240, "<UserDate5,name>", "<UserDate5,name>", "<UserDate5>", nullptr, nullptr, nullptr, nullptr},
-    {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined flag field #1", 241, "<UserFlag1,name>", "<UserFlag1,name>", "<UserFlag1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined flag field #2", 242, "<UserFlag2,name>", "<UserFlag2,name>", "<UserFlag2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined flag field #3", 243, "<UserFlag3,name>", "<UserFlag3,name>", "<UserFlag3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined flag field #4", 244, "<UserFlag4,name>", "<UserFlag4,name>", "<UserFlag4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined flag field #5", 245, "<UserFlag5,name>", "<UserFlag5,name>", "<UserFlag5>", nullptr, nullptr, nullptr, nullptr},
-    {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined currency field #1", 246, "<UserCurrency1,name>", "<UserCurrency1,name>", "<UserCurrency1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined currency field #2", 247, "<UserCurrency2,name>", "<UserCurrency2,name>", "<UserCurrency2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined currency field #3", 248, "<UserCurrency3,name>", "<UserCurrency3,name>", "<UserCurrency3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined currency field #4", 249, "<UserCurrency4,name>", "<UserCurrency4,name>", "<UserCurrency4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined currency field #5", 250, "<UserCurrency5,name>", "<UserCurrency5,name>", "<UserCurrency5>", nullptr, nullptr, nullptr, nullptr},
-    {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined count field #1", 251, "<UserCount1,name>", "<UserCount1,name>", "<UserCount1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined count field #2", 252, "<UserCount2,name>", "<UserCount2,name>", "<UserCount2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined count field #3", 253, "<UserCount3,name>", "<UserCount3,name>", "<UserCount3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined count field #4", 254, "<UserCount4,name>", "<UserCount4,name>", "<UserCount4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined count field #5", 255, "<UserCount5,name>", "<UserCount5,name>", "<UserCount5>", nullptr, nullptr, nullptr, nullptr},
+    UserFieldRows(),
 };
 
 const SSubjectOptionRow kTrialMatingRows[] = {
@@ -553,63 +528,44 @@ const SSubjectOptionRow kTrialMatingRows[] = {
     {0, "the '~computed~' ~phenotype~ & ~carriedtraits~ of the parents", 39, "~Computed~ ~Phenotype~ & ~CarriedTraits~", "~Phenotype~ & ~CarriedTraits~", "<%sPhenotypeWithCarriedTraits>", nullptr, nullptr, nullptr, nullptr},
     {0, "the '~computed~' ~carriedtraits~ of the parents", 40, "~Computed~ ~CarriedTraits~", "~CarriedTraits~", "<%sCarriedTraits>", nullptr, nullptr, nullptr, nullptr},
     {0x1, nullptr, -1, "User", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined text field #1", 10, "<User1,name>", "<User1,name>", "<User1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined text field #2", 11, "<User2,name>", "<User2,name>", "<User2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined text field #3", 12, "<User3,name>", "<User3,name>", "<User3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined text field #4", 234, "<User4,name>", "<User4,name>", "<User4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined text field #5", 235, "<User5,name>", "<User5,name>", "<User5>", nullptr, nullptr, nullptr, nullptr},
-    {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined date field #1", 236, "<UserDate1,name>", "<UserDate1,name>", "<UserDate1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined date field #2", 237, "<UserDate2,name>", "<UserDate2,name>", "<UserDate2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined date field #3", 238, "<UserDate3,name>", "<UserDate3,name>", "<UserDate3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined date field #4", 239, "<UserDate4,name>", "<UserDate4,name>", "<UserDate4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined date field #5", 240, "<UserDate5,name>", "<UserDate5,name>", "<UserDate5>", nullptr, nullptr, nullptr, nullptr},
-    {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined flag field #1", 241, "<UserFlag1,name>", "<UserFlag1,name>", "<UserFlag1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined flag field #2", 242, "<UserFlag2,name>", "<UserFlag2,name>", "<UserFlag2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined flag field #3", 243, "<UserFlag3,name>", "<UserFlag3,name>", "<UserFlag3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined flag field #4", 244, "<UserFlag4,name>", "<UserFlag4,name>", "<UserFlag4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined flag field #5", 245, "<UserFlag5,name>", "<UserFlag5,name>", "<UserFlag5>", nullptr, nullptr, nullptr, nullptr},
-    {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined currency field #1", 246, "<UserCurrency1,name>", "<UserCurrency1,name>", "<UserCurrency1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined currency field #2", 247, "<UserCurrency2,name>", "<UserCurrency2,name>", "<UserCurrency2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined currency field #3", 248, "<UserCurrency3,name>", "<UserCurrency3,name>", "<UserCurrency3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined currency field #4", 249, "<UserCurrency4,name>", "<UserCurrency4,name>", "<UserCurrency4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined currency field #5", 250, "<UserCurrency5,name>", "<UserCurrency5,name>", "<UserCurrency5>", nullptr, nullptr, nullptr, nullptr},
-    {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined count field #1", 251, "<UserCount1,name>", "<UserCount1,name>", "<UserCount1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined count field #2", 252, "<UserCount2,name>", "<UserCount2,name>", "<UserCount2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined count field #3", 253, "<UserCount3,name>", "<UserCount3,name>", "<UserCount3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined count field #4", 254, "<UserCount4,name>", "<UserCount4,name>", "<UserCount4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined count field #5", 255, "<UserCount5,name>", "<UserCount5,name>", "<UserCount5>", nullptr, nullptr, nullptr, nullptr},
+    UserFieldRows(),
 };
 // clang-format on
 
-// How one catalogue writes its contact rows: whose contacts the help names, the field names' lead
-// ("%s" where the father's or the mother's prefix goes in), what a pair's help adds, and the bits.
-struct SCatalogueContacts
+// How one catalogue writes its contact and user field rows: whose contacts the help names, the field
+// names' lead ("%s" where the father's or the mother's prefix goes in), what a pair's help adds, the
+// contact rows' bits, whose user fields the help names and the user text fields' bits.
+struct SCatalogueWording
 {
     LPCTSTR subject;
     LPCTSTR fieldLead;
     LPCTSTR pairNote;
     const int (*bits)[kContactDetailCount];
+    LPCTSTR userFieldOwner;
+    const int* userTextBits;
 };
 
-const SCatalogueContacts kAnimalContacts = {
-    "the ~animal~'s ", "",
-    " (output as 2 lines if they are different, or one line if the breeder is also the owner)", kContactBits};
-const SCatalogueContacts kLitterContacts = {"the parents' ", "%s", "", kLitterContactBits};
-const SCatalogueContacts kTrialMatingContacts = {"the parents' ", "%s", "", kContactBits};
+// clang-format off
+const SCatalogueWording kAnimalWording = {
+    "the ~animal~'s ", "", " (output as 2 lines if they are different, or one line if the breeder is also the owner)",
+    kContactBits, "", kAnimalUserTextBits};
+const SCatalogueWording kLitterWording = {
+    "the parents' ", "%s", "", kLitterContactBits, "the mating's ", kMatingUserTextBits};
+const SCatalogueWording kTrialMatingWording = {
+    "the parents' ", "%s", "", kContactBits, "the mating's ", kMatingUserTextBits};
+// clang-format on
 
-// A catalogue's rows with its contact blocks written out; the rows point into its texts.
+// A catalogue's rows with its contact blocks and user fields written out; the rows point into its texts.
 class CSubjectRows
 {
 public:
-    CSubjectRows(const SSubjectOptionRow* rows, size_t count, const SCatalogueContacts& contacts)
+    CSubjectRows(const SSubjectOptionRow* rows, size_t count, const SCatalogueWording& wording)
     {
         for (size_t i = 0; i < count; ++i) {
             if (rows[i].flags == kRowContactBlock)
-                AddContactBlock(kContactBlocks[rows[i].bit], contacts.bits[rows[i].bit], contacts);
+                AddContactBlock(kContactBlocks[rows[i].bit], wording.bits[rows[i].bit], wording);
+            else if (rows[i].flags == kRowUserFields)
+                AddUserFields(wording);
             else
                 m_rows.push_back(rows[i]);
         }
@@ -622,7 +578,7 @@ public:
     }
 
 private:
-    void AddContactBlock(const SContactBlock& block, const int* bits, const SCatalogueContacts& contacts)
+    void AddContactBlock(const SContactBlock& block, const int* bits, const SCatalogueWording& wording)
     {
         const bool pair = block.secondField != nullptr;
         for (int i = 0; i < kContactDetailCount; ++i) {
@@ -630,15 +586,15 @@ private:
             const SContactDetailWords& words = kContactDetailWords[details];
             SSubjectOptionRow row = {};
             row.flags = i == 0 ? kRowFamilyFirst : i == kContactDetailCount - 1 ? kRowFamilyLast : DWORD(0);
-            row.help = Keep(std::string(contacts.subject) + block.who + words.help +
-                            (pair ? contacts.pairNote : ""));
+            row.help =
+                Keep(std::string(wording.subject) + block.who + words.help + (pair ? wording.pairNote : ""));
             row.bit = bits[i];
             row.optionLabel = Keep(std::string(block.label) + words.label);
             row.fieldLabel = block.fieldLabel;
-            const std::string field = std::string(contacts.fieldLead) + block.field;
+            const std::string field = std::string(wording.fieldLead) + block.field;
             row.markup = Keep(ContactMarkup(field, details));
             if (pair) {
-                const std::string secondField = std::string(contacts.fieldLead) + block.secondField;
+                const std::string secondField = std::string(wording.fieldLead) + block.secondField;
                 row.plainMarkup = Keep(NameMarkup(field));
                 row.secondFieldLabel = block.secondFieldLabel;
                 row.secondMarkup = Keep(ContactMarkup(secondField, details));
@@ -647,6 +603,26 @@ private:
             m_rows.push_back(row);
         }
     }
+
+    void AddUserFields(const SCatalogueWording& wording)
+    {
+        for (const SUserFieldKind& kind : kUserFieldKinds) {
+            if (&kind != kUserFieldKinds) m_rows.push_back(kSeparatorRow);
+            for (int n = 1; n <= kUserFieldCount; ++n) {
+                const std::string field = kind.key + std::to_string(n);
+                SSubjectOptionRow row = {};
+                row.help = Keep(std::string(wording.userFieldOwner) + "user defined " + kind.kind +
+                                " field #" + std::to_string(n));
+                row.bit = kind.firstBit < 0 ? wording.userTextBits[n - 1] : kind.firstBit + n - 1;
+                row.optionLabel = row.fieldLabel = Keep("<" + field + ",name>");
+                row.markup = Keep("<" + field + ">");
+                m_rows.push_back(row);
+            }
+        }
+    }
+
+    static constexpr SSubjectOptionRow kSeparatorRow = {kRowSeparator, nullptr, -1,      nullptr, nullptr,
+                                                        nullptr,       nullptr, nullptr, nullptr, nullptr};
 
     static std::string NameMarkup(const std::string& field) { return "<" + field + "FullName>"; }
 
@@ -677,18 +653,18 @@ private:
 
 const SSubjectOptionRow* GetAnimalSubjectRows(size_t& count)
 {
-    static const CSubjectRows rows(kAnimalRows, std::size(kAnimalRows), kAnimalContacts);
+    static const CSubjectRows rows(kAnimalRows, std::size(kAnimalRows), kAnimalWording);
     return rows.Get(count);
 }
 
 const SSubjectOptionRow* GetLitterSubjectRows(size_t& count)
 {
-    static const CSubjectRows rows(kLitterRows, std::size(kLitterRows), kLitterContacts);
+    static const CSubjectRows rows(kLitterRows, std::size(kLitterRows), kLitterWording);
     return rows.Get(count);
 }
 
 const SSubjectOptionRow* GetTrialMatingSubjectRows(size_t& count)
 {
-    static const CSubjectRows rows(kTrialMatingRows, std::size(kTrialMatingRows), kTrialMatingContacts);
+    static const CSubjectRows rows(kTrialMatingRows, std::size(kTrialMatingRows), kTrialMatingWording);
     return rows.Get(count);
 }
