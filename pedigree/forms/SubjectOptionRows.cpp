@@ -3,7 +3,154 @@
 
 #include "pedigree/forms/SubjectOptionRows.h"
 
+#include <deque>
+#include <iterator>
+#include <string>
+#include <vector>
+
 namespace {
+
+// The contact details a row shows beside the contact's name.
+enum : int
+{
+    kWithPhone = 0x1,
+    kWithAddress = 0x2,
+    kWithNet = 0x4, // e-mail address and web site
+    kWithAll = kWithPhone | kWithAddress | kWithNet,
+};
+
+// Each catalogue offers every contact (the breeders, the owners and both together) with the same eight
+// choices of details, its first row starting a family of options and its last ending it.
+constexpr int kContactDetailCount = 8;
+// clang-format off
+const int kUsualDetailOrder[kContactDetailCount] = {
+    0, kWithPhone, kWithAddress, kWithNet, kWithAddress | kWithPhone, kWithAddress | kWithNet, kWithPhone | kWithNet, kWithAll};
+// The primary owner's rows have always come in this order, which the chooser keeps.
+const int kPrimaryOwnerDetailOrder[kContactDetailCount] = {
+    0, kWithAddress, kWithNet, kWithPhone, kWithAddress | kWithPhone, kWithAddress | kWithNet, kWithPhone | kWithNet, kWithAll};
+// clang-format on
+
+struct SContactDetailWords
+{
+    LPCTSTR help;
+    LPCTSTR label;
+};
+
+// Indexed by the details a row shows.
+const SContactDetailWords kContactDetailWords[kWithAll + 1] = {
+    {"", ""},
+    {" + ~phone~", " & ~Phone~"},
+    {" + ~address~", " & ~Address~"},
+    {" + ~address~ & ~phone~", " & ~Address~ & ~Phone~"},
+    {" + ~email~/~website~", " & Net"},
+    {" + ~phone~ & ~email~/~website~", " & ~Phone~ & Net"},
+    {" + ~address~ & ~email~/~website~", " & ~Address~ & Net"},
+    {" + ~address~, ~phone~ & ~email~/~website~", " - Full Details"},
+};
+
+struct SContactBlock
+{
+    LPCTSTR who;   // in the help, after the subject
+    LPCTSTR label; // the option label, before the details
+    LPCTSTR fieldLabel;
+    LPCTSTR field;            // the stem of the contact's field names: "Breeder" of "<BreederPhone>"
+    LPCTSTR secondFieldLabel; // a pair's owner, shown once when the breeder is the owner
+    LPCTSTR secondField;
+    const int* order;
+};
+
+enum EContactBlock : int
+{
+    kPrimaryBreeder,
+    kBreeder2,
+    kBreeder3,
+    kPrimaryOwner,
+    kOwner2,
+    kOwner3,
+    kBreederOwner,
+    kBreederOwner2,
+    kBreederOwner3,
+};
+
+// clang-format off
+// In the order of EContactBlock.
+const SContactBlock kContactBlocks[] = {
+    {"[primary] ~breeder~", "~Breeder~", "~Breeder~", "Breeder", nullptr, nullptr, kUsualDetailOrder},
+    {"~breeder~ #2", "~Breeder~ #2", "~Breeder~ #2", "AdditionalBreeder2", nullptr, nullptr, kUsualDetailOrder},
+    {"~breeder~ #3", "~Breeder~ #3", "~Breeder~ #3", "AdditionalBreeder3", nullptr, nullptr, kUsualDetailOrder},
+    {"[primary] ~owner~", "~Owner~", "~Owner~", "Owner", nullptr, nullptr, kPrimaryOwnerDetailOrder},
+    {"~owner~ #2", "~Owner~ #2", "~Owner~ #2", "AdditionalOwner2", nullptr, nullptr, kUsualDetailOrder},
+    {"~owner~ #3", "~Owner~ #3", "~Owner~ #3", "AdditionalOwner3", nullptr, nullptr, kUsualDetailOrder},
+    {"~breeder~ & ~owner~", "~Breeder~/~Owner~", "~Breeder~", "Breeder", "~Owner~", "Owner", kUsualDetailOrder},
+    {"~breeder~ #2 & ~owner~ #2", "~Breeder~/~Owner~ #2", "~Breeder~ #2", "AdditionalBreeder2", "~Owner~ #2", "AdditionalOwner2", kUsualDetailOrder},
+    {"~breeder~ #3 & ~owner~ #3", "~Breeder~/~Owner~ #3", "~Breeder~ #3", "AdditionalBreeder3", "~Owner~ #3", "AdditionalOwner3", kUsualDetailOrder},
+};
+
+// The bits of each block's rows in row order, for the animals and the trial matings.
+const int kContactBits[][kContactDetailCount] = {
+    {14, 15, 212, 213, 16, 214, 215, 216},
+    {144, 145, 146, 147, 148, 149, 150, 151},
+    {168, 169, 170, 171, 172, 173, 174, 175},
+    {17, 207, 208, 18, 19, 209, 210, 211},
+    {152, 153, 154, 155, 156, 157, 158, 159},
+    {176, 177, 178, 179, 180, 181, 182, 183},
+    {230, 231, 217, 218, 232, 219, 220, 221},
+    {160, 161, 162, 163, 164, 165, 166, 167},
+    {184, 185, 186, 187, 188, 189, 190, 191},
+};
+
+// The litters number their primary breeder, primary owner and the pair of both otherwise.
+const int kLitterContactBits[][kContactDetailCount] = {
+    {209, 210, 211, 212, 213, 214, 215, 216},
+    {144, 145, 146, 147, 148, 149, 150, 151},
+    {168, 169, 170, 171, 172, 173, 174, 175},
+    {201, 203, 204, 202, 205, 206, 207, 208},
+    {152, 153, 154, 155, 156, 157, 158, 159},
+    {176, 177, 178, 179, 180, 181, 182, 183},
+    {217, 218, 219, 220, 221, 222, 223, 224},
+    {160, 161, 162, 163, 164, 165, 166, 167},
+    {184, 185, 186, 187, 188, 189, 190, 191},
+};
+// clang-format on
+
+// Stand in a catalogue's table for the eight rows of one contact block, and for the rows of the
+// record's five user fields of each kind.
+constexpr DWORD kRowContactBlock = 0x100;
+constexpr DWORD kRowUserFields = 0x200;
+
+constexpr SSubjectOptionRow ContactRows(EContactBlock block)
+{
+    return {kRowContactBlock, nullptr, block, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+}
+
+constexpr SSubjectOptionRow UserFieldRows()
+{
+    return {kRowUserFields, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+}
+
+// The user fields of each kind, five of each, in chooser order, a separator between the kinds.
+constexpr int kUserFieldCount = 5;
+
+struct SUserFieldKind
+{
+    LPCTSTR kind; // in the help
+    LPCTSTR key;  // "UserDate" of "<UserDate1>"
+    int firstBit; // of fields #1 to #5, for all but the text fields
+};
+
+// clang-format off
+const SUserFieldKind kUserFieldKinds[] = {
+    {"text", "User", -1},
+    {"date", "UserDate", 236},
+    {"flag", "UserFlag", 241},
+    {"currency", "UserCurrency", 246},
+    {"count", "UserCount", 251},
+};
+// clang-format on
+
+// The animals number their first three text fields from 11, the matings from 10.
+const int kAnimalUserTextBits[kUserFieldCount] = {11, 12, 13, 234, 235};
+const int kMatingUserTextBits[kUserFieldCount] = {10, 11, 12, 234, 235};
 
 // clang-format off
 const SSubjectOptionRow kAnimalRows[] = {
@@ -56,94 +203,31 @@ const SSubjectOptionRow kAnimalRows[] = {
     {0, "the ~animal~'s ~cage~", 69, "~Cage~", "~Cage~", "<Cage>", nullptr, nullptr, nullptr, nullptr},
     {0x1, nullptr, -1, "Breeder", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the ~animal~'s [primary] ~breeder~", 14, "~Breeder~", "~Breeder~", "<BreederFullName>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s [primary] ~breeder~ + ~phone~", 15, "~Breeder~ & ~Phone~", "~Breeder~", "[j<BreederFullName>[e,\r\n[m~Phone~]: ,[m<BreederPhone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s [primary] ~breeder~ + ~address~", 212, "~Breeder~ & ~Address~", "~Breeder~", "[j<BreederFullName>\r\n<BreederAddress>]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s [primary] ~breeder~ + ~email~/~website~", 213, "~Breeder~ & Net", "~Breeder~", "[j<BreederFullName>[e,\r\n[m~Email~]: ,[u<BreederEmail>]][e,\r\n[m~Web~]: ,[u<BreederWebsite>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s [primary] ~breeder~ + ~address~ & ~phone~", 16, "~Breeder~ & ~Address~ & ~Phone~", "~Breeder~", "[j<BreederFullName>\r\n<BreederAddress>[e,\r\n[m~Phone~]: ,[m<BreederPhone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s [primary] ~breeder~ + ~address~ & ~email~/~website~", 214, "~Breeder~ & ~Address~ & Net", "~Breeder~", "[j<BreederFullName>\r\n<BreederAddress>[e,\r\n[m~Email~]: ,[u<BreederEmail>]][e,\r\n[m~Web~]: ,[u<BreederWebsite>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s [primary] ~breeder~ + ~phone~ & ~email~/~website~", 215, "~Breeder~ & ~Phone~ & Net", "~Breeder~", "[j<BreederFullName>[e,\r\n[m~Phone~]: ,[m<BreederPhone>]][e,\r\n[m~Email~]: ,[u<BreederEmail>]][e,\r\n[m~Web~]: ,[u<BreederWebsite>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0x80, "the ~animal~'s [primary] ~breeder~ + ~address~, ~phone~ & ~email~/~website~", 216, "~Breeder~ - Full Details", "~Breeder~", "[j<BreederFullName>\r\n<BreederAddress>[e,\r\n[m~Phone~]: ,[m<BreederPhone>]][e,\r\n[m~Email~]: ,[u<BreederEmail>]][e,\r\n[m~Web~]: ,[u<BreederWebsite>]]]", nullptr, nullptr, nullptr, nullptr},
+    ContactRows(kPrimaryBreeder),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the ~animal~'s ~breeder~ #2", 144, "~Breeder~ #2", "~Breeder~ #2", "<AdditionalBreeder2FullName>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s ~breeder~ #2 + ~phone~", 145, "~Breeder~ #2 & ~Phone~", "~Breeder~ #2", "[j<AdditionalBreeder2FullName>[e,\r\n[m~Phone~]: ,[m<AdditionalBreeder2Phone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s ~breeder~ #2 + ~address~", 146, "~Breeder~ #2 & ~Address~", "~Breeder~ #2", "[j<AdditionalBreeder2FullName>\r\n<AdditionalBreeder2Address>]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s ~breeder~ #2 + ~email~/~website~", 147, "~Breeder~ #2 & Net", "~Breeder~ #2", "[j<AdditionalBreeder2FullName>[e,\r\n[m~Email~]: ,[u<AdditionalBreeder2Email>]][e,\r\n[m~Web~]: ,[u<AdditionalBreeder2Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s ~breeder~ #2 + ~address~ & ~phone~", 148, "~Breeder~ #2 & ~Address~ & ~Phone~", "~Breeder~ #2", "[j<AdditionalBreeder2FullName>\r\n<AdditionalBreeder2Address>[e,\r\n[m~Phone~]: ,[m<AdditionalBreeder2Phone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s ~breeder~ #2 + ~address~ & ~email~/~website~", 149, "~Breeder~ #2 & ~Address~ & Net", "~Breeder~ #2", "[j<AdditionalBreeder2FullName>\r\n<AdditionalBreeder2Address>[e,\r\n[m~Email~]: ,[u<AdditionalBreeder2Email>]][e,\r\n[m~Web~]: ,[u<AdditionalBreeder2Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s ~breeder~ #2 + ~phone~ & ~email~/~website~", 150, "~Breeder~ #2 & ~Phone~ & Net", "~Breeder~ #2", "[j<AdditionalBreeder2FullName>[e,\r\n[m~Phone~]: ,[m<AdditionalBreeder2Phone>]][e,\r\n[m~Email~]: ,[u<AdditionalBreeder2Email>]][e,\r\n[m~Web~]: ,[u<AdditionalBreeder2Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0x80, "the ~animal~'s ~breeder~ #2 + ~address~, ~phone~ & ~email~/~website~", 151, "~Breeder~ #2 - Full Details", "~Breeder~ #2", "[j<AdditionalBreeder2FullName>\r\n<AdditionalBreeder2Address>[e,\r\n[m~Phone~]: ,[m<AdditionalBreeder2Phone>]][e,\r\n[m~Email~]: ,[u<AdditionalBreeder2Email>]][e,\r\n[m~Web~]: ,[u<AdditionalBreeder2Website>]]]", nullptr, nullptr, nullptr, nullptr},
+    ContactRows(kBreeder2),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the ~animal~'s ~breeder~ #3", 168, "~Breeder~ #3", "~Breeder~ #3", "<AdditionalBreeder3FullName>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s ~breeder~ #3 + ~phone~", 169, "~Breeder~ #3 & ~Phone~", "~Breeder~ #3", "[j<AdditionalBreeder3FullName>[e,\r\n[m~Phone~]: ,[m<AdditionalBreeder3Phone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s ~breeder~ #3 + ~address~", 170, "~Breeder~ #3 & ~Address~", "~Breeder~ #3", "[j<AdditionalBreeder3FullName>\r\n<AdditionalBreeder3Address>]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s ~breeder~ #3 + ~email~/~website~", 171, "~Breeder~ #3 & Net", "~Breeder~ #3", "[j<AdditionalBreeder3FullName>[e,\r\n[m~Email~]: ,[u<AdditionalBreeder3Email>]][e,\r\n[m~Web~]: ,[u<AdditionalBreeder3Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s ~breeder~ #3 + ~address~ & ~phone~", 172, "~Breeder~ #3 & ~Address~ & ~Phone~", "~Breeder~ #3", "[j<AdditionalBreeder3FullName>\r\n<AdditionalBreeder3Address>[e,\r\n[m~Phone~]: ,[m<AdditionalBreeder3Phone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s ~breeder~ #3 + ~address~ & ~email~/~website~", 173, "~Breeder~ #3 & ~Address~ & Net", "~Breeder~ #3", "[j<AdditionalBreeder3FullName>\r\n<AdditionalBreeder3Address>[e,\r\n[m~Email~]: ,[u<AdditionalBreeder3Email>]][e,\r\n[m~Web~]: ,[u<AdditionalBreeder3Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s ~breeder~ #3 + ~phone~ & ~email~/~website~", 174, "~Breeder~ #3 & ~Phone~ & Net", "~Breeder~ #3", "[j<AdditionalBreeder3FullName>[e,\r\n[m~Phone~]: ,[m<AdditionalBreeder3Phone>]][e,\r\n[m~Email~]: ,[u<AdditionalBreeder3Email>]][e,\r\n[m~Web~]: ,[u<AdditionalBreeder3Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0x80, "the ~animal~'s ~breeder~ #3 + ~address~, ~phone~ & ~email~/~website~", 175, "~Breeder~ #3 - Full Details", "~Breeder~ #3", "[j<AdditionalBreeder3FullName>\r\n<AdditionalBreeder3Address>[e,\r\n[m~Phone~]: ,[m<AdditionalBreeder3Phone>]][e,\r\n[m~Email~]: ,[u<AdditionalBreeder3Email>]][e,\r\n[m~Web~]: ,[u<AdditionalBreeder3Website>]]]", nullptr, nullptr, nullptr, nullptr},
+    ContactRows(kBreeder3),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {0, "the names of all ~breeders~", 227, "~All~ ~Breeders~", "~BreederOrBreeders~", "<AllBreeders>", nullptr, nullptr, nullptr, nullptr},
     {0, "the names of the 'additional' ~breeders~ (that is, ~breeders~ #2 & #3)", 225, "~AdditionalBreeders~", "~AdditionalBreeders~", "<AdditionalBreeders>", nullptr, nullptr, nullptr, nullptr},
     {0x1, nullptr, -1, "Owner", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the ~animal~'s [primary] ~owner~", 17, "~Owner~", "~Owner~", "<OwnerFullName>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s [primary] ~owner~ + ~address~", 207, "~Owner~ & ~Address~", "~Owner~", "[j<OwnerFullName>\r\n<OwnerAddress>]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s [primary] ~owner~ + ~email~/~website~", 208, "~Owner~ & Net", "~Owner~", "[j<OwnerFullName>[e,\r\n[m~Email~]: ,[u<OwnerEmail>]][e,\r\n[m~Web~]: ,[u<OwnerWebsite>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s [primary] ~owner~ + ~phone~", 18, "~Owner~ & ~Phone~", "~Owner~", "[j<OwnerFullName>[e,\r\n[m~Phone~]: ,[m<OwnerPhone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s [primary] ~owner~ + ~address~ & ~phone~", 19, "~Owner~ & ~Address~ & ~Phone~", "~Owner~", "[j<OwnerFullName>\r\n<OwnerAddress>[e,\r\n[m~Phone~]: ,[m<OwnerPhone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s [primary] ~owner~ + ~address~ & ~email~/~website~", 209, "~Owner~ & ~Address~ & Net", "~Owner~", "[j<OwnerFullName>\r\n<OwnerAddress>[e,\r\n[m~Email~]: ,[u<OwnerEmail>]][e,\r\n[m~Web~]: ,[u<OwnerWebsite>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s [primary] ~owner~ + ~phone~ & ~email~/~website~", 210, "~Owner~ & ~Phone~ & Net", "~Owner~", "[j<OwnerFullName>[e,\r\n[m~Phone~]: ,[m<OwnerPhone>]][e,\r\n[m~Email~]: ,[u<OwnerEmail>]][e,\r\n[m~Web~]: ,[u<OwnerWebsite>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0x80, "the ~animal~'s [primary] ~owner~ + ~address~, ~phone~ & ~email~/~website~", 211, "~Owner~ - Full Details", "~Owner~", "[j<OwnerFullName>\r\n<OwnerAddress>[e,\r\n[m~Phone~]: ,[m<OwnerPhone>]][e,\r\n[m~Email~]: ,[u<OwnerEmail>]][e,\r\n[m~Web~]: ,[u<OwnerWebsite>]]]", nullptr, nullptr, nullptr, nullptr},
+    ContactRows(kPrimaryOwner),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the ~animal~'s ~owner~ #2", 152, "~Owner~ #2", "~Owner~ #2", "<AdditionalOwner2FullName>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s ~owner~ #2 + ~phone~", 153, "~Owner~ #2 & ~Phone~", "~Owner~ #2", "[j<AdditionalOwner2FullName>[e,\r\n[m~Phone~]: ,[m<AdditionalOwner2Phone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s ~owner~ #2 + ~address~", 154, "~Owner~ #2 & ~Address~", "~Owner~ #2", "[j<AdditionalOwner2FullName>\r\n<AdditionalOwner2Address>]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s ~owner~ #2 + ~email~/~website~", 155, "~Owner~ #2 & Net", "~Owner~ #2", "[j<AdditionalOwner2FullName>[e,\r\n[m~Email~]: ,[u<AdditionalOwner2Email>]][e,\r\n[m~Web~]: ,[u<AdditionalOwner2Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s ~owner~ #2 + ~address~ & ~phone~", 156, "~Owner~ #2 & ~Address~ & ~Phone~", "~Owner~ #2", "[j<AdditionalOwner2FullName>\r\n<AdditionalOwner2Address>[e,\r\n[m~Phone~]: ,[m<AdditionalOwner2Phone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s ~owner~ #2 + ~address~ & ~email~/~website~", 157, "~Owner~ #2 & ~Address~ & Net", "~Owner~ #2", "[j<AdditionalOwner2FullName>\r\n<AdditionalOwner2Address>[e,\r\n[m~Email~]: ,[u<AdditionalOwner2Email>]][e,\r\n[m~Web~]: ,[u<AdditionalOwner2Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s ~owner~ #2 + ~phone~ & ~email~/~website~", 158, "~Owner~ #2 & ~Phone~ & Net", "~Owner~ #2", "[j<AdditionalOwner2FullName>[e,\r\n[m~Phone~]: ,[m<AdditionalOwner2Phone>]][e,\r\n[m~Email~]: ,[u<AdditionalOwner2Email>]][e,\r\n[m~Web~]: ,[u<AdditionalOwner2Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0x80, "the ~animal~'s ~owner~ #2 + ~address~, ~phone~ & ~email~/~website~", 159, "~Owner~ #2 - Full Details", "~Owner~ #2", "[j<AdditionalOwner2FullName>\r\n<AdditionalOwner2Address>[e,\r\n[m~Phone~]: ,[m<AdditionalOwner2Phone>]][e,\r\n[m~Email~]: ,[u<AdditionalOwner2Email>]][e,\r\n[m~Web~]: ,[u<AdditionalOwner2Website>]]]", nullptr, nullptr, nullptr, nullptr},
+    ContactRows(kOwner2),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the ~animal~'s ~owner~ #3", 176, "~Owner~ #3", "~Owner~ #3", "<AdditionalOwner3FullName>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s ~owner~ #3 + ~phone~", 177, "~Owner~ #3 & ~Phone~", "~Owner~ #3", "[j<AdditionalOwner3FullName>[e,\r\n[m~Phone~]: ,[m<AdditionalOwner3Phone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s ~owner~ #3 + ~address~", 178, "~Owner~ #3 & ~Address~", "~Owner~ #3", "[j<AdditionalOwner3FullName>\r\n<AdditionalOwner3Address>]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s ~owner~ #3 + ~email~/~website~", 179, "~Owner~ #3 & Net", "~Owner~ #3", "[j<AdditionalOwner3FullName>[e,\r\n[m~Email~]: ,[u<AdditionalOwner3Email>]][e,\r\n[m~Web~]: ,[u<AdditionalOwner3Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s ~owner~ #3 + ~address~ & ~phone~", 180, "~Owner~ #3 & ~Address~ & ~Phone~", "~Owner~ #3", "[j<AdditionalOwner3FullName>\r\n<AdditionalOwner3Address>[e,\r\n[m~Phone~]: ,[m<AdditionalOwner3Phone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s ~owner~ #3 + ~address~ & ~email~/~website~", 181, "~Owner~ #3 & ~Address~ & Net", "~Owner~ #3", "[j<AdditionalOwner3FullName>\r\n<AdditionalOwner3Address>[e,\r\n[m~Email~]: ,[u<AdditionalOwner3Email>]][e,\r\n[m~Web~]: ,[u<AdditionalOwner3Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the ~animal~'s ~owner~ #3 + ~phone~ & ~email~/~website~", 182, "~Owner~ #3 & ~Phone~ & Net", "~Owner~ #3", "[j<AdditionalOwner3FullName>[e,\r\n[m~Phone~]: ,[m<AdditionalOwner3Phone>]][e,\r\n[m~Email~]: ,[u<AdditionalOwner3Email>]][e,\r\n[m~Web~]: ,[u<AdditionalOwner3Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0x80, "the ~animal~'s ~owner~ #3 + ~address~, ~phone~ & ~email~/~website~", 183, "~Owner~ #3 - Full Details", "~Owner~ #3", "[j<AdditionalOwner3FullName>\r\n<AdditionalOwner3Address>[e,\r\n[m~Phone~]: ,[m<AdditionalOwner3Phone>]][e,\r\n[m~Email~]: ,[u<AdditionalOwner3Email>]][e,\r\n[m~Web~]: ,[u<AdditionalOwner3Website>]]]", nullptr, nullptr, nullptr, nullptr},
+    ContactRows(kOwner3),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {0, "the names of all ~owners~", 228, "~All~ ~Owners~", "~OwnerOrOwners~", "<AllOwners>", nullptr, nullptr, nullptr, nullptr},
     {0, "the names of the 'additional' ~owners~ (that is, ~owners~ #2 & #3)", 226, "~AdditionalOwners~", "~AdditionalOwners~", "<AdditionalOwners>", nullptr, nullptr, nullptr, nullptr},
     {0x1, nullptr, -1, "Br/Own", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the ~animal~'s ~breeder~ & ~owner~ (output as 2 lines if they are different, or one line if the breeder is also the owner)", 230, "~Breeder~/~Owner~", "~Breeder~", "<BreederFullName>", "<BreederFullName>", "~Owner~", "<OwnerFullName>", "<OwnerFullName>"},
-    {0, "the ~animal~'s ~breeder~ & ~owner~ + ~phone~ (output as 2 lines if they are different, or one line if the breeder is also the owner)", 231, "~Breeder~/~Owner~ & ~Phone~", "~Breeder~", "[j<BreederFullName>[e,\r\n[m~Phone~]: ,[m<BreederPhone>]]]", "<BreederFullName>", "~Owner~", "[j<OwnerFullName>[e,\r\n[m~Phone~]: ,[m<OwnerPhone>]]]", "<OwnerFullName>"},
-    {0, "the ~animal~'s ~breeder~ & ~owner~ + ~address~ (output as 2 lines if they are different, or one line if the breeder is also the owner)", 217, "~Breeder~/~Owner~ & ~Address~", "~Breeder~", "[j<BreederFullName>\r\n<BreederAddress>]", "<BreederFullName>", "~Owner~", "[j<OwnerFullName>\r\n<OwnerAddress>]", "<OwnerFullName>"},
-    {0, "the ~animal~'s ~breeder~ & ~owner~ + ~email~/~website~ (output as 2 lines if they are different, or one line if the breeder is also the owner)", 218, "~Breeder~/~Owner~ & Net", "~Breeder~", "[j<BreederFullName>[e,\r\n[m~Email~]: ,[u<BreederEmail>]][e,\r\n[m~Web~]: ,[u<BreederWebsite>]]]", "<BreederFullName>", "~Owner~", "[j<OwnerFullName>[e,\r\n[m~Email~]: ,[u<OwnerEmail>]][e,\r\n[m~Web~]: ,[u<OwnerWebsite>]]]", "<OwnerFullName>"},
-    {0, "the ~animal~'s ~breeder~ & ~owner~ + ~address~ & ~phone~ (output as 2 lines if they are different, or one line if the breeder is also the owner)", 232, "~Breeder~/~Owner~ & ~Address~ & ~Phone~", "~Breeder~", "[j<BreederFullName>\r\n<BreederAddress>[e,\r\n[m~Phone~]: ,[m<BreederPhone>]]]", "<BreederFullName>", "~Owner~", "[j<OwnerFullName>\r\n<OwnerAddress>[e,\r\n[m~Phone~]: ,[m<OwnerPhone>]]]", "<OwnerFullName>"},
-    {0, "the ~animal~'s ~breeder~ & ~owner~ + ~address~ & ~email~/~website~ (output as 2 lines if they are different, or one line if the breeder is also the owner)", 219, "~Breeder~/~Owner~ & ~Address~ & Net", "~Breeder~", "[j<BreederFullName>\r\n<BreederAddress>[e,\r\n[m~Email~]: ,[u<BreederEmail>]][e,\r\n[m~Web~]: ,[u<BreederWebsite>]]]", "<BreederFullName>", "~Owner~", "[j<OwnerFullName>\r\n<OwnerAddress>[e,\r\n[m~Email~]: ,[u<OwnerEmail>]][e,\r\n[m~Web~]: ,[u<OwnerWebsite>]]]", "<OwnerFullName>"},
-    {0, "the ~animal~'s ~breeder~ & ~owner~ + ~phone~ & ~email~/~website~ (output as 2 lines if they are different, or one line if the breeder is also the owner)", 220, "~Breeder~/~Owner~ & ~Phone~ & Net", "~Breeder~", "[j<BreederFullName>[e,\r\n[m~Phone~]: ,[m<BreederPhone>]][e,\r\n[m~Email~]: ,[u<BreederEmail>]][e,\r\n[m~Web~]: ,[u<BreederWebsite>]]]", "<BreederFullName>", "~Owner~", "[j<OwnerFullName>[e,\r\n[m~Phone~]: ,[m<OwnerPhone>]][e,\r\n[m~Email~]: ,[u<OwnerEmail>]][e,\r\n[m~Web~]: ,[u<OwnerWebsite>]]]", "<OwnerFullName>"},
-    {0x80, "the ~animal~'s ~breeder~ & ~owner~ + ~address~, ~phone~ & ~email~/~website~ (output as 2 lines if they are different, or one line if the breeder is also the owner)", 221, "~Breeder~/~Owner~ - Full Details", "~Breeder~", "[j<BreederFullName>\r\n<BreederAddress>[e,\r\n[m~Phone~]: ,[m<BreederPhone>]][e,\r\n[m~Email~]: ,[u<BreederEmail>]][e,\r\n[m~Web~]: ,[u<BreederWebsite>]]]", "<BreederFullName>", "~Owner~", "[j<OwnerFullName>\r\n<OwnerAddress>[e,\r\n[m~Phone~]: ,[m<OwnerPhone>]][e,\r\n[m~Email~]: ,[u<OwnerEmail>]][e,\r\n[m~Web~]: ,[u<OwnerWebsite>]]]", "<OwnerFullName>"},
+    ContactRows(kBreederOwner),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the ~animal~'s ~breeder~ #2 & ~owner~ #2 (output as 2 lines if they are different, or one line if the breeder is also the owner)", 160, "~Breeder~/~Owner~ #2", "~Breeder~ #2", "<AdditionalBreeder2FullName>", "<AdditionalBreeder2FullName>", "~Owner~ #2", "<AdditionalOwner2FullName>", "<AdditionalOwner2FullName>"},
-    {0, "the ~animal~'s ~breeder~ #2 & ~owner~ #2 + ~phone~ (output as 2 lines if they are different, or one line if the breeder is also the owner)", 161, "~Breeder~/~Owner~ #2 & ~Phone~", "~Breeder~ #2", "[j<AdditionalBreeder2FullName>[e,\r\n[m~Phone~]: ,[m<AdditionalBreeder2Phone>]]]", "<AdditionalBreeder2FullName>", "~Owner~ #2", "[j<AdditionalOwner2FullName>[e,\r\n[m~Phone~]: ,[m<AdditionalOwner2Phone>]]]", "<AdditionalOwner2FullName>"},
-    {0, "the ~animal~'s ~breeder~ #2 & ~owner~ #2 + ~address~ (output as 2 lines if they are different, or one line if the breeder is also the owner)", 162, "~Breeder~/~Owner~ #2 & ~Address~", "~Breeder~ #2", "[j<AdditionalBreeder2FullName>\r\n<AdditionalBreeder2Address>]", "<AdditionalBreeder2FullName>", "~Owner~ #2", "[j<AdditionalOwner2FullName>\r\n<AdditionalOwner2Address>]", "<AdditionalOwner2FullName>"},
-    {0, "the ~animal~'s ~breeder~ #2 & ~owner~ #2 + ~email~/~website~ (output as 2 lines if they are different, or one line if the breeder is also the owner)", 163, "~Breeder~/~Owner~ #2 & Net", "~Breeder~ #2", "[j<AdditionalBreeder2FullName>[e,\r\n[m~Email~]: ,[u<AdditionalBreeder2Email>]][e,\r\n[m~Web~]: ,[u<AdditionalBreeder2Website>]]]", "<AdditionalBreeder2FullName>", "~Owner~ #2", "[j<AdditionalOwner2FullName>[e,\r\n[m~Email~]: ,[u<AdditionalOwner2Email>]][e,\r\n[m~Web~]: ,[u<AdditionalOwner2Website>]]]", "<AdditionalOwner2FullName>"},
-    {0, "the ~animal~'s ~breeder~ #2 & ~owner~ #2 + ~address~ & ~phone~ (output as 2 lines if they are different, or one line if the breeder is also the owner)", 164, "~Breeder~/~Owner~ #2 & ~Address~ & ~Phone~", "~Breeder~ #2", "[j<AdditionalBreeder2FullName>\r\n<AdditionalBreeder2Address>[e,\r\n[m~Phone~]: ,[m<AdditionalBreeder2Phone>]]]", "<AdditionalBreeder2FullName>", "~Owner~ #2", "[j<AdditionalOwner2FullName>\r\n<AdditionalOwner2Address>[e,\r\n[m~Phone~]: ,[m<AdditionalOwner2Phone>]]]", "<AdditionalOwner2FullName>"},
-    {0, "the ~animal~'s ~breeder~ #2 & ~owner~ #2 + ~address~ & ~email~/~website~ (output as 2 lines if they are different, or one line if the breeder is also the owner)", 165, "~Breeder~/~Owner~ #2 & ~Address~ & Net", "~Breeder~ #2", "[j<AdditionalBreeder2FullName>\r\n<AdditionalBreeder2Address>[e,\r\n[m~Email~]: ,[u<AdditionalBreeder2Email>]][e,\r\n[m~Web~]: ,[u<AdditionalBreeder2Website>]]]", "<AdditionalBreeder2FullName>", "~Owner~ #2", "[j<AdditionalOwner2FullName>\r\n<AdditionalOwner2Address>[e,\r\n[m~Email~]: ,[u<AdditionalOwner2Email>]][e,\r\n[m~Web~]: ,[u<AdditionalOwner2Website>]]]", "<AdditionalOwner2FullName>"},
-    {0, "the ~animal~'s ~breeder~ #2 & ~owner~ #2 + ~phone~ & ~email~/~website~ (output as 2 lines if they are different, or one line if the breeder is also the owner)", 166, "~Breeder~/~Owner~ #2 & ~Phone~ & Net", "~Breeder~ #2", "[j<AdditionalBreeder2FullName>[e,\r\n[m~Phone~]: ,[m<AdditionalBreeder2Phone>]][e,\r\n[m~Email~]: ,[u<AdditionalBreeder2Email>]][e,\r\n[m~Web~]: ,[u<AdditionalBreeder2Website>]]]", "<AdditionalBreeder2FullName>", "~Owner~ #2", "[j<AdditionalOwner2FullName>[e,\r\n[m~Phone~]: ,[m<AdditionalOwner2Phone>]][e,\r\n[m~Email~]: ,[u<AdditionalOwner2Email>]][e,\r\n[m~Web~]: ,[u<AdditionalOwner2Website>]]]", "<AdditionalOwner2FullName>"},
-    {0x80, "the ~animal~'s ~breeder~ #2 & ~owner~ #2 + ~address~, ~phone~ & ~email~/~website~ (output as 2 lines if they are different, or one line if the breeder is also the owner)", 167, "~Breeder~/~Owner~ #2 - Full Details", "~Breeder~ #2", "[j<AdditionalBreeder2FullName>\r\n<AdditionalBreeder2Address>[e,\r\n[m~Phone~]: ,[m<AdditionalBreeder2Phone>]][e,\r\n[m~Email~]: ,[u<AdditionalBreeder2Email>]][e,\r\n[m~Web~]: ,[u<AdditionalBreeder2Website>]]]", "<AdditionalBreeder2FullName>", "~Owner~ #2", "[j<AdditionalOwner2FullName>\r\n<AdditionalOwner2Address>[e,\r\n[m~Phone~]: ,[m<AdditionalOwner2Phone>]][e,\r\n[m~Email~]: ,[u<AdditionalOwner2Email>]][e,\r\n[m~Web~]: ,[u<AdditionalOwner2Website>]]]", "<AdditionalOwner2FullName>"},
+    ContactRows(kBreederOwner2),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the ~animal~'s ~breeder~ #3 & ~owner~ #3 (output as 2 lines if they are different, or one line if the breeder is also the owner)", 184, "~Breeder~/~Owner~ #3", "~Breeder~ #3", "<AdditionalBreeder3FullName>", "<AdditionalBreeder3FullName>", "~Owner~ #3", "<AdditionalOwner3FullName>", "<AdditionalOwner3FullName>"},
-    {0, "the ~animal~'s ~breeder~ #3 & ~owner~ #3 + ~phone~ (output as 2 lines if they are different, or one line if the breeder is also the owner)", 185, "~Breeder~/~Owner~ #3 & ~Phone~", "~Breeder~ #3", "[j<AdditionalBreeder3FullName>[e,\r\n[m~Phone~]: ,[m<AdditionalBreeder3Phone>]]]", "<AdditionalBreeder3FullName>", "~Owner~ #3", "[j<AdditionalOwner3FullName>[e,\r\n[m~Phone~]: ,[m<AdditionalOwner3Phone>]]]", "<AdditionalOwner3FullName>"},
-    {0, "the ~animal~'s ~breeder~ #3 & ~owner~ #3 + ~address~ (output as 2 lines if they are different, or one line if the breeder is also the owner)", 186, "~Breeder~/~Owner~ #3 & ~Address~", "~Breeder~ #3", "[j<AdditionalBreeder3FullName>\r\n<AdditionalBreeder3Address>]", "<AdditionalBreeder3FullName>", "~Owner~ #3", "[j<AdditionalOwner3FullName>\r\n<AdditionalOwner3Address>]", "<AdditionalOwner3FullName>"},
-    {0, "the ~animal~'s ~breeder~ #3 & ~owner~ #3 + ~email~/~website~ (output as 2 lines if they are different, or one line if the breeder is also the owner)", 187, "~Breeder~/~Owner~ #3 & Net", "~Breeder~ #3", "[j<AdditionalBreeder3FullName>[e,\r\n[m~Email~]: ,[u<AdditionalBreeder3Email>]][e,\r\n[m~Web~]: ,[u<AdditionalBreeder3Website>]]]", "<AdditionalBreeder3FullName>", "~Owner~ #3", "[j<AdditionalOwner3FullName>[e,\r\n[m~Email~]: ,[u<AdditionalOwner3Email>]][e,\r\n[m~Web~]: ,[u<AdditionalOwner3Website>]]]", "<AdditionalOwner3FullName>"},
-    {0, "the ~animal~'s ~breeder~ #3 & ~owner~ #3 + ~address~ & ~phone~ (output as 2 lines if they are different, or one line if the breeder is also the owner)", 188, "~Breeder~/~Owner~ #3 & ~Address~ & ~Phone~", "~Breeder~ #3", "[j<AdditionalBreeder3FullName>\r\n<AdditionalBreeder3Address>[e,\r\n[m~Phone~]: ,[m<AdditionalBreeder3Phone>]]]", "<AdditionalBreeder3FullName>", "~Owner~ #3", "[j<AdditionalOwner3FullName>\r\n<AdditionalOwner3Address>[e,\r\n[m~Phone~]: ,[m<AdditionalOwner3Phone>]]]", "<AdditionalOwner3FullName>"},
-    {0, "the ~animal~'s ~breeder~ #3 & ~owner~ #3 + ~address~ & ~email~/~website~ (output as 2 lines if they are different, or one line if the breeder is also the owner)", 189, "~Breeder~/~Owner~ #3 & ~Address~ & Net", "~Breeder~ #3", "[j<AdditionalBreeder3FullName>\r\n<AdditionalBreeder3Address>[e,\r\n[m~Email~]: ,[u<AdditionalBreeder3Email>]][e,\r\n[m~Web~]: ,[u<AdditionalBreeder3Website>]]]", "<AdditionalBreeder3FullName>", "~Owner~ #3", "[j<AdditionalOwner3FullName>\r\n<AdditionalOwner3Address>[e,\r\n[m~Email~]: ,[u<AdditionalOwner3Email>]][e,\r\n[m~Web~]: ,[u<AdditionalOwner3Website>]]]", "<AdditionalOwner3FullName>"},
-    {0, "the ~animal~'s ~breeder~ #3 & ~owner~ #3 + ~phone~ & ~email~/~website~ (output as 2 lines if they are different, or one line if the breeder is also the owner)", 190, "~Breeder~/~Owner~ #3 & ~Phone~ & Net", "~Breeder~ #3", "[j<AdditionalBreeder3FullName>[e,\r\n[m~Phone~]: ,[m<AdditionalBreeder3Phone>]][e,\r\n[m~Email~]: ,[u<AdditionalBreeder3Email>]][e,\r\n[m~Web~]: ,[u<AdditionalBreeder3Website>]]]", "<AdditionalBreeder3FullName>", "~Owner~ #3", "[j<AdditionalOwner3FullName>[e,\r\n[m~Phone~]: ,[m<AdditionalOwner3Phone>]][e,\r\n[m~Email~]: ,[u<AdditionalOwner3Email>]][e,\r\n[m~Web~]: ,[u<AdditionalOwner3Website>]]]", "<AdditionalOwner3FullName>"},
-    {0x80, "the ~animal~'s ~breeder~ #3 & ~owner~ #3 + ~address~, ~phone~ & ~email~/~website~ (output as 2 lines if they are different, or one line if the breeder is also the owner)", 191, "~Breeder~/~Owner~ #3 - Full Details", "~Breeder~ #3", "[j<AdditionalBreeder3FullName>\r\n<AdditionalBreeder3Address>[e,\r\n[m~Phone~]: ,[m<AdditionalBreeder3Phone>]][e,\r\n[m~Email~]: ,[u<AdditionalBreeder3Email>]][e,\r\n[m~Web~]: ,[u<AdditionalBreeder3Website>]]]", "<AdditionalBreeder3FullName>", "~Owner~ #3", "[j<AdditionalOwner3FullName>\r\n<AdditionalOwner3Address>[e,\r\n[m~Phone~]: ,[m<AdditionalOwner3Phone>]][e,\r\n[m~Email~]: ,[u<AdditionalOwner3Email>]][e,\r\n[m~Web~]: ,[u<AdditionalOwner3Website>]]]", "<AdditionalOwner3FullName>"},
+    ContactRows(kBreederOwner3),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {0, "the ~animal~'s ~breeders~ & ~owners~", 229, "~All~ ~Breeders~/~Owners~", "~BreederOrBreeders~", "<AllBreeders>", "<AllBreeders>", "~OwnerOrOwners~", "<AllOwners>", "<AllOwners>"},
     {0x1, nullptr, -1, "Health/Genetics", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -170,35 +254,7 @@ const SSubjectOptionRow kAnimalRows[] = {
     {0, "the ~animal~'s '~computed~' ~phenotype~ & ~carriedtraits~", 35, "~Computed~ ~Phenotype~ & ~CarriedTraits~", "~Phenotype~ & ~CarriedTraits~", "<PhenotypeWithCarriedTraits>", nullptr, nullptr, nullptr, nullptr},
     {0, "the ~animal~'s '~computed~' ~carriedtraits~", 36, "~Computed~ ~CarriedTraits~", "~CarriedTraits~", "<CarriedTraits>", nullptr, nullptr, nullptr, nullptr},
     {0x1, nullptr, -1, "User", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined text field #1", 11, "<User1,name>", "<User1,name>", "<User1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined text field #2", 12, "<User2,name>", "<User2,name>", "<User2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined text field #3", 13, "<User3,name>", "<User3,name>", "<User3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined text field #4", 234, "<User4,name>", "<User4,name>", "<User4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined text field #5", 235, "<User5,name>", "<User5,name>", "<User5>", nullptr, nullptr, nullptr, nullptr},
-    {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined date field #1", 236, "<UserDate1,name>", "<UserDate1,name>", "<UserDate1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined date field #2", 237, "<UserDate2,name>", "<UserDate2,name>", "<UserDate2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined date field #3", 238, "<UserDate3,name>", "<UserDate3,name>", "<UserDate3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined date field #4", 239, "<UserDate4,name>", "<UserDate4,name>", "<UserDate4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined date field #5", 240, "<UserDate5,name>", "<UserDate5,name>", "<UserDate5>", nullptr, nullptr, nullptr, nullptr},
-    {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined flag field #1", 241, "<UserFlag1,name>", "<UserFlag1,name>", "<UserFlag1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined flag field #2", 242, "<UserFlag2,name>", "<UserFlag2,name>", "<UserFlag2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined flag field #3", 243, "<UserFlag3,name>", "<UserFlag3,name>", "<UserFlag3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined flag field #4", 244, "<UserFlag4,name>", "<UserFlag4,name>", "<UserFlag4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined flag field #5", 245, "<UserFlag5,name>", "<UserFlag5,name>", "<UserFlag5>", nullptr, nullptr, nullptr, nullptr},
-    {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined currency field #1", 246, "<UserCurrency1,name>", "<UserCurrency1,name>", "<UserCurrency1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined currency field #2", 247, "<UserCurrency2,name>", "<UserCurrency2,name>", "<UserCurrency2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined currency field #3", 248, "<UserCurrency3,name>", "<UserCurrency3,name>", "<UserCurrency3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined currency field #4", 249, "<UserCurrency4,name>", "<UserCurrency4,name>", "<UserCurrency4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined currency field #5", 250, "<UserCurrency5,name>", "<UserCurrency5,name>", "<UserCurrency5>", nullptr, nullptr, nullptr, nullptr},
-    {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined count field #1", 251, "<UserCount1,name>", "<UserCount1,name>", "<UserCount1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined count field #2", 252, "<UserCount2,name>", "<UserCount2,name>", "<UserCount2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined count field #3", 253, "<UserCount3,name>", "<UserCount3,name>", "<UserCount3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined count field #4", 254, "<UserCount4,name>", "<UserCount4,name>", "<UserCount4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "user defined count field #5", 255, "<UserCount5,name>", "<UserCount5,name>", "<UserCount5>", nullptr, nullptr, nullptr, nullptr},
+    UserFieldRows(),
 };
 
 const SSubjectOptionRow kLitterRows[] = {
@@ -312,92 +368,29 @@ const SSubjectOptionRow kLitterRows[] = {
     {0, "the ~brandmark~ of the parents", 24, "~BrandMark~", "~BrandMark~", "<%sBrandMark>", nullptr, nullptr, nullptr, nullptr},
     {0x1, nullptr, -1, "Breeder", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the parents' [primary] ~breeder~", 209, "~Breeder~", "~Breeder~", "<%sBreederFullName>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' [primary] ~breeder~ + ~phone~", 210, "~Breeder~ & ~Phone~", "~Breeder~", "[j<%sBreederFullName>[e,\r\n[m~Phone~]: ,[m<%sBreederPhone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' [primary] ~breeder~ + ~address~", 211, "~Breeder~ & ~Address~", "~Breeder~", "[j<%sBreederFullName>\r\n<%sBreederAddress>]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' [primary] ~breeder~ + ~email~/~website~", 212, "~Breeder~ & Net", "~Breeder~", "[j<%sBreederFullName>[e,\r\n[m~Email~]: ,[u<%sBreederEmail>]][e,\r\n[m~Web~]: ,[u<%sBreederWebsite>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' [primary] ~breeder~ + ~address~ & ~phone~", 213, "~Breeder~ & ~Address~ & ~Phone~", "~Breeder~", "[j<%sBreederFullName>\r\n<%sBreederAddress>[e,\r\n[m~Phone~]: ,[m<%sBreederPhone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' [primary] ~breeder~ + ~address~ & ~email~/~website~", 214, "~Breeder~ & ~Address~ & Net", "~Breeder~", "[j<%sBreederFullName>\r\n<%sBreederAddress>[e,\r\n[m~Email~]: ,[u<%sBreederEmail>]][e,\r\n[m~Web~]: ,[u<%sBreederWebsite>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' [primary] ~breeder~ + ~phone~ & ~email~/~website~", 215, "~Breeder~ & ~Phone~ & Net", "~Breeder~", "[j<%sBreederFullName>[e,\r\n[m~Phone~]: ,[m<%sBreederPhone>]][e,\r\n[m~Email~]: ,[u<%sBreederEmail>]][e,\r\n[m~Web~]: ,[u<%sBreederWebsite>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0x80, "the parents' [primary] ~breeder~ + ~address~, ~phone~ & ~email~/~website~", 216, "~Breeder~ - Full Details", "~Breeder~", "[j<%sBreederFullName>\r\n<%sBreederAddress>[e,\r\n[m~Phone~]: ,[m<%sBreederPhone>]][e,\r\n[m~Email~]: ,[u<%sBreederEmail>]][e,\r\n[m~Web~]: ,[u<%sBreederWebsite>]]]", nullptr, nullptr, nullptr, nullptr},
+    ContactRows(kPrimaryBreeder),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the parents' ~breeder~ #2", 144, "~Breeder~ #2", "~Breeder~ #2", "<%sAdditionalBreeder2FullName>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~breeder~ #2 + ~phone~", 145, "~Breeder~ #2 & ~Phone~", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder2Phone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~breeder~ #2 + ~address~", 146, "~Breeder~ #2 & ~Address~", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>\r\n<%sAdditionalBreeder2Address>]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~breeder~ #2 + ~email~/~website~", 147, "~Breeder~ #2 & Net", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>[e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder2Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~breeder~ #2 + ~address~ & ~phone~", 148, "~Breeder~ #2 & ~Address~ & ~Phone~", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>\r\n<%sAdditionalBreeder2Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder2Phone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~breeder~ #2 + ~address~ & ~email~/~website~", 149, "~Breeder~ #2 & ~Address~ & Net", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>\r\n<%sAdditionalBreeder2Address>[e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder2Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~breeder~ #2 + ~phone~ & ~email~/~website~", 150, "~Breeder~ #2 & ~Phone~ & Net", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder2Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder2Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0x80, "the parents' ~breeder~ #2 + ~address~, ~phone~ & ~email~/~website~", 151, "~Breeder~ #2 - Full Details", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>\r\n<%sAdditionalBreeder2Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder2Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder2Website>]]]", nullptr, nullptr, nullptr, nullptr},
+    ContactRows(kBreeder2),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the parents' ~breeder~ #3", 168, "~Breeder~ #3", "~Breeder~ #3", "<%sAdditionalBreeder3FullName>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~breeder~ #3 + ~phone~", 169, "~Breeder~ #3 & ~Phone~", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder3Phone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~breeder~ #3 + ~address~", 170, "~Breeder~ #3 & ~Address~", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>\r\n<%sAdditionalBreeder3Address>]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~breeder~ #3 + ~email~/~website~", 171, "~Breeder~ #3 & Net", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>[e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder3Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~breeder~ #3 + ~address~ & ~phone~", 172, "~Breeder~ #3 & ~Address~ & ~Phone~", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>\r\n<%sAdditionalBreeder3Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder3Phone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~breeder~ #3 + ~address~ & ~email~/~website~", 173, "~Breeder~ #3 & ~Address~ & Net", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>\r\n<%sAdditionalBreeder3Address>[e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder3Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~breeder~ #3 + ~phone~ & ~email~/~website~", 174, "~Breeder~ #3 & ~Phone~ & Net", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder3Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder3Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0x80, "the parents' ~breeder~ #3 + ~address~, ~phone~ & ~email~/~website~", 175, "~Breeder~ #3 - Full Details", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>\r\n<%sAdditionalBreeder3Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder3Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder3Website>]]]", nullptr, nullptr, nullptr, nullptr},
+    ContactRows(kBreeder3),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {0, "the names of all ~breeders~", 226, "~All~ ~Breeders~", "~BreederOrBreeders~", "<%sAllBreeders>", nullptr, nullptr, nullptr, nullptr},
     {0x1, nullptr, -1, "Owner", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the parents' [primary] ~owner~", 201, "~Owner~", "~Owner~", "<%sOwnerFullName>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' [primary] ~owner~ + ~address~", 203, "~Owner~ & ~Address~", "~Owner~", "[j<%sOwnerFullName>\r\n<%sOwnerAddress>]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' [primary] ~owner~ + ~email~/~website~", 204, "~Owner~ & Net", "~Owner~", "[j<%sOwnerFullName>[e,\r\n[m~Email~]: ,[u<%sOwnerEmail>]][e,\r\n[m~Web~]: ,[u<%sOwnerWebsite>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' [primary] ~owner~ + ~phone~", 202, "~Owner~ & ~Phone~", "~Owner~", "[j<%sOwnerFullName>[e,\r\n[m~Phone~]: ,[m<%sOwnerPhone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' [primary] ~owner~ + ~address~ & ~phone~", 205, "~Owner~ & ~Address~ & ~Phone~", "~Owner~", "[j<%sOwnerFullName>\r\n<%sOwnerAddress>[e,\r\n[m~Phone~]: ,[m<%sOwnerPhone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' [primary] ~owner~ + ~address~ & ~email~/~website~", 206, "~Owner~ & ~Address~ & Net", "~Owner~", "[j<%sOwnerFullName>\r\n<%sOwnerAddress>[e,\r\n[m~Email~]: ,[u<%sOwnerEmail>]][e,\r\n[m~Web~]: ,[u<%sOwnerWebsite>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' [primary] ~owner~ + ~phone~ & ~email~/~website~", 207, "~Owner~ & ~Phone~ & Net", "~Owner~", "[j<%sOwnerFullName>[e,\r\n[m~Phone~]: ,[m<%sOwnerPhone>]][e,\r\n[m~Email~]: ,[u<%sOwnerEmail>]][e,\r\n[m~Web~]: ,[u<%sOwnerWebsite>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0x80, "the parents' [primary] ~owner~ + ~address~, ~phone~ & ~email~/~website~", 208, "~Owner~ - Full Details", "~Owner~", "[j<%sOwnerFullName>\r\n<%sOwnerAddress>[e,\r\n[m~Phone~]: ,[m<%sOwnerPhone>]][e,\r\n[m~Email~]: ,[u<%sOwnerEmail>]][e,\r\n[m~Web~]: ,[u<%sOwnerWebsite>]]]", nullptr, nullptr, nullptr, nullptr},
+    ContactRows(kPrimaryOwner),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the parents' ~owner~ #2", 152, "~Owner~ #2", "~Owner~ #2", "<%sAdditionalOwner2FullName>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~owner~ #2 + ~phone~", 153, "~Owner~ #2 & ~Phone~", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner2Phone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~owner~ #2 + ~address~", 154, "~Owner~ #2 & ~Address~", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>\r\n<%sAdditionalOwner2Address>]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~owner~ #2 + ~email~/~website~", 155, "~Owner~ #2 & Net", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>[e,\r\n[m~Email~]: ,[u<%sAdditionalOwner2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner2Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~owner~ #2 + ~address~ & ~phone~", 156, "~Owner~ #2 & ~Address~ & ~Phone~", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>\r\n<%sAdditionalOwner2Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner2Phone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~owner~ #2 + ~address~ & ~email~/~website~", 157, "~Owner~ #2 & ~Address~ & Net", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>\r\n<%sAdditionalOwner2Address>[e,\r\n[m~Email~]: ,[u<%sAdditionalOwner2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner2Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~owner~ #2 + ~phone~ & ~email~/~website~", 158, "~Owner~ #2 & ~Phone~ & Net", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner2Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalOwner2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner2Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0x80, "the parents' ~owner~ #2 + ~address~, ~phone~ & ~email~/~website~", 159, "~Owner~ #2 - Full Details", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>\r\n<%sAdditionalOwner2Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner2Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalOwner2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner2Website>]]]", nullptr, nullptr, nullptr, nullptr},
+    ContactRows(kOwner2),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the parents' ~owner~ #3", 176, "~Owner~ #3", "~Owner~ #3", "<%sAdditionalOwner3FullName>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~owner~ #3 + ~phone~", 177, "~Owner~ #3 & ~Phone~", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner3Phone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~owner~ #3 + ~address~", 178, "~Owner~ #3 & ~Address~", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>\r\n<%sAdditionalOwner3Address>]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~owner~ #3 + ~email~/~website~", 179, "~Owner~ #3 & Net", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>[e,\r\n[m~Email~]: ,[u<%sAdditionalOwner3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner3Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~owner~ #3 + ~address~ & ~phone~", 180, "~Owner~ #3 & ~Address~ & ~Phone~", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>\r\n<%sAdditionalOwner3Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner3Phone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~owner~ #3 + ~address~ & ~email~/~website~", 181, "~Owner~ #3 & ~Address~ & Net", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>\r\n<%sAdditionalOwner3Address>[e,\r\n[m~Email~]: ,[u<%sAdditionalOwner3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner3Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~owner~ #3 + ~phone~ & ~email~/~website~", 182, "~Owner~ #3 & ~Phone~ & Net", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner3Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalOwner3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner3Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0x80, "the parents' ~owner~ #3 + ~address~, ~phone~ & ~email~/~website~", 183, "~Owner~ #3 - Full Details", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>\r\n<%sAdditionalOwner3Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner3Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalOwner3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner3Website>]]]", nullptr, nullptr, nullptr, nullptr},
+    ContactRows(kOwner3),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {0, "the names of all ~owners~", 228, "~All~ ~Owners~", "~OwnerOrOwners~", "<%sAllOwners>", nullptr, nullptr, nullptr, nullptr},
     {0x1, nullptr, -1, "Br/Own", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the parents' ~breeder~ & ~owner~", 217, "~Breeder~/~Owner~", "~Breeder~", "<%sBreederFullName>", "<%sBreederFullName>", "~Owner~", "<%sOwnerFullName>", "<%sOwnerFullName>"},
-    {0, "the parents' ~breeder~ & ~owner~ + ~phone~", 218, "~Breeder~/~Owner~ & ~Phone~", "~Breeder~", "[j<%sBreederFullName>[e,\r\n[m~Phone~]: ,[m<%sBreederPhone>]]]", "<%sBreederFullName>", "~Owner~", "[j<%sOwnerFullName>[e,\r\n[m~Phone~]: ,[m<%sOwnerPhone>]]]", "<%sOwnerFullName>"},
-    {0, "the parents' ~breeder~ & ~owner~ + ~address~", 219, "~Breeder~/~Owner~ & ~Address~", "~Breeder~", "[j<%sBreederFullName>\r\n<%sBreederAddress>]", "<%sBreederFullName>", "~Owner~", "[j<%sOwnerFullName>\r\n<%sOwnerAddress>]", "<%sOwnerFullName>"},
-    {0, "the parents' ~breeder~ & ~owner~ + ~email~/~website~", 220, "~Breeder~/~Owner~ & Net", "~Breeder~", "[j<%sBreederFullName>[e,\r\n[m~Email~]: ,[u<%sBreederEmail>]][e,\r\n[m~Web~]: ,[u<%sBreederWebsite>]]]", "<%sBreederFullName>", "~Owner~", "[j<%sOwnerFullName>[e,\r\n[m~Email~]: ,[u<%sOwnerEmail>]][e,\r\n[m~Web~]: ,[u<%sOwnerWebsite>]]]", "<%sOwnerFullName>"},
-    {0, "the parents' ~breeder~ & ~owner~ + ~address~ & ~phone~", 221, "~Breeder~/~Owner~ & ~Address~ & ~Phone~", "~Breeder~", "[j<%sBreederFullName>\r\n<%sBreederAddress>[e,\r\n[m~Phone~]: ,[m<%sBreederPhone>]]]", "<%sBreederFullName>", "~Owner~", "[j<%sOwnerFullName>\r\n<%sOwnerAddress>[e,\r\n[m~Phone~]: ,[m<%sOwnerPhone>]]]", "<%sOwnerFullName>"},
-    {0, "the parents' ~breeder~ & ~owner~ + ~address~ & ~email~/~website~", 222, "~Breeder~/~Owner~ & ~Address~ & Net", "~Breeder~", "[j<%sBreederFullName>\r\n<%sBreederAddress>[e,\r\n[m~Email~]: ,[u<%sBreederEmail>]][e,\r\n[m~Web~]: ,[u<%sBreederWebsite>]]]", "<%sBreederFullName>", "~Owner~", "[j<%sOwnerFullName>\r\n<%sOwnerAddress>[e,\r\n[m~Email~]: ,[u<%sOwnerEmail>]][e,\r\n[m~Web~]: ,[u<%sOwnerWebsite>]]]", "<%sOwnerFullName>"},
-    {0, "the parents' ~breeder~ & ~owner~ + ~phone~ & ~email~/~website~", 223, "~Breeder~/~Owner~ & ~Phone~ & Net", "~Breeder~", "[j<%sBreederFullName>[e,\r\n[m~Phone~]: ,[m<%sBreederPhone>]][e,\r\n[m~Email~]: ,[u<%sBreederEmail>]][e,\r\n[m~Web~]: ,[u<%sBreederWebsite>]]]", "<%sBreederFullName>", "~Owner~", "[j<%sOwnerFullName>[e,\r\n[m~Phone~]: ,[m<%sOwnerPhone>]][e,\r\n[m~Email~]: ,[u<%sOwnerEmail>]][e,\r\n[m~Web~]: ,[u<%sOwnerWebsite>]]]", "<%sOwnerFullName>"},
-    {0x80, "the parents' ~breeder~ & ~owner~ + ~address~, ~phone~ & ~email~/~website~", 224, "~Breeder~/~Owner~ - Full Details", "~Breeder~", "[j<%sBreederFullName>\r\n<%sBreederAddress>[e,\r\n[m~Phone~]: ,[m<%sBreederPhone>]][e,\r\n[m~Email~]: ,[u<%sBreederEmail>]][e,\r\n[m~Web~]: ,[u<%sBreederWebsite>]]]", "<%sBreederFullName>", "~Owner~", "[j<%sOwnerFullName>\r\n<%sOwnerAddress>[e,\r\n[m~Phone~]: ,[m<%sOwnerPhone>]][e,\r\n[m~Email~]: ,[u<%sOwnerEmail>]][e,\r\n[m~Web~]: ,[u<%sOwnerWebsite>]]]", "<%sOwnerFullName>"},
+    ContactRows(kBreederOwner),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the parents' ~breeder~ #2 & ~owner~ #2", 160, "~Breeder~/~Owner~ #2", "~Breeder~ #2", "<%sAdditionalBreeder2FullName>", "<%sAdditionalBreeder2FullName>", "~Owner~ #2", "<%sAdditionalOwner2FullName>", "<%sAdditionalOwner2FullName>"},
-    {0, "the parents' ~breeder~ #2 & ~owner~ #2 + ~phone~", 161, "~Breeder~/~Owner~ #2 & ~Phone~", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder2Phone>]]]", "<%sAdditionalBreeder2FullName>", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner2Phone>]]]", "<%sAdditionalOwner2FullName>"},
-    {0, "the parents' ~breeder~ #2 & ~owner~ #2 + ~address~", 162, "~Breeder~/~Owner~ #2 & ~Address~", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>\r\n<%sAdditionalBreeder2Address>]", "<%sAdditionalBreeder2FullName>", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>\r\n<%sAdditionalOwner2Address>]", "<%sAdditionalOwner2FullName>"},
-    {0, "the parents' ~breeder~ #2 & ~owner~ #2 + ~email~/~website~", 163, "~Breeder~/~Owner~ #2 & Net", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>[e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder2Website>]]]", "<%sAdditionalBreeder2FullName>", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>[e,\r\n[m~Email~]: ,[u<%sAdditionalOwner2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner2Website>]]]", "<%sAdditionalOwner2FullName>"},
-    {0, "the parents' ~breeder~ #2 & ~owner~ #2 + ~address~ & ~phone~", 164, "~Breeder~/~Owner~ #2 & ~Address~ & ~Phone~", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>\r\n<%sAdditionalBreeder2Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder2Phone>]]]", "<%sAdditionalBreeder2FullName>", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>\r\n<%sAdditionalOwner2Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner2Phone>]]]", "<%sAdditionalOwner2FullName>"},
-    {0, "the parents' ~breeder~ #2 & ~owner~ #2 + ~address~ & ~email~/~website~", 165, "~Breeder~/~Owner~ #2 & ~Address~ & Net", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>\r\n<%sAdditionalBreeder2Address>[e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder2Website>]]]", "<%sAdditionalBreeder2FullName>", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>\r\n<%sAdditionalOwner2Address>[e,\r\n[m~Email~]: ,[u<%sAdditionalOwner2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner2Website>]]]", "<%sAdditionalOwner2FullName>"},
-    {0, "the parents' ~breeder~ #2 & ~owner~ #2 + ~phone~ & ~email~/~website~", 166, "~Breeder~/~Owner~ #2 & ~Phone~ & Net", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder2Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder2Website>]]]", "<%sAdditionalBreeder2FullName>", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner2Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalOwner2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner2Website>]]]", "<%sAdditionalOwner2FullName>"},
-    {0x80, "the parents' ~breeder~ #2 & ~owner~ #2 + ~address~, ~phone~ & ~email~/~website~", 167, "~Breeder~/~Owner~ #2 - Full Details", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>\r\n<%sAdditionalBreeder2Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder2Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder2Website>]]]", "<%sAdditionalBreeder2FullName>", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>\r\n<%sAdditionalOwner2Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner2Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalOwner2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner2Website>]]]", "<%sAdditionalOwner2FullName>"},
+    ContactRows(kBreederOwner2),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the parents' ~breeder~ #3 & ~owner~ #3", 184, "~Breeder~/~Owner~ #3", "~Breeder~ #3", "<%sAdditionalBreeder3FullName>", "<%sAdditionalBreeder3FullName>", "~Owner~ #3", "<%sAdditionalOwner3FullName>", "<%sAdditionalOwner3FullName>"},
-    {0, "the parents' ~breeder~ #3 & ~owner~ #3 + ~phone~", 185, "~Breeder~/~Owner~ #3 & ~Phone~", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder3Phone>]]]", "<%sAdditionalBreeder3FullName>", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner3Phone>]]]", "<%sAdditionalOwner3FullName>"},
-    {0, "the parents' ~breeder~ #3 & ~owner~ #3 + ~address~", 186, "~Breeder~/~Owner~ #3 & ~Address~", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>\r\n<%sAdditionalBreeder3Address>]", "<%sAdditionalBreeder3FullName>", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>\r\n<%sAdditionalOwner3Address>]", "<%sAdditionalOwner3FullName>"},
-    {0, "the parents' ~breeder~ #3 & ~owner~ #3 + ~email~/~website~", 187, "~Breeder~/~Owner~ #3 & Net", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>[e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder3Website>]]]", "<%sAdditionalBreeder3FullName>", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>[e,\r\n[m~Email~]: ,[u<%sAdditionalOwner3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner3Website>]]]", "<%sAdditionalOwner3FullName>"},
-    {0, "the parents' ~breeder~ #3 & ~owner~ #3 + ~address~ & ~phone~", 188, "~Breeder~/~Owner~ #3 & ~Address~ & ~Phone~", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>\r\n<%sAdditionalBreeder3Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder3Phone>]]]", "<%sAdditionalBreeder3FullName>", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>\r\n<%sAdditionalOwner3Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner3Phone>]]]", "<%sAdditionalOwner3FullName>"},
-    {0, "the parents' ~breeder~ #3 & ~owner~ #3 + ~address~ & ~email~/~website~", 189, "~Breeder~/~Owner~ #3 & ~Address~ & Net", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>\r\n<%sAdditionalBreeder3Address>[e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder3Website>]]]", "<%sAdditionalBreeder3FullName>", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>\r\n<%sAdditionalOwner3Address>[e,\r\n[m~Email~]: ,[u<%sAdditionalOwner3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner3Website>]]]", "<%sAdditionalOwner3FullName>"},
-    {0, "the parents' ~breeder~ #3 & ~owner~ #3 + ~phone~ & ~email~/~website~", 190, "~Breeder~/~Owner~ #3 & ~Phone~ & Net", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder3Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder3Website>]]]", "<%sAdditionalBreeder3FullName>", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner3Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalOwner3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner3Website>]]]", "<%sAdditionalOwner3FullName>"},
-    {0x80, "the parents' ~breeder~ #3 & ~owner~ #3 + ~address~, ~phone~ & ~email~/~website~", 191, "~Breeder~/~Owner~ #3 - Full Details", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>\r\n<%sAdditionalBreeder3Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder3Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder3Website>]]]", "<%sAdditionalBreeder3FullName>", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>\r\n<%sAdditionalOwner3Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner3Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalOwner3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner3Website>]]]", "<%sAdditionalOwner3FullName>"},
+    ContactRows(kBreederOwner3),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {0, "the parents' ~breeders~ & ~owners~", 229, "~All~ ~Breeders~/~Owners~", "~BreederOrBreeders~", "<%sAllBreeders>", "<%sAllBreeders>", "~OwnerOrOwners~", "<%sAllOwners>", "<%sAllOwners>"},
     {0x1, nullptr, -1, "Health/Genetics", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -427,35 +420,7 @@ const SSubjectOptionRow kLitterRows[] = {
     {0, "the '~computed~' ~phenotype~ & ~carriedtraits~ of the parents", 33, "~Computed~ ~Phenotype~ & ~CarriedTraits~", "~Phenotype~ & ~CarriedTraits~", "<%sPhenotypeWithCarriedTraits>", nullptr, nullptr, nullptr, nullptr},
     {0, "the '~computed~' ~carriedtraits~ of the parents", 34, "~Computed~ ~CarriedTraits~", "~CarriedTraits~", "<%sCarriedTraits>", nullptr, nullptr, nullptr, nullptr},
     {0x1, nullptr, -1, "User", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined text field #1", 10, "<User1,name>", "<User1,name>", "<User1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined text field #2", 11, "<User2,name>", "<User2,name>", "<User2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined text field #3", 12, "<User3,name>", "<User3,name>", "<User3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined text field #4", 234, "<User4,name>", "<User4,name>", "<User4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined text field #5", 235, "<User5,name>", "<User5,name>", "<User5>", nullptr, nullptr, nullptr, nullptr},
-    {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined date field #1", 236, "<UserDate1,name>", "<UserDate1,name>", "<UserDate1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined date field #2", 237, "<UserDate2,name>", "<UserDate2,name>", "<UserDate2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined date field #3", 238, "<UserDate3,name>", "<UserDate3,name>", "<UserDate3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined date field #4", 239, "<UserDate4,name>", "<UserDate4,name>", "<UserDate4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined date field #5", 240, "<UserDate5,name>", "<UserDate5,name>", "<UserDate5>", nullptr, nullptr, nullptr, nullptr},
-    {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined flag field #1", 241, "<UserFlag1,name>", "<UserFlag1,name>", "<UserFlag1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined flag field #2", 242, "<UserFlag2,name>", "<UserFlag2,name>", "<UserFlag2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined flag field #3", 243, "<UserFlag3,name>", "<UserFlag3,name>", "<UserFlag3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined flag field #4", 244, "<UserFlag4,name>", "<UserFlag4,name>", "<UserFlag4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined flag field #5", 245, "<UserFlag5,name>", "<UserFlag5,name>", "<UserFlag5>", nullptr, nullptr, nullptr, nullptr},
-    {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined currency field #1", 246, "<UserCurrency1,name>", "<UserCurrency1,name>", "<UserCurrency1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined currency field #2", 247, "<UserCurrency2,name>", "<UserCurrency2,name>", "<UserCurrency2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined currency field #3", 248, "<UserCurrency3,name>", "<UserCurrency3,name>", "<UserCurrency3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined currency field #4", 249, "<UserCurrency4,name>", "<UserCurrency4,name>", "<UserCurrency4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined currency field #5", 250, "<UserCurrency5,name>", "<UserCurrency5,name>", "<UserCurrency5>", nullptr, nullptr, nullptr, nullptr},
-    {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined count field #1", 251, "<UserCount1,name>", "<UserCount1,name>", "<UserCount1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined count field #2", 252, "<UserCount2,name>", "<UserCount2,name>", "<UserCount2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined count field #3", 253, "<UserCount3,name>", "<UserCount3,name>", "<UserCount3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined count field #4", 254, "<UserCount4,name>", "<UserCount4,name>", "<UserCount4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined count field #5", 255, "<UserCount5,name>", "<UserCount5,name>", "<UserCount5>", nullptr, nullptr, nullptr, nullptr},
+    UserFieldRows(),
 };
 
 const SSubjectOptionRow kTrialMatingRows[] = {
@@ -510,94 +475,31 @@ const SSubjectOptionRow kTrialMatingRows[] = {
     {0, "the ~Expected~ ~Litter~ ~Phenotypes~ & ~CarriedTraits~", 24, "~Expected~ ~Litter~ ~Phenotypes~ & ~CarriedTraits~", "~Expected~ ~Phenotypes~ & ~CarriedTraits~", "<ExpectedOffspring,3,2>", nullptr, nullptr, nullptr, nullptr},
     {0x1, nullptr, -1, "Breeder", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the parents' [primary] ~breeder~", 14, "~Breeder~", "~Breeder~", "<%sBreederFullName>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' [primary] ~breeder~ + ~phone~", 15, "~Breeder~ & ~Phone~", "~Breeder~", "[j<%sBreederFullName>[e,\r\n[m~Phone~]: ,[m<%sBreederPhone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' [primary] ~breeder~ + ~address~", 212, "~Breeder~ & ~Address~", "~Breeder~", "[j<%sBreederFullName>\r\n<%sBreederAddress>]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' [primary] ~breeder~ + ~email~/~website~", 213, "~Breeder~ & Net", "~Breeder~", "[j<%sBreederFullName>[e,\r\n[m~Email~]: ,[u<%sBreederEmail>]][e,\r\n[m~Web~]: ,[u<%sBreederWebsite>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' [primary] ~breeder~ + ~address~ & ~phone~", 16, "~Breeder~ & ~Address~ & ~Phone~", "~Breeder~", "[j<%sBreederFullName>\r\n<%sBreederAddress>[e,\r\n[m~Phone~]: ,[m<%sBreederPhone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' [primary] ~breeder~ + ~address~ & ~email~/~website~", 214, "~Breeder~ & ~Address~ & Net", "~Breeder~", "[j<%sBreederFullName>\r\n<%sBreederAddress>[e,\r\n[m~Email~]: ,[u<%sBreederEmail>]][e,\r\n[m~Web~]: ,[u<%sBreederWebsite>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' [primary] ~breeder~ + ~phone~ & ~email~/~website~", 215, "~Breeder~ & ~Phone~ & Net", "~Breeder~", "[j<%sBreederFullName>[e,\r\n[m~Phone~]: ,[m<%sBreederPhone>]][e,\r\n[m~Email~]: ,[u<%sBreederEmail>]][e,\r\n[m~Web~]: ,[u<%sBreederWebsite>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0x80, "the parents' [primary] ~breeder~ + ~address~, ~phone~ & ~email~/~website~", 216, "~Breeder~ - Full Details", "~Breeder~", "[j<%sBreederFullName>\r\n<%sBreederAddress>[e,\r\n[m~Phone~]: ,[m<%sBreederPhone>]][e,\r\n[m~Email~]: ,[u<%sBreederEmail>]][e,\r\n[m~Web~]: ,[u<%sBreederWebsite>]]]", nullptr, nullptr, nullptr, nullptr},
+    ContactRows(kPrimaryBreeder),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the parents' ~breeder~ #2", 144, "~Breeder~ #2", "~Breeder~ #2", "<%sAdditionalBreeder2FullName>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~breeder~ #2 + ~phone~", 145, "~Breeder~ #2 & ~Phone~", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder2Phone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~breeder~ #2 + ~address~", 146, "~Breeder~ #2 & ~Address~", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>\r\n<%sAdditionalBreeder2Address>]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~breeder~ #2 + ~email~/~website~", 147, "~Breeder~ #2 & Net", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>[e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder2Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~breeder~ #2 + ~address~ & ~phone~", 148, "~Breeder~ #2 & ~Address~ & ~Phone~", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>\r\n<%sAdditionalBreeder2Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder2Phone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~breeder~ #2 + ~address~ & ~email~/~website~", 149, "~Breeder~ #2 & ~Address~ & Net", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>\r\n<%sAdditionalBreeder2Address>[e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder2Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~breeder~ #2 + ~phone~ & ~email~/~website~", 150, "~Breeder~ #2 & ~Phone~ & Net", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder2Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder2Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0x80, "the parents' ~breeder~ #2 + ~address~, ~phone~ & ~email~/~website~", 151, "~Breeder~ #2 - Full Details", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>\r\n<%sAdditionalBreeder2Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder2Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder2Website>]]]", nullptr, nullptr, nullptr, nullptr},
+    ContactRows(kBreeder2),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the parents' ~breeder~ #3", 168, "~Breeder~ #3", "~Breeder~ #3", "<%sAdditionalBreeder3FullName>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~breeder~ #3 + ~phone~", 169, "~Breeder~ #3 & ~Phone~", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder3Phone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~breeder~ #3 + ~address~", 170, "~Breeder~ #3 & ~Address~", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>\r\n<%sAdditionalBreeder3Address>]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~breeder~ #3 + ~email~/~website~", 171, "~Breeder~ #3 & Net", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>[e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder3Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~breeder~ #3 + ~address~ & ~phone~", 172, "~Breeder~ #3 & ~Address~ & ~Phone~", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>\r\n<%sAdditionalBreeder3Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder3Phone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~breeder~ #3 + ~address~ & ~email~/~website~", 173, "~Breeder~ #3 & ~Address~ & Net", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>\r\n<%sAdditionalBreeder3Address>[e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder3Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~breeder~ #3 + ~phone~ & ~email~/~website~", 174, "~Breeder~ #3 & ~Phone~ & Net", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder3Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder3Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0x80, "the parents' ~breeder~ #3 + ~address~, ~phone~ & ~email~/~website~", 175, "~Breeder~ #3 - Full Details", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>\r\n<%sAdditionalBreeder3Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder3Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder3Website>]]]", nullptr, nullptr, nullptr, nullptr},
+    ContactRows(kBreeder3),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {0, "the names of all ~breeders~", 227, "~All~ ~Breeders~", "~BreederOrBreeders~", "<%sAllBreeders>", nullptr, nullptr, nullptr, nullptr},
     {0, "the names of the 'additional' ~breeders~ (that is, ~breeders~ #2 & #3)", 225, "~AdditionalBreeders~", "~AdditionalBreeders~", "<%sAdditionalBreeders>", nullptr, nullptr, nullptr, nullptr},
     {0x1, nullptr, -1, "Owner", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the parents' [primary] ~owner~", 17, "~Owner~", "~Owner~", "<%sOwnerFullName>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' [primary] ~owner~ + ~address~", 207, "~Owner~ & ~Address~", "~Owner~", "[j<%sOwnerFullName>\r\n<%sOwnerAddress>]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' [primary] ~owner~ + ~email~/~website~", 208, "~Owner~ & Net", "~Owner~", "[j<%sOwnerFullName>[e,\r\n[m~Email~]: ,[u<%sOwnerEmail>]][e,\r\n[m~Web~]: ,[u<%sOwnerWebsite>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' [primary] ~owner~ + ~phone~", 18, "~Owner~ & ~Phone~", "~Owner~", "[j<%sOwnerFullName>[e,\r\n[m~Phone~]: ,[m<%sOwnerPhone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' [primary] ~owner~ + ~address~ & ~phone~", 19, "~Owner~ & ~Address~ & ~Phone~", "~Owner~", "[j<%sOwnerFullName>\r\n<%sOwnerAddress>[e,\r\n[m~Phone~]: ,[m<%sOwnerPhone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' [primary] ~owner~ + ~address~ & ~email~/~website~", 209, "~Owner~ & ~Address~ & Net", "~Owner~", "[j<%sOwnerFullName>\r\n<%sOwnerAddress>[e,\r\n[m~Email~]: ,[u<%sOwnerEmail>]][e,\r\n[m~Web~]: ,[u<%sOwnerWebsite>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' [primary] ~owner~ + ~phone~ & ~email~/~website~", 210, "~Owner~ & ~Phone~ & Net", "~Owner~", "[j<%sOwnerFullName>[e,\r\n[m~Phone~]: ,[m<%sOwnerPhone>]][e,\r\n[m~Email~]: ,[u<%sOwnerEmail>]][e,\r\n[m~Web~]: ,[u<%sOwnerWebsite>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0x80, "the parents' [primary] ~owner~ + ~address~, ~phone~ & ~email~/~website~", 211, "~Owner~ - Full Details", "~Owner~", "[j<%sOwnerFullName>\r\n<%sOwnerAddress>[e,\r\n[m~Phone~]: ,[m<%sOwnerPhone>]][e,\r\n[m~Email~]: ,[u<%sOwnerEmail>]][e,\r\n[m~Web~]: ,[u<%sOwnerWebsite>]]]", nullptr, nullptr, nullptr, nullptr},
+    ContactRows(kPrimaryOwner),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the parents' ~owner~ #2", 152, "~Owner~ #2", "~Owner~ #2", "<%sAdditionalOwner2FullName>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~owner~ #2 + ~phone~", 153, "~Owner~ #2 & ~Phone~", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner2Phone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~owner~ #2 + ~address~", 154, "~Owner~ #2 & ~Address~", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>\r\n<%sAdditionalOwner2Address>]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~owner~ #2 + ~email~/~website~", 155, "~Owner~ #2 & Net", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>[e,\r\n[m~Email~]: ,[u<%sAdditionalOwner2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner2Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~owner~ #2 + ~address~ & ~phone~", 156, "~Owner~ #2 & ~Address~ & ~Phone~", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>\r\n<%sAdditionalOwner2Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner2Phone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~owner~ #2 + ~address~ & ~email~/~website~", 157, "~Owner~ #2 & ~Address~ & Net", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>\r\n<%sAdditionalOwner2Address>[e,\r\n[m~Email~]: ,[u<%sAdditionalOwner2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner2Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~owner~ #2 + ~phone~ & ~email~/~website~", 158, "~Owner~ #2 & ~Phone~ & Net", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner2Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalOwner2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner2Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0x80, "the parents' ~owner~ #2 + ~address~, ~phone~ & ~email~/~website~", 159, "~Owner~ #2 - Full Details", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>\r\n<%sAdditionalOwner2Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner2Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalOwner2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner2Website>]]]", nullptr, nullptr, nullptr, nullptr},
+    ContactRows(kOwner2),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the parents' ~owner~ #3", 176, "~Owner~ #3", "~Owner~ #3", "<%sAdditionalOwner3FullName>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~owner~ #3 + ~phone~", 177, "~Owner~ #3 & ~Phone~", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner3Phone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~owner~ #3 + ~address~", 178, "~Owner~ #3 & ~Address~", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>\r\n<%sAdditionalOwner3Address>]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~owner~ #3 + ~email~/~website~", 179, "~Owner~ #3 & Net", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>[e,\r\n[m~Email~]: ,[u<%sAdditionalOwner3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner3Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~owner~ #3 + ~address~ & ~phone~", 180, "~Owner~ #3 & ~Address~ & ~Phone~", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>\r\n<%sAdditionalOwner3Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner3Phone>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~owner~ #3 + ~address~ & ~email~/~website~", 181, "~Owner~ #3 & ~Address~ & Net", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>\r\n<%sAdditionalOwner3Address>[e,\r\n[m~Email~]: ,[u<%sAdditionalOwner3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner3Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0, "the parents' ~owner~ #3 + ~phone~ & ~email~/~website~", 182, "~Owner~ #3 & ~Phone~ & Net", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner3Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalOwner3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner3Website>]]]", nullptr, nullptr, nullptr, nullptr},
-    {0x80, "the parents' ~owner~ #3 + ~address~, ~phone~ & ~email~/~website~", 183, "~Owner~ #3 - Full Details", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>\r\n<%sAdditionalOwner3Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner3Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalOwner3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner3Website>]]]", nullptr, nullptr, nullptr, nullptr},
+    ContactRows(kOwner3),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {0, "the names of all ~owners~", 228, "~All~ ~Owners~", "~OwnerOrOwners~", "<%sAllOwners>", nullptr, nullptr, nullptr, nullptr},
     {0, "the names of the 'additional' ~owners~ (that is, ~owners~ #2 & #3)", 226, "~AdditionalOwners~", "~AdditionalOwners~", "<%sAdditionalOwners>", nullptr, nullptr, nullptr, nullptr},
     {0x1, nullptr, -1, "Br/Own", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the parents' ~breeder~ & ~owner~", 230, "~Breeder~/~Owner~", "~Breeder~", "<%sBreederFullName>", "<%sBreederFullName>", "~Owner~", "<%sOwnerFullName>", "<%sOwnerFullName>"},
-    {0, "the parents' ~breeder~ & ~owner~ + ~phone~", 231, "~Breeder~/~Owner~ & ~Phone~", "~Breeder~", "[j<%sBreederFullName>[e,\r\n[m~Phone~]: ,[m<%sBreederPhone>]]]", "<%sBreederFullName>", "~Owner~", "[j<%sOwnerFullName>[e,\r\n[m~Phone~]: ,[m<%sOwnerPhone>]]]", "<%sOwnerFullName>"},
-    {0, "the parents' ~breeder~ & ~owner~ + ~address~", 217, "~Breeder~/~Owner~ & ~Address~", "~Breeder~", "[j<%sBreederFullName>\r\n<%sBreederAddress>]", "<%sBreederFullName>", "~Owner~", "[j<%sOwnerFullName>\r\n<%sOwnerAddress>]", "<%sOwnerFullName>"},
-    {0, "the parents' ~breeder~ & ~owner~ + ~email~/~website~", 218, "~Breeder~/~Owner~ & Net", "~Breeder~", "[j<%sBreederFullName>[e,\r\n[m~Email~]: ,[u<%sBreederEmail>]][e,\r\n[m~Web~]: ,[u<%sBreederWebsite>]]]", "<%sBreederFullName>", "~Owner~", "[j<%sOwnerFullName>[e,\r\n[m~Email~]: ,[u<%sOwnerEmail>]][e,\r\n[m~Web~]: ,[u<%sOwnerWebsite>]]]", "<%sOwnerFullName>"},
-    {0, "the parents' ~breeder~ & ~owner~ + ~address~ & ~phone~", 232, "~Breeder~/~Owner~ & ~Address~ & ~Phone~", "~Breeder~", "[j<%sBreederFullName>\r\n<%sBreederAddress>[e,\r\n[m~Phone~]: ,[m<%sBreederPhone>]]]", "<%sBreederFullName>", "~Owner~", "[j<%sOwnerFullName>\r\n<%sOwnerAddress>[e,\r\n[m~Phone~]: ,[m<%sOwnerPhone>]]]", "<%sOwnerFullName>"},
-    {0, "the parents' ~breeder~ & ~owner~ + ~address~ & ~email~/~website~", 219, "~Breeder~/~Owner~ & ~Address~ & Net", "~Breeder~", "[j<%sBreederFullName>\r\n<%sBreederAddress>[e,\r\n[m~Email~]: ,[u<%sBreederEmail>]][e,\r\n[m~Web~]: ,[u<%sBreederWebsite>]]]", "<%sBreederFullName>", "~Owner~", "[j<%sOwnerFullName>\r\n<%sOwnerAddress>[e,\r\n[m~Email~]: ,[u<%sOwnerEmail>]][e,\r\n[m~Web~]: ,[u<%sOwnerWebsite>]]]", "<%sOwnerFullName>"},
-    {0, "the parents' ~breeder~ & ~owner~ + ~phone~ & ~email~/~website~", 220, "~Breeder~/~Owner~ & ~Phone~ & Net", "~Breeder~", "[j<%sBreederFullName>[e,\r\n[m~Phone~]: ,[m<%sBreederPhone>]][e,\r\n[m~Email~]: ,[u<%sBreederEmail>]][e,\r\n[m~Web~]: ,[u<%sBreederWebsite>]]]", "<%sBreederFullName>", "~Owner~", "[j<%sOwnerFullName>[e,\r\n[m~Phone~]: ,[m<%sOwnerPhone>]][e,\r\n[m~Email~]: ,[u<%sOwnerEmail>]][e,\r\n[m~Web~]: ,[u<%sOwnerWebsite>]]]", "<%sOwnerFullName>"},
-    {0x80, "the parents' ~breeder~ & ~owner~ + ~address~, ~phone~ & ~email~/~website~", 221, "~Breeder~/~Owner~ - Full Details", "~Breeder~", "[j<%sBreederFullName>\r\n<%sBreederAddress>[e,\r\n[m~Phone~]: ,[m<%sBreederPhone>]][e,\r\n[m~Email~]: ,[u<%sBreederEmail>]][e,\r\n[m~Web~]: ,[u<%sBreederWebsite>]]]", "<%sBreederFullName>", "~Owner~", "[j<%sOwnerFullName>\r\n<%sOwnerAddress>[e,\r\n[m~Phone~]: ,[m<%sOwnerPhone>]][e,\r\n[m~Email~]: ,[u<%sOwnerEmail>]][e,\r\n[m~Web~]: ,[u<%sOwnerWebsite>]]]", "<%sOwnerFullName>"},
+    ContactRows(kBreederOwner),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the parents' ~breeder~ #2 & ~owner~ #2", 160, "~Breeder~/~Owner~ #2", "~Breeder~ #2", "<%sAdditionalBreeder2FullName>", "<%sAdditionalBreeder2FullName>", "~Owner~ #2", "<%sAdditionalOwner2FullName>", "<%sAdditionalOwner2FullName>"},
-    {0, "the parents' ~breeder~ #2 & ~owner~ #2 + ~phone~", 161, "~Breeder~/~Owner~ #2 & ~Phone~", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder2Phone>]]]", "<%sAdditionalBreeder2FullName>", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner2Phone>]]]", "<%sAdditionalOwner2FullName>"},
-    {0, "the parents' ~breeder~ #2 & ~owner~ #2 + ~address~", 162, "~Breeder~/~Owner~ #2 & ~Address~", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>\r\n<%sAdditionalBreeder2Address>]", "<%sAdditionalBreeder2FullName>", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>\r\n<%sAdditionalOwner2Address>]", "<%sAdditionalOwner2FullName>"},
-    {0, "the parents' ~breeder~ #2 & ~owner~ #2 + ~email~/~website~", 163, "~Breeder~/~Owner~ #2 & Net", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>[e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder2Website>]]]", "<%sAdditionalBreeder2FullName>", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>[e,\r\n[m~Email~]: ,[u<%sAdditionalOwner2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner2Website>]]]", "<%sAdditionalOwner2FullName>"},
-    {0, "the parents' ~breeder~ #2 & ~owner~ #2 + ~address~ & ~phone~", 164, "~Breeder~/~Owner~ #2 & ~Address~ & ~Phone~", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>\r\n<%sAdditionalBreeder2Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder2Phone>]]]", "<%sAdditionalBreeder2FullName>", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>\r\n<%sAdditionalOwner2Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner2Phone>]]]", "<%sAdditionalOwner2FullName>"},
-    {0, "the parents' ~breeder~ #2 & ~owner~ #2 + ~address~ & ~email~/~website~", 165, "~Breeder~/~Owner~ #2 & ~Address~ & Net", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>\r\n<%sAdditionalBreeder2Address>[e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder2Website>]]]", "<%sAdditionalBreeder2FullName>", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>\r\n<%sAdditionalOwner2Address>[e,\r\n[m~Email~]: ,[u<%sAdditionalOwner2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner2Website>]]]", "<%sAdditionalOwner2FullName>"},
-    {0, "the parents' ~breeder~ #2 & ~owner~ #2 + ~phone~ & ~email~/~website~", 166, "~Breeder~/~Owner~ #2 & ~Phone~ & Net", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder2Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder2Website>]]]", "<%sAdditionalBreeder2FullName>", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner2Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalOwner2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner2Website>]]]", "<%sAdditionalOwner2FullName>"},
-    {0x80, "the parents' ~breeder~ #2 & ~owner~ #2 + ~address~, ~phone~ & ~email~/~website~", 167, "~Breeder~/~Owner~ #2 - Full Details", "~Breeder~ #2", "[j<%sAdditionalBreeder2FullName>\r\n<%sAdditionalBreeder2Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder2Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder2Website>]]]", "<%sAdditionalBreeder2FullName>", "~Owner~ #2", "[j<%sAdditionalOwner2FullName>\r\n<%sAdditionalOwner2Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner2Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalOwner2Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner2Website>]]]", "<%sAdditionalOwner2FullName>"},
+    ContactRows(kBreederOwner2),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0x40, "the parents' ~breeder~ #3 & ~owner~ #3", 184, "~Breeder~/~Owner~ #3", "~Breeder~ #3", "<%sAdditionalBreeder3FullName>", "<%sAdditionalBreeder3FullName>", "~Owner~ #3", "<%sAdditionalOwner3FullName>", "<%sAdditionalOwner3FullName>"},
-    {0, "the parents' ~breeder~ #3 & ~owner~ #3 + ~phone~", 185, "~Breeder~/~Owner~ #3 & ~Phone~", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder3Phone>]]]", "<%sAdditionalBreeder3FullName>", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner3Phone>]]]", "<%sAdditionalOwner3FullName>"},
-    {0, "the parents' ~breeder~ #3 & ~owner~ #3 + ~address~", 186, "~Breeder~/~Owner~ #3 & ~Address~", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>\r\n<%sAdditionalBreeder3Address>]", "<%sAdditionalBreeder3FullName>", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>\r\n<%sAdditionalOwner3Address>]", "<%sAdditionalOwner3FullName>"},
-    {0, "the parents' ~breeder~ #3 & ~owner~ #3 + ~email~/~website~", 187, "~Breeder~/~Owner~ #3 & Net", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>[e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder3Website>]]]", "<%sAdditionalBreeder3FullName>", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>[e,\r\n[m~Email~]: ,[u<%sAdditionalOwner3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner3Website>]]]", "<%sAdditionalOwner3FullName>"},
-    {0, "the parents' ~breeder~ #3 & ~owner~ #3 + ~address~ & ~phone~", 188, "~Breeder~/~Owner~ #3 & ~Address~ & ~Phone~", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>\r\n<%sAdditionalBreeder3Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder3Phone>]]]", "<%sAdditionalBreeder3FullName>", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>\r\n<%sAdditionalOwner3Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner3Phone>]]]", "<%sAdditionalOwner3FullName>"},
-    {0, "the parents' ~breeder~ #3 & ~owner~ #3 + ~address~ & ~email~/~website~", 189, "~Breeder~/~Owner~ #3 & ~Address~ & Net", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>\r\n<%sAdditionalBreeder3Address>[e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder3Website>]]]", "<%sAdditionalBreeder3FullName>", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>\r\n<%sAdditionalOwner3Address>[e,\r\n[m~Email~]: ,[u<%sAdditionalOwner3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner3Website>]]]", "<%sAdditionalOwner3FullName>"},
-    {0, "the parents' ~breeder~ #3 & ~owner~ #3 + ~phone~ & ~email~/~website~", 190, "~Breeder~/~Owner~ #3 & ~Phone~ & Net", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder3Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder3Website>]]]", "<%sAdditionalBreeder3FullName>", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner3Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalOwner3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner3Website>]]]", "<%sAdditionalOwner3FullName>"},
-    {0x80, "the parents' ~breeder~ #3 & ~owner~ #3 + ~address~, ~phone~ & ~email~/~website~", 191, "~Breeder~/~Owner~ #3 - Full Details", "~Breeder~ #3", "[j<%sAdditionalBreeder3FullName>\r\n<%sAdditionalBreeder3Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalBreeder3Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalBreeder3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalBreeder3Website>]]]", "<%sAdditionalBreeder3FullName>", "~Owner~ #3", "[j<%sAdditionalOwner3FullName>\r\n<%sAdditionalOwner3Address>[e,\r\n[m~Phone~]: ,[m<%sAdditionalOwner3Phone>]][e,\r\n[m~Email~]: ,[u<%sAdditionalOwner3Email>]][e,\r\n[m~Web~]: ,[u<%sAdditionalOwner3Website>]]]", "<%sAdditionalOwner3FullName>"},
+    ContactRows(kBreederOwner3),
     {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     {0, "the parents' ~breeders~ & ~owners~", 229, "~All~ ~Breeders~/~Owners~", "~BreederOrBreeders~", "<%sAllBreeders>", "<%sAllBreeders>", "~OwnerOrOwners~", "<%sAllOwners>", "<%sAllOwners>"},
     {0x1, nullptr, -1, "Health/Genetics", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
@@ -626,54 +528,143 @@ const SSubjectOptionRow kTrialMatingRows[] = {
     {0, "the '~computed~' ~phenotype~ & ~carriedtraits~ of the parents", 39, "~Computed~ ~Phenotype~ & ~CarriedTraits~", "~Phenotype~ & ~CarriedTraits~", "<%sPhenotypeWithCarriedTraits>", nullptr, nullptr, nullptr, nullptr},
     {0, "the '~computed~' ~carriedtraits~ of the parents", 40, "~Computed~ ~CarriedTraits~", "~CarriedTraits~", "<%sCarriedTraits>", nullptr, nullptr, nullptr, nullptr},
     {0x1, nullptr, -1, "User", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined text field #1", 10, "<User1,name>", "<User1,name>", "<User1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined text field #2", 11, "<User2,name>", "<User2,name>", "<User2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined text field #3", 12, "<User3,name>", "<User3,name>", "<User3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined text field #4", 234, "<User4,name>", "<User4,name>", "<User4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined text field #5", 235, "<User5,name>", "<User5,name>", "<User5>", nullptr, nullptr, nullptr, nullptr},
-    {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined date field #1", 236, "<UserDate1,name>", "<UserDate1,name>", "<UserDate1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined date field #2", 237, "<UserDate2,name>", "<UserDate2,name>", "<UserDate2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined date field #3", 238, "<UserDate3,name>", "<UserDate3,name>", "<UserDate3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined date field #4", 239, "<UserDate4,name>", "<UserDate4,name>", "<UserDate4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined date field #5", 240, "<UserDate5,name>", "<UserDate5,name>", "<UserDate5>", nullptr, nullptr, nullptr, nullptr},
-    {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined flag field #1", 241, "<UserFlag1,name>", "<UserFlag1,name>", "<UserFlag1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined flag field #2", 242, "<UserFlag2,name>", "<UserFlag2,name>", "<UserFlag2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined flag field #3", 243, "<UserFlag3,name>", "<UserFlag3,name>", "<UserFlag3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined flag field #4", 244, "<UserFlag4,name>", "<UserFlag4,name>", "<UserFlag4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined flag field #5", 245, "<UserFlag5,name>", "<UserFlag5,name>", "<UserFlag5>", nullptr, nullptr, nullptr, nullptr},
-    {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined currency field #1", 246, "<UserCurrency1,name>", "<UserCurrency1,name>", "<UserCurrency1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined currency field #2", 247, "<UserCurrency2,name>", "<UserCurrency2,name>", "<UserCurrency2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined currency field #3", 248, "<UserCurrency3,name>", "<UserCurrency3,name>", "<UserCurrency3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined currency field #4", 249, "<UserCurrency4,name>", "<UserCurrency4,name>", "<UserCurrency4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined currency field #5", 250, "<UserCurrency5,name>", "<UserCurrency5,name>", "<UserCurrency5>", nullptr, nullptr, nullptr, nullptr},
-    {0x2, nullptr, -1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined count field #1", 251, "<UserCount1,name>", "<UserCount1,name>", "<UserCount1>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined count field #2", 252, "<UserCount2,name>", "<UserCount2,name>", "<UserCount2>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined count field #3", 253, "<UserCount3,name>", "<UserCount3,name>", "<UserCount3>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined count field #4", 254, "<UserCount4,name>", "<UserCount4,name>", "<UserCount4>", nullptr, nullptr, nullptr, nullptr},
-    {0, "the mating's user defined count field #5", 255, "<UserCount5,name>", "<UserCount5,name>", "<UserCount5>", nullptr, nullptr, nullptr, nullptr},
+    UserFieldRows(),
 };
 // clang-format on
+
+// How one catalogue writes its contact and user field rows: whose contacts the help names, the field
+// names' lead ("%s" where the father's or the mother's prefix goes in), what a pair's help adds, the
+// contact rows' bits, whose user fields the help names and the user text fields' bits.
+struct SCatalogueWording
+{
+    LPCTSTR subject;
+    LPCTSTR fieldLead;
+    LPCTSTR pairNote;
+    const int (*bits)[kContactDetailCount];
+    LPCTSTR userFieldOwner;
+    const int* userTextBits;
+};
+
+// clang-format off
+const SCatalogueWording kAnimalWording = {
+    "the ~animal~'s ", "", " (output as 2 lines if they are different, or one line if the breeder is also the owner)",
+    kContactBits, "", kAnimalUserTextBits};
+const SCatalogueWording kLitterWording = {
+    "the parents' ", "%s", "", kLitterContactBits, "the mating's ", kMatingUserTextBits};
+const SCatalogueWording kTrialMatingWording = {
+    "the parents' ", "%s", "", kContactBits, "the mating's ", kMatingUserTextBits};
+// clang-format on
+
+// A catalogue's rows with its contact blocks and user fields written out; the rows point into its texts.
+class CSubjectRows
+{
+public:
+    CSubjectRows(const SSubjectOptionRow* rows, size_t count, const SCatalogueWording& wording)
+    {
+        for (size_t i = 0; i < count; ++i) {
+            if (rows[i].flags == kRowContactBlock)
+                AddContactBlock(kContactBlocks[rows[i].bit], wording.bits[rows[i].bit], wording);
+            else if (rows[i].flags == kRowUserFields)
+                AddUserFields(wording);
+            else
+                m_rows.push_back(rows[i]);
+        }
+    }
+
+    const SSubjectOptionRow* Get(size_t& count) const
+    {
+        count = m_rows.size();
+        return m_rows.data();
+    }
+
+private:
+    void AddContactBlock(const SContactBlock& block, const int* bits, const SCatalogueWording& wording)
+    {
+        const bool pair = block.secondField != nullptr;
+        for (int i = 0; i < kContactDetailCount; ++i) {
+            const int details = block.order[i];
+            const SContactDetailWords& words = kContactDetailWords[details];
+            SSubjectOptionRow row = {};
+            row.flags = i == 0 ? kRowFamilyFirst : i == kContactDetailCount - 1 ? kRowFamilyLast : DWORD(0);
+            row.help =
+                Keep(std::string(wording.subject) + block.who + words.help + (pair ? wording.pairNote : ""));
+            row.bit = bits[i];
+            row.optionLabel = Keep(std::string(block.label) + words.label);
+            row.fieldLabel = block.fieldLabel;
+            const std::string field = std::string(wording.fieldLead) + block.field;
+            row.markup = Keep(ContactMarkup(field, details));
+            if (pair) {
+                const std::string secondField = std::string(wording.fieldLead) + block.secondField;
+                row.plainMarkup = Keep(NameMarkup(field));
+                row.secondFieldLabel = block.secondFieldLabel;
+                row.secondMarkup = Keep(ContactMarkup(secondField, details));
+                row.secondPlainMarkup = Keep(NameMarkup(secondField));
+            }
+            m_rows.push_back(row);
+        }
+    }
+
+    void AddUserFields(const SCatalogueWording& wording)
+    {
+        for (const SUserFieldKind& kind : kUserFieldKinds) {
+            if (&kind != kUserFieldKinds) m_rows.push_back(kSeparatorRow);
+            for (int n = 1; n <= kUserFieldCount; ++n) {
+                const std::string field = kind.key + std::to_string(n);
+                SSubjectOptionRow row = {};
+                row.help = Keep(std::string(wording.userFieldOwner) + "user defined " + kind.kind +
+                                " field #" + std::to_string(n));
+                row.bit = kind.firstBit < 0 ? wording.userTextBits[n - 1] : kind.firstBit + n - 1;
+                row.optionLabel = row.fieldLabel = Keep("<" + field + ",name>");
+                row.markup = Keep("<" + field + ">");
+                m_rows.push_back(row);
+            }
+        }
+    }
+
+    static constexpr SSubjectOptionRow kSeparatorRow = {kRowSeparator, nullptr, -1,      nullptr, nullptr,
+                                                        nullptr,       nullptr, nullptr, nullptr, nullptr};
+
+    static std::string NameMarkup(const std::string& field) { return "<" + field + "FullName>"; }
+
+    // The name, then each detail asked for on a line of its own, left out when the contact has none.
+    static std::string ContactMarkup(const std::string& field, int details)
+    {
+        if (details == 0) return NameMarkup(field);
+        std::string markup = "[j" + NameMarkup(field);
+        if (details & kWithAddress) markup += "\r\n<" + field + "Address>";
+        if (details & kWithPhone) markup += "[e,\r\n[m~Phone~]: ,[m<" + field + "Phone>]]";
+        if (details & kWithNet)
+            markup +=
+                "[e,\r\n[m~Email~]: ,[u<" + field + "Email>]][e,\r\n[m~Web~]: ,[u<" + field + "Website>]]";
+        return markup + "]";
+    }
+
+    LPCTSTR Keep(std::string text)
+    {
+        m_texts.push_back(std::move(text));
+        return m_texts.back().c_str();
+    }
+
+    std::vector<SSubjectOptionRow> m_rows;
+    std::deque<std::string> m_texts; // a deque never moves what it holds
+};
 
 } // namespace
 
 const SSubjectOptionRow* GetAnimalSubjectRows(size_t& count)
 {
-    count = sizeof(kAnimalRows) / sizeof(kAnimalRows[0]);
-    return kAnimalRows;
+    static const CSubjectRows rows(kAnimalRows, std::size(kAnimalRows), kAnimalWording);
+    return rows.Get(count);
 }
 
 const SSubjectOptionRow* GetLitterSubjectRows(size_t& count)
 {
-    count = sizeof(kLitterRows) / sizeof(kLitterRows[0]);
-    return kLitterRows;
+    static const CSubjectRows rows(kLitterRows, std::size(kLitterRows), kLitterWording);
+    return rows.Get(count);
 }
 
 const SSubjectOptionRow* GetTrialMatingSubjectRows(size_t& count)
 {
-    count = sizeof(kTrialMatingRows) / sizeof(kTrialMatingRows[0]);
-    return kTrialMatingRows;
+    static const CSubjectRows rows(kTrialMatingRows, std::size(kTrialMatingRows), kTrialMatingWording);
+    return rows.Get(count);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The static tables the three subject option catalogues are built from (one animal, a litter's
-// parents and mating, a trial mating's two parents), shaped like the ancestor table; a pair option
-// shows two contacts (the breeder and the owner) once when they are the same.
+// The rows the three subject option catalogues are built from (one animal, a litter's parents and
+// mating, a trial mating's two parents), shaped like the ancestor table and built once, on first use;
+// a pair option shows two contacts (the breeder and the owner) once when they are the same.
 
 #include "pedigree/forms/AncestorOptionRows.h"
 
