@@ -11,6 +11,7 @@
 #include "platform/gui/WaitCursor.h"
 #include "resources/text_forms.h"
 #include "store/document/DocSettings.h"
+#include "store/document/RegistersDocument.h"
 #include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
 #include "store/schema/FormType.h"
@@ -181,7 +182,7 @@ BOOL CPrintFormDlg::Print()
     request.m_strDocumentName = SubstitutedTerms("~AppName~") + " - " + m_strFormName;
     request.m_nFlags = kPrintLabelSheets;
     request.m_nCopies = m_nCopies;
-    request.m_nRecordCount = m_scope.Count();
+    request.m_nPagesPerCopy = m_scope.Count();
     return RunPrintJob(m_pParentWnd, request, [this](CPrintBodyJob& job) { return PrintPages(job); });
 }
 
@@ -205,7 +206,7 @@ BOOL CPrintFormDlg::PrintPages(CPrintBodyJob& job)
             suffix.Format("_%d", printed + 1);
             job.SetFileNameSuffix(suffix);
         }
-        job.SetStatusText("Printing " + m_pRegister->GetRecordName(r));
+        job.SetProgressText("Printing " + m_pRegister->GetRecordName(r));
         // A fresh copy for every record: the layout changes the boxes.
         if (!LoadForm()) return FALSE;
         job.GetCurrentY();

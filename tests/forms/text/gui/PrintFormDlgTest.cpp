@@ -189,7 +189,7 @@ TEST(PrintFormDlgInADatabase, PrintPrintsTheRecordOnTheFormsConfigurationAndReme
     EXPECT_STREQ(chosen, "Card");
     EXPECT_STREQ(printer, "Default-Portrait");
     EXPECT_STREQ(asked.m_strConfiguration, "Default-Portrait");
-    EXPECT_EQ(asked.m_nRecordCount, 1);
+    EXPECT_EQ(asked.m_nPagesPerCopy, 1);
     EXPECT_EQ(CString(asked.m_strDocumentName).Right(7), " - Card");
     EXPECT_EQ(pages, 2);
     ASSERT_GT(recent->m_items.GetSize(), 0);
