@@ -76,6 +76,17 @@ TEST_F(PrintJobTest, ThreeCopiesOfTwoPagesBeginSixPagesAndFillTheBar)
     EXPECT_EQ(0, m_windows.m_nDisabled);
 }
 
+TEST_F(PrintJobTest, AnImagePrinterPrintsOneCopy)
+{
+    CTestObject object(1);
+    CPrinterContext& context = Context(m_database.Portrait());
+    context.m_bImagePrinter = TRUE;
+    ASSERT_TRUE(
+        object.RunPrintJob(nullptr, nullptr, context, 4, "Test", nullptr, nullptr, nullptr, nullptr, 0, 0));
+    context.m_bImagePrinter = FALSE;
+    EXPECT_EQ(1, Count("StartPage"));
+}
+
 TEST_F(PrintJobTest, WithoutKnownPagesTheStatusLineTakesTheText)
 {
     CTestObject object(1);

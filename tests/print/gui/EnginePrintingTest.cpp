@@ -7,12 +7,15 @@
 #include "platform/gui/DC.h"
 #include "print/PrintRunWindows.h"
 #include "print/PrinterContext.h"
+#include "print/PrinterContextCache.h"
 #include "print/gui/DesktopPrinterCheck.h"
 #include "print/gui/DesktopPrinterDriver.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/document/NamedListCollection.h"
 #include "store/namedlists/PrinterPaperConfig.h"
 #include "store/namedlists/PrinterPaperConfigKind.h"
+#include "tests/print/gui/PdfPrinters.h"
+#include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
 #include "values/PrintLength.h"
@@ -169,6 +172,45 @@ TEST_F(EnginePrinting, LabelsStartWhereTheUserChoseAndTheNextPageAtTheFirst)
     EXPECT_GT(bodies[0].top, bodies[16].top);
     EXPECT_EQ(bodies[16].left, bodies[1].left);
     KeepForEyes(path, "print-labels.pdf");
+}
+
+TEST_F(EnginePrinting, OnThePdfStandInThePrinterRoadAsksForTheFile)
+{
+    const CPdfPrinters printers;
+    CString chosen;
+    const PdfFileChooser previous = SetPdfFileChooser([&](CWnd*) { return chosen; });
+    int bodies = 0;
+    const auto body = [&](CPrintBodyJob& job) {
+        ++bodies;
+        job.GetCurrentY();
+        return TRUE;
+    };
+    // Cancelling the file's choice prints nothing and tells nothing.
+    EXPECT_FALSE(PrintOnPrinter(nullptr, Request(CPrinterPaperConfigKind::kPortrait), body));
+    EXPECT_EQ(0, bodies);
+    chosen = m_folder.Path("chosen.pdf");
+    EXPECT_TRUE(PrintOnPrinter(nullptr, Request(CPrinterPaperConfigKind::kPortrait), body));
+    EXPECT_EQ(1, bodies);
+    EXPECT_EQ(1, PdfPages(ReadBytes(chosen)));
+    // The context went back to the cache.
+    EXPECT_EQ(0, GetPrinterPaperDCUseCount(GetCachedPrinterPaperDC(0)));
+    SetPdfFileChooser(previous);
+}
+
+TEST_F(EnginePrinting, APrinterErrorIsToldAndNothingPrints)
+{
+    const CPdfPrinters printers;
+    CMessageRecorder messages{IDOK};
+    m_doc.GetOwnItemType(CDocumentCollection::kLabelSheetTypes)->GetItemTexts()->RemoveKey("Avery L7160");
+    EXPECT_FALSE(PrintOnPrinter(nullptr, Request(CPrinterPaperConfigKind::kLabels),
+                                [](CPrintBodyJob&) { return TRUE; }));
+    ASSERT_EQ(1u, messages.Texts().size());
+    EXPECT_EQ(
+        0u,
+        messages.Texts()[0].rfind(
+            "Error initialising printer 'Default-Labels' - invalid/unknown label sheet type 'Avery L7160'",
+            0))
+        << messages.Texts()[0];
 }
 
 TEST_F(EnginePrinting, TheStandInForTheDefaultPrinterIsThePdfPrinter)
