@@ -3,6 +3,7 @@
 
 #include "print/gui/EnginePrinting.h"
 
+#include "persist/GlobalMemory.h"
 #include "platform/gui/Brush.h"
 #include "platform/gui/DC.h"
 #include "print/PrintRunWindows.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -211,6 +213,46 @@ TEST_F(EnginePrinting, APrinterErrorIsToldAndNothingPrints)
             "Error initialising printer 'Default-Labels' - invalid/unknown label sheet type 'Avery L7160'",
             0))
         << messages.Texts()[0];
+}
+
+TEST_F(EnginePrinting, PrintInfoPrintsTheMessageUnderItsCaption)
+{
+    const CPdfPrinters printers;
+    const CString path = m_folder.Path("message.pdf");
+    const PdfFileChooser previous = SetPdfFileChooser([&](CWnd*) { return path; });
+    PrintMessageInfo(nullptr, "Warning", "First line\r\nSecond line");
+    SetPdfFileChooser(previous);
+    EXPECT_EQ(1, PdfPages(ReadBytes(path)));
+}
+
+TEST_F(EnginePrinting, AConfigurationForAMissingPrinterKeepsItsTextWhenTheDatabaseOpens)
+{
+    CPdfPrinters printers;
+    CDesktopPrinterCheck check;
+    CPrinterCheck* previousCheck = SetPrinterCheck(&check);
+    // A settings block another system wrote: kept as it is, and printing with it uses the defaults.
+    const BYTE foreign[] = {0x9C, 0x00, 0x01, 0x04, 0xFF};
+    const HGLOBAL block = GlobalAlloc(GHND, sizeof foreign);
+    std::memcpy(GlobalLock(block), foreign, sizeof foreign);
+    GlobalUnlock(block);
+    CString tray = "?", paper = "?";
+    CDesktopPrinterDriver(TRUE).GetPaperAndBinNames("Office", "CUPS:", block, tray, paper);
+    EXPECT_STREQ("", tray);
+    EXPECT_STREQ("", paper);
+    CPrinterPaperConfig office;
+    office.Reset();
+    office.SetPrinter("CUPS", "Office", "CUPS:", block);
+    const CString text = office.ToText();
+    // The open road's check leaves it as it is: without a print queue there is no default printer to
+    // reset it to, and with one a missing printer still prints (to PDF).
+    CNamedStringMap& texts = *m_doc.GetOwnItemType(CDocumentCollection::kPrinterPaperConfigs)->GetItemTexts();
+    texts.SetAt("Office", text);
+    CheckPrinterConfigurations(m_doc);
+    CString kept;
+    ASSERT_TRUE(texts.Lookup("Office", kept));
+    EXPECT_EQ(text, kept);
+    EXPECT_EQ(CPrinterCheck::kConfigValid, check.TestConfiguration(text));
+    SetPrinterCheck(previousCheck);
 }
 
 TEST_F(EnginePrinting, TheStandInForTheDefaultPrinterIsThePdfPrinter)
