@@ -68,8 +68,9 @@ BOOL PrintOnPrinter(CWnd* owner, const CPrintRequest& request, const PrintBodyFu
     // The print system tells nobody when its queues change.
     FlushPrinterPaperDCsIfChanged(PrinterQueueList());
     CString error;
-    CPrinterContext* context = GetPrinterPaperDC(dynamic_cast<CRegistersDocument*>(request.m_pDocument),
-                                                 PrintRequestConfiguration(request), 0, &error);
+    CPrinterContext* context =
+        GetPrinterPaperDC(dynamic_cast<CRegistersDocument*>(request.m_pDocument),
+                          PrintRequestConfiguration(request), request.m_nPrinterOptions, &error);
     if (!context) {
         ShowPrinterError(request, error);
         return FALSE;
@@ -92,7 +93,7 @@ BOOL PrintToPdfFile(LPCTSTR path, const CPrintRequest& request, const PrintBodyF
     CPrinterContext context;
     const CString error =
         CreatePrinterContext(context, dynamic_cast<CRegistersDocument*>(request.m_pDocument),
-                             PrintRequestConfiguration(request), 0);
+                             PrintRequestConfiguration(request), request.m_nPrinterOptions);
     SetPrinterDriver(previous);
     if (!error.IsEmpty()) {
         ShowPrinterError(request, error);

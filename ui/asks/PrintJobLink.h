@@ -77,6 +77,8 @@ struct CPrintRequest
     int m_nCopies = 1;
     // For the progress bar; 0 or less when not known.
     int m_nPagesPerCopy = 0;
+    // Bit 0: print on the whole paper, ignoring the configuration's margins (a form's own choice).
+    int m_nPrinterOptions = 0;
 };
 
 // The body, once per copy; FALSE abandons the whole document and prints no further copies.

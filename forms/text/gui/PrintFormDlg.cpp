@@ -12,6 +12,7 @@
 #include "platform/gui/WaitCursor.h"
 #include "print/PrinterContext.h"
 #include "print/PrinterContextCache.h"
+#include "print/gui/DesktopPrinterDriver.h"
 #include "resources/text_forms.h"
 #include "store/document/DocSettings.h"
 #include "store/document/RegistersDocument.h"
@@ -109,6 +110,8 @@ BOOL CPrintFormDlg::LoadFormAndPrinter()
 BOOL CPrintFormDlg::HoldPrinterContext()
 {
     ReleasePrinterContext();
+    // The print system tells nobody when its queues change.
+    FlushPrinterPaperDCsIfChanged(PrinterQueueList());
     CPrinterPaperConfig config;
     const CNamedStringMap* configurations = PrinterPaperConfigsOf(m_pRegister);
     CString error = "invalid printer/paper configuration";
@@ -217,6 +220,8 @@ BOOL CPrintFormDlg::Print()
     request.m_nFlags = kPrintLabelSheets;
     request.m_nCopies = m_nCopies;
     request.m_nPagesPerCopy = m_scope.Count();
+    // The context the dialog showed.
+    request.m_nPrinterOptions = int(m_form.m_settings.m_printerOptions);
     return RunPrintJob(m_pParentWnd, request, [this](CPrintBodyJob& job) { return PrintPages(job); });
 }
 
