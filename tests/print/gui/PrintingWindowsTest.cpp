@@ -1,10 +1,13 @@
 // The print run's windows: the "Printing" window's counts, bar and Cancel, and the starting label.
 
+#include "print/gui/DesktopPrintWindows.h"
 #include "print/gui/LabelStartDlg.h"
 #include "print/gui/PrintingDlg.h"
 
 #include "platform/gui/ProgressCtrl.h"
 #include "resources/printing.h"
+#include "platform/gui/DialogStyles.h"
+#include "tests/support/DialogTemplates.h"
 #include "tests/support/ModalDialogs.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +91,22 @@ TEST(StartingRowAndColumn, LabelsNameTheSheetAndEntriesAreKeptInIt)
     EXPECT_EQ("3", column);
     EXPECT_EQ(1, dialog.m_nStartRow);
     EXPECT_EQ(2, dialog.m_nStartColumn);
+}
+
+TEST(DesktopPrintWindows, TheParentIsDisabledWhileADocumentPrintsAndEnabledAgainAfter)
+{
+    CMyDialog parent;
+    ASSERT_TRUE(parent.CreateIndirect(MakeTemplate(WS_POPUP | WS_CAPTION, 120, 60, "Parent", {})));
+    CDesktopPrintWindows windows;
+    CWnd* disabled = windows.DisableWindow(&parent);
+    EXPECT_EQ(&parent, disabled);
+    EXPECT_FALSE(parent.IsWindowEnabled());
+    windows.EnableWindow(disabled, &parent);
+    EXPECT_TRUE(parent.IsWindowEnabled());
+    // A parent destroyed while the document printed is left alone.
+    disabled = windows.DisableWindow(&parent);
+    parent.DestroyWindow();
+    windows.EnableWindow(disabled, &parent);
 }
 
 } // namespace
