@@ -9,8 +9,11 @@
 #include "print/PrintRunWindows.h"
 #include "print/PrinterContext.h"
 #include "print/PrinterContextCache.h"
+#include "print/gui/DesktopPrintWindows.h"
 #include "print/gui/DesktopPrinterCheck.h"
 #include "print/gui/DesktopPrinterDriver.h"
+#include "print/gui/PrintingDlg.h"
+#include "resources/printing.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/document/NamedListCollection.h"
 #include "store/namedlists/PrinterPaperConfig.h"
@@ -146,6 +149,30 @@ TEST_F(EnginePrinting, ATwoPageObjectPrintsWithItsBandsOnPlainPaper)
     EXPECT_GT(bodies[0].top, 200 + 600 / 8);
     EXPECT_LT(bodies[0].bottom, 6616 - 600 / 12);
     KeepForEyes(path, "print-portrait.pdf");
+}
+
+TEST_F(EnginePrinting, ThePrintingWindowCountsTheRunWhileItPrints)
+{
+    CDesktopPrintWindows windows;
+    CPrintRunWindows* previous = SetPrintRunWindows(&windows);
+    CPrintRequest request = Request(CPrinterPaperConfigKind::kPortrait);
+    request.m_nCopies = 2;
+    request.m_nPagesPerCopy = 2;
+    std::vector<std::string> counts, statuses;
+    std::vector<CRect> bodies;
+    ASSERT_TRUE(PrintToPdfFile(m_folder.Path("counted.pdf"), request, [&](CPrintBodyJob& job) {
+        const BOOL printed = PrintTwoPages(job, bodies);
+        CPrintingDlg* window = CPrintingDlg::GetCurrent();
+        if (!window) return FALSE;
+        counts.emplace_back(LPCTSTR(ControlText(window, IDC_PRINTING_COUNTS)));
+        statuses.emplace_back(LPCTSTR(ControlText(window, IDC_PRINTING_STATUS)));
+        if (counts.size() == 2) SaveShot(window, "printing-mid-run");
+        return printed;
+    }));
+    SetPrintRunWindows(previous);
+    EXPECT_EQ(nullptr, CPrintingDlg::GetCurrent());
+    EXPECT_EQ((std::vector<std::string>{"2 page(s) output", "4 page(s) output"}), counts);
+    EXPECT_EQ((std::vector<std::string>{"Page, Copy 1/2", "Page, Copy 2/2"}), statuses);
 }
 
 TEST_F(EnginePrinting, LabelsStartWhereTheUserChoseAndTheNextPageAtTheFirst)
