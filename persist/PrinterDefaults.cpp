@@ -63,16 +63,20 @@ HGLOBAL GetPrinterDevMode(LPCTSTR printerName)
     return block;
 }
 
-BOOL EditPrinterDevMode(CWnd* owner, LPCTSTR printerName, WORD unused, HGLOBAL devMode)
+BOOL EditPrinterDevMode(CWnd* owner, LPCTSTR printerName, WORD unused, HGLOBAL& devMode)
 {
     if (!devMode) return FALSE;
     const size_t size = GlobalSize(devMode);
     std::string settings(static_cast<const char*>(GlobalLock(devMode)), size);
     GlobalUnlock(devMode);
-    // The block keeps its size: edited settings of another size cannot go back into it.
-    if (!GetUiServices().EditPrinterDevMode(owner, printerName, settings) || settings.size() != size)
-        return FALSE;
-    std::memcpy(GlobalLock(devMode), settings.data(), size);
+    if (!GetUiServices().EditPrinterDevMode(owner, printerName, settings) || settings.empty()) return FALSE;
+    if (settings.size() != size) {
+        const HGLOBAL resized = GlobalAlloc(GHND, settings.size());
+        if (!resized) return FALSE;
+        GlobalFree(devMode);
+        devMode = resized;
+    }
+    std::memcpy(GlobalLock(devMode), settings.data(), settings.size());
     GlobalUnlock(devMode);
     return TRUE;
 }

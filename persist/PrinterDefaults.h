@@ -21,5 +21,6 @@ CString GetPrinterDisplayName(LPCTSTR name, LPCTSTR port);
 // A new zero-filled movable block with the printer's current device settings, or none.
 HGLOBAL GetPrinterDevMode(LPCTSTR printerName);
 // Lets the user edit the settings in the printer's own properties dialog; TRUE when the user
-// confirmed and the block now holds the edited settings. The word is not used.
-BOOL EditPrinterDevMode(CWnd* owner, LPCTSTR printerName, WORD unused, HGLOBAL devMode);
+// confirmed and the block now holds the edited settings (a new block, the old one freed, when they
+// differ in size). The word is not used.
+BOOL EditPrinterDevMode(CWnd* owner, LPCTSTR printerName, WORD unused, HGLOBAL& devMode);

@@ -7,6 +7,7 @@
 #include "forms/designer/gui/FormCommands.h"
 #include "forms/render/BracketMarkup.h"
 #include "forms/render/DefaultTextStyles.h"
+#include "print/gui/PrintEngineInstall.h"
 #include "store/namedlists/TextStyleKind.h"
 #include "forms/render/gui/CentredMarkup.h"
 #include "forms/render/gui/TextStyleItem.h"
@@ -56,7 +57,6 @@
 #include "store/document/FormatElements.h"
 #include "store/document/NamedListCollection.h"
 #include "store/document/TitleHighlightStyles.h"
-#include "forms/text/gui/PdfPrinting.h"
 #include "forms/text/gui/PrintFormDlg.h"
 #include "forms/text/gui/SaveFormAsDlg.h"
 #include "forms/designer/gui/DocFormView.h"
@@ -110,6 +110,14 @@ public:
         return m_desktop.GetClipboardData(format, data, present);
     }
     BOOL GetDefaultPrinterEntry(CString& entry) override { return m_desktop.GetDefaultPrinterEntry(entry); }
+    BOOL GetPrinterDevMode(LPCTSTR printerName, std::string& devMode) override
+    {
+        return m_desktop.GetPrinterDevMode(printerName, devMode);
+    }
+    BOOL EditPrinterDevMode(CWnd* owner, LPCTSTR printerName, std::string& devMode) override
+    {
+        return m_desktop.EditPrinterDevMode(owner, printerName, devMode);
+    }
 
 private:
     CDesktopUiServices m_desktop;
@@ -199,7 +207,7 @@ const Installer kInstallers[] = {
          InstallTextFormPropertiesDialog();
          InstallTextFormWizard();
      }},
-    {"InstallPdfPrinting", InstallPdfPrinting},
+    {"InstallPrintEngine", InstallPrintEngine},
     {"InstallPrintFormDialog", [] { SetPrintFormPrompt(PromptPrintForm); }},
     {"InstallSaveFormAsDialog", [] { SetDocFormSaveAsPrompt(PromptSaveFormAs); }},
     {"InstallPrintShownFormDialog", [] { SetDocFormPrintPrompt(PromptPrintShownForm); }},

@@ -85,11 +85,13 @@ TEST(PrinterDefaults, DeviceSettingsTravelAsOpaqueBlocks)
     EXPECT_TRUE(EditPrinterDevMode(nullptr, "Office Printer", 0, settings));
     EXPECT_EQ(GlobalBlockToText(settings, ':'), "3:070809");
 
-    ui.m_edited = "longer";
-    EXPECT_FALSE(EditPrinterDevMode(nullptr, "Office Printer", 0, settings)); // the block keeps its size
+    // Edited settings of another size come back in a block of their own.
+    ui.m_edited = "ab";
+    EXPECT_TRUE(EditPrinterDevMode(nullptr, "Office Printer", 0, settings));
+    EXPECT_EQ(GlobalBlockToText(settings, ':'), "2:6162");
     ui.m_bConfirm = false;
     ui.m_edited = std::string(3, '\0');
     EXPECT_FALSE(EditPrinterDevMode(nullptr, "Office Printer", 0, settings));
-    EXPECT_EQ(GlobalBlockToText(settings, ':'), "3:070809");
+    EXPECT_EQ(GlobalBlockToText(settings, ':'), "2:6162");
     FreeGlobalBlock(settings);
 }

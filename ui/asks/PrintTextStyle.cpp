@@ -10,6 +10,17 @@ CPrintTextStyle::CPrintTextStyle(CDC& dc, const CNamedStringMap* styles, LPCTSTR
         m_style.Reset();
         if (fallback) m_style.SetDescription(fallback);
     }
+    Select();
+}
+
+CPrintTextStyle::CPrintTextStyle(CDC& dc, const CTextStyle& style) : m_style(style), m_dc(dc)
+{
+    Select();
+}
+
+void CPrintTextStyle::Select()
+{
+    CDC& dc = m_dc;
     const WORD flags = m_style.m_style.m_flags;
     const int points = m_style.m_size + ((flags & CStyleFlags::kBigger) ? 1 : 0);
     const int height = -(points * dc.GetDeviceCaps(LOGPIXELSY) + 36) / 72;

@@ -13,6 +13,8 @@ public:
     // The style of the name among the styles; when there is none, the style of `fallback` (a description),
     // or with a null fallback the default style.
     CPrintTextStyle(CDC& dc, const CNamedStringMap* styles, LPCTSTR name, LPCTSTR fallback);
+    // The style as it is.
+    CPrintTextStyle(CDC& dc, const CTextStyle& style);
     ~CPrintTextStyle();
     CPrintTextStyle(const CPrintTextStyle&) = delete;
     CPrintTextStyle& operator=(const CPrintTextStyle&) = delete;
@@ -21,6 +23,8 @@ public:
     CFont m_font;
 
 private:
+    void Select();
+
     CDC& m_dc;
     CFont* m_pOldFont;
     COLORREF m_oldColour;

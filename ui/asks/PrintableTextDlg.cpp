@@ -47,9 +47,9 @@ BOOL CPrintableTextDlg::Print()
     request.m_strDocumentName = SubstitutedTerms("~AppName~");
     const CString suffix = GetDocNameSuffix();
     if (!suffix.IsEmpty()) request.m_strDocumentName += " - " + suffix;
-    request.m_strTitle = GetPrintTitle();
-    request.m_strHeader1 = GetHeader1();
-    request.m_strHeader2 = GetHeader2();
+    request.m_strHeaderLeft = GetPrintTitle();
+    request.m_strHeaderCentre = GetHeader1();
+    request.m_strHeaderRight = GetHeader2();
     request.m_strFooter = GetFooter();
     request.m_nFlags =
         kPrintLabelSheets | (m_bPageNumbers ? kPrintPageNumbers : 0) | (m_bDateTime ? kPrintDateTime : 0);

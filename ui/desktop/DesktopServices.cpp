@@ -1,8 +1,13 @@
 #include "ui/desktop/DesktopServices.h"
 
+#include "ui/desktop/PrinterSettingsQt.h"
 #include "platform/gui/Clipboard.h"
+#include "platform/gui/QtText.h"
+#include "platform/gui/Wnd.h"
 
 #include <QDesktopServices>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QUrl>
 
@@ -46,5 +51,37 @@ BOOL CDesktopUiServices::GetDefaultPrinterEntry(CString& entry)
     driver.Replace(',', ' ');
     if (driver.IsEmpty()) driver = "CUPS";
     entry = name + "," + driver + ",CUPS:";
+    return TRUE;
+}
+
+namespace {
+
+// A printer on the queue; null when the print system has no queue of that name.
+std::unique_ptr<QPrinter> QueuePrinter(LPCTSTR printerName)
+{
+    const QPrinterInfo info = QPrinterInfo::printerInfo(ToQString(printerName ? printerName : ""));
+    if (info.isNull()) return nullptr;
+    return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+} // namespace
+
+BOOL CDesktopUiServices::GetPrinterDevMode(LPCTSTR printerName, std::string& devMode)
+{
+    const std::unique_ptr<QPrinter> printer = QueuePrinter(printerName);
+    if (!printer) return FALSE;
+    devMode = SettingsOfPrinter(*printer).Write();
+    return TRUE;
+}
+
+BOOL CDesktopUiServices::EditPrinterDevMode(CWnd* owner, LPCTSTR printerName, std::string& devMode)
+{
+    const std::unique_ptr<QPrinter> printer = QueuePrinter(printerName);
+    if (!printer) return FALSE;
+    CPrinterSettingsBlock settings;
+    if (settings.Read(devMode)) ApplyPrinterSettings(*printer, settings);
+    QPageSetupDialog dialog(printer.get(), owner ? owner->GetQWidget() : nullptr);
+    if (dialog.exec() != QDialog::Accepted) return FALSE;
+    devMode = SettingsOfPrinter(*printer).Write();
     return TRUE;
 }

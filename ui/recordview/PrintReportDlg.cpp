@@ -111,11 +111,11 @@ BOOL CPrintReportDlg::Print()
     request.m_strConfiguration = m_layout.m_strPrinterPaper;
     request.m_strDocumentName = SubstitutedTerms("~AppName~") + " - " +
                                 (m_settings.m_strTitle.IsEmpty() ? CString("Report") : m_settings.m_strTitle);
-    request.m_strTitle = m_settings.m_strTitle;
+    request.m_strHeaderLeft = m_settings.m_strTitle;
     request.m_nFlags =
         (m_settings.m_bPageNumbers ? kPrintPageNumbers : 0) | (m_settings.m_bDateTime ? kPrintDateTime : 0);
     request.m_nCopies = m_nCopies;
-    request.m_nRecordCount = m_scope.Count();
+    request.m_nPagesPerCopy = m_scope.Count();
     CReportPrinter printer(*m_pRegister, m_layout, m_scope, m_settings.m_strTitle);
     return RunPrintJob(this, request, [&printer](CPrintBodyJob& job) { return printer.PrintPages(job); });
 }

@@ -250,7 +250,7 @@ BOOL CReportPrinter::PrintRecords(CPrintBodyJob& job, const std::vector<int>& re
                 if (!(rows.empty() && newPage) && end + h + m_gy > m_body.bottom) break;
                 rows.push_back({r, h});
                 end += h + m_gy;
-                job.SetStatusText("Printing " + m_register.GetRecordName(r));
+                job.SetProgressText("Printing " + m_register.GetRecordName(r));
             }
             if (!rows.empty()) break;
             job.MoveToPageEnd();

@@ -6,11 +6,17 @@
 #include "forms/render/gui/FrameDrawing.h"
 #include "forms/render/gui/TextAreaDrawing.h"
 #include "store/document/RegisterDatabase.h"
+#include "persist/PrinterDefaults.h"
 #include "persist/RecentList.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/WaitCursor.h"
+#include "print/PrinterContext.h"
+#include "print/PrinterContextCache.h"
+#include "print/gui/DesktopPrinterDriver.h"
 #include "resources/text_forms.h"
 #include "store/document/DocSettings.h"
+#include "store/document/RegistersDocument.h"
+#include "store/namedlists/PrinterPaperConfig.h"
 #include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
 #include "store/schema/FormType.h"
@@ -67,6 +73,11 @@ CPrintFormDlg::CPrintFormDlg(UINT nIDTemplate, CRegister* pRegister, CWnd* pPare
     if (m_strFormText.IsEmpty()) LookUpFormText();
 }
 
+CPrintFormDlg::~CPrintFormDlg()
+{
+    ReleasePrinterContext();
+}
+
 void CPrintFormDlg::LookUpFormText()
 {
     m_strFormText = m_pRegister ? FindDocFormText(*m_pRegister, m_strFormName) : CString();
@@ -93,7 +104,30 @@ BOOL CPrintFormDlg::LoadFormAndPrinter()
         return FALSE;
     }
     m_strConfiguration = name;
-    return TRUE;
+    return HoldPrinterContext();
+}
+
+BOOL CPrintFormDlg::HoldPrinterContext()
+{
+    ReleasePrinterContext();
+    // The print system tells nobody when its queues change.
+    FlushPrinterPaperDCsIfChanged(PrinterQueueList());
+    CPrinterPaperConfig config;
+    const CNamedStringMap* configurations = PrinterPaperConfigsOf(m_pRegister);
+    CString error = "invalid printer/paper configuration";
+    if (configurations && config.Lookup(*configurations, m_strConfiguration))
+        m_pContext = GetPrinterPaperDC(DatabaseOf(m_pRegister), config,
+                                       int(m_form.m_settings.m_printerOptions), &error);
+    if (m_pContext) return TRUE;
+    ShowWarningMsg(nullptr, 0, "%s", LPCTSTR(PrinterErrorMessage(m_strConfiguration, error)));
+    m_strConfiguration.Empty();
+    return FALSE;
+}
+
+void CPrintFormDlg::ReleasePrinterContext()
+{
+    ReleasePrinterPaperDC(m_pContext);
+    m_pContext = nullptr;
 }
 
 void CPrintFormDlg::ShowPrinterInfo()
@@ -101,9 +135,13 @@ void CPrintFormDlg::ShowPrinterInfo()
     for (const int id : {IDC_PRINT_FORM_DOC_PRINTER, IDC_PRINT_FORM_DOC_BIN, IDC_PRINT_FORM_DOC_SIZE,
                          IDC_PRINT_FORM_DOC_TYPE})
         SetDlgItemText(id, "");
-    // Differs from Windows: the print engine opens the configuration's printer only when the job
-    // starts, so the configuration's name stands for the printer and the paper is the engine's.
-    SetDlgItemText(IDC_PRINT_FORM_DOC_PRINTER, m_strConfiguration);
+    if (m_pContext) {
+        SetDlgItemText(IDC_PRINT_FORM_DOC_PRINTER,
+                       GetPrinterDisplayName(m_pContext->m_strDevice, m_pContext->m_strPort));
+        SetDlgItemText(IDC_PRINT_FORM_DOC_BIN, m_pContext->m_strTrayName);
+        SetDlgItemText(IDC_PRINT_FORM_DOC_SIZE, m_pContext->m_strPaperName);
+        SetDlgItemText(IDC_PRINT_FORM_DOC_TYPE, m_pContext->m_strPaperDescription);
+    }
     // Nothing can print without a configuration: a form that did not read leaves the dialog open.
     if (CWnd* print = GetDlgItem(IDOK)) print->EnableWindow(!m_strConfiguration.IsEmpty());
 }
@@ -181,7 +219,9 @@ BOOL CPrintFormDlg::Print()
     request.m_strDocumentName = SubstitutedTerms("~AppName~") + " - " + m_strFormName;
     request.m_nFlags = kPrintLabelSheets;
     request.m_nCopies = m_nCopies;
-    request.m_nRecordCount = m_scope.Count();
+    request.m_nPagesPerCopy = m_scope.Count();
+    // The context the dialog showed.
+    request.m_nPrinterOptions = int(m_form.m_settings.m_printerOptions);
     return RunPrintJob(m_pParentWnd, request, [this](CPrintBodyJob& job) { return PrintPages(job); });
 }
 
@@ -205,7 +245,7 @@ BOOL CPrintFormDlg::PrintPages(CPrintBodyJob& job)
             suffix.Format("_%d", printed + 1);
             job.SetFileNameSuffix(suffix);
         }
-        job.SetStatusText("Printing " + m_pRegister->GetRecordName(r));
+        job.SetProgressText("Printing " + m_pRegister->GetRecordName(r));
         // A fresh copy for every record: the layout changes the boxes.
         if (!LoadForm()) return FALSE;
         job.GetCurrentY();

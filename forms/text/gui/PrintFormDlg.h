@@ -8,6 +8,7 @@
 #include "forms/text/gui/FormOutputDlg.h"
 
 class CPrintBodyJob;
+class CPrinterContext;
 
 class CPrintFormDlg : public CFormOutputDlg
 {
@@ -20,6 +21,7 @@ public:
     // substituted) among the register's stored document forms, then its stock forms.
     CPrintFormDlg(UINT nIDTemplate, CRegister* pRegister, CWnd* pParent, LPCTSTR formName, LPCTSTR formText,
                   int nRecord, CRecordIndex* pIndex = nullptr);
+    ~CPrintFormDlg() override;
 
     // 1 after OK (printing was attempted), 2 on Cancel, kSetupFailed when the form's configuration is
     // not the database's. The printing runs once the dialog has gone, under its parent window.
@@ -29,9 +31,10 @@ public:
     // an empty or unreadable text.
     BOOL LoadForm();
     // The form read and its configuration found among the database's. TRUE, without a configuration,
-    // when the form does not read; FALSE after "Form '%s' uses invalid printer '%s' ".
+    // when the form does not read; FALSE after "Form '%s' uses invalid printer '%s' ", or after
+    // "Error ~initialising~ printer '%s' - %s" when no printer context can be had for it.
     BOOL LoadFormAndPrinter();
-    // The configuration's name in the printer field; empty fields without one.
+    // The context's printer, tray, paper name and paper description; empty fields without one.
     void ShowPrinterInfo();
     // One copy: every chosen record's form laid out on the job's page and drawn page by page. FALSE when
     // a form does not read or cannot be laid out, or the user cancelled, which abandons the document.
@@ -47,6 +50,8 @@ public:
     BOOL m_bSaveToFile = FALSE;
     // The form's configuration; empty until found, and then nothing can be printed.
     CString m_strConfiguration;
+    // The configuration's printer context (with the form's printer options) while the dialog shows it.
+    CPrinterContext* m_pContext = nullptr;
 
 protected:
     BOOL OnInitDialog() override;
@@ -57,6 +62,9 @@ protected:
 
 private:
     void LookUpFormText();
+    // Takes the context of the form's configuration; FALSE, with the error told, when none can be had.
+    BOOL HoldPrinterContext();
+    void ReleasePrinterContext();
     void FillFormChooser();
 };
 

@@ -142,11 +142,11 @@ BOOL CPrintTextFormDlg::RunPrint()
     request.m_pDocument = DatabaseOf(m_pRegister);
     request.m_strConfiguration = m_options.m_strConfiguration;
     request.m_strDocumentName = SubstitutedTerms("~AppName~") + " - " + m_strFormName;
-    request.m_strTitle = m_form.m_options.m_strTitle;
+    request.m_strHeaderLeft = m_form.m_options.m_strTitle;
     request.m_nFlags = kPrintLabelSheets | (m_options.m_nPageNumbers == 1 ? kPrintPageNumbers : 0) |
                        (m_options.m_nDateTime == 1 ? kPrintDateTime : 0);
     request.m_nCopies = m_nCopies;
-    request.m_nRecordCount = m_scope.Count();
+    request.m_nPagesPerCopy = m_scope.Count();
     return RunPrintJob(this, request, [this](CPrintBodyJob& job) { return PrintBody(job); });
 }
 
@@ -177,7 +177,7 @@ BOOL CPrintTextFormDlg::PrintBody(CPrintBodyJob& job)
         }
         CString status = "Printing ";
         status += m_pRegister->GetRecordName(r);
-        job.SetStatusText(status);
+        job.SetProgressText(status);
         CStringArray lines;
         {
             const CWaitCursor wait;

@@ -140,7 +140,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InitPictureCacheLimit",
                                  "InstallPicturePreviews",
                                  "InstallTextFormDialogs",
-                                 "InstallPdfPrinting",
+                                 "InstallPrintEngine",
                                  "InstallPrintFormDialog",
                                  "InstallSaveFormAsDialog",
                                  "InstallPrintShownFormDialog",

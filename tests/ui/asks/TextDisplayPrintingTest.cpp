@@ -91,7 +91,7 @@ TEST(TextDisplayPrinting, PrintAsksTheJobWithTheFlagsAndWithoutADocumentPrintsNo
         window.m_bDateTime = c.dateTime;
         EXPECT_TRUE(window.Print());
         EXPECT_EQ(asked.m_nFlags, c.flags);
-        EXPECT_STREQ(asked.m_strTitle, "Printed title");
+        EXPECT_STREQ(asked.m_strHeaderLeft, "Printed title");
     }
 
     // Without a document the Print button is gone, nothing prints and Copy still works.

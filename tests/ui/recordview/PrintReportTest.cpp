@@ -432,7 +432,7 @@ TEST(PrintReportInADatabase, OkPrintsTheRecordsAndClosesOnlyWhenTheRunSucceeds)
         EXPECT_STREQ(asked.m_strDocumentName, SubstitutedTerms("~AppName~") + " - Report");
         EXPECT_EQ(asked.m_nFlags, int(kPrintDateTime));
         EXPECT_EQ(asked.m_nCopies, 2);
-        EXPECT_EQ(asked.m_nRecordCount, 2);
+        EXPECT_EQ(asked.m_nPagesPerCopy, 2);
         EXPECT_EQ(drawn, (Texts{"Name", "Apple", "Bramble"}));
     }
     EXPECT_TRUE(messages.Texts().empty());

@@ -18,6 +18,7 @@
 #include "ui/asks/PrintJobLink.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
+#include "tests/print/gui/PdfPrinters.h"
 #include "tests/store/registers/RegisterFixtures.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
@@ -139,6 +140,8 @@ struct CListsMaker
 // "Odd Card" on one the database does not have.
 class CPrintDatabase : private CListsMaker, public CDatabaseDocument
 {
+    CPdfPrinters m_printers;
+
 public:
     CPrintDatabase()
     {
@@ -171,7 +174,7 @@ TEST(PrintFormDlgInADatabase, PrintPrintsTheRecordOnTheFormsConfigurationAndReme
             pages = job.m_nPages;
             return printed;
         });
-    CString printer;
+    CString printer, bin, size, type;
     CString chosen;
     CRecentList* recent = database.GetSettings()->GetDocFormPrintList(database.m_register.GetTypeIndex());
     ASSERT_NE(recent, nullptr);
@@ -180,6 +183,9 @@ TEST(PrintFormDlgInADatabase, PrintPrintsTheRecordOnTheFormsConfigurationAndReme
         cancel = cancelled;
         WhenDialogShows([&](CDialog* open) {
             printer = ControlText(open, IDC_PRINT_FORM_DOC_PRINTER);
+            bin = ControlText(open, IDC_PRINT_FORM_DOC_BIN);
+            size = ControlText(open, IDC_PRINT_FORM_DOC_SIZE);
+            type = ControlText(open, IDC_PRINT_FORM_DOC_TYPE);
             ClickButton(open, IDOK);
         });
         EXPECT_TRUE(PromptPrintForm(nullptr, database.m_register, 2, "Card", chosen));
@@ -187,9 +193,13 @@ TEST(PrintFormDlgInADatabase, PrintPrintsTheRecordOnTheFormsConfigurationAndReme
     }
     SetPrintJobRunner(previous);
     EXPECT_STREQ(chosen, "Card");
-    EXPECT_STREQ(printer, "Default-Portrait");
+    // The printer context's description of the configuration's printer and paper.
+    EXPECT_STREQ(printer, "Print to PDF on PDF:");
+    EXPECT_STREQ(bin, "");
+    EXPECT_STREQ(size, "A4, portrait");
+    EXPECT_STREQ(type, "Plain paper");
     EXPECT_STREQ(asked.m_strConfiguration, "Default-Portrait");
-    EXPECT_EQ(asked.m_nRecordCount, 1);
+    EXPECT_EQ(asked.m_nPagesPerCopy, 1);
     EXPECT_EQ(CString(asked.m_strDocumentName).Right(7), " - Card");
     EXPECT_EQ(pages, 2);
     ASSERT_GT(recent->m_items.GetSize(), 0);
@@ -226,7 +236,7 @@ TEST(PrintFormDlgInADatabase, TheShownFormPrintsFromTheViewsDialog)
     PromptPrintShownForm(nullptr, database.m_register, nullptr, 2, "Card", shown.ToText());
     SetPrintJobRunner(previous);
     EXPECT_STREQ(name, "Card");
-    EXPECT_STREQ(printer, "Default-Portrait");
+    EXPECT_STREQ(printer, "Print to PDF on PDF:");
     EXPECT_EQ(CString(caption).Left(13), "Print Form - ");
     EXPECT_EQ(pages, 1);
     EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
@@ -249,6 +259,26 @@ TEST(PrintFormDlgInADatabase, ChoosingAFormOnAMissingConfigurationClosesTheDialo
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_EQ(messages.Texts()[0].rfind("Form 'Odd Card' uses invalid printer 'Nowhere'", 0), 0u)
         << messages.Texts()[0];
+}
+
+TEST(PrintFormDlgInADatabase, AConfigurationWithoutAPrinterContextClosesTheDialog)
+{
+    CMessageRecorder messages{IDOK};
+    CPrintDatabase database;
+    // Labels on a sheet type the database no longer has.
+    database.GetOwnItemType(CDocumentCollection::kLabelSheetTypes)->GetItemTexts()->RemoveKey("Avery L7160");
+    auto& forms = static_cast<CFormListType&>(database.m_register.GetFormListType(kFormKindDocument));
+    forms.SetItem("Label", TwoPageForm("Default-Labels"), -1);
+    CPrintFormDlg dialog(IDD_PRINT_FORM, &database.m_register, nullptr, "Label", nullptr, 0);
+    EXPECT_EQ(dialog.DoModal(), CPrintFormDlg::kSetupFailed);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(
+        messages.Texts()[0].rfind(
+            "Error initialising printer 'Default-Labels' - invalid/unknown label sheet type 'Avery L7160'",
+            0),
+        0u)
+        << messages.Texts()[0];
+    EXPECT_EQ(nullptr, dialog.m_pContext);
 }
 
 quint32 Be32(const QByteArray& bytes, int at)

@@ -4,8 +4,8 @@
 #include "forms/text/gui/PrintTextFormDlg.h"
 
 #include "forms/text/TextFormOutput.h"
-#include "forms/text/gui/PdfPrinting.h"
 #include "platform/gui/ComboBox.h"
+#include "print/gui/EnginePrinting.h"
 #include "platform/gui/ReferencePrinter.h"
 #include "resources/text_forms.h"
 #include "store/document/DatabaseDocument.h"
@@ -133,8 +133,8 @@ TEST_F(PrintTextForm, TheJobsFlagsFollowTheOptionsAndAFailedJobPrintsNothingMore
         dialog->m_options.m_nDateTime = c.dateTime;
         EXPECT_FALSE(dialog->RunPrint());
         EXPECT_EQ(asked.m_nFlags, c.flags);
-        EXPECT_STREQ(asked.m_strTitle, "<Name>");
-        EXPECT_EQ(asked.m_nRecordCount, 3);
+        EXPECT_STREQ(asked.m_strHeaderLeft, "<Name>");
+        EXPECT_EQ(asked.m_nPagesPerCopy, 3);
         EXPECT_EQ(CString(asked.m_strDocumentName).Right(10), " - Details");
     }
     SetPrintJobRunner(previous);
@@ -156,7 +156,7 @@ TEST_F(PrintTextForm, ThreeRecordsPrintToAPdfOfThreePages)
     CScratchFolder folder;
     CPrintRequest request;
     request.m_strDocumentName = "Cards";
-    request.m_strTitle = "Card of <Name>";
+    request.m_strHeaderLeft = "Card of <Name>";
     request.m_nFlags = kPrintLabelSheets | kPrintPageNumbers;
     const CString path = folder.Path("cards.pdf");
     ASSERT_TRUE(PrintToPdfFile(path, request, [&](CPrintBodyJob& job) { return dialog->PrintBody(job); }));
@@ -168,93 +168,6 @@ TEST_F(PrintTextForm, ThreeRecordsPrintToAPdfOfThreePages)
     if (const char* keep = std::getenv("PELLIDOR_KEEP_PDF"))
         std::filesystem::copy_file(std::string(LPCTSTR(path)), keep,
                                    std::filesystem::copy_options::overwrite_existing);
-}
-
-TEST(PrinterPaperOnThePdfPrinter, TheMarginsAreMeasuredFromTheSheetOrTheCalibratedGaps)
-{
-    CPrinterPaperConfig config;
-    // A4 at 600 dpi with 100 pixels unprintable round the edge; half an inch is 300 pixels.
-    EXPECT_EQ(PrinterPaperPrintingArea(config, ReferencePrinterCaps(EReferencePaper::A4)),
-              CRect(200, 200, 4561, 6616));
-    EXPECT_EQ(PrinterPaperPrintingArea(config, ReferencePrinterCaps(EReferencePaper::A4, true)),
-              CRect(200, 200, 6616, 4561));
-    config.m_bCalibrated = TRUE;
-    EXPECT_EQ(PrinterPaperPrintingArea(config, ReferencePrinterCaps(EReferencePaper::A4)),
-              CRect(300, 300, 4461, 6516));
-}
-
-TEST(PrinterPaperOnThePdfPrinter, ALandscapeConfigurationPrintsLandscapePages)
-{
-    const auto previousMaker = InstallNamedListCollections();
-    {
-        CDatabaseDocument doc;
-        doc.NotifyConfigChanged();
-        CScratchFolder folder;
-        CPrintRequest request;
-        request.m_pDocument = &doc;
-        request.m_strConfiguration = "Default-Landscape";
-        const CString path = folder.Path("wide.pdf");
-        CRect area;
-        ASSERT_TRUE(PrintToPdfFile(path, request, [&](CPrintBodyJob& job) {
-            area = job.GetPrintableRect();
-            CStringArray lines;
-            lines.Add("Wide");
-            PrintTextLines(job, lines);
-            return TRUE;
-        }));
-        EXPECT_EQ(area, CRect(200, 200, 6616, 4561));
-        const std::string pdf = ReadBytes(path);
-        const size_t box = pdf.find("/MediaBox [");
-        ASSERT_NE(box, std::string::npos);
-        double left = 0, top = 0, width = 0, height = 0;
-        ASSERT_EQ(std::sscanf(pdf.c_str() + box, "/MediaBox [%lf %lf %lf %lf", &left, &top, &width, &height),
-                  4);
-        EXPECT_GT(width, height);
-    }
-    CDocumentCollection::SetMaker(previousMaker);
-}
-
-TEST(PrintTextFormInADatabase, TheDatabasesConfigurationsAreOfferedAndTheChosenOneIsShown)
-{
-    RefreshSystemColours();
-    const auto previousMaker = InstallNamedListCollections();
-    CMessageRecorder messages{IDYES};
-    CDatabaseDocument doc;
-    CRegister reg;
-    reg.Attach(doc.GetRegisterTable(), TestRegisterSchema());
-    FillTestRegister(reg, 1);
-    for (LPCTSTR name : {"Default-Portrait", "Wide"})
-        PrinterPaperListOf(&reg)->m_items.SetAt(name, "");
-    CTextForm form;
-    CPrintTextFormDlg dialog(&reg, nullptr, "Details", form.ToText(), nullptr, 0);
-    int rows = 0;
-    bool printEnabled = false;
-    CString first, chosen;
-    WhenDialogShows([&](CDialog* open) {
-        auto* combo = static_cast<CComboBox*>(open->GetDlgItem(IDC_PRINT_FORM_CONFIG));
-        rows = combo->GetCount();
-        first = ControlText(open, IDC_PRINT_FORM_PRINTER);
-        printEnabled = open->GetDlgItem(IDOK)->IsWindowEnabled();
-        combo->SetCurSel(combo->FindStringExact(-1, "Wide"));
-        open->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PRINT_FORM_CONFIG, CBN_SELCHANGE),
-                          LPARAM(combo->GetSafeHwnd()));
-        chosen = ControlText(open, IDC_PRINT_FORM_PRINTER);
-        SaveShot(open, "print_text_form_printer_paper");
-        ClickButton(open, IDCANCEL);
-    });
-    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
-    EXPECT_EQ(rows, 2);
-    EXPECT_EQ(first, "Default-Portrait");
-    EXPECT_TRUE(printEnabled);
-    EXPECT_EQ(chosen, "Wide");
-    EXPECT_TRUE(messages.Texts().empty());
-    CDocumentCollection::SetMaker(previousMaker);
-}
-
-TEST(PrinterErrorMessage, NamesAndErrorsAreNeitherFormatsNorTerms)
-{
-    EXPECT_STREQ(PrinterErrorMessage("50%s ~Laser~", "No %d paper"),
-                 "Error initialising printer '50%s ~Laser~' - No %d paper");
 }
 
 } // namespace
