@@ -197,10 +197,11 @@ CString TextNamingFile(UINT id, const CString& path)
 }
 
 // Why the database may not be saved over the file at path (open in another copy of the program,
-// or marked read-only), or the empty text, with the file's lock taken into lock.
+// no lock to be had, or marked read-only), or the empty text, with the file's lock taken into lock.
 CString CheckDatabaseWritable(const CString& path, CFileLock& lock)
 {
-    if (lock.Acquire(path) == CFileLock::EResult::heldElsewhere) return TextNamingFile(IDS_DB_IN_USE, path);
+    const CString refusal = TakeDatabaseLock(path, lock);
+    if (!refusal.IsEmpty()) return refusal;
     const CString file = ResolveLinkedPath(path);
     struct stat info;
     if (::stat(file.ToUtf8().c_str(), &info) == 0 && GetReplacementRefusal(file) != 0)
@@ -411,8 +412,9 @@ void CDatabaseDocument::KeepOwnContacts()
 BOOL CDatabaseDocument::OnOpenDocument(LPCTSTR path)
 {
     CFileLock lock;
-    if (!IsSecondary() && lock.Acquire(path) == CFileLock::EResult::heldElsewhere) {
-        ShowWarningText(TextNamingFile(IDS_DB_IN_USE, path));
+    const CString refusal = IsSecondary() ? CString() : TakeDatabaseLock(path, lock);
+    if (!refusal.IsEmpty()) {
+        ShowWarningText(refusal);
         return FALSE;
     }
     SaveSettings();

@@ -100,6 +100,14 @@ CString CheckDatabaseFileName(LPCTSTR path)
     return message;
 }
 
+CString TakeDatabaseLock(LPCTSTR path, CFileLock& lock)
+{
+    const CString database = path;
+    CString inUse;
+    inUse.Format(LoadedString(IDS_DB_IN_USE), LPCTSTR(database.Mid(FolderEnd(database))));
+    return lock.AcquireOrExplain(path, inUse);
+}
+
 CString GetDatabaseVersionPath(LPCTSTR path, int k)
 {
     CString version = path;
@@ -193,8 +201,15 @@ EDatabaseSaved SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
     const CString database = ResolveLinkedPath(CString(path));
     // Nobody else saves this database while the lock is held, so what its saves left is garbage.
     CFileLock lock;
-    if (lock.Acquire(database) == CFileLock::EResult::heldElsewhere)
+    switch (lock.Acquire(database)) {
+    case CFileLock::EResult::acquired:
+    case CFileLock::EResult::readOnlyFolder:
+        break;
+    case CFileLock::EResult::heldElsewhere:
         throw CFileException(CFileException::sharingViolation, 0, database);
+    case CFileLock::EResult::unavailable:
+        throw CFileException(CFileException::lockViolation, lock.GetFailure(), database);
+    }
     const CString folder = database.Left(FolderEnd(database));
     for (const CString& name : NamesBeside(database)) {
         if (!IsDatabaseSaveLeftover(database, name)) continue;

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CFile;
+class CFileLock;
 
 // The most previous versions kept.
 inline constexpr int kMaxDatabaseVersions = 9;
@@ -20,6 +21,11 @@ inline constexpr int kMaxDatabaseVersions = 9;
 // The message that refuses a database file name (no extension; the name of a lookup database),
 // or the empty text when the name may be saved under.
 CString CheckDatabaseFileName(LPCTSTR path);
+// Takes the lock of the database at path into lock, answering why the database may not be opened
+// or saved when it cannot be had (open in another copy of the program; no lock to be had, said why),
+// or the empty text. A folder that takes no lock file lets the database open: nothing can be saved
+// there.
+CString TakeDatabaseLock(LPCTSTR path, CFileLock& lock);
 // Version k (1 to 9) of path: its last character replaced by the digit.
 CString GetDatabaseVersionPath(LPCTSTR path, int k);
 // Whether a file of the given name in the database's folder is what an interrupted save of that
@@ -63,7 +69,8 @@ enum class EDatabaseSaved
 
 // Writes the database at path (a symbolic link followed to the file it names, so that the link
 // stays): takes the database's lock unless this process holds it (raising CFileException with
-// sharingViolation when another process does), removes what an interrupted save of it left, creates
+// sharingViolation when another process does, lockViolation with the system's error when the lock
+// cannot be had otherwise), removes what an interrupted save of it left, creates
 // this save's new file exclusively with the database's access rights, lets write fill it, flushes
 // and closes it; then rotates the versions (unless replaceOnly, which an autosaved database asks so
 // that the versions keep the state from before its first autosave) and renames the new file over the
