@@ -338,7 +338,7 @@ BOOL CDatabaseDocument::OnSaveDocument(LPCTSTR path)
 BOOL CDatabaseDocument::WriteDatabaseFile(LPCTSTR path, int versions, BOOL replaceOnly)
 {
     std::unique_ptr<CProgressDisplay> progress = ShowDatabaseProgress(LoadedString(IDS_DB_SAVING), 0);
-    EDatabaseSaved saved = EDatabaseSaved::durable;
+    EFileSaved saved = EFileSaved::durable;
     try {
         saved = SaveDatabaseFile(path, versions, replaceOnly, [this](CFile& file) {
             CArchive ar(&file, CArchive::store, kArchiveBufferSize);
@@ -352,7 +352,7 @@ BOOL CDatabaseDocument::WriteDatabaseFile(LPCTSTR path, int versions, BOOL repla
         return FALSE;
     }
     progress.reset();
-    if (saved == EDatabaseSaved::notFlushable) ShowWarningText(LoadedString(IDS_DB_NOT_FLUSHED));
+    if (saved == EFileSaved::notFlushable) ShowWarningText(LoadedString(IDS_DB_NOT_FLUSHED));
     return TRUE;
 }
 

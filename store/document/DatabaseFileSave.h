@@ -5,6 +5,7 @@
 // flushed. The database file itself is never deleted or moved away, so a failure at any moment
 // leaves it byte-identical.
 
+#include "platform/base/FileSave.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
@@ -60,21 +61,10 @@ private:
 // Whether a database keeps its own previous versions, or is itself one of another database's.
 BOOL IsPreviousVersionOfAnotherDatabase(LPCTSTR path);
 
-// How a save ended that wrote the database.
-enum class EDatabaseSaved
-{
-    durable,      // written and flushed, the folder too
-    notFlushable, // written, but the folder could not be flushed: a power cut could still undo it
-};
-
-// Writes the database at path (a symbolic link followed to the file it names, so that the link
-// stays): takes the database's lock unless this process holds it (raising CFileException with
-// sharingViolation when another process does, lockViolation with the system's error when the lock
-// cannot be had otherwise), removes what an interrupted save of it left, creates
-// this save's new file exclusively with the database's access rights, lets write fill it, flushes
-// and closes it; then rotates the versions (unless replaceOnly, which an autosaved database asks so
-// that the versions keep the state from before its first autosave) and renames the new file over the
-// database. Any failure removes the new file and raises again (a CFileException, or whatever write
-// raised), having put the rotated versions back. A database marked read-only is refused.
-EDatabaseSaved SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
-                                const std::function<void(CFile&)>& write);
+// Writes the database at path through SaveFile, which takes its lock, removes what interrupted saves
+// left and replaces the file; the versions rotate once the new file is whole (unless replaceOnly,
+// which an autosaved database asks so that the versions keep the state from before its first
+// autosave). Any failure raises again, having put the rotated versions back. A database marked
+// read-only is refused.
+EFileSaved SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
+                            const std::function<void(CFile&)>& write);

@@ -195,6 +195,25 @@ TEST_F(LookupFile, FailedWritesKeepTheOldBytesAndLeaveNoStrayFile)
     }
 }
 
+TEST_F(LookupFile, TheSaveRemovesWhatAKilledSaveLeftAndSaysAFolderThatCannotBeFlushed)
+{
+    m_folder.Write(".vuvizuzivi.dat.aZ09bY18", std::string(4096, 'x'));
+    CTestBreedDatabase db;
+    db.Load();
+    AddBreed(db, {{kBreedFull, "Abyssinian"}});
+    {
+        const CFileFaultScope failing(CFileFault::folderFlush, 1);
+        ASSERT_TRUE(db.OnSaveDocument(db.GetFilePath()));
+    }
+    EXPECT_FALSE(db.IsModified());
+    EXPECT_EQ(m_folder.Names(), (std::vector<std::string>{".vuvizuzivi.dat.lock", "vuvizuzivi.dat"}));
+    ASSERT_EQ(1u, m_reports.size());
+    EXPECT_EQ(FilePath() +
+                  " was saved, but the system could not confirm that the change reached the disk, so "
+                  "it may not survive a power cut.",
+              m_reports[0]);
+}
+
 TEST_F(LookupFile, AFileAnotherCopyOfTheProgramHoldsIsReadButNotWritten)
 {
     CTestBreedDatabase held;
