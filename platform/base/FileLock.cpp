@@ -89,10 +89,12 @@ CFileLock::EResult OpenLockFile(const std::string& lockPath, int& fd, int& failu
 {
     constexpr int kNoFollow = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
     fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | kNoFollow, 0666);
+    // No folder there: nothing is there to lock, and nothing can be saved there.
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return CFileLock::EResult::folderTakesNoFile;
     if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
         const int createError = errno;
         fd = ::open(lockPath.c_str(), O_RDONLY | kNoFollow);
-        if (fd < 0 && errno == ENOENT) return CFileLock::EResult::readOnlyFolder;
+        if (fd < 0 && errno == ENOENT) return CFileLock::EResult::folderTakesNoFile;
         if (fd < 0 && errno != ELOOP) errno = createError;
     }
     if (fd < 0) {
@@ -183,7 +185,7 @@ CString CFileLock::AcquireOrExplain(LPCTSTR path, const CString& heldElsewhereTe
 {
     switch (Acquire(path)) {
     case EResult::acquired:
-    case EResult::readOnlyFolder:
+    case EResult::folderTakesNoFile:
         break;
     case EResult::heldElsewhere:
         return heldElsewhereText;

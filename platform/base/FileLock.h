@@ -14,10 +14,11 @@ class CFileLock
 public:
     enum class EResult
     {
-        acquired,       // the file is this process's until Release
-        heldElsewhere,  // another process holds the file's lock
-        readOnlyFolder, // no lock file is there and the folder takes none: nothing there can be saved
-        unavailable,    // the lock cannot be had for another reason, which GetFailure gives
+        acquired,          // the file is this process's until Release
+        heldElsewhere,     // another process holds the file's lock
+        folderTakesNoFile, // no lock file is there and its folder takes none (read-only, or missing):
+                           // nothing can be saved there either
+        unavailable,       // the lock cannot be had for another reason, which GetFailure gives
     };
 
     CFileLock() = default;

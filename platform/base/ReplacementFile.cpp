@@ -65,19 +65,14 @@ bool LockTarget(CFileLock& lock, const CString& target, CFileException& failure)
 {
     switch (lock.Acquire(target)) {
     case CFileLock::EResult::acquired:
-    case CFileLock::EResult::readOnlyFolder:
+    case CFileLock::EResult::folderTakesNoFile:
         return true;
     case CFileLock::EResult::heldElsewhere:
         failure = CFileException(CFileException::sharingViolation, 0);
         return false;
-    case CFileLock::EResult::unavailable: {
-        // A missing folder takes neither the lock file nor the new file: said as such.
-        const int error = lock.GetFailure();
-        const bool noFolder = error == ENOENT || error == ENOTDIR;
-        failure = CFileException(
-            noFolder ? CFileException::OsErrorToException(error) : CFileException::lockViolation, error);
+    case CFileLock::EResult::unavailable:
+        failure = CFileException(CFileException::lockViolation, lock.GetFailure());
         return false;
-    }
     }
     return false;
 }

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -142,6 +143,18 @@ TEST(FileLock, WhatStandsAtTheLockFilesPlaceIsNeverFollowedAndTheLockIsRefused)
         EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere.new")) << c.m_what;
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(lockFile))) << c.m_what;
     }
+}
+
+TEST(FileLock, AMissingFolderHasNothingToLockAndNothingIsMadeThere)
+{
+    CScratchFolder folder;
+    folder.Write("file", "x");
+    for (const char* name : {"missing/Herd.cav", "file/Herd.cav"}) {
+        CFileLock lock;
+        EXPECT_EQ(EResult::folderTakesNoFile, lock.Acquire(folder.Path(name))) << name;
+        EXPECT_FALSE(lock.IsHeld()) << name;
+    }
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"file"});
 }
 
 TEST(FileLock, AnotherUsersLockFileThatMayNotBeReadRefusesTheLock)
