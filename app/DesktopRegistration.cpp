@@ -1,5 +1,9 @@
 #include "app/DesktopRegistration.h"
 
+#include "platform/base/Exception.h"
+#include "platform/base/File.h"
+#include "platform/base/FileSave.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,9 +27,15 @@ BOOL WriteWhenDifferent(const std::filesystem::path& path, const std::string& co
     in.close();
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << contents;
-    return out.good();
+    // Through the save road, so that the desktop never reads half an entry. A folder that could not be
+    // flushed goes unsaid: the next start writes the entry again should it be lost.
+    try {
+        SaveFile(CString::FromUtf8(path.string()),
+                 [&](CFile& file) { file.Write(contents.data(), UINT(contents.size())); });
+    } catch (CException&) {
+        return FALSE;
+    }
+    return TRUE;
 }
 
 } // namespace

@@ -164,15 +164,19 @@ BOOL CLookupDatabase::OnOpenDocument(LPCTSTR path)
 
 BOOL CLookupDatabase::OnSaveDocument(LPCTSTR path)
 {
-    if (!m_lock.Locks(path) && m_lock.Acquire(path) == CFileLock::EResult::heldElsewhere) {
-        CString text;
-        text.Format(LoadedString(IDS_LOOKUP_FILE_IN_USE), LPCTSTR(m_strSingularTitle));
-        GetUiServices().ShowMessage(text, kMessageBoxWarning, 0);
-        return FALSE;
-    }
-    SaveSettings();
+    // The folder first: on first use it holds neither the file nor the lock file yet.
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(CString(path).ToUtf8()).parent_path(), ignored);
+    if (!m_lock.Locks(path)) {
+        CString inUse;
+        inUse.Format(LoadedString(IDS_LOOKUP_FILE_IN_USE), LPCTSTR(m_strSingularTitle));
+        const CString refusal = m_lock.AcquireOrExplain(path, inUse);
+        if (!refusal.IsEmpty()) {
+            GetUiServices().ShowMessage(refusal, kMessageBoxWarning, 0);
+            return FALSE;
+        }
+    }
+    SaveSettings();
     if (m_bLoadFailed && CString(path) == m_strFilePath) KeepUnreadableFile(path);
     return CDocument::OnSaveDocument(path);
 }

@@ -4,6 +4,7 @@
 #include "persist/TextFiles.h"
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
+#include "platform/base/FileSave.h"
 #include "platform/base/ReplacementFile.h"
 #include "text/FileTimes.h"
 #include "text/Path.h"
@@ -192,15 +193,17 @@ BOOL CFileCopier::Execute(CWnd* parent, LPCTSTR title, UINT animationId)
     // then their new files go and every destination stays as it was.
     if (failed && m_bDeleteCopiesOnFailure) return FALSE;
     size_t placed = 0;
+    CString notFlushed; // told once for the batch, however many of its folders could not be flushed
     for (; placed < finished.size(); ++placed) {
         try {
-            finished[placed].m_file->Commit();
+            if (!finished[placed].m_file->Commit()) notFlushed = finished[placed].m_strDestination;
         } catch (CFileException&) {
             WarnCopyFailure(FileErrorRename, finished[placed].m_strDestination);
             failed = TRUE;
             break;
         }
     }
+    if (!notFlushed.IsEmpty()) ShowWarningText(GetNotFlushedText(notFlushed));
     if (failed && m_bDeleteCopiesOnFailure) {
         // Only a rename can fail this late. A copy that replaced a file stays: removing it would
         // leave nothing where the user had a file.

@@ -3,6 +3,7 @@
 #include "persist/FileErrorMessage.h"
 #include "persist/UiServices.h"
 #include "persist/XAlloc.h"
+#include "platform/base/FileSave.h"
 #include "platform/base/ReplacementFile.h"
 #include "text/Path.h"
 #include "text/Trim.h"
@@ -92,7 +93,7 @@ BOOL SaveTextFileLines(const CStringArray& lines, LPCTSTR path, int fileType, CS
     }
     try {
         // A folder that could not be flushed still holds the new file; only a power cut could undo it.
-        file.Commit();
+        if (!file.Commit()) ShowWarningText(GetNotFlushedText(full));
     } catch (CFileException&) {
         return ReportFileError(GetFileErrorMessage(FileErrorClose, path, fileType), error);
     }

@@ -130,6 +130,11 @@
 // The load/save driver and its error report.
 #define IDS_LOADING_FILE                                                    2000
 #define IDS_SAVING_FILE                                                     2001
+// Why a file's lock cannot be taken, and a save whose folder could not be flushed.
+#define IDS_LOCK_NOT_A_FILE                                                 2040
+#define IDS_LOCK_NOT_PERMITTED                                              2041
+#define IDS_LOCK_FAILED                                                     2042
+#define IDS_FILE_NOT_FLUSHED                                                2043
 // The title of the prompt for a path to save a document under.
 #define AFX_IDS_SAVEFILE                                                    61441
 #define AFX_IDP_INVALID_FILENAME                                            61696

@@ -7,6 +7,7 @@
 #include "persist/LineBreaks.h"
 #include "persist/UiServices.h"
 #include "pictures/BusyProgress.h"
+#include "platform/base/FileSave.h"
 #include "platform/base/ReplacementFile.h"
 #include "store/indexes/RecordScope.h"
 #include "store/registers/ExportLayout.h"
@@ -85,7 +86,7 @@ public:
         }
         try {
             // A folder that could not be flushed still holds the whole new file.
-            m_file.Commit();
+            if (!m_file.Commit()) ShowWarningText(GetNotFlushedText(m_strPath));
             return TRUE;
         } catch (CFileException&) {
             ShowWarningText(GetFileErrorMessage(FileErrorClose, m_strPath, 0));

@@ -3,7 +3,7 @@
 #include "platform/base/Archive.h"
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
-#include "platform/base/ReplacementFile.h"
+#include "platform/base/FileSave.h"
 #include "platform/base/Trace.h"
 #include "resources/resource.h"
 
@@ -104,20 +104,19 @@ BOOL CDocument::OnOpenDocument(LPCTSTR path)
 
 BOOL CDocument::OnSaveDocument(LPCTSTR path)
 {
-    CReplacementFile file;
+    EFileSaved saved = EFileSaved::durable;
     try {
-        CFileException error;
-        if (!file.Create(path, &error)) throw error;
-        CArchive ar(&file, CArchive::store, kArchiveBufferSize);
-        ar.m_pDocument = this;
-        Serialize(ar);
-        ar.Close();
-        file.Commit();
+        saved = SaveFile(path, [this](CFile& file) {
+            CArchive ar(&file, CArchive::store, kArchiveBufferSize);
+            ar.m_pDocument = this;
+            Serialize(ar);
+            ar.Close();
+        });
     } catch (CException& e) {
-        file.Discard();
         ReportSaveLoadException(path, &e, TRUE, AFX_IDP_FAILED_TO_SAVE_DOC);
         return FALSE;
     }
+    if (saved == EFileSaved::notFlushable) ReportError(GetNotFlushedText(path));
     SetModifiedFlag(FALSE);
     return TRUE;
 }

@@ -81,10 +81,10 @@ public:
     // document stays marked modified when the file opened but its contents failed to read. The path
     // becomes the document's on success.
     virtual BOOL OnOpenDocument(LPCTSTR path);
-    // The save road: the contents written to a new file beside path that only then takes its
-    // place, so that a failure leaves the old file as it was. Differs from Windows: the framework
-    // there writes over the file in place. A failure is reported and answers
-    // FALSE; success clears the modified flag.
+    // The save road: the contents written through SaveFile, to a new file beside path that only then
+    // takes its place, so that a failure leaves the old file as it was. Differs from Windows: the
+    // framework there writes over the file in place. A failure is reported and answers FALSE;
+    // success clears the modified flag, and a folder that could not be flushed is reported too.
     virtual BOOL OnSaveDocument(LPCTSTR path);
     // The framework's Save: under the document's path, or, when it has none, under the path the
     // save prompt asks for, which then becomes the document's. FALSE when nothing was saved.

@@ -1,8 +1,12 @@
 #include "platform/base/FileLock.h"
 
 #include "platform/base/ReplacementFile.h"
+#include "resources/resource.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <map>
 #include <string>
@@ -14,6 +18,8 @@
 namespace {
 
 constexpr const char* kLockSuffix = ".lock";
+// The most bytes of a file name on the file systems the program writes to.
+constexpr size_t kMaxNameBytes = 255;
 
 // The locks this process holds, by locked file: the lock file's descriptor and how many holders
 // share it. A second lock file descriptor of the process would be refused by its own lock.
@@ -35,32 +41,89 @@ std::map<std::string, CHeldLock>& HeldLocks()
     return locks;
 }
 
-CString LockPathOf(const CString& file)
+// A hash of a whole name that stays the same from run to run and program to program (64-bit FNV-1a).
+std::uint64_t NameHash(const std::string& name)
 {
-    const int slash = file.ReverseFind('/');
-    return file.Left(slash + 1) + GetLockFileName(file.Mid(slash + 1));
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
 }
 
+// The lock file's name for a file name, both as the file system spells them (UTF-8).
+std::string LockNameOf(const std::string& name)
+{
+    const std::string whole = "." + name + kLockSuffix;
+    if (whole.size() <= kMaxNameBytes) return whole;
+    char hash[24];
+    std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(NameHash(name)));
+    size_t keep = kMaxNameBytes - 1 - std::strlen(hash) - std::strlen(kLockSuffix);
+    // Cut between characters, never inside one.
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+        --keep;
+    return "." + name.substr(0, keep) + hash + kLockSuffix;
+}
+
+std::string LockPathOf(const CString& file)
+{
+    const std::string path = file.ToUtf8();
+    const size_t nameStart = path.find_last_of('/') + 1;
+    return path.substr(0, nameStart) + LockNameOf(path.substr(nameStart));
+}
+
+// Whether the open file is the one at path itself: a link put there since names another.
 bool SameFile(int fd, const std::string& path)
 {
     struct stat opened, named;
-    return ::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
            opened.st_ino == named.st_ino;
+}
+
+// Opens the lock file, made when missing. Nothing at its place is followed, and a FIFO there never
+// blocks the open. A lock file of another user that may not be written is locked through reading;
+// one that may not even be read leaves the lock unavailable, for a stale one cannot be told from
+// one in use.
+CFileLock::EResult OpenLockFile(const std::string& lockPath, int& fd, int& failure)
+{
+    constexpr int kNoFollow = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | kNoFollow, 0666);
+    // No folder there: nothing is there to lock, and nothing can be saved there.
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return CFileLock::EResult::folderTakesNoFile;
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        const int createError = errno;
+        fd = ::open(lockPath.c_str(), O_RDONLY | kNoFollow);
+        if (fd < 0 && errno == ENOENT) return CFileLock::EResult::folderTakesNoFile;
+        if (fd < 0 && errno != ELOOP) errno = createError;
+    }
+    if (fd < 0) {
+        failure = errno;
+        return CFileLock::EResult::unavailable;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        failure = ELOOP;
+        return CFileLock::EResult::unavailable;
+    }
+    return CFileLock::EResult::acquired;
 }
 
 // Opens and locks the lock file. A holder that gives its lock up removes the file while it holds it,
 // so a lock taken on a file that is no longer at the path is taken again on the one now there.
-CFileLock::EResult LockFile(const std::string& lockPath, int& lockFd)
+CFileLock::EResult LockFile(const std::string& lockPath, int& lockFd, int& failure)
 {
     for (;;) {
-        int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
-            fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd < 0) return CFileLock::EResult::unavailable;
+        int fd = -1;
+        const CFileLock::EResult opened = OpenLockFile(lockPath, fd, failure);
+        if (opened != CFileLock::EResult::acquired) return opened;
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
             ::close(fd);
-            return error == EWOULDBLOCK ? CFileLock::EResult::heldElsewhere : CFileLock::EResult::unavailable;
+            if (error == EWOULDBLOCK) return CFileLock::EResult::heldElsewhere;
+            failure = error;
+            return CFileLock::EResult::unavailable;
         }
         if (SameFile(fd, lockPath)) {
             lockFd = fd;
@@ -74,7 +137,7 @@ CFileLock::EResult LockFile(const std::string& lockPath, int& lockFd)
 
 CString GetLockFileName(const CString& fileName)
 {
-    return "." + fileName + kLockSuffix;
+    return CString::FromUtf8(LockNameOf(fileName.ToUtf8()));
 }
 
 BOOL IsLockFileName(const CString& name)
@@ -83,13 +146,17 @@ BOOL IsLockFileName(const CString& name)
     return name.GetLength() > suffix + 1 && name[0] == '.' && name.Right(suffix) == kLockSuffix;
 }
 
-CFileLock::CFileLock(CFileLock&& other) noexcept : m_strFile(std::exchange(other.m_strFile, CString())) {}
+CFileLock::CFileLock(CFileLock&& other) noexcept
+    : m_strFile(std::exchange(other.m_strFile, CString())), m_nFailure(other.m_nFailure)
+{
+}
 
 CFileLock& CFileLock::operator=(CFileLock&& other) noexcept
 {
     if (this != &other) {
         Release();
         m_strFile = std::exchange(other.m_strFile, CString());
+        m_nFailure = other.m_nFailure;
     }
     return *this;
 }
@@ -99,10 +166,11 @@ CFileLock::EResult CFileLock::Acquire(LPCTSTR path)
     const CString file = ResolveLinkedPath(CString(path));
     if (m_strFile == file) return EResult::acquired;
     Release();
+    m_nFailure = 0;
     const std::string key = file.ToUtf8();
     CHeldLock& held = HeldLocks()[key];
     if (held.m_nHolders == 0) {
-        const EResult result = LockFile(LockPathOf(file).ToUtf8(), held.m_fd);
+        const EResult result = LockFile(LockPathOf(file), held.m_fd, m_nFailure);
         if (result != EResult::acquired) {
             HeldLocks().erase(key);
             return result;
@@ -113,6 +181,20 @@ CFileLock::EResult CFileLock::Acquire(LPCTSTR path)
     return EResult::acquired;
 }
 
+CString CFileLock::AcquireOrExplain(LPCTSTR path, const CString& heldElsewhereText)
+{
+    switch (Acquire(path)) {
+    case EResult::acquired:
+    case EResult::folderTakesNoFile:
+        break;
+    case EResult::heldElsewhere:
+        return heldElsewhereText;
+    case EResult::unavailable:
+        return GetFailureText(CString(path));
+    }
+    return CString();
+}
+
 void CFileLock::Release()
 {
     if (m_strFile.IsEmpty()) return;
@@ -121,7 +203,7 @@ void CFileLock::Release()
     auto it = HeldLocks().find(key);
     if (it == HeldLocks().end() || --it->second.m_nHolders > 0) return;
     // Removed while still locked, so that nobody is left holding a lock on a file nobody else sees.
-    const std::string lockPath = LockPathOf(file).ToUtf8();
+    const std::string lockPath = LockPathOf(file);
     if (SameFile(it->second.m_fd, lockPath)) ::unlink(lockPath.c_str());
     ::close(it->second.m_fd);
     HeldLocks().erase(it);
@@ -130,4 +212,19 @@ void CFileLock::Release()
 BOOL CFileLock::Locks(LPCTSTR path) const
 {
     return IsHeld() && m_strFile == ResolveLinkedPath(CString(path));
+}
+
+CString CFileLock::GetFailureText(const CString& path) const
+{
+    const CString file = ResolveLinkedPath(path);
+    const CString lockName = GetLockFileName(file.Mid(file.ReverseFind('/') + 1));
+    UINT id = IDS_LOCK_FAILED;
+    if (m_nFailure == ELOOP || m_nFailure == EISDIR)
+        id = IDS_LOCK_NOT_A_FILE;
+    else if (m_nFailure == EACCES || m_nFailure == EPERM)
+        id = IDS_LOCK_NOT_PERMITTED;
+    CString text;
+    text.Format(LoadedString(id), LPCTSTR(path.Mid(path.ReverseFind('/') + 1)), LPCTSTR(lockName),
+                LPCTSTR(CString::FromUtf8(std::strerror(m_nFailure))));
+    return text;
 }

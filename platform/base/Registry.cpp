@@ -1,5 +1,6 @@
 #include "platform/base/Registry.h"
 
+#include "platform/base/ReplacementFile.h"
 #include "platform/base/SettingsFile.h"
 
 #include <cerrno>
@@ -18,6 +19,9 @@
 namespace {
 
 const char kFileName[] = "settings.ini";
+// How long a copy of the program waits for another to finish writing the settings: half a second.
+constexpr int kLockTries = 50;
+constexpr useconds_t kLockWaitMicroseconds = 10000;
 // Far beyond any settings file of ours; a larger file is not read (and so not overwritten).
 const off_t kMaxFileSize = 64 * 1024 * 1024;
 
@@ -84,6 +88,11 @@ public:
         m_setAsideHook = hook;
         TellSetAside();
     }
+    void SetNotFlushedHook(SettingsNotFlushedHook hook)
+    {
+        m_notFlushedHook = hook;
+        m_bNotFlushedTold = false;
+    }
     std::string Folder() const;
     void BeginBatch() { ++m_nBatchDepth; }
     LONG EndBatch()
@@ -103,7 +112,8 @@ private:
     void SetAside(const std::string& path);
     void TellSetAside();
     std::string Format() const { return FormatSettingsFile(m_rootTable, kRootCount); }
-    bool WriteFile(const std::string& text) const;
+    bool WriteFile(const std::string& text);
+    void TellNotFlushed(const CString& path);
 
     CSettingsKey m_roots[kRootCount];
     const CSettingsRoot m_rootTable[kRootCount] = {{kRoots[0].m_pszName, &m_roots[0]},
@@ -117,6 +127,8 @@ private:
     int m_nBatchDepth = 0;
     bool m_bBatchChanged = false;
     SettingsSetAsideHook m_setAsideHook = nullptr;
+    SettingsNotFlushedHook m_notFlushedHook = nullptr;
+    bool m_bNotFlushedTold = false;
     // The name of a file set aside that no hook has been told of yet.
     std::string m_setAsideUntold;
 };
@@ -200,18 +212,6 @@ void CRegistryStore::TellSetAside()
     m_setAsideHook(told);
 }
 
-bool WriteAll(int fd, const std::string& text)
-{
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t put = ::write(fd, text.data() + done, text.size() - done);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        done += size_t(put);
-    }
-    return true;
-}
-
 bool MakeFolders(const std::string& folder)
 {
     struct stat info;
@@ -221,27 +221,39 @@ bool MakeFolders(const std::string& folder)
     return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
-// The new contents go to a temporary file in the same folder, which is synced and then renamed
-// over the settings file; syncing the folder makes the rename itself durable.
-bool CRegistryStore::WriteFile(const std::string& text) const
+// The new contents go through the program's one save road (CReplacementFile). Every copy of the
+// program writes this file, each holding its lock only while it does: a copy that finds the lock held
+// waits its turn a moment rather than lose the change.
+bool CRegistryStore::WriteFile(const std::string& text)
 {
     const std::string folder = Folder();
     if (!MakeFolders(folder)) return false;
-    std::string temporary = folder + "/." + kFileName + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return false;
-    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !written ||
-        ::rename(temporary.c_str(), (folder + "/" + kFileName).c_str()) != 0) {
-        ::unlink(temporary.c_str());
+    const CString path = CString::FromUtf8(folder + "/" + kFileName);
+    struct stat info;
+    const bool exists = ::lstat(path.ToUtf8().c_str(), &info) == 0;
+    CReplacementFile file;
+    CFileException error;
+    for (int tries = 1; !file.Create(path, &error); ++tries) {
+        if (error.m_cause != CFileException::sharingViolation || tries == kLockTries) return false;
+        ::usleep(kLockWaitMicroseconds);
+    }
+    try {
+        // The settings are the user's alone; a file there already lends the new one its own rights.
+        if (!exists && ::fchmod(file.m_hFile, 0600) != 0) return false;
+        file.Write(text.data(), UINT(text.size()));
+        if (!file.Commit()) TellNotFlushed(path);
+    } catch (CFileException&) {
         return false;
     }
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
     return true;
+}
+
+void CRegistryStore::TellNotFlushed(const CString& path)
+{
+    // Once a run: every later change would only say it again.
+    if (m_bNotFlushedTold || !m_notFlushedHook) return;
+    m_bNotFlushedTold = true;
+    m_notFlushedHook(path);
 }
 
 LONG CRegistryStore::Commit()
@@ -518,6 +530,11 @@ CString GetSettingsFilePath()
 void SetSettingsSetAsideHook(SettingsSetAsideHook hook)
 {
     Store().SetSetAsideHook(hook);
+}
+
+void SetSettingsNotFlushedHook(SettingsNotFlushedHook hook)
+{
+    Store().SetNotFlushedHook(hook);
 }
 
 void SetSettingsFolderForTests(LPCTSTR folder)

@@ -112,6 +112,10 @@ CString GetSettingsFilePath();
 // unreadable one, never overwritten. A null hook installs none.
 typedef void (*SettingsSetAsideHook)(LPCTSTR setAsidePath);
 void SetSettingsSetAsideHook(SettingsSetAsideHook hook);
+// A change written to the settings file whose folder could not be flushed (a power cut could still
+// undo it) is told to the hook with the file's path, once a run. A null hook installs none.
+typedef void (*SettingsNotFlushedHook)(LPCTSTR settingsPath);
+void SetSettingsNotFlushedHook(SettingsNotFlushedHook hook);
 
 // Tests: keep the settings in this folder from now on (null: the folder above again). The store
 // forgets what it held, and any set-aside file not yet told, and reads the file of the new folder

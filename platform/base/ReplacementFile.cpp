@@ -1,8 +1,11 @@
 #include "platform/base/ReplacementFile.h"
 
+#include "platform/base/Exception.h"
+
 #include <cerrno>
 #include <string>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -57,7 +60,49 @@ bool TakeAccessOf(int fd, const struct stat& target)
     return (made.st_mode & ~target.st_mode & 0777) == 0;
 }
 
+// Takes the target's lock for the new file, or says why it cannot be had.
+bool LockTarget(CFileLock& lock, const CString& target, CFileException& failure)
+{
+    switch (lock.Acquire(target)) {
+    case CFileLock::EResult::acquired:
+    case CFileLock::EResult::folderTakesNoFile:
+        return true;
+    case CFileLock::EResult::heldElsewhere:
+        failure = CFileException(CFileException::sharingViolation, 0);
+        return false;
+    case CFileLock::EResult::unavailable:
+        failure = CFileException(CFileException::lockViolation, lock.GetFailure());
+        return false;
+    }
+    return false;
+}
+
+void RemoveLeftoversOf(const CString& target)
+{
+    const CString folder = target.Left(target.ReverseFind('/') + 1);
+    for (const CString& name : GetNamesBeside(target)) {
+        if (!IsReplacementFileOf(target, name)) continue;
+        try {
+            CFile::Remove(folder + name);
+        } catch (CFileException&) {
+            // Tried again at the next save; a new file never takes a name that is in use.
+        }
+    }
+}
+
 } // namespace
+
+std::vector<CString> GetNamesBeside(const CString& path)
+{
+    std::vector<CString> names;
+    const int nameStart = path.ReverseFind('/') + 1;
+    DIR* dir = ::opendir(nameStart > 0 ? path.Left(nameStart).ToUtf8().c_str() : ".");
+    if (!dir) return names;
+    while (const dirent* entry = ::readdir(dir))
+        names.push_back(CString::FromUtf8(entry->d_name));
+    ::closedir(dir);
+    return names;
+}
 
 CString ResolveLinkedPath(const CString& path)
 {
@@ -106,31 +151,40 @@ BOOL CReplacementFile::Create(LPCTSTR targetPath, CFileException* error)
 {
     Discard();
     m_strTargetPath = ResolveLinkedPath(CString(targetPath));
-    const std::string target = m_strTargetPath.ToUtf8();
     CFileException failure;
-    struct stat info;
-    const bool exists = ::stat(target.c_str(), &info) == 0;
-    // A target that could not be opened for writing is not replaced either: read-only means kept.
-    const int writable = GetReplacementRefusal(m_strTargetPath);
-    if (writable != 0 && writable != ENOENT) {
-        failure = CFileException(CFileException::OsErrorToException(writable), writable);
-    } else {
-        for (int i = 0; i < kReplacementNameTries; ++i) {
-            if (Open(NewReplacementPathOf(m_strTargetPath), modeCreateNew | modeReadWrite, &failure)) {
-                m_bPending = true;
-                if (!exists || TakeAccessOf(m_hFile, info)) return TRUE;
-                Discard();
-                failure = CFileException(CFileException::accessDenied, EPERM);
-                break;
-            }
-            if (failure.m_lOsError != EEXIST) break;
-        }
+    if (LockTarget(m_lock, m_strTargetPath, failure)) {
+        RemoveLeftoversOf(m_strTargetPath);
+        if (CreateBesideTarget(failure)) return TRUE;
+        m_lock.Release();
     }
     if (error) {
         *error = failure;
         error->m_strFileName = m_strTargetPath;
     }
     return FALSE;
+}
+
+bool CReplacementFile::CreateBesideTarget(CFileException& failure)
+{
+    struct stat info;
+    const bool exists = ::stat(m_strTargetPath.ToUtf8().c_str(), &info) == 0;
+    // A target that could not be opened for writing is not replaced either: read-only means kept.
+    const int writable = GetReplacementRefusal(m_strTargetPath);
+    if (writable != 0 && writable != ENOENT) {
+        failure = CFileException(CFileException::OsErrorToException(writable), writable);
+        return false;
+    }
+    for (int i = 0; i < kReplacementNameTries; ++i) {
+        if (Open(NewReplacementPathOf(m_strTargetPath), modeCreateNew | modeReadWrite, &failure)) {
+            m_bPending = true;
+            if (!exists || TakeAccessOf(m_hFile, info)) return true;
+            Discard();
+            failure = CFileException(CFileException::accessDenied, EPERM);
+            return false;
+        }
+        if (failure.m_lOsError != EEXIST) return false;
+    }
+    return false;
 }
 
 void CReplacementFile::Finish()
@@ -145,7 +199,9 @@ BOOL CReplacementFile::Commit()
     Finish();
     Rename(GetFilePath(), m_strTargetPath);
     m_bPending = false;
-    return FlushFolderOf(m_strTargetPath);
+    const BOOL flushed = FlushFolderOf(m_strTargetPath);
+    m_lock.Release();
+    return flushed;
 }
 
 void CReplacementFile::Discard()
@@ -153,4 +209,5 @@ void CReplacementFile::Discard()
     Abort();
     if (m_bPending) ::unlink(GetFilePath().ToUtf8().c_str());
     m_bPending = false;
+    m_lock.Release();
 }

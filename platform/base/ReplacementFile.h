@@ -2,9 +2,13 @@
 // A file written to take the place of another: a new file beside its target, flushed to the disk
 // and only then renamed over the target, so that a failure or a crash at any moment leaves the old
 // file or the new one, whole, and never neither. A file the program writes over is never opened
-// in place; it goes through this.
+// in place; it goes through this, the one save road of the database, the lookup databases, the
+// settings and the exports alike.
 
 #include "platform/base/File.h"
+#include "platform/base/FileLock.h"
+
+#include <vector>
 
 // The file a path names: a symbolic link is followed to its end (a dangling link names itself).
 CString ResolveLinkedPath(const CString& path);
@@ -16,6 +20,8 @@ BOOL IsReplacementFileOf(const CString& targetPath, const CString& name);
 // marked read-only (no write right for anybody) to a process whose rights pass over the mark; 0 when
 // it may, ENOENT when nothing is there. A link is not followed here.
 int GetReplacementRefusal(const CString& path);
+// The names in the folder of path; none when it cannot be listed.
+std::vector<CString> GetNamesBeside(const CString& path);
 // A fresh path of the kind a CReplacementFile of the target (links resolved) takes, in its folder.
 CString NewReplacementPathOf(const CString& targetPath);
 
@@ -26,13 +32,17 @@ public:
     // Removes the new file unless it has taken its target's place.
     ~CReplacementFile() override;
 
-    // Creates a new, empty file open for reading and writing in the target's folder, under a
-    // hidden name of its own ("." and the target's name and a suffix); GetFilePath() names it. An
-    // existing target lends the new file its access rights and, where the process may set it, its
-    // group, before a byte is written; one that may not be written, or that is marked read-only (no
-    // write right for anybody), is refused as opening it for writing would be. A symbolic link at
-    // the target is followed, so the file it names is replaced and the link stays. FALSE and *error
-    // (when given) on failure.
+    // Takes the target's lock unless this process holds it, until the new file is committed or
+    // discarded: another process holding it refuses the file (sharingViolation), and so does a lock
+    // that cannot be had (lockViolation, with the system's error; a folder that takes no lock file
+    // takes no new file either). Under the lock nobody else writes the target, so what interrupted
+    // saves of it left goes. Then creates a new, empty file open for reading and writing in the
+    // target's folder, under a hidden name of its own ("." and the target's name and a suffix);
+    // GetFilePath() names it. An existing target lends the new file its access rights and, where the
+    // process may set it, its group, before a byte is written; one that may not be written, or that
+    // is marked read-only (no write right for anybody), is refused as opening it for writing would
+    // be. A symbolic link at the target is followed, so the file it names is replaced and the link
+    // stays. FALSE and *error (when given) on failure.
     BOOL Create(LPCTSTR targetPath, CFileException* error = nullptr);
     // Flushes the bytes to the disk and closes the file, which may then be changed by its path
     // (its times) before Commit. Raises CFileException.
@@ -48,6 +58,10 @@ public:
     const CString& GetTargetPath() const { return m_strTargetPath; }
 
 private:
+    // Creates the new file under the lock; false and failure when it cannot be made.
+    bool CreateBesideTarget(CFileException& failure);
+
     CString m_strTargetPath;
+    CFileLock m_lock;
     bool m_bPending = false; // a new file exists that is not yet in its target's place
 };

@@ -197,10 +197,11 @@ CString TextNamingFile(UINT id, const CString& path)
 }
 
 // Why the database may not be saved over the file at path (open in another copy of the program,
-// or marked read-only), or the empty text, with the file's lock taken into lock.
+// no lock to be had, or marked read-only), or the empty text, with the file's lock taken into lock.
 CString CheckDatabaseWritable(const CString& path, CFileLock& lock)
 {
-    if (lock.Acquire(path) == CFileLock::EResult::heldElsewhere) return TextNamingFile(IDS_DB_IN_USE, path);
+    const CString refusal = TakeDatabaseLock(path, lock);
+    if (!refusal.IsEmpty()) return refusal;
     const CString file = ResolveLinkedPath(path);
     struct stat info;
     if (::stat(file.ToUtf8().c_str(), &info) == 0 && GetReplacementRefusal(file) != 0)
@@ -337,7 +338,7 @@ BOOL CDatabaseDocument::OnSaveDocument(LPCTSTR path)
 BOOL CDatabaseDocument::WriteDatabaseFile(LPCTSTR path, int versions, BOOL replaceOnly)
 {
     std::unique_ptr<CProgressDisplay> progress = ShowDatabaseProgress(LoadedString(IDS_DB_SAVING), 0);
-    EDatabaseSaved saved = EDatabaseSaved::durable;
+    EFileSaved saved = EFileSaved::durable;
     try {
         saved = SaveDatabaseFile(path, versions, replaceOnly, [this](CFile& file) {
             CArchive ar(&file, CArchive::store, kArchiveBufferSize);
@@ -351,7 +352,7 @@ BOOL CDatabaseDocument::WriteDatabaseFile(LPCTSTR path, int versions, BOOL repla
         return FALSE;
     }
     progress.reset();
-    if (saved == EDatabaseSaved::notFlushable) ShowWarningText(LoadedString(IDS_DB_NOT_FLUSHED));
+    if (saved == EFileSaved::notFlushable) ShowWarningText(LoadedString(IDS_DB_NOT_FLUSHED));
     return TRUE;
 }
 
@@ -411,8 +412,9 @@ void CDatabaseDocument::KeepOwnContacts()
 BOOL CDatabaseDocument::OnOpenDocument(LPCTSTR path)
 {
     CFileLock lock;
-    if (!IsSecondary() && lock.Acquire(path) == CFileLock::EResult::heldElsewhere) {
-        ShowWarningText(TextNamingFile(IDS_DB_IN_USE, path));
+    const CString refusal = IsSecondary() ? CString() : TakeDatabaseLock(path, lock);
+    if (!refusal.IsEmpty()) {
+        ShowWarningText(refusal);
         return FALSE;
     }
     SaveSettings();

@@ -3,12 +3,12 @@
 #include "platform/base/Exception.h"
 #include "platform/base/File.h"
 #include "platform/base/FileLock.h"
+#include "platform/base/FileSave.h"
 #include "platform/base/ReplacementFile.h"
 #include "resources/database.h"
 #include "store/document/LookupDatabaseFiles.h"
 
 #include <cerrno>
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,19 +28,6 @@ int FolderEnd(const CString& path)
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-// The names in the folder of path; none when it cannot be listed.
-std::vector<CString> NamesBeside(const CString& path)
-{
-    std::vector<CString> names;
-    const CString folder = FolderEnd(path) > 0 ? path.Left(FolderEnd(path)) : CString("./");
-    DIR* dir = ::opendir(folder.ToUtf8().c_str());
-    if (!dir) return names;
-    while (const dirent* entry = ::readdir(dir))
-        names.push_back(CString::FromUtf8(entry->d_name));
-    ::closedir(dir);
-    return names;
 }
 
 // Version 1 shares the current file's bytes; where the file system has no hard links it is a
@@ -100,6 +87,14 @@ CString CheckDatabaseFileName(LPCTSTR path)
     return message;
 }
 
+CString TakeDatabaseLock(LPCTSTR path, CFileLock& lock)
+{
+    const CString database = path;
+    CString inUse;
+    inUse.Format(LoadedString(IDS_DB_IN_USE), LPCTSTR(database.Mid(FolderEnd(database))));
+    return lock.AcquireOrExplain(path, inUse);
+}
+
 CString GetDatabaseVersionPath(LPCTSTR path, int k)
 {
     CString version = path;
@@ -121,7 +116,7 @@ BOOL IsPreviousVersionOfAnotherDatabase(LPCTSTR path)
     struct stat own;
     if (::stat(database.ToUtf8().c_str(), &own) != 0) return FALSE;
     const CString stem = name.Left(name.GetLength() - 1);
-    for (const CString& other : NamesBeside(database)) {
+    for (const CString& other : GetNamesBeside(database)) {
         if (other == name || other.GetLength() != name.GetLength() || other.Left(stem.GetLength()) != stem)
             continue;
         if (!IsDigit(other[other.GetLength() - 1])) return TRUE;
@@ -187,40 +182,20 @@ void CVersionRotation::Finish()
     m_strDropped.Empty();
 }
 
-EDatabaseSaved SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
-                                const std::function<void(CFile&)>& write)
+EFileSaved SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
+                            const std::function<void(CFile&)>& write)
 {
-    const CString database = ResolveLinkedPath(CString(path));
-    // Nobody else saves this database while the lock is held, so what its saves left is garbage.
-    CFileLock lock;
-    if (lock.Acquire(database) == CFileLock::EResult::heldElsewhere)
-        throw CFileException(CFileException::sharingViolation, 0, database);
-    const CString folder = database.Left(FolderEnd(database));
-    for (const CString& name : NamesBeside(database)) {
-        if (!IsDatabaseSaveLeftover(database, name)) continue;
-        try {
-            CFile::Remove(folder + name);
-        } catch (CFileException&) {
-            // Tried again at the next save; a new file of this save never takes its name.
-        }
-    }
-
-    CReplacementFile temp;
-    CFileException error;
-    if (!temp.Create(database, &error)) throw error;
     CVersionRotation rotation;
-    BOOL flushed = FALSE;
+    EFileSaved saved = EFileSaved::durable;
     try {
-        write(temp);
-        temp.Finish();
-        if (!replaceOnly && PathExists(database)) rotation.Rotate(database, backupCount);
-        flushed = temp.Commit();
+        saved = SaveFile(path, write, [&](const CString& database) {
+            if (!replaceOnly && PathExists(database)) rotation.Rotate(database, backupCount);
+        });
     } catch (...) {
-        temp.Discard();
         // The database is as it was; so are its versions, as far as they can be.
         rotation.Undo();
         throw;
     }
     rotation.Finish();
-    return flushed ? EDatabaseSaved::durable : EDatabaseSaved::notFlushable;
+    return saved;
 }

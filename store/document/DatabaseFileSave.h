@@ -5,6 +5,7 @@
 // flushed. The database file itself is never deleted or moved away, so a failure at any moment
 // leaves it byte-identical.
 
+#include "platform/base/FileSave.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 class CFile;
+class CFileLock;
 
 // The most previous versions kept.
 inline constexpr int kMaxDatabaseVersions = 9;
@@ -20,6 +22,11 @@ inline constexpr int kMaxDatabaseVersions = 9;
 // The message that refuses a database file name (no extension; the name of a lookup database),
 // or the empty text when the name may be saved under.
 CString CheckDatabaseFileName(LPCTSTR path);
+// Takes the lock of the database at path into lock, answering why the database may not be opened
+// or saved when it cannot be had (open in another copy of the program; no lock to be had, said why),
+// or the empty text. A folder that takes no lock file lets the database open: nothing can be saved
+// there.
+CString TakeDatabaseLock(LPCTSTR path, CFileLock& lock);
 // Version k (1 to 9) of path: its last character replaced by the digit.
 CString GetDatabaseVersionPath(LPCTSTR path, int k);
 // Whether a file of the given name in the database's folder is what an interrupted save of that
@@ -54,20 +61,10 @@ private:
 // Whether a database keeps its own previous versions, or is itself one of another database's.
 BOOL IsPreviousVersionOfAnotherDatabase(LPCTSTR path);
 
-// How a save ended that wrote the database.
-enum class EDatabaseSaved
-{
-    durable,      // written and flushed, the folder too
-    notFlushable, // written, but the folder could not be flushed: a power cut could still undo it
-};
-
-// Writes the database at path (a symbolic link followed to the file it names, so that the link
-// stays): takes the database's lock unless this process holds it (raising CFileException with
-// sharingViolation when another process does), removes what an interrupted save of it left, creates
-// this save's new file exclusively with the database's access rights, lets write fill it, flushes
-// and closes it; then rotates the versions (unless replaceOnly, which an autosaved database asks so
-// that the versions keep the state from before its first autosave) and renames the new file over the
-// database. Any failure removes the new file and raises again (a CFileException, or whatever write
-// raised), having put the rotated versions back. A database marked read-only is refused.
-EDatabaseSaved SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
-                                const std::function<void(CFile&)>& write);
+// Writes the database at path through SaveFile, which takes its lock, removes what interrupted saves
+// left and replaces the file; the versions rotate once the new file is whole (unless replaceOnly,
+// which an autosaved database asks so that the versions keep the state from before its first
+// autosave). Any failure raises again, having put the rotated versions back. A database marked
+// read-only is refused.
+EFileSaved SaveDatabaseFile(LPCTSTR path, int backupCount, BOOL replaceOnly,
+                            const std::function<void(CFile&)>& write);

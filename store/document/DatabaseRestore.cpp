@@ -129,10 +129,9 @@ BOOL RestoreMainDatabase(CDatabaseDocument& document, const CRestoreChoice& choi
     const CString target = JoinPath(choice.m_strRestoreFolder, targetName);
     // A database open in another copy of the program is not replaced under it.
     CFileLock lock;
-    if (lock.Acquire(target) == CFileLock::EResult::heldElsewhere) {
-        CString text;
-        text.Format(LoadedString(IDS_DB_IN_USE), LPCTSTR(targetName));
-        ShowWarningText(text);
+    const CString refusal = TakeDatabaseLock(target, lock);
+    if (!refusal.IsEmpty()) {
+        ShowWarningText(refusal);
         return FALSE;
     }
     CVersionRotation rotation;

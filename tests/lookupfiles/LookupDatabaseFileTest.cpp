@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -194,6 +195,25 @@ TEST_F(LookupFile, FailedWritesKeepTheOldBytesAndLeaveNoStrayFile)
     }
 }
 
+TEST_F(LookupFile, TheSaveRemovesWhatAKilledSaveLeftAndSaysAFolderThatCannotBeFlushed)
+{
+    m_folder.Write(".vuvizuzivi.dat.aZ09bY18", std::string(4096, 'x'));
+    CTestBreedDatabase db;
+    db.Load();
+    AddBreed(db, {{kBreedFull, "Abyssinian"}});
+    {
+        const CFileFaultScope failing(CFileFault::folderFlush, 1);
+        ASSERT_TRUE(db.OnSaveDocument(db.GetFilePath()));
+    }
+    EXPECT_FALSE(db.IsModified());
+    EXPECT_EQ(m_folder.Names(), (std::vector<std::string>{".vuvizuzivi.dat.lock", "vuvizuzivi.dat"}));
+    ASSERT_EQ(1u, m_reports.size());
+    EXPECT_EQ(FilePath() +
+                  " was saved, but the system could not confirm that the change reached the disk, so "
+                  "it may not survive a power cut.",
+              m_reports[0]);
+}
+
 TEST_F(LookupFile, AFileAnotherCopyOfTheProgramHoldsIsReadButNotWritten)
 {
     CTestBreedDatabase held;
@@ -214,6 +234,32 @@ TEST_F(LookupFile, AFileAnotherCopyOfTheProgramHoldsIsReadButNotWritten)
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(ReadBytes(FilePath()), before);
+}
+
+TEST_F(LookupFile, AFileWhoseLockCannotBeHadIsReadButNotWrittenAndTheUserIsToldWhy)
+{
+    {
+        CTestBreedDatabase first;
+        first.Load();
+        AddBreed(first, {{kBreedFull, "Abyssinian"}});
+        ASSERT_TRUE(first.OnSaveDocument(first.GetFilePath()));
+    }
+    const std::string before = ReadBytes(FilePath());
+    m_folder.Write("elsewhere", "kept");
+    std::filesystem::create_symlink(m_folder / "elsewhere", m_folder / ".vuvizuzivi.dat.lock");
+    CTestBreedDatabase db;
+    db.Load();
+    EXPECT_EQ(1, db.GetLookupRegister().GetRecordCount());
+    AddBreed(db, {{kBreedFull, "Rex"}});
+    EXPECT_FALSE(db.OnSaveDocument(db.GetFilePath()));
+    EXPECT_EQ(before, ReadBytes(FilePath()));
+    EXPECT_EQ("kept", ReadBytes(m_folder.Path("elsewhere")));
+    ASSERT_EQ(1u, m_ui.m_messages.size());
+    EXPECT_EQ(0u,
+              m_ui.m_messages[0].m_text.rfind("vuvizuzivi.dat cannot be opened for changes: something that "
+                                              "is not a lock file stands where its lock file",
+                                              0))
+        << m_ui.m_messages[0].m_text;
 }
 
 TEST_F(LookupFile, UnreadableFileIsKeptBesideItselfBeforeItIsWrittenOver)

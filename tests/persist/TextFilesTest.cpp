@@ -128,3 +128,23 @@ TEST(TextFiles, AFailedSaveLeavesTheOldFileByteForByte)
     ASSERT_TRUE(SaveTextFileLines(lines, path, 16));
     EXPECT_EQ(ReadBytes(path), "Agouti\r\n");
 }
+
+TEST(TextFiles, ASaveRemovesWhatAKilledSaveLeftAndSaysAFolderThatCannotBeFlushed)
+{
+    CScratchFolder scratch;
+    const CString path = scratch.Write("lines.txt", "old\r\n");
+    scratch.Write(".lines.txt.aZ09bY18", "left by a killed save");
+    CRecordingUi ui;
+    CStringArray lines;
+    lines.Add("Agouti");
+    {
+        CFileFaultScope fault(CFileFault::folderFlush, 1);
+        EXPECT_TRUE(SaveTextFileLines(lines, path, 16));
+    }
+    EXPECT_EQ(ReadBytes(path), "Agouti\r\n");
+    EXPECT_EQ(scratch.Names(), (std::vector<std::string>{"lines.txt"}));
+    ASSERT_EQ(ui.m_messages.size(), 1u);
+    EXPECT_EQ(ui.m_messages[0].m_text, path.Str() +
+                                           " was saved, but the system could not confirm that the change "
+                                           "reached the disk, so it may not survive a power cut.");
+}

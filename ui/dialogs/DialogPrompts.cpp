@@ -2,6 +2,7 @@
 
 #include "persist/PromptAnswers.h"
 #include "persist/UserPrompts.h"
+#include "platform/base/FileSave.h"
 #include "platform/base/Registry.h"
 #include "platform/base/Resource.h"
 #include "platform/gui/DataExchange.h"
@@ -45,6 +46,11 @@ void ShowSettingsSetAside(LPCTSTR setAsidePath)
     ShowWarningMsg(nullptr, 0, format, setAsidePath ? setAsidePath : "");
 }
 
+void ShowSettingsNotFlushed(LPCTSTR settingsPath)
+{
+    ShowWarningMsg(nullptr, 0, "%s", GetNotFlushedText(settingsPath).GetString());
+}
+
 } // namespace
 
 void InstallDialogPrompts()
@@ -56,4 +62,5 @@ void InstallDialogPrompts()
     SetShowPromptedInfoHook(ShowPromptedInfo);
     SetDataExchangeMessageHandler(ShowExchangeMessage);
     SetSettingsSetAsideHook(ShowSettingsSetAside);
+    SetSettingsNotFlushedHook(ShowSettingsNotFlushed);
 }

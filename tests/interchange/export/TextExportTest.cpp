@@ -220,6 +220,20 @@ TEST_F(TextExport, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 0);
 }
 
+TEST_F(TextExport, AFolderThatCannotBeFlushedIsSaidAndTheExportStands)
+{
+    const auto path = folder / "herd.csv";
+    {
+        const CFileFaultScope failing(CFileFault::folderFlush, 1);
+        EXPECT_EQ(ExportTo(path), ETextExportOutcome::kDone);
+    }
+    EXPECT_EQ(ReadBytes(path).rfind("\"Name\",\"Remarks\"\r\n", 0), 0u);
+    ASSERT_EQ(ui.m_messages.size(), 1u);
+    EXPECT_EQ(ui.m_messages[0].m_text, path.string() +
+                                           " was saved, but the system could not confirm that the "
+                                           "change reached the disk, so it may not survive a power cut.");
+}
+
 TEST_F(TextExport, AnEmptyScopeWritesOnlyTheHeadingLine)
 {
     CRecordIterator scope(index, CRecordIterator::kNoRecord, CRecordIterator::kSelectedRecord);

@@ -1,4 +1,7 @@
 #include "platform/base/Registry.h"
+
+#include "platform/base/File.h"
+#include "platform/base/FileLock.h"
 #include "platform/base/SettingsFile.h"
 #include "tests/platform/base/TempSettingsFolder.h"
 
@@ -9,6 +12,8 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -49,7 +54,11 @@ const std::string kNul(1, '\0');
 class Registry : public ::testing::Test
 {
 protected:
-    ~Registry() override { SetSettingsSetAsideHook(nullptr); }
+    ~Registry() override
+    {
+        SetSettingsSetAsideHook(nullptr);
+        SetSettingsNotFlushedHook(nullptr);
+    }
 
     CTempSettingsFolder m_folder;
 };
@@ -236,6 +245,53 @@ TEST_F(Registry, ChangesReplaceTheFileAndLeaveNoTemporaryFiles)
     struct stat info;
     ASSERT_EQ(0, ::stat(m_folder.FilePath().c_str(), &info));
     EXPECT_EQ(0600u, info.st_mode & 0777);
+}
+
+std::vector<std::string> g_notFlushed;
+
+void RecordNotFlushed(LPCTSTR path)
+{
+    g_notFlushed.push_back(CString(path).ToUtf8());
+}
+
+TEST_F(Registry, ChangesTakeTheSaveRoadOfEveryFile)
+{
+    HKEY key = CreateKey(HKEY_CURRENT_USER, "Software\T");
+    // What a killed save left goes with the next change.
+    std::ofstream(m_folder.Path() + "/.settings.ini.aZ09bY18") << "left";
+    EXPECT_EQ(ERROR_SUCCESS, SetDword(key, "n", 1));
+    EXPECT_FALSE(std::filesystem::exists(m_folder.Path() + "/.settings.ini.aZ09bY18"));
+
+    // A folder that could not be flushed is told, once a run.
+    g_notFlushed.clear();
+    SetSettingsNotFlushedHook(RecordNotFlushed);
+    for (DWORD n = 2; n <= 3; ++n) {
+        const CFileFaultScope failing(CFileFault::folderFlush, 1);
+        EXPECT_EQ(ERROR_SUCCESS, SetDword(key, "n", n));
+    }
+    EXPECT_EQ(std::vector<std::string>{m_folder.FilePath()}, g_notFlushed);
+
+    // Another copy of the program writing the file holds its lock a moment: this change waits.
+    int locked[2];
+    ASSERT_EQ(0, ::pipe(locked));
+    const pid_t other = ::fork();
+    if (other == 0) {
+        CFileLock lock;
+        if (lock.Acquire(CString::FromUtf8(m_folder.FilePath())) != CFileLock::EResult::acquired) ::_exit(1);
+        (void)!::write(locked[1], "l", 1);
+        ::usleep(100000);
+        ::_exit(0);
+    }
+    char signal = 0;
+    ASSERT_EQ(1, ::read(locked[0], &signal, 1));
+    EXPECT_EQ(ERROR_SUCCESS, SetDword(key, "n", 4));
+    int status = 0;
+    ::waitpid(other, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ::close(locked[0]);
+    ::close(locked[1]);
+    EXPECT_NE(std::string::npos, m_folder.FileText().find("\"n\"=dword:00000004"));
+    RegCloseKey(key);
 }
 
 TEST_F(Registry, LinesThatCannotBeReadAreSkipped)

@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <algorithm>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -114,4 +117,54 @@ TEST_F(ReplacementFile, ATargetThatCannotBeWrittenIsRefused)
     EXPECT_FALSE(file.Create(Path("herd.vdb"), &error));
     EXPECT_EQ(error.m_cause, CFileException::accessDenied);
     EXPECT_EQ(Names(), NameList{"herd.vdb"});
+}
+
+TEST_F(ReplacementFile, WhatInterruptedSavesLeftGoesUnderTheLockAndOnlyThen)
+{
+    Put("herd.vdb", "old");
+    // Left by saves killed before their rename; the others are no new files of this target.
+    const NameList leftovers = {".herd.vdb.aZ09bY18", ".herd.vdb.00000000"};
+    const NameList others = {".herd.vdb.short", ".herd.vdb.aZ09bY18x", ".herd.vdbx.aZ09bY18",
+                             "herd.vdb.aZ09bY18"};
+    for (const NameList* names : {&leftovers, &others})
+        for (const std::string& name : *names)
+            Put(name.c_str(), "left");
+
+    // While another process holds the lock, what lies there may be its new file: all stays.
+    int locked[2];
+    ASSERT_EQ(0, ::pipe(locked));
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        CFileLock lock;
+        if (lock.Acquire(Path("herd.vdb")) != CFileLock::EResult::acquired) ::_exit(1);
+        (void)!::write(locked[1], "l", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char signal = 0;
+    ASSERT_EQ(1, ::read(locked[0], &signal, 1));
+    {
+        CReplacementFile file;
+        CFileException error;
+        EXPECT_FALSE(file.Create(Path("herd.vdb"), &error));
+        EXPECT_EQ(CFileException::sharingViolation, error.m_cause);
+    }
+    for (const std::string& name : leftovers)
+        EXPECT_TRUE(std::filesystem::exists(m_folder / name)) << name;
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ::close(locked[0]);
+    ::close(locked[1]);
+
+    CReplacementFile file;
+    ASSERT_TRUE(file.Create(Path("herd.vdb")));
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(std::filesystem::exists(m_folder / name)) << name;
+    file.Write("new", 3);
+    EXPECT_TRUE(file.Commit());
+    NameList expected = others;
+    expected.push_back("herd.vdb");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(), expected); // the lock file went with the commit
+    EXPECT_EQ(Bytes("herd.vdb"), "new");
 }

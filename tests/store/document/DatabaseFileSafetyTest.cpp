@@ -346,4 +346,87 @@ TEST_F(DatabaseFileSafety, TwoProgramsOpeningOneDatabaseInTurnLoseNoChange)
     EXPECT_GT(addedByA + addedByB, 0);
 }
 
+TEST_F(DatabaseFileSafety, TwoProgramsCannotBothOpenADatabaseWhoseNameFillsAFileName)
+{
+    // 250 bytes: the lock file's marks would take its name past the 255 a file name may have.
+    const std::string name = std::string(246, 'H') + ".cav";
+    {
+        CDatabaseDocument first;
+        ASSERT_TRUE(first.OnSaveDocument(Path(name)));
+    }
+    int ready[2];
+    ASSERT_EQ(0, ::pipe(ready));
+    const pid_t holder = Fork([&] {
+        CDatabaseDocument other;
+        const bool opened = other.OnOpenDocument(Path(name));
+        (void)!::write(ready[1], "r", 1);
+        ::pause();
+        return opened ? 0 : 1;
+    });
+    char signal = 0;
+    ASSERT_EQ(1, ::read(ready[0], &signal, 1));
+    const std::string before = ReadBytes(Path(name));
+
+    CDatabaseDocument doc;
+    doc.GetAutoCompleteTerms().Add("mine");
+    EXPECT_FALSE(doc.OnOpenDocument(Path(name)));
+    EXPECT_FALSE(doc.OnSaveDocument(Path(name)));
+    EXPECT_EQ(before, ReadBytes(Path(name)));
+    ASSERT_EQ(2u, m_ui.m_messages.size());
+    for (const auto& message : m_ui.m_messages) {
+        EXPECT_EQ(0u, message.m_text.rfind(name + " is open in another copy of ", 0)) << message.m_text;
+    }
+    ::kill(holder, SIGKILL);
+    EXPECT_EQ(128 + SIGKILL, ExitStatus(holder));
+    ::close(ready[0]);
+    ::close(ready[1]);
+}
+
+TEST_F(DatabaseFileSafety, ADatabaseWhoseLockCannotBeHadIsNeitherOpenedNorSavedOverAndTheUserIsToldWhy)
+{
+    {
+        CDatabaseDocument first;
+        ASSERT_TRUE(first.OnSaveDocument(Path("Herd.cav")));
+    }
+    const std::string before = ReadBytes(Path("Herd.cav"));
+    m_folder.Write("elsewhere", "kept");
+    fs::create_symlink(m_folder / "elsewhere", m_folder / ".Herd.cav.lock");
+
+    CDatabaseDocument doc;
+    doc.GetAutoCompleteTerms().Add("mine");
+    doc.SetModifiedFlag();
+    EXPECT_FALSE(doc.OnOpenDocument(Path("Herd.cav")));
+    EXPECT_FALSE(doc.OnSaveDocument(Path("Herd.cav")));
+    // Nothing of the database that was open went, and nothing was written anywhere.
+    EXPECT_EQ(1, doc.GetAutoCompleteTerms().GetSize());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(before, ReadBytes(Path("Herd.cav")));
+    EXPECT_EQ("kept", ReadBytes(Path("elsewhere")));
+    const std::string refusal = "Herd.cav cannot be opened for changes: something that is not a lock file "
+                                "stands where its lock file .Herd.cav.lock goes, and it is never followed."
+                                "\n\nRemove it, then try again.";
+    ASSERT_EQ(2u, m_ui.m_messages.size());
+    EXPECT_EQ(refusal, m_ui.m_messages[0].m_text);
+    EXPECT_EQ(refusal, m_ui.m_messages[1].m_text);
+
+    // Another user's lock file, which this user may not even read: it may be in use.
+    if (::geteuid() != 0) return; // making another user's file takes the superuser
+    fs::remove(m_folder / ".Herd.cav.lock");
+    m_folder.Write(".Herd.cav.lock", "");
+    constexpr uid_t kOwner = 65534, kUser = 65533;
+    ASSERT_EQ(0, ::chown((m_folder / ".Herd.cav.lock").c_str(), kOwner, kOwner));
+    ASSERT_EQ(0, ::chmod((m_folder / ".Herd.cav.lock").c_str(), 0600));
+    ASSERT_EQ(0, ::chmod(m_folder.Path().ToUtf8().c_str(), 0777));
+    ASSERT_EQ(0, ::chmod(Path("Herd.cav").ToUtf8().c_str(), 0666));
+    const pid_t other = Fork([&] {
+        if (::setgid(kUser) != 0 || ::setuid(kUser) != 0) return kChildFailed;
+        CDatabaseDocument theirs;
+        const bool refused = !theirs.OnOpenDocument(Path("Herd.cav")) && m_ui.m_messages.size() == 3 &&
+                             m_ui.m_messages.back().m_text.find("its lock file .Herd.cav.lock may not be "
+                                                                "opened") != std::string::npos;
+        return refused ? 0 : 1;
+    });
+    EXPECT_EQ(0, ExitStatus(other));
+}
+
 } // namespace
