@@ -1,5 +1,6 @@
 // Reading BMP and JPEG data into the bytes of device-independent bitmaps, and fading them.
 
+#include "pictures/AlignedDibInfo.h"
 #include "pictures/BmpReader.h"
 #include "pictures/DibFade.h"
 #include "pictures/JpegReader.h"
@@ -138,6 +139,37 @@ TEST(BmpReader, PixelsCutShortGiveOnlyTheBytesPresent)
     // A pixel offset beyond the data copies nothing, but the header still makes a bitmap.
     ASSERT_TRUE(ReadBmpLayout(data, 14 + 40 + 8, layout));
     EXPECT_EQ(layout.m_nPixelBytes, 0u);
+}
+
+TEST(BmpReader, TheInformationIsCopiedToAlignedStorageWithWhatTheBytesLackLeftZero)
+{
+    CBmpFixture palette = TwoColourBmp();
+    CBmpFixture masked;
+    masked.m_nBits = 16;
+    masked.m_nCompression = BI_BITFIELDS;
+    masked.m_table.resize(2, RGBQUAD{1, 2, 3, 4});
+    const struct
+    {
+        std::string bytes;
+        size_t copied; // bytes of the information that the file holds
+        size_t whole;  // header, masks and table
+    } cases[] = {
+        {palette.Bytes(), 40 + 8, 40 + 8},
+        // Masks behind the header, and the suggested table behind them cut short by four of its eight bytes.
+        {(masked.Bytes() + std::string(12, '\x7F')).substr(0, 14 + 40 + 12 + 4), 40 + 12 + 4, 40 + 12 + 8},
+    };
+    for (const auto& c : cases) {
+        const auto* data = reinterpret_cast<const BYTE*>(c.bytes.data());
+        CBmpLayout layout;
+        ASSERT_TRUE(ReadBmpLayout(data, c.bytes.size(), layout));
+        const CAlignedDibInfo info(layout.m_header, layout.m_pInfo, layout.m_nInfoBytes);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(info.Get()) % alignof(BITMAPINFO), 0u);
+        EXPECT_EQ(info.Get()->bmiHeader.biWidth, layout.m_header.biWidth);
+        const auto* bytes = reinterpret_cast<const BYTE*>(info.Get());
+        EXPECT_EQ(std::memcmp(bytes, data + 14, c.copied), 0);
+        EXPECT_EQ(std::vector<BYTE>(bytes + c.copied, bytes + c.whole),
+                  std::vector<BYTE>(c.whole - c.copied, 0));
+    }
 }
 
 TEST(BmpReader, TopDownPictureIsTaken)
