@@ -1,14 +1,15 @@
 #pragma once
 // What the picture readers' fuzz targets share: decoded bitmap bytes kept in memory, "drawn" by sampling
-// every pixel of a small image through the bitmap's own layout (the sanitizer build has no Qt, so the
-// layer's drawing is not linked; this reads the same rows, strides and tables it reads), and seeds made
-// by the program's own image writers.
+// every pixel of a small image through the bitmap's own layout (these targets link no Qt; the same rows,
+// strides and tables are read as the layer's drawing reads them, which the GUI half's targets of
+// FuzzGui.h exercise themselves), and seeds made by the program's own image writers.
 
 #include "fuzz/FuzzTarget.h"
 #include "pictures/DibFade.h"
 #include "pictures/DibLimits.h"
 #include "pictures/ImageFile.h"
 #include "pictures/ImageStream.h"
+#include "tests/pictures/BmpFixtures.h"
 
 #include <cstdio>
 #include <vector>
@@ -83,4 +84,16 @@ inline FuzzBytes FuzzSeedImage(int width, int height, int bits, int type)
     for (int i = 0; i < image.GetStride() * height; ++i)
         image.GetBits()[i] = BYTE(i * 37);
     return FuzzImageBytes(image, type);
+}
+
+// A 16-bit bit-field BMP whose suggested colour table the buffer cuts short behind the masks.
+inline FuzzBytes FuzzCutTableBehindMasks()
+{
+    CBmpFixture bmp;
+    bmp.m_nBits = 16;
+    bmp.m_nCompression = BI_BITFIELDS;
+    bmp.m_table.resize(2);
+    std::string bytes = bmp.Bytes();
+    bytes.resize(14 + 40 + 12 + 4, '\0');
+    return FuzzBytes(bytes.begin(), bytes.end());
 }
