@@ -39,7 +39,7 @@ std::vector<FuzzBytes> FuzzSeeds()
             FuzzSeedImage(17, 11, 24, kImageTypeBmp),
             FuzzSeedImage(7, 3, 24, kImageTypeJpeg),
             FuzzSeedImage(6, 6, 8, kImageTypeJpeg),
-            FuzzCutTableBehindMasks(),
+            FuzzPictureBytes(MaskedBmpWithTableCutShort()),
             Text("P6\n3 2\n255\nabcdefghijklmnopqr"),
             Text("P4\n9 2\n\xff\x80\x00\x00"),
             Text("P5 2 2 65535 \x01\x02\x03\x04\x05\x06\x07\x08")};

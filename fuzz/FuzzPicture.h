@@ -86,14 +86,8 @@ inline FuzzBytes FuzzSeedImage(int width, int height, int bits, int type)
     return FuzzImageBytes(image, type);
 }
 
-// A 16-bit bit-field BMP whose suggested colour table the buffer cuts short behind the masks.
-inline FuzzBytes FuzzCutTableBehindMasks()
+// A picture file made by the tests' fixtures, as bytes.
+inline FuzzBytes FuzzPictureBytes(const std::string& file)
 {
-    CBmpFixture bmp;
-    bmp.m_nBits = 16;
-    bmp.m_nCompression = BI_BITFIELDS;
-    bmp.m_table.resize(2);
-    std::string bytes = bmp.Bytes();
-    bytes.resize(14 + 40 + 12 + 4, '\0');
-    return FuzzBytes(bytes.begin(), bytes.end());
+    return FuzzBytes(file.begin(), file.end());
 }

@@ -15,7 +15,7 @@ void FuzzOneInput(const BYTE* data, size_t size)
 
 std::vector<FuzzBytes> FuzzSeeds()
 {
-    return {FuzzCutTableBehindMasks(),
+    return {FuzzPictureBytes(MaskedBmpWithTableCutShort()),
             MakeEnhMetafile(2540, 1270, {RGB(1, 2, 3)}),
             CWmfBuilder().Pen(0).Rectangle(0, 0, 5, 5).Bytes(0, 0, 9, 9, 9),
             FuzzSeedImage(9, 5, 1, kImageTypeBmp),

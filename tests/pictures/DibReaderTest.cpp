@@ -143,20 +143,15 @@ TEST(BmpReader, PixelsCutShortGiveOnlyTheBytesPresent)
 
 TEST(BmpReader, TheInformationIsCopiedToAlignedStorageWithWhatTheBytesLackLeftZero)
 {
-    CBmpFixture palette = TwoColourBmp();
-    CBmpFixture masked;
-    masked.m_nBits = 16;
-    masked.m_nCompression = BI_BITFIELDS;
-    masked.m_table.resize(2, RGBQUAD{1, 2, 3, 4});
     const struct
     {
         std::string bytes;
         size_t copied; // bytes of the information that the file holds
         size_t whole;  // header, masks and table
     } cases[] = {
-        {palette.Bytes(), 40 + 8, 40 + 8},
+        {TwoColourBmp().Bytes(), 40 + 8, 40 + 8},
         // Masks behind the header, and the suggested table behind them cut short by four of its eight bytes.
-        {(masked.Bytes() + std::string(12, '\x7F')).substr(0, 14 + 40 + 12 + 4), 40 + 12 + 4, 40 + 12 + 8},
+        {MaskedBmpWithTableCutShort(), 40 + 12 + 4, 40 + 12 + 8},
     };
     for (const auto& c : cases) {
         const auto* data = reinterpret_cast<const BYTE*>(c.bytes.data());
@@ -380,12 +375,7 @@ TEST(DibFade, PixelsFadeOverEveryRowAndKeepTheFourthByte)
 // and the layout says how much of the information the buffer holds.
 TEST(BmpReader, ASuggestedColourTableMayBeCutShortBehindTheMasks)
 {
-    CBmpFixture b;
-    b.m_nBits = 16;
-    b.m_nCompression = BI_BITFIELDS;
-    b.m_table.resize(2);
-    std::string bytes = b.Bytes();
-    bytes.resize(14 + 40 + 12 + 4, '\0');
+    const std::string bytes = MaskedBmpWithTableCutShort();
     CBmpLayout layout;
     ASSERT_TRUE(ReadBmpLayout(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), layout));
     EXPECT_EQ(layout.m_nInfoBytes, 40u + 12 + 4);
