@@ -111,9 +111,10 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
         const int osError = strikes ? ENOSPC : errno;
         m_hFile = hFileNull;
         if (error) {
-            *error = osError == kNotRegularFileError
-                         ? CFileException(CFileException::notRegularFile, 0, m_strFileName)
-                         : CFileException(CFileException::OsErrorToException(osError), osError, m_strFileName);
+            *error =
+                osError == kNotRegularFileError
+                    ? CFileException(CFileException::notRegularFile, 0, m_strFileName)
+                    : CFileException(CFileException::OsErrorToException(osError), osError, m_strFileName);
         }
         return FALSE;
     }

@@ -69,7 +69,8 @@ public:
     // A FIFO inside the folder that nobody writes or reads: an open of it that waits, waits for ever.
     CString Pipe(const std::string& name) const
     {
-        if (::mkfifo((m_path + "/" + name).c_str(), 0600) != 0) throw std::runtime_error("cannot make " + name);
+        if (::mkfifo((m_path + "/" + name).c_str(), 0600) != 0)
+            throw std::runtime_error("cannot make " + name);
         return Path(name);
     }
 

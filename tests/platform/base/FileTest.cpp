@@ -131,7 +131,8 @@ TEST_F(File, AnythingButARegularFileIsRefusedAtOnce)
         EXPECT_EQ(error.GetErrorMessage(), c.path + " is not a file: it is a folder, a device or a pipe.");
     }
     EXPECT_TRUE(std::filesystem::is_fifo(m_folder / "pipe"));
-    EXPECT_EQ(FileExceptionCause([&] { CFile(pipe, CFile::modeRead); }).first, CFileException::notRegularFile);
+    EXPECT_EQ(FileExceptionCause([&] { CFile(pipe, CFile::modeRead); }).first,
+              CFileException::notRegularFile);
 
     // A regular file reached through a link is a regular file, and reads as one.
     m_folder.Write("herd.dat", "xy");
