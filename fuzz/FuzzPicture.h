@@ -1,14 +1,15 @@
 #pragma once
 // What the picture readers' fuzz targets share: decoded bitmap bytes kept in memory, "drawn" by sampling
-// every pixel of a small image through the bitmap's own layout (the sanitizer build has no Qt, so the
-// layer's drawing is not linked; this reads the same rows, strides and tables it reads), and seeds made
-// by the program's own image writers.
+// every pixel of a small image through the bitmap's own layout (these targets link no Qt; the same rows,
+// strides and tables are read as the layer's drawing reads them, which the GUI half's targets of
+// FuzzGui.h exercise themselves), and seeds made by the program's own image writers.
 
 #include "fuzz/FuzzTarget.h"
 #include "pictures/DibFade.h"
 #include "pictures/DibLimits.h"
 #include "pictures/ImageFile.h"
 #include "pictures/ImageStream.h"
+#include "tests/pictures/BmpFixtures.h"
 
 #include <cstdio>
 #include <vector>
@@ -83,4 +84,10 @@ inline FuzzBytes FuzzSeedImage(int width, int height, int bits, int type)
     for (int i = 0; i < image.GetStride() * height; ++i)
         image.GetBits()[i] = BYTE(i * 37);
     return FuzzImageBytes(image, type);
+}
+
+// A picture file made by the tests' fixtures, as bytes.
+inline FuzzBytes FuzzPictureBytes(const std::string& file)
+{
+    return FuzzBytes(file.begin(), file.end());
 }

@@ -3,7 +3,6 @@
 
 #include "fuzz/FuzzPicture.h"
 #include "pictures/PictureObject.h"
-#include "tests/pictures/BmpFixtures.h"
 #include "tests/pictures/MetafileFixtures.h"
 
 void FuzzOneInput(const BYTE* data, size_t size)
@@ -14,25 +13,9 @@ void FuzzOneInput(const BYTE* data, size_t size)
     (void)picture.IsTwoColour();
 }
 
-namespace {
-
-// A 16-bit bit-field bitmap whose suggested colour table the buffer cuts short behind the masks.
-FuzzBytes CutTableBehindMasks()
-{
-    CBmpFixture bmp;
-    bmp.m_nBits = 16;
-    bmp.m_nCompression = BI_BITFIELDS;
-    bmp.m_table.resize(2);
-    std::string bytes = bmp.Bytes();
-    bytes.resize(14 + 40 + 12 + 4, '\0');
-    return FuzzBytes(bytes.begin(), bytes.end());
-}
-
-} // namespace
-
 std::vector<FuzzBytes> FuzzSeeds()
 {
-    return {CutTableBehindMasks(),
+    return {FuzzPictureBytes(MaskedBmpWithTableCutShort()),
             MakeEnhMetafile(2540, 1270, {RGB(1, 2, 3)}),
             CWmfBuilder().Pen(0).Rectangle(0, 0, 5, 5).Bytes(0, 0, 9, 9, 9),
             FuzzSeedImage(9, 5, 1, kImageTypeBmp),

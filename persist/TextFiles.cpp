@@ -4,14 +4,18 @@
 #include "persist/UiServices.h"
 #include "persist/XAlloc.h"
 #include "platform/base/FileSave.h"
+#include "platform/base/RegularFile.h"
 #include "platform/base/ReplacementFile.h"
 #include "text/Path.h"
 #include "text/Trim.h"
 
 #include <algorithm>
+#include <cstring>
+#include <fcntl.h>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -37,7 +41,27 @@ FILE* OpenFileStream(LPCTSTR path, LPCTSTR mode)
     if (full.IsEmpty()) return nullptr;
     full = InstallFolderPath(full);
     if (full.IsEmpty()) return nullptr;
-    return std::fopen(full.ToUtf8().c_str(), mode);
+    const char* const text = mode ? mode : "";
+    const bool update = std::strchr(text, '+') != nullptr;
+    int flags = 0;
+    switch (text[0]) {
+    case 'r':
+        flags = update ? O_RDWR : O_RDONLY;
+        break;
+    case 'w':
+        flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_TRUNC;
+        break;
+    case 'a':
+        flags = (update ? O_RDWR : O_WRONLY) | O_CREAT | O_APPEND;
+        break;
+    default:
+        return nullptr;
+    }
+    const int fd = OpenRegularFile(full.ToUtf8().c_str(), flags);
+    if (fd < 0) return nullptr;
+    FILE* stream = ::fdopen(fd, text);
+    if (!stream) ::close(fd);
+    return stream;
 }
 
 int CloseFileStream(FILE* stream)

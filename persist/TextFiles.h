@@ -9,8 +9,8 @@
 #include <cstdio>
 
 // The path tidied and, when relative, taken in the installation folder; the mode as the C library
-// takes it ("r", "wb", ...). None for an empty path (nothing is tried) or when the file cannot be
-// opened.
+// takes it ("r", "wb", ...). None for an empty path (nothing is tried), when the file cannot be
+// opened, or when the name opens a folder, a device or a pipe: those are refused at once, never waited on.
 FILE* OpenFileStream(LPCTSTR path, LPCTSTR mode);
 // The C library's close result.
 int CloseFileStream(FILE* stream);

@@ -2,13 +2,16 @@
 
 #include "pictures/DibLimits.h"
 #include "pictures/ImageStream.h"
+#include "platform/base/RegularFile.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <fcntl.h>
 #include <new>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -84,14 +87,19 @@ void CImageFile::Clear()
 BOOL CImageFile::SaveToFile(LPCTSTR path, int type)
 {
     if (!path || !*path) return FALSE;
-    FILE* file = std::fopen(path, "wb");
-    if (!file) return FALSE;
+    // A pipe or device named as the file is refused here, where writing to a FIFO would wait for a reader.
+    const int fd = OpenRegularFile(path, O_WRONLY | O_CREAT | O_TRUNC);
+    FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "wb");
+    if (!file) {
+        if (fd >= 0) ::close(fd);
+        return FALSE;
+    }
     BOOL saved = SaveToFileHandle(file, type);
     if (std::fclose(file) != 0 && saved) {
         saved = FALSE;
         Fail(CString("Could not close the image file: ") + std::strerror(errno));
     }
-    // A partial image must not pass for a whole one; a device or pipe named as the file is left alone.
+    // A partial image must not pass for a whole one.
     struct stat status;
     if (!saved && ::lstat(path, &status) == 0 && S_ISREG(status.st_mode)) std::remove(path);
     return saved;

@@ -3,6 +3,7 @@
 #include "pictures/PictureFile.h"
 
 #include "pictures/DibLimits.h"
+#include "platform/base/RegularFile.h"
 #include "text/Path.h"
 
 #include <fcntl.h>
@@ -16,14 +17,13 @@ FILE* OpenPictureFile(LPCTSTR path)
     if (!path || !*path) return nullptr;
     const CString full = InstallFolderPath(NormalisePath(path));
     if (full.IsEmpty()) return nullptr;
-    const int fd = ::open(full.ToUtf8().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = OpenRegularFile(full.ToUtf8().c_str(), O_RDONLY);
     if (fd < 0) return nullptr;
     struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kMaxPictureFileBytes) {
+    if (::fstat(fd, &status) != 0 || status.st_size > kMaxPictureFileBytes) {
         ::close(fd);
         return nullptr;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     FILE* file = ::fdopen(fd, "rb");
     if (!file) ::close(fd);
     return file;

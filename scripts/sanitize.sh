@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the clang sanitizer configuration in build/asan (AddressSanitizer and UndefinedBehaviorSanitizer,
-# the libraries without Qt only: the corruption sweep and the fuzz targets) and runs its bounded checks:
-# the sweep's spread sample and each fuzz target for a few seconds. Arguments go to ctest; --build-only
-# stops after the build.
+# what the corruption sweep and the fuzz targets need: the libraries without Qt, and the picture and form
+# drawing over Qt, run headless) and runs its bounded checks: the sweep's spread sample and each fuzz
+# target for a few seconds. Arguments go to ctest; --build-only stops after the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/asan

@@ -1,5 +1,7 @@
 #include "text/FileTimes.h"
 
+#include "platform/base/RegularFile.h"
+
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
@@ -17,18 +19,10 @@ CString FormatDefault(int year, int month, int day, int hour, int minute)
 
 LocalDateTimeFormatter g_formatter = FormatDefault;
 
-// Opens an existing file that is not a folder; -1 when it cannot be opened.
+// Opens an existing regular file; -1 when it cannot be opened or is a folder, a device or a pipe.
 int OpenExisting(LPCTSTR path, int access)
 {
-    if (!path || !*path) return -1;
-    const int fd = ::open(CString(path).ToUtf8().c_str(), access | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    return path && *path ? OpenRegularFile(CString(path).ToUtf8().c_str(), access) : -1;
 }
 
 } // namespace

@@ -21,10 +21,10 @@ inline bool operator!=(const CFileTime& a, const CFileTime& b)
     return !(a == b);
 }
 
-// TRUE and the last-write time of an existing file (not a folder); FALSE otherwise.
+// TRUE and the last-write time of an existing regular file (no folder, device or pipe); FALSE otherwise.
 BOOL GetFileWriteTime(LPCTSTR path, CFileTime& time);
-// Sets the last-access and last-write times of an existing file (not a folder) that may be opened
-// for writing to the value. The file system keeps no creation time that could be set.
+// Sets the last-access and last-write times of an existing regular file (no folder, device or pipe) that may
+// be opened for writing to the value. The file system keeps no creation time that could be set.
 BOOL SetFileTimes(LPCTSTR path, const CFileTime& time);
 
 // The local date and time of day: the date in the date format in force, ", ", and hours and minutes.

@@ -1,5 +1,6 @@
 // Loading a DIB picture from a JPEG or BMP file or memory block, or from a rendered PDF page.
 
+#include "pictures/AlignedDibInfo.h"
 #include "pictures/BmpReader.h"
 #include "pictures/DibLimits.h"
 #include "pictures/JpegReader.h"
@@ -116,8 +117,8 @@ BOOL CDibPicture::LoadMemory(const BYTE* data, size_t size, int resolutionX, int
     HBITMAP section = LoadJpegFromMemory(data, size, &pixels);
     CBmpLayout layout;
     if (!section && ReadBmpLayout(data, size, layout)) {
-        section = CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(layout.m_pInfo),
-                                   DIB_RGB_COLORS, &pixels, nullptr, 0);
+        const CAlignedDibInfo info(layout.m_header, layout.m_pInfo, layout.m_nInfoBytes);
+        section = CreateDIBSection(nullptr, info.Get(), DIB_RGB_COLORS, &pixels, nullptr, 0);
         if (section) {
             GdiFlush();
             if (layout.m_nPixelBytes) std::memcpy(pixels, layout.m_pPixels, layout.m_nPixelBytes);

@@ -1,5 +1,6 @@
 #include "pictures/gui/MetafileCanvas.h"
 
+#include "pictures/AlignedDibInfo.h"
 #include "pictures/DibLimits.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/Brush.h"
@@ -58,8 +59,8 @@ std::shared_ptr<CBitmap> MakeDibSection(const CDibBlock& dib)
     int64_t imageBytes = 0;
     if (!ReadDibHeader(dib, header, imageBytes)) return nullptr;
     void* pixels = nullptr;
-    const HBITMAP section = CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(dib.m_pInfo),
-                                             DIB_RGB_COLORS, &pixels, nullptr, 0);
+    const CAlignedDibInfo info(header, dib.m_pInfo, dib.m_nInfoBytes);
+    const HBITMAP section = CreateDIBSection(nullptr, info.Get(), DIB_RGB_COLORS, &pixels, nullptr, 0);
     if (!section || !pixels) {
         if (section) ::DeleteObject(section);
         return nullptr;

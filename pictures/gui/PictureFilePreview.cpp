@@ -1,12 +1,14 @@
 #include "pictures/gui/PictureFilePreview.h"
 
 #include "persist/PathParts.h"
+#include "pictures/PictureFile.h"
 #include "pictures/PictureFolders.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/PaintDC.h"
 #include "platform/gui/SysColors.h"
 #include "platform/gui/WindowStyles.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 
@@ -45,9 +47,12 @@ void CPictureFilePreview::ShowFile(const CString& name)
     *m_image = QImage();
     CString trimmed = name;
     trimmed.Trim();
-    if (!trimmed.IsEmpty()) {
-        QImageReader reader(
-            QString::fromStdString(FindFileInFolders(trimmed, GetPictureSearchFolders()).ToUtf8()));
+    // Opened as picture files are, so that a pipe, folder or device shows nothing rather than waiting.
+    const CPictureFile file(
+        trimmed.IsEmpty() ? nullptr : OpenPictureFile(FindFileInFolders(trimmed, GetPictureSearchFolders())));
+    QFile device;
+    if (file && device.open(file.get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+        QImageReader reader(&device);
         reader.setAllocationLimit(kAllocationLimitMb);
         reader.setAutoTransform(true);
         CRect client;

@@ -19,7 +19,8 @@ public:
     // title, as the parent's dialog unit layout placed the control.
     BOOL CreateInside(CWnd* parent, UINT controlId, LPCTSTR title);
     // Reads the file (a relative name is looked for in the picture folders); an empty name, a missing
-    // file or one no reader can read leaves the window empty.
+    // file, a name that opens a folder, a device or a pipe, or a file no reader can read leaves the
+    // window empty.
     void ShowFile(const CString& name);
     BOOL HasPicture() const;
 

@@ -104,6 +104,7 @@ CString CFileException::MessageText() const
         "A locking violation occurred while accessing %s",
         "Disk full while accessing %s",
         "An attempt was made to access %s past its end",
+        "%s is not a file: it is a folder, a device or a pipe",
     };
     const int cause = m_cause >= 0 && m_cause < int(_countof(kCauses)) ? m_cause : genericException;
     CString text;

@@ -64,6 +64,8 @@ public:
         lockViolation = 12,
         diskFull = 13,
         endOfFile = 14,
+        // Our own: the name opens a folder, a device, a FIFO or a socket, never read or written as a file.
+        notRegularFile = 15,
     };
 
     explicit CFileException(int cause = none, LONG osError = 0, LPCTSTR fileName = nullptr)

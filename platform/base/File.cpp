@@ -1,5 +1,7 @@
 #include "platform/base/File.h"
 
+#include "platform/base/RegularFile.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -104,25 +106,15 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
     }
     const std::string path = m_strFileName.ToUtf8();
     const bool strikes = (flags & O_CREAT) && FileFaultStrikes(CFileFault::create);
-    m_hFile = strikes ? -1 : ::open(path.c_str(), flags, 0666);
+    m_hFile = strikes ? -1 : OpenRegularFile(path.c_str(), flags);
     if (m_hFile < 0) {
         const int osError = strikes ? ENOSPC : errno;
         m_hFile = hFileNull;
         if (error) {
-            error->m_cause = CFileException::OsErrorToException(osError);
-            error->m_lOsError = osError;
-            error->m_strFileName = m_strFileName;
-        }
-        return FALSE;
-    }
-    struct stat info;
-    if (::fstat(m_hFile, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(m_hFile);
-        m_hFile = hFileNull;
-        if (error) {
-            error->m_cause = CFileException::accessDenied;
-            error->m_lOsError = EISDIR;
-            error->m_strFileName = m_strFileName;
+            *error =
+                osError == kNotRegularFileError
+                    ? CFileException(CFileException::notRegularFile, 0, m_strFileName)
+                    : CFileException(CFileException::OsErrorToException(osError), osError, m_strFileName);
         }
         return FALSE;
     }

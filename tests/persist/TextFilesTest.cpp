@@ -99,6 +99,19 @@ TEST(TextFiles, StreamsOpenRelativeNamesInTheInstallationFolder)
     EXPECT_EQ(OpenFileStream("   ", "rb"), nullptr);
 }
 
+TEST(TextFiles, APipeFolderOrDeviceIsRefusedWithoutWaiting)
+{
+    CScratchFolder scratch;
+    for (const CString& path : {scratch.Pipe("lines.txt"), scratch.Path(), CString("/dev/zero")}) {
+        EXPECT_EQ(OpenFileStream(path, "rt"), nullptr) << path.ToUtf8();
+        EXPECT_EQ(OpenFileStream(path, "ab"), nullptr) << path.ToUtf8();
+        CStringArray lines;
+        CString error;
+        EXPECT_FALSE(LoadTextFileLines(lines, path, 16, 0, FALSE, &error));
+        EXPECT_EQ(error, "Failed to open text file " + path + " for read access. ");
+    }
+}
+
 TEST(TextFiles, AFailedSaveLeavesTheOldFileByteForByte)
 {
     CScratchFolder scratch;

@@ -66,3 +66,16 @@ inline CBmpFixture TwoColourBmp()
     bmp.m_pixels = {0x80, 0, 0, 0, 0x40, 0, 0, 0};
     return bmp;
 }
+
+// A 16-bit bit-field picture whose suggested colour table of two colours the bytes cut short behind the
+// colour masks: they end four bytes into the table.
+inline std::string MaskedBmpWithTableCutShort()
+{
+    CBmpFixture bmp;
+    bmp.m_nBits = 16;
+    bmp.m_nCompression = BI_BITFIELDS;
+    bmp.m_table.resize(2);
+    std::string bytes = bmp.Bytes();
+    bytes.resize(14 + 40 + 12 + 4, '\0');
+    return bytes;
+}

@@ -1,5 +1,6 @@
 // Reading BMP and JPEG data into the bytes of device-independent bitmaps, and fading them.
 
+#include "pictures/AlignedDibInfo.h"
 #include "pictures/BmpReader.h"
 #include "pictures/DibFade.h"
 #include "pictures/JpegReader.h"
@@ -138,6 +139,32 @@ TEST(BmpReader, PixelsCutShortGiveOnlyTheBytesPresent)
     // A pixel offset beyond the data copies nothing, but the header still makes a bitmap.
     ASSERT_TRUE(ReadBmpLayout(data, 14 + 40 + 8, layout));
     EXPECT_EQ(layout.m_nPixelBytes, 0u);
+}
+
+TEST(BmpReader, TheInformationIsCopiedToAlignedStorageWithWhatTheBytesLackLeftZero)
+{
+    const struct
+    {
+        std::string bytes;
+        size_t copied; // bytes of the information that the file holds
+        size_t whole;  // header, masks and table
+    } cases[] = {
+        {TwoColourBmp().Bytes(), 40 + 8, 40 + 8},
+        // Masks behind the header, and the suggested table behind them cut short by four of its eight bytes.
+        {MaskedBmpWithTableCutShort(), 40 + 12 + 4, 40 + 12 + 8},
+    };
+    for (const auto& c : cases) {
+        const auto* data = reinterpret_cast<const BYTE*>(c.bytes.data());
+        CBmpLayout layout;
+        ASSERT_TRUE(ReadBmpLayout(data, c.bytes.size(), layout));
+        const CAlignedDibInfo info(layout.m_header, layout.m_pInfo, layout.m_nInfoBytes);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(info.Get()) % alignof(BITMAPINFO), 0u);
+        EXPECT_EQ(info.Get()->bmiHeader.biWidth, layout.m_header.biWidth);
+        const auto* bytes = reinterpret_cast<const BYTE*>(info.Get());
+        EXPECT_EQ(std::memcmp(bytes, data + 14, c.copied), 0);
+        EXPECT_EQ(std::vector<BYTE>(bytes + c.copied, bytes + c.whole),
+                  std::vector<BYTE>(c.whole - c.copied, 0));
+    }
 }
 
 TEST(BmpReader, TopDownPictureIsTaken)
@@ -348,12 +375,7 @@ TEST(DibFade, PixelsFadeOverEveryRowAndKeepTheFourthByte)
 // and the layout says how much of the information the buffer holds.
 TEST(BmpReader, ASuggestedColourTableMayBeCutShortBehindTheMasks)
 {
-    CBmpFixture b;
-    b.m_nBits = 16;
-    b.m_nCompression = BI_BITFIELDS;
-    b.m_table.resize(2);
-    std::string bytes = b.Bytes();
-    bytes.resize(14 + 40 + 12 + 4, '\0');
+    const std::string bytes = MaskedBmpWithTableCutShort();
     CBmpLayout layout;
     ASSERT_TRUE(ReadBmpLayout(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), layout));
     EXPECT_EQ(layout.m_nInfoBytes, 40u + 12 + 4);

@@ -193,14 +193,17 @@ TEST(ImageFile, FailuresAnswerFalse)
     EXPECT_FALSE(image.SaveToFile(folder.Path("missing/out.bmp"), kImageTypeBmp));
     EXPECT_EQ(image.GetLastError(), CString("Unsupported operation for this format"));
 
-    // A device that takes no bytes: every format notices, and the device is not removed.
+    // A device or a pipe that nobody reads: refused at once in every format, and left where it is.
+    const CString pipe = folder.Pipe("pipe.bmp");
     for (int type : {kImageTypeBmp, kImageTypeJpeg, kImageTypePng}) {
         EXPECT_FALSE(image.SaveToFile("/dev/full", type)) << type;
         EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+        EXPECT_FALSE(image.SaveToFile(pipe, type)) << type;
+        EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe.bmp"));
     }
     CImageFile empty;
     EXPECT_FALSE(empty.SaveToFile(folder.Path("empty.bmp"), kImageTypeBmp));
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{});
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"pipe.bmp"});
 }
 
 TEST(ImageFile, CreateRoundsTheDepthAndRefusesAbsurdSizes)

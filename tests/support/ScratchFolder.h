@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 class CScratchFolder
 {
 public:
@@ -62,6 +64,13 @@ public:
     CString Write(const std::string& name, const std::string& bytes) const
     {
         std::ofstream(m_path + "/" + name, std::ios::binary) << bytes;
+        return Path(name);
+    }
+    // A FIFO inside the folder that nobody writes or reads: an open of it that waits, waits for ever.
+    CString Pipe(const std::string& name) const
+    {
+        if (::mkfifo((m_path + "/" + name).c_str(), 0600) != 0)
+            throw std::runtime_error("cannot make " + name);
         return Path(name);
     }
 

@@ -15,10 +15,12 @@ TEST(FileTimes, SetAndReadBackToTheNanosecond)
     ASSERT_TRUE(GetFileWriteTime(path, read));
     EXPECT_EQ(read, time);
 
-    EXPECT_FALSE(GetFileWriteTime(scratch.Path("missing"), read));
-    EXPECT_FALSE(GetFileWriteTime(scratch.Path(), read)); // a folder
-    EXPECT_FALSE(SetFileTimes(scratch.Path("missing"), time));
-    EXPECT_FALSE(SetFileTimes(scratch.Path(), time));
+    // Nothing, a folder, a pipe nobody writes (answered at once) and a device.
+    for (const CString& other :
+         {scratch.Path("missing"), scratch.Path(), scratch.Pipe("pipe"), CString("/dev/null")}) {
+        EXPECT_FALSE(GetFileWriteTime(other, read)) << other.ToUtf8();
+        EXPECT_FALSE(SetFileTimes(other, time)) << other.ToUtf8();
+    }
 }
 
 TEST(FileTimes, FormatsTheLocalDateAndTimeOfDay)

@@ -4,6 +4,7 @@
 #include "persist/PreferenceValues.h"
 #include "ui/exchange/PathExchange.h"
 #include "ui/exchange/TextExchange.h"
+#include "pictures/gui/PictureFileCheck.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/Edit.h"
 #include "store/records/Record.h"
@@ -240,7 +241,9 @@ void CFieldBinder::ExchangePicturePath(CDataExchange* pDX, UINT nId, int fieldId
     AddFieldHint(pDX, nId, fieldId, nullptr);
     CString path;
     if (!pDX->m_bSaveAndValidate) path = LoadFieldText(fieldId, nullptr);
-    DdxPicturePath(pDX, int(nId), path, pathFlags, "%s", noun ? noun : "");
+    // A picture is a file, never a folder, device or pipe, and holds a picture.
+    DdxPicturePath(pDX, int(nId), path, pathFlags | DDX_PATH_PLAIN_FILE, "%s", noun ? noun : "");
+    DdxPictureContent(pDX, path, noun);
     if (pDX->m_bSaveAndValidate) StoreFieldText(fieldId, path, nullptr);
     if (pBrowse && !pBrowse->m_hWnd)
         DDX_BrowseButton(pDX, int(nId), *pBrowse, nullptr, TRUE, noun, nullptr, nullptr, kFileTypePicture,

@@ -3,6 +3,7 @@
 #include "persist/FileStatus.h"
 #include "persist/PreferenceValues.h"
 #include "ui/exchange/PathExchange.h"
+#include "pictures/gui/PictureFileCheck.h"
 #include "platform/gui/DataExchange.h"
 #include "records/animals/AnimalFields.h"
 #include "resources/animal_entry.h"
@@ -90,6 +91,7 @@ void CAnimalPicturesPage::ExchangePicture(CDataExchange* pDX, int n)
     const BOOL agreed = !m_strKeptMissing[n].IsEmpty() && shown == m_strKeptMissing[n];
     // No label: the messages speak of the "file" and its name.
     DdxPath(pDX, int(row.edit), path, 0, nullptr, agreed ? DDX_PATH_PLAIN_FILE : kPicturePathChecks, nullptr);
+    DdxPictureContent(pDX, path, nullptr);
     if (pDX->m_bSaveAndValidate) {
         DWORD attributes = 0;
         m_strKeptMissing[n] = path.IsEmpty() || GetFileStatusBits(path, attributes) ? CString() : path;

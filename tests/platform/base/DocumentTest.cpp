@@ -75,6 +75,18 @@ TEST_F(Document, FailedOpenReportsAndLeavesContentsEmpty)
     EXPECT_FALSE(m_reports[1].IsEmpty());
 }
 
+TEST_F(Document, OpeningAPipeOrAFolderIsRefusedWithAMessage)
+{
+    for (const CString& path : {m_folder.Pipe("herd.cav"), m_folder.Path()}) {
+        CTextDocument doc;
+        EXPECT_FALSE(doc.OnOpenDocument(path)) << path.ToUtf8();
+        EXPECT_FALSE(doc.IsModified()) << "nothing was read, so nothing was lost";
+        ASSERT_EQ(m_reports.size(), 1u);
+        EXPECT_EQ(m_reports[0], path + " is not a file: it is a folder, a device or a pipe.");
+        m_reports.clear();
+    }
+}
+
 TEST_F(Document, FailedSaveLeavesOldFileAndNoStrayFile)
 {
     CTextDocument doc;

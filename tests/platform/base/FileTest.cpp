@@ -104,11 +104,43 @@ TEST_F(File, WritesThatFailOrTakeNothingRaiseDiskFull)
             << c.nth;
         EXPECT_EQ(Bytes("full.dat"), c.written);
     }
-    // A device that is full for real says so with an error of its own.
-    CFile device;
-    if (device.Open("/dev/full", CFile::modeWrite)) {
-        EXPECT_EQ(FileExceptionCause([&] { device.Write("x", 1); }), diskFull);
+}
+
+TEST_F(File, AnythingButARegularFileIsRefusedAtOnce)
+{
+    const CString pipe = m_folder.Pipe("pipe");
+    const struct
+    {
+        CString path;
+        UINT flags;
+    } cases[] = {
+        {pipe, CFile::modeRead},
+        {pipe, CFile::modeWrite},
+        {pipe, CFile::modeCreate | CFile::modeReadWrite},
+        {m_folder.Path(), CFile::modeRead},
+        {"/dev/null", CFile::modeRead},
+        {"/dev/zero", CFile::modeRead},
+        {"/dev/full", CFile::modeCreate | CFile::modeWrite},
+    };
+    for (const auto& c : cases) {
+        CStdioFile file;
+        CFileException error;
+        EXPECT_FALSE(file.Open(c.path, c.flags, &error)) << c.path.ToUtf8();
+        EXPECT_FALSE(file.IsOpen());
+        EXPECT_EQ(error.m_cause, CFileException::notRegularFile) << c.path.ToUtf8();
+        EXPECT_EQ(error.GetErrorMessage(), c.path + " is not a file: it is a folder, a device or a pipe.");
     }
+    EXPECT_TRUE(std::filesystem::is_fifo(m_folder / "pipe"));
+    EXPECT_EQ(FileExceptionCause([&] { CFile(pipe, CFile::modeRead); }).first,
+              CFileException::notRegularFile);
+
+    // A regular file reached through a link is a regular file, and reads as one.
+    m_folder.Write("herd.dat", "xy");
+    std::filesystem::create_symlink(m_folder / "herd.dat", m_folder / "link.dat");
+    CFile linked(Path("link.dat"), CFile::modeRead);
+    char bytes[2] = {};
+    EXPECT_EQ(linked.Read(bytes, 2), 2u);
+    EXPECT_EQ(std::string(bytes, 2), "xy");
 }
 
 TEST_F(File, FlushAndRenameFailOnceWhereTheSeamSays)

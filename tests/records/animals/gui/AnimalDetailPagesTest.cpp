@@ -284,6 +284,8 @@ TEST_F(AnimalDetailPagesTest, PictureNamesMustBeFilesAndTheirPreviewsFollowTheTe
     image.fill(Qt::red);
     ASSERT_TRUE(image.save(QString::fromStdString(picture.ToUtf8())));
     const CString missing = folder.Path() + "/gone.png";
+    const CString pipe = folder.Pipe("pipe.png");
+    const CString notes = folder.Write("notes.png", "not a picture");
     const struct
     {
         CString name;
@@ -296,6 +298,9 @@ TEST_F(AnimalDetailPagesTest, PictureNamesMustBeFilesAndTheirPreviewsFollowTheTe
         {missing, IDNO, false,
          "File '" + std::string(missing) + "' does not exist.\n\nDo you wish to continue?", false},
         {folder.Path(), IDYES, false, "File '" + std::string(folder.Path()) + "' is not a file.", false},
+        {pipe, IDYES, false, "File '" + std::string(pipe) + "' is not a file.", false},
+        {"/dev/zero", IDYES, false, "File '/dev/zero' is not a file.", false},
+        {notes, IDYES, false, "File '" + std::string(notes) + "' is not a picture.", false},
         {picture, IDYES, true, "", true},
         {missing, IDYES, true,
          "File '" + std::string(missing) + "' does not exist.\n\nDo you wish to continue?", false},
@@ -319,7 +324,7 @@ TEST_F(AnimalDetailPagesTest, PictureNamesMustBeFilesAndTheirPreviewsFollowTheTe
             EXPECT_STREQ(PipText(kPictureFileName3), c.name);
         }
     }
-    // The simplified General page's one picture has its preview too.
+    // The simplified General page's one picture has its preview too, and the same checks.
     BOOL before = TRUE, after = FALSE;
     RunSheet(
         [&](CAnimalEntrySheet& sheet) {
@@ -331,6 +336,20 @@ TEST_F(AnimalDetailPagesTest, PictureNamesMustBeFilesAndTheirPreviewsFollowTheTe
         IDYES, animal_entry::kSimplifiedSheet);
     EXPECT_FALSE(before);
     EXPECT_TRUE(after);
+    EXPECT_STREQ(PipText(kPictureFileName1), picture);
+    for (const CString& refused : {pipe, folder.Path(), notes}) {
+        const bool closed = RunSheet(
+            [&](CAnimalEntrySheet& sheet) {
+                sheet.m_simpleGeneral.SetDlgItemText(IDC_ANIMAL_PICTURE, refused);
+            },
+            IDYES, animal_entry::kSimplifiedSheet);
+        EXPECT_FALSE(closed) << refused.ToUtf8();
+        // The refusal, then the Cancel's question about the update committed before.
+        ASSERT_FALSE(m_messages.empty()) << refused.ToUtf8();
+        EXPECT_EQ(m_messages[0].find("Picture File Name '" + std::string(refused) + "' is not a "), 0u)
+            << m_messages[0];
+        EXPECT_STREQ(PipText(kPictureFileName1), picture);
+    }
 }
 
 } // namespace
