@@ -21,6 +21,10 @@
 #define IDS_BULK_TRANSFER_CANCELLED 9322
 #define IDS_BULK_ONE_RECORD_WAS_CHANGED 9323
 #define IDS_BULK_RECORDS_WERE_CHANGED 9324
+// Heads the list of records left unchanged because the change would have linked them where a link
+// may not go (an animal as its own parent or ancestor, a parent of the wrong sex).
+#define IDS_BULK_LINKS_REFUSED 9325
+#define IDS_BULK_MORE_LINKS_REFUSED 9326
 
 // Change Case: the choice of records, the text field and the five cases, UPPERCASE first.
 #define IDD_CHANGE_CASE 423

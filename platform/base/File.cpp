@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CFile, CObject)
 
@@ -32,6 +33,20 @@ bool IsWriteFault(CFileFault fault)
     return fault == CFileFault::write || fault == CFileFault::writeNothing;
 }
 
+CFileChangeRecorder g_fileChangeRecorder;
+
+void RecordChange(CFileChange::EKind kind, int fd, const CString& path = CString(),
+                  const CString& newPath = CString())
+{
+    if (!g_fileChangeRecorder) return;
+    CFileChange change;
+    change.m_kind = kind;
+    change.m_nFile = fd;
+    change.m_path = path.ToUtf8();
+    change.m_newPath = newPath.ToUtf8();
+    g_fileChangeRecorder(change);
+}
+
 // Counts one operation against the armed fault; true when the fault strikes it.
 bool FileFaultStrikes(CFileFault operation)
 {
@@ -49,10 +64,27 @@ ssize_t WriteToDescriptor(int fd, const void* bytes, size_t count)
         errno = ENOSPC;
         return -1;
     }
-    return ::write(fd, bytes, count);
+    if (!g_fileChangeRecorder) return ::write(fd, bytes, count);
+    const off_t at = ::lseek(fd, 0, SEEK_CUR);
+    const ssize_t written = ::write(fd, bytes, count);
+    if (written > 0) {
+        CFileChange change;
+        change.m_kind = CFileChange::write;
+        change.m_nFile = fd;
+        change.m_nOffset = at < 0 ? 0 : (unsigned long long)at;
+        change.m_bytes.assign(static_cast<const char*>(bytes), size_t(written));
+        g_fileChangeRecorder(change);
+    }
+    return written;
 }
 
 } // namespace
+
+CFileChangeRecorder RecordFileChangesForTests(CFileChangeRecorder recorder)
+{
+    std::swap(recorder, g_fileChangeRecorder);
+    return recorder;
+}
 
 void FailFileOperationForTests(CFileFault fault, int nth)
 {
@@ -118,6 +150,15 @@ BOOL CFile::Open(LPCTSTR fileName, UINT openFlags, CFileException* error)
         }
         return FALSE;
     }
+    if (g_fileChangeRecorder && (flags & (O_WRONLY | O_RDWR))) {
+        CFileChange change;
+        change.m_kind = CFileChange::open;
+        change.m_nFile = m_hFile;
+        change.m_path = path;
+        change.m_bCreate = (flags & O_CREAT) != 0;
+        change.m_bTruncate = (flags & O_TRUNC) != 0;
+        g_fileChangeRecorder(change);
+    }
     return TRUE;
 }
 
@@ -175,6 +216,13 @@ ULONGLONG CFile::GetLength() const
 void CFile::SetLength(ULONGLONG newLength)
 {
     if (::ftruncate(m_hFile, off_t(newLength)) != 0) ThrowErrno(errno);
+    if (g_fileChangeRecorder) {
+        CFileChange change;
+        change.m_kind = CFileChange::setLength;
+        change.m_nFile = m_hFile;
+        change.m_nOffset = newLength;
+        g_fileChangeRecorder(change);
+    }
 }
 
 ULONGLONG CFile::GetPosition() const
@@ -189,6 +237,7 @@ void CFile::Flush()
     if (!IsOpen()) return;
     if (FileFaultStrikes(CFileFault::flush)) ThrowErrno(EIO);
     if (::fsync(m_hFile) != 0 && errno != EINVAL) ThrowErrno(errno);
+    RecordChange(CFileChange::flush, m_hFile);
 }
 
 void CFile::Close()
@@ -227,12 +276,14 @@ void CFile::Rename(LPCTSTR oldName, LPCTSTR newName)
     if (FileFaultStrikes(CFileFault::rename)) CFileException::ThrowOsError(EIO, oldName);
     if (::rename(CString(oldName).ToUtf8().c_str(), CString(newName).ToUtf8().c_str()) != 0)
         CFileException::ThrowOsError(errno, oldName);
+    RecordChange(CFileChange::rename, -1, oldName, newName);
 }
 
 void CFile::Remove(LPCTSTR fileName)
 {
     if (FileFaultStrikes(CFileFault::unlink)) CFileException::ThrowOsError(EIO, fileName);
     if (::unlink(CString(fileName).ToUtf8().c_str()) != 0) CFileException::ThrowOsError(errno, fileName);
+    RecordChange(CFileChange::unlink, -1, fileName);
 }
 
 void CFile::Link(LPCTSTR existing, LPCTSTR newName)
@@ -240,6 +291,7 @@ void CFile::Link(LPCTSTR existing, LPCTSTR newName)
     if (FileFaultStrikes(CFileFault::link)) CFileException::ThrowOsError(ENOSPC, newName);
     if (::link(CString(existing).ToUtf8().c_str(), CString(newName).ToUtf8().c_str()) != 0)
         CFileException::ThrowOsError(errno, newName);
+    RecordChange(CFileChange::link, -1, existing, newName);
 }
 
 BOOL FlushFolderOf(const CString& path)
@@ -254,6 +306,7 @@ BOOL FlushFolderOf(const CString& path)
     if (fd < 0) return FALSE;
     const int flushed = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
     ::close(fd);
+    if (flushed == 0) RecordChange(CFileChange::folderFlush, -1, path);
     errno = flushed;
     return flushed == 0;
 }

@@ -5,6 +5,9 @@
 #include "platform/base/Exception.h"
 #include "platform/base/String.h"
 
+#include <functional>
+#include <string>
+
 class CFile : public CObject
 {
     DECLARE_DYNAMIC(CFile)
@@ -105,6 +108,34 @@ void FailFileOperationForTests(CFileFault fault, int nth);
 // (the two write faults count the same writes), so that a test can fail each one in turn.
 int CountFileOperationsForTests(CFileFault fault);
 void ResetFileOperationCountsForTests();
+
+// Seam for tests: each change a CFile made to the file system, once it was made, in order, so that a
+// test can build every state a power cut in the middle of a save may leave on the disk.
+struct CFileChange
+{
+    enum EKind
+    {
+        open,        // a file opened for writing: m_nFile, m_path, m_bCreate, m_bTruncate
+        write,       // m_nFile, m_nOffset, m_bytes
+        setLength,   // m_nFile, m_nOffset (the new length)
+        flush,       // m_nFile
+        rename,      // m_path to m_newPath
+        link,        // m_path linked as m_newPath
+        unlink,      // m_path
+        folderFlush, // the folder of m_path
+    };
+    EKind m_kind = open;
+    int m_nFile = -1;
+    std::string m_path;
+    std::string m_newPath;
+    bool m_bCreate = false;
+    bool m_bTruncate = false;
+    unsigned long long m_nOffset = 0;
+    std::string m_bytes;
+};
+using CFileChangeRecorder = std::function<void(const CFileChange&)>;
+// Installs the recorder (an empty one records nothing) and returns the one it replaces.
+CFileChangeRecorder RecordFileChangesForTests(CFileChangeRecorder recorder);
 
 // Arms a fault for as long as it lives, so that a failing test leaves none behind.
 class CFileFaultScope

@@ -63,7 +63,7 @@ public:
     void SetSecondary(BOOL secondary);
     BOOL IsSecondary() const { return m_bSecondary; }
 
-    // The registers document's part of the database file (tag 0xFD0C; format 6 written, 0 to 6
+    // The registers document's part of the database file (tag 0xFD0C; format 7 written, 0 to 7
     // read). A failed read leaves the contents emptied and passes the exception on.
     void Serialize(CArchive& ar) override;
     // The format of the registers document read last.

@@ -9,9 +9,10 @@
 namespace {
 
 constexpr WORD kRegistersDocumentTag = 0xFD0C;
-constexpr WORD kRegistersDocumentFormat = 6;
-// The first formats that store the collections-present byte, the database flags and the named
-// texts; format 0 stores no collection count.
+constexpr WORD kRegistersDocumentFormat = 7;
+// The first formats that store a check value after each collection, the collections-present byte,
+// the database flags and the named texts; format 0 stores no collection count.
+constexpr WORD kFormatWithCollectionChecks = 7;
 constexpr WORD kFormatWithPresentByte = 6;
 constexpr WORD kFormatWithFlags = 3;
 constexpr WORD kFormatWithNamedTexts = 4;
@@ -19,6 +20,24 @@ constexpr WORD kFormatWithCollectionCount = 1;
 
 constexpr int kSubCodeTag = 1;
 constexpr int kSubCodeFormat = 2;
+constexpr int kSubCodeCollectionCheck = 3;
+
+// A collection's bytes and, from the format that carries them, the check value over them: a damaged
+// byte in a named list is found on opening like one in a record.
+void SerializeCollection(CArchive& ar, CDocumentCollection& collection, BOOL checked)
+{
+    if (!checked) {
+        collection.Serialize(ar);
+        return;
+    }
+    ar.BeginCheckRegion();
+    collection.Serialize(ar);
+    const WORD check = ar.EndCheckRegion();
+    if (ar.IsStoring())
+        ar << check;
+    else if (!ar.ReadMatchingCheck(check))
+        ThrowFileFormatError(IDS_FILE_INVALID_REGISTER_DATA_ENCOUNTERED, kSubCodeCollectionCheck);
+}
 
 } // namespace
 
@@ -47,7 +66,7 @@ void CRegistersDocument::StoreRegistersDocument(CArchive& ar)
     if (present) {
         ar << WORD(m_collections.size());
         for (auto& collection : m_collections)
-            collection->Serialize(ar);
+            SerializeCollection(ar, *collection, TRUE);
     }
     for (int n = 0; n < m_registers.GetCount(); ++n)
         m_registers.GetAt(n)->Serialize(ar);
@@ -76,16 +95,17 @@ void CRegistersDocument::LoadRegistersDocument(CArchive& ar)
         if (present) {
             WORD count = WORD(m_nFormat0CollectionCount);
             if (format >= kFormatWithCollectionCount) ar >> count;
+            const BOOL checked = format >= kFormatWithCollectionChecks;
             for (int n = 0; n < count; ++n) {
                 if (size_t(n) < m_collections.size()) {
-                    m_collections[size_t(n)]->Serialize(ar);
+                    SerializeCollection(ar, *m_collections[size_t(n)], checked);
                     continue;
                 }
                 // A collection of a newer program: read and dropped.
                 auto plain = CDocumentCollection::Make(CDocumentCollection::kPlainCollection);
                 if (!plain)
                     ThrowFileFormatError(IDS_FILE_UNSUPPORTED_REGISTERS_DOCUMENT_FORMAT, kSubCodeFormat);
-                plain->Serialize(ar);
+                SerializeCollection(ar, *plain, checked);
             }
         }
         for (int n = 0; n < m_registers.GetCount(); ++n)

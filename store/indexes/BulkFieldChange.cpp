@@ -14,8 +14,10 @@
 #include "store/registers/TransactionHost.h"
 #include "store/registers/UpdateLock.h"
 #include "store/schema/RecordSchema.h"
+#include "store/schema/ReferenceField.h"
 #include "text/CaseConversion.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -28,6 +30,8 @@ constexpr UINT kBulkProgressOptions = 94;
 constexpr UINT kBulkWaitOptions = 92;
 // The register's record cache is trimmed after this many records.
 constexpr int kBulkTrimInterval = 100;
+// The summary lists at most this many refused records by name, so that its box fits on the screen.
+constexpr INT_PTR kBulkRefusalsListed = 20;
 
 CString CountText(int count, UINT oneId, UINT manyId)
 {
@@ -47,6 +51,14 @@ BOOL Contains(const CIdArray& ids, int id)
     return ids.Find(id) >= 0;
 }
 
+// The record a link field names; kNoLinkedRecord for an empty link or a field of another kind.
+int LinkedRecordOf(CRecord& record, int fieldId)
+{
+    const CFieldType* value = record.PeekFieldValue(fieldId, CFieldType::kCurrentValues);
+    if (IsEmptyValue(value) || !value->IsKindOf(RUNTIME_CLASS(CReferenceFieldType))) return kNoLinkedRecord;
+    return static_cast<const CReferenceFieldType*>(value)->m_nRecord;
+}
+
 // The walk's state: the record it is on, and whether the user has cancelled.
 class CBulkWalk
 {
@@ -55,9 +67,9 @@ public:
         : m_reg(reg), m_change(change), m_schema(*reg.GetSchema()),
           m_bCheckUnique(change.TouchesUniqueKey(m_schema) && reg.FindIndex(kBulkUniquenessIndex))
     {
-        const CIdArray checked = change.GetCheckedFields();
-        for (INT_PTR i = 0; i < checked.GetSize(); ++i)
-            if (Contains(m_schema.m_requiredFields, int(checked[i]))) m_required.Add(checked[i]);
+        m_checked = change.GetCheckedFields();
+        for (INT_PTR i = 0; i < m_checked.GetSize(); ++i)
+            if (Contains(m_schema.m_requiredFields, int(m_checked[i]))) m_required.Add(m_checked[i]);
     }
 
     // Whether record r was changed and committed.
@@ -67,7 +79,9 @@ public:
         if (!copy) return FALSE;
         // The questions name the record as it was.
         if (m_required.GetSize() > 0 || m_bCheckUnique) m_strName = m_reg.GetRecordName(r);
+        const std::vector<int> linksBefore = ReadLinks(*copy);
         BOOL changed = m_change.Apply(*copy);
+        if (changed) changed = PassesLinkCheck(*copy, linksBefore, r);
         if (changed) changed = PassesRequiredCheck(*copy);
         if (changed) changed = PassesUniqueCheck(*copy);
         m_reg.FinishUpdate(copy, changed);
@@ -75,8 +89,34 @@ public:
     }
 
     BOOL m_bCancelled = FALSE;
+    // One line per record left unchanged by the link check: its name and why.
+    CStringArray m_refusedLinks;
 
 private:
+    std::vector<int> ReadLinks(CRecord& record) const
+    {
+        std::vector<int> links;
+        for (INT_PTR i = 0; i < m_checked.GetSize(); ++i)
+            links.push_back(LinkedRecordOf(record, int(m_checked[i])));
+        return links;
+    }
+
+    // A link the change sets goes through the same check as a link chosen in the record's own window:
+    // a pedigree that would become circular, or a parent of the wrong sex, leaves the record as it was
+    // and is listed at the end.
+    BOOL PassesLinkCheck(CRecord& copy, const std::vector<int>& linksBefore, int r)
+    {
+        const std::vector<int> links = ReadLinks(copy);
+        for (size_t i = 0; i < links.size(); ++i) {
+            if (links[i] == linksBefore[i] || links[i] == kNoLinkedRecord) continue;
+            const CString refusal = copy.CheckLinkTarget(int(m_checked[INT_PTR(i)]), links[i]);
+            if (refusal.IsEmpty()) continue;
+            m_refusedLinks.Add(m_reg.GetRecordName(r) + ": " + refusal);
+            return FALSE;
+        }
+        return TRUE;
+    }
+
     // Yes keeps the walk going without this record; No cancels the run.
     BOOL AskToGoOn(const CString& question)
     {
@@ -115,19 +155,36 @@ private:
     CBulkFieldChange& m_change;
     const CRecordSchema& m_schema;
     const BOOL m_bCheckUnique;
+    CIdArray m_checked;
     CIdArray m_required;
     CString m_strName;
 };
 
-void ReportBulkResult(const CBulkFieldChange& change, const CBulkChangeResult& result)
+// A summary that lists refused records is shown even where the user has turned the summary off: it
+// says that the run did not do all it was asked.
+void ReportBulkResult(const CBulkFieldChange& change, const CBulkChangeResult& result,
+                      const CStringArray& refusedLinks)
 {
     if (result.m_bCancelled) {
         UserShowInfo(LoadedString(change.GetCancelledTextId()));
         return;
     }
-    UserShowPromptedInfo(
-        change.GetSummaryPromptName(),
-        CountText(result.m_nChanged, IDS_BULK_ONE_RECORD_WAS_CHANGED, IDS_BULK_RECORDS_WERE_CHANGED));
+    CString summary =
+        CountText(result.m_nChanged, IDS_BULK_ONE_RECORD_WAS_CHANGED, IDS_BULK_RECORDS_WERE_CHANGED);
+    if (refusedLinks.IsEmpty()) {
+        UserShowPromptedInfo(change.GetSummaryPromptName(), summary);
+        return;
+    }
+    summary += "\n\n" + LoadedString(IDS_BULK_LINKS_REFUSED);
+    const INT_PTR listed = std::min(refusedLinks.GetSize(), kBulkRefusalsListed);
+    for (INT_PTR i = 0; i < listed; ++i)
+        summary += "\n" + refusedLinks[i];
+    if (refusedLinks.GetSize() > listed) {
+        CString more;
+        more.Format(LoadedString(IDS_BULK_MORE_LINKS_REFUSED), int(refusedLinks.GetSize() - listed));
+        summary += "\n" + more;
+    }
+    UserShowInfo(summary);
 }
 
 } // namespace
@@ -188,7 +245,7 @@ CBulkChangeResult RunBulkFieldChange(CRegister& reg, CRecordIterator& scope, CBu
     if (host) host->NotifyViews();
     lock.Release();
     if (result.m_bCancelled) result.m_nChanged = 0;
-    ReportBulkResult(change, result);
+    ReportBulkResult(change, result, walk.m_refusedLinks);
     return result;
 }
 

@@ -3,7 +3,9 @@
 // Field share one walk over the chosen records, inside one document transaction with a progress
 // window. A record whose change would empty a required field or duplicate a unique key is asked about:
 // Yes leaves that record unchanged, No rolls back every change of the run, as a Cancel in the progress
-// window does. It lives with the indexes because the uniqueness check searches one.
+// window does. A link the record itself refuses (CRecord::CheckLinkTarget: an animal as its own
+// ancestor, a parent of the wrong sex) leaves that record unchanged without a question and is listed in
+// the summary. It lives with the indexes because the uniqueness check searches one.
 
 #include "persist/IdArray.h"
 #include "platform/base/Types.h"

@@ -1,6 +1,7 @@
 #include "tools/savekill/KillLoop.h"
 
 #include "platform/base/Exception.h"
+#include "platform/base/File.h"
 #include "platform/base/FileLock.h"
 #include "store/document/DatabaseFileSave.h"
 #include "store/records/Record.h"
@@ -18,9 +19,9 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <tuple>
 #include <unistd.h>
 
@@ -32,14 +33,22 @@ constexpr int kKillBackupCount = 2;
 // One animal in this many is renamed by each save.
 constexpr int kKillChangeStride = 20;
 constexpr const char* kKillCountMark = " #";
-// Timed saves, for the span the kills fall within.
-// Their median is taken: the time a save takes varies several times over with the disk's load, and
-// the longest would put most kills after the save, the shortest most before its rename.
+// Timed saves, for the save time reported (their median: the time a save takes varies several times
+// over with the disk's load) and the changes a whole save makes, among which the kills are aimed.
 constexpr int kKillTimedSaves = 3;
 
 using CKillDigest = std::vector<std::pair<int, std::size_t>>;
 // Inode, size and modification time.
 using CKillFileIdentity = std::tuple<ino_t, off_t, time_t, long>;
+
+// The mark the saving child sends for each change its save makes to the disk, by CFileChange::EKind:
+// open, write, set length, flush, rename, link, unlink, folder flush. The save's end is 'E'.
+constexpr char kChangeMarks[] = "owtfrkud";
+constexpr char kSaveBeginsMark = 'S';
+constexpr char kSaveEndsMark = 'E';
+constexpr char kFlushMark = 'f';
+constexpr char kRenameMark = 'r';
+constexpr char kFolderFlushMark = 'd';
 
 // The update stamps a change writes: the child's and the parent's changes are made at different moments.
 constexpr int kKillUpdateStamps[] = {438, 439};
@@ -113,7 +122,8 @@ std::string Describe(const CException& e)
     return std::string(e.GetErrorMessage().ToUtf8());
 }
 
-// The child: opens, changes, tells the parent that the save begins, saves, ends without cleaning up.
+// The child: opens, changes, tells the parent that the save begins and each change the save makes to
+// the disk, saves, ends without cleaning up.
 [[noreturn]] void RunChild(const CString& path, int signalFd)
 {
     int status = 0;
@@ -121,10 +131,13 @@ std::string Describe(const CException& e)
         CHerdDatabase database;
         database.Open(path);
         ChangeRecords(database);
-        const char begins = 'S', ends = 'E';
-        if (::write(signalFd, &begins, 1) != 1) ::_exit(3);
+        if (::write(signalFd, &kSaveBeginsMark, 1) != 1) ::_exit(3);
+        RecordFileChangesForTests([signalFd](const CFileChange& change) {
+            if (::write(signalFd, &kChangeMarks[change.m_kind], 1) != 1) ::_exit(3);
+        });
         database.Save(path, kKillBackupCount);
-        if (::write(signalFd, &ends, 1) != 1) ::_exit(3);
+        RecordFileChangesForTests(nullptr);
+        if (::write(signalFd, &kSaveEndsMark, 1) != 1) ::_exit(3);
     } catch (...) {
         status = 1;
     }
@@ -154,14 +167,32 @@ CChild StartChild(const CString& path)
 bool SaveBegins(const CChild& child)
 {
     char begins = 0;
-    return ::read(child.readFd, &begins, 1) == 1 && begins == 'S';
+    return ::read(child.readFd, &begins, 1) == 1 && begins == kSaveBeginsMark;
 }
 
-// Waits until the child says that its save has ended; FALSE when it ended without.
-bool SaveEnds(const CChild& child)
+// Reads the marks of the child's changes until it has reported `count` of them (all, when negative),
+// its save has ended or it has gone. TRUE when the save has ended.
+bool ReadChanges(const CChild& child, std::string& marks, int count = -1)
 {
-    char ends = 0;
-    return ::read(child.readFd, &ends, 1) == 1 && ends == 'E';
+    char mark = 0;
+    while ((count < 0 || int(marks.size()) < count) && ::read(child.readFd, &mark, 1) == 1) {
+        if (mark == kSaveEndsMark) return true;
+        marks += mark;
+    }
+    return false;
+}
+
+// The part of the save a kill fell in, from the changes the save had made; `renames` is the number of
+// renames a whole save makes after flushing its new file, the last of them putting it in place.
+EKillLanding Landing(const std::string& marks, bool ended, int renames)
+{
+    if (ended) return kKilledAfterTheSaveEnded;
+    const size_t flushed = marks.find(kFlushMark);
+    if (flushed == std::string::npos)
+        return marks.empty() ? kKilledBeforeAnyChange : kKilledWritingTheNewFile;
+    if (marks.find(kFolderFlushMark, flushed) != std::string::npos) return kKilledAfterFolderFlush;
+    const int done = int(std::count(marks.begin() + long(flushed), marks.end(), kRenameMark));
+    return done < renames ? kKilledRotatingVersions : kKilledBeforeFolderFlush;
 }
 
 // The child's exit status, or -signal when a signal ended it.
@@ -175,6 +206,19 @@ int Reap(CChild& child)
 }
 
 } // namespace
+
+const char* KillLandingName(int landing)
+{
+    static const char* const kNames[kKillLandingCount] = {
+        "before the save changed anything",
+        "while the new file was made and written",
+        "while the previous versions rotated",
+        "with the new file in place, before the folder flush",
+        "after the folder flush",
+        "after the save had ended",
+    };
+    return landing >= 0 && landing < kKillLandingCount ? kNames[landing] : "";
+}
 
 CKillLoopResult RunKillLoop(const CKillLoopOptions& options)
 {
@@ -217,8 +261,10 @@ CKillLoopResult RunKillLoop(const CKillLoopOptions& options)
         };
         readStates();
 
-        // Timed saves without a kill: the span from the child's first signal to its second.
+        // Timed saves without a kill: the span from the child's first signal to its last, and the
+        // changes the save makes to the disk.
         std::vector<double> timedSeconds;
+        std::string wholeSave;
         for (int timed = 0; timed < kKillTimedSaves; ++timed) {
             CChild child = StartChild(path);
             if (!SaveBegins(child)) {
@@ -227,20 +273,34 @@ CKillLoopResult RunKillLoop(const CKillLoopOptions& options)
                 return result;
             }
             const auto start = std::chrono::steady_clock::now();
-            const bool ended = SaveEnds(child);
+            wholeSave.clear();
+            const bool ended = ReadChanges(child, wholeSave);
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             if (Reap(child) != 0 || !ended) fail("a timed save failed");
             timedSeconds.push_back(seconds);
             readStates();
         }
+        const size_t flushed = wholeSave.find(kFlushMark);
+        const int renames =
+            flushed == std::string::npos
+                ? 0
+                : int(std::count(wholeSave.begin() + long(flushed), wholeSave.end(), kRenameMark));
+        result.saveChanges = int(wholeSave.size());
 
         // The files that opened, so that a version linked to one of them is not read again.
         std::set<CKillFileIdentity> opened;
         std::mt19937 random(options.seed);
         std::sort(timedSeconds.begin(), timedSeconds.end());
         result.saveSeconds = timedSeconds[timedSeconds.size() / 2];
-        std::uniform_real_distribution<double> moment(0.0, result.saveSeconds);
+        // The kill comes as soon as the child has made a random number of its save's changes, none
+        // to all but the last; where it fell is read from the changes it had made when it died. Half
+        // the kills are aimed past the new file's writes, which outnumber the few renames and flushes
+        // where a save is most easily broken.
+        const int lastChange = std::max(0, result.saveChanges - 1);
+        std::uniform_int_distribution<int> anywhere(0, lastChange);
+        const int writesEnd = flushed == std::string::npos ? 0 : std::min(int(flushed), lastChange);
+        std::uniform_int_distribution<int> pastTheWrites(writesEnd, lastChange);
         for (int kill = 0; kill < options.kills; ++kill) {
             const std::string label = "kill " + std::to_string(kill + 1) + ": ";
             CChild child = StartChild(path);
@@ -249,12 +309,14 @@ CKillLoopResult RunKillLoop(const CKillLoopOptions& options)
                 Reap(child);
                 continue;
             }
-            std::this_thread::sleep_for(std::chrono::duration<double>(moment(random)));
+            std::string marks;
+            bool ended = ReadChanges(child, marks, kill % 2 ? pastTheWrites(random) : anywhere(random));
             ::kill(child.pid, SIGKILL);
-            const bool ended = SaveEnds(child);
+            if (!ended) ended = ReadChanges(child, marks);
             const int status = Reap(child);
             ++result.kills;
-            if (ended) ++result.lateKills;
+            const EKillLanding landing = Landing(marks, ended, renames);
+            ++result.landed[landing];
             if (status != 0 && status != -SIGKILL)
                 fail(label + "the child failed with status " + std::to_string(status));
 
@@ -295,8 +357,8 @@ CKillLoopResult RunKillLoop(const CKillLoopOptions& options)
                 else
                     fail(label + "the database is neither the state before nor the state after the save");
                 if (options.progress)
-                    options.progress(label + (state ? state : "neither") +
-                                     (ended ? " (the save had ended)" : ""));
+                    options.progress(label + (state ? state : "neither") + ", killed " +
+                                     KillLandingName(landing));
                 takeStates(database);
             } catch (CException& e) {
                 fail(label + (read ? "the next change failed: " : "the database does not open: ") +
@@ -307,7 +369,8 @@ CKillLoopResult RunKillLoop(const CKillLoopOptions& options)
 
         // A save that is not killed removes what an interrupted one left.
         CChild last = StartChild(path);
-        const bool saved = SaveBegins(last) && SaveEnds(last);
+        std::string lastMarks;
+        const bool saved = SaveBegins(last) && ReadChanges(last, lastMarks);
         if (Reap(last) != 0 || !saved) fail("the last save failed");
         for (const auto& entry : fs::directory_iterator(options.folder))
             if (isLeftover(entry.path().filename().string()))

@@ -1,6 +1,7 @@
 #pragma once
 // The kill-during-save loop: a child process opens a generated database, changes records and saves;
-// the parent kills it with SIGKILL at a random moment of the save, then opens the database and checks
+// the parent kills it with SIGKILL inside the save, after a random number of the changes the save makes
+// to the disk (the child reports each one as it is made), then opens the database and checks
 // that it equals, record by record, the state before or the state after that save, that its previous
 // versions open, and that nothing but the temporary file is left beside them.
 
@@ -20,16 +21,30 @@ struct CKillLoopOptions
     std::function<void(const std::string&)> progress;
 };
 
+// Where in the save a kill fell, by the changes the save had made to the disk when it died.
+enum EKillLanding
+{
+    kKilledBeforeAnyChange,
+    kKilledWritingTheNewFile, // leftovers removed, the new file made and written, not yet flushed
+    kKilledRotatingVersions,  // the new file flushed; previous versions renamed and linked
+    kKilledBeforeFolderFlush, // the new file renamed into place, the folder not yet flushed
+    kKilledAfterFolderFlush,  // tidying up after the folder flush
+    kKilledAfterTheSaveEnded, // the kill came too late
+    kKillLandingCount
+};
+const char* KillLandingName(int landing);
+
 struct CKillLoopResult
 {
-    // The median of the saves timed without a kill, in seconds; the kills fall within this span.
+    // The median of the saves timed without a kill, in seconds, and the changes each made to the disk.
     double saveSeconds = 0;
+    int saveChanges = 0;
     int kills = 0;
     // What the database held after each kill.
     int before = 0;
     int after = 0;
-    // Kills that came after the child had finished its save.
-    int lateKills = 0;
+    // How many kills fell in each part of the save.
+    int landed[kKillLandingCount] = {};
     // One line for every check that failed.
     std::vector<std::string> failures;
 };

@@ -1,6 +1,6 @@
 // pellidor_savekill [--animals N] [--kills K] [--seed S] FOLDER
-// Kills a saving process K times at random moments of its save of a generated database of N animals
-// in FOLDER (made, with the database, when missing) and prints how each kill left the database.
+// Kills a saving process K times inside its save of a generated database of N animals in FOLDER (made,
+// with the database, when missing) and prints how each kill left the database and where it fell.
 // Exit status 0 only when every check held.
 
 #include "tools/savekill/KillLoop.h"
@@ -35,10 +35,12 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     };
     const CKillLoopResult result = RunKillLoop(options);
-    std::printf("save of %d animals: %.3f s\n", options.animals, result.saveSeconds);
-    std::printf("kills %d: state before the save %d, after it %d (of which %d killed after the save "
-                "ended), failures %zu\n",
-                result.kills, result.before, result.after, result.lateKills, result.failures.size());
+    std::printf("save of %d animals: %.3f s, %d changes to the disk\n", options.animals, result.saveSeconds,
+                result.saveChanges);
+    std::printf("kills %d: state before the save %d, after it %d, failures %zu\n", result.kills,
+                result.before, result.after, result.failures.size());
+    for (int landing = 0; landing < kKillLandingCount; ++landing)
+        std::printf("  killed %s: %d\n", KillLandingName(landing), result.landed[landing]);
     for (const std::string& failure : result.failures)
         std::printf("FAILED %s\n", failure.c_str());
     return result.failures.empty() && result.kills == options.kills ? 0 : 1;

@@ -1,3 +1,4 @@
+#include "HerdSample.h"
 #include "SampleDatabase.h"
 
 #include "persist/RegistryKey.h"
@@ -27,8 +28,15 @@ namespace {
 
 constexpr int kSweepRecords = 300;
 constexpr size_t kTruncationStep = 512;
-// The spread sample of an ordinary run: about this many byte changes, every truncation.
-constexpr size_t kSampleChanges = 400;
+// The spread sample of an ordinary run: about this many byte changes and truncations of a sample. The
+// program-saved database takes longer to open, so fewer of its variants are tried.
+struct CSpread
+{
+    size_t m_nChanges;
+    size_t m_nTruncations;
+};
+constexpr CSpread kTestTypeSpread = {400, 100};
+constexpr CSpread kHerdSpread = {60, 20};
 // A load that takes longer has hung.
 constexpr int kLoadLimitSeconds = 10;
 constexpr const char* kDamagedFileName = "Damaged.cav";
@@ -65,17 +73,21 @@ std::vector<CSweepVariant> AllVariants(const std::vector<BYTE>& file)
     return variants;
 }
 
-// Byte changes evenly spread over the file, and every truncation.
-std::vector<CSweepVariant> SpreadSample(const std::vector<CSweepVariant>& all)
+// Byte changes and truncations, each evenly spread over the file.
+std::vector<CSweepVariant> SpreadSample(const std::vector<CSweepVariant>& all, CSpread spread)
 {
-    size_t changes = 0;
+    size_t changes = 0, truncations = 0;
     for (const CSweepVariant& variant : all)
-        changes += variant.m_nValue >= 0;
-    const size_t stride = changes > kSampleChanges ? changes / kSampleChanges : 1;
+        ++(variant.m_nValue >= 0 ? changes : truncations);
+    const size_t changeStride = changes > spread.m_nChanges ? changes / spread.m_nChanges : 1;
+    const size_t truncationStride =
+        truncations > spread.m_nTruncations ? truncations / spread.m_nTruncations : 1;
     std::vector<CSweepVariant> sample;
-    size_t n = 0;
+    size_t changed = 0, truncated = 0;
     for (const CSweepVariant& variant : all) {
-        if (variant.m_nValue < 0 || n++ % stride == 0) sample.push_back(variant);
+        const bool taken =
+            variant.m_nValue >= 0 ? changed++ % changeStride == 0 : truncated++ % truncationStride == 0;
+        if (taken) sample.push_back(variant);
     }
     return sample;
 }
@@ -174,7 +186,7 @@ protected:
     // Writes the damaged file and opens it through the document's load road, then reads everything it
     // holds. Anything but a clear refusal or a database that opens ends the test: an exception of
     // another kind escapes, a crash or sanitizer report ends the process, a hang the watchdog.
-    void Load(const std::vector<BYTE>& bytes, CSweepOutcome& outcome)
+    template <class TDatabase> void Load(const std::vector<BYTE>& bytes, CSweepOutcome& outcome)
     {
         const std::filesystem::path path = m_folder / kDamagedFileName;
         {
@@ -182,7 +194,7 @@ protected:
             out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         }
         ++outcome.m_nVariants;
-        CSampleDatabase doc;
+        TDatabase doc;
         const size_t shownBefore = ReportCount();
         if (!doc.OnOpenDocument(CString::FromUtf8(path.string()))) {
             ++outcome.m_nOpenRefused;
@@ -200,19 +212,21 @@ protected:
         }
     }
 
+    template <class TDatabase>
     CSweepOutcome Sweep(const std::vector<BYTE>& file, const std::vector<CSweepVariant>& variants)
     {
         CSweepOutcome outcome;
         CLoadWatchdog watchdog;
         for (const CSweepVariant& variant : variants) {
             watchdog.Start(DescribeVariant(variant));
-            Load(ApplyVariant(file, variant), outcome);
+            Load<TDatabase>(ApplyVariant(file, variant), outcome);
             watchdog.Stop();
         }
         return outcome;
     }
 
-    void SweepSample(const char* what);
+    template <class TDatabase>
+    void SweepSample(const std::vector<BYTE>& file, CSpread spread, const char* what);
 
     size_t ReportCount() const { return m_reports.size() + m_ui.m_messages.size(); }
     // Format errors are shown through the user interface services, other failures through the
@@ -239,7 +253,7 @@ TEST_F(CorruptionSweep, TheUndamagedSampleOpensWithEveryRecord)
 {
     const std::vector<BYTE> file = MakeSampleDatabaseFile(kSweepRecords);
     CSweepOutcome outcome;
-    Load(file, outcome);
+    Load<CSampleDatabase>(file, outcome);
     EXPECT_EQ(1, outcome.m_nClean);
     CSampleDatabase doc;
     doc.LoadBytes(file);
@@ -262,15 +276,15 @@ public:
 // environment (scripts/corruption-sweep.sh), ends in a refusal with its message or a database that opens;
 // once as the file stands, where most damage stops at a check value, and once with the check values taken
 // as right, so that damaged counts, lengths and links meet the readers themselves.
-void CorruptionSweep::SweepSample(const char* what)
+template <class TDatabase>
+void CorruptionSweep::SweepSample(const std::vector<BYTE>& file, CSpread spread, const char* what)
 {
-    const std::vector<BYTE> file = MakeSampleDatabaseFile(kSweepRecords);
     const std::vector<CSweepVariant> all = AllVariants(file);
     const char* mode = std::getenv("PELLIDOR_CORRUPTION_SWEEP");
     const bool full = mode && std::string(mode) == "full";
-    const std::vector<CSweepVariant> variants = full ? all : SpreadSample(all);
+    const std::vector<CSweepVariant> variants = full ? all : SpreadSample(all, spread);
 
-    const CSweepOutcome outcome = Sweep(file, variants);
+    const CSweepOutcome outcome = Sweep<TDatabase>(file, variants);
 
     // Each refusal of the load road told the user why; a failure other than a format error names the
     // file it met.
@@ -280,21 +294,47 @@ void CorruptionSweep::SweepSample(const char* what)
     // A cut at 0 is an empty file and a damaged header tag cannot read as a database.
     EXPECT_GT(outcome.m_nOpenRefused, 0);
     std::printf(
-        "Corruption sweep (%s, %s) of a %zu-byte sample of %d records: %d variants of %zu, %d refused "
+        "Corruption sweep (%s, %s) of a %zu-byte %s: %d variants of %zu, %d refused "
         "on open, %d refused on reading a record, %d opened clean, %d opened after check and repair\n",
-        full ? "full" : "spread sample", what, file.size(), kSweepRecords, outcome.m_nVariants, all.size(),
-        outcome.m_nOpenRefused, outcome.m_nBrowseRefused, outcome.m_nClean, outcome.m_nRepaired);
+        full ? "full" : "spread sample", what, file.size(), TDatabase::kDescription, outcome.m_nVariants,
+        all.size(), outcome.m_nOpenRefused, outcome.m_nBrowseRefused, outcome.m_nClean, outcome.m_nRepaired);
 }
 
 TEST_F(CorruptionSweep, EveryDamagedFileIsRefusedOrOpens)
 {
-    SweepSample("check values compared");
+    SweepSample<CSampleDatabase>(MakeSampleDatabaseFile(kSweepRecords), kTestTypeSpread,
+                                 "check values compared");
 }
 
 TEST_F(CorruptionSweep, EveryDamagedFileIsRefusedOrOpensPastTheCheckValues)
 {
     const CCheckValuesIgnored ignored;
-    SweepSample("check values ignored");
+    SweepSample<CSampleDatabase>(MakeSampleDatabaseFile(kSweepRecords), kTestTypeSpread,
+                                 "check values ignored");
+}
+
+TEST_F(CorruptionSweep, TheProgramSavedHerdOpensWithEveryRecordOfEveryType)
+{
+    const std::vector<BYTE> file = MakeHerdSampleFile();
+    CSweepOutcome outcome;
+    Load<CHerdSample>(file, outcome);
+    EXPECT_EQ(1, outcome.m_nClean);
+    EXPECT_TRUE(Reports().empty());
+    CHerdSample doc;
+    ASSERT_TRUE(doc.OnOpenDocument(CString::FromUtf8((m_folder / kDamagedFileName).string())));
+    for (int type = 0; type < kHerdRegisterCount; ++type)
+        EXPECT_GT(doc.CountRecords(type), 0) << "register " << type;
+}
+
+TEST_F(CorruptionSweep, EveryDamagedHerdIsRefusedOrOpens)
+{
+    SweepSample<CHerdSample>(MakeHerdSampleFile(), kHerdSpread, "check values compared");
+}
+
+TEST_F(CorruptionSweep, EveryDamagedHerdIsRefusedOrOpensPastTheCheckValues)
+{
+    const CCheckValuesIgnored ignored;
+    SweepSample<CHerdSample>(MakeHerdSampleFile(), kHerdSpread, "check values ignored");
 }
 
 } // namespace

@@ -26,6 +26,8 @@ private:
 class CSampleDatabase : private CSampleCollections, public CDatabaseDocument
 {
 public:
+    static constexpr const char* kDescription = "sample of the registers' test type";
+
     CSampleDatabase();
     // Fills the empty document with `count` records and the rest.
     void Fill(int count);

@@ -32,7 +32,7 @@ constexpr const char* kNewHeaderHex = "13FD0B00"
                                       "0000"
                                       "00";
 // The registers document of a document without collections or registers.
-constexpr const char* kEmptyRegistersHex = "0CFD0600"
+constexpr const char* kEmptyRegistersHex = "0CFD0700"
                                            "01"
                                            "0000"
                                            "0000"

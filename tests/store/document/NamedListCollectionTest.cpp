@@ -1,7 +1,9 @@
 #include "store/document/NamedListCollection.h"
 
+#include "persist/FileFormatException.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
+#include "resources/resource.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/namedlists/DocumentItemTypes.h"
 #include "store/namedlists/NameListKinds.h"
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -125,8 +128,8 @@ TEST_F(NamedListCollections, RoundTripKeepsEveryList)
     CDatabaseDocument saved;
     FillSomeLists(saved);
     const std::vector<BYTE> bytes = StoredDatabase(saved);
-    // tag, format 6, collections present, 17 of them
-    EXPECT_EQ("0CFD0600011100", HexOfBytes(bytes, kNewHeaderLength, 7));
+    // tag, format 7, collections present, 17 of them
+    EXPECT_EQ("0CFD0700011100", HexOfBytes(bytes, kNewHeaderLength, 7));
 
     CDatabaseDocument loaded;
     LoadDatabase(loaded, bytes);
@@ -147,7 +150,7 @@ TEST_F(NamedListCollections, ListsOfALaterProgramAreReadAndDropped)
     extra->GetList().SetItem("Unknown", "a1,1,a", 1);
     later.AddItemType(std::move(extra));
     const std::vector<BYTE> bytes = StoredDatabase(later);
-    EXPECT_EQ("0CFD0600011200", HexOfBytes(bytes, kNewHeaderLength, 7));
+    EXPECT_EQ("0CFD0700011200", HexOfBytes(bytes, kNewHeaderLength, 7));
 
     CDatabaseDocument loaded;
     LoadDatabase(loaded, bytes);
@@ -158,7 +161,66 @@ TEST_F(NamedListCollections, ListsOfALaterProgramAreReadAndDropped)
     EXPECT_EQ(CString("Agouti"), loaded.GetAutoCompleteTerms()[0]);
     CString text;
     EXPECT_TRUE(loaded.GetNamedTexts().Lookup("Show", text));
-    EXPECT_EQ("0CFD0600011100", HexOfBytes(StoredDatabase(loaded), kNewHeaderLength, 7));
+    EXPECT_EQ("0CFD0700011100", HexOfBytes(StoredDatabase(loaded), kNewHeaderLength, 7));
+}
+
+// The same database as an older program wrote it: format 6, the lists without their check values.
+std::vector<BYTE> WithoutListChecks(CDatabaseDocument& doc, std::vector<BYTE> bytes)
+{
+    constexpr size_t kFormatOffset = kNewHeaderLength + 2;
+    constexpr size_t kCheckLength = 2;
+    bytes[kFormatOffset] = 6;
+    size_t at = kNewHeaderLength + 7;
+    for (int n = 0; n < doc.GetItemTypeCount(); ++n) {
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            doc.GetItemType(n)->Serialize(ar);
+            ar.Close();
+        }
+        at += size_t(file.GetLength());
+        bytes.erase(bytes.begin() + long(at), bytes.begin() + long(at + kCheckLength));
+    }
+    return bytes;
+}
+
+TEST_F(NamedListCollections, AChangedByteInAStoredListIsRefusedWhereItsCheckValueIsStored)
+{
+    CDatabaseDocument saved;
+    FillSomeLists(saved);
+    ListOf(saved, kContactTitlesList).SetItem("Professor", "a1,1,a", 0);
+    const std::vector<BYTE> bytes = StoredDatabase(saved);
+    const std::vector<BYTE> old = WithoutListChecks(saved, bytes);
+    const std::string name = "Professor";
+    for (const std::vector<BYTE>& file : {bytes, old}) {
+        std::vector<BYTE> damaged = file;
+        const auto found = std::search(damaged.begin(), damaged.end(), name.begin(), name.end());
+        ASSERT_NE(found, damaged.end());
+        found[4] = 0xFF;
+        const bool checked = file[kNewHeaderLength + 2] == 7;
+
+        CDatabaseDocument loaded;
+        if (checked) {
+            try {
+                LoadDatabase(loaded, damaged);
+                ADD_FAILURE() << "the damaged list was read";
+            } catch (CFileFormatException& e) {
+                EXPECT_EQ(IDS_FILE_INVALID_REGISTER_DATA_ENCOUNTERED, e.m_nMessageId);
+            }
+            LoadDatabase(loaded, file);
+        } else {
+            // An older file has no check value to compare: it opens as it stands (the damaged name
+            // no longer pairs with its picture, and the title is dropped unseen), and an undamaged
+            // one is saved in the newest format.
+            LoadDatabase(loaded, damaged);
+            CString text;
+            EXPECT_FALSE(ListOf(loaded, kContactTitlesList).m_items.Lookup("Professor", text));
+            CDatabaseDocument converted;
+            LoadDatabase(converted, file);
+            EXPECT_EQ(bytes, StoredDatabase(converted));
+        }
+        EXPECT_EQ(5, ListOf(loaded, kThirdDecodingFormatsList).GetPicture("Tattoo"));
+    }
 }
 
 TEST_F(NamedListCollections, RegisteringBodyNamesComeSorted)

@@ -93,11 +93,12 @@ TEST(RegistersDocumentFile, StoredBytesOfTheNewestFormat)
     SetBytes(doc, 0xA1);
     doc.GetAutoCompleteTerms().Add("Rex");
     doc.SetDatabaseFlags(3);
-    // tag, format 6, present, 4 collections, terms (word count 1, "Rex"), flags 3, no named texts
-    EXPECT_EQ("0CFD0600010400A1A2A3A4010003526578030000000000", HexOfStored(doc));
+    // tag, format 7, present, 4 collections each followed by the check value of its bytes, terms (word
+    // count 1, "Rex"), flags 3, no named texts
+    EXPECT_EQ("0CFD0700010400A123E4A2B8D6A331C7A48EB3010003526578030000000000", HexOfStored(doc));
 
     doc.SetDatabaseFlags(12);
-    EXPECT_EQ("0CFD0600000100035265780C0000000000", HexOfStored(doc));
+    EXPECT_EQ("0CFD0700000100035265780C0000000000", HexOfStored(doc));
 }
 
 TEST(RegistersDocumentFile, RoundTripGivesTheSameContentsAndBytes)
@@ -163,12 +164,15 @@ TEST(RegistersDocumentFile, OlderFormatsAndExtraCollections)
     }
 }
 
-TEST(RegistersDocumentFile, BadTagOrFormatIsRefusedAndEmptiesTheDocument)
+TEST(RegistersDocumentFile, BadTagFormatOrCheckValueIsRefusedAndEmptiesTheDocument)
 {
     CByteCollections maker;
     const std::pair<const char*, int> cases[] = {
         {"0DFD0600", IDS_FILE_REGISTERS_DOCUMENT_EXPECTED},
-        {"0CFD0700", IDS_FILE_UNSUPPORTED_REGISTERS_DOCUMENT_FORMAT},
+        {"0CFD0800", IDS_FILE_UNSUPPORTED_REGISTERS_DOCUMENT_FORMAT},
+        // the second collection's check value does not match its byte
+        {"0CFD0700010400A123E4A2B9D6A331C7A48EB3010003526578030000000000",
+         IDS_FILE_INVALID_REGISTER_DATA_ENCOUNTERED},
     };
     for (auto [hex, id] : cases) {
         CRegistersDocument doc;

@@ -24,8 +24,9 @@ TEST(KillLoop, AKilledSaveLeavesTheStateBeforeOrAfterIt)
     EXPECT_EQ(result.kills, options.kills);
     EXPECT_EQ(result.before + result.after, result.kills);
     std::cout << "kill loop: " << result.kills << " kills, " << result.before << " before, " << result.after
-              << " after (" << result.lateKills << " after the save had ended); save " << result.saveSeconds
-              << " s\n";
+              << " after; save " << result.saveSeconds << " s, " << result.saveChanges << " changes\n";
+    for (int landing = 0; landing < kKillLandingCount; ++landing)
+        std::cout << "  killed " << KillLandingName(landing) << ": " << result.landed[landing] << "\n";
 }
 
 } // namespace
