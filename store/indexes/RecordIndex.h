@@ -96,6 +96,9 @@ public:
     void OnRegisterLoaded() override;
     void WithdrawRecords(const CRecordSet& records) override;
     void RestoreWithdrawn() override;
+    // Many records at once: each one's place is sought among the entries as they stand, and all of
+    // them go in with one pass over the entries, rather than each shifting the entries behind it.
+    void InsertRecords(const CRecordSet& records) override;
     BOOL TracksTags() const { return m_bTrackTags; }
     int GetTaggedCount() const { return m_nTaggedCount; }
     const CBitVector& GetTagBits() const { return m_tagBits; }

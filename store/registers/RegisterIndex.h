@@ -60,6 +60,8 @@ public:
     // withdrawn; RestoreWithdrawn puts back those still withdrawn that still exist.
     virtual void WithdrawRecords(const CRecordSet& records) {}
     virtual void RestoreWithdrawn() {}
+    // Inserts every record of the set that exists, by its current values, as InsertRecord does one.
+    virtual void InsertRecords(const CRecordSet& records);
 };
 
 // Makes an empty index of the register, ready to read itself from a file.

@@ -216,22 +216,37 @@ void CRegister::ForgetTransactionRecord(int r)
 
 void CRegister::WithdrawPendingRecords(BOOL release)
 {
-    int count = 0;
+    CRecordSet fresh;
     for (int r = m_pending.NextMember(0); r != kNoRecord; r = m_pending.NextMember(r + 1)) {
         if (m_withdrawn.Contains(r)) continue;
         m_withdrawn.Add(r);
-        if (HasRecord(r)) UpdateIndexes(r, kRemoveFromIndexes, kDeferredIndexes, CFieldType::kSecondValueSet);
+        if (HasRecord(r)) fresh.Add(r);
+    }
+    // Many records leave each deferred index in one pass by their numbers; a few are searched for by
+    // their values at the start of the change.
+    if (fresh.GetCount() > kFewChanges) {
+        for (auto& pIndex : m_indexes)
+            if (pIndex->GetKind() != 1) pIndex->WithdrawRecords(fresh);
+        return;
+    }
+    int count = 0;
+    for (int r = fresh.NextMember(0); r != kNoRecord; r = fresh.NextMember(r + 1)) {
+        UpdateIndexes(r, kRemoveFromIndexes, kDeferredIndexes, CFieldType::kSecondValueSet);
         if (++count % kTrimInterval == 0) ReleaseAllLoadedClusters(release);
     }
 }
 
 void CRegister::ReinsertPendingRecords(BOOL release)
 {
-    int count = 0;
-    for (int r = m_pending.NextMember(0); r != kNoRecord; r = m_pending.NextMember(r + 1)) {
-        if (!HasRecord(r)) continue;
-        UpdateIndexes(r, kInsertIntoIndexes, kDeferredIndexes, 0);
-        if (++count % kTrimInterval == 0) ReleaseAllLoadedClusters(release);
+    CRecordSet present;
+    for (int r = m_pending.NextMember(0); r != kNoRecord; r = m_pending.NextMember(r + 1))
+        if (HasRecord(r)) present.Add(r);
+    // Placing records loads them; many are let go after each index.
+    const bool many = present.GetCount() >= kTrimInterval;
+    for (auto& pIndex : m_indexes) {
+        if (pIndex->GetKind() == 1) continue;
+        pIndex->InsertRecords(present);
+        if (many) ReleaseAllLoadedClusters(release);
     }
     ClearPendingRecords();
 }
