@@ -99,7 +99,8 @@ int CRegister::RemoveRecord(CRecord* pRecord, int replacement)
     UpdateBackReferences(*pRecord, kRemoveBackReference);
     ReleasePreUpdateBackReferences(n);
 
-    if (MarkLinkingRecordsPending(*pRecord) || outermost || unwithdrawn) WithdrawTablePending(m_pTable, *this);
+    if (MarkLinkingRecordsPending(*pRecord) || outermost || unwithdrawn)
+        WithdrawTablePending(m_pTable, *this);
 
     CDWordArray& list = pRecord->m_backReferences;
     for (INT_PTR i = list.GetSize() - 1; i >= 0; --i) {
