@@ -13,7 +13,6 @@
 #include "text/TermTable.h"
 
 #include <algorithm>
-#include <deque>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CRecordIndex, CRegisterIndex)
@@ -115,6 +114,7 @@ void CRecordIndex::Clear()
     m_nFirstStaleBalance = 0;
     // What fills the index next takes every record that is there.
     m_withdrawn.Clear(TRUE);
+    m_withdrawnPlaces.clear();
 }
 
 void CRecordIndex::ResetColumns()
@@ -228,97 +228,4 @@ BOOL CRecordIndex::RemoveRecord(int r, int valueSet)
     m_nFirstStaleBalance = std::min(m_nFirstStaleBalance, position);
     if (m_bTrackTags) RemoveTagBit(position, m_pRegister->m_tagged.Contains(r));
     return TRUE;
-}
-
-void CRecordIndex::WithdrawRecords(const CRecordSet& records)
-{
-    std::vector<int> kept;
-    kept.reserve(size_t(GetCount()));
-    for (int p = 0; p < GetCount(); ++p) {
-        const int r = GetAt(p);
-        if (records.Contains(r))
-            m_withdrawn.Add(r);
-        else
-            kept.push_back(r);
-    }
-    if (int(kept.size()) == GetCount()) return;
-    SetEntryOrder(kept);
-    // The tag bits are taken again from the register's tags, in the same pass's order.
-    FinishRebuild(nullptr);
-}
-
-void CRecordIndex::RestoreWithdrawn()
-{
-    const CRecordSet withdrawn(m_withdrawn);
-    m_withdrawn.Clear(TRUE);
-    InsertRecords(withdrawn);
-}
-
-void CRecordIndex::InsertRecords(const CRecordSet& records)
-{
-    // A few records cost less placed one by one than a pass over every entry.
-    constexpr int kFewRecords = 8;
-    // Settled either way: a record that does not meet the conditions is in no entry either.
-    for (int r = records.NextMember(0); r != CRecordSet::kNoRecord; r = records.NextMember(r + 1))
-        m_withdrawn.Remove(r);
-    if (records.GetCount() <= kFewRecords) {
-        CRegisterIndex::InsertRecords(records);
-        return;
-    }
-    // The records are held (pinned) while they are sorted and placed, and compared through their
-    // objects: only the entries they are placed among are read from the stored records.
-    struct CInsertion
-    {
-        int r;
-        const CRecord* record;
-        int position;
-    };
-    std::deque<CRecordPtr> held;
-    std::vector<CInsertion> insertions;
-    for (int r = records.NextMember(0); r != CRecordSet::kNoRecord; r = records.NextMember(r + 1)) {
-        held.emplace_back(m_pRegister, r);
-        const CRecord* record = held.back().Get();
-        if (!record || !record->MatchesConditions(m_conditions.m_conditions, m_conditions.m_bMatchAny,
-                                                  CFieldType::kCurrentValues)) {
-            held.pop_back();
-            continue;
-        }
-        insertions.push_back({r, record, 0});
-    }
-    if (insertions.empty()) return;
-    std::sort(insertions.begin(), insertions.end(), [&](const CInsertion& a, const CInsertion& b) {
-        return CompareEntryOrder(*a.record, a.r, *b.record, b.r, CFieldType::kCurrentValues) < 0;
-    });
-    // In that order their places among the entries rise, so each one's search is bounded by the places
-    // of the records placed before it: the middle one first, then each half within its side. The
-    // search itself is InsertRecord's.
-    const auto place = [&](auto& self, int first, int last, int lower, int upper) -> void {
-        if (first > last) return;
-        const int middle = first + (last - first) / 2;
-        CInsertion& insertion = insertions[size_t(middle)];
-        int lo = lower, hi = upper - 1;
-        while (lo <= hi) {
-            const int mid = lo + (hi - lo) / 2;
-            if (CompareWithEntry(*insertion.record, insertion.r, mid, CFieldType::kCurrentValues) < 0)
-                hi = mid - 1;
-            else
-                lo = mid + 1;
-        }
-        insertion.position = lo;
-        self(self, first, middle - 1, lower, lo);
-        self(self, middle + 1, last, lo, upper);
-    };
-    place(place, 0, int(insertions.size()) - 1, 0, GetCount());
-
-    std::vector<int> merged;
-    merged.reserve(size_t(GetCount()) + insertions.size());
-    size_t next = 0;
-    for (int p = 0; p <= GetCount(); ++p) {
-        for (; next < insertions.size() && insertions[next].position == p; ++next)
-            merged.push_back(insertions[next].r);
-        if (p < GetCount()) merged.push_back(GetAt(p));
-    }
-    SetEntryOrder(merged);
-    // The tag bits are taken again from the register's tags, in the new order.
-    FinishRebuild(nullptr);
 }

@@ -14,6 +14,7 @@
 #include "store/registers/RegisterIndex.h"
 
 #include <chrono>
+#include <unordered_map>
 #include <vector>
 
 class CFieldValueSource;
@@ -207,6 +208,9 @@ private:
                           int secondNumber, int valueSet) const;
     // The order of record `record`, number r, against the record at a position.
     int CompareWithEntry(const CRecord& record, int r, int position, int valueSet);
+    // Whether the record, by its current values, goes in at the position: after the entry before it
+    // and before the entry there.
+    BOOL BelongsAt(const CRecord& record, int r, int position);
     void InsertTagBit(int position, BOOL tagged);
     void RemoveTagBit(int position, BOOL tagged);
     void RecomputeFirstTagged();
@@ -237,6 +241,10 @@ private:
     BOOL m_bLoadedDamaged = FALSE;
     // The records taken out by WithdrawRecords whose removal has not come yet.
     CRecordSet m_withdrawn;
+    // Where WithdrawRecords took each record from, by number: the position among the entries it kept.
+    // A record put back unchanged belongs there again, unless other entries have moved since, which
+    // its neighbours tell.
+    std::unordered_map<int, int> m_withdrawnPlaces;
 };
 
 // Lets registers read their indexes and favourite searches from files; called once at start-up.

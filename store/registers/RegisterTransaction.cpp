@@ -18,6 +18,8 @@ namespace {
 constexpr int kTrimInterval = 100;
 // Up to this many records the deferred indexes follow record by record whatever the register's size.
 constexpr int kFewChanges = 20;
+// Records put back into the deferred indexes that are let go after each index rather than at the end.
+constexpr int kManyHeldRecords = 50000;
 // A larger commit rebuilds them when it touched this share of a register that fits its cache, or
 // kLargeRegisterShare of a larger one.
 constexpr int kSmallRegisterShare = 10;
@@ -241,8 +243,9 @@ void CRegister::ReinsertPendingRecords(BOOL release)
     CRecordSet present;
     for (int r = m_pending.NextMember(0); r != kNoRecord; r = m_pending.NextMember(r + 1))
         if (HasRecord(r)) present.Add(r);
-    // Placing records loads them; many are let go after each index.
-    const bool many = present.GetCount() >= kTrimInterval;
+    // Each index holds the records while it places them; they stay loaded for the next index unless
+    // they are very many.
+    const bool many = present.GetCount() >= kManyHeldRecords;
     for (auto& pIndex : m_indexes) {
         if (pIndex->GetKind() == 1) continue;
         pIndex->InsertRecords(present);
