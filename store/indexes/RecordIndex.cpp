@@ -213,6 +213,7 @@ int CRecordIndex::InsertRecord(int r, int valueSet)
     }
     const int position = lo;
     m_withdrawn.Remove(r);
+    ++m_nInsertions;
     m_entries.InsertAt(UINT(position), DWORD(r));
     m_nFirstStaleBalance = std::min(m_nFirstStaleBalance, position);
     if (m_bTrackTags) InsertTagBit(position, m_pRegister->m_tagged.Contains(r));

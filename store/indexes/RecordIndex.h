@@ -98,8 +98,10 @@ public:
     void WithdrawRecords(const CRecordSet& records) override;
     void RestoreWithdrawn() override;
     // Many records at once: each one's place is sought among the entries as they stand, and all of
-    // them go in with one pass over the entries, rather than each shifting the entries behind it.
-    void InsertRecords(const CRecordSet& records) override;
+    // them go in with one pass over the entries, rather than each shifting the entries behind it. A
+    // record withdrawn by WithdrawRecords whose keys cannot have changed (no sort key or condition
+    // reads a changed field) goes back behind the entry it followed, without a comparison.
+    void InsertRecords(const CRecordSet& records, const CIdArray* changedFields) override;
     BOOL TracksTags() const { return m_bTrackTags; }
     int GetTaggedCount() const { return m_nTaggedCount; }
     const CBitVector& GetTagBits() const { return m_tagBits; }
@@ -241,10 +243,22 @@ private:
     BOOL m_bLoadedDamaged = FALSE;
     // The records taken out by WithdrawRecords whose removal has not come yet.
     CRecordSet m_withdrawn;
-    // Where WithdrawRecords took each record from, by number: the position among the entries it kept.
-    // A record put back unchanged belongs there again, unless other entries have moved since, which
-    // its neighbours tell.
-    std::unordered_map<int, int> m_withdrawnPlaces;
+    // Where WithdrawRecords took each record from, by number: the entry it followed among those kept
+    // (kNoRecord at the front), its position among all the entries then (which orders records that
+    // followed the same one), and the count of insertions made so far. A record
+    // put back unchanged belongs there again while no entry has come in since; otherwise its
+    // neighbours there tell.
+    struct CWithdrawnPlace
+    {
+        int after;
+        int position;
+        unsigned insertions;
+    };
+    std::unordered_map<int, CWithdrawnPlace> m_withdrawnPlaces;
+    // Entries that came in one by one or in batches, for the places above.
+    unsigned m_nInsertions = 0;
+    // Whether no sort key or condition reads one of the fields, each a stored field of the record.
+    BOOL KeysIgnore(const CIdArray& fields) const;
 };
 
 // Lets registers read their indexes and favourite searches from files; called once at start-up.

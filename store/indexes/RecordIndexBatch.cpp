@@ -6,8 +6,12 @@
 #include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
+#include "store/schema/RecordSchema.h"
+#include "persist/IdArray.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
 #include <deque>
 #include <iterator>
 #include <vector>
@@ -15,28 +19,46 @@
 void CRecordIndex::WithdrawRecords(const CRecordSet& records)
 {
     std::vector<int> kept;
+    std::vector<std::pair<int, CWithdrawnPlace>> places;
     kept.reserve(size_t(GetCount()));
     for (int p = 0; p < GetCount(); ++p) {
         const int r = GetAt(p);
         if (records.Contains(r)) {
             m_withdrawn.Add(r);
-            m_withdrawnPlaces[r] = int(kept.size());
+            places.push_back({r, {kept.empty() ? CRecordSet::kNoRecord : kept.back(), p, 0}});
         } else {
             kept.push_back(r);
         }
     }
-    if (int(kept.size()) == GetCount()) return;
+    if (places.empty()) return;
     SetEntryOrder(kept);
     // The tag bits are taken again from the register's tags, in the same pass's order.
     FinishRebuild(nullptr);
+    for (auto& [r, place] : places) {
+        place.insertions = m_nInsertions;
+        m_withdrawnPlaces[r] = place;
+    }
 }
 
 void CRecordIndex::RestoreWithdrawn()
 {
     const CRecordSet withdrawn(m_withdrawn);
     m_withdrawn.Clear(TRUE);
-    InsertRecords(withdrawn);
+    InsertRecords(withdrawn, nullptr);
     m_withdrawnPlaces.clear();
+}
+
+BOOL CRecordIndex::KeysIgnore(const CIdArray& fields) const
+{
+    const CRecordSchema& schema = *m_pRegister->GetSchema();
+    const auto ignored = [&](int fieldId) {
+        return schema.m_storedFields.IndexOf(fieldId) >= 0 && fields.IndexOf(fieldId) < 0;
+    };
+    for (INT_PTR k = 0; k < m_sortKeys.GetSize(); ++k)
+        if (!ignored(m_sortKeys.GetItem(k)->m_nFieldId)) return FALSE;
+    for (INT_PTR c = 0; c < m_conditions.m_conditions.GetSize(); ++c)
+        if (!ignored(m_conditions.m_conditions.GetCondition(c)->m_nFieldId)) return FALSE;
+    return TRUE;
 }
 
 BOOL CRecordIndex::BelongsAt(const CRecord& record, int r, int position)
@@ -47,22 +69,35 @@ BOOL CRecordIndex::BelongsAt(const CRecord& record, int r, int position)
     return position == GetCount() || CompareWithEntry(record, r, position, CFieldType::kCurrentValues) < 0;
 }
 
-void CRecordIndex::InsertRecords(const CRecordSet& records)
+void CRecordIndex::InsertRecords(const CRecordSet& records, const CIdArray* changedFields)
 {
     // A few records cost less placed one by one than a pass over every entry.
     constexpr int kFewRecords = 8;
-    // Settled either way: a record that does not meet the conditions is in no entry either.
-    std::vector<int> places;
+    // Where each record was withdrawn from, taken once: settled either way, and a record that does not
+    // meet the conditions is in no entry either.
+    std::unordered_map<int, CWithdrawnPlace> withdrawnFrom;
+    CRecordSet followed;
     for (int r = records.NextMember(0); r != CRecordSet::kNoRecord; r = records.NextMember(r + 1)) {
         m_withdrawn.Remove(r);
         const auto place = m_withdrawnPlaces.find(r);
-        places.push_back(place == m_withdrawnPlaces.end() ? -1 : place->second);
-        if (place != m_withdrawnPlaces.end()) m_withdrawnPlaces.erase(place);
+        if (place == m_withdrawnPlaces.end()) continue;
+        withdrawnFrom.insert(*place);
+        followed.Add(place->second.after);
+        m_withdrawnPlaces.erase(place);
     }
     if (records.GetCount() <= kFewRecords) {
-        CRegisterIndex::InsertRecords(records);
+        CRegisterIndex::InsertRecords(records, changedFields);
         return;
     }
+    // The entry each withdrawn record followed, where it stands now: the record goes in behind it.
+    std::unordered_map<int, int> behind;
+    for (int p = 0; p < GetCount(); ++p)
+        if (followed.Contains(GetAt(p))) behind[GetAt(p)] = p + 1;
+    // A record whose keys cannot have changed goes back behind the entry it followed, in the order it
+    // was withdrawn, while no entry has come in since; others are checked there against the two
+    // neighbours.
+    const BOOL unchangedKeys = changedFields && KeysIgnore(*changedFields);
+
     // The records are held (pinned) while they are placed, and compared through their objects: only
     // the entries they are placed among are read from the stored records.
     struct CInsertion
@@ -70,11 +105,13 @@ void CRecordIndex::InsertRecords(const CRecordSet& records)
         int r;
         const CRecord* record;
         int position;
+        // The position it was withdrawn from, which orders records put back behind the same entry
+        // unchecked; -1 for one that was checked or searched for.
+        int withdrawnAt;
     };
     std::deque<CRecordPtr> held;
     std::vector<CInsertion> placed, unplaced;
-    size_t i = 0;
-    for (int r = records.NextMember(0); r != CRecordSet::kNoRecord; r = records.NextMember(r + 1), ++i) {
+    for (int r = records.NextMember(0); r != CRecordSet::kNoRecord; r = records.NextMember(r + 1)) {
         held.emplace_back(m_pRegister, r);
         const CRecord* record = held.back().Get();
         if (!record || !record->MatchesConditions(m_conditions.m_conditions, m_conditions.m_bMatchAny,
@@ -82,12 +119,21 @@ void CRecordIndex::InsertRecords(const CRecordSet& records)
             held.pop_back();
             continue;
         }
-        // A record whose keys the change left alone belongs where it was withdrawn from, which its two
-        // neighbours there confirm.
-        if (BelongsAt(*record, r, places[i]))
-            placed.push_back({r, record, places[i]});
+        int position = -1;
+        const auto from = withdrawnFrom.find(r);
+        if (from != withdrawnFrom.end()) {
+            const CWithdrawnPlace& place = from->second;
+            const auto entry = behind.find(place.after);
+            position = place.after == CRecordSet::kNoRecord ? 0 : entry == behind.end() ? -1 : entry->second;
+            if (position >= 0 && unchangedKeys && place.insertions == m_nInsertions) {
+                placed.push_back({r, record, position, place.position});
+                continue;
+            }
+        }
+        if (BelongsAt(*record, r, position))
+            placed.push_back({r, record, position, -1});
         else
-            unplaced.push_back({r, record, 0});
+            unplaced.push_back({r, record, 0, -1});
     }
     const auto inOrder = [&](const CInsertion& a, const CInsertion& b) {
         return CompareEntryOrder(*a.record, a.r, *b.record, b.r, CFieldType::kCurrentValues) < 0;
@@ -116,7 +162,9 @@ void CRecordIndex::InsertRecords(const CRecordSet& records)
     // Records that fall between the same two entries are ordered among themselves; the searched ones
     // are in order already.
     const auto byPlace = [&](const CInsertion& a, const CInsertion& b) {
-        return a.position != b.position ? a.position < b.position : inOrder(a, b);
+        if (a.position != b.position) return a.position < b.position;
+        if (a.withdrawnAt >= 0 && b.withdrawnAt >= 0) return a.withdrawnAt < b.withdrawnAt;
+        return inOrder(a, b);
     };
     std::sort(placed.begin(), placed.end(), byPlace);
     std::vector<CInsertion> insertions;

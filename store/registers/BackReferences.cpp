@@ -209,6 +209,17 @@ BOOL MarkLinkingRecordsPending(const CRecord& record)
         const int linkingRecord = BackReferenceRecord(entry);
         if (!pLinking || !pLinking->HasRecord(linkingRecord)) continue;
         pLinking->GetRecord(linkingRecord);
+        if (pLinking->m_pending.GetCount() == 0) pLinking->m_bPendingLinksOnly = TRUE;
+        const int linkId = BackReferenceLink(entry);
+        const DWORD fieldId = linkId >= 0 && linkId < CRecordSchema::kLinkIdCount
+                                  ? DWORD(pLinking->GetSchema()->m_fieldByLinkId[linkId])
+                                  : 0;
+        // An entry whose link id names no field leaves unknown what changed, and so does a transaction,
+        // whose records may have changed in other fields too.
+        if (fieldId == 0 || pLinking->m_bInTransaction)
+            pLinking->m_bPendingLinksOnly = FALSE;
+        else if (pLinking->m_pendingLinkFields.IndexOf(int(fieldId)) < 0)
+            pLinking->m_pendingLinkFields.Add(fieldId);
         if (pLinking->m_pending.Add(linkingRecord)) added = TRUE;
     }
     return added;

@@ -13,7 +13,7 @@
 
 IMPLEMENT_DYNAMIC(CRegisterIndex, CObject)
 
-void CRegisterIndex::InsertRecords(const CRecordSet& records)
+void CRegisterIndex::InsertRecords(const CRecordSet& records, const CIdArray* changedFields)
 {
     for (int r = records.NextMember(0); r != CRecordSet::kNoRecord; r = records.NextMember(r + 1))
         InsertRecord(r, CFieldType::kCurrentValues);

@@ -246,9 +246,10 @@ void CRegister::ReinsertPendingRecords(BOOL release)
     // Each index holds the records while it places them; they stay loaded for the next index unless
     // they are very many.
     const bool many = present.GetCount() >= kManyHeldRecords;
+    const CIdArray* changedFields = m_bPendingLinksOnly ? &m_pendingLinkFields : nullptr;
     for (auto& pIndex : m_indexes) {
         if (pIndex->GetKind() == 1) continue;
-        pIndex->InsertRecords(present);
+        pIndex->InsertRecords(present, changedFields);
         if (many) ReleaseAllLoadedClusters(release);
     }
     ClearPendingRecords();
@@ -258,6 +259,8 @@ void CRegister::ClearPendingRecords()
 {
     m_pending.Clear(FALSE);
     m_withdrawn.Clear(FALSE);
+    m_bPendingLinksOnly = FALSE;
+    m_pendingLinkFields.RemoveAll();
 }
 
 void CRegister::EndTransactionPhase(BOOL commit, int phase, BOOL release)
@@ -269,6 +272,7 @@ void CRegister::EndTransactionPhase(BOOL commit, int phase, BOOL release)
             MarkLinkingRecordsPending(*pOld);
             UpdateBackReferences(*pOld, kRemoveBackReference);
             m_pending.Add(pOld->m_nRecordNumber);
+            m_bPendingLinksOnly = FALSE;
         });
         break;
     case 1: {
