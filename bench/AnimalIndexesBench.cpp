@@ -36,7 +36,7 @@ void BM_CreateAnimalIndexes(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto database = std::make_unique<CHerdDatabase>();
-        database->Open(GetDatabaseWorkload().Path());
+        database->Open(GetBareDatabaseWorkload().Path());
         // The links readable, as the program has them: the parent, breeder and owner keys read the
         // linked records' names.
         CRegisterLinks links(database->GetDocument().GetRegisterTable());
@@ -63,7 +63,7 @@ void BM_StdSortOfTheSameKeys(benchmark::State& state)
     std::vector<std::string> keys;
     {
         CHerdDatabase database;
-        database.Open(GetDatabaseWorkload().Path());
+        database.Open(GetBareDatabaseWorkload().Path());
         CRegister& animals = database.GetRegister(kHerdAnimals);
         for (int r = 0; animals.HasRecord(r); ++r)
             keys.push_back(FoldedKey(std::string(

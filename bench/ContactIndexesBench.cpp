@@ -24,7 +24,7 @@ void BM_CreateContactIndexes(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto database = std::make_unique<CHerdDatabase>();
-        database->Open(GetDatabaseWorkload().Path());
+        database->Open(GetBareDatabaseWorkload().Path());
         CRegister& contacts = database->GetRegister(kHerdContacts);
         // Unpacked first, as the baseline's keys are read first: the indexes' own work is measured.
         for (int r = 0; contacts.HasRecord(r); ++r)
@@ -46,7 +46,7 @@ void BM_StdSortOfTheSameKeys(benchmark::State& state)
     std::vector<CNameKey> keys;
     {
         CHerdDatabase database;
-        database.Open(GetDatabaseWorkload().Path());
+        database.Open(GetBareDatabaseWorkload().Path());
         CRegister& contacts = database.GetRegister(kHerdContacts);
         for (int r = 0; contacts.HasRecord(r); ++r) {
             CRecord* contact = contacts.GetRecord(r);

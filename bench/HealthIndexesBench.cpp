@@ -53,7 +53,7 @@ struct CHealthDatabase
 {
     CHealthDatabase() : links(database.GetDocument().GetRegisterTable())
     {
-        database.Open(GetDatabaseWorkload().Path());
+        database.Open(GetBareDatabaseWorkload().Path());
         SetLinkedRecords(&links);
     }
     ~CHealthDatabase() { SetLinkedRecords(nullptr); }

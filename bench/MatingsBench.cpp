@@ -55,7 +55,7 @@ struct CMatingWorkload
 {
     CMatingWorkload()
     {
-        database.Open(GetDatabaseWorkload().Path());
+        database.Open(GetBareDatabaseWorkload().Path());
         trials.Attach(database.GetDocument().GetRegisterTable(), TrialMatingSchema());
         CRegister& matings = database.GetRegister(kHerdMatings);
         for (int r = 0; matings.HasRecord(r); ++r) {
@@ -99,7 +99,7 @@ void BM_StdSortOfTheSameKeys(benchmark::State& state)
     std::vector<CMatingKey> keys;
     {
         CHerdDatabase database;
-        database.Open(GetDatabaseWorkload().Path());
+        database.Open(GetBareDatabaseWorkload().Path());
         CRegister& animals = database.GetRegister(kHerdAnimals);
         CRegister& matings = database.GetRegister(kHerdMatings);
         auto name = [&](CRecord& mating, int fieldId) {

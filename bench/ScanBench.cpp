@@ -7,8 +7,9 @@
 //   BM_DecodeSortFieldsInIndexOrder, decoding every index's sort fields in its order (goal: within 2
 //   times; and no step over 16 ms, reported as max_step_ms by the wall clock and as max_step_cpu_ms by
 //   the thread's CPU time, which leaves out other processes taking the core);
-// - BM_DeleteAnimals: deleting 1,000 random animals as Delete Records does (links to them emptied),
-//   against BM_PassOverIndexes, copying out the entries of every index of the database once (goal:
+// - BM_DeleteAnimals/N: deleting N random animals (1,000 and 10,000) as Delete Records does (links to
+//   them emptied, the records that require them deleted with them), against BM_PassOverIndexes, copying
+//   out the entries of every index of every register of the database once (goal: 10,000 of 1,000,000
 //   within 3 times).
 
 #include "BenchMain.h"
@@ -17,6 +18,7 @@
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/ScopeDeletion.h"
 #include "store/records/Record.h"
+#include "store/records/RecordSet.h"
 #include "store/schema/TextField.h"
 
 #include <benchmark/benchmark.h>
@@ -29,8 +31,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kDeletedAnimals = 1000;
 
 std::vector<CRecordIndex*> IndexesOf(CRegister& reg)
 {
@@ -169,10 +169,10 @@ void BM_DeleteAnimals(benchmark::State& state)
         database->Open(GetDatabaseWorkload().Path());
         CRegister& animals = database->GetRegister(kHerdAnimals);
         std::vector<int> numbers;
-        while (numbers.size() < size_t(kDeletedAnimals)) {
+        CRecordSet chosen;
+        while (numbers.size() < size_t(state.range(0))) {
             const int r = int(random() % unsigned(BenchAnimals()));
-            if (animals.HasRecord(r) && std::find(numbers.begin(), numbers.end(), r) == numbers.end())
-                numbers.push_back(r);
+            if (animals.HasRecord(r) && chosen.Add(r)) numbers.push_back(r);
         }
         state.ResumeTiming();
         // As Delete Records deletes the records of a scope after its one question.
@@ -181,16 +181,16 @@ void BM_DeleteAnimals(benchmark::State& state)
         database.reset();
         state.ResumeTiming();
     }
-    state.counters["deleted"] = kDeletedAnimals;
+    state.counters["deleted"] = double(state.range(0));
 }
-BENCHMARK(BM_DeleteAnimals)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DeleteAnimals)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PassOverIndexes(benchmark::State& state)
 {
     COpenedHerd& herd = GetOpenedHerd();
     std::vector<CRecordIndex*> indexes;
-    for (EHerdType type : {kHerdAnimals, kHerdContacts, kHerdMatings})
-        for (CRecordIndex* index : IndexesOf(herd.database.GetRegister(type)))
+    for (int type = 0; type < kHerdRegisterCount; ++type)
+        for (CRecordIndex* index : IndexesOf(herd.database.GetRegister(EHerdType(type))))
             indexes.push_back(index);
     std::vector<int> entries;
     for (auto _ : state) {
@@ -201,6 +201,7 @@ void BM_PassOverIndexes(benchmark::State& state)
             benchmark::DoNotOptimize(entries.data());
         }
     }
+    state.counters["indexes"] = double(indexes.size());
 }
 BENCHMARK(BM_PassOverIndexes)->Unit(benchmark::kMillisecond);
 

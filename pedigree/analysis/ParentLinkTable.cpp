@@ -13,8 +13,6 @@
 #include "store/registers/BackReferences.h"
 #include "store/registers/Register.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <chrono>
 
@@ -157,7 +155,6 @@ void CParentLinkTable::WalkAncestors(const CRelationshipKey& key, CInbreedingRes
         g = std::min(g, kStrictGenerations);
     const CWalkRequest request{key.m_nSubject, key.m_nMother, key.m_nFather, g, kind, pSet};
 
-    sched_yield();
     const auto start = CWalkClock::now();
     m_walk.Run(m_committed, request, m_outcome);
     if (kind == kWalkInbreeding && !m_outcome.m_counts.HasError() &&

@@ -13,6 +13,7 @@
 #include "text/TermTable.h"
 
 #include <algorithm>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CRecordIndex, CRegisterIndex)
 
@@ -113,6 +114,7 @@ void CRecordIndex::Clear()
     m_nFirstStaleBalance = 0;
     // What fills the index next takes every record that is there.
     m_withdrawn.Clear(TRUE);
+    m_withdrawnPlaces.clear();
 }
 
 void CRecordIndex::ResetColumns()
@@ -211,6 +213,7 @@ int CRecordIndex::InsertRecord(int r, int valueSet)
     }
     const int position = lo;
     m_withdrawn.Remove(r);
+    ++m_nInsertions;
     m_entries.InsertAt(UINT(position), DWORD(r));
     m_nFirstStaleBalance = std::min(m_nFirstStaleBalance, position);
     if (m_bTrackTags) InsertTagBit(position, m_pRegister->m_tagged.Contains(r));
@@ -226,29 +229,4 @@ BOOL CRecordIndex::RemoveRecord(int r, int valueSet)
     m_nFirstStaleBalance = std::min(m_nFirstStaleBalance, position);
     if (m_bTrackTags) RemoveTagBit(position, m_pRegister->m_tagged.Contains(r));
     return TRUE;
-}
-
-void CRecordIndex::WithdrawRecords(const CRecordSet& records)
-{
-    std::vector<int> kept;
-    kept.reserve(size_t(GetCount()));
-    for (int p = 0; p < GetCount(); ++p) {
-        const int r = GetAt(p);
-        if (records.Contains(r))
-            m_withdrawn.Add(r);
-        else
-            kept.push_back(r);
-    }
-    if (int(kept.size()) == GetCount()) return;
-    SetEntryOrder(kept);
-    // The tag bits are taken again from the register's tags, in the same pass's order.
-    FinishRebuild(nullptr);
-}
-
-void CRecordIndex::RestoreWithdrawn()
-{
-    const CRecordSet withdrawn(m_withdrawn);
-    m_withdrawn.Clear(TRUE);
-    for (int r = withdrawn.NextMember(0); r < CRecordSet::kNoRecord; r = withdrawn.NextMember(r + 1))
-        if (m_pRegister->HasRecord(r)) InsertRecord(r, CFieldType::kCurrentValues);
 }

@@ -14,6 +14,7 @@
 #include "store/registers/RegisterIndex.h"
 
 #include <chrono>
+#include <unordered_map>
 #include <vector>
 
 class CFieldValueSource;
@@ -96,6 +97,11 @@ public:
     void OnRegisterLoaded() override;
     void WithdrawRecords(const CRecordSet& records) override;
     void RestoreWithdrawn() override;
+    // Many records at once: each one's place is sought among the entries as they stand, and all of
+    // them go in with one pass over the entries, rather than each shifting the entries behind it. A
+    // record withdrawn by WithdrawRecords whose keys cannot have changed (no sort key or condition
+    // reads a changed field) goes back behind the entry it followed, without a comparison.
+    void InsertRecords(const CRecordSet& records, const CIdArray* changedFields) override;
     BOOL TracksTags() const { return m_bTrackTags; }
     int GetTaggedCount() const { return m_nTaggedCount; }
     const CBitVector& GetTagBits() const { return m_tagBits; }
@@ -204,6 +210,9 @@ private:
                           int secondNumber, int valueSet) const;
     // The order of record `record`, number r, against the record at a position.
     int CompareWithEntry(const CRecord& record, int r, int position, int valueSet);
+    // Whether the record, by its current values, goes in at the position: after the entry before it
+    // and before the entry there.
+    BOOL BelongsAt(const CRecord& record, int r, int position);
     void InsertTagBit(int position, BOOL tagged);
     void RemoveTagBit(int position, BOOL tagged);
     void RecomputeFirstTagged();
@@ -234,6 +243,22 @@ private:
     BOOL m_bLoadedDamaged = FALSE;
     // The records taken out by WithdrawRecords whose removal has not come yet.
     CRecordSet m_withdrawn;
+    // Where WithdrawRecords took each record from, by number: the entry it followed among those kept
+    // (kNoRecord at the front), its position among all the entries then (which orders records that
+    // followed the same one), and the count of insertions made so far. A record
+    // put back unchanged belongs there again while no entry has come in since; otherwise its
+    // neighbours there tell.
+    struct CWithdrawnPlace
+    {
+        int after;
+        int position;
+        unsigned insertions;
+    };
+    std::unordered_map<int, CWithdrawnPlace> m_withdrawnPlaces;
+    // Entries that came in one by one or in batches, for the places above.
+    unsigned m_nInsertions = 0;
+    // Whether no sort key or condition reads one of the fields, each a stored field of the record.
+    BOOL KeysIgnore(const CIdArray& fields) const;
 };
 
 // Lets registers read their indexes and favourite searches from files; called once at start-up.

@@ -122,6 +122,7 @@ void CRecordIndex::SetEntryOrder(const std::vector<int>& numbers)
     for (size_t i = 0; i < numbers.size(); ++i)
         m_entries.SetAt(UINT(i), DWORD(numbers[i]));
     m_nFirstStaleBalance = 0;
+    ++m_nInsertions;
 }
 
 BOOL CRecordIndex::FinishRebuild(LPCTSTR spillFile)

@@ -198,9 +198,10 @@ int CountBackReferencesIn(const CRecord& record, const CIdArray& linkIds)
     return count;
 }
 
-void MarkLinkingRecordsPending(const CRecord& record)
+BOOL MarkLinkingRecordsPending(const CRecord& record)
 {
-    if (!record.m_pRegister) return;
+    BOOL added = FALSE;
+    if (!record.m_pRegister) return added;
     for (INT_PTR i = 0; i < record.m_backReferences.GetSize(); ++i) {
         const DWORD entry = record.m_backReferences[i];
         if (entry == 0) continue;
@@ -208,8 +209,20 @@ void MarkLinkingRecordsPending(const CRecord& record)
         const int linkingRecord = BackReferenceRecord(entry);
         if (!pLinking || !pLinking->HasRecord(linkingRecord)) continue;
         pLinking->GetRecord(linkingRecord);
-        pLinking->m_pending.Add(linkingRecord);
+        if (pLinking->m_pending.GetCount() == 0) pLinking->m_bPendingLinksOnly = TRUE;
+        const int linkId = BackReferenceLink(entry);
+        const DWORD fieldId = linkId >= 0 && linkId < CRecordSchema::kLinkIdCount
+                                  ? DWORD(pLinking->GetSchema()->m_fieldByLinkId[linkId])
+                                  : 0;
+        // An entry whose link id names no field leaves unknown what changed, and so does a transaction,
+        // whose records may have changed in other fields too.
+        if (fieldId == 0 || pLinking->m_bInTransaction)
+            pLinking->m_bPendingLinksOnly = FALSE;
+        else if (pLinking->m_pendingLinkFields.IndexOf(int(fieldId)) < 0)
+            pLinking->m_pendingLinkFields.Add(fieldId);
+        if (pLinking->m_pending.Add(linkingRecord)) added = TRUE;
     }
+    return added;
 }
 
 CString GetLinkCountText(const CRecord& record, int fieldId)

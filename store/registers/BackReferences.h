@@ -81,7 +81,7 @@ int CollectLinkedRecords2(const CRecord& record, int linkId1, int linkId2, CReco
 // The entries whose link id is in the list.
 int CountBackReferencesIn(const CRecord& record, const CIdArray& linkIds);
 // Adds every linking record to its register's pending set. Entries naming a register outside the
-// table or a number without a record are skipped.
-void MarkLinkingRecordsPending(const CRecord& record);
+// table or a number without a record are skipped. TRUE when a record was not pending before.
+BOOL MarkLinkingRecordsPending(const CRecord& record);
 // The count of the link-count field in decimal; the empty text for none.
 CString GetLinkCountText(const CRecord& record, int fieldId);

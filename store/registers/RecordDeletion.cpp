@@ -52,6 +52,11 @@ void CRegister::WithdrawFromIndexes(const CRecordSet& records)
     if (m_pTable) m_pTable->SuspendDeferredIndexes();
     for (auto& pIndex : m_indexes)
         pIndex->WithdrawRecords(records);
+    // The records linking to the chosen ones are made pending together, so that they leave each
+    // deferred index of their registers in one pass rather than each deletion searching for its own.
+    for (int r = records.NextMember(0); r != kNoRecord; r = records.NextMember(r + 1))
+        if (CRecord* pRecord = GetRecord(r)) MarkLinkingRecordsPending(*pRecord);
+    WithdrawTablePending(m_pTable, *this);
 }
 
 void CRegister::RestoreWithdrawnToIndexes()
@@ -71,7 +76,11 @@ int CRegister::RemoveRecord(CRecord* pRecord, int replacement)
     // Trims during the withdrawals below must not drop the object this deletion works on.
     PinRecord(n);
     if (m_pHook) m_pHook->RecordDeleting(n);
-    if (m_pTable) m_pTable->SuspendDeferredIndexes();
+    // Inside a deletion under way the pending records have been withdrawn already, so only new ones,
+    // or this record made pending and not yet withdrawn (deleting all records marks before it
+    // withdraws), call for a withdrawal, which reads every register's pending set.
+    const BOOL outermost = !m_pTable || m_pTable->SuspendDeferredIndexes() == 1;
+    const BOOL unwithdrawn = m_pending.Contains(n) && !m_withdrawn.Contains(n);
 
     // Inside a transaction a committed change is known to the deferred indexes by its values at the
     // start, and a record added in it is in no deferred index yet.
@@ -90,8 +99,8 @@ int CRegister::RemoveRecord(CRecord* pRecord, int replacement)
     UpdateBackReferences(*pRecord, kRemoveBackReference);
     ReleasePreUpdateBackReferences(n);
 
-    MarkLinkingRecordsPending(*pRecord);
-    WithdrawTablePending(m_pTable, *this);
+    if (MarkLinkingRecordsPending(*pRecord) || outermost || unwithdrawn)
+        WithdrawTablePending(m_pTable, *this);
 
     CDWordArray& list = pRecord->m_backReferences;
     for (INT_PTR i = list.GetSize() - 1; i >= 0; --i) {

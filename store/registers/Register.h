@@ -429,6 +429,12 @@ public:
     CRecordSet m_tagged;
     // Records whose entries in the deferred indexes are refreshed when the transaction ends.
     CRecordSet m_pending;
+    // When every pending record is pending only because records it links to changed or went
+    // (m_bPendingLinksOnly), the link fields through which they did: an index whose keys read none of
+    // them keeps each such record's place. Kept by MarkLinkingRecordsPending; any other reason to be
+    // pending clears the flag.
+    BOOL m_bPendingLinksOnly = FALSE;
+    CIdArray m_pendingLinkFields;
     BOOL m_bInTransaction = FALSE;
     int m_nTransactionMode = 0;
     // The records open for creation or update; a record opened twice is listed twice.

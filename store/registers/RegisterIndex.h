@@ -7,6 +7,7 @@
 #include "platform/base/String.h"
 #include "store/registers/IndexConditionList.h"
 
+class CIdArray;
 class CRecordSet;
 class CRegister;
 
@@ -60,6 +61,10 @@ public:
     // withdrawn; RestoreWithdrawn puts back those still withdrawn that still exist.
     virtual void WithdrawRecords(const CRecordSet& records) {}
     virtual void RestoreWithdrawn() {}
+    // Inserts every record of the set that exists, by its current values, as InsertRecord does one.
+    // `changedFields`, when given, holds every field of these records that may have changed since they
+    // were withdrawn; null when that is not known.
+    virtual void InsertRecords(const CRecordSet& records, const CIdArray* changedFields);
 };
 
 // Makes an empty index of the register, ready to read itself from a file.

@@ -7,10 +7,17 @@
 #include "store/registers/RegisterErrors.h"
 #include "store/registers/RegisterTable.h"
 #include "store/registers/TransactionHost.h"
+#include "store/schema/FieldType.h"
 
 #include <memory>
 
 IMPLEMENT_DYNAMIC(CRegisterIndex, CObject)
+
+void CRegisterIndex::InsertRecords(const CRecordSet& records, const CIdArray* changedFields)
+{
+    for (int r = records.NextMember(0); r != CRecordSet::kNoRecord; r = records.NextMember(r + 1))
+        InsertRecord(r, CFieldType::kCurrentValues);
+}
 
 namespace {
 

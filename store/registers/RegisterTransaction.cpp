@@ -18,6 +18,8 @@ namespace {
 constexpr int kTrimInterval = 100;
 // Up to this many records the deferred indexes follow record by record whatever the register's size.
 constexpr int kFewChanges = 20;
+// Records put back into the deferred indexes that are let go after each index rather than at the end.
+constexpr int kManyHeldRecords = 50000;
 // A larger commit rebuilds them when it touched this share of a register that fits its cache, or
 // kLargeRegisterShare of a larger one.
 constexpr int kSmallRegisterShare = 10;
@@ -216,22 +218,39 @@ void CRegister::ForgetTransactionRecord(int r)
 
 void CRegister::WithdrawPendingRecords(BOOL release)
 {
-    int count = 0;
+    CRecordSet fresh;
     for (int r = m_pending.NextMember(0); r != kNoRecord; r = m_pending.NextMember(r + 1)) {
         if (m_withdrawn.Contains(r)) continue;
         m_withdrawn.Add(r);
-        if (HasRecord(r)) UpdateIndexes(r, kRemoveFromIndexes, kDeferredIndexes, CFieldType::kSecondValueSet);
+        if (HasRecord(r)) fresh.Add(r);
+    }
+    // Many records leave each deferred index in one pass by their numbers; a few are searched for by
+    // their values at the start of the change.
+    if (fresh.GetCount() > kFewChanges) {
+        for (auto& pIndex : m_indexes)
+            if (pIndex->GetKind() != 1) pIndex->WithdrawRecords(fresh);
+        return;
+    }
+    int count = 0;
+    for (int r = fresh.NextMember(0); r != kNoRecord; r = fresh.NextMember(r + 1)) {
+        UpdateIndexes(r, kRemoveFromIndexes, kDeferredIndexes, CFieldType::kSecondValueSet);
         if (++count % kTrimInterval == 0) ReleaseAllLoadedClusters(release);
     }
 }
 
 void CRegister::ReinsertPendingRecords(BOOL release)
 {
-    int count = 0;
-    for (int r = m_pending.NextMember(0); r != kNoRecord; r = m_pending.NextMember(r + 1)) {
-        if (!HasRecord(r)) continue;
-        UpdateIndexes(r, kInsertIntoIndexes, kDeferredIndexes, 0);
-        if (++count % kTrimInterval == 0) ReleaseAllLoadedClusters(release);
+    CRecordSet present;
+    for (int r = m_pending.NextMember(0); r != kNoRecord; r = m_pending.NextMember(r + 1))
+        if (HasRecord(r)) present.Add(r);
+    // Each index holds the records while it places them; they stay loaded for the next index unless
+    // they are very many.
+    const bool many = present.GetCount() >= kManyHeldRecords;
+    const CIdArray* changedFields = m_bPendingLinksOnly ? &m_pendingLinkFields : nullptr;
+    for (auto& pIndex : m_indexes) {
+        if (pIndex->GetKind() == 1) continue;
+        pIndex->InsertRecords(present, changedFields);
+        if (many) ReleaseAllLoadedClusters(release);
     }
     ClearPendingRecords();
 }
@@ -240,6 +259,8 @@ void CRegister::ClearPendingRecords()
 {
     m_pending.Clear(FALSE);
     m_withdrawn.Clear(FALSE);
+    m_bPendingLinksOnly = FALSE;
+    m_pendingLinkFields.RemoveAll();
 }
 
 void CRegister::EndTransactionPhase(BOOL commit, int phase, BOOL release)
@@ -251,6 +272,7 @@ void CRegister::EndTransactionPhase(BOOL commit, int phase, BOOL release)
             MarkLinkingRecordsPending(*pOld);
             UpdateBackReferences(*pOld, kRemoveBackReference);
             m_pending.Add(pOld->m_nRecordNumber);
+            m_bPendingLinksOnly = FALSE;
         });
         break;
     case 1: {

@@ -6,6 +6,7 @@
 #include "store/document/DatabaseFileSave.h"
 #include "store/document/NamedListCollection.h"
 #include "store/indexes/RecordIndex.h"
+#include "store/registers/RegisterLinks.h"
 
 void InstallHerdDatabaseServices()
 {
@@ -34,6 +35,20 @@ CHerdDatabase::CServices::CServices()
 CHerdDatabase::CHerdDatabase()
 {
     AttachHerdRegisters(m_document.GetRegisterTable(), m_registers);
+}
+
+void CHerdDatabase::CreateStandardIndexes()
+{
+    // Keys read through links (parents', breeders' and owners' names) read this database's records
+    // while the indexes are built, and nothing after, whichever way the building ends.
+    struct CLinksInstalled
+    {
+        explicit CLinksInstalled(const CRegisterTable& table) : links(table) { SetLinkedRecords(&links); }
+        ~CLinksInstalled() { SetLinkedRecords(nullptr); }
+        CRegisterLinks links;
+    } installed(m_document.GetRegisterTable());
+    for (CRegister& reg : m_registers)
+        MakeDefaultIndexes(reg);
 }
 
 void CHerdDatabase::Save(LPCTSTR path, int backupCount)

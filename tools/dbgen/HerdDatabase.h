@@ -19,6 +19,10 @@ public:
     CDatabaseDocument& GetDocument() { return m_document; }
     CRegister& GetRegister(EHerdType type) { return m_registers[type]; }
 
+    // Gives every register the standard indexes the program makes for its type when it opens a
+    // database, built, so that a save writes the file a user's program writes.
+    void CreateStandardIndexes();
+
     // Writes the database to path through SaveDatabaseFile, keeping backupCount previous versions.
     // Raises what the save raises; the file at path is then as it was.
     void Save(LPCTSTR path, int backupCount = 0);

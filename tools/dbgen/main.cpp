@@ -1,7 +1,7 @@
 // pellidor_dbgen [--animals N] [--seed S] OUTPUT
 // Writes a generated breeding database of N animals (100,000 unless told, 100 to 1,000,000) to OUTPUT
-// through the program's own save road, and prints the file size and the record counts. The same N and
-// seed give the same file.
+// through the program's own save road, every register with the standard indexes the program makes for
+// it, and prints the file size and the record counts. The same N and seed give the same file.
 
 #include "platform/base/Exception.h"
 #include "tools/dbgen/HerdDatabase.h"
@@ -58,6 +58,7 @@ int main(int argc, char** argv)
     try {
         CHerdDatabase database;
         const CHerdCounts counts = GenerateHerd(database, options);
+        database.CreateStandardIndexes();
         database.Save(CString::FromUtf8(output));
         std::printf("%s: %llu bytes\n", output, (unsigned long long)std::filesystem::file_size(output));
         std::printf(

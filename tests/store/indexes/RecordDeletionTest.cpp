@@ -12,6 +12,7 @@
 #include "store/schema/FieldFlags.h"
 #include "store/schema/FieldType.h"
 #include "store/schema/RecordSchema.h"
+#include "store/schema/ReferenceField.h"
 
 #include <gtest/gtest.h>
 
@@ -593,6 +594,57 @@ TEST_F(RecordDeletionTest, ManyDeletionsLeaveTheIndexesAsDeletingOneByOneWould)
     // Later upkeep searches a compacted index.
     Put(animals, 40, "A");
     EXPECT_EQ(Entries(animals).front(), 40);
+}
+
+TEST_F(RecordDeletionTest, ManyEmptiedLinksLeaveEveryIndexAsARebuildWould)
+{
+    // Matings indexed by name and by father then name: deleting fathers empties the links of enough
+    // matings that they leave and re-enter the indexes together, those sorted by father moving to the
+    // front and those sorted by name going back where they were.
+    constexpr int kAnimals = 40;
+    constexpr int kMatings = 90;
+    for (int r = 0; r < kAnimals; ++r)
+        Put(animals, r, CString("A" + std::to_string((r * 17) % kAnimals)));
+    CIndexItemList byFather;
+    auto* father = new CDynamicReferenceFieldItem;
+    father->m_nFieldId = kDelLinkA;
+    byFather.m_items.Add(father);
+    AddDelNameKey(byFather);
+    MakeIndex(matings, byFather, CIndexConditionList{TRUE});
+    for (int r = 0; r < kMatings; ++r) {
+        // Names repeat, so that equal keys are ordered by number; a few matings have no father.
+        const CString name("M" + std::to_string((r * 7) % 30));
+        if (r % 11 == 0)
+            Put(matings, r, name);
+        else
+            Put(matings, r, name, {{kDelLinkA, r % kAnimals}});
+        if (r % 4 == 0) matings.SetTag(r, TRUE);
+    }
+    const std::vector<int> byNameBefore = Entries(matings);
+
+    std::vector<int> chosen;
+    for (int r = 0; r < kAnimals; r += 3)
+        chosen.push_back(r);
+    EXPECT_EQ(RemoveRecords(animals, chosen, nullptr), int(chosen.size()));
+
+    EXPECT_EQ(Entries(matings), byNameBefore) << "no name changed";
+    for (CRegister* reg : {&animals, &matings}) {
+        for (int i = 0; i < reg->GetIndexCount(); ++i) {
+            auto& index = static_cast<CRecordIndex&>(*reg->GetIndex(i));
+            std::vector<int> entries;
+            for (int p = 0; p < index.GetCount(); ++p)
+                entries.push_back(index.GetAt(p));
+            const int tagged = index.GetTaggedCount();
+            index.Build();
+            std::vector<int> rebuilt;
+            for (int p = 0; p < index.GetCount(); ++p)
+                rebuilt.push_back(index.GetAt(p));
+            EXPECT_EQ(entries, rebuilt) << reg->GetSchema()->m_strTypeName.GetString() << " " << i;
+            EXPECT_EQ(tagged, index.GetTaggedCount()) << i;
+        }
+    }
+    EXPECT_EQ(LinkOf(matings, 3, kDelLinkA), CRegister::kNoRecord);
+    EXPECT_EQ(LinkOf(matings, 4, kDelLinkA), 4);
 }
 
 TEST_F(RecordDeletionTest, OneChosenRecordGoesTheSingleDeleteRoad)

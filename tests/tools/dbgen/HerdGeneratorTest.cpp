@@ -1,5 +1,6 @@
 #include "tools/dbgen/HerdGenerator.h"
 
+#include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/schema/ReferenceField.h"
@@ -111,6 +112,35 @@ TEST_F(HerdGenerator, CountsFollowTheNumberOfAnimals)
         EXPECT_FALSE(reg.HasRecord(count)) << type;
     }
     EXPECT_EQ(2, database.GetRegister(kHerdAnimals).GetIndexCount());
+}
+
+TEST_F(HerdGenerator, StandardIndexesOfEveryRegisterAreSavedBuilt)
+{
+    std::vector<std::vector<int>> built;
+    {
+        CHerdDatabase database;
+        GenerateHerd(database, {kMinHerdAnimals, 3});
+        const int before = database.GetRegister(kHerdAnimals).GetIndexCount();
+        database.CreateStandardIndexes();
+        EXPECT_EQ(before + 24, database.GetRegister(kHerdAnimals).GetIndexCount());
+        for (int t = 0; t < kHerdRegisterCount; ++t) {
+            CRegister& reg = database.GetRegister(EHerdType(t));
+            EXPECT_GT(reg.GetIndexCount(), 0) << t;
+            built.emplace_back();
+            for (int i = 0; i < reg.GetIndexCount(); ++i)
+                built.back().push_back(static_cast<CRecordIndex*>(reg.GetIndex(i))->GetCount());
+        }
+        database.Save(Path("herd.cav"));
+    }
+    CHerdDatabase database;
+    database.Open(Path("herd.cav"));
+    for (int t = 0; t < kHerdRegisterCount; ++t) {
+        CRegister& reg = database.GetRegister(EHerdType(t));
+        std::vector<int> opened;
+        for (int i = 0; i < reg.GetIndexCount(); ++i)
+            opened.push_back(static_cast<CRecordIndex*>(reg.GetIndex(i))->GetCount());
+        EXPECT_EQ(built[size_t(t)], opened) << t;
+    }
 }
 
 TEST_F(HerdGenerator, PedigreesAreDeepWithLittersPopularSiresAndInbreeding)
