@@ -187,9 +187,12 @@ void FillRecordScopeChoices(CRecordIterator& iterator)
     const CString indexName = pIndex->GetName();
 
     CString text;
-    text.Format(LoadedString(IDS_SCOPE_SELECTED_RECORD), LPCTSTR(singular));
-    text += " (" + pRegister->GetRecordName(iterator.m_nRecord) + ")";
-    AddScopeChoice(iterator, text, CRecordIterator::kSelectedRecord);
+    // An empty list has no selected record to offer.
+    if (iterator.m_nRecord != CRecordIterator::kNoRecord) {
+        text.Format(LoadedString(IDS_SCOPE_SELECTED_RECORD), LPCTSTR(singular));
+        text += " (" + pRegister->GetRecordName(iterator.m_nRecord) + ")";
+        AddScopeChoice(iterator, text, CRecordIterator::kSelectedRecord);
+    }
     if (pIndex->GetTaggedCount() > 0) {
         text.Format(LoadedString(IDS_SCOPE_TAGGED_LISTED), LPCTSTR(plural), LPCTSTR(indexName),
                     pIndex->GetTaggedCount());

@@ -154,6 +154,11 @@ TEST_F(RecordScopeTest, ChoicesOfferTaggedScopesOnlyWhenTagged)
               CString("Tagged cavies currently listed (in the index 'Sows & boars') (1)"));
     EXPECT_EQ(CString(tagged.m_choiceTexts[3]), CString("Tagged cavies in the current database (1)"));
     EXPECT_EQ(tagged.m_choiceKinds, (std::vector<int>{2, 3, 4, 5, 6}));
+
+    // Without a selected record (an empty list) there is no selected record to offer.
+    CRecordIterator none(index, CRecordIterator::kNoRecord, CRecordIterator::kAutomatic);
+    FillRecordScopeChoices(none);
+    EXPECT_EQ(none.m_choiceKinds, (std::vector<int>{3, 4, 5, 6}));
 }
 
 } // namespace
