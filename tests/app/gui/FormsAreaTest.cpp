@@ -284,4 +284,32 @@ TEST_F(FormsAreaTest, TheFormsPageLastShownComesBackWithTheDatabase)
     EXPECT_EQ(ShownForms().m_nCurrent, CFormsView::kDocumentPage);
 }
 
+TEST_F(FormsAreaTest, ANewDatabaseShowsItsOwnFormsNotThePreviousOnesName)
+{
+    const CString path = m_files.Path("Carded.vdb");
+    {
+        CHerdDatabase herd;
+        GenerateHerd(herd, CHerdOptions{100, 5});
+        herd.Save(path);
+    }
+    ASSERT_TRUE(m_app.InitInstance());
+    ASSERT_TRUE(m_app.OpenDatabase(path));
+    CDatabaseDocument& doc = *m_app.GetDocument();
+    doc.GetRegister(kAnimalRecords)->GetFormListType(kFormKindDocument).SetItem("Card", CardFormText(), 1);
+    doc.UpdateAllViews(nullptr);
+    Frame().SendMessage(WM_COMMAND, ID_GOTO_ANIMALS);
+    PumpPending();
+    CString label;
+    ShownForms().m_wndFormLabel.GetWindowText(label);
+    ASSERT_EQ(label, "Card");
+
+    Frame().SendMessage(WM_COMMAND, ID_FILE_NEW);
+    PumpPending();
+    auto* document = DYNAMIC_DOWNCAST(CDocFormView, ShownForms().GetPageWnd(CFormsView::kDocumentPage));
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->m_displayedFormName.Find("Card"), -1);
+    ShownForms().m_wndFormLabel.GetWindowText(label);
+    EXPECT_EQ(label.Find("Card"), -1) << "the label names no form of the database closed";
+}
+
 } // namespace
