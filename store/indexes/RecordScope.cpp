@@ -184,7 +184,8 @@ void FillRecordScopeChoices(CRecordIterator& iterator)
     const CString singular = pSchema ? SubstitutedTerms(pSchema->m_strSingularName) : CString();
     const CString plural = pSchema ? SubstitutedTerms(pSchema->m_strPluralName) : CString();
     // The choices go into a combo box, which shows an "&" as it is: only labels and buttons double it.
-    const CString indexName = pIndex->GetName();
+    // The list's own index has no name of its own: it is known by its description ("By name").
+    const CString indexName = pIndex->GetName().IsEmpty() ? pIndex->GetDescription() : pIndex->GetName();
 
     CString text;
     // An empty list has no selected record to offer.

@@ -155,6 +155,14 @@ TEST_F(RecordScopeTest, ChoicesOfferTaggedScopesOnlyWhenTagged)
     EXPECT_EQ(CString(tagged.m_choiceTexts[3]), CString("Tagged cavies in the current database (1)"));
     EXPECT_EQ(tagged.m_choiceKinds, (std::vector<int>{2, 3, 4, 5, 6}));
 
+    // The list's own index, without a name, is named by its description.
+    index->m_strName.Empty();
+    index->m_strDescription = "By name";
+    CRecordIterator unnamed(index, 1, CRecordIterator::kAutomatic);
+    FillRecordScopeChoices(unnamed);
+    EXPECT_EQ(CString(unnamed.m_choiceTexts[2]),
+              CString("All cavies currently listed (in the index 'By name' - 3)"));
+
     // Without a selected record (an empty list) there is no selected record to offer.
     CRecordIterator none(index, CRecordIterator::kNoRecord, CRecordIterator::kAutomatic);
     FillRecordScopeChoices(none);
