@@ -2,6 +2,7 @@
 
 #include "platform/base/CmdUI.h"
 #include "platform/base/Resource.h"
+#include "platform/gui/CommandStateProbe.h"
 #include "platform/gui/IconResource.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/QtText.h"
@@ -153,18 +154,6 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu)
 
 namespace {
 
-// A command's state asked of its handlers without changing a menu item.
-class CCommandState : public CCmdUI
-{
-public:
-    BOOL m_bOn = FALSE;
-    void Enable(BOOL bOn) override
-    {
-        m_bOn = bOn;
-        m_bEnableChanged = TRUE;
-    }
-};
-
 // Whether any command item of the pop-up is enabled: by its handlers, or as it stands when none answers
 // and commands without handlers are not greyed. -1 for a pop-up without command items.
 int AnyCommandEnabled(CCmdTarget* pTarget, CMenu& popup, BOOL bAutoMenuEnable)
@@ -172,14 +161,14 @@ int AnyCommandEnabled(CCmdTarget* pTarget, CMenu& popup, BOOL bAutoMenuEnable)
     int any = -1;
     const int count = popup.GetMenuItemCount();
     for (int i = 0; i < count; ++i) {
-        CCommandState item;
+        CCommandStateProbe item;
         item.m_nID = popup.GetMenuItemID(i);
         if (item.m_nID == 0 || item.m_nID == 0xFFFFFFFF) continue;
         item.m_nIndex = UINT(i);
         item.m_nIndexMax = UINT(count);
         item.DoUpdate(pTarget, bAutoMenuEnable && item.m_nID < 0xF000);
-        const BOOL on =
-            item.m_bEnableChanged ? item.m_bOn : !(popup.GetMenuState(UINT(i), MF_BYPOSITION) & MF_GRAYED);
+        const BOOL on = item.m_bEnableChanged ? item.m_bEnabled
+                                              : !(popup.GetMenuState(UINT(i), MF_BYPOSITION) & MF_GRAYED);
         if (on) return 1;
         any = 0;
     }
