@@ -184,8 +184,10 @@ void FillRecordScopeChoices(CRecordIterator& iterator)
     const CString singular = pSchema ? SubstitutedTerms(pSchema->m_strSingularName) : CString();
     const CString plural = pSchema ? SubstitutedTerms(pSchema->m_strPluralName) : CString();
     // The choices go into a combo box, which shows an "&" as it is: only labels and buttons double it.
-    // The list's own index has no name of its own: it is known by its description ("By name").
-    const CString indexName = pIndex->GetName().IsEmpty() ? pIndex->GetDescription() : pIndex->GetName();
+    // The user knows an index by its description, which the View box shows ("Inbreeding table"); its
+    // name is a key of the program's own ("bynameplusinbreeding"), empty for the list's own index.
+    const CString indexName =
+        pIndex->GetDescription().IsEmpty() ? pIndex->GetName() : pIndex->GetDescription();
 
     CString text;
     // An empty list has no selected record to offer.

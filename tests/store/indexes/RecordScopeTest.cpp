@@ -136,7 +136,7 @@ TEST_F(RecordScopeTest, GivenSetsAndListsAndUnknownKinds)
 TEST_F(RecordScopeTest, ChoicesOfferTaggedScopesOnlyWhenTagged)
 {
     Fill(3);
-    index->m_strName = "Sows & boars";
+    index->m_strDescription = "Sows & boars";
     CRecordIterator iterator(index, 1, CRecordIterator::kAutomatic);
     FillRecordScopeChoices(iterator);
     ASSERT_EQ(iterator.m_choiceTexts.GetSize(), 3);
@@ -155,13 +155,13 @@ TEST_F(RecordScopeTest, ChoicesOfferTaggedScopesOnlyWhenTagged)
     EXPECT_EQ(CString(tagged.m_choiceTexts[3]), CString("Tagged cavies in the current database (1)"));
     EXPECT_EQ(tagged.m_choiceKinds, (std::vector<int>{2, 3, 4, 5, 6}));
 
-    // The list's own index, without a name, is named by its description.
-    index->m_strName.Empty();
-    index->m_strDescription = "By name";
-    CRecordIterator unnamed(index, 1, CRecordIterator::kAutomatic);
-    FillRecordScopeChoices(unnamed);
-    EXPECT_EQ(CString(unnamed.m_choiceTexts[2]),
-              CString("All cavies currently listed (in the index 'By name' - 3)"));
+    // An index is named as the View box shows it, by its description; without one, by its name.
+    index->m_strName = "bynameplusinbreeding";
+    index->m_strDescription.Empty();
+    CRecordIterator undescribed(index, 1, CRecordIterator::kAutomatic);
+    FillRecordScopeChoices(undescribed);
+    EXPECT_EQ(CString(undescribed.m_choiceTexts[2]),
+              CString("All cavies currently listed (in the index 'bynameplusinbreeding' - 3)"));
 
     // Without a selected record (an empty list) there is no selected record to offer.
     CRecordIterator none(index, CRecordIterator::kNoRecord, CRecordIterator::kAutomatic);
