@@ -69,7 +69,7 @@ void RegisterSpeciesTerms()
     AddTerm(Unscramble(kCommonName),
             british ? Unscramble(kCommonValueBritish) : Unscramble(kCommonValueOther), 1);
 
-    AddTerm("FixedAnimal", "Ravo", 1);
+    AddTerm("FixedAnimal", "Cavy", 1);
     AddTerm("FixedAnimals", "Cavies", 1);
 
     const CString withSpecies = CString(kProductTitle) + " " + kSpeciesTitle;

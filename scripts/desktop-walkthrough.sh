@@ -2,11 +2,12 @@
 # Runs the release program as a person would: on a virtual screen (Xvfb), driven by keys and clicks sent
 # to its real windows (xdotool), with a picture of the screen after each step. First start (the breed
 # and title choices, an empty database), two animals added through the entry window, the list searched,
-# the database saved, a new one made and the saved one opened again from the recent list. Then a
-# generated herd of about 300 cavies with their vet visits and vaccinations: the animal lists, the
-# Tools, Record and Tag menus with their submenus, the sire chooser on F2, the vet and vaccination lists
-# and their entry windows, the contacts with a contact's window and its titles dialog; and the two
-# health pages drawn empty by tools/dialogshot.
+# the database saved, a new one made, the saved one opened again from the recent list and its (empty)
+# contacts list exported to a CSV file that Python's csv module reads back. Then a generated herd of about 300 cavies
+# with their vet visits and vaccinations: the animal lists, the Tools, Record and Tag menus with their
+# submenus, the sire chooser on F2 with its list of boars sharing a prefix, the vet and vaccination lists
+# and their entry windows, the contacts with a contact's window and its titles dialog, Database
+# Properties; and the two health pages drawn empty by tools/dialogshot.
 # Usage: scripts/desktop-walkthrough.sh [PICTURE_FOLDER]   (default: build/walkthrough)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -92,6 +93,18 @@ close_tip() {
     fi
 }
 
+# A menu opened with the mouse on the menu bar, then each submenu by resting on its item.
+open_menu() {
+    # Enough Escapes to close a menu open with a submenu, then a click on the menu bar.
+    xdotool key Escape Escape Escape
+    sleep 0.5
+    xdotool mousemove "$1" 17 click 1
+    sleep 1
+}
+rest_on() {
+    xdotool mousemove "$1" "$2"
+    sleep 1.2
+}
 echo "Pictures in $shots:"
 build/release/main/pellidor >"$home/program.log" 2>&1 &
 program_pid=$!
@@ -159,6 +172,41 @@ xdotool key 1
 wait_for "^Pellidor Cavy - Meadowsweet.vdb"
 sleep 1
 shot reopened
+# Database > Export > Text File (CSV) of the contacts, offered though the list is empty (the cavies have
+# no export layout of their own in a new database): written to a file through the first of the contacts'
+# export layouts, then read back by Python's csv module. Each item is clicked at its place in the
+# Database menu (19 pixels an item, 2 more for a separator).
+export_file="$home/Contacts.csv"
+main_keys alt+g
+sleep 0.5
+xdotool key o
+sleep 1
+open_menu 53
+rest_on 150 152
+shot export-menu
+xdotool mousemove 307 209 click 1
+wait_for "^Export "
+sleep 0.5
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Export ' | head -1)"
+xdotool key alt+f Tab
+xdotool type --delay 10 "$export_file"
+# On to the layout box, where the arrow key takes its first layout.
+xdotool key Tab Down
+shot export-dialog
+xdotool key Return
+for _ in $(seq 50); do
+    [ -e "$export_file" ] && break
+    sleep 0.2
+done
+sleep 0.5
+shot exported
+python3 - "$export_file" <<'PYTHON'
+import csv, sys
+with open(sys.argv[1], newline="", encoding="cp1252") as f:
+    rows = list(csv.reader(f))
+print(f"The export read back as CSV: {len(rows)} rows" + (f", the first {rows[0]}" if rows else ""))
+PYTHON
+
 # The matings list with its Record menu open.
 main_keys alt+g
 sleep 0.5
@@ -188,18 +236,6 @@ sleep 1
 xdotool mousemove 187 400 mousedown 1 mousemove 600 400 mousemove 900 400 mouseup 1
 sleep 1
 shot herd-by-name
-# A menu opened with the mouse on the menu bar, then each submenu by resting on its item.
-open_menu() {
-    # Enough Escapes to close a menu open with a submenu, then a click on the menu bar.
-    xdotool key Escape Escape Escape
-    sleep 0.5
-    xdotool mousemove "$1" 17 click 1
-    sleep 1
-}
-rest_on() {
-    xdotool mousemove "$1" "$2"
-    sleep 1.2
-}
 open_menu 427
 shot herd-tools-menu
 rest_on 460 140
@@ -228,12 +264,20 @@ rest_on 250 237
 shot herd-tag-advanced
 xdotool key Escape Escape Escape
 sleep 0.5
-# F2 chooses the sire of the current cavy.
+# F2 chooses the sire of the current cavy; a click on the field drops the list of boars, whose names
+# share their breeder's prefix and must read whole.
 main_keys F2
 wait_for "^Select "
 sleep 0.5
 shot herd-select-sire
-xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Select ' | head -1)"
+select_window=$(xdotool search --onlyvisible --name '^Select ' | head -1)
+xdotool windowfocus --sync "$select_window"
+xdotool mousemove --window "$select_window" 140 38 click 1
+sleep 1
+shot herd-sire-picker-list
+xdotool key Escape
+sleep 0.5
+xdotool windowfocus --sync "$select_window"
 xdotool key Escape
 sleep 0.5
 # The inbreeding table, chosen by typing in the open View list.
@@ -303,6 +347,16 @@ xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Contact Deta
 xdotool key Escape
 sleep 0.5
 
+# Database Properties, with a line of details for each record type, clicked at its place in the Database
+# menu (19 pixels an item, 2 more for a separator).
+open_menu 53
+xdotool mousemove 150 133 click 1
+wait_for "^Database Properties"
+sleep 0.5
+shot herd-database-properties
+# OK, by its place in the dialog.
+xdotool mousemove --window "$(xdotool search --onlyvisible --name '^Database Properties' | head -1)" 177 204 click 1
+sleep 0.5
 # The vet and vaccination General pages as their templates draw them, empty.
 for page in 889 853; do
     QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$page" -o "$shots/dialog-$page.png" \

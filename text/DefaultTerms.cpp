@@ -60,7 +60,7 @@ const CDefaultTerm kDefaultTerms[] = {
     {"Neuteredorspayed", "Neutered/Spayed"},
     {"Neuteringorspaying", "Neutering/Spaying"},
     {"ext", "vdb"},
-    {"Animal", "Ravo"},
+    {"Animal", "Cavy"},
     {"Animals", "Cavies"},
     {"Aanimal", "A cavy"},
     {"Child", "Pup"},

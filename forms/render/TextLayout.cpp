@@ -52,6 +52,10 @@ void FitSize(int naturalWidth, int naturalHeight, int spaceWidth, int spaceHeigh
     height = int(height * scale);
 }
 
+// A tab that leaves its value less than this share (in percent) of the width does not hold the value's
+// wrapped lines under it: they start at the left again rather than a word a line.
+constexpr int kMaxHangingShare = 60;
+
 class CParagraphBreaker
 {
 public:
@@ -135,6 +139,7 @@ void CParagraphBreaker::Layout(int first, int end, int spacingPoints, int availa
     m_pages.Take(spacing);
     m_accumulated = 0;
     m_widest = m_leftOverhang = m_rightOverhang = 0;
+    int hanging = 0;
 
     for (const Word& word : CutWords(m_marked, first, end)) {
         if (word.item != kNoInlineItem &&
@@ -163,8 +168,12 @@ void CParagraphBreaker::Layout(int first, int end, int spacingPoints, int availa
             }
             if (fits) break;
             line.UndoLastAppend();
+            // A value after a tab ("Label:{t}value") wraps under itself, not back under the label.
+            if (const int tabEnd = line.GetLastTabEnd(m_context); tabEnd >= 0) hanging = tabEnd;
             Place(line);
-            line = CTextLine(m_layout.m_extentHeight, IndentOffset());
+            line = CTextLine(m_layout.m_extentHeight, hanging <= m_width * kMaxHangingShare / 100
+                                                          ? std::max(IndentOffset(), hanging)
+                                                          : IndentOffset());
         }
     }
     Place(line);

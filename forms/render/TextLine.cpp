@@ -102,6 +102,18 @@ int CTextLine::MakeRun(CLineContext& context, int first, CTextRun& run, bool may
     return end - first;
 }
 
+int CTextLine::GetLastTabEnd(const CLineContext& context) const
+{
+    int x = m_firstRunOffset;
+    int tabEnd = -1;
+    for (const CTextRun& run : m_runs) {
+        x = AddLayoutUnits(x, run.width);
+        if (run.item != kNoInlineItem && context.items[size_t(run.item)].m_kind == EInlineItemKind::kTab)
+            tabEnd = x;
+    }
+    return tabEnd;
+}
+
 CLineMeasure CTextLine::Measure(CLineContext& context)
 {
     CTextRun pending;

@@ -53,6 +53,8 @@ public:
     // Drops the trailing blanks, makes the last run and sets the bottom; the line's width and height.
     CLineMeasure Close(CLineContext& context);
     bool IsEmpty() const { return m_text.IsEmpty(); }
+    // Where the text after the line's last tab starts, from the line's left; -1 without a measured tab.
+    int GetLastTabEnd(const CLineContext& context) const;
 
     // The ink left of the line's start and right of its end, never below 0.
     int LeftOverhang() const;

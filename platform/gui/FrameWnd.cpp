@@ -2,6 +2,7 @@
 
 #include "platform/base/CmdUI.h"
 #include "platform/base/Resource.h"
+#include "platform/gui/CommandStateProbe.h"
 #include "platform/gui/IconResource.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/QtText.h"
@@ -151,6 +152,31 @@ void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu)
     if (!bSysMenu) UpdatePopupMenuCommands(this, pPopupMenu, m_bAutoMenuEnable);
 }
 
+namespace {
+
+// Whether any command item of the pop-up is enabled: by its handlers, or as it stands when none answers
+// and commands without handlers are not greyed. -1 for a pop-up without command items.
+int AnyCommandEnabled(CCmdTarget* pTarget, CMenu& popup, BOOL bAutoMenuEnable)
+{
+    int any = -1;
+    const int count = popup.GetMenuItemCount();
+    for (int i = 0; i < count; ++i) {
+        CCommandStateProbe item;
+        item.m_nID = popup.GetMenuItemID(i);
+        if (item.m_nID == 0 || item.m_nID == 0xFFFFFFFF) continue;
+        item.m_nIndex = UINT(i);
+        item.m_nIndexMax = UINT(count);
+        item.DoUpdate(pTarget, bAutoMenuEnable && item.m_nID < 0xF000);
+        const BOOL on = item.m_bEnableChanged ? item.m_bEnabled
+                                              : !(popup.GetMenuState(UINT(i), MF_BYPOSITION) & MF_GRAYED);
+        if (on) return 1;
+        any = 0;
+    }
+    return any;
+}
+
+} // namespace
+
 void UpdatePopupMenuCommands(CCmdTarget* pTarget, CMenu* pPopupMenu, BOOL bAutoMenuEnable)
 {
     if (!pTarget || !pPopupMenu) return;
@@ -161,12 +187,14 @@ void UpdatePopupMenuCommands(CCmdTarget* pTarget, CMenu* pPopupMenu, BOOL bAutoM
         state.m_nID = pPopupMenu->GetMenuItemID(int(state.m_nIndex));
         if (state.m_nID == 0) continue;
         if (state.m_nID == 0xFFFFFFFF) {
-            // A pop-up item follows the command of its first item.
+            // Differs from Windows: a pop-up item is enabled while any of its commands is, not by its first
+            // command alone, so that a popup whose first search finds nothing still offers the others.
             state.m_pSubMenu = pPopupMenu->GetSubMenu(int(state.m_nIndex));
             if (!state.m_pSubMenu) continue;
-            state.m_nID = state.m_pSubMenu->GetMenuItemID(0);
-            if (state.m_nID == 0 || state.m_nID == 0xFFFFFFFF) continue;
-            state.DoUpdate(pTarget, FALSE);
+            const int any = AnyCommandEnabled(pTarget, *state.m_pSubMenu, bAutoMenuEnable);
+            if (any >= 0)
+                pPopupMenu->EnableMenuItem(state.m_nIndex,
+                                           MF_BYPOSITION | (any ? MF_ENABLED : MF_DISABLED | MF_GRAYED));
         } else {
             // The window manager's commands (0xF000 and up) need no handler here.
             state.m_pSubMenu = nullptr;

@@ -72,8 +72,11 @@ CPropertySheet* CPropertyPage::GetSheet() const
 CString CPropertyPage::GetTitle() const
 {
     if ((m_psp.dwFlags & PSP_USETITLE) && m_psp.pszTitle) return CString(m_psp.pszTitle);
+    // The template's caption is the tab's text: it speaks the user's terms like every other loaded text.
     CDialogTemplate dlgTemplate;
-    return LoadTemplate(dlgTemplate) ? dlgTemplate.m_strCaption : CString();
+    if (!LoadTemplate(dlgTemplate)) return CString();
+    const LoadedTextSubstituter substitute = GetLoadedTextSubstituter();
+    return substitute ? substitute(dlgTemplate.m_strCaption) : dlgTemplate.m_strCaption;
 }
 
 void CPropertyPage::SetModified(BOOL bChanged)

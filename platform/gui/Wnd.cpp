@@ -4,6 +4,7 @@
 #include "platform/base/Resource.h"
 #include "platform/base/CmdUI.h"
 #include "platform/gui/Capture.h"
+#include "platform/gui/CommandStateProbe.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/MenuOwnerDraw.h"
@@ -76,21 +77,6 @@ LRESULT CallWindowProc(CWnd* wnd, UINT message, WPARAM wParam, LPARAM lParam)
     g_currentMessage = saved;
     return result;
 }
-
-// An update of a command's state that only records whether it would be enabled.
-class CTestCmdUI : public CCmdUI
-{
-public:
-    BOOL m_bEnabled = TRUE;
-    void Enable(BOOL bOn) override
-    {
-        m_bEnabled = bOn;
-        m_bEnableChanged = TRUE;
-    }
-    void SetCheck(int) override {}
-    void SetRadio(BOOL) override {}
-    void SetText(LPCTSTR) override {}
-};
 
 // The windows directly inside `object` (not inside them), in Qt's child order.
 void CollectWrapped(const QObject* object, std::vector<HWND>& out)
@@ -741,7 +727,7 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
     int nCode = HIWORD(DWORD(wParam));
     if (!hWndCtrl) {
         // A menu or accelerator command: one whose update handler disabled it since is not carried out.
-        CTestCmdUI state;
+        CCommandStateProbe state;
         state.m_nID = nID;
         OnCmdMsg(nID, int(CN_UPDATE_COMMAND_UI), &state, nullptr);
         if (!state.m_bEnabled) return TRUE;

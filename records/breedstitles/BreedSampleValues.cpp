@@ -45,8 +45,8 @@ struct CSampleText
 
 // The sample texts between the slot breeds and the animals, in the table's order.
 constexpr CSampleText kSampleTexts[] = {
-    {"animal", "ravo"},
-    {"Animal", "Ravo"},
+    {"animal", "cavy"},
+    {"Animal", "Cavy"},
     {"child", "pup"},
     {"Child", "Pup"},
     {"children", "pups"},

@@ -60,10 +60,11 @@ CString DescribeRepeatPeriod(int minutes)
     return text;
 }
 
-void CAppointmentRecord::GetEntryColours(CRegister& reg, int r, BOOL /*selected*/, COLORREF& textColour,
+void CAppointmentRecord::GetEntryColours(CRegister& reg, int r, BOOL selected, COLORREF& textColour,
                                          COLORREF& /*backColour*/) const
 {
-    if (r == CRegister::kNoRecord || NotDoneApptEntColour == kNoOwnColour) return;
+    // The selected row keeps the selection's own text colour: blue on the blue bar could not be read.
+    if (selected || r == CRegister::kNoRecord || NotDoneApptEntColour == kNoOwnColour) return;
     CRecord* record = reg.GetRecord(r);
     if (record && record->GetFieldInt(kDone, 0, CFieldType::kCurrentValues) == 0)
         textColour = NotDoneApptEntColour;

@@ -51,7 +51,7 @@ struct CDiaryGrouping
 
 const CDiaryGrouping kDiaryGroupings[] = {
     {"Date", "Date"},
-    {"Ravo", "RavoShortTitledName"},
+    {"~Animal~", "RavoShortTitledName"},
     {"Contact", "ContactFullName"},
 };
 

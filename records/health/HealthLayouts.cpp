@@ -65,22 +65,24 @@ void AddHealthExportLayouts(CRecordSchema& schema, const std::vector<CString>& s
 
 void AddVetLayouts(CRecordSchema& schema)
 {
-    AddHealthReportLayouts(
-        schema,
-        {{"Main Details",
-          {{"RavoShortTitledName", 1.5},
-           {"VetFullName", 1.5},
-           {"VisitDate", 0.75},
-           {"Summary", 2.0},
-           {"Fee", 0.5}}},
-         {"Notes", {{"RavoShortTitledName", 1.5}, {"VisitDate", 0.75}, {"Notes", 6.25}}},
-         {"User Fields",
-          {{"RavoShortTitledName", 1.5},
-           {"VisitDate", 0.75},
-           {"User1", 1.5},
-           {"User2", 1.5},
-           {"User3", 1.5}}}},
-        {{"Ravo", "RavoShortTitledName"}, {"Vet", "VetFullName"}, {"Date", "VisitDate"}, {nullptr, nullptr}});
+    AddHealthReportLayouts(schema,
+                           {{"Main Details",
+                             {{"RavoShortTitledName", 1.5},
+                              {"VetFullName", 1.5},
+                              {"VisitDate", 0.75},
+                              {"Summary", 2.0},
+                              {"Fee", 0.5}}},
+                            {"Notes", {{"RavoShortTitledName", 1.5}, {"VisitDate", 0.75}, {"Notes", 6.25}}},
+                            {"User Fields",
+                             {{"RavoShortTitledName", 1.5},
+                              {"VisitDate", 0.75},
+                              {"User1", 1.5},
+                              {"User2", 1.5},
+                              {"User3", 1.5}}}},
+                           {{"~Animal~", "RavoShortTitledName"},
+                            {"Vet", "VetFullName"},
+                            {"Date", "VisitDate"},
+                            {nullptr, nullptr}});
     AddHealthExportLayouts(schema, {"RavoShortTitledName", "VetFullName", "VisitDate", "Summary", "Fee"},
                            "<RavoName>,<VisitDate>,<Summary>,<Fee>,<VetFullName>");
 }
@@ -99,7 +101,7 @@ void AddVaccinationLayouts(CRecordSchema& schema)
            {"User1", 1.1},
            {"User2", 1.1},
            {"User3", 1.1}}}},
-        {{"Ravo", "RavoShortTitledName"},
+        {{"~Animal~", "RavoShortTitledName"},
          {"Vet", "VetFullName"},
          {"Date", "Date"},
          {"Summary", "Summary"},

@@ -72,7 +72,7 @@ const CShowColumnSet kColumnSets[] = {
 };
 
 const CShowGrouping kGroupings[] = {
-    {"Ravo", "RavoShortTitledName"},
+    {"~Animal~", "RavoShortTitledName"},
     {"Judge", "JudgeFullName"},
     {"Entry Fee", "EntryFee"},
     {"Show", "ShowName"},

@@ -68,7 +68,7 @@ constexpr LPCTSTR kDocumentCategoryNames[kFirstBlockCategory] = {
     "Label Sheet Types",
     "Printer/Paper Configurations",
     "Text Styles",
-    "~AnimalTitle~ ~HighlightStyles~",
+    "~AnimalTitle~ ~HighlightStyle~s",
     "Expense Types",
     "Income Types",
     "Vaccination Types",

@@ -184,12 +184,18 @@ void FillRecordScopeChoices(CRecordIterator& iterator)
     const CString singular = pSchema ? SubstitutedTerms(pSchema->m_strSingularName) : CString();
     const CString plural = pSchema ? SubstitutedTerms(pSchema->m_strPluralName) : CString();
     // The choices go into a combo box, which shows an "&" as it is: only labels and buttons double it.
-    const CString indexName = pIndex->GetName();
+    // The user knows an index by its description, which the View box shows ("Inbreeding table"); its
+    // name is a key of the program's own ("bynameplusinbreeding"), empty for the list's own index.
+    const CString indexName =
+        pIndex->GetDescription().IsEmpty() ? pIndex->GetName() : pIndex->GetDescription();
 
     CString text;
-    text.Format(LoadedString(IDS_SCOPE_SELECTED_RECORD), LPCTSTR(singular));
-    text += " (" + pRegister->GetRecordName(iterator.m_nRecord) + ")";
-    AddScopeChoice(iterator, text, CRecordIterator::kSelectedRecord);
+    // An empty list has no selected record to offer.
+    if (iterator.m_nRecord != CRecordIterator::kNoRecord) {
+        text.Format(LoadedString(IDS_SCOPE_SELECTED_RECORD), LPCTSTR(singular));
+        text += " (" + pRegister->GetRecordName(iterator.m_nRecord) + ")";
+        AddScopeChoice(iterator, text, CRecordIterator::kSelectedRecord);
+    }
     if (pIndex->GetTaggedCount() > 0) {
         text.Format(LoadedString(IDS_SCOPE_TAGGED_LISTED), LPCTSTR(plural), LPCTSTR(indexName),
                     pIndex->GetTaggedCount());

@@ -112,7 +112,7 @@ protected:
 TEST_F(Terminology, StartUpWithoutUserValuesSpeaksTheCavyBreedersWords)
 {
     EXPECT_EQ("Cavies", Term("~Animals~"));
-    EXPECT_EQ("ravo", Term("~animal~"));
+    EXPECT_EQ("cavy", Term("~animal~"));
     EXPECT_EQ("Sire", Term("~Father~"));
     EXPECT_EQ("Boars", Term("~MaleAnimals~"));
     EXPECT_EQ("Full Breed Desc.", Term("~FullBreed~"));
@@ -120,7 +120,7 @@ TEST_F(Terminology, StartUpWithoutUserValuesSpeaksTheCavyBreedersWords)
     EXPECT_EQ("Gestation Period Description", Term("~GestationPeriodDescription~"));
     EXPECT_EQ("/opt/pellidor", Term("~InstDir~"));
     EXPECT_EQ("Pellidor|Pellidor Cavy|Pellidor Cavy 1", Term("~AppName~|~FullAppName~|~AppDir~"));
-    EXPECT_EQ("Ravo ravo RAVO Cavies", Term("~Config~ ~config~ ~CONFIG~ ~FixedAnimals~"));
+    EXPECT_EQ("Ravo ravo RAVO Cavy Cavies", Term("~Config~ ~config~ ~CONFIG~ ~FixedAnimal~ ~FixedAnimals~"));
 
     CStringArray names;
     SplitStringAt(Term("~Gen2Names~").c_str(), names, ',');
@@ -132,11 +132,49 @@ TEST_F(Terminology, StartUpWithoutUserValuesSpeaksTheCavyBreedersWords)
     EXPECT_EQ(lists.m_names.GetSize(), lists.m_values.GetSize());
     EXPECT_EQ(lists.m_names.GetSize(), lists.m_caseForms.GetSize());
     // Labels and help texts are substituted; an absent label shows the value.
-    EXPECT_EQ("Male ravo", lists.m_labels[IndexOf("MaleAnimal")]);
+    EXPECT_EQ("Male cavy", lists.m_labels[IndexOf("MaleAnimal")]);
     EXPECT_EQ("Cavies", lists.m_labels[IndexOf("Animals")]);
     EXPECT_EQ("As in Best of Breed", lists.m_helpTexts[IndexOf("BOB")]);
     // A term of the list that nothing registers (the spelling pairs come from start-up) keeps its name.
     EXPECT_EQ("Colour", lists.m_values[IndexOf("Colour")]);
+}
+
+// Whether a plural reads as the plural of its singular: an "s", "es" or "(s)" added, "y" made "ies", an
+// apostrophe before the "s" of a letter, or the same word.
+bool PluralAgrees(const std::string& singular, const std::string& plural)
+{
+    const auto ends = [](const std::string& text, const std::string& tail) {
+        return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (plural == singular) return true;
+    for (const char* tail : {"s", "es", "(s)", "'s"})
+        if (plural == singular + tail) return true;
+    return (ends(singular, "y") || ends(singular, "Y")) && ends(plural, "ies") &&
+           plural.substr(0, plural.size() - 3) == singular.substr(0, singular.size() - 1);
+}
+
+TEST_F(Terminology, EveryTermsSingularAgreesWithItsPlural)
+{
+    // "~Animal~ Details" beside "9 ~animals~": a singular that is another word than its plural shows as
+    // two names for one animal.
+    const CNamedStringMap& terms = GetTermTable();
+    int pairs = 0;
+    for (POSITION pos = terms.GetStartPosition(); pos;) {
+        CString name, value;
+        terms.GetNextAssoc(pos, name, value);
+        const std::string singular = Term("~" + name + "~");
+        const CString stem = name.Left(name.GetLength() - 1);
+        for (const CString& pluralName : {name + "s", name + "es", stem + "ies", name + "ren"}) {
+            CString plural;
+            if (pluralName == name || !terms.Lookup(pluralName, plural)) continue;
+            ++pairs;
+            EXPECT_TRUE(PluralAgrees(singular, Term("~" + pluralName + "~")))
+                << name << " \"" << singular << "\" against " << pluralName << " \""
+                << Term("~" + pluralName + "~") << "\"";
+        }
+    }
+    EXPECT_GT(pairs, 50) << "the pairs are found";
+    EXPECT_EQ("Cavy cavy Cavies cavies", Term("~Animal~ ~animal~ ~Animals~ ~animals~"));
 }
 
 TEST_F(Terminology, TheSpeciesNamesFollowTheCountry)
@@ -170,9 +208,9 @@ TEST_F(Terminology, TheUsersValuesReplaceTheDefaultsButNotTheSnapshot)
     StartUp();
     EXPECT_EQ("Hamster hamster", Term("~Animal~ ~animal~"));
     EXPECT_EQ("Nesting Period Description", Term("~GestationPeriodDescription~"));
-    EXPECT_EQ("Ravo", GetDefaultTermSnapshot()["Animal"]);
+    EXPECT_EQ("Cavy", GetDefaultTermSnapshot()["Animal"]);
     // Texts registered from the defaults keep the words they were built with.
-    EXPECT_EQ("Male ravo", GetTerminologyLists().m_labels[IndexOf("MaleAnimal")]);
+    EXPECT_EQ("Male cavy", GetTerminologyLists().m_labels[IndexOf("MaleAnimal")]);
 }
 
 TEST_F(Terminology, SavingWritesChangedTermsAndDeletesDefaultOnes)
@@ -184,7 +222,7 @@ TEST_F(Terminology, SavingWritesChangedTermsAndDeletesDefaultOnes)
     EXPECT_EQ("Jan%s,Feb%n", Stored("Months"));
     EXPECT_EQ("absent", Stored("Father"));
 
-    SetValue("Animal", "Ravo");
+    SetValue("Animal", "Cavy");
     SaveTerminologyToRegistry();
     EXPECT_EQ("absent", Stored("Animal"));
     EXPECT_EQ("Jan%s,Feb%n", Stored("Months"));
@@ -224,11 +262,11 @@ TEST_F(Terminology, DecliningADatabasesTermsChangesNothing)
     OfferDatabaseTerminology(terms);
     ASSERT_EQ(1u, g_terminologyQuestions.size());
     EXPECT_EQ(
-        "This database contains updated terminology - e.g. the term 'Ravo' is redefined as 'Hamster'.\n\n"
+        "This database contains updated terminology - e.g. the term 'Cavy' is redefined as 'Hamster'.\n\n"
         "Do you want to accept these terminology changes ?",
         g_terminologyQuestions[0]);
-    EXPECT_EQ("Ravo", GetTerminologyLists().m_values[IndexOf("Animal")]);
-    EXPECT_EQ("Ravo", Term("~Animal~"));
+    EXPECT_EQ("Cavy", GetTerminologyLists().m_values[IndexOf("Animal")]);
+    EXPECT_EQ("Cavy", Term("~Animal~"));
     EXPECT_EQ("absent", Stored("Animal"));
     EXPECT_TRUE(g_notices.empty());
 }
@@ -260,7 +298,7 @@ TEST_F(Terminology, WithoutAUserInterfaceADatabasesTermsAreDeclined)
     CNamedStringMap terms;
     terms["Animal"] = "Hamster";
     OfferDatabaseTerminology(terms);
-    EXPECT_EQ("Ravo", Term("~Animal~"));
+    EXPECT_EQ("Cavy", Term("~Animal~"));
 }
 
 } // namespace

@@ -125,7 +125,7 @@ const struct
     {55, "Neutered/Spayed"},
     {56, "Neutering/Spaying"},
     {57, "vdb"},
-    {58, "Ravo"},
+    {58, "Cavy"},
     {59, "Cavies"},
     {60, "A cavy"},
     {61, "Pup"},

@@ -65,11 +65,11 @@ public:
 };
 
 // The export of the view's records through an export layout, with the scope chosen by what is tagged
-// and listed.
-class CExportTextCommand : public CSelectedRecordCommand
+// and listed. Offered wherever a list is shown: an empty one still writes its heading line.
+class CExportTextCommand : public CActiveIndexCommand
 {
 public:
-    using CSelectedRecordCommand::CSelectedRecordCommand;
+    using CActiveIndexCommand::CActiveIndexCommand;
     void Execute() override
     {
         ShowExportTextDialog(View().GetActiveIndex(), View().GetCurrentRecordNumber(),

@@ -178,10 +178,10 @@ BOOL SaveDocFormAsPng(const CDocForm& form, const CString& path, int dpi, const 
     return TRUE;
 }
 
-BOOL SaveDocFormAsPdf(const CDocForm& form, const CString& path)
+BOOL SaveDocFormAsPdf(const CDocForm& form, const CString& path, const CString& title)
 {
     CReferencePrinterDC dc(EReferencePaper::A4, path);
-    if (dc.StartDoc(LPCTSTR(path)) <= 0) return FALSE;
+    if (dc.StartDoc(LPCTSTR(title)) <= 0) return FALSE;
     const CSize layoutPage = ReferencePage();
     const CRect sheet(CPoint(0, 0), layoutPage);
     for (int page = 0; page < PageCount(form); ++page) {

@@ -46,5 +46,6 @@ int PictureSizeChoiceDpi(int choice, const CPagePictureFrame& frame);
 BOOL SaveDocFormAsPng(const CDocForm& form, const CString& path, int dpi,
                       const CPagePictureFrame& frame = {});
 // The pages of a form laid out on the reference A4 printer written into one PDF file at its 600 dots
-// per inch. FALSE when the file cannot be made.
-BOOL SaveDocFormAsPdf(const CDocForm& form, const CString& path);
+// per inch, titled `title` (the form's name: a PDF sent on must not show the breeder's folders). FALSE
+// when the file cannot be made.
+BOOL SaveDocFormAsPdf(const CDocForm& form, const CString& path, const CString& title);

@@ -92,13 +92,10 @@ void CFormViewBase::OnUpdate(CView* sender, LPARAM hint, CObject* hintObject)
         // The forms may have changed: the menu's list is made again when next shown.
         if (!(hint & 1)) m_formMenuBuilt = FALSE;
         const int kind = GetKind();
-        const CString name = ChooseDisplayedForm(*reg, kind);
-        if (!name.IsEmpty()) {
-            m_displayedFormName = name;
-            ShowForm(name);
-        } else {
-            ShowForm("");
-        }
+        // A database without a form of this kind shows none: the name of another database's form
+        // must not stay over the empty page.
+        m_displayedFormName = ChooseDisplayedForm(*reg, kind);
+        ShowForm(m_displayedFormName);
         RefreshFrame();
     }
     CStatusFormView::OnUpdate(sender, hint, hintObject);

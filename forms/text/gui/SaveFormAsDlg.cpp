@@ -129,7 +129,7 @@ BOOL CSaveFormAsDlg::Print()
         CReferencePrinterDC printer(EReferencePaper::A4);
         const auto form = LayOutDocForm(*m_pRegister, record, m_strFormText, printer);
         if (!form) return FALSE;
-        written = kind == EOutputKind::Pdf ? SaveDocFormAsPdf(*form, m_strOutputFile)
+        written = kind == EOutputKind::Pdf ? SaveDocFormAsPdf(*form, m_strOutputFile, m_strFormName)
                                            : SaveDocFormAsPng(*form, m_strOutputFile, dpi, frame);
     }
     if (!written) ShowWarningMsg(nullptr, 0, "The file '%s' could not be written.", LPCTSTR(m_strOutputFile));

@@ -12,8 +12,10 @@ CDatabasePropertiesDlg::CDatabasePropertiesDlg(const CRegistersDocument& documen
 
 BOOL CDatabasePropertiesDlg::OnInitDialog()
 {
-    const BOOL result = CMyDialog::OnInitDialog();
+    CMyDialog::OnInitDialog();
     SetDlgItemText(IDC_DB_PROPERTIES_NAME, GetDatabasePropertiesName(m_document));
     SetDlgItemText(IDC_DB_PROPERTIES_DETAILS, FormatDatabaseDetails(m_document));
-    return result;
+    // The details open at their first line: focused, the text would be selected and shown from its end.
+    if (CWnd* ok = GetDlgItem(IDOK)) GotoDlgCtrl(ok);
+    return FALSE;
 }

@@ -17,6 +17,7 @@
 #include "resources/find_dialogs.h"
 #include "resources/main_window.h"
 #include "resources/record_list.h"
+#include "resources/record_view_output.h"
 #include "resources/records.h"
 #include "resources/text_field_dialogs.h"
 #include "store/records/Record.h"
@@ -165,6 +166,8 @@ TEST_F(EndToEndTest, AHerdEnteredThroughTheWindowIsSavedAndComesBackWhole)
     EXPECT_EQ(Caption(), CString("Pellidor Cavy - untitled"));
     EXPECT_NE(ShownList().GetActiveIndex(), nullptr);
     EXPECT_TRUE(Enabled(ID_RECORD_ADD));
+    // An empty list still exports its heading line.
+    EXPECT_TRUE(Enabled(ID_EXPORT_TEXT_FILE));
 
     const int hill = AddContact("Hill", "Hill Top");
     ASSERT_GE(hill, 0);
@@ -258,6 +261,7 @@ TEST_F(EndToEndTest, AGeneratedHerdOpensAndListsItsAnimalsContactsAndMatings)
         PumpPending();
         EXPECT_EQ(Register(list.type).GetRecordCount(), list.count) << list.command;
         ASSERT_NE(ShownList().GetActiveIndex(), nullptr) << list.command;
+        EXPECT_TRUE(Enabled(ID_EXPORT_TEXT_FILE)) << list.command;
         EXPECT_EQ(ShownList().GetActiveIndex()->GetCount(), list.count) << list.command;
     }
 }

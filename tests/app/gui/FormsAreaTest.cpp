@@ -72,18 +72,23 @@ protected:
     }
     CFormsArea& Area() { return *DYNAMIC_DOWNCAST(CFormsArea, Frame().m_wndSplitter.GetPane(0, 1)); }
     CFormsView& ShownForms() { return *DYNAMIC_DOWNCAST(CFormsView, Area().GetCurrentPageWnd()); }
+    // The program started on a generated herd of `animals` saved as `name` in the case's folder.
+    void StartOnHerd(LPCTSTR name, int animals, int seed)
+    {
+        const CString path = m_files.Path(name);
+        {
+            CHerdDatabase herd;
+            GenerateHerd(herd, CHerdOptions{animals, std::uint32_t(seed)});
+            herd.Save(path);
+        }
+        ASSERT_TRUE(m_app.InitInstance());
+        ASSERT_TRUE(m_app.OpenDatabase(path));
+    }
 };
 
 TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
 {
-    const CString path = m_files.Path("Generated.vdb");
-    {
-        CHerdDatabase herd;
-        GenerateHerd(herd, CHerdOptions{100, 3});
-        herd.Save(path);
-    }
-    ASSERT_TRUE(m_app.InitInstance());
-    ASSERT_TRUE(m_app.OpenDatabase(path));
+    ASSERT_NO_FATAL_FAILURE(StartOnHerd("Generated.vdb", 100, 3));
     ASSERT_NE(Frame().m_wndSplitter.GetPane(0, 1), nullptr);
     CDatabaseDocument& doc = *m_app.GetDocument();
     // The forms' text styles: the database holds the program's default ones.
@@ -282,6 +287,27 @@ TEST_F(FormsAreaTest, TheFormsPageLastShownComesBackWithTheDatabase)
     Frame().SendMessage(WM_COMMAND, ID_GOTO_ANIMALS);
     PumpPending();
     EXPECT_EQ(ShownForms().m_nCurrent, CFormsView::kDocumentPage);
+}
+
+TEST_F(FormsAreaTest, ANewDatabaseShowsItsOwnFormsNotThePreviousOnesName)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnHerd("Carded.vdb", 100, 5));
+    CDatabaseDocument& doc = *m_app.GetDocument();
+    doc.GetRegister(kAnimalRecords)->GetFormListType(kFormKindDocument).SetItem("Card", CardFormText(), 1);
+    doc.UpdateAllViews(nullptr);
+    Frame().SendMessage(WM_COMMAND, ID_GOTO_ANIMALS);
+    PumpPending();
+    CString label;
+    ShownForms().m_wndFormLabel.GetWindowText(label);
+    ASSERT_EQ(label, "Card");
+
+    Frame().SendMessage(WM_COMMAND, ID_FILE_NEW);
+    PumpPending();
+    auto* document = DYNAMIC_DOWNCAST(CDocFormView, ShownForms().GetPageWnd(CFormsView::kDocumentPage));
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->m_displayedFormName.Find("Card"), -1);
+    ShownForms().m_wndFormLabel.GetWindowText(label);
+    EXPECT_EQ(label.Find("Card"), -1) << "the label names no form of the database closed";
 }
 
 } // namespace

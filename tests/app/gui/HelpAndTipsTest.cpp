@@ -159,8 +159,10 @@ TEST(TipDialog, NextAndPreviousStepTheCounterAndTellMeMoreFollowsTheTopic)
     EXPECT_EQ(dialog.m_strCounter, "2/100") << "a dialog starts one on from the stored tip";
 
     CString counters[3];
+    CString previousButton;
     BOOL moreEnabled[2] = {TRUE, FALSE};
     WhenDialogShows([&](CDialog* open) {
+        previousButton = ControlText(open, IDC_TIP_PREVIOUS);
         counters[0] = ControlText(open, IDC_TIP_COUNTER);
         ClickButton(open, IDC_TIP_PREVIOUS);
         counters[1] = ControlText(open, IDC_TIP_COUNTER);
@@ -174,6 +176,7 @@ TEST(TipDialog, NextAndPreviousStepTheCounterAndTellMeMoreFollowsTheTopic)
         ClickButton(open, IDOK);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(previousButton, "&Previous Tip");
     EXPECT_EQ(counters[0], "2/100");
     EXPECT_EQ(counters[1], "1/100");
     EXPECT_EQ(counters[2], "100/100");

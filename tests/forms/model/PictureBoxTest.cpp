@@ -114,14 +114,14 @@ TEST_F(PictureMarkup, CentreAreaHoldsTheLabelAndThePictureMarkup)
     spec.BuildAreaTexts(areas, "Father");
     EXPECT_EQ(areas.m_texts[0],
               "{fPicture Label}Sire: <FatherShortTitledName>\r\n"
-              "[e*** Picture Not Given For This Ravo ***,{p%},[u[m<FatherPictureFileName2>]]]");
+              "[e*** Picture Not Given For This Cavy ***,{p%},[u[m<FatherPictureFileName2>]]]");
     for (int area = 1; area < kTextAreaCount; ++area)
         EXPECT_EQ(areas.m_texts[area], "") << area;
 
     spec.m_label.Empty();
     spec.m_pictureNumber = 1;
     spec.BuildAreaTexts(areas, nullptr);
-    EXPECT_EQ(areas.m_texts[0], "[e*** Picture Not Given For This Ravo ***,{p%},[u[m<PictureFileName1>]]]");
+    EXPECT_EQ(areas.m_texts[0], "[e*** Picture Not Given For This Cavy ***,{p%},[u[m<PictureFileName1>]]]");
 
     CPictureBox box;
     box.PrepareForRecord(nullptr, 1);

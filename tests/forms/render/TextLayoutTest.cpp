@@ -117,6 +117,24 @@ TEST(TextLayout, AnIndentMovesTheLinesBegunAfterIt)
     EXPECT_EQ(layout.m_lines[3].m_firstRunOffset, 0);
 }
 
+TEST(TextLayout, AValueAfterATabWrapsUnderItselfNotUnderTheLabel)
+{
+    // A Record Details line: the label, a tab to the value column at 70, a value of three lines.
+    const CTextLayout layout = Layout("{T10}Traits:{t}aaaa bbbb cccc dddd eeee\nNext:{t}ffff", 150);
+    ASSERT_EQ(layout.m_lines.size(), 4u);
+    EXPECT_EQ(LineText(layout.m_lines[0]), "Traits:!aaaa bbbb");
+    EXPECT_EQ(layout.m_lines[1].m_firstRunOffset, 70) << "the value column's left edge";
+    EXPECT_EQ(LineText(layout.m_lines[1]), "cccc dddd");
+    EXPECT_EQ(layout.m_lines[2].m_firstRunOffset, 70) << "every continuation line";
+    EXPECT_EQ(LineText(layout.m_lines[2]), "eeee");
+    EXPECT_EQ(layout.m_lines[3].m_firstRunOffset, 0) << "the next line starts at the left again";
+
+    // A tab past most of the width would leave a word a line: the value wraps to the left edge.
+    const CTextLayout narrow = Layout("{T15}Traits:{t}aaaa bbbb cccc", 150);
+    ASSERT_EQ(narrow.m_lines.size(), 2u);
+    EXPECT_EQ(narrow.m_lines[1].m_firstRunOffset, 0);
+}
+
 TEST(TextLayout, ParagraphsTakeTheirSpacingAndEmptyOnesTheFontHeight)
 {
     const CTextLayout layout = Layout("a{v6}b\n\nc\n", 100);

@@ -151,6 +151,25 @@ TEST_F(CmdUITest, CommandsWithoutHandlersAreGreyedOnlyWhenAsked)
     EXPECT_EQ(m_menu.GetMenuState(3, MF_BYPOSITION) & MF_GRAYED, MF_GRAYED);
 }
 
+TEST_F(CmdUITest, APopupItemIsEnabledWhileAnyOfItsCommandsIs)
+{
+    CSubstituterScope scope(nullptr);
+    // A popup whose first command is grey; its second is not.
+    const auto popupState = [&](std::initializer_list<UINT> commands, BOOL autoEnable) {
+        CMenu outer;
+        CMenu inner;
+        EXPECT_TRUE(outer.CreatePopupMenu() && inner.CreatePopupMenu());
+        for (UINT id : commands)
+            inner.AppendMenu(MF_STRING, id, "Item");
+        outer.AppendMenu(MF_POPUP, reinterpret_cast<UINT_PTR>(inner.Detach()), "Searches");
+        UpdatePopupMenuCommands(&m_target, &outer, autoEnable);
+        return outer.GetMenuState(0, MF_BYPOSITION) & MF_GRAYED;
+    };
+    EXPECT_EQ(popupState({ID_DISABLED, ID_SHOW}, TRUE), 0u) << "the second command is offered";
+    EXPECT_EQ(popupState({ID_DISABLED, ID_NO_HANDLER}, TRUE), UINT(MF_GRAYED)) << "nothing to offer";
+    EXPECT_EQ(popupState({ID_DISABLED, ID_NO_HANDLER}, FALSE), 0u) << "an item without a handler stays on";
+}
+
 TEST_F(CmdUITest, OwnerDrawnItemsKeepTheirDataAndTakeRadioMarks)
 {
     CSubstituterScope scope(SubstituteAnimal);

@@ -77,14 +77,15 @@ TEST_F(CAppointmentRecordTest, RecordsNotDoneTakeTheirColourUnlessItIsSwitchedOf
     const COLORREF saved = NotDoneApptEntColour;
     const int open = Add(CPartialDate(2026, 4, 1), 600);
     const int done = Add(CPartialDate(2026, 4, 1), 600, [](CRecord& r) { r.SetFieldFlag(kDone, TRUE); });
-    auto colour = [this](int r) {
+    auto colour = [this](int r, BOOL selected = FALSE) {
         COLORREF text = 0x123456, back = 0x654321;
-        appointments.GetPrototype()->GetEntryColours(appointments, r, FALSE, text, back);
+        appointments.GetPrototype()->GetEntryColours(appointments, r, selected, text, back);
         EXPECT_EQ(back, COLORREF(0x654321));
         return text;
     };
     NotDoneApptEntColour = 0x00FF0000;
     EXPECT_EQ(colour(open), COLORREF(0x00FF0000));
+    EXPECT_EQ(colour(open, TRUE), COLORREF(0x123456)) << "the selection bar keeps its own text colour";
     EXPECT_EQ(colour(done), COLORREF(0x123456));
     EXPECT_EQ(colour(CRegister::kNoRecord), COLORREF(0x123456));
     NotDoneApptEntColour = 0xFF000000;

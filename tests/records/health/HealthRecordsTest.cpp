@@ -133,8 +133,9 @@ TEST(HealthLayouts, EveryColumnSetIsGroupedEachWayThenPlain)
         const CRecordSchema& schema;
         std::vector<const char*> groupings;
     } cases[] = {
-        {VetSchema(), {"ravo", "vet", "date"}},
-        {VaccinationSchema(), {"ravo", "vet", "date", "summary"}},
+        // The animal's grouping is the animal term, which reads bare without a term table.
+        {VetSchema(), {"animal", "vet", "date"}},
+        {VaccinationSchema(), {"animal", "vet", "date", "summary"}},
     };
     for (const auto& c : cases) {
         const CStringArray& names = c.schema.m_reportLayouts.m_secondNames;

@@ -135,8 +135,8 @@ TEST(ShowRecord, ReportLayoutsAreGroupedEachWayThenPlainAndExportLayoutsFollow)
         int index;
         LPCTSTR name;
     } cases[] = {
-        {0, "Main Details, grouped by ravo"},
-        {1, "Results, grouped by ravo"},
+        {0, "Main Details, grouped by animal"}, // the animal term, bare without a term table
+        {1, "Results, grouped by animal"},
         {4, "Main Details, grouped by judge"},
         {8, "Main Details, grouped by entry fee"},
         {15, "User Fields, grouped by show"},

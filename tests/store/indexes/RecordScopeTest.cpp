@@ -136,7 +136,7 @@ TEST_F(RecordScopeTest, GivenSetsAndListsAndUnknownKinds)
 TEST_F(RecordScopeTest, ChoicesOfferTaggedScopesOnlyWhenTagged)
 {
     Fill(3);
-    index->m_strName = "Sows & boars";
+    index->m_strDescription = "Sows & boars";
     CRecordIterator iterator(index, 1, CRecordIterator::kAutomatic);
     FillRecordScopeChoices(iterator);
     ASSERT_EQ(iterator.m_choiceTexts.GetSize(), 3);
@@ -154,6 +154,19 @@ TEST_F(RecordScopeTest, ChoicesOfferTaggedScopesOnlyWhenTagged)
               CString("Tagged cavies currently listed (in the index 'Sows & boars') (1)"));
     EXPECT_EQ(CString(tagged.m_choiceTexts[3]), CString("Tagged cavies in the current database (1)"));
     EXPECT_EQ(tagged.m_choiceKinds, (std::vector<int>{2, 3, 4, 5, 6}));
+
+    // An index is named as the View box shows it, by its description; without one, by its name.
+    index->m_strName = "bynameplusinbreeding";
+    index->m_strDescription.Empty();
+    CRecordIterator undescribed(index, 1, CRecordIterator::kAutomatic);
+    FillRecordScopeChoices(undescribed);
+    EXPECT_EQ(CString(undescribed.m_choiceTexts[2]),
+              CString("All cavies currently listed (in the index 'bynameplusinbreeding' - 3)"));
+
+    // Without a selected record (an empty list) there is no selected record to offer.
+    CRecordIterator none(index, CRecordIterator::kNoRecord, CRecordIterator::kAutomatic);
+    FillRecordScopeChoices(none);
+    EXPECT_EQ(none.m_choiceKinds, (std::vector<int>{3, 4, 5, 6}));
 }
 
 } // namespace

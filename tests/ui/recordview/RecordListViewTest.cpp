@@ -302,7 +302,7 @@ TEST_F(RecordListView, LayoutCommandsNeedWhatTheyActOnAndTheMissingOutputStaysGr
     } cases[] = {
         {ID_CONFIGURE_REPORT_LAYOUTS, TRUE, FALSE},  {ID_CONFIGURE_EXPORT_LAYOUTS, TRUE, TRUE},
         {ID_CONFIGURE_IMPORT_LAYOUTS, FALSE, FALSE}, {ID_CONFIGURE_FIELD_NAMES, FALSE, FALSE},
-        {ID_EXPORT_TEXT_FILE, TRUE, FALSE},          {ID_TOOLS_PRINT_REPORT, TRUE, FALSE},
+        {ID_EXPORT_TEXT_FILE, TRUE, TRUE},           {ID_TOOLS_PRINT_REPORT, TRUE, FALSE},
     };
     view->m_list.SetCurrentRecord(3);
     view->SyncCurrentRecord();

@@ -529,9 +529,9 @@ BOOL CListWnd::AskLeaveRow(BOOL bShowReason)
 int CListWnd::SelectAtPoint(int x, int y)
 {
     if (IsWindowEnabled() && GetFocus() != this) SetFocus();
-    if (m_nRowHeight < 1 || y < m_nRowsTop || y >= m_nRowsBottom) return -1;
+    if (RowAtHeight(y) < 0) return -1;
     if (!AskLeaveRow(TRUE)) return -1;
-    const int row = (y - m_nRowsTop) / m_nRowHeight + m_nTopRow;
+    const int row = RowAtHeight(y);
     if (!IsValidRow(row) || !IsRowSelectable(row)) return -1;
     OnClickRow(x, y, row);
     if (row != m_nCurRow) {
@@ -541,6 +541,12 @@ int CListWnd::SelectAtPoint(int x, int y)
     }
     OnSelChanged();
     return m_nCurRow;
+}
+
+int CListWnd::RowAtHeight(int y) const
+{
+    if (m_nRowHeight < 1 || y < m_nRowsTop || y >= m_nRowsBottom) return -1;
+    return (y - m_nRowsTop) / m_nRowHeight + m_nTopRow;
 }
 
 void CListWnd::OnLButtonDown(UINT, CPoint point)

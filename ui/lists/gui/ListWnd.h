@@ -89,6 +89,8 @@ protected:
     void GetRowColours(COLORREF& text, COLORREF& back, BOOL bCurrent, int nRow);
     // The row clicked at the point, made current; -1 when none.
     int SelectAtPoint(int x, int y);
+    // The row whose band holds client height y, whether listed or not; -1 outside the rows' area.
+    int RowAtHeight(int y) const;
     void MoveUp();
     void MoveDown();
     BOOL IsValidRow(int nRow) const { return nRow >= 0 && nRow <= m_nLastRow; }

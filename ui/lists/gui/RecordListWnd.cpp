@@ -1,8 +1,10 @@
 #include "ui/lists/gui/RecordListWnd.h"
 
 #include "persist/TextCompare.h"
+#include "platform/gui/CursorPos.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/Keys.h"
+#include "platform/gui/PaintDC.h"
 #include "resources/controls.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/registers/Register.h"
@@ -30,6 +32,8 @@ constexpr int kTitlePrefixFields[] = {82, 83};
 constexpr int kTitleHighlightField = 84;
 constexpr const char* kFieldSeparator = ", ";
 constexpr const char* kTitleSeparator = " ";
+// The one tool of the row tip: the whole client area.
+constexpr UINT_PTR kRowTipTool = 1;
 
 COLORREF NoTitleHighlight(const CString&)
 {
@@ -129,7 +133,40 @@ void CRecordListWnd::Relayout()
     CRect client;
     GetClientRect(&client);
     SetExtent(client.Width(), GetListFontMetrics().tmHeight);
+    if (!m_rowTip.m_hWnd && m_rowTip.Create(this))
+        m_rowTip.AddTool(this, LPSTR_TEXTCALLBACK, &client, kRowTipTool);
+    if (m_rowTip.m_hWnd) m_rowTip.SetToolRect(this, kRowTipTool, &client);
     Refresh();
+}
+
+CString CRecordListWnd::GetCutRowText(int nRow)
+{
+    CRect row;
+    if (!m_pIndex || !m_pIndex->GetRegister() || nRow < 0 || nRow >= m_pIndex->GetCount() ||
+        !GetRowRect(row, nRow))
+        return CString();
+    CString line;
+    int markStart, markLength;
+    COLORREF titleColour;
+    BuildRowLine(nRow, FALSE, line, markStart, markLength, titleColour);
+    CClientDC dc(this);
+    CFont* oldFont = dc.SelectObject(GetListFont());
+    const int width = dc.GetTextExtent(line).cx;
+    dc.SelectObject(oldFont);
+    return width > row.Width() - kCellTextIndent ? line : CString();
+}
+
+BOOL CRecordListWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    auto* notify = reinterpret_cast<NMHDR*>(lParam);
+    if (!notify || notify->code != TTN_NEEDTEXTA || notify->idFrom != kRowTipTool)
+        return CListWnd::OnNotify(wParam, lParam, pResult);
+    CPoint point;
+    GetCursorPos(&point);
+    ScreenToClient(&point);
+    *pResult = 0;
+    m_rowTipText.Supply(GetCutRowText(RowAtHeight(point.y)), notify);
+    return TRUE;
 }
 
 void CRecordListWnd::Refresh()
@@ -317,7 +354,9 @@ void CRecordListWnd::DrawRow(CDC* pDC, int left, int top, int right, int bottom,
     for (const CRowCell& cell : cells) {
         if (markLength > 0 && cell.start < markStart + markLength && markStart < cell.start + cell.length)
             continue;
-        CRect box(textLeft + pDC->GetTextExtent(line.Left(cell.start)).cx, top,
+        // The cell pads its text as the row does, so its box starts that padding before the text: a box
+        // only as wide as the text would cut the text's end off.
+        CRect box(textLeft - kCellTextIndent + pDC->GetTextExtent(line.Left(cell.start)).cx, top,
                   textLeft + pDC->GetTextExtent(line.Left(cell.start + cell.length)).cx, bottom);
         box.IntersectRect(box, row);
         if (!box.IsRectEmpty()) cell.column->DrawCell(reg, r, this, pDC, box, bCurrent, back, text);

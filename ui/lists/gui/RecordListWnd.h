@@ -3,10 +3,13 @@
 // index's order. A row is one line of the index's sort-key fields and displayed columns joined with
 // ", ". Typing the beginning of a record's first sort-key text makes it current (type-ahead) and the
 // typed prefix is shown inverted in its row. Excluded records are listed but never become current.
-// Rows are read from the register as they are painted: the list keeps no text and no record.
+// Rows are read from the register as they are painted: the list keeps no text and no record. A row cut
+// short by the list's width shows its whole line in a tip while the mouse rests on it.
 
 #include "platform/base/String.h"
+#include "platform/gui/ToolTipCtrl.h"
 #include "store/records/RecordSet.h"
+#include "ui/dialogs/TipTextBuffer.h"
 #include "ui/lists/gui/ListWnd.h"
 
 #include <vector>
@@ -32,8 +35,10 @@ public:
     // it and it is not excluded, else the first listed record that is not excluded. FALSE when no record
     // became current. Does not repaint.
     BOOL SetIndex(CRecordIndex* pIndex, int nRecord, const CRecordSet* pExcluded);
-    // Rows as high as the list font, as wide as the client area; then Refresh.
+    // Rows as high as the list font, as wide as the client area, the row tip over them; then Refresh.
     void Relayout();
+    // The whole line of a row that the list's width cuts short; empty for a row shown whole.
+    CString GetCutRowText(int nRow);
     // The row count from the index, the current record's row made current and visible, all repainted.
     void Refresh();
     // Adds the character to the typed prefix when a selectable record's first sort-key text begins with
@@ -56,6 +61,8 @@ protected:
     BOOL CanLeaveRow(CString& strReason) override;
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    // The row tip asks for its text here.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     // The row's text line, where the type-ahead mark lies in it (length 0: none), the colour a title
     // highlight gives the row (0xFF000000: none) and, when asked, where each displayed column's text lies.
     void BuildRowLine(int nRow, BOOL bCurrent, CString& line, int& markStart, int& markLength,
@@ -68,6 +75,8 @@ private:
     CRecordSet m_excluded;
     int m_nCurRecord = kNoRecord;
     CString m_strTypeAhead;
+    CToolTipCtrl m_rowTip;
+    CTipTextBuffer m_rowTipText;
 };
 
 // The colour the animal-titles highlight styles give a text, 0xFF000000 for none. Until the titles

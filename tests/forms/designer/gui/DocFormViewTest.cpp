@@ -401,7 +401,7 @@ TEST_F(DocFormView, ALookingFormDrawsAlikeAtEveryResolution)
     const auto path = [&](const char* name) { return CString::FromUtf8((dir + "/" + name).toStdString()); };
     ASSERT_TRUE(SaveDocFormAsPng(*laid, path("looking_150.png"), 150));
     ASSERT_TRUE(SaveDocFormAsPng(*laid, path("looking_300.png"), 300));
-    ASSERT_TRUE(SaveDocFormAsPdf(*laid, path("looking_600.pdf")));
+    ASSERT_TRUE(SaveDocFormAsPdf(*laid, path("looking_600.pdf"), "Looking"));
     const QImage low(dir + "/looking_150.png"), high(dir + "/looking_300.png");
     ASSERT_EQ(high.size(), QSize(2481, 3508));
     for (int i = 0; i < laid->GetBoxCount(); ++i) {
@@ -707,16 +707,26 @@ TEST_F(DocFormView, WritesItsPagesAsPngPicturesAndPdfPages)
     const QRegularExpression page("/Type\\s*/Page[^s]");
     for (const auto& [form, name, pages] :
          {std::tuple{card.get(), "card.pdf", 1}, {tall.get(), "tall.pdf", 2}}) {
-        ASSERT_TRUE(SaveDocFormAsPdf(*form, path(name))) << name;
-        const QString pdf = QString::fromLatin1(ReadAll(dir + name));
+        ASSERT_TRUE(SaveDocFormAsPdf(*form, path(name), "Record Card")) << name;
+        const QByteArray bytes = ReadAll(dir + name);
+        const QString pdf = QString::fromLatin1(bytes);
         EXPECT_TRUE(pdf.startsWith("%PDF-")) << name;
+        // The title is the form's name, never the file's path with the breeder's folders.
+        const auto utf16 = [](const QString& text) {
+            QByteArray encoded;
+            for (const QChar c : text)
+                encoded.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+            return encoded;
+        };
+        EXPECT_TRUE(bytes.contains(utf16("Record Card")) || bytes.contains("(Record Card)")) << name;
+        EXPECT_FALSE(bytes.contains(utf16(dir)) || bytes.contains(dir.toUtf8())) << name;
         EXPECT_EQ(pdf.count(page), pages) << name;
         EXPECT_TRUE(pdf.contains(QRegularExpression("/MediaBox \\[0 0 595\\.\\d* 842\\.\\d*\\]"))) << name;
     }
 
     // Nothing can be written in a folder that does not exist.
     EXPECT_FALSE(SaveDocFormAsPng(*card, path("missing/card.png"), 150));
-    EXPECT_FALSE(SaveDocFormAsPdf(*card, path("missing/card.pdf")));
+    EXPECT_FALSE(SaveDocFormAsPdf(*card, path("missing/card.pdf"), "Card"));
 }
 
 } // namespace

@@ -640,6 +640,9 @@ TEST_F(AnimalRecordCommandsTest, PurchaseAndSaleFollowWhetherTheOwnerIsTheUsersO
     SetAnimalTransferRoad(nullptr);
     EXPECT_EQ(transfers, (std::vector<std::pair<int, BOOL>>{{sire, TRUE}, {dam, FALSE}}));
     EXPECT_FALSE(Enabled(Animals(), sire, ID_ANIMAL_RECORD_SALE)) << "no road";
+    // A grey Record Sale or Record Purchase says in its prompt why: the owner and Your Names.
+    for (UINT id : {ID_ANIMAL_RECORD_SALE, ID_ANIMAL_RECORD_PURCHASE})
+        EXPECT_NE(LoadedString(id).Find("Your Names"), -1) << id;
 }
 
 TEST_F(AnimalRecordCommandsTest, AddAssociatedRecordPresetsTheAnimalAndFixesItsLink)

@@ -6,6 +6,7 @@
 #include "ui/controls/gui/CellText.h"
 
 #include "platform/gui/Keys.h"
+#include "platform/gui/PaintDC.h"
 #include "platform/gui/SysColors.h"
 #include "platform/gui/WndClassRegistry.h"
 #include "store/indexes/RecordIndex.h"
@@ -18,6 +19,7 @@
 #include "store/schema/TextField.h"
 #include "tests/support/CellDrawingDialogs.h"
 #include "tests/support/MessageRecorder.h"
+#include "ui/lists/gui/ListFonts.h"
 #include "values/PartialDate.h"
 
 #include <QImage>
@@ -309,6 +311,43 @@ TEST_F(RecordListWnd, DisplayedColumnsDrawTheirOwnCellsOutsideTheTypedMark)
     EXPECT_EQ(cells.Find("Small"), nullptr);
     ASSERT_NE(cells.Find("Texel"), nullptr);
     EXPECT_TRUE(cells.Find("Texel")->selected);
+}
+
+TEST_F(RecordListWnd, AHerdSharingAPrefixShowsEveryNameWholeAndTipsOnlyARowCutShort)
+{
+    // 59 animals whose names differ only after "Hollyhock ": the cells must not lose their last letters.
+    const int first = int(std::size(kCavies));
+    for (int n = 0; n < 59; ++n) {
+        CRecord* record = reg.CreateRecordObject();
+        CString name;
+        name.Format("Hollyhock H%c%c", 'a' + n / 26, 'a' + n % 26);
+        record->SetFieldText(kCavyName, name);
+        record->SetFieldText(kCavyBreed, n % 2 ? "Self Black" : "Satin");
+        reg.m_allocated.Add(first + n);
+        reg.PlaceRecord(CRegister::kAddRecord, first + n, record);
+    }
+    byName->RebuildFrom(nullptr, nullptr);
+    CDrawnListCells cells;
+    Show(byName, first);
+    QImage image(list.GetQWidget()->size(), QImage::Format_RGB32);
+    list.GetQWidget()->render(&image);
+    ASSERT_NE(cells.Find("Hollyhock Haa"), nullptr);
+    CClientDC dc(&list);
+    dc.SelectObject(GetListFont());
+    for (const CDrawnListCells::CDrawn& cell : cells.drawn)
+        EXPECT_GE(cell.cell.Width() - kCellTextIndent, int(dc.GetTextExtent(cell.text).cx))
+            << cell.text << ": the cell holds its whole text";
+    for (int row = 0; row < list.GetRowCount(); ++row) {
+        CRect rect;
+        if (list.GetRowRect(rect, row)) {
+            EXPECT_EQ(list.GetCutRowText(row), "") << "row " << row << " fits";
+        }
+    }
+
+    // A list too narrow for the line keeps its ellipsis, and the tip holds the whole line.
+    list.MoveWindow(CRect(0, 0, 90, 200));
+    list.Relayout();
+    EXPECT_EQ(list.GetCutRowText(list.GetCurSel()), "Hollyhock Haa, Satin");
 }
 
 TEST_F(RecordListWnd, ExcludedRecordsAreSkippedByKeysAndTheWheel)
