@@ -55,6 +55,16 @@ const Bytes kRavo = {0x04, 'r', 'a', 'v', 'o'};
 
 class LookupFile : public LookupFixture
 {
+protected:
+    // Saves a file of one breed; its bytes.
+    std::string SaveOneBreed()
+    {
+        CTestBreedDatabase db;
+        db.Load();
+        AddBreed(db, {{kBreedFull, "Abyssinian"}});
+        EXPECT_TRUE(db.OnSaveDocument(db.GetFilePath()));
+        return ReadBytes(FilePath());
+    }
 };
 
 } // namespace
@@ -173,13 +183,7 @@ TEST_F(LookupFile, StoredListOfAFieldWithoutValueListIsDropped)
 
 TEST_F(LookupFile, FailedWritesKeepTheOldBytesAndLeaveNoStrayFile)
 {
-    {
-        CTestBreedDatabase db;
-        db.Load();
-        AddBreed(db, {{kBreedFull, "Abyssinian"}});
-        ASSERT_TRUE(db.OnSaveDocument(db.GetFilePath()));
-    }
-    const std::string before = ReadBytes(FilePath());
+    const std::string before = SaveOneBreed();
     for (CFileFault fault : {CFileFault::write, CFileFault::flush, CFileFault::rename}) {
         CTestBreedDatabase db;
         db.Load();
@@ -238,13 +242,7 @@ TEST_F(LookupFile, AFileAnotherCopyOfTheProgramHoldsIsReadButNotWritten)
 
 TEST_F(LookupFile, AFileWhoseLockCannotBeHadIsReadButNotWrittenAndTheUserIsToldWhy)
 {
-    {
-        CTestBreedDatabase first;
-        first.Load();
-        AddBreed(first, {{kBreedFull, "Abyssinian"}});
-        ASSERT_TRUE(first.OnSaveDocument(first.GetFilePath()));
-    }
-    const std::string before = ReadBytes(FilePath());
+    const std::string before = SaveOneBreed();
     m_folder.Write("elsewhere", "kept");
     std::filesystem::create_symlink(m_folder / "elsewhere", m_folder / ".vuvizuzivi.dat.lock");
     CTestBreedDatabase db;
