@@ -92,7 +92,6 @@ TEST_F(DatabasePrinterPaperConfigs, LabelSheetsComeWithANewDatabaseAndKeepTheirS
     EXPECT_EQ(sheet.m_nRows, 6);
 }
 
-
 // The user's own configuration, added through the Configure list, survives saving, closing and
 // opening the database: name, property text (printer names and the driver's settings block) and
 // picture, which the list keeps in two maps that must agree when read back.
