@@ -118,8 +118,11 @@ TEST(LoadSaveDriver, ReportsEachFailureOnceWithItsText)
          "given.",
          61729},
         {TRUE, folder, kCannotWrite, 61732},
-        {FALSE, folder, "Error loading Cavies. Unable to read from Cavies, it is opened by someone else.",
-         61731},
+        // A folder is no file to read: the message says what it is.
+        {FALSE, folder,
+         "Error loading Cavies. " + std::string(folder) +
+             " is not a file: it is a folder, a device or a pipe.",
+         61697},
     };
     for (const Case& c : cases) {
         ui.m_messages.clear();

@@ -1,7 +1,7 @@
 // The picture object drawn over the GUI layer: Windows and enhanced metafiles played record by record
 // (their bitmap records made into DIB sections), and bitmaps drawn masked, scaled and clipped.
 
-#include "fuzz/FuzzGui.h"
+#include "fuzz/gui/FuzzGui.h"
 #include "fuzz/FuzzPicture.h"
 #include "pictures/PictureObject.h"
 #include "tests/pictures/MetafileFixtures.h"
