@@ -2,7 +2,7 @@
 // What the picture readers' fuzz targets share: decoded bitmap bytes kept in memory, "drawn" by sampling
 // every pixel of a small image through the bitmap's own layout (these targets link no Qt; the same rows,
 // strides and tables are read as the layer's drawing reads them, which the GUI half's targets of
-// FuzzGui.h exercise themselves), and seeds made by the program's own image writers.
+// gui/FuzzGui.h exercise themselves), and seeds made by the program's own image writers.
 
 #include "fuzz/FuzzTarget.h"
 #include "pictures/DibFade.h"

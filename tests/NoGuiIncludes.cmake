@@ -8,8 +8,8 @@
 cmake_minimum_required(VERSION 3.25)
 
 # Top-level folders that hold no library without a GUI: the windows themselves, the program and the
-# test, fuzzing, benchmark and build support.
-set(not_libraries ui main tests bench fuzz cmake docs scripts)
+# test, benchmark and build support.
+set(not_libraries ui main tests bench cmake docs scripts)
 # Programs that draw windows to pictures for eyes.
 set(gui_programs tools/dialogshot tools/listshot)
 

@@ -22,15 +22,16 @@ struct CMaskChannel
     int Read(DWORD pixel) const
     {
         if (width == 0) return 0;
-        const DWORD value = (pixel & mask) >> shift;
-        const DWORD top = (DWORD(1) << width) - 1;
+        // In 64 bits: a mask of all 32 bits has a top of 2^32 - 1, which 32 bits cannot shift out.
+        const uint64_t value = (pixel & mask) >> shift;
+        const uint64_t top = (uint64_t(1) << width) - 1;
         return int(value * 255 / top);
     }
     DWORD Write(int channel) const
     {
         if (width == 0) return 0;
-        const DWORD top = (DWORD(1) << width) - 1;
-        return (DWORD(channel) * top / 255 << shift) & mask;
+        const uint64_t top = (uint64_t(1) << width) - 1;
+        return (DWORD(uint64_t(channel) * top / 255) << shift) & mask;
     }
 };
 

@@ -118,6 +118,7 @@ TEST(LoadSaveDriver, ReportsEachFailureOnceWithItsText)
          "given.",
          61729},
         {TRUE, folder, kCannotWrite, 61732},
+        // A folder is no file to read: the message says what it is.
         {FALSE, folder,
          "Error loading Cavies. " + std::string(folder) +
              " is not a file: it is a folder, a device or a pipe.",

@@ -1,7 +1,7 @@
 // A picture file as the pages that take a picture read it: the preview through Qt's image readers,
 // scaled while read, and the check that the file holds a picture.
 
-#include "fuzz/FuzzGui.h"
+#include "fuzz/gui/FuzzGui.h"
 #include "fuzz/FuzzPicture.h"
 #include "pictures/gui/PictureFileCheck.h"
 #include "pictures/gui/PictureFilePreview.h"

@@ -2,7 +2,7 @@
 // masked, and drawn scaled and clipped; and the PDF page road, where the renderer's netpbm output becomes
 // a section.
 
-#include "fuzz/FuzzGui.h"
+#include "fuzz/gui/FuzzGui.h"
 #include "fuzz/FuzzPicture.h"
 #include "pictures/gui/DibPicture.h"
 

@@ -10,7 +10,7 @@
 #include "forms/render/gui/DCLayoutDevice.h"
 #include "forms/render/gui/FrameDrawing.h"
 #include "forms/render/gui/TextLayoutDrawing.h"
-#include "fuzz/FuzzGui.h"
+#include "fuzz/gui/FuzzGui.h"
 #include "fuzz/FuzzText.h"
 #include "ui/drawing/ResolutionDC.h"
 

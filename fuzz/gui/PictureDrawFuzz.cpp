@@ -1,7 +1,7 @@
 // The picture object drawn over the GUI layer: Windows and enhanced metafiles played record by record
 // (their bitmap records made into DIB sections), and bitmaps drawn masked, scaled and clipped.
 
-#include "fuzz/FuzzGui.h"
+#include "fuzz/gui/FuzzGui.h"
 #include "fuzz/FuzzPicture.h"
 #include "pictures/PictureObject.h"
 #include "tests/pictures/MetafileFixtures.h"
@@ -25,7 +25,7 @@ std::vector<FuzzBytes> FuzzSeeds()
             SampleEmfClipDrawing(),
             MakeEnhMetafile(2540, 1270, {RGB(1, 2, 3)}),
             CWmfBuilder().Pen(0).Brush(RGB(255, 255, 255)).Rectangle(1, 1, 9, 9).Bytes(0, 0, 10, 10, 10),
-            FuzzCutTableBehindMasks(),
+            FuzzPictureBytes(MaskedBmpWithTableCutShort()),
             FuzzSeedImage(9, 5, 1, kImageTypeBmp),
             FuzzSeedImage(7, 3, 24, kImageTypeJpeg)};
 }
