@@ -190,7 +190,7 @@ void BM_PassOverIndexes(benchmark::State& state)
     COpenedHerd& herd = GetOpenedHerd();
     std::vector<CRecordIndex*> indexes;
     for (int type = 0; type < kHerdRegisterCount; ++type)
-        for (CRecordIndex* index : IndexesOf(herd.database.GetRegister(EHerdType(type))))
+        for (CRecordIndex* index : IndexesOf(herd.database.GetRegister(type)))
             indexes.push_back(index);
     std::vector<int> entries;
     for (auto _ : state) {

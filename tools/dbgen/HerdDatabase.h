@@ -17,7 +17,8 @@ public:
     CHerdDatabase& operator=(const CHerdDatabase&) = delete;
 
     CDatabaseDocument& GetDocument() { return m_document; }
-    CRegister& GetRegister(EHerdType type) { return m_registers[type]; }
+    // Any of the database's registers, in the program's order (an EHerdType names the herd's own).
+    CRegister& GetRegister(int index) { return m_registers[index]; }
 
     // Gives every register the standard indexes the program makes for its type when it opens a
     // database, built, so that a save writes the file a user's program writes.

@@ -101,7 +101,7 @@ public:
         }
         MakeHealthRecords();
         for (int t = 0; t < kHerdTypeCount; ++t)
-            m_database.GetRegister(EHerdType(t)).ReleaseLoadedClusters(TRUE);
+            m_database.GetRegister(t).ReleaseLoadedClusters(TRUE);
         // The animals were placed outside a transaction, which keeps the parent links up to date.
         if (auto* links = dynamic_cast<CParentLinkTable*>(m_database.GetRegister(kHerdAnimals).GetHook()))
             links->Rebuild();
@@ -125,7 +125,7 @@ private:
         UpdateBackReferences(*pRecord, kAddBackReference);
         if (count % kTrimInterval == 0) {
             for (int t = 0; t < kHerdTypeCount; ++t)
-                m_database.GetRegister(EHerdType(t)).ReleaseLoadedClusters(TRUE);
+                m_database.GetRegister(t).ReleaseLoadedClusters(TRUE);
         }
     }
 

@@ -65,7 +65,7 @@ CKillDigest DigestOf(CHerdDatabase& database)
 {
     CKillDigest digest;
     for (int t = 0; t < kHerdTypeCount; ++t) {
-        CRegister& reg = database.GetRegister(EHerdType(t));
+        CRegister& reg = database.GetRegister(t);
         const CRecordSchema& schema = *reg.GetSchema();
         int visited = 0;
         for (int r = reg.m_allocated.NextMember(0); r != CRegister::kNoRecord;

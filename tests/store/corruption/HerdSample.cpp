@@ -40,7 +40,7 @@ int CHerdSample::Browse()
 {
     int records = 0;
     for (int t = 0; t < kHerdRegisterCount; ++t) {
-        CRegister& reg = m_database.GetRegister(EHerdType(t));
+        CRegister& reg = m_database.GetRegister(t);
         for (int r = reg.m_allocated.NextMember(0); r != CRegister::kNoRecord;
              r = reg.m_allocated.NextMember(r + 1)) {
             reg.GetRecord(r);
@@ -53,7 +53,7 @@ int CHerdSample::Browse()
 
 int CHerdSample::CountRecords(int type)
 {
-    return int(m_database.GetRegister(EHerdType(type)).GetRecordCount());
+    return int(m_database.GetRegister(type).GetRecordCount());
 }
 
 std::vector<BYTE> MakeHerdSampleFile()
@@ -63,7 +63,7 @@ std::vector<BYTE> MakeHerdSampleFile()
     options.animals = kMinHerdAnimals;
     GenerateHerd(database, options);
     for (const ERecordType type : kOtherTypes) {
-        CRegister& reg = database.GetRegister(EHerdType(type));
+        CRegister& reg = database.GetRegister(type);
         const CRecordSchema& schema = *reg.GetSchema();
         for (int n = 0; n < kOtherRecords; ++n) {
             CRecord* record = reg.CreateRecordObject();

@@ -124,7 +124,7 @@ TEST_F(HerdGenerator, StandardIndexesOfEveryRegisterAreSavedBuilt)
         database.CreateStandardIndexes();
         EXPECT_EQ(before + 24, database.GetRegister(kHerdAnimals).GetIndexCount());
         for (int t = 0; t < kHerdRegisterCount; ++t) {
-            CRegister& reg = database.GetRegister(EHerdType(t));
+            CRegister& reg = database.GetRegister(t);
             EXPECT_GT(reg.GetIndexCount(), 0) << t;
             built.emplace_back();
             for (int i = 0; i < reg.GetIndexCount(); ++i)
@@ -135,7 +135,7 @@ TEST_F(HerdGenerator, StandardIndexesOfEveryRegisterAreSavedBuilt)
     CHerdDatabase database;
     database.Open(Path("herd.cav"));
     for (int t = 0; t < kHerdRegisterCount; ++t) {
-        CRegister& reg = database.GetRegister(EHerdType(t));
+        CRegister& reg = database.GetRegister(t);
         std::vector<int> opened;
         for (int i = 0; i < reg.GetIndexCount(); ++i)
             opened.push_back(static_cast<CRecordIndex*>(reg.GetIndex(i))->GetCount());
