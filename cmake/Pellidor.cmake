@@ -1,5 +1,11 @@
 # Helpers that keep each folder's CMakeLists.txt to a line or two.
 
+# Test code is compiled without optimisation, which halves its compile time; the code under test keeps its
+# configuration's. Fixtures in anonymous namespaces are fine in a batch of test files.
+set(PELLIDOR_TEST_COMPILE_OPTIONS -O0 $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+
+include(${CMAKE_CURRENT_LIST_DIR}/PrecompiledHeaders.cmake)
+
 # pellidor_batch_sources(<target> <sources>...)
 # Adds the sources to the target, compiled in batches of PELLIDOR_BATCH_SIZE files, one translation unit
 # a batch, so that Qt's and GoogleTest's headers are parsed once a batch rather than once a file. Each
@@ -61,6 +67,7 @@ function(pellidor_library target)
     if(ARG_DEPS)
         target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     endif()
+    pellidor_share_precompiled_headers(${target} LIBRARY)
 endfunction()
 
 # pellidor_test(<target> DEPS <targets>... [ENVIRONMENT <NAME=value>...])
@@ -77,9 +84,8 @@ function(pellidor_test target)
     set(PELLIDOR_BATCH_SIZE ${PELLIDOR_TEST_BATCH_SIZE})
     pellidor_batch_sources(${target} ${sources})
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
-    # Test code is compiled without optimisation, which halves its compile time; the code under test
-    # keeps its configuration's. Fixtures in anonymous namespaces are fine in a batch of test files.
-    target_compile_options(${target} PRIVATE -O0 $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    target_compile_options(${target} PRIVATE ${PELLIDOR_TEST_COMPILE_OPTIONS})
+    pellidor_share_precompiled_headers(${target} TEST)
     add_test(NAME ${target} COMMAND ${target})
     set_tests_properties(${target} PROPERTIES ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;PELLIDOR_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/config;PELLIDOR_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR};${ARG_ENVIRONMENT}")
