@@ -287,29 +287,16 @@ xdotool type --delay 10 "Inb"
 xdotool key Return
 sleep 1.5
 shot herd-inbreeding-table
-# Tools > Print Report of the animal list: with no printer installed it goes into a PDF file named in
-# the file dialog, with the Printing window on screen while it prints; the PDF's first page is drawn.
-report="$home/Report.pdf"
+# Tools > Print Report of the animal list. The database stores no report layout for it yet, so the
+# dialog has none to offer and cannot print: the picture shows it, and Escape closes it.
 open_menu 427
 xdotool key Down Return
 wait_for "^Print Report"
 sleep 0.5
 shot herd-print-report
 xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Print Report' | head -1)"
-xdotool key Return
-wait_for "^Print To PDF File"
+xdotool key Escape
 sleep 0.5
-xdotool type --delay 10 "$report"
-xdotool key Return
-# A short report may be done before its window can be caught.
-if xdotool search --onlyvisible --name "^Printing" >/dev/null 2>&1; then shot herd-printing-window; fi
-for _ in $(seq 1 50); do
-    [ -s "$report" ] && ! xdotool search --onlyvisible --name "^Printing" >/dev/null 2>&1 && break
-    sleep 0.2
-done
-test -s "$report"
-pdftoppm -f 1 -l 1 -r 60 -png "$report" "$shots/herd-report-page"
-echo "     herd-report-page (the report's first page)"
 # The vet visits and the vaccinations, each chosen in the Go to menu by the place of its item (the
 # cavies' word shares the vaccinations' letter), each list with a record opened by a double click.
 health() {
