@@ -1,6 +1,7 @@
 #pragma once
 // A data-source kind whose value is its prompt with the references to other items expanded, a box of
-// such items found by Id, and a document with one register of the registers' test type.
+// such items found by Id, and a document with two registers of the registers' test type, standing at
+// the places of the contacts and the animals.
 
 #include "forms/merge/MergeDataSource.h"
 #include "forms/merge/MergeFieldPart.h"
@@ -87,6 +88,8 @@ public:
     {
         m_register.Attach(GetRegisterTable(), TestRegisterSchema());
         FillTestRegister(m_register, 5);
+        m_second.Attach(GetRegisterTable(), TestRegisterSchema());
     }
     CRegister m_register;
+    CRegister m_second;
 };
