@@ -26,6 +26,7 @@
 #include "tools/dialogshot/EntryDialogs.h"
 #include "tools/dialogshot/GeneticsDialogs.h"
 #include "tools/dialogshot/FormBoxPages.h"
+#include "tools/dialogshot/MergePartPages.h"
 #include "ui/prefs/TerminologyCommand.h"
 #include "ui/prefs/TerminologyDlg.h"
 #include "ui/styles/gui/StyleSheet.h"
@@ -306,6 +307,7 @@ std::unique_ptr<CPropertySheet> MakeProgramSheet(int nPageId)
     if (auto entrySheet = MakeGenericEntrySheet(nPageId)) return entrySheet;
     if (auto geneticsSheet = MakeGeneticsSheet(nPageId)) return geneticsSheet;
     if (auto boxSheet = MakeFormBoxSheet(nPageId)) return boxSheet;
+    if (auto mergeSheet = MakeMergePartSheet(nPageId)) return mergeSheet;
     auto sheet = std::make_unique<CPrefsSheet>();
     for (int i = 0; i < sheet->GetPageCount(); ++i) {
         const auto* page = dynamic_cast<CMyPropertyPage*>(sheet->GetPage(i));
