@@ -1,5 +1,6 @@
 #include "forms/merge/AlternateRecords.h"
 #include "forms/merge/MergeDataSource.h"
+#include "forms/merge/MergeKinds.h"
 #include "forms/merge/MergeQuestionList.h"
 
 #include "platform/base/Archive.h"
@@ -332,4 +333,38 @@ TEST(RememberedAnswers, BothMapsSurviveASaveAndReopen)
     source.m_nFlags |= kSourceGlobal;
     ASSERT_TRUE(source.RememberedValue(eval, CMergeDataSource::kRememberRead, "text", text));
     EXPECT_EQ("document", text);
+}
+
+TEST(MergeKinds, EachPairHasItsKindAndEveryTypeItsRenditions)
+{
+    const struct
+    {
+        int type, rendition, kind;
+    } pairs[] = {{kMergeAskFlag, kRenditionFlagGraphic, 0}, {kMergeFieldText, kRenditionFlagGraphic, 2},
+                 {kMergeFieldText, kRenditionText, 4},      {kMergeFieldMultiText, kRenditionText, 9},
+                 {kMergeAskCount, kRenditionText, 16},      {kMergeCustomFlag, kRenditionFlagGraphic, 17},
+                 {kMergeAskDate, kRenditionMultiText, 0},   {13, kRenditionText, 0}};
+    for (const auto& p : pairs)
+        EXPECT_EQ(p.kind, KindIndexOf(p.type, p.rendition)) << p.type << "/" << p.rendition;
+    for (int kind = 0; kind < kMergeKindCount; ++kind) {
+        const SMergeKind& k = GetMergeKind(kind);
+        EXPECT_EQ(kind, KindIndexOf(k.mergeType, k.rendition));
+        EXPECT_NE(k.isAsk, k.isField) << kind; // every kind either asks or reads records and texts
+    }
+    CDWordArray renditions;
+    GetRenditionsForType(kMergeFieldText, renditions);
+    ASSERT_EQ(2, renditions.GetSize());
+    EXPECT_EQ(DWORD(kRenditionText), renditions[0]);
+    EXPECT_EQ(DWORD(kRenditionFlagGraphic), renditions[1]);
+    GetRenditionsForType(13, renditions);
+    EXPECT_EQ(0, renditions.GetSize());
+}
+
+TEST(MergeDataSource, FormatElementLeavesTheTextWholeWithoutAnElementOrAFormat)
+{
+    CMergeTestDocument doc;
+    EXPECT_EQ("1 Hill Lane\nKeswick", CMergeDataSource::ApplyFormatElement(
+                                          "1 Hill Lane\nKeswick", &doc.m_register, 2, kTestText, "", ", "));
+    EXPECT_EQ("1 Hill Lane", CMergeDataSource::ApplyFormatElement("1 Hill Lane", &doc.m_register, 2,
+                                                                  kTestText, "TownOrCity", ", "));
 }
