@@ -42,3 +42,8 @@ double MeasurementToPixels(const CFixedDecimal& value, int pixelsPerInch, int zo
     if (zoomDen == 0) return 0;
     return value.ToDouble() * pixelsPerInch * zoomNum / zoomDen;
 }
+
+CString ValueOrNotGiven(LPCTSTR value, const CString& notGiven, int caseConversion)
+{
+    return ApplyCaseConversion(value && *value ? CString(value) : notGiven, caseConversion);
+}

@@ -15,5 +15,7 @@ BOOL ReadStoredMeasurement(LPCTSTR text, CFixedDecimal& value);
 BOOL ReadStoredCaseCode(LPCTSTR text, int& caseConversion);
 // A digits-only flag word of which only the bits of `allowed` may be set.
 BOOL ReadStoredFlags(LPCTSTR text, DWORD allowed, DWORD& flags);
+// The value, or the text for no value when it is empty, in the case conversion.
+CString ValueOrNotGiven(LPCTSTR value, const CString& notGiven, int caseConversion);
 // A measurement in device pixels: inches × resolution × zoom numerator / zoom denominator.
 double MeasurementToPixels(const CFixedDecimal& value, int pixelsPerInch, int zoomNum, int zoomDen);

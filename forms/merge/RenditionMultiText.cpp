@@ -99,6 +99,5 @@ void CRenditionMultiText::Scale(double factorX, double factorY)
 
 CString CRenditionMultiText::TextToDraw(LPCTSTR value) const
 {
-    const CString text = value && *value ? CString(value) : m_strTextIfNotGiven;
-    return ApplyCaseConversion(text, m_nCaseConversion);
+    return ValueOrNotGiven(value, m_strTextIfNotGiven, m_nCaseConversion);
 }

@@ -72,6 +72,5 @@ void CRenditionText::Scale(double factorX, double factorY)
 
 CString CRenditionText::TextToDraw(LPCTSTR value) const
 {
-    const CString text = value && *value ? CString(value) : m_strTextIfNotGiven;
-    return ApplyCaseConversion(text, m_nCaseConversion);
+    return ValueOrNotGiven(value, m_strTextIfNotGiven, m_nCaseConversion);
 }
