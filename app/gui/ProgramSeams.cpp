@@ -84,6 +84,7 @@
 #include "ui/dialogs/DialogPrompts.h"
 #include "ui/dialogs/DialogUiServices.h"
 #include "ui/dialogs/MessageBoxButtons.h"
+#include "forms/merge/gui/MergeFieldPartDlg.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/dialogs/MessagePrompt.h"
 #include "ui/entry/EntryRoadsInstall.h"
@@ -229,6 +230,7 @@ const Installer kInstallers[] = {
     {"InstallDocFormsOrganiseDialog", InstallDocFormsOrganiseDialog},
     {"InstallPageSetupWindows", InstallPageSetupWindows},
     {"InstallFormItemWizard", InstallFormItemWizard},
+    {"InstallMergePartPages", InstallMergePartPages},
     {"InstallAnimalCommands", InstallAnimalCommands},
     {"SetUiServices",
      [] {

@@ -154,6 +154,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallDocFormsOrganiseDialog",
                                  "InstallPageSetupWindows",
                                  "InstallFormItemWizard",
+                                 "InstallMergePartPages",
                                  "InstallAnimalCommands"}) {
         bool found = false;
         for (INT_PTR i = 0; i < names.GetSize(); ++i)
