@@ -3,13 +3,22 @@
 #include "persist/LineBreaks.h"
 #include "text/Split.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
+// Truncated toward zero. Sizes come from stored form texts, so a value beyond the device's coordinates
+// is held at their limit rather than converted out of range.
+int Truncate(double v)
+{
+    constexpr double kLimit = 1 << 30;
+    return int(std::clamp(v, -kLimit, kLimit));
+}
+
 // v + 0.5 truncated toward zero, as the cells are placed.
 int RoundCell(double v)
 {
-    return int(v + 0.5);
+    return Truncate(v + 0.5);
 }
 
 // A pitch below one pixel would never leave its place: the layouts treat it as nothing to draw.
@@ -59,7 +68,7 @@ std::vector<SMergeGuide> LayOutLineBands(const CRect& rect, double lineHeight, d
     std::vector<SMergeGuide> bands;
     const double pitch = lineHeight + lineGap;
     for (double y = rect.top;; y += pitch) {
-        const CRect band(rect.left, int(y), rect.right, int(y + lineHeight));
+        const CRect band(rect.left, Truncate(y), rect.right, Truncate(y + lineHeight));
         if (band.top >= rect.bottom) break;
         bands.push_back({band, band.bottom > rect.bottom});
         // Bands that do not move down would repeat for ever.
@@ -72,7 +81,7 @@ int CountCellColumns(int width, double cellWidth, double gapX)
 {
     const double pitch = cellWidth + gapX;
     if (BelowOnePixel(pitch)) return 0;
-    int columns = int(width / pitch);
+    int columns = Truncate(width / pitch);
     if (width - pitch * columns >= cellWidth) ++columns;
     return columns;
 }

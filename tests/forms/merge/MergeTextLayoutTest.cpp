@@ -103,3 +103,11 @@ TEST(MergeTextLayout, GridMarksCellsReachingPastTheItem)
     EXPECT_TRUE(grid[3].outside);
     EXPECT_EQ(3u, LayOutCellGrid(CRect(0, 0, 25, 30), 10, 20, 2, 2, 0).size());
 }
+
+TEST(MergeTextLayout, SizesBeyondTheDeviceStayInsideItsCoordinates)
+{
+    const std::vector<SMergeGuide> bands = LayOutLineBands(CRect(0, 0, 100, 50), 4e12, 0);
+    ASSERT_EQ(1u, bands.size());
+    EXPECT_TRUE(bands[0].outside);
+    EXPECT_EQ("A", Characters(LayOutMergeTextCells("AB", CRect(0, 0, 100, 30), 4e12, 30, 0, 0, 0, nullptr)));
+}
