@@ -1,5 +1,6 @@
 #include "forms/text/LayoutElements.h"
 
+#include "forms/model/BoxFactory.h"
 #include "forms/model/CoverSheetElement.h"
 #include "forms/model/FrameStyle.h"
 #include "forms/model/KeptBoxes.h"
@@ -114,9 +115,9 @@ std::unique_ptr<CFormBox> MakeElementBox(const CString& code, const CStringArray
     if (code.CompareNoCase("T") == 0) return MakeMultipartElement(fields);
     if (code.CompareNoCase("D") == 0) return MakeDetailsElement(fields);
     if (code.CompareNoCase("P") == 0) return MakePictureElement(fields);
-    // The chart elements keep their contents as written; their generations and links are not held yet.
-    if (code.CompareNoCase("RA") == 0) return std::make_unique<CPedigreeTreeElement>();
-    if (code.CompareNoCase("CA") == 0) return std::make_unique<CCircularPedigreeElement>();
+    // The chart elements are made by the makers the charts install.
+    if (code.CompareNoCase("RA") == 0) return CreateFormBox('r');
+    if (code.CompareNoCase("CA") == 0) return CreateFormBox('c');
     return nullptr;
 }
 
