@@ -1,7 +1,8 @@
 #pragma once
 // The box kinds whose contents the form model does not read itself: the circular pedigree ("c"), the
-// ancestor tree ("r", until the charts install their element) and the merge-fields box ("z"). They read their geometry and keep the rest of
-// their text, so that a form holding them reads, compares, copies and writes back byte for byte.
+// ancestor tree ("r", until the charts install their element) and the merge-fields box ("z"). They read their
+// geometry and keep the rest of their text, so that a form holding them reads, compares, copies and writes
+// back byte for byte.
 
 #include "forms/model/FormBox.h"
 
