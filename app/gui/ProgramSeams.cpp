@@ -7,6 +7,8 @@
 #include "forms/designer/gui/FormCommands.h"
 #include "forms/render/BracketMarkup.h"
 #include "forms/render/DefaultTextStyles.h"
+#include "pedigree/charts/AncestorTreeInstall.h"
+#include "pedigree/charts/gui/AncestorTreePainter.h"
 #include "print/gui/PrintEngineInstall.h"
 #include "store/namedlists/TextStyleKind.h"
 #include "forms/render/gui/CentredMarkup.h"
@@ -168,6 +170,8 @@ const Installer kInstallers[] = {
     {"InstallAppointmentEntrySheet", InstallAppointmentEntrySheet},
     {"InstallAppointmentCommands", InstallAppointmentCommands},
     {"InstallAncestorCollection", InstallAncestorCollection},
+    {"InstallAncestorTreeElement", InstallAncestorTreeElement},
+    {"InstallAncestorTreePainter", InstallAncestorTreePainter},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},
     {"InstallAnimalGenetics", InstallAnimalGenetics},
