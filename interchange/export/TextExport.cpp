@@ -1,7 +1,7 @@
 #include "interchange/export/TextExport.h"
 
 #include "forms/render/BracketMarkup.h"
-#include "interchange/export/CustomFieldItem.h"
+#include "store/registers/CustomFieldItem.h"
 #include "persist/ClipboardText.h"
 #include "persist/FileErrorMessage.h"
 #include "persist/LineBreaks.h"

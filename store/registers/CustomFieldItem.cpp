@@ -1,4 +1,4 @@
-#include "interchange/export/CustomFieldItem.h"
+#include "store/registers/CustomFieldItem.h"
 
 #include "persist/CommaText.h"
 #include "store/registers/Register.h"
