@@ -78,6 +78,7 @@
 #include "store/document/gui/DatabaseDialogsInstall.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/gui/CustomiseColumnDlg.h"
+#include "store/registers/gui/AdornedOutputFieldDlg.h"
 #include "store/schema/gui/FieldDialogsInstall.h"
 #include "text/TermTable.h"
 #include "ui/config/gui/DataFormatDialogs.h"
@@ -172,6 +173,7 @@ const Installer kInstallers[] = {
     {"InstallAncestorCollection", InstallAncestorCollection},
     {"InstallAncestorTreeElement", InstallAncestorTreeElement},
     {"InstallAncestorTreePainter", InstallAncestorTreePainter},
+    {"InstallCustomFieldDialog", InstallCustomFieldDialog},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},
     {"InstallAnimalGenetics", InstallAnimalGenetics},

@@ -170,7 +170,7 @@ CString CTextExportLines::GetLine(int r) const
     CString line;
     for (size_t n = 0; n < m_items.size(); ++n) {
         if (n > 0) line += m_strDelimiter;
-        line += m_strQuote + ExpandForRecord(m_reg, r, m_items[n]->GetReferenceText(), kExportRendering) +
+        line += m_strQuote + ExpandForRecord(m_reg, r, m_items[n]->GetOutputMarkup(), kExportRendering) +
                 m_strQuote;
     }
     return Finish(line);
