@@ -3,8 +3,18 @@
 #include "forms/model/BoxFactory.h"
 #include "pedigree/charts/PedigreeTreeElement.h"
 
+namespace {
+
+std::unique_ptr<CFormBox> MakeAncestorTree(const CChartSubject* subject)
+{
+    auto element = std::make_unique<CPedigreeTreeElement>();
+    if (subject) element->SetSubject(*subject);
+    return element;
+}
+
+} // namespace
+
 void InstallAncestorTreeElement()
 {
-    InstallFormBoxMaker(
-        'r', []() -> std::unique_ptr<CFormBox> { return std::make_unique<CPedigreeTreeElement>(); });
+    InstallFormBoxMaker('r', &MakeAncestorTree);
 }

@@ -1,9 +1,11 @@
 #include "pedigree/charts/PedigreeTreeElement.h"
 
 #include "pedigree/charts/AncestorSlots.h"
+#include "pedigree/forms/PedigreeColumnStyles.h"
 #include "persist/CommaText.h"
 #include "text/NumberText.h"
 
+#include <algorithm>
 #include <bit>
 
 IMPLEMENT_DYNAMIC(CPedigreeTreeElement, CFormBox)
@@ -136,6 +138,21 @@ BOOL CPedigreeTreeElement::ReadText(LPCTSTR text)
         frame.Reset();
     }
     return TRUE;
+}
+
+void CPedigreeTreeElement::SetSubject(const CChartSubject& subject)
+{
+    if (subject.generations > 0) {
+        m_style.m_nGenerations =
+            std::clamp(subject.generations, int(CGenerationTextTable3::kMinTreeGenerations),
+                       int(CGenerationTextTable3::kMaxTreeGenerations));
+        m_style.ResetWidths();
+        m_style.ApplyToColumns(GetDefaultPedigreeColumnStyle());
+    }
+    m_fatherPrefix = subject.fatherPrefix;
+    m_fatherCaretPrefix = subject.fatherCaretPrefix;
+    m_motherPrefix = subject.motherPrefix;
+    m_motherCaretPrefix = subject.motherCaretPrefix;
 }
 
 const CString& CPedigreeTreeElement::GetSidePrefix(int generation, int index) const

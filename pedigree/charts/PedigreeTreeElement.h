@@ -4,6 +4,7 @@
 // details its generation's option set chooses or the generation's own text. Its geometry is
 // CAncestorLayout; the drawing on a device is the GUI half's (pedigree/charts/gui).
 
+#include "forms/model/BoxFactory.h"
 #include "forms/model/FormBox.h"
 #include "forms/model/TextAreas.h"
 #include "pedigree/charts/AncestorLayout.h"
@@ -52,6 +53,9 @@ public:
     CSize LayoutContents(LPARAM context, const CDocForm& form, CLayoutDevice& device, int contentWidth,
                          int contentHeight, int roomOnPage, int printableHeight) override;
 
+    // The generations a wizard chose, clamped to a tree's, with the default widths and details of the
+    // count, and the halves' prefixes.
+    void SetSubject(const CChartSubject& subject);
     // The template of a generation: its custom text when its mask bit is set, else `scratch` filled
     // from its option set.
     const CTextAreas& GetGenerationText(int generation, CTextAreas& scratch) const;

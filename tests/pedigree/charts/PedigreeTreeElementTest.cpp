@@ -153,6 +153,22 @@ TEST(PedigreeTreeElement, InstalledMakerMakesTheElementForR)
     InstallAncestorTreeElement();
     std::unique_ptr<CFormBox> box = CreateFormBox('r');
     EXPECT_NE(dynamic_cast<CPedigreeTreeElement*>(box.get()), nullptr);
+
+    // A wizard's chart of a mating's father: his ancestors in both halves, five generations.
+    CChartSubject subject;
+    subject.generations = 5;
+    subject.fatherPrefix = subject.fatherCaretPrefix = subject.motherPrefix = subject.motherCaretPrefix =
+        "Father";
+    box = CreateChartElement('r', subject);
+    const auto* chart = dynamic_cast<CPedigreeTreeElement*>(box.get());
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->m_style.m_nGenerations, 5);
+    EXPECT_DOUBLE_EQ(chart->m_style.m_widths[4].ToDouble(), 25);
+    EXPECT_EQ(chart->m_motherCaretPrefix, "Father");
+    subject.generations = 40;
+    box = CreateChartElement('r', subject);
+    EXPECT_EQ(dynamic_cast<CPedigreeTreeElement&>(*box).m_style.m_nGenerations, 8);
+
     InstallFormBoxMaker('r', nullptr);
     box = CreateFormBox('r');
     EXPECT_EQ(dynamic_cast<CPedigreeTreeElement*>(box.get()), nullptr);
