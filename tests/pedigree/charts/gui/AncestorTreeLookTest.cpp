@@ -4,11 +4,14 @@
 // agree, each style's 5-generation picture agrees with its golden image, and with PELLIDOR_SHOTS set
 // the pictures are saved for eyes.
 
+#include "forms/designer/gui/DocFormWnd.h"
 #include "forms/model/DocForm.h"
+#include "forms/model/FrameStyle.h"
 #include "forms/render/gui/DCLayoutDevice.h"
 #include "forms/render/gui/FormBoxPainter.h"
 #include "pedigree/analysis/ParentLinkTable.h"
 #include "pedigree/charts/AncestorSlots.h"
+#include "pedigree/charts/AncestorTreeInstall.h"
 #include "pedigree/charts/PedigreeTreeElement.h"
 #include "pedigree/charts/gui/AncestorTreePainter.h"
 #include "platform/gui/Bitmap.h"
@@ -238,6 +241,67 @@ TEST(AncestorTreeLook, EveryStyleAtThreeFiveAndEightGenerations)
         }
     }
     InstallBoxKindPainter('r', nullptr);
+}
+
+// Opens the form window's drawing to the test.
+class CChartFormWnd : public CDocFormWnd
+{
+public:
+    using CDocFormWnd::OnDraw;
+};
+
+// A form of one 10 by 7 inch ancestor tree, 5 generations as a table, shown for the herd's animal in the
+// form view; its picture with PELLIDOR_SHOTS set.
+TEST(AncestorTreeLook, FormViewShowsTheChartAndItsCellsAnswerWithTheirAncestors)
+{
+    ASSERT_GE(Herd().animal, 0);
+    InstallAncestorTreeElement();
+    InstallAncestorTreePainter();
+    CDocForm form;
+    auto chart = std::make_unique<CPedigreeTreeElement>();
+    CChartSubject subject;
+    subject.generations = kCompleteGenerations;
+    chart->SetSubject(subject);
+    for (CBoxSizeSpec* spec : {&chart->m_geometry.m_width, &chart->m_geometry.m_height}) {
+        spec->m_kind = kSizeFixed;
+        spec->m_amount = MakeMeasurement(spec == &chart->m_geometry.m_width ? 7.5 : 10.0);
+    }
+    form.AddBox(std::move(chart));
+
+    CChartFormWnd window;
+    ASSERT_TRUE(
+        window.CreateEx(0, RegisterFormWindowClass(), "chart", WS_POPUP, CRect(0, 0, 800, 1000), nullptr, 0));
+    window.SetFormText(form.ToText(), FALSE);
+    window.SetRecord(&Herd().Animals(), Herd().animal);
+    ASSERT_NE(window.GetForm(), nullptr);
+    const auto* shown = dynamic_cast<const CPedigreeTreeElement*>(window.GetForm()->GetBox(0));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->m_ancestorTexts.size(), size_t(AncestorSlotCount(kCompleteGenerations)));
+
+    const CRect page = window.GetPageRect(0);
+    CDC memory;
+    CBitmap bitmap;
+    ASSERT_TRUE(memory.CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, page.right + 20, page.bottom + 20));
+    CBitmap* previous = memory.SelectObject(&bitmap);
+    window.OnDraw(&memory);
+    memory.SelectObject(previous);
+    SaveForEyes(bitmap.GetQImage(), "ancestors_form_view");
+
+    // Drawing laid the chart out at the screen's size: the mother's cell answers with her key.
+    const CAncestorLayout& drawn = shown->m_drawLayout;
+    ASSERT_TRUE(drawn.m_valid);
+    CString key;
+    int code = 0;
+    const CRect mother = drawn.m_cellRects[1];
+    EXPECT_TRUE(shown->HitTest(
+        CPoint(mother.left + 1, mother.top + (drawn.m_laidOutHeight - drawn.m_usedHeight) / 2 + 1), &key,
+        &code));
+    EXPECT_EQ(key, "Mother");
+    EXPECT_EQ(code, kHitAncestorCell);
+    window.DestroyWindow();
+    InstallBoxKindPainter('r', nullptr);
+    InstallFormBoxMaker('r', nullptr);
 }
 
 } // namespace
