@@ -27,7 +27,8 @@ TEST(CustomFieldItem, FieldWithHeadingRoundTripsItemByItem)
     CCustomFieldItem item;
     item.m_strName = "DateOfBirth";
     item.m_strLabel = "Born";
-    EXPECT_EQ(item.ToText(), Packed({"b", "DateOfBirth", "", "Born", ""}));
+    EXPECT_EQ(item.ToText(),
+              Packed({"b", "DateOfBirth", LPCTSTR(EncodeStringList(CStringArray())), "Born", ""}));
     CCustomFieldItem read;
     ASSERT_TRUE(read.FromText(item.ToText()));
     EXPECT_TRUE(read.IsEqual(&item));
