@@ -25,13 +25,6 @@ CStyleValue TwoDetails(int align)
     return options;
 }
 
-CString Fields(const CStyleValue& options, int bit, int target, int align, int generation)
-{
-    CStyleValue one = options;
-    one.SetBit(bit == kAncestorRegNo ? kAncestorDateOfBirth : kAncestorRegNo, FALSE);
-    return BuildAncestorFieldsMarkup(one, target, TRUE, align, "", "", generation);
-}
-
 TEST(AncestorTexts, StyleNamesFollowGenerationCountWordAndKind)
 {
     EXPECT_EQ(AncestorTextStyleName(3, 0, kAncestorName), "3G - Parents Name");
