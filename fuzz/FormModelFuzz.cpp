@@ -1,16 +1,34 @@
 // The texts of the form model that form templates carry: box geometry, size and position
 // settings, frame styles, text formats, nine text areas, element content settings and whole box
-// texts (kind letter first).
+// texts (kind letter first), the ancestor tree's among them, laid out and filled as a form would.
 
 #include "forms/model/BoxFactory.h"
 #include "forms/model/BoxGeometry.h"
+#include "forms/model/DocForm.h"
+#include "forms/model/FormLayout.h"
 #include "forms/model/FormElementSet.h"
 #include "forms/model/StockFrameStyles.h"
 #include "forms/model/TextAreas.h"
 #include "fuzz/FuzzText.h"
+#include "pedigree/charts/AncestorTreeInstall.h"
+
+namespace {
+
+// A box that read its text, filled and laid out on a small page.
+void LayOutBox(CFormBox& box)
+{
+    static const CDocForm form;
+    CResolutionOnlyDevice device(100, 100);
+    box.m_layoutXRes = box.m_layoutYRes = 100;
+    box.PrepareForRecord(nullptr, 0);
+    box.LayoutContents(0, form, device, 400, 300, -1, -1);
+}
+
+} // namespace
 
 void FuzzOneInput(const BYTE* data, size_t size)
 {
+    [[maybe_unused]] static const bool installed = (InstallAncestorTreeElement(), true);
     const CString text = FuzzText(data, size);
     CBoxGeometry().ReadText(text);
     CBoxSizeSpec().FromText(text);
@@ -21,7 +39,7 @@ void FuzzOneInput(const BYTE* data, size_t size)
     CFormElementSet().ReadText(text);
     if (!text.IsEmpty()) {
         if (auto box = CreateFormBox(text[0])) {
-            box->ReadText(LPCTSTR(text) + 1);
+            if (box->ReadText(LPCTSTR(text) + 1)) LayOutBox(*box);
             box->WriteText();
         }
     }
@@ -29,6 +47,7 @@ void FuzzOneInput(const BYTE* data, size_t size)
 
 std::vector<FuzzBytes> FuzzSeeds()
 {
+    InstallAncestorTreeElement();
     CBoxGeometry geometry;
     geometry.m_name = "Heading";
     geometry.m_x.FromText("U4:aa0.1 in");

@@ -7,7 +7,8 @@
 # with their vet visits and vaccinations: the animal lists, the Tools, Record and Tag menus with their
 # submenus, the sire chooser on F2 with its list of boars sharing a prefix, the vet and vaccination lists
 # and their entry windows, the contacts with a contact's window and its titles dialog, Database
-# Properties; and the two health pages drawn empty by tools/dialogshot.
+# Properties, a new Custom Form of a mating's sire's ancestors; and the two health pages drawn empty by
+# tools/dialogshot.
 # Usage: scripts/desktop-walkthrough.sh [PICTURE_FOLDER]   (default: build/walkthrough)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -344,6 +345,47 @@ shot herd-database-properties
 # OK, by its place in the dialog.
 xdotool mousemove --window "$(xdotool search --onlyvisible --name '^Database Properties' | head -1)" 177 204 click 1
 sleep 0.5
+# A new form for the matings: Form > New Form, named and made as a Custom Form, whose wizard's layout
+# tree is searched by typing for the sire's ancestors; the new form then shows the chart of the
+# selected mating's sire in the forms area.
+main_keys alt+g
+sleep 0.5
+xdotool key m
+sleep 1.5
+main_keys alt+o
+sleep 0.5
+xdotool key n
+wait_for "^New Form"
+sleep 1
+xdotool mousemove 657 405 click 1
+xdotool type "Sire Ancestors"
+shot mating-new-form
+# Next, then the Custom Form kind and Continue, each by its place.
+xdotool mousemove 674 554 click 1
+sleep 1.5
+xdotool mousemove 513 306 click 1
+sleep 0.3
+shot mating-new-form-kind
+xdotool mousemove 674 554 click 1
+wait_for "^Custom Form Wizard"
+sleep 1.5
+xdotool mousemove 504 449 click 1
+sleep 0.3
+xdotool type --delay 50 "Sire's Ancestors"
+sleep 1.5
+shot mating-custom-form-wizard
+xdotool mousemove 692 553 click 1
+# The note on design mode comes after a new form until it is told not to.
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Pellidor Cavy$' >/dev/null 2>&1 && break
+    sleep 0.1
+done
+if xdotool search --onlyvisible --name '^Pellidor Cavy$' >/dev/null 2>&1; then
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Pellidor Cavy$' | head -1)"
+    xdotool key Return
+fi
+sleep 2
+shot mating-sire-ancestors-form
 # The vet and vaccination General pages as their templates draw them, empty.
 for page in 889 853; do
     QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$page" -o "$shots/dialog-$page.png" \

@@ -7,6 +7,8 @@
 #include "forms/designer/gui/FormCommands.h"
 #include "forms/render/BracketMarkup.h"
 #include "forms/render/DefaultTextStyles.h"
+#include "pedigree/charts/AncestorTreeInstall.h"
+#include "pedigree/charts/gui/AncestorTreePainter.h"
 #include "print/gui/PrintEngineInstall.h"
 #include "store/namedlists/TextStyleKind.h"
 #include "forms/render/gui/CentredMarkup.h"
@@ -76,6 +78,7 @@
 #include "store/document/gui/DatabaseDialogsInstall.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/gui/CustomiseColumnDlg.h"
+#include "store/registers/gui/AdornedOutputFieldDlg.h"
 #include "store/schema/gui/FieldDialogsInstall.h"
 #include "text/TermTable.h"
 #include "ui/config/gui/DataFormatDialogs.h"
@@ -169,6 +172,9 @@ const Installer kInstallers[] = {
     {"InstallAppointmentEntrySheet", InstallAppointmentEntrySheet},
     {"InstallAppointmentCommands", InstallAppointmentCommands},
     {"InstallAncestorCollection", InstallAncestorCollection},
+    {"InstallAncestorTreeElement", InstallAncestorTreeElement},
+    {"InstallAncestorTreePainter", InstallAncestorTreePainter},
+    {"InstallCustomFieldDialog", InstallCustomFieldDialog},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},
     {"InstallAnimalGenetics", InstallAnimalGenetics},

@@ -5,15 +5,38 @@
 #include "forms/model/PictureBoxes.h"
 #include "forms/model/TextBoxes.h"
 
+namespace {
+
+FormBoxMaker g_circularPedigreeMaker = nullptr;
+FormBoxMaker g_ancestorTreeMaker = nullptr;
+
+} // namespace
+
+void InstallFormBoxMaker(char letter, FormBoxMaker maker)
+{
+    if (letter == 'c') g_circularPedigreeMaker = maker;
+    if (letter == 'r') g_ancestorTreeMaker = maker;
+}
+
+std::unique_ptr<CFormBox> CreateChartElement(char letter, const CChartSubject& subject)
+{
+    const FormBoxMaker maker = letter == 'c'   ? g_circularPedigreeMaker
+                               : letter == 'r' ? g_ancestorTreeMaker
+                                               : nullptr;
+    return maker ? maker(&subject) : CreateFormBox(letter);
+}
+
 std::unique_ptr<CFormBox> CreateFormBox(char letter)
 {
     switch (letter) {
     case 't':
         return std::make_unique<CTextBox>();
     case 'c':
+        if (g_circularPedigreeMaker) return g_circularPedigreeMaker(nullptr);
         return std::make_unique<CCircularPedigreeElement>();
     case 'r':
-        return std::make_unique<CPedigreeTreeElement>();
+        if (g_ancestorTreeMaker) return g_ancestorTreeMaker(nullptr);
+        return std::make_unique<CKeptAncestorTree>();
     case 'l':
         return std::make_unique<CLogoBox>();
     case 'p':

@@ -9,3 +9,24 @@
 // "p" picture, "d" cover sheet element, "s" contents, "z" merge fields; none for any other letter
 // (case matters).
 std::unique_ptr<CFormBox> CreateFormBox(char letter);
+
+// What a form wizard gives a new chart: how many generations it shows (0 leaves its default) and whose
+// ancestors its halves show: the key prefix of each half's ancestors and the caret prefix of the
+// animal each half stands for ("Father" four times shows the ancestry of a mating's father).
+struct CChartSubject
+{
+    int generations = 0;
+    CString fatherPrefix;
+    CString fatherCaretPrefix;
+    CString motherPrefix;
+    CString motherCaretPrefix;
+};
+
+// The charts are built above the form model: their folders install the makers of their kinds at
+// start-up, and until then a kept box that reads and writes the text unchanged stands in. A maker
+// is given the subject of a wizard's chart, or null for a plain new box.
+using FormBoxMaker = std::unique_ptr<CFormBox> (*)(const CChartSubject* subject);
+// The maker of boxes of the kind; null puts the kept box back. Only "c" and "r" take a maker.
+void InstallFormBoxMaker(char letter, FormBoxMaker maker);
+// A chart of the kind ("c" or "r") for the subject; the kept box while no maker is installed.
+std::unique_ptr<CFormBox> CreateChartElement(char letter, const CChartSubject& subject);

@@ -1,7 +1,8 @@
 #pragma once
-// The box kinds whose contents this program does not read yet: the circular pedigree ("c"), the
-// ancestor tree ("r") and the merge-fields box ("z"). They read their geometry and keep the rest of
-// their text, so that a form holding them reads, compares, copies and writes back byte for byte.
+// The box kinds whose contents the form model does not read itself: the circular pedigree ("c"), the
+// ancestor tree ("r", until the charts install their element) and the merge-fields box ("z"). They read their
+// geometry and keep the rest of their text, so that a form holding them reads, compares, copies and writes
+// back byte for byte.
 
 #include "forms/model/FormBox.h"
 
@@ -41,7 +42,7 @@ inline constexpr char kNoBoxName[] = "";
 inline constexpr char kMergeFieldsBoxName[] = "Page";
 
 using CCircularPedigreeElement = CKeptFormBox<'c', kChartVersion, kNoBoxName>;
-using CPedigreeTreeElement = CKeptFormBox<'r', kChartVersion, kNoBoxName>;
+using CKeptAncestorTree = CKeptFormBox<'r', kChartVersion, kNoBoxName>;
 
 // The merge-fields box keeps no frame room: its fields are placed on the page itself.
 class CMergeFieldsBox : public CKeptFormBox<'z', kMergeFieldsVersion, kMergeFieldsBoxName>

@@ -1,5 +1,6 @@
 #include "forms/text/LayoutElements.h"
 
+#include "forms/model/BoxFactory.h"
 #include "forms/model/CoverSheetElement.h"
 #include "forms/model/FrameStyle.h"
 #include "forms/model/KeptBoxes.h"
@@ -107,6 +108,18 @@ std::unique_ptr<CFormBox> MakePictureElement(const CStringArray& fields)
     return box;
 }
 
+// A chart of its generations whose halves show the ancestors the four texts name.
+std::unique_ptr<CFormBox> MakeChartElement(char letter, const CStringArray& fields)
+{
+    CChartSubject subject;
+    subject.generations = NumberOr(Parameter(fields, 0), 0);
+    subject.fatherPrefix = Parameter(fields, 1);
+    subject.fatherCaretPrefix = Parameter(fields, 2);
+    subject.motherPrefix = Parameter(fields, 3);
+    subject.motherCaretPrefix = Parameter(fields, 4);
+    return CreateChartElement(letter, subject);
+}
+
 std::unique_ptr<CFormBox> MakeElementBox(const CString& code, const CStringArray& fields)
 {
     if (code.CompareNoCase("L") == 0) return std::make_unique<CLogoBox>();
@@ -114,9 +127,8 @@ std::unique_ptr<CFormBox> MakeElementBox(const CString& code, const CStringArray
     if (code.CompareNoCase("T") == 0) return MakeMultipartElement(fields);
     if (code.CompareNoCase("D") == 0) return MakeDetailsElement(fields);
     if (code.CompareNoCase("P") == 0) return MakePictureElement(fields);
-    // The chart elements keep their contents as written; their generations and links are not held yet.
-    if (code.CompareNoCase("RA") == 0) return std::make_unique<CPedigreeTreeElement>();
-    if (code.CompareNoCase("CA") == 0) return std::make_unique<CCircularPedigreeElement>();
+    if (code.CompareNoCase("RA") == 0) return MakeChartElement('r', fields);
+    if (code.CompareNoCase("CA") == 0) return MakeChartElement('c', fields);
     return nullptr;
 }
 

@@ -7,11 +7,14 @@
 #include "forms/render/DefaultTextStyles.h"
 #include "forms/render/TextLayout.h"
 #include "forms/render/gui/BoxDrawing.h"
+#include "forms/render/gui/FormBoxPainter.h"
 #include "forms/render/gui/DCLayoutDevice.h"
 #include "forms/render/gui/FrameDrawing.h"
 #include "forms/render/gui/TextLayoutDrawing.h"
 #include "fuzz/gui/FuzzGui.h"
 #include "fuzz/FuzzText.h"
+#include "pedigree/charts/AncestorTreeInstall.h"
+#include "pedigree/charts/gui/AncestorTreePainter.h"
 #include "ui/drawing/ResolutionDC.h"
 
 namespace {
@@ -31,7 +34,7 @@ void DrawForm(const CString& text)
     if (!form.Layout(0, device, kPageWidth, kPageHeight, 0)) return;
     FuzzDrawOnCanvas([&](CDC& dc) {
         const CRect canvas(0, 0, kFuzzCanvasSide, kFuzzCanvasSide);
-        CBoxPainter painter;
+        CFormBoxPainter painter;
         for (int i = 0; i < form.GetBoxCount(); ++i) {
             const CFormBox& box = *form.GetBox(i);
             DrawFormBox(dc, box, CPoint(), box.m_layoutRect, canvas, kBoxDrawPlaceholders, painter);
@@ -64,9 +67,21 @@ void DrawMarkedUpText(const CString& text)
 
 } // namespace
 
+namespace {
+
+// The charts drawn by their own element and painter, as in the program.
+void InstallCharts()
+{
+    InstallAncestorTreeElement();
+    InstallAncestorTreePainter();
+}
+
+} // namespace
+
 void FuzzOneInput(const BYTE* data, size_t size)
 {
     FuzzStartGui();
+    [[maybe_unused]] static const bool installed = (InstallCharts(), true);
     const CString text = FuzzText(data, size);
     DrawForm(text);
     DrawMarkedUpText(text);
@@ -74,6 +89,7 @@ void FuzzOneInput(const BYTE* data, size_t size)
 
 std::vector<FuzzBytes> FuzzSeeds()
 {
+    InstallCharts();
     CDocForm form;
     form.m_settings.m_pageBorder.SetSimple(0.02, 0.1, RGB(0, 0, 128));
     for (char letter : {'t', 's', 'l', 'p', 'd', 'c', 'r', 'z'})

@@ -1,7 +1,7 @@
 #include "interchange/export/TextExport.h"
 
 #include "forms/render/BracketMarkup.h"
-#include "interchange/export/CustomFieldItem.h"
+#include "store/registers/CustomFieldItem.h"
 #include "persist/ClipboardText.h"
 #include "persist/FileErrorMessage.h"
 #include "persist/LineBreaks.h"
@@ -170,7 +170,7 @@ CString CTextExportLines::GetLine(int r) const
     CString line;
     for (size_t n = 0; n < m_items.size(); ++n) {
         if (n > 0) line += m_strDelimiter;
-        line += m_strQuote + ExpandForRecord(m_reg, r, m_items[n]->GetReferenceText(), kExportRendering) +
+        line += m_strQuote + ExpandForRecord(m_reg, r, m_items[n]->GetOutputMarkup(), kExportRendering) +
                 m_strQuote;
     }
     return Finish(line);

@@ -4,7 +4,7 @@
 #include "forms/render/gui/BoxDrawing.h"
 #include "forms/render/gui/DCLayoutDevice.h"
 #include "forms/render/gui/FrameDrawing.h"
-#include "forms/render/gui/TextAreaDrawing.h"
+#include "forms/render/gui/FormBoxPainter.h"
 #include "persist/PathParts.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/DialogUnits.h"
@@ -79,7 +79,7 @@ BOOL GetBoxRectOnSheet(const CFormBox& box, int page, CSize layoutPage, const CR
 void DrawDocFormPage(CDC& dc, const CDocForm& form, int page, CSize layoutPage, const CRect& sheet,
                      const CRect& clip)
 {
-    CTextAreaBoxPainter painter;
+    CFormBoxPainter painter;
     for (int i = 0; i < form.GetBoxCount(); ++i) {
         const CFormBox& box = *form.GetBox(i);
         CRect device;

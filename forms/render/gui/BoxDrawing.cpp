@@ -10,8 +10,6 @@
 namespace {
 
 constexpr int kPlaceholderPointSize = 10;
-constexpr COLORREF kPlaceholderLine = 0x7F7F7F;
-constexpr COLORREF kPlaceholderBackground = 0xFFFFFF;
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // for itself comes from its painter.
 
 #include "platform/base/Geometry.h"
+#include "platform/base/Types.h"
 
 class CDC;
 class CFormBox;
@@ -12,6 +13,10 @@ class CFormBox;
 // sets kBoxDrawPrinting, which always draws the contents.
 inline constexpr int kBoxDrawPlaceholders = 2;
 inline constexpr int kBoxDrawPrinting = 8;
+
+// The colours of messages drawn in a box's place: the placeholder and a chart's "Too Small To Show".
+inline constexpr COLORREF kPlaceholderLine = 0x7F7F7F;
+inline constexpr COLORREF kPlaceholderBackground = 0xFFFFFF;
 
 class CBoxPainter
 {

@@ -4,7 +4,7 @@
 #include "forms/render/gui/BoxDrawing.h"
 #include "forms/render/gui/DCLayoutDevice.h"
 #include "forms/render/gui/FrameDrawing.h"
-#include "forms/render/gui/TextAreaDrawing.h"
+#include "forms/render/gui/FormBoxPainter.h"
 #include "store/document/RegisterDatabase.h"
 #include "persist/PrinterDefaults.h"
 #include "persist/RecentList.h"
@@ -47,7 +47,7 @@ void DrawFormPage(CDC& dc, const CDocForm& form, int page, const CRect& area)
 {
     const int height = area.Height();
     const CRect band(0, page * height, area.Width(), page * height + height);
-    CTextAreaBoxPainter painter;
+    CFormBoxPainter painter;
     for (int i = 0; i < form.GetBoxCount(); ++i) {
         const CFormBox& box = *form.GetBox(i);
         CRect common;

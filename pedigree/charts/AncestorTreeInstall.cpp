@@ -1,0 +1,20 @@
+#include "pedigree/charts/AncestorTreeInstall.h"
+
+#include "forms/model/BoxFactory.h"
+#include "pedigree/charts/PedigreeTreeElement.h"
+
+namespace {
+
+std::unique_ptr<CFormBox> MakeAncestorTree(const CChartSubject* subject)
+{
+    auto element = std::make_unique<CPedigreeTreeElement>();
+    if (subject) element->SetSubject(*subject);
+    return element;
+}
+
+} // namespace
+
+void InstallAncestorTreeElement()
+{
+    InstallFormBoxMaker('r', &MakeAncestorTree);
+}

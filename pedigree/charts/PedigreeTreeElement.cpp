@@ -1,0 +1,208 @@
+#include "pedigree/charts/PedigreeTreeElement.h"
+
+#include "pedigree/charts/AncestorSlots.h"
+#include "pedigree/forms/PedigreeColumnStyles.h"
+#include "persist/CommaText.h"
+#include "text/NumberText.h"
+
+#include <algorithm>
+#include <bit>
+
+IMPLEMENT_DYNAMIC(CPedigreeTreeElement, CFormBox)
+
+namespace {
+
+constexpr LPCTSTR kElementVersion = "c";
+constexpr LPCTSTR kDefaultName = "Ancestors";
+// Items before the custom texts: version, geometry, settings, then the mask ("a") or the four
+// prefixes and the mask.
+constexpr int kItemsWithoutPrefixes = 4;
+constexpr int kItemsWithPrefixes = 8;
+
+// The mask with the bits of generations beyond the count cleared.
+DWORD MaskInUse(DWORD mask, int generations)
+{
+    return generations >= 32 ? mask : mask & ((DWORD(1) << generations) - 1);
+}
+
+} // namespace
+
+CConfigObject* CPedigreeTreeElement::Clone() const
+{
+    auto* copy = new CPedigreeTreeElement(*this);
+    // Only the custom texts of the generations in use belong to the element.
+    for (int g = m_style.m_nGenerations; g < kGenerations; ++g)
+        copy->m_customTexts[g].Reset();
+    return copy;
+}
+
+BOOL CPedigreeTreeElement::IsEqual(const CConfigObject* other) const
+{
+    const auto* box = dynamic_cast<const CPedigreeTreeElement*>(other);
+    if (!box || !IsEqualBase(*box) || !m_style.IsEqual(box->m_style) ||
+        m_customTextMask != box->m_customTextMask || m_fatherPrefix != box->m_fatherPrefix ||
+        m_fatherCaretPrefix != box->m_fatherCaretPrefix || m_motherPrefix != box->m_motherPrefix ||
+        m_motherCaretPrefix != box->m_motherCaretPrefix)
+        return FALSE;
+    for (int g = 0; g < m_style.m_nGenerations && g < kGenerations; ++g) {
+        if ((m_customTextMask >> g & 1) && !m_customTexts[g].IsEqual(box->m_customTexts[g])) return FALSE;
+    }
+    return TRUE;
+}
+
+void CPedigreeTreeElement::Reset()
+{
+    CFormBox::Reset();
+    m_ancestorTexts.clear();
+    m_style.ResetGenerations();
+    m_style.SetColourDefaults();
+    m_style.Reset();
+    m_customTextMask = 0;
+    for (CTextAreas& texts : m_customTexts)
+        texts.Reset();
+    m_geometry.m_name = kDefaultName;
+    m_fatherPrefix.Empty();
+    m_fatherCaretPrefix.Empty();
+    m_motherPrefix.Empty();
+    m_motherCaretPrefix.Empty();
+    ResetMeasures();
+}
+
+void CPedigreeTreeElement::ResetLayout()
+{
+    CFormBox::ResetLayout();
+    ResetMeasures();
+}
+
+void CPedigreeTreeElement::ResetMeasures()
+{
+    m_prepareLayout.Empty();
+    m_drawLayout.Empty();
+    m_titleRowHeight = m_preparedWidth = m_preparedHeight = 0;
+    m_lineThicknessX = m_lineThicknessY = m_spacingX = m_spacingY = 0;
+}
+
+CString CPedigreeTreeElement::WriteText() const
+{
+    CStringArray items;
+    items.Add(kElementVersion);
+    items.Add(m_geometry.WriteText());
+    items.Add(m_style.WriteText());
+    items.Add(m_fatherPrefix);
+    items.Add(m_fatherCaretPrefix);
+    items.Add(m_motherPrefix);
+    items.Add(m_motherCaretPrefix);
+    const DWORD mask = MaskInUse(m_customTextMask, m_style.m_nGenerations);
+    items.Add(UIntToString(mask));
+    for (int g = 0; g < m_style.m_nGenerations && g < kGenerations; ++g) {
+        if (mask >> g & 1) items.Add(m_customTexts[g].ToText());
+    }
+    return EncodeStringList(items);
+}
+
+BOOL CPedigreeTreeElement::ReadText(LPCTSTR text)
+{
+    Reset();
+    CStringArray items;
+    if (!DecodeStringList(text, items) || items.GetSize() == 0) return FALSE;
+    const CString version = items[0];
+    if (version != "a" && version != "b" && version != "c") return FALSE;
+    const bool prefixes = version != "a";
+    const int fixedItems = prefixes ? kItemsWithPrefixes : kItemsWithoutPrefixes;
+    if (items.GetSize() < fixedItems || !m_geometry.ReadText(items[1]) || !m_style.ReadText(items[2]))
+        return FALSE;
+    // The generation settings allow more generations than a chart has columns and arrays for.
+    const int n = m_style.m_nGenerations;
+    if (n < CGenerationTextTable3::kMinTreeGenerations || n > CGenerationTextTable3::kMaxTreeGenerations)
+        return FALSE;
+    int mask = 0;
+    if (!ParseIntValue(items[fixedItems - 1], mask)) return FALSE;
+    m_customTextMask = MaskInUse(DWORD(mask), n);
+    if (items.GetSize() != fixedItems + std::popcount(m_customTextMask)) return FALSE;
+    if (prefixes) {
+        m_fatherPrefix = items[3];
+        m_fatherCaretPrefix = items[4];
+        m_motherPrefix = items[5];
+        m_motherCaretPrefix = items[6];
+    }
+    INT_PTR next = fixedItems;
+    for (int g = 0; g < n; ++g) {
+        if ((m_customTextMask >> g & 1) && !m_customTexts[g].FromText(items[next++])) return FALSE;
+    }
+    if (version != "c") {
+        // Older texts kept the chart's lines in the box's frame: the first edge and its padding.
+        CFrameStyle& frame = m_geometry.m_frame;
+        m_style.m_lineThickness = frame.m_lines[0].width;
+        m_style.m_lineColour = frame.m_lines[0].colour;
+        m_style.m_spacing = frame.m_padX;
+        frame.Reset();
+    }
+    return TRUE;
+}
+
+void CPedigreeTreeElement::SetSubject(const CChartSubject& subject)
+{
+    if (subject.generations > 0) {
+        m_style.m_nGenerations =
+            std::clamp(subject.generations, int(CGenerationTextTable3::kMinTreeGenerations),
+                       int(CGenerationTextTable3::kMaxTreeGenerations));
+        m_style.ResetWidths();
+        m_style.ApplyToColumns(GetDefaultPedigreeColumnStyle());
+    }
+    m_fatherPrefix = subject.fatherPrefix;
+    m_fatherCaretPrefix = subject.fatherCaretPrefix;
+    m_motherPrefix = subject.motherPrefix;
+    m_motherCaretPrefix = subject.motherCaretPrefix;
+}
+
+const CString& CPedigreeTreeElement::GetSidePrefix(int generation, int index) const
+{
+    return index < AncestorsInGeneration(generation) / 2 ? m_fatherPrefix : m_motherPrefix;
+}
+
+const CString& CPedigreeTreeElement::GetSideCaretPrefix(int generation, int index) const
+{
+    return index < AncestorsInGeneration(generation) / 2 ? m_fatherCaretPrefix : m_motherCaretPrefix;
+}
+
+CAncestorLayoutRequest CPedigreeTreeElement::MakeLayoutRequest(BOOL drawLines, int width, int height,
+                                                               COLORREF lineColour) const
+{
+    CAncestorLayoutRequest request;
+    request.drawLines = drawLines;
+    request.width = width;
+    request.height = height;
+    request.unitWidth = m_preparedWidth;
+    request.unitHeight = m_preparedHeight;
+    request.thicknessX = m_lineThicknessX;
+    request.thicknessY = m_lineThicknessY;
+    request.titleHeight = m_titleRowHeight;
+    request.lineColour =
+        m_style.m_lineColour == CGenerationTextTable2::kAutomaticColour ? lineColour : m_style.m_lineColour;
+    request.boxBackground = m_geometry.m_background;
+    request.fatherPrefix = m_fatherPrefix;
+    request.motherPrefix = m_motherPrefix;
+    return request;
+}
+
+const CAncestorLayout& CPedigreeTreeElement::GetDrawLayout(int width, int height,
+                                                           COLORREF automaticLineColour) const
+{
+    if (!m_drawLayout.m_valid || m_drawLayout.m_laidOutWidth != width ||
+        m_drawLayout.m_laidOutHeight != height)
+        m_drawLayout.Layout(m_style, MakeLayoutRequest(TRUE, width, height, automaticLineColour));
+    return m_drawLayout;
+}
+
+BOOL CPedigreeTreeElement::HitTest(CPoint point, CString* key, int* code) const
+{
+    const CAncestorLayout& layout = m_drawLayout;
+    if (!layout.m_valid) return FALSE;
+    point.Offset(-(layout.m_laidOutWidth - layout.m_usedWidth) / 2,
+                 -(layout.m_laidOutHeight - layout.m_usedHeight) / 2);
+    const int slot = layout.FindCell(point);
+    if (slot < 0) return FALSE;
+    if (key) *key = layout.m_cellKeys[size_t(slot)];
+    if (code) *code = kHitAncestorCell;
+    return TRUE;
+}
