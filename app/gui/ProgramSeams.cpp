@@ -66,6 +66,8 @@
 #include "app/gui/MainFrame.h"
 #include "ui/controls/gui/MyPopupMenu.h"
 #include "forms/text/gui/TextFormPropertiesDlg.h"
+#include "forms/text/gui/HtmlFormConfigDlg.h"
+#include "forms/text/gui/HtmlFormListDlg.h"
 #include "forms/text/gui/TextFormWizardDlg.h"
 #include "forms/model/DocFormListType.h"
 #include "forms/designer/gui/DocFormDesignMode.h"
@@ -206,6 +208,8 @@ const Installer kInstallers[] = {
      [] {
          InstallTextFormPropertiesDialog();
          InstallTextFormWizard();
+         InstallHtmlFormWizard();
+         InstallHtmlFormListDialog();
      }},
     {"InstallPrintEngine", InstallPrintEngine},
     {"InstallPrintFormDialog", [] { SetPrintFormPrompt(PromptPrintForm); }},
