@@ -31,8 +31,8 @@ CAnimalsDocFormType::CAnimalsDocFormType(AnimalListTextSource source) : m_source
     m_strWizardCaption = WizardCaption(word);
 }
 
-void CAnimalsDocFormType::BuildForm(int flags, CRegister* reg, CConfigItem& form, const CFormTypeWizard* wizard,
-                                    LPARAM extra)
+void CAnimalsDocFormType::BuildForm(int flags, CRegister* reg, CConfigItem& form,
+                                    const CFormTypeWizard* wizard, LPARAM extra)
 {
     CDocFormType::BuildForm(flags, reg, form, wizard, extra);
     auto* docForm = dynamic_cast<CDocForm*>(&form);

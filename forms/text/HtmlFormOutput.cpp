@@ -41,7 +41,8 @@ CString EscapeUnlessHtml(const CString& reference, const CString& value)
 
 CString ExpandHtmlFormMarkup(CRegister& reg, int record, LPCTSTR markup)
 {
-    return MarkupToPlainText(ExpandBracketMarkup(FormatRecordNameEscaped(reg, record, markup, EscapeUnlessHtml)));
+    return MarkupToPlainText(
+        ExpandBracketMarkup(FormatRecordNameEscaped(reg, record, markup, EscapeUnlessHtml)));
 }
 
 void ProduceHtmlFormLines(CRegister& reg, int record, LPCTSTR markup, CStringArray& lines)

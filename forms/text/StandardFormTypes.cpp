@@ -5,7 +5,7 @@
 #include "store/schema/RecordSchema.h"
 
 void FileStyledFormType(CRecordSchema& schema, CFormType* type, const std::vector<CDetailsFormStyle>& styles,
-                     const std::vector<CDetailsSampleForm>& samples)
+                        const std::vector<CDetailsSampleForm>& samples)
 {
     schema.RegisterItemByKind(type);
     const int kind = type->GetKind();
@@ -40,6 +40,6 @@ void RegisterStandardFormTypes(CRecordSchema& schema, const CStandardFormTypes& 
     FileStyledFormType(schema, new CRecordDetailsDocFormType, types.documentStyles, types.sampleForms);
     if (types.addDocumentTypes) types.addDocumentTypes(schema);
     FileStyledFormType(schema, new CRecordDetailsTextFormType(types.titleTemplate), types.textStyles,
-                    types.sampleForms);
+                       types.sampleForms);
     schema.RegisterItemByKind(new CCustomFormType(types.titleTemplate, types.summaryTemplate));
 }

@@ -148,8 +148,8 @@ CString BuildNameMarkup(DWORD flags, LPCTSTR prefix, LPCTSTR missingPrefix, LPCT
         text += "[s[m" + name + "],,[m<" + CString(missingPrefix) + "ShowMissingAncestorsAs>],[m";
     if (pictureField && *pictureField) {
         if (html)
-            text += BuildHtmlPictureMarkup(p, pictureField, (flags & kNameLinkedPicture) != 0, picture.imageBase,
-                                           picture.width, picture.height, "\\<br>");
+            text += BuildHtmlPictureMarkup(p, pictureField, (flags & kNameLinkedPicture) != 0,
+                                           picture.imageBase, picture.width, picture.height, "\\<br>");
         else
             text += "[e,{p%|||s}\r\n,[u[m<" + p + pictureField + ">]]]";
     }

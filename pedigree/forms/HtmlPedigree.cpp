@@ -95,10 +95,13 @@ private:
         m_writer.OpenTag("td", BackgroundAttribute(m_style.m_titleBackground));
         m_writer.Append(font.opening);
         if (IsTwoParentKind(m_nKind)) {
-            m_writer.Append(m_nKind == kLitterPedigree ? "~LitterPedigree~ ~Of~ " : "~TrialMatingPedigree~ ~Of~ ");
-            m_writer.Append(BuildSubjectNameMarkup(m_style.m_headingStyle, m_nKind, kNameHtml, "Father", "^"));
+            m_writer.Append(m_nKind == kLitterPedigree ? "~LitterPedigree~ ~Of~ "
+                                                       : "~TrialMatingPedigree~ ~Of~ ");
+            m_writer.Append(
+                BuildSubjectNameMarkup(m_style.m_headingStyle, m_nKind, kNameHtml, "Father", "^"));
             m_writer.Append("&nbsp;x&nbsp;");
-            m_writer.Append(BuildSubjectNameMarkup(m_style.m_headingStyle, m_nKind, kNameHtml, "Mother", "^"));
+            m_writer.Append(
+                BuildSubjectNameMarkup(m_style.m_headingStyle, m_nKind, kNameHtml, "Mother", "^"));
         } else {
             m_writer.Append("~Pedigree~ ~Of~ ");
             m_writer.Append(BuildSubjectNameMarkup(m_style.m_headingStyle, m_nKind, kNameHtml, "", "^"));
@@ -171,7 +174,8 @@ private:
         m_writer.OpenTag("tr");
         for (int i = 0; i < m_style.m_nGenerations; ++i) {
             CString attributes;
-            attributes.Format("width=\"%s\" align=\"center\" %s", LPCTSTR(m_style.m_widths[i].FormatPercent()),
+            attributes.Format("width=\"%s\" align=\"center\" %s",
+                              LPCTSTR(m_style.m_widths[i].FormatPercent()),
                               LPCTSTR(BackgroundAttribute(m_style.m_labelBackground)));
             m_writer.OpenTag("td", attributes);
             m_writer.OpenTag("strong");
@@ -191,8 +195,8 @@ private:
         if (b >= m_style.m_nGenerations) return;
         const BOOL male = (d % 2) == 0;
         const DWORD background = !m_style.m_nGenderCoded ? m_style.m_ancestorBackground
-                                 : male                 ? m_style.m_maleBackground
-                                                        : m_style.m_femaleBackground;
+                                 : male                  ? m_style.m_maleBackground
+                                                         : m_style.m_femaleBackground;
         const CString path = parentPath + (male ? "Father" : "Mother");
         CString missingPrefix;
         if (IsTwoParentKind(m_nKind)) missingPrefix = d < (1 << b) ? "^Father" : "^Mother";
@@ -215,7 +219,8 @@ private:
         picture.height = m_style.m_nAncestorPictureHeight;
         picture.linked = m_style.m_bUseUrlPrefix;
         picture.imageBase = m_imageBase;
-        const DWORD nameFlags = kNameMissingWrapper | kNameHtml | (m_style.m_bAnimalTitleHighlighting ? DWORD(kNameHighlightTitles) : 0u);
+        const DWORD nameFlags = kNameMissingWrapper | kNameHtml |
+                                (m_style.m_bAnimalTitleHighlighting ? DWORD(kNameHighlightTitles) : 0u);
         // "&nbsp;" when the ancestor shows nothing, else its name and details in the generation's font.
         m_writer.Append("[,!e&nbsp;,[m" + font.opening + "]![m" + font.closing + "],[m");
         m_writer.Append(BuildAncestorNameMarkup(options, nameFlags, path, missingPrefix, picture));
@@ -239,8 +244,8 @@ private:
 
 } // namespace
 
-CHtmlPedigreeStyle ApplyHtmlPedigreeOptions(const CHtmlPedigreeStyle& style, int pedigreeKind, LPCTSTR options,
-                                            int columnStyle)
+CHtmlPedigreeStyle ApplyHtmlPedigreeOptions(const CHtmlPedigreeStyle& style, int pedigreeKind,
+                                            LPCTSTR options, int columnStyle)
 {
     CHtmlPedigreeStyle copy = style;
     const CString text = options ? options : "";

@@ -10,8 +10,8 @@
 // The style a stock form's options text makes of the type's style: letters "a" (ancestors' pictures on
 // white), "g" (gender-coded cells), "p" (the subject's picture on white), then a number of generations
 // from 1 to 6, which applies the column style; another number is ignored.
-CHtmlPedigreeStyle ApplyHtmlPedigreeOptions(const CHtmlPedigreeStyle& style, int pedigreeKind, LPCTSTR options,
-                                            int columnStyle);
+CHtmlPedigreeStyle ApplyHtmlPedigreeOptions(const CHtmlPedigreeStyle& style, int pedigreeKind,
+                                            LPCTSTR options, int columnStyle);
 
 // The whole page for the pedigree kind (kAnimalPedigree, kLitterPedigree, kTrialMatingPedigree), its
 // terms substituted.

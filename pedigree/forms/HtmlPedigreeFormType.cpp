@@ -10,7 +10,6 @@ IMPLEMENT_DYNAMIC(CHtmlPedigreeFormType, CHtmlFormType)
 
 namespace {
 
-
 struct SHtmlLayout
 {
     LPCTSTR letters;
@@ -72,8 +71,8 @@ void CHtmlPedigreeFormType::BuildFormFromChoice(int flags, CRegister* reg, CConf
     int columnStyle = choice.m_nStyleId;
     if (columnStyle < 0 && !m_entryOptionValues.Lookup(choice.m_strLayoutName, columnStyle))
         columnStyle = GetDefaultPedigreeColumnStyle();
-    htmlForm->m_strMarkup =
-        BuildHtmlPedigreeText(ApplyHtmlPedigreeOptions(m_style, m_nPedigreeKind, options, columnStyle), m_nPedigreeKind);
+    htmlForm->m_strMarkup = BuildHtmlPedigreeText(
+        ApplyHtmlPedigreeOptions(m_style, m_nPedigreeKind, options, columnStyle), m_nPedigreeKind);
 }
 
 BOOL CHtmlPedigreeFormType::AddStockTemplate(const CPedigreeStockTemplate& stock)
@@ -84,7 +83,8 @@ BOOL CHtmlPedigreeFormType::AddStockTemplate(const CPedigreeStockTemplate& stock
     if (CString(layout->letters).Find('p') >= 0 && m_nPedigreeKind != kAnimalPedigree) return FALSE;
     CString options;
     options.Format("%s%d", layout->letters, GenerationsOfMenuName(stock.menuName));
-    AddNamedEntry(stock.templateName, CHtmlFormTemplate().ToText(), m_nDefaultImageIndex, TRUE, stock.columnStyle);
+    AddNamedEntry(stock.templateName, CHtmlFormTemplate().ToText(), m_nDefaultImageIndex, TRUE,
+                  stock.columnStyle);
     m_entryOptionsTexts[SubstitutedTerms(stock.templateName)] = options;
     return TRUE;
 }
@@ -107,8 +107,9 @@ void RegisterAnimalHtmlPedigreeForms(CRecordSchema& schema)
 {
     auto* type = new CHtmlPedigreeFormType(kAnimalPedigree, CHtmlPedigreeFormType::kAnimalFormNumber,
                                            "HTML Pedigree", "Pedigree - HTML Pedigree");
-    RegisterPedigreeFormType(schema, type, AnimalHtmlPedigreeTemplates(),
-                             [type](const CPedigreeStockTemplate& stock) { return type->AddStockTemplate(stock); });
+    RegisterPedigreeFormType(
+        schema, type, AnimalHtmlPedigreeTemplates(),
+        [type](const CPedigreeStockTemplate& stock) { return type->AddStockTemplate(stock); });
 }
 
 void RegisterPairHtmlPedigreeForms(CRecordSchema& schema, int pedigreeKind, LPCTSTR name,
@@ -117,6 +118,7 @@ void RegisterPairHtmlPedigreeForms(CRecordSchema& schema, int pedigreeKind, LPCT
     const int number = pedigreeKind == kTrialMatingPedigree ? CHtmlPedigreeFormType::kTrialMatingFormNumber
                                                             : CHtmlPedigreeFormType::kMatingFormNumber;
     auto* type = new CHtmlPedigreeFormType(pedigreeKind, number, name, name);
-    RegisterPedigreeFormType(schema, type, templates,
-                             [type](const CPedigreeStockTemplate& stock) { return type->AddStockTemplate(stock); });
+    RegisterPedigreeFormType(schema, type, templates, [type](const CPedigreeStockTemplate& stock) {
+        return type->AddStockTemplate(stock);
+    });
 }

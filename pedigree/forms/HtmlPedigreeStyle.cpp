@@ -19,12 +19,7 @@ void CHtmlPedigreeStyle::SetDefaults()
 void CHtmlPedigreeStyle::SetDefaultWidths()
 {
     static const int kWidths[6][6] = {
-        {100},
-        {40, 60},
-        {20, 30, 50},
-        {21, 22, 25, 32},
-        {15, 15, 20, 25, 25},
-        {13, 15, 17, 17, 18, 20},
+        {100}, {40, 60}, {20, 30, 50}, {21, 22, 25, 32}, {15, 15, 20, 25, 25}, {13, 15, 17, 17, 18, 20},
     };
     if (m_nGenerations < 1 || m_nGenerations > 6) return;
     for (int i = 0; i < m_nGenerations; ++i)

@@ -24,9 +24,9 @@ CString BuildHtmlPictureMarkup(LPCTSTR relationPrefix, LPCTSTR fieldName, BOOL u
     // "&nbsp;" for an empty field; otherwise the element with the field's value in place of "%".
     CString cell;
     if (useFileName)
-        cell.Format("[e&nbsp;,[m\\<img src=\"%s]%%\"%s%s>[m%s],[u[m<%s%s,htmlimagefilename>]]]", OrEmpty(sourcePrefix),
-                    LPCTSTR(widthPart), LPCTSTR(heightPart), OrEmpty(trailing), OrEmpty(relationPrefix),
-                    OrEmpty(fieldName));
+        cell.Format("[e&nbsp;,[m\\<img src=\"%s]%%\"%s%s>[m%s],[u[m<%s%s,htmlimagefilename>]]]",
+                    OrEmpty(sourcePrefix), LPCTSTR(widthPart), LPCTSTR(heightPart), OrEmpty(trailing),
+                    OrEmpty(relationPrefix), OrEmpty(fieldName));
     else
         cell.Format("[e&nbsp;,[m\\<img src=\"]%%[m\"%s%s>%s],[u[m<%s%s,htmlimagepath>]]]", LPCTSTR(widthPart),
                     LPCTSTR(heightPart), OrEmpty(trailing), OrEmpty(relationPrefix), OrEmpty(fieldName));

@@ -25,7 +25,7 @@ void RegisterPedigreeFormType(CRecordSchema& schema, CFormType* type,
         if (!addTemplate(stock)) continue;
         const CString name =
             type->m_strTitle + " - " + GetColumnStyleName(stock.columnStyle) + " - " + stock.menuName;
-        schema.AddBuiltInForm(type->GetKind(), name, type->m_strName, stock.templateName, stock.columnStyle, "",
-                              0, TRUE, FALSE, "", "");
+        schema.AddBuiltInForm(type->GetKind(), name, type->m_strName, stock.templateName, stock.columnStyle,
+                              "", 0, TRUE, FALSE, "", "");
     }
 }

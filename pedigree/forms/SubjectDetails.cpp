@@ -74,10 +74,10 @@ public:
         CHtmlMarkupWriter writer;
         for (const SEntry& entry : m_entries) {
             if (m_bLabels)
-                writer.WriteSwitchedLabelledRow(f.labelPrefix, f.labelSuffix, f.valuePrefix, f.valueSuffix,
-                                                f.labelWidth, entry.label, entry.markup, entry.plainMarkup,
-                                                entry.secondLabel, entry.secondMarkup, entry.secondPlainMarkup,
-                                                entry.combinedLabel, entry.showEmpty);
+                writer.WriteSwitchedLabelledRow(
+                    f.labelPrefix, f.labelSuffix, f.valuePrefix, f.valueSuffix, f.labelWidth, entry.label,
+                    entry.markup, entry.plainMarkup, entry.secondLabel, entry.secondMarkup,
+                    entry.secondPlainMarkup, entry.combinedLabel, entry.showEmpty);
             else
                 writer.WriteSwitchedValueRow(f.valuePrefix, f.valueSuffix, entry.markup, entry.plainMarkup,
                                              entry.secondMarkup, entry.secondPlainMarkup);

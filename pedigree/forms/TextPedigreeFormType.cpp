@@ -6,7 +6,8 @@
 
 IMPLEMENT_DYNAMIC(CTextPedigreeFormType, CTextFormType)
 
-CTextPedigreeFormType::CTextPedigreeFormType(int pedigreeKind, LPCTSTR nameMarkup, LPCTSTR name, LPCTSTR title)
+CTextPedigreeFormType::CTextPedigreeFormType(int pedigreeKind, LPCTSTR nameMarkup, LPCTSTR name,
+                                             LPCTSTR title)
     : CTextFormType(kTextPedigreeFormNumber, nameMarkup), m_nPedigreeKind(pedigreeKind),
       m_strNameMarkup(nameMarkup ? nameMarkup : "")
 {
@@ -82,14 +83,16 @@ const std::vector<CPedigreeStockTemplate>& AnimalTextPedigreeTemplates()
 void RegisterAnimalTextPedigreeForms(CRecordSchema& schema)
 {
     auto* type = new CTextPedigreeFormType(kAnimalPedigree, "<FullTitledName>");
-    RegisterPedigreeFormType(schema, type, AnimalTextPedigreeTemplates(),
-                             [type](const CPedigreeStockTemplate& stock) { return type->AddStockTemplate(stock); });
+    RegisterPedigreeFormType(
+        schema, type, AnimalTextPedigreeTemplates(),
+        [type](const CPedigreeStockTemplate& stock) { return type->AddStockTemplate(stock); });
 }
 
 void RegisterPairTextPedigreeForms(CRecordSchema& schema, int pedigreeKind, LPCTSTR name, LPCTSTR nameMarkup,
                                    const std::vector<CPedigreeStockTemplate>& templates)
 {
     auto* type = new CTextPedigreeFormType(pedigreeKind, nameMarkup, name, name);
-    RegisterPedigreeFormType(schema, type, templates,
-                             [type](const CPedigreeStockTemplate& stock) { return type->AddStockTemplate(stock); });
+    RegisterPedigreeFormType(schema, type, templates, [type](const CPedigreeStockTemplate& stock) {
+        return type->AddStockTemplate(stock);
+    });
 }

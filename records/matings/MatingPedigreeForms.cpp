@@ -15,7 +15,8 @@ std::vector<CPedigreeStockTemplate> StockTemplates(const CMatingFormType& type)
 
 } // namespace
 
-void AddPairPedigreeForms(CRecordSchema& schema, const std::vector<CMatingFormType>& types, LPCTSTR nameMarkup)
+void AddPairPedigreeForms(CRecordSchema& schema, const std::vector<CMatingFormType>& types,
+                          LPCTSTR nameMarkup)
 {
     for (const CMatingFormType& type : types) {
         const CString kind = type.kind;

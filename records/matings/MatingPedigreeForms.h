@@ -7,4 +7,5 @@
 class CRecordSchema;
 
 // The pedigree form types among `types`, titled by `nameMarkup` where the form prints a title.
-void AddPairPedigreeForms(CRecordSchema& schema, const std::vector<CMatingFormType>& types, LPCTSTR nameMarkup);
+void AddPairPedigreeForms(CRecordSchema& schema, const std::vector<CMatingFormType>& types,
+                          LPCTSTR nameMarkup);

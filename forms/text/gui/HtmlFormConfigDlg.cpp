@@ -6,7 +6,8 @@
 CHtmlFormConfigDlg::CHtmlFormConfigDlg(CHtmlFormType& type, LPCTSTR templateName, int styleId, CWnd* pParent,
                                        BOOL isForm)
     : CMyDialog(type.m_nWizardDialogId, pParent), m_type(type),
-      m_strTemplate(templateName && *templateName ? templateName : LPCTSTR(type.m_defaultChoice.m_strLayoutName)),
+      m_strTemplate(templateName && *templateName ? templateName
+                                                  : LPCTSTR(type.m_defaultChoice.m_strLayoutName)),
       m_nStyleId(styleId)
 {
     SetCaptionF("%s", LPCTSTR(type.GetWizardTitle(isForm)));
@@ -32,8 +33,8 @@ void CHtmlFormConfigDlg::DoDataExchange(CDataExchange* pDX)
 
 void InstallHtmlFormWizard()
 {
-    SetHtmlFormWizardFactory([](CHtmlFormType& type, CRegister*, LPCTSTR layoutName, int styleId, CWnd* parent,
-                                BOOL isForm) -> CHtmlFormTypeWizard* {
+    SetHtmlFormWizardFactory([](CHtmlFormType& type, CRegister*, LPCTSTR layoutName, int styleId,
+                                CWnd* parent, BOOL isForm) -> CHtmlFormTypeWizard* {
         return new CHtmlFormConfigDlg(type, layoutName, styleId, parent, isForm);
     });
 }

@@ -121,12 +121,13 @@ TEST(FieldMarkup, HtmlPicturesAreImgElementsOrABlankCell)
     picture.width = 100;
     picture.linked = TRUE;
     picture.imageBase = "http://example.org/";
-    EXPECT_EQ(BuildAncestorNameMarkup(options, kNameHtml, "Mother", nullptr, picture),
-              BuildHtmlPictureMarkup("Mother", "PictureFileName1", TRUE, "http://example.org/", 100, 0,
-                                     "\\<br>") +
-                  "<MotherAncestorBkHTMLOn><MotherShortTitledName><MotherAncestorBkHTMLOff>");
+    EXPECT_EQ(
+        BuildAncestorNameMarkup(options, kNameHtml, "Mother", nullptr, picture),
+        BuildHtmlPictureMarkup("Mother", "PictureFileName1", TRUE, "http://example.org/", 100, 0, "\\<br>") +
+            "<MotherAncestorBkHTMLOn><MotherShortTitledName><MotherAncestorBkHTMLOff>");
     picture.linked = FALSE;
-    EXPECT_NE(BuildAncestorNameMarkup(options, kNameHtml, "Mother", nullptr, picture).Find(",htmlimagepath>"), -1);
+    EXPECT_NE(BuildAncestorNameMarkup(options, kNameHtml, "Mother", nullptr, picture).Find(",htmlimagepath>"),
+              -1);
 }
 
 TEST(FieldMarkup, NameLines)

@@ -95,7 +95,8 @@ TEST(HtmlPedigree, FontsColoursAndTitle)
 {
     CHtmlPedigreeStyle style = StyleOf(6);
     for (int generation = 0; generation < 6; ++generation)
-        EXPECT_EQ(GetHtmlAncestorFontSize(style, generation), std::vector<int>({5, 4, 3, 2, 1, 1})[generation]);
+        EXPECT_EQ(GetHtmlAncestorFontSize(style, generation),
+                  std::vector<int>({5, 4, 3, 2, 1, 1})[generation]);
     style.m_bReduceFontSize = FALSE;
     EXPECT_EQ(GetHtmlAncestorFontSize(style, 5), 5);
 
@@ -105,9 +106,11 @@ TEST(HtmlPedigree, FontsColoursAndTitle)
     CString page = BuildHtmlPedigreeText(style, kAnimalPedigree);
     EXPECT_NE(page.Find("\\<font color=\"#000000\" face=\"Verdana\" size=\"5\">"), -1);
     EXPECT_NE(page.Find("\\<font color=\"#000000\" face=\"Verdana\" size=\"4\">"), -1);
-    EXPECT_NE(page.Find("\\<td bgcolor=\"#C0C0C0\">\\<font color=\"#00008B\" face=\"Verdana\" size=\"5\">\\<b>\\<i>" +
-                        SubstitutedTerms("~Pedigree~ ~Of~ ")),
-              -1);
+    EXPECT_NE(
+        page.Find(
+            "\\<td bgcolor=\"#C0C0C0\">\\<font color=\"#00008B\" face=\"Verdana\" size=\"5\">\\<b>\\<i>" +
+            SubstitutedTerms("~Pedigree~ ~Of~ ")),
+        -1);
     EXPECT_NE(page.Find("\\</i>\\</b>\\</font>\\</td>"), -1);
     EXPECT_NE(page.Find("\\<title>" + SubstitutedTerms("~AppName~ HTML ~Pedigree~") + "\\</title>"), -1);
     style.m_bTitleItalic = FALSE;
@@ -177,8 +180,9 @@ TEST(HtmlPedigree, StockFormsOfAnAnimalAndOfALitter)
               "Pedigree - HTML Pedigree - " + GetColumnStyleName(kColumnVariety) + " - Basic Layout - 3 G");
     EXPECT_EQ(first.m_strTemplateName, "3 G Basic Layout");
     EXPECT_EQ(type->m_entryOptionsTexts["3 G Basic Layout"], "3");
-    EXPECT_EQ(type->m_entryOptionsTexts[SubstitutedTerms("3 G Inbreeding, ~Animal~'s and Ancestors Pictures")],
-              "ap3");
+    EXPECT_EQ(
+        type->m_entryOptionsTexts[SubstitutedTerms("3 G Inbreeding, ~Animal~'s and Ancestors Pictures")],
+        "ap3");
     EXPECT_EQ(type->m_entryOptionsTexts[SubstitutedTerms("4 G Gender ~Coloured~")], "g4");
 
     // A stock form is the page of its template's layout in its column style.
@@ -189,19 +193,22 @@ TEST(HtmlPedigree, StockFormsOfAnAnimalAndOfALitter)
     CHtmlFormTemplate form;
     ASSERT_TRUE(form.FromText(text));
     EXPECT_EQ(imageIndex, CHtmlPedigreeFormType::kAnimalFormNumber);
-    EXPECT_EQ(form.m_strMarkup,
-              BuildHtmlPedigreeText(ApplyHtmlPedigreeOptions(type->m_style, kAnimalPedigree, "3", kColumnVariety),
-                                    kAnimalPedigree));
-    type->MakeFormFromChoice(1, nullptr, {first.m_strTemplateName, first.m_nTemplateNumber}, text, imageIndex, 0);
+    EXPECT_EQ(form.m_strMarkup, BuildHtmlPedigreeText(ApplyHtmlPedigreeOptions(type->m_style, kAnimalPedigree,
+                                                                               "3", kColumnVariety),
+                                                      kAnimalPedigree));
+    type->MakeFormFromChoice(1, nullptr, {first.m_strTemplateName, first.m_nTemplateNumber}, text, imageIndex,
+                             0);
     EXPECT_TRUE(text.IsEmpty());
 
     // Two parents have no picture of their own subject.
     CRecordSchema mating;
-    RegisterPairHtmlPedigreeForms(mating, kLitterPedigree, "HTML Litter Pedigree",
-                                  {{"~Animal~'s Picture - 3 G", "3 G Picture", kColumnVariety, 0},
-                                   {"~Animal~'s and Ancestors Pictures - 3 G", "3 G Pictures", kColumnVariety, 0},
-                                   {"Ancestors Pictures - 3 G", "3 G Ancestors", kColumnVariety, 0}});
-    auto* litter = dynamic_cast<CHtmlPedigreeFormType*>(mating.FindFormType(kFormKindHtml, "HTML Litter Pedigree"));
+    RegisterPairHtmlPedigreeForms(
+        mating, kLitterPedigree, "HTML Litter Pedigree",
+        {{"~Animal~'s Picture - 3 G", "3 G Picture", kColumnVariety, 0},
+         {"~Animal~'s and Ancestors Pictures - 3 G", "3 G Pictures", kColumnVariety, 0},
+         {"Ancestors Pictures - 3 G", "3 G Ancestors", kColumnVariety, 0}});
+    auto* litter =
+        dynamic_cast<CHtmlPedigreeFormType*>(mating.FindFormType(kFormKindHtml, "HTML Litter Pedigree"));
     ASSERT_NE(litter, nullptr);
     EXPECT_EQ(litter->GetWizardTitle(FALSE), "HTML Litter Pedigree Template Wizard");
     ASSERT_EQ(mating.GetBuiltInFormCount(kFormKindHtml), 1);

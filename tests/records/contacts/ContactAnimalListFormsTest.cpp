@@ -38,7 +38,8 @@ TEST(ContactAnimalListForms, NamedByTheBreedersWordForAnimals)
     EXPECT_EQ(document.m_strTitle, "Cavies - Document Forms");
     EXPECT_EQ(text.m_strName, "Cavies");
     EXPECT_EQ(text.m_strTitle, "Cavies");
-    for (const CFormType* type : {static_cast<const CFormType*>(&document), static_cast<const CFormType*>(&text)}) {
+    for (const CFormType* type :
+         {static_cast<const CFormType*>(&document), static_cast<const CFormType*>(&text)}) {
         EXPECT_EQ(type->m_strWizardCaption, "Cavies %sWizard");
         EXPECT_EQ(type->GetWizardTitle(TRUE), "Cavies Wizard");
         EXPECT_EQ(type->GetWizardTitle(FALSE), "Cavies Template Wizard");
@@ -97,7 +98,8 @@ TEST(ContactAnimalListForms, TheContactOffersEachListAndSortWithTwoSamples)
 
     CString made;
     int imageIndex = -1;
-    text->MakeFormFromChoice(0, nullptr, {owned->m_strTemplateName, owned->m_nTemplateNumber}, made, imageIndex, 0);
+    text->MakeFormFromChoice(0, nullptr, {owned->m_strTemplateName, owned->m_nTemplateNumber}, made,
+                             imageIndex, 0);
     CTextForm form;
     ASSERT_TRUE(form.FromText(made));
     EXPECT_EQ(form.m_strText, GetAnimalListFormText("<FullName>", owned->m_nTemplateNumber));

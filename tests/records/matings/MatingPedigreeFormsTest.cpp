@@ -17,14 +17,16 @@ std::vector<const CBuiltInForm*> FormsOf(const CRecordSchema& schema, int kind, 
 {
     std::vector<const CBuiltInForm*> forms;
     for (int i = 0; i < schema.GetBuiltInFormCount(kind); ++i)
-        if (schema.GetBuiltInForm(kind, i).m_strFormTypeName == typeName) forms.push_back(&schema.GetBuiltInForm(kind, i));
+        if (schema.GetBuiltInForm(kind, i).m_strFormTypeName == typeName)
+            forms.push_back(&schema.GetBuiltInForm(kind, i));
     return forms;
 }
 
 TEST(MatingPedigreeForms, ALitterHasTheTextAndHtmlPedigreesOfItsRows)
 {
     const CRecordSchema& schema = MatingSchema();
-    auto* text = dynamic_cast<CTextPedigreeFormType*>(schema.FindFormType(kFormKindText, "Text Litter Pedigree"));
+    auto* text =
+        dynamic_cast<CTextPedigreeFormType*>(schema.FindFormType(kFormKindText, "Text Litter Pedigree"));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->m_nPedigreeKind, kLitterPedigree);
     EXPECT_EQ(text->GetWizardTitle(TRUE), "Text Litter Pedigree Wizard");
@@ -42,7 +44,8 @@ TEST(MatingPedigreeForms, ALitterHasTheTextAndHtmlPedigreesOfItsRows)
     EXPECT_NE(form.m_strText.Find("\r\n +-- " + SubstitutedTerms("~Mating~")), -1);
     EXPECT_EQ(form.m_options.m_strTitle, schema.m_strNameFormat);
 
-    auto* html = dynamic_cast<CHtmlPedigreeFormType*>(schema.FindFormType(kFormKindHtml, "HTML Litter Pedigree"));
+    auto* html =
+        dynamic_cast<CHtmlPedigreeFormType*>(schema.FindFormType(kFormKindHtml, "HTML Litter Pedigree"));
     ASSERT_NE(html, nullptr);
     const auto htmlForms = FormsOf(schema, kFormKindHtml, "HTML Litter Pedigree");
     ASSERT_EQ(htmlForms.size(), 5u);
@@ -56,13 +59,13 @@ TEST(MatingPedigreeForms, ALitterHasTheTextAndHtmlPedigreesOfItsRows)
 TEST(MatingPedigreeForms, ATrialMatingHasItsOwn)
 {
     const CRecordSchema& schema = TrialMatingSchema();
-    auto* text =
-        dynamic_cast<CTextPedigreeFormType*>(schema.FindFormType(kFormKindText, "Text Trial Mating Pedigree"));
+    auto* text = dynamic_cast<CTextPedigreeFormType*>(
+        schema.FindFormType(kFormKindText, "Text Trial Mating Pedigree"));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->m_nPedigreeKind, kTrialMatingPedigree);
     EXPECT_EQ(FormsOf(schema, kFormKindText, "Text Trial Mating Pedigree").size(), 5u);
-    auto* html =
-        dynamic_cast<CHtmlPedigreeFormType*>(schema.FindFormType(kFormKindHtml, "HTML Trial Mating Pedigree"));
+    auto* html = dynamic_cast<CHtmlPedigreeFormType*>(
+        schema.FindFormType(kFormKindHtml, "HTML Trial Mating Pedigree"));
     ASSERT_NE(html, nullptr);
     EXPECT_EQ(html->m_nPedigreeKind, kTrialMatingPedigree);
     EXPECT_EQ(html->GetWizardTitle(TRUE), "HTML Trial Mating Pedigree Wizard");
