@@ -30,6 +30,17 @@ public:
 
 TEST(ContactAnimalListForms, NamedByTheBreedersWordForAnimals)
 {
+    // The other tests read the words as they were.
+    struct CWordsKept
+    {
+        const CString animal = SubstitutedTerms("~Animal~");
+        const CString animals = SubstitutedTerms("~Animals~");
+        ~CWordsKept()
+        {
+            AddTerm("Animal", animal, 0);
+            AddTerm("Animals", animals, 0);
+        }
+    } kept;
     AddTerm("Animal", "Cavy", 0);
     AddTerm("Animals", "Cavies", 0);
     CAnimalsDocFormType document(NumberedList);
