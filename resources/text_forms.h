@@ -6,6 +6,8 @@
 #define IDD_PRINT_TEXT_FORM 637
 #define IDD_TEXT_FORM_WIZARD 638
 #define IDD_TEXT_FORM_VIEW 640
+// Configure Form of HTML forms: the template a new HTML form or template starts from.
+#define IDD_HTML_FORM_WIZARD 526
 // The Print Form dialog of document forms on one record, with the form chosen in it.
 #define IDD_PRINT_FORM 460
 // Print Form of the form a view shows, on the records chosen.

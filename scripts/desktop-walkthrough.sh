@@ -392,4 +392,7 @@ for page in 889 853; do
         2>/dev/null
     echo "     dialog-$page"
 done
+# The Configure Form dialog of HTML forms as its template draws it.
+QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id 526 -o "$shots/dialog-526.png" 2>/dev/null
+echo "     dialog-526"
 echo "Walkthrough done."

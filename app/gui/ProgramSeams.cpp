@@ -68,6 +68,8 @@
 #include "app/gui/MainFrame.h"
 #include "ui/controls/gui/MyPopupMenu.h"
 #include "forms/text/gui/TextFormPropertiesDlg.h"
+#include "forms/text/gui/HtmlFormConfigDlg.h"
+#include "forms/text/gui/HtmlFormListDlg.h"
 #include "forms/text/gui/TextFormWizardDlg.h"
 #include "forms/model/DocFormListType.h"
 #include "forms/designer/gui/DocFormDesignMode.h"
@@ -213,6 +215,8 @@ const Installer kInstallers[] = {
      [] {
          InstallTextFormPropertiesDialog();
          InstallTextFormWizard();
+         InstallHtmlFormWizard();
+         InstallHtmlFormListDialog();
      }},
     {"InstallPrintEngine", InstallPrintEngine},
     {"InstallPrintFormDialog", [] { SetPrintFormPrompt(PromptPrintForm); }},

@@ -10,8 +10,9 @@ class CRegister;
 // Lines longer than this are broken between words.
 inline constexpr int kHtmlFormLineWidth = 80;
 
-// A markup text for record r: its angle fields with their values escaped, its bracket markup, then its
-// brace codes dropped.
+// A markup text for record r: its angle fields with their values escaped (but for the tags the program
+// makes of title highlight styles and ancestor backgrounds), its bracket markup, then its brace codes
+// dropped.
 CString ExpandHtmlFormMarkup(CRegister& reg, int record, LPCTSTR markup);
 // The expansion split at its line breaks and wrapped at kHtmlFormLineWidth.
 void ProduceHtmlFormLines(CRegister& reg, int record, LPCTSTR markup, CStringArray& lines);

@@ -4,12 +4,8 @@
 #include "forms/text/RecordDetailsFormTypes.h"
 #include "store/schema/RecordSchema.h"
 
-namespace {
-
-// The styles go to the type's class, the first becoming its default; each style is a stock template
-// of the type's one layout, named "<type> - <style>", some of them also forms of a new database.
-void FileDetailsType(CRecordSchema& schema, CFormType* type, const std::vector<CDetailsFormStyle>& styles,
-                     const std::vector<CDetailsSampleForm>& samples)
+void FileStyledFormType(CRecordSchema& schema, CFormType* type, const std::vector<CDetailsFormStyle>& styles,
+                        const std::vector<CDetailsSampleForm>& samples)
 {
     schema.RegisterItemByKind(type);
     const int kind = type->GetKind();
@@ -24,8 +20,6 @@ void FileDetailsType(CRecordSchema& schema, CFormType* type, const std::vector<C
         schema.SetBuiltInFormTitle(*type, type->m_strName + " - " + sample.styleName, sample.title,
                                    sample.makeDefault);
 }
-
-} // namespace
 
 const std::vector<CDetailsFormStyle>& CommonDetailsStyles()
 {
@@ -43,9 +37,9 @@ const std::vector<CDetailsSampleForm>& CommonDetailsSampleForms()
 
 void RegisterStandardFormTypes(CRecordSchema& schema, const CStandardFormTypes& types)
 {
-    FileDetailsType(schema, new CRecordDetailsDocFormType, types.documentStyles, types.sampleForms);
+    FileStyledFormType(schema, new CRecordDetailsDocFormType, types.documentStyles, types.sampleForms);
     if (types.addDocumentTypes) types.addDocumentTypes(schema);
-    FileDetailsType(schema, new CRecordDetailsTextFormType(types.titleTemplate), types.textStyles,
-                    types.sampleForms);
+    FileStyledFormType(schema, new CRecordDetailsTextFormType(types.titleTemplate), types.textStyles,
+                       types.sampleForms);
     schema.RegisterItemByKind(new CCustomFormType(types.titleTemplate, types.summaryTemplate));
 }

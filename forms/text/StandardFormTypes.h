@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class CFormType;
 class CRecordSchema;
 
 struct CDetailsFormStyle
@@ -45,3 +46,9 @@ const std::vector<CDetailsFormStyle>& CommonDetailsStyles();
 const std::vector<CDetailsSampleForm>& CommonDetailsSampleForms();
 
 void RegisterStandardFormTypes(CRecordSchema& schema, const CStandardFormTypes& types);
+
+// Files a form type whose stock forms are styles of its one layout: the styles go to the type's class,
+// the first becoming its default; each style is a stock template named "<type> - <style>", some of them
+// also forms of a new database.
+void FileStyledFormType(CRecordSchema& schema, CFormType* type, const std::vector<CDetailsFormStyle>& styles,
+                        const std::vector<CDetailsSampleForm>& samples);

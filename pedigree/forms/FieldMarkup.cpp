@@ -1,6 +1,9 @@
 #include "pedigree/forms/FieldMarkup.h"
 
+#include "forms/render/HtmlMarkupWriter.h"
+#include "forms/render/StyleFlags.h"
 #include "pedigree/forms/AncestorOptions.h"
+#include "pedigree/forms/HtmlPictureMarkup.h"
 #include "values/StyleOptionTable.h"
 #include "values/StyleValue.h"
 
@@ -18,6 +21,24 @@ struct SField
 };
 
 const LPCTSTR kOpenings[] = {"[\r\nj", "[j", "[\r\nj", "[j", "", "[j"};
+
+// A line a field under the name in an HTML cell, its label italic and a size smaller; unless shown empty
+// a line goes with its value.
+CString WriteHtmlCellLines(const std::vector<SField>& fields, BOOL labels)
+{
+    CStyleFlags labelStyle;
+    labelStyle.m_flags = CStyleFlags::kSmaller | CStyleFlags::kItalic;
+    // The tags pass the field expansion as tags, not as the start of a field.
+    CString opening = labelStyle.GetHtmlFontTags(TRUE);
+    CString closing = labelStyle.GetHtmlFontTags(FALSE);
+    opening.Replace("<", "\\<");
+    closing.Replace("<", "\\<");
+    CHtmlMarkupWriter writer;
+    for (const SField& field : fields)
+        writer.WriteLabelledLine(opening, closing, labels ? LPCTSTR(field.label) : nullptr, field.markup,
+                                 field.showEmpty);
+    return writer.GetText();
+}
 
 } // namespace
 
@@ -41,7 +62,7 @@ CString FormatOptionMarkup(LPCTSTR markup, LPCTSTR prefix)
 CString BuildAncestorFieldsMarkup(const CStyleValue& options, int target, BOOL filter, int wantedAlign,
                                   LPCTSTR prefix, LPCTSTR linePrefix, int generation)
 {
-    if (target < kFieldsTreeBoxInner || target > kFieldsImportable) return CString();
+    if (target < kFieldsTreeBoxInner || target > kFieldsHtmlCell) return CString();
     const CStyleOptionTable& catalogue = GetAncestorOptionCatalogue();
     const BOOL labels = options.IsBitSet(kAncestorIncludeLabels);
     const BOOL subjectSex = target == kFieldsImportable && generation == -1;
@@ -86,6 +107,7 @@ CString BuildAncestorFieldsMarkup(const CStyleValue& options, int target, BOOL f
         return labels && !field.label.IsEmpty() ? field.label + ": " : CString();
     };
     CString text;
+    if (target == kFieldsHtmlCell) return WriteHtmlCellLines(ordered, labels);
     if (target == kFieldsImportable) {
         text = "[;%!e;[m";
         for (size_t i = 0; i < ordered.size(); ++i) {
@@ -115,7 +137,8 @@ CString BuildAncestorFieldsMarkup(const CStyleValue& options, int target, BOOL f
     return text;
 }
 
-CString BuildNameMarkup(DWORD flags, LPCTSTR prefix, LPCTSTR missingPrefix, LPCTSTR pictureField)
+CString BuildNameMarkup(DWORD flags, LPCTSTR prefix, LPCTSTR missingPrefix, LPCTSTR pictureField,
+                        const CHtmlNamePicture& picture)
 {
     const CString p(prefix);
     const BOOL html = (flags & kNameHtml) != 0;
@@ -123,7 +146,13 @@ CString BuildNameMarkup(DWORD flags, LPCTSTR prefix, LPCTSTR missingPrefix, LPCT
     CString text;
     if (flags & kNameMissingWrapper)
         text += "[s[m" + name + "],,[m<" + CString(missingPrefix) + "ShowMissingAncestorsAs>],[m";
-    if (pictureField && *pictureField && !html) text += "[e,{p%|||s}\r\n,[u[m<" + p + pictureField + ">]]]";
+    if (pictureField && *pictureField) {
+        if (html)
+            text += BuildHtmlPictureMarkup(p, pictureField, (flags & kNameLinkedPicture) != 0,
+                                           picture.imageBase, picture.width, picture.height, "\\<br>");
+        else
+            text += "[e,{p%|||s}\r\n,[u[m<" + p + pictureField + ">]]]";
+    }
     if (flags & kNameBackground)
         text += html ? "<" + p + "AncestorBkHTMLOn>" : "{k+}<" + p + "AncestorBkEscape>";
     const BOOL highlight = (flags & kNameHighlightTitles) != 0;
@@ -150,19 +179,26 @@ CString BuildNameMarkup(DWORD flags, LPCTSTR prefix, LPCTSTR missingPrefix, LPCT
 }
 
 CString BuildAncestorNameMarkup(const CStyleValue& options, DWORD flags, LPCTSTR prefix,
-                                LPCTSTR missingPrefix)
+                                LPCTSTR missingPrefix, const CHtmlNamePicture& picture)
 {
     DWORD word = (flags & 0xFF) | kNameBackground;
+    if (picture.linked) word |= kNameLinkedPicture;
     if (options.IsBitSet(kAncestorFullTitles)) word |= kNameFullTitles;
     if (options.IsBitSet(kAncestorAdditionalTitles)) word |= kNameAdditionalTitles;
     if (options.IsBitSet(kAncestorStripPrefix)) word |= kNameStripOwnPrefix;
     static const LPCTSTR kPictures[] = {"PictureFileName1", "PictureFileName2", "PictureFileName3",
                                         "PictureFileName4"};
-    LPCTSTR picture = nullptr;
-    for (int i = 0; i < 4 && !picture; ++i) {
-        if (options.IsBitSet(kAncestorPicture1 + i)) picture = kPictures[i];
+    LPCTSTR pictureField = nullptr;
+    for (int i = 0; i < 4 && !pictureField; ++i) {
+        if (options.IsBitSet(kAncestorPicture1 + i)) pictureField = kPictures[i];
     }
-    return BuildNameMarkup(word, prefix, missingPrefix, picture);
+    return BuildNameMarkup(word, prefix, missingPrefix, pictureField, picture);
+}
+
+CStyleValue SetFirstPictureAboveName(CStyleValue options)
+{
+    options.SetBit(kAncestorPicture1, TRUE);
+    return options;
 }
 
 int GetPedigreeSubjectKind(int layout)

@@ -6,8 +6,7 @@
 
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
-
-class CStyleValue;
+#include "values/StyleValue.h"
 
 // Where the details go; each has its own wrapping of the fields.
 enum EAncestorFieldsTarget
@@ -19,6 +18,7 @@ enum EAncestorFieldsTarget
     kFieldsTextTree = 4,
     kFieldsTextPedigree = 5,
     kFieldsImportable = 6,
+    kFieldsHtmlCell = 7, // a line each, after a line break tag
 };
 
 // Flags of BuildNameMarkup.
@@ -28,6 +28,7 @@ enum : DWORD
     kNameHighlightTitles = 0x2,
     kNameHtml = 0x4,
     kNameBackground = 0x800,
+    kNameLinkedPicture = 0x1000, // an HTML picture's source is the file name after an address
     kNameFullTitles = 0x2000,
     kNameAdditionalTitles = 0x4000,
     kNameStripOwnPrefix = 0x8000,
@@ -41,9 +42,21 @@ CString BuildAncestorFieldsMarkup(const CStyleValue& options, int target, BOOL f
 
 // The name line of an ancestor: titled name, additional titles, the user's own prefix left out, a
 // picture above the name and the background and highlight codes, as the option set and flags say.
+// In HTML the picture is an img element above the name (BuildHtmlPictureMarkup): these are its size and
+// its source, the file name after `imageBase` when linked, else the picture's path.
+struct CHtmlNamePicture
+{
+    int width = 0;
+    int height = 0;
+    BOOL linked = FALSE;
+    CString imageBase;
+};
 CString BuildAncestorNameMarkup(const CStyleValue& options, DWORD flags, LPCTSTR prefix,
-                                LPCTSTR missingPrefix);
-CString BuildNameMarkup(DWORD flags, LPCTSTR prefix, LPCTSTR missingPrefix, LPCTSTR pictureField);
+                                LPCTSTR missingPrefix, const CHtmlNamePicture& picture = {});
+CString BuildNameMarkup(DWORD flags, LPCTSTR prefix, LPCTSTR missingPrefix, LPCTSTR pictureField,
+                        const CHtmlNamePicture& picture = {});
+// The option set with its first picture shown above the name.
+CStyleValue SetFirstPictureAboveName(CStyleValue options);
 
 // Subject kinds of pedigree layouts.
 enum ESubjectKind

@@ -1,5 +1,6 @@
 #include "pedigree/forms/SubjectDetails.h"
 
+#include "forms/render/HtmlMarkupWriter.h"
 #include "pedigree/forms/AncestorOptions.h"
 #include "pedigree/forms/FieldMarkup.h"
 #include "pedigree/forms/SubjectOptions.h"
@@ -63,6 +64,25 @@ public:
     void CollectAll()
     {
         Collect([](SEntry&) { return TRUE; });
+    }
+
+    // A row each entry; a pair of contacts shows once when both are the same.
+    CString WriteHtml(const CHtmlDetailsFrame& f)
+    {
+        if (m_entries.empty()) return CString();
+        Order();
+        CHtmlMarkupWriter writer;
+        for (const SEntry& entry : m_entries) {
+            if (m_bLabels)
+                writer.WriteSwitchedLabelledRow(
+                    f.labelPrefix, f.labelSuffix, f.valuePrefix, f.valueSuffix, f.labelWidth, entry.label,
+                    entry.markup, entry.plainMarkup, entry.secondLabel, entry.secondMarkup,
+                    entry.secondPlainMarkup, entry.combinedLabel, entry.showEmpty);
+            else
+                writer.WriteSwitchedValueRow(f.valuePrefix, f.valueSuffix, entry.markup, entry.plainMarkup,
+                                             entry.secondMarkup, entry.secondPlainMarkup);
+        }
+        return writer.GetText();
     }
 
     CString Write(int target)
@@ -199,9 +219,10 @@ CString GetFirstSubjectPrefix(int layout)
 }
 
 CString LayoutSubjectDetails(int selection, const CStyleValue& options, BOOL labelsOn,
-                             const CStyleOptionTable& catalogue, int target, BOOL filter, int wantedAlign)
+                             const CStyleOptionTable& catalogue, int target, BOOL filter, int wantedAlign,
+                             const CHtmlDetailsFrame& frame)
 {
-    if (target < kDetailsCoverSheet || target > kDetailsTextPedigree) return CString();
+    if (target < kDetailsCoverSheet || target > kDetailsHtml) return CString();
     const BOOL byAlignment = filter && target <= kDetailsList;
     CDetailsLayout layout(options, labelsOn, catalogue, byAlignment, wantedAlign);
     if (selection == 0) {
@@ -213,14 +234,14 @@ CString LayoutSubjectDetails(int selection, const CStyleValue& options, BOOL lab
             layout.CollectParent("Mother", "~Mother~", (selection & kDetailsMotherWithTerm) != 0);
         if (selection & kDetailsMating) layout.CollectMating();
     }
-    return layout.Write(target);
+    return target == kDetailsHtml ? layout.WriteHtml(frame) : layout.Write(target);
 }
 
 CString BuildSubjectDetailsMarkup(int selection, int layout, const CStyleValue& options, int target,
-                                  BOOL filter, int wantedAlign)
+                                  BOOL filter, int wantedAlign, const CHtmlDetailsFrame& frame)
 {
     if (selection == 0 && GetPedigreeSubjectKind(layout) != kSubjectAnimal)
         selection = kDetailsFatherWithTerm | kDetailsMotherWithTerm | kDetailsMating;
     return LayoutSubjectDetails(selection, options, options.IsBitSet(kAncestorIncludeLabels),
-                                GetSubjectOptionCatalogue(layout), target, filter, wantedAlign);
+                                GetSubjectOptionCatalogue(layout), target, filter, wantedAlign, frame);
 }

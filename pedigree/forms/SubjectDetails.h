@@ -17,6 +17,15 @@ enum ESubjectDetailsTarget
     kDetailsList = 2,
     kDetailsCircular = 3,
     kDetailsTextPedigree = 4,
+    kDetailsHtml = 5, // table rows
+};
+
+// How the HTML target frames its rows: the label column's width in per cent and the texts around the
+// labels and the values (font tags).
+struct CHtmlDetailsFrame
+{
+    int labelWidth = 0;
+    CString labelPrefix, labelSuffix, valuePrefix, valueSuffix;
 };
 
 // Parts of a two-subject pedigree's details.
@@ -36,6 +45,7 @@ CString GetFirstSubjectPrefix(int layout);
 // subjects: both parents with their terms, then the mating). Empty when nothing is selected or the
 // target is unknown. With `filter` only the fields of the wanted alignment (cover sheet targets).
 CString BuildSubjectDetailsMarkup(int selection, int layout, const CStyleValue& options, int target,
-                                  BOOL filter, int wantedAlign);
+                                  BOOL filter, int wantedAlign, const CHtmlDetailsFrame& frame = {});
 CString LayoutSubjectDetails(int selection, const CStyleValue& options, BOOL labelsOn,
-                             const CStyleOptionTable& catalogue, int target, BOOL filter, int wantedAlign);
+                             const CStyleOptionTable& catalogue, int target, BOOL filter, int wantedAlign,
+                             const CHtmlDetailsFrame& frame = {});

@@ -4,39 +4,19 @@
 #include "pedigree/forms/PedigreeColumnStyles.h"
 #include "store/schema/RecordSchema.h"
 
-#include <cstdlib>
-
 IMPLEMENT_DYNAMIC(CTextPedigreeFormType, CTextFormType)
 
-namespace {
-
-constexpr LPCTSTR kTypeName = "Text Pedigree";
-constexpr LPCTSTR kDisplayName = "Pedigree - Text Pedigree";
-constexpr int kInbreedingStyle = kColumnVariety | kColumnInbreeding;
-constexpr int kRegNoStyle = kColumnVariety | kColumnRegNos;
-
-// The number of generations a menu name ends with ("Compact - 10 G").
-int GenerationsOfMenuName(LPCTSTR menuName)
-{
-    const CString name(menuName);
-    int start = name.GetLength() - 2;
-    while (start > 0 && isdigit(static_cast<unsigned char>(name[start - 1])))
-        --start;
-    return atoi(name.Mid(start));
-}
-
-} // namespace
-
-CTextPedigreeFormType::CTextPedigreeFormType(int pedigreeKind, LPCTSTR nameMarkup)
+CTextPedigreeFormType::CTextPedigreeFormType(int pedigreeKind, LPCTSTR nameMarkup, LPCTSTR name,
+                                             LPCTSTR title)
     : CTextFormType(kTextPedigreeFormNumber, nameMarkup), m_nPedigreeKind(pedigreeKind),
       m_strNameMarkup(nameMarkup ? nameMarkup : "")
 {
     // The stock templates are the catalogue; the text form's fixed entry is not one of them.
     Reset();
     m_nDefaultImageIndex = kTextPedigreeFormNumber;
-    m_strName = kTypeName;
-    m_strTitle = kDisplayName;
-    m_strTitlePrefix = kDisplayName;
+    m_strName = name;
+    m_strTitle = title;
+    m_strTitlePrefix = title;
     m_strSingularName = "Pedigree Layout";
     m_strPluralName = "Pedigree Layouts";
     m_strWizardCaption = pedigreeKind == kLitterPedigree        ? "Text Litter Pedigree %sWizard"
@@ -66,8 +46,9 @@ void CTextPedigreeFormType::BuildFormFromChoice(int flags, CRegister* reg, CConf
     textForm->m_strText = BuildTextPedigreeText(m_style, m_nPedigreeKind, options, columnStyle);
 }
 
-void CTextPedigreeFormType::AddStockTemplate(const CTextPedigreeStockTemplate& stock, int generations)
+BOOL CTextPedigreeFormType::AddStockTemplate(const CPedigreeStockTemplate& stock)
 {
+    const int generations = GenerationsOfMenuName(stock.menuName);
     CString options;
     if (stock.columnStyle == kColumnImportable)
         options.Format("ci%d", generations);
@@ -78,22 +59,23 @@ void CTextPedigreeFormType::AddStockTemplate(const CTextPedigreeStockTemplate& s
     form.m_options.m_nMaxLineLength = 0;
     AddNamedEntry(stock.templateName, form.ToText(), kTextPedigreeFormNumber, TRUE, stock.columnStyle);
     m_entryOptionsTexts[stock.templateName] = options;
+    return TRUE;
 }
 
-const std::vector<CTextPedigreeStockTemplate>& AnimalTextPedigreeTemplates()
+const std::vector<CPedigreeStockTemplate>& AnimalTextPedigreeTemplates()
 {
-    static const std::vector<CTextPedigreeStockTemplate> templates = {
+    static const std::vector<CPedigreeStockTemplate> templates = {
         {"2 G", "Importable 2 G", kColumnImportable, 0},
         {"3 G", "Importable 3 G", kColumnImportable, 0},
         {"4 G", "Importable 4 G", kColumnImportable, 0},
         {"5 G", "Importable 5 G", kColumnImportable, 0},
         {"6 G", "Importable 6 G", kColumnImportable, 0},
-        {"Compact - 4 G", "4 G Compact, Inbreeding", kInbreedingStyle, 1},
+        {"Compact - 4 G", "4 G Compact, Inbreeding", kStockInbreedingStyle, 1},
         {"Spaced - 3 G", "3 G Spaced", kColumnVariety, 0},
-        {"Compact - 10 G", "10 G Compact, Inbreeding", kInbreedingStyle, 0},
-        {"Compact - 5 G", "5 G Compact, Reg. No.s", kRegNoStyle, 0},
-        {"Compact - 6 G", "6 G Compact, Inbreeding", kInbreedingStyle, 0},
-        {"Compact - 8 G", "8 G Compact, Inbreeding", kInbreedingStyle, 0},
+        {"Compact - 10 G", "10 G Compact, Inbreeding", kStockInbreedingStyle, 0},
+        {"Compact - 5 G", "5 G Compact, Reg. No.s", kStockRegNoStyle, 0},
+        {"Compact - 6 G", "6 G Compact, Inbreeding", kStockInbreedingStyle, 0},
+        {"Compact - 8 G", "8 G Compact, Inbreeding", kStockInbreedingStyle, 0},
     };
     return templates;
 }
@@ -101,13 +83,16 @@ const std::vector<CTextPedigreeStockTemplate>& AnimalTextPedigreeTemplates()
 void RegisterAnimalTextPedigreeForms(CRecordSchema& schema)
 {
     auto* type = new CTextPedigreeFormType(kAnimalPedigree, "<FullTitledName>");
-    schema.RegisterItemByKind(type);
-    const int kind = type->GetKind();
-    for (const CTextPedigreeStockTemplate& stock : AnimalTextPedigreeTemplates()) {
-        type->AddStockTemplate(stock, GenerationsOfMenuName(stock.menuName));
-        const CString name =
-            CString(kDisplayName) + " - " + GetColumnStyleName(stock.columnStyle) + " - " + stock.menuName;
-        schema.AddBuiltInForm(kind, name, kTypeName, stock.templateName, stock.columnStyle, "", 0, TRUE,
-                              FALSE, "", "");
-    }
+    RegisterPedigreeFormType(
+        schema, type, AnimalTextPedigreeTemplates(),
+        [type](const CPedigreeStockTemplate& stock) { return type->AddStockTemplate(stock); });
+}
+
+void RegisterPairTextPedigreeForms(CRecordSchema& schema, int pedigreeKind, LPCTSTR name, LPCTSTR nameMarkup,
+                                   const std::vector<CPedigreeStockTemplate>& templates)
+{
+    auto* type = new CTextPedigreeFormType(pedigreeKind, nameMarkup, name, name);
+    RegisterPedigreeFormType(schema, type, templates, [type](const CPedigreeStockTemplate& stock) {
+        return type->AddStockTemplate(stock);
+    });
 }

@@ -4,21 +4,12 @@
 // whose text is the pedigree of the kind's subject.
 
 #include "forms/text/TextFormType.h"
+#include "pedigree/forms/PedigreeStockTemplate.h"
 #include "pedigree/forms/TextPedigree.h"
 
 #include <vector>
 
 class CRecordSchema;
-
-// One stock template: the menu name, the template's name, the column style (with its inbreeding and
-// registration number bits) and the mark the record type gives it.
-struct CTextPedigreeStockTemplate
-{
-    LPCTSTR menuName;
-    LPCTSTR templateName;
-    int columnStyle;
-    int mark;
-};
 
 class CTextPedigreeFormType : public CTextFormType
 {
@@ -26,8 +17,10 @@ class CTextPedigreeFormType : public CTextFormType
 public:
     static constexpr int kTextPedigreeFormNumber = 105;
 
-    // `nameMarkup` titles a record in the printed form ("<FullTitledName>").
-    CTextPedigreeFormType(int pedigreeKind, LPCTSTR nameMarkup);
+    // `nameMarkup` titles a record in the printed form ("<FullTitledName>"); `name` is the type's own
+    // name and `title` the group its forms are listed in.
+    CTextPedigreeFormType(int pedigreeKind, LPCTSTR nameMarkup, LPCTSTR name = "Text Pedigree",
+                          LPCTSTR title = "Pedigree - Text Pedigree");
 
     // Its Configure Form dialog is still to come: stock forms are made from their template alone.
     CFormTypeWizard* CreateWizard(CRegister* reg, LPCTSTR layoutName, int styleId, CWnd* parent,
@@ -37,8 +30,8 @@ public:
                              LPARAM extra) override;
 
     // A template: importable ones ("ci" and the generations) only compact, others compact ("c") or
-    // spaced ("s") as the menu name begins.
-    void AddStockTemplate(const CTextPedigreeStockTemplate& stock, int generations);
+    // spaced ("s") as the menu name begins; the generations are those the menu name ends with.
+    BOOL AddStockTemplate(const CPedigreeStockTemplate& stock);
 
     int m_nPedigreeKind;
     CTextPedigreeStyle m_style;
@@ -50,4 +43,8 @@ public:
 // "Pedigree - Text Pedigree - <column style> - <menu name>".
 void RegisterAnimalTextPedigreeForms(CRecordSchema& schema);
 // The animal's stock templates, in their order.
-const std::vector<CTextPedigreeStockTemplate>& AnimalTextPedigreeTemplates();
+const std::vector<CPedigreeStockTemplate>& AnimalTextPedigreeTemplates();
+// A litter's or trial mating's text pedigree type, named `name`, with its stock templates and forms;
+// `nameMarkup` titles a record (the record type's name format).
+void RegisterPairTextPedigreeForms(CRecordSchema& schema, int pedigreeKind, LPCTSTR name, LPCTSTR nameMarkup,
+                                   const std::vector<CPedigreeStockTemplate>& templates);

@@ -2,6 +2,7 @@
 
 #include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
+#include "pedigree/forms/HtmlPedigreeFormType.h"
 #include "pedigree/forms/TextPedigreeFormType.h"
 #include "records/animals/AnimalReportLayouts.h"
 
@@ -455,6 +456,7 @@ struct CAnimalType
                                    {AnimalDocumentStyles().begin(), AnimalDocumentStyles().begin() + 9},
                                    {},
                                    [](CRecordSchema& s) { AddMergeFormType(s); }});
+        RegisterAnimalHtmlPedigreeForms(schema);
         schema.Finish();
     }
     CRecordSchema schema;

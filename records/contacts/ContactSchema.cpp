@@ -3,9 +3,11 @@
 
 #include "records/contacts/ContactSchema.h"
 
+#include "forms/text/AnimalListFormTypes.h"
 #include "forms/text/LetterFormWizard.h"
 #include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
+#include "records/contacts/ContactAnimalList.h"
 #include "records/contacts/ContactFields.h"
 #include "records/contacts/ContactRecord.h"
 #include "records/contacts/ContactStockItems.h"
@@ -185,6 +187,28 @@ void AddContactLetters(CRecordSchema& schema)
     }
 }
 
+// The lists of a contact's animals as document and text forms, a stock form each list and sort, from
+// the stock items' tables.
+void AddAnimalListForms(CRecordSchema& schema)
+{
+    for (const CContactFormType& row : ContactFormTypes()) {
+        CFormType* type = nullptr;
+        if (row.kind == "AnimalsDocument")
+            type = new CAnimalsDocFormType(GetAnimalListFormText);
+        else if (row.kind == "AnimalsText")
+            type = new CAnimalsTextFormType(row.name, GetAnimalListFormText);
+        else
+            continue;
+        std::vector<CDetailsFormStyle> styles;
+        for (const CContactStockForm& form : row.forms)
+            styles.push_back({form.number, form.name});
+        FileStyledFormType(schema, type, styles, {});
+        for (const CContactSampleForm& sample : ContactSampleForms())
+            if (sample.kind == row.kind)
+                schema.SetBuiltInFormTitle(*type, sample.listedName, sample.sampleName, sample.makeDefault);
+    }
+}
+
 struct CContactType
 {
     CContactType()
@@ -216,6 +240,7 @@ struct CContactType
                                        AddContactLetters(s);
                                        AddMergeFormType(s);
                                    }});
+        AddAnimalListForms(schema);
         schema.Finish();
     }
     CRecordSchema schema;

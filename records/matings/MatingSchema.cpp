@@ -6,6 +6,7 @@
 #include "records/matings/MatingFields.h"
 #include "records/matings/MatingFormElements.h"
 #include "records/matings/MatingLetters.h"
+#include "records/matings/MatingPedigreeForms.h"
 #include "records/matings/MatingRecord.h"
 #include "records/matings/MatingTypeParts.h"
 #include "store/schema/RecordSchema.h"
@@ -162,6 +163,7 @@ struct CMatingType
                                                AddCustomDocumentFormType(s, AddMatingFormElements);
                                                AddMergeFormType(s);
                                            }});
+        AddPairPedigreeForms(schema, MatingFormTypes(), schema.m_strNameFormat);
         schema.Finish();
     }
     CRecordSchema schema;

@@ -4,6 +4,7 @@
 #include "forms/text/StandardFormTypes.h"
 #include "records/matings/MatingFormElements.h"
 #include "records/matings/MatingLetters.h"
+#include "records/matings/MatingPedigreeForms.h"
 #include "records/matings/MatingSchema.h"
 #include "records/matings/MatingTypeParts.h"
 #include "records/matings/TrialMatingRecord.h"
@@ -99,6 +100,7 @@ struct CTrialMatingType
                  AddCustomDocumentFormType(s, AddTrialMatingFormElements);
                  AddMergeFormType(s);
              }});
+        AddPairPedigreeForms(schema, TrialMatingFormTypes(), schema.m_strNameFormat);
         schema.Finish();
     }
     CRecordSchema schema;

@@ -16,8 +16,9 @@ class CRegister;
 void ResolveFieldText(CString& out, CRegister& reg, int r, LPCTSTR text, int options);
 // The template's angle fields filled as CRegister::FormatRecordName fills them, each value passed
 // through `escape` before it joins the output, so that what a record holds reaches the output as text
-// and never as markup of the output. The references themselves are filled without it.
-using FieldValueEscaper = CString (*)(const CString& value);
+// and never as markup of the output. The references themselves are filled without it; the escaper is
+// given each value's reference ("FatherName", "TitleHighlightStyle,htmleffectson") with the value.
+using FieldValueEscaper = CString (*)(const CString& reference, const CString& value);
 CString FormatRecordNameEscaped(CRegister& reg, int r, LPCTSTR templateText, FieldValueEscaper escape);
 // One step of a dotted reference: when `text` begins with a link key of the register's type, the key
 // (and ".." after it) is taken off and the register and record it leads to are given. FALSE when no

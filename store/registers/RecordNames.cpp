@@ -103,7 +103,7 @@ CString FillAngleFields(CRegister& reg, int r, LPCTSTR templateText, LPCTSTR fie
                     reg.FormatRecordName(r, field.GetText(), fieldPrefix, caretPrefix, options);
                 CString value;
                 ResolveFieldText(value, reg, r, reference, options);
-                output.Append(escape ? escape(value) : value);
+                output.Append(escape ? escape(reference, value) : value);
             }
         } else {
             field.Append(c);

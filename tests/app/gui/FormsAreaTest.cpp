@@ -16,6 +16,10 @@
 #include "forms/text/TextForm.h"
 #include "forms/text/gui/HtmlFormView.h"
 #include "forms/text/gui/TextFormView.h"
+#include "pedigree/forms/HtmlPedigree.h"
+#include "pedigree/forms/HtmlPedigreeFormType.h"
+#include "pedigree/forms/PedigreeColumnStyles.h"
+#include "pedigree/forms/TextPedigree.h"
 #include "persist/CmdUIRecorder.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/PaintDC.h"
@@ -28,9 +32,12 @@
 #include "store/indexes/RecordIndex.h"
 #include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
+#include "store/schema/BuiltInItems.h"
 #include "store/schema/FormType.h"
+#include "store/schema/RecordSchema.h"
 #include "tests/support/GuiTestSupport.h"
 #include "tools/dbgen/HerdDatabase.h"
+#include "text/TermTable.h"
 #include "tools/dbgen/HerdGenerator.h"
 #include "ui/entry/FormsMenuList.h"
 #include "ui/recordview/RecordListView.h"
@@ -308,6 +315,69 @@ TEST_F(FormsAreaTest, ANewDatabaseShowsItsOwnFormsNotThePreviousOnesName)
     EXPECT_EQ(document->m_displayedFormName.Find("Card"), -1);
     ShownForms().m_wndFormLabel.GetWindowText(label);
     EXPECT_EQ(label.Find("Card"), -1) << "the label names no form of the database closed";
+}
+
+TEST_F(FormsAreaTest, AnAnimalsHtmlPedigreeAndAMatingsLitterPedigreeShowInTheirViews)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnHerd("Pedigrees.vdb", 300, 1));
+    CDatabaseDocument& doc = *m_app.GetDocument();
+    CRegister& animals = *doc.GetRegister(kAnimalRecords);
+    CHtmlFormTemplate page;
+    page.m_strMarkup = BuildHtmlPedigreeText(
+        ApplyHtmlPedigreeOptions(CHtmlPedigreeStyle(), kAnimalPedigree, "5", GetDefaultPedigreeColumnStyle()),
+        kAnimalPedigree);
+    animals.GetFormListType(kFormKindHtml)
+        .SetItem("Basic Layout - 5 G", page.ToText(), CHtmlPedigreeFormType::kAnimalFormNumber);
+    // A mating's form made from its first text litter pedigree template.
+    CRegister& matings = *doc.GetRegister(kMatingRecords);
+    const CRecordSchema& matingSchema = *matings.GetSchema();
+    const CBuiltInForm* litter = nullptr;
+    for (int i = 0; i < matingSchema.GetBuiltInFormCount(kFormKindText) && !litter; ++i)
+        if (matingSchema.GetBuiltInForm(kFormKindText, i).m_strFormTypeName == "Text Litter Pedigree")
+            litter = &matingSchema.GetBuiltInForm(kFormKindText, i);
+    ASSERT_NE(litter, nullptr);
+    int imageIndex = -1;
+    CString text;
+    auto& templates = static_cast<CFormListType&>(matings.GetTemplateListType(kFormKindText));
+    ASSERT_TRUE(templates.MakeStockForm(0, *litter, imageIndex, text));
+    matings.GetFormListType(kFormKindText).SetItem("Litter Pedigree", text, imageIndex);
+    doc.UpdateAllViews(nullptr);
+    const char* folder = std::getenv("PELLIDOR_SHOTS");
+
+    // The youngest animal's five generations, a row for each ancestor of the fifth.
+    Frame().SendMessage(WM_COMMAND, ID_GOTO_ANIMALS);
+    PumpPending();
+    CFormsView& forms = ShownForms();
+    forms.BindRecord(&animals, ShownList().GetActiveIndex(), animals.GetRecordCount() - 1);
+    forms.ChooseForm(kFormKindHtml, "Basic Layout - 5 G");
+    auto* html = DYNAMIC_DOWNCAST(CHtmlFormView, forms.GetCurrentFormView());
+    ASSERT_NE(html, nullptr);
+    {
+        CClientDC dc(&html->m_wndForm);
+        ASSERT_TRUE(html->m_wndForm.LayOut(dc));
+    }
+    CString shown;
+    for (INT_PTR i = 0; i < html->m_wndForm.GetLines().GetSize(); ++i)
+        shown += html->m_wndForm.GetLines()[i] + " ";
+    EXPECT_NE(shown.Find("rowspan=\"16\""), -1);
+    EXPECT_EQ(shown.Find("<ShortTitledName>"), -1) << "every field filled";
+    if (folder) WindowPicture(*html).save(QString::fromUtf8(folder) + "/html-pedigree-5g.png");
+
+    // A mating's litter between its parents' trees, in the text form's fixed font.
+    Frame().SendMessage(WM_COMMAND, ID_GOTO_MATINGS);
+    PumpPending();
+    ShownForms().ChooseForm(kFormKindText, "Litter Pedigree");
+    auto* litterView = DYNAMIC_DOWNCAST(CTextFormView, ShownForms().GetCurrentFormView());
+    ASSERT_NE(litterView, nullptr);
+    {
+        CClientDC dc(&litterView->m_wndForm);
+        ASSERT_TRUE(litterView->m_wndForm.LayOut(dc));
+    }
+    BOOL centre = FALSE;
+    for (INT_PTR i = 0; i < litterView->m_wndForm.GetLines().GetSize(); ++i)
+        centre |= litterView->m_wndForm.GetLines()[i].Find(" +-- " + SubstitutedTerms("~Mating~")) == 0;
+    EXPECT_TRUE(centre);
+    if (folder) WindowPicture(*litterView).save(QString::fromUtf8(folder) + "/text-litter-pedigree.png");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
+#include "store/schema/TitleHighlightOutput.h"
 #include "tests/store/registers/RegisterFixtures.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,23 @@ TEST_F(HtmlFormOutput, RecordValuesShowAsTextAndNeverAsMarkup)
         EXPECT_EQ(ExpandHtmlFormMarkup(m_register, 1, "\\<p>{b+}[e,,<Name>]\\</p>"), CString(c.expected))
             << c.name;
     }
+}
+
+// What a title highlight style makes in HTML: tags, which the form writes as they are.
+CString HighlightTags(const CString&, ETitleHighlightOutput output)
+{
+    return output == ETitleHighlightOutput::kHtmlEffectsOn ? "<b class=\"x\">" : "</b>";
+}
+
+TEST_F(HtmlFormOutput, TheTagsOfTitleHighlightStylesStayTagsAroundAnEscapedValue)
+{
+    const TitleHighlightRenderer previous = SetTitleHighlightRenderer(HighlightTags);
+    SetName("<script>");
+    EXPECT_EQ(ExpandHtmlFormMarkup(m_register, 1, "<Name, htmleffectson><Name><Name,HTMLEffectsOff>"),
+              "<b class=\"x\">&lt;script&gt;</b>");
+    // Any other argument is the record's text.
+    EXPECT_EQ(ExpandHtmlFormMarkup(m_register, 1, "<Name,htmleffects>"), "&lt;script&gt;");
+    SetTitleHighlightRenderer(previous);
 }
 
 TEST_F(HtmlFormOutput, LinesBreakAtTheirBreaksAndBeyond80Characters)

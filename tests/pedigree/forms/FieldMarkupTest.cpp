@@ -1,6 +1,7 @@
 #include "pedigree/forms/FieldMarkup.h"
 
 #include "pedigree/forms/AncestorOptions.h"
+#include "pedigree/forms/HtmlPictureMarkup.h"
 #include "values/StyleValue.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,50 @@ TEST(FieldMarkup, UserOrderedFieldsComeFirstAndMarkupsTakeThePrefix)
               "[m<MotherRegBody>]]<MotherRegNo>[e,[m],[m<MotherDateOfBirth>]]");
     EXPECT_EQ(BuildAncestorFieldsMarkup(options, kFieldsImportable, FALSE, 0, "Mother", "", 0),
               "[;%!e;[m<MotherRegNo>, <MotherRegBody>, <MotherRegNo>, <MotherDateOfBirth>];[m<MotherName>]]");
+}
+
+TEST(FieldMarkup, HtmlCellsWriteALineEachThatGoesWithItsEmptyValueUnlessShownEmpty)
+{
+    CStyleValue options;
+    options.SetBit(kAncestorIncludeLabels, TRUE);
+    options.SetBit(kAncestorDateOfBirth, TRUE);
+    options.SetBit(kAncestorRegNo, TRUE);
+    options.m_params.Add(Setting(kAncestorDateOfBirth, "Born on", 1, 0));
+    options.m_params.Add(Setting(kAncestorRegNo, "Reg", 1, 1));
+    // The label is italic and a size smaller, its tags kept from the field expansion; blanks stay.
+    EXPECT_EQ(BuildAncestorFieldsMarkup(options, kFieldsHtmlCell, FALSE, 0, "Father", "", 0),
+              "[e,\\<br>\\<font size=\"-1\">\\<i>[mBorn on:&nbsp;]%\\</i>\\</font>,[m<FatherDateOfBirth>]]"
+              "\\<br>\\<font size=\"-1\">\\<i>Reg:&nbsp;<FatherRegNo>\\</i>\\</font>");
+    // Without labels a line holds the value alone.
+    options.SetBit(kAncestorIncludeLabels, FALSE);
+    EXPECT_EQ(BuildAncestorFieldsMarkup(options, kFieldsHtmlCell, FALSE, 0, "", "", 0),
+              "[e,\\<br>\\<font size=\"-1\">\\<i>[m]%\\</i>\\</font>,[m<DateOfBirth>]]"
+              "\\<br>\\<font size=\"-1\">\\<i><RegNo>\\</i>\\</font>");
+}
+
+TEST(FieldMarkup, HtmlPicturesAreImgElementsOrABlankCell)
+{
+    // No size attribute for a width of 0 or a height below 0.
+    EXPECT_EQ(BuildHtmlPictureMarkup(nullptr, "PictureFileName1", FALSE, nullptr, 0, -1, nullptr),
+              "[e&nbsp;,[m\\<img src=\"]%[m\">],[u[m<PictureFileName1,htmlimagepath>]]]");
+    EXPECT_EQ(BuildHtmlPictureMarkup("Father", "PictureFileName2", TRUE, "pics/", 100, 80, "\\<br>"),
+              "[e&nbsp;,[m\\<img src=\"pics/]%\" width=\"100\" height=\"80\">[m\\<br>],"
+              "[u[m<FatherPictureFileName2,htmlimagefilename>]]]");
+
+    // Above an ancestor's name in HTML: the first picture chosen, linked when asked.
+    const CStyleValue options = SetFirstPictureAboveName(CStyleValue());
+    EXPECT_TRUE(options.IsBitSet(kAncestorPicture1));
+    CHtmlNamePicture picture;
+    picture.width = 100;
+    picture.linked = TRUE;
+    picture.imageBase = "http://example.org/";
+    EXPECT_EQ(
+        BuildAncestorNameMarkup(options, kNameHtml, "Mother", nullptr, picture),
+        BuildHtmlPictureMarkup("Mother", "PictureFileName1", TRUE, "http://example.org/", 100, 0, "\\<br>") +
+            "<MotherAncestorBkHTMLOn><MotherShortTitledName><MotherAncestorBkHTMLOff>");
+    picture.linked = FALSE;
+    EXPECT_NE(BuildAncestorNameMarkup(options, kNameHtml, "Mother", nullptr, picture).Find(",htmlimagepath>"),
+              -1);
 }
 
 TEST(FieldMarkup, NameLines)

@@ -84,7 +84,7 @@ TEST(SubjectDetails, TextPedigreeLabelsArePaddedToTheWidest)
         BuildSubjectDetailsMarkup(0, 2, options, kDetailsCoverSheetTabbed, FALSE, 0).Find("{T16}[\r\nj"), 0);
     EXPECT_NE(BuildSubjectDetailsMarkup(0, 2, options, kDetailsCoverSheet, FALSE, 0).Find("Birth_date:_"),
               -1);
-    EXPECT_EQ(BuildSubjectDetailsMarkup(0, 2, options, 5, FALSE, 0), "");
+    EXPECT_EQ(BuildSubjectDetailsMarkup(0, 2, options, kDetailsHtml + 1, FALSE, 0), "");
     EXPECT_EQ(BuildSubjectDetailsMarkup(0, 2, CStyleValue(), kDetailsTextPedigree, FALSE, 0), "");
 }
 
@@ -123,6 +123,19 @@ TEST(SubjectDetails, PairsShowOnceWhenTheContactsAreEqual)
         BuildSubjectDetailsMarkup(0, 1, options, kDetailsList, FALSE, 0),
         "[,_j[s[m<BreederFullName>],[m<OwnerFullName>],[m[e,[mBred/Kept:_]%\r\n,[m<BreederFullName>]]],[m"
         "[e,[mBred:_]%\r\n,[m<BreederFullName>]][e,[mKept:_]%\r\n,[m<OwnerFullName>]]]]]");
+    // In HTML a row each, or the pair's two rows when the contacts differ.
+    CHtmlDetailsFrame frame;
+    frame.labelWidth = 20;
+    frame.labelPrefix = "(";
+    frame.labelSuffix = ")";
+    const CString html = BuildSubjectDetailsMarkup(0, 1, options, kDetailsHtml, FALSE, 0, frame);
+    EXPECT_EQ(html.Find("[s[m<BreederFullName>],[m<OwnerFullName>],[m"), 0);
+    EXPECT_NE(html.Find("\\<td width=\"20%\">(Bred/Kept)\\</td>"), -1);
+    EXPECT_NE(html.Find("(Bred)"), -1);
+    EXPECT_NE(html.Find("(Kept)"), -1);
+    EXPECT_EQ(html.Find('_'), -1);
+    options.SetBit(kAncestorIncludeLabels, FALSE);
+    EXPECT_EQ(BuildSubjectDetailsMarkup(0, 1, options, kDetailsHtml, FALSE, 0, frame).Find("Bred"), -1);
     EXPECT_EQ(GetFirstSubjectPrefix(10), "Father");
     EXPECT_EQ(GetFirstSubjectPrefix(2), "");
 }

@@ -24,7 +24,7 @@ TEST(TextPedigreeFormType, AnimalStockTemplatesAndTheirForms)
     CDWordArray styles;
     type->ListLayouts(names, styles);
     ASSERT_EQ(names.GetSize(), 11);
-    for (const CTextPedigreeStockTemplate& stock : AnimalTextPedigreeTemplates()) {
+    for (const CPedigreeStockTemplate& stock : AnimalTextPedigreeTemplates()) {
         int style = -1;
         ASSERT_TRUE(type->m_entryOptionValues.Lookup(stock.templateName, style)) << stock.templateName;
         EXPECT_EQ(style, stock.columnStyle);

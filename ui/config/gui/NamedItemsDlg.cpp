@@ -394,16 +394,16 @@ BOOL CNamedItemsDlg::PromptName(CString& name, LPCTSTR caption, LPCTSTR prompt, 
         name = dialog.m_strValue;
         if (unchanged && name.CompareNoCase(unchanged) == 0) return FALSE;
         if (!NameExists(name)) return TRUE;
-        ShowWarningMsg(nullptr, 0, takenFormat, Lower(m_strSingular).GetString(), name.GetString());
+        ShowWarningMsg(nullptr, 0, takenFormat, Lower(NamingWord()).GetString(), name.GetString());
     }
 }
 
 void CNamedItemsDlg::NewItem()
 {
-    CString name = "New " + Lower(m_strSingular);
+    CString name = "New " + Lower(NamingWord());
     CString prompt;
-    prompt.Format("Enter a name for the new %s:", Lower(m_strSingular).GetString());
-    if (!PromptName(name, Filled("New %s", m_strSingular), prompt, kTakenFormat, nullptr)) return;
+    prompt.Format("Enter a name for the new %s:", Lower(NamingWord()).GetString());
+    if (!PromptName(name, Filled("New %s", NamingWord()), prompt, kTakenFormat, nullptr)) return;
     m_item->Reset();
     if (!m_item->Edit(this, "New " + m_strSingular, TRUE, m_context, m_extra)) return;
     StoreItem(name);
@@ -416,8 +416,8 @@ void CNamedItemsDlg::DuplicateItem()
     const CString source = GetSelectedName();
     CString name = "Duplicate of " + source;
     CString prompt;
-    prompt.Format("Enter a name for the new %s:", Lower(m_strSingular).GetString());
-    if (!PromptName(name, Filled("Duplicate %s", m_strSingular), prompt, kTakenFormat, nullptr)) return;
+    prompt.Format("Enter a name for the new %s:", Lower(NamingWord()).GetString());
+    if (!PromptName(name, Filled("Duplicate %s", NamingWord()), prompt, kTakenFormat, nullptr)) return;
     if (!ReadItem(source)) return;
     m_item->m_nPictureKind = GetItemPicture(source);
     if (!m_item->Edit(this, Filled("Duplicate %s", m_strSingular), FALSE, m_context, m_extra)) return;
@@ -447,9 +447,9 @@ void CNamedItemsDlg::RenameItem()
     const CString old = GetSelectedName();
     CString name = old;
     CString prompt;
-    prompt.Format("Enter the new name for the %s currently named '%s':", Lower(m_strSingular).GetString(),
+    prompt.Format("Enter the new name for the %s currently named '%s':", Lower(NamingWord()).GetString(),
                   old.GetString());
-    if (!PromptName(name, Filled("Rename %s", m_strSingular), prompt, kRenameTakenFormat, old)) return;
+    if (!PromptName(name, Filled("Rename %s", NamingWord()), prompt, kRenameTakenFormat, old)) return;
     CString text;
     m_items.Lookup(old, text);
     const int picture = GetItemPicture(old);

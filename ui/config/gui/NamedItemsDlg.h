@@ -45,6 +45,8 @@ public:
     CString m_strSingular;
     CString m_strPlural;
     CString m_strHelp;
+    // The word the naming prompts use (new, duplicate, rename, a name taken); the singular when empty.
+    CString m_strNamingWord;
     // Appended to the command buttons ("&New Type...").
     CString m_strButtonWord;
     CStringArray m_internalNames;
@@ -72,6 +74,7 @@ public:
     CString GetItemName(int row) const;
     // Any letter case.
     BOOL NameExists(LPCTSTR name) const;
+    const CString& NamingWord() const { return m_strNamingWord.IsEmpty() ? m_strSingular : m_strNamingWord; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

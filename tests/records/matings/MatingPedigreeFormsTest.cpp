@@ -1,0 +1,75 @@
+#include "forms/model/HtmlFormTemplate.h"
+#include "forms/text/TextForm.h"
+#include "pedigree/forms/HtmlPedigreeFormType.h"
+#include "pedigree/forms/TextPedigreeFormType.h"
+#include "records/matings/MatingSchema.h"
+#include "records/matings/MatingStockItems.h"
+#include "store/schema/BuiltInItems.h"
+#include "store/schema/RecordSchema.h"
+#include "text/TermTable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The built-in forms of a kind filed by the form type of that name.
+std::vector<const CBuiltInForm*> FormsOf(const CRecordSchema& schema, int kind, LPCTSTR typeName)
+{
+    std::vector<const CBuiltInForm*> forms;
+    for (int i = 0; i < schema.GetBuiltInFormCount(kind); ++i)
+        if (schema.GetBuiltInForm(kind, i).m_strFormTypeName == typeName)
+            forms.push_back(&schema.GetBuiltInForm(kind, i));
+    return forms;
+}
+
+TEST(MatingPedigreeForms, ALitterHasTheTextAndHtmlPedigreesOfItsRows)
+{
+    const CRecordSchema& schema = MatingSchema();
+    auto* text =
+        dynamic_cast<CTextPedigreeFormType*>(schema.FindFormType(kFormKindText, "Text Litter Pedigree"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->m_nPedigreeKind, kLitterPedigree);
+    EXPECT_EQ(text->GetWizardTitle(TRUE), "Text Litter Pedigree Wizard");
+    const auto textForms = FormsOf(schema, kFormKindText, "Text Litter Pedigree");
+    ASSERT_EQ(textForms.size(), 5u);
+    EXPECT_EQ(textForms[0]->m_strTemplateName, "5 G Compact, Inbreeding");
+    EXPECT_EQ(text->m_entryOptionsTexts["3 G Compact"], "c3");
+
+    // The litter stands in the centre of its tree, titled by the mating's name.
+    CString made;
+    int imageIndex = -1;
+    text->MakeFormFromChoice(0, nullptr, {textForms[1]->m_strTemplateName, -1}, made, imageIndex, 0);
+    CTextForm form;
+    ASSERT_TRUE(form.FromText(made));
+    EXPECT_NE(form.m_strText.Find("\r\n +-- " + SubstitutedTerms("~Mating~")), -1);
+    EXPECT_EQ(form.m_options.m_strTitle, schema.m_strNameFormat);
+
+    auto* html =
+        dynamic_cast<CHtmlPedigreeFormType*>(schema.FindFormType(kFormKindHtml, "HTML Litter Pedigree"));
+    ASSERT_NE(html, nullptr);
+    const auto htmlForms = FormsOf(schema, kFormKindHtml, "HTML Litter Pedigree");
+    ASSERT_EQ(htmlForms.size(), 5u);
+    html->MakeFormFromChoice(0, nullptr, {htmlForms[0]->m_strTemplateName, -1}, made, imageIndex, 0);
+    CHtmlFormTemplate page;
+    ASSERT_TRUE(page.FromText(made));
+    EXPECT_EQ(imageIndex, CHtmlPedigreeFormType::kMatingFormNumber);
+    EXPECT_NE(page.m_strMarkup.Find(SubstitutedTerms("~LitterPedigree~ ~Of~ ")), -1);
+}
+
+TEST(MatingPedigreeForms, ATrialMatingHasItsOwn)
+{
+    const CRecordSchema& schema = TrialMatingSchema();
+    auto* text = dynamic_cast<CTextPedigreeFormType*>(
+        schema.FindFormType(kFormKindText, "Text Trial Mating Pedigree"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->m_nPedigreeKind, kTrialMatingPedigree);
+    EXPECT_EQ(FormsOf(schema, kFormKindText, "Text Trial Mating Pedigree").size(), 5u);
+    auto* html = dynamic_cast<CHtmlPedigreeFormType*>(
+        schema.FindFormType(kFormKindHtml, "HTML Trial Mating Pedigree"));
+    ASSERT_NE(html, nullptr);
+    EXPECT_EQ(html->m_nPedigreeKind, kTrialMatingPedigree);
+    EXPECT_EQ(html->GetWizardTitle(TRUE), "HTML Trial Mating Pedigree Wizard");
+    EXPECT_EQ(FormsOf(schema, kFormKindHtml, "HTML Trial Mating Pedigree").size(), 5u);
+}
+
+} // namespace
