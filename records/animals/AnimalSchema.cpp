@@ -1,5 +1,6 @@
 #include "records/animals/AnimalSchema.h"
 
+#include "forms/builtin/StockForms.h"
 #include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
 #include "pedigree/forms/TextPedigreeFormType.h"
@@ -455,6 +456,7 @@ struct CAnimalType
                                    {AnimalDocumentStyles().begin(), AnimalDocumentStyles().begin() + 9},
                                    {},
                                    [](CRecordSchema& s) { AddMergeFormType(s); }});
+        schema.SetTemplateTable(AnimalStockForms().GetEntries(), AnimalStockForms().GetCount());
         schema.Finish();
     }
     CRecordSchema schema;

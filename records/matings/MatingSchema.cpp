@@ -1,5 +1,6 @@
 #include "records/matings/MatingSchema.h"
 
+#include "forms/builtin/StockForms.h"
 #include "forms/text/DocumentFormWizard.h"
 #include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
@@ -162,6 +163,7 @@ struct CMatingType
                                                AddCustomDocumentFormType(s, AddMatingFormElements);
                                                AddMergeFormType(s);
                                            }});
+        schema.SetTemplateTable(MatingStockForms().GetEntries(), MatingStockForms().GetCount());
         schema.Finish();
     }
     CRecordSchema schema;

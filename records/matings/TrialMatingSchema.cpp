@@ -1,4 +1,5 @@
 #include "records/matings/MatingFields.h"
+#include "forms/builtin/StockForms.h"
 #include "forms/text/DocumentFormWizard.h"
 #include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
@@ -99,6 +100,7 @@ struct CTrialMatingType
                  AddCustomDocumentFormType(s, AddTrialMatingFormElements);
                  AddMergeFormType(s);
              }});
+        schema.SetTemplateTable(TrialMatingStockForms().GetEntries(), TrialMatingStockForms().GetCount());
         schema.Finish();
     }
     CRecordSchema schema;
