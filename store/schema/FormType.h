@@ -92,7 +92,7 @@ public:
     // layout that is no entry leaves the image index and loads an empty text.
     void InitFormFromEntry(int flags, CRegister* reg, CConfigItem& form, const CFormChoice& choice,
                            LPARAM extra);
-    // The caption of the type's wizard for a form or a template. The format's one "%s" is replaced as
+    // The caption of the type's wizard for a form or a template. The format's last "%s" is replaced as
     // plain text, so a type name holding "%" stays as it is.
     CString GetWizardTitle(BOOL isForm) const;
 
