@@ -3,6 +3,7 @@
 #include "forms/model/DocForm.h"
 #include "forms/model/LayoutCodes.h"
 #include "forms/text/LayoutElements.h"
+#include "persist/UiServices.h"
 #include "store/schema/RecordSchema.h"
 
 #include <algorithm>
@@ -169,6 +170,16 @@ void PlaceBody(std::vector<SPlacedBox>& b, int mode, double A)
     }
 }
 
+// The wait cursor for as long as the object lives.
+class CWaitCursorScope
+{
+public:
+    CWaitCursorScope() { GetUiServices().BeginWaitCursor(); }
+    ~CWaitCursorScope() { GetUiServices().EndWaitCursor(); }
+    CWaitCursorScope(const CWaitCursorScope&) = delete;
+    CWaitCursorScope& operator=(const CWaitCursorScope&) = delete;
+};
+
 } // namespace
 
 CDocumentFormWizard::CDocumentFormWizard(LPCTSTR name, int kindNumber)
@@ -210,6 +221,8 @@ void CDocumentFormWizard::SetDefaultElements()
 
 void CDocumentFormWizard::LoadEntries()
 {
+    // Every layout of the elements is generated at once, which takes a noticeable moment.
+    const CWaitCursorScope waiting;
     const int count = std::min<int>(m_nHighestElement + 1, std::min<int>(int(m_elements.GetSize()), 32));
     auto has = [](UINT set, int element) { return (set & Bit(element)) != 0; };
 

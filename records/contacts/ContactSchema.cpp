@@ -3,10 +3,12 @@
 
 #include "records/contacts/ContactSchema.h"
 
+#include "forms/text/DocumentFormWizard.h"
 #include "forms/text/LetterFormWizard.h"
 #include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
 #include "records/contacts/ContactFields.h"
+#include "records/contacts/ContactFormElements.h"
 #include "records/contacts/ContactRecord.h"
 #include "records/contacts/ContactStockItems.h"
 #include "store/schema/RecordSchema.h"
@@ -214,6 +216,7 @@ struct CContactType
                                   {"<FullName>", kContactSummary, CommonDetailsStyles(),
                                    CommonDetailsStyles(), CommonDetailsSampleForms(), [](CRecordSchema& s) {
                                        AddContactLetters(s);
+                                       AddCustomDocumentFormType(s, AddContactFormElements);
                                        AddMergeFormType(s);
                                    }});
         schema.Finish();
