@@ -13,15 +13,10 @@ void NameType(CFormType& type, LPCTSTR name)
 {
     type.m_strName = name;
     if (type.m_strTitle.IsEmpty()) type.m_strTitle = name;
-    type.m_strWizardCaption = FixedFormWizardCaption(name);
+    type.m_strWizardCaption = CFormType::NamedWizardCaption(name);
 }
 
 } // namespace
-
-CString FixedFormWizardCaption(LPCTSTR name)
-{
-    return CString(name ? name : "") + " " + CFormType::kDefaultWizardCaption;
-}
 
 CWizardDocFormType::CWizardDocFormType(LPCTSTR name, int kindNumber)
 {

@@ -33,7 +33,3 @@ public:
     // The text is the printed title of the text form type's own "Fixed" entry.
     CWizardTextFormType(LPCTSTR name, int kindNumber, LPCTSTR text);
 };
-
-// The wizard caption of a fixed-layout kind: its name, a blank and the place the wizard fills in with
-// "Template " or nothing. The name is copied, never read as a format, so a "%" in it stays as it is.
-CString FixedFormWizardCaption(LPCTSTR name);

@@ -113,6 +113,11 @@ void CFormType::InitFormFromEntry(int flags, CRegister* reg, CConfigItem& form, 
     AdjustForm(reg, form, choice.m_nStyleId, extra);
 }
 
+CString CFormType::NamedWizardCaption(LPCTSTR name)
+{
+    return CString(name ? name : "") + " " + kDefaultWizardCaption;
+}
+
 CString CFormType::GetWizardTitle(BOOL isForm) const
 {
     if (m_strWizardCaption == kDefaultWizardCaption) return isForm ? "Form Wizard" : "Template Wizard";

@@ -97,6 +97,9 @@ public:
     CString GetWizardTitle(BOOL isForm) const;
 
     static constexpr LPCTSTR kDefaultWizardCaption = "%sWizard";
+    // The wizard caption of a type named `name`: the name, a blank and the default caption. The name is
+    // copied, never read as a format, so a "%" in it stays as it is.
+    static CString NamedWizardCaption(LPCTSTR name);
 
     CString m_strName;
     CString m_strTitlePrefix;
