@@ -33,6 +33,12 @@ struct CStockFormRow
     DWORD m_availability;
 };
 
+// An inbreeding analysis: one name, its picture, always offered.
+constexpr CStockFormRow StockAnalysis(LPCTSTR name)
+{
+    return {name, nullptr, kStockIconInbreedingAnalysis, kOfferedAlways};
+}
+
 // A record type's stock forms, all of them document forms, in table order, with their texts.
 class CStockFormTable
 {
