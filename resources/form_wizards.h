@@ -15,6 +15,8 @@
 // number of pages and the printer/paper, without a layout.
 #define IDD_LETTER_FORM_WIZARD 555
 #define IDD_MERGE_FORM_WIZARD 524
+// The fixed-layout kinds': the one layout, the style and the printer/paper, without a preview.
+#define IDD_FIXED_FORM_WIZARD 566
 // With the layouts in a tree and a preview of the chosen layout, and no style.
 #define IDD_DOC_FORM_LAYOUT_WIZARD 576
 #define IDC_FORM_WIZARD_PRINTER 39245

@@ -395,4 +395,26 @@ done
 # The Configure Form dialog of HTML forms as its template draws it.
 QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id 526 -o "$shots/dialog-526.png" 2>/dev/null
 echo "     dialog-526"
+# The stock forms of the cavies: the Form menu, then Form > New Form, whose templates list the stock
+# forms under their template names ("Pedigree - Custom - ..."); and the fixed-layout kinds' Configure
+# Form dialog drawn by tools/dialogshot. The New Form window is waited for without ending the run.
+main_keys Escape ctrl+a
+sleep 1.5
+main_keys alt+o
+sleep 1
+shot herd-form-menu
+xdotool key n
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^New Form' >/dev/null 2>&1 && break
+    sleep 0.1
+done
+sleep 0.5
+shot herd-new-form-templates
+if new_form=$(xdotool search --onlyvisible --name '^New Form' 2>/dev/null | head -1) && [ -n "$new_form" ]; then
+    xdotool windowfocus --sync "$new_form"
+    xdotool key Escape
+    sleep 0.5
+fi
+QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id 566 -o "$shots/dialog-566.png" 2>/dev/null
+echo "     dialog-566"
 echo "Walkthrough done."

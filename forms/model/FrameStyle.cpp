@@ -142,6 +142,9 @@ CString CFrameStyle::WriteText() const
         items.Add(kSingleLineCode);
         return EncodeStringList(items);
     }
+    // Room for every item at once: growing the list item by item was most of the time it takes to
+    // write the thousands of generated layouts.
+    items.SetSize(items.GetSize(), kVersionDFullItems);
     items.Add(kFullFrameCode);
     for (int edge : {m_topEdge, m_rightEdge, m_bottomEdge, m_leftEdge})
         items.Add(TriStateCode(edge));

@@ -3,6 +3,7 @@
 #include "forms/model/DocForm.h"
 #include "forms/model/LayoutCodes.h"
 #include "forms/text/LayoutElements.h"
+#include "persist/UiServices.h"
 #include "store/schema/RecordSchema.h"
 
 #include <algorithm>
@@ -73,21 +74,20 @@ struct SPlacedBox
     double height;
 };
 
-// Makes the boxes of the descriptors, adds them to the form and joins their display names with "+".
-std::vector<SPlacedBox> AddElementBoxes(CDocForm& form, const CStringArray& descriptors, CString& names)
+// Adds copies of the boxes to the form and joins their display names with "+".
+template <class Element>
+std::vector<SPlacedBox> AddElementBoxes(CDocForm& form, const std::vector<const Element*>& elements,
+                                        CString& names)
 {
     std::vector<SPlacedBox> boxes;
-    for (const CString& descriptor : descriptors) {
-        if (descriptor.IsEmpty()) continue;
-        CString displayName;
-        std::unique_ptr<CFormBox> box = CreateElementBox(descriptor, kFrameLineSize, displayName);
-        if (!box) continue;
+    for (const Element* element : elements) {
+        std::unique_ptr<CFormBox> box(static_cast<CFormBox*>(element->box->Clone()));
         CFormBox* made = box.get();
         const double width = made->m_geometry.m_width.m_amount.ToDouble();
         const double height = made->m_geometry.m_height.m_amount.ToDouble();
         boxes.push_back({made, form.AddBox(std::move(box)), width, height});
         if (!names.IsEmpty()) names += "+";
-        names += displayName;
+        names += element->displayName;
     }
     return boxes;
 }
@@ -169,6 +169,16 @@ void PlaceBody(std::vector<SPlacedBox>& b, int mode, double A)
     }
 }
 
+// The wait cursor for as long as the object lives.
+class CWaitCursorScope
+{
+public:
+    CWaitCursorScope() { GetUiServices().BeginWaitCursor(); }
+    ~CWaitCursorScope() { GetUiServices().EndWaitCursor(); }
+    CWaitCursorScope(const CWaitCursorScope&) = delete;
+    CWaitCursorScope& operator=(const CWaitCursorScope&) = delete;
+};
+
 } // namespace
 
 CDocumentFormWizard::CDocumentFormWizard(LPCTSTR name, int kindNumber)
@@ -176,7 +186,7 @@ CDocumentFormWizard::CDocumentFormWizard(LPCTSTR name, int kindNumber)
     m_strName = name;
     if (m_strTitle.IsEmpty()) m_strTitle = name;
     m_nDefaultImageIndex = kindNumber;
-    m_strWizardCaption.Format("%s %%sWizard", name);
+    m_strWizardCaption = NamedWizardCaption(name);
     m_nWizardDialogId = kWizardDialog;
 }
 
@@ -210,6 +220,8 @@ void CDocumentFormWizard::SetDefaultElements()
 
 void CDocumentFormWizard::LoadEntries()
 {
+    // Every layout of the elements is generated at once, which takes a noticeable moment.
+    const CWaitCursorScope waiting;
     const int count = std::min<int>(m_nHighestElement + 1, std::min<int>(int(m_elements.GetSize()), 32));
     auto has = [](UINT set, int element) { return (set & Bit(element)) != 0; };
 
@@ -279,14 +291,28 @@ void CDocumentFormWizard::AddLayouts(const std::vector<std::vector<int>>& heads,
     }
 }
 
+const CDocumentFormWizard::SElementBox* CDocumentFormWizard::FindElementBox(const CString& descriptor)
+{
+    if (descriptor.IsEmpty()) return nullptr;
+    const auto [at, added] = m_elementBoxes.try_emplace(std::string(LPCTSTR(descriptor)));
+    if (added) at->second.box = CreateElementBox(descriptor, kFrameLineSize, at->second.displayName);
+    return at->second.box ? &at->second : nullptr;
+}
+
 void CDocumentFormWizard::ComposeLayout(LPCTSTR printerPaper, int headHeight, const CStringArray& head,
                                         int mode, const CStringArray& body)
 {
+    auto elementsOf = [this](const CStringArray& descriptors) {
+        std::vector<const SElementBox*> elements;
+        for (const CString& descriptor : descriptors)
+            if (const SElementBox* element = FindElementBox(descriptor)) elements.push_back(element);
+        return elements;
+    };
     CDocForm form;
     CString paper = printerPaper ? printerPaper : "";
 
     CString headNames;
-    std::vector<SPlacedBox> headBoxes = AddElementBoxes(form, head, headNames);
+    std::vector<SPlacedBox> headBoxes = AddElementBoxes(form, elementsOf(head), headNames);
     const CString headName = headBoxes.empty() ? CString("No header") : "Header-" + headNames;
     if (!headBoxes.empty()) {
         double weights = 0;
@@ -312,7 +338,7 @@ void CDocumentFormWizard::ComposeLayout(LPCTSTR printerPaper, int headHeight, co
     }
 
     CString bodyName;
-    std::vector<SPlacedBox> bodyBoxes = AddElementBoxes(form, body, bodyName);
+    std::vector<SPlacedBox> bodyBoxes = AddElementBoxes(form, elementsOf(body), bodyName);
     const int needed = mode == kOneBox ? 1 : mode <= kTwoDown ? 2 : mode <= kThreeStyleB ? 3 : 4;
     if (mode < kOneBox || mode > kFourBoxes || int(bodyBoxes.size()) != needed) return;
     const double A = headBoxes.empty() ? 100 : 100 - headHeight - kBoxGap;

@@ -7,8 +7,12 @@
 #include "forms/model/DocFormType.h"
 #include "platform/base/Array.h"
 
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
+class CFormBox;
 class CRecordSchema;
 
 class CDocumentFormWizard : public CDocFormType
@@ -62,8 +66,20 @@ public:
     RejectTest m_reject = nullptr;
 
 private:
+    // A box made from an element descriptor, with the name the layout names show for it.
+    struct SElementBox
+    {
+        std::unique_ptr<CFormBox> box;
+        CString displayName;
+    };
+
     BOOL Rejects(UINT elements) const { return m_reject && m_reject(elements) != 0; }
     void AddLayouts(const std::vector<std::vector<int>>& heads, int mode, const std::vector<int>& body);
+    // The box of the descriptor, read once: the thousands of layouts copy it rather than read the
+    // descriptor again each time. None for a descriptor that describes no box.
+    const SElementBox* FindElementBox(const CString& descriptor);
+
+    std::map<std::string, SElementBox> m_elementBoxes;
 };
 
 // Files the "Custom Form" wizard with its one style, "FixedStyle", and its elements: those `addElements`

@@ -182,7 +182,7 @@ CLetterFormWizard::CLetterFormWizard(LPCTSTR name, LPCTSTR addressMarkup, int pi
     m_strName = name;
     if (m_strTitle.IsEmpty()) m_strTitle = name;
     m_nDefaultImageIndex = kKindNumber;
-    m_strWizardCaption.Format("%s %%sWizard", name);
+    m_strWizardCaption = NamedWizardCaption(name);
     // A stock form's second name reads "<type> - <name>", as the forms remembered for printing do.
     m_strTitlePrefix = name;
     const CString address = SubstitutedTerms(addressMarkup);

@@ -1,5 +1,6 @@
 #include "records/animals/AnimalSchema.h"
 
+#include "forms/builtin/StockForms.h"
 #include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
 #include "pedigree/forms/HtmlPedigreeFormType.h"
@@ -457,6 +458,7 @@ struct CAnimalType
                                    {},
                                    [](CRecordSchema& s) { AddMergeFormType(s); }});
         RegisterAnimalHtmlPedigreeForms(schema);
+        schema.SetTemplateTable(AnimalStockForms().GetEntries(), AnimalStockForms().GetCount());
         schema.Finish();
     }
     CRecordSchema schema;

@@ -4,11 +4,13 @@
 #include "records/contacts/ContactSchema.h"
 
 #include "forms/text/AnimalListFormTypes.h"
+#include "forms/text/DocumentFormWizard.h"
 #include "forms/text/LetterFormWizard.h"
 #include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
 #include "records/contacts/ContactAnimalList.h"
 #include "records/contacts/ContactFields.h"
+#include "records/contacts/ContactFormElements.h"
 #include "records/contacts/ContactRecord.h"
 #include "records/contacts/ContactStockItems.h"
 #include "store/schema/RecordSchema.h"
@@ -238,6 +240,7 @@ struct CContactType
                                   {"<FullName>", kContactSummary, CommonDetailsStyles(),
                                    CommonDetailsStyles(), CommonDetailsSampleForms(), [](CRecordSchema& s) {
                                        AddContactLetters(s);
+                                       AddCustomDocumentFormType(s, AddContactFormElements);
                                        AddMergeFormType(s);
                                    }});
         AddAnimalListForms(schema);

@@ -1,5 +1,6 @@
 #include "records/matings/MatingSchema.h"
 
+#include "forms/builtin/StockForms.h"
 #include "forms/text/DocumentFormWizard.h"
 #include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
@@ -164,6 +165,7 @@ struct CMatingType
                                                AddMergeFormType(s);
                                            }});
         AddPairPedigreeForms(schema, MatingFormTypes(), schema.m_strNameFormat);
+        schema.SetTemplateTable(MatingStockForms().GetEntries(), MatingStockForms().GetCount());
         schema.Finish();
     }
     CRecordSchema schema;

@@ -1,4 +1,5 @@
 #include "records/matings/MatingFields.h"
+#include "forms/builtin/StockForms.h"
 #include "forms/text/DocumentFormWizard.h"
 #include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
@@ -101,6 +102,7 @@ struct CTrialMatingType
                  AddMergeFormType(s);
              }});
         AddPairPedigreeForms(schema, TrialMatingFormTypes(), schema.m_strNameFormat);
+        schema.SetTemplateTable(TrialMatingStockForms().GetEntries(), TrialMatingStockForms().GetCount());
         schema.Finish();
     }
     CRecordSchema schema;

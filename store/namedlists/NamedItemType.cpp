@@ -9,7 +9,22 @@
 #include "store/namedlists/NamedListErrors.h"
 #include "values/PackedText.h"
 
+#include <utility>
+#include <vector>
+
 IMPLEMENT_DYNAMIC(CNamedItemType, CObject)
+
+namespace {
+
+// Keeps the pairs read in reverse: a new key goes to the head of its bucket, so the map then iterates
+// in the order the pairs were written, and a list opened and saved again gives the same bytes.
+template <class Pairs, class Map> void KeepInWrittenOrder(const Pairs& read, Map& map)
+{
+    for (auto pair = read.rbegin(); pair != read.rend(); ++pair)
+        map.SetAt(pair->first, pair->second);
+}
+
+} // namespace
 
 CNamedItemType::CNamedItemType(UINT hashSize)
 {
@@ -130,13 +145,20 @@ void CNamedItemType::Load(CArchive& ar)
     ar >> version;
     if (version > kLayoutVersion)
         ThrowFileFormatError(IDS_FILE_INVALID_REGISTER_DATA_ENCOUNTERED, kNamedListVersionUnknown);
-    m_pictures.Serialize(ar);
+    std::vector<std::pair<CString, int>> pictures;
+    for (DWORD n = ar.ReadCount(); n > 0; --n) {
+        pictures.emplace_back();
+        ar >> pictures.back().first >> pictures.back().second;
+    }
+    KeepInWrittenOrder(pictures, m_pictures);
     if (version >= 1) {
+        std::vector<std::pair<CString, CString>> items;
         for (DWORD n = ar.ReadCount(); n > 0; --n) {
             CString name, packed;
             ar >> name >> packed;
-            m_items.SetAt(name, UnpackText(packed));
+            items.emplace_back(name, UnpackText(packed));
         }
+        KeepInWrittenOrder(items, m_items);
     } else {
         m_items = legacy;
     }

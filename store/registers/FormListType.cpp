@@ -125,12 +125,7 @@ void CFormListType::RefreshTemplates()
         CString text;
         if (MakeStockForm(1, row, imageIndex, text)) SetItem(row.m_strName, "", imageIndex);
     }
-    for (int n = 0; const CTemplateTableEntry* entry = schema->GetTemplateTableEntry(m_nKind, n); ++n) {
-        if (!entry->m_pszName || !*entry->m_pszName || !IsBuiltInItemAvailable(entry->m_dwAvailability) ||
-            HasItem(entry->m_pszName))
-            continue;
-        SetItem(entry->m_pszName, "", kNoPicture);
-    }
+    AddStockFormPlaceholders();
 }
 
 void CFormListType::FillForms()
@@ -148,6 +143,30 @@ void CFormListType::FillForms()
         CString text;
         if (templates->MakeStockForm(0, row, imageIndex, text)) SetItem(row.m_strTitle, text, imageIndex);
     }
+    AddStockFormPlaceholders();
+}
+
+void CFormListType::AddStockFormPlaceholders()
+{
+    // Stock forms live in the program: the list holds only their names, and their texts are fetched
+    // when needed, so a later program's improved stock forms reach every database.
+    for (int n = 0; const CTemplateTableEntry* entry = m_pSchema->GetTemplateTableEntry(m_nKind, n); ++n) {
+        const LPCTSTR name = m_bForms ? entry->m_pszName : entry->m_pszDisplayName;
+        if (!name || !*name || !IsBuiltInItemAvailable(entry->m_dwAvailability) || HasItem(name)) continue;
+        SetItem(name, "", entry->m_nIcon);
+    }
+}
+
+CString CFormListType::GetItemText(LPCTSTR name) const
+{
+    if (!name || !*name) return CString();
+    CString text;
+    if (m_items.Lookup(name, text) && !text.IsEmpty()) return text;
+    int imageIndex = kNoPicture;
+    if (MakeStockFormByName(0, name, imageIndex, text) && !text.IsEmpty()) return text;
+    // A stock form is offered among the templates under its template name, among the forms under its
+    // form name; the two differ for many of them.
+    return m_pSchema ? m_pSchema->GetBuiltInTemplateText(m_nKind, name, !m_bForms) : CString();
 }
 
 CFormType* CFormListType::FindStockFormType(const CBuiltInForm& row) const

@@ -37,12 +37,17 @@ public:
     // A change made through the list's Configure or organise dialog marks the register's database
     // modified, which stores the forms, and drops the register's cached form list.
     void SetModified(LPARAM context) override;
-    // A template list: every placeholder dropped, then each available stock template the list does
-    // not hold added as one. A forms list holding no item is filled with the stock forms.
+    // A template list: every placeholder dropped, then each available built-in and stock template the
+    // list does not hold added as one. A forms list holding no item is filled with the built-in and
+    // stock forms.
     void Refresh();
     // Every item, or only the placeholders.
     void RemovePlaceholders(BOOL all);
     BOOL HasItem(LPCTSTR name) const { return m_items.PLookup(name) != nullptr; }
+    // The text of the item of this name: its stored text, else the built-in form's made by its form
+    // type, else the stock form's of that name (a template name in a template list, a form name in a
+    // forms list); empty for a name none of them bears.
+    CString GetItemText(LPCTSTR name) const;
 
     // The text and image index of the stock template of the kind under the name, made by its form
     // type; with bit 0 of the flags only the image index. FALSE with an empty text and image index -1
@@ -53,6 +58,9 @@ public:
 private:
     void RefreshTemplates();
     void FillForms();
+    // Each available stock form of the kind that the list holds no item of, as an item of an empty text
+    // with the stock form's picture.
+    void AddStockFormPlaceholders();
     // The form type a stock row names; none, reported in a debug build, when the schema lacks it.
     CFormType* FindStockFormType(const CBuiltInForm& row) const;
 

@@ -31,13 +31,7 @@ void CRegister::RemoveAllIndexes()
 
 CString CRegister::GetTemplateText(int kind, LPCTSTR name)
 {
-    auto& templates = static_cast<CFormListType&>(GetTemplateListType(kind));
-    CString text;
-    if (templates.m_items.Lookup(name, text) && !text.IsEmpty()) return text;
-    // A stock template the user has not changed is made by its form type.
-    int imageIndex = 0;
-    if (templates.MakeStockFormByName(0, name, imageIndex, text) && !text.IsEmpty()) return text;
-    return m_pSchema->GetBuiltInTemplateText(kind, name);
+    return static_cast<CFormListType&>(GetTemplateListType(kind)).GetItemText(name);
 }
 
 void CRegister::AddStockExportLayouts()

@@ -48,15 +48,17 @@ struct CBuiltInForm
     CString m_strTitle;
 };
 
-// One built-in template text; the record type keeps an array of them.
+// One stock form of a record type, a whole stored form text offered under two names; the record type
+// keeps an array of them.
 struct CTemplateTableEntry
 {
-    LPCTSTR m_pszDisplayName;
+    LPCTSTR m_pszDisplayName; // the name among the templates
     LPCTSTR m_pszTemplateText;
     CObject* m_pObject;
     int m_nFormKind;
-    LPCTSTR m_pszName;
+    LPCTSTR m_pszName; // the name among the forms
     DWORD m_dwAvailability;
+    int m_nIcon = -1; // the picture of the list picture strip the lists show, -1 for none
 };
 
 // A named catalogue: name to text, and two lists of names that the configured lists offer.

@@ -113,11 +113,19 @@ void CFormType::InitFormFromEntry(int flags, CRegister* reg, CConfigItem& form, 
     AdjustForm(reg, form, choice.m_nStyleId, extra);
 }
 
+CString CFormType::NamedWizardCaption(LPCTSTR name)
+{
+    return CString(name ? name : "") + " " + kDefaultWizardCaption;
+}
+
 CString CFormType::GetWizardTitle(BOOL isForm) const
 {
     if (m_strWizardCaption == kDefaultWizardCaption) return isForm ? "Form Wizard" : "Template Wizard";
     CString title = m_strWizardCaption;
-    const int at = title.Find("%s");
+    // The place to fill is the last "%s": a type's name before it may hold one of its own.
+    int at = -1;
+    for (int next = title.Find("%s"); next >= 0; next = title.Find("%s", next + 1))
+        at = next;
     if (at < 0) return title;
     return title.Left(at) + (isForm ? "" : "Template ") + title.Mid(at + 2);
 }

@@ -92,11 +92,14 @@ public:
     // layout that is no entry leaves the image index and loads an empty text.
     void InitFormFromEntry(int flags, CRegister* reg, CConfigItem& form, const CFormChoice& choice,
                            LPARAM extra);
-    // The caption of the type's wizard for a form or a template. The format's one "%s" is replaced as
+    // The caption of the type's wizard for a form or a template. The format's last "%s" is replaced as
     // plain text, so a type name holding "%" stays as it is.
     CString GetWizardTitle(BOOL isForm) const;
 
     static constexpr LPCTSTR kDefaultWizardCaption = "%sWizard";
+    // The wizard caption of a type named `name`: the name, a blank and the default caption. The name is
+    // copied, never read as a format, so a "%" in it stays as it is.
+    static CString NamedWizardCaption(LPCTSTR name);
 
     CString m_strName;
     CString m_strTitlePrefix;

@@ -168,9 +168,12 @@ public:
     int CountTemplateTableEntries(int kind) const;
     // The n-th template-table entry of the kind, or null past the last.
     const CTemplateTableEntry* GetTemplateTableEntry(int kind, int n) const;
-    int FindTemplateTableEntry(int kind, LPCTSTR name) const;
-    // Empty for an unknown name.
-    CString GetBuiltInTemplateText(int kind, LPCTSTR name) const;
+    // The ordinal among the kind's entries of the first one of this form name, or -1; with
+    // `byTemplateName` the name is looked up among the template names.
+    int FindTemplateTableEntry(int kind, LPCTSTR name, BOOL byTemplateName = FALSE) const;
+    // The text of the entry of this form name (of this template name with `byTemplateName`); empty for
+    // an unknown name.
+    CString GetBuiltInTemplateText(int kind, LPCTSTR name, BOOL byTemplateName = FALSE) const;
     int GetFormCategoryCount() const { return int(m_formCategorySingulars.GetSize()); }
     // With terms substituted; a null output is skipped.
     void GetFormCategory(int n, CString* singular, CString* plural, CString* help) const;

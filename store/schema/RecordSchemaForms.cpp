@@ -244,22 +244,24 @@ const CTemplateTableEntry* CRecordSchema::GetTemplateTableEntry(int kind, int n)
     return nullptr;
 }
 
-int CRecordSchema::FindTemplateTableEntry(int kind, LPCTSTR name) const
+int CRecordSchema::FindTemplateTableEntry(int kind, LPCTSTR name, BOOL byTemplateName) const
 {
     if (!name) return -1;
     int n = 0;
     for (int i = 0; i < m_nTemplateTableCount; ++i) {
         const CTemplateTableEntry& entry = m_pTemplateTable[i];
         if (entry.m_nFormKind != kind) continue;
-        if (entry.m_pszName && CString(entry.m_pszName) == name) return n;
+        const LPCTSTR entryName = byTemplateName ? entry.m_pszDisplayName : entry.m_pszName;
+        if (entryName && CString(entryName) == name) return n;
         ++n;
     }
     return -1;
 }
 
-CString CRecordSchema::GetBuiltInTemplateText(int kind, LPCTSTR name) const
+CString CRecordSchema::GetBuiltInTemplateText(int kind, LPCTSTR name, BOOL byTemplateName) const
 {
-    const CTemplateTableEntry* entry = GetTemplateTableEntry(kind, FindTemplateTableEntry(kind, name));
+    const CTemplateTableEntry* entry =
+        GetTemplateTableEntry(kind, FindTemplateTableEntry(kind, name, byTemplateName));
     return entry && entry->m_pszTemplateText ? CString(entry->m_pszTemplateText) : CString();
 }
 

@@ -20,13 +20,7 @@
 
 CString FindDocFormText(CRegister& reg, LPCTSTR name)
 {
-    if (!name || !*name) return CString();
-    auto& forms = static_cast<CFormListType&>(reg.GetFormListType(kFormKindDocument));
-    CString text;
-    if (forms.m_items.Lookup(name, text) && !text.IsEmpty()) return text;
-    int imageIndex = -1;
-    forms.MakeStockFormByName(0, name, imageIndex, text);
-    return text;
+    return static_cast<CFormListType&>(reg.GetFormListType(kFormKindDocument)).GetItemText(name);
 }
 
 int CZoomCombo::GetZoom() const

@@ -31,13 +31,7 @@ constexpr LPCTSTR kSaveAsTitle = "Save Text Form As";
 
 CString FindStoredFormText(CRegister& reg, int kind, LPCTSTR name)
 {
-    if (!name || !*name) return CString();
-    auto& forms = static_cast<CFormListType&>(reg.GetFormListType(kind));
-    CString text;
-    if (forms.m_items.Lookup(name, text) && !text.IsEmpty()) return text;
-    int imageIndex = -1;
-    forms.MakeStockFormByName(0, name, imageIndex, text);
-    return text;
+    return static_cast<CFormListType&>(reg.GetFormListType(kind)).GetItemText(name);
 }
 
 CString FindTextFormText(CRegister& reg, LPCTSTR name)

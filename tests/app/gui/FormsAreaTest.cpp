@@ -300,7 +300,10 @@ TEST_F(FormsAreaTest, ANewDatabaseShowsItsOwnFormsNotThePreviousOnesName)
 {
     ASSERT_NO_FATAL_FAILURE(StartOnHerd("Carded.vdb", 100, 5));
     CDatabaseDocument& doc = *m_app.GetDocument();
-    doc.GetRegister(kAnimalRecords)->GetFormListType(kFormKindDocument).SetItem("Card", CardFormText(), 1);
+    // The herd's only document form, in place of the stock forms a new database lists.
+    auto& forms = doc.GetRegister(kAnimalRecords)->GetFormListType(kFormKindDocument);
+    forms.RemoveAll();
+    forms.SetItem("Card", CardFormText(), 1);
     doc.UpdateAllViews(nullptr);
     Frame().SendMessage(WM_COMMAND, ID_GOTO_ANIMALS);
     PumpPending();

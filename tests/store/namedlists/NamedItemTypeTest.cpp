@@ -49,6 +49,22 @@ TEST(NamedItemType, ItemsReadBackWithTextsPicturesAndCase)
     EXPECT_EQ(Stored([&](CArchive& ar) { read.Serialize(ar); }), hex);
 }
 
+TEST(NamedItemType, AListSharingBucketsSavesAgainToTheBytesItWasReadFrom)
+{
+    // Three buckets for twenty names: every bucket holds several.
+    CNamedItemType list(3);
+    for (int i = 0; i < 20; ++i) {
+        CString name;
+        name.Format("Form %d", i);
+        list.SetItem(name, i % 2 ? "" : "text", i);
+    }
+    const std::string hex = Stored([&](CArchive& ar) { list.Serialize(ar); });
+    CNamedItemType read(3);
+    LoadNamed(read, hex, TRUE);
+    EXPECT_EQ(read.GetCount(), 20);
+    EXPECT_EQ(Stored([&](CArchive& ar) { read.Serialize(ar); }), hex);
+}
+
 TEST(NamedItemType, EntriesWithOnlyAPictureOrOnlyATextAreDropped)
 {
     // Pictures {A: 1, B: 2}, texts {A: "ua", C: "uc"}.

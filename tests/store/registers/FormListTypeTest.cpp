@@ -3,10 +3,13 @@
 #include "persist/ConfigItem.h"
 #include "platform/base/Archive.h"
 #include "platform/base/MemFile.h"
+#include "store/schema/BuiltInItems.h"
 #include "store/schema/FormType.h"
 #include "store/schema/RecordSchema.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -154,6 +157,74 @@ TEST_F(FormListTypeTest, AStockFormIsMadeInTheStyleItsRowNumbers)
     CString text;
     EXPECT_TRUE(m_templates.MakeStockFormByName(0, "Bold Card", image, text));
     EXPECT_EQ(text, "plain card in style 2");
+}
+
+// Stock forms kept in the program: the second is offered under two names, the third only at a Windows
+// level the program never reports below.
+const CTemplateTableEntry kStockCards[] = {
+    {"Show Card", "show card text", nullptr, kFormKindDocument, "Show Card", 0, 41},
+    {"Card - Custom - Split", "split card text", nullptr, kFormKindDocument, "Card - Split", 0, 38},
+    {"Card - Custom - Newer", "newer card text", nullptr, kFormKindDocument, "Card - Newer", 0x200, 81},
+    {"Text Card", "text card text", nullptr, kFormKindText, "Text Card", 0, 47},
+};
+
+class StockFormListTest : public FormListTypeTest
+{
+protected:
+    StockFormListTest() { m_schema.SetTemplateTable(kStockCards, 4); }
+};
+
+TEST_F(StockFormListTest, ANewFormsListHoldsTheBuiltInAndStockFormsByFormName)
+{
+    m_forms.Refresh();
+    ASSERT_EQ(m_forms.GetCount(), 4);
+    EXPECT_EQ(m_forms.m_items["My Fancy Card"], "fancy card");
+    for (const auto& [name, picture] :
+         {std::pair<LPCTSTR, int>{"Show Card", 41}, {"Card - Split", 38}, {"Card - Newer", 81}}) {
+        ASSERT_TRUE(m_forms.HasItem(name)) << name;
+        EXPECT_EQ(m_forms.m_items[name], "") << name; // fetched from the program when needed
+        EXPECT_EQ(m_forms.GetPicture(name), picture) << name;
+    }
+    EXPECT_EQ(m_forms.GetItemText("Card - Split"), "split card text");
+    EXPECT_EQ(m_forms.GetItemText("Card - Custom - Split"), "");
+    EXPECT_EQ(m_forms.GetItemText("My Fancy Card"), "fancy card");
+    EXPECT_EQ(m_forms.GetItemText("Text Card"), ""); // another kind's
+}
+
+TEST_F(StockFormListTest, AFormsListHoldingOneFormOfItsOwnGetsNoStockForm)
+{
+    m_forms.SetItem("Mine", "mine", 0);
+    m_forms.Refresh();
+    EXPECT_EQ(m_forms.GetCount(), 1);
+}
+
+TEST_F(StockFormListTest, TemplatesAreOfferedAndReadUnderTheirTemplateNames)
+{
+    m_templates.Refresh();
+    EXPECT_EQ(m_templates.GetCount(), 5);
+    EXPECT_TRUE(m_templates.HasItem("Card - Custom - Split"));
+    EXPECT_FALSE(m_templates.HasItem("Card - Split"));
+    EXPECT_EQ(m_templates.GetPicture("Card - Custom - Newer"), 81);
+    EXPECT_EQ(m_templates.GetItemText("Card - Custom - Split"), "split card text");
+    EXPECT_EQ(m_templates.GetItemText("Show Card"), "show card text");
+    EXPECT_EQ(m_templates.GetItemText("Card - Split"), "");
+    EXPECT_EQ(m_templates.GetItemText("Plain Card"), "plain card");
+}
+
+TEST_F(StockFormListTest, AUsersItemOfAStockNameHidesTheStockOne)
+{
+    m_templates.SetItem("Card - Custom - Split", "my split card", 3);
+    m_templates.Refresh();
+    EXPECT_EQ(m_templates.GetItemText("Card - Custom - Split"), "my split card");
+    EXPECT_EQ(m_templates.GetPicture("Card - Custom - Split"), 3);
+}
+
+TEST_F(StockFormListTest, AnEmptyTemplateThatIsNeitherBuiltInNorStockGoesAtTheNextRefresh)
+{
+    m_templates.SetItem("Orphan", "", 0);
+    m_templates.Refresh();
+    EXPECT_FALSE(m_templates.HasItem("Orphan"));
+    EXPECT_TRUE(m_templates.HasItem("Show Card"));
 }
 
 TEST(FormListTypeSizes, BucketCountsByListAndKind)

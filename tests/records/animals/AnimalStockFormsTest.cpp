@@ -1,0 +1,60 @@
+// The animal record type's stock forms as a new database meets them: listed among its forms under their
+// form names and among the templates under their template names, their texts fetched when needed.
+
+#include "forms/builtin/StockForms.h"
+#include "records/animals/AnimalSchema.h"
+#include "store/registers/FormListType.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
+#include "store/schema/FormType.h"
+#include "store/schema/RecordSchema.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct AnimalStockFormLists : ::testing::Test
+{
+    AnimalStockFormLists() { reg.Attach(table, AnimalSchema()); }
+
+    CFormListType& List(BOOL forms)
+    {
+        return static_cast<CFormListType&>(forms ? reg.GetFormListType(kFormKindDocument)
+                                                 : reg.GetTemplateListType(kFormKindDocument));
+    }
+
+    CRegisterTable table;
+    CRegister reg;
+};
+
+TEST_F(AnimalStockFormLists, ANewDatabaseListsEveryStockFormUnderBothItsNames)
+{
+    CFormListType& forms = List(TRUE);
+    CFormListType& templates = List(FALSE);
+    forms.RemoveAll();
+    forms.Refresh();
+    templates.Refresh();
+    // The built-in forms that carry a title come first.
+    const CRecordSchema& schema = AnimalSchema();
+    int titled = 0;
+    for (int i = 0; i < schema.GetBuiltInFormCount(kFormKindDocument); ++i) {
+        const CString& title = schema.GetBuiltInForm(kFormKindDocument, i).m_strTitle;
+        titled += title.IsEmpty() ? 0 : 1;
+        EXPECT_TRUE(title.IsEmpty() || forms.HasItem(title)) << title;
+    }
+    EXPECT_EQ(forms.GetCount(), titled + 42);
+    for (int i = 0; i < AnimalStockForms().GetCount(); ++i) {
+        const CTemplateTableEntry& entry = AnimalStockForms().GetEntries()[i];
+        SCOPED_TRACE(entry.m_pszDisplayName);
+        ASSERT_TRUE(forms.HasItem(entry.m_pszName));
+        ASSERT_TRUE(templates.HasItem(entry.m_pszDisplayName));
+        EXPECT_EQ(forms.GetPicture(entry.m_pszName), entry.m_nIcon);
+        EXPECT_EQ(templates.GetPicture(entry.m_pszDisplayName), entry.m_nIcon);
+        EXPECT_EQ(forms.GetItemText(entry.m_pszName), entry.m_pszTemplateText);
+        EXPECT_EQ(reg.GetTemplateText(kFormKindDocument, entry.m_pszDisplayName), entry.m_pszTemplateText);
+    }
+    // Stock items are names only: a database stores none of their texts.
+    EXPECT_EQ(forms.m_items["Pedigree - 5 G Split"], "");
+}
+
+} // namespace
