@@ -71,15 +71,20 @@ BOOL CStandInImporter::ReadNextRecord(BOOL& error)
         m_nNext = 0;
         return FALSE;
     }
+    Hand(m_records[m_nNext]);
+    ++m_nNext;
+    return TRUE;
+}
+
+void CStandInImporter::Hand(const CPreparedRecord& record)
+{
     CRegister& reg = *GetRegister();
-    for (const CPreparedValue& prepared : m_records[m_nNext]) {
+    for (const CPreparedValue& prepared : record) {
         CRegister* holder = prepared.m_nLinkId ? GetLinkTargetRegister(reg, prepared.m_nLinkId) : &reg;
         auto* value = static_cast<CTextFieldType*>(holder->GetSchema()->CreateFieldItem(prepared.m_nFieldId));
         if (!prepared.m_text.empty()) value->SetText(prepared.m_text.c_str());
         AddFieldValue(&reg, value, prepared.m_nLinkId);
     }
-    ++m_nNext;
-    return TRUE;
 }
 
 void CStandInImporter::RunPass(CImportPass& pass)

@@ -71,6 +71,8 @@ public:
     BOOL ReadNextRecord(BOOL& error) override;
     void RunPass(CImportPass& pass) override;
     void OnRunStarted() override { m_bCloseLabel = TRUE; }
+    // Hands the record's values to the pass under way, as a read does.
+    void Hand(const CPreparedRecord& record);
 
     CImportOptions m_options;
     std::vector<CPreparedRecord> m_records;
