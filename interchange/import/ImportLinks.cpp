@@ -84,8 +84,11 @@ BOOL CImportPass::ResolveLink(int linkId, int answer, CImportResolvedLink& link)
         conditioned.Add(DWORD(value->m_nFieldId));
         keyText += ":" + ValueText(*value, *target);
     }
-    // The matched record's current link completes the key values the import leaves out.
-    if (m_nMatchedRecord != kNoRecord && answer != IgnoreImported && answer != ExamineFirst) {
+    // The matched record's current link completes the key values the import leaves out. A link the
+    // import names by no key value at all has no data to complete: it stays without key data, so that
+    // an overwrite clears it as it clears any field the import gives empty.
+    if (conditioned.GetSize() > 0 && m_nMatchedRecord != kNoRecord && answer != IgnoreImported &&
+        answer != ExamineFirst) {
         CRecord* matched = m_pCurrentRegister->GetRecord(m_nMatchedRecord);
         const int current = matched ? GetLinkedRecord(*matched, linkId) : kNoRecord;
         CRecord* linked = current != kNoRecord ? target->GetRecord(current) : nullptr;

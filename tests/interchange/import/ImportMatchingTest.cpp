@@ -11,9 +11,7 @@
 namespace {
 
 using namespace animal_fields;
-constexpr int kSurname = contact_fields::kSurname;
-constexpr int kForenames = contact_fields::kForenames;
-constexpr int kPhone = contact_fields::kPhone;
+constexpr int kContactPhone = contact_fields::kPhone;
 
 bool StartsWith(const std::string& text, const std::string& lead)
 {
@@ -57,10 +55,10 @@ TEST(ImportMatching, AMatchWithAKeyFieldLeftEmptyIsAskedAboutOnlyWhenPrompting)
         CScriptedImportQuestions questions;
         questions.m_nClashChoice = MergePreferImported;
         CPassRun run(db, kHerdContacts, FALSE);
-        EXPECT_TRUE(run.Import({{0, kSurname, "Breeder"}, {0, kPhone, "555"}}));
+        EXPECT_TRUE(run.Import({{0, kHerdContactSurname, "Breeder"}, {0, kContactPhone, "555"}}));
         run.End();
         EXPECT_TRUE(questions.m_asked.empty());
-        EXPECT_EQ(db.Text(db.Contacts(), db.m_nAnn, kPhone), "555");
+        EXPECT_EQ(db.Text(db.Contacts(), db.m_nAnn, kContactPhone), "555");
     }
     const std::pair<int, int> answers[] = {{kAnswerYes, 2}, {kAnswerNo, 3}, {kAnswerCancel, 2}};
     for (const auto& [answer, contacts] : answers) {
@@ -70,7 +68,7 @@ TEST(ImportMatching, AMatchWithAKeyFieldLeftEmptyIsAskedAboutOnlyWhenPrompting)
         questions.m_nClashChoice = MergePreferImported;
         CPassRun run(db, kHerdContacts, FALSE);
         run.Options().m_bPromptAmbiguities = 1;
-        EXPECT_EQ(run.Import({{0, kSurname, "Breeder"}, {0, kPhone, "555"}}), answer != kAnswerCancel);
+        EXPECT_EQ(run.Import({{0, kHerdContactSurname, "Breeder"}, {0, kContactPhone, "555"}}), answer != kAnswerCancel);
         run.End();
         ASSERT_EQ(questions.m_asked.size(), 1u) << answer;
         EXPECT_TRUE(StartsWith(questions.m_asked[0], "Resolve Ambiguity|There is an existing contact - 'Ann Breeder' - that is similar"))
@@ -88,15 +86,15 @@ TEST(ImportMatching, YesToAllAnswersTheRestOfThePassAndTheNextPassAsksAgain)
     questions.m_bClashSameForAll = TRUE;
     CPassRun run(db, kHerdContacts, FALSE);
     run.Options().m_bPromptAmbiguities = 1;
-    EXPECT_TRUE(run.Import({{0, kSurname, "Breeder"}, {0, kPhone, "1"}}));
-    EXPECT_TRUE(run.Import({{0, kSurname, "Breeder"}, {0, kPhone, "2"}}));
+    EXPECT_TRUE(run.Import({{0, kHerdContactSurname, "Breeder"}, {0, kContactPhone, "1"}}));
+    EXPECT_TRUE(run.Import({{0, kHerdContactSurname, "Breeder"}, {0, kContactPhone, "2"}}));
     EXPECT_EQ(questions.m_asked.size(), 1u);
     EXPECT_EQ(questions.m_nClashes, 1);
     run.NextPass();
-    EXPECT_TRUE(run.Import({{0, kSurname, "Breeder"}, {0, kPhone, "3"}}));
+    EXPECT_TRUE(run.Import({{0, kHerdContactSurname, "Breeder"}, {0, kContactPhone, "3"}}));
     EXPECT_EQ(questions.m_asked.size(), 2u);
     run.End();
-    EXPECT_EQ(db.Text(db.Contacts(), db.m_nAnn, kPhone), "2");
+    EXPECT_EQ(db.Text(db.Contacts(), db.m_nAnn, kContactPhone), "2");
     EXPECT_EQ(db.Count(db.Contacts()), 3);
 }
 
@@ -107,27 +105,27 @@ TEST(ImportMatching, SeveralMatchesTakeTheFirstWithTheMissingKeysEmptyElseTheUse
     questions.m_nClashChoice = MergePreferImported;
     {
         CPassRun add(db, kHerdContacts, TRUE);
-        add.Import({{0, kSurname, "Breeder"}, {0, kForenames, "Zed"}});
+        add.Import({{0, kHerdContactSurname, "Breeder"}, {0, kHerdContactForename, "Zed"}});
     }
-    const int zed = db.Find(db.Contacts(), kForenames, "Zed");
+    const int zed = db.Find(db.Contacts(), kHerdContactForename, "Zed");
     {
         // Prompting off: the first in index order.
         CPassRun run(db, kHerdContacts, FALSE);
-        EXPECT_TRUE(run.Import({{0, kSurname, "Breeder"}, {0, kPhone, "1"}}));
+        EXPECT_TRUE(run.Import({{0, kHerdContactSurname, "Breeder"}, {0, kContactPhone, "1"}}));
     }
-    EXPECT_EQ(db.Text(db.Contacts(), db.m_nAnn, kPhone), "1");
+    EXPECT_EQ(db.Text(db.Contacts(), db.m_nAnn, kContactPhone), "1");
     {
         // Prompting on, both fill the forenames the import leaves out: the user picks.
         CPassRun run(db, kHerdContacts, FALSE);
         run.Options().m_bPromptAmbiguities = 1;
         questions.m_nPicked = zed;
-        EXPECT_TRUE(run.Import({{0, kSurname, "Breeder"}, {0, kPhone, "2"}}));
+        EXPECT_TRUE(run.Import({{0, kHerdContactSurname, "Breeder"}, {0, kContactPhone, "2"}}));
         EXPECT_EQ(questions.m_nPicks, 1);
         questions.m_nPicked = CImportPass::kNoRecord;
-        EXPECT_FALSE(run.Import({{0, kSurname, "Breeder"}, {0, kPhone, "3"}}));
+        EXPECT_FALSE(run.Import({{0, kHerdContactSurname, "Breeder"}, {0, kContactPhone, "3"}}));
         EXPECT_FALSE(run.Importer().m_bAutomaticMode);
     }
-    EXPECT_EQ(db.Text(db.Contacts(), zed, kPhone), "2");
+    EXPECT_EQ(db.Text(db.Contacts(), zed, kContactPhone), "2");
     ASSERT_FALSE(questions.m_asked.empty());
     EXPECT_TRUE(StartsWith(questions.m_asked[0], "Resolve Ambiguity|There is more than one contact that matches"));
 }
@@ -174,9 +172,9 @@ TEST(ImportMatching, ANewRecordNeedsItsRequiredFields)
     CImportDatabase db;
     CScriptedImportQuestions questions;
     CPassRun run(db, kHerdContacts, TRUE);
-    EXPECT_FALSE(run.Import({{0, kForenames, "Zed"}}));
+    EXPECT_FALSE(run.Import({{0, kHerdContactForename, "Zed"}}));
     EXPECT_FALSE(run.Importer().m_bAutomaticMode);
-    EXPECT_FALSE(run.Import({{0, kForenames, "Zed"}, {0, kSurname, ""}}));
+    EXPECT_FALSE(run.Import({{0, kHerdContactForename, "Zed"}, {0, kHerdContactSurname, ""}}));
     ASSERT_EQ(questions.m_warnings.size(), 2u);
     EXPECT_EQ(questions.m_warnings[0], "The Surname/Organisation field is missing from the import data. The record cannot be "
                                        "imported.\n\nYou can:\n- skip this record, or\n- edit the missing fields by "
