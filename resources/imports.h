@@ -35,3 +35,33 @@
 // Field decoding and the options.
 #define IDS_IMPORT_FIELD_ERROR 9866
 #define IDS_IMPORT_SAME_TARGET_FIELD 9867
+
+// Resolve Ambiguity: the record pick dialog's layout, picking the stored record an import record updates
+// or a link of it names.
+#define IDD_RESOLVE_AMBIGUITY 607
+
+// The controls every import dialog shares (each importer's dialog lays out those it uses).
+#define IDC_IMPORT_FROM_CLIPBOARD 39784
+#define IDC_IMPORT_FILE_NAME 39785
+#define IDC_IMPORT_FROM_FILE 39786
+#define IDC_IMPORT_AUTOMATIC 40440
+#define IDC_IMPORT_OPTIONS 40447
+
+// The options every importer shares, and the dialog that shows them all.
+#define IDD_IMPORT_OPTIONS 609
+#define IDC_IMPORT_ADD_NEW_TITLES 41475
+#define IDC_IMPORT_DEDUCE_BREED 41476
+#define IDC_IMPORT_DEDUCE_BIRTH 41477
+#define IDC_IMPORT_AUTO_REGISTRY 41478
+#define IDC_IMPORT_LOOKUP_TABLE 41479
+#define IDC_IMPORT_DEFAULT_REGISTRY 41480
+#define IDC_IMPORT_PROMPT_AMBIGUITIES 39787
+#define IDC_IMPORT_TAG_INSERTED 39788
+#define IDC_IMPORT_TAG_UPDATED 39789
+#define IDC_IMPORT_REMOVE_ACCENTS 40446
+
+// The import dialog's texts.
+#define IDS_IMPORT_FILE_HINT 9868
+#define IDS_IMPORT_FILE_TITLE 9869
+#define IDS_IMPORT_LOOKUP_HINT 9870
+#define IDS_IMPORT_LEGAL_NOTICE 9871
