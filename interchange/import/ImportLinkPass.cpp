@@ -30,47 +30,72 @@ public:
     CImportBusyCursor& operator=(const CImportBusyCursor&) = delete;
 };
 
-template <class Entry, class Process>
-BOOL ProcessEntries(std::vector<std::unique_ptr<Entry>>& entries, CRegistersDocument& document, Process process)
-{
-    BOOL succeeded = TRUE;
-    int sinceRelease = 0;
-    for (auto& entry : entries) {
-        succeeded = process(*entry);
-        entry.reset();
-        if (!succeeded) break;
-        if (++sinceRelease > kLinkPassReleaseInterval) {
-            document.ReleaseLoadedClusters(FALSE);
-            sinceRelease = 0;
-        }
-    }
-    entries.clear();
-    return succeeded;
-}
-
 } // namespace
 
 BOOL CImportPass::LinkRecords()
 {
     CImportBusyCursor busy;
     CRegistersDocument& document = m_session.GetDocument();
-    const BOOL created = ProcessEntries(m_pendingCreations, document,
-                                        [this](CImportPendingLink& entry) { return CreatePendingLink(entry); });
-    if (created)
-        ProcessEntries(m_pendingAttributes, document,
-                       [this](CImportPendingAttributes& entry) { return ApplyPendingAttributes(entry); });
+    BOOL created = TRUE;
+    int sinceRelease = 0;
+    // The entries of one import record follow each other: its record is opened for update once for
+    // all of them.
+    for (size_t first = 0; first < m_pendingCreations.size();) {
+        size_t last = first + 1;
+        while (last < m_pendingCreations.size() &&
+               m_pendingCreations[last]->m_nTypeIndex == m_pendingCreations[first]->m_nTypeIndex &&
+               m_pendingCreations[last]->m_nRecord == m_pendingCreations[first]->m_nRecord)
+            ++last;
+        created = CreatePendingLinks(first, last);
+        if (!created) break;
+        sinceRelease += int(last - first);
+        if (sinceRelease > kLinkPassReleaseInterval) {
+            document.ReleaseLoadedClusters(FALSE);
+            sinceRelease = 0;
+        }
+        first = last;
+    }
+    m_pendingCreations.clear();
+    for (size_t i = 0; created && i < m_pendingAttributes.size(); ++i) {
+        ApplyPendingAttributes(*m_pendingAttributes[i]);
+        m_pendingAttributes[i].reset();
+        if ((i + 1) % kLinkPassReleaseInterval == 0) document.ReleaseLoadedClusters(FALSE);
+    }
     m_pendingAttributes.clear();
     return created;
 }
 
-BOOL CImportPass::CreatePendingLink(CImportPendingLink& entry)
+BOOL CImportPass::CreatePendingLinks(size_t first, size_t last)
 {
     CRegistersDocument& document = m_session.GetDocument();
-    if (entry.m_nTypeIndex < 0 || entry.m_nTypeIndex >= document.GetRegisterCount()) return TRUE;
-    CRegister& source = *document.GetRegister(entry.m_nTypeIndex);
-    CRegister* target = GetLinkTargetRegister(source, entry.m_nLinkId);
-    CRecord* record = target ? source.BeginUpdate(entry.m_nRecord) : nullptr;
+    const int typeIndex = m_pendingCreations[first]->m_nTypeIndex;
+    const int r = m_pendingCreations[first]->m_nRecord;
+    if (typeIndex < 0 || typeIndex >= document.GetRegisterCount()) return TRUE;
+    CRegister& source = *document.GetRegister(typeIndex);
+    CRecord* record = source.BeginUpdate(r);
     if (!record) return TRUE;
+    BOOL changed = FALSE;
+    for (size_t i = first; i < last; ++i) {
+        int linked = kNoRecord;
+        if (!FindOrCreatePendingTarget(source, *m_pendingCreations[i], linked)) {
+            source.CancelUpdate(record);
+            return FALSE;
+        }
+        if (linked != kNoRecord) PointPendingLink(source, *record, m_pendingCreations[i]->m_nLinkId, linked, changed);
+    }
+    if (changed)
+        source.CommitUpdate(record);
+    else
+        source.CancelUpdate(record);
+    return TRUE;
+}
+
+// The record the entry's link is to name: the first one its key values find, else a new one made from
+// them. FALSE when it could not be made (reported).
+BOOL CImportPass::FindOrCreatePendingTarget(CRegister& source, const CImportPendingLink& entry, int& linked)
+{
+    CRegister* target = GetLinkTargetRegister(source, entry.m_nLinkId);
+    if (!target) return TRUE;
     auto* index =
         static_cast<CRecordIndex*>(target->FindIndex(GetLinkIndexName(*source.GetSchema(), entry.m_nLinkId)));
     CIndexConditionList criteria(FALSE);
@@ -78,53 +103,50 @@ BOOL CImportPass::CreatePendingLink(CImportPendingLink& entry)
         if (!IsEmptyImportValue(value.get()) && target->GetSchema()->m_uniqueKeyFields.Find(value->m_nFieldId) >= 0)
             value->AppendEqualCondition(criteria.m_conditions);
     int position = -1;
-    int linked = index && criteria.m_conditions.GetSize() > 0 ? SearchImportIndex(*index, criteria, 0, position)
-                                                              : kNoRecord;
-    if (linked == kNoRecord) {
-        CString reason;
-        CRecord* created =
-            target->CreateRecord(nullptr, nullptr, GetLinkQualifier(*source.GetSchema(), entry.m_nLinkId), &reason);
-        if (!created) {
-            CString text;
-            text.Format(LoadedString(IDS_IMPORT_UNABLE_TO_CREATE), LPCTSTR(reason));
-            GetImportQuestions().Warn(text);
-            source.CancelUpdate(record);
-            return FALSE;
-        }
-        created->StampCreated();
-        for (const auto& value : entry.m_values) {
-            CFieldType* written = created->GetFieldValueForEdit(value->m_nFieldId);
-            if (!written || written->GetRuntimeClass() != value->GetRuntimeClass()) continue;
-            written->Assign(*value);
-            written->m_nFieldId = value->m_nFieldId;
-        }
-        linked = created->m_nRecordNumber;
-        target->CommitNewRecord(created);
-        CountAdded(target->GetTypeIndex());
+    linked = index && criteria.m_conditions.GetSize() > 0 ? SearchImportIndex(*index, criteria, 0, position)
+                                                          : kNoRecord;
+    if (linked != kNoRecord) return TRUE;
+    CString reason;
+    CRecord* created =
+        target->CreateRecord(nullptr, nullptr, GetLinkQualifier(*source.GetSchema(), entry.m_nLinkId), &reason);
+    if (!created) {
+        CString text;
+        text.Format(LoadedString(IDS_IMPORT_UNABLE_TO_CREATE), LPCTSTR(reason));
+        GetImportQuestions().Warn(text);
+        return FALSE;
     }
-    BOOL changed = FALSE;
-    const int current = GetLinkedRecord(*record, entry.m_nLinkId);
-    if (target == &source && linked == entry.m_nRecord) {
-        if (current != kNoRecord) {
-            record->ClearField(entry.m_nLinkId);
-            changed = TRUE;
-        }
-    } else if (current != linked) {
-        // A link the record refuses (a parent of the wrong sex, an ancestor of itself) is left unset and
-        // the user told why.
-        const CString refusal = record->CheckLinkTarget(entry.m_nLinkId, linked);
-        if (refusal.IsEmpty()) {
-            record->SetFieldLink(entry.m_nLinkId, linked);
-            changed = TRUE;
-        } else {
-            GetImportQuestions().Warn(source.GetRecordName(entry.m_nRecord) + ": " + refusal);
-        }
+    created->StampCreated();
+    for (const auto& value : entry.m_values) {
+        CFieldType* written = created->GetFieldValueForEdit(value->m_nFieldId);
+        if (!written || written->GetRuntimeClass() != value->GetRuntimeClass()) continue;
+        written->Assign(*value);
+        written->m_nFieldId = value->m_nFieldId;
     }
-    if (changed)
-        source.CommitUpdate(record);
-    else
-        source.CancelUpdate(record);
+    linked = created->m_nRecordNumber;
+    target->CommitNewRecord(created);
+    CountAdded(target->GetTypeIndex());
     return TRUE;
+}
+
+// Sets the link to the record found, or clears it when that is the record itself. A link the record
+// refuses (a parent of the wrong sex, an ancestor of itself) is left as it is and the user told why.
+void CImportPass::PointPendingLink(CRegister& source, CRecord& record, int linkId, int linked, BOOL& changed)
+{
+    const int current = GetLinkedRecord(record, linkId);
+    if (GetLinkTargetRegister(source, linkId) == &source && linked == record.m_nRecordNumber) {
+        if (current == kNoRecord) return;
+        record.ClearField(linkId);
+        changed = TRUE;
+        return;
+    }
+    if (current == linked) return;
+    const CString refusal = record.CheckLinkTarget(linkId, linked);
+    if (!refusal.IsEmpty()) {
+        GetImportQuestions().Warn(source.GetRecordName(record.m_nRecordNumber) + ": " + refusal);
+        return;
+    }
+    record.SetFieldLink(linkId, linked);
+    changed = TRUE;
 }
 
 BOOL CImportPass::ApplyPendingAttributes(CImportPendingAttributes& entry)

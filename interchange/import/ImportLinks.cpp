@@ -15,6 +15,8 @@
 #include "store/schema/RecordSchema.h"
 #include "text/TermTable.h"
 
+#include <algorithm>
+
 namespace {
 
 BOOL IsKeyField(const CRegister& reg, int fieldId)
@@ -105,6 +107,12 @@ BOOL CImportPass::ResolveLink(int linkId, int answer, CImportResolvedLink& link)
     int position = -1;
     const int first = SearchImportIndex(*index, criteria, 0, position);
     if (first == kNoRecord) return CreateLinkWhenNoMatch(linkId, link);
+    // Without prompting the first match is taken however many there are.
+    if (m_session.GetOptions().m_bPromptAmbiguities != 1) {
+        link.m_nStatus = LinkToExisting;
+        link.m_nRecord = first;
+        return TRUE;
+    }
     CIdArray missing;
     for (INT_PTR k = 0; k < keys.GetSize(); ++k)
         if (conditioned.Find(int(keys[k])) < 0) missing.Add(keys[k]);
@@ -126,7 +134,7 @@ BOOL CImportPass::ResolveSingleLinkMatch(int linkId, CRegister& target, int matc
 {
     link.m_nStatus = LinkToExisting;
     link.m_nRecord = match;
-    if (m_session.GetOptions().m_bPromptAmbiguities != 1 || AreFieldsEmpty(target, match, missing)) return TRUE;
+    if (AreFieldsEmpty(target, match, missing)) return TRUE;
     const auto remembered = m_rememberedLinks.find(keyText);
     if (remembered != m_rememberedLinks.end()) {
         link.m_nRecord = remembered->second;
@@ -157,7 +165,6 @@ BOOL CImportPass::ResolveSeveralLinkMatches(int linkId, CRegister& target, CReco
     int position = first;
     const int firstMatch = index.GetAt(first);
     link.m_nRecord = firstMatch;
-    if (m_session.GetOptions().m_bPromptAmbiguities != 1) return TRUE;
     for (int r = firstMatch; r != kNoRecord; r = SearchImportIndex(index, criteria, position + 1, position)) {
         if (AreFieldsEmpty(target, r, missing)) {
             link.m_nRecord = r;
@@ -194,6 +201,9 @@ void CImportPass::AskToRememberLink(const CString& keyText, int record)
 BOOL CImportPass::WriteLinks(CRecord& record, int answer, const std::vector<CImportResolvedLink>& links,
                              BOOL& changed)
 {
+    // The registers in which an earlier link of this record has just created a record: only there can
+    // a second search find what the resolution did not.
+    std::vector<const CRegister*> createdIn;
     for (const CImportResolvedLink& link : links) {
         const int linkId = link.m_nLinkId;
         const BOOL set = GetLinkedRecord(record, linkId) != kNoRecord;
@@ -215,15 +225,20 @@ BOOL CImportPass::WriteLinks(CRecord& record, int answer, const std::vector<CImp
             continue;
         }
         // To create: an earlier link of this record may just have created it.
-        auto* index = static_cast<CRecordIndex*>(target->FindIndex(GetLinkIndexName(*target->GetSchema(), linkId)));
-        CIndexConditionList criteria(FALSE);
-        for (INT_PTR i = 0; i < m_values.GetCount(); ++i) {
-            const CFieldType* value = m_values.GetValue(i);
-            if (m_values.GetLink(i) == linkId && !IsEmptyImportValue(value) && IsKeyField(*target, value->m_nFieldId))
-                value->AppendEqualCondition(criteria.m_conditions);
+        int found = kNoRecord;
+        if (std::find(createdIn.begin(), createdIn.end(), target) != createdIn.end()) {
+            auto* index =
+                static_cast<CRecordIndex*>(target->FindIndex(GetLinkIndexName(*target->GetSchema(), linkId)));
+            CIndexConditionList criteria(FALSE);
+            for (INT_PTR i = 0; i < m_values.GetCount(); ++i) {
+                const CFieldType* value = m_values.GetValue(i);
+                if (m_values.GetLink(i) == linkId && !IsEmptyImportValue(value) &&
+                    IsKeyField(*target, value->m_nFieldId))
+                    value->AppendEqualCondition(criteria.m_conditions);
+            }
+            int position = -1;
+            if (index) found = SearchImportIndex(*index, criteria, 0, position);
         }
-        int position = -1;
-        const int found = index ? SearchImportIndex(*index, criteria, 0, position) : kNoRecord;
         if (found != kNoRecord) {
             PointLinkAt(record, linkId, found, ownRegister, changed);
         } else if (ownRegister) {
@@ -241,7 +256,9 @@ BOOL CImportPass::WriteLinks(CRecord& record, int answer, const std::vector<CImp
                 pending->m_values.emplace_back(static_cast<CFieldType*>(value->Clone()));
             }
             m_pendingCreations.push_back(std::move(pending));
-        } else if (!CreateLinkedRecordNow(record, linkId, *target, changed)) {
+        } else if (CreateLinkedRecordNow(record, linkId, *target, changed)) {
+            createdIn.push_back(target);
+        } else {
             return FALSE;
         }
     }

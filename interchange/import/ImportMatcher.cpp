@@ -47,19 +47,20 @@ BOOL CImportPass::MatchCurrentRecord()
     int position = -1;
     const int first = SearchImportIndex(*index, criteria, 0, position);
     if (first == CRecordIndex::kNoRecord) return TRUE;
+    // Without prompting the first match is taken however many there are.
+    const BOOL prompt = m_session.GetOptions().m_bPromptAmbiguities == 1;
+    if (!prompt) {
+        m_nMatchedRecord = first;
+        return TRUE;
+    }
     int secondPosition = -1;
     const int second = SearchImportIndex(*index, criteria, position + 1, secondPosition);
-    const BOOL prompt = m_session.GetOptions().m_bPromptAmbiguities == 1;
     if (second == CRecordIndex::kNoRecord) {
-        if (!prompt || AreFieldsEmpty(reg, first, missing)) {
+        if (AreFieldsEmpty(reg, first, missing)) {
             m_nMatchedRecord = first;
             return TRUE;
         }
         return TakeSimilarMatch(first);
-    }
-    if (!prompt) {
-        m_nMatchedRecord = first;
-        return TRUE;
     }
     return PickAmongMatches(*index, criteria, position, missing);
 }

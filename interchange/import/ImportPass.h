@@ -10,6 +10,7 @@
 #include "store/records/RecordSet.h"
 
 #include <map>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -131,7 +132,10 @@ private:
     BOOL Fail();
 
     // The link pass (ImportLinkPass.cpp).
-    BOOL CreatePendingLink(CImportPendingLink& entry);
+    // The entries from `first` to before `last`, which name one import record.
+    BOOL CreatePendingLinks(size_t first, size_t last);
+    BOOL FindOrCreatePendingTarget(CRegister& source, const CImportPendingLink& entry, int& linked);
+    void PointPendingLink(CRegister& source, CRecord& record, int linkId, int linked, BOOL& changed);
     BOOL ApplyPendingAttributes(CImportPendingAttributes& entry);
 
     CImportSession& m_session;
@@ -150,6 +154,8 @@ private:
     std::map<CString, int> m_rememberedLinks;
     std::vector<std::unique_ptr<CImportPendingLink>> m_pendingCreations;
     std::vector<std::unique_ptr<CImportPendingAttributes>> m_pendingAttributes;
+    // The required fields a new record of a register fills by itself, by register and qualifier.
+    std::map<std::pair<int, DWORD>, CIdArray> m_filledOnCreation;
     std::vector<int> m_updatedCounts;
     std::vector<int> m_addedCounts;
 };

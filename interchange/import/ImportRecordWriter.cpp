@@ -157,7 +157,12 @@ BOOL CImportPass::CheckRequiredForImport(int linkId, const CIdArray& provided)
     CRegister* target = linkId == 0 ? m_pCurrentRegister : GetLinkTargetRegister(*m_pCurrentRegister, linkId);
     if (!target) return TRUE;
     const DWORD qualifier = linkId == 0 ? 0 : GetLinkQualifier(*m_pCurrentRegister->GetSchema(), linkId);
-    const CIdArray filled = FieldsFilledOnCreation(*target, qualifier);
+    // Asked for every link of every record: one scratch record per register and qualifier is enough.
+    const auto key = std::make_pair(target->GetTypeIndex(), qualifier);
+    auto known = m_filledOnCreation.find(key);
+    if (known == m_filledOnCreation.end())
+        known = m_filledOnCreation.emplace(key, FieldsFilledOnCreation(*target, qualifier)).first;
+    const CIdArray& filled = known->second;
     const CIdArray& required = target->GetSchema()->m_requiredFields;
     CIdArray missing;
     CIdArray notGiven;
