@@ -56,6 +56,7 @@ BOOL CImportPass::LinkRecords()
         first = last;
     }
     m_pendingCreations.clear();
+    m_linkPassTargets.clear();
     for (size_t i = 0; created && i < m_pendingAttributes.size(); ++i) {
         ApplyPendingAttributes(*m_pendingAttributes[i]);
         m_pendingAttributes[i].reset();
@@ -99,13 +100,31 @@ BOOL CImportPass::FindOrCreatePendingTarget(CRegister& source, const CImportPend
     auto* index =
         static_cast<CRecordIndex*>(target->FindIndex(GetLinkIndexName(*source.GetSchema(), entry.m_nLinkId)));
     CIndexConditionList criteria(FALSE);
-    for (const auto& value : entry.m_values)
-        if (!IsEmptyImportValue(value.get()) && target->GetSchema()->m_uniqueKeyFields.Find(value->m_nFieldId) >= 0)
-            value->AppendEqualCondition(criteria.m_conditions);
+    CString keyText;
+    keyText.Format("%d", target->GetTypeIndex());
+    for (const auto& value : entry.m_values) {
+        if (IsEmptyImportValue(value.get()) || target->GetSchema()->m_uniqueKeyFields.Find(value->m_nFieldId) < 0)
+            continue;
+        value->AppendEqualCondition(criteria.m_conditions);
+        CString text;
+        value->GetText(text, *target->GetSchema());
+        keyText += ":" + text;
+    }
+    // Many import records name the same parent: what a key found stays found until the pass creates
+    // a record, which might be found first.
+    const auto known = m_linkPassTargets.find(keyText);
+    if (known != m_linkPassTargets.end()) {
+        linked = known->second;
+        return TRUE;
+    }
     int position = -1;
     linked = index && criteria.m_conditions.GetSize() > 0 ? SearchImportIndex(*index, criteria, 0, position)
                                                           : kNoRecord;
-    if (linked != kNoRecord) return TRUE;
+    if (linked != kNoRecord) {
+        m_linkPassTargets[keyText] = linked;
+        return TRUE;
+    }
+    m_linkPassTargets.clear();
     CString reason;
     CRecord* created =
         target->CreateRecord(nullptr, nullptr, GetLinkQualifier(*source.GetSchema(), entry.m_nLinkId), &reason);

@@ -154,6 +154,8 @@ private:
     std::map<CString, int> m_rememberedLinks;
     std::vector<std::unique_ptr<CImportPendingLink>> m_pendingCreations;
     std::vector<std::unique_ptr<CImportPendingAttributes>> m_pendingAttributes;
+    // The link pass's searches by register and key text, while no record is created.
+    std::map<CString, int> m_linkPassTargets;
     // The required fields a new record of a register fills by itself, by register and qualifier.
     std::map<std::pair<int, DWORD>, CIdArray> m_filledOnCreation;
     std::vector<int> m_updatedCounts;
