@@ -8,11 +8,14 @@
 
 #include "interchange/import/ImportOptions.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/DialogStyles.h"
 #include "resources/asks.h"
 #include "resources/imports.h"
 #include "resources/select_dialogs.h"
 #include "store/records/Record.h"
 #include "store/registers/Register.h"
+#include "tests/support/DialogTemplates.h"
+#include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tools/dbgen/HerdDatabase.h"
 
@@ -126,6 +129,66 @@ TEST(ImportDialogQuestions, ResolveAmbiguityListsTheIndexWithTheMatchChosen)
                                    CRecordSet::kNoRecord),
               second);
     EXPECT_STREQ(caption, "Resolve Ambiguity");
+}
+
+} // namespace
+
+namespace {
+
+// An import dialog's shared controls, as an importer's resource lays them out.
+CDialogTemplate ImportTemplate()
+{
+    return MakeTemplate(WS_POPUP | WS_CAPTION, 260, 120, "Import",
+                        {TemplateItem(0x80, IDC_IMPORT_FROM_CLIPBOARD, BS_AUTORADIOBUTTON | WS_GROUP, 7, 7, 120, 10,
+                                      "On the &clipboard"),
+                         TemplateItem(0x80, IDC_IMPORT_FROM_FILE, BS_AUTORADIOBUTTON, 7, 20, 50, 10, "In a &file:"),
+                         TemplateItem(0x81, IDC_IMPORT_FILE_NAME, WS_BORDER, 60, 19, 170, 12),
+                         TemplateItem(0x80, 40442, BS_PUSHBUTTON, 232, 19, 16, 12),
+                         TemplateItem(0x80, IDC_IMPORT_AUTOMATIC, BS_AUTORADIOBUTTON | WS_GROUP, 7, 40, 240, 10,
+                                      "Automatic mode - import all records avoiding prompts where possible"),
+                         TemplateItem(0x80, 40443, BS_AUTORADIOBUTTON, 7, 53, 240, 10,
+                                      "Manual mode - enables selective record-by-record importing"),
+                         TemplateItem(0x80, IDC_IMPORT_OPTIONS, BS_PUSHBUTTON, 7, 95, 50, 14, "Options..."),
+                         TemplateItem(0x80, IDOK, BS_DEFPUSHBUTTON | WS_GROUP, 148, 95, 50, 14, "&Import..."),
+                         TemplateItem(0x80, IDCANCEL, BS_PUSHBUTTON, 203, 95, 50, 14, "Cancel")});
+}
+
+TEST(ImportDlg, TheFileNameIsCheckedOnlyWhenAFileIsToBeRead)
+{
+    CMessageRecorder messages;
+    CHerdDatabase db;
+    CTestImportDlg dialog(db, kHerdAnimals);
+    dialog.m_bOffersClipboard = TRUE;
+    dialog.m_options.m_bFromClipboard = 1;
+    dialog.m_bAutomaticMode = TRUE;
+    ASSERT_TRUE(dialog.CreateIndirect(ImportTemplate()));
+    EXPECT_FALSE(dialog.GetDlgItem(IDC_IMPORT_FILE_NAME)->IsWindowEnabled());
+    EXPECT_TRUE(dialog.UpdateData(TRUE));
+    EXPECT_EQ(dialog.m_options.m_bFromClipboard, 1);
+    EXPECT_TRUE(dialog.m_bAutomaticMode);
+    EXPECT_TRUE(messages.Texts().empty());
+
+    static_cast<CButton*>(dialog.GetDlgItem(IDC_IMPORT_FROM_CLIPBOARD))->SetCheck(BST_UNCHECKED);
+    static_cast<CButton*>(dialog.GetDlgItem(IDC_IMPORT_FROM_FILE))->SetCheck(BST_CHECKED);
+    EXPECT_FALSE(dialog.UpdateData(TRUE));
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_NE(messages.Texts()[0].find("must be given"), std::string::npos) << messages.Texts()[0];
+    dialog.DestroyWindow();
+}
+
+TEST(ImportDlg, AnEmptyImportLeavesTheDialogOpenWithCloseOnItsCancelButton)
+{
+    CMessageRecorder messages;
+    CHerdDatabase db;
+    CTestImportDlg dialog(db, kHerdAnimals);
+    dialog.m_bOffersClipboard = TRUE;
+    dialog.m_options.m_bFromClipboard = 1;
+    ASSERT_TRUE(dialog.CreateIndirect(ImportTemplate()));
+    ClickButton(&dialog, IDOK);
+    EXPECT_STREQ(ControlText(&dialog, IDCANCEL), "&Close");
+    EXPECT_TRUE(dialog.GetSafeHwnd());
+    SaveShot(&dialog, "import_dialog_after_empty_run");
+    dialog.DestroyWindow();
 }
 
 } // namespace
