@@ -135,12 +135,8 @@ BOOL CImportPass::FindOrCreatePendingTarget(CRegister& source, const CImportPend
         return FALSE;
     }
     created->StampCreated();
-    for (const auto& value : entry.m_values) {
-        CFieldType* written = created->GetFieldValueForEdit(value->m_nFieldId);
-        if (!written || written->GetRuntimeClass() != value->GetRuntimeClass()) continue;
-        written->Assign(*value);
-        written->m_nFieldId = value->m_nFieldId;
-    }
+    for (const auto& value : entry.m_values)
+        WriteImportValue(*created, *value, FALSE);
     linked = created->m_nRecordNumber;
     target->CommitNewRecord(created);
     CountAdded(target->GetTypeIndex());
@@ -180,16 +176,10 @@ BOOL CImportPass::ApplyPendingAttributes(CImportPendingAttributes& entry)
         CRegister* target = GetLinkTargetRegister(source, linkId);
         CRecord* copy = linked != kNoRecord && target ? target->BeginUpdate(linked) : nullptr;
         if (!copy) continue;
-        const CFieldType& value = *entry.m_values[i];
-        CFieldType* written = copy->GetFieldValueForEdit(value.m_nFieldId);
-        if (!written || written->GetRuntimeClass() != value.GetRuntimeClass() ||
-            (!written->m_bEmpty && written->IsEqual(&value))) {
+        if (WriteImportValue(*copy, *entry.m_values[i], FALSE))
+            target->CommitUpdate(copy);
+        else
             target->CancelUpdate(copy);
-            continue;
-        }
-        written->Assign(value);
-        written->m_nFieldId = value.m_nFieldId;
-        target->CommitUpdate(copy);
     }
     return TRUE;
 }

@@ -280,11 +280,7 @@ BOOL CImportPass::CreateLinkedRecordNow(CRecord& record, int linkId, CRegister& 
     m_linkCreatedRecords[target.GetTypeIndex()].Add(r);
     for (INT_PTR i = 0; i < m_values.GetCount(); ++i) {
         const CFieldType* value = m_values.GetValue(i);
-        if (m_values.GetLink(i) != linkId || IsEmptyImportValue(value)) continue;
-        CFieldType* written = created->GetFieldValueForEdit(value->m_nFieldId);
-        if (!written || written->GetRuntimeClass() != value->GetRuntimeClass()) continue;
-        written->Assign(*value);
-        written->m_nFieldId = value->m_nFieldId;
+        if (m_values.GetLink(i) == linkId && !IsEmptyImportValue(value)) WriteImportValue(*created, *value, FALSE);
     }
     target.CommitNewRecord(created);
     CountAdded(target.GetTypeIndex());

@@ -60,16 +60,8 @@ BOOL CImportPass::ApplyOwnValues(CRecord& record, int answer)
             continue;
         }
         if (answer == MergePreferExisting && !IsStoredEmpty(record, fieldId)) continue;
-        const CFieldType* stored = record.PeekFieldValue(fieldId, CFieldType::kCurrentValues);
-        if (stored && !stored->m_bEmpty && stored->GetRuntimeClass() == value->GetRuntimeClass() &&
-            stored->IsEqual(value))
-            continue;
-        CFieldType* written = record.GetFieldValueForEdit(fieldId);
-        // A value of another kind than the field's has nothing to give it.
-        if (!written || written->GetRuntimeClass() != value->GetRuntimeClass()) continue;
-        written->Assign(*value);
-        written->m_nFieldId = fieldId;
-        changed = TRUE;
+        // The record's own links are checked with the rest of the record before it is kept.
+        if (WriteImportValue(record, *value, TRUE)) changed = TRUE;
     }
     return changed;
 }

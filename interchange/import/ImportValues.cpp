@@ -2,6 +2,8 @@
 
 #include "interchange/import/ImportValues.h"
 
+#include "store/records/Record.h"
+#include "store/schema/ReferenceField.h"
 #include "store/schema/TextField.h"
 #include "text/Fold.h"
 
@@ -46,4 +48,17 @@ std::vector<int> CImportValues::GetLinkIds() const
     for (const int link : m_links)
         if (link != 0 && std::find(ids.begin(), ids.end(), link) == ids.end()) ids.push_back(link);
     return ids;
+}
+
+BOOL WriteImportValue(CRecord& record, const CFieldType& value, BOOL allowLink)
+{
+    if (!allowLink && value.IsKindOf(RUNTIME_CLASS(CReferenceFieldType))) return FALSE;
+    const CFieldType* stored = record.PeekFieldValue(value.m_nFieldId, CFieldType::kCurrentValues);
+    if (stored && !stored->m_bEmpty && stored->GetRuntimeClass() == value.GetRuntimeClass() && stored->IsEqual(&value))
+        return FALSE;
+    CFieldType* written = record.GetFieldValueForEdit(value.m_nFieldId);
+    if (!written || written->GetRuntimeClass() != value.GetRuntimeClass()) return FALSE;
+    written->Assign(value);
+    written->m_nFieldId = value.m_nFieldId;
+    return TRUE;
 }

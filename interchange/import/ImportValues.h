@@ -15,6 +15,13 @@ inline BOOL IsEmptyImportValue(const CFieldType* value)
     return !value || value->OrdersAsEmpty();
 }
 
+class CRecord;
+
+// Writes an import value into the record's field of the same id: TRUE when the stored value changed.
+// A value of another kind than the field's is passed over, and so is a link unless `allowLink` (a
+// record number read from a file is written only where the record's link checks follow).
+BOOL WriteImportValue(CRecord& record, const CFieldType& value, BOOL allowLink);
+
 class CImportValues
 {
 public:

@@ -5,6 +5,8 @@
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
 #include "records/contacts/ContactFields.h"
+#include "store/schema/RecordSchema.h"
+#include "store/schema/ReferenceField.h"
 #include "tests/interchange/import/ImportPassRun.h"
 
 #include <gtest/gtest.h>
@@ -122,8 +124,8 @@ TEST(ImportLinks, TheStoredLinkCompletesTheKeyTheImportLeavesOut)
                                     "want to resolve it in the same way (so you don't get asked repeatedly)?");
 }
 
-// A mother link to a male is refused as the animal's own window refuses it: one clear message and
-// nothing written.
+// A mother link to a male is refused as the animal's own window refuses it, and a link to a record that
+// does not exist is refused too: one clear message each and nothing written.
 TEST(ImportLinks, ALinkTheRecordRefusesFailsTheRecord)
 {
     CImportDatabase db;
@@ -131,8 +133,19 @@ TEST(ImportLinks, ALinkTheRecordRefusesFailsTheRecord)
     CPassRun run(db, kHerdAnimals, TRUE);
     EXPECT_FALSE(run.Import({{0, kName, "Kit"}, {kMother, kName, "Rex"}}));
     EXPECT_EQ(questions.m_warnings.size(), 1u);
+
+    // A father given by a record number that names no animal.
+    run.Importer().Hand({{0, kName, "Kat"}});
+    auto* father = static_cast<CReferenceFieldType*>(db.Animals().GetSchema()->CreateFieldItem(kFather));
+    father->SetRecordNumber(999999);
+    run.Importer().AddFieldValue(&db.Animals(), father, 0);
+    EXPECT_FALSE(run.Pass().ImportCurrentRecord());
+    run.Pass().ClearCurrentRecord();
+    EXPECT_EQ(questions.m_warnings.size(), 2u);
+
     EXPECT_EQ(run.Pass().GetAddedCount(), 0);
     EXPECT_EQ(db.Find(db.Animals(), kName, "Kit"), -1);
+    EXPECT_EQ(db.Find(db.Animals(), kName, "Kat"), -1);
 }
 
 } // namespace
