@@ -158,7 +158,8 @@ void BM_ImportIntoAnEmptyDatabase(benchmark::State& state)
         state.ResumeTiming();
         const CImportResult result = RunImport(importer);
         state.PauseTiming();
-        if (result.m_nAdded != kImportedAnimals + 2 * kParents + kBreeders) state.SkipWithError("not all added");
+        if (result.m_nAdded != kImportedAnimals + 2 * kParents + kBreeders)
+            state.SkipWithError("not all added");
         database.reset();
         state.ResumeTiming();
     }

@@ -80,7 +80,8 @@ int AskAboutTaggedRecords(CImportSession& session)
     if (tagged == 0) return kAnswerNo;
     CString text;
     text.Format(LoadedString(IDS_IMPORT_TAGGED_RECORDS), tagged);
-    return GetImportQuestions().Ask("", text, kImportYesNoCancel | kImportQuestionIcon | kImportSecondDefault, 0);
+    return GetImportQuestions().Ask("", text, kImportYesNoCancel | kImportQuestionIcon | kImportSecondDefault,
+                                    0);
 }
 
 // Runs every pass; FALSE when one did not end normally or its link pass failed.
@@ -157,7 +158,8 @@ CImportResult RunImport(CImportSession& session)
         for (int n = 0; n < document.GetRegisterCount(); ++n)
             if (CRegister* reg = document.GetRegister(n)) reg->SetAllTags(FALSE);
 
-    const CString source = session.OpenSource(options.m_bFromClipboard ? nullptr : LPCTSTR(options.m_strFileName));
+    const CString source =
+        session.OpenSource(options.m_bFromClipboard ? nullptr : LPCTSTR(options.m_strFileName));
     if (!source.IsEmpty()) {
         document.EndUpdate(FALSE);
         GetImportQuestions().Warn(source);

@@ -21,15 +21,16 @@
 namespace {
 
 constexpr int kHistoryFieldId = 463;
-constexpr int kNeverImported[] = {admin_fields::kDateCreated, admin_fields::kTimeCreated, admin_fields::kDateUpdated,
-                                  admin_fields::kTimeUpdated, kHistoryFieldId};
+constexpr int kNeverImported[] = {admin_fields::kDateCreated, admin_fields::kTimeCreated,
+                                  admin_fields::kDateUpdated, admin_fields::kTimeUpdated, kHistoryFieldId};
 
 // The name the field error dialog gives the field: its column label, and the linked field's after it.
 CString FieldErrorName(const CImportSession& session, const CImportFieldItem& item, CRegister* target)
 {
     CRegister& reg = *session.GetRegister();
     CString name = reg.GetFieldColumnLabel(item.m_nTargetFieldId);
-    if (item.m_nLinkedFieldId != 0 && target) name += ", " + target->GetFieldColumnLabel(item.m_nLinkedFieldId);
+    if (item.m_nLinkedFieldId != 0 && target)
+        name += ", " + target->GetFieldColumnLabel(item.m_nLinkedFieldId);
     return name;
 }
 
@@ -63,7 +64,8 @@ BOOL DecodeImportField(CImportSession& session, const CImportFieldItem& item, LP
     CImportPass* pass = session.m_pProgress;
     if (ask) {
         CString message;
-        message.Format(LoadedString(IDS_IMPORT_FIELD_ERROR), LPCTSTR(FieldErrorName(session, item, target)), text);
+        message.Format(LoadedString(IDS_IMPORT_FIELD_ERROR), LPCTSTR(FieldErrorName(session, item, target)),
+                       text);
         const int choice = GetImportQuestions().AskFieldError(message, pass && pass->IsAddAllRunning());
         if (choice == kFieldErrorCancelImport) {
             cancel = 1;

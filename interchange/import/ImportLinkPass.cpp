@@ -82,7 +82,8 @@ BOOL CImportPass::CreatePendingLinks(size_t first, size_t last)
             source.CancelUpdate(record);
             return FALSE;
         }
-        if (linked != kNoRecord) PointPendingLink(source, *record, m_pendingCreations[i]->m_nLinkId, linked, changed);
+        if (linked != kNoRecord)
+            PointPendingLink(source, *record, m_pendingCreations[i]->m_nLinkId, linked, changed);
     }
     if (changed)
         source.CommitUpdate(record);
@@ -103,7 +104,8 @@ BOOL CImportPass::FindOrCreatePendingTarget(CRegister& source, const CImportPend
     CString keyText;
     keyText.Format("%d", target->GetTypeIndex());
     for (const auto& value : entry.m_values) {
-        if (IsEmptyImportValue(value.get()) || target->GetSchema()->m_uniqueKeyFields.Find(value->m_nFieldId) < 0)
+        if (IsEmptyImportValue(value.get()) ||
+            target->GetSchema()->m_uniqueKeyFields.Find(value->m_nFieldId) < 0)
             continue;
         value->AppendEqualCondition(criteria.m_conditions);
         CString text;
@@ -126,8 +128,8 @@ BOOL CImportPass::FindOrCreatePendingTarget(CRegister& source, const CImportPend
     }
     m_linkPassTargets.clear();
     CString reason;
-    CRecord* created =
-        target->CreateRecord(nullptr, nullptr, GetLinkQualifier(*source.GetSchema(), entry.m_nLinkId), &reason);
+    CRecord* created = target->CreateRecord(nullptr, nullptr,
+                                            GetLinkQualifier(*source.GetSchema(), entry.m_nLinkId), &reason);
     if (!created) {
         CString text;
         text.Format(LoadedString(IDS_IMPORT_UNABLE_TO_CREATE), LPCTSTR(reason));

@@ -46,7 +46,8 @@ CRegister* GetLinkTargetRegister(const CRegister& reg, int linkFieldId)
 int GetLinkedRecord(CRecord& record, int linkFieldId)
 {
     const CFieldType* value = record.PeekFieldValue(linkFieldId, CFieldType::kCurrentValues);
-    if (!value || value->m_bEmpty || !value->IsKindOf(RUNTIME_CLASS(CReferenceFieldType))) return kNoLinkedRecord;
+    if (!value || value->m_bEmpty || !value->IsKindOf(RUNTIME_CLASS(CReferenceFieldType)))
+        return kNoLinkedRecord;
     return static_cast<const CReferenceFieldType*>(value)->m_nRecord;
 }
 

@@ -69,8 +69,8 @@ BOOL CImportPass::ResolveLinks(int answer, std::vector<CImportResolvedLink>& lin
 BOOL CImportPass::ResolveLink(int linkId, int answer, CImportResolvedLink& link)
 {
     CRegister* target = GetLinkTargetRegister(*m_pCurrentRegister, linkId);
-    auto* index = target ? static_cast<CRecordIndex*>(target->FindIndex(
-                               GetLinkIndexName(*m_pCurrentRegister->GetSchema(), linkId)))
+    auto* index = target ? static_cast<CRecordIndex*>(
+                               target->FindIndex(GetLinkIndexName(*m_pCurrentRegister->GetSchema(), linkId)))
                          : nullptr;
     link.m_nStatus = LinkNoData;
     if (!index) return TRUE;
@@ -80,7 +80,8 @@ BOOL CImportPass::ResolveLink(int linkId, int answer, CImportResolvedLink& link)
     CString keyText = target->GetSchema()->m_strTypeName;
     for (INT_PTR i = 0; i < m_values.GetCount(); ++i) {
         const CFieldType* value = m_values.GetValue(i);
-        if (m_values.GetLink(i) != linkId || IsEmptyImportValue(value) || !IsKeyField(*target, value->m_nFieldId))
+        if (m_values.GetLink(i) != linkId || IsEmptyImportValue(value) ||
+            !IsKeyField(*target, value->m_nFieldId))
             continue;
         value->AppendEqualCondition(criteria.m_conditions);
         conditioned.Add(DWORD(value->m_nFieldId));
@@ -146,8 +147,9 @@ BOOL CImportPass::ResolveSingleLinkMatch(int linkId, CRegister& target, int matc
     CString text;
     text.Format(LoadedString(IDS_IMPORT_SIMILAR_LINK), LPCTSTR(singular), LPCTSTR(title), LPCTSTR(label),
                 LPCTSTR(title), LPCTSTR(label));
-    const int answer = GetImportQuestions().Ask(LoadedString(IDS_IMPORT_RESOLVE_AMBIGUOUS_LINK), text,
-                                                kImportYesNoCancel | kImportQuestionIcon | kImportThirdDefault, 0);
+    const int answer =
+        GetImportQuestions().Ask(LoadedString(IDS_IMPORT_RESOLVE_AMBIGUOUS_LINK), text,
+                                 kImportYesNoCancel | kImportQuestionIcon | kImportThirdDefault, 0);
     if (answer == kAnswerYes) {
         AskToRememberLink(keyText, match);
         return TRUE;
@@ -158,8 +160,9 @@ BOOL CImportPass::ResolveSingleLinkMatch(int linkId, CRegister& target, int matc
 }
 
 BOOL CImportPass::ResolveSeveralLinkMatches(int linkId, CRegister& target, CRecordIndex& index,
-                                            const CIndexConditionList& criteria, int first, const CIdArray& missing,
-                                            const CString& keyText, CImportResolvedLink& link)
+                                            const CIndexConditionList& criteria, int first,
+                                            const CIdArray& missing, const CString& keyText,
+                                            CImportResolvedLink& link)
 {
     link.m_nStatus = LinkToExisting;
     int position = first;
@@ -179,8 +182,8 @@ BOOL CImportPass::ResolveSeveralLinkMatches(int linkId, CRegister& target, CReco
     const CString singular = TargetSingular(target);
     const CString label = m_pCurrentRegister->GetFieldColumnLabel(linkId);
     CString text;
-    text.Format(LoadedString(IDS_IMPORT_SEVERAL_LINK_MATCHES), LPCTSTR(singular), LPCTSTR(label), LPCTSTR(singular),
-                LPCTSTR(singular));
+    text.Format(LoadedString(IDS_IMPORT_SEVERAL_LINK_MATCHES), LPCTSTR(singular), LPCTSTR(label),
+                LPCTSTR(singular), LPCTSTR(singular));
     const int excluded = &target == m_pCurrentRegister ? m_nMatchedRecord : kNoRecord;
     const int chosen = GetImportQuestions().PickRecord(target, GetLinkIndexName(*target.GetSchema(), linkId),
                                                        LoadedString(IDS_IMPORT_RESOLVE_AMBIGUOUS_LINK), text,
@@ -193,8 +196,9 @@ BOOL CImportPass::ResolveSeveralLinkMatches(int linkId, CRegister& target, CReco
 
 void CImportPass::AskToRememberLink(const CString& keyText, int record)
 {
-    if (GetImportQuestions().Ask(LoadedString(IDS_IMPORT_RESOLVE_AMBIGUOUS_LINK), LoadedString(IDS_IMPORT_REMEMBER_LINK),
-                                 kImportYesNo | kImportQuestionIcon, 0) == kAnswerYes)
+    if (GetImportQuestions().Ask(LoadedString(IDS_IMPORT_RESOLVE_AMBIGUOUS_LINK),
+                                 LoadedString(IDS_IMPORT_REMEMBER_LINK), kImportYesNo | kImportQuestionIcon,
+                                 0) == kAnswerYes)
         m_rememberedLinks[keyText] = record;
 }
 
@@ -268,7 +272,8 @@ BOOL CImportPass::WriteLinks(CRecord& record, int answer, const std::vector<CImp
 BOOL CImportPass::CreateLinkedRecordNow(CRecord& record, int linkId, CRegister& target, BOOL& changed)
 {
     CString reason;
-    CRecord* created = target.CreateRecord(nullptr, nullptr, GetLinkQualifier(*record.m_pSchema, linkId), &reason);
+    CRecord* created =
+        target.CreateRecord(nullptr, nullptr, GetLinkQualifier(*record.m_pSchema, linkId), &reason);
     if (!created) {
         CString text;
         text.Format(LoadedString(IDS_IMPORT_UNABLE_TO_IMPORT), LPCTSTR(reason));
@@ -280,7 +285,8 @@ BOOL CImportPass::CreateLinkedRecordNow(CRecord& record, int linkId, CRegister& 
     m_linkCreatedRecords[target.GetTypeIndex()].Add(r);
     for (INT_PTR i = 0; i < m_values.GetCount(); ++i) {
         const CFieldType* value = m_values.GetValue(i);
-        if (m_values.GetLink(i) == linkId && !IsEmptyImportValue(value)) WriteImportValue(*created, *value, FALSE);
+        if (m_values.GetLink(i) == linkId && !IsEmptyImportValue(value))
+            WriteImportValue(*created, *value, FALSE);
     }
     target.CommitNewRecord(created);
     CountAdded(target.GetTypeIndex());

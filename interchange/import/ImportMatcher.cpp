@@ -74,10 +74,10 @@ BOOL CImportPass::TakeSimilarMatch(int match)
         const CString singular = SingularName(reg);
         const CString title = reg.GetRecordName(match);
         CString text;
-        text.Format(LoadedString(IDS_IMPORT_SIMILAR_RECORD), LPCTSTR(singular), LPCTSTR(title), LPCTSTR(singular),
-                    LPCTSTR(title), LPCTSTR(singular));
-        answer = GetImportQuestions().Ask(LoadedString(IDS_IMPORT_RESOLVE_AMBIGUITY), text, kImportQuestionIcon,
-                                          kImportAnswersYesNoAllCancel);
+        text.Format(LoadedString(IDS_IMPORT_SIMILAR_RECORD), LPCTSTR(singular), LPCTSTR(title),
+                    LPCTSTR(singular), LPCTSTR(title), LPCTSTR(singular));
+        answer = GetImportQuestions().Ask(LoadedString(IDS_IMPORT_RESOLVE_AMBIGUITY), text,
+                                          kImportQuestionIcon, kImportAnswersYesNoAllCancel);
         if (answer == kAnswerYesToAll || answer == kAnswerNoToAll) m_nSimilarRecordAnswer = answer;
     }
     if (answer == kAnswerYes || answer == kAnswerYesToAll) {
@@ -95,7 +95,8 @@ BOOL CImportPass::PickAmongMatches(CRecordIndex& index, const CIndexConditionLis
     CRegister& reg = *m_pCurrentRegister;
     int position = first;
     const int firstMatch = index.GetAt(first);
-    for (int r = firstMatch; r != CRecordIndex::kNoRecord; r = SearchImportIndex(index, criteria, position + 1, position)) {
+    for (int r = firstMatch; r != CRecordIndex::kNoRecord;
+         r = SearchImportIndex(index, criteria, position + 1, position)) {
         if (AreFieldsEmpty(reg, r, missing)) {
             m_nMatchedRecord = r;
             return TRUE;
@@ -103,9 +104,11 @@ BOOL CImportPass::PickAmongMatches(CRecordIndex& index, const CIndexConditionLis
     }
     const CString singular = SingularName(reg);
     CString text;
-    text.Format(LoadedString(IDS_IMPORT_SEVERAL_MATCHES), LPCTSTR(singular), LPCTSTR(singular), LPCTSTR(singular));
-    const int chosen = GetImportQuestions().PickRecord(reg, kMatchIndexName, LoadedString(IDS_IMPORT_RESOLVE_AMBIGUITY),
-                                                       text, firstMatch, CRecordIndex::kNoRecord);
+    text.Format(LoadedString(IDS_IMPORT_SEVERAL_MATCHES), LPCTSTR(singular), LPCTSTR(singular),
+                LPCTSTR(singular));
+    const int chosen =
+        GetImportQuestions().PickRecord(reg, kMatchIndexName, LoadedString(IDS_IMPORT_RESOLVE_AMBIGUITY),
+                                        text, firstMatch, CRecordIndex::kNoRecord);
     if (chosen == CRecordIndex::kNoRecord) return FALSE;
     m_nMatchedRecord = chosen;
     return TRUE;

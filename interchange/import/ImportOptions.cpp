@@ -13,7 +13,8 @@ struct CImportOptionsVersion
     LPCTSTR letter;
     INT_PTR entries;
 };
-constexpr CImportOptionsVersion kImportOptionVersions[] = {{"a", 2}, {"b", 3}, {"c", 9}, {"d", 10}, {"e", 11}};
+constexpr CImportOptionsVersion kImportOptionVersions[] = {
+    {"a", 2}, {"b", 3}, {"c", 9}, {"d", 10}, {"e", 11}};
 constexpr LPCTSTR kCurrentImportOptionsVersion = "e";
 
 BOOL IsKnownVersion(const CStringArray& list)
@@ -78,10 +79,11 @@ void CImportOptions::ReadText(LPCTSTR text)
         read.m_strLookupTableFile = list[4];
         read.m_strDefaultRegistry = list[5];
     }
-    const BOOL flagsRead = ReadFlag(list, 2, read.m_bFromClipboard) && ReadFlag(list, 3, read.m_bAddNewTitles) &&
-                           ReadFlag(list, 6, read.m_bAutoDetectRegistry) && ReadFlag(list, 7, read.m_bTagUpdated) &&
-                           ReadFlag(list, 8, read.m_bTagInserted) && ReadFlag(list, 9, read.m_bPromptAmbiguities) &&
-                           ReadFlag(list, 10, read.m_bRemoveAccents);
+    const BOOL flagsRead =
+        ReadFlag(list, 2, read.m_bFromClipboard) && ReadFlag(list, 3, read.m_bAddNewTitles) &&
+        ReadFlag(list, 6, read.m_bAutoDetectRegistry) && ReadFlag(list, 7, read.m_bTagUpdated) &&
+        ReadFlag(list, 8, read.m_bTagInserted) && ReadFlag(list, 9, read.m_bPromptAmbiguities) &&
+        ReadFlag(list, 10, read.m_bRemoveAccents);
     if (!flagsRead) {
         Reset();
         return;

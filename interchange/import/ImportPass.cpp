@@ -60,7 +60,8 @@ BOOL CImportPass::ImportCurrentRecord()
     if (m_nMatchedRecord == kNoRecord) {
         CIdArray provided;
         for (const CImportResolvedLink& link : links)
-            if (link.m_nStatus == LinkToExisting || link.m_nStatus == LinkToCreate) provided.Add(DWORD(link.m_nLinkId));
+            if (link.m_nStatus == LinkToExisting || link.m_nStatus == LinkToCreate)
+                provided.Add(DWORD(link.m_nLinkId));
         if (!CheckRequiredForImport(0, provided)) return Fail();
     }
     return WriteCurrentRecord(answer, links) ? TRUE : Fail();

@@ -120,7 +120,8 @@ private:
     BOOL CreateLinkWhenNoMatch(int linkId, CImportResolvedLink& link);
     // Writes the resolved links into the record; FALSE when a linked record could not be created
     // (reported; the record is then cancelled or discarded by the caller).
-    BOOL WriteLinks(CRecord& record, int answer, const std::vector<CImportResolvedLink>& links, BOOL& changed);
+    BOOL WriteLinks(CRecord& record, int answer, const std::vector<CImportResolvedLink>& links,
+                    BOOL& changed);
     BOOL CreateLinkedRecordNow(CRecord& record, int linkId, CRegister& target, BOOL& changed);
     void NotePendingAttributes(const CRecord& record);
 

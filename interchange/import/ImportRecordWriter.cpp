@@ -98,7 +98,8 @@ BOOL CImportPass::WriteCurrentRecord(int answer, const std::vector<CImportResolv
     CRegister& reg = *m_pCurrentRegister;
     const BOOL isNew = m_nMatchedRecord == kNoRecord;
     CString reason;
-    CRecord* record = isNew ? reg.CreateRecord(nullptr, nullptr, 0, &reason) : reg.BeginUpdate(m_nMatchedRecord);
+    CRecord* record =
+        isNew ? reg.CreateRecord(nullptr, nullptr, 0, &reason) : reg.BeginUpdate(m_nMatchedRecord);
     if (!record) {
         CString text;
         text.Format(LoadedString(IDS_IMPORT_UNABLE_TO_IMPORT), LPCTSTR(reason));
@@ -110,7 +111,8 @@ BOOL CImportPass::WriteCurrentRecord(int answer, const std::vector<CImportResolv
     else
         record->StampUpdated();
     const std::vector<int> linksBefore =
-        isNew ? std::vector<int>(size_t(record->m_pSchema->m_linkFields.GetSize()), kNoRecord) : ReadLinkFields(*record);
+        isNew ? std::vector<int>(size_t(record->m_pSchema->m_linkFields.GetSize()), kNoRecord)
+              : ReadLinkFields(*record);
     BOOL changed = ApplyOwnValues(*record, isNew ? OverwriteExisting : answer);
     const size_t pendingBefore = m_pendingCreations.size();
     BOOL accepted = WriteLinks(*record, isNew ? OverwriteExisting : answer, links, changed);
@@ -172,7 +174,8 @@ BOOL CImportPass::CheckRequiredForImport(int linkId, const CIdArray& provided)
     const BOOL several = reported.GetSize() > 1;
     CString forLink;
     if (linkId != 0)
-        forLink.Format(LoadedString(IDS_IMPORT_FOR_LINK), LPCTSTR(m_pCurrentRegister->GetFieldColumnLabel(linkId)));
+        forLink.Format(LoadedString(IDS_IMPORT_FOR_LINK),
+                       LPCTSTR(m_pCurrentRegister->GetFieldColumnLabel(linkId)));
     CString text;
     if (missing.GetSize() > 0)
         text.Format(LoadedString(IDS_IMPORT_FIELDS_MISSING), LPCTSTR(target->FormatFieldList(reported)),

@@ -54,7 +54,8 @@ BOOL WriteImportValue(CRecord& record, const CFieldType& value, BOOL allowLink)
 {
     if (!allowLink && value.IsKindOf(RUNTIME_CLASS(CReferenceFieldType))) return FALSE;
     const CFieldType* stored = record.PeekFieldValue(value.m_nFieldId, CFieldType::kCurrentValues);
-    if (stored && !stored->m_bEmpty && stored->GetRuntimeClass() == value.GetRuntimeClass() && stored->IsEqual(&value))
+    if (stored && !stored->m_bEmpty && stored->GetRuntimeClass() == value.GetRuntimeClass() &&
+        stored->IsEqual(&value))
         return FALSE;
     CFieldType* written = record.GetFieldValueForEdit(value.m_nFieldId);
     if (!written || written->GetRuntimeClass() != value.GetRuntimeClass()) return FALSE;

@@ -21,10 +21,13 @@ constexpr DWORD kFieldErrorIgnoreChoices = (1u << kFieldErrorIgnoreOnce) | (1u <
 
 int CDialogImportQuestions::Ask(LPCTSTR caption, LPCTSTR text, UINT style, UINT answerSet)
 {
-    if (answerSet == kImportAnswersYesNoAllCancel) return AskYesNoAllCancelCaption(nullptr, caption, "%s", text);
+    if (answerSet == kImportAnswersYesNoAllCancel)
+        return AskYesNoAllCancelCaption(nullptr, caption, "%s", text);
     if (caption && *caption) {
-        if ((style & 0x0F) == kImportYesNo) return AskYesNoCaption(nullptr, caption, "%s", text) ? kAnswerYes : kAnswerNo;
-        if ((style & 0x0F) == kImportYesNoCancel) return AskYesNoCancelDefaultCancel(nullptr, caption, "%s", text);
+        if ((style & 0x0F) == kImportYesNo)
+            return AskYesNoCaption(nullptr, caption, "%s", text) ? kAnswerYes : kAnswerNo;
+        if ((style & 0x0F) == kImportYesNoCancel)
+            return AskYesNoCancelDefaultCancel(nullptr, caption, "%s", text);
     }
     return CImportQuestions::Ask(caption, text, style, answerSet);
 }

@@ -37,8 +37,8 @@ void ExchangeInvertedRadio(CDataExchange* pDX, int firstId, int& flag)
 
 } // namespace
 
-CImportDlg::CImportDlg(CRegistersDocument& document, CImportOptions& options, int recordType, UINT nIDTemplate,
-                       CWnd* pParentWnd)
+CImportDlg::CImportDlg(CRegistersDocument& document, CImportOptions& options, int recordType,
+                       UINT nIDTemplate, CWnd* pParentWnd)
     : CMyDialog(nIDTemplate, pParentWnd), CImportSession(document, options, recordType)
 {
 }
@@ -66,8 +66,8 @@ void CImportDlg::DoDataExchange(CDataExchange* pDX)
     CImportOptions& options = GetOptions();
     if (m_bOffersClipboard) ExchangeInvertedRadio(pDX, IDC_IMPORT_FROM_CLIPBOARD, options.m_bFromClipboard);
     DDX_BrowseButtonTypes(pDX, IDC_IMPORT_FILE_NAME, m_fileBrowse, LoadedString(IDS_IMPORT_FILE_HINT), TRUE,
-                          LoadedString(IDS_IMPORT_FILE_TITLE), options.m_strFileName, nullptr, m_fileKinds, nullptr,
-                          kImportBrowseFlags);
+                          LoadedString(IDS_IMPORT_FILE_TITLE), options.m_strFileName, nullptr, m_fileKinds,
+                          nullptr, kImportBrowseFlags);
     // The name is checked only when a file is to be read.
     const DWORD checks = pDX->m_bSaveAndValidate && !options.m_bFromClipboard
                              ? DDX_PATH_REQUIRED | DDX_PATH_MUST_EXIST | DDX_PATH_PLAIN_FILE

@@ -45,7 +45,8 @@ void CImportOptionsDlg::DoDataExchange(CDataExchange* pDX)
                               IDC_IMPORT_AUTO_REGISTRY})
             if (CWnd* control = GetDlgItem(id)) control->EnableWindow(FALSE);
     } else {
-        if (GetDlgItem(IDC_IMPORT_ADD_NEW_TITLES)) DDX_Check(pDX, IDC_IMPORT_ADD_NEW_TITLES, options.m_bAddNewTitles);
+        if (GetDlgItem(IDC_IMPORT_ADD_NEW_TITLES))
+            DDX_Check(pDX, IDC_IMPORT_ADD_NEW_TITLES, options.m_bAddNewTitles);
         if (GetDlgItem(IDC_IMPORT_LOOKUP_TABLE)) {
             CString hint;
             SubstituteTerms(LoadedString(IDS_IMPORT_LOOKUP_HINT), hint);
@@ -59,7 +60,8 @@ void CImportOptionsDlg::DoDataExchange(CDataExchange* pDX)
             DDX_Text(pDX, IDC_IMPORT_DEFAULT_REGISTRY, options.m_strDefaultRegistry);
             DDV_MaxChars(pDX, options.m_strDefaultRegistry, kDefaultRegistryLength);
         }
-        if (GetDlgItem(IDC_IMPORT_AUTO_REGISTRY)) DDX_Check(pDX, IDC_IMPORT_AUTO_REGISTRY, options.m_bAutoDetectRegistry);
+        if (GetDlgItem(IDC_IMPORT_AUTO_REGISTRY))
+            DDX_Check(pDX, IDC_IMPORT_AUTO_REGISTRY, options.m_bAutoDetectRegistry);
     }
     const std::pair<UINT, int*> flags[] = {{IDC_IMPORT_TAG_UPDATED, &options.m_bTagUpdated},
                                            {IDC_IMPORT_TAG_INSERTED, &options.m_bTagInserted},

@@ -66,7 +66,8 @@ TEST(ImportRun, EveryFailureLeavesTheDatabaseByteIdentical)
     const CFailure failures[] = {
         {"source error", [](CStandInImporter& i) { i.m_strSourceError = "Unable to open the file."; },
          kImportSourceFailed},
-        {"reader error in the first pass", [](CStandInImporter& i) { i.m_nReadErrorAt = 2; }, kImportRolledBack},
+        {"reader error in the first pass", [](CStandInImporter& i) { i.m_nReadErrorAt = 2; },
+         kImportRolledBack},
         {"reader error in the second pass",
          [](CStandInImporter& i) {
              i.m_nPasses = 2;
@@ -75,7 +76,10 @@ TEST(ImportRun, EveryFailureLeavesTheDatabaseByteIdentical)
          },
          kImportRolledBack},
         {"Cancel in the middle", [](CStandInImporter& i) { i.m_nCancelAfter = 2; }, kImportRolledBack},
-        {"a record that needs the user", [](CStandInImporter& i) { i.m_records[2] = {{0, kName, ""}}; },
+        {"a record that needs the user",
+         [](CStandInImporter& i) {
+             i.m_records[2] = {{0, kName, ""}};
+         },
          kImportRolledBack},
         {"empty source", [](CStandInImporter& i) { i.m_records.clear(); }, kImportEmpty},
     };
@@ -127,8 +131,9 @@ TEST(ImportRun, TaggedRecordsQuestion)
         importer.m_records = LitterRecords();
         EXPECT_EQ(RunImport(importer).m_nOutcome, kImportNotStarted);
         ASSERT_EQ(questions.m_asked.size(), 1u);
-        EXPECT_EQ(questions.m_asked[0], "|There are already tagged records(3) in the database. Do you want to clear "
-                                        "those tags before proceeding?");
+        EXPECT_EQ(questions.m_asked[0],
+                  "|There are already tagged records(3) in the database. Do you want to clear "
+                  "those tags before proceeding?");
         EXPECT_FALSE(importer.m_bCloseLabel);
         EXPECT_EQ(db.Count(db.Animals()), 3);
         EXPECT_EQ(db.Animals().m_tagged.GetCount(), 3);
@@ -168,8 +173,9 @@ TEST(ImportRun, TheIndexStepTellsHowLongItMayTake)
     EXPECT_EQ(LoadedString(IDS_IMPORT_FEW_SECONDS), "This step may take a few seconds.");
     EXPECT_EQ(LoadedString(IDS_IMPORT_LARGE),
               "As you have imported a lot of data, this step may take a few minutes. Please be patient.");
-    EXPECT_EQ(LoadedString(IDS_IMPORT_VERY_LARGE), "As you have imported a very large amount of data, this step may "
-                                                   "take many minutes. Please be patient.");
+    EXPECT_EQ(LoadedString(IDS_IMPORT_VERY_LARGE),
+              "As you have imported a very large amount of data, this step may "
+              "take many minutes. Please be patient.");
 }
 
 } // namespace

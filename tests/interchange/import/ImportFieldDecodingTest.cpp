@@ -44,8 +44,8 @@ public:
         const CImportFieldItem name{kName, 0, "", m_nameType.get()};
         const CImportFieldItem born{kDateOfBirth, 0, "", m_dateType.get()};
         const CImportFieldItem ignored{kIgnoreFieldId, 0, "", m_dateType.get()};
-        if (!DecodeImportField(*this, ignored, text, cancel) || !DecodeImportField(*this, name, text, cancel) ||
-            !DecodeImportField(*this, born, text, cancel)) {
+        if (!DecodeImportField(*this, ignored, text, cancel) ||
+            !DecodeImportField(*this, name, text, cancel) || !DecodeImportField(*this, born, text, cancel)) {
             error = cancel == 1;
             return FALSE;
         }
@@ -155,8 +155,8 @@ TEST(ImportFieldDecoding, StampsAndHistoryAreNeverImportable)
         CIdArray ids;
         GetImportableFields(ids, *reg);
         EXPECT_GE(ids.Find(reg == &db.Animals() ? kName : kHerdContactSurname), 0);
-        for (const int id : {admin_fields::kDateCreated, admin_fields::kTimeCreated, admin_fields::kDateUpdated,
-                             admin_fields::kTimeUpdated, 463})
+        for (const int id : {admin_fields::kDateCreated, admin_fields::kTimeCreated,
+                             admin_fields::kDateUpdated, admin_fields::kTimeUpdated, 463})
             EXPECT_LT(ids.Find(id), 0) << id;
     }
 }

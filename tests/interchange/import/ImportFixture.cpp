@@ -122,7 +122,8 @@ void SetLink(CRegister& reg, int r, int fieldId, int target)
 CImportDatabase::CImportDatabase() : m_links(m_db.GetDocument().GetRegisterTable())
 {
     SetLinkedRecords(&m_links);
-    m_strFolder = (std::filesystem::temp_directory_path() / ("pellidor-import-" + std::to_string(::getpid()))).string();
+    m_strFolder =
+        (std::filesystem::temp_directory_path() / ("pellidor-import-" + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(m_strFolder);
     m_db.CreateStandardIndexes();
     CRegistersDocument& document = Document();
@@ -158,7 +159,8 @@ std::vector<char> CImportDatabase::SavedBytes()
 
 int CImportDatabase::Find(CRegister& reg, int fieldId, LPCTSTR text)
 {
-    for (int r = reg.m_allocated.NextMember(0); r != CRecordSet::kNoRecord; r = reg.m_allocated.NextMember(r + 1))
+    for (int r = reg.m_allocated.NextMember(0); r != CRecordSet::kNoRecord;
+         r = reg.m_allocated.NextMember(r + 1))
         if (reg.GetRecord(r)->GetFieldText(fieldId, CFieldType::kCurrentValues) == text) return r;
     return -1;
 }

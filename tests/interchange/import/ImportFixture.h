@@ -31,7 +31,10 @@ public:
     ~CScriptedImportQuestions() override { SetImportQuestions(nullptr); }
     int Ask(LPCTSTR caption, LPCTSTR text, UINT style, UINT answerSet) override;
     void Warn(LPCTSTR text) override { m_warnings.push_back(text); }
-    void Inform(LPCTSTR promptName, LPCTSTR text) override { m_notices.push_back(std::string(promptName) + ": " + text); }
+    void Inform(LPCTSTR promptName, LPCTSTR text) override
+    {
+        m_notices.push_back(std::string(promptName) + ": " + text);
+    }
     int PickRecord(CRegister& reg, LPCTSTR indexName, LPCTSTR caption, LPCTSTR message, int selected,
                    int excluded) override;
     BOOL AskClash(LPCTSTR message, int& choice, BOOL& sameForAll) override;

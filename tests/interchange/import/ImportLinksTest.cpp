@@ -86,8 +86,10 @@ TEST(ImportLinks, ALinkWithoutKeyDataClearsOnOverwriteAndNewButNotOnMerges)
             EXPECT_TRUE(run.Import({{0, kName, "Pip"}, {kFather, kCoatColour, "Gold"}}));
             EXPECT_TRUE(run.Import({{0, kName, "Kit"}, {kFather, kCoatColour, "Gold"}}));
         }
-        EXPECT_EQ(db.Link(db.Animals(), db.m_nPip, kFather), kept ? db.m_nRex : CImportPass::kNoRecord) << choice;
-        EXPECT_EQ(db.Link(db.Animals(), db.Find(db.Animals(), kName, "Kit"), kFather), CImportPass::kNoRecord);
+        EXPECT_EQ(db.Link(db.Animals(), db.m_nPip, kFather), kept ? db.m_nRex : CImportPass::kNoRecord)
+            << choice;
+        EXPECT_EQ(db.Link(db.Animals(), db.Find(db.Animals(), kName, "Kit"), kFather),
+                  CImportPass::kNoRecord);
         // The colour reaches the father the link still names, after the pass.
         EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kCoatColour), kept ? "Gold" : "") << choice;
     }
@@ -120,8 +122,9 @@ TEST(ImportLinks, TheStoredLinkCompletesTheKeyTheImportLeavesOut)
     EXPECT_EQ(db.Link(db.Animals(), db.Find(db.Animals(), kName, "Kat"), kBreeder), db.m_nAnn);
     EXPECT_EQ(questions.m_nPicks, 1);
     ASSERT_EQ(questions.m_asked.size(), 2u);
-    EXPECT_EQ(questions.m_asked[1], "Resolve Ambiguous Link|If the same ambiguous reference occurs again, do you "
-                                    "want to resolve it in the same way (so you don't get asked repeatedly)?");
+    EXPECT_EQ(questions.m_asked[1],
+              "Resolve Ambiguous Link|If the same ambiguous reference occurs again, do you "
+              "want to resolve it in the same way (so you don't get asked repeatedly)?");
 }
 
 // A mother link to a male is refused as the animal's own window refuses it, and a link to a record that

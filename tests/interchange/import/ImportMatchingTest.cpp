@@ -68,10 +68,13 @@ TEST(ImportMatching, AMatchWithAKeyFieldLeftEmptyIsAskedAboutOnlyWhenPrompting)
         questions.m_nClashChoice = MergePreferImported;
         CPassRun run(db, kHerdContacts, FALSE);
         run.Options().m_bPromptAmbiguities = 1;
-        EXPECT_EQ(run.Import({{0, kHerdContactSurname, "Breeder"}, {0, kContactPhone, "555"}}), answer != kAnswerCancel);
+        EXPECT_EQ(run.Import({{0, kHerdContactSurname, "Breeder"}, {0, kContactPhone, "555"}}),
+                  answer != kAnswerCancel);
         run.End();
         ASSERT_EQ(questions.m_asked.size(), 1u) << answer;
-        EXPECT_TRUE(StartsWith(questions.m_asked[0], "Resolve Ambiguity|There is an existing contact - 'Ann Breeder' - that is similar"))
+        EXPECT_TRUE(
+            StartsWith(questions.m_asked[0],
+                       "Resolve Ambiguity|There is an existing contact - 'Ann Breeder' - that is similar"))
             << questions.m_asked[0];
         EXPECT_EQ(db.Count(db.Contacts()), contacts) << answer;
     }
@@ -127,7 +130,8 @@ TEST(ImportMatching, SeveralMatchesTakeTheFirstWithTheMissingKeysEmptyElseTheUse
     }
     EXPECT_EQ(db.Text(db.Contacts(), zed, kContactPhone), "2");
     ASSERT_FALSE(questions.m_asked.empty());
-    EXPECT_TRUE(StartsWith(questions.m_asked[0], "Resolve Ambiguity|There is more than one contact that matches"));
+    EXPECT_TRUE(
+        StartsWith(questions.m_asked[0], "Resolve Ambiguity|There is more than one contact that matches"));
 }
 
 // Rex is stored with a coat colour and a registration number; the import brings another colour, a
@@ -143,8 +147,10 @@ TEST(ImportMatching, ClashAnswersDecideWhatIsWritten)
         const char* regNo;
     };
     const CClashCase cases[] = {
-        {MergePreferImported, TRUE, "Red", "Dutch", "R1"}, {MergePreferExisting, TRUE, "Black", "Dutch", "R1"},
-        {OverwriteExisting, TRUE, "Red", "Dutch", ""},     {IgnoreImported, TRUE, "Black", "", "R1"},
+        {MergePreferImported, TRUE, "Red", "Dutch", "R1"},
+        {MergePreferExisting, TRUE, "Black", "Dutch", "R1"},
+        {OverwriteExisting, TRUE, "Red", "Dutch", ""},
+        {IgnoreImported, TRUE, "Black", "", "R1"},
         {ExamineFirst, FALSE, "Black", "", "R1"},
     };
     for (const CClashCase& c : cases) {
@@ -156,10 +162,13 @@ TEST(ImportMatching, ClashAnswersDecideWhatIsWritten)
         }
         questions.m_nClashChoice = c.choice;
         CPassRun run(db, kHerdAnimals, FALSE);
-        EXPECT_EQ(run.Import({{0, kName, "Rex"}, {0, kCoatColour, "Red"}, {0, kCoatPattern, "Dutch"}, {0, kRegNo, ""}}),
-                  c.imported)
+        EXPECT_EQ(
+            run.Import(
+                {{0, kName, "Rex"}, {0, kCoatColour, "Red"}, {0, kCoatPattern, "Dutch"}, {0, kRegNo, ""}}),
+            c.imported)
             << c.choice;
-        EXPECT_EQ(run.Pass().GetUpdatedCount(), c.choice == IgnoreImported || c.choice == ExamineFirst ? 0 : 1);
+        EXPECT_EQ(run.Pass().GetUpdatedCount(),
+                  c.choice == IgnoreImported || c.choice == ExamineFirst ? 0 : 1);
         run.End();
         EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kCoatColour), c.colour) << c.choice;
         EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kCoatPattern), c.pattern) << c.choice;
@@ -176,12 +185,14 @@ TEST(ImportMatching, ANewRecordNeedsItsRequiredFields)
     EXPECT_FALSE(run.Importer().m_bAutomaticMode);
     EXPECT_FALSE(run.Import({{0, kHerdContactForename, "Zed"}, {0, kHerdContactSurname, ""}}));
     ASSERT_EQ(questions.m_warnings.size(), 2u);
-    EXPECT_EQ(questions.m_warnings[0], "The Surname/Organisation field is missing from the import data. The record cannot be "
-                                       "imported.\n\nYou can:\n- skip this record, or\n- edit the missing fields by "
-                                       "hand (use the Edit Field... button), or\n- you may need to adjust the import "
-                                       "parameters and then retry.");
-    EXPECT_EQ(questions.m_warnings[1], "The Surname/Organisation field is not given.\n\nYou need to give data for this field in "
-                                       "order for the record to be added.");
+    EXPECT_EQ(questions.m_warnings[0],
+              "The Surname/Organisation field is missing from the import data. The record cannot be "
+              "imported.\n\nYou can:\n- skip this record, or\n- edit the missing fields by "
+              "hand (use the Edit Field... button), or\n- you may need to adjust the import "
+              "parameters and then retry.");
+    EXPECT_EQ(questions.m_warnings[1],
+              "The Surname/Organisation field is not given.\n\nYou need to give data for this field in "
+              "order for the record to be added.");
     EXPECT_EQ(run.Pass().GetAddedCount(), 0);
 }
 

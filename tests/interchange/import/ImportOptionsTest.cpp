@@ -80,8 +80,8 @@ TEST(ImportOptions, AnUnknownShapeOrABadFlagResetsEveryMember)
     const CString faults[] = {
         Packed({"e", "f.ged", "f", "t", "", "", "f", "f", "f", "f"}),      // "e" with ten entries
         Packed({"e", "f.ged", "x", "t", "", "", "f", "f", "f", "f", "f"}), // a flag that is no flag code
-        Packed({"b", "f.ged"}),                                          // "b" with two entries
-        Packed({"z", "f.ged"}),                                          // no such version
+        Packed({"b", "f.ged"}),                                            // "b" with two entries
+        Packed({"z", "f.ged"}),                                            // no such version
         "not a comma text",
     };
     for (const CString& text : faults) {

@@ -11,7 +11,8 @@
 class CPassRun
 {
 public:
-    CPassRun(CImportDatabase& db, int recordType, BOOL automatic) : m_db(db), m_importer(db.Document(), recordType)
+    CPassRun(CImportDatabase& db, int recordType, BOOL automatic)
+        : m_db(db), m_importer(db.Document(), recordType)
     {
         m_importer.m_bAutomaticMode = automatic;
         db.Document().BeginUpdate(0);

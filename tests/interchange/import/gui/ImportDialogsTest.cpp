@@ -60,13 +60,15 @@ TEST(ImportOptionsDlg, ContactsHaveNoTitlesLookupTableOrRegistry)
         BOOL deductions = TRUE;
         WhenDialogShows([&](CDialog* open) {
             int i = 0;
-            for (const int id : {IDC_IMPORT_ADD_NEW_TITLES, IDC_IMPORT_LOOKUP_TABLE, IDC_IMPORT_DEFAULT_REGISTRY,
-                                 IDC_IMPORT_AUTO_REGISTRY})
+            for (const int id : {IDC_IMPORT_ADD_NEW_TITLES, IDC_IMPORT_LOOKUP_TABLE,
+                                 IDC_IMPORT_DEFAULT_REGISTRY, IDC_IMPORT_AUTO_REGISTRY})
                 enabled[i++] = Enabled(open, id);
-            deductions = open->GetDlgItem(IDC_IMPORT_DEDUCE_BREED) || open->GetDlgItem(IDC_IMPORT_DEDUCE_BIRTH);
+            deductions =
+                open->GetDlgItem(IDC_IMPORT_DEDUCE_BREED) || open->GetDlgItem(IDC_IMPORT_DEDUCE_BIRTH);
             static_cast<CButton*>(open->GetDlgItem(IDC_IMPORT_TAG_INSERTED))->SetCheck(BST_CHECKED);
             open->SetDlgItemText(IDC_IMPORT_DEFAULT_REGISTRY, "ACA");
-            SaveShot(open, recordType == kHerdContacts ? "import_options_contacts" : "import_options_animals");
+            SaveShot(open,
+                     recordType == kHerdContacts ? "import_options_contacts" : "import_options_animals");
             ClickButton(open, IDOK);
         });
         EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -138,19 +140,20 @@ namespace {
 // An import dialog's shared controls, as an importer's resource lays them out.
 CDialogTemplate ImportTemplate()
 {
-    return MakeTemplate(WS_POPUP | WS_CAPTION, 260, 120, "Import",
-                        {TemplateItem(0x80, IDC_IMPORT_FROM_CLIPBOARD, BS_AUTORADIOBUTTON | WS_GROUP, 7, 7, 120, 10,
-                                      "On the &clipboard"),
-                         TemplateItem(0x80, IDC_IMPORT_FROM_FILE, BS_AUTORADIOBUTTON, 7, 20, 50, 10, "In a &file:"),
-                         TemplateItem(0x81, IDC_IMPORT_FILE_NAME, WS_BORDER, 60, 19, 170, 12),
-                         TemplateItem(0x80, 40442, BS_PUSHBUTTON, 232, 19, 16, 12),
-                         TemplateItem(0x80, IDC_IMPORT_AUTOMATIC, BS_AUTORADIOBUTTON | WS_GROUP, 7, 40, 240, 10,
-                                      "Automatic mode - import all records avoiding prompts where possible"),
-                         TemplateItem(0x80, 40443, BS_AUTORADIOBUTTON, 7, 53, 240, 10,
-                                      "Manual mode - enables selective record-by-record importing"),
-                         TemplateItem(0x80, IDC_IMPORT_OPTIONS, BS_PUSHBUTTON, 7, 95, 50, 14, "Options..."),
-                         TemplateItem(0x80, IDOK, BS_DEFPUSHBUTTON | WS_GROUP, 148, 95, 50, 14, "&Import..."),
-                         TemplateItem(0x80, IDCANCEL, BS_PUSHBUTTON, 203, 95, 50, 14, "Cancel")});
+    return MakeTemplate(
+        WS_POPUP | WS_CAPTION, 260, 120, "Import",
+        {TemplateItem(0x80, IDC_IMPORT_FROM_CLIPBOARD, BS_AUTORADIOBUTTON | WS_GROUP, 7, 7, 120, 10,
+                      "On the &clipboard"),
+         TemplateItem(0x80, IDC_IMPORT_FROM_FILE, BS_AUTORADIOBUTTON, 7, 20, 50, 10, "In a &file:"),
+         TemplateItem(0x81, IDC_IMPORT_FILE_NAME, WS_BORDER, 60, 19, 170, 12),
+         TemplateItem(0x80, 40442, BS_PUSHBUTTON, 232, 19, 16, 12),
+         TemplateItem(0x80, IDC_IMPORT_AUTOMATIC, BS_AUTORADIOBUTTON | WS_GROUP, 7, 40, 240, 10,
+                      "Automatic mode - import all records avoiding prompts where possible"),
+         TemplateItem(0x80, 40443, BS_AUTORADIOBUTTON, 7, 53, 240, 10,
+                      "Manual mode - enables selective record-by-record importing"),
+         TemplateItem(0x80, IDC_IMPORT_OPTIONS, BS_PUSHBUTTON, 7, 95, 50, 14, "Options..."),
+         TemplateItem(0x80, IDOK, BS_DEFPUSHBUTTON | WS_GROUP, 148, 95, 50, 14, "&Import..."),
+         TemplateItem(0x80, IDCANCEL, BS_PUSHBUTTON, 203, 95, 50, 14, "Cancel")});
 }
 
 TEST(ImportDlg, TheFileNameIsCheckedOnlyWhenAFileIsToBeRead)
