@@ -4,6 +4,8 @@
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
 #include "records/contacts/ContactFields.h"
+#include "store/schema/RecordSchema.h"
+#include "store/schema/TextField.h"
 #include "tests/interchange/import/ImportPassRun.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +176,29 @@ TEST(ImportMatching, ClashAnswersDecideWhatIsWritten)
         EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kCoatPattern), c.pattern) << c.choice;
         EXPECT_EQ(db.Text(db.Animals(), db.m_nRex, kRegNo), c.regNo) << c.choice;
     }
+}
+
+// Crane is created by an animal's breeder link, then arrives as a contact of its own in the same pass:
+// the imported data win without a question.
+TEST(ImportMatching, ARecordThePassCreatedAsALinkIsMergedWithoutAsking)
+{
+    CImportDatabase db;
+    CScriptedImportQuestions questions;
+    {
+        CPassRun run(db, kHerdAnimals, FALSE);
+        EXPECT_TRUE(run.Import({{0, kName, "Tom"}, {animal_fields::kBreeder, kHerdContactSurname, "Crane"}}));
+        for (const auto& [fieldId, text] : {std::pair<int, const char*>{kHerdContactSurname, "Crane"},
+                                            std::pair<int, const char*>{kContactPhone, "555"}}) {
+            auto* value = static_cast<CTextFieldType*>(db.Contacts().GetSchema()->CreateFieldItem(fieldId));
+            value->SetText(text);
+            run.Importer().AddFieldValue(&db.Contacts(), value, 0);
+        }
+        EXPECT_TRUE(run.Pass().ImportCurrentRecord());
+        EXPECT_EQ(run.Pass().GetUpdatedCount(), 1);
+    }
+    EXPECT_EQ(questions.m_nClashes, 0);
+    EXPECT_EQ(db.Text(db.Contacts(), db.Find(db.Contacts(), kHerdContactSurname, "Crane"), kContactPhone),
+              "555");
 }
 
 TEST(ImportMatching, ANewRecordNeedsItsRequiredFields)
