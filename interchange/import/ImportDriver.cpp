@@ -10,6 +10,7 @@
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
 #include "resources/imports.h"
+#include "store/document/DatabaseDocument.h"
 #include "store/document/RegistersDocument.h"
 #include "store/records/RecordSet.h"
 #include "store/registers/Register.h"
@@ -201,5 +202,8 @@ CImportResult RunImport(CImportSession& session)
     stats.Format(LoadedString(IDS_IMPORT_FINAL_STATS), result.m_nUpdated, result.m_nAdded);
     GetImportQuestions().Inform(kFinalStatsPrompt, stats);
     session.OnRunCommitted();
+    // Imported contacts may carry the user's own names.
+    if (auto* database = dynamic_cast<CDatabaseDocument*>(&document); database && !database->IsSecondary())
+        database->KeepOwnContacts();
     return result;
 }

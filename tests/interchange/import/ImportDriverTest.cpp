@@ -7,6 +7,7 @@
 #include "persist/UserPrompts.h"
 #include "platform/base/String.h"
 #include "resources/imports.h"
+#include "store/document/DatabaseDocument.h"
 #include "store/document/RegistersDocument.h"
 #include "store/registers/Register.h"
 #include "tests/interchange/import/ImportFixture.h"
@@ -27,10 +28,14 @@ std::vector<CPreparedRecord> LitterRecords()
     };
 }
 
+int g_ownContactRefreshes = 0;
+
 TEST(ImportRun, ACompletedRunCommitsWhatItAddedAndUpdated)
 {
     CImportDatabase db;
     CScriptedImportQuestions questions;
+    g_ownContactRefreshes = 0;
+    CDatabaseDocument::SetOwnContactsKeeper([](CRegistersDocument&) { ++g_ownContactRefreshes; });
     CStandInImporter importer(db.Document(), kHerdAnimals);
     importer.m_records = LitterRecords();
     const CImportResult result = RunImport(importer);
@@ -52,6 +57,9 @@ TEST(ImportRun, ACompletedRunCommitsWhatItAddedAndUpdated)
     EXPECT_EQ(db.Document().GetUpdateLockCount(), 0);
     ASSERT_EQ(questions.m_notices.size(), 1u);
     EXPECT_EQ(questions.m_notices[0], "FinalImportStats: 1 record(s) were updated, 4 record(s) were added");
+    // The user's own contacts are brought in step with what was imported.
+    EXPECT_EQ(g_ownContactRefreshes, 1);
+    CDatabaseDocument::SetOwnContactsKeeper(nullptr);
 }
 
 // Every way a run can fail or be cancelled leaves the saved database byte for byte as it was.
