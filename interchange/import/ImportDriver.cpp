@@ -9,6 +9,7 @@
 #include "interchange/import/ImportSession.h"
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
+#include "pictures/BusyProgress.h"
 #include "resources/imports.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/document/RegistersDocument.h"
@@ -33,7 +34,8 @@ constexpr UINT kImportProgressWindowFlags = ProgressIcon | ProgressMessageLine;
 constexpr const char* kEmptyImportPrompt = "EmptyImportError";
 constexpr const char* kFinalStatsPrompt = "FinalImportStats";
 
-// The progress text: a window with a title and a message, or only the wait cursor for no message.
+// The progress text: a window with the busy picture, a title and a message, or only the wait cursor for
+// no message.
 class CImportProgressText
 {
 public:
@@ -46,7 +48,7 @@ public:
             m_bWaitCursor = TRUE;
             return;
         }
-        m_window = GetUiServices().CreateProgressDisplay();
+        m_window = CreateBusyProgressDisplay();
         if (!m_window) return;
         CString text = message;
         if (title && *title) text = CString(title) + "...\n\n" + message;
