@@ -41,7 +41,8 @@ void AddIfAbsent(CIdArray& ids, int id)
 
 } // namespace
 
-BOOL DecodeImportField(CImportSession& session, const CImportFieldItem& item, LPCTSTR text, int& cancel)
+BOOL DecodeImportField(CImportSession& session, const CImportFieldItem& item, LPCTSTR text, int& cancel,
+                       LPCTSTR label)
 {
     if (item.m_nTargetFieldId == kIgnoreFieldId || !item.m_pValueType) return TRUE;
     CRegister* reg = session.GetRegister();
@@ -66,6 +67,7 @@ BOOL DecodeImportField(CImportSession& session, const CImportFieldItem& item, LP
         CString message;
         message.Format(LoadedString(IDS_IMPORT_FIELD_ERROR), LPCTSTR(FieldErrorName(session, item, target)),
                        text);
+        if (label && *label) message = CString(label) + ": " + message;
         const int choice = GetImportQuestions().AskFieldError(message, pass && pass->IsAddAllRunning());
         if (choice == kFieldErrorCancelImport) {
             cancel = 1;

@@ -44,8 +44,10 @@ public:
         const CImportFieldItem name{kName, 0, "", m_nameType.get()};
         const CImportFieldItem born{kDateOfBirth, 0, "", m_dateType.get()};
         const CImportFieldItem ignored{kIgnoreFieldId, 0, "", m_dateType.get()};
+        const CString label = "Record " + text;
         if (!DecodeImportField(*this, ignored, text, cancel) ||
-            !DecodeImportField(*this, name, text, cancel) || !DecodeImportField(*this, born, text, cancel)) {
+            !DecodeImportField(*this, name, text, cancel) ||
+            !DecodeImportField(*this, born, text, cancel, label)) {
             error = cancel == 1;
             return FALSE;
         }
@@ -83,6 +85,11 @@ TEST(ImportFieldDecoding, SteppingByHandOffersNoIgnoreChoicesAndAddAllOffersThem
     // The first record was read by hand, the second by Skip.
     run.pass->Skip();
     EXPECT_EQ((std::vector<BOOL>{FALSE, FALSE}), questions.m_fieldErrorOffers);
+    EXPECT_EQ(questions.m_fieldErrors[1],
+              "Record Oak: Unable to decode DOB field from 'Oak'.\n\nNOTE: if "
+              "this is a failure to decode a date field, you probably need to adjust the "
+              "date import format. Select 'Cancel the import entirely', then adjust the "
+              "import date format.");
     // The decoded record holds the name and an empty date: no value for the ignored field.
     EXPECT_EQ(run.pass->GetValues().GetCount(), 2);
     EXPECT_TRUE(IsEmptyImportValue(run.pass->GetValues().Find(kDateOfBirth, 0)));

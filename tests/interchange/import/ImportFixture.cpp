@@ -42,8 +42,9 @@ BOOL CScriptedImportQuestions::AskClash(LPCTSTR, int& choice, BOOL& sameForAll)
     return TRUE;
 }
 
-int CScriptedImportQuestions::AskFieldError(LPCTSTR, BOOL offerIgnore)
+int CScriptedImportQuestions::AskFieldError(LPCTSTR message, BOOL offerIgnore)
 {
+    m_fieldErrors.push_back(message);
     m_fieldErrorOffers.push_back(offerIgnore);
     return m_nFieldErrorChoice;
 }

@@ -52,6 +52,7 @@ public:
     std::vector<std::string> m_warnings;
     std::vector<std::string> m_notices;
     std::vector<BOOL> m_fieldErrorOffers;
+    std::vector<std::string> m_fieldErrors;
     int m_nPicks = 0;
     int m_nClashes = 0;
 
