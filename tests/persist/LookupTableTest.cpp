@@ -1,4 +1,5 @@
 #include "persist/LookupTable.h"
+#include "persist/LookupTableCache.h"
 
 #include "tests/persist/RecordingUi.h"
 #include "tests/support/ScratchFolder.h"
@@ -83,4 +84,26 @@ TEST(LookupTable, WithoutASeparatorEveryLineIsAKey)
     ASSERT_EQ(table.Load(scratch.Write("t.txt", "a,b\n;SEP,\nc,d\n"), 0), 1);
     EXPECT_EQ(LookupPairs(table),
               (std::vector<std::pair<std::string, std::string>>{{"a,b", ""}, {"c", "d"}}));
+}
+
+// The importers' cache reads a file once per exact name, until it is freed, and a name that differs
+// only in case is another table.
+TEST(LookupTable, TheCacheReadsEachExactNameOnce)
+{
+    CScratchFolder scratch;
+    const CString path = scratch.Write("breeds.txt", "Abby,Abyssinian\r\n");
+    FreeLookupTables();
+    const CLookupTable& first = GetLookupTable(path);
+    EXPECT_STREQ(first.Lookup("abby"), "Abyssinian");
+    scratch.Write("breeds.txt", "Abby,Changed\r\n");
+    EXPECT_EQ(&GetLookupTable(path), &first);
+    EXPECT_STREQ(GetLookupTable(path).Lookup("Abby"), "Abyssinian");
+
+    CString otherCase = path;
+    otherCase.Replace("breeds.txt", "BREEDS.txt");
+    EXPECT_NE(&GetLookupTable(otherCase), &first);
+
+    FreeLookupTables();
+    EXPECT_STREQ(GetLookupTable(path).Lookup("Abby"), "Changed");
+    FreeLookupTables();
 }

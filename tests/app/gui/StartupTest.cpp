@@ -91,6 +91,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallDatabaseDialogs",
                                  "InstallEntryRoads",
                                  "InstallReplacementChooser",
+                                 "InstallImportDialogQuestions",
                                  "InstallVatCodeEditor",
                                  "InstallDataFormatEditor",
                                  "InstallRecordViewPages",

@@ -1,0 +1,211 @@
+// The import run: the question about tagged records, the transaction, pass after pass with its link
+// pass, and the commit with the tagging of what the run changed, or the roll-back.
+
+#include "interchange/import/ImportDriver.h"
+
+#include "interchange/import/ImportOptions.h"
+#include "interchange/import/ImportPass.h"
+#include "interchange/import/ImportQuestions.h"
+#include "interchange/import/ImportSession.h"
+#include "persist/UiServices.h"
+#include "persist/UserPrompts.h"
+#include "pictures/BusyProgress.h"
+#include "resources/imports.h"
+#include "store/document/DatabaseDocument.h"
+#include "store/document/RegistersDocument.h"
+#include "store/records/RecordSet.h"
+#include "store/registers/Register.h"
+#include "store/registers/UpdateLock.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kImportTransactionMode = 0;
+// The link pass shows its window above this many pending entries.
+constexpr int kLinkingWindowThreshold = 500;
+// The index step's texts, by the number of records changed.
+constexpr int kFewSecondsAbove = 250;
+constexpr int kLargeAbove = 2000;
+constexpr int kVeryLargeAbove = 20000;
+constexpr UINT kImportProgressIcon = 1505;
+constexpr UINT kImportProgressWindowFlags = ProgressIcon | ProgressMessageLine;
+constexpr const char* kEmptyImportPrompt = "EmptyImportError";
+constexpr const char* kFinalStatsPrompt = "FinalImportStats";
+
+// The progress text: a window with the busy picture, a title and a message, or only the wait cursor for
+// no message.
+class CImportProgressText
+{
+public:
+    ~CImportProgressText() { Hide(); }
+    void Show(LPCTSTR title, LPCTSTR message)
+    {
+        Hide();
+        if (!message || !*message) {
+            GetUiServices().BeginWaitCursor();
+            m_bWaitCursor = TRUE;
+            return;
+        }
+        m_window = CreateBusyProgressDisplay();
+        if (!m_window) return;
+        CString text = message;
+        if (title && *title) text = CString(title) + "...\n\n" + message;
+        m_window->Show(nullptr, kImportProgressIcon, "", text, kImportProgressWindowFlags);
+    }
+    void Hide()
+    {
+        m_window.reset();
+        if (m_bWaitCursor) GetUiServices().EndWaitCursor();
+        m_bWaitCursor = FALSE;
+    }
+
+private:
+    std::unique_ptr<CProgressDisplay> m_window;
+    BOOL m_bWaitCursor = FALSE;
+};
+
+int CountTaggedRecords(CRegistersDocument& document)
+{
+    int tagged = 0;
+    for (int n = 0; n < document.GetRegisterCount(); ++n)
+        if (CRegister* reg = document.GetRegister(n)) tagged += reg->m_tagged.GetCount();
+    return tagged;
+}
+
+// Yes, No or Cancel; no question when nothing is to be tagged or nothing is tagged yet.
+int AskAboutTaggedRecords(CImportSession& session)
+{
+    const CImportOptions& options = session.GetOptions();
+    if (!options.m_bTagUpdated && !options.m_bTagInserted) return kAnswerNo;
+    const int tagged = CountTaggedRecords(session.GetDocument());
+    if (tagged == 0) return kAnswerNo;
+    CString text;
+    text.Format(LoadedString(IDS_IMPORT_TAGGED_RECORDS), tagged);
+    return GetImportQuestions().Ask("", text, kImportYesNoCancel | kImportQuestionIcon | kImportSecondDefault,
+                                    0);
+}
+
+// Runs every pass; FALSE when one did not end normally or its link pass failed.
+BOOL RunPasses(CImportSession& session, CImportResult& result)
+{
+    BOOL goingOn = TRUE;
+    for (int pass = 0; goingOn && session.BeginPass(pass); ++pass) {
+        CImportPass progress(session);
+        BOOL error = FALSE;
+        if (!session.ReadNextRecord(error)) {
+            goingOn = !error;
+            continue;
+        }
+        session.RunPass(progress);
+        CImportProgressText linking;
+        if (progress.GetPendingLinkCount() > kLinkingWindowThreshold)
+            linking.Show(LoadedString(IDS_IMPORT_LINKING), LoadedString(IDS_IMPORT_PLEASE_WAIT));
+        goingOn = progress.IsCompleted() && progress.LinkRecords();
+        if (progress.HasChanges()) session.m_bAnythingImported = TRUE;
+        result.m_nUpdated += progress.GetUpdatedCount();
+        result.m_nAdded += progress.GetAddedCount();
+    }
+    return goingOn;
+}
+
+// The records of each register that the transaction added or updated, as the tag options ask; taken
+// before the transaction ends, since ending it empties those lists.
+std::vector<CRecordSet> CollectRecordsToTag(CRegistersDocument& document, const CImportOptions& options)
+{
+    std::vector<CRecordSet> sets(size_t(document.GetRegisterCount()));
+    for (int n = 0; n < document.GetRegisterCount(); ++n) {
+        CRegister* reg = document.GetRegister(n);
+        if (!reg) continue;
+        if (options.m_bTagUpdated) sets[size_t(n)].UnionWith(reg->m_changed);
+        if (options.m_bTagInserted) sets[size_t(n)].UnionWith(reg->m_added);
+    }
+    return sets;
+}
+
+void TagRecords(CRegistersDocument& document, const std::vector<CRecordSet>& sets)
+{
+    for (int n = 0; n < document.GetRegisterCount(); ++n) {
+        CRegister* reg = document.GetRegister(n);
+        const CRecordSet& set = sets[size_t(n)];
+        for (int r = set.NextMember(0); reg && r != CRecordSet::kNoRecord; r = set.NextMember(r + 1))
+            if (!reg->m_tagged.Contains(r)) reg->SetTag(r, TRUE);
+    }
+}
+
+} // namespace
+
+UINT GetIndexStepTextId(int changed)
+{
+    if (changed > kVeryLargeAbove) return IDS_IMPORT_VERY_LARGE;
+    if (changed > kLargeAbove) return IDS_IMPORT_LARGE;
+    if (changed > kFewSecondsAbove) return IDS_IMPORT_FEW_SECONDS;
+    return 0;
+}
+
+CImportResult RunImport(CImportSession& session)
+{
+    CImportResult result;
+    CRegistersDocument& document = session.GetDocument();
+    const CImportOptions& options = session.GetOptions();
+    session.PrepareImport();
+    const int tags = AskAboutTaggedRecords(session);
+    if (tags == kAnswerCancel) return result;
+    session.OnRunStarted();
+
+    CUpdateLock lock(&document);
+    document.BeginUpdate(kImportTransactionMode);
+    // Inside the transaction, so that a run that is rolled back gives the old tags back.
+    if (tags == kAnswerYes)
+        for (int n = 0; n < document.GetRegisterCount(); ++n)
+            if (CRegister* reg = document.GetRegister(n)) reg->SetAllTags(FALSE);
+
+    const CString source =
+        session.OpenSource(options.m_bFromClipboard ? nullptr : LPCTSTR(options.m_strFileName));
+    if (!source.IsEmpty()) {
+        document.EndUpdate(FALSE);
+        GetImportQuestions().Warn(source);
+        result.m_nOutcome = kImportSourceFailed;
+        return result;
+    }
+    session.m_bAnythingImported = FALSE;
+    const BOOL goingOn = RunPasses(session, result);
+    session.CloseSource(options.m_strFileName);
+
+    if (!session.m_bAnythingImported) {
+        document.EndUpdate(FALSE);
+        GetImportQuestions().Inform(kEmptyImportPrompt, LoadedString(IDS_IMPORT_EMPTY));
+        result = CImportResult();
+        result.m_nOutcome = kImportEmpty;
+        return result;
+    }
+
+    CImportProgressText indexing;
+    const UINT stepText = GetIndexStepTextId(document.GetPendingChangeCount());
+    indexing.Show(LoadedString(goingOn ? IDS_IMPORT_BUILDING_INDEXES : IDS_IMPORT_CANCELLING),
+                  stepText ? LPCTSTR(LoadedString(stepText)) : "");
+    const BOOL tagging = goingOn && (options.m_bTagUpdated || options.m_bTagInserted);
+    std::vector<CRecordSet> toTag;
+    if (tagging) toTag = CollectRecordsToTag(document, options);
+    document.EndUpdate(goingOn);
+    if (tagging) TagRecords(document, toTag);
+    indexing.Hide();
+    if (goingOn) document.SetModifiedFlag(TRUE);
+    document.NotifyViews(nullptr);
+    lock.Release();
+    if (!goingOn) {
+        result = CImportResult();
+        result.m_nOutcome = kImportRolledBack;
+        return result;
+    }
+    result.m_nOutcome = kImportCommitted;
+    CString stats;
+    stats.Format(LoadedString(IDS_IMPORT_FINAL_STATS), result.m_nUpdated, result.m_nAdded);
+    GetImportQuestions().Inform(kFinalStatsPrompt, stats);
+    session.OnRunCommitted();
+    // Imported contacts may carry the user's own names.
+    if (auto* database = dynamic_cast<CDatabaseDocument*>(&document); database && !database->IsSecondary())
+        database->KeepOwnContacts();
+    return result;
+}

@@ -1,0 +1,122 @@
+// Decoding imported text into field values, with the field error dialog; the fields an import may
+// set; the check of the target fields an options dialog chooses.
+
+#include "interchange/import/ImportFieldDecoding.h"
+
+#include "interchange/import/ImportLinkTargets.h"
+#include "interchange/import/ImportPass.h"
+#include "interchange/import/ImportQuestions.h"
+#include "interchange/import/ImportSession.h"
+#include "persist/IdArray.h"
+#include "persist/ObjectOwnerArray.h"
+#include "resources/imports.h"
+#include "store/registers/Register.h"
+#include "store/schema/AdminFieldIds.h"
+#include "store/schema/FieldFlags.h"
+#include "store/schema/FieldType.h"
+#include "store/schema/RecordSchema.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int kHistoryFieldId = 463;
+constexpr int kNeverImported[] = {admin_fields::kDateCreated, admin_fields::kTimeCreated,
+                                  admin_fields::kDateUpdated, admin_fields::kTimeUpdated, kHistoryFieldId};
+
+// The name the field error dialog gives the field: its column label, and the linked field's after it.
+CString FieldErrorName(const CImportSession& session, const CImportFieldItem& item, CRegister* target)
+{
+    CRegister& reg = *session.GetRegister();
+    CString name = reg.GetFieldColumnLabel(item.m_nTargetFieldId);
+    if (item.m_nLinkedFieldId != 0 && target)
+        name += ", " + target->GetFieldColumnLabel(item.m_nLinkedFieldId);
+    return name;
+}
+
+void AddIfAbsent(CIdArray& ids, int id)
+{
+    if (ids.Find(id) < 0) ids.Add(DWORD(id));
+}
+
+} // namespace
+
+BOOL DecodeImportField(CImportSession& session, const CImportFieldItem& item, LPCTSTR text, int& cancel,
+                       LPCTSTR label)
+{
+    if (item.m_nTargetFieldId == kIgnoreFieldId || !item.m_pValueType) return TRUE;
+    CRegister* reg = session.GetRegister();
+    if (!reg) return TRUE;
+    CRegister* target = item.m_nLinkedFieldId != 0 ? GetLinkTargetRegister(*reg, item.m_nTargetFieldId) : reg;
+    if (!target) return TRUE;
+    const int linkId = item.m_nLinkedFieldId != 0 ? item.m_nTargetFieldId : 0;
+    CObjectOwnerArray values;
+    const int count = item.m_pValueType->ParseText(*target->GetSchema(), text, item.m_strParameter, values);
+    if (count > 0) {
+        for (INT_PTR i = 0; i < values.GetSize(); ++i) {
+            auto* value = static_cast<CFieldType*>(values.GetAt(i));
+            if (!value) continue;
+            values.SetAt(i, nullptr);
+            session.AddFieldValue(reg, value, linkId);
+        }
+        return TRUE;
+    }
+    BOOL ask = !session.m_bAutomaticMode && !session.m_bIgnoreAllFieldErrors;
+    CImportPass* pass = session.m_pProgress;
+    if (ask) {
+        CString message;
+        message.Format(LoadedString(IDS_IMPORT_FIELD_ERROR), LPCTSTR(FieldErrorName(session, item, target)),
+                       text);
+        if (label && *label) message = CString(label) + ": " + message;
+        const int choice = GetImportQuestions().AskFieldError(message, pass && pass->IsAddAllRunning());
+        if (choice == kFieldErrorCancelImport) {
+            cancel = 1;
+            return FALSE;
+        }
+        if (choice == kFieldErrorIgnoreOnce) ask = FALSE;
+        if (choice == kFieldErrorIgnoreAll) {
+            session.m_bIgnoreAllFieldErrors = TRUE;
+            ask = FALSE;
+        }
+    }
+    std::unique_ptr<CFieldType> empty(static_cast<CFieldType*>(item.m_pValueType->Clone()));
+    if (empty) {
+        empty->m_nFieldId = item.m_nLinkedFieldId != 0 ? item.m_nLinkedFieldId : item.m_nTargetFieldId;
+        empty->m_bEmpty = 1;
+        session.AddFieldValue(reg, empty.release(), linkId);
+    }
+    if (ask) {
+        if (pass) pass->StopAddAll();
+        session.m_bAutomaticMode = FALSE;
+    }
+    return TRUE;
+}
+
+void GetImportableFields(CIdArray& ids, const CRegister& reg)
+{
+    const CRecordSchema& schema = *reg.GetSchema();
+    ids.RemoveAll();
+    for (INT_PTR i = 0; i < schema.m_storedFields.GetSize(); ++i) {
+        const int id = int(schema.m_storedFields[i]);
+        if ((schema.m_fieldFlags[id] & (kFieldComputed | kFieldLinkCount)) == 0) ids.Add(DWORD(id));
+    }
+    for (INT_PTR i = 0; i < schema.m_computedFields.GetSize(); ++i)
+        AddIfAbsent(ids, int(schema.m_computedFields[i]));
+    for (INT_PTR i = 0; i < schema.m_requiredFields.GetSize(); ++i)
+        AddIfAbsent(ids, int(schema.m_requiredFields[i]));
+    for (INT_PTR i = ids.GetSize() - 1; i >= 0; --i) {
+        const int id = int(ids[i]);
+        BOOL never = (schema.m_fieldFlags[id] & kFieldHidden) != 0;
+        for (const int excluded : kNeverImported)
+            never = never || id == excluded;
+        if (never) ids.RemoveAt(i);
+    }
+}
+
+BOOL AddTargetField(CIdArray& chosen, int fieldId)
+{
+    if (fieldId == kIgnoreFieldId) return TRUE;
+    if (chosen.Find(fieldId) >= 0) return FALSE;
+    chosen.Add(DWORD(fieldId));
+    return TRUE;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Turning one piece of imported text into field values of the record being imported, and the fields an
+// import may set. Readers of text sources (GEDCOM, text files, text pedigrees) call DecodeImportField
+// once per source field of each import record.
+
+#include "platform/base/String.h"
+#include "platform/base/Types.h"
+
+class CFieldType;
+class CIdArray;
+class CImportSession;
+class CRegister;
+
+// One source field of an import layout or field map.
+struct CImportFieldItem
+{
+    // The field that receives the value; 1 (the "ignore" field) skips the source field.
+    int m_nTargetFieldId = 1;
+    // 0, or the field of the linked record that receives the value (the target is then a link field).
+    int m_nLinkedFieldId = 0;
+    // Handed unchanged to the value type's decoding (a date format, say).
+    CString m_strParameter;
+    // The value type that decodes the text and makes values; not owned.
+    const CFieldType* m_pValueType = nullptr;
+};
+
+// The id of the "ignore" field: a value mapped to it is not imported.
+inline constexpr int kIgnoreFieldId = 1;
+
+// Hands the values the text decodes to over to the pass under way. A text that cannot be decoded gives
+// the field an empty value; outside automatic mode and unless every field error is being ignored, the
+// user is asked first (the field error dialog). FALSE, with `cancel` set to 1, when the user chose to
+// cancel the import. A label (where the text came from, such as a line of the file) prefixes the
+// dialog's message; null or empty for none.
+BOOL DecodeImportField(CImportSession& session, const CImportFieldItem& item, LPCTSTR text, int& cancel,
+                       LPCTSTR label = nullptr);
+
+// The fields an import may set in the register's records: the ordinary fields, then the composite
+// import fields and the required ones not listed yet, without hidden fields and without the creation
+// and update stamps and the history.
+void GetImportableFields(CIdArray& ids, const CRegister& reg);
+
+// Adds a target field chosen in an options dialog to the list of those chosen; FALSE when it was
+// chosen already ("Same target field chosen multiple times."). The "ignore" field may be chosen any
+// number of times.
+BOOL AddTargetField(CIdArray& chosen, int fieldId);

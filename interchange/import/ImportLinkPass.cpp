@@ -1,0 +1,187 @@
+// The link pass at the end of a pass: the linked records of the import's own register that matched
+// nothing are created (one record for every reference to the same key), and the values of linked
+// records that are neither keys nor computed are written through the links.
+
+#include "interchange/import/ImportLinkTargets.h"
+#include "interchange/import/ImportPass.h"
+#include "interchange/import/ImportQuestions.h"
+#include "interchange/import/ImportSession.h"
+#include "persist/UiServices.h"
+#include "resources/imports.h"
+#include "store/document/RegistersDocument.h"
+#include "store/indexes/RecordIndex.h"
+#include "store/records/Record.h"
+#include "store/registers/Register.h"
+#include "store/schema/RecordSchema.h"
+
+namespace {
+
+// The registers' loaded clusters are released after this many entries, keeping a large import's
+// memory bounded.
+constexpr int kLinkPassReleaseInterval = 100;
+
+// The busy cursor for as long as it lives.
+class CImportBusyCursor
+{
+public:
+    CImportBusyCursor() { GetUiServices().BeginWaitCursor(); }
+    ~CImportBusyCursor() { GetUiServices().EndWaitCursor(); }
+    CImportBusyCursor(const CImportBusyCursor&) = delete;
+    CImportBusyCursor& operator=(const CImportBusyCursor&) = delete;
+};
+
+} // namespace
+
+BOOL CImportPass::LinkRecords()
+{
+    CImportBusyCursor busy;
+    CRegistersDocument& document = m_session.GetDocument();
+    BOOL created = TRUE;
+    int sinceRelease = 0;
+    // The entries of one import record follow each other: its record is opened for update once for
+    // all of them.
+    for (size_t first = 0; first < m_pendingCreations.size();) {
+        size_t last = first + 1;
+        while (last < m_pendingCreations.size() &&
+               m_pendingCreations[last]->m_nTypeIndex == m_pendingCreations[first]->m_nTypeIndex &&
+               m_pendingCreations[last]->m_nRecord == m_pendingCreations[first]->m_nRecord)
+            ++last;
+        created = CreatePendingLinks(first, last);
+        if (!created) break;
+        sinceRelease += int(last - first);
+        if (sinceRelease > kLinkPassReleaseInterval) {
+            document.ReleaseLoadedClusters(FALSE);
+            sinceRelease = 0;
+        }
+        first = last;
+    }
+    m_pendingCreations.clear();
+    m_linkPassTargets.clear();
+    for (size_t i = 0; created && i < m_pendingAttributes.size(); ++i) {
+        ApplyPendingAttributes(*m_pendingAttributes[i]);
+        m_pendingAttributes[i].reset();
+        if ((i + 1) % kLinkPassReleaseInterval == 0) document.ReleaseLoadedClusters(FALSE);
+    }
+    m_pendingAttributes.clear();
+    return created;
+}
+
+BOOL CImportPass::CreatePendingLinks(size_t first, size_t last)
+{
+    CRegistersDocument& document = m_session.GetDocument();
+    const int typeIndex = m_pendingCreations[first]->m_nTypeIndex;
+    const int r = m_pendingCreations[first]->m_nRecord;
+    if (typeIndex < 0 || typeIndex >= document.GetRegisterCount()) return TRUE;
+    CRegister& source = *document.GetRegister(typeIndex);
+    CRecord* record = source.BeginUpdate(r);
+    if (!record) return TRUE;
+    BOOL changed = FALSE;
+    for (size_t i = first; i < last; ++i) {
+        int linked = kNoRecord;
+        if (!FindOrCreatePendingTarget(source, *m_pendingCreations[i], linked)) {
+            source.CancelUpdate(record);
+            return FALSE;
+        }
+        if (linked != kNoRecord)
+            PointPendingLink(source, *record, m_pendingCreations[i]->m_nLinkId, linked, changed);
+    }
+    if (changed)
+        source.CommitUpdate(record);
+    else
+        source.CancelUpdate(record);
+    return TRUE;
+}
+
+// The record the entry's link is to name: the first one its key values find, else a new one made from
+// them. FALSE when it could not be made (reported).
+BOOL CImportPass::FindOrCreatePendingTarget(CRegister& source, const CImportPendingLink& entry, int& linked)
+{
+    CRegister* target = GetLinkTargetRegister(source, entry.m_nLinkId);
+    if (!target) return TRUE;
+    auto* index =
+        static_cast<CRecordIndex*>(target->FindIndex(GetLinkIndexName(*source.GetSchema(), entry.m_nLinkId)));
+    CIndexConditionList criteria(FALSE);
+    CString keyText;
+    keyText.Format("%d", target->GetTypeIndex());
+    for (const auto& value : entry.m_values) {
+        if (IsEmptyImportValue(value.get()) ||
+            target->GetSchema()->m_uniqueKeyFields.Find(value->m_nFieldId) < 0)
+            continue;
+        value->AppendEqualCondition(criteria.m_conditions);
+        CString text;
+        value->GetText(text, *target->GetSchema());
+        keyText += ":" + text;
+    }
+    // Many import records name the same parent: what a key found stays found until the pass creates
+    // a record, which might be found first.
+    const auto known = m_linkPassTargets.find(keyText);
+    if (known != m_linkPassTargets.end()) {
+        linked = known->second;
+        return TRUE;
+    }
+    int position = -1;
+    linked = index && criteria.m_conditions.GetSize() > 0 ? SearchImportIndex(*index, criteria, 0, position)
+                                                          : kNoRecord;
+    if (linked != kNoRecord) {
+        m_linkPassTargets[keyText] = linked;
+        return TRUE;
+    }
+    m_linkPassTargets.clear();
+    CString reason;
+    CRecord* created = target->CreateRecord(nullptr, nullptr,
+                                            GetLinkQualifier(*source.GetSchema(), entry.m_nLinkId), &reason);
+    if (!created) {
+        CString text;
+        text.Format(LoadedString(IDS_IMPORT_UNABLE_TO_CREATE), LPCTSTR(reason));
+        GetImportQuestions().Warn(text);
+        return FALSE;
+    }
+    created->StampCreated();
+    for (const auto& value : entry.m_values)
+        WriteImportValue(*created, *value, FALSE);
+    linked = created->m_nRecordNumber;
+    target->CommitNewRecord(created);
+    CountAdded(target->GetTypeIndex());
+    return TRUE;
+}
+
+// Sets the link to the record found, or clears it when that is the record itself. A link the record
+// refuses (a parent of the wrong sex, an ancestor of itself) is left as it is and the user told why.
+void CImportPass::PointPendingLink(CRegister& source, CRecord& record, int linkId, int linked, BOOL& changed)
+{
+    const int current = GetLinkedRecord(record, linkId);
+    if (GetLinkTargetRegister(source, linkId) == &source && linked == record.m_nRecordNumber) {
+        if (current == kNoRecord) return;
+        record.ClearField(linkId);
+        changed = TRUE;
+        return;
+    }
+    if (current == linked) return;
+    const CString refusal = record.CheckLinkTarget(linkId, linked);
+    if (!refusal.IsEmpty()) {
+        GetImportQuestions().Warn(source.GetRecordName(record.m_nRecordNumber) + ": " + refusal);
+        return;
+    }
+    record.SetFieldLink(linkId, linked);
+    changed = TRUE;
+}
+
+BOOL CImportPass::ApplyPendingAttributes(CImportPendingAttributes& entry)
+{
+    CRegistersDocument& document = m_session.GetDocument();
+    if (entry.m_nTypeIndex < 0 || entry.m_nTypeIndex >= document.GetRegisterCount()) return TRUE;
+    CRegister& source = *document.GetRegister(entry.m_nTypeIndex);
+    for (size_t i = 0; i < entry.m_values.size(); ++i) {
+        const int linkId = entry.m_linkIds[i];
+        CRecord* record = source.GetRecord(entry.m_nRecord);
+        const int linked = record ? GetLinkedRecord(*record, linkId) : kNoRecord;
+        CRegister* target = GetLinkTargetRegister(source, linkId);
+        CRecord* copy = linked != kNoRecord && target ? target->BeginUpdate(linked) : nullptr;
+        if (!copy) continue;
+        if (WriteImportValue(*copy, *entry.m_values[i], FALSE))
+            target->CommitUpdate(copy);
+        else
+            target->CancelUpdate(copy);
+    }
+    return TRUE;
+}

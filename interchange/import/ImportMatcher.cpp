@@ -1,0 +1,144 @@
+// Matching an import record with an existing record of its type by the type's unique key fields, and
+// the clash answer that decides how a matched record is written.
+
+#include "interchange/import/ImportLinkTargets.h"
+#include "interchange/import/ImportOptions.h"
+#include "interchange/import/ImportPass.h"
+#include "interchange/import/ImportQuestions.h"
+#include "interchange/import/ImportSession.h"
+#include "persist/UiServices.h"
+#include "persist/UserPrompts.h"
+#include "resources/imports.h"
+#include "store/indexes/RecordIndex.h"
+#include "store/registers/Register.h"
+#include "store/schema/RecordSchema.h"
+#include "text/TermTable.h"
+
+namespace {
+
+constexpr const char* kMatchIndexName = "d-uniq";
+
+CString SingularName(const CRegister& reg)
+{
+    CString singular;
+    SubstituteTerms(reg.GetSchema()->m_strSingularName, singular);
+    return singular;
+}
+
+} // namespace
+
+BOOL CImportPass::MatchCurrentRecord()
+{
+    m_nMatchedRecord = kNoRecord;
+    CRegister& reg = *m_pCurrentRegister;
+    auto* index = static_cast<CRecordIndex*>(reg.FindIndex(kMatchIndexName));
+    if (!index) return TRUE;
+    const CIdArray& keys = reg.GetSchema()->m_uniqueKeyFields;
+    CIndexConditionList criteria(FALSE);
+    CIdArray missing;
+    for (INT_PTR k = 0; k < keys.GetSize(); ++k) {
+        const CFieldType* value = m_values.Find(int(keys[k]), 0);
+        if (IsEmptyImportValue(value))
+            missing.Add(keys[k]);
+        else
+            value->AppendEqualCondition(criteria.m_conditions);
+    }
+    if (criteria.m_conditions.GetSize() == 0) return TRUE;
+    int position = -1;
+    const int first = SearchImportIndex(*index, criteria, 0, position);
+    if (first == CRecordIndex::kNoRecord) return TRUE;
+    // Without prompting the first match is taken however many there are.
+    const BOOL prompt = m_session.GetOptions().m_bPromptAmbiguities == 1;
+    if (!prompt) {
+        m_nMatchedRecord = first;
+        return TRUE;
+    }
+    int secondPosition = -1;
+    const int second = SearchImportIndex(*index, criteria, position + 1, secondPosition);
+    if (second == CRecordIndex::kNoRecord) {
+        if (AreFieldsEmpty(reg, first, missing)) {
+            m_nMatchedRecord = first;
+            return TRUE;
+        }
+        return TakeSimilarMatch(first);
+    }
+    return PickAmongMatches(*index, criteria, position, missing);
+}
+
+// A match whose key fields the import record leaves empty but the stored record fills.
+BOOL CImportPass::TakeSimilarMatch(int match)
+{
+    CRegister& reg = *m_pCurrentRegister;
+    int answer = m_nSimilarRecordAnswer;
+    if (answer == 0) {
+        const CString singular = SingularName(reg);
+        const CString title = reg.GetRecordName(match);
+        CString text;
+        text.Format(LoadedString(IDS_IMPORT_SIMILAR_RECORD), LPCTSTR(singular), LPCTSTR(title),
+                    LPCTSTR(singular), LPCTSTR(title), LPCTSTR(singular));
+        answer = GetImportQuestions().Ask(LoadedString(IDS_IMPORT_RESOLVE_AMBIGUITY), text,
+                                          kImportQuestionIcon, kImportAnswersYesNoAllCancel);
+        if (answer == kAnswerYesToAll || answer == kAnswerNoToAll) m_nSimilarRecordAnswer = answer;
+    }
+    if (answer == kAnswerYes || answer == kAnswerYesToAll) {
+        m_nMatchedRecord = match;
+        return TRUE;
+    }
+    return answer == kAnswerNo || answer == kAnswerNoToAll;
+}
+
+// Several records match: the first that leaves every key field empty that the import record leaves
+// empty, else the user's choice.
+BOOL CImportPass::PickAmongMatches(CRecordIndex& index, const CIndexConditionList& criteria, int first,
+                                   const CIdArray& missing)
+{
+    CRegister& reg = *m_pCurrentRegister;
+    int position = first;
+    const int firstMatch = index.GetAt(first);
+    for (int r = firstMatch; r != CRecordIndex::kNoRecord;
+         r = SearchImportIndex(index, criteria, position + 1, position)) {
+        if (AreFieldsEmpty(reg, r, missing)) {
+            m_nMatchedRecord = r;
+            return TRUE;
+        }
+    }
+    const CString singular = SingularName(reg);
+    CString text;
+    text.Format(LoadedString(IDS_IMPORT_SEVERAL_MATCHES), LPCTSTR(singular), LPCTSTR(singular),
+                LPCTSTR(singular));
+    const int chosen =
+        GetImportQuestions().PickRecord(reg, kMatchIndexName, LoadedString(IDS_IMPORT_RESOLVE_AMBIGUITY),
+                                        text, firstMatch, CRecordIndex::kNoRecord);
+    if (chosen == CRecordIndex::kNoRecord) return FALSE;
+    m_nMatchedRecord = chosen;
+    return TRUE;
+}
+
+BOOL CImportPass::DecideClash(int& answer)
+{
+    CRegister& reg = *m_pCurrentRegister;
+    const auto created = m_linkCreatedRecords.find(reg.GetTypeIndex());
+    if (created != m_linkCreatedRecords.end() && created->second.Contains(m_nMatchedRecord)) {
+        answer = MergePreferImported;
+        return TRUE;
+    }
+    if (m_session.m_bAutomaticMode) {
+        answer = MergePreferExisting;
+        return TRUE;
+    }
+    answer = m_nClashChoice;
+    if (!m_bClashSameForAll) {
+        CString text;
+        text.Format(LoadedString(IDS_IMPORT_CLASH), LPCTSTR(reg.GetRecordName(m_nMatchedRecord)));
+        int choice = m_nClashChoice;
+        BOOL sameForAll = m_bClashSameForAll;
+        if (GetImportQuestions().AskClash(text, choice, sameForAll)) {
+            m_nClashChoice = choice;
+            if (choice != ExamineFirst) m_bClashSameForAll = sameForAll;
+            answer = choice;
+        } else {
+            answer = ExamineFirst;
+        }
+    }
+    return answer != ExamineFirst;
+}

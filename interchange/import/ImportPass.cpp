@@ -1,0 +1,125 @@
+// One pass of an import: collecting the values of each import record, the commands that take it on,
+// and the counts of what the pass added and updated.
+
+#include "interchange/import/ImportPass.h"
+
+#include "interchange/import/ImportOptions.h"
+#include "interchange/import/ImportSession.h"
+#include "store/registers/Register.h"
+
+#include <numeric>
+
+CImportPass::CImportPass(CImportSession& session) : m_session(session)
+{
+    m_session.m_pProgress = this;
+}
+
+CImportPass::~CImportPass()
+{
+    if (m_session.m_pProgress == this) m_session.m_pProgress = nullptr;
+}
+
+void CImportPass::AddFieldValue(CRegister* reg, CFieldType* value, int linkId)
+{
+    m_pCurrentRegister = reg;
+    m_values.Add(value, linkId, m_session.GetOptions().m_bRemoveAccents == 1);
+}
+
+BOOL CImportPass::ReadNextImportRecord(BOOL& error)
+{
+    ++m_nRecordNumber;
+    error = FALSE;
+    return m_session.ReadNextRecord(error);
+}
+
+void CImportPass::ClearCurrentRecord()
+{
+    m_values.Clear();
+    m_pCurrentRegister = nullptr;
+    m_nMatchedRecord = kNoRecord;
+}
+
+BOOL CImportPass::Fail()
+{
+    m_session.m_bAutomaticMode = FALSE;
+    return FALSE;
+}
+
+BOOL CImportPass::ImportCurrentRecord()
+{
+    // A record that gave no value has nothing to write.
+    if (!m_pCurrentRegister) return TRUE;
+    if (!MatchCurrentRecord()) return Fail();
+    int answer = OverwriteExisting;
+    if (m_nMatchedRecord != kNoRecord) {
+        if (!DecideClash(answer)) return Fail();
+        if (answer == IgnoreImported) return TRUE;
+    }
+    std::vector<CImportResolvedLink> links;
+    if (!ResolveLinks(answer, links)) return Fail();
+    if (m_nMatchedRecord == kNoRecord) {
+        CIdArray provided;
+        for (const CImportResolvedLink& link : links)
+            if (link.m_nStatus == LinkToExisting || link.m_nStatus == LinkToCreate)
+                provided.Add(DWORD(link.m_nLinkId));
+        if (!CheckRequiredForImport(0, provided)) return Fail();
+    }
+    return WriteCurrentRecord(answer, links) ? TRUE : Fail();
+}
+
+void CImportPass::AddAll()
+{
+    m_bAddAllRunning = TRUE;
+    while (!m_bEnded && m_bAddAllRunning) {
+        if (!ImportCurrentRecord()) break;
+        Skip();
+    }
+    m_bAddAllRunning = FALSE;
+}
+
+void CImportPass::Skip()
+{
+    ClearCurrentRecord();
+    BOOL error = FALSE;
+    if (!ReadNextImportRecord(error)) {
+        m_bHasCurrentRecord = FALSE;
+        EndImport(!error);
+    }
+}
+
+void CImportPass::EndImport(BOOL completed)
+{
+    m_bEnded = TRUE;
+    m_bCompleted = completed;
+}
+
+namespace {
+
+void CountInto(std::vector<int>& counts, int typeIndex)
+{
+    if (typeIndex < 0) return;
+    if (size_t(typeIndex) >= counts.size()) counts.resize(size_t(typeIndex) + 1, 0);
+    ++counts[size_t(typeIndex)];
+}
+
+} // namespace
+
+void CImportPass::CountUpdated(int typeIndex)
+{
+    CountInto(m_updatedCounts, typeIndex);
+}
+
+void CImportPass::CountAdded(int typeIndex)
+{
+    CountInto(m_addedCounts, typeIndex);
+}
+
+int CImportPass::GetUpdatedCount() const
+{
+    return std::accumulate(m_updatedCounts.begin(), m_updatedCounts.end(), 0);
+}
+
+int CImportPass::GetAddedCount() const
+{
+    return std::accumulate(m_addedCounts.begin(), m_addedCounts.end(), 0);
+}

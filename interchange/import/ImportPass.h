@@ -1,0 +1,164 @@
+#pragma once
+// CImportPass: the state of one pass of an import and the operations that collect, match and write
+// each import record, resolve its links and, at the end, run the link pass. The progress dialog of a
+// pass shows it; the driver makes a new one for every pass, so every remembered answer starts afresh.
+
+#include "interchange/import/ImportChoices.h"
+#include "interchange/import/ImportValues.h"
+#include "persist/IdArray.h"
+#include "platform/base/String.h"
+#include "store/records/RecordSet.h"
+
+#include <map>
+#include <utility>
+#include <memory>
+#include <vector>
+
+class CFieldType;
+class CImportSession;
+class CIndexConditionList;
+class CRecord;
+class CRecordIndex;
+class CRegister;
+
+// A linked record of the import record's own register still to be created, after the pass.
+struct CImportPendingLink
+{
+    int m_nTypeIndex = -1;
+    int m_nRecord = 1048576;
+    int m_nLinkId = 0;
+    std::vector<std::unique_ptr<CFieldType>> m_values;
+};
+
+// Values written into linked records after the pass.
+struct CImportPendingAttributes
+{
+    int m_nTypeIndex = -1;
+    int m_nRecord = 1048576;
+    std::vector<int> m_linkIds;
+    std::vector<std::unique_ptr<CFieldType>> m_values;
+};
+
+// One link of the current import record, resolved.
+struct CImportResolvedLink
+{
+    int m_nLinkId = 0;
+    int m_nStatus = LinkNoData;
+    int m_nRecord = 1048576;
+};
+
+class CImportPass
+{
+public:
+    static constexpr int kNoRecord = 1048576;
+
+    explicit CImportPass(CImportSession& session);
+    ~CImportPass();
+    CImportPass(const CImportPass&) = delete;
+    CImportPass& operator=(const CImportPass&) = delete;
+
+    // Collecting: the value is owned from now on (see CImportValues::Add).
+    void AddFieldValue(CRegister* reg, CFieldType* value, int linkId);
+    // Counts the record and reads the next one; FALSE when none was read, `error` telling a read
+    // error or cancellation from the end of the data.
+    BOOL ReadNextImportRecord(BOOL& error);
+    void ClearCurrentRecord();
+    // Matches and writes the current import record: TRUE when it was added, updated or ignored by the
+    // clash answer; FALSE when it stays for the user (a question cancelled, a failure reported), which
+    // also ends automatic mode.
+    BOOL ImportCurrentRecord();
+    // Whether the import data supply the required fields of a record to create: the current record's
+    // own (link 0) or the one a link creates. The provided link ids count as given.
+    BOOL CheckRequiredForImport(int linkId, const CIdArray& provided);
+
+    // The Add All command: imports, clears and reads on until the data end (the pass then ends), a
+    // record stays for the user or the run is stopped.
+    void AddAll();
+    BOOL IsAddAllRunning() const { return m_bAddAllRunning; }
+    void StopAddAll() { m_bAddAllRunning = FALSE; }
+    // Skip: the current record is dropped and the next one read.
+    void Skip();
+    // Ends the pass: completed when every record was read (or skipped), not on a read error or Cancel.
+    void EndImport(BOOL completed);
+    BOOL IsEnded() const { return m_bEnded; }
+    BOOL IsCompleted() const { return m_bCompleted; }
+
+    void CountUpdated(int typeIndex);
+    void CountAdded(int typeIndex);
+    int GetUpdatedCount() const;
+    int GetAddedCount() const;
+    BOOL HasChanges() const { return !m_updatedCounts.empty() || !m_addedCounts.empty(); }
+
+    // The link pass, after a pass that ended normally: FALSE stops the import.
+    BOOL LinkRecords();
+    int GetPendingLinkCount() const { return int(m_pendingCreations.size() + m_pendingAttributes.size()); }
+
+    const CImportValues& GetValues() const { return m_values; }
+    CRegister* GetCurrentRegister() const { return m_pCurrentRegister; }
+    int GetRecordNumber() const { return m_nRecordNumber; }
+    BOOL HasCurrentRecord() const { return m_bHasCurrentRecord; }
+    CImportSession& GetSession() const { return m_session; }
+
+private:
+    // Matching (ImportMatcher.cpp): FALSE when the user cancelled.
+    BOOL MatchCurrentRecord();
+    BOOL TakeSimilarMatch(int match);
+    BOOL PickAmongMatches(CRecordIndex& index, const CIndexConditionList& criteria, int first,
+                          const CIdArray& missing);
+    // The clash answer for the matched record; FALSE when the record stays (Cancel or ExamineFirst).
+    BOOL DecideClash(int& answer);
+
+    // Links (ImportLinks.cpp).
+    BOOL ResolveLinks(int answer, std::vector<CImportResolvedLink>& links);
+    BOOL ResolveLink(int linkId, int answer, CImportResolvedLink& link);
+    BOOL ResolveSingleLinkMatch(int linkId, CRegister& target, int match, const CIdArray& missing,
+                                const CString& keyText, CImportResolvedLink& link);
+    BOOL ResolveSeveralLinkMatches(int linkId, CRegister& target, CRecordIndex& index,
+                                   const CIndexConditionList& criteria, int first, const CIdArray& missing,
+                                   const CString& keyText, CImportResolvedLink& link);
+    void AskToRememberLink(const CString& keyText, int record);
+    BOOL CreateLinkWhenNoMatch(int linkId, CImportResolvedLink& link);
+    // Writes the resolved links into the record; FALSE when a linked record could not be created
+    // (reported; the record is then cancelled or discarded by the caller).
+    BOOL WriteLinks(CRecord& record, int answer, const std::vector<CImportResolvedLink>& links,
+                    BOOL& changed);
+    BOOL CreateLinkedRecordNow(CRecord& record, int linkId, CRegister& target, BOOL& changed);
+    void NotePendingAttributes(const CRecord& record);
+
+    // Writing (ImportRecordWriter.cpp).
+    BOOL WriteCurrentRecord(int answer, const std::vector<CImportResolvedLink>& links);
+    BOOL ApplyOwnValues(CRecord& record, int answer);
+    CString CheckLinksSetFromFile(CRecord& record, const std::vector<int>& linksBefore);
+    void DropPendingCreationsFrom(size_t count);
+    BOOL Fail();
+
+    // The link pass (ImportLinkPass.cpp).
+    // The entries from `first` to before `last`, which name one import record.
+    BOOL CreatePendingLinks(size_t first, size_t last);
+    BOOL FindOrCreatePendingTarget(CRegister& source, const CImportPendingLink& entry, int& linked);
+    void PointPendingLink(CRegister& source, CRecord& record, int linkId, int linked, BOOL& changed);
+    BOOL ApplyPendingAttributes(CImportPendingAttributes& entry);
+
+    CImportSession& m_session;
+    CImportValues m_values;
+    CRegister* m_pCurrentRegister = nullptr;
+    int m_nMatchedRecord = kNoRecord;
+    int m_nRecordNumber = 1;
+    BOOL m_bHasCurrentRecord = TRUE;
+    BOOL m_bEnded = FALSE;
+    BOOL m_bCompleted = FALSE;
+    BOOL m_bAddAllRunning = FALSE;
+    int m_nClashChoice = ExamineFirst;
+    BOOL m_bClashSameForAll = FALSE;
+    int m_nSimilarRecordAnswer = 0;
+    std::map<int, CRecordSet> m_linkCreatedRecords;
+    std::map<CString, int> m_rememberedLinks;
+    std::vector<std::unique_ptr<CImportPendingLink>> m_pendingCreations;
+    std::vector<std::unique_ptr<CImportPendingAttributes>> m_pendingAttributes;
+    // The link pass's searches by register and key text, while no record is created.
+    std::map<CString, int> m_linkPassTargets;
+    // The required fields a new record of a register fills by itself, by register and qualifier.
+    std::map<std::pair<int, DWORD>, CIdArray> m_filledOnCreation;
+    std::vector<int> m_updatedCounts;
+    std::vector<int> m_addedCounts;
+};

@@ -1,0 +1,55 @@
+// The import's questions without a user interface of their own.
+
+#include "interchange/import/ImportQuestions.h"
+
+#include "persist/UiServices.h"
+#include "persist/UserPrompts.h"
+#include "store/schema/RecordSchema.h"
+
+namespace {
+
+CImportQuestions g_defaultImportQuestions;
+CImportQuestions* g_pImportQuestions = nullptr;
+
+} // namespace
+
+int CImportQuestions::Ask(LPCTSTR /*caption*/, LPCTSTR text, UINT style, UINT answerSet)
+{
+    if (answerSet != 0) return GetUiServices().ShowMessageWithAnswers(text, style, answerSet);
+    return GetUiServices().ShowMessage(text, style, 0);
+}
+
+void CImportQuestions::Warn(LPCTSTR text)
+{
+    GetUiServices().ShowMessage(text, kMessageBoxWarning, 0);
+}
+
+void CImportQuestions::Inform(LPCTSTR promptName, LPCTSTR text)
+{
+    UserShowPromptedInfo(promptName, text);
+}
+
+int CImportQuestions::PickRecord(CRegister&, LPCTSTR, LPCTSTR, LPCTSTR, int, int)
+{
+    return CRecordSchema::kNoRecord;
+}
+
+BOOL CImportQuestions::AskClash(LPCTSTR, int&, BOOL&)
+{
+    return FALSE;
+}
+
+int CImportQuestions::AskFieldError(LPCTSTR, BOOL)
+{
+    return -1;
+}
+
+CImportQuestions& GetImportQuestions()
+{
+    return g_pImportQuestions ? *g_pImportQuestions : g_defaultImportQuestions;
+}
+
+void SetImportQuestions(CImportQuestions* questions)
+{
+    g_pImportQuestions = questions;
+}

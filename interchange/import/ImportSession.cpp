@@ -1,0 +1,41 @@
+// The part of every import dialog that runs without windows.
+
+#include "interchange/import/ImportSession.h"
+
+#include "interchange/import/ImportPass.h"
+#include "persist/LookupTableCache.h"
+#include "store/document/RegistersDocument.h"
+
+#include <memory>
+
+CImportSession::CImportSession(CRegistersDocument& document, CImportOptions& options, int recordType)
+    : m_document(document), m_options(options), m_nRecordType(recordType)
+{
+    // An edited lookup-table file is read afresh by every import dialog.
+    FreeLookupTables();
+}
+
+CImportSession::~CImportSession()
+{
+    FreeLookupTables();
+}
+
+CRegister* CImportSession::GetRegister() const
+{
+    if (m_nRecordType < 0 || m_nRecordType >= m_document.GetRegisterCount()) return nullptr;
+    return m_document.GetRegister(m_nRecordType);
+}
+
+void CImportSession::AddFieldValue(CRegister* reg, CFieldType* value, int linkId)
+{
+    std::unique_ptr<CFieldType> owned(value);
+    if (m_pProgress) m_pProgress->AddFieldValue(reg, owned.release(), linkId);
+}
+
+void CImportSession::RunPass(CImportPass& pass)
+{
+    while (!pass.IsEnded() && m_bAutomaticMode)
+        pass.AddAll();
+    // Without a window nobody can answer for a record that stays.
+    if (!pass.IsEnded()) pass.EndImport(FALSE);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// CImportSession: what every import shares below its dialog: the document imported into, the
+// importer's options, automatic or manual mode, and the reader's operations that the run calls in a
+// fixed order. An importer derives from it (through its dialog, which adds the windows); a reader
+// hands each value it reads to AddFieldValue, which passes it to the pass under way.
+
+#include "platform/base/String.h"
+#include "platform/base/Types.h"
+
+class CFieldType;
+class CImportOptions;
+class CImportPass;
+class CRegister;
+class CRegistersDocument;
+
+class CImportSession
+{
+public:
+    // `options` is the importer's own record (which contains or extends CImportOptions); `recordType`
+    // the index of the register imported into.
+    CImportSession(CRegistersDocument& document, CImportOptions& options, int recordType);
+    virtual ~CImportSession();
+    CImportSession(const CImportSession&) = delete;
+    CImportSession& operator=(const CImportSession&) = delete;
+
+    // The reader's operations, in the order the run calls them.
+    virtual void PrepareImport() {}
+    virtual void CopyOptions(CImportOptions& destination, const CImportOptions& source) = 0;
+    // Empty when the source is ready, else the message to show. A null name reads the clipboard.
+    virtual CString OpenSource(LPCTSTR fileName) = 0;
+    virtual void CloseSource(LPCTSTR fileName) = 0;
+    // Whether the pass exists; the reader prepares it. The base has pass 0 only.
+    virtual BOOL BeginPass(int pass) { return pass == 0; }
+    // TRUE when a record was read and its values handed over; FALSE at the end of the data, with
+    // `error` set when the end is due to an error or a cancellation.
+    virtual BOOL ReadNextRecord(BOOL& error) = 0;
+
+    // Runs one pass whose first record has been read, until the pass has ended. Without a window the
+    // records are added one after another while AutomaticMode lasts; a record that needs the user ends
+    // the pass as cancelled. The dialogs run it through the progress dialog and its message pump.
+    virtual void RunPass(CImportPass& pass);
+    // The run has begun (the dialog's Cancel button then reads "&Close").
+    virtual void OnRunStarted() {}
+    // The run has ended and committed (the dialog then closes with OK).
+    virtual void OnRunCommitted() {}
+
+    // Hands one value of the current import record to the pass under way, which owns it from now on.
+    // `linkId` is 0 for the record's own field, else the link field whose linked record it describes.
+    void AddFieldValue(CRegister* reg, CFieldType* value, int linkId);
+
+    CRegistersDocument& GetDocument() const { return m_document; }
+    CImportOptions& GetOptions() const { return m_options; }
+    int GetRecordType() const { return m_nRecordType; }
+    // The register of the record type, in the document.
+    CRegister* GetRegister() const;
+
+    BOOL m_bAutomaticMode = FALSE;
+    // Set by the field decoding's "Ignore field error in all records"; kept for the session's life.
+    BOOL m_bIgnoreAllFieldErrors = FALSE;
+    BOOL m_bAnythingImported = FALSE;
+    // The pass under way; set and cleared by the pass itself.
+    CImportPass* m_pProgress = nullptr;
+
+private:
+    CRegistersDocument& m_document;
+    CImportOptions& m_options;
+    int m_nRecordType;
+};

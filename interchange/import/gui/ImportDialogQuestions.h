@@ -1,0 +1,18 @@
+#pragma once
+// The import's questions shown in the program's windows: message boxes with captions, Resolve
+// Ambiguity over the records of an index, and Import Field Error. The clash dialog comes with the
+// progress dialog; until then the base's answer (Cancel) stands.
+
+#include "interchange/import/ImportQuestions.h"
+
+class CDialogImportQuestions : public CImportQuestions
+{
+public:
+    int Ask(LPCTSTR caption, LPCTSTR text, UINT style, UINT answerSet) override;
+    int PickRecord(CRegister& reg, LPCTSTR indexName, LPCTSTR caption, LPCTSTR message, int selected,
+                   int excluded) override;
+    int AskFieldError(LPCTSTR message, BOOL offerIgnore) override;
+};
+
+// Installs the windows as the import's questions; called once at start-up.
+void InstallImportDialogQuestions();

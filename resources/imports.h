@@ -1,0 +1,68 @@
+#pragma once
+// Ids of the texts of the import engine: the run of an import, the matching of import records with the
+// records of the database, their links and the decoding of imported fields. Included by the resource
+// script and by the program's C++ code, so it holds nothing but #define lines of numbers.
+
+// The run.
+#define IDS_IMPORT_TAGGED_RECORDS 9840
+#define IDS_IMPORT_EMPTY 9841
+#define IDS_IMPORT_LINKING 9842
+#define IDS_IMPORT_PLEASE_WAIT 9843
+#define IDS_IMPORT_BUILDING_INDEXES 9844
+#define IDS_IMPORT_CANCELLING 9845
+#define IDS_IMPORT_VERY_LARGE 9846
+#define IDS_IMPORT_LARGE 9847
+#define IDS_IMPORT_FEW_SECONDS 9848
+#define IDS_IMPORT_FINAL_STATS 9849
+#define IDS_IMPORT_CLOSE 9850
+// Matching and writing a record.
+#define IDS_IMPORT_SIMILAR_RECORD 9851
+#define IDS_IMPORT_RESOLVE_AMBIGUITY 9852
+#define IDS_IMPORT_SEVERAL_MATCHES 9853
+#define IDS_IMPORT_UNABLE_TO_IMPORT 9854
+#define IDS_IMPORT_FIELDS_MISSING 9855
+#define IDS_IMPORT_FIELDS_NOT_GIVEN 9856
+#define IDS_IMPORT_FOR_LINK 9857
+#define IDS_IMPORT_THIS_FIELD 9858
+#define IDS_IMPORT_THESE_FIELDS 9859
+#define IDS_IMPORT_CLASH 9860
+// Links.
+#define IDS_IMPORT_SIMILAR_LINK 9861
+#define IDS_IMPORT_RESOLVE_AMBIGUOUS_LINK 9862
+#define IDS_IMPORT_SEVERAL_LINK_MATCHES 9863
+#define IDS_IMPORT_REMEMBER_LINK 9864
+#define IDS_IMPORT_UNABLE_TO_CREATE 9865
+// Field decoding and the options.
+#define IDS_IMPORT_FIELD_ERROR 9866
+#define IDS_IMPORT_SAME_TARGET_FIELD 9867
+
+// Resolve Ambiguity: the record pick dialog's layout, picking the stored record an import record updates
+// or a link of it names.
+#define IDD_RESOLVE_AMBIGUITY 607
+
+// The controls every import dialog shares (each importer's dialog lays out those it uses).
+#define IDC_IMPORT_FROM_CLIPBOARD 39784
+#define IDC_IMPORT_FILE_NAME 39785
+#define IDC_IMPORT_FROM_FILE 39786
+#define IDC_IMPORT_AUTOMATIC 40440
+#define IDC_IMPORT_OPTIONS 40447
+
+// The options every importer shares, and the dialog that shows them all.
+#define IDD_IMPORT_OPTIONS 609
+#define IDC_IMPORT_ADD_NEW_TITLES 41475
+#define IDC_IMPORT_DEDUCE_BREED 41476
+#define IDC_IMPORT_DEDUCE_BIRTH 41477
+#define IDC_IMPORT_AUTO_REGISTRY 41478
+#define IDC_IMPORT_LOOKUP_TABLE 41479
+#define IDC_IMPORT_LOOKUP_BROWSE 41484
+#define IDC_IMPORT_DEFAULT_REGISTRY 41480
+#define IDC_IMPORT_PROMPT_AMBIGUITIES 39787
+#define IDC_IMPORT_TAG_INSERTED 39788
+#define IDC_IMPORT_TAG_UPDATED 39789
+#define IDC_IMPORT_REMOVE_ACCENTS 40446
+
+// The import dialog's texts.
+#define IDS_IMPORT_FILE_HINT 9868
+#define IDS_IMPORT_FILE_TITLE 9869
+#define IDS_IMPORT_LOOKUP_HINT 9870
+#define IDS_IMPORT_LEGAL_NOTICE 9871

@@ -1,0 +1,180 @@
+#include "tests/interchange/import/ImportFixture.h"
+
+#include "interchange/import/ImportLinkTargets.h"
+#include "interchange/import/ImportPass.h"
+#include "persist/UiServices.h"
+#include "persist/UserPrompts.h"
+#include "store/document/RegistersDocument.h"
+#include "store/records/Record.h"
+#include "store/registers/Register.h"
+#include "store/schema/RecordSchema.h"
+#include "store/schema/TextField.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+int CScriptedImportQuestions::Ask(LPCTSTR caption, LPCTSTR text, UINT, UINT)
+{
+    m_asked.push_back(std::string(caption) + "|" + text);
+    if (m_answers.empty()) return kAnswerCancel;
+    const int answer = m_answers[std::min(m_nNextAnswer, m_answers.size() - 1)];
+    ++m_nNextAnswer;
+    return answer;
+}
+
+int CScriptedImportQuestions::PickRecord(CRegister&, LPCTSTR, LPCTSTR caption, LPCTSTR message, int, int)
+{
+    ++m_nPicks;
+    m_asked.push_back(std::string(caption) + "|" + message);
+    return m_nPicked;
+}
+
+BOOL CScriptedImportQuestions::AskClash(LPCTSTR, int& choice, BOOL& sameForAll)
+{
+    ++m_nClashes;
+    if (!m_bClashOk) return FALSE;
+    choice = m_nClashChoice;
+    sameForAll = m_bClashSameForAll;
+    return TRUE;
+}
+
+int CScriptedImportQuestions::AskFieldError(LPCTSTR message, BOOL offerIgnore)
+{
+    m_fieldErrors.push_back(message);
+    m_fieldErrorOffers.push_back(offerIgnore);
+    return m_nFieldErrorChoice;
+}
+
+CStandInImporter::CStandInImporter(CRegistersDocument& document, int recordType)
+    : CImportSession(document, m_options, recordType)
+{
+    m_bAutomaticMode = TRUE;
+}
+
+CString CStandInImporter::OpenSource(LPCTSTR)
+{
+    m_nNext = 0;
+    return m_strSourceError;
+}
+
+BOOL CStandInImporter::ReadNextRecord(BOOL& error)
+{
+    if (m_nReadErrorAt >= 0 && m_nNext == size_t(m_nReadErrorAt)) {
+        error = TRUE;
+        return FALSE;
+    }
+    if (m_nNext >= m_records.size()) {
+        // Every pass reads the same records.
+        m_nNext = 0;
+        return FALSE;
+    }
+    Hand(m_records[m_nNext]);
+    ++m_nNext;
+    return TRUE;
+}
+
+void CStandInImporter::Hand(const CPreparedRecord& record)
+{
+    CRegister& reg = *GetRegister();
+    for (const CPreparedValue& prepared : record) {
+        CRegister* holder = prepared.m_nLinkId ? GetLinkTargetRegister(reg, prepared.m_nLinkId) : &reg;
+        auto* value = static_cast<CTextFieldType*>(holder->GetSchema()->CreateFieldItem(prepared.m_nFieldId));
+        if (!prepared.m_text.empty()) value->SetText(prepared.m_text.c_str());
+        AddFieldValue(&reg, value, prepared.m_nLinkId);
+    }
+}
+
+void CStandInImporter::RunPass(CImportPass& pass)
+{
+    if (m_nCancelAfter < 0) {
+        CImportSession::RunPass(pass);
+        return;
+    }
+    for (int i = 0; i < m_nCancelAfter && !pass.IsEnded(); ++i)
+        if (pass.ImportCurrentRecord()) pass.Skip();
+    if (!pass.IsEnded()) pass.EndImport(FALSE);
+}
+
+namespace {
+
+int AddRecord(CRegister& reg, std::initializer_list<std::pair<int, const char*>> texts, DWORD flags = 0)
+{
+    CRecord* record = reg.CreateRecord(nullptr, nullptr, flags, nullptr);
+    for (const auto& [fieldId, text] : texts)
+        record->SetFieldText(fieldId, text);
+    const int r = record->m_nRecordNumber;
+    reg.CommitNewRecord(record);
+    return r;
+}
+
+void SetLink(CRegister& reg, int r, int fieldId, int target)
+{
+    CRecord* copy = reg.BeginUpdate(r);
+    copy->SetFieldLink(fieldId, target);
+    reg.CommitUpdate(copy);
+}
+
+} // namespace
+
+CImportDatabase::CImportDatabase() : m_links(m_db.GetDocument().GetRegisterTable())
+{
+    SetLinkedRecords(&m_links);
+    m_strFolder =
+        (std::filesystem::temp_directory_path() / ("pellidor-import-" + std::to_string(::getpid()))).string();
+    std::filesystem::create_directories(m_strFolder);
+    m_db.CreateStandardIndexes();
+    CRegistersDocument& document = Document();
+    document.BeginUpdate(0);
+    m_nAnn = AddRecord(Contacts(), {{kHerdContactForename, "Ann"}, {kHerdContactSurname, "Breeder"}});
+    m_nBob = AddRecord(Contacts(), {{kHerdContactForename, "Bob"}, {kHerdContactSurname, "Owner"}});
+    m_nRex = AddRecord(Animals(), {{kHerdAnimalName, "Rex"}}, 0x1);
+    m_nBella = AddRecord(Animals(), {{kHerdAnimalName, "Bella"}}, 0x2);
+    m_nPip = AddRecord(Animals(), {{kHerdAnimalName, "Pip"}}, 0x1);
+    SetLink(Animals(), m_nRex, kHerdAnimalBreeder, m_nAnn);
+    SetLink(Animals(), m_nBella, kHerdAnimalBreeder, m_nAnn);
+    SetLink(Animals(), m_nPip, kHerdAnimalFather, m_nRex);
+    SetLink(Animals(), m_nPip, kHerdAnimalMother, m_nBella);
+    document.EndUpdate(TRUE);
+    document.SetModifiedFlag(FALSE);
+}
+
+CImportDatabase::~CImportDatabase()
+{
+    SetLinkedRecords(nullptr);
+    std::filesystem::remove_all(m_strFolder);
+}
+
+std::vector<char> CImportDatabase::SavedBytes()
+{
+    const std::string path = m_strFolder + "/herd.cav";
+    m_db.Save(CString::FromUtf8(path));
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    return bytes;
+}
+
+int CImportDatabase::Find(CRegister& reg, int fieldId, LPCTSTR text)
+{
+    for (int r = reg.m_allocated.NextMember(0); r != CRecordSet::kNoRecord;
+         r = reg.m_allocated.NextMember(r + 1))
+        if (reg.GetRecord(r)->GetFieldText(fieldId, CFieldType::kCurrentValues) == text) return r;
+    return -1;
+}
+
+CString CImportDatabase::Text(CRegister& reg, int r, int fieldId)
+{
+    CRecord* record = reg.GetRecord(r);
+    return record->IsFieldEmpty(fieldId, CFieldType::kCurrentValues)
+               ? CString()
+               : record->GetFieldText(fieldId, CFieldType::kCurrentValues);
+}
+
+int CImportDatabase::Link(CRegister& reg, int r, int fieldId)
+{
+    return GetLinkedRecord(*reg.GetRecord(r), fieldId);
+}

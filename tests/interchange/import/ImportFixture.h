@@ -1,0 +1,123 @@
+#pragma once
+// The import tests' database and importer. The database holds every register of the program with its
+// standard indexes: two contacts (Ann Breeder, Bob Owner), a sire Rex (male) and a dam Bella (female)
+// bred by Ann, and their son Pip, untagged, saved. The stand-in importer hands over prepared records,
+// each a list of (link field, field, text) values, and can fail its source or its reader on demand.
+
+#include "interchange/import/ImportOptions.h"
+#include "interchange/import/ImportQuestions.h"
+#include "interchange/import/ImportSession.h"
+#include "store/registers/RegisterLinks.h"
+#include "tools/dbgen/HerdDatabase.h"
+
+#include <string>
+#include <vector>
+
+// One value of a prepared record: the link field it describes (0: the record's own), the field, the
+// text (an empty text gives an empty value).
+struct CPreparedValue
+{
+    int m_nLinkId;
+    int m_nFieldId;
+    std::string m_text;
+};
+using CPreparedRecord = std::vector<CPreparedValue>;
+
+// Scripted answers, and a log of what was asked and shown.
+class CScriptedImportQuestions : public CImportQuestions
+{
+public:
+    CScriptedImportQuestions() { SetImportQuestions(this); }
+    ~CScriptedImportQuestions() override { SetImportQuestions(nullptr); }
+    int Ask(LPCTSTR caption, LPCTSTR text, UINT style, UINT answerSet) override;
+    void Warn(LPCTSTR text) override { m_warnings.push_back(text); }
+    void Inform(LPCTSTR promptName, LPCTSTR text) override
+    {
+        m_notices.push_back(std::string(promptName) + ": " + text);
+    }
+    int PickRecord(CRegister& reg, LPCTSTR indexName, LPCTSTR caption, LPCTSTR message, int selected,
+                   int excluded) override;
+    BOOL AskClash(LPCTSTR message, int& choice, BOOL& sameForAll) override;
+    int AskFieldError(LPCTSTR message, BOOL offerIgnore) override;
+
+    // Answers taken in order; the last one repeats.
+    std::vector<int> m_answers;
+    int m_nPicked = 1048576;
+    int m_nClashChoice = 6;
+    BOOL m_bClashOk = TRUE;
+    BOOL m_bClashSameForAll = FALSE;
+    int m_nFieldErrorChoice = -1;
+
+    std::vector<std::string> m_asked;
+    std::vector<std::string> m_warnings;
+    std::vector<std::string> m_notices;
+    std::vector<BOOL> m_fieldErrorOffers;
+    std::vector<std::string> m_fieldErrors;
+    int m_nPicks = 0;
+    int m_nClashes = 0;
+
+private:
+    size_t m_nNextAnswer = 0;
+};
+
+class CStandInImporter : public CImportSession
+{
+public:
+    CStandInImporter(CRegistersDocument& document, int recordType);
+
+    void CopyOptions(CImportOptions& destination, const CImportOptions& source) override
+    {
+        destination.CopyFrom(source);
+    }
+    CString OpenSource(LPCTSTR fileName) override;
+    void CloseSource(LPCTSTR) override { ++m_nClosed; }
+    BOOL BeginPass(int pass) override { return pass < m_nPasses; }
+    BOOL ReadNextRecord(BOOL& error) override;
+    void RunPass(CImportPass& pass) override;
+    void OnRunStarted() override { m_bCloseLabel = TRUE; }
+    // Hands the record's values to the pass under way, as a read does.
+    void Hand(const CPreparedRecord& record);
+
+    CImportOptions m_options;
+    std::vector<CPreparedRecord> m_records;
+    int m_nPasses = 1;
+    // The source's message; empty opens it.
+    CString m_strSourceError;
+    // The reader reports an error in place of this record (-1: never).
+    int m_nReadErrorAt = -1;
+    // The run's Cancel after this many records of a pass (-1: never).
+    int m_nCancelAfter = -1;
+    BOOL m_bCloseLabel = FALSE;
+    int m_nClosed = 0;
+
+private:
+    size_t m_nNext = 0;
+};
+
+class CImportDatabase
+{
+public:
+    CImportDatabase();
+    ~CImportDatabase();
+    CRegistersDocument& Document() { return m_db.GetDocument(); }
+    CRegister& Contacts() { return m_db.GetRegister(kHerdContacts); }
+    CRegister& Animals() { return m_db.GetRegister(kHerdAnimals); }
+    // The database's bytes as the program saves it.
+    std::vector<char> SavedBytes();
+    // The number of the first record of the register whose text field holds the text, or -1.
+    int Find(CRegister& reg, int fieldId, LPCTSTR text);
+    int Count(CRegister& reg) { return reg.m_allocated.GetCount(); }
+    CString Text(CRegister& reg, int r, int fieldId);
+    int Link(CRegister& reg, int r, int fieldId);
+
+    int m_nAnn = -1;
+    int m_nBob = -1;
+    int m_nRex = -1;
+    int m_nBella = -1;
+    int m_nPip = -1;
+
+private:
+    CHerdDatabase m_db;
+    CRegisterLinks m_links;
+    std::string m_strFolder;
+};
