@@ -8,6 +8,7 @@
 #include "forms/render/BracketMarkup.h"
 #include "forms/render/DefaultTextStyles.h"
 #include "print/gui/PrintEngineInstall.h"
+#include "print/gui/PrinterPaperDlg.h"
 #include "store/namedlists/TextStyleKind.h"
 #include "forms/render/gui/CentredMarkup.h"
 #include "forms/render/gui/TextStyleItem.h"
@@ -208,6 +209,7 @@ const Installer kInstallers[] = {
          InstallTextFormWizard();
      }},
     {"InstallPrintEngine", InstallPrintEngine},
+    {"InstallPrinterPaperEditor", InstallPrinterPaperEditor},
     {"InstallPrintFormDialog", [] { SetPrintFormPrompt(PromptPrintForm); }},
     {"InstallSaveFormAsDialog", [] { SetDocFormSaveAsPrompt(PromptSaveFormAs); }},
     {"InstallPrintShownFormDialog", [] { SetDocFormPrintPrompt(PromptPrintShownForm); }},

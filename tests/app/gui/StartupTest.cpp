@@ -141,6 +141,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallPicturePreviews",
                                  "InstallTextFormDialogs",
                                  "InstallPrintEngine",
+                                 "InstallPrinterPaperEditor",
                                  "InstallPrintFormDialog",
                                  "InstallSaveFormAsDialog",
                                  "InstallPrintShownFormDialog",

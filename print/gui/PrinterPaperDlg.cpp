@@ -1,4 +1,4 @@
-#include "store/document/gui/PrinterPaperDlg.h"
+#include "print/gui/PrinterPaperDlg.h"
 
 #include "persist/GlobalBlockText.h"
 #include "persist/PreferenceValues.h"
