@@ -113,9 +113,15 @@ BOOL CCalibratePrinterDlg::PrintPages()
     const CRect& paper = context.m_rcDriverPaper;
     const CRect upper(paper.left, paper.top, paper.left + across, paper.top + down);
     const CRect lower(paper.right - across, paper.bottom - down, paper.right, paper.bottom);
+    // The PDF stand-in would ink the whole sheet: held to the printable area, its page shows what a
+    // printer prints.
+    const CPrinterDeviceCaps caps = context.m_pDevice->GetCaps();
+    const CRect printable(0, 0, caps.m_nPrintableWidth, caps.m_nPrintableHeight);
     CBrush* black = CBrush::FromHandle(HBRUSH(GetStockObject(BLACK_BRUSH)));
-    dc->FillRect(&upper, black);
-    dc->FillRect(&lower, black);
+    for (const CRect& square : {upper, lower}) {
+        CRect inked;
+        if (inked.IntersectRect(square, printable)) dc->FillRect(&inked, black);
+    }
 
     const int width = lower.left - upper.right, height = lower.top - upper.bottom;
     CTextLayoutRequest request;
