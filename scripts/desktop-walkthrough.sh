@@ -7,8 +7,8 @@
 # with their vet visits and vaccinations: the animal lists, the Tools, Record and Tag menus with their
 # submenus, the sire chooser on F2 with its list of boars sharing a prefix, the vet and vaccination lists
 # and their entry windows, the contacts with a contact's window and its titles dialog, Database
-# Properties, a new Custom Form of a mating's sire's ancestors; and the two health pages drawn empty by
-# tools/dialogshot.
+# Properties, a new Custom Form of a mating's sire's ancestors, the label configuration's calibration
+# question and Calibrate Printer; and the two health pages drawn empty by tools/dialogshot.
 # Usage: scripts/desktop-walkthrough.sh [PICTURE_FOLDER]   (default: build/walkthrough)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -386,6 +386,40 @@ if xdotool search --onlyvisible --name '^Pellidor Cavy$' >/dev/null 2>&1; then
 fi
 sleep 2
 shot mating-sire-ancestors-form
+# The label configuration's properties from Configure > Printer/Paper Configurations (its rows sorted, the
+# labels second): OK asks to calibrate, Yes first on labels; Yes opens Calibrate Printer on the PDF
+# stand-in, whose Cancel keeps the properties open; Cancel there, then the list closed.
+main_keys alt+c
+sleep 0.5
+xdotool key p
+wait_for "^Configure Printer/Paper Configurations"
+sleep 0.5
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Configure Printer/Paper' | head -1)"
+xdotool key Home Down
+sleep 0.3
+xdotool key alt+u
+wait_for "'Default-Labels' Printer/Paper"
+sleep 0.5
+shot herd-printer-paper-labels
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "'Default-Labels' Printer/Paper" | head -1)"
+xdotool key Return
+wait_for "^Pellidor Cavy$"
+sleep 0.5
+shot herd-calibration-question
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Pellidor Cavy$' | head -1)"
+xdotool key Return
+wait_for "^Calibrate Printer"
+sleep 0.5
+shot herd-calibrate-printer
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Calibrate Printer' | head -1)"
+xdotool key Escape
+sleep 0.5
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "'Default-Labels' Printer/Paper" | head -1)"
+xdotool key Escape
+sleep 0.5
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Configure Printer/Paper' | head -1)"
+xdotool key Escape
+sleep 0.5
 # The vet and vaccination General pages as their templates draw them, empty.
 for page in 889 853; do
     QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$page" -o "$shots/dialog-$page.png" \

@@ -3,6 +3,7 @@
 #include "text/AnsiChars.h"
 #include "text/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -149,6 +150,14 @@ CString CFixedDecimal::FormatMeasurement(int units) const
 {
     if (units < 0 || units > 3) return FormatFixedPoint(ToDouble(), m_nDecimals);
     return FormatFixedPoint(ToDouble() * kUnitFactors[units], m_nDecimals) + kUnitTexts[units];
+}
+
+CString CFixedDecimal::FormatShownMeasurement(int units) const
+{
+    constexpr int kShownDecimals = 6;
+    const int decimals = std::min(int(m_nDecimals), kShownDecimals);
+    if (units < 0 || units > 3) return FormatFixedPoint(ToDouble(), decimals);
+    return FormatFixedPoint(ToDouble() * kUnitFactors[units], decimals) + kUnitTexts[units];
 }
 
 BOOL CFixedDecimal::ParseMeasurement(LPCTSTR text, int units)

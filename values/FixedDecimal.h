@@ -34,6 +34,10 @@ public:
     // The inch value in the unit with the value's decimals and the unit's text (" mm"); a unit
     // outside 0..3 writes inches without a unit text.
     CString FormatMeasurement(int units) const;
+    // The same for eyes: the number in the unit rounded to 6 decimals first, so that a length kept in
+    // inches to 8 decimals reads as it was entered in another unit ("0.63 cm", not "0.63000001 cm").
+    // Stored texts keep FormatMeasurement and every decimal.
+    CString FormatShownMeasurement(int units) const;
     // The number as Parse reads it, in the unit named after it ("CM", "MM", "PT", any case; any
     // other text means inches), or in `units` when nothing follows.
     BOOL ParseMeasurement(LPCTSTR text, int units);

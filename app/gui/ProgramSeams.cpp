@@ -10,6 +10,7 @@
 #include "pedigree/charts/AncestorTreeInstall.h"
 #include "pedigree/charts/gui/AncestorTreePainter.h"
 #include "print/gui/PrintEngineInstall.h"
+#include "print/gui/PrinterPaperDlg.h"
 #include "store/namedlists/TextStyleKind.h"
 #include "forms/render/gui/CentredMarkup.h"
 #include "forms/render/gui/TextStyleItem.h"
@@ -221,6 +222,7 @@ const Installer kInstallers[] = {
          InstallHtmlFormListDialog();
      }},
     {"InstallPrintEngine", InstallPrintEngine},
+    {"InstallPrinterPaperEditor", InstallPrinterPaperEditor},
     {"InstallPrintFormDialog", [] { SetPrintFormPrompt(PromptPrintForm); }},
     {"InstallSaveFormAsDialog", [] { SetDocFormSaveAsPrompt(PromptSaveFormAs); }},
     {"InstallPrintShownFormDialog", [] { SetDocFormPrintPrompt(PromptPrintShownForm); }},

@@ -28,18 +28,11 @@ CString ChoosePdfFile(CWnd* owner)
     return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
 }
 
-const CNamedStringMap* TextStylesOf(CRegistersDocument* database)
-{
-    CDocumentCollection* styles =
-        database ? database->GetOwnItemType(CDocumentCollection::kTextStyles) : nullptr;
-    return styles ? styles->GetItemTexts() : nullptr;
-}
-
 BOOL RunOnContext(CWnd* owner, const CPrintRequest& request, const PrintBodyFunction& body,
                   CPrinterContext& context)
 {
     CLinkedPrintJob job(body);
-    return job.RunPrintJob(TextStylesOf(dynamic_cast<CRegistersDocument*>(request.m_pDocument)), owner,
+    return job.RunPrintJob(DatabaseTextStyles(dynamic_cast<CRegistersDocument*>(request.m_pDocument)), owner,
                            context, request.m_nCopies, request.m_strDocumentName, request.m_strHeaderLeft,
                            request.m_strHeaderCentre, request.m_strHeaderRight, request.m_strFooter,
                            request.m_nFlags, request.m_nPagesPerCopy);
@@ -51,6 +44,23 @@ void ShowPrinterError(const CPrintRequest& request, const CString& error)
 }
 
 } // namespace
+
+const CNamedStringMap* DatabaseTextStyles(CRegistersDocument* database)
+{
+    CDocumentCollection* styles =
+        database ? database->GetOwnItemType(CDocumentCollection::kTextStyles) : nullptr;
+    return styles ? styles->GetItemTexts() : nullptr;
+}
+
+BOOL ChoosePrintOutput(CWnd* owner, CPrinterContext& context)
+{
+    auto* pdf = dynamic_cast<CPdfPrinterDevice*>(context.m_pDevice.get());
+    if (!pdf) return TRUE;
+    const CString path = ChoosePdfFile(owner);
+    if (path.IsEmpty()) return FALSE;
+    pdf->SetOutputFile(path);
+    return TRUE;
+}
 
 CPrinterPaperConfig PrintRequestConfiguration(const CPrintRequest& request)
 {
@@ -75,13 +85,7 @@ BOOL PrintOnPrinter(CWnd* owner, const CPrintRequest& request, const PrintBodyFu
         ShowPrinterError(request, error);
         return FALSE;
     }
-    BOOL printed = FALSE;
-    auto* pdf = dynamic_cast<CPdfPrinterDevice*>(context->m_pDevice.get());
-    const CString path = pdf ? ChoosePdfFile(owner) : CString();
-    if (!pdf || !path.IsEmpty()) {
-        if (pdf) pdf->SetOutputFile(path);
-        printed = RunOnContext(owner, request, body, *context);
-    }
+    const BOOL printed = ChoosePrintOutput(owner, *context) && RunOnContext(owner, request, body, *context);
     ReleasePrinterPaperDC(context);
     return printed;
 }

@@ -7,7 +7,10 @@
 
 #include <functional>
 
+class CNamedStringMap;
+class CPrinterContext;
 class CPrinterPaperConfig;
+class CRegistersDocument;
 
 // The request's configuration in its database; the standard settings without a database or with a
 // name the database lacks.
@@ -17,6 +20,12 @@ CPrinterPaperConfig PrintRequestConfiguration(const CPrintRequest& request);
 BOOL PrintOnPrinter(CWnd* owner, const CPrintRequest& request, const PrintBodyFunction& body);
 // The request run into the PDF file at `path` whatever printers there are.
 BOOL PrintToPdfFile(LPCTSTR path, const CPrintRequest& request, const PrintBodyFunction& body);
+
+// The database's text styles; none without a database.
+const CNamedStringMap* DatabaseTextStyles(CRegistersDocument* database);
+// Readies the context's device for a run: the PDF stand-in asks for the file to print into; FALSE when
+// the user cancels. A print queue needs nothing.
+BOOL ChoosePrintOutput(CWnd* owner, CPrinterContext& context);
 
 // Asks for the PDF file to print into; empty when the user cancels. Returns the previous chooser; an
 // empty one restores the file dialog.

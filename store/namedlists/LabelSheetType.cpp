@@ -120,8 +120,8 @@ CString CLabelSheetType::GetDescription() const
 {
     CString description;
     description.Format("%s, %d column(s), %d row(s), %s x %s", LPCTSTR(m_strDescription), m_nColumns, m_nRows,
-                       LPCTSTR(m_labelWidth.FormatMeasurement(MeasurementUnits)),
-                       LPCTSTR(m_labelHeight.FormatMeasurement(MeasurementUnits)));
+                       LPCTSTR(m_labelWidth.FormatShownMeasurement(MeasurementUnits)),
+                       LPCTSTR(m_labelHeight.FormatShownMeasurement(MeasurementUnits)));
     return description;
 }
 

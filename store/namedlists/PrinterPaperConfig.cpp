@@ -5,6 +5,7 @@
 #include "persist/GlobalMemory.h"
 #include "persist/PreferenceValues.h"
 #include "persist/PrinterDefaults.h"
+#include "resources/calibrate_printer.h"
 #include "store/namedlists/DocumentItemTypes.h"
 #include "text/NamedStringMap.h"
 #include "text/NumberText.h"
@@ -240,4 +241,12 @@ void CPrinterPaperConfig::SetPrinter(LPCTSTR driver, LPCTSTR printer, LPCTSTR po
     m_strPrinter = printer ? printer : "";
     m_strPort = port ? port : "";
     m_hDevMode = devMode;
+}
+
+void CPrinterPaperConfig::ExchangeCalibration(const LengthExchange& exchange)
+{
+    exchange(IDC_CALIBRATE_LEFT, m_leftGap);
+    exchange(IDC_CALIBRATE_TOP, m_topGap);
+    exchange(IDC_CALIBRATE_RIGHT, m_rightGap);
+    exchange(IDC_CALIBRATE_BOTTOM, m_bottomGap);
 }

@@ -7,6 +7,8 @@
 #include "persist/ConfigItem.h"
 #include "values/FixedDecimal.h"
 
+#include <functional>
+
 class CDocument;
 class CNamedStringMap;
 
@@ -50,6 +52,10 @@ public:
     // The names of a printer together with its settings block (owned from then on); none of either
     // stands for the system default printer.
     void SetPrinter(LPCTSTR driver, LPCTSTR printer, LPCTSTR port, HGLOBAL devMode);
+    // Hands each calibrated gap with the id of its edit in the "Calibrate Printer" dialog, left, top,
+    // right, bottom, to `exchange`, which moves the value between the two.
+    using LengthExchange = std::function<void(int editId, CFixedDecimal& length)>;
+    void ExchangeCalibration(const LengthExchange& exchange);
 
     CString m_strDriver;
     CString m_strPrinter;

@@ -121,6 +121,15 @@ TEST(FixedDecimal, MeasurementsAreInchesShownAndTypedInTheUnit)
     EXPECT_EQ(Value(0.5).FormatMeasurement(points), "36 pt");
     EXPECT_EQ(Value(1.5).FormatMeasurement(inches), "1.5 in");
     EXPECT_EQ(Value(1.5).FormatMeasurement(7), "1.5");
+
+    // Shown, a length entered in centimetres reads as entered; a finer one keeps six decimals.
+    CFixedDecimal entered = Value(0, 8);
+    ASSERT_TRUE(entered.ParseMeasurement("0.63 cm", inches));
+    EXPECT_EQ(entered.FormatMeasurement(centimetres), "0.63000001 cm");
+    EXPECT_EQ(entered.FormatShownMeasurement(centimetres), "0.63 cm");
+    EXPECT_EQ(Value(1.0 / 6, 8).FormatShownMeasurement(inches), "0.166667 in");
+    EXPECT_EQ(Value(1).FormatShownMeasurement(millimetres), "25.4 mm");
+    EXPECT_EQ(Value(0.25).FormatShownMeasurement(7), "0.25");
 }
 
 TEST(FixedDecimal, WholeNumberTableHoldsZeroToFiveHundred)

@@ -15,7 +15,6 @@
 #include "store/document/gui/ConfigImportDialogs.h"
 #include "store/document/gui/DatabasePropertiesDlg.h"
 #include "store/document/gui/LabelSheetTypeDlg.h"
-#include "store/document/gui/PrinterPaperDlg.h"
 #include "store/namedlists/DocumentItemTypes.h"
 #include "store/namedlists/NamedItemType.h"
 #include "ui/asks/ErrorListDlg.h"
@@ -122,7 +121,6 @@ void InstallDatabaseDialogs()
     });
     SetTerminologyEditor(
         [](int& saveWithDatabase) { return RunTerminologyCommand(AfxGetMainWnd(), saveWithDatabase); });
-    InstallPrinterPaperEditor();
     InstallLabelSheetTypeEditor();
     InstallBackupDialogs();
     InstallConfigImportDialogs();

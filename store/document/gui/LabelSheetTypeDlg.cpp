@@ -47,15 +47,17 @@ void CLabelSheetTypeDlg::DoDataExchange(CDataExchange* pDX)
                 FailWithWarning(pDX, "You may not use the '%c' character in the description",
                                 m_sheet.m_strDescription[i]);
 
-    DDX_Measurement(pDX, IDC_LABEL_SHEET_TOP, m_sheet.m_topMargin, DDX_FIXED_REPORT_INVALID);
-    DDX_Measurement(pDX, IDC_LABEL_SHEET_LEFT, m_sheet.m_leftMargin, DDX_FIXED_REPORT_INVALID);
+    // Lengths entered in another unit than inches read as entered.
+    constexpr int kLengthFlags = DDX_FIXED_REPORT_INVALID | DDX_FIXED_SHOWN_ROUNDED;
+    DDX_Measurement(pDX, IDC_LABEL_SHEET_TOP, m_sheet.m_topMargin, kLengthFlags);
+    DDX_Measurement(pDX, IDC_LABEL_SHEET_LEFT, m_sheet.m_leftMargin, kLengthFlags);
     // The sizes of labels and the distances between them must make a sheet that can be printed.
     const CFixedDecimal smallest = PrintLength(0.1), largest = PrintLength(10);
     for (const auto& [id, length] : {std::pair{IDC_LABEL_SHEET_VERTICAL_PITCH, &m_sheet.m_verticalPitch},
                                      std::pair{IDC_LABEL_SHEET_HORIZONTAL_PITCH, &m_sheet.m_horizontalPitch},
                                      std::pair{IDC_LABEL_SHEET_HEIGHT, &m_sheet.m_labelHeight},
                                      std::pair{IDC_LABEL_SHEET_WIDTH, &m_sheet.m_labelWidth}}) {
-        DDX_Measurement(pDX, id, *length, DDX_FIXED_REPORT_INVALID);
+        DDX_Measurement(pDX, id, *length, kLengthFlags);
         DDV_MeasurementRange(pDX, *length, smallest, largest);
     }
 

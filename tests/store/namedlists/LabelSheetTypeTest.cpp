@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 
 namespace label_sheet_test {
 
@@ -72,6 +73,41 @@ TEST(LabelSheetType, StoredTextIsExactAndReadsBackWhateverTheUnitOfWritingAndRea
 
 TEST(LabelSheetType, DescriptionNamesCountsAndSizeInTheUsersUnit)
 {
+    UnitsScope centimetres(2);
+    EXPECT_STREQ(StockSheet("Avery L7159").GetDescription(),
+                 "A4 Address Labels, 3 column(s), 8 row(s), 6.4 cm x 3.39 cm");
+}
+
+TEST(LabelSheetType, EveryStockSheetsDescriptionShowsItsSizeAsEnteredWithAtMostSixDecimals)
+{
+    CLabelSheetTypeKind kind;
+    kind.AddDefaults(0);
+    ASSERT_GT(kind.m_items.GetCount(), 0);
+    for (int units = 0; units <= 3; ++units) {
+        UnitsScope unit(units);
+        for (POSITION pos = kind.m_items.GetStartPosition(); pos;) {
+            CString name, text;
+            kind.m_items.GetNextAssoc(pos, name, text);
+            CLabelSheetType sheet;
+            ASSERT_TRUE(sheet.FromText(text)) << name.GetString();
+            const std::string description = LPCTSTR(sheet.GetDescription());
+            const std::string size = description.substr(description.rfind(", ") + 2);
+            // Millimetres and centimetres show the stock sizes, entered in them or in inches to two
+            // decimals, without the tail that keeping them in inches leaves.
+            const bool exact = units == 1 || units == 2;
+            for (size_t point = size.find('.'); point != std::string::npos;
+                 point = size.find('.', point + 1)) {
+                const size_t decimals = size.find_first_not_of("0123456789", point + 1) - point - 1;
+                EXPECT_LE(decimals, 6u) << name.GetString() << ": " << description;
+                const std::string digits = size.substr(point + 1, decimals);
+                if (exact) {
+                    EXPECT_TRUE(digits.find("000") == std::string::npos &&
+                                digits.find("999") == std::string::npos)
+                        << name.GetString() << ": " << description;
+                }
+            }
+        }
+    }
     UnitsScope centimetres(2);
     EXPECT_STREQ(StockSheet("Avery L7159").GetDescription(),
                  "A4 Address Labels, 3 column(s), 8 row(s), 6.4 cm x 3.39 cm");

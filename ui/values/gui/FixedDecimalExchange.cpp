@@ -53,7 +53,9 @@ void DDV_PercentageRange(CDataExchange* pDX, const CFixedDecimal& value, const C
 void DDX_Measurement(CDataExchange* pDX, int nIDC, CFixedDecimal& value, int flags)
 {
     CWnd* edit = CWnd::FromHandle(pDX->PrepareEditCtrl(nIDC));
-    if (pDX->m_bSaveAndValidate) {
+    const BOOL rounded = (flags & DDX_FIXED_SHOWN_ROUNDED) != 0;
+    const CString shown = rounded ? value.FormatShownMeasurement(MeasurementUnits) : AsMeasurement(value);
+    if (pDX->m_bSaveAndValidate && !(rounded && TextOf(edit) == shown)) {
         CFixedDecimal read = value;
         if (read.ParseMeasurement(TextOf(edit), MeasurementUnits)) {
             const int sign = read.Compare(CFixedDecimal());
@@ -66,7 +68,7 @@ void DDX_Measurement(CDataExchange* pDX, int nIDC, CFixedDecimal& value, int fla
             FailWithWarning(pDX, "Invalid measurement");
         }
     }
-    edit->SetWindowText(AsMeasurement(value));
+    edit->SetWindowText(rounded ? value.FormatShownMeasurement(MeasurementUnits) : AsMeasurement(value));
 }
 
 void DDV_MeasurementRange(CDataExchange* pDX, const CFixedDecimal& value, const CFixedDecimal& minimum,

@@ -12,6 +12,9 @@ inline constexpr int DDX_FIXED_REPORT_INVALID = 1;
 inline constexpr int DDX_FIXED_POSITIVE = 4;
 // Measurements only: negative values are refused.
 inline constexpr int DDX_FIXED_NON_NEGATIVE = 8;
+// Measurements only: shown rounded as FormatShownMeasurement does; a text left as it was shown keeps the
+// value with all its decimals.
+inline constexpr int DDX_FIXED_SHOWN_ROUNDED = 16;
 
 // Saving reads the edit's text into the value; in both directions the edit then shows the value
 // ("17.5%").

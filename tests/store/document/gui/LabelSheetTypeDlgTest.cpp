@@ -111,6 +111,24 @@ TEST_F(LabelSheetTypeDialog, ShowsTheSheetInTheUsersUnitAndGivesBackTheEditedVal
     EXPECT_TRUE(m_messages.empty());
 }
 
+TEST_F(LabelSheetTypeDialog, LengthsEnteredInCentimetresReadAsEnteredAndOkKeepsEveryDecimal)
+{
+    CLabelSheetType sheet = Stock("Avery L7159");
+    const CLabelSheetType before = Stock("Avery L7159");
+    CString left, top;
+    WhenDialogShows([&](CDialog* shown) {
+        left = ControlText(shown, IDC_LABEL_SHEET_LEFT);
+        top = ControlText(shown, IDC_LABEL_SHEET_TOP);
+        ClickButton(shown, IDOK);
+    });
+    ASSERT_TRUE(sheet.Edit(nullptr, "", FALSE, DocumentContext(m_pDatabase.get()), 0));
+    // Kept in inches to 8 decimals, 0.63 cm is 0.63000001 cm.
+    EXPECT_EQ(left, "0.63 cm");
+    EXPECT_EQ(top, "1.37 cm");
+    EXPECT_STREQ(sheet.m_leftMargin.ToText(), before.m_leftMargin.ToText());
+    EXPECT_TRUE(sheet.IsEqual(&before));
+}
+
 TEST_F(LabelSheetTypeDialog, EachRefusedValueKeepsTheDialogOpenAndCancelChangesNothing)
 {
     const struct

@@ -1,4 +1,4 @@
-#include "store/document/gui/PrinterPaperDlg.h"
+#include "print/gui/PrinterPaperDlg.h"
 
 #include "persist/GlobalBlockText.h"
 #include "persist/PreferenceValues.h"
@@ -7,7 +7,9 @@
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/MessageMap.h"
-#include "platform/gui/ReferencePrinter.h"
+#include "print/PrinterContext.h"
+#include "print/PrinterContextCache.h"
+#include "print/gui/CalibratePrinterDlg.h"
 #include "resources/printer_paper.h"
 #include "store/document/NamedListCollection.h"
 #include "store/document/RegistersDocument.h"
@@ -33,6 +35,7 @@ ON_BN_CLICKED(IDC_PRINTER_PAPER_PLAIN, &CPrinterPaperDlg::OnPaperChoice)
 ON_BN_CLICKED(IDC_PRINTER_PAPER_LABELS, &CPrinterPaperDlg::OnPaperChoice)
 ON_CBN_SELCHANGE(IDC_PRINTER_PAPER_LABEL_SHEET, &CPrinterPaperDlg::OnLabelSheetChanged)
 ON_BN_CLICKED(IDC_PRINTER_PAPER_SMALLEST, &CPrinterPaperDlg::OnSmallestMargins)
+ON_BN_CLICKED(IDC_PRINTER_PAPER_CALIBRATE, &CPrinterPaperDlg::OnCalibrate)
 END_MESSAGE_MAP()
 
 namespace {
@@ -42,22 +45,16 @@ namespace {
 constexpr LPCTSTR kPrintSystemDriver = "CUPS";
 constexpr LPCTSTR kPrintSystemPort = "CUPS:";
 
-// The device printing stands on: the print engine draws on the reference printer, so its paper and
-// gaps are the ones a configuration prints within.
-CDeviceCaps PrintingDeviceCaps(BOOL landscape)
-{
-    return ReferencePrinterCaps(EReferencePaper::A4, landscape != FALSE);
-}
-
-// The device's unprintable gaps, left, top, right, bottom.
-void DeviceGaps(const CDeviceCaps& caps, CFixedDecimal gaps[4])
-{
-    const double x = caps.m_nLogPixelsX, y = caps.m_nLogPixelsY;
-    gaps[0] = PrintLength(caps.m_nPhysicalOffsetX / x);
-    gaps[1] = PrintLength(caps.m_nPhysicalOffsetY / y);
-    gaps[2] = PrintLength((caps.m_nPhysicalWidth - caps.m_nHorzRes - caps.m_nPhysicalOffsetX) / x);
-    gaps[3] = PrintLength((caps.m_nPhysicalHeight - caps.m_nVertRes - caps.m_nPhysicalOffsetY) / y);
-}
+constexpr LPCTSTR kCalibrationQuestionStart =
+    "You have not calibrated the printer, or you have changed printer details since you last did a "
+    "calibration.\n\nIn order for achieved margins on the printed page to accurately reflect those you "
+    "have selected, it is wise to calibrate the printer.\n\n";
+constexpr LPCTSTR kCalibrationQuestionLabels = "Note: This is especially important when printing labels, "
+                                               "where incorrect margins can result in misaligned labels.";
+constexpr LPCTSTR kCalibrationQuestionPlain = "Note: This is normally only really important when printing "
+                                              "onto labels, where incorrect margins can result in "
+                                              "misaligned labels.";
+constexpr LPCTSTR kCalibrationQuestionEnd = "\n\nDo you want to calibrate the printer now?";
 
 BOOL EditPrinterPaper(CPrinterPaperConfig& working, CWnd* parent, LPCTSTR caption, CDocument* document,
                       BOOL marginsOnly)
@@ -137,15 +134,28 @@ BOOL CPrinterPaperDlg::OnInitDialog()
         UpdateLabelDescription();
         GetDlgItem(IDC_PRINTER_PAPER_SETUP)->EnableWindow(match >= 0);
     }
-    // The calibration test page comes with the print engine's own windows.
-    if (CWnd* calibrate = GetDlgItem(IDC_PRINTER_PAPER_CALIBRATE)) calibrate->EnableWindow(FALSE);
 
     if (!m_working.m_strPrinter.IsEmpty() && match < 0)
         ShowWarningMsg(nullptr, 0,
                        "Printer '%s' on '%s' doesn't appear to be valid on this computer.\n\nReverting to "
                        "default printer.",
                        LPCTSTR(m_working.m_strPrinter), LPCTSTR(m_working.m_strPort));
+    else
+        TryPrinter();
     return result;
+}
+
+void CPrinterPaperDlg::TryPrinter()
+{
+    CString error;
+    CPrinterContext* context = GetPrinterPaperDC(m_pOwner, m_working, 0, &error);
+    ReleasePrinterPaperDC(context);
+    if (context) return;
+    if (m_working.m_strPrinter.IsEmpty())
+        ShowWarningMsg(nullptr, 0, "Error accessing system default printer: %s.", LPCTSTR(error));
+    else
+        ShowWarningMsg(nullptr, 0, "Error accessing printer '%s' on '%s': %s.",
+                       LPCTSTR(m_working.m_strPrinter), LPCTSTR(m_working.m_strPort), LPCTSTR(error));
 }
 
 void CPrinterPaperDlg::DoDataExchange(CDataExchange* pDX)
@@ -188,7 +198,7 @@ void CPrinterPaperDlg::DoDataExchange(CDataExchange* pDX)
     }
     if (!pDX->m_bSaveAndValidate) return;
     GatherPrinterChoice();
-    if (!CheckMarginsPrintable()) pDX->Fail();
+    if (!CheckCalibration() || !CheckMarginsPrintable()) pDX->Fail();
 }
 
 CPrinterPaperDlg::CPrinter* CPrinterPaperDlg::ChosenPrinter()
@@ -221,40 +231,77 @@ void CPrinterPaperDlg::GatherPrinterChoice()
 
 BOOL CPrinterPaperDlg::GetSmallestMargins(CFixedDecimal margins[4])
 {
-    const CDeviceCaps caps = PrintingDeviceCaps(m_working.m_bLandscape);
-    CFixedDecimal gaps[4];
-    if (m_working.m_bCalibrated) {
-        gaps[0] = m_working.m_leftGap;
-        gaps[1] = m_working.m_topGap;
-        gaps[2] = m_working.m_rightGap;
-        gaps[3] = m_working.m_bottomGap;
-    } else {
-        DeviceGaps(caps, gaps);
+    CString error;
+    CPrinterContext* context = GetPrinterPaperDC(m_pOwner, m_working, 0, &error);
+    if (!context) {
+        ShowWarningMsg(nullptr, 0, "Unable to determine printer information: %s", LPCTSTR(error));
+        return FALSE;
     }
+    // The gaps in effect: the calibrated ones when the configuration is calibrated.
+    const CFixedDecimal gaps[4] = {context->m_leftGap, context->m_topGap, context->m_rightGap,
+                                   context->m_bottomGap};
+    BOOL found = TRUE;
     if (m_working.m_strLabelSheet.IsEmpty()) {
         for (int side = 0; side < 4; ++side)
             margins[side] = gaps[side];
-        return TRUE;
+    } else {
+        CLabelSheetType sheet;
+        CNamedItemType* labelSheets = LabelSheetTypes();
+        found = labelSheets && sheet.Lookup(labelSheets->m_items, m_working.m_strLabelSheet);
+        if (!found) {
+            ShowWarningMsg(nullptr, 0, "Unable to determine details of label type '%s'",
+                           LPCTSTR(m_working.m_strLabelSheet));
+        } else {
+            // The margins of a label configuration lie inside each label: the smallest is how far the
+            // unprintable border reaches into the outermost labels.
+            const CLabelLayout layout =
+                sheet.ComputeLayout(context->m_paperWidth, context->m_paperHeight, m_working.m_bLandscape);
+            const CFixedDecimal* outer[4] = {&layout.m_leftMargin, &layout.m_topMargin, &layout.m_rightMargin,
+                                             &layout.m_bottomMargin};
+            for (int side = 0; side < 4; ++side) {
+                margins[side] = CFixedDecimal::Subtract(gaps[side], *outer[side]);
+                if (margins[side].m_bNegative) margins[side] = PrintLength(0);
+            }
+        }
     }
-    CLabelSheetType sheet;
-    CNamedItemType* labelSheets = LabelSheetTypes();
-    if (!labelSheets || !sheet.Lookup(labelSheets->m_items, m_working.m_strLabelSheet)) {
-        ShowWarningMsg(nullptr, 0, "Unable to determine details of label type '%s'",
-                       LPCTSTR(m_working.m_strLabelSheet));
-        return FALSE;
-    }
-    // The margins of a label configuration lie inside each label: the smallest is how far the
-    // unprintable border reaches into the outermost labels.
-    const CLabelLayout layout = sheet.ComputeLayout(
-        PrintLength(double(caps.m_nPhysicalWidth) / caps.m_nLogPixelsX),
-        PrintLength(double(caps.m_nPhysicalHeight) / caps.m_nLogPixelsY), m_working.m_bLandscape);
-    const CFixedDecimal* outer[4] = {&layout.m_leftMargin, &layout.m_topMargin, &layout.m_rightMargin,
-                                     &layout.m_bottomMargin};
-    for (int side = 0; side < 4; ++side) {
-        margins[side] = CFixedDecimal::Subtract(gaps[side], *outer[side]);
-        if (margins[side].m_bNegative) margins[side] = PrintLength(0);
-    }
+    ReleasePrinterPaperDC(context);
+    return found;
+}
+
+BOOL CPrinterPaperDlg::RunCalibration()
+{
+    CCalibratePrinterDlg calibration(m_pOwner, this);
+    calibration.m_config.CopyFrom(m_working);
+    if (calibration.DoModal() != IDOK) return FALSE;
+    m_working.m_leftGap = calibration.m_config.m_leftGap;
+    m_working.m_topGap = calibration.m_config.m_topGap;
+    m_working.m_rightGap = calibration.m_config.m_rightGap;
+    m_working.m_bottomGap = calibration.m_config.m_bottomGap;
+    m_working.m_bCalibrated = TRUE;
+    m_calibrated.CopyFrom(m_working);
+    m_bCalibratedValid = TRUE;
     return TRUE;
+}
+
+BOOL CPrinterPaperDlg::IsCalibrated() const
+{
+    return m_bCalibratedValid && m_working.m_strPrinter == m_calibrated.m_strPrinter &&
+           m_working.m_strPort == m_calibrated.m_strPort &&
+           m_working.m_strDriver == m_calibrated.m_strDriver &&
+           GlobalBlocksEqual(m_working.m_hDevMode, m_calibrated.m_hDevMode) &&
+           !m_working.m_bLandscape == !m_calibrated.m_bLandscape;
+}
+
+BOOL CPrinterPaperDlg::CheckCalibration()
+{
+    if (IsCalibrated()) return TRUE;
+    const BOOL labels = !m_working.m_strLabelSheet.IsEmpty();
+    CString question = kCalibrationQuestionStart;
+    question += labels ? kCalibrationQuestionLabels : kCalibrationQuestionPlain;
+    question += kCalibrationQuestionEnd;
+    const BOOL yes = labels ? AskYesNo(nullptr, 0, "%s", LPCTSTR(question))
+                            : AskYesNoDefaultNo(nullptr, 0, "%s", LPCTSTR(question));
+    return !yes || RunCalibration();
 }
 
 BOOL CPrinterPaperDlg::CheckMarginsPrintable()
@@ -326,6 +373,12 @@ void CPrinterPaperDlg::OnSmallestMargins()
                         IDC_PRINTER_PAPER_BOTTOM};
     for (int side = 0; side < 4; ++side)
         SetDlgItemText(ids[side], smallest[side].FormatMeasurement(MeasurementUnits));
+}
+
+void CPrinterPaperDlg::OnCalibrate()
+{
+    GatherPrinterChoice();
+    RunCalibration();
 }
 
 void InstallPrinterPaperEditor()
