@@ -150,7 +150,7 @@ public:
     }
     void Tree(LPCTSTR name, double x, double y, double w, double h)
     {
-        auto box = std::make_unique<CPedigreeTreeElement>();
+        auto box = std::make_unique<CKeptAncestorTree>();
         box->m_geometry.m_name = name;
         Add(std::move(box), x, y, w, h);
     }
