@@ -35,8 +35,15 @@ const CNamedStringMap* TextStylesOf(CRegistersDocument* database)
     return styles ? styles->GetItemTexts() : nullptr;
 }
 
-BOOL RunOnContext(CWnd* owner, const CPrintRequest& request, const PrintBodyFunction& body,
-                  CPrinterContext& context)
+void ShowPrinterError(const CPrintRequest& request, const CString& error)
+{
+    ShowWarningMsg(nullptr, 0, "%s", LPCTSTR(PrinterErrorMessage(request.m_strConfiguration, error)));
+}
+
+} // namespace
+
+BOOL PrintOnContext(CWnd* owner, const CPrintRequest& request, const PrintBodyFunction& body,
+                    CPrinterContext& context)
 {
     CLinkedPrintJob job(body);
     return job.RunPrintJob(TextStylesOf(dynamic_cast<CRegistersDocument*>(request.m_pDocument)), owner,
@@ -44,13 +51,6 @@ BOOL RunOnContext(CWnd* owner, const CPrintRequest& request, const PrintBodyFunc
                            request.m_strHeaderCentre, request.m_strHeaderRight, request.m_strFooter,
                            request.m_nFlags, request.m_nPagesPerCopy);
 }
-
-void ShowPrinterError(const CPrintRequest& request, const CString& error)
-{
-    ShowWarningMsg(nullptr, 0, "%s", LPCTSTR(PrinterErrorMessage(request.m_strConfiguration, error)));
-}
-
-} // namespace
 
 CPrinterPaperConfig PrintRequestConfiguration(const CPrintRequest& request)
 {
@@ -80,7 +80,7 @@ BOOL PrintOnPrinter(CWnd* owner, const CPrintRequest& request, const PrintBodyFu
     const CString path = pdf ? ChoosePdfFile(owner) : CString();
     if (!pdf || !path.IsEmpty()) {
         if (pdf) pdf->SetOutputFile(path);
-        printed = RunOnContext(owner, request, body, *context);
+        printed = PrintOnContext(owner, request, body, *context);
     }
     ReleasePrinterPaperDC(context);
     return printed;
@@ -100,7 +100,7 @@ BOOL PrintToPdfFile(LPCTSTR path, const CPrintRequest& request, const PrintBodyF
         return FALSE;
     }
     static_cast<CPdfPrinterDevice&>(*context.m_pDevice).SetOutputFile(path);
-    return RunOnContext(nullptr, request, body, context);
+    return PrintOnContext(nullptr, request, body, context);
 }
 
 PdfFileChooser SetPdfFileChooser(PdfFileChooser chooser)

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class CPrinterContext;
 class CPrinterPaperConfig;
 
 // The request's configuration in its database; the standard settings without a database or with a
@@ -15,6 +16,10 @@ CPrinterPaperConfig PrintRequestConfiguration(const CPrintRequest& request);
 // The request run on the context of its configuration; FALSE, with the reason told, when no context can
 // be had.
 BOOL PrintOnPrinter(CWnd* owner, const CPrintRequest& request, const PrintBodyFunction& body);
+// The request run on a context the caller set up (an image printer, say); FALSE when it did not print
+// to its end.
+BOOL PrintOnContext(CWnd* owner, const CPrintRequest& request, const PrintBodyFunction& body,
+                    CPrinterContext& context);
 // The request run into the PDF file at `path` whatever printers there are.
 BOOL PrintToPdfFile(LPCTSTR path, const CPrintRequest& request, const PrintBodyFunction& body);
 

@@ -14,3 +14,9 @@ void CLinkedPrintJob::DrawText(int x, int y, const CRect& clip, const CString& t
 {
     GetDC().ExtTextOut(x, y, ETO_CLIPPED, &clip, text, nullptr);
 }
+
+void CLinkedPrintJob::SetFileNameSuffix(LPCTSTR suffix)
+{
+    CPrinterContext* context = GetContext();
+    if (context && context->m_pDevice) context->m_pDevice->SetPageNameSuffix(suffix ? suffix : "");
+}

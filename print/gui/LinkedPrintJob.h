@@ -33,7 +33,7 @@ private:
     BOOL IsCancelled() override { return CPrintJob::IsCancelled(); }
     void SetProgressText(LPCTSTR text) override { CPrintJob::SetProgressText(text); }
     // One file per record matters only to image printers.
-    void SetFileNameSuffix(LPCTSTR) override {}
+    void SetFileNameSuffix(LPCTSTR suffix) override;
     void SetHeaderTitle(LPCTSTR title) override
     {
         m_strTitle = title ? title : "";
