@@ -148,6 +148,7 @@ BOOL CImagePrinterDevice::StartPage()
         try {
             CFile::Rename(m_strLastPageFile, MakePageFileName(m_strOutputFile, m_strSuffix, 1));
         } catch (CFileException&) {
+            m_strFailedPageFile = MakePageFileName(m_strOutputFile, m_strSuffix, 1);
             return FALSE;
         }
     }
@@ -171,19 +172,20 @@ BOOL CImagePrinterDevice::EndPage()
     return WritePage(path);
 }
 
-BOOL CImagePrinterDevice::WritePage(const CString& path) const
+BOOL CImagePrinterDevice::WritePage(const CString& path)
 {
     const int type = ImageTypeOf(m_nFileType);
-    if (type < 0) return FALSE;
     CImageFile file;
     std::string bytes;
-    if (!FillImageFile(file, m_page, m_geometry.m_nDpi) || !EncodeImage(file, type, bytes)) return FALSE;
+    BOOL written =
+        type >= 0 && FillImageFile(file, m_page, m_geometry.m_nDpi) && EncodeImage(file, type, bytes);
     try {
-        SaveFile(path, [&bytes](CFile& out) { out.Write(bytes.data(), UINT(bytes.size())); });
+        if (written) SaveFile(path, [&bytes](CFile& out) { out.Write(bytes.data(), UINT(bytes.size())); });
     } catch (CFileException&) {
-        return FALSE;
+        written = FALSE;
     }
-    return TRUE;
+    if (!written) m_strFailedPageFile = path;
+    return written;
 }
 
 void CImagePrinterDevice::EndDoc()

@@ -27,13 +27,15 @@ public:
     void SetPageNameSuffix(const CString& suffix) override;
 
     const CString& GetLastPageFile() const { return m_strLastPageFile; }
+    // The page file that could not be written (or take its numbered name); empty while all went well.
+    const CString& GetFailedPageFile() const { return m_strFailedPageFile; }
     // The page as drawn so far, for the tests.
     const QImage& GetPageImage() const { return m_page; }
 
 private:
     // Draws on the page image, or (with none) measures only.
     void AttachTo(QImage* page);
-    BOOL WritePage(const CString& path) const;
+    BOOL WritePage(const CString& path);
 
     CString m_strOutputFile;
     int m_nFileType;
@@ -46,6 +48,7 @@ private:
     BOOL m_bSuffixPending = FALSE;
     int m_nPageCounter = 1;
     CString m_strLastPageFile;
+    CString m_strFailedPageFile;
     CDeviceCaps m_deviceCaps;
     QImage m_page;
 };

@@ -207,11 +207,14 @@ void CPrintFormDlg::OnOK()
 INT_PTR CPrintFormDlg::DoModal()
 {
     const INT_PTR result = CFormOutputDlg::DoModal();
-    if (result == IDOK && Print() && !m_bSaveToFile) RememberPrintedForm();
-    return result;
+    if (result != IDOK) return result;
+    // The callers remember the form as printed on 1: a failed or cancelled run must not pass for one.
+    if (!Print()) return IDCANCEL;
+    if (!m_bSaveToFile) RememberPrintedForm();
+    return IDOK;
 }
 
-BOOL CPrintFormDlg::Print()
+CPrintRequest CPrintFormDlg::MakePrintRequest() const
 {
     CPrintRequest request;
     request.m_pDocument = DatabaseOf(m_pRegister);
@@ -222,7 +225,13 @@ BOOL CPrintFormDlg::Print()
     request.m_nPagesPerCopy = m_scope.Count();
     // The context the dialog showed.
     request.m_nPrinterOptions = int(m_form.m_settings.m_printerOptions);
-    return RunPrintJob(m_pParentWnd, request, [this](CPrintBodyJob& job) { return PrintPages(job); });
+    return request;
+}
+
+BOOL CPrintFormDlg::Print()
+{
+    return RunPrintJob(m_pParentWnd, MakePrintRequest(),
+                       [this](CPrintBodyJob& job) { return PrintPages(job); });
 }
 
 void CPrintFormDlg::RememberPrintedForm()

@@ -6,6 +6,7 @@
 
 #include "forms/model/DocForm.h"
 #include "forms/text/gui/FormOutputDlg.h"
+#include "ui/asks/PrintJobLink.h"
 
 class CPrintBodyJob;
 class CPrinterContext;
@@ -23,8 +24,9 @@ public:
                   int nRecord, CRecordIndex* pIndex = nullptr);
     ~CPrintFormDlg() override;
 
-    // 1 after OK (printing was attempted), 2 on Cancel, kSetupFailed when the form's configuration is
-    // not the database's. The printing runs once the dialog has gone, under its parent window.
+    // 1 after OK when every record printed, 2 on Cancel or when the run failed or was cancelled,
+    // kSetupFailed when the form's configuration is not the database's. The printing runs once the
+    // dialog has gone, under its parent window.
     INT_PTR DoModal() override;
 
     // The form text read into the form; "Invalid form data for '%s'" when it does not read. FALSE for
@@ -41,6 +43,8 @@ public:
     BOOL PrintPages(CPrintBodyJob& job);
     // The print job over the chosen records; TRUE when every copy printed to its end.
     virtual BOOL Print();
+    // The run of the form on its configuration: the document's name, the copies, one page a record.
+    CPrintRequest MakePrintRequest() const;
     // A form of the register's stored document forms goes to the front of its recently printed list.
     void RememberPrintedForm();
 
