@@ -18,6 +18,8 @@ public:
 private:
     CDC& GetDC() override;
     CRect GetPrintableRect() override { return GetBody(); }
+    CRect GetAreaOutline() override { return CPrintJob::GetAreaOutline(); }
+    CRect GetPrintableRegion() override;
     int GetCurrentY() override { return CPrintJob::GetCurrentY(nullptr); }
     void SetCurrentY(int y) override { CPrintJob::SetCurrentY(y); }
     void EnsureSpace(int height) override { CPrintJob::EnsureSpace(height); }

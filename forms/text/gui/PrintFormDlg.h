@@ -38,8 +38,10 @@ public:
     BOOL LoadFormAndPrinter();
     // The context's printer, tray, paper name and paper description; empty fields without one.
     void ShowPrinterInfo();
-    // One copy: every chosen record's form laid out on the job's page and drawn page by page. FALSE when
-    // a form does not read or cannot be laid out, or the user cancelled, which abandons the document.
+    // One copy: every chosen record's form, its printing questions asked, laid out on the job's page and
+    // drawn page by page, each form page on the next area (page or label) with its watermark behind the
+    // boxes. FALSE when a form does not read or cannot be laid out, a question was refused, or the user
+    // cancelled, which abandons the document.
     BOOL PrintPages(CPrintBodyJob& job);
     // The print job over the chosen records; TRUE when every copy printed to its end.
     virtual BOOL Print();
@@ -63,6 +65,10 @@ protected:
     void OnOK() override;
     void OnFormChanged();
     DECLARE_MESSAGE_MAP()
+
+protected:
+    // The printing window over the run's parent for the record's form; FALSE when it was refused.
+    virtual BOOL RunPrintingWindow(const CPrintingContext& printing);
 
 private:
     void LookUpFormText();
