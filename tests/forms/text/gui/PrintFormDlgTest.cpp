@@ -6,7 +6,11 @@
 
 #include "forms/designer/gui/DocFormPages.h"
 
+#include "forms/model/StockFrameStyles.h"
 #include "forms/model/TextBoxes.h"
+#include "forms/designer/gui/PrintingWindow.h"
+#include "print/gui/EnginePrinting.h"
+#include "store/namedlists/PrinterPaperConfigKind.h"
 #include "persist/RecentList.h"
 #include "platform/gui/ComboBox.h"
 #include "resources/text_forms.h"
@@ -59,6 +63,39 @@ CString TwoPageForm(LPCTSTR printerPaper = CDocForm::kDefaultPrinterPaper)
     return form.ToText();
 }
 
+// One box with a single line round it, 14 inches high: taller than a page, so it straddles two.
+CString StraddlingForm()
+{
+    CDocForm form;
+    auto box = std::make_unique<CTextBox>();
+    box->m_geometry.m_width = Inches(4);
+    box->m_geometry.m_height = Inches(14);
+    box->m_geometry.m_frame = GetSingleLineFrameStyle();
+    form.AddBox(std::move(box));
+    return form.ToText();
+}
+
+// One box half an inch high: a form of one page that fits a label.
+CString SmallForm(LPCTSTR printerPaper)
+{
+    CDocForm form;
+    form.m_settings.m_printerPaperName = printerPaper;
+    auto box = std::make_unique<CTextBox>();
+    box->m_geometry.m_width = Inches(1);
+    box->m_geometry.m_height = Inches(0.5);
+    form.AddBox(std::move(box));
+    return form.ToText();
+}
+
+// Dark pixels in a row of the image.
+int DarkPixels(const QImage& image, int y)
+{
+    int dark = 0;
+    for (int x = 0; x < image.width(); ++x)
+        dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return dark;
+}
+
 class PrintFormDlg : public ::testing::Test
 {
 protected:
@@ -96,6 +133,25 @@ TEST_F(PrintFormDlg, EachRecordStartsANewPageAndEveryFormPagePrints)
     cancelled.m_bCancelled = TRUE;
     EXPECT_FALSE(dialog.PrintPages(cancelled));
     EXPECT_EQ(cancelled.m_nPages, 0);
+}
+
+// The printing window refuses: the run ends before anything is printed.
+class CRefusingPrintFormDlg : public CPrintFormDlg
+{
+public:
+    using CPrintFormDlg::CPrintFormDlg;
+
+protected:
+    BOOL RunPrintingWindow(const CPrintingContext&) override { return FALSE; }
+};
+
+TEST_F(PrintFormDlg, ARefusedPrintingWindowEndsTheRun)
+{
+    CRefusingPrintFormDlg dialog(IDD_PRINT_FORM, &m_register, nullptr, "Card", TwoPageForm(), 1);
+    ASSERT_TRUE(dialog.LoadForm());
+    CRecordingPrintJob job;
+    EXPECT_FALSE(dialog.PrintPages(job));
+    EXPECT_EQ(job.m_nPages, 0);
 }
 
 TEST_F(PrintFormDlg, AFormOnAConfigurationTheDatabaseLacksClosesTheDialog)
@@ -383,6 +439,54 @@ TEST(SaveFormAsDlg, WritesTheFormsPagesAsFramedPngPicturesOrPdfPages)
     CRecentList* recent = database.GetSettings()->GetDocFormPrintList(database.m_register.GetTypeIndex());
     ASSERT_NE(recent, nullptr);
     EXPECT_EQ(recent->m_items.GetSize(), 0);
+}
+
+// A box taller than a page is drawn on both, cut at each page's edge: the first page shows its head and
+// its sides down to the bottom, the second its sides from the top and its foot.
+TEST(SaveFormAsDlg, ABoxStraddlingTwoPagesIsDrawnCutOnEach)
+{
+    CMessageRecorder messages{IDOK};
+    CPrintDatabase database;
+    auto& forms = static_cast<CFormListType&>(database.m_register.GetFormListType(kFormKindDocument));
+    forms.SetItem("Card", StraddlingForm(), -1);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    CSaveRun run{CString::FromUtf8((folder.path() + "/card.png").toStdString()), 5, "0", FALSE};
+    run.background = RGB(255, 255, 255);
+    ASSERT_EQ(RunSaveFormAs(database, run), IDOK);
+    const QImage first(folder.path() + "/card_1.png"), second(folder.path() + "/card_2.png");
+    ASSERT_EQ(first.size(), QSize(620, 877));
+    ASSERT_EQ(second.size(), QSize(620, 877));
+    // A4 at 75 dpi: the box's foot lies 2.31 inches (173 pixels) into the second page.
+    EXPECT_GT(DarkPixels(first, 0), 200); // its head
+    EXPECT_EQ(DarkPixels(first, 876), 2); // only the sides at the bottom
+    EXPECT_EQ(DarkPixels(second, 0), 2);  // only the sides at the top
+    int foot = 0;
+    for (int y = 150; y < 200; ++y)
+        foot = std::max(foot, DarkPixels(second, y));
+    EXPECT_GT(foot, 200);
+    EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
+}
+
+// On a label sheet each record's form takes the next label, not a new sheet.
+TEST(PrintFormDlgInADatabase, OnALabelSheetEachFormPageTakesTheNextLabel)
+{
+    CMessageRecorder messages{IDOK};
+    CPrintDatabase database;
+    CPrintFormDlg dialog(IDD_PRINT_FORM, &database.m_register, nullptr, "Label",
+                         SmallForm(CPrinterPaperConfigKind::kLabels), 1);
+    ASSERT_TRUE(dialog.LoadForm());
+    dialog.m_scope.m_nKind = CRecordIterator::kAllInRegister;
+    CPrintRequest request = dialog.MakePrintRequest();
+    request.m_pDocument = &database;
+    request.m_strConfiguration = CPrinterPaperConfigKind::kLabels;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const CString path = CString::FromUtf8((folder.path() + "/labels.pdf").toStdString());
+    ASSERT_TRUE(PrintToPdfFile(path, request, [&](CPrintBodyJob& job) { return dialog.PrintPages(job); }));
+    const QString pdf = QString::fromLatin1(ReadAll(QString::fromStdString(path.ToUtf8())));
+    EXPECT_EQ(pdf.count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
+    EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
 }
 
 // Several records: each record's pages carry its number before the page's, in the file kind named, on
