@@ -5,7 +5,8 @@
 
 #include "platform/base/Types.h"
 
-// Bits per pixel (1, 4, 8 or 24) for the choice (EWatermarkColours) on a device of `deviceDepth` bits;
-// `smoothing` is the form's smoothing flag, kept only where there are colours to smooth with.
-// Automatic takes full colour: every machine this runs on draws it quickly enough.
+// Bits per pixel (1, 4, 8 or 24) for the choice (EWatermarkColours) on a device of `deviceDepth` bits,
+// by the program's colour-depth rule; `smoothing` is the form's smoothing flag, kept only where there
+// are colours to smooth with. Automatic takes full colour: every machine this runs on draws it quickly
+// enough.
 int WatermarkBitsPerPixel(int colours, int deviceDepth, BOOL& smoothing);
