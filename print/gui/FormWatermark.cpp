@@ -5,7 +5,7 @@
 #include "pictures/PdfPageNames.h"
 #include "pictures/SharedPictureCache.h"
 #include "platform/gui/DC.h"
-#include "print/WatermarkDepth.h"
+#include "forms/model/WatermarkDepth.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The depth a watermark picture is rendered in: the form's choice, a device of few colours capping it,
 // and smoothing only where there are colours to smooth with.
 
-#include "print/WatermarkDepth.h"
+#include "forms/model/WatermarkDepth.h"
 
 #include "forms/model/PrintSettings.h"
 
@@ -41,6 +41,25 @@ TEST(WatermarkDepth, TheChoiceCappedByAFewColourDeviceAndSmoothedOnlyInColour)
     BOOL notAsked = FALSE;
     WatermarkBitsPerPixel(kColoursFull, 24, notAsked);
     EXPECT_FALSE(notAsked);
+}
+
+TEST(WatermarkDepth, OnePageImageOfTheUsersPaperAtTheResolution)
+{
+    const CWatermarkPageImage a4 = WatermarkPageImage(600, 24, FALSE);
+    EXPECT_EQ("A4", a4.pageName);
+    EXPECT_EQ(4962, a4.width);
+    EXPECT_EQ(7014, a4.height);
+    // 4962 x 3 bytes padded to 14888, about 99.6 MB.
+    EXPECT_EQ(int64_t(14888) * 7014, a4.bytes);
+    EXPECT_NEAR(99.6, a4.bytes / 1048576.0, 0.05);
+    EXPECT_NEAR(24.9, WatermarkPageImage(300, 24, FALSE).bytes / 1048576.0, 0.05);
+
+    // Letter is 11 inches high.
+    const CWatermarkPageImage letter = WatermarkPageImage(100, 1, TRUE);
+    EXPECT_EQ("Letter", letter.pageName);
+    EXPECT_EQ(850, letter.width);
+    EXPECT_EQ(1100, letter.height);
+    EXPECT_EQ(int64_t(108) * 1100, letter.bytes);
 }
 
 } // namespace
