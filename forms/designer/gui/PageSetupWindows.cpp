@@ -1,5 +1,6 @@
 #include "forms/designer/gui/PageSetupWindows.h"
 
+#include "forms/designer/gui/FormWatermarkWindows.h"
 #include "forms/designer/gui/FrameStyleDlg.h"
 #include "forms/model/DocForm.h"
 #include "platform/gui/MessageMap.h"
@@ -60,8 +61,10 @@ int EditDocFormSettings(CDocForm& working, EDocFormSettingsPage page, CWnd* pare
         CPageSetupSheet sheet(working, RegisterOf(context), parent, isForm);
         return int(sheet.DoModal());
     }
-    case kFormSettingsWatermark:
-        break;
+    case kFormSettingsWatermark: {
+        CFormWatermarkDlg dialog(working, parent, isForm);
+        return int(dialog.DoModal());
+    }
     }
     return IDCANCEL;
 }
@@ -152,9 +155,11 @@ void CFormPageBorderPage::OnPaint()
 
 CPageSetupSheet::CPageSetupSheet(CDocForm& working, CRegister* reg, CWnd* parent, BOOL isForm)
     : CFormPropertySheet(&working, FormPropertiesCaption(isForm), parent, isForm),
-      m_printerPaperPage(working, reg, isForm), m_pageBorderPage(working, isForm)
+      m_printerPaperPage(working, reg, isForm), m_watermarkPage(working, isForm),
+      m_pageBorderPage(working, isForm)
 {
     AddPage(&m_printerPaperPage);
+    AddPage(&m_watermarkPage);
     AddPage(&m_pageBorderPage);
 }
 

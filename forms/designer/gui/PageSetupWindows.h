@@ -1,11 +1,12 @@
 #pragma once
 // The page set-up of a document form or template, on a working copy of the form that its settings
-// command gives back only on OK: the Printer/Paper dialog (663), the Page Border dialog (665), or the
-// Form Properties sheet with the Printer/Paper page (661) and the Page Border page (467). The
-// printer/paper configuration is one of the database of the register the edit is made for. The
-// Watermark page and dialog and the sample of the form on its paper are still to come.
+// command gives back only on OK: the Printer/Paper dialog (663), the Watermark dialog (664), the Page
+// Border dialog (665), or the Form Properties sheet with the Printer/Paper page (661), the Watermark
+// page (468) and the Page Border page (467). The printer/paper configuration is one of the database of
+// the register the edit is made for. The sample of the form on its paper is still to come.
 
 #include "forms/designer/gui/FormPropertyWindows.h"
+#include "forms/designer/gui/FormWatermarkWindows.h"
 #include "forms/designer/gui/FrameStyleEditor.h"
 #include "forms/designer/gui/PrinterPaperChooser.h"
 
@@ -69,6 +70,7 @@ public:
     CPageSetupSheet(CDocForm& working, CRegister* reg, CWnd* parent, BOOL isForm);
 
     CFormPrinterPaperPage m_printerPaperPage;
+    CFormWatermarkPage m_watermarkPage;
     CFormPageBorderPage m_pageBorderPage;
 };
 

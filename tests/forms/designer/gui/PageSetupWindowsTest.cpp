@@ -75,22 +75,25 @@ TEST_F(PageSetupWindows, ThePrinterPaperDialogChangesTheFormOnlyOnOk)
     }
 }
 
-TEST_F(PageSetupWindows, TheSheetHoldsThePrinterPaperAndPageBorderPagesUnderTheFlagsCaption)
+TEST_F(PageSetupWindows, TheSheetHoldsThePrinterPaperWatermarkAndPageBorderPagesUnderTheFlagsCaption)
 {
     for (const BOOL isForm : {TRUE, FALSE}) {
         CDocForm form;
         CString caption;
         int pages = 0;
+        CString second;
         WhenDialogShows([&](CDialog* open) {
             auto* sheet = static_cast<CPropertySheet*>(static_cast<CWnd*>(open));
             open->GetWindowText(caption);
             pages = sheet->GetPageCount();
+            second = sheet->GetPage(1)->GetTitle();
             if (isForm) SaveShot(open, "form_properties_printer_paper");
             ClickButton(open, IDOK);
         });
         EXPECT_TRUE(form.Edit(nullptr, "", FALSE, reinterpret_cast<LPARAM>(&doc.m_register), isForm ? 1 : 0));
         EXPECT_EQ(caption, isForm ? "Form Properties" : "Template Properties");
-        EXPECT_EQ(pages, 2);
+        EXPECT_EQ(pages, 3);
+        EXPECT_EQ(second, "&Watermark");
         EXPECT_TRUE(form.m_settings.IsEqual(CDocForm().m_settings)) << "OK without a change changes nothing";
     }
 }
