@@ -11,10 +11,12 @@
 
 BEGIN_MESSAGE_MAP(CFormPrinterPaperDlg, CFormPropertyDlg)
 ON_BN_CLICKED(IDC_FORM_WIZARD_PRINTER_PAPER_CONFIGS, &CFormPrinterPaperDlg::OnConfigurations)
+ON_CBN_SELCHANGE(IDC_FORM_WIZARD_PRINTER_PAPER, &CFormPrinterPaperDlg::OnPrinterPaperChanged)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CFormPrinterPaperPage, CFormPropertyPage)
 ON_BN_CLICKED(IDC_FORM_WIZARD_PRINTER_PAPER_CONFIGS, &CFormPrinterPaperPage::OnConfigurations)
+ON_CBN_SELCHANGE(IDC_FORM_WIZARD_PRINTER_PAPER, &CFormPrinterPaperPage::OnPrinterPaperChanged)
 END_MESSAGE_MAP()
 
 namespace {
@@ -24,6 +26,12 @@ void ShowDesignModeNote(CWnd& window, BOOL isForm)
 {
     if (CWnd* note = window.GetDlgItem(IDC_FORM_DESIGN_MODE_NOTE))
         note->ShowWindow(isForm ? SW_SHOW : SW_HIDE);
+}
+
+// The form on the chosen paper, below the chooser.
+void CreatePaperSample(CPrinterPaperChooser& chooser, CWnd& window, const CDocForm& working)
+{
+    chooser.CreateSample(&window, IDC_FORM_PAPER_SAMPLE_FRAME, IDC_FORM_PAPER_SAMPLE, working);
 }
 
 void ExchangePrinterPaper(CPrinterPaperChooser& chooser, CDataExchange* pDX, CDocForm& working)
@@ -82,6 +90,7 @@ BOOL CFormPrinterPaperDlg::OnInitDialog()
 {
     const BOOL result = CFormPropertyDlg::OnInitDialog();
     ShowDesignModeNote(*this, m_bForm);
+    CreatePaperSample(m_printerPaper, *this, m_working);
     return result;
 }
 
@@ -96,6 +105,11 @@ void CFormPrinterPaperDlg::OnConfigurations()
     m_printerPaper.OnConfigurations();
 }
 
+void CFormPrinterPaperDlg::OnPrinterPaperChanged()
+{
+    m_printerPaper.UpdateSample();
+}
+
 CFormPrinterPaperPage::CFormPrinterPaperPage(CDocForm& working, CRegister* reg, BOOL isForm)
     : CFormPropertyPage(&working, IDD_FORM_PRINTER_PAPER_PAGE, isForm), m_working(working),
       m_printerPaper(reg)
@@ -106,6 +120,7 @@ BOOL CFormPrinterPaperPage::OnInitDialog()
 {
     const BOOL result = CFormPropertyPage::OnInitDialog();
     ShowDesignModeNote(*this, m_bForm);
+    CreatePaperSample(m_printerPaper, *this, m_working);
     return result;
 }
 
@@ -118,6 +133,11 @@ void CFormPrinterPaperPage::DoDataExchange(CDataExchange* pDX)
 void CFormPrinterPaperPage::OnConfigurations()
 {
     m_printerPaper.OnConfigurations();
+}
+
+void CFormPrinterPaperPage::OnPrinterPaperChanged()
+{
+    m_printerPaper.UpdateSample();
 }
 
 CFormPageBorderPage::CFormPageBorderPage(CDocForm& working, BOOL isForm)

@@ -3,7 +3,8 @@
 // command gives back only on OK: the Printer/Paper dialog (663), the Watermark dialog (664), the Page
 // Border dialog (665), or the Form Properties sheet with the Printer/Paper page (661), the Watermark
 // page (468) and the Page Border page (467). The printer/paper configuration is one of the database of
-// the register the edit is made for. The sample of the form on its paper is still to come.
+// the register the edit is made for. The Printer/Paper page and dialog show a sample of the form on the
+// chosen configuration's paper.
 
 #include "forms/designer/gui/FormPropertyWindows.h"
 #include "forms/designer/gui/FormWatermarkWindows.h"
@@ -18,16 +19,19 @@ public:
     // Captioned "Printer/Paper", or "Template - Printer/Paper" for a template.
     CFormPrinterPaperDlg(CDocForm& working, CRegister* reg, CWnd* parent, BOOL isForm);
 
+    CPrinterPaperChooser m_printerPaper;
+
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnConfigurations();
+    // Another configuration chosen: the sample shows the form on its paper at once.
+    void OnPrinterPaperChanged();
 
     DECLARE_MESSAGE_MAP()
 
 private:
     CDocForm& m_working;
-    CPrinterPaperChooser m_printerPaper;
 };
 
 class CFormPrinterPaperPage : public CFormPropertyPage
@@ -35,16 +39,19 @@ class CFormPrinterPaperPage : public CFormPropertyPage
 public:
     CFormPrinterPaperPage(CDocForm& working, CRegister* reg, BOOL isForm);
 
+    CPrinterPaperChooser m_printerPaper;
+
 protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnConfigurations();
+    // Another configuration chosen: the sample shows the form on its paper at once.
+    void OnPrinterPaperChanged();
 
     DECLARE_MESSAGE_MAP()
 
 private:
     CDocForm& m_working;
-    CPrinterPaperChooser m_printerPaper;
 };
 
 class CFormPageBorderPage : public CFormPropertyPage

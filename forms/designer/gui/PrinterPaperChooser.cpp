@@ -1,10 +1,17 @@
 #include "forms/designer/gui/PrinterPaperChooser.h"
 
+#include "forms/designer/gui/DocFormWnd.h"
+#include "forms/model/DocForm.h"
 #include "platform/gui/DataExchange.h"
 #include "store/document/RegisterDatabase.h"
 #include "store/document/RegistersDocument.h"
 #include "store/namedlists/DocumentItemTypes.h"
+#include "platform/gui/SystemMetrics.h"
 #include "ui/config/gui/ListChooserExchange.h"
+
+CPrinterPaperChooser::CPrinterPaperChooser(CRegister* reg) : m_pRegister(reg) {}
+
+CPrinterPaperChooser::~CPrinterPaperChooser() = default;
 
 void CPrinterPaperChooser::Exchange(CDataExchange* pDX, UINT comboId, UINT buttonId, CString& name)
 {
@@ -36,5 +43,36 @@ BOOL CPrinterPaperChooser::OnConfigurations()
     CString selected = GetSelName();
     if (!database || !database->ConfigurePrinterPaperConfigs(selected)) return FALSE;
     m_chooser.Fill(selected);
+    UpdateSample();
     return TRUE;
+}
+
+void CPrinterPaperChooser::CreateSample(CWnd* dialog, UINT frameId, UINT sampleId, const CDocForm& form)
+{
+    CWnd* frame = dialog ? dialog->GetDlgItem(int(frameId)) : nullptr;
+    if (!frame) return;
+    m_strFormText = form.ToText();
+    CRect rect;
+    frame->GetWindowRect(&rect);
+    dialog->ScreenToClient(&rect);
+    // Inside the frame's line and its caption.
+    rect.DeflateRect(GetSystemMetrics(SM_CXEDGE) * 3, GetSystemMetrics(SM_CYEDGE) * 6,
+                     GetSystemMetrics(SM_CXEDGE) * 3, GetSystemMetrics(SM_CYEDGE) * 3);
+    auto sample = std::make_unique<CDocFormWnd>();
+    if (!sample->CreateEx(0, RegisterFormWindowClass(), "Sample", WS_CHILD | WS_VISIBLE, rect, dialog,
+                          sampleId))
+        return;
+    sample->SetDisplayMode(kDisplaySample, FALSE);
+    sample->SetRecord(m_pRegister, CFormSelectorWnd::kNoRecord);
+    m_pSample = std::move(sample);
+    UpdateSample();
+}
+
+void CPrinterPaperChooser::UpdateSample()
+{
+    if (!m_pSample) return;
+    CDocForm form;
+    form.FromText(m_strFormText);
+    form.m_settings.m_printerPaperName = GetSelName();
+    m_pSample->SetFormText(form.ToText(), TRUE);
 }
