@@ -4,38 +4,54 @@
 
 #include "forms/designer/gui/FormPropertyWindows.h"
 #include "forms/designer/gui/WatermarkEditor.h"
+#include "forms/model/DocForm.h"
 
-class CDocForm;
+#include <utility>
 
-class CFormWatermarkPage : public CFormPropertyPage
+// The page or the dialog (`Base`) around the editor, over the working copy.
+template <class Base> class CWatermarkWindow : public Base
 {
 public:
-    CFormWatermarkPage(CDocForm& working, BOOL isForm);
+    template <class... BaseArgs>
+    explicit CWatermarkWindow(CDocForm& working, BaseArgs&&... baseArgs)
+        : Base(&working, std::forward<BaseArgs>(baseArgs)...), m_working(working)
+    {
+    }
 
     CWatermarkEditor m_editor{*this};
 
 protected:
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnInitDialog() override
+    {
+        m_editor.FillLists();
+        const BOOL result = Base::OnInitDialog();
+        m_editor.Open();
+        return result;
+    }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        Base::DoDataExchange(pDX);
+        m_editor.Exchange(pDX, m_working.m_settings);
+    }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (lParam && m_editor.OnCommand(LOWORD(wParam), HIWORD(wParam))) return TRUE;
+        return Base::OnCommand(wParam, lParam);
+    }
 
 private:
     CDocForm& m_working;
 };
 
+class CFormWatermarkPage : public CWatermarkWindow<CFormPropertyPage>
+{
+public:
+    CFormWatermarkPage(CDocForm& working, BOOL isForm);
+};
+
 // Captioned "Watermark", or "Template - Watermark" for a template.
-class CFormWatermarkDlg : public CFormPropertyDlg
+class CFormWatermarkDlg : public CWatermarkWindow<CFormPropertyDlg>
 {
 public:
     CFormWatermarkDlg(CDocForm& working, CWnd* parent, BOOL isForm);
-
-    CWatermarkEditor m_editor{*this};
-
-protected:
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-
-private:
-    CDocForm& m_working;
 };
