@@ -80,8 +80,8 @@ int EditDocFormSettings(CDocForm& working, EDocFormSettingsPage page, CWnd* pare
 } // namespace
 
 CFormPrinterPaperDlg::CFormPrinterPaperDlg(CDocForm& working, CRegister* reg, CWnd* parent, BOOL isForm)
-    : CFormPropertyDlg(&working, IDD_FORM_PRINTER_PAPER, parent, isForm), m_working(working),
-      m_printerPaper(reg)
+    : CFormPropertyDlg(&working, IDD_FORM_PRINTER_PAPER, parent, isForm), m_printerPaper(reg),
+      m_working(working)
 {
     SetCaptionF("%s", LPCTSTR(SettingsCaption("Printer/Paper", isForm)));
 }
@@ -111,8 +111,8 @@ void CFormPrinterPaperDlg::OnPrinterPaperChanged()
 }
 
 CFormPrinterPaperPage::CFormPrinterPaperPage(CDocForm& working, CRegister* reg, BOOL isForm)
-    : CFormPropertyPage(&working, IDD_FORM_PRINTER_PAPER_PAGE, isForm), m_working(working),
-      m_printerPaper(reg)
+    : CFormPropertyPage(&working, IDD_FORM_PRINTER_PAPER_PAGE, isForm), m_printerPaper(reg),
+      m_working(working)
 {
 }
 
