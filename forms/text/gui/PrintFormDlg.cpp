@@ -14,7 +14,7 @@
 #include "print/PrinterContext.h"
 #include "print/PrinterContextCache.h"
 #include "print/gui/DesktopPrinterDriver.h"
-#include "print/gui/FormWatermark.h"
+#include "forms/render/gui/FormWatermark.h"
 #include "resources/text_forms.h"
 #include "store/document/DocSettings.h"
 #include "store/document/RegistersDocument.h"

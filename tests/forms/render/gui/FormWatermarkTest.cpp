@@ -2,7 +2,7 @@
 // the form bleeds, and in either case drawn only inside the page area; a picture that cannot be had
 // draws nothing.
 
-#include "print/gui/FormWatermark.h"
+#include "forms/render/gui/FormWatermark.h"
 
 #include "forms/model/DocForm.h"
 #include "pictures/ImageFile.h"
@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr QRgb kWhite = 0xFFFFFFFF;
-constexpr QRgb kRed = 0xFFFF0000;
+constexpr QRgb kWhitePaper = 0xFFFFFFFF;
+constexpr QRgb kRedTile = 0xFFFF0000;
 
 class FormWatermark : public ::testing::Test
 {
@@ -70,36 +70,36 @@ protected:
 TEST_F(FormWatermark, WithoutBleedItIsTiledInsideThePageBorder)
 {
     ASSERT_TRUE(Draw());
-    EXPECT_EQ(kRed, At(30, 30));
-    EXPECT_EQ(kRed, At(169, 169));
-    EXPECT_EQ(kWhite, At(29, 100));
-    EXPECT_EQ(kWhite, At(100, 170));
+    EXPECT_EQ(kRedTile, At(30, 30));
+    EXPECT_EQ(kRedTile, At(169, 169));
+    EXPECT_EQ(kWhitePaper, At(29, 100));
+    EXPECT_EQ(kWhitePaper, At(100, 170));
 
     // Not tiled: the one copy in the corner, moved by the shift.
     m_form.m_settings.m_watermarkTiling = kWatermarkNotTiled;
     m_form.m_settings.m_shiftX = MakeMeasurement(0.05);
     ASSERT_TRUE(Draw());
-    EXPECT_EQ(kWhite, At(30, 30));
-    EXPECT_EQ(kRed, At(35, 30));
-    EXPECT_EQ(kRed, At(44, 39));
-    EXPECT_EQ(kWhite, At(45, 30));
+    EXPECT_EQ(kWhitePaper, At(30, 30));
+    EXPECT_EQ(kRedTile, At(35, 30));
+    EXPECT_EQ(kRedTile, At(44, 39));
+    EXPECT_EQ(kWhitePaper, At(45, 30));
 
     // Stretched: as large as fits inside the border, its proportions kept.
     m_form.m_settings.m_watermarkStretch = TRUE;
     ASSERT_TRUE(Draw());
-    EXPECT_EQ(kRed, At(160, 160));
-    EXPECT_EQ(kWhite, At(100, 175));
+    EXPECT_EQ(kRedTile, At(160, 160));
+    EXPECT_EQ(kWhitePaper, At(100, 175));
 }
 
 TEST_F(FormWatermark, WithBleedItIsTiledOverTheSheetButDrawnOnlyInThePageArea)
 {
     m_form.m_settings.m_bleed = TRUE;
     ASSERT_TRUE(Draw());
-    EXPECT_EQ(kRed, At(10, 10));
-    EXPECT_EQ(kRed, At(189, 189));
-    EXPECT_EQ(kRed, At(15, 100));
-    EXPECT_EQ(kWhite, At(9, 100));
-    EXPECT_EQ(kWhite, At(100, 190));
+    EXPECT_EQ(kRedTile, At(10, 10));
+    EXPECT_EQ(kRedTile, At(189, 189));
+    EXPECT_EQ(kRedTile, At(15, 100));
+    EXPECT_EQ(kWhitePaper, At(9, 100));
+    EXPECT_EQ(kWhitePaper, At(100, 190));
 }
 
 TEST_F(FormWatermark, APictureThatCannotBeHadDrawsNothing)
@@ -114,7 +114,7 @@ TEST_F(FormWatermark, APictureThatCannotBeHadDrawsNothing)
     EXPECT_FALSE(Draw(1));
     for (int y : {0, 50, 199})
         for (int x : {0, 50, 199})
-            EXPECT_EQ(kWhite, At(x, y));
+            EXPECT_EQ(kWhitePaper, At(x, y));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "print/gui/FormWatermark.h"
+#include "forms/render/gui/FormWatermark.h"
 
 #include "forms/model/DocForm.h"
 #include "forms/render/gui/FrameDrawing.h"

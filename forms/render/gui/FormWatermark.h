@@ -1,7 +1,7 @@
 #pragma once
 // The watermark of a document form: the form's picture drawn behind the boxes of one page, placed,
-// tiled and shifted as the form's print settings say. The printed page and the form on screen draw it
-// through this one routine, so that both show the same.
+// tiled and shifted as the form's print settings say. The printed page (print/gui's print run) and the
+// form on screen (the form view) draw it through this one routine, so that both show the same.
 
 #include "platform/base/Geometry.h"
 #include "platform/base/Types.h"
