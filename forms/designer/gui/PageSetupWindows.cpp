@@ -5,6 +5,7 @@
 #include "forms/model/DocForm.h"
 #include "platform/gui/MessageMap.h"
 #include "platform/gui/PaintDC.h"
+#include "platform/gui/SystemMetrics.h"
 #include "resources/form_geometry.h"
 #include "resources/form_wizards.h"
 #include "resources/page_setup.h"
@@ -28,10 +29,18 @@ void ShowDesignModeNote(CWnd& window, BOOL isForm)
         note->ShowWindow(isForm ? SW_SHOW : SW_HIDE);
 }
 
-// The form on the chosen paper, below the chooser.
+// The form on the chosen paper, inside the sample's frame below the chooser.
 void CreatePaperSample(CPrinterPaperChooser& chooser, CWnd& window, const CDocForm& working)
 {
-    chooser.CreateSample(&window, IDC_FORM_PAPER_SAMPLE_FRAME, IDC_FORM_PAPER_SAMPLE, working);
+    CWnd* frame = window.GetDlgItem(IDC_FORM_PAPER_SAMPLE_FRAME);
+    if (!frame) return;
+    CRect rect;
+    frame->GetWindowRect(&rect);
+    window.ScreenToClient(&rect);
+    // Inside the frame's line and its caption.
+    rect.DeflateRect(GetSystemMetrics(SM_CXEDGE) * 3, GetSystemMetrics(SM_CYEDGE) * 6,
+                     GetSystemMetrics(SM_CXEDGE) * 3, GetSystemMetrics(SM_CYEDGE) * 3);
+    chooser.CreateSample(&window, rect, IDC_FORM_PAPER_SAMPLE, working);
 }
 
 void ExchangePrinterPaper(CPrinterPaperChooser& chooser, CDataExchange* pDX, CDocForm& working)

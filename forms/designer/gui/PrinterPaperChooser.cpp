@@ -6,7 +6,6 @@
 #include "store/document/RegisterDatabase.h"
 #include "store/document/RegistersDocument.h"
 #include "store/namedlists/DocumentItemTypes.h"
-#include "platform/gui/SystemMetrics.h"
 #include "ui/config/gui/ListChooserExchange.h"
 
 CPrinterPaperChooser::CPrinterPaperChooser(CRegister* reg) : m_pRegister(reg) {}
@@ -47,17 +46,10 @@ BOOL CPrinterPaperChooser::OnConfigurations()
     return TRUE;
 }
 
-void CPrinterPaperChooser::CreateSample(CWnd* dialog, UINT frameId, UINT sampleId, const CDocForm& form)
+void CPrinterPaperChooser::CreateSample(CWnd* dialog, const CRect& rect, UINT sampleId, const CDocForm& form)
 {
-    CWnd* frame = dialog ? dialog->GetDlgItem(int(frameId)) : nullptr;
-    if (!frame) return;
+    if (!dialog) return;
     m_strFormText = form.ToText();
-    CRect rect;
-    frame->GetWindowRect(&rect);
-    dialog->ScreenToClient(&rect);
-    // Inside the frame's line and its caption.
-    rect.DeflateRect(GetSystemMetrics(SM_CXEDGE) * 3, GetSystemMetrics(SM_CYEDGE) * 6,
-                     GetSystemMetrics(SM_CXEDGE) * 3, GetSystemMetrics(SM_CYEDGE) * 3);
     auto sample = std::make_unique<CDocFormWnd>();
     if (!sample->CreateEx(0, RegisterFormWindowClass(), "Sample", WS_CHILD | WS_VISIBLE, rect, dialog,
                           sampleId))
@@ -65,6 +57,12 @@ void CPrinterPaperChooser::CreateSample(CWnd* dialog, UINT frameId, UINT sampleI
     sample->SetDisplayMode(kDisplaySample, FALSE);
     sample->SetRecord(m_pRegister, CFormSelectorWnd::kNoRecord);
     m_pSample = std::move(sample);
+    UpdateSample();
+}
+
+void CPrinterPaperChooser::ShowInSample(const CDocForm& form)
+{
+    m_strFormText = form.ToText();
     UpdateSample();
 }
 

@@ -29,9 +29,11 @@ public:
     // TRUE when the Configure dialog ended with OK; the combo then shows the name chosen there.
     BOOL OnConfigurations();
 
-    // The sample of the form on the chosen configuration's paper, a window `sampleId` inside the frame
-    // `frameId` of the dialog; the form as it stands now is what it shows.
-    void CreateSample(CWnd* dialog, UINT frameId, UINT sampleId, const CDocForm& form);
+    // The sample of the form on the chosen configuration's paper, a window `sampleId` over `rect` of the
+    // dialog (client coordinates), showing the form as it stands now.
+    void CreateSample(CWnd* dialog, const CRect& rect, UINT sampleId, const CDocForm& form);
+    // The sample shows this form from now on (another layout chosen, say), on the chosen paper.
+    void ShowInSample(const CDocForm& form);
     // The sample drawn again on the paper of the configuration chosen now; the form is not touched.
     void UpdateSample();
     // The sample window; none until made.
