@@ -13,11 +13,13 @@
 BEGIN_MESSAGE_MAP(CFormPrinterPaperDlg, CFormPropertyDlg)
 ON_BN_CLICKED(IDC_FORM_WIZARD_PRINTER_PAPER_CONFIGS, &CFormPrinterPaperDlg::OnConfigurations)
 ON_CBN_SELCHANGE(IDC_FORM_WIZARD_PRINTER_PAPER, &CFormPrinterPaperDlg::OnPrinterPaperChanged)
+ON_MESSAGE(kNamedItemsChangedMessage, &CFormPrinterPaperDlg::OnPrinterPaperEdited)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CFormPrinterPaperPage, CFormPropertyPage)
 ON_BN_CLICKED(IDC_FORM_WIZARD_PRINTER_PAPER_CONFIGS, &CFormPrinterPaperPage::OnConfigurations)
 ON_CBN_SELCHANGE(IDC_FORM_WIZARD_PRINTER_PAPER, &CFormPrinterPaperPage::OnPrinterPaperChanged)
+ON_MESSAGE(kNamedItemsChangedMessage, &CFormPrinterPaperPage::OnPrinterPaperEdited)
 END_MESSAGE_MAP()
 
 namespace {
@@ -119,6 +121,12 @@ void CFormPrinterPaperDlg::OnPrinterPaperChanged()
     m_printerPaper.UpdateSample();
 }
 
+LRESULT CFormPrinterPaperDlg::OnPrinterPaperEdited(WPARAM, LPARAM)
+{
+    m_printerPaper.UpdateSample();
+    return 0;
+}
+
 CFormPrinterPaperPage::CFormPrinterPaperPage(CDocForm& working, CRegister* reg, BOOL isForm)
     : CFormPropertyPage(&working, IDD_FORM_PRINTER_PAPER_PAGE, isForm), m_printerPaper(reg),
       m_working(working)
@@ -147,6 +155,12 @@ void CFormPrinterPaperPage::OnConfigurations()
 void CFormPrinterPaperPage::OnPrinterPaperChanged()
 {
     m_printerPaper.UpdateSample();
+}
+
+LRESULT CFormPrinterPaperPage::OnPrinterPaperEdited(WPARAM, LPARAM)
+{
+    m_printerPaper.UpdateSample();
+    return 0;
 }
 
 CFormPageBorderPage::CFormPageBorderPage(CDocForm& working, BOOL isForm)

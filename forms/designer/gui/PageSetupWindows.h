@@ -27,6 +27,8 @@ protected:
     void OnConfigurations();
     // Another configuration chosen: the sample shows the form on its paper at once.
     void OnPrinterPaperChanged();
+    // The configuration's margins or settings edited ("Adjust Margins..."): the sample again.
+    LRESULT OnPrinterPaperEdited(WPARAM, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 
@@ -47,6 +49,8 @@ protected:
     void OnConfigurations();
     // Another configuration chosen: the sample shows the form on its paper at once.
     void OnPrinterPaperChanged();
+    // The configuration's margins or settings edited ("Adjust Margins..."): the sample again.
+    LRESULT OnPrinterPaperEdited(WPARAM, LPARAM);
 
     DECLARE_MESSAGE_MAP()
 
