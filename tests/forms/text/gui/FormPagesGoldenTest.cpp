@@ -138,12 +138,21 @@ TEST(FormPagesGolden, ThreeRecordsSavedAsPagesMatchThePageLookedAtByEye)
     EXPECT_EQ(SaveEveryRecord(database, GoldenForm(tile, FALSE), folder.Path("inside/card.png")),
               (std::vector<std::string>{"card_1.png", "card_2.png", "card_3.png"}));
     EXPECT_EQ(SaveEveryRecord(database, GoldenForm(tile, TRUE), folder.Path("bleed/card.png")).size(), 3u);
+    // The PDF road: one record a page.
+    SaveEveryRecord(database, GoldenForm(tile, FALSE), folder.Path("card.pdf"));
+    const std::string pdf = ReadBytes(folder.Path("card.pdf"));
+    int pages = 0;
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    EXPECT_EQ(pages, 3);
     EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
 
     const QImage inside(QString::fromStdString((folder / "inside/card_2.png").string()));
     const QImage bleed(QString::fromStdString((folder / "bleed/card_2.png").string()));
     const CString shots = ShotFolder();
     if (!shots.IsEmpty()) {
+        std::filesystem::copy_file(folder / "card.pdf", std::string(LPCTSTR(shots)) + "/form-pages.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
         inside.save(QString::fromStdString(std::string(LPCTSTR(shots)) + "/form-pages-inside.png"));
         bleed.save(QString::fromStdString(std::string(LPCTSTR(shots)) + "/form-pages-bleed.png"));
     }
