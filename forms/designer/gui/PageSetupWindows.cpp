@@ -47,6 +47,7 @@ void CreatePaperSample(CPrinterPaperChooser& chooser, CWnd& window, const CDocFo
 
 void ExchangePrinterPaper(CPrinterPaperChooser& chooser, CDataExchange* pDX, CDocForm& working)
 {
+    chooser.m_bMarginsOnly = TRUE;
     chooser.Exchange(pDX, IDC_FORM_WIZARD_PRINTER_PAPER, IDC_FORM_WIZARD_PRINTER_PAPER_EDIT,
                      working.m_settings.m_printerPaperName);
 }

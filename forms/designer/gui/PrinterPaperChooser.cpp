@@ -20,8 +20,10 @@ void CPrinterPaperChooser::Exchange(CDataExchange* pDX, UINT comboId, UINT butto
             if (CWnd* control = pDX->m_pDlgWnd->GetDlgItem(int(id))) control->EnableWindow(FALSE);
         return;
     }
+    // "Adjust Margins..." edits the chosen configuration's margins alone.
     ExchangeListChooser(m_chooser, *list, pDX, comboId, buttonId, name,
-                        DocumentContext(DatabaseOf(m_pRegister)), CNamedItemChooser::kEmptyAccepted);
+                        DocumentContext(DatabaseOf(m_pRegister)), CNamedItemChooser::kEmptyAccepted,
+                        m_bMarginsOnly);
 }
 
 CString CPrinterPaperChooser::GetSelName() const

@@ -40,6 +40,9 @@ public:
     CDocFormWnd* GetSample() const { return m_pSample.get(); }
 
     CNamedItemChooser m_chooser;
+    // The button beside the combo edits the margins alone (the page set-up's "Adjust Margins...")
+    // rather than the whole configuration.
+    BOOL m_bMarginsOnly = FALSE;
 
 private:
     CRegister* const m_pRegister;

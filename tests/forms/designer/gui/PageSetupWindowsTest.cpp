@@ -15,6 +15,7 @@
 #include "store/namedlists/NamedItemType.h"
 #include "store/registers/Register.h"
 #include "tests/store/registers/RegisterFixtures.h"
+#include "tests/support/GuiTestSupport.h"
 #include "tests/support/ModalDialogs.h"
 #include "ui/drawing/SystemColours.h"
 
@@ -28,7 +29,7 @@ public:
     CPageSetupDatabase()
     {
         m_register.Attach(GetRegisterTable(), TestRegisterSchema());
-        PrinterPaperListOf(&m_register)->m_items.SetAt("Default-Portrait", "");
+        PrinterPaperListOf(&m_register)->m_items.SetAt("Default-Portrait", CPrinterPaperConfig().ToText());
         CPrinterPaperConfig wide;
         wide.m_bLandscape = TRUE;
         PrinterPaperListOf(&m_register)->m_items.SetAt("Wide", wide.ToText());
@@ -151,6 +152,40 @@ TEST_F(PageSetupWindows, AnotherConfigurationRedrawsTheSampleAtOnceAndTheFormCha
             EXPECT_EQ(form.m_settings.m_printerPaperName, button == IDOK ? "Wide" : "Default-Portrait");
         }
     }
+}
+
+// "Adjust Margins..." opens the chosen configuration's margins alone, and the sample is drawn again.
+int g_editsAsked = 0;
+BOOL g_marginsOnlyAsked = FALSE;
+
+BOOL RecordPrinterPaperEdit(CPrinterPaperConfig& working, CWnd*, LPCTSTR, CDocument*, BOOL marginsOnly)
+{
+    ++g_editsAsked;
+    g_marginsOnlyAsked = marginsOnly;
+    working.m_bLandscape = TRUE;
+    return TRUE;
+}
+
+TEST_F(PageSetupWindows, AdjustMarginsEditsTheMarginsAloneAndRedrawsTheSample)
+{
+    const PrinterPaperEditor previous = SetPrinterPaperEditor(RecordPrinterPaperEdit);
+    g_editsAsked = 0;
+    bool landscapeAfter = false;
+    CDocForm form;
+    WhenDialogShows([&](CDialog* open) {
+        ClickButton(open, IDC_FORM_WIZARD_PRINTER_PAPER_EDIT);
+        // The change reaches the dialog as a posted message.
+        PumpPending();
+        auto* sample = static_cast<CDocFormWnd*>(open->GetDlgItem(IDC_FORM_PAPER_SAMPLE));
+        landscapeAfter = sample && sample->GetForm() &&
+                         sample->GetForm()->m_layout.pageWidth > sample->GetForm()->m_layout.pageHeight;
+        ClickButton(open, IDCANCEL);
+    });
+    form.Edit(nullptr, "", FALSE, reinterpret_cast<LPARAM>(&doc.m_register), 0x1001);
+    SetPrinterPaperEditor(previous);
+    EXPECT_EQ(g_editsAsked, 1);
+    EXPECT_TRUE(g_marginsOnlyAsked);
+    EXPECT_TRUE(landscapeAfter) << "the sample shows the edited configuration";
 }
 
 } // namespace
