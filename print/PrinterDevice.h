@@ -52,6 +52,9 @@ public:
 
     // The drawing surface the printed objects draw on; none for a device that only counts.
     virtual CDC* GetDC() { return nullptr; }
+    // Only a device that writes a file per page uses it: the text added to each page file's base name,
+    // the pages numbered afresh after it. Printers ignore it.
+    virtual void SetPageNameSuffix(const CString&) {}
 };
 
 class CPrinterDriver

@@ -7,3 +7,7 @@
 #define IDD_FORM_PRINTER_PAPER 663
 
 #define IDC_FORM_DESIGN_MODE_NOTE 39230
+
+// The sample of the form on the chosen configuration's paper: its frame, and the window inside it.
+#define IDC_FORM_PAPER_SAMPLE_FRAME 40442
+#define IDC_FORM_PAPER_SAMPLE 40443

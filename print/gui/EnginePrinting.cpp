@@ -28,16 +28,6 @@ CString ChoosePdfFile(CWnd* owner)
     return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
 }
 
-BOOL RunOnContext(CWnd* owner, const CPrintRequest& request, const PrintBodyFunction& body,
-                  CPrinterContext& context)
-{
-    CLinkedPrintJob job(body);
-    return job.RunPrintJob(DatabaseTextStyles(dynamic_cast<CRegistersDocument*>(request.m_pDocument)), owner,
-                           context, request.m_nCopies, request.m_strDocumentName, request.m_strHeaderLeft,
-                           request.m_strHeaderCentre, request.m_strHeaderRight, request.m_strFooter,
-                           request.m_nFlags, request.m_nPagesPerCopy);
-}
-
 void ShowPrinterError(const CPrintRequest& request, const CString& error)
 {
     ShowWarningMsg(nullptr, 0, "%s", LPCTSTR(PrinterErrorMessage(request.m_strConfiguration, error)));
@@ -60,6 +50,16 @@ BOOL ChoosePrintOutput(CWnd* owner, CPrinterContext& context)
     if (path.IsEmpty()) return FALSE;
     pdf->SetOutputFile(path);
     return TRUE;
+}
+
+BOOL PrintOnContext(CWnd* owner, const CPrintRequest& request, const PrintBodyFunction& body,
+                    CPrinterContext& context)
+{
+    CLinkedPrintJob job(body);
+    return job.RunPrintJob(DatabaseTextStyles(dynamic_cast<CRegistersDocument*>(request.m_pDocument)), owner,
+                           context, request.m_nCopies, request.m_strDocumentName, request.m_strHeaderLeft,
+                           request.m_strHeaderCentre, request.m_strHeaderRight, request.m_strFooter,
+                           request.m_nFlags, request.m_nPagesPerCopy);
 }
 
 CPrinterPaperConfig PrintRequestConfiguration(const CPrintRequest& request)
@@ -85,7 +85,7 @@ BOOL PrintOnPrinter(CWnd* owner, const CPrintRequest& request, const PrintBodyFu
         ShowPrinterError(request, error);
         return FALSE;
     }
-    const BOOL printed = ChoosePrintOutput(owner, *context) && RunOnContext(owner, request, body, *context);
+    const BOOL printed = ChoosePrintOutput(owner, *context) && PrintOnContext(owner, request, body, *context);
     ReleasePrinterPaperDC(context);
     return printed;
 }
@@ -104,7 +104,7 @@ BOOL PrintToPdfFile(LPCTSTR path, const CPrintRequest& request, const PrintBodyF
         return FALSE;
     }
     static_cast<CPdfPrinterDevice&>(*context.m_pDevice).SetOutputFile(path);
-    return RunOnContext(nullptr, request, body, context);
+    return PrintOnContext(nullptr, request, body, context);
 }
 
 PdfFileChooser SetPdfFileChooser(PdfFileChooser chooser)

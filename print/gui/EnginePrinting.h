@@ -18,6 +18,10 @@ CPrinterPaperConfig PrintRequestConfiguration(const CPrintRequest& request);
 // The request run on the context of its configuration; FALSE, with the reason told, when no context can
 // be had.
 BOOL PrintOnPrinter(CWnd* owner, const CPrintRequest& request, const PrintBodyFunction& body);
+// The request run on a context the caller set up (an image printer, say); FALSE when it did not print
+// to its end.
+BOOL PrintOnContext(CWnd* owner, const CPrintRequest& request, const PrintBodyFunction& body,
+                    CPrinterContext& context);
 // The request run into the PDF file at `path` whatever printers there are.
 BOOL PrintToPdfFile(LPCTSTR path, const CPrintRequest& request, const PrintBodyFunction& body);
 

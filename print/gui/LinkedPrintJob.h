@@ -18,6 +18,8 @@ public:
 private:
     CDC& GetDC() override;
     CRect GetPrintableRect() override { return GetBody(); }
+    CRect GetAreaOutline() override { return CPrintJob::GetAreaOutline(); }
+    CRect GetPrintableRegion() override;
     int GetCurrentY() override { return CPrintJob::GetCurrentY(nullptr); }
     void SetCurrentY(int y) override { CPrintJob::SetCurrentY(y); }
     void EnsureSpace(int height) override { CPrintJob::EnsureSpace(height); }
@@ -33,7 +35,7 @@ private:
     BOOL IsCancelled() override { return CPrintJob::IsCancelled(); }
     void SetProgressText(LPCTSTR text) override { CPrintJob::SetProgressText(text); }
     // One file per record matters only to image printers.
-    void SetFileNameSuffix(LPCTSTR) override {}
+    void SetFileNameSuffix(LPCTSTR suffix) override;
     void SetHeaderTitle(LPCTSTR title) override
     {
         m_strTitle = title ? title : "";

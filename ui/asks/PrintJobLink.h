@@ -23,6 +23,11 @@ public:
     virtual CDC& GetDC() = 0;
     // The room of the area for the body, in the device's units (between the header and the footer).
     virtual CRect GetPrintableRect() = 0;
+    // The whole sheet or label the area lies on; the body's room where the job knows no more.
+    virtual CRect GetAreaOutline() { return GetPrintableRect(); }
+    // Where the printer can put ink: the paper less its unprintable edges; empty where the job does not
+    // know, and then nothing is cut to it.
+    virtual CRect GetPrintableRegion() { return CRect(); }
     // The place of the next line; begins an area when none is open or the current one is full.
     virtual int GetCurrentY() = 0;
     virtual void SetCurrentY(int y) = 0;

@@ -89,26 +89,6 @@ void DrawDocFormPage(CDC& dc, const CDocForm& form, int page, CSize layoutPage, 
     DrawPageBorder(dc, form, CPoint(0, 0), sheet);
 }
 
-int PictureSizeChoiceDpi(int choice, const CPagePictureFrame& frame)
-{
-    static constexpr int kFitWithin[][2] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}, {1600, 1200}};
-    static constexpr int kResolutions[] = {75, 150, 300, 600, 1200};
-    constexpr int kFixedSizes = int(std::size(kFitWithin));
-    if (choice < 0 || choice >= kPictureSizeChoices) return kResolutions[0];
-    if (choice >= kFixedSizes) return kResolutions[choice - kFixedSizes];
-    // The sheet measured at 600 dots per inch, scaled to what the edge, its shadow and the margins leave.
-    const CDeviceCaps printer = ReferencePrinterCaps(EReferencePaper::A4);
-    const int edge = frame.paperEdge ? 1 : 0;
-    const int reserve = 3 * edge + 2 * frame.margin;
-    const int width = kFitWithin[choice][0] - reserve, height = kFitWithin[choice][1] - reserve;
-    if (width < 1 || height < 1) return 0;
-    const int sheetWidth = int(double(printer.m_nPhysicalWidth) / printer.m_nLogPixelsX * 600);
-    const int sheetHeight = int(double(printer.m_nPhysicalHeight) / printer.m_nLogPixelsY * 600);
-    const double scale = std::min(double(width) / sheetWidth, double(height) / sheetHeight);
-    // Rounded down, so that the sheet at this resolution stays within the size.
-    return std::max(1, int(scale * 600));
-}
-
 BOOL SaveDocFormAsPng(const CDocForm& form, const CString& path, int dpi, const CPagePictureFrame& frame)
 {
     if (dpi < 1 || frame.margin < 0) return FALSE;

@@ -33,13 +33,6 @@ struct CPagePictureFrame
     COLORREF background = 0xFFFFFF;
 };
 
-// The size choices of a page picture, in their order: five sizes the picture fits within, then five
-// resolutions.
-inline constexpr int kPictureSizeChoices = 10;
-// The resolution a size choice gives the A4 sheet in its frame: the largest whose picture fits within a
-// fixed size, or the choice's own (75 for a choice out of range). 0 when the frame leaves no room.
-int PictureSizeChoiceDpi(int choice, const CPagePictureFrame& frame);
-
 // The pages of a form laid out on the reference A4 printer written as PNG pictures of the whole sheet at
 // `dpi` dots per inch (recorded in the files), in `frame`: one page to `path` itself, more to
 // "<base>_1.png", "<base>_2.png" and so on beside it. FALSE when a file cannot be written.

@@ -8,6 +8,7 @@ BEGIN_MESSAGE_MAP(CDocFormWizardDlg, CFormWizardBase)
 ON_CBN_SELCHANGE(IDC_FORM_WIZARD_LAYOUT, &CDocFormWizardDlg::OnLayoutChanged)
 ON_NOTIFY(TVN_SELCHANGED, IDC_FORM_WIZARD_LAYOUT_TREE, &CDocFormWizardDlg::OnLayoutTreeChanged)
 ON_BN_CLICKED(IDC_FORM_WIZARD_PRINTER_PAPER_CONFIGS, &CDocFormWizardDlg::OnPrinterPaperConfigurations)
+ON_CBN_SELCHANGE(IDC_FORM_WIZARD_PRINTER_PAPER, &CDocFormWizardDlg::OnPrinterPaperChanged)
 END_MESSAGE_MAP()
 
 CDocFormWizardDlg::CDocFormWizardDlg(CDocFormType& type, CRegister* reg, LPCTSTR layoutName, int styleId,
@@ -26,11 +27,28 @@ void CDocFormWizardDlg::TakeLayoutSettings(const CString& layoutName)
     if (text && layout.FromText(*text)) m_settings = layout.m_settings;
 }
 
+void CDocFormWizardDlg::ReadChosenLayout(CDocForm& layout) const
+{
+    const CString* text = m_type.m_entryTexts.PLookup(m_frame.GetLayoutName());
+    layout.Clear();
+    if (text) layout.FromText(*text);
+}
+
 BOOL CDocFormWizardDlg::OnInitDialog()
 {
     m_frame.Attach(this);
     const BOOL result = CFormWizardBase::OnInitDialog();
     m_frame.AfterInitDialog();
+    // The chosen layout on the chosen paper, where the template keeps a place for its preview.
+    if (CWnd* preview = GetDlgItem(IDC_FORM_WIZARD_PREVIEW)) {
+        CRect rect;
+        preview->GetWindowRect(&rect);
+        ScreenToClient(&rect);
+        preview->ShowWindow(SW_HIDE);
+        CDocForm layout;
+        ReadChosenLayout(layout);
+        m_printerPaper.CreateSample(this, rect, IDC_FORM_WIZARD_SAMPLE, layout);
+    }
     return result;
 }
 
@@ -52,6 +70,9 @@ void CDocFormWizardDlg::OnLayoutChanged()
     if (m_frame.m_bInitialising) return;
     TakeLayoutSettings(m_frame.GetLayoutName());
     m_printerPaper.Select(m_settings.m_printerPaperName);
+    CDocForm layout;
+    ReadChosenLayout(layout);
+    m_printerPaper.ShowInSample(layout);
 }
 
 void CDocFormWizardDlg::OnLayoutTreeChanged(NMHDR*, LRESULT* result)
@@ -63,6 +84,11 @@ void CDocFormWizardDlg::OnLayoutTreeChanged(NMHDR*, LRESULT* result)
 void CDocFormWizardDlg::OnPrinterPaperConfigurations()
 {
     m_printerPaper.OnConfigurations();
+}
+
+void CDocFormWizardDlg::OnPrinterPaperChanged()
+{
+    m_printerPaper.UpdateSample();
 }
 
 void InstallDocFormWizard()

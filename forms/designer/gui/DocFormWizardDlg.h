@@ -3,7 +3,8 @@
 // 576 with the layouts in a tree):
 // the wizard frame's choice and the printer/paper configuration the form is made for. The page
 // settings are the chosen layout's own, on the configuration chosen here; choosing another layout
-// shows that layout's own configuration.
+// shows that layout's own configuration. Where the template keeps a place for it, a sample shows the
+// chosen layout on the chosen paper.
 
 #include "forms/designer/gui/FormWizardFrame.h"
 #include "forms/designer/gui/PrinterPaperChooser.h"
@@ -27,12 +28,16 @@ protected:
     void OnLayoutChanged();
     void OnLayoutTreeChanged(NMHDR* header, LRESULT* result);
     void OnPrinterPaperConfigurations();
+    // Another configuration chosen: the sample shows the layout on its paper at once.
+    void OnPrinterPaperChanged();
 
     DECLARE_MESSAGE_MAP()
 
 private:
     // The settings of the named layout's template; unchanged when the type has no such layout.
     void TakeLayoutSettings(const CString& layoutName);
+    // The chosen layout's template read into the form; empty when the type has no such layout.
+    void ReadChosenLayout(CDocForm& layout) const;
 
     CDocFormType& m_type;
     CPrintSettings m_settings;

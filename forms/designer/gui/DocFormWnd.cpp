@@ -12,11 +12,39 @@
 #include "platform/gui/PaintDC.h"
 #include "platform/gui/ReferencePrinter.h"
 #include "platform/gui/SysColors.h"
+#include "store/document/RegisterDatabase.h"
+#include "store/namedlists/PrinterPaperConfig.h"
 #include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
 #include "store/schema/FormType.h"
 
+#include <QTransform>
+
 #include <algorithm>
+
+namespace {
+
+// Whether the configuration the form text names prints across the paper; FALSE when the database has
+// no such configuration.
+BOOL IsFormOnLandscapePaper(const CRegister* reg, const CString& text)
+{
+    CDocForm form;
+    const CNamedStringMap* configurations = PrinterPaperConfigsOf(reg);
+    CPrinterPaperConfig config;
+    return configurations && form.FromText(text) &&
+           config.Lookup(*configurations, form.m_settings.m_printerPaperName) && config.m_bLandscape;
+}
+
+// The reference printer that measures forms, its A4 sheet turned for landscape.
+std::unique_ptr<CDC> MakeMeasuringPrinter(BOOL landscape)
+{
+    if (!landscape) return std::make_unique<CReferencePrinterDC>(EReferencePaper::A4);
+    auto printer = std::make_unique<CDC>();
+    printer->Attach(nullptr, ReferencePrinterCaps(EReferencePaper::A4, true), QTransform());
+    return printer;
+}
+
+} // namespace
 
 CString FindDocFormText(CRegister& reg, LPCTSTR name)
 {
@@ -133,6 +161,7 @@ BOOL CDocFormWnd::AttachZoomCombo(CWnd* parent, UINT id, int initial)
 
 int CDocFormWnd::GetZoom() const
 {
+    if (m_displayMode == kDisplaySample) return kZoomWholePage;
     return m_zoomCombo.GetSafeHwnd() ? m_zoomCombo.GetZoom() : m_zoom;
 }
 
@@ -202,10 +231,17 @@ void CDocFormWnd::Layout()
                          : m_register ? FindDocFormText(*m_register, m_formName)
                                       : CString();
     // The page forms are laid out on until printer and paper configurations choose one: the reference
-    // printer's A4 sheet, measured with its fonts, which the window keeps cached.
-    if (!m_printer) m_printer = std::make_unique<CReferencePrinterDC>(EReferencePaper::A4);
+    // printer's A4 sheet, measured with its fonts, which the window keeps cached. A sample turns it as
+    // the form's configuration turns its paper.
+    const BOOL sample = m_displayMode == kDisplaySample;
+    const BOOL landscape = sample && IsFormOnLandscapePaper(m_register, text);
+    if (!m_printer || landscape != m_bLandscapePrinter) {
+        m_printer = MakeMeasuringPrinter(landscape);
+        m_bLandscapePrinter = landscape;
+    }
     std::unique_ptr<CDocForm> form;
-    if (m_register && m_record != kNoRecord) form = LayOutDocForm(*m_register, m_record, text, *m_printer);
+    if (m_register && (m_record != kNoRecord || sample))
+        form = LayOutDocForm(*m_register, m_record, text, *m_printer);
     if (!form) {
         SetScrollSizes(0, 0);
         return;

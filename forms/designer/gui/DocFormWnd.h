@@ -12,7 +12,7 @@
 class CDocForm;
 class CDocFormWnd;
 class CFormBox;
-class CReferencePrinterDC;
+class CDC;
 
 // The stored text of the document form of the name: the register's own, else the record type's stock
 // form of that name; empty when neither has one.
@@ -32,6 +32,8 @@ public:
     CDocFormWnd* m_pCanvas = nullptr;
     BOOL m_bBusy = FALSE;
 };
+
+inline constexpr int kDisplaySample = 2;
 
 class CDocFormWnd : public CFormSelectorWnd
 {
@@ -57,7 +59,9 @@ public:
     // Works the screen geometry out again for the zoom and repaints.
     void OnZoomChanged();
 
-    // 0 browsing, 1 designing with the record's data. A change with `refresh` lays out and repaints.
+    // 0 browsing, 1 designing with the record's data, kDisplaySample the sample of a page set-up: the
+    // form without a record, its whole first page fitted, on the paper of its configuration. A change
+    // with `refresh` lays out and repaints.
     int GetDisplayMode() const { return m_displayMode; }
     void SetDisplayMode(int mode, BOOL refresh);
 
@@ -94,7 +98,8 @@ private:
     // The selected box marked by a hatched border inside its rectangle.
     void MarkSelection(CDC& dc, int page, const CRect& formArea);
 
-    std::unique_ptr<CReferencePrinterDC> m_printer;
+    std::unique_ptr<CDC> m_printer;
+    BOOL m_bLandscapePrinter = FALSE;
     std::unique_ptr<CDocForm> m_form;
     SPrinterPageGeometry m_printerPage;
     SScreenPageGeometry m_geometry;

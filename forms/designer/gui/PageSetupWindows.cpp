@@ -1,19 +1,25 @@
 #include "forms/designer/gui/PageSetupWindows.h"
 
+#include "forms/designer/gui/FormWatermarkWindows.h"
 #include "forms/designer/gui/FrameStyleDlg.h"
 #include "forms/model/DocForm.h"
 #include "platform/gui/MessageMap.h"
 #include "platform/gui/PaintDC.h"
+#include "platform/gui/SystemMetrics.h"
 #include "resources/form_geometry.h"
 #include "resources/form_wizards.h"
 #include "resources/page_setup.h"
 
 BEGIN_MESSAGE_MAP(CFormPrinterPaperDlg, CFormPropertyDlg)
 ON_BN_CLICKED(IDC_FORM_WIZARD_PRINTER_PAPER_CONFIGS, &CFormPrinterPaperDlg::OnConfigurations)
+ON_CBN_SELCHANGE(IDC_FORM_WIZARD_PRINTER_PAPER, &CFormPrinterPaperDlg::OnPrinterPaperChanged)
+ON_MESSAGE(kNamedItemsChangedMessage, &CFormPrinterPaperDlg::OnPrinterPaperEdited)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CFormPrinterPaperPage, CFormPropertyPage)
 ON_BN_CLICKED(IDC_FORM_WIZARD_PRINTER_PAPER_CONFIGS, &CFormPrinterPaperPage::OnConfigurations)
+ON_CBN_SELCHANGE(IDC_FORM_WIZARD_PRINTER_PAPER, &CFormPrinterPaperPage::OnPrinterPaperChanged)
+ON_MESSAGE(kNamedItemsChangedMessage, &CFormPrinterPaperPage::OnPrinterPaperEdited)
 END_MESSAGE_MAP()
 
 namespace {
@@ -25,8 +31,23 @@ void ShowDesignModeNote(CWnd& window, BOOL isForm)
         note->ShowWindow(isForm ? SW_SHOW : SW_HIDE);
 }
 
+// The form on the chosen paper, inside the sample's frame below the chooser.
+void CreatePaperSample(CPrinterPaperChooser& chooser, CWnd& window, const CDocForm& working)
+{
+    CWnd* frame = window.GetDlgItem(IDC_FORM_PAPER_SAMPLE_FRAME);
+    if (!frame) return;
+    CRect rect;
+    frame->GetWindowRect(&rect);
+    window.ScreenToClient(&rect);
+    // Inside the frame's line and its caption.
+    rect.DeflateRect(GetSystemMetrics(SM_CXEDGE) * 3, GetSystemMetrics(SM_CYEDGE) * 6,
+                     GetSystemMetrics(SM_CXEDGE) * 3, GetSystemMetrics(SM_CYEDGE) * 3);
+    chooser.CreateSample(&window, rect, IDC_FORM_PAPER_SAMPLE, working);
+}
+
 void ExchangePrinterPaper(CPrinterPaperChooser& chooser, CDataExchange* pDX, CDocForm& working)
 {
+    chooser.m_bMarginsOnly = TRUE;
     chooser.Exchange(pDX, IDC_FORM_WIZARD_PRINTER_PAPER, IDC_FORM_WIZARD_PRINTER_PAPER_EDIT,
                      working.m_settings.m_printerPaperName);
 }
@@ -60,8 +81,10 @@ int EditDocFormSettings(CDocForm& working, EDocFormSettingsPage page, CWnd* pare
         CPageSetupSheet sheet(working, RegisterOf(context), parent, isForm);
         return int(sheet.DoModal());
     }
-    case kFormSettingsWatermark:
-        break;
+    case kFormSettingsWatermark: {
+        CFormWatermarkDlg dialog(working, parent, isForm);
+        return int(dialog.DoModal());
+    }
     }
     return IDCANCEL;
 }
@@ -69,8 +92,8 @@ int EditDocFormSettings(CDocForm& working, EDocFormSettingsPage page, CWnd* pare
 } // namespace
 
 CFormPrinterPaperDlg::CFormPrinterPaperDlg(CDocForm& working, CRegister* reg, CWnd* parent, BOOL isForm)
-    : CFormPropertyDlg(&working, IDD_FORM_PRINTER_PAPER, parent, isForm), m_working(working),
-      m_printerPaper(reg)
+    : CFormPropertyDlg(&working, IDD_FORM_PRINTER_PAPER, parent, isForm), m_printerPaper(reg),
+      m_working(working)
 {
     SetCaptionF("%s", LPCTSTR(SettingsCaption("Printer/Paper", isForm)));
 }
@@ -79,6 +102,7 @@ BOOL CFormPrinterPaperDlg::OnInitDialog()
 {
     const BOOL result = CFormPropertyDlg::OnInitDialog();
     ShowDesignModeNote(*this, m_bForm);
+    CreatePaperSample(m_printerPaper, *this, m_working);
     return result;
 }
 
@@ -93,9 +117,20 @@ void CFormPrinterPaperDlg::OnConfigurations()
     m_printerPaper.OnConfigurations();
 }
 
+void CFormPrinterPaperDlg::OnPrinterPaperChanged()
+{
+    m_printerPaper.UpdateSample();
+}
+
+LRESULT CFormPrinterPaperDlg::OnPrinterPaperEdited(WPARAM, LPARAM)
+{
+    m_printerPaper.UpdateSample();
+    return 0;
+}
+
 CFormPrinterPaperPage::CFormPrinterPaperPage(CDocForm& working, CRegister* reg, BOOL isForm)
-    : CFormPropertyPage(&working, IDD_FORM_PRINTER_PAPER_PAGE, isForm), m_working(working),
-      m_printerPaper(reg)
+    : CFormPropertyPage(&working, IDD_FORM_PRINTER_PAPER_PAGE, isForm), m_printerPaper(reg),
+      m_working(working)
 {
 }
 
@@ -103,6 +138,7 @@ BOOL CFormPrinterPaperPage::OnInitDialog()
 {
     const BOOL result = CFormPropertyPage::OnInitDialog();
     ShowDesignModeNote(*this, m_bForm);
+    CreatePaperSample(m_printerPaper, *this, m_working);
     return result;
 }
 
@@ -115,6 +151,17 @@ void CFormPrinterPaperPage::DoDataExchange(CDataExchange* pDX)
 void CFormPrinterPaperPage::OnConfigurations()
 {
     m_printerPaper.OnConfigurations();
+}
+
+void CFormPrinterPaperPage::OnPrinterPaperChanged()
+{
+    m_printerPaper.UpdateSample();
+}
+
+LRESULT CFormPrinterPaperPage::OnPrinterPaperEdited(WPARAM, LPARAM)
+{
+    m_printerPaper.UpdateSample();
+    return 0;
 }
 
 CFormPageBorderPage::CFormPageBorderPage(CDocForm& working, BOOL isForm)
@@ -152,9 +199,11 @@ void CFormPageBorderPage::OnPaint()
 
 CPageSetupSheet::CPageSetupSheet(CDocForm& working, CRegister* reg, CWnd* parent, BOOL isForm)
     : CFormPropertySheet(&working, FormPropertiesCaption(isForm), parent, isForm),
-      m_printerPaperPage(working, reg, isForm), m_pageBorderPage(working, isForm)
+      m_printerPaperPage(working, reg, isForm), m_watermarkPage(working, isForm),
+      m_pageBorderPage(working, isForm)
 {
     AddPage(&m_printerPaperPage);
+    AddPage(&m_watermarkPage);
     AddPage(&m_pageBorderPage);
 }
 

@@ -1,10 +1,16 @@
 #include "forms/designer/gui/PrinterPaperChooser.h"
 
+#include "forms/designer/gui/DocFormWnd.h"
+#include "forms/model/DocForm.h"
 #include "platform/gui/DataExchange.h"
 #include "store/document/RegisterDatabase.h"
 #include "store/document/RegistersDocument.h"
 #include "store/namedlists/DocumentItemTypes.h"
 #include "ui/config/gui/ListChooserExchange.h"
+
+CPrinterPaperChooser::CPrinterPaperChooser(CRegister* reg) : m_pRegister(reg) {}
+
+CPrinterPaperChooser::~CPrinterPaperChooser() = default;
 
 void CPrinterPaperChooser::Exchange(CDataExchange* pDX, UINT comboId, UINT buttonId, CString& name)
 {
@@ -14,8 +20,10 @@ void CPrinterPaperChooser::Exchange(CDataExchange* pDX, UINT comboId, UINT butto
             if (CWnd* control = pDX->m_pDlgWnd->GetDlgItem(int(id))) control->EnableWindow(FALSE);
         return;
     }
+    // "Adjust Margins..." edits the chosen configuration's margins alone.
     ExchangeListChooser(m_chooser, *list, pDX, comboId, buttonId, name,
-                        DocumentContext(DatabaseOf(m_pRegister)), CNamedItemChooser::kEmptyAccepted);
+                        DocumentContext(DatabaseOf(m_pRegister)), CNamedItemChooser::kEmptyAccepted,
+                        m_bMarginsOnly);
 }
 
 CString CPrinterPaperChooser::GetSelName() const
@@ -36,5 +44,35 @@ BOOL CPrinterPaperChooser::OnConfigurations()
     CString selected = GetSelName();
     if (!database || !database->ConfigurePrinterPaperConfigs(selected)) return FALSE;
     m_chooser.Fill(selected);
+    UpdateSample();
     return TRUE;
+}
+
+void CPrinterPaperChooser::CreateSample(CWnd* dialog, const CRect& rect, UINT sampleId, const CDocForm& form)
+{
+    if (!dialog) return;
+    m_strFormText = form.ToText();
+    auto sample = std::make_unique<CDocFormWnd>();
+    if (!sample->CreateEx(0, RegisterFormWindowClass(), "Sample", WS_CHILD | WS_VISIBLE, rect, dialog,
+                          sampleId))
+        return;
+    sample->SetDisplayMode(kDisplaySample, FALSE);
+    sample->SetRecord(m_pRegister, CFormSelectorWnd::kNoRecord);
+    m_pSample = std::move(sample);
+    UpdateSample();
+}
+
+void CPrinterPaperChooser::ShowInSample(const CDocForm& form)
+{
+    m_strFormText = form.ToText();
+    UpdateSample();
+}
+
+void CPrinterPaperChooser::UpdateSample()
+{
+    if (!m_pSample) return;
+    CDocForm form;
+    form.FromText(m_strFormText);
+    form.m_settings.m_printerPaperName = GetSelName();
+    m_pSample->SetFormText(form.ToText(), TRUE);
 }

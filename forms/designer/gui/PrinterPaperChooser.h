@@ -7,13 +7,19 @@
 
 #include "ui/config/gui/NamedItemChooser.h"
 
+#include <memory>
+
 class CDataExchange;
+class CDocForm;
+class CDocFormWnd;
 class CRegister;
+class CWnd;
 
 class CPrinterPaperChooser
 {
 public:
-    explicit CPrinterPaperChooser(CRegister* reg) : m_pRegister(reg) {}
+    explicit CPrinterPaperChooser(CRegister* reg);
+    ~CPrinterPaperChooser();
 
     // An empty choice is accepted: a database may hold no configurations yet.
     void Exchange(CDataExchange* pDX, UINT comboId, UINT buttonId, CString& name);
@@ -23,8 +29,23 @@ public:
     // TRUE when the Configure dialog ended with OK; the combo then shows the name chosen there.
     BOOL OnConfigurations();
 
+    // The sample of the form on the chosen configuration's paper, a window `sampleId` over `rect` of the
+    // dialog (client coordinates), showing the form as it stands now.
+    void CreateSample(CWnd* dialog, const CRect& rect, UINT sampleId, const CDocForm& form);
+    // The sample shows this form from now on (another layout chosen, say), on the chosen paper.
+    void ShowInSample(const CDocForm& form);
+    // The sample drawn again on the paper of the configuration chosen now; the form is not touched.
+    void UpdateSample();
+    // The sample window; none until made.
+    CDocFormWnd* GetSample() const { return m_pSample.get(); }
+
     CNamedItemChooser m_chooser;
+    // The button beside the combo edits the margins alone (the page set-up's "Adjust Margins...")
+    // rather than the whole configuration.
+    BOOL m_bMarginsOnly = FALSE;
 
 private:
     CRegister* const m_pRegister;
+    CString m_strFormText;
+    std::unique_ptr<CDocFormWnd> m_pSample;
 };

@@ -1,6 +1,7 @@
 #include "forms/text/gui/PrintFormDlg.h"
 
 #include "forms/designer/gui/DocFormWnd.h"
+#include "forms/designer/gui/PrintingWindow.h"
 #include "forms/render/gui/BoxDrawing.h"
 #include "forms/render/gui/DCLayoutDevice.h"
 #include "forms/render/gui/FrameDrawing.h"
@@ -13,6 +14,7 @@
 #include "print/PrinterContext.h"
 #include "print/PrinterContextCache.h"
 #include "print/gui/DesktopPrinterDriver.h"
+#include "forms/render/gui/FormWatermark.h"
 #include "resources/text_forms.h"
 #include "store/document/DocSettings.h"
 #include "store/document/RegistersDocument.h"
@@ -42,8 +44,9 @@ CFormListType& DocumentForms(CRegister& reg)
 }
 
 // Form page `page` of the laid-out form drawn in the page area: every box meeting the page's band of
-// the form, moved onto the page and clipped to it, then the page border.
-void DrawFormPage(CDC& dc, const CDocForm& form, int page, const CRect& area)
+// the form, moved onto the page and clipped to it and to where the printer can print (when known),
+// then the page border.
+void DrawFormPage(CDC& dc, const CDocForm& form, int page, const CRect& area, const CRect& printable)
 {
     const int height = area.Height();
     const CRect band(0, page * height, area.Width(), page * height + height);
@@ -57,6 +60,7 @@ void DrawFormPage(CDC& dc, const CDocForm& form, int page, const CRect& area)
         common.OffsetRect(area.left - band.left, area.top - band.top);
         CRect clip;
         if (!clip.IntersectRect(common, area)) continue;
+        if (!printable.IsRectEmpty() && !clip.IntersectRect(clip, printable)) continue;
         DrawFormBox(dc, box, CPoint(0, 0), onPage, clip, kBoxDrawPrinting, painter);
     }
     DrawPageBorder(dc, form, CPoint(0, 0), area);
@@ -207,11 +211,14 @@ void CPrintFormDlg::OnOK()
 INT_PTR CPrintFormDlg::DoModal()
 {
     const INT_PTR result = CFormOutputDlg::DoModal();
-    if (result == IDOK && Print() && !m_bSaveToFile) RememberPrintedForm();
-    return result;
+    if (result != IDOK) return result;
+    // The callers remember the form as printed on 1: a failed or cancelled run must not pass for one.
+    if (!Print()) return IDCANCEL;
+    if (!m_bSaveToFile) RememberPrintedForm();
+    return IDOK;
 }
 
-BOOL CPrintFormDlg::Print()
+CPrintRequest CPrintFormDlg::MakePrintRequest() const
 {
     CPrintRequest request;
     request.m_pDocument = DatabaseOf(m_pRegister);
@@ -222,7 +229,13 @@ BOOL CPrintFormDlg::Print()
     request.m_nPagesPerCopy = m_scope.Count();
     // The context the dialog showed.
     request.m_nPrinterOptions = int(m_form.m_settings.m_printerOptions);
-    return RunPrintJob(m_pParentWnd, request, [this](CPrintBodyJob& job) { return PrintPages(job); });
+    return request;
+}
+
+BOOL CPrintFormDlg::Print()
+{
+    return RunPrintJob(m_pParentWnd, MakePrintRequest(),
+                       [this](CPrintBodyJob& job) { return PrintPages(job); });
 }
 
 void CPrintFormDlg::RememberPrintedForm()
@@ -248,6 +261,11 @@ BOOL CPrintFormDlg::PrintPages(CPrintBodyJob& job)
         job.SetProgressText("Printing " + m_pRegister->GetRecordName(r));
         // A fresh copy for every record: the layout changes the boxes.
         if (!LoadForm()) return FALSE;
+        // The boxes ask their questions for the record (merge fields, say); a refusal ends the run.
+        CPrintingContext printing;
+        printing.values[0] = LPARAM(m_pRegister);
+        printing.values[1] = r;
+        if (!RunPrintingWindow(printing)) return FALSE;
         job.GetCurrentY();
         const CRect body = job.GetPrintableRect();
         {
@@ -258,13 +276,22 @@ BOOL CPrintFormDlg::PrintPages(CPrintBodyJob& job)
         }
         const int pages = std::max(1, m_form.m_layout.pageCount);
         for (int page = 0; page < pages; ++page) {
+            // Each form page on an area of its own: the next page, or the next label of a sheet.
             job.GetCurrentY();
-            DrawFormPage(job.GetDC(), m_form, page, job.GetPrintableRect());
+            const CRect area = job.GetPrintableRect();
+            DrawFormWatermark(job.GetDC(), m_form, page, area, job.GetAreaOutline());
+            DrawFormPage(job.GetDC(), m_form, page, area, job.GetPrintableRegion());
             job.MoveToPageEnd();
         }
         if (++printed % kRecordsBetweenReleases == 0) m_pRegister->ReleaseLoadedClusters(FALSE);
     }
     return TRUE;
+}
+
+BOOL CPrintFormDlg::RunPrintingWindow(const CPrintingContext& printing)
+{
+    CPrintingWindow window;
+    return window.Run(m_form, printing, m_pParentWnd, m_strFormName, FALSE);
 }
 
 void PromptPrintShownForm(CWnd* parent, CRegister& reg, CRecordIndex* list, int record, const CString& name,

@@ -6,6 +6,7 @@
 
 #include "forms/model/DocForm.h"
 #include "forms/text/gui/FormOutputDlg.h"
+#include "ui/asks/PrintJobLink.h"
 
 class CPrintBodyJob;
 class CPrinterContext;
@@ -23,8 +24,9 @@ public:
                   int nRecord, CRecordIndex* pIndex = nullptr);
     ~CPrintFormDlg() override;
 
-    // 1 after OK (printing was attempted), 2 on Cancel, kSetupFailed when the form's configuration is
-    // not the database's. The printing runs once the dialog has gone, under its parent window.
+    // 1 after OK when every record printed, 2 on Cancel or when the run failed or was cancelled,
+    // kSetupFailed when the form's configuration is not the database's. The printing runs once the
+    // dialog has gone, under its parent window.
     INT_PTR DoModal() override;
 
     // The form text read into the form; "Invalid form data for '%s'" when it does not read. FALSE for
@@ -36,11 +38,15 @@ public:
     BOOL LoadFormAndPrinter();
     // The context's printer, tray, paper name and paper description; empty fields without one.
     void ShowPrinterInfo();
-    // One copy: every chosen record's form laid out on the job's page and drawn page by page. FALSE when
-    // a form does not read or cannot be laid out, or the user cancelled, which abandons the document.
+    // One copy: every chosen record's form, its printing questions asked, laid out on the job's page and
+    // drawn page by page, each form page on the next area (page or label) with its watermark behind the
+    // boxes. FALSE when a form does not read or cannot be laid out, a question was refused, or the user
+    // cancelled, which abandons the document.
     BOOL PrintPages(CPrintBodyJob& job);
     // The print job over the chosen records; TRUE when every copy printed to its end.
     virtual BOOL Print();
+    // The run of the form on its configuration: the document's name, the copies, one page a record.
+    CPrintRequest MakePrintRequest() const;
     // A form of the register's stored document forms goes to the front of its recently printed list.
     void RememberPrintedForm();
 
@@ -59,6 +65,10 @@ protected:
     void OnOK() override;
     void OnFormChanged();
     DECLARE_MESSAGE_MAP()
+
+protected:
+    // The printing window over the run's parent for the record's form; FALSE when it was refused.
+    virtual BOOL RunPrintingWindow(const CPrintingContext& printing);
 
 private:
     void LookUpFormText();

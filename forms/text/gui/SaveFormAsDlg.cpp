@@ -1,14 +1,16 @@
 #include "forms/text/gui/SaveFormAsDlg.h"
 
-#include "forms/designer/gui/DocFormPages.h"
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/DataExchange.h"
-#include "platform/gui/ReferencePrinter.h"
 #include "platform/gui/SpinButtonCtrl.h"
-#include "platform/gui/WaitCursor.h"
 #include "resources/text_forms.h"
 #include "store/registers/Register.h"
+#include "persist/FileTypes.h"
 #include "persist/PathParts.h"
+#include "print/PrinterContext.h"
+#include "print/gui/EnginePrinting.h"
+#include "print/gui/ImagePrinter.h"
+#include "print/gui/ImagePrinterDevice.h"
 #include "text/TermTable.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/files/FileDialogEx.h"
@@ -23,28 +25,17 @@ constexpr int kMaxImageMargin = 600;
 constexpr LPCTSTR kSizeChoices = "Fit within 640x480,Fit within 800x600,Fit within 1024x768,Fit within "
                                  "1280x1024,Fit within 1600x1200,75 dpi,150 dpi,300 dpi,600 dpi,1200 dpi";
 
-enum class EOutputKind
+BOOL IsPdfFile(const CString& path)
 {
-    Png,
-    Pdf,
-    Unsupported,
-};
-
-EOutputKind OutputKindOf(const CString& path)
-{
-    CString folder, name, base, ext;
-    SplitPath(path, &folder, &name);
-    if (!SplitExtension(name, &base, &ext)) return EOutputKind::Unsupported;
-    if (ext.CompareNoCase("png") == 0) return EOutputKind::Png;
-    if (ext.CompareNoCase("pdf") == 0) return EOutputKind::Pdf;
-    return EOutputKind::Unsupported;
+    CString base, ext;
+    return SplitExtension(GetFileNamePart(path), &base, &ext) && ext.CompareNoCase("pdf") == 0;
 }
 
 } // namespace
 
 CSaveFormAsDlg::CSaveFormAsDlg(CRegister* pRegister, CWnd* pParent, LPCTSTR formName, LPCTSTR formText,
-                               int nRecord)
-    : CPrintFormDlg(IDD_SAVE_FORM_AS, pRegister, pParent, formName, formText, nRecord)
+                               int nRecord, CRecordIndex* pIndex)
+    : CPrintFormDlg(IDD_SAVE_FORM_AS, pRegister, pParent, formName, formText, nRecord, pIndex)
 {
     m_bSaveToFile = TRUE;
     m_hints.m_pParent = this;
@@ -68,10 +59,6 @@ BOOL CSaveFormAsDlg::OnInitDialog()
         }
     }
     const BOOL result = CPrintFormDlg::OnInitDialog();
-    if (!m_strConfiguration.IsEmpty()) {
-        // The pages are written as the reference printer lays them out.
-        SetDlgItemText(IDC_PRINT_FORM_DOC_SIZE, "A4");
-    }
     m_hints.Create(this);
     m_hints.AddHintForItem(this, IDC_SAVE_FORM_FILE, LoadedString(IDS_SAVE_FORM_FILE_HINT));
     m_hints.AddHintForItem(this, IDC_SAVE_FORM_BROWSE, LoadedString(IDS_SAVE_FORM_FILE_HINT));
@@ -107,38 +94,31 @@ void CSaveFormAsDlg::OnBrowse()
 
 BOOL CSaveFormAsDlg::Print()
 {
-    const EOutputKind kind = OutputKindOf(m_strOutputFile);
-    CPagePictureFrame frame;
-    frame.margin = m_nImageMargin;
-    frame.paperEdge = m_bPaperEdge;
-    // The colour button's "not set" is white paper.
-    frame.background = (m_background & 0xFF000000) ? 0xFFFFFF : m_background;
-    const int dpi = PictureSizeChoiceDpi(m_nImageSize, frame);
-    if (kind == EOutputKind::Unsupported || dpi < 1) {
-        ShowWarningMsg(nullptr, 0, "Error - %s",
-                       kind == EOutputKind::Unsupported ? "unsupported bitmap file extension"
-                                                        : "margins too large");
+    if (!m_pContext) return FALSE;
+    CPrintRequest request = MakePrintRequest();
+    const PrintBodyFunction body = [this](CPrintBodyJob& job) { return PrintPages(job); };
+    if (IsPdfFile(m_strOutputFile)) return PrintToPdfFile(m_strOutputFile, request, body);
+
+    CPrinterContext image;
+    CString error;
+    if (!RenderImagePrinter(image, error, *m_pContext, m_strOutputFile,
+                            FindFileTypeByExtension(m_strOutputFile), m_nImageSize, m_nImageMargin,
+                            m_bPaperEdge, m_background)) {
+        ShowWarningMsg(nullptr, 0, "Error - %s", LPCTSTR(error));
         return FALSE;
     }
-    if (!m_pRegister || m_strFormText.IsEmpty()) return FALSE;
-    const int record = m_scope.First(FALSE);
-    if (record == CRecordIterator::kNoRecord) return FALSE;
-    BOOL written = FALSE;
-    {
-        const CWaitCursor wait;
-        CReferencePrinterDC printer(EReferencePaper::A4);
-        const auto form = LayOutDocForm(*m_pRegister, record, m_strFormText, printer);
-        if (!form) return FALSE;
-        written = kind == EOutputKind::Pdf ? SaveDocFormAsPdf(*form, m_strOutputFile, m_strFormName)
-                                           : SaveDocFormAsPng(*form, m_strOutputFile, dpi, frame);
-    }
-    if (!written) ShowWarningMsg(nullptr, 0, "The file '%s' could not be written.", LPCTSTR(m_strOutputFile));
-    return written;
+    request.m_nCopies = 1;
+    if (PrintOnContext(m_pParentWnd, request, body, image)) return TRUE;
+    const auto& device = static_cast<const CImagePrinterDevice&>(*image.m_pDevice);
+    if (!device.GetFailedPageFile().IsEmpty())
+        ShowWarningMsg(nullptr, 0, "The file '%s' could not be written.",
+                       LPCTSTR(device.GetFailedPageFile()));
+    return FALSE;
 }
 
-void PromptSaveFormAs(CWnd* parent, CRegister& reg, CRecordIndex*, int record, const CString& name,
+void PromptSaveFormAs(CWnd* parent, CRegister& reg, CRecordIndex* list, int record, const CString& name,
                       const CString& text)
 {
-    CSaveFormAsDlg dialog(&reg, parent, name, text.IsEmpty() ? nullptr : LPCTSTR(text), record);
+    CSaveFormAsDlg dialog(&reg, parent, name, text.IsEmpty() ? nullptr : LPCTSTR(text), record, list);
     dialog.DoModal();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The Save Form As dialog (461): the displayed document form for the record written as PNG pictures of
-// its pages, at a chosen size, margin, background and paper edge, or as the pages of a PDF file. The
-// user names the file; the pages of a longer form are numbered beside it, never elsewhere.
+// The Save Form As dialog (461): the displayed document form for the chosen records written as PNG, JPEG
+// or BMP pictures of its pages on the form's paper, at a chosen size, margin, background and paper edge,
+// or as the pages of a PDF file. The user names the file; the pages of a longer form, and the records
+// of several, are numbered beside it, never elsewhere.
 
 #include "forms/text/gui/PrintFormDlg.h"
 #include "ui/controls/gui/HintCtrl.h"
@@ -10,15 +11,17 @@
 class CSaveFormAsDlg : public CPrintFormDlg
 {
 public:
-    CSaveFormAsDlg(CRegister* pRegister, CWnd* pParent, LPCTSTR formName, LPCTSTR formText, int nRecord);
+    CSaveFormAsDlg(CRegister* pRegister, CWnd* pParent, LPCTSTR formName, LPCTSTR formText, int nRecord,
+                   CRecordIndex* pIndex = nullptr);
 
-    // The pages of the form for the record written to the output file: PDF pages for a ".pdf" name,
-    // else PNG pictures; "Error - %s" for any other kind, and a message when a file cannot be written.
+    // The print run over the chosen records into the output file: PDF pages for a ".pdf" name, else
+    // page pictures of the file's kind on an image printer of the form's paper; "Error - %s" when the
+    // image printer cannot be set up, and a message when a page file cannot be written.
     BOOL Print() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     CString m_strOutputFile;
-    // One of the size choices of the page pictures (forms/designer/gui/DocFormPages.h).
+    // One of the size options of the image printer (print/ImagePrinterGeometry.h).
     int m_nImageSize = 1;
     int m_nImageMargin = 4;
     BOOL m_bPaperEdge = TRUE;
@@ -35,7 +38,7 @@ private:
     CColourEditButton m_backgroundButton;
 };
 
-// Save Form As over `parent` for the form `name` (its text `text`, or found by the name when empty) on
-// record `record` of `reg`; the dialog asks for no other records, so `list` goes unused.
+// Save Form As over `parent` for the form `name` (its text `text`, or found by the name when empty), the
+// records chosen from `list` with `record` selected; each record's pages carry its number.
 void PromptSaveFormAs(CWnd* parent, CRegister& reg, CRecordIndex* list, int record, const CString& name,
                       const CString& text);

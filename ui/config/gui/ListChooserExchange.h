@@ -9,6 +9,7 @@ class CDataExchange;
 class CNamedItemChooser;
 class CNamedItemType;
 
-// `context` is the list holder's context value; `flags` those of CNamedItemChooser.
+// `context` is the list holder's context value; `flags` those of CNamedItemChooser. With `narrowEdit`
+// the button opens the item's narrower properties window (a printer/paper configuration's margins).
 void ExchangeListChooser(CNamedItemChooser& chooser, CNamedItemType& list, CDataExchange* pDX, UINT nId,
-                         UINT nButtonId, CString& value, LPARAM context, int flags);
+                         UINT nButtonId, CString& value, LPARAM context, int flags, BOOL narrowEdit = FALSE);

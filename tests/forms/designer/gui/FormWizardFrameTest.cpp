@@ -1,4 +1,5 @@
 #include "forms/designer/gui/DocFormWizardDlg.h"
+#include "forms/designer/gui/DocFormWnd.h"
 #include "forms/designer/gui/FormWizardRunner.h"
 
 #include "forms/model/DocForm.h"
@@ -164,26 +165,38 @@ TEST(FormWizardFrame, ThePrinterPaperFollowsTheLayoutUntilChosenAndComesFromTheC
             return TRUE;
         });
     CDocFormWizardDlg dialog(type, &doc.m_register, nullptr, -1, nullptr, TRUE);
-    std::vector<CString> shown;
+    std::vector<CString> shown, sampled;
     WhenDialogShows([&](CDialog* open) {
+        // The configuration the sample shows its form on.
+        auto sample = [&] {
+            auto* window = static_cast<CDocFormWnd*>(open->GetDlgItem(IDC_FORM_WIZARD_SAMPLE));
+            CDocForm form;
+            if (window) form.FromText(window->m_formText);
+            sampled.push_back(form.m_settings.m_printerPaperName);
+        };
         auto changeLayout = [&](LPCTSTR name) {
             auto* layouts = static_cast<CComboBox*>(open->GetDlgItem(IDC_FORM_WIZARD_LAYOUT));
             layouts->SetCurSel(layouts->FindStringExact(-1, name));
             open->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FORM_WIZARD_LAYOUT, CBN_SELCHANGE),
                               LPARAM(layouts->GetSafeHwnd()));
             shown.push_back(ControlText(open, IDC_FORM_WIZARD_PRINTER_PAPER));
+            sample();
         };
         shown.push_back(ControlText(open, IDC_FORM_WIZARD_PRINTER_PAPER));
+        sample();
         changeLayout("Fancy");
         changeLayout("Plain");
         SaveShot(open, "configure_document_form_printer_paper");
         ClickButton(open, IDC_FORM_WIZARD_PRINTER_PAPER_CONFIGS);
         shown.push_back(ControlText(open, IDC_FORM_WIZARD_PRINTER_PAPER));
+        sample();
         ClickButton(open, IDOK);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(shown,
               (std::vector<CString>{"Default-Labels", "Default-Portrait", "Default-Labels", "Narrow"}));
+    // The sample follows the layout's own configuration, and the configuration chosen.
+    EXPECT_EQ(sampled, shown);
     EXPECT_EQ(configuredOn, "Default-Labels") << "the dialog opens on the choice";
     EXPECT_EQ(dialog.GetFormChoice().m_strLayoutName, "Plain");
     EXPECT_EQ(dialog.GetPageSettings().m_printerPaperName, "Narrow");

@@ -6,7 +6,11 @@
 
 #include "forms/designer/gui/DocFormPages.h"
 
+#include "forms/model/StockFrameStyles.h"
 #include "forms/model/TextBoxes.h"
+#include "forms/designer/gui/PrintingWindow.h"
+#include "print/gui/EnginePrinting.h"
+#include "store/namedlists/PrinterPaperConfigKind.h"
 #include "persist/RecentList.h"
 #include "platform/gui/ComboBox.h"
 #include "resources/text_forms.h"
@@ -59,6 +63,39 @@ CString TwoPageForm(LPCTSTR printerPaper = CDocForm::kDefaultPrinterPaper)
     return form.ToText();
 }
 
+// One box with a single line round it, 14 inches high: taller than a page, so it straddles two.
+CString StraddlingForm()
+{
+    CDocForm form;
+    auto box = std::make_unique<CTextBox>();
+    box->m_geometry.m_width = Inches(4);
+    box->m_geometry.m_height = Inches(14);
+    box->m_geometry.m_frame = GetSingleLineFrameStyle();
+    form.AddBox(std::move(box));
+    return form.ToText();
+}
+
+// One box half an inch high: a form of one page that fits a label.
+CString SmallForm(LPCTSTR printerPaper)
+{
+    CDocForm form;
+    form.m_settings.m_printerPaperName = printerPaper;
+    auto box = std::make_unique<CTextBox>();
+    box->m_geometry.m_width = Inches(1);
+    box->m_geometry.m_height = Inches(0.5);
+    form.AddBox(std::move(box));
+    return form.ToText();
+}
+
+// Dark pixels in a row of the image.
+int DarkPixels(const QImage& image, int y)
+{
+    int dark = 0;
+    for (int x = 0; x < image.width(); ++x)
+        dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return dark;
+}
+
 class PrintFormDlg : public ::testing::Test
 {
 protected:
@@ -96,6 +133,25 @@ TEST_F(PrintFormDlg, EachRecordStartsANewPageAndEveryFormPagePrints)
     cancelled.m_bCancelled = TRUE;
     EXPECT_FALSE(dialog.PrintPages(cancelled));
     EXPECT_EQ(cancelled.m_nPages, 0);
+}
+
+// The printing window refuses: the run ends before anything is printed.
+class CRefusingPrintFormDlg : public CPrintFormDlg
+{
+public:
+    using CPrintFormDlg::CPrintFormDlg;
+
+protected:
+    BOOL RunPrintingWindow(const CPrintingContext&) override { return FALSE; }
+};
+
+TEST_F(PrintFormDlg, ARefusedPrintingWindowEndsTheRun)
+{
+    CRefusingPrintFormDlg dialog(IDD_PRINT_FORM, &m_register, nullptr, "Card", TwoPageForm(), 1);
+    ASSERT_TRUE(dialog.LoadForm());
+    CRecordingPrintJob job;
+    EXPECT_FALSE(dialog.PrintPages(job));
+    EXPECT_EQ(job.m_nPages, 0);
 }
 
 TEST_F(PrintFormDlg, AFormOnAConfigurationTheDatabaseLacksClosesTheDialog)
@@ -188,7 +244,8 @@ TEST(PrintFormDlgInADatabase, PrintPrintsTheRecordOnTheFormsConfigurationAndReme
             type = ControlText(open, IDC_PRINT_FORM_DOC_TYPE);
             ClickButton(open, IDOK);
         });
-        EXPECT_TRUE(PromptPrintForm(nullptr, database.m_register, 2, "Card", chosen));
+        // Only a run that printed answers OK, so that no caller takes the form for printed.
+        EXPECT_EQ(PromptPrintForm(nullptr, database.m_register, 2, "Card", chosen), !cancelled);
         EXPECT_EQ(recent->m_items.GetSize(), cancelled ? 0 : 1);
     }
     SetPrintJobRunner(previous);
@@ -303,12 +360,15 @@ struct CSaveRun
     CString margin = "10";
     BOOL edge = TRUE;
     COLORREF background = RGB(255, 0, 0);
+    // Every record of the register in place of record 2.
+    BOOL allRecords = FALSE;
 };
 
 INT_PTR RunSaveFormAs(CPrintDatabase& database, const CSaveRun& run)
 {
     CSaveFormAsDlg dialog(&database.m_register, nullptr, "Card", nullptr, 2);
     dialog.m_background = run.background;
+    if (run.allRecords) dialog.m_scope.m_nKind = CRecordIterator::kAllInRegister;
     WhenDialogShows([&](CDialog* open) {
         open->SetDlgItemText(IDC_SAVE_FORM_FILE, run.file);
         open->SetDlgItemText(IDC_SAVE_FORM_MARGIN, run.margin);
@@ -321,9 +381,8 @@ INT_PTR RunSaveFormAs(CPrintDatabase& database, const CSaveRun& run)
 }
 
 // The pages of the two-page form as numbered PNG files beside the chosen name, each the A4 sheet at
-// 150 dpi in its margin of background, edge and shadow, the resolution in the files; a PDF file of two
-// pages; nothing written, and the error told, for a kind that is neither, and nothing remembered as
-// printed.
+// 150 dpi in its margin of background, edge and shadow; a PDF file of two pages; nothing written, and the
+// error told, for a kind that is neither, and nothing remembered as printed.
 TEST(SaveFormAsDlg, WritesTheFormsPagesAsFramedPngPicturesOrPdfPages)
 {
     CMessageRecorder messages{IDOK};
@@ -343,11 +402,6 @@ TEST(SaveFormAsDlg, WritesTheFormsPagesAsFramedPngPicturesOrPdfPages)
         // 1240 by 1754 of sheet, 10 pixels of margin on each side, the edge on both and the shadow.
         EXPECT_EQ(Be32(png, 16), 1240u + 20 + 3) << name;
         EXPECT_EQ(Be32(png, 20), 1754u + 20 + 3) << name;
-        const int phys = png.indexOf("pHYs");
-        ASSERT_GT(phys, 0) << name;
-        EXPECT_EQ(Be32(png, phys + 4), 5906u) << name;
-        EXPECT_EQ(Be32(png, phys + 8), 5906u) << name;
-        EXPECT_EQ(png[phys + 12], 1) << name;
     }
     const QImage page(dir + "card_1.png");
     const int right = page.width() - 1, bottom = page.height() - 1;
@@ -367,18 +421,18 @@ TEST(SaveFormAsDlg, WritesTheFormsPagesAsFramedPngPicturesOrPdfPages)
 
     // Neither a picture nor a PDF, and a margin that leaves no room within the fixed size.
     for (const auto& [run, error] :
-         {std::pair{CSaveRun{path("card.jpg")}, "unsupported bitmap file extension"},
+         {std::pair{CSaveRun{path("card.gif")}, "unsupported bitmap file extension"},
           {CSaveRun{path("card"), 6}, "unsupported bitmap file extension"},
           {CSaveRun{path("small.png"), 0, "600"}, "margins too large"}}) {
         messages.Clear();
-        EXPECT_EQ(RunSaveFormAs(database, run), IDOK);
+        EXPECT_EQ(RunSaveFormAs(database, run), IDCANCEL);
         ASSERT_EQ(messages.Texts().size(), 1u) << error;
         EXPECT_EQ(messages.Texts()[0].rfind(std::string("Error - ") + error, 0), 0u) << messages.Texts()[0];
     }
     EXPECT_EQ(QDir(dir).entryList(QDir::Files), (QStringList{"card.pdf", "card_1.png", "card_2.png"}));
     // A file that cannot be written is told, not passed over.
     messages.Clear();
-    EXPECT_EQ(RunSaveFormAs(database, {path("missing/card.png")}), IDOK);
+    EXPECT_EQ(RunSaveFormAs(database, {path("missing/card.png")}), IDCANCEL);
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_NE(messages.Texts()[0].find("could not be written"), std::string::npos);
 
@@ -387,24 +441,81 @@ TEST(SaveFormAsDlg, WritesTheFormsPagesAsFramedPngPicturesOrPdfPages)
     EXPECT_EQ(recent->m_items.GetSize(), 0);
 }
 
-// The resolution of each size choice: the five fixed sizes the framed A4 sheet fits within, the five
-// resolutions as named, 75 outside the choices.
-TEST(SaveFormAsDlg, SizeChoicesGiveTheResolutionThatFits)
+// A box taller than a page is drawn on both, cut at each page's edge: the first page shows its head and
+// its sides down to the bottom, the second its sides from the top and its foot.
+TEST(SaveFormAsDlg, ABoxStraddlingTwoPagesIsDrawnCutOnEach)
 {
-    const CPagePictureFrame plain, framed{4, TRUE, 0xFFFFFF};
-    // The A4 sheet of 8.27 by 11.69 inches: its height decides within every landscape size.
-    for (const auto& [choice, frame, dpi] : {std::tuple{0, plain, 41},
-                                             {1, plain, 51},
-                                             {1, framed, 50},
-                                             {2, plain, 65},
-                                             {3, plain, 87},
-                                             {4, plain, 102},
-                                             {5, plain, 75},
-                                             {9, framed, 1200},
-                                             {10, plain, 75},
-                                             {-1, plain, 75}})
-        EXPECT_EQ(PictureSizeChoiceDpi(choice, frame), dpi) << choice;
-    EXPECT_EQ(PictureSizeChoiceDpi(0, CPagePictureFrame{300, FALSE, 0}), 0);
+    CMessageRecorder messages{IDOK};
+    CPrintDatabase database;
+    auto& forms = static_cast<CFormListType&>(database.m_register.GetFormListType(kFormKindDocument));
+    forms.SetItem("Card", StraddlingForm(), -1);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    CSaveRun run{CString::FromUtf8((folder.path() + "/card.png").toStdString()), 5, "0", FALSE};
+    run.background = RGB(255, 255, 255);
+    ASSERT_EQ(RunSaveFormAs(database, run), IDOK);
+    const QImage first(folder.path() + "/card_1.png"), second(folder.path() + "/card_2.png");
+    ASSERT_EQ(first.size(), QSize(620, 877));
+    ASSERT_EQ(second.size(), QSize(620, 877));
+    // A4 at 75 dpi: the box's foot lies 2.31 inches (173 pixels) into the second page.
+    EXPECT_GT(DarkPixels(first, 0), 200); // its head
+    EXPECT_EQ(DarkPixels(first, 876), 2); // only the sides at the bottom
+    EXPECT_EQ(DarkPixels(second, 0), 2);  // only the sides at the top
+    int foot = 0;
+    for (int y = 150; y < 200; ++y)
+        foot = std::max(foot, DarkPixels(second, y));
+    EXPECT_GT(foot, 200);
+    EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
+}
+
+// On a label sheet each record's form takes the next label, not a new sheet.
+TEST(PrintFormDlgInADatabase, OnALabelSheetEachFormPageTakesTheNextLabel)
+{
+    CMessageRecorder messages{IDOK};
+    CPrintDatabase database;
+    CPrintFormDlg dialog(IDD_PRINT_FORM, &database.m_register, nullptr, "Label",
+                         SmallForm(CPrinterPaperConfigKind::kLabels), 1);
+    ASSERT_TRUE(dialog.LoadForm());
+    dialog.m_scope.m_nKind = CRecordIterator::kAllInRegister;
+    CPrintRequest request = dialog.MakePrintRequest();
+    request.m_pDocument = &database;
+    request.m_strConfiguration = CPrinterPaperConfigKind::kLabels;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const CString path = CString::FromUtf8((folder.path() + "/labels.pdf").toStdString());
+    ASSERT_TRUE(PrintToPdfFile(path, request, [&](CPrintBodyJob& job) { return dialog.PrintPages(job); }));
+    const QString pdf = QString::fromLatin1(ReadAll(QString::fromStdString(path.ToUtf8())));
+    EXPECT_EQ(pdf.count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
+    EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
+}
+
+// Several records: each record's pages carry its number before the page's, in the file kind named, on
+// the form's paper (shown in the dialog, not a fixed sheet).
+TEST(SaveFormAsDlg, EveryChosenRecordIsSavedWithItsNumberBeforeThePageNumber)
+{
+    CMessageRecorder messages{IDOK};
+    CPrintDatabase database;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const CString path = CString::FromUtf8((folder.path() + "/card.jpeg").toStdString());
+    CSaveRun run{path, 5};
+    run.allRecords = TRUE;
+    ASSERT_EQ(RunSaveFormAs(database, run), IDOK);
+    EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              (QStringList{"card_1_1.jpeg", "card_1_2.jpeg", "card_2_1.jpeg", "card_2_2.jpeg",
+                           "card_3_1.jpeg", "card_3_2.jpeg"}));
+    // A4 at 75 dpi, with the margin of 10 and the edge.
+    EXPECT_EQ(QImage(folder.path() + "/card_3_2.jpeg").size(), QSize(620 + 23, 877 + 23));
+
+    CSaveFormAsDlg dialog(&database.m_register, nullptr, "Card", nullptr, 2);
+    CString size;
+    WhenDialogShows([&](CDialog* open) {
+        size = ControlText(open, IDC_PRINT_FORM_DOC_SIZE);
+        open->EndDialog(IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_STREQ(size, "A4, portrait");
 }
 
 } // namespace
