@@ -357,6 +357,8 @@ field_names() {
     sleep 0.5
     xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Field Names' | head -1)"
 }
+main_keys ctrl+a
+sleep 1
 field_names
 shot herd-field-names
 xdotool key Right F2
