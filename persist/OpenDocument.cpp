@@ -98,6 +98,15 @@ int OpenFileWithDesktop(LPCTSTR file)
     return GetUiServices().OpenWithDesktop(NormalisePath(file), FALSE);
 }
 
+// A page a web browser shows.
+bool IsWebPage(LPCTSTR file)
+{
+    const CString name = NormalisePath(file);
+    const int dot = name.ReverseFind('.');
+    const CString extension = dot < 0 ? CString() : name.Mid(dot + 1);
+    return extension.CompareNoCase("html") == 0 || extension.CompareNoCase("htm") == 0;
+}
+
 } // namespace
 
 BOOL IsOpenableAddress(LPCTSTR text)
@@ -150,6 +159,13 @@ BOOL OpenDocument(LPCTSTR file)
             "version of Pellidor you'll find it on the CD. Otherwise you can get it from "
             "https://www.microsoft.com/download/.",
             file);
+        return FALSE;
+    }
+    if (result == kOpenNoAssociation && IsWebPage(file)) {
+        WarnMissingViewer("Unable to show the page %s.\n\nPages such as ~AppName~'s help are shown in a web "
+                          "browser, and none is set up on this computer. Install a web browser, then try "
+                          "again.",
+                          file);
         return FALSE;
     }
     ReportShellExecuteError(result, file);

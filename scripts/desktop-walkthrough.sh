@@ -8,7 +8,8 @@
 # submenus, the sire chooser on F2 with its list of boars sharing a prefix, the vet and vaccination lists
 # and their entry windows, the contacts with a contact's window and its titles dialog, Database
 # Properties, a new Custom Form of a mating's sire's ancestors, the label configuration's calibration
-# question and Calibrate Printer; and the two health pages drawn empty by tools/dialogshot.
+# question and Calibrate Printer, Field Names with a user field renamed in place; and the two health
+# pages drawn empty by tools/dialogshot.
 # Usage: scripts/desktop-walkthrough.sh [PICTURE_FOLDER]   (default: build/walkthrough)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -418,6 +419,32 @@ xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "'Default-Labe
 xdotool key Escape
 sleep 0.5
 xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Configure Printer/Paper' | head -1)"
+# Configure > Advanced > Field Names... of the cavies: the name of the first user field edited in place
+# (F2 on its Name cell), OK, and the dialog opened again with the new name.
+field_names() {
+    main_keys alt+c
+    sleep 0.5
+    xdotool key Up Right
+    sleep 0.5
+    xdotool key f
+    wait_for "^Field Names"
+    sleep 0.5
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Field Names' | head -1)"
+}
+main_keys ctrl+a
+sleep 1
+field_names
+shot herd-field-names
+xdotool key Right F2
+sleep 0.3
+xdotool type --delay 10 "Coat length"
+shot herd-field-names-in-edit
+xdotool key Return
+sleep 0.3
+xdotool key Tab Return
+sleep 1
+field_names
+shot herd-field-names-again
 xdotool key Escape
 sleep 0.5
 # The vet and vaccination General pages as their templates draw them, empty.

@@ -12,11 +12,15 @@
 #include "app/gui/MainToolbars.h"
 #include "app/gui/MenuLookups.h"
 #include "app/gui/RecordTypeBar.h"
+#include "app/gui/RecordViewKeys.h"
 #include "persist/PreferenceValues.h"
 #include "persist/RegistryKey.h"
 #include "platform/base/AppProfile.h"
 #include "platform/base/CmdUI.h"
 #include "platform/base/Registry.h"
+#include "platform/base/Resource.h"
+#include "platform/gui/Accelerators.h"
+#include "platform/gui/Keys.h"
 #include "platform/gui/Menu.h"
 #include "platform/gui/MenuOwnerDraw.h"
 #include "platform/gui/Messages.h"
@@ -102,12 +106,16 @@ CRect WorkArea()
 
 CMainFrame::CMainFrame() = default;
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    if (m_hRecordViewKeys) DestroyAcceleratorTable(m_hRecordViewKeys);
+}
 
 BOOL CMainFrame::CreateMainWindow(CRegistersDocument* pDoc)
 {
     m_pDocument = pDoc;
     if (!LoadFrame(IDR_MAIN_MENU, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN)) return FALSE;
+    m_hRecordViewKeys = LoadAccelerators(AfxGetResourceHandle(), MAKEINTRESOURCE(IDR_RECORD_VIEW_KEYS));
     GetWindowText(m_strTitle);
     // The frame takes the template's first line as it stands; its terms are the user's.
     m_strTitle = SubstitutedTerms(m_strTitle);
@@ -401,6 +409,15 @@ int CMainFrame::TrackDropDownMenu(CMyPopupMenu& menu)
     const UINT chosen = menu.TrackEx(TPM_VERTICAL, &params);
     m_nDropDownLast = m_nDropDownFirst - 1;
     return chosen >= first && chosen <= last ? int(chosen - first) : -1;
+}
+
+BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
+{
+    if (CFrameWnd::PreTranslateMessage(pMsg)) return TRUE;
+    if (!m_hRecordViewKeys || (pMsg->message != WM_KEYDOWN && pMsg->message != WM_SYSKEYDOWN)) return FALSE;
+    const BOOL ctrlOrAlt = GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
+    if (IsKeyForEditBox(*pMsg, CWnd::GetFocus(), ctrlOrAlt)) return FALSE;
+    return TranslateAccelerator(m_hWnd, m_hRecordViewKeys, pMsg) != 0;
 }
 
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)

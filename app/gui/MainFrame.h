@@ -92,6 +92,8 @@ public:
 
     void RecalcLayout(BOOL bNotify = TRUE) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // The frame's keys, then the record views' keys (RecordViewKeys.h).
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     // A toolbar's TBN_DROPDOWN: the button's drop-down command goes to the frame.
@@ -119,6 +121,7 @@ private:
     void ShowQueuedMessage();
 
     CString m_strTitle;
+    HACCEL m_hRecordViewKeys = nullptr;
     CRecordTypeBar* m_pRecordTypeBar = nullptr;
     std::unique_ptr<CRecordViewPlaces> m_pPlaces;
     std::unique_ptr<CMainLinkCommandHost> m_pLinkHost;

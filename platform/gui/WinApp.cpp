@@ -6,12 +6,20 @@
 #include "platform/gui/Wnd.h"
 
 #include <QApplication>
+#include <QWidget>
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 
 namespace {
 
 CWinApp* g_app = nullptr;
+
+// A dialog running modally: its owner takes no input meanwhile.
+bool IsModalWindow(CWnd* wnd)
+{
+    const QWidget* widget = wnd->GetQWidget();
+    return widget && widget->isWindow() && widget->windowModality() != Qt::NonModal;
+}
 
 } // namespace
 
@@ -87,12 +95,14 @@ BOOL CWinApp::PreTranslateMessage(MSG* pMsg)
     const HWND mainWnd = m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr;
     if (AfxWalkPreTranslateTree(mainWnd, pMsg)) return TRUE;
     // Windows that neither lie in the main window nor belong to it (modeless windows of their own)
-    // still let the main window see their messages, so that its accelerators work there too.
+    // still let the main window see their messages, so that its accelerators work there too. A modal
+    // dialog does not: the main window takes no input while it runs, and its keys (F2 choosing a sire,
+    // Ctrl+A going to another list) must not act behind the dialog.
     CWnd* top = CWnd::FromHandle(pMsg->hwnd);
     while (top && top->GetParent())
         top = top->GetParent();
-    if (mainWnd && top && top != m_pMainWnd) return m_pMainWnd->PreTranslateMessage(pMsg);
-    return FALSE;
+    if (!mainWnd || !top || top == m_pMainWnd || IsModalWindow(top)) return FALSE;
+    return m_pMainWnd->PreTranslateMessage(pMsg);
 }
 
 BOOL CWinApp::IsIdleMessage(MSG* pMsg)
@@ -125,7 +135,8 @@ BOOL AfxWalkPreTranslateTree(HWND hWndStop, MSG* pMsg)
         CWnd* wnd = CWnd::FromHandle(hWnd);
         if (!wnd) break;
         if (wnd->PreTranslateMessage(pMsg)) return TRUE;
-        if (hWnd == hWndStop) break;
+        // A modal dialog's owner sees none of its keys (see CWinApp::PreTranslateMessage).
+        if (hWnd == hWndStop || IsModalWindow(wnd)) break;
         CWnd* parent = wnd->GetParent();
         hWnd = parent ? parent->m_hWnd : nullptr;
     }

@@ -1,5 +1,6 @@
 #include "store/document/RegistersDocument.h"
 
+#include "persist/FileChooserFolder.h"
 #include "persist/FileFormatException.h"
 #include "persist/UiServices.h"
 #include "platform/base/CmdUI.h"
@@ -318,6 +319,12 @@ BOOL CRegistersDocument::OnNewDocument()
     CreateDefaultIndexes();
     SetModifiedFlag(FALSE);
     return result;
+}
+
+void CRegistersDocument::SetPathName(LPCTSTR path)
+{
+    CDocument::SetPathName(path);
+    RememberFileChooserFolder(path);
 }
 
 BOOL CRegistersDocument::OnOpenDocument(LPCTSTR path)

@@ -188,6 +188,8 @@ public:
 
     // Open and new.
     BOOL OnNewDocument() override;
+    // The database's folder is where the next file chooser starts.
+    void SetPathName(LPCTSTR path) override;
     BOOL OnOpenDocument(LPCTSTR path) override;
     // A file-format exception is shown with its own text for the path, as a warning; one whose text
     // is empty shows the generic "Corrupt file" message, so that no failed open passes unexplained. A

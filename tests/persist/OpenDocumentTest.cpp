@@ -62,6 +62,10 @@ TEST(OpenDocument, TellsWhyADocumentCannotBeOpened)
         0u);
     EXPECT_FALSE(OpenDocument(scratch.Write("help.chm", "x")));
     EXPECT_EQ(ui.m_messages.back().m_text.rfind("Unable to open Help File ", 0), 0u);
+    const CString page = scratch.Write("index.html", "<html></html>");
+    EXPECT_FALSE(OpenDocument(page));
+    EXPECT_EQ(ui.m_messages.back().m_text.rfind("Unable to show the page " + page.Str() + ".\n\n", 0), 0u);
+    EXPECT_NE(ui.m_messages.back().m_text.find("Install a web browser"), std::string::npos);
     EXPECT_FALSE(OpenDocument(scratch.Write("a.odt", "x")));
     EXPECT_NE(ui.m_messages.back().m_text.find("\n\nThere is no application associated"), std::string::npos);
 

@@ -6,19 +6,48 @@
 #include "platform/gui/Wnd.h"
 
 #include <QDesktopServices>
+#include <QMimeDatabase>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <cstring>
+
+namespace {
+
+// How long the desktop may take to name its program for a kind of file.
+constexpr int kHandlerQueryMs = 3000;
+
+// The desktop's open call hands the URL to xdg-open, which reports success as soon as it has started,
+// even when no program takes the file (a desktop without a web browser shows nothing at all). So the
+// desktop is first asked, through xdg-mime, which program it opens such a file or address with; an
+// empty answer is no program. Without xdg-mime, or with $BROWSER set (xdg-open's own fall-back), the
+// open call is trusted.
+bool DesktopHasHandler(const QUrl& url)
+{
+    if (!qEnvironmentVariableIsEmpty("BROWSER")) return true;
+    const QString query = QStandardPaths::findExecutable("xdg-mime");
+    if (query.isEmpty()) return true;
+    const QString type = url.isLocalFile() ? QMimeDatabase().mimeTypeForFile(url.toLocalFile()).name()
+                                           : "x-scheme-handler/" + url.scheme();
+    QProcess process;
+    process.start(query, {"query", "default", type});
+    if (!process.waitForFinished(kHandlerQueryMs) || process.exitStatus() != QProcess::NormalExit)
+        return true;
+    return !process.readAllStandardOutput().trimmed().isEmpty();
+}
+
+} // namespace
 
 int CDesktopUiServices::OpenWithDesktop(LPCTSTR target, BOOL isAddress)
 {
     // The target goes to the desktop's own open call as a URL: nothing is run through a shell.
     const QString text = QString::fromUtf8(CString(target).ToUtf8().c_str());
     const QUrl url = isAddress ? QUrl(text, QUrl::StrictMode) : QUrl::fromLocalFile(text);
-    if (!url.isValid()) return kOpenNoAssociation;
+    if (!url.isValid() || !DesktopHasHandler(url)) return kOpenNoAssociation;
     return QDesktopServices::openUrl(url) ? kOpenSucceeded : kOpenNoAssociation;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/files/FileDialogEx.h"
 
+#include "persist/FileChooserFolder.h"
 #include "persist/FileTypes.h"
 #include "platform/gui/QtText.h"
 #include "platform/gui/Messages.h"
@@ -9,6 +10,7 @@
 #include "text/Path.h"
 #include "text/Split.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QStringList>
 
@@ -137,17 +139,20 @@ void CFileDialogEx::OnInitDialog(QFileDialog& dialog)
         filters << QtFilter(descriptions[i], patterns[i]);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
 
-    if (!m_strFileName.IsEmpty()) {
-        const CString name = NormalisePath(m_strFileName);
-        const int slash = name.ReverseFind('/');
-        if (slash >= 0)
-            dialog.setDirectory(ToQString(slash == 0 ? CString("/") : name.Left(slash)));
-        else if (!m_strInitialDir.IsEmpty())
-            dialog.setDirectory(ToQString(m_strInitialDir));
-        dialog.selectFile(ToQString(slash >= 0 ? name.Mid(slash + 1) : name));
-    } else if (!m_strInitialDir.IsEmpty()) {
-        dialog.setDirectory(ToQString(m_strInitialDir));
-    }
+    const CString name = NormalisePath(m_strFileName);
+    const int slash = name.ReverseFind('/');
+    if (slash >= 0)
+        dialog.setDirectory(ToQString(slash == 0 ? CString("/") : name.Left(slash)));
+    else
+        dialog.setDirectory(ToQString(GetStartFolder()));
+    if (!name.IsEmpty()) dialog.selectFile(ToQString(slash >= 0 ? name.Mid(slash + 1) : name));
+}
+
+CString CFileDialogEx::GetStartFolder() const
+{
+    if (!m_strInitialDir.IsEmpty()) return m_strInitialDir;
+    const CString remembered = GetFileChooserFolder();
+    return remembered.IsEmpty() ? FromQString(QDir::homePath()) : remembered;
 }
 
 INT_PTR CFileDialogEx::DoModal()
@@ -156,6 +161,7 @@ INT_PTR CFileDialogEx::DoModal()
     OnInitDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
     m_strFileName = FromQString(dialog.selectedFiles().first());
+    RememberFileChooserFolder(m_strFileName);
     return IDOK;
 }
 

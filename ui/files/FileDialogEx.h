@@ -37,7 +37,8 @@ public:
     void BuildFilter(int type);
     void BuildFilters(const CDWordArray& types);
 
-    // IDOK with m_strFileName the chosen full path, or IDCANCEL with it unchanged.
+    // IDOK with m_strFileName the chosen full path, whose folder the next chooser starts in, or IDCANCEL
+    // with it unchanged.
     virtual INT_PTR DoModal();
     // The file type of the chosen file's extension; 0 when none has it.
     int GetFileType() const;
@@ -51,6 +52,8 @@ public:
     CString m_strFilter;
     // In: the name offered; out: the chosen full path.
     CString m_strFileName;
+    // Where the chooser starts when m_strFileName names no folder; empty: the folder last chosen in a
+    // chooser or of the database last opened (FileChooserFolder.h), else the home folder.
     CString m_strInitialDir;
     // The OK button's caption when not empty.
     CString m_strOkText;
@@ -58,6 +61,8 @@ public:
 
     // The descriptions and patterns of m_strFilter, in order.
     void GetFilterEntries(CStringArray& descriptions, CStringArray& patterns) const;
+    // The folder shown first when m_strFileName names none.
+    CString GetStartFolder() const;
 
 protected:
     // Sets the Qt dialog up from the fields; the dialog is not shown yet.

@@ -6,7 +6,9 @@
 #include "platform/base/Object.h"
 #include "platform/base/Registry.h"
 #include "platform/base/WinIni.h"
+#include "store/document/LookupDatabaseFiles.h"
 #include "text/NumberText.h"
+#include "text/Path.h"
 #include "text/RegionalSettings.h"
 #include "text/ShellValues.h"
 #include "text/TermTable.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -68,9 +71,20 @@ struct CPrefsExchange
     }
 };
 
-CString ProgramFolder()
+// The breeder's own pictures, in the program's folder of the user's data (XDG), never in the program's
+// installation, which the user may not write to and which an update replaces.
+CString DefaultUserPictureFolder()
 {
-    return SubstitutedTerms("~InstDir~");
+    return JoinPath(GetLookupDataFolder(), "Pictures");
+}
+
+// The default picture folder is made when it is missing, so that Preferences, which takes only an
+// existing folder, can be confirmed without the breeder first making a folder they never chose.
+void MakeDefaultPictureFolder()
+{
+    if (DefaultPictureFolder != DefaultUserPictureFolder()) return;
+    std::error_code ignored;
+    std::filesystem::create_directories(DefaultPictureFolder.ToUtf8(), ignored);
 }
 
 CString HomeFolder()
@@ -111,7 +125,7 @@ void ExchangeMiscRows(const CPrefsExchange& x, CMiscPreferenceFields* page)
     x.Flag("UseAnimalNameGUIDMode", 0, UseAnimalNameGUIDMode, x.Field(f.m_nUseAnimalNameGUIDMode));
     x.Flag("DisplayAssumedGenotypes", 0, DisplayAssumedGenotypes, x.Field(f.m_nDisplayAssumedGenotypes));
     x.Text("DefaultMissingAs", "", DefaultMissingAs, x.Field(f.m_strDefaultMissingAs));
-    x.Text("DefaultPictureFolder", ProgramFolder(), DefaultPictureFolder,
+    x.Text("DefaultPictureFolder", DefaultUserPictureFolder(), DefaultPictureFolder,
            x.Field(f.m_strDefaultPictureFolder));
     x.Flag("MaskFieldsEnabled", 0, MaskFieldsEnabled, x.Field(f.m_nMaskFieldsEnabled));
     x.Text("DefaultCountry", "", DefaultCountry, x.Field(f.m_strDefaultCountry));
@@ -153,7 +167,7 @@ void ExchangeLogoRows(const CPrefsExchange& x, CLogoPreferenceFields* page)
 {
     CLogoPreferenceFields none;
     CLogoPreferenceFields& f = page ? *page : none;
-    x.Text("DefaultLogoPath", ProgramFolder() + "/DemoLogo.pvg", DefaultLogoPath,
+    x.Text("DefaultLogoPath", JoinPath(DefaultUserPictureFolder(), "DemoLogo.pvg"), DefaultLogoPath,
            x.Field(f.m_strDefaultLogoPath));
     x.Text("DefaultLogoText", kDefaultLogoMarkup, DefaultLogoText, x.Field(f.m_strDefaultLogoText));
     x.Flag("DefaultLogoIsPath", 0, DefaultLogoIsPath, x.Field(f.m_nDefaultLogoIsPath));
@@ -306,7 +320,10 @@ int ExchangePreferences(CObject* context, int direction)
         ExchangeUserInterfaceRows(x, nullptr);
         ExchangePdfRows(x, nullptr);
         ExchangeUnpagedRows(x);
-        if (direction) CHintCtrl::ApplyEnabledPreferenceToAll();
+        if (direction) {
+            MakeDefaultPictureFolder();
+            CHintCtrl::ApplyEnabledPreferenceToAll();
+        }
         return 0;
     }
 

@@ -4,6 +4,8 @@
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalSchema.h"
 #include "records/animals/gui/LitterMatesDlg.h"
+#include "records/matings/MatingFields.h"
+#include "records/matings/MatingSchema.h"
 #include "resources/animal_litters.h"
 #include "store/document/RecordPlaceHost.h"
 #include "store/document/RecordPosition.h"
@@ -41,6 +43,33 @@ constexpr CParentSelector kParentSelectors[] = {
     {&CAddLitterDlg::m_motherSelector, IDC_LITTER_MOTHER, kNewMotherEntryFlags, kMotherIndex,
      IDS_LITTER_MOTHER_UNKNOWN, IDS_LITTER_MOTHER_HINT},
 };
+
+// The current animal is the father when male, the mother when female.
+void PresetFromAnimal(CAddLitterDlg& dialog, CRegister& animals, int r)
+{
+    CRecordPtr held(&animals, r);
+    CRecord* animal = held.Get();
+    if (!animal || animal->IsFieldEmpty(animal_fields::kSex, CFieldType::kCurrentValues)) return;
+    const int sex =
+        animal->GetFieldInt(animal_fields::kSex, animal_fields::kSexUnknown, CFieldType::kCurrentValues);
+    if (sex == animal_fields::kSexMale) dialog.m_nFather = r;
+    if (sex == animal_fields::kSexFemale) dialog.m_nMother = r;
+}
+
+// Started from a mating, the litter is that mating's: its father, mother and date of birth, so that
+// the breeder does not pick them again.
+void PresetFromMating(CAddLitterDlg& dialog, CRegister& matings, int r)
+{
+    CRecordPtr held(&matings, r);
+    CRecord* mating = held.Get();
+    if (!mating) return;
+    dialog.m_nFather =
+        mating->GetFieldInt(mating_fields::kFather, CRecordSelector::kNoRecord, CFieldType::kCurrentValues);
+    dialog.m_nMother =
+        mating->GetFieldInt(mating_fields::kMother, CRecordSelector::kNoRecord, CFieldType::kCurrentValues);
+    mating->GetFieldTripleOrDefault(dialog.m_dateOfBirth, mating_fields::kDateOfBirth, CPartialDate(),
+                                    CFieldType::kCurrentValues);
+}
 
 } // namespace
 
@@ -88,15 +117,11 @@ void RunAddLitter(CRegistersDocument& doc, CWnd* pParent)
     CAddLitterDlg dialog(*animals, pParent);
     CRecordPosition place;
     CRecordPlaceHost* host = doc.GetRecordPlaceHost();
-    if (host && host->GetCurrentPlace(place) && place.m_nRegister == kAnimalTypeIndex && place.HasRecord()) {
-        CRecordPtr held(animals, place.m_nRecord);
-        if (CRecord* animal = held.Get();
-            animal && !animal->IsFieldEmpty(animal_fields::kSex, CFieldType::kCurrentValues)) {
-            const int sex = animal->GetFieldInt(animal_fields::kSex, animal_fields::kSexUnknown,
-                                                CFieldType::kCurrentValues);
-            if (sex == animal_fields::kSexMale) dialog.m_nFather = place.m_nRecord;
-            if (sex == animal_fields::kSexFemale) dialog.m_nMother = place.m_nRecord;
-        }
+    if (host && host->GetCurrentPlace(place) && place.HasRecord()) {
+        if (place.m_nRegister == kAnimalTypeIndex) PresetFromAnimal(dialog, *animals, place.m_nRecord);
+        CRegister* matings = doc.GetRegister(kMatingTypeIndex);
+        if (place.m_nRegister == kMatingTypeIndex && matings)
+            PresetFromMating(dialog, *matings, place.m_nRecord);
     }
     if (dialog.DoModal() != IDOK) return;
     CLitterMatesDlg mates(*animals, dialog.m_nFather, dialog.m_nMother, dialog.m_dateOfBirth, pParent);

@@ -35,7 +35,8 @@ protected:
 };
 
 // The document's Add Litter command: the current animal of the animal list in front is the preset
-// father (male) or mother (female); after OK the Litter Mates list of the litter, then the views are
+// father (male) or mother (female); the current mating of the mating list in front presets its father,
+// mother and date of birth; after OK the Litter Mates list of the litter, then the views are
 // refreshed. The dialog runs outside any document update and marks nothing changed: it creates nothing
 // itself, and Litter Mates writes the animals it adds at once.
 void RunAddLitter(CRegistersDocument& doc, CWnd* pParent);

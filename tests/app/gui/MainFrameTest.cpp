@@ -1,4 +1,5 @@
 #include "app/gui/MainFrame.h"
+#include "app/gui/RecordViewKeys.h"
 #include "app/gui/MainLinkCommandHost.h"
 
 #include "app/SplitterPosition.h"
@@ -13,7 +14,10 @@
 #include <QTest>
 #include <QWidget>
 #include <QMenu>
+#include "platform/gui/Edit.h"
+#include "platform/gui/Keys.h"
 #include "resources/main_window.h"
+#include "resources/record_list.h"
 #include "platform/gui/Messages.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/lists/gui/RecordListWnd.h"
@@ -24,6 +28,7 @@
 #include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/store/indexes/IndexFixtures.h"
 #include "tests/support/GuiTestSupport.h"
+#include "tests/support/ModalDialogs.h"
 #include "ui/drawing/SystemColours.h"
 
 #include <gtest/gtest.h>
@@ -49,8 +54,15 @@ public:
             index->Build();
         }
     }
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
+    {
+        if (nCode == int(CN_COMMAND)) m_commands.push_back(nID);
+        return CRegistersDocument::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    }
     CRegister m_first;
     CRegister m_second;
+    // The commands that reached the document.
+    std::vector<UINT> m_commands;
 };
 
 class MainFrameTest : public ::testing::Test
@@ -374,6 +386,37 @@ TEST_F(MainFrameTest, CtrlAGoesToAnimalsFromAnotherRecordType)
     QTest::keyClick(list->GetQWidget(), Qt::Key_A, Qt::ControlModifier);
     PumpPending();
     EXPECT_EQ(bar->CurrentRecordType(), 1);
+}
+
+// The record views' keys are the main window's wherever its focus is: F10 from the forms area goes
+// to the quick search box; the keypad's "+" in an edit box types, with Ctrl it adds a record.
+TEST_F(MainFrameTest, TheRecordViewsKeysWorkFromTheFormsAreaAndLeaveTypingToEditBoxes)
+{
+    CMainFrame* frame = OpenFrame();
+    CWnd* forms = frame->m_wndSplitter.GetPane(0, 1);
+    ASSERT_NE(forms, nullptr);
+    CEdit typing;
+    ASSERT_TRUE(typing.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), forms, 1));
+    struct
+    {
+        CWnd* focus;
+        UINT key;
+        BOOL ctrl;
+        bool translated;
+    } cases[] = {{forms, 'F', TRUE, true},
+                 {forms, VK_F10, FALSE, true},
+                 {&typing, VK_ADD, FALSE, false},
+                 {&typing, VK_F10, FALSE, true},
+                 {forms, VK_ADD, FALSE, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsKeyForEditBox(MSG{c.focus->m_hWnd, WM_KEYDOWN, c.key, 0, 0, {0, 0}}, c.focus, c.ctrl),
+                  !c.translated)
+            << c.key;
+    }
+    m_doc.m_commands.clear();
+    QTest::keyClick(forms->GetQWidget(), Qt::Key_F10);
+    PumpPending();
+    EXPECT_EQ(m_doc.m_commands, std::vector<UINT>{ID_FOCUS_QUICK_SEARCH}) << "F10 in the forms area";
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #include "tests/support/GuiTestSupport.h"
 
+#include "tests/support/DialogTemplates.h"
+#include "tests/support/ModalDialogs.h"
 #include "tests/support/ScriptBlob.h"
 
 #include "platform/base/Resource.h"
+#include "platform/gui/Dialog.h"
 #include "platform/gui/Edit.h"
 #include "platform/gui/FrameWnd.h"
+#include "platform/gui/WinApp.h"
 
 #include <QTest>
 
@@ -74,6 +78,46 @@ TEST(FrameAccelerators, KeysInAnyOfTheFramesWindowsBecomeItsCommands)
     MSG msg{edit.m_hWnd, WM_CHAR, 'q', 0, 0, {0, 0}};
     EXPECT_FALSE(TranslateAccelerator(frame->m_hWnd, frame->m_hAccelTable, &msg));
     frame->m_hAccelTable = nullptr;
+    frame->DestroyWindow();
+}
+
+// The main window's keys reach it from a modeless window of its own, but not from a modal dialog, where
+// they would act behind the dialog.
+TEST(FrameAccelerators, AModelessWindowLendsTheMainWindowItsKeysAndAModalDialogDoesNot)
+{
+    const std::vector<unsigned char> blob = AcceleratorResources();
+    const CResourceModule module(blob.data(), blob.size());
+    std::vector<std::pair<UINT, UINT>> commands;
+    CWinApp app;
+    auto* frame = new CAccelLogFrame;
+    frame->m_commands = &commands;
+    ASSERT_TRUE(frame->Create(nullptr, "Frame"));
+    ASSERT_TRUE(frame->LoadAccelTable(MAKEINTRESOURCE(2960), module.GetHandle()));
+    app.m_pMainWnd = frame;
+    constexpr UINT kEditId = 100;
+    const CDialogTemplate withEdit = MakeTemplate(WS_POPUP | WS_CAPTION | WS_VISIBLE, 120, 40, "Keys",
+                                                  {TemplateItem(0x81, kEditId, WS_BORDER, 5, 5, 100, 14)});
+    const auto pressCtrlN = [](CDialog& dialog) {
+        QTest::keyClick(dialog.GetDlgItem(kEditId)->GetQWidget(), Qt::Key_N, Qt::ControlModifier);
+    };
+
+    CDialog modeless;
+    ASSERT_TRUE(modeless.CreateIndirect(withEdit, frame));
+    pressCtrlN(modeless);
+    EXPECT_EQ(commands, (std::vector<std::pair<UINT, UINT>>{{40001, 1}}));
+    modeless.DestroyWindow();
+
+    commands.clear();
+    CDialog modal;
+    ASSERT_TRUE(modal.InitModalIndirect(withEdit, frame));
+    WhenDialogShows([&](CDialog* shown) {
+        pressCtrlN(*shown);
+        shown->EndDialog(IDCANCEL);
+    });
+    modal.DoModal();
+    EXPECT_TRUE(commands.empty());
+
+    app.m_pMainWnd = nullptr;
     frame->DestroyWindow();
 }
 

@@ -1,5 +1,6 @@
 #include "store/document/RegistersDocument.h"
 
+#include "persist/FileChooserFolder.h"
 #include "persist/FileFormatException.h"
 #include "persist/TempFileName.h"
 #include "resources/resource.h"
@@ -201,6 +202,14 @@ TEST(RegistersDocument, NewAndEveryOpenGiveTheRegistersTheirDefaultIndexes)
     EXPECT_EQ(2, made);
     CDocument::SetErrorReporter(quiet);
     CRegister::SetDefaultIndexesMaker(nullptr);
+}
+
+TEST(RegistersDocument, TheDatabasesFolderIsWhereTheNextFileChooserStarts)
+{
+    CTestRegistersDocument doc;
+    doc.SetPathName("/home/breeder/herds/Meadowsweet.vdb");
+    EXPECT_EQ(GetFileChooserFolder(), "/home/breeder/herds");
+    EXPECT_EQ(doc.GetTitle(), "Meadowsweet.vdb");
 }
 
 TEST(RegistersDocument, OnlyANewDatabaseGivesItsRegistersTheirTypesDefaults)

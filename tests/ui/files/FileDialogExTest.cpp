@@ -1,5 +1,6 @@
 #include "ui/files/FileDialogEx.h"
 
+#include "persist/FileChooserFolder.h"
 #include "persist/FileTypes.h"
 #include "platform/gui/Messages.h"
 #include "platform/gui/QtText.h"
@@ -118,6 +119,41 @@ TEST(FileDialogEx, CancelKeepsTheOfferedNameAndAllFilesMatchEveryName)
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(dialog.m_strFileName, "/tmp/offered.txt");
     EXPECT_EQ(filters, QStringList{"All files (*)"});
+}
+
+// A chooser whose caller names no folder opens where the breeder last was: the open database's folder,
+// then the folder of the file last chosen; a folder the caller names comes first.
+TEST(FileDialogEx, AChooserStartsInTheDatabasesFolderThenTheLastOneChosen)
+{
+    CScratchFolder folder;
+    const std::string herd = folder.Path().ToUtf8() + "/herd";
+    const std::string exports = folder.Path().ToUtf8() + "/exports";
+    std::filesystem::create_directories(herd);
+    std::filesystem::create_directories(exports);
+    std::ofstream(exports + "/boars.csv") << "x";
+    auto shownFolder = [](CFileDialogEx& dialog, const std::string& choose = "") {
+        std::string shown;
+        WhenFileDialogShows([&](QFileDialog* chooser) {
+            shown = chooser->directory().absolutePath().toStdString();
+            if (choose.empty()) return chooser->reject();
+            chooser->selectFile(QString::fromStdString(choose));
+            static_cast<QDialog*>(chooser)->accept();
+        });
+        dialog.DoModal();
+        return shown;
+    };
+
+    RememberFileChooserFolder(CString::FromUtf8(herd + "/Meadowsweet.vdb"));
+    CFileDialogEx first(TRUE);
+    EXPECT_EQ(shownFolder(first, exports + "/boars.csv"), herd);
+    CFileDialogEx second(FALSE);
+    second.m_strFileName = "sows.csv";
+    EXPECT_EQ(shownFolder(second), exports) << "a name without a folder opens in the last one chosen";
+    CFileDialogEx named(TRUE);
+    named.m_strInitialDir = CString::FromUtf8(herd);
+    EXPECT_EQ(shownFolder(named), herd);
+    CFileDialogEx cancelled(TRUE);
+    EXPECT_EQ(shownFolder(cancelled), exports) << "a cancelled chooser remembers nothing";
 }
 
 } // namespace

@@ -6,13 +6,16 @@
 #include "platform/base/AppProfile.h"
 #include "platform/base/Object.h"
 #include "platform/base/WinIni.h"
+#include "store/document/LookupDatabaseFiles.h"
 #include "tests/platform/base/TempSettingsFolder.h"
+#include "tests/support/ScratchFolder.h"
 #include "text/RegionalSettings.h"
 #include "text/ShellValues.h"
 #include "ui/prefs/PreferenceFields.h"
 #include "values/NamedColours.h"
 
 #include <gtest/gtest.h>
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -87,6 +90,24 @@ TEST_F(Preferences, BritishRegionalSettingsGiveBritishDefaults)
          {&NegativeDataEntryCurrencyFormat, &NegativeListCurrencyFormat, &NegativeOutputCurrencyFormat,
           &NegativeExportCurrencyFormat, &NegativeImportTextCurrencyFormat})
         EXPECT_EQ(*format, "-SX.Y");
+}
+
+// The pictures and the logo belong to the user's data folder, not to the program's, and the folder is
+// there to be chosen from (Preferences takes only an existing one); a folder the user chose is not made.
+TEST_F(Preferences, ThePictureFolderAndLogoDefaultToTheUsersDataFolderWhichIsMade)
+{
+    CScratchFolder data;
+    SetLookupDataFolderForTests(data.Path());
+    ExchangePreferences(nullptr, 1);
+    EXPECT_EQ(DefaultPictureFolder, data.Path() + "/Pictures");
+    EXPECT_EQ(DefaultLogoPath, data.Path() + "/Pictures/DemoLogo.pvg");
+    EXPECT_TRUE(std::filesystem::is_directory(DefaultPictureFolder.ToUtf8()));
+
+    Store("DefaultPictureFolder", data.Path() + "/Chosen");
+    ExchangePreferences(nullptr, 1);
+    EXPECT_EQ(DefaultPictureFolder, data.Path() + "/Chosen");
+    EXPECT_FALSE(std::filesystem::exists(DefaultPictureFolder.ToUtf8()));
+    SetLookupDataFolderForTests(nullptr);
 }
 
 TEST_F(Preferences, WithoutRegionalSettingsTheSymbolsAreBritish)

@@ -29,7 +29,10 @@ CInPlaceEdit::CInPlaceEdit(CWnd* pParent, const CRect& rect, DWORD dwStyle, UINT
     : m_strInitial(lpszText ? lpszText : ""), m_bArrowsEnd(nFirstKey != kStartAtEnd), m_rcCell(rect)
 {
     m_bAutoDelete = TRUE;
-    if (!Create(dwStyle | WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, rect, pParent, nID)) return;
+    // ES_WANTRETURN: in a dialog, Enter ends the edit instead of pressing the default button.
+    if (!Create(dwStyle | WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | ES_WANTRETURN, rect, pParent,
+                nID))
+        return;
     if (pParent) SetFont(pParent->GetFont());
     SetWindowText(m_strInitial);
     SetFocus();
@@ -47,7 +50,10 @@ CInPlaceEdit::CInPlaceEdit(CWnd* pParent, const CRect& rect, DWORD dwStyle, UINT
 
 LRESULT CInPlaceEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_GETDLGCODE) return DLGC_WANTALLKEYS;
+    // Differs from Windows: the layer's dialog keys pass Tab and the arrows only to a control that asks
+    // for them by name, and Enter to an edit only with ES_WANTRETURN; the editor takes them all, so
+    // that in a dialog they end the edit rather than move the focus or press a button.
+    if (message == WM_GETDLGCODE) return DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTARROWS;
     return CMyEdit::WindowProc(message, wParam, lParam);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/gui/Dialog.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalRegistration.h"
+#include "records/matings/MatingFields.h"
 #include "records/matings/MatingIndexes.h"
 #include "records/shows/ShowRegistration.h"
 #include "records/shows/gui/ShowCommands.h"
@@ -300,7 +301,7 @@ public:
     BOOL GetCurrentPlace(CRecordPosition& place) override
     {
         if (m_nRecord == kNone) return FALSE;
-        place = CRecordPosition(kAnimalRecords, "d-uniq", m_nRecord);
+        place = CRecordPosition(m_nRegister, "d-uniq", m_nRecord);
         return TRUE;
     }
     BOOL GoToRecord(int, LPCTSTR, int) override { return FALSE; }
@@ -308,6 +309,7 @@ public:
     void Beep() override {}
     void ActivateQuickSearch() override {}
     int m_nRecord = kNone;
+    int m_nRegister = kAnimalRecords;
 };
 
 class LitterDialogsTest : public AnimalCommandsTest
@@ -396,6 +398,40 @@ TEST_F(LitterDialogsTest, AddLitterPresetsTheCurrentAnimalAndNeedsBothParents)
                   c.father == kNone ? "You must specify the father." : "You must specify the mother.");
     }
     EXPECT_FALSE(m_doc.IsModified());
+}
+
+// Started with a mating in front, the litter is the mating's: nothing is asked again.
+TEST_F(LitterDialogsTest, AddLitterFromAMatingTakesItsParentsAndDateOfBirth)
+{
+    BeginTableTransaction(m_doc.GetRegisterTable(), 1);
+    CRecord* record = Matings().CreateRecord(nullptr, nullptr, 0, nullptr);
+    record->SetFieldLink(mating_fields::kFather, sire);
+    record->SetFieldLink(mating_fields::kMother, dam);
+    record->SetFieldDate(mating_fields::kDateOfBirth, CPartialDate(2026, 3, 7));
+    const int mating = record->m_nRecordNumber;
+    Matings().CommitNewRecord(record);
+    EndTableTransaction(m_doc.GetRegisterTable(), TRUE, 1, FALSE);
+    m_place.m_nRegister = kMatingRecords;
+    m_place.m_nRecord = mating;
+
+    int father = -1, mother = -1;
+    CPartialDate born;
+    CString shownDate;
+    auto watch = WhenDialogShows([&](CDialog* dialog) {
+        auto* add = dynamic_cast<CAddLitterDlg*>(dialog);
+        ASSERT_NE(add, nullptr);
+        father = add->m_nFather;
+        mother = add->m_nMother;
+        born = add->m_dateOfBirth;
+        shownDate = ControlText(dialog, IDC_LITTER_DATE_OF_BIRTH);
+        dialog->EndDialog(IDCANCEL);
+    });
+    m_doc.OnAddLitter();
+    EXPECT_EQ(father, sire);
+    EXPECT_EQ(mother, dam);
+    EXPECT_EQ(born, CPartialDate(2026, 3, 7));
+    EXPECT_FALSE(shownDate.IsEmpty()) << "the date is in its box";
+    m_place.m_nRegister = kAnimalRecords;
 }
 
 // An empty date is accepted: the list then shows no animal, yet adds new ones with the parents.

@@ -3,6 +3,7 @@
 
 #include "store/schema/gui/FieldNamesDlg.h"
 
+#include "platform/gui/Keys.h"
 #include "platform/gui/Messages.h"
 #include "resources/field_names.h"
 #include "store/records/Record.h"
@@ -10,9 +11,13 @@
 #include "store/registers/RegisterTable.h"
 #include "store/registers/TransactionHost.h"
 #include "store/schema/RecordSchema.h"
+#include "tests/support/GuiTestSupport.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "ui/dialogs/DialogUiServices.h"
+
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +129,36 @@ TEST_F(FieldNamesDlgTest, TheSchemasTextsAreListedAndTheFirstOkStoresEveryUserFi
     EXPECT_FALSE(reg.m_bModified);
     EXPECT_EQ(host.m_nModified, 1);
     EXPECT_EQ(host.m_nNotified, 1);
+}
+
+TEST_F(FieldNamesDlgTest, OnlyTheNameAndColumnLabelColumnsEditInPlace)
+{
+    std::vector<bool> opened;
+    EXPECT_TRUE(Run([&](CFieldNamesDlg& dialog) {
+        dialog.m_list.SetFocus();
+        dialog.m_list.SetCurSel(2);
+        for (int column = 0; column < CFieldNamesDlg::kColumnCount; ++column) {
+            if (column > 0) dialog.m_list.SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
+            dialog.m_list.SendMessage(WM_KEYDOWN, VK_F2, 0);
+            CInPlaceCellEdit* edit = dialog.GetCellEdit();
+            opened.push_back(edit != nullptr);
+            if (!edit) continue;
+            const HWND hWnd = edit->m_hWnd;
+            if (column == CFieldNamesDlg::kNameColumn) {
+                QTest::keyClicks(edit->GetQWidget(), "Coat length");
+                SaveShot(&dialog, "field_names_in_edit");
+                QTest::keyClick(edit->GetQWidget(), Qt::Key_Return);
+            } else {
+                QTest::keyClicks(edit->GetQWidget(), "Coat");
+                QTest::keyClick(edit->GetQWidget(), Qt::Key_Escape);
+            }
+            EXPECT_TRUE(PumpUntil([&] { return !IsWindow(hWnd); }));
+            EXPECT_TRUE(dialog.IsWindowVisible()) << "a key that ends an edit leaves the dialog open";
+        }
+    }));
+    EXPECT_EQ(opened, (std::vector<bool>{false, true, true, false}));
+    EXPECT_EQ(reg.GetFieldName(4), "Coat length");
+    EXPECT_EQ(reg.GetFieldColumnLabel(4), "User3") << "the column label's edit was cancelled";
 }
 
 TEST_F(FieldNamesDlgTest, EditedNamesAreStoredAndEveryCheckKeepsTheDialogOpen)
