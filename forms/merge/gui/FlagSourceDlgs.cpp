@@ -91,6 +91,13 @@ CBoolFromCustomDlg::CBoolFromCustomDlg(CBoolFromCustomSource* pSource)
     m_nAllRecordTypes = 1;
 }
 
+BOOL CBoolFromCustomDlg::OnInitDialog()
+{
+    const BOOL result = CMergeDataSourceDlg::OnInitDialog();
+    EnableControls(this, {IDC_SOURCE_FORMAT_ELEMENT_LABEL, IDC_SOURCE_FORMAT_ELEMENT}, FALSE);
+    return result;
+}
+
 void CBoolFromCustomDlg::DoDataExchange(CDataExchange* pDX)
 {
     CMergeDataSourceDlg::DoDataExchange(pDX);

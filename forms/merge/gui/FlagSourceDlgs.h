@@ -49,6 +49,9 @@ class CBoolFromCustomDlg : public CMergeDataSourceDlg
 public:
     explicit CBoolFromCustomDlg(CBoolFromCustomSource* pSource);
 
+    // The dialog holds the format element's controls, which a custom text has no use for.
+    BOOL OnInitDialog() override;
+
     // Either word list may be empty, not both.
     void DoDataExchange(CDataExchange* pDX) override;
 
