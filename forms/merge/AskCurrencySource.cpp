@@ -74,7 +74,8 @@ BOOL CTextFromAskCurrencySource::ReadText(LPCTSTR text)
 {
     Reset();
     CStringArray list;
-    if (!DecodeStringList(text, list) || list.GetSize() != kAskCurrencyElements || list[0] != "a") return FALSE;
+    if (!DecodeStringList(text, list) || list.GetSize() != kAskCurrencyElements || list[0] != "a")
+        return FALSE;
     CCurrencyAmount amount;
     if (!ReadBaseText(list[1]) || !ReadAmount(list[2], list[3], amount) ||
         !ReadStoredFlags(list[6], kAskCurrencyAllOptions, m_nOptions))
@@ -95,7 +96,8 @@ BOOL CTextFromAskCurrencySource::Prepare(SMergeEvaluation& eval, int& flagValue,
     CCurrencyAmount offered = m_default;
     if (m_nFlags & kSourceRemember) RememberedAmount(eval, kRememberRead, offered);
     const SQuestionTexts texts = ExpandQuestionTexts(*this, eval);
-    m_nQuestionId = eval.pQuestions->AddAmountField(texts.prompt, texts.popupHelp, flags, texts.group, offered);
+    m_nQuestionId =
+        eval.pQuestions->AddAmountField(texts.prompt, texts.popupHelp, flags, texts.group, offered);
     return TRUE;
 }
 

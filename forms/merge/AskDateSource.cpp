@@ -75,8 +75,8 @@ BOOL CTextFromAskDateSource::Prepare(SMergeEvaluation& eval, int& flagValue, CSt
     CPartialDate offered = m_default;
     if (m_nFlags & kSourceRemember) RememberedDate(eval, kRememberRead, offered);
     const SQuestionTexts texts = ExpandQuestionTexts(*this, eval);
-    m_nQuestionId =
-        eval.pQuestions->AddDateField(texts.prompt, texts.popupHelp, GetQuestionFlags(), texts.group, offered);
+    m_nQuestionId = eval.pQuestions->AddDateField(texts.prompt, texts.popupHelp, GetQuestionFlags(),
+                                                  texts.group, offered);
     return TRUE;
 }
 

@@ -14,9 +14,9 @@ inline constexpr UINT kAskCountDialog = 508;
 // Options of the asked amount.
 enum EAskCurrencyOptions : DWORD
 {
-    kAskCurrencyPositive = 0x1000,   // positive amounts are accepted
-    kAskCurrencyNegative = 0x2000,   // negative amounts are accepted
-    kAskCurrencyShowZero = 0x4000,   // an answer of zero is shown rather than left empty
+    kAskCurrencyPositive = 0x1000, // positive amounts are accepted
+    kAskCurrencyNegative = 0x2000, // negative amounts are accepted
+    kAskCurrencyShowZero = 0x4000, // an answer of zero is shown rather than left empty
 };
 inline constexpr DWORD kAskCurrencyDefaultOptions = kAskCurrencyPositive | kAskCurrencyShowZero;
 

@@ -49,7 +49,8 @@ BOOL CBoolFromBoolFieldSource::Collect(SMergeEvaluation& eval, int& flagValue, C
     return TRUE;
 }
 
-void CBoolFromBoolFieldSource::ReadValue(CRegister* pRegister, int record, DWORD fieldRef, int& flagValue) const
+void CBoolFromBoolFieldSource::ReadValue(CRegister* pRegister, int record, DWORD fieldRef,
+                                         int& flagValue) const
 {
     ReadFieldAsFlag(pRegister, record, fieldRef, flagValue);
 }
@@ -109,7 +110,8 @@ CString CBoolFromTextFieldSource::ReadFieldAsText(CRegister* pRegister, int reco
                               m_strFormatElement, ", ");
 }
 
-void CBoolFromTextFieldSource::ReadValue(CRegister* pRegister, int record, DWORD fieldRef, int& flagValue) const
+void CBoolFromTextFieldSource::ReadValue(CRegister* pRegister, int record, DWORD fieldRef,
+                                         int& flagValue) const
 {
     const CString text = ReadFieldAsText(pRegister, record, fieldRef);
     if (text.IsEmpty()) return;

@@ -58,7 +58,10 @@ public:
     CBoolFromBoolFieldSource();
     CBoolFromBoolFieldSource(const CBoolFromBoolFieldSource& other) = default;
     CBoolFromBoolFieldSource& operator=(const CBoolFromBoolFieldSource& other) = default;
-    bool operator==(const CBoolFromBoolFieldSource& other) const { return CMergeDataSource::operator==(other); }
+    bool operator==(const CBoolFromBoolFieldSource& other) const
+    {
+        return CMergeDataSource::operator==(other);
+    }
 
     void Reset() { ResetBase(); }
     // "a" and the base part.
@@ -122,7 +125,10 @@ public:
     // "a", the base part, Text, FalseValues, TrueValues.
     CString WriteText() const override;
     BOOL ReadText(LPCTSTR text) override;
-    CMergeFieldPartDlg* CreateEditDialog() override { return MakeMergePartPage(*this, kBoolFromCustomDialog); }
+    CMergeFieldPartDlg* CreateEditDialog() override
+    {
+        return MakeMergePartPage(*this, kBoolFromCustomDialog);
+    }
 
     BOOL Prepare(SMergeEvaluation& eval, int& flagValue, CString& text) override;
     BOOL Collect(SMergeEvaluation& eval, int& flagValue, CString& text) override;

@@ -28,8 +28,7 @@ BOOL IsFieldOf(const CRegister* pRegister, int fieldId)
 
 // Runs the read; a stored entry that does not decode counts as a field that does not read, since a
 // merge item's value is never worth refusing the whole output for.
-template <class Read>
-void ReadQuietly(Read read)
+template <class Read> void ReadQuietly(Read read)
 {
     try {
         read();
@@ -108,7 +107,8 @@ void ReadFieldAsFlag(CRegister* pRegister, int record, DWORD fieldRef, int& flag
     });
 }
 
-CString ReadFieldText(CRegister* pRegister, int record, DWORD fieldRef, CRegister*& pHolder, int& holderRecord)
+CString ReadFieldText(CRegister* pRegister, int record, DWORD fieldRef, CRegister*& pHolder,
+                      int& holderRecord)
 {
     CString text;
     ReadQuietly([&] {

@@ -43,10 +43,10 @@ void CTextFromAskCurrencyDlg::DoDataExchange(CDataExchange* pDX)
     InitCurrencyFormatLists();
     DDX_ComboCtrl(pDX, IDC_ASK_CURRENCY_POSITIVE, m_positiveFormats);
     DDX_ComboCtrl(pDX, IDC_ASK_CURRENCY_NEGATIVE, m_negativeFormats);
-    DDX_CurrencyFormatCombo(pDX, IDC_ASK_CURRENCY_POSITIVE, m_positiveFormats, GetPositiveCurrencyFormats(), FALSE,
-                            m_pCurrency->m_strPositiveFormat);
-    DDX_CurrencyFormatCombo(pDX, IDC_ASK_CURRENCY_NEGATIVE, m_negativeFormats, GetNegativeCurrencyFormats(), TRUE,
-                            m_pCurrency->m_strNegativeFormat);
+    DDX_CurrencyFormatCombo(pDX, IDC_ASK_CURRENCY_POSITIVE, m_positiveFormats, GetPositiveCurrencyFormats(),
+                            FALSE, m_pCurrency->m_strPositiveFormat);
+    DDX_CurrencyFormatCombo(pDX, IDC_ASK_CURRENCY_NEGATIVE, m_negativeFormats, GetNegativeCurrencyFormats(),
+                            TRUE, m_pCurrency->m_strNegativeFormat);
     DWORD& options = m_pCurrency->m_nOptions;
     DdxCheckBit(pDX, IDC_ASK_CURRENCY_ALLOW_POSITIVE, options, kAskCurrencyPositive);
     DdxCheckBit(pDX, IDC_ASK_CURRENCY_ALLOW_NEGATIVE, options, kAskCurrencyNegative);

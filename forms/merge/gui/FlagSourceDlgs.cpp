@@ -103,7 +103,8 @@ void CBoolFromCustomDlg::DoDataExchange(CDataExchange* pDX)
     CMergeDataSourceDlg::DoDataExchange(pDX);
     DdxText(pDX, IDC_BOOL_CUSTOM_FALSE, m_pCustom->m_strFalseValues, 0, kLongestFlagText);
     DdxText(pDX, IDC_BOOL_CUSTOM_TRUE, m_pCustom->m_strTrueValues, 0, kLongestFlagText);
-    if (m_nValidateOnExchange && m_pCustom->m_strFalseValues.IsEmpty() && m_pCustom->m_strTrueValues.IsEmpty()) {
+    if (m_nValidateOnExchange && m_pCustom->m_strFalseValues.IsEmpty() &&
+        m_pCustom->m_strTrueValues.IsEmpty()) {
         FailWithWarning(pDX, "%s", kBothListsEmpty);
     }
     DdxTextTrimRight(pDX, IDC_BOOL_CUSTOM_TEXT, m_pCustom->m_strText, 0, kLongestFlagText);

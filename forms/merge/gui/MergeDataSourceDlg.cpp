@@ -122,8 +122,9 @@ void CMergeDataSourceDlg::ExchangeQuestionLayout(CDataExchange* pDX)
 void CMergeDataSourceDlg::ExchangeAlternateRecord(CDataExchange* pDX)
 {
     DWORD& flags = m_pSource->m_nFlags;
-    ExchangeBits(pDX, flags,
-                 {{IDC_SOURCE_NEW_COLUMN, kSourceNewColumn}, {IDC_SOURCE_ALTERNATE, kSourceUseAlternateRecord}});
+    ExchangeBits(
+        pDX, flags,
+        {{IDC_SOURCE_NEW_COLUMN, kSourceNewColumn}, {IDC_SOURCE_ALTERNATE, kSourceUseAlternateRecord}});
 
     // The form's own record type's twenty, or all 180 on a Custom kind's page.
     CRegister* pForm = GetFormRegister();
@@ -152,8 +153,9 @@ void CMergeDataSourceDlg::ExchangeAlternateRecord(CDataExchange* pDX)
 void CMergeDataSourceDlg::ExchangeQuestionTexts(CDataExchange* pDX)
 {
     DWORD& flags = m_pSource->m_nFlags;
-    ExchangeBits(pDX, flags,
-                 {{IDC_SOURCE_LABEL_ABOVE, kSourceLabelAbove}, {IDC_SOURCE_Y_OFFSET_LABEL, kSourceYOffsetLabel}});
+    ExchangeBits(
+        pDX, flags,
+        {{IDC_SOURCE_LABEL_ABOVE, kSourceLabelAbove}, {IDC_SOURCE_Y_OFFSET_LABEL, kSourceYOffsetLabel}});
     DDX_Text(pDX, IDC_SOURCE_PROMPT, m_pSource->m_strPrompt);
     DdxText(pDX, IDC_SOURCE_POPUP_HELP, m_pSource->m_strPopupHelp, 0, kLongestSourceText);
     DdxCheckBitInverted(pDX, IDC_SOURCE_REQUIRED, flags, kSourceOptional);
@@ -199,8 +201,9 @@ void CMergeDataSourceDlg::UpdateControls()
     if (field)
         EnableControls(this,
                        {IDC_SOURCE_ALTERNATE_LIST, IDC_SOURCE_LIST_BY_LABEL, IDC_SOURCE_LIST_BY,
-                        IDC_SOURCE_PROMPT_LABEL, IDC_SOURCE_PROMPT, IDC_SOURCE_REQUIRED, IDC_SOURCE_POPUP_HELP_LABEL,
-                        IDC_SOURCE_POPUP_HELP, IDC_SOURCE_NARROW, IDC_SOURCE_WIDE, IDC_SOURCE_LABEL_ABOVE},
+                        IDC_SOURCE_PROMPT_LABEL, IDC_SOURCE_PROMPT, IDC_SOURCE_REQUIRED,
+                        IDC_SOURCE_POPUP_HELP_LABEL, IDC_SOURCE_POPUP_HELP, IDC_SOURCE_NARROW,
+                        IDC_SOURCE_WIDE, IDC_SOURCE_LABEL_ABOVE},
                        IsChecked(IDC_SOURCE_ALTERNATE));
     if (m_pSource->HasFormatElement()) {
         const CComboBox* pCombo = ComboOf(this, IDC_SOURCE_FORMAT_ELEMENT);
@@ -221,7 +224,8 @@ void CMergeDataSourceDlg::OnAlternateRecordChange()
     int chosen = m_nLowestAlternate + (selected >= 0 ? int(pAlternates->GetItemData(selected)) : 0);
     if (chosen > kMaxAlternateRecord) chosen = kMaxAlternateRecord;
     const int registerIndex = SplitAlternateRecord(chosen).registerIndex;
-    CRegister* pTarget = registerIndex < pDoc->GetRegisterCount() ? pDoc->GetRegister(registerIndex) : nullptr;
+    CRegister* pTarget =
+        registerIndex < pDoc->GetRegisterCount() ? pDoc->GetRegister(registerIndex) : nullptr;
 
     CString toSelect = m_pSource->m_strListBy;
     if (pListBy->GetCurSel() >= 0) pListBy->GetLBText(pListBy->GetCurSel(), toSelect);

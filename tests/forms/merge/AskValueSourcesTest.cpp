@@ -31,7 +31,8 @@ CCurrencyAmount AmountOf(double value)
 // The stored text of an Ask-Currency item with the given own elements.
 CString CurrencyText(const char* given, const char* amount, const char* options = "20480")
 {
-    return Packed({"a", CTextFromAskCurrencySource().WriteBaseText(), given, amount, "SX.Y", "(SX.Y)", options});
+    return Packed(
+        {"a", CTextFromAskCurrencySource().WriteBaseText(), given, amount, "SX.Y", "(SX.Y)", options});
 }
 
 CString DateText(const char* given, const char* day, const char* month, const char* year)
@@ -141,8 +142,8 @@ TEST(AskValueSources, DateIsStoredDayMonthYear)
 
 TEST(AskValueSources, ImpossibleDateMakesTheItemUnreadable)
 {
-    const char* cases[][3] = {{"30", "2", "2001"}, {"5", "0", "2001"}, {"1", "1", "1599"}, {"1", "13", "2001"},
-                              {"x", "1", "2001"}};
+    const char* cases[][3] = {
+        {"30", "2", "2001"}, {"5", "0", "2001"}, {"1", "1", "1599"}, {"1", "13", "2001"}, {"x", "1", "2001"}};
     for (const auto& c : cases)
         EXPECT_FALSE(CTextFromAskDateSource().ReadText(DateText("t", c[0], c[1], c[2])))
             << c[0] << "/" << c[1] << "/" << c[2];
@@ -172,8 +173,8 @@ TEST(AskValueSources, CountIsPaddedToItsMinimumDigits)
         int digits, number;
         const char* shown;
     } cases[] = {
-        {3, 7, "007"}, {3, -7, "-07"}, {3, kMergeNoNumber, "000"}, {0, kMergeNoNumber, ""}, {0, -7, "-7"},
-        {2, 1234, "1234"},
+        {3, 7, "007"},           {3, -7, "-07"}, {3, kMergeNoNumber, "000"},
+        {0, kMergeNoNumber, ""}, {0, -7, "-7"},  {2, 1234, "1234"},
     };
     for (const auto& c : cases) {
         CTextFromAskIntSource count;

@@ -29,8 +29,7 @@ SMergeEvaluation FlagAskingRun(CMergeTestDocument& doc, CNotedQuestions& questio
 }
 
 // The value a kind reading the field of `record` gives, 2 when it leaves it.
-template <class Kind>
-int FlagValueFor(Kind& kind, CMergeTestDocument& doc, int record, DWORD fieldRef)
+template <class Kind> int FlagValueFor(Kind& kind, CMergeTestDocument& doc, int record, DWORD fieldRef)
 {
     SMergeEvaluation eval;
     eval.pRegister = &doc.m_register;
@@ -48,9 +47,11 @@ TEST(FlagSources, NewAskFlagAsksARequiredQuestionOfferingFalse)
     CMergeTestDocument doc;
     CNotedQuestions questions;
     CBoolFromAskSource ask;
-    EXPECT_EQ(Packed({"a", Packed({"b", kFlagTestPart, "8192", "** replace with question **", "", "", "", "", "0", ""}),
-                      "0", "No", "Yes", "Don't Know", "131072"}),
-              ask.WriteText());
+    EXPECT_EQ(
+        Packed({"a",
+                Packed({"b", kFlagTestPart, "8192", "** replace with question **", "", "", "", "", "0", ""}),
+                "0", "No", "Yes", "Don't Know", "131072"}),
+        ask.WriteText());
 
     SMergeEvaluation eval = FlagAskingRun(doc, questions);
     int flag = kMergeFlagNotGiven;
@@ -178,7 +179,8 @@ TEST(FlagSources, FieldFlagReadsTheRecordTheLinkPointsTo)
     EXPECT_EQ(kMergeFlagNotGiven, FlagValueFor(field, doc, 3, FlagFieldRef(kTestFlag, kTestSireLink)))
         << "a link that points nowhere";
     EXPECT_EQ(kMergeFlagNotGiven, FlagValueFor(field, doc, 2, FlagFieldRef(kTestText))) << "not a flag field";
-    EXPECT_EQ(kMergeFlagNotGiven, FlagValueFor(field, doc, 2, FlagFieldRef(1000))) << "a field the type lacks";
+    EXPECT_EQ(kMergeFlagNotGiven, FlagValueFor(field, doc, 2, FlagFieldRef(1000)))
+        << "a field the type lacks";
 
     field.m_nFlags |= kSourceUseAlternateRecord;
     EXPECT_EQ(kMergeFlagNotGiven, FlagValueFor(field, doc, 2, FlagFieldRef(kTestFlag)))
@@ -194,12 +196,9 @@ TEST(FlagSources, CustomFlagComparesItsExpansion)
         const char* trueValues;
         int expected;
     } cases[] = {
-        {"0", "0", "", kMergeFlagFalse},
-        {"7", "0", "", kMergeFlagTrue},
-        {"", "0", "", kMergeFlagNotGiven},
-        {"maybe", "N,No", "Y,Yes", kMergeFlagNotGiven},
-        {"yes", "N,No", "Y,Yes", kMergeFlagTrue},
-        {"maybe", "", "Y", kMergeFlagFalse},
+        {"0", "0", "", kMergeFlagFalse},          {"7", "0", "", kMergeFlagTrue},
+        {"", "0", "", kMergeFlagNotGiven},        {"maybe", "N,No", "Y,Yes", kMergeFlagNotGiven},
+        {"yes", "N,No", "Y,Yes", kMergeFlagTrue}, {"maybe", "", "Y", kMergeFlagFalse},
         {"", "", "Y", kMergeFlagNotGiven},
     };
     CMergeTestDocument doc;

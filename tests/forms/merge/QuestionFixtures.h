@@ -35,7 +35,8 @@ public:
         q.maximum = maximum;
         return Last();
     }
-    int AddDateField(LPCTSTR label, LPCTSTR help, DWORD flags, LPCTSTR group, const CPartialDate& date) override
+    int AddDateField(LPCTSTR label, LPCTSTR help, DWORD flags, LPCTSTR group,
+                     const CPartialDate& date) override
     {
         Note(label, help, flags, group).date = date;
         return Last();

@@ -90,7 +90,8 @@ TEST(DataSourcePages, AskFlagRequiredAnswerCannotDefaultToNotGiven)
         EXPECT_TRUE(Checked(page, IDC_SOURCE_REQUIRED));
         EXPECT_TRUE(Checked(page, IDC_BOOL_ASK_DEFAULT_FALSE));
         EXPECT_FALSE(SourceEnabled(page, IDC_BOOL_ASK_DEFAULT_NOT_GIVEN));
-        EXPECT_FALSE(SourceEnabled(page, IDC_BOOL_ASK_TRUE)) << "labels of the choices only for radio buttons";
+        EXPECT_FALSE(SourceEnabled(page, IDC_BOOL_ASK_TRUE))
+            << "labels of the choices only for radio buttons";
 
         ClickButton(&page, IDC_SOURCE_REQUIRED);
         EXPECT_TRUE(SourceEnabled(page, IDC_BOOL_ASK_DEFAULT_NOT_GIVEN));
@@ -135,8 +136,8 @@ TEST(DataSourcePages, AlternateRecordListHoldsTheFormsTypeOrEveryType)
         CBoolFromCustomSource custom;
         CMergeDataSource& source = c.custom ? static_cast<CMergeDataSource&>(custom) : field;
         source.m_nAlternateRecord = c.first + 5;
-        OnSourcePage(source, &doc.m_registers[c.formType], c.custom ? "source-bool-custom" : "source-bool-field",
-                     [&](CMergeDataSourceDlg& page) {
+        OnSourcePage(source, &doc.m_registers[c.formType],
+                     c.custom ? "source-bool-custom" : "source-bool-field", [&](CMergeDataSourceDlg& page) {
                          EXPECT_EQ(c.entries, Combo(page, IDC_SOURCE_ALTERNATE_LIST).GetCount());
                          EXPECT_EQ(5, Combo(page, IDC_SOURCE_ALTERNATE_LIST).GetCurSel());
                          EXPECT_TRUE(page.UpdateData(TRUE));
@@ -150,20 +151,21 @@ TEST(DataSourcePages, ContactFormListsTheContactIndexesToListBy)
     CPagesDocument doc;
     CBoolFromTextFieldSource field;
     field.m_nFlags |= kSourceUseAlternateRecord;
-    OnSourcePage(field, &doc.m_registers[kContactTypeIndex], "source-bool-text", [&](CMergeDataSourceDlg& page) {
-        CComboBox& listBy = Combo(page, IDC_SOURCE_LIST_BY);
-        ASSERT_EQ(2, listBy.GetCount());
-        CString shown;
-        listBy.GetLBText(listBy.GetCurSel(), shown);
-        EXPECT_EQ("By name", shown) << "the index without a name when none was chosen";
+    OnSourcePage(field, &doc.m_registers[kContactTypeIndex], "source-bool-text",
+                 [&](CMergeDataSourceDlg& page) {
+                     CComboBox& listBy = Combo(page, IDC_SOURCE_LIST_BY);
+                     ASSERT_EQ(2, listBy.GetCount());
+                     CString shown;
+                     listBy.GetLBText(listBy.GetCurSel(), shown);
+                     EXPECT_EQ("By name", shown) << "the index without a name when none was chosen";
 
-        Combo(page, IDC_SOURCE_ALTERNATE_LIST).SetCurSel(2);
-        listBy.SetCurSel(1);
-        page.OnAlternateRecordChange();
-        listBy.GetLBText(listBy.GetCurSel(), shown);
-        EXPECT_EQ("By code", shown) << "the choice is kept";
-        EXPECT_TRUE(page.UpdateData(TRUE));
-    });
+                     Combo(page, IDC_SOURCE_ALTERNATE_LIST).SetCurSel(2);
+                     listBy.SetCurSel(1);
+                     page.OnAlternateRecordChange();
+                     listBy.GetLBText(listBy.GetCurSel(), shown);
+                     EXPECT_EQ("By code", shown) << "the choice is kept";
+                     EXPECT_TRUE(page.UpdateData(TRUE));
+                 });
     EXPECT_EQ(22, field.m_nAlternateRecord);
     EXPECT_EQ("By code", field.m_strListBy);
 }
@@ -174,8 +176,9 @@ TEST(DataSourcePages, AlternateRecordEnablesTheRecordQuestion)
     CBoolFromBoolFieldSource field;
     OnSourcePage(field, &doc.m_registers[kAnimalTypeIndex], "source-bool-field-alternate",
                  [&](CMergeDataSourceDlg& page) {
-                     const int question[] = {IDC_SOURCE_PROMPT,     IDC_SOURCE_REQUIRED, IDC_SOURCE_POPUP_HELP,
-                                             IDC_SOURCE_LABEL_ABOVE, IDC_SOURCE_WIDE,     IDC_SOURCE_NARROW,
+                     const int question[] = {IDC_SOURCE_PROMPT,     IDC_SOURCE_REQUIRED,
+                                             IDC_SOURCE_POPUP_HELP, IDC_SOURCE_LABEL_ABOVE,
+                                             IDC_SOURCE_WIDE,       IDC_SOURCE_NARROW,
                                              IDC_SOURCE_REMEMBER,   IDC_SOURCE_LIST_BY};
                      for (int id : question)
                          EXPECT_FALSE(SourceEnabled(page, id)) << id;
@@ -220,20 +223,21 @@ TEST(DataSourcePages, FormatElementStoresNoElementAsEmptyAndATypedOneAsTyped)
     CPagesDocument doc;
     CBoolFromTextFieldSource field;
     field.m_strFormatElement = "Street";
-    OnSourcePage(field, &doc.m_registers[kContactTypeIndex], "source-bool-text-format", [&](CMergeDataSourceDlg& page) {
-        MaskFieldsEnabled = FALSE;
-        page.SetFieldRef(0, kTestText, 0, &doc.m_registers[kContactTypeIndex]);
-        page.UpdateControls();
-        EXPECT_EQ(0, Combo(page, IDC_SOURCE_FORMAT_ELEMENT).GetCount());
-        EXPECT_FALSE(SourceEnabled(page, IDC_SOURCE_FORMAT_ELEMENT));
-        EXPECT_FALSE(SourceEnabled(page, IDC_SOURCE_FORMAT_ELEMENT_LABEL));
+    OnSourcePage(field, &doc.m_registers[kContactTypeIndex], "source-bool-text-format",
+                 [&](CMergeDataSourceDlg& page) {
+                     MaskFieldsEnabled = FALSE;
+                     page.SetFieldRef(0, kTestText, 0, &doc.m_registers[kContactTypeIndex]);
+                     page.UpdateControls();
+                     EXPECT_EQ(0, Combo(page, IDC_SOURCE_FORMAT_ELEMENT).GetCount());
+                     EXPECT_FALSE(SourceEnabled(page, IDC_SOURCE_FORMAT_ELEMENT));
+                     EXPECT_FALSE(SourceEnabled(page, IDC_SOURCE_FORMAT_ELEMENT_LABEL));
 
-        page.SetDlgItemText(IDC_SOURCE_FORMAT_ELEMENT, "(No Format Element)");
-        EXPECT_TRUE(page.UpdateData(TRUE));
-        EXPECT_EQ("", field.m_strFormatElement);
-        page.SetDlgItemText(IDC_SOURCE_FORMAT_ELEMENT, " TownOrCity ");
-        EXPECT_TRUE(page.UpdateData(TRUE));
-    });
+                     page.SetDlgItemText(IDC_SOURCE_FORMAT_ELEMENT, "(No Format Element)");
+                     EXPECT_TRUE(page.UpdateData(TRUE));
+                     EXPECT_EQ("", field.m_strFormatElement);
+                     page.SetDlgItemText(IDC_SOURCE_FORMAT_ELEMENT, " TownOrCity ");
+                     EXPECT_TRUE(page.UpdateData(TRUE));
+                 });
     EXPECT_EQ("TownOrCity", field.m_strFormatElement);
     MaskFieldsEnabled = savedMask;
 }
