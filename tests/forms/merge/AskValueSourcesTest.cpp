@@ -8,18 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-SMergeEvaluation AskValueRun(CMergeTestDocument& doc, CNotedQuestions& questions)
-{
-    SMergeEvaluation eval;
-    eval.pRegister = &doc.m_register;
-    eval.nRecord = 1;
-    eval.pQuestions = &questions;
-    eval.flags = kEvalOwnQuestion | kEvalPrepare;
-    eval.strFormName = "Sale";
-    eval.strItemId = "V1";
-    return eval;
-}
-
 CCurrencyAmount AmountOf(double value)
 {
     CCurrencyAmount amount;
@@ -47,7 +35,7 @@ TEST(AskValueSources, NewCurrencyItemAsksForPositiveAmountsAndShowsZero)
     CNotedQuestions questions;
     CTextFromAskCurrencySource currency;
     EXPECT_EQ(0x5000u, currency.m_nOptions);
-    SMergeEvaluation eval = AskValueRun(doc, questions);
+    SMergeEvaluation eval = AskingRun(doc.m_register, questions);
     int flag = kMergeFlagNotGiven;
     CString text;
     ASSERT_TRUE(currency.Prepare(eval, flag, text));
@@ -156,7 +144,7 @@ TEST(AskValueSources, DateQuestionOffersTheDefaultAndGivesTheAnswerInTheFormat)
     CTextFromAskDateSource date;
     date.m_default = CPartialDate(2001, 3, 3);
     date.m_strDateFormat = "dd/mm/yyyy";
-    SMergeEvaluation eval = AskValueRun(doc, questions);
+    SMergeEvaluation eval = AskingRun(doc.m_register, questions);
     int flag = kMergeFlagNotGiven;
     CString text;
     ASSERT_TRUE(date.Prepare(eval, flag, text));
@@ -191,7 +179,7 @@ TEST(AskValueSources, CountQuestionCarriesItsLimitsAndRemembersTheAnswer)
     count.m_nMinimum = 1;
     count.m_nMaximum = 12;
     count.m_nFlags |= kSourceRemember;
-    SMergeEvaluation eval = AskValueRun(doc, questions);
+    SMergeEvaluation eval = AskingRun(doc.m_register, questions);
     int flag = kMergeFlagNotGiven;
     CString text;
     ASSERT_TRUE(count.Prepare(eval, flag, text));

@@ -16,18 +16,6 @@ DWORD FlagFieldRef(int fieldId, int linkField = 0)
     return (DWORD(fieldId) << 10) | DWORD(linkField);
 }
 
-SMergeEvaluation FlagAskingRun(CMergeTestDocument& doc, CNotedQuestions& questions)
-{
-    SMergeEvaluation eval;
-    eval.pRegister = &doc.m_register;
-    eval.nRecord = 1;
-    eval.pQuestions = &questions;
-    eval.flags = kEvalOwnQuestion | kEvalPrepare;
-    eval.strFormName = "Card";
-    eval.strItemId = "F1";
-    return eval;
-}
-
 // The value a kind reading the field of `record` gives, 2 when it leaves it.
 template <class Kind> int FlagValueFor(Kind& kind, CMergeTestDocument& doc, int record, DWORD fieldRef)
 {
@@ -53,7 +41,7 @@ TEST(FlagSources, NewAskFlagAsksARequiredQuestionOfferingFalse)
                 "0", "No", "Yes", "Don't Know", "131072"}),
         ask.WriteText());
 
-    SMergeEvaluation eval = FlagAskingRun(doc, questions);
+    SMergeEvaluation eval = AskingRun(doc.m_register, questions);
     int flag = kMergeFlagNotGiven;
     CString text;
     ASSERT_TRUE(ask.Prepare(eval, flag, text));
@@ -82,7 +70,7 @@ TEST(FlagSources, AskFlagRemembersItsAnswerAndEvaluatesToIt)
     CNotedQuestions questions;
     CBoolFromAskSource ask;
     ask.m_nFlags |= kSourceRemember;
-    SMergeEvaluation eval = FlagAskingRun(doc, questions);
+    SMergeEvaluation eval = AskingRun(doc.m_register, questions);
     int flag = kMergeFlagNotGiven;
     CString text;
     ask.Prepare(eval, flag, text);

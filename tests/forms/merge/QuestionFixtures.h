@@ -1,7 +1,8 @@
 #pragma once
 // A list of questions that notes every question a kind puts, with its entry flags and offered value,
-// and answers each with what the test set.
+// and answers each with what the test set; and a run that asks it for record 1 of a register.
 
+#include "forms/merge/MergeEvaluation.h"
 #include "forms/merge/MergeQuestionList.h"
 #include "values/CurrencyAmount.h"
 #include "values/PartialDate.h"
@@ -85,3 +86,16 @@ private:
     }
     int Last() const { return int(asked.size()) - 1; }
 };
+
+// The prepare phase of an output of form "Sale" asking its own questions, for item "V1".
+inline SMergeEvaluation AskingRun(CRegister& reg, CMergeQuestionList& questions)
+{
+    SMergeEvaluation eval;
+    eval.pRegister = &reg;
+    eval.nRecord = 1;
+    eval.pQuestions = &questions;
+    eval.flags = kEvalOwnQuestion | kEvalPrepare;
+    eval.strFormName = "Sale";
+    eval.strItemId = "V1";
+    return eval;
+}
