@@ -226,3 +226,41 @@ TEST(FlagSources, CustomFlagWaitsForAnItemItRefersTo)
     EXPECT_TRUE(custom.Collect(eval, flag, text));
     EXPECT_EQ(kMergeFlagTrue, flag);
 }
+
+TEST(FlagSources, FieldKindsReadTheAlternateRecordChosenInThePrintingWindow)
+{
+    CMergeTestDocument doc;
+    AddTestRecord(doc.m_second, 4)->SetFieldFlag(kTestFlag, TRUE);
+    AddTestRecord(doc.m_second, 5)->SetFieldText(kTestText, "no");
+    doc.m_register.GetRecord(1)->SetFieldFlag(kTestFlag, FALSE);
+    CNotedQuestions questions;
+    SMergeEvaluation eval = AskingRun(doc.m_register, questions);
+    eval.flags |= kEvalAlternateQuestion;
+    eval.fieldRef = FlagFieldRef(kTestFlag);
+
+    // Alternate record 0 is the first record of the type at the second register's place.
+    CBoolFromBoolFieldSource flagField;
+    flagField.m_nFlags |= kSourceUseAlternateRecord;
+    int flag = kMergeFlagNotGiven;
+    CString text;
+    ASSERT_TRUE(flagField.Prepare(eval, flag, text));
+    EXPECT_EQ(kMergeFlagNotGiven, flag) << "nothing is read before the questions are answered";
+    questions.answerNumber = 4;
+    ASSERT_TRUE(flagField.Collect(eval, flag, text));
+    EXPECT_EQ(kMergeFlagTrue, flag);
+
+    CBoolFromTextFieldSource textField;
+    textField.m_nFlags |= kSourceUseAlternateRecord;
+    eval.fieldRef = FlagFieldRef(kTestText);
+    flag = kMergeFlagNotGiven;
+    textField.Prepare(eval, flag, text);
+    questions.answerNumber = 5;
+    ASSERT_TRUE(textField.Collect(eval, flag, text));
+    EXPECT_EQ(kMergeFlagFalse, flag);
+
+    questions.answerNumber = kMergeNoRecord;
+    flag = kMergeFlagNotGiven;
+    textField.Prepare(eval, flag, text);
+    ASSERT_TRUE(textField.Collect(eval, flag, text));
+    EXPECT_EQ(kMergeFlagNotGiven, flag) << "no record chosen";
+}
