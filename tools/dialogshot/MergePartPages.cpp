@@ -1,13 +1,18 @@
 #include "tools/dialogshot/MergePartPages.h"
 
+#include "forms/merge/AskValueSources.h"
+#include "forms/merge/FlagSources.h"
 #include "forms/merge/RenditionBool.h"
 #include "forms/merge/RenditionMultiText.h"
 #include "forms/merge/RenditionText.h"
+#include "forms/merge/gui/AskValueDlgs.h"
+#include "forms/merge/gui/FlagSourceDlgs.h"
 #include "forms/merge/gui/RenditionBoolDlg.h"
 #include "forms/merge/gui/RenditionMultiTextDlg.h"
 #include "forms/merge/gui/RenditionTextDlg.h"
 #include "platform/gui/PropertySheet.h"
 #include "resources/merge_renditions.h"
+#include "resources/merge_sources.h"
 #include "text/CaseConversion.h"
 
 namespace {
@@ -21,6 +26,39 @@ public:
     Rendition m_rendition;
     Page m_page;
 };
+
+// A sheet that owns its data-source kind and the kind's page.
+template <class Source, class Page> class CSourceSheet : public CPropertySheet
+{
+public:
+    CSourceSheet() : CPropertySheet("Data"), m_page(&m_source) { AddPage(&m_page); }
+
+    Source m_source;
+    Page m_page;
+};
+
+// The data-source pages over new kinds, as the Merge Field dialog first shows them.
+std::unique_ptr<CPropertySheet> MakeSourceSheet(int nPageId)
+{
+    switch (nPageId) {
+    case IDD_BOOL_FROM_ASK:
+        return std::make_unique<CSourceSheet<CBoolFromAskSource, CBoolFromAskDlg>>();
+    case IDD_BOOL_FROM_BOOL_FIELD:
+        return std::make_unique<CSourceSheet<CBoolFromBoolFieldSource, CBoolFromBoolFieldDlg>>();
+    case IDD_BOOL_FROM_CUSTOM:
+        return std::make_unique<CSourceSheet<CBoolFromCustomSource, CBoolFromCustomDlg>>();
+    case IDD_BOOL_FROM_TEXT_FIELD:
+        return std::make_unique<CSourceSheet<CBoolFromTextFieldSource, CBoolFromTextFieldDlg>>();
+    case IDD_TEXT_FROM_ASK_CURRENCY:
+        return std::make_unique<CSourceSheet<CTextFromAskCurrencySource, CTextFromAskCurrencyDlg>>();
+    case IDD_TEXT_FROM_ASK_DATE:
+        return std::make_unique<CSourceSheet<CTextFromAskDateSource, CTextFromAskDateDlg>>();
+    case IDD_TEXT_FROM_ASK_INT:
+        return std::make_unique<CSourceSheet<CTextFromAskIntSource, CTextFromAskIntDlg>>();
+    default:
+        return nullptr;
+    }
+}
 
 } // namespace
 
@@ -44,5 +82,5 @@ std::unique_ptr<CPropertySheet> MakeMergePartSheet(int nPageId)
         sheet->m_rendition.m_strTextIfNotGiven = "No markings";
         return sheet;
     }
-    return nullptr;
+    return MakeSourceSheet(nPageId);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The rendition pages of the Merge Field dialog, each in a sheet of its own over a sample rendition.
+// The rendition and data-source pages of the Merge Field dialog, each in a sheet of its own over a
+// sample part.
 
 #include <memory>
 

@@ -1,9 +1,13 @@
 #include "forms/merge/gui/MergeFieldPartDlg.h"
 
+#include "forms/merge/AskValueSources.h"
+#include "forms/merge/FlagSources.h"
 #include "forms/merge/MergeFieldPart.h"
 #include "forms/merge/RenditionBool.h"
 #include "forms/merge/RenditionMultiText.h"
 #include "forms/merge/RenditionText.h"
+#include "forms/merge/gui/AskValueDlgs.h"
+#include "forms/merge/gui/FlagSourceDlgs.h"
 #include "forms/merge/gui/RenditionBoolDlg.h"
 #include "forms/merge/gui/RenditionMultiTextDlg.h"
 #include "forms/merge/gui/RenditionTextDlg.h"
@@ -31,6 +35,20 @@ CMergeFieldPartDlg* MakePage(CMergeFieldPart& part, UINT dialogId)
         return new CRenditionTextDlg(&dynamic_cast<CRenditionText&>(part));
     case kRenditionMultiTextDialog:
         return new CRenditionMultiTextDlg(&dynamic_cast<CRenditionMultiText&>(part));
+    case kBoolFromAskDialog:
+        return new CBoolFromAskDlg(&dynamic_cast<CBoolFromAskSource&>(part));
+    case kBoolFromBoolFieldDialog:
+        return new CBoolFromBoolFieldDlg(&dynamic_cast<CBoolFromBoolFieldSource&>(part));
+    case kBoolFromCustomDialog:
+        return new CBoolFromCustomDlg(&dynamic_cast<CBoolFromCustomSource&>(part));
+    case kBoolFromTextFieldDialog:
+        return new CBoolFromTextFieldDlg(&dynamic_cast<CBoolFromTextFieldSource&>(part));
+    case kAskCurrencyDialog:
+        return new CTextFromAskCurrencyDlg(&dynamic_cast<CTextFromAskCurrencySource&>(part));
+    case kAskDateDialog:
+        return new CTextFromAskDateDlg(&dynamic_cast<CTextFromAskDateSource&>(part));
+    case kAskCountDialog:
+        return new CTextFromAskIntDlg(&dynamic_cast<CTextFromAskIntSource&>(part));
     default:
         return nullptr;
     }

@@ -1,0 +1,122 @@
+#include "forms/merge/FlagSources.h"
+#include "forms/merge/FlagValueLists.h"
+#include "forms/merge/RecordFieldValues.h"
+#include "persist/CommaText.h"
+#include "text/Replace.h"
+
+IMPLEMENT_DYNAMIC(CBoolFromBoolFieldSource, CMergeDataSource)
+IMPLEMENT_DYNAMIC(CBoolFromTextFieldSource, CBoolFromBoolFieldSource)
+
+namespace {
+// Field ids sit in bits 10 to 19 of a field reference.
+int FieldIdOf(DWORD fieldRef)
+{
+    return int((fieldRef >> 10) & 0x3FF);
+}
+} // namespace
+
+CBoolFromBoolFieldSource::CBoolFromBoolFieldSource() : CMergeDataSource(FALSE, TRUE, FALSE) {}
+
+CString CBoolFromBoolFieldSource::WriteText() const
+{
+    CStringArray list;
+    list.Add("a");
+    list.Add(WriteBaseText());
+    return EncodeStringList(list);
+}
+
+BOOL CBoolFromBoolFieldSource::ReadText(LPCTSTR text)
+{
+    Reset();
+    CStringArray list;
+    return DecodeStringList(text, list) && list.GetSize() == 2 && list[0] == "a" && ReadBaseText(list[1]);
+}
+
+BOOL CBoolFromBoolFieldSource::Prepare(SMergeEvaluation& eval, int& flagValue, CString& text)
+{
+    PrepareAlternateRecord(eval);
+    if (!IsAsk() && !UsesAlternateRecord()) ReadValue(eval.pRegister, eval.nRecord, eval.fieldRef, flagValue);
+    return TRUE;
+}
+
+BOOL CBoolFromBoolFieldSource::Collect(SMergeEvaluation& eval, int& flagValue, CString& text)
+{
+    if (!CollectAlternateRecord(eval)) return FALSE;
+    if (!(eval.flags & kEvalOwnQuestion) || !UsesAlternateRecord()) return TRUE;
+    CRegister* pRegister = nullptr;
+    int record = kMergeNoRecord;
+    if (GetAlternateRecord(eval, pRegister, record)) ReadValue(pRegister, record, eval.fieldRef, flagValue);
+    return TRUE;
+}
+
+void CBoolFromBoolFieldSource::ReadValue(CRegister* pRegister, int record, DWORD fieldRef,
+                                         int& flagValue) const
+{
+    ReadFieldAsFlag(pRegister, record, fieldRef, flagValue);
+}
+
+void CBoolFromBoolFieldSource::EvaluateValue(SMergeEvaluation& eval, int& flagValue, CString& text)
+{
+    ReadValue(eval.pRegister, eval.nRecord, eval.fieldRef, flagValue);
+}
+
+CBoolFromTextFieldSource::CBoolFromTextFieldSource()
+{
+    m_bHasFormatElement = TRUE;
+    Reset();
+}
+
+bool CBoolFromTextFieldSource::operator==(const CBoolFromTextFieldSource& other) const
+{
+    return CBoolFromBoolFieldSource::operator==(other) && m_strFalseValues == other.m_strFalseValues &&
+           m_strTrueValues == other.m_strTrueValues;
+}
+
+void CBoolFromTextFieldSource::Reset()
+{
+    ResetBase();
+    m_strFalseValues = kDefaultFalseValues;
+    m_strTrueValues = kDefaultTrueValues;
+}
+
+CString CBoolFromTextFieldSource::WriteText() const
+{
+    CStringArray list;
+    list.Add("a");
+    list.Add(WriteBaseText());
+    list.Add(m_strFalseValues);
+    list.Add(m_strTrueValues);
+    return EncodeStringList(list);
+}
+
+BOOL CBoolFromTextFieldSource::ReadText(LPCTSTR text)
+{
+    Reset();
+    CStringArray list;
+    if (!DecodeStringList(text, list) || list.GetSize() != 4 || list[0] != "a" || !ReadBaseText(list[1]))
+        return FALSE;
+    m_strFalseValues = list[2];
+    m_strTrueValues = list[3];
+    return TRUE;
+}
+
+CString CBoolFromTextFieldSource::ReadFieldAsText(CRegister* pRegister, int record, DWORD fieldRef) const
+{
+    CRegister* pHolder = nullptr;
+    int holderRecord = kMergeNoRecord;
+    const CString text = ReadFieldText(pRegister, record, fieldRef, pHolder, holderRecord);
+    if (text.IsEmpty()) return text;
+    return ApplyFormatElement(ReplaceCharWithText(text, '_', " "), pHolder, holderRecord, FieldIdOf(fieldRef),
+                              m_strFormatElement, ", ");
+}
+
+void CBoolFromTextFieldSource::ReadValue(CRegister* pRegister, int record, DWORD fieldRef,
+                                         int& flagValue) const
+{
+    const CString text = ReadFieldAsText(pRegister, record, fieldRef);
+    if (text.IsEmpty()) return;
+    if (MatchesFlagWord(m_strFalseValues, text))
+        flagValue = kMergeFlagFalse;
+    else if (MatchesFlagWord(m_strTrueValues, text))
+        flagValue = kMergeFlagTrue;
+}
