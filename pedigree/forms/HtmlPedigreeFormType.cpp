@@ -43,15 +43,7 @@ CHtmlPedigreeFormType::CHtmlPedigreeFormType(int pedigreeKind, int number, LPCTS
 {
     // The stock templates are the catalogue; the HTML form's fixed entry is not one of them.
     Reset();
-    m_nDefaultImageIndex = number;
-    m_strName = name;
-    m_strTitle = title;
-    m_strTitlePrefix = title;
-    m_strSingularName = "Pedigree Layout";
-    m_strPluralName = "Pedigree Layouts";
-    m_strWizardCaption = pedigreeKind == kLitterPedigree        ? "HTML Litter Pedigree %sWizard"
-                         : pedigreeKind == kTrialMatingPedigree ? "HTML Trial Mating Pedigree %sWizard"
-                                                                : "HTML Pedigree %sWizard";
+    NamePedigreeFormType(*this, pedigreeKind, number, name, title, "HTML");
 }
 
 CFormTypeWizard* CHtmlPedigreeFormType::CreateWizard(CRegister*, LPCTSTR, int, CWnd*, BOOL)
@@ -65,14 +57,10 @@ void CHtmlPedigreeFormType::BuildFormFromChoice(int flags, CRegister* reg, CConf
     InitFormFromEntry(flags, reg, form, choice, extra);
     auto* htmlForm = dynamic_cast<CHtmlFormTemplate*>(&form);
     if (!htmlForm || (flags & 1)) return;
-    CString options;
-    m_entryOptionsTexts.Lookup(choice.m_strLayoutName, options);
-    // Without a style of its own the choice takes its template's.
-    int columnStyle = choice.m_nStyleId;
-    if (columnStyle < 0 && !m_entryOptionValues.Lookup(choice.m_strLayoutName, columnStyle))
-        columnStyle = GetDefaultPedigreeColumnStyle();
+    const CPedigreeChoiceOptions chosen = GetPedigreeChoiceOptions(*this, m_entryOptionsTexts, choice);
     htmlForm->m_strMarkup = BuildHtmlPedigreeText(
-        ApplyHtmlPedigreeOptions(m_style, m_nPedigreeKind, options, columnStyle), m_nPedigreeKind);
+        ApplyHtmlPedigreeOptions(m_style, m_nPedigreeKind, chosen.options, chosen.columnStyle),
+        m_nPedigreeKind);
 }
 
 BOOL CHtmlPedigreeFormType::AddStockTemplate(const CPedigreeStockTemplate& stock)

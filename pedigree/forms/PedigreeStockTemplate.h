@@ -11,6 +11,7 @@
 
 class CFormType;
 class CRecordSchema;
+struct CFormChoice;
 
 // The column styles of the stock templates beside the plain variety style: with the inbreeding
 // coefficient, and with registration numbers.
@@ -35,3 +36,17 @@ int GenerationsOfMenuName(LPCTSTR menuName);
 void RegisterPedigreeFormType(CRecordSchema& schema, CFormType* type,
                               const std::vector<CPedigreeStockTemplate>& templates,
                               const std::function<BOOL(const CPedigreeStockTemplate&)>& addTemplate);
+
+// Names a pedigree form type of the pedigree kind: its image, names, and the wizard caption of its
+// medium ("Text", "HTML").
+void NamePedigreeFormType(CFormType& type, int pedigreeKind, int imageIndex, LPCTSTR name, LPCTSTR title,
+                          LPCTSTR medium);
+// The template options and column style a choice builds with: without a style of its own the choice
+// takes its template's, else the preference's.
+struct CPedigreeChoiceOptions
+{
+    CString options;
+    int columnStyle;
+};
+CPedigreeChoiceOptions GetPedigreeChoiceOptions(const CFormType& type, const CMapStringToString& optionsTexts,
+                                                const CFormChoice& choice);

@@ -13,15 +13,7 @@ CTextPedigreeFormType::CTextPedigreeFormType(int pedigreeKind, LPCTSTR nameMarku
 {
     // The stock templates are the catalogue; the text form's fixed entry is not one of them.
     Reset();
-    m_nDefaultImageIndex = kTextPedigreeFormNumber;
-    m_strName = name;
-    m_strTitle = title;
-    m_strTitlePrefix = title;
-    m_strSingularName = "Pedigree Layout";
-    m_strPluralName = "Pedigree Layouts";
-    m_strWizardCaption = pedigreeKind == kLitterPedigree        ? "Text Litter Pedigree %sWizard"
-                         : pedigreeKind == kTrialMatingPedigree ? "Text Trial Mating Pedigree %sWizard"
-                                                                : "Text Pedigree %sWizard";
+    NamePedigreeFormType(*this, pedigreeKind, kTextPedigreeFormNumber, name, title, "Text");
 }
 
 CFormTypeWizard* CTextPedigreeFormType::CreateWizard(CRegister*, LPCTSTR, int, CWnd*, BOOL)
@@ -35,15 +27,10 @@ void CTextPedigreeFormType::BuildFormFromChoice(int flags, CRegister* reg, CConf
     InitFormFromEntry(flags, reg, form, choice, extra);
     auto* textForm = dynamic_cast<CTextForm*>(&form);
     if (!textForm || (flags & 1)) return;
-    CString options;
-    m_entryOptionsTexts.Lookup(choice.m_strLayoutName, options);
-    // Without a style of its own the choice takes its template's.
-    int columnStyle = choice.m_nStyleId;
-    if (columnStyle < 0 && !m_entryOptionValues.Lookup(choice.m_strLayoutName, columnStyle))
-        columnStyle = GetDefaultPedigreeColumnStyle();
+    const CPedigreeChoiceOptions chosen = GetPedigreeChoiceOptions(*this, m_entryOptionsTexts, choice);
     // The tree is as wide as it grows: no wrapping.
     textForm->m_options.m_nMaxLineLength = 0;
-    textForm->m_strText = BuildTextPedigreeText(m_style, m_nPedigreeKind, options, columnStyle);
+    textForm->m_strText = BuildTextPedigreeText(m_style, m_nPedigreeKind, chosen.options, chosen.columnStyle);
 }
 
 BOOL CTextPedigreeFormType::AddStockTemplate(const CPedigreeStockTemplate& stock)
