@@ -41,6 +41,10 @@ read -r -t 10 display <&3 || { echo "Xvfb did not start (see $home/xvfb.log)" >&
 export DISPLAY=":$display"
 # The settings, lookup databases and recent list of this run only.
 export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_STATE_HOME="$home/state"
+# The one-copy-per-user socket lives in the temporary folder: a folder of this run's own keeps two
+# walkthroughs (or a walkthrough and the breeder's own copy) from handing over to each other.
+mkdir -p "$home/tmp"
+export TMPDIR="$home/tmp"
 unset QT_QPA_PLATFORM
 
 step=0
