@@ -3,12 +3,14 @@
 #include "genetics/engine/AnimalGenotype.h"
 #include "genetics/engine/AnimalRecordGenotype.h"
 #include "genetics/engine/GeneDefinition.h"
+#include "genetics/engine/GeneInheritanceReport.h"
 #include "genetics/engine/GeneticsRecordCheck.h"
 #include "genetics/engine/GenotypeVerification.h"
 #include "genetics/engine/LoadedGenetics.h"
 #include "genetics/engine/MatingOutcomeTable.h"
 #include "pedigree/analysis/ParentLinkChecks.h"
 #include "pedigree/analysis/ParentLinkTable.h"
+#include "persist/LineBreaks.h"
 #include "persist/PreferenceValues.h"
 #include "records/animals/AnimalRecord.h"
 #include "records/animals/AnimalReportFields.h"
@@ -16,6 +18,7 @@
 #include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
+#include "text/Split.h"
 
 #include <memory>
 #include <vector>
@@ -118,8 +121,26 @@ struct CParentSource
     }
 };
 
-BOOL AnswerGeneticsField(CAnimalRecord& animal, const CString& key, LPCTSTR, CString& value)
+// The gene probabilities of the animal from its own genotype and its ancestors', as the gene
+// probability forms' merge field asks for them.
+BOOL AnswerGeneInheritance(CAnimalRecord& animal, const CString& key, LPCTSTR arguments, CString& value)
 {
+    CStringArray parameters;
+    SplitStringAt(arguments ? arguments : "", parameters, ',', SplitTrim | SplitKeepEmpty);
+    CGeneInheritanceParams params;
+    if (!params.ParseField(key, parameters)) return FALSE;
+    value.Empty();
+    if (!animal.m_pRegister) return TRUE;
+    const int father = animal.GetFieldInt2(kAnimalFatherField, CParentLinkTable::kNone, 0);
+    const int mother = animal.GetFieldInt2(kAnimalMotherField, CParentLinkTable::kNone, 0);
+    AddCarriageReturns(value, params.Compute(*animal.m_pRegister, RecordSex(animal), animal.m_nRecordNumber,
+                                             father, mother));
+    return TRUE;
+}
+
+BOOL AnswerGeneticsField(CAnimalRecord& animal, const CString& key, LPCTSTR arguments, CString& value)
+{
+    if (AnswerGeneInheritance(animal, key, arguments, value)) return TRUE;
     static constexpr struct
     {
         const char* key;

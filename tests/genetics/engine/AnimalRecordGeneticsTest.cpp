@@ -121,6 +121,21 @@ struct AnimalRecordGenetics : ::testing::Test
 
 } // namespace
 
+// The gene probability forms' field of an animal works from its own genotype and its parents'; with
+// no parameters every gene over three generations.
+TEST_F(AnimalRecordGenetics, GeneInheritanceFieldReportsTheAnimalsProbabilities)
+{
+    const int sire = Add("Sire", 1, "ee");
+    const int dam = Add("Dam", 0, "ee");
+    const int pup = Add("Pup", 0, "", sire, dam);
+    CRecordPtr holder(&animals, pup);
+    const CString one = holder->GetComputedFieldValue("GeneInheritanceProbabilities", "2,1,1,1,1", 0);
+    EXPECT_NE(one.Find("0.00%   probability of E present\r\n"), -1) << one;
+    EXPECT_EQ(one.Find("homozygous"), -1) << one;
+    const CString all = holder->GetComputedFieldValue("geneinheritanceprobabilities", "", 0);
+    EXPECT_NE(all.Find("100.00% probability of e homozygous\r\n"), -1) << all;
+}
+
 TEST_F(AnimalRecordGenetics, ComputedFieldsAnswerFromTheConfiguration)
 {
     const int carrier = Add("Carrier", 1, "Ee Bb");
