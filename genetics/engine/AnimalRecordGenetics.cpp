@@ -3,19 +3,23 @@
 #include "genetics/engine/AnimalGenotype.h"
 #include "genetics/engine/AnimalRecordGenotype.h"
 #include "genetics/engine/GeneDefinition.h"
+#include "genetics/engine/GeneInheritanceReport.h"
 #include "genetics/engine/GeneticsRecordCheck.h"
 #include "genetics/engine/GenotypeVerification.h"
 #include "genetics/engine/LoadedGenetics.h"
 #include "genetics/engine/MatingOutcomeTable.h"
 #include "pedigree/analysis/ParentLinkChecks.h"
 #include "pedigree/analysis/ParentLinkTable.h"
+#include "persist/LineBreaks.h"
 #include "persist/PreferenceValues.h"
 #include "records/animals/AnimalRecord.h"
 #include "records/animals/AnimalReportFields.h"
 #include "records/breedstitles/BreedDatabase.h"
+#include "records/matings/PairReports.h"
 #include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
+#include "text/Split.h"
 
 #include <memory>
 #include <vector>
@@ -118,8 +122,48 @@ struct CParentSource
     }
 };
 
-BOOL AnswerGeneticsField(CAnimalRecord& animal, const CString& key, LPCTSTR, CString& value)
+// The gene probabilities that the gene probability forms' merge field asks for, of the subject (none
+// for a pair's offspring) from its own genotype and its ancestors', lines ending in a line feed; FALSE
+// for another key.
+BOOL AnswerGeneInheritance(const CString& key, LPCTSTR arguments, CRegister* animals, int sex, int subject,
+                           int father, int mother, CString& value)
 {
+    CStringArray parameters;
+    SplitStringAt(arguments ? arguments : "", parameters, ',', SplitTrim | SplitKeepEmpty);
+    CGeneInheritanceParams params;
+    if (!params.ParseField(key, parameters)) return FALSE;
+    value.Empty();
+    if (animals) value = params.Compute(*animals, sex, subject, father, mother);
+    return TRUE;
+}
+
+CPairReportWriter& EarlierPairWriter()
+{
+    static CPairReportWriter writer = nullptr;
+    return writer;
+}
+
+// A mating's or trial mating's report of its prospective offspring, of either sex.
+BOOL WriteGeneticsPairReport(const CPairReportRequest& request, CString& text)
+{
+    if (AnswerGeneInheritance(request.key, request.arguments, request.animals, kSexUnknown,
+                              CParentLinkTable::kNone, request.father, request.mother, text))
+        return TRUE;
+    const CPairReportWriter earlier = EarlierPairWriter();
+    return earlier && earlier(request, text);
+}
+
+BOOL AnswerGeneticsField(CAnimalRecord& animal, const CString& key, LPCTSTR arguments, CString& value)
+{
+    const int father = animal.GetFieldInt2(kAnimalFatherField, CParentLinkTable::kNone, 0);
+    const int mother = animal.GetFieldInt2(kAnimalMotherField, CParentLinkTable::kNone, 0);
+    if (CString report; AnswerGeneInheritance(key, arguments, animal.m_pRegister, RecordSex(animal),
+                                              animal.m_nRecordNumber, father, mother, report)) {
+        // Forms and exports break lines on carriage return and line feed.
+        value.Empty();
+        AddCarriageReturns(value, report);
+        return TRUE;
+    }
     static constexpr struct
     {
         const char* key;
@@ -232,6 +276,9 @@ void StoreGenotypeInRecord(const CGeneticsConfigParser& section, const CGenotype
 void InstallAnimalGenetics()
 {
     SetAnimalGeneticsFieldAnswer(AnswerGeneticsField);
+    // Chained to the writer of the pedigree reports, whichever of the two is installed first.
+    const CPairReportWriter replaced = SetPairReportWriter(WriteGeneticsPairReport);
+    if (replaced != WriteGeneticsPairReport) EarlierPairWriter() = replaced;
     CAnimalGeneticsCheck check;
     check.unavailable = GeneticsCheckUnavailable;
     check.check = CheckAnimalGenetics;

@@ -47,6 +47,7 @@ enum
 void StoreGenotypeInRecord(const CGeneticsConfigParser& section, const CGenotype& genotype, CRecord& record,
                            int mode);
 
-// Installs the animal type's genetics fields (SetAnimalGeneticsFieldAnswer) and the parentage check's
-// genetic check (SetAnimalGeneticsCheck).
+// Installs the animal type's genetics fields (SetAnimalGeneticsFieldAnswer), the matings' and trial
+// matings' gene probabilities (SetPairReportWriter) and the parentage check's genetic check
+// (SetAnimalGeneticsCheck).
 void InstallAnimalGenetics();

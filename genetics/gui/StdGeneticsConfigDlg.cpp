@@ -8,7 +8,10 @@
 #include "persist/FileErrorMessage.h"
 #include "persist/FileStatus.h"
 #include "persist/FileTypes.h"
+#include "persist/UiServices.h"
 #include "platform/gui/WaitCursor.h"
+#include "resources/progress.h"
+#include "ui/dialogs/ProgressWnd.h"
 #include "resources/genetics_config.h"
 #include "text/Path.h"
 #include "text/TermTable.h"
@@ -18,6 +21,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -25,6 +29,8 @@ namespace {
 
 // Posted at the end of the scan, so that the errors show over the visible dialog.
 constexpr UINT kShowErrorsMessage = WM_USER + 29;
+// From this many files on, the scan shows a progress window with Cancel instead of a wait cursor.
+constexpr INT_PTR kFilesForProgressWindow = 3;
 
 CString& StandardFolderSetting()
 {
@@ -49,11 +55,29 @@ void ListFiles(const CString& folder, const char* extension, CStringArray& names
         names.Add(CString::FromUtf8(name));
 }
 
+// The file name up to its last dot.
+CString NameWithoutExtension(const CString& name)
+{
+    const int dot = name.ReverseFind('.');
+    return dot >= 0 ? name.Left(dot) : name;
+}
+
 // The description as the rest of a sentence: an upper-case first letter lowered.
 CString MidSentence(CString text)
 {
     if (!text.IsEmpty() && text[0] >= 'A' && text[0] <= 'Z') text.SetAt(0, char(text[0] - 'A' + 'a'));
     return text;
+}
+
+// A stored-form configuration installed while "Genetics.Txt" exists would stay hidden behind it, as
+// the editable file is read first: the old file goes once the new one is in place.
+void RemoveShadowingConfiguration(const CString& current, const CString& installed)
+{
+    if (current.IsEmpty() || !FileExists(current) || NormalisePath(current) == NormalisePath(installed))
+        return;
+    std::error_code error;
+    if (!std::filesystem::remove(current.ToUtf8(), error) || error)
+        ShowWarningMsg(nullptr, 0, "%s", LPCTSTR(GetFileErrorMessage(FileErrorDelete, current, 0)));
 }
 
 } // namespace
@@ -89,14 +113,30 @@ void CStdGeneticsConfigDlg::DoDataExchange(CDataExchange* pDX)
     if (!pDX->m_bSaveAndValidate) m_list.SetFont(GetDialogFont());
 }
 
-void CStdGeneticsConfigDlg::Scan()
+BOOL CStdGeneticsConfigDlg::Scan()
 {
-    CWaitCursor wait;
     const CString folder = GetStandardGeneticsFolder();
     CStringArray names;
     for (const char* extension : {"txt", "gen"})
         ListFiles(folder, extension, names);
+    // A few files read in a moment; more get a window that tells how far the scan is and can stop it.
+    std::unique_ptr<CWaitCursor> wait;
+    std::unique_ptr<CProgressDisplay> progress;
+    if (names.GetSize() >= kFilesForProgressWindow) progress = GetUiServices().CreateProgressDisplay();
+    if (progress && progress->Show(GetParent(), IDR_CHECK_ANIMATION, nullptr, LoadedString(IDS_SGC_SCANNING),
+                                   PW_BUTTON | PW_PROGRESS)) {
+        progress->SetRange(0, names.GetSize());
+    } else {
+        progress.reset();
+        wait = std::make_unique<CWaitCursor>();
+    }
     for (INT_PTR i = 0; i < names.GetSize(); ++i) {
+        if (progress) {
+            progress->SetMessage(NameWithoutExtension(names[i]));
+            progress->SetRange(i, names.GetSize());
+            progress->PumpMessages();
+            if (progress->IsCancelled()) return FALSE;
+        }
         const CString path = JoinPath(folder, names[i]);
         const int kind = FindFileTypeByExtension(names[i]);
         CStringArray lines;
@@ -118,12 +158,17 @@ void CStdGeneticsConfigDlg::Scan()
         if (kind == kStandardGeneticsFileKind) message += LoadedString(IDS_SGC_REPORT_ERROR);
         m_errors.Add(message);
     }
+    return TRUE;
 }
 
 BOOL CStdGeneticsConfigDlg::OnInitDialog()
 {
     CMyDialog::OnInitDialog();
-    Scan();
+    if (!Scan()) {
+        // Cancelled: nothing is installed, and an automatic run opens nothing further.
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
     if (m_fileNames.IsEmpty()) {
         if (m_bExplicitRequest) {
             for (INT_PTR i = 0; i < m_errors.GetSize(); ++i)
@@ -210,16 +255,18 @@ BOOL InstallStandardConfiguration(CStdGeneticsConfigDlg& dialog, const CString& 
         const BOOL yes = editable ? AskYesNoDefaultNo(nullptr, 0, "%s", LPCTSTR(question))
                                   : AskYesNo(nullptr, 0, "%s", LPCTSTR(question));
         if (!yes) return FALSE;
-        std::error_code error;
-        std::filesystem::remove(current.ToUtf8(), error);
     }
     const int sourceKind = FindFileTypeByExtension(fileName);
-    const char* target =
+    const char* targetName =
         sourceKind == kStandardGeneticsFileKind ? kStandardGeneticsFileName : kGeneticsTextFileName;
+    const CString target = JoinPath(GetGeneticsFolder(), targetName);
+    // The copier writes beside the target and renames over it only once the copy is whole, so the
+    // configuration in use is touched only after the new one is in place: a failed copy keeps it.
     CFileCopier copier;
     copier.m_bConfirmOverwrite = FALSE;
-    copier.AddPair(source, JoinPath(GetGeneticsFolder(), target));
+    copier.AddPair(source, target);
     const BOOL copied = copier.Execute(nullptr, nullptr, 0);
+    if (copied) RemoveShadowingConfiguration(current, target);
     LoadGeneticsConfiguration(TRUE, TRUE);
     if (copied) {
         const int dot = fileName.Find('.');

@@ -44,7 +44,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Scan();
+    // Reads every standard configuration into the arrays; FALSE when the user cancelled the scan.
+    BOOL Scan();
 };
 
 // Copies the standard configuration of the file name into the genetics folder in place of the one in

@@ -13,6 +13,7 @@
 #include "records/contacts/ContactSchema.h"
 #include "records/matings/MatingFields.h"
 #include "records/matings/MatingSchema.h"
+#include "records/matings/PairReports.h"
 #include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
@@ -120,6 +121,33 @@ struct AnimalRecordGenetics : ::testing::Test
 };
 
 } // namespace
+
+// The gene probability forms' field of an animal works from its own genotype and its parents'; with
+// no parameters every gene over three generations.
+TEST_F(AnimalRecordGenetics, GeneInheritanceFieldReportsTheAnimalsProbabilities)
+{
+    const int sire = Add("Sire", 1, "ee");
+    const int dam = Add("Dam", 0, "ee");
+    const int pup = Add("Pup", 0, "", sire, dam);
+    CRecordPtr holder(&animals, pup);
+    const CString one = holder->GetComputedFieldValue("GeneInheritanceProbabilities", "2,1,1,1,1", 0);
+    EXPECT_NE(one.Find("0.00%   probability of E present\r\n"), -1) << one;
+    EXPECT_EQ(one.Find("homozygous"), -1) << one;
+    const CString all = holder->GetComputedFieldValue("geneinheritanceprobabilities", "", 0);
+    EXPECT_NE(all.Find("100.00% probability of e homozygous\r\n"), -1) << all;
+}
+
+// A mating's field reports the prospective offspring of its two parents.
+TEST_F(AnimalRecordGenetics, GeneInheritanceFieldOfAPairReportsItsOffspring)
+{
+    const int sire = Add("Sire", 1, "ee");
+    const int dam = Add("Dam", 0, "ee");
+    CString text;
+    ASSERT_TRUE(WritePairReport("GeneInheritanceProbabilities", "1,1,1,1,2", &animals, sire, dam,
+                                CPartialDate(), text));
+    EXPECT_NE(text.Find("0.00%   probability of E homozygous\r\n"), -1) << text;
+    EXPECT_EQ(text.Find("present"), -1) << text;
+}
 
 TEST_F(AnimalRecordGenetics, ComputedFieldsAnswerFromTheConfiguration)
 {

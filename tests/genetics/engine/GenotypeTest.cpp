@@ -101,6 +101,20 @@ TEST(Genotype, PolygeneValuesAreEqualWithinHalfTheLastPlace)
     EXPECT_DOUBLE_EQ(DecimalTolerance(-3), 0.5);
 }
 
+// Half a unit of the fifth decimal: a difference of four millionths is nearly equal, one of ten is not;
+// places out of range compare as 0 and 9.
+TEST(Genotype, ComparisonsAllowHalfTheLastPlace)
+{
+    EXPECT_TRUE(IsWithinTolerance(1.0, 0.999996, 5));
+    EXPECT_FALSE(IsWithinTolerance(1.0, 0.99999, 5));
+    EXPECT_TRUE(IsDefinitelyAbove(100.00001, 100.0, 5));
+    EXPECT_FALSE(IsDefinitelyBelow(100.00001, 100.0, 5));
+    EXPECT_TRUE(IsWithinTolerance(1.0, 1.4, -3));
+    EXPECT_FALSE(IsWithinTolerance(1.0, 1.5, -3));
+    EXPECT_TRUE(IsWithinTolerance(1.0, 1.0 + 4e-10, 12));
+    EXPECT_FALSE(IsWithinTolerance(1.0, 1.0 + 6e-10, 12));
+}
+
 TEST(Genotype, PatternsMatchAllelesInEitherOrder)
 {
     const UINT E = 1, e = 2;

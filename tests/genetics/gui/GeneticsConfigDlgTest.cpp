@@ -13,6 +13,8 @@
 #include "persist/FileStatus.h"
 #include "persist/PreferenceValues.h"
 #include "persist/SealedFile.h"
+#include "persist/UiServices.h"
+#include "platform/base/File.h"
 #include "resources/asks.h"
 #include "resources/genetics_config.h"
 #include "tests/support/MessageRecorder.h"
@@ -429,6 +431,90 @@ TEST_F(GeneticsConfigDlgTest, InstallingReplacesTheConfigurationInUseAfterAsking
     EXPECT_EQ(messages.Texts()[0].find("you will lose"), std::string::npos);
     EXPECT_FALSE(messages.Messages()[0].type & MB_DEFBUTTON2);
     *stop = true;
+}
+
+// A copy that fails leaves the configuration in use as it was, byte for byte, whichever file the new
+// one would have become.
+TEST_F(GeneticsConfigDlgTest, AFailedInstallationKeepsTheConfigurationInUse)
+{
+    const std::string mine = "[genes Mine]\ngene E E, e\n";
+    WriteFile(GeneticsFile("Genetics.Txt"), mine);
+    WriteFile(standard.Path("Std.txt"), kTwoRuleSets);
+    WriteSealed(standard.Path("Std.gen"), kTwoRuleSets);
+    CStdGeneticsConfigDlg dialog(nullptr, nullptr);
+    messages.SetAnswer(IDYES);
+    for (const char* name : {"Std.txt", "Std.gen"}) {
+        SCOPED_TRACE(name);
+        FailFileOperationForTests(CFileFault::write, 1);
+        EXPECT_FALSE(InstallStandardConfiguration(dialog, name, "notes"));
+        FailFileOperationForTests(CFileFault::write, 0);
+        EXPECT_EQ(ReadFile(GeneticsFile("Genetics.Txt")), mine);
+        EXPECT_FALSE(FileExists(GeneticsFile("Genetics.Gen")));
+    }
+}
+
+namespace {
+
+// A progress window that records what it was shown with and is cancelled at its first look.
+class CCancelledScan : public CProgressDisplay
+{
+public:
+    explicit CCancelledScan(CString& message, UINT& animation) : m_message(message), m_animation(animation) {}
+    BOOL Show(CWnd*, UINT iconId, LPCTSTR, LPCTSTR message, UINT) override
+    {
+        m_animation = iconId;
+        m_message = message;
+        return TRUE;
+    }
+    void SetRange(LONGLONG, LONGLONG) override {}
+    void SetMessage(LPCTSTR) override {}
+    void SetTitle(LPCTSTR) override {}
+    void PumpMessages() override {}
+    BOOL IsCancelled() const override { return TRUE; }
+
+private:
+    CString& m_message;
+    UINT& m_animation;
+};
+
+class CCancellingUiServices : public CDialogUiServices
+{
+public:
+    std::unique_ptr<CProgressDisplay> CreateProgressDisplay() override
+    {
+        ++m_nWindows;
+        return std::make_unique<CCancelledScan>(m_message, m_nAnimation);
+    }
+    int m_nWindows = 0;
+    CString m_message;
+    UINT m_nAnimation = 0;
+};
+
+} // namespace
+
+// Two files scan under a wait cursor; from three on a progress window shows, and its Cancel ends the
+// dialog with Cancel before anything is installed.
+TEST_F(GeneticsConfigDlgTest, CancellingTheScanOfThreeFilesInstallsNothing)
+{
+    CCancellingUiServices cancelling;
+    SetUiServices(&cancelling);
+    WriteFile(standard.Path("A.txt"), kTwoRuleSets);
+    WriteFile(standard.Path("B.txt"), kTwoRuleSets);
+    {
+        CStdGeneticsConfigDlg dialog(nullptr, nullptr);
+        WhenDialogShows([](CDialog* shown) { ClickButton(shown, IDCANCEL); });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(cancelling.m_nWindows, 0);
+    }
+    WriteFile(standard.Path("C.txt"), kTwoRuleSets);
+    CStdGeneticsConfigDlg dialog(nullptr, nullptr);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(cancelling.m_nWindows, 1);
+    EXPECT_EQ(cancelling.m_message, "Scanning standard genetic configurations...");
+    EXPECT_EQ(cancelling.m_nAnimation, 103u);
+    EXPECT_TRUE(dialog.m_fileNames.IsEmpty());
+    EXPECT_FALSE(FileExists(GeneticsFile("Genetics.Txt")));
+    SetUiServices(&services);
 }
 
 } // namespace
