@@ -8,17 +8,6 @@
 #include "store/schema/ReferenceField.h"
 
 namespace {
-constexpr DWORD kFieldIdMask = 0x3FF;
-
-int LinkFieldOf(DWORD fieldRef)
-{
-    return int(fieldRef & kFieldIdMask);
-}
-int FieldOf(DWORD fieldRef)
-{
-    return int((fieldRef >> 10) & kFieldIdMask);
-}
-
 BOOL IsFieldOf(const CRegister* pRegister, int fieldId)
 {
     const CRecordSchema* pSchema = pRegister ? pRegister->GetSchema() : nullptr;
@@ -71,7 +60,7 @@ BOOL HolderOf(CRegister* pRegister, int record, DWORD fieldRef, CRegister*& pHol
     pHolder = pRegister;
     holderRecord = record;
     if (!pRegister || !pRegister->GetSchema()) return FALSE;
-    const int linkField = LinkFieldOf(fieldRef);
+    const int linkField = LinkFieldOfRef(fieldRef);
     if (linkField == 0) return TRUE;
     holderRecord = ReadLink(*pRegister, record, linkField, pHolder);
     return holderRecord != CRecordSchema::kNoRecord;
@@ -93,17 +82,30 @@ CString FieldText(CRegister& reg, int r, int fieldId)
 }
 } // namespace
 
-void ReadFieldAsFlag(CRegister* pRegister, int record, DWORD fieldRef, int& flagValue)
+EFieldReading ReadFieldValue(CRegister* pRegister, int record, DWORD fieldRef,
+                             const std::function<void(const CFieldType&)>& use)
 {
+    EFieldReading reading = kFieldUnreachable;
     ReadQuietly([&] {
         CRegister* pHolder = nullptr;
         int holderRecord = 0;
-        const int fieldId = FieldOf(fieldRef);
+        const int fieldId = FieldIdOfRef(fieldRef);
         if (!HolderOf(pRegister, record, fieldRef, pHolder, holderRecord) || !IsFieldOf(pHolder, fieldId))
             return;
         CFieldValueRef ref(*pHolder, holderRecord, fieldId, CFieldType::kCurrentValues);
-        if (const auto* pFlag = dynamic_cast<const CBoolFieldType*>(ValueOf(ref)))
-            flagValue = pFlag->m_nValue ? 1 : 0;
+        reading = kFieldNotGiven;
+        if (const CFieldType* pValue = ValueOf(ref)) {
+            use(*pValue);
+            reading = kFieldGiven;
+        }
+    });
+    return reading;
+}
+
+void ReadFieldAsFlag(CRegister* pRegister, int record, DWORD fieldRef, int& flagValue)
+{
+    ReadFieldValue(pRegister, record, fieldRef, [&](const CFieldType& value) {
+        if (const auto* pFlag = dynamic_cast<const CBoolFieldType*>(&value)) flagValue = pFlag->m_nValue ? 1 : 0;
     });
 }
 
@@ -113,8 +115,8 @@ CString ReadFieldText(CRegister* pRegister, int record, DWORD fieldRef, CRegiste
     CString text;
     ReadQuietly([&] {
         if (!HolderOf(pRegister, record, fieldRef, pHolder, holderRecord)) return;
-        const int fieldId = FieldOf(fieldRef);
-        if (LinkFieldOf(fieldRef) == 0 && fieldId == 0)
+        const int fieldId = FieldIdOfRef(fieldRef);
+        if (LinkFieldOfRef(fieldRef) == 0 && fieldId == 0)
             text = pHolder->GetRecordName(holderRecord);
         else
             text = FieldText(*pHolder, holderRecord, fieldId);

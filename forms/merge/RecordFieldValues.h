@@ -6,7 +6,33 @@
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
+#include <functional>
+
+class CFieldType;
 class CRegister;
+
+// The field id of a field reference (bits 10 to 19) and its link field id (bits 0 to 9, 0 for none).
+inline int FieldIdOfRef(DWORD fieldRef)
+{
+    return int((fieldRef >> 10) & 0x3FF);
+}
+inline int LinkFieldOfRef(DWORD fieldRef)
+{
+    return int(fieldRef & 0x3FF);
+}
+
+// How far reading a field got: no record holds it (a field the record type lacks, a link without a
+// linked record), it holds no value, or the value was handed on.
+enum EFieldReading
+{
+    kFieldUnreachable,
+    kFieldNotGiven,
+    kFieldGiven,
+};
+
+// Reads the referenced field and hands a value that is given to `use`.
+EFieldReading ReadFieldValue(CRegister* pRegister, int record, DWORD fieldRef,
+                             const std::function<void(const CFieldType&)>& use);
 
 // Sets the flag value to the flag field's value (0 or 1); leaves it as it was when nothing reads.
 void ReadFieldAsFlag(CRegister* pRegister, int record, DWORD fieldRef, int& flagValue);
