@@ -114,7 +114,8 @@ BOOL CTextFromAskCurrencySource::Collect(SMergeEvaluation& eval, int& flagValue,
 
 CString CTextFromAskCurrencySource::AnswerText(const CCurrencyAmount& amount) const
 {
-    return MergeAmountText(amount, m_strPositiveFormat, m_strNegativeFormat, m_nOptions & kAskCurrencyShowZero);
+    return MergeAmountText(amount, m_strPositiveFormat, m_strNegativeFormat,
+                           m_nOptions & kAskCurrencyShowZero);
 }
 
 void CTextFromAskCurrencySource::EvaluateValue(SMergeEvaluation& eval, int& flagValue, CString& text)

@@ -31,14 +31,14 @@ CString CTextFromTextFieldSource::ReadFieldAsText(CRegister* pRegister, int reco
 {
     CRegister* pHolder = nullptr;
     int holderRecord = kMergeNoRecord;
-    CString text = ReadFieldText(pRegister, record, fieldRef, pHolder, holderRecord);
+    CString text = ReadFieldText(pRegister, record, fieldRef, pHolder, holderRecord, KeepsLines());
     if (text.IsEmpty()) return text;
     // The record's own name is printed as it is named; field texts keep "_" for blanks that must
     // not break a line.
     const BOOL ownName = LinkFieldOfRef(fieldRef) == 0 && FieldIdOfRef(fieldRef) == 0;
     if (!ownName) text = ReplaceCharWithText(text, '_', " ");
     return ApplyFormatElement(text, pHolder, holderRecord, FieldIdOfRef(fieldRef), m_strFormatElement,
-                              ElementSeparator());
+                              KeepsLines() ? "\n" : ", ");
 }
 
 void CTextFromTextFieldSource::ReadValue(CRegister* pRegister, int record, DWORD fieldRef, int& flagValue,

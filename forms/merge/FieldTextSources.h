@@ -32,7 +32,10 @@ public:
     CTextFromTextFieldSource();
     CTextFromTextFieldSource(const CTextFromTextFieldSource& other) = default;
     CTextFromTextFieldSource& operator=(const CTextFromTextFieldSource& other) = default;
-    bool operator==(const CTextFromTextFieldSource& other) const { return CMergeDataSource::operator==(other); }
+    bool operator==(const CTextFromTextFieldSource& other) const
+    {
+        return CMergeDataSource::operator==(other);
+    }
 
     void Reset() { ResetBase(); }
     // "b" and the base part.
@@ -45,8 +48,8 @@ public:
     }
 
 protected:
-    // The separator of the format element's pieces.
-    virtual LPCTSTR ElementSeparator() const { return ", "; }
+    // A multi-line field's text is read in its lines, a format element's pieces set on lines of their own.
+    virtual BOOL KeepsLines() const { return FALSE; }
     // The field's text through the format element; empty when nothing reads.
     CString ReadFieldAsText(CRegister* pRegister, int record, DWORD fieldRef) const;
     void ReadValue(CRegister* pRegister, int record, DWORD fieldRef, int& flagValue,
@@ -64,7 +67,7 @@ public:
     }
 
 protected:
-    LPCTSTR ElementSeparator() const override { return "\n"; }
+    BOOL KeepsLines() const override { return TRUE; }
 };
 
 // Kind 9, "Field-Text (Multiline)" on one line: as kind 8, the lines then joined with JoinText.

@@ -162,11 +162,12 @@ BOOL CTextFromCurrencyFieldSource::ReadText(LPCTSTR text)
 
 CString CTextFromCurrencyFieldSource::AmountText(const CCurrencyAmount& amount) const
 {
-    return MergeAmountText(amount, m_strPositiveFormat, m_strNegativeFormat, m_nOptions & kCurrencyFieldShowZero);
+    return MergeAmountText(amount, m_strPositiveFormat, m_strNegativeFormat,
+                           m_nOptions & kCurrencyFieldShowZero);
 }
 
-void CTextFromCurrencyFieldSource::ReadValue(CRegister* pRegister, int record, DWORD fieldRef,
-                                             int& flagValue, CString& text) const
+void CTextFromCurrencyFieldSource::ReadValue(CRegister* pRegister, int record, DWORD fieldRef, int& flagValue,
+                                             CString& text) const
 {
     // Whatever does not give an amount prints nothing, never the text the item held before.
     text.Empty();
@@ -207,7 +208,8 @@ BOOL CTextFromIntFieldSource::ReadText(LPCTSTR text)
     CStringArray list;
     if (DecodeVersion(text, "a", 2, list)) return ReadBaseText(list[1]);
     int digits = 0;
-    if (!DecodeVersion(text, "b", 3, list) || !ReadBaseText(list[1]) || !ParseInt(list[2], digits)) return FALSE;
+    if (!DecodeVersion(text, "b", 3, list) || !ReadBaseText(list[1]) || !ParseInt(list[2], digits))
+        return FALSE;
     // The padding width comes from a form file: outside the page's range it is refused rather than
     // padding to any width.
     if (digits < 0 || digits > kIntFieldMostDigits) return FALSE;

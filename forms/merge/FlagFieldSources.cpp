@@ -76,8 +76,8 @@ CString CBoolFromTextFieldSource::ReadFieldAsText(CRegister* pRegister, int reco
     int holderRecord = kMergeNoRecord;
     const CString text = ReadFieldText(pRegister, record, fieldRef, pHolder, holderRecord);
     if (text.IsEmpty()) return text;
-    return ApplyFormatElement(ReplaceCharWithText(text, '_', " "), pHolder, holderRecord, FieldIdOfRef(fieldRef),
-                              m_strFormatElement, ", ");
+    return ApplyFormatElement(ReplaceCharWithText(text, '_', " "), pHolder, holderRecord,
+                              FieldIdOfRef(fieldRef), m_strFormatElement, ", ");
 }
 
 void CBoolFromTextFieldSource::ReadValue(CRegister* pRegister, int record, DWORD fieldRef, int& flagValue,

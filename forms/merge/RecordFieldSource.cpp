@@ -15,7 +15,8 @@ BOOL CRecordFieldSource::Collect(SMergeEvaluation& eval, int& flagValue, CString
     if (!(eval.flags & kEvalOwnQuestion) || !UsesAlternateRecord()) return TRUE;
     CRegister* pRegister = nullptr;
     int record = kMergeNoRecord;
-    if (GetAlternateRecord(eval, pRegister, record)) ReadValue(pRegister, record, eval.fieldRef, flagValue, text);
+    if (GetAlternateRecord(eval, pRegister, record))
+        ReadValue(pRegister, record, eval.fieldRef, flagValue, text);
     return TRUE;
 }
 

@@ -6,6 +6,7 @@
 #include "store/schema/BoolField.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/ReferenceField.h"
+#include "store/schema/TextField.h"
 
 namespace {
 BOOL IsFieldOf(const CRegister* pRegister, int fieldId)
@@ -67,7 +68,7 @@ BOOL HolderOf(CRegister* pRegister, int record, DWORD fieldRef, CRegister*& pHol
 }
 
 // A field's text; a link field's is the name of the record it points to.
-CString FieldText(CRegister& reg, int r, int fieldId)
+CString FieldText(CRegister& reg, int r, int fieldId, BOOL keepLines)
 {
     if (!IsFieldOf(&reg, fieldId)) return "";
     if (reg.GetSchema()->m_linkFields.IndexOf(fieldId) >= 0) {
@@ -77,7 +78,11 @@ CString FieldText(CRegister& reg, int r, int fieldId)
     }
     CFieldValueRef ref(reg, r, fieldId, CFieldType::kCurrentValues);
     CString text;
-    if (const CFieldType* pValue = ValueOf(ref)) pValue->GetText(text, *reg.GetSchema());
+    const CFieldType* pValue = ValueOf(ref);
+    if (const auto* pText = dynamic_cast<const CTextFieldType*>(pValue); pText && keepLines)
+        text = pText->m_strText;
+    else if (pValue)
+        pValue->GetText(text, *reg.GetSchema());
     return text;
 }
 } // namespace
@@ -105,12 +110,13 @@ EFieldReading ReadFieldValue(CRegister* pRegister, int record, DWORD fieldRef,
 void ReadFieldAsFlag(CRegister* pRegister, int record, DWORD fieldRef, int& flagValue)
 {
     ReadFieldValue(pRegister, record, fieldRef, [&](const CFieldType& value) {
-        if (const auto* pFlag = dynamic_cast<const CBoolFieldType*>(&value)) flagValue = pFlag->m_nValue ? 1 : 0;
+        if (const auto* pFlag = dynamic_cast<const CBoolFieldType*>(&value))
+            flagValue = pFlag->m_nValue ? 1 : 0;
     });
 }
 
 CString ReadFieldText(CRegister* pRegister, int record, DWORD fieldRef, CRegister*& pHolder,
-                      int& holderRecord)
+                      int& holderRecord, BOOL keepLines)
 {
     CString text;
     ReadQuietly([&] {
@@ -119,7 +125,7 @@ CString ReadFieldText(CRegister* pRegister, int record, DWORD fieldRef, CRegiste
         if (LinkFieldOfRef(fieldRef) == 0 && fieldId == 0)
             text = pHolder->GetRecordName(holderRecord);
         else
-            text = FieldText(*pHolder, holderRecord, fieldId);
+            text = FieldText(*pHolder, holderRecord, fieldId, keepLines);
     });
     return text;
 }

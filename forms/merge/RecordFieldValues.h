@@ -40,5 +40,6 @@ void ReadFieldAsFlag(CRegister* pRegister, int record, DWORD fieldRef, int& flag
 // The field's text; a link field gives the name of the record it points to, field id 0 the record's
 // own name. `pHolder` and `holderRecord` receive the register and record that hold the field (the
 // linked one for a field of a linked record), for the data format of a format element.
+// With `keepLines` a text field gives its lines as stored, else joined on one line.
 CString ReadFieldText(CRegister* pRegister, int record, DWORD fieldRef, CRegister*& pHolder,
-                      int& holderRecord);
+                      int& holderRecord, BOOL keepLines = FALSE);
