@@ -1,4 +1,5 @@
 #include "forms/merge/gui/AskValueDlgs.h"
+#include "forms/merge/gui/RenditionPageAids.h"
 
 #include "forms/gui/CurrencyFormatCombo.h"
 #include "forms/merge/AskValueSources.h"
@@ -17,16 +18,6 @@
 
 namespace {
 constexpr const char* kMinimumAboveMaximum = "Maximum value must not be less than minimum";
-
-// A number the page needs while it validates. While the page is being left an emptied edit keeps the
-// number: "no number" stored as a limit or a digit count would make the item's text unreadable.
-void ExchangeRequiredNumber(CDataExchange* pDX, int id, int& value, int lowest, int highest, BOOL validate)
-{
-    DdxSpinRange(pDX, id, lowest, highest);
-    int number = value;
-    DDX_IntRange(pDX, id, number, lowest, highest, validate ? INTRANGE_REQUIRED : 0);
-    if (!pDX->m_bSaveAndValidate || number != NO_INT_VALUE) value = number;
-}
 } // namespace
 
 CTextFromAskCurrencyDlg::CTextFromAskCurrencyDlg(CTextFromAskCurrencySource* pSource)
