@@ -1,15 +1,12 @@
 #include "forms/merge/gui/FieldTextSourceDlgs.h"
 
-#include "forms/gui/CurrencyFormatCombo.h"
 #include "forms/merge/FieldTextSources.h"
+#include "forms/merge/gui/OutputFormatExchange.h"
 #include "forms/merge/gui/RenditionPageAids.h"
 #include "platform/gui/DataExchange.h"
 #include "resources/merge_sources.h"
-#include "ui/controls/gui/ListExchange.h"
 #include "ui/exchange/CheckExchange.h"
 #include "ui/exchange/TextExchange.h"
-#include "values/CurrencyFormats.h"
-#include "values/DateFormatLists.h"
 
 CTextFromBoolFieldDlg::CTextFromBoolFieldDlg(CTextFromBoolFieldSource* pSource)
     : CMergeDataSourceDlg(pSource, IDD_TEXT_FROM_BOOL_FIELD), m_pFlag(pSource)
@@ -32,13 +29,9 @@ CTextFromCurrencyFieldDlg::CTextFromCurrencyFieldDlg(CTextFromCurrencyFieldSourc
 void CTextFromCurrencyFieldDlg::DoDataExchange(CDataExchange* pDX)
 {
     CMergeDataSourceDlg::DoDataExchange(pDX);
-    InitCurrencyFormatLists();
-    DDX_ComboCtrl(pDX, IDC_TEXT_CURRENCY_POSITIVE, m_positiveFormats);
-    DDX_ComboCtrl(pDX, IDC_TEXT_CURRENCY_NEGATIVE, m_negativeFormats);
-    DDX_CurrencyFormatCombo(pDX, IDC_TEXT_CURRENCY_POSITIVE, m_positiveFormats, GetPositiveCurrencyFormats(),
-                            FALSE, m_pCurrency->m_strPositiveFormat);
-    DDX_CurrencyFormatCombo(pDX, IDC_TEXT_CURRENCY_NEGATIVE, m_negativeFormats, GetNegativeCurrencyFormats(),
-                            TRUE, m_pCurrency->m_strNegativeFormat);
+    ExchangeOutputCurrencyFormats(pDX, IDC_TEXT_CURRENCY_POSITIVE, m_positiveFormats,
+                                  m_pCurrency->m_strPositiveFormat, IDC_TEXT_CURRENCY_NEGATIVE,
+                                  m_negativeFormats, m_pCurrency->m_strNegativeFormat);
     DdxCheckBit(pDX, IDC_TEXT_CURRENCY_SHOW_ZERO, m_pCurrency->m_nOptions, kCurrencyFieldShowZero);
 }
 
@@ -50,10 +43,7 @@ CTextFromDateFieldDlg::CTextFromDateFieldDlg(CTextFromDateFieldSource* pSource)
 void CTextFromDateFieldDlg::DoDataExchange(CDataExchange* pDX)
 {
     CMergeDataSourceDlg::DoDataExchange(pDX);
-    BuildDateFormatLists();
-    const CDateFormatLists& lists = GetDateFormatLists();
-    DDX_DateFormatCombo(pDX, IDC_TEXT_DATE_FORMAT, m_pDate->m_strDateFormat, lists.m_displayFormats,
-                        lists.m_displayLabels);
+    ExchangeOutputDateFormat(pDX, IDC_TEXT_DATE_FORMAT, m_pDate->m_strDateFormat);
 }
 
 CTextFromIntFieldDlg::CTextFromIntFieldDlg(CTextFromIntFieldSource* pSource)
