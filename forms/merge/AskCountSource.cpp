@@ -1,4 +1,5 @@
 #include "forms/merge/AskValueSources.h"
+#include "forms/merge/MergeValueTexts.h"
 #include "forms/merge/QuestionTexts.h"
 #include "persist/CommaText.h"
 #include "text/NumberText.h"
@@ -88,9 +89,8 @@ BOOL CTextFromAskIntSource::Collect(SMergeEvaluation& eval, int& flagValue, CStr
 
 CString CTextFromAskIntSource::AnswerText(int number) const
 {
-    const int width = m_nMinDigits > 0 ? m_nMinDigits : -1;
-    if (number != kMergeNoNumber) return IntToString(number, width);
-    return m_nMinDigits > 0 ? IntToString(0, width) : CString();
+    if (number != kMergeNoNumber) return MergeNumberText(number, m_nMinDigits);
+    return m_nMinDigits > 0 ? MergeNumberText(0, m_nMinDigits) : CString();
 }
 
 void CTextFromAskIntSource::EvaluateValue(SMergeEvaluation& eval, int& flagValue, CString& text)

@@ -1,4 +1,5 @@
 #include "forms/merge/AskValueSources.h"
+#include "forms/merge/MergeValueTexts.h"
 #include "forms/merge/QuestionTexts.h"
 #include "forms/merge/RenditionFields.h"
 #include "persist/CommaText.h"
@@ -113,9 +114,8 @@ BOOL CTextFromAskCurrencySource::Collect(SMergeEvaluation& eval, int& flagValue,
 
 CString CTextFromAskCurrencySource::AnswerText(const CCurrencyAmount& amount) const
 {
-    const BOOL zero = amount.GetWholeUnits() == 0 && amount.GetHundredths() == 0;
-    if (!amount.m_bHasValue || (zero && !(m_nOptions & kAskCurrencyShowZero))) return "";
-    return amount.Format(m_strPositiveFormat, m_strNegativeFormat, PreferredCurrencySettings());
+    return MergeAmountText(amount, m_strPositiveFormat, m_strNegativeFormat,
+                           m_nOptions & kAskCurrencyShowZero);
 }
 
 void CTextFromAskCurrencySource::EvaluateValue(SMergeEvaluation& eval, int& flagValue, CString& text)

@@ -1,4 +1,5 @@
 #include "forms/merge/AskValueSources.h"
+#include "forms/merge/MergeValueTexts.h"
 #include "forms/merge/QuestionTexts.h"
 #include "persist/CommaText.h"
 #include "persist/PreferenceValues.h"
@@ -92,9 +93,7 @@ BOOL CTextFromAskDateSource::Collect(SMergeEvaluation& eval, int& flagValue, CSt
 
 CString CTextFromAskDateSource::AnswerText(const CPartialDate& date) const
 {
-    CPartialDate today;
-    today.SetToday();
-    return date.Format(m_strDateFormat, today.m_nYear, today.m_nMonth, today.m_nDay);
+    return MergeDateText(date, m_strDateFormat);
 }
 
 void CTextFromAskDateSource::EvaluateValue(SMergeEvaluation& eval, int& flagValue, CString& text)

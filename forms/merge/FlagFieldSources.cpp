@@ -4,18 +4,10 @@
 #include "persist/CommaText.h"
 #include "text/Replace.h"
 
-IMPLEMENT_DYNAMIC(CBoolFromBoolFieldSource, CMergeDataSource)
+IMPLEMENT_DYNAMIC(CBoolFromBoolFieldSource, CRecordFieldSource)
 IMPLEMENT_DYNAMIC(CBoolFromTextFieldSource, CBoolFromBoolFieldSource)
 
-namespace {
-// Field ids sit in bits 10 to 19 of a field reference.
-int FieldIdOf(DWORD fieldRef)
-{
-    return int((fieldRef >> 10) & 0x3FF);
-}
-} // namespace
-
-CBoolFromBoolFieldSource::CBoolFromBoolFieldSource() : CMergeDataSource(FALSE, TRUE, FALSE) {}
+CBoolFromBoolFieldSource::CBoolFromBoolFieldSource() : CRecordFieldSource(FALSE) {}
 
 CString CBoolFromBoolFieldSource::WriteText() const
 {
@@ -32,32 +24,10 @@ BOOL CBoolFromBoolFieldSource::ReadText(LPCTSTR text)
     return DecodeStringList(text, list) && list.GetSize() == 2 && list[0] == "a" && ReadBaseText(list[1]);
 }
 
-BOOL CBoolFromBoolFieldSource::Prepare(SMergeEvaluation& eval, int& flagValue, CString& text)
-{
-    PrepareAlternateRecord(eval);
-    if (!IsAsk() && !UsesAlternateRecord()) ReadValue(eval.pRegister, eval.nRecord, eval.fieldRef, flagValue);
-    return TRUE;
-}
-
-BOOL CBoolFromBoolFieldSource::Collect(SMergeEvaluation& eval, int& flagValue, CString& text)
-{
-    if (!CollectAlternateRecord(eval)) return FALSE;
-    if (!(eval.flags & kEvalOwnQuestion) || !UsesAlternateRecord()) return TRUE;
-    CRegister* pRegister = nullptr;
-    int record = kMergeNoRecord;
-    if (GetAlternateRecord(eval, pRegister, record)) ReadValue(pRegister, record, eval.fieldRef, flagValue);
-    return TRUE;
-}
-
-void CBoolFromBoolFieldSource::ReadValue(CRegister* pRegister, int record, DWORD fieldRef,
-                                         int& flagValue) const
+void CBoolFromBoolFieldSource::ReadValue(CRegister* pRegister, int record, DWORD fieldRef, int& flagValue,
+                                         CString& text) const
 {
     ReadFieldAsFlag(pRegister, record, fieldRef, flagValue);
-}
-
-void CBoolFromBoolFieldSource::EvaluateValue(SMergeEvaluation& eval, int& flagValue, CString& text)
-{
-    ReadValue(eval.pRegister, eval.nRecord, eval.fieldRef, flagValue);
 }
 
 CBoolFromTextFieldSource::CBoolFromTextFieldSource()
@@ -106,17 +76,17 @@ CString CBoolFromTextFieldSource::ReadFieldAsText(CRegister* pRegister, int reco
     int holderRecord = kMergeNoRecord;
     const CString text = ReadFieldText(pRegister, record, fieldRef, pHolder, holderRecord);
     if (text.IsEmpty()) return text;
-    return ApplyFormatElement(ReplaceCharWithText(text, '_', " "), pHolder, holderRecord, FieldIdOf(fieldRef),
-                              m_strFormatElement, ", ");
+    return ApplyFormatElement(ReplaceCharWithText(text, '_', " "), pHolder, holderRecord,
+                              FieldIdOfRef(fieldRef), m_strFormatElement, ", ");
 }
 
-void CBoolFromTextFieldSource::ReadValue(CRegister* pRegister, int record, DWORD fieldRef,
-                                         int& flagValue) const
+void CBoolFromTextFieldSource::ReadValue(CRegister* pRegister, int record, DWORD fieldRef, int& flagValue,
+                                         CString& text) const
 {
-    const CString text = ReadFieldAsText(pRegister, record, fieldRef);
-    if (text.IsEmpty()) return;
-    if (MatchesFlagWord(m_strFalseValues, text))
+    const CString fieldText = ReadFieldAsText(pRegister, record, fieldRef);
+    if (fieldText.IsEmpty()) return;
+    if (MatchesFlagWord(m_strFalseValues, fieldText))
         flagValue = kMergeFlagFalse;
-    else if (MatchesFlagWord(m_strTrueValues, text))
+    else if (MatchesFlagWord(m_strTrueValues, fieldText))
         flagValue = kMergeFlagTrue;
 }

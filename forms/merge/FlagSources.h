@@ -4,6 +4,7 @@
 // false and true, and a custom text expanded for the record and compared with the same kind of lists.
 
 #include "forms/merge/MergeDataSource.h"
+#include "forms/merge/RecordFieldSource.h"
 
 inline constexpr UINT kBoolFromAskDialog = 502;
 inline constexpr UINT kBoolFromBoolFieldDialog = 503;
@@ -51,7 +52,7 @@ protected:
 };
 
 // Kind 1, "Field-Flag": the flag field the item's field reference names.
-class CBoolFromBoolFieldSource : public CMergeDataSource
+class CBoolFromBoolFieldSource : public CRecordFieldSource
 {
     DECLARE_DYNAMIC(CBoolFromBoolFieldSource)
 public:
@@ -72,13 +73,9 @@ public:
         return MakeMergePartPage(*this, kBoolFromBoolFieldDialog);
     }
 
-    BOOL Prepare(SMergeEvaluation& eval, int& flagValue, CString& text) override;
-    BOOL Collect(SMergeEvaluation& eval, int& flagValue, CString& text) override;
-
 protected:
-    // Reads the field of the record; leaves the value when it does not read.
-    virtual void ReadValue(CRegister* pRegister, int record, DWORD fieldRef, int& flagValue) const;
-    void EvaluateValue(SMergeEvaluation& eval, int& flagValue, CString& text) override;
+    void ReadValue(CRegister* pRegister, int record, DWORD fieldRef, int& flagValue,
+                   CString& text) const override;
 };
 
 // Kind 2, "Field-Text": the field's text, after its format element, compared with the word lists.
@@ -108,7 +105,8 @@ public:
     CString m_strTrueValues;
 
 protected:
-    void ReadValue(CRegister* pRegister, int record, DWORD fieldRef, int& flagValue) const override;
+    void ReadValue(CRegister* pRegister, int record, DWORD fieldRef, int& flagValue,
+                   CString& text) const override;
 };
 
 // Kind 17, "Custom-Flag".

@@ -6,19 +6,9 @@
 #include "store/schema/BoolField.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/ReferenceField.h"
+#include "store/schema/TextField.h"
 
 namespace {
-constexpr DWORD kFieldIdMask = 0x3FF;
-
-int LinkFieldOf(DWORD fieldRef)
-{
-    return int(fieldRef & kFieldIdMask);
-}
-int FieldOf(DWORD fieldRef)
-{
-    return int((fieldRef >> 10) & kFieldIdMask);
-}
-
 BOOL IsFieldOf(const CRegister* pRegister, int fieldId)
 {
     const CRecordSchema* pSchema = pRegister ? pRegister->GetSchema() : nullptr;
@@ -71,14 +61,14 @@ BOOL HolderOf(CRegister* pRegister, int record, DWORD fieldRef, CRegister*& pHol
     pHolder = pRegister;
     holderRecord = record;
     if (!pRegister || !pRegister->GetSchema()) return FALSE;
-    const int linkField = LinkFieldOf(fieldRef);
+    const int linkField = LinkFieldOfRef(fieldRef);
     if (linkField == 0) return TRUE;
     holderRecord = ReadLink(*pRegister, record, linkField, pHolder);
     return holderRecord != CRecordSchema::kNoRecord;
 }
 
 // A field's text; a link field's is the name of the record it points to.
-CString FieldText(CRegister& reg, int r, int fieldId)
+CString FieldText(CRegister& reg, int r, int fieldId, BOOL keepLines)
 {
     if (!IsFieldOf(&reg, fieldId)) return "";
     if (reg.GetSchema()->m_linkFields.IndexOf(fieldId) >= 0) {
@@ -88,36 +78,54 @@ CString FieldText(CRegister& reg, int r, int fieldId)
     }
     CFieldValueRef ref(reg, r, fieldId, CFieldType::kCurrentValues);
     CString text;
-    if (const CFieldType* pValue = ValueOf(ref)) pValue->GetText(text, *reg.GetSchema());
+    const CFieldType* pValue = ValueOf(ref);
+    if (const auto* pText = dynamic_cast<const CTextFieldType*>(pValue); pText && keepLines)
+        text = pText->m_strText;
+    else if (pValue)
+        pValue->GetText(text, *reg.GetSchema());
     return text;
 }
 } // namespace
 
-void ReadFieldAsFlag(CRegister* pRegister, int record, DWORD fieldRef, int& flagValue)
+EFieldReading ReadFieldValue(CRegister* pRegister, int record, DWORD fieldRef,
+                             const std::function<void(const CFieldType&)>& use)
 {
+    EFieldReading reading = kFieldUnreachable;
     ReadQuietly([&] {
         CRegister* pHolder = nullptr;
         int holderRecord = 0;
-        const int fieldId = FieldOf(fieldRef);
+        const int fieldId = FieldIdOfRef(fieldRef);
         if (!HolderOf(pRegister, record, fieldRef, pHolder, holderRecord) || !IsFieldOf(pHolder, fieldId))
             return;
         CFieldValueRef ref(*pHolder, holderRecord, fieldId, CFieldType::kCurrentValues);
-        if (const auto* pFlag = dynamic_cast<const CBoolFieldType*>(ValueOf(ref)))
+        reading = kFieldNotGiven;
+        if (const CFieldType* pValue = ValueOf(ref)) {
+            use(*pValue);
+            reading = kFieldGiven;
+        }
+    });
+    return reading;
+}
+
+void ReadFieldAsFlag(CRegister* pRegister, int record, DWORD fieldRef, int& flagValue)
+{
+    ReadFieldValue(pRegister, record, fieldRef, [&](const CFieldType& value) {
+        if (const auto* pFlag = dynamic_cast<const CBoolFieldType*>(&value))
             flagValue = pFlag->m_nValue ? 1 : 0;
     });
 }
 
 CString ReadFieldText(CRegister* pRegister, int record, DWORD fieldRef, CRegister*& pHolder,
-                      int& holderRecord)
+                      int& holderRecord, BOOL keepLines)
 {
     CString text;
     ReadQuietly([&] {
         if (!HolderOf(pRegister, record, fieldRef, pHolder, holderRecord)) return;
-        const int fieldId = FieldOf(fieldRef);
-        if (LinkFieldOf(fieldRef) == 0 && fieldId == 0)
+        const int fieldId = FieldIdOfRef(fieldRef);
+        if (LinkFieldOfRef(fieldRef) == 0 && fieldId == 0)
             text = pHolder->GetRecordName(holderRecord);
         else
-            text = FieldText(*pHolder, holderRecord, fieldId);
+            text = FieldText(*pHolder, holderRecord, fieldId, keepLines);
     });
     return text;
 }

@@ -6,7 +6,33 @@
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
+#include <functional>
+
+class CFieldType;
 class CRegister;
+
+// The field id of a field reference (bits 10 to 19) and its link field id (bits 0 to 9, 0 for none).
+inline int FieldIdOfRef(DWORD fieldRef)
+{
+    return int((fieldRef >> 10) & 0x3FF);
+}
+inline int LinkFieldOfRef(DWORD fieldRef)
+{
+    return int(fieldRef & 0x3FF);
+}
+
+// How far reading a field got: no record holds it (a field the record type lacks, a link without a
+// linked record), it holds no value, or the value was handed on.
+enum EFieldReading
+{
+    kFieldUnreachable,
+    kFieldNotGiven,
+    kFieldGiven,
+};
+
+// Reads the referenced field and hands a value that is given to `use`.
+EFieldReading ReadFieldValue(CRegister* pRegister, int record, DWORD fieldRef,
+                             const std::function<void(const CFieldType&)>& use);
 
 // Sets the flag value to the flag field's value (0 or 1); leaves it as it was when nothing reads.
 void ReadFieldAsFlag(CRegister* pRegister, int record, DWORD fieldRef, int& flagValue);
@@ -14,5 +40,6 @@ void ReadFieldAsFlag(CRegister* pRegister, int record, DWORD fieldRef, int& flag
 // The field's text; a link field gives the name of the record it points to, field id 0 the record's
 // own name. `pHolder` and `holderRecord` receive the register and record that hold the field (the
 // linked one for a field of a linked record), for the data format of a format element.
+// With `keepLines` a text field gives its lines as stored, else joined on one line.
 CString ReadFieldText(CRegister* pRegister, int record, DWORD fieldRef, CRegister*& pHolder,
-                      int& holderRecord);
+                      int& holderRecord, BOOL keepLines = FALSE);

@@ -2,6 +2,7 @@
 // register's map, or for the whole database in the document's.
 
 #include "forms/merge/MergeDataSource.h"
+#include "forms/merge/MergeQuestionList.h"
 
 #include "forms/render/BracketMarkup.h"
 #include "store/document/RegistersDocument.h"

@@ -1,11 +1,13 @@
 #include "tools/dialogshot/MergePartPages.h"
 
 #include "forms/merge/AskValueSources.h"
+#include "forms/merge/FieldTextSources.h"
 #include "forms/merge/FlagSources.h"
 #include "forms/merge/RenditionBool.h"
 #include "forms/merge/RenditionMultiText.h"
 #include "forms/merge/RenditionText.h"
 #include "forms/merge/gui/AskValueDlgs.h"
+#include "forms/merge/gui/FieldTextSourceDlgs.h"
 #include "forms/merge/gui/FlagSourceDlgs.h"
 #include "forms/merge/gui/RenditionBoolDlg.h"
 #include "forms/merge/gui/RenditionMultiTextDlg.h"
@@ -55,6 +57,21 @@ std::unique_ptr<CPropertySheet> MakeSourceSheet(int nPageId)
         return std::make_unique<CSourceSheet<CTextFromAskDateSource, CTextFromAskDateDlg>>();
     case IDD_TEXT_FROM_ASK_INT:
         return std::make_unique<CSourceSheet<CTextFromAskIntSource, CTextFromAskIntDlg>>();
+    case IDD_TEXT_FROM_BOOL_FIELD:
+        return std::make_unique<CSourceSheet<CTextFromBoolFieldSource, CTextFromBoolFieldDlg>>();
+    case IDD_TEXT_FROM_CURRENCY_FIELD:
+        return std::make_unique<CSourceSheet<CTextFromCurrencyFieldSource, CTextFromCurrencyFieldDlg>>();
+    case IDD_TEXT_FROM_DATE_FIELD:
+        return std::make_unique<CSourceSheet<CTextFromDateFieldSource, CTextFromDateFieldDlg>>();
+    case IDD_TEXT_FROM_INT_FIELD:
+        return std::make_unique<CSourceSheet<CTextFromIntFieldSource, CTextFromIntFieldDlg>>();
+    case IDD_TEXT_FROM_TEXT_FIELD:
+        return std::make_unique<CSourceSheet<CTextFromTextFieldSource, CTextFromTextFieldDlg>>();
+    case IDD_TEXT_FROM_TEXT_MULTI_FIELD:
+        return std::make_unique<CSourceSheet<CTextFromTextMultiFieldSource, CTextFromTextMultiFieldDlg>>();
+    case IDD_TEXT_MULTI_FROM_TEXT_MULTI_FIELD:
+        return std::make_unique<
+            CSourceSheet<CTextMultiFromTextMultiFieldSource, CTextMultiFromTextMultiFieldDlg>>();
     default:
         return nullptr;
     }

@@ -1,32 +1,20 @@
 #include "forms/merge/gui/AskValueDlgs.h"
+#include "forms/merge/gui/OutputFormatExchange.h"
+#include "forms/merge/gui/RenditionPageAids.h"
 
-#include "forms/gui/CurrencyFormatCombo.h"
 #include "forms/merge/AskValueSources.h"
 #include "platform/gui/DataExchange.h"
 #include "resources/merge_sources.h"
 #include "ui/dialogs/MessageHelpers.h"
-#include "ui/controls/gui/ListExchange.h"
 #include "ui/exchange/CheckExchange.h"
 #include "ui/exchange/SpinRange.h"
 #include "ui/values/gui/AmountExchange.h"
 #include "ui/values/gui/DateExchange.h"
 #include "ui/values/gui/IntRangeExchange.h"
-#include "values/CurrencyFormats.h"
-#include "values/DateFormatLists.h"
 #include "values/IntRange.h"
 
 namespace {
 constexpr const char* kMinimumAboveMaximum = "Maximum value must not be less than minimum";
-
-// A number the page needs while it validates. While the page is being left an emptied edit keeps the
-// number: "no number" stored as a limit or a digit count would make the item's text unreadable.
-void ExchangeRequiredNumber(CDataExchange* pDX, int id, int& value, int lowest, int highest, BOOL validate)
-{
-    DdxSpinRange(pDX, id, lowest, highest);
-    int number = value;
-    DDX_IntRange(pDX, id, number, lowest, highest, validate ? INTRANGE_REQUIRED : 0);
-    if (!pDX->m_bSaveAndValidate || number != NO_INT_VALUE) value = number;
-}
 } // namespace
 
 CTextFromAskCurrencyDlg::CTextFromAskCurrencyDlg(CTextFromAskCurrencySource* pSource)
@@ -40,13 +28,9 @@ void CTextFromAskCurrencyDlg::DoDataExchange(CDataExchange* pDX)
     if (!m_calculator.m_hWnd) DDX_CalculatorButton(pDX, IDC_ASK_CURRENCY_CALCULATOR, m_calculator);
     DDX_CurrencyAmount(pDX, IDC_ASK_CURRENCY_DEFAULT, m_pCurrency->m_default,
                        m_nValidateOnExchange ? 0 : DDX_AMOUNT_NO_CHECKS);
-    InitCurrencyFormatLists();
-    DDX_ComboCtrl(pDX, IDC_ASK_CURRENCY_POSITIVE, m_positiveFormats);
-    DDX_ComboCtrl(pDX, IDC_ASK_CURRENCY_NEGATIVE, m_negativeFormats);
-    DDX_CurrencyFormatCombo(pDX, IDC_ASK_CURRENCY_POSITIVE, m_positiveFormats, GetPositiveCurrencyFormats(),
-                            FALSE, m_pCurrency->m_strPositiveFormat);
-    DDX_CurrencyFormatCombo(pDX, IDC_ASK_CURRENCY_NEGATIVE, m_negativeFormats, GetNegativeCurrencyFormats(),
-                            TRUE, m_pCurrency->m_strNegativeFormat);
+    ExchangeOutputCurrencyFormats(pDX, IDC_ASK_CURRENCY_POSITIVE, m_positiveFormats,
+                                  m_pCurrency->m_strPositiveFormat, IDC_ASK_CURRENCY_NEGATIVE,
+                                  m_negativeFormats, m_pCurrency->m_strNegativeFormat);
     DWORD& options = m_pCurrency->m_nOptions;
     DdxCheckBit(pDX, IDC_ASK_CURRENCY_ALLOW_POSITIVE, options, kAskCurrencyPositive);
     DdxCheckBit(pDX, IDC_ASK_CURRENCY_ALLOW_NEGATIVE, options, kAskCurrencyNegative);
@@ -64,10 +48,7 @@ void CTextFromAskDateDlg::DoDataExchange(CDataExchange* pDX)
     if (!m_calendar.m_hWnd) DDX_DateButton(pDX, IDC_ASK_DATE_CALENDAR, m_calendar);
     DDX_PartialDate(pDX, IDC_ASK_DATE_DEFAULT, m_pDate->m_default,
                     DDX_DATE_PARTIAL | (m_nValidateOnExchange ? 0 : DDX_DATE_QUIET));
-    BuildDateFormatLists();
-    const CDateFormatLists& lists = GetDateFormatLists();
-    DDX_DateFormatCombo(pDX, IDC_ASK_DATE_FORMAT, m_pDate->m_strDateFormat, lists.m_displayFormats,
-                        lists.m_displayLabels);
+    ExchangeOutputDateFormat(pDX, IDC_ASK_DATE_FORMAT, m_pDate->m_strDateFormat);
 }
 
 CTextFromAskIntDlg::CTextFromAskIntDlg(CTextFromAskIntSource* pSource)

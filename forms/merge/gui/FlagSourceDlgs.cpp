@@ -10,7 +10,6 @@
 #include "ui/exchange/TextExchange.h"
 
 namespace {
-constexpr int kLongestFlagText = 32767;
 constexpr const char* kBothListsEmpty = "You cannot leave both the 'True' and 'False' fields empty.";
 } // namespace
 

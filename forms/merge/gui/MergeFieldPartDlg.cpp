@@ -1,12 +1,14 @@
 #include "forms/merge/gui/MergeFieldPartDlg.h"
 
 #include "forms/merge/AskValueSources.h"
+#include "forms/merge/FieldTextSources.h"
 #include "forms/merge/FlagSources.h"
 #include "forms/merge/MergeFieldPart.h"
 #include "forms/merge/RenditionBool.h"
 #include "forms/merge/RenditionMultiText.h"
 #include "forms/merge/RenditionText.h"
 #include "forms/merge/gui/AskValueDlgs.h"
+#include "forms/merge/gui/FieldTextSourceDlgs.h"
 #include "forms/merge/gui/FlagSourceDlgs.h"
 #include "forms/merge/gui/RenditionBoolDlg.h"
 #include "forms/merge/gui/RenditionMultiTextDlg.h"
@@ -49,6 +51,20 @@ CMergeFieldPartDlg* MakePage(CMergeFieldPart& part, UINT dialogId)
         return new CTextFromAskDateDlg(&dynamic_cast<CTextFromAskDateSource&>(part));
     case kAskCountDialog:
         return new CTextFromAskIntDlg(&dynamic_cast<CTextFromAskIntSource&>(part));
+    case kTextFromBoolFieldDialog:
+        return new CTextFromBoolFieldDlg(&dynamic_cast<CTextFromBoolFieldSource&>(part));
+    case kTextFromCurrencyFieldDialog:
+        return new CTextFromCurrencyFieldDlg(&dynamic_cast<CTextFromCurrencyFieldSource&>(part));
+    case kTextFromDateFieldDialog:
+        return new CTextFromDateFieldDlg(&dynamic_cast<CTextFromDateFieldSource&>(part));
+    case kTextFromIntFieldDialog:
+        return new CTextFromIntFieldDlg(&dynamic_cast<CTextFromIntFieldSource&>(part));
+    case kTextFromTextFieldDialog:
+        return new CTextFromTextFieldDlg(&dynamic_cast<CTextFromTextFieldSource&>(part));
+    case kTextFromTextMultiFieldDialog:
+        return new CTextFromTextMultiFieldDlg(&dynamic_cast<CTextFromTextMultiFieldSource&>(part));
+    case kTextMultiFromTextMultiFieldDialog:
+        return new CTextMultiFromTextMultiFieldDlg(&dynamic_cast<CTextMultiFromTextMultiFieldSource&>(part));
     default:
         return nullptr;
     }

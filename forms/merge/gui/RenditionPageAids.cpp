@@ -3,7 +3,10 @@
 #include "platform/gui/Wnd.h"
 #include "text/CaseConversion.h"
 #include "ui/dialogs/ComboExchange.h"
+#include "ui/exchange/SpinRange.h"
 #include "ui/values/gui/FixedDecimalExchange.h"
+#include "ui/values/gui/IntRangeExchange.h"
+#include "values/IntRange.h"
 
 void CaseConversionExchange(CDataExchange* pDX, int nIDC, int& caseConversion)
 {
@@ -20,4 +23,12 @@ void EnableControls(CWnd* pPage, std::initializer_list<int> ids, BOOL enable)
 {
     for (int id : ids)
         if (CWnd* pControl = pPage->GetDlgItem(id)) pControl->EnableWindow(enable);
+}
+
+void ExchangeRequiredNumber(CDataExchange* pDX, int id, int& value, int lowest, int highest, BOOL validate)
+{
+    DdxSpinRange(pDX, id, lowest, highest);
+    int number = value;
+    DDX_IntRange(pDX, id, number, lowest, highest, validate ? INTRANGE_REQUIRED : 0);
+    if (!pDX->m_bSaveAndValidate || number != NO_INT_VALUE) value = number;
 }

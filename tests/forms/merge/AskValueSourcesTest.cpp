@@ -8,14 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-CCurrencyAmount AmountOf(double value)
-{
-    CCurrencyAmount amount;
-    amount.FromDouble(value);
-    amount.m_bHasValue = TRUE;
-    return amount;
-}
-
 // The stored text of an Ask-Currency item with the given own elements.
 CString CurrencyText(const char* given, const char* amount, const char* options = "20480")
 {

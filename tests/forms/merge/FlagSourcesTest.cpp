@@ -11,11 +11,6 @@
 namespace {
 const CString kFlagTestPart = Packed({"a"});
 
-DWORD FlagFieldRef(int fieldId, int linkField = 0)
-{
-    return (DWORD(fieldId) << 10) | DWORD(linkField);
-}
-
 // The value a kind reading the field of `record` gives, 2 when it leaves it.
 template <class Kind> int FlagValueFor(Kind& kind, CMergeTestDocument& doc, int record, DWORD fieldRef)
 {
@@ -141,7 +136,7 @@ TEST(FlagSources, FieldTextComparesWithTheWordListsIgnoringCase)
         doc.m_register.GetRecord(1)->SetFieldText(kTestText, c.fieldText);
         CBoolFromTextFieldSource field;
         field.m_strFalseValues = c.falseValues;
-        EXPECT_EQ(c.expected, FlagValueFor(field, doc, 1, FlagFieldRef(kTestText))) << c.fieldText;
+        EXPECT_EQ(c.expected, FlagValueFor(field, doc, 1, MergeFieldRef(kTestText))) << c.fieldText;
     }
 }
 
@@ -150,8 +145,8 @@ TEST(FlagSources, FieldTextOfFieldZeroIsTheRecordsName)
     CMergeTestDocument doc;
     CBoolFromTextFieldSource field;
     field.m_strTrueValues = doc.m_register.GetRecordName(2);
-    EXPECT_EQ(kMergeFlagTrue, FlagValueFor(field, doc, 2, FlagFieldRef(0)));
-    EXPECT_EQ(kMergeFlagNotGiven, FlagValueFor(field, doc, 3, FlagFieldRef(0)));
+    EXPECT_EQ(kMergeFlagTrue, FlagValueFor(field, doc, 2, MergeFieldRef(0)));
+    EXPECT_EQ(kMergeFlagNotGiven, FlagValueFor(field, doc, 3, MergeFieldRef(0)));
 }
 
 TEST(FlagSources, FieldFlagReadsTheRecordTheLinkPointsTo)
@@ -162,16 +157,17 @@ TEST(FlagSources, FieldFlagReadsTheRecordTheLinkPointsTo)
     doc.m_register.GetRecord(2)->SetFieldLink(kTestSireLink, 1);
 
     CBoolFromBoolFieldSource field;
-    EXPECT_EQ(kMergeFlagFalse, FlagValueFor(field, doc, 2, FlagFieldRef(kTestFlag)));
-    EXPECT_EQ(kMergeFlagTrue, FlagValueFor(field, doc, 2, FlagFieldRef(kTestFlag, kTestSireLink)));
-    EXPECT_EQ(kMergeFlagNotGiven, FlagValueFor(field, doc, 3, FlagFieldRef(kTestFlag, kTestSireLink)))
+    EXPECT_EQ(kMergeFlagFalse, FlagValueFor(field, doc, 2, MergeFieldRef(kTestFlag)));
+    EXPECT_EQ(kMergeFlagTrue, FlagValueFor(field, doc, 2, MergeFieldRef(kTestFlag, kTestSireLink)));
+    EXPECT_EQ(kMergeFlagNotGiven, FlagValueFor(field, doc, 3, MergeFieldRef(kTestFlag, kTestSireLink)))
         << "a link that points nowhere";
-    EXPECT_EQ(kMergeFlagNotGiven, FlagValueFor(field, doc, 2, FlagFieldRef(kTestText))) << "not a flag field";
-    EXPECT_EQ(kMergeFlagNotGiven, FlagValueFor(field, doc, 2, FlagFieldRef(1000)))
+    EXPECT_EQ(kMergeFlagNotGiven, FlagValueFor(field, doc, 2, MergeFieldRef(kTestText)))
+        << "not a flag field";
+    EXPECT_EQ(kMergeFlagNotGiven, FlagValueFor(field, doc, 2, MergeFieldRef(1000)))
         << "a field the type lacks";
 
     field.m_nFlags |= kSourceUseAlternateRecord;
-    EXPECT_EQ(kMergeFlagNotGiven, FlagValueFor(field, doc, 2, FlagFieldRef(kTestFlag)))
+    EXPECT_EQ(kMergeFlagNotGiven, FlagValueFor(field, doc, 2, MergeFieldRef(kTestFlag)))
         << "the alternate record is read after the questions";
 }
 
@@ -236,7 +232,7 @@ TEST(FlagSources, FieldKindsReadTheAlternateRecordChosenInThePrintingWindow)
     CNotedQuestions questions;
     SMergeEvaluation eval = AskingRun(doc.m_register, questions);
     eval.flags |= kEvalAlternateQuestion;
-    eval.fieldRef = FlagFieldRef(kTestFlag);
+    eval.fieldRef = MergeFieldRef(kTestFlag);
 
     // Alternate record 0 is the first record of the type at the second register's place.
     CBoolFromBoolFieldSource flagField;
@@ -251,7 +247,7 @@ TEST(FlagSources, FieldKindsReadTheAlternateRecordChosenInThePrintingWindow)
 
     CBoolFromTextFieldSource textField;
     textField.m_nFlags |= kSourceUseAlternateRecord;
-    eval.fieldRef = FlagFieldRef(kTestText);
+    eval.fieldRef = MergeFieldRef(kTestText);
     flag = kMergeFlagNotGiven;
     textField.Prepare(eval, flag, text);
     questions.answerNumber = 5;

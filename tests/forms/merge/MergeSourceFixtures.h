@@ -8,10 +8,26 @@
 #include "store/document/RegistersDocument.h"
 #include "store/registers/Register.h"
 #include "tests/store/registers/RegisterFixtures.h"
+#include "values/CurrencyAmount.h"
 
 #include <map>
 #include <memory>
 #include <string>
+
+// The field reference of a field of the record itself or, with a link field, of the linked record.
+inline DWORD MergeFieldRef(int fieldId, int linkField = 0)
+{
+    return (DWORD(fieldId) << 10) | DWORD(linkField);
+}
+
+// A given amount.
+inline CCurrencyAmount AmountOf(double value)
+{
+    CCurrencyAmount amount;
+    amount.FromDouble(value);
+    amount.m_bHasValue = TRUE;
+    return amount;
+}
 
 class CPromptSource : public CMergeDataSource
 {

@@ -1,4 +1,5 @@
 #include "forms/merge/AskValueSources.h"
+#include "forms/merge/FieldTextSources.h"
 #include "forms/merge/FlagSources.h"
 #include "forms/merge/gui/MergeDataSourceDlg.h"
 
@@ -303,4 +304,85 @@ TEST(DataSourcePages, CurrencyPageStoresTheDefaultFormatsAndOptions)
     EXPECT_TRUE(currency.m_default.m_bHasValue);
     EXPECT_EQ(12.5, currency.m_default.ToDouble());
     EXPECT_EQ(0x7000u, currency.m_nOptions);
+}
+
+TEST(DataSourcePages, FieldTextPagesOpenOverTheirKinds)
+{
+    CPagesDocument doc;
+    CTextFromTextFieldSource text;
+    CTextMultiFromTextMultiFieldSource lines;
+    CTextFromDateFieldSource date;
+    struct
+    {
+        CMergeDataSource* kind;
+        const char* shot;
+        BOOL formatElement;
+    } pages[] = {
+        {&text, "source-text-from-text-field", TRUE},
+        {&lines, "source-text-multi-from-text-multi-field", TRUE},
+        {&date, "source-text-from-date-field", FALSE},
+    };
+    for (const auto& p : pages) {
+        OnSourcePage(*p.kind, &doc.m_registers[kAnimalTypeIndex], p.shot, [&](CMergeDataSourceDlg& page) {
+            EXPECT_EQ(p.formatElement, page.GetDlgItem(IDC_SOURCE_FORMAT_ELEMENT) != nullptr) << p.shot;
+            EXPECT_TRUE(page.UpdateData(TRUE)) << p.shot;
+        });
+    }
+    EXPECT_FALSE(date.m_strDateFormat.IsEmpty()) << "a listed format is chosen";
+}
+
+TEST(DataSourcePages, FlagTextsAreTrimmedAndTheJoinTextTakenAsTyped)
+{
+    CPagesDocument doc;
+    CTextFromBoolFieldSource flag;
+    OnSourcePage(flag, &doc.m_registers[kAnimalTypeIndex], "source-text-from-bool-field",
+                 [&](CMergeDataSourceDlg& page) {
+                     EXPECT_EQ("N", ControlText(&page, IDC_TEXT_BOOL_FALSE));
+                     EXPECT_EQ("Y", ControlText(&page, IDC_TEXT_BOOL_TRUE));
+                     page.SetDlgItemText(IDC_TEXT_BOOL_NOT_GIVEN, "  not known  ");
+                     EXPECT_TRUE(page.UpdateData(TRUE));
+                 });
+    EXPECT_EQ("not known", flag.m_strNotGivenText);
+
+    CTextFromTextMultiFieldSource joined;
+    OnSourcePage(joined, &doc.m_registers[kAnimalTypeIndex], "source-text-from-text-multi-field",
+                 [&](CMergeDataSourceDlg& page) {
+                     EXPECT_EQ(",", ControlText(&page, IDC_TEXT_JOIN));
+                     page.SetDlgItemText(IDC_TEXT_JOIN, " - ");
+                     EXPECT_TRUE(page.UpdateData(TRUE));
+                 });
+    EXPECT_EQ(" - ", joined.m_strJoinText);
+}
+
+TEST(DataSourcePages, MinDigitsOutsideItsRangeIsRefusedAndAnEmptiedOneKept)
+{
+    CPagesDocument doc;
+    CTextFromIntFieldSource count;
+    OnSourcePage(count, &doc.m_registers[kAnimalTypeIndex], "source-text-from-int-field",
+                 [&](CMergeDataSourceDlg& page) {
+                     page.SetDlgItemText(IDC_TEXT_INT_DIGITS, "11");
+                     EXPECT_FALSE(page.UpdateData(TRUE));
+                     page.SetDlgItemText(IDC_TEXT_INT_DIGITS, "3");
+                     EXPECT_TRUE(page.UpdateData(TRUE));
+                     page.m_nValidateOnExchange = 0;
+                     page.SetDlgItemText(IDC_TEXT_INT_DIGITS, "");
+                     EXPECT_TRUE(page.UpdateData(TRUE));
+                 });
+    EXPECT_EQ(1u, g_messages.size());
+    EXPECT_EQ(3, count.m_nMinDigits);
+}
+
+TEST(DataSourcePages, AmountFieldPageShowsZeroByItsCheckBox)
+{
+    CPagesDocument doc;
+    CTextFromCurrencyFieldSource amount;
+    OnSourcePage(amount, &doc.m_registers[kAnimalTypeIndex], "source-text-from-currency-field",
+                 [&](CMergeDataSourceDlg& page) {
+                     EXPECT_TRUE(Checked(page, IDC_TEXT_CURRENCY_SHOW_ZERO));
+                     EXPECT_GT(Combo(page, IDC_TEXT_CURRENCY_POSITIVE).GetCount(), 1);
+                     ClickButton(&page, IDC_TEXT_CURRENCY_SHOW_ZERO);
+                     EXPECT_TRUE(page.UpdateData(TRUE));
+                 });
+    EXPECT_EQ(0u, amount.m_nOptions);
+    EXPECT_EQ(PositiveOutputCurrencyFormat, amount.m_strPositiveFormat);
 }
