@@ -6,6 +6,9 @@
 #include "forms/model/PictureBoxes.h"
 #include "forms/model/TextBoxes.h"
 #include "pedigree/charts/CoverSheetFormType.h"
+#include "pedigree/charts/CoverSheetForms.h"
+#include "pedigree/forms/PedigreeColumnStyles.h"
+#include "store/schema/RecordSchema.h"
 #include "values/StyleValue.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +159,34 @@ TEST(CoverSheetLayouts, FormTypeOffersEveryLayoutAndReadsItBack)
     for (const CCoverSheetLayout& layout : BuildCoverSheetLayouts(13))
         stock[layout.name] = layout.allStyles != FALSE;
     EXPECT_EQ(listed, stock);
+}
+
+TEST(CoverSheetLayouts, EachStyleOffersItsLayoutsAndTheReadyFormsAreTitled)
+{
+    CRecordSchema schema;
+    auto* type = new CCoverSheetFormType("Pedigree Cover Sheet", 9);
+    const int plain = kColumnVariety, inbreeding = kColumnVariety | kColumnInbreeding;
+    RegisterCoverSheetForms(
+        schema, type,
+        {{plain, GetColumnStyleName(plain), TRUE}, {inbreeding, GetColumnStyleName(inbreeding), FALSE}},
+        {{inbreeding, "Unfolded+Logo+Sire Picture", "Unfolded, Logo, Sire Picture", FALSE}});
+    std::map<CString, CString> forms; // name to title
+    for (int i = 0; i < schema.GetBuiltInFormCount(kFormKindDocument); ++i) {
+        const CBuiltInForm& form = schema.GetBuiltInForm(kFormKindDocument, i);
+        EXPECT_EQ(form.m_strFormTypeName, "Pedigree Cover Sheet");
+        forms[form.m_strName] = form.m_strTitle;
+    }
+    // The style for all layouts offers the four marked ones; the other only its ready-made form.
+    const CString plainPrefix = "Pedigree Cover Sheet - " + GetColumnStyleName(plain) + " - ";
+    EXPECT_EQ(forms.size(), 5u);
+    for (LPCTSTR layout :
+         {"Folded+Logo+Fixed Picture", "Folded+Logo+Fixed Picture+Reverse",
+          "Folded+Logo+Sire Picture+Dam Picture", "Folded+Logo+Sire Picture+Dam Picture+Reverse"})
+        EXPECT_EQ(forms.count(plainPrefix + layout), 1u) << layout;
+    const CString ready =
+        "Pedigree Cover Sheet - " + GetColumnStyleName(inbreeding) + " - Unfolded+Logo+Sire Picture";
+    ASSERT_EQ(forms.count(ready), 1u);
+    EXPECT_NE(forms[ready].Find("Unfolded, Logo, Sire Picture"), -1) << forms[ready];
 }
 
 } // namespace
