@@ -69,59 +69,57 @@ CString DetailsStyleSwitch(LPCTSTR style, const CString& details)
     return details.IsEmpty() ? CString() : CString("{f") + style + "}\r\n";
 }
 
-void AnimalPedigree(CTextAreas& areas, const CDetailsTexts& texts, int layout)
+// Every area shows the subject's details placed there; the area that holds the name leads with it.
+template <typename NameText>
+void FillAroundName(CTextAreas& areas, const CDetailsTexts& texts, int nameArea, LPCTSTR nameStyle,
+                    LPCTSTR detailsStyle, NameText nameText)
 {
     for (int area = 0; area < kTextAreaCount; ++area) {
         const CString details = texts.InArea(area);
-        if (area != kNorth) {
-            areas.SetArea(area, "Pedigree - Details", details);
-            continue;
-        }
-        CString lead = "{h+10%}";
-        if (layout == 2) lead = texts.Heading() ? "~Pedigree~ ~Of~\r\n{h+10%}" : "{h+40%}";
-        areas.SetArea(area, "Pedigree - Name",
-                      lead + texts.Name() + "{h-}" + DetailsStyleSwitch("Pedigree - Details", details) +
-                          details);
+        if (area == nameArea)
+            areas.SetArea(area, nameStyle, nameText(details));
+        else
+            areas.SetArea(area, detailsStyle, details);
     }
+}
+
+void AnimalPedigree(CTextAreas& areas, const CDetailsTexts& texts, int layout)
+{
+    CString lead = "{h+10%}";
+    if (layout == 2) lead = texts.Heading() ? "~Pedigree~ ~Of~\r\n{h+10%}" : "{h+40%}";
+    FillAroundName(
+        areas, texts, kNorth, "Pedigree - Name", "Pedigree - Details", [&](const CString& details) {
+            return lead + texts.Name() + "{h-}" + DetailsStyleSwitch("Pedigree - Details", details) + details;
+        });
 }
 
 // Hutch cards (a line break only when details follow) and short headers (always a colon and a break).
 void NameInNorthWest(CTextAreas& areas, const CDetailsTexts& texts, int layout)
 {
     const LPCTSTR style = layout == 3 ? "Label" : "Normal";
-    for (int area = 0; area < kTextAreaCount; ++area) {
-        const CString details = texts.InArea(area);
-        if (area != kNorthWest) {
-            areas.SetArea(area, style, details);
-            continue;
-        }
+    FillAroundName(areas, texts, kNorthWest, style, style, [&](const CString& details) {
         CString afterName = ":\r\n";
         if (layout == 3) afterName = details.IsEmpty() ? "" : "\r\n";
-        areas.SetArea(area, style, "{s+}{h+20%}" + texts.Name() + "{h-}{s-}" + afterName + details);
-    }
+        return "{s+}{h+20%}" + texts.Name() + "{h-}{s-}" + afterName + details;
+    });
 }
 
 void CoverSheet(CTextAreas& areas, const CDetailsTexts& texts, int layout)
 {
-    for (int area = 0; area < kTextAreaCount; ++area) {
-        const CString details = texts.InArea(area);
-        if (area != kCentre) {
-            areas.SetArea(area, "Pedigree Cover Sheet - Details", details);
-            continue;
-        }
-        CString heading, names;
-        if (layout == 5) {
-            heading = "~Pedigree~ ~Of~\r\n";
-            names = "{s+}{h+20%}" + texts.Name() + "{h-}{s-}\r\n\r\n\r\n";
-        } else {
-            heading = layout == 9 ? "~LitterPedigree~ ~Of~\r\n" : "~TrialMatingPedigree~ ~Of~\r\n";
-            names = texts.ParentNames();
-        }
-        if (!texts.Heading()) heading.Empty();
-        areas.SetArea(area, "Pedigree Cover Sheet",
-                      heading + names + DetailsStyleSwitch("Pedigree Cover Sheet - Details", details) +
-                          details);
+    CString heading, names;
+    if (layout == 5) {
+        heading = "~Pedigree~ ~Of~\r\n";
+        names = "{s+}{h+20%}" + texts.Name() + "{h-}{s-}\r\n\r\n\r\n";
+    } else {
+        heading = layout == 9 ? "~LitterPedigree~ ~Of~\r\n" : "~TrialMatingPedigree~ ~Of~\r\n";
+        names = texts.ParentNames();
     }
+    if (!texts.Heading()) heading.Empty();
+    FillAroundName(areas, texts, kCentre, "Pedigree Cover Sheet", "Pedigree Cover Sheet - Details",
+                   [&](const CString& details) {
+                       return heading + names +
+                              DetailsStyleSwitch("Pedigree Cover Sheet - Details", details) + details;
+                   });
 }
 
 void Certificate(CTextAreas& areas, const CDetailsTexts& texts, int layout)
