@@ -159,6 +159,14 @@ TEST(CoverSheetLayouts, FormTypeOffersEveryLayoutAndReadsItBack)
     for (const CCoverSheetLayout& layout : BuildCoverSheetLayouts(13))
         stock[layout.name] = layout.allStyles != FALSE;
     EXPECT_EQ(listed, stock);
+    // The stored template reads back with its details box of the type's layout code.
+    const std::vector<CCoverSheetLayout> layouts = BuildCoverSheetLayouts(13);
+    CDocForm read;
+    ASSERT_TRUE(read.FromText(layouts.back().form->ToText()));
+    EXPECT_EQ(read.GetBoxCount(), 5);
+    const auto* details = dynamic_cast<const CCoverSheetElement*>(read.FindBox("Details"));
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->m_elementSet.m_kind, 13);
 }
 
 TEST(CoverSheetLayouts, EachStyleOffersItsLayoutsAndTheReadyFormsAreTitled)
