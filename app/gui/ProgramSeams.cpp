@@ -8,6 +8,7 @@
 #include "forms/render/BracketMarkup.h"
 #include "forms/render/DefaultTextStyles.h"
 #include "pedigree/charts/AncestorTreeInstall.h"
+#include "pedigree/charts/DetailsAreas.h"
 #include "pedigree/charts/gui/AncestorTreePainter.h"
 #include "print/gui/PrintEngineInstall.h"
 #include "print/gui/PrinterPaperDlg.h"
@@ -179,6 +180,7 @@ const Installer kInstallers[] = {
     {"InstallAncestorCollection", InstallAncestorCollection},
     {"InstallAncestorTreeElement", InstallAncestorTreeElement},
     {"InstallAncestorTreePainter", InstallAncestorTreePainter},
+    {"InstallDetailsAreaGenerator", InstallDetailsAreaGenerator},
     {"InstallCustomFieldDialog", InstallCustomFieldDialog},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},

@@ -219,3 +219,8 @@ CString BuildSubjectNameMarkup(const CStyleValue& options, int layout, DWORD fla
     if (options.IsBitSet(litter ? 230 : 222)) word |= kNameStripOwnPrefix;
     return BuildNameMarkup(word, prefix, missingPrefix, nullptr);
 }
+
+BOOL SubjectHeadingWanted(const CStyleValue& options, int layout)
+{
+    return options.IsBitSet(GetPedigreeSubjectKind(layout) == kSubjectLitter ? 200 : 206);
+}

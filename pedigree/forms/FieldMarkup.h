@@ -71,6 +71,8 @@ int GetPedigreeSubjectKind(int layout);
 // picture and no background codes.
 CString BuildSubjectNameMarkup(const CStyleValue& options, int layout, DWORD flags, LPCTSTR prefix,
                                LPCTSTR missingPrefix);
+// Whether the option set puts the heading (such as "Pedigree of") before the subject's name.
+BOOL SubjectHeadingWanted(const CStyleValue& options, int layout);
 
 // The markup with the prefix in place of every "%s" and "%" in place of "%%".
 CString FormatOptionMarkup(LPCTSTR markup, LPCTSTR prefix);

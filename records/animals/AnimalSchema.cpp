@@ -5,6 +5,7 @@
 #include "forms/text/StandardFormTypes.h"
 #include "pedigree/forms/HtmlPedigreeFormType.h"
 #include "pedigree/forms/TextPedigreeFormType.h"
+#include "records/animals/AnimalCoverSheets.h"
 #include "records/animals/AnimalReportLayouts.h"
 
 #include "records/animals/AnimalChoiceTables.h"
@@ -458,6 +459,7 @@ struct CAnimalType
                                    {},
                                    [](CRecordSchema& s) { AddMergeFormType(s); }});
         RegisterAnimalHtmlPedigreeForms(schema);
+        RegisterAnimalCoverSheets(schema);
         schema.SetTemplateTable(AnimalStockForms().GetEntries(), AnimalStockForms().GetCount());
         schema.Finish();
     }

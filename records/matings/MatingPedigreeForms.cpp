@@ -1,6 +1,9 @@
 #include "records/matings/MatingPedigreeForms.h"
 
+#include "pedigree/charts/CoverSheetFormType.h"
+#include "pedigree/charts/CoverSheetForms.h"
 #include "pedigree/forms/HtmlPedigreeFormType.h"
+#include "pedigree/forms/PedigreeColumnStyles.h"
 #include "pedigree/forms/TextPedigreeFormType.h"
 
 namespace {
@@ -13,6 +16,22 @@ std::vector<CPedigreeStockTemplate> StockTemplates(const CMatingFormType& type)
     return templates;
 }
 
+// The cover sheet type of the row's layout code, each ready-made sheet's style offering its layout.
+void RegisterPairCoverSheets(CRecordSchema& schema, const CMatingFormType& type)
+{
+    std::vector<CCoverSheetStyle> styles;
+    std::vector<CCoverSheetReadyForm> readyForms;
+    for (const CMatingFormVariant& variant : type.variants) {
+        const int style = int(variant.style);
+        bool known = false;
+        for (const CCoverSheetStyle& listed : styles)
+            known = known || listed.code == style;
+        if (!known) styles.push_back({style, GetColumnStyleName(style), FALSE});
+        readyForms.push_back({style, variant.name, variant.description, FALSE});
+    }
+    RegisterCoverSheetForms(schema, new CCoverSheetFormType(type.name, type.numbers[0]), styles, readyForms);
+}
+
 } // namespace
 
 void AddPairPedigreeForms(CRecordSchema& schema, const std::vector<CMatingFormType>& types,
@@ -20,6 +39,7 @@ void AddPairPedigreeForms(CRecordSchema& schema, const std::vector<CMatingFormTy
 {
     for (const CMatingFormType& type : types) {
         const CString kind = type.kind;
+        if (kind == "CoverSheet" && !type.numbers.empty()) RegisterPairCoverSheets(schema, type);
         if (kind != "TextPedigree" && kind != "HtmlPedigree") continue;
         // The second number is the pedigree's kind: a litter or a trial mating.
         if (type.numbers.size() < 2) continue;

@@ -177,7 +177,15 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
             formMenu->GetMenuString(i, item, MF_BYPOSITION);
             listed.push_back(item);
         }
-    EXPECT_EQ(listed.size(), 3u) << "the document, the text and the HTML form, once";
+    // The document, the text and the HTML form, once each, and the four ready-made cover sheets.
+    const std::vector<CString> expected = {"Card",
+                                           "Details",
+                                           "Folded, Logo, Fixed Picture, Inbreeding",
+                                           "Folded, Logo, Picture, Inbreeding",
+                                           "Folded, Logo, Picture, Inbreeding, Reg. No.s",
+                                           "Unfolded, Logo, Picture",
+                                           "Web"};
+    EXPECT_EQ(listed, expected);
 
     // Choosing the text form from the Form menu's list brings the text page to the front.
     CFormsView& forms = ShownForms();

@@ -1,5 +1,6 @@
 #include "forms/model/HtmlFormTemplate.h"
 #include "forms/text/TextForm.h"
+#include "pedigree/charts/CoverSheetFormType.h"
 #include "pedigree/forms/HtmlPedigreeFormType.h"
 #include "pedigree/forms/TextPedigreeFormType.h"
 #include "records/matings/MatingSchema.h"
@@ -70,6 +71,34 @@ TEST(MatingPedigreeForms, ATrialMatingHasItsOwn)
     EXPECT_EQ(html->m_nPedigreeKind, kTrialMatingPedigree);
     EXPECT_EQ(html->GetWizardTitle(TRUE), "HTML Trial Mating Pedigree Wizard");
     EXPECT_EQ(FormsOf(schema, kFormKindHtml, "HTML Trial Mating Pedigree").size(), 5u);
+}
+
+TEST(MatingPedigreeForms, BothPairTypesHaveCoverSheetsOfTheirOwnLayoutCode)
+{
+    const struct
+    {
+        const CRecordSchema* schema;
+        int layout;
+    } cases[] = {{&MatingSchema(), 9}, {&TrialMatingSchema(), 13}};
+    for (const auto& c : cases) {
+        auto* type = dynamic_cast<CCoverSheetFormType*>(
+            c.schema->FindFormType(kFormKindDocument, "Pedigree Cover Sheet"));
+        ASSERT_NE(type, nullptr) << c.layout;
+        EXPECT_EQ(type->GetLayoutCode(), c.layout);
+        CStringArray layouts;
+        CDWordArray allStyles;
+        type->ListLayouts(layouts, allStyles);
+        EXPECT_EQ(layouts.GetSize(), 30);
+        // Each ready-made sheet is offered with its style and titled by its description.
+        const auto forms = FormsOf(*c.schema, kFormKindDocument, "Pedigree Cover Sheet");
+        ASSERT_EQ(forms.size(), 5u) << c.layout;
+        int titled = 0;
+        for (const CBuiltInForm* form : forms) {
+            EXPECT_TRUE(type->HasEntry(form->m_strTemplateName)) << form->m_strTemplateName;
+            if (form->m_strTitle.Find("Folded, Logo, Sire & Dam Pictures, Inbreeding") >= 0) ++titled;
+        }
+        EXPECT_EQ(titled, 2) << c.layout; // with and without registration numbers
+    }
 }
 
 } // namespace
