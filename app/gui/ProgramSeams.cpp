@@ -16,6 +16,7 @@
 #include "forms/render/gui/CentredMarkup.h"
 #include "forms/render/gui/TextStyleItem.h"
 #include "genetics/engine/AnimalRecordGenetics.h"
+#include "genetics/engine/ExpectedOffspringField.h"
 #include "genetics/engine/GeneticsStep.h"
 #include "genetics/engine/GeneticsStore.h"
 #include "genetics/gui/GeneticsConfigDlg.h"
@@ -193,6 +194,7 @@ const Installer kInstallers[] = {
     {"InstallLookupDatabaseViews", InstallLookupDatabaseViews},
     {"InstallAnimalReportFields", InstallAnimalReportFields},
     {"InstallPairReportFields", InstallPairReportFields},
+    {"InstallExpectedOffspringField", InstallExpectedOffspringField},
     {"InstallBracketMarkup",
      [] { SetNameMarkupExpander([](const CString& text) { return ExpandBracketMarkup(text); }); }},
     {"InstallDocumentFieldResolver", InstallDocumentFieldResolver},

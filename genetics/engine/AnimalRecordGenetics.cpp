@@ -106,21 +106,12 @@ private:
     const CRegister* m_pAnimals;
 };
 
-// The parent of the link as a field source held for the verification; null when not linked.
-struct CParentSource
+// The parent of the link as a field source held for the verification; none when not linked.
+CRegisterAnimalSource ParentSource(CRecord& animal, int linkField)
 {
-    CRecordPtr holder;
-    std::unique_ptr<CAnimalRecordSource> source;
-
-    CParentSource(CRecord& animal, int linkField)
-    {
-        CRegister* animals = animal.m_pRegister;
-        const int r = animal.GetFieldInt(linkField, CParentLinkTable::kNone, CFieldType::kCurrentValues);
-        if (!animals || !animals->HasRecord(r)) return;
-        holder.Bind(animals, r);
-        if (CRecord* record = holder.Get()) source = std::make_unique<CAnimalRecordSource>(*record);
-    }
-};
+    return CRegisterAnimalSource(animal.m_pRegister, animal.GetFieldInt(linkField, CParentLinkTable::kNone,
+                                                                        CFieldType::kCurrentValues));
+}
 
 // The gene probabilities that the gene probability forms' merge field asks for, of the subject (none
 // for a pair's offspring) from its own genotype and its ancestors', lines ending in a line feed; FALSE
@@ -249,10 +240,11 @@ void CheckGenotypeRules(CRecord& animal, CStringArray& messages, CStringArray* c
 void VerifyAnimalGenotype(CRecord& animal, bool reportAlways, CStringArray& messages,
                           CMatingOutcomeTable* possible)
 {
-    const CParentSource mother(animal, kAnimalMotherField), father(animal, kAnimalFatherField);
+    const CRegisterAnimalSource mother = ParentSource(animal, kAnimalMotherField),
+                                father = ParentSource(animal, kAnimalFatherField);
     CMatingOutcomeTable local;
-    VerifyGenotype(CAnimalRecordSource(animal), RecordSex(animal), mother.source.get(), father.source.get(),
-                   reportAlways, messages, possible ? *possible : local);
+    VerifyGenotype(CAnimalRecordSource(animal), RecordSex(animal), mother.Get(), father.Get(), reportAlways,
+                   messages, possible ? *possible : local);
 }
 
 void StoreGenotypeInRecord(const CGeneticsConfigParser& section, const CGenotype& genotype, CRecord& record,

@@ -36,3 +36,10 @@ bool ReadAnimalGenotype(const CGeneticsConfigParser& genesSection, CRegister& an
     if (addAssumed) section->AddAssumedAlleles(genotype, sex);
     return true;
 }
+
+CRegisterAnimalSource::CRegisterAnimalSource(CRegister* animals, int record)
+{
+    if (!animals || !animals->HasRecord(record)) return;
+    m_holder.Bind(animals, record);
+    if (CRecord* loaded = m_holder.Get()) m_source = std::make_unique<CAnimalRecordSource>(*loaded);
+}

@@ -4,6 +4,9 @@
 
 #include "genetics/engine/Genotype.h"
 #include "genetics/engine/GenotypeCondition.h"
+#include "store/registers/RecordPtr.h"
+
+#include <memory>
 
 class CGeneticsConfigParser;
 class CRecord;
@@ -28,4 +31,17 @@ public:
 
 private:
     CRecord& m_record;
+};
+
+// An animal of the register held loaded as the engine reads it; no source for a record number the
+// register does not hold (a parent not given).
+class CRegisterAnimalSource
+{
+public:
+    CRegisterAnimalSource(CRegister* animals, int record);
+    const CGeneticsFieldSource* Get() const { return m_source.get(); }
+
+private:
+    CRecordPtr m_holder;
+    std::unique_ptr<CAnimalRecordSource> m_source;
 };

@@ -1,6 +1,7 @@
 #include "records/animals/AnimalSchema.h"
 
 #include "forms/builtin/StockForms.h"
+#include "forms/text/DocumentFormWizard.h"
 #include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
 #include "pedigree/forms/HtmlPedigreeFormType.h"
@@ -10,6 +11,7 @@
 
 #include "records/animals/AnimalChoiceTables.h"
 #include "records/animals/AnimalFields.h"
+#include "records/animals/AnimalFormElements.h"
 #include "records/animals/AnimalRecord.h"
 #include "records/contacts/ContactSchema.h"
 #include "store/schema/RecordSchema.h"
@@ -457,10 +459,14 @@ struct CAnimalType
                                    AnimalDocumentStyles(),
                                    {AnimalDocumentStyles().begin(), AnimalDocumentStyles().begin() + 9},
                                    {},
-                                   [](CRecordSchema& s) { AddMergeFormType(s); }});
+                                   [](CRecordSchema& s) {
+                                       AddCustomDocumentFormType(s, DefineAnimalWizardElements);
+                                       AddMergeFormType(s);
+                                   }});
         RegisterAnimalHtmlPedigreeForms(schema);
         RegisterAnimalCoverSheets(schema);
         schema.SetTemplateTable(AnimalStockForms().GetEntries(), AnimalStockForms().GetCount());
+        DefineAnimalFormCategories(schema);
         schema.Finish();
     }
     CRecordSchema schema;

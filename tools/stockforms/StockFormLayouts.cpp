@@ -3,9 +3,9 @@
 #include "AnalysisMarkup.h"
 #include "forms/model/CoverSheetElement.h"
 #include "forms/model/DocForm.h"
-#include "forms/model/KeptBoxes.h"
 #include "forms/model/PictureBoxes.h"
 #include "forms/model/TextBoxes.h"
+#include "pedigree/charts/PedigreeTreeElement.h"
 #include "persist/CommaText.h"
 
 #include <memory>
@@ -23,6 +23,31 @@ constexpr LPCTSTR kWatermark = "SamplePictures\\SampleWatermark.pvg";
 constexpr LPCTSTR kWatermark2 = "SamplePictures\\SampleWatermark2.pvg";
 constexpr LPCTSTR kWatermarkTile = "SamplePictures\\SampleWatermarkTile.pvg";
 constexpr LPCTSTR kRavo = "SamplePictures\\Ravo.pvg";
+
+// The ancestors a stock tree shows: the animal's own, the sire's of a mating, or both parents' of a
+// mating, the sire's in the upper half.
+CChartSubject AnimalTree(int generations)
+{
+    CChartSubject subject;
+    subject.generations = generations;
+    return subject;
+}
+
+CChartSubject SireTree(int generations)
+{
+    CChartSubject subject = AnimalTree(generations);
+    subject.fatherPrefix = subject.fatherCaretPrefix = subject.motherPrefix = subject.motherCaretPrefix =
+        "Father";
+    return subject;
+}
+
+CChartSubject ParentsTree(int generations)
+{
+    CChartSubject subject = AnimalTree(generations);
+    subject.fatherCaretPrefix = "Father";
+    subject.motherCaretPrefix = "Mother";
+    return subject;
+}
 
 constexpr LPCTSTR kStudCardGuide =
     "These forms can be used to produce your own stud cards. A stud card is a postcard-sized double sided "
@@ -148,9 +173,11 @@ public:
         areas.m_justifications[kCentre] = kJustifyLeft;
         Add(std::move(box), x, y, w, h);
     }
-    void Tree(LPCTSTR name, double x, double y, double w, double h)
+    // The tree of `subject`'s ancestors, in the default column style of its generations.
+    void Tree(LPCTSTR name, const CChartSubject& subject, double x, double y, double w, double h)
     {
-        auto box = std::make_unique<CKeptAncestorTree>();
+        auto box = std::make_unique<CPedigreeTreeElement>();
+        box->SetSubject(subject);
         box->m_geometry.m_name = name;
         Add(std::move(box), x, y, w, h);
     }
@@ -221,7 +248,7 @@ CString StudCardReverse()
                  "Enquiries to: <OwnerFullName>\r\n[e,%,<OwnerAddress>]\r\n[e,Tel: %,<OwnerPhone>]"
                  "[e,  Fax: %,<OwnerFax>]\r\n[e,Email: %,<OwnerEmail>][e,  Web: %,<OwnerWeb>]",
                  "Stud Card - Details", 0, 0, 100, 24);
-    form.Tree("Ancestors", 0, 26, 100, 74);
+    form.Tree("Ancestors", AnimalTree(4), 0, 26, 100, 74);
     return AsVersionA(form.Text(), true);
 }
 
@@ -280,6 +307,7 @@ struct CPedigreeLayout
     bool m_inbreeding = true;
     LPCTSTR m_description = "";
     LPCTSTR m_printerPaper = kLandscape;
+    CChartSubject m_tree = AnimalTree(3);
 };
 
 CString CopperplateDetails(bool inbreeding)
@@ -298,12 +326,13 @@ CString Pedigree(const CPedigreeLayout& layout)
     form.Details("Details", "Pedigree - Name", CopperplateDetails(layout.m_inbreeding), "Pedigree - Details",
                  0, 18, 30, layout.m_picture ? 48 : 82);
     if (layout.m_picture) form.Picture("Picture", 0, 68, 30, 32);
-    form.Tree("Ancestors", 32, 18, 68, treeHeight);
+    form.Tree("Ancestors", layout.m_tree, 32, 18, 68, treeHeight);
     if (layout.m_signature) form.Contents("Signature", "Pedigree - Signature", kSignature, 32, 86, 68, 14);
     return form.Text();
 }
 
-CString Copperplate(bool picture, bool signature, LPCTSTR watermark, LPCTSTR words = "Pedigree Certificate")
+CString Copperplate(int generations, bool picture, bool signature, LPCTSTR watermark,
+                    LPCTSTR words = "Pedigree Certificate")
 {
     CString note;
     note.Format(kCopperplateNote, words);
@@ -313,6 +342,7 @@ CString Copperplate(bool picture, bool signature, LPCTSTR watermark, LPCTSTR wor
     layout.m_picture = picture;
     layout.m_signature = signature;
     layout.m_description = note;
+    layout.m_tree = AnimalTree(generations);
     return Pedigree(layout);
 }
 
@@ -322,7 +352,7 @@ CString SplitPedigree()
     form.Contents("Text", "Pedigree - Name", "<FullTitledName>", 0, 0, 10, 48);
     CContentsBox& name = static_cast<CContentsBox&>(form.Last());
     name.m_format.m_sideways = 1;
-    form.Tree("Cat's Ancestors", 12, 0, 88, 48);
+    form.Tree("Cat's Ancestors", AnimalTree(5), 12, 0, 88, 48);
     return form.Text();
 }
 
@@ -333,7 +363,7 @@ CString PedigreeWithNotes()
                  28);
     form.Picture("Cat's Picture", 66, 0, 34, 28);
     form.Contents("Text", "Pedigree - Details", "{b+}NOTES:{b-}\r\n<Notes>", 0, 84, 100, 16);
-    form.Tree("Cat's Ancestors", 0, 30, 100, 52);
+    form.Tree("Cat's Ancestors", AnimalTree(4), 0, 30, 100, 52);
     return form.Text();
 }
 
@@ -348,7 +378,7 @@ CString LargeTitlePedigree()
     static_cast<CContentsBox&>(form.Last()).m_format.m_position = kNorth;
     form.Details("Dog's Details", "Pedigree - Name", CopperplateDetails(true), "Pedigree - Details", 0, 24,
                  30, 76);
-    form.Tree("Dam's Ancestors", 32, 24, 68, 76);
+    form.Tree("Dam's Ancestors", AnimalTree(4), 32, 24, 68, 76);
     return form.Text();
 }
 
@@ -360,15 +390,18 @@ CString CopperplatePortrait()
     layout.m_tiling = kWatermarkTiledWhole;
     layout.m_inbreeding = false;
     layout.m_printerPaper = kPortrait;
+    layout.m_tree = AnimalTree(6);
     CString note;
     note.Format(kCopperplateNote, "Pedigree Certificate");
     layout.m_description = note;
     return Pedigree(layout);
 }
 
-CString WatermarkPedigree(LPCTSTR watermark, LPCTSTR note, bool picture = false, bool signature = false)
+CString WatermarkPedigree(const CChartSubject& tree, LPCTSTR watermark, LPCTSTR note, bool picture = false,
+                          bool signature = false)
 {
     CPedigreeLayout layout;
+    layout.m_tree = tree;
     layout.m_watermark = watermark;
     layout.m_picture = picture;
     layout.m_signature = signature;
@@ -404,7 +437,7 @@ std::vector<CString> Analyses(LPCTSTR heading)
             Analysis(RateMarkup(heading, 16))};
 }
 
-CString MatingCertificate(LPCTSTR logo, LPCTSTR watermark, LPCTSTR note)
+CString MatingCertificate(int generations, LPCTSTR logo, LPCTSTR watermark, LPCTSTR note)
 {
     CFormBuilder form(kPortrait, note);
     if (watermark) form.FixedWatermark(watermark);
@@ -417,7 +450,7 @@ CString MatingCertificate(LPCTSTR logo, LPCTSTR watermark, LPCTSTR note)
     auto details = std::make_unique<CCoverSheetElement>();
     details->m_fieldPrefix = "Father";
     form.Add(std::move(details), 52, 14, 48, 16);
-    form.Tree("Ancestors", 0, 32, 100, 38);
+    form.Tree("Ancestors", SireTree(generations), 0, 32, 100, 38);
     form.Contents("Dates", "Mating Cert. - Dates",
                   "Mating date(s): <MatingDates>\r\n\r\n"
                   "Pups may be expected on or about <ExpectedDateOfBirth> (<MotherGestationPeriod>)\r\n"
@@ -443,7 +476,7 @@ CString MatingPedigreeWithoutLogo()
     CFormBuilder form(kLandscape, kWatermarkNote);
     form.FixedWatermark(kWatermark2);
     form.Details("Details", "Pedigree - Name", CopperplateDetails(true), "Pedigree - Details", 0, 0, 30, 84);
-    form.Tree("Ancestors", 32, 0, 68, 84);
+    form.Tree("Ancestors", ParentsTree(4), 32, 0, 68, 84);
     form.Contents("Signature", "Pedigree - Signature", kSignature, 32, 86, 68, 14);
     return form.Text();
 }
@@ -460,9 +493,11 @@ std::vector<CStockFormFile> Numbered(const std::vector<CString>& texts)
 
 std::vector<CStockFormFile> AnimalStockForms()
 {
-    CPedigreeLayout pictorial;
-    pictorial.m_picture = true;
-    pictorial.m_description = kPictorialNote;
+    CPedigreeLayout pictorial3;
+    pictorial3.m_picture = true;
+    pictorial3.m_description = kPictorialNote;
+    CPedigreeLayout pictorial4 = pictorial3;
+    pictorial4.m_tree = AnimalTree(4);
     std::vector<CString> texts = {
         StudCardReverse(),
         Agreement("DecorativeText\\SaleAgreement\\Fancy-01.pvg", kSaleAgreementText),
@@ -476,28 +511,28 @@ std::vector<CStockFormFile> AnimalStockForms()
         StudCardFront(true, false, true),
         StudCardFront(true, true, false),
         StudCardFront(true, true, true),
-        Pedigree(pictorial),
-        WatermarkPedigree(kWatermark2, kWatermarkNote),
-        WatermarkPedigree(kRavo, kTiledBorderNote),
+        Pedigree(pictorial3),
+        WatermarkPedigree(AnimalTree(3), kWatermark2, kWatermarkNote),
+        WatermarkPedigree(AnimalTree(3), kRavo, kTiledBorderNote),
         LargeTitlePedigree(),
-        Pedigree(pictorial),
-        WatermarkPedigree(kWatermark, kWatermarkNote),
-        WatermarkPedigree(kWatermark2, kTiledBorderNote),
-        WatermarkPedigree("DecorativeText\\PedigreeCertificate\\OneLine\\Italic-01.pvg", kTextWatermarkNote,
-                          false, true),
+        Pedigree(pictorial4),
+        WatermarkPedigree(AnimalTree(4), kWatermark, kWatermarkNote),
+        WatermarkPedigree(AnimalTree(4), kWatermark2, kTiledBorderNote),
+        WatermarkPedigree(AnimalTree(5), "DecorativeText\\PedigreeCertificate\\OneLine\\Italic-01.pvg",
+                          kTextWatermarkNote, false, true),
         CopperplatePortrait(),
-        Copperplate(false, false, nullptr),
-        Copperplate(true, false, nullptr),
-        Copperplate(false, true, nullptr),
-        Copperplate(false, true, kWatermark),
-        Copperplate(false, false, kWatermark),
-        Copperplate(true, true, nullptr),
-        Copperplate(false, false, nullptr),
-        Copperplate(true, false, nullptr),
-        Copperplate(true, true, nullptr),
-        Copperplate(false, true, nullptr),
-        Copperplate(false, true, kWatermark),
-        Copperplate(false, false, kWatermark),
+        Copperplate(3, false, false, nullptr),
+        Copperplate(3, true, false, nullptr),
+        Copperplate(3, false, true, nullptr),
+        Copperplate(3, false, true, kWatermark),
+        Copperplate(3, false, false, kWatermark),
+        Copperplate(3, true, true, nullptr),
+        Copperplate(4, false, false, nullptr),
+        Copperplate(4, true, false, nullptr),
+        Copperplate(4, true, true, nullptr),
+        Copperplate(4, false, true, nullptr),
+        Copperplate(4, false, true, kWatermark),
+        Copperplate(4, false, false, kWatermark),
     };
     for (const CString& analysis : Analyses(kAnimalHeading))
         texts.push_back(analysis);
@@ -512,19 +547,21 @@ std::vector<CStockFormFile> MatingStockForms()
     CString note;
     note.Format(kCopperplateNote, "Pedigree Certificate");
     copperplate.m_description = note;
+    copperplate.m_tree = ParentsTree(4);
     CPedigreeLayout textWatermark;
     textWatermark.m_watermark = "DecorativeText\\Pedigree\\Italic-01.pvg";
     textWatermark.m_description = kTextWatermarkNote;
+    textWatermark.m_tree = ParentsTree(4);
     CString certificateNote;
     certificateNote.Format(kCopperplateNote, "Mating Certificate");
     const std::vector<CString> analyses = Analyses(kMatingHeading);
     std::vector<CString> texts = {
         Agreement("DecorativeText\\MatingAgreement\\Fancy-01.pvg", kMatingAgreementText),
-        MatingCertificate("DecorativeText\\MatingCertificate\\TwoLine\\Fancy-01.pvg", nullptr,
+        MatingCertificate(3, "DecorativeText\\MatingCertificate\\TwoLine\\Fancy-01.pvg", nullptr,
                           certificateNote),
-        MatingCertificate(nullptr, "DecorativeText\\MatingCertificate\\OneLine\\Italic-01.pvg",
+        MatingCertificate(3, nullptr, "DecorativeText\\MatingCertificate\\OneLine\\Italic-01.pvg",
                           kTextWatermarkNote),
-        MatingCertificate(nullptr, kRavo, kWatermarkNote),
+        MatingCertificate(4, nullptr, kRavo, kWatermarkNote),
         Pedigree(copperplate),
         Pedigree(textWatermark),
         MatingPedigreeWithoutLogo(),
@@ -546,16 +583,18 @@ std::vector<CStockFormFile> TrialMatingStockForms()
     CPedigreeLayout textWatermark;
     textWatermark.m_watermark = "DecorativeText\\TrialPedigree\\TwoLine\\Italic-01.pvg";
     textWatermark.m_description = kTextWatermarkNote;
+    textWatermark.m_tree = ParentsTree(4);
     CPedigreeLayout copperplate;
     copperplate.m_logo = kCopperplateLogo;
     CString note;
     note.Format(kCopperplateNote, "Pedigree Certificate");
     copperplate.m_description = note;
+    copperplate.m_tree = ParentsTree(5);
     const std::vector<CString> analyses = Analyses(kTrialMatingHeading);
     std::vector<CString> texts = {
         Pedigree(textWatermark),
         Pedigree(copperplate),
-        WatermarkPedigree(kWatermark2, kWatermarkNote),
+        WatermarkPedigree(ParentsTree(5), kWatermark2, kWatermarkNote),
         analyses[1],
         analyses[2],
         analyses[3],

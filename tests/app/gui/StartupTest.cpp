@@ -126,6 +126,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallDiaryMenuTexts",
                                  "InstallAppointmentReminderDialog",
                                  "InstallPairReportFields",
+                                 "InstallExpectedOffspringField",
                                  "InstallAppointmentEntrySheet",
                                  "InstallAppointmentCommands",
                                  "InstallShowEntrySheet",
