@@ -128,20 +128,13 @@ BOOL AnswerGeneInheritance(const CString& key, LPCTSTR arguments, CRegister* ani
     return TRUE;
 }
 
-CPairReportWriter& EarlierPairWriter()
-{
-    static CPairReportWriter writer = nullptr;
-    return writer;
-}
-
 // A mating's or trial mating's report of its prospective offspring, of either sex.
 BOOL WriteGeneticsPairReport(const CPairReportRequest& request, CString& text)
 {
     if (AnswerGeneInheritance(request.key, request.arguments, request.animals, kSexUnknown,
                               CParentLinkTable::kNone, request.father, request.mother, text))
         return TRUE;
-    const CPairReportWriter earlier = EarlierPairWriter();
-    return earlier && earlier(request, text);
+    return FALSE;
 }
 
 BOOL AnswerGeneticsField(CAnimalRecord& animal, const CString& key, LPCTSTR arguments, CString& value)
@@ -268,9 +261,7 @@ void StoreGenotypeInRecord(const CGeneticsConfigParser& section, const CGenotype
 void InstallAnimalGenetics()
 {
     SetAnimalGeneticsFieldAnswer(AnswerGeneticsField);
-    // Chained to the writer of the pedigree reports, whichever of the two is installed first.
-    const CPairReportWriter replaced = SetPairReportWriter(WriteGeneticsPairReport);
-    if (replaced != WriteGeneticsPairReport) EarlierPairWriter() = replaced;
+    AddPairReportWriter(WriteGeneticsPairReport);
     CAnimalGeneticsCheck check;
     check.unavailable = GeneticsCheckUnavailable;
     check.check = CheckAnimalGenetics;

@@ -18,12 +18,6 @@ int ParameterInRange(const CStringArray& parameters, int index, int last, int fa
     return value >= 1 && value <= last ? value : fallback;
 }
 
-CPairReportWriter& EarlierPairWriter()
-{
-    static CPairReportWriter writer = nullptr;
-    return writer;
-}
-
 BOOL WriteExpectedOffspring(const CPairReportRequest& request, CString& text)
 {
     CStringArray parameters;
@@ -33,8 +27,7 @@ BOOL WriteExpectedOffspring(const CPairReportRequest& request, CString& text)
         text = field.WriteReport(*request.animals, request.father, request.mother);
         return TRUE;
     }
-    const CPairReportWriter earlier = EarlierPairWriter();
-    return earlier && earlier(request, text);
+    return FALSE;
 }
 
 } // namespace
@@ -58,6 +51,5 @@ CString CExpectedOffspringField::WriteReport(CRegister& animals, int father, int
 
 void InstallExpectedOffspringField()
 {
-    const CPairReportWriter replaced = SetPairReportWriter(WriteExpectedOffspring);
-    if (replaced != WriteExpectedOffspring) EarlierPairWriter() = replaced;
+    AddPairReportWriter(WriteExpectedOffspring);
 }

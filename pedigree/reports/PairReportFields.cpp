@@ -8,12 +8,6 @@
 
 namespace {
 
-CPairReportWriter& EarlierPairWriter()
-{
-    static CPairReportWriter writer = nullptr;
-    return writer;
-}
-
 BOOL WritePairReports(const CPairReportRequest& request, CString& text)
 {
     CStringArray arguments;
@@ -35,14 +29,12 @@ BOOL WritePairReports(const CPairReportRequest& request, CString& text)
             return TRUE;
         }
     }
-    const CPairReportWriter earlier = EarlierPairWriter();
-    return earlier && earlier(request, text);
+    return FALSE;
 }
 
 } // namespace
 
 void InstallPairReportFields()
 {
-    const CPairReportWriter replaced = SetPairReportWriter(WritePairReports);
-    if (replaced != WritePairReports) EarlierPairWriter() = replaced;
+    AddPairReportWriter(WritePairReports);
 }

@@ -1,11 +1,13 @@
 #include "records/matings/PairReports.h"
 
+#include <algorithm>
+
 namespace {
 
-CPairReportWriter& InstalledPairReportWriter()
+std::vector<CPairReportWriter>& InstalledPairReportWriters()
 {
-    static CPairReportWriter writer = nullptr;
-    return writer;
+    static std::vector<CPairReportWriter> writers;
+    return writers;
 }
 
 constexpr LPCTSTR kPairReportKeys[] = {
@@ -40,11 +42,17 @@ bool IsOneOf(const CString& key, const LPCTSTR* keys, size_t count)
 
 } // namespace
 
-CPairReportWriter SetPairReportWriter(CPairReportWriter writer)
+void AddPairReportWriter(CPairReportWriter writer)
 {
-    CPairReportWriter previous = InstalledPairReportWriter();
-    InstalledPairReportWriter() = writer;
-    return previous;
+    std::vector<CPairReportWriter>& writers = InstalledPairReportWriters();
+    if (writer && std::find(writers.begin(), writers.end(), writer) == writers.end())
+        writers.push_back(writer);
+}
+
+std::vector<CPairReportWriter> SetPairReportWriters(std::vector<CPairReportWriter> writers)
+{
+    std::swap(writers, InstalledPairReportWriters());
+    return writers;
 }
 
 BOOL WritePairReport(LPCTSTR key, LPCTSTR arguments, CRegister* animals, int father, int mother,
@@ -55,8 +63,8 @@ BOOL WritePairReport(LPCTSTR key, LPCTSTR arguments, CRegister* animals, int fat
     if (asked.CompareNoCase("AncestorsAnalysis") == 0) asked = "AncestorAnalysis";
     if (IsOneOf(asked, kPairKeysWithoutValue, std::size(kPairKeysWithoutValue))) return TRUE;
     if (!IsOneOf(asked, kPairReportKeys, std::size(kPairReportKeys))) return FALSE;
-    CPairReportWriter writer = InstalledPairReportWriter();
-    if (!writer) return TRUE;
+    const std::vector<CPairReportWriter>& writers = InstalledPairReportWriters();
+    if (writers.empty()) return TRUE;
     CPairReportRequest request;
     request.key = asked;
     request.arguments = arguments ? arguments : "";
@@ -65,7 +73,8 @@ BOOL WritePairReport(LPCTSTR key, LPCTSTR arguments, CRegister* animals, int fat
     request.mother = mother;
     request.born = born;
     CString report;
-    if (!writer(request, report)) return TRUE;
+    const auto writes = [&](CPairReportWriter writer) { return writer(request, report); };
+    if (std::none_of(writers.rbegin(), writers.rend(), writes)) return TRUE;
     // Forms and exports break lines on carriage return and line feed.
     for (int i = 0; i < report.GetLength(); ++i) {
         if (report[i] == '\n') text += '\r';

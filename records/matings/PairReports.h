@@ -7,6 +7,8 @@
 #include "platform/base/String.h"
 #include "values/PartialDate.h"
 
+#include <vector>
+
 class CRegister;
 
 struct CPairReportRequest
@@ -26,8 +28,12 @@ struct CPairReportRequest
 
 // Writes the report the request's key names into `text`; FALSE for a key it does not write.
 using CPairReportWriter = BOOL (*)(const CPairReportRequest& request, CString& text);
-// Answers the writer it replaces; null removes it.
-CPairReportWriter SetPairReportWriter(CPairReportWriter writer);
+// The subsystems above that write pair reports each add their writer at start-up, in any order; a
+// key goes to the newest writer first, then to the earlier ones until one writes it. Adding a writer
+// again changes nothing.
+void AddPairReportWriter(CPairReportWriter writer);
+// Replaces every writer (newest last) and answers those it replaces, for tests.
+std::vector<CPairReportWriter> SetPairReportWriters(std::vector<CPairReportWriter> writers);
 
 // Whether `key` (any letter case) is a report key of the pair or an output key still without a value
 // (the genotypes and phenotypes): then `text` receives the report, every line feed preceded by a

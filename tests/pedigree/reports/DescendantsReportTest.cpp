@@ -213,7 +213,7 @@ BOOL FakeOtherReport(const CPairReportRequest& request, CString& text)
 
 TEST_F(DescendantsRunTest, AMatingAnswersItsReportKeysAndPassesOnTheOthers)
 {
-    const CPairReportWriter previous = SetPairReportWriter(FakeOtherReport);
+    const std::vector<CPairReportWriter> previous = SetPairReportWriters({FakeOtherReport});
     InstallPairReportFields();
     InstallPairReportFields();
     CString text;
@@ -229,7 +229,7 @@ TEST_F(DescendantsRunTest, AMatingAnswersItsReportKeysAndPassesOnTheOthers)
     ASSERT_TRUE(WritePairReport("AllAncestors", "Name,2", &animals, sam, dot, CPartialDate(), text));
     EXPECT_NE(text.Find("{k+}Sam{k-}, 1 occurrence, closest as Parent\r\n  Sire Side Parent"), -1)
         << "the prospective offspring's ancestors: " << text;
-    SetPairReportWriter(previous);
+    SetPairReportWriters(previous);
 }
 
 } // namespace

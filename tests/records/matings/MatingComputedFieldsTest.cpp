@@ -134,7 +134,7 @@ TEST_F(MatingComputedFields, ReportsGoToTheInstalledWriterWithCarriageReturns)
     const int sire = AddAnimal("Sire", 1), dam = AddAnimal("Dam", 0);
     const int r = AddMating(sire, dam, CPartialDate(2024, 3, 1), CPartialDate(2024, 5, 8));
     EXPECT_EQ(Value(r, "CommonAncestors"), "") << "no report writer yet";
-    const CPairReportWriter previous = SetPairReportWriter(FakeReport);
+    const std::vector<CPairReportWriter> previous = SetPairReportWriters({FakeReport});
     EXPECT_EQ(Value(r, "AncestorsAnalysis", "5"), "first\r\nsecond");
     EXPECT_EQ(lastRequest.key, "AncestorAnalysis");
     EXPECT_EQ(lastRequest.arguments, "5");
@@ -145,7 +145,7 @@ TEST_F(MatingComputedFields, ReportsGoToTheInstalledWriterWithCarriageReturns)
     for (LPCTSTR key :
          {"AllGenotypes", "Phenotype", "PhenotypeWithCarriedTraits", "CarriedTraits", "AssumedGenotype"})
         EXPECT_EQ(Value(r, key), "") << key;
-    SetPairReportWriter(previous);
+    SetPairReportWriters(previous);
 }
 
 TEST_F(MatingComputedFields, TheCoefficientsOfTheProspectiveOffspring)
