@@ -7,6 +7,7 @@
 #include "interchange/import/ImportSession.h"
 #include "store/registers/Register.h"
 
+#include <algorithm>
 #include <numeric>
 
 CImportPass::CImportPass(CImportSession& session) : m_session(session)
@@ -49,6 +50,8 @@ BOOL CImportPass::ImportCurrentRecord()
 {
     // A record that gave no value has nothing to write.
     if (!m_pCurrentRegister) return TRUE;
+    std::vector<CImportNewTitle> unknownTitles;
+    CompleteValues(unknownTitles);
     if (!MatchCurrentRecord()) return Fail();
     int answer = OverwriteExisting;
     if (m_nMatchedRecord != kNoRecord) {
@@ -64,7 +67,13 @@ BOOL CImportPass::ImportCurrentRecord()
                 provided.Add(DWORD(link.m_nLinkId));
         if (!CheckRequiredForImport(0, provided)) return Fail();
     }
-    return WriteCurrentRecord(answer, links) ? TRUE : Fail();
+    if (!WriteCurrentRecord(answer, links)) return Fail();
+    // Added to the titles database only when the import commits.
+    for (CImportNewTitle& title : unknownTitles)
+        if (std::find(m_session.m_newTitles.begin(), m_session.m_newTitles.end(), title) ==
+            m_session.m_newTitles.end())
+            m_session.m_newTitles.push_back(std::move(title));
+    return TRUE;
 }
 
 void CImportPass::AddAll()

@@ -4,6 +4,7 @@
 // pass shows it; the driver makes a new one for every pass, so every remembered answer starts afresh.
 
 #include "interchange/import/ImportChoices.h"
+#include "interchange/import/ImportCompletion.h"
 #include "interchange/import/ImportValues.h"
 #include "persist/IdArray.h"
 #include "platform/base/String.h"
@@ -99,6 +100,11 @@ public:
     BOOL HasCurrentRecord() const { return m_bHasCurrentRecord; }
     CImportSession& GetSession() const { return m_session; }
 
+    // The values completed from the user's data (ImportPassCompletion.cpp): registering bodies and titles
+    // of the record and of every linked animal, or the titles alone when importing into the titles
+    // database. Titles the database lacks are noted in `unknown`. Running it again changes nothing.
+    void CompleteValues(std::vector<CImportNewTitle>& unknown);
+
 private:
     // Matching (ImportMatcher.cpp): FALSE when the user cancelled.
     BOOL MatchCurrentRecord();
@@ -159,6 +165,9 @@ private:
     std::map<CString, int> m_linkPassTargets;
     // The required fields a new record of a register fills by itself, by register and qualifier.
     std::map<std::pair<int, DWORD>, CIdArray> m_filledOnCreation;
+    // The database's registering body names, read once a pass when first needed.
+    CStringArray m_registeringBodyNames;
+    BOOL m_bRegisteringBodiesRead = FALSE;
     std::vector<int> m_updatedCounts;
     std::vector<int> m_addedCounts;
 };
