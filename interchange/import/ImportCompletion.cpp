@@ -44,7 +44,8 @@ void DetectRegistry(CImportValues& values, int linkId, int numberField, int body
     if (found >= 0) {
         const CString& body = bodyNames[found];
         SetImportText(values, linkId, bodyField, body);
-        if (number.GetLength() >= body.GetLength() && number.Left(body.GetLength()).CompareNoCase(body) == 0) {
+        if (number.GetLength() >= body.GetLength() &&
+            number.Left(body.GetLength()).CompareNoCase(body) == 0) {
             CString rest = number.Mid(body.GetLength());
             rest.TrimLeft();
             rest.TrimRight();
