@@ -8,6 +8,9 @@
 #include "interchange/import/ImportOptions.h"
 #include "interchange/import/ImportValues.h"
 #include "records/animals/AnimalFields.h"
+#include "store/document/NamedListCollection.h"
+#include "store/namedlists/DocumentNamedLists.h"
+#include "store/namedlists/NamedItemType.h"
 #include "store/schema/TextField.h"
 #include "tests/interchange/import/ImportFixture.h"
 
@@ -67,6 +70,28 @@ TEST(ImportCompletion, TheRegisteringBodyComesFromTheNumber)
             EXPECT_EQ(GetImportText(values, 0, body), "");
         }
     }
+}
+
+TEST(ImportCompletion, AnImportedAnimalAndItsFatherGetTheDatabasesRegisteringBodies)
+{
+    CImportDatabase db;
+    CScriptedImportQuestions questions;
+    auto* bodies = dynamic_cast<CNamedListCollection*>(db.Document().GetItemType(kRegisteringBodiesList));
+    ASSERT_NE(bodies, nullptr);
+    for (LPCTSTR body : {"CBA", "ACBA"})
+        bodies->GetList().SetItem(body, "", 0);
+    CStandInImporter importer(db.Document(), kHerdAnimals);
+    importer.m_bAutomaticMode = TRUE;
+    importer.m_options.m_bAutoDetectRegistry = 1;
+    importer.m_records = {
+        {{0, kName, "Tom"}, {0, kRegNo, "acba 12"}, {kFather, kName, "Max"}, {kFather, kRegNo, "CBA-7"}}};
+    ASSERT_EQ(RunImport(importer).m_nOutcome, kImportCommitted);
+    const int tom = db.Find(db.Animals(), kName, "Tom");
+    const int max = db.Find(db.Animals(), kName, "Max");
+    EXPECT_EQ(db.Text(db.Animals(), tom, kRegNo), "12");
+    EXPECT_EQ(db.Text(db.Animals(), tom, kRegBody), "ACBA");
+    EXPECT_EQ(db.Text(db.Animals(), max, kRegNo), "-7");
+    EXPECT_EQ(db.Text(db.Animals(), max, kRegBody), "CBA");
 }
 
 // A titles database in memory: full title to (short title, style).
