@@ -35,6 +35,10 @@
 // Field decoding and the options.
 #define IDS_IMPORT_FIELD_ERROR 9866
 #define IDS_IMPORT_SAME_TARGET_FIELD 9867
+// Add All and Add Range.
+#define IDS_IMPORT_LARGE_QUESTION 9872
+#define IDS_IMPORT_SUMMARY_ONE 9873
+#define IDS_IMPORT_SUMMARY 9874
 
 // Resolve Ambiguity: the record pick dialog's layout, picking the stored record an import record updates
 // or a link of it names.

@@ -76,14 +76,25 @@ BOOL CImportPass::ImportCurrentRecord()
     return TRUE;
 }
 
-void CImportPass::AddAll()
+int CImportPass::AddAll(int rangeStart, int rangeEnd)
 {
+    int count = 0;
     m_bAddAllRunning = TRUE;
-    while (!m_bEnded && m_bAddAllRunning) {
-        if (!ImportCurrentRecord()) break;
+    while (m_bAddAllRunning && m_bHasCurrentRecord && !m_bEnded) {
+        m_session.PumpMessages();
+        if (m_bEnded || !m_bAddAllRunning) break;
+        if (rangeEnd > 0 && rangeEnd < m_nRecordNumber) {
+            EndImport(TRUE);
+            break;
+        }
+        if (rangeStart <= 0 || m_nRecordNumber >= rangeStart) {
+            if (!ImportCurrentRecord()) break;
+            ++count;
+        }
         Skip();
     }
     m_bAddAllRunning = FALSE;
+    return count;
 }
 
 void CImportPass::Skip()

@@ -72,9 +72,12 @@ public:
     // own (link 0) or the one a link creates. The provided link ids count as given.
     BOOL CheckRequiredForImport(int linkId, const CIdArray& provided);
 
-    // The Add All command: imports, clears and reads on until the data end (the pass then ends), a
-    // record stays for the user or the run is stopped.
-    void AddAll();
+    // The Add All and Add Range commands: imports, clears and reads on until the data end (the pass
+    // then ends), a record stays for the user or the run is stopped. With `rangeStart` above 0 the
+    // records before it are read and dropped; with `rangeEnd` above 0 the pass ends as completed when
+    // a record after it is reached. Between records the session lets the windows answer (Cancel ends
+    // the pass there). The number of records imported.
+    int AddAll(int rangeStart = 0, int rangeEnd = 0);
     BOOL IsAddAllRunning() const { return m_bAddAllRunning; }
     void StopAddAll() { m_bAddAllRunning = FALSE; }
     // Skip: the current record is dropped and the next one read.

@@ -40,6 +40,9 @@ public:
     // records are added one after another while AutomaticMode lasts; a record that needs the user ends
     // the pass as cancelled. The dialogs run it through the progress dialog and its message pump.
     virtual void RunPass(CImportPass& pass);
+    // Between the records of Add All: the windows answer their messages, so that Cancel is heard.
+    // Nothing without a window.
+    virtual void PumpMessages() {}
     // The run has begun (the dialog's Cancel button then reads "&Close").
     virtual void OnRunStarted() {}
     // The run has ended and committed (the dialog then closes with OK).
