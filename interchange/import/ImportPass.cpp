@@ -5,7 +5,9 @@
 
 #include "interchange/import/ImportOptions.h"
 #include "interchange/import/ImportSession.h"
+#include "store/document/RegistersDocument.h"
 #include "store/registers/Register.h"
+#include "store/schema/RecordSchema.h"
 
 #include <algorithm>
 #include <numeric>
@@ -132,6 +134,32 @@ void CImportPass::CountUpdated(int typeIndex)
 void CImportPass::CountAdded(int typeIndex)
 {
     CountInto(m_addedCounts, typeIndex);
+}
+
+CString CImportPass::GetCountsText() const
+{
+    const CRegistersDocument& document = m_session.GetDocument();
+    CString text;
+    auto append = [&](const std::vector<int>& counts, size_t typeIndex, LPCTSTR what) {
+        const int count = typeIndex < counts.size() ? counts[typeIndex] : 0;
+        if (count == 0) return;
+        const CRecordSchema* schema = nullptr;
+        for (int n = 0; n < document.GetRegisterCount() && !schema; ++n)
+            if (const CRegister* reg = document.GetRegister(n); reg && reg->GetTypeIndex() == int(typeIndex))
+                schema = reg->GetSchema();
+        CString part;
+        part.Format("%d %s%s", count,
+                    schema ? LPCTSTR(count == 1 ? schema->m_strSingularName : schema->m_strPluralName) : "",
+                    what);
+        if (!text.IsEmpty()) text += ", ";
+        text += part;
+    };
+    for (size_t typeIndex = 0; typeIndex < std::max(m_updatedCounts.size(), m_addedCounts.size());
+         ++typeIndex) {
+        append(m_updatedCounts, typeIndex, " updated");
+        append(m_addedCounts, typeIndex, " added");
+    }
+    return text;
 }
 
 int CImportPass::GetUpdatedCount() const

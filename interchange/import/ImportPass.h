@@ -91,6 +91,9 @@ public:
     void CountAdded(int typeIndex);
     int GetUpdatedCount() const;
     int GetAddedCount() const;
+    // The counts line of the progress dialog: by record type, the updated then the added count of each
+    // that is not 0, as "2 Animals updated", joined with ", ".
+    CString GetCountsText() const;
     BOOL HasChanges() const { return !m_updatedCounts.empty() || !m_addedCounts.empty(); }
 
     // The link pass, after a pass that ended normally: FALSE stops the import.
