@@ -109,22 +109,16 @@ void CompleteTitles(CImportValues& values, int linkId, CImportTitleSource& title
     CString brief = GetImportText(values, linkId, kShortTitle);
     CString style = GetImportText(values, linkId, kTitleHighlightStyle);
     BOOL found = FALSE;
-    if (!full.IsEmpty()) {
+    // A title found fills the empty other title and the empty style from the stored ones.
+    auto lookUp = [&](BOOL byFull, CString& key, CString& otherTitle) {
         CString other, storedStyle;
-        if (titles.Find(TRUE, full, other, storedStyle)) {
-            found = TRUE;
-            if (brief.IsEmpty()) brief = other;
-            if (style.IsEmpty()) style = storedStyle;
-        }
-    }
-    if (!brief.IsEmpty()) {
-        CString other, storedStyle;
-        if (titles.Find(FALSE, brief, other, storedStyle)) {
-            found = TRUE;
-            if (full.IsEmpty()) full = other;
-            if (style.IsEmpty()) style = storedStyle;
-        }
-    }
+        if (key.IsEmpty() || !titles.Find(byFull, key, other, storedStyle)) return;
+        found = TRUE;
+        if (otherTitle.IsEmpty()) otherTitle = other;
+        if (style.IsEmpty()) style = storedStyle;
+    };
+    lookUp(TRUE, full, brief);
+    lookUp(FALSE, brief, full);
     if (style.IsEmpty() && !full.IsEmpty()) style = kDefaultTitleStyle;
     SetImportText(values, linkId, kFullTitle, full);
     SetImportText(values, linkId, kShortTitle, brief);
