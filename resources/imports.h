@@ -35,6 +35,10 @@
 // Field decoding and the options.
 #define IDS_IMPORT_FIELD_ERROR 9866
 #define IDS_IMPORT_SAME_TARGET_FIELD 9867
+// Add All and Add Range.
+#define IDS_IMPORT_LARGE_QUESTION 9872
+#define IDS_IMPORT_SUMMARY_ONE 9873
+#define IDS_IMPORT_SUMMARY 9874
 
 // Resolve Ambiguity: the record pick dialog's layout, picking the stored record an import record updates
 // or a link of it names.
@@ -60,6 +64,22 @@
 #define IDC_IMPORT_TAG_INSERTED 39788
 #define IDC_IMPORT_TAG_UPDATED 39789
 #define IDC_IMPORT_REMOVE_ACCENTS 40446
+
+// Importing Clash: what to do with an import record that matches a stored record.
+#define IDD_IMPORT_CLASH 538
+#define IDC_IMPORT_CLASH_MESSAGE 39758
+#define IDC_IMPORT_CLASH_SAME_FOR_ALL 39759
+#define IDC_IMPORT_CLASH_MERGE_IMPORTED 39790
+#define IDC_IMPORT_CLASH_MERGE_EXISTING 39791
+#define IDC_IMPORT_CLASH_IGNORE 39792
+#define IDC_IMPORT_CLASH_OVERWRITE 39793
+#define IDC_IMPORT_CLASH_EXAMINE 39794
+
+// Import Record Range: the records Add Range imports.
+#define IDD_IMPORT_RANGE 529
+#define IDC_IMPORT_RANGE_END 39731
+#define IDC_IMPORT_RANGE_START 39732
+#define IDS_IMPORT_RANGE_END_BEFORE_START 9875
 
 // The import dialog's texts.
 #define IDS_IMPORT_FILE_HINT 9868

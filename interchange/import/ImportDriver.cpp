@@ -153,6 +153,7 @@ CImportResult RunImport(CImportSession& session)
     const int tags = AskAboutTaggedRecords(session);
     if (tags == kAnswerCancel) return result;
     session.OnRunStarted();
+    session.m_newTitles.clear();
 
     CUpdateLock lock(&document);
     document.BeginUpdate(kImportTransactionMode);
@@ -200,6 +201,9 @@ CImportResult RunImport(CImportSession& session)
         return result;
     }
     result.m_nOutcome = kImportCommitted;
+    // The titles file is written only now, so that a cancelled import leaves it as it was.
+    AddNewTitles(GetImportTitleSource(), session.m_newTitles);
+    session.m_newTitles.clear();
     CString stats;
     stats.Format(LoadedString(IDS_IMPORT_FINAL_STATS), result.m_nUpdated, result.m_nAdded);
     GetImportQuestions().Inform(kFinalStatsPrompt, stats);

@@ -5,8 +5,11 @@
 
 #include "interchange/import/ImportOptions.h"
 #include "interchange/import/ImportSession.h"
+#include "store/document/RegistersDocument.h"
 #include "store/registers/Register.h"
+#include "store/schema/RecordSchema.h"
 
+#include <algorithm>
 #include <numeric>
 
 CImportPass::CImportPass(CImportSession& session) : m_session(session)
@@ -49,6 +52,8 @@ BOOL CImportPass::ImportCurrentRecord()
 {
     // A record that gave no value has nothing to write.
     if (!m_pCurrentRegister) return TRUE;
+    std::vector<CImportNewTitle> unknownTitles;
+    CompleteValues(unknownTitles);
     if (!MatchCurrentRecord()) return Fail();
     int answer = OverwriteExisting;
     if (m_nMatchedRecord != kNoRecord) {
@@ -64,17 +69,34 @@ BOOL CImportPass::ImportCurrentRecord()
                 provided.Add(DWORD(link.m_nLinkId));
         if (!CheckRequiredForImport(0, provided)) return Fail();
     }
-    return WriteCurrentRecord(answer, links) ? TRUE : Fail();
+    if (!WriteCurrentRecord(answer, links)) return Fail();
+    // Added to the titles database only when the import commits.
+    for (CImportNewTitle& title : unknownTitles)
+        if (std::find(m_session.m_newTitles.begin(), m_session.m_newTitles.end(), title) ==
+            m_session.m_newTitles.end())
+            m_session.m_newTitles.push_back(std::move(title));
+    return TRUE;
 }
 
-void CImportPass::AddAll()
+int CImportPass::AddAll(int rangeStart, int rangeEnd)
 {
+    int count = 0;
     m_bAddAllRunning = TRUE;
-    while (!m_bEnded && m_bAddAllRunning) {
-        if (!ImportCurrentRecord()) break;
+    while (m_bAddAllRunning && m_bHasCurrentRecord && !m_bEnded) {
+        m_session.PumpMessages();
+        if (m_bEnded || !m_bAddAllRunning) break;
+        if (rangeEnd > 0 && rangeEnd < m_nRecordNumber) {
+            EndImport(TRUE);
+            break;
+        }
+        if (rangeStart <= 0 || m_nRecordNumber >= rangeStart) {
+            if (!ImportCurrentRecord()) break;
+            ++count;
+        }
         Skip();
     }
     m_bAddAllRunning = FALSE;
+    return count;
 }
 
 void CImportPass::Skip()
@@ -112,6 +134,32 @@ void CImportPass::CountUpdated(int typeIndex)
 void CImportPass::CountAdded(int typeIndex)
 {
     CountInto(m_addedCounts, typeIndex);
+}
+
+CString CImportPass::GetCountsText() const
+{
+    const CRegistersDocument& document = m_session.GetDocument();
+    CString text;
+    auto append = [&](const std::vector<int>& counts, size_t typeIndex, LPCTSTR what) {
+        const int count = typeIndex < counts.size() ? counts[typeIndex] : 0;
+        if (count == 0) return;
+        const CRecordSchema* schema = nullptr;
+        for (int n = 0; n < document.GetRegisterCount() && !schema; ++n)
+            if (const CRegister* reg = document.GetRegister(n); reg && reg->GetTypeIndex() == int(typeIndex))
+                schema = reg->GetSchema();
+        CString part;
+        part.Format("%d %s%s", count,
+                    schema ? LPCTSTR(count == 1 ? schema->m_strSingularName : schema->m_strPluralName) : "",
+                    what);
+        if (!text.IsEmpty()) text += ", ";
+        text += part;
+    };
+    for (size_t typeIndex = 0; typeIndex < std::max(m_updatedCounts.size(), m_addedCounts.size());
+         ++typeIndex) {
+        append(m_updatedCounts, typeIndex, " updated");
+        append(m_addedCounts, typeIndex, " added");
+    }
+    return text;
 }
 
 int CImportPass::GetUpdatedCount() const

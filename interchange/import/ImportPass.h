@@ -4,6 +4,7 @@
 // pass shows it; the driver makes a new one for every pass, so every remembered answer starts afresh.
 
 #include "interchange/import/ImportChoices.h"
+#include "interchange/import/ImportCompletion.h"
 #include "interchange/import/ImportValues.h"
 #include "persist/IdArray.h"
 #include "platform/base/String.h"
@@ -71,9 +72,12 @@ public:
     // own (link 0) or the one a link creates. The provided link ids count as given.
     BOOL CheckRequiredForImport(int linkId, const CIdArray& provided);
 
-    // The Add All command: imports, clears and reads on until the data end (the pass then ends), a
-    // record stays for the user or the run is stopped.
-    void AddAll();
+    // The Add All and Add Range commands: imports, clears and reads on until the data end (the pass
+    // then ends), a record stays for the user or the run is stopped. With `rangeStart` above 0 the
+    // records before it are read and dropped; with `rangeEnd` above 0 the pass ends as completed when
+    // a record after it is reached. Between records the session lets the windows answer (Cancel ends
+    // the pass there). The number of records imported.
+    int AddAll(int rangeStart = 0, int rangeEnd = 0);
     BOOL IsAddAllRunning() const { return m_bAddAllRunning; }
     void StopAddAll() { m_bAddAllRunning = FALSE; }
     // Skip: the current record is dropped and the next one read.
@@ -87,6 +91,9 @@ public:
     void CountAdded(int typeIndex);
     int GetUpdatedCount() const;
     int GetAddedCount() const;
+    // The counts line of the progress dialog: by record type, the updated then the added count of each
+    // that is not 0, as "2 Animals updated", joined with ", ".
+    CString GetCountsText() const;
     BOOL HasChanges() const { return !m_updatedCounts.empty() || !m_addedCounts.empty(); }
 
     // The link pass, after a pass that ended normally: FALSE stops the import.
@@ -98,6 +105,11 @@ public:
     int GetRecordNumber() const { return m_nRecordNumber; }
     BOOL HasCurrentRecord() const { return m_bHasCurrentRecord; }
     CImportSession& GetSession() const { return m_session; }
+
+    // The values completed from the user's data (ImportPassCompletion.cpp): registering bodies and titles
+    // of the record and of every linked animal, or the titles alone when importing into the titles
+    // database. Titles the database lacks are noted in `unknown`. Running it again changes nothing.
+    void CompleteValues(std::vector<CImportNewTitle>& unknown);
 
 private:
     // Matching (ImportMatcher.cpp): FALSE when the user cancelled.
@@ -159,6 +171,9 @@ private:
     std::map<CString, int> m_linkPassTargets;
     // The required fields a new record of a register fills by itself, by register and qualifier.
     std::map<std::pair<int, DWORD>, CIdArray> m_filledOnCreation;
+    // The database's registering body names, read once a pass when first needed.
+    CStringArray m_registeringBodyNames;
+    BOOL m_bRegisteringBodiesRead = FALSE;
     std::vector<int> m_updatedCounts;
     std::vector<int> m_addedCounts;
 };

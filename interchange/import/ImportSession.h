@@ -4,6 +4,7 @@
 // fixed order. An importer derives from it (through its dialog, which adds the windows); a reader
 // hands each value it reads to AddFieldValue, which passes it to the pass under way.
 
+#include "interchange/import/ImportCompletion.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
@@ -39,6 +40,9 @@ public:
     // records are added one after another while AutomaticMode lasts; a record that needs the user ends
     // the pass as cancelled. The dialogs run it through the progress dialog and its message pump.
     virtual void RunPass(CImportPass& pass);
+    // Between the records of Add All: the windows answer their messages, so that Cancel is heard.
+    // Nothing without a window.
+    virtual void PumpMessages() {}
     // The run has begun (the dialog's Cancel button then reads "&Close").
     virtual void OnRunStarted() {}
     // The run has ended and committed (the dialog then closes with OK).
@@ -58,6 +62,8 @@ public:
     // Set by the field decoding's "Ignore field error in all records"; kept for the session's life.
     BOOL m_bIgnoreAllFieldErrors = FALSE;
     BOOL m_bAnythingImported = FALSE;
+    // Titles of written records that the titles database lacks, added once the run has committed.
+    std::vector<CImportNewTitle> m_newTitles;
     // The pass under way; set and cleared by the pass itself.
     CImportPass* m_pProgress = nullptr;
 

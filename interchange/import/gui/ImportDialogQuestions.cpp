@@ -2,6 +2,7 @@
 
 #include "interchange/import/gui/ImportDialogQuestions.h"
 
+#include "interchange/import/gui/ImportClashDlg.h"
 #include "persist/UiServices.h"
 #include "persist/UserPrompts.h"
 #include "resources/asks.h"
@@ -58,6 +59,18 @@ int CDialogImportQuestions::AskFieldError(LPCTSTR message, BOOL offerIgnore)
     if (!offerIgnore) dialog.m_dwDisabled = kFieldErrorIgnoreChoices;
     if (dialog.DoModal() != IDOK) return -1;
     return dialog.m_nChoice;
+}
+
+BOOL CDialogImportQuestions::AskClash(LPCTSTR message, int& choice, BOOL& sameForAll)
+{
+    CImportClashDlg dialog(nullptr);
+    dialog.m_strMessage = message;
+    dialog.m_nChoice = choice;
+    dialog.m_bSameForAll = sameForAll;
+    if (dialog.DoModal() != IDOK) return FALSE;
+    choice = dialog.m_nChoice;
+    sameForAll = dialog.m_bSameForAll;
+    return TRUE;
 }
 
 void InstallImportDialogQuestions()

@@ -1,7 +1,6 @@
 #pragma once
 // The import's questions shown in the program's windows: message boxes with captions, Resolve
-// Ambiguity over the records of an index, and Import Field Error. The clash dialog comes with the
-// progress dialog; until then the base's answer (Cancel) stands.
+// Ambiguity over the records of an index, Import Field Error and Importing Clash.
 
 #include "interchange/import/ImportQuestions.h"
 
@@ -12,6 +11,7 @@ public:
     int PickRecord(CRegister& reg, LPCTSTR indexName, LPCTSTR caption, LPCTSTR message, int selected,
                    int excluded) override;
     int AskFieldError(LPCTSTR message, BOOL offerIgnore) override;
+    BOOL AskClash(LPCTSTR message, int& choice, BOOL& sameForAll) override;
 };
 
 // Installs the windows as the import's questions; called once at start-up.

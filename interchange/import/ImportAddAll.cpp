@@ -1,0 +1,70 @@
+// Add All and Add Range around the pass: the large import question and the summary.
+
+#include "interchange/import/ImportAddAll.h"
+
+#include "interchange/import/ImportPass.h"
+#include "interchange/import/ImportQuestions.h"
+#include "interchange/import/ImportSession.h"
+#include "persist/UserPrompts.h"
+#include "resources/imports.h"
+
+#include <sys/sysinfo.h>
+
+int LargeImportLimit(int memoryMB)
+{
+    if (memoryMB >= 512) return 250000;
+    if (memoryMB >= 256) return 100000;
+    if (memoryMB >= 128) return 50000;
+    return 10000;
+}
+
+int PhysicalMemoryMB()
+{
+    static const int memoryMB = [] {
+        struct sysinfo info = {};
+        if (sysinfo(&info) != 0 || info.totalram == 0) return 0;
+        constexpr unsigned long long kMB = 1024ULL * 1024ULL;
+        const unsigned long long bytes = static_cast<unsigned long long>(info.totalram) * info.mem_unit;
+        const unsigned long long mb = (bytes + kMB - 1) / kMB;
+        return mb > 0x7FFFFFFFULL ? 0x7FFFFFFF : static_cast<int>(mb);
+    }();
+    return memoryMB;
+}
+
+BOOL ConfirmAddAll(BOOL warn, BOOL automaticMode, int memoryMB)
+{
+    // Without a memory figure there is no sound limit to name, so nothing is asked.
+    if (!warn || automaticMode || memoryMB <= 0) return TRUE;
+    const int limit = LargeImportLimit(memoryMB);
+    CString question;
+    question.Format(LoadedString(IDS_IMPORT_LARGE_QUESTION), limit, limit / 2);
+    return GetImportQuestions().Ask("", question, kImportYesNo | kImportQuestionIcon, 0) == kAnswerYes;
+}
+
+CString ImportSummaryText(int count)
+{
+    if (count == 1) return LoadedString(IDS_IMPORT_SUMMARY_ONE);
+    CString text;
+    text.Format(LoadedString(IDS_IMPORT_SUMMARY), count);
+    return text;
+}
+
+namespace {
+
+void TellSummary(int count, BOOL showSummary)
+{
+    if (showSummary) GetImportQuestions().Inform(kImportSummaryPrompt, ImportSummaryText(count));
+}
+
+} // namespace
+
+void RunAddAllCommand(CImportPass& pass, BOOL warnLargeImport, BOOL showSummary)
+{
+    if (!ConfirmAddAll(warnLargeImport, pass.GetSession().m_bAutomaticMode, PhysicalMemoryMB())) return;
+    TellSummary(pass.AddAll(), showSummary);
+}
+
+void RunAddRangeCommand(CImportPass& pass, int rangeStart, int rangeEnd, BOOL showSummary)
+{
+    TellSummary(pass.AddAll(rangeStart, rangeEnd), showSummary);
+}

@@ -1,0 +1,59 @@
+// Which values of the current import record are completed, for which links, and where the
+// registering body names come from.
+
+#include "interchange/import/ImportLinkTargets.h"
+#include "interchange/import/ImportOptions.h"
+#include "interchange/import/ImportPass.h"
+#include "interchange/import/ImportSession.h"
+#include "lookupfiles/LookupDatabase.h"
+#include "records/breedstitles/TitleDatabase.h"
+#include "store/document/NamedListCollection.h"
+#include "store/namedlists/DocumentNamedLists.h"
+#include "store/namedlists/NamedItemType.h"
+#include "store/registers/Register.h"
+
+namespace {
+
+constexpr int kAnimalTypeIndex = 1;
+
+void ReadRegisteringBodyNames(CRegistersDocument& document, CStringArray& names)
+{
+    auto* collection = document.GetItemTypeCount() > kRegisteringBodiesList
+                           ? dynamic_cast<CNamedListCollection*>(document.GetItemType(kRegisteringBodiesList))
+                           : nullptr;
+    if (!collection) return;
+    POSITION pos = collection->GetList().m_items.GetStartPosition();
+    while (pos) {
+        CString name, text;
+        collection->GetList().m_items.GetNextAssoc(pos, name, text);
+        names.Add(name);
+    }
+}
+
+} // namespace
+
+void CImportPass::CompleteValues(std::vector<CImportNewTitle>& unknown)
+{
+    if (!m_pCurrentRegister) return;
+    CImportTitleSource& titles = GetImportTitleSource();
+    if (CLookupDatabase* lookup = CLookupDatabase::OfRegister(*m_pCurrentRegister)) {
+        // A title imported into the titles database is the record itself, never one to add besides.
+        if (dynamic_cast<CTitleDatabase*>(lookup)) CompleteTitles(m_values, 0, titles, nullptr);
+        return;
+    }
+    if (!m_bRegisteringBodiesRead) {
+        ReadRegisteringBodyNames(m_session.GetDocument(), m_registeringBodyNames);
+        m_bRegisteringBodiesRead = TRUE;
+    }
+    const CImportOptions& options = m_session.GetOptions();
+    std::vector<int> animalLinks;
+    for (int linkId : m_values.GetLinkIds()) {
+        const CRegister* target = GetLinkTargetRegister(*m_pCurrentRegister, linkId);
+        if (target && target->GetTypeIndex() == kAnimalTypeIndex) animalLinks.push_back(linkId);
+    }
+    animalLinks.push_back(0);
+    for (int linkId : animalLinks) {
+        DetectRegistries(m_values, linkId, options, m_registeringBodyNames);
+        CompleteTitles(m_values, linkId, titles, options.m_bAddNewTitles == 1 ? &unknown : nullptr);
+    }
+}

@@ -1,0 +1,183 @@
+// Add All and Add Range: the large import question sized by memory, the records a range reads past or
+// stops at, a failed record stopping the run, Cancel heard between records, and the summary.
+
+#include "interchange/import/ImportAddAll.h"
+
+#include "interchange/import/ImportDriver.h"
+#include "interchange/import/ImportPass.h"
+#include "persist/UserPrompts.h"
+#include "tests/interchange/import/ImportFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace {
+
+TEST(ImportAddAll, TheLargeImportLimitFollowsTheMemory)
+{
+    const std::pair<int, int> cases[] = {{4096, 250000}, {512, 250000}, {511, 100000}, {256, 100000},
+                                         {255, 50000},   {128, 50000},  {127, 10000},  {1, 10000}};
+    for (const auto& [memory, limit] : cases)
+        EXPECT_EQ(LargeImportLimit(memory), limit) << memory << " MB";
+    EXPECT_GT(PhysicalMemoryMB(), 0);
+}
+
+TEST(ImportAddAll, TheQuestionNamesTheLimitAndHalfOfItAndNoStops)
+{
+    CScriptedImportQuestions questions;
+    questions.m_answers = {kAnswerNo};
+    EXPECT_FALSE(ConfirmAddAll(TRUE, FALSE, 256));
+    ASSERT_EQ(questions.m_asked.size(), 1u);
+    EXPECT_NE(questions.m_asked[0].find("say 100000 or more"), std::string::npos) << questions.m_asked[0];
+    EXPECT_NE(questions.m_asked[0].find("you should import the data in chunks of, say, 50000 records"),
+              std::string::npos);
+    questions.m_answers = {kAnswerYes};
+    EXPECT_TRUE(ConfirmAddAll(TRUE, FALSE, 512));
+    EXPECT_NE(questions.m_asked[1].find("say 250000 or more"), std::string::npos);
+
+    // Not asked in automatic mode, for an importer that does not warn, or without a memory figure.
+    EXPECT_TRUE(ConfirmAddAll(TRUE, TRUE, 256));
+    EXPECT_TRUE(ConfirmAddAll(FALSE, FALSE, 256));
+    EXPECT_TRUE(ConfirmAddAll(TRUE, FALSE, 0));
+    EXPECT_EQ(questions.m_asked.size(), 2u);
+}
+
+TEST(ImportAddAll, TheSummaryCountsOneRecordApart)
+{
+    EXPECT_EQ(ImportSummaryText(1), "1 import record processed");
+    EXPECT_EQ(ImportSummaryText(0), "0 import records processed");
+    EXPECT_EQ(ImportSummaryText(3), "3 import records processed");
+}
+
+// Contacts S1 to Sn; a record given a forename alone cannot be imported (its surname is required).
+CPreparedRecord Contact(int n)
+{
+    return {{0, kHerdContactSurname, "S" + std::to_string(n)}};
+}
+
+// An importer whose pass runs one command; Cancel pressed at the given pump (0: never).
+class CCommandImporter : public CStandInImporter
+{
+public:
+    CCommandImporter(CImportDatabase& db, int records) : CStandInImporter(db.Document(), kHerdContacts)
+    {
+        for (int n = 1; n <= records; ++n)
+            m_records.push_back(Contact(n));
+    }
+    void RunPass(CImportPass& pass) override
+    {
+        m_pPass = &pass;
+        m_command(pass);
+        m_nEndedAt = pass.GetRecordNumber();
+        m_bEnded = pass.IsEnded();
+        if (!pass.IsEnded()) pass.EndImport(FALSE);
+    }
+    void PumpMessages() override
+    {
+        if (++m_nPumps == m_nCancelAtPump) m_pPass->EndImport(FALSE);
+    }
+
+    std::function<void(CImportPass&)> m_command;
+    CImportPass* m_pPass = nullptr;
+    int m_nPumps = 0;
+    int m_nCancelAtPump = 0;
+    int m_nEndedAt = 0;
+    BOOL m_bEnded = FALSE;
+};
+
+struct RangeCase
+{
+    const char* name;
+    int start;
+    int end;
+    std::vector<int> imported;
+    BOOL endsCompleted;
+};
+
+TEST(ImportAddAll, ARangeReadsPastTheRecordsBeforeItAndEndsThePassAfterIt)
+{
+    const RangeCase cases[] = {
+        {"from 5 to the end", 5, 0, {5, 6, 7}, TRUE},
+        {"from 1 to 3", 1, 3, {1, 2, 3}, TRUE},
+        {"from 2 to 2", 2, 2, {2}, TRUE},
+    };
+    for (const RangeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CImportDatabase db;
+        CScriptedImportQuestions questions;
+        CCommandImporter importer(db, 7);
+        importer.m_command = [&](CImportPass& pass) { RunAddRangeCommand(pass, c.start, c.end, TRUE); };
+        EXPECT_EQ(RunImport(importer).m_nOutcome, kImportCommitted);
+        for (int n = 1; n <= 7; ++n) {
+            const bool wanted = std::find(c.imported.begin(), c.imported.end(), n) != c.imported.end();
+            EXPECT_EQ(db.Find(db.Contacts(), kHerdContactSurname, ("S" + std::to_string(n)).c_str()) >= 0,
+                      wanted)
+                << "S" << n;
+        }
+        ASSERT_FALSE(questions.m_notices.empty());
+        const std::string count = std::to_string(c.imported.size());
+        EXPECT_EQ(questions.m_notices[0],
+                  "ImportSummaryMsg: " + count +
+                      (c.imported.size() == 1 ? " import record processed" : " import records processed"));
+    }
+}
+
+TEST(ImportAddAll, AFailedRecordStopsAddAllAndStaysShown)
+{
+    CImportDatabase db;
+    CScriptedImportQuestions questions;
+    CCommandImporter importer(db, 0);
+    importer.m_records = {Contact(1), Contact(2), {{0, kHerdContactForename, "Zed"}}, Contact(4)};
+    importer.m_command = [&](CImportPass& pass) {
+        RunAddAllCommand(pass, FALSE, TRUE);
+        EXPECT_TRUE(pass.HasCurrentRecord());
+        EXPECT_EQ(db.Find(db.Contacts(), kHerdContactSurname, "S2") >= 0, true);
+        EXPECT_LT(db.Find(db.Contacts(), kHerdContactSurname, "S4"), 0);
+    };
+    RunImport(importer);
+    EXPECT_FALSE(importer.m_bEnded);
+    EXPECT_EQ(importer.m_nEndedAt, 3);
+    ASSERT_FALSE(questions.m_notices.empty());
+    EXPECT_EQ(questions.m_notices[0], "ImportSummaryMsg: 2 import records processed");
+    EXPECT_EQ(questions.m_warnings.size(), 1u);
+}
+
+TEST(ImportAddAll, OneRecordLeftIsCountedAloneAndNoSummaryWhenNotWanted)
+{
+    CImportDatabase db;
+    CScriptedImportQuestions questions;
+    CCommandImporter importer(db, 1);
+    importer.m_command = [](CImportPass& pass) { RunAddAllCommand(pass, TRUE, TRUE); };
+    questions.m_answers = {kAnswerYes};
+    EXPECT_EQ(RunImport(importer).m_nOutcome, kImportCommitted);
+    EXPECT_TRUE(importer.m_bEnded);
+    ASSERT_FALSE(questions.m_notices.empty());
+    EXPECT_EQ(questions.m_notices[0], "ImportSummaryMsg: 1 import record processed");
+
+    CImportDatabase quiet;
+    CScriptedImportQuestions none;
+    CCommandImporter silent(quiet, 2);
+    silent.m_command = [](CImportPass& pass) { RunAddAllCommand(pass, FALSE, FALSE); };
+    EXPECT_EQ(RunImport(silent).m_nOutcome, kImportCommitted);
+    for (const std::string& notice : none.m_notices)
+        EXPECT_EQ(notice.find("ImportSummaryMsg"), std::string::npos);
+}
+
+TEST(ImportAddAll, CancelDuringAddAllIsHeardAtTheNextRecordAndLeavesTheDatabaseAsItWas)
+{
+    CImportDatabase db;
+    const std::vector<char> before = db.SavedBytes();
+    CScriptedImportQuestions questions;
+    CCommandImporter importer(db, 100000);
+    importer.m_nCancelAtPump = 4;
+    importer.m_command = [](CImportPass& pass) { RunAddAllCommand(pass, FALSE, TRUE); };
+    EXPECT_EQ(RunImport(importer).m_nOutcome, kImportRolledBack);
+    EXPECT_EQ(importer.m_nPumps, 4);
+    EXPECT_EQ(importer.m_nEndedAt, 4);
+    EXPECT_TRUE(db.SavedBytes() == before);
+}
+
+} // namespace

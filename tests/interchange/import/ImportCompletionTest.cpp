@@ -1,0 +1,212 @@
+// The values an import completes: the registering body read out of a registration number, the titles
+// filled from the titles database, and the unknown titles that reach the titles database only when
+// the import commits.
+
+#include "interchange/import/ImportCompletion.h"
+
+#include "interchange/import/ImportDriver.h"
+#include "interchange/import/ImportOptions.h"
+#include "interchange/import/ImportValues.h"
+#include "records/animals/AnimalFields.h"
+#include "store/document/NamedListCollection.h"
+#include "store/namedlists/DocumentNamedLists.h"
+#include "store/namedlists/NamedItemType.h"
+#include "store/schema/TextField.h"
+#include "tests/interchange/import/ImportFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using namespace animal_fields;
+
+CImportValues ValuesOf(std::initializer_list<std::pair<int, const char*>> texts, int linkId = 0)
+{
+    CImportValues values;
+    for (const auto& [fieldId, text] : texts)
+        SetImportText(values, linkId, fieldId, text);
+    return values;
+}
+
+struct RegistryCase
+{
+    const char* name;
+    const char* number;
+    const char* body; // given with the record
+    int autoDetect;
+    const char* defaultRegistry;
+    const char* wantNumber;
+    const char* wantBody;
+};
+
+TEST(ImportCompletion, TheRegisteringBodyComesFromTheNumber)
+{
+    CStringArray bodies;
+    bodies.Add("BCC");
+    bodies.Add("BCC North");
+    bodies.Add("ACA");
+    const RegistryCase cases[] = {
+        {"a name at the front is cut off and the rest trimmed", "bcc  1234 ", "", 1, "", "1234", "BCC"},
+        {"the longer of two names found wins", "BCC North 77", "", 1, "", "77", "BCC North"},
+        {"a name in the middle leaves the number alone", "12-ACA-9", "", 1, "", "12-ACA-9", "ACA"},
+        {"a body given is kept", "BCC 5", "Own", 1, "", "BCC 5", "Own"},
+        {"no name found takes the default", "9911", "", 1, "GCF", "9911", "GCF"},
+        {"without detection the default is not applied either", "BCC 5", "", 0, "GCF", "BCC 5", ""},
+        {"no number, no body", "", "", 1, "GCF", "", ""},
+    };
+    for (const RegistryCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CImportOptions options;
+        options.m_bAutoDetectRegistry = c.autoDetect;
+        options.m_strDefaultRegistry = c.defaultRegistry;
+        for (const auto& [number, body] : {std::pair{kRegNo, kRegBody}, std::pair{kRegNoAlt, kRegBodyAlt}}) {
+            CImportValues values = ValuesOf({{number, c.number}, {body, c.body}}, kFather);
+            DetectRegistries(values, kFather, options, bodies);
+            EXPECT_EQ(GetImportText(values, kFather, number), c.wantNumber);
+            EXPECT_EQ(GetImportText(values, kFather, body), c.wantBody);
+            EXPECT_EQ(GetImportText(values, 0, body), "");
+        }
+    }
+}
+
+TEST(ImportCompletion, AnImportedAnimalAndItsFatherGetTheDatabasesRegisteringBodies)
+{
+    CImportDatabase db;
+    CScriptedImportQuestions questions;
+    auto* bodies = dynamic_cast<CNamedListCollection*>(db.Document().GetItemType(kRegisteringBodiesList));
+    ASSERT_NE(bodies, nullptr);
+    for (LPCTSTR body : {"CBA", "ACBA"})
+        bodies->GetList().SetItem(body, "", 0);
+    CStandInImporter importer(db.Document(), kHerdAnimals);
+    importer.m_bAutomaticMode = TRUE;
+    importer.m_options.m_bAutoDetectRegistry = 1;
+    importer.m_records = {
+        {{0, kName, "Tom"}, {0, kRegNo, "acba 12"}, {kFather, kName, "Max"}, {kFather, kRegNo, "CBA-7"}}};
+    ASSERT_EQ(RunImport(importer).m_nOutcome, kImportCommitted);
+    const int tom = db.Find(db.Animals(), kName, "Tom");
+    const int max = db.Find(db.Animals(), kName, "Max");
+    EXPECT_EQ(db.Text(db.Animals(), tom, kRegNo), "12");
+    EXPECT_EQ(db.Text(db.Animals(), tom, kRegBody), "ACBA");
+    EXPECT_EQ(db.Text(db.Animals(), max, kRegNo), "-7");
+    EXPECT_EQ(db.Text(db.Animals(), max, kRegBody), "CBA");
+}
+
+// A titles database in memory: full title to (short title, style).
+class CTitlesInMemory : public CImportTitleSource
+{
+public:
+    CTitlesInMemory() { SetImportTitleSource(this); }
+    ~CTitlesInMemory() override { SetImportTitleSource(nullptr); }
+
+    BOOL Find(BOOL byFull, CString& key, CString& other, CString& style) override
+    {
+        for (const auto& [full, entry] : m_titles) {
+            const CString& candidate = byFull ? full : entry.first;
+            if (candidate.CompareNoCase(key) != 0) continue;
+            key = candidate;
+            other = byFull ? entry.first : full;
+            style = entry.second;
+            return TRUE;
+        }
+        return FALSE;
+    }
+    BOOL Add(const CString& fullTitle, const CString& shortTitle, const CString& style) override
+    {
+        m_added.push_back(std::string(fullTitle) + "|" + std::string(shortTitle) + "|" + std::string(style));
+        m_titles[fullTitle] = {shortTitle, style};
+        return TRUE;
+    }
+
+    std::map<CString, std::pair<CString, CString>> m_titles{{"Grand Champion", {"GR CH", "Bold"}}};
+    std::vector<std::string> m_added;
+};
+
+TEST(ImportCompletion, AKnownTitleFillsTheOtherTitleAndTheStyle)
+{
+    CTitlesInMemory titles;
+    std::vector<CImportNewTitle> unknown;
+    CImportValues byShort = ValuesOf({{kShortTitle, "gr ch"}});
+    CompleteTitles(byShort, 0, titles, &unknown);
+    EXPECT_EQ(GetImportText(byShort, 0, kFullTitle), "Grand Champion");
+    EXPECT_EQ(GetImportText(byShort, 0, kShortTitle), "GR CH");
+    EXPECT_EQ(GetImportText(byShort, 0, kTitleHighlightStyle), "Bold");
+
+    CImportValues byFull = ValuesOf({{kFullTitle, "grand champion"}, {kTitleHighlightStyle, "Mine"}});
+    CompleteTitles(byFull, 0, titles, &unknown);
+    EXPECT_EQ(GetImportText(byFull, 0, kFullTitle), "Grand Champion");
+    EXPECT_EQ(GetImportText(byFull, 0, kShortTitle), "GR CH");
+    EXPECT_EQ(GetImportText(byFull, 0, kTitleHighlightStyle), "Mine");
+    EXPECT_TRUE(unknown.empty());
+
+    // Without any title value nothing is added to the record.
+    CImportValues none = ValuesOf({{kName, "Pip"}});
+    CompleteTitles(none, 0, titles, &unknown);
+    EXPECT_EQ(none.GetCount(), 1);
+}
+
+TEST(ImportCompletion, AnUnknownTitleIsNotedOnceWithTheOtherTitleTakenFromIt)
+{
+    CTitlesInMemory titles;
+    std::vector<CImportNewTitle> unknown;
+    for (int i = 0; i < 2; ++i) {
+        CImportValues values = ValuesOf({{kFullTitle, "Best In Show"}});
+        CompleteTitles(values, 0, titles, &unknown);
+        EXPECT_EQ(GetImportText(values, 0, kShortTitle), "");
+        EXPECT_EQ(GetImportText(values, 0, kTitleHighlightStyle), "Default");
+    }
+    ASSERT_EQ(unknown.size(), 1u);
+    EXPECT_EQ(unknown[0], (CImportNewTitle{"Best In Show", "Best In Show"}));
+    EXPECT_TRUE(titles.m_added.empty());
+
+    // Not noted at all without a list to note it in (AddNewTitles off, or the titles database itself).
+    CImportValues values = ValuesOf({{kShortTitle, "BIS"}});
+    CompleteTitles(values, 0, titles, nullptr);
+    EXPECT_EQ(GetImportText(values, 0, kTitleHighlightStyle), "");
+}
+
+// Runs an import of animals with titles, the third record's Cancel after `cancelAfter` (-1: none).
+CImportResult RunTitledImport(CTitlesInMemory& titles, int addNewTitles, int cancelAfter)
+{
+    CImportDatabase db;
+    CScriptedImportQuestions questions;
+    CStandInImporter importer(db.Document(), kHerdAnimals);
+    importer.m_bAutomaticMode = TRUE;
+    importer.m_options.m_bAddNewTitles = addNewTitles;
+    importer.m_nCancelAfter = cancelAfter;
+    importer.m_records = {
+        {{0, kName, "Tom"}, {0, kFullTitle, "Best In Show"}},
+        {{0, kName, "Tim"}, {0, kShortTitle, "gr ch"}, {kFather, kName, "Max"}, {kFather, kShortTitle, "PW"}},
+    };
+    const CImportResult result = RunImport(importer);
+    if (result.m_nOutcome == kImportCommitted) {
+        const int tim = db.Find(db.Animals(), kName, "Tim");
+        EXPECT_EQ(db.Text(db.Animals(), tim, kFullTitle), "Grand Champion");
+        EXPECT_EQ(db.Text(db.Animals(), tim, kTitleHighlightStyle), "Bold");
+    }
+    return result;
+}
+
+TEST(ImportCompletion, UnknownTitlesReachTheTitlesDatabaseOnlyWhenTheImportCommits)
+{
+    {
+        CTitlesInMemory titles;
+        EXPECT_EQ(RunTitledImport(titles, 1, -1).m_nOutcome, kImportCommitted);
+        EXPECT_EQ(titles.m_added,
+                  (std::vector<std::string>{"Best In Show|Best In Show|Default", "PW|PW|Default"}));
+    }
+    {
+        CTitlesInMemory titles;
+        EXPECT_EQ(RunTitledImport(titles, 1, 1).m_nOutcome, kImportRolledBack);
+        EXPECT_TRUE(titles.m_added.empty());
+    }
+    {
+        CTitlesInMemory titles;
+        EXPECT_EQ(RunTitledImport(titles, 0, -1).m_nOutcome, kImportCommitted);
+        EXPECT_TRUE(titles.m_added.empty());
+    }
+}
+
+} // namespace
