@@ -17,3 +17,11 @@
 #define IDC_TREE_RESET_WIDTHS 41567
 #define IDC_TREE_ADVANCED 41568
 #define IDC_TREE_ADVANCED_LAST 41575
+
+// The wizard's Details page: the heading details with their "Change" button and its reset buttons.
+#define IDD_PEDIGREE_TREE_DETAILS 863
+#define IDC_TREE_HEADING_LABEL 40242
+#define IDC_TREE_HEADING 41576
+#define IDC_TREE_HEADING_CHANGE 16911
+#define IDC_TREE_DETAILS_RESET_STYLES 41577
+#define IDC_TREE_DETAILS_RESET_WIDTHS 41578
