@@ -44,12 +44,7 @@ void CPedigreeTreeConfigPage::DoDataExchange(CDataExchange* pDX)
 
 void CPedigreeTreeConfigPage::OnGenerationsChanged()
 {
-    m_panel.OnGenerationsChanged();
-    // The reset commands work on a generation count, so they wait for a valid one.
-    int generations = 0;
-    const BOOL valid = m_panel.ReadGenerations(generations);
-    for (int nId : {IDC_TREE_RESET_STYLES, IDC_TREE_RESET_WIDTHS})
-        if (CWnd* button = GetDlgItem(nId)) button->EnableWindow(valid);
+    m_panel.OnTreeGenerationsChanged(IDC_TREE_RESET_STYLES, IDC_TREE_RESET_WIDTHS);
 }
 
 void CPedigreeTreeConfigPage::OnAdvanced(UINT nId)

@@ -55,11 +55,7 @@ void CPedigreeTreeDetailsPage::ApplyOverallStyle()
 
 void CPedigreeTreeDetailsPage::OnGenerationsChanged()
 {
-    m_panel.OnGenerationsChanged();
-    int generations = 0;
-    const BOOL valid = m_panel.ReadGenerations(generations);
-    for (int nId : {IDC_TREE_DETAILS_RESET_STYLES, IDC_TREE_DETAILS_RESET_WIDTHS})
-        if (CWnd* button = GetDlgItem(nId)) button->EnableWindow(valid);
+    m_panel.OnTreeGenerationsChanged(IDC_TREE_DETAILS_RESET_STYLES, IDC_TREE_DETAILS_RESET_WIDTHS);
 }
 
 void CPedigreeTreeDetailsPage::OnResetStyles()

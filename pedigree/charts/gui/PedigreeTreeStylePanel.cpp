@@ -71,6 +71,15 @@ void CPedigreeTreeStylePanel::Exchange(CDataExchange* pDX, CGenerationTextTable3
     }
 }
 
+void CPedigreeTreeStylePanel::OnTreeGenerationsChanged(int resetStylesId, int resetWidthsId)
+{
+    OnGenerationsChanged();
+    int generations = 0;
+    const BOOL valid = ReadGenerations(generations);
+    for (int nId : {resetStylesId, resetWidthsId})
+        if (CWnd* button = Dialog() ? Dialog()->GetDlgItem(nId) : nullptr) button->EnableWindow(valid);
+}
+
 void CPedigreeTreeStylePanel::RefreshRow(int row)
 {
     if (!m_pOwner || !Dialog()) return;

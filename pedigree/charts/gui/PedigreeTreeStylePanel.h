@@ -22,6 +22,9 @@ public:
     // generations or a thickness that is no positive measurement.
     void Exchange(CDataExchange* pDX, CGenerationTextTable3& style);
 
+    // The generations edit changed: the rows follow a valid count, and the page's reset buttons,
+    // which work on a count, are enabled only while there is one.
+    void OnTreeGenerationsChanged(int resetStylesId, int resetWidthsId);
     // The row's button, description and "Advanced" box after its custom-text bit.
     void RefreshRow(int row);
     // The "Advanced" box of the row was clicked: a newly ticked row starts its custom text from what
