@@ -102,6 +102,7 @@ TEST_F(PedigreeTreeConfigPageTest, AdvancedOnBracketsStartsFromAllDetailsInTheCe
                   described = ControlText(&page, RowDesc(kGreatGrandparents));
                   ClickButton(&page, IDC_TREE_ADVANCED + kGreatGrandparents);
                   ticked = ControlText(&page, RowDesc(kGreatGrandparents));
+                  SaveShot(page.GetParent(), "pedigree_tree_ancestors_page");
                   EXPECT_TRUE(page.HasCustomText(kGreatGrandparents));
                   const CTextAreas& text = page.m_customTexts[kGreatGrandparents];
                   CTextAreas expected;
