@@ -1,0 +1,47 @@
+#include "pedigree/charts/gui/CustomTextButton.h"
+
+#include "pedigree/charts/gui/PedigreeTreeConfigPage.h"
+#include "platform/gui/Messages.h"
+#include "ui/dialogs/MessageHelpers.h"
+
+namespace {
+
+CustomTextEditor& InstalledEditor()
+{
+    static CustomTextEditor editor = nullptr;
+    return editor;
+}
+
+} // namespace
+
+void SetCustomTextEditor(CustomTextEditor editor)
+{
+    InstalledEditor() = editor;
+}
+
+BOOL CCustomTextButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const bool clicked = message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED;
+    if (!clicked || !m_pOwner || m_nGeneration < 0 || !m_pOwner->HasCustomText(m_nGeneration))
+        return CStyleDescBox::OnChildNotify(message, wParam, lParam, pResult);
+    EditCustomText();
+    if (pResult) *pResult = 0;
+    return TRUE;
+}
+
+void CCustomTextButton::EditCustomText()
+{
+    const CustomTextEditor editor = InstalledEditor();
+    if (!editor) return;
+    CTextAreas& stored = m_pOwner->m_customTexts[m_nGeneration];
+    for (;;) {
+        CTextAreas copy = stored;
+        if (!editor(GetParent(), "Custom Text", copy)) return;
+        if (!copy.AllTextsEmpty()) {
+            stored = copy;
+            return;
+        }
+        ShowWarningMsg(nullptr, 0, "%s",
+                       "You have not given any data for this generation.\n\nThis does not make sense!");
+    }
+}
