@@ -1,6 +1,7 @@
 #include "forms/designer/gui/DocFormWnd.h"
 
 #include "forms/designer/gui/DocFormPages.h"
+#include "forms/designer/gui/FormPrinterPage.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/FormBox.h"
 #include "platform/gui/Brush.h"
@@ -12,40 +13,15 @@
 #include "platform/gui/PaintDC.h"
 #include "platform/gui/ReferencePrinter.h"
 #include "platform/gui/SysColors.h"
+#include "platform/gui/WaitCursor.h"
+#include "store/document/RegistersDocument.h"
 #include "store/document/RegisterDatabase.h"
 #include "store/namedlists/PrinterPaperConfig.h"
 #include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
 #include "store/schema/FormType.h"
 
-#include <QTransform>
-
 #include <algorithm>
-
-namespace {
-
-// Whether the configuration the form text names prints across the paper; FALSE when the database has
-// no such configuration.
-BOOL IsFormOnLandscapePaper(const CRegister* reg, const CString& text)
-{
-    CDocForm form;
-    const CNamedStringMap* configurations = PrinterPaperConfigsOf(reg);
-    CPrinterPaperConfig config;
-    return configurations && form.FromText(text) &&
-           config.Lookup(*configurations, form.m_settings.m_printerPaperName) && config.m_bLandscape;
-}
-
-// The reference printer that measures forms, its A4 sheet turned for landscape.
-std::unique_ptr<CDC> MakeMeasuringPrinter(BOOL landscape)
-{
-    if (!landscape) return std::make_unique<CReferencePrinterDC>(EReferencePaper::A4);
-    auto printer = std::make_unique<CDC>();
-    printer->Attach(nullptr, ReferencePrinterCaps(EReferencePaper::A4, true), QTransform());
-    return printer;
-}
-
-} // namespace
-
 CString FindDocFormText(CRegister& reg, LPCTSTR name)
 {
     return static_cast<CFormListType&>(reg.GetFormListType(kFormKindDocument)).GetItemText(name);
@@ -227,36 +203,72 @@ void CDocFormWnd::Layout()
     m_form.reset();
     m_stamp = GetRegisterStamp(m_register);
     m_layoutNeeded = 0;
-    const CString text = !m_byName    ? m_formText
-                         : m_register ? FindDocFormText(*m_register, m_formName)
-                                      : CString();
-    // The page forms are laid out on until printer and paper configurations choose one: the reference
-    // printer's A4 sheet, measured with its fonts, which the window keeps cached. A sample turns it as
-    // the form's configuration turns its paper.
-    const BOOL sample = m_displayMode == kDisplaySample;
-    const BOOL landscape = sample && IsFormOnLandscapePaper(m_register, text);
-    if (!m_printer || landscape != m_bLandscapePrinter) {
-        m_printer = MakeMeasuringPrinter(landscape);
-        m_bLandscapePrinter = landscape;
+    SetInfoLine(CString());
+    // A record being written holds the document's updates: the form is laid out on the next update.
+    const CRegistersDocument* document = DatabaseOf(m_register);
+    if (document && document->IsUpdateLocked()) {
+        m_layoutNeeded = 1;
+        SetScrollSizes(0, 0);
+        return;
     }
-    std::unique_ptr<CDocForm> form;
-    if (m_register && (m_record != kNoRecord || sample))
-        form = LayOutDocForm(*m_register, m_record, text, *m_printer);
+    std::unique_ptr<CDocForm> form = PrepareForm();
     if (!form) {
         SetScrollSizes(0, 0);
         return;
     }
-    CDC& printer = *m_printer;
-    m_printerPage.resolution = CSize(printer.GetDeviceCaps(LOGPIXELSX), printer.GetDeviceCaps(LOGPIXELSY));
-    m_printerPage.paper = CSize(printer.GetDeviceCaps(PHYSICALWIDTH), printer.GetDeviceCaps(PHYSICALHEIGHT));
-    m_printerPage.formArea = CSize(printer.GetDeviceCaps(HORZRES), printer.GetDeviceCaps(VERTRES));
-    const CPoint offset(printer.GetDeviceCaps(PHYSICALOFFSETX), printer.GetDeviceCaps(PHYSICALOFFSETY));
-    m_printerPage.margins =
-        CRect(offset.x, offset.y, m_printerPage.paper.cx - offset.x - m_printerPage.formArea.cx,
-              m_printerPage.paper.cy - offset.y - m_printerPage.formArea.cy);
     m_printerPage.pageCount = std::max(1, form->m_layout.pageCount);
     m_form = std::move(form);
     ComputeGeometry();
+}
+
+std::unique_ptr<CDocForm> CDocFormWnd::PrepareForm()
+{
+    const BOOL sample = m_displayMode == kDisplaySample;
+    if (!m_register || (m_record == kNoRecord && !sample)) return nullptr;
+    const CString text = !m_byName ? m_formText : FindDocFormText(*m_register, m_formName);
+    auto form = std::make_unique<CDocForm>();
+    if (text.IsEmpty() || !form->FromText(text)) return nullptr;
+    CWaitCursor wait;
+    form->PrepareForRecord(m_register, sample ? kNoRecord : m_record);
+    // A form is shown on the printer and paper it prints on; without them it is not shown at all.
+    const CNamedStringMap* configurations = PrinterPaperConfigsOf(m_register);
+    CPrinterPaperConfig config;
+    if (!configurations || !config.Lookup(*configurations, form->m_settings.m_printerPaperName))
+        return nullptr;
+    const int options = int(form->m_settings.m_printerOptions);
+    CFormPrinterSource& source = GetFormPrinterSource();
+    SFormPrinterPage page;
+    CString error;
+    if (!source.Open(DatabaseOf(m_register), config, options, page, error)) {
+        SetInfoLine(FormatPrinterErrorLine(error));
+        return nullptr;
+    }
+    m_printerPage.resolution = page.resolution;
+    m_printerPage.formArea = page.formArea;
+    m_printerPage.margins = ConfigMarginPixels(config, page.resolution, options);
+    m_printerPage.paper = CSize(m_printerPage.margins.left + page.formArea.cx + m_printerPage.margins.right,
+                                m_printerPage.margins.top + page.formArea.cy + m_printerPage.margins.bottom);
+    m_printerFlags = page.flags;
+    form = LayOutReadDocForm(std::move(form), *m_register, *page.pDC, page.formArea);
+    if (form)
+        SetInfoLine(FormatPrinterInfoLine(page, form->m_settings.m_printerPaperName, m_bInfoConfigName,
+                                          m_bInfoPrefix));
+    source.Close(page);
+    return form;
+}
+
+BOOL CDocFormWnd::AttachInfoLine(CWnd* parent, UINT id, BOOL withConfigName, BOOL withPrefix)
+{
+    m_bInfoConfigName = withConfigName;
+    m_bInfoPrefix = withPrefix;
+    m_pInfoLine = parent ? parent->GetDlgItem(id) : nullptr;
+    return m_pInfoLine != nullptr;
+}
+
+void CDocFormWnd::SetInfoLine(const CString& text)
+{
+    m_infoLine = text;
+    if (m_pInfoLine && m_pInfoLine->GetSafeHwnd()) m_pInfoLine->SetWindowText(text);
 }
 
 void CDocFormWnd::OnDraw(CDC* pDC)
