@@ -1,5 +1,6 @@
 #include "app/gui/ProgramSeams.h"
 #include "app/gui/RecentContactMenus.h"
+#include "app/gui/FormPrinterInstall.h"
 
 #include "app/DocumentFields.h"
 #include "app/ProgramDatabase.h"
@@ -222,6 +223,7 @@ const Installer kInstallers[] = {
          InstallHtmlFormListDialog();
      }},
     {"InstallPrintEngine", InstallPrintEngine},
+    {"InstallFormPrinterSource", InstallFormPrinterSource},
     {"InstallPrinterPaperEditor", InstallPrinterPaperEditor},
     {"InstallPrintFormDialog", [] { SetPrintFormPrompt(PromptPrintForm); }},
     {"InstallSaveFormAsDialog", [] { SetDocFormSaveAsPrompt(PromptSaveFormAs); }},

@@ -142,6 +142,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallPicturePreviews",
                                  "InstallTextFormDialogs",
                                  "InstallPrintEngine",
+                                 "InstallFormPrinterSource",
                                  "InstallPrinterPaperEditor",
                                  "InstallPrintFormDialog",
                                  "InstallSaveFormAsDialog",
