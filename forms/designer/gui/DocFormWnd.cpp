@@ -2,6 +2,8 @@
 
 #include "forms/designer/gui/DocFormPages.h"
 #include "forms/designer/gui/FormPrinterPage.h"
+#include "forms/designer/gui/PaperMarks.h"
+#include "forms/render/gui/FormWatermark.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/FormBox.h"
 #include "platform/gui/Brush.h"
@@ -288,14 +290,13 @@ void CDocFormWnd::OnDraw(CDC* pDC)
 
 void CDocFormWnd::DrawPage(CDC& dc, int page, const CRect& paper, const CRect& clip)
 {
-    if (m_geometry.gap.cx > 0) {
-        CRect shadow = paper;
-        shadow.OffsetRect(3, 3);
-        dc.FillSolidRect(&shadow, GetSysColor(COLOR_3DSHADOW));
-    }
+    if (m_geometry.gap.cx > 0) DrawRaisedPaperFrame(dc, paper);
     dc.FillSolidRect(&paper, RGB(255, 255, 255));
     const CRect formArea(paper.left + m_geometry.margins.left, paper.top + m_geometry.margins.top,
                          paper.right - m_geometry.margins.right, paper.bottom - m_geometry.margins.bottom);
+    DrawCropMarks(dc, paper, formArea);
+    // The page background through the one watermark routine printing uses too.
+    DrawFormWatermark(dc, *m_form, page, formArea, paper, TRUE);
     DrawDocFormPage(dc, *m_form, page, m_printerPage.formArea, formArea, clip);
     MarkSelection(dc, page, formArea);
 }
