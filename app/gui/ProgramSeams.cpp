@@ -6,6 +6,7 @@
 #include "app/ProgramDatabase.h"
 #include "app/RecordTypes.h"
 #include "forms/designer/gui/FormCommands.h"
+#include "forms/designer/gui/NewFormMessages.h"
 #include "forms/render/BracketMarkup.h"
 #include "forms/render/DefaultTextStyles.h"
 #include "pedigree/charts/AncestorTreeInstall.h"
@@ -224,6 +225,13 @@ const Installer kInstallers[] = {
      }},
     {"InstallPrintEngine", InstallPrintEngine},
     {"InstallFormPrinterSource", InstallFormPrinterSource},
+    {"InstallNamedPromptQueue",
+     [] {
+         SetNamedPromptQueue([](LPCTSTR promptName, LPCTSTR text) {
+             if (auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+                 frame->QueueMessage(promptName, text);
+         });
+     }},
     {"InstallPrinterPaperEditor", InstallPrinterPaperEditor},
     {"InstallPrintFormDialog", [] { SetPrintFormPrompt(PromptPrintForm); }},
     {"InstallSaveFormAsDialog", [] { SetDocFormSaveAsPrompt(PromptSaveFormAs); }},

@@ -2,6 +2,7 @@
 
 #include "forms/designer/gui/DocFormPages.h"
 #include "forms/designer/gui/FormPrinterPage.h"
+#include "forms/designer/gui/NewFormMessages.h"
 #include "forms/designer/gui/PaperMarks.h"
 #include "forms/render/gui/FormWatermark.h"
 #include "forms/model/DocForm.h"
@@ -220,6 +221,11 @@ void CDocFormWnd::Layout()
     }
     m_printerPage.pageCount = std::max(1, form->m_layout.pageCount);
     m_form = std::move(form);
+    // A form's advice is given the first time it is browsed, not again for the next record.
+    if (m_nameChanged && m_displayMode == 0) {
+        m_nameChanged = 0;
+        QueueNewFormMessages(*m_form);
+    }
     ComputeGeometry();
 }
 

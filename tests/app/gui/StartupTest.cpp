@@ -143,6 +143,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallTextFormDialogs",
                                  "InstallPrintEngine",
                                  "InstallFormPrinterSource",
+                                 "InstallNamedPromptQueue",
                                  "InstallPrinterPaperEditor",
                                  "InstallPrintFormDialog",
                                  "InstallSaveFormAsDialog",
