@@ -4,6 +4,7 @@
 #include "forms/designer/gui/FormPrinterPage.h"
 #include "forms/designer/gui/NewFormMessages.h"
 #include "forms/designer/gui/PaperMarks.h"
+#include "forms/designer/gui/RulerScale.h"
 #include "forms/render/gui/FormWatermark.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/FormBox.h"
@@ -16,6 +17,7 @@
 #include "platform/gui/PaintDC.h"
 #include "platform/gui/ReferencePrinter.h"
 #include "platform/gui/SysColors.h"
+#include "persist/PreferenceValues.h"
 #include "platform/gui/WaitCursor.h"
 #include "store/document/RegistersDocument.h"
 #include "store/document/RegisterDatabase.h"
@@ -25,6 +27,8 @@
 #include "store/schema/FormType.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 CString FindDocFormText(CRegister& reg, LPCTSTR name)
 {
     return static_cast<CFormListType&>(reg.GetFormListType(kFormKindDocument)).GetItemText(name);
@@ -298,6 +302,14 @@ void CDocFormWnd::DrawPage(CDC& dc, int page, const CRect& paper, const CRect& c
 {
     if (m_geometry.gap.cx > 0) DrawRaisedPaperFrame(dc, paper);
     dc.FillSolidRect(&paper, RGB(255, 255, 255));
+    if (m_displayMode == 1 && m_geometry.gap.cx > 1 && m_geometry.gap.cy > 1) {
+        // Each ruler one pixel thinner than its gap, the far ones' ticks a little longer.
+        const CSize gap = m_geometry.gap;
+        DrawRuler(dc, CRect(paper.left, paper.top - gap.cy, paper.right, paper.top - 1), TRUE, FALSE, 0);
+        DrawRuler(dc, CRect(paper.left, paper.bottom + 1, paper.right, paper.bottom + gap.cy), TRUE, TRUE, 2);
+        DrawRuler(dc, CRect(paper.left - gap.cx, paper.top, paper.left - 1, paper.bottom), FALSE, FALSE, 0);
+        DrawRuler(dc, CRect(paper.right + 1, paper.top, paper.right + gap.cx, paper.bottom), FALSE, TRUE, 2);
+    }
     const CRect formArea(paper.left + m_geometry.margins.left, paper.top + m_geometry.margins.top,
                          paper.right - m_geometry.margins.right, paper.bottom - m_geometry.margins.bottom);
     DrawCropMarks(dc, paper, formArea);
@@ -305,6 +317,81 @@ void CDocFormWnd::DrawPage(CDC& dc, int page, const CRect& paper, const CRect& c
     DrawFormWatermark(dc, *m_form, page, formArea, paper, TRUE);
     DrawDocFormPage(dc, *m_form, page, m_printerPage.formArea, formArea, clip);
     MarkSelection(dc, page, formArea);
+}
+
+double CDocFormWnd::GetPixelsPerInchX() const
+{
+    const SPrinterPageGeometry& printer = m_printerPage;
+    return printer.paper.cx > 0 ? m_geometry.paper.cx / (double(printer.paper.cx) / printer.resolution.cx)
+                                : 0;
+}
+
+double CDocFormWnd::GetPixelsPerInchY() const
+{
+    const SPrinterPageGeometry& printer = m_printerPage;
+    return printer.paper.cy > 0 ? m_geometry.paper.cy / (double(printer.paper.cy) / printer.resolution.cy)
+                                : 0;
+}
+
+void CDocFormWnd::DrawRuler(CDC& dc, const CRect& rect, BOOL horizontal, BOOL farSide, int extra)
+{
+    constexpr COLORREF kRulerColour = RGB(0, 0, 139);
+    const int thickness = horizontal ? rect.Height() : rect.Width();
+    const int length = horizontal ? rect.Width() : rect.Height();
+    if (thickness <= 0 || length <= 0) return;
+    const CSize labelSize = dc.GetTextExtent(CString("12"));
+    const SRulerScale scale =
+        GetRulerScale(MeasurementUnits, horizontal ? GetPixelsPerInchX() : GetPixelsPerInchY(), labelSize);
+    // Ticks grow from the edge next to the paper: the near rulers' far edge, the far rulers' near one.
+    const auto tickRect = [&](int position, int tickLength) {
+        if (horizontal) {
+            const int x = rect.left + position;
+            return farSide ? CRect(x, rect.top, x + 1, rect.top + tickLength)
+                           : CRect(x, rect.bottom - tickLength, x + 1, rect.bottom);
+        }
+        const int y = rect.top + position;
+        return farSide ? CRect(rect.left, y, rect.left + tickLength, y + 1)
+                       : CRect(rect.right - tickLength, y, rect.right, y + 1);
+    };
+    const auto tick = [&](int position, int level) {
+        const CRect mark = tickRect(position, thickness / (level + 3) + extra);
+        dc.FillSolidRect(&mark, kRulerColour);
+        return mark;
+    };
+    const std::function<void(double, double, size_t)> subdivide = [&](double from, double to, size_t level) {
+        if (level >= scale.subdivisions.size()) return;
+        const int parts = scale.subdivisions[level];
+        const double step = (to - from) / parts;
+        for (int part = 0; part < parts; ++part) {
+            if (part > 0) tick(int(std::floor(from + part * step + 0.5)), int(level) + 1);
+            subdivide(from + part * step, from + (part + 1) * step, level + 1);
+        }
+    };
+    const int oldMode = dc.SetBkMode(TRANSPARENT);
+    const COLORREF oldColour = dc.SetTextColor(kRulerColour);
+    const std::vector<int> units = GetRulerUnitTicks(scale.pixelsPerUnit, length);
+    for (size_t k = 0; k < units.size(); ++k) {
+        const CRect mark = tick(units[k], scale.labels ? -1 : 0);
+        subdivide(k * scale.pixelsPerUnit, (k + 1) * scale.pixelsPerUnit, 0);
+        if (!scale.labels) continue;
+        // The number beyond the tick's end, centred on it along the ruler.
+        CString number;
+        number.Format("%d", int(k));
+        const CSize size = dc.GetTextExtent(number);
+        CRect text;
+        if (horizontal) {
+            const int left = mark.left - size.cx / 2;
+            text = farSide ? CRect(left, mark.bottom + 1, left + size.cx, rect.bottom)
+                           : CRect(left, rect.top, left + size.cx, mark.top - 1);
+        } else {
+            const int top = mark.top - size.cy / 2;
+            text = farSide ? CRect(mark.right + 1, top, rect.right, top + size.cy)
+                           : CRect(rect.left, top, mark.left - 1, top + size.cy);
+        }
+        dc.DrawText(number, &text, 0);
+    }
+    dc.SetTextColor(oldColour);
+    dc.SetBkMode(oldMode);
 }
 
 void CDocFormWnd::MarkSelection(CDC& dc, int page, const CRect& formArea)

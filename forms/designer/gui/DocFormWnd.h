@@ -84,6 +84,9 @@ public:
     // The flags of the printer the form is shown on (kFormPrinterNoColour).
     int GetPrinterFlags() const { return m_printerFlags; }
     const SPrinterPageGeometry& GetPrinterGeometry() const { return m_printerPage; }
+    // Screen pixels per inch of paper across and down at the zoom shown; 0 before a layout.
+    double GetPixelsPerInchX() const;
+    double GetPixelsPerInchY() const;
 
     CZoomCombo m_zoomCombo;
 
@@ -104,6 +107,9 @@ private:
     CRect GetFormAreaRect(int page) const;
     void SelectBoxAt(CPoint client);
     void DrawPage(CDC& dc, int page, const CRect& paper, const CRect& clip);
+    // A ruler in the gap beside the paper in the "MeasurementUnits" unit: above or below the paper when
+    // `horizontal`, past the paper's right or bottom edge when `farSide`; `extra` lengthens its ticks.
+    void DrawRuler(CDC& dc, const CRect& rect, BOOL horizontal, BOOL farSide, int extra);
     // The selected box marked by a hatched border inside its rectangle.
     void MarkSelection(CDC& dc, int page, const CRect& formArea);
 

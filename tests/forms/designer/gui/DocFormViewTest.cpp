@@ -17,6 +17,7 @@
 #include "text/TermTable.h"
 #include "values/FixedDecimal.h"
 #include "persist/CmdUIRecorder.h"
+#include "persist/PreferenceValues.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/PaintDC.h"
@@ -44,6 +45,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -407,6 +410,10 @@ TEST_F(DocFormView, ZoomsAsChosenAndTheDatabaseKeepsTheZoomOfTheRecordType)
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_DOC_FORM_ZOOM, CBN_SELCHANGE), LPARAM(combo.GetSafeHwnd()));
     const int dpi = CClientDC(&view->m_wndForm).GetDeviceCaps(LOGPIXELSX);
     EXPECT_EQ(view->m_wndForm.GetScreenPageSize().cx, int(4361.0 * dpi / 600 + 0.5));
+    // The rulers measure the paper in the screen's own inches.
+    EXPECT_NEAR(view->m_wndForm.GetPixelsPerInchX(), dpi, 0.5);
+    EXPECT_NEAR(view->m_wndForm.GetPixelsPerInchY(), CClientDC(&view->m_wndForm).GetDeviceCaps(LOGPIXELSY),
+                0.5);
     EXPECT_EQ(settings.GetZoom(type), 8);
 
     // An update shows the zoom the database keeps; none kept leaves the zoom as it is.
@@ -658,6 +665,13 @@ TEST_F(DocFormDesignMode, EntersWithTheDisplayedFormAndItsFirstBoxSelected)
     EXPECT_EQ(m_view->m_wndForm.GetDisplayMode(), 1);
     EXPECT_EQ(m_view->m_wndForm.GetSelectedBox(), "Name");
     EXPECT_EQ(m_view->m_wndStatusBar.GetText(0), "Design");
+    // For eyes: the rulers round the page in inches and in centimetres.
+    for (const int units : {0, 2}) {
+        const int kept = std::exchange(MeasurementUnits, units);
+        m_view->m_wndForm.Invalidate(TRUE);
+        SaveShot(m_view, units == 0 ? "doc_form_design_inches" : "doc_form_design_centimetres");
+        MeasurementUnits = kept;
+    }
     // Exporting the displayed form waits until design mode is left.
     EXPECT_FALSE(CExportDisplayedFormCommand(m_view).IsEnabled());
     // An update while designing keeps showing the designed form.
