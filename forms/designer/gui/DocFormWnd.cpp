@@ -9,6 +9,7 @@
 #include "forms/model/DocForm.h"
 #include "forms/model/FormBox.h"
 #include "platform/gui/Brush.h"
+#include "platform/gui/Font.h"
 #include "platform/gui/SystemMetrics.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/Keys.h"
@@ -339,6 +340,10 @@ void CDocFormWnd::DrawRuler(CDC& dc, const CRect& rect, BOOL horizontal, BOOL fa
     const int thickness = horizontal ? rect.Height() : rect.Width();
     const int length = horizontal ? rect.Width() : rect.Height();
     if (thickness <= 0 || length <= 0) return;
+    // The numbers in a small font, so that two digits fit the ruler's thickness.
+    CFont small;
+    small.CreatePointFont(70, "Arial", &dc);
+    CFont* oldFont = dc.SelectObject(&small);
     const CSize labelSize = dc.GetTextExtent(CString("12"));
     const SRulerScale scale =
         GetRulerScale(MeasurementUnits, horizontal ? GetPixelsPerInchX() : GetPixelsPerInchY(), labelSize);
@@ -392,6 +397,7 @@ void CDocFormWnd::DrawRuler(CDC& dc, const CRect& rect, BOOL horizontal, BOOL fa
     }
     dc.SetTextColor(oldColour);
     dc.SetBkMode(oldMode);
+    dc.SelectObject(oldFont);
 }
 
 void CDocFormWnd::MarkSelection(CDC& dc, int page, const CRect& formArea)
