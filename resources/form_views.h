@@ -40,6 +40,8 @@
 #define IDC_DOC_FORM_CANVAS 39248
 // The hint of the document form view's zoom chooser.
 #define IDS_DOC_FORM_ZOOM_HINT 14601
+// Told once when a form first shows fields that are asked for when it prints.
+#define IDS_MERGE_FORM_PLACEHOLDER_MESSAGE 14602
 
 // The HTML form view: its empty template, its display window and the HTML Preview command.
 #define IDD_HTML_FORM_VIEW 528

@@ -1,10 +1,12 @@
 #include "app/gui/ProgramSeams.h"
 #include "app/gui/RecentContactMenus.h"
+#include "app/gui/FormPrinterInstall.h"
 
 #include "app/DocumentFields.h"
 #include "app/ProgramDatabase.h"
 #include "app/RecordTypes.h"
 #include "forms/designer/gui/FormCommands.h"
+#include "forms/designer/gui/NewFormMessages.h"
 #include "forms/render/BracketMarkup.h"
 #include "forms/render/DefaultTextStyles.h"
 #include "pedigree/charts/AncestorTreeInstall.h"
@@ -226,6 +228,14 @@ const Installer kInstallers[] = {
          InstallHtmlFormListDialog();
      }},
     {"InstallPrintEngine", InstallPrintEngine},
+    {"InstallFormPrinterSource", InstallFormPrinterSource},
+    {"InstallNamedPromptQueue",
+     [] {
+         SetNamedPromptQueue([](LPCTSTR promptName, LPCTSTR text) {
+             if (auto* frame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+                 frame->QueueMessage(promptName, text);
+         });
+     }},
     {"InstallPrinterPaperEditor", InstallPrinterPaperEditor},
     {"InstallPrintFormDialog", [] { SetPrintFormPrompt(PromptPrintForm); }},
     {"InstallSaveFormAsDialog", [] { SetDocFormSaveAsPrompt(PromptSaveFormAs); }},

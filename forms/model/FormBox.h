@@ -60,6 +60,9 @@ public:
     // to the run. With a page, the box adds its questions to the page's layout or reads the answers
     // back; with none it prepares its values without asking. FALSE refuses and ends the run. The base
     // asks nothing.
+    // Whether the box shows fields that are asked for at print time or stand as placeholders on the
+    // screen; only the merge-fields box has any.
+    virtual BOOL HasPlaceholderFields() const { return FALSE; }
     virtual BOOL HasOwnPrintingItems() const { return FALSE; }
     virtual BOOL HasCommonPrintingItems() const { return FALSE; }
     virtual BOOL AddPrintingItems(const CPrintingContext& context, CEntryLayout* page, int flags,

@@ -56,10 +56,15 @@ std::unique_ptr<CDocForm> LayOutDocForm(CRegister& reg, int record, const CStrin
     auto form = std::make_unique<CDocForm>();
     if (text.IsEmpty() || !form->FromText(text)) return nullptr;
     form->PrepareForRecord(&reg, record);
+    const CSize area(printer.GetDeviceCaps(HORZRES), printer.GetDeviceCaps(VERTRES));
+    return LayOutReadDocForm(std::move(form), reg, printer, area);
+}
+
+std::unique_ptr<CDocForm> LayOutReadDocForm(std::unique_ptr<CDocForm> form, CRegister& reg, CDC& printer,
+                                            CSize formArea)
+{
     CDCLayoutDevice device(printer);
-    if (!form->Layout(LPARAM(&reg), device, printer.GetDeviceCaps(HORZRES), printer.GetDeviceCaps(VERTRES),
-                      0))
-        return nullptr;
+    if (!form->Layout(LPARAM(&reg), device, formArea.cx, formArea.cy, 0)) return nullptr;
     return form;
 }
 

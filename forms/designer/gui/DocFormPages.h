@@ -16,6 +16,10 @@ class CRegister;
 // The form of `text` laid out for the record on `printer`'s printable area; none when the text cannot
 // be read or the form not laid out.
 std::unique_ptr<CDocForm> LayOutDocForm(CRegister& reg, int record, const CString& text, CDC& printer);
+// A form already read and given its record laid out on `printer` into a printing area of `formArea`;
+// none when it cannot be laid out.
+std::unique_ptr<CDocForm> LayOutReadDocForm(std::unique_ptr<CDocForm> form, CRegister& reg, CDC& printer,
+                                            CSize formArea);
 
 // Where the part of a laid-out box that falls on the page lies on `sheet`; FALSE when none of it does.
 BOOL GetBoxRectOnSheet(const CFormBox& box, int page, CSize layoutPage, const CRect& sheet, CRect& rect);

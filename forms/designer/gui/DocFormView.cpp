@@ -227,6 +227,7 @@ void CDocFormView::DoDataExchange(CDataExchange* pDX)
     m_bFillingZoom = TRUE;
     m_wndForm.AttachZoomCombo(this, IDC_DOC_FORM_ZOOM, kZoomPageWidth);
     m_bFillingZoom = FALSE;
+    m_wndForm.AttachInfoLine(this, IDC_DOC_FORM_INFO, FALSE, TRUE);
     m_hints.AddHint(&m_wndForm.m_zoomCombo, SubstitutedTerms(LoadedString(IDS_DOC_FORM_ZOOM_HINT)));
 }
 

@@ -1,9 +1,15 @@
 #include "forms/designer/gui/DocFormWnd.h"
 
 #include "forms/designer/gui/DocFormPages.h"
+#include "forms/designer/gui/FormPrinterPage.h"
+#include "forms/designer/gui/NewFormMessages.h"
+#include "forms/designer/gui/PaperMarks.h"
+#include "forms/designer/gui/RulerScale.h"
+#include "forms/render/gui/FormWatermark.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/FormBox.h"
 #include "platform/gui/Brush.h"
+#include "platform/gui/Font.h"
 #include "platform/gui/SystemMetrics.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/Keys.h"
@@ -12,40 +18,18 @@
 #include "platform/gui/PaintDC.h"
 #include "platform/gui/ReferencePrinter.h"
 #include "platform/gui/SysColors.h"
+#include "persist/PreferenceValues.h"
+#include "platform/gui/WaitCursor.h"
+#include "store/document/RegistersDocument.h"
 #include "store/document/RegisterDatabase.h"
 #include "store/namedlists/PrinterPaperConfig.h"
 #include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
 #include "store/schema/FormType.h"
 
-#include <QTransform>
-
 #include <algorithm>
-
-namespace {
-
-// Whether the configuration the form text names prints across the paper; FALSE when the database has
-// no such configuration.
-BOOL IsFormOnLandscapePaper(const CRegister* reg, const CString& text)
-{
-    CDocForm form;
-    const CNamedStringMap* configurations = PrinterPaperConfigsOf(reg);
-    CPrinterPaperConfig config;
-    return configurations && form.FromText(text) &&
-           config.Lookup(*configurations, form.m_settings.m_printerPaperName) && config.m_bLandscape;
-}
-
-// The reference printer that measures forms, its A4 sheet turned for landscape.
-std::unique_ptr<CDC> MakeMeasuringPrinter(BOOL landscape)
-{
-    if (!landscape) return std::make_unique<CReferencePrinterDC>(EReferencePaper::A4);
-    auto printer = std::make_unique<CDC>();
-    printer->Attach(nullptr, ReferencePrinterCaps(EReferencePaper::A4, true), QTransform());
-    return printer;
-}
-
-} // namespace
-
+#include <cmath>
+#include <functional>
 CString FindDocFormText(CRegister& reg, LPCTSTR name)
 {
     return static_cast<CFormListType&>(reg.GetFormListType(kFormKindDocument)).GetItemText(name);
@@ -227,36 +211,77 @@ void CDocFormWnd::Layout()
     m_form.reset();
     m_stamp = GetRegisterStamp(m_register);
     m_layoutNeeded = 0;
-    const CString text = !m_byName    ? m_formText
-                         : m_register ? FindDocFormText(*m_register, m_formName)
-                                      : CString();
-    // The page forms are laid out on until printer and paper configurations choose one: the reference
-    // printer's A4 sheet, measured with its fonts, which the window keeps cached. A sample turns it as
-    // the form's configuration turns its paper.
-    const BOOL sample = m_displayMode == kDisplaySample;
-    const BOOL landscape = sample && IsFormOnLandscapePaper(m_register, text);
-    if (!m_printer || landscape != m_bLandscapePrinter) {
-        m_printer = MakeMeasuringPrinter(landscape);
-        m_bLandscapePrinter = landscape;
+    SetInfoLine(CString());
+    // A record being written holds the document's updates: the form is laid out on the next update.
+    const CRegistersDocument* document = DatabaseOf(m_register);
+    if (document && document->IsUpdateLocked()) {
+        m_layoutNeeded = 1;
+        SetScrollSizes(0, 0);
+        return;
     }
-    std::unique_ptr<CDocForm> form;
-    if (m_register && (m_record != kNoRecord || sample))
-        form = LayOutDocForm(*m_register, m_record, text, *m_printer);
+    std::unique_ptr<CDocForm> form = PrepareForm();
     if (!form) {
         SetScrollSizes(0, 0);
         return;
     }
-    CDC& printer = *m_printer;
-    m_printerPage.resolution = CSize(printer.GetDeviceCaps(LOGPIXELSX), printer.GetDeviceCaps(LOGPIXELSY));
-    m_printerPage.paper = CSize(printer.GetDeviceCaps(PHYSICALWIDTH), printer.GetDeviceCaps(PHYSICALHEIGHT));
-    m_printerPage.formArea = CSize(printer.GetDeviceCaps(HORZRES), printer.GetDeviceCaps(VERTRES));
-    const CPoint offset(printer.GetDeviceCaps(PHYSICALOFFSETX), printer.GetDeviceCaps(PHYSICALOFFSETY));
-    m_printerPage.margins =
-        CRect(offset.x, offset.y, m_printerPage.paper.cx - offset.x - m_printerPage.formArea.cx,
-              m_printerPage.paper.cy - offset.y - m_printerPage.formArea.cy);
     m_printerPage.pageCount = std::max(1, form->m_layout.pageCount);
     m_form = std::move(form);
+    // A form's advice is given the first time it is browsed, not again for the next record.
+    if (m_nameChanged && m_displayMode == 0) {
+        m_nameChanged = 0;
+        QueueNewFormMessages(*m_form);
+    }
     ComputeGeometry();
+}
+
+std::unique_ptr<CDocForm> CDocFormWnd::PrepareForm()
+{
+    const BOOL sample = m_displayMode == kDisplaySample;
+    if (!m_register || (m_record == kNoRecord && !sample)) return nullptr;
+    const CString text = !m_byName ? m_formText : FindDocFormText(*m_register, m_formName);
+    auto form = std::make_unique<CDocForm>();
+    if (text.IsEmpty() || !form->FromText(text)) return nullptr;
+    CWaitCursor wait;
+    form->PrepareForRecord(m_register, sample ? kNoRecord : m_record);
+    // A form is shown on the printer and paper it prints on; without them it is not shown at all.
+    const CNamedStringMap* configurations = PrinterPaperConfigsOf(m_register);
+    CPrinterPaperConfig config;
+    if (!configurations || !config.Lookup(*configurations, form->m_settings.m_printerPaperName))
+        return nullptr;
+    const int options = int(form->m_settings.m_printerOptions);
+    CFormPrinterSource& source = GetFormPrinterSource();
+    SFormPrinterPage page;
+    CString error;
+    if (!source.Open(DatabaseOf(m_register), config, options, page, error)) {
+        SetInfoLine(FormatPrinterErrorLine(error));
+        return nullptr;
+    }
+    m_printerPage.resolution = page.resolution;
+    m_printerPage.formArea = page.formArea;
+    m_printerPage.margins = ConfigMarginPixels(config, page.resolution, options);
+    m_printerPage.paper = CSize(m_printerPage.margins.left + page.formArea.cx + m_printerPage.margins.right,
+                                m_printerPage.margins.top + page.formArea.cy + m_printerPage.margins.bottom);
+    m_printerFlags = page.flags;
+    form = LayOutReadDocForm(std::move(form), *m_register, *page.pDC, page.formArea);
+    if (form)
+        SetInfoLine(FormatPrinterInfoLine(page, form->m_settings.m_printerPaperName, m_bInfoConfigName,
+                                          m_bInfoPrefix));
+    source.Close(page);
+    return form;
+}
+
+BOOL CDocFormWnd::AttachInfoLine(CWnd* parent, UINT id, BOOL withConfigName, BOOL withPrefix)
+{
+    m_bInfoConfigName = withConfigName;
+    m_bInfoPrefix = withPrefix;
+    m_pInfoLine = parent ? parent->GetDlgItem(id) : nullptr;
+    return m_pInfoLine != nullptr;
+}
+
+void CDocFormWnd::SetInfoLine(const CString& text)
+{
+    m_infoLine = text;
+    if (m_pInfoLine && m_pInfoLine->GetSafeHwnd()) m_pInfoLine->SetWindowText(text);
 }
 
 void CDocFormWnd::OnDraw(CDC* pDC)
@@ -276,16 +301,103 @@ void CDocFormWnd::OnDraw(CDC* pDC)
 
 void CDocFormWnd::DrawPage(CDC& dc, int page, const CRect& paper, const CRect& clip)
 {
-    if (m_geometry.gap.cx > 0) {
-        CRect shadow = paper;
-        shadow.OffsetRect(3, 3);
-        dc.FillSolidRect(&shadow, GetSysColor(COLOR_3DSHADOW));
-    }
+    if (m_geometry.gap.cx > 0) DrawRaisedPaperFrame(dc, paper);
     dc.FillSolidRect(&paper, RGB(255, 255, 255));
+    if (m_displayMode == 1 && m_geometry.gap.cx > 1 && m_geometry.gap.cy > 1) {
+        // Each ruler one pixel thinner than its gap, the far ones' ticks a little longer.
+        const CSize gap = m_geometry.gap;
+        DrawRuler(dc, CRect(paper.left, paper.top - gap.cy, paper.right, paper.top - 1), TRUE, FALSE, 0);
+        DrawRuler(dc, CRect(paper.left, paper.bottom + 1, paper.right, paper.bottom + gap.cy), TRUE, TRUE, 2);
+        DrawRuler(dc, CRect(paper.left - gap.cx, paper.top, paper.left - 1, paper.bottom), FALSE, FALSE, 0);
+        DrawRuler(dc, CRect(paper.right + 1, paper.top, paper.right + gap.cx, paper.bottom), FALSE, TRUE, 2);
+    }
     const CRect formArea(paper.left + m_geometry.margins.left, paper.top + m_geometry.margins.top,
                          paper.right - m_geometry.margins.right, paper.bottom - m_geometry.margins.bottom);
+    DrawCropMarks(dc, paper, formArea);
+    // The page background through the one watermark routine printing uses too.
+    DrawFormWatermark(dc, *m_form, page, formArea, paper, TRUE);
     DrawDocFormPage(dc, *m_form, page, m_printerPage.formArea, formArea, clip);
     MarkSelection(dc, page, formArea);
+}
+
+double CDocFormWnd::GetPixelsPerInchX() const
+{
+    const SPrinterPageGeometry& printer = m_printerPage;
+    return printer.paper.cx > 0 ? m_geometry.paper.cx / (double(printer.paper.cx) / printer.resolution.cx)
+                                : 0;
+}
+
+double CDocFormWnd::GetPixelsPerInchY() const
+{
+    const SPrinterPageGeometry& printer = m_printerPage;
+    return printer.paper.cy > 0 ? m_geometry.paper.cy / (double(printer.paper.cy) / printer.resolution.cy)
+                                : 0;
+}
+
+void CDocFormWnd::DrawRuler(CDC& dc, const CRect& rect, BOOL horizontal, BOOL farSide, int extra)
+{
+    constexpr COLORREF kRulerColour = RGB(0, 0, 139);
+    const int thickness = horizontal ? rect.Height() : rect.Width();
+    const int length = horizontal ? rect.Width() : rect.Height();
+    if (thickness <= 0 || length <= 0) return;
+    // The numbers in a small font, so that two digits fit the ruler's thickness.
+    CFont small;
+    small.CreatePointFont(70, "Arial", &dc);
+    CFont* oldFont = dc.SelectObject(&small);
+    const CSize labelSize = dc.GetTextExtent(CString("12"));
+    const SRulerScale scale =
+        GetRulerScale(MeasurementUnits, horizontal ? GetPixelsPerInchX() : GetPixelsPerInchY(), labelSize);
+    // Ticks grow from the edge next to the paper: the near rulers' far edge, the far rulers' near one.
+    const auto tickRect = [&](int position, int tickLength) {
+        if (horizontal) {
+            const int x = rect.left + position;
+            return farSide ? CRect(x, rect.top, x + 1, rect.top + tickLength)
+                           : CRect(x, rect.bottom - tickLength, x + 1, rect.bottom);
+        }
+        const int y = rect.top + position;
+        return farSide ? CRect(rect.left, y, rect.left + tickLength, y + 1)
+                       : CRect(rect.right - tickLength, y, rect.right, y + 1);
+    };
+    const auto tick = [&](int position, int level) {
+        const CRect mark = tickRect(position, thickness / (level + 3) + extra);
+        dc.FillSolidRect(&mark, kRulerColour);
+        return mark;
+    };
+    const std::function<void(double, double, size_t)> subdivide = [&](double from, double to, size_t level) {
+        if (level >= scale.subdivisions.size()) return;
+        const int parts = scale.subdivisions[level];
+        const double step = (to - from) / parts;
+        for (int part = 0; part < parts; ++part) {
+            if (part > 0) tick(int(std::floor(from + part * step + 0.5)), int(level) + 1);
+            subdivide(from + part * step, from + (part + 1) * step, level + 1);
+        }
+    };
+    const int oldMode = dc.SetBkMode(TRANSPARENT);
+    const COLORREF oldColour = dc.SetTextColor(kRulerColour);
+    const std::vector<int> units = GetRulerUnitTicks(scale.pixelsPerUnit, length);
+    for (size_t k = 0; k < units.size(); ++k) {
+        const CRect mark = tick(units[k], scale.labels ? -1 : 0);
+        subdivide(k * scale.pixelsPerUnit, (k + 1) * scale.pixelsPerUnit, 0);
+        if (!scale.labels) continue;
+        // The number beyond the tick's end, centred on it along the ruler.
+        CString number;
+        number.Format("%d", int(k));
+        const CSize size = dc.GetTextExtent(number);
+        CRect text;
+        if (horizontal) {
+            const int left = mark.left - size.cx / 2;
+            text = farSide ? CRect(left, mark.bottom + 1, left + size.cx, rect.bottom)
+                           : CRect(left, rect.top, left + size.cx, mark.top - 1);
+        } else {
+            const int top = mark.top - size.cy / 2;
+            text = farSide ? CRect(mark.right + 1, top, rect.right, top + size.cy)
+                           : CRect(rect.left, top, mark.left - 1, top + size.cy);
+        }
+        dc.DrawText(number, &text, 0);
+    }
+    dc.SetTextColor(oldColour);
+    dc.SetBkMode(oldMode);
+    dc.SelectObject(oldFont);
 }
 
 void CDocFormWnd::MarkSelection(CDC& dc, int page, const CRect& formArea)

@@ -76,6 +76,18 @@ public:
 
     void Layout() override;
 
+    // Where the line naming the printer and paper is written: the parent's control `id`, with the
+    // configuration's name in front and then "Printer: " in front as asked. FALSE without the control.
+    BOOL AttachInfoLine(CWnd* parent, UINT id, BOOL withConfigName, BOOL withPrefix);
+    // The line as last written; empty while no form is shown.
+    const CString& GetInfoLine() const { return m_infoLine; }
+    // The flags of the printer the form is shown on (kFormPrinterNoColour).
+    int GetPrinterFlags() const { return m_printerFlags; }
+    const SPrinterPageGeometry& GetPrinterGeometry() const { return m_printerPage; }
+    // Screen pixels per inch of paper across and down at the zoom shown; 0 before a layout.
+    double GetPixelsPerInchX() const;
+    double GetPixelsPerInchY() const;
+
     CZoomCombo m_zoomCombo;
 
 protected:
@@ -95,11 +107,22 @@ private:
     CRect GetFormAreaRect(int page) const;
     void SelectBoxAt(CPoint client);
     void DrawPage(CDC& dc, int page, const CRect& paper, const CRect& clip);
+    // A ruler in the gap beside the paper in the "MeasurementUnits" unit: above or below the paper when
+    // `horizontal`, past the paper's right or bottom edge when `farSide`; `extra` lengthens its ticks.
+    void DrawRuler(CDC& dc, const CRect& rect, BOOL horizontal, BOOL farSide, int extra);
     // The selected box marked by a hatched border inside its rectangle.
     void MarkSelection(CDC& dc, int page, const CRect& formArea);
 
-    std::unique_ptr<CDC> m_printer;
-    BOOL m_bLandscapePrinter = FALSE;
+    // The form read, given its record and laid out on the printer of its configuration, the printer
+    // geometry and the information line set; none when it cannot be shown.
+    std::unique_ptr<CDocForm> PrepareForm();
+    void SetInfoLine(const CString& text);
+
+    CWnd* m_pInfoLine = nullptr;
+    BOOL m_bInfoConfigName = FALSE;
+    BOOL m_bInfoPrefix = TRUE;
+    CString m_infoLine;
+    int m_printerFlags = 0;
     std::unique_ptr<CDocForm> m_form;
     SPrinterPageGeometry m_printerPage;
     SScreenPageGeometry m_geometry;

@@ -143,6 +143,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallPicturePreviews",
                                  "InstallTextFormDialogs",
                                  "InstallPrintEngine",
+                                 "InstallFormPrinterSource",
+                                 "InstallNamedPromptQueue",
                                  "InstallPrinterPaperEditor",
                                  "InstallPrintFormDialog",
                                  "InstallSaveFormAsDialog",

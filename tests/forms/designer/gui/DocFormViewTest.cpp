@@ -6,6 +6,7 @@
 #include "forms/designer/gui/DocFormDesignMode.h"
 #include "forms/designer/gui/DocFormPages.h"
 #include "forms/designer/gui/FormCommands.h"
+#include "forms/designer/gui/FormPrinterPage.h"
 #include "forms/model/DocForm.h"
 #include "forms/render/DefaultTextStyles.h"
 #include "forms/model/StockFrameStyles.h"
@@ -13,7 +14,10 @@
 #include "forms/model/PictureBoxes.h"
 #include "forms/model/TextBoxes.h"
 #include "store/registers/FieldReferences.h"
+#include "text/TermTable.h"
+#include "values/FixedDecimal.h"
 #include "persist/CmdUIRecorder.h"
+#include "persist/PreferenceValues.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/PaintDC.h"
@@ -21,6 +25,8 @@
 #include "store/document/DatabaseDocument.h"
 #include "store/document/DocumentCollection.h"
 #include "store/document/NamedListCollection.h"
+#include "store/document/RegisterDatabase.h"
+#include "store/namedlists/PrinterPaperConfig.h"
 #include "store/document/DocSettings.h"
 #include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
@@ -39,6 +45,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -67,19 +75,33 @@ public:
     using CDocFormWnd::OnDraw;
 };
 
+// A database with the default printer/paper configuration, which forms name unless told otherwise.
+class CShownFormsDatabase : public CDatabaseDocument
+{
+public:
+    CShownFormsDatabase()
+    {
+        m_register.Attach(GetRegisterTable(), TestRegisterSchema());
+        PrinterPaperListOf(&m_register)
+            ->m_items.SetAt(CDocForm::kDefaultPrinterPaper, CPrinterPaperConfig().ToText());
+    }
+    CRegister m_register;
+};
+
 class DocFormView : public ::testing::Test
 {
 protected:
+    ~DocFormView() override { CDocumentCollection::SetMaker(m_previousMaker); }
     void SetUp() override
     {
-        m_register.Attach(m_table, TestRegisterSchema());
         FillTestRegister(m_register, 3);
         m_register.GetFormListType(kFormKindDocument).SetItem("Card", NameCardText(1), 7);
         m_register.GetFormListType(kFormKindDocument).SetItem("Tall Card", NameCardText(20), 8);
     }
 
-    CRegisterTable m_table;
-    CRegister m_register;
+    CDocumentCollection::Maker m_previousMaker = InstallNamedListCollections();
+    CShownFormsDatabase m_database;
+    CRegister& m_register = m_database.m_register;
     CViewTestFrame m_frame;
 };
 
@@ -110,11 +132,14 @@ TEST_F(DocFormView, DrawsTheRecordOnA4SheetsAtTheScreensSize)
         }
         ASSERT_NE(window->GetForm(), nullptr) << c.form;
         EXPECT_EQ(window->GetForm()->m_layout.pageCount, c.pages) << c.form;
-        // The printable part of an A4 sheet in proportion.
+        // An A4 sheet less the default configuration's half-inch margins, in proportion.
         const CSize sheet = window->GetScreenPageSize();
         CReferencePrinterDC printer(EReferencePaper::A4);
+        const int inch = printer.GetDeviceCaps(LOGPIXELSX);
         EXPECT_NEAR(double(sheet.cy) / sheet.cx,
-                    double(printer.GetDeviceCaps(VERTRES)) / printer.GetDeviceCaps(HORZRES), 0.01)
+                    double(printer.GetDeviceCaps(PHYSICALHEIGHT) - inch) /
+                        (printer.GetDeviceCaps(PHYSICALWIDTH) - inch),
+                    0.01)
             << c.form;
 
         const CRect first = window->GetPageRect(0);
@@ -206,17 +231,153 @@ TEST_F(DocFormView, PrintAndSaveAsHandTheShownFormAndRecordToTheirInstalledPromp
 }
 
 // A database whose register of the test record type shows the card.
-class CCardDatabase : public CDatabaseDocument
+class CCardDatabase : public CShownFormsDatabase
 {
 public:
     CCardDatabase()
     {
-        m_register.Attach(GetRegisterTable(), TestRegisterSchema());
         FillTestRegister(m_register, 2);
         m_register.GetFormListType(kFormKindDocument).SetItem("Card", NameCardText(1), 7);
     }
-    CRegister m_register;
 };
+
+// A printer of 300 by 150 dots per inch with a printing area of 2000 by 1500 pixels, or one that fails.
+class CStandInFormPrinter : public CFormPrinterSource
+{
+public:
+    CStandInFormPrinter() { m_previous = SetFormPrinterSource(this); }
+    ~CStandInFormPrinter() override { SetFormPrinterSource(m_previous); }
+    BOOL Open(CRegistersDocument* document, const CPrinterPaperConfig& config, int options,
+              SFormPrinterPage& page, CString& error) override
+    {
+        m_document = document;
+        m_options = options;
+        m_landscape = config.m_bLandscape;
+        if (!m_error.IsEmpty()) {
+            error = m_error;
+            return FALSE;
+        }
+        page.pDC = &m_printer;
+        page.resolution = CSize(300, 150);
+        page.formArea = CSize(2000, 1500);
+        page.flags = m_flags;
+        page.printer = "Office on lp0";
+        page.paperSize = "Letter, landscape";
+        page.paperKind = "Plain paper";
+        page.context = this;
+        ++m_open;
+        return TRUE;
+    }
+    void Close(SFormPrinterPage& page) override
+    {
+        EXPECT_EQ(page.context, this);
+        --m_open;
+    }
+
+    CReferencePrinterDC m_printer{EReferencePaper::A4};
+    CString m_error;
+    int m_flags = 0;
+    int m_open = 0;
+    int m_options = -1;
+    BOOL m_landscape = FALSE;
+    CRegistersDocument* m_document = nullptr;
+    CFormPrinterSource* m_previous = nullptr;
+};
+
+TEST_F(DocFormView, TheFormIsLaidOutOnItsConfigurationsPrinterAndNamesItInTheInformationLine)
+{
+    CStandInFormPrinter printer;
+    CPrinterPaperConfig wide;
+    wide.m_bLandscape = TRUE;
+    wide.m_leftMargin.FromDouble(1);
+    wide.m_topMargin.FromDouble(0.5);
+    wide.m_rightMargin.FromDouble(0.25);
+    wide.m_bottomMargin.FromDouble(0);
+    PrinterPaperListOf(&m_register)->m_items.SetAt("Wide", wide.ToText());
+    const auto cardOn = [](const char* configuration, UINT options) {
+        CDocForm form;
+        form.FromText(NameCardText(1));
+        form.m_settings.m_printerPaperName = configuration;
+        form.m_settings.m_printerOptions = options;
+        return form.ToText();
+    };
+    auto* view = new CDocFormView;
+    ASSERT_TRUE(m_frame.MakeView(view, nullptr, CRect(0, 0, 500, 400)));
+    view->SendMessage(WM_INITIALUPDATE);
+    view->SetRecord(&m_register, kDocViewList, 1);
+    CDocFormWnd& window = view->m_wndForm;
+    const auto infoLine = [view] {
+        CString text;
+        view->GetDlgItem(IDC_DOC_FORM_INFO)->GetWindowText(text);
+        return text;
+    };
+
+    window.SetFormText(cardOn("Wide", 0), TRUE);
+    ASSERT_NE(window.GetForm(), nullptr);
+    EXPECT_EQ(printer.m_open, 0);
+    EXPECT_TRUE(printer.m_landscape);
+    EXPECT_EQ(printer.m_document, DatabaseOf(&m_register));
+    // Paper = the configuration's margins (inches × that direction's resolution) + the printing area.
+    const SPrinterPageGeometry& geometry = window.GetPrinterGeometry();
+    EXPECT_EQ(geometry.resolution, CSize(300, 150));
+    EXPECT_EQ(geometry.formArea, CSize(2000, 1500));
+    EXPECT_EQ(geometry.margins, CRect(300, 75, 75, 0));
+    EXPECT_EQ(geometry.paper, CSize(2375, 1575));
+    EXPECT_EQ(infoLine(), "Printer: Office on lp0, Letter, landscape, Plain paper");
+    EXPECT_EQ(window.GetInfoLine(), infoLine());
+
+    // A form on the whole paper: no margins, and the option reaches the printer.
+    window.SetFormText(cardOn("Wide", 1), TRUE);
+    EXPECT_EQ(printer.m_options, 1);
+    EXPECT_EQ(window.GetPrinterGeometry().margins, CRect(0, 0, 0, 0));
+    EXPECT_EQ(window.GetPrinterGeometry().paper, CSize(2000, 1500));
+
+    printer.m_flags = kFormPrinterNoColour;
+    window.SetFormText(cardOn("Wide", 0), TRUE);
+    EXPECT_EQ(window.GetPrinterFlags(), kFormPrinterNoColour);
+    EXPECT_EQ(infoLine(), CString("Printer: Office on lp0, Letter, landscape, Plain paper") +
+                              SubstitutedTerms(", ~colour~ output disabled"));
+
+    // A printer that cannot be set up: its reason, and no form.
+    printer.m_error = "There is no default printer.";
+    window.SetFormText(cardOn("Wide", 0), TRUE);
+    EXPECT_EQ(window.GetForm(), nullptr);
+    EXPECT_EQ(infoLine(), "* There is no default printer.");
+    printer.m_error.Empty();
+
+    // A configuration the database lacks: nothing shown, the printer not asked.
+    printer.m_options = -1;
+    window.SetFormText(cardOn("Gone", 0), TRUE);
+    EXPECT_EQ(window.GetForm(), nullptr);
+    EXPECT_EQ(printer.m_options, -1);
+    EXPECT_EQ(infoLine(), "");
+
+    // No record in browsing: only the face colour, and the line empty.
+    window.SetFormText(cardOn("Wide", 0), TRUE);
+    EXPECT_NE(infoLine(), "");
+    view->SetRecord(&m_register, kDocViewList, CFormSelectorWnd::kNoRecord);
+    EXPECT_EQ(window.GetForm(), nullptr);
+    EXPECT_EQ(infoLine(), "");
+    EXPECT_EQ(printer.m_open, 0);
+}
+
+TEST_F(DocFormView, NothingIsLaidOutWhileARecordUpdateHoldsTheDocument)
+{
+    CStandInFormPrinter printer;
+    auto* window = new CDrawnDocFormWnd;
+    ASSERT_TRUE(window->CreateEx(0, RegisterFormWindowClass(), "docform", WS_CHILD | WS_VISIBLE,
+                                 CRect(0, 0, 400, 300), m_frame.Get(), 5));
+    m_database.LockUpdates();
+    window->SetFormName("Card", FALSE);
+    window->SetRecord(&m_register, 1);
+    EXPECT_EQ(window->GetForm(), nullptr);
+    m_database.UnlockUpdates();
+    // The update that follows the lock lays it out, though record and form are the same.
+    window->SetRecord(&m_register, 1);
+    EXPECT_NE(window->GetForm(), nullptr);
+    window->DestroyWindow();
+    delete window;
+}
 
 TEST_F(DocFormView, ZoomsAsChosenAndTheDatabaseKeepsTheZoomOfTheRecordType)
 {
@@ -243,18 +404,23 @@ TEST_F(DocFormView, ZoomsAsChosenAndTheDatabaseKeepsTheZoomOfTheRecordType)
     EXPECT_EQ(comboRect.right, viewRect.right);
     EXPECT_GE(formRect.top, comboRect.bottom);
 
-    // 100%: the printable area at its real size in the screen's inches.
+    // 100%: the printing area (A4 at 600 dots per inch less two half-inch margins) at its real size in
+    // the screen's inches.
     combo.SetCurSel(8);
     view->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_DOC_FORM_ZOOM, CBN_SELCHANGE), LPARAM(combo.GetSafeHwnd()));
     const int dpi = CClientDC(&view->m_wndForm).GetDeviceCaps(LOGPIXELSX);
-    EXPECT_EQ(view->m_wndForm.GetScreenPageSize().cx, int(4761.0 * dpi / 600 + 0.5));
+    EXPECT_EQ(view->m_wndForm.GetScreenPageSize().cx, int(4361.0 * dpi / 600 + 0.5));
+    // The rulers measure the paper in the screen's own inches.
+    EXPECT_NEAR(view->m_wndForm.GetPixelsPerInchX(), dpi, 0.5);
+    EXPECT_NEAR(view->m_wndForm.GetPixelsPerInchY(), CClientDC(&view->m_wndForm).GetDeviceCaps(LOGPIXELSY),
+                0.5);
     EXPECT_EQ(settings.GetZoom(type), 8);
 
     // An update shows the zoom the database keeps; none kept leaves the zoom as it is.
     settings.SetZoom(type, 12);
     view->OnUpdate(nullptr, 0, nullptr);
     EXPECT_EQ(view->m_wndForm.GetZoom(), 12);
-    EXPECT_EQ(view->m_wndForm.GetScreenPageSize().cx, int(4761.0 * dpi / 600 * 0.5 + 0.5));
+    EXPECT_EQ(view->m_wndForm.GetScreenPageSize().cx, int(4361.0 * dpi / 600 * 0.5 + 0.5));
     SaveShot(view, "doc_form_view_50");
     settings.SetZoom(type, CDocSettings::kDefaultZoom);
     view->OnUpdate(nullptr, 0, nullptr);
@@ -499,6 +665,13 @@ TEST_F(DocFormDesignMode, EntersWithTheDisplayedFormAndItsFirstBoxSelected)
     EXPECT_EQ(m_view->m_wndForm.GetDisplayMode(), 1);
     EXPECT_EQ(m_view->m_wndForm.GetSelectedBox(), "Name");
     EXPECT_EQ(m_view->m_wndStatusBar.GetText(0), "Design");
+    // For eyes: the rulers round the page in inches and in centimetres.
+    for (const int units : {0, 2}) {
+        const int kept = std::exchange(MeasurementUnits, units);
+        m_view->m_wndForm.Invalidate(TRUE);
+        SaveShot(m_view, units == 0 ? "doc_form_design_inches" : "doc_form_design_centimetres");
+        MeasurementUnits = kept;
+    }
     // Exporting the displayed form waits until design mode is left.
     EXPECT_FALSE(CExportDisplayedFormCommand(m_view).IsEnabled());
     // An update while designing keeps showing the designed form.

@@ -17,6 +17,9 @@
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/ReferencePrinter.h"
+#include "store/namedlists/NamedItemType.h"
+#include "store/document/RegisterDatabase.h"
+#include "store/namedlists/PrinterPaperConfig.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestFolders.h"
@@ -63,6 +66,9 @@ struct CHerd
     CHerd()
     {
         GenerateHerd(database, {2000, 1});
+        // Forms are shown on the printer/paper configuration they name.
+        if (CNamedItemType* configurations = PrinterPaperListOf(&Animals()))
+            configurations->m_items.SetAt(CDocForm::kDefaultPrinterPaper, CPrinterPaperConfig().ToText());
         CParentLinkTable links(&Animals());
         links.Rebuild();
         for (int r = Animals().m_allocated.GetHighestMember(); r >= 0 && animal < 0; --r) {

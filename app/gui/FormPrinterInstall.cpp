@@ -1,0 +1,51 @@
+#include "app/gui/FormPrinterInstall.h"
+
+#include "forms/designer/gui/FormPrinterPage.h"
+#include "persist/PrinterDefaults.h"
+#include "print/PrinterContext.h"
+#include "print/PrinterContextCache.h"
+#include "store/namedlists/PrinterPaperConfig.h"
+
+namespace {
+
+class CPrintEngineFormPrinter : public CFormPrinterSource
+{
+public:
+    BOOL Open(CRegistersDocument* document, const CPrinterPaperConfig& config, int options,
+              SFormPrinterPage& page, CString& error) override
+    {
+        CPrinterContext* context = GetPrinterPaperDC(document, config, options, &error);
+        if (!context) return FALSE;
+        CDC* dc = context->m_pDevice ? context->m_pDevice->GetDC() : nullptr;
+        if (!dc) {
+            // A device that only counts cannot measure the form's texts.
+            ReleasePrinterPaperDC(context);
+            error = "The printer cannot be drawn on.";
+            return FALSE;
+        }
+        page.pDC = dc;
+        page.resolution = CSize(context->m_nLogicalDpiX, context->m_nLogicalDpiY);
+        page.deviceResolution = context->m_nDeviceDpiX;
+        page.formArea = context->m_rcPrinting.Size();
+        page.flags = context->m_nFlags & kPrinterMonochrome ? kFormPrinterNoColour : 0;
+        page.printer = GetPrinterDisplayName(config.m_strPrinter, config.m_strPort);
+        page.paperSize = context->m_strPaperName;
+        page.paperKind = context->m_strPaperDescription;
+        page.context = context;
+        return TRUE;
+    }
+    void Close(SFormPrinterPage& page) override
+    {
+        ReleasePrinterPaperDC(static_cast<CPrinterContext*>(page.context));
+        page.context = nullptr;
+        page.pDC = nullptr;
+    }
+};
+
+} // namespace
+
+void InstallFormPrinterSource()
+{
+    static CPrintEngineFormPrinter source;
+    SetFormPrinterSource(&source);
+}
