@@ -11,6 +11,10 @@
 #include "pedigree/charts/gui/AncestorTreePainter.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/DC.h"
+#include "store/document/RegisterDatabase.h"
+#include "store/namedlists/NamedItemType.h"
+#include "store/namedlists/PrinterPaperConfig.h"
+#include "store/namedlists/PrinterPaperConfigKind.h"
 #include "tools/dbgen/HerdDatabase.h"
 #include "tools/dbgen/HerdGenerator.h"
 
@@ -32,6 +36,13 @@ protected:
     {
         s_herd = new CHerdDatabase;
         GenerateHerd(*s_herd, {300, 1});
+        // Forms are shown on the printer/paper configuration they name, as a new database holds them.
+        if (CNamedItemType* configurations = PrinterPaperListOf(&s_herd->GetRegister(kHerdAnimals))) {
+            CPrinterPaperConfig landscape;
+            landscape.m_bLandscape = TRUE;
+            configurations->m_items.SetAt(CPrinterPaperConfigKind::kPortrait, CPrinterPaperConfig().ToText());
+            configurations->m_items.SetAt(CPrinterPaperConfigKind::kLandscape, landscape.ToText());
+        }
     }
     static void TearDownTestSuite()
     {
