@@ -7,6 +7,7 @@
 
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
+#include "store/registers/ReportColumn.h"
 #include "store/registers/ReportLayout.h"
 
 #include <vector>
@@ -58,6 +59,8 @@ private:
 
     CRegister& m_register;
     CReportLayout m_layout;
+    std::vector<CReportColumn> m_columns;
+    std::vector<CReportColumn> m_groups;
     CRecordIterator& m_selection;
     CString m_strTitle;
     std::vector<int> m_selectionOrder;
