@@ -201,10 +201,10 @@ void CReportPrinter::DrawTable(CPrintBodyJob& job, const std::vector<SRow>& rows
         const int right =
             m_positions[size_t(last)] + Px(m_columns[size_t(last)].GetWidthInches(), m_rx) + m_gx;
         const int tableTop = top;
-        if (m_layout.m_bGridLines) {
-            Fill(job, m_body.left + m_hx, top, right, top + m_hy);
-            top += m_hy;
-        }
+        if (m_layout.m_bGridLines) Fill(job, m_body.left + m_hx, top, right, top + m_hy);
+        // Past the top rule; without rules the first row's gap falls above the table, as the first
+        // column's falls left of it, so that the rows take the room the page break allowed them.
+        top += m_ly;
         int rowTop = top;
         const auto drawRow = [&](int record, int height) {
             for (int c = first; c <= last; ++c) {

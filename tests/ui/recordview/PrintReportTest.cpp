@@ -249,6 +249,23 @@ TEST_F(PrintReport, ColumnsWiderThanThePageContinueOnASecondPageWithoutTheTitle)
     EXPECT_EQ(declined.m_nPages, 0);
 }
 
+// Whatever the page's height, no row is drawn below the body: the rows that fit are the rows drawn.
+TEST_F(PrintReport, NoRowRunsPastTheBodyWithOrWithoutGridLines)
+{
+    for (const BOOL grid : {TRUE, FALSE}) {
+        CReportLayout layout = Layout({{"Name", 1}});
+        layout.m_bGridLines = grid;
+        layout.m_rowGap = LayoutInches(0.5);
+        for (int height = 1500; height < 4000; height += 50) {
+            CRecordingPrintJob job;
+            job.m_nPageHeight = height;
+            Print(job, layout);
+            for (const auto& line : job.m_lines)
+                EXPECT_LE(line.clip.bottom, height) << grid << " " << height << " " << line.text;
+        }
+    }
+}
+
 TEST_F(PrintReport, ACancelledRunStopsBeforeTheNextTable)
 {
     CReportLayout layout = Layout({{"Name", 1}});
