@@ -1,7 +1,9 @@
 #include "ui/recordview/ReportPrinting.h"
 
 #include "platform/gui/DC.h"
+#include "store/indexes/RecordIndex.h"
 #include "store/indexes/RecordScope.h"
+#include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "text/Fold.h"
 #include "text/Trim.h"
@@ -91,16 +93,41 @@ CReportPrinter::CReportPrinter(CRegister& reg, const CReportLayout& layout, CRec
     : m_register(reg), m_layout(layout), m_columns(ReadColumns(layout.m_outputFields)),
       m_groups(ReadColumns(layout.m_groupFields)), m_selection(selection), m_strTitle(title ? title : "")
 {
+    const CRecord* prototype = reg.GetPrototype();
+    if (!layout.m_bBalanceColumn || !prototype || prototype->GetBalanceColumnCount() < 0 ||
+        prototype->GetBalanceValueSize() <= 0)
+        return;
+    // The balance goes last, under the heading of the balance the list shows.
+    m_balance.resize(size_t(prototype->GetBalanceValueSize()));
+    if (selection.m_pIndex) m_nBalanceKind = std::max(selection.m_pIndex->GetBalanceColumn(), 0);
+    CReportColumn balance;
+    balance.m_width = layout.m_balanceWidth;
+    balance.m_bBalance = TRUE;
+    m_columns.push_back(balance);
 }
 
 CString CReportPrinter::HeadingOf(const CReportColumn& column) const
 {
+    if (column.m_bBalance) return m_register.GetPrototype()->GetBalanceColumnHeading(m_nBalanceKind);
     return column.GetHeading(m_register);
 }
 
 CString CReportPrinter::CellText(int r, const CReportColumn& column) const
 {
     return m_register.FormatRecordName(r, column.GetOutputMarkup(), "", "", 0);
+}
+
+CString CReportPrinter::BalanceText(int r)
+{
+    const CRecord* record = m_register.GetRecord(r);
+    if (!record) return CString();
+    if (m_bBalanceStarted) {
+        const std::vector<BYTE> previous = m_balance;
+        record->AccumulateBalance(m_nBalanceKind, previous.data(), m_balance.data());
+    } else
+        record->GetBalanceValue(m_nBalanceKind, m_balance.data());
+    m_bBalanceStarted = true;
+    return record->GetBalanceEmptyText(m_nBalanceKind, m_balance.data());
 }
 
 int CReportPrinter::TextHeight(const CString& text, int width, EStyle style) const
@@ -115,7 +142,9 @@ int CReportPrinter::RowHeight(int r) const
 {
     int height = 0;
     for (const CReportColumn& column : m_columns)
-        height = std::max(height, TextHeight(CellText(r, column), Px(column.GetWidthInches(), m_rx), kCell));
+        if (!column.m_bBalance)
+            height =
+                std::max(height, TextHeight(CellText(r, column), Px(column.GetWidthInches(), m_rx), kCell));
     return height;
 }
 
@@ -215,7 +244,8 @@ void CReportPrinter::DrawTable(CPrintBodyJob& job, const std::vector<SRow>& rows
                 if (record < 0)
                     DrawCell(job, cell, HeadingOf(column), kHeading);
                 else
-                    DrawCell(job, cell, CellText(record, column), kCell);
+                    DrawCell(job, cell, column.m_bBalance ? BalanceText(record) : CellText(record, column),
+                             kCell);
                 if (m_layout.m_bGridLines)
                     Fill(job, x + w + m_gx - m_hx, rowTop, x + w + m_gx, rowTop + height + m_gy);
             }
@@ -235,6 +265,7 @@ BOOL CReportPrinter::PrintRecords(CPrintBodyJob& job, const std::vector<int>& re
 {
     size_t next = 0;
     int tables = 0;
+    m_bBalanceStarted = false;
     while (next < records.size()) {
         // Every further table begins a new page.
         if (next > 0) job.MoveToPageEnd();

@@ -36,11 +36,11 @@ namespace {
 class CReportHerd : public CRegistersDocument
 {
 public:
-    CReportHerd()
+    explicit CReportHerd(const CRecordSchema& schema = IndexedSchema())
     {
         m_pSettings = std::make_unique<CDocSettings>();
         GetRegisterTable().SetIndexPositions(m_pSettings.get());
-        m_cavies.Attach(GetRegisterTable(), IndexedSchema());
+        m_cavies.Attach(GetRegisterTable(), schema);
     }
     void Add(int r, LPCTSTR name, int count)
     {
@@ -247,6 +247,41 @@ TEST_F(PrintReport, ColumnsWiderThanThePageContinueOnASecondPageWithoutTheTitle)
     Print(declined, Layout({{"Name", 5}, {"Count", 5}}), FALSE);
     EXPECT_TRUE(declined.m_lines.empty());
     EXPECT_EQ(declined.m_nPages, 0);
+}
+
+// The balance column comes last under the record type's heading, starts again in each innermost group
+// and in each copy; a layout with it off, or a record type without a balance, prints none.
+TEST(PrintReportBalance, RunsWithinEachInnermostGroupInEveryCopy)
+{
+    CMessageRecorder messages{IDYES};
+    CReportHerd herd(BalancedSchema());
+    herd.Add(0, "Bramble", 4);
+    herd.Add(1, "clover", 12);
+    herd.Add(2, "Apple", 4);
+    herd.Add(3, "Dandelion", 12);
+    CRecordIndex* index = herd.AddIndex();
+    CReportLayout layout;
+    const CReportLayout::CFieldEntry name{"Name", 1};
+    layout.InitFromFields(&name, 1, "Count");
+    layout.m_balanceWidth = LayoutInches(0.75);
+    CRecordIterator all(index, 0, CRecordIterator::kAllListed);
+    CReportPrinter printer(herd.m_cavies, layout, all, "");
+    const Texts expected{"Cnt=12", "2 records", "Name", "Balance", "clover", "12", "Dandelion", "24",
+                         "Cnt=4",  "2 records", "Name", "Balance", "Apple",  "4",  "Bramble",   "8"};
+    for (int copy = 0; copy < 2; ++copy) {
+        CRecordingPrintJob job;
+        EXPECT_TRUE(printer.PrintPages(job));
+        EXPECT_EQ(job.Texts(), expected) << copy;
+        // The balance's cell is the layout's balance width: 0.75 inch at 600 dpi.
+        ASSERT_EQ(job.m_lines.size(), 16u);
+        EXPECT_EQ(job.m_lines[5].clip.Width(), 450);
+    }
+    layout.m_bBalanceColumn = FALSE;
+    CReportPrinter without(herd.m_cavies, layout, all, "");
+    CRecordingPrintJob job;
+    EXPECT_TRUE(without.PrintPages(job));
+    EXPECT_EQ(job.Texts(), (Texts{"Cnt=12", "2 records", "Name", "clover", "Dandelion", "Cnt=4", "2 records",
+                                  "Name", "Apple", "Bramble"}));
 }
 
 // Whatever the page's height, no row is drawn below the body: the rows that fit are the rows drawn.
