@@ -1,24 +1,12 @@
 #include "store/registers/ReportLayoutListType.h"
 
-#include "store/registers/Register.h"
+#include "store/registers/StockLayouts.h"
 #include "store/registers/ReportLayout.h"
-#include "store/schema/BuiltInItems.h"
 #include "store/schema/RecordSchema.h"
 
 IMPLEMENT_DYNAMIC(CReportLayoutListType, CConfigListType)
 
 const char* const CReportLayoutListType::kShortName = "Layout";
-
-namespace {
-
-const CNamedCatalogue* StockLayoutsOf(const CObject* pOwner)
-{
-    const auto* pRegister = dynamic_cast<const CRegister*>(pOwner);
-    const CRecordSchema* pSchema = pRegister ? pRegister->GetSchema() : nullptr;
-    return pSchema ? &pSchema->m_reportLayouts : nullptr;
-}
-
-} // namespace
 
 CReportLayoutListType::CReportLayoutListType(CObject* pOwner) : CConfigListType(pOwner, kDefaultHashSize)
 {
@@ -32,29 +20,22 @@ CReportLayoutListType::CReportLayoutListType(CObject* pOwner) : CConfigListType(
 
 void CReportLayoutListType::AddDefaults(LPARAM)
 {
-    const CNamedCatalogue* pStock = StockLayoutsOf(m_pOwner);
-    if (!pStock) return;
-    for (POSITION pos = pStock->m_items.GetStartPosition(); pos;) {
-        CString name, text;
-        pStock->m_items.GetNextAssoc(pos, name, text);
-        CString existing;
-        if (m_items.Lookup(name, existing)) continue;
-        CReportLayout layout;
-        layout.FromText(text);
-        SetItem(name, text, layout.m_nPictureKind);
-    }
+    const CNamedCatalogue* pStock = StockLayoutsOf(m_pOwner, &CRecordSchema::m_reportLayouts);
+    if (pStock) AddMissingStockLayouts(*this, *pStock, CReportLayout::kItemId);
 }
 
 void CReportLayoutListType::GetFixedNames(CStringArray& names) const
 {
     CConfigListType::GetFixedNames(names);
-    if (const CNamedCatalogue* pStock = StockLayoutsOf(m_pOwner)) names.Append(pStock->m_firstNames);
+    if (const CNamedCatalogue* pStock = StockLayoutsOf(m_pOwner, &CRecordSchema::m_reportLayouts))
+        names.Append(pStock->m_firstNames);
 }
 
 void CReportLayoutListType::GetInternalNames(CStringArray& names) const
 {
     GetFixedNames(names);
-    if (const CNamedCatalogue* pStock = StockLayoutsOf(m_pOwner)) names.Append(pStock->m_secondNames);
+    if (const CNamedCatalogue* pStock = StockLayoutsOf(m_pOwner, &CRecordSchema::m_reportLayouts))
+        names.Append(pStock->m_secondNames);
 }
 
 CRuntimeClass* CReportLayoutListType::GetItemClass() const

@@ -16,24 +16,6 @@
 
 namespace {
 
-std::vector<std::string> Texts(LPCTSTR text)
-{
-    CStringArray list;
-    EXPECT_TRUE(DecodeStringList(text, list)) << text;
-    std::vector<std::string> texts;
-    for (INT_PTR n = 0; n < list.GetSize(); ++n)
-        texts.emplace_back(list[n]);
-    return texts;
-}
-
-CString List(const std::vector<std::string>& texts)
-{
-    CStringArray list;
-    for (const std::string& text : texts)
-        list.Add(text.c_str());
-    return EncodeStringList(list);
-}
-
 // Sets the measurement unit for one test and puts inches back after it.
 struct CUnits
 {
@@ -59,7 +41,7 @@ TEST(ReportLayout, TheDefaultLayoutIsElevenTextsOfVersionB)
     const std::string noColumns(EncodeStringList(CStringArray()));
     const std::vector<std::string> expected{"b", "Default-Portrait", noColumns, noColumns, "t",   "f",
                                             "t", "0.1 in",           "0.1 in",  "t",       "1 in"};
-    EXPECT_EQ(Texts(layout.ToText()), expected);
+    EXPECT_EQ(CommaTexts(layout.ToText()), expected);
     EXPECT_EQ(layout.m_nPictureKind, 50);
 }
 
@@ -86,13 +68,13 @@ TEST(ReportLayout, AFullLayoutReadsBackAsItWasWrittenUnderEveryUnit)
 
 TEST(ReportLayout, TheOlderVersionHasNoGroupsAndTurnsHeadingsOffOnlyForN)
 {
-    const std::string field(List({"b", "Name", std::string(LPCTSTR(List({}))), "", ""}));
-    const std::string column(List({"a", field, "2 in", "f"}));
-    const std::string columns(List({column}));
+    const std::string field(CommaList({"b", "Name", std::string(LPCTSTR(CommaList({}))), "", ""}));
+    const std::string column(CommaList({"a", field, "2 in", "f"}));
+    const std::string columns(CommaList({column}));
     for (const auto& [heading, expected] : {std::pair{"n", FALSE}, {"y", TRUE}, {"f", TRUE}, {"", TRUE}}) {
         CReportLayout layout;
         ASSERT_TRUE(
-            layout.FromText(List({"a", "Old", columns, heading, "f", "0.2 in", "0.3 in", "f", "2 in"})))
+            layout.FromText(CommaList({"a", "Old", columns, heading, "f", "0.2 in", "0.3 in", "f", "2 in"})))
             << heading;
         EXPECT_EQ(layout.m_bHeadings, expected) << heading;
         EXPECT_EQ(layout.m_groupFields.GetSize(), 0);
@@ -106,7 +88,7 @@ TEST(ReportLayout, TheOlderVersionHasNoGroupsAndTurnsHeadingsOffOnlyForN)
 
 TEST(ReportLayout, TextsOfAnotherCountOrThatDoNotReadAreRefused)
 {
-    std::vector<std::string> b = Texts(CReportLayout().ToText());
+    std::vector<std::string> b = CommaTexts(CReportLayout().ToText());
     std::vector<std::string> twelve = b;
     twelve.push_back("t");
     std::vector<std::string> ten(b.begin(), b.end() - 1);
@@ -118,25 +100,25 @@ TEST(ReportLayout, TextsOfAnotherCountOrThatDoNotReadAreRefused)
     badGap[7] = "wide";
     for (const auto& texts : {twelve, ten, aOfEleven, badFlag, badGap, std::vector<std::string>{}}) {
         CReportLayout layout;
-        EXPECT_FALSE(layout.FromText(List(texts))) << LPCTSTR(List(texts));
+        EXPECT_FALSE(layout.FromText(CommaList(texts))) << LPCTSTR(CommaList(texts));
     }
     CReportLayout layout;
     EXPECT_FALSE(layout.FromText("not a list"));
     // What was read before the fault stays.
     badGap[1] = "Kept";
-    EXPECT_FALSE(layout.FromText(List(badGap)));
+    EXPECT_FALSE(layout.FromText(CommaList(badGap)));
     EXPECT_EQ(layout.m_strPrinterPaper, "Kept");
     EXPECT_FALSE(layout.m_bNewPagePerGroup);
 }
 
 TEST(ReportLayout, MillimetresReadAsInchesUnderAnyUnit)
 {
-    std::vector<std::string> texts = Texts(CReportLayout().ToText());
+    std::vector<std::string> texts = CommaTexts(CReportLayout().ToText());
     texts[7] = "2.54 mm";
     for (const int units : {0, 1, 2, 3}) {
         const CUnits unit(units);
         CReportLayout layout;
-        ASSERT_TRUE(layout.FromText(List(texts)));
+        ASSERT_TRUE(layout.FromText(CommaList(texts)));
         EXPECT_EQ(layout.m_columnGap.Compare(LayoutInches(0.1)), 0) << units;
     }
 }
@@ -193,7 +175,7 @@ TEST(ReportColumn, IsVersionAOfFourTexts)
     column.m_bBalance = TRUE;
     const std::vector<std::string> expected{"a", std::string(LPCTSTR(column.CCustomFieldItem::ToText())),
                                             "1.25 in", "t"};
-    EXPECT_EQ(Texts(column.ToText()), expected);
+    EXPECT_EQ(CommaTexts(column.ToText()), expected);
     CReportColumn read;
     ASSERT_TRUE(read.FromText(column.ToText()));
     EXPECT_TRUE(read.IsEqual(&column));
@@ -202,10 +184,10 @@ TEST(ReportColumn, IsVersionAOfFourTexts)
                                                 {"b", expected[1], "1 in", "t"},
                                                 {"a", expected[1], "1 in", "x"},
                                                 {"a", "junk", "1 in", "t"}}) {
-        EXPECT_FALSE(read.FromText(List(bad))) << LPCTSTR(List(bad));
+        EXPECT_FALSE(read.FromText(CommaList(bad))) << LPCTSTR(CommaList(bad));
     }
     // The first texts read before a fault are kept.
-    EXPECT_FALSE(read.FromText(List({"a", expected[1], "2 in", "x"})));
+    EXPECT_FALSE(read.FromText(CommaList({"a", expected[1], "2 in", "x"})));
     EXPECT_EQ(read.m_strName, "Name");
     EXPECT_EQ(read.m_width.ToText(), "2");
     EXPECT_FALSE(read.m_bBalance);
