@@ -2,6 +2,7 @@
 
 #include "persist/PreferenceValues.h"
 #include "store/registers/ExportLayout.h"
+#include "store/registers/ReportLayout.h"
 #include "store/schema/RecordSchema.h"
 
 #include <iterator>
@@ -9,11 +10,7 @@
 
 namespace {
 
-struct CAccountingLayoutColumn
-{
-    LPCTSTR key;
-    LPCTSTR width;
-};
+using CAccountingLayoutColumn = CReportLayout::CFieldEntry;
 
 struct CAccountingReportLayout
 {
@@ -24,31 +21,27 @@ struct CAccountingReportLayout
 
 // Every layout opens with the date and the three parties; the layouts below list what follows.
 const CAccountingLayoutColumn kAccountingLeadColumns[] = {
-    {"Date", "0.75"}, {"ContactFullName", "1.0"}, {"LicUserFullName", "1.0"}, {"RavoShortTitledName", "1.2"}};
+    {"Date", 0.75}, {"ContactFullName", 1.0}, {"LicUserFullName", 1.0}, {"RavoShortTitledName", 1.2}};
 
 const CAccountingReportLayout kAccountingReportLayouts[] = {
     {"Main Details (VAT)",
      "Main Details (Tax)",
-     {{"Num", "0.3"},
-      {"Ctgory", "0.75"},
-      {"Description", "1.0"},
-      {"NetExpense", "0.5"},
-      {"VATExpense", "0.5"},
-      {"GrossExpense", "0.5"},
-      {"NetIncome", "0.5"},
-      {"VATIncome", "0.5"},
-      {"GrossIncome", "0.5"}}},
+     {{"Num", 0.3},
+      {"Ctgory", 0.75},
+      {"Description", 1.0},
+      {"NetExpense", 0.5},
+      {"VATExpense", 0.5},
+      {"GrossExpense", 0.5},
+      {"NetIncome", 0.5},
+      {"VATIncome", 0.5},
+      {"GrossIncome", 0.5}}},
     {"Main Details (Non-VAT)",
      "Main Details (Non-Tax)",
-     {{"Num", "0.3"},
-      {"Ctgory", "0.75"},
-      {"Description", "1.0"},
-      {"NetExpense", "0.5"},
-      {"NetIncome", "0.5"}}},
-    {"Notes", "Notes", {{"GrossExpense", "0.5"}, {"GrossIncome", "0.5"}, {"Notes", "3.75"}}},
+     {{"Num", 0.3}, {"Ctgory", 0.75}, {"Description", 1.0}, {"NetExpense", 0.5}, {"NetIncome", 0.5}}},
+    {"Notes", "Notes", {{"GrossExpense", 0.5}, {"GrossIncome", 0.5}, {"Notes", 3.75}}},
     {"User Fields",
      "User Fields",
-     {{"GrossExpense", "0.5"}, {"GrossIncome", "0.5"}, {"User1", "1.0"}, {"User2", "1.0"}, {"User3", "1.0"}}},
+     {{"GrossExpense", 0.5}, {"GrossIncome", 0.5}, {"User1", 1.0}, {"User2", 1.0}, {"User3", 1.0}}},
 };
 
 // The groupings after the plain layout: the group's name and the column it groups on.
@@ -69,13 +62,11 @@ constexpr LPCTSTR kAccountingLayoutConfiguration = "Default-Landscape";
 
 CString AccountingLayoutText(const CAccountingReportLayout& layout, LPCTSTR groupColumn)
 {
-    CString text = kAccountingLayoutConfiguration;
-    if (groupColumn) text += CString("\ngroup:") + groupColumn + "=1";
-    for (const CAccountingLayoutColumn& column : kAccountingLeadColumns)
-        text += CString("\n") + column.key + "=" + column.width;
-    for (const CAccountingLayoutColumn& column : layout.columns)
-        text += CString("\n") + column.key + "=" + column.width;
-    return text;
+    std::vector<CAccountingLayoutColumn> columns(std::begin(kAccountingLeadColumns),
+                                                 std::end(kAccountingLeadColumns));
+    columns.insert(columns.end(), layout.columns.begin(), layout.columns.end());
+    return MakeReportLayoutText(columns.data(), int(columns.size()), groupColumn,
+                                kAccountingLayoutConfiguration);
 }
 
 } // namespace

@@ -47,6 +47,7 @@ public:
     int GetBalanceColumnWidth(int kind) const override;
     CString GetBalanceColumnHeading(int kind) const override;
     CString GetBalanceColumnKey(int kind) const override;
+    CString GetBalanceEmptyText(int kind, const BYTE* balance) const override;
     // In the list currency formats, coloured as the format of the balance's sign asks, as amount cells
     // are drawn.
     void DrawBalance(int kind, const BYTE* balance, CRegister& reg, CWnd* list, CDC* dc, const RECT& cell,

@@ -78,6 +78,11 @@ CString CAccountingRecord::GetBalanceColumnKey(int kind) const
     return AccountingBalanceKey(kind);
 }
 
+CString CAccountingRecord::GetBalanceEmptyText(int /*kind*/, const BYTE* balance) const
+{
+    return AccountingBalanceText(ReadAccountingBalance(balance));
+}
+
 void CAccountingRecord::DrawBalance(int /*kind*/, const BYTE* balance, CRegister& /*reg*/, CWnd* list,
                                     CDC* dc, const RECT& cell, BOOL selected, COLORREF textColour,
                                     COLORREF backColour) const

@@ -1,16 +1,14 @@
 #include "records/animals/AnimalReportLayouts.h"
 
+#include "store/registers/ReportColumn.h"
+#include "store/registers/ReportLayout.h"
 #include "store/schema/RecordSchema.h"
 
 #include <vector>
 
 namespace {
 
-struct CLayoutColumn
-{
-    LPCTSTR key;
-    LPCTSTR width;
-};
+using CLayoutColumn = CReportLayout::CFieldEntry;
 
 struct CAnimalColumnSet
 {
@@ -27,38 +25,36 @@ constexpr LPCTSTR kPortrait = "Default-Portrait";
 
 const CAnimalColumnSet kColumnSets[] = {
     {"Main Details",
-     {{"ShortTitledName", "2"},
-      {"Sex", "0.5"},
-      {"DateOfBirth", "0.75"},
-      {"FatherShortTitledName", "1.5"},
-      {"MotherShortTitledName", "1.5"}},
+     {{"ShortTitledName", 2},
+      {"Sex", 0.5},
+      {"DateOfBirth", 0.75},
+      {"FatherShortTitledName", 1.5},
+      {"MotherShortTitledName", 1.5}},
      kLandscape,
      true},
     {"Breeder & Owner",
-     {{"ShortTitledName", "2"}, {"Sex", "0.5"}, {"BreederFullName", "2"}, {"OwnerFullName", "2"}},
+     {{"ShortTitledName", 2}, {"Sex", 0.5}, {"BreederFullName", 2}, {"OwnerFullName", 2}},
      kLandscape,
      true},
     {"Counts",
-     {{"ShortTitledName", "2"},
-      {"Sex", "0.5"},
-      {"OffspringCount", "0.75"},
-      {"MatingCount", "0.75"},
-      {"TrialMatingCount", "0.75"},
-      {"ShowRecordCount", "0.75"},
-      {"VetRecordCount", "0.75"},
-      {"VaccinationRecordCount", "0.75"},
-      {"AccountingRecordCount", "0.75"},
-      {"AppointmentRecordCount", "0.75"}},
+     {{"ShortTitledName", 2},
+      {"Sex", 0.5},
+      {"OffspringCount", 0.75},
+      {"MatingCount", 0.75},
+      {"TrialMatingCount", 0.75},
+      {"ShowRecordCount", 0.75},
+      {"VetRecordCount", 0.75},
+      {"VaccinationRecordCount", 0.75},
+      {"AccountingRecordCount", 0.75},
+      {"AppointmentRecordCount", 0.75}},
      kLandscape,
      false},
-    {"Notes", {{"ShortTitledName", "1.5"}, {"Notes", "7.5"}}, kLandscape, false},
+    {"Notes", {{"ShortTitledName", 1.5}, {"Notes", 7.5}}, kLandscape, false},
     {"User Fields",
-     {{"ShortTitledName", "1.5"}, {"User1", "1.5"}, {"User2", "1.5"}, {"User3", "1.5"}},
+     {{"ShortTitledName", 1.5}, {"User1", 1.5}, {"User2", 1.5}, {"User3", 1.5}},
      kPortrait,
      false},
 };
-
-constexpr CLayoutColumn kBreedAndRegistration[] = {{"Type", "1.5"}, {"RegNo", "0.75"}};
 
 struct CGrouping
 {
@@ -78,18 +74,11 @@ constexpr CGrouping kGroupings[] = {
 
 CString LayoutText(const CAnimalColumnSet& set, const CGrouping& grouping)
 {
-    CString text = set.configuration;
-    if (grouping.key) text += CString("\ngroup:") + grouping.key + "=1";
-    auto add = [&text](const CLayoutColumn& column) {
-        text += CString("\n") + column.key + "=" + column.width;
-    };
-    // A column the layout is grouped by would only repeat the group's heading.
-    for (const CLayoutColumn& column : set.columns)
-        if (!grouping.key || CString(column.key) != grouping.key) add(column);
-    if (set.breedAndRegistration)
-        for (const CLayoutColumn& column : kBreedAndRegistration)
-            add(column);
-    return text;
+    CReportLayout layout;
+    layout.InitFromFields(set.columns.data(), int(set.columns.size()), grouping.key);
+    layout.m_strPrinterPaper = set.configuration;
+    if (set.breedAndRegistration) AddDefaultTypeAndRegNoColumns(layout.m_outputFields, "");
+    return layout.ToText();
 }
 
 } // namespace

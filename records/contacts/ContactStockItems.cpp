@@ -2,6 +2,7 @@
 
 #include "records/contacts/ContactAnimalList.h"
 #include "store/registers/ExportLayout.h"
+#include "store/registers/ReportLayout.h"
 #include "store/schema/RecordSchema.h"
 #include "text/TermTable.h"
 
@@ -10,7 +11,7 @@ namespace {
 struct CLayoutColumn
 {
     LPCTSTR key;
-    LPCTSTR width;
+    double width;
 };
 
 struct CContactReportLayout
@@ -22,28 +23,21 @@ struct CContactReportLayout
 
 const CContactReportLayout kReportLayouts[] = {
     {"Main Details",
-     {{"FullName", "1.5"},
-      {"Address", "2"},
-      {"Phone", "1"},
-      {"~Cattery~", "1.5"},
-      {"Email", "2"},
-      {"Website", "2"}},
+     {{"FullName", 1.5}, {"Address", 2}, {"Phone", 1}, {"~Cattery~", 1.5}, {"Email", 2}, {"Website", 2}},
      "Default-Landscape"},
     {"Counts",
-     {{"FullName", "1.5"},
-      {"OwnedCount", "0.75"},
-      {"BredCount", "0.75"},
-      {"PurchasedFromCount", "0.75"},
-      {"SoldToCount", "0.75"},
-      {"VetRecordCount", "0.75"},
-      {"VaccinationRecordCount", "0.75"},
-      {"AccountingRecordCount", "0.75"},
-      {"AppointmentRecordCount", "0.75"}},
+     {{"FullName", 1.5},
+      {"OwnedCount", 0.75},
+      {"BredCount", 0.75},
+      {"PurchasedFromCount", 0.75},
+      {"SoldToCount", 0.75},
+      {"VetRecordCount", 0.75},
+      {"VaccinationRecordCount", 0.75},
+      {"AccountingRecordCount", 0.75},
+      {"AppointmentRecordCount", 0.75}},
      "Default-Landscape"},
-    {"Notes", {{"FullName", "1.5"}, {"Notes", "7"}}, "Default-Landscape"},
-    {"User Fields",
-     {{"FullName", "1.5"}, {"User1", "1.5"}, {"User2", "1.5"}, {"User3", "1.5"}},
-     "Default-Portrait"},
+    {"Notes", {{"FullName", 1.5}, {"Notes", 7}}, "Default-Landscape"},
+    {"User Fields", {{"FullName", 1.5}, {"User1", 1.5}, {"User2", 1.5}, {"User3", 1.5}}, "Default-Portrait"},
 };
 
 constexpr LPCTSTR kGroupField = "Country";
@@ -51,11 +45,15 @@ constexpr LPCTSTR kGroupName = "~Country~";
 
 CString LayoutText(const CContactReportLayout& layout, bool grouped)
 {
-    CString text = layout.configuration;
-    if (grouped) text += CString("\ngroup:") + kGroupField + "=1";
+    // The keys of some columns are terms the user may have renamed.
+    std::vector<CString> keys;
     for (const CLayoutColumn& column : layout.columns)
-        text += CString("\n") + SubstitutedTerms(column.key) + "=" + column.width;
-    return text;
+        keys.push_back(SubstitutedTerms(column.key));
+    std::vector<CReportLayout::CFieldEntry> entries;
+    for (size_t n = 0; n < keys.size(); ++n)
+        entries.push_back({keys[n], layout.columns[n].width});
+    return MakeReportLayoutText(entries.data(), int(entries.size()), grouped ? kGroupField : nullptr,
+                                layout.configuration);
 }
 
 } // namespace

@@ -1,17 +1,14 @@
 #include "records/diary/DiaryStockItems.h"
 
 #include "store/registers/ExportLayout.h"
+#include "store/registers/ReportLayout.h"
 #include "store/schema/RecordSchema.h"
 
 #include <vector>
 
 namespace {
 
-struct CDiaryLayoutColumn
-{
-    LPCTSTR key;
-    LPCTSTR width;
-};
+using CDiaryLayoutColumn = CReportLayout::CFieldEntry;
 
 struct CDiaryReportLayout
 {
@@ -22,25 +19,25 @@ struct CDiaryReportLayout
 // Every layout leads with the appointment's moment, its animal and its contact.
 const CDiaryReportLayout kDiaryReportLayouts[] = {
     {"Main Details",
-     {{"Date", "0.75"},
-      {"Time", "0.75"},
-      {"RavoShortTitledName", "1.5"},
-      {"ContactFullName", "1.2"},
-      {"Description", "2.5"}}},
+     {{"Date", 0.75},
+      {"Time", 0.75},
+      {"RavoShortTitledName", 1.5},
+      {"ContactFullName", 1.2},
+      {"Description", 2.5}}},
     {"Notes",
-     {{"Date", "0.75"},
-      {"Time", "0.75"},
-      {"RavoShortTitledName", "1.5"},
-      {"ContactFullName", "1.2"},
-      {"Notes", "4.75"}}},
+     {{"Date", 0.75},
+      {"Time", 0.75},
+      {"RavoShortTitledName", 1.5},
+      {"ContactFullName", 1.2},
+      {"Notes", 4.75}}},
     {"User Fields",
-     {{"Date", "0.75"},
-      {"Time", "0.75"},
-      {"RavoShortTitledName", "1.5"},
-      {"ContactFullName", "1.2"},
-      {"User1", "1.5"},
-      {"User2", "1.5"},
-      {"User3", "1.5"}}},
+     {{"Date", 0.75},
+      {"Time", 0.75},
+      {"RavoShortTitledName", 1.5},
+      {"ContactFullName", 1.2},
+      {"User1", 1.5},
+      {"User2", 1.5},
+      {"User3", 1.5}}},
 };
 
 struct CDiaryGrouping
@@ -59,11 +56,8 @@ constexpr LPCTSTR kDiaryLayoutConfiguration = "Default-Landscape";
 
 CString DiaryLayoutText(const CDiaryReportLayout& layout, const CDiaryGrouping* grouping)
 {
-    CString text = kDiaryLayoutConfiguration;
-    if (grouping) text += CString("\ngroup:") + grouping->column + "=1";
-    for (const CDiaryLayoutColumn& column : layout.columns)
-        text += CString("\n") + column.key + "=" + column.width;
-    return text;
+    return MakeReportLayoutText(layout.columns.data(), int(layout.columns.size()),
+                                grouping ? grouping->column : nullptr, kDiaryLayoutConfiguration);
 }
 
 } // namespace

@@ -1,17 +1,14 @@
 #include "records/health/HealthLayouts.h"
 
 #include "store/registers/ExportLayout.h"
+#include "store/registers/ReportLayout.h"
 #include "store/schema/RecordSchema.h"
 
 #include <vector>
 
 namespace {
 
-struct CHealthColumn
-{
-    LPCTSTR key;
-    double width;
-};
+using CHealthColumn = CReportLayout::CFieldEntry;
 
 struct CHealthColumnSet
 {
@@ -34,14 +31,8 @@ CString HealthLayoutText(const CHealthColumnSet& set, const CHealthGrouping& gro
     double total = 0;
     for (const CHealthColumn& column : set.columns)
         total += column.width;
-    CString text = total > kPortraitWidth ? "Default-Landscape" : "Default-Portrait";
-    if (grouping.key) text += CString("\ngroup:") + grouping.key + "=1";
-    for (const CHealthColumn& column : set.columns) {
-        CString line;
-        line.Format("\n%s=%g", column.key, column.width);
-        text += line;
-    }
-    return text;
+    return MakeReportLayoutText(set.columns.data(), int(set.columns.size()), grouping.key,
+                                total > kPortraitWidth ? "Default-Landscape" : "Default-Portrait");
 }
 
 void AddHealthReportLayouts(CRecordSchema& schema, const std::vector<CHealthColumnSet>& sets,

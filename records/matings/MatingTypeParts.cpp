@@ -2,6 +2,7 @@
 
 #include "records/animals/AnimalSchema.h"
 #include "store/registers/ExportLayout.h"
+#include "store/registers/ReportLayout.h"
 #include "store/schema/RecordSchema.h"
 #include "text/TermTable.h"
 
@@ -53,12 +54,7 @@ void AddPairKey(CRecordSchema& schema, const CPairOutputKey& key)
 
 CString MatingLayoutText(const CMatingColumnSet& set, const CMatingGrouping& grouping)
 {
-    CString text = set.configuration;
-    if (grouping.key) text += CString("\ngroup:") + grouping.key + "=1";
-    for (const CMatingLayoutColumn& column : set.columns)
-        if (!grouping.key || CString(column.key) != grouping.key)
-            text += CString("\n") + column.key + "=" + column.width;
-    return text;
+    return MakeReportLayoutText(set.columns.data(), int(set.columns.size()), grouping.key, set.configuration);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // report and export layouts built from column sets and groupings.
 
 #include "platform/base/String.h"
+#include "store/registers/ReportLayout.h"
 
 #include <vector>
 
@@ -23,11 +24,7 @@ void AddPairOutputKeys(CRecordSchema& schema, bool expectedOffspringSecond);
 // Every key the animal type lists for linking, as "Father..." and "Mother...".
 void AddParentLinkedNames(CRecordSchema& schema);
 
-struct CMatingLayoutColumn
-{
-    LPCTSTR key;
-    LPCTSTR width;
-};
+using CMatingLayoutColumn = CReportLayout::CFieldEntry;
 struct CMatingColumnSet
 {
     LPCTSTR name;

@@ -1,6 +1,7 @@
 #include "records/shows/ShowLayouts.h"
 
 #include "store/registers/ExportLayout.h"
+#include "store/registers/ReportLayout.h"
 #include "store/schema/RecordSchema.h"
 
 #include <iterator>
@@ -8,11 +9,7 @@
 
 namespace {
 
-struct CShowColumn
-{
-    LPCTSTR key;
-    double width;
-};
+using CShowColumn = CReportLayout::CFieldEntry;
 
 struct CShowColumnSet
 {
@@ -86,14 +83,8 @@ CString ShowLayoutText(const CShowColumnSet& set, const CShowGrouping& grouping)
     double total = 0;
     for (const CShowColumn& column : set.columns)
         total += column.width;
-    CString text = total > kPortraitWidth ? "Default-Landscape" : "Default-Portrait";
-    if (grouping.key) text += CString("\ngroup:") + grouping.key + "=1";
-    for (const CShowColumn& column : set.columns) {
-        CString line;
-        line.Format("\n%s=%g", column.key, column.width);
-        text += line;
-    }
-    return text;
+    return MakeReportLayoutText(set.columns.data(), int(set.columns.size()), grouping.key,
+                                total > kPortraitWidth ? "Default-Landscape" : "Default-Portrait");
 }
 
 } // namespace

@@ -317,6 +317,8 @@ public:
     virtual int GetBalanceColumnWidth(int kind) const { return 0; }
     virtual CString GetBalanceColumnHeading(int kind) const { return CString(); }
     virtual CString GetBalanceColumnKey(int kind) const { return CString(); }
+    // A stored balance of a kind as printed text; the base has no balances to show.
+    virtual CString GetBalanceEmptyText(int kind, const BYTE* balance) const { return CString(); }
     virtual void DrawBalance(int kind, const BYTE* balance, CRegister& reg, CWnd* list, CDC* dc,
                              const RECT& cell, BOOL selected, COLORREF textColour, COLORREF backColour) const
     {

@@ -1,24 +1,12 @@
 #include "store/registers/ExportLayoutListType.h"
 
 #include "store/registers/ExportLayout.h"
-#include "store/registers/Register.h"
-#include "store/schema/BuiltInItems.h"
+#include "store/registers/StockLayouts.h"
 #include "store/schema/RecordSchema.h"
 
 IMPLEMENT_DYNAMIC(CExportLayoutListType, CConfigListType)
 
 const char* const CExportLayoutListType::kShortName = "Layout";
-
-namespace {
-
-const CNamedCatalogue* StockLayoutsOf(const CObject* pOwner)
-{
-    const auto* pRegister = dynamic_cast<const CRegister*>(pOwner);
-    const CRecordSchema* pSchema = pRegister ? pRegister->GetSchema() : nullptr;
-    return pSchema ? &pSchema->m_exportLayouts : nullptr;
-}
-
-} // namespace
 
 CExportLayoutListType::CExportLayoutListType(CObject* pOwner) : CConfigListType(pOwner, kDefaultHashSize)
 {
@@ -33,30 +21,23 @@ CExportLayoutListType::CExportLayoutListType(CObject* pOwner) : CConfigListType(
 
 void CExportLayoutListType::AddDefaults(LPARAM)
 {
-    const CNamedCatalogue* pStock = StockLayoutsOf(m_pOwner);
-    if (!pStock) return;
-    for (POSITION pos = pStock->m_items.GetStartPosition(); pos;) {
-        CString name, text;
-        pStock->m_items.GetNextAssoc(pos, name, text);
-        CString existing;
-        if (m_items.Lookup(name, existing)) continue;
-        CExportLayout layout;
-        layout.FromText(text);
-        SetItem(name, text, layout.m_nPictureKind);
-    }
+    const CNamedCatalogue* pStock = StockLayoutsOf(m_pOwner, &CRecordSchema::m_exportLayouts);
+    if (pStock) AddMissingStockLayouts(*this, *pStock, CExportLayout::kItemId);
 }
 
 void CExportLayoutListType::GetFixedNames(CStringArray& names) const
 {
     CConfigListType::GetFixedNames(names);
-    if (const CNamedCatalogue* pStock = StockLayoutsOf(m_pOwner)) names.Append(pStock->m_firstNames);
+    if (const CNamedCatalogue* pStock = StockLayoutsOf(m_pOwner, &CRecordSchema::m_exportLayouts))
+        names.Append(pStock->m_firstNames);
 }
 
 void CExportLayoutListType::GetInternalNames(CStringArray& names) const
 {
     // The base's internal names are its fixed names; this list's are its second stock list alone.
     names.RemoveAll();
-    if (const CNamedCatalogue* pStock = StockLayoutsOf(m_pOwner)) names.Append(pStock->m_secondNames);
+    if (const CNamedCatalogue* pStock = StockLayoutsOf(m_pOwner, &CRecordSchema::m_exportLayouts))
+        names.Append(pStock->m_secondNames);
 }
 
 CRuntimeClass* CExportLayoutListType::GetItemClass() const

@@ -127,8 +127,12 @@ void CPrintReportDlg::OnOK()
     if (CDocSettings* settings = DatabaseSettingsOf(m_pRegister))
         settings->SetReportLayout(m_pRegister->GetTypeIndex(), m_settings.ToText());
     if (!m_layout.LoadNamed(m_pRegister->GetConfigList(CRegister::kReportLayouts).m_items,
-                            m_settings.m_strLayout))
+                            m_settings.m_strLayout)) {
+        // A stored layout that no longer reads would otherwise make Print do nothing at all.
+        ShowWarningMsg(nullptr, 0, "The report layout '%s' cannot be read. Please edit or replace it.",
+                       LPCTSTR(m_settings.m_strLayout));
         return;
+    }
     if (!CheckPrinter()) return;
     if (Print()) EndDialog(IDOK);
 }

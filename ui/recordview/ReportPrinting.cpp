@@ -1,7 +1,9 @@
 #include "ui/recordview/ReportPrinting.h"
 
 #include "platform/gui/DC.h"
+#include "store/indexes/RecordIndex.h"
 #include "store/indexes/RecordScope.h"
+#include "store/records/Record.h"
 #include "store/registers/Register.h"
 #include "text/Fold.h"
 #include "text/Trim.h"
@@ -75,28 +77,57 @@ CStringArray WrapToWidth(CDC& dc, const CString& text, int width)
     return wrapped;
 }
 
-CString FieldTemplate(const CReportColumn& column)
+// The columns of the layout's texts; a text that does not read keeps the defaults of what it lacks.
+std::vector<CReportColumn> ReadColumns(const CStringArray& texts)
 {
-    return "<" + column.m_strKey + ">";
+    std::vector<CReportColumn> columns(size_t(texts.GetSize()));
+    for (INT_PTR n = 0; n < texts.GetSize(); ++n)
+        columns[size_t(n)].FromText(texts[n]);
+    return columns;
 }
 
 } // namespace
 
 CReportPrinter::CReportPrinter(CRegister& reg, const CReportLayout& layout, CRecordIterator& selection,
                                LPCTSTR title)
-    : m_register(reg), m_layout(layout), m_selection(selection), m_strTitle(title ? title : "")
+    : m_register(reg), m_layout(layout), m_columns(ReadColumns(layout.m_outputFields)),
+      m_groups(ReadColumns(layout.m_groupFields)), m_selection(selection), m_strTitle(title ? title : "")
 {
+    const CRecord* prototype = reg.GetPrototype();
+    if (!layout.m_bBalanceColumn || !prototype || prototype->GetBalanceColumnCount() < 0 ||
+        prototype->GetBalanceValueSize() <= 0)
+        return;
+    // The balance goes last, under the heading of the balance the list shows.
+    m_balance.resize(size_t(prototype->GetBalanceValueSize()));
+    if (selection.m_pIndex) m_nBalanceKind = std::max(selection.m_pIndex->GetBalanceColumn(), 0);
+    CReportColumn balance;
+    balance.m_width = layout.m_balanceWidth;
+    balance.m_bBalance = TRUE;
+    m_columns.push_back(balance);
 }
 
 CString CReportPrinter::HeadingOf(const CReportColumn& column) const
 {
-    const int field = m_register.FindFieldByKey(column.m_strKey);
-    return field < 0 ? column.m_strKey : m_register.GetFieldLabel(field);
+    if (column.m_bBalance) return m_register.GetPrototype()->GetBalanceColumnHeading(m_nBalanceKind);
+    return column.GetHeading(m_register);
 }
 
 CString CReportPrinter::CellText(int r, const CReportColumn& column) const
 {
-    return m_register.FormatRecordName(r, FieldTemplate(column), "", "", 0);
+    return m_register.FormatRecordName(r, column.GetOutputMarkup(), "", "", 0);
+}
+
+CString CReportPrinter::BalanceText(int r)
+{
+    const CRecord* record = m_register.GetRecord(r);
+    if (!record) return CString();
+    if (m_bBalanceStarted) {
+        const std::vector<BYTE> previous = m_balance;
+        record->AccumulateBalance(m_nBalanceKind, previous.data(), m_balance.data());
+    } else
+        record->GetBalanceValue(m_nBalanceKind, m_balance.data());
+    m_bBalanceStarted = true;
+    return record->GetBalanceEmptyText(m_nBalanceKind, m_balance.data());
 }
 
 int CReportPrinter::TextHeight(const CString& text, int width, EStyle style) const
@@ -110,8 +141,10 @@ int CReportPrinter::TextHeight(const CString& text, int width, EStyle style) con
 int CReportPrinter::RowHeight(int r) const
 {
     int height = 0;
-    for (const CReportColumn& column : m_layout.m_outputFields)
-        height = std::max(height, TextHeight(CellText(r, column), Px(column.m_width, m_rx), kCell));
+    for (const CReportColumn& column : m_columns)
+        if (!column.m_bBalance)
+            height =
+                std::max(height, TextHeight(CellText(r, column), Px(column.GetWidthInches(), m_rx), kCell));
     return height;
 }
 
@@ -120,8 +153,8 @@ void CReportPrinter::ComputeGeometry(CPrintBodyJob& job)
     CDC& dc = job.GetDC();
     m_rx = dc.GetDeviceCaps(LOGPIXELSX);
     m_ry = dc.GetDeviceCaps(LOGPIXELSY);
-    m_gx = Px(m_layout.m_columnGap, m_rx);
-    m_gy = Px(m_layout.m_rowGap, m_ry);
+    m_gx = Px(m_layout.m_columnGap.ToDouble(), m_rx);
+    m_gy = Px(m_layout.m_rowGap.ToDouble(), m_ry);
     m_hx = Px(0.01, m_rx);
     m_hy = Px(0.01, m_ry);
     if (m_layout.m_bGridLines) {
@@ -142,9 +175,9 @@ void CReportPrinter::ComputeGeometry(CPrintBodyJob& job)
     bool newPage = true;
     int x = 0;
     m_nHeadingHeight = 0;
-    for (int c = 0; c < int(m_layout.m_outputFields.size()); ++c) {
-        const CReportColumn& column = m_layout.m_outputFields[size_t(c)];
-        const int pitch = std::max(Px(column.m_width, m_rx) + m_gx, minimumPitch);
+    for (int c = 0; c < int(m_columns.size()); ++c) {
+        const CReportColumn& column = m_columns[size_t(c)];
+        const int pitch = std::max(Px(column.GetWidthInches(), m_rx) + m_gx, minimumPitch);
         if (!newPage && x + pitch > m_body.right) newPage = true;
         if (newPage) {
             x = m_body.left + m_lx;
@@ -153,8 +186,8 @@ void CReportPrinter::ComputeGeometry(CPrintBodyJob& job)
         }
         m_positions.push_back(x);
         x += pitch;
-        m_nHeadingHeight =
-            std::max(m_nHeadingHeight, TextHeight(HeadingOf(column), Px(column.m_width, m_rx), kHeading));
+        m_nHeadingHeight = std::max(
+            m_nHeadingHeight, TextHeight(HeadingOf(column), Px(column.GetWidthInches(), m_rx), kHeading));
     }
 }
 
@@ -178,7 +211,7 @@ void CReportPrinter::DrawTable(CPrintBodyJob& job, const std::vector<SRow>& rows
                                int headerHeight)
 {
     const int pages = int(m_pageStarts.size());
-    const int columns = int(m_layout.m_outputFields.size());
+    const int columns = int(m_columns.size());
     for (int g = 0; g < pages; ++g) {
         if (g > 0) {
             // The title heads only the pages of the first columns.
@@ -195,23 +228,24 @@ void CReportPrinter::DrawTable(CPrintBodyJob& job, const std::vector<SRow>& rows
         const int first = m_pageStarts[size_t(g)];
         const int last = g + 1 < pages ? m_pageStarts[size_t(g) + 1] - 1 : columns - 1;
         const int right =
-            m_positions[size_t(last)] + Px(m_layout.m_outputFields[size_t(last)].m_width, m_rx) + m_gx;
+            m_positions[size_t(last)] + Px(m_columns[size_t(last)].GetWidthInches(), m_rx) + m_gx;
         const int tableTop = top;
-        if (m_layout.m_bGridLines) {
-            Fill(job, m_body.left + m_hx, top, right, top + m_hy);
-            top += m_hy;
-        }
+        if (m_layout.m_bGridLines) Fill(job, m_body.left + m_hx, top, right, top + m_hy);
+        // Past the top rule; without rules the first row's gap falls above the table, as the first
+        // column's falls left of it, so that the rows take the room the page break allowed them.
+        top += m_ly;
         int rowTop = top;
         const auto drawRow = [&](int record, int height) {
             for (int c = first; c <= last; ++c) {
-                const CReportColumn& column = m_layout.m_outputFields[size_t(c)];
+                const CReportColumn& column = m_columns[size_t(c)];
                 const int x = m_positions[size_t(c)];
-                const int w = Px(column.m_width, m_rx);
+                const int w = Px(column.GetWidthInches(), m_rx);
                 const CRect cell(x + m_tx, rowTop + m_ty, x + m_tx + w, rowTop + m_ty + height);
                 if (record < 0)
                     DrawCell(job, cell, HeadingOf(column), kHeading);
                 else
-                    DrawCell(job, cell, CellText(record, column), kCell);
+                    DrawCell(job, cell, column.m_bBalance ? BalanceText(record) : CellText(record, column),
+                             kCell);
                 if (m_layout.m_bGridLines)
                     Fill(job, x + w + m_gx - m_hx, rowTop, x + w + m_gx, rowTop + height + m_gy);
             }
@@ -231,6 +265,7 @@ BOOL CReportPrinter::PrintRecords(CPrintBodyJob& job, const std::vector<int>& re
 {
     size_t next = 0;
     int tables = 0;
+    m_bBalanceStarted = false;
     while (next < records.size()) {
         // Every further table begins a new page.
         if (next > 0) job.MoveToPageEnd();
@@ -266,8 +301,8 @@ BOOL CReportPrinter::PrintRecords(CPrintBodyJob& job, const std::vector<int>& re
 BOOL CReportPrinter::PrintGroup(CPrintBodyJob& job, const std::vector<int>& records,
                                 const CString& parentHeader, int level)
 {
-    const CReportColumn& column = m_layout.m_groupFields[size_t(level)];
-    const CString out = FieldTemplate(column);
+    const CReportColumn& column = m_groups[size_t(level)];
+    const CString out = column.GetOutputMarkup();
     std::vector<CString> keyOf;
     std::vector<CString> keys;
     for (const int r : records) {
@@ -281,7 +316,7 @@ BOOL CReportPrinter::PrintGroup(CPrintBodyJob& job, const std::vector<int>& reco
         if (a.IsEmpty() || b.IsEmpty()) return !a.IsEmpty() && b.IsEmpty();
         return CompareFoldedNoCase(a, b) < 0;
     });
-    const bool innermost = level + 1 == int(m_layout.m_groupFields.size());
+    const bool innermost = level + 1 == int(m_groups.size());
     for (const CString& key : keys) {
         std::vector<int> group;
         for (size_t i = 0; i < records.size(); ++i) {
@@ -318,8 +353,8 @@ BOOL CReportPrinter::PrintPages(CPrintBodyJob& job)
         m_body = job.GetPrintableRect();
         ComputeGeometry(job);
         if (m_pageStarts.size() > 1) {
-            const bool grouped = !m_layout.m_groupFields.empty();
-            CString question = "There is insufficient space on one page to fit all the columns.Printing the "
+            const bool grouped = !m_groups.empty();
+            CString question = "There is insufficient space on one page to fit all the columns. Printing the "
                                "report as it stands will span multiple pages 'horizontally'.\n\nAre you sure "
                                "you wish to continue?";
             if (grouped) question += "\n\n(this will necessitate forcing a new page between each group)";
@@ -336,7 +371,7 @@ BOOL CReportPrinter::PrintPages(CPrintBodyJob& job)
     m_selectionOrder.clear();
     for (int r = m_selection.First(FALSE); r != CRecordIterator::kNoRecord; r = m_selection.Next())
         m_selectionOrder.push_back(r);
-    if (m_layout.m_groupFields.empty()) return PrintRecords(job, m_selectionOrder, CString());
+    if (m_groups.empty()) return PrintRecords(job, m_selectionOrder, CString());
     std::vector<int> ascending = m_selectionOrder;
     std::sort(ascending.begin(), ascending.end());
     return PrintGroup(job, ascending, CString(), 0);

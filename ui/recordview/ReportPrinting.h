@@ -7,6 +7,7 @@
 
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
+#include "store/registers/ReportColumn.h"
 #include "store/registers/ReportLayout.h"
 
 #include <vector>
@@ -45,6 +46,8 @@ private:
     void ComputeGeometry(CPrintBodyJob& job);
     CString HeadingOf(const CReportColumn& column) const;
     CString CellText(int r, const CReportColumn& column) const;
+    // The running balance after record r, started again by each PrintRecords.
+    CString BalanceText(int r);
     // The height of the text laid out in the style at the width.
     int TextHeight(const CString& text, int width, EStyle style) const;
     int RowHeight(int r) const;
@@ -58,6 +61,12 @@ private:
 
     CRegister& m_register;
     CReportLayout m_layout;
+    std::vector<CReportColumn> m_columns;
+    std::vector<CReportColumn> m_groups;
+    // The running balance while a layout's balance column prints; empty for a record type without one.
+    std::vector<BYTE> m_balance;
+    int m_nBalanceKind = 0;
+    bool m_bBalanceStarted = false;
     CRecordIterator& m_selection;
     CString m_strTitle;
     std::vector<int> m_selectionOrder;

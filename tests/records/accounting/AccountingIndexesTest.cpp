@@ -157,6 +157,11 @@ TEST_F(CAccountingIndexes, RunningBalancesAddIncomeAndSubtractExpensesExactly)
     const CString saved = PositiveListCurrencyFormat;
     PositiveListCurrencyFormat = "X.Y";
     EXPECT_STREQ(AccountingBalanceText(Balances("").back()), "20,000,059.98");
+    // A printed report shows a stored balance in the same words.
+    CRecordIndex& gross = Index("");
+    EXPECT_STREQ(
+        accounts.GetPrototype()->GetBalanceEmptyText(kGrossBalance, gross.GetBalanceAt(gross.GetCount() - 1)),
+        "20,000,059.98");
     PositiveListCurrencyFormat = saved;
 }
 

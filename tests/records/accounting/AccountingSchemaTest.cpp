@@ -7,6 +7,8 @@
 
 #include "tests/records/OlderVersionWriter.h"
 
+#include "tests/support/ReportLayoutLines.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -128,6 +130,8 @@ TEST(AccountingSchema, ReportLayoutsComePlainThenInFourGroupings)
     CString plain, grouped;
     ASSERT_TRUE(schema.m_reportLayouts.m_items.Lookup(names[0], plain));
     ASSERT_TRUE(schema.m_reportLayouts.m_items.Lookup(names[1], grouped));
+    plain = ReportLayoutLines(plain);
+    grouped = ReportLayoutLines(grouped);
     EXPECT_EQ(plain.Find("group:"), -1);
     EXPECT_NE(grouped.Find("\ngroup:ContactFullName=1\nDate=0.75"), -1);
     EXPECT_NE(plain.Find("\nGrossIncome=0.5"), -1);

@@ -3,6 +3,8 @@
 #include "store/schema/RecordSchema.h"
 #include "text/TermTable.h"
 
+#include "tests/support/ReportLayoutLines.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,7 +20,7 @@ CString GroupedName(LPCTSTR set, LPCTSTR label)
 CString LayoutText(LPCTSTR name)
 {
     const CString* text = AnimalSchema().m_reportLayouts.m_items.PLookup(name);
-    return text ? *text : CString("(none)");
+    return text ? ReportLayoutLines(*text) : CString("(none)");
 }
 
 TEST(AnimalReportLayouts, ThirtyLayoutsInTheSecondListOnlyGroupingByGrouping)
@@ -61,7 +63,7 @@ TEST(AnimalReportLayouts, RegisteringAgainReplacesTextsAndAddsNoName)
     schema.m_reportLayouts.m_items["Notes"] = "changed";
     AddAnimalReportLayouts(schema);
     EXPECT_EQ(schema.m_reportLayouts.m_secondNames.GetSize(), 30);
-    EXPECT_STREQ(schema.m_reportLayouts.m_items["Notes"],
+    EXPECT_STREQ(ReportLayoutLines(schema.m_reportLayouts.m_items["Notes"]),
                  "Default-Landscape\nShortTitledName=1.5\nNotes=7.5");
 }
 

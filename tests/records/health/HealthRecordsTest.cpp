@@ -6,6 +6,8 @@
 
 #include "tests/records/health/HealthTestRegisters.h"
 
+#include "tests/support/ReportLayoutLines.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -150,8 +152,8 @@ TEST(HealthLayouts, EveryColumnSetIsGroupedEachWayThenPlain)
     }
     const CString* grouped = VetSchema().m_reportLayouts.m_items.PLookup("Main Details, grouped by vet");
     ASSERT_NE(grouped, nullptr);
-    EXPECT_EQ(*grouped, "Default-Portrait\ngroup:VetFullName=1\nRavoShortTitledName=1.5\nVetFullName=1.5\n"
-                        "VisitDate=0.75\nSummary=2\nFee=0.5");
+    EXPECT_EQ(ReportLayoutLines(*grouped), "Default-Portrait\ngroup:VetFullName=1\nRavoShortTitledName=1.5\n"
+                                           "VisitDate=0.75\nSummary=2\nFee=0.5");
 }
 
 } // namespace

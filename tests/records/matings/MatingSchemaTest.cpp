@@ -6,6 +6,8 @@
 
 #include "tests/records/matings/MatingTestDatabase.h"
 
+#include "tests/support/ReportLayoutLines.h"
+
 #include <gtest/gtest.h>
 
 using namespace mating_fields;
@@ -92,7 +94,7 @@ TEST(MatingSchema, OutputKeysAndTheParentsFieldsAreNamed)
 CString LayoutOf(const CRecordSchema& schema, LPCTSTR name)
 {
     const CString* text = schema.m_reportLayouts.m_items.PLookup(name);
-    return text ? *text : CString("(none)");
+    return text ? ReportLayoutLines(*text) : CString("(none)");
 }
 
 TEST(MatingSchema, ReportLayoutsOfEveryColumnSetUnderEveryGrouping)

@@ -8,6 +8,8 @@
 #include "store/schema/RecordSchema.h"
 #include "text/TermTable.h"
 
+#include "tests/support/ReportLayoutLines.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -149,8 +151,9 @@ TEST(ShowRecord, ReportLayoutsAreGroupedEachWayThenPlainAndExportLayoutsFollow)
     // A layout text: the page, the group column, then each column with its width in inches.
     const CString* grouped = schema.m_reportLayouts.m_items.PLookup("Notes, grouped by class");
     ASSERT_NE(grouped, nullptr);
-    EXPECT_EQ(*grouped, "Default-Landscape\ngroup:ClassName=1\nRavoShortTitledName=1.2\nShowName=0.75\n"
-                        "ShowDate=0.75\nClassName=0.5\nJudgeFullName=1.2\nNotes=4.5");
+    // The group column is not repeated among the columns.
+    EXPECT_EQ(ReportLayoutLines(*grouped), "Default-Landscape\ngroup:ClassName=1\nRavoShortTitledName=1.2\n"
+                                           "ShowName=0.75\nShowDate=0.75\nJudgeFullName=1.2\nNotes=4.5");
     EXPECT_EQ(schema.m_exportLayouts.m_firstNames.GetSize(), 0);
     ASSERT_EQ(schema.m_exportLayouts.m_secondNames.GetSize(), 1) << "CustomSample is listed in neither";
     EXPECT_EQ(schema.m_exportLayouts.m_secondNames[0], "Sample");

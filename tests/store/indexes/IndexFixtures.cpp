@@ -71,6 +71,15 @@ void CBalancedRecord::AccumulateBalance(int column, const BYTE* previous, BYTE* 
     ++t_nAccumulated;
 }
 
+CString CBalancedRecord::GetBalanceEmptyText(int, const BYTE* balance) const
+{
+    LONGLONG value;
+    std::memcpy(&value, balance, sizeof value);
+    CString text;
+    text.Format("%lld", static_cast<long long>(value));
+    return text;
+}
+
 int CBalancedRecord::Count() const
 {
     const auto* value = static_cast<const CIntFieldType*>(PeekFieldValue(kIndexedCount, 0));

@@ -35,6 +35,9 @@ public:
     int GetBalanceValueSize() const override { return 8; }
     void GetBalanceValue(int column, BYTE* balance) const override;
     void AccumulateBalance(int column, const BYTE* previous, BYTE* balance) const override;
+    CString GetBalanceColumnHeading(int kind) const override { return "Balance"; }
+    // The sum as a number.
+    CString GetBalanceEmptyText(int kind, const BYTE* balance) const override;
     static int t_nAccumulated;
 
 private:

@@ -15,33 +15,15 @@
 
 namespace {
 
-std::vector<std::string> LayoutTexts(LPCTSTR text)
-{
-    CStringArray list;
-    EXPECT_TRUE(DecodeStringList(text, list)) << text;
-    std::vector<std::string> texts;
-    for (INT_PTR n = 0; n < list.GetSize(); ++n)
-        texts.emplace_back(list[n]);
-    return texts;
-}
-
-CString LayoutList(const std::vector<std::string>& texts)
-{
-    CStringArray list;
-    for (const std::string& text : texts)
-        list.Add(text.c_str());
-    return EncodeStringList(list);
-}
-
 TEST(ExportLayout, DefaultLayoutOfOneFieldIsTheTenTextsOfTheNewestVersion)
 {
     const LPCTSTR names[] = {"Name"};
-    const std::vector<std::string> texts = LayoutTexts(MakeExportLayoutFromFields(names, 1));
+    const std::vector<std::string> texts = CommaTexts(MakeExportLayoutFromFields(names, 1));
     ASSERT_EQ(10u, texts.size());
     EXPECT_EQ((std::vector<std::string>{"d", ";", "", texts[3], "c", "n", "t", "f", "", "f"}), texts);
-    const std::vector<std::string> fields = LayoutTexts(texts[3].c_str());
+    const std::vector<std::string> fields = CommaTexts(texts[3].c_str());
     ASSERT_EQ(1u, fields.size());
-    EXPECT_EQ((std::vector<std::string>{"b", "Name", "a0,", "", ""}), LayoutTexts(fields[0].c_str()));
+    EXPECT_EQ((std::vector<std::string>{"b", "Name", "a0,", "", ""}), CommaTexts(fields[0].c_str()));
 
     CExportLayout layout;
     ASSERT_TRUE(layout.FromText(MakeExportLayoutFromString("<Name>,<Born>")));
@@ -52,7 +34,7 @@ TEST(ExportLayout, DefaultLayoutOfOneFieldIsTheTenTextsOfTheNewestVersion)
 
 TEST(ExportLayout, OlderVersionsKeepTheDefaultsOfWhatTheyLack)
 {
-    const CString fields = LayoutList({"x"});
+    const CString fields = CommaList({"x"});
     struct Case
     {
         std::vector<std::string> texts;
@@ -66,7 +48,7 @@ TEST(ExportLayout, OlderVersionsKeepTheDefaultsOfWhatTheyLack)
     };
     for (const Case& c : cases) {
         CExportLayout layout;
-        ASSERT_TRUE(layout.FromText(LayoutList(c.texts))) << c.texts[0];
+        ASSERT_TRUE(layout.FromText(CommaList(c.texts))) << c.texts[0];
         EXPECT_EQ("|", layout.m_strOtherDelimiter);
         EXPECT_EQ("'", layout.m_strOtherQuote);
         ASSERT_EQ(1, layout.m_fields.GetSize());
@@ -79,13 +61,13 @@ TEST(ExportLayout, OlderVersionsKeepTheDefaultsOfWhatTheyLack)
         CExportLayout again;
         ASSERT_TRUE(again.FromText(layout.ToText()));
         EXPECT_TRUE(again.IsEqual(&layout));
-        EXPECT_EQ("d", LayoutTexts(layout.ToText())[0]);
+        EXPECT_EQ("d", CommaTexts(layout.ToText())[0]);
     }
 }
 
 TEST(ExportLayout, TextsThatDoNotReadAreRefused)
 {
-    const CString fields = LayoutList({"x"});
+    const CString fields = CommaList({"x"});
     const std::vector<std::vector<std::string>> refused = {
         {"a", "|", "'", fields.GetString(), "o"},                         // too few for "a"
         {"b", "|", "'", fields.GetString(), "t", "s"},                    // "b" needs its heading flag
@@ -98,7 +80,7 @@ TEST(ExportLayout, TextsThatDoNotReadAreRefused)
     };
     for (const auto& texts : refused) {
         CExportLayout layout;
-        EXPECT_FALSE(layout.FromText(LayoutList(texts))) << texts.size() << texts[0];
+        EXPECT_FALSE(layout.FromText(CommaList(texts))) << texts.size() << texts[0];
     }
     CExportLayout layout;
     EXPECT_FALSE(layout.FromText("not a list"));

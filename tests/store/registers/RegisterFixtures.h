@@ -6,7 +6,14 @@
 #include "store/records/Record.h"
 #include "store/registers/RegisterHook.h"
 
+#include <string>
+#include <vector>
+
 class CRecordSchema;
+
+// A comma text's items, and items as one comma text: the stored form of layouts and their entries.
+std::vector<std::string> CommaTexts(LPCTSTR text);
+CString CommaList(const std::vector<std::string>& texts);
 
 constexpr int kTestFlag = 383;
 constexpr int kTestText = 2;

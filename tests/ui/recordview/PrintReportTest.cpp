@@ -20,6 +20,8 @@
 #include "store/records/Record.h"
 #include "store/registers/ConfigListType.h"
 #include "store/registers/Register.h"
+#include "store/registers/ReportColumn.h"
+#include "store/registers/ReportLayout.h"
 #include "tests/store/indexes/IndexFixtures.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
@@ -34,11 +36,11 @@ namespace {
 class CReportHerd : public CRegistersDocument
 {
 public:
-    CReportHerd()
+    explicit CReportHerd(const CRecordSchema& schema = IndexedSchema())
     {
         m_pSettings = std::make_unique<CDocSettings>();
         GetRegisterTable().SetIndexPositions(m_pSettings.get());
-        m_cavies.Attach(GetRegisterTable(), IndexedSchema());
+        m_cavies.Attach(GetRegisterTable(), schema);
     }
     void Add(int r, LPCTSTR name, int count)
     {
@@ -75,13 +77,17 @@ protected:
         index = herd.AddIndex();
     }
 
-    // The texts the report draws over the whole herd in the order of the names.
-    void Print(CRecordingPrintJob& job, LPCTSTR layoutText, BOOL expected = TRUE, LPCTSTR title = "Herd")
+    // A portrait layout of the columns, grouped by the keys, outermost first.
+    static CReportLayout Layout(const std::vector<CReportLayout::CFieldEntry>& columns,
+                                const std::vector<LPCTSTR>& groups = {})
     {
         CReportLayout layout;
-        EXPECT_TRUE(layout.FromText(layoutText)) << layoutText;
-        Print(job, layout, expected, title);
+        layout.InitFromFields(columns.data(), int(columns.size()), nullptr);
+        for (LPCTSTR key : groups)
+            layout.m_groupFields.Add(CReportColumn(key, 1.0).ToText());
+        return layout;
     }
+    // The texts the report draws over the whole herd in the order of the names.
     void Print(CRecordingPrintJob& job, const CReportLayout& layout, BOOL expected = TRUE,
                LPCTSTR title = "Herd")
     {
@@ -139,34 +145,12 @@ TEST(PrintReportSettings, RoundTripAndEveryMalformedTextGivesTheDefaults)
     }
 }
 
-TEST(ReportLayoutText, TheLinesTheRecordTypesRegisterRead)
-{
-    CReportLayout layout;
-    ASSERT_TRUE(layout.FromText("Default-Landscape\ngroup:Flag=1\nName=1.5\nCount=0.75"));
-    EXPECT_STREQ(layout.m_strPrinterPaper, "Default-Landscape");
-    ASSERT_EQ(layout.m_groupFields.size(), 1u);
-    EXPECT_STREQ(layout.m_groupFields[0].m_strKey, "Flag");
-    ASSERT_EQ(layout.m_outputFields.size(), 2u);
-    EXPECT_STREQ(layout.m_outputFields[1].m_strKey, "Count");
-    EXPECT_DOUBLE_EQ(layout.m_outputFields[1].m_width, 0.75);
-    EXPECT_TRUE(layout.m_bHeadings && layout.m_bGridLines);
-    for (LPCTSTR bad : {"Default-Portrait", "Default-Portrait\nName", "Default-Portrait\nName=wide", ""}) {
-        EXPECT_FALSE(layout.FromText(bad)) << bad;
-        EXPECT_TRUE(layout.m_outputFields.empty());
-        EXPECT_STREQ(layout.m_strPrinterPaper, "Default-Portrait");
-    }
-    CNamedStringMap items;
-    items["Main"] = "Default-Portrait\nName=1";
-    EXPECT_TRUE(layout.LoadNamed(items, "Main"));
-    EXPECT_FALSE(layout.LoadNamed(items, "main"));
-}
-
 TEST_F(PrintReport, AHeadingRowThenOneRowPerRecordInTheOrderOfTheList)
 {
     CRecordingPrintJob job;
-    Print(job, "Default-Portrait\nName=1.5\nCount=0.5");
+    Print(job, Layout({{"Name", 1.5}, {"Count", 0.5}}));
     EXPECT_EQ(job.Texts(),
-              (Texts{"Name", "Count", "Apple", "4", "Bramble", "4", "clover", "12", "Dandelion", "12"}));
+              (Texts{"Name", "Cnt", "Apple", "4", "Bramble", "4", "clover", "12", "Dandelion", "12"}));
     EXPECT_EQ(job.m_nPages, 1);
     EXPECT_EQ(job.m_statusTexts.size(), 4u);
     EXPECT_EQ(pageStarts, (std::vector<int>{0}));
@@ -184,7 +168,7 @@ TEST_F(PrintReport, ACellWiderThanItsColumnWrapsAndTheNextRowFollowsItsLastLine)
     herd.Add(4, "Apple Blossom Time", 3);
     index->Build();
     CRecordingPrintJob job;
-    Print(job, "Default-Portrait\nName=0.8");
+    Print(job, Layout({{"Name", 0.8}}));
     // The heading, Apple, then the wrapped name's lines.
     ASSERT_GE(job.m_lines.size(), 5u);
     std::string joined;
@@ -204,9 +188,9 @@ TEST_F(PrintReport, GroupsFollowTheirSortedValuesWithAHeaderAndACount)
     // The keys are texts: "12" sorts before "4". Inside a group the records keep the list's order; the
     // inner level's empty value reads "unspecified".
     CRecordingPrintJob job;
-    Print(job, "Default-Portrait\ngroup:Count=1\ngroup:Flag=1\nName=1.5");
-    const Texts expected{"Count=12", "Flag unspecified", "2 records", "Name", "clover", "Dandelion",
-                         "Count=4",  "Flag unspecified", "2 records", "Name", "Apple",  "Bramble"};
+    Print(job, Layout({{"Name", 1.5}}, {"Count", "Flag"}));
+    const Texts expected{"Cnt=12", "Flg unspecified", "2 records", "Name", "clover", "Dandelion",
+                         "Cnt=4",  "Flg unspecified", "2 records", "Name", "Apple",  "Bramble"};
     EXPECT_EQ(job.Texts(), expected);
     // Without a new page per group the second table follows on the same page, half an inch below.
     EXPECT_EQ(job.m_nPages, 1);
@@ -215,25 +199,23 @@ TEST_F(PrintReport, GroupsFollowTheirSortedValuesWithAHeaderAndACount)
 
 TEST_F(PrintReport, WithANewPagePerGroupEachGroupStartsAPage)
 {
-    CReportLayout layout;
-    ASSERT_TRUE(layout.FromText("Default-Portrait\ngroup:Count=1\nName=1.5"));
+    CReportLayout layout = Layout({{"Name", 1.5}}, {"Count"});
     layout.m_bNewPagePerGroup = TRUE;
     CRecordingPrintJob job;
     Print(job, layout);
     EXPECT_EQ(job.m_nPages, 2);
     ASSERT_EQ(job.m_lines.size(), 10u);
     EXPECT_EQ(job.m_lines[5].page, 2);
-    EXPECT_EQ(job.m_lines[5].text, "Count=4");
+    EXPECT_EQ(job.m_lines[5].text, "Cnt=4");
 }
 
 TEST_F(PrintReport, GridLinesWidenNarrowGapsToThreeHairlines)
 {
     // 600 dpi: a hairline is 6 pixels; gaps of 0.02 inch become 18 pixels with grid lines.
     for (const BOOL grid : {TRUE, FALSE}) {
-        CReportLayout layout;
-        ASSERT_TRUE(layout.FromText("Default-Portrait\nName=1\nCount=1"));
+        CReportLayout layout = Layout({{"Name", 1}, {"Count", 1}});
         layout.m_bGridLines = grid;
-        layout.m_columnGap = layout.m_rowGap = 0.02;
+        layout.m_columnGap = layout.m_rowGap = LayoutInches(0.02);
         CRecordingPrintJob job;
         Print(job, layout);
         ASSERT_EQ(job.m_lines.size(), 10u);
@@ -248,7 +230,7 @@ TEST_F(PrintReport, GridLinesWidenNarrowGapsToThreeHairlines)
 TEST_F(PrintReport, ColumnsWiderThanThePageContinueOnASecondPageWithoutTheTitle)
 {
     CRecordingPrintJob job;
-    Print(job, "Default-Portrait\nName=5\nCount=5");
+    Print(job, Layout({{"Name", 5}, {"Count", 5}}));
     EXPECT_EQ(pageStarts, (std::vector<int>{0, 1}));
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_NE(messages.Texts()[0].find("span multiple pages 'horizontally'"), std::string::npos);
@@ -257,20 +239,71 @@ TEST_F(PrintReport, ColumnsWiderThanThePageContinueOnASecondPageWithoutTheTitle)
     for (const CRecordingPrintJob::Line& line : job.m_lines)
         (line.page == 1 ? first : second).push_back(line.text);
     EXPECT_EQ(first, (Texts{"Name", "Apple", "Bramble", "clover", "Dandelion"}));
-    EXPECT_EQ(second, (Texts{"Count", "4", "4", "12", "12"}));
+    EXPECT_EQ(second, (Texts{"Cnt", "4", "4", "12", "12"}));
     EXPECT_EQ(job.m_titles, (Texts{"", "Herd"}));
 
     messages.SetAnswer(IDNO);
     CRecordingPrintJob declined;
-    Print(declined, "Default-Portrait\nName=5\nCount=5", FALSE);
+    Print(declined, Layout({{"Name", 5}, {"Count", 5}}), FALSE);
     EXPECT_TRUE(declined.m_lines.empty());
     EXPECT_EQ(declined.m_nPages, 0);
 }
 
+// The balance column comes last under the record type's heading, starts again in each innermost group
+// and in each copy; a layout with it off, or a record type without a balance, prints none.
+TEST(PrintReportBalance, RunsWithinEachInnermostGroupInEveryCopy)
+{
+    CMessageRecorder messages{IDYES};
+    CReportHerd herd(BalancedSchema());
+    herd.Add(0, "Bramble", 4);
+    herd.Add(1, "clover", 12);
+    herd.Add(2, "Apple", 4);
+    herd.Add(3, "Dandelion", 12);
+    CRecordIndex* index = herd.AddIndex();
+    CReportLayout layout;
+    const CReportLayout::CFieldEntry name{"Name", 1};
+    layout.InitFromFields(&name, 1, "Count");
+    layout.m_balanceWidth = LayoutInches(0.75);
+    CRecordIterator all(index, 0, CRecordIterator::kAllListed);
+    CReportPrinter printer(herd.m_cavies, layout, all, "");
+    const Texts expected{"Cnt=12", "2 records", "Name", "Balance", "clover", "12", "Dandelion", "24",
+                         "Cnt=4",  "2 records", "Name", "Balance", "Apple",  "4",  "Bramble",   "8"};
+    for (int copy = 0; copy < 2; ++copy) {
+        CRecordingPrintJob job;
+        EXPECT_TRUE(printer.PrintPages(job));
+        EXPECT_EQ(job.Texts(), expected) << copy;
+        // The balance's cell is the layout's balance width: 0.75 inch at 600 dpi.
+        ASSERT_EQ(job.m_lines.size(), 16u);
+        EXPECT_EQ(job.m_lines[5].clip.Width(), 450);
+    }
+    layout.m_bBalanceColumn = FALSE;
+    CReportPrinter without(herd.m_cavies, layout, all, "");
+    CRecordingPrintJob job;
+    EXPECT_TRUE(without.PrintPages(job));
+    EXPECT_EQ(job.Texts(), (Texts{"Cnt=12", "2 records", "Name", "clover", "Dandelion", "Cnt=4", "2 records",
+                                  "Name", "Apple", "Bramble"}));
+}
+
+// Whatever the page's height, no row is drawn below the body: the rows that fit are the rows drawn.
+TEST_F(PrintReport, NoRowRunsPastTheBodyWithOrWithoutGridLines)
+{
+    for (const BOOL grid : {TRUE, FALSE}) {
+        CReportLayout layout = Layout({{"Name", 1}});
+        layout.m_bGridLines = grid;
+        layout.m_rowGap = LayoutInches(0.5);
+        for (int height = 1500; height < 4000; height += 50) {
+            CRecordingPrintJob job;
+            job.m_nPageHeight = height;
+            Print(job, layout);
+            for (const auto& line : job.m_lines)
+                EXPECT_LE(line.clip.bottom, height) << grid << " " << height << " " << line.text;
+        }
+    }
+}
+
 TEST_F(PrintReport, ACancelledRunStopsBeforeTheNextTable)
 {
-    CReportLayout layout;
-    ASSERT_TRUE(layout.FromText("Default-Portrait\nName=1"));
+    CReportLayout layout = Layout({{"Name", 1}});
     CRecordIterator all(index, 0, CRecordIterator::kAllListed);
     CReportPrinter printer(herd.m_cavies, layout, all, "");
     CRecordingPrintJob job;
@@ -327,7 +360,9 @@ struct CCountingRunner
 
 TEST_F(PrintReport, CancelStoresAndPrintsNothingAndOkRemembersEvenAnInvalidPrinter)
 {
-    herd.m_cavies.GetConfigList(CRegister::kReportLayouts).SetItem("Main", "Nowhere\nName=1", 50);
+    const CReportLayout::CFieldEntry name{"Name", 1};
+    herd.m_cavies.GetConfigList(CRegister::kReportLayouts)
+        .SetItem("Main", MakeReportLayoutText(&name, 1, nullptr, "Nowhere"), 50);
     const int type = herd.m_cavies.GetTypeIndex();
     CDocSettings* settings = DatabaseSettingsOf(&herd.m_cavies);
     ASSERT_NE(settings, nullptr);
@@ -393,7 +428,9 @@ public:
                                     nullptr, TRUE, CRecordIndex::kUserIndexImage);
         m_cavies.AddIndex(m_pIndex);
         m_pIndex->Build();
-        m_cavies.GetConfigList(CRegister::kReportLayouts).SetItem("Main", "Default-Portrait\nName=1", 50);
+        const CReportLayout::CFieldEntry name{"Name", 1};
+        m_cavies.GetConfigList(CRegister::kReportLayouts)
+            .SetItem("Main", MakeReportLayoutText(&name, 1, nullptr, "Default-Portrait"), 50);
     }
     CRegister m_cavies;
     CRecordIndex* m_pIndex = nullptr;
@@ -436,6 +473,32 @@ TEST(PrintReportInADatabase, OkPrintsTheRecordsAndClosesOnlyWhenTheRunSucceeds)
         EXPECT_EQ(drawn, (Texts{"Name", "Apple", "Bramble"}));
     }
     EXPECT_TRUE(messages.Texts().empty());
+}
+
+// A stored layout that no longer reads says so, naming it, and leaves the dialog open.
+TEST(PrintReportInADatabase, AnUnreadableLayoutIsNamedAndNothingPrints)
+{
+    CMessageRecorder messages{IDOK};
+    CReportDatabase database;
+    database.m_cavies.GetConfigList(CRegister::kReportLayouts).SetItem("Main", "b1,1,b", 50);
+    bool ran = false;
+    const PrintJobRunner previous =
+        SetPrintJobRunner([&](CWnd*, const CPrintRequest&, const PrintBodyFunction&) {
+            ran = true;
+            return TRUE;
+        });
+    CPrintReportDlg dialog(nullptr, database.m_pIndex, 0, CRecordIterator::kAllListed);
+    WhenDialogShows([&](CDialog* open) {
+        auto* chooser = static_cast<CComboBox*>(open->GetDlgItem(IDC_REPORT_LAYOUT));
+        chooser->SetCurSel(chooser->FindStringExact(-1, "Main"));
+        ClickButton(open, IDOK);
+        if (open->m_hWnd && open->IsWindowVisible()) ClickButton(open, IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    SetPrintJobRunner(previous);
+    EXPECT_FALSE(ran);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_NE(messages.Texts()[0].find("'Main'"), std::string::npos) << messages.Texts()[0];
 }
 
 } // namespace
