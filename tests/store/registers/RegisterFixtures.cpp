@@ -1,13 +1,10 @@
 #include "RegisterFixtures.h"
 
-#include "persist/CommaText.h"
 #include "store/records/RecordSet.h"
 #include "store/schema/FieldFlags.h"
 #include "store/schema/RecordSchema.h"
 #include "store/registers/Register.h"
 #include "text/NumberText.h"
-
-#include <gtest/gtest.h>
 
 IMPLEMENT_DYNCREATE(CTestRegisterRecord, CRecord)
 
@@ -87,22 +84,4 @@ void FillTestRegister(CRegister& reg, int count)
 {
     for (int r = 0; r < count; ++r)
         AddTestRecord(reg, r);
-}
-
-std::vector<std::string> CommaTexts(LPCTSTR text)
-{
-    CStringArray list;
-    EXPECT_TRUE(DecodeStringList(text, list)) << text;
-    std::vector<std::string> texts;
-    for (INT_PTR n = 0; n < list.GetSize(); ++n)
-        texts.emplace_back(list[n]);
-    return texts;
-}
-
-CString CommaList(const std::vector<std::string>& texts)
-{
-    CStringArray list;
-    for (const std::string& text : texts)
-        list.Add(text.c_str());
-    return EncodeStringList(list);
 }

@@ -11,10 +11,6 @@
 
 class CRecordSchema;
 
-// A comma text's items, and items as one comma text: the stored form of layouts and their entries.
-std::vector<std::string> CommaTexts(LPCTSTR text);
-CString CommaList(const std::vector<std::string>& texts);
-
 constexpr int kTestFlag = 383;
 constexpr int kTestText = 2;
 constexpr int kTestDate = 378;

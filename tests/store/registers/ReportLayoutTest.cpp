@@ -1,3 +1,4 @@
+#include "CommaTextLists.h"
 #include "RegisterFixtures.h"
 
 #include "persist/CommaText.h"
