@@ -423,6 +423,8 @@ xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "'Default-Labe
 xdotool key Escape
 sleep 0.5
 xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Configure Printer/Paper' | head -1)"
+xdotool key Escape
+sleep 0.5
 # Configure > Advanced > Field Names... of the cavies: the name of the first user field edited in place
 # (F2 on its Name cell), OK, and the dialog opened again with the new name.
 field_names() {
