@@ -42,6 +42,8 @@
 #define IDS_DOC_FORM_ZOOM_HINT 14601
 // Told once when a form first shows fields that are asked for when it prints.
 #define IDS_MERGE_FORM_PLACEHOLDER_MESSAGE 14602
+// Why a form cannot be laid out on a printer device that only counts pages.
+#define IDS_FORM_PRINTER_NO_SURFACE 14603
 
 // The HTML form view: its empty template, its display window and the HTML Preview command.
 #define IDD_HTML_FORM_VIEW 528

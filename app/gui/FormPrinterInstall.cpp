@@ -4,6 +4,7 @@
 #include "persist/PrinterDefaults.h"
 #include "print/PrinterContext.h"
 #include "print/PrinterContextCache.h"
+#include "resources/form_views.h"
 #include "store/namedlists/PrinterPaperConfig.h"
 
 namespace {
@@ -20,7 +21,7 @@ public:
         if (!dc) {
             // A device that only counts cannot measure the form's texts.
             ReleasePrinterPaperDC(context);
-            error = "The printer cannot be drawn on.";
+            error = LoadedString(IDS_FORM_PRINTER_NO_SURFACE);
             return FALSE;
         }
         page.pDC = dc;
