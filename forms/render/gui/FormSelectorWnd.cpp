@@ -3,6 +3,11 @@
 #include "platform/gui/SysColors.h"
 #include "platform/gui/WndClassRegistry.h"
 #include "store/registers/Register.h"
+#include "store/registers/TransactionHost.h"
+
+BEGIN_MESSAGE_MAP(CFormSelectorWnd, CScrollWnd)
+ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFormSelectorWnd::OnIdleUpdateCmdUI)
+END_MESSAGE_MAP()
 
 void CFormSelectorWnd::SetRecord(CRegister* reg, int record)
 {
@@ -42,6 +47,14 @@ int CFormSelectorWnd::Refresh()
 int CFormSelectorWnd::GetRegisterStamp(const CRegister* reg)
 {
     return reg ? int(reg->GetGeneration()) : -1;
+}
+
+LRESULT CFormSelectorWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
+{
+    if (!m_layoutNeeded || m_frozen || !m_register) return 0;
+    const CTransactionHost* host = m_register->GetTransactionHost();
+    if (!host || !host->IsUpdateLocked()) Refresh();
+    return 0;
 }
 
 int CFormSelectorWnd::OnCreate(LPCREATESTRUCT createStruct)

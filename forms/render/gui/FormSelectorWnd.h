@@ -48,6 +48,11 @@ protected:
 
     int OnCreate(LPCREATESTRUCT createStruct) override;
     void OnSize(UINT type, int cx, int cy) override;
+    // A layout that waited for a record being written runs at the first idle moment after the write:
+    // the command that wrote the record (an entry window, a deletion) binds the record while it still
+    // holds the update lock, and nothing else would ask for the layout again.
+    LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
 };
 
 // The window class of form windows: redrawn whole on resizing, double clicks, one device context for

@@ -371,9 +371,20 @@ TEST_F(DocFormView, NothingIsLaidOutWhileARecordUpdateHoldsTheDocument)
     window->SetFormName("Card", FALSE);
     window->SetRecord(&m_register, 1);
     EXPECT_EQ(window->GetForm(), nullptr);
+    // Idle moments inside the write (a modal entry window) leave it waiting.
+    window->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_EQ(window->GetForm(), nullptr);
     m_database.UnlockUpdates();
-    // The update that follows the lock lays it out, though record and form are the same.
-    window->SetRecord(&m_register, 1);
+    // The first idle moment after the write lays it out: the command that added or edited the record
+    // bound it while it held the lock, and no further update comes.
+    window->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_NE(window->GetForm(), nullptr);
+    // An update that follows lays it out again as well, though record and form are the same.
+    m_database.LockUpdates();
+    window->SetRecord(&m_register, 2);
+    EXPECT_EQ(window->GetForm(), nullptr);
+    m_database.UnlockUpdates();
+    window->SetRecord(&m_register, 2);
     EXPECT_NE(window->GetForm(), nullptr);
     window->DestroyWindow();
     delete window;
