@@ -40,6 +40,6 @@ void RegisterStandardFormTypes(CRecordSchema& schema, const CStandardFormTypes& 
     FileStyledFormType(schema, new CRecordDetailsDocFormType, types.documentStyles, types.sampleForms);
     if (types.addDocumentTypes) types.addDocumentTypes(schema);
     FileStyledFormType(schema, new CRecordDetailsTextFormType(types.titleTemplate), types.textStyles,
-                       types.sampleForms);
+                       types.textSampleForms.empty() ? types.sampleForms : types.textSampleForms);
     schema.RegisterItemByKind(new CCustomFormType(types.titleTemplate, types.summaryTemplate));
 }

@@ -33,11 +33,13 @@ struct CStandardFormTypes
     CString summaryTemplate;
     std::vector<CDetailsFormStyle> documentStyles;
     std::vector<CDetailsFormStyle> textStyles;
-    // Given to both kinds.
+    // The document kind's, and the text kind's too unless `textSampleForms` holds any.
     std::vector<CDetailsSampleForm> sampleForms;
     // The record type's further document form types (letters, merge forms), filed right after the
     // document Record Details type so that they keep their place in the type's list.
     void (*addDocumentTypes)(CRecordSchema& schema) = nullptr;
+    // The text kind's, for a record type whose two kinds offer different sample forms (the animal).
+    std::vector<CDetailsSampleForm> textSampleForms = {};
 };
 
 // The styles most record types describe: "Admin", "All Details", "Notes", "User Defined Fields".

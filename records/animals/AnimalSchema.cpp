@@ -392,6 +392,18 @@ const std::vector<CDetailsFormStyle>& AnimalDocumentStyles()
     return styles;
 }
 
+// The Record Details forms a new database holds, each under its style's name; none is the default.
+std::vector<CDetailsSampleForm> AnimalDetailsSampleForms(std::initializer_list<const char*> styleNames)
+{
+    std::vector<CDetailsSampleForm> samples;
+    for (const char* name : styleNames)
+        samples.push_back({name, name, false});
+    return samples;
+}
+
+// The animal's first form is a pedigree, not a list of its fields.
+constexpr const char* kAnimalDefaultDocumentForm = "Pedigree - 3 G Copperplate - With Signature, Watermark";
+
 struct CAnimalType
 {
     CAnimalType()
@@ -453,16 +465,21 @@ struct CAnimalType
         schema.SetDuplicateNote(SubstitutedTerms(kDuplicateNameHelp));
         AddAnimalReportLayouts(schema);
         RegisterAnimalTextPedigreeForms(schema);
-        RegisterStandardFormTypes(schema,
-                                  {"<FullTitledName>",
-                                   CAnimalRecord::GetSummaryTemplate(),
-                                   AnimalDocumentStyles(),
-                                   {AnimalDocumentStyles().begin(), AnimalDocumentStyles().begin() + 9},
-                                   {},
-                                   [](CRecordSchema& s) {
-                                       AddCustomDocumentFormType(s, DefineAnimalWizardElements);
-                                       AddMergeFormType(s);
-                                   }});
+        RegisterStandardFormTypes(
+            schema,
+            {"<FullTitledName>",
+             CAnimalRecord::GetSummaryTemplate(),
+             AnimalDocumentStyles(),
+             {AnimalDocumentStyles().begin(), AnimalDocumentStyles().begin() + 9},
+             AnimalDetailsSampleForms({"Admin", "General", "All Pictures", "~Breed~", "Genetics", "Health",
+                                       "Transfer", "All Details", "Notes", "User Defined Fields"}),
+             [](CRecordSchema& s) {
+                 AddCustomDocumentFormType(s, DefineAnimalWizardElements);
+                 AddMergeFormType(s);
+             },
+             AnimalDetailsSampleForms({"Admin", "All Details", "General", "~Breed~", "Genetics", "Health",
+                                       "Transfer", "Notes", "User Defined Fields"})});
+        schema.SetDefaultFormName(kFormKindDocument, kAnimalDefaultDocumentForm);
         RegisterAnimalHtmlPedigreeForms(schema);
         RegisterAnimalCoverSheets(schema);
         schema.SetTemplateTable(AnimalStockForms().GetEntries(), AnimalStockForms().GetCount());

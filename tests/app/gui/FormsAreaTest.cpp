@@ -177,13 +177,33 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
             formMenu->GetMenuString(i, item, MF_BYPOSITION);
             listed.push_back(item);
         }
-    // The document, the text and the HTML form, once each, and the four ready-made cover sheets.
-    const std::vector<CString> expected = {"Card",
+    // The document, the text and the HTML form, once each, the four ready-made cover sheets, and the
+    // Record Details forms of both kinds (the document kind's alone has "All Pictures").
+    const std::vector<CString> expected = {"Admin",
+                                           "Admin",
+                                           "All Details",
+                                           "All Details",
+                                           "All Pictures",
+                                           "Breed",
+                                           "Breed",
+                                           "Card",
                                            "Details",
                                            "Folded, Logo, Fixed Picture, Inbreeding",
                                            "Folded, Logo, Picture, Inbreeding",
                                            "Folded, Logo, Picture, Inbreeding, Reg. No.s",
+                                           "General",
+                                           "General",
+                                           "Genetics",
+                                           "Genetics",
+                                           "Health",
+                                           "Health",
+                                           "Notes",
+                                           "Notes",
+                                           "Transfer",
+                                           "Transfer",
                                            "Unfolded, Logo, Picture",
+                                           "User Defined Fields",
+                                           "User Defined Fields",
                                            "Web"};
     EXPECT_EQ(listed, expected);
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct AnimalStockFormLists : ::testing::Test
@@ -55,6 +57,39 @@ TEST_F(AnimalStockFormLists, ANewDatabaseListsEveryStockFormUnderBothItsNames)
     }
     // Stock items are names only: a database stores none of their texts.
     EXPECT_EQ(forms.m_items["Pedigree - 5 G Split"], "");
+}
+
+TEST_F(AnimalStockFormLists, ANewDatabaseShowsAPedigreeFirstAndHoldsTheRecordDetailsForms)
+{
+    const struct
+    {
+        int kind;
+        std::vector<CString> titles;
+        CString absent;
+    } kinds[] = {
+        {kFormKindDocument,
+         {"Admin", "General", "All Pictures", "Breed", "Genetics", "Health", "Transfer", "All Details",
+          "Notes", "User Defined Fields"},
+         "Picture #1"},
+        {kFormKindText,
+         {"Admin", "All Details", "General", "Breed", "Genetics", "Health", "Transfer", "Notes",
+          "User Defined Fields"},
+         "All Pictures"},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        auto& forms = static_cast<CFormListType&>(reg.GetFormListType(k.kind));
+        forms.RemoveAll();
+        forms.Refresh();
+        for (const CString& title : k.titles) {
+            EXPECT_TRUE(forms.HasItem(title)) << title;
+            EXPECT_FALSE(forms.GetItemText(title).IsEmpty()) << title;
+        }
+        EXPECT_FALSE(forms.HasItem(k.absent));
+    }
+    const CString pedigree = "Pedigree - 3 G Copperplate - With Signature, Watermark";
+    EXPECT_EQ(AnimalSchema().GetDefaultFormName(kFormKindDocument), pedigree);
+    EXPECT_TRUE(List(TRUE).HasItem(pedigree));
 }
 
 } // namespace
