@@ -67,3 +67,22 @@ void RegisterPedigreeStockForms(CRecordSchema& schema, CPedigreeFormType* type,
         schema.SetBuiltInFormTitle(*type, name, extra.oldName, extra.number != 0);
     }
 }
+
+std::vector<CPedigreeFieldSet> ListPedigreeFieldSets(int options)
+{
+    CArray<int, int> codes;
+    CStringArray names;
+    CArray<int, int> variety;
+    ListColumnStyles(codes, names, variety, options);
+    std::vector<CPedigreeFieldSet> fieldSets;
+    for (int i = 0; i < codes.GetSize(); ++i)
+        fieldSets.push_back({codes[i], names[i], variety[i] != 0});
+    return fieldSets;
+}
+
+void RegisterRecordPedigreeForms(CRecordSchema& schema, CPedigreeFormType* type, int fieldSetOptions,
+                                 const std::vector<CPedigreeExtraForm>& extras)
+{
+    RegisterPedigreeStockForms(schema, type, {3, 4, 5}, 3, "Default-Landscape",
+                               ListPedigreeFieldSets(fieldSetOptions), extras);
+}

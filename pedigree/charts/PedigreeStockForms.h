@@ -39,3 +39,11 @@ void RegisterPedigreeStockForms(CRecordSchema& schema, CPedigreeFormType* type,
                                 const std::vector<int>& generationCounts, int defaultGenerations,
                                 LPCTSTR printerPaper, const std::vector<CPedigreeFieldSet>& fieldSets,
                                 const std::vector<CPedigreeExtraForm>& extras);
+
+// The record type's details field sets: the column styles it offers (with the predicted phenotypes'
+// with kListPhenotypeStyles), the variety-based ones enabled.
+std::vector<CPedigreeFieldSet> ListPedigreeFieldSets(int options);
+// Files the type with the stock forms of three, four and five generations, three by default, on
+// "Default-Landscape", in the record type's field sets.
+void RegisterRecordPedigreeForms(CRecordSchema& schema, CPedigreeFormType* type, int fieldSetOptions,
+                                 const std::vector<CPedigreeExtraForm>& extras);
