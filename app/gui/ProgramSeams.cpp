@@ -26,6 +26,7 @@
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/forms/TextPedigreeFormats.h"
+#include "pedigree/forms/gui/HtmlPedigreeConfigDlg.h"
 #include "pedigree/forms/gui/TextPedigreeConfigDlg.h"
 #include "pedigree/reports/AnimalReportFields.h"
 #include "pedigree/reports/PairReportFields.h"
@@ -229,6 +230,7 @@ const Installer kInstallers[] = {
          InstallHtmlFormListDialog();
      }},
     {"InstallTextPedigreeConfigDlg", InstallTextPedigreeConfigDlg},
+    {"InstallHtmlPedigreeConfigDlg", InstallHtmlPedigreeConfigDlg},
     {"InstallPrintEngine", InstallPrintEngine},
     {"InstallFormPrinterSource", InstallFormPrinterSource},
     {"InstallNamedPromptQueue",
