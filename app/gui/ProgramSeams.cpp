@@ -26,6 +26,7 @@
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/forms/TextPedigreeFormats.h"
+#include "pedigree/charts/gui/PedigreeTreeWizardSheet.h"
 #include "pedigree/forms/gui/HtmlPedigreeConfigDlg.h"
 #include "pedigree/forms/gui/TextPedigreeConfigDlg.h"
 #include "pedigree/reports/AnimalReportFields.h"
@@ -231,6 +232,7 @@ const Installer kInstallers[] = {
      }},
     {"InstallTextPedigreeConfigDlg", InstallTextPedigreeConfigDlg},
     {"InstallHtmlPedigreeConfigDlg", InstallHtmlPedigreeConfigDlg},
+    {"InstallPedigreeTreeWizard", InstallPedigreeTreeWizard},
     {"InstallPrintEngine", InstallPrintEngine},
     {"InstallFormPrinterSource", InstallFormPrinterSource},
     {"InstallNamedPromptQueue",
