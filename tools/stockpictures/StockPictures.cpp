@@ -32,6 +32,13 @@ QImage TwoColourCanvas(int width, int height)
     return image;
 }
 
+// The ink is set after drawing: the painter draws on a two-colour image in its colour indexes.
+QImage Inked(QImage image, bool watermark)
+{
+    if (watermark) image.setColor(1, kWatermarkInk | 0xFF000000u);
+    return image;
+}
+
 QFont HeadingFont(bool script)
 {
     QFont font(script ? "Liberation Serif" : "DejaVu Serif");
@@ -106,30 +113,41 @@ const std::vector<CStockPicture>& StockPictures()
         {"DecorativeText\\PedigreeCertificate\\TwoLine\\Fancy-01.pvg",
          {"Pedigree", "Certificate"},
          true,
+         false,
          false},
         {"DecorativeText\\PedigreeCertificate\\OneLine\\Italic-01.pvg",
          {"Pedigree Certificate"},
          false,
+         false,
+         true},
+        {"DecorativeText\\MatingCertificate\\TwoLine\\Fancy-01.pvg",
+         {"Mating", "Certificate"},
+         true,
+         false,
          false},
-        {"DecorativeText\\MatingCertificate\\TwoLine\\Fancy-01.pvg", {"Mating", "Certificate"}, true, false},
-        {"DecorativeText\\MatingCertificate\\OneLine\\Italic-01.pvg", {"Mating Certificate"}, false, false},
-        {"DecorativeText\\MatingAgreement\\Fancy-01.pvg", {"Mating Agreement"}, true, false},
-        {"DecorativeText\\SaleAgreement\\Fancy-01.pvg", {"Sale Agreement"}, true, false},
-        {"DecorativeText\\Pedigree\\Italic-01.pvg", {"Pedigree"}, false, false},
-        {"DecorativeText\\TrialPedigree\\TwoLine\\Italic-01.pvg", {"Trial", "Pedigree"}, false, false},
-        {"SamplePictures\\SampleWatermark.pvg", {}, false, false},
-        {"SamplePictures\\SampleWatermark2.pvg", {"Pedigree"}, true, false},
-        {"SamplePictures\\SampleWatermarkTile.pvg", {}, false, true},
-        {"SamplePictures\\Ravo.pvg", {}, false, false},
+        {"DecorativeText\\MatingCertificate\\OneLine\\Italic-01.pvg",
+         {"Mating Certificate"},
+         false,
+         false,
+         true},
+        {"DecorativeText\\MatingAgreement\\Fancy-01.pvg", {"Mating Agreement"}, true, false, false},
+        {"DecorativeText\\SaleAgreement\\Fancy-01.pvg", {"Sale Agreement"}, true, false, false},
+        {"DecorativeText\\Pedigree\\Italic-01.pvg", {"Pedigree"}, false, false, true},
+        {"DecorativeText\\TrialPedigree\\TwoLine\\Italic-01.pvg", {"Trial", "Pedigree"}, false, false, true},
+        {"SamplePictures\\SampleWatermark.pvg", {}, false, false, true},
+        {"SamplePictures\\SampleWatermark2.pvg", {"Pedigree"}, true, false, true},
+        {"SamplePictures\\SampleWatermarkTile.pvg", {}, false, true, true},
+        {"SamplePictures\\Ravo.pvg", {}, false, false, true},
     };
     return pictures;
 }
 
 std::vector<unsigned char> DrawStockPicture(const CStockPicture& picture)
 {
-    const QImage image = picture.m_lines.empty()
-                             ? DrawCavy(picture.m_bTile ? kTileWidthPixels : kCavyWidthPixels)
-                             : DrawWords(picture);
+    const QImage image =
+        Inked(picture.m_lines.empty() ? DrawCavy(picture.m_bTile ? kTileWidthPixels : kCavyWidthPixels)
+                                      : DrawWords(picture),
+              picture.m_bWatermark);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -13,11 +13,15 @@ struct CStockPicture
     std::string m_name;
     // The decorative words, one line an entry; empty for a drawing of a cavy.
     std::vector<std::string> m_lines;
-    bool m_bScript; // a flowing, upright hand rather than a plain italic
-    bool m_bTile;   // a small cavy for tiling rather than a large one
+    bool m_bScript;    // a flowing, upright hand rather than a plain italic
+    bool m_bTile;      // a small cavy for tiling rather than a large one
+    bool m_bWatermark; // printed behind a form's text, so drawn in a pale ink
 };
 
 const std::vector<CStockPicture>& StockPictures();
+
+// The ink of a watermark: pale enough for black text printed over it to read clearly.
+inline constexpr unsigned kWatermarkInk = 0xD8D8D8;
 
 // The BMP bytes of the picture.
 std::vector<unsigned char> DrawStockPicture(const CStockPicture& picture);

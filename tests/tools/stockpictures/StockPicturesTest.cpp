@@ -45,6 +45,15 @@ std::set<std::string> NamesTheFormsUse()
     return names;
 }
 
+// The colour of a two-colour bitmap's second palette entry: what its drawing is inked in.
+COLORREF PictureInk(const CPictureObject& picture)
+{
+    const std::vector<BYTE>& dib = picture.GetDib();
+    const size_t headerSize = dib[0] | dib[1] << 8 | dib[2] << 16 | size_t(dib[3]) << 24;
+    const BYTE* second = dib.data() + headerSize + 4; // RGBQUAD: blue, green, red, reserved
+    return RGB(second[2], second[1], second[0]);
+}
+
 class StockPictures : public ::testing::Test
 {
 protected:
@@ -73,6 +82,10 @@ TEST_F(StockPictures, EveryPictureTheReadyMadeFormsNameIsShippedAndLoadsAsTwoCol
         CPictureObject picture;
         ASSERT_TRUE(picture.Load(name.c_str(), 0, 0, 1.0, 0, 1, -1, RGB(0, 0, 0), 1.0, 0)) << name;
         EXPECT_TRUE(picture.IsTwoColour()) << name << ": ink colour and fade apply";
+        const bool watermark =
+            name.find("SamplePictures") == 0 || name.find("Italic-01") != std::string::npos;
+        EXPECT_EQ(PictureInk(picture), watermark ? COLORREF(kWatermarkInk) : RGB(0, 0, 0))
+            << name << ": a picture printed behind the text is pale, a heading black";
     }
     DefaultPictureFolder.Empty();
 }
@@ -85,8 +98,8 @@ TEST_F(StockPictures, HeadingsAreWiderThanTallAndTwoLinesTallerThanOne)
         EXPECT_TRUE(loaded.LoadFromMemory(bmp.data(), bmp.size(), 0, 0, 1.0, 0, 1.0, 0));
         return loaded.GetPixelSize();
     };
-    const CSize one = size({"one", {"Pedigree Certificate"}, false, false});
-    const CSize two = size({"two", {"Pedigree", "Certificate"}, true, false});
+    const CSize one = size({"one", {"Pedigree Certificate"}, false, false, false});
+    const CSize two = size({"two", {"Pedigree", "Certificate"}, true, false, false});
     EXPECT_GT(one.cx, 3 * one.cy);
     EXPECT_GT(two.cy, one.cy * 3 / 2);
     EXPECT_LT(two.cx, one.cx);
