@@ -8,6 +8,7 @@
 #include "app/gui/MenuLookups.h"
 #include "app/gui/RecordTypeBar.h"
 #include "forms/designer/gui/DocFormView.h"
+#include "forms/designer/gui/NewFormMessages.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/StockFrameStyles.h"
 #include "forms/model/TextBoxes.h"
@@ -288,6 +289,42 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
             }
         shot.save(QString::fromUtf8(folder) + "/main-window-html-form-menu.png");
     }
+}
+
+// The prompts queued while a test watches, by name and text.
+std::vector<std::pair<CString, CString>> g_queuedPrompts;
+
+TEST_F(FormsAreaTest, AnHtmlFormChosenQueuesItsReminderAndTheInformationLineStartsUnderTheFormName)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnHerd("Reminder.vdb", 100, 7));
+    Frame().SendMessage(WM_COMMAND, ID_GOTO_ANIMALS);
+    PumpPending();
+    CFormsView& forms = ShownForms();
+    const NamedPromptQueue previous =
+        SetNamedPromptQueue([](LPCTSTR name, LPCTSTR text) { g_queuedPrompts.emplace_back(name, text); });
+    g_queuedPrompts.clear();
+    forms.ChooseForm(kFormKindHtml, "Basic Layout - 5 G");
+    forms.ChooseForm(kFormKindText, "Litter Pedigree");
+    forms.ChooseForm(kFormKindHtml, "Basic Layout - 5 G");
+    SetNamedPromptQueue(previous);
+    ASSERT_EQ(g_queuedPrompts.size(), 2u) << "once for each choice of an HTML form";
+    for (const auto& [name, text] : g_queuedPrompts) {
+        EXPECT_EQ(name, "HTMLFormPreviewReminder");
+        EXPECT_EQ(text.Left(48),
+                  "Please note that HTML forms are shown within " + SubstitutedTerms("~AppName~").Left(3));
+        EXPECT_EQ(text.Find('~'), -1) << "the terms substituted";
+    }
+
+    // The document view's information line starts under the form name's label.
+    forms.ChooseForm(kFormKindDocument, ShownForms().GetCurrentFormView()->m_displayedFormName);
+    auto* document = DYNAMIC_DOWNCAST(CDocFormView, forms.GetPageWnd(CFormsView::kDocumentPage));
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(forms.SelectPage(CFormsView::kDocumentPage));
+    PumpPending();
+    CRect info;
+    document->GetDlgItem(IDC_DOC_FORM_INFO)->GetWindowRect(&info);
+    EXPECT_FALSE(forms.GetFormLabelRect().IsRectEmpty());
+    EXPECT_EQ(info.left, forms.GetFormLabelRect().left);
 }
 
 TEST_F(FormsAreaTest, TheFormsPageLastShownComesBackWithTheDatabase)
