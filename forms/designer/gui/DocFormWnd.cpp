@@ -336,6 +336,7 @@ void CDocFormWnd::Layout()
         QueueNewFormMessages(*m_form);
     }
     ComputeGeometry();
+    RealizePalettes(TRUE);
 }
 
 std::unique_ptr<CDocForm> CDocFormWnd::PrepareForm()

@@ -100,6 +100,9 @@ public:
     // Screen pixels per inch of paper across and down at the zoom shown; 0 before a layout.
     double GetPixelsPerInchX() const;
     double GetPixelsPerInchY() const;
+    // Realises the palettes of the shown pictures after a layout: the number of entries changed, -1
+    // for none. Differs from Windows: every surface is true colour, so nothing ever changes.
+    int RealizePalettes(BOOL foreground) const { return -1; }
 
     CZoomCombo m_zoomCombo;
 
