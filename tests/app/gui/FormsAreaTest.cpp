@@ -30,6 +30,8 @@
 #include "resources/records.h"
 #include "store/document/DocSettings.h"
 #include "store/document/DocumentCollection.h"
+#include "store/document/RegisterDatabase.h"
+#include "store/namedlists/PrinterPaperConfig.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
@@ -325,6 +327,38 @@ TEST_F(FormsAreaTest, AnHtmlFormChosenQueuesItsReminderAndTheInformationLineStar
     document->GetDlgItem(IDC_DOC_FORM_INFO)->GetWindowRect(&info);
     EXPECT_FALSE(forms.GetFormLabelRect().IsRectEmpty());
     EXPECT_EQ(info.left, forms.GetFormLabelRect().left);
+    if (ShotFolder().IsEmpty()) return;
+
+    // Pictures: a card on landscape paper over a contact and a cavy, at Page Width and at All Pages.
+    CDatabaseDocument& doc = *m_app.GetDocument();
+    CPrinterPaperConfig wide;
+    wide.m_bLandscape = TRUE;
+    CDocForm card;
+    card.FromText(CardFormText());
+    card.m_settings.m_printerPaperName = "Landscape";
+    Frame().ShowWindow(SW_SHOWNORMAL);
+    Frame().MoveWindow(CRect(0, 0, 1280, 800));
+    for (const auto& [command, name] :
+         {std::pair{UINT(ID_GOTO_CONTACTS), "contact"}, std::pair{UINT(ID_GOTO_ANIMALS), "cavy"}}) {
+        Frame().SendMessage(WM_COMMAND, command);
+        PumpPending();
+        CRegister* reg = ShownForms().GetCurrentFormView()->m_context.GetRegister();
+        ASSERT_NE(reg, nullptr);
+        PrinterPaperListOf(reg)->m_items.SetAt("Landscape", wide.ToText());
+        reg->GetFormListType(kFormKindDocument).SetItem("Landscape Card", card.ToText(), 1);
+        ShownForms().ChooseForm(kFormKindDocument, "Landscape Card");
+        auto* shown = DYNAMIC_DOWNCAST(CDocFormView, ShownForms().GetCurrentFormView());
+        ASSERT_NE(shown, nullptr);
+        for (const auto& [zoom, zoomName] :
+             {std::pair{kZoomPageWidth, "page-width"}, {kZoomAllPages, "all-pages"}}) {
+            shown->m_wndForm.m_zoomCombo.SetZoom(zoom);
+            shown->m_wndForm.OnZoomChanged();
+            PumpPending();
+            WindowPicture(Frame()).save(QString::fromUtf8(LPCTSTR(ShotFolder())) + "/forms-view-landscape-" +
+                                        name + "-" + zoomName + ".png");
+        }
+    }
+    doc.SetModifiedFlag(FALSE);
 }
 
 TEST_F(FormsAreaTest, TheFormsPageLastShownComesBackWithTheDatabase)

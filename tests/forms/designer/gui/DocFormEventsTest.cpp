@@ -152,11 +152,12 @@ struct SShownMenu
     int shown = 0;
 };
 
-void WhenMenuShows(SShownMenu& shown)
+void WhenMenuShows(SShownMenu& shown, const char* shot = nullptr)
 {
-    QTimer::singleShot(50, [&shown] {
+    QTimer::singleShot(50, [&shown, shot] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
+        if (shot) SaveWidgetShot(menu, shot);
         ++shown.shown;
         shown.at = menu->pos();
         shown.texts.clear();
@@ -341,7 +342,7 @@ TEST_F(DocFormEvents, TheContextMenuLeadsWithTheLinkedRecordAndOpensAtTheCentreF
 
     // Right click on the sire's link: the sire's own items first, titled with its name.
     const CPoint inside = InsideTheBox(window);
-    WhenMenuShows(shown);
+    WhenMenuShows(shown, "doc_form_context_menu");
     window.SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(inside.x, inside.y));
     ASSERT_EQ(shown.shown, 1);
     ASSERT_EQ(shown.texts.size(), formItems.size() + 2);
