@@ -26,6 +26,7 @@
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/forms/TextPedigreeFormats.h"
+#include "pedigree/forms/gui/TextPedigreeConfigDlg.h"
 #include "pedigree/reports/AnimalReportFields.h"
 #include "pedigree/reports/PairReportFields.h"
 #include "persist/UiServices.h"
@@ -227,6 +228,7 @@ const Installer kInstallers[] = {
          InstallHtmlFormWizard();
          InstallHtmlFormListDialog();
      }},
+    {"InstallTextPedigreeConfigDlg", InstallTextPedigreeConfigDlg},
     {"InstallPrintEngine", InstallPrintEngine},
     {"InstallFormPrinterSource", InstallFormPrinterSource},
     {"InstallNamedPromptQueue",
