@@ -1,5 +1,6 @@
 #include "records/animals/PedigreeHeaderLayouts.h"
 
+#include "forms/model/BoxRow.h"
 #include "forms/model/CoverSheetElement.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/KeptBoxes.h"
@@ -88,10 +89,6 @@ constexpr int kHeaderGap = 1;
 constexpr int kFooterHeight = 4;
 constexpr int kFooterGap = 3;
 
-// The frame of the details, name-and-address and blank boxes, in inches.
-constexpr double kFrameLine = 0.005;
-constexpr double kFramePadding = 0.02;
-
 constexpr int kCentre = 0;
 constexpr int kWest = 4;
 
@@ -116,7 +113,7 @@ std::unique_ptr<CFormBox> MakeHeaderBox(EHeaderBox kind, int detailsKind, int bl
         auto details = std::make_unique<CCoverSheetElement>();
         details->m_elementSet.m_kind = detailsKind;
         details->ResetContent();
-        details->m_geometry.m_frame.SetSimple(kFrameLine, kFramePadding, 0);
+        SetThinFrame(*details);
         return details;
     }
     case kPicture: {
@@ -130,13 +127,13 @@ std::unique_ptr<CFormBox> MakeHeaderBox(EHeaderBox kind, int detailsKind, int bl
         address->m_format.m_styleName = "Pedigree - Name & Address";
         address->m_format.m_position = kCentre;
         address->m_format.m_justification = kJustifyLeft;
-        address->m_geometry.m_frame.SetSimple(kFrameLine, kFramePadding, 0);
+        SetThinFrame(*address);
         return address;
     }
     default: {
         auto blank = std::make_unique<CTextBox>();
         blank->m_geometry.m_name.Format("Header %d", blankNumber);
-        blank->m_geometry.m_frame.SetSimple(kFrameLine, kFramePadding, 0);
+        SetThinFrame(*blank);
         return blank;
     }
     }
@@ -171,29 +168,12 @@ CNamedLayout BuildLayout(const CHeaderStyle& style, EFooter footer, const CFormB
 
     CDocForm form;
     form.m_settings.m_printerPaperName = circular ? "Default-Portrait" : "Default-Landscape";
-    int first = 0;
-    int previous = 0;
+    std::vector<CRowBox> row;
     int blankNumber = 0;
-    for (const CHeaderBox& spec : style.boxes) {
-        std::unique_ptr<CFormBox> box =
-            MakeHeaderBox(spec.kind, style.detailsKind, spec.kind == kBlank ? ++blankNumber : 0);
-        CBoxGeometry& geometry = box->m_geometry;
-        geometry.m_width = PercentOfPage(spec.width);
-        if (!first) {
-            geometry.m_x.Set(kAnchorPageStart, PercentOfPage(0), 0);
-            geometry.m_y.Set(kAnchorPageStart, PercentOfPage(0), 0);
-            geometry.m_height = PercentOfPage(header);
-        } else {
-            if (spec.fromRightMargin)
-                geometry.m_x.Set(kAnchorPageEnd, PercentOfPage(0), 0);
-            else
-                geometry.m_x.Set(kAnchorAfterBox, PercentOfPage(spec.gap), previous);
-            geometry.m_y.Set(kAnchorAlignStart, PercentOfPage(0), first);
-            geometry.m_height = PercentOfBox(first, 100);
-        }
-        previous = form.AddBox(std::move(box));
-        if (!first) first = previous;
-    }
+    for (const CHeaderBox& spec : style.boxes)
+        row.push_back({MakeHeaderBox(spec.kind, style.detailsKind, spec.kind == kBlank ? ++blankNumber : 0),
+                       double(spec.width), double(spec.gap), spec.fromRightMargin});
+    const int first = AddBoxRow(form, std::move(row), header);
     const CString name = LayoutName(style, form, footer);
 
     std::unique_ptr<CFormBox> tree(static_cast<CFormBox*>(chart.Clone()));
