@@ -10,7 +10,7 @@ IMPLEMENT_DYNAMIC(CMatingPredictionsTextFormType, CWizardTextFormType)
 
 namespace {
 
-constexpr LPCTSTR kName = "Mating Predictions";
+constexpr LPCTSTR kPredictionsName = "Mating Predictions";
 
 // The ready-made forms in the order they are offered, each by its stock number.
 constexpr struct
@@ -29,7 +29,7 @@ constexpr struct
 } // namespace
 
 CMatingPredictionsDocFormType::CMatingPredictionsDocFormType()
-    : CWizardDocFormType(kName, kMatingPredictionsKind)
+    : CWizardDocFormType(kPredictionsName, kMatingPredictionsKind)
 {
     m_strTitlePrefix = "Mating Predictions - Document Forms";
     m_strDefaultTemplateName = kFixedTemplateName;
@@ -42,9 +42,9 @@ void CMatingPredictionsDocFormType::AdjustForm(CRegister*, CConfigItem& form, in
 }
 
 CMatingPredictionsTextFormType::CMatingPredictionsTextFormType()
-    : CWizardTextFormType(kName, kMatingPredictionsKind, kName)
+    : CWizardTextFormType(kPredictionsName, kMatingPredictionsKind, kPredictionsName)
 {
-    m_strTitlePrefix = kName;
+    m_strTitlePrefix = kPredictionsName;
     m_strDefaultTemplateName = kFixedEntryName;
 }
 
@@ -63,6 +63,7 @@ void DefineMatingPredictionsForms(CRecordSchema& schema)
     for (const auto& stock : kStockForms)
         for (CFormType* type : {static_cast<CFormType*>(document), static_cast<CFormType*>(text)}) {
             schema.DefineFromText(*type, stock.stock, stock.caption, "");
-            schema.SetBuiltInFormTitle(*type, CString(kName) + " - " + stock.caption, stock.caption, FALSE);
+            schema.SetBuiltInFormTitle(*type, CString(kPredictionsName) + " - " + stock.caption,
+                                       stock.caption, FALSE);
         }
 }
