@@ -34,6 +34,20 @@ int AddBoxRow(CDocForm& form, std::vector<CRowBox> boxes, double height)
     return first;
 }
 
+int AddBoxBelow(CDocForm& form, std::unique_ptr<CFormBox> box, int above, double gap, double height,
+                double width, bool fromRightMargin)
+{
+    CBoxGeometry& geometry = box->m_geometry;
+    geometry.m_x.Set(fromRightMargin ? kAnchorPageEnd : kAnchorPageStart, PercentOfPage(0), 0);
+    geometry.m_width = PercentOfPage(width);
+    if (above)
+        geometry.m_y.Set(kAnchorAfterBox, PercentOfPage(gap), above);
+    else
+        geometry.m_y.Set(kAnchorPageStart, PercentOfPage(0), 0);
+    geometry.m_height = PercentOfPage(height);
+    return form.AddBox(std::move(box));
+}
+
 void SetThinFrame(CFormBox& box)
 {
     box.m_geometry.m_frame.SetSimple(kThinFrameLine, kThinFramePadding, 0);

@@ -1,7 +1,7 @@
 #pragma once
-// A row of boxes across the top of a page, as the built-in pedigree and certificate layouts head
-// their pages: left to right, all as high as the first, each after the one before it by a gap or
-// flush with the right margin.
+// How the built-in pedigree and certificate layouts place their boxes: a row across the top of the
+// page, left to right, all as high as the first, each after the one before it by a gap or flush with
+// the right margin; and boxes stacked below it, each a gap below another.
 
 #include "forms/model/FormBox.h"
 
@@ -24,6 +24,11 @@ struct CRowBox
 // of the printable height tall; the others aligned with its top and as tall. The first box's id, or 0
 // for an empty row.
 int AddBoxRow(CDocForm& form, std::vector<CRowBox> boxes, double height);
+
+// Adds the box from the left (or right) margin, `width` percent of the printable width, `height`
+// percent of the printable height, `gap` percent below the box `above` (at the top margin for 0).
+int AddBoxBelow(CDocForm& form, std::unique_ptr<CFormBox> box, int above, double gap, double height,
+                double width = 100, bool fromRightMargin = false);
 
 // The thin frame of the built-in layouts' text boxes: all four sides in black, 0.005 in wide, with
 // 0.02 in inside.

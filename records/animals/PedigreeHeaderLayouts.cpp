@@ -139,6 +139,20 @@ std::unique_ptr<CFormBox> MakeHeaderBox(EHeaderBox kind, int detailsKind, int bl
     }
 }
 
+std::unique_ptr<CContentsBox> MakeFooterLine(LPCTSTR name, const CString& text, int position)
+{
+    auto line = std::make_unique<CContentsBox>(name);
+    line->m_format.m_styleName = "Pedigree - Signature";
+    line->m_format.m_text = text;
+    line->m_format.m_position = position;
+    return line;
+}
+
+std::unique_ptr<CFormBox> MakeByLine()
+{
+    return MakeFooterLine("ByLine", kByLine, kWest);
+}
+
 CString LayoutName(const CHeaderStyle& style, const CDocForm& form, EFooter footer)
 {
     CString name = style.name;
@@ -176,28 +190,11 @@ CNamedLayout BuildLayout(const CHeaderStyle& style, EFooter footer, const CFormB
     const int first = AddBoxRow(form, std::move(row), header);
     const CString name = LayoutName(style, form, footer);
 
-    std::unique_ptr<CFormBox> tree(static_cast<CFormBox*>(chart.Clone()));
-    tree->m_geometry.m_x.Set(kAnchorPageStart, PercentOfPage(0), 0);
-    tree->m_geometry.m_width = PercentOfPage(100);
-    if (hasHeader)
-        tree->m_geometry.m_y.Set(kAnchorAfterBox, PercentOfPage(headerGap), first);
-    else
-        tree->m_geometry.m_y.Set(kAnchorPageStart, PercentOfPage(0), 0);
-    tree->m_geometry.m_height = PercentOfPage(chartHeight);
-    const int treeId = form.AddBox(std::move(tree));
-
-    if (hasFooter) {
-        const bool byLine = footer == kByLineFooter;
-        auto line = std::make_unique<CContentsBox>(byLine ? "ByLine" : "Signature");
-        line->m_geometry.m_x.Set(kAnchorPageStart, PercentOfPage(0), 0);
-        line->m_geometry.m_width = PercentOfPage(100);
-        line->m_geometry.m_y.Set(kAnchorAfterBox, PercentOfPage(kFooterGap), treeId);
-        line->m_geometry.m_height = PercentOfPage(kFooterHeight);
-        line->m_format.m_styleName = "Pedigree - Signature";
-        line->m_format.m_text = byLine ? CString(kByLine) : SubstitutedTerms(kSignatureLine);
-        line->m_format.m_position = byLine ? kWest : kCentre;
-        form.AddBox(std::move(line));
-    }
+    const int tree = AddBoxBelow(form, std::unique_ptr<CFormBox>(static_cast<CFormBox*>(chart.Clone())),
+                                 first, headerGap, chartHeight);
+    if (hasFooter)
+        AddBoxBelow(form, footer == kByLineFooter ? MakeByLine() : MakePedigreeSignatureLine(), tree,
+                    kFooterGap, kFooterHeight);
     return {name, form.ToText()};
 }
 
@@ -215,4 +212,9 @@ void BuildPedigreeHeaderLayouts(CFormType& type, const CFormBox& chart)
             type.AddNamedEntry(layout.name, layout.text, -1, offered, style.combined ? 1 : 0);
         }
     }
+}
+
+std::unique_ptr<CFormBox> MakePedigreeSignatureLine()
+{
+    return MakeFooterLine("Signature", SubstitutedTerms(kSignatureLine), kCentre);
 }

@@ -4,6 +4,8 @@
 // and, when asked, a footer line (a signature line or a "Printed by" line). Each type gets 31 layouts,
 // named from their boxes ("Logo+Details+Signature", "No header boxes", "Blank header style A").
 
+#include <memory>
+
 class CFormBox;
 class CFormType;
 
@@ -15,3 +17,6 @@ inline constexpr int kPedigreeHeaderLayoutCount = 31;
 // when it is offered, and its option value is 1 when the generator may combine it on its own with a
 // chart style and a number of generations.
 void BuildPedigreeHeaderLayouts(CFormType& type, const CFormBox& chart);
+
+// The signature line below a pedigree chart, its words those of the moment it is made.
+std::unique_ptr<CFormBox> MakePedigreeSignatureLine();

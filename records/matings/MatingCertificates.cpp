@@ -1,12 +1,12 @@
 #include "records/matings/MatingCertificates.h"
 
-#include "forms/model/BoxFactory.h"
 #include "forms/model/BoxRow.h"
 #include "forms/model/CoverSheetElement.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/PictureBoxes.h"
 #include "forms/model/TextBoxes.h"
 #include "pedigree/charts/PedigreeTreeElement.h"
+#include "records/matings/MatingFormBoxes.h"
 #include "store/schema/FormType.h"
 #include "text/TermTable.h"
 
@@ -26,8 +26,6 @@ constexpr int kAreaNorthWest = 6;
 
 // The details element's layout codes.
 constexpr int kMatingCertificateDetails = 7;
-
-constexpr int kTreeGenerations = 3;
 
 enum EHeaderBox
 {
@@ -77,10 +75,6 @@ constexpr int kTreeGap = 3;
 constexpr int kSireTree = 100 - kHeaderHeight - kSmallGap - kDetailsHeight - kSmallGap - kTreeGap -
                           kDatesHeight - kSmallGap - kFeesHeight;
 
-constexpr LPCTSTR kSireOwner =
-    "{i+}~Owner~ ~of~ ~Father~:{i-}\r\n<FatherOwnerFullName>\r\n<FatherOwnerAddress>[e,\r\n[m~Phone~]: "
-    "%,[m<FatherOwnerPhone>]][e,\r\n[m~Fax~]: %,[m<FatherOwnerFax>]][e,\r\n[m~Email~]: "
-    "%,[m[u<FatherOwnerEmail>]]][e,\r\n[m~Web~]: %,[m[u<FatherOwnerWebsite>]]]";
 constexpr LPCTSTR kDamOwner =
     "{i+}~Owner~ ~of~ ~Mother~:{i-}\r\n<MotherOwnerFullName>\r\n<MotherOwnerAddress>[e,\r\n[m~Phone~]: "
     "%,[m<MotherOwnerPhone>]][e,\r\n[m~Fax~]: %,[m<MotherOwnerFax>]][e,\r\n[m~Email~]: "
@@ -113,19 +107,6 @@ constexpr int kBottomGap = 2;
 constexpr int kParentsTree =
     100 - kCaption - kSmallGap - kTop - kSmallGap - kLitterMates - kSmallGap - kBottomGap - kBottom;
 
-// A contents box of the text style, its terms substituted; framed unless told otherwise.
-std::unique_ptr<CContentsBox> Contents(LPCTSTR name, LPCTSTR style, LPCTSTR text, int position,
-                                       bool framed = true)
-{
-    auto box = std::make_unique<CContentsBox>(name);
-    box->m_format.m_styleName = style;
-    box->m_format.m_text = SubstitutedTerms(text);
-    box->m_format.m_position = position;
-    box->m_format.m_justification = kJustifyLeft;
-    if (framed) SetThinFrame(*box);
-    return box;
-}
-
 std::unique_ptr<CFormBox> MakeHeaderBox(EHeaderBox kind, int blankNumber)
 {
     switch (kind) {
@@ -134,53 +115,17 @@ std::unique_ptr<CFormBox> MakeHeaderBox(EHeaderBox kind, int blankNumber)
         logo->ResetContent();
         return logo;
     }
-    case kPicture: {
-        auto picture = std::make_unique<CPictureBox>();
-        picture->ResetContent();
-        picture->m_fieldPrefix = "Father";
-        picture->m_pictureSpec.m_label = "<ShortTitledName>";
-        return picture;
-    }
+    case kPicture:
+        return MakeParentPicture("Picture", "Father");
     case kNameAndAddress:
-        return Contents("Name & Address", "Mating Cert. - Name & Address", kSireOwner, kAreaCentre);
+        return MakeContentsBox("Name & Address", "Mating Cert. - Name & Address", kSireOwnerBlock,
+                               kAreaCentre);
     default: {
-        auto blank = std::make_unique<CTextBox>();
-        blank->m_geometry.m_name.Format("Header Box %d", blankNumber);
-        SetThinFrame(*blank);
-        return blank;
+        CString name;
+        name.Format("Header Box %d", blankNumber);
+        return MakeBlankBox(name);
     }
     }
-}
-
-// Places the box across the given width from the left (or right) margin, `gap` percent of the
-// printable height below the box `above`, and adds it.
-int AddBelow(CDocForm& form, std::unique_ptr<CFormBox> box, int above, int gap, int height, int width = 100,
-             bool fromRightMargin = false)
-{
-    CBoxGeometry& geometry = box->m_geometry;
-    geometry.m_x.Set(fromRightMargin ? kAnchorPageEnd : kAnchorPageStart, PercentOfPage(0), 0);
-    geometry.m_width = PercentOfPage(width);
-    if (above)
-        geometry.m_y.Set(kAnchorAfterBox, PercentOfPage(gap), above);
-    else
-        geometry.m_y.Set(kAnchorPageStart, PercentOfPage(0), 0);
-    geometry.m_height = PercentOfPage(height);
-    return form.AddBox(std::move(box));
-}
-
-std::unique_ptr<CPedigreeTreeElement> Tree(LPCTSTR firstHalf, LPCTSTR secondHalf, bool prefixed)
-{
-    CChartSubject subject;
-    subject.generations = kTreeGenerations;
-    subject.fatherCaretPrefix = firstHalf;
-    subject.motherCaretPrefix = secondHalf;
-    if (prefixed) {
-        subject.fatherPrefix = firstHalf;
-        subject.motherPrefix = secondHalf;
-    }
-    auto tree = std::make_unique<CPedigreeTreeElement>();
-    tree->SetSubject(subject);
-    return tree;
 }
 
 CString StyleName(const CCertificateStyle& style, const CDocForm& form)
@@ -224,23 +169,21 @@ void BuildMatingCertificateForms(CFormType& type)
         const int header = AddBoxRow(form, std::move(row), kHeaderHeight);
         const CString name = StyleName(style, form);
 
-        auto details = std::make_unique<CCoverSheetElement>();
-        details->m_elementSet.m_kind = kMatingCertificateDetails;
-        details->ResetContent();
-        const int detailsId = AddBelow(form, std::move(details), header, kSmallGap, kDetailsHeight);
-        const int tree = AddBelow(form, Tree("Father", "Father", true), detailsId, kSmallGap, kSireTree);
-        const int dates = AddBelow(form, Contents("Dates", "Mating Cert. - Dates", kDatesText, kAreaCentre),
-                                   tree, kTreeGap, kDatesHeight, 49);
-        AddBelow(form,
-                 Contents(SubstitutedTerms("~Mother~ Owner"), "Mating Cert. - Owner Details", kDamOwner,
-                          kAreaCentre),
-                 tree, kTreeGap, kDatesHeight, 49, true);
-        auto fees = std::make_unique<CTextBox>();
-        fees->m_geometry.m_name = "Fees";
-        SetThinFrame(*fees);
+        const int details = AddBoxBelow(form, MakeDetailsBox(kMatingCertificateDetails, false), header,
+                                        kSmallGap, kDetailsHeight);
+        const int tree =
+            AddBoxBelow(form, MakeParentsTree("Father", "Father", true), details, kSmallGap, kSireTree);
+        const int dates =
+            AddBoxBelow(form, MakeContentsBox("Dates", "Mating Cert. - Dates", kDatesText, kAreaCentre), tree,
+                        kTreeGap, kDatesHeight, 49);
+        AddBoxBelow(form,
+                    MakeContentsBox(SubstitutedTerms("~Mother~ Owner"), "Mating Cert. - Owner Details",
+                                    kDamOwner, kAreaCentre),
+                    tree, kTreeGap, kDatesHeight, 49, true);
+        auto fees = MakeBlankBox("Fees");
         for (const auto& area : kFeeAreas)
             fees->m_contents.m_areas.SetArea(area.area, "Mating Cert. - Fees", area.text);
-        AddBelow(form, std::move(fees), dates, kSmallGap, kFeesHeight);
+        AddBoxBelow(form, std::move(fees), dates, kSmallGap, kFeesHeight);
 
         type.AddNamedEntry(name, form.ToText(), -1, style.listed, style.preferred ? 1 : 0);
     }
@@ -250,21 +193,22 @@ void BuildLitterCertificateForm(CFormType& type)
 {
     CDocForm form;
     form.m_settings.m_printerPaperName = kPortrait;
-    const int caption = AddBelow(
-        form, Contents("Caption", "Litter Cert. - Caption", "Litter Certificate", kAreaCentre, false), 0, 0,
-        kCaption);
-    const int top =
-        AddBelow(form,
-                 Contents("Top", "Litter Cert. - Details",
-                          "{T14,50,74}{b+}~Breeder~:{b-}{t}<MotherOwnerFullName>{t}{b+}~DateOfBirth~:{b-}"
-                          "{t}<DateOfBirth>\r\n",
-                          kAreaNorthWest),
-                 caption, kSmallGap, kTop);
-    const int mates =
-        AddBelow(form, Contents("Litter Mates", "Litter Cert. - Details", LitterMatesText(), kAreaNorthWest),
-                 top, kSmallGap, kLitterMates);
-    const int tree = AddBelow(form, Tree("Father", "Mother", false), mates, kSmallGap, kParentsTree);
-    AddBelow(form, Contents("Bottom", "Litter Cert. - Details", "", kAreaNorthWest), tree, kBottomGap,
-             kBottom);
+    const int caption = AddBoxBelow(
+        form, MakeContentsBox("Caption", "Litter Cert. - Caption", "Litter Certificate", kAreaCentre, false),
+        0, 0, kCaption);
+    const int top = AddBoxBelow(
+        form,
+        MakeContentsBox("Top", "Litter Cert. - Details",
+                        "{T14,50,74}{b+}~Breeder~:{b-}{t}<MotherOwnerFullName>{t}{b+}~DateOfBirth~:{b-}"
+                        "{t}<DateOfBirth>\r\n",
+                        kAreaNorthWest),
+        caption, kSmallGap, kTop);
+    const int mates = AddBoxBelow(
+        form, MakeContentsBox("Litter Mates", "Litter Cert. - Details", LitterMatesText(), kAreaNorthWest),
+        top, kSmallGap, kLitterMates);
+    const int tree =
+        AddBoxBelow(form, MakeParentsTree("Father", "Mother", false), mates, kSmallGap, kParentsTree);
+    AddBoxBelow(form, MakeContentsBox("Bottom", "Litter Cert. - Details", "", kAreaNorthWest), tree,
+                kBottomGap, kBottom);
     type.AddNamedEntry("Standard", form.ToText(), -1, TRUE, 1);
 }

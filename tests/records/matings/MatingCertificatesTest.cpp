@@ -3,9 +3,9 @@
 
 #include "forms/model/DocForm.h"
 #include "forms/model/DocFormType.h"
-#include "forms/model/FormLayout.h"
 #include "forms/model/TextBoxes.h"
 #include "records/matings/MatingCertificates.h"
+#include "tests/records/matings/LaidOutLayouts.h"
 #include "text/TermTable.h"
 
 #include <gtest/gtest.h>
@@ -16,39 +16,6 @@
 #include <vector>
 
 namespace {
-
-// A page of 10,000 units square without margins: one percent is 100 units.
-constexpr int kCertificatePage = 10000;
-
-std::unique_ptr<CDocForm> LaidOutEntry(CFormType& type, LPCTSTR name)
-{
-    auto form = std::make_unique<CDocForm>();
-    CString text;
-    EXPECT_TRUE(type.m_entryTexts.Lookup(name, text)) << name;
-    EXPECT_TRUE(form->FromText(text)) << name;
-    EXPECT_EQ(form->m_settings.m_printerPaperName, "Default-Portrait");
-    CResolutionOnlyDevice device(1000, 1000);
-    EXPECT_TRUE(form->Layout(0, device, kCertificatePage, kCertificatePage, 0)) << name;
-    return form;
-}
-
-// Top to bottom, the boxes' heights and the gaps between them, in percent; boxes that stand beside
-// another (the same top) count once.
-std::vector<int> VerticalBudget(const CDocForm& form)
-{
-    std::vector<int> budget;
-    int bottom = 0;
-    int top = -1;
-    for (int i = 0; i < form.GetBoxCount(); ++i) {
-        const CRect& rect = form.GetBox(i)->m_layoutRect;
-        if (rect.top == top) continue;
-        if (rect.top != bottom) budget.push_back((rect.top - bottom) / 100);
-        budget.push_back(rect.Height() / 100);
-        top = rect.top;
-        bottom = rect.bottom;
-    }
-    return budget;
-}
 
 TEST(MatingCertificates, NineStylesTheFirstTheDefaultAndTheSireOwnersOnesPreferred)
 {
@@ -82,6 +49,7 @@ TEST(MatingCertificates, EveryStyleSharesThePageFromHeaderToFees)
         CString name, text;
         type.m_entryTexts.GetNextAssoc(pos, name, text);
         const auto form = LaidOutEntry(type, name);
+        EXPECT_EQ(form->m_settings.m_printerPaperName, "Default-Portrait");
         EXPECT_EQ(VerticalBudget(*form), (std::vector<int>{15, 1, 25, 1, 36, 3, 14, 1, 4})) << LPCTSTR(name);
 
         // The dates and the dam's owner stand side by side, one from each margin, 2 % apart.
@@ -91,7 +59,7 @@ TEST(MatingCertificates, EveryStyleSharesThePageFromHeaderToFees)
         ASSERT_NE(owner, nullptr);
         EXPECT_EQ(dates->m_layoutRect.top, owner->m_layoutRect.top);
         EXPECT_EQ(dates->m_layoutRect.left, 0);
-        EXPECT_EQ(owner->m_layoutRect.right, kCertificatePage);
+        EXPECT_EQ(owner->m_layoutRect.right, kLaidOutPage);
         EXPECT_EQ(owner->m_layoutRect.left - dates->m_layoutRect.right, 200);
     }
     // The header rows: two 49 % boxes 2 % apart, or thirds with 1 % gaps.
@@ -100,7 +68,7 @@ TEST(MatingCertificates, EveryStyleSharesThePageFromHeaderToFees)
     const auto thirds = LaidOutEntry(type, "Logo+Picture+Name & Address");
     EXPECT_EQ(thirds->GetBox(1)->m_layoutRect.left, 3400);
     EXPECT_EQ(thirds->GetBox(2)->m_layoutRect.left, 6700);
-    EXPECT_EQ(thirds->GetBox(2)->m_layoutRect.right, kCertificatePage);
+    EXPECT_EQ(thirds->GetBox(2)->m_layoutRect.right, kLaidOutPage);
 }
 
 TEST(MatingCertificates, TheTextsHoldTheWordsOfTheirMomentAndTheFieldCodes)
