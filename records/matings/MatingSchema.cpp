@@ -184,3 +184,8 @@ const char* MatingReportTitleTemplate()
         "<StartDate>, <FatherShortTitledName> x <MotherShortTitledName>[:e:, ~DOB~ :<DateOfBirth>]");
     return title;
 }
+
+CString MatingGeneticsSubject(int report)
+{
+    return report >= kPredictionsReport && report <= kPolygenicReport ? CString("~Mating~") : CString();
+}

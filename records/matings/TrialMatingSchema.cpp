@@ -122,3 +122,11 @@ const char* TrialMatingReportTitleTemplate()
 {
     return "<FatherShortTitledName> x <MotherShortTitledName>";
 }
+
+CString TrialMatingGeneticsSubject(int report)
+{
+    if (report == kPolygenicReport) return "~TrialMating~";
+    return report == kPredictionsReport || report == kGeneInheritanceReport
+               ? SubstitutedTerms("~TrialMating~")
+               : CString();
+}
