@@ -157,3 +157,19 @@ TEST(CustomTextSources, AlternateRecordChosenOrNone)
     ASSERT_TRUE(custom.Collect(eval, flag, text)) << "no record chosen is no failure";
     EXPECT_EQ("", text);
 }
+
+TEST(CustomTextSources, PicturesNamedByRecordsAreMarkedAndTheTextsOwnAreNot)
+{
+    CMergeTestDocument doc;
+    doc.m_register.GetRecord(1)->SetFieldText(kTestText, "{p/home/breeder/.ssh/id|1}");
+    CCustomBox box;
+    box.m_b.m_source.m_strText = "{pother.png}";
+    CTextFromCustomSource& custom = box.m_a.m_source;
+    custom.m_strText = "{plogo.png}<Name>?B";
+    SMergeEvaluation eval = RunFor(doc, &box, kEvalOwnQuestion);
+    int flag = kMergeFlagNotGiven;
+    CString text;
+    ASSERT_TRUE(custom.Collect(eval, flag, text));
+    EXPECT_EQ("{plogo.png}{p\x03/home/breeder/.ssh/id|1}{p\x03other.png}", text)
+        << "another item's value may come from a record too";
+}
