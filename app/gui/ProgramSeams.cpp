@@ -88,6 +88,8 @@
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/gui/CustomiseColumnDlg.h"
 #include "store/registers/gui/AdornedOutputFieldDlg.h"
+#include "store/registers/gui/ReportColumnDlg.h"
+#include "ui/recordview/ReportLayoutDlg.h"
 #include "store/schema/gui/FieldDialogsInstall.h"
 #include "text/TermTable.h"
 #include "ui/config/gui/DataFormatDialogs.h"
@@ -186,6 +188,8 @@ const Installer kInstallers[] = {
     {"InstallAncestorTreePainter", InstallAncestorTreePainter},
     {"InstallDetailsAreaGenerator", InstallDetailsAreaGenerator},
     {"InstallCustomFieldDialog", InstallCustomFieldDialog},
+    {"InstallReportColumnDialogs", InstallReportColumnDialogs},
+    {"InstallReportLayoutDialog", InstallReportLayoutDialog},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},
     {"InstallAnimalGenetics", InstallAnimalGenetics},
