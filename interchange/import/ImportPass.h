@@ -103,6 +103,9 @@ public:
     const CImportValues& GetValues() const { return m_values; }
     CRegister* GetCurrentRegister() const { return m_pCurrentRegister; }
     int GetRecordNumber() const { return m_nRecordNumber; }
+    // The stored record the current import record matched, kept while the user examines it; 1,048,576
+    // for none.
+    int GetMatchedRecord() const { return m_nMatchedRecord; }
     BOOL HasCurrentRecord() const { return m_bHasCurrentRecord; }
     CImportSession& GetSession() const { return m_session; }
 

@@ -23,6 +23,9 @@ struct CPreparedValue
 };
 using CPreparedRecord = std::vector<CPreparedValue>;
 
+// Hands the record's values to the session's pass under way, as a reader does.
+void HandPreparedRecord(CImportSession& session, const CPreparedRecord& record);
+
 // Scripted answers, and a log of what was asked and shown.
 class CScriptedImportQuestions : public CImportQuestions
 {
