@@ -94,36 +94,6 @@ TEST(ImportCompletion, AnImportedAnimalAndItsFatherGetTheDatabasesRegisteringBod
     EXPECT_EQ(db.Text(db.Animals(), max, kRegBody), "CBA");
 }
 
-// A titles database in memory: full title to (short title, style).
-class CTitlesInMemory : public CImportTitleSource
-{
-public:
-    CTitlesInMemory() { SetImportTitleSource(this); }
-    ~CTitlesInMemory() override { SetImportTitleSource(nullptr); }
-
-    BOOL Find(BOOL byFull, CString& key, CString& other, CString& style) override
-    {
-        for (const auto& [full, entry] : m_titles) {
-            const CString& candidate = byFull ? full : entry.first;
-            if (candidate.CompareNoCase(key) != 0) continue;
-            key = candidate;
-            other = byFull ? entry.first : full;
-            style = entry.second;
-            return TRUE;
-        }
-        return FALSE;
-    }
-    BOOL Add(const CString& fullTitle, const CString& shortTitle, const CString& style) override
-    {
-        m_added.push_back(std::string(fullTitle) + "|" + std::string(shortTitle) + "|" + std::string(style));
-        m_titles[fullTitle] = {shortTitle, style};
-        return TRUE;
-    }
-
-    std::map<CString, std::pair<CString, CString>> m_titles{{"Grand Champion", {"GR CH", "Bold"}}};
-    std::vector<std::string> m_added;
-};
-
 TEST(ImportCompletion, AKnownTitleFillsTheOtherTitleAndTheStyle)
 {
     CTitlesInMemory titles;
