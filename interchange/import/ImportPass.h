@@ -109,9 +109,10 @@ public:
     BOOL HasCurrentRecord() const { return m_bHasCurrentRecord; }
     CImportSession& GetSession() const { return m_session; }
 
-    // The values completed from the user's data (ImportPassCompletion.cpp): registering bodies and titles
-    // of the record and of every linked animal, or the titles alone when importing into the titles
-    // database. Titles the database lacks are noted in `unknown`. Running it again changes nothing.
+    // The values completed from the user's data (ImportPassCompletion.cpp): registering bodies, breeds
+    // and titles of the record and of every linked animal, or the breeds alone when importing into the
+    // breeds database and the titles alone when importing into the titles database. Titles the database lacks
+    // are noted in `unknown`. Running it again changes nothing.
     void CompleteValues(std::vector<CImportNewTitle>& unknown);
 
 private:
