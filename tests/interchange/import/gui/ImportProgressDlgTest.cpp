@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -266,6 +267,26 @@ TEST_F(ImportProgressDlgTest, CancelRollsTheRunBackAndAutomaticModeNeedsNoClick)
     result = RunWithSteps(m_dialog, {});
     EXPECT_EQ(result.m_nOutcome, kImportCommitted);
     EXPECT_EQ(result.m_nAdded, 2);
+}
+
+TEST_F(ImportProgressDlgTest, ATitleShownButNotWrittenNeverReachesTheTitlesDatabase)
+{
+    CTitlesInMemory titles;
+    m_dialog.m_records = {{{0, kHerdAnimalName, "Tom"}, {0, animal_fields::kFullTitle, "Best In Show"}},
+                          {{0, kHerdAnimalName, "Tim"}, {0, animal_fields::kFullTitle, "Top Cavy"}}};
+    const std::string style =
+        std::string(m_db.Animals().GetFieldColumnLabel(animal_fields::kTitleHighlightStyle)) + ":\tDefault";
+    const CImportResult result =
+        RunWithSteps(m_dialog, {[&](CImportProgressDlg& open) {
+                                    // The completed values are shown before anything is written.
+                                    const std::vector<std::string> lines =
+                                        Lines(&open, IDC_IMPORT_RECORD_LIST);
+                                    EXPECT_NE(std::find(lines.begin(), lines.end(), style), lines.end());
+                                    ClickButton(&open, IDC_IMPORT_SKIP);
+                                },
+                                [](CImportProgressDlg& open) { ClickButton(&open, IDOK); }});
+    EXPECT_EQ(result.m_nOutcome, kImportCommitted);
+    EXPECT_EQ(titles.m_added, std::vector<std::string>{"Top Cavy|Top Cavy|Default"});
 }
 
 } // namespace
