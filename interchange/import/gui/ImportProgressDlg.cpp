@@ -187,6 +187,10 @@ void CImportProgressDlg::EnableCommands()
 
 void CImportProgressDlg::ExecuteCommand(UINT nId)
 {
+    // The buttons stay grey while a command runs, its questions and dialogs included, so that none
+    // starts inside another.
+    m_bCommandRunning = TRUE;
+    EnableCommands();
     switch (nId) {
     case IDOK:
         if (m_pass.ImportCurrentRecord()) m_pass.Skip();
@@ -198,22 +202,22 @@ void CImportProgressDlg::ExecuteCommand(UINT nId)
         m_pass.EndImport(TRUE);
         break;
     case IDC_IMPORT_ADD_ALL:
-        m_bCommandRunning = TRUE;
-        EnableCommands();
         RunAddAllCommand(m_pass, m_importDlg.m_bWarnLargeImport, m_importDlg.m_bShowSummary);
-        m_bCommandRunning = FALSE;
         break;
     case IDC_IMPORT_ADD_RANGE:
         AddRange();
         break;
     case IDC_IMPORT_EDIT_FIELD:
         EditSelectedField();
-        return;
+        break;
     default:
-        return;
+        break;
     }
+    m_bCommandRunning = FALSE;
     if (m_pass.IsEnded())
         OnPassEnded();
+    else if (nId == IDC_IMPORT_EDIT_FIELD)
+        EnableCommands();
     else
         RefreshDisplay();
 }
@@ -221,11 +225,8 @@ void CImportProgressDlg::ExecuteCommand(UINT nId)
 void CImportProgressDlg::AddRange()
 {
     CImportRangeDlg range(this);
-    if (range.DoModal() != IDOK) return;
-    m_bCommandRunning = TRUE;
-    EnableCommands();
-    RunAddRangeCommand(m_pass, range.m_nStartRecord, range.m_nEndRecord, m_importDlg.m_bShowSummary);
-    m_bCommandRunning = FALSE;
+    if (range.DoModal() == IDOK)
+        RunAddRangeCommand(m_pass, range.m_nStartRecord, range.m_nEndRecord, m_importDlg.m_bShowSummary);
 }
 
 void CImportProgressDlg::EditSelectedField()
