@@ -58,7 +58,8 @@ TEST_F(AnalysisChoicesTest, TheRecordsSectionRestsOnItsGenesSectionAndAPairingTa
     EXPECT_EQ(FindAnalysisGenesSection(config, animals, roan), genes) << "a rules section resolves";
     EXPECT_EQ(FindAnalysisGenesSection(config, animals, sow), nullptr) << "no section is for her breed";
     EXPECT_EQ(FindAnalysisGenesSection(config, matings, AddMating(roan, sow)), genes);
-    EXPECT_EQ(FindAnalysisGenesSection(config, matings, AddMating(sow, roan)), nullptr) << "the father decides";
+    EXPECT_EQ(FindAnalysisGenesSection(config, matings, AddMating(sow, roan)), nullptr)
+        << "the father decides";
     EXPECT_EQ(FindAnalysisGenesSection(config, matings, AddMating(kUnknown, roan)), nullptr);
     EXPECT_EQ(FindAnalysisGenesSection(config, contacts, 0), nullptr);
     EXPECT_STREQ(FormatNoGeneRulesMessage("Roan boar"), "Cannot determine gene rules for 'Roan boar'");
