@@ -22,6 +22,7 @@
 #include "genetics/engine/GeneticsStep.h"
 #include "genetics/engine/GeneticsStore.h"
 #include "genetics/gui/GeneticsConfigDlg.h"
+#include "genetics/gui/GeneticsAnalysisRunner.h"
 #include "interchange/import/gui/ImportDialogQuestions.h"
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
@@ -194,6 +195,11 @@ const Installer kInstallers[] = {
     {"InstallGeneticsStore", InstallGeneticsStore},
     {"InstallAnimalGenetics", InstallAnimalGenetics},
     {"InstallGeneticsConfigDialog", InstallGeneticsConfigDialog},
+    {"InstallGeneticsAnalyses",
+     [] {
+         SetGeneticsAnalysisRunner(RunGeneticsAnalysis);
+         SetGeneProbabilityOpener(OpenGeneProbabilityAnalysis);
+     }},
     {"InstallLookupDialogs", InstallLookupDialogs},
     {"InstallLookupDatabases", InstallLookupDatabases},
     {"InstallTitleHighlightRenderer", InstallTitleHighlightRenderer},
