@@ -365,10 +365,13 @@ sleep 1
 xdotool mousemove 657 405 click 1
 xdotool type "Sire Ancestors"
 shot mating-new-form
-# Next, then the Custom Form kind and Continue, each by its place.
+# Next, then the Custom Form kind (by its letter, as the kinds' list grows) and Continue.
 xdotool mousemove 674 554 click 1
 sleep 1.5
-xdotool mousemove 513 306 click 1
+xdotool mousemove 513 291 click 1
+sleep 0.3
+# The list jumps to the next kind beginning with each letter typed: from the top, "c" is Custom Form.
+xdotool key Home c
 sleep 0.3
 shot mating-new-form-kind
 xdotool mousemove 674 554 click 1
