@@ -559,6 +559,8 @@ fi
 for dialog in 468 664; do
     QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" -o "$shots/dialog-$dialog.png" \
         2>/dev/null
+    echo "     dialog-$dialog"
+done
 # Configure > Report Layouts of the cavies: "Main Details" found by typing in the list and opened with
 # Update..., the Report Layout dialog (598) pictured, its first output column's Edit... (674) pictured,
 # OK on both and on the list; then Tools > Print Report with its layouts dropped down. Each window is
