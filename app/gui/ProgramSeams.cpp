@@ -22,6 +22,7 @@
 #include "genetics/engine/GeneticsStep.h"
 #include "genetics/engine/GeneticsStore.h"
 #include "genetics/gui/GeneticsConfigDlg.h"
+#include "genetics/gui/GeneticsAnalysisRunner.h"
 #include "interchange/import/gui/ImportDialogQuestions.h"
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
@@ -90,6 +91,8 @@
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/gui/CustomiseColumnDlg.h"
 #include "store/registers/gui/AdornedOutputFieldDlg.h"
+#include "store/registers/gui/ReportColumnDlg.h"
+#include "ui/recordview/ReportLayoutDlg.h"
 #include "store/schema/gui/FieldDialogsInstall.h"
 #include "text/TermTable.h"
 #include "ui/config/gui/DataFormatDialogs.h"
@@ -188,10 +191,17 @@ const Installer kInstallers[] = {
     {"InstallAncestorTreePainter", InstallAncestorTreePainter},
     {"InstallDetailsAreaGenerator", InstallDetailsAreaGenerator},
     {"InstallCustomFieldDialog", InstallCustomFieldDialog},
+    {"InstallReportColumnDialogs", InstallReportColumnDialogs},
+    {"InstallReportLayoutDialog", InstallReportLayoutDialog},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},
     {"InstallAnimalGenetics", InstallAnimalGenetics},
     {"InstallGeneticsConfigDialog", InstallGeneticsConfigDialog},
+    {"InstallGeneticsAnalyses",
+     [] {
+         SetGeneticsAnalysisRunner(RunGeneticsAnalysis);
+         SetGeneProbabilityOpener(OpenGeneProbabilityAnalysis);
+     }},
     {"InstallLookupDialogs", InstallLookupDialogs},
     {"InstallLookupDatabases", InstallLookupDatabases},
     {"InstallTitleHighlightRenderer", InstallTitleHighlightRenderer},

@@ -13,6 +13,7 @@
 #include "records/animals/AnimalChoiceTables.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalFormElements.h"
+#include "records/animals/AnimalLetters.h"
 #include "records/animals/AnimalRecord.h"
 #include "records/contacts/ContactSchema.h"
 #include "store/schema/RecordSchema.h"
@@ -475,6 +476,7 @@ struct CAnimalType
              AnimalDetailsSampleForms({"Admin", "General", "All Pictures", "~Breed~", "Genetics", "Health",
                                        "Transfer", "All Details", "Notes", "User Defined Fields"}),
              [](CRecordSchema& s) {
+                 AddAnimalLetters(s);
                  AddCustomDocumentFormType(s, DefineAnimalWizardElements);
                  AddMergeFormType(s);
              },
