@@ -636,7 +636,15 @@ done
 # A pedigree certificate of the cavies: Form > New Form, named and made as a Pedigree (the kind found by
 # its letter); the pedigree wizard's Layout page with its preview, Next to its Details page, Finish; then
 # the new certificate in the forms area. Each window is waited for without ending the run. The pedigree
-# dialogs (808, 809, 861 to 863) as their templates draw them.
+# dialogs (808, 809, 861 to 863) as their templates draw them. A dialog an earlier step left open is
+# closed first.
+for window in "^Form Properties" "^Save Form As" "Report Layouts" "^Print Report"; do
+    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+        focus_named "$window"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
 main_keys Escape Escape ctrl+a
 sleep 1
 main_keys alt+o
