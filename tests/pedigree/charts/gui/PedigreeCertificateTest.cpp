@@ -3,6 +3,7 @@
 // ancestor table and the signature line where the page division puts them, and a table of 62 cells in
 // five columns, left to right, each parent spanning its two parents.
 
+#include "forms/designer/gui/DocFormPages.h"
 #include "forms/designer/gui/DocFormWnd.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/FormElementSet.h"
@@ -14,6 +15,7 @@
 #include "pedigree/forms/PedigreeColumnStyles.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/DC.h"
+#include "platform/gui/ReferencePrinter.h"
 #include "store/document/RegisterDatabase.h"
 #include "store/namedlists/NamedItemType.h"
 #include "store/namedlists/PrinterPaperConfig.h"
@@ -147,6 +149,45 @@ TEST_F(PedigreeCertificate, FiveColumnsOfSixtyTwoCellsUnderTheHeaderAboveTheSign
     // Names and details in the five-generation styles, from the parents outwards.
     EXPECT_EQ(AncestorTextStyleName(5, 0, kAncestorName), "5G - Parents Name");
     EXPECT_EQ(AncestorTextStyleName(5, 4, kAncestorName), "5G - GGGG-P Name");
+}
+
+TEST_F(PedigreeCertificate, ThePageIsDividedAsTheCertificateIsDescribed)
+{
+    CRegister& animals = s_herd->GetRegister(kHerdAnimals);
+    CReferencePrinterDC printer(EReferencePaper::A4);
+    const auto laid =
+        LayOutDocForm(animals, animals.m_allocated.GetHighestMember(), CertificateText(), printer);
+    ASSERT_TRUE(laid);
+    const auto rect = [&](LPCTSTR name) {
+        const CFormBox* box = laid->FindBox(name);
+        EXPECT_NE(box, nullptr) << name;
+        return box ? box->m_layoutRect : CRect();
+    };
+    const CRect logo = rect("Logo"), details = rect("Details"), tree = rect("Ancestors"),
+                signature = rect("Signature");
+    // The shares of the printable width and height, the header's 25 % to the signature's 4 %.
+    const double width = tree.Width(), height = signature.bottom - logo.top;
+    const auto across = [&](int pixels) { return 100.0 * pixels / width; };
+    const auto down = [&](int pixels) { return 100.0 * pixels / height; };
+    EXPECT_EQ(logo.left, tree.left);
+    EXPECT_NEAR(across(logo.Width()), 33, 0.5);
+    EXPECT_NEAR(across(details.Width()), 66, 0.5);
+    EXPECT_NEAR(details.right, tree.right, 1);
+    EXPECT_EQ(details.top, logo.top);
+    EXPECT_EQ(details.Height(), logo.Height());
+    EXPECT_NEAR(down(logo.Height()), 25, 0.5);
+    EXPECT_NEAR(down(tree.top - logo.bottom), 1, 0.5);
+    EXPECT_NEAR(down(tree.Height()), 67, 0.5);
+    EXPECT_NEAR(down(signature.top - tree.bottom), 3, 0.5);
+    EXPECT_NEAR(down(signature.Height()), 4, 0.5);
+    EXPECT_EQ(signature.left, tree.left);
+    EXPECT_EQ(signature.Width(), tree.Width());
+    // For eyes: the page as PNG and PDF where the pictures of the tests go.
+    const CString folder = ShotFolder();
+    if (!folder.IsEmpty()) {
+        EXPECT_TRUE(SaveDocFormAsPng(*laid, folder + "/pedigree_certificate_5g_page.png", 150));
+        EXPECT_TRUE(SaveDocFormAsPdf(*laid, folder + "/pedigree_certificate_5g.pdf", "Pedigree Certificate"));
+    }
 }
 
 } // namespace
