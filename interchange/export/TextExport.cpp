@@ -1,5 +1,6 @@
 #include "interchange/export/TextExport.h"
 
+#include "interchange/export/CsvValue.h"
 #include "forms/render/BracketMarkup.h"
 #include "store/registers/CustomFieldItem.h"
 #include "persist/ClipboardText.h"
@@ -145,11 +146,20 @@ BOOL CTextExportLines::HasHeading() const
     return !m_layout.m_bUseExportString && m_layout.m_bHeadings;
 }
 
-CString CTextExportLines::Finish(const CString& line) const
+CString CTextExportLines::Finish(const CString& text) const
 {
-    if (!m_layout.m_bRemoveDiacritics) return line;
-    CString plain = line;
+    if (!m_layout.m_bRemoveDiacritics) return text;
+    CString plain = text;
     MakePlainText(plain);
+    return plain;
+}
+
+CString CTextExportLines::Field(const CString& value) const
+{
+    // The accents go before the quoting, so that a letter made plain can never undo it.
+    const CString plain = Finish(value);
+    if (!m_strQuote.IsEmpty()) return QuoteCsvValue(plain, m_strQuote[0]);
+    if (NeedsCsvQuotes(plain, m_strDelimiter)) return QuoteCsvValue(plain, kCsvQuote);
     return plain;
 }
 
@@ -158,9 +168,9 @@ CString CTextExportLines::GetHeading() const
     CString line;
     for (size_t n = 0; n < m_items.size(); ++n) {
         if (n > 0) line += m_strDelimiter;
-        line += m_strQuote + m_items[n]->GetHeading(m_reg) + m_strQuote;
+        line += Field(m_items[n]->GetHeading(m_reg));
     }
-    return Finish(line);
+    return line;
 }
 
 CString CTextExportLines::GetLine(int r) const
@@ -170,10 +180,9 @@ CString CTextExportLines::GetLine(int r) const
     CString line;
     for (size_t n = 0; n < m_items.size(); ++n) {
         if (n > 0) line += m_strDelimiter;
-        line += m_strQuote + ExpandForRecord(m_reg, r, m_items[n]->GetOutputMarkup(), kExportRendering) +
-                m_strQuote;
+        line += Field(ExpandForRecord(m_reg, r, m_items[n]->GetOutputMarkup(), kExportRendering));
     }
-    return Finish(line);
+    return line;
 }
 
 ETextExportOutcome RunTextExport(const CExportLayout& layout, CRecordIterator& scope, BOOL toClipboard,
