@@ -24,6 +24,7 @@
 #include "genetics/gui/GeneticsConfigDlg.h"
 #include "genetics/gui/GeneticsAnalysisRunner.h"
 #include "interchange/export/gui/ExportLayoutDlg.h"
+#include "interchange/export/gui/ExportWebDlg.h"
 #include "interchange/import/gui/ImportDialogQuestions.h"
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
@@ -193,6 +194,7 @@ const Installer kInstallers[] = {
     {"InstallReportColumnDialogs", InstallReportColumnDialogs},
     {"InstallReportLayoutDialog", InstallReportLayoutDialog},
     {"InstallExportLayoutDialog", InstallExportLayoutDialog},
+    {"InstallWebExportDialog", InstallWebExportDialog},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},
     {"InstallAnimalGenetics", InstallAnimalGenetics},

@@ -6,6 +6,7 @@
 
 #include "persist/CommaText.h"
 #include "platform/gui/Dialog.h"
+#include "tests/interchange/export/gui/ControlState.h"
 #include "resources/export_layout.h"
 #include "resources/output_fields.h"
 #include "store/registers/Register.h"
@@ -46,12 +47,6 @@ void SelectRow(CDialog* dialog, int id, int row)
     list->SetSel(-1, FALSE);
     list->SetSel(row, TRUE);
     list->m_enabler.Update();
-}
-
-bool Enabled(CDialog* dialog, int id)
-{
-    CWnd* control = dialog->GetDlgItem(id);
-    return control && control->IsWindowEnabled();
 }
 
 CString FieldItemText(LPCTSTR name)
