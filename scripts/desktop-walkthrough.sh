@@ -633,4 +633,127 @@ for dialog in 598 673 674; do
         -o "$shots/dialog-$dialog.png" 2>/dev/null
     echo "     dialog-$dialog"
 done
+# Configure > Advanced > Text File Export Layouts of the cavies: a new layout "Herd CSV" with two fields
+# added (each through its Customise Field window) and the "Other:" delimiter, clicked at its place in
+# the dialog (dialog units scaled to the window's size); then Database > Export > Text File (CSV) of all
+# the cavies through it, read back by Python's csv module, and Database > Export > Web Database into a
+# folder with a "." in its name inside the picture folder. Each window is waited for without ending
+# the run, and whatever is still open is closed.
+click_in() { # window pattern, x and y in dialog units, the dialog's width and height in dialog units
+    local window geometry width height
+    window=$(xdotool search --onlyvisible --name "$1" | head -1)
+    geometry=$(xdotool getwindowgeometry --shell "$window")
+    width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
+    height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+    xdotool mousemove --window "$window" $(($2 * width / $4)) $(($3 * height / $5)) click 1
+}
+main_keys Escape ctrl+a
+sleep 1
+main_keys alt+c
+sleep 0.5
+xdotool key Up Right
+sleep 0.5
+xdotool key Down Down Return
+if wait_quietly "Export Layouts"; then
+    sleep 0.5
+    focus_named "Export Layouts"
+    shot herd-export-layouts
+    xdotool key alt+n
+    sleep 1
+    xdotool type --delay 20 "Herd CSV"
+    xdotool key Return
+    if wait_quietly "Text File Export Layout"; then
+        sleep 0.5
+        for _ in 1 2; do
+            focus_named "Text File Export Layout"
+            xdotool key alt+v Home alt+a
+            sleep 0.8
+            # The field's Customise Field window: its own name kept as the heading.
+            xdotool key Return
+            sleep 0.5
+        done
+        focus_named "Text File Export Layout"
+        click_in "Text File Export Layout" 30 212 340 256
+        sleep 0.5
+        click_in "Text File Export Layout" 78 211 340 256
+        xdotool key ctrl+a
+        xdotool type --delay 20 ";"
+        sleep 0.5
+        shot herd-export-layout-edited
+        xdotool key Return
+        sleep 0.5
+    fi
+    if xdotool search --onlyvisible --name "Export Layouts" >/dev/null 2>&1; then
+        focus_named "Export Layouts"
+        shot herd-export-layouts-added
+        xdotool key Return
+        sleep 0.5
+    fi
+fi
+herd_csv="$home/Herd.csv"
+main_keys Escape ctrl+a
+sleep 1
+open_menu 53
+rest_on 150 152
+xdotool mousemove 307 209 click 1
+if wait_quietly "^Export "; then
+    sleep 0.5
+    focus_named "^Export "
+    xdotool key alt+f Tab
+    xdotool type --delay 10 "$herd_csv"
+    xdotool key Tab Down
+    shot herd-export-csv
+    xdotool key Return
+    for _ in $(seq 50); do
+        [ -e "$herd_csv" ] && break
+        sleep 0.2
+    done
+    sleep 0.5
+    if [ -e "$herd_csv" ]; then
+        python3 - "$herd_csv" <<'PYTHON'
+import csv, sys
+with open(sys.argv[1], newline="", encoding="cp1252") as f:
+    rows = list(csv.reader(f, delimiter=";"))
+widths = sorted({len(row) for row in rows})
+print(f"     the herd's CSV read back: {len(rows)} rows of {widths} columns, the first {rows[0] if rows else None}")
+PYTHON
+    else
+        echo "     (the herd's CSV was not written)"
+    fi
+fi
+web_folder="$shots/web.site"
+mkdir -p "$web_folder"
+main_keys Escape ctrl+a
+sleep 1
+open_menu 53
+rest_on 150 152
+xdotool mousemove 307 152 click 1
+if wait_quietly "^Export Web Database"; then
+    sleep 0.5
+    focus_named "^Export Web Database"
+    xdotool key Tab
+    xdotool type --delay 10 "$web_folder/herd.dbw"
+    shot herd-export-web
+    xdotool key Return
+    for _ in $(seq 100); do
+        [ -e "$web_folder/herd.kxw" ] && break
+        sleep 0.2
+    done
+    sleep 0.5
+    shot herd-exported-web
+    for file in "$web_folder"/herd.*; do
+        [ -e "$file" ] && echo "     $(basename "$file"): $(wc -l <"$file") lines"
+    done
+    if xdotool search --onlyvisible --name "^Export Web Database" >/dev/null 2>&1; then
+        focus_named "^Export Web Database"
+        xdotool key Escape
+        sleep 0.5
+    fi
+fi
+# The Text File Export Layout and Export Web Database dialogs as their templates draw them.
+for dialog in 490 806; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
+        -o "$shots/dialog-$dialog.png" 2>/dev/null
+    echo "     dialog-$dialog"
+done
 echo "Walkthrough done."

@@ -134,6 +134,11 @@ struct CExportedAnimal
     ULONGLONG sortPrefix;
     // The name template expanded, as the keywords take it.
     CString name;
+    // What the breedings take, read in the same pass so that no record is loaded again for them: the
+    // parents' record numbers and the date of birth (empty when not set).
+    int father;
+    int mother;
+    CPartialDate born;
 };
 
 class CWebExportRun
@@ -211,7 +216,8 @@ BOOL CWebExportRun::Check()
     if (m_progress) m_progress->SetMessage("Checking...");
     int seen = 0;
     for (int r = m_scope.First(FALSE); r != CRecordIterator::kNoRecord; r = m_scope.Next()) {
-        if (++seen % kCheckPumpEvery == 0 && m_progress) {
+        if (++seen % kExportReleaseEvery == 0) m_reg.ReleaseLoadedClusters(FALSE);
+        if (seen % kCheckPumpEvery == 0 && m_progress) {
             m_progress->PumpMessages();
             if (m_progress->IsCancelled()) return FALSE;
         }
@@ -222,11 +228,21 @@ BOOL CWebExportRun::Check()
             ++m_nIgnored;
             continue;
         }
-        CExportedAnimal animal{r, record->GetFieldText(animal_fields::kName, kCurrentValues), 0,
-                               Expand(r, m_settings.m_strNameTemplate)};
+        CExportedAnimal animal{r,
+                               record->GetFieldText(animal_fields::kName, kCurrentValues),
+                               0,
+                               Expand(r, m_settings.m_strNameTemplate),
+                               CRecordSchema::kNoRecord,
+                               CRecordSchema::kNoRecord,
+                               CPartialDate()};
         // An animal without a name cannot be found by one: it is left out, and counted nowhere.
         if (CleanWebField(animal.name).IsEmpty()) continue;
         animal.sortPrefix = FoldedPrefix(animal.sortName, TRUE);
+        animal.father = record->GetFieldInt(animal_fields::kFather, CRecordSchema::kNoRecord, kCurrentValues);
+        animal.mother = record->GetFieldInt(animal_fields::kMother, CRecordSchema::kNoRecord, kCurrentValues);
+        if (!record->IsFieldEmpty(animal_fields::kDateOfBirth, kCurrentValues))
+            record->GetFieldTripleOrDefault(animal.born, animal_fields::kDateOfBirth, CPartialDate(),
+                                            kCurrentValues);
         m_animals.push_back(std::move(animal));
     }
     return TRUE;
@@ -248,18 +264,10 @@ BOOL CWebExportRun::IndexBreedings()
 {
     if (m_progress) m_progress->SetMessage("Indexing Breedings...");
     for (size_t n = 0; n < m_animals.size(); ++n) {
-        CRecordPtr holder(&m_reg, m_animals[n].record);
-        CRecord* record = holder.Get();
-        if (record && !record->IsFieldEmpty(animal_fields::kDateOfBirth, kCurrentValues)) {
-            CPartialDate born;
-            record->GetFieldTripleOrDefault(born, animal_fields::kDateOfBirth, CPartialDate(),
-                                            kCurrentValues);
-            const int sire = NumberOf(
-                record->GetFieldInt(animal_fields::kFather, CRecordSchema::kNoRecord, kCurrentValues));
-            const int dam = NumberOf(
-                record->GetFieldInt(animal_fields::kMother, CRecordSchema::kNoRecord, kCurrentValues));
-            m_breedings.Add(int(n), sire, dam, born, m_settings.m_bMissingParents);
-        }
+        const CExportedAnimal& animal = m_animals[n];
+        if (!animal.born.IsEmpty())
+            m_breedings.Add(int(n), NumberOf(animal.father), NumberOf(animal.mother), animal.born,
+                            m_settings.m_bMissingParents);
         if (!Step()) return FALSE;
     }
     return TRUE;
