@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -199,6 +200,9 @@ private:
     CWebFile* m_breedingFile = nullptr;
     CWebFile* m_breedingIndex = nullptr;
     CWebFile* m_keywordFile = nullptr;
+    // The email and web fields, when their templates name only the database's own fields.
+    std::optional<CString> m_email;
+    std::optional<CString> m_web;
 };
 
 BOOL CWebExportRun::Step()
@@ -332,11 +336,8 @@ CString CWebExportRun::StandardLine(const CExportedAnimal& animal, CRecord& reco
         url = PictureUrl(record);
     else if (m_settings.m_nUrlField == CWebExportSettings::kOtherUrl)
         url = WithoutSeparators(Expand(r, m_settings.m_strOtherUrl));
-    const auto fixed = [&](const CString& templateText) {
-        return IsRecordless(templateText) ? ExpandField(CRecordSchema::kNoRecord, templateText)
-                                          : ExpandField(r, templateText);
-    };
-    CString web = fixed(m_settings.m_strWebTemplate);
+    const CString email = m_email ? *m_email : ExpandField(r, m_settings.m_strEmailTemplate);
+    CString web = m_web ? *m_web : ExpandField(r, m_settings.m_strWebTemplate);
     if (!web.IsEmpty() && web.Find("://") < 0) web = "http://" + web;
 
     CString line = IntToString(r);
@@ -345,7 +346,7 @@ CString CWebExportRun::StandardLine(const CExportedAnimal& animal, CRecord& reco
           link(animal_fields::kFather), link(animal_fields::kMother), WithoutSeparators(url),
           ExpandField(r, m_settings.m_strTitleTemplate), ExpandField(r, m_settings.m_strRegTemplate),
           ExpandField(r, m_settings.m_strBreedTemplate), ExpandField(r, kSexCodeReference),
-          ExpandField(r, m_settings.m_strAwardsTemplate), fixed(m_settings.m_strEmailTemplate), web})
+          ExpandField(r, m_settings.m_strAwardsTemplate), email, web})
         line += "|" + field;
     if (!m_settings.m_strExtraTemplate.IsEmpty()) line += "|" + ExpandField(r, m_settings.m_strExtraTemplate);
     return line;
@@ -370,6 +371,10 @@ EWebExportOutcome CWebExportRun::WriteMainFile()
     if (m_progress) m_progress->SetMessage("Assigning record numbers...");
     if (m_progress) m_progress->SetMessage("Generating .DBW/.IXW files...");
     const WebNumberOf numberOf = [this](int record) { return NumberOf(record); };
+    if (IsRecordless(m_settings.m_strEmailTemplate))
+        m_email = ExpandField(CRecordSchema::kNoRecord, m_settings.m_strEmailTemplate);
+    if (IsRecordless(m_settings.m_strWebTemplate))
+        m_web = ExpandField(CRecordSchema::kNoRecord, m_settings.m_strWebTemplate);
     for (size_t n = 0; n < m_animals.size(); ++n) {
         CRecordPtr holder(&m_reg, m_animals[n].record);
         CRecord* record = holder.Get();
