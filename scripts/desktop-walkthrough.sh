@@ -60,8 +60,9 @@ wait_for() {
         if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then return 0; fi
         sleep 0.1
     done
-    echo "No window named like '$1' came; windows on screen:" >&2
+    echo "No window named like '$1' came; windows on screen (pictured in failed.png):" >&2
     xdotool search --onlyvisible --name "" getwindowname %@ >&2 2>/dev/null || true
+    import -window root "$shots/failed.png"
     exit 1
 }
 # Keys go to the main window, which a screen without a window manager does not focus by itself.
@@ -473,6 +474,14 @@ sleep 1.5
 main_keys alt+o
 sleep 1
 shot herd-form-menu
+# The ready-made pedigree certificates under Pedigree, each item by its place.
+xdotool mousemove 300 513
+sleep 1
+shot herd-form-menu-pedigrees
+xdotool key Escape Escape
+sleep 0.5
+main_keys alt+o
+sleep 1
 xdotool key n
 for _ in $(seq 50); do
     xdotool search --onlyvisible --name '^New Form' >/dev/null 2>&1 && break
