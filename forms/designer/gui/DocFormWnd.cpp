@@ -315,7 +315,40 @@ void CDocFormWnd::Layout()
     m_form.reset();
     m_stamp = GetRegisterStamp(m_register);
     m_layoutNeeded = 0;
+    m_bPreparePending = FALSE;
     SetInfoLine(CString());
+    // Shown on a page out of sight. A window never shown at all is one its owner draws by itself, and
+    // prepares at once.
+    if (GetSafeHwnd() && (GetStyle() & WS_VISIBLE) && !IsWindowVisible()) {
+        m_bPreparePending = TRUE;
+        SetScrollSizes(0, 0);
+        return;
+    }
+    Prepare();
+}
+
+BOOL CDocFormWnd::EnsurePrepared()
+{
+    if (m_bPreparePending) {
+        m_bPreparePending = FALSE;
+        Prepare();
+    }
+    return m_form != nullptr;
+}
+
+void CDocFormWnd::OnSize(UINT type, int cx, int cy)
+{
+    CScrollWnd::OnSize(type, cx, cy);
+    // The scroll bars coming or going resize the window again.
+    if (m_inSize) return;
+    m_inSize = 1;
+    ComputeGeometry();
+    Invalidate(TRUE);
+    m_inSize = 0;
+}
+
+void CDocFormWnd::Prepare()
+{
     // A record being written holds the document's updates: the form is laid out on the next update.
     const CRegistersDocument* document = DatabaseOf(m_register);
     if (document && document->IsUpdateLocked()) {
@@ -391,6 +424,8 @@ void CDocFormWnd::SetInfoLine(const CString& text)
 
 void CDocFormWnd::OnDraw(CDC* pDC)
 {
+    // A form that waited out of sight is prepared now; its new geometry repaints the window.
+    if (m_bPreparePending && EnsurePrepared()) Invalidate(FALSE);
     CRect clip;
     pDC->GetClipBox(&clip);
     pDC->FillSolidRect(&clip, GetSysColor(COLOR_3DFACE));
