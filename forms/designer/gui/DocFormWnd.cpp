@@ -24,6 +24,7 @@
 #include "store/document/RegisterDatabase.h"
 #include "store/namedlists/PrinterPaperConfig.h"
 #include "store/registers/FormListType.h"
+#include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "store/schema/FormType.h"
 #include "ui/lists/gui/ListCursors.h"
@@ -380,6 +381,9 @@ std::unique_ptr<CDocForm> CDocFormWnd::PrepareForm()
     auto form = std::make_unique<CDocForm>();
     if (text.IsEmpty() || !form->FromText(text)) return nullptr;
     CWaitCursor wait;
+    // The record shown stays in memory while its texts are read, however often they trim the cache.
+    CRecordPtr held;
+    if (!sample && m_register->HasRecord(m_record)) held.Bind(m_register, m_record);
     form->PrepareForRecord(m_register, sample ? kNoRecord : m_record);
     // A form is shown on the printer and paper it prints on; without them it is not shown at all.
     const CNamedStringMap* configurations = PrinterPaperConfigsOf(m_register);

@@ -300,6 +300,14 @@ TEST_F(DocFormEvents, TheWindowTellsItsParentOfEveryButtonWithWhatTheBoxReports)
     parent->DestroyWindow();
 }
 
+TEST_F(DocFormEvents, TheViewHandsItsFocusToTheFormWindow)
+{
+    CDocFormView* view = MakeView(5);
+    view->SetFocus();
+    EXPECT_TRUE(PumpUntil([view] { return CWnd::GetFocus() == &view->m_wndForm; }));
+    view->DestroyWindow();
+}
+
 TEST_F(DocFormEvents, ADoubleClickOnALinkGoesToTheRecordItLeadsTo)
 {
     const struct
