@@ -484,8 +484,8 @@ if new_form=$(xdotool search --onlyvisible --name '^New Form' 2>/dev/null | head
 fi
 QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id 566 -o "$shots/dialog-566.png" 2>/dev/null
 echo "     dialog-566"
-# A cavy's Record Details document form: the Display button's menu (its first entry, the document kind's
-# "Admin" form), the form at "All Pages" (the zoom list's last choice), its context menu on a right
+# A cavy's Record Details document form: the Display button's menu (its fourth entry, the document kind's
+# "All Details" form), the form at "All Pages" (the zoom list's last choice), its context menu on a right
 # click over the form, and "Page Width" chosen again (three choices up). Clicks by place; a menu that
 # does not come is closed by the Escapes and the run goes on.
 main_keys Escape ctrl+a
@@ -493,7 +493,7 @@ sleep 1.5
 xdotool mousemove 934 104 click 1
 sleep 1
 shot herd-display-menu
-xdotool key Down Return
+xdotool key Down Down Down Down Return
 sleep 2
 xdotool mousemove 1228 129 click 1
 sleep 0.8
