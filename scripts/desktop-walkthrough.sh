@@ -503,7 +503,7 @@ shot herd-record-details-all-pages
 xdotool mousemove 1060 300 click 3
 sleep 1
 shot herd-record-details-context-menu
-xdotool key Escape Escape
+xdotool key Escape
 sleep 0.5
 xdotool mousemove 1228 129 click 1
 sleep 0.8

@@ -139,6 +139,7 @@ void CDocFormWnd::OnLButtonDblClk(UINT flags, CPoint point)
 void CDocFormWnd::OnRButtonDown(UINT flags, CPoint point)
 {
     CFormSelectorWnd::OnRButtonDown(flags, point);
+    m_bRightPressTold = TRUE;
     NotifyAt(kCanvasRightDown, flags, point, TRUE);
 }
 
@@ -161,7 +162,14 @@ void CDocFormWnd::OnContextMenu(CWnd*, CPoint screen)
 {
     // From the keyboard the point stays negative, and the view opens the menu at the centre.
     CPoint at = screen;
-    if (at.x >= 0 && at.y >= 0) ScreenToClient(&at);
+    const BOOL fromMouse = at.x >= 0 && at.y >= 0;
+    // Differs from Windows: the toolkit asks for the menu of a right click after the press, which has
+    // opened it already; a second one would follow the first.
+    if (fromMouse && m_bRightPressTold) {
+        m_bRightPressTold = FALSE;
+        return;
+    }
+    if (fromMouse) ScreenToClient(&at);
     NotifyParent(nullptr, kCanvasContextMenu, at, HeldKeyFlags(), SFormHitInfo());
 }
 

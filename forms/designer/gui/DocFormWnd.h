@@ -169,4 +169,7 @@ private:
     int m_displayMode = 0;
     CString m_selectedBox;
     BOOL m_bPreparePending = FALSE;
+    // A right button press was told to the parent, which opened its menu: the context menu request
+    // of the same click is not told again.
+    BOOL m_bRightPressTold = FALSE;
 };
