@@ -496,6 +496,32 @@ if new_form=$(xdotool search --onlyvisible --name '^New Form' 2>/dev/null | head
 fi
 QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id 566 -o "$shots/dialog-566.png" 2>/dev/null
 echo "     dialog-566"
+# A cavy's Record Details document form: the Display button's menu (its fourth entry, the document kind's
+# "All Details" form), the form at "All Pages" (the zoom list's last choice), its context menu on a right
+# click over the form, and "Page Width" chosen again (three choices up). Clicks by place; a menu that
+# does not come is closed by the Escapes and the run goes on.
+main_keys Escape ctrl+a
+sleep 1.5
+xdotool mousemove 934 104 click 1
+sleep 1
+shot herd-display-menu
+xdotool key Down Down Down Down Return
+sleep 2
+xdotool mousemove 1228 129 click 1
+sleep 0.8
+xdotool key End Return
+sleep 2
+shot herd-record-details-all-pages
+xdotool mousemove 1060 300 click 3
+sleep 1
+shot herd-record-details-context-menu
+xdotool key Escape
+sleep 0.5
+xdotool mousemove 1228 129 click 1
+sleep 0.8
+xdotool key Up Up Up Return
+sleep 2
+shot herd-record-details-page-width
 # A vet record's form with a watermark, saved as PNG pages: Form > Form Properties on its Watermark page
 # (the tab after Printer/Paper) with a picture typed into the fixed file name, OK; then Form > Save As
 # to PNG pages beside the database. Each window is waited for without ending the run. The Watermark
