@@ -31,6 +31,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 namespace {
 
 class CReportHerd : public CRegistersDocument
@@ -282,6 +285,39 @@ TEST(PrintReportBalance, RunsWithinEachInnermostGroupInEveryCopy)
     EXPECT_TRUE(without.PrintPages(job));
     EXPECT_EQ(job.Texts(), (Texts{"Cnt=12", "2 records", "Name", "clover", "Dandelion", "Cnt=4", "2 records",
                                   "Name", "Apple", "Bramble"}));
+}
+
+// However the rows fall on pages, each record adds to the balance once: a row that did not fit one page
+// is the same row at the top of the next.
+TEST(PrintReportBalance, RunsOnAcrossPageBreaks)
+{
+    CMessageRecorder messages{IDYES};
+    CReportHerd herd(BalancedSchema());
+    herd.Add(0, "Bramble", 4);
+    herd.Add(1, "clover", 12);
+    herd.Add(2, "Apple", 4);
+    herd.Add(3, "Dandelion", 12);
+    CRecordIndex* index = herd.AddIndex();
+    CReportLayout layout;
+    const CReportLayout::CFieldEntry name{"Name", 1};
+    layout.InitFromFields(&name, 1, nullptr);
+    layout.m_rowGap = LayoutInches(0.5);
+    std::set<int> pageCounts;
+    for (int height = 600; height < 3000; height += 100) {
+        CRecordIterator all(index, 0, CRecordIterator::kAllListed);
+        CReportPrinter printer(herd.m_cavies, layout, all, "");
+        CRecordingPrintJob job;
+        job.m_nPageHeight = height;
+        EXPECT_TRUE(printer.PrintPages(job));
+        Texts balances;
+        for (const auto& line : job.m_lines)
+            if (line.clip.left > 600) balances.push_back(line.text);
+        balances.erase(std::remove(balances.begin(), balances.end(), "Balance"), balances.end());
+        EXPECT_EQ(balances, (Texts{"4", "8", "20", "32"})) << height;
+        pageCounts.insert(job.m_nPages);
+    }
+    // The heights tried break the list in more than one way.
+    EXPECT_GE(pageCounts.size(), 3u);
 }
 
 // Whatever the page's height, no row is drawn below the body: the rows that fit are the rows drawn.
