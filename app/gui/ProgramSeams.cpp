@@ -22,10 +22,12 @@
 #include "genetics/engine/GeneticsStep.h"
 #include "genetics/engine/GeneticsStore.h"
 #include "genetics/gui/GeneticsConfigDlg.h"
+#include "genetics/gui/GeneticsAnalysisRunner.h"
 #include "interchange/import/gui/ImportDialogQuestions.h"
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/forms/TextPedigreeFormats.h"
+#include "pedigree/forms/gui/TextPedigreeConfigDlg.h"
 #include "pedigree/reports/AnimalReportFields.h"
 #include "pedigree/reports/PairReportFields.h"
 #include "persist/UiServices.h"
@@ -193,6 +195,11 @@ const Installer kInstallers[] = {
     {"InstallGeneticsStore", InstallGeneticsStore},
     {"InstallAnimalGenetics", InstallAnimalGenetics},
     {"InstallGeneticsConfigDialog", InstallGeneticsConfigDialog},
+    {"InstallGeneticsAnalyses",
+     [] {
+         SetGeneticsAnalysisRunner(RunGeneticsAnalysis);
+         SetGeneProbabilityOpener(OpenGeneProbabilityAnalysis);
+     }},
     {"InstallLookupDialogs", InstallLookupDialogs},
     {"InstallLookupDatabases", InstallLookupDatabases},
     {"InstallTitleHighlightRenderer", InstallTitleHighlightRenderer},
@@ -231,6 +238,7 @@ const Installer kInstallers[] = {
          InstallHtmlFormWizard();
          InstallHtmlFormListDialog();
      }},
+    {"InstallTextPedigreeConfigDlg", InstallTextPedigreeConfigDlg},
     {"InstallPrintEngine", InstallPrintEngine},
     {"InstallFormPrinterSource", InstallFormPrinterSource},
     {"InstallNamedPromptQueue",
