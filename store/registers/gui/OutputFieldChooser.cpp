@@ -182,7 +182,7 @@ void COutputFieldChooser::Load()
         // Shown as what the user is to replace: every custom entry has the same default heading.
         Insert(m_chooser.m_listAvail, -1, kCustomFieldEntryText, *custom);
     }
-    if (available.GetCount() > 0) available.SetCurSel(0);
+    if (available.GetCount() > 0) available.Select(0);
     UpdateButtons();
 }
 
@@ -205,7 +205,7 @@ void COutputFieldChooser::LoadChosen(int list, CNamedStringMap& offered)
         Insert(box, -1, text, *entry.release());
     }
     CListCtrlHelper helper(&box, nullptr);
-    if (helper.GetCount() > 0) helper.SetCurSel(0);
+    if (helper.GetCount() > 0) helper.Select(0);
     helper.AutoSizeColumns();
 }
 

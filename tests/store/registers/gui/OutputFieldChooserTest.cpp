@@ -204,6 +204,9 @@ TEST_F(OutputFieldChooserTest, StoredEntriesShowOnceAndWhatIsNotOfferedIsDropped
          {FieldText("Sex", "Gender"), "no list", FieldText("Weight"), FieldText("Sex"), FieldText("Name")});
     EXPECT_EQ((Rows{"Sex ('Gender')", "Name"}), Texts(Lists().m_listIncl));
     EXPECT_EQ((Rows{"Colour", "ENTER CUSTOM FIELD TEXT"}), Texts(Lists().m_listAvail));
+    // The first entry of each list is selected, ready for the buttons.
+    for (const int button : {IDC_OUTPUT_ADD, IDC_OUTPUT_EDIT, IDC_OUTPUT_REMOVE})
+        EXPECT_TRUE(m_dialog.GetDlgItem(button)->IsWindowEnabled()) << button;
 
     ASSERT_TRUE(m_dialog.UpdateData(TRUE));
     EXPECT_EQ((Rows{LPCTSTR(FieldText("Sex", "Gender")), LPCTSTR(FieldText("Name"))}),
