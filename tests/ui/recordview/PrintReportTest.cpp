@@ -3,10 +3,12 @@
 // dialog's OK and Cancel.
 
 #include "ui/recordview/PrintReportDlg.h"
+#include "ui/recordview/ReportLayoutDlg.h"
 #include "ui/recordview/ReportPrinting.h"
 
 #include "persist/CommaText.h"
 #include "print/gui/EnginePrinting.h"
+#include "resources/report_layout.h"
 #include "resources/report_print.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/ComboBox.h"
@@ -626,6 +628,35 @@ TEST(PrintReportInADatabase, AnUnreadableLayoutIsNamedAndNothingPrints)
     EXPECT_FALSE(ran);
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_NE(messages.Texts()[0].find("'Main'"), std::string::npos) << messages.Texts()[0];
+}
+
+// In a database, the Report Layout dialog offers the database's printer/paper configurations, shows the
+// layout's and keeps the one chosen.
+TEST(PrintReportInADatabase, TheLayoutDialogChoosesAmongTheDatabasesPrinterPaperConfigurations)
+{
+    CMessageRecorder messages{IDOK};
+    CReportDatabase database;
+    InstallReportLayoutDialog();
+    CReportLayout layout;
+    ASSERT_TRUE(layout.LoadNamed(database.m_cavies.GetConfigList(CRegister::kReportLayouts).m_items, "Main"));
+    CString shown;
+    int offered = 0;
+    bool enabled = false;
+    WhenDialogShows([&](CDialog* open) {
+        auto* chooser = static_cast<CComboBox*>(open->GetDlgItem(IDC_REPORT_PRINTER_PAPER));
+        offered = chooser->GetCount();
+        chooser->GetLBText(chooser->GetCurSel(), shown);
+        enabled = open->GetDlgItem(IDC_REPORT_PRINTER_PAPER_CONFIGS)->IsWindowEnabled() != FALSE;
+        chooser->SetCurSel(chooser->FindStringExact(-1, "Default-Landscape"));
+        ClickButton(open, IDOK);
+    });
+    EXPECT_TRUE(layout.Edit(nullptr, "", FALSE, reinterpret_cast<LPARAM>(&database.m_cavies), 0));
+    SetReportLayoutEditor(nullptr);
+    EXPECT_GE(offered, 2);
+    EXPECT_EQ("Default-Portrait", shown);
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ("Default-Landscape", layout.m_strPrinterPaper);
+    EXPECT_TRUE(messages.Texts().empty());
 }
 
 } // namespace
