@@ -277,6 +277,13 @@ TEST_F(OutputFieldChooserTest, AFieldTakenOutLosesItsHeadingAndAnEditRelabelsIts
     AddAvailable("Colour");
     EXPECT_EQ((Rows{"Sex ('Gender')", "Name"}), Texts(Lists().m_listIncl));
     EXPECT_EQ((Rows{"Colour", "ENTER CUSTOM FIELD TEXT"}), Texts(Lists().m_listAvail));
+
+    // Moved up, an entry is written back in its new place.
+    Select(Lists().m_listIncl, "Name");
+    ClickButton(&m_dialog, IDC_OUTPUT_UP);
+    ASSERT_TRUE(m_dialog.UpdateData(TRUE));
+    EXPECT_EQ((Rows{LPCTSTR(FieldText("Name")), LPCTSTR(FieldText("Sex", "Gender"))}),
+              Stored(m_dialog.m_fields.m_chosen1));
 }
 
 TEST_F(OutputFieldChooserTest, AnEmptyListThatMayNotBeEmptyIsNamedAndTheSecondMayBe)
