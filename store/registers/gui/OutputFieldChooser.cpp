@@ -7,10 +7,7 @@
 #include "store/schema/RecordSchema.h"
 #include "text/NamedStringMap.h"
 #include "ui/controls/gui/ListCtrlHelper.h"
-#include "ui/controls/gui/ListExchange.h"
 #include "ui/dialogs/MessageHelpers.h"
-
-#include <algorithm>
 
 namespace {
 
