@@ -486,7 +486,6 @@ if new_form=$(xdotool search --onlyvisible --name '^New Form' 2>/dev/null | head
 fi
 QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id 566 -o "$shots/dialog-566.png" 2>/dev/null
 echo "     dialog-566"
-# Configure > Report Layouts of the cavies: "Main Details" found by its letter in the list and opened with
 # A vet record's form with a watermark, saved as PNG pages: Form > Form Properties on its Watermark page
 # (the tab after Printer/Paper) with a picture typed into the fixed file name, OK; then Form > Save As
 # to PNG pages beside the database. Each window is waited for without ending the run. The Watermark
@@ -564,7 +563,7 @@ for dialog in 468 664; do
         2>/dev/null
     echo "     dialog-$dialog"
 done
-# Configure > Report Layouts of the cavies: "Main Details" found by typing in the list and opened with
+# Configure > Report Layouts of the cavies: "Main Details" found by its letter in the list and opened with
 # Update..., the Report Layout dialog (598) pictured, its first output column's Edit... (674) pictured,
 # OK on both and on the list; then Tools > Print Report with its layouts dropped down. Each window is
 # waited for without ending the run, and whatever is still open is closed.
