@@ -294,8 +294,7 @@ xdotool type --delay 10 "Inb"
 xdotool key Return
 sleep 1.5
 shot herd-inbreeding-table
-# Tools > Print Report of the animal list. The database stores no report layout for it yet, so the
-# dialog has none to offer and cannot print: the picture shows it, and Escape closes it.
+# Tools > Print Report of the animal list, pictured, and closed with Escape.
 open_menu 427
 xdotool key Down Return
 wait_for "^Print Report"
@@ -599,7 +598,7 @@ for dialog in 468 664; do
         2>/dev/null
     echo "     dialog-$dialog"
 done
-# Configure > Report Layouts of the cavies: "Main Details" found by typing in the list and opened with
+# Configure > Report Layouts of the cavies: "Main Details" found by its letter in the list and opened with
 # Update..., the Report Layout dialog (598) pictured, its first output column's Edit... (674) pictured,
 # OK on both and on the list; then Tools > Print Report with its layouts dropped down. Each window is
 # waited for without ending the run, and whatever is still open is closed.
@@ -616,13 +615,14 @@ focus_named() {
 }
 main_keys Escape ctrl+a
 sleep 1
-main_keys alt+c
-sleep 0.5
-xdotool key Down Down Down Down Return
+# Its item by its place in the Configure menu, the fourth.
+open_menu 358
+xdotool mousemove 397 95 click 1
 if wait_quietly "Report Layouts"; then
     sleep 0.5
     focus_named "Report Layouts"
-    xdotool type --delay 20 "Main Details"
+    # The list's first name under M.
+    xdotool key Home M
     sleep 0.3
     shot herd-report-layouts
     xdotool key alt+u
@@ -647,6 +647,14 @@ if wait_quietly "Report Layouts"; then
         xdotool key Return
         sleep 0.5
     fi
+    # Whatever a failed step left open is closed, innermost first.
+    for name in "Report Column" "Main Details" "Report Layouts"; do
+        if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
+            focus_named "$name"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
 fi
 open_menu 427
 xdotool key Down Return
