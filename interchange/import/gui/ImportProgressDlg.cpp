@@ -91,8 +91,9 @@ void CImportProgressDlg::Run()
 {
     RefreshDisplay();
     while (!m_pass.IsEnded()) {
-        if (m_importDlg.m_bAutomaticMode && IsCommandEnabled(IDC_IMPORT_ADD_ALL)) {
-            CImportCommand(this, IDC_IMPORT_ADD_ALL).Run();
+        CImportCommand addAll(this, IDC_IMPORT_ADD_ALL);
+        if (m_importDlg.m_bAutomaticMode && addAll.IsEnabled()) {
+            addAll.Execute();
             continue;
         }
         if (!AfxPumpMessage() && !m_pass.IsEnded()) m_pass.EndImport(FALSE);
