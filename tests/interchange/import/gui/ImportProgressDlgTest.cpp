@@ -17,6 +17,7 @@
 #include "tests/support/ModalDialogs.h"
 
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -229,6 +230,7 @@ TEST_F(ImportProgressDlgTest, ADoubleClickEditsTheSelectedFieldAndTheRecordIsWri
 {
     CRenamingDialogs editing;
     m_dialog.m_records = {{{0, kHerdAnimalName, "Nova"}, {0, animal_fields::kNotes, "First litter"}}};
+    // The list's double-click notification, as the list sends it for a click on no row.
     const auto doubleClick = [](CImportProgressDlg& open) {
         CWnd* list = open.GetDlgItem(IDC_IMPORT_RECORD_LIST);
         open.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_IMPORT_RECORD_LIST, LBN_DBLCLK), LPARAM(list->m_hWnd));
@@ -239,8 +241,11 @@ TEST_F(ImportProgressDlgTest, ADoubleClickEditsTheSelectedFieldAndTheRecordIsWri
                          doubleClick(open);
                          EXPECT_EQ(editing.m_nEdits, 0);
                          auto* list = static_cast<CListBox*>(open.GetDlgItem(IDC_IMPORT_RECORD_LIST));
-                         list->SetCurSel(list->FindStringExact(-1, "Name:\tNova"));
-                         doubleClick(open);
+                         const int row = list->FindStringExact(-1, "Name:\tNova");
+                         auto* widget = qobject_cast<QListWidget*>(list->GetQWidget());
+                         ASSERT_NE(widget, nullptr);
+                         widget->setCurrentRow(row);
+                         Q_EMIT widget->itemDoubleClicked(widget->item(row));
                          EXPECT_EQ(editing.m_nEdits, 1);
                          const std::vector<std::string> lines = Lines(&open, IDC_IMPORT_RECORD_LIST);
                          ASSERT_EQ(lines.size(), 2u);
