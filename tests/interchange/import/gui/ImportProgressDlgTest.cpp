@@ -2,11 +2,13 @@
 // the record number, and its commands driven as the user clicks them: Add, Skip, Skip All, Add Range
 // with its dialog and summary, Edit Field by a double click, and Cancel rolling the run back.
 
+#include "interchange/import/gui/ImportDialogQuestions.h"
 #include "interchange/import/gui/ImportDlg.h"
 #include "interchange/import/gui/ImportProgressDlg.h"
 
 #include "interchange/import/ImportDriver.h"
 #include "interchange/import/ImportPass.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/ListBox.h"
 #include "resources/imports.h"
 #include "store/registers/Register.h"
@@ -292,6 +294,36 @@ TEST_F(ImportProgressDlgTest, ATitleShownButNotWrittenNeverReachesTheTitlesDatab
                                 [](CImportProgressDlg& open) { ClickButton(&open, IDOK); }});
     EXPECT_EQ(result.m_nOutcome, kImportCommitted);
     EXPECT_EQ(titles.m_added, std::vector<std::string>{"Top Cavy|Top Cavy|Default"});
+}
+
+TEST_F(ImportProgressDlgTest, TheClashIsAskedInItsWindowAndItsAnswerUpdatesTheRecord)
+{
+    // The clash in its window; the notices at the end of the run not shown.
+    class CWindowQuestions : public CDialogImportQuestions
+    {
+    public:
+        void Inform(LPCTSTR, LPCTSTR) override {}
+    } windows;
+    SetImportQuestions(&windows);
+    m_dialog.m_records = {{{0, kHerdAnimalName, "Pip"}, {0, animal_fields::kNotes, "Best in show"}}};
+    CString message;
+    const CImportResult result = RunWithSteps(
+        m_dialog, {[&](CImportProgressDlg& open) {
+            WhenDialogShows([&](CDialog* clash) {
+                message = ControlText(clash, IDC_IMPORT_CLASH_MESSAGE);
+                static_cast<CButton*>(clash->GetDlgItem(IDC_IMPORT_CLASH_MERGE_IMPORTED))
+                    ->SetCheck(BST_CHECKED);
+                static_cast<CButton*>(clash->GetDlgItem(IDC_IMPORT_CLASH_EXAMINE))->SetCheck(BST_UNCHECKED);
+                SaveShot(clash, "import_clash_during_run");
+                ClickButton(clash, IDOK);
+            });
+            ClickButton(&open, IDOK);
+        }});
+    SetImportQuestions(&m_questions);
+    EXPECT_NE(std::string(message).find("'Pip'"), std::string::npos) << message;
+    EXPECT_EQ(result.m_nOutcome, kImportCommitted);
+    EXPECT_EQ(result.m_nUpdated, 1);
+    EXPECT_EQ(m_db.Text(m_db.Animals(), m_db.m_nPip, animal_fields::kNotes), "Best in show");
 }
 
 } // namespace
