@@ -8,6 +8,7 @@
 
 #include "interchange/import/ImportDriver.h"
 #include "interchange/import/ImportPass.h"
+#include "persist/UserPrompts.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/ListBox.h"
 #include "resources/imports.h"
@@ -274,6 +275,39 @@ TEST_F(ImportProgressDlgTest, CancelRollsTheRunBackAndAutomaticModeNeedsNoClick)
     result = RunWithSteps(m_dialog, {});
     EXPECT_EQ(result.m_nOutcome, kImportCommitted);
     EXPECT_EQ(result.m_nAdded, 2);
+}
+
+TEST_F(ImportProgressDlgTest, CancelDuringAddAllIsHeardBetweenRecordsWithTheButtonsGrey)
+{
+    for (int i = 0; i < 300; ++i)
+        m_dialog.m_records.push_back({{0, kHerdAnimalName, "Pup " + std::to_string(i)}});
+    // Yes to the question about large imports.
+    m_questions.m_answers = {kAnswerYes};
+    const std::vector<char> before = m_db.SavedBytes();
+    int recordAtCancel = 0;
+    BOOL addEnabledAtCancel = TRUE;
+    QTimer ticks;
+    int rounds = 0;
+    const CStep addAllThenCancel = [&](CImportProgressDlg& open) {
+        // Cancel is pressed once Add All has let the messages through a few times.
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            if (++rounds < 5) return;
+            ticks.stop();
+            recordAtCancel = open.GetPass().GetRecordNumber();
+            addEnabledAtCancel = Enabled(&open, IDOK);
+            ClickButton(&open, IDCANCEL);
+        });
+        ticks.start(0);
+        ClickButton(&open, IDC_IMPORT_ADD_ALL);
+        // Heard before the next record was read.
+        EXPECT_EQ(open.GetPass().GetRecordNumber(), recordAtCancel);
+    };
+    const CImportResult result = RunWithSteps(m_dialog, {addAllThenCancel});
+    EXPECT_FALSE(addEnabledAtCancel);
+    EXPECT_GT(recordAtCancel, 1);
+    EXPECT_LT(recordAtCancel, 300);
+    EXPECT_EQ(result.m_nOutcome, kImportRolledBack);
+    EXPECT_EQ(m_db.SavedBytes(), before);
 }
 
 TEST_F(ImportProgressDlgTest, ATitleShownButNotWrittenNeverReachesTheTitlesDatabase)
