@@ -15,6 +15,7 @@
 #include "resources/imports.h"
 #include "store/registers/Register.h"
 #include "ui/controls/gui/ListCtrlHelper.h"
+#include "ui/controls/gui/ListExchange.h"
 
 #include <chrono>
 #include <memory>
@@ -75,8 +76,8 @@ BOOL CImportProgressDlg::Open()
 void CImportProgressDlg::DoDataExchange(CDataExchange* pDX)
 {
     CMyDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_IMPORT_RECORD_LIST, m_recordList);
-    DDX_Control(pDX, IDC_IMPORT_EXISTING_LIST, m_existingList);
+    DDX_CtrlWithFont(pDX, IDC_IMPORT_RECORD_LIST, m_recordList);
+    DDX_CtrlWithFont(pDX, IDC_IMPORT_EXISTING_LIST, m_existingList);
 }
 
 BOOL CImportProgressDlg::OnInitDialog()
