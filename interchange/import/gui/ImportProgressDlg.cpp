@@ -7,6 +7,7 @@
 #include "interchange/import/ImportDisplay.h"
 #include "interchange/import/ImportLinkTargets.h"
 #include "interchange/import/ImportPass.h"
+#include "interchange/import/gui/ImportDialogQuestions.h"
 #include "interchange/import/gui/ImportDlg.h"
 #include "interchange/import/gui/ImportRangeDlg.h"
 #include "platform/gui/DataExchange.h"
@@ -60,6 +61,7 @@ CImportProgressDlg::CImportProgressDlg(CImportDlg& importDlg, CImportPass& pass)
 
 CImportProgressDlg::~CImportProgressDlg()
 {
+    SetImportQuestionOwner(nullptr);
     if (m_hWnd) DestroyWindow();
     if (m_importDlg.m_pProgressDlg == this) m_importDlg.m_pProgressDlg = nullptr;
 }
@@ -70,6 +72,7 @@ BOOL CImportProgressDlg::Open()
     ShowWindow(SW_SHOW);
     // Disabling the import dialog disables the windows it owns too: this one stays usable.
     EnableWindow(TRUE);
+    SetImportQuestionOwner(this);
     return TRUE;
 }
 
