@@ -345,8 +345,8 @@ TEST_F(ImportProgressDlgTest, TheClashIsAskedInItsWindowAndItsAnswerUpdatesTheRe
         m_dialog, {[&](CImportProgressDlg& open) {
             WhenDialogShows([&](CDialog* clash) {
                 message = ControlText(clash, IDC_IMPORT_CLASH_MESSAGE);
-            // Modal above the Importing window, whose buttons cannot be pressed meanwhile.
-            EXPECT_EQ(clash->GetParent(), &open);
+                // Modal above the Importing window, whose buttons cannot be pressed meanwhile.
+                EXPECT_EQ(clash->GetParent(), &open);
                 static_cast<CButton*>(clash->GetDlgItem(IDC_IMPORT_CLASH_MERGE_IMPORTED))
                     ->SetCheck(BST_CHECKED);
                 static_cast<CButton*>(clash->GetDlgItem(IDC_IMPORT_CLASH_EXAMINE))->SetCheck(BST_UNCHECKED);
