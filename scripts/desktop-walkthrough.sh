@@ -365,10 +365,13 @@ sleep 1
 xdotool mousemove 657 405 click 1
 xdotool type "Sire Ancestors"
 shot mating-new-form
-# Next, then the Custom Form kind and Continue, each by its place.
+# Next, then the Custom Form kind (by its letter, as the kinds' list grows) and Continue.
 xdotool mousemove 674 554 click 1
 sleep 1.5
-xdotool mousemove 513 306 click 1
+xdotool mousemove 513 291 click 1
+sleep 0.3
+# The list jumps to the next kind beginning with each letter typed: from the top, "c" is Custom Form.
+xdotool key Home c
 sleep 0.3
 shot mating-new-form-kind
 xdotool mousemove 674 554 click 1
@@ -484,4 +487,150 @@ if new_form=$(xdotool search --onlyvisible --name '^New Form' 2>/dev/null | head
 fi
 QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id 566 -o "$shots/dialog-566.png" 2>/dev/null
 echo "     dialog-566"
+# A vet record's form with a watermark, saved as PNG pages: Form > Form Properties on its Watermark page
+# (the tab after Printer/Paper) with a picture typed into the fixed file name, OK; then Form > Save As
+# to PNG pages beside the database. Each window is waited for without ending the run. The Watermark
+# page and dialog as their templates draw them, by tools/dialogshot.
+appears() {
+    for _ in $(seq "$(($2 * 10))"); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+focus_on() {
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -1)"
+}
+convert -size 160x120 xc:'#e8f5e9' -fill '#81c784' -draw 'circle 80,60 80,15' "$home/watermark.png"
+main_keys Escape alt+g
+sleep 0.5
+xdotool key v
+sleep 2
+shot herd-vet-form
+# Form Properties has no letter of its own: up from Print, round past Advanced and Design Mode.
+main_keys alt+o
+sleep 0.5
+xdotool key Up Up Up Return
+if appears "^Form Properties" 10; then
+    sleep 0.5
+    focus_on "^Form Properties"
+    xdotool key Right
+    sleep 0.5
+    # From the tabs into the page: the fixed file's name, whose picture the page shows as it is typed.
+    xdotool key Tab Tab ctrl+a
+    xdotool type --delay 5 "$home/watermark.png"
+    sleep 1
+    shot herd-vet-form-watermark-page
+    xdotool key Return
+    sleep 1
+    # A page too large for this computer's memory is asked about first; the settings are kept.
+    if appears "PDF Memory Overhead" 2; then
+        shot herd-vet-form-watermark-memory
+        focus_on "PDF Memory Overhead"
+        xdotool key alt+y
+        sleep 1
+    fi
+    sleep 1
+    shot herd-vet-form-watermarked
+else
+    echo "Form Properties did not come" >&2
+fi
+main_keys alt+o
+sleep 0.5
+xdotool key s
+if appears "^Save Form As" 10; then
+    sleep 0.5
+    focus_on "^Save Form As"
+    xdotool key ctrl+a
+    xdotool type --delay 5 "$home/vet-form.png"
+    sleep 0.3
+    shot herd-vet-save-form-as
+    xdotool key Return
+    for _ in $(seq 100); do
+        ls "$home"/vet-form*.png >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    sleep 2
+    for page in "$home"/vet-form*.png; do
+        [ -f "$page" ] || continue
+        cp "$page" "$shots/herd-vet-saved-$(basename "$page")"
+        echo "     herd-vet-saved-$(basename "$page")"
+    done
+else
+    echo "Save Form As did not come" >&2
+fi
+for dialog in 468 664; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" -o "$shots/dialog-$dialog.png" \
+        2>/dev/null
+    echo "     dialog-$dialog"
+done
+# Configure > Report Layouts of the cavies: "Main Details" found by typing in the list and opened with
+# Update..., the Report Layout dialog (598) pictured, its first output column's Edit... (674) pictured,
+# OK on both and on the list; then Tools > Print Report with its layouts dropped down. Each window is
+# waited for without ending the run, and whatever is still open is closed.
+wait_quietly() {
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "     (no window named like '$1')"
+    return 1
+}
+focus_named() {
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -1)"
+}
+main_keys Escape ctrl+a
+sleep 1
+main_keys alt+c
+sleep 0.5
+xdotool key Down Down Down Down Return
+if wait_quietly "Report Layouts"; then
+    sleep 0.5
+    focus_named "Report Layouts"
+    xdotool type --delay 20 "Main Details"
+    sleep 0.3
+    shot herd-report-layouts
+    xdotool key alt+u
+    if wait_quietly "Main Details"; then
+        sleep 0.5
+        shot herd-report-layout-main-details
+        focus_named "Main Details"
+        xdotool key alt+f Home alt+e
+        if wait_quietly "Report Column"; then
+            sleep 0.5
+            shot herd-report-column
+            focus_named "Report Column"
+            xdotool key Return
+            sleep 0.5
+        fi
+        focus_named "Main Details"
+        xdotool key Return
+        sleep 0.5
+    fi
+    if xdotool search --onlyvisible --name "Report Layouts" >/dev/null 2>&1; then
+        focus_named "Report Layouts"
+        xdotool key Return
+        sleep 0.5
+    fi
+fi
+open_menu 427
+xdotool key Down Return
+if wait_quietly "^Print Report"; then
+    sleep 0.5
+    focus_named "^Print Report"
+    xdotool key alt+l alt+Down
+    sleep 0.5
+    shot herd-print-report-layouts
+    xdotool key Escape
+    sleep 0.3
+    focus_named "^Print Report"
+    xdotool key Escape
+    sleep 0.5
+fi
+# The Report Layout dialog and its column and grouping dialogs as their templates draw them.
+for dialog in 598 673 674; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
+        -o "$shots/dialog-$dialog.png" 2>/dev/null
+    echo "     dialog-$dialog"
+done
 echo "Walkthrough done."

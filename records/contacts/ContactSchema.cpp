@@ -8,6 +8,7 @@
 #include "forms/text/LetterFormWizard.h"
 #include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
+#include "records/contacts/ContactAddressForms.h"
 #include "records/contacts/ContactAnimalList.h"
 #include "records/contacts/ContactFields.h"
 #include "records/contacts/ContactFormElements.h"
@@ -239,6 +240,7 @@ struct CContactType
         RegisterStandardFormTypes(schema,
                                   {"<FullName>", kContactSummary, CommonDetailsStyles(),
                                    CommonDetailsStyles(), CommonDetailsSampleForms(), [](CRecordSchema& s) {
+                                       AddContactAddressForms(s);
                                        AddContactLetters(s);
                                        AddCustomDocumentFormType(s, AddContactFormElements);
                                        AddMergeFormType(s);
