@@ -477,8 +477,10 @@ shot herd-form-menu
 xdotool mousemove 300 513
 sleep 1
 shot herd-form-menu-pedigrees
-xdotool key Escape Escape
-sleep 0.5
+# Into the submenu and down to "4 G With Watermark", the ninth: the stock names keep their order.
+xdotool key Right Down Down Down Down Down Down Down Down Return
+sleep 2
+shot herd-pedigree-4g-watermark
 main_keys alt+o
 sleep 1
 xdotool key n
