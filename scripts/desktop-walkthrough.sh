@@ -161,6 +161,9 @@ shot quick-search
 # Saved, a new database made, and the saved one opened from the recent list.
 main_keys ctrl+w
 wait_for "^Save"
+# The chooser takes keys only once it has focus: a "/" typed before would be lost.
+sleep 0.5
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Save' | head -1)"
 xdotool type --delay 10 "$database"
 xdotool key Return
 wait_for "^Pellidor Cavy - Meadowsweet.vdb"
