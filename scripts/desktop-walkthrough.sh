@@ -480,8 +480,8 @@ shot herd-form-menu
 xdotool mousemove 300 513
 sleep 1
 shot herd-form-menu-pedigrees
-# Into the submenu and down to "4 G With Watermark", the ninth: the stock names keep their order.
-xdotool key Right Down Down Down Down Down Down Down Down Return
+# "4 G With Watermark" in the submenu, by its place (keys would reach the main window, not the menu).
+xdotool mousemove 640 513 mousemove 640 665 click 1
 sleep 2
 shot herd-pedigree-4g-watermark
 main_keys alt+o
