@@ -553,10 +553,12 @@ xdotool key Up Up Up Return
 if appears "^Form Properties" 10; then
     sleep 0.5
     focus_on "^Form Properties"
-    xdotool key Right
+    # The Watermark tab, then its fixed file's name, whose picture the page shows as it is typed; each
+    # by its place, as a tab bar takes no keys of its own.
+    xdotool mousemove 527 209 click 1
     sleep 0.5
-    # From the tabs into the page: the fixed file's name, whose picture the page shows as it is typed.
-    xdotool key Tab Tab ctrl+a
+    xdotool mousemove 420 284 click 1 mousemove 690 284 click 1
+    xdotool key ctrl+a
     xdotool type --delay 5 "$home/watermark.png"
     sleep 1
     shot herd-vet-form-watermark-page
