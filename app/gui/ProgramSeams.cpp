@@ -27,6 +27,8 @@
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/forms/TextPedigreeFormats.h"
+#include "pedigree/charts/gui/PedigreeTreeWizardSheet.h"
+#include "pedigree/forms/gui/HtmlPedigreeConfigDlg.h"
 #include "pedigree/forms/gui/TextPedigreeConfigDlg.h"
 #include "pedigree/reports/AnimalReportFields.h"
 #include "pedigree/reports/PairReportFields.h"
@@ -241,6 +243,8 @@ const Installer kInstallers[] = {
          InstallHtmlFormListDialog();
      }},
     {"InstallTextPedigreeConfigDlg", InstallTextPedigreeConfigDlg},
+    {"InstallHtmlPedigreeConfigDlg", InstallHtmlPedigreeConfigDlg},
+    {"InstallPedigreeTreeWizard", InstallPedigreeTreeWizard},
     {"InstallPrintEngine", InstallPrintEngine},
     {"InstallFormPrinterSource", InstallFormPrinterSource},
     {"InstallNamedPromptQueue",
