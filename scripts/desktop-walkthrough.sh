@@ -542,4 +542,73 @@ else
     echo "     (no label PDF was written)"
     xdotool key Escape Escape
 fi
+# Configure > Report Layouts of the cavies: "Main Details" found by typing in the list and opened with
+# Update..., the Report Layout dialog (598) pictured, its first output column's Edit... (674) pictured,
+# OK on both and on the list; then Tools > Print Report with its layouts dropped down. Each window is
+# waited for without ending the run, and whatever is still open is closed.
+wait_quietly() {
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "     (no window named like '$1')"
+    return 1
+}
+focus_named() {
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -1)"
+}
+main_keys Escape ctrl+a
+sleep 1
+main_keys alt+c
+sleep 0.5
+xdotool key Down Down Down Down Return
+if wait_quietly "Report Layouts"; then
+    sleep 0.5
+    focus_named "Report Layouts"
+    xdotool type --delay 20 "Main Details"
+    sleep 0.3
+    shot herd-report-layouts
+    xdotool key alt+u
+    if wait_quietly "Main Details"; then
+        sleep 0.5
+        shot herd-report-layout-main-details
+        focus_named "Main Details"
+        xdotool key alt+f Home alt+e
+        if wait_quietly "Report Column"; then
+            sleep 0.5
+            shot herd-report-column
+            focus_named "Report Column"
+            xdotool key Return
+            sleep 0.5
+        fi
+        focus_named "Main Details"
+        xdotool key Return
+        sleep 0.5
+    fi
+    if xdotool search --onlyvisible --name "Report Layouts" >/dev/null 2>&1; then
+        focus_named "Report Layouts"
+        xdotool key Return
+        sleep 0.5
+    fi
+fi
+open_menu 427
+xdotool key Down Return
+if wait_quietly "^Print Report"; then
+    sleep 0.5
+    focus_named "^Print Report"
+    xdotool key alt+l alt+Down
+    sleep 0.5
+    shot herd-print-report-layouts
+    xdotool key Escape
+    sleep 0.3
+    focus_named "^Print Report"
+    xdotool key Escape
+    sleep 0.5
+fi
+# The Report Layout dialog and its column and grouping dialogs as their templates draw them.
+for dialog in 598 673 674; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
+        -o "$shots/dialog-$dialog.png" 2>/dev/null
+    echo "     dialog-$dialog"
+done
 echo "Walkthrough done."

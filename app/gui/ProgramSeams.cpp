@@ -22,10 +22,12 @@
 #include "genetics/engine/GeneticsStep.h"
 #include "genetics/engine/GeneticsStore.h"
 #include "genetics/gui/GeneticsConfigDlg.h"
+#include "genetics/gui/GeneticsAnalysisRunner.h"
 #include "interchange/import/gui/ImportDialogQuestions.h"
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/forms/TextPedigreeFormats.h"
+#include "pedigree/forms/gui/TextPedigreeConfigDlg.h"
 #include "pedigree/reports/AnimalReportFields.h"
 #include "pedigree/reports/PairReportFields.h"
 #include "persist/UiServices.h"
@@ -87,6 +89,8 @@
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/gui/CustomiseColumnDlg.h"
 #include "store/registers/gui/AdornedOutputFieldDlg.h"
+#include "store/registers/gui/ReportColumnDlg.h"
+#include "ui/recordview/ReportLayoutDlg.h"
 #include "store/schema/gui/FieldDialogsInstall.h"
 #include "text/TermTable.h"
 #include "ui/config/gui/DataFormatDialogs.h"
@@ -185,10 +189,17 @@ const Installer kInstallers[] = {
     {"InstallAncestorTreePainter", InstallAncestorTreePainter},
     {"InstallDetailsAreaGenerator", InstallDetailsAreaGenerator},
     {"InstallCustomFieldDialog", InstallCustomFieldDialog},
+    {"InstallReportColumnDialogs", InstallReportColumnDialogs},
+    {"InstallReportLayoutDialog", InstallReportLayoutDialog},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},
     {"InstallAnimalGenetics", InstallAnimalGenetics},
     {"InstallGeneticsConfigDialog", InstallGeneticsConfigDialog},
+    {"InstallGeneticsAnalyses",
+     [] {
+         SetGeneticsAnalysisRunner(RunGeneticsAnalysis);
+         SetGeneProbabilityOpener(OpenGeneProbabilityAnalysis);
+     }},
     {"InstallLookupDialogs", InstallLookupDialogs},
     {"InstallLookupDatabases", InstallLookupDatabases},
     {"InstallTitleHighlightRenderer", InstallTitleHighlightRenderer},
@@ -227,6 +238,7 @@ const Installer kInstallers[] = {
          InstallHtmlFormWizard();
          InstallHtmlFormListDialog();
      }},
+    {"InstallTextPedigreeConfigDlg", InstallTextPedigreeConfigDlg},
     {"InstallPrintEngine", InstallPrintEngine},
     {"InstallFormPrinterSource", InstallFormPrinterSource},
     {"InstallNamedPromptQueue",

@@ -3,8 +3,10 @@
 #include "forms/merge/AlternateRecords.h"
 #include "forms/merge/MergeQuestionList.h"
 #include "forms/render/BracketMarkup.h"
+#include "forms/render/InlineItems.h"
 #include "persist/CommaText.h"
 #include "store/document/RegistersDocument.h"
+#include "store/registers/FieldReferences.h"
 #include "store/registers/Register.h"
 #include "store/schema/FormatElementOutput.h"
 #include "text/NumberText.h"
@@ -211,7 +213,12 @@ BOOL CMergeDataSource::GetAlternateRecord(const SMergeEvaluation& eval, CRegiste
 
 CString CMergeDataSource::ExpandForRecord(const CString& text, CRegister* pRegister, int record)
 {
-    CString filled = pRegister ? pRegister->FormatRecordName(record, text, "", "", 0) : text;
+    // What a record holds may be any text: the pictures it names are looked for in the picture folders
+    // alone, while those the designer wrote load as written.
+    const FieldValueEscaper markPictures = [](const CString&, const CString& value) {
+        return MarkRecordPictures(value);
+    };
+    CString filled = pRegister ? FormatRecordNameEscaped(*pRegister, record, text, markPictures) : text;
     return ExpandBracketMarkup(ReplaceCharWithText(filled, '_', " "));
 }
 

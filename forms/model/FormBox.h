@@ -4,6 +4,7 @@
 // a packed list of its kind's version letter, the geometry text and the kind's own items.
 
 #include "forms/model/BoxGeometry.h"
+#include "forms/model/FormCanvasEvent.h"
 #include "forms/model/FormLayout.h"
 #include "forms/model/TextAreas.h"
 #include "persist/ConfigObject.h"
@@ -13,6 +14,7 @@
 
 class CDocForm;
 class CEntryLayout;
+class CRecordMenu;
 class CRegister;
 
 // The printing window's flags to the boxes: the base (a window was given or not), then which questions.
@@ -77,6 +79,16 @@ public:
     }
     // The caption of the box's properties, "%s" standing for its name.
     virtual CString GetPropertiesCaptionFormat() const;
+    // What the box reports at a point of the part of it shown on screen: `at` from that part's top
+    // left, `shown` its size, so that a box can scale the point to its own layout. The base reports
+    // nothing.
+    virtual void GetHitInfo(CPoint at, CSize shown, UINT keyFlags, SFormHitInfo& info) const {}
+    // Design mode, the box selected: a button pressed or let go, a double click or Enter, Delete. The
+    // answer goes back to the window; 0 leaves the event to the view (a double click then opens the
+    // box's properties). The base leaves every event.
+    virtual int OnDesignEvent(const SFormCanvasEvent& event) { return 0; }
+    // Design mode, the box selected: its own items of the form's context menu; the base has none.
+    virtual void AddDesignMenuItems(CRecordMenu& menu) {}
 
     // The geometry block (when it is another box's) and the layout results of the other box.
     void CopyBase(const CFormBox& other);

@@ -25,6 +25,28 @@ int MeasurementToUnits(const CString& text, int resolution)
 
 } // namespace
 
+CString MarkRecordPictures(const CString& value)
+{
+    if (value.Find("{p") < 0) return value;
+    CString marked;
+    for (int i = 0; i < value.GetLength(); ++i) {
+        marked += value[i];
+        const BOOL code = value[i] == '{' && (i == 0 || value[i - 1] != '\\');
+        if (!code || i + 1 >= value.GetLength() || value[i + 1] != 'p') continue;
+        marked += 'p';
+        ++i;
+        if (i + 1 >= value.GetLength() || value[i + 1] != kRecordPictureMark) marked += kRecordPictureMark;
+    }
+    return marked;
+}
+
+BOOL TakeRecordPictureMark(CString& name)
+{
+    if (name.IsEmpty() || name[0] != kRecordPictureMark) return FALSE;
+    name = name.Mid(1);
+    return TRUE;
+}
+
 BOOL ParseInlinePicture(LPCTSTR text, int xResolution, int yResolution, CInlineItem& item)
 {
     item = CInlineItem();

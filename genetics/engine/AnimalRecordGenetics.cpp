@@ -4,6 +4,7 @@
 #include "genetics/engine/AnimalRecordGenotype.h"
 #include "genetics/engine/GeneDefinition.h"
 #include "genetics/engine/GeneInheritanceReport.h"
+#include "genetics/engine/PolygenicFamilyReport.h"
 #include "genetics/engine/GeneticsRecordCheck.h"
 #include "genetics/engine/GenotypeVerification.h"
 #include "genetics/engine/LoadedGenetics.h"
@@ -128,13 +129,27 @@ BOOL AnswerGeneInheritance(const CString& key, LPCTSTR arguments, CRegister* ani
     return TRUE;
 }
 
+// The polygene statistics of the group of relatives that the polygenic familial analysis forms' merge
+// field names, from the parents given; FALSE for another key.
+BOOL AnswerPolygenicFamily(const CString& key, LPCTSTR arguments, CRegister* animals, int father, int mother,
+                           CString& value)
+{
+    CStringArray parameters;
+    SplitStringAt(arguments ? arguments : "", parameters, ',', SplitTrim | SplitKeepEmpty);
+    CPolygenicFieldParams params;
+    if (!params.ParseField(key, parameters)) return FALSE;
+    value.Empty();
+    if (animals) value = params.Compute(*animals, father, mother);
+    return TRUE;
+}
+
 // A mating's or trial mating's report of its prospective offspring, of either sex.
 BOOL WriteGeneticsPairReport(const CPairReportRequest& request, CString& text)
 {
-    if (AnswerGeneInheritance(request.key, request.arguments, request.animals, kSexUnknown,
-                              CParentLinkTable::kNone, request.father, request.mother, text))
-        return TRUE;
-    return FALSE;
+    return AnswerGeneInheritance(request.key, request.arguments, request.animals, kSexUnknown,
+                                 CParentLinkTable::kNone, request.father, request.mother, text) ||
+           AnswerPolygenicFamily(request.key, request.arguments, request.animals, request.father,
+                                 request.mother, text);
 }
 
 BOOL AnswerGeneticsField(CAnimalRecord& animal, const CString& key, LPCTSTR arguments, CString& value)
@@ -142,7 +157,8 @@ BOOL AnswerGeneticsField(CAnimalRecord& animal, const CString& key, LPCTSTR argu
     const int father = animal.GetFieldInt2(kAnimalFatherField, CParentLinkTable::kNone, 0);
     const int mother = animal.GetFieldInt2(kAnimalMotherField, CParentLinkTable::kNone, 0);
     if (CString report; AnswerGeneInheritance(key, arguments, animal.m_pRegister, RecordSex(animal),
-                                              animal.m_nRecordNumber, father, mother, report)) {
+                                              animal.m_nRecordNumber, father, mother, report) ||
+                        AnswerPolygenicFamily(key, arguments, animal.m_pRegister, father, mother, report)) {
         // Forms and exports break lines on carriage return and line feed.
         value.Empty();
         AddCarriageReturns(value, report);

@@ -68,13 +68,11 @@ constexpr struct
     {"~CarriedTraits~", "CarriedTraits"},
 };
 
-void AppendParentLines(CString& text, LPCTSTR parent)
+void AppendParentLine(CString& text, LPCTSTR parent, LPCTSTR caption, LPCTSTR field)
 {
-    for (const auto& line : kParentLines) {
-        CString code;
-        code.Format("[e,[m%s]: %%\r\n,[m<%s%s>]]", line.caption, parent, line.field);
-        text += code;
-    }
+    CString code;
+    code.Format("[e,[m%s]: %%\r\n,[m<%s%s>]]", caption, parent, field);
+    text += code;
 }
 
 bool IsVariant(int variant)
@@ -92,6 +90,17 @@ BOOL ParseWithin(const CString& text, int low, int high, int& value)
 }
 
 } // namespace
+
+void AppendParentLines(CString& text, LPCTSTR parent, bool otherBeforeDisease)
+{
+    for (const auto& line : kParentLines) {
+        // The disease line and the other genes' line stand next to each other in the table.
+        if (otherBeforeDisease && CString(line.field) == "DiseaseGenotype") continue;
+        AppendParentLine(text, parent, line.caption, line.field);
+        if (otherBeforeDisease && CString(line.field) == "Genotype")
+            AppendParentLine(text, parent, "~Disease~ ~Genotype~", "DiseaseGenotype");
+    }
+}
 
 int CategoryCodeToFieldNumber(int categoryCode)
 {
@@ -126,9 +135,9 @@ CString BuildGeneInheritanceReport(LPCTSTR subject, int variant, LPCTSTR generat
                 generations, generations < 2 ? "~Generation~" : "~Generations~");
     text += CString("~Category~: ") + category.text + kind.reportText;
     text += "\r\n\r\n~Father~: <FatherFullTitledName>\r\n";
-    AppendParentLines(text, "Father");
+    AppendParentLines(text, "Father", false);
     text += "\r\n\r\n~Mother~: <MotherFullTitledName>\r\n";
-    AppendParentLines(text, "Mother");
+    AppendParentLines(text, "Mother", false);
     CString field;
     field.Format("<GeneInheritanceProbabilities,%d,1,%d,%d,%d>\r\n", generations,
                  CategoryCodeToFieldNumber(category.code), kind.include, kind.alleleMode);

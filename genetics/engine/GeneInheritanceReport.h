@@ -15,6 +15,11 @@ class CRegister;
 int CategoryCodeToFieldNumber(int categoryCode);
 int FieldNumberToCategoryCode(int fieldNumber);
 
+// Appends the lines of the parent ("Father", "Mother") that the genetics forms show: breed, each
+// genotype field, assumed genotype, phenotype and carried traits, each a bracket code shown only when
+// its field is filled; the other genes' line before the disease genes' when asked.
+void AppendParentLines(CString& text, LPCTSTR parent, bool otherBeforeDisease);
+
 // What a gene probability form shows: variant ids 0 to 41, six kinds of selection in each of seven
 // gene categories.
 inline constexpr int kGeneInheritanceVariants = 42;

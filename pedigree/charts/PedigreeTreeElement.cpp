@@ -13,7 +13,6 @@ IMPLEMENT_DYNAMIC(CPedigreeTreeElement, CFormBox)
 namespace {
 
 constexpr LPCTSTR kElementVersion = "c";
-constexpr LPCTSTR kDefaultName = "Ancestors";
 // Items before the custom texts: version, geometry, settings, then the mask ("a") or the four
 // prefixes and the mask.
 constexpr int kItemsWithoutPrefixes = 4;

@@ -28,6 +28,8 @@ class CPedigreeTreeElement : public CFormBox
     DECLARE_DYNAMIC(CPedigreeTreeElement)
 public:
     static constexpr int kGenerations = CGenerationTextTable3::kMaxTreeGenerations;
+    // The box's name in a new element; pedigree forms find their tree by it.
+    static constexpr LPCTSTR kDefaultName = "Ancestors";
 
     CPedigreeTreeElement() { Reset(); }
 

@@ -7,6 +7,7 @@
 #include "pedigree/forms/HtmlPedigreeFormType.h"
 #include "pedigree/forms/TextPedigreeFormType.h"
 #include "records/animals/AnimalCoverSheets.h"
+#include "records/animals/AnimalPedigreeForms.h"
 #include "records/animals/AnimalReportLayouts.h"
 
 #include "records/animals/AnimalChoiceTables.h"
@@ -484,6 +485,7 @@ struct CAnimalType
         schema.SetDefaultFormName(kFormKindDocument, kAnimalDefaultDocumentForm);
         RegisterAnimalHtmlPedigreeForms(schema);
         RegisterAnimalCoverSheets(schema);
+        RegisterAnimalPedigreeForms(schema);
         schema.SetTemplateTable(AnimalStockForms().GetEntries(), AnimalStockForms().GetCount());
         DefineAnimalFormCategories(schema);
         schema.Finish();

@@ -199,10 +199,12 @@ BOOL CFormListType::MakeStockForm(int flags, const CBuiltInForm& row, int& image
     const CFormChoice choice{row.m_strTemplateName, row.m_nTemplateNumber};
     const std::unique_ptr<CFormTypeWizard> wizard(
         type->CreateWizard(GetRegister(), choice.m_strLayoutName, choice.m_nStyleId, nullptr, m_bForms));
+    // The row's data text says what the type makes of the layout (a pedigree's table and generations).
+    const auto data = reinterpret_cast<LPARAM>(LPCTSTR(row.m_strExtra));
     if (wizard)
-        type->MakeForm(flags, GetRegister(), wizard.get(), text, imageIndex, 0);
+        type->MakeForm(flags, GetRegister(), wizard.get(), text, imageIndex, data);
     else
-        type->MakeFormFromChoice(flags, GetRegister(), choice, text, imageIndex, 0);
+        type->MakeFormFromChoice(flags, GetRegister(), choice, text, imageIndex, data);
     return TRUE;
 }
 

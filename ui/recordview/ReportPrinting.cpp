@@ -88,17 +88,20 @@ std::vector<CReportColumn> ReadColumns(const CStringArray& texts)
 
 } // namespace
 
+BOOL KeepsRunningBalance(const CRegister& reg)
+{
+    const CRecord* prototype = reg.GetPrototype();
+    return prototype && prototype->GetBalanceColumnCount() >= 0 && prototype->GetBalanceValueSize() > 0;
+}
+
 CReportPrinter::CReportPrinter(CRegister& reg, const CReportLayout& layout, CRecordIterator& selection,
                                LPCTSTR title)
     : m_register(reg), m_layout(layout), m_columns(ReadColumns(layout.m_outputFields)),
       m_groups(ReadColumns(layout.m_groupFields)), m_selection(selection), m_strTitle(title ? title : "")
 {
-    const CRecord* prototype = reg.GetPrototype();
-    if (!layout.m_bBalanceColumn || !prototype || prototype->GetBalanceColumnCount() < 0 ||
-        prototype->GetBalanceValueSize() <= 0)
-        return;
+    if (!layout.m_bBalanceColumn || !KeepsRunningBalance(reg)) return;
     // The balance goes last, under the heading of the balance the list shows.
-    m_balance.resize(size_t(prototype->GetBalanceValueSize()));
+    m_balance.resize(size_t(reg.GetPrototype()->GetBalanceValueSize()));
     if (selection.m_pIndex) m_nBalanceKind = std::max(selection.m_pIndex->GetBalanceColumn(), 0);
     CReportColumn balance;
     balance.m_width = layout.m_balanceWidth;

@@ -16,6 +16,9 @@ class CPrintBodyJob;
 class CRecordIterator;
 class CRegister;
 
+// Whether the register's records keep a running balance, which a layout's balance column prints.
+BOOL KeepsRunningBalance(const CRegister& reg);
+
 class CReportPrinter
 {
 public:

@@ -26,6 +26,7 @@
 #include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
 #include "store/schema/FormType.h"
+#include "ui/lists/gui/ListCursors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,8 +71,9 @@ CRect CDocFormWnd::GetFormAreaRect(int page) const
                  paper.right - m_geometry.margins.right, paper.bottom - m_geometry.margins.bottom);
 }
 
-const CFormBox* CDocFormWnd::HitTest(CPoint point) const
+const CFormBox* CDocFormWnd::HitTest(CPoint point, UINT keyFlags, SFormHitInfo* info) const
 {
+    if (info) *info = SFormHitInfo();
     if (!m_form || !m_geometry.valid || m_geometry.cell.cy <= 0 || point.y < 0) return nullptr;
     const int page = point.y / m_geometry.cell.cy;
     if (page >= m_printerPage.pageCount) return nullptr;
@@ -79,29 +81,131 @@ const CFormBox* CDocFormWnd::HitTest(CPoint point) const
     for (int i = 0; i < m_form->GetBoxCount(); ++i) {
         const CFormBox* box = m_form->GetBox(i);
         CRect rect;
-        if (GetBoxRectOnSheet(*box, page, m_printerPage.formArea, formArea, rect) && rect.PtInRect(point))
-            return box;
+        if (!GetBoxRectOnSheet(*box, page, m_printerPage.formArea, formArea, rect) || !rect.PtInRect(point))
+            continue;
+        if (info) box->GetHitInfo(CPoint(point - rect.TopLeft()), rect.Size(), keyFlags, *info);
+        return box;
     }
     return nullptr;
 }
 
-void CDocFormWnd::SelectBoxAt(CPoint client)
+LRESULT CDocFormWnd::NotifyParent(const CFormBox* box, int code, CPoint client, UINT keyFlags,
+                                  const SFormHitInfo& hit)
 {
-    if (m_selectedBox.IsEmpty()) return;
-    if (const CFormBox* hit = HitTest(client + GetScrollPosition()))
-        if (SelectBox(hit->m_geometry.m_name)) UpdateWindow();
+    CWnd* parent = GetSafeHwnd() ? GetParent() : nullptr;
+    if (!parent) return 0;
+    SFormCanvasEvent event;
+    event.code = code;
+    event.box = box;
+    if (box) event.boxId = box->m_geometry.m_name;
+    event.keyFlags = keyFlags;
+    event.x = client.x;
+    event.y = client.y;
+    event.hit = hit;
+    return parent->SendMessage(WM_FORM_CANVAS_EVENT, 0, LPARAM(&event));
+}
+
+void CDocFormWnd::SelectHitBox(const CFormBox* hit)
+{
+    if (hit && !m_selectedBox.IsEmpty() && SelectBox(hit->m_geometry.m_name)) UpdateWindow();
+}
+
+LRESULT CDocFormWnd::NotifyAt(int code, UINT flags, CPoint client, BOOL select)
+{
+    SFormHitInfo hit;
+    const CFormBox* box = HitTest(client + GetScrollPosition(), flags, &hit);
+    if (select) SelectHitBox(box);
+    return NotifyParent(box, code, client, flags, hit);
 }
 
 void CDocFormWnd::OnLButtonDown(UINT flags, CPoint point)
 {
-    SelectBoxAt(point);
-    CFormSelectorWnd::OnLButtonDown(flags, point);
+    if (!NotifyAt(kCanvasLeftDown, flags, point, TRUE)) CFormSelectorWnd::OnLButtonDown(flags, point);
+}
+
+void CDocFormWnd::OnLButtonUp(UINT flags, CPoint point)
+{
+    CFormSelectorWnd::OnLButtonUp(flags, point);
+    NotifyAt(kCanvasLeftUp, flags, point, FALSE);
+}
+
+void CDocFormWnd::OnLButtonDblClk(UINT flags, CPoint point)
+{
+    CFormSelectorWnd::OnLButtonDblClk(flags, point);
+    NotifyAt(kCanvasOpen, flags, point, FALSE);
 }
 
 void CDocFormWnd::OnRButtonDown(UINT flags, CPoint point)
 {
     CFormSelectorWnd::OnRButtonDown(flags, point);
-    SelectBoxAt(point);
+    NotifyAt(kCanvasRightDown, flags, point, TRUE);
+}
+
+void CDocFormWnd::OnRButtonUp(UINT flags, CPoint point)
+{
+    CFormSelectorWnd::OnRButtonUp(flags, point);
+    NotifyAt(kCanvasRightUp, flags, point, FALSE);
+}
+
+namespace {
+
+UINT HeldKeyFlags()
+{
+    return (GetKeyState(VK_SHIFT) < 0 ? MK_SHIFT : 0) | (GetKeyState(VK_CONTROL) < 0 ? MK_CONTROL : 0);
+}
+
+} // namespace
+
+void CDocFormWnd::OnContextMenu(CWnd*, CPoint screen)
+{
+    // From the keyboard the point stays negative, and the view opens the menu at the centre.
+    CPoint at = screen;
+    if (at.x >= 0 && at.y >= 0) ScreenToClient(&at);
+    NotifyParent(nullptr, kCanvasContextMenu, at, HeldKeyFlags(), SFormHitInfo());
+}
+
+BOOL CDocFormWnd::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message != WM_KEYDOWN || (msg->wParam != VK_RETURN && msg->wParam != VK_DELETE) ||
+        msg->hwnd != m_hWnd || m_selectedBox.IsEmpty())
+        return CFormSelectorWnd::PreTranslateMessage(msg);
+    const CFormBox* box = m_form ? m_form->FindBox(m_selectedBox) : nullptr;
+    CPoint centre;
+    if (box && GetVisibleBoxCentre(*box, centre)) {
+        const UINT flags = HeldKeyFlags();
+        SFormHitInfo hit;
+        HitTest(centre + GetScrollPosition(), flags, &hit);
+        NotifyParent(box, msg->wParam == VK_RETURN ? kCanvasOpen : kCanvasDelete, centre, flags, hit);
+    }
+    return TRUE;
+}
+
+BOOL CDocFormWnd::GetVisibleBoxCentre(const CFormBox& box, CPoint& centre) const
+{
+    if (!m_form || !m_geometry.valid) return FALSE;
+    CRect client;
+    GetClientRect(&client);
+    const CPoint scroll = GetScrollPosition();
+    for (int page = 0; page < m_printerPage.pageCount; ++page) {
+        CRect rect, visible;
+        if (!GetBoxRectOnSheet(box, page, m_printerPage.formArea, GetFormAreaRect(page), rect)) continue;
+        rect.OffsetRect(-scroll.x, -scroll.y);
+        if (!visible.IntersectRect(rect, client)) continue;
+        centre = visible.CenterPoint();
+        return TRUE;
+    }
+    return FALSE;
+}
+
+UINT CDocFormWnd::GetCursorAt(int x, int y, UINT flags)
+{
+    SFormHitInfo hit;
+    const CPoint client(x, y);
+    const CFormBox* box = HitTest(client + GetScrollPosition(), flags, &hit);
+    int cursor = hit.cursor;
+    if (cursor == kCanvasMayLinkCursor)
+        cursor = box && NotifyParent(box, kCanvasLinkProbe, client, flags, hit) ? int(IDC_FOLLOW_LINK) : 0;
+    return cursor > 0 ? UINT(cursor) : CFormSelectorWnd::GetCursorAt(x, y, flags);
 }
 
 void CDocFormWnd::OnKeyDown(UINT key, UINT repeats, UINT flags)
@@ -232,6 +336,7 @@ void CDocFormWnd::Layout()
         QueueNewFormMessages(*m_form);
     }
     ComputeGeometry();
+    RealizePalettes(TRUE);
 }
 
 std::unique_ptr<CDocForm> CDocFormWnd::PrepareForm()

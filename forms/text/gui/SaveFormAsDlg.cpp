@@ -87,8 +87,10 @@ void CSaveFormAsDlg::OnBrowse()
     GetDlgItemText(IDC_SAVE_FORM_FILE, current);
     CFileDialogEx dialog(FALSE, nullptr, current.IsEmpty() ? nullptr : LPCTSTR(current),
                          OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr, this);
-    dialog.AddFilter(LoadedString(IDS_SAVE_FORM_PNG_FILTER));
-    dialog.AddFilter(LoadedString(IDS_SAVE_FORM_PDF_FILTER));
+    // Every kind the pages can be written as: the three picture kinds, then PDF.
+    for (const UINT filter : {IDS_SAVE_FORM_PNG_FILTER, IDS_SAVE_FORM_JPEG_FILTER, IDS_SAVE_FORM_BMP_FILTER,
+                              IDS_SAVE_FORM_PDF_FILTER})
+        dialog.AddFilter(LoadedString(filter));
     if (dialog.DoModal() == IDOK) SetDlgItemText(IDC_SAVE_FORM_FILE, dialog.GetPathName());
 }
 

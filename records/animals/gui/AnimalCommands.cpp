@@ -1,6 +1,5 @@
 #include "records/animals/gui/AnimalCommands.h"
 
-#include "persist/LineBreaks.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalRecord.h"
 #include "records/animals/AnimalSchema.h"
@@ -17,7 +16,7 @@
 #include "store/registers/AssociatedRecord.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
-#include "ui/asks/TextDisplayWnd.h"
+#include "ui/asks/ReportTextWindow.h"
 #include "ui/controls/gui/MenuCommandRegistry.h"
 #include "ui/dialogs/Command.h"
 #include "ui/entry/LinkCommands.h"
@@ -123,16 +122,7 @@ public:
         if (!active ||
             !AnalysisRunner()(m_nId, *active, m_context.record, m_kind.scopeKind, report, m_context.parent))
             return;
-        const CString title = LoadedString(m_kind.titleId);
-        CTextDisplayWnd window(&m_context.doc, TEXTDISPLAY_CLOSE, m_context.parent);
-        window.SetCaptionF("%s", LPCTSTR(title));
-        window.m_strPrintTitle = title;
-        window.m_bPrintTitle = TRUE;
-        // The analyses end their lines with a line feed; the text box shows line breaks only as CR LF.
-        CString text;
-        AddCarriageReturns(text, report);
-        window.SetBodyText(text);
-        window.DoModal();
+        ShowReportText(&m_context.doc, LoadedString(m_kind.titleId), report, m_context.parent);
     }
 
 private:

@@ -11,6 +11,9 @@
 #include "records/animals/AnimalReportFields.h"
 #include "records/animals/AnimalSchema.h"
 #include "records/contacts/ContactSchema.h"
+#include "genetics/engine/GeneFrequencyAnalysis.h"
+#include "genetics/engine/PolygeneStatistics.h"
+#include "persist/LineBreaks.h"
 #include "records/matings/MatingFields.h"
 #include "records/matings/MatingSchema.h"
 #include "records/matings/PairReports.h"
@@ -147,6 +150,28 @@ TEST_F(AnimalRecordGenetics, GeneInheritanceFieldOfAPairReportsItsOffspring)
                                 CPartialDate(), text));
     EXPECT_NE(text.Find("0.00%   probability of E homozygous\r\n"), -1) << text;
     EXPECT_EQ(text.Find("present"), -1) << text;
+}
+
+// The polygenic familial analysis forms' field analyses the animal's relatives, a pair's the children
+// of its parents; a group that needs a parent not given is refused.
+TEST_F(AnimalRecordGenetics, PolygenicFamilyFieldAnalysesTheGroupOfTheParents)
+{
+    const int sire = Add("Sire", 1, "ee");
+    const int dam = Add("Dam", 0, "ee");
+    const int pup = Add("Pup", 0, "", sire, dam);
+    const int sibling = Add("Sibling", 1, "", sire, dam);
+    CString expected;
+    AddCarriageReturns(expected,
+                       BuildPolygeneStatisticsReport(animals, {pup, sibling}, kGeneCategoryAll, ""));
+    CRecordPtr holder(&animals, pup);
+    EXPECT_EQ(holder->GetComputedFieldValue("PolygenicFamilialAnalysis", "", 0), expected);
+    CString text;
+    ASSERT_TRUE(
+        WritePairReport("PolygenicFamilialAnalysis", "1,1", &animals, sire, dam, CPartialDate(), text));
+    EXPECT_EQ(text, expected);
+    ASSERT_TRUE(
+        WritePairReport("polygenicfamilialanalysis", "3", &animals, kNoParent, dam, CPartialDate(), text));
+    EXPECT_EQ(text, "Father unknown");
 }
 
 TEST_F(AnimalRecordGenetics, ComputedFieldsAnswerFromTheConfiguration)

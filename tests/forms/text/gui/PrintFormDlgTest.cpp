@@ -27,6 +27,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/RecordingPrintJob.h"
+#include "tests/ui/files/FileDialogWatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -439,6 +440,33 @@ TEST(SaveFormAsDlg, WritesTheFormsPagesAsFramedPngPicturesOrPdfPages)
     CRecentList* recent = database.GetSettings()->GetDocFormPrintList(database.m_register.GetTypeIndex());
     ASSERT_NE(recent, nullptr);
     EXPECT_EQ(recent->m_items.GetSize(), 0);
+}
+
+// The browse button offers every kind the pages can be written as, and puts the chosen name in the field.
+TEST(SaveFormAsDlg, BrowseOffersThePictureKindsAndPdf)
+{
+    CMessageRecorder messages{IDOK};
+    CPrintDatabase database;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString chosen = folder.path() + "/tree.jpg";
+    CSaveFormAsDlg dialog(&database.m_register, nullptr, "Card", nullptr, 2);
+    QStringList filters;
+    CString field;
+    WhenDialogShows([&](CDialog* open) {
+        WhenFileDialogShows([&](QFileDialog* shown) {
+            filters = shown->nameFilters();
+            shown->selectFile(chosen);
+            static_cast<QDialog*>(shown)->accept();
+        });
+        ClickButton(open, IDC_SAVE_FORM_BROWSE);
+        open->GetDlgItemText(IDC_SAVE_FORM_FILE, field);
+        open->EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(filters, (QStringList{"PNG Pictures (*.png)", "JPEG Pictures (*.jpg *.jpe *.jpeg)",
+                                    "BMP Pictures (*.bmp)", "PDF Files (*.pdf)"}));
+    EXPECT_EQ(field.ToUtf8(), chosen.toStdString());
 }
 
 // A box taller than a page is drawn on both, cut at each page's edge: the first page shows its head and
