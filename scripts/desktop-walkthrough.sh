@@ -606,6 +606,65 @@ for dialog in 468 664; do
     echo "     dialog-$dialog"
 done
 # Configure > Report Layouts of the cavies: "Main Details" found by its letter in the list and opened with
+# Waits up to ten seconds for a window named like $1; answers false, without ending the run, when none
+# comes.
+soft_wait() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "     (no window named like '$1' came)"
+    return 1
+}
+# The cavies' Display menu, by the place of its button over the forms area: the forms grouped by type,
+# with the help entries of the three categories (show entry forms, registration forms, stud cards).
+main_keys Escape ctrl+a
+sleep 1.5
+xdotool mousemove 212 116 click 1
+sleep 1
+shot herd-animal-display-menu
+xdotool key Escape
+sleep 0.5
+# A contact's ready-made label: the contacts, their Display menu (its items sorted by name, every kind's
+# forms together: two each of Admin, All Details and the two animal lists, then Envelope and Label),
+# the label chosen by keys, then Form > Print into a PDF file, whose first page is drawn.
+open_menu 289
+xdotool mousemove 330 55 click 1
+sleep 1.5
+xdotool mousemove 520 116 click 1
+sleep 1
+shot herd-contact-display-menu
+xdotool key Down Down Down Down Down Down Down Down Down Down Right
+sleep 0.8
+shot herd-contact-display-label
+xdotool key Return
+sleep 1.5
+shot herd-contact-label-form
+label_pdf="$home/Label.pdf"
+main_keys ctrl+p
+if soft_wait "^Print Form"; then
+    sleep 0.5
+    shot herd-contact-print-label
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Print Form' | head -1)"
+    xdotool key Return
+    if soft_wait "^Print To PDF File"; then
+        sleep 0.5
+        xdotool type --delay 10 "$label_pdf"
+        xdotool key Return
+        for _ in $(seq 1 50); do
+            [ -s "$label_pdf" ] && ! xdotool search --onlyvisible --name "^Printing" >/dev/null 2>&1 && break
+            sleep 0.2
+        done
+    fi
+fi
+if [ -s "$label_pdf" ]; then
+    pdftoppm -f 1 -l 1 -r 60 -png "$label_pdf" "$shots/herd-contact-label-page"
+    echo "     herd-contact-label-page (the label sheet's first page)"
+else
+    echo "     (no label PDF was written)"
+    xdotool key Escape Escape
+fi
+# Configure > Report Layouts of the cavies: "Main Details" found by typing in the list and opened with
 # Update..., the Report Layout dialog (598) pictured, its first output column's Edit... (674) pictured,
 # OK on both and on the list; then Tools > Print Report with its layouts dropped down. Each window is
 # waited for without ending the run, and whatever is still open is closed.
