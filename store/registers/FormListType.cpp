@@ -199,10 +199,14 @@ BOOL CFormListType::MakeStockForm(int flags, const CBuiltInForm& row, int& image
     const CFormChoice choice{row.m_strTemplateName, row.m_nTemplateNumber};
     const std::unique_ptr<CFormTypeWizard> wizard(
         type->CreateWizard(GetRegister(), choice.m_strLayoutName, choice.m_nStyleId, nullptr, m_bForms));
+    const std::unique_ptr<CConfigItem> form(type->CreateForm());
     if (wizard)
-        type->MakeForm(flags, GetRegister(), wizard.get(), text, imageIndex, 0);
+        type->BuildForm(flags, GetRegister(), *form, wizard.get(), 0);
     else
-        type->MakeFormFromChoice(flags, GetRegister(), choice, text, imageIndex, 0);
+        type->BuildFormFromChoice(flags, GetRegister(), *form, choice, 0);
+    type->FillBuiltInForm(GetRegister(), *form, row);
+    text = form->ToText();
+    imageIndex = form->m_nPictureKind;
     return TRUE;
 }
 
