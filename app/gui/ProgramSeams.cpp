@@ -19,6 +19,7 @@
 #include "forms/render/gui/TextStyleItem.h"
 #include "genetics/engine/AnimalRecordGenetics.h"
 #include "genetics/engine/ExpectedOffspringField.h"
+#include "genetics/engine/GeneticsFormsInstall.h"
 #include "genetics/engine/GeneticsStep.h"
 #include "genetics/engine/GeneticsStore.h"
 #include "genetics/gui/GeneticsConfigDlg.h"
@@ -157,6 +158,8 @@ struct Installer
 // before the others.
 const Installer kInstallers[] = {
     {"InstallTermSubstitution", InstallTermSubstitution},
+    // Before any record type is described: the genetics forms are filed as the types are.
+    {"InstallGeneticsForms", InstallGeneticsForms},
     {"InstallDialogPrompts", InstallDialogPrompts},
     {"RegisterSaveSettingsPrompt", RegisterSaveSettingsPrompt},
     {"RegisterProgramPrompts", RegisterProgramPrompts},
