@@ -173,3 +173,28 @@ TEST(MergeFieldsBox, ABoxGivenNoSizeIsAWholePrintablePageAndTheNextBoxBelowStart
     EXPECT_EQ(2, layout.pageCount);
     EXPECT_EQ(layout.pageHeight + layout.margins.top, form.GetBox(1)->m_layoutY);
 }
+
+TEST(MergeFieldsBox, AnItemThatCannotTakeItsValueOnTheOtherRecordsPageIsNamedInAMessage)
+{
+    CMergeTestDocument doc;
+    CMergeFieldsBox box;
+    auto owner = std::make_unique<CMergeItem>();
+    owner->m_strId = "Owner";
+    owner->m_nMergeType = kMergeFieldText;
+    owner->m_nFieldRef = MergeFieldRef(kTestText);
+    CMergeDataSource& source = owner->GetSelectedSource();
+    source.m_nAlternateRecord = 23;
+    source.m_nFlags |= kSourceUseAlternateRecord | kSourceRemember | kSourceRememberAccordingTo;
+    // The answer is remembered under another item's value, which the own pass works out later.
+    source.m_strRememberText = "?Other";
+    box.m_items.Add(std::move(owner));
+    AddCustom(box, "Other", "later");
+    EXPECT_TRUE(box.UsesOtherRecords());
+
+    CNotedQuestions questions;
+    CRecordingUi ui;
+    ASSERT_TRUE(box.PrepareData(&doc.m_register, 1, &questions, kEvalAlternateQuestion, "Sale"));
+    EXPECT_FALSE(box.ResolveData(&doc.m_register, 1, &questions, kEvalAlternateQuestion, "Sale"));
+    ASSERT_EQ(1u, ui.m_messages.size()) << "the output does not stop without a word";
+    EXPECT_NE(std::string::npos, ui.m_messages[0].m_text.find("\"Owner\"")) << ui.m_messages[0].m_text;
+}
