@@ -742,4 +742,51 @@ for dialog in 598 673 674; do
         -o "$shots/dialog-$dialog.png" 2>/dev/null
     echo "     dialog-$dialog"
 done
+# A merge form for the cavies: Form > New Form, a Document Form named "Merge Sheet", the "Merge" kind
+# chosen by typing in the kinds list, "2 pages" in its Configure Form window, then the new form pictured.
+# Each window is waited for without ending the run, and whatever is still open is closed.
+main_keys Escape ctrl+a
+sleep 1
+main_keys alt+o
+sleep 0.5
+xdotool key n
+if wait_quietly "^New Form"; then
+    sleep 0.5
+    focus_named "^New Form"
+    xdotool key alt+d Tab
+    xdotool type --delay 20 "Merge Sheet"
+    xdotool key Return
+    sleep 1
+    focus_named "^New Form"
+    xdotool key alt+c Tab
+    xdotool type --delay 50 "Merge"
+    sleep 0.5
+    shot herd-new-merge-form-kind
+    xdotool key Return
+    if wait_quietly "^Configure Form"; then
+        sleep 0.5
+        focus_named "^Configure Form"
+        xdotool key Down
+        sleep 0.3
+        shot herd-new-merge-form-pages
+        xdotool key Return
+    fi
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name '^Pellidor Cavy$' >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    if xdotool search --onlyvisible --name '^Pellidor Cavy$' >/dev/null 2>&1; then
+        focus_named '^Pellidor Cavy$'
+        xdotool key Return
+    fi
+    sleep 2
+    shot herd-new-merge-form
+    for window in "^Configure Form" "^New Form"; do
+        if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+            focus_named "$window"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
+fi
 echo "Walkthrough done."

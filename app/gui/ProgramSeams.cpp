@@ -104,6 +104,7 @@
 #include "ui/dialogs/DialogUiServices.h"
 #include "ui/dialogs/MessageBoxButtons.h"
 #include "forms/merge/gui/MergeFieldPartDlg.h"
+#include "forms/merge/gui/MergeFieldsPainter.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/dialogs/MessagePrompt.h"
 #include "ui/entry/EntryRoadsInstall.h"
@@ -280,6 +281,7 @@ const Installer kInstallers[] = {
     {"InstallPageSetupWindows", InstallPageSetupWindows},
     {"InstallFormItemWizard", InstallFormItemWizard},
     {"InstallMergePartPages", InstallMergePartPages},
+    {"InstallMergeFieldsBoxDrawing", InstallMergeFieldsBoxDrawing},
     {"InstallAnimalCommands", InstallAnimalCommands},
     {"SetUiServices",
      [] {
