@@ -60,8 +60,9 @@ wait_for() {
         if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then return 0; fi
         sleep 0.1
     done
-    echo "No window named like '$1' came; windows on screen:" >&2
+    echo "No window named like '$1' came; windows on screen (pictured in failed.png):" >&2
     xdotool search --onlyvisible --name "" getwindowname %@ >&2 2>/dev/null || true
+    import -window root "$shots/failed.png"
     exit 1
 }
 # Keys go to the main window, which a screen without a window manager does not focus by itself.
@@ -293,8 +294,7 @@ xdotool type --delay 10 "Inb"
 xdotool key Return
 sleep 1.5
 shot herd-inbreeding-table
-# Tools > Print Report of the animal list. The database stores no report layout for it yet, so the
-# dialog has none to offer and cannot print: the picture shows it, and Escape closes it.
+# Tools > Print Report of the animal list, pictured, and closed with Escape.
 open_menu 427
 xdotool key Down Return
 wait_for "^Print Report"
@@ -473,6 +473,16 @@ sleep 1.5
 main_keys alt+o
 sleep 1
 shot herd-form-menu
+# The ready-made pedigree certificates under Pedigree, each item by its place.
+xdotool mousemove 300 513
+sleep 1
+shot herd-form-menu-pedigrees
+# Into the submenu and down to "4 G With Watermark", the ninth: the stock names keep their order.
+xdotool key Right Down Down Down Down Down Down Down Down Return
+sleep 2
+shot herd-pedigree-4g-watermark
+main_keys alt+o
+sleep 1
 xdotool key n
 for _ in $(seq 50); do
     xdotool search --onlyvisible --name '^New Form' >/dev/null 2>&1 && break
@@ -487,6 +497,32 @@ if new_form=$(xdotool search --onlyvisible --name '^New Form' 2>/dev/null | head
 fi
 QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id 566 -o "$shots/dialog-566.png" 2>/dev/null
 echo "     dialog-566"
+# A cavy's Record Details document form: the Display button's menu (its fourth entry, the document kind's
+# "All Details" form), the form at "All Pages" (the zoom list's last choice), its context menu on a right
+# click over the form, and "Page Width" chosen again (three choices up). Clicks by place; a menu that
+# does not come is closed by the Escapes and the run goes on.
+main_keys Escape ctrl+a
+sleep 1.5
+xdotool mousemove 934 104 click 1
+sleep 1
+shot herd-display-menu
+xdotool key Down Down Down Down Return
+sleep 2
+xdotool mousemove 1228 129 click 1
+sleep 0.8
+xdotool key End Return
+sleep 2
+shot herd-record-details-all-pages
+xdotool mousemove 1060 300 click 3
+sleep 1
+shot herd-record-details-context-menu
+xdotool key Escape
+sleep 0.5
+xdotool mousemove 1228 129 click 1
+sleep 0.8
+xdotool key Up Up Up Return
+sleep 2
+shot herd-record-details-page-width
 # A vet record's form with a watermark, saved as PNG pages: Form > Form Properties on its Watermark page
 # (the tab after Printer/Paper) with a picture typed into the fixed file name, OK; then Form > Save As
 # to PNG pages beside the database. Each window is waited for without ending the run. The Watermark
@@ -564,7 +600,7 @@ for dialog in 468 664; do
         2>/dev/null
     echo "     dialog-$dialog"
 done
-# Configure > Report Layouts of the cavies: "Main Details" found by typing in the list and opened with
+# Configure > Report Layouts of the cavies: "Main Details" found by its letter in the list and opened with
 # Update..., the Report Layout dialog (598) pictured, its first output column's Edit... (674) pictured,
 # OK on both and on the list; then Tools > Print Report with its layouts dropped down. Each window is
 # waited for without ending the run, and whatever is still open is closed.
@@ -581,13 +617,14 @@ focus_named() {
 }
 main_keys Escape ctrl+a
 sleep 1
-main_keys alt+c
-sleep 0.5
-xdotool key Down Down Down Down Return
+# Its item by its place in the Configure menu, the fourth.
+open_menu 358
+xdotool mousemove 397 95 click 1
 if wait_quietly "Report Layouts"; then
     sleep 0.5
     focus_named "Report Layouts"
-    xdotool type --delay 20 "Main Details"
+    # The list's first name under M.
+    xdotool key Home M
     sleep 0.3
     shot herd-report-layouts
     xdotool key alt+u
@@ -612,6 +649,14 @@ if wait_quietly "Report Layouts"; then
         xdotool key Return
         sleep 0.5
     fi
+    # Whatever a failed step left open is closed, innermost first.
+    for name in "Report Column" "Main Details" "Report Layouts"; do
+        if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
+            focus_named "$name"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
 fi
 open_menu 427
 xdotool key Down Return

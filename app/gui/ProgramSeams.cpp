@@ -89,6 +89,7 @@
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/gui/CustomiseColumnDlg.h"
 #include "store/registers/gui/AdornedOutputFieldDlg.h"
+#include "store/registers/gui/OrganiseItemsDlg.h"
 #include "store/registers/gui/ReportColumnDlg.h"
 #include "ui/recordview/ReportLayoutDlg.h"
 #include "store/schema/gui/FieldDialogsInstall.h"
@@ -191,6 +192,7 @@ const Installer kInstallers[] = {
     {"InstallCustomFieldDialog", InstallCustomFieldDialog},
     {"InstallReportColumnDialogs", InstallReportColumnDialogs},
     {"InstallReportLayoutDialog", InstallReportLayoutDialog},
+    {"InstallReportLayoutsOrganiseDialog", InstallReportLayoutsOrganiseDialog},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},
     {"InstallAnimalGenetics", InstallAnimalGenetics},

@@ -256,6 +256,14 @@ void CDocFormView::DoDataExchange(CDataExchange* pDX)
     m_hints.AddHint(&m_wndForm.m_zoomCombo, SubstitutedTerms(LoadedString(IDS_DOC_FORM_ZOOM_HINT)));
 }
 
+void CDocFormView::OnSetFocus(CWnd* oldWindow)
+{
+    if (m_wndForm.GetSafeHwnd())
+        m_wndForm.SetFocus();
+    else
+        CFormViewBase::OnSetFocus(oldWindow);
+}
+
 void CDocFormView::OnUpdate(CView* sender, LPARAM hint, CObject* hintObject)
 {
     CFormViewBase::OnUpdate(sender, hint, hintObject);

@@ -47,6 +47,8 @@ protected:
     int OnCreate(LPCREATESTRUCT createStruct) override;
     // The first exchange makes the zoom chooser.
     void DoDataExchange(CDataExchange* pDX) override;
+    // The form window takes the keys the view is given.
+    void OnSetFocus(CWnd* oldWindow) override;
     // The zoom chooser and its label at the top right, the information line left of them from under the
     // form name's label of the window holding the view, the form window below.
     BOOL PlaceContent(CRect& rc) override;

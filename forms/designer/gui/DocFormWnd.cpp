@@ -24,6 +24,7 @@
 #include "store/document/RegisterDatabase.h"
 #include "store/namedlists/PrinterPaperConfig.h"
 #include "store/registers/FormListType.h"
+#include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "store/schema/FormType.h"
 #include "ui/lists/gui/ListCursors.h"
@@ -138,6 +139,7 @@ void CDocFormWnd::OnLButtonDblClk(UINT flags, CPoint point)
 void CDocFormWnd::OnRButtonDown(UINT flags, CPoint point)
 {
     CFormSelectorWnd::OnRButtonDown(flags, point);
+    m_bRightPressTold = TRUE;
     NotifyAt(kCanvasRightDown, flags, point, TRUE);
 }
 
@@ -160,7 +162,14 @@ void CDocFormWnd::OnContextMenu(CWnd*, CPoint screen)
 {
     // From the keyboard the point stays negative, and the view opens the menu at the centre.
     CPoint at = screen;
-    if (at.x >= 0 && at.y >= 0) ScreenToClient(&at);
+    const BOOL fromMouse = at.x >= 0 && at.y >= 0;
+    // Differs from Windows: the toolkit asks for the menu of a right click after the press, which has
+    // opened it already; a second one would follow the first.
+    if (fromMouse && m_bRightPressTold) {
+        m_bRightPressTold = FALSE;
+        return;
+    }
+    if (fromMouse) ScreenToClient(&at);
     NotifyParent(nullptr, kCanvasContextMenu, at, HeldKeyFlags(), SFormHitInfo());
 }
 
@@ -315,7 +324,40 @@ void CDocFormWnd::Layout()
     m_form.reset();
     m_stamp = GetRegisterStamp(m_register);
     m_layoutNeeded = 0;
+    m_bPreparePending = FALSE;
     SetInfoLine(CString());
+    // Shown on a page out of sight. A window never shown at all is one its owner draws by itself, and
+    // prepares at once.
+    if (GetSafeHwnd() && (GetStyle() & WS_VISIBLE) && !IsWindowVisible()) {
+        m_bPreparePending = TRUE;
+        SetScrollSizes(0, 0);
+        return;
+    }
+    Prepare();
+}
+
+BOOL CDocFormWnd::EnsurePrepared()
+{
+    if (m_bPreparePending) {
+        m_bPreparePending = FALSE;
+        Prepare();
+    }
+    return m_form != nullptr;
+}
+
+void CDocFormWnd::OnSize(UINT type, int cx, int cy)
+{
+    CScrollWnd::OnSize(type, cx, cy);
+    // The scroll bars coming or going resize the window again.
+    if (m_inSize) return;
+    m_inSize = 1;
+    ComputeGeometry();
+    Invalidate(TRUE);
+    m_inSize = 0;
+}
+
+void CDocFormWnd::Prepare()
+{
     // A record being written holds the document's updates: the form is laid out on the next update.
     const CRegistersDocument* document = DatabaseOf(m_register);
     if (document && document->IsUpdateLocked()) {
@@ -347,6 +389,9 @@ std::unique_ptr<CDocForm> CDocFormWnd::PrepareForm()
     auto form = std::make_unique<CDocForm>();
     if (text.IsEmpty() || !form->FromText(text)) return nullptr;
     CWaitCursor wait;
+    // The record shown stays in memory while its texts are read, however often they trim the cache.
+    CRecordPtr held;
+    if (!sample && m_register->HasRecord(m_record)) held.Bind(m_register, m_record);
     form->PrepareForRecord(m_register, sample ? kNoRecord : m_record);
     // A form is shown on the printer and paper it prints on; without them it is not shown at all.
     const CNamedStringMap* configurations = PrinterPaperConfigsOf(m_register);
@@ -391,6 +436,8 @@ void CDocFormWnd::SetInfoLine(const CString& text)
 
 void CDocFormWnd::OnDraw(CDC* pDC)
 {
+    // A form that waited out of sight is prepared now; its new geometry repaints the window.
+    if (m_bPreparePending && EnsurePrepared()) Invalidate(FALSE);
     CRect clip;
     pDC->GetClipBox(&clip);
     pDC->FillSolidRect(&clip, GetSysColor(COLOR_3DFACE));

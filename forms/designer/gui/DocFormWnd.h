@@ -84,7 +84,12 @@ public:
     LRESULT NotifyParent(const CFormBox* box, int code, CPoint client, UINT keyFlags,
                          const SFormHitInfo& hit);
 
+    // On a page out of sight (a hidden page, a record type not in front) the form waits to be prepared
+    // until the window is painted, so that an update of the database does not lay out every hidden form
+    // again.
     void Layout() override;
+    // Prepares a form that waits for its first painting; TRUE when a form is laid out.
+    BOOL EnsurePrepared();
     // Enter and Delete on the selected box are told to the parent at the box's centre on screen; with a
     // box selected they go no further, even when the box is scrolled out of sight.
     BOOL PreTranslateMessage(MSG* msg) override;
@@ -108,6 +113,8 @@ public:
 
 protected:
     void OnDraw(CDC* pDC) override;
+    // A new size changes the screen geometry only: the layout on the printer stays.
+    void OnSize(UINT type, int cx, int cy) override;
     // While a box is selected a click on another box selects it; Tab and Shift+Tab select the next and
     // the previous box, round the form. Every button, double click and context menu is told to the
     // parent; a left button the parent leaves drags the drawing.
@@ -142,6 +149,9 @@ private:
     // The selected box marked by a hatched border inside its rectangle.
     void MarkSelection(CDC& dc, int page, const CRect& formArea);
 
+    // The form prepared for the record and its screen geometry worked out; nothing while a record being
+    // written holds the database's updates (the next idle moment tries again).
+    void Prepare();
     // The form read, given its record and laid out on the printer of its configuration, the printer
     // geometry and the information line set; none when it cannot be shown.
     std::unique_ptr<CDocForm> PrepareForm();
@@ -158,4 +168,8 @@ private:
     int m_zoom = kZoomPageWidth;
     int m_displayMode = 0;
     CString m_selectedBox;
+    BOOL m_bPreparePending = FALSE;
+    // A right button press was told to the parent, which opened its menu: the context menu request
+    // of the same click is not told again.
+    BOOL m_bRightPressTold = FALSE;
 };
