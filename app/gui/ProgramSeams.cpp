@@ -24,6 +24,8 @@
 #include "genetics/engine/GeneticsStore.h"
 #include "genetics/gui/GeneticsConfigDlg.h"
 #include "genetics/gui/GeneticsAnalysisRunner.h"
+#include "interchange/export/gui/ExportLayoutDlg.h"
+#include "interchange/export/gui/ExportWebDlg.h"
 #include "interchange/import/gui/ImportDialogQuestions.h"
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
@@ -199,6 +201,8 @@ const Installer kInstallers[] = {
     {"InstallReportColumnDialogs", InstallReportColumnDialogs},
     {"InstallReportLayoutDialog", InstallReportLayoutDialog},
     {"InstallReportLayoutsOrganiseDialog", InstallReportLayoutsOrganiseDialog},
+    {"InstallExportLayoutDialog", InstallExportLayoutDialog},
+    {"InstallWebExportDialog", InstallWebExportDialog},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},
     {"InstallAnimalGenetics", InstallAnimalGenetics},
