@@ -33,8 +33,8 @@ CTextRecordReader::CTextRecordReader(const CImportLayout& layout, std::vector<CT
       m_positions(std::move(positions))
 {
     // An empty delimiter or quotation character stands for none; no character read matches it.
-    if (m_cDelimiter == 0) m_cDelimiter = CTextStream::kEnd - 1;
-    if (m_cQuote == 0) m_cQuote = CTextStream::kEnd - 1;
+    if (m_cDelimiter == 0) m_cDelimiter = kNoCharacter;
+    if (m_cQuote == 0) m_cQuote = kNoCharacter;
 }
 
 void CTextRecordReader::Open(CTextStream& stream)
@@ -100,12 +100,18 @@ BOOL CTextRecordReader::ReadDelimitedValues(std::vector<std::string>& values)
     if (c == CTextStream::kEnd) return FALSE;
     std::string value;
     BOOL quoting = FALSE;
+    // Without a quotation character of its own the layout still reads a value that begins with a
+    // double quote as quoted, as comma-separated files quote a value holding the delimiter, a quote or
+    // a line break.
+    const BOOL csvQuotes = m_cQuote == kNoCharacter;
+    int quote = m_cQuote;
+    BOOL atValueStart = TRUE;
     for (; c != CTextStream::kEnd; c = stream.Get()) {
         if (c == 0) continue; // a NUL byte has no place in a value
         if (quoting) {
-            if (c != m_cQuote)
+            if (c != quote)
                 value += char(c);
-            else if (stream.Peek() == m_cQuote)
+            else if (stream.Peek() == quote)
                 value += char(stream.Get()); // a doubled quotation character is one
             else
                 quoting = FALSE;
@@ -114,11 +120,15 @@ BOOL CTextRecordReader::ReadDelimitedValues(std::vector<std::string>& values)
         } else if (c == m_cDelimiter) {
             values.push_back(std::move(value));
             value.clear();
-        } else if (c == m_cQuote) {
+            atValueStart = TRUE;
+            continue;
+        } else if (c == m_cQuote || (csvQuotes && atValueStart && c == '"')) {
             quoting = TRUE;
+            quote = c;
         } else {
             value += char(c);
         }
+        atValueStart = FALSE;
     }
     values.push_back(std::move(value));
     return TRUE;

@@ -5,9 +5,10 @@
 // Fixed width: each non-empty line is a record and each field's value is the part of the line at its
 // column and width. Delimited: values are separated by the layout's delimiter; the quotation character
 // turns quoting on and off wherever it stands, and inside quotes delimiters and line ends belong to the
-// value and a doubled quotation character stands for one (so the files the delimited export writes
-// read back as they were). Either way a header line or record is skipped when the layout says so,
-// and every value is trimmed of white space.
+// value and a doubled quotation character stands for one; a layout without a quotation character
+// still reads a value that begins with a double quote as quoted. So comma-separated files, the
+// delimited export's among them, read back as they were written. Either way a header line or record is
+// skipped when the layout says so, and every value is trimmed of white space.
 
 #include "platform/base/Array.h"
 #include "platform/base/String.h"
@@ -41,6 +42,9 @@ public:
     BOOL ReadRecord(CStringArray& values);
 
 private:
+    // Stands for no delimiter or quotation character: no character read is ever this.
+    static constexpr int kNoCharacter = -2;
+
     BOOL ReadFixedWidthRecord(CStringArray& values);
     BOOL ReadDelimitedRecord(CStringArray& values);
     // The raw values of the next delimited record, whatever their number; FALSE at the end of the data.

@@ -150,8 +150,11 @@ TEST(DelimitedReader, TabsAndOtherDelimitersAndQuotes)
 {
     CImportLayout tabs = Delimited(FALSE, CImportLayout::kNoQuote);
     tabs.m_nDelimiter = CImportLayout::kTab;
-    // A leading tab is skipped like the blanks before a record; without quoting a quote is a character.
-    EXPECT_EQ((Records{{"a", "\"b\"", ""}}), ReadText(tabs, kThree, "\ta\t\"b\""));
+    // A leading tab is skipped like the blanks before a record. Without a quotation character of its
+    // own the layout reads a value that begins with a double quote as quoted; elsewhere a double quote
+    // is a character of the value.
+    EXPECT_EQ((Records{{"a", "b\tc", "say \"hi\""}}), ReadText(tabs, kThree, "\ta\t\"b\tc\"\tsay \"hi\""));
+    EXPECT_EQ((Records{{"x\"y", "", ""}}), ReadText(tabs, kThree, "\"x\"\"y\""));
 
     CImportLayout other = Delimited(FALSE, CImportLayout::kOtherQuote);
     other.m_nDelimiter = CImportLayout::kOtherDelimiter;
