@@ -742,7 +742,7 @@ for dialog in 598 673 674; do
         -o "$shots/dialog-$dialog.png" 2>/dev/null
     echo "     dialog-$dialog"
 done
-# Configure > Advanced > Text File Export Layouts of the cavies: a new layout "Herd CSV" with two fields
+# Configure > Advanced > Text File Export Layouts of the cavies: a new layout "Herd CSV" with Name and Sex
 # added (each through its Customise Field window) and the "Other:" delimiter, clicked at its place in
 # the dialog (dialog units scaled to the window's size); then Database > Export > Text File (CSV) of all
 # the cavies through it, read back by Python's csv module, and Database > Export > Web Database into a
@@ -773,9 +773,12 @@ if wait_quietly "Export Layouts"; then
     xdotool key Return
     if wait_quietly "Text File Export Layout"; then
         sleep 0.5
-        for _ in 1 2; do
+        for field in Name Sex; do
             focus_named "Text File Export Layout"
-            xdotool key alt+v Home alt+a
+            # The field found by typing its name in the Available Fields list.
+            xdotool key alt+v Home
+            xdotool type --delay 50 "$field"
+            xdotool key alt+a
             sleep 0.8
             # The field's Customise Field window: its own name kept as the heading.
             xdotool key Return
