@@ -41,6 +41,25 @@ constexpr const char* kSexCodeReference = "<SexAndStatus,M,N,F,S>";
 constexpr int kPictureFields[] = {animal_fields::kPictureFileName1, animal_fields::kPictureFileName2,
                                   animal_fields::kPictureFileName3, animal_fields::kPictureFileName4};
 
+// What a line whose ids do not name exported animals is told by.
+CString RenumberingError(EWebRenumbering fault, const CString& id)
+{
+    const char* what = fault == EWebRenumbering::kInvalidSire  ? "sire"
+                       : fault == EWebRenumbering::kInvalidDam ? "dam"
+                                                               : "record";
+    CString text;
+    text.Format("Invalid %s ID '%s' seen - probably you have an invalid custom string set", what,
+                LPCTSTR(id));
+    return text;
+}
+
+CString OffsetText(LONGLONG offset)
+{
+    CString text;
+    text.Format("%lld", offset);
+    return text;
+}
+
 CString WithoutSeparators(CString text)
 {
     text.Remove('|');
@@ -259,6 +278,7 @@ void CWebExportRun::Sort()
                          if (a.sortPrefix != b.sortPrefix) return a.sortPrefix < b.sortPrefix;
                          return CompareFoldedNoCase(a.sortName, b.sortName) < 0;
                      });
+    if (m_progress) m_progress->SetMessage("Assigning record numbers...");
     m_numbers.reserve(m_animals.size());
     for (size_t n = 0; n < m_animals.size(); ++n)
         m_numbers[m_animals[n].record] = int(n);
@@ -368,7 +388,6 @@ CString CWebExportRun::CustomLine(int r)
 
 EWebExportOutcome CWebExportRun::WriteMainFile()
 {
-    if (m_progress) m_progress->SetMessage("Assigning record numbers...");
     if (m_progress) m_progress->SetMessage("Generating .DBW/.IXW files...");
     const WebNumberOf numberOf = [this](int record) { return NumberOf(record); };
     if (IsRecordless(m_settings.m_strEmailTemplate))
@@ -378,30 +397,20 @@ EWebExportOutcome CWebExportRun::WriteMainFile()
     for (size_t n = 0; n < m_animals.size(); ++n) {
         CRecordPtr holder(&m_reg, m_animals[n].record);
         CRecord* record = holder.Get();
+        // The run is modal: an animal checked a moment ago is still there, unless the register broke.
         if (!record) return EWebExportOutcome::kFailed;
         CString line = m_settings.m_bUseCustomString ? CustomLine(m_animals[n].record)
                                                      : StandardLine(m_animals[n], *record);
         CString wrong;
-        switch (RenumberWebLine(line, int(n), numberOf, wrong)) {
-        case EWebRenumbering::kDone:
-            break;
-        case EWebRenumbering::kInvalidRecord:
-            ShowWarningText("Invalid record ID '" + wrong +
-                            "' seen - probably you have an invalid custom string set");
-            return EWebExportOutcome::kFailed;
-        case EWebRenumbering::kInvalidSire:
-            ShowWarningText("Invalid sire ID '" + wrong +
-                            "' seen - probably you have an invalid custom string set");
-            return EWebExportOutcome::kFailed;
-        case EWebRenumbering::kInvalidDam:
-            ShowWarningText("Invalid dam ID '" + wrong +
-                            "' seen - probably you have an invalid custom string set");
+        const EWebRenumbering renumbered = RenumberWebLine(line, int(n), numberOf, wrong);
+        if (renumbered != EWebRenumbering::kDone) {
+            ShowWarningText(RenumberingError(renumbered, wrong));
             return EWebExportOutcome::kFailed;
         }
         if (m_settings.m_bRemoveAccentsMain) MakePlainText(line);
         line = KeepWebLineCharacters(line);
         const LONGLONG offset = m_main->GetOffset();
-        if (!m_main->Add(line) || !m_index->Add(IntToString(int(n)) + "|" + IntToString(int(offset))))
+        if (!m_main->Add(line) || !m_index->Add(IntToString(int(n)) + "|" + OffsetText(offset)))
             return EWebExportOutcome::kFailed;
         if (!Step()) return EWebExportOutcome::kCancelled;
     }
@@ -414,8 +423,7 @@ BOOL CWebExportRun::WriteBreedings()
     for (const CString& line : m_breedings.GetLines()) {
         const LONGLONG offset = m_breedingFile->GetOffset();
         const int bar = line.Find('|');
-        if (!m_breedingFile->Add(line) ||
-            !m_breedingIndex->Add(line.Left(bar) + "|" + IntToString(int(offset))))
+        if (!m_breedingFile->Add(line) || !m_breedingIndex->Add(line.Left(bar) + "|" + OffsetText(offset)))
             return FALSE;
     }
     return TRUE;
