@@ -756,6 +756,16 @@ click_in() { # window pattern, x and y in dialog units, the dialog's width and h
     height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
     xdotool mousemove --window "$window" $(($2 * width / $4)) $(($3 * height / $5)) click 1
 }
+# Whatever window an earlier step left open over the main window is closed first.
+for window in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    case "$(xdotool getwindowname "$window" 2>/dev/null)" in
+    Pellidor* | "") ;;
+    *)
+        xdotool windowfocus --sync "$window" 2>/dev/null && xdotool key Escape
+        sleep 0.3
+        ;;
+    esac
+done
 main_keys Escape ctrl+a
 sleep 1
 main_keys alt+c
@@ -767,14 +777,16 @@ if wait_quietly "Export Layouts"; then
     sleep 0.5
     focus_named "Export Layouts"
     shot herd-export-layouts
+    # New... asks the name first, then opens the Text File Export Layout dialog as "New Export Layout".
     xdotool key alt+n
     sleep 1
+    xdotool key ctrl+a
     xdotool type --delay 20 "Herd CSV"
     xdotool key Return
-    if wait_quietly "Text File Export Layout"; then
+    if wait_quietly "^New Export Layout"; then
         sleep 0.5
         for field in Name Sex; do
-            focus_named "Text File Export Layout"
+            focus_named "^New Export Layout"
             # The field found by typing its name in the Available Fields list.
             xdotool key alt+v Home
             xdotool type --delay 50 "$field"
@@ -784,10 +796,10 @@ if wait_quietly "Export Layouts"; then
             xdotool key Return
             sleep 0.5
         done
-        focus_named "Text File Export Layout"
-        click_in "Text File Export Layout" 30 212 340 256
+        focus_named "^New Export Layout"
+        click_in "^New Export Layout" 30 212 340 256
         sleep 0.5
-        click_in "Text File Export Layout" 78 211 340 256
+        click_in "^New Export Layout" 78 211 340 256
         xdotool key ctrl+a
         xdotool type --delay 20 ";"
         sleep 0.5
