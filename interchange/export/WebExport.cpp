@@ -159,6 +159,8 @@ struct CExportedAnimal
     int father;
     int mother;
     CPartialDate born;
+    // The line as built, with record ids: the renumbering waits for the numbers of every animal.
+    CString line;
 };
 
 class CWebExportRun
@@ -266,6 +268,8 @@ BOOL CWebExportRun::Check()
         if (!record->IsFieldEmpty(animal_fields::kDateOfBirth, kCurrentValues))
             record->GetFieldTripleOrDefault(animal.born, animal_fields::kDateOfBirth, CPartialDate(),
                                             kCurrentValues);
+        // Built while the record is at hand, so that no pass loads it again.
+        animal.line = m_settings.m_bUseCustomString ? CustomLine(r) : StandardLine(animal, *record);
         m_animals.push_back(std::move(animal));
     }
     return TRUE;
@@ -390,17 +394,8 @@ EWebExportOutcome CWebExportRun::WriteMainFile()
 {
     if (m_progress) m_progress->SetMessage("Generating .DBW/.IXW files...");
     const WebNumberOf numberOf = [this](int record) { return NumberOf(record); };
-    if (IsRecordless(m_settings.m_strEmailTemplate))
-        m_email = ExpandField(CRecordSchema::kNoRecord, m_settings.m_strEmailTemplate);
-    if (IsRecordless(m_settings.m_strWebTemplate))
-        m_web = ExpandField(CRecordSchema::kNoRecord, m_settings.m_strWebTemplate);
     for (size_t n = 0; n < m_animals.size(); ++n) {
-        CRecordPtr holder(&m_reg, m_animals[n].record);
-        CRecord* record = holder.Get();
-        // The run is modal: an animal checked a moment ago is still there, unless the register broke.
-        if (!record) return EWebExportOutcome::kFailed;
-        CString line = m_settings.m_bUseCustomString ? CustomLine(m_animals[n].record)
-                                                     : StandardLine(m_animals[n], *record);
+        CString line = std::move(m_animals[n].line);
         CString wrong;
         const EWebRenumbering renumbered = RenumberWebLine(line, int(n), numberOf, wrong);
         if (renumbered != EWebRenumbering::kDone) {
@@ -456,6 +451,10 @@ EWebExportOutcome CWebExportRun::Run()
     m_progress = CreateBusyProgressDisplay();
     if (m_progress && !m_progress->Show(m_owner, kExportAnimation, "", "Exporting...", kExportProgressFlags))
         m_progress.reset();
+    if (IsRecordless(m_settings.m_strEmailTemplate))
+        m_email = ExpandField(CRecordSchema::kNoRecord, m_settings.m_strEmailTemplate);
+    if (IsRecordless(m_settings.m_strWebTemplate))
+        m_web = ExpandField(CRecordSchema::kNoRecord, m_settings.m_strWebTemplate);
     if (!Check()) return EWebExportOutcome::kCancelled;
     Sort();
     const LONGLONG count = LONGLONG(m_animals.size());
