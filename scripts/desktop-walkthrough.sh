@@ -557,7 +557,7 @@ if appears "^Form Properties" 10; then
     # by its place, as a tab bar takes no keys of its own.
     xdotool mousemove 527 209 click 1
     sleep 0.5
-    xdotool mousemove 420 284 click 1 mousemove 690 284 click 1
+    xdotool mousemove 420 265 click 1 mousemove 690 265 click 1
     xdotool key ctrl+a
     xdotool type --delay 5 "$home/watermark.png"
     sleep 1
