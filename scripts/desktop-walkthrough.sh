@@ -789,4 +789,20 @@ if wait_quietly "^New Form"; then
         fi
     done
 fi
+# Configure > Genetics on a database with no configuration yet: the standard one that comes with the
+# program is offered (and, being the only one, installed), then the Genetics Configuration dialog.
+main_keys Escape ctrl+a
+sleep 1
+main_keys alt+c
+sleep 0.5
+xdotool key Down Down Down Down Down Down Return
+if appears "Standard Genetics|Genetics Configuration" 10; then
+    sleep 1
+    shot herd-genetics-configuration
+    xdotool key Escape
+    sleep 0.5
+    xdotool search --onlyvisible --name "Genetics" >/dev/null 2>&1 && xdotool key Escape
+    sleep 1
+    shot herd-after-genetics
+fi
 echo "Walkthrough done."
