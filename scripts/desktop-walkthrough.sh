@@ -540,7 +540,7 @@ appears() {
 focus_on() {
     xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -1)"
 }
-convert -size 160x120 xc:'#e8f5e9' -fill '#81c784' -draw 'circle 80,60 80,15' "$home/watermark.png"
+convert -size 160x120 xc:'#e8f5e9' -fill '#81c784' -draw 'circle 80,60 80,15' "$home/watermark.jpg"
 main_keys Escape alt+g
 sleep 0.5
 xdotool key v
@@ -559,7 +559,7 @@ if appears "^Form Properties" 10; then
     sleep 0.5
     xdotool mousemove 420 265 click 1 mousemove 690 265 click 1
     xdotool key ctrl+a
-    xdotool type --delay 5 "$home/watermark.png"
+    xdotool type --delay 5 "$home/watermark.jpg"
     sleep 1
     shot herd-vet-form-watermark-page
     xdotool key Return
