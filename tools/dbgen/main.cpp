@@ -3,6 +3,7 @@
 // through the program's own save road, every register with the standard indexes the program makes for
 // it, and prints the file size and the record counts. The same N and seed give the same file.
 
+#include "persist/Terminology.h"
 #include "platform/base/Exception.h"
 #include "tools/dbgen/HerdDatabase.h"
 #include "tools/dbgen/HerdGenerator.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv)
         }
     }
     if (!output) return Usage();
+    // The forms a new database holds are written in the breeder's words, as the program writes them.
+    InitTerminology(nullptr);
 
     try {
         CHerdDatabase database;
