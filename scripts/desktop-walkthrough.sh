@@ -730,15 +730,23 @@ display_form() {
     fi
     shot "$3"
 }
+# A window an earlier step left open is closed first.
+for name in "^Form Properties" "^Save Form As" "^Print Report" "Report Layouts"; do
+    if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
+        focus_on "$name"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
 main_keys Escape ctrl+a
 sleep 1.5
-new_form_from_template 344 "Web Pedigree" "Down Down Down Down" herd-new-html-pedigree
+new_form_from_template 344 "Web Pedigree" "Down Down Down Down" herd-new-html-pedigree || true
 display_form 934 655 herd-html-pedigree
 main_keys Escape alt+g
 sleep 0.5
 xdotool key m
 sleep 1.5
-new_form_from_template 308 "Litter Tree" "End Up" mating-new-text-litter-pedigree
+new_form_from_template 308 "Litter Tree" "End Up" mating-new-text-litter-pedigree || true
 display_form 689 351 mating-text-litter-pedigree
 open_menu 289
 xdotool mousemove 330 55 click 1
