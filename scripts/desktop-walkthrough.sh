@@ -742,6 +742,84 @@ for dialog in 598 673 674; do
         -o "$shots/dialog-$dialog.png" 2>/dev/null
     echo "     dialog-$dialog"
 done
+# Pedigrees for the web and for passing on as text, and a contact's list of cavies, each chosen with the
+# forms area's Display button. Form > New Form makes an HTML form of the cavies from a stock HTML
+# pedigree ("Copy from a template", the Basic Layout of 4 generations, fifth in the list) and a text form
+# of the matings from the text litter pedigree of 3 generations (the list's last but one); Display then
+# shows each (the new form's name is last of the cavies' forms, "Litter Tree" the twelfth of the
+# matings'). A contact who owns cavies shows "Cavies Owned By" as text (the text kind's entry, after the
+# document kind's). Buttons and entries are clicked by their places; each window is waited for without
+# ending the run, and the prompts the new forms bring are answered.
+new_form_from_template() {
+    main_keys alt+o
+    sleep 0.5
+    xdotool key n
+    wait_quietly "^New Form" || return 1
+    sleep 0.5
+    xdotool mousemove 458 "$1" click 1
+    xdotool mousemove 657 405 click 1
+    xdotool type --delay 10 "$2"
+    xdotool mousemove 674 554 click 1
+    sleep 1.5
+    xdotool key alt+t
+    sleep 0.3
+    xdotool mousemove 600 410 click 1
+    xdotool key $3
+    sleep 0.5
+    shot "$4"
+    xdotool mousemove 674 554 click 1
+    sleep 1.5
+    # The text form's prompt about its properties; whatever stayed open is closed.
+    if appears "^Pellidor Cavy$" 3; then
+        focus_on "^Pellidor Cavy$"
+        xdotool key Return
+        sleep 0.5
+    fi
+    if xdotool search --onlyvisible --name "^New Form" >/dev/null 2>&1; then
+        focus_on "^New Form"
+        xdotool key Escape
+        sleep 0.5
+    fi
+}
+display_form() {
+    xdotool mousemove "$1" 104 click 1
+    sleep 1
+    shot "$3-display-menu"
+    xdotool mousemove "$(($1 + 40))" "$2" click 1
+    sleep 2
+    # An HTML form chosen reminds once that it is shown as its raw text.
+    if appears "^Pellidor Cavy$" 3; then
+        shot "$3-reminder"
+        focus_on "^Pellidor Cavy$"
+        xdotool key Return
+        sleep 0.5
+    fi
+    shot "$3"
+}
+# A window an earlier step left open is closed first.
+for name in "^Form Properties" "^Save Form As" "^Print Report" "Report Layouts"; do
+    if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
+        focus_on "$name"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
+main_keys Escape ctrl+a
+sleep 1.5
+new_form_from_template 344 "Web Pedigree" "Down Down Down Down" herd-new-html-pedigree || true
+display_form 934 655 herd-html-pedigree
+main_keys Escape alt+g
+sleep 0.5
+xdotool key m
+sleep 1.5
+new_form_from_template 308 "Litter Tree" "End Up" mating-new-text-litter-pedigree || true
+display_form 689 351 mating-text-litter-pedigree
+open_menu 289
+xdotool mousemove 330 55 click 1
+sleep 1.5
+xdotool mousemove 40 241 click 1
+sleep 1
+display_form 528 256 contact-cavies-owned-by
 # Configure > Advanced > Text File Export Layouts of the cavies: a new layout "Herd CSV" with Name and Sex
 # added (each through its Customise Field window) and the "Other:" delimiter, clicked at its place in
 # the dialog (dialog units scaled to the window's size); then Database > Export > Text File (CSV) of all

@@ -58,6 +58,11 @@ int main(int argc, char** argv)
     // The forms a new database holds are written in the breeder's words, as the program writes them.
     InitTerminology(nullptr);
 
+    // The ready-made forms and layouts are stored under their names in the breeder's words, as the
+    // program's own new database stores them: without the terms "~Animals~ Owned By" became
+    // "Animals Owned By".
+    RegisterSpeciesTerms();
+    InitTerminology("");
     try {
         CHerdDatabase database;
         const CHerdCounts counts = GenerateHerd(database, options);
