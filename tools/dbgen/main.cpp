@@ -55,8 +55,6 @@ int main(int argc, char** argv)
         }
     }
     if (!output) return Usage();
-    // The forms a new database holds are written in the breeder's words, as the program writes them.
-    InitTerminology(nullptr);
 
     // The ready-made forms and layouts are stored under their names in the breeder's words, as the
     // program's own new database stores them: without the terms "~Animals~ Owned By" became
