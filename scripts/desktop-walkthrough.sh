@@ -60,8 +60,9 @@ wait_for() {
         if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then return 0; fi
         sleep 0.1
     done
-    echo "No window named like '$1' came; windows on screen:" >&2
+    echo "No window named like '$1' came; windows on screen (pictured in failed.png):" >&2
     xdotool search --onlyvisible --name "" getwindowname %@ >&2 2>/dev/null || true
+    import -window root "$shots/failed.png"
     exit 1
 }
 # Keys go to the main window, which a screen without a window manager does not focus by itself.
@@ -160,6 +161,9 @@ shot quick-search
 # Saved, a new database made, and the saved one opened from the recent list.
 main_keys ctrl+w
 wait_for "^Save"
+# The chooser takes keys only once it has focus: a "/" typed before would be lost.
+sleep 0.5
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Save' | head -1)"
 xdotool type --delay 10 "$database"
 xdotool key Return
 wait_for "^Pellidor Cavy - Meadowsweet.vdb"
@@ -293,8 +297,7 @@ xdotool type --delay 10 "Inb"
 xdotool key Return
 sleep 1.5
 shot herd-inbreeding-table
-# Tools > Print Report of the animal list. The database stores no report layout for it yet, so the
-# dialog has none to offer and cannot print: the picture shows it, and Escape closes it.
+# Tools > Print Report of the animal list, pictured, and closed with Escape.
 open_menu 427
 xdotool key Down Return
 wait_for "^Print Report"
@@ -365,10 +368,13 @@ sleep 1
 xdotool mousemove 657 405 click 1
 xdotool type "Sire Ancestors"
 shot mating-new-form
-# Next, then the Custom Form kind and Continue, each by its place.
+# Next, then the Custom Form kind (by its letter, as the kinds' list grows) and Continue.
 xdotool mousemove 674 554 click 1
 sleep 1.5
-xdotool mousemove 513 306 click 1
+xdotool mousemove 513 291 click 1
+sleep 0.3
+# The list jumps to the next kind beginning with each letter typed: from the top, "c" is Custom Form.
+xdotool key Home c
 sleep 0.3
 shot mating-new-form-kind
 xdotool mousemove 674 554 click 1
@@ -470,6 +476,16 @@ sleep 1.5
 main_keys alt+o
 sleep 1
 shot herd-form-menu
+# The ready-made pedigree certificates under Pedigree, each item by its place.
+xdotool mousemove 300 513
+sleep 1
+shot herd-form-menu-pedigrees
+# "4 G With Watermark" in the submenu, by its place (keys would reach the main window, not the menu).
+xdotool mousemove 640 513 mousemove 640 665 click 1
+sleep 2
+shot herd-pedigree-4g-watermark
+main_keys alt+o
+sleep 1
 xdotool key n
 for _ in $(seq 50); do
     xdotool search --onlyvisible --name '^New Form' >/dev/null 2>&1 && break
@@ -484,6 +500,170 @@ if new_form=$(xdotool search --onlyvisible --name '^New Form' 2>/dev/null | head
 fi
 QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id 566 -o "$shots/dialog-566.png" 2>/dev/null
 echo "     dialog-566"
+# A cavy's Record Details document form: the Display button's menu (its fourth entry, the document kind's
+# "All Details" form), the form at "All Pages" (the zoom list's last choice), its context menu on a right
+# click over the form, and "Page Width" chosen again (three choices up). Clicks by place; a menu that
+# does not come is closed by the Escapes and the run goes on.
+main_keys Escape ctrl+a
+sleep 1.5
+xdotool mousemove 934 104 click 1
+sleep 1
+shot herd-display-menu
+xdotool key Down Down Down Down Return
+sleep 2
+xdotool mousemove 1228 129 click 1
+sleep 0.8
+xdotool key End Return
+sleep 2
+shot herd-record-details-all-pages
+xdotool mousemove 1060 300 click 3
+sleep 1
+shot herd-record-details-context-menu
+xdotool key Escape
+sleep 0.5
+xdotool mousemove 1228 129 click 1
+sleep 0.8
+xdotool key Up Up Up Return
+sleep 2
+shot herd-record-details-page-width
+# A vet record's form with a watermark, saved as PNG pages: Form > Form Properties on its Watermark page
+# (the tab after Printer/Paper) with a picture typed into the fixed file name, OK; then Form > Save As
+# to PNG pages beside the database. Each window is waited for without ending the run. The Watermark
+# page and dialog as their templates draw them, by tools/dialogshot.
+appears() {
+    for _ in $(seq "$(($2 * 10))"); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+focus_on() {
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -1)"
+}
+convert -size 160x120 xc:'#e8f5e9' -fill '#81c784' -draw 'circle 80,60 80,15' "$home/watermark.png"
+main_keys Escape alt+g
+sleep 0.5
+xdotool key v
+sleep 2
+shot herd-vet-form
+# Form Properties has no letter of its own: up from Print, round past Advanced and Design Mode.
+main_keys alt+o
+sleep 0.5
+xdotool key Up Up Up Return
+if appears "^Form Properties" 10; then
+    sleep 0.5
+    focus_on "^Form Properties"
+    # The Watermark tab, then its fixed file's name, whose picture the page shows as it is typed; each
+    # by its place, as a tab bar takes no keys of its own.
+    xdotool mousemove 527 209 click 1
+    sleep 0.5
+    xdotool mousemove 420 284 click 1 mousemove 690 284 click 1
+    xdotool key ctrl+a
+    xdotool type --delay 5 "$home/watermark.png"
+    sleep 1
+    shot herd-vet-form-watermark-page
+    xdotool key Return
+    sleep 1
+    # A page too large for this computer's memory is asked about first; the settings are kept.
+    if appears "PDF Memory Overhead" 2; then
+        shot herd-vet-form-watermark-memory
+        focus_on "PDF Memory Overhead"
+        xdotool key alt+y
+        sleep 1
+    fi
+    sleep 1
+    shot herd-vet-form-watermarked
+else
+    echo "Form Properties did not come" >&2
+fi
+main_keys alt+o
+sleep 0.5
+xdotool key s
+if appears "^Save Form As" 10; then
+    sleep 0.5
+    focus_on "^Save Form As"
+    xdotool key ctrl+a
+    xdotool type --delay 5 "$home/vet-form.png"
+    sleep 0.3
+    shot herd-vet-save-form-as
+    xdotool key Return
+    for _ in $(seq 100); do
+        ls "$home"/vet-form*.png >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    sleep 2
+    for page in "$home"/vet-form*.png; do
+        [ -f "$page" ] || continue
+        cp "$page" "$shots/herd-vet-saved-$(basename "$page")"
+        echo "     herd-vet-saved-$(basename "$page")"
+    done
+else
+    echo "Save Form As did not come" >&2
+fi
+for dialog in 468 664; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" -o "$shots/dialog-$dialog.png" \
+        2>/dev/null
+    echo "     dialog-$dialog"
+done
+# Configure > Report Layouts of the cavies: "Main Details" found by its letter in the list and opened with
+# Waits up to ten seconds for a window named like $1; answers false, without ending the run, when none
+# comes.
+soft_wait() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "     (no window named like '$1' came)"
+    return 1
+}
+# The cavies' Display menu, by the place of its button over the forms area: the forms grouped by type,
+# with the help entries of the three categories (show entry forms, registration forms, stud cards).
+main_keys Escape ctrl+a
+sleep 1.5
+xdotool mousemove 212 116 click 1
+sleep 1
+shot herd-animal-display-menu
+xdotool key Escape
+sleep 0.5
+# A contact's ready-made label: the contacts, their Display menu (its items sorted by name, every kind's
+# forms together: two each of Admin, All Details and the two animal lists, then Envelope and Label),
+# the label chosen by keys, then Form > Print into a PDF file, whose first page is drawn.
+open_menu 289
+xdotool mousemove 330 55 click 1
+sleep 1.5
+xdotool mousemove 520 116 click 1
+sleep 1
+shot herd-contact-display-menu
+xdotool key Down Down Down Down Down Down Down Down Down Down Right
+sleep 0.8
+shot herd-contact-display-label
+xdotool key Return
+sleep 1.5
+shot herd-contact-label-form
+label_pdf="$home/Label.pdf"
+main_keys ctrl+p
+if soft_wait "^Print Form"; then
+    sleep 0.5
+    shot herd-contact-print-label
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Print Form' | head -1)"
+    xdotool key Return
+    if soft_wait "^Print To PDF File"; then
+        sleep 0.5
+        xdotool type --delay 10 "$label_pdf"
+        xdotool key Return
+        for _ in $(seq 1 50); do
+            [ -s "$label_pdf" ] && ! xdotool search --onlyvisible --name "^Printing" >/dev/null 2>&1 && break
+            sleep 0.2
+        done
+    fi
+fi
+if [ -s "$label_pdf" ]; then
+    pdftoppm -f 1 -l 1 -r 60 -png "$label_pdf" "$shots/herd-contact-label-page"
+    echo "     herd-contact-label-page (the label sheet's first page)"
+else
+    echo "     (no label PDF was written)"
+    xdotool key Escape Escape
+fi
 # Configure > Report Layouts of the cavies: "Main Details" found by typing in the list and opened with
 # Update..., the Report Layout dialog (598) pictured, its first output column's Edit... (674) pictured,
 # OK on both and on the list; then Tools > Print Report with its layouts dropped down. Each window is
@@ -501,13 +681,14 @@ focus_named() {
 }
 main_keys Escape ctrl+a
 sleep 1
-main_keys alt+c
-sleep 0.5
-xdotool key Down Down Down Down Return
+# Its item by its place in the Configure menu, the fourth.
+open_menu 358
+xdotool mousemove 397 95 click 1
 if wait_quietly "Report Layouts"; then
     sleep 0.5
     focus_named "Report Layouts"
-    xdotool type --delay 20 "Main Details"
+    # The list's first name under M.
+    xdotool key Home M
     sleep 0.3
     shot herd-report-layouts
     xdotool key alt+u
@@ -532,6 +713,14 @@ if wait_quietly "Report Layouts"; then
         xdotool key Return
         sleep 0.5
     fi
+    # Whatever a failed step left open is closed, innermost first.
+    for name in "Report Column" "Main Details" "Report Layouts"; do
+        if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
+            focus_named "$name"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
 fi
 open_menu 427
 xdotool key Down Return

@@ -10,6 +10,7 @@
 #include "persist/ConfigObject.h"
 #include "platform/base/Array.h"
 #include "platform/base/Geometry.h"
+#include "platform/base/MessageMap.h"
 #include "platform/base/String.h"
 
 class CDocForm;
@@ -92,6 +93,14 @@ public:
     virtual int OnDesignEvent(const SFormCanvasEvent& event) { return 0; }
     // Design mode, the box selected: its own items of the form's context menu; the base has none.
     virtual void AddDesignMenuItems(CRecordMenu& menu) {}
+    // Design mode, the box selected: the commands reach the box before the view, as they reach a
+    // command target (nCode CN_COMMAND to run, CN_UPDATE_COMMAND_UI with the CCmdUI to update, a
+    // handler info to ask only whether the box has the command). TRUE when the box took the command;
+    // the base takes none.
+    virtual BOOL OnDesignCommand(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+    {
+        return FALSE;
+    }
 
     // The geometry block (when it is another box's) and the layout results of the other box.
     void CopyBase(const CFormBox& other);
