@@ -557,7 +557,7 @@ if appears "^Form Properties" 10; then
     # by its place, as a tab bar takes no keys of its own.
     xdotool mousemove 527 209 click 1
     sleep 0.5
-    xdotool mousemove 420 284 click 1 mousemove 690 284 click 1
+    xdotool mousemove 420 265 click 1 mousemove 690 265 click 1
     xdotool key ctrl+a
     xdotool type --delay 5 "$home/watermark.png"
     sleep 1
@@ -788,5 +788,21 @@ if wait_quietly "^New Form"; then
             sleep 0.5
         fi
     done
+fi
+# Configure > Genetics on a database with no configuration yet: the standard one that comes with the
+# program is offered (and, being the only one, installed), then the Genetics Configuration dialog.
+main_keys Escape ctrl+a
+sleep 1
+main_keys alt+c
+sleep 0.5
+xdotool key Down Down Down Down Down Down Return
+if appears "Standard Genetics|Genetics Configuration" 10; then
+    sleep 1
+    shot herd-genetics-configuration
+    xdotool key Escape
+    sleep 0.5
+    xdotool search --onlyvisible --name "Genetics" >/dev/null 2>&1 && xdotool key Escape
+    sleep 1
+    shot herd-after-genetics
 fi
 echo "Walkthrough done."
