@@ -959,7 +959,8 @@ for dialog in 490 806; do
     echo "     dialog-$dialog"
 done
 # A merge form for the cavies: Form > New Form, a Document Form named "Merge Sheet", the "Merge" kind
-# chosen by typing in the kinds list, "2 pages" in its Configure Form window, then the new form pictured.
+# chosen by its first letter in the kinds list (the cavies' only kind beginning with "m"), "2 pages" in
+# its Configure Form window, then the new form pictured.
 # Each window is waited for without ending the run, and whatever is still open is closed.
 main_keys Escape ctrl+a
 sleep 1
@@ -974,8 +975,7 @@ if wait_quietly "^New Form"; then
     xdotool key Return
     sleep 1
     focus_named "^New Form"
-    xdotool key alt+c Tab
-    xdotool type --delay 50 "Merge"
+    xdotool key alt+c Tab Home m
     sleep 0.5
     shot herd-new-merge-form-kind
     xdotool key Return
