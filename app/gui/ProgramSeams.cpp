@@ -19,10 +19,13 @@
 #include "forms/render/gui/TextStyleItem.h"
 #include "genetics/engine/AnimalRecordGenetics.h"
 #include "genetics/engine/ExpectedOffspringField.h"
+#include "genetics/engine/GeneticsFormsInstall.h"
 #include "genetics/engine/GeneticsStep.h"
 #include "genetics/engine/GeneticsStore.h"
 #include "genetics/gui/GeneticsConfigDlg.h"
 #include "genetics/gui/GeneticsAnalysisRunner.h"
+#include "interchange/export/gui/ExportLayoutDlg.h"
+#include "interchange/export/gui/ExportWebDlg.h"
 #include "interchange/import/gui/ImportDialogQuestions.h"
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
@@ -91,6 +94,7 @@
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/gui/CustomiseColumnDlg.h"
 #include "store/registers/gui/AdornedOutputFieldDlg.h"
+#include "store/registers/gui/OrganiseItemsDlg.h"
 #include "store/registers/gui/ReportColumnDlg.h"
 #include "ui/recordview/ReportLayoutDlg.h"
 #include "store/schema/gui/FieldDialogsInstall.h"
@@ -102,6 +106,7 @@
 #include "ui/dialogs/DialogUiServices.h"
 #include "ui/dialogs/MessageBoxButtons.h"
 #include "forms/merge/gui/MergeFieldPartDlg.h"
+#include "forms/merge/gui/MergeFieldsPainter.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/dialogs/MessagePrompt.h"
 #include "ui/entry/EntryRoadsInstall.h"
@@ -156,6 +161,8 @@ struct Installer
 // before the others.
 const Installer kInstallers[] = {
     {"InstallTermSubstitution", InstallTermSubstitution},
+    // Before any record type is described: the genetics forms are filed as the types are.
+    {"InstallGeneticsForms", InstallGeneticsForms},
     {"InstallDialogPrompts", InstallDialogPrompts},
     {"RegisterSaveSettingsPrompt", RegisterSaveSettingsPrompt},
     {"RegisterProgramPrompts", RegisterProgramPrompts},
@@ -193,6 +200,9 @@ const Installer kInstallers[] = {
     {"InstallCustomFieldDialog", InstallCustomFieldDialog},
     {"InstallReportColumnDialogs", InstallReportColumnDialogs},
     {"InstallReportLayoutDialog", InstallReportLayoutDialog},
+    {"InstallReportLayoutsOrganiseDialog", InstallReportLayoutsOrganiseDialog},
+    {"InstallExportLayoutDialog", InstallExportLayoutDialog},
+    {"InstallWebExportDialog", InstallWebExportDialog},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},
     {"InstallAnimalGenetics", InstallAnimalGenetics},
@@ -275,6 +285,7 @@ const Installer kInstallers[] = {
     {"InstallPageSetupWindows", InstallPageSetupWindows},
     {"InstallFormItemWizard", InstallFormItemWizard},
     {"InstallMergePartPages", InstallMergePartPages},
+    {"InstallMergeFieldsBoxDrawing", InstallMergeFieldsBoxDrawing},
     {"InstallAnimalCommands", InstallAnimalCommands},
     {"SetUiServices",
      [] {

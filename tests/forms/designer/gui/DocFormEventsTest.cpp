@@ -266,6 +266,17 @@ TEST_F(DocFormEvents, TheWindowTellsItsParentOfEveryButtonWithWhatTheBoxReports)
     EXPECT_EQ(parent->events[0].code, kCanvasContextMenu);
     EXPECT_LT(parent->events[0].x, 0);
     EXPECT_EQ(parent->events[0].box, nullptr);
+    // The request that follows a right click's press is not told twice; one of its own is, at its point
+    // in the window.
+    CPoint screen = inside;
+    window.ClientToScreen(&screen);
+    for (const bool pressed : {true, false}) {
+        if (pressed) window.SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(inside.x, inside.y));
+        parent->events.clear();
+        window.SendMessage(WM_CONTEXTMENU, WPARAM(window.m_hWnd), MAKELPARAM(screen.x, screen.y));
+        ASSERT_EQ(parent->events.size(), pressed ? 0u : 1u);
+        if (!pressed) EXPECT_EQ(CPoint(parent->events[0].x, parent->events[0].y), inside);
+    }
 
     // The link cursor only where the parent says the link leads to a record.
     const UINT plain = window.GetCursorAt(gap.x, gap.y, 0);
@@ -298,6 +309,14 @@ TEST_F(DocFormEvents, TheWindowTellsItsParentOfEveryButtonWithWhatTheBoxReports)
     EXPECT_TRUE(parent->events.empty());
     window.DestroyWindow();
     parent->DestroyWindow();
+}
+
+TEST_F(DocFormEvents, TheViewHandsItsFocusToTheFormWindow)
+{
+    CDocFormView* view = MakeView(5);
+    view->SetFocus();
+    EXPECT_TRUE(PumpUntil([view] { return CWnd::GetFocus() == &view->m_wndForm; }));
+    view->DestroyWindow();
 }
 
 TEST_F(DocFormEvents, ADoubleClickOnALinkGoesToTheRecordItLeadsTo)
@@ -381,8 +400,15 @@ TEST_F(DocFormEvents, InDesignModeTheSelectedBoxHearsTheEventsAndAddsItsMenuItem
     ASSERT_EQ(view->m_wndForm.GetSelectedBox(), "Tree");
     const CPoint inside = InsideTheBox(view->m_wndForm);
     m_database.m_places.wentTo.clear();
+    // The double click, which the box leaves, opens Box Properties: cancelled here.
+    bool propertiesShown = false;
+    WhenDialogShows([&](CDialog* open) {
+        propertiesShown = true;
+        open->EndDialog(IDCANCEL);
+    });
     for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK})
         view->m_wndForm.SendMessage(message, 0, MAKELPARAM(inside.x, inside.y));
+    EXPECT_TRUE(propertiesShown);
     MSG key{view->m_wndForm.m_hWnd, WM_KEYDOWN, VK_DELETE, 0};
     EXPECT_TRUE(view->m_wndForm.PreTranslateMessage(&key));
     EXPECT_EQ(g_boxEvents, (std::vector<int>{kCanvasLeftDown, kCanvasLeftUp, kCanvasOpen, kCanvasDelete}));
