@@ -1,0 +1,89 @@
+#pragma once
+// The GEDCOM import below its dialog: its options, kept with the database's settings, and the source
+// that reads the individuals (INDI records) of a GEDCOM file as animals: their names, sexes, fathers
+// and mothers (from the family records, FAM, by name) and any field the user tied to a tag path.
+
+#include "interchange/import/ImportFieldDecoding.h"
+#include "interchange/import/ImportOptions.h"
+#include "interchange/import/gedcom/GedcomLines.h"
+#include "interchange/textimport/ImportLayoutField.h"
+#include "platform/base/Array.h"
+#include "platform/base/String.h"
+#include "platform/base/Types.h"
+#include "store/schema/FieldType.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CImportSession;
+class CRegister;
+
+// Its stored text, the setting "MRUImportGedcomOptions": a packed list of "a", the common options'
+// text, the packed list of the chosen import fields' stored texts, and NamesIncludeTitles as a
+// tri-state letter.
+class CImportGedcomOptions : public CImportOptions
+{
+public:
+    CImportGedcomOptions() { Reset(); }
+    void Reset();
+    void CopyFrom(const CImportGedcomOptions& other) { *this = other; }
+    void AddField(LPCTSTR text) { m_importFields.Add(text); }
+    CString ToText() const;
+    // Any text of another shape resets the options.
+    void FromText(LPCTSTR text);
+
+    CStringArray m_importFields;
+    int m_bNamesIncludeTitles;
+};
+
+// The animal fields a GEDCOM import field may fill: those an import may set, less the name, the titled
+// name, the sex and the parents, which the importer fills itself.
+void GetGedcomImportableFieldIds(CIdArray& ids, const CRegister& animals);
+
+class CGedcomSource
+{
+public:
+    explicit CGedcomSource(CRegister& animals);
+    ~CGedcomSource();
+    CGedcomSource(const CGedcomSource&) = delete;
+    CGedcomSource& operator=(const CGedcomSource&) = delete;
+
+    // Reads the file whole, makes the chosen import fields and reads the names and families. Empty
+    // when the source is ready, else the message: the file error, "Invalid import field", or an error
+    // in the file's lines.
+    CString Open(const CImportGedcomOptions& options, LPCTSTR fileName);
+    // The same from the file's bytes.
+    CString OpenBytes(const CImportGedcomOptions& options, std::string bytes);
+    void Close();
+    // Reads the next individual and hands its values to the import under way: TRUE when one was read.
+    // FALSE at the end of the data, or with `error` set when the file is faulty (the message shown,
+    // with its line) or the user cancelled at a value that would not decode; the import then rolls
+    // back whole.
+    BOOL ReadRecord(CImportSession& session, BOOL& error);
+
+private:
+    struct CBuiltIn
+    {
+        std::unique_ptr<CFieldType> m_pType;
+        CImportFieldItem m_item;
+    };
+    void MakeBuiltIn(CBuiltIn& builtIn, int fieldId, int linkedFieldId);
+    CString ReadFamilies();
+    BOOL Decode(CImportSession& session, const CImportFieldItem& item, const CString& text, BOOL& error);
+    BOOL Fail(const CString& message, BOOL& error);
+
+    CRegister& m_animals;
+    CGedcomLines m_lines;
+    BOOL m_bNamesIncludeTitles = FALSE;
+    CImportLayoutFields m_runFields;
+    CBuiltIn m_name, m_titledName, m_sex, m_fatherName, m_fatherTitledName, m_motherName, m_motherTitledName;
+    std::map<CString, CString> m_nameById;
+    std::map<CString, CString> m_fatherByChild;
+    std::map<CString, CString> m_motherByChild;
+    // Parents named by a family without a named individual of their own, reported at the end.
+    CStringArray m_unknownParents;
+    CString m_strPendingId;
+    CGedcomLine m_line;
+};

@@ -1,0 +1,168 @@
+#include "interchange/import/gedcom/GedcomLines.h"
+
+#include "platform/base/Codepage.h"
+#include "resources/gedcom_import.h"
+
+#include <algorithm>
+
+namespace {
+
+BOOL IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// The level cap keeps the number in range; any level above 99 is refused by the level check anyway.
+constexpr int kLevelCap = 9999;
+
+// UTF-16 told by its byte order mark, or by the NUL byte beside the first line's level digit.
+BOOL DecodeUtf16(std::string& bytes)
+{
+    if (bytes.size() < 2) return FALSE;
+    const unsigned char b0 = static_cast<unsigned char>(bytes[0]);
+    const unsigned char b1 = static_cast<unsigned char>(bytes[1]);
+    BOOL bigEndian;
+    size_t start = 0;
+    if (b0 == 0xFF && b1 == 0xFE) {
+        bigEndian = FALSE;
+        start = 2;
+    } else if (b0 == 0xFE && b1 == 0xFF) {
+        bigEndian = TRUE;
+        start = 2;
+    } else if (b0 != 0 && b1 == 0) {
+        bigEndian = FALSE;
+    } else if (b0 == 0 && b1 != 0) {
+        bigEndian = TRUE;
+    } else {
+        return FALSE;
+    }
+    std::u16string text;
+    text.reserve((bytes.size() - start) / 2);
+    for (size_t n = start; n + 1 < bytes.size(); n += 2) {
+        const unsigned char a = static_cast<unsigned char>(bytes[n]);
+        const unsigned char b = static_cast<unsigned char>(bytes[n + 1]);
+        text.push_back(char16_t(bigEndian ? (a << 8) | b : (b << 8) | a));
+    }
+    bytes = Utf16ToCp1252(text);
+    return TRUE;
+}
+
+} // namespace
+
+void CGedcomLines::SetBytes(std::string bytes)
+{
+    m_bytes = std::move(bytes);
+    if (!DecodeUtf16(m_bytes)) {
+        if (m_bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+            m_bytes.erase(0, 3);
+            m_bytes = Utf8ToCp1252(m_bytes);
+        } else {
+            ConvertCharacterSet();
+        }
+    }
+    Rewind();
+}
+
+// The header's CHAR line names the character set; only the header is looked at.
+void CGedcomLines::ConvertCharacterSet()
+{
+    Rewind();
+    CGedcomLine line;
+    BOOL utf8 = FALSE;
+    BOOL inHeader = FALSE;
+    while (ReadLine(line)) {
+        if (line.m_nLevel == 0) {
+            if (inHeader) break;
+            inHeader = line.m_strWord == "HEAD";
+            if (!inHeader) break;
+        } else if (line.m_nLevel == 1 && line.m_strWord == "CHAR") {
+            CString set = line.m_strValue;
+            set.Trim();
+            utf8 = set.CompareNoCase("UTF-8") == 0 || set.CompareNoCase("UNICODE") == 0;
+            break;
+        }
+    }
+    if (utf8) m_bytes = Utf8ToCp1252(m_bytes);
+}
+
+void CGedcomLines::Rewind()
+{
+    m_nPos = 0;
+    m_nLineNumber = 0;
+    m_bHeld = FALSE;
+    m_bEnd = FALSE;
+    m_strError.Empty();
+}
+
+BOOL CGedcomLines::ReadLine(CGedcomLine& line)
+{
+    while (m_nPos < m_bytes.size()) {
+        const size_t start = m_nPos;
+        size_t end = m_bytes.find_first_of("\r\n", start);
+        if (end == std::string::npos) end = m_bytes.size();
+        m_nPos = end;
+        if (m_nPos < m_bytes.size() && m_bytes[m_nPos] == '\r') ++m_nPos;
+        if (m_nPos < m_bytes.size() && m_bytes[m_nPos] == '\n') ++m_nPos;
+        ++m_nLineNumber;
+        if (end - start > kMaxLineLength) {
+            m_strError.Format(LoadedString(IDS_GEDCOM_LONG_LINE), m_nLineNumber);
+            m_nPos = m_bytes.size();
+            return FALSE;
+        }
+
+        size_t p = start;
+        while (p < end && IsBlank(m_bytes[p]))
+            ++p;
+        if (p == end || m_bytes[p] < '0' || m_bytes[p] > '9') continue;
+        int level = 0;
+        while (p < end && m_bytes[p] >= '0' && m_bytes[p] <= '9') {
+            level = level * 10 + (m_bytes[p] - '0');
+            if (level > kLevelCap) level = kLevelCap;
+            ++p;
+        }
+        while (p < end && IsBlank(m_bytes[p]))
+            ++p;
+        if (p == end) continue;
+        const size_t wordStart = p;
+        while (p < end && !IsBlank(m_bytes[p]))
+            ++p;
+        line.m_nLevel = level;
+        line.m_nLineNumber = m_nLineNumber;
+        line.m_strWord = CString(m_bytes.data() + wordStart, int(p - wordStart));
+        if (p < end) ++p;
+        // A NUL byte would end the value early: it is dropped.
+        std::string value(m_bytes.data() + p, end - p);
+        value.erase(std::remove(value.begin(), value.end(), '\0'), value.end());
+        line.m_strValue = CString(value.data(), int(value.size()));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CGedcomLines::NextLine(CGedcomLine& line)
+{
+    if (m_bEnd) return FALSE;
+    if (!m_bHeld && !ReadLine(m_next)) {
+        m_bEnd = TRUE;
+        return FALSE;
+    }
+    m_bHeld = FALSE;
+    if (m_next.m_strWord == "TRLR") {
+        m_bEnd = TRUE;
+        return FALSE;
+    }
+    line = m_next;
+    while (ReadLine(m_next)) {
+        if (m_next.m_strWord != "CONT" && m_next.m_strWord != "CONC") {
+            m_bHeld = TRUE;
+            return TRUE;
+        }
+        if (m_next.m_strWord == "CONT") line.m_strValue += '\n';
+        line.m_strValue += m_next.m_strValue;
+    }
+    if (!m_strError.IsEmpty()) {
+        m_bEnd = TRUE;
+        return FALSE;
+    }
+    return TRUE;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// CGedcomLines: the lines of a GEDCOM file, each split into level, second word (the cross-reference id
+// on a level-0 line, the tag on any other) and value, with CONT and CONC lines joined to the line they
+// continue. The whole file is held in memory and read twice by the importer.
+
+#include "platform/base/String.h"
+#include "platform/base/Types.h"
+
+#include <string>
+
+struct CGedcomLine
+{
+    int m_nLevel = 0;
+    CString m_strWord;
+    CString m_strValue;
+    // The line's number in the file, from 1, for messages.
+    int m_nLineNumber = 0;
+};
+
+class CGedcomLines
+{
+public:
+    // The longest line read; a longer one is an error rather than being split into lines of its own.
+    static constexpr size_t kMaxLineLength = size_t(1) << 20;
+
+    // Takes the file's bytes. UTF-16 (with or without its byte order mark) and a header whose CHAR is
+    // "UTF-8" or "UNICODE" are turned into Windows-1252, characters it lacks becoming "?"; "ANSI",
+    // "ASCII", ANSEL and anything else are read as the bytes stand.
+    void SetBytes(std::string bytes);
+    // Back to the first line.
+    void Rewind();
+    // The next line: FALSE at the "TRLR" line, at the end of the file, or on an error (then GetError
+    // is not empty). Blank lines, and lines that do not start with a level and a word, are passed over.
+    BOOL NextLine(CGedcomLine& line);
+    const CString& GetError() const { return m_strError; }
+
+private:
+    // The next line that splits, or FALSE at the end of the bytes or on an error.
+    BOOL ReadLine(CGedcomLine& line);
+    void ConvertCharacterSet();
+
+    std::string m_bytes;
+    size_t m_nPos = 0;
+    int m_nLineNumber = 0;
+    CGedcomLine m_next;
+    BOOL m_bHeld = FALSE;
+    BOOL m_bEnd = FALSE;
+    CString m_strError;
+};

@@ -1,0 +1,343 @@
+// The GEDCOM import: names, sexes and parents of the individuals as animals, the continuation lines,
+// the chosen tag paths, the character sets, and faulty files that end in one message and nothing
+// imported.
+
+#include "interchange/import/gedcom/GedcomImport.h"
+
+#include "interchange/import/ImportDriver.h"
+#include "persist/CommaText.h"
+#include "records/animals/AnimalFields.h"
+#include "store/records/Record.h"
+#include "store/records/RecordSet.h"
+#include "store/schema/BoolField.h"
+#include "store/registers/Register.h"
+#include "tests/interchange/import/ImportFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace animal_fields;
+
+class CGedcomTestImporter : public CImportSession
+{
+public:
+    CGedcomTestImporter(CImportDatabase& db, std::string bytes)
+        : CImportSession(db.Document(), m_options, kHerdAnimals), m_bytes(std::move(bytes)),
+          m_source(db.Animals())
+    {
+        m_bAutomaticMode = TRUE;
+        m_options.m_strFileName = "family.ged";
+    }
+    void CopyOptions(CImportOptions& destination, const CImportOptions& source) override
+    {
+        static_cast<CImportGedcomOptions&>(destination)
+            .CopyFrom(static_cast<const CImportGedcomOptions&>(source));
+    }
+    CString OpenSource(LPCTSTR) override { return m_source.OpenBytes(m_options, m_bytes); }
+    void CloseSource(LPCTSTR) override { m_source.Close(); }
+    BOOL ReadNextRecord(BOOL& error) override { return m_source.ReadRecord(*this, error); }
+
+    CImportGedcomOptions m_options;
+    std::string m_bytes;
+    CGedcomSource m_source;
+};
+
+// The stored text of a chosen import field: the tag path, then the field.
+CString ChosenField(LPCTSTR tag, int fieldId)
+{
+    CString text;
+    text.Format("+%s;%d;0;1;1;", tag, fieldId);
+    return text;
+}
+
+std::string Join(std::initializer_list<const char*> lines, const char* end = "\n")
+{
+    std::string text;
+    for (const char* line : lines)
+        text += std::string(line) + end;
+    return text;
+}
+
+// Two families: Fudge and Toffee are the children of Major and Duchess; Toffee is also listed in a
+// later family under Baron, and a still later one without a husband.
+std::string TwoFamilies(const char* end = "\n")
+{
+    return Join({"0 HEAD",
+                 "1 SOUR TEST",
+                 "1 GEDC",
+                 "2 VERS 5.5",
+                 "2 FORM LINEAGE-LINKED",
+                 "1 CHAR ANSI",
+                 "0 @I1@ INDI",
+                 "1 NAME Major /Oakley/",
+                 "1 SEX M",
+                 "0 @I2@ INDI",
+                 "1 NAME /Duchess/",
+                 "1 SEX F",
+                 "0 @I3@ INDI",
+                 "1 NAME Fudge",
+                 "1 SEX F",
+                 "1 NOTE first line",
+                 "2 CONT second line",
+                 "2 CONC  and more",
+                 "0 @I4@ INDI",
+                 "1 NAME Toffee",
+                 "1 SEX m",
+                 "0 @I5@ INDI",
+                 "1 NAME Baron",
+                 "1 SEX M",
+                 "0 @F1@ FAM",
+                 "1 HUSB @I1@",
+                 "1 WIFE @I2@",
+                 "1 CHIL @I3@",
+                 "1 CHIL @I4@",
+                 "0 @F2@ FAM",
+                 "1 HUSB @I5@",
+                 "1 CHIL @I4@",
+                 "0 @F3@ FAM",
+                 "1 WIFE @I2@",
+                 "1 CHIL @I4@",
+                 "0 TRLR",
+                 "0 @I9@ INDI",
+                 "1 NAME After The Trailer"},
+                end);
+}
+
+// The animal's sex, or -1 when it has none.
+int Sex(CImportDatabase& db, int r)
+{
+    const auto* sex = static_cast<const CBoolFieldType*>(
+        db.Animals().GetRecord(r)->PeekFieldValue(kSex, CFieldType::kCurrentValues));
+    return sex && !db.Animals().GetRecord(r)->IsFieldEmpty(kSex, CFieldType::kCurrentValues) ? sex->m_nValue
+                                                                                             : -1;
+}
+
+struct CRun
+{
+    CImportResult m_result;
+    std::vector<std::string> m_warnings;
+};
+
+CRun Import(CImportDatabase& db, std::string bytes, const std::vector<CString>& fields = {},
+            int namesIncludeTitles = 0)
+{
+    CScriptedImportQuestions questions;
+    CGedcomTestImporter importer(db, std::move(bytes));
+    for (const CString& field : fields)
+        importer.m_options.AddField(field);
+    importer.m_options.m_bNamesIncludeTitles = namesIncludeTitles;
+    return {RunImport(importer), questions.m_warnings};
+}
+
+TEST(GedcomImport, IndividualsBecomeAnimalsWithSexAndParentsWhateverTheLineEnds)
+{
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        CImportDatabase db;
+        const int before = db.Count(db.Animals());
+        const CRun run = Import(db, TwoFamilies(end), {ChosenField("NOTE", kNotes)});
+        ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted) << int(end[0]);
+        EXPECT_EQ(db.Count(db.Animals()), before + 5);
+        EXPECT_EQ(db.Find(db.Animals(), kName, "After The Trailer"), -1);
+        const int major = db.Find(db.Animals(), kName, "Major Oakley");
+        const int duchess = db.Find(db.Animals(), kName, "Duchess");
+        const int fudge = db.Find(db.Animals(), kName, "Fudge");
+        const int toffee = db.Find(db.Animals(), kName, "Toffee");
+        const int baron = db.Find(db.Animals(), kName, "Baron");
+        ASSERT_GE(major, 0);
+        ASSERT_GE(duchess, 0);
+        ASSERT_GE(fudge, 0);
+        ASSERT_GE(toffee, 0);
+        EXPECT_EQ(db.Link(db.Animals(), fudge, kFather), major);
+        EXPECT_EQ(db.Link(db.Animals(), fudge, kMother), duchess);
+        // The later family's husband; the last family, without one, leaves him in place.
+        EXPECT_EQ(db.Link(db.Animals(), toffee, kFather), baron);
+        EXPECT_EQ(db.Link(db.Animals(), toffee, kMother), duchess);
+        EXPECT_EQ(Sex(db, major), kSexMale);
+        EXPECT_EQ(Sex(db, fudge), kSexFemale);
+        // "m" is no sex code.
+        EXPECT_EQ(Sex(db, toffee), -1);
+        EXPECT_EQ(db.Text(db.Animals(), fudge, kNotes), "first line\nsecond line and more");
+    }
+}
+
+TEST(GedcomImport, ChosenTagPathsMatchIgnoringCaseAndTheFirstChosenWins)
+{
+    CImportDatabase db;
+    const std::string file = Join({"0 HEAD", "0 @I1@ INDI", "1 NAME Clover", "1 BIRT", "2 PLAC Leeds",
+                                   "1 DEAT", "2 PLAC York", "0 TRLR"});
+    const CRun run = Import(db, file,
+                            {ChosenField("birt|plac", kTattoo), ChosenField("BIRT|PLAC", kCage),
+                             ChosenField("DEAT|PLAC", kBrandMark)});
+    ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
+    const int clover = db.Find(db.Animals(), kName, "Clover");
+    ASSERT_GE(clover, 0);
+    EXPECT_EQ(db.Text(db.Animals(), clover, kTattoo), "Leeds");
+    EXPECT_EQ(db.Text(db.Animals(), clover, kCage), "");
+    EXPECT_EQ(db.Text(db.Animals(), clover, kBrandMark), "York");
+
+    // A chosen NAME takes the name lines, so the record has no name of its own.
+    CImportDatabase other;
+    const CRun named = Import(other, file, {ChosenField("NAME", kPetName)});
+    EXPECT_EQ(named.m_result.m_nOutcome, kImportRolledBack);
+    ASSERT_EQ(named.m_warnings.size(), 1u);
+    EXPECT_EQ(named.m_warnings[0], "NAME tag not found (line 2)");
+}
+
+// Each faulty file ends in its one message, and the database stays as it was.
+TEST(GedcomImport, FaultyFilesEndInOneMessageAndNothingImported)
+{
+    const struct
+    {
+        const char* name;
+        std::string file;
+        const char* message;
+    } cases[] = {
+        {"empty name", Join({"0 @I1@ INDI", "1 NAME Ann", "0 @I2@ INDI", "1 NAME //", "0 TRLR"}),
+         "NAME tag not found (line 3)"},
+        {"level jump", Join({"0 HEAD", "0 @I1@ INDI", "2 NAME Ann", "0 TRLR"}),
+         "Error in GEDCOM input: a level 2 line followed a level 0 line (line 3)"},
+        {"level 100", Join({"0 @I1@ INDI", "1 NAME Ann", "100 NAME Bo", "0 TRLR"}),
+         "Error in GEDCOM input: a level 100 line followed a level 1 line (line 3)"},
+        {"5 MB line", "0 @I1@ INDI\n1 NAME Ann\n1 NOTE " + std::string(5 << 20, 'x') + "\n0 TRLR\n",
+         "Error in GEDCOM input: line 3 is longer than 1 MB"},
+        {"empty file", "", "appears to be empty"},
+    };
+    for (const auto& c : cases) {
+        CImportDatabase db;
+        const std::vector<char> before = db.SavedBytes();
+        CScriptedImportQuestions questions;
+        CGedcomTestImporter importer(db, c.file);
+        const CImportResult result = RunImport(importer);
+        EXPECT_NE(result.m_nOutcome, kImportCommitted) << c.name;
+        std::vector<std::string> said = questions.m_warnings;
+        for (const std::string& notice : questions.m_notices)
+            said.push_back(notice);
+        ASSERT_EQ(said.size(), 1u) << c.name;
+        EXPECT_NE(said[0].find(c.message), std::string::npos) << c.name << ": " << said[0];
+        EXPECT_EQ(db.SavedBytes(), before) << c.name;
+    }
+}
+
+// Blank and unreadable lines are passed over however many there are, NUL bytes dropped, and a missing
+// trailer is the end of the file.
+TEST(GedcomImport, BlankRunsAndStrayBytesDoNotEndTheReading)
+{
+    CImportDatabase db;
+    std::string file = Join({"0 @I1@ INDI", "1 NAME Ann", "", "", "", "", "", "   ", "not a line", "1"});
+    file += std::string("1 SEX F\n0 @I2@ INDI\n1 NAME B\0o\n", 30);
+    const CRun run = Import(db, file);
+    ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
+    const int ann = db.Find(db.Animals(), kName, "Ann");
+    ASSERT_GE(ann, 0);
+    EXPECT_EQ(Sex(db, ann), kSexFemale);
+    EXPECT_GE(db.Find(db.Animals(), kName, "Bo"), 0);
+}
+
+// A family naming a parent without a named individual: the child comes in without that parent, and
+// the parent is reported.
+TEST(GedcomImport, AParentWithoutANamedRecordIsLeftOutAndReported)
+{
+    CImportDatabase db;
+    const std::string file =
+        Join({"0 I1 INDI", "1 NAME Kit", "0 @I2@ INDI", "1 NAME Queenie", "0 @I3@ INDI", "1 SEX M",
+              "0 @F1@ FAM", "1 HUSB @I9@", "1 WIFE @I2@", "1 CHIL I1", "0 TRLR"});
+    const CRun run = Import(db, file);
+    // The nameless individual stops the import before its end.
+    EXPECT_EQ(run.m_result.m_nOutcome, kImportRolledBack);
+
+    CImportDatabase second;
+    const std::string named = Join({"0 I1 INDI", "1 NAME Kit", "0 @I2@ INDI", "1 NAME Queenie", "0 @F1@ FAM",
+                                    "1 HUSB @I9@", "1 WIFE @I2@", "1 CHIL I1", "0 TRLR"});
+    const CRun ok = Import(second, named);
+    ASSERT_EQ(ok.m_result.m_nOutcome, kImportCommitted);
+    const int kit = second.Find(second.Animals(), kName, "Kit");
+    ASSERT_GE(kit, 0);
+    EXPECT_EQ(second.Link(second.Animals(), kit, kMother), second.Find(second.Animals(), kName, "Queenie"));
+    EXPECT_EQ(second.Link(second.Animals(), kit, kFather), CRecordSet::kNoRecord);
+    ASSERT_EQ(ok.m_warnings.size(), 1u);
+    EXPECT_EQ(ok.m_warnings[0],
+              "These parents have no individual record with a name, so they were left out:\n@I9@");
+}
+
+TEST(GedcomImport, TheHeadersCharacterSetIsHonoured)
+{
+    static const char kUtf16[] = "\xFF\xFE"
+                                 "0\0 \0@\0I\0@\0 \0I\0N\0D\0I\0\n\0"
+                                 "1\0 \0N\0A\0M\0E\0 \0Z\0o\0\xEB\0\n\0";
+    const struct
+    {
+        std::string file;
+        const char* name;
+    } cases[] = {
+        {"0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Zo\xC3\xAB \xE2\x82\xAC \xCE\xA9\n0 TRLR\n",
+         "Zo\xEB \x80 ?"},
+        {"0 HEAD\n1 CHAR UNICODE\n0 @I1@ INDI\n1 NAME Zo\xC3\xAB\n0 TRLR\n", "Zo\xEB"},
+        {"\xEF\xBB\xBF"
+         "0 HEAD\n0 @I1@ INDI\n1 NAME Zo\xC3\xAB\n0 TRLR\n",
+         "Zo\xEB"},
+        {"0 HEAD\n1 CHAR ANSI\n0 @I1@ INDI\n1 NAME Zo\xEB\n0 TRLR\n", "Zo\xEB"},
+        {std::string(kUtf16, sizeof kUtf16 - 1), "Zo\xEB"},
+    };
+    for (const auto& c : cases) {
+        CImportDatabase db;
+        const CRun run = Import(db, c.file);
+        ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted) << c.name;
+        EXPECT_GE(db.Find(db.Animals(), kName, c.name), 0) << c.name;
+    }
+}
+
+TEST(GedcomImport, TitledNamesForTheAnimalAndItsParents)
+{
+    CImportDatabase db;
+    CTitlesInMemory titles;
+    titles.m_titles["Champion"] = {"CH", "Bold"};
+    const std::string file = Join({"0 @I1@ INDI", "1 NAME CH Sultan", "0 @I2@ INDI", "1 NAME Pearl",
+                                   "0 @F1@ FAM", "1 HUSB @I1@", "1 CHIL @I2@", "0 TRLR"});
+    const CRun run = Import(db, file, {}, 1);
+    ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
+    const int sultan = db.Find(db.Animals(), kName, "Sultan");
+    ASSERT_GE(sultan, 0);
+    EXPECT_EQ(db.Text(db.Animals(), sultan, kShortTitle), "CH");
+    EXPECT_EQ(db.Link(db.Animals(), db.Find(db.Animals(), kName, "Pearl"), kFather), sultan);
+}
+
+TEST(GedcomImportOptions, StoredTextIsFourItemsFromA)
+{
+    CImportGedcomOptions options;
+    options.AddField("+BIRT|PLAC;50;0;1;1;");
+    options.AddField("+NOTE;5;0;1;1;");
+    options.m_bNamesIncludeTitles = 1;
+    options.m_bRemoveAccents = 1;
+    CStringArray items;
+    ASSERT_TRUE(DecodeStringList(options.ToText(), items));
+    ASSERT_EQ(items.GetSize(), 4);
+    EXPECT_EQ(items[0], "a");
+    EXPECT_EQ(items[3], "t");
+
+    CImportGedcomOptions read;
+    read.FromText(options.ToText());
+    ASSERT_EQ(read.m_importFields.GetSize(), 2);
+    EXPECT_EQ(read.m_importFields[1], "+NOTE;5;0;1;1;");
+    EXPECT_EQ(read.m_bNamesIncludeTitles, 1);
+    EXPECT_EQ(read.m_bRemoveAccents, 1);
+
+    // Three or five items, or another version, give the defaults.
+    for (INT_PTR drop : {-1, 1}) {
+        CStringArray changed;
+        changed.Copy(items);
+        if (drop < 0)
+            changed.RemoveAt(3);
+        else
+            changed.Add("t");
+        CImportGedcomOptions reset;
+        reset.FromText(EncodeStringList(changed));
+        EXPECT_EQ(reset.m_importFields.GetSize(), 0);
+        EXPECT_EQ(reset.m_bNamesIncludeTitles, 0);
+    }
+    items[0] = "b";
+    read.FromText(EncodeStringList(items));
+    EXPECT_EQ(read.m_importFields.GetSize(), 0);
+}
+
+} // namespace
