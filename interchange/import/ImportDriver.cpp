@@ -176,8 +176,13 @@ CImportResult RunImport(CImportSession& session)
 
     if (!session.m_bAnythingImported) {
         document.EndUpdate(FALSE);
-        GetImportQuestions().Inform(kEmptyImportPrompt, LoadedString(IDS_IMPORT_EMPTY));
         result = CImportResult();
+        // A run that failed or was cancelled before anything was imported has said why already.
+        if (!goingOn) {
+            result.m_nOutcome = kImportRolledBack;
+            return result;
+        }
+        GetImportQuestions().Inform(kEmptyImportPrompt, LoadedString(IDS_IMPORT_EMPTY));
         result.m_nOutcome = kImportEmpty;
         return result;
     }
