@@ -125,13 +125,14 @@ void SetLink(CRegister& reg, int r, int fieldId, int target)
 
 } // namespace
 
-CImportDatabase::CImportDatabase() : m_links(m_db.GetDocument().GetRegisterTable())
+CImportDatabase::CImportDatabase(bool withRecords) : m_links(m_db.GetDocument().GetRegisterTable())
 {
     SetLinkedRecords(&m_links);
     m_strFolder =
         (std::filesystem::temp_directory_path() / ("pellidor-import-" + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(m_strFolder);
     m_db.CreateStandardIndexes();
+    if (!withRecords) return;
     CRegistersDocument& document = Document();
     document.BeginUpdate(0);
     m_nAnn = AddRecord(Contacts(), {{kHerdContactForename, "Ann"}, {kHerdContactSurname, "Breeder"}});

@@ -137,7 +137,8 @@ private:
 class CImportDatabase
 {
 public:
-    CImportDatabase();
+    // Without records, the registers and their standard indexes only.
+    explicit CImportDatabase(bool withRecords = true);
     ~CImportDatabase();
     CRegistersDocument& Document() { return m_db.GetDocument(); }
     CRegister& Contacts() { return m_db.GetRegister(kHerdContacts); }

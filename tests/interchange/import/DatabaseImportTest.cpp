@@ -1,0 +1,275 @@
+// The import of another database of the program: the passes' order, the options' stored text, a
+// database copied record by record into an empty one and matched whole the second time, tagged records
+// only, and a source that does not open.
+
+#include "interchange/import/DatabaseImport.h"
+
+#include "interchange/import/ImportDriver.h"
+#include "interchange/import/ImportFieldDecoding.h"
+#include "interchange/import/ImportLinkTargets.h"
+#include "persist/CommaText.h"
+#include "store/document/DatabaseDocument.h"
+#include "store/records/Record.h"
+#include "store/records/RecordSet.h"
+#include "store/registers/Register.h"
+#include "store/schema/FieldFlags.h"
+#include "store/schema/RecordSchema.h"
+#include "tests/interchange/import/ImportFixture.h"
+#include "tools/dbgen/HerdRegisters.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A source database as the program makes one: every register of the generated herd's program order.
+class CHerdSourceDocument : public CDatabaseDocument
+{
+public:
+    CHerdSourceDocument() { AttachHerdRegisters(GetRegisterTable(), m_registers); }
+
+private:
+    CRegister m_registers[kHerdRegisterCount];
+};
+
+class CDatabaseTestImporter : public CImportSession
+{
+public:
+    explicit CDatabaseTestImporter(CRegistersDocument& document)
+        : CImportSession(document, m_options, kHerdAnimals), m_source(document)
+    {
+        m_bAutomaticMode = TRUE;
+    }
+    void CopyOptions(CImportOptions& destination, const CImportOptions& source) override
+    {
+        static_cast<CImportDatabaseOptions&>(destination)
+            .CopyFrom(static_cast<const CImportDatabaseOptions&>(source));
+    }
+    CString OpenSource(LPCTSTR fileName) override { return m_source.Open(m_options, fileName); }
+    void CloseSource(LPCTSTR) override { m_source.Close(); }
+    BOOL BeginPass(int pass) override { return m_source.BeginPass(pass); }
+    BOOL ReadNextRecord(BOOL& error) override { return m_source.ReadRecord(*this, error); }
+
+    CImportDatabaseOptions m_options;
+    CDatabaseImportSource m_source;
+};
+
+class DatabaseImport : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_previous = SetImportSourceDatabaseMaker(
+            [] { return std::unique_ptr<CDatabaseDocument>(new CHerdSourceDocument); });
+        m_folder =
+            std::filesystem::temp_directory_path() / ("pellidor-dbimport-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_folder);
+    }
+    void TearDown() override
+    {
+        SetImportSourceDatabaseMaker(m_previous);
+        std::filesystem::remove_all(m_folder);
+    }
+    CString Write(const std::vector<char>& bytes)
+    {
+        const std::filesystem::path path = m_folder / "source.cav";
+        std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        return CString::FromUtf8(path.string());
+    }
+
+    ImportSourceDatabaseMaker m_previous;
+    std::filesystem::path m_folder;
+};
+
+// Every record of the registers as sorted lines of its stored values, each link given as the identifying
+// values of the record it names.
+std::vector<std::string> Describe(CRegistersDocument& document)
+{
+    std::vector<std::string> lines;
+    for (int n = 0; n < document.GetRegisterCount(); ++n) {
+        CRegister& reg = *document.GetRegister(n);
+        CIdArray fields;
+        GetImportableFields(fields, reg);
+        for (int r = reg.m_allocated.NextMember(0); r != CRecordSet::kNoRecord;
+             r = reg.m_allocated.NextMember(r + 1)) {
+            std::string line = std::to_string(n) + ":";
+            for (INT_PTR f = 0; f < fields.GetSize(); ++f) {
+                const int id = int(fields[f]);
+                if (reg.GetSchema()->m_fieldFlags[id] & kFieldComputed) continue;
+                CRecord* record = reg.GetRecord(r);
+                if (record->IsFieldEmpty(id, CFieldType::kCurrentValues)) continue;
+                line += " " + std::to_string(id) + "=";
+                CRegister* linked = GetLinkTargetRegister(reg, id);
+                if (!linked) {
+                    line += LPCTSTR(record->GetFieldText(id, CFieldType::kCurrentValues));
+                    continue;
+                }
+                CIdArray identifying;
+                CDatabaseImportSource::GetIdentifyingFields(*linked, identifying);
+                const int other = GetLinkedRecord(*record, id);
+                for (INT_PTR k = 0; k < identifying.GetSize(); ++k)
+                    line += std::string("[") +
+                            LPCTSTR(linked->GetRecord(other)->GetFieldText(int(identifying[k]),
+                                                                           CFieldType::kCurrentValues)) +
+                            "]";
+            }
+            lines.push_back(line);
+        }
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+constexpr DWORD kEveryRecordType = 511;
+
+TEST(DatabaseImportPasses, AlwaysInImportOrderWhateverTheBits)
+{
+    EXPECT_EQ(GetDatabaseImportPasses(kEveryRecordType), (std::vector<int>{0, 1, 2, 4, 7, 6, 3, 5, 8}));
+    EXPECT_EQ(GetDatabaseImportPasses(kImportAnimals | kImportContacts), (std::vector<int>{0, 1}));
+    EXPECT_EQ(GetDatabaseImportPasses(kImportShows | kImportVaccinations | kImportAccounts),
+              (std::vector<int>{7, 3, 8}));
+    EXPECT_TRUE(GetDatabaseImportPasses(0).empty());
+}
+
+TEST(DatabaseImportOptions, StoredTextReadsVersionsAAndBAndRefusesAnyOtherShape)
+{
+    CImportDatabaseOptions options;
+    options.m_nRecordTypes = kImportContacts | kImportShows;
+    options.m_bTaggedOnly = 1;
+    options.m_bTagInserted = 1;
+    CStringArray items;
+    ASSERT_TRUE(DecodeStringList(options.ToText(), items));
+    ASSERT_EQ(items.GetSize(), 4);
+    EXPECT_EQ(items[0], "b");
+    EXPECT_EQ(items[2], "257");
+    EXPECT_EQ(items[3], "t");
+
+    const CString common = items[1];
+    const struct
+    {
+        std::vector<const char*> items;
+        DWORD types;
+        int taggedOnly;
+        int tagInserted;
+    } cases[] = {
+        {{"b", common, "257", "t"}, 257, 1, 1},
+        {{"a", common, "5"}, 5, 0, 1},
+        {{"b", common, "5x", "t"}, 2, 0, 0},
+        {{"a", common, "5", "t"}, 2, 0, 0},
+        {{"b", common, "5"}, 2, 0, 0},
+        {{"b", common, "5", "q"}, 2, 0, 0},
+        {{"c", common, "5", "t"}, 2, 0, 0},
+        {{"b", common, "", "t"}, 2, 0, 0},
+        {{"b", common, "99999999999", "t"}, 2, 0, 0},
+    };
+    for (const auto& c : cases) {
+        CStringArray list;
+        for (const char* item : c.items)
+            list.Add(item);
+        CImportDatabaseOptions read;
+        read.FromText(EncodeStringList(list));
+        EXPECT_EQ(read.m_nRecordTypes, c.types) << c.items[0] << " " << c.items[2];
+        EXPECT_EQ(read.m_bTaggedOnly, c.taggedOnly) << c.items[0] << " " << c.items[2];
+        EXPECT_EQ(read.m_bTagInserted, c.tagInserted) << c.items[0] << " " << c.items[2];
+    }
+}
+
+TEST(DatabaseImportFields, AnimalsAreNamedByNameAndContactsBySurnameForenameAndTitle)
+{
+    CImportDatabase db;
+    CIdArray ids;
+    CDatabaseImportSource::GetIdentifyingFields(db.Animals(), ids);
+    ASSERT_GE(ids.GetSize(), 1);
+    EXPECT_EQ(int(ids[0]), kHerdAnimalName);
+    CDatabaseImportSource::GetIdentifyingFields(db.Contacts(), ids);
+    ASSERT_GE(ids.GetSize(), 2);
+    EXPECT_EQ(int(ids[0]), kHerdContactSurname);
+    EXPECT_EQ(int(ids[1]), kHerdContactForename);
+}
+
+TEST_F(DatabaseImport, AnEmptyDatabaseGetsTheSameRecordsAndASecondImportAddsNone)
+{
+    std::vector<char> bytes;
+    std::vector<std::string> expected;
+    {
+        CImportDatabase source;
+        bytes = source.SavedBytes();
+        expected = Describe(source.Document());
+    }
+    const CString path = Write(bytes);
+    CImportDatabase target(false);
+    CScriptedImportQuestions questions;
+    CDatabaseTestImporter importer(target.Document());
+    importer.m_options.m_nRecordTypes = kEveryRecordType;
+    importer.m_options.m_strFileName = path;
+    const CImportResult first = RunImport(importer);
+    ASSERT_EQ(first.m_nOutcome, kImportCommitted);
+    EXPECT_EQ(first.m_nAdded, 5);
+    EXPECT_EQ(Describe(target.Document()), expected);
+
+    // Every record matches one with the same values, so the run changes nothing and says so.
+    const CImportResult second = RunImport(importer);
+    EXPECT_EQ(second.m_nOutcome, kImportEmpty);
+    EXPECT_EQ(second.m_nAdded, 0);
+    EXPECT_EQ(Describe(target.Document()), expected);
+    EXPECT_TRUE(questions.m_warnings.empty());
+}
+
+TEST_F(DatabaseImport, TaggedOnlyWithNoTagsIsAnEmptyImport)
+{
+    std::vector<char> bytes;
+    {
+        CImportDatabase source;
+        for (int n = 0; n < source.Document().GetRegisterCount(); ++n)
+            source.Document().GetRegister(n)->SetAllTags(FALSE);
+        bytes = source.SavedBytes();
+    }
+    const CString path = Write(bytes);
+    CImportDatabase target(false);
+    CScriptedImportQuestions questions;
+    CDatabaseTestImporter importer(target.Document());
+    importer.m_options.m_nRecordTypes = kEveryRecordType;
+    importer.m_options.m_bTaggedOnly = 1;
+    importer.m_options.m_strFileName = path;
+    EXPECT_EQ(RunImport(importer).m_nOutcome, kImportEmpty);
+    EXPECT_EQ(target.Count(target.Animals()), 0);
+}
+
+TEST_F(DatabaseImport, ASourceThatDoesNotOpenImportsNothing)
+{
+    std::vector<char> bytes;
+    {
+        CImportDatabase source;
+        bytes = source.SavedBytes();
+    }
+    const struct
+    {
+        const char* name;
+        std::vector<char> bytes;
+    } cases[] = {
+        {"cut short", std::vector<char>(bytes.begin(), bytes.begin() + std::ptrdiff_t(bytes.size() / 2))},
+        {"not a database", std::vector<char>(100, 'x')},
+        {"empty", {}},
+    };
+    for (const auto& c : cases) {
+        const CString path = Write(c.bytes);
+        CImportDatabase target;
+        const std::vector<char> before = target.SavedBytes();
+        CScriptedImportQuestions questions;
+        CDatabaseTestImporter importer(target.Document());
+        importer.m_options.m_nRecordTypes = kEveryRecordType;
+        importer.m_options.m_strFileName = path;
+        EXPECT_EQ(RunImport(importer).m_nOutcome, kImportSourceFailed) << c.name;
+        EXPECT_EQ(target.SavedBytes(), before) << c.name;
+        ASSERT_EQ(questions.m_warnings.size(), 1u) << c.name;
+        EXPECT_NE(questions.m_warnings[0].find("Failed to open"), std::string::npos)
+            << questions.m_warnings[0];
+    }
+}
+
+} // namespace
