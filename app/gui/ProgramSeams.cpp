@@ -26,6 +26,7 @@
 #include "genetics/gui/GeneticsAnalysisRunner.h"
 #include "interchange/export/gui/ExportLayoutDlg.h"
 #include "interchange/export/gui/ExportWebDlg.h"
+#include "interchange/import/gui/ImportDatabaseDlg.h"
 #include "interchange/import/gui/ImportDialogQuestions.h"
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
@@ -224,6 +225,12 @@ const Installer kInstallers[] = {
      [] { SetNameMarkupExpander([](const CString& text) { return ExpandBracketMarkup(text); }); }},
     {"InstallDocumentFieldResolver", InstallDocumentFieldResolver},
     {"InstallColourButtonMarkupDrawer", InstallColourButtonMarkupDrawer},
+    {"InstallDatabaseImport",
+     [] {
+         SetImportSourceDatabaseMaker(
+             [] { return std::unique_ptr<CDatabaseDocument>(new CProgramDatabaseDocument); });
+         InstallDatabaseImport();
+     }},
     {"InstallExportDatabaseMaker",
      [] {
          SetExportDatabaseMaker(

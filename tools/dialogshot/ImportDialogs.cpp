@@ -4,10 +4,12 @@
 #include "interchange/import/ImportOptions.h"
 #include "interchange/import/ImportPass.h"
 #include "interchange/import/gui/ImportClashDlg.h"
+#include "interchange/import/gui/ImportDatabaseDlg.h"
 #include "interchange/import/gui/ImportDlg.h"
 #include "interchange/import/gui/ImportProgressDlg.h"
 #include "interchange/import/gui/ImportRangeDlg.h"
 #include "resources/imports.h"
+#include "resources/own_database_import.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/TextField.h"
 #include "tools/dbgen/HerdDatabase.h"
@@ -114,6 +116,16 @@ std::unique_ptr<CDialog> SampleRange()
     return dialog;
 }
 
+// Contacts and animals of a herd's database file.
+std::unique_ptr<CDialog> SampleDatabaseImport()
+{
+    static CHerdDatabase db;
+    auto dialog = std::make_unique<CImportDatabaseDlg>(db.GetDocument(), nullptr);
+    dialog->m_options.m_strFileName = "/home/breeder/Meadowbank Herd.cav";
+    dialog->m_options.m_nRecordTypes = kImportContacts | kImportAnimals | kImportMatings;
+    return dialog;
+}
+
 } // namespace
 
 std::unique_ptr<CDialog> MakeImportDialog(int nId)
@@ -125,6 +137,8 @@ std::unique_ptr<CDialog> MakeImportDialog(int nId)
         return SampleClash();
     case IDD_IMPORT_RANGE:
         return SampleRange();
+    case IDD_IMPORT_OWN_DATABASE:
+        return SampleDatabaseImport();
     default:
         return nullptr;
     }
