@@ -8,6 +8,7 @@
 #include "platform/base/Types.h"
 
 inline constexpr int kFileTypeCount = 22;
+inline constexpr int kFileTypeGedcom = 3;
 inline constexpr int kFileTypeText = 16;
 inline constexpr int kFileTypeDatabase = 19;
 

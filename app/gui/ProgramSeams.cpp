@@ -28,6 +28,7 @@
 #include "interchange/export/gui/ExportWebDlg.h"
 #include "interchange/import/gui/ImportDatabaseDlg.h"
 #include "interchange/import/gui/ImportDialogQuestions.h"
+#include "interchange/import/gui/ImportGedcomDlg.h"
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/forms/TextPedigreeFormats.h"
@@ -231,6 +232,7 @@ const Installer kInstallers[] = {
              [] { return std::unique_ptr<CDatabaseDocument>(new CProgramDatabaseDocument); });
          InstallDatabaseImport();
      }},
+    {"InstallGedcomImport", InstallGedcomImport},
     {"InstallExportDatabaseMaker",
      [] {
          SetExportDatabaseMaker(

@@ -5,9 +5,11 @@
 #include "interchange/import/ImportPass.h"
 #include "interchange/import/gui/ImportClashDlg.h"
 #include "interchange/import/gui/ImportDatabaseDlg.h"
+#include "interchange/import/gui/ImportGedcomDlg.h"
 #include "interchange/import/gui/ImportDlg.h"
 #include "interchange/import/gui/ImportProgressDlg.h"
 #include "interchange/import/gui/ImportRangeDlg.h"
+#include "resources/gedcom_import.h"
 #include "resources/imports.h"
 #include "resources/own_database_import.h"
 #include "store/schema/RecordSchema.h"
@@ -126,6 +128,21 @@ std::unique_ptr<CDialog> SampleDatabaseImport()
     return dialog;
 }
 
+// Two fields already tied to their tags; the animal fields still available to the left.
+std::unique_ptr<CDialog> SampleGedcomImport()
+{
+    static CHerdDatabase db;
+    auto dialog = std::make_unique<CImportGedcomDlg>(db.GetDocument(), nullptr);
+    dialog->m_options.m_strFileName = "/home/breeder/Family Tree.ged";
+    CString field;
+    field.Format("+BIRT|DATE;%d;0;1;1;", animal_fields::kDateOfBirth);
+    dialog->m_options.AddField(field);
+    field.Format("+NOTE;%d;0;1;1;", animal_fields::kNotes);
+    dialog->m_options.AddField(field);
+    dialog->m_options.m_bNamesIncludeTitles = 1;
+    return dialog;
+}
+
 } // namespace
 
 std::unique_ptr<CDialog> MakeImportDialog(int nId)
@@ -139,6 +156,8 @@ std::unique_ptr<CDialog> MakeImportDialog(int nId)
         return SampleRange();
     case IDD_IMPORT_OWN_DATABASE:
         return SampleDatabaseImport();
+    case IDD_IMPORT_GEDCOM:
+        return SampleGedcomImport();
     default:
         return nullptr;
     }

@@ -9,23 +9,13 @@
 #include "store/document/DatabaseTransfers.h"
 #include "ui/exchange/CheckExchange.h"
 
-namespace {
-
-constexpr int kAnimalRecordType = 1;
-
-CDatabaseSettings* SettingsOf(CRegistersDocument& document)
-{
-    return dynamic_cast<CDatabaseSettings*>(document.GetSettings());
-}
-
-} // namespace
-
 CImportDatabaseDlg::CImportDatabaseDlg(CRegistersDocument& document, CWnd* pParent)
-    : CImportDlg(document, m_options, kAnimalRecordType, IDD_IMPORT_OWN_DATABASE, pParent), m_source(document)
+    : CImportDlg(document, m_options, CDatabaseDocument::kAnimalRegister, IDD_IMPORT_OWN_DATABASE, pParent),
+      m_source(document)
 {
     m_fileKinds.Add(kFileTypeDatabase);
     m_bWarnLargeImport = FALSE;
-    if (const CDatabaseSettings* settings = SettingsOf(document))
+    if (const CDatabaseSettings* settings = GetDatabaseSettings())
         m_options.FromText(settings->GetRecentText(RecentText::OwnDatabaseImport));
 }
 
@@ -52,7 +42,7 @@ CImportOptionsDlg* CImportDatabaseDlg::CreateOptionsDialog()
 
 void CImportDatabaseDlg::PrepareImport()
 {
-    if (CDatabaseSettings* settings = SettingsOf(GetDocument()))
+    if (CDatabaseSettings* settings = GetDatabaseSettings())
         settings->SetRecentText(RecentText::OwnDatabaseImport, m_options.ToText());
 }
 

@@ -10,6 +10,8 @@
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/MessageMap.h"
 #include "resources/imports.h"
+#include "store/document/DatabaseSettings.h"
+#include "store/document/RegistersDocument.h"
 #include "text/TermTable.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/exchange/PathExchange.h"
@@ -83,6 +85,11 @@ void CImportDlg::UpdateSourceControls()
     const BOOL fromFile = IsDlgButtonChecked(IDC_IMPORT_FROM_FILE);
     if (CWnd* edit = GetDlgItem(IDC_IMPORT_FILE_NAME)) edit->EnableWindow(fromFile);
     if (m_fileBrowse.GetSafeHwnd()) m_fileBrowse.EnableWindow(fromFile);
+}
+
+CDatabaseSettings* CImportDlg::GetDatabaseSettings() const
+{
+    return dynamic_cast<CDatabaseSettings*>(GetDocument().GetSettings());
 }
 
 void CImportDlg::OnOptions()

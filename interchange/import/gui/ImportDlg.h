@@ -9,6 +9,7 @@
 #include "ui/dialogs/MyDialog.h"
 #include "ui/files/BrowseButton.h"
 
+class CDatabaseSettings;
 class CImportOptionsDlg;
 class CImportProgressDlg;
 
@@ -22,6 +23,10 @@ public:
     // Shows the import notice (suppressible under "ImportLegalWarning"), then the dialog.
     INT_PTR DoModal() override;
     BOOL OnInitDialog() override;
+
+    // The settings of the database imported into, where the importers keep their last choices; null
+    // for a document that is no database.
+    CDatabaseSettings* GetDatabaseSettings() const;
 
     // The importer's options dialog, owned by the caller; none in the base.
     virtual CImportOptionsDlg* CreateOptionsDialog() { return nullptr; }
