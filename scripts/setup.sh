@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ lld libgtest-dev libbenchmark-dev qt6-base-dev libjpeg62-turbo-dev
           libpng-dev zlib1g-dev libexpat1-dev libxml2-dev ccache clang-format locales fonts-dejavu-core
           fonts-liberation clang libclang-rt-14-dev pngcheck jpeginfo poppler-utils cups-daemon
-          printer-driver-cups-pdf)
+          printer-driver-cups-pdf libgedcom-perl)
 if [ "${1:-}" = "desktop" ]; then
     packages+=(xvfb xauth xdotool imagemagick)
 fi

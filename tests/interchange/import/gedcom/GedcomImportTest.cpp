@@ -11,9 +11,19 @@
 #include "store/records/RecordSet.h"
 #include "store/schema/BoolField.h"
 #include "store/registers/Register.h"
+#include "platform/base/Codepage.h"
 #include "tests/interchange/import/ImportFixture.h"
+#include "tests/interchange/import/gedcom/GedcomFixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -300,6 +310,64 @@ TEST(GedcomImport, TitledNamesForTheAnimalAndItsParents)
     ASSERT_GE(sultan, 0);
     EXPECT_EQ(db.Text(db.Animals(), sultan, kShortTitle), "CH");
     EXPECT_EQ(db.Link(db.Animals(), db.Find(db.Animals(), kName, "Pearl"), kFather), sultan);
+}
+
+// Each line: the animal's name, its sex ("M", "F" or empty), its father's and its mother's names, in
+// UTF-8, sorted.
+std::vector<std::string> DescribeAnimals(CImportDatabase& db)
+{
+    CRegister& animals = db.Animals();
+    const auto name = [&](int r) {
+        return r < 0 || r >= CRecordSet::kNoRecord ? std::string()
+                                                   : Cp1252ToUtf8(LPCTSTR(db.Text(animals, r, kName)));
+    };
+    std::vector<std::string> lines;
+    for (int r = animals.m_allocated.NextMember(0); r != CRecordSet::kNoRecord;
+         r = animals.m_allocated.NextMember(r + 1)) {
+        const int sex = Sex(db, r);
+        lines.push_back(name(r) + "|" +
+                        (sex == kSexMale     ? "M"
+                         : sex == kSexFemale ? "F"
+                                             : "") +
+                        "|" + name(db.Link(animals, r, kFather)) + "|" + name(db.Link(animals, r, kMother)));
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// A GEDCOM reader of another make reads the same individuals, names, sexes and parents from each
+// fixture as the import brings in.
+TEST(GedcomImport, EachFixtureReadsAsAnotherGedcomReaderReadsIt)
+{
+    const char* data = std::getenv("PELLIDOR_TEST_DATA");
+    ASSERT_NE(data, nullptr);
+    const std::string script = std::string(data) + "/gedcom-summary.pl";
+    ASSERT_EQ(std::system("perl -MGedcom -e 1 2>/dev/null"), 0)
+        << "The Perl GEDCOM module is missing: scripts/setup.sh installs it (libgedcom-perl)";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("pellidor-gedcom-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    for (const CGedcomFixture& fixture : GedcomFixtures()) {
+        const std::filesystem::path path = folder / fixture.m_name;
+        std::ofstream(path, std::ios::binary) << fixture.m_text;
+        std::vector<std::string> theirs;
+        FILE* pipe = ::popen(("perl '" + script + "' '" + path.string() + "'").c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        char line[4096];
+        while (std::fgets(line, sizeof line, pipe)) {
+            std::string text(line);
+            if (!text.empty() && text.back() == '\n') text.pop_back();
+            theirs.push_back(text);
+        }
+        ASSERT_EQ(::pclose(pipe), 0) << fixture.m_name;
+
+        CImportDatabase db(false);
+        const CRun run = Import(db, fixture.m_text);
+        ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted) << fixture.m_name;
+        EXPECT_EQ(DescribeAnimals(db), theirs) << fixture.m_name;
+        EXPECT_FALSE(theirs.empty()) << fixture.m_name;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(GedcomImportOptions, StoredTextIsFourItemsFromA)
