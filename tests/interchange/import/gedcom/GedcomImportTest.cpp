@@ -270,6 +270,29 @@ TEST(GedcomImport, AParentWithoutANamedRecordIsLeftOutAndReported)
               "These parents have no individual record with a name, so they were left out:\n@I9@");
 }
 
+// Families that make animals their own ancestors: the animals come in, the link that would close the
+// circle is left out and reported.
+TEST(GedcomImport, ACycleOfFamiliesLeavesTheClosingLinkOut)
+{
+    CImportDatabase db;
+    const std::string file =
+        Join({"0 @I1@ INDI", "1 NAME Loop", "1 SEX M", "0 @I2@ INDI", "1 NAME Knot", "1 SEX M", "0 @I3@ INDI",
+              "1 NAME Self", "1 SEX M", "0 @F1@ FAM", "1 HUSB @I1@", "1 CHIL @I2@", "0 @F2@ FAM",
+              "1 HUSB @I2@", "1 CHIL @I1@", "0 @F3@ FAM", "1 HUSB @I3@", "1 CHIL @I3@", "0 TRLR"});
+    const CRun run = Import(db, file);
+    ASSERT_EQ(run.m_result.m_nOutcome, kImportCommitted);
+    const int loop = db.Find(db.Animals(), kName, "Loop");
+    const int knot = db.Find(db.Animals(), kName, "Knot");
+    const int self = db.Find(db.Animals(), kName, "Self");
+    EXPECT_EQ(db.Link(db.Animals(), knot, kFather), loop);
+    EXPECT_EQ(db.Link(db.Animals(), loop, kFather), CRecordSet::kNoRecord);
+    EXPECT_EQ(db.Link(db.Animals(), self, kFather), CRecordSet::kNoRecord);
+    ASSERT_EQ(run.m_warnings.size(), 1u);
+    EXPECT_EQ(run.m_warnings[0],
+              "Loop: Knot cannot be the father: it is this animal or one of its descendants, "
+              "and no animal can be its own ancestor.");
+}
+
 TEST(GedcomImport, TheHeadersCharacterSetIsHonoured)
 {
     static const char kUtf16[] = "\xFF\xFE"
