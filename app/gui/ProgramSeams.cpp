@@ -26,6 +26,7 @@
 #include "genetics/gui/GeneticsAnalysisRunner.h"
 #include "interchange/export/gui/ExportLayoutDlg.h"
 #include "interchange/export/gui/ExportWebDlg.h"
+#include "interchange/export/gui/ExportXmlDlg.h"
 #include "interchange/import/gui/ImportDialogQuestions.h"
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
@@ -203,6 +204,7 @@ const Installer kInstallers[] = {
     {"InstallReportLayoutsOrganiseDialog", InstallReportLayoutsOrganiseDialog},
     {"InstallExportLayoutDialog", InstallExportLayoutDialog},
     {"InstallWebExportDialog", InstallWebExportDialog},
+    {"InstallXmlExportDialog", InstallXmlExportDialog},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},
     {"InstallAnimalGenetics", InstallAnimalGenetics},
