@@ -21,7 +21,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <map>
 #include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -128,6 +130,11 @@ public:
 
 private:
     BOOL Select();
+    // The contacts the animal's breeder and owner links name, into the contact set.
+    void GatherContacts(CRecord& animal);
+    // The field of the linked record as the file writes it, each linked record read once per run.
+    void GetLinkedText(CRegister& reg, CRecord& record, int field, int subfield, CString& text,
+                       CString& extra);
     BOOL Step();
     BOOL Line(LPCTSTR text) { return m_file.WriteLine(text); }
     BOOL Open(LPCTSTR text)
@@ -148,6 +155,7 @@ private:
     }
     BOOL WriteDefinition(CRegister& reg, LPCTSTR name, LPCTSTR tid);
     BOOL WriteData(CRegister& reg, const std::vector<int>& records, LPCTSTR tid);
+    BOOL WriteContacts();
     BOOL WriteRecord(CRegister& reg, CRecord& record, const CXmlFieldList& list);
     BOOL WriteExtraDeclarations(CRegister& reg);
     BOOL WriteExtraContent(CRegister& reg, CRecord& record);
@@ -163,6 +171,9 @@ private:
     std::unique_ptr<CProgressDisplay> m_progress;
     std::vector<int> m_animalRecords;
     std::vector<int> m_contactRecords;
+    std::set<int> m_contactSet;
+    // The texts of linked records' fields already read, by link field, subfield and record.
+    std::map<std::tuple<int, int, int>, std::pair<CString, CString>> m_linkedTexts;
     LONGLONG m_nStep = 0;
     LONGLONG m_nSteps = 0;
     BOOL m_bCancelled = FALSE;
@@ -180,25 +191,13 @@ BOOL CXmlExportRun::Step()
 
 BOOL CXmlExportRun::Select()
 {
+    // Only the numbers: each animal is loaded once, as it is written, and its contacts gathered then.
     if (m_progress) m_progress->SetMessage("Preparing...");
-    std::set<int> contacts;
     int seen = 0;
     for (int r = m_scope.First(FALSE); r != CRecordIterator::kNoRecord; r = m_scope.Next()) {
         m_animalRecords.push_back(r);
-        if (m_settings.m_bContacts && m_contacts) {
-            CRecordPtr holder(&m_animals, r);
-            if (CRecord* animal = holder.Get()) {
-                for (const int link : kContactLinks) {
-                    if (animal->IsFieldEmpty(link, CFieldType::kCurrentValues)) continue;
-                    const int contact =
-                        animal->GetFieldInt(link, CRecordSchema::kNoRecord, CFieldType::kCurrentValues);
-                    if (contact >= 0 && contact <= kHighestRecord) contacts.insert(contact);
-                }
-            }
-        }
         ++m_nStep;
-        if (++seen % kExportReleaseEvery == 0) m_animals.ReleaseLoadedClusters(FALSE);
-        if (seen % kSelectionPumpEvery == 0 && m_progress) {
+        if (++seen % kSelectionPumpEvery == 0 && m_progress) {
             m_progress->SetRange(m_nStep, m_nSteps);
             m_progress->PumpMessages();
             if ((m_bCancelled = m_progress->IsCancelled())) return FALSE;
@@ -206,8 +205,16 @@ BOOL CXmlExportRun::Select()
     }
     std::sort(m_animalRecords.begin(), m_animalRecords.end());
     m_animalRecords.erase(std::unique(m_animalRecords.begin(), m_animalRecords.end()), m_animalRecords.end());
-    m_contactRecords.assign(contacts.begin(), contacts.end());
     return TRUE;
+}
+
+void CXmlExportRun::GatherContacts(CRecord& animal)
+{
+    for (const int link : kContactLinks) {
+        if (animal.IsFieldEmpty(link, CFieldType::kCurrentValues)) continue;
+        const int contact = animal.GetFieldInt(link, CRecordSchema::kNoRecord, CFieldType::kCurrentValues);
+        if (contact >= 0 && contact <= kHighestRecord) m_contactSet.insert(contact);
+    }
 }
 
 BOOL CXmlExportRun::WriteExtraDeclarations(CRegister& reg)
@@ -258,6 +265,28 @@ BOOL CXmlExportRun::WriteDefinition(CRegister& reg, LPCTSTR name, LPCTSTR tid)
     return WriteExtraDeclarations(reg) && Close("</table>");
 }
 
+void CXmlExportRun::GetLinkedText(CRegister& reg, CRecord& record, int field, int subfield, CString& text,
+                                  CString& extra)
+{
+    const int linked = record.GetFieldInt(field, CRecordSchema::kNoRecord, CFieldType::kCurrentValues);
+    if (linked == CRecordSchema::kNoRecord) return;
+    const auto key = std::make_tuple(field, subfield, linked);
+    const auto known = m_linkedTexts.find(key);
+    if (known != m_linkedTexts.end()) {
+        text = known->second.first;
+        extra = known->second.second;
+        return;
+    }
+    if (CRegister* linkedReg = m_links.GetLinkedRegister(*reg.GetSchema(), field)) {
+        CRecordPtr holder(linkedReg, linked);
+        CRecord* other = holder.Get();
+        if (other && !other->IsFieldEmpty(subfield, CFieldType::kCurrentValues))
+            if (CFieldType* value = other->GetTypedFieldValue(subfield, CFieldType::kCurrentValues))
+                value->GetInterchangeValue(text, 0, extra);
+    }
+    m_linkedTexts.emplace(key, std::make_pair(text, extra));
+}
+
 BOOL CXmlExportRun::WriteRecord(CRegister& reg, CRecord& record, const CXmlFieldList& list)
 {
     if (!Open("<record>")) return FALSE;
@@ -272,14 +301,8 @@ BOOL CXmlExportRun::WriteRecord(CRegister& reg, CRecord& record, const CXmlField
             if (subfield == 0) {
                 if (CFieldType* value = record.GetTypedFieldValue(field, CFieldType::kCurrentValues))
                     value->GetInterchangeValue(text, 0, extra);
-            } else if (CRegister* linkedReg = m_links.GetLinkedRegister(*reg.GetSchema(), field)) {
-                const int linked =
-                    record.GetFieldInt(field, CRecordSchema::kNoRecord, CFieldType::kCurrentValues);
-                CRecordPtr holder(linkedReg, linked);
-                CRecord* other = linked == CRecordSchema::kNoRecord ? nullptr : holder.Get();
-                if (other && !other->IsFieldEmpty(subfield, CFieldType::kCurrentValues))
-                    if (CFieldType* value = other->GetTypedFieldValue(subfield, CFieldType::kCurrentValues))
-                        value->GetInterchangeValue(text, 0, extra);
+            } else {
+                GetLinkedText(reg, record, field, subfield, text, extra);
             }
         }
         if (!text.IsEmpty()) {
@@ -314,13 +337,23 @@ BOOL CXmlExportRun::WriteData(CRegister& reg, const std::vector<int>& records, L
     for (const int r : records) {
         {
             CRecordPtr holder(&reg, r);
-            if (CRecord* record = holder.Get())
+            if (CRecord* record = holder.Get()) {
+                if (&reg == &m_animals && m_settings.m_bContacts) GatherContacts(*record);
                 if (!WriteRecord(reg, *record, list)) return FALSE;
+            }
         }
         if (!Step()) return FALSE;
         if (m_nStep % kExportReleaseEvery == 0) reg.ReleaseLoadedClusters(FALSE);
     }
     return Close("</t>");
+}
+
+BOOL CXmlExportRun::WriteContacts()
+{
+    // The range counted every contact of the database until the animals named theirs.
+    m_contactRecords.assign(m_contactSet.begin(), m_contactSet.end());
+    m_nSteps = 2 * LONGLONG(m_animalRecords.size()) + LONGLONG(m_contactRecords.size());
+    return WriteData(*m_contacts, m_contactRecords, "2");
 }
 
 EExportOutcome CXmlExportRun::Run()
@@ -331,18 +364,17 @@ EExportOutcome CXmlExportRun::Run()
     const BOOL contacts = m_settings.m_bContacts && m_contacts;
     m_nSteps = 2 * LONGLONG(m_scope.Count()) + (contacts ? m_contacts->GetRecordCount() : 0);
     if (!Select()) return EExportOutcome::kCancelled;
-    m_nSteps = 2 * LONGLONG(m_animalRecords.size()) + LONGLONG(m_contactRecords.size());
     if (!m_file.Open()) return EExportOutcome::kFailed;
 
     CString root;
     root.Format("<vozu version='2' source='pellidor' sourcever='4.65a' animal='ravo' description='%s'>",
                 LPCTSTR(EscapeXmlAttribute(m_settings.m_strDescription)));
-    const BOOL written =
-        Line("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>") && Line("") && Open(root) &&
-        Open("<definition>") && WriteDefinition(m_animals, "Cavies", "1") &&
-        (!contacts || WriteDefinition(*m_contacts, "Contacts", "2")) && Close("</definition>") &&
-        Open("<data>") && WriteData(m_animals, m_animalRecords, "1") &&
-        (!contacts || WriteData(*m_contacts, m_contactRecords, "2")) && Close("</data>") && Close("</vozu>");
+    const BOOL written = Line("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>") && Line("") && Open(root) &&
+                         Open("<definition>") && WriteDefinition(m_animals, "Cavies", "1") &&
+                         (!contacts || WriteDefinition(*m_contacts, "Contacts", "2")) &&
+                         Close("</definition>") && Open("<data>") &&
+                         WriteData(m_animals, m_animalRecords, "1") && (!contacts || WriteContacts()) &&
+                         Close("</data>") && Close("</vozu>");
     if (m_bCancelled) return EExportOutcome::kCancelled;
     if (!written) return EExportOutcome::kFailed;
     m_progress.reset();
