@@ -1021,4 +1021,45 @@ if appears "Standard Genetics|Genetics Configuration" 10; then
     sleep 1
     shot herd-after-genetics
 fi
+# Database > Export > XML of three tagged cavies with their breeders' and owners' contacts into the
+# walkthrough's folder, the dialog pictured as it is filled in, and the file checked by xmllint; the
+# three are untagged again after. Each window is waited for without ending the run.
+xml_file="$shots/herd-tagged.xml"
+main_keys Escape ctrl+a
+sleep 1
+main_keys ctrl+t Down ctrl+t Down ctrl+t
+sleep 0.5
+open_menu 53
+rest_on 150 152
+xdotool mousemove 307 171 click 1
+if wait_quietly "^Export XML"; then
+    sleep 0.5
+    focus_named "^Export XML"
+    xdotool key Tab
+    xdotool type --delay 10 "$xml_file"
+    # The description edit clicked at its place (dialog units scaled to the window's size).
+    click_in "^Export XML" 150 125 300 160
+    xdotool type --delay 10 "Three of the herd, with their breeders & owners"
+    shot herd-export-xml
+    xdotool key Return
+    for _ in $(seq 100); do
+        [ -e "$xml_file" ] && break
+        sleep 0.2
+    done
+    sleep 0.5
+    if [ -e "$xml_file" ]; then
+        echo "     herd-tagged.xml: $(grep -c '<record>' "$xml_file") records, xmllint: $(xmllint --noout "$xml_file" 2>&1 && echo well-formed)"
+    else
+        echo "     (the XML file was not written)"
+    fi
+    if xdotool search --onlyvisible --name "^Export XML" >/dev/null 2>&1; then
+        focus_named "^Export XML"
+        xdotool key Escape
+        sleep 0.5
+    fi
+fi
+main_keys Escape ctrl+t Up ctrl+t Up ctrl+t
+sleep 0.5
+QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id 838 -o "$shots/dialog-838.png" 2>/dev/null
+echo "     dialog-838"
 echo "Walkthrough done."
