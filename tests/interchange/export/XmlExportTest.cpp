@@ -9,6 +9,7 @@
 #include "interchange/export/XmlText.h"
 #include "persist/CommaText.h"
 #include "store/indexes/RecordScope.h"
+#include "text/Latin9.h"
 #include "store/registers/RegisterLinks.h"
 #include "tests/interchange/export/ExportTestFiles.h"
 #include "tests/persist/RecordingUi.h"
@@ -150,6 +151,24 @@ TEST(XmlText, EscapesMarkupLineBreaksAndControlsAndWritesLatin9)
     for (const auto& c : cases) {
         EXPECT_EQ(CString(c.element), EscapeXmlText(c.text)) << c.text;
         EXPECT_EQ(CString(c.attribute), EscapeXmlAttribute(c.text)) << c.text;
+    }
+}
+
+// What a parser of the ISO-8859-15 file hands the importer for one escaped character, turned back
+// into the program's code page as the importer turns it.
+BYTE ReadBack(const CString& escaped)
+{
+    if (escaped.Left(2) == "&#") return UnicodeToAnsi(std::atoi(LPCTSTR(escaped) + 2));
+    EXPECT_EQ(1, escaped.GetLength());
+    return UnicodeToAnsi(Latin9ToUnicode((unsigned char)escaped[0]));
+}
+
+TEST(XmlText, EveryCharacterOfTheCodePageReadsBackAsItself)
+{
+    for (int c = 0x20; c < 0x100; ++c) {
+        const char text[2] = {char(c), 0};
+        EXPECT_EQ(BYTE(c), ReadBack(EscapeXmlText(text))) << c;
+        EXPECT_EQ(BYTE(c), ReadBack(EscapeXmlAttribute(text))) << c;
     }
 }
 
