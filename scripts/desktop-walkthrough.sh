@@ -1085,10 +1085,15 @@ fi
 # walkthrough's folder, the dialog pictured as it is filled in, and the file checked by xmllint; the
 # three are untagged again after. Each window is waited for without ending the run.
 xml_file="$shots/herd-tagged.xml"
+# A file of an earlier run would be asked about before it is overwritten.
+rm -f "$xml_file"
 main_keys Escape ctrl+a
 sleep 1
-main_keys ctrl+t Down ctrl+t Down ctrl+t
-sleep 0.5
+# One key at a time: the list takes each tag before it moves on.
+for key in ctrl+t Down ctrl+t Down ctrl+t; do
+    main_keys "$key"
+    sleep 0.4
+done
 open_menu 53
 rest_on 150 152
 xdotool mousemove 307 171 click 1
@@ -1108,7 +1113,7 @@ if wait_quietly "^Export XML"; then
     done
     sleep 0.5
     if [ -e "$xml_file" ]; then
-        echo "     herd-tagged.xml: $(grep -c '<record>' "$xml_file") records, xmllint: $(xmllint --noout "$xml_file" 2>&1 && echo well-formed)"
+        echo "     herd-tagged.xml: $(grep -c "<f fid='500'>" "$xml_file") cavies and $(grep -c "<f fid='201'>" "$xml_file") contacts, xmllint: $(xmllint --noout "$xml_file" 2>&1 && echo well-formed)"
     else
         echo "     (the XML file was not written)"
     fi
@@ -1118,8 +1123,11 @@ if wait_quietly "^Export XML"; then
         sleep 0.5
     fi
 fi
-main_keys Escape ctrl+t Up ctrl+t Up ctrl+t
-sleep 0.5
+main_keys Escape
+for key in ctrl+t Up ctrl+t Up ctrl+t; do
+    main_keys "$key"
+    sleep 0.4
+done
 QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id 838 -o "$shots/dialog-838.png" 2>/dev/null
 echo "     dialog-838"
 echo "Walkthrough done."
