@@ -8,9 +8,15 @@
 #include "platform/base/ReplacementFile.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalRecord.h"
+#include "records/contacts/ContactFields.h"
 #include "records/contacts/ContactInterchange.h"
 #include "records/contacts/ContactRecord.h"
+#include "store/document/RegisterDatabase.h"
+#include "store/document/RegistersDocument.h"
 #include "store/indexes/RecordScope.h"
+#include "store/namedlists/DataFormat.h"
+#include "store/namedlists/DataFormatLanguage.h"
+#include "store/namedlists/NamedItemType.h"
 #include "store/records/Record.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
@@ -116,6 +122,41 @@ CString WithExtra(const CString& extra)
     return extra.IsEmpty() ? extra : " " + extra;
 }
 
+// The contact's address taken apart by the database's address format the contact names.
+class CDatabaseAddressFormats : public CContactInterchangeServices
+{
+public:
+    explicit CDatabaseAddressFormats(CRegister* contacts)
+    {
+        CRegistersDocument* database = contacts ? DatabaseOf(contacts) : nullptr;
+        const int formatField = contacts && contacts->GetPrototype()
+                                    ? contacts->GetPrototype()->GetFormatField(contact_fields::kAddress)
+                                    : 0;
+        m_formats = database && formatField ? database->FindFieldFormats(formatField) : nullptr;
+    }
+
+    BOOL SplitAddress(LPCTSTR formatName, LPCTSTR address, CAddressParts& parts) override
+    {
+        CString stored;
+        CDataFormat format;
+        if (!m_formats || !m_formats->m_items.Lookup(formatName, stored) || !format.FromText(stored) ||
+            !CFormatParser().Parse(format.m_strDefinition).IsEmpty())
+            return FALSE;
+        const auto item = [&](LPCTSTR name) { return format.ExtractElements(address, name, nullptr); };
+        parts.street1 = item("Street1");
+        parts.street2 = item("Street2");
+        parts.street3 = item("Street3");
+        parts.street4 = item("Street4");
+        parts.town = item("TownOrCity");
+        parts.state = item("StateOrRegion");
+        parts.code = item("ZipOrPostcode");
+        return TRUE;
+    }
+
+private:
+    CNamedItemType* m_formats = nullptr;
+};
+
 class CXmlExportRun
 {
 public:
@@ -124,6 +165,7 @@ public:
           m_file(settings.m_strFile), m_links(*scope.m_pRegister->GetTable())
     {
         m_contacts = m_links.GetLinkedRegister(*m_animals.GetSchema(), animal_fields::kBreeder);
+        m_contactServices = std::make_unique<CDatabaseAddressFormats>(m_contacts);
     }
 
     EExportOutcome Run();
@@ -167,7 +209,7 @@ private:
     CWnd* m_owner;
     CXmlFile m_file;
     CRegisterLinks m_links;
-    CContactInterchangeServices m_contactServices;
+    std::unique_ptr<CContactInterchangeServices> m_contactServices;
     std::unique_ptr<CProgressDisplay> m_progress;
     std::vector<int> m_animalRecords;
     std::vector<int> m_contactRecords;
@@ -226,7 +268,7 @@ BOOL CXmlExportRun::WriteExtraContent(CRegister& reg, CRecord& record)
 {
     if (auto* animal = dynamic_cast<CAnimalRecord*>(&record)) return animal->WriteXmlRecord(m_file);
     if (auto* contact = dynamic_cast<CContactRecord*>(&record))
-        return WriteContactXmlRecord(*contact, m_file, m_contactServices);
+        return WriteContactXmlRecord(*contact, m_file, *m_contactServices);
     return TRUE;
 }
 

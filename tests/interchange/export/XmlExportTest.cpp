@@ -9,6 +9,8 @@
 #include "interchange/export/XmlText.h"
 #include "persist/CommaText.h"
 #include "store/indexes/RecordScope.h"
+#include "store/namedlists/DataFormat.h"
+#include "store/namedlists/NamedItemType.h"
 #include "text/Latin9.h"
 #include "store/registers/RegisterLinks.h"
 #include "tests/interchange/export/ExportTestFiles.h"
@@ -68,14 +70,19 @@ protected:
     CRegister& Animals() { return db.GetRegister(kHerdAnimals); }
     CRegister& Contacts() { return db.GetRegister(kHerdContacts); }
 
-    int AddContact(LPCTSTR forenames, LPCTSTR surname)
+    template <typename Fill> int AddContact(LPCTSTR forenames, LPCTSTR surname, Fill fill)
     {
         CRecord* record = Contacts().CreateRecord(nullptr, nullptr, 0, nullptr);
         if (*forenames) record->SetFieldText(contact_fields::kForenames, forenames);
         if (*surname) record->SetFieldText(contact_fields::kSurname, surname);
+        fill(*record);
         const int r = record->m_nRecordNumber;
         Contacts().CommitNewRecord(record);
         return r;
+    }
+    int AddContact(LPCTSTR forenames, LPCTSTR surname)
+    {
+        return AddContact(forenames, surname, [](CRecord&) {});
     }
 
     // An animal with the name and the fields the callback sets.
@@ -273,6 +280,30 @@ TEST_F(XmlExport, ValuesOfEachKindAndTheAnimalsOwnContent)
               contacts.find("        <g>\r\n          <f fid='204'>Moss</f>\r\n        </g>\r\n"));
     EXPECT_EQ(std::string::npos, contacts.find("Only"));
     EXPECT_TRUE(WellFormed());
+}
+
+TEST_F(XmlExport, AContactsAddressTravelsInThePartsOfItsFormat)
+{
+    CDataFormat format;
+    format.m_strDefinition = "Street1-*-1\nTownOrCity-*-1\nStateOrRegion-*-1,ZipOrPostcode-*-0";
+    CRegister& contacts = Contacts();
+    CNamedItemType* formats =
+        db.GetDocument().FindFieldFormats(contacts.GetPrototype()->GetFormatField(contact_fields::kAddress));
+    ASSERT_NE(nullptr, formats);
+    formats->m_items.SetAt("Three lines", format.ToText());
+    const int lee = AddContact("Ann", "Lee", [](CRecord& record) {
+        record.SetFieldText(contact_fields::kAddress, "12 High Street\r\nMytown\r\nKent, AB1 2CD");
+        record.SetFieldText(contact_fields::kAddressFormat, "Three lines");
+        record.SetFieldText(contact_fields::kCountry, "England");
+    });
+    Add("Rex", [&](CRecord& r) { r.SetFieldLink(kOwner, lee); });
+    ASSERT_EQ(EExportOutcome::kDone, Export());
+    EXPECT_NE(std::string::npos,
+              Data().find("        <f fid='201'>Ann Lee</f>\r\n        <g>\r\n"
+                          "          <f fid='206'>12 High Street</f>\r\n          <f fid='209'>Mytown</f>\r\n"
+                          "          <f fid='210'>Kent</f>\r\n          <f fid='211'>England</f>\r\n"
+                          "          <f fid='212'>AB1 2CD</f>\r\n        </g>\r\n      </record>\r\n"))
+        << Data();
 }
 
 TEST_F(XmlExport, AwkwardTextsEverywhereStillMakeAWellFormedFile)
