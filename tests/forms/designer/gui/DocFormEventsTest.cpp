@@ -400,8 +400,15 @@ TEST_F(DocFormEvents, InDesignModeTheSelectedBoxHearsTheEventsAndAddsItsMenuItem
     ASSERT_EQ(view->m_wndForm.GetSelectedBox(), "Tree");
     const CPoint inside = InsideTheBox(view->m_wndForm);
     m_database.m_places.wentTo.clear();
+    // The box leaves the double click to the view, which opens the box's properties.
+    CString properties;
+    WhenDialogShows([&](CDialog* open) {
+        open->GetWindowText(properties);
+        ClickButton(open, IDCANCEL);
+    });
     for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK})
         view->m_wndForm.SendMessage(message, 0, MAKELPARAM(inside.x, inside.y));
+    EXPECT_EQ(properties, "Tree Box Properties");
     MSG key{view->m_wndForm.m_hWnd, WM_KEYDOWN, VK_DELETE, 0};
     EXPECT_TRUE(view->m_wndForm.PreTranslateMessage(&key));
     EXPECT_EQ(g_boxEvents, (std::vector<int>{kCanvasLeftDown, kCanvasLeftUp, kCanvasOpen, kCanvasDelete}));

@@ -1,0 +1,199 @@
+// Editing a box in design mode: Box Properties opened by its command or a double click, the layout of
+// the edited form checked after the edit, and an edit the user does not keep taken back exactly.
+
+#include "forms/designer/gui/BoxPropertySheet.h"
+#include "forms/designer/gui/DocFormDesignMode.h"
+#include "forms/designer/gui/DocFormView.h"
+#include "forms/model/DocForm.h"
+#include "forms/model/StockFrameStyles.h"
+#include "forms/model/TextBoxes.h"
+#include "persist/CmdUIRecorder.h"
+#include "platform/gui/ComboBox.h"
+#include "resources/asks.h"
+#include "resources/form_geometry.h"
+#include "resources/form_views.h"
+#include "store/document/DatabaseDocument.h"
+#include "store/document/NamedListCollection.h"
+#include "store/document/RegisterDatabase.h"
+#include "store/namedlists/PrinterPaperConfig.h"
+#include "store/registers/FormListType.h"
+#include "store/registers/Register.h"
+#include "store/schema/FormType.h"
+#include "tests/store/registers/RegisterFixtures.h"
+#include "tests/forms/designer/gui/ChoiceClicks.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalDialogs.h"
+#include "tests/ui/views/ViewTestFrame.h"
+#include "ui/dialogs/MessageBoxButtons.h"
+#include "ui/drawing/SystemColours.h"
+#include "ui/lists/gui/RecordListWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+CRecordIndex* const kEditList = reinterpret_cast<CRecordIndex*>(alignof(std::max_align_t));
+
+// Two framed boxes 4 by 1 inches, "Below" 0.2 inches under "Top".
+CString TwoBoxesText()
+{
+    CDocForm form;
+    int above = 0;
+    for (const char* name : {"Top", "Below"}) {
+        auto box = std::make_unique<CTextBox>();
+        box->m_geometry.m_name = name;
+        for (CBoxSizeSpec* spec : {&box->m_geometry.m_width, &box->m_geometry.m_height}) {
+            spec->m_kind = kSizeFixed;
+            spec->m_amount = MakeMeasurement(spec == &box->m_geometry.m_width ? 4.0 : 1.0);
+        }
+        if (above) {
+            CBoxSizeSpec gap;
+            gap.m_kind = kSizeFixed;
+            gap.m_amount = MakeMeasurement(0.2);
+            box->m_geometry.m_y.Set(kAnchorAfterBox, gap, above);
+        }
+        box->m_geometry.m_frame = GetSingleLineFrameStyle();
+        box->m_contents.m_areas.SetArea(0, "Default", "<Name>");
+        above = form.AddBox(std::move(box));
+    }
+    return form.ToText();
+}
+
+class CBoxEditDatabase : public CDatabaseDocument
+{
+public:
+    CBoxEditDatabase()
+    {
+        m_register.Attach(GetRegisterTable(), TestRegisterSchema());
+        PrinterPaperListOf(&m_register)
+            ->m_items.SetAt(CDocForm::kDefaultPrinterPaper, CPrinterPaperConfig().ToText());
+    }
+    CRegister m_register;
+};
+
+// Box Properties opened on the selected box: "Below" moved up to the top of the page, over "Top".
+void MoveBelowOverTop(CDialog* open)
+{
+    auto* sheet = static_cast<CPropertySheet*>(static_cast<CWnd*>(open));
+    sheet->SetActivePage(0);
+    ChooseByData(sheet->GetPage(0), IDC_Y_ANCHOR, kAnchorPageStart);
+    ClickButton(open, IDOK);
+}
+
+class DocFormBoxEdit : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RefreshSystemColours();
+        InstallDocFormDesignModeQuery();
+        FillTestRegister(m_register, 3);
+        m_register.GetFormListType(kFormKindDocument).SetItem("Two", TwoBoxesText(), 7);
+        m_view = new CDocFormView;
+        ASSERT_TRUE(m_frame.MakeView(m_view, nullptr, CRect(0, 0, 500, 400)));
+        m_view->SendMessage(WM_INITIALUPDATE);
+        m_view->SetRecord(&m_register, kEditList, 1);
+        m_view->m_wndForm.SetFormName("Two", TRUE);
+        ASSERT_NE(m_view->m_wndForm.GetForm(), nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_view->IsDesigning()) SetDesigningDocFormView(nullptr);
+        SetFormDesignModeQuery(nullptr);
+        CDocumentCollection::SetMaker(m_previousMaker);
+    }
+
+    BOOL BoxPropertiesEnabled()
+    {
+        CCmdUIRecorder item;
+        item.m_nID = ID_FORM_BOX_PROPERTIES;
+        item.DoUpdate(m_view, FALSE);
+        return item.m_bEnabled;
+    }
+
+    CDocumentCollection::Maker m_previousMaker = InstallNamedListCollections();
+    CBoxEditDatabase m_database;
+    CRegister& m_register = m_database.m_register;
+    CViewTestFrame m_frame;
+    CDocFormView* m_view = nullptr;
+};
+
+TEST_F(DocFormBoxEdit, BoxPropertiesOpensInDesignModeOnTheSelectedBoxAlsoFromEmptyPaper)
+{
+    EXPECT_FALSE(BoxPropertiesEnabled());
+    m_view->ToggleDesignMode();
+    ASSERT_TRUE(m_view->IsDesigning());
+    EXPECT_TRUE(BoxPropertiesEnabled());
+    m_view->m_wndForm.SelectBox("Below");
+    CString caption;
+    WhenDialogShows([&](CDialog* open) {
+        open->GetWindowText(caption);
+        ClickButton(open, IDCANCEL);
+    });
+    // A double click on the paper beside the boxes.
+    m_view->m_wndForm.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(1, 1));
+    EXPECT_EQ(caption, "Below Box Properties");
+    EXPECT_EQ(m_view->m_wndForm.m_formText, m_view->m_entryText) << "Cancel changes nothing";
+}
+
+TEST_F(DocFormBoxEdit, AnEditThatLeavesBoxesOverlappingIsKeptOnlyWhenTheUserSaysSo)
+{
+    m_view->ToggleDesignMode();
+    m_view->m_wndForm.SelectBox("Below");
+    const CString before = m_view->m_editedForm.ToText();
+    CMessageRecorder messages(IDNO);
+    WhenDialogShows(MoveBelowOverTop);
+    m_view->SendMessage(WM_COMMAND, ID_FORM_BOX_PROPERTIES);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0], "The following errors have been detected in the form layout:\n\n"
+                                   "- 2 boxes overlap with each other (Top, Below)\n\n"
+                                   "Do you wish to keep the changes you just made?");
+    EXPECT_EQ(messages.Messages()[0].type & 0x0F00u, UINT(MB_DEFBUTTON2)) << "No is the default";
+    // No: the form as it was, in the designer and on screen.
+    EXPECT_EQ(m_view->m_editedForm.ToText(), before);
+    EXPECT_EQ(m_view->m_wndForm.m_formText, before);
+    ASSERT_NE(m_view->m_wndForm.GetForm(), nullptr);
+    EXPECT_EQ(m_view->m_wndForm.CheckLayout(), "");
+    EXPECT_EQ(m_view->m_wndForm.GetSelectedBox(), "Below");
+
+    messages.Clear();
+    messages.SetAnswer(IDYES);
+    WhenDialogShows(MoveBelowOverTop);
+    m_view->SendMessage(WM_COMMAND, ID_FORM_BOX_PROPERTIES);
+    EXPECT_EQ(messages.Messages().size(), 1u);
+    EXPECT_NE(m_view->m_editedForm.ToText(), before);
+    EXPECT_EQ(m_view->m_wndForm.m_formText, m_view->m_editedForm.ToText());
+    EXPECT_EQ(m_view->m_editedForm.FindBox("Below")->m_geometry.m_y.m_anchor, kAnchorPageStart);
+}
+
+TEST_F(DocFormBoxEdit, AKeptRenameKeepsTheBoxSelectedByItsNewName)
+{
+    m_view->ToggleDesignMode();
+    m_view->m_wndForm.SelectBox("Top");
+    CMessageRecorder messages(IDNO);
+    WhenDialogShows([](CDialog* open) {
+        auto* sheet = static_cast<CPropertySheet*>(static_cast<CWnd*>(open));
+        sheet->SetActivePage(0);
+        WhenDialogShows([](CDialog* rename) {
+            rename->SetDlgItemText(IDC_TE_EDIT, "Heading");
+            ClickButton(rename, IDOK);
+        });
+        ClickButton(sheet->GetPage(0), IDC_BOX_RENAME);
+        ClickButton(open, IDOK);
+    });
+    m_view->SendMessage(WM_COMMAND, ID_FORM_BOX_PROPERTIES);
+    EXPECT_TRUE(messages.Messages().empty()) << "a rename leaves the layout as it was";
+    EXPECT_EQ(m_view->m_wndForm.GetSelectedBox(), "Heading");
+    EXPECT_NE(m_view->m_editedForm.FindBox("Heading"), nullptr);
+}
+
+TEST_F(DocFormBoxEdit, TheLayoutCheckOfAFormThatCannotBeLaidOutIsEmpty)
+{
+    m_view->m_wndForm.SetFormText("not a form", TRUE);
+    EXPECT_EQ(m_view->m_wndForm.GetForm(), nullptr);
+    EXPECT_EQ(m_view->m_wndForm.CheckLayout(), "");
+}
+
+} // namespace
