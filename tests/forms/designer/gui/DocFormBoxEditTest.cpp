@@ -2,7 +2,9 @@
 // the edited form checked after the edit, and an edit the user does not keep taken back exactly.
 
 #include "forms/designer/gui/BoxPropertySheet.h"
+#include "forms/designer/gui/DocFormCommands.h"
 #include "forms/designer/gui/DocFormDesignMode.h"
+#include "forms/designer/gui/FormCommands.h"
 #include "forms/designer/gui/DocFormView.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/StockFrameStyles.h"
@@ -12,7 +14,9 @@
 #include "resources/asks.h"
 #include "resources/form_geometry.h"
 #include "resources/form_views.h"
+#include "persist/RecentList.h"
 #include "store/document/DatabaseDocument.h"
+#include "store/document/DocSettings.h"
 #include "store/document/NamedListCollection.h"
 #include "store/document/RegisterDatabase.h"
 #include "store/namedlists/PrinterPaperConfig.h"
@@ -24,6 +28,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/ui/views/ViewTestFrame.h"
+#include "ui/controls/gui/MyPopupMenu.h"
 #include "ui/dialogs/MessageBoxButtons.h"
 #include "ui/drawing/SystemColours.h"
 #include "ui/lists/gui/RecordListWnd.h"
@@ -194,6 +199,148 @@ TEST_F(DocFormBoxEdit, TheLayoutCheckOfAFormThatCannotBeLaidOutIsEmpty)
     m_view->m_wndForm.SetFormText("not a form", TRUE);
     EXPECT_EQ(m_view->m_wndForm.GetForm(), nullptr);
     EXPECT_EQ(m_view->m_wndForm.CheckLayout(), "");
+}
+
+// What the installed print prompt and printer/paper editor were handed.
+struct SHanded
+{
+    CString name, text, caption;
+    int calls = 0;
+};
+SHanded g_handed;
+
+void RecordPrintPrompt(CWnd*, CRegister&, CRecordIndex*, int, const CString& name, const CString& text)
+{
+    ++g_handed.calls;
+    g_handed.name = name;
+    g_handed.text = text;
+}
+
+BOOL TurnLandscape(CPrinterPaperConfig& working, CWnd*, LPCTSTR caption, CDocument*, BOOL)
+{
+    ++g_handed.calls;
+    g_handed.caption = caption;
+    working.m_bLandscape = TRUE;
+    return TRUE;
+}
+
+class DocFormCommands : public DocFormBoxEdit
+{
+protected:
+    void SetUp() override
+    {
+        DocFormBoxEdit::SetUp();
+        g_handed = SHanded();
+        m_previousPrompt = SetDocFormPrintPrompt(RecordPrintPrompt);
+        m_previousEditor = SetPrinterPaperEditor(TurnLandscape);
+    }
+    void TearDown() override
+    {
+        SetDocFormPrintPrompt(m_previousPrompt);
+        SetPrinterPaperEditor(m_previousEditor);
+        SetDropDownMenuTracker(nullptr);
+        DocFormBoxEdit::TearDown();
+    }
+    BOOL Enabled(UINT id)
+    {
+        CCmdUIRecorder item;
+        item.m_nID = id;
+        item.DoUpdate(m_view, FALSE);
+        return item.m_bEnabled;
+    }
+
+    DocFormOutputPrompt m_previousPrompt = nullptr;
+    PrinterPaperEditor m_previousEditor = nullptr;
+};
+
+TEST_F(DocFormCommands, PrinterPaperPropertiesNamesWhatIsMissing)
+{
+    auto& forms = m_register.GetFormListType(kFormKindDocument);
+    forms.SetItem("Broken", "not a form", 8);
+    const auto namingConfig = [](LPCTSTR config) {
+        CDocForm form;
+        form.FromText(TwoBoxesText());
+        form.m_settings.m_printerPaperName = config;
+        return form.ToText();
+    };
+    forms.SetItem("Gone", namingConfig("Deleted Paper"), 9);
+    forms.SetItem("Bad", namingConfig("Bad %s Paper"), 10);
+    PrinterPaperListOf(&m_register)->m_items.SetAt("Bad %s Paper", "not a configuration");
+    const struct
+    {
+        const char* form;
+        const char* warning;
+    } cases[] = {
+        {"50% ~Animal~ Card", "Unknown form '50% ~Animal~ Card'"},
+        {"Broken", "Invalid form 'Broken'"},
+        {"Gone", "Unknown printer/paper configuration 'Deleted Paper'"},
+        {"Bad", "Invalid printer/paper configuration 'Bad %s Paper'"},
+    };
+    for (const auto& c : cases) {
+        CMessageRecorder messages;
+        EXPECT_FALSE(EditDocFormPrinterPaper(m_register, c.form, m_view)) << c.form;
+        ASSERT_EQ(messages.Texts().size(), 1u) << c.form;
+        // Told as a warning sentence.
+        EXPECT_EQ(messages.Texts()[0], std::string(c.warning) + ". ");
+    }
+    EXPECT_EQ(g_handed.calls, 0);
+    EXPECT_FALSE(m_database.IsModified());
+}
+
+TEST_F(DocFormCommands, PrinterPaperPropertiesStoresTheEditedConfigurationOutsideDesignMode)
+{
+    ASSERT_TRUE(Enabled(ID_FORM_PRINTER_PAPER_PROPERTIES));
+    m_view->SendMessage(WM_COMMAND, ID_FORM_PRINTER_PAPER_PROPERTIES);
+    EXPECT_EQ(g_handed.calls, 1);
+    EXPECT_EQ(g_handed.caption, "'Default-Portrait' Printer/Paper Configuration Properties");
+    CPrinterPaperConfig stored;
+    ASSERT_TRUE(stored.Lookup(*PrinterPaperConfigsOf(&m_register), CDocForm::kDefaultPrinterPaper));
+    EXPECT_TRUE(stored.m_bLandscape);
+    EXPECT_TRUE(m_database.IsModified());
+
+    m_view->ToggleDesignMode();
+    EXPECT_FALSE(Enabled(ID_FORM_PRINTER_PAPER_PROPERTIES));
+    m_view->SendMessage(WM_COMMAND, ID_FORM_PRINTER_PAPER_PROPERTIES);
+    EXPECT_EQ(g_handed.calls, 1);
+}
+
+TEST_F(DocFormCommands, PrintRecentOffersTheFormsStillStoredAndElseActsAsPrint)
+{
+    CRecentList* recent = m_database.GetSettings()->GetDocFormPrintList(m_register.GetTypeIndex());
+    ASSERT_NE(recent, nullptr);
+    recent->Add("Deleted");
+    ASSERT_TRUE(Enabled(ID_FORM_PRINT_RECENT));
+    // Nothing left of the list: Print on the form shown.
+    m_view->SendMessage(WM_COMMAND, ID_FORM_PRINT_RECENT);
+    EXPECT_EQ(g_handed.calls, 1);
+    EXPECT_EQ(g_handed.name, "Two");
+
+    auto& forms = m_register.GetFormListType(kFormKindDocument);
+    forms.SetItem("Other", TwoBoxesText(), 9);
+    recent->Add("Other");
+    recent->Add("Two");
+    std::vector<CString> offered;
+    SetDropDownMenuTracker([&](CMyPopupMenu& menu) {
+        for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+            CString text;
+            menu.GetMenuString(UINT(i), text, MF_BYPOSITION);
+            offered.push_back(text);
+            EXPECT_EQ(menu.GetMenuItemID(i), UINT(56000 + i));
+        }
+        return 1;
+    });
+    g_handed = SHanded();
+    m_view->SendMessage(WM_COMMAND, ID_FORM_PRINT_RECENT);
+    EXPECT_EQ(offered, (std::vector<CString>{"Two", "Other"}));
+    EXPECT_EQ(g_handed.calls, 1);
+    EXPECT_EQ(g_handed.name, "Other");
+    EXPECT_EQ(g_handed.text, TwoBoxesText());
+}
+
+TEST_F(DocFormCommands, ThePageSetupCommandsOpenOnePageOfTheFormsProperties)
+{
+    for (const UINT id : {ID_FORM_PAGE_PRINTER_PAPER, ID_FORM_PAGE_WATERMARK, ID_FORM_PAGE_BORDER})
+        EXPECT_TRUE(Enabled(id)) << id;
 }
 
 } // namespace
