@@ -34,6 +34,16 @@ Qt::CursorShape ShapeOf(HCURSOR hCursor)
         return Qt::ForbiddenCursor;
     case UINT_PTR(ThemeCursor::PointingHand):
         return Qt::PointingHandCursor;
+    case UINT_PTR(ThemeCursor::SizeNWSE):
+        return Qt::SizeFDiagCursor;
+    case UINT_PTR(ThemeCursor::SizeNESW):
+        return Qt::SizeBDiagCursor;
+    case UINT_PTR(ThemeCursor::SizeNS):
+        return Qt::SizeVerCursor;
+    case UINT_PTR(ThemeCursor::SizeWE):
+        return Qt::SizeHorCursor;
+    case UINT_PTR(ThemeCursor::SizeAll):
+        return Qt::SizeAllCursor;
     default:
         return Qt::ArrowCursor;
     }

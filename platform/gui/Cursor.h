@@ -15,6 +15,11 @@ enum class ThemeCursor
     DragCopy,        // a drop here copies
     NoDrop,          // nothing can be dropped here
     PointingHand,    // a click here follows a link
+    SizeNWSE,        // a rectangle's top-left or bottom-right corner that can be dragged
+    SizeNESW,        // a top-right or bottom-left corner
+    SizeNS,          // a top or bottom edge
+    SizeWE,          // a left or right edge
+    SizeAll,         // a rectangle that can be moved
 };
 HCURSOR LoadThemeCursor(ThemeCursor shape);
 

@@ -17,6 +17,7 @@
 #include "platform/gui/Messages.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/PaintDC.h"
+#include "platform/gui/RectTracker.h"
 #include "platform/gui/ReferencePrinter.h"
 #include "platform/gui/SysColors.h"
 #include "persist/PreferenceValues.h"
@@ -592,19 +593,5 @@ void CDocFormWnd::MarkSelection(CDC& dc, int page, const CRect& formArea)
     const CFormBox* box = m_selectedBox.IsEmpty() ? nullptr : m_form->FindBox(m_selectedBox);
     CRect rect;
     if (!box || !GetBoxRectOnSheet(*box, page, m_printerPage.formArea, formArea, rect)) return;
-    // Yellow hatching on blue, as wide as a tracker's border, lying inside the box.
-    constexpr int kBorder = 4;
-    CBrush hatch(HS_BDIAGONAL, RGB(255, 255, 0));
-    const COLORREF oldBack = dc.SetBkColor(RGB(0, 0, 255));
-    const int oldMode = dc.SetBkMode(OPAQUE);
-    const CRect sides[] = {
-        {rect.left, rect.top, rect.right, rect.top + kBorder},
-        {rect.left, rect.bottom - kBorder, rect.right, rect.bottom},
-        {rect.left, rect.top, rect.left + kBorder, rect.bottom},
-        {rect.right - kBorder, rect.top, rect.right, rect.bottom},
-    };
-    for (const CRect& side : sides)
-        dc.FillRect(&side, &hatch);
-    dc.SetBkMode(oldMode);
-    dc.SetBkColor(oldBack);
+    CRectTracker(&rect, CRectTracker::hatchedBorder | CRectTracker::resizeOutside).Draw(&dc);
 }

@@ -5,12 +5,15 @@
 #include "forms/designer/gui/DocFormCommands.h"
 #include "forms/designer/gui/DocFormDesignMode.h"
 #include "forms/designer/gui/FormCommands.h"
+#include "forms/designer/gui/DocFormPages.h"
 #include "forms/designer/gui/DocFormView.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/StockFrameStyles.h"
 #include "forms/model/TextBoxes.h"
 #include "persist/CmdUIRecorder.h"
+#include "platform/gui/Bitmap.h"
 #include "platform/gui/ComboBox.h"
+#include "platform/gui/DC.h"
 #include "resources/asks.h"
 #include "resources/form_geometry.h"
 #include "resources/form_views.h"
@@ -32,6 +35,8 @@
 #include "ui/dialogs/MessageBoxButtons.h"
 #include "ui/drawing/SystemColours.h"
 #include "ui/lists/gui/RecordListWnd.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +197,56 @@ TEST_F(DocFormBoxEdit, AKeptRenameKeepsTheBoxSelectedByItsNewName)
     EXPECT_TRUE(messages.Messages().empty()) << "a rename leaves the layout as it was";
     EXPECT_EQ(m_view->m_wndForm.GetSelectedBox(), "Heading");
     EXPECT_NE(m_view->m_editedForm.FindBox("Heading"), nullptr);
+}
+
+// Opens the window's drawing to the test.
+class CPaintedDocFormWnd : public CDocFormWnd
+{
+public:
+    using CDocFormWnd::OnDraw;
+};
+
+TEST_F(DocFormBoxEdit, TheSelectedBoxIsMarkedByAHatchedBorderWithHandlesOutsideIt)
+{
+    m_view->ToggleDesignMode();
+    CDocFormWnd& canvas = m_view->m_wndForm;
+    canvas.SelectBox("Top");
+    canvas.SelectBox("Below");
+    SaveShot(m_view, "doc_form_design_selected_box");
+    CRect client;
+    canvas.GetClientRect(&client);
+    CDC memory;
+    CBitmap bitmap;
+    ASSERT_TRUE(memory.CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, client.Width(), client.Height()));
+    CBitmap* previous = memory.SelectObject(&bitmap);
+    memory.FillSolidRect(&client, RGB(128, 128, 128));
+    static_cast<CPaintedDocFormWnd&>(canvas).OnDraw(&memory);
+    memory.SelectObject(previous);
+    const QImage image = bitmap.GetQImage().convertToFormat(QImage::Format_RGB32);
+
+    CRect formArea = canvas.GetPageRect(0);
+    const CRect& margins = canvas.GetGeometry().margins;
+    formArea.DeflateRect(margins.left, margins.top, margins.right, margins.bottom);
+    formArea.OffsetRect(-canvas.GetScrollPosition().x, -canvas.GetScrollPosition().y);
+    const auto shown = [&](LPCTSTR name) {
+        CRect rect;
+        EXPECT_TRUE(GetBoxRectOnSheet(*canvas.GetForm()->FindBox(name), 0,
+                                      canvas.GetPrinterGeometry().formArea, formArea, rect));
+        return rect;
+    };
+    const auto hatched = [&](int x, int y) {
+        const QRgb colour = image.pixel(x, y) & 0xFFFFFF;
+        return colour == 0xFFFF00u || colour == 0x0000FFu;
+    };
+    const CRect below = shown("Below"), top = shown("Top");
+    ASSERT_LT(below.bottom, client.bottom);
+    // Beside the middle of the left edge: the hatched band; at the corner, beyond it: a black handle.
+    EXPECT_TRUE(hatched(below.left - 2, (below.top + below.bottom) / 2 + 10));
+    EXPECT_EQ(image.pixel(below.left - 3, below.top - 3) & 0xFFFFFF, 0u);
+    // The box selected before keeps no mark.
+    for (int x = top.left - 5; x < top.right + 5; ++x)
+        EXPECT_FALSE(hatched(x, top.top - 3)) << x;
 }
 
 TEST_F(DocFormBoxEdit, TheLayoutCheckOfAFormThatCannotBeLaidOutIsEmpty)
