@@ -161,6 +161,9 @@ shot quick-search
 # Saved, a new database made, and the saved one opened from the recent list.
 main_keys ctrl+w
 wait_for "^Save"
+# The chooser takes keys only once it has focus: a "/" typed before would be lost.
+sleep 0.5
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Save' | head -1)"
 xdotool type --delay 10 "$database"
 xdotool key Return
 wait_for "^Pellidor Cavy - Meadowsweet.vdb"
@@ -477,8 +480,8 @@ shot herd-form-menu
 xdotool mousemove 300 513
 sleep 1
 shot herd-form-menu-pedigrees
-# Into the submenu and down to "4 G With Watermark", the ninth: the stock names keep their order.
-xdotool key Right Down Down Down Down Down Down Down Down Return
+# "4 G With Watermark" in the submenu, by its place (keys would reach the main window, not the menu).
+xdotool mousemove 640 513 mousemove 640 665 click 1
 sleep 2
 shot herd-pedigree-4g-watermark
 main_keys alt+o
@@ -550,10 +553,12 @@ xdotool key Up Up Up Return
 if appears "^Form Properties" 10; then
     sleep 0.5
     focus_on "^Form Properties"
-    xdotool key Right
+    # The Watermark tab, then its fixed file's name, whose picture the page shows as it is typed; each
+    # by its place, as a tab bar takes no keys of its own.
+    xdotool mousemove 527 209 click 1
     sleep 0.5
-    # From the tabs into the page: the fixed file's name, whose picture the page shows as it is typed.
-    xdotool key Tab Tab ctrl+a
+    xdotool mousemove 420 284 click 1 mousemove 690 284 click 1
+    xdotool key ctrl+a
     xdotool type --delay 5 "$home/watermark.png"
     sleep 1
     shot herd-vet-form-watermark-page
@@ -601,6 +606,65 @@ for dialog in 468 664; do
     echo "     dialog-$dialog"
 done
 # Configure > Report Layouts of the cavies: "Main Details" found by its letter in the list and opened with
+# Waits up to ten seconds for a window named like $1; answers false, without ending the run, when none
+# comes.
+soft_wait() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "     (no window named like '$1' came)"
+    return 1
+}
+# The cavies' Display menu, by the place of its button over the forms area: the forms grouped by type,
+# with the help entries of the three categories (show entry forms, registration forms, stud cards).
+main_keys Escape ctrl+a
+sleep 1.5
+xdotool mousemove 212 116 click 1
+sleep 1
+shot herd-animal-display-menu
+xdotool key Escape
+sleep 0.5
+# A contact's ready-made label: the contacts, their Display menu (its items sorted by name, every kind's
+# forms together: two each of Admin, All Details and the two animal lists, then Envelope and Label),
+# the label chosen by keys, then Form > Print into a PDF file, whose first page is drawn.
+open_menu 289
+xdotool mousemove 330 55 click 1
+sleep 1.5
+xdotool mousemove 520 116 click 1
+sleep 1
+shot herd-contact-display-menu
+xdotool key Down Down Down Down Down Down Down Down Down Down Right
+sleep 0.8
+shot herd-contact-display-label
+xdotool key Return
+sleep 1.5
+shot herd-contact-label-form
+label_pdf="$home/Label.pdf"
+main_keys ctrl+p
+if soft_wait "^Print Form"; then
+    sleep 0.5
+    shot herd-contact-print-label
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Print Form' | head -1)"
+    xdotool key Return
+    if soft_wait "^Print To PDF File"; then
+        sleep 0.5
+        xdotool type --delay 10 "$label_pdf"
+        xdotool key Return
+        for _ in $(seq 1 50); do
+            [ -s "$label_pdf" ] && ! xdotool search --onlyvisible --name "^Printing" >/dev/null 2>&1 && break
+            sleep 0.2
+        done
+    fi
+fi
+if [ -s "$label_pdf" ]; then
+    pdftoppm -f 1 -l 1 -r 60 -png "$label_pdf" "$shots/herd-contact-label-page"
+    echo "     herd-contact-label-page (the label sheet's first page)"
+else
+    echo "     (no label PDF was written)"
+    xdotool key Escape Escape
+fi
+# Configure > Report Layouts of the cavies: "Main Details" found by typing in the list and opened with
 # Update..., the Report Layout dialog (598) pictured, its first output column's Edit... (674) pictured,
 # OK on both and on the list; then Tools > Print Report with its layouts dropped down. Each window is
 # waited for without ending the run, and whatever is still open is closed.
@@ -678,4 +742,51 @@ for dialog in 598 673 674; do
         -o "$shots/dialog-$dialog.png" 2>/dev/null
     echo "     dialog-$dialog"
 done
+# A merge form for the cavies: Form > New Form, a Document Form named "Merge Sheet", the "Merge" kind
+# chosen by typing in the kinds list, "2 pages" in its Configure Form window, then the new form pictured.
+# Each window is waited for without ending the run, and whatever is still open is closed.
+main_keys Escape ctrl+a
+sleep 1
+main_keys alt+o
+sleep 0.5
+xdotool key n
+if wait_quietly "^New Form"; then
+    sleep 0.5
+    focus_named "^New Form"
+    xdotool key alt+d Tab
+    xdotool type --delay 20 "Merge Sheet"
+    xdotool key Return
+    sleep 1
+    focus_named "^New Form"
+    xdotool key alt+c Tab
+    xdotool type --delay 50 "Merge"
+    sleep 0.5
+    shot herd-new-merge-form-kind
+    xdotool key Return
+    if wait_quietly "^Configure Form"; then
+        sleep 0.5
+        focus_named "^Configure Form"
+        xdotool key Down
+        sleep 0.3
+        shot herd-new-merge-form-pages
+        xdotool key Return
+    fi
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name '^Pellidor Cavy$' >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    if xdotool search --onlyvisible --name '^Pellidor Cavy$' >/dev/null 2>&1; then
+        focus_named '^Pellidor Cavy$'
+        xdotool key Return
+    fi
+    sleep 2
+    shot herd-new-merge-form
+    for window in "^Configure Form" "^New Form"; do
+        if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+            focus_named "$window"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
+fi
 echo "Walkthrough done."

@@ -48,6 +48,9 @@ public:
     virtual char GetKindLetter() const = 0;
     // Whether the layout keeps the frame's room inside the box.
     virtual BOOL HasFrameInsets() const { return TRUE; }
+    // The width and height a box whose size settings give zero takes instead; zero keeps it empty, as
+    // most kinds are.
+    virtual CSize GetUnsizedExtent(const CDocForm& form) const { return CSize(); }
     // Lays the contents out in the content size (a content height of -1 only measures) and answers the
     // size they need. `roomOnPage` is the height left on the box's first page and `printableHeight`
     // the height of a whole page, both less the frame's room. The base box has no contents.
@@ -190,15 +193,19 @@ public:
     // `newVersion` is the version letter a box that was never read writes.
     explicit CKeptBoxText(LPCTSTR newVersion) : m_newVersion(newVersion), m_version(newVersion) {}
 
+    // The own items a box that was never read writes after its geometry; none unless set.
+    void SetNewItems(const CStringArray& items);
+
     // The geometry read from item 1 of the text; FALSE for a text without one.
     BOOL Read(LPCTSTR text, CBoxGeometry& geometry);
     // The text as read while the geometry is unchanged, else the kept items around the geometry's text.
     CString Write(const CBoxGeometry& geometry) const;
     BOOL IsEqual(const CKeptBoxText& other) const;
-    void Reset() { *this = CKeptBoxText(m_newVersion); }
+    void Reset();
 
 private:
     CString m_newVersion;
+    CStringArray m_newItems;
     CString m_text;
     CBoxGeometry m_readGeometry;
     CString m_version;

@@ -19,6 +19,7 @@
 #include "store/schema/FormType.h"
 #include "text/NamedStringMap.h"
 
+#include <unordered_map>
 #include <vector>
 
 class CFieldType;
@@ -267,6 +268,8 @@ public:
     CNamedCatalogue m_exportLayouts;
     CNamedCatalogue m_decodingFormats;
     std::vector<CBuiltInForm> m_builtInForms[kFormKindCount];
+    // Each name's first built-in form: a record type files hundreds, and start-up looks them up by name.
+    std::unordered_map<CString, size_t> m_builtInFormsByName[kFormKindCount];
     CStringArray m_builtInFirstNames[kFormKindCount];
     CStringArray m_builtInSecondNames[kFormKindCount];
     CString m_defaultFormNames[kFormKindCount];

@@ -5,6 +5,7 @@
 #include "forms/designer/gui/NewFormMessages.h"
 #include "forms/designer/gui/PaperMarks.h"
 #include "forms/designer/gui/RulerScale.h"
+#include "forms/render/gui/BoxDrawing.h"
 #include "forms/render/gui/FormWatermark.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/FormBox.h"
@@ -504,7 +505,7 @@ void CDocFormWnd::DrawPage(CDC& dc, int page, const CRect& paper, const CRect& c
     DrawCropMarks(dc, paper, formArea);
     // The page background through the one watermark routine printing uses too.
     DrawFormWatermark(dc, *m_form, page, formArea, paper, TRUE);
-    DrawDocFormPage(dc, *m_form, page, m_printerPage.formArea, formArea, clip);
+    DrawDocFormPage(dc, *m_form, page, m_printerPage.formArea, formArea, clip, kBoxDrawScreen);
     MarkSelection(dc, page, formArea);
 }
 

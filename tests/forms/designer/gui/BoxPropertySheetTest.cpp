@@ -40,7 +40,7 @@ void MakeForm(CDocForm& form)
     form.AddBox(std::move(b));
     form.AddBox(std::make_unique<CPictureBox>());
     form.AddBox(std::make_unique<CLogoBox>());
-    form.AddBox(std::make_unique<CMergeFieldsBox>());
+    form.AddBox(std::make_unique<CKeptMergeFieldsBox>());
 }
 
 // What the sheet showed when it opened.
