@@ -789,4 +789,76 @@ if wait_quietly "^New Form"; then
         fi
     done
 fi
+# Design mode on a contact's Record Details form: the contacts, their Display menu's fourth entry,
+# Form > Design Mode (two up from the menu's top), a double click on the form (on paper away from a
+# box it opens the selected box's properties), the General page (Alt+Shift+G) with the Width group's
+# amount typed larger and OK; a layout question that follows is pictured and kept; then Design Mode
+# again, its question answered No. Each window is waited for without ending the run, and whatever is
+# still open is closed.
+main_keys Escape Escape
+open_menu 289
+xdotool mousemove 330 55 click 1
+sleep 1.5
+xdotool mousemove 520 116 click 1
+sleep 1
+xdotool key Down Down Down Down Return
+sleep 2
+shot design-contact-record-details
+main_keys alt+o
+sleep 0.5
+xdotool key Up Up Return
+sleep 1.5
+shot design-mode-selected-box
+xdotool mousemove 1000 600 click --repeat 2 --delay 80 1
+if wait_quietly "Box Properties$"; then
+    sleep 0.5
+    shot design-box-properties
+    focus_named "Box Properties$"
+    xdotool key alt+shift+g
+    sleep 0.5
+    xdotool key alt+w Tab ctrl+a
+    xdotool type --delay 20 "95"
+    sleep 0.3
+    shot design-box-properties-general-width
+    xdotool key Return
+    sleep 1.5
+    if xdotool search --onlyvisible --name "Box Properties$" >/dev/null 2>&1; then
+        shot design-box-properties-refused
+        focus_named "Box Properties$"
+        xdotool key Escape
+        sleep 0.5
+    fi
+    # The layout check's question, when the wider box leaves problems: kept.
+    for _ in $(seq 20); do
+        question=$(xdotool search --onlyvisible --name "^Pellidor Cavy$" 2>/dev/null | head -1)
+        [ -n "$question" ] && break
+        sleep 0.1
+    done
+    if [ -n "$question" ]; then
+        shot design-layout-problems-question
+        xdotool windowfocus --sync "$question"
+        xdotool key alt+y
+        sleep 1
+    fi
+    shot design-box-width-changed
+fi
+main_keys alt+o
+sleep 0.5
+xdotool key Up Up Return
+sleep 1
+question=$(xdotool search --onlyvisible --name "^Pellidor Cavy$" 2>/dev/null | head -1)
+if [ -n "$question" ]; then
+    shot design-mode-keep-question
+    xdotool windowfocus --sync "$question"
+    xdotool key alt+n
+    sleep 1.5
+fi
+shot design-mode-left
+for window in "Box Properties$" "^Pellidor Cavy$"; do
+    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+        focus_named "$window"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
 echo "Walkthrough done."
