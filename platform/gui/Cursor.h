@@ -22,6 +22,9 @@ enum class ThemeCursor
     SizeAll,         // a rectangle that can be moved
 };
 HCURSOR LoadThemeCursor(ThemeCursor shape);
+// The program's own cursor of the resource number, its picture drawn by the program; null when the
+// resources have none of that number.
+HCURSOR LoadResourceCursor(UINT id);
 
 // Shows the cursor over the window whose WM_SETCURSOR is being handled; otherwise over the window
 // holding the capture, else the window under the pointer. Null gives that window its class cursor.
