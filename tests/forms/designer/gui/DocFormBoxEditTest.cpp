@@ -19,10 +19,12 @@
 #include "resources/form_views.h"
 #include "persist/RecentList.h"
 #include "store/document/DatabaseDocument.h"
+#include "store/document/DocumentCollection.h"
 #include "store/document/DocSettings.h"
 #include "store/document/NamedListCollection.h"
 #include "store/document/RegisterDatabase.h"
 #include "store/namedlists/PrinterPaperConfig.h"
+#include "text/NamedStringMap.h"
 #include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
 #include "store/schema/FormType.h"
@@ -247,6 +249,30 @@ TEST_F(DocFormBoxEdit, TheSelectedBoxIsMarkedByAHatchedBorderWithHandlesOutsideI
     // The box selected before keeps no mark.
     for (int x = top.left - 5; x < top.right + 5; ++x)
         EXPECT_FALSE(hatched(x, top.top - 3)) << x;
+}
+
+TEST_F(DocFormBoxEdit, ATextStyleChangedFromTheSheetCountsEvenAfterCancel)
+{
+    CDocumentCollection* styles = m_database.GetOwnItemType(CDocumentCollection::kTextStyles);
+    ASSERT_NE(styles, nullptr);
+    ASSERT_NE(styles->GetItemTexts(), nullptr);
+    CDocForm form;
+    form.FromText(TwoBoxesText());
+    CStringArray names;
+    names.Add("Top");
+    names.Add("Below");
+    const std::vector<int> numbers = {form.GetBox(0)->m_geometry.m_id, form.GetBox(1)->m_geometry.m_id};
+    // A kind's "..." button changes a style of the database while the sheet is open.
+    WhenDialogShows([styles](CDialog* open) {
+        styles->GetItemTexts()->SetAt("Heading", "Arial,14");
+        ClickButton(open, IDCANCEL);
+    });
+    EXPECT_TRUE(EditBoxProperties(*form.GetBox(0), form, &m_register, 1, nullptr, "Two", form.ToText(), names,
+                                  numbers));
+    // Unchanged styles and Cancel: nothing changed.
+    WhenDialogShows([](CDialog* open) { ClickButton(open, IDCANCEL); });
+    EXPECT_FALSE(EditBoxProperties(*form.GetBox(0), form, &m_register, 1, nullptr, "Two", form.ToText(),
+                                   names, numbers));
 }
 
 TEST_F(DocFormBoxEdit, TheLayoutCheckOfAFormThatCannotBeLaidOutIsEmpty)
