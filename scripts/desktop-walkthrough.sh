@@ -794,7 +794,9 @@ fi
 # box it opens the selected box's properties), the General page (Alt+Shift+G) with the Width group's
 # amount typed larger and OK; a layout question that follows is pictured and kept; then Design Mode
 # again, its question answered No. Each window is waited for without ending the run, and whatever is
-# still open is closed.
+# still open is closed; a window an earlier step left open is closed by Escape first.
+xdotool key Escape Escape
+sleep 0.5
 main_keys Escape Escape
 open_menu 289
 xdotool mousemove 330 55 click 1
@@ -830,7 +832,7 @@ if wait_quietly "Box Properties$"; then
     fi
     # The layout check's question, when the wider box leaves problems: kept.
     for _ in $(seq 20); do
-        question=$(xdotool search --onlyvisible --name "^Pellidor Cavy$" 2>/dev/null | head -1)
+        question=$(xdotool search --onlyvisible --name "^Pellidor Cavy$" 2>/dev/null | head -1 || true)
         [ -n "$question" ] && break
         sleep 0.1
     done
@@ -846,7 +848,7 @@ main_keys alt+o
 sleep 0.5
 xdotool key Up Up Return
 sleep 1
-question=$(xdotool search --onlyvisible --name "^Pellidor Cavy$" 2>/dev/null | head -1)
+question=$(xdotool search --onlyvisible --name "^Pellidor Cavy$" 2>/dev/null | head -1 || true)
 if [ -n "$question" ]; then
     shot design-mode-keep-question
     xdotool windowfocus --sync "$question"
