@@ -211,7 +211,14 @@ BOOL CMergeFieldsBox::ReadPrintingItems(const CPrintingContext& context, CEntryL
         page && g_questionsMaker ? g_questionsMaker(*page) : nullptr;
     auto* reg = reinterpret_cast<CRegister*>(context.values[0]);
     const int record = int(context.values[1]);
-    if (!ResolveData(reg, record, questions.get(), DWORD(flags) & kPassedPrintingFlags, caption))
+    const DWORD passed = DWORD(flags) & kPassedPrintingFlags;
+    if (!ResolveData(reg, record, questions.get(), passed, caption)) return FALSE;
+    // A box without questions of its own gets no page of its own, so the common page's reading is its
+    // last: its values are worked out now, or its custom texts and the fields of the records chosen
+    // would print empty.
+    const DWORD ownPass = (passed & ~DWORD(kEvalAlternateQuestion)) | kEvalOwnQuestion;
+    if (!(passed & kEvalOwnQuestion) && !HasOwnPrintingItems() &&
+        !ResolveData(reg, record, questions.get(), ownPass, caption))
         return FALSE;
     m_pResolvedRegister = reg;
     m_nResolvedRecord = record;

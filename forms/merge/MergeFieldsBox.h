@@ -42,7 +42,8 @@ public:
 
     // The printing window's side: a page of the box's own for the items that ask, the "Other Records"
     // page for the items that read an alternate record. Adding prepares the items (questions on the
-    // page, or none without one), reading resolves them.
+    // page, or none without one), reading resolves them; a box read only on the common page (it has no
+    // page of its own) resolves its own values there too.
     BOOL HasPlaceholderFields() const override;
     BOOL HasOwnPrintingItems() const override { return HasAskItems(); }
     BOOL HasCommonPrintingItems() const override { return UsesOtherRecords(); }

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -39,6 +40,25 @@ constexpr int kCurrentValues = CFieldType::kCurrentValues;
 constexpr const char* kSexCodeReference = "<SexAndStatus,M,N,F,S>";
 constexpr int kPictureFields[] = {animal_fields::kPictureFileName1, animal_fields::kPictureFileName2,
                                   animal_fields::kPictureFileName3, animal_fields::kPictureFileName4};
+
+// What a line whose ids do not name exported animals is told by.
+CString RenumberingError(EWebRenumbering fault, const CString& id)
+{
+    const char* what = fault == EWebRenumbering::kInvalidSire  ? "sire"
+                       : fault == EWebRenumbering::kInvalidDam ? "dam"
+                                                               : "record";
+    CString text;
+    text.Format("Invalid %s ID '%s' seen - probably you have an invalid custom string set", what,
+                LPCTSTR(id));
+    return text;
+}
+
+CString OffsetText(LONGLONG offset)
+{
+    CString text;
+    text.Format("%lld", offset);
+    return text;
+}
 
 CString WithoutSeparators(CString text)
 {
@@ -134,6 +154,13 @@ struct CExportedAnimal
     ULONGLONG sortPrefix;
     // The name template expanded, as the keywords take it.
     CString name;
+    // What the breedings take, read in the same pass so that no record is loaded again for them: the
+    // parents' record numbers and the date of birth (empty when not set).
+    int father;
+    int mother;
+    CPartialDate born;
+    // The line as built, with record ids: the renumbering waits for the numbers of every animal.
+    CString line;
 };
 
 class CWebExportRun
@@ -194,6 +221,9 @@ private:
     CWebFile* m_breedingFile = nullptr;
     CWebFile* m_breedingIndex = nullptr;
     CWebFile* m_keywordFile = nullptr;
+    // The email and web fields, when their templates name only the database's own fields.
+    std::optional<CString> m_email;
+    std::optional<CString> m_web;
 };
 
 BOOL CWebExportRun::Step()
@@ -211,7 +241,8 @@ BOOL CWebExportRun::Check()
     if (m_progress) m_progress->SetMessage("Checking...");
     int seen = 0;
     for (int r = m_scope.First(FALSE); r != CRecordIterator::kNoRecord; r = m_scope.Next()) {
-        if (++seen % kCheckPumpEvery == 0 && m_progress) {
+        if (++seen % kExportReleaseEvery == 0) m_reg.ReleaseLoadedClusters(FALSE);
+        if (seen % kCheckPumpEvery == 0 && m_progress) {
             m_progress->PumpMessages();
             if (m_progress->IsCancelled()) return FALSE;
         }
@@ -222,11 +253,23 @@ BOOL CWebExportRun::Check()
             ++m_nIgnored;
             continue;
         }
-        CExportedAnimal animal{r, record->GetFieldText(animal_fields::kName, kCurrentValues), 0,
-                               Expand(r, m_settings.m_strNameTemplate)};
+        CExportedAnimal animal{r,
+                               record->GetFieldText(animal_fields::kName, kCurrentValues),
+                               0,
+                               Expand(r, m_settings.m_strNameTemplate),
+                               CRecordSchema::kNoRecord,
+                               CRecordSchema::kNoRecord,
+                               CPartialDate()};
         // An animal without a name cannot be found by one: it is left out, and counted nowhere.
         if (CleanWebField(animal.name).IsEmpty()) continue;
         animal.sortPrefix = FoldedPrefix(animal.sortName, TRUE);
+        animal.father = record->GetFieldInt(animal_fields::kFather, CRecordSchema::kNoRecord, kCurrentValues);
+        animal.mother = record->GetFieldInt(animal_fields::kMother, CRecordSchema::kNoRecord, kCurrentValues);
+        if (!record->IsFieldEmpty(animal_fields::kDateOfBirth, kCurrentValues))
+            record->GetFieldTripleOrDefault(animal.born, animal_fields::kDateOfBirth, CPartialDate(),
+                                            kCurrentValues);
+        // Built while the record is at hand, so that no pass loads it again.
+        animal.line = m_settings.m_bUseCustomString ? CustomLine(r) : StandardLine(animal, *record);
         m_animals.push_back(std::move(animal));
     }
     return TRUE;
@@ -239,6 +282,7 @@ void CWebExportRun::Sort()
                          if (a.sortPrefix != b.sortPrefix) return a.sortPrefix < b.sortPrefix;
                          return CompareFoldedNoCase(a.sortName, b.sortName) < 0;
                      });
+    if (m_progress) m_progress->SetMessage("Assigning record numbers...");
     m_numbers.reserve(m_animals.size());
     for (size_t n = 0; n < m_animals.size(); ++n)
         m_numbers[m_animals[n].record] = int(n);
@@ -248,18 +292,10 @@ BOOL CWebExportRun::IndexBreedings()
 {
     if (m_progress) m_progress->SetMessage("Indexing Breedings...");
     for (size_t n = 0; n < m_animals.size(); ++n) {
-        CRecordPtr holder(&m_reg, m_animals[n].record);
-        CRecord* record = holder.Get();
-        if (record && !record->IsFieldEmpty(animal_fields::kDateOfBirth, kCurrentValues)) {
-            CPartialDate born;
-            record->GetFieldTripleOrDefault(born, animal_fields::kDateOfBirth, CPartialDate(),
-                                            kCurrentValues);
-            const int sire = NumberOf(
-                record->GetFieldInt(animal_fields::kFather, CRecordSchema::kNoRecord, kCurrentValues));
-            const int dam = NumberOf(
-                record->GetFieldInt(animal_fields::kMother, CRecordSchema::kNoRecord, kCurrentValues));
-            m_breedings.Add(int(n), sire, dam, born, m_settings.m_bMissingParents);
-        }
+        const CExportedAnimal& animal = m_animals[n];
+        if (!animal.born.IsEmpty())
+            m_breedings.Add(int(n), NumberOf(animal.father), NumberOf(animal.mother), animal.born,
+                            m_settings.m_bMissingParents);
         if (!Step()) return FALSE;
     }
     return TRUE;
@@ -324,11 +360,8 @@ CString CWebExportRun::StandardLine(const CExportedAnimal& animal, CRecord& reco
         url = PictureUrl(record);
     else if (m_settings.m_nUrlField == CWebExportSettings::kOtherUrl)
         url = WithoutSeparators(Expand(r, m_settings.m_strOtherUrl));
-    const auto fixed = [&](const CString& templateText) {
-        return IsRecordless(templateText) ? ExpandField(CRecordSchema::kNoRecord, templateText)
-                                          : ExpandField(r, templateText);
-    };
-    CString web = fixed(m_settings.m_strWebTemplate);
+    const CString email = m_email ? *m_email : ExpandField(r, m_settings.m_strEmailTemplate);
+    CString web = m_web ? *m_web : ExpandField(r, m_settings.m_strWebTemplate);
     if (!web.IsEmpty() && web.Find("://") < 0) web = "http://" + web;
 
     CString line = IntToString(r);
@@ -337,7 +370,7 @@ CString CWebExportRun::StandardLine(const CExportedAnimal& animal, CRecord& reco
           link(animal_fields::kFather), link(animal_fields::kMother), WithoutSeparators(url),
           ExpandField(r, m_settings.m_strTitleTemplate), ExpandField(r, m_settings.m_strRegTemplate),
           ExpandField(r, m_settings.m_strBreedTemplate), ExpandField(r, kSexCodeReference),
-          ExpandField(r, m_settings.m_strAwardsTemplate), fixed(m_settings.m_strEmailTemplate), web})
+          ExpandField(r, m_settings.m_strAwardsTemplate), email, web})
         line += "|" + field;
     if (!m_settings.m_strExtraTemplate.IsEmpty()) line += "|" + ExpandField(r, m_settings.m_strExtraTemplate);
     return line;
@@ -359,36 +392,20 @@ CString CWebExportRun::CustomLine(int r)
 
 EWebExportOutcome CWebExportRun::WriteMainFile()
 {
-    if (m_progress) m_progress->SetMessage("Assigning record numbers...");
     if (m_progress) m_progress->SetMessage("Generating .DBW/.IXW files...");
     const WebNumberOf numberOf = [this](int record) { return NumberOf(record); };
     for (size_t n = 0; n < m_animals.size(); ++n) {
-        CRecordPtr holder(&m_reg, m_animals[n].record);
-        CRecord* record = holder.Get();
-        if (!record) return EWebExportOutcome::kFailed;
-        CString line = m_settings.m_bUseCustomString ? CustomLine(m_animals[n].record)
-                                                     : StandardLine(m_animals[n], *record);
+        CString line = std::move(m_animals[n].line);
         CString wrong;
-        switch (RenumberWebLine(line, int(n), numberOf, wrong)) {
-        case EWebRenumbering::kDone:
-            break;
-        case EWebRenumbering::kInvalidRecord:
-            ShowWarningText("Invalid record ID '" + wrong +
-                            "' seen - probably you have an invalid custom string set");
-            return EWebExportOutcome::kFailed;
-        case EWebRenumbering::kInvalidSire:
-            ShowWarningText("Invalid sire ID '" + wrong +
-                            "' seen - probably you have an invalid custom string set");
-            return EWebExportOutcome::kFailed;
-        case EWebRenumbering::kInvalidDam:
-            ShowWarningText("Invalid dam ID '" + wrong +
-                            "' seen - probably you have an invalid custom string set");
+        const EWebRenumbering renumbered = RenumberWebLine(line, int(n), numberOf, wrong);
+        if (renumbered != EWebRenumbering::kDone) {
+            ShowWarningText(RenumberingError(renumbered, wrong));
             return EWebExportOutcome::kFailed;
         }
         if (m_settings.m_bRemoveAccentsMain) MakePlainText(line);
         line = KeepWebLineCharacters(line);
         const LONGLONG offset = m_main->GetOffset();
-        if (!m_main->Add(line) || !m_index->Add(IntToString(int(n)) + "|" + IntToString(int(offset))))
+        if (!m_main->Add(line) || !m_index->Add(IntToString(int(n)) + "|" + OffsetText(offset)))
             return EWebExportOutcome::kFailed;
         if (!Step()) return EWebExportOutcome::kCancelled;
     }
@@ -401,8 +418,7 @@ BOOL CWebExportRun::WriteBreedings()
     for (const CString& line : m_breedings.GetLines()) {
         const LONGLONG offset = m_breedingFile->GetOffset();
         const int bar = line.Find('|');
-        if (!m_breedingFile->Add(line) ||
-            !m_breedingIndex->Add(line.Left(bar) + "|" + IntToString(int(offset))))
+        if (!m_breedingFile->Add(line) || !m_breedingIndex->Add(line.Left(bar) + "|" + OffsetText(offset)))
             return FALSE;
     }
     return TRUE;
@@ -435,6 +451,10 @@ EWebExportOutcome CWebExportRun::Run()
     m_progress = CreateBusyProgressDisplay();
     if (m_progress && !m_progress->Show(m_owner, kExportAnimation, "", "Exporting...", kExportProgressFlags))
         m_progress.reset();
+    if (IsRecordless(m_settings.m_strEmailTemplate))
+        m_email = ExpandField(CRecordSchema::kNoRecord, m_settings.m_strEmailTemplate);
+    if (IsRecordless(m_settings.m_strWebTemplate))
+        m_web = ExpandField(CRecordSchema::kNoRecord, m_settings.m_strWebTemplate);
     if (!Check()) return EWebExportOutcome::kCancelled;
     Sort();
     const LONGLONG count = LONGLONG(m_animals.size());

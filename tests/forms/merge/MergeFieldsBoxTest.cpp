@@ -198,3 +198,20 @@ TEST(MergeFieldsBox, AnItemThatCannotTakeItsValueOnTheOtherRecordsPageIsNamedInA
     ASSERT_EQ(1u, ui.m_messages.size()) << "the output does not stop without a word";
     EXPECT_NE(std::string::npos, ui.m_messages[0].m_text.find("\"Owner\"")) << ui.m_messages[0].m_text;
 }
+
+TEST(MergeFieldsBox, ABoxReadOnlyOnTheOtherRecordsPageStillWorksOutItsValues)
+{
+    CMergeFieldsBox box;
+    CMergeItem& text = AddCustom(box, "Text", "composed");
+    const CPrintingContext context;
+    const int common = kPrintingWithWindow + kPrintingCommonItems;
+    ASSERT_TRUE(box.AddPrintingItems(context, nullptr, common, "Sale"));
+    ASSERT_TRUE(box.ReadPrintingItems(context, nullptr, common, "Sale"));
+    EXPECT_EQ("composed", text.m_strValueText) << "no page of its own comes after";
+
+    AddAskText(box, "Buyer");
+    text.m_strValueText.Empty();
+    ASSERT_TRUE(box.AddPrintingItems(context, nullptr, common, "Sale"));
+    ASSERT_TRUE(box.ReadPrintingItems(context, nullptr, common, "Sale"));
+    EXPECT_TRUE(text.m_strValueText.IsEmpty()) << "its own page reads it later";
+}

@@ -193,8 +193,11 @@ TEST_F(WebExport, ValuesNeverBreakALineOrAddAField)
     Add("Plain", 'f');
     settings.m_bBreedings = FALSE;
     settings.m_strExtraTemplate = "x|<Name>";
+    // A web address without its scheme is given one.
+    settings.m_strWebTemplate = "www.cavies.example";
     ASSERT_EQ(EWebExportOutcome::kDone, Export());
-    EXPECT_EQ("0|Ab  cdsecond line||-1|-1|||||M||||xAb  cdsecond line\n1|Plain||-1|-1|||||F||||xPlain\n",
+    EXPECT_EQ("0|Ab  cdsecond line||-1|-1|||||M|||http://www.cavies.example|xAb  cdsecond line\n"
+              "1|Plain||-1|-1|||||F|||http://www.cavies.example|xPlain\n",
               File("dbw"));
     EXPECT_EQ("ab|0\ncdsecond|0\nline|0\nplain|1\n", File("kxw"));
 
