@@ -46,6 +46,7 @@ constexpr UINT kBoxMenuCommand = 40123;
 
 // The events the selected box was given in design mode.
 std::vector<int> g_boxEvents;
+int g_boxCommandRuns = 0;
 
 // A box that reports the sire's link everywhere, as an ancestor tree does over the sire's name.
 class CSireLinkBox : public CKeptAncestorTree
@@ -67,6 +68,13 @@ public:
     void AddDesignMenuItems(CRecordMenu& menu) override
     {
         menu.AppendCommand(kBoxMenuCommand, 0, "Own Item");
+    }
+    // The box's own item runs in the box, and counts the runs.
+    BOOL OnDesignCommand(UINT id, int code, void*, AFX_CMDHANDLERINFO* handlerInfo) override
+    {
+        if (id != kBoxMenuCommand) return FALSE;
+        if (code == int(CN_COMMAND) && !handlerInfo) ++g_boxCommandRuns;
+        return TRUE;
     }
 };
 
@@ -422,8 +430,14 @@ TEST_F(DocFormEvents, InDesignModeTheSelectedBoxHearsTheEventsAndAddsItsMenuItem
     ASSERT_GE(shown.texts.size(), 2u);
     EXPECT_EQ(shown.texts[shown.texts.size() - 2], "Box Properties...");
     EXPECT_EQ(shown.texts.back(), "Own Item");
+    // The selected box has the first say over the commands, in design mode only.
+    g_boxCommandRuns = 0;
+    view->SendMessage(WM_COMMAND, kBoxMenuCommand);
+    EXPECT_EQ(g_boxCommandRuns, 1);
     view->ToggleDesignMode();
     EXPECT_FALSE(view->IsDesigning());
+    view->SendMessage(WM_COMMAND, kBoxMenuCommand);
+    EXPECT_EQ(g_boxCommandRuns, 1);
     view->DestroyWindow();
 }
 
