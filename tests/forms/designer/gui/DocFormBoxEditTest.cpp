@@ -180,6 +180,23 @@ TEST_F(DocFormBoxEdit, AnEditThatLeavesBoxesOverlappingIsKeptOnlyWhenTheUserSays
     EXPECT_EQ(m_view->m_editedForm.FindBox("Below")->m_geometry.m_y.m_anchor, kAnchorPageStart);
 }
 
+TEST_F(DocFormBoxEdit, ReturnOnTheLayoutQuestionTakesTheEditBack)
+{
+    m_view->ToggleDesignMode();
+    m_view->m_wndForm.SelectBox("Below");
+    const CString before = m_view->m_editedForm.ToText();
+    WhenDialogShows([](CDialog* sheet) {
+        WhenDialogShows([](CDialog* box) {
+            SaveShot(box, "doc_form_layout_problems_question");
+            PressKey(box, Qt::Key_Return);
+        });
+        MoveBelowOverTop(sheet);
+    });
+    m_view->SendMessage(WM_COMMAND, ID_FORM_BOX_PROPERTIES);
+    EXPECT_EQ(m_view->m_editedForm.ToText(), before) << "Return is No";
+    EXPECT_EQ(m_view->m_wndForm.m_formText, before);
+}
+
 TEST_F(DocFormBoxEdit, AKeptRenameKeepsTheBoxSelectedByItsNewName)
 {
     m_view->ToggleDesignMode();
