@@ -32,6 +32,7 @@ namespace {
 
 DocFormOutputPrompt g_printPrompt = nullptr;
 DocFormOutputPrompt g_saveAsPrompt = nullptr;
+DocFormOutputPrompt g_printNow = nullptr;
 
 // Print and Save As: the displayed form, as it is shown (the designed text in design mode), printed or
 // written to files for the record; the menu update of Save As also lists the forms.
@@ -77,8 +78,9 @@ private:
     CDocFormView* m_pDocView;
 };
 
-// Print Recent: a form the record type printed lately, chosen under the toolbar button, goes to the
-// Print Form dialog; with none left, Print.
+// Print Recent: a form the record type printed lately, chosen under the toolbar button, is printed at
+// once (through the Print Form dialog while no way to print at once is installed); with none left,
+// Print.
 class CPrintRecentCommand : public CDocFormOutputCommand
 {
 public:
@@ -104,8 +106,9 @@ public:
             ShowWarningMsg(nullptr, 0, "Invalid form name '%s'", LPCTSTR(name));
             return;
         }
-        g_printPrompt(m_pDocView, *reg, m_pDocView->m_context.GetRecordList(),
-                      m_pDocView->m_context.GetRecord(), name, text);
+        const DocFormOutputPrompt print = g_printNow ? g_printNow : g_printPrompt;
+        print(m_pDocView, *reg, m_pDocView->m_context.GetRecordList(), m_pDocView->m_context.GetRecord(),
+              name, text);
     }
 
 private:
@@ -193,6 +196,11 @@ DocFormOutputPrompt SetDocFormPrintPrompt(DocFormOutputPrompt prompt)
 DocFormOutputPrompt SetDocFormSaveAsPrompt(DocFormOutputPrompt prompt)
 {
     return std::exchange(g_saveAsPrompt, prompt);
+}
+
+DocFormOutputPrompt SetDocFormPrintNow(DocFormOutputPrompt print)
+{
+    return std::exchange(g_printNow, print);
 }
 
 IMPLEMENT_DYNCREATE(CDocFormView, CFormViewBase)

@@ -122,3 +122,6 @@ using DocFormOutputPrompt = void (*)(CWnd* parent, CRegister& reg, CRecordIndex*
 // Each returns the prompt it replaces.
 DocFormOutputPrompt SetDocFormPrintPrompt(DocFormOutputPrompt prompt);
 DocFormOutputPrompt SetDocFormSaveAsPrompt(DocFormOutputPrompt prompt);
+// Printing a recently printed form at once, without the Print Form dialog; installed at start-up. Without
+// it Print Recent opens the Print Form dialog on the chosen form.
+DocFormOutputPrompt SetDocFormPrintNow(DocFormOutputPrompt print);
