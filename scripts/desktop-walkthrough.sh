@@ -1079,6 +1079,66 @@ for window in "Box Properties$" "^Pellidor Cavy$"; do
         sleep 0.5
     fi
 done
+# A pedigree certificate of the cavies: Form > New Form, named and made as a Pedigree (the kind found by
+# its letter); the pedigree wizard's Layout page with its preview, Next to its Details page, Finish; then
+# the new certificate in the forms area. Each window is waited for without ending the run. The pedigree
+# dialogs (808, 809, 861 to 863) as their templates draw them. A dialog an earlier step left open is
+# closed first.
+for window in "^Form Properties" "^Save Form As" "Report Layouts" "^Print Report"; do
+    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+        focus_named "$window"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
+main_keys Escape Escape ctrl+a
+sleep 1
+main_keys alt+o
+sleep 0.5
+xdotool key n
+if wait_quietly "^New Form"; then
+    sleep 1
+    xdotool mousemove 657 405 click 1
+    xdotool type "Certificate"
+    xdotool mousemove 674 554 click 1
+    sleep 1.5
+    xdotool mousemove 513 291 click 1
+    sleep 0.3
+    xdotool key Home p
+    sleep 0.3
+    shot herd-new-form-pedigree-kind
+    xdotool mousemove 674 554 click 1
+    if wait_quietly "^Pedigree.*Wizard"; then
+        sleep 2
+        shot herd-pedigree-wizard-layout
+        focus_named "^Pedigree.*Wizard"
+        xdotool key alt+n
+        sleep 1.5
+        shot herd-pedigree-wizard-details
+        focus_named "^Pedigree.*Wizard"
+        xdotool key Return
+        sleep 1
+        # The note on design mode comes after a new form until it is told not to.
+        if wait_quietly '^Pellidor Cavy$'; then
+            focus_named '^Pellidor Cavy$'
+            xdotool key Return
+        fi
+        sleep 2
+        shot herd-pedigree-certificate-form
+    fi
+    for window in "^Pedigree.*Wizard" "^New Form"; do
+        if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+            focus_named "$window"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
+fi
+for dialog in 808 809 861 862 863; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
+        -o "$shots/dialog-$dialog.png" 2>/dev/null
+    echo "     dialog-$dialog"
+done
 # Configure > Genetics on a database with no configuration yet: the standard one that comes with the
 # program is offered (and, being the only one, installed), then the Genetics Configuration dialog.
 main_keys Escape ctrl+a
