@@ -1,5 +1,7 @@
 #include "interchange/textimport/gui/ImportTextFileDlg.h"
 
+#include "interchange/textimport/gui/ImportLayoutDlg.h"
+
 #include "persist/ClipboardText.h"
 #include "persist/FileTypes.h"
 #include "platform/gui/MessageMap.h"
@@ -108,6 +110,7 @@ CTextImportOptionsDlg::CTextImportOptionsDlg(CImportTextFileDlg& importDlg)
 
 void InstallTextFileImport()
 {
+    InstallImportLayoutDialog();
     for (const UINT command :
          {ID_IMPORT_TEXT_ANIMALS, ID_IMPORT_TEXT_CONTACTS, ID_IMPORT_TEXT_MATINGS,
           ID_IMPORT_TEXT_VACCINATIONS, ID_IMPORT_TEXT_TRIAL_MATINGS, ID_IMPORT_TEXT_VET_RECORDS,

@@ -49,5 +49,6 @@ public:
     CTextFileImportOptions m_options;
 };
 
-// Makes Database > Import > Text File (CSV) open the dialog for each record type; once at start-up.
+// Makes Database > Import > Text File (CSV) open the dialog for each record type, and import layouts
+// edited in their dialog; once at start-up.
 void InstallTextFileImport();
