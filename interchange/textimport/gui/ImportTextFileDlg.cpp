@@ -2,6 +2,8 @@
 
 #include "interchange/textimport/gui/ImportLayoutDlg.h"
 
+#include "lookupfiles/LookupDatabase.h"
+#include "lookupfiles/gui/LookupListEditor.h"
 #include "persist/ClipboardText.h"
 #include "persist/FileTypes.h"
 #include "platform/gui/MessageMap.h"
@@ -111,6 +113,10 @@ CTextImportOptionsDlg::CTextImportOptionsDlg(CImportTextFileDlg& importDlg)
 void InstallTextFileImport()
 {
     InstallImportLayoutDialog();
+    SetLookupTextImportRunner([](CLookupDatabase& database, CWnd* parent) {
+        CImportTextFileDlg dialog(database, IDD_IMPORT_TEXT_FILE_LOOKUP, kContactRecordType, parent);
+        return BOOL(dialog.DoModal() == IDOK);
+    });
     for (const UINT command :
          {ID_IMPORT_TEXT_ANIMALS, ID_IMPORT_TEXT_CONTACTS, ID_IMPORT_TEXT_MATINGS,
           ID_IMPORT_TEXT_VACCINATIONS, ID_IMPORT_TEXT_TRIAL_MATINGS, ID_IMPORT_TEXT_VET_RECORDS,
