@@ -214,7 +214,8 @@ BOOL CImportLayoutDlg::CheckCurrentFields(CDataExchange* pDX)
     for (const auto& field : fields) {
         if (field->m_nFieldId == CImportLayoutField::kIgnoreField) continue;
         CString name = m_register.GetFieldColumnLabel(field->m_nFieldId);
-        if (CRegister* linked = field->GetTargetRegister(m_register); linked && linked != &m_register)
+        if (CRegister* linked = field->GetTargetRegister(m_register);
+            linked && field->IsLinkField(m_register))
             name += ":" + linked->GetFieldColumnLabel(field->m_nSubFieldId);
         pDX->PrepareCtrl(IDC_TEXT_LAYOUT_CURRENT);
         if (!field->IsPositionValid())

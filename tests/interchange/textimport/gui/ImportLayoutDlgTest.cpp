@@ -6,6 +6,7 @@
 
 #include "platform/gui/Button.h"
 #include "records/animals/AnimalFields.h"
+#include "resources/field_dialogs.h"
 #include "resources/text_file_import.h"
 #include "store/registers/Register.h"
 #include "store/schema/gui/FieldDialogsInstall.h"
@@ -152,6 +153,42 @@ TEST_F(ImportLayoutDlgTest, IgnoreFieldIsAddedForAnyNumberOfColumnsAndRemovedWit
          ++at)
         ++count;
     EXPECT_EQ(1u, count);
+}
+
+TEST_F(ImportLayoutDlgTest, AFieldIsEditedWithItsColumnAndWidthOrItsTag)
+{
+    CIdArray ids;
+    GetImportableFieldIds(ids, m_db.Animals());
+    auto name = ParseImportLayoutField("+;15;0;20;3;0,,", m_db.Animals(), ids);
+    ASSERT_TRUE(name);
+    CString column;
+    WhenDialogShows([&](CDialog* open) {
+        column = ControlText(open, IDC_IMPORT_COLUMN);
+        open->SetDlgItemText(IDC_IMPORT_WIDTH, "7");
+        SaveShot(open, "import_field_column");
+        ClickButton(open, IDOK);
+    });
+    EXPECT_TRUE(EditImportLayoutField(*name, CImportLayoutField::kFixedWidth, m_db.Animals(), nullptr));
+    EXPECT_EQ("3", column);
+    EXPECT_EQ(7, name->m_nWidth);
+
+    auto ignore = ParseImportLayoutField("+;1;0;1;1;", m_db.Animals(), ids);
+    ASSERT_TRUE(ignore);
+    // Nothing to edit without a position or a tag: no dialog, and the field stands.
+    EXPECT_TRUE(EditImportLayoutField(*ignore, 0, m_db.Animals(), nullptr));
+    CString label;
+    BOOL widthGone = FALSE;
+    WhenDialogShows([&](CDialog* open) {
+        label = ControlText(open, IDC_IMPORT_COLUMN_LABEL);
+        widthGone = open->GetDlgItem(IDC_IMPORT_WIDTH) == nullptr;
+        open->SetDlgItemText(IDC_IMPORT_COLUMN, "NAME");
+        SaveShot(open, "import_field_tag");
+        ClickButton(open, IDOK);
+    });
+    EXPECT_TRUE(EditImportLayoutField(*ignore, CImportLayoutField::kTagMode, m_db.Animals(), nullptr));
+    EXPECT_EQ("GEDCOM Tag:", label);
+    EXPECT_TRUE(widthGone);
+    EXPECT_EQ("NAME", ignore->m_strTag);
 }
 
 } // namespace
