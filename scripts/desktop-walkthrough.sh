@@ -678,4 +678,138 @@ for dialog in 598 673 674; do
         -o "$shots/dialog-$dialog.png" 2>/dev/null
     echo "     dialog-$dialog"
 done
+# Text File (CSV) import of cavies into a new database: a CSV written the way Database > Export > Text
+# File (CSV) writes one (a heading line, a value with a comma, a doubled quote and a line break between
+# double quotes, CR LF after every line; a new database has no cavy export layout to write it with), read
+# through Database > Import > Text File (CSV) > Cavies with a layout made there in the Text File Import
+# Layout dialog (the name and the notes), in manual mode so that the Importing window is pictured, then
+# Add All and the cavy list. Every window is waited for without ending the run.
+csv_file="$home/Cavies.csv"
+printf 'Name,Notes\r\n"Smith, Jr","Bred by ""Old"" Tom\r\nfrom the spring litter"\r\nClover Dew,Quiet boar\r\n' >"$csv_file"
+# A visible window other than the main window, when there is one (a question or a message).
+other_window() {
+    for id in $(xdotool search --onlyvisible --name "" 2>/dev/null); do
+        case "$(xdotool getwindowname "$id" 2>/dev/null)" in
+            "Pellidor Cavy - "* | "") ;;
+            *) echo "$id"; return 0 ;;
+        esac
+    done
+    return 1
+}
+# Clicks at a place inside the named window, given in its own pixels.
+click_in() {
+    local window x y
+    window=$(xdotool search --onlyvisible --name "$1" | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    x=$((X + $2))
+    y=$((Y + $3))
+    xdotool mousemove "$x" "$y" click 1
+}
+main_keys Escape alt+d
+sleep 0.5
+xdotool key n
+if wait_quietly "^New Database"; then
+    xdotool key Down Return
+    wait_quietly "^Pellidor Cavy - untitled" || true
+    close_tip "" Escape
+    sleep 1
+    # Database > Import > Text File (CSV) > Cavies, by the keys of the open Database menu.
+    open_menu 53
+    xdotool key Down Down Down Down Down Right
+    sleep 0.7
+    xdotool key Right
+    sleep 0.7
+    shot import-text-menu
+    xdotool key Return
+    sleep 1.5
+    # The import notice, answered once.
+    if ! xdotool search --onlyvisible --name "^Import Records From Text File" >/dev/null 2>&1; then
+        if other_window >/dev/null; then
+            shot import-notice
+            xdotool windowfocus --sync "$(other_window)"
+            xdotool key Return
+        fi
+    fi
+fi
+if wait_quietly "^Import Records From Text File"; then
+    sleep 0.5
+    # Import Layouts..., by its place in the dialog; then New... in Configure Import Layouts.
+    click_in "^Import Records From Text File" 370 110
+    if wait_quietly "Import Layouts"; then
+        sleep 0.5
+        focus_named "Import Layouts"
+        xdotool key alt+n
+        sleep 1
+        if other_window >/dev/null; then
+            xdotool type --delay 10 "Club list"
+            xdotool key Return
+        fi
+        if wait_quietly "Import Layout"; then
+            sleep 1
+            # The list of available fields has the focus: N finds the name, then the notes.
+            xdotool key n alt+a
+            sleep 1
+            if xdotool search --onlyvisible --name "^Import Text Field" >/dev/null 2>&1; then
+                focus_named "^Import Text Field"
+                xdotool key Return
+                sleep 0.5
+            fi
+            xdotool key n alt+a
+            sleep 1
+            if xdotool search --onlyvisible --name "^Import Text Field" >/dev/null 2>&1; then
+                focus_named "^Import Text Field"
+                xdotool key Return
+                sleep 0.5
+            fi
+            shot import-layout-made
+            xdotool key Return
+            sleep 1
+        fi
+        if xdotool search --onlyvisible --name "Import Layouts" >/dev/null 2>&1; then
+            shot import-layouts
+            focus_named "Import Layouts"
+            xdotool key Return
+            sleep 1
+        fi
+    fi
+    focus_named "^Import Records From Text File"
+    xdotool key alt+f Tab ctrl+a
+    xdotool type --delay 5 "$csv_file"
+    # Manual mode, by its place, so that the Importing window waits.
+    click_in "^Import Records From Text File" 18 162
+    sleep 0.5
+    shot import-text-dialog
+    focus_named "^Import Records From Text File"
+    xdotool key Return
+    if wait_quietly "^Importing"; then
+        sleep 1
+        shot import-progress
+        focus_named "^Importing"
+        xdotool key alt+l
+        sleep 1.5
+    fi
+    # The summary and the final counts, each pictured and answered.
+    for n in 1 2 3; do
+        xdotool search --onlyvisible --name "^Import Records From Text File" >/dev/null 2>&1 || break
+        window=$(other_window) || break
+        case "$(xdotool getwindowname "$window")" in
+            "Import Records From Text File"*) break ;;
+        esac
+        shot "import-message-$n"
+        xdotool windowfocus --sync "$window"
+        xdotool key Return
+        sleep 1
+    done
+    # Whatever a failed step left open is closed, innermost first.
+    for name in "^Import Text Field" "Import Layout" "Import Layouts" "^Importing" "^Import Records From Text File"; do
+        if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
+            focus_named "$name"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
+    main_keys Escape ctrl+a
+    sleep 1.5
+    shot imported-cavies
+fi
 echo "Walkthrough done."
