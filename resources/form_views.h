@@ -33,6 +33,8 @@
 
 // Leaving design mode after the designed form changed.
 #define IDS_KEEP_FORM_CHANGES 14600
+// After an edit in design mode left problems in the layout: the problems given.
+#define IDS_KEEP_LAYOUT_CHANGES 14607
 
 // The document form view: its template, with the zoom chooser and its label above the form, and the
 // information line beside them.

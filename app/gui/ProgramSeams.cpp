@@ -19,15 +19,20 @@
 #include "forms/render/gui/TextStyleItem.h"
 #include "genetics/engine/AnimalRecordGenetics.h"
 #include "genetics/engine/ExpectedOffspringField.h"
+#include "genetics/engine/GeneticsFormsInstall.h"
 #include "genetics/engine/GeneticsStep.h"
 #include "genetics/engine/GeneticsStore.h"
 #include "genetics/gui/GeneticsConfigDlg.h"
 #include "genetics/gui/GeneticsAnalysisRunner.h"
+#include "interchange/export/gui/ExportLayoutDlg.h"
+#include "interchange/export/gui/ExportWebDlg.h"
 #include "interchange/import/gui/ImportDialogQuestions.h"
 #include "interchange/textimport/gui/ImportTextFileDlg.h"
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/forms/TextPedigreeFormats.h"
+#include "pedigree/charts/gui/PedigreeTreeWizardSheet.h"
+#include "pedigree/forms/gui/HtmlPedigreeConfigDlg.h"
 #include "pedigree/forms/gui/TextPedigreeConfigDlg.h"
 #include "pedigree/reports/AnimalReportFields.h"
 #include "pedigree/reports/PairReportFields.h"
@@ -102,6 +107,7 @@
 #include "ui/dialogs/DialogUiServices.h"
 #include "ui/dialogs/MessageBoxButtons.h"
 #include "forms/merge/gui/MergeFieldPartDlg.h"
+#include "forms/merge/gui/MergeFieldsPainter.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/dialogs/MessagePrompt.h"
 #include "ui/entry/EntryRoadsInstall.h"
@@ -156,6 +162,8 @@ struct Installer
 // before the others.
 const Installer kInstallers[] = {
     {"InstallTermSubstitution", InstallTermSubstitution},
+    // Before any record type is described: the genetics forms are filed as the types are.
+    {"InstallGeneticsForms", InstallGeneticsForms},
     {"InstallDialogPrompts", InstallDialogPrompts},
     {"RegisterSaveSettingsPrompt", RegisterSaveSettingsPrompt},
     {"RegisterProgramPrompts", RegisterProgramPrompts},
@@ -195,6 +203,8 @@ const Installer kInstallers[] = {
     {"InstallReportColumnDialogs", InstallReportColumnDialogs},
     {"InstallReportLayoutDialog", InstallReportLayoutDialog},
     {"InstallReportLayoutsOrganiseDialog", InstallReportLayoutsOrganiseDialog},
+    {"InstallExportLayoutDialog", InstallExportLayoutDialog},
+    {"InstallWebExportDialog", InstallWebExportDialog},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},
     {"InstallAnimalGenetics", InstallAnimalGenetics},
@@ -243,6 +253,8 @@ const Installer kInstallers[] = {
          InstallHtmlFormListDialog();
      }},
     {"InstallTextPedigreeConfigDlg", InstallTextPedigreeConfigDlg},
+    {"InstallHtmlPedigreeConfigDlg", InstallHtmlPedigreeConfigDlg},
+    {"InstallPedigreeTreeWizard", InstallPedigreeTreeWizard},
     {"InstallPrintEngine", InstallPrintEngine},
     {"InstallFormPrinterSource", InstallFormPrinterSource},
     {"InstallNamedPromptQueue",
@@ -275,6 +287,7 @@ const Installer kInstallers[] = {
     {"InstallPageSetupWindows", InstallPageSetupWindows},
     {"InstallFormItemWizard", InstallFormItemWizard},
     {"InstallMergePartPages", InstallMergePartPages},
+    {"InstallMergeFieldsBoxDrawing", InstallMergeFieldsBoxDrawing},
     {"InstallAnimalCommands", InstallAnimalCommands},
     {"SetUiServices",
      [] {

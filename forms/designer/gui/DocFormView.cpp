@@ -1,5 +1,6 @@
 #include "forms/designer/gui/DocFormView.h"
 
+#include "forms/designer/gui/BoxPropertySheet.h"
 #include "forms/designer/gui/DocFormDesignMode.h"
 #include "forms/designer/gui/FormCommands.h"
 #include "forms/designer/gui/FormLabelHost.h"
@@ -75,6 +76,25 @@ private:
     CDocFormView* m_pDocView;
 };
 
+// Box Properties: in design mode, over a laid-out form with a box selected.
+class CBoxPropertiesCommand : public CFormCommand
+{
+public:
+    explicit CBoxPropertiesCommand(CDocFormView* view)
+        : CFormCommand(view, ID_FORM_BOX_PROPERTIES), m_pDocView(view)
+    {
+    }
+    BOOL IsEnabled() override
+    {
+        return CFormCommand::IsEnabled() && m_pDocView->m_wndForm.GetForm() && m_pDocView->IsDesigning() &&
+               !m_pDocView->m_wndForm.GetSelectedBox().IsEmpty();
+    }
+    void Execute() override { m_pDocView->EditSelectedBoxProperties(); }
+
+private:
+    CDocFormView* m_pDocView;
+};
+
 CDocSettings* SettingsOf(CRegister* reg)
 {
     auto* database = reg ? dynamic_cast<CRegistersDocument*>(reg->GetTransactionHost()) : nullptr;
@@ -119,6 +139,8 @@ ON_UPDATE_COMMAND_UI(ID_FORM_PRINT, &CDocFormView::OnUpdatePrint)
 ON_COMMAND(ID_FORM_PRINT, &CDocFormView::OnPrint)
 ON_UPDATE_COMMAND_UI(ID_FORM_DESIGN_MODE, &CDocFormView::OnUpdateDesignMode)
 ON_COMMAND(ID_FORM_DESIGN_MODE, &CDocFormView::OnDesignMode)
+ON_UPDATE_COMMAND_UI(ID_FORM_BOX_PROPERTIES, &CDocFormView::OnUpdateBoxProperties)
+ON_COMMAND(ID_FORM_BOX_PROPERTIES, &CDocFormView::OnBoxProperties)
 ON_CBN_SELCHANGE(IDC_DOC_FORM_ZOOM, &CDocFormView::OnZoomSelected)
 ON_MESSAGE(WM_FORM_CANVAS_EVENT, &CDocFormView::OnCanvasEvent)
 END_MESSAGE_MAP()
@@ -341,6 +363,63 @@ void CDocFormView::OnUpdateDesignMode(CCmdUI* cmdUI)
 void CDocFormView::OnDesignMode()
 {
     CDesignModeCommand(this).Run();
+}
+
+void CDocFormView::OnUpdateBoxProperties(CCmdUI* cmdUI)
+{
+    CBoxPropertiesCommand(this).UpdateUI(cmdUI);
+}
+
+void CDocFormView::OnBoxProperties()
+{
+    CBoxPropertiesCommand(this).Run();
+}
+
+BOOL CDocFormView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CFormBox* box = FindSelectedEditedBox();
+        box && box->OnDesignCommand(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    return CFormViewBase::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+CString CDocFormView::BeginBoxEdit()
+{
+    m_undoText = m_editedForm.ToText();
+    return m_undoText;
+}
+
+BOOL CDocFormView::EndBoxEdit(BOOL changed)
+{
+    if (!changed) return FALSE;
+    m_wndForm.SetFormText(m_editedForm.ToText(), TRUE);
+    const CString problems = m_wndForm.CheckLayout();
+    if (problems.IsEmpty()) return TRUE;
+    CString question;
+    // The problems go in as an argument: a box name holding "%" stays as it is.
+    question.Format(LoadedString(IDS_KEEP_LAYOUT_CHANGES), LPCTSTR(problems));
+    if (AskYesNoDefaultNo(nullptr, 0, "%s", LPCTSTR(question))) return TRUE;
+    m_wndForm.SetFormText(m_undoText, TRUE);
+    m_editedForm.Clear();
+    m_editedForm.FromText(m_undoText);
+    return FALSE;
+}
+
+void CDocFormView::EditSelectedBoxProperties()
+{
+    CFormBox* box = FindSelectedEditedBox();
+    if (!box) return;
+    CStringArray names;
+    std::vector<int> numbers;
+    for (int i = 0; i < m_editedForm.GetBoxCount(); ++i) {
+        names.Add(m_editedForm.GetBox(i)->m_geometry.m_name);
+        numbers.push_back(m_editedForm.GetBox(i)->m_geometry.m_id);
+    }
+    const CString snapshot = BeginBoxEdit();
+    const BOOL changed = EditBoxProperties(*box, m_editedForm, m_context.GetRegister(), m_context.GetRecord(),
+                                           this, m_designedFormName, snapshot, names, numbers);
+    // Taken back, the form was read anew and the box is gone: only a kept edit still has it.
+    if (EndBoxEdit(changed)) m_wndForm.SelectBox(box->m_geometry.m_name);
 }
 
 CFormBox* CDocFormView::FindSelectedEditedBox() const

@@ -30,6 +30,17 @@ public:
     BOOL IsDesigning() const;
     void ToggleDesignMode();
 
+    // The bracket round every edit of the designed form. Begin keeps the form's text before the edit
+    // and answers it. End, after a change, shows the edited form and checks its layout: when there are
+    // problems and the user does not keep them, the form and the window go back to the kept text.
+    // End answers whether the edit stands.
+    CString BeginBoxEdit();
+    BOOL EndBoxEdit(BOOL changed);
+    // Box Properties on the selected box, in design mode; the box stays selected by its new name.
+    void EditSelectedBoxProperties();
+    // In design mode the selected box has the first say over every command.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
     CDocFormWnd m_wndForm;
     // The form being designed, its name, and its text when design mode began, as stored and as the form
     // writes it.
@@ -37,6 +48,8 @@ public:
     CString m_designedFormName;
     CString m_entryText;
     CString m_entryFormText;
+    // The designed form's text before the edit under way.
+    CString m_undoText;
     CHintCtrl m_hints;
     // Set while the view itself chooses the zoom, which is then not kept.
     BOOL m_bFillingZoom = FALSE;
@@ -71,6 +84,8 @@ protected:
     void OnPrint();
     void OnUpdateDesignMode(CCmdUI* cmdUI);
     void OnDesignMode();
+    void OnUpdateBoxProperties(CCmdUI* cmdUI);
+    void OnBoxProperties();
     DECLARE_MESSAGE_MAP()
 
 private:

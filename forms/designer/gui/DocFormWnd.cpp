@@ -5,9 +5,11 @@
 #include "forms/designer/gui/NewFormMessages.h"
 #include "forms/designer/gui/PaperMarks.h"
 #include "forms/designer/gui/RulerScale.h"
+#include "forms/render/gui/BoxDrawing.h"
 #include "forms/render/gui/FormWatermark.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/FormBox.h"
+#include "forms/model/LayoutCheck.h"
 #include "platform/gui/Brush.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/SystemMetrics.h"
@@ -314,9 +316,43 @@ BOOL CDocFormWnd::SelectBox(LPCTSTR name)
     CString chosen = name ? name : "";
     if (m_form && !chosen.IsEmpty() && !m_form->FindBox(chosen)) chosen.Empty();
     if (chosen == m_selectedBox) return FALSE;
+    InvalidateSelection();
     m_selectedBox = chosen;
-    if (GetSafeHwnd()) Invalidate(TRUE);
+    InvalidateSelection();
     return TRUE;
+}
+
+void CDocFormWnd::InvalidateBox(const CFormBox& box)
+{
+    if (!GetSafeHwnd() || !m_form || !m_geometry.valid) return;
+    const CPoint scroll = GetScrollPosition();
+    for (int page = 0; page < m_printerPage.pageCount; ++page) {
+        CRect rect;
+        if (!GetBoxRectOnSheet(box, page, m_printerPage.formArea, GetFormAreaRect(page), rect)) continue;
+        rect.OffsetRect(-scroll.x, -scroll.y);
+        rect.InflateRect(kSelectionMarkRoom, kSelectionMarkRoom);
+        InvalidateRect(&rect, TRUE);
+    }
+}
+
+void CDocFormWnd::InvalidateSelection()
+{
+    if (const CFormBox* box = m_form && !m_selectedBox.IsEmpty() ? m_form->FindBox(m_selectedBox) : nullptr)
+        InvalidateBox(*box);
+}
+
+BOOL CDocFormWnd::IsBoxVisible(const CFormBox& box) const
+{
+    CPoint centre;
+    return GetVisibleBoxCentre(box, centre);
+}
+
+CString CDocFormWnd::CheckLayout()
+{
+    if (m_layoutNeeded) Layout();
+    EnsurePrepared();
+    if (!m_form) return CString();
+    return CheckFormLayout(*m_form, m_printerPage.formArea.cx, m_printerPage.formArea.cy);
 }
 
 void CDocFormWnd::Layout()
@@ -468,7 +504,7 @@ void CDocFormWnd::DrawPage(CDC& dc, int page, const CRect& paper, const CRect& c
     DrawCropMarks(dc, paper, formArea);
     // The page background through the one watermark routine printing uses too.
     DrawFormWatermark(dc, *m_form, page, formArea, paper, TRUE);
-    DrawDocFormPage(dc, *m_form, page, m_printerPage.formArea, formArea, clip);
+    DrawDocFormPage(dc, *m_form, page, m_printerPage.formArea, formArea, clip, kBoxDrawScreen);
     MarkSelection(dc, page, formArea);
 }
 

@@ -35,6 +35,8 @@ public:
 };
 
 inline constexpr int kDisplaySample = 2;
+// How far the marks of the selected box reach beyond it, in pixels.
+inline constexpr int kSelectionMarkRoom = 8;
 
 // Sent to the parent for every mouse or key action over the form, the SFormCanvasEvent as the LPARAM;
 // the answer matters for the buttons pressed or let go (non-zero: the parent handled it) and the link
@@ -76,6 +78,16 @@ public:
     // TRUE when the selection changed; a name the form has no box of clears it.
     BOOL SelectBox(LPCTSTR name);
     void ClearSelection() { SelectBox(nullptr); }
+    // Repaints where the box is shown on each page, its selection marks round it included; nothing
+    // before a layout.
+    void InvalidateBox(const CFormBox& box);
+    // The selected box repainted, when the form shown has it.
+    void InvalidateSelection();
+    // Whether some part of the box lies in the client area.
+    BOOL IsBoxVisible(const CFormBox& box) const;
+    // The problems of the laid-out form after an edit (forms/model/LayoutCheck.h), the form prepared
+    // first when it waits to be; empty for a form that cannot be laid out.
+    CString CheckLayout();
     // The box of the displayed form under a point of the whole drawing (the scroll position added to
     // a client point), with what it reports there when `info` is given; none over paper, gaps or
     // margins, and then `info` empty.

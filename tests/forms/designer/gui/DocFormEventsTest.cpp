@@ -400,8 +400,15 @@ TEST_F(DocFormEvents, InDesignModeTheSelectedBoxHearsTheEventsAndAddsItsMenuItem
     ASSERT_EQ(view->m_wndForm.GetSelectedBox(), "Tree");
     const CPoint inside = InsideTheBox(view->m_wndForm);
     m_database.m_places.wentTo.clear();
+    // The double click, which the box leaves, opens Box Properties: cancelled here.
+    bool propertiesShown = false;
+    WhenDialogShows([&](CDialog* open) {
+        propertiesShown = true;
+        open->EndDialog(IDCANCEL);
+    });
     for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK})
         view->m_wndForm.SendMessage(message, 0, MAKELPARAM(inside.x, inside.y));
+    EXPECT_TRUE(propertiesShown);
     MSG key{view->m_wndForm.m_hWnd, WM_KEYDOWN, VK_DELETE, 0};
     EXPECT_TRUE(view->m_wndForm.PreTranslateMessage(&key));
     EXPECT_EQ(g_boxEvents, (std::vector<int>{kCanvasLeftDown, kCanvasLeftUp, kCanvasOpen, kCanvasDelete}));
