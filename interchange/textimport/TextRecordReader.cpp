@@ -7,15 +7,22 @@
 
 namespace {
 
-constexpr char kWhiteSpace[] = " \t\n\v\f\r";
+// Space, tab, line feed, vertical tab, form feed and carriage return.
+bool IsWhiteSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // A value as a record gets it: trimmed of white space at both ends.
 CString TrimmedValue(std::string_view text)
 {
-    const size_t first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos) return CString();
-    const size_t last = text.find_last_not_of(kWhiteSpace);
-    return CString(text.substr(first, last - first + 1));
+    size_t first = 0;
+    size_t end = text.size();
+    while (first < end && IsWhiteSpace(text[first]))
+        ++first;
+    while (end > first && IsWhiteSpace(text[end - 1]))
+        --end;
+    return CString(text.substr(first, end - first));
 }
 
 // Blanks and control characters before a record are passed over; every other character, letters
@@ -52,9 +59,10 @@ void CTextRecordReader::Open(CTextStream& stream)
 
 BOOL CTextRecordReader::ReadRecord(CStringArray& values)
 {
+    // The texts of the array are overwritten rather than made afresh for every record.
+    if (m_pStream && (m_bDelimited ? ReadDelimitedRecord(values) : ReadFixedWidthRecord(values))) return TRUE;
     values.RemoveAll();
-    if (!m_pStream) return FALSE;
-    return m_bDelimited ? ReadDelimitedRecord(values) : ReadFixedWidthRecord(values);
+    return FALSE;
 }
 
 BOOL CTextRecordReader::ReadFixedWidthRecord(CStringArray& values)
@@ -72,12 +80,14 @@ BOOL CTextRecordReader::ReadFixedWidthRecord(CStringArray& values)
     for (char& c : line)
         if (c == '\0') c = ' ';
     const std::string_view text(line);
-    for (const CTextFieldPosition& position : m_positions) {
+    values.SetSize(INT_PTR(m_positions.size()));
+    for (size_t n = 0; n < m_positions.size(); ++n) {
+        const CTextFieldPosition& position = m_positions[n];
         const size_t start = size_t(position.m_nColumn > 0 ? position.m_nColumn - 1 : 0);
         if (start >= text.size() || position.m_nWidth <= 0)
-            values.Add(CString());
+            values[INT_PTR(n)] = CString();
         else
-            values.Add(TrimmedValue(text.substr(start, size_t(position.m_nWidth))));
+            values[INT_PTR(n)] = TrimmedValue(text.substr(start, size_t(position.m_nWidth)));
     }
     return TRUE;
 }

@@ -37,8 +37,8 @@ public:
 
     // Starts on a source: its first line or record is the header when the layout has one.
     void Open(CTextStream& stream);
-    // Empties `values` and reads the next record into it: TRUE with one value per field, FALSE when
-    // no record is left.
+    // Replaces `values` by the next record's: TRUE with one value per field; FALSE, `values` emptied,
+    // when no record is left.
     BOOL ReadRecord(CStringArray& values);
 
 private:
