@@ -1,0 +1,127 @@
+// Import Pellidor Database and Import GEDCOM: a run of each from its dialog, with the choices the
+// dialog shows, and those choices kept in the database's settings for the next opening.
+
+#include "interchange/import/gui/ImportDatabaseDlg.h"
+#include "interchange/import/gui/ImportGedcomDlg.h"
+
+#include "persist/CommaText.h"
+#include "platform/gui/Button.h"
+#include "records/animals/AnimalFields.h"
+#include "resources/own_database_import.h"
+#include "store/document/DatabaseSettings.h"
+#include "store/registers/Register.h"
+#include "tests/interchange/import/ImportFixture.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalDialogs.h"
+#include "tests/support/ScratchFolder.h"
+#include "tools/dbgen/HerdRegisters.h"
+#include "ui/controls/gui/ListCtrlHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+BOOL Checked(CDialog* dialog, int id)
+{
+    auto* button = static_cast<CButton*>(dialog->GetDlgItem(id));
+    return button && button->GetCheck() == BST_CHECKED;
+}
+
+class CHerdSourceDocument : public CDatabaseDocument
+{
+public:
+    CHerdSourceDocument() { AttachHerdRegisters(GetRegisterTable(), m_registers); }
+
+private:
+    CRegister m_registers[kHerdRegisterCount];
+};
+
+CString StoredText(CImportDatabase& db, RecentText which)
+{
+    const auto* settings = dynamic_cast<const CDatabaseSettings*>(db.Document().GetSettings());
+    return settings ? settings->GetRecentText(which) : CString();
+}
+
+TEST(StructuredImportDlg, ADatabaseIsImportedFromTheDialogAndItsChoicesKept)
+{
+    CScratchFolder folder;
+    const std::string path = std::string(LPCTSTR(folder.Path())) + "/source.cav";
+    {
+        CImportDatabase source;
+        const std::vector<char> bytes = source.SavedBytes();
+        std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    }
+    const ImportSourceDatabaseMaker previous = SetImportSourceDatabaseMaker(
+        [] { return std::unique_ptr<CDatabaseDocument>(new CHerdSourceDocument); });
+    CImportDatabase db(false);
+    CScriptedImportQuestions questions;
+    CMessageRecorder messages;
+    CImportDatabaseDlg dialog(db.Document(), nullptr);
+    dialog.m_options.m_strFileName = path.c_str();
+    dialog.m_options.m_nRecordTypes = kImportContacts | kImportAnimals;
+    dialog.m_bAutomaticMode = TRUE;
+    BOOL contacts = FALSE, animals = FALSE, matings = TRUE;
+    WhenDialogShows([&](CDialog* open) {
+        contacts = Checked(open, IDC_IMPORT_OWN_CONTACTS);
+        animals = Checked(open, IDC_IMPORT_OWN_ANIMALS);
+        matings = Checked(open, IDC_IMPORT_OWN_MATINGS);
+        SaveShot(open, "import_own_database");
+        ClickButton(open, IDOK);
+    });
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    SetImportSourceDatabaseMaker(previous);
+    EXPECT_TRUE(contacts && animals);
+    EXPECT_FALSE(matings);
+    const int pip = db.Find(db.Animals(), kHerdAnimalName, "Pip");
+    ASSERT_GE(pip, 0);
+    EXPECT_EQ(db.Link(db.Animals(), pip, kHerdAnimalFather), db.Find(db.Animals(), kHerdAnimalName, "Rex"));
+    EXPECT_EQ(db.Count(db.Contacts()), 2);
+
+    CImportDatabaseDlg again(db.Document(), nullptr);
+    EXPECT_EQ(again.m_options.m_nRecordTypes, DWORD(kImportContacts | kImportAnimals));
+    EXPECT_EQ(again.m_options.m_strFileName, CString(path.c_str()));
+}
+
+TEST(StructuredImportDlg, AGedcomFileIsImportedWithTheChosenFieldsAndTheyAreKept)
+{
+    CScratchFolder folder;
+    const std::string path = std::string(LPCTSTR(folder.Path())) + "/family.ged";
+    std::ofstream(path, std::ios::binary)
+        << "0 HEAD\r\n1 CHAR ANSI\r\n0 @I1@ INDI\r\n1 NAME Major /Oakley/\r\n"
+           "1 SEX M\r\n0 @I2@ INDI\r\n1 NAME Fudge\r\n1 NOTE Bred at home\r\n"
+           "0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 CHIL @I2@\r\n0 TRLR\r\n";
+    CImportDatabase db;
+    CScriptedImportQuestions questions;
+    CMessageRecorder messages;
+    CImportGedcomDlg dialog(db.Document(), nullptr);
+    dialog.m_options.m_strFileName = path.c_str();
+    CString field;
+    field.Format("+NOTE;%d;0;1;1;", animal_fields::kNotes);
+    dialog.m_options.AddField(field);
+    dialog.m_bAutomaticMode = TRUE;
+    int current = -1;
+    WhenDialogShows([&](CDialog* open) {
+        current = CListCtrlHelper(&dialog.m_chooser.m_listIncl, nullptr).GetCount();
+        SaveShot(open, "import_gedcom");
+        ClickButton(open, IDOK);
+    });
+    EXPECT_EQ(IDOK, dialog.DoModal());
+    EXPECT_EQ(current, 1);
+    const int fudge = db.Find(db.Animals(), kHerdAnimalName, "Fudge");
+    ASSERT_GE(fudge, 0);
+    EXPECT_EQ(db.Text(db.Animals(), fudge, animal_fields::kNotes), "Bred at home");
+    EXPECT_EQ(db.Link(db.Animals(), fudge, kHerdAnimalFather),
+              db.Find(db.Animals(), kHerdAnimalName, "Major Oakley"));
+
+    CStringArray stored;
+    ASSERT_TRUE(DecodeStringList(StoredText(db, RecentText::GedcomImport), stored));
+    ASSERT_EQ(stored.GetSize(), 4);
+    EXPECT_EQ(stored[0], "a");
+    CImportGedcomDlg again(db.Document(), nullptr);
+    ASSERT_EQ(again.m_options.m_importFields.GetSize(), 1);
+    EXPECT_EQ(again.m_options.m_importFields[0], field);
+}
+
+} // namespace
