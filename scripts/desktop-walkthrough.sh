@@ -1355,4 +1355,117 @@ if wait_quietly "^Import Records From Text File"; then
     sleep 1.5
     shot imported-cavies
 fi
+# Database > Import > Pellidor: a new database, then the walkthrough's saved database imported into it
+# in manual mode (the Importing window pictured, then Add All) and the cavy list; then Database > Import
+# > GEDCOM of a small file of two families, its Importing window and the cavy list again. The Import
+# submenu is walked by keys from its first entry; whether the entries not built yet are stepped over is
+# not assumed: each step down is tried until the dialog wanted comes. Each window is waited for without
+# ending the run.
+gedcom_file="$home/Two Families.ged"
+printf '0 HEAD\r\n1 SOUR WALKTHROUGH\r\n1 GEDC\r\n2 VERS 5.5\r\n2 FORM LINEAGE-LINKED\r\n1 CHAR ANSI\r\n0 @I1@ INDI\r\n1 NAME Major /Oakley/\r\n1 SEX M\r\n0 @I2@ INDI\r\n1 NAME Duchess\r\n1 SEX F\r\n0 @I3@ INDI\r\n1 NAME Fudge\r\n1 SEX F\r\n0 @I4@ INDI\r\n1 NAME Baron\r\n1 SEX M\r\n0 @I5@ INDI\r\n1 NAME Clover\r\n1 SEX F\r\n0 @F1@ FAM\r\n1 HUSB @I1@\r\n1 WIFE @I2@\r\n1 CHIL @I3@\r\n0 @F2@ FAM\r\n1 HUSB @I4@\r\n1 WIFE @I2@\r\n1 CHIL @I5@\r\n0 TRLR\r\n' >"$gedcom_file"
+# Closes every window but the main window, innermost first.
+close_other_windows() {
+    for _ in 1 2 3 4; do
+        window=$(other_window) || return 0
+        xdotool windowfocus --sync "$window" 2>/dev/null
+        xdotool key Escape
+        sleep 0.5
+    done
+}
+# Opens the Import submenu's entry whose dialog is named like $1, answering the import notice on the way.
+open_import_entry() {
+    for downs in 1 2 3 4 5 6; do
+        close_other_windows
+        open_menu 53
+        xdotool key Down Down Down Down Down Right
+        sleep 0.7
+        for _ in $(seq "$downs"); do
+            xdotool key Down
+        done
+        sleep 0.3
+        xdotool key Return
+        sleep 1.5
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        # The notice before an import dialog; any other import dialog is not the one wanted.
+        if window=$(other_window); then
+            case "$(xdotool getwindowname "$window")" in
+            Import* | Configur*) ;;
+            *)
+                xdotool windowfocus --sync "$window"
+                xdotool key Return
+                sleep 1.5
+                ;;
+            esac
+        fi
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+    done
+    close_other_windows
+    echo "     (Database > Import did not open '$1')"
+    return 1
+}
+# The Importing window pictured, Add All, and the messages at the end, each pictured and answered.
+run_import_window() {
+    if wait_quietly "^Importing"; then
+        sleep 1
+        shot "$1-progress"
+        focus_named "^Importing"
+        xdotool key alt+l
+        sleep 3
+    fi
+    for n in 1 2 3 4; do
+        window=$(other_window) || break
+        case "$(xdotool getwindowname "$window")" in
+        Import* | "Importing"*) break ;;
+        esac
+        shot "$1-message-$n"
+        xdotool windowfocus --sync "$window"
+        xdotool key Return
+        sleep 1
+    done
+    close_other_windows
+    main_keys Escape ctrl+a
+    sleep 1.5
+    shot "$1-cavies"
+}
+close_other_windows
+main_keys Escape alt+d
+sleep 0.5
+xdotool key n
+if wait_quietly "^New Database"; then
+    focus_named "^New Database"
+    xdotool key Down Return
+    wait_quietly "^Pellidor Cavy - untitled" || true
+    sleep 1
+    close_tip "" Escape
+fi
+if open_import_entry "^Import Pellidor Database"; then
+    sleep 0.5
+    # The file name box, then manual mode.
+    click_in "^Import Pellidor Database" 100 24 290 196
+    xdotool key ctrl+a
+    xdotool type --delay 5 "$database"
+    click_in "^Import Pellidor Database" 12 146 290 196
+    sleep 0.5
+    shot import-database-dialog
+    focus_named "^Import Pellidor Database"
+    xdotool key Return
+    run_import_window import-database
+fi
+if open_import_entry "^Import GEDCOM"; then
+    sleep 0.5
+    focus_named "^Import GEDCOM"
+    xdotool key alt+f ctrl+a
+    xdotool type --delay 5 "$gedcom_file"
+    click_in "^Import GEDCOM" 12 195 360 232
+    sleep 0.5
+    shot import-gedcom-dialog
+    focus_named "^Import GEDCOM"
+    xdotool key Return
+    run_import_window import-gedcom
+fi
+for id in 530 894; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$id" -o "$shots/dialog-$id.png" \
+        2>/dev/null
+    echo "     dialog-$id"
+done
 echo "Walkthrough done."
