@@ -35,6 +35,7 @@
 #include "ui/controls/gui/MenuCommandRegistry.h"
 #include "resources/animal_relatives.h"
 #include "persist/PreferenceValues.h"
+#include "store/document/NamedListCollection.h"
 #include "store/document/RecordPlaceHost.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/ReferenceField.h"
@@ -48,6 +49,7 @@
 #include "tests/persist/RecordingUi.h"
 #include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/records/OwnNamesForTests.h"
+#include "tests/print/gui/PdfPrinters.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "text/TermTable.h"
@@ -170,6 +172,12 @@ protected:
     CTempSettingsFolder m_settings;
     CRecordingUi m_ui;
     CAnimalTypesReady m_ready;
+    // The database's lists (its printer/paper configurations among them) made as the program makes them.
+    struct CListsInstalled
+    {
+        ~CListsInstalled() { CDocumentCollection::SetMaker(previous); }
+        CDocumentCollection::Maker previous = InstallNamedListCollections();
+    } m_lists;
     CProgramDatabaseDocument m_doc;
     CRecordViewBar m_bar;
     CListInFront m_front{m_doc, m_bar};
@@ -535,6 +543,10 @@ TEST_F(LitterDialogsTest, PrintPedigreeOffersTheLastPrintedFormOnTheChosenAnimal
 {
     const CPartialDate born(2025, 4, 3);
     SetBorn(kit, born);
+    // The default pedigree is a ready-made form on the standard landscape configuration, which the
+    // dialog takes a printer for.
+    const CPdfPrinters printers;
+    m_doc.NotifyConfigChanged();
     const CLitterMateRoads saved = GetLitterMateRoads();
     InstallLitterMatePrinting();
     auto* settings = dynamic_cast<CDatabaseSettings*>(m_doc.GetSettings());
