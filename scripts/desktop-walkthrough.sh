@@ -370,6 +370,10 @@ xdotool mousemove 674 554 click 1
 sleep 1.5
 xdotool mousemove 513 306 click 1
 sleep 0.3
+# The kinds are sorted and more of them have layouts as the form types come: the kind is chosen by
+# the first letter of its name, from the top of the list.
+xdotool key Home c
+sleep 0.3
 shot mating-new-form-kind
 xdotool mousemove 674 554 click 1
 wait_for "^Custom Form Wizard"
@@ -494,11 +498,12 @@ soft_wait() {
     echo "     (no window named like '$1' came)"
     return 1
 }
-# The cavies' Display menu, by the place of its button over the forms area: the forms grouped by type,
-# with the help entries of the three categories (show entry forms, registration forms, stud cards).
+# The cavies' Display menu, by the place of its button over the forms area (beside the wide inbreeding
+# table): the forms grouped by type, with the help entries of the three categories (show entry forms,
+# registration forms, stud cards).
 main_keys Escape ctrl+a
 sleep 1.5
-xdotool mousemove 212 116 click 1
+xdotool mousemove 933 104 click 1
 sleep 1
 shot herd-animal-display-menu
 xdotool key Escape
@@ -509,7 +514,7 @@ sleep 0.5
 open_menu 289
 xdotool mousemove 330 55 click 1
 sleep 1.5
-xdotool mousemove 520 116 click 1
+xdotool mousemove 529 104 click 1
 sleep 1
 shot herd-contact-display-menu
 xdotool key Down Down Down Down Down Down Down Down Down Down Right
@@ -525,23 +530,66 @@ if soft_wait "^Print Form"; then
     shot herd-contact-print-label
     xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Print Form' | head -1)"
     xdotool key Return
-    if soft_wait "^Print To PDF File"; then
-        sleep 0.5
-        xdotool type --delay 10 "$label_pdf"
-        xdotool key Return
-        for _ in $(seq 1 50); do
-            [ -s "$label_pdf" ] && ! xdotool search --onlyvisible --name "^Printing" >/dev/null 2>&1 && break
-            sleep 0.2
-        done
-    fi
+    # A label sheet asks for the label to start on, and the PDF stand-in for the file, in either order;
+    # each is answered once.
+    started=0
+    named=0
+    for _ in $(seq 1 150); do
+        if [ "$started" = 0 ] &&
+            window=$(xdotool search --onlyvisible --name '^Starting Row and Column' 2>/dev/null | head -1) &&
+            [ -n "$window" ]; then
+            started=1
+            shot herd-contact-label-start
+            xdotool windowfocus --sync "$window"
+            xdotool key Return
+            sleep 0.5
+        fi
+        if [ "$named" = 0 ] &&
+            window=$(xdotool search --onlyvisible --name '^Print To PDF File' 2>/dev/null | head -1) &&
+            [ -n "$window" ]; then
+            named=1
+            sleep 0.5
+            xdotool windowfocus --sync "$window"
+            xdotool type --delay 10 "$label_pdf"
+            sleep 0.5
+            xdotool key Return
+            sleep 1
+            # Over the Print Form window the dialog may keep its Return: its Save button, by its place.
+            if xdotool search --onlyvisible --name '^Print To PDF File' >/dev/null 2>&1; then
+                xdotool mousemove 900 512 click 1
+            fi
+        fi
+        # A note of the program's own (the advice on label sheets, say) is pictured and answered.
+        if window=$(xdotool search --onlyvisible --name '^Pellidor Cavy$' 2>/dev/null | head -1) &&
+            [ -n "$window" ]; then
+            shot herd-contact-label-note
+            xdotool windowfocus --sync "$window"
+            xdotool key Return
+            sleep 0.5
+        fi
+        [ -s "$label_pdf" ] && ! xdotool search --onlyvisible --name "^Printing" >/dev/null 2>&1 && break
+        sleep 0.2
+    done
 fi
 if [ -s "$label_pdf" ]; then
     pdftoppm -f 1 -l 1 -r 60 -png "$label_pdf" "$shots/herd-contact-label-page"
     echo "     herd-contact-label-page (the label sheet's first page)"
 else
-    echo "     (no label PDF was written)"
-    xdotool key Escape Escape
+    echo "     (no label PDF was written; windows on screen:)"
+    xdotool search --onlyvisible --name "" getwindowname %@ 2>/dev/null | sed 's/^/       /' || true
+    shot herd-contact-label-not-printed
 fi
+# Whatever of the printing is still on screen is closed, so that the steps after these find the main
+# window alone.
+for name in "^Pellidor Cavy$" "^Starting Row and Column" "^Print To PDF File" "^Print Form" "^Printing"; do
+    if window=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -1) && [ -n "$window" ]; then
+        xdotool windowfocus --sync "$window"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
+main_keys Escape
+sleep 0.5
 # Configure > Report Layouts of the cavies: "Main Details" found by typing in the list and opened with
 # Update..., the Report Layout dialog (598) pictured, its first output column's Edit... (674) pictured,
 # OK on both and on the list; then Tools > Print Report with its layouts dropped down. Each window is
