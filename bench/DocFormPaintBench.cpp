@@ -163,6 +163,8 @@ struct CBenchForm
     }
     void ShowZoom(int zoom, benchmark::State& state)
     {
+        // The window is out of sight: its form is prepared as a first painting would.
+        window.EnsurePrepared();
         window.SetZoom(zoom);
         if (!window.GetForm() || window.GetForm()->m_layout.pageCount != 4)
             state.SkipWithError("the form was not laid out on four pages");

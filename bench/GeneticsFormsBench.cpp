@@ -1,33 +1,50 @@
-// Start-up's share of the gene probability forms: the built-in forms of both form types registered
-// for the three record types that offer them, then each looked up by name (BM_RegisterGeneticsForms),
+// Start-up's share of the genetics forms (gene probabilities and polygenic familial analyses): the
+// built-in forms of their form types registered for the three record types that offer them, then each
+// looked up by name (BM_RegisterGeneticsForms),
 // against as many inserts into a plain sorted vector of the same names and as many binary searches
 // (BM_SortedVectorBaseline). Goal: within 2x.
 
 #include "BenchMain.h"
-#include "genetics/engine/GeneProbabilityForms.h"
+#include "forms/builtin/WizardFormTypes.h"
+#include "genetics/engine/GeneticsFormsInstall.h"
+#include "records/animals/AnimalSchema.h"
+#include "records/matings/MatingSchema.h"
 #include "store/schema/RecordSchema.h"
 #include "text/TermTable.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
 
-constexpr int kRecordTypes = 3; // animals, matings and trial matings
+constexpr int kRecordTypes[] = {kAnimalTypeIndex, kMatingTypeIndex, kTrialMatingTypeIndex};
 
-// The names as the schema keeps them, of both kinds in order.
-std::vector<std::pair<int, CString>> RegisteredNames()
+// The names as the schema keeps them, of both kinds in order, for each record type.
+std::vector<std::vector<std::pair<int, CString>>> RegisteredNames()
 {
     InstallTermSubstitution();
-    CRecordSchema schema;
-    AddGeneProbabilityForms(schema);
-    std::vector<std::pair<int, CString>> names;
-    for (const int kind : {kFormKindDocument, kFormKindText})
-        for (int i = 0; i < schema.GetBuiltInFormCount(kind); ++i)
-            names.emplace_back(kind, schema.GetBuiltInForm(kind, i).m_strName);
+    InstallGeneticsForms();
+    std::vector<std::vector<std::pair<int, CString>>> names;
+    for (const int type : kRecordTypes) {
+        CRecordSchema schema;
+        AddGeneticsForms(schema, type);
+        names.emplace_back();
+        for (const int kind : {kFormKindDocument, kFormKindText})
+            for (int i = 0; i < schema.GetBuiltInFormCount(kind); ++i)
+                names.back().emplace_back(kind, schema.GetBuiltInForm(kind, i).m_strName);
+    }
     return names;
+}
+
+size_t CountNames(const std::vector<std::vector<std::pair<int, CString>>>& names)
+{
+    size_t count = 0;
+    for (const auto& type : names)
+        count += type.size();
+    return count;
 }
 
 void BM_RegisterGeneticsForms(benchmark::State& state)
@@ -35,15 +52,15 @@ void BM_RegisterGeneticsForms(benchmark::State& state)
     const auto names = RegisteredNames();
     for (auto _ : state) {
         int found = 0;
-        for (int type = 0; type < kRecordTypes; ++type) {
+        for (size_t type = 0; type < std::size(kRecordTypes); ++type) {
             CRecordSchema schema;
-            AddGeneProbabilityForms(schema);
-            for (const auto& [kind, name] : names)
+            AddGeneticsForms(schema, kRecordTypes[type]);
+            for (const auto& [kind, name] : names[type])
                 found += schema.FindBuiltInForm(kind, name) != nullptr;
         }
         benchmark::DoNotOptimize(found);
     }
-    state.counters["forms"] = double(names.size() * kRecordTypes);
+    state.counters["forms"] = double(CountNames(names));
 }
 BENCHMARK(BM_RegisterGeneticsForms)->Unit(benchmark::kMicrosecond);
 
@@ -52,16 +69,16 @@ void BM_SortedVectorBaseline(benchmark::State& state)
     const auto names = RegisteredNames();
     for (auto _ : state) {
         int found = 0;
-        for (int type = 0; type < kRecordTypes; ++type) {
+        for (const auto& type : names) {
             std::vector<CString> sorted;
-            for (const auto& entry : names)
+            for (const auto& entry : type)
                 sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), entry.second), entry.second);
-            for (const auto& entry : names)
+            for (const auto& entry : type)
                 found += std::binary_search(sorted.begin(), sorted.end(), entry.second);
         }
         benchmark::DoNotOptimize(found);
     }
-    state.counters["forms"] = double(names.size() * kRecordTypes);
+    state.counters["forms"] = double(CountNames(names));
 }
 BENCHMARK(BM_SortedVectorBaseline)->Unit(benchmark::kMicrosecond);
 

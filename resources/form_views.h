@@ -18,6 +18,10 @@
 // The shown document form's commands that the Form menu does not list.
 #define ID_FORM_PRINTER_PAPER_PROPERTIES 33164
 #define ID_FORM_BOX_PROPERTIES 33152
+// One page of the shown form's page set-up: printer and paper, watermark, page border.
+#define ID_FORM_PAGE_PRINTER_PAPER 34470
+#define ID_FORM_PAGE_WATERMARK 34471
+#define ID_FORM_PAGE_BORDER 34472
 
 // The record type's forms listed in the Form menu take the ids from here up.
 #define ID_FORM_MENU_FIRST 12310
@@ -33,6 +37,8 @@
 
 // Leaving design mode after the designed form changed.
 #define IDS_KEEP_FORM_CHANGES 14600
+// After an edit in design mode left problems in the layout: the problems given.
+#define IDS_KEEP_LAYOUT_CHANGES 14607
 
 // The document form view: its template, with the zoom chooser and its label above the form, and the
 // information line beside them.

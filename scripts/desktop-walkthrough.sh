@@ -60,8 +60,9 @@ wait_for() {
         if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then return 0; fi
         sleep 0.1
     done
-    echo "No window named like '$1' came; windows on screen:" >&2
+    echo "No window named like '$1' came; windows on screen (pictured in failed.png):" >&2
     xdotool search --onlyvisible --name "" getwindowname %@ >&2 2>/dev/null || true
+    import -window root "$shots/failed.png"
     exit 1
 }
 # Keys go to the main window, which a screen without a window manager does not focus by itself.
@@ -160,6 +161,9 @@ shot quick-search
 # Saved, a new database made, and the saved one opened from the recent list.
 main_keys ctrl+w
 wait_for "^Save"
+# The chooser takes keys only once it has focus: a "/" typed before would be lost.
+sleep 0.5
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Save' | head -1)"
 xdotool type --delay 10 "$database"
 xdotool key Return
 wait_for "^Pellidor Cavy - Meadowsweet.vdb"
@@ -293,8 +297,7 @@ xdotool type --delay 10 "Inb"
 xdotool key Return
 sleep 1.5
 shot herd-inbreeding-table
-# Tools > Print Report of the animal list. The database stores no report layout for it yet, so the
-# dialog has none to offer and cannot print: the picture shows it, and Escape closes it.
+# Tools > Print Report of the animal list, pictured, and closed with Escape.
 open_menu 427
 xdotool key Down Return
 wait_for "^Print Report"
@@ -365,10 +368,13 @@ sleep 1
 xdotool mousemove 657 405 click 1
 xdotool type "Sire Ancestors"
 shot mating-new-form
-# Next, then the Custom Form kind and Continue, each by its place.
+# Next, then the Custom Form kind (by its letter, as the kinds' list grows) and Continue.
 xdotool mousemove 674 554 click 1
 sleep 1.5
-xdotool mousemove 513 306 click 1
+xdotool mousemove 513 291 click 1
+sleep 0.3
+# The list jumps to the next kind beginning with each letter typed: from the top, "c" is Custom Form.
+xdotool key Home c
 sleep 0.3
 # The kinds are sorted and more of them have layouts as the form types come: the kind is chosen by
 # the first letter of its name, from the top of the list.
@@ -474,6 +480,16 @@ sleep 1.5
 main_keys alt+o
 sleep 1
 shot herd-form-menu
+# The ready-made pedigree certificates under Pedigree, each item by its place.
+xdotool mousemove 300 513
+sleep 1
+shot herd-form-menu-pedigrees
+# "4 G With Watermark" in the submenu, by its place (keys would reach the main window, not the menu).
+xdotool mousemove 640 513 mousemove 640 665 click 1
+sleep 2
+shot herd-pedigree-4g-watermark
+main_keys alt+o
+sleep 1
 xdotool key n
 for _ in $(seq 50); do
     xdotool search --onlyvisible --name '^New Form' >/dev/null 2>&1 && break
@@ -488,6 +504,112 @@ if new_form=$(xdotool search --onlyvisible --name '^New Form' 2>/dev/null | head
 fi
 QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id 566 -o "$shots/dialog-566.png" 2>/dev/null
 echo "     dialog-566"
+# A cavy's Record Details document form: the Display button's menu (its fourth entry, the document kind's
+# "All Details" form), the form at "All Pages" (the zoom list's last choice), its context menu on a right
+# click over the form, and "Page Width" chosen again (three choices up). Clicks by place; a menu that
+# does not come is closed by the Escapes and the run goes on.
+main_keys Escape ctrl+a
+sleep 1.5
+xdotool mousemove 934 104 click 1
+sleep 1
+shot herd-display-menu
+xdotool key Down Down Down Down Return
+sleep 2
+xdotool mousemove 1228 129 click 1
+sleep 0.8
+xdotool key End Return
+sleep 2
+shot herd-record-details-all-pages
+xdotool mousemove 1060 300 click 3
+sleep 1
+shot herd-record-details-context-menu
+xdotool key Escape
+sleep 0.5
+xdotool mousemove 1228 129 click 1
+sleep 0.8
+xdotool key Up Up Up Return
+sleep 2
+shot herd-record-details-page-width
+# A vet record's form with a watermark, saved as PNG pages: Form > Form Properties on its Watermark page
+# (the tab after Printer/Paper) with a picture typed into the fixed file name, OK; then Form > Save As
+# to PNG pages beside the database. Each window is waited for without ending the run. The Watermark
+# page and dialog as their templates draw them, by tools/dialogshot.
+appears() {
+    for _ in $(seq "$(($2 * 10))"); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+focus_on() {
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -1)"
+}
+convert -size 160x120 xc:'#e8f5e9' -fill '#81c784' -draw 'circle 80,60 80,15' "$home/watermark.jpg"
+main_keys Escape alt+g
+sleep 0.5
+xdotool key v
+sleep 2
+shot herd-vet-form
+# Form Properties has no letter of its own: up from Print, round past Advanced and Design Mode.
+main_keys alt+o
+sleep 0.5
+xdotool key Up Up Up Return
+if appears "^Form Properties" 10; then
+    sleep 0.5
+    focus_on "^Form Properties"
+    # The Watermark tab, then its fixed file's name, whose picture the page shows as it is typed; each
+    # by its place, as a tab bar takes no keys of its own.
+    xdotool mousemove 527 209 click 1
+    sleep 0.5
+    xdotool mousemove 420 265 click 1 mousemove 690 265 click 1
+    xdotool key ctrl+a
+    xdotool type --delay 5 "$home/watermark.jpg"
+    sleep 1
+    shot herd-vet-form-watermark-page
+    xdotool key Return
+    sleep 1
+    # A page too large for this computer's memory is asked about first; the settings are kept.
+    if appears "PDF Memory Overhead" 2; then
+        shot herd-vet-form-watermark-memory
+        focus_on "PDF Memory Overhead"
+        xdotool key alt+y
+        sleep 1
+    fi
+    sleep 1
+    shot herd-vet-form-watermarked
+else
+    echo "Form Properties did not come" >&2
+fi
+main_keys alt+o
+sleep 0.5
+xdotool key s
+if appears "^Save Form As" 10; then
+    sleep 0.5
+    focus_on "^Save Form As"
+    xdotool key ctrl+a
+    xdotool type --delay 5 "$home/vet-form.png"
+    sleep 0.3
+    shot herd-vet-save-form-as
+    xdotool key Return
+    for _ in $(seq 100); do
+        ls "$home"/vet-form*.png >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    sleep 2
+    for page in "$home"/vet-form*.png; do
+        [ -f "$page" ] || continue
+        cp "$page" "$shots/herd-vet-saved-$(basename "$page")"
+        echo "     herd-vet-saved-$(basename "$page")"
+    done
+else
+    echo "Save Form As did not come" >&2
+fi
+for dialog in 468 664; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" -o "$shots/dialog-$dialog.png" \
+        2>/dev/null
+    echo "     dialog-$dialog"
+done
+# Configure > Report Layouts of the cavies: "Main Details" found by its letter in the list and opened with
 # Waits up to ten seconds for a window named like $1; answers false, without ending the run, when none
 # comes.
 soft_wait() {
@@ -607,13 +729,14 @@ focus_named() {
 }
 main_keys Escape ctrl+a
 sleep 1
-main_keys alt+c
-sleep 0.5
-xdotool key Down Down Down Down Return
+# Its item by its place in the Configure menu, the fourth.
+open_menu 358
+xdotool mousemove 397 95 click 1
 if wait_quietly "Report Layouts"; then
     sleep 0.5
     focus_named "Report Layouts"
-    xdotool type --delay 20 "Main Details"
+    # The list's first name under M.
+    xdotool key Home M
     sleep 0.3
     shot herd-report-layouts
     xdotool key alt+u
@@ -638,6 +761,14 @@ if wait_quietly "Report Layouts"; then
         xdotool key Return
         sleep 0.5
     fi
+    # Whatever a failed step left open is closed, innermost first.
+    for name in "Report Column" "Main Details" "Report Layouts"; do
+        if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
+            focus_named "$name"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
 fi
 open_menu 427
 xdotool key Down Return
@@ -659,4 +790,617 @@ for dialog in 598 673 674; do
         -o "$shots/dialog-$dialog.png" 2>/dev/null
     echo "     dialog-$dialog"
 done
+# Pedigrees for the web and for passing on as text, and a contact's list of cavies, each chosen with the
+# forms area's Display button. Form > New Form makes an HTML form of the cavies from a stock HTML
+# pedigree ("Copy from a template", the Basic Layout of 4 generations, fifth in the list) and a text form
+# of the matings from the text litter pedigree of 3 generations (the list's last but one); Display then
+# shows each (the new form's name is last of the cavies' forms, "Litter Tree" the twelfth of the
+# matings'). A contact who owns cavies shows "Cavies Owned By" as text (the text kind's entry, after the
+# document kind's). Buttons and entries are clicked by their places; each window is waited for without
+# ending the run, and the prompts the new forms bring are answered.
+new_form_from_template() {
+    main_keys alt+o
+    sleep 0.5
+    xdotool key n
+    wait_quietly "^New Form" || return 1
+    sleep 0.5
+    xdotool mousemove 458 "$1" click 1
+    xdotool mousemove 657 405 click 1
+    xdotool type --delay 10 "$2"
+    xdotool mousemove 674 554 click 1
+    sleep 1.5
+    xdotool key alt+t
+    sleep 0.3
+    xdotool mousemove 600 410 click 1
+    xdotool key $3
+    sleep 0.5
+    shot "$4"
+    xdotool mousemove 674 554 click 1
+    sleep 1.5
+    # The text form's prompt about its properties; whatever stayed open is closed.
+    if appears "^Pellidor Cavy$" 3; then
+        focus_on "^Pellidor Cavy$"
+        xdotool key Return
+        sleep 0.5
+    fi
+    if xdotool search --onlyvisible --name "^New Form" >/dev/null 2>&1; then
+        focus_on "^New Form"
+        xdotool key Escape
+        sleep 0.5
+    fi
+}
+display_form() {
+    xdotool mousemove "$1" 104 click 1
+    sleep 1
+    shot "$3-display-menu"
+    xdotool mousemove "$(($1 + 40))" "$2" click 1
+    sleep 2
+    # An HTML form chosen reminds once that it is shown as its raw text.
+    if appears "^Pellidor Cavy$" 3; then
+        shot "$3-reminder"
+        focus_on "^Pellidor Cavy$"
+        xdotool key Return
+        sleep 0.5
+    fi
+    shot "$3"
+}
+# A window an earlier step left open is closed first.
+for name in "^Form Properties" "^Save Form As" "^Print Report" "Report Layouts"; do
+    if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
+        focus_on "$name"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
+main_keys Escape ctrl+a
+sleep 1.5
+new_form_from_template 344 "Web Pedigree" "Down Down Down Down" herd-new-html-pedigree || true
+display_form 934 655 herd-html-pedigree
+main_keys Escape alt+g
+sleep 0.5
+xdotool key m
+sleep 1.5
+new_form_from_template 308 "Litter Tree" "End Up" mating-new-text-litter-pedigree || true
+display_form 689 351 mating-text-litter-pedigree
+open_menu 289
+xdotool mousemove 330 55 click 1
+sleep 1.5
+xdotool mousemove 40 241 click 1
+sleep 1
+display_form 528 256 contact-cavies-owned-by
+# Configure > Advanced > Text File Export Layouts of the cavies: a new layout "Herd CSV" with Name and Sex
+# added (each through its Customise Field window) and the "Other:" delimiter, clicked at its place in
+# the dialog (dialog units scaled to the window's size); then Database > Export > Text File (CSV) of all
+# the cavies through it, read back by Python's csv module, and Database > Export > Web Database into a
+# folder with a "." in its name inside the picture folder. Each window is waited for without ending
+# the run, and whatever is still open is closed.
+click_in() { # window pattern, x and y in dialog units, the dialog's width and height in dialog units
+    local window geometry width height
+    window=$(xdotool search --onlyvisible --name "$1" | head -1)
+    geometry=$(xdotool getwindowgeometry --shell "$window")
+    width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
+    height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+    xdotool mousemove --window "$window" $(($2 * width / $4)) $(($3 * height / $5)) click 1
+}
+# Whatever window an earlier step left open over the main window is closed first.
+for window in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    case "$(xdotool getwindowname "$window" 2>/dev/null)" in
+    Pellidor* | "") ;;
+    *)
+        xdotool windowfocus --sync "$window" 2>/dev/null && xdotool key Escape
+        sleep 0.3
+        ;;
+    esac
+done
+main_keys Escape ctrl+a
+sleep 1
+main_keys alt+c
+sleep 0.5
+xdotool key Up Right
+sleep 0.5
+xdotool key Down Down Return
+if wait_quietly "Export Layouts"; then
+    sleep 0.5
+    focus_named "Export Layouts"
+    shot herd-export-layouts
+    # New... asks the name first, then opens the Text File Export Layout dialog as "New Export Layout".
+    xdotool key alt+n
+    sleep 1
+    xdotool key ctrl+a
+    xdotool type --delay 20 "Herd CSV"
+    xdotool key Return
+    if wait_quietly "^New Export Layout"; then
+        sleep 0.5
+        for field in Name Sex; do
+            focus_named "^New Export Layout"
+            # The field found by typing its name in the Available Fields list.
+            xdotool key alt+v Home
+            xdotool type --delay 50 "$field"
+            xdotool key alt+a
+            sleep 0.8
+            # The field's Customise Field window: its own name kept as the heading.
+            xdotool key Return
+            sleep 0.5
+        done
+        focus_named "^New Export Layout"
+        click_in "^New Export Layout" 30 212 340 256
+        sleep 0.5
+        click_in "^New Export Layout" 78 211 340 256
+        xdotool key ctrl+a
+        xdotool type --delay 20 ";"
+        sleep 0.5
+        shot herd-export-layout-edited
+        xdotool key Return
+        sleep 0.5
+    fi
+    if xdotool search --onlyvisible --name "Export Layouts" >/dev/null 2>&1; then
+        focus_named "Export Layouts"
+        shot herd-export-layouts-added
+        xdotool key Return
+        sleep 0.5
+    fi
+fi
+herd_csv="$home/Herd.csv"
+main_keys Escape ctrl+a
+sleep 1
+open_menu 53
+rest_on 150 152
+xdotool mousemove 307 209 click 1
+if wait_quietly "^Export "; then
+    sleep 0.5
+    focus_named "^Export "
+    xdotool key alt+f Tab
+    xdotool type --delay 10 "$herd_csv"
+    xdotool key Tab Down
+    shot herd-export-csv
+    xdotool key Return
+    for _ in $(seq 50); do
+        [ -e "$herd_csv" ] && break
+        sleep 0.2
+    done
+    sleep 0.5
+    if [ -e "$herd_csv" ]; then
+        python3 - "$herd_csv" <<'PYTHON'
+import csv, sys
+with open(sys.argv[1], newline="", encoding="cp1252") as f:
+    rows = list(csv.reader(f, delimiter=";"))
+widths = sorted({len(row) for row in rows})
+print(f"     the herd's CSV read back: {len(rows)} rows of {widths} columns, the first {rows[0] if rows else None}")
+PYTHON
+    else
+        echo "     (the herd's CSV was not written)"
+    fi
+fi
+web_folder="$shots/web.site"
+mkdir -p "$web_folder"
+main_keys Escape ctrl+a
+sleep 1
+open_menu 53
+rest_on 150 152
+xdotool mousemove 307 152 click 1
+if wait_quietly "^Export Web Database"; then
+    sleep 0.5
+    focus_named "^Export Web Database"
+    xdotool key Tab
+    xdotool type --delay 10 "$web_folder/herd.dbw"
+    shot herd-export-web
+    xdotool key Return
+    for _ in $(seq 100); do
+        [ -e "$web_folder/herd.kxw" ] && break
+        sleep 0.2
+    done
+    sleep 0.5
+    shot herd-exported-web
+    for file in "$web_folder"/herd.*; do
+        [ -e "$file" ] && echo "     $(basename "$file"): $(wc -l <"$file") lines"
+    done
+    if xdotool search --onlyvisible --name "^Export Web Database" >/dev/null 2>&1; then
+        focus_named "^Export Web Database"
+        xdotool key Escape
+        sleep 0.5
+    fi
+fi
+# The Text File Export Layout and Export Web Database dialogs as their templates draw them.
+for dialog in 490 806; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
+        -o "$shots/dialog-$dialog.png" 2>/dev/null
+    echo "     dialog-$dialog"
+done
+# A merge form for the cavies: Form > New Form, a Document Form named "Merge Sheet", the "Merge" kind
+# chosen by its first letter in the kinds list (the cavies' only kind beginning with "m"), "2 pages" in
+# its Configure Form window, then the new form pictured.
+# Each window is waited for without ending the run, and whatever is still open is closed.
+main_keys Escape ctrl+a
+sleep 1
+main_keys alt+o
+sleep 0.5
+xdotool key n
+if wait_quietly "^New Form"; then
+    sleep 0.5
+    focus_named "^New Form"
+    xdotool key alt+d Tab
+    xdotool type --delay 20 "Merge Sheet"
+    xdotool key Return
+    sleep 1
+    focus_named "^New Form"
+    xdotool key alt+c Tab Home m
+    sleep 0.5
+    shot herd-new-merge-form-kind
+    xdotool key Return
+    if wait_quietly "^Configure Form"; then
+        sleep 0.5
+        focus_named "^Configure Form"
+        xdotool key Down
+        sleep 0.3
+        shot herd-new-merge-form-pages
+        xdotool key Return
+    fi
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name '^Pellidor Cavy$' >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    if xdotool search --onlyvisible --name '^Pellidor Cavy$' >/dev/null 2>&1; then
+        focus_named '^Pellidor Cavy$'
+        xdotool key Return
+    fi
+    sleep 2
+    shot herd-new-merge-form
+    for window in "^Configure Form" "^New Form"; do
+        if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+            focus_named "$window"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
+    main_keys Escape ctrl+a
+    sleep 1.5
+    shot imported-cavies
+fi
+# Design mode on a contact's Record Details form: the contacts, their Display menu's fourth entry,
+# Form > Design Mode (two up from the menu's top), a double click on the form (on paper away from a
+# box it opens the selected box's properties), the General page (Alt+Shift+G) with the Width group's
+# amount typed larger and OK; a layout question that follows is pictured and kept; then Design Mode
+# again, its question answered No. Each window is waited for without ending the run, and whatever is
+# still open is closed; a window an earlier step left open is closed by Escape first.
+xdotool key Escape Escape
+sleep 0.5
+main_keys Escape Escape
+open_menu 289
+xdotool mousemove 330 55 click 1
+sleep 1.5
+xdotool mousemove 520 116 click 1
+sleep 1
+xdotool key Down Down Down Down Return
+sleep 2
+shot design-contact-record-details
+main_keys alt+o
+sleep 0.5
+xdotool key Up Up Return
+sleep 1.5
+shot design-mode-selected-box
+xdotool mousemove 1000 600 click --repeat 2 --delay 80 1
+if wait_quietly "Box Properties$"; then
+    sleep 0.5
+    shot design-box-properties
+    focus_named "Box Properties$"
+    xdotool key alt+shift+g
+    sleep 0.5
+    xdotool key alt+w Tab ctrl+a
+    xdotool type --delay 20 "95"
+    sleep 0.3
+    shot design-box-properties-general-width
+    xdotool key Return
+    sleep 1.5
+    if xdotool search --onlyvisible --name "Box Properties$" >/dev/null 2>&1; then
+        shot design-box-properties-refused
+        focus_named "Box Properties$"
+        xdotool key Escape
+        sleep 0.5
+    fi
+    # The layout check's question, when the wider box leaves problems: kept.
+    for _ in $(seq 20); do
+        question=$(xdotool search --onlyvisible --name "^Pellidor Cavy$" 2>/dev/null | head -1 || true)
+        [ -n "$question" ] && break
+        sleep 0.1
+    done
+    if [ -n "$question" ]; then
+        shot design-layout-problems-question
+        xdotool windowfocus --sync "$question"
+        xdotool key alt+y
+        sleep 1
+    fi
+    shot design-box-width-changed
+fi
+main_keys alt+o
+sleep 0.5
+xdotool key Up Up Return
+sleep 1
+question=$(xdotool search --onlyvisible --name "^Pellidor Cavy$" 2>/dev/null | head -1 || true)
+if [ -n "$question" ]; then
+    shot design-mode-keep-question
+    xdotool windowfocus --sync "$question"
+    xdotool key alt+n
+    sleep 1.5
+fi
+shot design-mode-left
+for window in "Box Properties$" "^Pellidor Cavy$"; do
+    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+        focus_named "$window"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
+# A pedigree certificate of the cavies: Form > New Form, named and made as a Pedigree (the kind found by
+# its letter); the pedigree wizard's Layout page with its preview, Next to its Details page, Finish; then
+# the new certificate in the forms area. Each window is waited for without ending the run. The pedigree
+# dialogs (808, 809, 861 to 863) as their templates draw them. A dialog an earlier step left open is
+# closed first.
+for window in "^Form Properties" "^Save Form As" "Report Layouts" "^Print Report"; do
+    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+        focus_named "$window"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
+main_keys Escape Escape ctrl+a
+sleep 1
+main_keys alt+o
+sleep 0.5
+xdotool key n
+if wait_quietly "^New Form"; then
+    sleep 1
+    xdotool mousemove 657 405 click 1
+    xdotool type "Certificate"
+    xdotool mousemove 674 554 click 1
+    sleep 1.5
+    xdotool mousemove 513 291 click 1
+    sleep 0.3
+    xdotool key Home p
+    sleep 0.3
+    shot herd-new-form-pedigree-kind
+    xdotool mousemove 674 554 click 1
+    if wait_quietly "^Pedigree.*Wizard"; then
+        sleep 2
+        shot herd-pedigree-wizard-layout
+        focus_named "^Pedigree.*Wizard"
+        xdotool key alt+n
+        sleep 1.5
+        shot herd-pedigree-wizard-details
+        focus_named "^Pedigree.*Wizard"
+        xdotool key Return
+        sleep 1
+        # The note on design mode comes after a new form until it is told not to.
+        if wait_quietly '^Pellidor Cavy$'; then
+            focus_named '^Pellidor Cavy$'
+            xdotool key Return
+        fi
+        sleep 2
+        shot herd-pedigree-certificate-form
+    fi
+    for window in "^Pedigree.*Wizard" "^New Form"; do
+        if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+            focus_named "$window"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
+fi
+for dialog in 808 809 861 862 863; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
+        -o "$shots/dialog-$dialog.png" 2>/dev/null
+    echo "     dialog-$dialog"
+done
+# Configure > Genetics on a database with no configuration yet: the standard one that comes with the
+# program is offered (and, being the only one, installed), then the Genetics Configuration dialog.
+main_keys Escape ctrl+a
+sleep 1
+main_keys alt+c
+sleep 0.5
+xdotool key Down Down Down Down Down Down Return
+if appears "Standard Genetics|Genetics Configuration" 10; then
+    sleep 1
+    shot herd-genetics-configuration
+    xdotool key Escape
+    sleep 0.5
+    xdotool search --onlyvisible --name "Genetics" >/dev/null 2>&1 && xdotool key Escape
+    sleep 1
+    shot herd-after-genetics
+fi
+# Database > Export > XML of three tagged cavies with their breeders' and owners' contacts into the
+# walkthrough's folder, the dialog pictured as it is filled in, and the file checked by xmllint; the
+# three are untagged again after. Each window is waited for without ending the run.
+xml_file="$shots/herd-tagged.xml"
+# A file of an earlier run would be asked about before it is overwritten.
+rm -f "$xml_file"
+main_keys Escape ctrl+a
+sleep 1
+# One key at a time: the list takes each tag before it moves on.
+for key in ctrl+t Down ctrl+t Down ctrl+t; do
+    main_keys "$key"
+    sleep 0.4
+done
+open_menu 53
+rest_on 150 152
+xdotool mousemove 307 171 click 1
+if wait_quietly "^Export XML"; then
+    sleep 0.5
+    focus_named "^Export XML"
+    xdotool key Tab
+    xdotool type --delay 10 "$xml_file"
+    # The description edit clicked at its place (dialog units scaled to the window's size).
+    click_in "^Export XML" 150 125 300 160
+    xdotool type --delay 10 "Three of the herd, with their breeders & owners"
+    shot herd-export-xml
+    xdotool key Return
+    for _ in $(seq 100); do
+        [ -e "$xml_file" ] && break
+        sleep 0.2
+    done
+    sleep 0.5
+    if [ -e "$xml_file" ]; then
+        echo "     herd-tagged.xml: $(grep -c "<f fid='500'>" "$xml_file") cavies and $(grep -c "<f fid='201'>" "$xml_file") contacts, xmllint: $(xmllint --noout "$xml_file" 2>&1 && echo well-formed)"
+    else
+        echo "     (the XML file was not written)"
+    fi
+    if xdotool search --onlyvisible --name "^Export XML" >/dev/null 2>&1; then
+        focus_named "^Export XML"
+        xdotool key Escape
+        sleep 0.5
+    fi
+fi
+main_keys Escape
+for key in ctrl+t Up ctrl+t Up ctrl+t; do
+    main_keys "$key"
+    sleep 0.4
+done
+QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id 838 -o "$shots/dialog-838.png" 2>/dev/null
+echo "     dialog-838"
+# Database > Import > Text File (CSV) > Cavies: the herd's CSV that the export road wrote above (Name
+# and Sex, ";" between them, a heading line) read into a new database through a layout made on the way
+# in the Text File Import Layout dialog (the two fields found by typing their names, the ";" delimiter),
+# in manual mode so that the Importing window is pictured, then Add All and the cavy list. Without the
+# herd's CSV a small one is written in the export's bytes. Places in dialogs are given in dialog units
+# (click_in above); each window is waited for without ending the run.
+import_csv="$herd_csv"
+if [ ! -s "$import_csv" ]; then
+    import_csv="$home/Cavies.csv"
+    printf 'Name;Sex\r\n"Smith; Jr";Male\r\n"Bred by ""Old"" Tom";Female\r\n' >"$import_csv"
+fi
+# A visible window other than the main window, when there is one (a question or a message).
+other_window() {
+    for id in $(xdotool search --onlyvisible --name "." 2>/dev/null); do
+        case "$(xdotool getwindowname "$id" 2>/dev/null)" in
+        "Pellidor Cavy - "* | "") ;;
+        *)
+            echo "$id"
+            return 0
+            ;;
+        esac
+    done
+    return 1
+}
+for window in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    case "$(xdotool getwindowname "$window" 2>/dev/null)" in
+    Pellidor* | "") ;;
+    *)
+        xdotool windowfocus --sync "$window" 2>/dev/null && xdotool key Escape
+        sleep 0.3
+        ;;
+    esac
+done
+main_keys Escape alt+d
+sleep 0.5
+xdotool key n
+if wait_quietly "^New Database"; then
+    focus_named "^New Database"
+    xdotool key Down Return
+    wait_quietly "^Pellidor Cavy - untitled" || true
+    sleep 1
+    close_tip "" Escape
+    # Database > Import > Text File (CSV) > Cavies, by the keys of the open Database menu.
+    open_menu 53
+    xdotool key Down Down Down Down Down Right
+    sleep 0.7
+    xdotool key Right
+    sleep 0.7
+    shot import-text-menu
+    xdotool key Return
+    sleep 1.5
+    # The import notice, answered once.
+    if ! xdotool search --onlyvisible --name "^Import Records From Text File" >/dev/null 2>&1; then
+        if notice=$(other_window); then
+            shot import-notice
+            xdotool windowfocus --sync "$notice"
+            xdotool key Return
+        fi
+    fi
+fi
+if wait_quietly "^Import Records From Text File"; then
+    sleep 0.5
+    # Import Layouts..., then New... in Configure Import Layouts, which asks the name first.
+    click_in "^Import Records From Text File" 246 73 290 147
+    if wait_quietly "Import Layouts"; then
+        sleep 0.5
+        focus_named "Import Layouts"
+        xdotool key alt+n
+        sleep 1
+        xdotool key ctrl+a
+        xdotool type --delay 20 "Herd CSV"
+        xdotool key Return
+        # The layout dialog comes as "New Import Layout".
+        layout_window="New Import Layout"
+        if wait_quietly "^$layout_window"; then
+            sleep 0.5
+            for field in Name Sex; do
+                focus_named "^$layout_window"
+                xdotool key alt+v Home
+                xdotool type --delay 50 "$field"
+                xdotool key alt+a
+                sleep 0.8
+                # A text field's Import Text Field window: its options kept.
+                if xdotool search --onlyvisible --name "^Import .*Field" >/dev/null 2>&1; then
+                    focus_named "^Import .*Field"
+                    xdotool key Return
+                    sleep 0.5
+                fi
+            done
+            focus_named "^$layout_window"
+            # "Other:" as the delimiter, and ";" in its box.
+            click_in "^$layout_window" 205 189 356 244
+            sleep 0.3
+            click_in "^$layout_window" 244 189 356 244
+            xdotool key ctrl+a
+            xdotool type --delay 20 ";"
+            sleep 0.5
+            shot import-layout-made
+            focus_named "^$layout_window"
+            xdotool key Return
+            sleep 1
+        fi
+        if xdotool search --onlyvisible --name "Import Layouts" >/dev/null 2>&1; then
+            shot import-layouts
+            focus_named "Import Layouts"
+            xdotool key Return
+            sleep 1
+        fi
+    fi
+    focus_named "^Import Records From Text File"
+    xdotool key alt+f Tab ctrl+a
+    xdotool type --delay 5 "$import_csv"
+    # Manual mode, so that the Importing window waits.
+    click_in "^Import Records From Text File" 12 108 290 147
+    sleep 0.5
+    shot import-text-dialog
+    focus_named "^Import Records From Text File"
+    xdotool key Return
+    if wait_quietly "^Importing"; then
+        sleep 1
+        shot import-progress
+        focus_named "^Importing"
+        xdotool key alt+l
+        sleep 2
+    fi
+    # The questions and counts at the end, each pictured and answered.
+    for n in 1 2 3 4; do
+        window=$(other_window) || break
+        case "$(xdotool getwindowname "$window")" in
+        "Import Records From Text File"* | "Importing"*) break ;;
+        esac
+        shot "import-message-$n"
+        xdotool windowfocus --sync "$window"
+        xdotool key Return
+        sleep 1
+    done
+    # Whatever a failed step left open is closed, innermost first.
+    for name in "^Import .*Field" "^New Import Layout" "Import Layouts" "^Importing" "^Import Records From Text File"; do
+        if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
+            focus_named "$name"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
+    main_keys Escape ctrl+a
+    sleep 1.5
+    shot imported-cavies
+fi
 echo "Walkthrough done."

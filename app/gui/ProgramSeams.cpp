@@ -19,14 +19,21 @@
 #include "forms/render/gui/TextStyleItem.h"
 #include "genetics/engine/AnimalRecordGenetics.h"
 #include "genetics/engine/ExpectedOffspringField.h"
+#include "genetics/engine/GeneticsFormsInstall.h"
 #include "genetics/engine/GeneticsStep.h"
 #include "genetics/engine/GeneticsStore.h"
 #include "genetics/gui/GeneticsConfigDlg.h"
 #include "genetics/gui/GeneticsAnalysisRunner.h"
+#include "interchange/export/gui/ExportLayoutDlg.h"
+#include "interchange/export/gui/ExportWebDlg.h"
+#include "interchange/export/gui/ExportXmlDlg.h"
 #include "interchange/import/gui/ImportDialogQuestions.h"
+#include "interchange/textimport/gui/ImportTextFileDlg.h"
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/forms/TextPedigreeFormats.h"
+#include "pedigree/charts/gui/PedigreeTreeWizardSheet.h"
+#include "pedigree/forms/gui/HtmlPedigreeConfigDlg.h"
 #include "pedigree/forms/gui/TextPedigreeConfigDlg.h"
 #include "pedigree/reports/AnimalReportFields.h"
 #include "pedigree/reports/PairReportFields.h"
@@ -89,6 +96,7 @@
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/gui/CustomiseColumnDlg.h"
 #include "store/registers/gui/AdornedOutputFieldDlg.h"
+#include "store/registers/gui/OrganiseItemsDlg.h"
 #include "store/registers/gui/ReportColumnDlg.h"
 #include "ui/recordview/ReportLayoutDlg.h"
 #include "store/schema/gui/FieldDialogsInstall.h"
@@ -100,6 +108,7 @@
 #include "ui/dialogs/DialogUiServices.h"
 #include "ui/dialogs/MessageBoxButtons.h"
 #include "forms/merge/gui/MergeFieldPartDlg.h"
+#include "forms/merge/gui/MergeFieldsPainter.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/dialogs/MessagePrompt.h"
 #include "ui/entry/EntryRoadsInstall.h"
@@ -154,6 +163,8 @@ struct Installer
 // before the others.
 const Installer kInstallers[] = {
     {"InstallTermSubstitution", InstallTermSubstitution},
+    // Before any record type is described: the genetics forms are filed as the types are.
+    {"InstallGeneticsForms", InstallGeneticsForms},
     {"InstallDialogPrompts", InstallDialogPrompts},
     {"RegisterSaveSettingsPrompt", RegisterSaveSettingsPrompt},
     {"RegisterProgramPrompts", RegisterProgramPrompts},
@@ -166,6 +177,7 @@ const Installer kInstallers[] = {
     {"InstallEntryRoads", InstallEntryRoads},
     {"InstallReplacementChooser", InstallReplacementChooser},
     {"InstallImportDialogQuestions", InstallImportDialogQuestions},
+    {"InstallTextFileImport", InstallTextFileImport},
     {"InstallVatCodeEditor", InstallVatCodeEditor},
     {"InstallDataFormatEditor", InstallDataFormatEditor},
     {"InstallRecordViewPages", InstallRecordViewPages},
@@ -191,6 +203,10 @@ const Installer kInstallers[] = {
     {"InstallCustomFieldDialog", InstallCustomFieldDialog},
     {"InstallReportColumnDialogs", InstallReportColumnDialogs},
     {"InstallReportLayoutDialog", InstallReportLayoutDialog},
+    {"InstallReportLayoutsOrganiseDialog", InstallReportLayoutsOrganiseDialog},
+    {"InstallExportLayoutDialog", InstallExportLayoutDialog},
+    {"InstallWebExportDialog", InstallWebExportDialog},
+    {"InstallXmlExportDialog", InstallXmlExportDialog},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},
     {"InstallAnimalGenetics", InstallAnimalGenetics},
@@ -239,6 +255,8 @@ const Installer kInstallers[] = {
          InstallHtmlFormListDialog();
      }},
     {"InstallTextPedigreeConfigDlg", InstallTextPedigreeConfigDlg},
+    {"InstallHtmlPedigreeConfigDlg", InstallHtmlPedigreeConfigDlg},
+    {"InstallPedigreeTreeWizard", InstallPedigreeTreeWizard},
     {"InstallPrintEngine", InstallPrintEngine},
     {"InstallFormPrinterSource", InstallFormPrinterSource},
     {"InstallNamedPromptQueue",
@@ -252,6 +270,7 @@ const Installer kInstallers[] = {
     {"InstallPrintFormDialog", [] { SetPrintFormPrompt(PromptPrintForm); }},
     {"InstallSaveFormAsDialog", [] { SetDocFormSaveAsPrompt(PromptSaveFormAs); }},
     {"InstallPrintShownFormDialog", [] { SetDocFormPrintPrompt(PromptPrintShownForm); }},
+    {"InstallPrintShownFormNow", [] { SetDocFormPrintNow(PrintShownFormNow); }},
     {"InstallLitterMatePrinting", InstallLitterMatePrinting},
     {"InstallTextStyleDefaults", [] { SetTextStyleDefaultsAdder(AddMissingDefaultTextStyles); }},
     {"InstallTextStyleItems", [] { SetTextStyleItemClass(RUNTIME_CLASS(CTextStyleItem)); }},
@@ -271,6 +290,7 @@ const Installer kInstallers[] = {
     {"InstallPageSetupWindows", InstallPageSetupWindows},
     {"InstallFormItemWizard", InstallFormItemWizard},
     {"InstallMergePartPages", InstallMergePartPages},
+    {"InstallMergeFieldsBoxDrawing", InstallMergeFieldsBoxDrawing},
     {"InstallAnimalCommands", InstallAnimalCommands},
     {"SetUiServices",
      [] {

@@ -1,5 +1,10 @@
 #include "forms/builtin/WizardFormTypes.h"
 
+#include "forms/model/DocForm.h"
+#include "forms/text/TextForm.h"
+#include "store/schema/BuiltInItems.h"
+#include "text/TermTable.h"
+
 IMPLEMENT_DYNAMIC(CWizardDocFormType, CDocFormType)
 IMPLEMENT_DYNAMIC(CWizardTextFormType, CTextFormType)
 
@@ -16,6 +21,17 @@ void NameType(CFormType& type, LPCTSTR name)
     type.m_strWizardCaption = CFormType::NamedWizardCaption(name);
 }
 
+CGeneticsFormsAdder& GeneticsFormsAdder()
+{
+    static CGeneticsFormsAdder adder = nullptr;
+    return adder;
+}
+
+CString BuiltInFormText(const CWizardFormText& formText, const CBuiltInForm& row)
+{
+    return formText ? SubstitutedTerms(formText(row.m_nTemplateNumber, row.m_strExtra)) : CString();
+}
+
 } // namespace
 
 CWizardDocFormType::CWizardDocFormType(LPCTSTR name, int kindNumber)
@@ -23,6 +39,8 @@ CWizardDocFormType::CWizardDocFormType(LPCTSTR name, int kindNumber)
     m_nDefaultImageIndex = kindNumber;
     NameType(*this, name);
     AddFixedForm(kFixedTemplateName, "", kFixedStyle, -1, kFixedPrinterPaper);
+    // The built-in forms of the kind are all made on the one layout.
+    m_strDefaultTemplateName = kFixedTemplateName;
     m_nWizardDialogId = kFixedWizardDialog;
 }
 
@@ -30,4 +48,29 @@ CWizardTextFormType::CWizardTextFormType(LPCTSTR name, int kindNumber, LPCTSTR t
     : CTextFormType(kindNumber, text)
 {
     NameType(*this, name);
+    m_strDefaultTemplateName = kFixedEntryName;
+}
+
+// A kind without a text of its own (the mating predictions) keeps what its layout put in the form.
+void CWizardDocFormType::FillBuiltInForm(CRegister*, CConfigItem& form, const CBuiltInForm& row)
+{
+    if (!m_formText) return;
+    if (auto* document = dynamic_cast<CDocForm*>(&form))
+        document->SetTextBoxText(BuiltInFormText(m_formText, row));
+}
+
+void CWizardTextFormType::FillBuiltInForm(CRegister*, CConfigItem& form, const CBuiltInForm& row)
+{
+    if (!m_formText) return;
+    if (auto* text = dynamic_cast<CTextForm*>(&form)) text->m_strText = BuiltInFormText(m_formText, row);
+}
+
+void SetGeneticsFormsAdder(CGeneticsFormsAdder adder)
+{
+    GeneticsFormsAdder() = adder;
+}
+
+void AddGeneticsForms(CRecordSchema& schema, int recordTypeIndex)
+{
+    if (GeneticsFormsAdder()) GeneticsFormsAdder()(schema, recordTypeIndex);
 }

@@ -18,7 +18,6 @@ enum EAskTextOptions : DWORD
     kAskTextRadioButtons = 0x10000,
     kAskTextRadioRow = 0x20000,
 };
-inline constexpr DWORD kAskTextAllOptions = 0x3F000;
 
 // The ranges of the pages' numbers. Widths, lengths and line counts read from a form file are held to
 // them before a question is made, so that no stored number sizes a field beyond what the page allows.

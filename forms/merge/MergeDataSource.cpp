@@ -6,7 +6,6 @@
 #include "forms/render/InlineItems.h"
 #include "persist/CommaText.h"
 #include "store/document/RegistersDocument.h"
-#include "store/registers/FieldReferences.h"
 #include "store/registers/Register.h"
 #include "store/schema/FormatElementOutput.h"
 #include "text/NumberText.h"
@@ -213,13 +212,11 @@ BOOL CMergeDataSource::GetAlternateRecord(const SMergeEvaluation& eval, CRegiste
 
 CString CMergeDataSource::ExpandForRecord(const CString& text, CRegister* pRegister, int record)
 {
-    // What a record holds may be any text: the pictures it names are looked for in the picture folders
-    // alone, while those the designer wrote load as written.
-    const FieldValueEscaper markPictures = [](const CString&, const CString& value) {
-        return MarkRecordPictures(value);
-    };
-    CString filled = pRegister ? FormatRecordNameEscaped(*pRegister, record, text, markPictures) : text;
-    return ExpandBracketMarkup(ReplaceCharWithText(filled, '_', " "));
+    CString filled = pRegister ? pRegister->FormatRecordName(record, text, "", "", 0) : text;
+    const CString expanded = ExpandBracketMarkup(ReplaceCharWithText(filled, '_', " "));
+    // What a record holds may be any text, bracket markup included: a picture that the designer did not
+    // write as it stands is looked for in the picture folders alone.
+    return MarkPicturesNotWritten(expanded, text);
 }
 
 CString CMergeDataSource::ApplyFormatElement(const CString& text, CRegister* pRegister, int record,

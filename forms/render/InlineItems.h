@@ -37,6 +37,10 @@ inline constexpr char kMarkupCommaCode = 2;
 inline constexpr char kRecordPictureMark = 3;
 // Every "{p" of the value followed by the mark (once; an escaped "\{p" is text and stays).
 CString MarkRecordPictures(const CString& value);
+// The same for the picture codes of an expanded text that do not stand, whole, in the text as it was
+// written (its "_" read as blanks or not): those were made by the values filled in or by bracket markup
+// working on them.
+CString MarkPicturesNotWritten(const CString& text, const CString& written);
 // Takes the mark off the front of a picture name; TRUE when it was there.
 BOOL TakeRecordPictureMark(CString& name);
 

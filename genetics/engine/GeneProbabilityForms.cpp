@@ -39,25 +39,35 @@ CString GenerationDefinitions()
     return text;
 }
 
+// A form's value text is the number of generations its probabilities are worked out over.
+CWizardFormText InheritanceText(const CString& subject)
+{
+    return [subject](int variant, const CString& generations) {
+        return BuildGeneInheritanceReport(subject, variant, generations);
+    };
+}
+
 } // namespace
 
-CGeneticsDocFormType::CGeneticsDocFormType()
+CGeneticsDocFormType::CGeneticsDocFormType(LPCTSTR subject)
     : CWizardDocFormType(kGeneProbabilitiesName, kGeneProbabilitiesKind)
 {
     m_strTitlePrefix = "Genetics - Document Forms";
+    m_formText = InheritanceText(subject);
 }
 
-CGeneticsTextFormType::CGeneticsTextFormType()
+CGeneticsTextFormType::CGeneticsTextFormType(LPCTSTR subject)
     : CWizardTextFormType(kGeneProbabilitiesName, kGeneProbabilitiesKind, kGeneProbabilitiesName)
 {
     m_strTitlePrefix = "Genetics";
+    m_formText = InheritanceText(subject);
 }
 
-void AddGeneProbabilityForms(CRecordSchema& schema)
+void AddGeneProbabilityForms(CRecordSchema& schema, LPCTSTR subject)
 {
-    auto* document = new CGeneticsDocFormType;
+    auto* document = new CGeneticsDocFormType(subject);
     schema.RegisterItemByKind(document);
-    auto* text = new CGeneticsTextFormType;
+    auto* text = new CGeneticsTextFormType(subject);
     schema.RegisterItemByKind(text);
     const CString definitions = GenerationDefinitions();
     for (int variant = 0; variant < kGeneInheritanceVariants; ++variant) {

@@ -15,17 +15,18 @@ class CGeneticsDocFormType : public CWizardDocFormType
 {
     DECLARE_DYNAMIC(CGeneticsDocFormType)
 public:
-    CGeneticsDocFormType();
+    // The forms' text names the record shown by the subject ("<FullTitledName>", "~Mating~", ...).
+    explicit CGeneticsDocFormType(LPCTSTR subject);
 };
 
 class CGeneticsTextFormType : public CWizardTextFormType
 {
     DECLARE_DYNAMIC(CGeneticsTextFormType)
 public:
-    CGeneticsTextFormType();
+    explicit CGeneticsTextFormType(LPCTSTR subject);
 };
 
 // Registers both form types with the schema, which owns them from then on, and their 294 built-in
 // forms each: by variant, then by generation count, the document form type's first. Each built-in form
 // keeps its variant as its template number and its generation count as its extra text.
-void AddGeneProbabilityForms(CRecordSchema& schema);
+void AddGeneProbabilityForms(CRecordSchema& schema, LPCTSTR subject);

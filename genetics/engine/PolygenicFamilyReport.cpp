@@ -60,11 +60,17 @@ constexpr int kNoParent = CParentLinks::kNone;
 
 } // namespace
 
-CString PolygenicFormName(int variant, bool animalRelatives)
+CString PolygenicRelationName(int variant, bool animalRelatives)
 {
     if (!IsVariant(variant)) return CString();
     const CRelationGroup& relation = kRelations[variant % kPolygenicRelations];
-    return CString(animalRelatives ? relation.animalName : relation.pairingName) + " - " +
+    return animalRelatives ? relation.animalName : relation.pairingName;
+}
+
+CString PolygenicFormName(int variant, bool animalRelatives)
+{
+    if (!IsVariant(variant)) return CString();
+    return PolygenicRelationName(variant, animalRelatives) + " - " +
            kCategories[variant / kPolygenicRelations].text;
 }
 

@@ -18,6 +18,10 @@ inline constexpr int kPolygenicRelations = 5;
 // 0 to 34.
 CString PolygenicFormName(int variant, bool animalRelatives);
 
+// The group of relatives of a variant as the form names show it (variant mod 5 is the group), terms
+// not substituted; empty outside 0 to 34.
+CString PolygenicRelationName(int variant, bool animalRelatives);
+
 // The form text of the variant for the subject ("<FullTitledName>", "~Mating~", ...), terms
 // substituted. Empty outside the variants.
 CString BuildPolygenicFamilialAnalysis(LPCTSTR subject, int variant);

@@ -189,9 +189,9 @@ BOOL IsCompositeImportField(int fieldId)
 CFieldType* CreateImportFieldValue(const CRecordSchema& schema, int fieldId)
 {
     if (!IsCompositeImportField(fieldId)) return schema.CreateFieldItem(fieldId);
-    auto* value = new CCompositeValueType;
+    auto value = std::make_unique<CCompositeValueType>();
     value->m_nFieldId = fieldId;
-    return value;
+    return value.release();
 }
 
 void GetImportComponentFields(const CFieldType& value, CIdArray& ids)

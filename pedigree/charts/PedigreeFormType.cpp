@@ -136,7 +136,16 @@ void CPedigreeFormType::BuildFormFromChoice(int flags, CRegister* reg, CConfigIt
 {
     CDocFormType::BuildFormFromChoice(flags, reg, form, choice, extra);
     auto* docForm = dynamic_cast<CDocForm*>(&form);
-    if (docForm && !(flags & 1)) ApplyTreeSettings(*docForm, m_treeSettings, choice.m_nStyleId, extra);
+    if (docForm && !(flags & 1))
+        ApplyTreeSettings(*docForm, GetStyleTreeSettings(choice.m_nStyleId), choice.m_nStyleId, extra);
+}
+
+CPedigreeTreeWizardStyle CPedigreeFormType::GetStyleTreeSettings(int overallStyle) const
+{
+    CPedigreeTreeWizardStyle settings = m_treeSettings;
+    settings.ApplyOverallStyle(GetHeadingLayout(),
+                               overallStyle < 0 ? GetDefaultPedigreeColumnStyle() : overallStyle);
+    return settings;
 }
 
 void CPedigreeFormType::ApplyTreeSettings(CDocForm& form, CPedigreeTreeWizardStyle settings, int styleId,

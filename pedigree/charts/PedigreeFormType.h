@@ -36,12 +36,17 @@ public:
     // form type makes it. `extra` is a stock form's data text (an LPCTSTR) or 0.
     void BuildForm(int flags, CRegister* reg, CConfigItem& form, const CFormTypeWizard* wizard,
                    LPARAM extra) override;
-    // As if the wizard were accepted untouched: the type's own tree settings.
+    // As if the wizard were accepted untouched: the type's own tree settings in the choice's style.
     void BuildFormFromChoice(int flags, CRegister* reg, CConfigItem& form, const CFormChoice& choice,
                              LPARAM extra) override;
 
     // Three generations, no heading details (their alignment stays), the default widths.
     void ResetAncestorTreeSettings();
+    // What the wizard starts from in the overall style (a column style; -1 the default one): the type's
+    // tree settings with the style's columns and the heading of the kind's subject.
+    CPedigreeTreeWizardStyle GetStyleTreeSettings(int overallStyle) const;
+    // What the heading details describe: the pedigree kind's subject.
+    int GetHeadingLayout() const { return m_nPedigreeKind; }
 
     int m_nPedigreeKind;
     CPedigreeTreeWizardStyle m_treeSettings;

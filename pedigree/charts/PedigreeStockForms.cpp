@@ -43,6 +43,8 @@ void RegisterPedigreeStockForms(CRecordSchema& schema, CPedigreeFormType* type,
     CDWordArray combinable;
     type->ListLayouts(layouts, combinable);
     for (const CPedigreeFieldSet& fieldSet : fieldSets) {
+        // The wizard's overall styles.
+        schema.AddFormStyle(type->GetRuntimeClass(), fieldSet.name, fieldSet.id);
         CString definitions;
         for (int i = 0; i < layouts.GetSize(); ++i) {
             for (const CTableStyle& style : kTableStyles) {

@@ -21,6 +21,7 @@ void RegisterAnimalPedigreeForms(CRecordSchema& schema)
     type->m_nDefaultImageIndex = kPedigreeKindNumber;
     type->m_strSingularName = "Pedigree Layout";
     type->m_strPluralName = "Pedigree Layouts";
+    // Each new form takes the wizard's tree settings; the layouts' own chart is the default one.
     BuildPedigreeHeaderLayouts(*type, CPedigreeTreeElement());
     RegisterRecordPedigreeForms(
         schema, type, 0,

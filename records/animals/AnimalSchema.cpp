@@ -1,6 +1,7 @@
 #include "records/animals/AnimalSchema.h"
 
 #include "forms/builtin/StockForms.h"
+#include "forms/builtin/WizardFormTypes.h"
 #include "forms/text/DocumentFormWizard.h"
 #include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
@@ -484,6 +485,7 @@ struct CAnimalType
                                        "Transfer", "Notes", "User Defined Fields"})});
         schema.SetDefaultFormName(kFormKindDocument, kAnimalDefaultDocumentForm);
         RegisterAnimalHtmlPedigreeForms(schema);
+        AddGeneticsForms(schema, kAnimalTypeIndex);
         RegisterAnimalCoverSheets(schema);
         RegisterAnimalPedigreeForms(schema);
         schema.SetTemplateTable(AnimalStockForms().GetEntries(), AnimalStockForms().GetCount());

@@ -165,6 +165,9 @@ void AddExtraFieldNames(CRecordSchema& schema)
     };
     for (const auto& name : names)
         schema.AddFieldName(name[0], name[1], TRUE);
+    // The lists of animals are asked for by their keys ("OwnedBy,Name") in the stock forms.
+    for (int kind = 0; kind < CContactAnimalListSpec::kKindCount; ++kind)
+        schema.AddComputedKey(AnimalListKindKey(kind));
 }
 
 // How a contact is summed up, the example of a new custom form.

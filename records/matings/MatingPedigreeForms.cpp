@@ -67,7 +67,7 @@ CPedigreeFormType* MakeTreeFormType(const CMatingFormType& type)
     pedigree->m_nDefaultImageIndex = type.numbers[0];
     pedigree->m_strSingularName = "Pedigree Layout";
     pedigree->m_strPluralName = "Pedigree Layouts";
-    if (type.numbers[1] == kTrialMatingPedigree)
+    if (pedigree->m_nPedigreeKind == kTrialMatingPedigree)
         AddTrialMatingPedigreeLayouts(*pedigree);
     else
         AddLitterPedigreeLayouts(*pedigree);

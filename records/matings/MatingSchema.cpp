@@ -1,6 +1,7 @@
 #include "records/matings/MatingSchema.h"
 
 #include "forms/builtin/StockForms.h"
+#include "forms/builtin/WizardFormTypes.h"
 #include "forms/text/DocumentFormWizard.h"
 #include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
@@ -164,6 +165,7 @@ struct CMatingType
                                            }});
         AddPairPedigreeForms(schema, MatingFormTypes(), schema.m_strNameFormat);
         DefineMatingPredictionsForms(schema);
+        AddGeneticsForms(schema, kMatingTypeIndex);
         schema.SetTemplateTable(MatingStockForms().GetEntries(), MatingStockForms().GetCount());
         schema.Finish();
     }

@@ -1,5 +1,6 @@
 #include "records/matings/MatingFields.h"
 #include "forms/builtin/StockForms.h"
+#include "forms/builtin/WizardFormTypes.h"
 #include "forms/text/DocumentFormWizard.h"
 #include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
@@ -104,6 +105,7 @@ struct CTrialMatingType
              }});
         AddPairPedigreeForms(schema, TrialMatingFormTypes(), schema.m_strNameFormat);
         DefineMatingPredictionsForms(schema);
+        AddGeneticsForms(schema, kTrialMatingTypeIndex);
         schema.SetTemplateTable(TrialMatingStockForms().GetEntries(), TrialMatingStockForms().GetCount());
         schema.Finish();
     }

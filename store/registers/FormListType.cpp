@@ -201,10 +201,14 @@ BOOL CFormListType::MakeStockForm(int flags, const CBuiltInForm& row, int& image
         type->CreateWizard(GetRegister(), choice.m_strLayoutName, choice.m_nStyleId, nullptr, m_bForms));
     // The row's data text says what the type makes of the layout (a pedigree's table and generations).
     const auto data = reinterpret_cast<LPARAM>(LPCTSTR(row.m_strExtra));
+    const std::unique_ptr<CConfigItem> form(type->CreateForm());
     if (wizard)
-        type->MakeForm(flags, GetRegister(), wizard.get(), text, imageIndex, data);
+        type->BuildForm(flags, GetRegister(), *form, wizard.get(), data);
     else
-        type->MakeFormFromChoice(flags, GetRegister(), choice, text, imageIndex, data);
+        type->BuildFormFromChoice(flags, GetRegister(), *form, choice, data);
+    type->FillBuiltInForm(GetRegister(), *form, row);
+    text = form->ToText();
+    imageIndex = form->m_nPictureKind;
     return TRUE;
 }
 

@@ -26,6 +26,8 @@ void CFormType::BuildFormFromChoice(int flags, CRegister* reg, CConfigItem& form
 
 void CFormType::AdjustForm(CRegister*, CConfigItem&, int, LPARAM) {}
 
+void CFormType::FillBuiltInForm(CRegister*, CConfigItem&, const CBuiltInForm&) {}
+
 void CFormType::Reset()
 {
     m_defaultChoice = CFormChoice();

@@ -10,6 +10,7 @@
 #include "platform/base/String.h"
 
 class CConfigItem;
+struct CBuiltInForm;
 class CRegister;
 class CWnd;
 
@@ -66,6 +67,10 @@ public:
                                      LPARAM extra);
     // The type's own changes to a form once its layout text is loaded.
     virtual void AdjustForm(CRegister* reg, CConfigItem& form, int styleId, LPARAM extra);
+    // Fills a form made from the built-in form `row` of the type with what that row says beyond its
+    // layout (its number and extra text), for the kinds whose text the record type writes. Nothing by
+    // default.
+    virtual void FillBuiltInForm(CRegister* reg, CConfigItem& form, const CBuiltInForm& row);
     // Fills the entry table on first use, for types whose entries are costly to build.
     virtual void LoadEntries() {}
     // Makes the default template known (its name and number) when it is not yet.

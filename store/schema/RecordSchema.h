@@ -19,6 +19,7 @@
 #include "store/schema/FormType.h"
 #include "text/NamedStringMap.h"
 
+#include <unordered_map>
 #include <vector>
 
 class CFieldType;
@@ -82,6 +83,10 @@ public:
     // Gives `target` a name-map entry for each linkable key of this schema: the key after `keyPrefix`,
     // labelled `labelPrefix` + ", " + this schema's label.
     void AddLinkedFieldNames(CRecordSchema& target, LPCTSTR labelPrefix, LPCTSTR keyPrefix) const;
+    // A key the record type computes without offering it among its field names (a contact's lists of
+    // animals); such keys are found in any letter case.
+    void AddComputedKey(LPCTSTR key);
+    BOOL IsComputedKey(LPCTSTR key) const;
     void SetNameFormat(LPCTSTR format);
     void SetDescriptionFormat(LPCTSTR format);
     // The description format, or the name format when the type has none.
@@ -255,6 +260,7 @@ public:
     // Field key to data-field text, both with terms substituted.
     CNamedStringMap m_names;
     CStringArray m_linkableKeys;
+    CStringArray m_computedKeys;
     // The key of every link field; ordered by length by Finish.
     CStringArray m_linkKeys;
     CIdArray m_linkFieldsByKey;
@@ -267,6 +273,8 @@ public:
     CNamedCatalogue m_exportLayouts;
     CNamedCatalogue m_decodingFormats;
     std::vector<CBuiltInForm> m_builtInForms[kFormKindCount];
+    // Each name's first built-in form: a record type files hundreds, and start-up looks them up by name.
+    std::unordered_map<CString, size_t> m_builtInFormsByName[kFormKindCount];
     CStringArray m_builtInFirstNames[kFormKindCount];
     CStringArray m_builtInSecondNames[kFormKindCount];
     CString m_defaultFormNames[kFormKindCount];

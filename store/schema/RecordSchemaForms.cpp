@@ -99,6 +99,7 @@ void CRecordSchema::AddBuiltInForm(int kind, LPCTSTR name, LPCTSTR formTypeName,
     form.m_strTitle = SubstitutedTerms(title);
     if (!notFirst) m_builtInFirstNames[kind].Add(form.m_strName);
     if (!notSecond) m_builtInSecondNames[kind].Add(form.m_strName);
+    m_builtInFormsByName[kind].emplace(form.m_strName, m_builtInForms[kind].size());
     m_builtInForms[kind].push_back(std::move(form));
 }
 
@@ -111,13 +112,10 @@ void CRecordSchema::SetBuiltInFormTitle(const CFormType& formType, LPCTSTR formN
     if (!title.IsEmpty()) title += " - ";
     title += suffix ? suffix : "";
     title = SubstitutedTerms(title);
-    const CString name = SubstitutedTerms(formName);
-    for (CBuiltInForm& form : m_builtInForms[kind]) {
-        if (form.m_strName != name) continue;
-        form.m_strTitle = title;
-        if (makeDefault) m_defaultFormNames[kind] = title;
-        return;
-    }
+    const auto found = m_builtInFormsByName[kind].find(SubstitutedTerms(formName));
+    if (found == m_builtInFormsByName[kind].end()) return;
+    m_builtInForms[kind][found->second].m_strTitle = title;
+    if (makeDefault) m_defaultFormNames[kind] = title;
 }
 
 void CRecordSchema::SetDefaultFormName(int kind, LPCTSTR name)
@@ -209,10 +207,8 @@ const CBuiltInForm& CRecordSchema::GetBuiltInForm(int kind, int index) const
 const CBuiltInForm* CRecordSchema::FindBuiltInForm(int kind, LPCTSTR name) const
 {
     if (!IsFormKind(kind) || !name) return nullptr;
-    for (const CBuiltInForm& form : m_builtInForms[kind]) {
-        if (form.m_strName == name) return &form;
-    }
-    return nullptr;
+    const auto found = m_builtInFormsByName[kind].find(CString(name));
+    return found == m_builtInFormsByName[kind].end() ? nullptr : &m_builtInForms[kind][found->second];
 }
 
 void CRecordSchema::GetTemplatesOfType(const CFormType& formType, CDWordArray& numbers,

@@ -25,7 +25,9 @@
 #include "ui/prefs/RarelyChangedOptionsDlg.h"
 #include "tools/dialogshot/EntryDialogs.h"
 #include "tools/dialogshot/GeneticsDialogs.h"
+#include "tools/dialogshot/ExportDialogs.h"
 #include "tools/dialogshot/ImportDialogs.h"
+#include "tools/dialogshot/TextImportDialogs.h"
 #include "tools/dialogshot/FormBoxPages.h"
 #include "tools/dialogshot/MergePartPages.h"
 #include "ui/prefs/TerminologyCommand.h"
@@ -250,6 +252,8 @@ const std::map<int, std::function<std::unique_ptr<CDialog>()>>& Makers()
 std::unique_ptr<CDialog> MakeProgramDialog(int nId)
 {
     if (std::unique_ptr<CDialog> dialog = MakeImportDialog(nId)) return dialog;
+    if (std::unique_ptr<CDialog> dialog = MakeExportDialog(nId)) return dialog;
+    if (std::unique_ptr<CDialog> dialog = MakeTextImportDialog(nId)) return dialog;
     const auto maker = Makers().find(nId);
     return maker == Makers().end() ? nullptr : maker->second();
 }

@@ -6,6 +6,7 @@
 #include "forms/designer/gui/DocFormWnd.h"
 #include "forms/designer/gui/FormViewBase.h"
 #include "forms/model/DocForm.h"
+#include "resources/form_views.h"
 #include "ui/controls/gui/HintCtrl.h"
 
 class CDocFormView : public CFormViewBase
@@ -30,6 +31,17 @@ public:
     BOOL IsDesigning() const;
     void ToggleDesignMode();
 
+    // The bracket round every edit of the designed form. Begin keeps the form's text before the edit
+    // and answers it. End, after a change, shows the edited form and checks its layout: when there are
+    // problems and the user does not keep them, the form and the window go back to the kept text.
+    // End answers whether the edit stands.
+    CString BeginBoxEdit();
+    BOOL EndBoxEdit(BOOL changed);
+    // Box Properties on the selected box, in design mode; the box stays selected by its new name.
+    void EditSelectedBoxProperties();
+    // In design mode the selected box has the first say over every command.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
     CDocFormWnd m_wndForm;
     // The form being designed, its name, and its text when design mode began, as stored and as the form
     // writes it.
@@ -37,6 +49,8 @@ public:
     CString m_designedFormName;
     CString m_entryText;
     CString m_entryFormText;
+    // The designed form's text before the edit under way.
+    CString m_undoText;
     CHintCtrl m_hints;
     // Set while the view itself chooses the zoom, which is then not kept.
     BOOL m_bFillingZoom = FALSE;
@@ -47,6 +61,8 @@ protected:
     int OnCreate(LPCREATESTRUCT createStruct) override;
     // The first exchange makes the zoom chooser.
     void DoDataExchange(CDataExchange* pDX) override;
+    // The form window takes the keys the view is given.
+    void OnSetFocus(CWnd* oldWindow) override;
     // The zoom chooser and its label at the top right, the information line left of them from under the
     // form name's label of the window holding the view, the form window below.
     BOOL PlaceContent(CRect& rc) override;
@@ -69,6 +85,18 @@ protected:
     void OnPrint();
     void OnUpdateDesignMode(CCmdUI* cmdUI);
     void OnDesignMode();
+    void OnUpdateBoxProperties(CCmdUI* cmdUI);
+    void OnBoxProperties();
+    void OnUpdatePrintRecent(CCmdUI* cmdUI);
+    void OnPrintRecent();
+    void OnUpdatePrinterPaperProperties(CCmdUI* cmdUI);
+    void OnPrinterPaperProperties();
+    // The printer and paper, watermark and page border pages of the shown form's properties.
+    void OnUpdatePageSetup(CCmdUI* cmdUI);
+    void RunPageSetup(UINT id);
+    void OnPagePrinterPaper() { RunPageSetup(ID_FORM_PAGE_PRINTER_PAPER); }
+    void OnPageWatermark() { RunPageSetup(ID_FORM_PAGE_WATERMARK); }
+    void OnPageBorder() { RunPageSetup(ID_FORM_PAGE_BORDER); }
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -94,3 +122,6 @@ using DocFormOutputPrompt = void (*)(CWnd* parent, CRegister& reg, CRecordIndex*
 // Each returns the prompt it replaces.
 DocFormOutputPrompt SetDocFormPrintPrompt(DocFormOutputPrompt prompt);
 DocFormOutputPrompt SetDocFormSaveAsPrompt(DocFormOutputPrompt prompt);
+// Printing a recently printed form at once, without the Print Form dialog; installed at start-up. Without
+// it Print Recent opens the Print Form dialog on the chosen form.
+DocFormOutputPrompt SetDocFormPrintNow(DocFormOutputPrompt print);

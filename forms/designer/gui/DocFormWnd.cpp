@@ -5,9 +5,11 @@
 #include "forms/designer/gui/NewFormMessages.h"
 #include "forms/designer/gui/PaperMarks.h"
 #include "forms/designer/gui/RulerScale.h"
+#include "forms/render/gui/BoxDrawing.h"
 #include "forms/render/gui/FormWatermark.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/FormBox.h"
+#include "forms/model/LayoutCheck.h"
 #include "platform/gui/Brush.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/SystemMetrics.h"
@@ -16,6 +18,7 @@
 #include "platform/gui/Messages.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/PaintDC.h"
+#include "platform/gui/RectTracker.h"
 #include "platform/gui/ReferencePrinter.h"
 #include "platform/gui/SysColors.h"
 #include "persist/PreferenceValues.h"
@@ -24,6 +27,7 @@
 #include "store/document/RegisterDatabase.h"
 #include "store/namedlists/PrinterPaperConfig.h"
 #include "store/registers/FormListType.h"
+#include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "store/schema/FormType.h"
 #include "ui/lists/gui/ListCursors.h"
@@ -138,6 +142,7 @@ void CDocFormWnd::OnLButtonDblClk(UINT flags, CPoint point)
 void CDocFormWnd::OnRButtonDown(UINT flags, CPoint point)
 {
     CFormSelectorWnd::OnRButtonDown(flags, point);
+    m_rightPressMenu.NotePress();
     NotifyAt(kCanvasRightDown, flags, point, TRUE);
 }
 
@@ -158,6 +163,7 @@ UINT HeldKeyFlags()
 
 void CDocFormWnd::OnContextMenu(CWnd*, CPoint screen)
 {
+    if (m_rightPressMenu.IsRequestOfAnsweredPress(screen)) return;
     // From the keyboard the point stays negative, and the view opens the menu at the centre.
     CPoint at = screen;
     if (at.x >= 0 && at.y >= 0) ScreenToClient(&at);
@@ -305,9 +311,43 @@ BOOL CDocFormWnd::SelectBox(LPCTSTR name)
     CString chosen = name ? name : "";
     if (m_form && !chosen.IsEmpty() && !m_form->FindBox(chosen)) chosen.Empty();
     if (chosen == m_selectedBox) return FALSE;
+    InvalidateSelection();
     m_selectedBox = chosen;
-    if (GetSafeHwnd()) Invalidate(TRUE);
+    InvalidateSelection();
     return TRUE;
+}
+
+void CDocFormWnd::InvalidateBox(const CFormBox& box)
+{
+    if (!GetSafeHwnd() || !m_form || !m_geometry.valid) return;
+    const CPoint scroll = GetScrollPosition();
+    for (int page = 0; page < m_printerPage.pageCount; ++page) {
+        CRect rect;
+        if (!GetBoxRectOnSheet(box, page, m_printerPage.formArea, GetFormAreaRect(page), rect)) continue;
+        rect.OffsetRect(-scroll.x, -scroll.y);
+        rect.InflateRect(kSelectionMarkRoom, kSelectionMarkRoom);
+        InvalidateRect(&rect, TRUE);
+    }
+}
+
+void CDocFormWnd::InvalidateSelection()
+{
+    if (const CFormBox* box = m_form && !m_selectedBox.IsEmpty() ? m_form->FindBox(m_selectedBox) : nullptr)
+        InvalidateBox(*box);
+}
+
+BOOL CDocFormWnd::IsBoxVisible(const CFormBox& box) const
+{
+    CPoint centre;
+    return GetVisibleBoxCentre(box, centre);
+}
+
+CString CDocFormWnd::CheckLayout()
+{
+    if (m_layoutNeeded) Layout();
+    EnsurePrepared();
+    if (!m_form) return CString();
+    return CheckFormLayout(*m_form, m_printerPage.formArea.cx, m_printerPage.formArea.cy);
 }
 
 void CDocFormWnd::Layout()
@@ -315,7 +355,40 @@ void CDocFormWnd::Layout()
     m_form.reset();
     m_stamp = GetRegisterStamp(m_register);
     m_layoutNeeded = 0;
+    m_bPreparePending = FALSE;
     SetInfoLine(CString());
+    // Shown on a page out of sight. A window never shown at all is one its owner draws by itself, and
+    // prepares at once.
+    if (GetSafeHwnd() && (GetStyle() & WS_VISIBLE) && !IsWindowVisible()) {
+        m_bPreparePending = TRUE;
+        SetScrollSizes(0, 0);
+        return;
+    }
+    Prepare();
+}
+
+BOOL CDocFormWnd::EnsurePrepared()
+{
+    if (m_bPreparePending) {
+        m_bPreparePending = FALSE;
+        Prepare();
+    }
+    return m_form != nullptr;
+}
+
+void CDocFormWnd::OnSize(UINT type, int cx, int cy)
+{
+    CScrollWnd::OnSize(type, cx, cy);
+    // The scroll bars coming or going resize the window again.
+    if (m_inSize) return;
+    m_inSize = 1;
+    ComputeGeometry();
+    Invalidate(TRUE);
+    m_inSize = 0;
+}
+
+void CDocFormWnd::Prepare()
+{
     // A record being written holds the document's updates: the form is laid out on the next update.
     const CRegistersDocument* document = DatabaseOf(m_register);
     if (document && document->IsUpdateLocked()) {
@@ -347,6 +420,9 @@ std::unique_ptr<CDocForm> CDocFormWnd::PrepareForm()
     auto form = std::make_unique<CDocForm>();
     if (text.IsEmpty() || !form->FromText(text)) return nullptr;
     CWaitCursor wait;
+    // The record shown stays in memory while its texts are read, however often they trim the cache.
+    CRecordPtr held;
+    if (!sample && m_register->HasRecord(m_record)) held.Bind(m_register, m_record);
     form->PrepareForRecord(m_register, sample ? kNoRecord : m_record);
     // A form is shown on the printer and paper it prints on; without them it is not shown at all.
     const CNamedStringMap* configurations = PrinterPaperConfigsOf(m_register);
@@ -391,6 +467,8 @@ void CDocFormWnd::SetInfoLine(const CString& text)
 
 void CDocFormWnd::OnDraw(CDC* pDC)
 {
+    // A form that waited out of sight is prepared now; its new geometry repaints the window.
+    if (m_bPreparePending && EnsurePrepared()) Invalidate(FALSE);
     CRect clip;
     pDC->GetClipBox(&clip);
     pDC->FillSolidRect(&clip, GetSysColor(COLOR_3DFACE));
@@ -421,7 +499,7 @@ void CDocFormWnd::DrawPage(CDC& dc, int page, const CRect& paper, const CRect& c
     DrawCropMarks(dc, paper, formArea);
     // The page background through the one watermark routine printing uses too.
     DrawFormWatermark(dc, *m_form, page, formArea, paper, TRUE);
-    DrawDocFormPage(dc, *m_form, page, m_printerPage.formArea, formArea, clip);
+    DrawDocFormPage(dc, *m_form, page, m_printerPage.formArea, formArea, clip, kBoxDrawScreen);
     MarkSelection(dc, page, formArea);
 }
 
@@ -510,19 +588,5 @@ void CDocFormWnd::MarkSelection(CDC& dc, int page, const CRect& formArea)
     const CFormBox* box = m_selectedBox.IsEmpty() ? nullptr : m_form->FindBox(m_selectedBox);
     CRect rect;
     if (!box || !GetBoxRectOnSheet(*box, page, m_printerPage.formArea, formArea, rect)) return;
-    // Yellow hatching on blue, as wide as a tracker's border, lying inside the box.
-    constexpr int kBorder = 4;
-    CBrush hatch(HS_BDIAGONAL, RGB(255, 255, 0));
-    const COLORREF oldBack = dc.SetBkColor(RGB(0, 0, 255));
-    const int oldMode = dc.SetBkMode(OPAQUE);
-    const CRect sides[] = {
-        {rect.left, rect.top, rect.right, rect.top + kBorder},
-        {rect.left, rect.bottom - kBorder, rect.right, rect.bottom},
-        {rect.left, rect.top, rect.left + kBorder, rect.bottom},
-        {rect.right - kBorder, rect.top, rect.right, rect.bottom},
-    };
-    for (const CRect& side : sides)
-        dc.FillRect(&side, &hatch);
-    dc.SetBkMode(oldMode);
-    dc.SetBkColor(oldBack);
+    CRectTracker(&rect, CRectTracker::hatchedBorder | CRectTracker::resizeOutside).Draw(&dc);
 }

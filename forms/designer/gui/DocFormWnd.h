@@ -6,6 +6,8 @@
 #include "forms/designer/gui/ZoomGeometry.h"
 #include "forms/model/FormCanvasEvent.h"
 #include "forms/render/gui/FormSelectorWnd.h"
+#include "platform/gui/RightPressMenu.h"
+#include "platform/gui/RectTracker.h"
 #include "ui/controls/gui/MyComboBox.h"
 
 #include <memory>
@@ -35,6 +37,9 @@ public:
 };
 
 inline constexpr int kDisplaySample = 2;
+// How far the marks of the selected box reach beyond it, in pixels: the tracker's border and handles
+// and a pixel for rounding.
+inline constexpr int kSelectionMarkRoom = CRectTracker::kDefaultHandleSize + 1;
 
 // Sent to the parent for every mouse or key action over the form, the SFormCanvasEvent as the LPARAM;
 // the answer matters for the buttons pressed or let go (non-zero: the parent handled it) and the link
@@ -76,6 +81,16 @@ public:
     // TRUE when the selection changed; a name the form has no box of clears it.
     BOOL SelectBox(LPCTSTR name);
     void ClearSelection() { SelectBox(nullptr); }
+    // Repaints where the box is shown on each page, its selection marks round it included; nothing
+    // before a layout.
+    void InvalidateBox(const CFormBox& box);
+    // The selected box repainted, when the form shown has it.
+    void InvalidateSelection();
+    // Whether some part of the box lies in the client area.
+    BOOL IsBoxVisible(const CFormBox& box) const;
+    // The problems of the laid-out form after an edit (forms/model/LayoutCheck.h), the form prepared
+    // first when it waits to be; empty for a form that cannot be laid out.
+    CString CheckLayout();
     // The box of the displayed form under a point of the whole drawing (the scroll position added to
     // a client point), with what it reports there when `info` is given; none over paper, gaps or
     // margins, and then `info` empty.
@@ -84,7 +99,12 @@ public:
     LRESULT NotifyParent(const CFormBox* box, int code, CPoint client, UINT keyFlags,
                          const SFormHitInfo& hit);
 
+    // On a page out of sight (a hidden page, a record type not in front) the form waits to be prepared
+    // until the window is painted, so that an update of the database does not lay out every hidden form
+    // again.
     void Layout() override;
+    // Prepares a form that waits for its first painting; TRUE when a form is laid out.
+    BOOL EnsurePrepared();
     // Enter and Delete on the selected box are told to the parent at the box's centre on screen; with a
     // box selected they go no further, even when the box is scrolled out of sight.
     BOOL PreTranslateMessage(MSG* msg) override;
@@ -108,6 +128,8 @@ public:
 
 protected:
     void OnDraw(CDC* pDC) override;
+    // A new size changes the screen geometry only: the layout on the printer stays.
+    void OnSize(UINT type, int cx, int cy) override;
     // While a box is selected a click on another box selects it; Tab and Shift+Tab select the next and
     // the previous box, round the form. Every button, double click and context menu is told to the
     // parent; a left button the parent leaves drags the drawing.
@@ -139,9 +161,12 @@ private:
     // A ruler in the gap beside the paper in the "MeasurementUnits" unit: above or below the paper when
     // `horizontal`, past the paper's right or bottom edge when `farSide`; `extra` lengthens its ticks.
     void DrawRuler(CDC& dc, const CRect& rect, BOOL horizontal, BOOL farSide, int extra);
-    // The selected box marked by a hatched border inside its rectangle.
+    // The selected box marked as the tracker marks a rectangle: a hatched border and handles outside.
     void MarkSelection(CDC& dc, int page, const CRect& formArea);
 
+    // The form prepared for the record and its screen geometry worked out; nothing while a record being
+    // written holds the database's updates (the next idle moment tries again).
+    void Prepare();
     // The form read, given its record and laid out on the printer of its configuration, the printer
     // geometry and the information line set; none when it cannot be shown.
     std::unique_ptr<CDocForm> PrepareForm();
@@ -158,4 +183,7 @@ private:
     int m_zoom = kZoomPageWidth;
     int m_displayMode = 0;
     CString m_selectedBox;
+    BOOL m_bPreparePending = FALSE;
+    // The parent opens its menu on the right button's press; the same click's request is not told.
+    CRightPressMenu m_rightPressMenu;
 };

@@ -69,9 +69,8 @@ void DrawFormPage(CDC& dc, const CDocForm& form, int page, const CRect& area, co
 } // namespace
 
 CPrintFormDlg::CPrintFormDlg(UINT nIDTemplate, CRegister* pRegister, CWnd* pParent, LPCTSTR formName,
-                             LPCTSTR formText, int nRecord, CRecordIndex* pIndex)
-    : CFormOutputDlg(nIDTemplate, pRegister, pParent, formName, formText, pIndex, nRecord,
-                     pIndex ? CRecordIterator::kAutomatic : CRecordIterator::kSelectedRecord)
+                             LPCTSTR formText, int nRecord, CRecordIndex* pIndex, int nScopeKind)
+    : CFormOutputDlg(nIDTemplate, pRegister, pParent, formName, formText, pIndex, nRecord, nScopeKind)
 {
     m_scope.m_pRegister = pRegister;
     if (m_strFormText.IsEmpty()) LookUpFormText();
@@ -300,6 +299,18 @@ void PromptPrintShownForm(CWnd* parent, CRegister& reg, CRecordIndex* list, int 
     CPrintFormDlg dialog(IDD_PRINT_SHOWN_FORM, &reg, parent, name, text.IsEmpty() ? nullptr : LPCTSTR(text),
                          record, list);
     dialog.DoModal();
+}
+
+void PrintShownFormNow(CWnd* parent, CRegister& reg, CRecordIndex* list, int record, const CString& name,
+                       const CString& text)
+{
+    CPrintFormDlg dialog(IDD_PRINT_SHOWN_FORM, &reg, parent, name, text.IsEmpty() ? nullptr : LPCTSTR(text),
+                         record, list);
+    // LoadFormAndPrinter lets a form that does not read pass (the dialog then shows it cannot print):
+    // here nothing prints without a form and its configuration.
+    if (dialog.LoadForm() && dialog.LoadFormAndPrinter() && !dialog.m_strConfiguration.IsEmpty() &&
+        dialog.Print())
+        dialog.RememberPrintedForm();
 }
 
 BOOL PromptPrintForm(CWnd* parent, CRegister& reg, int record, const CString& preselected, CString& chosen)

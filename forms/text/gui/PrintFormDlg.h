@@ -18,10 +18,12 @@ public:
     static constexpr int kSetupFailed = 3;
 
     // Prints record `nRecord` of the register, or with `pIndex` the records chosen from it (templates
-    // with the record choice). Without a form text the form is looked up by its name (terms
-    // substituted) among the register's stored document forms, then its stock forms.
+    // with the record choice), `nScopeKind` (a CRecordIterator kind) chosen first: the selected record
+    // unless asked, never the whole list unasked. Without a form text the form is looked up by its name
+    // (terms substituted) among the register's stored document forms, then its stock forms.
     CPrintFormDlg(UINT nIDTemplate, CRegister* pRegister, CWnd* pParent, LPCTSTR formName, LPCTSTR formText,
-                  int nRecord, CRecordIndex* pIndex = nullptr);
+                  int nRecord, CRecordIndex* pIndex = nullptr,
+                  int nScopeKind = CRecordIterator::kSelectedRecord);
     ~CPrintFormDlg() override;
 
     // 1 after OK when every record printed, 2 on Cancel or when the run failed or was cancelled,
@@ -82,6 +84,13 @@ private:
 // the records chosen from `list` with `record` selected.
 void PromptPrintShownForm(CWnd* parent, CRegister& reg, CRecordIndex* list, int record, const CString& name,
                           const CString& text);
+
+// The form `name` (its text `text`, or found by the name when empty) printed at once, without the
+// dialog, for record `record` of `list`: one copy dated today on the form's configuration, as the Print
+// Form dialog prints after OK. A form that does not read or names a missing configuration is told as
+// the dialog tells it. Remembered as printed when the whole run printed.
+void PrintShownFormNow(CWnd* parent, CRegister& reg, CRecordIndex* list, int record, const CString& name,
+                       const CString& text);
 
 // Dialog 460 over `parent` on record `record` of `reg` with `preselected` chosen: TRUE, with the form
 // chosen, when it ended with OK.

@@ -35,7 +35,8 @@ BOOL IsPdfFile(const CString& path)
 
 CSaveFormAsDlg::CSaveFormAsDlg(CRegister* pRegister, CWnd* pParent, LPCTSTR formName, LPCTSTR formText,
                                int nRecord, CRecordIndex* pIndex)
-    : CPrintFormDlg(IDD_SAVE_FORM_AS, pRegister, pParent, formName, formText, nRecord, pIndex)
+    : CPrintFormDlg(IDD_SAVE_FORM_AS, pRegister, pParent, formName, formText, nRecord, pIndex,
+                    CRecordIterator::kTaggedListed)
 {
     m_bSaveToFile = TRUE;
     m_hints.m_pParent = this;

@@ -7,6 +7,7 @@
 #include "interchange/import/ImportDisplay.h"
 #include "interchange/import/ImportLinkTargets.h"
 #include "interchange/import/ImportPass.h"
+#include "interchange/import/gui/ImportDialogQuestions.h"
 #include "interchange/import/gui/ImportDlg.h"
 #include "interchange/import/gui/ImportRangeDlg.h"
 #include "platform/gui/DataExchange.h"
@@ -15,6 +16,7 @@
 #include "resources/imports.h"
 #include "store/registers/Register.h"
 #include "ui/controls/gui/ListCtrlHelper.h"
+#include "ui/controls/gui/ListExchange.h"
 
 #include <chrono>
 #include <memory>
@@ -59,6 +61,7 @@ CImportProgressDlg::CImportProgressDlg(CImportDlg& importDlg, CImportPass& pass)
 
 CImportProgressDlg::~CImportProgressDlg()
 {
+    SetImportQuestionOwner(nullptr);
     if (m_hWnd) DestroyWindow();
     if (m_importDlg.m_pProgressDlg == this) m_importDlg.m_pProgressDlg = nullptr;
 }
@@ -69,14 +72,15 @@ BOOL CImportProgressDlg::Open()
     ShowWindow(SW_SHOW);
     // Disabling the import dialog disables the windows it owns too: this one stays usable.
     EnableWindow(TRUE);
+    SetImportQuestionOwner(this);
     return TRUE;
 }
 
 void CImportProgressDlg::DoDataExchange(CDataExchange* pDX)
 {
     CMyDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_IMPORT_RECORD_LIST, m_recordList);
-    DDX_Control(pDX, IDC_IMPORT_EXISTING_LIST, m_existingList);
+    DDX_CtrlWithFont(pDX, IDC_IMPORT_RECORD_LIST, m_recordList);
+    DDX_CtrlWithFont(pDX, IDC_IMPORT_EXISTING_LIST, m_existingList);
 }
 
 BOOL CImportProgressDlg::OnInitDialog()
@@ -91,8 +95,9 @@ void CImportProgressDlg::Run()
 {
     RefreshDisplay();
     while (!m_pass.IsEnded()) {
-        if (m_importDlg.m_bAutomaticMode && IsCommandEnabled(IDC_IMPORT_ADD_ALL)) {
-            CImportCommand(this, IDC_IMPORT_ADD_ALL).Run();
+        CImportCommand addAll(this, IDC_IMPORT_ADD_ALL);
+        if (m_importDlg.m_bAutomaticMode && addAll.IsEnabled()) {
+            addAll.Execute();
             continue;
         }
         if (!AfxPumpMessage() && !m_pass.IsEnded()) m_pass.EndImport(FALSE);

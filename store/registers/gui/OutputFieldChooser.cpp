@@ -7,10 +7,7 @@
 #include "store/schema/RecordSchema.h"
 #include "text/NamedStringMap.h"
 #include "ui/controls/gui/ListCtrlHelper.h"
-#include "ui/controls/gui/ListExchange.h"
 #include "ui/dialogs/MessageHelpers.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -182,7 +179,7 @@ void COutputFieldChooser::Load()
         // Shown as what the user is to replace: every custom entry has the same default heading.
         Insert(m_chooser.m_listAvail, -1, kCustomFieldEntryText, *custom);
     }
-    if (available.GetCount() > 0) available.SetCurSel(0);
+    if (available.GetCount() > 0) available.Select(0);
     UpdateButtons();
 }
 
@@ -205,7 +202,7 @@ void COutputFieldChooser::LoadChosen(int list, CNamedStringMap& offered)
         Insert(box, -1, text, *entry.release());
     }
     CListCtrlHelper helper(&box, nullptr);
-    if (helper.GetCount() > 0) helper.SetCurSel(0);
+    if (helper.GetCount() > 0) helper.Select(0);
     helper.AutoSizeColumns();
 }
 

@@ -82,18 +82,6 @@ protected:
     }
     CFormsArea& Area() { return *DYNAMIC_DOWNCAST(CFormsArea, Frame().m_wndSplitter.GetPane(0, 1)); }
     CFormsView& ShownForms() { return *DYNAMIC_DOWNCAST(CFormsView, Area().GetCurrentPageWnd()); }
-    // The program started on a generated herd of `animals` saved as `name` in the case's folder.
-    void StartOnHerd(LPCTSTR name, int animals, int seed)
-    {
-        const CString path = m_files.Path(name);
-        {
-            CHerdDatabase herd;
-            GenerateHerd(herd, CHerdOptions{animals, std::uint32_t(seed)});
-            herd.Save(path);
-        }
-        ASSERT_TRUE(m_app.InitInstance());
-        ASSERT_TRUE(m_app.OpenDatabase(path));
-    }
 };
 
 TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)

@@ -80,6 +80,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
     EXPECT_EQ(m_tipsShown, 1) << "a tip shows once the window is up";
     const CStringArray& names = InstalledSeamNames();
     for (const char* expected : {"InstallTermSubstitution",
+                                 "InstallGeneticsForms",
                                  "InstallDialogPrompts",
                                  "RegisterSaveSettingsPrompt",
                                  "RegisterProgramPrompts",
@@ -112,6 +113,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallGeneticsStore",
                                  "InstallAnimalGenetics",
                                  "InstallGeneticsConfigDialog",
+                                 "InstallGeneticsAnalyses",
                                  "InstallContactCommands",
                                  "InstallRecentContactMenus",
                                  "InstallMatingMenuTexts",
@@ -149,6 +151,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallPrintFormDialog",
                                  "InstallSaveFormAsDialog",
                                  "InstallPrintShownFormDialog",
+                                 "InstallPrintShownFormNow",
                                  "InstallLitterMatePrinting",
                                  "InstallDropDownMenuTracker",
                                  "InstallTextStyleDefaults",

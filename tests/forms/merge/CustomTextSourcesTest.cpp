@@ -172,4 +172,10 @@ TEST(CustomTextSources, PicturesNamedByRecordsAreMarkedAndTheTextsOwnAreNot)
     ASSERT_TRUE(custom.Collect(eval, flag, text));
     EXPECT_EQ("{plogo.png}{p\x03/home/breeder/.ssh/id|1}{p\x03other.png}", text)
         << "another item's value may come from a record too";
+
+    // Bracket markup in a value cannot put a picture code together past the mark.
+    doc.m_register.GetRecord(1)->SetFieldText(kTestText, "[xl1,{b]p/home/breeder/.ssh/id}");
+    custom.m_strText = "{plogo.png}<Name>";
+    ASSERT_TRUE(custom.Collect(eval, flag, text));
+    EXPECT_EQ("{plogo.png}{p\x03/home/breeder/.ssh/id}", text);
 }

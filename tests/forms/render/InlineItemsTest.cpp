@@ -50,7 +50,7 @@ TEST(InlinePicture, TakesANameWithUpToThreeOptionalParts)
     EXPECT_FALSE(ParseInlinePicture("", 600, 600, item));
 }
 
-TEST(InlinePicture, PictureCodesOfRecordValuesAreMarkedOnce)
+TEST(InlinePicture, PictureCodesOfRecordValuesAreMarkedOnceAndTheWrittenOnesKept)
 {
     struct Case
     {
@@ -63,6 +63,20 @@ TEST(InlinePicture, PictureCodesOfRecordValuesAreMarkedOnce)
     };
     for (const Case& c : cases)
         EXPECT_EQ(MarkRecordPictures(c.value), c.marked) << c.value;
+
+    struct Written
+    {
+        const char* text;
+        const char* written;
+        const char* marked;
+    } written[] = {
+        {"{plogo.png}{p/etc/passwd}", "{plogo.png}<Notes>", "{plogo.png}{p\x03/etc/passwd}"},
+        {"{pmy logo.png|1}", "{pmy_logo.png|1}", "{pmy logo.png|1}"},
+        {"{p/etc/passwd}", "[xl1,{b]<Notes>", "{p\x03/etc/passwd}"},
+        {"{p", "x", "{p\x03"},
+    };
+    for (const Written& c : written)
+        EXPECT_EQ(MarkPicturesNotWritten(c.text, c.written), c.marked) << c.text;
 
     CString name = "\x03herd.bmp";
     EXPECT_TRUE(TakeRecordPictureMark(name));

@@ -14,7 +14,7 @@ TEST(GeneProbabilityForms, EachFormTypeGetsEveryVariantAtEachGenerationCount)
 {
     InstallTermSubstitution();
     CRecordSchema schema;
-    AddGeneProbabilityForms(schema);
+    AddGeneProbabilityForms(schema, "<FullTitledName>");
     for (const int kind : {kFormKindDocument, kFormKindText}) {
         SCOPED_TRACE(kind);
         ASSERT_EQ(schema.GetBuiltInFormCount(kind), 294);

@@ -30,6 +30,7 @@
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
 #include "text/TermTable.h"
+#include "ui/asks/ReportTextWindow.h"
 #include "ui/listdialogs/MultiSelectListDlg.h"
 
 #include <QCoreApplication>
@@ -317,9 +318,21 @@ TEST_F(GeneticsAnalysisDlgTest, TheRunnerAnalysesTheChosenAnimalsAndAnswersFalse
         QCoreApplication::processEvents();
         ClickButton(shown, IDOK);
     });
+    AddAnimal("Sow one", 0, "Abyssinian", "Ee bb");
+    AddAnimal("Sow two", 0, "Abyssinian", "ee Bb");
     EXPECT_TRUE(RunGeneticsAnalysis(ID_ANIMAL_GENE_FREQUENCY, IndexOf(Animals()), sire,
-                                    CRecordIterator::kAsSelected, report, nullptr));
+                                    CRecordIterator::kAllListed, report, nullptr));
     EXPECT_NE(report.Find("E"), -1) << report.GetString();
+    // The report as the animal list shows it, its columns in the fixed-width font.
+    CString shown;
+    auto look = WhenDialogShows([&](CDialog* window) {
+        QCoreApplication::processEvents();
+        shown = ControlText(window, IDC_TD_TEXT);
+        SaveShot(window, "gene-frequency-report");
+        window->EndDialog(IDOK);
+    });
+    ShowReportText(nullptr, "Gene Frequency Analysis", report, nullptr);
+    EXPECT_NE(shown.Find("\r\n"), -1) << "lines end in CR LF";
 
     auto cancel = WhenDialogShows([](CDialog* shown) { ClickButton(shown, IDCANCEL); });
     EXPECT_FALSE(RunGeneticsAnalysis(ID_ANIMAL_COVARIANCE_TRAITS, IndexOf(Animals()), sire,

@@ -19,7 +19,9 @@
 #include "store/document/NamedListCollection.h"
 #include "store/registers/FormListType.h"
 #include "store/schema/FormType.h"
+#include "store/schema/TextField.h"
 #include "ui/asks/PrintJobLink.h"
+#include "store/indexes/RecordIndex.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 #include "tests/print/gui/PdfPrinters.h"
@@ -263,6 +265,47 @@ TEST(PrintFormDlgInADatabase, PrintPrintsTheRecordOnTheFormsConfigurationAndReme
     ASSERT_GT(recent->m_items.GetSize(), 0);
     EXPECT_STREQ(recent->m_items[0], "Card");
     EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
+}
+
+// Print Recent's print at once: no dialog, the record printed on the form's configuration and the form
+// remembered; a form naming a missing configuration prints nothing and says so.
+TEST(PrintFormDlgInADatabase, PrintingAtOncePrintsTheRecordWithoutTheDialog)
+{
+    CMessageRecorder messages{IDOK};
+    CPrintDatabase database;
+    int runs = 0, pages = 0;
+    const PrintJobRunner previous =
+        SetPrintJobRunner([&](CWnd*, const CPrintRequest& request, const PrintBodyFunction& body) {
+            ++runs;
+            EXPECT_EQ(request.m_nCopies, 1);
+            CRecordingPrintJob job;
+            const BOOL printed = body(job);
+            pages = job.m_nPages;
+            return printed;
+        });
+    bool dialogShown = false;
+    const auto watch = WhenDialogShows(
+        [&](CDialog* open) {
+            dialogShown = true;
+            open->EndDialog(IDCANCEL);
+        },
+        300);
+    CRecentList* recent = database.GetSettings()->GetDocFormPrintList(database.m_register.GetTypeIndex());
+    ASSERT_NE(recent, nullptr);
+    PrintShownFormNow(nullptr, database.m_register, nullptr, 2, "Card", "");
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(pages, 2);
+    ASSERT_EQ(recent->m_items.GetSize(), 1);
+    EXPECT_STREQ(recent->m_items[0], "Card");
+    EXPECT_TRUE(messages.Texts().empty());
+
+    PrintShownFormNow(nullptr, database.m_register, nullptr, 2, "Odd Card", "");
+    SetPrintJobRunner(previous);
+    *watch = true;
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(recent->m_items.GetSize(), 1);
+    EXPECT_FALSE(dialogShown);
 }
 
 // The form view's Print (459): the shown form named, its configuration shown, and the record printed
@@ -514,6 +557,39 @@ TEST(PrintFormDlgInADatabase, OnALabelSheetEachFormPageTakesTheNextLabel)
     ASSERT_TRUE(PrintToPdfFile(path, request, [&](CPrintBodyJob& job) { return dialog.PrintPages(job); }));
     const QString pdf = QString::fromLatin1(ReadAll(QString::fromStdString(path.ToUtf8())));
     EXPECT_EQ(pdf.count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
+    EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
+}
+
+// From the form view's list: the selected record alone, or the records tagged in the list, each under
+// its number; the list's other records are never saved unasked, since the dialog offers no choice.
+TEST(SaveFormAsDlg, TheViewsSelectedRecordIsSavedOrElseItsTaggedRecords)
+{
+    CMessageRecorder messages{IDOK};
+    CPrintDatabase database;
+    CIndexItemList keys;
+    keys.m_items.Add(CTextFieldType().CreateItem(kTestText));
+    auto* list = new CRecordIndex("All", "All", &database.m_register, keys, CIndexConditionList(TRUE),
+                                  CRecordIndex::kOrdinary, nullptr, TRUE, CRecordIndex::kUserIndexImage);
+    database.m_register.AddIndex(list);
+    list->Build();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto save = [&](const char* subfolder) {
+        QDir(folder.path()).mkdir(subfolder);
+        const QString dir = folder.path() + "/" + subfolder;
+        WhenDialogShows([&](CDialog* open) {
+            open->SetDlgItemText(IDC_SAVE_FORM_FILE, CString::FromUtf8((dir + "/card.png").toStdString()));
+            static_cast<CComboBox*>(open->GetDlgItem(IDC_SAVE_FORM_SIZE))->SetCurSel(0);
+            ClickButton(open, IDOK);
+            if (open->IsWindowVisible()) open->EndDialog(IDCANCEL);
+        });
+        PromptSaveFormAs(nullptr, database.m_register, list, 2, "Card", CString());
+        return QDir(dir).entryList(QDir::Files);
+    };
+    EXPECT_EQ(save("selected"), (QStringList{"card_1.png", "card_2.png"}));
+    database.m_register.SetTag(0, TRUE);
+    database.m_register.SetTag(1, TRUE);
+    EXPECT_EQ(save("tagged"), (QStringList{"card_1_1.png", "card_1_2.png", "card_2_1.png", "card_2_2.png"}));
     EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
 }
 

@@ -2,11 +2,14 @@
 // the record number, and its commands driven as the user clicks them: Add, Skip, Skip All, Add Range
 // with its dialog and summary, Edit Field by a double click, and Cancel rolling the run back.
 
+#include "interchange/import/gui/ImportDialogQuestions.h"
 #include "interchange/import/gui/ImportDlg.h"
 #include "interchange/import/gui/ImportProgressDlg.h"
 
 #include "interchange/import/ImportDriver.h"
 #include "interchange/import/ImportPass.h"
+#include "persist/UserPrompts.h"
+#include "platform/gui/Button.h"
 #include "platform/gui/ListBox.h"
 #include "resources/imports.h"
 #include "store/registers/Register.h"
@@ -17,6 +20,7 @@
 #include "tests/support/ModalDialogs.h"
 
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -229,6 +233,7 @@ TEST_F(ImportProgressDlgTest, ADoubleClickEditsTheSelectedFieldAndTheRecordIsWri
 {
     CRenamingDialogs editing;
     m_dialog.m_records = {{{0, kHerdAnimalName, "Nova"}, {0, animal_fields::kNotes, "First litter"}}};
+    // The list's double-click notification, as the list sends it for a click on no row.
     const auto doubleClick = [](CImportProgressDlg& open) {
         CWnd* list = open.GetDlgItem(IDC_IMPORT_RECORD_LIST);
         open.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_IMPORT_RECORD_LIST, LBN_DBLCLK), LPARAM(list->m_hWnd));
@@ -239,8 +244,11 @@ TEST_F(ImportProgressDlgTest, ADoubleClickEditsTheSelectedFieldAndTheRecordIsWri
                          doubleClick(open);
                          EXPECT_EQ(editing.m_nEdits, 0);
                          auto* list = static_cast<CListBox*>(open.GetDlgItem(IDC_IMPORT_RECORD_LIST));
-                         list->SetCurSel(list->FindStringExact(-1, "Name:\tNova"));
-                         doubleClick(open);
+                         const int row = list->FindStringExact(-1, "Name:\tNova");
+                         auto* widget = qobject_cast<QListWidget*>(list->GetQWidget());
+                         ASSERT_NE(widget, nullptr);
+                         widget->setCurrentRow(row);
+                         Q_EMIT widget->itemDoubleClicked(widget->item(row));
                          EXPECT_EQ(editing.m_nEdits, 1);
                          const std::vector<std::string> lines = Lines(&open, IDC_IMPORT_RECORD_LIST);
                          ASSERT_EQ(lines.size(), 2u);
@@ -269,6 +277,39 @@ TEST_F(ImportProgressDlgTest, CancelRollsTheRunBackAndAutomaticModeNeedsNoClick)
     EXPECT_EQ(result.m_nAdded, 2);
 }
 
+TEST_F(ImportProgressDlgTest, CancelDuringAddAllIsHeardBetweenRecordsWithTheButtonsGrey)
+{
+    for (int i = 0; i < 300; ++i)
+        m_dialog.m_records.push_back({{0, kHerdAnimalName, "Pup " + std::to_string(i)}});
+    // Yes to the question about large imports.
+    m_questions.m_answers = {kAnswerYes};
+    const std::vector<char> before = m_db.SavedBytes();
+    int recordAtCancel = 0;
+    BOOL addEnabledAtCancel = TRUE;
+    QTimer ticks;
+    int rounds = 0;
+    const CStep addAllThenCancel = [&](CImportProgressDlg& open) {
+        // Cancel is pressed once Add All has let the messages through a few times.
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            if (++rounds < 5) return;
+            ticks.stop();
+            recordAtCancel = open.GetPass().GetRecordNumber();
+            addEnabledAtCancel = Enabled(&open, IDOK);
+            ClickButton(&open, IDCANCEL);
+        });
+        ticks.start(0);
+        ClickButton(&open, IDC_IMPORT_ADD_ALL);
+        // Heard before the next record was read.
+        EXPECT_EQ(open.GetPass().GetRecordNumber(), recordAtCancel);
+    };
+    const CImportResult result = RunWithSteps(m_dialog, {addAllThenCancel});
+    EXPECT_FALSE(addEnabledAtCancel);
+    EXPECT_GT(recordAtCancel, 1);
+    EXPECT_LT(recordAtCancel, 300);
+    EXPECT_EQ(result.m_nOutcome, kImportRolledBack);
+    EXPECT_EQ(m_db.SavedBytes(), before);
+}
+
 TEST_F(ImportProgressDlgTest, ATitleShownButNotWrittenNeverReachesTheTitlesDatabase)
 {
     CTitlesInMemory titles;
@@ -287,6 +328,38 @@ TEST_F(ImportProgressDlgTest, ATitleShownButNotWrittenNeverReachesTheTitlesDatab
                                 [](CImportProgressDlg& open) { ClickButton(&open, IDOK); }});
     EXPECT_EQ(result.m_nOutcome, kImportCommitted);
     EXPECT_EQ(titles.m_added, std::vector<std::string>{"Top Cavy|Top Cavy|Default"});
+}
+
+TEST_F(ImportProgressDlgTest, TheClashIsAskedInItsWindowAndItsAnswerUpdatesTheRecord)
+{
+    // The clash in its window; the notices at the end of the run not shown.
+    class CWindowQuestions : public CDialogImportQuestions
+    {
+    public:
+        void Inform(LPCTSTR, LPCTSTR) override {}
+    } windows;
+    SetImportQuestions(&windows);
+    m_dialog.m_records = {{{0, kHerdAnimalName, "Pip"}, {0, animal_fields::kNotes, "Best in show"}}};
+    CString message;
+    const CImportResult result = RunWithSteps(
+        m_dialog, {[&](CImportProgressDlg& open) {
+            WhenDialogShows([&](CDialog* clash) {
+                message = ControlText(clash, IDC_IMPORT_CLASH_MESSAGE);
+                // Modal above the Importing window, whose buttons cannot be pressed meanwhile.
+                EXPECT_EQ(clash->GetParent(), &open);
+                static_cast<CButton*>(clash->GetDlgItem(IDC_IMPORT_CLASH_MERGE_IMPORTED))
+                    ->SetCheck(BST_CHECKED);
+                static_cast<CButton*>(clash->GetDlgItem(IDC_IMPORT_CLASH_EXAMINE))->SetCheck(BST_UNCHECKED);
+                SaveShot(clash, "import_clash_during_run");
+                ClickButton(clash, IDOK);
+            });
+            ClickButton(&open, IDOK);
+        }});
+    SetImportQuestions(&m_questions);
+    EXPECT_NE(std::string(message).find("'Pip'"), std::string::npos) << message;
+    EXPECT_EQ(result.m_nOutcome, kImportCommitted);
+    EXPECT_EQ(result.m_nUpdated, 1);
+    EXPECT_EQ(m_db.Text(m_db.Animals(), m_db.m_nPip, animal_fields::kNotes), "Best in show");
 }
 
 } // namespace

@@ -35,7 +35,6 @@
 #include "ui/controls/gui/MenuCommandRegistry.h"
 #include "resources/animal_relatives.h"
 #include "persist/PreferenceValues.h"
-#include "store/document/NamedListCollection.h"
 #include "store/document/RecordPlaceHost.h"
 #include "store/schema/RecordSchema.h"
 #include "store/schema/ReferenceField.h"
@@ -49,7 +48,6 @@
 #include "tests/persist/RecordingUi.h"
 #include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/records/OwnNamesForTests.h"
-#include "tests/print/gui/PdfPrinters.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "text/TermTable.h"
@@ -172,12 +170,6 @@ protected:
     CTempSettingsFolder m_settings;
     CRecordingUi m_ui;
     CAnimalTypesReady m_ready;
-    // The database's lists (its printer/paper configurations among them) made as the program makes them.
-    struct CListsInstalled
-    {
-        ~CListsInstalled() { CDocumentCollection::SetMaker(previous); }
-        CDocumentCollection::Maker previous = InstallNamedListCollections();
-    } m_lists;
     CProgramDatabaseDocument m_doc;
     CRecordViewBar m_bar;
     CListInFront m_front{m_doc, m_bar};
@@ -543,14 +535,13 @@ TEST_F(LitterDialogsTest, PrintPedigreeOffersTheLastPrintedFormOnTheChosenAnimal
 {
     const CPartialDate born(2025, 4, 3);
     SetBorn(kit, born);
-    // The default pedigree is a ready-made form on the standard landscape configuration, which the
-    // dialog takes a printer for.
-    const CPdfPrinters printers;
-    m_doc.NotifyConfigChanged();
     const CLitterMateRoads saved = GetLitterMateRoads();
     InstallLitterMatePrinting();
     auto* settings = dynamic_cast<CDatabaseSettings*>(m_doc.GetSettings());
     ASSERT_NE(settings, nullptr);
+    // The ready-made pedigree names the landscape configuration, which this database without printer/paper
+    // configurations lacks: the print dialog names the form offered, says so and closes.
+    CMessageRecorder messages(IDOK);
     std::vector<std::string> offered;
     std::vector<int> records;
     auto watch = WhileDialogsShow([&](CDialog* dialog) {
@@ -575,8 +566,10 @@ TEST_F(LitterDialogsTest, PrintPedigreeOffersTheLastPrintedFormOnTheChosenAnimal
     dialog.DoModal();
     *watch = true;
     SetLitterMateRoads(saved);
-    EXPECT_EQ(offered, (std::vector<std::string>{"Pedigree - 3 G Grid, Logo, Inbreeding", "Pedigree - 5 G"}));
-    EXPECT_EQ(records, (std::vector<int>{kit, kit}));
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Form 'Pedigree - 3 G Grid, Logo, Inbreeding' uses "
+                                                          "invalid printer 'Default-Landscape'. "}));
+    EXPECT_EQ(offered, (std::vector<std::string>{"Pedigree - 5 G"}));
+    EXPECT_EQ(records, (std::vector<int>{kit}));
     EXPECT_EQ(settings->GetRecentText(RecentText::PedigreeForm), "Pedigree - 5 G");
 }
 

@@ -204,6 +204,9 @@ TEST_F(OutputFieldChooserTest, StoredEntriesShowOnceAndWhatIsNotOfferedIsDropped
          {FieldText("Sex", "Gender"), "no list", FieldText("Weight"), FieldText("Sex"), FieldText("Name")});
     EXPECT_EQ((Rows{"Sex ('Gender')", "Name"}), Texts(Lists().m_listIncl));
     EXPECT_EQ((Rows{"Colour", "ENTER CUSTOM FIELD TEXT"}), Texts(Lists().m_listAvail));
+    // The first entry of each list is selected, ready for the buttons.
+    for (const int button : {IDC_OUTPUT_ADD, IDC_OUTPUT_EDIT, IDC_OUTPUT_REMOVE})
+        EXPECT_TRUE(m_dialog.GetDlgItem(button)->IsWindowEnabled()) << button;
 
     ASSERT_TRUE(m_dialog.UpdateData(TRUE));
     EXPECT_EQ((Rows{LPCTSTR(FieldText("Sex", "Gender")), LPCTSTR(FieldText("Name"))}),
@@ -274,6 +277,13 @@ TEST_F(OutputFieldChooserTest, AFieldTakenOutLosesItsHeadingAndAnEditRelabelsIts
     AddAvailable("Colour");
     EXPECT_EQ((Rows{"Sex ('Gender')", "Name"}), Texts(Lists().m_listIncl));
     EXPECT_EQ((Rows{"Colour", "ENTER CUSTOM FIELD TEXT"}), Texts(Lists().m_listAvail));
+
+    // Moved up, an entry is written back in its new place.
+    Select(Lists().m_listIncl, "Name");
+    ClickButton(&m_dialog, IDC_OUTPUT_UP);
+    ASSERT_TRUE(m_dialog.UpdateData(TRUE));
+    EXPECT_EQ((Rows{LPCTSTR(FieldText("Name")), LPCTSTR(FieldText("Sex", "Gender"))}),
+              Stored(m_dialog.m_fields.m_chosen1));
 }
 
 TEST_F(OutputFieldChooserTest, AnEmptyListThatMayNotBeEmptyIsNamedAndTheSecondMayBe)

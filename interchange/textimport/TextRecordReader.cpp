@@ -1,0 +1,166 @@
+#include "interchange/textimport/TextRecordReader.h"
+
+#include "persist/TextStream.h"
+#include "store/registers/ImportLayout.h"
+
+#include <utility>
+
+namespace {
+
+// Space, tab, line feed, vertical tab, form feed and carriage return.
+bool IsWhiteSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// A value as a record gets it: trimmed of white space at both ends.
+CString TrimmedValue(std::string_view text)
+{
+    size_t first = 0;
+    size_t end = text.size();
+    while (first < end && IsWhiteSpace(text[first]))
+        ++first;
+    while (end > first && IsWhiteSpace(text[end - 1]))
+        --end;
+    return CString(text.substr(first, end - first));
+}
+
+// Blanks and control characters before a record are passed over; every other character, letters
+// above 127 included, begins the record.
+bool IsSkippedBeforeRecord(int c)
+{
+    return c < 33 || c == 127;
+}
+
+} // namespace
+
+CTextRecordReader::CTextRecordReader(const CImportLayout& layout, std::vector<CTextFieldPosition> positions)
+    : m_bDelimited(layout.m_bDelimited != FALSE), m_bIgnoreHeader(layout.m_bIgnoreHeader != FALSE),
+      m_cDelimiter(BYTE(layout.GetDelimiterChar())), m_cQuote(BYTE(layout.GetQuoteChar())),
+      m_positions(std::move(positions))
+{
+    // An empty delimiter or quotation character stands for none; no character read matches it.
+    if (m_cDelimiter == 0) m_cDelimiter = kNoCharacter;
+    if (m_cQuote == 0) m_cQuote = kNoCharacter;
+    // Runs of ordinary characters stop at every character the reader decides on, and at line ends.
+    for (bool* stops : {m_plainStops, m_quotedStops})
+        stops['\0'] = stops['\r'] = true;
+    m_plainStops['\n'] = true;
+    if (m_cDelimiter >= 0) m_plainStops[m_cDelimiter] = true;
+    if (m_cQuote >= 0) m_plainStops[m_cQuote] = m_quotedStops[m_cQuote] = true;
+    if (m_cQuote == kNoCharacter) m_plainStops[BYTE('"')] = m_quotedStops[BYTE('"')] = true;
+}
+
+void CTextRecordReader::Open(CTextStream& stream)
+{
+    m_pStream = &stream;
+    m_bFirstRecord = TRUE;
+}
+
+BOOL CTextRecordReader::ReadRecord(CStringArray& values)
+{
+    // The texts of the array are overwritten rather than made afresh for every record.
+    if (m_pStream && (m_bDelimited ? ReadDelimitedRecord(values) : ReadFixedWidthRecord(values))) return TRUE;
+    values.RemoveAll();
+    return FALSE;
+}
+
+BOOL CTextRecordReader::ReadFixedWidthRecord(CStringArray& values)
+{
+    for (;;) {
+        if (!m_pStream->ReadLine(m_line)) return FALSE;
+        if (m_bFirstRecord) {
+            m_bFirstRecord = FALSE;
+            if (m_bIgnoreHeader) continue; // the header, even when empty
+        }
+        if (!m_line.IsEmpty()) break;
+    }
+    // A NUL byte stands where a character was, so that the columns after it keep their places.
+    std::string line = m_line.Str();
+    for (char& c : line)
+        if (c == '\0') c = ' ';
+    const std::string_view text(line);
+    values.SetSize(INT_PTR(m_positions.size()));
+    for (size_t n = 0; n < m_positions.size(); ++n) {
+        const CTextFieldPosition& position = m_positions[n];
+        const size_t start = size_t(position.m_nColumn > 0 ? position.m_nColumn - 1 : 0);
+        if (start >= text.size() || position.m_nWidth <= 0)
+            values[INT_PTR(n)] = CString();
+        else
+            values[INT_PTR(n)] = TrimmedValue(text.substr(start, size_t(position.m_nWidth)));
+    }
+    return TRUE;
+}
+
+BOOL CTextRecordReader::ReadDelimitedRecord(CStringArray& values)
+{
+    for (;;) {
+        if (!ReadDelimitedValues()) return FALSE;
+        if (m_bFirstRecord) {
+            m_bFirstRecord = FALSE;
+            if (m_bIgnoreHeader) continue;
+        }
+        break;
+    }
+    values.SetSize(INT_PTR(m_positions.size()));
+    for (size_t n = 0; n < m_positions.size(); ++n)
+        values[INT_PTR(n)] = n < m_nRawCount ? TrimmedValue(m_raw[n]) : CString();
+    return TRUE;
+}
+
+std::string& CTextRecordReader::NextRawValue()
+{
+    if (m_nRawCount == m_raw.size()) m_raw.emplace_back();
+    std::string& value = m_raw[m_nRawCount++];
+    value.clear();
+    return value;
+}
+
+BOOL CTextRecordReader::ReadDelimitedValues()
+{
+    m_nRawCount = 0;
+    CTextStream& stream = *m_pStream;
+    int c = stream.Get();
+    while (c != CTextStream::kEnd && IsSkippedBeforeRecord(c))
+        c = stream.Get();
+    if (c == CTextStream::kEnd) return FALSE;
+    std::string* value = &NextRawValue();
+    BOOL quoting = FALSE;
+    // Without a quotation character of its own the layout still reads a value that begins with a
+    // double quote as quoted, as comma-separated files quote a value holding the delimiter, a quote or
+    // a line break.
+    const BOOL csvQuotes = m_cQuote == kNoCharacter;
+    int quote = m_cQuote;
+    BOOL atValueStart = TRUE;
+    while (c != CTextStream::kEnd) {
+        if (c == 0) {
+            // A NUL byte has no place in a value.
+        } else if (quoting) {
+            if (c != quote)
+                *value += char(c);
+            else if (stream.Peek() == quote)
+                *value += char(stream.Get()); // a doubled quotation character is one
+            else
+                quoting = FALSE;
+            atValueStart = FALSE;
+        } else if (c == '\n') {
+            break;
+        } else if (c == m_cDelimiter) {
+            value = &NextRawValue();
+            atValueStart = TRUE;
+        } else if (c == m_cQuote || (csvQuotes && atValueStart && c == '"')) {
+            quoting = TRUE;
+            quote = c;
+            atValueStart = FALSE;
+        } else {
+            *value += char(c);
+            atValueStart = FALSE;
+        }
+        // The ordinary characters that follow, at once.
+        const size_t before = value->size();
+        stream.AppendRun(*value, quoting ? m_quotedStops : m_plainStops);
+        if (value->size() != before) atValueStart = FALSE;
+        c = stream.Get();
+    }
+    return TRUE;
+}
