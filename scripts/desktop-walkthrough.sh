@@ -63,6 +63,8 @@ wait_for() {
     echo "No window named like '$1' came; windows on screen (pictured in failed.png):" >&2
     xdotool search --onlyvisible --name "" getwindowname %@ >&2 2>/dev/null || true
     import -window root "$shots/failed.png"
+    # What the program said before it went (an abort leaves its reason here).
+    if [ -s "$home/program.log" ]; then cp "$home/program.log" "$shots/program.log"; tail -20 "$home/program.log" >&2; fi
     exit 1
 }
 # Keys go to the main window, which a screen without a window manager does not focus by itself.
