@@ -1,11 +1,14 @@
 #include "app/DocumentFields.h"
 
+#include "forms/model/PrintingDate.h"
+
 #include "records/contacts/ContactSchema.h"
 #include "records/contacts/OwnContacts.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/document/DocumentWideFields.h"
 #include "store/registers/FieldReferences.h"
 #include "store/registers/Register.h"
+#include "values/PartialDate.h"
 
 namespace {
 
@@ -40,6 +43,11 @@ CString ResolveProgramDocumentField(const CRegister* pRegister, LPCTSTR name, co
                                     int options)
 {
     if (!name || !*name) return CString();
+    if (CString(name).CompareNoCase("PrintDate") == 0) {
+        // Set only while a form is printed or saved; "***" shows where it would go.
+        const CPartialDate& printDate = CurrentPrintDate();
+        return printDate.IsEmpty() ? CString("***") : FormatDocumentDate(printDate, arguments, options);
+    }
     auto* doc = dynamic_cast<CDatabaseDocument*>(CRegistersDocument::FindHolding(pRegister));
     if (!doc) return ResolveCommonDocumentField(name, arguments, options);
     if (const char* field = OwnUserField(name)) return OwnUserDetail(*doc, field, options);

@@ -1,7 +1,10 @@
 // The texts of the form model that form templates carry: box geometry, size and position
 // settings, frame styles, text formats, nine text areas, element content settings and whole box
-// texts (kind letter first), the ancestor tree's among them, laid out and filled as a form would.
+// texts (kind letter first), the ancestor tree's and the merge-fields box's among them, laid out and
+// filled as a form would: a merge-fields box resolves its items' values, references between them included.
 
+#include "forms/merge/MergeFieldsBox.h"
+#include "forms/merge/MergeKinds.h"
 #include "forms/model/BoxFactory.h"
 #include "forms/model/BoxGeometry.h"
 #include "forms/model/DocForm.h"
@@ -28,7 +31,8 @@ void LayOutBox(CFormBox& box)
 
 void FuzzOneInput(const BYTE* data, size_t size)
 {
-    [[maybe_unused]] static const bool installed = (InstallAncestorTreeElement(), true);
+    [[maybe_unused]] static const bool installed =
+        (InstallAncestorTreeElement(), InstallMergeFieldsBox(), true);
     const CString text = FuzzText(data, size);
     CBoxGeometry().ReadText(text);
     CBoxSizeSpec().FromText(text);
@@ -48,6 +52,7 @@ void FuzzOneInput(const BYTE* data, size_t size)
 std::vector<FuzzBytes> FuzzSeeds()
 {
     InstallAncestorTreeElement();
+    InstallMergeFieldsBox();
     CBoxGeometry geometry;
     geometry.m_name = "Heading";
     geometry.m_x.FromText("U4:aa0.1 in");
@@ -67,5 +72,25 @@ std::vector<FuzzBytes> FuzzSeeds()
         box->m_geometry = geometry;
         seeds.push_back(FuzzTextBytes(CString(letter, 1) + box->WriteText()));
     }
+    // Merge items that refer to each other, a flag, a field of the record and a question.
+    CMergeFieldsBox merge;
+    merge.m_geometry = geometry;
+    for (const char* text : {"?B and ?C", "<Name>", "?A"}) {
+        auto item = std::make_unique<CMergeItem>();
+        item->m_strId = CString(char('A' + merge.m_items.GetCount()), 1);
+        item->m_nMergeType = kMergeCustomText;
+        item->m_sources.customText.m_strText = text;
+        merge.m_items.Add(std::move(item));
+    }
+    auto flag = std::make_unique<CMergeItem>();
+    flag->m_nMergeType = kMergeCustomFlag;
+    flag->m_nRendition = kRenditionFlagGraphic;
+    merge.m_items.Add(std::move(flag));
+    auto field = std::make_unique<CMergeItem>();
+    field->m_nMergeType = kMergeFieldText;
+    field->m_nFieldRef = 2 << 10;
+    merge.m_items.Add(std::move(field));
+    merge.m_items.Add(std::make_unique<CMergeItem>());
+    seeds.push_back(FuzzTextBytes("z" + merge.WriteText()));
     return seeds;
 }

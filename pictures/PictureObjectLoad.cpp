@@ -76,13 +76,16 @@ bool EndsWithNoCase(const std::string& name, const std::string& ending)
 std::string FindPictureFile(const std::string& name)
 {
     if (name.empty() || name.front() == '/') return name;
+    // The ready-made forms name the program's pictures with backslashes ("DecorativeText\\...").
+    std::string relative = name;
+    std::replace(relative.begin(), relative.end(), '\\', '/');
     const std::string folders = GetPictureSearchFolders().ToUtf8();
     for (size_t start = 0; start <= folders.size();) {
         const size_t end = std::min(folders.find(';', start), folders.size());
         const std::string folder = folders.substr(start, end - start);
         std::error_code error;
-        if (!folder.empty() && std::filesystem::exists(std::filesystem::path(folder) / name, error))
-            return (std::filesystem::path(folder) / name).string();
+        if (!folder.empty() && std::filesystem::exists(std::filesystem::path(folder) / relative, error))
+            return (std::filesystem::path(folder) / relative).string();
         start = end + 1;
     }
     return name;

@@ -34,6 +34,14 @@
 #define IDC_Y_SPACING_PERCENT 39091
 #define IDC_Y_BOX 39092
 #define IDC_Y_ANCHOR 39093
+// Below the four groups: the background colour with its palette button, page spanning and stretching.
+#define IDC_BOX_ALLOW_SPANNING 39072
+#define IDC_BOX_BACKGROUND 39073
+#define IDC_BOX_STRETCH 39095
+#define IDC_BOX_BACKGROUND_BUTTON 11815
+// The hint of the background colour and the colour it has for "none".
+#define IDS_BOX_BACKGROUND_HINT 11807
+#define IDS_BOX_TRANSPARENT 11808
 
 // The frame style editor's controls, shared by the three layouts below.
 #define IDC_FRAME_STANDARD 39517

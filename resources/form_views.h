@@ -15,6 +15,9 @@
 #define ID_FORM_DOCUMENT_TEMPLATES 33159
 #define ID_FORM_HTML_TEMPLATES 33160
 #define ID_FORM_TEXT_TEMPLATES 33161
+// The shown document form's commands that the Form menu does not list.
+#define ID_FORM_PRINTER_PAPER_PROPERTIES 33164
+#define ID_FORM_BOX_PROPERTIES 33152
 
 // The record type's forms listed in the Form menu take the ids from here up.
 #define ID_FORM_MENU_FIRST 12310
@@ -30,6 +33,8 @@
 
 // Leaving design mode after the designed form changed.
 #define IDS_KEEP_FORM_CHANGES 14600
+// After an edit in design mode left problems in the layout: the problems given.
+#define IDS_KEEP_LAYOUT_CHANGES 14607
 
 // The document form view: its template, with the zoom chooser and its label above the form, and the
 // information line beside them.
@@ -44,6 +49,8 @@
 #define IDS_MERGE_FORM_PLACEHOLDER_MESSAGE 14602
 // Why a form cannot be laid out on a printer device that only counts pages.
 #define IDS_FORM_PRINTER_NO_SURFACE 14603
+// Told when an HTML form is chosen: the view shows its raw text.
+#define IDS_HTML_FORM_PREVIEW_REMINDER 14606
 
 // The HTML form view: its empty template, its display window and the HTML Preview command.
 #define IDD_HTML_FORM_VIEW 528

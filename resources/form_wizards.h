@@ -11,6 +11,8 @@
 // printer/paper choices; the printer/paper chooser's ids are those of every printer/paper chooser.
 #define IDD_DOC_FORM_WIZARD 462
 #define IDD_DOC_FORM_STYLE_WIZARD 464
+// The envelopes': the layout, the style and the printer/paper, without a preview.
+#define IDD_DOC_FORM_LAYOUT_STYLE_WIZARD 465
 // The letter wizard's: layout and style with a preview of the chosen layout; the merge forms': the
 // number of pages and the printer/paper, without a layout.
 #define IDD_LETTER_FORM_WIZARD 555

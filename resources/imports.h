@@ -81,6 +81,21 @@
 #define IDC_IMPORT_RANGE_START 39732
 #define IDS_IMPORT_RANGE_END_BEFORE_START 9875
 
+// Importing: the modeless window of a pass, the current import record beside the stored record it
+// matched, the counts so far and the commands that take the record on.
+#define IDD_IMPORT_PROGRESS 537
+#define IDC_IMPORT_RECORD_LIST 40434
+#define IDC_IMPORT_EXISTING_LABEL 39771
+#define IDC_IMPORT_EXISTING_LIST 39761
+#define IDC_IMPORT_ADD_ALL 39755
+#define IDC_IMPORT_ADD_RANGE 39757
+#define IDC_IMPORT_EDIT_FIELD 39760
+#define IDC_IMPORT_SKIP 39763
+#define IDC_IMPORT_SKIP_ALL 39764
+#define IDC_IMPORT_COUNTS 39765
+#define IDC_IMPORT_RECORD_NUMBER 39762
+#define IDS_IMPORT_RECORD_NUMBER 9876
+
 // The import dialog's texts.
 #define IDS_IMPORT_FILE_HINT 9868
 #define IDS_IMPORT_FILE_TITLE 9869

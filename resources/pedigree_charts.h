@@ -25,3 +25,7 @@
 #define IDC_TREE_HEADING_CHANGE 16911
 #define IDC_TREE_DETAILS_RESET_STYLES 41577
 #define IDC_TREE_DETAILS_RESET_WIDTHS 41578
+
+// The wizard's Layout page: the layout, overall style and printer/paper choices of a document form
+// wizard (form_wizards.h) with the layout's preview.
+#define IDD_PEDIGREE_TREE_LAYOUT 862

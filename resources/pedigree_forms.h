@@ -3,7 +3,8 @@
 // Included by the resource script and by the program's C++ code, so it holds nothing but #define lines
 // of numbers.
 
-// The text pedigree's Configure Form dialog.
+// The HTML and text pedigrees' Configure Form dialogs.
+#define IDD_HTML_PEDIGREE_CONFIG 808
 #define IDD_TEXT_PEDIGREE_CONFIG 809
 
 // The style panel: the number of generations with its spin, the total width, and per row (0 to 7) a
@@ -35,3 +36,52 @@
 #define IDC_TEXT_PEDIGREE_HEADING 41107
 #define IDC_TEXT_PEDIGREE_HEADING_CHANGE 16905
 #define IDC_TEXT_PEDIGREE_RESET_STYLES 41108
+
+// The HTML pedigree's own controls: the ancestors' text and pictures, the title row, the main details
+// row with the subject's picture, the highlighting, the URL prefix and the reset buttons.
+#define IDC_HTML_ANCESTOR_BOLD 41067
+#define IDC_HTML_REDUCE_FONT 41068
+#define IDC_HTML_ANCESTOR_FACE 41069
+#define IDC_HTML_ANCESTOR_SIZE 41070
+#define IDC_HTML_ANCESTOR_ITALIC 41071
+#define IDC_HTML_ANCESTOR_PICTURE_HEIGHT 41072
+#define IDC_HTML_ANCESTOR_PICTURE_HEIGHT_LABEL 41073
+#define IDC_HTML_ANCESTOR_PICTURE_LABEL 41074
+#define IDC_HTML_ANCESTOR_PICTURE_WIDTH 41075
+#define IDC_HTML_ANCESTOR_PICTURE_WIDTH_LABEL 41076
+#define IDC_HTML_ANCESTOR_PICTURE_UNITS 41077
+#define IDC_HTML_ANCESTOR_COLOUR 41078
+#define IDC_HTML_HIGHLIGHTING 41079
+#define IDC_HTML_SHOW_PICTURE 41080
+#define IDC_HTML_TITLE_BACKGROUND 41081
+#define IDC_HTML_TITLE_BOLD 41082
+#define IDC_HTML_TITLE_FACE 41083
+#define IDC_HTML_TITLE_SIZE 41084
+#define IDC_HTML_TITLE_ITALIC 41085
+#define IDC_HTML_TITLE_COLOUR 41086
+#define IDC_HTML_URL_PREFIX 41087
+#define IDC_HTML_MAIN_BACKGROUND 41088
+#define IDC_HTML_MAIN_BOLD 41089
+#define IDC_HTML_MAIN_FACE 41090
+#define IDC_HTML_MAIN_SIZE 41091
+#define IDC_HTML_MAIN_ITALIC 41092
+// The subject's picture: the field, its height and width with their labels (41093 to 41099).
+#define IDC_HTML_PICTURE_FIELD 41093
+#define IDC_HTML_PICTURE_HEIGHT 41094
+#define IDC_HTML_PICTURE_HEIGHT_LABEL 41095
+#define IDC_HTML_PICTURE_WIDTH_LABEL 41096
+#define IDC_HTML_PICTURE_WIDTH 41097
+#define IDC_HTML_PICTURE_FIELD_LABEL 41098
+#define IDC_HTML_PICTURE_UNITS 41099
+#define IDC_HTML_HEADING 41100
+#define IDC_HTML_MAIN_COLOUR 41101
+#define IDC_HTML_USE_URL_PREFIX 41102
+#define IDC_HTML_RESET_STYLES 41103
+#define IDC_HTML_RESET_WIDTHS 41104
+// The colour edits' buttons and the heading's "Change" button.
+#define IDC_HTML_TITLE_COLOUR_BUTTON 16920
+#define IDC_HTML_TITLE_BACKGROUND_BUTTON 16921
+#define IDC_HTML_MAIN_COLOUR_BUTTON 16922
+#define IDC_HTML_MAIN_BACKGROUND_BUTTON 16923
+#define IDC_HTML_ANCESTOR_COLOUR_BUTTON 16924
+#define IDC_HTML_HEADING_CHANGE 16925

@@ -61,8 +61,9 @@ wait_for() {
         if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then return 0; fi
         sleep 0.1
     done
-    echo "No window named like '$1' came; windows on screen:" >&2
+    echo "No window named like '$1' came; windows on screen (pictured in failed.png):" >&2
     xdotool search --onlyvisible --name "" getwindowname %@ >&2 2>/dev/null || true
+    import -window root "$shots/failed.png"
     exit 1
 }
 # Keys go to the main window, which a screen without a window manager does not focus by itself.
@@ -161,6 +162,9 @@ shot quick-search
 # Saved, a new database made, and the saved one opened from the recent list.
 main_keys ctrl+w
 wait_for "^Save"
+# The chooser takes keys only once it has focus: a "/" typed before would be lost.
+sleep 0.5
+xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Save' | head -1)"
 xdotool type --delay 10 "$database"
 xdotool key Return
 wait_for "^Pellidor Cavy - Meadowsweet.vdb"
@@ -294,8 +298,7 @@ xdotool type --delay 10 "Inb"
 xdotool key Return
 sleep 1.5
 shot herd-inbreeding-table
-# Tools > Print Report of the animal list. The database stores no report layout for it yet, so the
-# dialog has none to offer and cannot print: the picture shows it, and Escape closes it.
+# Tools > Print Report of the animal list, pictured, and closed with Escape.
 open_menu 427
 xdotool key Down Return
 wait_for "^Print Report"
@@ -368,9 +371,13 @@ xdotool type "Sire Ancestors"
 shot mating-new-form
 # Next, then the Custom Form kind, the second of the list of kinds (which grows, and scrolls, as record
 # types offer more: the list is clicked and its second item chosen by keys), and Continue by its place.
+# Next, then the Custom Form kind (by its letter, as the kinds' list grows) and Continue.
 xdotool mousemove 674 554 click 1
 sleep 1.5
-xdotool mousemove 513 306 click 1
+xdotool mousemove 513 291 click 1
+sleep 0.3
+# The list jumps to the next kind beginning with each letter typed: from the top, "c" is Custom Form.
+xdotool key Home c
 sleep 0.3
 xdotool key Home Down
 sleep 0.5
@@ -474,6 +481,16 @@ sleep 1.5
 main_keys alt+o
 sleep 1
 shot herd-form-menu
+# The ready-made pedigree certificates under Pedigree, each item by its place.
+xdotool mousemove 300 513
+sleep 1
+shot herd-form-menu-pedigrees
+# "4 G With Watermark" in the submenu, by its place (keys would reach the main window, not the menu).
+xdotool mousemove 640 513 mousemove 640 665 click 1
+sleep 2
+shot herd-pedigree-4g-watermark
+main_keys alt+o
+sleep 1
 xdotool key n
 for _ in $(seq 50); do
     xdotool search --onlyvisible --name '^New Form' >/dev/null 2>&1 && break
@@ -493,6 +510,176 @@ echo "     dialog-566"
 # keeps it, here under two names so that the choice is listed.
 wait_quietly() {
     for _ in $(seq "${2:-50}"); do
+# A cavy's Record Details document form: the Display button's menu (its fourth entry, the document kind's
+# "All Details" form), the form at "All Pages" (the zoom list's last choice), its context menu on a right
+# click over the form, and "Page Width" chosen again (three choices up). Clicks by place; a menu that
+# does not come is closed by the Escapes and the run goes on.
+main_keys Escape ctrl+a
+sleep 1.5
+xdotool mousemove 934 104 click 1
+sleep 1
+shot herd-display-menu
+xdotool key Down Down Down Down Return
+sleep 2
+xdotool mousemove 1228 129 click 1
+sleep 0.8
+xdotool key End Return
+sleep 2
+shot herd-record-details-all-pages
+xdotool mousemove 1060 300 click 3
+sleep 1
+shot herd-record-details-context-menu
+xdotool key Escape
+sleep 0.5
+xdotool mousemove 1228 129 click 1
+sleep 0.8
+xdotool key Up Up Up Return
+sleep 2
+shot herd-record-details-page-width
+# A vet record's form with a watermark, saved as PNG pages: Form > Form Properties on its Watermark page
+# (the tab after Printer/Paper) with a picture typed into the fixed file name, OK; then Form > Save As
+# to PNG pages beside the database. Each window is waited for without ending the run. The Watermark
+# page and dialog as their templates draw them, by tools/dialogshot.
+appears() {
+    for _ in $(seq "$(($2 * 10))"); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+focus_on() {
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -1)"
+}
+convert -size 160x120 xc:'#e8f5e9' -fill '#81c784' -draw 'circle 80,60 80,15' "$home/watermark.jpg"
+main_keys Escape alt+g
+sleep 0.5
+xdotool key v
+sleep 2
+shot herd-vet-form
+# Form Properties has no letter of its own: up from Print, round past Advanced and Design Mode.
+main_keys alt+o
+sleep 0.5
+xdotool key Up Up Up Return
+if appears "^Form Properties" 10; then
+    sleep 0.5
+    focus_on "^Form Properties"
+    # The Watermark tab, then its fixed file's name, whose picture the page shows as it is typed; each
+    # by its place, as a tab bar takes no keys of its own.
+    xdotool mousemove 527 209 click 1
+    sleep 0.5
+    xdotool mousemove 420 265 click 1 mousemove 690 265 click 1
+    xdotool key ctrl+a
+    xdotool type --delay 5 "$home/watermark.jpg"
+    sleep 1
+    shot herd-vet-form-watermark-page
+    xdotool key Return
+    sleep 1
+    # A page too large for this computer's memory is asked about first; the settings are kept.
+    if appears "PDF Memory Overhead" 2; then
+        shot herd-vet-form-watermark-memory
+        focus_on "PDF Memory Overhead"
+        xdotool key alt+y
+        sleep 1
+    fi
+    sleep 1
+    shot herd-vet-form-watermarked
+else
+    echo "Form Properties did not come" >&2
+fi
+main_keys alt+o
+sleep 0.5
+xdotool key s
+if appears "^Save Form As" 10; then
+    sleep 0.5
+    focus_on "^Save Form As"
+    xdotool key ctrl+a
+    xdotool type --delay 5 "$home/vet-form.png"
+    sleep 0.3
+    shot herd-vet-save-form-as
+    xdotool key Return
+    for _ in $(seq 100); do
+        ls "$home"/vet-form*.png >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    sleep 2
+    for page in "$home"/vet-form*.png; do
+        [ -f "$page" ] || continue
+        cp "$page" "$shots/herd-vet-saved-$(basename "$page")"
+        echo "     herd-vet-saved-$(basename "$page")"
+    done
+else
+    echo "Save Form As did not come" >&2
+fi
+for dialog in 468 664; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" -o "$shots/dialog-$dialog.png" \
+        2>/dev/null
+    echo "     dialog-$dialog"
+done
+# Configure > Report Layouts of the cavies: "Main Details" found by its letter in the list and opened with
+# Waits up to ten seconds for a window named like $1; answers false, without ending the run, when none
+# comes.
+soft_wait() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "     (no window named like '$1' came)"
+    return 1
+}
+# The cavies' Display menu, by the place of its button over the forms area: the forms grouped by type,
+# with the help entries of the three categories (show entry forms, registration forms, stud cards).
+main_keys Escape ctrl+a
+sleep 1.5
+xdotool mousemove 212 116 click 1
+sleep 1
+shot herd-animal-display-menu
+xdotool key Escape
+sleep 0.5
+# A contact's ready-made label: the contacts, their Display menu (its items sorted by name, every kind's
+# forms together: two each of Admin, All Details and the two animal lists, then Envelope and Label),
+# the label chosen by keys, then Form > Print into a PDF file, whose first page is drawn.
+open_menu 289
+xdotool mousemove 330 55 click 1
+sleep 1.5
+xdotool mousemove 520 116 click 1
+sleep 1
+shot herd-contact-display-menu
+xdotool key Down Down Down Down Down Down Down Down Down Down Right
+sleep 0.8
+shot herd-contact-display-label
+xdotool key Return
+sleep 1.5
+shot herd-contact-label-form
+label_pdf="$home/Label.pdf"
+main_keys ctrl+p
+if soft_wait "^Print Form"; then
+    sleep 0.5
+    shot herd-contact-print-label
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Print Form' | head -1)"
+    xdotool key Return
+    if soft_wait "^Print To PDF File"; then
+        sleep 0.5
+        xdotool type --delay 10 "$label_pdf"
+        xdotool key Return
+        for _ in $(seq 1 50); do
+            [ -s "$label_pdf" ] && ! xdotool search --onlyvisible --name "^Printing" >/dev/null 2>&1 && break
+            sleep 0.2
+        done
+    fi
+fi
+if [ -s "$label_pdf" ]; then
+    pdftoppm -f 1 -l 1 -r 60 -png "$label_pdf" "$shots/herd-contact-label-page"
+    echo "     herd-contact-label-page (the label sheet's first page)"
+else
+    echo "     (no label PDF was written)"
+    xdotool key Escape Escape
+fi
+# Configure > Report Layouts of the cavies: "Main Details" found by typing in the list and opened with
+# Update..., the Report Layout dialog (598) pictured, its first output column's Edit... (674) pictured,
+# OK on both and on the list; then Tools > Print Report with its layouts dropped down. Each window is
+# waited for without ending the run, and whatever is still open is closed.
+wait_quietly() {
+    for _ in $(seq 50); do
         xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
         sleep 0.1
     done
@@ -608,5 +795,350 @@ if wait_quietly "^Gene Probability Analysis" 50; then
         shot mating-gene-probability-report
         close_text_window "^Gene Probability Analysis"
     fi
+fi
+focus_named() {
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -1)"
+}
+main_keys Escape ctrl+a
+sleep 1
+# Its item by its place in the Configure menu, the fourth.
+open_menu 358
+xdotool mousemove 397 95 click 1
+if wait_quietly "Report Layouts"; then
+    sleep 0.5
+    focus_named "Report Layouts"
+    # The list's first name under M.
+    xdotool key Home M
+    sleep 0.3
+    shot herd-report-layouts
+    xdotool key alt+u
+    if wait_quietly "Main Details"; then
+        sleep 0.5
+        shot herd-report-layout-main-details
+        focus_named "Main Details"
+        xdotool key alt+f Home alt+e
+        if wait_quietly "Report Column"; then
+            sleep 0.5
+            shot herd-report-column
+            focus_named "Report Column"
+            xdotool key Return
+            sleep 0.5
+        fi
+        focus_named "Main Details"
+        xdotool key Return
+        sleep 0.5
+    fi
+    if xdotool search --onlyvisible --name "Report Layouts" >/dev/null 2>&1; then
+        focus_named "Report Layouts"
+        xdotool key Return
+        sleep 0.5
+    fi
+    # Whatever a failed step left open is closed, innermost first.
+    for name in "Report Column" "Main Details" "Report Layouts"; do
+        if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
+            focus_named "$name"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
+fi
+open_menu 427
+xdotool key Down Return
+if wait_quietly "^Print Report"; then
+    sleep 0.5
+    focus_named "^Print Report"
+    xdotool key alt+l alt+Down
+    sleep 0.5
+    shot herd-print-report-layouts
+    xdotool key Escape
+    sleep 0.3
+    focus_named "^Print Report"
+    xdotool key Escape
+    sleep 0.5
+fi
+# The Report Layout dialog and its column and grouping dialogs as their templates draw them.
+for dialog in 598 673 674; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
+        -o "$shots/dialog-$dialog.png" 2>/dev/null
+    echo "     dialog-$dialog"
+done
+# Pedigrees for the web and for passing on as text, and a contact's list of cavies, each chosen with the
+# forms area's Display button. Form > New Form makes an HTML form of the cavies from a stock HTML
+# pedigree ("Copy from a template", the Basic Layout of 4 generations, fifth in the list) and a text form
+# of the matings from the text litter pedigree of 3 generations (the list's last but one); Display then
+# shows each (the new form's name is last of the cavies' forms, "Litter Tree" the twelfth of the
+# matings'). A contact who owns cavies shows "Cavies Owned By" as text (the text kind's entry, after the
+# document kind's). Buttons and entries are clicked by their places; each window is waited for without
+# ending the run, and the prompts the new forms bring are answered.
+new_form_from_template() {
+    main_keys alt+o
+    sleep 0.5
+    xdotool key n
+    wait_quietly "^New Form" || return 1
+    sleep 0.5
+    xdotool mousemove 458 "$1" click 1
+    xdotool mousemove 657 405 click 1
+    xdotool type --delay 10 "$2"
+    xdotool mousemove 674 554 click 1
+    sleep 1.5
+    xdotool key alt+t
+    sleep 0.3
+    xdotool mousemove 600 410 click 1
+    xdotool key $3
+    sleep 0.5
+    shot "$4"
+    xdotool mousemove 674 554 click 1
+    sleep 1.5
+    # The text form's prompt about its properties; whatever stayed open is closed.
+    if appears "^Pellidor Cavy$" 3; then
+        focus_on "^Pellidor Cavy$"
+        xdotool key Return
+        sleep 0.5
+    fi
+    if xdotool search --onlyvisible --name "^New Form" >/dev/null 2>&1; then
+        focus_on "^New Form"
+        xdotool key Escape
+        sleep 0.5
+    fi
+}
+display_form() {
+    xdotool mousemove "$1" 104 click 1
+    sleep 1
+    shot "$3-display-menu"
+    xdotool mousemove "$(($1 + 40))" "$2" click 1
+    sleep 2
+    # An HTML form chosen reminds once that it is shown as its raw text.
+    if appears "^Pellidor Cavy$" 3; then
+        shot "$3-reminder"
+        focus_on "^Pellidor Cavy$"
+        xdotool key Return
+        sleep 0.5
+    fi
+    shot "$3"
+}
+# A window an earlier step left open is closed first.
+for name in "^Form Properties" "^Save Form As" "^Print Report" "Report Layouts"; do
+    if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
+        focus_on "$name"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
+main_keys Escape ctrl+a
+sleep 1.5
+new_form_from_template 344 "Web Pedigree" "Down Down Down Down" herd-new-html-pedigree || true
+display_form 934 655 herd-html-pedigree
+main_keys Escape alt+g
+sleep 0.5
+xdotool key m
+sleep 1.5
+new_form_from_template 308 "Litter Tree" "End Up" mating-new-text-litter-pedigree || true
+display_form 689 351 mating-text-litter-pedigree
+open_menu 289
+xdotool mousemove 330 55 click 1
+sleep 1.5
+xdotool mousemove 40 241 click 1
+sleep 1
+display_form 528 256 contact-cavies-owned-by
+# Configure > Advanced > Text File Export Layouts of the cavies: a new layout "Herd CSV" with Name and Sex
+# added (each through its Customise Field window) and the "Other:" delimiter, clicked at its place in
+# the dialog (dialog units scaled to the window's size); then Database > Export > Text File (CSV) of all
+# the cavies through it, read back by Python's csv module, and Database > Export > Web Database into a
+# folder with a "." in its name inside the picture folder. Each window is waited for without ending
+# the run, and whatever is still open is closed.
+click_in() { # window pattern, x and y in dialog units, the dialog's width and height in dialog units
+    local window geometry width height
+    window=$(xdotool search --onlyvisible --name "$1" | head -1)
+    geometry=$(xdotool getwindowgeometry --shell "$window")
+    width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
+    height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+    xdotool mousemove --window "$window" $(($2 * width / $4)) $(($3 * height / $5)) click 1
+}
+# Whatever window an earlier step left open over the main window is closed first.
+for window in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    case "$(xdotool getwindowname "$window" 2>/dev/null)" in
+    Pellidor* | "") ;;
+    *)
+        xdotool windowfocus --sync "$window" 2>/dev/null && xdotool key Escape
+        sleep 0.3
+        ;;
+    esac
+done
+main_keys Escape ctrl+a
+sleep 1
+main_keys alt+c
+sleep 0.5
+xdotool key Up Right
+sleep 0.5
+xdotool key Down Down Return
+if wait_quietly "Export Layouts"; then
+    sleep 0.5
+    focus_named "Export Layouts"
+    shot herd-export-layouts
+    # New... asks the name first, then opens the Text File Export Layout dialog as "New Export Layout".
+    xdotool key alt+n
+    sleep 1
+    xdotool key ctrl+a
+    xdotool type --delay 20 "Herd CSV"
+    xdotool key Return
+    if wait_quietly "^New Export Layout"; then
+        sleep 0.5
+        for field in Name Sex; do
+            focus_named "^New Export Layout"
+            # The field found by typing its name in the Available Fields list.
+            xdotool key alt+v Home
+            xdotool type --delay 50 "$field"
+            xdotool key alt+a
+            sleep 0.8
+            # The field's Customise Field window: its own name kept as the heading.
+            xdotool key Return
+            sleep 0.5
+        done
+        focus_named "^New Export Layout"
+        click_in "^New Export Layout" 30 212 340 256
+        sleep 0.5
+        click_in "^New Export Layout" 78 211 340 256
+        xdotool key ctrl+a
+        xdotool type --delay 20 ";"
+        sleep 0.5
+        shot herd-export-layout-edited
+        xdotool key Return
+        sleep 0.5
+    fi
+    if xdotool search --onlyvisible --name "Export Layouts" >/dev/null 2>&1; then
+        focus_named "Export Layouts"
+        shot herd-export-layouts-added
+        xdotool key Return
+        sleep 0.5
+    fi
+fi
+herd_csv="$home/Herd.csv"
+main_keys Escape ctrl+a
+sleep 1
+open_menu 53
+rest_on 150 152
+xdotool mousemove 307 209 click 1
+if wait_quietly "^Export "; then
+    sleep 0.5
+    focus_named "^Export "
+    xdotool key alt+f Tab
+    xdotool type --delay 10 "$herd_csv"
+    xdotool key Tab Down
+    shot herd-export-csv
+    xdotool key Return
+    for _ in $(seq 50); do
+        [ -e "$herd_csv" ] && break
+        sleep 0.2
+    done
+    sleep 0.5
+    if [ -e "$herd_csv" ]; then
+        python3 - "$herd_csv" <<'PYTHON'
+import csv, sys
+with open(sys.argv[1], newline="", encoding="cp1252") as f:
+    rows = list(csv.reader(f, delimiter=";"))
+widths = sorted({len(row) for row in rows})
+print(f"     the herd's CSV read back: {len(rows)} rows of {widths} columns, the first {rows[0] if rows else None}")
+PYTHON
+    else
+        echo "     (the herd's CSV was not written)"
+    fi
+fi
+web_folder="$shots/web.site"
+mkdir -p "$web_folder"
+main_keys Escape ctrl+a
+sleep 1
+open_menu 53
+rest_on 150 152
+xdotool mousemove 307 152 click 1
+if wait_quietly "^Export Web Database"; then
+    sleep 0.5
+    focus_named "^Export Web Database"
+    xdotool key Tab
+    xdotool type --delay 10 "$web_folder/herd.dbw"
+    shot herd-export-web
+    xdotool key Return
+    for _ in $(seq 100); do
+        [ -e "$web_folder/herd.kxw" ] && break
+        sleep 0.2
+    done
+    sleep 0.5
+    shot herd-exported-web
+    for file in "$web_folder"/herd.*; do
+        [ -e "$file" ] && echo "     $(basename "$file"): $(wc -l <"$file") lines"
+    done
+    if xdotool search --onlyvisible --name "^Export Web Database" >/dev/null 2>&1; then
+        focus_named "^Export Web Database"
+        xdotool key Escape
+        sleep 0.5
+    fi
+fi
+# The Text File Export Layout and Export Web Database dialogs as their templates draw them.
+for dialog in 490 806; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
+        -o "$shots/dialog-$dialog.png" 2>/dev/null
+    echo "     dialog-$dialog"
+done
+# A merge form for the cavies: Form > New Form, a Document Form named "Merge Sheet", the "Merge" kind
+# chosen by its first letter in the kinds list (the cavies' only kind beginning with "m"), "2 pages" in
+# its Configure Form window, then the new form pictured.
+# Each window is waited for without ending the run, and whatever is still open is closed.
+main_keys Escape ctrl+a
+sleep 1
+main_keys alt+o
+sleep 0.5
+xdotool key n
+if wait_quietly "^New Form"; then
+    sleep 0.5
+    focus_named "^New Form"
+    xdotool key alt+d Tab
+    xdotool type --delay 20 "Merge Sheet"
+    xdotool key Return
+    sleep 1
+    focus_named "^New Form"
+    xdotool key alt+c Tab Home m
+    sleep 0.5
+    shot herd-new-merge-form-kind
+    xdotool key Return
+    if wait_quietly "^Configure Form"; then
+        sleep 0.5
+        focus_named "^Configure Form"
+        xdotool key Down
+        sleep 0.3
+        shot herd-new-merge-form-pages
+        xdotool key Return
+    fi
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name '^Pellidor Cavy$' >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    if xdotool search --onlyvisible --name '^Pellidor Cavy$' >/dev/null 2>&1; then
+        focus_named '^Pellidor Cavy$'
+        xdotool key Return
+    fi
+    sleep 2
+    shot herd-new-merge-form
+    for window in "^Configure Form" "^New Form"; do
+        if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+            focus_named "$window"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
+fi
+# Configure > Genetics on a database with no configuration yet: the standard one that comes with the
+# program is offered (and, being the only one, installed), then the Genetics Configuration dialog.
+main_keys Escape ctrl+a
+sleep 1
+main_keys alt+c
+sleep 0.5
+xdotool key Down Down Down Down Down Down Return
+if appears "Standard Genetics|Genetics Configuration" 10; then
+    sleep 1
+    shot herd-genetics-configuration
+    xdotool key Escape
+    sleep 0.5
+    xdotool search --onlyvisible --name "Genetics" >/dev/null 2>&1 && xdotool key Escape
+    sleep 1
+    shot herd-after-genetics
 fi
 echo "Walkthrough done."

@@ -10,8 +10,8 @@ cmake_minimum_required(VERSION 3.25)
 # Top-level folders that hold no library without a GUI: the windows themselves, the program and the
 # test, benchmark and build support.
 set(not_libraries ui main tests bench cmake docs scripts)
-# Programs that draw windows to pictures for eyes.
-set(gui_programs tools/dialogshot tools/listshot)
+# Programs that draw with Qt: windows to pictures for eyes, and the pictures shipped beside the program.
+set(gui_programs tools/dialogshot tools/listshot tools/stockpictures)
 
 file(GLOB top_entries RELATIVE ${ROOT} ${ROOT}/*)
 set(files "")

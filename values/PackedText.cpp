@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -40,6 +41,38 @@ bool ReadSize(const char*& p, char separator, int& value)
     return true;
 }
 
+// One deflate state kept for each thread: a save packs dozens of texts, and making and freeing the
+// state's quarter of a megabyte for each (its memory faulted in anew every time) cost more than the
+// packing itself. A reset state packs exactly as a new one does, so the stored bytes are the same.
+class CKeptDeflater
+{
+public:
+    CKeptDeflater() { m_bReady = deflateInit(&m_stream, Z_DEFAULT_COMPRESSION) == Z_OK; }
+    ~CKeptDeflater()
+    {
+        if (m_bReady) deflateEnd(&m_stream);
+    }
+    CKeptDeflater(const CKeptDeflater&) = delete;
+    CKeptDeflater& operator=(const CKeptDeflater&) = delete;
+
+    // The whole of `input` packed into `output`; false when it does not fit or the state is unusable.
+    bool Pack(const Bytef* input, size_t size, std::vector<Bytef>& output, uLongf& packedSize)
+    {
+        if (!m_bReady || deflateReset(&m_stream) != Z_OK) return false;
+        m_stream.next_in = const_cast<Bytef*>(input);
+        m_stream.avail_in = uInt(size);
+        m_stream.next_out = output.data();
+        m_stream.avail_out = uInt(output.size());
+        if (deflate(&m_stream, Z_FINISH) != Z_STREAM_END) return false;
+        packedSize = uLongf(m_stream.total_out);
+        return true;
+    }
+
+private:
+    z_stream m_stream{};
+    bool m_bReady = false;
+};
+
 } // namespace
 
 CString PackText(LPCTSTR text)
@@ -49,9 +82,10 @@ CString PackText(LPCTSTR text)
     if (n < kCompressFrom) return Plain(text, n);
 
     std::vector<Bytef> compressed((n + 1) * 101 / 100 + 14);
-    uLongf m = uLongf(compressed.size());
-    if (compress2(compressed.data(), &m, reinterpret_cast<const Bytef*>(text), uLong(n + 1),
-                  Z_DEFAULT_COMPRESSION) != Z_OK)
+    uLongf m = 0;
+    thread_local CKeptDeflater deflater;
+    if (n + 1 > std::numeric_limits<uInt>::max() ||
+        !deflater.Pack(reinterpret_cast<const Bytef*>(text), n + 1, compressed, m))
         return Plain(text, n);
     const size_t groups = (m + 2) / 3;
     if (n < groups * 4 + 24) return Plain(text, n);

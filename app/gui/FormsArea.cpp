@@ -1,6 +1,7 @@
 #include "app/gui/FormsArea.h"
 
 #include "forms/designer/gui/DocFormView.h"
+#include "forms/designer/gui/NewFormMessages.h"
 #include "forms/text/gui/HtmlFormView.h"
 #include "forms/text/gui/TextFormView.h"
 #include "platform/base/CmdUI.h"
@@ -15,6 +16,7 @@
 #include "store/document/DocSettings.h"
 #include "store/document/RegistersDocument.h"
 #include "store/registers/Register.h"
+#include "text/TermTable.h"
 #include "ui/drawing/ButtonImages.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/entry/FormsMenuList.h"
@@ -34,6 +36,7 @@ void CFormsArea::BindRecord(CRegister* reg, CRecordIndex* index, int record)
 namespace {
 
 constexpr int kDisplayImageWord = 31 << 8;
+constexpr char kHtmlFormReminderPrompt[] = "HTMLFormPreviewReminder";
 
 CFont* DefaultGuiFont()
 {
@@ -192,6 +195,16 @@ void CFormsView::ChooseForm(int kind, LPCTSTR name)
     SelectPage(page);
     if (CFormViewBase* shown = GetCurrentFormView()) shown->OnUpdate(nullptr, 0, nullptr);
     RefreshFormLabel();
+    if (kind == CFormViewBase::kHtmlKind)
+        QueueNamedPrompt(kHtmlFormReminderPrompt,
+                         SubstitutedTerms(LoadedString(IDS_HTML_FORM_PREVIEW_REMINDER)));
+}
+
+CRect CFormsView::GetFormLabelRect() const
+{
+    CRect rect;
+    if (m_wndFormLabel.GetSafeHwnd()) m_wndFormLabel.GetWindowRect(&rect);
+    return rect;
 }
 
 BOOL CFormsView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)

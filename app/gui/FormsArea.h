@@ -4,6 +4,7 @@
 // registers' order; a forms view holds a form view per kind of form, the one of the displayed form's
 // kind shown.
 
+#include "forms/designer/gui/FormLabelHost.h"
 #include "platform/gui/Static.h"
 #include "ui/controls/gui/MyButton.h"
 #include "ui/recordview/RecordFormsPage.h"
@@ -21,7 +22,7 @@ public:
 
 // Above its pages a forms view has a " Display " button, which pops up the record type's forms, and a
 // label naming the displayed form.
-class CFormsView : public CFormsArea
+class CFormsView : public CFormsArea, public CFormLabelHost
 {
     DECLARE_DYNCREATE(CFormsView)
 public:
@@ -39,8 +40,9 @@ public:
     // The form view of the page in front; none before the pages exist.
     CFormViewBase* GetCurrentFormView() const;
     // Makes the form the record type's current form of the kind, brings the page of that kind to the
-    // front and shows the form there.
+    // front and shows the form there. An HTML form queues the reminder that the view shows its raw text.
     void ChooseForm(int kind, LPCTSTR name);
+    CRect GetFormLabelRect() const override;
 
     // The label names the current page's form, with " (no record to display)" without a valid record.
     void RefreshFormLabel();

@@ -24,10 +24,15 @@
 #include "genetics/engine/GeneticsStore.h"
 #include "genetics/gui/GeneticsConfigDlg.h"
 #include "genetics/gui/GeneticsAnalysisRunner.h"
+#include "interchange/export/gui/ExportLayoutDlg.h"
+#include "interchange/export/gui/ExportWebDlg.h"
 #include "interchange/import/gui/ImportDialogQuestions.h"
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/forms/TextPedigreeFormats.h"
+#include "pedigree/charts/gui/PedigreeTreeWizardSheet.h"
+#include "pedigree/forms/gui/HtmlPedigreeConfigDlg.h"
+#include "pedigree/forms/gui/TextPedigreeConfigDlg.h"
 #include "pedigree/reports/AnimalReportFields.h"
 #include "pedigree/reports/PairReportFields.h"
 #include "persist/UiServices.h"
@@ -89,6 +94,9 @@
 #include "store/indexes/RecordIndex.h"
 #include "store/indexes/gui/CustomiseColumnDlg.h"
 #include "store/registers/gui/AdornedOutputFieldDlg.h"
+#include "store/registers/gui/OrganiseItemsDlg.h"
+#include "store/registers/gui/ReportColumnDlg.h"
+#include "ui/recordview/ReportLayoutDlg.h"
 #include "store/schema/gui/FieldDialogsInstall.h"
 #include "text/TermTable.h"
 #include "ui/config/gui/DataFormatDialogs.h"
@@ -98,6 +106,7 @@
 #include "ui/dialogs/DialogUiServices.h"
 #include "ui/dialogs/MessageBoxButtons.h"
 #include "forms/merge/gui/MergeFieldPartDlg.h"
+#include "forms/merge/gui/MergeFieldsPainter.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/dialogs/MessagePrompt.h"
 #include "ui/entry/EntryRoadsInstall.h"
@@ -189,6 +198,11 @@ const Installer kInstallers[] = {
     {"InstallAncestorTreePainter", InstallAncestorTreePainter},
     {"InstallDetailsAreaGenerator", InstallDetailsAreaGenerator},
     {"InstallCustomFieldDialog", InstallCustomFieldDialog},
+    {"InstallReportColumnDialogs", InstallReportColumnDialogs},
+    {"InstallReportLayoutDialog", InstallReportLayoutDialog},
+    {"InstallReportLayoutsOrganiseDialog", InstallReportLayoutsOrganiseDialog},
+    {"InstallExportLayoutDialog", InstallExportLayoutDialog},
+    {"InstallWebExportDialog", InstallWebExportDialog},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},
     {"InstallAnimalGenetics", InstallAnimalGenetics},
@@ -236,6 +250,9 @@ const Installer kInstallers[] = {
          InstallHtmlFormWizard();
          InstallHtmlFormListDialog();
      }},
+    {"InstallTextPedigreeConfigDlg", InstallTextPedigreeConfigDlg},
+    {"InstallHtmlPedigreeConfigDlg", InstallHtmlPedigreeConfigDlg},
+    {"InstallPedigreeTreeWizard", InstallPedigreeTreeWizard},
     {"InstallPrintEngine", InstallPrintEngine},
     {"InstallFormPrinterSource", InstallFormPrinterSource},
     {"InstallNamedPromptQueue",
@@ -268,6 +285,7 @@ const Installer kInstallers[] = {
     {"InstallPageSetupWindows", InstallPageSetupWindows},
     {"InstallFormItemWizard", InstallFormItemWizard},
     {"InstallMergePartPages", InstallMergePartPages},
+    {"InstallMergeFieldsBoxDrawing", InstallMergeFieldsBoxDrawing},
     {"InstallAnimalCommands", InstallAnimalCommands},
     {"SetUiServices",
      [] {

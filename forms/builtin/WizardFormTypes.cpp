@@ -51,14 +51,17 @@ CWizardTextFormType::CWizardTextFormType(LPCTSTR name, int kindNumber, LPCTSTR t
     m_strDefaultTemplateName = kFixedEntryName;
 }
 
+// A kind without a text of its own (the mating predictions) keeps what its layout put in the form.
 void CWizardDocFormType::FillBuiltInForm(CRegister*, CConfigItem& form, const CBuiltInForm& row)
 {
+    if (!m_formText) return;
     if (auto* document = dynamic_cast<CDocForm*>(&form))
         document->SetTextBoxText(BuiltInFormText(m_formText, row));
 }
 
 void CWizardTextFormType::FillBuiltInForm(CRegister*, CConfigItem& form, const CBuiltInForm& row)
 {
+    if (!m_formText) return;
     if (auto* text = dynamic_cast<CTextForm*>(&form)) text->m_strText = BuiltInFormText(m_formText, row);
 }
 

@@ -4,6 +4,7 @@
 #include "forms/merge/MergeDataSource.h"
 
 #include "forms/merge/MergeFieldPart.h"
+#include "forms/render/InlineItems.h"
 
 #include <cctype>
 
@@ -19,6 +20,7 @@ BOOL IsIdentifier(const CString& name)
 }
 
 // The replacement of one reference; FALSE when a referred item has no value yet in the resolve phase.
+// Another item's value may come from a record, so the pictures it names are marked as such.
 BOOL ReplaceReference(const CString& name, BOOL dollar, const SMergeEvaluation& eval, CString& result)
 {
     if (dollar) {
@@ -38,7 +40,7 @@ BOOL ReplaceReference(const CString& name, BOOL dollar, const SMergeEvaluation& 
     }
     if (eval.flags & (kEvalResolve | kEvalRememberKey)) {
         if (!pItem->IsResolved()) return FALSE;
-        result += pItem->GetValueText();
+        result += MarkRecordPictures(pItem->GetValueText());
         return TRUE;
     }
     SMergeEvaluation referred = eval;
@@ -52,7 +54,7 @@ BOOL ReplaceReference(const CString& name, BOOL dollar, const SMergeEvaluation& 
     if (pItem->GetRendition() == kRenditionFlagGraphic)
         result += flagValue == kMergeFlagFalse ? "0" : "1";
     else
-        result += text;
+        result += MarkRecordPictures(text);
     return TRUE;
 }
 } // namespace

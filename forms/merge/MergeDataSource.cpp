@@ -3,6 +3,7 @@
 #include "forms/merge/AlternateRecords.h"
 #include "forms/merge/MergeQuestionList.h"
 #include "forms/render/BracketMarkup.h"
+#include "forms/render/InlineItems.h"
 #include "persist/CommaText.h"
 #include "store/document/RegistersDocument.h"
 #include "store/registers/Register.h"
@@ -212,7 +213,10 @@ BOOL CMergeDataSource::GetAlternateRecord(const SMergeEvaluation& eval, CRegiste
 CString CMergeDataSource::ExpandForRecord(const CString& text, CRegister* pRegister, int record)
 {
     CString filled = pRegister ? pRegister->FormatRecordName(record, text, "", "", 0) : text;
-    return ExpandBracketMarkup(ReplaceCharWithText(filled, '_', " "));
+    const CString expanded = ExpandBracketMarkup(ReplaceCharWithText(filled, '_', " "));
+    // What a record holds may be any text, bracket markup included: a picture that the designer did not
+    // write as it stands is looked for in the picture folders alone.
+    return MarkPicturesNotWritten(expanded, text);
 }
 
 CString CMergeDataSource::ApplyFormatElement(const CString& text, CRegister* pRegister, int record,

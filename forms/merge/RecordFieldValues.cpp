@@ -8,13 +8,24 @@
 #include "store/schema/ReferenceField.h"
 #include "store/schema/TextField.h"
 
-namespace {
 BOOL IsFieldOf(const CRegister* pRegister, int fieldId)
 {
     const CRecordSchema* pSchema = pRegister ? pRegister->GetSchema() : nullptr;
     return pSchema && (pSchema->m_storedFields.IndexOf(fieldId) >= 0 ||
                        pSchema->m_linkCountFields.IndexOf(fieldId) >= 0);
 }
+
+CRegister* LinkedRegisterOf(const CRegister& reg, int linkField)
+{
+    const CRecordSchema* pSchema = reg.GetSchema();
+    if (!pSchema || linkField <= 0 || linkField >= kFieldIdCount) return nullptr;
+    const int linkId = pSchema->m_linkIdByField[linkField];
+    if (linkId < 0 || linkId >= CRecordSchema::kLinkIdCount) return nullptr;
+    const int target = pSchema->m_targetByLinkId[linkId];
+    return target >= 0 ? reg.GetSiblingRegister(target) : nullptr;
+}
+
+namespace {
 
 // Runs the read; a stored entry that does not decode counts as a field that does not read, since a
 // merge item's value is never worth refusing the whole output for.
@@ -30,16 +41,6 @@ template <class Read> void ReadQuietly(Read read)
 const CFieldType* ValueOf(const CFieldValueRef& ref)
 {
     return ref.IsEmpty() ? nullptr : ref.Get();
-}
-
-// The register the link field points into, or null.
-CRegister* LinkedRegisterOf(const CRegister& reg, int linkField)
-{
-    const CRecordSchema& schema = *reg.GetSchema();
-    const int linkId = schema.m_linkIdByField[linkField];
-    if (linkId < 0 || linkId >= CRecordSchema::kLinkIdCount) return nullptr;
-    const int target = schema.m_targetByLinkId[linkId];
-    return target >= 0 ? reg.GetSiblingRegister(target) : nullptr;
 }
 
 // The record the link field of record r points to, or kNoRecord; the register it lies in.

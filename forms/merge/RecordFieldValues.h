@@ -21,6 +21,12 @@ inline int LinkFieldOfRef(DWORD fieldRef)
     return int(fieldRef & 0x3FF);
 }
 
+// Whether the record type of the register has the field (stored or counting links).
+BOOL IsFieldOf(const CRegister* pRegister, int fieldId);
+// The register the link field of the register's record type points into; null when the field is no
+// link or its target is not open beside the register.
+CRegister* LinkedRegisterOf(const CRegister& reg, int linkField);
+
 // How far reading a field got: no record holds it (a field the record type lacks, a link without a
 // linked record), it holds no value, or the value was handed on.
 enum EFieldReading

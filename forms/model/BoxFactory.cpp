@@ -9,6 +9,7 @@ namespace {
 
 FormBoxMaker g_circularPedigreeMaker = nullptr;
 FormBoxMaker g_ancestorTreeMaker = nullptr;
+FormBoxMaker g_mergeFieldsMaker = nullptr;
 
 } // namespace
 
@@ -16,6 +17,7 @@ void InstallFormBoxMaker(char letter, FormBoxMaker maker)
 {
     if (letter == 'c') g_circularPedigreeMaker = maker;
     if (letter == 'r') g_ancestorTreeMaker = maker;
+    if (letter == 'z') g_mergeFieldsMaker = maker;
 }
 
 std::unique_ptr<CFormBox> CreateChartElement(char letter, const CChartSubject& subject)
@@ -46,7 +48,8 @@ std::unique_ptr<CFormBox> CreateFormBox(char letter)
     case 's':
         return std::make_unique<CContentsBox>();
     case 'z':
-        return std::make_unique<CMergeFieldsBox>();
+        if (g_mergeFieldsMaker) return g_mergeFieldsMaker(nullptr);
+        return std::make_unique<CKeptMergeFieldsBox>();
     default:
         return nullptr;
     }

@@ -22,11 +22,12 @@ struct CChartSubject
     CString motherCaretPrefix;
 };
 
-// The charts are built above the form model: their folders install the makers of their kinds at
-// start-up, and until then a kept box that reads and writes the text unchanged stands in. A maker
+// The charts and the merge-fields box are built above the form model: their folders install the makers
+// of their kinds at start-up, and until then a kept box that reads and writes the text unchanged stands
+// in. A maker
 // is given the subject of a wizard's chart, or null for a plain new box.
 using FormBoxMaker = std::unique_ptr<CFormBox> (*)(const CChartSubject* subject);
-// The maker of boxes of the kind; null puts the kept box back. Only "c" and "r" take a maker.
+// The maker of boxes of the kind; null puts the kept box back. Only "c", "r" and "z" take a maker.
 void InstallFormBoxMaker(char letter, FormBoxMaker maker);
 // A chart of the kind ("c" or "r") for the subject; the kept box while no maker is installed.
 std::unique_ptr<CFormBox> CreateChartElement(char letter, const CChartSubject& subject);

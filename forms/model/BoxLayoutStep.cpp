@@ -106,7 +106,7 @@ BOOL CFormBox::StepLayout(const CDocForm& form, const CPlacing* placing)
         const std::optional<int> width = placing ? geometry.m_width.EvalWidth(form) : 0;
         if (width) {
             m_layoutKnown |= kLayoutKnownWidth;
-            m_layoutWidth = *width;
+            m_layoutWidth = *width != 0 || !placing ? *width : GetUnsizedExtent(form).cx;
         }
     }
 
@@ -117,7 +117,7 @@ BOOL CFormBox::StepLayout(const CDocForm& form, const CPlacing* placing)
         const std::optional<int> height = placing ? geometry.m_height.EvalHeight(form) : 0;
         if (height) {
             m_layoutKnown |= kLayoutKnownHeight;
-            m_layoutHeight = *height;
+            m_layoutHeight = *height != 0 || !placing ? *height : GetUnsizedExtent(form).cy;
             const bool grow =
                 placing && geometry.m_stretchHeight && !(placing->flags & kLayoutKeepSpecifiedHeights);
             if (grow && !GrowToContents(form, *placing)) m_layoutKnown &= ~kLayoutKnownHeight;

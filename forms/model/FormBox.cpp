@@ -112,6 +112,7 @@ const CNamedStringMap* GetRegisterTextStyles(const CRegister* reg)
 BOOL CKeptBoxText::Read(LPCTSTR text, CBoxGeometry& geometry)
 {
     Reset();
+    m_ownItems.RemoveAll();
     CStringArray items;
     if (!DecodeStringList(text, items) || items.GetSize() < 2 || !geometry.ReadText(items[1])) return FALSE;
     m_text = text;
@@ -120,6 +121,20 @@ BOOL CKeptBoxText::Read(LPCTSTR text, CBoxGeometry& geometry)
     for (INT_PTR i = 2; i < items.GetSize(); ++i)
         m_ownItems.Add(items[i]);
     return TRUE;
+}
+
+void CKeptBoxText::SetNewItems(const CStringArray& items)
+{
+    m_newItems.Copy(items);
+    Reset();
+}
+
+void CKeptBoxText::Reset()
+{
+    m_text.Empty();
+    m_readGeometry = CBoxGeometry();
+    m_version = m_newVersion;
+    m_ownItems.Copy(m_newItems);
 }
 
 CString CKeptBoxText::Write(const CBoxGeometry& geometry) const

@@ -4,15 +4,18 @@
 // a packed list of its kind's version letter, the geometry text and the kind's own items.
 
 #include "forms/model/BoxGeometry.h"
+#include "forms/model/FormCanvasEvent.h"
 #include "forms/model/FormLayout.h"
 #include "forms/model/TextAreas.h"
 #include "persist/ConfigObject.h"
 #include "platform/base/Array.h"
 #include "platform/base/Geometry.h"
+#include "platform/base/MessageMap.h"
 #include "platform/base/String.h"
 
 class CDocForm;
 class CEntryLayout;
+class CRecordMenu;
 class CRegister;
 
 // The printing window's flags to the boxes: the base (a window was given or not), then which questions.
@@ -45,6 +48,9 @@ public:
     virtual char GetKindLetter() const = 0;
     // Whether the layout keeps the frame's room inside the box.
     virtual BOOL HasFrameInsets() const { return TRUE; }
+    // The width and height a box whose size settings give zero takes instead; zero keeps it empty, as
+    // most kinds are.
+    virtual CSize GetUnsizedExtent(const CDocForm& form) const { return CSize(); }
     // Lays the contents out in the content size (a content height of -1 only measures) and answers the
     // size they need. `roomOnPage` is the height left on the box's first page and `printableHeight`
     // the height of a whole page, both less the frame's room. The base box has no contents.
@@ -77,6 +83,24 @@ public:
     }
     // The caption of the box's properties, "%s" standing for its name.
     virtual CString GetPropertiesCaptionFormat() const;
+    // What the box reports at a point of the part of it shown on screen: `at` from that part's top
+    // left, `shown` its size, so that a box can scale the point to its own layout. The base reports
+    // nothing.
+    virtual void GetHitInfo(CPoint at, CSize shown, UINT keyFlags, SFormHitInfo& info) const {}
+    // Design mode, the box selected: a button pressed or let go, a double click or Enter, Delete. The
+    // answer goes back to the window; 0 leaves the event to the view (a double click then opens the
+    // box's properties). The base leaves every event.
+    virtual int OnDesignEvent(const SFormCanvasEvent& event) { return 0; }
+    // Design mode, the box selected: its own items of the form's context menu; the base has none.
+    virtual void AddDesignMenuItems(CRecordMenu& menu) {}
+    // Design mode, the box selected: the commands reach the box before the view, as they reach a
+    // command target (nCode CN_COMMAND to run, CN_UPDATE_COMMAND_UI with the CCmdUI to update, a
+    // handler info to ask only whether the box has the command). TRUE when the box took the command;
+    // the base takes none.
+    virtual BOOL OnDesignCommand(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo)
+    {
+        return FALSE;
+    }
 
     // The geometry block (when it is another box's) and the layout results of the other box.
     void CopyBase(const CFormBox& other);
@@ -169,15 +193,19 @@ public:
     // `newVersion` is the version letter a box that was never read writes.
     explicit CKeptBoxText(LPCTSTR newVersion) : m_newVersion(newVersion), m_version(newVersion) {}
 
+    // The own items a box that was never read writes after its geometry; none unless set.
+    void SetNewItems(const CStringArray& items);
+
     // The geometry read from item 1 of the text; FALSE for a text without one.
     BOOL Read(LPCTSTR text, CBoxGeometry& geometry);
     // The text as read while the geometry is unchanged, else the kept items around the geometry's text.
     CString Write(const CBoxGeometry& geometry) const;
     BOOL IsEqual(const CKeptBoxText& other) const;
-    void Reset() { *this = CKeptBoxText(m_newVersion); }
+    void Reset();
 
 private:
     CString m_newVersion;
+    CStringArray m_newItems;
     CString m_text;
     CBoxGeometry m_readGeometry;
     CString m_version;

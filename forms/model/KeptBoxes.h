@@ -32,7 +32,7 @@ public:
     }
     char GetKindLetter() const override { return Letter; }
 
-private:
+protected:
     CKeptBoxText m_kept{Version};
 };
 
@@ -44,14 +44,16 @@ inline constexpr char kMergeFieldsBoxName[] = "Page";
 using CCircularPedigreeElement = CKeptFormBox<'c', kChartVersion, kNoBoxName>;
 using CKeptAncestorTree = CKeptFormBox<'r', kChartVersion, kNoBoxName>;
 
-// The merge-fields box keeps no frame room: its fields are placed on the page itself.
-class CMergeFieldsBox : public CKeptFormBox<'z', kMergeFieldsVersion, kMergeFieldsBoxName>
+// The merge-fields box until its folder installs the real one: it keeps no frame room (its fields are
+// placed on the page itself), and a new box writes an empty item list, as the real box reads it.
+class CKeptMergeFieldsBox : public CKeptFormBox<'z', kMergeFieldsVersion, kMergeFieldsBoxName>
 {
 public:
-    CConfigObject* Clone() const override { return new CMergeFieldsBox(*this); }
+    CKeptMergeFieldsBox();
+    CConfigObject* Clone() const override { return new CKeptMergeFieldsBox(*this); }
     BOOL IsEqual(const CConfigObject* other) const override
     {
-        return dynamic_cast<const CMergeFieldsBox*>(other) && CKeptFormBox::IsEqual(other);
+        return dynamic_cast<const CKeptMergeFieldsBox*>(other) && CKeptFormBox::IsEqual(other);
     }
     BOOL HasFrameInsets() const override { return FALSE; }
 };

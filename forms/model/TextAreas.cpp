@@ -160,10 +160,13 @@ void CTextAreaSet::ResolveTexts(const CTextAreas& areas, CRegister* reg, int rec
                                 LPCTSTR caretPrefix)
 {
     const bool expand = reg && (record == CRegister::kNoRecord || reg->m_allocated.Contains(record));
-    // The bracket markup works on the filled fields ("[e...]" tests a value), before the brace codes
-    // are laid out.
-    for (int area = 0; area < kTextAreaCount; ++area)
-        m_resolvedTexts[area] = expand ? ExpandBracketMarkup(reg->FormatRecordName(
-                                             record, areas.m_texts[area], fieldPrefix, caretPrefix, 0))
-                                       : areas.m_texts[area];
+    // The breeder's words first ("~animal~" in a ready-made form reads "cavy"), on the form's own text
+    // only, so that a field's value is never read as a term; then the bracket markup works on the filled
+    // fields ("[e...]" tests a value), before the brace codes are laid out.
+    for (int area = 0; area < kTextAreaCount; ++area) {
+        const CString text = SubstitutedTerms(areas.m_texts[area]);
+        m_resolvedTexts[area] =
+            expand ? ExpandBracketMarkup(reg->FormatRecordName(record, text, fieldPrefix, caretPrefix, 0))
+                   : text;
+    }
 }

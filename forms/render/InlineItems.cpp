@@ -5,6 +5,7 @@
 #include "persist/PreferenceValues.h"
 #include "platform/base/Array.h"
 #include "text/PictureCodes.h"
+#include "text/Replace.h"
 #include "text/Split.h"
 #include "values/FixedDecimal.h"
 
@@ -24,6 +25,50 @@ int MeasurementToUnits(const CString& text, int resolution)
 }
 
 } // namespace
+
+namespace {
+
+// Every unescaped "{p" of the text followed by the mark unless it is marked already or `keep` keeps
+// the whole code (from "{" to its "}", or to the end of an unclosed one).
+template <class Keep> CString MarkPictureCodes(const CString& text, Keep keep)
+{
+    if (text.Find("{p") < 0) return text;
+    CString marked;
+    for (int i = 0; i < text.GetLength(); ++i) {
+        marked += text[i];
+        const BOOL code = text[i] == '{' && (i == 0 || text[i - 1] != '\\');
+        if (!code || i + 1 >= text.GetLength() || text[i + 1] != 'p') continue;
+        const int close = text.Find('}', i);
+        const CString whole = close < 0 ? text.Mid(i) : text.Mid(i, close - i + 1);
+        marked += 'p';
+        ++i;
+        const BOOL markedAlready = i + 1 < text.GetLength() && text[i + 1] == kRecordPictureMark;
+        if (!markedAlready && !keep(whole)) marked += kRecordPictureMark;
+    }
+    return marked;
+}
+
+} // namespace
+
+CString MarkRecordPictures(const CString& value)
+{
+    return MarkPictureCodes(value, [](const CString&) { return FALSE; });
+}
+
+CString MarkPicturesNotWritten(const CString& text, const CString& written)
+{
+    // Blanks written as "_" are blanks by the time the brace codes are read.
+    const CString blanked = ReplaceCharWithText(written, '_', " ");
+    return MarkPictureCodes(
+        text, [&](const CString& code) { return written.Find(code) >= 0 || blanked.Find(code) >= 0; });
+}
+
+BOOL TakeRecordPictureMark(CString& name)
+{
+    if (name.IsEmpty() || name[0] != kRecordPictureMark) return FALSE;
+    name = name.Mid(1);
+    return TRUE;
+}
 
 BOOL ParseInlinePicture(LPCTSTR text, int xResolution, int yResolution, CInlineItem& item)
 {

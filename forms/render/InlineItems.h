@@ -31,6 +31,19 @@ struct CInlineItem
 inline constexpr char kMarkupUnderscoreCode = 1;
 inline constexpr char kMarkupCommaCode = 2;
 
+// A value filled into a text from a record may hold brace codes. Its picture codes are marked, the
+// mark standing first in the picture's name, so that the picture is taken only by the rule for names
+// from records (looked for in the picture folders alone); the text's own picture codes stay unmarked.
+inline constexpr char kRecordPictureMark = 3;
+// Every "{p" of the value followed by the mark (once; an escaped "\{p" is text and stays).
+CString MarkRecordPictures(const CString& value);
+// The same for the picture codes of an expanded text that do not stand, whole, in the text as it was
+// written (its "_" read as blanks or not): those were made by the values filled in or by bracket markup
+// working on them.
+CString MarkPicturesNotWritten(const CString& text, const CString& written);
+// Takes the mark off the front of a picture name; TRUE when it was there.
+BOOL TakeRecordPictureMark(CString& name);
+
 // Reads the argument of a picture code, "name|width|height|anchor", every part after the name
 // optional and possibly empty; the width and height are measurements turned into layout units at the
 // resolutions. FALSE for no part or more than four parts. A size or anchor that does not read is left

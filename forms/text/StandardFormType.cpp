@@ -1,7 +1,7 @@
 #include "forms/text/StandardFormType.h"
 
 #include "forms/model/DocForm.h"
-#include "forms/model/KeptBoxes.h"
+#include "forms/model/BoxFactory.h"
 #include "store/schema/RecordSchema.h"
 
 #include <memory>
@@ -25,7 +25,7 @@ CString BuildFixedTemplate()
     form.m_settings.m_printerPaperName = CDocForm::kDefaultPrinterPaper;
     int previous = 0;
     for (int page = 1; page <= CStandardFormType::kMaxPages; ++page) {
-        auto box = std::make_unique<CMergeFieldsBox>();
+        std::unique_ptr<CFormBox> box = CreateFormBox('z');
         box->m_geometry.m_name.Format("Page %d", page);
         box->m_geometry.m_x.Set(kAnchorPageStart, ZeroSize(), 0);
         box->m_geometry.m_width = ZeroSize();

@@ -1,5 +1,7 @@
 #include "interchange/export/TextExport.h"
 
+#include "interchange/export/CsvValue.h"
+#include "interchange/export/ExportProgress.h"
 #include "forms/render/BracketMarkup.h"
 #include "store/registers/CustomFieldItem.h"
 #include "persist/ClipboardText.h"
@@ -16,16 +18,8 @@
 
 namespace {
 
-// The database animation the progress window plays.
-constexpr UINT kExportAnimation = 1505;
-constexpr UINT kExportProgressFlags =
-    ProgressCancelButton | ProgressBar | ProgressSmoothBar | ProgressMessageLine;
-// How many records pass between releases of the clusters the register loaded beyond its limit.
-constexpr int kReleaseEvery = 100;
-// The rendering of a field list's values (export formats of dates and money) and of an export string
-// (the output formats, as forms use).
+// The rendering of a field list's values: the export formats of dates and money.
 constexpr int kExportRendering = 1;
-constexpr int kOutputRendering = 0;
 
 CString FirstCharacter(const CString& text)
 {
@@ -145,11 +139,20 @@ BOOL CTextExportLines::HasHeading() const
     return !m_layout.m_bUseExportString && m_layout.m_bHeadings;
 }
 
-CString CTextExportLines::Finish(const CString& line) const
+CString CTextExportLines::Finish(const CString& text) const
 {
-    if (!m_layout.m_bRemoveDiacritics) return line;
-    CString plain = line;
+    if (!m_layout.m_bRemoveDiacritics) return text;
+    CString plain = text;
     MakePlainText(plain);
+    return plain;
+}
+
+CString CTextExportLines::Field(const CString& value) const
+{
+    // The accents go before the quoting, so that a letter made plain can never undo it.
+    const CString plain = Finish(value);
+    if (!m_strQuote.IsEmpty()) return QuoteCsvValue(plain, m_strQuote[0]);
+    if (NeedsCsvQuotes(plain, m_strDelimiter)) return QuoteCsvValue(plain, kCsvQuote);
     return plain;
 }
 
@@ -158,22 +161,21 @@ CString CTextExportLines::GetHeading() const
     CString line;
     for (size_t n = 0; n < m_items.size(); ++n) {
         if (n > 0) line += m_strDelimiter;
-        line += m_strQuote + m_items[n]->GetHeading(m_reg) + m_strQuote;
+        line += Field(m_items[n]->GetHeading(m_reg));
     }
-    return Finish(line);
+    return line;
 }
 
 CString CTextExportLines::GetLine(int r) const
 {
     if (m_layout.m_bUseExportString)
-        return Finish(ExpandForRecord(m_reg, r, m_layout.m_strExportString, kOutputRendering));
+        return Finish(ExpandForRecord(m_reg, r, m_layout.m_strExportString, kExportOutputRendering));
     CString line;
     for (size_t n = 0; n < m_items.size(); ++n) {
         if (n > 0) line += m_strDelimiter;
-        line += m_strQuote + ExpandForRecord(m_reg, r, m_items[n]->GetOutputMarkup(), kExportRendering) +
-                m_strQuote;
+        line += Field(ExpandForRecord(m_reg, r, m_items[n]->GetOutputMarkup(), kExportRendering));
     }
-    return Finish(line);
+    return line;
 }
 
 ETextExportOutcome RunTextExport(const CExportLayout& layout, CRecordIterator& scope, BOOL toClipboard,
@@ -196,7 +198,7 @@ ETextExportOutcome RunTextExport(const CExportLayout& layout, CRecordIterator& s
     int done = 0;
     for (int r = scope.First(FALSE); r != CRecordIterator::kNoRecord && !cancelled; r = scope.Next()) {
         if (!output.Add(lines.GetLine(r))) return ETextExportOutcome::kFailed;
-        if (++done % kReleaseEvery == 0) reg->ReleaseLoadedClusters(FALSE);
+        if (++done % kExportReleaseEvery == 0) reg->ReleaseLoadedClusters(FALSE);
         if (progress) {
             progress->SetRange(done, count);
             progress->PumpMessages();

@@ -1,9 +1,10 @@
 #pragma once
 // The delimited-text export: one line per record of a scope, in the format an export layout gives,
 // written to a text file or put on the clipboard. A field list writes every field item's value,
-// delimited and quoted as the layout says (nothing inside a value is escaped or doubled), after an
-// optional heading line; an export string becomes the whole line as it expands. Every line, and every
-// line break inside a value, ends with CR LF.
+// delimited and quoted as the layout says, after an optional heading line, so that a spreadsheet reads
+// every value back whole into its own column (see CsvValue.h); an export string becomes the whole line
+// as it expands, the user's own format. Every line, and every line break inside a value, ends with
+// CR LF.
 
 #include "platform/base/Array.h"
 #include "platform/base/String.h"
@@ -32,7 +33,10 @@ public:
     CString GetLine(int r) const;
 
 private:
-    CString Finish(const CString& line) const;
+    // The accents removed when the layout says so.
+    CString Finish(const CString& text) const;
+    // One value or heading as it stands between the delimiters.
+    CString Field(const CString& value) const;
 
     const CExportLayout& m_layout;
     CRegister& m_reg;

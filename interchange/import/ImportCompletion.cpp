@@ -1,13 +1,15 @@
-// Completing an import record's animal values: registering bodies from registration numbers, titles
-// through the titles database.
+// Completing an import record's animal values: registering bodies from registration numbers, breeds
+// through the breeds database, titles through the titles database.
 
 #include "interchange/import/ImportCompletion.h"
 
 #include "interchange/import/ImportOptions.h"
 #include "interchange/import/ImportValues.h"
 #include "lookupfiles/LookupFieldTable.h"
+#include "persist/LookupTableCache.h"
 #include "records/animals/AnimalEntryRules.h"
 #include "records/animals/AnimalFields.h"
+#include "records/breedstitles/BreedDatabase.h"
 #include "records/breedstitles/TitleDatabase.h"
 #include "records/breedstitles/TitleRecord.h"
 #include "store/schema/TextField.h"
@@ -79,6 +81,55 @@ public:
 
 CImportTitleSource* g_pTitleSource = nullptr;
 
+class CLoadedBreedSource : public CImportBreedSource
+{
+public:
+    std::vector<int> GetKeyFields() override
+    {
+        std::vector<int> keys;
+        if (CBreedDatabase* breeds = GetBreedDatabase()) {
+            const CIdArray& fields = breeds->GetIdentifyingFields();
+            for (INT_PTR i = 0; i < fields.GetSize(); ++i)
+                keys.push_back(int(fields[i]));
+        }
+        return keys;
+    }
+    BOOL Find(int keyField, CString& key, std::vector<std::pair<int, CString>>& others) override
+    {
+        CBreedDatabase* breeds = GetBreedDatabase();
+        if (!breeds) return FALSE;
+        LookupFieldRequest requests[kLookupRequestCount];
+        CIdArray excluded;
+        excluded.Add(DWORD(keyField));
+        const int count = breeds->BuildFieldRequests(requests, excluded);
+        if (breeds->FindByKey(keyField, key, count, requests) != 1) return FALSE;
+        others.clear();
+        // Only text fields hold what an imported text value can take.
+        for (int n = 0; n < count; ++n)
+            if (requests[n].m_pText) others.emplace_back(requests[n].m_nFieldId, *requests[n].m_pText);
+        return TRUE;
+    }
+};
+
+CImportBreedSource* g_pBreedSource = nullptr;
+
+// The translation goes to the first breed field whose breed the database holds, in its stored spelling.
+BOOL OfferTranslation(CImportValues& values, int linkId, const std::vector<int>& keys,
+                      CImportBreedSource& breeds, const CLookupTable& table, const CString& text)
+{
+    LPCTSTR translation = text.IsEmpty() ? nullptr : table.Lookup(text);
+    if (!translation) return FALSE;
+    std::vector<std::pair<int, CString>> others;
+    for (const int key : keys) {
+        CString stored = translation;
+        if (breeds.Find(key, stored, others)) {
+            SetImportText(values, linkId, key, stored);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
 } // namespace
 
 void DetectRegistries(CImportValues& values, int linkId, const CImportOptions& options,
@@ -87,6 +138,49 @@ void DetectRegistries(CImportValues& values, int linkId, const CImportOptions& o
     if (options.m_bAutoDetectRegistry != 1) return;
     DetectRegistry(values, linkId, animal_fields::kRegNo, animal_fields::kRegBody, options, bodyNames);
     DetectRegistry(values, linkId, animal_fields::kRegNoAlt, animal_fields::kRegBodyAlt, options, bodyNames);
+}
+
+CImportBreedSource& GetImportBreedSource()
+{
+    static CLoadedBreedSource loaded;
+    return g_pBreedSource ? *g_pBreedSource : loaded;
+}
+
+void SetImportBreedSource(CImportBreedSource* source)
+{
+    g_pBreedSource = source;
+}
+
+void CompleteBreed(CImportValues& values, int linkId, const CImportOptions& options,
+                   CImportBreedSource& breeds)
+{
+    using namespace animal_fields;
+    const std::vector<int> keys = breeds.GetKeyFields();
+    if (keys.empty()) return;
+    const BOOL breedGiven =
+        std::any_of(keys.begin(), keys.end(), [&](int key) { return values.Find(key, linkId) != nullptr; });
+    if (!breedGiven) {
+        CString colour = GetImportText(values, linkId, kCoatColour);
+        CString variety = GetImportText(values, linkId, kVariety);
+        if (variety.IsEmpty()) variety = colour;
+        if (colour.IsEmpty()) colour = variety;
+        SetImportText(values, linkId, kCoatColour, colour);
+        SetImportText(values, linkId, kVariety, variety);
+        if (!options.m_strLookupTableFile.IsEmpty()) {
+            const CLookupTable& table = GetLookupTable(options.m_strLookupTableFile);
+            if (!OfferTranslation(values, linkId, keys, breeds, table, variety) && colour != variety)
+                OfferTranslation(values, linkId, keys, breeds, table, colour);
+        }
+    }
+    std::vector<std::pair<int, CString>> others;
+    for (const int key : keys) {
+        CString text = GetImportText(values, linkId, key);
+        if (text.IsEmpty() || !breeds.Find(key, text, others)) continue;
+        SetImportText(values, linkId, key, text);
+        for (const auto& [fieldId, other] : others)
+            if (GetImportText(values, linkId, fieldId).IsEmpty())
+                SetImportText(values, linkId, fieldId, other);
+    }
 }
 
 CImportTitleSource& GetImportTitleSource()

@@ -1,13 +1,15 @@
 #pragma once
 // The animal values an import completes from the user's data before a record is written: the
-// registering body a registration number names, and the full title, short title and highlight style
-// the titles database knows. A title the database does not know is only noted here; it is added when
+// registering body a registration number names, the breed fields the breeds database knows for a
+// breed, coat colour or variety, and the full title, short title and highlight style the titles
+// database knows. A title the database does not know is only noted here; it is added when
 // the import commits, so that a record skipped or an import cancelled leaves the titles file alone.
 
 #include "platform/base/Array.h"
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
 
+#include <utility>
 #include <vector>
 
 class CImportOptions;
@@ -25,6 +27,30 @@ void SetImportText(CImportValues& values, int linkId, int fieldId, const CString
 // still empty. With AutoDetectRegistry clear nothing is done.
 void DetectRegistries(CImportValues& values, int linkId, const CImportOptions& options,
                       const CStringArray& bodyNames);
+
+// Where the breeds are looked up: the loaded breeds database, or a stand-in in the tests.
+class CImportBreedSource
+{
+public:
+    virtual ~CImportBreedSource() = default;
+    // The fields a breed is known by, in the breeds database's order; none without a database.
+    virtual std::vector<int> GetKeyFields() = 0;
+    // The breed whose `keyField` equals `key` ignoring case: TRUE, `key` then in its stored spelling
+    // and `others` the texts of the breed's other fields (at most 20) by field id.
+    virtual BOOL Find(int keyField, CString& key, std::vector<std::pair<int, CString>>& others) = 0;
+};
+
+// Never null: the loaded breeds database until another source is installed (null puts it back).
+CImportBreedSource& GetImportBreedSource();
+void SetImportBreedSource(CImportBreedSource* source);
+
+// When the import gives no breed field at all for the link: a coat colour without a variety gives the
+// variety, and a variety without a coat colour the coat colour; with a lookup table in the options,
+// the variety's translation (else the coat colour's, when it differs) goes to the first breed field
+// whose breed the database holds. Then each breed field given (in the database's order) fills the
+// empty texts of the breed's other fields and takes the breed's stored spelling.
+void CompleteBreed(CImportValues& values, int linkId, const CImportOptions& options,
+                   CImportBreedSource& breeds);
 
 // Where the titles are looked up: the loaded titles database, or a stand-in in the tests.
 class CImportTitleSource

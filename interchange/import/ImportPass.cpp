@@ -113,6 +113,7 @@ void CImportPass::EndImport(BOOL completed)
 {
     m_bEnded = TRUE;
     m_bCompleted = completed;
+    m_bHasCurrentRecord = FALSE;
 }
 
 namespace {

@@ -103,12 +103,16 @@ public:
     const CImportValues& GetValues() const { return m_values; }
     CRegister* GetCurrentRegister() const { return m_pCurrentRegister; }
     int GetRecordNumber() const { return m_nRecordNumber; }
+    // The stored record the current import record matched, kept while the user examines it; 1,048,576
+    // for none.
+    int GetMatchedRecord() const { return m_nMatchedRecord; }
     BOOL HasCurrentRecord() const { return m_bHasCurrentRecord; }
     CImportSession& GetSession() const { return m_session; }
 
-    // The values completed from the user's data (ImportPassCompletion.cpp): registering bodies and titles
-    // of the record and of every linked animal, or the titles alone when importing into the titles
-    // database. Titles the database lacks are noted in `unknown`. Running it again changes nothing.
+    // The values completed from the user's data (ImportPassCompletion.cpp): registering bodies, breeds
+    // and titles of the record and of every linked animal, or the breeds alone when importing into the
+    // breeds database and the titles alone when importing into the titles database. Titles the database lacks
+    // are noted in `unknown`. Running it again changes nothing.
     void CompleteValues(std::vector<CImportNewTitle>& unknown);
 
 private:

@@ -6,6 +6,7 @@
 #include "interchange/import/ImportPass.h"
 #include "interchange/import/ImportSession.h"
 #include "lookupfiles/LookupDatabase.h"
+#include "records/breedstitles/BreedDatabase.h"
 #include "records/breedstitles/TitleDatabase.h"
 #include "store/document/NamedListCollection.h"
 #include "store/namedlists/DocumentNamedLists.h"
@@ -36,7 +37,10 @@ void CImportPass::CompleteValues(std::vector<CImportNewTitle>& unknown)
 {
     if (!m_pCurrentRegister) return;
     CImportTitleSource& titles = GetImportTitleSource();
+    const CImportOptions& options = m_session.GetOptions();
+    CImportBreedSource& breeds = GetImportBreedSource();
     if (CLookupDatabase* lookup = CLookupDatabase::OfRegister(*m_pCurrentRegister)) {
+        if (dynamic_cast<CBreedDatabase*>(lookup)) CompleteBreed(m_values, 0, options, breeds);
         // A title imported into the titles database is the record itself, never one to add besides.
         if (dynamic_cast<CTitleDatabase*>(lookup)) CompleteTitles(m_values, 0, titles, nullptr);
         return;
@@ -45,7 +49,6 @@ void CImportPass::CompleteValues(std::vector<CImportNewTitle>& unknown)
         ReadRegisteringBodyNames(m_session.GetDocument(), m_registeringBodyNames);
         m_bRegisteringBodiesRead = TRUE;
     }
-    const CImportOptions& options = m_session.GetOptions();
     std::vector<int> animalLinks;
     for (int linkId : m_values.GetLinkIds()) {
         const CRegister* target = GetLinkTargetRegister(*m_pCurrentRegister, linkId);
@@ -54,6 +57,7 @@ void CImportPass::CompleteValues(std::vector<CImportNewTitle>& unknown)
     animalLinks.push_back(0);
     for (int linkId : animalLinks) {
         DetectRegistries(m_values, linkId, options, m_registeringBodyNames);
+        CompleteBreed(m_values, linkId, options, breeds);
         CompleteTitles(m_values, linkId, titles, options.m_bAddNewTitles == 1 ? &unknown : nullptr);
     }
 }

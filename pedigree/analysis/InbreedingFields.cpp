@@ -67,6 +67,10 @@ CInbreedingFieldArguments ParseInbreedingFieldArguments(LPCTSTR arguments)
 CString GetAnimalInbreedingField(CParentLinkTable& table, int animal, LPCTSTR arguments)
 {
     const CInbreedingFieldArguments args = ParseInbreedingFieldArguments(arguments);
+    double kept = 0;
+    if (args.m_nItem <= CInbreedingResult::kItemCoefficient &&
+        table.FindKeptCoefficient(animal, args.m_nGenerations, args.m_nOptimisation, kept))
+        return FormatPercent(kept);
     return FormatInbreedingItem(args, [&](int g, CInbreedingResult& result) {
         table.ComputeInbreeding(animal, g, args.m_nOptimisation, result);
     });

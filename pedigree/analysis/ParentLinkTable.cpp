@@ -18,6 +18,11 @@
 
 namespace {
 
+size_t InbreedingWorkMemory()
+{
+    return size_t(std::clamp(InbreedingWorkingBufferSizeInMegs, 1, 16)) << 20;
+}
+
 // Sub-codes of the stored block's errors.
 constexpr int kLinkTableMarkerWrong = 1;
 constexpr int kLinkTableFormatUnknown = 2;
@@ -170,9 +175,27 @@ void CParentLinkTable::WalkAncestors(const CRelationshipKey& key, CInbreedingRes
                           [this](int r) { return m_pRegister->GetRecordName(r); });
 }
 
+BOOL CParentLinkTable::FindKeptCoefficient(int animal, int generations, int optimisation, double& coefficient)
+{
+    if (IsInUpdate() || animal == kNone || IsInbreedingLocked(animal) || IsStrictOptimisation(optimisation))
+        return FALSE;
+    CPopulationInbreeding& population = CurrentPopulation();
+    if (!population.Has(animal)) return FALSE;
+    const int depth = population.GetDepth(animal);
+    if (depth > std::clamp(generations, kMinGenerations, kMaxGenerations)) return FALSE;
+    // A walk of `depth` generations finds at most every place of its tree, and never more than the herd:
+    // below the walk's limits neither can stop it.
+    const size_t places = depth >= 40 ? SIZE_MAX : (size_t(1) << (depth + 1)) - 2;
+    const size_t ancestors = std::min(places, size_t(m_committed.GetCount()));
+    if (ancestors >= size_t(kMaxWalkAncestors) || !RelaxedEntriesFit(ancestors, InbreedingWorkMemory()))
+        return FALSE;
+    coefficient = population.GetCoefficient(animal);
+    return TRUE;
+}
+
 BOOL CParentLinkTable::ComputeCoefficient(const CWalkRequest& request, int optimisation, double& coefficient)
 {
-    const size_t workMemory = size_t(std::clamp(InbreedingWorkingBufferSizeInMegs, 1, 16)) << 20;
+    const size_t workMemory = InbreedingWorkMemory();
     if (!IsStrictOptimisation(optimisation)) {
         // The relaxed methods' bound holds whichever way the coefficient is found.
         if (!RelaxedEntriesFit(size_t(m_outcome.m_counts.m_nUnique), workMemory)) {

@@ -81,6 +81,11 @@ public:
     void ComputeInbreeding(int animal, int generations, int optimisation, CInbreedingResult& result);
     void ComputeRelationship(int subject, int mother, int father, int generations, int optimisation,
                              CInbreedingResult& result);
+    // The animal's coefficient alone, without a walk, where the kept F of every animal is exactly what
+    // ComputeInbreeding would give: a relaxed optimisation, no update open, the animal not locked, its
+    // whole pedigree within the generations and too few ancestors to meet the walk's limits. FALSE when
+    // only a walk can answer. A list column, an export or a report of every animal takes this road.
+    BOOL FindKeptCoefficient(int animal, int generations, int optimisation, double& coefficient);
     // Runs one walk of the kind (EWalkKind) for the key; collecting kinds add to the set.
     void WalkAncestors(const CRelationshipKey& key, CInbreedingResult& result, int kind, CRecordSet* pSet);
     // The first circular parentage among the animal's ancestors, on one line; "" when none.

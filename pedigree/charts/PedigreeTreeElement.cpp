@@ -1,5 +1,6 @@
 #include "pedigree/charts/PedigreeTreeElement.h"
 
+#include "forms/model/FormCanvasEvent.h"
 #include "pedigree/charts/AncestorSlots.h"
 #include "pedigree/forms/PedigreeColumnStyles.h"
 #include "persist/CommaText.h"
@@ -7,13 +8,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 
 IMPLEMENT_DYNAMIC(CPedigreeTreeElement, CFormBox)
 
 namespace {
 
 constexpr LPCTSTR kElementVersion = "c";
-constexpr LPCTSTR kDefaultName = "Ancestors";
 // Items before the custom texts: version, geometry, settings, then the mask ("a") or the four
 // prefixes and the mask.
 constexpr int kItemsWithoutPrefixes = 4;
@@ -192,6 +193,17 @@ const CAncestorLayout& CPedigreeTreeElement::GetDrawLayout(int width, int height
         m_drawLayout.m_laidOutHeight != height)
         m_drawLayout.Layout(m_style, MakeLayoutRequest(TRUE, width, height, automaticLineColour));
     return m_drawLayout;
+}
+
+void CPedigreeTreeElement::GetHitInfo(CPoint at, CSize shown, UINT, SFormHitInfo& info) const
+{
+    if (!m_drawLayout.m_valid || shown.cx <= 0 || shown.cy <= 0) return;
+    const CPoint point(int(std::int64_t(at.x) * m_drawLayout.m_laidOutWidth / shown.cx),
+                       int(std::int64_t(at.y) * m_drawLayout.m_laidOutHeight / shown.cy));
+    CString key;
+    if (!HitTest(point, &key, nullptr)) return;
+    info.link = key;
+    info.cursor = kCanvasMayLinkCursor;
 }
 
 BOOL CPedigreeTreeElement::HitTest(CPoint point, CString* key, int* code) const

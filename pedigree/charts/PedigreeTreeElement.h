@@ -28,6 +28,8 @@ class CPedigreeTreeElement : public CFormBox
     DECLARE_DYNAMIC(CPedigreeTreeElement)
 public:
     static constexpr int kGenerations = CGenerationTextTable3::kMaxTreeGenerations;
+    // The box's name in a new element; pedigree forms find their tree by it.
+    static constexpr LPCTSTR kDefaultName = "Ancestors";
 
     CPedigreeTreeElement() { Reset(); }
 
@@ -65,6 +67,9 @@ public:
     // The ancestor's cell under a point of the drawn chart, relative to the element: its key and
     // kHitAncestorCell. FALSE, the outputs untouched, when there is none.
     BOOL HitTest(CPoint point, CString* key, int* code) const;
+    // Over an ancestor's cell, the link to that ancestor ("FatherMother"), which the form view follows
+    // on a double click; the point is scaled from the size shown to the size last drawn.
+    void GetHitInfo(CPoint at, CSize shown, UINT keyFlags, SFormHitInfo& info) const override;
     // The key prefix and caret prefix of the ancestor's side: the father's for the first half of the
     // generation.
     const CString& GetSidePrefix(int generation, int index) const;

@@ -38,6 +38,19 @@ const SHtmlLayout* FindLayout(const CString& menuName)
 
 } // namespace
 
+namespace {
+
+HtmlPedigreeWizardFactory g_htmlPedigreeWizardFactory = nullptr;
+
+} // namespace
+
+HtmlPedigreeWizardFactory SetHtmlPedigreeWizardFactory(HtmlPedigreeWizardFactory factory)
+{
+    const HtmlPedigreeWizardFactory previous = g_htmlPedigreeWizardFactory;
+    g_htmlPedigreeWizardFactory = factory;
+    return previous;
+}
+
 CHtmlPedigreeFormType::CHtmlPedigreeFormType(int pedigreeKind, int number, LPCTSTR name, LPCTSTR title)
     : CHtmlFormType(number), m_nPedigreeKind(pedigreeKind)
 {
@@ -46,9 +59,22 @@ CHtmlPedigreeFormType::CHtmlPedigreeFormType(int pedigreeKind, int number, LPCTS
     NamePedigreeFormType(*this, pedigreeKind, number, name, title, "HTML");
 }
 
-CFormTypeWizard* CHtmlPedigreeFormType::CreateWizard(CRegister*, LPCTSTR, int, CWnd*, BOOL)
+CFormTypeWizard* CHtmlPedigreeFormType::CreateWizard(CRegister* reg, LPCTSTR layoutName, int styleId,
+                                                     CWnd* parent, BOOL isForm)
 {
-    return nullptr;
+    return g_htmlPedigreeWizardFactory
+               ? g_htmlPedigreeWizardFactory(*this, reg, layoutName, styleId, parent, isForm)
+               : nullptr;
+}
+
+void CHtmlPedigreeFormType::BuildForm(int flags, CRegister* reg, CConfigItem& form,
+                                      const CFormTypeWizard* wizard, LPARAM extra)
+{
+    CHtmlFormType::BuildForm(flags, reg, form, wizard, extra);
+    const auto* source = dynamic_cast<const CHtmlPedigreeStyleSource*>(wizard);
+    auto* htmlForm = dynamic_cast<CHtmlFormTemplate*>(&form);
+    if (!source || !htmlForm || (flags & 1)) return;
+    htmlForm->m_strMarkup = BuildHtmlPedigreeText(source->GetPedigreeStyle(), m_nPedigreeKind);
 }
 
 void CHtmlPedigreeFormType::BuildFormFromChoice(int flags, CRegister* reg, CConfigItem& form,
@@ -57,10 +83,18 @@ void CHtmlPedigreeFormType::BuildFormFromChoice(int flags, CRegister* reg, CConf
     InitFormFromEntry(flags, reg, form, choice, extra);
     auto* htmlForm = dynamic_cast<CHtmlFormTemplate*>(&form);
     if (!htmlForm || (flags & 1)) return;
+    htmlForm->m_strMarkup = BuildHtmlPedigreeText(GetChoiceStyle(choice), m_nPedigreeKind);
+}
+
+CHtmlPedigreeStyle CHtmlPedigreeFormType::GetChoiceStyle(const CFormChoice& choice) const
+{
     const CPedigreeChoiceOptions chosen = GetPedigreeChoiceOptions(*this, m_entryOptionsTexts, choice);
-    htmlForm->m_strMarkup = BuildHtmlPedigreeText(
-        ApplyHtmlPedigreeOptions(m_style, m_nPedigreeKind, chosen.options, chosen.columnStyle),
-        m_nPedigreeKind);
+    return ApplyHtmlPedigreeOptions(m_style, m_nPedigreeKind, chosen.options, chosen.columnStyle);
+}
+
+int CHtmlPedigreeFormType::GetChoiceColumnStyle(const CFormChoice& choice) const
+{
+    return GetPedigreeChoiceOptions(*this, m_entryOptionsTexts, choice).columnStyle;
 }
 
 BOOL CHtmlPedigreeFormType::AddStockTemplate(const CPedigreeStockTemplate& stock)

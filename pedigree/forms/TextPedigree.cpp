@@ -211,8 +211,8 @@ CString BuildVerifyText(const CTextPedigreeStyle& style, const std::map<CString,
     return walk.Walk(nullptr);
 }
 
-CString BuildTextPedigreeText(const CTextPedigreeStyle& style, int pedigreeKind, LPCTSTR options,
-                              int columnStyle)
+CTextPedigreeStyle ApplyTextPedigreeOptions(const CTextPedigreeStyle& style, int pedigreeKind,
+                                            LPCTSTR options, int columnStyle)
 {
     CTextPedigreeStyle used = style;
     LPCTSTR p = options ? options : "";
@@ -228,7 +228,13 @@ CString BuildTextPedigreeText(const CTextPedigreeStyle& style, int pedigreeKind,
             used.ApplyStyleCode(columnStyle, pedigreeKind);
         }
     }
+    return used;
+}
 
+CString BuildTextPedigreeText(const CTextPedigreeStyle& style, int pedigreeKind, LPCTSTR options,
+                              int columnStyle)
+{
+    const CTextPedigreeStyle used = ApplyTextPedigreeOptions(style, pedigreeKind, options, columnStyle);
     auto name = [&](LPCTSTR prefix) {
         return BuildSubjectNameMarkup(used.m_headingStyle, pedigreeKind, 0, prefix, "^");
     };

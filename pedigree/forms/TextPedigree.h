@@ -33,10 +33,14 @@ public:
     int m_nImportable = 0;
 };
 
+// The style an options text makes of `style`: "c" compact, "s" spaced, "i" importable, then a number
+// from 1 to 16 of generations, which take the column style's default option sets.
+CTextPedigreeStyle ApplyTextPedigreeOptions(const CTextPedigreeStyle& style, int pedigreeKind,
+                                            LPCTSTR options, int columnStyle);
+
 // The whole text of a text pedigree form: the heading with the subject's name, the subject's
-// details and the tree, its terms substituted. The options text may change the layout ("c" compact,
-// "s" spaced, "i" importable) and then, by a number from 1 to 16, the generations, which then take
-// the column style's default option sets.
+// details and the tree, its terms substituted, in the style the options text makes
+// (ApplyTextPedigreeOptions).
 CString BuildTextPedigreeText(const CTextPedigreeStyle& style, int pedigreeKind, LPCTSTR options,
                               int columnStyle);
 

@@ -16,9 +16,36 @@ CTextPedigreeFormType::CTextPedigreeFormType(int pedigreeKind, LPCTSTR nameMarku
     NamePedigreeFormType(*this, pedigreeKind, kTextPedigreeFormNumber, name, title, "Text");
 }
 
-CFormTypeWizard* CTextPedigreeFormType::CreateWizard(CRegister*, LPCTSTR, int, CWnd*, BOOL)
+namespace {
+
+TextPedigreeWizardFactory g_textPedigreeWizardFactory = nullptr;
+
+} // namespace
+
+TextPedigreeWizardFactory SetTextPedigreeWizardFactory(TextPedigreeWizardFactory factory)
 {
-    return nullptr;
+    const TextPedigreeWizardFactory previous = g_textPedigreeWizardFactory;
+    g_textPedigreeWizardFactory = factory;
+    return previous;
+}
+
+CFormTypeWizard* CTextPedigreeFormType::CreateWizard(CRegister* reg, LPCTSTR layoutName, int styleId,
+                                                     CWnd* parent, BOOL isForm)
+{
+    return g_textPedigreeWizardFactory
+               ? g_textPedigreeWizardFactory(*this, reg, layoutName, styleId, parent, isForm)
+               : nullptr;
+}
+
+void CTextPedigreeFormType::BuildForm(int flags, CRegister* reg, CConfigItem& form,
+                                      const CFormTypeWizard* wizard, LPARAM extra)
+{
+    CTextFormType::BuildForm(flags, reg, form, wizard, extra);
+    const auto* source = dynamic_cast<const CTextPedigreeStyleSource*>(wizard);
+    auto* textForm = dynamic_cast<CTextForm*>(&form);
+    if (!source || !textForm || (flags & 1)) return;
+    textForm->m_options.m_nMaxLineLength = 0;
+    textForm->m_strText = BuildTextPedigreeText(source->GetPedigreeStyle(), m_nPedigreeKind, "", -1);
 }
 
 void CTextPedigreeFormType::BuildFormFromChoice(int flags, CRegister* reg, CConfigItem& form,
@@ -27,10 +54,20 @@ void CTextPedigreeFormType::BuildFormFromChoice(int flags, CRegister* reg, CConf
     InitFormFromEntry(flags, reg, form, choice, extra);
     auto* textForm = dynamic_cast<CTextForm*>(&form);
     if (!textForm || (flags & 1)) return;
-    const CPedigreeChoiceOptions chosen = GetPedigreeChoiceOptions(*this, m_entryOptionsTexts, choice);
     // The tree is as wide as it grows: no wrapping.
     textForm->m_options.m_nMaxLineLength = 0;
-    textForm->m_strText = BuildTextPedigreeText(m_style, m_nPedigreeKind, chosen.options, chosen.columnStyle);
+    textForm->m_strText = BuildTextPedigreeText(GetChoiceStyle(choice), m_nPedigreeKind, "", -1);
+}
+
+CTextPedigreeStyle CTextPedigreeFormType::GetChoiceStyle(const CFormChoice& choice) const
+{
+    const CPedigreeChoiceOptions chosen = GetPedigreeChoiceOptions(*this, m_entryOptionsTexts, choice);
+    return ApplyTextPedigreeOptions(m_style, m_nPedigreeKind, chosen.options, chosen.columnStyle);
+}
+
+int CTextPedigreeFormType::GetChoiceColumnStyle(const CFormChoice& choice) const
+{
+    return GetPedigreeChoiceOptions(*this, m_entryOptionsTexts, choice).columnStyle;
 }
 
 BOOL CTextPedigreeFormType::AddStockTemplate(const CPedigreeStockTemplate& stock)

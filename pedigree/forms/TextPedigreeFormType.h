@@ -11,6 +11,14 @@
 
 class CRecordSchema;
 
+// What the text pedigree's Configure Form dialog gives beyond a text form's: the pedigree's style.
+class CTextPedigreeStyleSource
+{
+public:
+    virtual ~CTextPedigreeStyleSource() = default;
+    virtual CTextPedigreeStyle GetPedigreeStyle() const = 0;
+};
+
 class CTextPedigreeFormType : public CTextFormType
 {
     DECLARE_DYNAMIC(CTextPedigreeFormType)
@@ -22,12 +30,22 @@ public:
     CTextPedigreeFormType(int pedigreeKind, LPCTSTR nameMarkup, LPCTSTR name = "Text Pedigree",
                           LPCTSTR title = "Pedigree - Text Pedigree");
 
-    // Its Configure Form dialog is still to come: stock forms are made from their template alone.
+    // Its Configure Form dialog (809) once the program's windows install it; without it none, and
+    // forms are made from their template alone.
     CFormTypeWizard* CreateWizard(CRegister* reg, LPCTSTR layoutName, int styleId, CWnd* parent,
                                   BOOL isForm) override;
+    // From the Configure Form dialog: the template, the dialog's title and the pedigree written in the
+    // dialog's style. Any other wizard as a text form type's.
+    void BuildForm(int flags, CRegister* reg, CConfigItem& form, const CFormTypeWizard* wizard,
+                   LPARAM extra) override;
     // The template's options, and the pedigree written for its layout and the choice's column style.
     void BuildFormFromChoice(int flags, CRegister* reg, CConfigItem& form, const CFormChoice& choice,
                              LPARAM extra) override;
+    // The style a choice makes a pedigree in: the type's, with its template's layout and generations and
+    // the choice's column style (the template's when it has none).
+    CTextPedigreeStyle GetChoiceStyle(const CFormChoice& choice) const;
+    // The column style a choice stands for.
+    int GetChoiceColumnStyle(const CFormChoice& choice) const;
 
     // A template: importable ones ("ci" and the generations) only compact, others compact ("c") or
     // spaced ("s") as the menu name begins; the generations are those the menu name ends with.
@@ -48,3 +66,9 @@ const std::vector<CPedigreeStockTemplate>& AnimalTextPedigreeTemplates();
 // `nameMarkup` titles a record (the record type's name format).
 void RegisterPairTextPedigreeForms(CRecordSchema& schema, int pedigreeKind, LPCTSTR name, LPCTSTR nameMarkup,
                                    const std::vector<CPedigreeStockTemplate>& templates);
+
+// The text pedigree's Configure Form dialog, installed by the program's windows.
+using TextPedigreeWizardFactory = CTextFormTypeWizard* (*)(CTextPedigreeFormType& type, CRegister* reg,
+                                                           LPCTSTR layoutName, int styleId, CWnd* parent,
+                                                           BOOL isForm);
+TextPedigreeWizardFactory SetTextPedigreeWizardFactory(TextPedigreeWizardFactory factory);

@@ -29,6 +29,21 @@ BOOL IsPictureFile(const CString& name)
     return picture.Load(path, 0, 0, 1.0, 0, 0, 0, RGB(0, 0, 0), 1.0, 0);
 }
 
+CString FindRecordPictureFile(const CString& name)
+{
+    if (name.IsEmpty() || name[0] == '/' || name[0] == '~') return CString();
+    for (int start = 0; start <= name.GetLength();) {
+        int end = name.Find('/', start);
+        if (end < 0) end = name.GetLength();
+        if (name.Mid(start, end - start) == "..") return CString();
+        start = end + 1;
+    }
+    // Found nowhere, the name comes back as it was: it is then no file of the picture folders.
+    const CString path = FindFileInFolders(name, GetPictureSearchFolders());
+    if (path == name || !IsPictureFile(path)) return CString();
+    return path;
+}
+
 void DdxPictureContent(CDataExchange* pDX, const CString& name, LPCTSTR label)
 {
     if (!pDX->m_bSaveAndValidate) return;

@@ -11,6 +11,11 @@ class CDataExchange;
 // picture object loads (metafiles and sealed pictures among them).
 BOOL IsPictureFile(const CString& name);
 
+// The rule for picture names that come from records rather than from the designer: only a relative
+// name without ".." steps, found in one of the picture folders, naming a regular file that holds a
+// picture, is taken. The full path found, or empty when the name does not pass.
+CString FindRecordPictureFile(const CString& name);
+
 // On saving, fails the exchange with "<label> '<name>' is not a picture." (the label "file" when
 // empty, as the path's own messages have it) when the name, trimmed, names a regular file that holds
 // no picture. An empty name, or one that names nothing, passes: the

@@ -230,6 +230,19 @@ public:
         this->CopyPairsFrom(other);
         return *this;
     }
+    // Both hold the same keys, each with an equal value (the same pointer for maps of objects).
+    BOOL IsEqual(const CMapEx& other) const
+    {
+        if (this->GetCount() != other.GetCount()) return FALSE;
+        for (POSITION pos = other.GetStartPosition(); pos;) {
+            KEY key;
+            VALUE value;
+            other.GetNextAssoc(pos, key, value);
+            const VALUE* mine = this->PLookup(key);
+            if (!mine || !(*mine == value)) return FALSE;
+        }
+        return TRUE;
+    }
 };
 
 class CMapStringToString : public CMap<CString, LPCTSTR, CString, LPCTSTR>

@@ -32,6 +32,8 @@ Qt::CursorShape ShapeOf(HCURSOR hCursor)
         return Qt::DragCopyCursor;
     case UINT_PTR(ThemeCursor::NoDrop):
         return Qt::ForbiddenCursor;
+    case UINT_PTR(ThemeCursor::PointingHand):
+        return Qt::PointingHandCursor;
     default:
         return Qt::ArrowCursor;
     }

@@ -14,6 +14,7 @@ enum class ThemeCursor
     SplitHorizontal, // a divider that moves left and right
     DragCopy,        // a drop here copies
     NoDrop,          // nothing can be dropped here
+    PointingHand,    // a click here follows a link
 };
 HCURSOR LoadThemeCursor(ThemeCursor shape);
 

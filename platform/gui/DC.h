@@ -234,9 +234,9 @@ public:
     // Blits read from memory DCs and image DCs. Monochrome sources draw black in the text colour and white
     // in the background colour; colour sources drawn into monochrome bitmaps turn the source DC's
     // background colour white and all else black. Raster operations: SRCCOPY, SRCPAINT, SRCAND,
-    // SRCINVERT, SRCERASE, NOTSRCCOPY, NOTSRCERASE, MERGEPAINT, PATCOPY, PATINVERT, DSTINVERT, BLACKNESS
-    // and WHITENESS; the others, and those that combine with the destination on surfaces that cannot
-    // (printers, PDF), return FALSE.
+    // SRCINVERT, SRCERASE, NOTSRCCOPY, NOTSRCERASE, MERGEPAINT, PATCOPY, PATINVERT, PATAND, DSTINVERT,
+    // BLACKNESS and WHITENESS; the others, and those that combine with the destination on surfaces that
+    // cannot (printers, PDF), return FALSE.
     BOOL BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource, DWORD rop);
     BOOL StretchBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
                     int sourceWidth, int sourceHeight, DWORD rop);

@@ -12,7 +12,8 @@ namespace {
 
 bool PatternOnly(DWORD rop)
 {
-    return rop == PATCOPY || rop == PATINVERT || rop == DSTINVERT || rop == BLACKNESS || rop == WHITENESS;
+    return rop == PATCOPY || rop == PATINVERT || rop == PATAND || rop == DSTINVERT || rop == BLACKNESS ||
+           rop == WHITENESS;
 }
 
 // How a raster operation with a source combines with the destination; NOTSRCCOPY inverts the source
@@ -118,7 +119,7 @@ BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop)
     QPainter* p = PatternOnly(rop) ? d.Painter() : nullptr;
     if (!p) return FALSE;
     const QRect box = d.ToDeviceRect(x, y, x + width, y + height);
-    if ((rop == PATINVERT || rop == DSTINVERT) && !d.CanCombine(*p)) return FALSE;
+    if ((rop == PATINVERT || rop == PATAND || rop == DSTINVERT) && !d.CanCombine(*p)) return FALSE;
     d.Prepare(*p, Qt::NoPen, d.RealizeBrush(*d.m_state.m_brush));
     switch (rop) {
     case PATCOPY:
@@ -126,6 +127,10 @@ BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop)
         break;
     case PATINVERT:
         p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        p->drawRect(box);
+        break;
+    case PATAND:
+        p->setCompositionMode(QPainter::RasterOp_SourceAndDestination);
         p->drawRect(box);
         break;
     case DSTINVERT:

@@ -85,6 +85,7 @@ inline constexpr DWORD NOTSRCERASE = 0x001100A6;
 inline constexpr DWORD MERGEPAINT = 0x00BB0226;
 inline constexpr DWORD PATCOPY = 0x00F00021;
 inline constexpr DWORD PATINVERT = 0x005A0049;
+inline constexpr DWORD PATAND = 0x00A000C9; // pattern AND destination: tints what lies beneath
 inline constexpr DWORD DSTINVERT = 0x00550009;
 inline constexpr DWORD BLACKNESS = 0x00000042;
 inline constexpr DWORD WHITENESS = 0x00FF0062;

@@ -71,7 +71,11 @@ BOOL RenderImagePrinter(CPrinterContext& context, CString& error, const CPrinter
     context.m_printingAreas.assign(1, geometry.m_rcPrinting);
     context.m_sheetAreas.assign(1, geometry.m_rcPaper);
     context.m_nFlags = source.m_nFlags & kPrinterMonochrome;
-    context.m_pDevice =
-        std::make_unique<CImagePrinterDevice>(outputFile, fileType, geometry, frame, background);
+    auto device = std::make_unique<CImagePrinterDevice>(outputFile, fileType, geometry, frame, background);
+    if (!device->HasPageBitmap()) {
+        error = "cant create bitmap";
+        return FALSE;
+    }
+    context.m_pDevice = std::move(device);
     return TRUE;
 }

@@ -84,6 +84,9 @@ CImagePrinterDevice::CImagePrinterDevice(const CString& outputFile, int fileType
     m_caps = CapsOf(m_deviceCaps);
     m_pDC = std::make_unique<CDC>();
     AttachTo(nullptr);
+    // One page bitmap for the whole run, made now so that a page too large for the memory is told
+    // before anything is printed.
+    m_page = QImage(geometry.m_nBitmapWidth, geometry.m_nBitmapHeight, QImage::Format_RGB32);
 }
 
 CImagePrinterDevice::~CImagePrinterDevice()
@@ -118,7 +121,6 @@ BOOL CImagePrinterDevice::StartDoc(LPCTSTR)
 
 BOOL CImagePrinterDevice::StartPage()
 {
-    m_page = QImage(m_geometry.m_nBitmapWidth, m_geometry.m_nBitmapHeight, QImage::Format_RGB32);
     if (m_page.isNull()) return FALSE;
     m_page.fill(Qt::white);
     const CRect& paper = m_geometry.m_rcPaper;

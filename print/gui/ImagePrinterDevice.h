@@ -26,6 +26,8 @@ public:
     // Takes effect from the next page when a page is open.
     void SetPageNameSuffix(const CString& suffix) override;
 
+    // FALSE when the page bitmap could not be made (too large for the memory).
+    BOOL HasPageBitmap() const { return !m_page.isNull(); }
     const CString& GetLastPageFile() const { return m_strLastPageFile; }
     // The page file that could not be written (or take its numbered name); empty while all went well.
     const CString& GetFailedPageFile() const { return m_strFailedPageFile; }

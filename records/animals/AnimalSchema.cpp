@@ -8,11 +8,13 @@
 #include "pedigree/forms/HtmlPedigreeFormType.h"
 #include "pedigree/forms/TextPedigreeFormType.h"
 #include "records/animals/AnimalCoverSheets.h"
+#include "records/animals/AnimalPedigreeForms.h"
 #include "records/animals/AnimalReportLayouts.h"
 
 #include "records/animals/AnimalChoiceTables.h"
 #include "records/animals/AnimalFields.h"
 #include "records/animals/AnimalFormElements.h"
+#include "records/animals/AnimalLetters.h"
 #include "records/animals/AnimalRecord.h"
 #include "records/contacts/ContactSchema.h"
 #include "store/schema/RecordSchema.h"
@@ -475,6 +477,7 @@ struct CAnimalType
              AnimalDetailsSampleForms({"Admin", "General", "All Pictures", "~Breed~", "Genetics", "Health",
                                        "Transfer", "All Details", "Notes", "User Defined Fields"}),
              [](CRecordSchema& s) {
+                 AddAnimalLetters(s);
                  AddCustomDocumentFormType(s, DefineAnimalWizardElements);
                  AddMergeFormType(s);
              },
@@ -484,6 +487,7 @@ struct CAnimalType
         RegisterAnimalHtmlPedigreeForms(schema);
         AddGeneticsForms(schema, kAnimalTypeIndex);
         RegisterAnimalCoverSheets(schema);
+        RegisterAnimalPedigreeForms(schema);
         schema.SetTemplateTable(AnimalStockForms().GetEntries(), AnimalStockForms().GetCount());
         DefineAnimalFormCategories(schema);
         schema.Finish();

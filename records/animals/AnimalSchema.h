@@ -15,6 +15,9 @@ constexpr unsigned char kAnimalLastPlainVersion = 5;
 constexpr int kAnimalSplitterShare = 35;
 // The run-time class name of the animal's record selector.
 constexpr const char* kAnimalSelectorClass = "CAnimalSelectCtrl";
+// What names the animal in the reports about it: its ancestors, descendants and breedings, its gene
+// inheritance probabilities and its polygenic familial analysis.
+constexpr const char* kAnimalReportSubject = "<FullTitledName>";
 
 // The animal schema, filled on first use (after the contact schema, whose listed keys name the
 // contact links' subfields) and kept for the run.

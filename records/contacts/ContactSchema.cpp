@@ -8,6 +8,7 @@
 #include "forms/text/LetterFormWizard.h"
 #include "forms/text/StandardFormType.h"
 #include "forms/text/StandardFormTypes.h"
+#include "records/contacts/ContactAddressForms.h"
 #include "records/contacts/ContactAnimalList.h"
 #include "records/contacts/ContactFields.h"
 #include "records/contacts/ContactFormElements.h"
@@ -164,6 +165,9 @@ void AddExtraFieldNames(CRecordSchema& schema)
     };
     for (const auto& name : names)
         schema.AddFieldName(name[0], name[1], TRUE);
+    // The lists of animals are asked for by their keys ("OwnedBy,Name") in the stock forms.
+    for (int kind = 0; kind < CContactAnimalListSpec::kKindCount; ++kind)
+        schema.AddComputedKey(AnimalListKindKey(kind));
 }
 
 // How a contact is summed up, the example of a new custom form.
@@ -239,6 +243,7 @@ struct CContactType
         RegisterStandardFormTypes(schema,
                                   {"<FullName>", kContactSummary, CommonDetailsStyles(),
                                    CommonDetailsStyles(), CommonDetailsSampleForms(), [](CRecordSchema& s) {
+                                       AddContactAddressForms(s);
                                        AddContactLetters(s);
                                        AddCustomDocumentFormType(s, AddContactFormElements);
                                        AddMergeFormType(s);

@@ -2,6 +2,8 @@
 
 #include "pedigree/charts/CoverSheetFormType.h"
 #include "pedigree/charts/CoverSheetForms.h"
+#include "pedigree/charts/PedigreeFormType.h"
+#include "pedigree/charts/PedigreeStockForms.h"
 #include "pedigree/forms/HtmlPedigreeFormType.h"
 #include "pedigree/forms/PedigreeColumnStyles.h"
 #include "pedigree/forms/TextPedigreeFormType.h"
@@ -32,6 +34,31 @@ void RegisterPairCoverSheets(CRecordSchema& schema, const CMatingFormType& type)
     RegisterCoverSheetForms(schema, new CCoverSheetFormType(type.name, type.numbers[0]), styles, readyForms);
 }
 
+// The row's variants as the stock forms the type names beyond its default ones.
+std::vector<CPedigreeExtraForm> ExtraForms(const CMatingFormType& type)
+{
+    std::vector<CPedigreeExtraForm> extras;
+    for (const CMatingFormVariant& variant : type.variants)
+        extras.push_back({int(variant.style), variant.name, variant.description, variant.setting});
+    return extras;
+}
+
+// The tree pedigree or certificate type the row names; null for a row of another kind.
+CPedigreeFormType* MakeTreeFormType(const CMatingFormType& type)
+{
+    const CString kind = type.kind;
+    if (kind == "MatingCertificateWizard") return new CMatingCertificateFormType;
+    if (kind == "LitterCertificateWizard") return new CLitterCertificateFormType;
+    // The numbers are the type's picture and the pedigree's kind: a litter or a trial mating.
+    if (kind != "Pedigree" || type.numbers.size() < 2) return nullptr;
+    auto* pedigree = new CPedigreeFormType(type.numbers[1]);
+    pedigree->m_strName = pedigree->m_strTitle = pedigree->m_strTitlePrefix = type.name;
+    pedigree->m_nDefaultImageIndex = type.numbers[0];
+    pedigree->m_strSingularName = "Pedigree Layout";
+    pedigree->m_strPluralName = "Pedigree Layouts";
+    return pedigree;
+}
+
 } // namespace
 
 void AddPairPedigreeForms(CRecordSchema& schema, const std::vector<CMatingFormType>& types,
@@ -40,6 +67,8 @@ void AddPairPedigreeForms(CRecordSchema& schema, const std::vector<CMatingFormTy
     for (const CMatingFormType& type : types) {
         const CString kind = type.kind;
         if (kind == "CoverSheet" && !type.numbers.empty()) RegisterPairCoverSheets(schema, type);
+        if (CPedigreeFormType* tree = MakeTreeFormType(type))
+            RegisterRecordPedigreeForms(schema, tree, kListPhenotypeStyles, ExtraForms(type));
         if (kind != "TextPedigree" && kind != "HtmlPedigree") continue;
         // The second number is the pedigree's kind: a litter or a trial mating.
         if (type.numbers.size() < 2) continue;

@@ -1,6 +1,7 @@
 #pragma once
-// The text and HTML litter pedigrees of the mating and the trial mating: the form types their stock
-// tables name ("TextPedigree", "HtmlPedigree"), each filed with the variants of its row.
+// The pedigrees of the mating and the trial mating: the form types their stock tables name (the tree
+// "Pedigree", the certificates, "TextPedigree", "HtmlPedigree", "CoverSheet"), each filed with the
+// variants of its row.
 
 #include "records/matings/MatingStockItems.h"
 

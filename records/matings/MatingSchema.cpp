@@ -8,6 +8,7 @@
 #include "records/matings/MatingFields.h"
 #include "records/matings/MatingFormElements.h"
 #include "records/matings/MatingLetters.h"
+#include "records/matings/MatingPredictionsForms.h"
 #include "records/matings/MatingPedigreeForms.h"
 #include "records/matings/MatingRecord.h"
 #include "records/matings/MatingTypeParts.h"
@@ -163,6 +164,7 @@ struct CMatingType
                                                AddMergeFormType(s);
                                            }});
         AddPairPedigreeForms(schema, MatingFormTypes(), schema.m_strNameFormat);
+        DefineMatingPredictionsForms(schema);
         AddGeneticsForms(schema, kMatingTypeIndex);
         schema.SetTemplateTable(MatingStockForms().GetEntries(), MatingStockForms().GetCount());
         schema.Finish();
@@ -183,4 +185,9 @@ const char* MatingReportTitleTemplate()
     static const CString title = SubstitutedTerms(
         "<StartDate>, <FatherShortTitledName> x <MotherShortTitledName>[:e:, ~DOB~ :<DateOfBirth>]");
     return title;
+}
+
+CString MatingGeneticsSubject(int report)
+{
+    return report >= kPredictionsReport && report <= kPolygenicReport ? CString("~Mating~") : CString();
 }

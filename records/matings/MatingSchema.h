@@ -2,6 +2,8 @@
 // The mating and trial-mating record types' descriptions: their fields, links, output keys, identity,
 // stored versions and ready-made layouts.
 
+#include "platform/base/String.h"
+
 class CRecordSchema;
 
 // Where the two types stand in every database's register table.
@@ -25,3 +27,16 @@ const CRecordSchema& TrialMatingSchema();
 // date of birth when known, respectively the two parents.
 const char* MatingReportTitleTemplate();
 const char* TrialMatingReportTitleTemplate();
+
+// The genetics reports that name the pair they are about.
+enum EPairGeneticsReport
+{
+    kPredictionsReport = 1,
+    kGeneInheritanceReport = 2,
+    kPolygenicReport = 3,
+};
+// The words such a report names the pair by: a mating's "~Mating~" handed on as it stands, for the
+// report to substitute; a trial mating's "~TrialMating~" in the user's words for the predictions and
+// gene inheritance reports, as it stands for the polygenic analysis. Empty for any other report.
+CString MatingGeneticsSubject(int report);
+CString TrialMatingGeneticsSubject(int report);

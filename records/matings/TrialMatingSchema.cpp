@@ -6,6 +6,7 @@
 #include "forms/text/StandardFormTypes.h"
 #include "records/matings/MatingFormElements.h"
 #include "records/matings/MatingLetters.h"
+#include "records/matings/MatingPredictionsForms.h"
 #include "records/matings/MatingPedigreeForms.h"
 #include "records/matings/MatingSchema.h"
 #include "records/matings/MatingTypeParts.h"
@@ -103,6 +104,7 @@ struct CTrialMatingType
                  AddMergeFormType(s);
              }});
         AddPairPedigreeForms(schema, TrialMatingFormTypes(), schema.m_strNameFormat);
+        DefineMatingPredictionsForms(schema);
         AddGeneticsForms(schema, kTrialMatingTypeIndex);
         schema.SetTemplateTable(TrialMatingStockForms().GetEntries(), TrialMatingStockForms().GetCount());
         schema.Finish();
@@ -121,4 +123,12 @@ const CRecordSchema& TrialMatingSchema()
 const char* TrialMatingReportTitleTemplate()
 {
     return "<FatherShortTitledName> x <MotherShortTitledName>";
+}
+
+CString TrialMatingGeneticsSubject(int report)
+{
+    if (report == kPolygenicReport) return "~TrialMating~";
+    return report == kPredictionsReport || report == kGeneInheritanceReport
+               ? SubstitutedTerms("~TrialMating~")
+               : CString();
 }

@@ -105,15 +105,11 @@ constexpr EDocumentNamedList kDocumentCategoryLists[kFirstBlockCategory - kLabel
     kThirdDecodingFormatsList,
 };
 
-// The register's configured list of each kind of a block; -1 for the groups and the import
-// layouts, which no register keeps.
+// The register's configured list of each kind of a block; -1 for the groups.
 constexpr int kKindLists[kCategoryBlockSize] = {
-    CRegister::kExportLayouts,     -1,
-    CRegister::kReportLayouts,     -1,
-    CRegister::kDocumentTemplates, CRegister::kTextTemplates,
-    CRegister::kHtmlTemplates,     -1,
-    CRegister::kDocumentForms,     CRegister::kTextForms,
-    CRegister::kHtmlForms,
+    CRegister::kExportLayouts,     CRegister::kImportLayouts, CRegister::kReportLayouts, -1,
+    CRegister::kDocumentTemplates, CRegister::kTextTemplates, CRegister::kHtmlTemplates, -1,
+    CRegister::kDocumentForms,     CRegister::kTextForms,     CRegister::kHtmlForms,
 };
 
 BOOL IsBlockCode(int code)

@@ -51,6 +51,5 @@ BOOL CanImportConfigData(int code);
 BOOL IsTemplateCategory(int code);
 
 // The collection of a leaf in the document; null for a group, a void code, or a collection the
-// document does not hold (a document made without its named lists, a missing register, and the
-// import layouts, which no register keeps yet).
+// document does not hold (a document made without its named lists, a missing register).
 CNamedItemType* GetConfigCollection(CRegistersDocument& document, int code);

@@ -3,6 +3,8 @@
 #include "persist/PreferenceValues.h"
 #include "values/PartialDate.h"
 
+#include <ctime>
+
 namespace {
 
 BOOL TakeOption(const CString& option, LPCTSTR prefix, CString& value)
@@ -13,11 +15,22 @@ BOOL TakeOption(const CString& option, LPCTSTR prefix, CString& value)
     return TRUE;
 }
 
-CString TodayText(const CStringArray& arguments, int options)
+// The current local time as "hh:mm", 24-hour.
+CString CurrentTimeText()
 {
-    CPartialDate today;
-    today.SetToday();
-    if (options == kExportFieldOptions) return today.Format(ExportDateFormat);
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!localtime_r(&now, &local)) return CString();
+    CString text;
+    text.Format("%02d:%02d", local.tm_hour, local.tm_min);
+    return text;
+}
+
+} // namespace
+
+CString FormatDocumentDate(const CPartialDate& date, const CStringArray& arguments, int options)
+{
+    if (options == kExportFieldOptions) return date.Format(ExportDateFormat);
     CString format = OutputDateFormat;
     CString reference;
     CString referenceFormat;
@@ -26,22 +39,34 @@ CString TodayText(const CStringArray& arguments, int options)
         if (!TakeOption(option, "fmt=", format) && !TakeOption(option, "rel=", reference))
             TakeOption(option, "relfmt=", referenceFormat);
     }
-    CPartialDate relativeTo = today;
+    CPartialDate relativeTo;
+    relativeTo.SetToday();
     if (!reference.IsEmpty() && !referenceFormat.IsEmpty()) {
         relativeTo.Empty();
         // An unreadable reference leaves the reference date empty, without a message.
         if (!relativeTo.Parse(reference, referenceFormat, TRUE)) relativeTo.Empty();
     }
-    return today.Format(format, relativeTo.m_nYear, relativeTo.m_nMonth, relativeTo.m_nDay);
+    return date.Format(format, relativeTo.m_nYear, relativeTo.m_nMonth, relativeTo.m_nDay);
 }
-
-} // namespace
 
 CString ResolveCommonDocumentField(LPCTSTR name, const CStringArray& arguments, int options)
 {
     if (!name) return CString();
     const CString key(name);
-    if (key.CompareNoCase("Date") == 0) return TodayText(arguments, options);
+    if (key.CompareNoCase("Date") == 0) {
+        CPartialDate today;
+        today.SetToday();
+        return FormatDocumentDate(today, arguments, options);
+    }
+    if (key.CompareNoCase("Time") == 0) return CurrentTimeText();
     if (key.CompareNoCase("CurrencySymbol") == 0) return CurrencySymbol;
+    if (key.CompareNoCase("Logo") == 0) {
+        if (!DefaultLogoIsPath) return DefaultLogoText;
+        CString logo;
+        logo.Format("{p%s}", LPCTSTR(DefaultLogoPath));
+        return logo;
+    }
+    if (key.CompareNoCase("LogoText") == 0) return DefaultLogoText;
+    if (key.CompareNoCase("LogoPath") == 0) return DefaultLogoPath;
     return CString();
 }

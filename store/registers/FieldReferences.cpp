@@ -78,6 +78,23 @@ BOOL StepLinkPrefix(CRegister& reg, int r, CString& text, CRegister*& pNextRegis
     return TRUE;
 }
 
+BOOL ResolveLinkPath(LPCTSTR path, CRegister* reg, int r, CRegister** pReached, int* pReachedRecord)
+{
+    if (!path || !*path || !reg || r < 0 || r >= CRegister::kNoRecord || !reg->HasRecord(r)) return FALSE;
+    // Every step takes a key off the path, so the walk ends.
+    CString rest(path);
+    while (!rest.IsEmpty()) {
+        CRegister* next = nullptr;
+        int nextRecord = CRegister::kNoRecord;
+        if (!StepLinkPrefix(*reg, r, rest, next, nextRecord)) return FALSE;
+        reg = next;
+        r = nextRecord;
+    }
+    if (pReached) *pReached = reg;
+    if (pReachedRecord) *pReachedRecord = r;
+    return TRUE;
+}
+
 void ResolveFieldText(CString& out, CRegister& reg, int r, LPCTSTR text, int options)
 {
     out.Empty();

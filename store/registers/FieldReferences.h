@@ -24,6 +24,11 @@ CString FormatRecordNameEscaped(CRegister& reg, int r, LPCTSTR templateText, Fie
 // (and ".." after it) is taken off and the register and record it leads to are given. FALSE when no
 // key matches or the link is empty or names a number without a record.
 BOOL StepLinkPrefix(CRegister& reg, int r, CString& text, CRegister*& pNextRegister, int& nextRecord);
+// A whole link path ("Sire", "SireSire", "Sire..") followed from record r of the register, one step at a
+// time. FALSE for an empty path, no register, a record the register does not hold, or a step that leads
+// nowhere; else the register and record reached, where asked for.
+BOOL ResolveLinkPath(LPCTSTR path, CRegister* reg, int r, CRegister** pReached = nullptr,
+                     int* pReachedRecord = nullptr);
 
 // Document-wide fields ("$Name"); empty until start-up installs the answer. `pRegister` is the register
 // whose record is being expanded, through which the answer finds its document (none: no document).

@@ -199,11 +199,13 @@ BOOL CFormListType::MakeStockForm(int flags, const CBuiltInForm& row, int& image
     const CFormChoice choice{row.m_strTemplateName, row.m_nTemplateNumber};
     const std::unique_ptr<CFormTypeWizard> wizard(
         type->CreateWizard(GetRegister(), choice.m_strLayoutName, choice.m_nStyleId, nullptr, m_bForms));
+    // The row's data text says what the type makes of the layout (a pedigree's table and generations).
+    const auto data = reinterpret_cast<LPARAM>(LPCTSTR(row.m_strExtra));
     const std::unique_ptr<CConfigItem> form(type->CreateForm());
     if (wizard)
-        type->BuildForm(flags, GetRegister(), *form, wizard.get(), 0);
+        type->BuildForm(flags, GetRegister(), *form, wizard.get(), data);
     else
-        type->BuildFormFromChoice(flags, GetRegister(), *form, choice, 0);
+        type->BuildFormFromChoice(flags, GetRegister(), *form, choice, data);
     type->FillBuiltInForm(GetRegister(), *form, row);
     text = form->ToText();
     imageIndex = form->m_nPictureKind;

@@ -181,8 +181,10 @@ CString CRegister::ResolveFieldReference(int r, LPCTSTR reference, int options)
         }
     } else if (name.CompareNoCase("RecordID") == 0) {
         result = IntToString(r);
-    } else if (m_pSchema->m_names.PLookup(name) && m_allocated.Contains(r)) {
-        // A name the type computes (a full name, a count): the record type's own value.
+    } else if ((m_pSchema->m_names.PLookup(name) || m_pSchema->IsComputedKey(name)) &&
+               m_allocated.Contains(r)) {
+        // A name the type computes (a full name, a count, a contact's list of animals): the record
+        // type's own value.
         CRecordPtr holder(this, r);
         if (CRecord* pRecord = holder.Get()) {
             CString joined;

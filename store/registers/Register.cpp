@@ -10,6 +10,7 @@
 #include "store/schema/RecordSchema.h"
 #include "store/registers/Cluster.h"
 #include "store/registers/ExportLayoutListType.h"
+#include "store/registers/ImportLayoutListType.h"
 #include "store/registers/ReportLayoutListType.h"
 #include "store/registers/FormListType.h"
 #include "store/registers/RegisterFormList.h"
@@ -38,6 +39,7 @@ CRegister::CRegister() : m_powerFindConditions(TRUE)
     for (auto& pList : m_configLists)
         pList = std::make_unique<CConfigListType>(this);
     m_configLists[kExportLayouts] = std::make_unique<CExportLayoutListType>(this);
+    m_configLists[kImportLayouts] = std::make_unique<CImportLayoutListType>(this);
     m_configLists[kReportLayouts] = std::make_unique<CReportLayoutListType>(this);
     for (int kind = 0; kind < kFormKindCount; ++kind) {
         m_configLists[kDocumentTemplates + kind] = MakeFormListType(this, kind, FALSE);

@@ -46,7 +46,7 @@ public:
     // The cluster table never reaches past the cluster of the last record number.
     static constexpr int kMaxClusterIndex = CRecordSet::kMaxWords - 1;
     static constexpr int kClusterTableStep = 512;
-    static constexpr int kConfigListCount = 9;
+    static constexpr int kConfigListCount = 10;
     // A register record of format 0 holds the first five configured lists.
     static constexpr int kFormat0ListCount = 5;
     static constexpr WORD kTag = 0xFD05;
@@ -70,6 +70,8 @@ public:
         kTextForms,
         kHtmlForms,
         kDecodingFormats,
+        // Last, so that a file of a program without it reads it past as an unknown list.
+        kImportLayouts,
     };
 
     CRegister();

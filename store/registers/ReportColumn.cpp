@@ -13,6 +13,8 @@ namespace {
 constexpr LPCTSTR kVersion = "a";
 constexpr INT_PTR kTextCount = 4;
 
+ReportColumnEditor g_columnEditor = nullptr;
+
 } // namespace
 
 CReportColumn::CReportColumn(LPCTSTR key, double widthInches)
@@ -74,7 +76,22 @@ BOOL CReportColumn::FromText(LPCTSTR text)
 
 CString CReportColumn::GetListText(const CRegister& reg) const
 {
-    return GetChosenText(reg) + ", " + m_width.FormatShownMeasurement(MeasurementUnits);
+    return GetGroupListText(reg) + ", " + m_width.FormatShownMeasurement(MeasurementUnits);
+}
+
+BOOL CReportColumn::Edit(CRegister& reg, CWnd* parent, BOOL group)
+{
+    if (!g_columnEditor) return FALSE;
+    // The dialog works on a copy, so that Cancel leaves the column as it was.
+    CReportColumn copy(*this);
+    if (!g_columnEditor(copy, reg, parent, group)) return FALSE;
+    *this = copy;
+    return TRUE;
+}
+
+void InstallReportColumnEditor(ReportColumnEditor editor)
+{
+    g_columnEditor = editor;
 }
 
 void AddDefaultTypeAndRegNoColumns(CStringArray& columns, LPCTSTR prefix)

@@ -30,7 +30,14 @@ public:
     // The chosen field's text, ", " and the width: a line of the layout's output list.
     CString GetListText(const CRegister& reg) const;
     // The chosen field's text alone: a line of the layout's group list.
-    CString GetGroupListText(const CRegister& reg) const { return GetChosenText(reg); }
+    CString GetGroupListText(const CRegister& reg) const { return CCustomFieldItem::GetChosenText(reg); }
+    // The layout dialog's output list is the first chosen list, its group list the second.
+    CString GetChosenText(const CRegister& reg) const override { return GetListText(reg); }
+    CString GetChosenText2(const CRegister& reg) const override { return GetGroupListText(reg); }
+    // The Customise Report Column dialog, or Customise Report Grouping for a group column, which has no
+    // width to enter; TRUE, with the copy taken, when confirmed.
+    BOOL Edit(CRegister& reg, CWnd* parent, BOOL group);
+    BOOL Edit(CRegister& reg, CWnd* parent) override { return Edit(reg, parent, FALSE); }
 
     double GetWidthInches() const { return m_width.ToDouble(); }
     void SetWidthInches(double inches);
@@ -38,6 +45,10 @@ public:
     CFixedDecimal m_width;
     BOOL m_bBalance = FALSE;
 };
+
+// The dialog that edits a column, installed by the window half; Edit refuses while there is none.
+using ReportColumnEditor = BOOL (*)(CReportColumn& column, CRegister& reg, CWnd* parent, BOOL group);
+void InstallReportColumnEditor(ReportColumnEditor editor);
 
 // Appends the columns of the animal's breed ("Type", 1.5 inches) and registration number ("RegNo",
 // 0.75 inch), each key after the prefix, to a list of column texts.

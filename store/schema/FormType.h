@@ -59,6 +59,7 @@ public:
     virtual CConfigItem* CreateForm() const = 0;
     virtual int GetKind() const = 0;
     // Fills a new form from the wizard's choices (or the type's default choice without a wizard).
+    // `extra` is the data text (an LPCTSTR) of the stock form being made, or 0.
     virtual void BuildForm(int flags, CRegister* reg, CConfigItem& form, const CFormTypeWizard* wizard,
                            LPARAM extra);
     // Fills a new form from a choice made without a wizard (the default choice, a stock form's).

@@ -170,6 +170,18 @@ void CRecordSchema::AddFieldName(LPCTSTR label, LPCTSTR key, BOOL linkable)
     if (linkable) m_linkableKeys.Add(substitutedKey);
 }
 
+void CRecordSchema::AddComputedKey(LPCTSTR key)
+{
+    m_computedKeys.Add(key);
+}
+
+BOOL CRecordSchema::IsComputedKey(LPCTSTR key) const
+{
+    for (const CString& computed : m_computedKeys)
+        if (computed.CompareNoCase(key) == 0) return TRUE;
+    return FALSE;
+}
+
 void CRecordSchema::AddLinkedFieldNames(CRecordSchema& target, LPCTSTR labelPrefix, LPCTSTR keyPrefix) const
 {
     for (const CString& key : m_linkableKeys) {

@@ -83,6 +83,10 @@ public:
     // Gives `target` a name-map entry for each linkable key of this schema: the key after `keyPrefix`,
     // labelled `labelPrefix` + ", " + this schema's label.
     void AddLinkedFieldNames(CRecordSchema& target, LPCTSTR labelPrefix, LPCTSTR keyPrefix) const;
+    // A key the record type computes without offering it among its field names (a contact's lists of
+    // animals); such keys are found in any letter case.
+    void AddComputedKey(LPCTSTR key);
+    BOOL IsComputedKey(LPCTSTR key) const;
     void SetNameFormat(LPCTSTR format);
     void SetDescriptionFormat(LPCTSTR format);
     // The description format, or the name format when the type has none.
@@ -256,6 +260,7 @@ public:
     // Field key to data-field text, both with terms substituted.
     CNamedStringMap m_names;
     CStringArray m_linkableKeys;
+    CStringArray m_computedKeys;
     // The key of every link field; ordered by length by Finish.
     CStringArray m_linkKeys;
     CIdArray m_linkFieldsByKey;

@@ -2,6 +2,7 @@
 // databases and the contacts of the user's region.
 
 #include "app/DocumentFields.h"
+#include "forms/model/PrintingDate.h"
 #include "app/ProgramDatabase.h"
 
 #include "forms/text/TextForm.h"
@@ -377,6 +378,16 @@ TEST_F(SampleDatabaseTest, FormsShowTheVatNumberTheDateAndTheUsersOwnName)
     doc.OnConfigurePreferences();
     EXPECT_EQ(footer().Find(", for "), -1) << footer();
     EXPECT_STREQ(accounts.FormatRecordName(income, "<$LicencedUserFullName>", "", nullptr, 0), "");
+
+    // The printing date, in any letter case, stands as "***" until an output dialog sets one.
+    EXPECT_STREQ(accounts.FormatRecordName(income, "<$printdate>", "", nullptr, 0), "***");
+    CurrentPrintDate() = CPartialDate(2031, 6, 1);
+    EXPECT_EQ(accounts.FormatRecordName(income, "<$PrintDate>", "", nullptr, 0),
+              CPartialDate(2031, 6, 1).Format(OutputDateFormat));
+    CStringArray yearOnly;
+    yearOnly.Add("fmt=yyyy");
+    EXPECT_STREQ(ResolveProgramDocumentField(&accounts, "PRINTDATE", yearOnly, 0), "2031");
+    CurrentPrintDate().Empty();
 
     SetTodayForTests(0, 0, 0);
     SetDocumentFieldResolver(nullptr);

@@ -145,6 +145,12 @@ TEST_F(PictureObjectFiles, PreferredFolderWinsAndContentDecides)
               AsBytes(EncodeJpeg(5, 2, 3, JCS_RGB, SolidSamples(5, 2, {1, 2, 3}))));
     ASSERT_TRUE(picture.Load("photo.bmp", 0, 0, 1.0, 0, 1, -1, 0, 1.0, 0));
     EXPECT_EQ(picture.GetPixelSize(), CSize(5, 2));
+    // A ready-made form names a picture in a sub-folder of the program's with backslashes.
+    std::filesystem::create_directories(m_root / "program" / "SamplePictures");
+    WriteFile(m_root / "program" / "SamplePictures" / "photo.bmp",
+              AsBytes(EncodeJpeg(4, 2, 3, JCS_RGB, SolidSamples(4, 2, {1, 2, 3}))));
+    ASSERT_TRUE(picture.Load("SamplePictures\\photo.bmp", 0, 0, 1.0, 0, 1, -1, 0, 1.0, 0));
+    EXPECT_EQ(picture.GetPixelSize(), CSize(4, 2));
     EXPECT_FALSE(picture.Load("missing.bmp", 0, 0, 1.0, 0, 1, -1, 0, 1.0, 0));
     EXPECT_FALSE(picture.Load("", 0, 0, 1.0, 0, 1, -1, 0, 1.0, 0));
 }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -32,6 +36,36 @@ TEST(PackedText, ShortTextsArePlainAndLongRepetitiveTextsCompressed)
     for (int i = 0; i < 200; ++i)
         layout.AppendFormat("a3,1,%d,xyz,", i % 7);
     EXPECT_EQ(UnpackText(PackText(layout)), layout);
+}
+
+TEST(PackedText, EachTextPacksToTheBytesOfAFreshDeflateWhateverWasPackedBefore)
+{
+    // The packer keeps its deflate state between texts: what a save writes must not depend on that.
+    CString layout;
+    for (int i = 0; i < 300; ++i)
+        layout.AppendFormat("a5,1,%d,Box %d,", i % 11, i % 5);
+    std::vector<Bytef> fresh(layout.GetLength() * 2 + 64);
+    uLongf freshSize = uLongf(fresh.size());
+    ASSERT_EQ(compress2(fresh.data(), &freshSize, reinterpret_cast<const Bytef*>(LPCTSTR(layout)),
+                        uLong(layout.GetLength() + 1), Z_DEFAULT_COMPRESSION),
+              Z_OK);
+    const CString first = PackText(layout);
+    PackText(CString('q', 5000));
+    EXPECT_EQ(PackText(layout), first);
+    // The packed bytes are the fresh stream's, byte for byte.
+    const int sizeEnd = first.Find(',');
+    const int groupsStart = first.Find(',', sizeEnd + 1) + 1;
+    ASSERT_EQ(first.Mid(1, sizeEnd - 1), std::to_string(freshSize).c_str());
+    std::vector<Bytef> packed;
+    for (int g = groupsStart; g + 4 <= first.GetLength(); g += 4) {
+        DWORD value = 0;
+        for (int k = 0; k < 4; ++k)
+            value = value << 6 | DWORD(BYTE(first[g + k]) - 33);
+        packed.insert(packed.end(), {Bytef(value >> 16), Bytef(value >> 8), Bytef(value)});
+    }
+    packed.resize(freshSize);
+    fresh.resize(freshSize);
+    EXPECT_EQ(packed, fresh);
 }
 
 TEST(PackedText, TextsThatDoNotCompressStayPlain)

@@ -35,6 +35,10 @@ CHerdDatabase::CServices::CServices()
 CHerdDatabase::CHerdDatabase()
 {
     AttachHerdRegisters(m_document.GetRegisterTable(), m_registers);
+    // As a new database's, the registers start with their types' defaults: the ready-made report and
+    // export layouts among them.
+    for (CRegister& reg : m_registers)
+        reg.SetUpDefaults();
 }
 
 void CHerdDatabase::CreateStandardIndexes()

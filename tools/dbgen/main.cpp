@@ -3,6 +3,7 @@
 // through the program's own save road, every register with the standard indexes the program makes for
 // it, and prints the file size and the record counts. The same N and seed give the same file.
 
+#include "persist/Terminology.h"
 #include "platform/base/Exception.h"
 #include "tools/dbgen/HerdDatabase.h"
 #include "tools/dbgen/HerdGenerator.h"
@@ -55,6 +56,11 @@ int main(int argc, char** argv)
     }
     if (!output) return Usage();
 
+    // The ready-made forms and layouts are stored under their names in the breeder's words, as the
+    // program's own new database stores them: without the terms "~Animals~ Owned By" became
+    // "Animals Owned By".
+    RegisterSpeciesTerms();
+    InitTerminology("");
     try {
         CHerdDatabase database;
         const CHerdCounts counts = GenerateHerd(database, options);

@@ -1,12 +1,16 @@
 #include "tools/dialogshot/MergePartPages.h"
 
+#include "forms/merge/AskTextSources.h"
 #include "forms/merge/AskValueSources.h"
+#include "forms/merge/CustomTextSources.h"
 #include "forms/merge/FieldTextSources.h"
 #include "forms/merge/FlagSources.h"
 #include "forms/merge/RenditionBool.h"
 #include "forms/merge/RenditionMultiText.h"
 #include "forms/merge/RenditionText.h"
+#include "forms/merge/gui/AskTextDlgs.h"
 #include "forms/merge/gui/AskValueDlgs.h"
+#include "forms/merge/gui/CustomTextDlgs.h"
 #include "forms/merge/gui/FieldTextSourceDlgs.h"
 #include "forms/merge/gui/FlagSourceDlgs.h"
 #include "forms/merge/gui/RenditionBoolDlg.h"
@@ -39,6 +43,20 @@ public:
     Page m_page;
 };
 
+// The Custom-Text kinds share one page class over two templates.
+template <class Source> class CCustomTextSheet : public CPropertySheet
+{
+public:
+    explicit CCustomTextSheet(UINT nPageId) : CPropertySheet("Data"), m_page(&m_source, nPageId)
+    {
+        m_source.m_strText = "Sire: <FatherRegNo>";
+        AddPage(&m_page);
+    }
+
+    Source m_source;
+    CTextFromCustomDlg m_page;
+};
+
 // The data-source pages over new kinds, as the Merge Field dialog first shows them.
 std::unique_ptr<CPropertySheet> MakeSourceSheet(int nPageId)
 {
@@ -57,6 +75,18 @@ std::unique_ptr<CPropertySheet> MakeSourceSheet(int nPageId)
         return std::make_unique<CSourceSheet<CTextFromAskDateSource, CTextFromAskDateDlg>>();
     case IDD_TEXT_FROM_ASK_INT:
         return std::make_unique<CSourceSheet<CTextFromAskIntSource, CTextFromAskIntDlg>>();
+    case IDD_TEXT_FROM_ASK_TEXT: {
+        auto sheet = std::make_unique<CSourceSheet<CTextFromAskTextSource, CTextFromAskTextDlg>>();
+        sheet->m_source.m_nOptions = kAskTextSelectorList;
+        sheet->m_source.m_entries.Add("Agouti;Ag");
+        return sheet;
+    }
+    case IDD_TEXT_MULTI_FROM_ASK:
+        return std::make_unique<CSourceSheet<CTextMultiFromAskSource, CTextMultiFromAskDlg>>();
+    case IDD_TEXT_FROM_CUSTOM:
+        return std::make_unique<CCustomTextSheet<CTextFromCustomSource>>(nPageId);
+    case IDD_TEXT_MULTI_FROM_CUSTOM:
+        return std::make_unique<CCustomTextSheet<CTextMultiFromCustomSource>>(nPageId);
     case IDD_TEXT_FROM_BOOL_FIELD:
         return std::make_unique<CSourceSheet<CTextFromBoolFieldSource, CTextFromBoolFieldDlg>>();
     case IDD_TEXT_FROM_CURRENCY_FIELD:

@@ -25,6 +25,8 @@
 #include "ui/prefs/RarelyChangedOptionsDlg.h"
 #include "tools/dialogshot/EntryDialogs.h"
 #include "tools/dialogshot/GeneticsDialogs.h"
+#include "tools/dialogshot/ExportDialogs.h"
+#include "tools/dialogshot/ImportDialogs.h"
 #include "tools/dialogshot/FormBoxPages.h"
 #include "tools/dialogshot/MergePartPages.h"
 #include "ui/prefs/TerminologyCommand.h"
@@ -248,6 +250,8 @@ const std::map<int, std::function<std::unique_ptr<CDialog>()>>& Makers()
 
 std::unique_ptr<CDialog> MakeProgramDialog(int nId)
 {
+    if (std::unique_ptr<CDialog> dialog = MakeImportDialog(nId)) return dialog;
+    if (std::unique_ptr<CDialog> dialog = MakeExportDialog(nId)) return dialog;
     const auto maker = Makers().find(nId);
     return maker == Makers().end() ? nullptr : maker->second();
 }

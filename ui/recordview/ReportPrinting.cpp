@@ -13,11 +13,18 @@
 #include "ui/styles/gui/PrintTextColour.h"
 
 #include <algorithm>
-#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
 constexpr int kTablesBetweenReleases = 100;
+// The most texts whose widths are remembered in one style.
+constexpr size_t kMaxMeasuredTexts = 100000;
+// A text whose characters' advances add up to no more than this part of the room fits it.
+constexpr int kSureFitNumerator = 9;
+constexpr int kSureFitDenominator = 10;
 
 // A length in inches as whole device pixels, rounded half up.
 int Px(double inches, int resolution)
@@ -27,6 +34,11 @@ int Px(double inches, int resolution)
 
 CStringArray LinesOf(const CString& text)
 {
+    if (text.Find('\n') < 0 && text.Find('\r') < 0) {
+        CStringArray one;
+        one.Add(text);
+        return one;
+    }
     CString rest = text;
     rest.Remove('\r');
     CStringArray lines;
@@ -50,20 +62,25 @@ const SReportStyle kReportStyles[] = {
     {"Report Group Header", "Times New Roman,12"},
 };
 
-// The text broken into lines no wider than `width` in the context's font, at blanks where it can; a word
-// wider than the width stands alone on its line.
-CStringArray WrapToWidth(CDC& dc, const CString& text, int width)
+// The text broken into lines that `fits` the width, at blanks where it can; a word wider than the width
+// stands alone on its line.
+template <class Fits> CStringArray WrapToWidth(const Fits& fits, const CString& text, int width)
 {
     CStringArray wrapped;
     const CStringArray paragraphs = LinesOf(text);
     for (int p = 0; p < paragraphs.GetSize(); ++p) {
+        // Most cells fit their column: one test then.
+        if (fits(paragraphs[p], width)) {
+            wrapped.Add(paragraphs[p]);
+            continue;
+        }
         CString line;
         CString rest = paragraphs[p];
         for (;;) {
             const int blank = rest.Find(' ');
             const CString word = blank < 0 ? rest : rest.Left(blank);
             const CString longer = line.IsEmpty() ? word : line + " " + word;
-            if (!line.IsEmpty() && dc.GetTextExtent(longer).cx > width) {
+            if (!line.IsEmpty() && !fits(longer, width)) {
                 wrapped.Add(line);
                 line = word;
             } else {
@@ -88,17 +105,20 @@ std::vector<CReportColumn> ReadColumns(const CStringArray& texts)
 
 } // namespace
 
+BOOL KeepsRunningBalance(const CRegister& reg)
+{
+    const CRecord* prototype = reg.GetPrototype();
+    return prototype && prototype->GetBalanceColumnCount() >= 0 && prototype->GetBalanceValueSize() > 0;
+}
+
 CReportPrinter::CReportPrinter(CRegister& reg, const CReportLayout& layout, CRecordIterator& selection,
                                LPCTSTR title)
     : m_register(reg), m_layout(layout), m_columns(ReadColumns(layout.m_outputFields)),
       m_groups(ReadColumns(layout.m_groupFields)), m_selection(selection), m_strTitle(title ? title : "")
 {
-    const CRecord* prototype = reg.GetPrototype();
-    if (!layout.m_bBalanceColumn || !prototype || prototype->GetBalanceColumnCount() < 0 ||
-        prototype->GetBalanceValueSize() <= 0)
-        return;
+    if (!layout.m_bBalanceColumn || !KeepsRunningBalance(reg)) return;
     // The balance goes last, under the heading of the balance the list shows.
-    m_balance.resize(size_t(prototype->GetBalanceValueSize()));
+    m_balance.resize(size_t(reg.GetPrototype()->GetBalanceValueSize()));
     if (selection.m_pIndex) m_nBalanceKind = std::max(selection.m_pIndex->GetBalanceColumn(), 0);
     CReportColumn balance;
     balance.m_width = layout.m_balanceWidth;
@@ -135,17 +155,22 @@ int CReportPrinter::TextHeight(const CString& text, int width, EStyle style) con
     CDC& dc = m_pJob->GetDC();
     const SReportStyle& named = kReportStyles[style];
     const CPrintTextStyle selected(dc, m_pJob->GetTextStyles(), named.name, named.standard);
-    return int(WrapToWidth(dc, text, width).GetSize()) * dc.GetTextExtent(" ", 1).cy;
+    return int(Wrap(text, width, style).GetSize()) * LineHeight(style);
 }
 
-int CReportPrinter::RowHeight(int r) const
+CReportPrinter::SRow CReportPrinter::LayOutRow(int r)
 {
-    int height = 0;
-    for (const CReportColumn& column : m_columns)
+    SRow row{r, 0, {}};
+    const int lineHeight = LineHeight(kCell);
+    row.lines.reserve(m_columns.size());
+    for (const CReportColumn& column : m_columns) {
+        const int width = Px(column.GetWidthInches(), m_rx);
+        row.lines.push_back(Wrap(column.m_bBalance ? BalanceText(r) : CellText(r, column), width, kCell));
+        // The balance is one short line: the fields' texts decide the height.
         if (!column.m_bBalance)
-            height =
-                std::max(height, TextHeight(CellText(r, column), Px(column.GetWidthInches(), m_rx), kCell));
-    return height;
+            row.height = std::max(row.height, int(row.lines.back().GetSize()) * lineHeight);
+    }
+    return row;
 }
 
 void CReportPrinter::ComputeGeometry(CPrintBodyJob& job)
@@ -201,8 +226,44 @@ void CReportPrinter::DrawCell(CPrintBodyJob& job, const CRect& cell, const CStri
     CDC& dc = job.GetDC();
     const SReportStyle& named = kReportStyles[style];
     const CPrintTextStyle selected(dc, job.GetTextStyles(), named.name, named.standard);
-    const int lineHeight = dc.GetTextExtent(" ", 1).cy;
-    const CStringArray lines = WrapToWidth(dc, text, cell.Width());
+    DrawLines(job, cell, Wrap(text, cell.Width(), style), style);
+}
+
+CStringArray CReportPrinter::Wrap(const CString& text, int width, EStyle style) const
+{
+    CDC& dc = m_pJob->GetDC();
+    SMeasured& measured = m_measured[style];
+    // Texts repeat down a report (sexes, dates, parents): each is measured once while the memo lasts.
+    if (measured.widths.size() > kMaxMeasuredTexts) measured.widths.clear();
+    const auto fits = [&dc, &measured](const CString& line, int room) {
+        // Laid out, a text is its characters' advances give or take kerning, which is a small part of
+        // them: a text well inside the room by that sum fits without being laid out.
+        int sum = 0;
+        for (const char c : std::string_view(LPCTSTR(line), size_t(line.GetLength()))) {
+            int& advance = measured.advances[static_cast<unsigned char>(c)];
+            if (advance < 0) advance = dc.GetTextExtent(&c, 1).cx;
+            sum += advance;
+        }
+        if (sum * kSureFitDenominator <= room * kSureFitNumerator) return true;
+        const auto [at, added] =
+            measured.widths.emplace(std::string(LPCTSTR(line), size_t(line.GetLength())), 0);
+        if (added) at->second = dc.GetTextExtent(line).cx;
+        return at->second <= room;
+    };
+    return WrapToWidth(fits, text, width);
+}
+
+int CReportPrinter::LineHeight(EStyle style) const
+{
+    int& height = m_measured[style].lineHeight;
+    if (height < 0) height = m_pJob->GetDC().GetTextExtent(" ", 1).cy;
+    return height;
+}
+
+void CReportPrinter::DrawLines(CPrintBodyJob& job, const CRect& cell, const CStringArray& lines,
+                               EStyle style) const
+{
+    const int lineHeight = LineHeight(style);
     for (int i = 0; i < lines.GetSize(); ++i)
         job.DrawText(cell.left, cell.top + i * lineHeight, cell, lines[i]);
 }
@@ -235,26 +296,35 @@ void CReportPrinter::DrawTable(CPrintBodyJob& job, const std::vector<SRow>& rows
         // column's falls left of it, so that the rows take the room the page break allowed them.
         top += m_ly;
         int rowTop = top;
-        const auto drawRow = [&](int record, int height) {
+        // A row without its cells' lines is the heading row; the style of its kind is selected.
+        const auto drawRow = [&](const SRow* row) {
+            const int height = row ? row->height : m_nHeadingHeight;
             for (int c = first; c <= last; ++c) {
                 const CReportColumn& column = m_columns[size_t(c)];
                 const int x = m_positions[size_t(c)];
                 const int w = Px(column.GetWidthInches(), m_rx);
                 const CRect cell(x + m_tx, rowTop + m_ty, x + m_tx + w, rowTop + m_ty + height);
-                if (record < 0)
-                    DrawCell(job, cell, HeadingOf(column), kHeading);
+                if (row)
+                    DrawLines(job, cell, row->lines[size_t(c)], kCell);
                 else
-                    DrawCell(job, cell, column.m_bBalance ? BalanceText(record) : CellText(record, column),
-                             kCell);
+                    DrawLines(job, cell, Wrap(HeadingOf(column), w, kHeading), kHeading);
                 if (m_layout.m_bGridLines)
                     Fill(job, x + w + m_gx - m_hx, rowTop, x + w + m_gx, rowTop + height + m_gy);
             }
             rowTop += height + m_gy;
             if (m_layout.m_bGridLines) Fill(job, m_body.left + m_hx, rowTop - m_hy, right, rowTop);
         };
-        if (m_layout.m_bHeadings) drawRow(-1, m_nHeadingHeight);
-        for (const SRow& row : rows)
-            drawRow(row.record, row.height);
+        if (m_layout.m_bHeadings) {
+            const CPrintTextStyle headings(job.GetDC(), job.GetTextStyles(), kReportStyles[kHeading].name,
+                                           kReportStyles[kHeading].standard);
+            drawRow(nullptr);
+        }
+        {
+            const CPrintTextStyle cells(job.GetDC(), job.GetTextStyles(), kReportStyles[kCell].name,
+                                        kReportStyles[kCell].standard);
+            for (const SRow& row : rows)
+                drawRow(&row);
+        }
         if (m_layout.m_bGridLines) Fill(job, m_body.left, tableTop, m_body.left + m_hx, rowTop);
         job.SetCurrentY(rowTop + Px(0.5, m_ry));
     }
@@ -266,6 +336,8 @@ BOOL CReportPrinter::PrintRecords(CPrintBodyJob& job, const std::vector<int>& re
     size_t next = 0;
     int tables = 0;
     m_bBalanceStarted = false;
+    // A row laid out but left for the next table: its balance has been counted once already.
+    std::vector<SRow> pending;
     while (next < records.size()) {
         // Every further table begins a new page.
         if (next > 0) job.MoveToPageEnd();
@@ -273,6 +345,8 @@ BOOL CReportPrinter::PrintRecords(CPrintBodyJob& job, const std::vector<int>& re
         const int headerHeight =
             tableHeader.IsEmpty() ? 0 : TextHeight(tableHeader, m_body.Width(), kGroupHeader);
         std::vector<SRow> rows;
+        const CPrintTextStyle cells(job.GetDC(), job.GetTextStyles(), kReportStyles[kCell].name,
+                                    kReportStyles[kCell].standard);
         for (;;) {
             if (job.IsCancelled()) return FALSE;
             const int y0 = job.GetCurrentY();
@@ -280,10 +354,15 @@ BOOL CReportPrinter::PrintRecords(CPrintBodyJob& job, const std::vector<int>& re
             int end = headerHeight + y0 + m_ly + (m_layout.m_bHeadings ? m_nHeadingHeight + m_gy : 0);
             while (next + rows.size() < records.size()) {
                 const int r = records[next + rows.size()];
-                const int h = RowHeight(r);
+                SRow row = pending.empty() ? LayOutRow(r) : std::move(pending.back());
+                pending.clear();
+                const int h = row.height;
                 // A row taller than a page prints alone on a fresh one.
-                if (!(rows.empty() && newPage) && end + h + m_gy > m_body.bottom) break;
-                rows.push_back({r, h});
+                if (!(rows.empty() && newPage) && end + h + m_gy > m_body.bottom) {
+                    pending.push_back(std::move(row));
+                    break;
+                }
+                rows.push_back(std::move(row));
                 end += h + m_gy;
                 job.SetProgressText("Printing " + m_register.GetRecordName(r));
             }
@@ -303,25 +382,33 @@ BOOL CReportPrinter::PrintGroup(CPrintBodyJob& job, const std::vector<int>& reco
 {
     const CReportColumn& column = m_groups[size_t(level)];
     const CString out = column.GetOutputMarkup();
-    std::vector<CString> keyOf;
+    // Each key's records, keys in the order first met.
     std::vector<CString> keys;
+    std::vector<std::vector<int>> members;
+    std::unordered_map<std::string, size_t> keyIndex;
     for (const int r : records) {
         CString key = m_register.FormatRecordName(r, out, "", "", 2);
         TrimText(key);
-        keyOf.push_back(key);
-        if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+        const auto [found, added] = keyIndex.emplace(std::string(LPCTSTR(key)), keys.size());
+        if (added) {
+            keys.push_back(key);
+            members.emplace_back();
+        }
+        members[found->second].push_back(r);
     }
     // Ignoring case and accents; the empty key last.
-    std::stable_sort(keys.begin(), keys.end(), [](const CString& a, const CString& b) {
+    std::vector<size_t> order(keys.size());
+    for (size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::stable_sort(order.begin(), order.end(), [&keys](size_t x, size_t y) {
+        const CString& a = keys[x];
+        const CString& b = keys[y];
         if (a.IsEmpty() || b.IsEmpty()) return !a.IsEmpty() && b.IsEmpty();
         return CompareFoldedNoCase(a, b) < 0;
     });
     const bool innermost = level + 1 == int(m_groups.size());
-    for (const CString& key : keys) {
-        std::vector<int> group;
-        for (size_t i = 0; i < records.size(); ++i) {
-            if (keyOf[i] == key) group.push_back(records[i]);
-        }
+    for (const size_t k : order) {
+        std::vector<int>& group = members[k];
         CString shown = m_register.FormatRecordName(group.front(), out, "", "", 0);
         shown.Replace("\r\n", ", ");
         CString header = parentHeader;
@@ -332,11 +419,9 @@ BOOL CReportPrinter::PrintGroup(CPrintBodyJob& job, const std::vector<int>& reco
             continue;
         }
         // Inside a group the records keep the order of the selection.
-        const std::set<int> members(group.begin(), group.end());
-        std::vector<int> ordered;
-        for (const int r : m_selectionOrder) {
-            if (members.count(r)) ordered.push_back(r);
-        }
+        std::vector<int>& ordered = group;
+        std::sort(ordered.begin(), ordered.end(),
+                  [this](int a, int b) { return m_selectionRank.at(a) < m_selectionRank.at(b); });
         CString count;
         count.Format("\r\n%d %s", int(ordered.size()), ordered.size() == 1 ? "record" : "records");
         if (!PrintRecords(job, ordered, header + count)) return FALSE;
@@ -372,6 +457,9 @@ BOOL CReportPrinter::PrintPages(CPrintBodyJob& job)
     for (int r = m_selection.First(FALSE); r != CRecordIterator::kNoRecord; r = m_selection.Next())
         m_selectionOrder.push_back(r);
     if (m_groups.empty()) return PrintRecords(job, m_selectionOrder, CString());
+    m_selectionRank.clear();
+    for (size_t n = 0; n < m_selectionOrder.size(); ++n)
+        m_selectionRank.emplace(m_selectionOrder[n], int(n));
     std::vector<int> ascending = m_selectionOrder;
     std::sort(ascending.begin(), ascending.end());
     return PrintGroup(job, ascending, CString(), 0);

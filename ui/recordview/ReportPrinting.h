@@ -10,11 +10,17 @@
 #include "store/registers/ReportColumn.h"
 #include "store/registers/ReportLayout.h"
 
+#include <array>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 class CPrintBodyJob;
 class CRecordIterator;
 class CRegister;
+
+// Whether the register's records keep a running balance, which a layout's balance column prints.
+BOOL KeepsRunningBalance(const CRegister& reg);
 
 class CReportPrinter
 {
@@ -33,6 +39,9 @@ private:
     {
         int record;
         int height;
+        // Each column's text broken into the lines it prints as, laid out once for both the page
+        // break and the drawing.
+        std::vector<CStringArray> lines;
     };
 
     // The database's text styles of headings, cells and group headers.
@@ -50,8 +59,15 @@ private:
     CString BalanceText(int r);
     // The height of the text laid out in the style at the width.
     int TextHeight(const CString& text, int width, EStyle style) const;
-    int RowHeight(int r) const;
+    // The record's cells, the cell style selected, the balance counted on.
+    SRow LayOutRow(int r);
+    // The text broken into lines no wider than `width` in the style, which is selected.
+    CStringArray Wrap(const CString& text, int width, EStyle style) const;
     void DrawCell(CPrintBodyJob& job, const CRect& cell, const CString& text, EStyle style) const;
+    // Lines of the style, which is selected, one under the other.
+    void DrawLines(CPrintBodyJob& job, const CRect& cell, const CStringArray& lines, EStyle style) const;
+    // The height of a line of the style, which is selected.
+    int LineHeight(EStyle style) const;
     void Fill(CPrintBodyJob& job, int left, int top, int right, int bottom) const;
     void DrawTable(CPrintBodyJob& job, const std::vector<SRow>& rows, const CString& header,
                    int headerHeight);
@@ -70,6 +86,8 @@ private:
     CRecordIterator& m_selection;
     CString m_strTitle;
     std::vector<int> m_selectionOrder;
+    // Each selected record's place in the selection.
+    std::unordered_map<int, int> m_selectionRank;
 
     std::vector<int> m_pageStarts;
     std::vector<int> m_positions;
@@ -82,4 +100,14 @@ private:
     int m_gx = 0, m_gy = 0, m_hx = 0, m_hy = 0, m_lx = 0, m_ly = 0, m_tx = 0, m_ty = 0;
     CRect m_body;
     int m_nTables = 0;
+    // What has been measured so far in one style: each character's advance (-1: not yet) and whole
+    // texts' widths.
+    struct SMeasured
+    {
+        SMeasured() { advances.fill(-1); }
+        std::array<int, 256> advances;
+        std::unordered_map<std::string, int> widths;
+        int lineHeight = -1;
+    };
+    mutable SMeasured m_measured[3];
 };

@@ -82,14 +82,14 @@ BOOL GetBoxRectOnSheet(const CFormBox& box, int page, CSize layoutPage, const CR
 }
 
 void DrawDocFormPage(CDC& dc, const CDocForm& form, int page, CSize layoutPage, const CRect& sheet,
-                     const CRect& clip)
+                     const CRect& clip, int flags)
 {
     CFormBoxPainter painter;
     for (int i = 0; i < form.GetBoxCount(); ++i) {
         const CFormBox& box = *form.GetBox(i);
         CRect device;
         if (GetBoxRectOnSheet(box, page, layoutPage, sheet, device))
-            DrawFormBox(dc, box, CPoint(0, 0), device, clip, 0, painter);
+            DrawFormBox(dc, box, CPoint(0, 0), device, clip, flags, painter);
     }
     DrawPageBorder(dc, form, CPoint(0, 0), sheet);
 }

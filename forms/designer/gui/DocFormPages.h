@@ -24,9 +24,10 @@ std::unique_ptr<CDocForm> LayOutReadDocForm(std::unique_ptr<CDocForm> form, CReg
 // Where the part of a laid-out box that falls on the page lies on `sheet`; FALSE when none of it does.
 BOOL GetBoxRectOnSheet(const CFormBox& box, int page, CSize layoutPage, const CRect& sheet, CRect& rect);
 // One page of a laid-out form drawn into `sheet` (the printable area of the page on `dc`), each box
-// scaled from the `layoutPage` it was laid out on; only what meets `clip` is drawn.
+// scaled from the `layoutPage` it was laid out on; only what meets `clip` is drawn. `flags` are the box
+// drawing flags (the form view's screen flag).
 void DrawDocFormPage(CDC& dc, const CDocForm& form, int page, CSize layoutPage, const CRect& sheet,
-                     const CRect& clip);
+                     const CRect& clip, int flags = 0);
 
 // What surrounds the sheet in a page picture: a margin of `background` paper, in pixels, and with
 // `paperEdge` a black line round the paper with a grey shadow at its right and bottom.

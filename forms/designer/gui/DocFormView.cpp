@@ -1,12 +1,19 @@
 #include "forms/designer/gui/DocFormView.h"
 
+#include "forms/designer/gui/BoxPropertySheet.h"
 #include "forms/designer/gui/DocFormDesignMode.h"
 #include "forms/designer/gui/FormCommands.h"
+#include "forms/designer/gui/FormLabelHost.h"
 #include "forms/model/FormBox.h"
 #include "ui/desktop/WindowDrawing.h"
 #include "platform/base/CmdUI.h"
 #include "store/document/DocSettings.h"
+#include "store/document/RegisterDatabase.h"
 #include "store/document/RegistersDocument.h"
+#include "store/records/Record.h"
+#include "store/registers/FieldReferences.h"
+#include "store/registers/RecordPtr.h"
+#include "store/registers/gui/MyRecordMenu.h"
 #include "store/registers/ConfigListType.h"
 #include "store/registers/Register.h"
 #include "store/registers/TransactionHost.h"
@@ -14,6 +21,7 @@
 #include "ui/drawing/WindowUtilities.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "resources/form_views.h"
+#include "resources/record_list.h"
 #include "resources/views.h"
 #include "ui/lists/gui/RecordListWnd.h"
 
@@ -68,10 +76,46 @@ private:
     CDocFormView* m_pDocView;
 };
 
+// Box Properties: in design mode, over a laid-out form with a box selected.
+class CBoxPropertiesCommand : public CFormCommand
+{
+public:
+    explicit CBoxPropertiesCommand(CDocFormView* view)
+        : CFormCommand(view, ID_FORM_BOX_PROPERTIES), m_pDocView(view)
+    {
+    }
+    BOOL IsEnabled() override
+    {
+        return CFormCommand::IsEnabled() && m_pDocView->m_wndForm.GetForm() && m_pDocView->IsDesigning() &&
+               !m_pDocView->m_wndForm.GetSelectedBox().IsEmpty();
+    }
+    void Execute() override { m_pDocView->EditSelectedBoxProperties(); }
+
+private:
+    CDocFormView* m_pDocView;
+};
+
 CDocSettings* SettingsOf(CRegister* reg)
 {
     auto* database = reg ? dynamic_cast<CRegistersDocument*>(reg->GetTransactionHost()) : nullptr;
     return database ? database->GetSettings() : nullptr;
+}
+
+// The Go To, Tag and Update items of the linked record, titled with its name.
+constexpr int kLinkedRecordPopup = CRecord::kPopupTitled | CRecord::kPopupGoTo | CRecord::kPopupTag;
+
+// The form-name label's left edge in the view's client coordinates: of the nearest window holding the
+// view that has such a label; `fallback` without one.
+int FormLabelLeft(CWnd& view, int fallback)
+{
+    for (CWnd* holder = view.GetParent(); holder; holder = holder->GetParent())
+        if (const auto* host = dynamic_cast<const CFormLabelHost*>(holder)) {
+            CRect label = host->GetFormLabelRect();
+            if (label.IsRectEmpty()) return fallback;
+            view.ScreenToClient(&label);
+            return label.left;
+        }
+    return fallback;
 }
 
 } // namespace
@@ -95,7 +139,10 @@ ON_UPDATE_COMMAND_UI(ID_FORM_PRINT, &CDocFormView::OnUpdatePrint)
 ON_COMMAND(ID_FORM_PRINT, &CDocFormView::OnPrint)
 ON_UPDATE_COMMAND_UI(ID_FORM_DESIGN_MODE, &CDocFormView::OnUpdateDesignMode)
 ON_COMMAND(ID_FORM_DESIGN_MODE, &CDocFormView::OnDesignMode)
+ON_UPDATE_COMMAND_UI(ID_FORM_BOX_PROPERTIES, &CDocFormView::OnUpdateBoxProperties)
+ON_COMMAND(ID_FORM_BOX_PROPERTIES, &CDocFormView::OnBoxProperties)
 ON_CBN_SELCHANGE(IDC_DOC_FORM_ZOOM, &CDocFormView::OnZoomSelected)
+ON_MESSAGE(WM_FORM_CANVAS_EVENT, &CDocFormView::OnCanvasEvent)
 END_MESSAGE_MAP()
 
 CDocFormView::CDocFormView() : CFormViewBase(IDD_DOC_FORM_VIEW)
@@ -231,6 +278,14 @@ void CDocFormView::DoDataExchange(CDataExchange* pDX)
     m_hints.AddHint(&m_wndForm.m_zoomCombo, SubstitutedTerms(LoadedString(IDS_DOC_FORM_ZOOM_HINT)));
 }
 
+void CDocFormView::OnSetFocus(CWnd* oldWindow)
+{
+    if (m_wndForm.GetSafeHwnd())
+        m_wndForm.SetFocus();
+    else
+        CFormViewBase::OnSetFocus(oldWindow);
+}
+
 void CDocFormView::OnUpdate(CView* sender, LPARAM hint, CObject* hintObject)
 {
     CFormViewBase::OnUpdate(sender, hint, hintObject);
@@ -269,9 +324,11 @@ BOOL CDocFormView::PlaceContent(CRect& rc)
         CRect labelRect = GetChildRectInParent(label);
         labelRect.OffsetRect(comboRect.left - 4 - labelRect.right, 0);
         label->MoveWindow(labelRect);
-        if (info)
+        if (info) {
+            const int left = std::max<int>(rc.left, FormLabelLeft(*this, rc.left));
             info->MoveWindow(
-                CRect(rc.left, labelRect.top, std::max(rc.left, labelRect.left - 8), labelRect.bottom));
+                CRect(left, labelRect.top, std::max<int>(left, labelRect.left - 8), labelRect.bottom));
+        }
         top = std::max(labelRect.bottom, comboRect.bottom);
     }
     m_wndForm.MoveWindow(CRect(rc.left, top, rc.right, std::max(top, rc.bottom)));
@@ -306,4 +363,153 @@ void CDocFormView::OnUpdateDesignMode(CCmdUI* cmdUI)
 void CDocFormView::OnDesignMode()
 {
     CDesignModeCommand(this).Run();
+}
+
+void CDocFormView::OnUpdateBoxProperties(CCmdUI* cmdUI)
+{
+    CBoxPropertiesCommand(this).UpdateUI(cmdUI);
+}
+
+void CDocFormView::OnBoxProperties()
+{
+    CBoxPropertiesCommand(this).Run();
+}
+
+BOOL CDocFormView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CFormBox* box = FindSelectedEditedBox();
+        box && box->OnDesignCommand(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    return CFormViewBase::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+CString CDocFormView::BeginBoxEdit()
+{
+    m_undoText = m_editedForm.ToText();
+    return m_undoText;
+}
+
+BOOL CDocFormView::EndBoxEdit(BOOL changed)
+{
+    if (!changed) return FALSE;
+    m_wndForm.SetFormText(m_editedForm.ToText(), TRUE);
+    const CString problems = m_wndForm.CheckLayout();
+    if (problems.IsEmpty()) return TRUE;
+    CString question;
+    // The problems go in as an argument: a box name holding "%" stays as it is.
+    question.Format(LoadedString(IDS_KEEP_LAYOUT_CHANGES), LPCTSTR(problems));
+    if (AskYesNoDefaultNo(nullptr, 0, "%s", LPCTSTR(question))) return TRUE;
+    m_wndForm.SetFormText(m_undoText, TRUE);
+    m_editedForm.Clear();
+    m_editedForm.FromText(m_undoText);
+    return FALSE;
+}
+
+void CDocFormView::EditSelectedBoxProperties()
+{
+    CFormBox* box = FindSelectedEditedBox();
+    if (!box) return;
+    CStringArray names;
+    std::vector<int> numbers;
+    for (int i = 0; i < m_editedForm.GetBoxCount(); ++i) {
+        names.Add(m_editedForm.GetBox(i)->m_geometry.m_name);
+        numbers.push_back(m_editedForm.GetBox(i)->m_geometry.m_id);
+    }
+    const CString snapshot = BeginBoxEdit();
+    const BOOL changed = EditBoxProperties(*box, m_editedForm, m_context.GetRegister(), m_context.GetRecord(),
+                                           this, m_designedFormName, snapshot, names, numbers);
+    // Taken back, the form was read anew and the box is gone: only a kept edit still has it.
+    if (EndBoxEdit(changed)) m_wndForm.SelectBox(box->m_geometry.m_name);
+}
+
+CFormBox* CDocFormView::FindSelectedEditedBox() const
+{
+    const CString& selected = m_wndForm.GetSelectedBox();
+    return IsDesigning() && !selected.IsEmpty() ? m_editedForm.FindBox(selected) : nullptr;
+}
+
+BOOL CDocFormView::ResolveShownLink(const CString& link, CRegister*& reg, int& record) const
+{
+    return ResolveLinkPath(link, m_context.GetRegister(), m_context.GetRecord(), &reg, &record);
+}
+
+LRESULT CDocFormView::OnCanvasEvent(WPARAM, LPARAM lParam)
+{
+    const auto* event = reinterpret_cast<const SFormCanvasEvent*>(lParam);
+    if (!event) return 0;
+    CFormBox* box = FindSelectedEditedBox();
+    switch (event->code) {
+    case kCanvasLeftDown:
+    case kCanvasLeftUp:
+    case kCanvasDelete:
+        return box ? box->OnDesignEvent(*event) : 0;
+    case kCanvasRightDown:
+    case kCanvasContextMenu:
+        ShowCanvasContextMenu(*event);
+        return 0;
+    case kCanvasOpen:
+        if (!IsDesigning())
+            GoToLinkedRecord(event->hit.link);
+        else if (!box || !box->OnDesignEvent(*event))
+            SendMessage(WM_COMMAND, ID_FORM_BOX_PROPERTIES);
+        return 0;
+    case kCanvasLinkProbe: {
+        CRegister* reg = nullptr;
+        int record = CRegister::kNoRecord;
+        return ResolveShownLink(event->hit.link, reg, record);
+    }
+    default:
+        return 0;
+    }
+}
+
+void CDocFormView::GoToLinkedRecord(const CString& link)
+{
+    CRegister* reg = nullptr;
+    int record = CRegister::kNoRecord;
+    if (!ResolveShownLink(link, reg, record)) return;
+    // Held while the record list moves to it: reading its name must not let a cache trim take it.
+    const CRecordPtr held(reg, record);
+    if (CRegistersDocument* database = DatabaseOf(reg))
+        database->GoToRecord(reg->GetTypeIndex(), nullptr, record);
+}
+
+void CDocFormView::ShowCanvasContextMenu(const SFormCanvasEvent& event)
+{
+    CPoint at(event.x, event.y);
+    if (at.x < 0 || at.y < 0) {
+        CRect client;
+        m_wndForm.GetClientRect(&client);
+        at = client.CenterPoint();
+    }
+    m_menuLink = event.hit.link;
+    ShowContextMenuAt(m_wndForm, at.x, at.y);
+    m_menuLink.Empty();
+}
+
+void CDocFormView::AddContextMenuItems(CMenu& menu, CRecordPopupCommands& commands)
+{
+    CMyRecordMenu adapter(menu);
+    CRecordMenu& items = adapter;
+    CRegister* reg = nullptr;
+    int record = CRegister::kNoRecord;
+    if (!m_menuLink.IsEmpty() && ResolveShownLink(m_menuLink, reg, record)) {
+        // Held while its items are built: reading names may trim the register's cache.
+        const CRecordPtr linked(reg, record);
+        if (linked.Get()) {
+            std::unique_ptr<CRecordMenu> popup = items.CreatePopup();
+            linked->BuildRecordPopupMenu(*popup, commands, kLinkedRecordPopup);
+            items.AppendPopup(std::move(popup), reg->GetRecordName(record), ID_RECORD_OBJECT_GOTO);
+        }
+    }
+    if (items.GetItemCount() > 0) items.AppendSeparator();
+    items.AppendCommand(ID_FORM_PRINT);
+    items.AppendCommand(ID_FORM_SAVE_AS);
+    items.AppendSeparator();
+    items.AppendCommand(ID_FORM_PROPERTIES);
+    items.AppendCommand(ID_FORM_PRINTER_PAPER_PROPERTIES);
+    items.AppendCommand(ID_FORM_DESIGN_MODE);
+    if (!IsDesigning()) return;
+    items.AppendCommand(ID_FORM_BOX_PROPERTIES);
+    if (CFormBox* box = FindSelectedEditedBox()) box->AddDesignMenuItems(items);
 }

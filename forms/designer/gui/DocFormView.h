@@ -30,6 +30,17 @@ public:
     BOOL IsDesigning() const;
     void ToggleDesignMode();
 
+    // The bracket round every edit of the designed form. Begin keeps the form's text before the edit
+    // and answers it. End, after a change, shows the edited form and checks its layout: when there are
+    // problems and the user does not keep them, the form and the window go back to the kept text.
+    // End answers whether the edit stands.
+    CString BeginBoxEdit();
+    BOOL EndBoxEdit(BOOL changed);
+    // Box Properties on the selected box, in design mode; the box stays selected by its new name.
+    void EditSelectedBoxProperties();
+    // In design mode the selected box has the first say over every command.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
     CDocFormWnd m_wndForm;
     // The form being designed, its name, and its text when design mode began, as stored and as the form
     // writes it.
@@ -37,17 +48,32 @@ public:
     CString m_designedFormName;
     CString m_entryText;
     CString m_entryFormText;
+    // The designed form's text before the edit under way.
+    CString m_undoText;
     CHintCtrl m_hints;
     // Set while the view itself chooses the zoom, which is then not kept.
     BOOL m_bFillingZoom = FALSE;
+    // The link of the point a context menu was asked for at, while its menu is built.
+    CString m_menuLink;
 
 protected:
     int OnCreate(LPCREATESTRUCT createStruct) override;
     // The first exchange makes the zoom chooser.
     void DoDataExchange(CDataExchange* pDX) override;
-    // The zoom chooser and its label at the top right, the information line left of them, the form
-    // window below.
+    // The form window takes the keys the view is given.
+    void OnSetFocus(CWnd* oldWindow) override;
+    // The zoom chooser and its label at the top right, the information line left of them from under the
+    // form name's label of the window holding the view, the form window below.
     BOOL PlaceContent(CRect& rc) override;
+    // What the form window tells of the mouse and keys: in design mode the selected box acts first;
+    // double clicks and Enter go to the record a link leads to (design mode: the box's properties), the
+    // right button and the context-menu key open the context menu, the link probe answers whether the
+    // link leads to a record.
+    LRESULT OnCanvasEvent(WPARAM wParam, LPARAM lParam);
+    // "Go To Record" with the linked record's own items first when the menu's link leads to a record,
+    // then Print, Save As, Form Properties, Printer/Paper Properties and Design Mode; in design mode Box
+    // Properties and the selected box's own items too.
+    void AddContextMenuItems(CMenu& menu, CRecordPopupCommands& commands) override;
     // A zoom the user chose is kept by the database for the record type.
     void OnZoomSelected();
     // Lists the record type's forms in the Form menu; the item is enabled over a laid-out form while a
@@ -58,9 +84,18 @@ protected:
     void OnPrint();
     void OnUpdateDesignMode(CCmdUI* cmdUI);
     void OnDesignMode();
+    void OnUpdateBoxProperties(CCmdUI* cmdUI);
+    void OnBoxProperties();
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The record the link path leads to from the shown record, held while the caller uses it.
+    BOOL ResolveShownLink(const CString& link, CRegister*& reg, int& record) const;
+    void GoToLinkedRecord(const CString& link);
+    // At the event's point, the form window's centre for a point from the keyboard.
+    void ShowCanvasContextMenu(const SFormCanvasEvent& event);
+    // In design mode, the edited form's box of the selected name; none otherwise.
+    CFormBox* FindSelectedEditedBox() const;
     void EnterDesignMode();
     void LeaveDesignMode();
     // Back to browsing, the form shown by its name again.

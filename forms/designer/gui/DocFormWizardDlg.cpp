@@ -47,7 +47,7 @@ BOOL CDocFormWizardDlg::OnInitDialog()
         preview->ShowWindow(SW_HIDE);
         CDocForm layout;
         ReadChosenLayout(layout);
-        m_printerPaper.CreateSample(this, rect, IDC_FORM_WIZARD_SAMPLE, layout);
+        m_printerPaper.CreateSample(this, rect, IDC_FORM_WIZARD_SAMPLE, layout, IDC_FORM_WIZARD_PRINTER);
     }
     return result;
 }

@@ -5,9 +5,11 @@
 #include "forms/designer/gui/NewFormMessages.h"
 #include "forms/designer/gui/PaperMarks.h"
 #include "forms/designer/gui/RulerScale.h"
+#include "forms/render/gui/BoxDrawing.h"
 #include "forms/render/gui/FormWatermark.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/FormBox.h"
+#include "forms/model/LayoutCheck.h"
 #include "platform/gui/Brush.h"
 #include "platform/gui/Font.h"
 #include "platform/gui/SystemMetrics.h"
@@ -24,8 +26,10 @@
 #include "store/document/RegisterDatabase.h"
 #include "store/namedlists/PrinterPaperConfig.h"
 #include "store/registers/FormListType.h"
+#include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
 #include "store/schema/FormType.h"
+#include "ui/lists/gui/ListCursors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,8 +74,9 @@ CRect CDocFormWnd::GetFormAreaRect(int page) const
                  paper.right - m_geometry.margins.right, paper.bottom - m_geometry.margins.bottom);
 }
 
-const CFormBox* CDocFormWnd::HitTest(CPoint point) const
+const CFormBox* CDocFormWnd::HitTest(CPoint point, UINT keyFlags, SFormHitInfo* info) const
 {
+    if (info) *info = SFormHitInfo();
     if (!m_form || !m_geometry.valid || m_geometry.cell.cy <= 0 || point.y < 0) return nullptr;
     const int page = point.y / m_geometry.cell.cy;
     if (page >= m_printerPage.pageCount) return nullptr;
@@ -79,29 +84,139 @@ const CFormBox* CDocFormWnd::HitTest(CPoint point) const
     for (int i = 0; i < m_form->GetBoxCount(); ++i) {
         const CFormBox* box = m_form->GetBox(i);
         CRect rect;
-        if (GetBoxRectOnSheet(*box, page, m_printerPage.formArea, formArea, rect) && rect.PtInRect(point))
-            return box;
+        if (!GetBoxRectOnSheet(*box, page, m_printerPage.formArea, formArea, rect) || !rect.PtInRect(point))
+            continue;
+        if (info) box->GetHitInfo(CPoint(point - rect.TopLeft()), rect.Size(), keyFlags, *info);
+        return box;
     }
     return nullptr;
 }
 
-void CDocFormWnd::SelectBoxAt(CPoint client)
+LRESULT CDocFormWnd::NotifyParent(const CFormBox* box, int code, CPoint client, UINT keyFlags,
+                                  const SFormHitInfo& hit)
 {
-    if (m_selectedBox.IsEmpty()) return;
-    if (const CFormBox* hit = HitTest(client + GetScrollPosition()))
-        if (SelectBox(hit->m_geometry.m_name)) UpdateWindow();
+    CWnd* parent = GetSafeHwnd() ? GetParent() : nullptr;
+    if (!parent) return 0;
+    SFormCanvasEvent event;
+    event.code = code;
+    event.box = box;
+    if (box) event.boxId = box->m_geometry.m_name;
+    event.keyFlags = keyFlags;
+    event.x = client.x;
+    event.y = client.y;
+    event.hit = hit;
+    return parent->SendMessage(WM_FORM_CANVAS_EVENT, 0, LPARAM(&event));
+}
+
+void CDocFormWnd::SelectHitBox(const CFormBox* hit)
+{
+    if (hit && !m_selectedBox.IsEmpty() && SelectBox(hit->m_geometry.m_name)) UpdateWindow();
+}
+
+LRESULT CDocFormWnd::NotifyAt(int code, UINT flags, CPoint client, BOOL select)
+{
+    SFormHitInfo hit;
+    const CFormBox* box = HitTest(client + GetScrollPosition(), flags, &hit);
+    if (select) SelectHitBox(box);
+    return NotifyParent(box, code, client, flags, hit);
 }
 
 void CDocFormWnd::OnLButtonDown(UINT flags, CPoint point)
 {
-    SelectBoxAt(point);
-    CFormSelectorWnd::OnLButtonDown(flags, point);
+    if (!NotifyAt(kCanvasLeftDown, flags, point, TRUE)) CFormSelectorWnd::OnLButtonDown(flags, point);
+}
+
+void CDocFormWnd::OnLButtonUp(UINT flags, CPoint point)
+{
+    CFormSelectorWnd::OnLButtonUp(flags, point);
+    NotifyAt(kCanvasLeftUp, flags, point, FALSE);
+}
+
+void CDocFormWnd::OnLButtonDblClk(UINT flags, CPoint point)
+{
+    CFormSelectorWnd::OnLButtonDblClk(flags, point);
+    NotifyAt(kCanvasOpen, flags, point, FALSE);
 }
 
 void CDocFormWnd::OnRButtonDown(UINT flags, CPoint point)
 {
     CFormSelectorWnd::OnRButtonDown(flags, point);
-    SelectBoxAt(point);
+    m_bRightPressTold = TRUE;
+    NotifyAt(kCanvasRightDown, flags, point, TRUE);
+}
+
+void CDocFormWnd::OnRButtonUp(UINT flags, CPoint point)
+{
+    CFormSelectorWnd::OnRButtonUp(flags, point);
+    NotifyAt(kCanvasRightUp, flags, point, FALSE);
+}
+
+namespace {
+
+UINT HeldKeyFlags()
+{
+    return (GetKeyState(VK_SHIFT) < 0 ? MK_SHIFT : 0) | (GetKeyState(VK_CONTROL) < 0 ? MK_CONTROL : 0);
+}
+
+} // namespace
+
+void CDocFormWnd::OnContextMenu(CWnd*, CPoint screen)
+{
+    // From the keyboard the point stays negative, and the view opens the menu at the centre.
+    CPoint at = screen;
+    const BOOL fromMouse = at.x >= 0 && at.y >= 0;
+    // Differs from Windows: the toolkit asks for the menu of a right click after the press, which has
+    // opened it already; a second one would follow the first.
+    if (fromMouse && m_bRightPressTold) {
+        m_bRightPressTold = FALSE;
+        return;
+    }
+    if (fromMouse) ScreenToClient(&at);
+    NotifyParent(nullptr, kCanvasContextMenu, at, HeldKeyFlags(), SFormHitInfo());
+}
+
+BOOL CDocFormWnd::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message != WM_KEYDOWN || (msg->wParam != VK_RETURN && msg->wParam != VK_DELETE) ||
+        msg->hwnd != m_hWnd || m_selectedBox.IsEmpty())
+        return CFormSelectorWnd::PreTranslateMessage(msg);
+    const CFormBox* box = m_form ? m_form->FindBox(m_selectedBox) : nullptr;
+    CPoint centre;
+    if (box && GetVisibleBoxCentre(*box, centre)) {
+        const UINT flags = HeldKeyFlags();
+        SFormHitInfo hit;
+        HitTest(centre + GetScrollPosition(), flags, &hit);
+        NotifyParent(box, msg->wParam == VK_RETURN ? kCanvasOpen : kCanvasDelete, centre, flags, hit);
+    }
+    return TRUE;
+}
+
+BOOL CDocFormWnd::GetVisibleBoxCentre(const CFormBox& box, CPoint& centre) const
+{
+    if (!m_form || !m_geometry.valid) return FALSE;
+    CRect client;
+    GetClientRect(&client);
+    const CPoint scroll = GetScrollPosition();
+    for (int page = 0; page < m_printerPage.pageCount; ++page) {
+        CRect rect, visible;
+        if (!GetBoxRectOnSheet(box, page, m_printerPage.formArea, GetFormAreaRect(page), rect)) continue;
+        rect.OffsetRect(-scroll.x, -scroll.y);
+        if (!visible.IntersectRect(rect, client)) continue;
+        centre = visible.CenterPoint();
+        return TRUE;
+    }
+    return FALSE;
+}
+
+UINT CDocFormWnd::GetCursorAt(int x, int y, UINT flags)
+{
+    SFormHitInfo hit;
+    const CPoint client(x, y);
+    const CFormBox* box = HitTest(client + GetScrollPosition(), flags, &hit);
+    int cursor = hit.cursor;
+    if (cursor == kCanvasMayLinkCursor)
+        cursor = box && NotifyParent(box, kCanvasLinkProbe, client, flags, hit) ? int(IDC_FOLLOW_LINK) : 0;
+    return cursor > 0 ? UINT(cursor) : CFormSelectorWnd::GetCursorAt(x, y, flags);
 }
 
 void CDocFormWnd::OnKeyDown(UINT key, UINT repeats, UINT flags)
@@ -201,9 +316,43 @@ BOOL CDocFormWnd::SelectBox(LPCTSTR name)
     CString chosen = name ? name : "";
     if (m_form && !chosen.IsEmpty() && !m_form->FindBox(chosen)) chosen.Empty();
     if (chosen == m_selectedBox) return FALSE;
+    InvalidateSelection();
     m_selectedBox = chosen;
-    if (GetSafeHwnd()) Invalidate(TRUE);
+    InvalidateSelection();
     return TRUE;
+}
+
+void CDocFormWnd::InvalidateBox(const CFormBox& box)
+{
+    if (!GetSafeHwnd() || !m_form || !m_geometry.valid) return;
+    const CPoint scroll = GetScrollPosition();
+    for (int page = 0; page < m_printerPage.pageCount; ++page) {
+        CRect rect;
+        if (!GetBoxRectOnSheet(box, page, m_printerPage.formArea, GetFormAreaRect(page), rect)) continue;
+        rect.OffsetRect(-scroll.x, -scroll.y);
+        rect.InflateRect(kSelectionMarkRoom, kSelectionMarkRoom);
+        InvalidateRect(&rect, TRUE);
+    }
+}
+
+void CDocFormWnd::InvalidateSelection()
+{
+    if (const CFormBox* box = m_form && !m_selectedBox.IsEmpty() ? m_form->FindBox(m_selectedBox) : nullptr)
+        InvalidateBox(*box);
+}
+
+BOOL CDocFormWnd::IsBoxVisible(const CFormBox& box) const
+{
+    CPoint centre;
+    return GetVisibleBoxCentre(box, centre);
+}
+
+CString CDocFormWnd::CheckLayout()
+{
+    if (m_layoutNeeded) Layout();
+    EnsurePrepared();
+    if (!m_form) return CString();
+    return CheckFormLayout(*m_form, m_printerPage.formArea.cx, m_printerPage.formArea.cy);
 }
 
 void CDocFormWnd::Layout()
@@ -211,7 +360,40 @@ void CDocFormWnd::Layout()
     m_form.reset();
     m_stamp = GetRegisterStamp(m_register);
     m_layoutNeeded = 0;
+    m_bPreparePending = FALSE;
     SetInfoLine(CString());
+    // Shown on a page out of sight. A window never shown at all is one its owner draws by itself, and
+    // prepares at once.
+    if (GetSafeHwnd() && (GetStyle() & WS_VISIBLE) && !IsWindowVisible()) {
+        m_bPreparePending = TRUE;
+        SetScrollSizes(0, 0);
+        return;
+    }
+    Prepare();
+}
+
+BOOL CDocFormWnd::EnsurePrepared()
+{
+    if (m_bPreparePending) {
+        m_bPreparePending = FALSE;
+        Prepare();
+    }
+    return m_form != nullptr;
+}
+
+void CDocFormWnd::OnSize(UINT type, int cx, int cy)
+{
+    CScrollWnd::OnSize(type, cx, cy);
+    // The scroll bars coming or going resize the window again.
+    if (m_inSize) return;
+    m_inSize = 1;
+    ComputeGeometry();
+    Invalidate(TRUE);
+    m_inSize = 0;
+}
+
+void CDocFormWnd::Prepare()
+{
     // A record being written holds the document's updates: the form is laid out on the next update.
     const CRegistersDocument* document = DatabaseOf(m_register);
     if (document && document->IsUpdateLocked()) {
@@ -232,6 +414,7 @@ void CDocFormWnd::Layout()
         QueueNewFormMessages(*m_form);
     }
     ComputeGeometry();
+    RealizePalettes(TRUE);
 }
 
 std::unique_ptr<CDocForm> CDocFormWnd::PrepareForm()
@@ -242,6 +425,9 @@ std::unique_ptr<CDocForm> CDocFormWnd::PrepareForm()
     auto form = std::make_unique<CDocForm>();
     if (text.IsEmpty() || !form->FromText(text)) return nullptr;
     CWaitCursor wait;
+    // The record shown stays in memory while its texts are read, however often they trim the cache.
+    CRecordPtr held;
+    if (!sample && m_register->HasRecord(m_record)) held.Bind(m_register, m_record);
     form->PrepareForRecord(m_register, sample ? kNoRecord : m_record);
     // A form is shown on the printer and paper it prints on; without them it is not shown at all.
     const CNamedStringMap* configurations = PrinterPaperConfigsOf(m_register);
@@ -286,6 +472,8 @@ void CDocFormWnd::SetInfoLine(const CString& text)
 
 void CDocFormWnd::OnDraw(CDC* pDC)
 {
+    // A form that waited out of sight is prepared now; its new geometry repaints the window.
+    if (m_bPreparePending && EnsurePrepared()) Invalidate(FALSE);
     CRect clip;
     pDC->GetClipBox(&clip);
     pDC->FillSolidRect(&clip, GetSysColor(COLOR_3DFACE));
@@ -316,7 +504,7 @@ void CDocFormWnd::DrawPage(CDC& dc, int page, const CRect& paper, const CRect& c
     DrawCropMarks(dc, paper, formArea);
     // The page background through the one watermark routine printing uses too.
     DrawFormWatermark(dc, *m_form, page, formArea, paper, TRUE);
-    DrawDocFormPage(dc, *m_form, page, m_printerPage.formArea, formArea, clip);
+    DrawDocFormPage(dc, *m_form, page, m_printerPage.formArea, formArea, clip, kBoxDrawScreen);
     MarkSelection(dc, page, formArea);
 }
 

@@ -4,6 +4,7 @@
 // paper white in a gap of the window's face colour.
 
 #include "forms/designer/gui/ZoomGeometry.h"
+#include "forms/model/FormCanvasEvent.h"
 #include "forms/render/gui/FormSelectorWnd.h"
 #include "ui/controls/gui/MyComboBox.h"
 
@@ -34,6 +35,13 @@ public:
 };
 
 inline constexpr int kDisplaySample = 2;
+// How far the marks of the selected box reach beyond it, in pixels.
+inline constexpr int kSelectionMarkRoom = 8;
+
+// Sent to the parent for every mouse or key action over the form, the SFormCanvasEvent as the LPARAM;
+// the answer matters for the buttons pressed or let go (non-zero: the parent handled it) and the link
+// probe (non-zero: the link leads to a record).
+inline constexpr UINT WM_FORM_CANVAS_EVENT = WM_USER + 17;
 
 class CDocFormWnd : public CFormSelectorWnd
 {
@@ -70,11 +78,33 @@ public:
     // TRUE when the selection changed; a name the form has no box of clears it.
     BOOL SelectBox(LPCTSTR name);
     void ClearSelection() { SelectBox(nullptr); }
+    // Repaints where the box is shown on each page, its selection marks round it included; nothing
+    // before a layout.
+    void InvalidateBox(const CFormBox& box);
+    // The selected box repainted, when the form shown has it.
+    void InvalidateSelection();
+    // Whether some part of the box lies in the client area.
+    BOOL IsBoxVisible(const CFormBox& box) const;
+    // The problems of the laid-out form after an edit (forms/model/LayoutCheck.h), the form prepared
+    // first when it waits to be; empty for a form that cannot be laid out.
+    CString CheckLayout();
     // The box of the displayed form under a point of the whole drawing (the scroll position added to
-    // a client point); none over paper, gaps or margins.
-    const CFormBox* HitTest(CPoint point) const;
+    // a client point), with what it reports there when `info` is given; none over paper, gaps or
+    // margins, and then `info` empty.
+    const CFormBox* HitTest(CPoint point, UINT keyFlags = 0, SFormHitInfo* info = nullptr) const;
+    // The event sent to the parent; its answer, 0 without a parent.
+    LRESULT NotifyParent(const CFormBox* box, int code, CPoint client, UINT keyFlags,
+                         const SFormHitInfo& hit);
 
+    // On a page out of sight (a hidden page, a record type not in front) the form waits to be prepared
+    // until the window is painted, so that an update of the database does not lay out every hidden form
+    // again.
     void Layout() override;
+    // Prepares a form that waits for its first painting; TRUE when a form is laid out.
+    BOOL EnsurePrepared();
+    // Enter and Delete on the selected box are told to the parent at the box's centre on screen; with a
+    // box selected they go no further, even when the box is scrolled out of sight.
+    BOOL PreTranslateMessage(MSG* msg) override;
 
     // Where the line naming the printer and paper is written: the parent's control `id`, with the
     // configuration's name in front and then "Printer: " in front as asked. FALSE without the control.
@@ -87,16 +117,28 @@ public:
     // Screen pixels per inch of paper across and down at the zoom shown; 0 before a layout.
     double GetPixelsPerInchX() const;
     double GetPixelsPerInchY() const;
+    // Realises the palettes of the shown pictures after a layout: the number of entries changed, -1
+    // for none. Differs from Windows: every surface is true colour, so nothing ever changes.
+    int RealizePalettes(BOOL foreground) const { return -1; }
 
     CZoomCombo m_zoomCombo;
 
 protected:
     void OnDraw(CDC* pDC) override;
+    // A new size changes the screen geometry only: the layout on the printer stays.
+    void OnSize(UINT type, int cx, int cy) override;
     // While a box is selected a click on another box selects it; Tab and Shift+Tab select the next and
-    // the previous box, round the form.
+    // the previous box, round the form. Every button, double click and context menu is told to the
+    // parent; a left button the parent leaves drags the drawing.
     void OnLButtonDown(UINT flags, CPoint point) override;
+    void OnLButtonUp(UINT flags, CPoint point) override;
+    void OnLButtonDblClk(UINT flags, CPoint point) override;
     void OnRButtonDown(UINT flags, CPoint point) override;
+    void OnRButtonUp(UINT flags, CPoint point) override;
+    void OnContextMenu(CWnd* window, CPoint screen) override;
     void OnKeyDown(UINT key, UINT repeats, UINT flags) override;
+    // The link cursor where a box reports a link that the parent says leads to a record.
+    UINT GetCursorAt(int x, int y, UINT flags) override;
     // The arrows and characters; every key (Tab too) while a box is selected.
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
@@ -105,7 +147,13 @@ private:
     void ComputeGeometry();
     // The printable area of the page within the page's sheet, in the whole drawing.
     CRect GetFormAreaRect(int page) const;
-    void SelectBoxAt(CPoint client);
+    // Selects the box hit when some box is selected already; the window is updated at once.
+    void SelectHitBox(const CFormBox* hit);
+    // A hit test at a client point and its event to the parent.
+    LRESULT NotifyAt(int code, UINT flags, CPoint client, BOOL select);
+    // The centre of the first part of the box (pages in order) that lies in the client area, clipped
+    // to it; FALSE when none does.
+    BOOL GetVisibleBoxCentre(const CFormBox& box, CPoint& centre) const;
     void DrawPage(CDC& dc, int page, const CRect& paper, const CRect& clip);
     // A ruler in the gap beside the paper in the "MeasurementUnits" unit: above or below the paper when
     // `horizontal`, past the paper's right or bottom edge when `farSide`; `extra` lengthens its ticks.
@@ -113,6 +161,9 @@ private:
     // The selected box marked by a hatched border inside its rectangle.
     void MarkSelection(CDC& dc, int page, const CRect& formArea);
 
+    // The form prepared for the record and its screen geometry worked out; nothing while a record being
+    // written holds the database's updates (the next idle moment tries again).
+    void Prepare();
     // The form read, given its record and laid out on the printer of its configuration, the printer
     // geometry and the information line set; none when it cannot be shown.
     std::unique_ptr<CDocForm> PrepareForm();
@@ -129,4 +180,8 @@ private:
     int m_zoom = kZoomPageWidth;
     int m_displayMode = 0;
     CString m_selectedBox;
+    BOOL m_bPreparePending = FALSE;
+    // A right button press was told to the parent, which opened its menu: the context menu request
+    // of the same click is not told again.
+    BOOL m_bRightPressTold = FALSE;
 };

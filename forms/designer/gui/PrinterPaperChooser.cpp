@@ -48,7 +48,8 @@ BOOL CPrinterPaperChooser::OnConfigurations()
     return TRUE;
 }
 
-void CPrinterPaperChooser::CreateSample(CWnd* dialog, const CRect& rect, UINT sampleId, const CDocForm& form)
+void CPrinterPaperChooser::CreateSample(CWnd* dialog, const CRect& rect, UINT sampleId, const CDocForm& form,
+                                        UINT printerLineId)
 {
     if (!dialog) return;
     m_strFormText = form.ToText();
@@ -57,6 +58,8 @@ void CPrinterPaperChooser::CreateSample(CWnd* dialog, const CRect& rect, UINT sa
                           sampleId))
         return;
     sample->SetDisplayMode(kDisplaySample, FALSE);
+    // A "Printer:" label stands before the line, and the combo already names the configuration.
+    if (printerLineId) sample->AttachInfoLine(dialog, printerLineId, FALSE, FALSE);
     sample->SetRecord(m_pRegister, CFormSelectorWnd::kNoRecord);
     m_pSample = std::move(sample);
     UpdateSample();

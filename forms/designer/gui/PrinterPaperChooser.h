@@ -30,8 +30,10 @@ public:
     BOOL OnConfigurations();
 
     // The sample of the form on the chosen configuration's paper, a window `sampleId` over `rect` of the
-    // dialog (client coordinates), showing the form as it stands now.
-    void CreateSample(CWnd* dialog, const CRect& rect, UINT sampleId, const CDocForm& form);
+    // dialog (client coordinates), showing the form as it stands now. The dialog's control `printerLineId`,
+    // when it has one, names the printer and paper the sample is shown on.
+    void CreateSample(CWnd* dialog, const CRect& rect, UINT sampleId, const CDocForm& form,
+                      UINT printerLineId = 0);
     // The sample shows this form from now on (another layout chosen, say), on the chosen paper.
     void ShowInSample(const CDocForm& form);
     // The sample drawn again on the paper of the configuration chosen now; the form is not touched.

@@ -3,6 +3,7 @@
 #include "forms/model/PrintSettings.h"
 #include "forms/model/WatermarkDepth.h"
 #include "persist/PreferenceValues.h"
+#include "persist/TextHelpers.h"
 #include "pictures/PdfPageNames.h"
 #include "pictures/SharedPictureCache.h"
 #include "platform/gui/ComboBox.h"
@@ -10,6 +11,7 @@
 #include "resources/form_watermark.h"
 #include "text/ColourDepth.h"
 #include "text/ShellValues.h"
+#include "ui/controls/gui/ListExchange.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/exchange/PathExchange.h"
 #include "ui/exchange/TextExchange.h"
@@ -21,6 +23,9 @@ namespace {
 
 constexpr int kLongestText = 32767;
 constexpr int kScreenDpi = 96;
+// The nine places a watermark can be aligned to, pictured by the button images from this one on.
+constexpr int kAlignPlaces = 9;
+constexpr int kFirstAlignImage = 68;
 
 void FillList(CWnd& window, int id, const CString& items)
 {
@@ -60,9 +65,6 @@ BOOL CheckWatermarkMemory(int dpi, int colours, int deviceDepth, LPCTSTR subject
 
 void CWatermarkEditor::FillLists()
 {
-    FillList(m_window, IDC_WATERMARK_ALIGN,
-             AmericanEnglish ? "Center,North,South,East,West,North-East,North-West,South-East,South-West"
-                             : "Centre,North,South,East,West,North-East,North-West,South-East,South-West");
     FillList(m_window, IDC_WATERMARK_TILING, "Not Tiled,Tiled (Whole),Tiled");
     FillList(m_window, IDC_WATERMARK_PRINT_COLOURS, ColourChoices());
     FillList(m_window, IDC_WATERMARK_SCREEN_COLOURS, ColourChoices());
@@ -89,6 +91,15 @@ void CWatermarkEditor::Exchange(CDataExchange* pDX, CPrintSettings& settings)
         TRUE, "Watermark", nullptr, DefaultPictureFolder, kFileTypePicture, nullptr, kBrowseOpenExisting);
     const DWORD checks = pDX->m_bSaveAndValidate && settings.m_watermarkFromFile ? DDX_PATH_PLAIN_FILE : 0;
     DdxPicturePath(pDX, IDC_WATERMARK_FILE, settings.m_watermarkFile, checks, "file");
+    m_align.m_bOwnStore = TRUE;
+    DDX_ComboCtrl(pDX, IDC_WATERMARK_ALIGN, m_align);
+    if (m_align.GetCount() == 0) {
+        const CString places =
+            AmericanEnglish ? "Center,North,South,East,West,North-East,North-West,South-East,South-West"
+                            : "Centre,North,South,East,West,North-East,North-West,South-East,South-West";
+        for (int place = 0; place < kAlignPlaces; ++place)
+            m_align.AddString(GetCommaListItem(places, place), kFirstAlignImage + place);
+    }
     DDX_CBIndex(pDX, IDC_WATERMARK_ALIGN, settings.m_watermarkAlign);
     DDX_CBIndex(pDX, IDC_WATERMARK_TILING, settings.m_watermarkTiling);
     DDX_Check(pDX, IDC_WATERMARK_STRETCH, settings.m_watermarkStretch);

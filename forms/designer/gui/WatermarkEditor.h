@@ -6,6 +6,7 @@
 
 #include "pictures/gui/TipWindow.h"
 #include "platform/base/Types.h"
+#include "ui/controls/gui/MyComboBox.h"
 #include "ui/files/BrowseButton.h"
 #include "ui/styles/gui/ColourEditButton.h"
 
@@ -40,6 +41,8 @@ private:
     void Enable(int id, BOOL enable);
 
     CWnd& m_window;
+    // Each place shown with its picture.
+    CMyComboBox m_align;
     CBrowseButton m_browse;
     CColourEditButton m_colour;
     CTipWindow m_sample;

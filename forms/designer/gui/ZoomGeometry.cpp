@@ -66,8 +66,19 @@ SScreenPageGeometry ComputeScreenGeometry(const SPrinterPageGeometry& printer, i
         const int height = client.size.cy - heightMargin - (horizontalBar ? client.bars.cy : 0);
         if (width < 1 || height < 1) return SScreenPageGeometry{FALSE, {}, {}, {}, screen.gap, {}};
         const double byWidth = width / widthTarget, byHeight = height / heightTarget;
-        const double scale = !fitHeight ? byWidth : !fitWidth ? byHeight : std::min(byWidth, byHeight);
+        double scale = !fitHeight ? byWidth : !fitWidth ? byHeight : std::min(byWidth, byHeight);
         ScaleInto(screen, printer, scale, scale);
+        // Each part is rounded on its own, so the sheet may come out a pixel or two over its room, which
+        // a fit must not scroll for: the scale shrinks by what went over.
+        for (int tries = 0; tries < 3; ++tries) {
+            const int overWidth = fitWidth ? screen.paper.cx - width : 0;
+            const int overHeight =
+                fitHeight ? screen.paper.cy * (zoom == kZoomAllPages ? pages : 1) - height : 0;
+            if (overWidth <= 0 && overHeight <= 0) break;
+            scale = std::min(overWidth > 0 ? scale * (width - overWidth) / width : scale,
+                             overHeight > 0 ? scale * (height - overHeight) / height : scale);
+            ScaleInto(screen, printer, scale, scale);
+        }
         const bool needHorizontal = horizontalBar || screen.cell.cx > client.size.cx;
         const bool needVertical = verticalBar || screen.cell.cy * pages > client.size.cy;
         if (needHorizontal == horizontalBar && needVertical == verticalBar) break;

@@ -44,6 +44,14 @@ int CMergeEntryQuestions::AddFlagField(LPCTSTR label, LPCTSTR help, DWORD flags,
     return m_layout.AddFlagField(label, help, flags, group, value, text0, text1, text2);
 }
 
+int CMergeEntryQuestions::AddChoiceField(LPCTSTR label, LPCTSTR help, DWORD flags, LPCTSTR group,
+                                         const CStringArray& shown, const CStringArray& values, LPCTSTR value,
+                                         int width)
+{
+    return m_layout.AddChoiceField(label, help, flags, group, shown, &values, value, width, nullptr, 0,
+                                   nullptr);
+}
+
 int CMergeEntryQuestions::AddRecordField(LPCTSTR label, LPCTSTR help, DWORD flags, LPCTSTR group, int record,
                                          int defaultRecord, CRegister* pRegister, int key, LPCTSTR indexTitle)
 {
@@ -54,6 +62,11 @@ int CMergeEntryQuestions::AddRecordField(LPCTSTR label, LPCTSTR help, DWORD flag
 CString CMergeEntryQuestions::GetText(int field) const
 {
     return m_layout.GetText(field);
+}
+
+CString CMergeEntryQuestions::GetChoiceValue(int field) const
+{
+    return m_layout.GetChoice(field);
 }
 
 int CMergeEntryQuestions::GetNumber(int field) const

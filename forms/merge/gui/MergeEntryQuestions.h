@@ -22,10 +22,13 @@ public:
                        const CCurrencyAmount& amount) override;
     int AddFlagField(LPCTSTR label, LPCTSTR help, DWORD flags, LPCTSTR group, int value, LPCTSTR text0,
                      LPCTSTR text1, LPCTSTR text2) override;
+    int AddChoiceField(LPCTSTR label, LPCTSTR help, DWORD flags, LPCTSTR group, const CStringArray& shown,
+                       const CStringArray& values, LPCTSTR value, int width) override;
     int AddRecordField(LPCTSTR label, LPCTSTR help, DWORD flags, LPCTSTR group, int record, int defaultRecord,
                        CRegister* pRegister, int key, LPCTSTR indexTitle) override;
 
     CString GetText(int field) const override;
+    CString GetChoiceValue(int field) const override;
     int GetNumber(int field) const override;
     CPartialDate GetDate(int field) const override;
     CCurrencyAmount GetAmount(int field) const override;

@@ -1,13 +1,17 @@
 #include "forms/merge/gui/MergeFieldPartDlg.h"
 
+#include "forms/merge/AskTextSources.h"
 #include "forms/merge/AskValueSources.h"
+#include "forms/merge/CustomTextSources.h"
 #include "forms/merge/FieldTextSources.h"
 #include "forms/merge/FlagSources.h"
 #include "forms/merge/MergeFieldPart.h"
 #include "forms/merge/RenditionBool.h"
 #include "forms/merge/RenditionMultiText.h"
 #include "forms/merge/RenditionText.h"
+#include "forms/merge/gui/AskTextDlgs.h"
 #include "forms/merge/gui/AskValueDlgs.h"
+#include "forms/merge/gui/CustomTextDlgs.h"
 #include "forms/merge/gui/FieldTextSourceDlgs.h"
 #include "forms/merge/gui/FlagSourceDlgs.h"
 #include "forms/merge/gui/RenditionBoolDlg.h"
@@ -51,6 +55,13 @@ CMergeFieldPartDlg* MakePage(CMergeFieldPart& part, UINT dialogId)
         return new CTextFromAskDateDlg(&dynamic_cast<CTextFromAskDateSource&>(part));
     case kAskCountDialog:
         return new CTextFromAskIntDlg(&dynamic_cast<CTextFromAskIntSource&>(part));
+    case kAskTextDialog:
+        return new CTextFromAskTextDlg(&dynamic_cast<CTextFromAskTextSource&>(part));
+    case kAskMultiTextDialog:
+        return new CTextMultiFromAskDlg(&dynamic_cast<CTextMultiFromAskSource&>(part));
+    case kCustomTextDialog:
+    case kCustomMultiTextDialog:
+        return new CTextFromCustomDlg(&dynamic_cast<CTextFromCustomSource&>(part), dialogId);
     case kTextFromBoolFieldDialog:
         return new CTextFromBoolFieldDlg(&dynamic_cast<CTextFromBoolFieldSource&>(part));
     case kTextFromCurrencyFieldDialog:

@@ -27,7 +27,13 @@ void EnableControls(CWnd* pPage, std::initializer_list<int> ids, BOOL enable)
 
 void ExchangeRequiredNumber(CDataExchange* pDX, int id, int& value, int lowest, int highest, BOOL validate)
 {
-    DdxSpinRange(pDX, id, lowest, highest);
+    ExchangeRequiredNumber(pDX, id, value, lowest, highest, validate, lowest, highest);
+}
+
+void ExchangeRequiredNumber(CDataExchange* pDX, int id, int& value, int lowest, int highest, BOOL validate,
+                            int spinLowest, int spinHighest)
+{
+    DdxSpinRange(pDX, id, spinLowest, spinHighest);
     int number = value;
     DDX_IntRange(pDX, id, number, lowest, highest, validate ? INTRANGE_REQUIRED : 0);
     if (!pDX->m_bSaveAndValidate || number != NO_INT_VALUE) value = number;

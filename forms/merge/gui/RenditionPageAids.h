@@ -24,4 +24,7 @@ void MeasurementExchange(CDataExchange* pDX, int nIDC, CFixedDecimal& value, BOO
 // while the page is being left an emptied edit keeps the number, since "no number" stored as a limit or
 // a digit count would make the item's text unreadable.
 void ExchangeRequiredNumber(CDataExchange* pDX, int id, int& value, int lowest, int highest, BOOL validate);
+// The same with a spin button whose range differs from the range typed numbers are checked against.
+void ExchangeRequiredNumber(CDataExchange* pDX, int id, int& value, int lowest, int highest, BOOL validate,
+                            int spinLowest, int spinHighest);
 void EnableControls(CWnd* pPage, std::initializer_list<int> ids, BOOL enable);

@@ -9,9 +9,11 @@
 class CDC;
 class CFormBox;
 
-// Box drawing flags: the form view sets kBoxDrawPlaceholders when it shows no record data; printing
-// sets kBoxDrawPrinting, which always draws the contents.
+// Box drawing flags: the form view sets kBoxDrawPlaceholders when it shows no record data and
+// kBoxDrawScreen always (the pictures and PDF files saved from a form do not); printing sets
+// kBoxDrawPrinting, which always draws the contents.
 inline constexpr int kBoxDrawPlaceholders = 2;
+inline constexpr int kBoxDrawScreen = 4;
 inline constexpr int kBoxDrawPrinting = 8;
 
 // The colours of messages drawn in a box's place: the placeholder and a chart's "Too Small To Show".

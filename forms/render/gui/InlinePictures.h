@@ -8,4 +8,5 @@ class CPictureObject;
 class CSharedGdiCache;
 
 // The named picture held by the handle, loaded when not cached; null for a name that does not load.
+// A name marked as coming from a record loads only by the rule for names from records.
 const CPictureObject* LoadInlinePicture(CSharedGdiCache& handle, const CString& name);

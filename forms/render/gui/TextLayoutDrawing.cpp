@@ -123,7 +123,9 @@ void CLayoutDrawing::DrawPicture(const CTextRun& run, const CRect& runRect, cons
     CSharedGdiCache handle;
     const CPictureObject* picture = LoadInlinePicture(handle, item.m_pictureName);
     if (!picture) {
-        DrawMissingPicture(item.m_pictureName, room);
+        CString shown = item.m_pictureName;
+        TakeRecordPictureMark(shown);
+        DrawMissingPicture(shown, room);
         return;
     }
     // The picture keeps its proportions within its room, placed at its anchor.

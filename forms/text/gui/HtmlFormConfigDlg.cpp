@@ -4,8 +4,8 @@
 #include "resources/text_forms.h"
 
 CHtmlFormConfigDlg::CHtmlFormConfigDlg(CHtmlFormType& type, LPCTSTR templateName, int styleId, CWnd* pParent,
-                                       BOOL isForm)
-    : CMyDialog(type.m_nWizardDialogId, pParent), m_type(type),
+                                       BOOL isForm, UINT nIDTemplate)
+    : CMyDialog(nIDTemplate ? nIDTemplate : type.m_nWizardDialogId, pParent), m_type(type),
       m_strTemplate(templateName && *templateName ? templateName
                                                   : LPCTSTR(type.m_defaultChoice.m_strLayoutName)),
       m_nStyleId(styleId)

@@ -11,8 +11,9 @@ class CHtmlFormConfigDlg : public CMyDialog, public CHtmlFormTypeWizard
 {
 public:
     // `isForm` tells a form from a template, which the caption names; an empty template name is the
-    // type's default template.
-    CHtmlFormConfigDlg(CHtmlFormType& type, LPCTSTR templateName, int styleId, CWnd* pParent, BOOL isForm);
+    // type's default template. A type with a dialog of its own names its template; 0 is the type's.
+    CHtmlFormConfigDlg(CHtmlFormType& type, LPCTSTR templateName, int styleId, CWnd* pParent, BOOL isForm,
+                       UINT nIDTemplate = 0);
 
     CFormChoice GetFormChoice() const override { return {m_strTemplate, m_nStyleId}; }
 

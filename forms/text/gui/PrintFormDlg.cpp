@@ -69,9 +69,8 @@ void DrawFormPage(CDC& dc, const CDocForm& form, int page, const CRect& area, co
 } // namespace
 
 CPrintFormDlg::CPrintFormDlg(UINT nIDTemplate, CRegister* pRegister, CWnd* pParent, LPCTSTR formName,
-                             LPCTSTR formText, int nRecord, CRecordIndex* pIndex)
-    : CFormOutputDlg(nIDTemplate, pRegister, pParent, formName, formText, pIndex, nRecord,
-                     pIndex ? CRecordIterator::kAutomatic : CRecordIterator::kSelectedRecord)
+                             LPCTSTR formText, int nRecord, CRecordIndex* pIndex, int nScopeKind)
+    : CFormOutputDlg(nIDTemplate, pRegister, pParent, formName, formText, pIndex, nRecord, nScopeKind)
 {
     m_scope.m_pRegister = pRegister;
     if (m_strFormText.IsEmpty()) LookUpFormText();

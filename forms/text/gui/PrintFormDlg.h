@@ -18,10 +18,12 @@ public:
     static constexpr int kSetupFailed = 3;
 
     // Prints record `nRecord` of the register, or with `pIndex` the records chosen from it (templates
-    // with the record choice). Without a form text the form is looked up by its name (terms
-    // substituted) among the register's stored document forms, then its stock forms.
+    // with the record choice), `nScopeKind` (a CRecordIterator kind) chosen first: the selected record
+    // unless asked, never the whole list unasked. Without a form text the form is looked up by its name
+    // (terms substituted) among the register's stored document forms, then its stock forms.
     CPrintFormDlg(UINT nIDTemplate, CRegister* pRegister, CWnd* pParent, LPCTSTR formName, LPCTSTR formText,
-                  int nRecord, CRecordIndex* pIndex = nullptr);
+                  int nRecord, CRecordIndex* pIndex = nullptr,
+                  int nScopeKind = CRecordIterator::kSelectedRecord);
     ~CPrintFormDlg() override;
 
     // 1 after OK when every record printed, 2 on Cancel or when the run failed or was cancelled,

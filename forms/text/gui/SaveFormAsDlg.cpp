@@ -35,7 +35,8 @@ BOOL IsPdfFile(const CString& path)
 
 CSaveFormAsDlg::CSaveFormAsDlg(CRegister* pRegister, CWnd* pParent, LPCTSTR formName, LPCTSTR formText,
                                int nRecord, CRecordIndex* pIndex)
-    : CPrintFormDlg(IDD_SAVE_FORM_AS, pRegister, pParent, formName, formText, nRecord, pIndex)
+    : CPrintFormDlg(IDD_SAVE_FORM_AS, pRegister, pParent, formName, formText, nRecord, pIndex,
+                    CRecordIterator::kTaggedListed)
 {
     m_bSaveToFile = TRUE;
     m_hints.m_pParent = this;
@@ -87,8 +88,10 @@ void CSaveFormAsDlg::OnBrowse()
     GetDlgItemText(IDC_SAVE_FORM_FILE, current);
     CFileDialogEx dialog(FALSE, nullptr, current.IsEmpty() ? nullptr : LPCTSTR(current),
                          OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, nullptr, this);
-    dialog.AddFilter(LoadedString(IDS_SAVE_FORM_PNG_FILTER));
-    dialog.AddFilter(LoadedString(IDS_SAVE_FORM_PDF_FILTER));
+    // Every kind the pages can be written as: the three picture kinds, then PDF.
+    for (const UINT filter : {IDS_SAVE_FORM_PNG_FILTER, IDS_SAVE_FORM_JPEG_FILTER, IDS_SAVE_FORM_BMP_FILTER,
+                              IDS_SAVE_FORM_PDF_FILTER})
+        dialog.AddFilter(LoadedString(filter));
     if (dialog.DoModal() == IDOK) SetDlgItemText(IDC_SAVE_FORM_FILE, dialog.GetPathName());
 }
 

@@ -11,6 +11,8 @@
 class CSaveFormAsDlg : public CPrintFormDlg
 {
 public:
+    // The dialog has no choice of records: it saves the records tagged in `pIndex`, or record `nRecord`
+    // when none is, so that a list of hundreds is never written out unasked.
     CSaveFormAsDlg(CRegister* pRegister, CWnd* pParent, LPCTSTR formName, LPCTSTR formText, int nRecord,
                    CRecordIndex* pIndex = nullptr);
 

@@ -1,5 +1,6 @@
 #include "interchange/export/gui/ExportTextDlg.h"
 
+#include "interchange/export/gui/ExportBrowse.h"
 #include "interchange/export/TextExport.h"
 #include "persist/FileTypes.h"
 #include "ui/exchange/PathExchange.h"
@@ -19,9 +20,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The file dialog hides the read-only box and wants an existing folder; overwriting is asked by the
-// exchange of the name.
-constexpr DWORD kBrowseSaveFlags = 0x0804;
 constexpr LPCTSTR kFileHint =
     "This is the file to which the exported information will be written. This file will be "
     "overwritten if it already exists.";
@@ -55,7 +53,7 @@ void CExportTextDlg::DoDataExchange(CDataExchange* pDX)
                             m_settings.m_strLayout, reinterpret_cast<LPARAM>(m_pRegister), 0);
     DDX_Radio(pDX, IDC_EXPORT_TO_FILE, m_settings.m_nDestination);
     DDX_BrowseButton(pDX, IDC_EXPORT_FILE, m_fileBrowse, kFileHint, FALSE, GetCaption(), m_settings.m_strFile,
-                     nullptr, kFileTypeText, nullptr, kBrowseSaveFlags);
+                     nullptr, kFileTypeText, nullptr, kExportBrowseSaveFlags);
     if (pDX->m_bSaveAndValidate && m_settings.m_nDestination == CTextExportSettings::kToClipboard) {
         // The clipboard needs no file: the name is kept as typed, unchecked.
         GetDlgItemText(IDC_EXPORT_FILE, m_settings.m_strFile);

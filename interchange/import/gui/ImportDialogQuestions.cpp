@@ -18,6 +18,8 @@ namespace {
 // Choices 2 and 3 of the field error dialog: ignoring the field once or for every record.
 constexpr DWORD kFieldErrorIgnoreChoices = (1u << kFieldErrorIgnoreOnce) | (1u << kFieldErrorIgnoreAll);
 
+CWnd* g_pQuestionOwner = nullptr;
+
 } // namespace
 
 int CDialogImportQuestions::Ask(LPCTSTR caption, LPCTSTR text, UINT style, UINT answerSet)
@@ -40,7 +42,7 @@ int CDialogImportQuestions::PickRecord(CRegister& reg, LPCTSTR indexName, LPCTST
     if (!index) return CRecordPickDlg::kNoRecord;
     CRecordSet leftOut;
     if (excluded != CRecordPickDlg::kNoRecord) leftOut.Add(excluded);
-    CRecordPickDlg dialog(IDD_RESOLVE_AMBIGUITY, nullptr);
+    CRecordPickDlg dialog(IDD_RESOLVE_AMBIGUITY, g_pQuestionOwner);
     dialog.m_pIndex = index;
     dialog.m_pExcluded = &leftOut;
     dialog.m_nPreferred = selected;
@@ -53,7 +55,7 @@ int CDialogImportQuestions::PickRecord(CRegister& reg, LPCTSTR indexName, LPCTST
 
 int CDialogImportQuestions::AskFieldError(LPCTSTR message, BOOL offerIgnore)
 {
-    CChoiceDlg dialog(IDD_CHOICE_IMPORT_FIELD_ERROR, nullptr);
+    CChoiceDlg dialog(IDD_CHOICE_IMPORT_FIELD_ERROR, g_pQuestionOwner);
     dialog.m_strPrompt = message;
     dialog.m_nChoice = kFieldErrorExamine;
     if (!offerIgnore) dialog.m_dwDisabled = kFieldErrorIgnoreChoices;
@@ -63,7 +65,7 @@ int CDialogImportQuestions::AskFieldError(LPCTSTR message, BOOL offerIgnore)
 
 BOOL CDialogImportQuestions::AskClash(LPCTSTR message, int& choice, BOOL& sameForAll)
 {
-    CImportClashDlg dialog(nullptr);
+    CImportClashDlg dialog(g_pQuestionOwner);
     dialog.m_strMessage = message;
     dialog.m_nChoice = choice;
     dialog.m_bSameForAll = sameForAll;
@@ -71,6 +73,11 @@ BOOL CDialogImportQuestions::AskClash(LPCTSTR message, int& choice, BOOL& sameFo
     choice = dialog.m_nChoice;
     sameForAll = dialog.m_bSameForAll;
     return TRUE;
+}
+
+void SetImportQuestionOwner(CWnd* owner)
+{
+    g_pQuestionOwner = owner;
 }
 
 void InstallImportDialogQuestions()

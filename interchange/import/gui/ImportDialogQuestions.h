@@ -4,6 +4,8 @@
 
 #include "interchange/import/ImportQuestions.h"
 
+class CWnd;
+
 class CDialogImportQuestions : public CImportQuestions
 {
 public:
@@ -13,6 +15,11 @@ public:
     int AskFieldError(LPCTSTR message, BOOL offerIgnore) override;
     BOOL AskClash(LPCTSTR message, int& choice, BOOL& sameForAll) override;
 };
+
+// The window the import's dialogs (Resolve Ambiguity, Import Field Error, Importing Clash) are modal above:
+// the Importing window while a pass runs in it, so that nothing in it can be pressed meanwhile; null for
+// the program's main window.
+void SetImportQuestionOwner(CWnd* owner);
 
 // Installs the windows as the import's questions; called once at start-up.
 void InstallImportDialogQuestions();

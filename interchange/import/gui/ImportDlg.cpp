@@ -6,6 +6,7 @@
 #include "interchange/import/ImportOptions.h"
 #include "interchange/import/ImportPass.h"
 #include "interchange/import/gui/ImportOptionsDlg.h"
+#include "interchange/import/gui/ImportProgressDlg.h"
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/MessageMap.h"
 #include "resources/imports.h"
@@ -101,8 +102,17 @@ void CImportDlg::OnOK()
 void CImportDlg::RunPass(CImportPass& pass)
 {
     EnableWindow(FALSE);
-    CImportSession::RunPass(pass);
+    CImportProgressDlg progress(*this, pass);
+    if (progress.Open())
+        progress.Run();
+    else
+        CImportSession::RunPass(pass);
     EnableWindow(TRUE);
+}
+
+void CImportDlg::PumpMessages()
+{
+    if (m_pProgressDlg) m_pProgressDlg->FollowAddAll();
 }
 
 void CImportDlg::OnRunStarted()

@@ -10,6 +10,7 @@
 #include "ui/files/BrowseButton.h"
 
 class CImportOptionsDlg;
+class CImportProgressDlg;
 
 class CImportDlg : public CMyDialog, public CImportSession
 {
@@ -25,7 +26,9 @@ public:
     // The importer's options dialog, owned by the caller; none in the base.
     virtual CImportOptionsDlg* CreateOptionsDialog() { return nullptr; }
 
+    // The pass runs in the Importing window, this dialog disabled meanwhile.
     void RunPass(CImportPass& pass) override;
+    void PumpMessages() override;
     void OnRunStarted() override;
     void OnRunCommitted() override;
 
@@ -34,6 +37,8 @@ public:
     BOOL m_bOffersClipboard = FALSE;
     BOOL m_bWarnLargeImport = TRUE;
     BOOL m_bShowSummary = TRUE;
+    // The Importing window of the pass under way; it sets and clears this itself.
+    CImportProgressDlg* m_pProgressDlg = nullptr;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -43,7 +43,7 @@ void CPedigreeTreeDetailsPage::DoDataExchange(CDataExchange* pDX)
 void CPedigreeTreeDetailsPage::SetOverallStyle(int overallStyle)
 {
     m_nOverallStyle = overallStyle;
-    if (m_hWnd) ApplyOverallStyle();
+    ApplyOverallStyle();
 }
 
 void CPedigreeTreeDetailsPage::ApplyOverallStyle()

@@ -13,7 +13,8 @@ public:
     // `layoutCode` is the pedigree layout the wizard makes (what the heading shows of the subject).
     CPedigreeTreeDetailsPage(const CPedigreeTreeWizardStyle& style, int layoutCode, int overallStyle);
 
-    // A new overall style chosen on the Layout page: its defaults replace the columns and the heading.
+    // A new overall style chosen on the Layout page: its defaults replace the columns and the heading,
+    // on screen too once the page is.
     void SetOverallStyle(int overallStyle);
 
     CPedigreeTreeWizardStyle m_style;

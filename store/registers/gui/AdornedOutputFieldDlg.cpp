@@ -27,7 +27,13 @@ BOOL EditCustomField(CCustomFieldItem& item, CRegister& reg, CWnd* parent)
 } // namespace
 
 CAdornedOutputFieldDlg::CAdornedOutputFieldDlg(CWnd* pParent, CRegister& reg)
-    : CMyDialog(IDD_CUSTOMISE_FIELD, pParent), m_reg(reg)
+    : CAdornedOutputFieldDlg(IDD_CUSTOMISE_FIELD, IDC_FIELD_OUTPUT_CAPTION, pParent, reg)
+{
+}
+
+CAdornedOutputFieldDlg::CAdornedOutputFieldDlg(UINT templateId, UINT outputCaptionId, CWnd* pParent,
+                                               CRegister& reg)
+    : CMyDialog(templateId, pParent), m_reg(reg), m_nOutputCaptionId(outputCaptionId)
 {
 }
 
@@ -39,7 +45,7 @@ BOOL CAdornedOutputFieldDlg::OnInitDialog()
     caption.Replace("%s", GetDefaultFieldLabel(m_item.m_strName, m_reg));
     SetDlgItemText(IDC_FIELD_DEFAULT_LABEL, caption);
     const BOOL customText = m_item.m_strName.IsEmpty();
-    for (int id : {IDC_FIELD_OUTPUT_CAPTION, IDC_FIELD_OUTPUT}) {
+    for (int id : {int(m_nOutputCaptionId), IDC_FIELD_OUTPUT}) {
         if (CWnd* control = GetDlgItem(id)) control->EnableWindow(customText);
     }
     EnableLabel();

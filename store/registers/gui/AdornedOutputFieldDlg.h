@@ -19,6 +19,9 @@ public:
     CCustomFieldItem m_item;
 
 protected:
+    // A dialog of its own template whose output string has the label `outputCaptionId`.
+    CAdornedOutputFieldDlg(UINT templateId, UINT outputCaptionId, CWnd* pParent, CRegister& reg);
+
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnLabelChoice();
@@ -29,6 +32,7 @@ protected:
 
 private:
     CRegister& m_reg;
+    UINT m_nOutputCaptionId;
 };
 
 // Makes CCustomFieldItem::Edit open this dialog; once at start-up.

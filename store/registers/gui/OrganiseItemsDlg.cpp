@@ -3,6 +3,8 @@
 #include "resources/named_lists.h"
 #include "store/registers/ExportLayout.h"
 #include "store/registers/ExportLayoutListType.h"
+#include "store/registers/ReportLayoutListType.h"
+#include "store/registers/gui/RegisterListConfigure.h"
 
 IMPLEMENT_DYNAMIC(COrganiseItemsDlg, CNamedItemsDlg)
 IMPLEMENT_DYNAMIC(COrganiseExportLayoutsDlg, COrganiseItemsDlg)
@@ -34,4 +36,17 @@ COrganiseExportLayoutsDlg::COrganiseExportLayoutsDlg(CExportLayoutListType& list
 {
     m_pItemClass = RUNTIME_CLASS(CExportLayout);
     m_strButtonWord = CExportLayoutListType::kShortName;
+}
+
+void InstallReportLayoutsOrganiseDialog()
+{
+    SetOrganiseDialogMaker(
+        RUNTIME_CLASS(CReportLayoutListType),
+        [](CConfigListType& list, LPARAM context, CWnd* parent) -> std::unique_ptr<COrganiseItemsDlg> {
+            // The wide layout, whose buttons have room for the word.
+            auto dialog =
+                std::make_unique<COrganiseItemsDlg>(list, context, IDD_CONFIGURE_ITEMS_WIDE, parent);
+            dialog->m_strButtonWord = CReportLayoutListType::kShortName;
+            return dialog;
+        });
 }

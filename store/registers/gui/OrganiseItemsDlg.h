@@ -25,3 +25,7 @@ class COrganiseExportLayoutsDlg : public COrganiseItemsDlg
 public:
     COrganiseExportLayoutsDlg(CExportLayoutListType& list, LPARAM context, CWnd* pParent = nullptr);
 };
+
+// Makes the Configure dialog of a record type's report layouts speak of a "Layout" on its buttons, as
+// that of the export layouts does; once at start-up.
+void InstallReportLayoutsOrganiseDialog();

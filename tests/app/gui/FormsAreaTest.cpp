@@ -8,6 +8,7 @@
 #include "app/gui/MenuLookups.h"
 #include "app/gui/RecordTypeBar.h"
 #include "forms/designer/gui/DocFormView.h"
+#include "forms/designer/gui/NewFormMessages.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/StockFrameStyles.h"
 #include "forms/model/TextBoxes.h"
@@ -29,6 +30,8 @@
 #include "resources/records.h"
 #include "store/document/DocSettings.h"
 #include "store/document/DocumentCollection.h"
+#include "store/document/RegisterDatabase.h"
+#include "store/namedlists/PrinterPaperConfig.h"
 #include "store/indexes/RecordIndex.h"
 #include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
@@ -79,18 +82,6 @@ protected:
     }
     CFormsArea& Area() { return *DYNAMIC_DOWNCAST(CFormsArea, Frame().m_wndSplitter.GetPane(0, 1)); }
     CFormsView& ShownForms() { return *DYNAMIC_DOWNCAST(CFormsView, Area().GetCurrentPageWnd()); }
-    // The program started on a generated herd of `animals` saved as `name` in the case's folder.
-    void StartOnHerd(LPCTSTR name, int animals, int seed)
-    {
-        const CString path = m_files.Path(name);
-        {
-            CHerdDatabase herd;
-            GenerateHerd(herd, CHerdOptions{animals, std::uint32_t(seed)});
-            herd.Save(path);
-        }
-        ASSERT_TRUE(m_app.InitInstance());
-        ASSERT_TRUE(m_app.OpenDatabase(path));
-    }
 };
 
 TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
@@ -288,6 +279,74 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
             }
         shot.save(QString::fromUtf8(folder) + "/main-window-html-form-menu.png");
     }
+}
+
+// The prompts queued while a test watches, by name and text.
+std::vector<std::pair<CString, CString>> g_queuedPrompts;
+
+TEST_F(FormsAreaTest, AnHtmlFormChosenQueuesItsReminderAndTheInformationLineStartsUnderTheFormName)
+{
+    ASSERT_NO_FATAL_FAILURE(StartOnHerd("Reminder.vdb", 100, 7));
+    Frame().SendMessage(WM_COMMAND, ID_GOTO_ANIMALS);
+    PumpPending();
+    CFormsView& forms = ShownForms();
+    const NamedPromptQueue previous =
+        SetNamedPromptQueue([](LPCTSTR name, LPCTSTR text) { g_queuedPrompts.emplace_back(name, text); });
+    g_queuedPrompts.clear();
+    forms.ChooseForm(kFormKindHtml, "Basic Layout - 5 G");
+    forms.ChooseForm(kFormKindText, "Litter Pedigree");
+    forms.ChooseForm(kFormKindHtml, "Basic Layout - 5 G");
+    SetNamedPromptQueue(previous);
+    ASSERT_EQ(g_queuedPrompts.size(), 2u) << "once for each choice of an HTML form";
+    for (const auto& [name, text] : g_queuedPrompts) {
+        EXPECT_EQ(name, "HTMLFormPreviewReminder");
+        EXPECT_EQ(text.Left(48),
+                  "Please note that HTML forms are shown within " + SubstitutedTerms("~AppName~").Left(3));
+        EXPECT_EQ(text.Find('~'), -1) << "the terms substituted";
+    }
+
+    // The document view's information line starts under the form name's label.
+    forms.ChooseForm(kFormKindDocument, ShownForms().GetCurrentFormView()->m_displayedFormName);
+    auto* document = DYNAMIC_DOWNCAST(CDocFormView, forms.GetPageWnd(CFormsView::kDocumentPage));
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(forms.SelectPage(CFormsView::kDocumentPage));
+    PumpPending();
+    CRect info;
+    document->GetDlgItem(IDC_DOC_FORM_INFO)->GetWindowRect(&info);
+    EXPECT_FALSE(forms.GetFormLabelRect().IsRectEmpty());
+    EXPECT_EQ(info.left, forms.GetFormLabelRect().left);
+    if (ShotFolder().IsEmpty()) return;
+
+    // Pictures: a card on landscape paper over a contact and a cavy, at Page Width and at All Pages.
+    CDatabaseDocument& doc = *m_app.GetDocument();
+    CPrinterPaperConfig wide;
+    wide.m_bLandscape = TRUE;
+    CDocForm card;
+    card.FromText(CardFormText());
+    card.m_settings.m_printerPaperName = "Landscape";
+    Frame().ShowWindow(SW_SHOWNORMAL);
+    Frame().MoveWindow(CRect(0, 0, 1280, 800));
+    for (const auto& [command, name] :
+         {std::pair{UINT(ID_GOTO_CONTACTS), "contact"}, std::pair{UINT(ID_GOTO_ANIMALS), "cavy"}}) {
+        Frame().SendMessage(WM_COMMAND, command);
+        PumpPending();
+        CRegister* reg = ShownForms().GetCurrentFormView()->m_context.GetRegister();
+        ASSERT_NE(reg, nullptr);
+        PrinterPaperListOf(reg)->m_items.SetAt("Landscape", wide.ToText());
+        reg->GetFormListType(kFormKindDocument).SetItem("Landscape Card", card.ToText(), 1);
+        ShownForms().ChooseForm(kFormKindDocument, "Landscape Card");
+        auto* shown = DYNAMIC_DOWNCAST(CDocFormView, ShownForms().GetCurrentFormView());
+        ASSERT_NE(shown, nullptr);
+        for (const auto& [zoom, zoomName] :
+             {std::pair{kZoomPageWidth, "page-width"}, {kZoomAllPages, "all-pages"}}) {
+            shown->m_wndForm.m_zoomCombo.SetZoom(zoom);
+            shown->m_wndForm.OnZoomChanged();
+            PumpPending();
+            WindowPicture(Frame()).save(QString::fromUtf8(LPCTSTR(ShotFolder())) + "/forms-view-landscape-" +
+                                        name + "-" + zoomName + ".png");
+        }
+    }
+    doc.SetModifiedFlag(FALSE);
 }
 
 TEST_F(FormsAreaTest, TheFormsPageLastShownComesBackWithTheDatabase)

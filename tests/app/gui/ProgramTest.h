@@ -16,10 +16,13 @@
 #include "tests/platform/base/TempSettingsFolder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
+#include "tools/dbgen/HerdDatabase.h"
+#include "tools/dbgen/HerdGenerator.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <unistd.h>
@@ -76,6 +79,19 @@ protected:
         ::unsetenv("XDG_DATA_HOME");
         ::unsetenv("XDG_STATE_HOME");
         SetMessageBoxEntryPoint(nullptr);
+    }
+    // The program started on a generated herd of `animals` saved as `name` in the case's folder.
+    // The program is started first, so that the herd is made with the program's terms in force.
+    void StartOnHerd(LPCTSTR name, int animals, int seed)
+    {
+        const CString path = m_files.Path(name);
+        ASSERT_TRUE(m_app.InitInstance());
+        {
+            CHerdDatabase herd;
+            GenerateHerd(herd, CHerdOptions{animals, std::uint32_t(seed)});
+            herd.Save(path);
+        }
+        ASSERT_TRUE(m_app.OpenDatabase(path));
     }
     CString Caption() const
     {

@@ -38,6 +38,11 @@ public:
     int AddDateField(LPCTSTR, LPCTSTR, DWORD, LPCTSTR, const CPartialDate&) override { return -1; }
     int AddAmountField(LPCTSTR, LPCTSTR, DWORD, LPCTSTR, const CCurrencyAmount&) override { return -1; }
     int AddFlagField(LPCTSTR, LPCTSTR, DWORD, LPCTSTR, int, LPCTSTR, LPCTSTR, LPCTSTR) override { return -1; }
+    int AddChoiceField(LPCTSTR, LPCTSTR, DWORD, LPCTSTR, const CStringArray&, const CStringArray&, LPCTSTR,
+                       int) override
+    {
+        return -1;
+    }
     int AddRecordField(LPCTSTR label, LPCTSTR, DWORD flags, LPCTSTR, int record, int defaultRecord,
                        CRegister* pRegister, int key, LPCTSTR) override
     {
@@ -45,6 +50,7 @@ public:
         return int(asked.size()) - 1;
     }
     CString GetText(int) const override { return ""; }
+    CString GetChoiceValue(int) const override { return ""; }
     int GetNumber(int) const override { return 0; }
     CPartialDate GetDate(int) const override { return {}; }
     CCurrencyAmount GetAmount(int) const override { return {}; }

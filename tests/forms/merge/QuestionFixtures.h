@@ -20,12 +20,45 @@ public:
         CPartialDate date;
         CCurrencyAmount amount;
         CString texts[3];
+        // Text, multi-line and choice questions: the offered text, the sizes and the choice's lists.
+        CString text;
+        int width = 0, height = 0, minLength = 0, maxLength = 0, maxLines = 0;
+        BOOL isChoice = FALSE, isMultiLine = FALSE;
+        CStringArray shown, values;
     };
 
-    int AddTextField(LPCTSTR, LPCTSTR, DWORD, LPCTSTR, LPCTSTR, int, int, int) override { return -1; }
-    int AddMultiLineField(LPCTSTR, LPCTSTR, DWORD, LPCTSTR, LPCTSTR, int, int, int, int) override
+    int AddTextField(LPCTSTR label, LPCTSTR help, DWORD flags, LPCTSTR group, LPCTSTR text, int width,
+                     int minLength, int maxLength) override
     {
-        return -1;
+        SQuestion& q = Note(label, help, flags, group);
+        q.text = text;
+        q.width = width;
+        q.minLength = minLength;
+        q.maxLength = maxLength;
+        return Last();
+    }
+    int AddMultiLineField(LPCTSTR label, LPCTSTR help, DWORD flags, LPCTSTR group, LPCTSTR text, int width,
+                          int visibleLines, int maxLineLength, int maxLines) override
+    {
+        SQuestion& q = Note(label, help, flags, group);
+        q.isMultiLine = TRUE;
+        q.text = text;
+        q.width = width;
+        q.height = visibleLines;
+        q.maxLength = maxLineLength;
+        q.maxLines = maxLines;
+        return Last();
+    }
+    int AddChoiceField(LPCTSTR label, LPCTSTR help, DWORD flags, LPCTSTR group, const CStringArray& shown,
+                       const CStringArray& values, LPCTSTR value, int width) override
+    {
+        SQuestion& q = Note(label, help, flags, group);
+        q.isChoice = TRUE;
+        q.shown.Copy(shown);
+        q.values.Copy(values);
+        q.text = value;
+        q.width = width;
+        return Last();
     }
     int AddNumberField(LPCTSTR label, LPCTSTR help, DWORD flags, LPCTSTR group, int value, int minimum,
                        int maximum) override
@@ -63,7 +96,8 @@ public:
         return -1;
     }
 
-    CString GetText(int) const override { return ""; }
+    CString GetText(int) const override { return answerText; }
+    CString GetChoiceValue(int) const override { return answerChoice; }
     int GetNumber(int) const override { return answerNumber; }
     CPartialDate GetDate(int) const override { return answerDate; }
     CCurrencyAmount GetAmount(int) const override { return answerAmount; }
@@ -71,6 +105,7 @@ public:
 
     std::vector<SQuestion> asked;
     int answerNumber = 0;
+    CString answerText, answerChoice;
     CPartialDate answerDate;
     CCurrencyAmount answerAmount;
 

@@ -222,3 +222,19 @@ TEST(TextAreaSet, ResolvesTextsForRecordsInUseAndForNoRecord)
     set.ResolveTexts(areas, nullptr, 2, "", nullptr);
     EXPECT_EQ(set.m_resolvedTexts[5], "Litter of \\<Dam>");
 }
+
+TEST(TextAreaSet, TheFormsOwnTermsReadInTheBreedersWords)
+{
+    CRegisterTable table;
+    CRegister reg;
+    reg.Attach(table, TestRegisterSchema());
+    FillTestRegister(reg, 3);
+    AddTerm("AreaTestPet", "cavy", 0);
+    CTextAreas areas;
+    areas.m_texts[0] = "The ~AreaTestPet~ <Name>";
+    CTextAreaSet set;
+    set.ResolveTexts(areas, &reg, 2, "", nullptr);
+    EXPECT_EQ(set.m_resolvedTexts[0], "The cavy R2");
+    set.ResolveTexts(areas, nullptr, 2, "", nullptr);
+    EXPECT_EQ(set.m_resolvedTexts[0], "The cavy <Name>");
+}

@@ -49,3 +49,38 @@ TEST(InlinePicture, TakesANameWithUpToThreeOptionalParts)
     EXPECT_FALSE(ParseInlinePicture("a|1|2|c|e", 600, 600, item));
     EXPECT_FALSE(ParseInlinePicture("", 600, 600, item));
 }
+
+TEST(InlinePicture, PictureCodesOfRecordValuesAreMarkedOnceAndTheWrittenOnesKept)
+{
+    struct Case
+    {
+        const char* value;
+        const char* marked;
+    } cases[] = {
+        {"{p/etc/passwd}", "{p\x03/etc/passwd}"}, {"a{pone}b{ptwo|1}", "a{p\x03one}b{p\x03two|1}"},
+        {"{p\x03kept}", "{p\x03kept}"},           {"\\{pliteral}", "\\{pliteral}"},
+        {"{b+}{P}{p", "{b+}{P}{p\x03"},           {"no codes", "no codes"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MarkRecordPictures(c.value), c.marked) << c.value;
+
+    struct Written
+    {
+        const char* text;
+        const char* written;
+        const char* marked;
+    } written[] = {
+        {"{plogo.png}{p/etc/passwd}", "{plogo.png}<Notes>", "{plogo.png}{p\x03/etc/passwd}"},
+        {"{pmy logo.png|1}", "{pmy_logo.png|1}", "{pmy logo.png|1}"},
+        {"{p/etc/passwd}", "[xl1,{b]<Notes>", "{p\x03/etc/passwd}"},
+        {"{p", "x", "{p\x03"},
+    };
+    for (const Written& c : written)
+        EXPECT_EQ(MarkPicturesNotWritten(c.text, c.written), c.marked) << c.text;
+
+    CString name = "\x03herd.bmp";
+    EXPECT_TRUE(TakeRecordPictureMark(name));
+    EXPECT_EQ(name, "herd.bmp");
+    EXPECT_FALSE(TakeRecordPictureMark(name));
+    EXPECT_EQ(name, "herd.bmp");
+}

@@ -1,6 +1,6 @@
-// The text export's bytes: a field list delimited and quoted as the layout says (nothing inside a
-// value escaped), headings, export strings, line breaks inside values, the clipboard road, Cancel and
-// a file that cannot be written.
+// The text export's bytes: a field list delimited and quoted as the layout says, each value read back
+// whole by Python's csv module, headings, export strings, line breaks inside values, the clipboard
+// road, Cancel and a file that cannot be written.
 
 #include "interchange/export/TextExport.h"
 
@@ -17,9 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -127,11 +129,11 @@ protected:
     std::filesystem::path folder;
 };
 
-TEST_F(TextExport, FieldListWritesQuotedValuesUnescapedWithCrLfLineEnds)
+TEST_F(TextExport, FieldListWritesQuotedValuesWithQuotesDoubledAndCrLfLineEnds)
 {
     EXPECT_EQ(ExportedBytes(), "\"Name\",\"Remarks\"\r\n"
                                "\"Amber\",\"\"\r\n"
-                               "\"Bramble\",\"x\"y, z\"\r\n"
+                               "\"Bramble\",\"x\"\"y, z\"\r\n"
                                "\"Crocus\",\"1 High St\r\nTown\"\r\n");
     ASSERT_EQ(ui.m_progress.size(), 1u);
     EXPECT_EQ(ui.m_progress[0]->m_message, "Exporting...");
@@ -152,14 +154,14 @@ TEST_F(TextExport, DelimitersQuotesHeadingsAndDiacriticsAsTheLayoutSays)
         const char* bytes;
     } cases[] = {
         {CExportLayout::kTab, ";", CExportLayout::kNoQuote, "", FALSE,
-         "Amber\t\r\nBramble\tx\"y, z\r\nCrocus\t1 High St\r\nTown\r\n"},
+         "Amber\t\r\nBramble\t\"x\"\"y, z\"\r\nCrocus\t\"1 High St\r\nTown\"\r\n"},
         {CExportLayout::kOtherDelimiter, "|;", CExportLayout::kSingleQuote, "", TRUE,
          "'Name'|'Remarks'\r\n'Amber'|''\r\n'Bramble'|'x\"y, z'\r\n'Crocus'|'1 High St\r\nTown'\r\n"},
         {CExportLayout::kComma, ";", CExportLayout::kOtherQuote, "#*", FALSE,
          "#Amber#,##\r\n#Bramble#,#x\"y, z#\r\n#Crocus#,#1 High St\r\nTown#\r\n"},
-        // An empty "other" quote writes no quotation marks.
+        // An empty "other" quote writes no quotation marks but where a value needs them.
         {CExportLayout::kComma, ";", CExportLayout::kOtherQuote, "", FALSE,
-         "Amber,\r\nBramble,x\"y, z\r\nCrocus,1 High St\r\nTown\r\n"},
+         "Amber,\r\nBramble,\"x\"\"y, z\"\r\nCrocus,\"1 High St\r\nTown\"\r\n"},
     };
     for (const auto& c : cases) {
         layout.m_nDelimiter = c.delimiter;
@@ -168,6 +170,72 @@ TEST_F(TextExport, DelimitersQuotesHeadingsAndDiacriticsAsTheLayoutSays)
         layout.m_strOtherQuote = c.otherQuote;
         layout.m_bHeadings = c.headings;
         EXPECT_EQ(ExportedBytes(), c.bytes);
+    }
+}
+
+// Python's csv module reads the file with the layout's delimiter and quotation mark (the double one
+// where the layout has none) and writes the cells back joined by unit and record separators.
+std::string ReadBackWithPythonCsv(const std::filesystem::path& csv, char delimiter, char quote)
+{
+    const auto cells = csv.string() + ".cells";
+    const std::string script =
+        "import csv,sys\n"
+        "p,o,d,q=sys.argv[1:5]\n"
+        "with open(p,newline='',encoding='cp1252') as f: rows=list(csv.reader(f,delimiter=chr(int(d)),"
+        "quotechar=chr(int(q))))\n"
+        "with open(o,'w',newline='',encoding='cp1252') as f: f.write('\\x1e'.join('\\x1f'.join(r) for r in "
+        "rows))\n";
+    const auto scriptPath = csv.string() + ".py";
+    std::ofstream(scriptPath) << script;
+    const std::string command = "python3 '" + scriptPath + "' '" + csv.string() + "' '" + cells + "' " +
+                                std::to_string(int(delimiter)) + " " + std::to_string(int(quote));
+    if (std::system(command.c_str()) != 0) return "python3 failed";
+    return ReadBytes(cells);
+}
+
+TEST_F(TextExport, EveryValueReadsBackWholeInItsColumnWithPythonsCsvModule)
+{
+    if (std::system("python3 -c 'import csv' 2>/dev/null") != 0) GTEST_SKIP() << "python3 is not installed";
+    Put(3, "O'Neil, \"Sandy\"", "tab\there | pipe; semi #1\n\"quoted\"");
+    Put(4, "Ch\xE9ri", "\"");
+    // Each value as it stands in the database, the line breaks of a file being CR LF.
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"Name", "Remarks"},
+        {"Amber", ""},
+        {"Bramble", "x\"y, z"},
+        {"Crocus", "1 High St\r\nTown"},
+        {"O'Neil, \"Sandy\"", "tab\there | pipe; semi #1\r\n\"quoted\""},
+        {"Ch\xE9ri", "\""},
+    };
+    std::string joined;
+    for (const auto& [name, notes] : expected)
+        joined += (joined.empty() ? "" : "\x1e") + name + "\x1f" + notes;
+
+    struct
+    {
+        int delimiter;
+        LPCTSTR otherDelimiter;
+        int quote;
+        LPCTSTR otherQuote;
+        char readDelimiter;
+        char readQuote;
+    } cases[] = {
+        {CExportLayout::kComma, "", CExportLayout::kDoubleQuote, "", ',', '"'},
+        {CExportLayout::kComma, "", CExportLayout::kNoQuote, "", ',', '"'},
+        {CExportLayout::kTab, "", CExportLayout::kNoQuote, "", '\t', '"'},
+        {CExportLayout::kOtherDelimiter, ";", CExportLayout::kSingleQuote, "", ';', '\''},
+        {CExportLayout::kOtherDelimiter, "|", CExportLayout::kOtherQuote, "#", '|', '#'},
+    };
+    for (const auto& c : cases) {
+        layout.m_nDelimiter = c.delimiter;
+        layout.m_strOtherDelimiter = c.otherDelimiter;
+        layout.m_nQuote = c.quote;
+        layout.m_strOtherQuote = c.otherQuote;
+        const auto path = folder / "herd.csv";
+        ASSERT_EQ(ExportTo(path), ETextExportOutcome::kDone);
+        EXPECT_EQ(ReadBackWithPythonCsv(path, c.readDelimiter, c.readQuote), joined)
+            << "delimiter " << c.readDelimiter << ", quote " << c.readQuote << ":\n"
+            << ReadBytes(path);
     }
 }
 
@@ -186,7 +254,7 @@ TEST_F(TextExport, TheClipboardGetsTheSameBytesAndAFileIsLeftAlone)
     EXPECT_EQ(ExportTo(path, TRUE), ETextExportOutcome::kDone);
     CString text;
     ASSERT_TRUE(GetClipboardText(text));
-    EXPECT_EQ(std::string(text), "\"Name\",\"Remarks\"\r\n\"Amber\",\"\"\r\n\"Bramble\",\"x\"y, z\"\r\n"
+    EXPECT_EQ(std::string(text), "\"Name\",\"Remarks\"\r\n\"Amber\",\"\"\r\n\"Bramble\",\"x\"\"y, z\"\r\n"
                                  "\"Crocus\",\"1 High St\r\nTown\"\r\n");
     EXPECT_FALSE(std::filesystem::exists(path));
 }

@@ -1,13 +1,15 @@
-// The values an import completes: the registering body read out of a registration number, the titles
-// filled from the titles database, and the unknown titles that reach the titles database only when
-// the import commits.
+// The values an import completes: the registering body read out of a registration number, the breed
+// fields from the breeds database, the titles filled from the titles database, and the unknown titles
+// that reach the titles database only when the import commits.
 
 #include "interchange/import/ImportCompletion.h"
 
 #include "interchange/import/ImportDriver.h"
 #include "interchange/import/ImportOptions.h"
 #include "interchange/import/ImportValues.h"
+#include "persist/LookupTableCache.h"
 #include "records/animals/AnimalFields.h"
+#include "records/breedstitles/BreedRecord.h"
 #include "store/document/NamedListCollection.h"
 #include "store/namedlists/DocumentNamedLists.h"
 #include "store/namedlists/NamedItemType.h"
@@ -16,8 +18,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -93,36 +101,6 @@ TEST(ImportCompletion, AnImportedAnimalAndItsFatherGetTheDatabasesRegisteringBod
     EXPECT_EQ(db.Text(db.Animals(), max, kRegNo), "-7");
     EXPECT_EQ(db.Text(db.Animals(), max, kRegBody), "CBA");
 }
-
-// A titles database in memory: full title to (short title, style).
-class CTitlesInMemory : public CImportTitleSource
-{
-public:
-    CTitlesInMemory() { SetImportTitleSource(this); }
-    ~CTitlesInMemory() override { SetImportTitleSource(nullptr); }
-
-    BOOL Find(BOOL byFull, CString& key, CString& other, CString& style) override
-    {
-        for (const auto& [full, entry] : m_titles) {
-            const CString& candidate = byFull ? full : entry.first;
-            if (candidate.CompareNoCase(key) != 0) continue;
-            key = candidate;
-            other = byFull ? entry.first : full;
-            style = entry.second;
-            return TRUE;
-        }
-        return FALSE;
-    }
-    BOOL Add(const CString& fullTitle, const CString& shortTitle, const CString& style) override
-    {
-        m_added.push_back(std::string(fullTitle) + "|" + std::string(shortTitle) + "|" + std::string(style));
-        m_titles[fullTitle] = {shortTitle, style};
-        return TRUE;
-    }
-
-    std::map<CString, std::pair<CString, CString>> m_titles{{"Grand Champion", {"GR CH", "Bold"}}};
-    std::vector<std::string> m_added;
-};
 
 TEST(ImportCompletion, AKnownTitleFillsTheOtherTitleAndTheStyle)
 {
@@ -207,6 +185,89 @@ TEST(ImportCompletion, UnknownTitlesReachTheTitlesDatabaseOnlyWhenTheImportCommi
         EXPECT_EQ(RunTitledImport(titles, 0, -1).m_nOutcome, kImportCommitted);
         EXPECT_TRUE(titles.m_added.empty());
     }
+}
+
+// A breeds database in memory: full breed, short breed, variety, coat colour and gestation.
+class CBreedsInMemory : public CImportBreedSource
+{
+public:
+    CBreedsInMemory() { SetImportBreedSource(this); }
+    ~CBreedsInMemory() override { SetImportBreedSource(nullptr); }
+
+    std::vector<int> GetKeyFields() override { return {kType, kAbbrevType}; }
+    BOOL Find(int keyField, CString& key, std::vector<std::pair<int, CString>>& others) override
+    {
+        for (const auto& breed : m_breeds) {
+            const auto found = std::find_if(breed.begin(), breed.end(), [&](const auto& field) {
+                return field.first == keyField && field.second.CompareNoCase(key) == 0;
+            });
+            if (found == breed.end()) continue;
+            key = found->second;
+            others.clear();
+            for (const auto& field : breed)
+                if (field.first != keyField) others.push_back(field);
+            return TRUE;
+        }
+        return FALSE;
+    }
+
+    std::vector<std::vector<std::pair<int, CString>>> m_breeds = {{{kType, "Abyssinian"},
+                                                                   {kAbbrevType, "Aby"},
+                                                                   {kVariety, "Golden Agouti"},
+                                                                   {kCoatColour, "Golden"},
+                                                                   {kBreedGestationField, "68"}}};
+};
+
+TEST(ImportCompletion, TheBreedComesFromTheBreedsDatabaseByBreedOrThroughTheLookupTable)
+{
+    CBreedsInMemory breeds;
+    const std::string table =
+        (std::filesystem::temp_directory_path() / ("pellidor-breeds-" + std::to_string(::getpid()) + ".txt"))
+            .string();
+    std::ofstream(table) << "Golden Agouti,Aby\nRed,Abyssinian\n";
+    const struct
+    {
+        std::vector<std::pair<int, const char*>> given;
+        BOOL lookup;
+        std::vector<std::pair<int, const char*>> want;
+    } cases[] = {
+        // A breed named in any spelling fills the empty fields and keeps the given ones.
+        {{{kType, "abyssinian"}, {kCoatColour, "Red"}},
+         FALSE,
+         {{kType, "Abyssinian"}, {kAbbrevType, "Aby"}, {kCoatColour, "Red"}, {kVariety, "Golden Agouti"}}},
+        // Without a breed the variety and the coat colour stand for each other.
+        {{{kVariety, "Golden Agouti"}},
+         FALSE,
+         {{kType, ""}, {kCoatColour, "Golden Agouti"}, {kVariety, "Golden Agouti"}}},
+        // ... and the lookup table translates the variety into a breed field.
+        {{{kVariety, "golden agouti"}},
+         TRUE,
+         {{kType, "Abyssinian"},
+          {kAbbrevType, "Aby"},
+          {kCoatColour, "golden agouti"},
+          {kBreedGestationField, "68"}}},
+        // The coat colour is translated when the variety is not.
+        {{{kVariety, "Blue"}, {kCoatColour, "Red"}}, TRUE, {{kType, "Abyssinian"}, {kVariety, "Blue"}}},
+        // A breed field given, even empty, leaves the colours alone.
+        {{{kAbbrevType, ""}, {kCoatColour, "Red"}}, TRUE, {{kType, ""}, {kVariety, ""}}},
+    };
+    for (const auto& c : cases) {
+        CImportValues values;
+        for (const auto& [fieldId, text] : c.given) {
+            auto* value = new CTextFieldType;
+            value->m_nFieldId = fieldId;
+            if (*text) value->SetText(text);
+            values.Add(value, kFather, FALSE);
+        }
+        CImportOptions options;
+        if (c.lookup) options.m_strLookupTableFile = table.c_str();
+        CompleteBreed(values, kFather, options, breeds);
+        for (const auto& [fieldId, text] : c.want)
+            EXPECT_EQ(GetImportText(values, kFather, fieldId), text) << c.given[0].second << " " << fieldId;
+        EXPECT_EQ(values.GetLinkIds(), std::vector<int>{kFather});
+    }
+    FreeLookupTables();
+    std::filesystem::remove(table);
 }
 
 } // namespace

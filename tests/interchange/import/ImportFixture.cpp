@@ -77,15 +77,20 @@ BOOL CStandInImporter::ReadNextRecord(BOOL& error)
     return TRUE;
 }
 
-void CStandInImporter::Hand(const CPreparedRecord& record)
+void HandPreparedRecord(CImportSession& session, const CPreparedRecord& record)
 {
-    CRegister& reg = *GetRegister();
+    CRegister& reg = *session.GetRegister();
     for (const CPreparedValue& prepared : record) {
         CRegister* holder = prepared.m_nLinkId ? GetLinkTargetRegister(reg, prepared.m_nLinkId) : &reg;
         auto* value = static_cast<CTextFieldType*>(holder->GetSchema()->CreateFieldItem(prepared.m_nFieldId));
         if (!prepared.m_text.empty()) value->SetText(prepared.m_text.c_str());
-        AddFieldValue(&reg, value, prepared.m_nLinkId);
+        session.AddFieldValue(&reg, value, prepared.m_nLinkId);
     }
+}
+
+void CStandInImporter::Hand(const CPreparedRecord& record)
+{
+    HandPreparedRecord(*this, record);
 }
 
 void CStandInImporter::RunPass(CImportPass& pass)

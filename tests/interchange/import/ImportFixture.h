@@ -4,12 +4,14 @@
 // bred by Ann, and their son Pip, untagged, saved. The stand-in importer hands over prepared records,
 // each a list of (link field, field, text) values, and can fail its source or its reader on demand.
 
+#include "interchange/import/ImportCompletion.h"
 #include "interchange/import/ImportOptions.h"
 #include "interchange/import/ImportQuestions.h"
 #include "interchange/import/ImportSession.h"
 #include "store/registers/RegisterLinks.h"
 #include "tools/dbgen/HerdDatabase.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@ struct CPreparedValue
     std::string m_text;
 };
 using CPreparedRecord = std::vector<CPreparedValue>;
+
+// Hands the record's values to the session's pass under way, as a reader does.
+void HandPreparedRecord(CImportSession& session, const CPreparedRecord& record);
 
 // Scripted answers, and a log of what was asked and shown.
 class CScriptedImportQuestions : public CImportQuestions
@@ -58,6 +63,41 @@ public:
 
 private:
     size_t m_nNextAnswer = 0;
+};
+
+// The titles database stand-in, installed for as long as it lives: titles found ignoring case, in their
+// stored spelling; the titles added are logged as "full|short|style". Full title to (short title,
+// style).
+class CTitlesInMemory : public CImportTitleSource
+{
+public:
+    CTitlesInMemory() { SetImportTitleSource(this); }
+    ~CTitlesInMemory() override { SetImportTitleSource(nullptr); }
+
+    BOOL Find(BOOL byFull, CString& key, CString& other, CString& style) override
+    {
+        m_searched.push_back(std::string(byFull ? "full:" : "short:") + LPCTSTR(key));
+        for (const auto& [full, entry] : m_titles) {
+            const CString& candidate = byFull ? full : entry.first;
+            if (candidate.CompareNoCase(key) != 0) continue;
+            key = candidate;
+            other = byFull ? entry.first : full;
+            style = entry.second;
+            return TRUE;
+        }
+        return FALSE;
+    }
+    BOOL Add(const CString& fullTitle, const CString& shortTitle, const CString& style) override
+    {
+        m_added.push_back(std::string(fullTitle) + "|" + std::string(shortTitle) + "|" + std::string(style));
+        m_titles[fullTitle] = {shortTitle, style};
+        return TRUE;
+    }
+
+    std::map<CString, std::pair<CString, CString>> m_titles{{"Grand Champion", {"GR CH", "Bold"}}};
+    std::vector<std::string> m_added;
+    // Every search, as "full:key" or "short:key".
+    std::vector<std::string> m_searched;
 };
 
 class CStandInImporter : public CImportSession

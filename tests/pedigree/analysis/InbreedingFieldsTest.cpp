@@ -140,3 +140,35 @@ TEST_F(InbreedingFieldsTest, RelationshipIsWrightsCoefficientNotTheAdditiveRelat
 }
 
 } // namespace
+
+TEST_F(InbreedingFieldsTest, TheCoefficientOfAPedigreeWithinTheGenerationsIsTheKeptOneWithoutAWalk)
+{
+    // Every animal's whole pedigree lies within ten generations: a column of every animal walks nobody.
+    std::vector<CString> fields;
+    for (int animal = 1; animal <= 12; ++animal)
+        fields.push_back(GetAnimalInbreedingField(table, animal, "0,10,4"));
+    EXPECT_EQ(table.GetResultCache().GetCount(), 0) << "no walk was run";
+    for (int animal = 1; animal <= 12; ++animal) {
+        CInbreedingResult walked;
+        table.ComputeInbreeding(animal, 10, 4, walked);
+        EXPECT_STREQ(fields[size_t(animal - 1)], walked.FormatItem(CInbreedingResult::kItemCoefficient))
+            << animal;
+    }
+
+    // Fewer generations than the pedigree holds, a strict optimisation, another item, a locked animal
+    // and an animal below a loop are the walk's to answer.
+    table.GetCommitted().SetEntry(13, kNoAnimal, 14, FALSE);
+    table.GetCommitted().SetEntry(14, kNoAnimal, 13, FALSE);
+    table.GetCommitted().SetEntry(15, kNoAnimal, 13, FALSE);
+    double kept = 0;
+    EXPECT_FALSE(table.FindKeptCoefficient(11, 2, 4, kept));
+    EXPECT_STREQ(GetAnimalInbreedingField(table, 11, "0,2,4"), "0.0%")
+        << "F of 11 lies beyond two generations";
+    EXPECT_FALSE(table.FindKeptCoefficient(10, 10, 1, kept));
+    EXPECT_FALSE(table.FindKeptCoefficient(15, 10, 4, kept));
+    EXPECT_STREQ(GetAnimalInbreedingField(table, 15, "0").Left(2), "!G");
+    EXPECT_TRUE(table.FindKeptCoefficient(10, 10, 3, kept));
+    EXPECT_DOUBLE_EQ(kept, 0.25);
+    table.GetCommitted().SetEntry(10, 8, 6, TRUE);
+    EXPECT_FALSE(table.FindKeptCoefficient(10, 10, 4, kept));
+}

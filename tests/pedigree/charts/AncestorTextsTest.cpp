@@ -1,6 +1,7 @@
 #include "pedigree/charts/AncestorTemplates.h"
 
 #include "forms/model/DocForm.h"
+#include "forms/model/FormCanvasEvent.h"
 #include "forms/model/FormLayout.h"
 #include "pedigree/charts/AncestorSlots.h"
 #include "pedigree/forms/AncestorOptions.h"
@@ -187,6 +188,23 @@ TEST(AncestorTexts, DrawingLayoutIsRecomputedForANewSizeCentredAndHit)
     EXPECT_FALSE(tree.element.HitTest(CPoint(mother.right, mother.top + dy), &key, nullptr));
     EXPECT_FALSE(tree.element.HitTest(CPoint(-5, -5), &key, &code));
     EXPECT_EQ(key, "untouched");
+
+    // The form view asks at the size it shows the box, here half the drawn one: the mother's cell links
+    // to her, a place outside every cell to nobody.
+    SFormHitInfo hit;
+    tree.element.GetHitInfo(CPoint((mother.left + 2) / 2, (mother.top + dy + 2) / 2), CSize(450, 300), 0,
+                            hit);
+    EXPECT_EQ(hit.link, "Mother");
+    EXPECT_EQ(hit.cursor, kCanvasMayLinkCursor);
+    const CRect fatherOfMother = drawn.m_cellRects[size_t(AncestorSlot(1, 2))];
+    hit = SFormHitInfo();
+    tree.element.GetHitInfo(CPoint((fatherOfMother.left + 2) / 2, (fatherOfMother.top + dy + 2) / 2),
+                            CSize(450, 300), 0, hit);
+    EXPECT_EQ(hit.link, "MotherFather");
+    hit = SFormHitInfo();
+    tree.element.GetHitInfo(CPoint(-2, -2), CSize(450, 300), 0, hit);
+    EXPECT_EQ(hit.link, "");
+    EXPECT_EQ(hit.cursor, 0);
 }
 
 } // namespace

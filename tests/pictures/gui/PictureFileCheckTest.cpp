@@ -1,6 +1,7 @@
 // What the pages that take a picture make of the name: the preview and the picture check read only
 // regular files holding a picture, and a pipe, folder or device answers at once.
 
+#include "persist/PreferenceValues.h"
 #include "pictures/gui/PictureFileCheck.h"
 #include "pictures/gui/PictureFilePreview.h"
 #include "tests/pictures/BmpFixtures.h"
@@ -51,4 +52,25 @@ TEST(PictureFileCheck, OnlyRegularFilesHoldingAPictureShowOrPass)
         EXPECT_EQ(bool(preview.HasPicture()), c.preview) << c.name.ToUtf8();
         EXPECT_EQ(bool(IsPictureFile(c.name)), c.picture) << c.name.ToUtf8();
     }
+}
+
+TEST(PictureFileCheck, NamesFromRecordsAreTakenOnlyRelativeToThePictureFolders)
+{
+    CScratchFolder outside;
+    CScratchFolder pictures;
+    const std::string bmp = TwoColourBmp().Bytes();
+    outside.Write("secret.bmp", bmp);
+    pictures.Write("sow.bmp", bmp);
+    pictures.Write("notes.bmp", "not a picture");
+    pictures.Pipe("pipe.bmp");
+    const CString savedFolder = DefaultPictureFolder;
+    DefaultPictureFolder = pictures.Path();
+    const CString outsideName = outside.Path().Mid(outside.Path().ReverseFind('/') + 1);
+
+    EXPECT_EQ(pictures.Path("sow.bmp"), FindRecordPictureFile("sow.bmp"));
+    for (const CString& refused :
+         {outside.Path("secret.bmp"), "../" + outsideName + "/secret.bmp", CString("sub/../sow.bmp"),
+          CString("~/sow.bmp"), CString("missing.bmp"), CString("notes.bmp"), CString("pipe.bmp"), CString()})
+        EXPECT_EQ("", FindRecordPictureFile(refused)) << refused.ToUtf8();
+    DefaultPictureFolder = savedFolder;
 }

@@ -74,6 +74,27 @@ TEST(Map, CopyKeepsSourceOrderOfInsertionAndSeventeenBuckets)
     EXPECT_EQ(copy.GetCount(), 4);
 }
 
+TEST(Map, EqualWhenTheSameKeysHoldEqualValues)
+{
+    using CTextMap = CMapEx<CString, LPCTSTR, CString, LPCTSTR>;
+    CTextMap styles;
+    styles["Heading"] = "bold";
+    styles["Body"] = "plain";
+    CTextMap copy(styles);
+    EXPECT_TRUE(copy.IsEqual(styles));
+    copy["Body"] = "Plain"; // values compare exactly
+    EXPECT_FALSE(copy.IsEqual(styles));
+    copy = styles;
+    copy["Note"] = "small";
+    EXPECT_FALSE(copy.IsEqual(styles));
+    EXPECT_FALSE(styles.IsEqual(copy));
+    copy.RemoveKey("Note");
+    copy.RemoveKey("Body");
+    copy["body"] = "plain";
+    EXPECT_FALSE(copy.IsEqual(styles));
+    EXPECT_TRUE(CTextMap().IsEqual(CTextMap()));
+}
+
 TEST(Array, GrowsAndRemoves)
 {
     CDWordArray a;

@@ -28,7 +28,7 @@ public:
     {
         CPrinterDeviceCaps caps;
         caps.m_nDpiX = caps.m_nDpiY = m_nDpi;
-        caps.m_nPhysicalWidth = 5100;
+        caps.m_nPhysicalWidth = m_nWidth;
         caps.m_nPhysicalHeight = 6600;
         return caps;
     }
@@ -41,6 +41,7 @@ public:
     void DrawBandText(const CString&, const CRect&, int, const CTextStyle&) override {}
 
     int m_nDpi = 600;
+    int m_nWidth = 5100;
 };
 
 class ImagePrinter : public ::testing::Test
@@ -112,6 +113,12 @@ TEST_F(ImagePrinter, SetUpCopiesThePaperAsAnImageWithItsNameAndResolution)
     EXPECT_EQ("margins too large", SetUp(m_folder.Path("tree.png"), kPng, 0, 300));
     static_cast<CLetterPrinter&>(*m_source.m_pDevice).m_nDpi = 0;
     EXPECT_EQ("cannot determine printer DPI", SetUp(m_folder.Path("tree.png"), kPng));
+    // A page bitmap beyond what can be made (paper of 51,000 by 6,600 inches at 1200 dpi, far more than
+    // the address space) is told at set-up, not left to fail the run in silence.
+    auto& wide = static_cast<CLetterPrinter&>(*m_source.m_pDevice);
+    wide.m_nDpi = 1;
+    wide.m_nWidth = 51000;
+    EXPECT_EQ("cant create bitmap", SetUp(m_folder.Path("tree.png"), kPng, 9));
 }
 
 TEST_F(ImagePrinter, OnePageIsTheOutputFileAndMorePagesAreNumberedBesideIt)

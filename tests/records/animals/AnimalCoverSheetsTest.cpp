@@ -1,4 +1,5 @@
 #include "pedigree/charts/CoverSheetFormType.h"
+#include "pedigree/charts/PedigreeFormType.h"
 #include "pedigree/forms/PedigreeColumnStyles.h"
 #include "records/animals/AnimalSchema.h"
 #include "store/schema/BuiltInItems.h"
@@ -33,6 +34,16 @@ TEST(AnimalCoverSheets, TheAnimalLayoutWithItsFourReadyMadeSheets)
     const CBuiltInForm* form = schema.FindBuiltInForm(kFormKindDocument, regNos);
     ASSERT_NE(form, nullptr);
     EXPECT_NE(form->m_strTitle.Find("Folded, Logo, Picture, Inbreeding, Reg. No.s"), -1) << form->m_strTitle;
+}
+
+TEST(AnimalPedigreeForms, ThePedigreeIsATreeFormTypeOfTheAnimalsKind)
+{
+    auto* type = dynamic_cast<CPedigreeFormType*>(AnimalSchema().FindFormType(kFormKindDocument, "Pedigree"));
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->m_nPedigreeKind, 2);
+    EXPECT_EQ(type->m_nDefaultImageIndex, 41);
+    EXPECT_EQ(type->GetWizardTitle(TRUE), "Pedigree Wizard");
+    EXPECT_EQ(type->m_treeSettings.m_headingStyle.m_nAlign, CPedigreeFormType::kPedigreeHeadingAlign);
 }
 
 } // namespace

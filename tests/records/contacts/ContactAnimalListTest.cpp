@@ -160,6 +160,10 @@ TEST_F(CContactAnimalListDb, TheOwnedByFieldListsTheContactsAnimalsWithTitledNam
     EXPECT_NE(lines[3].Find(" M "), -1) << LPCTSTR(lines[3]);
     EXPECT_STREQ(Lines(contacts.GetRecord(smith)->GetComputedFieldValue("BredBy", "", 0))[0],
                  "0 animals found");
+    // The stock forms ask the register for the list by its key, in any letter case.
+    EXPECT_EQ(contacts.ResolveFieldReference(smith, "OwnedBy,Name", 0), text);
+    EXPECT_EQ(contacts.ResolveFieldReference(smith, "ownedby,name", 0), text);
+    EXPECT_EQ(contacts.ResolveFieldReference(smith, "OwnedByAll", 0), "") << "no key of a list";
 }
 
 } // namespace

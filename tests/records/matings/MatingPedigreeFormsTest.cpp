@@ -1,6 +1,7 @@
 #include "forms/model/HtmlFormTemplate.h"
 #include "forms/text/TextForm.h"
 #include "pedigree/charts/CoverSheetFormType.h"
+#include "pedigree/charts/PedigreeFormType.h"
 #include "pedigree/forms/HtmlPedigreeFormType.h"
 #include "pedigree/forms/TextPedigreeFormType.h"
 #include "records/matings/MatingSchema.h"
@@ -99,6 +100,35 @@ TEST(MatingPedigreeForms, BothPairTypesHaveCoverSheetsOfTheirOwnLayoutCode)
         }
         EXPECT_EQ(titled, 2) << c.layout; // with and without registration numbers
     }
+}
+
+TEST(MatingPedigreeForms, TheTreePedigreesAndCertificatesAreFormTypesOfTheirKinds)
+{
+    const struct
+    {
+        const CRecordSchema* schema;
+        LPCTSTR name;
+        int pedigreeKind;
+        int image;
+        LPCTSTR caption;
+    } cases[] = {
+        {&MatingSchema(), "Litter Pedigree", kLitterPedigree, 41, "Litter Pedigree Wizard"},
+        {&MatingSchema(), "Mating Certificate", 7, 47, "Mating Certificate Wizard"},
+        {&MatingSchema(), "Litter Certificate", 8, 87, "Litter Certificate Wizard"},
+        {&TrialMatingSchema(), "Trial Mating Pedigree", kTrialMatingPedigree, 48,
+         "Trial Mating Pedigree Wizard"},
+    };
+    for (const auto& c : cases) {
+        auto* type = dynamic_cast<CPedigreeFormType*>(c.schema->FindFormType(kFormKindDocument, c.name));
+        ASSERT_NE(type, nullptr) << c.name;
+        EXPECT_EQ(type->m_nPedigreeKind, c.pedigreeKind) << c.name;
+        EXPECT_EQ(type->m_nDefaultImageIndex, c.image) << c.name;
+        EXPECT_EQ(type->GetWizardTitle(TRUE), c.caption) << c.name;
+        // Their header layouts are still to come: no stock form names a layout they lack.
+        for (const CBuiltInForm* form : FormsOf(*c.schema, kFormKindDocument, c.name))
+            EXPECT_TRUE(type->HasEntry(form->m_strTemplateName)) << form->m_strName;
+    }
+    EXPECT_EQ(TrialMatingSchema().FindFormType(kFormKindDocument, "Mating Certificate"), nullptr);
 }
 
 } // namespace

@@ -1,11 +1,22 @@
-// The ready-made mating predictions texts: the parents' details, then the listings of each stock form.
+// The ready-made mating predictions texts: the parents' details, then the listings of each stock form;
+// the form types of both pairings that make their forms from them.
 
 #include "records/matings/MatingPredictionsText.h"
 
+#include "forms/model/DocForm.h"
+#include "forms/model/TextBoxes.h"
+#include "forms/text/TextForm.h"
+#include "records/matings/MatingPredictionsForms.h"
+#include "records/matings/MatingSchema.h"
+#include "store/registers/FormListType.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
+#include "store/schema/RecordSchema.h"
 #include "text/TermTable.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -44,6 +55,70 @@ TEST(MatingPredictionsText, TheParentsDetailsComeFirstWithTheirTermsSubstituted)
     EXPECT_GT(text.Find("[m<MotherCarriedTraits>]]\r\n \r\n \r\n"), mother);
     EXPECT_EQ(text.Right(int(strlen("<ExpectedOffspring,5,1>\r\n\r\n"))), "<ExpectedOffspring,5,1>\r\n\r\n");
     EXPECT_EQ(text.Find('~'), -1);
+}
+
+} // namespace
+
+namespace {
+
+// The ready-made forms of both pairings, as a new database makes them.
+TEST(MatingPredictionsForms, BothPairingsMakeTheSameSixFormsOfEachKind)
+{
+    const struct
+    {
+        const char* name;
+        int stock;
+    } forms[] = {
+        {"~Genotypes~", kPredictGenotypes},
+        {"~GenotypesWithAssociatedPhenotypes~", kPredictGenotypesWithPhenotypes},
+        {"~Phenotypes~", kPredictPhenotypes},
+        {"~PhenotypesWithCarriedTraits~", kPredictPhenotypesWithCarriedTraits},
+        {"~CarriedTraits~", kPredictCarriedTraits},
+        {"All Information", kPredictAllInformation},
+    };
+    CRegisterTable table;
+    CRegister matings, trialMatings;
+    matings.Attach(table, MatingSchema());
+    trialMatings.Attach(table, TrialMatingSchema());
+    for (CRegister* reg : {&matings, &trialMatings}) {
+        const CRecordSchema& schema = *reg->GetSchema();
+        SCOPED_TRACE(std::string(schema.m_strTypeName));
+        const auto* document = dynamic_cast<CMatingPredictionsDocFormType*>(
+            schema.FindFormType(kFormKindDocument, "Mating Predictions"));
+        const auto* text = dynamic_cast<CMatingPredictionsTextFormType*>(
+            schema.FindFormType(kFormKindText, "Mating Predictions"));
+        ASSERT_NE(document, nullptr);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(document->m_nDefaultImageIndex, 100);
+        for (const auto& form : forms) {
+            const CString name = SubstitutedTerms(CString("Mating Predictions - ") + form.name);
+            SCOPED_TRACE(std::string(name));
+            const CBuiltInForm* listed = schema.FindBuiltInForm(kFormKindDocument, name);
+            ASSERT_NE(listed, nullptr);
+            EXPECT_EQ(listed->m_strTitle,
+                      SubstitutedTerms(CString("Mating Predictions - Document Forms - ") + form.name));
+            EXPECT_EQ(listed->m_nTemplateNumber, form.stock);
+            const CBuiltInForm* listedText = schema.FindBuiltInForm(kFormKindText, name);
+            ASSERT_NE(listedText, nullptr);
+            EXPECT_EQ(listedText->m_strTitle, SubstitutedTerms(CString("Mating Predictions - ") + form.name));
+
+            int image = -1;
+            CString made;
+            ASSERT_TRUE(static_cast<CFormListType&>(reg->GetFormListType(kFormKindDocument))
+                            .MakeStockFormByName(0, name, image, made));
+            CDocForm docForm;
+            ASSERT_TRUE(docForm.FromText(made));
+            const auto* box = dynamic_cast<const CContentsBox*>(docForm.FindTextBox());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->m_format.m_text, BuildMatingPredictionsText(form.stock));
+
+            ASSERT_TRUE(static_cast<CFormListType&>(reg->GetFormListType(kFormKindText))
+                            .MakeStockFormByName(0, name, image, made));
+            CTextForm textForm;
+            ASSERT_TRUE(textForm.FromText(made));
+            EXPECT_EQ(textForm.m_strText, BuildMatingPredictionsText(form.stock));
+        }
+    }
 }
 
 } // namespace

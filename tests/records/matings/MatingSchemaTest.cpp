@@ -3,6 +3,7 @@
 #include "records/matings/MatingSchema.h"
 #include "records/matings/TrialMatingRecord.h"
 #include "store/schema/RecordSchema.h"
+#include "text/TermTable.h"
 
 #include "tests/records/matings/MatingTestDatabase.h"
 
@@ -111,6 +112,27 @@ TEST(MatingSchema, ReportLayoutsOfEveryColumnSetUnderEveryGrouping)
     EXPECT_EQ(TrialMatingSchema().m_reportLayouts.m_firstNames.GetSize(), 9);
     EXPECT_TRUE(matings.m_exportLayouts.m_items.PLookup("CustomSample"));
     EXPECT_TRUE(TrialMatingSchema().m_exportLayouts.m_items.PLookup("Sample"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(MatingSchema, TheGeneticsReportsNameATrialMatingInTheUsersWordsButForThePolygenicAnalysis)
+{
+    const CString kept = SubstitutedTerms("~TrialMating~");
+    AddTerm("TrialMating", "Test Pairing", 0);
+    const CString predictions = TrialMatingGeneticsSubject(kPredictionsReport);
+    const CString inheritance = TrialMatingGeneticsSubject(kGeneInheritanceReport);
+    AddTerm("TrialMating", kept, 0);
+    EXPECT_EQ(predictions, "Test Pairing");
+    EXPECT_EQ(inheritance, "Test Pairing");
+    EXPECT_EQ(TrialMatingGeneticsSubject(kPolygenicReport), "~TrialMating~");
+    for (int report : {kPredictionsReport, kGeneInheritanceReport, kPolygenicReport})
+        EXPECT_EQ(MatingGeneticsSubject(report), "~Mating~") << report;
+    for (int other : {0, 4})
+        EXPECT_TRUE(MatingGeneticsSubject(other).IsEmpty() && TrialMatingGeneticsSubject(other).IsEmpty())
+            << other;
 }
 
 } // namespace

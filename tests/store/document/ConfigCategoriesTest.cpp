@@ -98,7 +98,7 @@ TEST_F(ConfigData, CollectionsAreTheDocumentsListsAndTheRegistersLists)
     EXPECT_EQ(&Collection(62), &m_doc.m_registers[0].GetConfigList(CRegister::kExportLayouts));
     EXPECT_EQ(&Collection(56), &m_doc.m_registers[1].GetTemplateListType(1));
     EXPECT_EQ(&Collection(61), &m_doc.m_registers[1].GetFormListType(2));
-    EXPECT_EQ(GetConfigCollection(m_doc, 52), nullptr); // import layouts: none kept
+    EXPECT_EQ(&Collection(52), &m_doc.m_registers[1].GetConfigList(CRegister::kImportLayouts));
     EXPECT_EQ(GetConfigCollection(m_doc, 0), nullptr);
     EXPECT_EQ(GetConfigCollection(m_doc, 35), nullptr);
 }

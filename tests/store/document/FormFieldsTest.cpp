@@ -39,4 +39,33 @@ TEST(FormFields, TheDateTakesItsFormatOptionsAndTheExportFormatForAnExport)
     SetTodayForTests(0, 0, 0);
 }
 
+TEST(FormFields, TheTimeIsTwoDigitHoursAndMinutes)
+{
+    const CString time = ResolveCommonDocumentField("TIME", CStringArray(), 0);
+    ASSERT_EQ(5, time.GetLength()) << LPCTSTR(time);
+    EXPECT_EQ(':', time[2]);
+    const int hours = (time[0] - '0') * 10 + (time[1] - '0'),
+              minutes = (time[3] - '0') * 10 + (time[4] - '0');
+    EXPECT_TRUE(hours >= 0 && hours < 24 && minutes >= 0 && minutes < 60) << LPCTSTR(time);
+}
+
+TEST(FormFields, TheLogoIsItsPictureOrItsText)
+{
+    const CString savedText = DefaultLogoText, savedPath = DefaultLogoPath;
+    const BOOL savedIsPath = DefaultLogoIsPath;
+    DefaultLogoText = "[b]Rosehill Cavies";
+    DefaultLogoPath = "/home/breeder/logo.png";
+    const CStringArray none;
+    DefaultLogoIsPath = TRUE;
+    EXPECT_STREQ(ResolveCommonDocumentField("logo", none, 0), "{p/home/breeder/logo.png}");
+    DefaultLogoIsPath = FALSE;
+    EXPECT_STREQ(ResolveCommonDocumentField("Logo", none, 0), "[b]Rosehill Cavies");
+    EXPECT_STREQ(ResolveCommonDocumentField("LogoText", none, 0), "[b]Rosehill Cavies");
+    EXPECT_STREQ(ResolveCommonDocumentField("LOGOPATH", none, 0), "/home/breeder/logo.png");
+    EXPECT_STREQ(ResolveCommonDocumentField("LogoTextX", none, 0), "");
+    DefaultLogoText = savedText;
+    DefaultLogoPath = savedPath;
+    DefaultLogoIsPath = savedIsPath;
+}
+
 } // namespace

@@ -41,10 +41,14 @@ public:
     }
     CConfigItem* CreateForm() const override { return new CPlainForm; }
     int GetKind() const override { return kFormKindDocument; }
-    // The style shows in the text, so a test sees which style a stock form was made in.
-    void AdjustForm(CRegister*, CConfigItem& form, int styleId, LPARAM) override
+    // The style and the stock row's data show in the text, so a test sees what a stock form was made
+    // with.
+    void AdjustForm(CRegister*, CConfigItem& form, int styleId, LPARAM extra) override
     {
-        if (styleId > 0) static_cast<CPlainForm&>(form).m_text.AppendFormat(" in style %d", styleId);
+        CString& text = static_cast<CPlainForm&>(form).m_text;
+        if (styleId > 0) text.AppendFormat(" in style %d", styleId);
+        const CString data(extra ? reinterpret_cast<LPCTSTR>(extra) : "");
+        if (!data.IsEmpty()) text += " with " + data;
     }
 };
 
@@ -157,6 +161,10 @@ TEST_F(FormListTypeTest, AStockFormIsMadeInTheStyleItsRowNumbers)
     CString text;
     EXPECT_TRUE(m_templates.MakeStockFormByName(0, "Bold Card", image, text));
     EXPECT_EQ(text, "plain card in style 2");
+    // The row's data text reaches the type, which makes of the layout what it says.
+    m_schema.AddBuiltInForm(kFormKindDocument, "Wide Card", "Cards", "Plain", 0, "", 0, TRUE, TRUE, "t5", "");
+    EXPECT_TRUE(m_templates.MakeStockFormByName(0, "Wide Card", image, text));
+    EXPECT_EQ(text, "plain card with t5");
 }
 
 // Stock forms kept in the program: the second is offered under two names, the third only at a Windows

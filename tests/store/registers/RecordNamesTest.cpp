@@ -110,6 +110,40 @@ TEST_F(RecordNamesTest, ALinkStepTakesTheLongestKey)
     EXPECT_FALSE(StepLinkPrefix(reg, 4, text, pNext, next));
 }
 
+TEST_F(RecordNamesTest, ALinkPathLeadsThroughEveryStep)
+{
+    const struct
+    {
+        LPCTSTR path;
+        int from;
+        int reached; // -1: does not resolve
+    } cases[] = {
+        {"Sire", 5, 2},
+        {"SireSire", 5, 4},
+        {"sire..", 5, 5},
+        {"SireLine..Sire", 5, 2},
+        // Record 4's Sire names a number without a record; record 3 has none.
+        {"SireSireSire", 5, -1},
+        {"Sire", 3, -1},
+        {"Cnt", 5, -1},
+        {"SireCnt", 5, -1},
+        {"", 5, -1},
+        {"Sire", CRegister::kNoRecord, -1},
+        {"Sire", 300, -1},
+    };
+    for (const auto& c : cases) {
+        CRegister* reached = nullptr;
+        int record = -1;
+        EXPECT_EQ(ResolveLinkPath(c.path, &reg, c.from, &reached, &record), c.reached >= 0) << c.path;
+        if (c.reached < 0) continue;
+        EXPECT_EQ(reached, &reg) << c.path;
+        EXPECT_EQ(record, c.reached) << c.path;
+    }
+    EXPECT_FALSE(ResolveLinkPath("Sire", nullptr, 5));
+    EXPECT_FALSE(ResolveLinkPath(nullptr, &reg, 5));
+    EXPECT_TRUE(ResolveLinkPath("Sire", &reg, 5));
+}
+
 TEST_F(RecordNamesTest, NumbersWithoutARecordAndThePrototype)
 {
     EXPECT_STREQ(Name(200, "<Cnt>|<RecordID>|<Cnt,name>"), "|200|Count");

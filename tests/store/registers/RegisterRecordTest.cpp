@@ -171,7 +171,7 @@ TEST_F(RegisterRecordTest, AnEmptyRegisterWritesEveryPartInOrder)
                                  "00000000" +
                                  tokenFields + emptyStore +
                                  "01"
-                                 "0900" +
+                                 "0a00" + // the nine lists of every format and the import layouts
                                  lists +
                                  "0000"
                                  "a4000000";
@@ -234,6 +234,8 @@ TEST_F(RegisterRecordTest, OlderFormatsReadWhatTheyHold)
     for (const Case& c : cases) {
         CRegisterFile file;
         file.format = c.format;
+        // Files of these formats were written before registers kept import layouts.
+        file.listCount = 9;
         Read(reg, file.Hex(reg));
         for (int j = 0; j < CRegister::kConfigListCount; ++j)
             EXPECT_EQ(ListHasItem(reg, j), j < c.listsRead) << c.format << " list " << j;
@@ -246,9 +248,9 @@ TEST_F(RegisterRecordTest, OlderFormatsReadWhatTheyHold)
 
 TEST_F(RegisterRecordTest, ListCountsAndTokenFieldsMayDifferFromTheRegisters)
 {
-    CRegisterFile tenLists;
-    tenLists.listCount = 10;
-    Read(reg, tenLists.Hex(reg));
+    CRegisterFile elevenLists;
+    elevenLists.listCount = 11;
+    Read(reg, elevenLists.Hex(reg));
     for (int j = 0; j < CRegister::kConfigListCount; ++j)
         EXPECT_TRUE(ListHasItem(reg, j)) << j;
     EXPECT_EQ(reg.m_mergeFieldTexts.GetCount(), 1);

@@ -2,6 +2,7 @@
 
 #include "store/indexes/RecordIndex.h"
 #include "store/records/Record.h"
+#include "store/registers/ConfigListType.h"
 #include "store/registers/Register.h"
 #include "store/schema/ReferenceField.h"
 #include "tests/support/ScratchFolder.h"
@@ -112,6 +113,18 @@ TEST_F(HerdGenerator, CountsFollowTheNumberOfAnimals)
         EXPECT_FALSE(reg.HasRecord(count)) << type;
     }
     EXPECT_EQ(2, database.GetRegister(kHerdAnimals).GetIndexCount());
+}
+
+// As in a new database, the registers hold their types' ready-made layouts.
+TEST_F(HerdGenerator, TheReadyMadeReportLayoutsAreSaved)
+{
+    Generate("herd.cav", kMinHerdAnimals, 3);
+    CHerdDatabase database;
+    database.Open(Path("herd.cav"));
+    const CConfigListType& layouts =
+        database.GetRegister(kHerdAnimals).GetConfigList(CRegister::kReportLayouts);
+    EXPECT_TRUE(layouts.m_items.PLookup("Main Details") != nullptr);
+    EXPECT_EQ(50, layouts.GetPicture("Main Details"));
 }
 
 TEST_F(HerdGenerator, StandardIndexesOfEveryRegisterAreSavedBuilt)

@@ -3,9 +3,12 @@
 // dialog's OK and Cancel.
 
 #include "ui/recordview/PrintReportDlg.h"
+#include "ui/recordview/ReportLayoutDlg.h"
 #include "ui/recordview/ReportPrinting.h"
 
 #include "persist/CommaText.h"
+#include "print/gui/EnginePrinting.h"
+#include "resources/report_layout.h"
 #include "resources/report_print.h"
 #include "platform/gui/Button.h"
 #include "platform/gui/ComboBox.h"
@@ -26,10 +29,15 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/RecordingPrintJob.h"
+#include "tests/support/ScratchFolder.h"
 #include "text/NamedStringMap.h"
 #include "text/TermTable.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
 
 namespace {
 
@@ -42,11 +50,13 @@ public:
         GetRegisterTable().SetIndexPositions(m_pSettings.get());
         m_cavies.Attach(GetRegisterTable(), schema);
     }
-    void Add(int r, LPCTSTR name, int count)
+    // A flag of -1 is left unset.
+    void Add(int r, LPCTSTR name, int count, int flag = -1)
     {
         CRecord* record = m_cavies.CreateRecordObject();
         record->SetFieldText(kIndexedName, name);
         record->SetFieldNumber(kIndexedCount, count);
+        if (flag >= 0) record->SetFieldFlag(kIndexedFlag, flag);
         m_cavies.m_allocated.Add(r);
         m_cavies.PlaceRecord(CRegister::kAddRecord, r, record);
     }
@@ -284,6 +294,125 @@ TEST(PrintReportBalance, RunsWithinEachInnermostGroupInEveryCopy)
                                   "Name", "Apple", "Bramble"}));
 }
 
+// However the rows fall on pages, each record adds to the balance once: a row that did not fit one page
+// is the same row at the top of the next.
+TEST(PrintReportBalance, RunsOnAcrossPageBreaks)
+{
+    CMessageRecorder messages{IDYES};
+    CReportHerd herd(BalancedSchema());
+    herd.Add(0, "Bramble", 4);
+    herd.Add(1, "clover", 12);
+    herd.Add(2, "Apple", 4);
+    herd.Add(3, "Dandelion", 12);
+    CRecordIndex* index = herd.AddIndex();
+    CReportLayout layout;
+    const CReportLayout::CFieldEntry name{"Name", 1};
+    layout.InitFromFields(&name, 1, nullptr);
+    layout.m_rowGap = LayoutInches(0.5);
+    std::set<int> pageCounts;
+    for (int height = 600; height < 3000; height += 100) {
+        CRecordIterator all(index, 0, CRecordIterator::kAllListed);
+        CReportPrinter printer(herd.m_cavies, layout, all, "");
+        CRecordingPrintJob job;
+        job.m_nPageHeight = height;
+        EXPECT_TRUE(printer.PrintPages(job));
+        Texts balances;
+        for (const auto& line : job.m_lines)
+            if (line.clip.left > 600) balances.push_back(line.text);
+        balances.erase(std::remove(balances.begin(), balances.end(), "Balance"), balances.end());
+        EXPECT_EQ(balances, (Texts{"4", "8", "20", "32"})) << height;
+        pageCounts.insert(job.m_nPages);
+    }
+    // The heights tried break the list in more than one way.
+    EXPECT_GE(pageCounts.size(), 3u);
+}
+
+// What a body drew through a job of the engine: every text's clip, with the body's room on each page.
+class CTracingJob : public CPrintBodyJob
+{
+public:
+    explicit CTracingJob(CPrintBodyJob& job) : m_job(job) {}
+    CDC& GetDC() override { return m_job.GetDC(); }
+    CRect GetPrintableRect() override { return m_job.GetPrintableRect(); }
+    int GetCurrentY() override { return m_job.GetCurrentY(); }
+    void SetCurrentY(int y) override { m_job.SetCurrentY(y); }
+    void EnsureSpace(int height) override { m_job.EnsureSpace(height); }
+    void NextArea() override { m_job.NextArea(); }
+    int GetSpaceLeft() override { return m_job.GetSpaceLeft(); }
+    void SelectArea(int index) override { m_job.SelectArea(index); }
+    void DrawBandText(const CString& text, BOOL header, int position) override
+    {
+        m_job.DrawBandText(text, header, position);
+    }
+    void DrawText(int x, int y, const CRect& clip, const CString& text) override
+    {
+        m_clips.push_back({clip, m_job.GetPrintableRect(), std::string(LPCTSTR(text))});
+        m_job.DrawText(x, y, clip, text);
+    }
+    void MoveToPageEnd() override { m_job.MoveToPageEnd(); }
+    BOOL IsCancelled() override { return m_job.IsCancelled(); }
+    void SetProgressText(LPCTSTR text) override { m_job.SetProgressText(text); }
+    void SetFileNameSuffix(LPCTSTR suffix) override { m_job.SetFileNameSuffix(suffix); }
+    void SetHeaderTitle(LPCTSTR title) override { m_job.SetHeaderTitle(title); }
+    const CNamedStringMap* GetTextStyles() override { return m_job.GetTextStyles(); }
+
+    struct SClip
+    {
+        CRect clip;
+        CRect body;
+        std::string text;
+    };
+    std::vector<SClip> m_clips;
+
+private:
+    CPrintBodyJob& m_job;
+};
+
+// A report of balanced records in two grouping levels, wider than the page, printed by the engine into
+// a PDF file with a header and a footer: every text lies inside the body, away from both bands. The file
+// is kept where PELLIDOR_SHOTS points, to look at.
+TEST(PrintReportInPdf, GroupsBalanceAndWideColumnsKeepInsideTheBody)
+{
+    CMessageRecorder messages{IDYES};
+    CReportHerd herd(BalancedSchema());
+    const char* const names[] = {"Apple", "Bramble", "Clover", "Dandelion", "Elder", "Fennel",
+                                 "Gorse", "Hazel",   "Ivy",    "Juniper",   "Kale",  "Lavender"};
+    for (int r = 0; r < 12; ++r)
+        herd.Add(r, names[r], 2 + r % 3 * 5, r % 2);
+    CRecordIndex* index = herd.AddIndex();
+    CReportLayout layout;
+    const CReportLayout::CFieldEntry columns[] = {{"Name", 2.5}, {"Born", 2}, {"Price", 2}, {"Count", 1.5}};
+    layout.InitFromFields(columns, 4, "Flag");
+    layout.m_groupFields.Add(CReportColumn("Count", 1).ToText());
+    CPrintRequest request;
+    request.m_strHeaderLeft = "Accounts";
+    request.m_strFooter = "Meadowsweet";
+    request.m_nFlags = kPrintPageNumbers | kPrintDateTime;
+    CScratchFolder folder;
+    const CString path = folder.Path("report.pdf");
+    CRecordIterator all(index, 0, CRecordIterator::kAllListed);
+    CReportPrinter printer(herd.m_cavies, layout, all, "Accounts");
+    std::vector<CTracingJob::SClip> clips;
+    ASSERT_TRUE(PrintToPdfFile(path, request, [&](CPrintBodyJob& job) {
+        CTracingJob tracing(job);
+        const BOOL printed = printer.PrintPages(tracing);
+        clips = tracing.m_clips;
+        return printed;
+    }));
+    // Two horizontal pages: the balance on the second, after the count.
+    EXPECT_EQ(2u, printer.GetPageStarts().size());
+    ASSERT_FALSE(clips.empty());
+    for (const auto& line : clips) {
+        EXPECT_GE(line.clip.top, line.body.top) << line.text;
+        EXPECT_LE(line.clip.bottom, line.body.bottom) << line.text;
+        EXPECT_LE(line.clip.right, line.body.right) << line.text;
+    }
+    const CString shots = ShotFolder();
+    if (!shots.IsEmpty())
+        std::filesystem::copy_file(std::string(LPCTSTR(path)), std::string(LPCTSTR(shots)) + "/report.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
 // Whatever the page's height, no row is drawn below the body: the rows that fit are the rows drawn.
 TEST_F(PrintReport, NoRowRunsPastTheBodyWithOrWithoutGridLines)
 {
@@ -499,6 +628,35 @@ TEST(PrintReportInADatabase, AnUnreadableLayoutIsNamedAndNothingPrints)
     EXPECT_FALSE(ran);
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_NE(messages.Texts()[0].find("'Main'"), std::string::npos) << messages.Texts()[0];
+}
+
+// In a database, the Report Layout dialog offers the database's printer/paper configurations, shows the
+// layout's and keeps the one chosen.
+TEST(PrintReportInADatabase, TheLayoutDialogChoosesAmongTheDatabasesPrinterPaperConfigurations)
+{
+    CMessageRecorder messages{IDOK};
+    CReportDatabase database;
+    InstallReportLayoutDialog();
+    CReportLayout layout;
+    ASSERT_TRUE(layout.LoadNamed(database.m_cavies.GetConfigList(CRegister::kReportLayouts).m_items, "Main"));
+    CString shown;
+    int offered = 0;
+    bool enabled = false;
+    WhenDialogShows([&](CDialog* open) {
+        auto* chooser = static_cast<CComboBox*>(open->GetDlgItem(IDC_REPORT_PRINTER_PAPER));
+        offered = chooser->GetCount();
+        chooser->GetLBText(chooser->GetCurSel(), shown);
+        enabled = open->GetDlgItem(IDC_REPORT_PRINTER_PAPER_CONFIGS)->IsWindowEnabled() != FALSE;
+        chooser->SetCurSel(chooser->FindStringExact(-1, "Default-Landscape"));
+        ClickButton(open, IDOK);
+    });
+    EXPECT_TRUE(layout.Edit(nullptr, "", FALSE, reinterpret_cast<LPARAM>(&database.m_cavies), 0));
+    SetReportLayoutEditor(nullptr);
+    EXPECT_GE(offered, 2);
+    EXPECT_EQ("Default-Portrait", shown);
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ("Default-Landscape", layout.m_strPrinterPaper);
+    EXPECT_TRUE(messages.Texts().empty());
 }
 
 } // namespace

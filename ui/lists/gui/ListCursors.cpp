@@ -9,6 +9,8 @@ HCURSOR LoadListCursor(UINT nId)
         return LoadThemeCursor(ThemeCursor::ClosedHand);
     case IDC_CAN_DRAG:
         return LoadThemeCursor(ThemeCursor::OpenHand);
+    case IDC_FOLLOW_LINK:
+        return LoadThemeCursor(ThemeCursor::PointingHand);
     case IDC_COLUMN_DIVIDER:
         return LoadThemeCursor(ThemeCursor::SplitHorizontal);
     default:

@@ -5,9 +5,10 @@
 
 inline constexpr UINT IDC_DRAGGING = 1200;       // a drawing being dragged
 inline constexpr UINT IDC_CAN_DRAG = 1201;       // a drawing that can be dragged
+inline constexpr UINT IDC_FOLLOW_LINK = 1202;    // a place of a drawing that leads to another record
 inline constexpr UINT IDC_COLUMN_DIVIDER = 1203; // a column edge that can be dragged
 
 // The cursor of one of the numbers above; the arrow for any other.
-// Differs from Windows: they are not cursor resources but the desktop theme's closed hand, open hand
-// and split cursors.
+// Differs from Windows: they are not cursor resources but the desktop theme's closed hand, open hand,
+// pointing hand and split cursors.
 HCURSOR LoadListCursor(UINT nId);

@@ -266,6 +266,7 @@ public:
         page.paperKind = "Plain paper";
         page.context = this;
         ++m_open;
+        ++m_opened;
         return TRUE;
     }
     void Close(SFormPrinterPage& page) override
@@ -278,6 +279,7 @@ public:
     CString m_error;
     int m_flags = 0;
     int m_open = 0;
+    int m_opened = 0; // preparations that reached the printer
     int m_options = -1;
     BOOL m_landscape = FALSE;
     CRegistersDocument* m_document = nullptr;
@@ -359,6 +361,51 @@ TEST_F(DocFormView, TheFormIsLaidOutOnItsConfigurationsPrinterAndNamesItInTheInf
     EXPECT_EQ(window.GetForm(), nullptr);
     EXPECT_EQ(infoLine(), "");
     EXPECT_EQ(printer.m_open, 0);
+}
+
+TEST_F(DocFormView, AFormOutOfSightWaitsForItsFirstPaintingAndANewSizeLaysNothingOut)
+{
+    CStandInFormPrinter printer;
+    CWnd page;
+    ASSERT_TRUE(page.CreateEx(0, RegisterFormWindowClass(), "page", WS_CHILD, CRect(0, 0, 800, 600),
+                              m_frame.Get(), 4));
+    auto* window = new CDrawnDocFormWnd;
+    ASSERT_TRUE(window->CreateEx(0, RegisterFormWindowClass(), "docform", WS_CHILD | WS_VISIBLE,
+                                 CRect(0, 0, 400, 300), &page, 5));
+    window->SetFormName("Card", FALSE);
+    window->SetRecord(&m_register, 1);
+    // On a hidden page, as the forms of the record types not in front are: updates lay nothing out.
+    window->SetRecord(&m_register, 2);
+    window->Refresh();
+    EXPECT_EQ(printer.m_opened, 0);
+    EXPECT_EQ(window->GetForm(), nullptr);
+    EXPECT_EQ(window->GetInfoLine(), "");
+    // Shown and painted, it is prepared once.
+    page.ShowWindow(SW_SHOW);
+    CDC memory;
+    CBitmap bitmap;
+    ASSERT_TRUE(memory.CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, 400, 300));
+    CBitmap* previous = memory.SelectObject(&bitmap);
+    window->OnDraw(&memory);
+    window->OnDraw(&memory);
+    memory.SelectObject(previous);
+    EXPECT_EQ(printer.m_opened, 1);
+    ASSERT_NE(window->GetForm(), nullptr);
+    EXPECT_EQ(window->GetInfoLine(), "Printer: Office on lp0, Letter, landscape, Plain paper");
+    // A new size works the screen out again and keeps the layout.
+    const CDocForm* laidOut = window->GetForm();
+    const CSize before = window->GetScreenPageSize();
+    window->MoveWindow(CRect(0, 0, 800, 600));
+    EXPECT_EQ(printer.m_opened, 1);
+    EXPECT_EQ(window->GetForm(), laidOut);
+    EXPECT_GT(window->GetScreenPageSize().cx, before.cx) << "Page Width follows the window";
+    // Visible, a change of record lays out at once.
+    window->SetRecord(&m_register, 1);
+    EXPECT_EQ(printer.m_opened, 2);
+    window->DestroyWindow();
+    delete window;
+    page.DestroyWindow();
 }
 
 TEST_F(DocFormView, NothingIsLaidOutWhileARecordUpdateHoldsTheDocument)

@@ -10,6 +10,8 @@
 #include "platform/gui/ComboBox.h"
 #include "resources/form_watermark.h"
 #include "text/ShellValues.h"
+#include "ui/controls/gui/MyComboBox.h"
+#include "ui/drawing/ButtonImages.h"
 #include "ui/dialogs/MessageBoxButtons.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -26,6 +29,8 @@ struct FormWatermarkWindows : ::testing::Test
     FormWatermarkWindows()
     {
         RefreshSystemColours();
+        // The pictures of the places, the browse and colour buttons, as the program has them.
+        CreateButtonImages();
         InstallPageSetupWindows();
         // A machine of 256 MB: 64 MB of pictures.
         CSharedGdiCache::SetLimitBytes(CSharedGdiCache::LimitForMemory(256));
@@ -214,15 +219,21 @@ TEST_F(FormWatermarkWindows, TheChoicesFollowTheSpellingPreference)
     for (const BOOL american : {FALSE, TRUE}) {
         AmericanEnglish = american;
         CString centre, full, screenFull;
+        std::vector<int> alignImages;
         CDocForm form;
         RunDialog(form, [&](CDialog* open) {
             centre = ListItem(open, IDC_WATERMARK_ALIGN, kWatermarkCentre);
+            auto* align = dynamic_cast<CMyComboBox*>(open->GetDlgItem(IDC_WATERMARK_ALIGN));
+            for (int row = 0; align && row < align->GetCount(); ++row)
+                alignImages.push_back(align->GetItemImage(row));
             full = ListItem(open, IDC_WATERMARK_PRINT_COLOURS, kColoursFull);
             screenFull = ListItem(open, IDC_WATERMARK_SCREEN_COLOURS, kColoursFull);
             if (!american) SaveShot(open, "form_watermark");
             ClickButton(open, IDCANCEL);
         });
         EXPECT_EQ(centre, american ? "Center" : "Centre");
+        // Each place beside its picture.
+        EXPECT_EQ(alignImages, (std::vector<int>{68, 69, 70, 71, 72, 73, 74, 75, 76}));
         EXPECT_EQ(full, american ? "Full Color" : "Full Colour");
         EXPECT_EQ(screenFull, full);
     }

@@ -9,6 +9,7 @@
 #include "store/document/DatabaseConfigure.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/document/NamedListCollection.h"
+#include "store/namedlists/PrinterPaperConfig.h"
 #include "store/document/RegisterDatabase.h"
 #include "store/namedlists/NamedItemType.h"
 #include "store/registers/Register.h"
@@ -21,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -141,8 +144,13 @@ public:
     {
         schema.m_pRecordClass = TestRegisterSchema().m_pRecordClass;
         m_register.Attach(GetRegisterTable(), schema);
+        // Labels lie across, so that the sample's printer line tells the papers apart.
+        CPrinterPaperConfig across;
+        across.m_bLandscape = TRUE;
         for (LPCTSTR name : {"Default-Labels", "Default-Portrait", "Wide"})
-            PrinterPaperListOf(&m_register)->m_items.SetAt(name, "");
+            PrinterPaperListOf(&m_register)
+                ->m_items.SetAt(name, CString(name) == "Default-Labels" ? across.ToText()
+                                                                        : CPrinterPaperConfig().ToText());
     }
     CRegister m_register;
 };
@@ -165,14 +173,16 @@ TEST(FormWizardFrame, ThePrinterPaperFollowsTheLayoutUntilChosenAndComesFromTheC
             return TRUE;
         });
     CDocFormWizardDlg dialog(type, &doc.m_register, nullptr, -1, nullptr, TRUE);
-    std::vector<CString> shown, sampled;
+    std::vector<CString> shown, sampled, printerLines;
     WhenDialogShows([&](CDialog* open) {
-        // The configuration the sample shows its form on.
+        // The configuration the sample shows its form on, and the printer line under it.
         auto sample = [&] {
             auto* window = static_cast<CDocFormWnd*>(open->GetDlgItem(IDC_FORM_WIZARD_SAMPLE));
             CDocForm form;
             if (window) form.FromText(window->m_formText);
             sampled.push_back(form.m_settings.m_printerPaperName);
+            printerLines.push_back(ControlText(open, IDC_FORM_WIZARD_PRINTER));
+            EXPECT_EQ(printerLines.back(), window ? window->GetInfoLine() : CString());
         };
         auto changeLayout = [&](LPCTSTR name) {
             auto* layouts = static_cast<CComboBox*>(open->GetDlgItem(IDC_FORM_WIZARD_LAYOUT));
@@ -197,6 +207,14 @@ TEST(FormWizardFrame, ThePrinterPaperFollowsTheLayoutUntilChosenAndComesFromTheC
               (std::vector<CString>{"Default-Labels", "Default-Portrait", "Default-Labels", "Narrow"}));
     // The sample follows the layout's own configuration, and the configuration chosen.
     EXPECT_EQ(sampled, shown);
+    // The printer line names the paper each sample lies on, and is empty for a configuration that
+    // cannot be read.
+    ASSERT_EQ(printerLines.size(), 4u);
+    for (const auto& [at, paper] : {std::pair{0, ", A4, landscape, Plain paper"},
+                                    {1, ", A4, portrait, Plain paper"},
+                                    {2, ", A4, landscape, Plain paper"}})
+        EXPECT_TRUE(printerLines[at].Right(int(strlen(paper))) == paper) << printerLines[at];
+    EXPECT_EQ(printerLines[3], "");
     EXPECT_EQ(configuredOn, "Default-Labels") << "the dialog opens on the choice";
     EXPECT_EQ(dialog.GetFormChoice().m_strLayoutName, "Plain");
     EXPECT_EQ(dialog.GetPageSettings().m_printerPaperName, "Narrow");

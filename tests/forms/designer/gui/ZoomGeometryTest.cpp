@@ -68,11 +68,21 @@ TEST(ZoomGeometry, FitsTakeTheScrollBarsTheyNeedIntoAccount)
     // An index outside the choices is "Page Width".
     EXPECT_EQ(ComputeScreenGeometry(ReferenceA4(1), 42, Screen(500, 300), TRUE).cell, width.cell);
 
-    // "Whole Page" fits the sheet both ways (to the pixel each rounded margin may add).
+    // "Whole Page" fits the sheet both ways, the rounded margins included.
     const SScreenPageGeometry whole =
         ComputeScreenGeometry(ReferenceA4(1), kZoomWholePage, Screen(500, 300), TRUE);
-    EXPECT_NEAR(whole.cell.cy, 300, 2);
+    EXPECT_NEAR(whole.cell.cy, 300, 3);
+    EXPECT_LE(whole.cell.cy, 300);
     EXPECT_LE(whole.cell.cx, 500);
+    // Whatever the window's size, a fit needs no scroll bar where it fits.
+    for (int cx = 300; cx < 1400; cx += 37)
+        for (const int zoom : {kZoomPageWidth, kZoomWholePage, kZoomAllPages}) {
+            const SScreenPageGeometry fitted =
+                ComputeScreenGeometry(ReferenceA4(4), zoom, Screen(cx, 3000), TRUE);
+            ASSERT_TRUE(fitted.valid) << cx << " " << zoom;
+            EXPECT_LE(fitted.cell.cx, cx) << cx << " " << zoom;
+            if (zoom == kZoomAllPages) EXPECT_LE(fitted.cell.cy * 4, 3000) << cx;
+        }
 
     // A window too small for the gaps and a bar shows no page.
     EXPECT_FALSE(ComputeScreenGeometry(ReferenceA4(1), kZoomPageWidth, Screen(60, 300), TRUE).valid);

@@ -1,3 +1,4 @@
+#include "forms/merge/AskTextSources.h"
 #include "forms/merge/AskValueSources.h"
 #include "forms/merge/FlagSources.h"
 #include "forms/merge/gui/MergeEntryQuestions.h"
@@ -82,4 +83,55 @@ TEST(AskQuestionsDialog, AskKindsPutTheirQuestionsLaidOutByTheirFlags)
         dlg.EndDialog(IDCANCEL);
     });
     dlg.DoModal();
+}
+
+TEST(AskQuestionsDialog, TextQuestionsAnsweredByAChoiceATypedLineAndLines)
+{
+    InstallDialogControls();
+    RefreshSystemColours();
+    CMessageRecorder messages;
+    CMergeTestDocument doc;
+    CGenericEntryDlg dlg;
+    dlg.m_strCaption = "Show entry";
+    CMergeEntryQuestions questions(dlg.m_layout);
+    SMergeEvaluation eval;
+    eval.pRegister = &doc.m_register;
+    eval.nRecord = 1;
+    eval.pQuestions = &questions;
+    eval.flags = kEvalOwnQuestion | kEvalPrepare;
+
+    CTextFromAskTextSource quality;
+    quality.m_strPrompt = "Quality";
+    quality.m_nOptions = kAskTextSelectorList | kAskTextForceSelection;
+    quality.m_nWidth = 0;
+    quality.m_entries.Add("Pet;Pet quality");
+    quality.m_entries.Add("Show;Show quality");
+    quality.m_strDefault = "Pet quality";
+    CTextFromAskTextSource judge;
+    judge.m_strPrompt = "Judge";
+    judge.m_strDefault = "Mrs Amber";
+    CTextMultiFromAskSource notes;
+    notes.m_strPrompt = "Notes";
+    notes.m_nHeight = 3;
+    int flag = kMergeFlagNotGiven;
+    CString text;
+    for (CMergeDataSource* source : std::initializer_list<CMergeDataSource*>{&quality, &judge, &notes})
+        ASSERT_TRUE(source->Prepare(eval, flag, text));
+    ASSERT_EQ(3, dlg.m_layout.GetFieldCount());
+
+    WhenDialogShows([&](CDialog*) {
+        EXPECT_EQ("Pet quality", dlg.m_layout.GetCurrentChoice(0)) << "the default offered";
+        dlg.m_layout.SetChoice(0, "Show quality");
+        dlg.m_layout.SetText(2, "Best of breed\r\nBest in show");
+        SaveShot(&dlg, "merge-ask-text-questions");
+        ClickButton(&dlg, IDOK);
+    });
+    EXPECT_EQ(IDOK, dlg.DoModal());
+    eval.flags = kEvalOwnQuestion;
+    ASSERT_TRUE(quality.Collect(eval, flag, text));
+    EXPECT_EQ("Show quality", text);
+    ASSERT_TRUE(judge.Collect(eval, flag, text));
+    EXPECT_EQ("Mrs Amber", text);
+    ASSERT_TRUE(notes.Collect(eval, flag, text));
+    EXPECT_EQ("Best of breed\r\nBest in show", text);
 }

@@ -1,13 +1,19 @@
+#include "forms/merge/AskTextSources.h"
 #include "forms/merge/AskValueSources.h"
+#include "forms/merge/CustomTextSources.h"
 #include "forms/merge/FieldTextSources.h"
 #include "forms/merge/FlagSources.h"
+#include "forms/merge/gui/AskTextDlgs.h"
 #include "forms/merge/gui/MergeDataSourceDlg.h"
 
 #include "persist/PreferenceValues.h"
 #include "platform/gui/ComboBox.h"
+#include "platform/gui/SpinButtonCtrl.h"
 #include "records/animals/AnimalSchema.h"
 #include "records/contacts/ContactSchema.h"
 #include "resources/merge_sources.h"
+#include "resources/named_lists.h"
+#include "ui/config/gui/ListEntriesDlg.h"
 #include "store/document/RegistersDocument.h"
 #include "store/indexes/IndexItemList.h"
 #include "store/indexes/RecordIndex.h"
@@ -80,6 +86,13 @@ BOOL Checked(CWnd& page, int id)
 CComboBox& Combo(CWnd& page, int id)
 {
     return *static_cast<CComboBox*>(page.GetDlgItem(id));
+}
+// The range of the spin button that follows the edit.
+std::pair<int, int> SpinRange(CWnd& page, int spinId)
+{
+    int low = 0, high = 0;
+    static_cast<CSpinButtonCtrl*>(page.GetDlgItem(spinId))->GetRange(low, high);
+    return {low, high};
 }
 } // namespace
 
@@ -385,4 +398,126 @@ TEST(DataSourcePages, AmountFieldPageShowsZeroByItsCheckBox)
                  });
     EXPECT_EQ(0u, amount.m_nOptions);
     EXPECT_EQ(PositiveOutputCurrencyFormat, amount.m_strPositiveFormat);
+}
+
+TEST(DataSourcePages, AskTextSelectorOptionsFollowUseSelectorListAndRadioButtons)
+{
+    CPagesDocument doc;
+    CTextFromAskTextSource ask;
+    OnSourcePage(
+        ask, &doc.m_registers[kAnimalTypeIndex], "source-text-from-ask-text", [&](CMergeDataSourceDlg& page) {
+            const int listOnly[] = {IDC_ASK_TEXT_FORCE_SELECTION, IDC_ASK_TEXT_SORT_LIST,
+                                    IDC_ASK_TEXT_RADIO_BUTTONS, IDC_ASK_TEXT_ENTRIES, IDC_ASK_TEXT_RADIO_ROW};
+            for (int id : listOnly)
+                EXPECT_FALSE(SourceEnabled(page, id)) << id;
+            ClickButton(&page, IDC_ASK_TEXT_SELECTOR_LIST);
+            EXPECT_TRUE(SourceEnabled(page, IDC_ASK_TEXT_FORCE_SELECTION));
+            EXPECT_TRUE(SourceEnabled(page, IDC_ASK_TEXT_ENTRIES));
+            EXPECT_FALSE(SourceEnabled(page, IDC_ASK_TEXT_RADIO_ROW));
+            ClickButton(&page, IDC_ASK_TEXT_RADIO_BUTTONS);
+            EXPECT_FALSE(SourceEnabled(page, IDC_ASK_TEXT_FORCE_SELECTION));
+            EXPECT_FALSE(SourceEnabled(page, IDC_ASK_TEXT_SORT_LIST));
+            EXPECT_TRUE(SourceEnabled(page, IDC_ASK_TEXT_RADIO_ROW));
+            EXPECT_EQ(std::make_pair(1, 255), SpinRange(page, IDC_ASK_TEXT_WIDTH_SPIN));
+
+            // Width 0 is a drop-down list as wide as its entries: not for radio buttons,
+            // nor for a typed answer.
+            page.SetDlgItemText(IDC_ASK_TEXT_WIDTH, "0");
+            EXPECT_FALSE(page.UpdateData(TRUE)) << "radio buttons";
+            ClickButton(&page, IDC_ASK_TEXT_RADIO_BUTTONS);
+            EXPECT_TRUE(page.UpdateData(TRUE)) << "a drop-down list";
+            EXPECT_EQ(0, ask.m_nWidth);
+            ClickButton(&page, IDC_ASK_TEXT_SELECTOR_LIST);
+            EXPECT_FALSE(page.UpdateData(TRUE)) << "a typed answer";
+            page.SetDlgItemText(IDC_ASK_TEXT_WIDTH, "30");
+            page.SetDlgItemText(IDC_ASK_TEXT_DEFAULT, "  Agouti  ");
+            page.SetDlgItemText(IDC_ASK_TEXT_MIN_CHARS, "256");
+            EXPECT_FALSE(page.UpdateData(TRUE));
+            page.SetDlgItemText(IDC_ASK_TEXT_MIN_CHARS, "2");
+            EXPECT_TRUE(page.UpdateData(TRUE));
+        });
+    ASSERT_EQ(3u, g_messages.size());
+    EXPECT_EQ(0u, g_messages[0].find("The minimum value you may enter here is 1")) << g_messages[0];
+    EXPECT_EQ(0u, g_messages[2].find("The maximum value you may enter here is 255")) << g_messages[2];
+    EXPECT_EQ(30, ask.m_nWidth);
+    EXPECT_EQ(2, ask.m_nMinChars);
+    EXPECT_EQ("Agouti", ask.m_strDefault);
+    EXPECT_EQ(0u, ask.m_nOptions);
+}
+
+TEST(DataSourcePages, AskTextEntriesAreEditedOnACopyTakenOnlyOnOk)
+{
+    CPagesDocument doc;
+    CTextFromAskTextSource ask;
+    ask.m_nOptions = kAskTextSelectorList;
+    ask.m_entries.Add("Agouti;Ag");
+    for (const int answer : {IDCANCEL, IDOK}) {
+        OnSourcePage(ask, &doc.m_registers[kAnimalTypeIndex], "source-text-from-ask-text-list",
+                     [&](CMergeDataSourceDlg& page) {
+                         WhenDialogShows([&](CDialog* open) {
+                             auto* entries = static_cast<CListEntriesDlg*>(open);
+                             EXPECT_EQ(1, entries->m_list.GetCount());
+                             entries->m_list.AddString("Self;S");
+                             ClickButton(open, answer);
+                         });
+                         ClickButton(&page, IDC_ASK_TEXT_ENTRIES);
+                     });
+        EXPECT_EQ(answer == IDOK ? 2 : 1, ask.m_entries.GetSize()) << answer;
+    }
+    EXPECT_EQ("Self;S", ask.m_entries[1]);
+}
+
+TEST(DataSourcePages, AskMultiTextSpinsReachBeyondWhatThePageAccepts)
+{
+    CPagesDocument doc;
+    CTextMultiFromAskSource multi;
+    OnSourcePage(multi, &doc.m_registers[kAnimalTypeIndex], "source-text-multi-from-ask",
+                 [&](CMergeDataSourceDlg& page) {
+                     EXPECT_EQ(std::make_pair(1, 50), SpinRange(page, IDC_ASK_MULTI_HEIGHT_SPIN));
+                     EXPECT_EQ(std::make_pair(0, 255), SpinRange(page, IDC_ASK_MULTI_CHARS_SPIN));
+                     EXPECT_EQ(std::make_pair(0, 255), SpinRange(page, IDC_ASK_MULTI_LINES_SPIN));
+                     page.SetDlgItemText(IDC_ASK_MULTI_HEIGHT, "255");
+                     page.SetDlgItemText(IDC_ASK_MULTI_DEFAULT, "Line one\r\nLine two  ");
+                     EXPECT_TRUE(page.UpdateData(TRUE));
+                     page.SetDlgItemText(IDC_ASK_MULTI_LINES, "0");
+                     EXPECT_FALSE(page.UpdateData(TRUE));
+                     page.SetDlgItemText(IDC_ASK_MULTI_LINES, "4");
+                     EXPECT_TRUE(page.UpdateData(TRUE));
+                 });
+    EXPECT_EQ(1u, g_messages.size());
+    EXPECT_EQ(255, multi.m_nHeight);
+    EXPECT_EQ(4, multi.m_nMaxLines);
+    EXPECT_EQ("Line one\r\nLine two", multi.m_strDefault);
+}
+
+TEST(DataSourcePages, CustomTextKeepsLeadingBlanksAndOffersEveryRecordType)
+{
+    CPagesDocument doc;
+    CTextFromCustomSource line;
+    CTextMultiFromCustomSource lines;
+    struct
+    {
+        CTextFromCustomSource* kind;
+        const char* shot;
+        int textId;
+        const char* typed;
+        const char* kept;
+    } pages[] = {
+        {&line, "source-text-from-custom", IDC_CUSTOM_TEXT, "  Sire: <FatherRegNo>  ",
+         "  Sire: <FatherRegNo>"},
+        {&lines, "source-text-multi-from-custom", IDC_CUSTOM_MULTI_TEXT, "  <Name>\r\n  <Breeder>  \r\n",
+         "  <Name>\r\n  <Breeder>"},
+    };
+    for (const auto& p : pages) {
+        OnSourcePage(*p.kind, &doc.m_registers[kAnimalTypeIndex], p.shot, [&](CMergeDataSourceDlg& page) {
+            EXPECT_EQ("<replace with custom text>", ControlText(&page, p.textId));
+            EXPECT_EQ(180, Combo(page, IDC_SOURCE_ALTERNATE_LIST).GetCount()) << "every record type";
+            CString label;
+            page.GetDlgItemText(IDC_SOURCE_ALTERNATE, label);
+            EXPECT_EQ("Expand using alternate &record:", label);
+            page.SetDlgItemText(p.textId, p.typed);
+            EXPECT_TRUE(page.UpdateData(TRUE));
+        });
+        EXPECT_EQ(p.kept, p.kind->m_strText) << p.shot;
+    }
 }

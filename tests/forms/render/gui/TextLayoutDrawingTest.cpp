@@ -3,12 +3,14 @@
 
 #include "forms/model/TextAreas.h"
 #include "forms/render/DefaultTextStyles.h"
+#include "forms/render/InlineItems.h"
 #include "forms/render/TextLayout.h"
 #include "forms/render/gui/CentredMarkup.h"
 #include "forms/render/gui/DCLayoutDevice.h"
 #include "forms/render/gui/LayoutFonts.h"
 #include "forms/render/gui/TextAreaDrawing.h"
 #include "forms/render/gui/TextLayoutDrawing.h"
+#include "persist/PreferenceValues.h"
 #include "platform/gui/Bitmap.h"
 #include "platform/gui/DC.h"
 #include "tests/support/ScratchFolder.h"
@@ -368,4 +370,43 @@ TEST(TextLayoutDrawing, PicturesInTheTextAreDrawnInTheirRuns)
         DrawTextLayout(missing, dc, box, box, nullptr, 0);
     });
     EXPECT_GT(ColouredWithin(image, CRect(0, 0, kCanvas, kCanvas), 0xFF0000), 96 * 48 / 2);
+}
+
+// A picture named by a value from a record is taken only from the picture folders, by a relative name;
+// the text's own picture codes load any file that holds a picture.
+TEST(TextLayoutDrawing, PicturesNamedByRecordsComeOnlyFromThePictureFolders)
+{
+    CScratchFolder folder;
+    QImage blue(40, 20, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(QString::fromUtf8(LPCTSTR(folder.Path("herd.bmp"))), "BMP"));
+    const CString savedFolder = DefaultPictureFolder;
+    DefaultPictureFolder = folder.Path();
+
+    const CString marked = MarkRecordPictures("{pherd.bmp|1|1}");
+    ASSERT_EQ("{p\x03herd.bmp|1|1}", marked);
+    const struct
+    {
+        CString text;
+        bool drawn;
+    } cases[] = {
+        {"{p" + folder.Path("herd.bmp") + "|1|1}", true},
+        {marked, true},
+        {MarkRecordPictures("{p" + folder.Path("herd.bmp") + "|1|1}"), false},
+        {MarkRecordPictures("{p../" + folder.Path().Mid(folder.Path().ReverseFind('/') + 1) +
+                            "/herd.bmp|1|1}"),
+         false},
+        {MarkRecordPictures("{p /dev/zero |1|1}"), false},
+    };
+    for (const auto& c : cases) {
+        const CTextLayout layout = LayOutText(c.text, 1000);
+        const QImage image = DrawnOnCanvas([&](CDC& dc) {
+            const CRect box = ExtentBox(layout, CPoint(0, 0));
+            DrawTextLayout(layout, dc, box, box, nullptr, 0);
+        });
+        const CRect canvas(0, 0, kCanvas, kCanvas);
+        EXPECT_EQ(c.drawn, ColouredWithin(image, canvas, 0x0000FF) > 0) << c.text.ToUtf8();
+        EXPECT_EQ(!c.drawn, ColouredWithin(image, canvas, 0xFF0000) > 0) << c.text.ToUtf8();
+    }
+    DefaultPictureFolder = savedFolder;
 }

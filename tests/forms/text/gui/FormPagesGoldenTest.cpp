@@ -12,6 +12,9 @@
 #include "resources/text_forms.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/document/NamedListCollection.h"
+#include "store/document/RegisterDatabase.h"
+#include "store/namedlists/NamedItemType.h"
+#include "store/namedlists/PrinterPaperConfig.h"
 #include "store/registers/FormListType.h"
 #include "store/registers/Register.h"
 #include "store/schema/FormType.h"
@@ -21,12 +24,15 @@
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TestFolders.h"
+#include "values/PrintLength.h"
 
 #include <QImage>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -103,6 +109,18 @@ int DifferingPixels(const QImage& a, const QImage& b)
     return differing;
 }
 
+// Page `page` of a PDF file as a picture of `dpi` by pdftoppm, written beside `prefix`; a null picture
+// when pdftoppm is missing or fails.
+QImage PdfPageAsPicture(const CString& pdf, int page, int dpi, const CString& prefix)
+{
+    QProcess pdftoppm;
+    const QString number = QString::number(page);
+    pdftoppm.start("pdftoppm", {"-r", QString::number(dpi), "-f", number, "-l", number, "-png", "-singlefile",
+                                QString::fromUtf8(LPCTSTR(pdf)), QString::fromUtf8(LPCTSTR(prefix))});
+    if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0) return QImage();
+    return QImage(QString::fromUtf8(LPCTSTR(prefix)) + ".png").convertToFormat(QImage::Format_RGB32);
+}
+
 // Saves every record of the database with the form; the names of the files written.
 std::vector<std::string> SaveEveryRecord(CGoldenDatabase& database, const CString& form, const CString& path)
 {
@@ -169,6 +187,52 @@ TEST(FormPagesGolden, ThreeRecordsSavedAsPagesMatchThePageLookedAtByEye)
     ASSERT_FALSE(golden.isNull()) << "the golden page is missing";
     ASSERT_EQ(golden.size(), inside.size());
     EXPECT_LT(DifferingPixels(golden, inside), golden.width() * golden.height() / 100);
+}
+
+// The pages printed to PDF and saved as pictures agree: on a configuration without margins both put the
+// form on the whole sheet, the pictures inside their edge and shadow. The PDF's second page is turned into
+// a picture at the pages' resolution by pdftoppm, and both are softened before they are compared, since
+// text and tile edges fall on other pixels at the printer's resolution.
+TEST(FormPagesGolden, ThePicturePagesShowWhatThePdfPagesShow)
+{
+    CMessageRecorder messages{IDOK};
+    CGoldenDatabase database;
+    CScratchFolder folder;
+    CPrinterPaperConfig edgeToEdge;
+    edgeToEdge.m_topMargin = edgeToEdge.m_leftMargin = edgeToEdge.m_bottomMargin = edgeToEdge.m_rightMargin =
+        PrintLength(0);
+    PrinterPaperListOf(&database.m_register)->m_items.SetAt("Edge To Edge", edgeToEdge.ToText());
+    CDocForm form;
+    ASSERT_TRUE(form.FromText(GoldenForm(WriteTile(folder), FALSE)));
+    form.m_settings.m_printerPaperName = "Edge To Edge";
+    std::filesystem::create_directories(folder / "pictures");
+    EXPECT_EQ(SaveEveryRecord(database, form.ToText(), folder.Path("pictures/card.png")).size(), 3u);
+    SaveEveryRecord(database, form.ToText(), folder.Path("card.pdf"));
+    EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
+
+    const QImage printed = PdfPageAsPicture(folder.Path("card.pdf"), 2, 75, folder.Path("card-printed"));
+    if (printed.isNull()) {
+        std::printf("pdftoppm is missing: the PDF page is not compared\n");
+        return;
+    }
+    const QImage saved(QString::fromStdString((folder / "pictures/card_2.png").string()));
+    const QImage sheet = saved.copy(1, 1, saved.width() - 3, saved.height() - 3);
+    // The PDF's page size in points may round to a pixel more.
+    ASSERT_LE(std::abs(printed.width() - sheet.width()), 1);
+    ASSERT_LE(std::abs(printed.height() - sheet.height()), 1);
+    const QSize common(std::min(printed.width(), sheet.width()), std::min(printed.height(), sheet.height()));
+    const auto soften = [&common](const QImage& page) {
+        return page.copy(QRect(QPoint(), common))
+            .scaled(common / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage a = soften(printed), b = soften(sheet);
+    const CString shots = ShotFolder();
+    if (!shots.IsEmpty()) {
+        printed.save(QString::fromUtf8(LPCTSTR(shots)) + "/form-pages-edge-printed.png");
+        saved.save(QString::fromUtf8(LPCTSTR(shots)) + "/form-pages-edge-saved.png");
+    }
+    EXPECT_LT(DifferingPixels(a, b), a.width() * a.height() / 100);
 }
 
 } // namespace

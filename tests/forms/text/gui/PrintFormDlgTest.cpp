@@ -19,7 +19,9 @@
 #include "store/document/NamedListCollection.h"
 #include "store/registers/FormListType.h"
 #include "store/schema/FormType.h"
+#include "store/schema/TextField.h"
 #include "ui/asks/PrintJobLink.h"
+#include "store/indexes/RecordIndex.h"
 #include "store/registers/Register.h"
 #include "store/registers/RegisterTable.h"
 #include "tests/print/gui/PdfPrinters.h"
@@ -27,6 +29,7 @@
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "tests/support/RecordingPrintJob.h"
+#include "tests/ui/files/FileDialogWatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -441,6 +444,33 @@ TEST(SaveFormAsDlg, WritesTheFormsPagesAsFramedPngPicturesOrPdfPages)
     EXPECT_EQ(recent->m_items.GetSize(), 0);
 }
 
+// The browse button offers every kind the pages can be written as, and puts the chosen name in the field.
+TEST(SaveFormAsDlg, BrowseOffersThePictureKindsAndPdf)
+{
+    CMessageRecorder messages{IDOK};
+    CPrintDatabase database;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString chosen = folder.path() + "/tree.jpg";
+    CSaveFormAsDlg dialog(&database.m_register, nullptr, "Card", nullptr, 2);
+    QStringList filters;
+    CString field;
+    WhenDialogShows([&](CDialog* open) {
+        WhenFileDialogShows([&](QFileDialog* shown) {
+            filters = shown->nameFilters();
+            shown->selectFile(chosen);
+            static_cast<QDialog*>(shown)->accept();
+        });
+        ClickButton(open, IDC_SAVE_FORM_BROWSE);
+        open->GetDlgItemText(IDC_SAVE_FORM_FILE, field);
+        open->EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(filters, (QStringList{"PNG Pictures (*.png)", "JPEG Pictures (*.jpg *.jpe *.jpeg)",
+                                    "BMP Pictures (*.bmp)", "PDF Files (*.pdf)"}));
+    EXPECT_EQ(field.ToUtf8(), chosen.toStdString());
+}
+
 // A box taller than a page is drawn on both, cut at each page's edge: the first page shows its head and
 // its sides down to the bottom, the second its sides from the top and its foot.
 TEST(SaveFormAsDlg, ABoxStraddlingTwoPagesIsDrawnCutOnEach)
@@ -486,6 +516,39 @@ TEST(PrintFormDlgInADatabase, OnALabelSheetEachFormPageTakesTheNextLabel)
     ASSERT_TRUE(PrintToPdfFile(path, request, [&](CPrintBodyJob& job) { return dialog.PrintPages(job); }));
     const QString pdf = QString::fromLatin1(ReadAll(QString::fromStdString(path.ToUtf8())));
     EXPECT_EQ(pdf.count(QRegularExpression("/Type\\s*/Page[^s]")), 1);
+    EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
+}
+
+// From the form view's list: the selected record alone, or the records tagged in the list, each under
+// its number; the list's other records are never saved unasked, since the dialog offers no choice.
+TEST(SaveFormAsDlg, TheViewsSelectedRecordIsSavedOrElseItsTaggedRecords)
+{
+    CMessageRecorder messages{IDOK};
+    CPrintDatabase database;
+    CIndexItemList keys;
+    keys.m_items.Add(CTextFieldType().CreateItem(kTestText));
+    auto* list = new CRecordIndex("All", "All", &database.m_register, keys, CIndexConditionList(TRUE),
+                                  CRecordIndex::kOrdinary, nullptr, TRUE, CRecordIndex::kUserIndexImage);
+    database.m_register.AddIndex(list);
+    list->Build();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto save = [&](const char* subfolder) {
+        QDir(folder.path()).mkdir(subfolder);
+        const QString dir = folder.path() + "/" + subfolder;
+        WhenDialogShows([&](CDialog* open) {
+            open->SetDlgItemText(IDC_SAVE_FORM_FILE, CString::FromUtf8((dir + "/card.png").toStdString()));
+            static_cast<CComboBox*>(open->GetDlgItem(IDC_SAVE_FORM_SIZE))->SetCurSel(0);
+            ClickButton(open, IDOK);
+            if (open->IsWindowVisible()) open->EndDialog(IDCANCEL);
+        });
+        PromptSaveFormAs(nullptr, database.m_register, list, 2, "Card", CString());
+        return QDir(dir).entryList(QDir::Files);
+    };
+    EXPECT_EQ(save("selected"), (QStringList{"card_1.png", "card_2.png"}));
+    database.m_register.SetTag(0, TRUE);
+    database.m_register.SetTag(1, TRUE);
+    EXPECT_EQ(save("tagged"), (QStringList{"card_1_1.png", "card_1_2.png", "card_2_1.png", "card_2_2.png"}));
     EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
 }
 

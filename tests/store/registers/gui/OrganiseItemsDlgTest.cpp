@@ -2,6 +2,9 @@
 
 #include "store/registers/ExportLayout.h"
 #include "store/registers/ExportLayoutListType.h"
+#include "store/registers/ReportLayout.h"
+#include "store/registers/ReportLayoutListType.h"
+#include "store/registers/gui/RegisterListConfigure.h"
 #include "resources/named_lists.h"
 #include "tests/support/ListBoxRows.h"
 #include "tests/support/ModalDialogs.h"
@@ -35,6 +38,30 @@ TEST(OrganiseExportLayoutsDlg, ListsTheLayoutsInTheListsOwnWords)
     EXPECT_EQ("Organise Export Layouts", caption);
     EXPECT_EQ("Everything|Names", rows);
     EXPECT_EQ("&New Layout...", newText);
+}
+
+TEST(OrganiseReportLayoutsDlg, IsTheOrganiseDialogOfReportLayouts)
+{
+    RefreshSystemColours();
+    InstallReportLayoutsOrganiseDialog();
+    CReportLayoutListType list;
+    list.SetItem("Main Details", CReportLayout().ToText(), CReportLayout::kItemId);
+    CString caption, newText, rows;
+    UINT templateId = 0;
+    WhenDialogShows([&](CDialog* open) {
+        templateId = open->m_nIDHelp;
+        open->GetWindowText(caption);
+        open->GetDlgItemText(IDC_NAMED_NEW, newText);
+        rows = ListBoxRows(static_cast<COrganiseItemsDlg*>(open)->m_list);
+        ClickButton(open, IDCANCEL);
+    });
+    CString selected;
+    EXPECT_FALSE(ConfigureRegisterList(list, 0, nullptr, selected));
+    EXPECT_EQ(UINT(IDD_CONFIGURE_ITEMS_WIDE), templateId);
+    EXPECT_EQ("Organise Report Layouts", caption);
+    EXPECT_EQ("&New Layout...", newText);
+    EXPECT_EQ("Main Details", rows);
+    SetOrganiseDialogMaker(RUNTIME_CLASS(CReportLayoutListType), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,160 @@
+// The exports over the generator's herd (100,000 animals, or PELLIDOR_BENCH_ANIMALS):
+// - BM_TextExportCsv: every animal as one CSV line of its name, date of birth, sex and parents, through
+//   an export layout, to a file;
+// - BM_WebExport: the web database with breedings and keywords (main file, its index, the breedings
+//   file and its index, the keyword index);
+// - BM_WebExportWithoutCoi: the same with a date of birth template without the inbreeding coefficient,
+//   whose pedigree walks take most of the default template's time, so that the export's own cost shows;
+// each against BM_PlainWriteCsv and BM_PlainWriteWeb, the same numbers of bytes in the same files
+// written with buffered stdio in 64 KB chunks and flushed to the disk, as the exports flush theirs.
+// Goal: each export within 3x of its baseline.
+
+#include "BenchMain.h"
+#include "bench/GeneratedDatabase.h"
+#include "bench/PlainFileIo.h"
+#include "interchange/export/TextExport.h"
+#include "interchange/export/WebExport.h"
+#include "interchange/export/WebExportSettings.h"
+#include "store/indexes/RecordScope.h"
+#include "store/registers/ExportLayout.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterLinks.h"
+#include "tools/dbgen/HerdDatabase.h"
+#include "tools/dbgen/HerdGenerator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kWebExtensions[] = {"dbw", "ixw", "brw", "bxw", "kxw"};
+
+struct CExportWorkload
+{
+    CExportWorkload() : links(herd.GetDocument().GetRegisterTable())
+    {
+        GenerateHerd(herd, {BenchAnimals(), CDatabaseWorkload::kSeed});
+        SetLinkedRecords(&links);
+        folder = fs::temp_directory_path() / ("pellidor-export-bench-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        const LPCTSTR fields[] = {"Name", "DateOfBirth", "Sex", "Father", "Mother"};
+        layout.FromText(MakeExportLayoutFromFields(fields, int(std::size(fields))));
+        web.m_strFile = CString::FromUtf8((folder / "herd.dbw").string());
+        web.m_bBreedings = TRUE;
+        web.m_bKeywords = TRUE;
+    }
+    ~CExportWorkload()
+    {
+        SetLinkedRecords(nullptr);
+        fs::remove_all(folder);
+    }
+
+    CRecordIterator Scope()
+    {
+        CRecordIterator scope;
+        scope.CRecordIteratorSet(&Animals().m_allocated);
+        scope.m_pRegister = &Animals();
+        return scope;
+    }
+    CRegister& Animals() { return herd.GetRegister(kHerdAnimals); }
+    std::string Csv() const { return (folder / "herd.csv").string(); }
+    std::string Web(const char* extension) const
+    {
+        return (folder / (std::string("herd.") + extension)).string();
+    }
+
+    CHerdDatabase herd;
+    CRegisterLinks links;
+    fs::path folder;
+    CExportLayout layout;
+    CWebExportSettings web;
+};
+
+CExportWorkload& Workload()
+{
+    static CExportWorkload workload;
+    return workload;
+}
+
+void BM_TextExportCsv(benchmark::State& state)
+{
+    CExportWorkload& w = Workload();
+    for (auto _ : state) {
+        CRecordIterator scope = w.Scope();
+        if (RunTextExport(w.layout, scope, FALSE, CString::FromUtf8(w.Csv()), nullptr) !=
+            ETextExportOutcome::kDone)
+            state.SkipWithError("the export failed");
+    }
+    state.counters["bytes"] = double(fs::file_size(w.Csv()));
+}
+BENCHMARK(BM_TextExportCsv)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PlainWriteCsv(benchmark::State& state)
+{
+    CExportWorkload& w = Workload();
+    if (!fs::exists(w.Csv())) {
+        CRecordIterator scope = w.Scope();
+        RunTextExport(w.layout, scope, FALSE, CString::FromUtf8(w.Csv()), nullptr);
+    }
+    const uintmax_t bytes = fs::file_size(w.Csv());
+    for (auto _ : state)
+        PlainWrite(w.Csv() + ".plain", bytes, true);
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_PlainWriteCsv)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_WebExport(benchmark::State& state)
+{
+    CExportWorkload& w = Workload();
+    for (auto _ : state) {
+        CRecordIterator scope = w.Scope();
+        if (RunWebExport(w.web, scope, nullptr) != EWebExportOutcome::kDone)
+            state.SkipWithError("the export failed");
+    }
+    double bytes = 0;
+    for (const char* extension : kWebExtensions)
+        bytes += double(fs::file_size(w.Web(extension)));
+    state.counters["bytes"] = bytes;
+}
+BENCHMARK(BM_WebExport)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_WebExportWithoutCoi(benchmark::State& state)
+{
+    CExportWorkload& w = Workload();
+    CWebExportSettings settings = w.web;
+    settings.m_strDobTemplate = "<DateOfBirth>";
+    for (auto _ : state) {
+        CRecordIterator scope = w.Scope();
+        if (RunWebExport(settings, scope, nullptr) != EWebExportOutcome::kDone)
+            state.SkipWithError("the export failed");
+    }
+}
+BENCHMARK(BM_WebExportWithoutCoi)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PlainWriteWeb(benchmark::State& state)
+{
+    CExportWorkload& w = Workload();
+    if (!fs::exists(w.Web("dbw"))) {
+        CRecordIterator scope = w.Scope();
+        RunWebExport(w.web, scope, nullptr);
+    }
+    std::vector<uintmax_t> sizes;
+    for (const char* extension : kWebExtensions)
+        sizes.push_back(fs::file_size(w.Web(extension)));
+    for (auto _ : state)
+        for (size_t n = 0; n < sizes.size(); ++n)
+            PlainWrite(w.Web(kWebExtensions[n]) + ".plain", sizes[n], true);
+}
+BENCHMARK(BM_PlainWriteWeb)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithMemory(argc, argv);
+}

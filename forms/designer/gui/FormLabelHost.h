@@ -1,0 +1,13 @@
+#pragma once
+// The window that holds the form views of a record type and names the shown form in a label above them.
+// The document form view starts its information line under that label's left edge.
+
+#include "platform/base/Geometry.h"
+
+class CFormLabelHost
+{
+public:
+    virtual ~CFormLabelHost() = default;
+    // The label's window rectangle, in screen coordinates; empty while there is no label.
+    virtual CRect GetFormLabelRect() const = 0;
+};

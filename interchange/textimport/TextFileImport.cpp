@@ -1,0 +1,104 @@
+#include "interchange/textimport/TextFileImport.h"
+
+#include "interchange/import/ImportFieldDecoding.h"
+#include "persist/CommaText.h"
+#include "persist/FileErrorMessage.h"
+#include "persist/IdArray.h"
+#include "persist/TextFiles.h"
+#include "resources/text_file_import.h"
+#include "store/registers/Register.h"
+
+namespace {
+
+constexpr INT_PTR kOptionsTextCount = 3;
+
+} // namespace
+
+void CTextFileImportOptions::Reset()
+{
+    CImportOptions::Reset();
+    m_strLayout.Empty();
+}
+
+CString CTextFileImportOptions::ToText() const
+{
+    CStringArray list;
+    list.Add("b");
+    list.Add(WriteText());
+    list.Add(m_strLayout);
+    return EncodeStringList(list);
+}
+
+void CTextFileImportOptions::FromText(LPCTSTR text)
+{
+    CStringArray list;
+    if (!DecodeStringList(text, list) || list.GetSize() != kOptionsTextCount || list[0] != "b") {
+        Reset();
+        return;
+    }
+    ReadText(list[1]);
+    m_strLayout = list[2];
+}
+
+CString CTextFileSource::Open(CRegister& reg, LPCTSTR layoutName, LPCTSTR fileName,
+                              const CString& clipboardText)
+{
+    Close();
+    CString invalid;
+    invalid.Format(LoadedString(IDS_IMPORT_INVALID_LAYOUT), layoutName ? layoutName : "");
+    if (!m_layout.LoadByName(reg.GetConfigList(CRegister::kImportLayouts), layoutName ? layoutName : ""))
+        return invalid;
+    CIdArray importable;
+    GetImportableFieldIds(importable, reg);
+    m_fields.clear();
+    std::vector<CTextFieldPosition> positions;
+    for (INT_PTR n = 0; n < m_layout.m_fields.GetSize(); ++n) {
+        std::unique_ptr<CImportLayoutField> field =
+            ParseImportLayoutField(m_layout.m_fields[n], reg, importable);
+        if (!field) {
+            m_fields.clear();
+            return invalid;
+        }
+        positions.push_back({field->m_nColumn, field->m_nWidth});
+        m_fields.push_back(std::move(field));
+    }
+    if (fileName) {
+        m_file = OpenFileStream(fileName, "rb");
+        if (!m_file) return GetFileErrorMessage(FileErrorOpenRead, fileName, 0);
+        m_stream = std::make_unique<CTextStream>(m_file);
+    } else {
+        if (clipboardText.IsEmpty()) return LoadedString(IDS_IMPORT_NO_CLIPBOARD_TEXT);
+        m_stream = std::make_unique<CTextStream>(clipboardText);
+    }
+    m_reader = std::make_unique<CTextRecordReader>(m_layout, std::move(positions));
+    m_reader->Open(*m_stream);
+    return CString();
+}
+
+void CTextFileSource::Close()
+{
+    m_reader.reset();
+    m_stream.reset();
+    if (m_file) {
+        CloseFileStream(m_file);
+        m_file = nullptr;
+    }
+}
+
+BOOL CTextFileSource::ReadRecord(CImportSession& session, int& cancel, BOOL& failed)
+{
+    cancel = 0;
+    failed = FALSE;
+    if (!m_reader) return FALSE;
+    if (!m_reader->ReadRecord(m_values)) {
+        failed = m_stream->HasFailed();
+        return FALSE;
+    }
+    for (INT_PTR n = 0; n < m_values.GetSize() && size_t(n) < m_fields.size(); ++n) {
+        const CImportLayoutField& field = *m_fields[size_t(n)];
+        const CImportFieldItem item{field.m_nFieldId, field.m_nSubFieldId, field.m_strOptions,
+                                    field.m_pType.get()};
+        if (!DecodeImportField(session, item, m_values[n], cancel)) return FALSE;
+    }
+    return TRUE;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// CTextRecordReader: the records of a text file or of clipboard text, read through an import layout
+// into one text per layout field, in the layout's order.
+//
+// Fixed width: each non-empty line is a record and each field's value is the part of the line at its
+// column and width. Delimited: values are separated by the layout's delimiter; the quotation character
+// turns quoting on and off wherever it stands, and inside quotes delimiters and line ends belong to the
+// value and a doubled quotation character stands for one; a layout without a quotation character
+// still reads a value that begins with a double quote as quoted. So comma-separated files, the
+// delimited export's among them, read back as they were written. Either way a header line or record is
+// skipped when the layout says so, and every value is trimmed of white space.
+
+#include "platform/base/Array.h"
+#include "platform/base/String.h"
+#include "platform/base/Types.h"
+
+#include <string>
+#include <vector>
+
+class CImportLayout;
+class CTextStream;
+
+// Where one field's value lies in a fixed-width line: its first column (1 for the first character) and
+// its width.
+struct CTextFieldPosition
+{
+    int m_nColumn = 1;
+    int m_nWidth = 1;
+};
+
+class CTextRecordReader
+{
+public:
+    // The layout's settings are copied; the positions matter only to a fixed-width layout, their count
+    // is the number of values of every record.
+    CTextRecordReader(const CImportLayout& layout, std::vector<CTextFieldPosition> positions);
+
+    // Starts on a source: its first line or record is the header when the layout has one.
+    void Open(CTextStream& stream);
+    // Empties `values` and reads the next record into it: TRUE with one value per field, FALSE when
+    // no record is left.
+    BOOL ReadRecord(CStringArray& values);
+
+private:
+    // Stands for no delimiter or quotation character: no character read is ever this.
+    static constexpr int kNoCharacter = -2;
+
+    BOOL ReadFixedWidthRecord(CStringArray& values);
+    BOOL ReadDelimitedRecord(CStringArray& values);
+    // The raw values of the next delimited record, whatever their number; FALSE at the end of the data.
+    BOOL ReadDelimitedValues(std::vector<std::string>& values);
+
+    CTextStream* m_pStream = nullptr;
+    BOOL m_bDelimited;
+    BOOL m_bIgnoreHeader;
+    int m_cDelimiter;
+    int m_cQuote;
+    std::vector<CTextFieldPosition> m_positions;
+    BOOL m_bFirstRecord = TRUE;
+    CString m_line;
+    std::vector<std::string> m_raw;
+};

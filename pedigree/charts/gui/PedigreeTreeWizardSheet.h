@@ -1,0 +1,66 @@
+#pragma once
+// The pedigree wizard of the tree pedigree and certificate form types: its Layout page (862), which
+// chooses the page layout, the overall style and the printer/paper configuration and previews the
+// layout, and the Details page (863) with the tree's settings, which follow the overall style chosen.
+
+#include "forms/designer/gui/FormWizardFrame.h"
+#include "forms/designer/gui/PrinterPaperChooser.h"
+#include "pedigree/charts/PedigreeFormType.h"
+#include "pedigree/charts/gui/PedigreeTreeDetailsPage.h"
+
+class CDocForm;
+class CPedigreeTreeWizardSheet;
+
+class CPedigreeTreeLayoutPage : public CFormWizardPageBase
+{
+public:
+    CPedigreeTreeLayoutPage(CPedigreeTreeWizardSheet& sheet, CRegister* reg, CPedigreeFormType& type,
+                            LPCTSTR layoutName, int styleId, BOOL isForm);
+
+    // The chosen layout's own page settings on the configuration chosen here.
+    const CPrintSettings& GetPageSettings() const { return m_settings; }
+
+    CFormWizardFrame m_frame;
+    CPrinterPaperChooser m_printerPaper;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnLayoutChanged();
+    // Another overall style: the Details page follows it.
+    void OnStyleChanged();
+    void OnPrinterPaperConfigurations() { m_printerPaper.OnConfigurations(); }
+    void OnPrinterPaperChanged() { m_printerPaper.UpdateSample(); }
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void TakeLayoutSettings();
+    // The chosen layout's template; an empty form when the type has no such layout.
+    void ReadChosenLayout(CDocForm& layout) const;
+
+    CPedigreeTreeWizardSheet& m_sheet;
+    CPedigreeFormType& m_type;
+    CPrintSettings m_settings;
+};
+
+class CPedigreeTreeWizardSheet : public CFormWizardSheetBase, public CPedigreeFormTypeWizard
+{
+public:
+    // Not yet shown; a stock form's making asks it for its choice untouched.
+    CPedigreeTreeWizardSheet(CPedigreeFormType& type, CRegister* reg, LPCTSTR layoutName, int styleId,
+                             CWnd* pParent, BOOL isForm);
+
+    CFormChoice GetFormChoice() const override { return m_layoutPage.m_frame.GetChoice(); }
+    CPrintSettings GetPageSettings() const override { return m_layoutPage.GetPageSettings(); }
+    CPedigreeTreeWizardStyle GetTreeSettings() const override { return m_detailsPage.m_style; }
+
+    // The Layout page's overall style changed.
+    void OnOverallStyleChanged(int overallStyle) { m_detailsPage.SetOverallStyle(overallStyle); }
+
+    CPedigreeTreeLayoutPage m_layoutPage;
+    CPedigreeTreeDetailsPage m_detailsPage;
+};
+
+// Makes it the wizard of the tree pedigree and certificate form types.
+void InstallPedigreeTreeWizard();

@@ -1,0 +1,47 @@
+#include "persist/TextStream.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr size_t kBlockSize = 64 * 1024;
+
+} // namespace
+
+CTextStream::CTextStream(FILE* file) : m_file(file) {}
+
+CTextStream::CTextStream(const CString& text) : m_buffer(text.Str()) {}
+
+BOOL CTextStream::ReadBlock()
+{
+    if (!m_file || m_bFailed) return FALSE;
+    m_buffer.resize(kBlockSize);
+    const size_t read = fread(m_buffer.data(), 1, kBlockSize, m_file);
+    m_buffer.resize(read);
+    m_nPos = 0;
+    if (read == 0 && ferror(m_file)) m_bFailed = TRUE;
+    return read > 0;
+}
+
+BOOL CTextStream::ReadLine(CString& line)
+{
+    if (!Fill()) return FALSE;
+    std::string text;
+    for (;;) {
+        // Whole runs of the block up to the next line end at once.
+        const char* start = m_buffer.data() + m_nPos;
+        const size_t left = m_buffer.size() - m_nPos;
+        size_t run = 0;
+        while (run < left && start[run] != '\n' && start[run] != '\r')
+            ++run;
+        text.append(start, run);
+        m_nPos += run;
+        if (run < left) {
+            Get(); // the line end, as one
+            break;
+        }
+        if (!Fill()) break;
+    }
+    line = CString(std::move(text));
+    return TRUE;
+}

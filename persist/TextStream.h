@@ -1,0 +1,61 @@
+#pragma once
+// CTextStream: the characters of a text file or of a text in memory (the clipboard's), read one at a
+// time or a whole line at a time, however long. Line ends are read as the program's text files write
+// them and as other programs do: a carriage return and line feed, a lone line feed and a lone
+// carriage return each come out as one line feed. The bytes themselves pass unchanged (Windows-1252).
+// The readers of text files (CSV and fixed-width imports, GEDCOM, text pedigrees) all read through it,
+// so that each sees line ends alike.
+
+#include "platform/base/String.h"
+#include "platform/base/Types.h"
+
+#include <cstdio>
+#include <string>
+
+class CTextStream
+{
+public:
+    static constexpr int kEnd = -1;
+
+    // Reads the open file from where it stands; the file is not owned and stays open.
+    explicit CTextStream(FILE* file);
+    // Reads a copy of the text.
+    explicit CTextStream(const CString& text);
+    CTextStream(const CTextStream&) = delete;
+    CTextStream& operator=(const CTextStream&) = delete;
+
+    // The next character (0 to 255), a line feed for any line end, or kEnd at the end of the data.
+    int Get()
+    {
+        const int c = Raw();
+        if (c != '\r') return c;
+        if (Fill() && BYTE(m_buffer[m_nPos]) == '\n') ++m_nPos;
+        return '\n';
+    }
+    // What Get would give, left to be read.
+    int Peek()
+    {
+        if (!Fill()) return kEnd;
+        return m_buffer[m_nPos] == '\r' ? '\n' : BYTE(m_buffer[m_nPos]);
+    }
+    // The next line without its line end; FALSE when no character was left. The text after the last
+    // line end is a line when it holds any character.
+    BOOL ReadLine(CString& line);
+    // Whether reading the file failed (as opposed to reaching its end).
+    BOOL HasFailed() const { return m_bFailed; }
+
+private:
+    int Raw()
+    {
+        if (!Fill()) return kEnd;
+        return BYTE(m_buffer[m_nPos++]);
+    }
+    // Whether a character is ready at m_nPos, reading the next block of the file when needed.
+    BOOL Fill() { return m_nPos < m_buffer.size() || ReadBlock(); }
+    BOOL ReadBlock();
+
+    FILE* m_file = nullptr;
+    std::string m_buffer;
+    size_t m_nPos = 0;
+    BOOL m_bFailed = FALSE;
+};

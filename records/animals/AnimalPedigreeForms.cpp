@@ -1,0 +1,31 @@
+#include "records/animals/AnimalPedigreeForms.h"
+
+#include "pedigree/charts/PedigreeFormType.h"
+#include "pedigree/charts/PedigreeStockForms.h"
+#include "pedigree/forms/PedigreeStockTemplate.h"
+#include "pedigree/forms/TextPedigree.h"
+
+namespace {
+
+constexpr int kPedigreeKindNumber = 41;
+
+} // namespace
+
+void RegisterAnimalPedigreeForms(CRecordSchema& schema)
+{
+    auto* type = new CPedigreeFormType(kAnimalPedigree);
+    type->m_strName = "Pedigree";
+    type->m_strTitle = type->m_strTitlePrefix = "Pedigree";
+    type->m_nDefaultImageIndex = kPedigreeKindNumber;
+    type->m_strSingularName = "Pedigree Layout";
+    type->m_strPluralName = "Pedigree Layouts";
+    RegisterRecordPedigreeForms(
+        schema, type, 0,
+        {{kStockInbreedingStyle, "Bracketed, Logo+Details - 5 G", "5 G Bracketed, Logo, Inbreeding", 0},
+         {kStockInbreedingStyle, "Table, Logo+Details - 3 G", "3 G Grid, Logo, Inbreeding", 0},
+         {kColumnVariety, "Boxed, Logo+Details+Picture - 4 G", "4 G Boxed, Logo, Picture", 0},
+         {kColumnVariety, "Table, Logo+Details+ByLine - 3 G", "3 G Grid, Logo, Printed By Line", 0},
+         {kStockRegNoStyle, "Table, Logo+Details+Signature - 3 G", "3 G Grid, Logo, Signature, Reg. No.s", 0},
+         {kStockRegNoStyle, "Table, Logo+Details+Signature - 5 G", "5 G Grid, Logo, Signature, Reg. No.s",
+          0}});
+}

@@ -1,0 +1,317 @@
+// The web database export's files byte by byte: the animals numbered by name, parents renumbered,
+// the offsets of the index files on both platforms, breedings and keywords, values that could break a
+// line, the custom string and its renumbering, the file names, and what a failed or cancelled run
+// leaves; and the remembered choices.
+
+#include "interchange/export/WebExport.h"
+
+#include "interchange/export/WebExportSettings.h"
+#include "persist/CommaText.h"
+#include "store/indexes/RecordScope.h"
+#include "store/registers/RegisterLinks.h"
+#include "tests/persist/RecordingUi.h"
+#include "tools/dbgen/HerdDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+size_t CountFiles(const fs::path& folder)
+{
+    return size_t(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+class WebExport : public ::testing::Test
+{
+protected:
+    WebExport() : links(db.GetDocument().GetRegisterTable())
+    {
+        SetLinkedRecords(&links);
+        folder = fs::temp_directory_path() / ("pellidor-web-export-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        settings.m_strFile = CString::FromUtf8((folder / "herd.dbw").string());
+        // Templates whose texts do not hang on the preferences: the name and the sex code, and the
+        // parents, which the line always holds.
+        for (CString* empty :
+             {&settings.m_strDobTemplate, &settings.m_strTitleTemplate, &settings.m_strRegTemplate,
+              &settings.m_strBreedTemplate, &settings.m_strAwardsTemplate, &settings.m_strEmailTemplate,
+              &settings.m_strWebTemplate})
+            empty->Empty();
+        settings.m_nUrlField = CWebExportSettings::kNoUrl;
+        settings.m_nPlatform = CWebExportSettings::kUnix;
+        db.GetDocument().BeginUpdate(0);
+    }
+    ~WebExport() override
+    {
+        SetLinkedRecords(nullptr);
+        fs::remove_all(folder);
+    }
+
+    CRegister& Animals() { return db.GetRegister(kHerdAnimals); }
+
+    // An animal: its sex 'm', 'f' or none (' '), born on the date (a year of 0: no date).
+    int Add(LPCTSTR name, char sex, CPartialDate born = CPartialDate(), int father = -1, int mother = -1)
+    {
+        CRecord* record = Animals().CreateRecord(nullptr, nullptr, 0, nullptr);
+        record->SetFieldText(kHerdAnimalName, name);
+        if (sex != ' ') record->SetFieldFlag(kHerdAnimalMale, sex == 'm');
+        if (!born.IsEmpty()) record->SetFieldDate(kHerdAnimalBorn, born);
+        if (father >= 0) record->SetFieldLink(kHerdAnimalFather, father);
+        if (mother >= 0) record->SetFieldLink(kHerdAnimalMother, mother);
+        const int r = record->m_nRecordNumber;
+        Animals().CommitNewRecord(record);
+        return r;
+    }
+
+    EWebExportOutcome Export()
+    {
+        CRecordIterator scope;
+        scope.CRecordIteratorSet(&Animals().m_allocated);
+        scope.m_pRegister = &Animals();
+        return RunWebExport(settings, scope, nullptr);
+    }
+
+    std::string File(const char* extension) { return ReadFile(folder / (std::string("herd.") + extension)); }
+
+    CRecordingUi ui;
+    CHerdDatabase db;
+    CRegisterLinks links;
+    fs::path folder;
+    CWebExportSettings settings;
+};
+
+TEST_F(WebExport, AnimalsNumberedByNameWithParentsRenumberedAndOffsetsOnBothPlatforms)
+{
+    const int rex = Add("Rex", 'm');
+    const int bella = Add("Bella", 'f');
+    const int outsider = Add("Nobody's", ' ');
+    Add("Crocus", 'm', CPartialDate(2020, 3, 1), rex, bella);
+    Add("bramble", 'f', CPartialDate(), outsider, bella);
+    Add("  ", 'f');
+    settings.m_bBreedings = FALSE;
+    settings.m_bKeywords = FALSE;
+
+    struct
+    {
+        int platform;
+        const char* lineEnd;
+    } platforms[] = {{CWebExportSettings::kUnix, "\n"}, {CWebExportSettings::kWindows, "\r\n"}};
+    for (const auto& p : platforms) {
+        settings.m_nPlatform = p.platform;
+        ui.m_messages.clear();
+        ASSERT_EQ(EWebExportOutcome::kDone, Export());
+        const std::string end = p.lineEnd;
+        // Bramble's sire is not exported; nor is the animal without a sex, nor the one without a name.
+        const std::vector<std::string> lines = {"0|Bella||-1|-1|||||F|||", "1|bramble||-1|0|||||F|||",
+                                                "2|Crocus||3|0|||||M|||", "3|Rex||-1|-1|||||M|||"};
+        std::string main, index;
+        size_t offset = 0;
+        for (size_t n = 0; n < lines.size(); ++n) {
+            main += lines[n] + end;
+            index += std::to_string(n) + "|" + std::to_string(offset) + end;
+            offset += lines[n].size() + end.size();
+        }
+        EXPECT_EQ(main, File("dbw"));
+        EXPECT_EQ(index, File("ixw"));
+        EXPECT_EQ(2u, CountFiles(folder)) << "no breedings or keywords asked, nothing left beside";
+        ASSERT_EQ(1u, ui.m_messages.size());
+        EXPECT_EQ("1 record(s) ignored because the sex was not set.", ui.m_messages[0].m_text);
+        EXPECT_TRUE(ui.m_progress.back()->m_bClosed);
+    }
+}
+
+TEST_F(WebExport, BreedingsJoinParentsAndMatchingDatesByKeysOfTheirOwn)
+{
+    const int sire = Add("Sire", 'm');
+    const int dam = Add("Dam", 'f');
+    const int stranger = Add("Stranger", ' ');
+    Add("A 2020", 'm', CPartialDate(2020, 5, 10), sire, dam);
+    Add("B 2020", 'f', CPartialDate(2020, 5, 10), sire, dam);
+    Add("C 2020 year only", 'f', CPartialDate(2020, 0, 0), sire, dam);
+    Add("D 2021", 'f', CPartialDate(2021, 5, 10), sire, dam);
+    Add("E dam only", 'f', CPartialDate(2021, 5, 10), stranger, dam);
+    Add("F unborn", 'f', CPartialDate(), sire, dam);
+    settings.m_bKeywords = FALSE;
+    // Numbers by name: A 0, B 1, C 2, D 3, Dam 4, E 5, F 6, Sire 7.
+    ASSERT_EQ(EWebExportOutcome::kDone, Export());
+    const std::vector<std::string> lines = {"7|1110000000,1110000001", "4|1110000000,1110000001",
+                                            "1110000000|7|4|0,1,2", "1110000001|7|4|3"};
+    std::string brw, bxw;
+    size_t offset = 0;
+    for (const std::string& line : lines) {
+        brw += line + "\n";
+        bxw += line.substr(0, line.find('|')) + "|" + std::to_string(offset) + "\n";
+        offset += line.size() + 1;
+    }
+    EXPECT_EQ(brw, File("brw"));
+    EXPECT_EQ(bxw, File("bxw"));
+
+    settings.m_bMissingParents = TRUE;
+    ASSERT_EQ(EWebExportOutcome::kDone, Export());
+    // By dam, the breeding without a sire comes first.
+    EXPECT_EQ("7|1110000000,1110000001\n4|1110000002,1110000000,1110000001\n1110000002|-1|4|5\n"
+              "1110000000|7|4|0,1,2\n1110000001|7|4|3\n",
+              File("brw"));
+}
+
+TEST_F(WebExport, KeywordsSplitOutsideBracketsInLowerCaseWithAccentedAndPlainSpellingsMeeting)
+{
+    Add("Amber (Gold Star) Rose", 'f');
+    Add("Ch\xE9ri amber", 'f');
+    Add("CHERI", 'm');
+    settings.m_bBreedings = FALSE;
+    ASSERT_EQ(EWebExportOutcome::kDone, Export());
+    // Numbers: Amber (Gold Star) Rose 0, CHERI 1, Chéri amber 2.
+    EXPECT_EQ("(gold star)|0\namber|0,2\ncheri|1,2\nrose|0\n", File("kxw"));
+
+    // Kept accents still meet the plain spelling, which was merged first.
+    settings.m_bRemoveAccentsKeywords = FALSE;
+    ASSERT_EQ(EWebExportOutcome::kDone, Export());
+    EXPECT_EQ("(gold star)|0\namber|0,2\ncheri|1,2\nrose|0\n", File("kxw"));
+}
+
+TEST_F(WebExport, ValuesNeverBreakALineOrAddAField)
+{
+    Add("A<b & c|d\r\nsecond line\x01", 'm');
+    Add("Plain", 'f');
+    settings.m_bBreedings = FALSE;
+    settings.m_strExtraTemplate = "x|<Name>";
+    // A web address without its scheme is given one.
+    settings.m_strWebTemplate = "www.cavies.example";
+    ASSERT_EQ(EWebExportOutcome::kDone, Export());
+    EXPECT_EQ("0|Ab  cdsecond line||-1|-1|||||M|||http://www.cavies.example|xAb  cdsecond line\n"
+              "1|Plain||-1|-1|||||F|||http://www.cavies.example|xPlain\n",
+              File("dbw"));
+    EXPECT_EQ("ab|0\ncdsecond|0\nline|0\nplain|1\n", File("kxw"));
+
+    settings.m_bUseCustomString = TRUE;
+    settings.m_strCustomString = "<RecordID>|<Name>|[e-1,,<FatherRecordID>]|x|y|<Name>";
+    ASSERT_EQ(EWebExportOutcome::kDone, Export());
+    // The sire and dam fields, "x" and "y", name no animal.
+    EXPECT_EQ("0|Ab  cdsecond line|-1|-1|-1|Ab  cdsecond line\n1|Plain|-1|-1|-1|Plain\n", File("dbw"));
+}
+
+TEST_F(WebExport, ACustomStringRenumbersItsIdsAndAnInvalidOneLeavesNoFiles)
+{
+    const int rex = Add("Rex", 'm');
+    Add("Pip", 'm', CPartialDate(), rex);
+    settings.m_bBreedings = FALSE;
+    settings.m_bKeywords = FALSE;
+    settings.m_bUseCustomString = TRUE;
+    settings.m_strCustomString = "<RecordID>|<Name>|born|<FatherRecordID>|<MotherRecordID>|end";
+    ASSERT_EQ(EWebExportOutcome::kDone, Export());
+    EXPECT_EQ("0|Pip|born|1||end\n1|Rex|born|||end\n", File("dbw"));
+
+    // A line that names no exported animal ends the run before any file takes its target's place.
+    settings.m_strCustomString = "<Name>|x|y|z|w|v";
+    ui.m_messages.clear();
+    EXPECT_EQ(EWebExportOutcome::kFailed, Export());
+    ASSERT_EQ(1u, ui.m_messages.size());
+    EXPECT_EQ("Invalid record ID 'Pip' seen - probably you have an invalid custom string set.",
+              ui.m_messages[0].m_text);
+    EXPECT_EQ("0|Pip|born|1||end\n1|Rex|born|||end\n", File("dbw"));
+    EXPECT_EQ(2u, CountFiles(folder));
+
+    settings.m_strCustomString = ("<RecordID>|n|d| 00" + std::to_string(rex) + "||v").c_str();
+    ui.m_messages.clear();
+    EXPECT_EQ(EWebExportOutcome::kFailed, Export());
+    ASSERT_EQ(1u, ui.m_messages.size());
+    EXPECT_EQ(0u, ui.m_messages[0].m_text.find("Invalid sire ID '00"));
+}
+
+TEST_F(WebExport, CancelLeavesTheEarlierExportAndNothingBeside)
+{
+    Add("Rex", 'm');
+    ASSERT_EQ(EWebExportOutcome::kDone, Export());
+    const std::string before = File("dbw");
+    const size_t files = CountFiles(folder);
+    Add("Bella", 'f');
+    // One step per animal for the breedings, the keywords and the main file: Cancel after its first line.
+    ui.m_nCancelAfterPumps = 4;
+    EXPECT_EQ(EWebExportOutcome::kCancelled, Export());
+    EXPECT_EQ(before, File("dbw"));
+    EXPECT_EQ(files, CountFiles(folder));
+}
+
+TEST(WebExportFiles, TheOtherFilesAreNamedFromTheFileNameOnlyNeverFromADottedFolder)
+{
+    const CWebExportFiles files("/home/breeder/web.site/herd.dbw");
+    EXPECT_EQ("/home/breeder/web.site/herd.ixw", files.m_strIndex);
+    EXPECT_EQ("/home/breeder/web.site/herd.brw", files.m_strBreedings);
+    EXPECT_EQ("/home/breeder/web.site/herd.bxw", files.m_strBreedingIndex);
+    EXPECT_EQ("/home/breeder/web.site/herd.kxw", files.m_strKeywords);
+    EXPECT_EQ("/home/breeder/web.site/herd.ixw", CWebExportFiles("/home/breeder/web.site/herd").m_strIndex);
+}
+
+CString List(std::initializer_list<LPCTSTR> entries)
+{
+    CStringArray texts;
+    for (LPCTSTR entry : entries)
+        texts.Add(entry);
+    return EncodeStringList(texts);
+}
+
+TEST(WebExportSettings, StoredAsTwentyFourTextsAndOlderOrBrokenTextsReadAsTheyMay)
+{
+    CWebExportSettings settings;
+    settings.m_strFile = "/srv/herd.dbw";
+    settings.m_nPlatform = CWebExportSettings::kWindows;
+    settings.m_nUrlField = CWebExportSettings::kOtherUrl;
+    settings.m_nPictureNumber = 3;
+    settings.m_bRemoveAccentsMain = TRUE;
+    settings.m_bRemoveAccentsKeywords = FALSE;
+    CStringArray stored;
+    ASSERT_TRUE(DecodeStringList(settings.ToText(), stored));
+    ASSERT_EQ(24, stored.GetSize());
+    EXPECT_EQ("d", stored[0]);
+    EXPECT_EQ("0", stored[4]);
+    EXPECT_EQ("2", stored[8]);
+    EXPECT_EQ("3", stored[9]);
+    EXPECT_EQ(CWebExportSettings::kDefaultCustomString, stored[7]);
+    CWebExportSettings read;
+    read.FromText(settings.ToText());
+    EXPECT_EQ(settings.ToText(), read.ToText());
+
+    // The older form has no accent choices: they keep their defaults.
+    stored.SetSize(22);
+    stored[0] = "c";
+    read.FromText(EncodeStringList(stored));
+    EXPECT_EQ("/srv/herd.dbw", read.m_strFile);
+    EXPECT_EQ(3, read.m_nPictureNumber);
+    EXPECT_FALSE(read.m_bRemoveAccentsMain);
+    EXPECT_TRUE(read.m_bRemoveAccentsKeywords);
+
+    struct
+    {
+        int position;
+        LPCTSTR text;
+    } broken[] = {{8, "3"}, {8, "-1"}, {9, "0"}, {9, "5"}, {9, "2x"}, {4, "2"}, {2, "x"}, {0, "e"}};
+    for (const auto& b : broken) {
+        CStringArray texts;
+        DecodeStringList(settings.ToText(), texts);
+        texts[b.position] = b.text;
+        read.FromText(EncodeStringList(texts));
+        EXPECT_EQ(CWebExportSettings().ToText(), read.ToText()) << b.position << " " << b.text;
+    }
+    read.FromText(List({"d", "too", "short"}));
+    EXPECT_EQ(CWebExportSettings().ToText(), read.ToText());
+}
+
+} // namespace

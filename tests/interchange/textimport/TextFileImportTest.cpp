@@ -1,0 +1,217 @@
+// Text files and clipboard text imported through an import layout: the remembered choices, the
+// source's messages, what the delimited export writes read back into the same values, and malformed
+// files that end in records imported or one clear message.
+
+#include "interchange/textimport/TextFileImport.h"
+
+#include "interchange/import/ImportDriver.h"
+#include "persist/CommaText.h"
+#include "records/animals/AnimalFields.h"
+#include "records/contacts/ContactFields.h"
+#include "store/registers/Register.h"
+#include "tests/interchange/import/ImportFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace animal_fields;
+using namespace std::string_literals;
+
+// An importer that reads through the text-file source from a file or the given clipboard text.
+class CTextFileTestImporter : public CImportSession
+{
+public:
+    CTextFileTestImporter(CRegistersDocument& document, int recordType)
+        : CImportSession(document, m_options, recordType)
+    {
+        m_bAutomaticMode = TRUE;
+    }
+    void CopyOptions(CImportOptions& destination, const CImportOptions& source) override
+    {
+        destination.CopyFrom(source);
+    }
+    CString OpenSource(LPCTSTR fileName) override
+    {
+        return m_source.Open(*GetRegister(), m_options.m_strLayout, fileName, m_strClipboard);
+    }
+    void CloseSource(LPCTSTR) override { m_source.Close(); }
+    BOOL ReadNextRecord(BOOL& error) override
+    {
+        int cancel = 0;
+        BOOL failed = FALSE;
+        if (m_source.ReadRecord(*this, cancel, failed)) return TRUE;
+        error = cancel != 0 || failed;
+        return FALSE;
+    }
+
+    CTextFileImportOptions m_options;
+    CString m_strClipboard;
+    CTextFileSource m_source;
+};
+
+class TextFileImportTest : public ::testing::Test
+{
+protected:
+    // Stores a layout of the fields under the name in the animals' import layouts.
+    void AddLayout(LPCTSTR name, std::initializer_list<LPCTSTR> fields, BOOL delimited = TRUE,
+                   int quote = CImportLayout::kNoQuote)
+    {
+        CImportLayout layout;
+        layout.m_bDelimited = delimited;
+        layout.m_nQuote = quote;
+        for (LPCTSTR field : fields)
+            layout.AddFieldText(field);
+        m_db.Animals()
+            .GetConfigList(CRegister::kImportLayouts)
+            .SetItem(name, layout.ToText(), CImportLayout::kItemId);
+    }
+    std::string WriteFile(const std::string& bytes)
+    {
+        const std::string path =
+            (std::filesystem::temp_directory_path() /
+             ("textimport-" + std::to_string(::getpid()) + "-" + std::to_string(m_nFiles++)))
+                .string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        m_files.push_back(path);
+        return path;
+    }
+    ~TextFileImportTest() override
+    {
+        for (const std::string& path : m_files)
+            std::remove(path.c_str());
+    }
+    CImportResult ImportFile(LPCTSTR layout, const std::string& bytes)
+    {
+        CTextFileTestImporter importer(m_db.Document(), kHerdAnimals);
+        importer.m_options.m_strLayout = layout;
+        importer.m_options.m_strFileName = WriteFile(bytes).c_str();
+        return RunImport(importer);
+    }
+
+    CImportDatabase m_db;
+    CScriptedImportQuestions m_questions;
+    int m_nFiles = 0;
+    std::vector<std::string> m_files;
+};
+
+TEST(TextFileImportOptions, StoredAsThreeTextsAndResetByAnyOther)
+{
+    CTextFileImportOptions options;
+    options.m_strLayout = "Club, list";
+    options.m_bTagInserted = 1;
+    CStringArray texts;
+    ASSERT_TRUE(DecodeStringList(options.ToText(), texts));
+    ASSERT_EQ(3, texts.GetSize());
+    EXPECT_EQ("b", texts[0]);
+    EXPECT_EQ(options.WriteText(), texts[1]);
+    EXPECT_EQ("Club, list", texts[2]);
+
+    CTextFileImportOptions back;
+    back.FromText(options.ToText());
+    EXPECT_EQ("Club, list", back.m_strLayout);
+    EXPECT_EQ(1, back.m_bTagInserted);
+
+    CStringArray two;
+    two.Add("b");
+    two.Add(options.WriteText());
+    CStringArray versionA;
+    versionA.Copy(texts);
+    versionA[0] = "a";
+    for (const CString& text : {EncodeStringList(two), EncodeStringList(versionA), CString("")}) {
+        back.FromText(options.ToText());
+        back.FromText(text);
+        EXPECT_EQ("", back.m_strLayout) << LPCTSTR(text);
+        EXPECT_EQ(0, back.m_bTagInserted) << LPCTSTR(text);
+    }
+}
+
+TEST_F(TextFileImportTest, SourceMessagesNameWhatIsMissing)
+{
+    AddLayout("Names", {"+;15;0;1;1;"});
+    AddLayout("Stale", {"+;15;0;1;1;", "+;463;0;1;1;"}); // the history field is never imported
+    CTextFileSource source;
+    EXPECT_EQ("Invalid import format 'names'", source.Open(m_db.Animals(), "names", nullptr, "x"));
+    EXPECT_EQ("Invalid import format 'Stale'", source.Open(m_db.Animals(), "Stale", nullptr, "x"));
+    EXPECT_EQ("Could not find any text on the clipboard to import",
+              source.Open(m_db.Animals(), "Names", nullptr, ""));
+    EXPECT_EQ("Failed to open file /nonexistent/cavies.csv for read access. ",
+              source.Open(m_db.Animals(), "Names", "/nonexistent/cavies.csv", ""));
+    EXPECT_EQ("", source.Open(m_db.Animals(), "Names", nullptr, "x"));
+}
+
+// The bytes the delimited export writes for a layout without quotes: a heading line, values holding
+// the delimiter, a quote or a line break between double quotes with their quotes doubled, CR LF after
+// every line and inside values.
+TEST_F(TextFileImportTest, WhatTheDelimitedExportWritesReadsBackIntoTheSameValues)
+{
+    AddLayout("Export", {"+;15;0;1;1;", "+;27;15;1;1;", "+;25;96;1;1;", "+;5;0;1;1;"});
+    const std::string csv =
+        "Name,Father,Breeder,Notes\r\n"
+        "\"Smith, Jr\",Max,\"O\"\"Brien\",\"First line\r\nsecond \"\"quoted\"\" line\"\r\n"
+        "Plain,,,\r\n";
+    const CImportResult result = ImportFile("Export", csv);
+    ASSERT_EQ(kImportCommitted, result.m_nOutcome);
+    CRegister& animals = m_db.Animals();
+    const int smith = m_db.Find(animals, kName, "Smith, Jr");
+    ASSERT_GE(smith, 0);
+    const int max = m_db.Link(animals, smith, kFather);
+    EXPECT_EQ("Max", m_db.Text(animals, max, kName));
+    const int breeder = m_db.Link(animals, smith, kBreeder);
+    EXPECT_EQ("O\"Brien", m_db.Text(m_db.Contacts(), breeder, contact_fields::kSurname));
+    EXPECT_EQ("First line\nsecond \"quoted\" line", m_db.Text(animals, smith, kNotes));
+    EXPECT_GE(m_db.Find(animals, kName, "Plain"), 0);
+    EXPECT_EQ(4, result.m_nAdded); // Smith, Jr, Max, Plain and the contact O"Brien
+}
+
+TEST_F(TextFileImportTest, FixedWidthFromTheClipboard)
+{
+    AddLayout("Columns", {"+;15;0;6;1;", "+;74;0;5;7;"}, FALSE);
+    CTextFileTestImporter importer(m_db.Document(), kHerdAnimals);
+    importer.m_options.m_strLayout = "Columns";
+    importer.m_options.m_bFromClipboard = 1;
+    importer.m_strClipboard = "Name  Eyes\r\nSukie Red\rTobyxxPink";
+    const CImportResult result = RunImport(importer);
+    ASSERT_EQ(kImportCommitted, result.m_nOutcome);
+    EXPECT_EQ("Red", m_db.Text(m_db.Animals(), m_db.Find(m_db.Animals(), kName, "Sukie"), kEyeColour));
+    EXPECT_EQ("Pink", m_db.Text(m_db.Animals(), m_db.Find(m_db.Animals(), kName, "Tobyxx"), kEyeColour));
+}
+
+TEST_F(TextFileImportTest, MalformedFilesEndInRecordsOrOneMessage)
+{
+    AddLayout("Names", {"+;15;0;1;1;", "+;74;0;1;1;"}, TRUE, CImportLayout::kDoubleQuote);
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        int outcome;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"unterminated quote", "Name,Eyes\nAda,Red\n\"Bea,Pink", kImportCommitted, {"Ada", "Bea,Pink"}},
+        {"NUL byte", "Name,Eyes\nC\0al,Red\n\0\nDot,Red"s, kImportCommitted, {"Cal", "Dot"}},
+        {"10 MB line", "Name,Eyes\nEve," + std::string(10 << 20, 'x'), kImportCommitted, {"Eve"}},
+        {"only a header", "Name,Eyes\r\n", kImportEmpty, {}},
+        {"line ends only", "\r\n\n\r\r\n", kImportEmpty, {}},
+    };
+    for (const Case& c : cases) {
+        const int before = m_db.Count(m_db.Animals());
+        m_questions.m_notices.clear();
+        EXPECT_EQ(c.outcome, ImportFile("Names", c.bytes).m_nOutcome) << c.name;
+        EXPECT_EQ(before + int(c.names.size()), m_db.Count(m_db.Animals())) << c.name;
+        for (const std::string& name : c.names)
+            EXPECT_GE(m_db.Find(m_db.Animals(), kName, name.c_str()), 0) << c.name << ": " << name;
+        if (c.outcome == kImportEmpty) {
+            ASSERT_EQ(1u, m_questions.m_notices.size()) << c.name;
+            EXPECT_EQ(
+                "EmptyImportError: The imported data appears to be empty or is not in the expected format.",
+                m_questions.m_notices[0]);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "tools/dialogshot/ImportDialogs.h"
+
+#include "interchange/import/ImportChoices.h"
+#include "interchange/import/ImportOptions.h"
+#include "interchange/import/ImportPass.h"
+#include "interchange/import/gui/ImportClashDlg.h"
+#include "interchange/import/gui/ImportDlg.h"
+#include "interchange/import/gui/ImportProgressDlg.h"
+#include "interchange/import/gui/ImportRangeDlg.h"
+#include "resources/imports.h"
+#include "store/schema/RecordSchema.h"
+#include "store/schema/TextField.h"
+#include "tools/dbgen/HerdDatabase.h"
+
+namespace {
+
+// An import of animals that hands over one record of sample values.
+class CSampleImportDlg : public CImportDlg
+{
+public:
+    explicit CSampleImportDlg(CHerdDatabase& db)
+        : CImportDlg(db.GetDocument(), m_options, kHerdAnimals, 0, nullptr)
+    {
+    }
+    void CopyOptions(CImportOptions& destination, const CImportOptions& source) override
+    {
+        destination.CopyFrom(source);
+    }
+    CString OpenSource(LPCTSTR) override { return CString(); }
+    void CloseSource(LPCTSTR) override {}
+    BOOL ReadNextRecord(BOOL&) override
+    {
+        CRegister& animals = *GetRegister();
+        const struct
+        {
+            int linkId;
+            int fieldId;
+            const char* text;
+        } values[] = {
+            {0, animal_fields::kName, "Fluffy"},
+            {0, animal_fields::kFullTitle, "Grand Champion"},
+            {0, animal_fields::kCoatColour, "Golden Agouti"},
+            {0, animal_fields::kRegNo, "BCC 12345"},
+            {kHerdAnimalFather, animal_fields::kName, "Rex of Meadowbank"},
+            {kHerdAnimalMother, animal_fields::kName, "Bella"},
+        };
+        for (const auto& sample : values) {
+            // The parents are animals too.
+            auto* value = static_cast<CTextFieldType*>(animals.GetSchema()->CreateFieldItem(sample.fieldId));
+            value->SetText(sample.text);
+            AddFieldValue(&animals, value, sample.linkId);
+        }
+        return TRUE;
+    }
+
+    CImportOptions m_options;
+};
+
+// Record 27 of a run that has added 18 animals and 3 contacts and updated 5 animals.
+class CSampleProgressDlg : public CImportProgressDlg
+{
+public:
+    CSampleProgressDlg(CSampleImportDlg& importDlg, CImportPass& pass) : CImportProgressDlg(importDlg, pass)
+    {
+    }
+    BOOL OnInitDialog() override
+    {
+        CImportProgressDlg::OnInitDialog();
+        RefreshDisplay();
+        return FALSE;
+    }
+};
+
+std::unique_ptr<CDialog> SampleProgress()
+{
+    static CHerdDatabase db;
+    static CSampleImportDlg importDlg(db);
+    static CImportPass pass(importDlg);
+    static bool counted = false;
+    if (!counted) {
+        BOOL error = FALSE;
+        for (int record = 1; record < 27; ++record) {
+            pass.ReadNextImportRecord(error);
+            pass.ClearCurrentRecord();
+        }
+        importDlg.ReadNextRecord(error);
+        for (int i = 0; i < 18; ++i)
+            pass.CountAdded(kHerdAnimals);
+        for (int i = 0; i < 5; ++i)
+            pass.CountUpdated(kHerdAnimals);
+        for (int i = 0; i < 3; ++i)
+            pass.CountAdded(kHerdContacts);
+        counted = true;
+    }
+    return std::make_unique<CSampleProgressDlg>(importDlg, pass);
+}
+
+std::unique_ptr<CDialog> SampleClash()
+{
+    auto dialog = std::make_unique<CImportClashDlg>(nullptr);
+    dialog->m_strMessage = "The import record matches the existing record 'GR CH Fluffy'. Do you want the "
+                           "imported data merged into it, written over it, ignored, or do you want to "
+                           "examine the import record first?";
+    dialog->m_nChoice = MergePreferImported;
+    dialog->m_bSameForAll = TRUE;
+    return dialog;
+}
+
+std::unique_ptr<CDialog> SampleRange()
+{
+    auto dialog = std::make_unique<CImportRangeDlg>(nullptr);
+    dialog->m_nStartRecord = 1001;
+    dialog->m_nEndRecord = 2000;
+    return dialog;
+}
+
+} // namespace
+
+std::unique_ptr<CDialog> MakeImportDialog(int nId)
+{
+    switch (nId) {
+    case IDD_IMPORT_PROGRESS:
+        return SampleProgress();
+    case IDD_IMPORT_CLASH:
+        return SampleClash();
+    case IDD_IMPORT_RANGE:
+        return SampleRange();
+    default:
+        return nullptr;
+    }
+}
