@@ -9,8 +9,8 @@
 # and their entry windows, the contacts with a contact's window and its titles dialog, Database
 # Properties, a new Custom Form of a mating's sire's ancestors, the label configuration's calibration
 # question and Calibrate Printer, Field Names with a user field renamed in place; and the two health
-# pages drawn empty by tools/dialogshot. Last the genetics: a standard configuration chosen and tried,
-# Gene Frequency Analysis of the listed cavies and a mating's Gene Probability Analysis with their reports.
+# pages drawn empty by tools/dialogshot; last, after the genetics configuration, Gene Frequency Analysis of the
+# listed cavies and a mating's Gene Probability Analysis with their reports.
 # Usage: scripts/desktop-walkthrough.sh [PICTURE_FOLDER]   (default: build/walkthrough)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -369,8 +369,6 @@ sleep 1
 xdotool mousemove 657 405 click 1
 xdotool type "Sire Ancestors"
 shot mating-new-form
-# Next, then the Custom Form kind, the second of the list of kinds (which grows, and scrolls, as record
-# types offer more: the list is clicked and its second item chosen by keys), and Continue by its place.
 # Next, then the Custom Form kind (by its letter, as the kinds' list grows) and Continue.
 xdotool mousemove 674 554 click 1
 sleep 1.5
@@ -379,8 +377,6 @@ sleep 0.3
 # The list jumps to the next kind beginning with each letter typed: from the top, "c" is Custom Form.
 xdotool key Home c
 sleep 0.3
-xdotool key Home Down
-sleep 0.5
 shot mating-new-form-kind
 xdotool mousemove 674 554 click 1
 wait_for "^Custom Form Wizard"
@@ -505,11 +501,6 @@ if new_form=$(xdotool search --onlyvisible --name '^New Form' 2>/dev/null | head
 fi
 QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id 566 -o "$shots/dialog-566.png" 2>/dev/null
 echo "     dialog-566"
-# Genetics, each window waited for a few seconds without ending the run when it does not come. The
-# standard configuration is offered from a StdGenetics folder beside the program, as an installation
-# keeps it, here under two names so that the choice is listed.
-wait_quietly() {
-    for _ in $(seq "${2:-50}"); do
 # A cavy's Record Details document form: the Display button's menu (its fourth entry, the document kind's
 # "All Details" form), the form at "All Pages" (the zoom list's last choice), its context menu on a right
 # click over the form, and "Page Width" chosen again (three choices up). Clicks by place; a menu that
@@ -686,116 +677,6 @@ wait_quietly() {
     echo "     (no window named like '$1')"
     return 1
 }
-window_keys() {
-    local window
-    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-    [ -n "$window" ] || return 0
-    shift
-    xdotool windowfocus --sync "$window"
-    xdotool key "$@"
-}
-# The message boxes of the program are titled by its name alone: each pictured, then answered with the
-# keys given (Shift+Tab moves from a default No to Yes).
-answer_boxes() {
-    for _ in 1 2 3; do
-        wait_quietly '^Pellidor Cavy$' 20 || return 0
-        sleep 0.5
-        shot "$1"
-        window_keys '^Pellidor Cavy$' "${@:2}"
-        sleep 1
-    done
-}
-# A text window (notes, a report) closed by its Close button, at its place in the window: its read-only
-# text keeps the keys.
-close_text_window() {
-    local window
-    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-    [ -n "$window" ] || return 0
-    xdotool mousemove --window "$window" 429 299 click 1
-    sleep 1
-}
-mkdir -p build/release/main/StdGenetics
-cp genetics/engine/standard/Genetics.txt build/release/main/StdGenetics/Cavy.txt
-cp genetics/engine/standard/Genetics.txt build/release/main/StdGenetics/Cavy-Copy.txt
-# Configure > Genetics, the sixth item: with no configuration yet the standard ones are offered first;
-# the first is installed, its notes shown, and the new configuration tried in Genetics Configuration.
-main_keys Escape
-main_keys alt+c
-sleep 0.5
-xdotool key Down Down Down Down Down Return
-if wait_quietly "^Select Standard Genetics Configuration" 100; then
-    sleep 0.5
-    shot genetics-standard-choice
-    window_keys "^Select Standard Genetics Configuration" Home Return
-    if wait_quietly "^Genetics Configuration Notes" 50; then
-        sleep 0.5
-        shot genetics-configuration-notes
-        close_text_window "^Genetics Configuration Notes"
-    fi
-    answer_boxes genetics-installed-question shift+Tab space
-fi
-if wait_quietly "^Genetics Configuration$" 50; then
-    sleep 0.5
-    shot genetics-configuration
-    window_keys "^Genetics Configuration$" Escape
-    sleep 0.5
-fi
-# The current cavy's window. The genotype fields, with Select Genotype, are on the Genotype page of the
-# advanced window, which a preference turns on; the standard window's "Want More Fields?" says so, and is
-# pictured here.
-main_keys Escape
-xdotool mousemove 100 207 click --repeat 2 1
-if wait_quietly "Details" 50; then
-    sleep 0.5
-    xdotool mousemove 458 569 click 1
-    sleep 1.5
-    shot herd-cavy-more-fields
-    window_keys '^Pellidor Cavy$' Return
-    sleep 0.5
-    window_keys "Details" Escape
-    sleep 0.5
-fi
-# Tools > Advanced (the Tools menu's last item) > Gene Frequency Analysis (the submenu's last item but
-# one) over the listed cavies, then its report.
-open_menu 427
-xdotool key Up Right Up Up
-sleep 0.5
-shot herd-tools-advanced-genetics
-xdotool key Return
-if wait_quietly "^Gene Frequency Analysis" 50; then
-    sleep 0.5
-    shot herd-gene-frequency-options
-    window_keys "^Gene Frequency Analysis" Return
-    sleep 1
-    answer_boxes herd-gene-frequency-message Return
-    if wait_quietly "^Gene Frequency Analysis" 300; then
-        sleep 1
-        shot herd-gene-frequency-report
-        close_text_window "^Gene Frequency Analysis"
-    fi
-fi
-# A mating's Gene Probability Analysis, the last item of its Tools > Advanced, and its report.
-main_keys alt+g
-sleep 0.5
-xdotool key m
-sleep 1.5
-open_menu 427
-xdotool key Up Right Up
-sleep 0.5
-shot matings-tools-advanced-genetics
-xdotool key Return
-if wait_quietly "^Gene Probability Analysis" 50; then
-    sleep 0.5
-    shot mating-gene-probability-options
-    window_keys "^Gene Probability Analysis" Return
-    sleep 1
-    answer_boxes mating-gene-probability-message Return
-    if wait_quietly "^Gene Probability Analysis" 300; then
-        sleep 1
-        shot mating-gene-probability-report
-        close_text_window "^Gene Probability Analysis"
-    fi
-fi
 focus_named() {
     xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -1)"
 }
@@ -1140,5 +1021,107 @@ if appears "Standard Genetics|Genetics Configuration" 10; then
     xdotool search --onlyvisible --name "Genetics" >/dev/null 2>&1 && xdotool key Escape
     sleep 1
     shot herd-after-genetics
+fi
+# The genetics analyses under the configuration installed above, each window waited for a few seconds
+# without ending the run when it does not come.
+genetics_wait() {
+    for _ in $(seq "$2"); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "     (no window named like '$1')"
+    return 1
+}
+window_keys() {
+    local window
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$window" ] || return 0
+    shift
+    xdotool windowfocus --sync "$window"
+    xdotool key "$@"
+}
+# The message boxes of the program are titled by its name alone: each pictured, then answered with the
+# keys given.
+answer_boxes() {
+    for _ in 1 2 3; do
+        genetics_wait '^Pellidor Cavy$' 20 || return 0
+        sleep 0.5
+        shot "$1"
+        window_keys '^Pellidor Cavy$' "${@:2}"
+        sleep 1
+    done
+}
+# A text window (a report) closed by its Close button, at its place in the window: its read-only text
+# keeps the keys.
+close_text_window() {
+    local window
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$window" ] || return 0
+    xdotool mousemove --window "$window" 429 299 click 1
+    sleep 1
+}
+# Whatever the genetics configuration step left open is closed first.
+for name in "^Genetics Configuration" "^Select Standard Genetics"; do
+    if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
+        close_text_window "$name"
+        window_keys "$name" Escape
+        sleep 0.5
+    fi
+done
+# The current cavy's window. The genotype fields, with Select Genotype, are on the Genotype page of the
+# advanced window, which a preference turns on; the standard window's "Want More Fields?" says so, and is
+# pictured here.
+main_keys Escape
+xdotool mousemove 100 207 click --repeat 2 1
+if genetics_wait "Details" 50; then
+    sleep 0.5
+    xdotool mousemove 458 569 click 1
+    sleep 1.5
+    shot herd-cavy-more-fields
+    window_keys '^Pellidor Cavy$' Return
+    sleep 0.5
+    window_keys "Details" Escape
+    sleep 0.5
+fi
+# Tools > Advanced (the Tools menu's last item) > Gene Frequency Analysis (the submenu's last item but
+# one) over the listed cavies, then its report.
+open_menu 427
+xdotool key Up Right Up Up
+sleep 0.5
+shot herd-tools-advanced-genetics
+xdotool key Return
+if genetics_wait "^Gene Frequency Analysis" 50; then
+    sleep 0.5
+    shot herd-gene-frequency-options
+    window_keys "^Gene Frequency Analysis" Return
+    sleep 1
+    answer_boxes herd-gene-frequency-message Return
+    if genetics_wait "^Gene Frequency Analysis" 300; then
+        sleep 1
+        shot herd-gene-frequency-report
+        close_text_window "^Gene Frequency Analysis"
+    fi
+fi
+# A mating's Gene Probability Analysis, the last item of its Tools > Advanced, and its report.
+main_keys alt+g
+sleep 0.5
+xdotool key m
+sleep 1.5
+open_menu 427
+xdotool key Up Right Up
+sleep 0.5
+shot matings-tools-advanced-genetics
+xdotool key Return
+if genetics_wait "^Gene Probability Analysis" 50; then
+    sleep 0.5
+    shot mating-gene-probability-options
+    window_keys "^Gene Probability Analysis" Return
+    sleep 1
+    answer_boxes mating-gene-probability-message Return
+    if genetics_wait "^Gene Probability Analysis" 300; then
+        sleep 1
+        shot mating-gene-probability-report
+        close_text_window "^Gene Probability Analysis"
+    fi
 fi
 echo "Walkthrough done."
