@@ -9,8 +9,8 @@
 # and their entry windows, the contacts with a contact's window and its titles dialog, Database
 # Properties, a new Custom Form of a mating's sire's ancestors, the label configuration's calibration
 # question and Calibrate Printer, Field Names with a user field renamed in place; and the two health
-# pages drawn empty by tools/dialogshot; last, after the genetics configuration, Gene Frequency Analysis of the
-# listed cavies and a mating's Gene Probability Analysis with their reports.
+# pages drawn empty by tools/dialogshot; last, after the genetics configuration, Gene Frequency
+# Analysis of the listed cavies and a mating's Gene Probability Analysis with their reports.
 # Usage: scripts/desktop-walkthrough.sh [PICTURE_FOLDER]   (default: build/walkthrough)
 set -euo pipefail
 cd "$(dirname "$0")/.."
