@@ -1060,14 +1060,19 @@ close_text_window() {
     xdotool mousemove --window "$window" 429 299 click 1
     sleep 1
 }
-# Whatever the genetics configuration step left open is closed first.
-for name in "^Genetics Configuration" "^Select Standard Genetics"; do
-    if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
-        close_text_window "$name"
-        window_keys "$name" Escape
-        sleep 0.5
-    fi
+# Whatever an earlier step left open over the main window (a file dialog, say, whose name may be empty)
+# is closed first, a text window by its Close button; then the cavies' list is shown.
+main_window=$(xdotool search --onlyvisible --name '^Pellidor Cavy - ' 2>/dev/null | head -1)
+for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    [ "$window" = "$main_window" ] && continue
+    case "$(xdotool getwindowname "$window" 2>/dev/null)" in
+    *Notes | *Analysis) xdotool mousemove --window "$window" 429 299 click 1 2>/dev/null || true ;;
+    *) { xdotool windowfocus --sync "$window" 2>/dev/null && xdotool key Escape Escape; } || true ;;
+    esac
+    sleep 0.3
 done
+main_keys Escape ctrl+a
+sleep 1.5
 # The current cavy's window. The genotype fields, with Select Genotype, are on the Genotype page of the
 # advanced window, which a preference turns on; the standard window's "Want More Fields?" says so, and is
 # pictured here.
