@@ -9,7 +9,8 @@
 # and their entry windows, the contacts with a contact's window and its titles dialog, Database
 # Properties, a new Custom Form of a mating's sire's ancestors, the label configuration's calibration
 # question and Calibrate Printer, Field Names with a user field renamed in place; and the two health
-# pages drawn empty by tools/dialogshot.
+# pages drawn empty by tools/dialogshot; last, after the genetics configuration, Gene Frequency
+# Analysis of the listed cavies and a mating's Gene Probability Analysis with their reports.
 # Usage: scripts/desktop-walkthrough.sh [PICTURE_FOLDER]   (default: build/walkthrough)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -1198,7 +1199,7 @@ main_keys Escape ctrl+a
 sleep 1
 main_keys alt+c
 sleep 0.5
-xdotool key Down Down Down Down Down Down Return
+xdotool key Down Down Down Down Down Return
 if appears "Standard Genetics|Genetics Configuration" 10; then
     sleep 1
     shot herd-genetics-configuration
@@ -1404,5 +1405,112 @@ if wait_quietly "^Import Records From Text File"; then
     main_keys Escape ctrl+a
     sleep 1.5
     shot imported-cavies
+fi
+# The genetics analyses under the configuration installed above, each window waited for a few seconds
+# without ending the run when it does not come.
+genetics_wait() {
+    for _ in $(seq "$2"); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "     (no window named like '$1')"
+    return 1
+}
+window_keys() {
+    local window
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$window" ] || return 0
+    shift
+    xdotool windowfocus --sync "$window"
+    xdotool key "$@"
+}
+# The message boxes of the program are titled by its name alone: each pictured, then answered with the
+# keys given.
+answer_boxes() {
+    for _ in 1 2 3; do
+        genetics_wait '^Pellidor Cavy$' 20 || return 0
+        sleep 0.5
+        shot "$1"
+        window_keys '^Pellidor Cavy$' "${@:2}"
+        sleep 1
+    done
+}
+# A text window (a report) closed by its Close button, at its place in the window: its read-only text
+# keeps the keys.
+close_text_window() {
+    local window
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$window" ] || return 0
+    xdotool mousemove --window "$window" 429 299 click 1
+    sleep 1
+}
+# Whatever an earlier step left open over the main window (a file dialog, say, whose name may be empty)
+# is closed first, a text window by its Close button; then the cavies' list is shown.
+main_window=$(xdotool search --onlyvisible --name '^Pellidor Cavy - ' 2>/dev/null | head -1)
+for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    [ "$window" = "$main_window" ] && continue
+    case "$(xdotool getwindowname "$window" 2>/dev/null)" in
+    *Notes | *Analysis) xdotool mousemove --window "$window" 429 299 click 1 2>/dev/null || true ;;
+    *) { xdotool windowfocus --sync "$window" 2>/dev/null && xdotool key Escape Escape; } || true ;;
+    esac
+    sleep 0.3
+done
+main_keys Escape ctrl+a
+sleep 1.5
+# The current cavy's window. The genotype fields, with Select Genotype, are on the Genotype page of the
+# advanced window, which a preference turns on; the standard window's "Want More Fields?" says so, and is
+# pictured here.
+main_keys Escape
+xdotool mousemove 100 207 click --repeat 2 1
+if genetics_wait "Details" 50; then
+    sleep 0.5
+    xdotool mousemove 458 569 click 1
+    sleep 1.5
+    shot herd-cavy-more-fields
+    window_keys '^Pellidor Cavy$' Return
+    sleep 0.5
+    window_keys "Details" Escape
+    sleep 0.5
+fi
+# Tools > Advanced (the Tools menu's last item) > Gene Frequency Analysis (the submenu's last item but
+# one) over the listed cavies, then its report.
+open_menu 427
+xdotool key Up Right Up Up
+sleep 0.5
+shot herd-tools-advanced-genetics
+xdotool key Return
+if genetics_wait "^Gene Frequency Analysis" 50; then
+    sleep 0.5
+    shot herd-gene-frequency-options
+    window_keys "^Gene Frequency Analysis" Return
+    sleep 1
+    answer_boxes herd-gene-frequency-message Return
+    if genetics_wait "^Gene Frequency Analysis" 300; then
+        sleep 1
+        shot herd-gene-frequency-report
+        close_text_window "^Gene Frequency Analysis"
+    fi
+fi
+# A mating's Gene Probability Analysis, the last item of its Tools > Advanced, and its report.
+main_keys alt+g
+sleep 0.5
+xdotool key m
+sleep 1.5
+open_menu 427
+xdotool key Up Right Up
+sleep 0.5
+shot matings-tools-advanced-genetics
+xdotool key Return
+if genetics_wait "^Gene Probability Analysis" 50; then
+    sleep 0.5
+    shot mating-gene-probability-options
+    window_keys "^Gene Probability Analysis" Return
+    sleep 1
+    answer_boxes mating-gene-probability-message Return
+    if genetics_wait "^Gene Probability Analysis" 300; then
+        sleep 1
+        shot mating-gene-probability-report
+        close_text_window "^Gene Probability Analysis"
+    fi
 fi
 echo "Walkthrough done."
