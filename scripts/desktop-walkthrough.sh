@@ -91,7 +91,8 @@ answer_first_use_options() {
 # The tip of the day comes once the window is up: closed with the keys given, after a picture named
 # $1 when one is given.
 close_tip() {
-    for _ in $(seq 30); do
+    # Up to ten seconds: on a busy machine the tip comes well after the main window.
+    for _ in $(seq 100); do
         xdotool search --onlyvisible --name "^Tip Of The Day" >/dev/null 2>&1 && break
         sleep 0.1
     done
