@@ -30,6 +30,7 @@
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/forms/TextPedigreeFormats.h"
+#include "pedigree/charts/gui/CoverSheetWizard.h"
 #include "pedigree/charts/gui/PedigreeTreeWizardSheet.h"
 #include "pedigree/forms/gui/HtmlPedigreeConfigDlg.h"
 #include "pedigree/forms/gui/TextPedigreeConfigDlg.h"
@@ -253,6 +254,7 @@ const Installer kInstallers[] = {
     {"InstallTextPedigreeConfigDlg", InstallTextPedigreeConfigDlg},
     {"InstallHtmlPedigreeConfigDlg", InstallHtmlPedigreeConfigDlg},
     {"InstallPedigreeTreeWizard", InstallPedigreeTreeWizard},
+    {"InstallCoverSheetWizard", InstallCoverSheetWizard},
     {"InstallPrintEngine", InstallPrintEngine},
     {"InstallFormPrinterSource", InstallFormPrinterSource},
     {"InstallNamedPromptQueue",

@@ -158,6 +158,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallTextStyleItems",
                                  "InstallDocumentFormLists",
                                  "InstallDocFormWizard",
+                                 "InstallCoverSheetWizard",
                                  "InstallDocFormDesignModeQuery",
                                  "InstallDocFormsOrganiseDialog",
                                  "InstallPageSetupWindows",
