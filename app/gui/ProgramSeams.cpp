@@ -31,6 +31,7 @@
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/forms/TextPedigreeFormats.h"
 #include "pedigree/charts/gui/CoverSheetWizard.h"
+#include "pedigree/charts/gui/DetailsBoxPage.h"
 #include "pedigree/charts/gui/PedigreeTreeWizardSheet.h"
 #include "pedigree/forms/gui/HtmlPedigreeConfigDlg.h"
 #include "pedigree/forms/gui/TextPedigreeConfigDlg.h"
@@ -255,6 +256,7 @@ const Installer kInstallers[] = {
     {"InstallHtmlPedigreeConfigDlg", InstallHtmlPedigreeConfigDlg},
     {"InstallPedigreeTreeWizard", InstallPedigreeTreeWizard},
     {"InstallCoverSheetWizard", InstallCoverSheetWizard},
+    {"InstallDetailsBoxPage", InstallDetailsBoxPage},
     {"InstallPrintEngine", InstallPrintEngine},
     {"InstallFormPrinterSource", InstallFormPrinterSource},
     {"InstallNamedPromptQueue",

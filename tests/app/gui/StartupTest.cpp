@@ -159,6 +159,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallDocumentFormLists",
                                  "InstallDocFormWizard",
                                  "InstallCoverSheetWizard",
+                                 "InstallDetailsBoxPage",
                                  "InstallDocFormDesignModeQuery",
                                  "InstallDocFormsOrganiseDialog",
                                  "InstallPageSetupWindows",
