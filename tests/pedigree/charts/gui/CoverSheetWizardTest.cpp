@@ -13,6 +13,9 @@
 #include "resources/cover_sheets.h"
 #include "resources/form_wizards.h"
 #include "store/document/RegisterDatabase.h"
+#include "store/namedlists/NamedItemType.h"
+#include "store/namedlists/PrinterPaperConfig.h"
+#include "store/namedlists/PrinterPaperConfigKind.h"
 #include "store/schema/RecordSchema.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
@@ -35,6 +38,13 @@ protected:
     {
         s_herd = new CHerdDatabase;
         GenerateHerd(*s_herd, {100, 1});
+        // The layouts' printer/paper configurations, as a new database holds them, for the preview.
+        if (CNamedItemType* configurations = PrinterPaperListOf(Animals())) {
+            CPrinterPaperConfig landscape;
+            landscape.m_bLandscape = TRUE;
+            configurations->m_items.SetAt(CPrinterPaperConfigKind::kPortrait, CPrinterPaperConfig().ToText());
+            configurations->m_items.SetAt(CPrinterPaperConfigKind::kLandscape, landscape.ToText());
+        }
     }
     static void TearDownTestSuite()
     {
