@@ -142,7 +142,7 @@ void CDocFormWnd::OnLButtonDblClk(UINT flags, CPoint point)
 void CDocFormWnd::OnRButtonDown(UINT flags, CPoint point)
 {
     CFormSelectorWnd::OnRButtonDown(flags, point);
-    m_bRightPressTold = TRUE;
+    m_rightPressMenu.NotePress();
     NotifyAt(kCanvasRightDown, flags, point, TRUE);
 }
 
@@ -163,16 +163,10 @@ UINT HeldKeyFlags()
 
 void CDocFormWnd::OnContextMenu(CWnd*, CPoint screen)
 {
+    if (m_rightPressMenu.IsRequestOfAnsweredPress(screen)) return;
     // From the keyboard the point stays negative, and the view opens the menu at the centre.
     CPoint at = screen;
-    const BOOL fromMouse = at.x >= 0 && at.y >= 0;
-    // Differs from Windows: the toolkit asks for the menu of a right click after the press, which has
-    // opened it already; a second one would follow the first.
-    if (fromMouse && m_bRightPressTold) {
-        m_bRightPressTold = FALSE;
-        return;
-    }
-    if (fromMouse) ScreenToClient(&at);
+    if (at.x >= 0 && at.y >= 0) ScreenToClient(&at);
     NotifyParent(nullptr, kCanvasContextMenu, at, HeldKeyFlags(), SFormHitInfo());
 }
 

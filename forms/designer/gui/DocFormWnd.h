@@ -6,6 +6,7 @@
 #include "forms/designer/gui/ZoomGeometry.h"
 #include "forms/model/FormCanvasEvent.h"
 #include "forms/render/gui/FormSelectorWnd.h"
+#include "platform/gui/RightPressMenu.h"
 #include "platform/gui/RectTracker.h"
 #include "ui/controls/gui/MyComboBox.h"
 
@@ -183,7 +184,6 @@ private:
     int m_displayMode = 0;
     CString m_selectedBox;
     BOOL m_bPreparePending = FALSE;
-    // A right button press was told to the parent, which opened its menu: the context menu request
-    // of the same click is not told again.
-    BOOL m_bRightPressTold = FALSE;
+    // The parent opens its menu on the right button's press; the same click's request is not told.
+    CRightPressMenu m_rightPressMenu;
 };
