@@ -1311,8 +1311,9 @@ fi
 # Finish; the new sheet in the forms area; then Form > Design Mode, a double click on the sheet's
 # details box for its Box Properties, which open on the Details page, closed by Escape, and Design Mode
 # left unkept. Each window is waited for without ending the run; whatever is still open is closed. The
-# cover sheet dialogs (457, 836, 837) as their templates draw them.
-for window in "^Pedigree.*Wizard" "^New Form" "Box Properties$"; do
+# cover sheet dialogs (457, 836, 837) as their templates draw them. A file dialog an earlier step left
+# open (the label's PDF) is closed first, or it would take every key.
+for window in "^Print To PDF File" "^Print Form" "^Pedigree.*Wizard" "^New Form" "Box Properties$"; do
     if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
         focus_named "$window"
         xdotool key Escape
