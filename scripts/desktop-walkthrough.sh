@@ -1514,4 +1514,87 @@ if genetics_wait "^Gene Probability Analysis" 50; then
         close_text_window "^Gene Probability Analysis"
     fi
 fi
+# A pedigree cover sheet of the cavies: Form > New Form, named and made as a Pedigree Cover Sheet (the
+# kind after Pedigree); the cover sheet wizard's Layout page with its preview, Next to its Details page,
+# Finish; the new sheet in the forms area; then Form > Design Mode, a double click on the sheet's
+# details box for its Box Properties, which open on the Details page, closed by Escape, and Design Mode
+# left unkept. Each window is waited for without ending the run; whatever is still open is closed. The
+# cover sheet dialogs (457, 836, 837) as their templates draw them. A file dialog an earlier step left
+# open (the label's PDF) is closed first, or it would take every key.
+for window in "^Print To PDF File" "^Print Form" "^Pedigree.*Wizard" "^New Form" "Box Properties$"; do
+    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+        focus_named "$window"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
+main_keys Escape Escape ctrl+a
+sleep 1
+main_keys alt+o
+sleep 0.5
+xdotool key n
+if wait_quietly "^New Form"; then
+    sleep 1
+    xdotool mousemove 657 405 click 1
+    xdotool type "Cover"
+    xdotool mousemove 674 554 click 1
+    sleep 1.5
+    xdotool mousemove 513 291 click 1
+    sleep 0.3
+    xdotool key Home p p
+    sleep 0.3
+    shot herd-new-form-cover-sheet-kind
+    xdotool mousemove 674 554 click 1
+    if wait_quietly "^Pedigree Cover Sheet.*Wizard"; then
+        sleep 2
+        shot herd-cover-sheet-wizard-layout
+        focus_named "^Pedigree Cover Sheet.*Wizard"
+        xdotool key alt+n
+        sleep 1.5
+        shot herd-cover-sheet-wizard-details
+        focus_named "^Pedigree Cover Sheet.*Wizard"
+        xdotool key Return
+        sleep 1
+        if wait_quietly '^Pellidor Cavy$'; then
+            focus_named '^Pellidor Cavy$'
+            xdotool key Return
+        fi
+        sleep 2
+        shot herd-cover-sheet-form
+        main_keys alt+o
+        sleep 0.5
+        xdotool key Up Up Return
+        sleep 1.5
+        xdotool mousemove 900 450 click --repeat 2 --delay 80 1
+        if wait_quietly "Box Properties$"; then
+            sleep 0.5
+            shot herd-cover-sheet-details-box-properties
+            focus_named "Box Properties$"
+            xdotool key Escape
+            sleep 0.5
+        fi
+        main_keys alt+o
+        sleep 0.5
+        xdotool key Up Up Return
+        sleep 1
+        question=$(xdotool search --onlyvisible --name "^Pellidor Cavy$" 2>/dev/null | head -1 || true)
+        if [ -n "$question" ]; then
+            xdotool windowfocus --sync "$question"
+            xdotool key alt+n
+            sleep 1.5
+        fi
+    fi
+    for window in "Box Properties$" "^Pedigree Cover Sheet.*Wizard" "^New Form"; do
+        if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+            focus_named "$window"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
+fi
+for dialog in 457 836 837; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
+        -o "$shots/dialog-$dialog.png" 2>/dev/null
+    echo "     dialog-$dialog"
+done
 echo "Walkthrough done."

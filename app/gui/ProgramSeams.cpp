@@ -32,6 +32,8 @@
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/forms/TextPedigreeFormats.h"
+#include "pedigree/charts/gui/CoverSheetWizard.h"
+#include "pedigree/charts/gui/DetailsBoxPage.h"
 #include "pedigree/charts/gui/PedigreeTreeWizardSheet.h"
 #include "pedigree/forms/gui/HtmlPedigreeConfigDlg.h"
 #include "pedigree/forms/gui/TextPedigreeConfigDlg.h"
@@ -257,6 +259,8 @@ const Installer kInstallers[] = {
     {"InstallTextPedigreeConfigDlg", InstallTextPedigreeConfigDlg},
     {"InstallHtmlPedigreeConfigDlg", InstallHtmlPedigreeConfigDlg},
     {"InstallPedigreeTreeWizard", InstallPedigreeTreeWizard},
+    {"InstallCoverSheetWizard", InstallCoverSheetWizard},
+    {"InstallDetailsBoxPage", InstallDetailsBoxPage},
     {"InstallPrintEngine", InstallPrintEngine},
     {"InstallFormPrinterSource", InstallFormPrinterSource},
     {"InstallNamedPromptQueue",
