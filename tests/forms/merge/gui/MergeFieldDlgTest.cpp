@@ -63,15 +63,15 @@ protected:
     std::vector<CMergeItem> m_others;
 };
 
-CComboBox& Combo(CWnd* dialog, int id)
+CComboBox& FieldCombo(CWnd* dialog, int id)
 {
     return *static_cast<CComboBox*>(dialog->GetDlgItem(id));
 }
 
 // Selects the row with the text as the user does, the dialog told of the change.
-void Choose(CDialog* dialog, int id, const char* text)
+void ChooseSource(CDialog* dialog, int id, const char* text)
 {
-    CComboBox& combo = Combo(dialog, id);
+    CComboBox& combo = FieldCombo(dialog, id);
     const int row = combo.FindStringExact(-1, text);
     ASSERT_GE(row, 0) << text;
     combo.SetCurSel(row);
@@ -79,16 +79,16 @@ void Choose(CDialog* dialog, int id, const char* text)
 }
 
 // The control with the id inside the embedded sheets' pages.
-CWnd* FindDescendant(CWnd* parent, int id)
+CWnd* FindPageControl(CWnd* parent, int id)
 {
     for (CWnd* child = parent->GetWindow(GW_CHILD); child; child = child->GetWindow(GW_HWNDNEXT)) {
         if (child->GetDlgCtrlID() == id) return child;
-        if (CWnd* found = FindDescendant(child, id)) return found;
+        if (CWnd* found = FindPageControl(child, id)) return found;
     }
     return nullptr;
 }
 
-std::vector<std::string> Texts(CComboBox& combo)
+std::vector<std::string> ShowAsTexts(CComboBox& combo)
 {
     std::vector<std::string> texts;
     for (int row = 0; row < combo.GetCount(); ++row) {
@@ -99,7 +99,7 @@ std::vector<std::string> Texts(CComboBox& combo)
     return texts;
 }
 
-CMergeItem MakeItem(const char* id, int mergeType, int rendition, DWORD fieldRef = 0)
+CMergeItem MakeFieldItem(const char* id, int mergeType, int rendition, DWORD fieldRef = 0)
 {
     CMergeItem item;
     item.m_strId = id;
@@ -153,18 +153,18 @@ TEST(MergeSourceChoices, FixedSourcesThenTheRecordsOwnFieldsSortedThenWhatItsLin
 
 TEST_F(MergeFieldDlgTest, SourceDecidesShowAsAndThePagesAndOkStoresTheChoice)
 {
-    CMergeItem item = MakeItem("Breed", kMergeAskText, kRenditionText);
+    CMergeItem item = MakeFieldItem("Breed", kMergeAskText, kRenditionText);
     std::vector<std::string> flagRenditions, dateRenditions;
     CString typeName;
     EXPECT_TRUE(Edit(item, [&](CDialog* dialog) {
         SaveShot(dialog, "merge-field-ask-text");
-        EXPECT_EQ(0, Combo(dialog, IDC_MERGE_SOURCE).GetCurSel()) << "Ask-Text";
-        Choose(dialog, IDC_MERGE_SOURCE, "Born");
-        dateRenditions = Texts(Combo(dialog, IDC_MERGE_SHOW_AS));
-        Choose(dialog, IDC_MERGE_SOURCE, "Sire, Name");
-        Choose(dialog, IDC_MERGE_SOURCE, "Flag");
-        flagRenditions = Texts(Combo(dialog, IDC_MERGE_SHOW_AS));
-        EXPECT_EQ(0, Combo(dialog, IDC_MERGE_SHOW_AS).GetCurSel()) << "Flag Graphic chosen";
+        EXPECT_EQ(0, FieldCombo(dialog, IDC_MERGE_SOURCE).GetCurSel()) << "Ask-Text";
+        ChooseSource(dialog, IDC_MERGE_SOURCE, "Born");
+        dateRenditions = ShowAsTexts(FieldCombo(dialog, IDC_MERGE_SHOW_AS));
+        ChooseSource(dialog, IDC_MERGE_SOURCE, "Sire, Name");
+        ChooseSource(dialog, IDC_MERGE_SOURCE, "Flag");
+        flagRenditions = ShowAsTexts(FieldCombo(dialog, IDC_MERGE_SHOW_AS));
+        EXPECT_EQ(0, FieldCombo(dialog, IDC_MERGE_SHOW_AS).GetCurSel()) << "Flag Graphic chosen";
         dialog->GetDlgItemText(IDC_MERGE_TYPE_NAME, typeName);
         SaveShot(dialog, "merge-field-flag-graphic");
         ClickButton(dialog, IDOK);
@@ -179,7 +179,7 @@ TEST_F(MergeFieldDlgTest, SourceDecidesShowAsAndThePagesAndOkStoresTheChoice)
 
 TEST_F(MergeFieldDlgTest, IdsMustFollowTheRuleAndBeUniqueUnlessOnlyTheirCaseChanges)
 {
-    m_others = {MakeItem("Other", kMergeAskText, kRenditionText)};
+    m_others = {MakeFieldItem("Other", kMergeAskText, kRenditionText)};
     const struct
     {
         const char* typed;
@@ -196,7 +196,7 @@ TEST_F(MergeFieldDlgTest, IdsMustFollowTheRuleAndBeUniqueUnlessOnlyTheirCaseChan
         {"", "Please enter between 1 and 32767 characters."},
     };
     for (const auto& c : cases) {
-        CMergeItem item = MakeItem("Total", kMergeAskText, kRenditionText);
+        CMergeItem item = MakeFieldItem("Total", kMergeAskText, kRenditionText);
         CMessageRecorder recorder;
         const BOOL answer = Edit(item, [&](CDialog* dialog) {
             dialog->SetDlgItemText(IDC_MERGE_ID, c.typed);
@@ -212,7 +212,7 @@ TEST_F(MergeFieldDlgTest, IdsMustFollowTheRuleAndBeUniqueUnlessOnlyTheirCaseChan
 
 TEST_F(MergeFieldDlgTest, HiddenItemLeavesItsDrawingUncheckedAndKeepsTheOldCellSize)
 {
-    CMergeItem item = MakeItem("Note", kMergeCustomText, kRenditionText);
+    CMergeItem item = MakeFieldItem("Note", kMergeCustomText, kRenditionText);
     item.m_textRendition.m_nFlags |= kTextCells;
     const CFixedDecimal oldSize = item.m_textRendition.m_cellSize;
     std::vector<int> enabledWhileHidden;
@@ -223,7 +223,7 @@ TEST_F(MergeFieldDlgTest, HiddenItemLeavesItsDrawingUncheckedAndKeepsTheOldCellS
         for (const int id : {IDC_MERGE_POSN, IDC_MERGE_SHOW_AS, IDC_MERGE_STYLE, IDC_MERGE_STYLE_BUTTON,
                              IDC_MERGE_OPAQUE, IDC_MERGE_FRAMED})
             if (dialog->GetDlgItem(id)->IsWindowEnabled()) enabledWhileHidden.push_back(id);
-        CWnd* size = FindDescendant(dialog, IDC_RENDITION_TEXT_SIZE);
+        CWnd* size = FindPageControl(dialog, IDC_RENDITION_TEXT_SIZE);
         ASSERT_NE(nullptr, size);
         outputEnabled = size->IsWindowEnabled();
         idEnabled = dialog->GetDlgItem(IDC_MERGE_ID)->IsWindowEnabled();
@@ -240,13 +240,13 @@ TEST_F(MergeFieldDlgTest, HiddenItemLeavesItsDrawingUncheckedAndKeepsTheOldCellS
 
 TEST_F(MergeFieldDlgTest, CancelLeavesTheItemAsItWasAfterPagesWereSwitchedAndEdited)
 {
-    CMergeItem item = MakeItem("Name", kMergeFieldText, kRenditionText, PackMergeFieldRef(kTestText, 0));
+    CMergeItem item = MakeFieldItem("Name", kMergeFieldText, kRenditionText, PackMergeFieldRef(kTestText, 0));
     const CMergeItem before = item;
     EXPECT_FALSE(Edit(item, [&](CDialog* dialog) {
         dialog->SetDlgItemText(IDC_MERGE_ID, "Renamed");
-        Choose(dialog, IDC_MERGE_SOURCE, "Custom-Text");
-        Choose(dialog, IDC_MERGE_SHOW_AS, "Text (Multiline)");
-        Choose(dialog, IDC_MERGE_SOURCE, "Ask-Flag");
+        ChooseSource(dialog, IDC_MERGE_SOURCE, "Custom-Text");
+        ChooseSource(dialog, IDC_MERGE_SHOW_AS, "Text (Multiline)");
+        ChooseSource(dialog, IDC_MERGE_SOURCE, "Ask-Flag");
         ClickButton(dialog, IDC_MERGE_FRAMED);
         ClickButton(dialog, IDCANCEL);
     }));
@@ -256,10 +256,10 @@ TEST_F(MergeFieldDlgTest, CancelLeavesTheItemAsItWasAfterPagesWereSwitchedAndEdi
 TEST_F(MergeFieldDlgTest, AFieldNoLongerOfferedStaysTheSourceUntilAnotherIsPicked)
 {
     const DWORD offspring = PackMergeFieldRef(kTestLinkCount, 0);
-    CMergeItem item = MakeItem("Litters", kMergeFieldCount, kRenditionText, offspring);
+    CMergeItem item = MakeFieldItem("Litters", kMergeFieldCount, kRenditionText, offspring);
     CString shown;
     EXPECT_TRUE(Edit(item, [&](CDialog* dialog) {
-        CComboBox& source = Combo(dialog, IDC_MERGE_SOURCE);
+        CComboBox& source = FieldCombo(dialog, IDC_MERGE_SOURCE);
         source.GetLBText(source.GetCurSel(), shown);
         dialog->SetDlgItemText(IDC_MERGE_ID, "Offspring");
         ClickButton(dialog, IDOK);

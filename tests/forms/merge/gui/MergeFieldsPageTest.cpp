@@ -1,0 +1,252 @@
+// The Merge Fields page in a merge-fields box's properties, and the dialog of the properties several
+// items share: copies named after what they copy, new items placed before the current one, the list
+// buttons' enabling, the box taking the page's items only when they changed; the common properties
+// found, shown and written back.
+
+#include "forms/designer/gui/BoxPropertySheet.h"
+#include "forms/merge/MergeFieldsBox.h"
+#include "forms/merge/gui/MergeFieldsCommonDlg.h"
+#include "forms/merge/gui/MergeFieldsPage.h"
+#include "forms/model/DocForm.h"
+#include "platform/gui/Button.h"
+#include "platform/gui/ListBox.h"
+#include "platform/gui/Messages.h"
+#include "resources/merge_fields.h"
+#include "store/document/DatabaseDocument.h"
+#include "store/document/NamedListCollection.h"
+#include "store/document/RegisterDatabase.h"
+#include "store/namedlists/NamedItemType.h"
+#include "tests/forms/merge/gui/RegistrationForm.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// Named, so that its helpers meet no other test file's in a batch.
+namespace merge_fields_page {
+
+class CPageDatabase : public CDatabaseDocument
+{
+public:
+    CPageDatabase()
+    {
+        m_register.Attach(GetRegisterTable(), TestRegisterSchema());
+        if (CNamedItemType* styles = TextStyleListOf(&m_register)) {
+            styles->m_items.SetAt(kMergeItemDefaultStyle, "DejaVu Sans,10");
+            styles->m_items.SetAt("Heading", "DejaVu Sans,14,Bold");
+            styles->m_items.SetAt("heading", "DejaVu Sans,12");
+        }
+    }
+    CRegister m_register;
+};
+
+class MergeFieldsPageTest : public ::testing::Test
+{
+protected:
+    MergeFieldsPageTest() : m_previousMaker(InstallNamedListCollections())
+    {
+        InstallMergePartPages();
+        InstallMergeFieldsPage();
+        auto box = std::make_unique<CMergeFieldsBox>();
+        m_box = box.get();
+        m_form.AddBox(std::move(box));
+    }
+    ~MergeFieldsPageTest() override
+    {
+        SetBoxKindPages('z', {});
+        CDocumentCollection::SetMaker(m_previousMaker);
+    }
+
+    void AddItems(std::initializer_list<const char*> ids)
+    {
+        for (const char* id : ids) {
+            CMergeItem& item =
+                registration_form::AddItem(*m_box, id, kMergeCustomText, kRenditionText, 0.5, 0.5, 1, 0.25);
+            item.m_strStyleName = kMergeItemDefaultStyle;
+        }
+    }
+
+    // The box's properties with `act` run on the Merge Fields page while it shows (and on any dialog
+    // it opens); the sheet's answer: whether the box changed.
+    BOOL EditBox(const std::function<void(CMergeFieldsPage&, CDialog* sheet)>& act)
+    {
+        CStringArray names;
+        names.Add(m_box->m_geometry.m_name);
+        WhenDialogShows([&](CDialog* sheet) {
+            auto* page = dynamic_cast<CMergeFieldsPage*>(
+                static_cast<CPropertySheet*>(static_cast<CWnd*>(sheet))->GetActivePage());
+            ASSERT_NE(nullptr, page);
+            act(*page, sheet);
+        });
+        return EditBoxProperties(*m_box, m_form, &m_database.m_register, -1, nullptr, "Card", m_form.ToText(),
+                                 names, {m_box->m_geometry.m_id});
+    }
+
+    registration_form::CInstalledMergeBoxes m_installed;
+    const CDocumentCollection::Maker m_previousMaker;
+    CPageDatabase m_database;
+    CDocForm m_form;
+    CMergeFieldsBox* m_box = nullptr;
+};
+
+std::vector<std::string> ItemIds(const CMergeItemList& list)
+{
+    std::vector<std::string> ids;
+    for (int i = 0; i < list.GetCount(); ++i)
+        ids.emplace_back(list.GetAt(i)->m_strId.GetString());
+    return ids;
+}
+
+void SelectRows(CMergeFieldsPage& page, std::initializer_list<int> rows)
+{
+    page.m_list.SetSel(-1, FALSE);
+    for (const int row : rows)
+        page.m_list.SetSel(row, TRUE);
+    page.m_list.m_enabler.Update();
+}
+
+BOOL ButtonEnabled(CWnd& page, int id)
+{
+    return page.GetDlgItem(id)->IsWindowEnabled();
+}
+
+} // namespace merge_fields_page
+
+using namespace merge_fields_page;
+
+TEST_F(MergeFieldsPageTest, CopiesAreNamedAfterWhatTheyCopyAndFollowTheLastSelected)
+{
+    AddItems({"A", "Copy of A", "B"});
+    EXPECT_TRUE(EditBox([&](CMergeFieldsPage& page, CDialog* sheet) {
+        SelectRows(page, {0, 1});
+        ClickButton(&page, IDC_MERGE_DUPLICATE);
+        ClickButton(sheet, IDOK);
+    }));
+    EXPECT_EQ((std::vector<std::string>{"A", "Copy of A", "Copy(2) of A", "Copy of Copy of A", "B"}),
+              ItemIds(m_box->m_items));
+}
+
+TEST_F(MergeFieldsPageTest, ACopyNameTakenInAnotherLetterCaseIsPassedOver)
+{
+    AddItems({"A", "COPY OF A"});
+    EXPECT_TRUE(EditBox([&](CMergeFieldsPage& page, CDialog* sheet) {
+        SelectRows(page, {0});
+        ClickButton(&page, IDC_MERGE_DUPLICATE);
+        ClickButton(sheet, IDOK);
+    }));
+    EXPECT_EQ((std::vector<std::string>{"A", "Copy(2) of A", "COPY OF A"}), ItemIds(m_box->m_items));
+}
+
+TEST_F(MergeFieldsPageTest, AddInsertsBeforeTheCurrentEntryOrAppendsToAnEmptyList)
+{
+    for (const bool empty : {true, false}) {
+        m_box->m_items.Clear();
+        if (!empty) AddItems({"First", "Second", "Third"});
+        std::vector<std::string> titles;
+        EXPECT_TRUE(EditBox([&](CMergeFieldsPage& page, CDialog* sheet) {
+            if (!empty) page.m_list.SetCaretIndex(1);
+            WhenDialogShows([&](CDialog* field) {
+                CString caption;
+                field->GetWindowText(caption);
+                titles.emplace_back(caption.GetString());
+                field->SetDlgItemText(IDC_MERGE_ID, "Added");
+                ClickButton(field, IDOK);
+            });
+            ClickButton(&page, IDC_MERGE_ADD);
+            ClickButton(sheet, IDOK);
+        }));
+        EXPECT_EQ(std::vector<std::string>{"Merge Field"}, titles);
+        const std::vector<std::string> expected =
+            empty ? std::vector<std::string>{"Added"}
+                  : std::vector<std::string>{"First", "Added", "Second", "Third"};
+        EXPECT_EQ(expected, ItemIds(m_box->m_items));
+    }
+}
+
+TEST_F(MergeFieldsPageTest, ListButtonsFollowTheSelectionAndTheDeleteKeyActsOnlyOnASelection)
+{
+    AddItems({"A", "B", "C", "D", "E"});
+    EXPECT_TRUE(EditBox([&](CMergeFieldsPage& page, CDialog* sheet) {
+        SelectRows(page, {0});
+        EXPECT_FALSE(ButtonEnabled(page, IDC_MERGE_UP)) << "on the first entry";
+        EXPECT_TRUE(ButtonEnabled(page, IDC_MERGE_DOWN));
+        EXPECT_TRUE(ButtonEnabled(page, IDC_MERGE_EDIT));
+        SelectRows(page, {1, 3});
+        SaveShot(sheet, "merge-fields-page");
+        EXPECT_FALSE(ButtonEnabled(page, IDC_MERGE_UP)) << "two selected";
+        EXPECT_FALSE(ButtonEnabled(page, IDC_MERGE_EDIT));
+        EXPECT_TRUE(ButtonEnabled(page, IDC_MERGE_DUPLICATE));
+        EXPECT_TRUE(ButtonEnabled(page, IDC_MERGE_DELETE));
+
+        SelectRows(page, {});
+        page.m_list.SetFocus();
+        PressKey(&page.m_list, Qt::Key_Delete);
+        PumpPending();
+        EXPECT_EQ(5, page.m_list.GetCount()) << "nothing selected, nothing deleted";
+        SelectRows(page, {1});
+        ClickButton(&page, IDC_MERGE_DOWN);
+        SelectRows(page, {3});
+        page.m_list.SetFocus();
+        PressKey(&page.m_list, Qt::Key_Delete);
+        PumpPending();
+        EXPECT_EQ(4, page.m_list.GetCount());
+        EXPECT_EQ(3, page.m_list.GetCurSel() >= 0 ? 3 : -1);
+        EXPECT_GT(page.m_list.GetSel(3), 0) << "the entry that moved into its place is selected";
+        ClickButton(sheet, IDOK);
+    }));
+    EXPECT_EQ((std::vector<std::string>{"A", "C", "B", "E"}), ItemIds(m_box->m_items));
+}
+
+TEST_F(MergeFieldsPageTest, ConfirmingAnUnchangedListLeavesTheBoxUnchanged)
+{
+    AddItems({"A", "B"});
+    const CMergeItemList before = m_box->m_items;
+    EXPECT_FALSE(EditBox([&](CMergeFieldsPage& page, CDialog* sheet) {
+        SelectRows(page, {0});
+        ClickButton(&page, IDC_MERGE_DOWN);
+        ClickButton(&page, IDC_MERGE_UP);
+        ClickButton(sheet, IDOK);
+    }));
+    EXPECT_TRUE(m_box->m_items == before);
+}
+
+TEST_F(MergeFieldsPageTest, AnEditedItemIsDescribedAnewInItsPlace)
+{
+    AddItems({"A", "B"});
+    CString described;
+    EXPECT_TRUE(EditBox([&](CMergeFieldsPage& page, CDialog* sheet) {
+        SelectRows(page, {1});
+        WhenDialogShows([&](CDialog* field) {
+            field->SetDlgItemText(IDC_MERGE_ID, "Total");
+            ClickButton(field, IDC_MERGE_HIDDEN);
+            ClickButton(field, IDOK);
+        });
+        ClickButton(&page, IDC_MERGE_EDIT);
+        page.m_list.GetItemText(1, described);
+        EXPECT_GT(page.m_list.GetSel(1), 0);
+        ClickButton(sheet, IDOK);
+    }));
+    EXPECT_EQ("Total, Custom-Text, (hidden) Text, x=0.5 in, y=0.5 in, w=1 in. h=0.25 in",
+              std::string(described.GetString()));
+    EXPECT_EQ((std::vector<std::string>{"A", "Total"}), ItemIds(m_box->m_items));
+}
+
+TEST(MergeFieldsCommon, PropertiesAreCommonByValueAndStylesByExactName)
+{
+    CMergeItem a, b;
+    ASSERT_TRUE(a.m_x.Parse("1.0"));
+    ASSERT_TRUE(b.m_x.Parse("1.00"));
+    a.m_strStyleName = "Heading";
+    b.m_strStyleName = "heading";
+    a.m_nFlags = kMergeItemHidden | kMergeItemFramed;
+    b.m_nFlags = kMergeItemFramed;
+    const DWORD mask = CommonMergeProperties({&a, &b});
+    EXPECT_TRUE(mask & kMergeCommonX);
+    EXPECT_FALSE(mask & kMergeCommonStyle);
+    EXPECT_FALSE(mask & kMergeCommonHidden);
+    EXPECT_TRUE(mask & kMergeCommonFramed);
+    EXPECT_EQ(DWORD(kMergeCommonAll), CommonMergeProperties({&a}));
+}
