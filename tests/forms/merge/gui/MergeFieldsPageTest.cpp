@@ -9,6 +9,7 @@
 #include "forms/merge/gui/MergeFieldsPage.h"
 #include "forms/model/DocForm.h"
 #include "platform/gui/Button.h"
+#include "platform/gui/ComboBox.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/Messages.h"
 #include "resources/merge_fields.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -249,4 +251,120 @@ TEST(MergeFieldsCommon, PropertiesAreCommonByValueAndStylesByExactName)
     EXPECT_FALSE(mask & kMergeCommonHidden);
     EXPECT_TRUE(mask & kMergeCommonFramed);
     EXPECT_EQ(DWORD(kMergeCommonAll), CommonMergeProperties({&a}));
+}
+
+namespace merge_fields_page {
+
+class MergeFieldsCommonDlgTest : public ::testing::Test
+{
+protected:
+    MergeFieldsCommonDlgTest() : m_previousMaker(InstallNamedListCollections()) {}
+    ~MergeFieldsCommonDlgTest() override { CDocumentCollection::SetMaker(m_previousMaker); }
+
+    CMergeItem& Target(const char* x, const char* style, DWORD flags)
+    {
+        CMergeItem& item = m_items.emplace_back();
+        item.m_strId = "Item";
+        EXPECT_TRUE(item.m_x.Parse(x));
+        item.m_strStyleName = style;
+        item.m_nFlags = flags;
+        return item;
+    }
+
+    BOOL Run(const std::function<void(CDialog*)>& act)
+    {
+        CMergeFieldsCommonDlg dialog(nullptr);
+        dialog.m_pRegister = &m_database->m_register;
+        for (CMergeItem& item : m_items)
+            dialog.m_targets.push_back(&item);
+        WhenDialogShows(act);
+        return dialog.DoModal() == IDOK;
+    }
+
+    const CDocumentCollection::Maker m_previousMaker;
+    std::unique_ptr<CPageDatabase> m_database = std::make_unique<CPageDatabase>();
+    std::deque<CMergeItem> m_items;
+};
+
+UINT Check(CWnd* dialog, int id)
+{
+    return dialog->IsDlgButtonChecked(id);
+}
+
+CString SelectedStyle(CWnd* dialog)
+{
+    auto* combo = static_cast<CComboBox*>(dialog->GetDlgItem(IDC_MERGE_STYLE));
+    CString text;
+    if (combo->GetCurSel() >= 0) combo->GetLBText(combo->GetCurSel(), text);
+    return text;
+}
+
+} // namespace merge_fields_page
+
+TEST_F(MergeFieldsCommonDlgTest, AllHiddenDisablesWhatAHiddenItemDoesNotUse)
+{
+    Target("1.0", "Heading", kMergeItemHidden);
+    Target("1.00", "heading", kMergeItemHidden);
+    EXPECT_FALSE(Run([&](CDialog* dialog) {
+        EXPECT_EQ(UINT(BST_CHECKED), Check(dialog, IDC_MERGE_COMMON_X)) << "1.0 and 1.00 are one position";
+        EXPECT_EQ(UINT(BST_UNCHECKED), Check(dialog, IDC_MERGE_COMMON_STYLE)) << "names differ in case";
+        EXPECT_EQ("Heading", std::string(SelectedStyle(dialog).GetString())) << "the first target's";
+        EXPECT_EQ(UINT(BST_CHECKED), Check(dialog, IDC_MERGE_HIDDEN));
+        for (const int id : {IDC_MERGE_POSN, IDC_MERGE_STYLE, IDC_MERGE_OPAQUE, IDC_MERGE_FRAMED,
+                             IDC_MERGE_COMMON_POSN, IDC_MERGE_COMMON_STYLE})
+            EXPECT_FALSE(ButtonEnabled(*dialog, id)) << id;
+        EXPECT_TRUE(ButtonEnabled(*dialog, IDC_MERGE_X));
+        ClickButton(dialog, IDCANCEL);
+    }));
+}
+
+TEST_F(MergeFieldsCommonDlgTest, OnlyTickedPropertiesAreWrittenAndAnIndeterminateFlagKeepsEachItemsOwn)
+{
+    Target("1", "Heading", kMergeItemHidden);
+    Target("2", "Heading", kMergeItemFramed);
+    EXPECT_TRUE(Run([&](CDialog* dialog) {
+        EXPECT_EQ(UINT(BST_INDETERMINATE), Check(dialog, IDC_MERGE_HIDDEN));
+        EXPECT_EQ(UINT(BST_UNCHECKED), Check(dialog, IDC_MERGE_COMMON_X));
+        EXPECT_TRUE(ButtonEnabled(*dialog, IDC_MERGE_POSN));
+        SaveShot(dialog, "merge-fields-common");
+        dialog->SetDlgItemText(IDC_MERGE_X, "5");
+        dialog->SetDlgItemText(IDC_MERGE_W, "3");
+        ClickButton(dialog, IDOK);
+    }));
+    EXPECT_EQ(0, m_items[0].m_x.Compare(MergeItemInches(1)));
+    EXPECT_EQ(0, m_items[1].m_x.Compare(MergeItemInches(2)));
+    EXPECT_EQ(0, m_items[1].m_w.Compare(MergeItemInches(3))) << "W was common and ticked";
+    EXPECT_EQ(DWORD(kMergeItemHidden), m_items[0].m_nFlags);
+    EXPECT_EQ(DWORD(kMergeItemFramed), m_items[1].m_nFlags);
+}
+
+TEST_F(MergeFieldsCommonDlgTest, AnUnreadableMeasurementRefusesOkEvenWhenItsPropertyIsNotTicked)
+{
+    Target("1", "Heading", 0);
+    Target("1", "Heading", 0);
+    const std::deque<CMergeItem> before = m_items;
+    CMessageRecorder recorder;
+    EXPECT_FALSE(Run([&](CDialog* dialog) {
+        ClickButton(dialog, IDC_MERGE_COMMON_W);
+        dialog->SetDlgItemText(IDC_MERGE_W, "wide");
+        ClickButton(dialog, IDOK);
+        ClickButton(dialog, IDCANCEL);
+    }));
+    ASSERT_EQ(1u, recorder.Texts().size());
+    EXPECT_EQ(0u, recorder.Texts()[0].find("Invalid measurement"));
+    EXPECT_TRUE(m_items[0] == before[0] && m_items[1] == before[1]);
+}
+
+TEST_F(MergeFieldsCommonDlgTest, ASingleTargetStartsAllTickedAndIsWrittenBackUnchanged)
+{
+    CMergeItem& only = Target("1.25", "Heading", kMergeItemOpaque);
+    only.m_nAnchor = 5;
+    const CMergeItem before = only;
+    EXPECT_TRUE(Run([&](CDialog* dialog) {
+        for (const int id : {IDC_MERGE_COMMON_X, IDC_MERGE_COMMON_W, IDC_MERGE_COMMON_Y, IDC_MERGE_COMMON_H,
+                             IDC_MERGE_COMMON_POSN, IDC_MERGE_COMMON_STYLE})
+            EXPECT_EQ(UINT(BST_CHECKED), Check(dialog, id)) << id;
+        ClickButton(dialog, IDOK);
+    }));
+    EXPECT_TRUE(only == before);
 }
