@@ -28,6 +28,7 @@
 #include "tools/dialogshot/ExportDialogs.h"
 #include "tools/dialogshot/ImportDialogs.h"
 #include "tools/dialogshot/FormBoxPages.h"
+#include "tools/dialogshot/MergeFieldDialogs.h"
 #include "tools/dialogshot/MergePartPages.h"
 #include "ui/prefs/TerminologyCommand.h"
 #include "ui/prefs/TerminologyDlg.h"
@@ -252,6 +253,7 @@ std::unique_ptr<CDialog> MakeProgramDialog(int nId)
 {
     if (std::unique_ptr<CDialog> dialog = MakeImportDialog(nId)) return dialog;
     if (std::unique_ptr<CDialog> dialog = MakeExportDialog(nId)) return dialog;
+    if (std::unique_ptr<CDialog> dialog = MakeMergeFieldDialog(nId)) return dialog;
     const auto maker = Makers().find(nId);
     return maker == Makers().end() ? nullptr : maker->second();
 }
@@ -312,6 +314,7 @@ std::unique_ptr<CPropertySheet> MakeProgramSheet(int nPageId)
     if (auto geneticsSheet = MakeGeneticsSheet(nPageId)) return geneticsSheet;
     if (auto boxSheet = MakeFormBoxSheet(nPageId)) return boxSheet;
     if (auto mergeSheet = MakeMergePartSheet(nPageId)) return mergeSheet;
+    if (auto fieldsSheet = MakeMergeFieldsSheet(nPageId)) return fieldsSheet;
     auto sheet = std::make_unique<CPrefsSheet>();
     for (int i = 0; i < sheet->GetPageCount(); ++i) {
         const auto* page = dynamic_cast<CMyPropertyPage*>(sheet->GetPage(i));
