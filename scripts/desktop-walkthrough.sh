@@ -1004,22 +1004,9 @@ if wait_quietly "^New Form"; then
             sleep 0.5
         fi
     done
-fi
-# Configure > Genetics on a database with no configuration yet: the standard one that comes with the
-# program is offered (and, being the only one, installed), then the Genetics Configuration dialog.
-main_keys Escape ctrl+a
-sleep 1
-main_keys alt+c
-sleep 0.5
-xdotool key Down Down Down Down Down Down Return
-if appears "Standard Genetics|Genetics Configuration" 10; then
-    sleep 1
-    shot herd-genetics-configuration
-    xdotool key Escape
-    sleep 0.5
-    xdotool search --onlyvisible --name "Genetics" >/dev/null 2>&1 && xdotool key Escape
-    sleep 1
-    shot herd-after-genetics
+    main_keys Escape ctrl+a
+    sleep 1.5
+    shot imported-cavies
 fi
 # The cavies' "Merge Sheet" form (made above) in design mode: Form > Design Mode (two up from the menu's
 # top), a double click on the page for the merge box's properties, which open on their Merge Fields page;
@@ -1081,4 +1068,302 @@ if appears "^Pellidor Cavy$" 3; then
     sleep 1.5
 fi
 shot merge-form-with-name
+# Design mode on a contact's Record Details form: the contacts, their Display menu's fourth entry,
+# Form > Design Mode (two up from the menu's top), a double click on the form (on paper away from a
+# box it opens the selected box's properties), the General page (Alt+Shift+G) with the Width group's
+# amount typed larger and OK; a layout question that follows is pictured and kept; then Design Mode
+# again, its question answered No. Each window is waited for without ending the run, and whatever is
+# still open is closed; a window an earlier step left open is closed by Escape first.
+xdotool key Escape Escape
+sleep 0.5
+main_keys Escape Escape
+open_menu 289
+xdotool mousemove 330 55 click 1
+sleep 1.5
+xdotool mousemove 520 116 click 1
+sleep 1
+xdotool key Down Down Down Down Return
+sleep 2
+shot design-contact-record-details
+main_keys alt+o
+sleep 0.5
+xdotool key Up Up Return
+sleep 1.5
+shot design-mode-selected-box
+xdotool mousemove 1000 600 click --repeat 2 --delay 80 1
+if wait_quietly "Box Properties$"; then
+    sleep 0.5
+    shot design-box-properties
+    focus_named "Box Properties$"
+    xdotool key alt+shift+g
+    sleep 0.5
+    xdotool key alt+w Tab ctrl+a
+    xdotool type --delay 20 "95"
+    sleep 0.3
+    shot design-box-properties-general-width
+    xdotool key Return
+    sleep 1.5
+    if xdotool search --onlyvisible --name "Box Properties$" >/dev/null 2>&1; then
+        shot design-box-properties-refused
+        focus_named "Box Properties$"
+        xdotool key Escape
+        sleep 0.5
+    fi
+    # The layout check's question, when the wider box leaves problems: kept.
+    for _ in $(seq 20); do
+        question=$(xdotool search --onlyvisible --name "^Pellidor Cavy$" 2>/dev/null | head -1 || true)
+        [ -n "$question" ] && break
+        sleep 0.1
+    done
+    if [ -n "$question" ]; then
+        shot design-layout-problems-question
+        xdotool windowfocus --sync "$question"
+        xdotool key alt+y
+        sleep 1
+    fi
+    shot design-box-width-changed
+fi
+main_keys alt+o
+sleep 0.5
+xdotool key Up Up Return
+sleep 1
+question=$(xdotool search --onlyvisible --name "^Pellidor Cavy$" 2>/dev/null | head -1 || true)
+if [ -n "$question" ]; then
+    shot design-mode-keep-question
+    xdotool windowfocus --sync "$question"
+    xdotool key alt+n
+    sleep 1.5
+fi
+shot design-mode-left
+for window in "Box Properties$" "^Pellidor Cavy$"; do
+    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+        focus_named "$window"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
+# A pedigree certificate of the cavies: Form > New Form, named and made as a Pedigree (the kind found by
+# its letter); the pedigree wizard's Layout page with its preview, Next to its Details page, Finish; then
+# the new certificate in the forms area. Each window is waited for without ending the run. The pedigree
+# dialogs (808, 809, 861 to 863) as their templates draw them. A dialog an earlier step left open is
+# closed first.
+for window in "^Form Properties" "^Save Form As" "Report Layouts" "^Print Report"; do
+    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+        focus_named "$window"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
+main_keys Escape Escape ctrl+a
+sleep 1
+main_keys alt+o
+sleep 0.5
+xdotool key n
+if wait_quietly "^New Form"; then
+    sleep 1
+    xdotool mousemove 657 405 click 1
+    xdotool type "Certificate"
+    xdotool mousemove 674 554 click 1
+    sleep 1.5
+    xdotool mousemove 513 291 click 1
+    sleep 0.3
+    xdotool key Home p
+    sleep 0.3
+    shot herd-new-form-pedigree-kind
+    xdotool mousemove 674 554 click 1
+    if wait_quietly "^Pedigree.*Wizard"; then
+        sleep 2
+        shot herd-pedigree-wizard-layout
+        focus_named "^Pedigree.*Wizard"
+        xdotool key alt+n
+        sleep 1.5
+        shot herd-pedigree-wizard-details
+        focus_named "^Pedigree.*Wizard"
+        xdotool key Return
+        sleep 1
+        # The note on design mode comes after a new form until it is told not to.
+        if wait_quietly '^Pellidor Cavy$'; then
+            focus_named '^Pellidor Cavy$'
+            xdotool key Return
+        fi
+        sleep 2
+        shot herd-pedigree-certificate-form
+    fi
+    for window in "^Pedigree.*Wizard" "^New Form"; do
+        if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+            focus_named "$window"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
+fi
+for dialog in 808 809 861 862 863; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
+        -o "$shots/dialog-$dialog.png" 2>/dev/null
+    echo "     dialog-$dialog"
+done
+# Configure > Genetics on a database with no configuration yet: the standard one that comes with the
+# program is offered (and, being the only one, installed), then the Genetics Configuration dialog.
+main_keys Escape ctrl+a
+sleep 1
+main_keys alt+c
+sleep 0.5
+xdotool key Down Down Down Down Down Down Return
+if appears "Standard Genetics|Genetics Configuration" 10; then
+    sleep 1
+    shot herd-genetics-configuration
+    xdotool key Escape
+    sleep 0.5
+    xdotool search --onlyvisible --name "Genetics" >/dev/null 2>&1 && xdotool key Escape
+    sleep 1
+    shot herd-after-genetics
+fi
+# Database > Import > Text File (CSV) > Cavies: the herd's CSV that the export road wrote above (Name
+# and Sex, ";" between them, a heading line) read into a new database through a layout made on the way
+# in the Text File Import Layout dialog (the two fields found by typing their names, the ";" delimiter),
+# in manual mode so that the Importing window is pictured, then Add All and the cavy list. Without the
+# herd's CSV a small one is written in the export's bytes. Places in dialogs are given in dialog units
+# (click_in above); each window is waited for without ending the run.
+import_csv="$herd_csv"
+if [ ! -s "$import_csv" ]; then
+    import_csv="$home/Cavies.csv"
+    printf 'Name;Sex\r\n"Smith; Jr";Male\r\n"Bred by ""Old"" Tom";Female\r\n' >"$import_csv"
+fi
+# A visible window other than the main window, when there is one (a question or a message).
+other_window() {
+    for id in $(xdotool search --onlyvisible --name "." 2>/dev/null); do
+        case "$(xdotool getwindowname "$id" 2>/dev/null)" in
+        "Pellidor Cavy - "* | "") ;;
+        *)
+            echo "$id"
+            return 0
+            ;;
+        esac
+    done
+    return 1
+}
+for window in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    case "$(xdotool getwindowname "$window" 2>/dev/null)" in
+    Pellidor* | "") ;;
+    *)
+        xdotool windowfocus --sync "$window" 2>/dev/null && xdotool key Escape
+        sleep 0.3
+        ;;
+    esac
+done
+main_keys Escape alt+d
+sleep 0.5
+xdotool key n
+if wait_quietly "^New Database"; then
+    focus_named "^New Database"
+    xdotool key Down Return
+    wait_quietly "^Pellidor Cavy - untitled" || true
+    sleep 1
+    close_tip "" Escape
+    # Database > Import > Text File (CSV) > Cavies, by the keys of the open Database menu.
+    open_menu 53
+    xdotool key Down Down Down Down Down Right
+    sleep 0.7
+    xdotool key Right
+    sleep 0.7
+    shot import-text-menu
+    xdotool key Return
+    sleep 1.5
+    # The import notice, answered once.
+    if ! xdotool search --onlyvisible --name "^Import Records From Text File" >/dev/null 2>&1; then
+        if notice=$(other_window); then
+            shot import-notice
+            xdotool windowfocus --sync "$notice"
+            xdotool key Return
+        fi
+    fi
+fi
+if wait_quietly "^Import Records From Text File"; then
+    sleep 0.5
+    # Import Layouts..., then New... in Configure Import Layouts, which asks the name first.
+    click_in "^Import Records From Text File" 246 73 290 147
+    if wait_quietly "Import Layouts"; then
+        sleep 0.5
+        focus_named "Import Layouts"
+        xdotool key alt+n
+        sleep 1
+        xdotool key ctrl+a
+        xdotool type --delay 20 "Herd CSV"
+        xdotool key Return
+        # The layout dialog comes as "New Import Layout".
+        layout_window="New Import Layout"
+        if wait_quietly "^$layout_window"; then
+            sleep 0.5
+            for field in Name Sex; do
+                focus_named "^$layout_window"
+                xdotool key alt+v Home
+                xdotool type --delay 50 "$field"
+                xdotool key alt+a
+                sleep 0.8
+                # A text field's Import Text Field window: its options kept.
+                if xdotool search --onlyvisible --name "^Import .*Field" >/dev/null 2>&1; then
+                    focus_named "^Import .*Field"
+                    xdotool key Return
+                    sleep 0.5
+                fi
+            done
+            focus_named "^$layout_window"
+            # "Other:" as the delimiter, and ";" in its box.
+            click_in "^$layout_window" 205 189 356 244
+            sleep 0.3
+            click_in "^$layout_window" 244 189 356 244
+            xdotool key ctrl+a
+            xdotool type --delay 20 ";"
+            sleep 0.5
+            shot import-layout-made
+            focus_named "^$layout_window"
+            xdotool key Return
+            sleep 1
+        fi
+        if xdotool search --onlyvisible --name "Import Layouts" >/dev/null 2>&1; then
+            shot import-layouts
+            focus_named "Import Layouts"
+            xdotool key Return
+            sleep 1
+        fi
+    fi
+    focus_named "^Import Records From Text File"
+    xdotool key alt+f Tab ctrl+a
+    xdotool type --delay 5 "$import_csv"
+    # Manual mode, so that the Importing window waits.
+    click_in "^Import Records From Text File" 12 108 290 147
+    sleep 0.5
+    shot import-text-dialog
+    focus_named "^Import Records From Text File"
+    xdotool key Return
+    if wait_quietly "^Importing"; then
+        sleep 1
+        shot import-progress
+        focus_named "^Importing"
+        xdotool key alt+l
+        sleep 2
+    fi
+    # The questions and counts at the end, each pictured and answered.
+    for n in 1 2 3 4; do
+        window=$(other_window) || break
+        case "$(xdotool getwindowname "$window")" in
+        "Import Records From Text File"* | "Importing"*) break ;;
+        esac
+        shot "import-message-$n"
+        xdotool windowfocus --sync "$window"
+        xdotool key Return
+        sleep 1
+    done
+    # Whatever a failed step left open is closed, innermost first.
+    for name in "^Import .*Field" "^New Import Layout" "Import Layouts" "^Importing" "^Import Records From Text File"; do
+        if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
+            focus_named "$name"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
+    main_keys Escape ctrl+a
+    sleep 1.5
+    shot imported-cavies
+fi
 echo "Walkthrough done."

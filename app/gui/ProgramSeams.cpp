@@ -27,6 +27,7 @@
 #include "interchange/export/gui/ExportLayoutDlg.h"
 #include "interchange/export/gui/ExportWebDlg.h"
 #include "interchange/import/gui/ImportDialogQuestions.h"
+#include "interchange/textimport/gui/ImportTextFileDlg.h"
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/forms/TextPedigreeFormats.h"
@@ -176,6 +177,7 @@ const Installer kInstallers[] = {
     {"InstallEntryRoads", InstallEntryRoads},
     {"InstallReplacementChooser", InstallReplacementChooser},
     {"InstallImportDialogQuestions", InstallImportDialogQuestions},
+    {"InstallTextFileImport", InstallTextFileImport},
     {"InstallVatCodeEditor", InstallVatCodeEditor},
     {"InstallDataFormatEditor", InstallDataFormatEditor},
     {"InstallRecordViewPages", InstallRecordViewPages},
@@ -267,6 +269,7 @@ const Installer kInstallers[] = {
     {"InstallPrintFormDialog", [] { SetPrintFormPrompt(PromptPrintForm); }},
     {"InstallSaveFormAsDialog", [] { SetDocFormSaveAsPrompt(PromptSaveFormAs); }},
     {"InstallPrintShownFormDialog", [] { SetDocFormPrintPrompt(PromptPrintShownForm); }},
+    {"InstallPrintShownFormNow", [] { SetDocFormPrintNow(PrintShownFormNow); }},
     {"InstallLitterMatePrinting", InstallLitterMatePrinting},
     {"InstallTextStyleDefaults", [] { SetTextStyleDefaultsAdder(AddMissingDefaultTextStyles); }},
     {"InstallTextStyleItems", [] { SetTextStyleItemClass(RUNTIME_CLASS(CTextStyleItem)); }},

@@ -7,6 +7,7 @@
 #include "pedigree/forms/HtmlPedigreeFormType.h"
 #include "pedigree/forms/PedigreeColumnStyles.h"
 #include "pedigree/forms/TextPedigreeFormType.h"
+#include "records/matings/PairPedigreeLayouts.h"
 
 namespace {
 
@@ -56,6 +57,10 @@ CPedigreeFormType* MakeTreeFormType(const CMatingFormType& type)
     pedigree->m_nDefaultImageIndex = type.numbers[0];
     pedigree->m_strSingularName = "Pedigree Layout";
     pedigree->m_strPluralName = "Pedigree Layouts";
+    if (pedigree->m_nPedigreeKind == kTrialMatingPedigree)
+        AddTrialMatingPedigreeLayouts(*pedigree);
+    else
+        AddLitterPedigreeLayouts(*pedigree);
     return pedigree;
 }
 
