@@ -663,6 +663,14 @@ if [ -s "$label_pdf" ]; then
 else
     echo "     (no label PDF was written)"
     xdotool key Escape Escape
+    # A file window still open would take every key of the steps after it.
+    for window in "^Print To PDF File" "^Print Form"; do
+        if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+            xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$window" | head -1)"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
 fi
 # Configure > Report Layouts of the cavies: "Main Details" found by typing in the list and opened with
 # Update..., the Report Layout dialog (598) pictured, its first output column's Edit... (674) pictured,
@@ -1013,7 +1021,14 @@ fi
 # Add... (the button after the list) with the Merge Field window given the Id "CavyName" and the
 # cavies' "Name" as its Source (typed, as the list jumps), pictured; OK on both; Design Mode again with
 # its question answered Yes; then the form with the name in place. Each window is waited for without
-# ending the run, and whatever is still open is closed.
+# ending the run, and whatever is still open is closed; a window an earlier step left open is closed first.
+for window in "^Print To PDF File" "^New Form" "^Configure Form"; do
+    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+        focus_named "$window"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
 main_keys Escape ctrl+a
 sleep 1
 main_keys alt+o
