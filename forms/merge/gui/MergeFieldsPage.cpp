@@ -6,11 +6,15 @@
 #include "platform/gui/DataExchange.h"
 #include "platform/gui/Keys.h"
 #include "platform/gui/Messages.h"
+#include "resources/asks.h"
 #include "resources/merge_fields.h"
+#include "resources/text_dialogs.h"
 #include "ui/controls/gui/ListCtrlHelper.h"
 #include "ui/controls/gui/ListExchange.h"
 #include "ui/controls/gui/MyPopupMenu.h"
+#include "ui/asks/PercentEntryDlg.h"
 #include "ui/dialogs/HostWindows.h"
+#include "ui/listdialogs/XYMeasurementDlg.h"
 
 #include <algorithm>
 
@@ -222,6 +226,34 @@ void CMergeFieldsPage::OnAdvanced()
     if (chosen) SendMessage(WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
 }
 
+void CMergeFieldsPage::OnScaleAll()
+{
+    CPercentEntryDlg dialog(IDD_TEXT_ENTRY_TALL);
+    dialog.SetCaptionF("Scale All Fields");
+    dialog.m_strPrompt = "Enter the amount to scale all the fields by:";
+    // The items' own size to start with: an OK straight away changes nothing.
+    dialog.m_strInitial = "100%";
+    if (dialog.DoModal() != IDOK) return;
+    const double factor = dialog.m_value.ToDouble() / 100.0;
+    SaveList();
+    m_itemList.ScaleAll(factor, factor);
+    FillList();
+}
+
+void CMergeFieldsPage::OnMoveAll()
+{
+    CFixedDecimal lowest, highest;
+    lowest.FromDouble(-kMergeMoveAllMostInches);
+    highest.FromDouble(kMergeMoveAllMostInches);
+    CXYMeasurementDlg dialog(IDD_XY_MEASUREMENT, DialogParent(), lowest, highest);
+    dialog.SetCaptionF("Move All Fields");
+    dialog.m_strMessage = "Enter the amount to move all the fields by:";
+    if (dialog.DoModal() != IDOK) return;
+    SaveList();
+    m_itemList.MoveAll(dialog.m_x.ToDouble(), dialog.m_y.ToDouble());
+    FillList();
+}
+
 void CMergeFieldsPage::OnSelectAll()
 {
     for (int row = 0; row < m_list.GetCount(); ++row)
@@ -262,6 +294,12 @@ BOOL CMergeFieldsPage::OnCommand(WPARAM wParam, LPARAM lParam)
             return TRUE;
         case ID_MERGE_COMMON_PROPERTIES:
             OnCommonProperties();
+            return TRUE;
+        case ID_MERGE_SCALE_ALL:
+            OnScaleAll();
+            return TRUE;
+        case ID_MERGE_MOVE_ALL:
+            OnMoveAll();
             return TRUE;
         case ID_MERGE_SELECT_ALL:
             OnSelectAll();

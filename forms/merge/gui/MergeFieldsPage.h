@@ -15,6 +15,9 @@
 
 class CMergeFieldsPage;
 
+// Move All moves the items at most this far either way, in inches.
+inline constexpr double kMergeMoveAllMostInches = 10.0;
+
 // The list buttons' actions on the page's entries.
 class CMergeFieldsPageAction : public ICallbackBase
 {
@@ -75,6 +78,9 @@ public:
     void OnAdd();
     void OnDuplicate();
     void OnAdvanced();
+    // Every item's edges multiplied by one percentage, or moved by one offset; the list shown anew.
+    void OnScaleAll();
+    void OnMoveAll();
     void OnSelectAll();
     void OnCommonProperties();
 

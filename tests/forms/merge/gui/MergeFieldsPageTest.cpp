@@ -12,7 +12,9 @@
 #include "platform/gui/ComboBox.h"
 #include "platform/gui/ListBox.h"
 #include "platform/gui/Messages.h"
+#include "resources/asks.h"
 #include "resources/merge_fields.h"
+#include "resources/text_dialogs.h"
 #include "store/document/DatabaseDocument.h"
 #include "store/document/NamedListCollection.h"
 #include "store/document/RegisterDatabase.h"
@@ -234,6 +236,35 @@ TEST_F(MergeFieldsPageTest, AnEditedItemIsDescribedAnewInItsPlace)
     EXPECT_EQ("Total, Custom-Text, (hidden) Text, x=0.5 in, y=0.5 in, w=1 in. h=0.25 in",
               std::string(described.GetString()));
     EXPECT_EQ((std::vector<std::string>{"A", "Total"}), ItemIds(m_box->m_items));
+}
+
+TEST_F(MergeFieldsPageTest, ScaleAllAndMoveAllChangeEveryItemOnThePageStartingFromNoChange)
+{
+    AddItems({"A", "B"});
+    m_box->m_items.GetAt(1)->m_x = MergeItemInches(2);
+    CString initialScale;
+    EXPECT_TRUE(EditBox([&](CMergeFieldsPage& page, CDialog* sheet) {
+        WhenDialogShows([&](CDialog* scale) {
+            scale->GetDlgItemText(IDC_TE_EDIT, initialScale);
+            scale->SetDlgItemText(IDC_TE_EDIT, "50%");
+            ClickButton(scale, IDOK);
+        });
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(ID_MERGE_SCALE_ALL, 0), 0);
+        WhenDialogShows([&](CDialog* move) {
+            move->SetDlgItemText(IDC_X_EDIT, "1");
+            move->SetDlgItemText(IDC_Y_EDIT, "-0.25");
+            ClickButton(move, IDOK);
+        });
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(ID_MERGE_MOVE_ALL, 0), 0);
+        ClickButton(sheet, IDOK);
+    }));
+    EXPECT_EQ("100%", std::string(initialScale.GetString()));
+    const CMergeItem& a = *m_box->m_items.GetAt(0);
+    const CMergeItem& b = *m_box->m_items.GetAt(1);
+    EXPECT_EQ(0, a.m_x.Compare(MergeItemInches(1.25))) << "0.5 halved, then 1 to the right";
+    EXPECT_EQ(0, a.m_y.Compare(MergeItemInches(0))) << "0.5 halved, then 0.25 up";
+    EXPECT_EQ(0, a.m_w.Compare(MergeItemInches(0.5)));
+    EXPECT_EQ(0, b.m_x.Compare(MergeItemInches(2)));
 }
 
 TEST(MergeFieldsCommon, PropertiesAreCommonByValueAndStylesByExactName)
