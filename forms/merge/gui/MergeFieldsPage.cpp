@@ -1,6 +1,8 @@
 #include "forms/merge/gui/MergeFieldsPage.h"
 
+#include "forms/designer/gui/PrintingWindow.h"
 #include "forms/merge/MergeFieldsBox.h"
+#include "forms/model/DocForm.h"
 #include "forms/merge/gui/MergeFieldDlg.h"
 #include "forms/merge/gui/MergeFieldsCommonDlg.h"
 #include "platform/gui/DataExchange.h"
@@ -13,7 +15,10 @@
 #include "ui/controls/gui/ListExchange.h"
 #include "ui/controls/gui/MyPopupMenu.h"
 #include "ui/asks/PercentEntryDlg.h"
+#include "store/document/RegisterDatabase.h"
+#include "text/NamedStringMap.h"
 #include "ui/dialogs/HostWindows.h"
+#include "ui/dialogs/MessageHelpers.h"
 #include "ui/listdialogs/XYMeasurementDlg.h"
 
 #include <algorithm>
@@ -221,6 +226,8 @@ void CMergeFieldsPage::OnAdvanced()
                     "Common Properties...");
     menu.AppendMenu(MF_SEPARATOR);
     menu.AppendMenu(MF_STRING, ID_MERGE_SELECT_ALL, "Select All");
+    menu.AppendMenu(MF_SEPARATOR);
+    menu.AppendMenu(MF_STRING, ID_MERGE_TEST_PRINTING_WINDOW, "Test Printing Window...");
     menu.SetPosition(this, button.right, button.top);
     const UINT chosen = menu.Track(TPM_LEFTALIGN | TPM_LEFTBUTTON);
     if (chosen) SendMessage(WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
@@ -252,6 +259,30 @@ void CMergeFieldsPage::OnMoveAll()
     SaveList();
     m_itemList.MoveAll(dialog.m_x.ToDouble(), dialog.m_y.ToDouble());
     FillList();
+}
+
+void CMergeFieldsPage::OnTestPrintingWindow()
+{
+    CBoxPropertySheet* sheet = GetBoxSheet();
+    auto* box = dynamic_cast<CMergeFieldsBox*>(m_pBox);
+    if (!sheet || !box) return;
+    const CNamedStringMap* configs = PrinterPaperConfigsOf(m_pRegister);
+    CString config;
+    if (!configs || !configs->Lookup(sheet->m_form.m_settings.m_printerPaperName, config)) {
+        ShowWarningMsg(nullptr, 0, "Unable to determine printer for form");
+        return;
+    }
+    SaveList();
+    // The box asks with the page's items while the window shows; its stored items stay as they are.
+    ++box->m_nTestModeCounter;
+    box->m_testItems = m_itemList;
+    CPrintingContext context;
+    context.values[0] = LPARAM(m_pRegister);
+    context.values[1] = sheet->m_record;
+    CPrintingWindow window;
+    const BOOL shown = window.Run(sheet->m_form, context, DialogParent(), sheet->m_formName, TRUE);
+    --box->m_nTestModeCounter;
+    if (!shown) ShowInfoMsg(nullptr, 0, "There are no merge items that require a printing window");
 }
 
 void CMergeFieldsPage::OnSelectAll()
@@ -300,6 +331,9 @@ BOOL CMergeFieldsPage::OnCommand(WPARAM wParam, LPARAM lParam)
             return TRUE;
         case ID_MERGE_MOVE_ALL:
             OnMoveAll();
+            return TRUE;
+        case ID_MERGE_TEST_PRINTING_WINDOW:
+            OnTestPrintingWindow();
             return TRUE;
         case ID_MERGE_SELECT_ALL:
             OnSelectAll();

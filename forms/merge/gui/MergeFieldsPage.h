@@ -81,6 +81,8 @@ public:
     // Every item's edges multiplied by one percentage, or moved by one offset; the list shown anew.
     void OnScaleAll();
     void OnMoveAll();
+    // The printing window shown for the page's items, as a test: nothing it asks is kept.
+    void OnTestPrintingWindow();
     void OnSelectAll();
     void OnCommonProperties();
 

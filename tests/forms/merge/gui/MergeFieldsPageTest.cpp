@@ -19,6 +19,7 @@
 #include "store/document/NamedListCollection.h"
 #include "store/document/RegisterDatabase.h"
 #include "store/namedlists/NamedItemType.h"
+#include "store/namedlists/PrinterPaperConfig.h"
 #include "tests/forms/merge/gui/RegistrationForm.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
@@ -110,6 +111,14 @@ void SelectRows(CMergeFieldsPage& page, std::initializer_list<int> rows)
     for (const int row : rows)
         page.m_list.SetSel(row, TRUE);
     page.m_list.m_enabler.Update();
+}
+
+void ChooseSourceRow(CDialog* dialog, const char* text)
+{
+    auto* combo = static_cast<CComboBox*>(dialog->GetDlgItem(IDC_MERGE_SOURCE));
+    combo->SetCurSel(combo->FindStringExact(-1, text));
+    dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MERGE_SOURCE, CBN_SELCHANGE),
+                        LPARAM(combo->GetSafeHwnd()));
 }
 
 BOOL ButtonEnabled(CWnd& page, int id)
@@ -265,6 +274,52 @@ TEST_F(MergeFieldsPageTest, ScaleAllAndMoveAllChangeEveryItemOnThePageStartingFr
     EXPECT_EQ(0, a.m_y.Compare(MergeItemInches(0))) << "0.5 halved, then 0.25 up";
     EXPECT_EQ(0, a.m_w.Compare(MergeItemInches(0.5)));
     EXPECT_EQ(0, b.m_x.Compare(MergeItemInches(2)));
+}
+
+TEST_F(MergeFieldsPageTest, TestPrintingWindowAsksWithThePagesItemsAndKeepsNothing)
+{
+    PrinterPaperListOf(&m_database.m_register)
+        ->m_items.SetAt(CDocForm::kDefaultPrinterPaper, CPrinterPaperConfig().ToText());
+    AddItems({"Note"});
+    const struct
+    {
+        const char* configuration;
+        bool asking;
+        const char* message; // null: the window shows
+    } cases[] = {
+        {CDocForm::kDefaultPrinterPaper, true, nullptr},
+        {CDocForm::kDefaultPrinterPaper, false, "There are no merge items that require a printing window"},
+        {"Missing", true, "Unable to determine printer for form"},
+    };
+    for (const auto& c : cases) {
+        m_form.m_settings.m_printerPaperName = c.configuration;
+        const CMergeItemList before = m_box->m_items;
+        bool windowShown = false;
+        CMessageRecorder recorder;
+        EXPECT_FALSE(EditBox([&](CMergeFieldsPage& page, CDialog* sheet) {
+            if (c.asking) {
+                // The question is the page's own, not yet the box's.
+                WhenDialogShows([&](CDialog* field) {
+                    ChooseSourceRow(field, "Ask-Date");
+                    ClickButton(field, IDOK);
+                });
+                SelectRows(page, {0});
+                ClickButton(&page, IDC_MERGE_EDIT);
+            }
+            const auto watch = WhenDialogShows([&](CDialog* window) {
+                windowShown = true;
+                ClickButton(window, IDCANCEL);
+            });
+            page.SendMessage(WM_COMMAND, MAKEWPARAM(ID_MERGE_TEST_PRINTING_WINDOW, 0), 0);
+            *watch = true;
+            ClickButton(sheet, IDCANCEL);
+        })) << c.configuration;
+        EXPECT_EQ(c.message == nullptr, windowShown) << c.configuration;
+        ASSERT_EQ(c.message ? 1u : 0u, recorder.Texts().size());
+        if (c.message) EXPECT_EQ(0u, recorder.Texts()[0].find(c.message));
+        EXPECT_TRUE(m_box->m_items == before);
+        EXPECT_EQ(0, m_box->m_nTestModeCounter);
+    }
 }
 
 TEST(MergeFieldsCommon, PropertiesAreCommonByValueAndStylesByExactName)
