@@ -1233,6 +1233,55 @@ if appears "Standard Genetics|Genetics Configuration" 10; then
     sleep 1
     shot herd-after-genetics
 fi
+# Database > Export > XML of three tagged cavies with their breeders' and owners' contacts into the
+# walkthrough's folder, the dialog pictured as it is filled in, and the file checked by xmllint; the
+# three are untagged again after. Each window is waited for without ending the run.
+xml_file="$shots/herd-tagged.xml"
+# A file of an earlier run would be asked about before it is overwritten.
+rm -f "$xml_file"
+main_keys Escape ctrl+a
+sleep 1
+# One key at a time: the list takes each tag before it moves on.
+for key in ctrl+t Down ctrl+t Down ctrl+t; do
+    main_keys "$key"
+    sleep 0.4
+done
+open_menu 53
+rest_on 150 152
+xdotool mousemove 307 171 click 1
+if wait_quietly "^Export XML"; then
+    sleep 0.5
+    focus_named "^Export XML"
+    xdotool key Tab
+    xdotool type --delay 10 "$xml_file"
+    # The description edit clicked at its place (dialog units scaled to the window's size).
+    click_in "^Export XML" 150 125 300 160
+    xdotool type --delay 10 "Three of the herd, with their breeders & owners"
+    shot herd-export-xml
+    xdotool key Return
+    for _ in $(seq 100); do
+        [ -e "$xml_file" ] && break
+        sleep 0.2
+    done
+    sleep 0.5
+    if [ -e "$xml_file" ]; then
+        echo "     herd-tagged.xml: $(grep -c "<f fid='500'>" "$xml_file") cavies and $(grep -c "<f fid='201'>" "$xml_file") contacts, xmllint: $(xmllint --noout "$xml_file" 2>&1 && echo well-formed)"
+    else
+        echo "     (the XML file was not written)"
+    fi
+    if xdotool search --onlyvisible --name "^Export XML" >/dev/null 2>&1; then
+        focus_named "^Export XML"
+        xdotool key Escape
+        sleep 0.5
+    fi
+fi
+main_keys Escape
+for key in ctrl+t Up ctrl+t Up ctrl+t; do
+    main_keys "$key"
+    sleep 0.4
+done
+QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id 838 -o "$shots/dialog-838.png" 2>/dev/null
+echo "     dialog-838"
 # Database > Import > Text File (CSV) > Cavies: the herd's CSV that the export road wrote above (Name
 # and Sex, ";" between them, a heading line) read into a new database through a layout made on the way
 # in the Text File Import Layout dialog (the two fields found by typing their names, the ";" delimiter),

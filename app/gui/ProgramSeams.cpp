@@ -26,6 +26,7 @@
 #include "genetics/gui/GeneticsAnalysisRunner.h"
 #include "interchange/export/gui/ExportLayoutDlg.h"
 #include "interchange/export/gui/ExportWebDlg.h"
+#include "interchange/export/gui/ExportXmlDlg.h"
 #include "interchange/import/gui/ImportDialogQuestions.h"
 #include "interchange/textimport/gui/ImportTextFileDlg.h"
 #include "lookupfiles/gui/StandardOptionsDlg.h"
@@ -206,6 +207,7 @@ const Installer kInstallers[] = {
     {"InstallReportLayoutsOrganiseDialog", InstallReportLayoutsOrganiseDialog},
     {"InstallExportLayoutDialog", InstallExportLayoutDialog},
     {"InstallWebExportDialog", InstallWebExportDialog},
+    {"InstallXmlExportDialog", InstallXmlExportDialog},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},
     {"InstallAnimalGenetics", InstallAnimalGenetics},
