@@ -269,3 +269,21 @@ TEST_F(MergeFieldDlgTest, AFieldNoLongerOfferedStaysTheSourceUntilAnotherIsPicke
     EXPECT_EQ(kMergeFieldCount, item.m_nMergeType);
     EXPECT_EQ(offspring, item.m_nFieldRef);
 }
+
+TEST_F(MergeFieldDlgTest, ReturnInTheDialogIsOkAndEscapeIsCancel)
+{
+    const struct
+    {
+        bool ok;
+        int focus;
+    } cases[] = {{true, IDC_MERGE_ID}, {true, IDC_MERGE_SOURCE}, {false, IDC_MERGE_ID}};
+    for (const auto& [ok, focus] : cases) {
+        CMergeItem item = MakeFieldItem("Name", kMergeAskText, kRenditionText);
+        EXPECT_EQ(ok, bool(Edit(item, [&](CDialog* dialog) {
+                      dialog->SetDlgItemText(IDC_MERGE_ID, "CavyName");
+                      dialog->GetDlgItem(focus)->SetFocus();
+                      PressKey(dialog, ok ? Qt::Key_Return : Qt::Key_Escape);
+                  })));
+        EXPECT_EQ(ok ? "CavyName" : "Name", std::string(item.m_strId.GetString())) << focus;
+    }
+}
