@@ -287,3 +287,19 @@ TEST_F(MergeFieldDlgTest, ReturnInTheDialogIsOkAndEscapeIsCancel)
         EXPECT_EQ(ok ? "CavyName" : "Name", std::string(item.m_strId.GetString())) << focus;
     }
 }
+
+TEST_F(MergeFieldDlgTest, TypingInTheSourceListChoosesTheSourceTyped)
+{
+    CMergeItem item = MakeFieldItem("Born", kMergeAskText, kRenditionText);
+    CString typeName;
+    EXPECT_TRUE(Edit(item, [&](CDialog* dialog) {
+        dialog->GetDlgItem(IDC_MERGE_SOURCE)->SetFocus();
+        for (const int key : {Qt::Key_B, Qt::Key_O, Qt::Key_R, Qt::Key_N})
+            PressKey(dialog->GetDlgItem(IDC_MERGE_SOURCE), key);
+        dialog->GetDlgItemText(IDC_MERGE_TYPE_NAME, typeName);
+        ClickButton(dialog, IDOK);
+    }));
+    EXPECT_EQ("Field-Date", std::string(typeName.GetString()));
+    EXPECT_EQ(kMergeFieldDate, item.m_nMergeType);
+    EXPECT_EQ(PackMergeFieldRef(kTestDate, 0), item.m_nFieldRef);
+}
