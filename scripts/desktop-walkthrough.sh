@@ -704,6 +704,15 @@ else
     echo "     (no label PDF was written; windows on screen:)"
     xdotool search --onlyvisible --name "" getwindowname %@ 2>/dev/null | sed 's/^/       /' || true
     shot herd-contact-label-not-printed
+    xdotool key Escape Escape
+    # A file window still open would take every key of the steps after it.
+    for window in "^Print To PDF File" "^Print Form"; do
+        if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+            xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$window" | head -1)"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
 fi
 # Whatever of the printing is still on screen is closed, so that the steps after these find the main
 # window alone.
@@ -1060,6 +1069,73 @@ if wait_quietly "^New Form"; then
     sleep 1.5
     shot imported-cavies
 fi
+# The cavies' "Merge Sheet" form (made above) in design mode: Form > Design Mode (two up from the menu's
+# top), a double click on the page for the merge box's properties, which open on their Merge Fields page;
+# Add... (the button after the list) with the Merge Field window given the Id "CavyName" and the
+# cavies' "Name" as its Source (typed, as the list jumps), pictured; OK on both; Design Mode again with
+# its question answered Yes; then the form with the name in place. Each window is waited for without
+# ending the run, and whatever is still open is closed; a window an earlier step left open is closed first.
+for window in "^Print To PDF File" "^New Form" "^Configure Form"; do
+    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+        focus_named "$window"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
+main_keys Escape ctrl+a
+sleep 1
+main_keys alt+o
+sleep 0.5
+xdotool key Up Up Return
+sleep 1.5
+if appears "^Pellidor Cavy$" 2; then
+    focus_on "^Pellidor Cavy$"
+    xdotool key Return
+    sleep 0.5
+fi
+shot merge-design-mode
+xdotool mousemove 1000 600 click --repeat 2 --delay 80 1
+if wait_quietly "Box Properties$"; then
+    sleep 0.5
+    shot merge-fields-page
+    focus_named "Box Properties$"
+    xdotool key Tab space
+    if wait_quietly "^Merge Field$"; then
+        sleep 0.5
+        focus_named "^Merge Field$"
+        xdotool type --delay 20 "CavyName"
+        xdotool key Tab
+        xdotool type --delay 50 "Name"
+        sleep 0.5
+        shot merge-field-cavy-name
+        xdotool key Return
+        sleep 1
+    fi
+    shot merge-fields-page-added
+    if xdotool search --onlyvisible --name "Box Properties$" >/dev/null 2>&1; then
+        focus_named "Box Properties$"
+        xdotool key Return
+        sleep 1
+    fi
+fi
+for window in "^Merge Field$" "Box Properties$"; do
+    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+        focus_named "$window"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
+main_keys alt+o
+sleep 0.5
+xdotool key Up Up Return
+sleep 1
+if appears "^Pellidor Cavy$" 3; then
+    shot merge-design-mode-keep-question
+    focus_on "^Pellidor Cavy$"
+    xdotool key alt+y
+    sleep 1.5
+fi
+shot merge-form-with-name
 # Design mode on a contact's Record Details form: the contacts, their Display menu's fourth entry,
 # Form > Design Mode (two up from the menu's top), a double click on the form (on paper away from a
 # box it opens the selected box's properties), the General page (Alt+Shift+G) with the Width group's

@@ -110,6 +110,7 @@
 #include "ui/dialogs/DialogUiServices.h"
 #include "ui/dialogs/MessageBoxButtons.h"
 #include "forms/merge/gui/MergeFieldPartDlg.h"
+#include "forms/merge/gui/MergeFieldsPage.h"
 #include "forms/merge/gui/MergeFieldsPainter.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/dialogs/MessagePrompt.h"
@@ -295,6 +296,7 @@ const Installer kInstallers[] = {
     {"InstallFormItemWizard", InstallFormItemWizard},
     {"InstallMergePartPages", InstallMergePartPages},
     {"InstallMergeFieldsBoxDrawing", InstallMergeFieldsBoxDrawing},
+    {"InstallMergeFieldsPage", InstallMergeFieldsPage},
     {"InstallAnimalCommands", InstallAnimalCommands},
     {"SetUiServices",
      [] {
