@@ -74,6 +74,21 @@ main_keys() {
     xdotool key "$@"
 }
 
+# Waits up to $2 seconds (five when not given) for a window named like $1 without ending the run, and
+# says so when none came.
+appears() {
+    for _ in $(seq "$((${2:-5} * 10))"); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "     (no window named like '$1')"
+    return 1
+}
+# Keys go to the window named like $1.
+focus_on() {
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -1)"
+}
+
 # Answers "Select Options" (every standard breed and title offered), which a first start asks twice,
 # until the window titled like $1 comes; $2, when given, names a picture of the question.
 answer_first_use_options() {
@@ -538,16 +553,6 @@ shot herd-record-details-page-width
 # (the tab after Printer/Paper) with a picture typed into the fixed file name, OK; then Form > Save As
 # to PNG pages beside the database. Each window is waited for without ending the run. The Watermark
 # page and dialog as their templates draw them, by tools/dialogshot.
-appears() {
-    for _ in $(seq "$(($2 * 10))"); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-focus_on() {
-    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -1)"
-}
 convert -size 160x120 xc:'#e8f5e9' -fill '#81c784' -draw 'circle 80,60 80,15' "$home/watermark.jpg"
 main_keys Escape alt+g
 sleep 0.5
@@ -616,14 +621,6 @@ done
 # Configure > Report Layouts of the cavies: "Main Details" found by its letter in the list and opened with
 # Waits up to ten seconds for a window named like $1; answers false, without ending the run, when none
 # comes.
-soft_wait() {
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    echo "     (no window named like '$1' came)"
-    return 1
-}
 # The cavies' Display menu, by the place of its button over the forms area (beside the wide inbreeding
 # table): the forms grouped by type, with the help entries of the three categories (show entry forms,
 # registration forms, stud cards).
@@ -651,7 +648,7 @@ sleep 1.5
 shot herd-contact-label-form
 label_pdf="$home/Label.pdf"
 main_keys ctrl+p
-if soft_wait "^Print Form"; then
+if appears "^Print 10 Form"; then
     sleep 0.5
     shot herd-contact-print-label
     xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Print Form' | head -1)"
@@ -729,55 +726,44 @@ sleep 0.5
 # Update..., the Report Layout dialog (598) pictured, its first output column's Edit... (674) pictured,
 # OK on both and on the list; then Tools > Print Report with its layouts dropped down. Each window is
 # waited for without ending the run, and whatever is still open is closed.
-wait_quietly() {
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    echo "     (no window named like '$1')"
-    return 1
-}
-focus_named() {
-    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -1)"
-}
 main_keys Escape ctrl+a
 sleep 1
 # Its item by its place in the Configure menu, the fourth.
 open_menu 358
 xdotool mousemove 397 95 click 1
-if wait_quietly "Report Layouts"; then
+if appears "Report Layouts"; then
     sleep 0.5
-    focus_named "Report Layouts"
+    focus_on "Report Layouts"
     # The list's first name under M.
     xdotool key Home M
     sleep 0.3
     shot herd-report-layouts
     xdotool key alt+u
-    if wait_quietly "Main Details"; then
+    if appears "Main Details"; then
         sleep 0.5
         shot herd-report-layout-main-details
-        focus_named "Main Details"
+        focus_on "Main Details"
         xdotool key alt+f Home alt+e
-        if wait_quietly "Report Column"; then
+        if appears "Report Column"; then
             sleep 0.5
             shot herd-report-column
-            focus_named "Report Column"
+            focus_on "Report Column"
             xdotool key Return
             sleep 0.5
         fi
-        focus_named "Main Details"
+        focus_on "Main Details"
         xdotool key Return
         sleep 0.5
     fi
     if xdotool search --onlyvisible --name "Report Layouts" >/dev/null 2>&1; then
-        focus_named "Report Layouts"
+        focus_on "Report Layouts"
         xdotool key Return
         sleep 0.5
     fi
     # Whatever a failed step left open is closed, innermost first.
     for name in "Report Column" "Main Details" "Report Layouts"; do
         if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
-            focus_named "$name"
+            focus_on "$name"
             xdotool key Escape
             sleep 0.5
         fi
@@ -785,15 +771,15 @@ if wait_quietly "Report Layouts"; then
 fi
 open_menu 427
 xdotool key Down Return
-if wait_quietly "^Print Report"; then
+if appears "^Print Report"; then
     sleep 0.5
-    focus_named "^Print Report"
+    focus_on "^Print Report"
     xdotool key alt+l alt+Down
     sleep 0.5
     shot herd-print-report-layouts
     xdotool key Escape
     sleep 0.3
-    focus_named "^Print Report"
+    focus_on "^Print Report"
     xdotool key Escape
     sleep 0.5
 fi
@@ -815,7 +801,7 @@ new_form_from_template() {
     main_keys alt+o
     sleep 0.5
     xdotool key n
-    wait_quietly "^New Form" || return 1
+    appears "^New Form" || return 1
     sleep 0.5
     xdotool mousemove 458 "$1" click 1
     xdotool mousemove 657 405 click 1
@@ -912,9 +898,9 @@ sleep 0.5
 xdotool key Up Right
 sleep 0.5
 xdotool key Down Down Return
-if wait_quietly "Export Layouts"; then
+if appears "Export Layouts"; then
     sleep 0.5
-    focus_named "Export Layouts"
+    focus_on "Export Layouts"
     shot herd-export-layouts
     # New... asks the name first, then opens the Text File Export Layout dialog as "New Export Layout".
     xdotool key alt+n
@@ -922,10 +908,10 @@ if wait_quietly "Export Layouts"; then
     xdotool key ctrl+a
     xdotool type --delay 20 "Herd CSV"
     xdotool key Return
-    if wait_quietly "^New Export Layout"; then
+    if appears "^New Export Layout"; then
         sleep 0.5
         for field in Name Sex; do
-            focus_named "^New Export Layout"
+            focus_on "^New Export Layout"
             # The field found by typing its name in the Available Fields list.
             xdotool key alt+v Home
             xdotool type --delay 50 "$field"
@@ -935,7 +921,7 @@ if wait_quietly "Export Layouts"; then
             xdotool key Return
             sleep 0.5
         done
-        focus_named "^New Export Layout"
+        focus_on "^New Export Layout"
         click_in "^New Export Layout" 30 212 340 256
         sleep 0.5
         click_in "^New Export Layout" 78 211 340 256
@@ -947,7 +933,7 @@ if wait_quietly "Export Layouts"; then
         sleep 0.5
     fi
     if xdotool search --onlyvisible --name "Export Layouts" >/dev/null 2>&1; then
-        focus_named "Export Layouts"
+        focus_on "Export Layouts"
         shot herd-export-layouts-added
         xdotool key Return
         sleep 0.5
@@ -959,9 +945,9 @@ sleep 1
 open_menu 53
 rest_on 150 152
 xdotool mousemove 307 209 click 1
-if wait_quietly "^Export "; then
+if appears "^Export "; then
     sleep 0.5
-    focus_named "^Export "
+    focus_on "^Export "
     xdotool key alt+f Tab
     xdotool type --delay 10 "$herd_csv"
     xdotool key Tab Down
@@ -991,9 +977,9 @@ sleep 1
 open_menu 53
 rest_on 150 152
 xdotool mousemove 307 152 click 1
-if wait_quietly "^Export Web Database"; then
+if appears "^Export Web Database"; then
     sleep 0.5
-    focus_named "^Export Web Database"
+    focus_on "^Export Web Database"
     xdotool key Tab
     xdotool type --delay 10 "$web_folder/herd.dbw"
     shot herd-export-web
@@ -1008,7 +994,7 @@ if wait_quietly "^Export Web Database"; then
         [ -e "$file" ] && echo "     $(basename "$file"): $(wc -l <"$file") lines"
     done
     if xdotool search --onlyvisible --name "^Export Web Database" >/dev/null 2>&1; then
-        focus_named "^Export Web Database"
+        focus_on "^Export Web Database"
         xdotool key Escape
         sleep 0.5
     fi
@@ -1028,21 +1014,21 @@ sleep 1
 main_keys alt+o
 sleep 0.5
 xdotool key n
-if wait_quietly "^New Form"; then
+if appears "^New Form"; then
     sleep 0.5
-    focus_named "^New Form"
+    focus_on "^New Form"
     xdotool key alt+d Tab
     xdotool type --delay 20 "Merge Sheet"
     xdotool key Return
     sleep 1
-    focus_named "^New Form"
+    focus_on "^New Form"
     xdotool key alt+c Tab Home m
     sleep 0.5
     shot herd-new-merge-form-kind
     xdotool key Return
-    if wait_quietly "^Configure Form"; then
+    if appears "^Configure Form"; then
         sleep 0.5
-        focus_named "^Configure Form"
+        focus_on "^Configure Form"
         xdotool key Down
         sleep 0.3
         shot herd-new-merge-form-pages
@@ -1053,14 +1039,14 @@ if wait_quietly "^New Form"; then
         sleep 0.1
     done
     if xdotool search --onlyvisible --name '^Pellidor Cavy$' >/dev/null 2>&1; then
-        focus_named '^Pellidor Cavy$'
+        focus_on '^Pellidor Cavy$'
         xdotool key Return
     fi
     sleep 2
     shot herd-new-merge-form
     for window in "^Configure Form" "^New Form"; do
         if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-            focus_named "$window"
+            focus_on "$window"
             xdotool key Escape
             sleep 0.5
         fi
@@ -1077,7 +1063,7 @@ fi
 # ending the run, and whatever is still open is closed; a window an earlier step left open is closed first.
 for window in "^Print To PDF File" "^New Form" "^Configure Form"; do
     if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-        focus_named "$window"
+        focus_on "$window"
         xdotool key Escape
         sleep 0.5
     fi
@@ -1095,14 +1081,14 @@ if appears "^Pellidor Cavy$" 2; then
 fi
 shot merge-design-mode
 xdotool mousemove 1000 600 click --repeat 2 --delay 80 1
-if wait_quietly "Box Properties$"; then
+if appears "Box Properties$"; then
     sleep 0.5
     shot merge-fields-page
-    focus_named "Box Properties$"
+    focus_on "Box Properties$"
     xdotool key Tab space
-    if wait_quietly "^Merge Field$"; then
+    if appears "^Merge Field$"; then
         sleep 0.5
-        focus_named "^Merge Field$"
+        focus_on "^Merge Field$"
         xdotool type --delay 20 "CavyName"
         xdotool key Tab
         xdotool type --delay 50 "Name"
@@ -1113,14 +1099,14 @@ if wait_quietly "Box Properties$"; then
     fi
     shot merge-fields-page-added
     if xdotool search --onlyvisible --name "Box Properties$" >/dev/null 2>&1; then
-        focus_named "Box Properties$"
+        focus_on "Box Properties$"
         xdotool key Return
         sleep 1
     fi
 fi
 for window in "^Merge Field$" "Box Properties$"; do
     if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-        focus_named "$window"
+        focus_on "$window"
         xdotool key Escape
         sleep 0.5
     fi
@@ -1159,10 +1145,10 @@ xdotool key Up Up Return
 sleep 1.5
 shot design-mode-selected-box
 xdotool mousemove 1000 600 click --repeat 2 --delay 80 1
-if wait_quietly "Box Properties$"; then
+if appears "Box Properties$"; then
     sleep 0.5
     shot design-box-properties
-    focus_named "Box Properties$"
+    focus_on "Box Properties$"
     xdotool key alt+shift+g
     sleep 0.5
     xdotool key alt+w Tab ctrl+a
@@ -1173,7 +1159,7 @@ if wait_quietly "Box Properties$"; then
     sleep 1.5
     if xdotool search --onlyvisible --name "Box Properties$" >/dev/null 2>&1; then
         shot design-box-properties-refused
-        focus_named "Box Properties$"
+        focus_on "Box Properties$"
         xdotool key Escape
         sleep 0.5
     fi
@@ -1205,7 +1191,7 @@ fi
 shot design-mode-left
 for window in "Box Properties$" "^Pellidor Cavy$"; do
     if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-        focus_named "$window"
+        focus_on "$window"
         xdotool key Escape
         sleep 0.5
     fi
@@ -1217,7 +1203,7 @@ done
 # closed first.
 for window in "^Form Properties" "^Save Form As" "Report Layouts" "^Print Report"; do
     if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-        focus_named "$window"
+        focus_on "$window"
         xdotool key Escape
         sleep 0.5
     fi
@@ -1227,7 +1213,7 @@ sleep 1
 main_keys alt+o
 sleep 0.5
 xdotool key n
-if wait_quietly "^New Form"; then
+if appears "^New Form"; then
     sleep 1
     xdotool mousemove 657 405 click 1
     xdotool type "Certificate"
@@ -1239,19 +1225,19 @@ if wait_quietly "^New Form"; then
     sleep 0.3
     shot herd-new-form-pedigree-kind
     xdotool mousemove 674 554 click 1
-    if wait_quietly "^Pedigree.*Wizard"; then
+    if appears "^Pedigree.*Wizard"; then
         sleep 2
         shot herd-pedigree-wizard-layout
-        focus_named "^Pedigree.*Wizard"
+        focus_on "^Pedigree.*Wizard"
         xdotool key alt+n
         sleep 1.5
         shot herd-pedigree-wizard-details
-        focus_named "^Pedigree.*Wizard"
+        focus_on "^Pedigree.*Wizard"
         xdotool key Return
         sleep 1
         # The note on design mode comes after a new form until it is told not to.
-        if wait_quietly '^Pellidor Cavy$'; then
-            focus_named '^Pellidor Cavy$'
+        if appears '^Pellidor Cavy$'; then
+            focus_on '^Pellidor Cavy$'
             xdotool key Return
         fi
         sleep 2
@@ -1259,7 +1245,7 @@ if wait_quietly "^New Form"; then
     fi
     for window in "^Pedigree.*Wizard" "^New Form"; do
         if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-            focus_named "$window"
+            focus_on "$window"
             xdotool key Escape
             sleep 0.5
         fi
@@ -1302,9 +1288,9 @@ done
 open_menu 53
 rest_on 150 152
 xdotool mousemove 307 171 click 1
-if wait_quietly "^Export XML"; then
+if appears "^Export XML"; then
     sleep 0.5
-    focus_named "^Export XML"
+    focus_on "^Export XML"
     xdotool key Tab
     xdotool type --delay 10 "$xml_file"
     # The description edit clicked at its place (dialog units scaled to the window's size).
@@ -1323,7 +1309,7 @@ if wait_quietly "^Export XML"; then
         echo "     (the XML file was not written)"
     fi
     if xdotool search --onlyvisible --name "^Export XML" >/dev/null 2>&1; then
-        focus_named "^Export XML"
+        focus_on "^Export XML"
         xdotool key Escape
         sleep 0.5
     fi
@@ -1371,10 +1357,10 @@ done
 main_keys Escape alt+d
 sleep 0.5
 xdotool key n
-if wait_quietly "^New Database"; then
-    focus_named "^New Database"
+if appears "^New Database"; then
+    focus_on "^New Database"
     xdotool key Down Return
-    wait_quietly "^Pellidor Cavy - untitled" || true
+    appears "^Pellidor Cavy - untitled" || true
     sleep 1
     close_tip "" Escape
     # Database > Import > Text File (CSV) > Cavies, by the keys of the open Database menu.
@@ -1395,13 +1381,13 @@ if wait_quietly "^New Database"; then
         fi
     fi
 fi
-if wait_quietly "^Import Records From Text File"; then
+if appears "^Import Records From Text File"; then
     sleep 0.5
     # Import Layouts..., then New... in Configure Import Layouts, which asks the name first.
     click_in "^Import Records From Text File" 246 73 290 147
-    if wait_quietly "Import Layouts"; then
+    if appears "Import Layouts"; then
         sleep 0.5
-        focus_named "Import Layouts"
+        focus_on "Import Layouts"
         xdotool key alt+n
         sleep 1
         xdotool key ctrl+a
@@ -1409,22 +1395,22 @@ if wait_quietly "^Import Records From Text File"; then
         xdotool key Return
         # The layout dialog comes as "New Import Layout".
         layout_window="New Import Layout"
-        if wait_quietly "^$layout_window"; then
+        if appears "^$layout_window"; then
             sleep 0.5
             for field in Name Sex; do
-                focus_named "^$layout_window"
+                focus_on "^$layout_window"
                 xdotool key alt+v Home
                 xdotool type --delay 50 "$field"
                 xdotool key alt+a
                 sleep 0.8
                 # A text field's Import Text Field window: its options kept.
                 if xdotool search --onlyvisible --name "^Import .*Field" >/dev/null 2>&1; then
-                    focus_named "^Import .*Field"
+                    focus_on "^Import .*Field"
                     xdotool key Return
                     sleep 0.5
                 fi
             done
-            focus_named "^$layout_window"
+            focus_on "^$layout_window"
             # "Other:" as the delimiter, and ";" in its box.
             click_in "^$layout_window" 205 189 356 244
             sleep 0.3
@@ -1433,30 +1419,30 @@ if wait_quietly "^Import Records From Text File"; then
             xdotool type --delay 20 ";"
             sleep 0.5
             shot import-layout-made
-            focus_named "^$layout_window"
+            focus_on "^$layout_window"
             xdotool key Return
             sleep 1
         fi
         if xdotool search --onlyvisible --name "Import Layouts" >/dev/null 2>&1; then
             shot import-layouts
-            focus_named "Import Layouts"
+            focus_on "Import Layouts"
             xdotool key Return
             sleep 1
         fi
     fi
-    focus_named "^Import Records From Text File"
+    focus_on "^Import Records From Text File"
     xdotool key alt+f Tab ctrl+a
     xdotool type --delay 5 "$import_csv"
     # Manual mode, so that the Importing window waits.
     click_in "^Import Records From Text File" 12 108 290 147
     sleep 0.5
     shot import-text-dialog
-    focus_named "^Import Records From Text File"
+    focus_on "^Import Records From Text File"
     xdotool key Return
-    if wait_quietly "^Importing"; then
+    if appears "^Importing"; then
         sleep 1
         shot import-progress
-        focus_named "^Importing"
+        focus_on "^Importing"
         xdotool key alt+l
         sleep 2
     fi
@@ -1474,7 +1460,7 @@ if wait_quietly "^Import Records From Text File"; then
     # Whatever a failed step left open is closed, innermost first.
     for name in "^Import .*Field" "^New Import Layout" "Import Layouts" "^Importing" "^Import Records From Text File"; do
         if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
-            focus_named "$name"
+            focus_on "$name"
             xdotool key Escape
             sleep 0.5
         fi
@@ -1485,14 +1471,6 @@ if wait_quietly "^Import Records From Text File"; then
 fi
 # The genetics analyses under the configuration installed above, each window waited for a few seconds
 # without ending the run when it does not come.
-genetics_wait() {
-    for _ in $(seq "$2"); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    echo "     (no window named like '$1')"
-    return 1
-}
 window_keys() {
     local window
     window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
@@ -1505,7 +1483,7 @@ window_keys() {
 # keys given.
 answer_boxes() {
     for _ in 1 2 3; do
-        genetics_wait '^Pellidor Cavy$' 20 || return 0
+        appears '^Pellidor Cavy$' 2 || return 0
         sleep 0.5
         shot "$1"
         window_keys '^Pellidor Cavy$' "${@:2}"
@@ -1539,7 +1517,7 @@ sleep 1.5
 # pictured here.
 main_keys Escape
 xdotool mousemove 100 207 click --repeat 2 1
-if genetics_wait "Details" 50; then
+if appears "Details" 5; then
     sleep 0.5
     xdotool mousemove 458 569 click 1
     sleep 1.5
@@ -1556,13 +1534,13 @@ xdotool key Up Right Up Up
 sleep 0.5
 shot herd-tools-advanced-genetics
 xdotool key Return
-if genetics_wait "^Gene Frequency Analysis" 50; then
+if appears "^Gene Frequency Analysis" 5; then
     sleep 0.5
     shot herd-gene-frequency-options
     window_keys "^Gene Frequency Analysis" Return
     sleep 1
     answer_boxes herd-gene-frequency-message Return
-    if genetics_wait "^Gene Frequency Analysis" 300; then
+    if appears "^Gene Frequency Analysis" 30; then
         sleep 1
         shot herd-gene-frequency-report
         close_text_window "^Gene Frequency Analysis"
@@ -1578,13 +1556,13 @@ xdotool key Up Right Up
 sleep 0.5
 shot matings-tools-advanced-genetics
 xdotool key Return
-if genetics_wait "^Gene Probability Analysis" 50; then
+if appears "^Gene Probability Analysis" 5; then
     sleep 0.5
     shot mating-gene-probability-options
     window_keys "^Gene Probability Analysis" Return
     sleep 1
     answer_boxes mating-gene-probability-message Return
-    if genetics_wait "^Gene Probability Analysis" 300; then
+    if appears "^Gene Probability Analysis" 30; then
         sleep 1
         shot mating-gene-probability-report
         close_text_window "^Gene Probability Analysis"
@@ -1599,7 +1577,7 @@ fi
 # open (the label's PDF) is closed first, or it would take every key.
 for window in "^Print To PDF File" "^Print Form" "^Pedigree.*Wizard" "^New Form" "Box Properties$"; do
     if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-        focus_named "$window"
+        focus_on "$window"
         xdotool key Escape
         sleep 0.5
     fi
@@ -1609,7 +1587,7 @@ sleep 1
 main_keys alt+o
 sleep 0.5
 xdotool key n
-if wait_quietly "^New Form"; then
+if appears "^New Form"; then
     sleep 1
     xdotool mousemove 657 405 click 1
     xdotool type "Cover"
@@ -1621,18 +1599,18 @@ if wait_quietly "^New Form"; then
     sleep 0.3
     shot herd-new-form-cover-sheet-kind
     xdotool mousemove 674 554 click 1
-    if wait_quietly "^Pedigree Cover Sheet.*Wizard"; then
+    if appears "^Pedigree Cover Sheet.*Wizard"; then
         sleep 2
         shot herd-cover-sheet-wizard-layout
-        focus_named "^Pedigree Cover Sheet.*Wizard"
+        focus_on "^Pedigree Cover Sheet.*Wizard"
         xdotool key alt+n
         sleep 1.5
         shot herd-cover-sheet-wizard-details
-        focus_named "^Pedigree Cover Sheet.*Wizard"
+        focus_on "^Pedigree Cover Sheet.*Wizard"
         xdotool key Return
         sleep 1
-        if wait_quietly '^Pellidor Cavy$'; then
-            focus_named '^Pellidor Cavy$'
+        if appears '^Pellidor Cavy$'; then
+            focus_on '^Pellidor Cavy$'
             xdotool key Return
         fi
         sleep 2
@@ -1642,10 +1620,10 @@ if wait_quietly "^New Form"; then
         xdotool key Up Up Return
         sleep 1.5
         xdotool mousemove 900 450 click --repeat 2 --delay 80 1
-        if wait_quietly "Box Properties$"; then
+        if appears "Box Properties$"; then
             sleep 0.5
             shot herd-cover-sheet-details-box-properties
-            focus_named "Box Properties$"
+            focus_on "Box Properties$"
             xdotool key Escape
             sleep 0.5
         fi
@@ -1662,7 +1640,7 @@ if wait_quietly "^New Form"; then
     fi
     for window in "Box Properties$" "^Pedigree Cover Sheet.*Wizard" "^New Form"; do
         if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-            focus_named "$window"
+            focus_on "$window"
             xdotool key Escape
             sleep 0.5
         fi
