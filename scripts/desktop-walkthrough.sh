@@ -1026,9 +1026,9 @@ if appears "^New Form"; then
     sleep 0.5
     shot herd-new-merge-form-kind
     xdotool key Return
-    if appears "^Configure Form"; then
+    if appears "^Configure Form|Form Wizard$"; then
         sleep 0.5
-        focus_on "^Configure Form"
+        focus_on "^Configure Form|Form Wizard$"
         xdotool key Down
         sleep 0.3
         shot herd-new-merge-form-pages
@@ -1044,7 +1044,7 @@ if appears "^New Form"; then
     fi
     sleep 2
     shot herd-new-merge-form
-    for window in "^Configure Form" "^New Form"; do
+    for window in "^Configure Form|Form Wizard$" "^New Form"; do
         if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
             focus_on "$window"
             xdotool key Escape
@@ -1061,7 +1061,7 @@ fi
 # cavies' "Name" as its Source (typed, as the list jumps), pictured; OK on both; Design Mode again with
 # its question answered Yes; then the form with the name in place. Each window is waited for without
 # ending the run, and whatever is still open is closed; a window an earlier step left open is closed first.
-for window in "^Print To PDF File" "^New Form" "^Configure Form"; do
+for window in "^Print To PDF File" "^New Form" "^Configure Form|Form Wizard$"; do
     if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
         focus_on "$window"
         xdotool key Escape
