@@ -9,7 +9,8 @@
 # and their entry windows, the contacts with a contact's window and its titles dialog, Database
 # Properties, a new Custom Form of a mating's sire's ancestors, the label configuration's calibration
 # question and Calibrate Printer, Field Names with a user field renamed in place; and the two health
-# pages drawn empty by tools/dialogshot.
+# pages drawn empty by tools/dialogshot; last, after the genetics configuration, Gene Frequency
+# Analysis of the listed cavies and a mating's Gene Probability Analysis with their reports.
 # Usage: scripts/desktop-walkthrough.sh [PICTURE_FOLDER]   (default: build/walkthrough)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -63,12 +64,29 @@ wait_for() {
     echo "No window named like '$1' came; windows on screen (pictured in failed.png):" >&2
     xdotool search --onlyvisible --name "" getwindowname %@ >&2 2>/dev/null || true
     import -window root "$shots/failed.png"
+    # What the program said before it went (an abort leaves its reason here).
+    if [ -s "$home/program.log" ]; then cp "$home/program.log" "$shots/program.log"; tail -20 "$home/program.log" >&2; fi
     exit 1
 }
 # Keys go to the main window, which a screen without a window manager does not focus by itself.
 main_keys() {
     xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Pellidor' | head -1)"
     xdotool key "$@"
+}
+
+# Waits up to $2 seconds (five when not given) for a window named like $1 without ending the run, and
+# says so when none came.
+appears() {
+    for _ in $(seq "$((${2:-5} * 10))"); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "     (no window named like '$1')"
+    return 1
+}
+# Keys go to the window named like $1.
+focus_on() {
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -1)"
 }
 
 # Answers "Select Options" (every standard breed and title offered), which a first start asks twice,
@@ -88,7 +106,8 @@ answer_first_use_options() {
 # The tip of the day comes once the window is up: closed with the keys given, after a picture named
 # $1 when one is given.
 close_tip() {
-    for _ in $(seq 30); do
+    # Up to ten seconds: on a busy machine the tip comes well after the main window.
+    for _ in $(seq 100); do
         xdotool search --onlyvisible --name "^Tip Of The Day" >/dev/null 2>&1 && break
         sleep 0.1
     done
@@ -376,6 +395,10 @@ sleep 0.3
 # The list jumps to the next kind beginning with each letter typed: from the top, "c" is Custom Form.
 xdotool key Home c
 sleep 0.3
+# The kinds are sorted and more of them have layouts as the form types come: the kind is chosen by
+# the first letter of its name, from the top of the list.
+xdotool key Home c
+sleep 0.3
 shot mating-new-form-kind
 xdotool mousemove 674 554 click 1
 wait_for "^Custom Form Wizard"
@@ -530,16 +553,6 @@ shot herd-record-details-page-width
 # (the tab after Printer/Paper) with a picture typed into the fixed file name, OK; then Form > Save As
 # to PNG pages beside the database. Each window is waited for without ending the run. The Watermark
 # page and dialog as their templates draw them, by tools/dialogshot.
-appears() {
-    for _ in $(seq "$(($2 * 10))"); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-focus_on() {
-    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -1)"
-}
 convert -size 160x120 xc:'#e8f5e9' -fill '#81c784' -draw 'circle 80,60 80,15' "$home/watermark.jpg"
 main_keys Escape alt+g
 sleep 0.5
@@ -608,19 +621,12 @@ done
 # Configure > Report Layouts of the cavies: "Main Details" found by its letter in the list and opened with
 # Waits up to ten seconds for a window named like $1; answers false, without ending the run, when none
 # comes.
-soft_wait() {
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    echo "     (no window named like '$1' came)"
-    return 1
-}
-# The cavies' Display menu, by the place of its button over the forms area: the forms grouped by type,
-# with the help entries of the three categories (show entry forms, registration forms, stud cards).
+# The cavies' Display menu, by the place of its button over the forms area (beside the wide inbreeding
+# table): the forms grouped by type, with the help entries of the three categories (show entry forms,
+# registration forms, stud cards).
 main_keys Escape ctrl+a
 sleep 1.5
-xdotool mousemove 212 116 click 1
+xdotool mousemove 933 104 click 1
 sleep 1
 shot herd-animal-display-menu
 xdotool key Escape
@@ -631,7 +637,7 @@ sleep 0.5
 open_menu 289
 xdotool mousemove 330 55 click 1
 sleep 1.5
-xdotool mousemove 520 116 click 1
+xdotool mousemove 529 104 click 1
 sleep 1
 shot herd-contact-display-menu
 xdotool key Down Down Down Down Down Down Down Down Down Down Right
@@ -642,81 +648,122 @@ sleep 1.5
 shot herd-contact-label-form
 label_pdf="$home/Label.pdf"
 main_keys ctrl+p
-if soft_wait "^Print Form"; then
+if appears "^Print 10 Form"; then
     sleep 0.5
     shot herd-contact-print-label
     xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Print Form' | head -1)"
     xdotool key Return
-    if soft_wait "^Print To PDF File"; then
-        sleep 0.5
-        xdotool type --delay 10 "$label_pdf"
-        xdotool key Return
-        for _ in $(seq 1 50); do
-            [ -s "$label_pdf" ] && ! xdotool search --onlyvisible --name "^Printing" >/dev/null 2>&1 && break
-            sleep 0.2
-        done
-    fi
+    # A label sheet asks for the label to start on, and the PDF stand-in for the file, in either order;
+    # each is answered once.
+    started=0
+    named=0
+    for _ in $(seq 1 150); do
+        if [ "$started" = 0 ] &&
+            window=$(xdotool search --onlyvisible --name '^Starting Row and Column' 2>/dev/null | head -1) &&
+            [ -n "$window" ]; then
+            started=1
+            shot herd-contact-label-start
+            xdotool windowfocus --sync "$window"
+            xdotool key Return
+            sleep 0.5
+        fi
+        if [ "$named" = 0 ] &&
+            window=$(xdotool search --onlyvisible --name '^Print To PDF File' 2>/dev/null | head -1) &&
+            [ -n "$window" ]; then
+            named=1
+            sleep 0.5
+            xdotool windowfocus --sync "$window"
+            xdotool type --delay 10 "$label_pdf"
+            sleep 0.5
+            xdotool key Return
+            sleep 1
+            # Over the Print Form window the dialog may keep its Return: its Save button, by its place.
+            if xdotool search --onlyvisible --name '^Print To PDF File' >/dev/null 2>&1; then
+                xdotool mousemove 900 512 click 1
+            fi
+        fi
+        # A note of the program's own (the advice on label sheets, say) is pictured and answered.
+        if window=$(xdotool search --onlyvisible --name '^Pellidor Cavy$' 2>/dev/null | head -1) &&
+            [ -n "$window" ]; then
+            shot herd-contact-label-note
+            xdotool windowfocus --sync "$window"
+            xdotool key Return
+            sleep 0.5
+        fi
+        [ -s "$label_pdf" ] && ! xdotool search --onlyvisible --name "^Printing" >/dev/null 2>&1 && break
+        sleep 0.2
+    done
 fi
 if [ -s "$label_pdf" ]; then
     pdftoppm -f 1 -l 1 -r 60 -png "$label_pdf" "$shots/herd-contact-label-page"
     echo "     herd-contact-label-page (the label sheet's first page)"
 else
-    echo "     (no label PDF was written)"
+    echo "     (no label PDF was written; windows on screen:)"
+    xdotool search --onlyvisible --name "" getwindowname %@ 2>/dev/null | sed 's/^/       /' || true
+    shot herd-contact-label-not-printed
     xdotool key Escape Escape
+    # A file window still open would take every key of the steps after it.
+    for window in "^Print To PDF File" "^Print Form"; do
+        if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+            xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$window" | head -1)"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
 fi
+# Whatever of the printing is still on screen is closed, so that the steps after these find the main
+# window alone.
+for name in "^Pellidor Cavy$" "^Starting Row and Column" "^Print To PDF File" "^Print Form" "^Printing"; do
+    if window=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -1) && [ -n "$window" ]; then
+        xdotool windowfocus --sync "$window"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
+main_keys Escape
+sleep 0.5
 # Configure > Report Layouts of the cavies: "Main Details" found by typing in the list and opened with
 # Update..., the Report Layout dialog (598) pictured, its first output column's Edit... (674) pictured,
 # OK on both and on the list; then Tools > Print Report with its layouts dropped down. Each window is
 # waited for without ending the run, and whatever is still open is closed.
-wait_quietly() {
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    echo "     (no window named like '$1')"
-    return 1
-}
-focus_named() {
-    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$1" | head -1)"
-}
 main_keys Escape ctrl+a
 sleep 1
 # Its item by its place in the Configure menu, the fourth.
 open_menu 358
 xdotool mousemove 397 95 click 1
-if wait_quietly "Report Layouts"; then
+if appears "Report Layouts"; then
     sleep 0.5
-    focus_named "Report Layouts"
+    focus_on "Report Layouts"
     # The list's first name under M.
     xdotool key Home M
     sleep 0.3
     shot herd-report-layouts
     xdotool key alt+u
-    if wait_quietly "Main Details"; then
+    if appears "Main Details"; then
         sleep 0.5
         shot herd-report-layout-main-details
-        focus_named "Main Details"
+        focus_on "Main Details"
         xdotool key alt+f Home alt+e
-        if wait_quietly "Report Column"; then
+        if appears "Report Column"; then
             sleep 0.5
             shot herd-report-column
-            focus_named "Report Column"
+            focus_on "Report Column"
             xdotool key Return
             sleep 0.5
         fi
-        focus_named "Main Details"
+        focus_on "Main Details"
         xdotool key Return
         sleep 0.5
     fi
     if xdotool search --onlyvisible --name "Report Layouts" >/dev/null 2>&1; then
-        focus_named "Report Layouts"
+        focus_on "Report Layouts"
         xdotool key Return
         sleep 0.5
     fi
     # Whatever a failed step left open is closed, innermost first.
     for name in "Report Column" "Main Details" "Report Layouts"; do
         if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
-            focus_named "$name"
+            focus_on "$name"
             xdotool key Escape
             sleep 0.5
         fi
@@ -724,15 +771,15 @@ if wait_quietly "Report Layouts"; then
 fi
 open_menu 427
 xdotool key Down Return
-if wait_quietly "^Print Report"; then
+if appears "^Print Report"; then
     sleep 0.5
-    focus_named "^Print Report"
+    focus_on "^Print Report"
     xdotool key alt+l alt+Down
     sleep 0.5
     shot herd-print-report-layouts
     xdotool key Escape
     sleep 0.3
-    focus_named "^Print Report"
+    focus_on "^Print Report"
     xdotool key Escape
     sleep 0.5
 fi
@@ -754,7 +801,7 @@ new_form_from_template() {
     main_keys alt+o
     sleep 0.5
     xdotool key n
-    wait_quietly "^New Form" || return 1
+    appears "^New Form" || return 1
     sleep 0.5
     xdotool mousemove 458 "$1" click 1
     xdotool mousemove 657 405 click 1
@@ -851,9 +898,9 @@ sleep 0.5
 xdotool key Up Right
 sleep 0.5
 xdotool key Down Down Return
-if wait_quietly "Export Layouts"; then
+if appears "Export Layouts"; then
     sleep 0.5
-    focus_named "Export Layouts"
+    focus_on "Export Layouts"
     shot herd-export-layouts
     # New... asks the name first, then opens the Text File Export Layout dialog as "New Export Layout".
     xdotool key alt+n
@@ -861,10 +908,10 @@ if wait_quietly "Export Layouts"; then
     xdotool key ctrl+a
     xdotool type --delay 20 "Herd CSV"
     xdotool key Return
-    if wait_quietly "^New Export Layout"; then
+    if appears "^New Export Layout"; then
         sleep 0.5
         for field in Name Sex; do
-            focus_named "^New Export Layout"
+            focus_on "^New Export Layout"
             # The field found by typing its name in the Available Fields list.
             xdotool key alt+v Home
             xdotool type --delay 50 "$field"
@@ -874,7 +921,7 @@ if wait_quietly "Export Layouts"; then
             xdotool key Return
             sleep 0.5
         done
-        focus_named "^New Export Layout"
+        focus_on "^New Export Layout"
         click_in "^New Export Layout" 30 212 340 256
         sleep 0.5
         click_in "^New Export Layout" 78 211 340 256
@@ -886,7 +933,7 @@ if wait_quietly "Export Layouts"; then
         sleep 0.5
     fi
     if xdotool search --onlyvisible --name "Export Layouts" >/dev/null 2>&1; then
-        focus_named "Export Layouts"
+        focus_on "Export Layouts"
         shot herd-export-layouts-added
         xdotool key Return
         sleep 0.5
@@ -898,9 +945,9 @@ sleep 1
 open_menu 53
 rest_on 150 152
 xdotool mousemove 307 209 click 1
-if wait_quietly "^Export "; then
+if appears "^Export "; then
     sleep 0.5
-    focus_named "^Export "
+    focus_on "^Export "
     xdotool key alt+f Tab
     xdotool type --delay 10 "$herd_csv"
     xdotool key Tab Down
@@ -930,9 +977,9 @@ sleep 1
 open_menu 53
 rest_on 150 152
 xdotool mousemove 307 152 click 1
-if wait_quietly "^Export Web Database"; then
+if appears "^Export Web Database"; then
     sleep 0.5
-    focus_named "^Export Web Database"
+    focus_on "^Export Web Database"
     xdotool key Tab
     xdotool type --delay 10 "$web_folder/herd.dbw"
     shot herd-export-web
@@ -947,7 +994,7 @@ if wait_quietly "^Export Web Database"; then
         [ -e "$file" ] && echo "     $(basename "$file"): $(wc -l <"$file") lines"
     done
     if xdotool search --onlyvisible --name "^Export Web Database" >/dev/null 2>&1; then
-        focus_named "^Export Web Database"
+        focus_on "^Export Web Database"
         xdotool key Escape
         sleep 0.5
     fi
@@ -967,21 +1014,21 @@ sleep 1
 main_keys alt+o
 sleep 0.5
 xdotool key n
-if wait_quietly "^New Form"; then
+if appears "^New Form"; then
     sleep 0.5
-    focus_named "^New Form"
+    focus_on "^New Form"
     xdotool key alt+d Tab
     xdotool type --delay 20 "Merge Sheet"
     xdotool key Return
     sleep 1
-    focus_named "^New Form"
+    focus_on "^New Form"
     xdotool key alt+c Tab Home m
     sleep 0.5
     shot herd-new-merge-form-kind
     xdotool key Return
-    if wait_quietly "^Configure Form"; then
+    if appears "^Configure Form|Form Wizard$"; then
         sleep 0.5
-        focus_named "^Configure Form"
+        focus_on "^Configure Form|Form Wizard$"
         xdotool key Down
         sleep 0.3
         shot herd-new-merge-form-pages
@@ -992,14 +1039,14 @@ if wait_quietly "^New Form"; then
         sleep 0.1
     done
     if xdotool search --onlyvisible --name '^Pellidor Cavy$' >/dev/null 2>&1; then
-        focus_named '^Pellidor Cavy$'
+        focus_on '^Pellidor Cavy$'
         xdotool key Return
     fi
     sleep 2
     shot herd-new-merge-form
-    for window in "^Configure Form" "^New Form"; do
+    for window in "^Configure Form|Form Wizard$" "^New Form"; do
         if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-            focus_named "$window"
+            focus_on "$window"
             xdotool key Escape
             sleep 0.5
         fi
@@ -1008,6 +1055,73 @@ if wait_quietly "^New Form"; then
     sleep 1.5
     shot imported-cavies
 fi
+# The cavies' "Merge Sheet" form (made above) in design mode: Form > Design Mode (two up from the menu's
+# top), a double click on the page for the merge box's properties, which open on their Merge Fields page;
+# Add... (the button after the list) with the Merge Field window given the Id "CavyName" and the
+# cavies' "Name" as its Source (typed, as the list jumps), pictured; OK on both; Design Mode again with
+# its question answered Yes; then the form with the name in place. Each window is waited for without
+# ending the run, and whatever is still open is closed; a window an earlier step left open is closed first.
+for window in "^Print To PDF File" "^New Form" "^Configure Form|Form Wizard$"; do
+    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+        focus_on "$window"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
+main_keys Escape ctrl+a
+sleep 1
+main_keys alt+o
+sleep 0.5
+xdotool key Up Up Return
+sleep 1.5
+if appears "^Pellidor Cavy$" 2; then
+    focus_on "^Pellidor Cavy$"
+    xdotool key Return
+    sleep 0.5
+fi
+shot merge-design-mode
+xdotool mousemove 1000 600 click --repeat 2 --delay 80 1
+if appears "Box Properties$"; then
+    sleep 0.5
+    shot merge-fields-page
+    focus_on "Box Properties$"
+    xdotool key Tab space
+    if appears "^Merge Field$"; then
+        sleep 0.5
+        focus_on "^Merge Field$"
+        xdotool type --delay 20 "CavyName"
+        xdotool key Tab
+        xdotool type --delay 50 "Name"
+        sleep 0.5
+        shot merge-field-cavy-name
+        xdotool key Return
+        sleep 1
+    fi
+    shot merge-fields-page-added
+    if xdotool search --onlyvisible --name "Box Properties$" >/dev/null 2>&1; then
+        focus_on "Box Properties$"
+        xdotool key Return
+        sleep 1
+    fi
+fi
+for window in "^Merge Field$" "Box Properties$"; do
+    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+        focus_on "$window"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
+main_keys alt+o
+sleep 0.5
+xdotool key Up Up Return
+sleep 1
+if appears "^Pellidor Cavy$" 3; then
+    shot merge-design-mode-keep-question
+    focus_on "^Pellidor Cavy$"
+    xdotool key alt+y
+    sleep 1.5
+fi
+shot merge-form-with-name
 # Design mode on a contact's Record Details form: the contacts, their Display menu's fourth entry,
 # Form > Design Mode (two up from the menu's top), a double click on the form (on paper away from a
 # box it opens the selected box's properties), the General page (Alt+Shift+G) with the Width group's
@@ -1031,10 +1145,10 @@ xdotool key Up Up Return
 sleep 1.5
 shot design-mode-selected-box
 xdotool mousemove 1000 600 click --repeat 2 --delay 80 1
-if wait_quietly "Box Properties$"; then
+if appears "Box Properties$"; then
     sleep 0.5
     shot design-box-properties
-    focus_named "Box Properties$"
+    focus_on "Box Properties$"
     xdotool key alt+shift+g
     sleep 0.5
     xdotool key alt+w Tab ctrl+a
@@ -1045,7 +1159,7 @@ if wait_quietly "Box Properties$"; then
     sleep 1.5
     if xdotool search --onlyvisible --name "Box Properties$" >/dev/null 2>&1; then
         shot design-box-properties-refused
-        focus_named "Box Properties$"
+        focus_on "Box Properties$"
         xdotool key Escape
         sleep 0.5
     fi
@@ -1077,7 +1191,7 @@ fi
 shot design-mode-left
 for window in "Box Properties$" "^Pellidor Cavy$"; do
     if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-        focus_named "$window"
+        focus_on "$window"
         xdotool key Escape
         sleep 0.5
     fi
@@ -1089,7 +1203,7 @@ done
 # closed first.
 for window in "^Form Properties" "^Save Form As" "Report Layouts" "^Print Report"; do
     if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-        focus_named "$window"
+        focus_on "$window"
         xdotool key Escape
         sleep 0.5
     fi
@@ -1099,7 +1213,7 @@ sleep 1
 main_keys alt+o
 sleep 0.5
 xdotool key n
-if wait_quietly "^New Form"; then
+if appears "^New Form"; then
     sleep 1
     xdotool mousemove 657 405 click 1
     xdotool type "Certificate"
@@ -1111,19 +1225,19 @@ if wait_quietly "^New Form"; then
     sleep 0.3
     shot herd-new-form-pedigree-kind
     xdotool mousemove 674 554 click 1
-    if wait_quietly "^Pedigree.*Wizard"; then
+    if appears "^Pedigree.*Wizard"; then
         sleep 2
         shot herd-pedigree-wizard-layout
-        focus_named "^Pedigree.*Wizard"
+        focus_on "^Pedigree.*Wizard"
         xdotool key alt+n
         sleep 1.5
         shot herd-pedigree-wizard-details
-        focus_named "^Pedigree.*Wizard"
+        focus_on "^Pedigree.*Wizard"
         xdotool key Return
         sleep 1
         # The note on design mode comes after a new form until it is told not to.
-        if wait_quietly '^Pellidor Cavy$'; then
-            focus_named '^Pellidor Cavy$'
+        if appears '^Pellidor Cavy$'; then
+            focus_on '^Pellidor Cavy$'
             xdotool key Return
         fi
         sleep 2
@@ -1131,7 +1245,7 @@ if wait_quietly "^New Form"; then
     fi
     for window in "^Pedigree.*Wizard" "^New Form"; do
         if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
-            focus_named "$window"
+            focus_on "$window"
             xdotool key Escape
             sleep 0.5
         fi
@@ -1148,7 +1262,7 @@ main_keys Escape ctrl+a
 sleep 1
 main_keys alt+c
 sleep 0.5
-xdotool key Down Down Down Down Down Down Return
+xdotool key Down Down Down Down Down Return
 if appears "Standard Genetics|Genetics Configuration" 10; then
     sleep 1
     shot herd-genetics-configuration
@@ -1174,9 +1288,9 @@ done
 open_menu 53
 rest_on 150 152
 xdotool mousemove 307 171 click 1
-if wait_quietly "^Export XML"; then
+if appears "^Export XML"; then
     sleep 0.5
-    focus_named "^Export XML"
+    focus_on "^Export XML"
     xdotool key Tab
     xdotool type --delay 10 "$xml_file"
     # The description edit clicked at its place (dialog units scaled to the window's size).
@@ -1195,7 +1309,7 @@ if wait_quietly "^Export XML"; then
         echo "     (the XML file was not written)"
     fi
     if xdotool search --onlyvisible --name "^Export XML" >/dev/null 2>&1; then
-        focus_named "^Export XML"
+        focus_on "^Export XML"
         xdotool key Escape
         sleep 0.5
     fi
@@ -1243,10 +1357,10 @@ done
 main_keys Escape alt+d
 sleep 0.5
 xdotool key n
-if wait_quietly "^New Database"; then
-    focus_named "^New Database"
+if appears "^New Database"; then
+    focus_on "^New Database"
     xdotool key Down Return
-    wait_quietly "^Pellidor Cavy - untitled" || true
+    appears "^Pellidor Cavy - untitled" || true
     sleep 1
     close_tip "" Escape
     # Database > Import > Text File (CSV) > Cavies, by the keys of the open Database menu.
@@ -1267,13 +1381,13 @@ if wait_quietly "^New Database"; then
         fi
     fi
 fi
-if wait_quietly "^Import Records From Text File"; then
+if appears "^Import Records From Text File"; then
     sleep 0.5
     # Import Layouts..., then New... in Configure Import Layouts, which asks the name first.
     click_in "^Import Records From Text File" 246 73 290 147
-    if wait_quietly "Import Layouts"; then
+    if appears "Import Layouts"; then
         sleep 0.5
-        focus_named "Import Layouts"
+        focus_on "Import Layouts"
         xdotool key alt+n
         sleep 1
         xdotool key ctrl+a
@@ -1281,22 +1395,22 @@ if wait_quietly "^Import Records From Text File"; then
         xdotool key Return
         # The layout dialog comes as "New Import Layout".
         layout_window="New Import Layout"
-        if wait_quietly "^$layout_window"; then
+        if appears "^$layout_window"; then
             sleep 0.5
             for field in Name Sex; do
-                focus_named "^$layout_window"
+                focus_on "^$layout_window"
                 xdotool key alt+v Home
                 xdotool type --delay 50 "$field"
                 xdotool key alt+a
                 sleep 0.8
                 # A text field's Import Text Field window: its options kept.
                 if xdotool search --onlyvisible --name "^Import .*Field" >/dev/null 2>&1; then
-                    focus_named "^Import .*Field"
+                    focus_on "^Import .*Field"
                     xdotool key Return
                     sleep 0.5
                 fi
             done
-            focus_named "^$layout_window"
+            focus_on "^$layout_window"
             # "Other:" as the delimiter, and ";" in its box.
             click_in "^$layout_window" 205 189 356 244
             sleep 0.3
@@ -1305,30 +1419,30 @@ if wait_quietly "^Import Records From Text File"; then
             xdotool type --delay 20 ";"
             sleep 0.5
             shot import-layout-made
-            focus_named "^$layout_window"
+            focus_on "^$layout_window"
             xdotool key Return
             sleep 1
         fi
         if xdotool search --onlyvisible --name "Import Layouts" >/dev/null 2>&1; then
             shot import-layouts
-            focus_named "Import Layouts"
+            focus_on "Import Layouts"
             xdotool key Return
             sleep 1
         fi
     fi
-    focus_named "^Import Records From Text File"
+    focus_on "^Import Records From Text File"
     xdotool key alt+f Tab ctrl+a
     xdotool type --delay 5 "$import_csv"
     # Manual mode, so that the Importing window waits.
     click_in "^Import Records From Text File" 12 108 290 147
     sleep 0.5
     shot import-text-dialog
-    focus_named "^Import Records From Text File"
+    focus_on "^Import Records From Text File"
     xdotool key Return
-    if wait_quietly "^Importing"; then
+    if appears "^Importing"; then
         sleep 1
         shot import-progress
-        focus_named "^Importing"
+        focus_on "^Importing"
         xdotool key alt+l
         sleep 2
     fi
@@ -1346,7 +1460,7 @@ if wait_quietly "^Import Records From Text File"; then
     # Whatever a failed step left open is closed, innermost first.
     for name in "^Import .*Field" "^New Import Layout" "Import Layouts" "^Importing" "^Import Records From Text File"; do
         if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
-            focus_named "$name"
+            focus_on "$name"
             xdotool key Escape
             sleep 0.5
         fi
@@ -1355,6 +1469,188 @@ if wait_quietly "^Import Records From Text File"; then
     sleep 1.5
     shot imported-cavies
 fi
+# The genetics analyses under the configuration installed above, each window waited for a few seconds
+# without ending the run when it does not come.
+window_keys() {
+    local window
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$window" ] || return 0
+    shift
+    xdotool windowfocus --sync "$window"
+    xdotool key "$@"
+}
+# The message boxes of the program are titled by its name alone: each pictured, then answered with the
+# keys given.
+answer_boxes() {
+    for _ in 1 2 3; do
+        appears '^Pellidor Cavy$' 2 || return 0
+        sleep 0.5
+        shot "$1"
+        window_keys '^Pellidor Cavy$' "${@:2}"
+        sleep 1
+    done
+}
+# A text window (a report) closed by its Close button, at its place in the window: its read-only text
+# keeps the keys.
+close_text_window() {
+    local window
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$window" ] || return 0
+    xdotool mousemove --window "$window" 429 299 click 1
+    sleep 1
+}
+# Whatever an earlier step left open over the main window (a file dialog, say, whose name may be empty)
+# is closed first, a text window by its Close button; then the cavies' list is shown.
+main_window=$(xdotool search --onlyvisible --name '^Pellidor Cavy - ' 2>/dev/null | head -1)
+for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    [ "$window" = "$main_window" ] && continue
+    case "$(xdotool getwindowname "$window" 2>/dev/null)" in
+    *Notes | *Analysis) xdotool mousemove --window "$window" 429 299 click 1 2>/dev/null || true ;;
+    *) { xdotool windowfocus --sync "$window" 2>/dev/null && xdotool key Escape Escape; } || true ;;
+    esac
+    sleep 0.3
+done
+main_keys Escape ctrl+a
+sleep 1.5
+# The current cavy's window. The genotype fields, with Select Genotype, are on the Genotype page of the
+# advanced window, which a preference turns on; the standard window's "Want More Fields?" says so, and is
+# pictured here.
+main_keys Escape
+xdotool mousemove 100 207 click --repeat 2 1
+if appears "Details" 5; then
+    sleep 0.5
+    xdotool mousemove 458 569 click 1
+    sleep 1.5
+    shot herd-cavy-more-fields
+    window_keys '^Pellidor Cavy$' Return
+    sleep 0.5
+    window_keys "Details" Escape
+    sleep 0.5
+fi
+# Tools > Advanced (the Tools menu's last item) > Gene Frequency Analysis (the submenu's last item but
+# one) over the listed cavies, then its report.
+open_menu 427
+xdotool key Up Right Up Up
+sleep 0.5
+shot herd-tools-advanced-genetics
+xdotool key Return
+if appears "^Gene Frequency Analysis" 5; then
+    sleep 0.5
+    shot herd-gene-frequency-options
+    window_keys "^Gene Frequency Analysis" Return
+    sleep 1
+    answer_boxes herd-gene-frequency-message Return
+    if appears "^Gene Frequency Analysis" 30; then
+        sleep 1
+        shot herd-gene-frequency-report
+        close_text_window "^Gene Frequency Analysis"
+    fi
+fi
+# A mating's Gene Probability Analysis, the last item of its Tools > Advanced, and its report.
+main_keys alt+g
+sleep 0.5
+xdotool key m
+sleep 1.5
+open_menu 427
+xdotool key Up Right Up
+sleep 0.5
+shot matings-tools-advanced-genetics
+xdotool key Return
+if appears "^Gene Probability Analysis" 5; then
+    sleep 0.5
+    shot mating-gene-probability-options
+    window_keys "^Gene Probability Analysis" Return
+    sleep 1
+    answer_boxes mating-gene-probability-message Return
+    if appears "^Gene Probability Analysis" 30; then
+        sleep 1
+        shot mating-gene-probability-report
+        close_text_window "^Gene Probability Analysis"
+    fi
+fi
+# A pedigree cover sheet of the cavies: Form > New Form, named and made as a Pedigree Cover Sheet (the
+# kind after Pedigree); the cover sheet wizard's Layout page with its preview, Next to its Details page,
+# Finish; the new sheet in the forms area; then Form > Design Mode, a double click on the sheet's
+# details box for its Box Properties, which open on the Details page, closed by Escape, and Design Mode
+# left unkept. Each window is waited for without ending the run; whatever is still open is closed. The
+# cover sheet dialogs (457, 836, 837) as their templates draw them. A file dialog an earlier step left
+# open (the label's PDF) is closed first, or it would take every key.
+for window in "^Print To PDF File" "^Print Form" "^Pedigree.*Wizard" "^New Form" "Box Properties$"; do
+    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+        focus_on "$window"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
+main_keys Escape Escape ctrl+a
+sleep 1
+main_keys alt+o
+sleep 0.5
+xdotool key n
+if appears "^New Form"; then
+    sleep 1
+    xdotool mousemove 657 405 click 1
+    xdotool type "Cover"
+    xdotool mousemove 674 554 click 1
+    sleep 1.5
+    xdotool mousemove 513 291 click 1
+    sleep 0.3
+    xdotool key Home p p
+    sleep 0.3
+    shot herd-new-form-cover-sheet-kind
+    xdotool mousemove 674 554 click 1
+    if appears "^Pedigree Cover Sheet.*Wizard"; then
+        sleep 2
+        shot herd-cover-sheet-wizard-layout
+        focus_on "^Pedigree Cover Sheet.*Wizard"
+        xdotool key alt+n
+        sleep 1.5
+        shot herd-cover-sheet-wizard-details
+        focus_on "^Pedigree Cover Sheet.*Wizard"
+        xdotool key Return
+        sleep 1
+        if appears '^Pellidor Cavy$'; then
+            focus_on '^Pellidor Cavy$'
+            xdotool key Return
+        fi
+        sleep 2
+        shot herd-cover-sheet-form
+        main_keys alt+o
+        sleep 0.5
+        xdotool key Up Up Return
+        sleep 1.5
+        xdotool mousemove 900 450 click --repeat 2 --delay 80 1
+        if appears "Box Properties$"; then
+            sleep 0.5
+            shot herd-cover-sheet-details-box-properties
+            focus_on "Box Properties$"
+            xdotool key Escape
+            sleep 0.5
+        fi
+        main_keys alt+o
+        sleep 0.5
+        xdotool key Up Up Return
+        sleep 1
+        question=$(xdotool search --onlyvisible --name "^Pellidor Cavy$" 2>/dev/null | head -1 || true)
+        if [ -n "$question" ]; then
+            xdotool windowfocus --sync "$question"
+            xdotool key alt+n
+            sleep 1.5
+        fi
+    fi
+    for window in "Box Properties$" "^Pedigree Cover Sheet.*Wizard" "^New Form"; do
+        if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+            focus_on "$window"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
+fi
+for dialog in 457 836 837; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
+        -o "$shots/dialog-$dialog.png" 2>/dev/null
+    echo "     dialog-$dialog"
+done
 # Database > Import > Pellidor: a new database, then the walkthrough's saved database imported into it
 # in manual mode (the Importing window pictured, then Add All) and the cavy list; then Database > Import
 # > GEDCOM of a small file of two families, its Importing window and the cavy list again. The Import
@@ -1405,10 +1701,10 @@ open_import_entry() {
 }
 # The Importing window pictured, Add All, and the messages at the end, each pictured and answered.
 run_import_window() {
-    if wait_quietly "^Importing"; then
+    if appears "^Importing"; then
         sleep 1
         shot "$1-progress"
-        focus_named "^Importing"
+        focus_on "^Importing"
         xdotool key alt+l
         sleep 3
     fi
@@ -1431,10 +1727,10 @@ close_other_windows
 main_keys Escape alt+d
 sleep 0.5
 xdotool key n
-if wait_quietly "^New Database"; then
-    focus_named "^New Database"
+if appears "^New Database"; then
+    focus_on "^New Database"
     xdotool key Down Return
-    wait_quietly "^Pellidor Cavy - untitled" || true
+    appears "^Pellidor Cavy - untitled" || true
     sleep 1
     close_tip "" Escape
 fi
@@ -1447,19 +1743,19 @@ if open_import_entry "^Import Pellidor Database"; then
     click_in "^Import Pellidor Database" 12 146 290 196
     sleep 0.5
     shot import-database-dialog
-    focus_named "^Import Pellidor Database"
+    focus_on "^Import Pellidor Database"
     xdotool key Return
     run_import_window import-database
 fi
 if open_import_entry "^Import GEDCOM"; then
     sleep 0.5
-    focus_named "^Import GEDCOM"
+    focus_on "^Import GEDCOM"
     xdotool key alt+f ctrl+a
     xdotool type --delay 5 "$gedcom_file"
     click_in "^Import GEDCOM" 12 195 360 232
     sleep 0.5
     shot import-gedcom-dialog
-    focus_named "^Import GEDCOM"
+    focus_on "^Import GEDCOM"
     xdotool key Return
     run_import_window import-gedcom
 fi

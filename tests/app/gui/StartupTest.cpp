@@ -158,6 +158,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallTextStyleItems",
                                  "InstallDocumentFormLists",
                                  "InstallDocFormWizard",
+                                 "InstallCoverSheetWizard",
+                                 "InstallDetailsBoxPage",
                                  "InstallDocFormDesignModeQuery",
                                  "InstallDocFormsOrganiseDialog",
                                  "InstallPageSetupWindows",
