@@ -1699,7 +1699,8 @@ open_import_entry() {
     echo "     (Database > Import did not open '$1')"
     return 1
 }
-# The Importing window pictured, Add All, and the messages at the end, each pictured and answered.
+# The Importing window pictured, Add All, and the program's messages at the end (the summary, the counts),
+# each pictured and answered.
 run_import_window() {
     if appears "^Importing"; then
         sleep 1
@@ -1708,16 +1709,7 @@ run_import_window() {
         xdotool key alt+l
         sleep 3
     fi
-    for n in 1 2 3 4; do
-        window=$(other_window) || break
-        case "$(xdotool getwindowname "$window")" in
-        Import* | "Importing"*) break ;;
-        esac
-        shot "$1-message-$n"
-        xdotool windowfocus --sync "$window"
-        xdotool key Return
-        sleep 1
-    done
+    answer_boxes "$1-message" Return
     close_other_windows
     main_keys Escape ctrl+a
     sleep 1.5
