@@ -101,7 +101,7 @@ TEST_F(BuiltInLayoutsLook, EachLayoutLaysOutInsideItsPageForARecordOfTheHerd)
 
     CDocFormType tree, circular;
     BuildPedigreeHeaderLayouts(tree, CPedigreeTreeElement());
-    BuildPedigreeHeaderLayouts(circular, CCircularPedigreeElement());
+    BuildPedigreeHeaderLayouts(circular, CKeptCircularPedigree());
     const struct
     {
         CFormType* type;

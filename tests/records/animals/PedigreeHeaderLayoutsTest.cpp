@@ -26,7 +26,7 @@ struct PedigreeHeaderLayouts : ::testing::Test
     PedigreeHeaderLayouts()
     {
         BuildPedigreeHeaderLayouts(tree, CPedigreeTreeElement());
-        BuildPedigreeHeaderLayouts(circular, CCircularPedigreeElement());
+        BuildPedigreeHeaderLayouts(circular, CKeptCircularPedigree());
     }
 
     // The layout read back from its stored text and laid out on the page.
