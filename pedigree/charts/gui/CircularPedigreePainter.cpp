@@ -6,6 +6,7 @@
 #include "platform/gui/Brush.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/Pen.h"
+#include "ui/drawing/HatchedLabelBox.h"
 #include "ui/styles/gui/PrintTextColour.h"
 
 #include <algorithm>
@@ -243,7 +244,20 @@ void CCircleDrawing::DrawSectorTexts()
     }
 }
 
+constexpr int kPlaceholderPointSize = 10;
+
 } // namespace
+
+void CCircularPedigreePainter::DrawPlaceholder(CDC& dc, const CFormBox& box, CPoint, const CRect& device,
+                                               const CRect&, int)
+{
+    const int side = std::min(device.Width(), device.Height());
+    const CRect disc(
+        CPoint(device.left + (device.Width() - side) / 2, device.top + (device.Height() - side) / 2),
+        CSize(side, side));
+    DrawHatchedLabelBox(&dc, disc, box.m_geometry.m_name, kPlaceholderPointSize, TRUE, kPlaceholderLine,
+                        kPlaceholderBackground, DEFAULT_COLOUR);
+}
 
 void CCircularPedigreePainter::DrawContents(CDC& dc, const CFormBox& box, CPoint offset, const CRect& inner,
                                             const CRect& visible, int flags)

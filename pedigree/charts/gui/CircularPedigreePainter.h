@@ -8,6 +8,10 @@
 class CCircularPedigreePainter : public CBoxPainter
 {
 public:
+    // Without record data the chart shows as a hatched disc with the box's name, in the largest square
+    // centred in the box.
+    void DrawPlaceholder(CDC& dc, const CFormBox& box, CPoint offset, const CRect& device,
+                         const CRect& visible, int flags) override;
     // Bit 0 of `flags` (kTextDrawBlack) draws the lines and texts in black.
     void DrawContents(CDC& dc, const CFormBox& box, CPoint offset, const CRect& inner, const CRect& visible,
                       int flags) override;

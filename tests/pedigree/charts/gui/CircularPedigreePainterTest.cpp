@@ -160,6 +160,28 @@ TEST(CircularPedigreePainter, NoThicknessDrawsNoLinesAndBlackFlagBlackensThem)
     EXPECT_TRUE(Near(At(black, 0.3, kRadii[2] - 1.5), 0x000000));
 }
 
+TEST(CircularPedigreePainter, WithoutRecordDataTheChartIsAHatchedDiscInItsSquare)
+{
+    CChart chart;
+    chart.element.m_layoutWidth = 900;
+    CDC dc;
+    CBitmap bitmap;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, 900, kSide));
+    CBitmap* previous = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 900, kSide, kGrey);
+    CFormBoxPainter painter;
+    DrawFormBox(dc, chart.element, CPoint(), CRect(0, 0, 900, kSide), CRect(0, 0, 900, kSide),
+                kBoxDrawPlaceholders, painter);
+    dc.SelectObject(previous);
+    const QImage image = bitmap.GetQImage().convertToFormat(QImage::Format_RGB32);
+    // The disc stands in the middle 600 of the 900 across; its corners and the sides stay as they were.
+    EXPECT_TRUE(Near(image.pixel(100, 300), kGrey));
+    EXPECT_TRUE(Near(image.pixel(800, 300), kGrey));
+    EXPECT_TRUE(Near(image.pixel(160, 10), kGrey));
+    EXPECT_FALSE(Near(image.pixel(450, 150), kGrey));
+}
+
 // The darkest pixels (text) of the picture as angles and radii around the centre.
 struct CInk
 {
