@@ -6,10 +6,6 @@
 
 namespace {
 
-// Laid-out texts are drawn flat into a rectangle this many units across its longer side, so that the
-// bent points keep their precision when rounded.
-constexpr double kFlatTextUnits = 32000.0;
-
 int CircleLineUnits(const CFixedDecimal& inches, int resolution)
 {
     return RoundHalfUp(inches.ToDouble() * resolution);
@@ -74,23 +70,38 @@ CSectorBend::CSectorBend(const CCircleOnDevice& circle, int ring, int sector)
     m_inner = circle.radii[ring - 1];
     m_depth = circle.radii[ring] - m_inner - circle.line;
     m_arc = m_inner * m_step - circle.line;
-    const double room = std::max(m_depth, m_arc);
-    m_precision = room > 0 ? kFlatTextUnits / room : 0;
+    m_middleSine = std::sin(m_start + m_step / 2);
+    m_middleCosine = std::cos(m_start + m_step / 2);
 }
 
-CRect CSectorBend::PlaceText(double textWidth, double textHeight)
+bool CSectorBend::PlaceText(double textWidth, double textHeight, CSize flat)
 {
-    if (m_depth <= 0 || m_arc <= 0 || textWidth <= 0 || textHeight <= 0) return CRect();
+    if (m_depth <= 0 || m_arc <= 0 || textWidth <= 0 || textHeight <= 0 || flat.cx <= 0 || flat.cy <= 0)
+        return false;
     const double width = std::min(m_arc, textWidth);
     const double height = std::min(m_depth, textHeight);
     m_xoff = (m_arc - width) * 0.5;
     m_yoff = (m_depth - height) * 0.2;
-    return CRect(0, 0, RoundHalfUp(width * m_precision), RoundHalfUp(height * m_precision));
+    m_xScale = width / flat.cx;
+    m_yScale = height / flat.cy;
+    return true;
 }
 
 CPolarPoint CSectorBend::Bend(double x, double y) const
 {
-    const double u = (x / m_precision + m_xoff) / m_arc;
-    const double v = (y / m_precision + m_yoff) / m_depth;
-    return PointAtAngle(m_cx, m_cy, m_start + u * m_step, m_depth * (1 - v) + m_inner);
+    const double u = (x * m_xScale + m_xoff) / m_arc;
+    const double v = (y * m_yScale + m_yoff) / m_depth;
+    const double radius = m_depth * (1 - v) + m_inner;
+    // A chart bends hundreds of thousands of points: the angle is taken from the sector's middle, whose
+    // sine and cosine are known, turned by the small angle to the point.
+    const double turn = (u - 0.5) * m_step;
+    const double t2 = turn * turn;
+    // Taylor series to the 13th power: within 2e-6 for the half-turn of a parents' sector and beyond.
+    const double sinTurn =
+        turn * (1 - t2 / 6 * (1 - t2 / 20 * (1 - t2 / 42 * (1 - t2 / 72 * (1 - t2 / 110 * (1 - t2 / 156))))));
+    const double cosTurn =
+        1 - t2 / 2 * (1 - t2 / 12 * (1 - t2 / 30 * (1 - t2 / 56 * (1 - t2 / 90 * (1 - t2 / 132)))));
+    const double sine = m_middleSine * cosTurn + m_middleCosine * sinTurn;
+    const double cosine = m_middleCosine * cosTurn - m_middleSine * sinTurn;
+    return {m_cx + sine * radius, m_cy - cosine * radius};
 }

@@ -65,21 +65,25 @@ CCircleOnDevice PlaceCircleOnDevice(const CCircularGeometry& geometry, int gener
 
 // Where a sector's text goes: the band between the ring's circles less the line, and the room along its
 // inner arc. A text `textWidth` × `textHeight` (device units) is squeezed to the room, centred along the
-// arc and put a fifth of the spare depth below the outer edge.
+// arc and put a fifth of the spare depth below the outer edge. Its outlines are captured flat, at the
+// size it was laid out, and each of their points carried onto the ring: all the texts of a ring then
+// share one font, whose glyphs are made once.
 class CSectorBend
 {
 public:
     CSectorBend(const CCircleOnDevice& circle, int ring, int sector);
-    // The device rectangle, in units of Precision(), the flat text is drawn into; empty when the text
-    // has no room.
-    CRect PlaceText(double textWidth, double textHeight);
-    // A point of the flat text, in the rectangle's units, on the device.
+    // FALSE when the ring has no room or the text no size; else the flat text `flat` (its laid-out
+    // size) is mapped onto the room it gets.
+    bool PlaceText(double textWidth, double textHeight, CSize flat);
+    // A point of the flat text on the device.
     CPolarPoint Bend(double x, double y) const;
 
 private:
-    double m_cx, m_cy, m_inner, m_depth, m_arc, m_start, m_step, m_precision;
+    double m_cx, m_cy, m_inner, m_depth, m_arc, m_start, m_step, m_middleSine, m_middleCosine;
     double m_xoff = 0;
     double m_yoff = 0;
+    double m_xScale = 0; // device units of the room per unit of the flat text
+    double m_yScale = 0;
 };
 
 inline CPolarPoint PointAtAngle(double cx, double cy, double angle, double radius)

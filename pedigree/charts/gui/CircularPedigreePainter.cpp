@@ -234,8 +234,9 @@ void CCircleDrawing::DrawSectorTexts()
             const CSize block = LayoutBlock(layout);
             if (block.cx <= 0 || block.cy <= 0) continue;
             CSectorBend bend(m_circle, ring, s);
-            const CRect flat = bend.PlaceText(block.cx * m_circle.scale, block.cy * m_circle.scale);
-            if (flat.IsRectEmpty()) continue;
+            if (!bend.PlaceText(block.cx * m_circle.scale, block.cy * m_circle.scale, block)) continue;
+            // Drawn flat at the size it was laid out: the fonts measured are those drawn.
+            const CRect flat(CPoint(), block);
             CCapturedOutlines outlines;
             DrawTextLayout(layout, m_dc, flat, flat, &outlines, m_flags);
             for (const CCapturedOutline& outline : outlines)

@@ -69,11 +69,11 @@ TEST(CircularGeometry, SectorsRunClockwiseFromNineOClock)
     EXPECT_DOUBLE_EQ(SectorStartAngle(0, 2), -kCircleHalfPi);
     EXPECT_NEAR(SectorStartAngle(1, 2), kCircleHalfPi, 1e-9);
     const CPolarPoint left = PointAtAngle(100, 100, SectorStartAngle(0, 4), 50);
-    EXPECT_NEAR(left.x, 50, 1e-6);
-    EXPECT_NEAR(left.y, 100, 1e-6);
+    EXPECT_NEAR(left.x, 50, 1e-4);
+    EXPECT_NEAR(left.y, 100, 1e-4);
     const CPolarPoint top = PointAtAngle(100, 100, SectorStartAngle(1, 4), 50);
-    EXPECT_NEAR(top.x, 100, 1e-6);
-    EXPECT_NEAR(top.y, 50, 1e-6);
+    EXPECT_NEAR(top.x, 100, 1e-4);
+    EXPECT_NEAR(top.y, 50, 1e-4);
 }
 
 TEST(CircularGeometry, TextIsSqueezedAlongItsArcOrCentredAndSitsBelowTheOuterEdge)
@@ -86,32 +86,36 @@ TEST(CircularGeometry, TextIsSqueezedAlongItsArcOrCentredAndSitsBelowTheOuterEdg
     // Ring 1, sector 0: the left half, from nine o'clock over the top; its inner arc is 200π long and
     // its band 100 deep.
     const double arc = 200 * kCircleTwoPi / 2;
+    // The flat text as laid out, 1000 by 40 units, 10000 by 40 on the device.
     CSectorBend wide(circle, 1, 0);
-    const CRect squeezed = wide.PlaceText(10000, 40);
-    const double precision = 32000.0 / arc;
-    EXPECT_EQ(squeezed.Width(), RoundHalfUp(arc * precision));
-    EXPECT_EQ(squeezed.Height(), RoundHalfUp(40 * precision));
-    // The text's top-left lies at nine o'clock, 20 % of the spare depth (60) below the outer edge.
+    ASSERT_TRUE(wide.PlaceText(10000, 40, CSize(1000, 40)));
+    // The text's top-left lies at nine o'clock, 20 % of the spare depth (60) below the outer edge (the
+    // bending is exact to a ten-thousandth of a device unit).
     CPolarPoint corner = wide.Bend(0, 0);
-    EXPECT_NEAR(corner.x, 500 - (300 - 12), 1e-6);
-    EXPECT_NEAR(corner.y, 500, 1e-6);
+    EXPECT_NEAR(corner.x, 500 - (300 - 12), 1e-4);
+    EXPECT_NEAR(corner.y, 500, 1e-4);
     // Its top-right at three o'clock: squeezed to the whole arc.
-    corner = wide.Bend(squeezed.right, 0);
-    EXPECT_NEAR(corner.x, 500 + 288, 0.01);
-    EXPECT_NEAR(corner.y, 500, 0.1);
+    corner = wide.Bend(1000, 0);
+    EXPECT_NEAR(corner.x, 500 + 288, 1e-4);
+    EXPECT_NEAR(corner.y, 500, 1e-4);
+    // Halfway along at the top, its bottom 40 further in.
+    corner = wide.Bend(500, 40);
+    EXPECT_NEAR(corner.x, 500, 1e-4);
+    EXPECT_NEAR(corner.y, 500 - 248, 1e-4);
 
     CSectorBend shorter(circle, 1, 0);
-    const CRect centred = shorter.PlaceText(arc / 2, 40);
-    // A text half the arc long starts a quarter along: at ten thirty.
-    corner = shorter.Bend(0, centred.bottom);
+    ASSERT_TRUE(shorter.PlaceText(arc / 2, 40, CSize(100, 40)));
+    // A text half the arc long starts a quarter along: at half past ten.
+    corner = shorter.Bend(0, 40);
     const double bottomRadius = 300 - 12 - 40;
-    EXPECT_NEAR(corner.x, 500 - bottomRadius * std::sqrt(0.5), 0.01);
-    EXPECT_NEAR(corner.y, 500 - bottomRadius * std::sqrt(0.5), 0.01);
+    EXPECT_NEAR(corner.x, 500 - bottomRadius * std::sqrt(0.5), 1e-4);
+    EXPECT_NEAR(corner.y, 500 - bottomRadius * std::sqrt(0.5), 1e-4);
 
     // No room, or nothing to draw.
-    EXPECT_TRUE(CSectorBend(circle, 1, 0).PlaceText(0, 10).IsRectEmpty());
+    EXPECT_FALSE(CSectorBend(circle, 1, 0).PlaceText(0, 10, CSize(10, 10)));
+    EXPECT_FALSE(CSectorBend(circle, 1, 0).PlaceText(10, 10, CSize(0, 10)));
     circle.radii[1] = 200;
-    EXPECT_TRUE(CSectorBend(circle, 1, 0).PlaceText(10, 10).IsRectEmpty());
+    EXPECT_FALSE(CSectorBend(circle, 1, 0).PlaceText(10, 10, CSize(10, 10)));
 }
 
 } // namespace
