@@ -22,6 +22,7 @@
 #include "tools/dbgen/HerdGenerator.h"
 
 #include <QImage>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -271,38 +272,78 @@ TEST(CircularPedigreePainter, SectorTextsNameTheAncestorsOfTheirPlaces)
     EXPECT_EQ(element.m_ancestorTexts[7], name("MotherMotherMother"));
     EXPECT_EQ(element.m_ancestorTexts[12], name("Father"));
     EXPECT_EQ(element.m_ancestorTexts[13], name("Mother"));
+}
 
-    // Five generations as a breeder prints them, plain and gender-coded, saved for eyes.
-    const char* shots = std::getenv("PELLIDOR_SHOTS");
-    if (!shots) return;
+// The rectangle holding every pixel that is not near white.
+QRect InkBounds(const QImage& image)
+{
+    constexpr int kNearWhite = 200;
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qRed(pixel) < kNearWhite || qGreen(pixel) < kNearWhite || qBlue(pixel) < kNearWhite)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    return bounds;
+}
+
+// A five-generation chart of the herd's animal, seven inches across an inch from the corner of portrait
+// A4, printed into a PDF on the reference printer and turned into a 150 dpi picture by pdftoppm (saved
+// with PELLIDOR_SHOTS), plain and gender-coded: the disc's ink is round and where the chart stands.
+TEST(CircularPedigreePainter, PrintedChartIsARoundDiscWhereItsBoxStands)
+{
+    CHerd herd;
+    ASSERT_GE(herd.animal, 0);
     InstallAncestorTreeElement();
     InstallAncestorTreePainter();
+    constexpr int kPrinterDpi = 600, kPictureDpi = 150, kSideInches = 7;
+    CScratchFolder folder;
     for (int coded : {0, 1}) {
         CCircularPedigreeElement chart;
         CChartSubject subject;
         subject.generations = 5;
         chart.SetSubject(subject);
         chart.m_table.m_nGenderCoded = coded;
-        // Measured on the 600 dpi reference printer, drawn at 150 dpi: a chart seven inches across.
-        constexpr int kPrinterDpi = 600, kLaidOutSide = 7 * kPrinterDpi, kChartSide = 7 * 150;
-        chart.m_layoutWidth = chart.m_layoutHeight = kLaidOutSide;
         chart.m_layoutXRes = chart.m_layoutYRes = kPrinterDpi;
+        chart.m_layoutWidth = chart.m_layoutHeight = kSideInches * kPrinterDpi;
         chart.PrepareForRecord(&herd.Animals(), herd.animal);
-        CDC dc;
-        CBitmap bitmap;
-        ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
-        ASSERT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, kChartSide, kChartSide));
-        CBitmap* previous = dc.SelectObject(&bitmap);
-        dc.FillSolidRect(0, 0, kChartSide, kChartSide, 0xFFFFFF);
-        CReferencePrinterDC printer(EReferencePaper::A4);
-        CDCLayoutDevice device(printer);
-        CDocForm form;
-        chart.LayoutContents(LPARAM(&herd.Animals()), form, device, kLaidOutSide, kLaidOutSide, -1, -1);
-        CFormBoxPainter painter;
-        const CRect all(0, 0, kChartSide, kChartSide);
-        DrawFormBox(dc, chart, CPoint(), all, all, kBoxDrawPrinting, painter);
-        dc.SelectObject(previous);
-        bitmap.GetQImage().save(QString("%1/circular_pedigree_5g%2.png").arg(shots, coded ? "_coded" : ""));
+        const CString pdf = folder.Path("circular.pdf");
+        {
+            CReferencePrinterDC printer(EReferencePaper::A4, pdf);
+            CDCLayoutDevice device(printer);
+            CDocForm form;
+            chart.LayoutContents(LPARAM(&herd.Animals()), form, device, chart.m_layoutWidth,
+                                 chart.m_layoutHeight, -1, -1);
+            printer.StartDoc("Ancestors");
+            printer.StartPage();
+            const CDeviceCaps caps = ReferencePrinterCaps(EReferencePaper::A4, false);
+            CRect onPage(CPoint(kPrinterDpi, kPrinterDpi), CSize(chart.m_layoutWidth, chart.m_layoutHeight));
+            onPage.OffsetRect(-caps.m_nPhysicalOffsetX, -caps.m_nPhysicalOffsetY);
+            CFormBoxPainter painter;
+            DrawFormBox(printer, chart, CPoint(), onPage, CRect(0, 0, caps.m_nHorzRes, caps.m_nVertRes),
+                        kBoxDrawPrinting, painter);
+            printer.EndPage();
+            printer.EndDoc();
+        }
+        QProcess pdftoppm;
+        const QString prefix = QString::fromUtf8(LPCTSTR(folder.Path())) + "/circular";
+        pdftoppm.start("pdftoppm", {"-r", QString::number(kPictureDpi), "-png", "-singlefile",
+                                    QString::fromUtf8(LPCTSTR(pdf)), prefix});
+        if (!pdftoppm.waitForFinished(60000) || pdftoppm.exitCode() != 0) GTEST_SKIP() << "no pdftoppm";
+        const QImage picture = QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
+        if (const char* shots = std::getenv("PELLIDOR_SHOTS"))
+            picture.save(QString("%1/circular_pedigree_5g%2.png").arg(shots, coded ? "_coded" : ""));
+        // The disc touches its square on every side, a pixel or two either way.
+        const QRect ink = InkBounds(picture);
+        const int side = kSideInches * kPictureDpi;
+        EXPECT_NEAR(ink.left(), kPictureDpi, 3) << coded;
+        EXPECT_NEAR(ink.top(), kPictureDpi, 3) << coded;
+        EXPECT_NEAR(ink.width(), side, 4) << coded;
+        EXPECT_NEAR(ink.height(), side, 4) << coded;
+        // Nothing in the square's corners, outside the disc.
+        const QRect corner(ink.topLeft(), QSize(side / 8, side / 8));
+        EXPECT_TRUE(InkBounds(picture.copy(corner)).isEmpty()) << coded;
     }
 }
 
