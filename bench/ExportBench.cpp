@@ -5,8 +5,9 @@
 //   file and its index, the keyword index);
 // - BM_WebExportWithoutCoi: the same with a date of birth template without the inbreeding coefficient,
 //   whose pedigree walks take most of the default template's time, so that the export's own cost shows;
-// each against BM_PlainWriteCsv and BM_PlainWriteWeb, the same numbers of bytes in the same files
-// written with buffered stdio in 64 KB chunks and flushed to the disk, as the exports flush theirs.
+// - BM_XmlExport: the XML interchange file of every animal with the contacts that bred and own them;
+// each against BM_PlainWriteCsv, BM_PlainWriteWeb and BM_PlainWriteXml, the same numbers of bytes in the same
+// files written with buffered stdio in 64 KB chunks and flushed to the disk, as the exports flush theirs.
 // Goal: each export within 3x of its baseline.
 
 #include "BenchMain.h"
@@ -15,6 +16,8 @@
 #include "interchange/export/TextExport.h"
 #include "interchange/export/WebExport.h"
 #include "interchange/export/WebExportSettings.h"
+#include "interchange/export/XmlExport.h"
+#include "interchange/export/XmlExportSettings.h"
 #include "store/indexes/RecordScope.h"
 #include "store/registers/ExportLayout.h"
 #include "store/registers/Register.h"
@@ -47,6 +50,7 @@ struct CExportWorkload
         web.m_strFile = CString::FromUtf8((folder / "herd.dbw").string());
         web.m_bBreedings = TRUE;
         web.m_bKeywords = TRUE;
+        xml.m_strFile = CString::FromUtf8(Xml());
     }
     ~CExportWorkload()
     {
@@ -63,6 +67,7 @@ struct CExportWorkload
     }
     CRegister& Animals() { return herd.GetRegister(kHerdAnimals); }
     std::string Csv() const { return (folder / "herd.csv").string(); }
+    std::string Xml() const { return (folder / "herd.xml").string(); }
     std::string Web(const char* extension) const
     {
         return (folder / (std::string("herd.") + extension)).string();
@@ -73,6 +78,7 @@ struct CExportWorkload
     fs::path folder;
     CExportLayout layout;
     CWebExportSettings web;
+    CXmlExportSettings xml;
 };
 
 CExportWorkload& Workload()
@@ -151,6 +157,32 @@ void BM_PlainWriteWeb(benchmark::State& state)
             PlainWrite(w.Web(kWebExtensions[n]) + ".plain", sizes[n], true);
 }
 BENCHMARK(BM_PlainWriteWeb)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_XmlExport(benchmark::State& state)
+{
+    CExportWorkload& w = Workload();
+    for (auto _ : state) {
+        CRecordIterator scope = w.Scope();
+        if (RunXmlExport(w.xml, scope, nullptr) != EExportOutcome::kDone)
+            state.SkipWithError("the export failed");
+    }
+    state.counters["bytes"] = double(fs::file_size(w.Xml()));
+}
+BENCHMARK(BM_XmlExport)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PlainWriteXml(benchmark::State& state)
+{
+    CExportWorkload& w = Workload();
+    if (!fs::exists(w.Xml())) {
+        CRecordIterator scope = w.Scope();
+        RunXmlExport(w.xml, scope, nullptr);
+    }
+    const uintmax_t bytes = fs::file_size(w.Xml());
+    for (auto _ : state)
+        PlainWrite(w.Xml() + ".plain", bytes, true);
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_PlainWriteXml)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

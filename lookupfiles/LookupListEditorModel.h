@@ -20,7 +20,7 @@ struct LookupEditorState
     BOOL fieldLists = FALSE;
     // The database has a default record.
     BOOL hasDefaultRecord = FALSE;
-    // The text-file import is in the program; until it is, its two commands stay closed.
+    // The text-file import is installed; without it its two commands stay closed.
     BOOL textImportAvailable = FALSE;
     // The database has a selector-list wizard (CLookupDatabase::HasSelectorList).
     BOOL selectorListAvailable = FALSE;

@@ -23,6 +23,20 @@ BOOL CTextStream::ReadBlock()
     return read > 0;
 }
 
+void CTextStream::AppendRun(std::string& text, const bool (&stops)[256])
+{
+    while (Fill()) {
+        const char* start = m_buffer.data() + m_nPos;
+        const char* end = m_buffer.data() + m_buffer.size();
+        const char* stop = start;
+        while (stop < end && !stops[BYTE(*stop)])
+            ++stop;
+        text.append(start, size_t(stop - start));
+        m_nPos += size_t(stop - start);
+        if (stop < end) return;
+    }
+}
+
 BOOL CTextStream::ReadLine(CString& line)
 {
     if (!Fill()) return FALSE;

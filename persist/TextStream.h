@@ -38,6 +38,10 @@ public:
         if (!Fill()) return kEnd;
         return m_buffer[m_nPos] == '\r' ? '\n' : BYTE(m_buffer[m_nPos]);
     }
+    // Appends to `text` the characters from here up to, not including, the first whose byte `stops`
+    // marks, or up to the end of the data. A carriage return must be among the stops, so that line ends
+    // still come out of Get as one line feed.
+    void AppendRun(std::string& text, const bool (&stops)[256]);
     // The next line without its line end; FALSE when no character was left. The text after the last
     // line end is a line when it holds any character.
     BOOL ReadLine(CString& line);

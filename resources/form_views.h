@@ -18,6 +18,10 @@
 // The shown document form's commands that the Form menu does not list.
 #define ID_FORM_PRINTER_PAPER_PROPERTIES 33164
 #define ID_FORM_BOX_PROPERTIES 33152
+// One page of the shown form's page set-up: printer and paper, watermark, page border.
+#define ID_FORM_PAGE_PRINTER_PAPER 34470
+#define ID_FORM_PAGE_WATERMARK 34471
+#define ID_FORM_PAGE_BORDER 34472
 
 // The record type's forms listed in the Form menu take the ids from here up.
 #define ID_FORM_MENU_FIRST 12310

@@ -376,6 +376,10 @@ sleep 0.3
 # The list jumps to the next kind beginning with each letter typed: from the top, "c" is Custom Form.
 xdotool key Home c
 sleep 0.3
+# The kinds are sorted and more of them have layouts as the form types come: the kind is chosen by
+# the first letter of its name, from the top of the list.
+xdotool key Home c
+sleep 0.3
 shot mating-new-form-kind
 xdotool mousemove 674 554 click 1
 wait_for "^Custom Form Wizard"
@@ -616,11 +620,12 @@ soft_wait() {
     echo "     (no window named like '$1' came)"
     return 1
 }
-# The cavies' Display menu, by the place of its button over the forms area: the forms grouped by type,
-# with the help entries of the three categories (show entry forms, registration forms, stud cards).
+# The cavies' Display menu, by the place of its button over the forms area (beside the wide inbreeding
+# table): the forms grouped by type, with the help entries of the three categories (show entry forms,
+# registration forms, stud cards).
 main_keys Escape ctrl+a
 sleep 1.5
-xdotool mousemove 212 116 click 1
+xdotool mousemove 933 104 click 1
 sleep 1
 shot herd-animal-display-menu
 xdotool key Escape
@@ -631,7 +636,7 @@ sleep 0.5
 open_menu 289
 xdotool mousemove 330 55 click 1
 sleep 1.5
-xdotool mousemove 520 116 click 1
+xdotool mousemove 529 104 click 1
 sleep 1
 shot herd-contact-display-menu
 xdotool key Down Down Down Down Down Down Down Down Down Down Right
@@ -647,23 +652,66 @@ if soft_wait "^Print Form"; then
     shot herd-contact-print-label
     xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Print Form' | head -1)"
     xdotool key Return
-    if soft_wait "^Print To PDF File"; then
-        sleep 0.5
-        xdotool type --delay 10 "$label_pdf"
-        xdotool key Return
-        for _ in $(seq 1 50); do
-            [ -s "$label_pdf" ] && ! xdotool search --onlyvisible --name "^Printing" >/dev/null 2>&1 && break
-            sleep 0.2
-        done
-    fi
+    # A label sheet asks for the label to start on, and the PDF stand-in for the file, in either order;
+    # each is answered once.
+    started=0
+    named=0
+    for _ in $(seq 1 150); do
+        if [ "$started" = 0 ] &&
+            window=$(xdotool search --onlyvisible --name '^Starting Row and Column' 2>/dev/null | head -1) &&
+            [ -n "$window" ]; then
+            started=1
+            shot herd-contact-label-start
+            xdotool windowfocus --sync "$window"
+            xdotool key Return
+            sleep 0.5
+        fi
+        if [ "$named" = 0 ] &&
+            window=$(xdotool search --onlyvisible --name '^Print To PDF File' 2>/dev/null | head -1) &&
+            [ -n "$window" ]; then
+            named=1
+            sleep 0.5
+            xdotool windowfocus --sync "$window"
+            xdotool type --delay 10 "$label_pdf"
+            sleep 0.5
+            xdotool key Return
+            sleep 1
+            # Over the Print Form window the dialog may keep its Return: its Save button, by its place.
+            if xdotool search --onlyvisible --name '^Print To PDF File' >/dev/null 2>&1; then
+                xdotool mousemove 900 512 click 1
+            fi
+        fi
+        # A note of the program's own (the advice on label sheets, say) is pictured and answered.
+        if window=$(xdotool search --onlyvisible --name '^Pellidor Cavy$' 2>/dev/null | head -1) &&
+            [ -n "$window" ]; then
+            shot herd-contact-label-note
+            xdotool windowfocus --sync "$window"
+            xdotool key Return
+            sleep 0.5
+        fi
+        [ -s "$label_pdf" ] && ! xdotool search --onlyvisible --name "^Printing" >/dev/null 2>&1 && break
+        sleep 0.2
+    done
 fi
 if [ -s "$label_pdf" ]; then
     pdftoppm -f 1 -l 1 -r 60 -png "$label_pdf" "$shots/herd-contact-label-page"
     echo "     herd-contact-label-page (the label sheet's first page)"
 else
-    echo "     (no label PDF was written)"
-    xdotool key Escape Escape
+    echo "     (no label PDF was written; windows on screen:)"
+    xdotool search --onlyvisible --name "" getwindowname %@ 2>/dev/null | sed 's/^/       /' || true
+    shot herd-contact-label-not-printed
 fi
+# Whatever of the printing is still on screen is closed, so that the steps after these find the main
+# window alone.
+for name in "^Pellidor Cavy$" "^Starting Row and Column" "^Print To PDF File" "^Print Form" "^Printing"; do
+    if window=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -1) && [ -n "$window" ]; then
+        xdotool windowfocus --sync "$window"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
+main_keys Escape
+sleep 0.5
 # Configure > Report Layouts of the cavies: "Main Details" found by typing in the list and opened with
 # Update..., the Report Layout dialog (598) pictured, its first output column's Edit... (674) pictured,
 # OK on both and on the list; then Tools > Print Report with its layouts dropped down. Each window is
@@ -1004,7 +1052,144 @@ if wait_quietly "^New Form"; then
             sleep 0.5
         fi
     done
+    main_keys Escape ctrl+a
+    sleep 1.5
+    shot imported-cavies
 fi
+# Design mode on a contact's Record Details form: the contacts, their Display menu's fourth entry,
+# Form > Design Mode (two up from the menu's top), a double click on the form (on paper away from a
+# box it opens the selected box's properties), the General page (Alt+Shift+G) with the Width group's
+# amount typed larger and OK; a layout question that follows is pictured and kept; then Design Mode
+# again, its question answered No. Each window is waited for without ending the run, and whatever is
+# still open is closed; a window an earlier step left open is closed by Escape first.
+xdotool key Escape Escape
+sleep 0.5
+main_keys Escape Escape
+open_menu 289
+xdotool mousemove 330 55 click 1
+sleep 1.5
+xdotool mousemove 520 116 click 1
+sleep 1
+xdotool key Down Down Down Down Return
+sleep 2
+shot design-contact-record-details
+main_keys alt+o
+sleep 0.5
+xdotool key Up Up Return
+sleep 1.5
+shot design-mode-selected-box
+xdotool mousemove 1000 600 click --repeat 2 --delay 80 1
+if wait_quietly "Box Properties$"; then
+    sleep 0.5
+    shot design-box-properties
+    focus_named "Box Properties$"
+    xdotool key alt+shift+g
+    sleep 0.5
+    xdotool key alt+w Tab ctrl+a
+    xdotool type --delay 20 "95"
+    sleep 0.3
+    shot design-box-properties-general-width
+    xdotool key Return
+    sleep 1.5
+    if xdotool search --onlyvisible --name "Box Properties$" >/dev/null 2>&1; then
+        shot design-box-properties-refused
+        focus_named "Box Properties$"
+        xdotool key Escape
+        sleep 0.5
+    fi
+    # The layout check's question, when the wider box leaves problems: kept.
+    for _ in $(seq 20); do
+        question=$(xdotool search --onlyvisible --name "^Pellidor Cavy$" 2>/dev/null | head -1 || true)
+        [ -n "$question" ] && break
+        sleep 0.1
+    done
+    if [ -n "$question" ]; then
+        shot design-layout-problems-question
+        xdotool windowfocus --sync "$question"
+        xdotool key alt+y
+        sleep 1
+    fi
+    shot design-box-width-changed
+fi
+main_keys alt+o
+sleep 0.5
+xdotool key Up Up Return
+sleep 1
+question=$(xdotool search --onlyvisible --name "^Pellidor Cavy$" 2>/dev/null | head -1 || true)
+if [ -n "$question" ]; then
+    shot design-mode-keep-question
+    xdotool windowfocus --sync "$question"
+    xdotool key alt+n
+    sleep 1.5
+fi
+shot design-mode-left
+for window in "Box Properties$" "^Pellidor Cavy$"; do
+    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+        focus_named "$window"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
+# A pedigree certificate of the cavies: Form > New Form, named and made as a Pedigree (the kind found by
+# its letter); the pedigree wizard's Layout page with its preview, Next to its Details page, Finish; then
+# the new certificate in the forms area. Each window is waited for without ending the run. The pedigree
+# dialogs (808, 809, 861 to 863) as their templates draw them. A dialog an earlier step left open is
+# closed first.
+for window in "^Form Properties" "^Save Form As" "Report Layouts" "^Print Report"; do
+    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+        focus_named "$window"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
+main_keys Escape Escape ctrl+a
+sleep 1
+main_keys alt+o
+sleep 0.5
+xdotool key n
+if wait_quietly "^New Form"; then
+    sleep 1
+    xdotool mousemove 657 405 click 1
+    xdotool type "Certificate"
+    xdotool mousemove 674 554 click 1
+    sleep 1.5
+    xdotool mousemove 513 291 click 1
+    sleep 0.3
+    xdotool key Home p
+    sleep 0.3
+    shot herd-new-form-pedigree-kind
+    xdotool mousemove 674 554 click 1
+    if wait_quietly "^Pedigree.*Wizard"; then
+        sleep 2
+        shot herd-pedigree-wizard-layout
+        focus_named "^Pedigree.*Wizard"
+        xdotool key alt+n
+        sleep 1.5
+        shot herd-pedigree-wizard-details
+        focus_named "^Pedigree.*Wizard"
+        xdotool key Return
+        sleep 1
+        # The note on design mode comes after a new form until it is told not to.
+        if wait_quietly '^Pellidor Cavy$'; then
+            focus_named '^Pellidor Cavy$'
+            xdotool key Return
+        fi
+        sleep 2
+        shot herd-pedigree-certificate-form
+    fi
+    for window in "^Pedigree.*Wizard" "^New Form"; do
+        if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+            focus_named "$window"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
+fi
+for dialog in 808 809 861 862 863; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
+        -o "$shots/dialog-$dialog.png" 2>/dev/null
+    echo "     dialog-$dialog"
+done
 # Configure > Genetics on a database with no configuration yet: the standard one that comes with the
 # program is offered (and, being the only one, installed), then the Genetics Configuration dialog.
 main_keys Escape ctrl+a
@@ -1020,5 +1205,202 @@ if appears "Standard Genetics|Genetics Configuration" 10; then
     xdotool search --onlyvisible --name "Genetics" >/dev/null 2>&1 && xdotool key Escape
     sleep 1
     shot herd-after-genetics
+fi
+# Database > Export > XML of three tagged cavies with their breeders' and owners' contacts into the
+# walkthrough's folder, the dialog pictured as it is filled in, and the file checked by xmllint; the
+# three are untagged again after. Each window is waited for without ending the run.
+xml_file="$shots/herd-tagged.xml"
+# A file of an earlier run would be asked about before it is overwritten.
+rm -f "$xml_file"
+main_keys Escape ctrl+a
+sleep 1
+# One key at a time: the list takes each tag before it moves on.
+for key in ctrl+t Down ctrl+t Down ctrl+t; do
+    main_keys "$key"
+    sleep 0.4
+done
+open_menu 53
+rest_on 150 152
+xdotool mousemove 307 171 click 1
+if wait_quietly "^Export XML"; then
+    sleep 0.5
+    focus_named "^Export XML"
+    xdotool key Tab
+    xdotool type --delay 10 "$xml_file"
+    # The description edit clicked at its place (dialog units scaled to the window's size).
+    click_in "^Export XML" 150 125 300 160
+    xdotool type --delay 10 "Three of the herd, with their breeders & owners"
+    shot herd-export-xml
+    xdotool key Return
+    for _ in $(seq 100); do
+        [ -e "$xml_file" ] && break
+        sleep 0.2
+    done
+    sleep 0.5
+    if [ -e "$xml_file" ]; then
+        echo "     herd-tagged.xml: $(grep -c "<f fid='500'>" "$xml_file") cavies and $(grep -c "<f fid='201'>" "$xml_file") contacts, xmllint: $(xmllint --noout "$xml_file" 2>&1 && echo well-formed)"
+    else
+        echo "     (the XML file was not written)"
+    fi
+    if xdotool search --onlyvisible --name "^Export XML" >/dev/null 2>&1; then
+        focus_named "^Export XML"
+        xdotool key Escape
+        sleep 0.5
+    fi
+fi
+main_keys Escape
+for key in ctrl+t Up ctrl+t Up ctrl+t; do
+    main_keys "$key"
+    sleep 0.4
+done
+QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id 838 -o "$shots/dialog-838.png" 2>/dev/null
+echo "     dialog-838"
+# Database > Import > Text File (CSV) > Cavies: the herd's CSV that the export road wrote above (Name
+# and Sex, ";" between them, a heading line) read into a new database through a layout made on the way
+# in the Text File Import Layout dialog (the two fields found by typing their names, the ";" delimiter),
+# in manual mode so that the Importing window is pictured, then Add All and the cavy list. Without the
+# herd's CSV a small one is written in the export's bytes. Places in dialogs are given in dialog units
+# (click_in above); each window is waited for without ending the run.
+import_csv="$herd_csv"
+if [ ! -s "$import_csv" ]; then
+    import_csv="$home/Cavies.csv"
+    printf 'Name;Sex\r\n"Smith; Jr";Male\r\n"Bred by ""Old"" Tom";Female\r\n' >"$import_csv"
+fi
+# A visible window other than the main window, when there is one (a question or a message).
+other_window() {
+    for id in $(xdotool search --onlyvisible --name "." 2>/dev/null); do
+        case "$(xdotool getwindowname "$id" 2>/dev/null)" in
+        "Pellidor Cavy - "* | "") ;;
+        *)
+            echo "$id"
+            return 0
+            ;;
+        esac
+    done
+    return 1
+}
+for window in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    case "$(xdotool getwindowname "$window" 2>/dev/null)" in
+    Pellidor* | "") ;;
+    *)
+        xdotool windowfocus --sync "$window" 2>/dev/null && xdotool key Escape
+        sleep 0.3
+        ;;
+    esac
+done
+main_keys Escape alt+d
+sleep 0.5
+xdotool key n
+if wait_quietly "^New Database"; then
+    focus_named "^New Database"
+    xdotool key Down Return
+    wait_quietly "^Pellidor Cavy - untitled" || true
+    sleep 1
+    close_tip "" Escape
+    # Database > Import > Text File (CSV) > Cavies, by the keys of the open Database menu.
+    open_menu 53
+    xdotool key Down Down Down Down Down Right
+    sleep 0.7
+    xdotool key Right
+    sleep 0.7
+    shot import-text-menu
+    xdotool key Return
+    sleep 1.5
+    # The import notice, answered once.
+    if ! xdotool search --onlyvisible --name "^Import Records From Text File" >/dev/null 2>&1; then
+        if notice=$(other_window); then
+            shot import-notice
+            xdotool windowfocus --sync "$notice"
+            xdotool key Return
+        fi
+    fi
+fi
+if wait_quietly "^Import Records From Text File"; then
+    sleep 0.5
+    # Import Layouts..., then New... in Configure Import Layouts, which asks the name first.
+    click_in "^Import Records From Text File" 246 73 290 147
+    if wait_quietly "Import Layouts"; then
+        sleep 0.5
+        focus_named "Import Layouts"
+        xdotool key alt+n
+        sleep 1
+        xdotool key ctrl+a
+        xdotool type --delay 20 "Herd CSV"
+        xdotool key Return
+        # The layout dialog comes as "New Import Layout".
+        layout_window="New Import Layout"
+        if wait_quietly "^$layout_window"; then
+            sleep 0.5
+            for field in Name Sex; do
+                focus_named "^$layout_window"
+                xdotool key alt+v Home
+                xdotool type --delay 50 "$field"
+                xdotool key alt+a
+                sleep 0.8
+                # A text field's Import Text Field window: its options kept.
+                if xdotool search --onlyvisible --name "^Import .*Field" >/dev/null 2>&1; then
+                    focus_named "^Import .*Field"
+                    xdotool key Return
+                    sleep 0.5
+                fi
+            done
+            focus_named "^$layout_window"
+            # "Other:" as the delimiter, and ";" in its box.
+            click_in "^$layout_window" 205 189 356 244
+            sleep 0.3
+            click_in "^$layout_window" 244 189 356 244
+            xdotool key ctrl+a
+            xdotool type --delay 20 ";"
+            sleep 0.5
+            shot import-layout-made
+            focus_named "^$layout_window"
+            xdotool key Return
+            sleep 1
+        fi
+        if xdotool search --onlyvisible --name "Import Layouts" >/dev/null 2>&1; then
+            shot import-layouts
+            focus_named "Import Layouts"
+            xdotool key Return
+            sleep 1
+        fi
+    fi
+    focus_named "^Import Records From Text File"
+    xdotool key alt+f Tab ctrl+a
+    xdotool type --delay 5 "$import_csv"
+    # Manual mode, so that the Importing window waits.
+    click_in "^Import Records From Text File" 12 108 290 147
+    sleep 0.5
+    shot import-text-dialog
+    focus_named "^Import Records From Text File"
+    xdotool key Return
+    if wait_quietly "^Importing"; then
+        sleep 1
+        shot import-progress
+        focus_named "^Importing"
+        xdotool key alt+l
+        sleep 2
+    fi
+    # The questions and counts at the end, each pictured and answered.
+    for n in 1 2 3 4; do
+        window=$(other_window) || break
+        case "$(xdotool getwindowname "$window")" in
+        "Import Records From Text File"* | "Importing"*) break ;;
+        esac
+        shot "import-message-$n"
+        xdotool windowfocus --sync "$window"
+        xdotool key Return
+        sleep 1
+    done
+    # Whatever a failed step left open is closed, innermost first.
+    for name in "^Import .*Field" "^New Import Layout" "Import Layouts" "^Importing" "^Import Records From Text File"; do
+        if xdotool search --onlyvisible --name "$name" >/dev/null 2>&1; then
+            focus_named "$name"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
+    main_keys Escape ctrl+a
+    sleep 1.5
+    shot imported-cavies
 fi
 echo "Walkthrough done."

@@ -1,5 +1,7 @@
 #include "text/Latin9.h"
 
+#include "platform/base/Codepage.h"
+
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -91,9 +93,11 @@ WORD Latin9ToUnicode(int code)
 BYTE UnicodeToAnsi(int code)
 {
     if (code >= 0 && code < 256) return BYTE(code);
-    for (const CMovedChar& moved : MovedChars)
-        if (moved.unicode == code) return moved.ansi;
-    return 161;
+    // The curly quotes, dashes and the other characters of 128-159, which the XML export writes as
+    // references to their code points, come back as their bytes.
+    unsigned char ansi = 161;
+    UnicodeToCp1252(char32_t(code), &ansi);
+    return ansi;
 }
 
 void Latin9ToAnsi(LPTSTR text)

@@ -8,8 +8,8 @@
 // An ISO-8859-15 byte (the code's low byte) as UTF-16; the control range 128-159 gives 161 (¡).
 // The XML reader hands this to the parser as the map of the encoding "ISO-8859-15".
 WORD Latin9ToUnicode(int code);
-// A UTF-16 code as a Windows-1252 byte: below 256 the code itself, the eight characters that
-// Windows-1252 places above 127 by their codes, every other code 161 (¡).
+// A UTF-16 code as a Windows-1252 byte: below 256 the code itself, the characters that Windows-1252
+// places from 128 to 159 (the euro, curly quotes, dashes ...) by their codes, every other code 161 (¡).
 BYTE UnicodeToAnsi(int code);
 
 // Whole texts in place, byte for byte. AnsiToLatin9 turns ¤ ¦ ¨ ´ ¸ ¼ ½ ¾ into € Š š Ž ž Œ œ Ÿ, which

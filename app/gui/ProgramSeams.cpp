@@ -26,7 +26,9 @@
 #include "genetics/gui/GeneticsAnalysisRunner.h"
 #include "interchange/export/gui/ExportLayoutDlg.h"
 #include "interchange/export/gui/ExportWebDlg.h"
+#include "interchange/export/gui/ExportXmlDlg.h"
 #include "interchange/import/gui/ImportDialogQuestions.h"
+#include "interchange/textimport/gui/ImportTextFileDlg.h"
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/forms/TextPedigreeFormats.h"
@@ -175,6 +177,7 @@ const Installer kInstallers[] = {
     {"InstallEntryRoads", InstallEntryRoads},
     {"InstallReplacementChooser", InstallReplacementChooser},
     {"InstallImportDialogQuestions", InstallImportDialogQuestions},
+    {"InstallTextFileImport", InstallTextFileImport},
     {"InstallVatCodeEditor", InstallVatCodeEditor},
     {"InstallDataFormatEditor", InstallDataFormatEditor},
     {"InstallRecordViewPages", InstallRecordViewPages},
@@ -203,6 +206,7 @@ const Installer kInstallers[] = {
     {"InstallReportLayoutsOrganiseDialog", InstallReportLayoutsOrganiseDialog},
     {"InstallExportLayoutDialog", InstallExportLayoutDialog},
     {"InstallWebExportDialog", InstallWebExportDialog},
+    {"InstallXmlExportDialog", InstallXmlExportDialog},
     {"InstallGeneticsStep", InstallGeneticsStep},
     {"InstallGeneticsStore", InstallGeneticsStore},
     {"InstallAnimalGenetics", InstallAnimalGenetics},
@@ -266,6 +270,7 @@ const Installer kInstallers[] = {
     {"InstallPrintFormDialog", [] { SetPrintFormPrompt(PromptPrintForm); }},
     {"InstallSaveFormAsDialog", [] { SetDocFormSaveAsPrompt(PromptSaveFormAs); }},
     {"InstallPrintShownFormDialog", [] { SetDocFormPrintPrompt(PromptPrintShownForm); }},
+    {"InstallPrintShownFormNow", [] { SetDocFormPrintNow(PrintShownFormNow); }},
     {"InstallLitterMatePrinting", InstallLitterMatePrinting},
     {"InstallTextStyleDefaults", [] { SetTextStyleDefaultsAdder(AddMissingDefaultTextStyles); }},
     {"InstallTextStyleItems", [] { SetTextStyleItemClass(RUNTIME_CLASS(CTextStyleItem)); }},

@@ -34,8 +34,6 @@ namespace {
 
 // How many animals the checking pass reads between two looks at the progress window.
 constexpr int kCheckPumpEvery = 1000;
-// The bytes gathered before they go to a file.
-constexpr size_t kWriteChunk = 1 << 16;
 constexpr int kCurrentValues = CFieldType::kCurrentValues;
 constexpr const char* kSexCodeReference = "<SexAndStatus,M,N,F,S>";
 constexpr int kPictureFields[] = {animal_fields::kPictureFileName1, animal_fields::kPictureFileName2,
@@ -96,7 +94,7 @@ public:
         m_buffer.append(line.GetString(), size_t(line.GetLength()));
         m_buffer.append(m_strLineEnd.GetString(), size_t(m_strLineEnd.GetLength()));
         m_nOffset += line.GetLength() + m_strLineEnd.GetLength();
-        return m_buffer.size() < kWriteChunk || Flush();
+        return m_buffer.size() < kExportWriteChunk || Flush();
     }
 
     // The last bytes written, the file flushed to the disk and closed.

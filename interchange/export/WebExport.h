@@ -5,6 +5,7 @@
 // one, and the .bxw file the offset of each of its lines; with keywords, the .kxw file lists the
 // animals whose name holds each word. Fields are separated by "|", list items by ",".
 
+#include "interchange/export/ExportProgress.h"
 #include "platform/base/String.h"
 
 class CRecordIterator;
@@ -24,13 +25,7 @@ struct CWebExportFiles
     CString m_strKeywords;
 };
 
-enum class EWebExportOutcome
-{
-    kDone,
-    kCancelled,
-    // A file could not be written, or a line named an animal that is not exported; the user was told.
-    kFailed,
-};
+using EWebExportOutcome = EExportOutcome;
 
 // Runs the export of the scope's animals under a progress window that can cancel it. Every file is
 // written beside its target and takes its place only once the whole run has been written, so that a

@@ -147,7 +147,8 @@ CString CImportLayoutField::GetDisplayText(int flags, CRegister& reg, BOOL short
         text = LoadedString(IDS_IMPORT_IGNORE_FIELD);
     } else {
         text = reg.GetFieldColumnLabel(m_nFieldId);
-        if (target && target != &reg) {
+        // A link may point into its own record type (a sire is an animal).
+        if (target && IsLinkField(reg)) {
             const CString linked = target->GetFieldColumnLabel(m_nSubFieldId);
             if (!linked.IsEmpty()) text += ", " + linked;
         }

@@ -7,15 +7,22 @@
 
 namespace {
 
-constexpr char kWhiteSpace[] = " \t\n\v\f\r";
+// Space, tab, line feed, vertical tab, form feed and carriage return.
+bool IsWhiteSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // A value as a record gets it: trimmed of white space at both ends.
 CString TrimmedValue(std::string_view text)
 {
-    const size_t first = text.find_first_not_of(kWhiteSpace);
-    if (first == std::string_view::npos) return CString();
-    const size_t last = text.find_last_not_of(kWhiteSpace);
-    return CString(text.substr(first, last - first + 1));
+    size_t first = 0;
+    size_t end = text.size();
+    while (first < end && IsWhiteSpace(text[first]))
+        ++first;
+    while (end > first && IsWhiteSpace(text[end - 1]))
+        --end;
+    return CString(text.substr(first, end - first));
 }
 
 // Blanks and control characters before a record are passed over; every other character, letters
@@ -35,6 +42,13 @@ CTextRecordReader::CTextRecordReader(const CImportLayout& layout, std::vector<CT
     // An empty delimiter or quotation character stands for none; no character read matches it.
     if (m_cDelimiter == 0) m_cDelimiter = kNoCharacter;
     if (m_cQuote == 0) m_cQuote = kNoCharacter;
+    // Runs of ordinary characters stop at every character the reader decides on, and at line ends.
+    for (bool* stops : {m_plainStops, m_quotedStops})
+        stops['\0'] = stops['\r'] = true;
+    m_plainStops['\n'] = true;
+    if (m_cDelimiter >= 0) m_plainStops[m_cDelimiter] = true;
+    if (m_cQuote >= 0) m_plainStops[m_cQuote] = m_quotedStops[m_cQuote] = true;
+    if (m_cQuote == kNoCharacter) m_plainStops[BYTE('"')] = m_quotedStops[BYTE('"')] = true;
 }
 
 void CTextRecordReader::Open(CTextStream& stream)
@@ -45,9 +59,10 @@ void CTextRecordReader::Open(CTextStream& stream)
 
 BOOL CTextRecordReader::ReadRecord(CStringArray& values)
 {
+    // The texts of the array are overwritten rather than made afresh for every record.
+    if (m_pStream && (m_bDelimited ? ReadDelimitedRecord(values) : ReadFixedWidthRecord(values))) return TRUE;
     values.RemoveAll();
-    if (!m_pStream) return FALSE;
-    return m_bDelimited ? ReadDelimitedRecord(values) : ReadFixedWidthRecord(values);
+    return FALSE;
 }
 
 BOOL CTextRecordReader::ReadFixedWidthRecord(CStringArray& values)
@@ -65,12 +80,14 @@ BOOL CTextRecordReader::ReadFixedWidthRecord(CStringArray& values)
     for (char& c : line)
         if (c == '\0') c = ' ';
     const std::string_view text(line);
-    for (const CTextFieldPosition& position : m_positions) {
+    values.SetSize(INT_PTR(m_positions.size()));
+    for (size_t n = 0; n < m_positions.size(); ++n) {
+        const CTextFieldPosition& position = m_positions[n];
         const size_t start = size_t(position.m_nColumn > 0 ? position.m_nColumn - 1 : 0);
         if (start >= text.size() || position.m_nWidth <= 0)
-            values.Add(CString());
+            values[INT_PTR(n)] = CString();
         else
-            values.Add(TrimmedValue(text.substr(start, size_t(position.m_nWidth))));
+            values[INT_PTR(n)] = TrimmedValue(text.substr(start, size_t(position.m_nWidth)));
     }
     return TRUE;
 }
@@ -78,27 +95,36 @@ BOOL CTextRecordReader::ReadFixedWidthRecord(CStringArray& values)
 BOOL CTextRecordReader::ReadDelimitedRecord(CStringArray& values)
 {
     for (;;) {
-        if (!ReadDelimitedValues(m_raw)) return FALSE;
+        if (!ReadDelimitedValues()) return FALSE;
         if (m_bFirstRecord) {
             m_bFirstRecord = FALSE;
             if (m_bIgnoreHeader) continue;
         }
         break;
     }
+    values.SetSize(INT_PTR(m_positions.size()));
     for (size_t n = 0; n < m_positions.size(); ++n)
-        values.Add(n < m_raw.size() ? TrimmedValue(m_raw[n]) : CString());
+        values[INT_PTR(n)] = n < m_nRawCount ? TrimmedValue(m_raw[n]) : CString();
     return TRUE;
 }
 
-BOOL CTextRecordReader::ReadDelimitedValues(std::vector<std::string>& values)
+std::string& CTextRecordReader::NextRawValue()
 {
-    values.clear();
+    if (m_nRawCount == m_raw.size()) m_raw.emplace_back();
+    std::string& value = m_raw[m_nRawCount++];
+    value.clear();
+    return value;
+}
+
+BOOL CTextRecordReader::ReadDelimitedValues()
+{
+    m_nRawCount = 0;
     CTextStream& stream = *m_pStream;
     int c = stream.Get();
     while (c != CTextStream::kEnd && IsSkippedBeforeRecord(c))
         c = stream.Get();
     if (c == CTextStream::kEnd) return FALSE;
-    std::string value;
+    std::string* value = &NextRawValue();
     BOOL quoting = FALSE;
     // Without a quotation character of its own the layout still reads a value that begins with a
     // double quote as quoted, as comma-separated files quote a value holding the delimiter, a quote or
@@ -106,30 +132,35 @@ BOOL CTextRecordReader::ReadDelimitedValues(std::vector<std::string>& values)
     const BOOL csvQuotes = m_cQuote == kNoCharacter;
     int quote = m_cQuote;
     BOOL atValueStart = TRUE;
-    for (; c != CTextStream::kEnd; c = stream.Get()) {
-        if (c == 0) continue; // a NUL byte has no place in a value
-        if (quoting) {
+    while (c != CTextStream::kEnd) {
+        if (c == 0) {
+            // A NUL byte has no place in a value.
+        } else if (quoting) {
             if (c != quote)
-                value += char(c);
+                *value += char(c);
             else if (stream.Peek() == quote)
-                value += char(stream.Get()); // a doubled quotation character is one
+                *value += char(stream.Get()); // a doubled quotation character is one
             else
                 quoting = FALSE;
+            atValueStart = FALSE;
         } else if (c == '\n') {
             break;
         } else if (c == m_cDelimiter) {
-            values.push_back(std::move(value));
-            value.clear();
+            value = &NextRawValue();
             atValueStart = TRUE;
-            continue;
         } else if (c == m_cQuote || (csvQuotes && atValueStart && c == '"')) {
             quoting = TRUE;
             quote = c;
+            atValueStart = FALSE;
         } else {
-            value += char(c);
+            *value += char(c);
+            atValueStart = FALSE;
         }
-        atValueStart = FALSE;
+        // The ordinary characters that follow, at once.
+        const size_t before = value->size();
+        stream.AppendRun(*value, quoting ? m_quotedStops : m_plainStops);
+        if (value->size() != before) atValueStart = FALSE;
+        c = stream.Get();
     }
-    values.push_back(std::move(value));
     return TRUE;
 }

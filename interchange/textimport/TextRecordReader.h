@@ -37,8 +37,8 @@ public:
 
     // Starts on a source: its first line or record is the header when the layout has one.
     void Open(CTextStream& stream);
-    // Empties `values` and reads the next record into it: TRUE with one value per field, FALSE when
-    // no record is left.
+    // Replaces `values` by the next record's: TRUE with one value per field; FALSE, `values` emptied,
+    // when no record is left.
     BOOL ReadRecord(CStringArray& values);
 
 private:
@@ -47,8 +47,11 @@ private:
 
     BOOL ReadFixedWidthRecord(CStringArray& values);
     BOOL ReadDelimitedRecord(CStringArray& values);
-    // The raw values of the next delimited record, whatever their number; FALSE at the end of the data.
-    BOOL ReadDelimitedValues(std::vector<std::string>& values);
+    // The raw values of the next delimited record, whatever their number, into the first m_nRawCount
+    // texts of m_raw; FALSE at the end of the data.
+    BOOL ReadDelimitedValues();
+    // The next text of m_raw, emptied; the texts keep their buffers from record to record.
+    std::string& NextRawValue();
 
     CTextStream* m_pStream = nullptr;
     BOOL m_bDelimited;
@@ -59,4 +62,8 @@ private:
     BOOL m_bFirstRecord = TRUE;
     CString m_line;
     std::vector<std::string> m_raw;
+    size_t m_nRawCount = 0;
+    // The bytes that end a run of ordinary characters outside and inside quotes.
+    bool m_plainStops[256] = {};
+    bool m_quotedStops[256] = {};
 };

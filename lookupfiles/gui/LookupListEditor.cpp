@@ -16,6 +16,7 @@
 #include "store/registers/EntryDialog.h"
 #include "store/registers/RecordPtr.h"
 #include "store/registers/Register.h"
+#include "store/registers/gui/RegisterListConfigure.h"
 #include "ui/drawing/WindowUtilities.h"
 #include "ui/controls/gui/MyPopupMenu.h"
 #include "ui/dialogs/Command.h"
@@ -40,6 +41,8 @@ ON_CBN_SELCHANGE(IDC_LOOKUP_SORT, &CLookupListEditor::OnSortChange)
 END_MESSAGE_MAP()
 
 namespace {
+
+LookupTextImportRunner g_textImportRunner = nullptr;
 
 // The drop-down buttons' arrow: bitmap 1351 in cells of 16 by 15 pixels, image 4 (its index times 256).
 constexpr UINT kDropDownButtonImages = 1351;
@@ -93,6 +96,11 @@ int CLookupListEditor::GetCurrentRecord() const
                                                          : CRecordColumnListWnd::kNoRecord;
 }
 
+void SetLookupTextImportRunner(LookupTextImportRunner runner)
+{
+    g_textImportRunner = runner;
+}
+
 LookupEditorState CLookupListEditor::GetState() const
 {
     LookupEditorState state;
@@ -100,6 +108,7 @@ LookupEditorState CLookupListEditor::GetState() const
     state.findActive = m_bFindActive;
     state.fieldLists = m_bFieldLists;
     state.selectorListAvailable = m_pDatabase && m_pDatabase->HasSelectorList();
+    state.textImportAvailable = g_textImportRunner != nullptr;
     state.hasDefaultRecord = m_pDatabase && m_pDatabase->GetDefaultRecord() != CLookupDatabase::kNoRecord;
     return state;
 }
@@ -232,6 +241,12 @@ void CLookupListEditor::OnEditorCommand(UINT nId)
             // The sheet marks the copy modified when it changed the selector list.
             CSelectorListSheet(*editor.m_pDatabase, &editor).DoModal();
             break;
+        case ID_LOOKUP_IMPORT_TEXT:
+            editor.ImportTextFile();
+            break;
+        case ID_LOOKUP_IMPORT_LAYOUTS:
+            editor.ConfigureImportLayouts();
+            break;
         case ID_LOOKUP_SET_DEFAULT:
             editor.SetDefault(editor.GetCurrentRecord());
             break;
@@ -294,6 +309,21 @@ void CLookupListEditor::DropMenu(UINT button)
     menu.m_pOwnerWnd = this;
     menu.SetPosition(control, rect.Width(), 0, align);
     if (const UINT chosen = menu.Track(align)) SendMessage(WM_COMMAND, chosen, 0);
+}
+
+void CLookupListEditor::ImportTextFile()
+{
+    if (!g_textImportRunner || !m_pDatabase) return;
+    if (g_textImportRunner(*m_pDatabase, this)) ShowChange(GetCurrentRecord());
+}
+
+void CLookupListEditor::ConfigureImportLayouts()
+{
+    if (!m_pRegister) return;
+    CString selected;
+    if (ConfigureRegisterList(m_pRegister->GetConfigList(CRegister::kImportLayouts),
+                              reinterpret_cast<LPARAM>(m_pRegister), this, selected))
+        m_pDatabase->SetModifiedFlag(TRUE);
 }
 
 void CLookupListEditor::ShowChange(int r)

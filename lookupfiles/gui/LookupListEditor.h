@@ -15,6 +15,12 @@ class CMyPopupMenu;
 class CRecordIndex;
 class CRegister;
 
+// Imports records from a text file into the lookup database through its import layouts; TRUE when
+// records were imported. The text-file import installs it; until then the editor's Import Text File
+// and Text File Import Layouts stay grey.
+using LookupTextImportRunner = BOOL (*)(CLookupDatabase& database, CWnd* parent);
+void SetLookupTextImportRunner(LookupTextImportRunner runner);
+
 class CLookupListEditor : public CMyDialog
 {
     DECLARE_DYNAMIC(CLookupListEditor)
@@ -67,6 +73,9 @@ private:
     void RunRegisterOperation(UINT nId);
     void SetDefault(int r);
     void AddStandardRecords();
+    void ImportTextFile();
+    // The organise dialog of the lookup database's import layouts.
+    void ConfigureImportLayouts();
     // After a change: the database modified, `r` current, the list and the details refreshed.
     void ShowChange(int r);
 

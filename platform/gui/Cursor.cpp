@@ -1,15 +1,27 @@
 #include "platform/gui/Cursor.h"
 
 #include "platform/gui/Capture.h"
+#include "platform/gui/IconResource.h"
 #include "platform/gui/WndRecord.h"
 
 #include <QApplication>
 #include <QCursor>
 
+#include <map>
+
 namespace {
 
-// Theme cursors are handles of their own, beside the standard cursors' numbers.
+// Theme cursors are handles of their own, beside the standard cursors' numbers; the program's own
+// cursors are handles above them, the resource number added.
 constexpr UINT_PTR kThemeCursorBase = 0x7E00;
+constexpr UINT_PTR kResourceCursorBase = 0x10000;
+
+// The program's own cursors read so far, by resource number.
+std::map<UINT, QCursor>& ResourceCursors()
+{
+    static std::map<UINT, QCursor> cursors;
+    return cursors;
+}
 
 // Marks a widget whose cursor SetCursor changed: only such a widget gets its class cursor back, so that
 // windows that keep a cursor of their own in Qt keep it.
@@ -34,9 +46,29 @@ Qt::CursorShape ShapeOf(HCURSOR hCursor)
         return Qt::ForbiddenCursor;
     case UINT_PTR(ThemeCursor::PointingHand):
         return Qt::PointingHandCursor;
+    case UINT_PTR(ThemeCursor::SizeNWSE):
+        return Qt::SizeFDiagCursor;
+    case UINT_PTR(ThemeCursor::SizeNESW):
+        return Qt::SizeBDiagCursor;
+    case UINT_PTR(ThemeCursor::SizeNS):
+        return Qt::SizeVerCursor;
+    case UINT_PTR(ThemeCursor::SizeWE):
+        return Qt::SizeHorCursor;
+    case UINT_PTR(ThemeCursor::SizeAll):
+        return Qt::SizeAllCursor;
     default:
         return Qt::ArrowCursor;
     }
+}
+
+QCursor CursorOf(HCURSOR hCursor)
+{
+    const UINT_PTR handle = reinterpret_cast<UINT_PTR>(hCursor);
+    if (handle >= kResourceCursorBase) {
+        const auto found = ResourceCursors().find(UINT(handle - kResourceCursorBase));
+        if (found != ResourceCursors().end()) return found->second;
+    }
+    return QCursor(ShapeOf(hCursor));
 }
 
 QWidget* CursorTarget()
@@ -58,6 +90,16 @@ HCURSOR LoadThemeCursor(ThemeCursor shape)
     return reinterpret_cast<HCURSOR>(kThemeCursorBase + UINT_PTR(shape));
 }
 
+HCURSOR LoadResourceCursor(UINT id)
+{
+    if (ResourceCursors().count(id) == 0) {
+        QCursor cursor;
+        if (!LoadCursorResource(nullptr, MAKEINTRESOURCE(id), cursor)) return nullptr;
+        ResourceCursors()[id] = cursor;
+    }
+    return reinterpret_cast<HCURSOR>(kResourceCursorBase + id);
+}
+
 HCURSOR SetCursor(HCURSOR hCursor)
 {
     const HCURSOR previous = g_currentCursor;
@@ -70,7 +112,7 @@ HCURSOR SetCursor(HCURSOR hCursor)
         if (record) ShowClassCursor(*record);
         return previous;
     }
-    target->setCursor(ShapeOf(hCursor));
+    target->setCursor(CursorOf(hCursor));
     target->setProperty(kCursorSetProperty, true);
     return previous;
 }

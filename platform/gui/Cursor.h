@@ -15,8 +15,16 @@ enum class ThemeCursor
     DragCopy,        // a drop here copies
     NoDrop,          // nothing can be dropped here
     PointingHand,    // a click here follows a link
+    SizeNWSE,        // a rectangle's top-left or bottom-right corner that can be dragged
+    SizeNESW,        // a top-right or bottom-left corner
+    SizeNS,          // a top or bottom edge
+    SizeWE,          // a left or right edge
+    SizeAll,         // a rectangle that can be moved
 };
 HCURSOR LoadThemeCursor(ThemeCursor shape);
+// The program's own cursor of the resource number, its picture drawn by the program; null when the
+// resources have none of that number.
+HCURSOR LoadResourceCursor(UINT id);
 
 // Shows the cursor over the window whose WM_SETCURSOR is being handled; otherwise over the window
 // holding the capture, else the window under the pointer. Null gives that window its class cursor.

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPixmap>
 
 #include <cstring>
 
@@ -69,4 +70,38 @@ QIcon LoadIconResource(HINSTANCE hModule, LPCTSTR lpszResourceName)
     QImage picture;
     if (!picture.loadFromData(file, "ICO")) return QIcon();
     return QIcon(QPixmap::fromImage(picture));
+}
+
+BOOL LoadCursorResource(HINSTANCE hModule, LPCTSTR lpszResourceName, QCursor& cursor)
+{
+    const HINSTANCE module = hModule ? hModule : AfxGetResourceHandle();
+    DWORD groupSize = 0;
+    const unsigned char* group = ResourceBytes(module, lpszResourceName, RT_GROUP_CURSOR, groupSize);
+    if (!group || groupSize < kIconDirHeaderSize + kGroupEntrySize || ReadIconWord(group + 4) == 0)
+        return FALSE;
+    const unsigned char* entry = group + kIconDirHeaderSize;
+    const DWORD length = ReadIconDword(entry + 8);
+    DWORD imageSize = 0;
+    const unsigned char* image =
+        ResourceBytes(module, MAKEINTRESOURCE(ReadIconWord(entry + 12)), RT_CURSOR, imageSize);
+    if (!image || length < 4 || imageSize < length) return FALSE;
+    // The image after its hot spot, put back together as a one-image icon file for Qt to read; the
+    // group's height counts the image's mask too.
+    const WORD width = ReadIconWord(entry);
+    const WORD height = WORD(ReadIconWord(entry + 2) / 2);
+    QByteArray file;
+    for (const WORD word : {WORD(0), WORD(1), WORD(1)})
+        file.append(char(word & 0xFF)).append(char(word >> 8));
+    file.append(char(width < 256 ? width : 0))
+        .append(char(height < 256 ? height : 0))
+        .append('\0')
+        .append('\0');
+    file.append(reinterpret_cast<const char*>(entry + 4), 4); // planes and bit count
+    AppendIconDword(file, length - 4);
+    AppendIconDword(file, DWORD(kIconDirHeaderSize + kFileEntrySize));
+    file.append(reinterpret_cast<const char*>(image + 4), int(length - 4));
+    QImage picture;
+    if (!picture.loadFromData(file, "ICO")) return FALSE;
+    cursor = QCursor(QPixmap::fromImage(picture), ReadIconWord(image), ReadIconWord(image + 2));
+    return TRUE;
 }

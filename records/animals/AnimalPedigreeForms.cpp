@@ -2,8 +2,10 @@
 
 #include "pedigree/charts/PedigreeFormType.h"
 #include "pedigree/charts/PedigreeStockForms.h"
+#include "pedigree/charts/PedigreeTreeElement.h"
 #include "pedigree/forms/PedigreeStockTemplate.h"
 #include "pedigree/forms/TextPedigree.h"
+#include "records/animals/PedigreeHeaderLayouts.h"
 
 namespace {
 
@@ -19,6 +21,8 @@ void RegisterAnimalPedigreeForms(CRecordSchema& schema)
     type->m_nDefaultImageIndex = kPedigreeKindNumber;
     type->m_strSingularName = "Pedigree Layout";
     type->m_strPluralName = "Pedigree Layouts";
+    // Each new form takes the wizard's tree settings; the layouts' own chart is the default one.
+    BuildPedigreeHeaderLayouts(*type, CPedigreeTreeElement());
     RegisterRecordPedigreeForms(
         schema, type, 0,
         {{kStockInbreedingStyle, "Bracketed, Logo+Details - 5 G", "5 G Bracketed, Logo, Inbreeding", 0},

@@ -6,6 +6,8 @@
 
 #include <initializer_list>
 
+class CInterchangeWriter;
+
 class CAnimalRecord : public CRecord
 {
     DECLARE_DYNCREATE(CAnimalRecord)
@@ -62,6 +64,14 @@ public:
     // the parent's field written (its name); both bit lists clear.
     void GetXmlFieldIds(CDWordArray& xmlIds, CIdArray& fieldIds, CDWordArray& linkedFields,
                         CDWordArray& bits1, CDWordArray& bits2, BOOL includeUserFields) const override;
+    // The declarations of what an animal carries in the XML interchange file beyond its field list:
+    // titles, wins, pictures, notes, registrations and the full breed. FALSE when a line could not be
+    // written.
+    static BOOL WriteXmlFieldList(CInterchangeWriter& writer);
+    // That content of this animal, after its list fields: the titles, additional titles, pictures,
+    // wins, both registrations, the breed, the linked contacts by name (a contact without a surname
+    // left out) and the notes. FALSE when a line could not be written.
+    BOOL WriteXmlRecord(CInterchangeWriter& writer);
     // The markup of an animal's summary: one line per detail, each indented by four blanks.
     static CString GetSummaryTemplate();
 

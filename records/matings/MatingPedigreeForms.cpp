@@ -6,7 +6,10 @@
 #include "pedigree/charts/PedigreeStockForms.h"
 #include "pedigree/forms/HtmlPedigreeFormType.h"
 #include "pedigree/forms/PedigreeColumnStyles.h"
+#include "pedigree/forms/TextPedigree.h"
 #include "pedigree/forms/TextPedigreeFormType.h"
+#include "records/matings/MatingCertificates.h"
+#include "records/matings/PairPedigreeLayouts.h"
 
 namespace {
 
@@ -47,8 +50,16 @@ std::vector<CPedigreeExtraForm> ExtraForms(const CMatingFormType& type)
 CPedigreeFormType* MakeTreeFormType(const CMatingFormType& type)
 {
     const CString kind = type.kind;
-    if (kind == "MatingCertificateWizard") return new CMatingCertificateFormType;
-    if (kind == "LitterCertificateWizard") return new CLitterCertificateFormType;
+    if (kind == "MatingCertificateWizard") {
+        auto* certificate = new CMatingCertificateFormType;
+        BuildMatingCertificateForms(*certificate);
+        return certificate;
+    }
+    if (kind == "LitterCertificateWizard") {
+        auto* certificate = new CLitterCertificateFormType;
+        BuildLitterCertificateForm(*certificate);
+        return certificate;
+    }
     // The numbers are the type's picture and the pedigree's kind: a litter or a trial mating.
     if (kind != "Pedigree" || type.numbers.size() < 2) return nullptr;
     auto* pedigree = new CPedigreeFormType(type.numbers[1]);
@@ -56,6 +67,10 @@ CPedigreeFormType* MakeTreeFormType(const CMatingFormType& type)
     pedigree->m_nDefaultImageIndex = type.numbers[0];
     pedigree->m_strSingularName = "Pedigree Layout";
     pedigree->m_strPluralName = "Pedigree Layouts";
+    if (pedigree->m_nPedigreeKind == kTrialMatingPedigree)
+        AddTrialMatingPedigreeLayouts(*pedigree);
+    else
+        AddLitterPedigreeLayouts(*pedigree);
     return pedigree;
 }
 

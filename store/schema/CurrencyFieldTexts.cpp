@@ -94,5 +94,9 @@ void CCurrencyFieldType::GetInterchangeType(CString& type, CString& extra) const
 void CCurrencyFieldType::GetInterchangeValue(CString& text, int unused, CString& extra) const
 {
     extra = kInterchangeFormat;
-    GetCanonicalText(text);
+    // Another database reads the amount whatever its own regional symbols: a full stop and no grouping.
+    CCurrencySettings plain;
+    plain.m_strDecimal = ".";
+    plain.m_nGroupDigits = 0;
+    text = m_amount.Format("X.Y", "-X.Y", plain);
 }

@@ -23,7 +23,9 @@ TEST(Latin9, ConvertsSingleCodesToAndFromUnicode)
     EXPECT_EQ(Latin9ToUnicode(189), 0x0153);
     EXPECT_EQ(Latin9ToUnicode(233), 233);
     EXPECT_EQ(Latin9ToUnicode('A'), 'A');
-    EXPECT_EQ(UnicodeToAnsi(0x2019), 161);
+    EXPECT_EQ(UnicodeToAnsi(0x2019), 0x92);
+    EXPECT_EQ(UnicodeToAnsi(0x2026), 0x85);
+    EXPECT_EQ(UnicodeToAnsi(0x0100), 161);
     EXPECT_EQ(UnicodeToAnsi(0x20AC), 128);
     EXPECT_EQ(UnicodeToAnsi(0x0178), 159);
     EXPECT_EQ(UnicodeToAnsi(0xBD), 0xBD);

@@ -2,8 +2,10 @@
 
 #include "interchange/export/gui/ExportLayoutDlg.h"
 #include "interchange/export/gui/ExportWebDlg.h"
+#include "interchange/export/gui/ExportXmlDlg.h"
 #include "resources/export_layout.h"
 #include "resources/web_export.h"
+#include "resources/xml_export.h"
 #include "store/indexes/RecordIndex.h"
 #include "tools/dbgen/HerdDatabase.h"
 #include "tools/dbgen/HerdGenerator.h"
@@ -35,14 +37,29 @@ std::unique_ptr<CDialog> SampleLayout()
     return dialog;
 }
 
-std::unique_ptr<CDialog> SampleWebExport()
+CRecordIndex* SampleAnimalIndex()
 {
     CRegister& animals = SampleHerd().GetRegister(kHerdAnimals);
     CRecordIndex* index = nullptr;
     for (int n = 0; n < animals.GetIndexCount() && !index; ++n)
         index = dynamic_cast<CRecordIndex*>(animals.GetIndex(n));
-    auto dialog = std::make_unique<CExportWebDlg>(nullptr, index, 0, CRecordIterator::kAllInRegister);
+    return index;
+}
+
+std::unique_ptr<CDialog> SampleWebExport()
+{
+    auto dialog =
+        std::make_unique<CExportWebDlg>(nullptr, SampleAnimalIndex(), 0, CRecordIterator::kAllInRegister);
     dialog->m_settings.m_strFile = "/home/breeder/web.site/herd.dbw";
+    return dialog;
+}
+
+std::unique_ptr<CDialog> SampleXmlExport()
+{
+    auto dialog =
+        std::make_unique<CExportRURODlg>(nullptr, SampleAnimalIndex(), 0, CRecordIterator::kAllInRegister);
+    dialog->m_settings.m_strFile = "/home/breeder/exports/herd.xml";
+    dialog->m_settings.m_strDescription = "Our spring show team, with their breeders and owners";
     return dialog;
 }
 
@@ -55,6 +72,8 @@ std::unique_ptr<CDialog> MakeExportDialog(int nId)
         return SampleLayout();
     case IDD_EXPORT_WEB:
         return SampleWebExport();
+    case IDD_EXPORT_XML:
+        return SampleXmlExport();
     default:
         return nullptr;
     }

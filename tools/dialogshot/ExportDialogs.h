@@ -1,6 +1,7 @@
 #pragma once
 // The export windows as a breeder fills them in: Text File Export Layout with three of the cavies'
-// fields chosen and the "Other:" delimiter, and Export Web Database over a small generated herd.
+// fields chosen and the "Other:" delimiter, and Export Web Database and Export XML over a small
+// generated herd.
 
 #include <memory>
 

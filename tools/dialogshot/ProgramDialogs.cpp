@@ -27,6 +27,7 @@
 #include "tools/dialogshot/GeneticsDialogs.h"
 #include "tools/dialogshot/ExportDialogs.h"
 #include "tools/dialogshot/ImportDialogs.h"
+#include "tools/dialogshot/TextImportDialogs.h"
 #include "tools/dialogshot/FormBoxPages.h"
 #include "tools/dialogshot/MergePartPages.h"
 #include "ui/prefs/TerminologyCommand.h"
@@ -252,6 +253,7 @@ std::unique_ptr<CDialog> MakeProgramDialog(int nId)
 {
     if (std::unique_ptr<CDialog> dialog = MakeImportDialog(nId)) return dialog;
     if (std::unique_ptr<CDialog> dialog = MakeExportDialog(nId)) return dialog;
+    if (std::unique_ptr<CDialog> dialog = MakeTextImportDialog(nId)) return dialog;
     const auto maker = Makers().find(nId);
     return maker == Makers().end() ? nullptr : maker->second();
 }

@@ -10,7 +10,7 @@ namespace rc {
 // does not use: naming them here turns their use into a clear message instead of a puzzling syntax error.
 const CParser::ResourceKind CParser::s_kinds[] = {
     {"RCDATA", kTypeRcData, &CParser::ParseFileData},
-    {"CURSOR", 1, nullptr},
+    {"CURSOR", kTypeGroupCursor, &CParser::ParseCursor},
     {"BITMAP", kTypeBitmap, &CParser::ParseBitmap},
     {"ICON", kTypeGroupIcon, &CParser::ParseIcon},
     {"MENU", kTypeMenu, &CParser::ParseMenu},
@@ -183,6 +183,28 @@ void CParser::ParseIcon(const ResourceHeader& header)
         m_resources.Add(std::move(resource));
     }
     AddResource(header, header.language, BuildIconGroup(images, first));
+}
+
+void CParser::ParseCursor(const ResourceHeader& header)
+{
+    SkipMemoryFlags();
+    std::string contents;
+    SourceLocation where;
+    const std::string name = ReadDataFile(contents, where);
+    const std::vector<IconImage> images = ReadIconFile(contents, name, where, true);
+    if (m_nextCursorImage + images.size() - 1 > 0xFFFF)
+        throw CRcError(where, "the cursors hold more than 65535 images");
+    const uint16_t first = uint16_t(m_nextCursorImage);
+    for (const IconImage& image : images) {
+        Resource resource;
+        resource.type = ResourceName::Number(kTypeCursor);
+        resource.name = ResourceName::Number(uint16_t(m_nextCursorImage++));
+        resource.language = header.language;
+        resource.data = CursorImageData(image);
+        resource.where = header.where;
+        m_resources.Add(std::move(resource));
+    }
+    AddResource(header, header.language, BuildCursorGroup(images, first));
 }
 
 void CParser::ParseMenu(const ResourceHeader& header)

@@ -60,6 +60,7 @@ private:
     void ParseFileData(const ResourceHeader& header); // RCDATA and types of the script's own, from a file
     void ParseBitmap(const ResourceHeader& header);
     void ParseIcon(const ResourceHeader& header);
+    void ParseCursor(const ResourceHeader& header);
     void ParseMenu(const ResourceHeader& header);
     void ParseAccelerators(const ResourceHeader& header);
     void ParseToolbar(const ResourceHeader& header);
@@ -100,7 +101,8 @@ private:
     CResourceSet& m_resources;
     CStringTable m_strings;
     uint16_t m_language = kDefaultLanguage;
-    uint32_t m_nextIconImage = 1; // the number of the next RT_ICON image
+    uint32_t m_nextIconImage = 1;   // the number of the next RT_ICON image
+    uint32_t m_nextCursorImage = 1; // the number of the next RT_CURSOR image
 };
 
 } // namespace rc

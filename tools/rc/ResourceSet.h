@@ -15,6 +15,7 @@ namespace rc {
 // The types the compiler produces itself; any other number or name is a type of the script's own.
 enum ResourceType : uint16_t
 {
+    kTypeCursor = 1,
     kTypeBitmap = 2,
     kTypeIcon = 3,
     kTypeMenu = 4,
@@ -22,6 +23,7 @@ enum ResourceType : uint16_t
     kTypeString = 6,
     kTypeAccelerator = 9,
     kTypeRcData = 10,
+    kTypeGroupCursor = 12,
     kTypeGroupIcon = 14,
     kTypeToolbar = 241,
 };

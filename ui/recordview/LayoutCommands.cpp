@@ -2,6 +2,7 @@
 
 #include "interchange/export/TextExportSettings.h"
 #include "interchange/export/gui/ExportTextDlg.h"
+#include "interchange/textimport/TextFileImport.h"
 #include "resources/record_view_output.h"
 #include "store/document/DocSettings.h"
 #include "store/document/RegisterDatabase.h"
@@ -23,8 +24,15 @@ CString LastLayoutName(const CRegister& reg, ELayoutSettings kind)
     const CDocSettings* settings = DatabaseSettingsOf(&reg);
     if (!settings) return CString();
     const int type = reg.GetTypeIndex();
-    return ReadLastLayoutName(kind, kind == ELayoutSettings::Report ? settings->GetReportLayout(type)
-                                                                    : settings->GetExportLayout(type));
+    switch (kind) {
+    case ELayoutSettings::Report:
+        return ReadLastLayoutName(kind, settings->GetReportLayout(type));
+    case ELayoutSettings::Export:
+        return ReadLastLayoutName(kind, settings->GetExportLayout(type));
+    case ELayoutSettings::Import:
+        return ReadLastLayoutName(kind, settings->GetImportLayout(type));
+    }
+    return CString();
 }
 
 // Opens the register's list of layouts on the one last used; the dialog stores what it changes.
@@ -64,6 +72,14 @@ public:
     void Execute() override { ConfigureLayouts(View(), CRegister::kExportLayouts, ELayoutSettings::Export); }
 };
 
+class CImportLayoutsCommand : public CRecordViewCommand
+{
+public:
+    using CRecordViewCommand::CRecordViewCommand;
+    BOOL IsEnabled() override { return CRecordViewCommand::IsEnabled() && View().GetRegister(); }
+    void Execute() override { ConfigureLayouts(View(), CRegister::kImportLayouts, ELayoutSettings::Import); }
+};
+
 // The export of the view's records through an export layout, with the scope chosen by what is tagged
 // and listed. Offered wherever a list is shown: an empty one still writes its heading line.
 class CExportTextCommand : public CActiveIndexCommand
@@ -98,6 +114,11 @@ CString ReadLastLayoutName(ELayoutSettings kind, LPCTSTR text)
         settings.FromText(text);
         return settings.m_strLayout;
     }
+    if (kind == ELayoutSettings::Import) {
+        CTextFileImportOptions options;
+        options.FromText(text);
+        return options.m_strLayout;
+    }
     CTextExportSettings settings;
     settings.FromText(text);
     return settings.m_strLayout;
@@ -126,9 +147,10 @@ BOOL RouteLayoutCommand(CRecordListView& view, UINT nId, int nCode, void* pExtra
         CExportTextCommand command(view, nId);
         return RouteCommandObject(command, nCode, pExtra);
     }
-    // No record type keeps import layouts yet: until one does, the item stays grey.
-    case ID_CONFIGURE_IMPORT_LAYOUTS:
-        return RouteDisabledCommand(nId, nCode, pExtra);
+    case ID_CONFIGURE_IMPORT_LAYOUTS: {
+        CImportLayoutsCommand command(view, nId);
+        return RouteCommandObject(command, nCode, pExtra);
+    }
     default:
         return FALSE;
     }

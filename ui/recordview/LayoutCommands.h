@@ -9,12 +9,13 @@
 
 class CRecordListView;
 
-// The record type's settings texts kept in the database's settings ("ReportData", "ExportData"), each
-// naming the layout last used.
+// The record type's settings texts kept in the database's settings ("ReportData", "ExportData",
+// "ImportTextData"), each naming the layout last used.
 enum class ELayoutSettings
 {
     Report,
     Export,
+    Import,
 };
 
 // The layout name a settings text holds; empty when the text is missing or malformed, as a fresh

@@ -3,6 +3,7 @@
 #include "forms/model/FrameStyle.h"
 #include "platform/gui/DataExchange.h"
 #include "resources/form_model.h"
+#include "ui/controls/gui/ChoiceControls.h"
 #include "ui/controls/gui/ListExchange.h"
 #include "ui/dialogs/ComboExchange.h"
 #include "ui/values/gui/FixedDecimalExchange.h"
@@ -14,14 +15,6 @@ CString LoadChoices(UINT id)
     CString choices;
     choices.LoadString(id);
     return choices;
-}
-
-// The code of the selected choice (its item data); 0 when nothing is selected.
-int SelectedCode(CComboBox& combo)
-{
-    if (!combo.GetSafeHwnd()) return 0;
-    const int selected = combo.GetCurSel();
-    return selected < 0 ? 0 : int(combo.GetItemData(selected));
 }
 
 // The control and the label before it enabled and shown, or disabled and (when asked) hidden.
@@ -36,6 +29,23 @@ void ShowWithLabel(CWnd* page, int id, bool on, bool hide = true)
     }
 }
 
+// The box choices: the names with the boxes' ids as item data.
+CDWordArray BoxIdData(const CStringArray& names, const std::vector<int>& ids)
+{
+    CDWordArray data;
+    for (int i = 0; i < names.GetSize() && i < int(ids.size()); ++i)
+        data.Add(DWORD(ids[size_t(i)]));
+    return data;
+}
+
+CStringArray BoxNameTexts(const CStringArray& names, const std::vector<int>& ids)
+{
+    CStringArray texts;
+    for (int i = 0; i < names.GetSize() && i < int(ids.size()); ++i)
+        texts.Add(names[i]);
+    return texts;
+}
+
 // Saving: the id of the selected box, 0 for none. Loading: the chooser filled when empty and the box
 // of the id selected, or the form's first box for no id.
 void ExchangeBoxChoice(CDataExchange* pDX, int id, CMyComboBox& combo, int& refBoxId,
@@ -43,32 +53,22 @@ void ExchangeBoxChoice(CDataExchange* pDX, int id, CMyComboBox& combo, int& refB
 {
     DDX_ComboCtrl(pDX, id, combo);
     if (pDX->m_bSaveAndValidate) {
-        const int selected = combo.GetCurSel();
-        refBoxId = selected < 0 ? 0 : int(combo.GetItemData(selected));
+        refBoxId = int(ChoiceGetSelData(&combo, 0));
         return;
     }
-    if (combo.GetCount() == 0)
-        for (int i = 0; i < names.GetSize() && i < int(ids.size()); ++i)
-            combo.SetItemData(combo.AddString(names[i]), DWORD_PTR(ids[size_t(i)]));
-    int select = refBoxId <= 0 && combo.GetCount() > 0 ? 0 : -1;
-    for (int i = 0; refBoxId > 0 && i < combo.GetCount(); ++i)
-        if (int(combo.GetItemData(i)) == refBoxId) select = i;
-    combo.SetCurSel(select);
+    if (combo.GetCount() == 0) ChoiceFill(&combo, BoxNameTexts(names, ids), BoxIdData(names, ids), 0);
+    if (refBoxId > 0)
+        ChoiceSelectByData(&combo, -1, DWORD_PTR(refBoxId));
+    else
+        combo.SetCurSel(combo.GetCount() > 0 ? 0 : -1);
 }
 
+// The chooser filled again, the box it showed still selected.
 void RefillBoxChoice(CMyComboBox& combo, const CStringArray& names, const std::vector<int>& ids)
 {
     if (!combo.GetSafeHwnd()) return;
-    const int selected = combo.GetCurSel();
-    const int refBoxId = selected < 0 ? 0 : int(combo.GetItemData(selected));
-    combo.ResetContent();
-    int select = -1;
-    for (int i = 0; i < names.GetSize() && i < int(ids.size()); ++i) {
-        const int row = combo.AddString(names[i]);
-        combo.SetItemData(row, DWORD_PTR(ids[size_t(i)]));
-        if (ids[size_t(i)] == refBoxId) select = row;
-    }
-    combo.SetCurSel(select);
+    const DWORD_PTR refBoxId = ChoiceGetSelData(&combo, 0);
+    ChoiceFill(&combo, BoxNameTexts(names, ids), BoxIdData(names, ids), refBoxId);
 }
 
 } // namespace
@@ -116,7 +116,7 @@ void CBoxSizeEditor::RefreshBoxList()
 void CBoxSizeEditor::UpdateControls()
 {
     if (!m_active) return;
-    const int kind = std::min(SelectedCode(m_kindCombo), int(kSizePercentOfBox));
+    const int kind = std::min(int(ChoiceGetSelData(&m_kindCombo, 0)), int(kSizePercentOfBox));
     ShowWithLabel(m_page, m_amountId, kind == kSizeFixed);
     ShowWithLabel(m_page, m_percentId, kind != kSizeFixed);
     ShowWithLabel(m_page, m_boxId, kind == kSizePercentOfBox);
@@ -162,6 +162,6 @@ void CBoxPositionEditor::RefreshBoxList()
 void CBoxPositionEditor::UpdateControls()
 {
     if (!m_active) return;
-    const int anchor = SelectedCode(m_anchorCombo);
+    const int anchor = int(ChoiceGetSelData(&m_anchorCombo, 0));
     ShowWithLabel(m_page, m_boxId, anchor >= kAnchorBeforeBox && anchor <= kAnchorAfterBox, false);
 }

@@ -1,6 +1,7 @@
 #include "forms/designer/gui/DocFormView.h"
 
 #include "forms/designer/gui/BoxPropertySheet.h"
+#include "forms/designer/gui/DocFormCommands.h"
 #include "forms/designer/gui/DocFormDesignMode.h"
 #include "forms/designer/gui/FormCommands.h"
 #include "forms/designer/gui/FormLabelHost.h"
@@ -31,6 +32,7 @@ namespace {
 
 DocFormOutputPrompt g_printPrompt = nullptr;
 DocFormOutputPrompt g_saveAsPrompt = nullptr;
+DocFormOutputPrompt g_printNow = nullptr;
 
 // Print and Save As: the displayed form, as it is shown (the designed text in design mode), printed or
 // written to files for the record; the menu update of Save As also lists the forms.
@@ -75,6 +77,72 @@ public:
 private:
     CDocFormView* m_pDocView;
 };
+
+// Print Recent: a form the record type printed lately, chosen under the toolbar button, is printed at
+// once (through the Print Form dialog while no way to print at once is installed); with none left,
+// Print.
+class CPrintRecentCommand : public CDocFormOutputCommand
+{
+public:
+    explicit CPrintRecentCommand(CDocFormView* view)
+        : CDocFormOutputCommand(view, ID_FORM_PRINT_RECENT, g_printPrompt), m_pDocView(view)
+    {
+    }
+    void Execute() override
+    {
+        CRegister* reg = m_pDocView->m_context.GetRegister();
+        if (!reg) return;
+        CStringArray names;
+        ListRecentDocForms(*reg, names);
+        if (names.IsEmpty()) {
+            CDocFormOutputCommand::Execute();
+            return;
+        }
+        const int chosen = ChooseRecentForm(names);
+        if (chosen < 0 || chosen >= names.GetSize()) return;
+        const CString name = names[chosen];
+        const CString text = FindDocFormText(*reg, name);
+        if (text.IsEmpty()) {
+            ShowWarningMsg(nullptr, 0, "Invalid form name '%s'", LPCTSTR(name));
+            return;
+        }
+        const DocFormOutputPrompt print = g_printNow ? g_printNow : g_printPrompt;
+        print(m_pDocView, *reg, m_pDocView->m_context.GetRecordList(), m_pDocView->m_context.GetRecord(),
+              name, text);
+    }
+
+private:
+    CDocFormView* m_pDocView;
+};
+
+// Printer/Paper Properties of the configuration the shown form prints on; not while a form is designed.
+class CPrinterPaperPropertiesCommand : public CFormCommand
+{
+public:
+    explicit CPrinterPaperPropertiesCommand(CDocFormView* view)
+        : CFormCommand(view, ID_FORM_PRINTER_PAPER_PROPERTIES), m_pDocView(view)
+    {
+    }
+    BOOL IsEnabled() override
+    {
+        return CFormCommand::IsEnabled() && !IsFormBeingDesigned() &&
+               !m_pDocView->m_wndForm.m_formName.IsEmpty();
+    }
+    void Execute() override
+    {
+        if (CRegister* reg = m_pDocView->m_context.GetRegister())
+            EditDocFormPrinterPaper(*reg, m_pDocView->m_wndForm.m_formName, m_pDocView);
+    }
+
+private:
+    CDocFormView* m_pDocView;
+};
+
+// The page set-up commands: one page of the form's properties, as its list's item editing flags say.
+int PageSetupEditFlags(UINT id)
+{
+    return id == ID_FORM_PAGE_WATERMARK ? 0x2001 : id == ID_FORM_PAGE_BORDER ? 0x4001 : 0x1001;
+}
 
 // Box Properties: in design mode, over a laid-out form with a box selected.
 class CBoxPropertiesCommand : public CFormCommand
@@ -130,6 +198,11 @@ DocFormOutputPrompt SetDocFormSaveAsPrompt(DocFormOutputPrompt prompt)
     return std::exchange(g_saveAsPrompt, prompt);
 }
 
+DocFormOutputPrompt SetDocFormPrintNow(DocFormOutputPrompt print)
+{
+    return std::exchange(g_printNow, print);
+}
+
 IMPLEMENT_DYNCREATE(CDocFormView, CFormViewBase)
 
 BEGIN_MESSAGE_MAP(CDocFormView, CFormViewBase)
@@ -141,6 +214,16 @@ ON_UPDATE_COMMAND_UI(ID_FORM_DESIGN_MODE, &CDocFormView::OnUpdateDesignMode)
 ON_COMMAND(ID_FORM_DESIGN_MODE, &CDocFormView::OnDesignMode)
 ON_UPDATE_COMMAND_UI(ID_FORM_BOX_PROPERTIES, &CDocFormView::OnUpdateBoxProperties)
 ON_COMMAND(ID_FORM_BOX_PROPERTIES, &CDocFormView::OnBoxProperties)
+ON_UPDATE_COMMAND_UI(ID_FORM_PRINT_RECENT, &CDocFormView::OnUpdatePrintRecent)
+ON_COMMAND(ID_FORM_PRINT_RECENT, &CDocFormView::OnPrintRecent)
+ON_UPDATE_COMMAND_UI(ID_FORM_PRINTER_PAPER_PROPERTIES, &CDocFormView::OnUpdatePrinterPaperProperties)
+ON_COMMAND(ID_FORM_PRINTER_PAPER_PROPERTIES, &CDocFormView::OnPrinterPaperProperties)
+ON_UPDATE_COMMAND_UI(ID_FORM_PAGE_PRINTER_PAPER, &CDocFormView::OnUpdatePageSetup)
+ON_COMMAND(ID_FORM_PAGE_PRINTER_PAPER, &CDocFormView::OnPagePrinterPaper)
+ON_UPDATE_COMMAND_UI(ID_FORM_PAGE_WATERMARK, &CDocFormView::OnUpdatePageSetup)
+ON_COMMAND(ID_FORM_PAGE_WATERMARK, &CDocFormView::OnPageWatermark)
+ON_UPDATE_COMMAND_UI(ID_FORM_PAGE_BORDER, &CDocFormView::OnUpdatePageSetup)
+ON_COMMAND(ID_FORM_PAGE_BORDER, &CDocFormView::OnPageBorder)
 ON_CBN_SELCHANGE(IDC_DOC_FORM_ZOOM, &CDocFormView::OnZoomSelected)
 ON_MESSAGE(WM_FORM_CANVAS_EVENT, &CDocFormView::OnCanvasEvent)
 END_MESSAGE_MAP()
@@ -363,6 +446,36 @@ void CDocFormView::OnUpdateDesignMode(CCmdUI* cmdUI)
 void CDocFormView::OnDesignMode()
 {
     CDesignModeCommand(this).Run();
+}
+
+void CDocFormView::OnUpdatePrintRecent(CCmdUI* cmdUI)
+{
+    CPrintRecentCommand(this).UpdateUI(cmdUI);
+}
+
+void CDocFormView::OnPrintRecent()
+{
+    CPrintRecentCommand(this).Run();
+}
+
+void CDocFormView::OnUpdatePrinterPaperProperties(CCmdUI* cmdUI)
+{
+    CPrinterPaperPropertiesCommand(this).UpdateUI(cmdUI);
+}
+
+void CDocFormView::OnPrinterPaperProperties()
+{
+    CPrinterPaperPropertiesCommand(this).Run();
+}
+
+void CDocFormView::OnUpdatePageSetup(CCmdUI* cmdUI)
+{
+    CFormPropertiesCommand(this, cmdUI->m_nID, PageSetupEditFlags(cmdUI->m_nID)).UpdateUI(cmdUI);
+}
+
+void CDocFormView::RunPageSetup(UINT id)
+{
+    CFormPropertiesCommand(this, id, PageSetupEditFlags(id)).Run();
 }
 
 void CDocFormView::OnUpdateBoxProperties(CCmdUI* cmdUI)

@@ -6,6 +6,7 @@
 #include "forms/designer/gui/DocFormWnd.h"
 #include "forms/designer/gui/FormViewBase.h"
 #include "forms/model/DocForm.h"
+#include "resources/form_views.h"
 #include "ui/controls/gui/HintCtrl.h"
 
 class CDocFormView : public CFormViewBase
@@ -86,6 +87,16 @@ protected:
     void OnDesignMode();
     void OnUpdateBoxProperties(CCmdUI* cmdUI);
     void OnBoxProperties();
+    void OnUpdatePrintRecent(CCmdUI* cmdUI);
+    void OnPrintRecent();
+    void OnUpdatePrinterPaperProperties(CCmdUI* cmdUI);
+    void OnPrinterPaperProperties();
+    // The printer and paper, watermark and page border pages of the shown form's properties.
+    void OnUpdatePageSetup(CCmdUI* cmdUI);
+    void RunPageSetup(UINT id);
+    void OnPagePrinterPaper() { RunPageSetup(ID_FORM_PAGE_PRINTER_PAPER); }
+    void OnPageWatermark() { RunPageSetup(ID_FORM_PAGE_WATERMARK); }
+    void OnPageBorder() { RunPageSetup(ID_FORM_PAGE_BORDER); }
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -111,3 +122,6 @@ using DocFormOutputPrompt = void (*)(CWnd* parent, CRegister& reg, CRecordIndex*
 // Each returns the prompt it replaces.
 DocFormOutputPrompt SetDocFormPrintPrompt(DocFormOutputPrompt prompt);
 DocFormOutputPrompt SetDocFormSaveAsPrompt(DocFormOutputPrompt prompt);
+// Printing a recently printed form at once, without the Print Form dialog; installed at start-up. Without
+// it Print Recent opens the Print Form dialog on the chosen form.
+DocFormOutputPrompt SetDocFormPrintNow(DocFormOutputPrompt print);

@@ -18,6 +18,7 @@
 #include "platform/gui/Messages.h"
 #include "platform/gui/DialogUnits.h"
 #include "platform/gui/PaintDC.h"
+#include "platform/gui/RectTracker.h"
 #include "platform/gui/ReferencePrinter.h"
 #include "platform/gui/SysColors.h"
 #include "persist/PreferenceValues.h"
@@ -141,7 +142,7 @@ void CDocFormWnd::OnLButtonDblClk(UINT flags, CPoint point)
 void CDocFormWnd::OnRButtonDown(UINT flags, CPoint point)
 {
     CFormSelectorWnd::OnRButtonDown(flags, point);
-    m_bRightPressTold = TRUE;
+    m_rightPressMenu.NotePress();
     NotifyAt(kCanvasRightDown, flags, point, TRUE);
 }
 
@@ -162,16 +163,10 @@ UINT HeldKeyFlags()
 
 void CDocFormWnd::OnContextMenu(CWnd*, CPoint screen)
 {
+    if (m_rightPressMenu.IsRequestOfAnsweredPress(screen)) return;
     // From the keyboard the point stays negative, and the view opens the menu at the centre.
     CPoint at = screen;
-    const BOOL fromMouse = at.x >= 0 && at.y >= 0;
-    // Differs from Windows: the toolkit asks for the menu of a right click after the press, which has
-    // opened it already; a second one would follow the first.
-    if (fromMouse && m_bRightPressTold) {
-        m_bRightPressTold = FALSE;
-        return;
-    }
-    if (fromMouse) ScreenToClient(&at);
+    if (at.x >= 0 && at.y >= 0) ScreenToClient(&at);
     NotifyParent(nullptr, kCanvasContextMenu, at, HeldKeyFlags(), SFormHitInfo());
 }
 
@@ -593,19 +588,5 @@ void CDocFormWnd::MarkSelection(CDC& dc, int page, const CRect& formArea)
     const CFormBox* box = m_selectedBox.IsEmpty() ? nullptr : m_form->FindBox(m_selectedBox);
     CRect rect;
     if (!box || !GetBoxRectOnSheet(*box, page, m_printerPage.formArea, formArea, rect)) return;
-    // Yellow hatching on blue, as wide as a tracker's border, lying inside the box.
-    constexpr int kBorder = 4;
-    CBrush hatch(HS_BDIAGONAL, RGB(255, 255, 0));
-    const COLORREF oldBack = dc.SetBkColor(RGB(0, 0, 255));
-    const int oldMode = dc.SetBkMode(OPAQUE);
-    const CRect sides[] = {
-        {rect.left, rect.top, rect.right, rect.top + kBorder},
-        {rect.left, rect.bottom - kBorder, rect.right, rect.bottom},
-        {rect.left, rect.top, rect.left + kBorder, rect.bottom},
-        {rect.right - kBorder, rect.top, rect.right, rect.bottom},
-    };
-    for (const CRect& side : sides)
-        dc.FillRect(&side, &hatch);
-    dc.SetBkMode(oldMode);
-    dc.SetBkColor(oldBack);
+    CRectTracker(&rect, CRectTracker::hatchedBorder | CRectTracker::resizeOutside).Draw(&dc);
 }

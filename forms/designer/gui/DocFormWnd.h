@@ -6,6 +6,8 @@
 #include "forms/designer/gui/ZoomGeometry.h"
 #include "forms/model/FormCanvasEvent.h"
 #include "forms/render/gui/FormSelectorWnd.h"
+#include "platform/gui/RightPressMenu.h"
+#include "platform/gui/RectTracker.h"
 #include "ui/controls/gui/MyComboBox.h"
 
 #include <memory>
@@ -35,8 +37,9 @@ public:
 };
 
 inline constexpr int kDisplaySample = 2;
-// How far the marks of the selected box reach beyond it, in pixels.
-inline constexpr int kSelectionMarkRoom = 8;
+// How far the marks of the selected box reach beyond it, in pixels: the tracker's border and handles
+// and a pixel for rounding.
+inline constexpr int kSelectionMarkRoom = CRectTracker::kDefaultHandleSize + 1;
 
 // Sent to the parent for every mouse or key action over the form, the SFormCanvasEvent as the LPARAM;
 // the answer matters for the buttons pressed or let go (non-zero: the parent handled it) and the link
@@ -158,7 +161,7 @@ private:
     // A ruler in the gap beside the paper in the "MeasurementUnits" unit: above or below the paper when
     // `horizontal`, past the paper's right or bottom edge when `farSide`; `extra` lengthens its ticks.
     void DrawRuler(CDC& dc, const CRect& rect, BOOL horizontal, BOOL farSide, int extra);
-    // The selected box marked by a hatched border inside its rectangle.
+    // The selected box marked as the tracker marks a rectangle: a hatched border and handles outside.
     void MarkSelection(CDC& dc, int page, const CRect& formArea);
 
     // The form prepared for the record and its screen geometry worked out; nothing while a record being
@@ -181,7 +184,6 @@ private:
     int m_displayMode = 0;
     CString m_selectedBox;
     BOOL m_bPreparePending = FALSE;
-    // A right button press was told to the parent, which opened its menu: the context menu request
-    // of the same click is not told again.
-    BOOL m_bRightPressTold = FALSE;
+    // The parent opens its menu on the right button's press; the same click's request is not told.
+    CRightPressMenu m_rightPressMenu;
 };

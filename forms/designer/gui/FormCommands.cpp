@@ -13,6 +13,7 @@
 #include "ui/config/gui/NamedListCommands.h"
 #include "ui/controls/gui/MenuItemListView.h"
 #include "ui/controls/gui/MyMenu.h"
+#include "ui/controls/gui/MyPopupMenu.h"
 #include "ui/dialogs/MessageHelpers.h"
 #include "ui/files/FileDialogEx.h"
 #include "ui/lists/gui/RecordListWnd.h"
@@ -22,6 +23,15 @@ namespace {
 // The database flags of a file that holds one exported form: the exported item's, and bit 2, which the
 // database document keeps for such files.
 constexpr DWORD kExportedFormFlags = 2 | kFlagExportedItem;
+
+// The recently printed forms' menu items take the ids from here up.
+constexpr UINT kRecentFormMenuFirst = 56000;
+
+DropDownMenuTracker& Tracker()
+{
+    static DropDownMenuTracker tracker;
+    return tracker;
+}
 
 ExportDatabaseMaker& Maker()
 {
@@ -60,7 +70,8 @@ void CFormCommand::UpdateUI(CCmdUI* cmdUI)
     });
 }
 
-CFormPropertiesCommand::CFormPropertiesCommand(CFormViewBase* view) : CFormCommand(view, ID_FORM_PROPERTIES)
+CFormPropertiesCommand::CFormPropertiesCommand(CFormViewBase* view, UINT id, int editExtra)
+    : CFormCommand(view, id), m_nEditExtra(editExtra)
 {
 }
 
@@ -146,4 +157,22 @@ BOOL RebuildFormMenuItems(CMyMenu& menu, const std::function<int(UINT beforeId)>
 ExportDatabaseMaker SetExportDatabaseMaker(ExportDatabaseMaker maker)
 {
     return std::exchange(Maker(), std::move(maker));
+}
+
+DropDownMenuTracker SetDropDownMenuTracker(DropDownMenuTracker tracker)
+{
+    return std::exchange(Tracker(), std::move(tracker));
+}
+
+int ChooseRecentForm(const CStringArray& names)
+{
+    if (!Tracker()) return -1;
+    CMyPopupMenu menu;
+    for (int i = 0; i < names.GetSize(); ++i) {
+        // "&" in a form's name is shown, not taken as the item's mnemonic.
+        CString text = names[i];
+        text.Replace("&", "&&");
+        menu.AppendMenu(MF_STRING, UINT_PTR(kRecentFormMenuFirst + i), text);
+    }
+    return Tracker()(menu);
 }

@@ -301,6 +301,18 @@ void PromptPrintShownForm(CWnd* parent, CRegister& reg, CRecordIndex* list, int 
     dialog.DoModal();
 }
 
+void PrintShownFormNow(CWnd* parent, CRegister& reg, CRecordIndex* list, int record, const CString& name,
+                       const CString& text)
+{
+    CPrintFormDlg dialog(IDD_PRINT_SHOWN_FORM, &reg, parent, name, text.IsEmpty() ? nullptr : LPCTSTR(text),
+                         record, list);
+    // LoadFormAndPrinter lets a form that does not read pass (the dialog then shows it cannot print):
+    // here nothing prints without a form and its configuration.
+    if (dialog.LoadForm() && dialog.LoadFormAndPrinter() && !dialog.m_strConfiguration.IsEmpty() &&
+        dialog.Print())
+        dialog.RememberPrintedForm();
+}
+
 BOOL PromptPrintForm(CWnd* parent, CRegister& reg, int record, const CString& preselected, CString& chosen)
 {
     CPrintFormDlg dialog(IDD_PRINT_FORM, &reg, parent, preselected, nullptr, record);

@@ -85,6 +85,13 @@ private:
 void PromptPrintShownForm(CWnd* parent, CRegister& reg, CRecordIndex* list, int record, const CString& name,
                           const CString& text);
 
+// The form `name` (its text `text`, or found by the name when empty) printed at once, without the
+// dialog, for record `record` of `list`: one copy dated today on the form's configuration, as the Print
+// Form dialog prints after OK. A form that does not read or names a missing configuration is told as
+// the dialog tells it. Remembered as printed when the whole run printed.
+void PrintShownFormNow(CWnd* parent, CRegister& reg, CRecordIndex* list, int record, const CString& name,
+                       const CString& text);
+
 // Dialog 460 over `parent` on record `record` of `reg` with `preselected` chosen: TRUE, with the form
 // chosen, when it ended with OK.
 BOOL PromptPrintForm(CWnd* parent, CRegister& reg, int record, const CString& preselected, CString& chosen);

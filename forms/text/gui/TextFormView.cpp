@@ -15,15 +15,6 @@
 
 namespace {
 
-// The recently printed forms' menu items take the ids from here up.
-constexpr UINT kRecentFormMenuFirst = 56000;
-
-DropDownMenuTracker& Tracker()
-{
-    static DropDownMenuTracker tracker;
-    return tracker;
-}
-
 // The text commands of the view: the Form commands' rule, and a text laid out to work on.
 class CTextFormCommand : public CFormCommand
 {
@@ -43,26 +34,7 @@ private:
     std::function<void()> m_action;
 };
 
-// The recently printed forms as a menu under the toolbar button; the chosen one's position.
-int ChooseRecentForm(const CStringArray& names)
-{
-    if (!Tracker()) return -1;
-    CMyPopupMenu menu;
-    for (int i = 0; i < names.GetSize(); ++i) {
-        // "&" in a form's name is shown, not taken as the item's mnemonic.
-        CString text = names[i];
-        text.Replace("&", "&&");
-        menu.AppendMenu(MF_STRING, UINT_PTR(kRecentFormMenuFirst + i), text);
-    }
-    return Tracker()(menu);
-}
-
 } // namespace
-
-DropDownMenuTracker SetDropDownMenuTracker(DropDownMenuTracker tracker)
-{
-    return std::exchange(Tracker(), std::move(tracker));
-}
 
 IMPLEMENT_DYNCREATE(CTextFormView, CFormViewBase)
 

@@ -7,14 +7,6 @@
 
 #include <functional>
 
-class CMyPopupMenu;
-
-// Shows the menu under the toolbar button whose arrow was pressed and answers the chosen item's
-// position, -1 for none. Installed at start-up by the main window; returns the previous one. Without
-// one Print Recent chooses nothing.
-using DropDownMenuTracker = std::function<int(CMyPopupMenu& menu)>;
-DropDownMenuTracker SetDropDownMenuTracker(DropDownMenuTracker tracker);
-
 class CTextFormView : public CFormViewBase
 {
     DECLARE_DYNCREATE(CTextFormView)

@@ -239,6 +239,7 @@ void CTextFormWnd::OnLButtonUp(UINT nFlags, CPoint point)
 void CTextFormWnd::OnRButtonDown(UINT nFlags, CPoint point)
 {
     CScrollWnd::OnRButtonDown(nFlags, point);
+    m_rightPressMenu.NotePress();
     NotifyParent(CTextFormMouseNotify::kRightDown, point.x, point.y, nFlags);
 }
 
@@ -256,6 +257,7 @@ void CTextFormWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
 
 void CTextFormWnd::OnContextMenu(CWnd*, CPoint pos)
 {
+    if (m_rightPressMenu.IsRequestOfAnsweredPress(pos)) return;
     CPoint point = pos;
     if (pos.x != -1 || pos.y != -1) ScreenToClient(&point);
     const UINT keys = ((GetKeyState(VK_SHIFT) < 0) ? 4 : 0) | ((GetKeyState(VK_CONTROL) < 0) ? 8 : 0);

@@ -7,6 +7,7 @@
 
 #include "forms/text/TextForm.h"
 #include "platform/base/Array.h"
+#include "platform/gui/RightPressMenu.h"
 #include "ui/lists/gui/ScrollWnd.h"
 
 #include <vector>
@@ -118,4 +119,6 @@ private:
     CSize m_laidOutSize;
     COLORREF m_textColour = 0;
     BOOL m_bLaidOut = FALSE;
+    // The parent opens its menu on the right button's press; the same click's request is not told.
+    CRightPressMenu m_rightPressMenu;
 };

@@ -151,6 +151,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallPrintFormDialog",
                                  "InstallSaveFormAsDialog",
                                  "InstallPrintShownFormDialog",
+                                 "InstallPrintShownFormNow",
                                  "InstallLitterMatePrinting",
                                  "InstallDropDownMenuTracker",
                                  "InstallTextStyleDefaults",

@@ -9,6 +9,7 @@
 #include "persist/CommaText.h"
 #include "store/indexes/RecordScope.h"
 #include "store/registers/RegisterLinks.h"
+#include "tests/interchange/export/ExportTestFiles.h"
 #include "tests/persist/RecordingUi.h"
 #include "tools/dbgen/HerdDatabase.h"
 
@@ -23,19 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-size_t CountFiles(const fs::path& folder)
-{
-    return size_t(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
-}
 
 class WebExport : public ::testing::Test
 {
@@ -88,7 +76,10 @@ protected:
         return RunWebExport(settings, scope, nullptr);
     }
 
-    std::string File(const char* extension) { return ReadFile(folder / (std::string("herd.") + extension)); }
+    std::string File(const char* extension)
+    {
+        return ReadExportFile(folder / (std::string("herd.") + extension));
+    }
 
     CRecordingUi ui;
     CHerdDatabase db;
@@ -130,7 +121,7 @@ TEST_F(WebExport, AnimalsNumberedByNameWithParentsRenumberedAndOffsetsOnBothPlat
         }
         EXPECT_EQ(main, File("dbw"));
         EXPECT_EQ(index, File("ixw"));
-        EXPECT_EQ(2u, CountFiles(folder)) << "no breedings or keywords asked, nothing left beside";
+        EXPECT_EQ(2u, CountExportFiles(folder)) << "no breedings or keywords asked, nothing left beside";
         ASSERT_EQ(1u, ui.m_messages.size());
         EXPECT_EQ("1 record(s) ignored because the sex was not set.", ui.m_messages[0].m_text);
         EXPECT_TRUE(ui.m_progress.back()->m_bClosed);
@@ -227,7 +218,7 @@ TEST_F(WebExport, ACustomStringRenumbersItsIdsAndAnInvalidOneLeavesNoFiles)
     EXPECT_EQ("Invalid record ID 'Pip' seen - probably you have an invalid custom string set.",
               ui.m_messages[0].m_text);
     EXPECT_EQ("0|Pip|born|1||end\n1|Rex|born|||end\n", File("dbw"));
-    EXPECT_EQ(2u, CountFiles(folder));
+    EXPECT_EQ(2u, CountExportFiles(folder));
 
     settings.m_strCustomString = ("<RecordID>|n|d| 00" + std::to_string(rex) + "||v").c_str();
     ui.m_messages.clear();
@@ -241,13 +232,13 @@ TEST_F(WebExport, CancelLeavesTheEarlierExportAndNothingBeside)
     Add("Rex", 'm');
     ASSERT_EQ(EWebExportOutcome::kDone, Export());
     const std::string before = File("dbw");
-    const size_t files = CountFiles(folder);
+    const size_t files = CountExportFiles(folder);
     Add("Bella", 'f');
     // One step per animal for the breedings, the keywords and the main file: Cancel after its first line.
     ui.m_nCancelAfterPumps = 4;
     EXPECT_EQ(EWebExportOutcome::kCancelled, Export());
     EXPECT_EQ(before, File("dbw"));
-    EXPECT_EQ(files, CountFiles(folder));
+    EXPECT_EQ(files, CountExportFiles(folder));
 }
 
 TEST(WebExportFiles, TheOtherFilesAreNamedFromTheFileNameOnlyNeverFromADottedFolder)
@@ -258,14 +249,6 @@ TEST(WebExportFiles, TheOtherFilesAreNamedFromTheFileNameOnlyNeverFromADottedFol
     EXPECT_EQ("/home/breeder/web.site/herd.bxw", files.m_strBreedingIndex);
     EXPECT_EQ("/home/breeder/web.site/herd.kxw", files.m_strKeywords);
     EXPECT_EQ("/home/breeder/web.site/herd.ixw", CWebExportFiles("/home/breeder/web.site/herd").m_strIndex);
-}
-
-CString List(std::initializer_list<LPCTSTR> entries)
-{
-    CStringArray texts;
-    for (LPCTSTR entry : entries)
-        texts.Add(entry);
-    return EncodeStringList(texts);
 }
 
 TEST(WebExportSettings, StoredAsTwentyFourTextsAndOlderOrBrokenTextsReadAsTheyMay)
@@ -310,7 +293,7 @@ TEST(WebExportSettings, StoredAsTwentyFourTextsAndOlderOrBrokenTextsReadAsTheyMa
         read.FromText(EncodeStringList(texts));
         EXPECT_EQ(CWebExportSettings().ToText(), read.ToText()) << b.position << " " << b.text;
     }
-    read.FromText(List({"d", "too", "short"}));
+    read.FromText(EncodedList({"d", "too", "short"}));
     EXPECT_EQ(CWebExportSettings().ToText(), read.ToText());
 }
 

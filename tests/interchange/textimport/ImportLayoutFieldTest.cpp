@@ -130,6 +130,11 @@ TEST_F(ImportLayoutFieldTest, DisplayTextsNameTheFieldAndWhatTheLayoutSays)
     auto ignore = Parse("+;1;0;1;1;");
     EXPECT_EQ("Ignore Field", ignore->GetDisplayText(0, animals, FALSE));
 
+    // The sire's name: a link into the animals' own record type.
+    auto sire = Parse("+;27;15;1;1;");
+    ASSERT_TRUE(sire);
+    EXPECT_EQ(animals.GetFieldColumnLabel(kFather) + ", " + label, sire->GetDisplayText(0, animals, TRUE));
+
     auto breeder = Parse("+;25;96;1;1;");
     CRegister& contacts = m_db.Contacts();
     EXPECT_EQ(animals.GetFieldColumnLabel(kBreeder) + ", " +

@@ -137,7 +137,7 @@ TEST_F(LookupListEditor, AnEmptyListOffersOnlyWhatNeedsNoRecord)
         EXPECT_EQ(MenuItems(editor, IDC_LOOKUP_ADD),
                   (std::vector<std::string>{"New Breed...", "-Duplicate Selected Breed...",
                                             "Additional Standard Breeds..."}));
-        // The text import is not in the program yet, so its two commands stay greyed.
+        // Without the text import installed its two commands stay greyed.
         EXPECT_EQ(MenuItems(editor, IDC_LOOKUP_ADVANCED),
                   (std::vector<std::string>{
                       "-Import Text File...", "-Text File Import Layouts...", "-Find+Replace...",
@@ -145,6 +145,27 @@ TEST_F(LookupListEditor, AnEmptyListOffersOnlyWhatNeedsNoRecord)
                       "-Set Displayed Record As Default (Currently: none)", "-Set No Default"}));
         EXPECT_EQ(Details(editor), "");
     });
+}
+
+CLookupDatabase* g_importedInto = nullptr;
+
+TEST_F(LookupListEditor, ImportTextFileRunsTheInstalledImportAndShowsWhatItBrought)
+{
+    AddBreed("Abyssinian", "Rough");
+    SetLookupTextImportRunner([](CLookupDatabase& database, CWnd*) {
+        g_importedInto = &database;
+        return TRUE;
+    });
+    Run([&](CLookupListEditor& editor) {
+        const std::vector<std::string> items = MenuItems(editor, IDC_LOOKUP_ADVANCED);
+        ASSERT_GE(items.size(), 2u);
+        EXPECT_EQ("Import Text File...", items[0]);
+        EXPECT_EQ("Text File Import Layouts...", items[1]);
+        Command(editor, ID_LOOKUP_IMPORT_TEXT);
+    });
+    SetLookupTextImportRunner(nullptr);
+    EXPECT_EQ(&m_db, g_importedInto);
+    EXPECT_TRUE(m_db.IsModified());
 }
 
 TEST_F(LookupListEditor, TheTitlesEditorHasNoFieldListsNorDefaultRecordItems)

@@ -44,6 +44,33 @@ TEST(AnimalPedigreeForms, ThePedigreeIsATreeFormTypeOfTheAnimalsKind)
     EXPECT_EQ(type->m_nDefaultImageIndex, 41);
     EXPECT_EQ(type->GetWizardTitle(TRUE), "Pedigree Wizard");
     EXPECT_EQ(type->m_treeSettings.m_headingStyle.m_nAlign, CPedigreeFormType::kPedigreeHeadingAlign);
+    EXPECT_EQ(type->GetEntryCount(), 31);
+    // The six further stock forms, found by their new names and titled by their old ones.
+    const struct
+    {
+        int style;
+        LPCTSTR name;
+        LPCTSTR title;
+        LPCTSTR data;
+    } extras[] = {
+        {kColumnVariety | kColumnInbreeding, "Bracketed, Logo+Details - 5 G",
+         "5 G Bracketed, Logo, Inbreeding", "k5"},
+        {kColumnVariety | kColumnInbreeding, "Table, Logo+Details - 3 G", "3 G Grid, Logo, Inbreeding", "t3"},
+        {kColumnVariety, "Boxed, Logo+Details+Picture - 4 G", "4 G Boxed, Logo, Picture", "x4"},
+        {kColumnVariety, "Table, Logo+Details+ByLine - 3 G", "3 G Grid, Logo, Printed By Line", "t3"},
+        {kColumnVariety | kColumnRegNos, "Table, Logo+Details+Signature - 3 G",
+         "3 G Grid, Logo, Signature, Reg. No.s", "t3"},
+        {kColumnVariety | kColumnRegNos, "Table, Logo+Details+Signature - 5 G",
+         "5 G Grid, Logo, Signature, Reg. No.s", "t5"},
+    };
+    for (const auto& extra : extras) {
+        const CString name = "Pedigree - " + GetColumnStyleName(extra.style) + " - " + extra.name;
+        const CBuiltInForm* form = AnimalSchema().FindBuiltInForm(kFormKindDocument, name);
+        ASSERT_NE(form, nullptr) << name;
+        EXPECT_EQ(form->m_strTitle, CString("Pedigree - ") + extra.title);
+        EXPECT_EQ(form->m_strExtra, extra.data);
+        EXPECT_TRUE(type->HasEntry(form->m_strTemplateName)) << form->m_strTemplateName;
+    }
 }
 
 } // namespace

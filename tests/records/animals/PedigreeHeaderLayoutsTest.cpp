@@ -1,13 +1,22 @@
 // The pedigree types' page layouts: how many, under which names, which the stock-form generator is
-// offered, and how the header row, the chart and the footer share the printable page once laid out.
+// offered, how the header row, the chart and the footer share the printable page once laid out, and
+// the animal's ready-made pedigrees made from them.
 
 #include "forms/model/DocForm.h"
 #include "forms/model/DocFormType.h"
 #include "forms/model/FormLayout.h"
 #include "forms/model/KeptBoxes.h"
 #include "forms/model/TextBoxes.h"
+#include "forms/model/BoxFactory.h"
+#include "pedigree/charts/AncestorTreeInstall.h"
 #include "pedigree/charts/PedigreeTreeElement.h"
+#include "records/animals/AnimalSchema.h"
 #include "records/animals/PedigreeHeaderLayouts.h"
+#include "records/contacts/ContactSchema.h"
+#include "store/registers/FormListType.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
+#include "store/schema/RecordSchema.h"
 #include "text/TermTable.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +24,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -189,6 +199,51 @@ TEST_F(PedigreeHeaderLayouts, TheBreedersBlockAndSignatureKeepTheWordsOfStartUp)
     ASSERT_NE(byLine, nullptr);
     EXPECT_EQ(byLine->m_format.m_text, "Printed by <$LicencedUserFullName>");
     EXPECT_EQ(byLine->m_format.m_position, 4);
+}
+
+} // namespace
+
+namespace {
+
+// The animal's ready-made pedigree forms are made from these layouts: the five-generation certificate
+// the breeders hand over with an animal holds the logo, the details, the tree and the signature line.
+TEST(AnimalPedigreeForms, TheReadyMadePedigreesStandOnTheHeaderLayouts)
+{
+    // The tree boxes read back as the chart's element, as in the program, for this test alone.
+    struct CTreeInstalled
+    {
+        CTreeInstalled() { InstallAncestorTreeElement(); }
+        ~CTreeInstalled() { InstallFormBoxMaker('r', nullptr); }
+    } installed;
+    CRegisterTable table;
+    CRegister contacts, animals;
+    contacts.Attach(table, ContactSchema());
+    animals.Attach(table, AnimalSchema());
+    const CRecordSchema& schema = AnimalSchema();
+    const CFormType* type = schema.FindFormType(kFormKindDocument, "Pedigree");
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->GetEntryCount(), kPedigreeHeaderLayoutCount);
+
+    const CBuiltInForm* certificate = nullptr;
+    for (int i = 0; i < schema.GetBuiltInFormCount(kFormKindDocument) && !certificate; ++i)
+        if (schema.GetBuiltInForm(kFormKindDocument, i).m_strTitle ==
+            "Pedigree - 5 G Grid, Logo, Signature, Reg. No.s")
+            certificate = &schema.GetBuiltInForm(kFormKindDocument, i);
+    ASSERT_NE(certificate, nullptr);
+    EXPECT_EQ(certificate->m_strTemplateName, "Logo+Details+Signature");
+    int image = -1;
+    CString text;
+    ASSERT_TRUE(static_cast<CFormListType&>(animals.GetFormListType(kFormKindDocument))
+                    .MakeStockForm(0, *certificate, image, text));
+    CDocForm form;
+    ASSERT_TRUE(form.FromText(text));
+    std::vector<std::string> boxes;
+    for (int i = 0; i < form.GetBoxCount(); ++i)
+        boxes.push_back(std::string(form.GetBox(i)->m_geometry.m_name));
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Logo", "Details", "Ancestors", "Signature"}));
+    const auto* tree = dynamic_cast<const CPedigreeTreeElement*>(form.FindBox("Ancestors"));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->m_style.m_nGenerations, 5);
 }
 
 } // namespace

@@ -124,9 +124,21 @@ TEST(MatingPedigreeForms, TheTreePedigreesAndCertificatesAreFormTypesOfTheirKind
         EXPECT_EQ(type->m_nPedigreeKind, c.pedigreeKind) << c.name;
         EXPECT_EQ(type->m_nDefaultImageIndex, c.image) << c.name;
         EXPECT_EQ(type->GetWizardTitle(TRUE), c.caption) << c.name;
-        // Their header layouts are still to come: no stock form names a layout they lack.
+        // No stock form names a layout the type lacks.
         for (const CBuiltInForm* form : FormsOf(*c.schema, kFormKindDocument, c.name))
             EXPECT_TRUE(type->HasEntry(form->m_strTemplateName)) << form->m_strName;
+    }
+    // The pedigrees have their 80 layouts and the forms of their rows, titled by their old names.
+    for (const CRecordSchema* schema : {&MatingSchema(), &TrialMatingSchema()}) {
+        const bool trial = schema == &TrialMatingSchema();
+        const CString name = trial ? "Trial Mating Pedigree" : "Litter Pedigree";
+        const CFormType* type = schema->FindFormType(kFormKindDocument, name);
+        ASSERT_NE(type, nullptr);
+        EXPECT_EQ(type->GetEntryCount(), 80);
+        int titled = 0;
+        for (const CBuiltInForm* form : FormsOf(*schema, kFormKindDocument, name))
+            if (form->m_strTitle == name + " - 4 G Bracketed, Predicted Phenotypes") ++titled;
+        EXPECT_EQ(titled, 1) << name;
     }
     EXPECT_EQ(TrialMatingSchema().FindFormType(kFormKindDocument, "Mating Certificate"), nullptr);
 }

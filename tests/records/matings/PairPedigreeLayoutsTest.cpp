@@ -5,7 +5,16 @@
 #include "forms/model/DocForm.h"
 #include "forms/model/DocFormType.h"
 #include "forms/model/TextBoxes.h"
+#include "forms/model/BoxFactory.h"
+#include "pedigree/charts/AncestorTreeInstall.h"
+#include "pedigree/charts/PedigreeTreeElement.h"
+#include "records/matings/MatingCertificates.h"
+#include "records/matings/MatingSchema.h"
 #include "records/matings/PairPedigreeLayouts.h"
+#include "store/registers/FormListType.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterTable.h"
+#include "store/schema/RecordSchema.h"
 #include "tests/records/matings/LaidOutLayouts.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +155,65 @@ TEST_F(PairPedigreeLayouts, ALitterAndATrialMatingLayoutDifferOnlyInDetailsAndAd
         EXPECT_EQ(hasDetails, name.Find("Details") >= 0) << LPCTSTR(name);
         EXPECT_EQ(AsLitterLayout(trialText), litterText) << LPCTSTR(name);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The mating's and trial mating's pedigree and certificate types hold the ready-made layouts, and a
+// ready-made certificate is made from its style with the sire's tree in the generations it names.
+TEST(PairPedigreeForms, TheTypesOfBothPairingsHoldTheirLayouts)
+{
+    // The tree boxes read back as the chart's element, as in the program, for this test alone.
+    struct CTreeInstalled
+    {
+        CTreeInstalled() { InstallAncestorTreeElement(); }
+        ~CTreeInstalled() { InstallFormBoxMaker('r', nullptr); }
+    } installed;
+    const struct
+    {
+        const CRecordSchema& schema;
+        LPCTSTR type;
+        int layouts;
+    } cases[] = {
+        {MatingSchema(), "Litter Pedigree", kPairPedigreeLayoutCount},
+        {TrialMatingSchema(), "Trial Mating Pedigree", kPairPedigreeLayoutCount},
+        {MatingSchema(), "Mating Certificate", kMatingCertificateStyleCount},
+        {MatingSchema(), "Litter Certificate", 1},
+    };
+    for (const auto& c : cases) {
+        const CFormType* type = c.schema.FindFormType(kFormKindDocument, c.type);
+        ASSERT_NE(type, nullptr) << c.type;
+        EXPECT_EQ(type->GetEntryCount(), c.layouts) << c.type;
+    }
+    const CFormType* litter = TrialMatingSchema().FindFormType(kFormKindDocument, "Trial Mating Pedigree");
+    CString text;
+    ASSERT_TRUE(litter->m_entryTexts.Lookup("Details", text));
+    CDocForm form;
+    ASSERT_TRUE(form.FromText(text));
+    const auto* details = dynamic_cast<const CCoverSheetElement*>(form.FindBox("Details"));
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->m_elementSet.m_kind, 12);
+
+    CRegisterTable table;
+    CRegister matings;
+    matings.Attach(table, MatingSchema());
+    const CRecordSchema& schema = MatingSchema();
+    const CBuiltInForm* certificate = nullptr;
+    for (int i = 0; i < schema.GetBuiltInFormCount(kFormKindDocument) && !certificate; ++i)
+        if (schema.GetBuiltInForm(kFormKindDocument, i).m_strTemplateName == "Logo+Name & Address" &&
+            schema.GetBuiltInForm(kFormKindDocument, i).m_strFormTypeName == "Mating Certificate")
+            certificate = &schema.GetBuiltInForm(kFormKindDocument, i);
+    ASSERT_NE(certificate, nullptr);
+    int image = -1;
+    ASSERT_TRUE(static_cast<CFormListType&>(matings.GetFormListType(kFormKindDocument))
+                    .MakeStockForm(0, *certificate, image, text));
+    ASSERT_TRUE(form.FromText(text));
+    EXPECT_NE(form.FindBox("Dates"), nullptr);
+    const auto* tree = dynamic_cast<const CPedigreeTreeElement*>(form.FindBox("Ancestors"));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->m_fatherPrefix, "Father");
 }
 
 } // namespace

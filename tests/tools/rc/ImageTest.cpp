@@ -53,5 +53,36 @@ TEST(Icon, ImagesBecomeIconResourcesAndTheGroupNumbersThem)
     EXPECT_EQ(Hex(named->data), Hex(FromHex("00 00 01 00 01 00  30 30 00 00 01 00 08 00 01 00 00 00 03 00")));
 }
 
+TEST(Cursor, ImagesKeepTheirHotSpotAndTheGroupDoublesTheHeight)
+{
+    // A cursor file of one 32-pixel image, hot spot (5, 9), whose 20 bytes start like a 32-bit DIB
+    // header: its size (40), width, height and planes, then the bit count 32 at byte 14.
+    const std::string image = Bytes("28 00 00 00  20 00 00 00  40 00 00 00  01 00  20 00  00 00 00 00");
+    const std::string file =
+        Bytes("00 00  02 00  01 00  20 20 00 00  05 00  09 00  14 00 00 00  16 00 00 00") + image;
+    const CResourceSet resources = Compile(
+        {{"main.rc", "1201 CURSOR \"drag.cur\"\n1 ICON \"one.ico\"\n"},
+         {"drag.cur", file},
+         {"one.ico", Bytes("00 00 01 00 01 00  30 30 00 00 01 00 08 00 01 00 00 00 16 00 00 00  43")}});
+    EXPECT_EQ(Hex(ResourceData(resources, kTypeCursor, 1)),
+              Hex(FromHex("05 00 09 00")) + " " +
+                  Hex(FromHex("28 00 00 00  20 00 00 00  40 00 00 00  01 00  20 00  00 00 00 00")));
+    const char* group =
+        // reserved, type 2, 1 image: width 32, height 64, planes 1, 32 bits, 24 bytes, image 1
+        "00 00  02 00  01 00\n"
+        "20 00  40 00  01 00  20 00  18 00 00 00  01 00";
+    EXPECT_EQ(Hex(ResourceData(resources, kTypeGroupCursor, 1201)), Hex(FromHex(group)));
+    // The icons keep their own numbering.
+    EXPECT_EQ(Hex(ResourceData(resources, kTypeIcon, 1)), "43");
+}
+
+TEST(Cursor, AnIconFileIsNoCursor)
+{
+    EXPECT_THROW(
+        Compile({{"main.rc", "1 CURSOR \"x.ico\"\n"},
+                 {"x.ico", Bytes("00 00 01 00 01 00  30 30 00 00 01 00 08 00 01 00 00 00 16 00 00 00  43")}}),
+        CRcError);
+}
+
 } // namespace
 } // namespace rc

@@ -300,9 +300,9 @@ TEST_F(RecordListView, LayoutCommandsNeedWhatTheyActOnAndTheMissingOutputStaysGr
         BOOL withRow;
         BOOL withoutRow;
     } cases[] = {
-        {ID_CONFIGURE_REPORT_LAYOUTS, TRUE, FALSE},  {ID_CONFIGURE_EXPORT_LAYOUTS, TRUE, TRUE},
-        {ID_CONFIGURE_IMPORT_LAYOUTS, FALSE, FALSE}, {ID_CONFIGURE_FIELD_NAMES, FALSE, FALSE},
-        {ID_EXPORT_TEXT_FILE, TRUE, TRUE},           {ID_TOOLS_PRINT_REPORT, TRUE, FALSE},
+        {ID_CONFIGURE_REPORT_LAYOUTS, TRUE, FALSE}, {ID_CONFIGURE_EXPORT_LAYOUTS, TRUE, TRUE},
+        {ID_CONFIGURE_IMPORT_LAYOUTS, TRUE, TRUE},  {ID_CONFIGURE_FIELD_NAMES, FALSE, FALSE},
+        {ID_EXPORT_TEXT_FILE, TRUE, TRUE},          {ID_TOOLS_PRINT_REPORT, TRUE, FALSE},
     };
     view->m_list.SetCurrentRecord(3);
     view->SyncCurrentRecord();
@@ -317,9 +317,9 @@ TEST_F(RecordListView, LayoutCommandsNeedWhatTheyActOnAndTheMissingOutputStaysGr
         EXPECT_EQ(IsCommandEnabled(*view, c.id), c.withoutRow) << c.id;
 }
 
-TEST_F(RecordListView, ReportAndExportLayoutsOpenOnTheLayoutLastUsed)
+TEST_F(RecordListView, ReportExportAndImportLayoutsOpenOnTheLayoutLastUsed)
 {
-    for (int list : {CRegister::kReportLayouts, CRegister::kExportLayouts}) {
+    for (int list : {CRegister::kReportLayouts, CRegister::kExportLayouts, CRegister::kImportLayouts}) {
         doc.m_cavies.GetConfigList(list).SetItem("Litters", "", 0);
         doc.m_cavies.GetConfigList(list).SetItem("Sales", "", 0);
     }
@@ -340,6 +340,7 @@ TEST_F(RecordListView, ReportAndExportLayoutsOpenOnTheLayoutLastUsed)
     };
     EXPECT_EQ(openedOn(ID_CONFIGURE_REPORT_LAYOUTS), "") << "no report printed yet";
     EXPECT_EQ(openedOn(ID_CONFIGURE_EXPORT_LAYOUTS), "");
+    EXPECT_EQ(openedOn(ID_CONFIGURE_IMPORT_LAYOUTS), "");
 
     CDocSettings& settings = *doc.GetSettings();
     const int type = doc.m_cavies.GetTypeIndex();
@@ -350,8 +351,13 @@ TEST_F(RecordListView, ReportAndExportLayoutsOpenOnTheLayoutLastUsed)
         exported.Add(entry);
     settings.SetReportLayout(type, EncodeStringList(report));
     settings.SetExportLayout(type, EncodeStringList(exported));
+    CStringArray imported;
+    for (LPCTSTR entry : {"b", "", "Sales"})
+        imported.Add(entry);
+    settings.SetImportLayout(type, EncodeStringList(imported));
     EXPECT_EQ(openedOn(ID_CONFIGURE_REPORT_LAYOUTS), "Sales");
     EXPECT_EQ(openedOn(ID_CONFIGURE_EXPORT_LAYOUTS), "Litters");
+    EXPECT_EQ(openedOn(ID_CONFIGURE_IMPORT_LAYOUTS), "Sales");
     EXPECT_FALSE(doc.IsModified()) << "the command stores nothing";
 }
 

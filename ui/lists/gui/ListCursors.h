@@ -8,7 +8,8 @@ inline constexpr UINT IDC_CAN_DRAG = 1201;       // a drawing that can be dragge
 inline constexpr UINT IDC_FOLLOW_LINK = 1202;    // a place of a drawing that leads to another record
 inline constexpr UINT IDC_COLUMN_DIVIDER = 1203; // a column edge that can be dragged
 
-// The cursor of one of the numbers above; the arrow for any other.
-// Differs from Windows: they are not cursor resources but the desktop theme's closed hand, open hand,
-// pointing hand and split cursors.
+// The cursor of one of the numbers above; the arrow for any other. The draggable drawing's and the
+// link's are the program's own cursor resources.
+// Differs from Windows: the dragging and column divider cursors are the desktop theme's closed hand
+// and split cursors.
 HCURSOR LoadListCursor(UINT nId);

@@ -13,6 +13,7 @@
 #include "platform/gui/ComboBox.h"
 #include "resources/asks.h"
 #include "resources/form_geometry.h"
+#include "tests/forms/designer/gui/ChoiceClicks.h"
 #include "tests/support/MessageRecorder.h"
 #include "tests/support/ModalDialogs.h"
 #include "ui/drawing/SystemColours.h"
@@ -58,15 +59,6 @@ void LookAtSheet(CDialog* open, SSheetSeen& seen)
     for (int i = 0; i < sheet->GetPageCount(); ++i)
         seen.titles.push_back(sheet->GetPage(i)->GetTitle());
     seen.active = sheet->GetActiveIndex();
-}
-
-// The combo's entry with the item data, chosen as the user chooses it.
-void ChooseByData(CWnd* page, int id, int data)
-{
-    auto* combo = static_cast<CComboBox*>(page->GetDlgItem(id));
-    for (int i = 0; i < combo->GetCount(); ++i)
-        if (int(combo->GetItemData(i)) == data) combo->SetCurSel(i);
-    page->SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), LPARAM(combo->GetSafeHwnd()));
 }
 
 CString ComboTexts(CWnd* page, int id)

@@ -46,6 +46,7 @@ constexpr UINT kBoxMenuCommand = 40123;
 
 // The events the selected box was given in design mode.
 std::vector<int> g_boxEvents;
+int g_boxCommandRuns = 0;
 
 // A box that reports the sire's link everywhere, as an ancestor tree does over the sire's name.
 class CSireLinkBox : public CKeptAncestorTree
@@ -67,6 +68,13 @@ public:
     void AddDesignMenuItems(CRecordMenu& menu) override
     {
         menu.AppendCommand(kBoxMenuCommand, 0, "Own Item");
+    }
+    // The box's own item runs in the box, and counts the runs.
+    BOOL OnDesignCommand(UINT id, int code, void*, AFX_CMDHANDLERINFO* handlerInfo) override
+    {
+        if (id != kBoxMenuCommand) return FALSE;
+        if (code == int(CN_COMMAND) && !handlerInfo) ++g_boxCommandRuns;
+        return TRUE;
     }
 };
 
@@ -400,15 +408,15 @@ TEST_F(DocFormEvents, InDesignModeTheSelectedBoxHearsTheEventsAndAddsItsMenuItem
     ASSERT_EQ(view->m_wndForm.GetSelectedBox(), "Tree");
     const CPoint inside = InsideTheBox(view->m_wndForm);
     m_database.m_places.wentTo.clear();
-    // The double click, which the box leaves, opens Box Properties: cancelled here.
-    bool propertiesShown = false;
+    // The box leaves the double click to the view, which opens the box's properties.
+    CString properties;
     WhenDialogShows([&](CDialog* open) {
-        propertiesShown = true;
-        open->EndDialog(IDCANCEL);
+        open->GetWindowText(properties);
+        ClickButton(open, IDCANCEL);
     });
     for (const UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK})
         view->m_wndForm.SendMessage(message, 0, MAKELPARAM(inside.x, inside.y));
-    EXPECT_TRUE(propertiesShown);
+    EXPECT_EQ(properties, "Tree Box Properties");
     MSG key{view->m_wndForm.m_hWnd, WM_KEYDOWN, VK_DELETE, 0};
     EXPECT_TRUE(view->m_wndForm.PreTranslateMessage(&key));
     EXPECT_EQ(g_boxEvents, (std::vector<int>{kCanvasLeftDown, kCanvasLeftUp, kCanvasOpen, kCanvasDelete}));
@@ -422,8 +430,14 @@ TEST_F(DocFormEvents, InDesignModeTheSelectedBoxHearsTheEventsAndAddsItsMenuItem
     ASSERT_GE(shown.texts.size(), 2u);
     EXPECT_EQ(shown.texts[shown.texts.size() - 2], "Box Properties...");
     EXPECT_EQ(shown.texts.back(), "Own Item");
+    // The selected box has the first say over the commands, in design mode only.
+    g_boxCommandRuns = 0;
+    view->SendMessage(WM_COMMAND, kBoxMenuCommand);
+    EXPECT_EQ(g_boxCommandRuns, 1);
     view->ToggleDesignMode();
     EXPECT_FALSE(view->IsDesigning());
+    view->SendMessage(WM_COMMAND, kBoxMenuCommand);
+    EXPECT_EQ(g_boxCommandRuns, 1);
     view->DestroyWindow();
 }
 

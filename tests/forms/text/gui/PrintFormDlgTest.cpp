@@ -267,6 +267,47 @@ TEST(PrintFormDlgInADatabase, PrintPrintsTheRecordOnTheFormsConfigurationAndReme
     EXPECT_TRUE(messages.Texts().empty()) << messages.Texts()[0];
 }
 
+// Print Recent's print at once: no dialog, the record printed on the form's configuration and the form
+// remembered; a form naming a missing configuration prints nothing and says so.
+TEST(PrintFormDlgInADatabase, PrintingAtOncePrintsTheRecordWithoutTheDialog)
+{
+    CMessageRecorder messages{IDOK};
+    CPrintDatabase database;
+    int runs = 0, pages = 0;
+    const PrintJobRunner previous =
+        SetPrintJobRunner([&](CWnd*, const CPrintRequest& request, const PrintBodyFunction& body) {
+            ++runs;
+            EXPECT_EQ(request.m_nCopies, 1);
+            CRecordingPrintJob job;
+            const BOOL printed = body(job);
+            pages = job.m_nPages;
+            return printed;
+        });
+    bool dialogShown = false;
+    const auto watch = WhenDialogShows(
+        [&](CDialog* open) {
+            dialogShown = true;
+            open->EndDialog(IDCANCEL);
+        },
+        300);
+    CRecentList* recent = database.GetSettings()->GetDocFormPrintList(database.m_register.GetTypeIndex());
+    ASSERT_NE(recent, nullptr);
+    PrintShownFormNow(nullptr, database.m_register, nullptr, 2, "Card", "");
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(pages, 2);
+    ASSERT_EQ(recent->m_items.GetSize(), 1);
+    EXPECT_STREQ(recent->m_items[0], "Card");
+    EXPECT_TRUE(messages.Texts().empty());
+
+    PrintShownFormNow(nullptr, database.m_register, nullptr, 2, "Odd Card", "");
+    SetPrintJobRunner(previous);
+    *watch = true;
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(recent->m_items.GetSize(), 1);
+    EXPECT_FALSE(dialogShown);
+}
+
 // The form view's Print (459): the shown form named, its configuration shown, and the record printed
 // through the print job after Print, with the shown text rather than the stored one.
 TEST(PrintFormDlgInADatabase, TheShownFormPrintsFromTheViewsDialog)

@@ -188,6 +188,19 @@ TEST_F(TextFormWnd, TheMouseAndTheContextMenuKeyAreToldToTheParent)
     EXPECT_EQ(parent.m_notes[1].kind, CTextFormMouseNotify::kContextMenu);
     EXPECT_EQ(parent.m_notes[1].x, -1);
     EXPECT_EQ(parent.m_notes[1].y, -1);
+
+    // The request the toolkit sends after a right click's press, which the parent answered with its
+    // menu, is not told again; one of its own is.
+    CPoint screen(30, 40);
+    window.ClientToScreen(&screen);
+    for (const bool pressed : {true, false}) {
+        parent.m_notes.clear();
+        if (pressed) window.SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(30, 40));
+        window.SendMessage(WM_CONTEXTMENU, WPARAM(0), MAKELPARAM(screen.x, screen.y));
+        ASSERT_EQ(parent.m_notes.size(), 1u) << pressed;
+        EXPECT_EQ(parent.m_notes[0].kind,
+                  pressed ? CTextFormMouseNotify::kRightDown : CTextFormMouseNotify::kContextMenu);
+    }
     window.DestroyWindow();
     parent.DestroyWindow();
 }

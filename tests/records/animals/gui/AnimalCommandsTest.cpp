@@ -539,6 +539,9 @@ TEST_F(LitterDialogsTest, PrintPedigreeOffersTheLastPrintedFormOnTheChosenAnimal
     InstallLitterMatePrinting();
     auto* settings = dynamic_cast<CDatabaseSettings*>(m_doc.GetSettings());
     ASSERT_NE(settings, nullptr);
+    // The ready-made pedigree names the landscape configuration, which this database without printer/paper
+    // configurations lacks: the print dialog names the form offered, says so and closes.
+    CMessageRecorder messages(IDOK);
     std::vector<std::string> offered;
     std::vector<int> records;
     auto watch = WhileDialogsShow([&](CDialog* dialog) {
@@ -563,8 +566,10 @@ TEST_F(LitterDialogsTest, PrintPedigreeOffersTheLastPrintedFormOnTheChosenAnimal
     dialog.DoModal();
     *watch = true;
     SetLitterMateRoads(saved);
-    EXPECT_EQ(offered, (std::vector<std::string>{"Pedigree - 3 G Grid, Logo, Inbreeding", "Pedigree - 5 G"}));
-    EXPECT_EQ(records, (std::vector<int>{kit, kit}));
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Form 'Pedigree - 3 G Grid, Logo, Inbreeding' uses "
+                                                          "invalid printer 'Default-Landscape'. "}));
+    EXPECT_EQ(offered, (std::vector<std::string>{"Pedigree - 5 G"}));
+    EXPECT_EQ(records, (std::vector<int>{kit}));
     EXPECT_EQ(settings->GetRecentText(RecentText::PedigreeForm), "Pedigree - 5 G");
 }
 

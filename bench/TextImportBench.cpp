@@ -1,0 +1,161 @@
+// A CSV of 100,000 animals with their sires, dams and breeders (a heading line, some values quoted with
+// a delimiter or a doubled quote inside), read three ways in the same run: split into lines and fields
+// by plain code (the baseline), read into records by the text-file import's reader, and imported into an
+// empty database through an import layout. Goal: the reader within 3x of the plain split; the whole
+// import is shown beside them, its own cost being the import engine's (bench_import).
+
+#include "BenchMain.h"
+#include "interchange/import/ImportDriver.h"
+#include "interchange/import/ImportSession.h"
+#include "interchange/textimport/TextFileImport.h"
+#include "persist/TextStream.h"
+#include "store/registers/Register.h"
+#include "store/registers/RegisterLinks.h"
+#include "tools/dbgen/HerdDatabase.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int kAnimals = 100000;
+constexpr int kParents = 1000;
+constexpr int kBreeders = 500;
+
+const std::string& Csv()
+{
+    static const std::string csv = [] {
+        std::string text = "Name,Sire,Dam,Breeder\r\n";
+        for (int i = 0; i < kAnimals; ++i) {
+            text += i % 10 == 0 ? "\"Cavy " + std::to_string(i) + ", Jr\"" : "Cavy " + std::to_string(i);
+            text += ",Sire " + std::to_string(i % kParents) + ",Dam " + std::to_string((i * 7) % kParents);
+            text += i % 25 == 0 ? ",\"O\"\"Breeder " + std::to_string(i % kBreeders) + "\"\r\n"
+                                : ",Breeder " + std::to_string(i % kBreeders) + "\r\n";
+        }
+        return text;
+    }();
+    return csv;
+}
+
+CImportLayout CsvLayout()
+{
+    CImportLayout layout;
+    layout.m_nQuote = CImportLayout::kDoubleQuote;
+    for (LPCTSTR field : {"+;15;0;1;1;0,,", "+;27;15;1;1;0,,", "+;28;15;1;1;0,,", "+;25;96;1;1;0,,"})
+        layout.AddFieldText(field);
+    return layout;
+}
+
+// The baseline: lines at their line feeds, fields at their commas, nothing unquoted or trimmed.
+void BM_PlainSplitOfTheSameBytes(benchmark::State& state)
+{
+    const std::string_view text = Csv();
+    for (auto _ : state) {
+        std::vector<std::string> fields;
+        size_t values = 0;
+        for (size_t start = 0; start < text.size();) {
+            size_t end = text.find('\n', start);
+            if (end == std::string_view::npos) end = text.size();
+            std::string_view line = text.substr(start, end - start);
+            fields.clear();
+            for (size_t from = 0;;) {
+                const size_t comma = line.find(',', from);
+                fields.emplace_back(
+                    line.substr(from, comma == std::string_view::npos ? line.size() - from : comma - from));
+                if (comma == std::string_view::npos) break;
+                from = comma + 1;
+            }
+            values += fields.size();
+            start = end + 1;
+        }
+        benchmark::DoNotOptimize(values);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_PlainSplitOfTheSameBytes)->Unit(benchmark::kMillisecond);
+
+void BM_ReadRecordsThroughTheLayout(benchmark::State& state)
+{
+    const CImportLayout layout = CsvLayout();
+    const CString text(Csv());
+    for (auto _ : state) {
+        CTextStream stream(text);
+        CTextRecordReader reader(layout, std::vector<CTextFieldPosition>(4));
+        reader.Open(stream);
+        CStringArray values;
+        int records = 0;
+        while (reader.ReadRecord(values))
+            ++records;
+        if (records != kAnimals) state.SkipWithError("records lost");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(Csv().size()));
+}
+BENCHMARK(BM_ReadRecordsThroughTheLayout)->Unit(benchmark::kMillisecond);
+
+class CCsvImporter : public CImportSession
+{
+public:
+    explicit CCsvImporter(CRegistersDocument& document) : CImportSession(document, m_options, kHerdAnimals)
+    {
+        m_bAutomaticMode = TRUE;
+        m_options.m_strLayout = "Herd";
+        m_options.m_bFromClipboard = 1;
+    }
+    void CopyOptions(CImportOptions& destination, const CImportOptions& source) override
+    {
+        destination.CopyFrom(source);
+    }
+    CString OpenSource(LPCTSTR fileName) override
+    {
+        return m_source.Open(*GetRegister(), m_options.m_strLayout, fileName, m_text);
+    }
+    void CloseSource(LPCTSTR) override { m_source.Close(); }
+    BOOL ReadNextRecord(BOOL& error) override
+    {
+        int cancel = 0;
+        BOOL failed = FALSE;
+        if (m_source.ReadRecord(*this, cancel, failed)) return TRUE;
+        error = cancel != 0 || failed;
+        return FALSE;
+    }
+
+    CTextFileImportOptions m_options;
+    CString m_text{Csv()};
+    CTextFileSource m_source;
+};
+
+void BM_ImportTheCsvIntoAnEmptyDatabase(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto db = std::make_unique<CHerdDatabase>();
+        CRegisterLinks links(db->GetDocument().GetRegisterTable());
+        SetLinkedRecords(&links);
+        db->CreateStandardIndexes();
+        db->GetRegister(kHerdAnimals)
+            .GetConfigList(CRegister::kImportLayouts)
+            .SetItem("Herd", CsvLayout().ToText(), CImportLayout::kItemId);
+        CCsvImporter importer(db->GetDocument());
+        state.ResumeTiming();
+        const CImportResult result = RunImport(importer);
+        state.PauseTiming();
+        if (result.m_nOutcome != kImportCommitted) state.SkipWithError("not imported");
+        state.counters["added"] = result.m_nAdded;
+        SetLinkedRecords(nullptr);
+        db.reset();
+        state.ResumeTiming();
+    }
+    state.counters["animals"] = kAnimals;
+}
+BENCHMARK(BM_ImportTheCsvIntoAnEmptyDatabase)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithMemory(argc, argv);
+}

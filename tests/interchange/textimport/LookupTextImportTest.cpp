@@ -1,0 +1,91 @@
+// A text file imported into a lookup database's own record type (register 0 of the breeds database), as
+// the breeds and titles list editors import one: the records added, a second run filling a field of one.
+
+#include "interchange/import/ImportDriver.h"
+#include "interchange/import/ImportSession.h"
+#include "interchange/textimport/TextFileImport.h"
+#include "store/document/LookupDatabaseFiles.h"
+#include "store/records/Record.h"
+#include "store/registers/Register.h"
+#include "tests/interchange/import/ImportFixture.h"
+#include "tests/lookupfiles/TestBreedDatabase.h"
+#include "tests/support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+class CLookupImporter : public CImportSession
+{
+public:
+    CLookupImporter(CRegistersDocument& document, const std::string& path)
+        : CImportSession(document, m_options, 0)
+    {
+        m_bAutomaticMode = TRUE;
+        m_options.m_strLayout = "Breeds";
+        m_options.m_strFileName = path.c_str();
+    }
+    void CopyOptions(CImportOptions& destination, const CImportOptions& source) override
+    {
+        destination.CopyFrom(source);
+    }
+    CString OpenSource(LPCTSTR fileName) override
+    {
+        return m_source.Open(*GetRegister(), m_options.m_strLayout, fileName, CString());
+    }
+    void CloseSource(LPCTSTR) override { m_source.Close(); }
+    BOOL ReadNextRecord(BOOL& error) override
+    {
+        int cancel = 0;
+        BOOL failed = FALSE;
+        if (m_source.ReadRecord(*this, cancel, failed)) return TRUE;
+        error = cancel != 0 || failed;
+        return FALSE;
+    }
+
+    CTextFileImportOptions m_options;
+    CTextFileSource m_source;
+};
+
+TEST(LookupTextImport, BreedsComeInAndAreFoundAgainByTheirFullName)
+{
+    InstallLookupTestServices();
+    CScratchFolder folder;
+    SetLookupDataFolderForTests(folder.Path());
+    CTestBreedDatabase db;
+    db.Load();
+    CScriptedImportQuestions questions;
+    CRegister& breeds = db.GetLookupRegister();
+    CImportLayout layout;
+    layout.AddFieldText("+;64;0;1;1;0,,");
+    layout.AddFieldText("+;65;0;1;1;0,,");
+    layout.AddFieldText("+;66;0;1;1;0,,");
+    breeds.GetConfigList(CRegister::kImportLayouts)
+        .SetItem("Breeds", layout.ToText(), CImportLayout::kItemId);
+    const std::string path = std::string(folder.Path()) + "/breeds.csv";
+    std::ofstream(path, std::ios::binary) << "Full,Short,Group\r\nAbyssinian,ABY,\r\n\"Rex, Texel\",REX,\r\n";
+
+    const int before = breeds.m_allocated.GetCount();
+    CLookupImporter first(db, path);
+    const CImportResult added = RunImport(first);
+    EXPECT_EQ(kImportCommitted, added.m_nOutcome);
+    EXPECT_EQ(2, added.m_nAdded);
+    EXPECT_EQ(before + 2, breeds.m_allocated.GetCount());
+    EXPECT_NE(CLookupDatabase::kNoRecord, db.FindRecordByKey(kBreedFull, "Rex, Texel"));
+
+    // The breed found by its full name gains the group it lacked.
+    std::ofstream(path, std::ios::binary) << "Full,Short,Group\r\nAbyssinian,ABY,Rough\r\n";
+    CLookupImporter second(db, path);
+    const CImportResult updated = RunImport(second);
+
+    EXPECT_EQ(kImportCommitted, updated.m_nOutcome);
+    EXPECT_EQ(1, updated.m_nUpdated);
+    EXPECT_EQ(before + 2, breeds.m_allocated.GetCount());
+    EXPECT_EQ("Rough", breeds.GetRecord(db.FindRecordByKey(kBreedFull, "Abyssinian"))
+                           ->GetFieldText(kBreedGroup, CFieldType::kCurrentValues));
+    SetLookupDataFolderForTests(nullptr);
+}
+
+} // namespace
