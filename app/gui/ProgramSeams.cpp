@@ -12,6 +12,7 @@
 #include "pedigree/charts/AncestorTreeInstall.h"
 #include "pedigree/charts/DetailsAreas.h"
 #include "pedigree/charts/gui/AncestorTreePainter.h"
+#include "pedigree/charts/gui/CircularPedigreeConfigPage.h"
 #include "print/gui/PrintEngineInstall.h"
 #include "print/gui/PrinterPaperDlg.h"
 #include "store/namedlists/TextStyleKind.h"
@@ -199,6 +200,7 @@ const Installer kInstallers[] = {
     {"InstallAncestorCollection", InstallAncestorCollection},
     {"InstallAncestorTreeElement", InstallAncestorTreeElement},
     {"InstallAncestorTreePainter", InstallAncestorTreePainter},
+    {"InstallCircularPedigreePages", InstallCircularPedigreePages},
     {"InstallDetailsAreaGenerator", InstallDetailsAreaGenerator},
     {"InstallCustomFieldDialog", InstallCustomFieldDialog},
     {"InstallReportColumnDialogs", InstallReportColumnDialogs},

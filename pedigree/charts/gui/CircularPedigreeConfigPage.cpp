@@ -1,6 +1,8 @@
 #include "pedigree/charts/gui/CircularPedigreeConfigPage.h"
 
+#include "forms/designer/gui/BoxPropertySheet.h"
 #include "pedigree/charts/gui/RingCustomTextDlg.h"
+#include "text/NamedStringMap.h"
 #include "pedigree/forms/AncestorOptions.h"
 #include "pedigree/forms/PedigreeColumnStyles.h"
 #include "pedigree/forms/SubjectOptions.h"
@@ -209,4 +211,42 @@ BOOL CCircularPedigreeConfigPage::ApplyTo(CCircularPedigreeElement& element) con
         element.m_customStyle[ring] = m_customStyle[ring];
     }
     return changed;
+}
+
+namespace {
+
+CStringArray FormTextStyleNames(CRegister* reg)
+{
+    CStringArray names;
+    if (const CNamedStringMap* styles = GetRegisterTextStyles(reg))
+        for (POSITION pos = styles->GetStartPosition(); pos;) {
+            CString name, text;
+            styles->GetNextAssoc(pos, name, text);
+            names.Add(name);
+        }
+    return names;
+}
+
+CCircularPedigreeConfigPage* FindAncestorsPage(CBoxPropertySheet& sheet)
+{
+    for (int i = 0; i < sheet.GetPageCount(); ++i)
+        if (auto* page = dynamic_cast<CCircularPedigreeConfigPage*>(sheet.GetPage(i))) return page;
+    return nullptr;
+}
+
+} // namespace
+
+void InstallCircularPedigreePages()
+{
+    SetBoxKindPages('c', {[](CFormBox& box, CBoxPropertySheet& sheet) {
+                              // A box the charts' maker did not make is kept as it was read, without a page.
+                              if (const auto* element = dynamic_cast<const CCircularPedigreeElement*>(&box))
+                                  sheet.AddPage(new CCircularPedigreeConfigPage(
+                                      *element, FormTextStyleNames(sheet.m_pRegister)));
+                          },
+                          [](CFormBox& box, CBoxPropertySheet& sheet) {
+                              auto* element = dynamic_cast<CCircularPedigreeElement*>(&box);
+                              const CCircularPedigreeConfigPage* page = FindAncestorsPage(sheet);
+                              return element && page && page->ApplyTo(*element);
+                          }});
 }

@@ -72,3 +72,7 @@ private:
     CStringArray m_styleNames;
     BOOL m_settingChecks = FALSE; // set while the page ticks the boxes itself
 };
+
+// Makes a circular pedigree box's properties show its Ancestors page after the General and Border pages;
+// once at start-up.
+void InstallCircularPedigreePages();

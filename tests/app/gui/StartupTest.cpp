@@ -99,6 +99,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "SetDefaultIndexesMaker",
                                  "InstallContactMenuTexts",
                                  "InstallAncestorCollection",
+                                 "InstallCircularPedigreePages",
                                  "InstallGeneticsStep",
                                  "InstallLookupDialogs",
                                  "InstallLookupDatabases",

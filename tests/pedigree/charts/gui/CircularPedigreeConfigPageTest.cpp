@@ -4,6 +4,8 @@
 
 #include "pedigree/charts/gui/CircularPedigreeConfigPage.h"
 
+#include "forms/designer/gui/BoxPropertySheet.h"
+#include "forms/model/DocForm.h"
 #include "pedigree/forms/PedigreeColumnStyles.h"
 #include "resources/circular_pedigree.h"
 #include "resources/pedigree_forms.h"
@@ -153,6 +155,33 @@ TEST_F(CircularPedigreeConfigPageTest, AnEmptyCustomTextIsRefusedAndCancelKeepsT
     EXPECT_EQ(seen.front(), "<Name>");
     EXPECT_EQ(seen.back(), "<Name>");
     EXPECT_TRUE(m_element.IsEqual(&original));
+}
+
+// In design mode the box's properties show the page after General and Border, and OK gives the chart
+// what it holds.
+TEST(CircularPedigreeBoxProperties, TheAncestorsPageFollowsTheBoxsOwnPagesAndOkAppliesIt)
+{
+    InstallDialogControls();
+    InstallCircularPedigreePages();
+    CDocForm form;
+    form.AddBox(std::make_unique<CCircularPedigreeElement>());
+    auto& chart = static_cast<CCircularPedigreeElement&>(*form.GetBox(0));
+    CStringArray names;
+    names.Add(chart.m_geometry.m_name);
+    const std::vector<int> numbers = {chart.m_geometry.m_id};
+    CString title;
+    WhenDialogShows([&](CDialog* open) {
+        auto* sheet = static_cast<CPropertySheet*>(static_cast<CWnd*>(open));
+        CPropertyPage* last = sheet->GetPage(sheet->GetPageCount() - 1);
+        title = last->GetTitle();
+        sheet->SetActivePage(last);
+        last->SetDlgItemText(IDC_CIRCULAR_LINE_THICKNESS, "0");
+        ClickButton(open, IDOK);
+    });
+    EXPECT_TRUE(EditBoxProperties(chart, form, nullptr, -1, nullptr, "Card", form.ToText(), names, numbers));
+    EXPECT_STREQ(title, "&Ancestors");
+    EXPECT_DOUBLE_EQ(chart.m_table.m_lineThickness.ToDouble(), 0);
+    SetBoxKindPages('c', {});
 }
 
 } // namespace circular_page
