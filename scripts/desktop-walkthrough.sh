@@ -9,7 +9,8 @@
 # and their entry windows, the contacts with a contact's window and its titles dialog, Database
 # Properties, a new Custom Form of a mating's sire's ancestors, the label configuration's calibration
 # question and Calibrate Printer, Field Names with a user field renamed in place; and the two health
-# pages drawn empty by tools/dialogshot.
+# pages drawn empty by tools/dialogshot; last, after the genetics configuration, Gene Frequency
+# Analysis of the listed cavies and a mating's Gene Probability Analysis with their reports.
 # Usage: scripts/desktop-walkthrough.sh [PICTURE_FOLDER]   (default: build/walkthrough)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -63,6 +64,8 @@ wait_for() {
     echo "No window named like '$1' came; windows on screen (pictured in failed.png):" >&2
     xdotool search --onlyvisible --name "" getwindowname %@ >&2 2>/dev/null || true
     import -window root "$shots/failed.png"
+    # What the program said before it went (an abort leaves its reason here).
+    if [ -s "$home/program.log" ]; then cp "$home/program.log" "$shots/program.log"; tail -20 "$home/program.log" >&2; fi
     exit 1
 }
 # Keys go to the main window, which a screen without a window manager does not focus by itself.
@@ -88,7 +91,8 @@ answer_first_use_options() {
 # The tip of the day comes once the window is up: closed with the keys given, after a picture named
 # $1 when one is given.
 close_tip() {
-    for _ in $(seq 30); do
+    # Up to ten seconds: on a busy machine the tip comes well after the main window.
+    for _ in $(seq 100); do
         xdotool search --onlyvisible --name "^Tip Of The Day" >/dev/null 2>&1 && break
         sleep 0.1
     done
@@ -700,6 +704,15 @@ else
     echo "     (no label PDF was written; windows on screen:)"
     xdotool search --onlyvisible --name "" getwindowname %@ 2>/dev/null | sed 's/^/       /' || true
     shot herd-contact-label-not-printed
+    xdotool key Escape Escape
+    # A file window still open would take every key of the steps after it.
+    for window in "^Print To PDF File" "^Print Form"; do
+        if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+            xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "$window" | head -1)"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
 fi
 # Whatever of the printing is still on screen is closed, so that the steps after these find the main
 # window alone.
@@ -1056,6 +1069,73 @@ if wait_quietly "^New Form"; then
     sleep 1.5
     shot imported-cavies
 fi
+# The cavies' "Merge Sheet" form (made above) in design mode: Form > Design Mode (two up from the menu's
+# top), a double click on the page for the merge box's properties, which open on their Merge Fields page;
+# Add... (the button after the list) with the Merge Field window given the Id "CavyName" and the
+# cavies' "Name" as its Source (typed, as the list jumps), pictured; OK on both; Design Mode again with
+# its question answered Yes; then the form with the name in place. Each window is waited for without
+# ending the run, and whatever is still open is closed; a window an earlier step left open is closed first.
+for window in "^Print To PDF File" "^New Form" "^Configure Form"; do
+    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+        focus_named "$window"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
+main_keys Escape ctrl+a
+sleep 1
+main_keys alt+o
+sleep 0.5
+xdotool key Up Up Return
+sleep 1.5
+if appears "^Pellidor Cavy$" 2; then
+    focus_on "^Pellidor Cavy$"
+    xdotool key Return
+    sleep 0.5
+fi
+shot merge-design-mode
+xdotool mousemove 1000 600 click --repeat 2 --delay 80 1
+if wait_quietly "Box Properties$"; then
+    sleep 0.5
+    shot merge-fields-page
+    focus_named "Box Properties$"
+    xdotool key Tab space
+    if wait_quietly "^Merge Field$"; then
+        sleep 0.5
+        focus_named "^Merge Field$"
+        xdotool type --delay 20 "CavyName"
+        xdotool key Tab
+        xdotool type --delay 50 "Name"
+        sleep 0.5
+        shot merge-field-cavy-name
+        xdotool key Return
+        sleep 1
+    fi
+    shot merge-fields-page-added
+    if xdotool search --onlyvisible --name "Box Properties$" >/dev/null 2>&1; then
+        focus_named "Box Properties$"
+        xdotool key Return
+        sleep 1
+    fi
+fi
+for window in "^Merge Field$" "Box Properties$"; do
+    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+        focus_named "$window"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
+main_keys alt+o
+sleep 0.5
+xdotool key Up Up Return
+sleep 1
+if appears "^Pellidor Cavy$" 3; then
+    shot merge-design-mode-keep-question
+    focus_on "^Pellidor Cavy$"
+    xdotool key alt+y
+    sleep 1.5
+fi
+shot merge-form-with-name
 # Design mode on a contact's Record Details form: the contacts, their Display menu's fourth entry,
 # Form > Design Mode (two up from the menu's top), a double click on the form (on paper away from a
 # box it opens the selected box's properties), the General page (Alt+Shift+G) with the Width group's
@@ -1196,7 +1276,7 @@ main_keys Escape ctrl+a
 sleep 1
 main_keys alt+c
 sleep 0.5
-xdotool key Down Down Down Down Down Down Return
+xdotool key Down Down Down Down Down Return
 if appears "Standard Genetics|Genetics Configuration" 10; then
     sleep 1
     shot herd-genetics-configuration
@@ -1403,4 +1483,194 @@ if wait_quietly "^Import Records From Text File"; then
     sleep 1.5
     shot imported-cavies
 fi
+# The genetics analyses under the configuration installed above, each window waited for a few seconds
+# without ending the run when it does not come.
+genetics_wait() {
+    for _ in $(seq "$2"); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "     (no window named like '$1')"
+    return 1
+}
+window_keys() {
+    local window
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$window" ] || return 0
+    shift
+    xdotool windowfocus --sync "$window"
+    xdotool key "$@"
+}
+# The message boxes of the program are titled by its name alone: each pictured, then answered with the
+# keys given.
+answer_boxes() {
+    for _ in 1 2 3; do
+        genetics_wait '^Pellidor Cavy$' 20 || return 0
+        sleep 0.5
+        shot "$1"
+        window_keys '^Pellidor Cavy$' "${@:2}"
+        sleep 1
+    done
+}
+# A text window (a report) closed by its Close button, at its place in the window: its read-only text
+# keeps the keys.
+close_text_window() {
+    local window
+    window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$window" ] || return 0
+    xdotool mousemove --window "$window" 429 299 click 1
+    sleep 1
+}
+# Whatever an earlier step left open over the main window (a file dialog, say, whose name may be empty)
+# is closed first, a text window by its Close button; then the cavies' list is shown.
+main_window=$(xdotool search --onlyvisible --name '^Pellidor Cavy - ' 2>/dev/null | head -1)
+for window in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    [ "$window" = "$main_window" ] && continue
+    case "$(xdotool getwindowname "$window" 2>/dev/null)" in
+    *Notes | *Analysis) xdotool mousemove --window "$window" 429 299 click 1 2>/dev/null || true ;;
+    *) { xdotool windowfocus --sync "$window" 2>/dev/null && xdotool key Escape Escape; } || true ;;
+    esac
+    sleep 0.3
+done
+main_keys Escape ctrl+a
+sleep 1.5
+# The current cavy's window. The genotype fields, with Select Genotype, are on the Genotype page of the
+# advanced window, which a preference turns on; the standard window's "Want More Fields?" says so, and is
+# pictured here.
+main_keys Escape
+xdotool mousemove 100 207 click --repeat 2 1
+if genetics_wait "Details" 50; then
+    sleep 0.5
+    xdotool mousemove 458 569 click 1
+    sleep 1.5
+    shot herd-cavy-more-fields
+    window_keys '^Pellidor Cavy$' Return
+    sleep 0.5
+    window_keys "Details" Escape
+    sleep 0.5
+fi
+# Tools > Advanced (the Tools menu's last item) > Gene Frequency Analysis (the submenu's last item but
+# one) over the listed cavies, then its report.
+open_menu 427
+xdotool key Up Right Up Up
+sleep 0.5
+shot herd-tools-advanced-genetics
+xdotool key Return
+if genetics_wait "^Gene Frequency Analysis" 50; then
+    sleep 0.5
+    shot herd-gene-frequency-options
+    window_keys "^Gene Frequency Analysis" Return
+    sleep 1
+    answer_boxes herd-gene-frequency-message Return
+    if genetics_wait "^Gene Frequency Analysis" 300; then
+        sleep 1
+        shot herd-gene-frequency-report
+        close_text_window "^Gene Frequency Analysis"
+    fi
+fi
+# A mating's Gene Probability Analysis, the last item of its Tools > Advanced, and its report.
+main_keys alt+g
+sleep 0.5
+xdotool key m
+sleep 1.5
+open_menu 427
+xdotool key Up Right Up
+sleep 0.5
+shot matings-tools-advanced-genetics
+xdotool key Return
+if genetics_wait "^Gene Probability Analysis" 50; then
+    sleep 0.5
+    shot mating-gene-probability-options
+    window_keys "^Gene Probability Analysis" Return
+    sleep 1
+    answer_boxes mating-gene-probability-message Return
+    if genetics_wait "^Gene Probability Analysis" 300; then
+        sleep 1
+        shot mating-gene-probability-report
+        close_text_window "^Gene Probability Analysis"
+    fi
+fi
+# A pedigree cover sheet of the cavies: Form > New Form, named and made as a Pedigree Cover Sheet (the
+# kind after Pedigree); the cover sheet wizard's Layout page with its preview, Next to its Details page,
+# Finish; the new sheet in the forms area; then Form > Design Mode, a double click on the sheet's
+# details box for its Box Properties, which open on the Details page, closed by Escape, and Design Mode
+# left unkept. Each window is waited for without ending the run; whatever is still open is closed. The
+# cover sheet dialogs (457, 836, 837) as their templates draw them. A file dialog an earlier step left
+# open (the label's PDF) is closed first, or it would take every key.
+for window in "^Print To PDF File" "^Print Form" "^Pedigree.*Wizard" "^New Form" "Box Properties$"; do
+    if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+        focus_named "$window"
+        xdotool key Escape
+        sleep 0.5
+    fi
+done
+main_keys Escape Escape ctrl+a
+sleep 1
+main_keys alt+o
+sleep 0.5
+xdotool key n
+if wait_quietly "^New Form"; then
+    sleep 1
+    xdotool mousemove 657 405 click 1
+    xdotool type "Cover"
+    xdotool mousemove 674 554 click 1
+    sleep 1.5
+    xdotool mousemove 513 291 click 1
+    sleep 0.3
+    xdotool key Home p p
+    sleep 0.3
+    shot herd-new-form-cover-sheet-kind
+    xdotool mousemove 674 554 click 1
+    if wait_quietly "^Pedigree Cover Sheet.*Wizard"; then
+        sleep 2
+        shot herd-cover-sheet-wizard-layout
+        focus_named "^Pedigree Cover Sheet.*Wizard"
+        xdotool key alt+n
+        sleep 1.5
+        shot herd-cover-sheet-wizard-details
+        focus_named "^Pedigree Cover Sheet.*Wizard"
+        xdotool key Return
+        sleep 1
+        if wait_quietly '^Pellidor Cavy$'; then
+            focus_named '^Pellidor Cavy$'
+            xdotool key Return
+        fi
+        sleep 2
+        shot herd-cover-sheet-form
+        main_keys alt+o
+        sleep 0.5
+        xdotool key Up Up Return
+        sleep 1.5
+        xdotool mousemove 900 450 click --repeat 2 --delay 80 1
+        if wait_quietly "Box Properties$"; then
+            sleep 0.5
+            shot herd-cover-sheet-details-box-properties
+            focus_named "Box Properties$"
+            xdotool key Escape
+            sleep 0.5
+        fi
+        main_keys alt+o
+        sleep 0.5
+        xdotool key Up Up Return
+        sleep 1
+        question=$(xdotool search --onlyvisible --name "^Pellidor Cavy$" 2>/dev/null | head -1 || true)
+        if [ -n "$question" ]; then
+            xdotool windowfocus --sync "$question"
+            xdotool key alt+n
+            sleep 1.5
+        fi
+    fi
+    for window in "Box Properties$" "^Pedigree Cover Sheet.*Wizard" "^New Form"; do
+        if xdotool search --onlyvisible --name "$window" >/dev/null 2>&1; then
+            focus_named "$window"
+            xdotool key Escape
+            sleep 0.5
+        fi
+    done
+fi
+for dialog in 457 836 837; do
+    QT_QPA_PLATFORM=offscreen build/release/tools/dialogshot/dialogshot --id "$dialog" \
+        -o "$shots/dialog-$dialog.png" 2>/dev/null
+    echo "     dialog-$dialog"
+done
 echo "Walkthrough done."

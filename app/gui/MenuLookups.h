@@ -1,9 +1,10 @@
 #pragma once
-// Finding menus and items by their texts, the debug menu that a setting adds to the Database menu,
-// the modifier keys held down, and the window that hosts another.
+// Finding menus and items by their texts and the debug menu that a setting adds to the Database menu;
+// the modifier keys and the hosting window, which the window shell uses with them, come from ui/.
 
 #include "platform/base/String.h"
 #include "platform/base/Types.h"
+#include "ui/dialogs/HostWindows.h"
 
 class CMenu;
 class CWnd;
@@ -21,11 +22,3 @@ int FindMenuItemByText(CMenu* pMenu, LPCTSTR text, BOOL exact);
 BOOL IsDebugMenuEnabled();
 // Appends the debug popup as "&Debug" to the menu bar's Database menu, unless that menu has it already.
 void AddDebugMenu(CMenu* pMenuBar);
-
-// MK_SHIFT when a Shift key is down, plus MK_CONTROL when a Control key is down.
-UINT ModifierKeyFlags(BOOL shiftDown, BOOL controlDown);
-UINT GetModifierKeyFlags();
-
-// The window that hosts pWnd: the first of it and its parents that is a frame window, or a dialog or
-// property sheet that is no child window; else the outermost parent. Null for null.
-CWnd* FindTopLevelHost(CWnd* pWnd);

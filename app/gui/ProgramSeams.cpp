@@ -33,6 +33,8 @@
 #include "lookupfiles/gui/StandardOptionsDlg.h"
 #include "pedigree/analysis/AncestorCollection.h"
 #include "pedigree/forms/TextPedigreeFormats.h"
+#include "pedigree/charts/gui/CoverSheetWizard.h"
+#include "pedigree/charts/gui/DetailsBoxPage.h"
 #include "pedigree/charts/gui/PedigreeTreeWizardSheet.h"
 #include "pedigree/forms/gui/HtmlPedigreeConfigDlg.h"
 #include "pedigree/forms/gui/TextPedigreeConfigDlg.h"
@@ -109,6 +111,7 @@
 #include "ui/dialogs/DialogUiServices.h"
 #include "ui/dialogs/MessageBoxButtons.h"
 #include "forms/merge/gui/MergeFieldPartDlg.h"
+#include "forms/merge/gui/MergeFieldsPage.h"
 #include "forms/merge/gui/MergeFieldsPainter.h"
 #include "ui/dialogs/MessageBoxEntry.h"
 #include "ui/dialogs/MessagePrompt.h"
@@ -259,6 +262,8 @@ const Installer kInstallers[] = {
     {"InstallTextPedigreeConfigDlg", InstallTextPedigreeConfigDlg},
     {"InstallHtmlPedigreeConfigDlg", InstallHtmlPedigreeConfigDlg},
     {"InstallPedigreeTreeWizard", InstallPedigreeTreeWizard},
+    {"InstallCoverSheetWizard", InstallCoverSheetWizard},
+    {"InstallDetailsBoxPage", InstallDetailsBoxPage},
     {"InstallPrintEngine", InstallPrintEngine},
     {"InstallFormPrinterSource", InstallFormPrinterSource},
     {"InstallNamedPromptQueue",
@@ -293,6 +298,7 @@ const Installer kInstallers[] = {
     {"InstallFormItemWizard", InstallFormItemWizard},
     {"InstallMergePartPages", InstallMergePartPages},
     {"InstallMergeFieldsBoxDrawing", InstallMergeFieldsBoxDrawing},
+    {"InstallMergeFieldsPage", InstallMergeFieldsPage},
     {"InstallAnimalCommands", InstallAnimalCommands},
     {"SetUiServices",
      [] {

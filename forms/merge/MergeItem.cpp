@@ -2,10 +2,12 @@
 
 #include "forms/merge/MergeFieldRef.h"
 #include "forms/merge/MergeKinds.h"
+#include "forms/merge/MergeSourceChoices.h"
 #include "forms/merge/RecordFieldValues.h"
 #include "forms/merge/RenditionFields.h"
 #include "forms/model/FormBox.h"
 #include "persist/CommaText.h"
+#include "persist/PreferenceValues.h"
 #include "text/NumberText.h"
 #include "text/PictureCodes.h"
 
@@ -256,6 +258,23 @@ void CMergeItem::ValidateFieldRef(const CRegister& reg)
     if (fieldId != 0 || linkField != 0) return;
     m_nFieldRef = 0;
     m_nMergeType = kMergeFieldText;
+}
+
+CString CMergeItem::GetDescription(const CRegister& reg) const
+{
+    CString source = MergeTypeName(m_nMergeType);
+    if (m_nMergeType >= kMergeFieldFlag && m_nMergeType <= kMergeFieldCount)
+        source += ": " + MergeSourceLabel(reg, m_nFieldRef);
+    CString text;
+    text.Format("%s, %s, ", m_strId.GetString(), source.GetString());
+    if (IsHidden()) text += "(hidden) ";
+    CString place;
+    place.Format("%s, x=%s, y=%s, w=%s. h=%s", RenditionName(m_nRendition),
+                 m_x.FormatMeasurement(MeasurementUnits).GetString(),
+                 m_y.FormatMeasurement(MeasurementUnits).GetString(),
+                 m_w.FormatMeasurement(MeasurementUnits).GetString(),
+                 m_h.FormatMeasurement(MeasurementUnits).GetString());
+    return text + place;
 }
 
 void CMergeItem::ScaleRendition(double factorX, double factorY)

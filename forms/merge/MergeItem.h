@@ -99,6 +99,9 @@ public:
     // both ids, a field it (or the linked type) lacks drops the field id; with nothing left the item
     // becomes a Field-Text item of the record itself.
     void ValidateFieldRef(const CRegister& reg);
+    // The line the Merge Fields list shows: Id, source (with the field's label for the field types),
+    // "(hidden)" when hidden, rendition and the rectangle in the user's unit.
+    CString GetDescription(const CRegister& reg) const;
     // The Text renditions scale their cells; the Flag Graphic has nothing to scale.
     void ScaleRendition(double factorX, double factorY);
 

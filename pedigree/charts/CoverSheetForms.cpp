@@ -25,6 +25,8 @@ void RegisterCoverSheetForms(CRecordSchema& schema, CCoverSheetFormType* type,
     CDWordArray allStyles;
     type->ListLayouts(layouts, allStyles);
     for (const CCoverSheetStyle& style : styles) {
+        // The wizard's overall styles.
+        schema.AddFormStyle(type->GetRuntimeClass(), style.name, style.code);
         CString definitions;
         for (int i = 0; i < layouts.GetSize(); ++i) {
             const CString& layout = layouts[i];

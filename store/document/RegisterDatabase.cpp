@@ -36,11 +36,24 @@ const CNamedStringMap* PrinterPaperConfigsOf(const CRegister* reg)
     return CollectionTexts(reg, CDocumentCollection::kPrinterPaperConfigs);
 }
 
-CNamedItemType* PrinterPaperListOf(const CRegister* reg)
+namespace {
+
+CNamedItemType* CollectionList(const CRegister* reg, CDocumentCollection::EOwnCollection kind)
 {
     const CRegistersDocument* database = DatabaseOf(reg);
-    auto* collection = database ? dynamic_cast<CNamedListCollection*>(
-                                      database->GetOwnItemType(CDocumentCollection::kPrinterPaperConfigs))
-                                : nullptr;
+    auto* collection =
+        database ? dynamic_cast<CNamedListCollection*>(database->GetOwnItemType(kind)) : nullptr;
     return collection ? &collection->GetList() : nullptr;
+}
+
+} // namespace
+
+CNamedItemType* PrinterPaperListOf(const CRegister* reg)
+{
+    return CollectionList(reg, CDocumentCollection::kPrinterPaperConfigs);
+}
+
+CNamedItemType* TextStyleListOf(const CRegister* reg)
+{
+    return CollectionList(reg, CDocumentCollection::kTextStyles);
 }

@@ -17,3 +17,5 @@ const CNamedStringMap* PrinterPaperConfigsOf(const CRegister* reg);
 // The database's list of printer/paper configurations, which the printer/paper choosers offer; none
 // outside a database.
 CNamedItemType* PrinterPaperListOf(const CRegister* reg);
+// The database's list of text styles, which the style choosers offer; none outside a database.
+CNamedItemType* TextStyleListOf(const CRegister* reg);

@@ -29,6 +29,7 @@
 #include "tools/dialogshot/ImportDialogs.h"
 #include "tools/dialogshot/TextImportDialogs.h"
 #include "tools/dialogshot/FormBoxPages.h"
+#include "tools/dialogshot/MergeFieldDialogs.h"
 #include "tools/dialogshot/MergePartPages.h"
 #include "ui/prefs/TerminologyCommand.h"
 #include "ui/prefs/TerminologyDlg.h"
@@ -253,6 +254,7 @@ std::unique_ptr<CDialog> MakeProgramDialog(int nId)
 {
     if (std::unique_ptr<CDialog> dialog = MakeImportDialog(nId)) return dialog;
     if (std::unique_ptr<CDialog> dialog = MakeExportDialog(nId)) return dialog;
+    if (std::unique_ptr<CDialog> dialog = MakeMergeFieldDialog(nId)) return dialog;
     if (std::unique_ptr<CDialog> dialog = MakeTextImportDialog(nId)) return dialog;
     const auto maker = Makers().find(nId);
     return maker == Makers().end() ? nullptr : maker->second();
@@ -314,6 +316,7 @@ std::unique_ptr<CPropertySheet> MakeProgramSheet(int nPageId)
     if (auto geneticsSheet = MakeGeneticsSheet(nPageId)) return geneticsSheet;
     if (auto boxSheet = MakeFormBoxSheet(nPageId)) return boxSheet;
     if (auto mergeSheet = MakeMergePartSheet(nPageId)) return mergeSheet;
+    if (auto fieldsSheet = MakeMergeFieldsSheet(nPageId)) return fieldsSheet;
     auto sheet = std::make_unique<CPrefsSheet>();
     for (int i = 0; i < sheet->GetPageCount(); ++i) {
         const auto* page = dynamic_cast<CMyPropertyPage*>(sheet->GetPage(i));

@@ -29,19 +29,23 @@ BOOL CCustomTextButton::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam
     return TRUE;
 }
 
-void CCustomTextButton::EditCustomText()
+BOOL EditCustomTextAreas(CWnd* pParent, CTextAreas& stored, LPCTSTR emptyWarning)
 {
     const CustomTextEditor editor = InstalledEditor();
-    if (!editor) return;
-    CTextAreas& stored = m_pOwner->m_customTexts[m_nGeneration];
+    if (!editor) return FALSE;
     for (;;) {
         CTextAreas copy = stored;
-        if (!editor(GetParent(), "Custom Text", copy)) return;
+        if (!editor(pParent, "Custom Text", copy)) return FALSE;
         if (!copy.AllTextsEmpty()) {
             stored = copy;
-            return;
+            return TRUE;
         }
-        ShowWarningMsg(nullptr, 0, "%s",
-                       "You have not given any data for this generation.\n\nThis does not make sense!");
+        ShowWarningMsg(nullptr, 0, "%s", emptyWarning);
     }
+}
+
+void CCustomTextButton::EditCustomText()
+{
+    EditCustomTextAreas(GetParent(), m_pOwner->m_customTexts[m_nGeneration],
+                        "You have not given any data for this generation.\n\nThis does not make sense!");
 }

@@ -13,6 +13,10 @@ class CWnd;
 using CustomTextEditor = BOOL (*)(CWnd* pParent, LPCTSTR lpszCaption, CTextAreas& areas);
 // The Custom Text dialog installs itself here at start-up; none installed leaves custom texts as they are.
 void SetCustomTextEditor(CustomTextEditor editor);
+// Runs the installed editor on a copy of `stored` until it gives something to store (TRUE) or is
+// cancelled: an all-empty text is refused with `emptyWarning`, and the editing starts afresh from the
+// stored text.
+BOOL EditCustomTextAreas(CWnd* pParent, CTextAreas& stored, LPCTSTR emptyWarning);
 
 class CCustomTextButton : public CStyleDescBox
 {

@@ -4,44 +4,24 @@
 // layout, and the Details page (863) with the tree's settings, which follow the overall style chosen.
 
 #include "forms/designer/gui/FormWizardFrame.h"
-#include "forms/designer/gui/PrinterPaperChooser.h"
 #include "pedigree/charts/PedigreeFormType.h"
+#include "pedigree/charts/gui/LayoutPreviewPage.h"
 #include "pedigree/charts/gui/PedigreeTreeDetailsPage.h"
 
-class CDocForm;
 class CPedigreeTreeWizardSheet;
 
-class CPedigreeTreeLayoutPage : public CFormWizardPageBase
+class CPedigreeTreeLayoutPage : public CLayoutPreviewPage
 {
 public:
     CPedigreeTreeLayoutPage(CPedigreeTreeWizardSheet& sheet, CRegister* reg, CPedigreeFormType& type,
                             LPCTSTR layoutName, int styleId, BOOL isForm);
 
-    // The chosen layout's own page settings on the configuration chosen here.
-    const CPrintSettings& GetPageSettings() const { return m_settings; }
-
-    CFormWizardFrame m_frame;
-    CPrinterPaperChooser m_printerPaper;
-
 protected:
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    void OnLayoutChanged();
-    // Another overall style: the Details page follows it.
-    void OnStyleChanged();
-    void OnPrinterPaperConfigurations() { m_printerPaper.OnConfigurations(); }
-    void OnPrinterPaperChanged() { m_printerPaper.UpdateSample(); }
-
-    DECLARE_MESSAGE_MAP()
+    // The Details page follows the style.
+    void OnOverallStyleChanged(int overallStyle) override;
 
 private:
-    void TakeLayoutSettings();
-    // The chosen layout's template; an empty form when the type has no such layout.
-    void ReadChosenLayout(CDocForm& layout) const;
-
     CPedigreeTreeWizardSheet& m_sheet;
-    CPedigreeFormType& m_type;
-    CPrintSettings m_settings;
 };
 
 class CPedigreeTreeWizardSheet : public CFormWizardSheetBase, public CPedigreeFormTypeWizard

@@ -159,6 +159,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallTextStyleItems",
                                  "InstallDocumentFormLists",
                                  "InstallDocFormWizard",
+                                 "InstallCoverSheetWizard",
+                                 "InstallDetailsBoxPage",
                                  "InstallDocFormDesignModeQuery",
                                  "InstallDocFormsOrganiseDialog",
                                  "InstallPageSetupWindows",

@@ -195,6 +195,14 @@ TEST(CoverSheetLayouts, EachStyleOffersItsLayoutsAndTheReadyFormsAreTitled)
         "Pedigree Cover Sheet - " + GetColumnStyleName(inbreeding) + " - Unfolded+Logo+Sire Picture";
     ASSERT_EQ(forms.count(ready), 1u);
     EXPECT_NE(forms[ready].Find("Unfolded, Logo, Sire Picture"), -1) << forms[ready];
+    // Both styles are the wizard's overall styles.
+    CDWordArray styleIds;
+    CStringArray styleNames;
+    schema.GetFormStyles(type->GetRuntimeClass(), styleIds, styleNames);
+    ASSERT_EQ(styleIds.GetSize(), 2);
+    EXPECT_EQ(int(styleIds[0]), plain);
+    EXPECT_EQ(int(styleIds[1]), inbreeding);
+    EXPECT_EQ(styleNames[1], GetColumnStyleName(inbreeding));
 }
 
 } // namespace

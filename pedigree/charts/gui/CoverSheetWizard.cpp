@@ -1,0 +1,72 @@
+#include "pedigree/charts/gui/CoverSheetWizard.h"
+
+#include "pedigree/forms/SubjectOptions.h"
+#include "platform/gui/MessageMap.h"
+#include "platform/gui/Wnd.h"
+#include "resources/cover_sheets.h"
+
+CCoverSheetLayoutPage::CCoverSheetLayoutPage(CCoverSheetWizard& sheet, CRegister* reg,
+                                             CCoverSheetFormType& type, LPCTSTR layoutName, int styleId,
+                                             BOOL isForm)
+    : CLayoutPreviewPage(IDD_COVER_SHEET_LAYOUT, reg, type, layoutName, styleId, isForm), m_sheet(sheet)
+{
+}
+
+void CCoverSheetLayoutPage::OnOverallStyleChanged(int overallStyle)
+{
+    m_sheet.m_detailsPage.SetOverallStyle(overallStyle);
+}
+
+BEGIN_MESSAGE_MAP(CCoverSheetDetailsPage, CMyPropertyPage)
+ON_BN_CLICKED(IDC_COVER_SHEET_DETAILS_RESET, &CCoverSheetDetailsPage::OnReset)
+END_MESSAGE_MAP()
+
+CCoverSheetDetailsPage::CCoverSheetDetailsPage(int layoutCode, int overallStyle)
+    : CMyPropertyPage(IDD_COVER_SHEET_DETAILS), m_nLayoutCode(layoutCode), m_nOverallStyle(overallStyle)
+{
+    m_details.Apply(m_nLayoutCode, m_nOverallStyle);
+    // The breeder places each detail in its own part of the box.
+    m_change.m_bAlignment = TRUE;
+}
+
+BOOL CCoverSheetDetailsPage::OnInitDialog()
+{
+    return CMyPropertyPage::OnInitDialog();
+}
+
+void CCoverSheetDetailsPage::DoDataExchange(CDataExchange* pDX)
+{
+    CMyPropertyPage::DoDataExchange(pDX);
+    DDX_StyleDescBox(pDX, IDC_COVER_SHEET_DETAILS, m_change,
+                     "These are the details that are shown on the pedigree cover sheet.",
+                     &GetSubjectOptionCatalogue(m_nLayoutCode), 0, nullptr);
+    DDX_StyleValue(pDX, IDC_COVER_SHEET_DETAILS, m_details.m_options);
+}
+
+void CCoverSheetDetailsPage::SetOverallStyle(int overallStyle)
+{
+    m_nOverallStyle = overallStyle;
+    m_details.Apply(m_nLayoutCode, m_nOverallStyle);
+    if (m_change.m_hWnd) m_change.SetStyle(m_details.m_options);
+}
+
+CCoverSheetWizard::CCoverSheetWizard(CCoverSheetFormType& type, CRegister* reg, LPCTSTR layoutName,
+                                     int styleId, CWnd* pParent, BOOL isForm)
+    : CFormWizardSheetBase(reg, type, pParent, isForm),
+      m_layoutPage(*this, reg, type, layoutName, styleId, isForm),
+      m_detailsPage(type.GetLayoutCode(), m_layoutPage.GetOverallStyle())
+{
+    AddPage(&m_layoutPage);
+    AddPage(&m_detailsPage);
+    m_pMainPage = &m_layoutPage;
+    // The layout first, then the details: Back and Next between them, Finish on the last.
+    PushPagePath(&m_layoutPage, &m_detailsPage);
+}
+
+void InstallCoverSheetWizard()
+{
+    SetCoverSheetWizardFactory([](CCoverSheetFormType& type, CRegister* reg, LPCTSTR layoutName, int styleId,
+                                  CWnd* parent, BOOL isForm) -> CCoverSheetFormTypeWizard* {
+        return new CCoverSheetWizard(type, reg, layoutName, styleId, parent, isForm);
+    });
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The pedigree cover sheet wizard: its Layout page (836), which chooses the stock layout, the overall
+// style and the printer/paper configuration and previews the layout, and its Details page (837), which
+// chooses what the sheet's "Details" box shows and starts again from the overall style's details
+// whenever another style is chosen.
+
+#include "pedigree/charts/CoverSheetFormType.h"
+#include "pedigree/charts/WizardDetailsChoice.h"
+#include "pedigree/charts/gui/LayoutPreviewPage.h"
+#include "ui/dialogs/MyPropertyPage.h"
+#include "ui/styles/gui/StyleDescBox.h"
+
+class CCoverSheetWizard;
+
+class CCoverSheetLayoutPage : public CLayoutPreviewPage
+{
+public:
+    CCoverSheetLayoutPage(CCoverSheetWizard& sheet, CRegister* reg, CCoverSheetFormType& type,
+                          LPCTSTR layoutName, int styleId, BOOL isForm);
+
+protected:
+    // The Details page starts again from the style's details.
+    void OnOverallStyleChanged(int overallStyle) override;
+
+private:
+    CCoverSheetWizard& m_sheet;
+};
+
+class CCoverSheetDetailsPage : public CMyPropertyPage
+{
+public:
+    CCoverSheetDetailsPage(int layoutCode, int overallStyle);
+
+    // The overall style's details replace the page's, on screen too once the page is.
+    void SetOverallStyle(int overallStyle);
+
+    CWizardDetailsChoice m_details;
+    CStyleDescBox m_change;
+    const int m_nLayoutCode;
+    int m_nOverallStyle;
+
+protected:
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnReset() { SetOverallStyle(m_nOverallStyle); }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class CCoverSheetWizard : public CFormWizardSheetBase, public CCoverSheetFormTypeWizard
+{
+public:
+    // Not yet shown; a ready-made sheet is made from it untouched.
+    CCoverSheetWizard(CCoverSheetFormType& type, CRegister* reg, LPCTSTR layoutName, int styleId,
+                      CWnd* pParent, BOOL isForm);
+
+    CFormChoice GetFormChoice() const override { return m_layoutPage.m_frame.GetChoice(); }
+    CPrintSettings GetPageSettings() const override { return m_layoutPage.GetPageSettings(); }
+    CStyleValue GetDetailsOptions() const override { return m_detailsPage.m_details.m_options; }
+
+    CCoverSheetLayoutPage m_layoutPage;
+    CCoverSheetDetailsPage m_detailsPage;
+};
+
+// Makes it the wizard of the cover sheet form types.
+void InstallCoverSheetWizard();

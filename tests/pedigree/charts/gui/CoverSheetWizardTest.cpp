@@ -1,0 +1,173 @@
+// The pedigree cover sheet wizard: untouched it makes what a ready-made sheet's choice makes; another
+// overall style on the Layout page starts the Details page again from that style's details; the
+// Layout page previews the chosen layout.
+
+#include "pedigree/charts/gui/CoverSheetWizard.h"
+
+#include "forms/model/CoverSheetElement.h"
+#include "forms/model/DocForm.h"
+#include "pedigree/forms/PedigreeColumnStyles.h"
+#include "platform/gui/ComboBox.h"
+#include "platform/gui/Dialog.h"
+#include "platform/gui/PropertySheet.h"
+#include "resources/cover_sheets.h"
+#include "resources/form_wizards.h"
+#include "store/document/RegisterDatabase.h"
+#include "store/namedlists/NamedItemType.h"
+#include "store/namedlists/PrinterPaperConfig.h"
+#include "store/namedlists/PrinterPaperConfigKind.h"
+#include "store/schema/RecordSchema.h"
+#include "tests/support/MessageRecorder.h"
+#include "tests/support/ModalDialogs.h"
+#include "tools/dbgen/HerdDatabase.h"
+#include "tools/dbgen/HerdGenerator.h"
+#include "ui/controls/gui/DialogControlsInstall.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr LPCTSTR kFoldedLayout = "Folded+Logo+Picture+Reverse";
+
+class CoverSheetWizardTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_herd = new CHerdDatabase;
+        GenerateHerd(*s_herd, {100, 1});
+        // The layouts' printer/paper configurations, as a new database holds them, for the preview.
+        if (CNamedItemType* configurations = PrinterPaperListOf(Animals())) {
+            CPrinterPaperConfig landscape;
+            landscape.m_bLandscape = TRUE;
+            configurations->m_items.SetAt(CPrinterPaperConfigKind::kPortrait, CPrinterPaperConfig().ToText());
+            configurations->m_items.SetAt(CPrinterPaperConfigKind::kLandscape, landscape.ToText());
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_herd;
+        s_herd = nullptr;
+    }
+    CoverSheetWizardTest() { InstallDialogControls(); }
+
+    static CRegister* Animals() { return &s_herd->GetRegister(kHerdAnimals); }
+    static CCoverSheetFormType& Type()
+    {
+        auto* type = dynamic_cast<CCoverSheetFormType*>(
+            Animals()->GetSchema()->FindFormType(kFormKindDocument, "Pedigree Cover Sheet"));
+        EXPECT_NE(type, nullptr);
+        return *type;
+    }
+    static CStyleValue StyleDetails(int style)
+    {
+        CWizardDetailsChoice choice;
+        choice.Apply(Type().GetLayoutCode(), style);
+        return choice.m_options;
+    }
+    static std::unique_ptr<CDocForm> Made(const CFormTypeWizard* wizard, int style)
+    {
+        CString text;
+        int image = 0;
+        if (wizard)
+            Type().MakeForm(0, Animals(), wizard, text, image, 0);
+        else
+            Type().MakeFormFromChoice(0, Animals(), {kFoldedLayout, style}, text, image, 0);
+        auto form = std::make_unique<CDocForm>();
+        EXPECT_TRUE(form->FromText(text));
+        return form;
+    }
+    static const CCoverSheetElement& Details(const CDocForm& form)
+    {
+        return *dynamic_cast<const CCoverSheetElement*>(form.FindBox("Details"));
+    }
+
+    static constexpr int kStyle = kColumnVariety | kColumnInbreeding;
+    static CHerdDatabase* s_herd;
+    CMessageRecorder m_messages;
+};
+
+CHerdDatabase* CoverSheetWizardTest::s_herd = nullptr;
+
+TEST_F(CoverSheetWizardTest, UntouchedItMakesWhatTheReadyMadeChoiceMakes)
+{
+    const CCoverSheetWizard sheet(Type(), Animals(), kFoldedLayout, kStyle, nullptr, TRUE);
+    const auto fromSheet = Made(&sheet, kStyle);
+    EXPECT_EQ(fromSheet->ToText(), Made(nullptr, kStyle)->ToText());
+    EXPECT_EQ(Details(*fromSheet).m_elementSet.m_style, StyleDetails(kStyle));
+    EXPECT_NE(fromSheet->FindBox("Reverse"), nullptr);
+}
+
+TEST_F(CoverSheetWizardTest, AnotherOverallStyleStartsTheDetailsAgainFromItsOwn)
+{
+    int styles = 0;
+    CString layoutShown;
+    WhenDialogShows([&](CDialog* dialog) {
+        auto* sheet = static_cast<CPropertySheet*>(dialog);
+        CWnd* layoutPage = sheet->GetActivePage();
+        EXPECT_NE(layoutPage->GetDlgItem(IDC_FORM_WIZARD_SAMPLE), nullptr);
+        auto* combo = static_cast<CComboBox*>(layoutPage->GetDlgItem(IDC_FORM_WIZARD_STYLE));
+        styles = combo->GetCount();
+        layoutShown = ControlText(layoutPage, IDC_FORM_WIZARD_LAYOUT);
+        SaveShot(dialog, "cover_sheet_wizard_layout");
+        // The details changed first, then another style chosen: the change is gone.
+        ClickButton(dialog, ID_WIZNEXT);
+        PumpPending();
+        auto* details = static_cast<CCoverSheetDetailsPage*>(sheet->GetActivePage());
+        CStyleValue changed = details->m_change.m_value;
+        changed.m_params.RemoveAll();
+        details->m_change.SetStyle(changed);
+        SaveShot(dialog, "cover_sheet_wizard_details");
+        ClickButton(dialog, ID_WIZBACK);
+        PumpPending();
+        for (int i = 0; i < combo->GetCount(); ++i)
+            if (int(combo->GetItemData(i)) != kStyle) {
+                combo->SetCurSel(i);
+                layoutPage->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_FORM_WIZARD_STYLE, CBN_SELCHANGE),
+                                        LPARAM(combo->m_hWnd));
+                break;
+            }
+        ClickButton(dialog, ID_WIZNEXT);
+        PumpPending();
+        ClickButton(dialog, ID_WIZFINISH);
+        if (dialog->IsWindowVisible()) dialog->EndDialog(kAbandoned);
+    });
+    CCoverSheetWizard sheet(Type(), Animals(), kFoldedLayout, kStyle, nullptr, TRUE);
+    ASSERT_EQ(sheet.DoModal(), IDOK) << (m_messages.Texts().empty() ? "" : m_messages.Texts()[0]);
+    EXPECT_EQ(layoutShown, kFoldedLayout);
+    ASSERT_GT(styles, 1);
+    const int chosen = sheet.GetFormChoice().m_nStyleId;
+    EXPECT_NE(chosen, kStyle);
+    const auto form = Made(&sheet, chosen);
+    EXPECT_EQ(Details(*form).m_elementSet.m_style, StyleDetails(chosen));
+    EXPECT_NE(StyleDetails(chosen), StyleDetails(kStyle));
+}
+
+TEST_F(CoverSheetWizardTest, DetailsChangedAndResetOnTheDetailsPage)
+{
+    WhenDialogShows([&](CDialog* dialog) {
+        auto* sheet = static_cast<CPropertySheet*>(dialog);
+        ClickButton(dialog, ID_WIZNEXT);
+        PumpPending();
+        auto* details = static_cast<CCoverSheetDetailsPage*>(sheet->GetActivePage());
+        EXPECT_EQ(details->GetTemplateId(), UINT(IDD_COVER_SHEET_DETAILS));
+        CStyleValue none = details->m_change.m_value;
+        none.Clear();
+        details->m_change.SetStyle(none);
+        ClickButton(details, IDC_COVER_SHEET_DETAILS_RESET);
+        EXPECT_EQ(details->m_change.m_value, StyleDetails(kStyle));
+        details->m_change.SetStyle(none);
+        ClickButton(dialog, ID_WIZFINISH);
+        if (dialog->IsWindowVisible()) dialog->EndDialog(kAbandoned);
+    });
+    CCoverSheetWizard sheet(Type(), Animals(), kFoldedLayout, kStyle, nullptr, TRUE);
+    ASSERT_EQ(sheet.DoModal(), IDOK);
+    // What the page showed last is what the sheet keeps.
+    CStyleValue none = StyleDetails(kStyle);
+    none.Clear();
+    EXPECT_EQ(Details(*Made(&sheet, kStyle)).m_elementSet.m_style, none);
+}
+
+} // namespace
