@@ -5,17 +5,17 @@
 #include "forms/model/PictureBoxes.h"
 #include "pedigree/charts/BoxPlacing.h"
 #include "pedigree/charts/PedigreeStockForms.h"
+#include "pedigree/charts/WizardDetailsChoice.h"
 #include "pedigree/forms/PedigreeColumnStyles.h"
 #include "store/schema/BuiltInItems.h"
 #include "store/schema/RecordSchema.h"
 
-IMPLEMENT_DYNAMIC(CHutchCardFormType, CDocFormType)
+IMPLEMENT_DYNAMIC(CHutchCardFormType, CCoverSheetFormType)
 
 namespace {
 
-HutchCardWizardFactory g_hutchCardWizardFactory = nullptr;
+CoverSheetWizardFactory g_hutchCardWizardFactory = nullptr;
 
-constexpr LPCTSTR kCardDetailsBox = "Details";
 // The details keep a little room from the label's edges; the frame draws no line.
 constexpr double kCardDetailsMargin = 0.02;
 constexpr double kDetailsBesidePicture = 50;
@@ -35,20 +35,11 @@ bool IsHutchCardExtra(const std::vector<CHutchCardExtraForm>& extras, int fieldS
     return false;
 }
 
-void GiveCardDetails(CDocForm& form, const CStyleValue& details)
-{
-    if (auto* box = dynamic_cast<CCoverSheetElement*>(form.FindBox(kCardDetailsBox))) {
-        // Generated from the chosen details, not the template's own areas.
-        box->m_elementSet.m_custom = 0;
-        box->m_elementSet.m_style = details;
-    }
-}
-
 } // namespace
 
-HutchCardWizardFactory SetHutchCardWizardFactory(HutchCardWizardFactory factory)
+CoverSheetWizardFactory SetHutchCardWizardFactory(CoverSheetWizardFactory factory)
 {
-    const HutchCardWizardFactory previous = g_hutchCardWizardFactory;
+    const CoverSheetWizardFactory previous = g_hutchCardWizardFactory;
     g_hutchCardWizardFactory = factory;
     return previous;
 }
@@ -73,12 +64,9 @@ std::unique_ptr<CDocForm> BuildHutchCardLayout(int layout, bool withPicture)
     return form;
 }
 
-CHutchCardFormType::CHutchCardFormType(LPCTSTR name, int layout) : m_layoutCode(layout)
+CHutchCardFormType::CHutchCardFormType(LPCTSTR name, int layout)
+    : CCoverSheetFormType(name, layout, kEntryNumber, "Hutch Card %sWizard")
 {
-    m_strName = name;
-    if (m_strTitle.IsEmpty()) m_strTitle = name;
-    m_nDefaultImageIndex = kEntryNumber;
-    m_strWizardCaption = "Hutch Card %sWizard";
     for (const CHutchCardLayoutName& card : kHutchCardLayouts)
         AddNamedEntry(card.name, BuildHutchCardLayout(layout, card.withPicture)->ToText(), -1, TRUE, 1);
 }
@@ -91,33 +79,11 @@ CFormTypeWizard* CHutchCardFormType::CreateWizard(CRegister* reg, LPCTSTR layout
     return CDocFormType::CreateWizard(reg, layoutName, styleId, parent, isForm);
 }
 
-void CHutchCardFormType::BuildForm(int flags, CRegister* reg, CConfigItem& form,
-                                   const CFormTypeWizard* wizard, LPARAM extra)
-{
-    const auto* cardWizard = dynamic_cast<const CHutchCardFormTypeWizard*>(wizard);
-    auto* docForm = dynamic_cast<CDocForm*>(&form);
-    if (!cardWizard || !docForm) {
-        CDocFormType::BuildForm(flags, reg, form, wizard, extra);
-        return;
-    }
-    OnNewForm(flags, reg, *docForm, cardWizard->GetFormChoice(), cardWizard->GetPageSettings(), extra);
-    if (!(flags & 1)) GiveCardDetails(*docForm, cardWizard->GetDetailsChoice());
-}
-
-void CHutchCardFormType::BuildFormFromChoice(int flags, CRegister* reg, CConfigItem& form,
-                                             const CFormChoice& choice, LPARAM extra)
-{
-    CDocFormType::BuildFormFromChoice(flags, reg, form, choice, extra);
-    auto* docForm = dynamic_cast<CDocForm*>(&form);
-    if (docForm && !(flags & 1)) GiveCardDetails(*docForm, GetStyleDetails(choice.m_nStyleId));
-}
-
 CStyleValue CHutchCardFormType::GetStyleDetails(int overallStyle) const
 {
-    CStyleValue details;
-    SetDefaultSubjectOptions(m_layoutCode, overallStyle < 0 ? GetDefaultPedigreeColumnStyle() : overallStyle,
-                             details);
-    return details;
+    CWizardDetailsChoice details;
+    details.Apply(GetLayoutCode(), overallStyle < 0 ? GetDefaultPedigreeColumnStyle() : overallStyle);
+    return details.m_options;
 }
 
 void RegisterHutchCardForms(CRecordSchema& schema, CHutchCardFormType* type,

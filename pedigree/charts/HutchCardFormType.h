@@ -1,25 +1,18 @@
 #pragma once
 // The form type of hutch cards: small document forms printed on labels and fixed to an animal's cage,
 // showing the chosen details of the animal ("Details") or the details beside its picture
-// ("Details+Picture"). New forms give their "Details" box the details chosen in the wizard, or the
-// overall style's when no wizard was shown.
+// ("Details+Picture"). New cards are made as cover sheets are: their "Details" box shows the details
+// chosen in the wizard, or the overall style's when no wizard was shown.
 
-#include "forms/model/DocFormType.h"
-#include "values/StyleValue.h"
+#include "pedigree/charts/CoverSheetFormType.h"
 
+#include <memory>
 #include <vector>
 
 class CDocForm;
 class CRecordSchema;
 
-// What a hutch card form type reads from its wizard beyond a document form's choice.
-class CHutchCardFormTypeWizard : public CDocFormTypeWizard
-{
-public:
-    virtual CStyleValue GetDetailsChoice() const = 0;
-};
-
-class CHutchCardFormType : public CDocFormType
+class CHutchCardFormType : public CCoverSheetFormType
 {
     DECLARE_DYNAMIC(CHutchCardFormType)
 public:
@@ -32,21 +25,10 @@ public:
     // The hutch card wizard installed by the program's windows; without it the document form wizard.
     CFormTypeWizard* CreateWizard(CRegister* reg, LPCTSTR layoutName, int styleId, CWnd* parent,
                                   BOOL isForm) override;
-    // A hutch card wizard's choice with its details; any other wizard leaves the form as a document form
-    // type makes it.
-    void BuildForm(int flags, CRegister* reg, CConfigItem& form, const CFormTypeWizard* wizard,
-                   LPARAM extra) override;
-    // As if the wizard were accepted untouched: the overall style's details.
-    void BuildFormFromChoice(int flags, CRegister* reg, CConfigItem& form, const CFormChoice& choice,
-                             LPARAM extra) override;
 
     // The details a card shows in the overall style (a column style; -1 the default one), which the
     // wizard's Details page starts from and its "Reset" goes back to.
     CStyleValue GetStyleDetails(int overallStyle) const;
-    int GetLayoutCode() const { return m_layoutCode; }
-
-private:
-    int m_layoutCode;
 };
 
 // The two layouts: the details over the whole label, or in its left half beside the picture.
@@ -65,8 +47,5 @@ struct CHutchCardExtraForm
 void RegisterHutchCardForms(CRecordSchema& schema, CHutchCardFormType* type,
                             const std::vector<CHutchCardExtraForm>& extras);
 
-// The hutch card wizard of the program's windows.
-using HutchCardWizardFactory = CHutchCardFormTypeWizard* (*)(CHutchCardFormType& type, CRegister* reg,
-                                                             LPCTSTR layoutName, int styleId, CWnd* parent,
-                                                             BOOL isForm);
-HutchCardWizardFactory SetHutchCardWizardFactory(HutchCardWizardFactory factory);
+// The hutch card wizard of the program's windows: the cover sheet wizard on the hutch card's pages.
+CoverSheetWizardFactory SetHutchCardWizardFactory(CoverSheetWizardFactory factory);

@@ -66,7 +66,7 @@ TEST(HutchCardFormType, LabelsLayoutsEntryNumberAndCaptionWhateverTheKind)
     }
 }
 
-class CAcceptedWizard : public CHutchCardFormTypeWizard
+class CAcceptedWizard : public CCoverSheetFormTypeWizard
 {
 public:
     CAcceptedWizard(const CFormChoice& choice, const CStyleValue& details)
@@ -80,7 +80,7 @@ public:
         settings.m_printerPaperName = "Default-Labels";
         return settings;
     }
-    CStyleValue GetDetailsChoice() const override { return m_details; }
+    CStyleValue GetDetailsOptions() const override { return m_details; }
 
 private:
     CFormChoice m_choice;
