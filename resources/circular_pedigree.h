@@ -21,3 +21,12 @@
 #define IDD_RING_CUSTOM_TEXT 827
 #define IDC_RING_TEXT_STYLE 41300
 #define IDC_RING_TEXT 41301
+
+// The circular pedigree wizard's Details page: the Ancestors page's controls without the "Advanced" boxes,
+// with the heading details and the reset commands of its own. Its Layout page is the pedigree wizard's (862).
+#define IDD_CIRCULAR_PEDIGREE_DETAILS 829
+#define IDC_CIRCULAR_HEADING_LABEL 40243
+#define IDC_CIRCULAR_HEADING 41313
+#define IDC_CIRCULAR_HEADING_CHANGE 16913
+#define IDC_CIRCULAR_DETAILS_RESET_SIZES 41314
+#define IDC_CIRCULAR_DETAILS_RESET_STYLES 41315

@@ -100,6 +100,7 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "InstallContactMenuTexts",
                                  "InstallAncestorCollection",
                                  "InstallCircularPedigreePages",
+                                 "InstallCircularPedigreeWizard",
                                  "InstallGeneticsStep",
                                  "InstallLookupDialogs",
                                  "InstallLookupDatabases",
