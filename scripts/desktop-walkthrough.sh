@@ -648,7 +648,7 @@ sleep 1.5
 shot herd-contact-label-form
 label_pdf="$home/Label.pdf"
 main_keys ctrl+p
-if appears "^Print 10 Form"; then
+if appears "^Print Form" 10; then
     sleep 0.5
     shot herd-contact-print-label
     xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Print Form' | head -1)"

@@ -12,6 +12,8 @@
 #include "pedigree/charts/AncestorTreeInstall.h"
 #include "pedigree/charts/DetailsAreas.h"
 #include "pedigree/charts/gui/AncestorTreePainter.h"
+#include "pedigree/charts/gui/CircularPedigreeConfigPage.h"
+#include "pedigree/charts/gui/CircularPedigreeWizard.h"
 #include "print/gui/PrintEngineInstall.h"
 #include "print/gui/PrinterPaperDlg.h"
 #include "store/namedlists/TextStyleKind.h"
@@ -204,6 +206,8 @@ const Installer kInstallers[] = {
     {"InstallAncestorCollection", InstallAncestorCollection},
     {"InstallAncestorTreeElement", InstallAncestorTreeElement},
     {"InstallAncestorTreePainter", InstallAncestorTreePainter},
+    {"InstallCircularPedigreePages", InstallCircularPedigreePages},
+    {"InstallCircularPedigreeWizard", InstallCircularPedigreeWizard},
     {"InstallDetailsAreaGenerator", InstallDetailsAreaGenerator},
     {"InstallCustomFieldDialog", InstallCustomFieldDialog},
     {"InstallReportColumnDialogs", InstallReportColumnDialogs},

@@ -35,7 +35,7 @@ std::unique_ptr<CFormBox> CreateFormBox(char letter)
         return std::make_unique<CTextBox>();
     case 'c':
         if (g_circularPedigreeMaker) return g_circularPedigreeMaker(nullptr);
-        return std::make_unique<CCircularPedigreeElement>();
+        return std::make_unique<CKeptCircularPedigree>();
     case 'r':
         if (g_ancestorTreeMaker) return g_ancestorTreeMaker(nullptr);
         return std::make_unique<CKeptAncestorTree>();

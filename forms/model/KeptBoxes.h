@@ -41,7 +41,7 @@ inline constexpr char kMergeFieldsVersion[] = "a";
 inline constexpr char kNoBoxName[] = "";
 inline constexpr char kMergeFieldsBoxName[] = "Page";
 
-using CCircularPedigreeElement = CKeptFormBox<'c', kChartVersion, kNoBoxName>;
+using CKeptCircularPedigree = CKeptFormBox<'c', kChartVersion, kNoBoxName>;
 using CKeptAncestorTree = CKeptFormBox<'r', kChartVersion, kNoBoxName>;
 
 // The merge-fields box until its folder installs the real one: it keeps no frame room (its fields are

@@ -156,17 +156,21 @@ BOOL CTextAreas::FromText(LPCTSTR text)
     return TRUE;
 }
 
-void CTextAreaSet::ResolveTexts(const CTextAreas& areas, CRegister* reg, int record, LPCTSTR fieldPrefix,
-                                LPCTSTR caretPrefix)
+CString ResolveFormText(LPCTSTR text, CRegister* reg, int record, LPCTSTR fieldPrefix, LPCTSTR caretPrefix)
 {
     const bool expand = reg && (record == CRegister::kNoRecord || reg->m_allocated.Contains(record));
     // The breeder's words first ("~animal~" in a ready-made form reads "cavy"), on the form's own text
     // only, so that a field's value is never read as a term; then the bracket markup works on the filled
     // fields ("[e...]" tests a value), before the brace codes are laid out.
-    for (int area = 0; area < kTextAreaCount; ++area) {
-        const CString text = SubstitutedTerms(areas.m_texts[area]);
-        m_resolvedTexts[area] =
-            expand ? ExpandBracketMarkup(reg->FormatRecordName(record, text, fieldPrefix, caretPrefix, 0))
-                   : text;
-    }
+    const CString substituted = SubstitutedTerms(text);
+    return expand
+               ? ExpandBracketMarkup(reg->FormatRecordName(record, substituted, fieldPrefix, caretPrefix, 0))
+               : substituted;
+}
+
+void CTextAreaSet::ResolveTexts(const CTextAreas& areas, CRegister* reg, int record, LPCTSTR fieldPrefix,
+                                LPCTSTR caretPrefix)
+{
+    for (int area = 0; area < kTextAreaCount; ++area)
+        m_resolvedTexts[area] = ResolveFormText(areas.m_texts[area], reg, record, fieldPrefix, caretPrefix);
 }

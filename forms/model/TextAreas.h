@@ -99,6 +99,10 @@ public:
     virtual int Realize(const CTextLayout& layout, BOOL foreground) = 0;
 };
 
+// A form text with its angle fields filled from the register's record and its bracket markup expanded,
+// as CTextAreaSet::ResolveTexts does for each area.
+CString ResolveFormText(LPCTSTR text, CRegister* reg, int record, LPCTSTR fieldPrefix, LPCTSTR caretPrefix);
+
 // The working copy a box with text areas keeps for display: the nine texts as resolved for the
 // current record and, after a layout pass, the laid-out text of each area that has any.
 class CTextAreaSet

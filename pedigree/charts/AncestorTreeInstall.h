@@ -1,4 +1,5 @@
 #pragma once
-// Makes the form model create the ancestor tree element for box texts of kind "r"; once at start-up.
+// Makes the form model create the ancestor charts for box texts of their kinds: the ancestor tree for
+// "r", the circular pedigree for "c"; once at start-up.
 
 void InstallAncestorTreeElement();

@@ -33,6 +33,15 @@ CCoverSheetFormType::CCoverSheetFormType(LPCTSTR name, int layout) : m_layoutCod
         AddNamedEntry(stock.name, stock.form->ToText(), kEntryNumber, TRUE, stock.allStyles);
 }
 
+CCoverSheetFormType::CCoverSheetFormType(LPCTSTR name, int layout, int entryNumber, LPCTSTR wizardCaption)
+    : m_layoutCode(layout)
+{
+    m_strName = name;
+    if (m_strTitle.IsEmpty()) m_strTitle = name;
+    m_nDefaultImageIndex = entryNumber;
+    m_strWizardCaption = wizardCaption;
+}
+
 CFormTypeWizard* CCoverSheetFormType::CreateWizard(CRegister* reg, LPCTSTR layoutName, int styleId,
                                                    CWnd* parent, BOOL isForm)
 {

@@ -39,6 +39,11 @@ public:
     void BuildFormFromChoice(int flags, CRegister* reg, CConfigItem& form, const CFormChoice& choice,
                              LPARAM extra) override;
 
+protected:
+    // A form type made the same way with layouts of its own (hutch cards): no stock cover sheets, and its
+    // forms are not marked as cover sheets.
+    CCoverSheetFormType(LPCTSTR name, int layout, int entryNumber, LPCTSTR wizardCaption);
+
 private:
     // Generated from these options, not custom texts; a form without the box stays as it is.
     static void SetDetails(CDocForm& form, const CStyleValue& options);

@@ -5,6 +5,7 @@
 #include "forms/model/DocForm.h"
 #include "forms/model/PictureBoxes.h"
 #include "forms/model/TextBoxes.h"
+#include "pedigree/charts/BoxPlacing.h"
 #include "pedigree/forms/FieldMarkup.h"
 
 namespace {
@@ -22,23 +23,6 @@ struct CPanel
     double width() const { return folded ? 48 : 100; }
     double halfWidth() const { return folded ? 24 : 49; }
 };
-
-CBoxSizeSpec NoDistance()
-{
-    return GetStandardSizeSpec(kStandardFullPage + 1);
-}
-
-void PlaceX(CFormBox& box, int anchor, int refBoxId, double width)
-{
-    box.m_geometry.m_x.Set(anchor, NoDistance(), refBoxId);
-    box.m_geometry.m_width = PercentOfPage(width);
-}
-
-void PlaceY(CFormBox& box, int anchor, const CBoxSizeSpec& distance, int refBoxId, double height)
-{
-    box.m_geometry.m_y.Set(anchor, distance, refBoxId);
-    box.m_geometry.m_height = PercentOfPage(height);
-}
 
 std::unique_ptr<CFormBox> ParentPicture(LPCTSTR relation, LPCTSTR name)
 {
@@ -90,8 +74,8 @@ std::unique_ptr<CDocForm> BuildForm(int layout, bool logo, const CPanel& panel, 
     int logoId = 0;
     if (logo) {
         auto box = std::make_unique<CLogoBox>();
-        PlaceX(*box, panel.anchor(), 0, panel.width());
-        PlaceY(*box, kAnchorPageStart, NoDistance(), 0, 20);
+        PlaceAcross(*box, panel.anchor(), 0, panel.width());
+        PlaceDown(*box, kAnchorPageStart, NoDistance(), 0, 20);
         name += "+" + box->m_geometry.m_name;
         logoId = form->AddBox(std::move(box));
     }
@@ -100,24 +84,24 @@ std::unique_ptr<CDocForm> BuildForm(int layout, bool logo, const CPanel& panel, 
     auto details = std::make_unique<CCoverSheetElement>();
     details->m_elementSet.m_kind = layout;
     details->ResetContent();
-    PlaceX(*details, panel.anchor(), 0, panel.width());
+    PlaceAcross(*details, panel.anchor(), 0, panel.width());
     const double detailsHeight = logo ? (withPicture ? 28 : 79) : (withPicture ? 49 : 100);
     if (logo)
-        PlaceY(*details, kAnchorAlignStart, PercentOfPage(21), logoId, detailsHeight);
+        PlaceDown(*details, kAnchorAlignStart, PercentOfPage(21), logoId, detailsHeight);
     else
-        PlaceY(*details, kAnchorPageStart, NoDistance(), 0, detailsHeight);
+        PlaceDown(*details, kAnchorPageStart, NoDistance(), 0, detailsHeight);
     const int detailsId = form->AddBox(std::move(details));
 
     std::vector<std::unique_ptr<CFormBox>> pictures = Pictures(picture);
     for (size_t index = 0; index < pictures.size(); ++index) {
         CFormBox& box = *pictures[index];
         if (picture != kCoverBothParents)
-            PlaceX(box, panel.anchor(), 0, panel.width());
+            PlaceAcross(box, panel.anchor(), 0, panel.width());
         else if (index == 0)
-            PlaceX(box, kAnchorAlignStart, detailsId, panel.halfWidth());
+            PlaceAcross(box, kAnchorAlignStart, detailsId, panel.halfWidth());
         else // from the right margin on both pages, so the pair never overlaps
-            PlaceX(box, kAnchorPageEnd, 0, panel.halfWidth());
-        PlaceY(box, kAnchorPageEnd, NoDistance(), 0, 50);
+            PlaceAcross(box, kAnchorPageEnd, 0, panel.halfWidth());
+        PlaceDown(box, kAnchorPageEnd, NoDistance(), 0, 50);
         name += "+" + box.m_geometry.m_name;
         form->AddBox(std::move(pictures[index]));
     }
@@ -125,8 +109,8 @@ std::unique_ptr<CDocForm> BuildForm(int layout, bool logo, const CPanel& panel, 
     if (reverse) {
         auto box = std::make_unique<CTextBox>();
         box->m_geometry.m_name = "Reverse";
-        PlaceX(*box, kAnchorPageStart, 0, panel.width());
-        PlaceY(*box, kAnchorPageStart, NoDistance(), 0, 100);
+        PlaceAcross(*box, kAnchorPageStart, 0, panel.width());
+        PlaceDown(*box, kAnchorPageStart, NoDistance(), 0, 100);
         box->m_geometry.m_frame.SetSimple(kReverseFrameWidth, kReverseFrameMargin, 0);
         name += "+Reverse";
         form->AddBox(std::move(box));

@@ -4,6 +4,8 @@
 #include "platform/gui/QtText.h"
 
 #include <QGlyphRun>
+#include <QHash>
+#include <QPainterPath>
 
 #include <cmath>
 #include <cstring>
@@ -14,6 +16,22 @@ namespace {
 QString TextOf(LPCTSTR text, int count)
 {
     return text && count > 0 ? ToQString(CString(text, count)) : QString();
+}
+
+// The outline of one character of the font at the origin. Captured text is mostly the same few
+// characters in the same few fonts, and making a glyph's outline runs the face's hinting program, so
+// each is made once; the store is emptied when it grows large.
+const QPainterPath& CharacterOutline(const QFont& font, const QString& fontKey, QChar character)
+{
+    constexpr qsizetype kMaxOutlines = 8192;
+    static QHash<QString, QPainterPath> outlines;
+    const QString key = fontKey + character;
+    auto found = outlines.constFind(key);
+    if (found != outlines.constEnd()) return *found;
+    if (outlines.size() >= kMaxOutlines) outlines.clear();
+    QPainterPath outline;
+    outline.addText(QPointF(0, 0), font, QString(character));
+    return *outlines.insert(key, outline);
 }
 
 // The characters one by one at the advances given: as one run of glyphs when the font has a glyph for
@@ -118,9 +136,10 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, LPCRECT rect, LPCTSTR text, UIN
     if (d.m_openPath) {
         QPainterPath glyphs;
         if (widths) {
+            const QString fontKey = font.key() + QChar(0);
             int at = left;
             for (int i = 0; i < string.size(); ++i) {
-                glyphs.addText(QPointF(at, baseline), font, string.mid(i, 1));
+                glyphs.addPath(CharacterOutline(font, fontKey, string[i]).translated(at, baseline));
                 at += advances[size_t(i)];
             }
         } else {

@@ -8,6 +8,7 @@
 #include "pedigree/forms/HtmlPedigreeFormType.h"
 #include "pedigree/forms/TextPedigreeFormType.h"
 #include "records/animals/AnimalCoverSheets.h"
+#include "records/animals/AnimalHutchCards.h"
 #include "records/animals/AnimalPedigreeForms.h"
 #include "records/animals/AnimalReportLayouts.h"
 
@@ -487,6 +488,7 @@ struct CAnimalType
         RegisterAnimalHtmlPedigreeForms(schema);
         AddGeneticsForms(schema, kAnimalTypeIndex);
         RegisterAnimalCoverSheets(schema);
+        RegisterAnimalHutchCards(schema);
         RegisterAnimalPedigreeForms(schema);
         schema.SetTemplateTable(AnimalStockForms().GetEntries(), AnimalStockForms().GetCount());
         DefineAnimalFormCategories(schema);

@@ -3,7 +3,6 @@
 #include "forms/model/BoxRow.h"
 #include "forms/model/CoverSheetElement.h"
 #include "forms/model/DocForm.h"
-#include "forms/model/KeptBoxes.h"
 #include "forms/model/PictureBoxes.h"
 #include "forms/model/TextBoxes.h"
 #include "store/schema/FormType.h"
@@ -202,7 +201,7 @@ CNamedLayout BuildLayout(const CHeaderStyle& style, EFooter footer, const CFormB
 
 void BuildPedigreeHeaderLayouts(CFormType& type, const CFormBox& chart)
 {
-    const bool circular = dynamic_cast<const CCircularPedigreeElement*>(&chart) != nullptr;
+    const bool circular = chart.GetKindLetter() == 'c';
     for (const CHeaderStyle& style : HeaderStyles()) {
         std::vector<EFooter> footers = {kSignatureFooter, kNoFooter};
         if (style.byLineOnly) footers = {kByLineFooter};

@@ -3,6 +3,7 @@
 #include "forms/render/gui/FormBoxPainter.h"
 #include "forms/render/gui/TextLayoutDrawing.h"
 #include "pedigree/charts/PedigreeTreeElement.h"
+#include "pedigree/charts/gui/CircularPedigreePainter.h"
 #include "platform/gui/Brush.h"
 #include "platform/gui/DC.h"
 #include "platform/gui/DialogUnits.h"
@@ -89,4 +90,6 @@ void InstallAncestorTreePainter()
 {
     static CAncestorTreePainter painter;
     InstallBoxKindPainter('r', &painter);
+    static CCircularPedigreePainter circular;
+    InstallBoxKindPainter('c', &circular);
 }

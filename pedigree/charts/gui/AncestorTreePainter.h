@@ -12,5 +12,6 @@ public:
                       int flags) override;
 };
 
-// Makes every road that draws forms draw ancestor trees with this painter; once at start-up.
+// Makes every road that draws forms draw ancestor trees with this painter, and circular pedigrees with
+// theirs; once at start-up.
 void InstallAncestorTreePainter();

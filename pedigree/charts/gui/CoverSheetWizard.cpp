@@ -3,12 +3,25 @@
 #include "pedigree/forms/SubjectOptions.h"
 #include "platform/gui/MessageMap.h"
 #include "platform/gui/Wnd.h"
+#include "pedigree/charts/HutchCardFormType.h"
 #include "resources/cover_sheets.h"
+#include "resources/hutch_cards.h"
+
+CDetailsWizardPages CoverSheetWizardPages()
+{
+    return {IDD_COVER_SHEET_LAYOUT, IDD_COVER_SHEET_DETAILS,
+            "These are the details that are shown on the pedigree cover sheet."};
+}
+
+CDetailsWizardPages HutchCardWizardPages()
+{
+    return {IDD_HUTCH_CARD_LAYOUT, IDD_HUTCH_CARD_DETAILS, "These are the details that will be displayed."};
+}
 
 CCoverSheetLayoutPage::CCoverSheetLayoutPage(CCoverSheetWizard& sheet, CRegister* reg,
                                              CCoverSheetFormType& type, LPCTSTR layoutName, int styleId,
-                                             BOOL isForm)
-    : CLayoutPreviewPage(IDD_COVER_SHEET_LAYOUT, reg, type, layoutName, styleId, isForm), m_sheet(sheet)
+                                             BOOL isForm, UINT nIDTemplate)
+    : CLayoutPreviewPage(nIDTemplate, reg, type, layoutName, styleId, isForm), m_sheet(sheet)
 {
 }
 
@@ -21,8 +34,9 @@ BEGIN_MESSAGE_MAP(CCoverSheetDetailsPage, CMyPropertyPage)
 ON_BN_CLICKED(IDC_COVER_SHEET_DETAILS_RESET, &CCoverSheetDetailsPage::OnReset)
 END_MESSAGE_MAP()
 
-CCoverSheetDetailsPage::CCoverSheetDetailsPage(int layoutCode, int overallStyle)
-    : CMyPropertyPage(IDD_COVER_SHEET_DETAILS), m_nLayoutCode(layoutCode), m_nOverallStyle(overallStyle)
+CCoverSheetDetailsPage::CCoverSheetDetailsPage(int layoutCode, int overallStyle, UINT nIDTemplate,
+                                               LPCTSTR hint)
+    : CMyPropertyPage(nIDTemplate), m_nLayoutCode(layoutCode), m_nOverallStyle(overallStyle), m_hint(hint)
 {
     m_details.Apply(m_nLayoutCode, m_nOverallStyle);
     // The breeder places each detail in its own part of the box.
@@ -37,8 +51,7 @@ BOOL CCoverSheetDetailsPage::OnInitDialog()
 void CCoverSheetDetailsPage::DoDataExchange(CDataExchange* pDX)
 {
     CMyPropertyPage::DoDataExchange(pDX);
-    DDX_StyleDescBox(pDX, IDC_COVER_SHEET_DETAILS, m_change,
-                     "These are the details that are shown on the pedigree cover sheet.",
+    DDX_StyleDescBox(pDX, IDC_COVER_SHEET_DETAILS, m_change, m_hint,
                      &GetSubjectOptionCatalogue(m_nLayoutCode), 0, nullptr);
     DDX_StyleValue(pDX, IDC_COVER_SHEET_DETAILS, m_details.m_options);
 }
@@ -51,10 +64,12 @@ void CCoverSheetDetailsPage::SetOverallStyle(int overallStyle)
 }
 
 CCoverSheetWizard::CCoverSheetWizard(CCoverSheetFormType& type, CRegister* reg, LPCTSTR layoutName,
-                                     int styleId, CWnd* pParent, BOOL isForm)
+                                     int styleId, CWnd* pParent, BOOL isForm,
+                                     const CDetailsWizardPages& pages)
     : CFormWizardSheetBase(reg, type, pParent, isForm),
-      m_layoutPage(*this, reg, type, layoutName, styleId, isForm),
-      m_detailsPage(type.GetLayoutCode(), m_layoutPage.GetOverallStyle())
+      m_layoutPage(*this, reg, type, layoutName, styleId, isForm, pages.layoutTemplate),
+      m_detailsPage(type.GetLayoutCode(), m_layoutPage.GetOverallStyle(), pages.detailsTemplate,
+                    pages.detailsHint)
 {
     AddPage(&m_layoutPage);
     AddPage(&m_detailsPage);
@@ -68,5 +83,9 @@ void InstallCoverSheetWizard()
     SetCoverSheetWizardFactory([](CCoverSheetFormType& type, CRegister* reg, LPCTSTR layoutName, int styleId,
                                   CWnd* parent, BOOL isForm) -> CCoverSheetFormTypeWizard* {
         return new CCoverSheetWizard(type, reg, layoutName, styleId, parent, isForm);
+    });
+    SetHutchCardWizardFactory([](CCoverSheetFormType& type, CRegister* reg, LPCTSTR layoutName, int styleId,
+                                 CWnd* parent, BOOL isForm) -> CCoverSheetFormTypeWizard* {
+        return new CCoverSheetWizard(type, reg, layoutName, styleId, parent, isForm, HutchCardWizardPages());
     });
 }

@@ -12,11 +12,22 @@
 
 class CCoverSheetWizard;
 
+// The wizard's two page templates and what its details are for: a cover sheet's by default.
+struct CDetailsWizardPages
+{
+    UINT layoutTemplate;
+    UINT detailsTemplate;
+    LPCTSTR detailsHint;
+};
+// The hutch card wizard's: Layout 420, Details 421.
+CDetailsWizardPages CoverSheetWizardPages();
+CDetailsWizardPages HutchCardWizardPages();
+
 class CCoverSheetLayoutPage : public CLayoutPreviewPage
 {
 public:
     CCoverSheetLayoutPage(CCoverSheetWizard& sheet, CRegister* reg, CCoverSheetFormType& type,
-                          LPCTSTR layoutName, int styleId, BOOL isForm);
+                          LPCTSTR layoutName, int styleId, BOOL isForm, UINT nIDTemplate);
 
 protected:
     // The Details page starts again from the style's details.
@@ -29,7 +40,7 @@ private:
 class CCoverSheetDetailsPage : public CMyPropertyPage
 {
 public:
-    CCoverSheetDetailsPage(int layoutCode, int overallStyle);
+    CCoverSheetDetailsPage(int layoutCode, int overallStyle, UINT nIDTemplate, LPCTSTR hint);
 
     // The overall style's details replace the page's, on screen too once the page is.
     void SetOverallStyle(int overallStyle);
@@ -38,6 +49,7 @@ public:
     CStyleDescBox m_change;
     const int m_nLayoutCode;
     int m_nOverallStyle;
+    LPCTSTR m_hint;
 
 protected:
     BOOL OnInitDialog() override;
@@ -52,7 +64,7 @@ class CCoverSheetWizard : public CFormWizardSheetBase, public CCoverSheetFormTyp
 public:
     // Not yet shown; a ready-made sheet is made from it untouched.
     CCoverSheetWizard(CCoverSheetFormType& type, CRegister* reg, LPCTSTR layoutName, int styleId,
-                      CWnd* pParent, BOOL isForm);
+                      CWnd* pParent, BOOL isForm, const CDetailsWizardPages& pages = CoverSheetWizardPages());
 
     CFormChoice GetFormChoice() const override { return m_layoutPage.m_frame.GetChoice(); }
     CPrintSettings GetPageSettings() const override { return m_layoutPage.GetPageSettings(); }
@@ -62,5 +74,5 @@ public:
     CCoverSheetDetailsPage m_detailsPage;
 };
 
-// Makes it the wizard of the cover sheet form types.
+// Makes it the wizard of the cover sheet form types, and with the hutch card's pages that of hutch cards.
 void InstallCoverSheetWizard();

@@ -168,8 +168,9 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
             formMenu->GetMenuString(i, item, MF_BYPOSITION);
             listed.push_back(item);
         }
-    // The document, the text and the HTML form, once each, the four ready-made cover sheets, and the
-    // Record Details forms of both kinds (the document kind's alone has "All Pictures").
+    // The document, the text and the HTML form, once each, the four ready-made cover sheets, the two
+    // hutch cards, and the Record Details forms of both kinds (the document kind's alone has "All
+    // Pictures").
     const std::vector<CString> expected = {"Admin",
                                            "Admin",
                                            "All Details",
@@ -179,6 +180,8 @@ TEST_F(FormsAreaTest, TheChosenRecordTypesFormsShowItsCurrentRecord)
                                            "Breed",
                                            "Card",
                                            "Details",
+                                           "Details",
+                                           "Details, Picture",
                                            "Folded, Logo, Fixed Picture, Inbreeding",
                                            "Folded, Logo, Picture, Inbreeding",
                                            "Folded, Logo, Picture, Inbreeding, Reg. No.s",

@@ -10,7 +10,7 @@
 #include "forms/designer/gui/DocFormView.h"
 #include "forms/model/DocForm.h"
 #include "forms/model/DocFormType.h"
-#include "forms/model/KeptBoxes.h"
+#include "pedigree/charts/CircularPedigreeElement.h"
 #include "pedigree/charts/PedigreeTreeElement.h"
 #include "platform/gui/WindowPicture.h"
 #include "records/animals/PedigreeHeaderLayouts.h"

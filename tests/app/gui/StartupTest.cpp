@@ -99,6 +99,8 @@ TEST_F(StartupTest, EverySeamIsInstalled)
                                  "SetDefaultIndexesMaker",
                                  "InstallContactMenuTexts",
                                  "InstallAncestorCollection",
+                                 "InstallCircularPedigreePages",
+                                 "InstallCircularPedigreeWizard",
                                  "InstallGeneticsStep",
                                  "InstallLookupDialogs",
                                  "InstallLookupDatabases",

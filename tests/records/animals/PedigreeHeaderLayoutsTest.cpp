@@ -5,10 +5,10 @@
 #include "forms/model/DocForm.h"
 #include "forms/model/DocFormType.h"
 #include "forms/model/FormLayout.h"
-#include "forms/model/KeptBoxes.h"
 #include "forms/model/TextBoxes.h"
 #include "forms/model/BoxFactory.h"
 #include "pedigree/charts/AncestorTreeInstall.h"
+#include "pedigree/charts/CircularPedigreeElement.h"
 #include "pedigree/charts/PedigreeTreeElement.h"
 #include "records/animals/AnimalSchema.h"
 #include "records/animals/PedigreeHeaderLayouts.h"
@@ -213,7 +213,11 @@ TEST(AnimalPedigreeForms, TheReadyMadePedigreesStandOnTheHeaderLayouts)
     struct CTreeInstalled
     {
         CTreeInstalled() { InstallAncestorTreeElement(); }
-        ~CTreeInstalled() { InstallFormBoxMaker('r', nullptr); }
+        ~CTreeInstalled()
+        {
+            InstallFormBoxMaker('r', nullptr);
+            InstallFormBoxMaker('c', nullptr);
+        }
     } installed;
     CRegisterTable table;
     CRegister contacts, animals;

@@ -12,6 +12,8 @@
 #include "platform/gui/PropertySheet.h"
 #include "resources/cover_sheets.h"
 #include "resources/form_wizards.h"
+#include "resources/hutch_cards.h"
+#include "pedigree/charts/HutchCardFormType.h"
 #include "store/document/RegisterDatabase.h"
 #include "store/namedlists/NamedItemType.h"
 #include "store/namedlists/PrinterPaperConfig.h"
@@ -168,6 +170,48 @@ TEST_F(CoverSheetWizardTest, DetailsChangedAndResetOnTheDetailsPage)
     CStyleValue none = StyleDetails(kStyle);
     none.Clear();
     EXPECT_EQ(Details(*Made(&sheet, kStyle)).m_elementSet.m_style, none);
+}
+
+// The hutch card wizard is the same wizard on the hutch card's pages: the animal's "Hutch Card" type
+// opens it through its own seam, its Details page starts from the style's details and "Reset" brings them
+// back, and the card made shows what the page showed last.
+TEST_F(CoverSheetWizardTest, HutchCardsHaveTheSameWizardOnTheirOwnPages)
+{
+    InstallCoverSheetWizard();
+    auto* type = dynamic_cast<CHutchCardFormType*>(
+        Animals()->GetSchema()->FindFormType(kFormKindDocument, "Hutch Card"));
+    ASSERT_NE(type, nullptr);
+    std::unique_ptr<CFormTypeWizard> wizard(
+        type->CreateWizard(Animals(), "Details+Picture", kStyle, nullptr, TRUE));
+    auto* sheet = dynamic_cast<CCoverSheetWizard*>(wizard.get());
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->m_layoutPage.GetTemplateId(), UINT(IDD_HUTCH_CARD_LAYOUT));
+    EXPECT_EQ(sheet->m_detailsPage.GetTemplateId(), UINT(IDD_HUTCH_CARD_DETAILS));
+    EXPECT_EQ(sheet->GetDetailsOptions(), type->GetStyleDetails(kStyle));
+    WhenDialogShows([&](CDialog* dialog) {
+        auto* shown = static_cast<CPropertySheet*>(dialog);
+        SaveShot(dialog, "hutch_card_wizard_layout");
+        ClickButton(dialog, ID_WIZNEXT);
+        PumpPending();
+        auto* details = static_cast<CCoverSheetDetailsPage*>(shown->GetActivePage());
+        SaveShot(dialog, "hutch_card_wizard_details");
+        CStyleValue none = details->m_change.m_value;
+        none.Clear();
+        details->m_change.SetStyle(none);
+        ClickButton(details, IDC_COVER_SHEET_DETAILS_RESET);
+        EXPECT_EQ(details->m_change.m_value, type->GetStyleDetails(kStyle));
+        ClickButton(dialog, ID_WIZFINISH);
+        if (dialog->IsWindowVisible()) dialog->EndDialog(kAbandoned);
+    });
+    ASSERT_EQ(sheet->DoModal(), IDOK);
+    CString text;
+    int image = 0;
+    type->MakeForm(0, Animals(), sheet, text, image, 0);
+    CDocForm card;
+    ASSERT_TRUE(card.FromText(text));
+    EXPECT_EQ(card.GetBoxCount(), 2);
+    EXPECT_EQ(Details(card).m_elementSet.m_style, type->GetStyleDetails(kStyle));
+    EXPECT_EQ(Details(card).m_elementSet.m_custom, 0);
 }
 
 } // namespace
