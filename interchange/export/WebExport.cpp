@@ -1,6 +1,7 @@
 #include "interchange/export/WebExport.h"
 
 #include "forms/render/BracketMarkup.h"
+#include "interchange/export/ExportFile.h"
 #include "interchange/export/ExportProgress.h"
 #include "interchange/export/WebBreedings.h"
 #include "interchange/export/WebExportSettings.h"
@@ -73,73 +74,29 @@ BOOL IsRecordless(const CString& templateText)
            templateText.Find('<', open + 1) < 0;
 }
 
-// One output file, new beside its target, written through a buffer; it knows the offset of its next
-// line.
+// One output file of the web database; it knows the offset of its next line.
 class CWebFile
 {
 public:
-    CWebFile(const CString& path, LPCTSTR lineEnd) : m_strPath(path), m_strLineEnd(lineEnd) {}
+    CWebFile(const CString& path, LPCTSTR lineEnd) : m_file(path), m_strLineEnd(lineEnd) {}
 
-    BOOL Open()
-    {
-        if (m_file.Create(m_strPath)) return TRUE;
-        ShowWarningText(GetFileErrorMessage(FileErrorOpenWrite, m_strPath, 0));
-        return FALSE;
-    }
-
+    BOOL Open() { return m_file.Open(); }
     LONGLONG GetOffset() const { return m_nOffset; }
 
     BOOL Add(const CString& line)
     {
-        m_buffer.append(line.GetString(), size_t(line.GetLength()));
-        m_buffer.append(m_strLineEnd.GetString(), size_t(m_strLineEnd.GetLength()));
         m_nOffset += line.GetLength() + m_strLineEnd.GetLength();
-        return m_buffer.size() < kExportWriteChunk || Flush();
+        return m_file.Append(line.GetString(), size_t(line.GetLength())) &&
+               m_file.Append(m_strLineEnd.GetString(), size_t(m_strLineEnd.GetLength()));
     }
-
     // The last bytes written, the file flushed to the disk and closed.
-    BOOL Finish()
-    {
-        if (!Flush()) return FALSE;
-        try {
-            m_file.Finish();
-            return TRUE;
-        } catch (CFileException&) {
-            ShowWarningText(GetFileErrorMessage(FileErrorClose, m_strPath, 0));
-            return FALSE;
-        }
-    }
-
+    BOOL Finish() { return m_file.Finish(); }
     // In the target's place.
-    BOOL Commit()
-    {
-        try {
-            // A folder that could not be flushed still holds the whole new file.
-            if (!m_file.Commit()) ShowWarningText(GetNotFlushedText(m_strPath));
-            return TRUE;
-        } catch (CFileException&) {
-            ShowWarningText(GetFileErrorMessage(FileErrorClose, m_strPath, 0));
-            return FALSE;
-        }
-    }
+    BOOL Commit() { return m_file.Commit(); }
 
 private:
-    BOOL Flush()
-    {
-        try {
-            m_file.Write(m_buffer.data(), UINT(m_buffer.size()));
-            m_buffer.clear();
-            return TRUE;
-        } catch (CFileException&) {
-            ShowWarningText(GetFileErrorMessage(FileErrorWrite, m_strPath, 0));
-            return FALSE;
-        }
-    }
-
-    CString m_strPath;
+    CExportFile m_file;
     CString m_strLineEnd;
-    CReplacementFile m_file;
-    std::string m_buffer;
     LONGLONG m_nOffset = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "interchange/export/XmlExport.h"
 
+#include "interchange/export/ExportFile.h"
 #include "interchange/export/XmlExportSettings.h"
 #include "interchange/export/XmlText.h"
 #include "persist/FileErrorMessage.h"
@@ -44,65 +45,25 @@ constexpr int kContactLinks[] = {
 // The record numbers a link may hold.
 constexpr int kHighestRecord = 1048575;
 
-// The whole file, written through a buffer beside its target: lines indented, ended with CR LF.
+// The whole file, lines indented and ended with CR LF.
 class CXmlFile : public CInterchangeWriter
 {
 public:
-    explicit CXmlFile(const CString& path) : m_strPath(path) {}
+    explicit CXmlFile(const CString& path) : m_file(path) {}
 
-    BOOL Open()
-    {
-        if (m_file.Create(m_strPath)) return TRUE;
-        ShowWarningText(GetFileErrorMessage(FileErrorOpenWrite, m_strPath, 0));
-        return FALSE;
-    }
-
+    BOOL Open() { return m_file.Open(); }
     BOOL WriteLine(LPCTSTR line) override
     {
-        m_buffer.append(size_t(m_nIndent), ' ');
-        m_buffer.append(line);
-        m_buffer.append("\r\n");
-        return m_buffer.size() < kExportWriteChunk || Flush();
+        const std::string text = std::string(size_t(m_nIndent), ' ') + line + "\r\n";
+        return m_file.Append(text.data(), text.size());
     }
     CString Escape(LPCTSTR text) const override { return EscapeXmlText(text); }
     void Indent(int places) override { m_nIndent = std::max(0, m_nIndent + places); }
-
     // The last bytes written and the file in its target's place.
-    BOOL Commit()
-    {
-        if (!Flush()) return FALSE;
-        try {
-            m_file.Finish();
-        } catch (CFileException&) {
-            ShowWarningText(GetFileErrorMessage(FileErrorClose, m_strPath, 0));
-            return FALSE;
-        }
-        try {
-            // A folder that could not be flushed still holds the whole new file.
-            if (!m_file.Commit()) ShowWarningText(GetNotFlushedText(m_strPath));
-            return TRUE;
-        } catch (CFileException&) {
-            ShowWarningText(GetFileErrorMessage(FileErrorClose, m_strPath, 0));
-            return FALSE;
-        }
-    }
+    BOOL Commit() { return m_file.Finish() && m_file.Commit(); }
 
 private:
-    BOOL Flush()
-    {
-        try {
-            m_file.Write(m_buffer.data(), UINT(m_buffer.size()));
-            m_buffer.clear();
-            return TRUE;
-        } catch (CFileException&) {
-            ShowWarningText(GetFileErrorMessage(FileErrorWrite, m_strPath, 0));
-            return FALSE;
-        }
-    }
-
-    CString m_strPath;
-    CReplacementFile m_file;
-    std::string m_buffer;
+    CExportFile m_file;
     int m_nIndent = 0;
 };
 
